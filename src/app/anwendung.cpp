@@ -20,6 +20,8 @@
 #include "courses/kursdaten_refresh.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
+#include "substitution/vtrnachladen.h"
+#include "substitution/vtrschuljahr.h"
 #include "timetable/stpliste.h"
 #include "views/ansichtenverw.h"
 #include "views/feldzuruecknehmen.h"
@@ -105,6 +107,7 @@ CAnwendung::~CAnwendung()
         SetAenderungsDienste(m_pAenderungsDiensteVorher);
         SetAutoMeldungen(m_pAutoMeldungenVorher);
         if (m_pNachLaden) SetNachLadenDienste(m_pNachLadenVorher);
+        VtrNachLadenAbmelden();
         StpDiensteAbmelden();
         PlanungDiensteAbmelden();
         SetAltOptZeileLeser(nullptr);
@@ -179,6 +182,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     KalenderMarkenAnmelden();
     VertretungsDateiAnmelden();
     VertretungsDiensteAnmelden();
+    VtrSchuljahrAnmelden();
     KalenderDiensteAnmelden();
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
@@ -187,6 +191,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     PlanungDiensteAnmelden();
     WebRaumBuchungAnmelden();
     StpDiensteAnmelden();
+    VtrNachLadenAnmelden();
     m_pUmgebung = &umgebung;
     m_pNachLaden = std::make_unique<CShellNachLaden>(NachLadenDienste(), [this] {
         if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();

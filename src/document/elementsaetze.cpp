@@ -242,6 +242,10 @@ bool CElementAbschnitt::Next(CAsciZeilen& zeilen)
             CElement* element = liste.GetAt(index);
             if (element->m_cArt == 'I') break;
             if (index > 0 && element->m_strName == kPlatzhalter) continue;
+            if (const auto* le = liste.m_cArt == 'L' ? dynamic_cast<const CLe*>(element) : nullptr;
+                le != nullptr && le->m_bNachLadenAngelegt && le->m_apUnterrichte.empty()) {
+                continue;
+            }
             if (zeilen.IsFestSatz()) {
                 if (NormalizeKurzname(*element)) WriteAltElement(*element, zeilen);
                 if (zeilen.Zeilen().empty()) continue;

@@ -15,4 +15,24 @@ std::string CKlausur::GetRaumText(int slot) const
     return text;
 }
 
+CKlausurIter::CKlausurIter(int flags) : m_nFlags(flags)
+{
+    const CKlausurListe& liste = TheKlausurListe();
+    if ((flags & kAuswahl) != 0) {
+        m_apListe = liste.m_apAuswahl;
+    } else {
+        for (const auto& klausur : liste.m_apKlausuren) m_apListe.push_back(klausur.get());
+    }
+}
+
+CKlausur* CKlausurIter::Next()
+{
+    while (m_nPos < m_apListe.size()) {
+        CKlausur* klausur = m_apListe[m_nPos++];
+        if (klausur == nullptr || (klausur->m_bGeloescht && (m_nFlags & kAuchGeloeschte) == 0)) continue;
+        return klausur;
+    }
+    return nullptr;
+}
+
 CKlausurListe& TheKlausurListe() { return TheSchule().Teil<CKlausurListe>(); }

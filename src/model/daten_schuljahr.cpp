@@ -9,6 +9,7 @@
 #include "model/dokumentaenderung.h"
 #include "model/periodenverw.h"
 #include "model/schuljahr.h"
+#include "model/schuljahrvertretung.h"
 #include "model/untdatenanpassen.h"
 #include "model/untliste.h"
 
@@ -79,8 +80,7 @@ void CDaten::SetSchuljahr(const CDatum& beginn, const CDatum& ende, int flags)
     sj.m_Bereich.m_Bis = sj.m_Ende;
     sj.m_Bereich.SetAllWeekTypes();
     sj.m_Bereich.Recount();
-    // Gap: the views manager rebuilds the substitution data for the new
-    // school year (CAnsichtenVerw::VtrNachSchuljahr).
+    VtrNachSchuljahrAufrufen();
 
     if ((flags & kNurDaten) == 0) OpenStartWindows();
 }

@@ -167,6 +167,18 @@ public:
     std::int16_t m_nHohlZeitMin = 0;                  // gap minutes per week
     std::int16_t m_nPausenZeitMax = kGanzerTag;       // break and gap minutes
     std::int16_t m_nFolgeZeitMax = 0;                 // minutes of consecutive lessons
+    // Substitution planning: two stored positions in the calendar's day
+    // list; bit 1 and bit 2 of the flags: the first and the second was
+    // reset after a school-year change.
+    static constexpr std::uint8_t kVtrPosition1Neu = 0x02;
+    static constexpr std::uint8_t kVtrPosition2Neu = 0x04;
+    std::int32_t m_nVtrPosition1 = 0;
+    std::int32_t m_nVtrPosition2 = 0;
+    std::uint8_t m_nVtrPositionFlags = 0;
+    // Made by the substitution planning's post-load set-up: not stored
+    // while no lesson uses it, so that loading and saving leaves a file as
+    // it was.
+    bool m_bNachLadenAngelegt = false;
     std::uint8_t m_nLeFlagsA = kAufsichtLeer;
     std::uint8_t m_nLeFlagsB = 0xFF;
     std::uint8_t m_nLeFlagsC = 0x7F;

@@ -15,6 +15,7 @@
 
 class CElement;
 class CUnt;
+class CVertretung;
 class CVtrZustand;
 
 // One substitution of a day and period as the lesson views see it.
@@ -76,6 +77,8 @@ public:
     {
         return (void)unt, (void)vonStunde, (void)nachStunde, (void)datum, false;
     }
+    // The planning dialog gives the substitution the room (SetVertretungRaum).
+    virtual void SetVertretungRaum(CVertretung& vertretung, CElement* raum) { (void)vertretung, (void)raum; }
 };
 
 // Registers the services (null: none); returns the ones registered before.

@@ -13,6 +13,7 @@
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untstd.h"
+#include "model/vertretungsdienste.h"
 #include "planning/pdlg.h"
 #include "planning/raumlehrerdlg.h"
 #include "planning/raumlehrerfenster.h"
@@ -67,9 +68,9 @@ void CRaumZuordnungDlg::AssignOrDelete(int bits)
         if ((bits & kZuordnen) != 0) {
             if (m_bLehrerModus) {
                 AssignTeacher();
-            } else {
-                // Gap: substitution planning gives the chosen room to its
-                // entry (SetVertretungRaum) once it assigns rooms.
+            } else if (IVertretungsDienste* dienste = GetVertretungsDienste(); dienste != nullptr && m_pVertretung != nullptr) {
+                // Substitution planning gives the chosen room to its entry.
+                if (auto* raum = dynamic_cast<CRaum*>(m_pGewaehlt)) dienste->SetVertretungRaum(*m_pVertretung, raum);
             }
             RaumLehrerGeaendert();
             RefreshLines();

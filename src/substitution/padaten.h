@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/schrift.h"
 #include "model/gang.h"
 #include "substitution/pazellen.h"
 
@@ -232,6 +233,13 @@ public:
     bool m_bPruefen = false;   // the optimisation is the check run
     CPaGewichte m_Gewichte;
     CPaFarben m_Farben;        // the window's cell colours
+    // Set up after every load: the font of the plan, the Austria mark
+    // (school types 1 and 3) and the option byte, whose bit 3 the state
+    // code "NRWE" sets.
+    static constexpr std::uint8_t kOptionNRWE = 0x08;
+    CSchrift m_Schrift;
+    std::uint8_t m_nOesterreich = 0;
+    std::uint8_t m_nOptionen = 0;
 
 private:
     friend class CPaAufsicht;

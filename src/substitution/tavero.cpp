@@ -12,6 +12,7 @@
 #include "model/schule.h"
 #include "model/zeitraster.h"
 #include "substitution/absenz.h"
+#include "planning/diagitem.h"
 #include "substitution/abszeitraum.h"
 #include "substitution/stpelvtr.h"
 #include "substitution/veranstaltung.h"
@@ -46,6 +47,7 @@ void CTavero::DeleteAll(bool behalten)
     m_apAbsenzen.clear();
     m_pDefaultAbsenz.reset();
     m_VtrKopien.clear();
+    EigeneTageLeeren();
     m_apVertretungen.clear();
     m_Zeitraeume.clear();
     m_apVerlegungen.clear();
@@ -65,13 +67,15 @@ void CTavero::Reset(int option)
     m_Umnummerung.clear();
     m_Flags2 &= static_cast<std::uint8_t>(~kFlags2Bit5);
     if ((m_Flags2 & kImport) != 0) {
-        // The imported records join the ones held.
-        // Gap: the import marks of the records and the import's diagnosis
-        // list come with the import with diagnosis.
+        // The imported records join the ones held; the marks of the last
+        // import go and a new diagnosis starts.
+        ClearImportMarks();
+        m_pImportDiag = std::make_unique<CDiagItemList>();
         m_Flags2 |= kLaden;
         return;
     }
     DeleteAll(true);
+    m_pImportDiag.reset();
     CKalender& kalender = TheKalender();
     kalender.DeleteTage();
     kalender.Build();

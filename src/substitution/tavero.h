@@ -18,6 +18,10 @@
 
 class CAbsenz;
 struct CAbsenzTag;
+class CDiagItemList;
+struct CAufsichtEintrag;
+class CKlausur;
+class CUntElementeEintrag;
 class CAbsZeitraum;
 class CStpElVtr;
 class CVeranstaltung;
@@ -48,8 +52,15 @@ public:
     static constexpr std::uint8_t kFlags2Bit5 = 0x20;
     static constexpr std::uint8_t kLaden = 0x04;
     static constexpr std::uint8_t kImport = 0x08;
+    // m_Flags2 bit 4: the import with diagnosis found a conflict.
+    static constexpr std::uint8_t kImportKonflikt = 0x10;
+    // m_Flags5 bit 2: a school-year change does not read the substitution
+    // import file again.
+    static constexpr std::uint8_t kKeinSchuljahrImport = 0x04;
     // m_Flags3: Reset does nothing while set.
     static constexpr std::uint8_t kResetSperre = 0x04;
+    // m_Flags6 bits 2 and 3, set for the Austrian vocational school.
+    static constexpr std::uint8_t kFlags6Oesterreich = 0x04 | 0x08;
     // m_Flags3: the thorough check (duplicates, rooms and the global checks
     // for all periods); the absence header's long names of teachers,
     // classes, rooms; ten characters less per header line.
@@ -280,6 +291,125 @@ public:
     [[nodiscard]] bool ZeitraumVtrOhneAbsenz(const CAbsZeitraum& zeitraum) const;
     [[nodiscard]] bool HatZeitraumVtr(const CAbsZeitraum& zeitraum) const;
 
+    // ---- Substitutions other modules make (tavero_einsaetze.cpp) ----
+    // A free-standing record of the slot not deleted, whose substitute and
+    // substitution room are the given ones where given; null when none.
+    [[nodiscard]] CVertretung* FindSondereinsatz(int stunde, const CElement* vertreter, const CElement* raum,
+                                                 const CElement* fach, const CElement* klasse, int tag) const;
+    // A special duty of the substitute in the room, unless one is there
+    // (null then, and without a calendar day).
+    CVertretung* NeuerSondereinsatz(int stunde, CElement* vertreter, CElement* raum, CElement* fach, CElement* klasse,
+                                    int tag);
+    // A room booking of the web import: mode 0 makes a booking duty per
+    // period, mode 1 tests: 1 the teacher is absent, 2 the room is in use.
+    // A booking outside the school year or the time grid is refused: mode
+    // 0 makes nothing, mode 1 gives 2.
+    struct CBuchung {
+        int m_nTag = 0;  // day number
+        int m_nStundeVon = 0;
+        int m_nStundeBis = 0;
+        CElement* m_pLehrer = nullptr;
+        CElement* m_pRaum = nullptr;
+        CElement* m_pFach = nullptr;
+        std::string m_strText;
+    };
+    static constexpr int kBuchungAnlegen = 0;
+    static constexpr int kBuchungPruefen = 1;
+    int PruefeBuchung(const CBuchung& buchung, int modus);
+    // A supervision record of the corridor for the teacher (or the
+    // supervision entry's teacher when `aufsicht` is given); null without
+    // corridor or calendar day.
+    CVertretung* NeueAufsichtsVtr(CElement* gang, CElement* lehrer, int tag, int stunde,
+                                  const CAufsichtEintrag* aufsicht = nullptr);
+    // A free-standing copy of the record with the room as its substitution
+    // room; null without calendar day.
+    CVertretung* KopiereVtrMitRaum(const CVertretung& vertretung, CElement* raum);
+    // The planning dialog gives the record a substitution room (several
+    // marked rows: each of them); an occupied room asks RaumKonflikt.
+    void SetzeRaum(CVertretung& vertretung, CElement* raum);
+    void SetzeRaumMarkierte(CElement* raum);
+    // A record for the lesson's coupling entry at the slot, with what the
+    // change record (classes, subject, teacher, room) names, for a view of
+    // the kind letter. Null without calendar day or when the new substitute
+    // is not free (nothing is left behind).
+    CVertretung* NeueVtrFuerUnterricht(int tag, int stunde, CUnt* unt, const CUntElementeEintrag* eintrag,
+                                       const CUntElementeEintrag& aenderung, char art);
+    // The room is occupied at the record's slot: Yes lets it be used twice;
+    // No gives every lesson of the room there a record without room.
+    void RaumKonflikt(CVertretung& vertretung, CUnt* unt, CElement* raum);
+    // The lesson magnifier: the texts of its current row (teacher, subject,
+    // classes, room) and what the view shows: its kind letter, its own
+    // element (or null), the element of its frame, and the slot of its
+    // state query.
+    struct CLupenZeile {
+        std::string m_strLehrer;
+        std::string m_strFach;
+        std::string m_strKlassen;
+        std::string m_strRaum;
+    };
+    struct CLupenSicht {
+        char m_cArt = 0;
+        CElement* m_pElement = nullptr;
+        CElement* m_pRahmenElement = nullptr;
+        CElement* m_pFensterElement = nullptr;  // the current element of the magnifier's window
+        int m_nTag = 0;
+        int m_nStunde = 0;
+    };
+    // The row makes the change record; names of the view's own kind that
+    // no element has are created first (with the right to create elements
+    // of that kind in database mode), the teacher "?" never.
+    void LupenZeileLesen(const CLupenZeile& zeile, const CLupenSicht& sicht, CUntElementeEintrag& aenderung);
+    // A record for the lesson at the day and period from the row; null when
+    // the row names no teacher or the record cannot be made.
+    CVertretung* VtrAusLupe(CUnt* unt, int tag, int stunde, const CLupenZeile& zeile, const CLupenSicht& sicht);
+    // The own day entries of the free-standing records made here: each
+    // record has one on its calendar day, holding it alone.
+    [[nodiscard]] const std::vector<std::unique_ptr<CAbsenzTag>>& GetEigeneTage() const { return m_EigeneTage; }
+    // After the calendar was built again: the own day entries join their
+    // new days; those whose day is gone go.
+    void EigeneTageAnhaengen();
+
+    // ---- Exams (tavero_klausur.cpp) ----
+    // The supervision duty of the teacher at the exam's period; nothing
+    // without exam.
+    CVertretung* NeuerKlausurEinsatz(int stunde, CElement* lehrer, CElement* raum, CElement* fach, CKlausur* klausur);
+    // The duties of the exam's slot: made once, a deleted one restored;
+    // absent supervisors are reported (20018) and left out, substituting
+    // ones (10075) lose their substitutions. The number made or restored.
+    int SondereinsaetzeFuerKlausur(CKlausur& klausur, int slot);
+    [[nodiscard]] CVertretung* FindKlausurVtr(int stunde, const CKlausur& klausur) const;
+    // The duties of the exams chosen in the exam planning window, with a
+    // box that counts exams and duties.
+    void KlausurenUebernehmen();
+    // Dissolves the exam's duties; the substitute's absence goes only when
+    // it is a range absence covering the exam's day alone.
+    void LoescheKlausurVtr(int klausurNr);
+    // A course slot of the exam results: its teacher's lessons there are
+    // cancelled (a class without teacher: the teacher of the subject for
+    // the class).
+    struct CKursSlot {
+        int m_nTag = 0;
+        int m_nStunde = 0;
+        CUnt* m_pUnt = nullptr;
+        CElement* m_pKlasse = nullptr;
+        CElement* m_pLehrer = nullptr;
+    };
+    void KursEntfall(const CKursSlot& slot);
+
+    // ---- Import with diagnosis (tavero_import.cpp) ----
+    // 1 when the absence is not to be imported: no element, an equal one
+    // exists, or it overlaps one (added to the diagnosis).
+    int PruefeImportAbsenz(const CAbsenz* absenz);
+    [[nodiscard]] int IstVertretungVorhanden(const CVertretung& vertretung) const;
+    [[nodiscard]] int IstAbsBereichVorhanden(const CAbsZeitraum& zeitraum) const;
+    [[nodiscard]] int IstVeranstaltungVorhanden(const CVeranstaltung& veranstaltung) const;
+    void AddImportDiag(const CAbsenz& absenz);
+    void ClearImportMarks();
+    void DeaktiviereImport();
+    // The diagnosis of the running import; null outside one.
+    [[nodiscard]] CDiagItemList* GetImportDiag() const { return m_pImportDiag.get(); }
+    std::unique_ptr<CDiagItemList>& ImportDiag() { return m_pImportDiag; }
+
     // One entry of the substitution planning's context menu; id 0 is a
     // separator.
     struct SMenuePunkt {
@@ -346,6 +476,7 @@ public:
     std::uint8_t m_Flags3 = 0;
     std::uint8_t m_Flags4 = 0;
     std::uint8_t m_Flags5 = 0;
+    std::uint8_t m_Flags6 = 0;
     // Absences without reason one CheckAbsenzen run found.
     int m_nPruefung = 0;
     // Size of the absence header of the printed day lists, in percent.
@@ -363,6 +494,14 @@ private:
     std::vector<std::unique_ptr<CAbsZeitraum>> m_Zeitraeume;
     std::vector<std::unique_ptr<CVerlegung>> m_apVerlegungen;
     std::vector<std::unique_ptr<CStpElVtr>> m_StpElVtr;
+    std::vector<std::unique_ptr<CAbsenzTag>> m_EigeneTage;
+    std::unique_ptr<CDiagItemList> m_pImportDiag;
+
+    // The new free-standing record gets its own day entry; false without
+    // calendar day (the record is then left out of the list again).
+    bool EigenerTag(CVertretung& vertretung);
+    [[nodiscard]] bool HatEigenenTag(const CVertretung& vertretung) const;
+    void EigeneTageLeeren();
 };
 
 // The program's substitution manager.

@@ -29,6 +29,7 @@
 void CTavero::Rebuild()
 {
     if (m_pWertKorr == nullptr) m_pWertKorr = std::make_unique<std::vector<CWertKorr>>();
+    EigeneTageAnhaengen();
     IMaskenDienste* masken = GetMaskenDienste();
     if (masken != nullptr && !masken->HatMasken()) return;
     m_bLoeschen = false;
@@ -71,6 +72,12 @@ void CTavero::Rebuild()
 void CTavero::LinkVertretungen()
 {
     for (const auto& verlegung : m_apVerlegungen) verlegung->LinkVertretungen();
+    // Every free-standing record has a day entry of its own.
+    for (const auto& vertretung : m_apVertretungen) {
+        if (vertretung->Hat(CVertretung::kFreistehend) && !vertretung->IsGeloescht() && !HatEigenenTag(*vertretung)) {
+            EigenerTag(*vertretung);
+        }
+    }
     // Gap: the substitutions keep their lesson and exam by number; the
     // lesson and the exam objects are linked once the exams' records are
     // read.

@@ -223,6 +223,13 @@ void CTavero::VtrEntfernen(CVertretung& vertretung)
             std::erase(tag->m_Vertretungen, &vertretung);
         }
     }
+    // A free-standing record's own day entry goes with it.
+    std::erase_if(m_EigeneTage, [&vertretung](const std::unique_ptr<CAbsenzTag>& eintrag) {
+        std::erase(eintrag->m_Vertretungen, &vertretung);
+        if (!eintrag->m_Vertretungen.empty()) return false;
+        if (eintrag->m_pTag != nullptr) eintrag->m_pTag->RemoveAbsenzTag(eintrag.get());
+        return true;
+    });
     ++m_nAenderung;
 }
 

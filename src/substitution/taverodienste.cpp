@@ -94,6 +94,7 @@ public:
         }
         return sichten;
     }
+    void SetVertretungRaum(CVertretung& vertretung, CElement* raum) override { TheTavero().SetzeRaum(vertretung, raum); }
 };
 
 // What a day change asks of substitution planning. The masks, the toolbar,

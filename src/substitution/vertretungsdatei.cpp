@@ -52,10 +52,8 @@ public:
         CTavero& tavero = TheTavero();
         tavero.m_Flags2 &= static_cast<std::uint8_t>(~CTavero::kLaden);
         for (const auto& vertretung : tavero.GetVertretungen()) vertretung->AfterRead();
-        tavero.LinkVertretungen();
-        tavero.Rebuild();
-        ThePaDaten().NachLaden();
-        if (TheVtrEinstellungen().m_bVertretungsModus) tavero.InitPlanung();
+        // The rest of the set-up follows in the post-load step
+        // (VertretungNachLaden).
     }
     int AbsenzZahl() const override { return static_cast<int>(TheTavero().GetAbsenzen().size()); }
     void WriteAbsenz(int index, CAsciZeilen& zeilen) override

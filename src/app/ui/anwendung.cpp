@@ -28,6 +28,7 @@
 #include "app/ui/optplaenerahmen.h"
 #include "planning/ui/totaldiagdlg.h"
 #include "calendar/ui/perfindiagview.h"
+#include "substitution/ui/diagviewimpvtr.h"
 #include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
@@ -208,6 +209,7 @@ void CAnwendungUi::ShellAnmelden()
     DiverseSeitenAnmelden();
     StpEinstFensterAnmelden();
     PerFinDiagAnmelden();
+    VtrImportDiagAnmelden();
     PerFinEinstellungenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
