@@ -169,6 +169,7 @@ TEST_F(ListeHtmlSeitenTest, KapitelGebenJeEineSeiteUndDenIndex)
     EXPECT_EQ(ZeilenZellen(SeiteLesen(ordner / "kap_Mfcller_5b.htm")),
               (std::vector<std::string>{"Zeile 3", "Zeile 4"}));
     const GeleseneHtmlSeite index = HtmlLesen(SeiteLesen(ordner / "kap.htm"));
+    EXPECT_TRUE(index.fehler.empty()) << index.fehler.front();
     EXPECT_EQ(index.Attribute("a", "href"),
               (std::vector<std::string>{"kap_5a.htm", "kap_Mfcller_5b.htm", "kap_6c.htm"}));
 }

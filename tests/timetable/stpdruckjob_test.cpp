@@ -18,6 +18,7 @@
 #include "model/zeitraster.h"
 #include "report/bericht.h"
 #include "support/htmldienste.h"
+#include "support/htmlleser.h"
 #include "support/htmlmuster.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
@@ -314,6 +315,10 @@ TEST_F(StpHtmlJobTest, FilesGetAPagePerElementAndAnIndexOfTheirTitles)
     EXPECT_NE(erste.find("<A HREF=\"plan_1b.htm\"><img src=\"KvNext.gif\""), std::string::npos);
     EXPECT_NE(letzte.find("<A HREF=\"plan_1a.htm\"><img src=\"KvPrev.gif\""), std::string::npos);
     EXPECT_EQ(letzte.find("KvNext.gif"), std::string::npos);
+    for (const std::string* seite : {&index, &erste, &letzte}) {
+        const GeleseneHtmlSeite gelesen = HtmlLesen(*seite);
+        EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
+    }
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan_1b.htm", letzte);
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan.htm", index);
 }
