@@ -178,6 +178,10 @@ constexpr int kOhneStandardFarbe = 0x20;  // no colour attribute for black
 }  // namespace htmlfont
 // Writes a font tag when the font or the flags differ from the last tag.
 void SetHtmlFont(CListe& liste, const CSchrift& schrift, int flags);
+// The tag SetHtmlFont writes, the state taken over; "" when none is due.
+[[nodiscard]] std::string HtmlFontTag(CListeHtml& html, const CSchrift& schrift, int flags);
+// The line as WriteHtmlLine writes it for the state, line feed included.
+[[nodiscard]] std::string HtmlZeile(CListeHtml& html, std::string_view zeile);
 // A data text as one line, escaped, bold (flag 1, when the current font is
 // bold) and struck out as the current font is; an empty text writes nothing.
 void WriteHtmlText(CListe& liste, std::string_view text, int flags);

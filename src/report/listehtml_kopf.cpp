@@ -89,46 +89,46 @@ std::string NavigationsBild(const std::string& ziel, const char* bild, const cha
 
 }  // namespace
 
-void WriteHtmlLine(CListe& liste, std::string_view zeile)
+std::string HtmlZeile(CListeHtml& html, std::string_view zeile)
 {
-    CListeHtml* html = liste.m_pHtml.get();
-    if (html == nullptr)
-        return;
     std::string aus;
     if (BeginntMit(zeile, "<font")) {
-        html->bSchriftOffen = true;
+        html.bSchriftOffen = true;
     } else if (BeginntMit(zeile, "</font") || BeginntMit(zeile, "<TD>")) {
-        html->bSchriftOffen = false;
-    } else if (BeginntMit(zeile, "</TD>") && html->bSchriftOffen) {
+        html.bSchriftOffen = false;
+    } else if (BeginntMit(zeile, "</TD>") && html.bSchriftOffen) {
         aus = "</font> ";
-        html->bSchriftOffen = false;
+        html.bSchriftOffen = false;
     }
     aus += zeile;
     aus += '\n';
-    WriteHtml(liste, aus);
+    return aus;
 }
 
-void SetHtmlFont(CListe& liste, const CSchrift& schrift, int flags)
+void WriteHtmlLine(CListe& liste, std::string_view zeile)
 {
-    CListeHtml* html = liste.m_pHtml.get();
-    if (html == nullptr)
-        return;
+    if (CListeHtml* html = liste.m_pHtml.get(); html != nullptr)
+        WriteHtml(liste, HtmlZeile(*html, zeile));
+}
+
+std::string HtmlFontTag(CListeHtml& html, const CSchrift& schrift, int flags)
+{
     CSchrift neu = schrift;
     if (neu.m_sFaceName.empty())
         neu.m_sFaceName = CZeichenMittel::Get().DefaultFace();
-    const CSchrift& alt = html->aktSchrift;
+    const CSchrift& alt = html.aktSchrift;
     const bool gleich = neu.m_sFaceName == alt.m_sFaceName && neu.m_nGroesse == alt.m_nGroesse &&
                         neu.m_nGewicht == alt.m_nGewicht &&
                         neu.HasFlag(CSchrift::kKursiv) == alt.HasFlag(CSchrift::kKursiv);
-    if (flags == html->nAktFlags && (flags & htmlfont::kErzwingen) == 0 && gleich)
-        return;
+    if (flags == html.nAktFlags && (flags & htmlfont::kErzwingen) == 0 && gleich)
+        return {};
     const bool ohneFace = alt.m_sFaceName.empty();
     const bool groesseAnders = neu.m_nGroesse != alt.m_nGroesse;
-    const int vorher = html->nAktFlags;
-    html->aktSchrift = neu;
-    html->nAktFlags = flags;
+    const int vorher = html.nAktFlags;
+    html.aktSchrift = neu;
+    html.nAktFlags = flags;
 
-    std::string tag = (flags & htmlfont::kSchliessen) != 0 && (flags & htmlfont::kNeu) == 0 && html->bSchriftGeschrieben
+    std::string tag = (flags & htmlfont::kSchliessen) != 0 && (flags & htmlfont::kNeu) == 0 && html.bSchriftGeschrieben
                           ? "</font> <font "
                           : "<font ";
     if (ohneFace || (flags & htmlfont::kErzwingen) != 0 || groesseAnders)
@@ -144,8 +144,17 @@ void SetHtmlFont(CListe& liste, const CSchrift& schrift, int flags)
     }
     while (!tag.empty() && tag.back() == ' ')
         tag.pop_back();
-    WriteHtmlLine(liste, tag + ">");
-    html->bSchriftGeschrieben = true;
+    html.bSchriftGeschrieben = true;
+    return tag + ">";
+}
+
+void SetHtmlFont(CListe& liste, const CSchrift& schrift, int flags)
+{
+    CListeHtml* html = liste.m_pHtml.get();
+    if (html == nullptr)
+        return;
+    if (const std::string tag = HtmlFontTag(*html, schrift, flags); !tag.empty())
+        WriteHtmlLine(liste, tag);
 }
 
 void WriteHtmlText(CListe& liste, std::string_view text, int flags)

@@ -242,7 +242,7 @@ TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
     ASSERT_NE(kopf, std::string::npos) << seite;
     EXPECT_LT(kopf, seite.find("Klasse &lt;1b&gt; &amp; Co"));
     // A heading's second line stays in its cell after a break.
-    EXPECT_NE(seite.find("8.00</font><BR>"), std::string::npos);
+    EXPECT_NE(seite.find("8.00\n<BR>"), std::string::npos);
     // The layout is the window's again.
     EXPECT_EQ(m_Layout.m_pElement, m_Schule.k1a);
     EXPECT_EQ(m_Layout.m_nFlags & (CStpLayout::kDrucken | CStpLayout::kHtml), 0);
