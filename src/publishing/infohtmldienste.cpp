@@ -2,6 +2,8 @@
 
 #include "publishing/infoausgabe.h"
 
+#include "base/pfade.h"
+
 bool CInfoHtmlDienste::ImSpeicher() { return TheInfoAusgabe().IsSpeicherAusgabe() != 0; }
 
 bool CInfoHtmlDienste::ZwischenablageKopie() { return TheInfoAusgabe().IsSpeicherAusgabe() != 0; }
@@ -11,4 +13,11 @@ bool CInfoHtmlDienste::MitStylesheet() { return TheInfoAusgabe().GetZiel() != nu
 std::string CInfoHtmlDienste::HtmlDateiName(char art, std::string_view name)
 {
     return TheInfoAusgabe().HtmlDateiName(art, name);
+}
+
+bool CInfoHtmlDienste::VertretungsAusgabe() { return TheInfoAusgabe().IsVertretungsAusgabe() != 0; }
+
+std::filesystem::path CInfoHtmlDienste::KopfVorlage()
+{
+    return GespeicherterPfad(CInfoAusgabe::GetInfoVorlagenPfad() + "HORIX_HTML_HEADER.txt", KonfigOrdner());
 }

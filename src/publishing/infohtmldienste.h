@@ -16,4 +16,7 @@ public:
     bool ZwischenablageKopie() override;
     bool MitStylesheet() override;
     std::string HtmlDateiName(char art, std::string_view name) override;
+    bool VertretungsAusgabe() override;
+    // "HORIX_HTML_HEADER.txt" in the Info templates' folder.
+    std::filesystem::path KopfVorlage() override;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/schule.h"
+#include "report/liste.h"
 #include "report/listehtml.h"
 
 namespace {
@@ -25,31 +26,21 @@ std::string HtmlTabText(const CHtmlText& text)
     return umbrochen;
 }
 
-std::string HtmlTabFontTag(const CHtmlText& text)
+// A fragment's text as the line writer writes it: bold (when allowed and
+// the current font is bold) and struck out as the current font is; a
+// fragment without a font of its own takes neither.
+std::string HtmlTabStueck(CListeHtml& zustand, const CHtmlText& text, bool fettErlaubt, bool kursiv)
 {
-    if (text.bOhneSchrift) return {};
-    std::string tag = "<font";
-    if (!text.schrift.m_sFaceName.empty()) tag += " face=\"" + HtmlMaskiert(text.schrift.m_sFaceName) + "\"";
-    if (text.schrift.m_nGroesse > 0) tag += " size=\"" + std::to_string(std::max(1, text.schrift.m_nGroesse / 30)) + "\"";
-    if (text.schrift.HasFlag(CSchrift::kFarbe)) tag += " color=\"#" + HtmlFarbe(text.schrift.m_TextFarbe) + "\"";
-    return tag + ">";
-}
-
-std::string HtmlTabStueck(const CHtmlText& text, bool fettErlaubt)
-{
-    const bool fett = fettErlaubt && !text.bOhneSchrift && text.schrift.IsBold();
-    const bool kursiv = !text.bOhneSchrift && text.schrift.HasFlag(CSchrift::kKursiv);
-    const bool durch = !text.bOhneSchrift && text.schrift.HasFlag(CSchrift::kDurchgestrichen);
-    const std::string tag = HtmlTabFontTag(text);
-    std::string aus = tag;
+    const bool fett = fettErlaubt && !text.bOhneSchrift && zustand.aktSchrift.m_nGewicht > 400;
+    const bool durch = !text.bOhneSchrift && zustand.aktSchrift.HasFlag(CSchrift::kDurchgestrichen);
+    std::string aus = kursiv ? "<i>" : "";
     aus += fett ? "<B>" : "";
-    aus += kursiv ? "<i>" : "";
     aus += durch ? "<strike>" : "";
     aus += HtmlTabText(text);
     aus += durch ? "</strike>" : "";
-    aus += kursiv ? "</i>" : "";
     aus += fett ? "</B>" : "";
-    return aus + (tag.empty() ? "" : "</font>");
+    aus += kursiv ? "</i>" : "";
+    return HtmlZeile(zustand, aus);
 }
 
 }  // namespace
@@ -172,6 +163,8 @@ std::string CHtmlTabelle::Write(int flags)
               " cellpadding=\"1\" cellspacing=\"1\">\n";
     }
     SpannenNormalisieren();
+    CListeHtml eigener;
+    m_pZustand = m_pListe != nullptr && m_pListe->m_pHtml ? m_pListe->m_pHtml.get() : &eigener;
     for (int z = 1; z <= m_nZeilen; ++z) {
         aus += "<TR>\n";
         bool geschrieben = false;
@@ -184,6 +177,7 @@ std::string CHtmlTabelle::Write(int flags)
         aus += "</TR>\n";
     }
     aus += "</TABLE>\n";
+    m_pZustand = nullptr;
     m_aZellen.clear();
     m_pAktZelle = nullptr;
     m_pListe = nullptr;
@@ -252,16 +246,26 @@ std::string CHtmlTabelle::TeilSchreiben(const CHtmlZelle& zelle, const CHtmlTeil
     }
     std::string aus = "<TD" + attribute + ">";
     if (teil.texte.empty()) return aus + "&nbsp;</TD>\n";
-    return aus + Texte(teil, inhalt && m_Format.bErweitert) + "</TD>\n";
+    aus += Texte(teil, inhalt && m_Format.bErweitert);
+    return aus + HtmlZeile(*m_pZustand, "</TD>");
 }
 
 std::string CHtmlTabelle::Texte(const CHtmlTeil& teil, bool erweitert) const
 {
+    CListeHtml& zustand = *m_pZustand;
     std::string aus;
     if (!erweitert) {
+        // The first fragment after its font tag, the others on its line or
+        // after a break.
         for (std::size_t i = 0; i < teil.texte.size(); ++i) {
-            if (i > 0) aus += teil.texte[i].nZeile == teil.texte[i - 1].nZeile ? "&nbsp;&nbsp;" : "<BR>";
-            aus += HtmlTabStueck(teil.texte[i], i == 0);
+            const CHtmlText& text = teil.texte[i];
+            if (i > 0) aus += text.nZeile == teil.texte[i - 1].nZeile ? "&nbsp;&nbsp;" : "<BR>";
+            if (i == 0 && !text.bOhneSchrift) {
+                const std::string tag =
+                    HtmlFontTag(zustand, text.schrift, htmlfont::kOhneStandardFarbe | htmlfont::kErzwingen);
+                if (!tag.empty()) aus += HtmlZeile(zustand, tag);
+            }
+            aus += HtmlTabStueck(zustand, text, i == 0, false);
         }
         return aus;
     }
@@ -273,10 +277,19 @@ std::string CHtmlTabelle::Texte(const CHtmlTeil& teil, bool erweitert) const
         if (i > 0 && text.nZeile != teil.texte[i - 1].nZeile) aus += "</TR><TR>";
         aus += "<TD";
         if (prozent > 0) aus += " width=\"" + std::to_string(prozent) + "%\"";
-        if (!text.bOhneSchrift && text.schrift.HasFlag(CSchrift::kFarbe) && !m_Format.bFormatFaerbt) {
+        const bool eigeneFarben = !text.bOhneSchrift && text.schrift.HasFlag(CSchrift::kFarbe);
+        if (eigeneFarben && !m_Format.bFormatFaerbt) {
             aus += " bgcolor=\"#" + HtmlFarbe(text.schrift.m_HintergrundFarbe) + "\"";
         }
-        aus += ">" + HtmlTabStueck(text, true) + "</TD>\n";
+        aus += ">";
+        if (!text.bOhneSchrift) {
+            const int flags = eigeneFarben && m_Format.bFormatFaerbt ? htmlfont::kErzwingen | htmlfont::kSchwarz
+                                                                      : htmlfont::kErzwingen;
+            const std::string tag = HtmlFontTag(zustand, text.schrift, flags);
+            if (!tag.empty()) aus += HtmlZeile(zustand, tag);
+        }
+        aus += HtmlTabStueck(zustand, text, true, !text.bOhneSchrift && text.schrift.HasFlag(CSchrift::kKursiv));
+        aus += HtmlZeile(zustand, "</TD>");
     }
     return aus + "</TR></TABLE>";
 }

@@ -19,6 +19,7 @@
 #include "base/schrift.h"
 
 class CListe;
+class CListeHtml;
 
 // One text fragment of a cell part: fragments with the same line number stand
 // on one line.
@@ -123,6 +124,9 @@ private:
     std::vector<CHtmlZelle> m_aZellen;
     CHtmlZelle* m_pAktZelle = nullptr;
     int m_nMaxPosition = 0;
+    // While Write runs: the font and line state of the list's output (a
+    // state of its own without one).
+    CListeHtml* m_pZustand = nullptr;
 };
 
 CHtmlTabelle& TheHtmlTabelle();

@@ -84,6 +84,7 @@ void CListe::ZeilenLeeren()
 
 void CListe::Reset()
 {
+    m_kapitel = {};
     m_masse.nXOffset = 0;
     m_masse.nRechteGrenze = 0;
     m_masse.nClipGrenze = 0;

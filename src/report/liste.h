@@ -109,6 +109,7 @@ constexpr std::uint8_t kZeileKopfWechsel = 0x80;
 // Second line flags (CListeZeile::nFlags2).
 constexpr std::uint8_t kZeileWeiter = 1;
 constexpr std::uint8_t kZeileHaltenMitVoriger = 2;
+constexpr std::uint8_t kZeileKapitelAnfang = 4;  // the first line of an HTML chapter
 
 // Cell text flags (CListeZellText::nFlags, nFlags2).
 constexpr std::uint8_t kTextUeberlauf = 1;
@@ -165,6 +166,7 @@ struct CListeZeile {
     std::int16_t nHalten = 0;        // keep count
     std::int32_t nSichtbar = 999;    // visible cells, from the part
     std::int32_t nTag = 0;           // the caller's value
+    std::uint16_t nKapitel = 0;      // the HTML chapter (0: none)
 
     // The text of cell `zelle`, or null.
     [[nodiscard]] const CListeZellText* Text(int zelle) const;
@@ -288,6 +290,18 @@ struct CListenMasse {
     bool bSeiteVonVorbereitung = false;
 };
 
+// The chapters of a list written as HTML, one page each: entry i of the
+// titles and of the texts belongs to chapter i + 1, whose first line is
+// entry i of the starts (ascending). Filled by the code that builds the
+// list; kept apart from the index of the pages written.
+struct CListeKapitel {
+    std::vector<std::string> titel;
+    std::vector<std::uint16_t> anfaenge;
+    std::vector<std::string> texte;
+    int nSeite = 0;
+    int nSeite2 = 0;
+};
+
 class CListe {
 public:
     CListe();
@@ -370,6 +384,7 @@ public:
     std::int32_t m_nHtmlModus = 0;
     bool m_bKeinDruck = false;    // written as HTML (no print)
     std::unique_ptr<CListeHtml> m_pHtml;  // HTML output while in HTML mode
+    CListeKapitel m_kapitel;              // HTML chapters (listehtml.h)
     std::int32_t m_nFixSpalten = 1;
     std::int32_t m_nAufSeitenbreite = 0;
 

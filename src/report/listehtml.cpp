@@ -38,21 +38,15 @@ void BilderKopieren(const std::filesystem::path& quelle, const std::filesystem::
     }
 }
 
-// The charset a page file's head names, by the language of the interface,
-// and the code page its bytes are written in.
-struct CListeHtmlZeichensatz {
-    const char* name;
-    Codepage codepage;
-};
-
-CListeHtmlZeichensatz ListeHtmlZeichensatz()
+// The code page a page file is written in: the one its head names.
+Codepage ListeHtmlCodepage()
 {
     const std::string sprache = GetTextSprache();
     if (sprache == "CZ" || sprache == "SL" || sprache == "HR")
-        return {"iso-8859-2", Codepage::Iso8859_2};
+        return Codepage::Iso8859_2;
     if (sprache == "PL")
-        return {"windows-1250", Codepage::Cp1250};
-    return {"iso-8859-1", Codepage::Cp1252};
+        return Codepage::Cp1250;
+    return Codepage::Cp1252;
 }
 
 // A page file in the bytes of its charset.
@@ -60,7 +54,7 @@ bool ListeHtmlDateiSchreiben(const std::filesystem::path& ziel, std::string_view
 {
     if (!zeichensatzKopf)
         return DateiErsetzen(ziel, inhalt);
-    return DateiErsetzen(ziel, Utf8ToCodepage(inhalt, ListeHtmlZeichensatz().codepage));
+    return DateiErsetzen(ziel, Utf8ToCodepage(inhalt, ListeHtmlCodepage()));
 }
 
 }  // namespace
@@ -94,24 +88,23 @@ void WriteHtml(CListe& liste, std::string_view text)
     html->Schreiben(text);
 }
 
-void BeginHtmlPage(CListe& liste, int /*art*/)
+std::string ListeHtmlZeichensatz(bool speicher)
 {
-    // Output to memory stays UTF-8; a page file is written in the charset
-    // its head names.
-    const bool speicher = liste.m_pHtml != nullptr && liste.m_pHtml->bImSpeicher;
-    if (liste.m_pHtml != nullptr && !speicher)
-        liste.m_pHtml->bZeichensatzKopf = true;
-    WriteHtml(liste, std::string("<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
-                         (speicher ? "utf-8" : ListeHtmlZeichensatz().name) + "\">\n");
-    WriteHtml(liste, "<title>" + HtmlMaskiert(liste.m_strTitel) + "</title>\n");
-    if (liste.m_pHtml && !(liste.m_pHtml->bSeiten && liste.m_pHtml->strSeite.empty()))
-        liste.WriteHtmlStyle();
-    WriteHtml(liste, "</head>\n<body>\n<CENTER>\n");
+    if (speicher)
+        return "utf-8";
+    const std::string sprache = GetTextSprache();
+    if (sprache == "CZ" || sprache == "SL" || sprache == "HR")
+        return "iso-8859-2";
+    if (sprache == "PL")
+        return "windows-1250";
+    return "iso-8859-1";
 }
 
-void EndHtmlPage(CListe& liste) { WriteHtml(liste, "</CENTER>\n</body>\n</html>\n"); }
+void BeginHtmlPage(CListe& liste, int /*art*/) { WriteHtmlHeader(liste, 1); }
 
 int IListeHtmlDienste::FussModus() { return TheDaten().m_nHtmlFooter; }
+
+int IListeHtmlDienste::NavModus() { return TheDaten().m_nHtmlSimpleNav; }
 
 std::string IListeHtmlDienste::FussZeile()
 {
@@ -146,7 +139,7 @@ bool HtmlSeitenDateiOeffnen(CListe& liste, std::string_view datei)
     return true;
 }
 
-bool HtmlSeitenDateiSchliessen(CListe& liste)
+bool HtmlSeitenDateiSchliessen(CListe& liste, bool melden)
 {
     CListeHtml* html = liste.m_pHtml.get();
     if (html == nullptr || !html->bSeiten || html->strSeite.empty())
@@ -160,7 +153,8 @@ bool HtmlSeitenDateiSchliessen(CListe& liste)
     const std::filesystem::path ziel = GespeicherterPfad(html->strOrdner + "\\" + datei, KonfigOrdner());
     if (ListeHtmlDateiSchreiben(ziel, inhalt, std::exchange(html->bZeichensatzKopf, false)))
         return true;
-    ShowMeldung(kMeldungKeinZugriff, ziel.string());
+    if (melden)
+        ShowMeldung(kMeldungKeinZugriff, ziel.string());
     return false;
 }
 
@@ -279,6 +273,8 @@ bool EndListeHtml(CListe& liste)
     liste.m_nHtmlModus = 0;
     liste.m_bKeinDruck = true;
     liste.m_nStatus &= static_cast<std::uint8_t>(~liste::kListeDruckLaeuft);
+    if (html->bFehler)
+        return false;  // the page that could not be created was named
     if (html->strAusgabe.empty())
         return true;
     if (html->bImSpeicher) {

@@ -64,6 +64,14 @@ public:
     // 0 (empty name), "---" gives the letter and "nnnnn", any other name
     // "______".
     virtual std::string HtmlDateiName(char art, std::string_view name);
+    // The navigation setting: 2 a bar at the top of each page, 1 a bar
+    // below each table (by default the document's HTML setting).
+    virtual int NavModus();
+    // While set, a page of a publication is named by the target's base name
+    // and its key ("k00001" + "5a" + ".htm").
+    virtual bool VertretungsAusgabe() { return false; }
+    // The header template copied into every page head.
+    virtual std::filesystem::path KopfVorlage() { return ProgrammOrdner() / "HORIX_HTML_HEADER.txt"; }
 };
 
 IListeHtmlDienste& ListeHtmlDienste();
@@ -98,11 +106,32 @@ public:
     bool bSeiten = false;
     std::string strSeite;
 
+    // The font last written as a tag and the flags of that call; a tag was
+    // written since the last fresh start; a line that began with a font tag
+    // is not closed yet.
+    CSchrift aktSchrift;
+    int nAktFlags = 0;
+    bool bSchriftGeschrieben = false;
+    bool bSchriftOffen = false;
+    // The keys of the previous, the current and the next page.
+    std::string strVoriger, strAktuell, strNaechster;
+    // The title line's text with the start time.
+    std::string strTitelText;
+    bool bStundenplan = false;   // a timetable is written (its body class)
+    bool bOhneFuss = false;      // the tables written now get no footer
+    bool bNeueSeite = false;     // the open page was opened by NewHtmlPage
+    bool bFehler = false;        // a page could not be created: the output ends
+    bool bKopfSchrift = false;   // the head's page font is open until the page ends
+
     void Schreiben(std::string_view text) { strAusgabe += text; }
     // The stylesheet link, when a publication asks for it.
     void StyleSchreiben();
 };
 
+// The charset a page's head names: by the interface's language
+// ("iso-8859-2" for CZ, SL and HR, "windows-1250" for PL, else
+// "iso-8859-1"); "utf-8" for output to memory.
+[[nodiscard]] std::string ListeHtmlZeichensatz(bool speicher);
 // The text with &, <, >, " and ' as character references.
 [[nodiscard]] std::string HtmlMaskiert(std::string_view text);
 // Letters and digits kept, other ASCII characters "_", a character outside
@@ -114,10 +143,11 @@ public:
 
 // Writes the text into the list's HTML output (nothing outside HTML output).
 void WriteHtml(CListe& liste, std::string_view text);
-// The page head: document type, title (the list's title), stylesheet link,
-// body and centring. `art` 1 is the only kind there is.
+// The page head of a page of its own (WriteHtmlHeader with page number 1).
+// `art` 1 is the only kind there is.
 void BeginHtmlPage(CListe& liste, int art = 1);
-// The page end: "</CENTER>", "</body>", "</html>".
+// The page end: the footer at the end of the page (setting 3),
+// "</CENTER>", "</body>", "</html>"; a page opened by NewHtmlPage is stored.
 void EndHtmlPage(CListe& liste);
 // The footer line of the pages (the print footer, escaped once), or ""
 // unless the footer setting is 2 or 3. A list's or timetable's output to
@@ -130,11 +160,69 @@ void EndHtmlPage(CListe& liste);
 bool HtmlSeitenDateiOeffnen(CListe& liste, std::string_view datei);
 // Stores the open page under its name (written to a temporary name and
 // renamed; in memory output it is handed over). False when no page was open
-// or it could not be written (message 805 names it).
-bool HtmlSeitenDateiSchliessen(CListe& liste);
+// or it could not be written (message 805 names it, unless `melden` is off).
+bool HtmlSeitenDateiSchliessen(CListe& liste, bool melden = true);
 
-// Writes the list's lines as one HTML page into its output.
+// The writing primitives of the pages (listehtml_kopf.cpp).
+// One line with a line feed; a line that begins with "</TD>" while a line
+// begun with a font tag is open gets "</font> " in front.
+void WriteHtmlLine(CListe& liste, std::string_view zeile);
+// SetHtmlFont flags.
+namespace htmlfont {
+constexpr int kBlau = 1;          // blue when no colour of its own
+constexpr int kErzwingen = 2;     // the tag is written even when unchanged
+constexpr int kSchwarz = 4;       // black when no colour of its own
+constexpr int kSchliessen = 8;    // the tag closes the previous font
+constexpr int kNeu = 0x10;        // start afresh (nothing to close)
+constexpr int kOhneStandardFarbe = 0x20;  // no colour attribute for black
+}  // namespace htmlfont
+// Writes a font tag when the font or the flags differ from the last tag.
+void SetHtmlFont(CListe& liste, const CSchrift& schrift, int flags);
+// The tag SetHtmlFont writes, the state taken over; "" when none is due.
+[[nodiscard]] std::string HtmlFontTag(CListeHtml& html, const CSchrift& schrift, int flags);
+// The line as WriteHtmlLine writes it for the state, line feed included.
+[[nodiscard]] std::string HtmlZeile(CListeHtml& html, std::string_view zeile);
+// A data text as one line, escaped, bold (flag 1, when the current font is
+// bold) and struck out as the current font is; an empty text writes nothing.
+void WriteHtmlText(CListe& liste, std::string_view text, int flags);
+// The page head (13 lines, the charset named by the interface's language,
+// the header template, the page font and the title) for the page number.
+void WriteHtmlHeader(CListe& liste, int seite);
+// The footer line in the page font; nothing when the output goes to memory.
+void WriteHtmlFooter(CListe& liste);
+// The navigation bar: previous page, index, next page.
+void WriteHtmlNavigation(CListe& liste);
+// What follows a table: the footer (setting 2, unless the tables are
+// marked footer-free) and the navigation bar (setting 1).
+void HtmlTabellenEnde(CListe& liste);
+// Registers the page in the index, opens its file and writes its head
+// (with the navigation bar when the setting says 2). False when the output
+// ended because a page could not be created.
+bool NewHtmlPage(CListe& liste, std::string_view schluessel, std::string_view titel, std::string_view naechster,
+                 int seitenIndex, int flags);
+// The file name of the page with the key (its base name, "_", key, ".htm").
+[[nodiscard]] std::string HtmlSeitenName(const CListeHtml& html, std::string_view schluessel);
+// The columns of an index of n entries.
+[[nodiscard]] int HtmlIndexSpalten(std::size_t n);
+// The index page of the pages written (nothing for one page without key or
+// for none).
+void WriteHtmlIndex(CListe& liste);
+
+// Writes the list's lines as HTML: one page (the chosen file), or with
+// chapters one page per chapter and the index page.
 void WriteListeHtml(CListe& liste);
+// Numbers the lines by the list's chapter starts: the first line of each
+// reached chapter is marked, every line takes its chapter (0 before the
+// first start). Returns the chapters reached; an empty title table changes
+// nothing and gives 0.
+int NumberHtmlKapitel(CListe& liste);
+// Opens the page of a chapter (its title as key and page title, the next
+// chapter's title as the next key) and writes the chapter's text.
+bool BeginHtmlKapitel(CListe& liste, std::string_view titel, std::string_view text, std::string_view extraText,
+                      int kapitel, int art);
+// One page per chapter with its lines and, unless a publication runs, the
+// index page. Nothing without chapter titles.
+void WriteHtmlKapitel(CListe& liste);
 // Ends the list's HTML output: stores the page (file or memory), switches
 // HTML mode off and marks the list as written as HTML. False when the file
 // could not be written (message 805 names it).

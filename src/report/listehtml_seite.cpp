@@ -1,6 +1,7 @@
-// Writing a list's lines as an HTML page: part headings as text lines, each
+// Writing a list's lines as HTML pages: part headings as text lines, each
 // block of lines of a part as a table whose first row holds the row-group
-// lines. No pagination runs and no rules or frames are drawn.
+// lines. No pagination runs and no rules or frames are drawn; a list with
+// chapters gives one page per chapter and the index page.
 
 #include <algorithm>
 #include <map>
@@ -9,6 +10,7 @@
 #include "report/liste.h"
 #include "report/listehtml.h"
 #include "report/listendruck.h"
+#include "report/infoausgabe.h"
 
 using namespace liste;
 
@@ -68,38 +70,36 @@ class CHtmlSeite {
 public:
     CHtmlSeite(CListe& liste, CListeHtml& html) : m_liste(liste), m_html(html) {}
 
-    void Schreiben()
-    {
-        BeginHtmlPage(m_liste, 1);
-        Zeilen();
-        m_html.Schreiben(HtmlFussText(&m_liste));
-        EndHtmlPage(m_liste);
-    }
-
-private:
-    void Zeilen()
+    // The lines von..bis-1 into the open page; the heading lines that the
+    // lines before them brought into force stay in force.
+    void Zeilen(std::size_t von, std::size_t bis)
     {
         const auto& zeilen = m_liste.m_zeilen;
-        std::size_t anfang = 0;
+        for (std::size_t i = 0; i < von && i < zeilen.size(); ++i)
+            if (zeilen[i]->nFlags & kZeileKopfWechsel)
+                KopfWaehlen(zeilen[i]->nNummer);
+        std::size_t anfang = von;
         int vorigerTeil = -1;
-        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        for (std::size_t i = von; i < bis && i < zeilen.size(); ++i) {
             const CListeZeile& zeile = *zeilen[i];
             if (zeile.nFlags & kZeileKopfWechsel)
                 KopfWaehlen(zeile.nNummer);
             const bool neuerTeil = zeile.nTeil != vorigerTeil;
-            if (i == 0 || neuerTeil || (zeile.nFlags & (kZeileUmbruchVor | kZeileTeilKopfVerlangt))) {
+            if (i == von || neuerTeil || (zeile.nFlags & (kZeileUmbruchVor | kZeileTeilKopfVerlangt))) {
                 if (i > anfang)
                     Block(anfang, i);
                 anfang = i;
-                if (i == 0 && zeile.nTeil != 0 && m_liste.AnzahlTeile() > 0)
+                if (i == von && zeile.nTeil != 0 && m_liste.AnzahlTeile() > 0)
                     TeilKopf(m_liste.TeilAt(0));
                 TeilKopf(m_liste.TeilAt(zeile.nTeil));
                 vorigerTeil = zeile.nTeil;
             }
         }
-        if (zeilen.size() > anfang)
-            Block(anfang, zeilen.size());
+        if (std::min(bis, zeilen.size()) > anfang)
+            Block(anfang, std::min(bis, zeilen.size()));
     }
+
+private:
 
     // The heading lines made for the line with this number come into force.
     void KopfWaehlen(int nummer)
@@ -217,6 +217,7 @@ private:
             }
         }
         m_html.Schreiben("</TABLE>\n");
+        HtmlTabellenEnde(m_liste);
     }
 
     CListe& m_liste;
@@ -226,9 +227,85 @@ private:
 
 }  // namespace
 
+int NumberHtmlKapitel(CListe& liste)
+{
+    const CListeKapitel& kapitel = liste.m_kapitel;
+    if (kapitel.titel.empty())
+        return 0;
+    int n = 0;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < liste.m_zeilen.size(); ++i) {
+        CListeZeile& zeile = *liste.m_zeilen[i];
+        zeile.nFlags2 &= static_cast<std::uint8_t>(~kZeileKapitelAnfang);
+        if (k < kapitel.anfaenge.size() && kapitel.anfaenge[k] <= i) {
+            ++n;
+            ++k;
+            zeile.nFlags2 |= kZeileKapitelAnfang;
+        }
+        zeile.nKapitel = static_cast<std::uint16_t>(n);
+    }
+    return n;
+}
+
+bool BeginHtmlKapitel(CListe& liste, std::string_view titel, std::string_view text, std::string_view /*extraText*/,
+                      int kapitel, int /*art*/)
+{
+    const CListeKapitel& tabellen = liste.m_kapitel;
+    const auto naechstes = static_cast<std::size_t>(kapitel);
+    int letztes = 0;
+    for (const auto& zeile : liste.m_zeilen)
+        letztes = std::max<int>(letztes, zeile->nKapitel);
+    const std::string naechster =
+        kapitel < letztes && naechstes < tabellen.titel.size() ? tabellen.titel[naechstes] : std::string();
+    if (!NewHtmlPage(liste, titel, titel, naechster, kapitel, 0))
+        return false;
+    if (!text.empty()) {
+        WriteHtmlText(liste, text, 1);
+        WriteHtmlLine(liste, "<BR>");
+    }
+    return true;
+}
+
+void WriteHtmlKapitel(CListe& liste)
+{
+    if (!liste.m_pHtml || liste.m_kapitel.titel.empty())
+        return;
+    CListeKapitel& kapitel = liste.m_kapitel;
+    const int n = NumberHtmlKapitel(liste);
+    kapitel.nSeite = kapitel.nSeite2 = 0;
+    CHtmlSeite seite(liste, *liste.m_pHtml);
+    std::size_t von = 0;
+    for (int c = 1; c <= n; ++c) {
+        const auto index = static_cast<std::size_t>(c - 1);
+        const std::string titel = index < kapitel.titel.size() ? kapitel.titel[index] : std::string();
+        const std::string text = index < kapitel.texte.size() ? kapitel.texte[index] : std::string();
+        if (c != 1)
+            EndHtmlPage(liste);
+        while (von < liste.m_zeilen.size() && liste.m_zeilen[von]->nKapitel < c)
+            ++von;
+        std::size_t bis = von;
+        while (bis < liste.m_zeilen.size() && liste.m_zeilen[bis]->nKapitel == c)
+            ++bis;
+        if (!BeginHtmlKapitel(liste, titel, text, "", c, 2))
+            return;
+        seite.Zeilen(von, bis);
+    }
+    if (n > 0)
+        EndHtmlPage(liste);
+    if (!InfoAusgabeZiel())
+        WriteHtmlIndex(liste);
+}
+
 void WriteListeHtml(CListe& liste)
 {
     if (!liste.m_pHtml)
         return;
-    CHtmlSeite(liste, *liste.m_pHtml).Schreiben();
+    if (!liste.m_kapitel.titel.empty()) {
+        WriteHtmlKapitel(liste);
+        return;
+    }
+    if (!NewHtmlPage(liste, "", "", "", 0, 0))
+        return;
+    CHtmlSeite(liste, *liste.m_pHtml).Zeilen(0, liste.m_zeilen.size());
+    EndHtmlPage(liste);
 }

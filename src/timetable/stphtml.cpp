@@ -5,7 +5,6 @@
 #include "timetable/stphtml.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
+#include "timetable/stpkopfgruppen.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzeichenoptionen.h"
 #include "timetable/stpzeichnen.h"
@@ -51,74 +51,51 @@ private:
     CPoint m_Ursprung;
 };
 
-std::string StpHtmlSeitenDatei(const CListeHtml& html, const std::string& schluessel)
+// The heading of an element's page: the format's title fields (or, without
+// them, its heading fields) grouped into lines, each item in its own font,
+// the first bold.
+void StpHtmlKopf(CListe& liste, const CStp& stp, const CStpLayout& layout)
 {
-    return schluessel.empty() ? html.strBasis + ".htm" : html.strBasis + "_" + SicherDateiName(schluessel) + ".htm";
-}
-
-// One heading item in the base font scaled by its percentage.
-std::string StpHtmlKopfStueck(const CStp& stp, int prozent, const std::string& text, bool fett)
-{
-    CSchrift schrift;
-    schrift.CopyScaled(stp.m_aSchriften[CStp::kBasisSchrift], prozent);
-    std::string tag = "<font";
-    if (!schrift.m_sFaceName.empty()) tag += " face=\"" + HtmlMaskiert(schrift.m_sFaceName) + "\"";
-    if (schrift.m_nGroesse > 0) tag += " size=\"" + std::to_string(std::max(1, schrift.m_nGroesse / 30)) + "\"";
-    const std::string inhalt = fett ? "<B>" + HtmlMaskiert(text) + "</B>" : HtmlMaskiert(text);
-    return tag + ">" + inhalt + "</font>";
-}
-
-// The element's heading above its table: the format's title fields from
-// left to right, or the heading fields line by line from the top, each
-// line left to right; the first item bold.
-std::string StpHtmlKopf(const CStp& stp, const CStpLayout& layout)
-{
-    struct Stueck {
-        int zeile;  // larger stands higher
-        int x;
-        int prozent;
-        std::string text;
+    std::vector<CStpKopfEintrag> eintraege;
+    std::vector<CSchrift> schriften;
+    std::vector<std::string> texte;
+    const auto hinzu = [&](char art, int x, int y, int prozent, const std::string& text, bool eigenesFlag) {
+        CSchrift schrift;
+        schrift.CopyScaled(stp.m_aSchriften[CStp::kBasisSchrift], prozent);
+        CStpKopfEintrag eintrag;
+        eintrag.cArt = art;
+        eintrag.nX = x;
+        eintrag.nY = y;
+        eintrag.nHoehe = schrift.m_nGroesse * 10 / 72;  // tenths of a point in 0.01 inch
+        eintrag.bFlag1 = eigenesFlag;
+        eintrag.nIndex = static_cast<int>(texte.size());
+        eintraege.push_back(eintrag);
+        schriften.push_back(schrift);
+        texte.push_back(text);
     };
-    std::vector<Stueck> stuecke;
-    for (const auto& feld : stp.m_aTitelFelder) stuecke.push_back({0, feld->m_nX, feld->m_nProzent, feld->GetUeberschriftText(layout)});
-    if (stp.m_aTitelFelder.empty()) {
-        for (const CStpKopfFeld& feld : stp.m_aKopfFelder) {
-            stuecke.push_back({feld.position.y, feld.position.x, feld.prozent, layout.KopfFeldText(feld.text)});
-        }
+    for (const auto& feld : stp.m_aTitelFelder)
+        hinzu(feld->m_cArt, feld->m_nX, feld->m_nY, feld->m_nProzent, feld->GetUeberschriftText(layout),
+              (feld->m_nOptionen & 1) != 0);
+    if (stp.m_aTitelFelder.empty())
+        for (const CStpKopfFeld& feld : stp.m_aKopfFelder)
+            hinzu(' ', feld.position.x, feld.position.y, feld.prozent, layout.KopfFeldText(feld.text), false);
+    if (eintraege.empty() && layout.m_pElement != nullptr)
+        hinzu(' ', 0, 0, 100, layout.m_pElement->m_strName, false);
+    GruppiereKopfEintraege(eintraege);
+    bool erster = true;
+    for (const CStpKopfEintrag& eintrag : eintraege) {
+        const std::string& text = texte[static_cast<std::size_t>(eintrag.nIndex)];
+        if (eintrag.bAusgeschlossen || text.empty())
+            continue;
+        if (!erster)
+            WriteHtml(liste, "&nbsp;");
+        int flags = eintrag.cArt == 't' && !eintrag.bFlag1 ? 9 : 8;
+        if (erster)
+            flags |= htmlfont::kNeu;
+        SetHtmlFont(liste, schriften[static_cast<std::size_t>(eintrag.nIndex)], flags);
+        WriteHtmlText(liste, text, 1);
+        erster = false;
     }
-    if (stuecke.empty() && layout.m_pElement != nullptr) stuecke.push_back({0, 0, 100, layout.m_pElement->m_strName});
-    std::stable_sort(stuecke.begin(), stuecke.end(),
-                     [](const Stueck& a, const Stueck& b) { return a.zeile != b.zeile ? a.zeile > b.zeile : a.x < b.x; });
-    std::string aus;
-    const Stueck* vorher = nullptr;
-    for (const Stueck& stueck : stuecke) {
-        if (stueck.text.empty()) continue;
-        if (vorher != nullptr) aus += stueck.zeile == vorher->zeile ? "&nbsp;" : "<BR>";
-        aus += StpHtmlKopfStueck(stp, stueck.prozent, stueck.text, vorher == nullptr);
-        vorher = &stueck;
-    }
-    return aus.empty() ? aus : aus + "\n<BR>\n";
-}
-
-// The index page: c = floor(sqrt(n)) + 1 columns, cut by 3/4 above six
-// (once more below 150 entries).
-std::string StpHtmlIndex(const CListeHtml& html)
-{
-    const std::size_t n = html.indexNamen.size();
-    int spalten = static_cast<int>(std::floor(std::sqrt(static_cast<double>(n)))) + 1;
-    if (spalten > 6) {
-        spalten = spalten * 3 / 4;
-        if (n < 150 && spalten > 6) spalten = spalten * 3 / 4;
-    }
-    std::string aus = "<TABLE border=\"3\" cellpadding=\"1\" cellspacing=\"1\" rules=\"all\" bgcolor=\"#E7E7E7\">\n";
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i % static_cast<std::size_t>(spalten) == 0) aus += "<TR>";
-        const std::string& titel = html.indexLangnamen[i].empty() ? html.indexNamen[i] : html.indexLangnamen[i];
-        aus += "<TD><A HREF=\"" + HtmlMaskiert(StpHtmlSeitenDatei(html, html.indexNamen[i])) + "\">" +
-               HtmlMaskiert(titel) + "</A></TD>";
-        if ((i + 1) % static_cast<std::size_t>(spalten) == 0 || i + 1 == n) aus += "</TR>\n";
-    }
-    return aus + "</TABLE>\n";
 }
 
 }  // namespace
@@ -160,6 +137,24 @@ int CStpLayout::GetKopfZeilen(int /*item*/) const
 
 int CStpLayout::GetZeilenFaktor(int /*flags*/) const { return 1; }
 
+bool CStpLayout::StartHtmlSeite(CListe& liste, std::size_t position, CStpEl* naechstes)
+{
+    const bool mitNamen = m_nLayoutCode <= 11 && m_pElement != nullptr;
+    const std::string schluessel = mitNamen ? m_pElement->m_strName : std::string();
+    const std::string titel = mitNamen ? m_pElement->m_strLangname : std::string();
+    const std::string naechster = mitNamen && naechstes != nullptr ? naechstes->m_strName : std::string();
+    if (!NewHtmlPage(liste, schluessel, titel, naechster, static_cast<int>(position) + 1, 0))
+        return false;
+    WriteHtmlLine(liste, "</font>");
+    liste.m_pHtml->bKopfSchrift = false;
+    if (m_nLayoutCode <= 11) {
+        StpHtmlKopf(liste, *m_pStp, *this);
+        WriteHtmlLine(liste, "</font>");
+        WriteHtmlLine(liste, "<BR>");
+    }
+    return true;
+}
+
 bool CStpLayout::WriteHtml(CListe& liste)
 {
     CListeHtml* html = liste.m_pHtml.get();
@@ -172,6 +167,7 @@ bool CStpLayout::WriteHtml(CListe& liste)
     CStpHtmlFlaeche flaeche;
     const int flagsVorher = m_nFlags;
     m_nFlags |= kHtml;
+    html->bStundenplan = true;
     bool alle = true;
     for (std::size_t i = 0; i < seiten; ++i) {
         CStpEl* element = jeElement ? elemente[i] : m_pElement;
@@ -180,14 +176,11 @@ bool CStpLayout::WriteHtml(CListe& liste)
             m_pLetztesElement = nullptr;
             ElementAufbauen();
         }
-        const std::string schluessel = jeElement && element != nullptr ? element->m_strName : std::string();
-        if (!schluessel.empty()) liste.AddHtmlIndex(schluessel, element->m_strLangname, 0);
-        if (!HtmlSeitenDateiOeffnen(liste, StpHtmlSeitenDatei(*html, schluessel))) {
+        CStpEl* naechstes = jeElement && i + 1 < seiten ? elemente[i + 1] : nullptr;
+        if (!StartHtmlSeite(liste, i, naechstes)) {
             alle = false;
-            continue;
+            break;
         }
-        BeginHtmlPage(liste, 1);
-        if (code <= 11) ::WriteHtml(liste, StpHtmlKopf(*m_pStp, *this));
 
         // The whole grid in one table: the heading row and column and a
         // heading row (column) before every row (column) block.
@@ -205,18 +198,18 @@ bool CStpLayout::WriteHtml(CListe& liste)
         TheHtmlTabelle().Init(&liste, zeilen, spalten, format);
         CStpZeichner(*m_pStp, *this, flaeche).DrawStp();
         ::WriteHtml(liste, TheHtmlTabelle().Write());
-        ::WriteHtml(liste, HtmlFussText(&liste));
+        HtmlTabellenEnde(liste);
         EndHtmlPage(liste);
-        alle = HtmlSeitenDateiSchliessen(liste) && alle;
+        if (html->bFehler) {
+            alle = false;
+            break;
+        }
     }
-    // The index page is the chosen file itself.
-    html->bSeiten = false;
-    html->strAusgabe.clear();
-    if (jeElement && !ziel && !html->bImSpeicher && !html->indexNamen.empty()) {
-        BeginHtmlPage(liste, 1);
-        ::WriteHtml(liste, StpHtmlIndex(*html));
-        EndHtmlPage(liste);
-    }
+    // The index page is the chosen file itself; a publication and the
+    // copy in memory have none.
+    if (alle && !ziel && code <= 11 && !html->bImSpeicher) WriteHtmlIndex(liste);
+    alle = alle && !html->bFehler;
+    html->bStundenplan = false;
     m_nFlags = flagsVorher;
     return alle;
 }

@@ -455,6 +455,10 @@ public:
     // Writes the HTML pages of the elements in m_apAuswahl into the report
     // (which is in HTML mode); false when nothing could be written.
     bool WriteHtml(CListe& bericht);
+    // Opens the page of the current element (position in the print choice,
+    // the element after it or null) and writes its heading; false when the
+    // output ended because the page could not be created.
+    bool StartHtmlSeite(CListe& bericht, std::size_t position, CStpEl* naechstes);
     // Starts HTML output on the report (the file choice), writes the pages
     // and ends the output; 0 when written, 1 when cancelled or failed.
     int ExportHtml(CListe& bericht);

@@ -74,10 +74,14 @@ TEST_F(HtmlTabelleTest, FragmentsAreEscapedAndOnlyTheWritersBreaksAreMarkup)
     EXPECT_NE(html.find("face=\"Ar&quot;ial\""), std::string::npos);
     // Bold only for the first fragment; fragments of one line side by side, a new
     // line after the writer's own break.
-    EXPECT_NE(html.find("<B>&lt;b&gt;Mo&lt;/b&gt;</B></font>&nbsp;&nbsp;"), std::string::npos);
-    EXPECT_NE(html.find("08:00</font><BR>"), std::string::npos);
+    // The cell's font tag comes before its first fragment and is closed
+    // with the cell.
+    EXPECT_NE(html.find("<TD align=center><font size=\"2\" face=\"Ar&quot;ial\">\n<B>&lt;b&gt;Mo&lt;/b&gt;</B>\n"
+                        "&nbsp;&nbsp;08:00\n<BR>A &amp; B\n</font> </TD>\n"),
+              std::string::npos)
+        << html;
     EXPECT_NE(html.find("A &amp; B"), std::string::npos);
-    EXPECT_NE(html.find(">Vor<BR>Schul&lt;BR&gt;beginn<"), std::string::npos);
+    EXPECT_NE(html.find(">Vor<BR>Schul&lt;BR&gt;beginn\n</TD>"), std::string::npos);
     EXPECT_EQ(HtmlTabZaehlen(html, "<B>"), 1U);
 }
 
@@ -97,7 +101,7 @@ TEST_F(HtmlTabelleTest, TimetableCellsTakeTheirPartsAndTheElementBackground)
     m_Tabelle.AddText(nullptr, "MA", 0, 1, std::nullopt, 0);
     const std::string html = m_Tabelle.Write();
     // Heading row: centred, no wrap; the content cell a nested row of parts.
-    EXPECT_NE(html.find("<TD align=center nowrap=1>Mo</TD>"), std::string::npos);
+    EXPECT_NE(html.find("<TD align=center nowrap=1>Mo\n</TD>"), std::string::npos) << html;
     EXPECT_NE(html.find("<TABLE width=\"100%\"><TR>"), std::string::npos);
     // Each part keeps its element's background (0x00BBGGRR written red first).
     EXPECT_EQ(HtmlTabZaehlen(html, "<TD align=center bgcolor="), 1U);

@@ -44,6 +44,8 @@ public:
     fs::path ProgrammOrdner() override { return programm; }
     int FussModus() override { return fussAusDokument ? IListeHtmlDienste::FussModus() : fussModus; }
     std::string FussZeile() override { return fussAusDokument ? IListeHtmlDienste::FussZeile() : fuss; }
+    // No navigation bar: the cells read back are the list's own.
+    int NavModus() override { return 0; }
 
     std::optional<CHtmlZiel> ziel;
     bool speicher = false;

@@ -18,6 +18,8 @@
 #include "model/zeitraster.h"
 #include "report/bericht.h"
 #include "support/htmldienste.h"
+#include "support/htmlleser.h"
+#include "support/htmlmuster.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "support/stpdruckformat.h"
@@ -235,11 +237,12 @@ TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
     // The double period is one cell over two rows.
     EXPECT_NE(seite.find("rowspan=2"), std::string::npos);
     EXPECT_EQ(dienste.seiten["_1a.htm"].find("D&lt;E"), std::string::npos);
-    const std::size_t kopf = seite.find("<B>Schule &lt;A&gt;</B></font><BR><font");
-    ASSERT_NE(kopf, std::string::npos);
+    // The higher heading line comes first.
+    const std::size_t kopf = seite.find("Schule &lt;A&gt;\n&nbsp;");
+    ASSERT_NE(kopf, std::string::npos) << seite;
     EXPECT_LT(kopf, seite.find("Klasse &lt;1b&gt; &amp; Co"));
     // A heading's second line stays in its cell after a break.
-    EXPECT_NE(seite.find("8.00</font><BR>"), std::string::npos);
+    EXPECT_NE(seite.find("8.00\n<BR>"), std::string::npos);
     // The layout is the window's again.
     EXPECT_EQ(m_Layout.m_pElement, m_Schule.k1a);
     EXPECT_EQ(m_Layout.m_nFlags & (CStpLayout::kDrucken | CStpLayout::kHtml), 0);
@@ -298,12 +301,26 @@ TEST_F(StpHtmlJobTest, FilesGetAPagePerElementAndAnIndexOfTheirTitles)
     const std::filesystem::path ordner = testenv::FreshDir("stpdruckjob");
     HtmlDateiDienste dienste;
     dienste.pfad = (ordner / "plan.htm").string();
+    dienste.fussModus = 2;  // below each table
+    dienste.fuss = "Fuss & Co";
     EXPECT_FALSE(m_Dis.PreparePrintJob());
     ASSERT_TRUE(std::filesystem::exists(ordner / "plan_1a.htm"));
     ASSERT_TRUE(std::filesystem::exists(ordner / "plan_1b.htm"));
     const std::string index = StpJobDatei(ordner / "plan.htm");
     EXPECT_NE(index.find("HREF=\"plan_1b.htm\""), std::string::npos);
-    EXPECT_NE(StpJobDatei(ordner / "plan_1b.htm").find("<B>"), std::string::npos);
+    // The first page links no previous page, the last no next one.
+    const std::string erste = StpJobDatei(ordner / "plan_1a.htm");
+    const std::string letzte = StpJobDatei(ordner / "plan_1b.htm");
+    EXPECT_EQ(erste.find("KvPrev.gif"), std::string::npos);
+    EXPECT_NE(erste.find("<A HREF=\"plan_1b.htm\"><img src=\"KvNext.gif\""), std::string::npos);
+    EXPECT_NE(letzte.find("<A HREF=\"plan_1a.htm\"><img src=\"KvPrev.gif\""), std::string::npos);
+    EXPECT_EQ(letzte.find("KvNext.gif"), std::string::npos);
+    for (const std::string* seite : {&index, &erste, &letzte}) {
+        const GeleseneHtmlSeite gelesen = HtmlLesen(*seite);
+        EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
+    }
+    HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan_1b.htm", letzte);
+    HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan.htm", index);
 }
 
 }  // namespace

@@ -150,7 +150,12 @@ TEST_F(StpDisViewDemoTest, TheCellsOfClass5aShowSubjectTeacherAndRoomOnScreenInP
         for (const std::string& wort : fall.texte) {
             EXPECT_TRUE(HatWort(bild, wort)) << fall.format << " screen " << wort << ":\n" << bild;
             EXPECT_TRUE(HatWort(druck, wort)) << fall.format << " print " << wort << ":\n" << druck;
-            EXPECT_NE(html.find(">" + wort + "<"), std::string::npos) << fall.format << " HTML " << wort;
+            // A text piece stands between markup or as a line of its own.
+            bool inHtml = false;
+            for (const char* vor : {">", "\n", ";"})
+                for (const char* nach : {"<", "\n"})
+                    inHtml = inHtml || html.find(vor + wort + nach) != std::string::npos;
+            EXPECT_TRUE(inHtml) << fall.format << " HTML " << wort;
         }
         EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << fall.format;
     }
