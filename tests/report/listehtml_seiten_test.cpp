@@ -200,11 +200,13 @@ TEST_F(ListeHtmlSeitenTest, KapitelNummernNachDenAnfaengen)
         std::vector<int> anfaenge;
         for (std::size_t i = 0; i < liste.m_zeilen.size(); ++i) {
             nummern.push_back(liste.m_zeilen[i]->nKapitel);
-            if (liste.m_zeilen[i]->nFlags2 & liste::kZeileKapitelAnfang)
+            if (liste.m_zeilen[i]->nFlags2 & liste::kZeileKapitelAnfang) {
                 anfaenge.push_back(static_cast<int>(i));
+            }
         }
-        if (!fall.nummern.empty())
+        if (!fall.nummern.empty()) {
             EXPECT_EQ(nummern, fall.nummern) << fall.name;
+        }
         EXPECT_EQ(anfaenge, fall.anfangsZeilen) << fall.name;
     }
     // The three-chapter case in full: 0-9, 10-24, 25-29.

@@ -277,8 +277,7 @@ void CAnwendungUi::HauptfensterLoeschen()
 
 void CAnwendungUi::Kommando(int id)
 {
-    if (!m_pFrame) return;
-    QTimer::singleShot(0, m_pFrame.get(), [rahmen = m_pFrame.get(), id] { rahmen->OnBefehl(id); });
+    if (m_pFrame) m_pFrame->OnBefehl(id);
 }
 
 bool CAnwendungUi::IsNurLesenOption() const { return m_Anwendung.Kommandozeile().optionen.m_bNurLesen != 0; }

@@ -76,8 +76,7 @@ public:
     // The school's name (1) and its second line (2) from the print header.
     [[nodiscard]] std::string GetDruckKopfText(int nr) const override;
     void ProgrammModusErneuern() override;
-    // The main window runs the command once the current step is done (the
-    // set-up wizard of a new document opens over the finished document).
+    // The main window runs the command (the set-up wizard of a new school).
     void Kommando(int id) override;
 
     // ---- IFensterDienste ------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "app/ui/anwendung.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
+#include "settings/ui/assistent.h"
 #include "app/ui/splash.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/weblink.h"
@@ -341,7 +342,17 @@ TEST_F(AnwendungUiTest, ANewSchoolIsUnchangedAfterNoToLightAndClosesWithoutAQues
 
     CNachfrageFake fragen;
     fragen.antwort = kNachfrageNein;  // no Light mode
+    // The set-up wizard a new school opens is closed at once.
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&wache] {
+        if (auto* dialog = dynamic_cast<CAssistent*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+            wache.stop();
+        }
+    });
+    wache.start(10);
     ASSERT_TRUE(frame.OnBefehl(befehl::kNeu));
+    EXPECT_FALSE(wache.isActive());
     EXPECT_EQ(fragen.fragen.size(), 1u);
     CHDoc* doc = CHDoc::GetAktuell();
     ASSERT_NE(doc, nullptr);

@@ -487,21 +487,26 @@ TEST_F(HauptbefehleTest, ALessonsTimeRequestWindowStepsItsLessonWindow)
     EXPECT_EQ(form->Edit(12001)->text().toInt(), untMaske->GetAktUnt()->m_nNummer);
 }
 
-TEST_F(HauptbefehleTest, ANewDocumentOpensTheSetUpWizardOverTheFinishedDocument)
+TEST_F(HauptbefehleTest, ANewSchoolOpensTheSetUpWizardOnItsDefaults)
 {
     CNachfrageFake fragen;  // the Light-mode question of a new school answers No
     fragen.antwort = kNachfrageNein;
-    ASSERT_TRUE(frame->OnBefehl(CMainFrame::kDateiNeu));
     bool assistent = false;
     int stunden = 0;
-    QTimer::singleShot(0, [&] {
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
         auto* dialog = dynamic_cast<CAssistent*>(QApplication::activeModalWidget());
-        assistent = dialog != nullptr;
+        if (dialog == nullptr) return;
+        assistent = true;
         // The new school's defaults stand when it opens.
         stunden = TheZeitraster().GetStunden();
-        if (dialog != nullptr) dialog->reject();
+        dialog->reject();
+        wache.stop();
     });
-    QApplication::processEvents();
+    wache.start(10);
+    ASSERT_TRUE(frame->OnBefehl(CMainFrame::kDateiNeu));
     EXPECT_TRUE(assistent);
     EXPECT_EQ(stunden, 60);  // 6 days of 10 periods
+    // The Light-mode question follows the wizard.
+    EXPECT_EQ(fragen.fragen.size(), 1U);
 }
