@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CFa;
@@ -91,6 +92,27 @@ public:
     // Writes the entries into lessons (right and action 243); returns the
     // number of changes, -1 when refused or there was nothing to write.
     int Uebernehmen();
+    // ---- The grid's cells (bereitschaften_zellen.cpp) ----
+    // A cell (day, period) of the grid: count mode shows the number of
+    // entries, otherwise the teacher of entry n - 1, "???" for an entry
+    // without teacher, blank for none.
+    [[nodiscard]] std::string ZellenText(int tag, int stunde);
+    // The day and period of a grid cell (normal: columns are days, rows
+    // periods; transposed the other way round); a coordinate of 0 or less
+    // keeps the old value.
+    void ZelleAdresse(int zeile, int spalte, int& tag, int& stunde) const;
+    // The grid's current cell moved: current day, period and entry.
+    void ZelleGewaehlt(int zeile, int spalte);
+    // Text typed into the current cell; `zellen` are the (day, period)
+    // cells of the selection. Count mode: every cell ends with that many
+    // entries. Otherwise a teacher's short name staffs the current entry
+    // (or a new one), any other text clears its teacher.
+    void Eingabe(const std::string& text, const std::vector<std::pair<int, int>>& zellen);
+    // The spin moved n by `delta`: n stays within 1 .. the largest cell.
+    int SpinN(int delta);
+    // Entry n - 1 of every selected cell loses its teacher.
+    void LoescheLehrer(const std::vector<std::pair<int, int>>& zellen);
+
     // The window closes: entries and rows gone, n back to 1.
     void Reset();
     // Clears the 'B' marks, fills the day strings, sets 'B' anew.

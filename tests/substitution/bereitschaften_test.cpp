@@ -294,4 +294,95 @@ TEST_F(BereitschaftenTest, APlaceholderTeacherCountsAsOpenAndIsWrittenBackWhenNo
     EXPECT_EQ(lektionen[1]->m_apLe.front(), platzhalter);
 }
 
+TEST_F(BereitschaftenTest, GridCellsAddressDaysAndPeriodsByLayout)
+{
+    struct Fall {
+        bool quer;
+        int zeile, spalte;
+        int tag, stunde;
+    };
+    const Fall faelle[] = {
+        {false, 2, 3, 3, 2},
+        {true, 2, 3, 2, 3},
+        {false, 0, 4, 4, 1},   // the fixed row keeps the period
+        {true, -1, 0, 1, 1},   // both kept
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.quer << ' ' << fall.zeile << ' ' << fall.spalte);
+        ber().m_bQuer = fall.quer;
+        int tag = 1;
+        int stunde = 1;
+        ber().ZelleAdresse(fall.zeile, fall.spalte, tag, stunde);
+        EXPECT_EQ(tag, fall.tag);
+        EXPECT_EQ(stunde, fall.stunde);
+    }
+}
+
+TEST_F(BereitschaftenTest, CellsShowTheNthEntryOrTheCount)
+{
+    Lektion(m_Schule.hugo, m_pBer, {BerSlot(1, 2)});
+    ber().Build();
+    ber().AddEintrag(1, 3, m_Schule.maier);
+    ber().AddEintrag(1, 3, nullptr);
+    ber().m_nN = 1;
+    EXPECT_EQ(ber().ZellenText(1, 2), "Hugo");
+    EXPECT_EQ(ber().ZellenText(1, 3), "Maier");
+    EXPECT_EQ(ber().ZellenText(2, 2), "");
+    ber().m_nN = 2;
+    EXPECT_EQ(ber().ZellenText(1, 2), "");
+    EXPECT_EQ(ber().ZellenText(1, 3), "???");
+    ber().m_bAnzahlModus = true;
+    EXPECT_EQ(ber().ZellenText(1, 3), "2");
+    EXPECT_EQ(ber().ZellenText(2, 2), "0");
+
+    // The spin stays within 1 .. the largest cell.
+    ber().m_nN = 1;
+    EXPECT_EQ(ber().SpinN(1), 2);
+    EXPECT_EQ(ber().SpinN(1), 2);
+    EXPECT_EQ(ber().SpinN(-1), 1);
+    EXPECT_EQ(ber().SpinN(-1), 1);
+}
+
+TEST_F(BereitschaftenTest, TypingACountGivesEverySelectedCellThatManyEntries)
+{
+    Lektion(m_Schule.hugo, m_pBer, {BerSlot(1, 1)});
+    ber().Build();
+    ber().AddEintrag(2, 1, nullptr);
+    for (int i = 0; i < 5; ++i) ber().AddEintrag(1, 2, nullptr);
+    ber().m_bAnzahlModus = true;
+    ber().m_nAktTag = 2;
+    ber().m_nAktStunde = 2;
+    const std::vector<std::pair<int, int>> zellen = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+    ber().Eingabe("3", zellen);
+    for (auto [tag, stunde] : zellen) EXPECT_EQ(ber().CountEintraege(tag, stunde), 3) << tag << '/' << stunde;
+    EXPECT_EQ(ber().GetEintrag(1, 1, 0)->m_pLehrer, m_Schule.hugo);  // deleting starts at the last
+    EXPECT_EQ(ber().m_nAktTag, 2);
+    EXPECT_EQ(ber().m_nAktStunde, 2);
+    EXPECT_TRUE(ber().m_bGeaendert);
+    ber().Eingabe("", zellen);
+    for (auto [tag, stunde] : zellen) EXPECT_EQ(ber().CountEintraege(tag, stunde), 0);
+}
+
+TEST_F(BereitschaftenTest, TypingATeacherStaffsTheCurrentEntryAndOtherTextClearsIt)
+{
+    ber().Build();
+    ber().ZelleGewaehlt(3, 2);  // day 2, period 3, no entry yet
+    ber().Eingabe("Maier", {{2, 3}});
+    ASSERT_EQ(ber().CountEintraege(2, 3), 1);
+    ber().ZelleGewaehlt(3, 2);
+    ASSERT_NE(ber().m_pAktEintrag, nullptr);
+    ber().Eingabe("Hugo", {{2, 3}});
+    EXPECT_EQ(ber().ZellenText(2, 3), "Hugo");
+    ber().Eingabe("Niemand", {{2, 3}});
+    EXPECT_EQ(ber().ZellenText(2, 3), "???");
+    EXPECT_NE(ber().m_pAktEintrag->m_nFlags & CBerEintrag::kGeaendert, 0);
+    EXPECT_EQ(ber().CountEintraege(2, 3), 1);
+
+    ber().Eingabe("Hugo", {{2, 3}});
+    ber().AddEintrag(2, 4, m_Schule.maier);
+    ber().LoescheLehrer({{2, 3}, {2, 5}});
+    EXPECT_EQ(ber().ZellenText(2, 3), "???");
+    EXPECT_EQ(ber().ZellenText(2, 4), "Maier");
+}
+
 }  // namespace
