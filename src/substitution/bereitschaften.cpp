@@ -381,6 +381,8 @@ void CBereitschaften::Optimieren()
 int CBereitschaften::Uebernehmen()
 {
     if (!m_bGeaendert && !m_bUebernahmeErzwungen) return -1;
+    // Without a stand-by subject there is no lesson to write into.
+    if (m_pFach == nullptr) return -1;
     if (CDbTabUser::HatRecht(kBerRecht, 0, 2) == 0 || CDbTabUser::CheckRecht(kBerRecht, 0) == 0) return -1;
     if (CDb::BeginAktion(kBerRecht, 0, 0) == 0) return -1;
 

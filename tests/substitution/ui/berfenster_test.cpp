@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -22,6 +19,7 @@
 #include "substitution/ui/bergrid.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "support/ui/gittertippen.h"
 
 namespace {
 
@@ -56,15 +54,7 @@ protected:
     }
     void Tippe(int zeile, int spalte, const char* text)
     {
-        CVSFlexGridEx& gitter = m_pGrid->Grid();
-        gitter.ZelleWaehlen(zeile, spalte);
-        gitter.EditCell();
-        auto* editor = qobject_cast<QLineEdit*>(gitter.Editor());
-        ASSERT_NE(editor, nullptr);
-        editor->setText(QString::fromUtf8(text));
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(editor, &enter);
-        QApplication::processEvents();
+        ASSERT_TRUE(gittertippen::Tippen(m_pGrid->Grid(), zeile, spalte, text));
     }
     std::string Zelle(int zeile, int spalte) const { return m_pGrid->Grid().GetTextMatrix(zeile, spalte); }
 
