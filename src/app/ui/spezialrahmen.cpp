@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QPointer>
 #include <QSplitter>
@@ -173,8 +174,21 @@ bool CSpezialRahmen::BerBefehl(int id)
         ber.LoadFromUnterricht();
         break;
     case kBerLoeschen:
+        // The form asks about all duties, the grid about the selected ones.
+        if (auto* form = findChild<CBerForm*>(); form != nullptr && form->isAncestorOf(QApplication::focusWidget())) {
+            ber.ClearAllLehrer([](int text) { return ShowMeldung(text, {}, 0, {}, 0, MB_YESNO) == IDYES; });
+            ber.RefreshZeilen();
+            break;
+        }
         if (grid != nullptr) grid->LehrerLoeschen();
         return true;
+    case kPaVorschlag: {
+        // The proposals for stand-by duties; an open window refreshes.
+        CAnsicht& vorschlag = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
+        vorschlag.m_cArt = 'B';
+        vorschlag.Open(0);
+        return true;
+    }
     default:
         return false;
     }
@@ -301,6 +315,7 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
 {
     if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
     if (m_Art.klasse == "CChildFrameBer" && (id == kBerOptimieren || id == kBerNeuanzeige || id == kBerLoeschen)) return true;
+    if (m_Art.klasse == "CChildFrameBer" && id == kPaVorschlag) return HatAnsichtsFensterOeffner(masktyp::kLv);
     if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
     if (m_Art.klasse == "CChildFramePA") {
         // The proposals open once their window is there.

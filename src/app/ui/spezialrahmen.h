@@ -58,7 +58,7 @@ private:
     // supervisions (view "Lv", kind 'P').
     void PaPanesVerbinden(CPaForm& form);
     bool PaVorschlag();
-    // The stand-by window: its commands 32045, 32073, 32100, and the close
+    // The stand-by window: its commands 32039, 32045, 32073, 32100, and the close
     // (transfer or question, then the model is emptied).
     bool BerBefehl(int id);
     void BereitschaftSchliessen();
