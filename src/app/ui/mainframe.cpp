@@ -608,6 +608,7 @@ void CMainFrame::BefehleRegistrieren()
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);
     m_Weg.Registrieren(30118, [](int) { PausenaufsichtFensterOeffnen(); });
+    m_Weg.Registrieren(30168, [](int) { BereitschaftFensterOeffnen(); });
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

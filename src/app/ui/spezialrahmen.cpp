@@ -1,12 +1,14 @@
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/detail/spezialart.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QPointer>
 #include <QSplitter>
@@ -19,6 +21,7 @@
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/meldung.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -33,12 +36,21 @@
 #include "model/untdatenbank.h"
 #include "substitution/padaten.h"
 #include "substitution/paeingabe.h"
+#include "substitution/bereitschaften.h"
+#include "substitution/ui/berform.h"
+#include "substitution/ui/bergrid.h"
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
 #include "views/ui/grid.h"
 
 
 namespace {
+
+// The stand-by window's commands.
+constexpr int kBerLoeschen = 32045;
+constexpr int kBerOptimieren = 32073;
+constexpr int kBerNeuanzeige = 32100;
+
 
 const std::vector<SSpezialArt>& SpezialArten()
 {
@@ -132,6 +144,56 @@ CSpezialRahmen::~CSpezialRahmen()
     }
     auto& offen = Spezial().offen;
     if (const auto it = offen.find(m_Art.klasse); it != offen.end() && it->second == this) offen.erase(it);
+    if (m_Art.klasse == "CChildFrameBer") BereitschaftSchliessen();
+}
+
+void CSpezialRahmen::BereitschaftSchliessen()
+{
+    // Split duties are written back without asking; other changes after
+    // the question.
+    CBereitschaften& ber = TheBereitschaften();
+    ber.m_fnNeuZeichnen = nullptr;
+    if (ber.m_bUebernahmeErzwungen) {
+        ber.Uebernehmen();
+    } else if (ber.m_bGeaendert && ShowMeldung(-(26151 * 100 + 1), {}, 0, {}, 0, MB_YESNO) == IDYES) {
+        ber.Uebernehmen();
+    }
+    SetBereitschaftTagFn({});
+    ber.Reset();
+}
+
+bool CSpezialRahmen::BerBefehl(int id)
+{
+    CBereitschaften& ber = TheBereitschaften();
+    auto* grid = findChild<CBerGrid*>();
+    switch (id) {
+    case kBerOptimieren:
+        ber.Optimieren();
+        break;
+    case kBerNeuanzeige:
+        ber.LoadFromUnterricht();
+        break;
+    case kBerLoeschen:
+        // The form asks about all duties, the grid about the selected ones.
+        if (auto* form = findChild<CBerForm*>(); form != nullptr && form->isAncestorOf(QApplication::focusWidget())) {
+            ber.ClearAllLehrer([](int text) { return ShowMeldung(text, {}, 0, {}, 0, MB_YESNO) == IDYES; });
+            ber.RefreshZeilen();
+            break;
+        }
+        if (grid != nullptr) grid->LehrerLoeschen();
+        return true;
+    case kPaVorschlag: {
+        // The proposals for stand-by duties; an open window refreshes.
+        CAnsicht& vorschlag = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
+        vorschlag.m_cArt = 'B';
+        vorschlag.Open(0);
+        return true;
+    }
+    default:
+        return false;
+    }
+    if (grid != nullptr) grid->Redraw();
+    return true;
 }
 
 std::string_view CSpezialRahmen::Klasse() const { return m_Art.klasse; }
@@ -232,7 +294,7 @@ bool CSpezialRahmen::PaVorschlag()
 
 bool CSpezialRahmen::BefehlAusfuehren(int id)
 {
-    if (m_Art.klasse == "CChildFrameBer" && BereitschaftNavigieren(id)) return true;
+    if (m_Art.klasse == "CChildFrameBer" && (BereitschaftNavigieren(id) || BerBefehl(id))) return true;
     if ((m_Art.klasse == "CChildFrameKalender" || m_Art.klasse == "CChildFrameKalTagText") && KalenderBefehl(*this, id)) {
         return true;
     }
@@ -252,6 +314,8 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
 std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
 {
     if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
+    if (m_Art.klasse == "CChildFrameBer" && (id == kBerOptimieren || id == kBerNeuanzeige || id == kBerLoeschen)) return true;
+    if (m_Art.klasse == "CChildFrameBer" && id == kPaVorschlag) return HatAnsichtsFensterOeffner(masktyp::kLv);
     if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
     if (m_Art.klasse == "CChildFramePA") {
         // The proposals open once their window is there.
@@ -319,6 +383,14 @@ int CSpezialRahmen::OnCreateClient()
                 continue;
             }
         }
+        if (pane == "CBerForm") {
+            widgets.push_back(std::make_unique<CBerForm>());
+            continue;
+        }
+        if (pane == "CBerGrid") {
+            widgets.push_back(std::make_unique<CBerGrid>());
+            continue;
+        }
         if (pane == "CPaForm") {
             widgets.push_back(std::make_unique<CPaForm>());
             continue;
@@ -341,6 +413,13 @@ int CSpezialRahmen::OnCreateClient()
     Spezial().offen[std::string(m_Art.klasse)] = this;
     KalenderPanesVerbinden(*this);
     if (auto* form = findChild<CPaForm*>(); form != nullptr) PaPanesVerbinden(*form);
+    if (auto* form = findChild<CBerForm*>(); form != nullptr) {
+        auto* grid = findChild<CBerGrid*>();
+        form->SetGrid(grid);
+        // The toolbar's element steps choose which duty of a cell is shown.
+        if (grid != nullptr) SetBereitschaftTagFn([grid](int n) { grid->Redraw(std::max(n, 1)); });
+        form->Start();
+    }
     return 1;
 }
 
@@ -391,6 +470,17 @@ CSpezialRahmen* VertretungFensterOeffnen() { return SpezialFensterOeffnen("CChil
 CSpezialRahmen* AnrechnungFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameAnrechnung"); }
 CSpezialRahmen* VPdlgFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameVPdlg"); }
 CSpezialRahmen* KbdFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameKbd"); }
+CSpezialRahmen* BereitschaftFensterOeffnen()
+{
+    // An open window comes to the top; a new one starts on a fresh model.
+    if (CSpezialRahmen* offen = CSpezialRahmen::Offen("CChildFrameBer")) {
+        SpezialNachVorn(*offen);
+        return offen;
+    }
+    TheBereitschaften().Build();
+    return SpezialFensterOeffnen("CChildFrameBer");
+}
+
 CSpezialRahmen* PausenaufsichtFensterOeffnen()
 {
     return PausenaufsichtOeffnen() ? SpezialFensterOeffnen("CChildFramePA") : nullptr;

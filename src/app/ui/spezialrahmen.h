@@ -58,6 +58,10 @@ private:
     // supervisions (view "Lv", kind 'P').
     void PaPanesVerbinden(CPaForm& form);
     bool PaVorschlag();
+    // The stand-by window: its commands 32039, 32045, 32073, 32100, and the close
+    // (transfer or question, then the model is emptied).
+    bool BerBefehl(int id);
+    void BereitschaftSchliessen();
     static constexpr int kPaVorschlag = 32039;
     static constexpr int kPaDrucken = 57607;
 
@@ -81,6 +85,8 @@ CSpezialRahmen* KbdFensterOeffnen();
 // The break supervisions (command 30118): needs a corridor (message 10130.1
 // otherwise) and prepares the supervision data first.
 CSpezialRahmen* PausenaufsichtFensterOeffnen();
+// Command 30168: the stand-by window (brought to the top when open).
+CSpezialRahmen* BereitschaftFensterOeffnen();
 // Argument 1: the focus-period planning, else the period planning.
 CSpezialRahmen* PerFinFensterOeffnen(int argument);
 // The other frames by class name ("CChildFrameBer", "CChildFramePA",

@@ -35,6 +35,7 @@
 #include "grid/gridkern.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "substitution/bereitschaften.h"
 #include "substitution/vertretung.h"
 #include "substitution/tavero.h"
 #include "views/ui/grid.h"
@@ -290,4 +291,31 @@ TEST_F(SpezialRahmenTest, BreakSupervisionKeepsItsTopPaneInTheViewAndOpensThePro
     TheDaten().SetAktElement(halle);
     m_pDoc->UpdateAllViews(nullptr, 4);
     EXPECT_EQ(ThePaPlan().m_pAktGang, hof);
+}
+
+TEST_F(SpezialRahmenTest, StandByWindowOpensByItsCommandAndAsksOnCloseAboutChanges)
+{
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(m_Frame.OnBefehl(30168));
+    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFrameBer");
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(Panes(*rahmen), (std::vector<std::string>{"CBerForm", "CBerGrid"}));
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Bereitschaften"));
+    // A new school has no stand-by subject.
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Kein Fach als Bereitschaftsfach gekennzeichnet");
+    // A second command brings the same window back.
+    EXPECT_TRUE(m_Frame.OnBefehl(30168));
+    EXPECT_EQ(Fenster(), 1);
+    EXPECT_TRUE(rahmen->BefehlFrei(32073).value_or(false));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(32073));
+
+    TheBereitschaften().AddEintrag(1, 1, nullptr);
+    TheBereitschaften().m_bGeaendert = true;
+    testenv::Meldungen().Clear();
+    delete rahmen;
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Bereitschaften in Unterricht übertragen");
+    EXPECT_TRUE(TheBereitschaften().Eintraege().empty());
+    TheBereitschaften().m_bGeaendert = false;
 }
