@@ -182,13 +182,20 @@ bool CKbdFenster::RemoveKurse(int index, std::vector<int> positionen)
     return true;
 }
 
-int CKbdFenster::SetMaximum(int index, int maximum)
+CBandBed* CKbdFenster::BedingungFuerZeile(int index)
 {
     auto& liste = TheBandBedingungen();
     while (index >= static_cast<int>(liste.size()) && NeueBedingung()) {
     }
-    if (index < 0 || index >= static_cast<int>(liste.size())) return 0;
-    CBandBed& bed = liste[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(liste.size())) return nullptr;
+    return &liste[static_cast<std::size_t>(index)];
+}
+
+int CKbdFenster::SetMaximum(int index, int maximum)
+{
+    CBandBed* gefunden = BedingungFuerZeile(index);
+    if (gefunden == nullptr) return 0;
+    CBandBed& bed = *gefunden;
     bed.m_nMaxKurse = static_cast<std::int16_t>(maximum);
     CDb::UpdateDb(bed, CDb::kModusAendern);
     return maximum >= static_cast<int>(bed.m_apKurse.size()) ? kMeldungMaximum : 0;
@@ -196,11 +203,9 @@ int CKbdFenster::SetMaximum(int index, int maximum)
 
 int CKbdFenster::SetVerknuepfung(int index, int nummer)
 {
-    auto& liste = TheBandBedingungen();
-    while (index >= static_cast<int>(liste.size()) && NeueBedingung()) {
-    }
-    if (index < 0 || index >= static_cast<int>(liste.size())) return 0;
-    CBandBed& bed = liste[static_cast<std::size_t>(index)];
+    CBandBed* gefunden = BedingungFuerZeile(index);
+    if (gefunden == nullptr) return 0;
+    CBandBed& bed = *gefunden;
     bed.m_nVerknuepftNr = static_cast<std::int16_t>(nummer);
     bed.m_pVerknuepft = FindByNummer(nummer);
     CDb::UpdateDb(bed, CDb::kModusAendern);

@@ -77,5 +77,8 @@ public:
 
 private:
     void LinksAuffrischen();
+    // The condition of the row index; the conditions up to it are made
+    // first. Null when none could be made.
+    CBandBed* BedingungFuerZeile(int index);
     int m_nAktuell = -1;
 };
