@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "courses/band_listen.h"
 #include "model/bandbedingung.h"
 #include "model/fa.h"
 #include "model/kurs.h"
@@ -38,6 +39,16 @@ void BandBedLinksAuffrischen()
 }
 
 }  // namespace
+
+std::string KbdPruefText(const CBandBed& bedingung, const CUnt* unt)
+{
+    if (unt == nullptr) return {};
+    for (const CUntFolg* band : FillModellBaender(0, unt, nullptr, 0)) {
+        std::string text = bedingung.DiagnoseText(*band, 0);
+        if (!text.empty()) return text;
+    }
+    return {};
+}
 
 void CKbdFenster::Reset()
 {

@@ -7,16 +7,22 @@
 // database queueing (action 9).
 
 #include <array>
+#include <string>
 #include <vector>
 
 class CBandBed;
 class CKla;
 class CKurs;
+class CUnt;
 
 // Every condition takes its courses from its keys and its link from the
 // linked number; then every condition after the first without courses goes
 // (after each rebuild of the course list).
 void BandBedingungenAufloesen();
+
+// The courses pane's test column: the first text the condition's test gives
+// for one of the model's bands holding the lesson; empty when all pass.
+[[nodiscard]] std::string KbdPruefText(const CBandBed& bedingung, const CUnt* unt);
 
 class CKbdFenster {
 public:

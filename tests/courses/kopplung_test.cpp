@@ -12,10 +12,12 @@
 #include "courses/kursschule.h"
 #include "grid/kurslistendienst.h"
 #include "model/bandbedingung.h"
+#include "model/daten.h"
 #include "model/kurs.h"
 #include "model/kursplanung.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
+#include "model/untfolg.h"
 #include "support/datenbankrecorder.h"
 
 namespace {
@@ -35,6 +37,7 @@ protected:
     void TearDown() override
     {
         m_Fenster.Reset();
+        TheDaten().m_apUntFolgen.clear();
         SetBandBedKurse(nullptr);
         SetKursListenDienst(nullptr);
         SetKursPlanungDienste(nullptr);
@@ -156,6 +159,27 @@ TEST_F(KbdFensterTest, RebuildingTheCourseListDropsConditionsWithoutCoursesButTh
     EXPECT_EQ(Nummern(), (std::vector<int>{1, 2}));
     EXPECT_EQ(TheBandBedingungen()[0].m_pVerknuepft, &TheBandBedingungen()[1]);
     EXPECT_EQ(TheBandBedingungen()[1].m_apKurse, (std::vector<CKurs*>{Kurs(m_pMa)}));
+}
+
+TEST_F(KbdFensterTest, TheTestColumnShowsTheFirstBandTheConditionFails)
+{
+    m_Fenster.SetAktuell(0);
+    m_Fenster.AddKurse({Kurs(m_pDe), Kurs(m_pMa), Kurs(m_pSp)});
+    m_Fenster.SetMaximum(0, 1);
+    auto& folgen = TheDaten().m_apUntFolgen;
+    folgen.push_back(std::make_unique<CUntFolg>(CUntFolg::kKursband));
+    folgen.back()->m_strName = "B1";
+    folgen.back()->m_apUnterrichte = {m_pSp};
+    folgen.push_back(std::make_unique<CUntFolg>(CUntFolg::kKursband));
+    folgen.back()->m_strName = "B2";
+    folgen.back()->m_apUnterrichte = {m_pDe, m_pMa};
+    const CBandBed& bed = TheBandBedingungen().front();
+    EXPECT_EQ(KbdPruefText(bed, m_pSp), "");
+    const std::string text = KbdPruefText(bed, m_pDe);
+    EXPECT_NE(text.find("B2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Zu viele Kurse"), std::string::npos) << text;
+    m_Fenster.SetMaximum(0, 2);
+    EXPECT_EQ(KbdPruefText(bed, m_pDe), "");
 }
 
 }  // namespace
