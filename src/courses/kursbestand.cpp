@@ -8,6 +8,7 @@
 #include "base/kennbuchstaben.h"
 #include "base/periodenzahl.h"
 #include "base/programm.h"
+#include "courses/kopplung_fenster.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
 #include "model/elementetext.h"
@@ -147,9 +148,7 @@ void CKursBestand::BuildKurse(KursListe* ziel, int periode)
     }
     if (global) {
         ++m_nGeneration;
-        // Gap: the coupling conditions keep their own course set once the
-        // condition window exists; until then each resolves its keys again.
-        for (CBandBed& bed : TheBandBedingungen()) bed.Resolve();
+        BandBedingungenAufloesen();
         unterrichte.ClearAenderung(CUntListe::kKurswahlen);
     }
 }

@@ -94,6 +94,9 @@ public:
     std::int16_t m_nVerknuepftNr = 0;       // 0 = none
     std::int16_t m_nNummer = 0;
     std::int16_t m_nMaxKurse = 0;           // per band; 0 = no limit
+    static constexpr std::uint8_t kGeloescht = 0x01;
+    std::uint8_t m_nFlags = 0;              // kGeloescht
+    std::int32_t m_nDbNummer = 0;           // identity in database mode; 0 = none yet
 
 private:
     int SummeImBand(const CUntFolg& band, const CUnt* zusaetzlich, std::vector<const CUnt*>& result) const;

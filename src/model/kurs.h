@@ -8,11 +8,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/band_teilopt.h"
+
 class CFa;
+class CKursBand;
 class CKla;
 class CLe;
 class CStudent;
@@ -25,7 +29,9 @@ public:
     static constexpr std::uint8_t kMoeglich = 0x02;      // a choice offers the course's lesson
     static constexpr std::uint8_t kImFach = 0x04;        // ... assigned to the course itself
     static constexpr std::uint8_t kFachMoeglich = 0x08;  // ... offers the course itself
+    static constexpr std::uint8_t kMarkiert = 0x10;      // marked (with kImBand: added from a band)
     static constexpr std::uint8_t kInListe = 0x20;       // in the second list (MarkKurseInListe)
+    static constexpr std::uint8_t kImBand = 0x40;        // fixed in a band
     // m_nFlags2 bits.
     static constexpr std::uint8_t kReserve = 0x01;       // a reserve course of a choice
 
@@ -64,6 +70,25 @@ public:
     // counted in `anzahl`.
     int CollectStudenten(int periode, const CKla* klasse, int jahrgang, std::string_view zeichen, int& anzahl,
                          std::vector<CStudent*>& alle, std::vector<CStudent*>& passende) const;
+    // The students of the lesson's list whose choice for the lesson and
+    // subject names exactly this lesson and subject; 0 without a list.
+    [[nodiscard]] int CountZugeordnete() const;
+
+    // ---- band slots (band_kursslots.cpp) ----
+    // The slot holding the band; -1 when absent.
+    [[nodiscard]] int IndexOfBand(const CKursBand* band) const;
+    // Puts the band (or an empty slot for null) into the first empty slot
+    // and books the course's hours and students on the band.
+    void SetBand(CKursBand* band);
+    // Empties the band's slot and gives the band's hours back.
+    void RemoveBand(CKursBand* band);
+    // Empty slots move to the end and go (never the first); a course with
+    // hours left whose first slot holds a band gets an empty slot in front.
+    void NormalizeBandSlots();
+    // The first band not deleted and not passed over; else the first slot.
+    [[nodiscard]] CKursBand* GetErstesBand() const;
+    // ---- end band slots ----
+
     // The class characters: empty when all are blank, the one character
     // when all are equal, else all joined by ", ".
     [[nodiscard]] std::string GetKlassenZeichen() const;
@@ -81,6 +106,9 @@ public:
     int m_nSchueler = 0;     // number of students
     int m_nMaxGruppe = 0;    // largest group; 0 = no limit
     int m_nMarke = 0;        // working mark
+    std::uint8_t m_nOffen = 0;  // weekly periods not yet planned in bands
+    std::vector<CKursBand*> m_apBandSlots;     // the bands it is placed in; empty slots null
+    std::optional<CTeilOptKurs> m_TeilOpt;     // the band planning's record, made on demand
 };
 
 // The number formed by the text's trailing digits (0 when none).

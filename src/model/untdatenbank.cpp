@@ -88,6 +88,12 @@ int CDb::UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int o
     return GetUntDbDienst()->UpdateDbObjekt(objekt, aktion, unterCode, modus, optionen);
 }
 
+int CDb::UpdateDb(CBandBed& bedingung, int modus)
+{
+    if (!IsUntDbModus()) return 0;
+    return GetUntDbDienst()->UpdateDbBandBed(bedingung, modus);
+}
+
 int CDb::UpdateDbListe(char art, int aktion, int modus, int optionen)
 {
     if (!IsUntDbModus()) return 0;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+class CBandBed;
 class CElement0;
 class CUnt;
 
@@ -51,6 +52,13 @@ public:
     virtual int UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int optionen)
     {
         (void)objekt, (void)aktion, (void)unterCode, (void)modus, (void)optionen;
+        return 0;
+    }
+    // Queues a change of a band condition (action 9): changed, new or
+    // deleted.
+    virtual int UpdateDbBandBed(CBandBed& bedingung, int modus)
+    {
+        (void)bedingung, (void)modus;
         return 0;
     }
     // Queues a change of a whole list (the elements of a kind letter), such as
@@ -137,6 +145,7 @@ public:
     static constexpr int kAktionAbsenzZeit = 15;
     static constexpr int kAktionLehrplan = 16;
     static constexpr int kAktionVertretung = 17;
+    static constexpr int kAktionBandBed = 9;  // a band condition
     static constexpr int kAktionKalTag = 18;  // a calendar day; sub-code 58 its day texts
     static constexpr int kAktionStudent = 103;
     static constexpr int kAktionElement = 150;
@@ -158,6 +167,8 @@ public:
     // (mode 1) of an element without element number is queued as a new
     // entry. An action code the queue does not know shows a message.
     static int UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen);
+    // Queues a change of a band condition (action 9).
+    static int UpdateDb(CBandBed& bedingung, int modus);
     // Queues a change of the calendar day.
     static int UpdateDbTag(int tag, int aktion, int unterCode, int modus, int optionen);
     // Queues a change of the whole list of a kind letter.

@@ -395,6 +395,8 @@ TEST_F(KursDiensteTest, BandConditionsFindTheirCoursesAndLinkedCondition)
     bedingungen[0].m_aTexte = {"MA", "D1", "D1"};
     bedingungen[0].m_nVerknuepftNr = 2;
     bedingungen[1].m_nNummer = 2;
+    bedingungen[1].m_aNummern = {12};  // a condition after the first without courses would go
+    bedingungen[1].m_aTexte = {"MA"};
     TheKursBestand().RebuildKurse();  // resolves the conditions
 
     CKursBestand& bestand = TheKursBestand();

@@ -3,7 +3,7 @@
 // lives, it records every queued change as (object, action code, mode); a
 // lesson is named "U" and its number, a calendar day "Tag" and its day
 // number ("/" and the sub-code when there is one), any other object by its
-// short name.
+// short name, a band condition "Bdg" and its number.
 // It reserves no lesson numbers. `darf` refuses every edit, `darfUnt` every
 // edit of an existing lesson; `ohneRecht` names the one right item the user
 // lacks.
@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/bandbedingung.h"
 #include "model/element0.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
@@ -38,6 +39,11 @@ public:
     int UpdateDbObjekt(CElement0& objekt, int aktion, int /*unterCode*/, int modus, int /*optionen*/) override
     {
         auftraege.emplace_back(objekt.m_strName, aktion, modus);
+        return 1;
+    }
+    int UpdateDbBandBed(CBandBed& bedingung, int modus) override
+    {
+        auftraege.emplace_back("Bdg" + std::to_string(bedingung.m_nNummer), CDb::kAktionBandBed, modus);
         return 1;
     }
     int UpdateDbTag(int tag, int aktion, int unterCode, int modus, int /*optionen*/) override

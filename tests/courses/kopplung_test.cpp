@@ -1,0 +1,185 @@
+// The band-condition window's edits: new conditions, courses in and out,
+// the maximum and the linked number, resolving after the course list was
+// rebuilt, and what the database queue receives.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "courses/kopplung_fenster.h"
+#include "courses/kursbestand.h"
+#include "courses/kursschule.h"
+#include "grid/kurslistendienst.h"
+#include "model/bandbedingung.h"
+#include "model/daten.h"
+#include "model/kurs.h"
+#include "model/kursplanung.h"
+#include "model/unt.h"
+#include "model/untdatenbank.h"
+#include "model/untfolg.h"
+#include "support/datenbankrecorder.h"
+
+namespace {
+
+class KbdFensterTest : public KursSchulTest {
+protected:
+    void SetUp() override
+    {
+        KursSchulTest::SetUp();
+        TheKursBestand().Clear();
+        KursPlanungAnmelden();
+        KursDiensteAnmelden();
+        m_pDe = &KursUnt(1, {{m_Schule.de, {m_Schule.k1a}, nullptr}});
+        m_pMa = &KursUnt(2, {{m_Schule.ma, {m_Schule.k1a}, nullptr}});
+        m_pSp = &KursUnt(3, {{m_Schule.sp, {m_Schule.k1a}, nullptr}});
+    }
+    void TearDown() override
+    {
+        m_Fenster.Reset();
+        TheDaten().m_apUntFolgen.clear();
+        SetBandBedKurse(nullptr);
+        SetKursListenDienst(nullptr);
+        SetKursPlanungDienste(nullptr);
+        TheKursBestand().Clear();
+        KursSchulTest::TearDown();
+    }
+    static CKurs* Kurs(CUnt* unt) { return kursplanung::FindKurs(unt, unt->m_apFa.front()); }
+    static std::vector<int> Nummern()
+    {
+        std::vector<int> nummern;
+        for (const CBandBed& bed : TheBandBedingungen()) nummern.push_back(bed.m_nNummer);
+        return nummern;
+    }
+    CKbdFenster m_Fenster;
+    CUnt* m_pDe = nullptr;
+    CUnt* m_pMa = nullptr;
+    CUnt* m_pSp = nullptr;
+};
+
+TEST_F(KbdFensterTest, ResetGivesTheWindowDefaultsAndEmptiesTheList)
+{
+    TheBandBedingungen().emplace_back().m_nNummer = 4;
+    CKbdFenster neues;  // a new window keeps the document's conditions
+    EXPECT_EQ(TheBandBedingungen().size(), 1U);
+    EXPECT_EQ(neues.m_aPosition, (std::array<int, 2>{5, 5}));
+    EXPECT_EQ(neues.m_aGroesse, (std::array<int, 2>{500, 500}));
+    EXPECT_EQ(neues.m_aPanes, (std::array<int, 3>{15, 300, 300}));
+    EXPECT_EQ(neues.m_nJahrgang, -3);
+    EXPECT_EQ(neues.GetAktuell(), nullptr);
+    neues.m_nJahrgang = 2;
+    neues.Reset();
+    EXPECT_EQ(neues.m_nJahrgang, -3);
+    EXPECT_TRUE(TheBandBedingungen().empty());
+}
+
+TEST_F(KbdFensterTest, TheEmptyLastRowMakesOneNewConditionNumberedAboveTheLargest)
+{
+    DatenbankRecorder db;
+    TheBandBedingungen().emplace_back().m_nNummer = 4;
+    TheBandBedingungen().back().m_aNummern = {1};
+    TheBandBedingungen().emplace_back().m_nNummer = 2;
+    TheBandBedingungen().back().m_aNummern = {2};
+    m_Fenster.SetAktuell(2);
+    EXPECT_EQ(Nummern(), (std::vector<int>{4, 2, 5}));
+    EXPECT_EQ(m_Fenster.GetAktuellIndex(), 2);
+    m_Fenster.SetAktuell(3);  // still empty: nothing more
+    EXPECT_EQ(Nummern(), (std::vector<int>{4, 2, 5}));
+    EXPECT_EQ(m_Fenster.GetAktuellIndex(), 2);
+    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Bdg5", 9, CDb::kModusNeu}}));
+
+    db.darf = 0;  // a refused edit adds nothing
+    TheBandBedingungen().back().m_aNummern = {3};
+    EXPECT_FALSE(m_Fenster.NeueBedingung());
+    EXPECT_EQ(TheBandBedingungen().size(), 3U);
+}
+
+TEST_F(KbdFensterTest, CoursesAreAddedOnceAndTheLastRemovedDeletesTheCondition)
+{
+    DatenbankRecorder db;
+    m_Fenster.SetAktuell(0);  // the empty row of an empty list
+    ASSERT_NE(m_Fenster.GetAktuell(), nullptr);
+    EXPECT_EQ(m_Fenster.GetAktuell()->m_nNummer, 1);
+    ASSERT_TRUE(m_Fenster.AddKurse({Kurs(m_pDe), Kurs(m_pMa)}));
+    ASSERT_TRUE(m_Fenster.AddKurse({Kurs(m_pMa)}));  // listed already
+    const CBandBed& bed = TheBandBedingungen().front();
+    EXPECT_EQ(bed.m_aNummern, (std::vector<std::uint16_t>{1, 2}));
+    EXPECT_EQ(bed.m_aTexte, (std::vector<std::string>{"DE", "MA"}));
+    EXPECT_EQ(bed.m_apKurse, (std::vector<CKurs*>{Kurs(m_pDe), Kurs(m_pMa)}));
+
+    EXPECT_TRUE(m_Fenster.RemoveKurse(0, {0, 7}));  // a position beyond the courses is passed over
+    EXPECT_EQ(TheBandBedingungen().front().m_aTexte, (std::vector<std::string>{"MA"}));
+    EXPECT_TRUE(m_Fenster.RemoveKurse(0, {0}));
+    EXPECT_TRUE(TheBandBedingungen().empty());
+    EXPECT_EQ(m_Fenster.GetAktuell(), nullptr);
+    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Bdg1", 9, CDb::kModusNeu},
+                                                                      {"Bdg1", 9, CDb::kModusAendern},
+                                                                      {"Bdg1", 9, CDb::kModusAendern},
+                                                                      {"Bdg1", 9, CDb::kModusAendern},
+                                                                      {"Bdg1", 9, CDb::kModusLoeschen}}));
+}
+
+TEST_F(KbdFensterTest, MaximumAndLinkedNumberAreKeptWithAWarning)
+{
+    m_Fenster.SetAktuell(0);
+    m_Fenster.AddKurse({Kurs(m_pDe), Kurs(m_pMa)});
+    struct Fall {
+        int maximum;
+        int meldung;
+    };
+    for (const Fall& fall : {Fall{3, 10102}, Fall{2, 10102}, Fall{1, 0}, Fall{0, 0}}) {
+        EXPECT_EQ(m_Fenster.SetMaximum(0, fall.maximum), fall.meldung) << fall.maximum;
+        EXPECT_EQ(TheBandBedingungen().front().m_nMaxKurse, fall.maximum);
+    }
+    EXPECT_EQ(m_Fenster.SetVerknuepfung(0, 7), 10104);
+    EXPECT_EQ(TheBandBedingungen().front().m_nVerknuepftNr, 7);
+    EXPECT_EQ(TheBandBedingungen().front().m_pVerknuepft, nullptr);
+    EXPECT_EQ(m_Fenster.SetVerknuepfung(0, 0), 0);
+
+    // A row below the list makes the conditions up to it; the link finds
+    // condition 2 once it exists and follows it when the list grows.
+    m_Fenster.SetVerknuepfung(0, 2);
+    m_Fenster.SetAktuell(1);
+    m_Fenster.AddKurse({Kurs(m_pSp)});
+    EXPECT_EQ(Nummern(), (std::vector<int>{1, 2}));
+    m_Fenster.ResolveAll();
+    EXPECT_EQ(TheBandBedingungen().front().m_pVerknuepft, &TheBandBedingungen()[1]);
+}
+
+TEST_F(KbdFensterTest, RebuildingTheCourseListDropsConditionsWithoutCoursesButTheFirst)
+{
+    for (int nummer : {1, 2, 3}) {
+        CBandBed& bed = TheBandBedingungen().emplace_back();
+        bed.m_nNummer = static_cast<std::int16_t>(nummer);
+        bed.m_aNummern = {static_cast<std::uint16_t>(nummer == 2 ? 2 : 9)};
+        bed.m_aTexte = {nummer == 2 ? "MA" : "XX"};
+        bed.m_nVerknuepftNr = 2;
+    }
+    TheKursBestand().RebuildKurse();
+    EXPECT_EQ(Nummern(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(TheBandBedingungen()[0].m_pVerknuepft, &TheBandBedingungen()[1]);
+    EXPECT_EQ(TheBandBedingungen()[1].m_apKurse, (std::vector<CKurs*>{Kurs(m_pMa)}));
+}
+
+TEST_F(KbdFensterTest, TheTestColumnShowsTheFirstBandTheConditionFails)
+{
+    m_Fenster.SetAktuell(0);
+    m_Fenster.AddKurse({Kurs(m_pDe), Kurs(m_pMa), Kurs(m_pSp)});
+    m_Fenster.SetMaximum(0, 1);
+    auto& folgen = TheDaten().m_apUntFolgen;
+    folgen.push_back(std::make_unique<CUntFolg>(CUntFolg::kKursband));
+    folgen.back()->m_strName = "B1";
+    folgen.back()->m_apUnterrichte = {m_pSp};
+    folgen.push_back(std::make_unique<CUntFolg>(CUntFolg::kKursband));
+    folgen.back()->m_strName = "B2";
+    folgen.back()->m_apUnterrichte = {m_pDe, m_pMa};
+    const CBandBed& bed = TheBandBedingungen().front();
+    EXPECT_EQ(KbdPruefText(bed, m_pSp), "");
+    const std::string text = KbdPruefText(bed, m_pDe);
+    EXPECT_NE(text.find("B2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Zu viele Kurse"), std::string::npos) << text;
+    m_Fenster.SetMaximum(0, 2);
+    EXPECT_EQ(KbdPruefText(bed, m_pDe), "");
+}
+
+}  // namespace
