@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "courses/lektjahr_fenster.h"
 #include "courses/lektjahr_wechsel.h"
 #include "courses/wahlschule.h"
 #include "model/kurs.h"
 #include "model/untliste.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -375,6 +377,61 @@ TEST_F(LektJahrTest, LessonMarksAreCarriedOutWithoutStudents)
     ASSERT_EQ(TheUntListe().GetCount(), anzahl + 1);
     // Lesson 13 holds 1a in its first place: the copy has 2a there and 1b.
     EXPECT_EQ(TheUntListe().GetUnt(anzahl)->m_apKla, (std::vector<CKla*>{neu, m_Schule.k1b}));
+}
+
+// The save road asks about pending marks while the window is open: Yes
+// carries them out, No drops the question; OK or Cancel pressed or nothing
+// pending ask nothing. Closing the window asks the same question.
+TEST_F(LektJahrTest, SavingAsksAboutPendingMarks)
+{
+    JahrWFensterAnmelden();
+    CJahrWFenster* fenster = GetJahrWFenster();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->m_aPane[CJahrWFenster::kPaneMitte], 300);
+    CStudent& eva = Student("Eva", vj);
+    struct Fall {
+        const char* name;
+        bool offen;
+        std::uint8_t bits;  // OK / Cancel
+        bool markieren;
+        int antwort;
+        std::size_t fragen;
+        bool ausgefuehrt;
+    };
+    const Fall faelle[] = {
+        {"yes", true, 0, true, IDYES, 1, true},
+        {"no", true, 0, true, IDNO, 1, false},
+        {"nothing pending", true, 0, false, IDYES, 0, false},
+        {"cancel pressed", true, CJahrWechsel::kAbbrechen, true, IDYES, 0, false},
+        {"ok pressed", true, CJahrWechsel::kOk, true, IDYES, 0, false},
+        {"closing asks, the save after it not", false, 0, true, IDYES, 1, true},
+    };
+    for (const Fall& f : faelle) {
+        eva.m_pKlasse = vj;
+        fenster->RahmenGeoeffnet();
+        CJahrWechsel& w = fenster->m_Wechsel;
+        w.Fill(Kurse(), {&eva});
+        w.SetKlassen(neu, vj);
+        if (f.markieren) w.MarkStudents(CJahrWechsel::kMarkeHochstufen, 0, 0);
+        w.m_nZustand |= f.bits;
+        testenv::Meldungen().Clear();
+        testenv::Meldungen().antwort = f.antwort;
+        if (!f.offen) fenster->RahmenGeschlossen();
+        JahrWVorDemSpeichern();
+        // (Carrying out recalculates the lessons, which may warn too.)
+        std::size_t fragen = 0;
+        for (const MeldungBox& box : testenv::Meldungen().boxes) {
+            if (box.text.find("vorgemerkten") == std::string::npos) continue;
+            ++fragen;
+            EXPECT_EQ(box.style & MB_YESNO, static_cast<unsigned>(MB_YESNO));
+        }
+        EXPECT_EQ(fragen, f.fragen) << f.name;
+        EXPECT_EQ(eva.m_pKlasse, f.ausgefuehrt ? neu : vj) << f.name;
+        EXPECT_FALSE(w.Hat(CJahrWechsel::kVorgemerkt)) << f.name;
+        fenster->RahmenGeschlossen();
+    }
+    testenv::Meldungen().Clear();
+    fenster->Grundstellung();
 }
 
 }  // namespace
