@@ -74,6 +74,26 @@ public:
     // part only) in pass 1, 2 or 3.
     void ApplyPair(CJahrWUnt& unt, CJahrWStudent* student, int pass);
 
+    // ---- Display and command state (lektjahr_anzeige.cpp) ----
+
+    // Commands of the window's toolbar.
+    static constexpr int kBefehlLoeschen = 31043;
+    static constexpr int kBefehlHochstufen = 31044;
+    static constexpr int kBefehlKopieren = 31045;
+    static constexpr int kBefehlZurueck = 31046;
+    // Whether the toolbar command is enabled: `recht` the user holds right
+    // 249; `gewaehlt` selected rows of the active grid, `zeile` the current
+    // row there.
+    [[nodiscard]] bool BefehlAktiv(int befehl, bool recht, std::size_t gewaehlt, std::size_t zeile) const;
+    // Per student row: the student's choice for the record's lesson and
+    // subject is linked to that lesson.
+    [[nodiscard]] std::vector<bool> StudentenMitKurs(const CJahrWUnt& unt) const;
+    // Per lesson row: the student has chosen the row's lesson and subject
+    // and is linked to it.
+    [[nodiscard]] std::vector<bool> KurseDesStudenten(const CJahrWStudent& student) const;
+    // The records of the record's lesson (the detail rows), in array order.
+    [[nodiscard]] std::vector<const CJahrWUnt*> GleicherUnterricht(const CJahrWUnt& unt) const;
+
     [[nodiscard]] bool Hat(std::uint8_t bits) const { return (m_nZustand & bits) != 0; }
 
     std::vector<CJahrWUnt> m_aUnt;

@@ -435,3 +435,61 @@ TEST_F(LektJahrTest, SavingAsksAboutPendingMarks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LektJahrTest, ToolbarCommandsFollowClassesSelectionAndRight)
+{
+    CStudent& eva = Student("Eva", vj);
+    CStudent& tom = Student("Tom", neu);
+    Fuellen({&eva, &tom});
+    const std::size_t z10 = Zeile(u10, m_Schule.de);
+    const std::size_t z12 = Zeile(u12, m_Schule.ma);
+    constexpr int D = CJahrWechsel::kBefehlLoeschen;
+    constexpr int H = CJahrWechsel::kBefehlHochstufen;
+    constexpr int K = CJahrWechsel::kBefehlKopieren;
+    constexpr int Z = CJahrWechsel::kBefehlZurueck;
+    CJahrWechsel& w = m_Wechsel;
+    // Lessons grid: lesson 12 (current class 1a) may be promoted, a deleted row not.
+    w.m_nAktivesGrid = 1;
+    EXPECT_TRUE(w.BefehlAktiv(H, true, 1, z10));
+    EXPECT_TRUE(w.BefehlAktiv(K, true, 1, z12));
+    for (int befehl : {D, H, K, Z}) EXPECT_FALSE(w.BefehlAktiv(befehl, false, 1, z10)) << befehl;
+    w.MarkLessons(CJahrWechsel::kMarkeLoeschen, z10, z10);
+    EXPECT_FALSE(w.BefehlAktiv(H, true, 1, z10));
+    EXPECT_FALSE(w.BefehlAktiv(K, true, 1, z10));
+    EXPECT_TRUE(w.BefehlAktiv(H, true, 2, z10));  // several rows: the rows are passed over one by one
+    EXPECT_TRUE(w.BefehlAktiv(Z, true, 1, z10));
+    // Students grid: copy never, promote only for a student of the previous class.
+    w.m_nAktivesGrid = 2;
+    EXPECT_FALSE(w.BefehlAktiv(K, true, 2, 0));
+    EXPECT_TRUE(w.BefehlAktiv(H, true, 1, 0));
+    EXPECT_FALSE(w.BefehlAktiv(H, true, 1, 1));
+    EXPECT_TRUE(w.BefehlAktiv(D, true, 1, 1));
+    // Without a previous class neither promote nor copy.
+    w.SetKlassen(neu, nullptr);
+    EXPECT_FALSE(w.BefehlAktiv(H, true, 2, 0));
+    w.m_nAktivesGrid = 1;
+    EXPECT_FALSE(w.BefehlAktiv(K, true, 2, 0));
+}
+
+TEST_F(LektJahrTest, HighlightsAndDetailRowsFollowTheCurrentRecord)
+{
+    CStudent& eva = Student("Eva", vj);
+    CStudent& max = Student("Max", vj);
+    Waehle(eva, {{u11, m_Schule.ma}}, u11, m_Schule.ma);
+    Waehle(max, {{u11, m_Schule.ma}});  // chosen, not linked
+    Fuellen({&eva, &max});
+    const CJahrWUnt& ma = Satz(u11, m_Schule.ma);
+    EXPECT_EQ(m_Wechsel.StudentenMitKurs(ma), (std::vector<bool>{true, false}));
+    EXPECT_EQ(m_Wechsel.StudentenMitKurs(Satz(u11, m_Schule.de)), (std::vector<bool>{false, false}));
+    std::vector<bool> erwartet(m_Wechsel.m_apUntZeilen.size(), false);
+    erwartet[Zeile(u11, m_Schule.ma)] = true;
+    EXPECT_EQ(m_Wechsel.KurseDesStudenten(*m_Wechsel.m_apStudentZeilen[0]), erwartet);
+    const auto detail = m_Wechsel.GleicherUnterricht(ma);
+    ASSERT_EQ(detail.size(), 2U);
+    EXPECT_EQ(detail[0]->m_pFa, m_Schule.de);
+    EXPECT_EQ(detail[1]->m_pFa, m_Schule.ma);
+}
+
+}  // namespace
