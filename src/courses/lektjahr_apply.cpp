@@ -12,15 +12,6 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 
-namespace {
-
-bool LektJahrHatKlasse(const std::vector<CKla*>& klassen, const CKla* kla)
-{
-    return kla != nullptr && std::find(klassen.begin(), klassen.end(), kla) != klassen.end();
-}
-
-}  // namespace
-
 void CJahrWechsel::Apply(int flags, const std::function<void(bool)>& schliessschutz)
 {
     const bool mitFenstern = (flags & kOhneFenster) == 0;
@@ -93,8 +84,8 @@ void CJahrWechsel::ApplyPair(CJahrWUnt& l, CJahrWStudent* s, int pass)
     if (s == nullptr || s->m_pStudent == nullptr || l.m_pUnt == nullptr) return;
     CStudent& student = *s->m_pStudent;
     CUnt* unt = l.m_pUnt;
-    const bool a = LektJahrHatKlasse(l.m_apVorher, student.m_pKlasse);
-    const bool b = s->m_pZiel != nullptr && LektJahrHatKlasse(l.m_apPlan, s->m_pZiel);
+    const bool a = JahrWHatKlasse(l.m_apVorher, student.m_pKlasse);
+    const bool b = s->m_pZiel != nullptr && JahrWHatKlasse(l.m_apPlan, s->m_pZiel);
     if ((!a && !b && pass != 3) || student.IsGeloescht()) return;
     if (s->Hat(CJahrWStudent::kLoeschen)) {
         student.ClearWahlen(CStudent::kWahlenAlle);
@@ -119,9 +110,9 @@ void CJahrWechsel::ApplyPair(CJahrWUnt& l, CJahrWStudent* s, int pass)
     case 2:
         if (!c && !l.Hat(CJahrWUnt::kLoeschen)) {
             CKla* k = s->m_pZiel != nullptr ? s->m_pZiel : student.m_pKlasse;
-            if (l.Hat(CJahrWUnt::kKopieren) && LektJahrHatKlasse(unt->m_apKla, k)) {
+            if (l.Hat(CJahrWUnt::kKopieren) && JahrWHatKlasse(unt->m_apKla, k)) {
                 student.ChangeKursEintraege(unt, l.m_pFa, 4);
-            } else if (LektJahrHatKlasse(l.m_apPlan, k)) {
+            } else if (JahrWHatKlasse(l.m_apPlan, k)) {
                 student.ChangeKursEintraege(l.m_pKopie != nullptr ? l.m_pKopie : unt, l.m_pFa, 4);
             }
         }

@@ -6,6 +6,11 @@
 #include "model/student.h"
 #include "model/unt.h"
 
+bool JahrWHatKlasse(const std::vector<CKla*>& klassen, const CKla* kla)
+{
+    return kla != nullptr && std::find(klassen.begin(), klassen.end(), kla) != klassen.end();
+}
+
 std::string JahrWKlassenName(const CKla* kla)
 {
     return kla != nullptr ? kla->m_strName : std::string();

@@ -72,5 +72,7 @@ public:
     CKla* m_pZiel = nullptr;  // the class the student is promoted to
 };
 
+// The class (not null) stands in the list.
+[[nodiscard]] bool JahrWHatKlasse(const std::vector<CKla*>& klassen, const CKla* kla);
 // The class's short name, empty for null.
 [[nodiscard]] std::string JahrWKlassenName(const CKla* kla);

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool LektJahrEnthaelt(const std::vector<CKla*>& klassen, const CKla* kla)
-{
-    return kla != nullptr && std::find(klassen.begin(), klassen.end(), kla) != klassen.end();
-}
-
 // The planned list's entry at the class's position in the lesson's classes.
 CKla* LektJahrGeplantBei(const CJahrWUnt& unt, const CKla* kla)
 {
@@ -122,13 +117,13 @@ void CJahrWechsel::BuildLessonRows()
         unt.m_pGeplant = nullptr;
         if (m_pNeu == nullptr) continue;
         bool gelistet = false;
-        if (LektJahrEnthaelt(unt.m_apKurs, m_pNeu)) {
+        if (JahrWHatKlasse(unt.m_apKurs, m_pNeu)) {
             unt.m_pSchonNeu = m_pNeu;
             unt.m_pAktuell = m_pNeu;
             unt.m_pGeplant = LektJahrGeplantBei(unt, m_pNeu);
             gelistet = true;
         }
-        if (LektJahrEnthaelt(unt.m_apKurs, m_pVorjahr)) {
+        if (JahrWHatKlasse(unt.m_apKurs, m_pVorjahr)) {
             unt.m_pAktuell = m_pVorjahr;
             unt.m_pGeplant = LektJahrGeplantBei(unt, m_pVorjahr);
             gelistet = true;
@@ -193,7 +188,7 @@ void CJahrWechsel::MarkLessons(int flags, std::size_t von, std::size_t bis)
         CJahrWUnt& unt = *m_apUntZeilen[i];
         if (kopieren || hochstufen) {
             const auto& klassen = unt.m_pUnt->m_apKla;
-            const bool beide = LektJahrEnthaelt(klassen, m_pVorjahr) && LektJahrEnthaelt(klassen, m_pNeu);
+            const bool beide = JahrWHatKlasse(klassen, m_pVorjahr) && JahrWHatKlasse(klassen, m_pNeu);
             if (m_pVorjahr == nullptr || unt.m_pAktuell != m_pVorjahr || unt.Hat(CJahrWUnt::kLoeschen) || beide) {
                 continue;
             }
