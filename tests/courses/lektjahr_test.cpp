@@ -336,6 +336,9 @@ TEST_F(LektJahrTest, CarryingOutPromotionDeletionAndDeletedStudents)
     CStudent& udo = Student("Udo", vj);
     Waehle(eva, {{u11, m_Schule.de}, {nullptr, m_Schule.sp}}, u11, m_Schule.de);
     Waehle(max, {{u10, m_Schule.de}}, u10, m_Schule.de);
+    // An open maths choice of Max: linked to the promoted maths course.
+    CWal& offen = Waehle(max, {{nullptr, m_Schule.ma}});
+    offen.m_pFa = m_Schule.ma;
     Waehle(udo, {{u10, m_Schule.de}}, u10, m_Schule.de);
     Fuellen({&eva, &max, &udo});
     const std::size_t zeile11 = Zeile(u11, m_Schule.ma);
@@ -354,9 +357,12 @@ TEST_F(LektJahrTest, CarryingOutPromotionDeletionAndDeletedStudents)
     ASSERT_EQ(eva.m_apWahlen.size(), 1U);
     EXPECT_EQ(eva.m_apWahlen.front()->m_pKurs, u11);
     EXPECT_EQ(eva.m_apWahlen.front()->m_aEintraege.size(), 1U);
-    // Max's course was deleted: the choice is released.
     EXPECT_EQ(max.m_pKlasse, neu);
-    EXPECT_TRUE(max.m_apWahlen.empty() || max.m_apWahlen.front()->m_pKurs == nullptr);
+    // The German choice lost its deleted course and, left without an
+    // alternative, went; the open maths choice is linked.
+    ASSERT_EQ(max.m_apWahlen.size(), 1U);
+    EXPECT_EQ(max.m_apWahlen[0]->m_pKurs, u11);
+    EXPECT_EQ(max.m_apWahlen[0]->m_aEintraege.front().m_pKurs, u11);
     EXPECT_TRUE(udo.IsGeloescht());
     EXPECT_TRUE(udo.m_apWahlen.empty());
     EXPECT_EQ(udo.m_pKlasse, vj);
@@ -369,14 +375,38 @@ TEST_F(LektJahrTest, LessonMarksAreCarriedOutWithoutStudents)
     m_Wechsel.MarkLessons(CJahrWechsel::kMarkeHochstufen, zeile10, zeile10);
     const std::size_t zeile13 = Zeile(u13, m_Schule.de);
     m_Wechsel.MarkLessons(CJahrWechsel::kMarkeKopieren, zeile13, zeile13);
+    // Two courses of one lesson marked for copying give one copy.
+    const std::size_t zeile11 = Zeile(u11, m_Schule.ma);
+    m_Wechsel.MarkLessons(CJahrWechsel::kMarkeKopieren, zeile11, zeile11);
     const int anzahl = TheUntListe().GetCount();
     std::vector<bool> schutz;
     m_Wechsel.Apply(0, [&schutz](bool an) { schutz.push_back(an); });
     EXPECT_EQ(schutz, (std::vector<bool>{true, false}));
     EXPECT_EQ(u10->m_apKla, std::vector<CKla*>{neu});
-    ASSERT_EQ(TheUntListe().GetCount(), anzahl + 1);
+    ASSERT_EQ(TheUntListe().GetCount(), anzahl + 2);
+    EXPECT_EQ(TheUntListe().GetUnt(anzahl)->m_apKla, std::vector<CKla*>{neu});
+    EXPECT_EQ(u11->m_apKla, std::vector<CKla*>{vj});
     // Lesson 13 holds 1a in its first place: the copy has 2a there and 1b.
-    EXPECT_EQ(TheUntListe().GetUnt(anzahl)->m_apKla, (std::vector<CKla*>{neu, m_Schule.k1b}));
+    EXPECT_EQ(TheUntListe().GetUnt(anzahl + 1)->m_apKla, (std::vector<CKla*>{neu, m_Schule.k1b}));
+    for (const CJahrWUnt& r : m_Wechsel.m_aUnt) {
+        if (r.m_pUnt == u11) EXPECT_EQ(r.m_pKopie, TheUntListe().GetUnt(anzahl));
+    }
+}
+
+TEST_F(LektJahrTest, StudentMarksAreCarriedOutWithoutCourses)
+{
+    CStudent& eva = Student("Eva", vj);
+    CStudent& udo = Student("Udo", vj);
+    Waehle(eva, {{nullptr, m_Schule.de}});
+    m_Wechsel.Fill({}, {&eva, &udo});
+    m_Wechsel.SetKlassen(neu, vj);
+    m_Wechsel.MarkStudents(CJahrWechsel::kMarkeHochstufen, 0, 0);
+    m_Wechsel.MarkStudents(CJahrWechsel::kMarkeLoeschen, 1, 1);
+    m_Wechsel.Apply(CJahrWechsel::kOhneFenster);
+    EXPECT_EQ(eva.m_pKlasse, neu);
+    // The choice without any course is dropped.
+    EXPECT_TRUE(eva.m_apWahlen.empty());
+    EXPECT_TRUE(udo.IsGeloescht());
 }
 
 // The save road asks about pending marks while the window is open: Yes
