@@ -12,6 +12,7 @@
 
 #include "courses/lektjahr_daten.h"
 
+class CGridKern;
 class CKla;
 class CKurs;
 class CStudent;
@@ -93,6 +94,19 @@ public:
     [[nodiscard]] std::vector<bool> KurseDesStudenten(const CJahrWStudent& student) const;
     // The records of the record's lesson (the detail rows), in array order.
     [[nodiscard]] std::vector<const CJahrWUnt*> GleicherUnterricht(const CJahrWUnt& unt) const;
+
+    // The colours of the two grids (0x00BBGGRR).
+    static constexpr std::uint32_t kFarbeNormal = 0xFFFFFF;
+    static constexpr std::uint32_t kFarbeAenderung = 0x80FF80;
+    static constexpr std::uint32_t kFarbeLoeschung = 0xC0C0FF;
+    static constexpr std::uint32_t kFarbeHervorhebung = 0xFFFFC8;
+    [[nodiscard]] static std::uint32_t Farbe(EJahrWFarbe farbe);
+    // The lessons grid: two heading rows, subject, lesson number and the
+    // two class columns of every lesson row (lektjahr_raster.cpp).
+    void FillLessonGrid(CGridKern& grid) const;
+    // The students grid: two heading rows, the name and the two class
+    // columns of every student row.
+    void FillStudentGrid(CGridKern& grid) const;
 
     [[nodiscard]] bool Hat(std::uint8_t bits) const { return (m_nZustand & bits) != 0; }
 

@@ -11,6 +11,8 @@
 #include "courses/lektjahr_fenster.h"
 #include "courses/lektjahr_wechsel.h"
 #include "courses/wahlschule.h"
+#include "grid/gridkern.h"
+#include "grid/gridwert.h"
 #include "model/kurs.h"
 #include "model/untliste.h"
 #include "support/testenv.h"
@@ -520,6 +522,76 @@ TEST_F(LektJahrTest, HighlightsAndDetailRowsFollowTheCurrentRecord)
     ASSERT_EQ(detail.size(), 2U);
     EXPECT_EQ(detail[0]->m_pFa, m_Schule.de);
     EXPECT_EQ(detail[1]->m_pFa, m_Schule.ma);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LektJahrTest, GridsShowHeadingsMergedChangesAndColours)
+{
+    CStudent& eva = Student("Eva", vj);
+    eva.m_strLangname = "Eva Ernst";
+    CStudent& tom = Student("Tom", vj);
+    Fuellen({&eva, &tom});
+    const std::size_t z10 = Zeile(u10, m_Schule.de);
+    const std::size_t z13 = Zeile(u13, m_Schule.de);
+    m_Wechsel.MarkLessons(CJahrWechsel::kMarkeHochstufen, z10, z10);
+    m_Wechsel.MarkLessons(CJahrWechsel::kMarkeKopieren, z13, z13);
+    const std::size_t z11 = Zeile(u11, m_Schule.de);
+    m_Wechsel.MarkLessons(CJahrWechsel::kMarkeLoeschen, z11, z11);
+    m_Wechsel.MarkStudents(CJahrWechsel::kMarkeHochstufen, 0, 0);
+    m_Wechsel.MarkStudents(CJahrWechsel::kMarkeLoeschen, 1, 1);
+
+    CGridKern g;
+    m_Wechsel.FillLessonGrid(g);
+    ASSERT_EQ(g.GetRows(), 2 + static_cast<int>(m_Wechsel.m_apUntZeilen.size()));
+    const auto farbeIn = [](const CGridKern& k, int z, int s) {
+        return static_cast<std::uint32_t>(k.GetCell(grid::Zelle::Hintergrund, z, s, z, s).AlsInt());
+    };
+    const auto farbe = [&](int z, int s) { return farbeIn(g, z, s); };
+    EXPECT_EQ(g.GetTextMatrix(0, 3), "Unterricht");
+    EXPECT_TRUE(g.GetMergeRow(0));
+    EXPECT_EQ(g.GetTextMatrix(1, 0), "Fach");
+    EXPECT_EQ(g.GetTextMatrix(1, 2), "1a Vorj.-Kl.");
+    EXPECT_EQ(g.GetTextMatrix(1, 3), "2a Klasse");
+    const int r10 = 2 + static_cast<int>(z10);
+    EXPECT_EQ(g.GetTextMatrix(r10, 0), "DE");
+    EXPECT_EQ(g.GetTextMatrix(r10, 1), "10");
+    EXPECT_EQ(g.GetTextMatrix(r10, 2), "(1a)   ->   2a");
+    EXPECT_EQ(g.GetTextMatrix(r10, 3), "(1a)   ->   2a");
+    EXPECT_TRUE(g.GetMergeRow(r10));
+    EXPECT_EQ(farbe(r10, 3), CJahrWechsel::kFarbeAenderung);
+    EXPECT_EQ(g.GetTextMatrix(2 + static_cast<int>(z13), 2), "1a   ->   2a");
+    const int r11 = 2 + static_cast<int>(z11);
+    EXPECT_EQ(g.GetTextMatrix(r11, 2), "1a");
+    EXPECT_FALSE(g.GetMergeRow(r11));
+    EXPECT_EQ(farbe(r11, 2), CJahrWechsel::kFarbeLoeschung);
+    // Lesson 12 already holds 2a: plain texts, white.
+    const int r12 = 2 + static_cast<int>(Zeile(u12, m_Schule.ma));
+    EXPECT_EQ(g.GetTextMatrix(r12, 2), "1a");
+    EXPECT_EQ(g.GetTextMatrix(r12, 3), "2a");
+    EXPECT_NE(farbe(r12, 2), CJahrWechsel::kFarbeLoeschung);
+
+    CGridKern st;
+    m_Wechsel.FillStudentGrid(st);
+    ASSERT_EQ(st.GetRows(), 4);
+    EXPECT_EQ(st.GetTextMatrix(0, 0), "Studenten");
+    EXPECT_EQ(st.GetTextMatrix(1, 0), "Student");
+    EXPECT_EQ(st.GetTextMatrix(2, 0), "Eva Eva Ernst");
+    EXPECT_EQ(st.GetTextMatrix(2, 2), "(1a)   ->   2a");
+    EXPECT_EQ(st.GetTextMatrix(3, 1), "1a");
+    EXPECT_EQ(farbeIn(st, 3, 0), CJahrWechsel::kFarbeLoeschung);
+    EXPECT_EQ(farbeIn(st, 2, 1), CJahrWechsel::kFarbeAenderung);
+
+    // Refilled after the marks are undone: the merge and the colours go.
+    m_Wechsel.MarkLessons(CJahrWechsel::kMarkeZurueck, 0, m_Wechsel.m_apUntZeilen.size() - 1);
+    m_Wechsel.FillLessonGrid(g);
+    EXPECT_FALSE(g.GetMergeRow(r10));
+    EXPECT_EQ(g.GetTextMatrix(r10, 2), "1a");
+    EXPECT_EQ(g.GetTextMatrix(r10, 3), "");
+    EXPECT_EQ(farbe(r10, 3), CJahrWechsel::kFarbeNormal);
+    EXPECT_EQ(farbe(r11, 2), CJahrWechsel::kFarbeNormal);
 }
 
 }  // namespace
