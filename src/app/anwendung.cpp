@@ -17,6 +17,7 @@
 #include "calendar/fensterperfin.h"
 #include "calendar/periodendatei.h"
 #include "courses/kursbestand.h"
+#include "courses/lektjahr_fenster.h"
 #include "courses/kursdaten_refresh.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
@@ -176,6 +177,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
+    JahrWFensterAnmelden();
     PerFinDiensteAnmelden();
     KursPlanungAnmelden();
     KursDatenAnmelden();

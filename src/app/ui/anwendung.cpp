@@ -39,6 +39,7 @@
 #include "app/ui/splash.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
+#include "courses/lektjahr_fenster.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/fortschrittdlg.h"
@@ -367,6 +368,11 @@ std::string CAnwendungUi::GetDruckKopfText(int nr) const
 {
     const CDruckKopfFuss& kopf = TheDruckKopfFuss();
     return nr == 1 ? kopf.m_strSchule : nr == 2 ? kopf.m_strSchule2 : std::string();
+}
+
+void CAnwendungUi::VorDemSpeichern()
+{
+    JahrWVorDemSpeichern();
 }
 
 void CAnwendungUi::RahmenSchliessen(CHDoc& doc)

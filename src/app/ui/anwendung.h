@@ -70,6 +70,8 @@ public:
     void FortschrittSetzen(std::int64_t position, std::string_view text) override;
     void FortschrittSchliessen(bool feld) override;
     void RahmenSchliessen(CHDoc& doc) override;
+    // Before a save: the course-year change asks about its pending marks.
+    void VorDemSpeichern() override;
     // The stores of the subsystems above the model: the chain analysis
     // stops, waits for its worker and forgets its chains.
     void DatenLeeren() override;
