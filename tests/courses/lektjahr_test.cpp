@@ -391,7 +391,9 @@ TEST_F(LektJahrTest, LessonMarksAreCarriedOutWithoutStudents)
     // Lesson 13 holds 1a in its first place: the copy has 2a there and 1b.
     EXPECT_EQ(TheUntListe().GetUnt(anzahl + 1)->m_apKla, (std::vector<CKla*>{neu, m_Schule.k1b}));
     for (const CJahrWUnt& r : m_Wechsel.m_aUnt) {
-        if (r.m_pUnt == u11) EXPECT_EQ(r.m_pKopie, TheUntListe().GetUnt(anzahl));
+        if (r.m_pUnt == u11) {
+            EXPECT_EQ(r.m_pKopie, TheUntListe().GetUnt(anzahl));
+        }
     }
 }
 

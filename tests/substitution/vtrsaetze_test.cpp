@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/ascizeilen.h"
+#include "calendar/absenztag.h"
 #include "model/absenzgrund.h"
 #include "model/vertretungsdatei.h"
 #include "model/vertretungsdienste.h"
