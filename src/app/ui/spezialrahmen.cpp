@@ -22,6 +22,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "calendar/ui/perfinansicht.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "views/ansicht.h"
@@ -327,6 +328,12 @@ int CSpezialRahmen::OnCreateClient()
             widgets.push_back(std::make_unique<CPaGrid>());
             continue;
         }
+        if (m_Art.klasse == "CChildFramePerFin") {
+            if (std::unique_ptr<QWidget> planung = PerFinPane(pane, m_cVariante == '1' ? 1 : 0)) {
+                widgets.push_back(std::move(planung));
+                continue;
+            }
+        }
         if (std::unique_ptr<QWidget> kalender = KalenderPane(pane)) {
             widgets.push_back(std::move(kalender));
             continue;
@@ -340,6 +347,7 @@ int CSpezialRahmen::OnCreateClient()
     if (m_Art.klasse == "CChildFrameVtr" && light) GetSplitter()->widget(0)->hide();
     Spezial().offen[std::string(m_Art.klasse)] = this;
     KalenderPanesVerbinden(*this);
+    PerFinPanesVerbinden(*this);
     if (auto* form = findChild<CPaForm*>(); form != nullptr) PaPanesVerbinden(*form);
     return 1;
 }
@@ -398,7 +406,7 @@ CSpezialRahmen* PausenaufsichtFensterOeffnen()
 
 CSpezialRahmen* PerFinFensterOeffnen(int argument)
 {
-    CSpezialRahmen* rahmen = SpezialFensterOeffnen("CChildFramePerFin");
+    CSpezialRahmen* rahmen = SpezialFensterOeffnen("CChildFramePerFin", argument == 1 ? '1' : '0');
     // Focus-period planning has its own title.
     if (rahmen != nullptr && argument == 1) rahmen->setWindowTitle(QtText(LinguaText(71170, 1)));
     return rahmen;
