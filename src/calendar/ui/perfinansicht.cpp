@@ -21,14 +21,17 @@
 #include "calendar/perfinelementtabelle.h"
 #include "calendar/perfinzeile.h"
 #include "grid/gridcodes.h"
+#include "grid/ui/elementauswahldlg.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
+#include "model/elementptrliste.h"
 #include "model/untdatenbank.h"
 
 namespace {
 
+constexpr short kPerFinF5 = 116;
 constexpr int kPerFinLinks = 1;   // column alignment: left
 constexpr int kPerFinRechts = 7;  // column alignment: right
 
@@ -77,6 +80,23 @@ void PerFinGridGrundform(CVSFlexGridEx& grid, int zeilen, int spalten, int einge
     grid.SetExplorerBar(1);
 }
 
+// The element selection offering only the elements of the visible rows.
+class CPerFinElementWahlDlg final : public CElementAuswahlDlg {
+public:
+    CPerFinElementWahlDlg(CElementPtrListe& auswahl, const std::vector<CElement*>& angebot, QWidget* parent)
+        : CElementAuswahlDlg(auswahl, 0, parent), m_Angebot(angebot)
+    {
+    }
+    bool FilterElement(CElement& element) override
+    {
+        return std::find(m_Angebot.begin(), m_Angebot.end(), &element) != m_Angebot.end() &&
+               CElementAuswahlDlg::FilterElement(element);
+    }
+
+private:
+    const std::vector<CElement*>& m_Angebot;
+};
+
 }  // namespace
 
 // ---- lesson table ----
@@ -113,6 +133,15 @@ CPerFinLDlg::CPerFinLDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
         abbrechen = abbrechen || neueZeile < kErsteZeile || neueSpalte <= CPerFinTabelle::kSpalteStudenten;
     });
     connect(m_pGrid, &CVSFlexGrid::nachBearbeiten, this, &CPerFinLDlg::NachBearbeiten);
+    connect(m_pGrid, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
+        if (taste == grid::kTasteEntf) TextAnwenden({});
+        if (taste == kPerFinF5) m_Fenster.AnzeigeAufbauen();
+    });
+    m_fnElementWahl = [this](CElementPtrListe& auswahl, const std::vector<CElement*>& angebot) {
+        auswahl.m_apElemente = angebot;
+        CPerFinElementWahlDlg dlg(auswahl, angebot, this);
+        return dlg.exec() == QDialog::Accepted;
+    };
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] {
         const int zeile = m_pGrid->GetMouseRow();
         const int spalte = m_pGrid->GetMouseCol();
@@ -128,6 +157,8 @@ CPerFinLDlg::CPerFinLDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
         if (m_pRechts != nullptr) m_pRechts->Aktualisieren();
     });
 }
+
+CPerFinLDlg::~CPerFinLDlg() { CDbTabUser::ResetRecht(); }
 
 void CPerFinLDlg::OnInitialUpdate()
 {
@@ -321,10 +352,21 @@ bool CPerFinLDlg::BefehlAusfuehren(int id)
         break;
     case kFilterLoeschen:
         m_Tabelle.FilterLoeschen();
+        m_pGrid->ClearPictures(0, 1, 0, CPerFinTabelle::kSpalteStudenten);
         for (int s = 1; s <= CPerFinTabelle::kSpalteStudenten; ++s) m_pGrid->SetTextMatrix(0, s, {});
         Aktualisieren();
         break;
-    default: return false;
+    case kFilterRechts: {
+        const char art = m_pRechts != nullptr ? m_pRechts->GetArt() : ' ';
+        if (art == 'K' || art == 'L' || art == 'R' || art == 'T') Filtern(art);
+        break;
+    }
+    default:
+        if (id >= kFilterErster && id <= kFilterLetzter) {
+            Filtern("FKLRT"[id - kFilterErster]);
+            break;
+        }
+        return false;
     }
     if (meldung != 0) ShowMeldung(meldung);
     return true;
@@ -343,9 +385,32 @@ std::optional<bool> CPerFinLDlg::BefehlFrei(int id) const
     case kLoeschenS:
     case kAusPlanung:
     case kAufeinander: return ab;
-    case kFilterLoeschen: return true;
-    default: return std::nullopt;
+    case kFilterLoeschen:
+    case kFilterRechts: return true;
+    default:
+        if (id >= kFilterErster && id <= kFilterLetzter) return true;
+        return std::nullopt;
     }
+}
+
+void CPerFinLDlg::Filtern(char art)
+{
+    const std::optional<std::vector<CElement*>> angebot = m_Tabelle.FilterElemente(art);
+    if (!angebot.has_value()) return;
+    CElementPtrListe auswahl(art);
+    if (!m_fnElementWahl || !m_fnElementWahl(auswahl, *angebot)) return;
+    const int verborgen = m_Tabelle.FilterAnwenden(art, auswahl.m_apElemente);
+    // The heading over the kind's column counts the rows it hides.
+    const int spalte = 1 + static_cast<int>(std::string_view("FKLRT").find(art));
+    if (verborgen > 0) {
+        m_pGrid->SetTextMatrix(0, spalte, std::to_string(verborgen));
+        m_pGrid->SetCellBitmap(0, spalte, kFilterBild);
+        m_pGrid->SetCellPropertyAt(grid::Zelle::BildAusrichtung, 0, spalte, 4);
+    } else {
+        m_pGrid->ClearPictures(0, spalte, 0, spalte);
+        m_pGrid->SetTextMatrix(0, spalte, {});
+    }
+    Aktualisieren();
 }
 
 // ---- element table ----
@@ -372,6 +437,9 @@ CPerFinRDlg::CPerFinRDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
     connect(m_pKnopf, &QPushButton::clicked, this, &CPerFinRDlg::KnopfGedrueckt);
     connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int, int) { AuswahlGeaendert(); });
     connect(m_pGrid, &CVSFlexGrid::klick, this, &CPerFinRDlg::AuswahlGeaendert);
+    connect(m_pGrid, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
+        if (taste == kPerFinF5) m_Fenster.AnzeigeAufbauen();
+    });
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] {
         if (m_pGrid->GetMouseCol() >= 0) m_pGrid->AutoSize(m_pGrid->GetMouseCol());
     });
@@ -467,6 +535,8 @@ void CPerFinRDlg::KnopfGedrueckt()
         m_Fenster.PeriodenBilden();
     }
 }
+
+char CPerFinRDlg::GetArt() const { return m_pArt->GetArt(); }
 
 bool CPerFinRDlg::BefehlAusfuehren(int /*id*/) { return false; }
 

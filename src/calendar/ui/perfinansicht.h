@@ -8,6 +8,7 @@
 // or student per period against its even share; selecting elements marks,
 // shows only or hides their lessons on the left.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@
 #include "base/befehlsziel.h"
 #include "calendar/perfintabelle.h"
 
+class CElement;
 class CElementArtCombo;
+class CElementPtrListe;
 class CFensterPerFin;
 class CPerFinRDlg;
 class CPerFinZeile;
@@ -48,8 +51,19 @@ public:
     static constexpr int kAusPlanung = 31078;
     static constexpr int kAufeinander = 31117;
     static constexpr int kFilterLoeschen = 31114;
+    static constexpr int kFilterErster = 31107;  // 31107 to 31111: subject, class, teacher, room, student
+    static constexpr int kFilterLetzter = 31111;
+    static constexpr int kFilterRechts = 31115;  // the right view's element kind
+    static constexpr int kFilterBild = 5029;
+
+    // The element choice of the filters: the offered elements, the chosen
+    // ones into the list; false for cancel. The element selection dialog
+    // unless replaced.
+    using ElementWahl = std::function<bool(CElementPtrListe& auswahl, const std::vector<CElement*>& angebot)>;
 
     explicit CPerFinLDlg(CFensterPerFin& fenster, QWidget* parent = nullptr);
+    // The database right of the window is given up.
+    ~CPerFinLDlg() override;
 
     // Texts and values, the rows rebuilt from the lessons, the grid set up.
     void OnInitialUpdate();
@@ -70,6 +84,7 @@ public:
     [[nodiscard]] QLineEdit* Perioden() const { return m_pPerioden; }
     [[nodiscard]] QCheckBox* Auswahl() const { return m_pAuswahl; }
     [[nodiscard]] CPerFinTabelle& Tabelle() { return m_Tabelle; }
+    void SetElementWahl(ElementWahl wahl) { m_fnElementWahl = std::move(wahl); }
 
 private:
     void ZeileZeichnen(int gridZeile);
@@ -79,6 +94,8 @@ private:
     void Geaendert(bool beide);
     // The marked periods, or message 10118.
     bool MarkiertePerioden(int& von, int& bis) const;
+    // Filters the rows by the chosen elements of the kind.
+    void Filtern(char art);
 
     CFensterPerFin& m_Fenster;
     CPerFinTabelle m_Tabelle;
@@ -87,6 +104,7 @@ private:
     QLineEdit* m_pPerioden = nullptr;
     QCheckBox* m_pAuswahl = nullptr;
     CVSFlexGridEx* m_pGrid = nullptr;
+    ElementWahl m_fnElementWahl;
 };
 
 class CPerFinRDlg final : public QWidget, public IBefehlsZiel {
@@ -106,6 +124,7 @@ public:
     void GridAufbauen();
     void Aktualisieren();
     void SetLinkeAnsicht(CPerFinLDlg* links) { m_pLinks = links; }
+    [[nodiscard]] char GetArt() const;
 
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;

@@ -16,7 +16,9 @@
 #include "calendar/ui/perfinansicht.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/elementptrliste.h"
 #include "model/kla.h"
+#include "model/le.h"
 #include "model/unt.h"
 #include "support/fixture.h"
 #include "support/ui/gittertippen.h"
@@ -164,5 +166,32 @@ TEST_F(PerFinAnsichtTest, SelectedElementsLimitTheLessonTable)
     EXPECT_FALSE(m_pLinks->Auswahl()->isChecked());
     EXPECT_EQ(Zeile(0).m_nFilter, 0);
     EXPECT_EQ(Zeile(0).m_nSelektiert, 0);
+    EXPECT_FALSE(g.GetRowHidden(2));
+}
+
+TEST_F(PerFinAnsichtTest, TeacherFilterCountsHiddenRowsInTheHeading)
+{
+    std::vector<CElement*> angeboten;
+    m_pLinks->SetElementWahl([&](CElementPtrListe& auswahl, const std::vector<CElement*>& angebot) {
+        angeboten = angebot;
+        auswahl.m_apElemente = {m_Schule.maier};
+        return true;
+    });
+    ASSERT_EQ(m_pLinks->BefehlFrei(CPerFinLDlg::kFilterErster + 2), std::optional<bool>(true));
+    ASSERT_TRUE(m_pLinks->BefehlAusfuehren(CPerFinLDlg::kFilterErster + 2));  // teachers
+    EXPECT_EQ(angeboten, (std::vector<CElement*>{m_Schule.hugo, m_Schule.maier}));
+    CVSFlexGridEx& g = m_pLinks->Grid();
+    EXPECT_EQ(g.GetTextMatrix(0, CPerFinTabelle::kSpalteLe), "2");
+    EXPECT_TRUE(g.GetRowHidden(2));
+    EXPECT_TRUE(g.GetRowHidden(3));
+    EXPECT_FALSE(g.GetRowHidden(4));
+
+    // The right view's kind is teachers too; cancel changes nothing.
+    m_pLinks->SetElementWahl([](CElementPtrListe&, const std::vector<CElement*>&) { return false; });
+    m_pLinks->BefehlAusfuehren(CPerFinLDlg::kFilterRechts);
+    EXPECT_TRUE(g.GetRowHidden(2));
+
+    m_pLinks->BefehlAusfuehren(CPerFinLDlg::kFilterLoeschen);
+    EXPECT_EQ(g.GetTextMatrix(0, CPerFinTabelle::kSpalteLe), "");
     EXPECT_FALSE(g.GetRowHidden(2));
 }
