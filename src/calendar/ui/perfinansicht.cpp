@@ -20,6 +20,7 @@
 #include "calendar/fensterperfin.h"
 #include "calendar/perfinelementtabelle.h"
 #include "calendar/perfinzeile.h"
+#include "calendar/ui/perfineinstellungdlg.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/elementauswahldlg.h"
 #include "grid/ui/elementcombos.h"
@@ -356,6 +357,12 @@ bool CPerFinLDlg::BefehlAusfuehren(int id)
         for (int s = 1; s <= CPerFinTabelle::kSpalteStudenten; ++s) m_pGrid->SetTextMatrix(0, s, {});
         Aktualisieren();
         break;
+    case kEinstellungen: {
+        CPerFinEinstellungDlg dlg(m_Fenster, this);
+        dlg.exec();
+        Aktualisieren();
+        break;
+    }
     case kFilterRechts: {
         const char art = m_pRechts != nullptr ? m_pRechts->GetArt() : ' ';
         if (art == 'K' || art == 'L' || art == 'R' || art == 'T') Filtern(art);
@@ -387,6 +394,7 @@ std::optional<bool> CPerFinLDlg::BefehlFrei(int id) const
     case kAufeinander: return ab;
     case kFilterLoeschen:
     case kFilterRechts: return true;
+    case kEinstellungen: return b;
     default:
         if (id >= kFilterErster && id <= kFilterLetzter) return true;
         return std::nullopt;

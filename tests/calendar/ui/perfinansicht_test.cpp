@@ -10,10 +10,12 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "calendar/fensterperfin.h"
 #include "calendar/perfintabelle.h"
 #include "calendar/ui/perfinansicht.h"
+#include "calendar/ui/perfineinstellungdlg.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/elementptrliste.h"
@@ -194,4 +196,26 @@ TEST_F(PerFinAnsichtTest, TeacherFilterCountsHiddenRowsInTheHeading)
     m_pLinks->BefehlAusfuehren(CPerFinLDlg::kFilterLoeschen);
     EXPECT_EQ(g.GetTextMatrix(0, CPerFinTabelle::kSpalteLe), "");
     EXPECT_FALSE(g.GetRowHidden(2));
+}
+
+TEST_F(PerFinAnsichtTest, SettingsDialogStoresTheDisplayModeAndForcesIgnoringWithoutStudents)
+{
+    CFensterPerFin& fenster = ThePerFin(0);
+    fenster.m_nKurswahlenIgnorieren = 0;
+    CPerFinEinstellungDlg dlg(fenster);
+    EXPECT_EQ(dlg.windowTitle().toStdString(), "Einstellungen");
+    EXPECT_TRUE(dlg.Modus(0)->isChecked());
+    EXPECT_FALSE(dlg.Ignorieren()->isEnabled());  // the school has no students
+    EXPECT_TRUE(dlg.Ignorieren()->isChecked());
+    dlg.Modus(2)->setChecked(true);
+    dlg.Baender()->setChecked(true);
+    dlg.accept();
+    EXPECT_EQ(fenster.m_nAnzeigeModus, 2);
+    EXPECT_EQ(fenster.m_nKurswahlenIgnorieren, 1);
+    EXPECT_EQ(fenster.m_nBaender, 1);
+
+    CPerFinEinstellungDlg abbruch(fenster);
+    abbruch.Modus(0)->setChecked(true);
+    abbruch.reject();
+    EXPECT_EQ(fenster.m_nAnzeigeModus, 2);
 }
