@@ -238,6 +238,8 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
         return true;
     }
     if (DruckBefehl(id)) return true;
+    // The planning commands go to the lesson table.
+    if (auto* links = findChild<CPerFinLDlg*>(); links != nullptr && links->BefehlAusfuehren(id)) return true;
     if (m_Art.klasse == "CChildFramePA" && PaBefehl(id, this)) return true;
     if (m_Art.klasse == "CChildFramePA" && id == kPaVorschlag) return PaVorschlag();
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
@@ -254,6 +256,9 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
 {
     if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
     if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
+    if (const auto* links = findChild<CPerFinLDlg*>()) {
+        if (const std::optional<bool> frei = links->BefehlFrei(id)) return frei;
+    }
     if (m_Art.klasse == "CChildFramePA") {
         // The proposals open once their window is there.
         if (id == kPaVorschlag) return CPaEingabe::DarfAendern() && HatAnsichtsFensterOeffner(masktyp::kLv);
