@@ -78,3 +78,30 @@ void PerFinAuswahlSetzen(const CFensterPerFin& fenster, std::span<const CPerFinE
         }
     }
 }
+
+std::vector<CAuswahlZeile> PerFinUebertragZeilen(CFensterPerFin& fenster)
+{
+    std::vector<CAuswahlZeile> zeilen;
+    for (const auto& schwerpunkt : fenster.Schwerpunkte()) {
+        if (schwerpunkt == nullptr) continue;
+        std::string hinweis;
+        const bool gut = schwerpunkt->PruefeZeitraeume(hinweis) != 0;
+        CAuswahlZeile zeile({schwerpunkt->GetAnzeigeName(), hinweis});
+        zeile.m_nDisabled = gut ? 0 : 1;
+        zeile.SetChecked(gut && schwerpunkt->m_nNummer == fenster.m_nAktSchwerpunkt);
+        zeilen.push_back(std::move(zeile));
+    }
+    return zeilen;
+}
+
+void PerFinUebertragen(CFensterPerFin& fenster, const std::vector<CAuswahlZeile>& zeilen)
+{
+    std::vector<CPerFinSchwerpunkt*> gewaehlt;
+    std::size_t i = 0;
+    for (const auto& schwerpunkt : fenster.Schwerpunkte()) {
+        if (schwerpunkt == nullptr) continue;
+        if (i < zeilen.size() && zeilen[i].IsChecked()) gewaehlt.push_back(schwerpunkt.get());
+        ++i;
+    }
+    for (CPerFinSchwerpunkt* schwerpunkt : gewaehlt) fenster.SchwerpunktAnwenden(*schwerpunkt, false);
+}

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "calendar/auswahlzeile.h"
 
 #include "calendar/perfintabelle.h"
 
@@ -35,3 +38,9 @@ struct CPerFinElementBild {
 CPerFinElementBild PerFinElementZeichnen(CFensterPerFin& fenster, CPerFinElement& element);
 // Every row loses its selection flag; the rows of the chosen elements get 1.
 void PerFinAuswahlSetzen(const CFensterPerFin& fenster, std::span<const CPerFinElement* const> gewaehlt);
+// The rows of the focus transfer's selection: per focus period its display
+// name and the text of its check; a failing one disabled and unchecked,
+// every one but the current unchecked.
+[[nodiscard]] std::vector<CAuswahlZeile> PerFinUebertragZeilen(CFensterPerFin& fenster);
+// The focus copies of every checked row's focus period made or updated.
+void PerFinUebertragen(CFensterPerFin& fenster, const std::vector<CAuswahlZeile>& zeilen);

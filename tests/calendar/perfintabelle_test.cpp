@@ -418,3 +418,24 @@ TEST_F(PerFinTabelleTest, FocusPlanningEditsOnlyTheFocusHours)
     EXPECT_TRUE(tabelle.BearbeitungAbgelehnt(zeile, PerFinTab::kSpalteGrenzen));
     EXPECT_EQ(tabelle.Zeichnen(zeile, false).m_aZellen[PerFinTab::kSpalteGrenzen].m_strText, "*");
 }
+
+TEST_F(PerFinTabelleTest, TransferListsEveryFocusPeriodWithTheCurrentCheckedAndFailingOnesDisabled)
+{
+    CFensterPerFin& schwerpunkt = ThePerFin(CFensterPerFin::kSchwerpunkt);
+    CPerFinSchwerpunkt* eins = schwerpunkt.GetSchwerpunkt(1, true);
+    CPerFinSchwerpunkt* zwei = schwerpunkt.GetSchwerpunkt(2, true);
+    CPerFinSchwerpunkt* drei = schwerpunkt.GetSchwerpunkt(3, true);
+    ASSERT_TRUE(eins != nullptr && zwei != nullptr && drei != nullptr);
+    eins->m_nZeitraeume = 0;  // nothing to check: usable
+    drei->m_nZeitraeume = 0;
+    schwerpunkt.m_nAktSchwerpunkt = 1;
+    const std::vector<CAuswahlZeile> zeilen = PerFinUebertragZeilen(schwerpunkt);
+    ASSERT_EQ(zeilen.size(), 3U);
+    EXPECT_EQ(zeilen[0].m_aTexte[0], eins->GetAnzeigeName());
+    EXPECT_TRUE(zeilen[0].IsChecked());
+    EXPECT_EQ(zeilen[1].m_nDisabled, 1U);  // its slices are missing
+    EXPECT_FALSE(zeilen[1].IsChecked());
+    EXPECT_FALSE(zeilen[1].m_aTexte[1].empty());
+    EXPECT_EQ(zeilen[2].m_nDisabled, 0U);
+    EXPECT_FALSE(zeilen[2].IsChecked());  // not the current one
+}

@@ -20,6 +20,8 @@
 #include "calendar/fensterperfin.h"
 #include "calendar/perfinelementtabelle.h"
 #include "calendar/perfinzeile.h"
+#include "calendar/perfinhaken.h"
+#include "calendar/ui/auswahldlg.h"
 #include "calendar/ui/perfineinstellungdlg.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/elementauswahldlg.h"
@@ -443,6 +445,13 @@ CPerFinRDlg::CPerFinRDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
         if (code == kComboArtGewaehlt) ArtGewaehlt();
     });
     connect(m_pKnopf, &QPushButton::clicked, this, &CPerFinRDlg::KnopfGedrueckt);
+    m_fnUebertragWahl = [this](std::vector<CAuswahlZeile>& zeilen, const std::string& titel,
+                               const std::vector<std::string>& koepfe) {
+        CAuswahlDlg dlg(zeilen, titel, koepfe, this);
+        if (dlg.exec() != QDialog::Accepted) return false;
+        zeilen = dlg.Zeilen();
+        return true;
+    };
     connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int, int) { AuswahlGeaendert(); });
     connect(m_pGrid, &CVSFlexGrid::klick, this, &CPerFinRDlg::AuswahlGeaendert);
     connect(m_pGrid, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) {
@@ -541,7 +550,14 @@ void CPerFinRDlg::KnopfGedrueckt()
         // Gap: the exclusive-use check of the database mode before the
         // periods are formed; outside it every user works alone.
         m_Fenster.PeriodenBilden();
+        return;
     }
+    std::vector<CAuswahlZeile> zeilen = PerFinUebertragZeilen(m_Fenster);
+    if (!m_fnUebertragWahl || !m_fnUebertragWahl(zeilen, LinguaText(9005, 1), {LinguaText(71172, 2), LinguaText(71172, 3)})) {
+        return;
+    }
+    PerFinUebertragen(m_Fenster, zeilen);
+    if (PerFinRahmen().m_fnSchliessen) PerFinRahmen().m_fnSchliessen(m_Fenster);
 }
 
 char CPerFinRDlg::GetArt() const { return m_pArt->GetArt(); }

@@ -20,6 +20,7 @@
 #include "base/befehlsziel.h"
 #include "calendar/perfintabelle.h"
 
+class CAuswahlZeile;
 class CElement;
 class CElementArtCombo;
 class CElementPtrListe;
@@ -111,6 +112,11 @@ private:
 class CPerFinRDlg final : public QWidget, public IBefehlsZiel {
     Q_OBJECT
 public:
+    // The selection of the focus transfer: the rows, the caption and the
+    // headings; false for cancel. The selection dialog unless replaced.
+    using UebertragWahl = std::function<bool(std::vector<CAuswahlZeile>& zeilen, const std::string& titel,
+                                             const std::vector<std::string>& koepfe)>;
+
     static constexpr int kDialogId = 1079;
     static constexpr int kGridId = 10539;
     static constexpr int kArtId = 10540;
@@ -126,6 +132,9 @@ public:
     void Aktualisieren();
     void SetLinkeAnsicht(CPerFinLDlg* links) { m_pLinks = links; }
     [[nodiscard]] char GetArt() const;
+    void SetUebertragWahl(UebertragWahl wahl) { m_fnUebertragWahl = std::move(wahl); }
+    // The button: forms the periods, or transfers the focus assignments.
+    void KnopfGedrueckt();
 
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
@@ -137,13 +146,13 @@ public:
 private:
     void AuswahlGeaendert();
     void ArtGewaehlt();
-    void KnopfGedrueckt();
 
     CFensterPerFin& m_Fenster;
     CPerFinLDlg* m_pLinks = nullptr;
     CElementArtCombo* m_pArt = nullptr;
     QPushButton* m_pKnopf = nullptr;
     CVSFlexGridEx* m_pGrid = nullptr;
+    UebertragWahl m_fnUebertragWahl;
 };
 
 // The panes of the planning window of the kind, joined; null for another
