@@ -409,6 +409,38 @@ void CPerFinTabelle::SchwerpunktPeriodeWechseln(CPerFinZeile& zeile, int periode
     if (const CPerFinSchwerpunkt* schwerpunkt = AktSchwerpunkt()) schwerpunkt->SetPeriode(0, zeile, periode);
 }
 
+int CPerFinTabelle::NeuerSchwerpunkt()
+{
+    for (int nummer = 1; nummer <= CPerFinSchwerpunkt::kMaxNummer; ++nummer) {
+        if (m_Fenster.GetSchwerpunkt(nummer, false) != nullptr) continue;
+        m_Fenster.GetSchwerpunkt(nummer, true);
+        m_Fenster.m_nAktSchwerpunkt = nummer;
+        return 0;
+    }
+    return kSchwerpunktVoll;
+}
+
+int CPerFinTabelle::SchwerpunktLoeschbar() const
+{
+    const auto& alle = m_Fenster.Schwerpunkte();
+    const bool andere = std::any_of(alle.begin(), alle.end(), [this](const auto& s) {
+        return s != nullptr && s->m_nNummer != m_Fenster.m_nAktSchwerpunkt;
+    });
+    return andere ? 0 : kSchwerpunktEinzig;
+}
+
+void CPerFinTabelle::SchwerpunktLoeschen()
+{
+    CPerFinSchwerpunkt* aktuell = AktSchwerpunkt();
+    if (aktuell == nullptr || SchwerpunktLoeschbar() != 0) return;
+    const int nummer = aktuell->m_nNummer;
+    m_Fenster.SchwerpunktAnwenden(*aktuell, true);
+    m_Fenster.DeleteSchwerpunkt(nummer);
+    for (const auto& schwerpunkt : m_Fenster.Schwerpunkte()) {
+        if (schwerpunkt != nullptr) m_Fenster.m_nAktSchwerpunkt = schwerpunkt->m_nNummer;
+    }
+}
+
 std::uint8_t CPerFinTabelle::FilterBit(char art)
 {
     switch (art) {

@@ -62,6 +62,9 @@ public:
     static constexpr int kKeinUnt = 10117;
     static constexpr int kKeinePeriode = 10118;
     static constexpr int kPeriodenVorhanden = 10087;
+    static constexpr int kSchwerpunktFrage = 71186;
+    static constexpr int kSchwerpunktEinzig = 71187;
+    static constexpr int kSchwerpunktVoll = 71188;
 
     explicit CPerFinTabelle(CFensterPerFin& fenster) : m_Fenster(fenster) {}
 
@@ -102,6 +105,15 @@ public:
     int Aufeinander(std::span<CPerFinZeile* const> zeilen);
     // Kind 1: the row's marked focus period becomes `periode` or is cleared.
     void SchwerpunktPeriodeWechseln(CPerFinZeile& zeile, int periode);
+
+    // A new focus period with the smallest number 1 to 8 not in use becomes
+    // the current one; 0, or message 71188 when every number is used.
+    int NeuerSchwerpunkt();
+    // 0, or message 71187 when the current focus period is the only one.
+    [[nodiscard]] int SchwerpunktLoeschbar() const;
+    // The current focus period's copies go and the period with them; the
+    // last other one in the list becomes current.
+    void SchwerpunktLoeschen();
 
     // The filter bit of a kind letter F, K, L, R, T; 0 for any other.
     [[nodiscard]] static std::uint8_t FilterBit(char art);

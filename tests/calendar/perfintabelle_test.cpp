@@ -439,3 +439,26 @@ TEST_F(PerFinTabelleTest, TransferListsEveryFocusPeriodWithTheCurrentCheckedAndF
     EXPECT_EQ(zeilen[2].m_nDisabled, 0U);
     EXPECT_FALSE(zeilen[2].IsChecked());  // not the current one
 }
+
+TEST_F(PerFinTabelleTest, NewAndDeletedFocusPeriods)
+{
+    CFensterPerFin& schwerpunkt = ThePerFin(CFensterPerFin::kSchwerpunkt);
+    PerFinTab tabelle(schwerpunkt);
+    ASSERT_NE(schwerpunkt.GetSchwerpunkt(2, true), nullptr);
+    schwerpunkt.m_nAktSchwerpunkt = 2;
+    EXPECT_EQ(tabelle.SchwerpunktLoeschbar(), PerFinTab::kSchwerpunktEinzig);
+    ASSERT_EQ(tabelle.NeuerSchwerpunkt(), 0);
+    EXPECT_EQ(schwerpunkt.m_nAktSchwerpunkt, 1);  // the smallest free number
+    for (int i = 3; i <= 8; ++i) ASSERT_EQ(tabelle.NeuerSchwerpunkt(), 0);
+    EXPECT_EQ(schwerpunkt.m_nAktSchwerpunkt, 8);  // the eighth is the last allowed
+    EXPECT_EQ(tabelle.NeuerSchwerpunkt(), PerFinTab::kSchwerpunktVoll);
+    EXPECT_EQ(schwerpunkt.Schwerpunkte().size(), 8U);
+
+    schwerpunkt.m_nAktSchwerpunkt = 1;
+    ASSERT_EQ(tabelle.SchwerpunktLoeschbar(), 0);
+    tabelle.SchwerpunktLoeschen();
+    EXPECT_EQ(schwerpunkt.GetSchwerpunkt(1, false), nullptr);
+    EXPECT_EQ(schwerpunkt.m_nAktSchwerpunkt, schwerpunkt.Schwerpunkte().back()->m_nNummer);
+    EXPECT_EQ(tabelle.NeuerSchwerpunkt(), 0);
+    EXPECT_EQ(schwerpunkt.m_nAktSchwerpunkt, 1);
+}

@@ -15,6 +15,7 @@
 #include "base/anzeigefarben.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
+#include "base/winstil.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "calendar/fensterperfin.h"
@@ -359,6 +360,17 @@ bool CPerFinLDlg::BefehlAusfuehren(int id)
         for (int s = 1; s <= CPerFinTabelle::kSpalteStudenten; ++s) m_pGrid->SetTextMatrix(0, s, {});
         Aktualisieren();
         break;
+    case kSchwerpunktNeu:
+        meldung = m_Tabelle.NeuerSchwerpunkt();
+        if (meldung == 0) m_Fenster.AnzeigeAufbauen();
+        break;
+    case kSchwerpunktWeg:
+        meldung = m_Tabelle.SchwerpunktLoeschbar();
+        if (meldung == 0 && ShowMeldung(CPerFinTabelle::kSchwerpunktFrage, {}, 0, {}, 0, MB_YESNO) == IDYES) {
+            m_Tabelle.SchwerpunktLoeschen();
+            m_Fenster.AnzeigeAufbauen();
+        }
+        break;
     case kEinstellungen: {
         CPerFinEinstellungDlg dlg(m_Fenster, this);
         dlg.exec();
@@ -393,7 +405,9 @@ std::optional<bool> CPerFinLDlg::BefehlFrei(int id) const
     case kLoeschen:
     case kLoeschenS:
     case kAusPlanung:
-    case kAufeinander: return ab;
+    case kAufeinander:
+    case kSchwerpunktNeu:
+    case kSchwerpunktWeg: return ab;
     case kFilterLoeschen:
     case kFilterRechts: return true;
     case kEinstellungen: return b;
