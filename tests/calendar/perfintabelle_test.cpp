@@ -16,6 +16,7 @@
 #include "model/le.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
+#include "perfintestbasis.h"
 #include "support/fixture.h"
 #include "support/untlisteschule.h"
 
@@ -30,21 +31,12 @@ std::vector<int> PerFinStundenListe(const CPerFinZeile& zeile)
     return stunden;
 }
 
-class PerFinTabelleTest : public SchulTest {
+class PerFinTabelleTest : public PerFinTest {
 protected:
     void SetUp() override
     {
-        SchulTest::SetUp();
-        PerFinDiensteAnmelden();
-        ThePerFin(0).Reset();
-        ThePerFin(1).Reset();
+        PerFinTest::SetUp();
         Jahr().m_nPerioden = 6;
-    }
-    void TearDown() override
-    {
-        ThePerFin(0).Reset();
-        ThePerFin(1).Reset();
-        SchulTest::TearDown();
     }
     static CFensterPerFin& Jahr() { return ThePerFin(CFensterPerFin::kJahr); }
     // Rows of the year planning for lessons of the given weekly hours and
