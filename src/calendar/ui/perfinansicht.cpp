@@ -25,6 +25,7 @@
 #include "calendar/ui/auswahldlg.h"
 #include "calendar/ui/perfineinstellungdlg.h"
 #include "grid/gridcodes.h"
+#include "grid/spaltenlayout.h"
 #include "grid/ui/elementauswahldlg.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
@@ -141,6 +142,9 @@ CPerFinLDlg::CPerFinLDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
         if (taste == grid::kTasteEntf) TextAnwenden({});
         if (taste == kPerFinF5) m_Fenster.AnzeigeAufbauen();
     });
+    CSpaltenLayout spalten{m_Fenster.GetName()};
+    spalten.SetKeys(kReihenfolgeKey, kBreitenKey, {});
+    spalten.Load(CPerFinTabelle::kInfoSpalten, m_anReihenfolge, m_anBreiten, kStandardBreite);
     m_fnElementWahl = [this](CElementPtrListe& auswahl, const std::vector<CElement*>& angebot) {
         auswahl.m_apElemente = angebot;
         CPerFinElementWahlDlg dlg(auswahl, angebot, this);
@@ -162,7 +166,16 @@ CPerFinLDlg::CPerFinLDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
     });
 }
 
-CPerFinLDlg::~CPerFinLDlg() { CDbTabUser::ResetRecht(); }
+CPerFinLDlg::~CPerFinLDlg()
+{
+    for (int s = 0; s < CPerFinTabelle::kInfoSpalten && s < m_pGrid->GetCols(); ++s) {
+        m_anBreiten[static_cast<std::size_t>(s)] = m_pGrid->GetColHidden(s) ? 0 : m_pGrid->GetColWidth(s);
+    }
+    CSpaltenLayout spalten{m_Fenster.GetName()};
+    spalten.SetKeys(kReihenfolgeKey, kBreitenKey, {});
+    spalten.Save(CPerFinTabelle::kInfoSpalten, m_anReihenfolge, m_anBreiten);
+    CDbTabUser::ResetRecht();
+}
 
 void CPerFinLDlg::OnInitialUpdate()
 {
@@ -211,7 +224,18 @@ void CPerFinLDlg::GridAufbauen()
     PerFinPeriodenKoepfe(grid, m_Fenster, CPerFinTabelle::kInfoSpalten);
     grid.SetSelectionMode(0);
     grid.SetEditable(CDbTabUser::HatRecht(m_Fenster.m_nDbAktion, m_Fenster.m_nDbUnter, 130) != 0 ? 2 : 0);
-    grid.AutoSize(0, grid.GetCols() - 1);
+    // The info columns as the planner left them; hidden ones fitted for
+    // when they come back; with none shown the lesson number is.
+    bool gezeigt = false;
+    for (int s = 0; s < CPerFinTabelle::kInfoSpalten; ++s) {
+        const int breite = m_anBreiten[static_cast<std::size_t>(s)];
+        grid.AutoSize(s);
+        if (breite > 15) grid.SetColWidth(s, breite);
+        grid.SetColHidden(s, breite <= 15);
+        gezeigt = gezeigt || breite > 15;
+    }
+    if (!gezeigt) grid.SetColHidden(CPerFinTabelle::kSpalteUnt, false);
+    if (grid.GetCols() > CPerFinTabelle::kInfoSpalten) grid.AutoSize(CPerFinTabelle::kInfoSpalten, grid.GetCols() - 1);
     if (!jahr) {
         grid.SetColHidden(CPerFinTabelle::kSpalteKennz, true);
         grid.SetColHidden(CPerFinTabelle::kSpalteRest, true);

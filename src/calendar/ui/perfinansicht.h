@@ -8,6 +8,7 @@
 // or student per period against its even share; selecting elements marks,
 // shows only or hides their lessons on the left.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,8 +67,13 @@ public:
     using ElementWahl = std::function<bool(CElementPtrListe& auswahl, const std::vector<CElement*>& angebot)>;
 
     explicit CPerFinLDlg(CFensterPerFin& fenster, QWidget* parent = nullptr);
-    // The database right of the window is given up.
+    // The column layout is stored, the database right given up.
     ~CPerFinLDlg() override;
+
+    // The views settings keys of the column layout.
+    static constexpr char kReihenfolgeKey[] = "ColOrderL";
+    static constexpr char kBreitenKey[] = "ColWidthsL";
+    static constexpr int kStandardBreite = 500;
 
     // Texts and values, the rows rebuilt from the lessons, the grid set up.
     void OnInitialUpdate();
@@ -109,6 +115,9 @@ private:
     QCheckBox* m_pAuswahl = nullptr;
     CVSFlexGridEx* m_pGrid = nullptr;
     ElementWahl m_fnElementWahl;
+    // The info columns' layout: order (carried) and widths in twips.
+    std::array<int, CPerFinTabelle::kInfoSpalten> m_anReihenfolge{};
+    std::array<int, CPerFinTabelle::kInfoSpalten> m_anBreiten{};
 };
 
 class CPerFinRDlg final : public QWidget, public IBefehlsZiel {

@@ -22,6 +22,7 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/unt.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "support/fixture.h"
 #include "support/ui/gittertippen.h"
 #include "support/untlisteschule.h"
@@ -218,4 +219,26 @@ TEST_F(PerFinAnsichtTest, SettingsDialogStoresTheDisplayModeAndForcesIgnoringWit
     abbruch.Modus(0)->setChecked(true);
     abbruch.reject();
     EXPECT_EQ(fenster.m_nAnzeigeModus, 2);
+}
+
+TEST_F(PerFinAnsichtTest, HiddenInfoColumnStaysHiddenInTheNextWindow)
+{
+    const std::unique_ptr<CHApp> app = AnsichtenApp("perfinspalten");
+    const auto neuOeffnen = [this] {
+        m_pRahmen.reset();
+        m_pRahmen = std::make_unique<QWidget>();
+        auto* layout = new QHBoxLayout(m_pRahmen.get());
+        layout->addWidget(PerFinPane("CPerFinLDlg", 0).release());
+        layout->addWidget(PerFinPane("CPerFinRDlg", 0).release());
+        PerFinPanesVerbinden(*m_pRahmen);
+        m_pLinks = m_pRahmen->findChild<CPerFinLDlg*>();
+    };
+    m_pLinks->Grid().SetColHidden(CPerFinTabelle::kSpalteRaum, true);
+    m_pLinks->Grid().SetColWidth(CPerFinTabelle::kSpalteLe, 900);
+    neuOeffnen();
+    EXPECT_TRUE(m_pLinks->Grid().GetColHidden(CPerFinTabelle::kSpalteRaum));
+    EXPECT_EQ(m_pLinks->Grid().GetColWidth(CPerFinTabelle::kSpalteLe), 900);
+    EXPECT_TRUE(m_pLinks->Grid().GetColHidden(CPerFinTabelle::kSpalteStudenten));  // no students
+    EXPECT_NE(CIniDatei(app->AnsichtDatei()).GetString("PerFin", "ColWidthsL", ""), "");
+    m_pRahmen.reset();
 }
