@@ -384,6 +384,11 @@ bool CPerFinLDlg::BefehlAusfuehren(int id)
         for (int s = 1; s <= CPerFinTabelle::kSpalteStudenten; ++s) m_pGrid->SetTextMatrix(0, s, {});
         Aktualisieren();
         break;
+    case kOptimieren:
+    case kOptimierenS:
+        // The run checks the periods and refreshes the views itself.
+        m_Fenster.Optimieren();
+        break;
     case kSchwerpunktNeu:
         meldung = m_Tabelle.NeuerSchwerpunkt();
         if (meldung == 0) m_Fenster.AnzeigeAufbauen();
@@ -431,7 +436,9 @@ std::optional<bool> CPerFinLDlg::BefehlFrei(int id) const
     case kAusPlanung:
     case kAufeinander:
     case kSchwerpunktNeu:
-    case kSchwerpunktWeg: return ab;
+    case kSchwerpunktWeg:
+    case kOptimieren:
+    case kOptimierenS: return ab;
     case kFilterLoeschen:
     case kFilterRechts: return true;
     case kEinstellungen: return b;

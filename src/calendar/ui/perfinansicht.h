@@ -54,6 +54,8 @@ public:
     static constexpr int kAufeinander = 31117;
     static constexpr int kFilterLoeschen = 31114;
     static constexpr int kEinstellungen = 31116;
+    static constexpr int kOptimieren = 31034;
+    static constexpr int kOptimierenS = 31122;
     static constexpr int kSchwerpunktNeu = 31125;
     static constexpr int kSchwerpunktWeg = 31126;
     static constexpr int kFilterErster = 31107;  // 31107 to 31111: subject, class, teacher, room, student
