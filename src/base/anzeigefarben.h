@@ -26,6 +26,15 @@ struct CAnzeigeFarben {
     // The week grid of the Finnish period plans: the target times of the
     // chosen source time (entry 12).
     std::uint32_t m_nFpaAktuell = Rgb(255, 210, 210);
+    // The tables of the year-period planning: selected rows (entry 2),
+    // fixed entries (7), blocked entries (15), warnings in the text (16),
+    // the normal text (17) and normal cells (18).
+    std::uint32_t m_nAuswahl = Rgb(224, 224, 255);
+    std::uint32_t m_nFixiert = Rgb(128, 255, 128);
+    std::uint32_t m_nGesperrt = Rgb(255, 192, 192);
+    std::uint32_t m_nWarnText = Rgb(255, 0, 0);
+    std::uint32_t m_nText = Rgb(0, 0, 0);
+    std::uint32_t m_nZelle = Rgb(255, 255, 255);
 };
 
 // The program's display colours (kept by CProgramm).

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTextPeriode = 6018;  // 1 "Periode", 2 "Prd."
+constexpr int kTeilungTextPeriode = 6018;  // 1 "Periode", 2 "Prd."
 
 }  // namespace
 
@@ -41,8 +41,8 @@ void GleichePeriodenAnlegen(int anzahl)
         const std::string nummer = std::to_string(i + 2);
         auto periode = std::make_unique<CPeriode>();
         periode->CopyFrom(*erste);
-        periode->m_strName = LinguaText(kTextPeriode, 2) + nummer;
-        periode->m_strLangName = LinguaText(kTextPeriode, 1) + nummer;
+        periode->m_strName = LinguaText(kTeilungTextPeriode, 2) + nummer;
+        periode->m_strLangName = LinguaText(kTeilungTextPeriode, 1) + nummer;
         periode->m_Von = teile[i].m_Von;
         periode->m_Bis = teile[i].m_Bis;
         periode->m_pMutter = erste;

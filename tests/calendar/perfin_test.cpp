@@ -18,6 +18,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untperioden.h"
+#include "perfintestbasis.h"
 #include "support/fixture.h"
 #include "support/untlisteschule.h"
 
@@ -172,22 +173,6 @@ TEST(PerFinZeileTest, BlockSizeAndPeriodsToUse)
     EXPECT_EQ(voll.m_nAnzPerioden, 2);
 }
 
-class PerFinTest : public SchulTest {
-protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        PerFinDiensteAnmelden();
-        ThePerFin(0).Reset();
-        ThePerFin(1).Reset();
-    }
-    void TearDown() override
-    {
-        ThePerFin(0).Reset();
-        ThePerFin(1).Reset();
-        SchulTest::TearDown();
-    }
-};
 
 TEST_F(PerFinTest, RowsSettingsAndWindowRecordTravelThroughTheDataFile)
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "base/schuljahrbasis.h"
 #include "calendar/kalenderbereiche.h"
 #include "calendar/perfinschwerpunkt.h"
 #include "calendar/schwerpunktgruppen.h"

@@ -12,6 +12,7 @@
 #include "base/happ.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/perfinhaken.h"
+#include "calendar/ui/perfinansicht.h"
 #include "calendar/ui/auswahldlg.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
@@ -86,6 +87,9 @@ void PerFinRahmenAnmelden()
     };
     dienste.m_fnStartfenster = [] { TheDaten().OpenStartWindows(); };
     SetPerFinRahmenDienste(std::move(dienste));
+    SetPerFinAnsicht([](CFensterPerFin& fenster) {
+        if (CSpezialRahmen* rahmen = PerFinRahmenVon(fenster)) PerFinPanesAktualisieren(*rahmen);
+    });
 }
 
 void MehrperiodenOptimierung()

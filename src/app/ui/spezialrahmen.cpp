@@ -25,6 +25,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "calendar/ui/perfinansicht.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "views/ansicht.h"
@@ -299,6 +300,8 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
         return true;
     }
     if (DruckBefehl(id)) return true;
+    // The planning commands go to the lesson table.
+    if (auto* links = findChild<CPerFinLDlg*>(); links != nullptr && links->BefehlAusfuehren(id)) return true;
     if (m_Art.klasse == "CChildFramePA" && PaBefehl(id, this)) return true;
     if (m_Art.klasse == "CChildFramePA" && id == kPaVorschlag) return PaVorschlag();
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
@@ -317,6 +320,9 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
     if (m_Art.klasse == "CChildFrameBer" && (id == kBerOptimieren || id == kBerNeuanzeige || id == kBerLoeschen)) return true;
     if (m_Art.klasse == "CChildFrameBer" && id == kPaVorschlag) return HatAnsichtsFensterOeffner(masktyp::kLv);
     if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
+    if (const auto* links = findChild<CPerFinLDlg*>()) {
+        if (const std::optional<bool> frei = links->BefehlFrei(id)) return frei;
+    }
     if (m_Art.klasse == "CChildFramePA") {
         // The proposals open once their window is there.
         if (id == kPaVorschlag) return CPaEingabe::DarfAendern() && HatAnsichtsFensterOeffner(masktyp::kLv);
@@ -399,6 +405,12 @@ int CSpezialRahmen::OnCreateClient()
             widgets.push_back(std::make_unique<CPaGrid>());
             continue;
         }
+        if (m_Art.klasse == "CChildFramePerFin") {
+            if (std::unique_ptr<QWidget> planung = PerFinPane(pane, m_cVariante == '1' ? 1 : 0)) {
+                widgets.push_back(std::move(planung));
+                continue;
+            }
+        }
         if (std::unique_ptr<QWidget> kalender = KalenderPane(pane)) {
             widgets.push_back(std::move(kalender));
             continue;
@@ -412,6 +424,7 @@ int CSpezialRahmen::OnCreateClient()
     if (m_Art.klasse == "CChildFrameVtr" && light) GetSplitter()->widget(0)->hide();
     Spezial().offen[std::string(m_Art.klasse)] = this;
     KalenderPanesVerbinden(*this);
+    PerFinPanesVerbinden(*this);
     if (auto* form = findChild<CPaForm*>(); form != nullptr) PaPanesVerbinden(*form);
     if (auto* form = findChild<CBerForm*>(); form != nullptr) {
         auto* grid = findChild<CBerGrid*>();
@@ -488,7 +501,7 @@ CSpezialRahmen* PausenaufsichtFensterOeffnen()
 
 CSpezialRahmen* PerFinFensterOeffnen(int argument)
 {
-    CSpezialRahmen* rahmen = SpezialFensterOeffnen("CChildFramePerFin");
+    CSpezialRahmen* rahmen = SpezialFensterOeffnen("CChildFramePerFin", argument == 1 ? '1' : '0');
     // Focus-period planning has its own title.
     if (rahmen != nullptr && argument == 1) rahmen->setWindowTitle(QtText(LinguaText(71170, 1)));
     return rahmen;

@@ -184,6 +184,10 @@ TEST_F(SpezialRahmenTest, PeriodPlanningPanesSideBySideAndFocusTitle)
     ASSERT_NE(perfin, nullptr);
     EXPECT_EQ(perfin->GetSplitter()->orientation(), Qt::Horizontal);
     EXPECT_EQ(perfin->windowTitle(), QStringLiteral("Schwerpunktbildung"));
+    EXPECT_EQ(Panes(*perfin), (std::vector<std::string>{"CPerFinLDlg", "CPerFinRDlg"}));
+    // The frame hands the planning commands to its lesson table.
+    EXPECT_EQ(perfin->BefehlFrei(31114), std::optional<bool>(true));
+    EXPECT_TRUE(perfin->BefehlAusfuehren(31114));
     CSpezialRahmen* kbd = KbdFensterOeffnen();
     ASSERT_NE(kbd, nullptr);
     EXPECT_EQ(Panes(*kbd).size(), 3U);
