@@ -164,6 +164,10 @@ public:
     Oeffnen OpenPruefen(bool offen);
     // Forms the periods from the plan (kind 0); false when refused.
     bool PeriodenBilden();
+    // Before forming the periods: the exclusive-use check of action 32
+    // (false: nothing may happen), then the window's database action is
+    // ended and action 32 begun in its place.
+    bool AktionZumBilden();
     // Periods 2 to N, of equal length from the school-year start.
     void PeriodenAnlegen();
     // Writes the lesson's row into its copies in the existing periods.

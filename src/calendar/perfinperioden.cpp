@@ -26,6 +26,7 @@ namespace {
 constexpr int kPerFinProfil = 1;
 constexpr int kRechtJahr = 33;
 constexpr int kRechtSchwerpunkt = 34;
+constexpr int kAktionBilden = 32;  // forming the year-period planning's periods
 
 // The lesson after its hours changed: placements, open periods, change mark.
 void PerFinUntAuffrischen(CUnt& unt)
@@ -90,6 +91,15 @@ CFensterPerFin::Oeffnen CFensterPerFin::OpenPruefen(bool offen)
     if (CDbTabUser::CheckRecht(m_nDbAktion, m_nDbUnter) == 0) return Oeffnen::Abgelehnt;
     if (CDb::BeginAktion(m_nDbAktion, m_nDbUnter, 0) == 0) return Oeffnen::Abgelehnt;
     return Oeffnen::Neu;
+}
+
+bool CFensterPerFin::AktionZumBilden()
+{
+    if (CDbTabUser::CheckAlleinBenutzer(kAktionBilden, 0, 1) == 0) return false;
+    CDb::EndAktion(m_nDbAktion, m_nDbUnter, 1);
+    m_nDbAktion = kAktionBilden;
+    m_nDbUnter = 0;
+    return CDb::BeginAktion(m_nDbAktion, m_nDbUnter, 0) != 0;
 }
 
 void CFensterPerFin::Open(int /*argument*/)

@@ -23,6 +23,6 @@ public:
     virtual void SetFlags(const void* kurs, int flags) = 0;
 };
 
-// Gap: the course planning registers its service here once it exists.
+// The course planning registers its service; none registered: no course rows.
 IKursListenDienst* GetKursListenDienst();
 void SetKursListenDienst(IKursListenDienst* dienst);

@@ -9,9 +9,7 @@
 namespace {
 
 // The student's weight in choice counts; 1 when it is 0 or less.
-// Gap: the weight joins the student's data with the course choices'
-// window; until then every student weighs 1.
-int KursWahlGewicht(const CStudent& /*student*/) { return 1; }
+int KursWahlGewicht(const CStudent& student) { return student.m_nGewicht > 0 ? student.m_nGewicht : 1; }
 
 }  // namespace
 

@@ -299,6 +299,7 @@ public:
     CKla* m_pKlasse = nullptr;  // the student's class; not owned
     CDatum m_Geburtsdatum;
     char m_cOptimierung = 0;  // optimisation mark
+    std::int32_t m_nGewicht = 0;  // weight in choice counts, 0 or less counts 1; not stored
     // Kept by the course data refresh; not stored.
     std::int32_t m_nGruppe = 0;          // group of students with the same course lessons
     std::int16_t m_nGruppenAnzahl = 0;   // members of the group (on its first student)

@@ -135,6 +135,12 @@ int CDbTabUser::HatRecht(int recht, int unter, int modus)
     return GetUntDbDienst()->HatRecht(recht, unter, modus);
 }
 
+int CDbTabUser::CheckAlleinBenutzer(int recht, int unter, int flag)
+{
+    if (!IsUntDbModus()) return 1;
+    return GetUntDbDienst()->CheckAlleinBenutzer(recht, unter, flag);
+}
+
 int CDb::BeginAktion(int aktion, int a, int b)
 {
     return IsUntDbModus() ? GetUntDbDienst()->BeginAktion(aktion, a, b) : 1;

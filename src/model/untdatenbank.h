@@ -118,6 +118,13 @@ public:
         (void)recht, (void)unter, (void)modus;
         return 1;
     }
+    // 0 (after the message naming them) when other users work on the same
+    // school, school year and version; the flag shows the message.
+    virtual int CheckAlleinBenutzer(int recht, int unter, int flag)
+    {
+        (void)recht, (void)unter, (void)flag;
+        return 1;
+    }
 };
 
 // The registered service, or null.
@@ -223,4 +230,6 @@ public:
     // mode.
     static int HatRecht(int recht, int unter = 0, int modus = 2);
     static int CheckRecht(int recht, int unter = 0) { return HatRecht(recht, unter, 1); }
+    // The exclusive-use check of an action; 1 outside database mode.
+    static int CheckAlleinBenutzer(int recht, int unter, int flag);
 };

@@ -57,9 +57,9 @@ void CTavero::Rebuild()
         }
     }
     for (const auto& vertretung : m_apVertretungen) vertretung->LinkAbsenzTage();
-    // Gap: a free-standing substitution without absences gets a day entry
-    // of its own, and the substitutions record their classes in the change
-    // list, once the change list keeps substitutions.
+    // Gap: the substitutions record their classes in the change list once
+    // the change list keeps substitutions (their day entries are linked in
+    // LinkVertretungen).
     if (CProgModus::IsLightModus()) {
         m_Gewichte = kStandardGewichte;
         m_StatKzText.clear();

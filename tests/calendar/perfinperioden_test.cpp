@@ -18,6 +18,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untperioden.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
@@ -235,3 +236,17 @@ TEST_F(PerFinPeriodenTest, TakingOneLessonsRowIntoTheExistingPeriods)
 }
 
 }  // namespace
+
+TEST_F(PerFinPeriodenTest, FormingNeedsExclusiveUseAndSwitchesTheDatabaseAction)
+{
+    DatenbankRecorder db;
+    m_Jahr.m_nDbAktion = 33;
+    db.andereBenutzer = true;
+    EXPECT_FALSE(m_Jahr.AktionZumBilden());
+    EXPECT_TRUE(db.aktionen.empty());
+    EXPECT_EQ(m_Jahr.m_nDbAktion, 33);
+    db.andereBenutzer = false;
+    EXPECT_TRUE(m_Jahr.AktionZumBilden());
+    EXPECT_EQ(db.aktionen, (std::vector<std::string>{"end 33/0", "begin 32/0"}));
+    EXPECT_EQ(m_Jahr.m_nDbAktion, 32);
+}

@@ -289,6 +289,9 @@ TEST_F(KursModellTest, ACourseCountsAndCollectsTheChoicesForIt)
     CStudent& weg = Student("weg", m_Schule.k1a);
     Wahl(weg, {{&unt, d1}});
     weg.SetGeloescht(true);
+    // Weights count only with their flag; 0 or less weighs 1.
+    a.m_nGewicht = 3;
+    c.m_nGewicht = -2;
 
     struct Fall {
         int flags;
@@ -296,7 +299,8 @@ TEST_F(KursModellTest, ACourseCountsAndCollectsTheChoicesForIt)
     };
     for (const Fall& fall : {Fall{0, 3}, Fall{CKurs::kWahlAlternativen, 6}, Fall{CKurs::kWahlZugeordnet, 2},
                              Fall{CKurs::kWahlZugeordnet | CKurs::kWahlAlternativen, 3},
-                             Fall{CKurs::kWahlGewicht, 3}}) {
+                             Fall{CKurs::kWahlGewicht, 5},
+                             Fall{CKurs::kWahlGewicht | CKurs::kWahlZugeordnet, 4}}) {
         EXPECT_EQ(kurs->CountWahlen(fall.flags), fall.summe) << fall.flags;
     }
 

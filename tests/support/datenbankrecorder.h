@@ -54,6 +54,16 @@ public:
     }
     int CheckEdit(const CElement0* /*objekt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return darf; }
     int HatRecht(int r, int /*unter*/, int /*modus*/) override { return r == ohneRecht ? 0 : 1; }
+    int CheckAlleinBenutzer(int /*recht*/, int /*unter*/, int /*flag*/) override { return andereBenutzer ? 0 : 1; }
+    int BeginAktion(int aktion, int a, int /*b*/) override
+    {
+        aktionen.push_back("begin " + std::to_string(aktion) + "/" + std::to_string(a));
+        return 1;
+    }
+    void EndAktion(int aktion, int a, int /*b*/) override
+    {
+        aktionen.push_back("end " + std::to_string(aktion) + "/" + std::to_string(a));
+    }
     int QueueElement(const void* hoerer, int& zaehler, int aktion) override
     {
         zaehler = 0;
@@ -70,6 +80,8 @@ public:
     int darfUnt = 1;  // 0 refuses every edit of an existing lesson
     int gesperrtUnr = 0;  // the number of a lesson whose edit is refused; 0 none
     int ohneRecht = 0;  // the right item the user lacks; 0 none
+    bool andereBenutzer = false;  // other users work on the school: exclusive use refused
+    std::vector<std::string> aktionen;  // "begin a/b" and "end a/b" in order
 
 private:
     std::set<std::pair<const void*, int>> m_aHoerer;  // registered listeners by table

@@ -592,9 +592,7 @@ void CPerFinRDlg::ArtGewaehlt()
 void CPerFinRDlg::KnopfGedrueckt()
 {
     if (m_Fenster.GetArt() == CFensterPerFin::kJahr) {
-        // Gap: the exclusive-use check of the database mode before the
-        // periods are formed; outside it every user works alone.
-        m_Fenster.PeriodenBilden();
+        if (m_Fenster.AktionZumBilden()) m_Fenster.PeriodenBilden();
         return;
     }
     std::vector<CAuswahlZeile> zeilen = PerFinUebertragZeilen(m_Fenster);
