@@ -31,6 +31,7 @@
 #include "app/vorlagen.h"
 #include "calendar/kalender.h"
 #include "calendar/ui/ferienansicht.h"
+#include "calendar/ui/perfinansicht.h"
 #include "calendar/ui/kalenderform.h"
 #include "calendar/ui/kalendergrid.h"
 #include "calendar/ui/schuljkalender_ferien.h"
@@ -566,6 +567,27 @@ TEST_F(Rundgang, TeachersAbsenceCalendarOpensFromTheMaskAndShowsTheAbsence)
     EXPECT_EQ(view->Kalender().Bereiche()[0].m_Von.GetTag(), beginn);
     CBefunde& befunde = m_Befunde["abwesenheitskalender"];
     PruefeFenster(*rahmen, befunde);
+    Melden();
+}
+
+TEST_F(Rundgang, YearPeriodPlanningListsEveryLessonAndClass)
+{
+    Gehen("jahresperioden", [](QWidget& fenster, CBefunde& befunde) {
+        auto* links = fenster.findChild<CPerFinLDlg*>();
+        auto* rechts = fenster.findChild<CPerFinRDlg*>();
+        if (links == nullptr || rechts == nullptr) {
+            befunde.push_back({befund::kFehlt, "the planning window has no lesson or element table"});
+            return;
+        }
+        const int lessons = static_cast<int>(TheUntListe().m_apPlanListe.size());
+        const int zeilen = links->Grid().GetRows() - links->Grid().GetFixedRows();
+        if (zeilen < lessons) {
+            befunde.push_back({befund::kFehlt, "the lesson table shows " + std::to_string(zeilen) + " of " +
+                                                   std::to_string(lessons) + " lessons"});
+        }
+        if (rechts->Grid().GetRows() - rechts->Grid().GetFixedRows() <= 0)
+            befunde.push_back({befund::kFehlt, "the element table shows no class"});
+    });
     Melden();
 }
 

@@ -93,6 +93,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"kalender", {}, 30075},
     SRundgangSchritt{"pausenaufsicht", {}, 30118},
     SRundgangSchritt{"ferien", {}, 30024},
+    SRundgangSchritt{"jahresperioden", {}, 30111},
 };
 // clang-format on
 
