@@ -40,6 +40,13 @@ protected:
         untlisteschule::Neu(1, {m_Schule.k1a}, {m_Schule.hugo}).m_nStunden = 3;
         untlisteschule::Neu(2, {m_Schule.k1a}, {m_Schule.hugo}).m_nStunden = 2;
         untlisteschule::Neu(3, {m_Schule.k1b}, {m_Schule.maier}).m_nStunden = 2;
+        Oeffnen();
+    }
+
+    // The two panes side by side in a new window, as the frame makes them.
+    void Oeffnen()
+    {
+        m_pRahmen.reset();
         m_pRahmen = std::make_unique<QWidget>();
         auto* layout = new QHBoxLayout(m_pRahmen.get());
         layout->addWidget(PerFinPane("CPerFinLDlg", 0).release());
@@ -224,18 +231,9 @@ TEST_F(PerFinAnsichtTest, SettingsDialogStoresTheDisplayModeAndForcesIgnoringWit
 TEST_F(PerFinAnsichtTest, HiddenInfoColumnStaysHiddenInTheNextWindow)
 {
     const std::unique_ptr<CHApp> app = AnsichtenApp("perfinspalten");
-    const auto neuOeffnen = [this] {
-        m_pRahmen.reset();
-        m_pRahmen = std::make_unique<QWidget>();
-        auto* layout = new QHBoxLayout(m_pRahmen.get());
-        layout->addWidget(PerFinPane("CPerFinLDlg", 0).release());
-        layout->addWidget(PerFinPane("CPerFinRDlg", 0).release());
-        PerFinPanesVerbinden(*m_pRahmen);
-        m_pLinks = m_pRahmen->findChild<CPerFinLDlg*>();
-    };
     m_pLinks->Grid().SetColHidden(CPerFinTabelle::kSpalteRaum, true);
     m_pLinks->Grid().SetColWidth(CPerFinTabelle::kSpalteLe, 900);
-    neuOeffnen();
+    Oeffnen();
     EXPECT_TRUE(m_pLinks->Grid().GetColHidden(CPerFinTabelle::kSpalteRaum));
     EXPECT_EQ(m_pLinks->Grid().GetColWidth(CPerFinTabelle::kSpalteLe), 900);
     EXPECT_TRUE(m_pLinks->Grid().GetColHidden(CPerFinTabelle::kSpalteStudenten));  // no students
