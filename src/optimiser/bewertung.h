@@ -18,6 +18,9 @@ public:
     virtual void DoppelVorbereiten(CUnt& /*unt*/) {}
     // The score of a slot of the week.
     [[nodiscard]] virtual int Wert(int stunde) const = 0;
+    // The current slot c: where the lesson's hour stands while it moves; 0
+    // while a lesson is placed, as it stands nowhere then.
+    virtual void SetAktuelleStunde(int /*stunde*/) {}
 };
 
 // The evaluation's settings that the helpers save and restore.

@@ -146,6 +146,11 @@ public:
     // then the work files; true when the run was stopped, which keeps the
     // timetable the strategy left in `danach`.
     bool Strategien(CPlanAbbild& danach);
+    // Plan variant `plan` of the first series alone, from the timetable as
+    // the series' start plan; the variant's plan stays in the timetable and
+    // its row in the results. A variant gives the same plan whether the
+    // variants before it ran or not.
+    void VarianteAllein(int plan);
     // The timetable after the work files: a stopped run's `danach`, else
     // the best plan.
     void PlanWaehlen(bool gestoppt, const CPlanAbbild& danach);
@@ -167,6 +172,10 @@ public:
     // off while a Light-mode run holds its fixed values.
     [[nodiscard]] bool NurFreieTage() const;
     [[nodiscard]] bool RaumKapazitaet() const;
+    // The saved placements laid out, the timetable as start and best plan.
+    void ErgebnisseAnlegen();
+    // A series' rows emptied, no best plan yet.
+    void SerieBeginnen();
     void StrategieA();
     void StrategieB();
     void StrategieC();

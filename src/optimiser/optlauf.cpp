@@ -76,13 +76,27 @@ bool COptimierung::Run(IOptBericht& bericht)
     return true;
 }
 
-bool COptimierung::Strategien(CPlanAbbild& danach)
+void COptimierung::ErgebnisseAnlegen()
 {
     const std::vector<CUnt*> unterrichte = TheUntListe().m_apPlanListe;
     m_Ergebnisse.Alloc(unterrichte);
     m_Ergebnisse.Init(m_nPlaeneJeSerie);
     CopyPlacement(0, 1);
     CopyPlacement(0, 2);
+}
+
+void COptimierung::VarianteAllein(int plan)
+{
+    ErgebnisseAnlegen();
+    SerieBeginnen();
+    m_nPlanInSerie = std::clamp(plan, 1, m_nPlaeneJeSerie);
+    RunVariant();
+    if (!Gestoppt()) m_Ergebnisse.SaveAllLessons();
+}
+
+bool COptimierung::Strategien(CPlanAbbild& danach)
+{
+    ErgebnisseAnlegen();
     switch (m_cStrategie) {
     case 'B':
         StrategieB();
@@ -210,14 +224,19 @@ void COptimierung::ResetRunState()
     SetPlanung(kPlanungLauf);
 }
 
-void COptimierung::StrategieA()
+void COptimierung::SerieBeginnen()
 {
-    if (Gestoppt()) return;
     m_nMinimum = COptErgebnis::kLeer;
     m_Ergebnisse.Reset(COptErgebnisse::kGruppeVarianten, m_nPlaeneJeSerie);
     m_Ergebnisse.Reset(COptErgebnisse::kGruppeBest, m_nPlaeneJeSerie);
     if (m_pStatus != nullptr) m_pStatus->UpdateProgress();
     m_nBesterPlan = 0;
+}
+
+void COptimierung::StrategieA()
+{
+    if (Gestoppt()) return;
+    SerieBeginnen();
     for (m_nPlanInSerie = 1; m_nPlanInSerie <= m_nPlaeneJeSerie; ++m_nPlanInSerie) {
         RunVariant();
         if (Gestoppt()) break;

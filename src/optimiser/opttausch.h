@@ -54,7 +54,7 @@ public:
     // Swaps carried out over the run's stages, those of worst hours among them.
     [[nodiscard]] int Tausche() const { return m_nTausche; }
     [[nodiscard]] int KlaspTausche() const { return m_nKlaspTausche; }
-    // Calls of the pre-pass (cleared with the run state).
+    // Calls of the pre-pass (cleared at the start of each plan variant).
     int m_nKlaspZaehler = 0;
 
 private:

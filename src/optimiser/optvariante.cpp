@@ -64,6 +64,7 @@ void COptimierung::RunVariant()
     if (m_pStatus != nullptr) m_pStatus->UpdateCounters();
     m_nNichtVerplant = 0;
     m_SetzListe.NeueVariante();
+    m_Tausch.m_nKlaspZaehler = 0;
     m_Fehler.Reset(CFehlProtokoll::kNeu);
     // The variant starts from the start plan; without conditional fixing
     // only the fixed hours stay.

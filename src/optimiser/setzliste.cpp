@@ -41,6 +41,9 @@ void CSetzListe::NeuerLauf()
 
 void CSetzListe::NeueVariante()
 {
+    // Each plan variant breaks its ties afresh, so that it gives the same plan
+    // whether the variants before it ran or not.
+    m_nGleich = 0;
     m_Verzichtet.clear();
     m_pGemeldet = nullptr;
 }
@@ -251,6 +254,9 @@ void CSetzListe::Bewerte(COptimierung& opt, CUnt& unt, int laenge)
     zustand.m_nZaehler1 = 0;
     zustand.m_nZaehler2 = laenge;
     opt.m_nBlockLaenge = laenge;
+    // The lesson to place stands nowhere: no slot is its current one, whatever
+    // the swap or repair step before left there.
+    bewertung->SetAktuelleStunde(0);
     bewertung->SetUnt(unt, 1);
     if (laenge == 2) bewertung->DoppelVorbereiten(unt);
     for (int i = 1; i <= n; ++i) {

@@ -65,7 +65,7 @@ public:
     int m_nGesetzteEinheiten = 0;  // units placed in the pass (+20 per given-up lesson)
     int m_nGesetzteStunden = 0;    // units placed by Setzen
     int m_nGrenze = 0;             // the pass limit
-    int m_nGleich = 0;             // ties over the run (0..9)
+    int m_nGleich = 0;             // ties over the plan variant (0..9)
     bool m_bKandidatenFertig = false;
 
 private:

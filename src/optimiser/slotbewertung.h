@@ -66,6 +66,7 @@ public:
     // Rates the lesson at every slot (options above).
     void SetUnt(CUnt& unt, int optionen) override;
     [[nodiscard]] int Wert(int stunde) const override;
+    void SetAktuelleStunde(int stunde) override { m_nStunde = stunde; }
 
     // Adds cost to the running score; true when the score became 20000.
     // The re-placement stage's removal records the reason in the lesson.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -73,8 +74,8 @@ TEST_F(KleinSchuleTest, ExactRowsOfEachStrategy)
         COptErgebnis zeile;
         int offen;
     };
-    for (const Fall& fall : {Fall{'A', {1505, 0, 0, 10}, 10}, Fall{'B', {1507, 0, 0, 10}, 10},
-                             Fall{'C', {1508, 0, 0, 10}, 10}, Fall{'D', {1505, 0, 0, 10}, 10}}) {
+    for (const Fall& fall : {Fall{'A', {1505, 0, 0, 10}, 10}, Fall{'B', {1505, 0, 0, 10}, 10},
+                             Fall{'C', {1507, 0, 0, 10}, 10}, Fall{'D', {1505, 0, 0, 10}, 10}}) {
         SCOPED_TRACE(fall.strategie);
         EXPECT_EQ(Lauf(fall.strategie), fall.zeile);
         int offen = 0;
@@ -136,8 +137,8 @@ TEST_F(KleinSchuleTest, SwapsAcrossClassesRunTheWorstHourSubStepsWithTheirTrace)
     const COptErgebnis zeile = Lauf('A');
     EXPECT_EQ(zeile, (COptErgebnis{1505, 0, 0, 10}));
     // The second attempts, which may lose a little, leave two hours worth
-    // swapping away.
-    EXPECT_EQ(opt.m_Tausch.KlaspTausche() - vorher, 2);
+    // swapping away in each of the two variants.
+    EXPECT_EQ(opt.m_Tausch.KlaspTausche() - vorher, 4);
     EXPECT_EQ(LehrerKollisionen(), 0);
     // The trace holds the headers of the worst-hour sub-steps and the
     // worst hours found.
@@ -286,6 +287,54 @@ TEST_F(KleinSchuleTest, ProgressStepsRateTheTimetableOnlyWhereTheRowIsAskedFor)
     }
 }
 
+// Keeps the timetable and the row at the end of each plan variant.
+class VariantenBericht final : public IOptBericht {
+public:
+    bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
+    [[nodiscard]] bool FortschrittZeilen() const override { return false; }
+    void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& zeile) override
+    {
+        m_aPlaene.push_back(PlanFingerabdruck());
+        m_aZeilen.push_back(zeile);
+    }
+
+    std::vector<std::uint64_t> m_aPlaene;
+    std::vector<COptErgebnis> m_aZeilen;
+};
+
+// Each plan variant of a series gives the same plan and row when it runs
+// alone from the series' start plan: what a variant leaves behind (the
+// evaluation's current slot, the tie and pre-pass counters) does not steer
+// the next, so the variants can be computed apart.
+TEST_F(KleinSchuleTest, EachPlanVariantGivesItsPlanAlsoWhenItRunsAlone)
+{
+    const auto einstellen = [] {
+        TheOptEinstellungen().m_cStrategie = 'A';
+        TheOptEinstellungen().m_nPlaeneJeSerie = 4;
+    };
+    einstellen();
+    VariantenBericht serie;
+    ASSERT_TRUE(TheOptimierung().Run(serie));
+    ASSERT_EQ(serie.m_aPlaene.size(), 4U);
+    // The variants differ, else the comparison shows nothing.
+    EXPECT_NE(serie.m_aPlaene[0], serie.m_aPlaene[1]);
+    EXPECT_NE(serie.m_aPlaene[1], serie.m_aPlaene[3]);
+    for (int plan = 1; plan <= 4; ++plan) {
+        SCOPED_TRACE(plan);
+        TearDown();
+        SetUp();
+        einstellen();
+        KleinLaufBericht bericht;
+        COptimierung& opt = TheOptimierung();
+        opt.m_pBericht = &bericht;
+        ASSERT_TRUE(opt.PrepareRun());
+        opt.VarianteAllein(plan);
+        opt.m_pBericht = nullptr;
+        EXPECT_EQ(PlanFingerabdruck(), serie.m_aPlaene[static_cast<std::size_t>(plan - 1)]);
+        EXPECT_EQ(opt.m_Ergebnisse.m_Aktuell, serie.m_aZeilen[static_cast<std::size_t>(plan - 1)]);
+    }
+}
+
 TEST(TauschStufen, ParameterRecordsOfTheStageCodes)
 {
     struct Fall {
@@ -367,9 +416,9 @@ TEST_F(KleinSchuleTest, EachStrategyGivesExactlyThisPlan)
         CPlanBefund befund;
     };
     for (const Fall& fall : {Fall{'A', 2177156551274546665ULL, {.nOffen = 10, .nLehrerHohl = 19}},
-                             Fall{'B', 17908101491100408577ULL, {.nOffen = 10, .nLehrerHohl = 22}},
-                             Fall{'C', 10277031792138490887ULL, {.nOffen = 10, .nLehrerHohl = 25}},
-                             Fall{'D', 15556812789753575071ULL, {.nOffen = 10, .nLehrerHohl = 10}}}) {
+                             Fall{'B', 2177156551274546665ULL, {.nOffen = 10, .nLehrerHohl = 19}},
+                             Fall{'C', 17693660126074206611ULL, {.nOffen = 10, .nLehrerHohl = 21}},
+                             Fall{'D', 2177156551274546665ULL, {.nOffen = 10, .nLehrerHohl = 19}}}) {
         SCOPED_TRACE(fall.strategie);
         Lauf(fall.strategie);
         EXPECT_EQ(PlanFingerabdruck(), fall.plan);
@@ -387,9 +436,9 @@ class RechenFaedenTest : public KleinSchuleTest {};
 TEST_F(RechenFaedenTest, EachStrategyGivesThePlanOfOneThreadWithFourThreads)
 {
     const std::vector<std::pair<char, std::uint64_t>> plaene = {{'A', 2177156551274546665ULL},
-                                                                {'B', 17908101491100408577ULL},
-                                                                {'C', 10277031792138490887ULL},
-                                                                {'D', 15556812789753575071ULL}};
+                                                                {'B', 2177156551274546665ULL},
+                                                                {'C', 17693660126074206611ULL},
+                                                                {'D', 2177156551274546665ULL}};
     for (const int faeden : {1, 4}) {
         SCOPED_TRACE(faeden);
         TearDown();

@@ -327,10 +327,10 @@ TEST_F(DemoLaufTest, StrategyAGivesExactlyThisPlan)
     TheOptimierung().m_nOptionen = COptimierung::kOptKlassenTausch;
     TestBericht bericht(m_Doc, testenv::FreshDir("genau"));
     ASSERT_TRUE(TheOptimierung().Run(bericht));
-    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{37, 0, 0, 0}));
-    EXPECT_EQ(PlanFingerabdruck(), 8831852879684448630ULL);
+    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{42, 0, 0, 0}));
+    EXPECT_EQ(PlanFingerabdruck(), 9859820255241074711ULL);
     const CPlanBefund befund = PlanBefundZaehlen();
-    EXPECT_EQ(befund, CPlanBefund{.nLehrerHohl = 123}) << PlanBefundText(befund);
+    EXPECT_EQ(befund, CPlanBefund{.nLehrerHohl = 128}) << PlanBefundText(befund);
 }
 
 TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
@@ -350,12 +350,12 @@ TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
         TestBericht bericht(m_Doc, testenv::FreshDir("klasp" + std::to_string(lauf)));
         ASSERT_TRUE(opt.Run(bericht));
         opt.m_nOptionen = 0;
-        EXPECT_EQ(opt.m_Tausch.KlaspTausche() - klasp, 15);
+        EXPECT_EQ(opt.m_Tausch.KlaspTausche() - klasp, 17);
         // A lesson pushed out of its teacher's slot never stays there.
         EXPECT_EQ(LehrerKollisionen(), kollisionen);
         zeilen.push_back(opt.m_Ergebnisse.m_aBeste[0]);
     }
-    EXPECT_EQ(zeilen[0], (COptErgebnis{37, 0, 0, 0}));
+    EXPECT_EQ(zeilen[0], (COptErgebnis{42, 0, 0, 0}));
     EXPECT_EQ(zeilen[1], zeilen[0]);
 }
 
