@@ -73,6 +73,7 @@ CPlanAbbild COptErgebnisse::Leer() const
     CPlanAbbild abbild;
     abbild.m_aStunden.assign(m_aStdAnfang.back(), 0);
     abbild.m_aFlags.assign(m_aStdAnfang.back(), 0);
+    abbild.m_aMarken.assign(m_aStdAnfang.back(), 0);
     abbild.m_apRaeume.assign(m_aRaumAnfang.back(), nullptr);
     abbild.m_aFlagA.assign(m_apUnt.size(), 0);
     abbild.m_aAlternative.assign(m_apUnt.size(), 0);
@@ -135,11 +136,13 @@ void COptErgebnisse::TakeFrom(CPlanAbbild& abbild) const
             if (k >= unt.m_aStd.size() || !unt.m_aStd[k].IstPlatziert()) {
                 abbild.m_aStunden[s] = 0;
                 abbild.m_aFlags[s] = 0;
+                abbild.m_aMarken[s] = 0;
                 continue;
             }
             const CUntStd& std = unt.m_aStd[k];
             abbild.m_aStunden[s] = std.m_nStunde;
             abbild.m_aFlags[s] = std.m_nFlags & kErgebnisVergleichsFlags;
+            abbild.m_aMarken[s] = std.m_nFlags & CUntStd::kMarkeK;
             const std::size_t n = std::min(zeilen, std.m_apRaeume.size());
             std::copy_n(std.m_apRaeume.begin(), n, abbild.m_apRaeume.begin() + static_cast<std::ptrdiff_t>(r));
         }
@@ -182,7 +185,15 @@ void COptErgebnisse::Betreten(const CPlanAbbild& abbild, std::size_t i) const
         if (slot <= 0) continue;
         const std::span<CRaum* const> raeume = PlanRaeume(abbild, m_aRaumAnfang, s);
         CUntStd* std = unt.GetStd(slot);
-        if (std != nullptr && PlanRaeumeGleich(*std, raeume)) continue;
+        // The mark belongs to the plan, also where the period stays: a mark
+        // another plan left would be written with this one.
+        const auto markieren = [&abbild, s](CUntStd& eintrag) {
+            eintrag.m_nFlags = static_cast<std::uint8_t>((eintrag.m_nFlags & ~CUntStd::kMarkeK) | abbild.m_aMarken[s]);
+        };
+        if (std != nullptr && PlanRaeumeGleich(*std, raeume)) {
+            markieren(*std);
+            continue;
+        }
         if (std == nullptr) {
             const CZrStunde* zr = raster.GetStunde(slot);
             if (zr == nullptr) continue;
@@ -196,6 +207,7 @@ void COptErgebnisse::Betreten(const CPlanAbbild& abbild, std::size_t i) const
             std->m_nFlags = static_cast<std::uint8_t>((std->m_nFlags & ~CUntStd::kFixiert) | (flags & CUntStd::kFixiert));
         }
         SetzePlanRaeume(unt, *std, raeume);
+        markieren(*std);
         if ((std->m_nFlags & CUntStd::kEingetragen) == 0) unt.RegisterStd(*std, 0);
     }
     // The entries in the plan's order, so that the lesson saved again

@@ -35,6 +35,7 @@ struct COptErgebnis {
 struct CPlanAbbild {
     std::vector<std::int16_t> m_aStunden;   // per weekly period: the slot, 0 = not placed
     std::vector<std::uint8_t> m_aFlags;     // per weekly period: entry flags 0x01, 0x20, 0x40
+    std::vector<std::uint8_t> m_aMarken;    // per weekly period: the time check's mark K (not compared)
     std::vector<CRaum*> m_apRaeume;         // per weekly period: one room per room row
     std::vector<std::uint8_t> m_aFlagA;     // per lesson: flag 'a'
     std::vector<int> m_aAlternative;        // per lesson: the chosen range alternative
@@ -74,8 +75,8 @@ public:
     bool LoadPlan(COptimierung& opt, int n, int m);
 
     // The placement of every lesson into a saved plan and back. ApplyTo
-    // gives every period the slot, the fixed and half flags and the rooms
-    // the plan holds; a room another lesson holds at the slot although the
+    // gives every period the slot, the fixed and half flags, the time
+    // check's mark and the rooms the plan holds; a room another lesson holds at the slot although the
     // plan gave it to this period is chosen again.
     void TakeFrom(CPlanAbbild& abbild) const;
     void ApplyTo(const CPlanAbbild& abbild) const;

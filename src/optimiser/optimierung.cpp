@@ -72,12 +72,14 @@ void COptimierung::Vorbereiten()
 
 void COptimierung::PrepareVariant()
 {
-    ListDialogAddLine("");
     KursDatenAktualisieren();
     ResetZeitbereich();
     // The variant's header line, in the status view's words.
-    ListDialogAddLine("**********     " + OptStrategieText(*this) + " - " + OptSerienText(*this) + " - " +
-                      OptPlanText(*this) + ":     **********");
+    if (!m_bNebenher) {
+        ListDialogAddLine("");
+        ListDialogAddLine("**********     " + OptStrategieText(*this) + " - " + OptSerienText(*this) + " - " +
+                          OptPlanText(*this) + ":     **********");
+    }
     if ((m_nUmbau & kUmbauStart) != 0) {
         PrepareSwapStructures();
     }

@@ -23,6 +23,7 @@ class CLe;
 class CUnt;
 class IOptBericht;
 class IOptStatus;
+struct CVarianteFertig;
 struct COptEinstellungen;
 
 class COptimierung {
@@ -96,6 +97,14 @@ public:
     CLe* m_pPlatzhalter = nullptr;      // the placeholder teacher "?"
     int m_nSperrKosten = kSperrKostenStandard;  // the evaluation's blocked-slot cost
     int m_nRechenFaeden = 1;  // threads of the swap stages' score matrix; 0: the machine's cores
+    // Threads that compute the plan variants of strategy A side by side,
+    // each on its own copy of the school (0: the machine's cores; 1: one
+    // after the other). Only a run without status view whose report makes
+    // copies of the school computes them side by side.
+    int m_nVariantenFaeden = 0;
+    // A plan variant computed beside others in a worker thread: it reports
+    // to no window, list or message box, only the run that started it does.
+    bool m_bNebenher = false;
     std::uint32_t m_nRecalc = 0;        // recalculation requests; bit 0 the lunch load
     std::string m_strParameter;         // the parameter row; letter 2 'V' ranks by slack A alone
     std::string m_strSpur;              // the trace row; letter 2 'S' skips the balancing
@@ -177,6 +186,14 @@ public:
     // A series' rows emptied, no best plan yet.
     void SerieBeginnen();
     void StrategieA();
+    // The threads strategy A computes its plan variants with (1: one after
+    // the other in this run).
+    [[nodiscard]] int VariantenFaeden() const;
+    // A variant computed beside the run as the run's own: its plan into the
+    // timetable, its row, then what the end of a variant enters.
+    void VarianteUebernehmen(const CVarianteFertig& fertig);
+    // The current row among the series' rows and the best plan.
+    void VarianteEintragen();
     void StrategieB();
     void StrategieC();
     void StrategieD();

@@ -23,6 +23,8 @@
 #include "optimiser/optstatus.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/optvorpruefung.h"
+#include "optimiser/rechenfaeden.h"
+#include "optimiser/variantenfaeden.h"
 
 namespace {
 
@@ -237,8 +239,16 @@ void COptimierung::StrategieA()
 {
     if (Gestoppt()) return;
     SerieBeginnen();
+    std::vector<CVarianteFertig> nebeneinander;
+    if (const int faeden = VariantenFaeden(); faeden > 1) {
+        nebeneinander = VariantenNebeneinander(*this, *m_pBericht, m_nPlaeneJeSerie, faeden);
+    }
     for (m_nPlanInSerie = 1; m_nPlanInSerie <= m_nPlaeneJeSerie; ++m_nPlanInSerie) {
-        RunVariant();
+        if (nebeneinander.empty()) {
+            RunVariant();
+        } else {
+            VarianteUebernehmen(nebeneinander[static_cast<std::size_t>(m_nPlanInSerie - 1)]);
+        }
         if (Gestoppt()) break;
         m_Ergebnisse.SaveAllLessons();
         m_Ergebnisse.InsertBest();
@@ -267,6 +277,26 @@ void COptimierung::StrategieA()
         Vorbereiten();
         UpdateProgress(0);
     }
+}
+
+int COptimierung::VariantenFaeden() const
+{
+    // Side by side only where nothing watches the variants one by one and
+    // every variant builds the same validity-range loads from the start plan.
+    if (m_pStatus != nullptr || m_pBericht == nullptr || m_pBericht->FortschrittZeilen() || m_bNebenher || m_bTeilLauf ||
+        m_nPlaeneJeSerie < 2) {
+        return 1;
+    }
+    if ((m_nLaufFlags & (kPauseNachPlan | kPauseNachSerie)) != 0 || TestZeichen(12) == 'S') return 1;
+    if (AktuellesSchuljahr().m_apZeitbereiche.size() > 1) return 1;
+    return m_nVariantenFaeden > 0 ? m_nVariantenFaeden : RechenFaedenStandard();
+}
+
+void COptimierung::VarianteUebernehmen(const CVarianteFertig& fertig)
+{
+    m_Ergebnisse.ApplyTo(fertig.m_Plan);
+    m_Ergebnisse.m_Aktuell = fertig.m_Zeile;
+    VarianteEintragen();
 }
 
 void COptimierung::StrategieB()

@@ -39,6 +39,13 @@ public:
     // and rooms replaced by the school's), then the chosen plan into the
     // timetable as a run on the school itself leaves it.
     void Uebergeben(COptimierung& ziel) const;
+    // Once Kopieren succeeded: plan variant `plan` of the first series of
+    // `auftrag` alone on the copy, in the run's context, reporting to
+    // nothing (the thread it works in may be any).
+    void VarianteRechnen(const COptimierung& auftrag, int plan);
+    // The variant's row and its plan with the school's lessons and rooms.
+    [[nodiscard]] COptErgebnis VarianteZeile() const;
+    [[nodiscard]] CPlanAbbild VariantePlan() const;
 
     [[nodiscard]] CSchule* Kopie() const { return m_pKopie.get(); }
 

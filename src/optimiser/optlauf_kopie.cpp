@@ -51,6 +51,33 @@ void COptLauf::Uebergeben(COptimierung& ziel) const
     ziel.PlanWaehlen(m_bGestoppt, COptErgebnisse::Uebersetzt(m_Danach, *m_Zuordnung));
 }
 
+void COptLauf::VarianteRechnen(const COptimierung& auftrag, int plan)
+{
+    const CSchulAuswahl schule(*m_pKopie);
+    const COptKontextAuswahl kontext(m_Kontext);
+    COptimierung& opt = m_Kontext.Teil<COptimierung>();
+    opt.AuftragUebernehmen(auftrag);
+    opt.m_pStatus = nullptr;
+    opt.m_pBericht = nullptr;
+    opt.m_bNebenher = true;
+    if (!opt.PlanListeVorbereiten()) return;
+    opt.LaufBeginnen();
+    opt.VarianteAllein(plan);
+}
+
+COptErgebnis COptLauf::VarianteZeile() const
+{
+    const COptimierung* lauf = m_Kontext.FindeTeil<COptimierung>();
+    return lauf != nullptr ? lauf->m_Ergebnisse.m_Aktuell : COptErgebnis::Leer();
+}
+
+CPlanAbbild COptLauf::VariantePlan() const
+{
+    const COptimierung* lauf = m_Kontext.FindeTeil<COptimierung>();
+    if (lauf == nullptr || !m_Zuordnung) return {};
+    return COptErgebnisse::Uebersetzt(lauf->m_Ergebnisse.m_AktuellPlan, *m_Zuordnung);
+}
+
 void COptimierung::AuftragUebernehmen(const COptimierung& auftrag)
 {
     m_cStrategie = auftrag.m_cStrategie;
@@ -71,6 +98,7 @@ void COptimierung::AuftragUebernehmen(const COptimierung& auftrag)
     m_nZweitWert = auftrag.m_nZweitWert;
     m_nOptionen = auftrag.m_nOptionen;
     m_nOptionBits = auftrag.m_nOptionBits;
+    m_nVariantenFaeden = auftrag.m_nVariantenFaeden;
     m_strTest = auftrag.m_strTest;
     m_strParameter = auftrag.m_strParameter;
     m_strSpur = auftrag.m_strSpur;

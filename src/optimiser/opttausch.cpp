@@ -151,7 +151,7 @@ bool COptTausch::CheckKlasp(COptimierung& opt, char art)
 {
     if (m_Speicher.Verdraengt() == nullptr) return !m_Speicher.Mehrfach();
     if ((opt.m_nSchlechtModus & 0x01) != 0) return SwapAwayKlasp(opt, art);
-    ListDialogAddLine("!!! Error VabTausUl (vtau2) !!! will be corrected automatically later");
+    if (!opt.m_bNebenher) ListDialogAddLine("!!! Error VabTausUl (vtau2) !!! will be corrected automatically later");
     return false;
 }
 
@@ -244,7 +244,7 @@ void COptTausch::RunStufe(COptimierung& opt, int code)
     COptimierung::SetPlanung(phase);
     if (Spur(opt)) {
         m_aSpur.emplace_back("--OptStufe: " + std::to_string(opt.m_nDurchgang));
-        const bool log = opt.TestZeichen(kTauschLogPos) == 'I';
+        const bool log = opt.TestZeichen(kTauschLogPos) == 'I' && !opt.m_bNebenher;
         for (std::string& zeile : m_aSpur) {
             if (log) ListDialogAddLine(zeile);
             m_aZeilen1.push_back(std::move(zeile));

@@ -71,6 +71,9 @@ void COptimierung::RunVariant()
     CopyPlacement(1, 0);
     for (CUnt* unt : TheUntListe().m_apPlanListe) {
         unt->m_nFlags &= ~CUnt::kFlagA;
+        // The time check marks what this variant lets share a slot, also on
+        // the hours that stay.
+        for (CUntStd& std : unt->m_aStd) std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kMarkeK);
         if (m_bBedingtFix || (unt->m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) != 0) continue;
         for (std::size_t k = unt->m_aStd.size(); k > 0; --k) {
             const CUntStd& std = unt->m_aStd[k - 1];
@@ -214,6 +217,11 @@ void COptimierung::SwapStages()
 void COptimierung::EndVariant()
 {
     UpdateProgress(1);
+    VarianteEintragen();
+}
+
+void COptimierung::VarianteEintragen()
+{
     COptErgebnisse& erg = m_Ergebnisse;
     if (erg.m_Aktuell.m_nBewertung < m_nMinimum) {
         m_nMinimum = erg.m_Aktuell.m_nBewertung;
@@ -254,7 +262,7 @@ void COptimierung::UpdateProgress(int bewerten)
     const int laeufe = m_nSerie * m_nPlaeneJeSerie;
     if (laeufe > 100) intervall *= 5;
     if (laeufe > 500) intervall *= 5;
-    IFensterDienste* fenster = GetFensterDienste();
+    IFensterDienste* fenster = m_bNebenher ? nullptr : GetFensterDienste();
     if (jetzt - m_nLetzteAnzeige > intervall) {
         m_nLetzteAnzeige = jetzt;
         if (fenster != nullptr) fenster->UpdateAllViews(0x2000);

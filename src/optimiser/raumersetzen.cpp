@@ -48,8 +48,10 @@ void ReplaceHour(CUnt& unt)
     bewertung.SetUnt(unt, CBewertung::kLeeren | CBewertung::kNurEigene);
     if (bewertung.Wert(eigen) < kErsetzenUnmoeglich) return;
     const CZrStunde* zr = TheZeitraster().GetStunde(eigen);
-    ListDialogAddLine(LinguaText(6024, 1) + ": " + std::to_string(unt.m_nNummer) + " - " +
-                      (zr != nullptr ? zr->m_strName : std::string()) + " - " + LinguaText(16014, 5));
+    if (!TheOptimierung().m_bNebenher) {
+        ListDialogAddLine(LinguaText(6024, 1) + ": " + std::to_string(unt.m_nNummer) + " - " +
+                          (zr != nullptr ? zr->m_strName : std::string()) + " - " + LinguaText(16014, 5));
+    }
     unt.DeleteStd(eigen, 0);
     const CNachsetzDienste& dienste = TheNachsetzDienste();
     if (dienste.m_pNichtNachsetzen == nullptr || !dienste.m_pNichtNachsetzen(unt)) PlaceAtBestSlot(unt, 0);

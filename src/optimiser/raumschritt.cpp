@@ -12,6 +12,7 @@
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
+#include "optimiser/optimierung.h"
 #include "optimiser/raumoptimierung.h"
 
 namespace {
@@ -189,7 +190,9 @@ void CRaumSchritt::AssignHour(CRaum& raum, int i)
 void CRaumSchritt::AssignBlock(CRaum& raum, int anzahl)
 {
     for (int i = 0; i < anzahl && Std(i) != nullptr; ++i) {
-        if (i > 0 && Std(i)->m_nStunde != Std(i - 1)->m_nStunde + 1) ShowMeldungText("Fehler Raum-Block-Spei");
+        if (i > 0 && Std(i)->m_nStunde != Std(i - 1)->m_nStunde + 1 && !TheOptimierung().m_bNebenher) {
+            ShowMeldungText("Fehler Raum-Block-Spei");
+        }
         AssignHour(raum, i);
     }
 }

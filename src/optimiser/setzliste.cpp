@@ -308,7 +308,9 @@ int CSetzListe::ReportNotPlaceable(CUnt& unt)
     if (&unt == m_pGemeldet) return ergebnis;
     m_pGemeldet = &unt;
     if (ergebnis == 0 && (unt.m_nFlags & CUnt::kFlagA) == 0) {
-        ListDialogAddLine(LinguaText(6024, 1) + ": " + std::to_string(unt.m_nNummer) + "  -  " + LinguaText(10008, 1));
+        if (!TheOptimierung().m_bNebenher) {
+            ListDialogAddLine(LinguaText(6024, 1) + ": " + std::to_string(unt.m_nNummer) + "  -  " + LinguaText(10008, 1));
+        }
         unt.m_nFlags |= CUnt::kFlagA;
     }
     return ergebnis;

@@ -55,6 +55,7 @@ protected:
         TheOptimierung().m_nLaufFlags = 0;
         TheOptimierung().m_nOptionen = 0;
         TheOptimierung().m_nRechenFaeden = 1;
+        TheOptimierung().m_nVariantenFaeden = 0;
         SetOptimiererDienste(m_pVorher);
     }
     // A run with the strategy; the row of the best plan.

@@ -6,14 +6,20 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <memory>
 #include <vector>
 
+#include "document/asciarchiv.h"
+#include "document/datendatei.h"
+#include "document/hdoc.h"
+#include "document/schulkopie.h"
 #include "model/daten.h"
 #include "model/le.h"
 #include "model/zeitraster.h"
@@ -21,6 +27,7 @@
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/planungszustand.h"
+#include "model/schule.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
@@ -333,6 +340,71 @@ TEST_F(KleinSchuleTest, EachPlanVariantGivesItsPlanAlsoWhenItRunsAlone)
         EXPECT_EQ(PlanFingerabdruck(), serie.m_aPlaene[static_cast<std::size_t>(plan - 1)]);
         EXPECT_EQ(opt.m_Ergebnisse.m_Aktuell, serie.m_aZeilen[static_cast<std::size_t>(plan - 1)]);
     }
+}
+
+// Makes copies of the school for the run and its plan variants; keeps the
+// row and the timetable the run takes over from each variant.
+class KopienBericht final : public IOptBericht {
+public:
+    std::unique_ptr<CSchule> SchuleFuerLauf() override
+    {
+        ++m_nKopien;
+        return SchuleKopieren();
+    }
+    bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
+    [[nodiscard]] bool FortschrittZeilen() const override { return false; }
+    void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& zeile) override
+    {
+        m_aPlaene.push_back(PlanFingerabdruck());
+        m_aZeilen.push_back(zeile);
+    }
+
+    int m_nKopien = 0;
+    std::vector<std::uint64_t> m_aPlaene;
+    std::vector<COptErgebnis> m_aZeilen;
+};
+
+// Strategy A computes its plan variants side by side, each on a copy of the
+// school in a thread of its own, and gives exactly the plans and rows of the
+// same variants computed one after the other.
+TEST_F(KleinSchuleTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
+{
+    struct Lauf {
+        std::uint64_t plan = 0;
+        std::string datei;  // the school's data file after the run
+        COptErgebnisse ergebnisse;
+        KopienBericht bericht;
+    };
+    SetDatenDateiUhr([] { return std::time_t{1'700'000'000}; });
+    std::array<Lauf, 2> laeufe;
+    const std::array<int, 2> faeden{1, 4};
+    for (std::size_t i = 0; i < laeufe.size(); ++i) {
+        TearDown();
+        SetUp();
+        TheOptEinstellungen().m_cStrategie = 'A';
+        TheOptEinstellungen().m_nPlaeneJeSerie = 5;
+        TheOptimierung().m_nVariantenFaeden = faeden[i];
+        ASSERT_TRUE(TheOptimierung().Run(laeufe[i].bericht));
+        laeufe[i].plan = PlanFingerabdruck();
+        laeufe[i].ergebnisse = TheOptimierung().m_Ergebnisse;
+        CHDoc doc{CHDoc::NurDaten{}};
+        CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
+        doc.Serialize(archiv);
+        laeufe[i].datei = archiv.NimmBytes();
+    }
+    SetDatenDateiUhr(nullptr);
+    const Lauf& eins = laeufe[0];
+    const Lauf& vier = laeufe[1];
+    // The run's own copy, then one per variant.
+    EXPECT_EQ(eins.bericht.m_nKopien, 1);
+    EXPECT_EQ(vier.bericht.m_nKopien, 6);
+    EXPECT_EQ(vier.plan, eins.plan);
+    EXPECT_TRUE(vier.datei == eins.datei);
+    EXPECT_EQ(vier.bericht.m_aPlaene, eins.bericht.m_aPlaene);
+    EXPECT_EQ(vier.bericht.m_aZeilen, eins.bericht.m_aZeilen);
+    EXPECT_EQ(vier.ergebnisse.m_aVarianten, eins.ergebnisse.m_aVarianten);
+    EXPECT_EQ(vier.ergebnisse.m_aBeste, eins.ergebnisse.m_aBeste);
+    EXPECT_EQ(vier.ergebnisse.m_nMinimumVariante, eins.ergebnisse.m_nMinimumVariante);
 }
 
 TEST(TauschStufen, ParameterRecordsOfTheStageCodes)

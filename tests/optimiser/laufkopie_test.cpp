@@ -54,7 +54,8 @@ std::string ErsteAbweichung(const std::string& a, const std::string& b)
 // whenever the run reports.
 class KopieBericht final : public IOptBericht {
 public:
-    KopieBericht(bool kopieren, int stoppNach) : m_bKopieren(kopieren), m_nStoppNach(stoppNach)
+    KopieBericht(bool kopieren, int stoppNach, bool ohneZeilen = false)
+        : m_bKopieren(kopieren), m_nStoppNach(stoppNach), m_bOhneZeilen(ohneZeilen)
     {
         if (!kopieren) return;
         m_pQuelle = &TheSchule();
@@ -69,6 +70,8 @@ public:
         return true;
     }
     [[nodiscard]] fs::path Ablageordner() const override { return "arbeit"; }
+    // Without progress rows the plan variants are computed side by side.
+    [[nodiscard]] bool FortschrittZeilen() const override { return !m_bOhneZeilen; }
     void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& /*zeile*/) override
     {
         ++m_nVarianten;
@@ -93,6 +96,7 @@ private:
 
     bool m_bKopieren;
     int m_nStoppNach;  // variants finished before the stop; -1 none
+    bool m_bOhneZeilen;
     int m_nVarianten = 0;
     CSchule* m_pQuelle = nullptr;
     std::string m_strQuelle;
@@ -135,7 +139,7 @@ protected:
     }
 
     // A short run of strategy A on the school of the data file.
-    static Ergebnis Lauf(const fs::path& datei, bool kopieren, int stoppNach)
+    static Ergebnis Lauf(const fs::path& datei, bool kopieren, int stoppNach, bool nebeneinander = false)
     {
         Ergebnis ergebnis;
         CHDoc doc;
@@ -145,7 +149,7 @@ protected:
         e.m_nPlaeneJeSerie = 2;
         e.m_nSchritteJePlan = 1;
         e.m_nProzentKlassenstunden = 0;
-        KopieBericht bericht(kopieren, stoppNach);
+        KopieBericht bericht(kopieren, stoppNach, nebeneinander);
         COptimierung& opt = TheOptimierung();
         EXPECT_TRUE(opt.Run(bericht));
         EXPECT_EQ(bericht.m_nQuelleGeaendert, 0);
@@ -197,14 +201,17 @@ TEST_F(LaufKopieTest, ARunOnACopyGivesWhatARunOnTheSchoolGives)
             .Erzeuge();
         std::ofstream(erzeugt, std::ios::binary) << Datenbytes();
     }
+    // The last case computes the plan variants on the copy side by side.
     struct Fall {
         fs::path datei;
         int stoppNach;
+        bool nebeneinander;
     };
-    for (const Fall& f : {Fall{testenv::DemoDatei(), -1}, Fall{testenv::DemoDatei(), 1}, Fall{erzeugt, -1}}) {
-        SCOPED_TRACE(f.datei.filename().string() + " " + std::to_string(f.stoppNach));
+    for (const Fall& f : {Fall{testenv::DemoDatei(), -1, false}, Fall{testenv::DemoDatei(), 1, false},
+                          Fall{erzeugt, -1, false}, Fall{testenv::DemoDatei(), -1, true}}) {
+        SCOPED_TRACE(f.datei.filename().string() + " " + std::to_string(f.stoppNach) + (f.nebeneinander ? " +" : ""));
         const Ergebnis hier = Lauf(f.datei, false, f.stoppNach);
-        const Ergebnis kopiert = Lauf(f.datei, true, f.stoppNach);
+        const Ergebnis kopiert = Lauf(f.datei, true, f.stoppNach, f.nebeneinander);
         EXPECT_EQ(kopiert.gestoppt, f.stoppNach >= 0);
         EXPECT_EQ(kopiert.beste, hier.beste);
         const std::string a = OhneTeilungsMarken(kopiert.datei);
