@@ -273,6 +273,12 @@ bool EndListeHtml(CListe& liste)
     liste.m_nHtmlModus = 0;
     liste.m_bKeinDruck = true;
     liste.m_nStatus &= static_cast<std::uint8_t>(~liste::kListeDruckLaeuft);
+    // The title and the printing flag that a printout sets on the print
+    // header end with the output; the school's stored heading lines
+    // (CDruckKopfFuss) are the user's and stay.
+    CDruckKopfFussDruck& kopfFuss = TheDruckKopfFussDruck();
+    kopfFuss.m_strTitel.clear();
+    kopfFuss.m_bDruckAktiv = 0;
     if (html->bFehler)
         return false;  // the page that could not be created was named
     if (html->strAusgabe.empty())

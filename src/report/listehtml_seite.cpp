@@ -1,12 +1,20 @@
 // Writing a list's lines as HTML pages: part headings as text lines, each
-// block of lines of a part as a table whose first row holds the row-group
-// lines. No pagination runs and no rules or frames are drawn; a list with
-// chapters gives one page per chapter and the index page.
+// block of lines of a part as a table of the program's HTML table whose
+// first rows hold the row-group lines. A list is paginated as it would be
+// printed and each page becomes a file (with the index page when there are
+// several); a list with chapters gives one page per chapter and the index
+// page. No rules or frames are drawn.
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "base/schrift.h"
+#include "base/schriftkontext.h"
+#include "base/seitenlayout.h"
+#include "base/texttabelle.h"
+#include "report/htmltabelle.h"
 #include "report/liste.h"
 #include "report/listehtml.h"
 #include "report/listendruck.h"
@@ -57,6 +65,29 @@ std::string Inhalt(const CListeZelle* zelle, const CListeZellText& text, bool er
     aus += kursiv ? "</I>" : "";
     aus += fett ? "</B>" : "";
     return aus + "</font>";
+}
+
+// The font a cell text is written in: the cell's font (the list's without
+// one), its face override, and bold, italic, struck out and coloured as the
+// text and its column say.
+CSchrift TextSchrift(const CListeZelle* zelle, const CListeZellText& text)
+{
+    CSchrift schrift;
+    if (zelle != nullptr && zelle->pSchrift)
+        schrift = *zelle->pSchrift;
+    if (!text.strFace.empty())
+        schrift.m_sFaceName = text.strFace;
+    if ((text.nFlags & kTextFett) || (zelle && (zelle->nExtra & kExtraFettSpalte)))
+        schrift.m_nGewicht = 700;
+    if ((text.nFlags & kTextKursiv) || (zelle && (zelle->nStil & kStilKursivSpalte)))
+        schrift.m_nFlags |= CSchrift::kKursiv;
+    if (text.nFlags & kTextDurchgestrichen)
+        schrift.m_nFlags |= CSchrift::kDurchgestrichen;
+    if (text.nFlags2 & kText2Farbe) {
+        schrift.m_nFlags |= CSchrift::kFarbe;
+        schrift.m_TextFarbe = text.nTextFarbe;
+    }
+    return schrift;
 }
 
 const CListeZelle* ZelleVon(const CListeGruppe* gruppe, int index)
@@ -138,30 +169,21 @@ private:
         m_html.Schreiben("<BR>\n");
     }
 
-    // One table cell: its attributes and its content.
-    struct CTabellenZelle {
-        std::string attribute;
-        std::string inhalt;
-    };
-    using CTabellenZeile = std::vector<CTabellenZelle>;
-
-    // The line's texts into the row from column `versatz` on (`spalten`
-    // body cells).
+    // The line's texts into row `reihe` of the program's HTML table from
+    // column `versatz` on (`spalten` body cells), each text a piece of its
+    // cell in the cell's font.
     static void Zeile(const CListeZeile& zeile, const CListeGruppe* gruppe, int spalten, int versatz, bool erste,
-                      CTabellenZeile& reihe)
+                      int reihe)
     {
+        CHtmlTabelle& tabelle = TheHtmlTabelle();
         for (const CListeZellText& text : zeile.texte) {
             if (text.nZelle < 0 || text.nZelle >= spalten)
                 continue;
-            CTabellenZelle& ziel = reihe[static_cast<std::size_t>(versatz + text.nZelle)];
             const CListeZelle* zelle = ZelleVon(gruppe, text.nZelle);
-            ziel.inhalt = Inhalt(zelle, text, erste);
-            if (text.nFlags2 & kText2Farbe)
-                ziel.attribute += " bgcolor=\"#" + HtmlFarbe(text.nHinterFarbe) + "\"";
-            if ((text.nFlags & kTextRechts) || (zelle && (zelle->nStil & kStilRechtsSpalte)))
-                ziel.attribute += " align=\"right\"";
-            else if ((text.nFlags & kTextZentriert) || (zelle && (zelle->nStil & kStilZentriertSpalte)))
-                ziel.attribute += " align=\"center\"";
+            if (tabelle.SetZelle(reihe, versatz + text.nZelle + 1) == nullptr)
+                continue;
+            const CSchrift schrift = TextSchrift(zelle, text);
+            tabelle.AddText(&schrift, Anzeige(text, erste), 0, 1, std::nullopt, 0);
         }
     }
 
@@ -184,39 +206,34 @@ private:
             for (std::size_t i = anfang; i < ende; ++i)
                 m_liste.m_zeilen[i]->nSpalte = 0;
         }
-        const auto breite = static_cast<std::size_t>(spalten * zeitungsSpalten);
-
-        std::vector<CTabellenZeile> kopf;
-        for (const auto& gruppe : teil.zeilenGruppen) {
-            const CListeZeile* zeile = KopfVon(gruppe.get());
-            if (zeile == nullptr)
-                continue;
-            CTabellenZeile& reihe = kopf.emplace_back(breite);
-            for (int k = 0; k < zeitungsSpalten; ++k)
-                Zeile(*zeile, gruppe.get(), spalten, k * spalten, true, reihe);
+        std::vector<std::pair<const CListeZeile*, const CListeGruppe*>> kopf;
+        for (const auto& gruppe : teil.zeilenGruppen)
+            if (const CListeZeile* zeile = KopfVon(gruppe.get()); zeile != nullptr)
+                kopf.emplace_back(zeile, gruppe.get());
+        // The row of each line in its newspaper column.
+        std::vector<int> reiheVon;
+        std::vector<int> belegt(static_cast<std::size_t>(zeitungsSpalten), 0);
+        int reihen = 0;
+        for (std::size_t i = anfang; i < ende; ++i) {
+            const int k = std::clamp<int>(m_liste.m_zeilen[i]->nSpalte, 0, zeitungsSpalten - 1);
+            reiheVon.push_back(belegt[static_cast<std::size_t>(k)]++);
+            reihen = std::max(reihen, reiheVon.back() + 1);
         }
-        std::vector<CTabellenZeile> reihen;
-        std::vector<std::size_t> belegt(static_cast<std::size_t>(zeitungsSpalten), 0);
+
+        const int kopfReihen = static_cast<int>(kopf.size());
+        CHtmlTabelle& tabelle = TheHtmlTabelle();
+        tabelle.Init(&m_liste, kopfReihen + reihen, spalten * zeitungsSpalten);
+        for (int r = 0; r < kopfReihen; ++r)
+            for (int k = 0; k < zeitungsSpalten; ++k)
+                Zeile(*kopf[static_cast<std::size_t>(r)].first, kopf[static_cast<std::size_t>(r)].second, spalten,
+                      k * spalten, true, r + 1);
         for (std::size_t i = anfang; i < ende; ++i) {
             const CListeZeile& zeile = *m_liste.m_zeilen[i];
-            const auto k = static_cast<std::size_t>(std::clamp<int>(zeile.nSpalte, 0, zeitungsSpalten - 1));
-            const std::size_t reihe = belegt[k]++;
-            if (reihen.size() <= reihe)
-                reihen.resize(reihe + 1, CTabellenZeile(breite));
-            Zeile(zeile, zeile.pGruppe, spalten, static_cast<int>(k) * spalten, reihe == 0, reihen[reihe]);
+            const int k = std::clamp<int>(zeile.nSpalte, 0, zeitungsSpalten - 1);
+            const int reihe = reiheVon[i - anfang];
+            Zeile(zeile, zeile.pGruppe, spalten, k * spalten, reihe == 0, kopfReihen + reihe + 1);
         }
-
-        m_html.Schreiben("<TABLE border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n");
-        for (const auto* teilReihen : {&kopf, &reihen}) {
-            for (const CTabellenZeile& reihe : *teilReihen) {
-                m_html.Schreiben("<TR>");
-                for (const CTabellenZelle& zelle : reihe)
-                    m_html.Schreiben("<TD" + zelle.attribute + ">" + (zelle.inhalt.empty() ? "&nbsp;" : zelle.inhalt) +
-                                     "</TD>");
-                m_html.Schreiben("</TR>\n");
-            }
-        }
-        m_html.Schreiben("</TABLE>\n");
+        WriteHtml(m_liste, tabelle.Write());
         HtmlTabellenEnde(m_liste);
     }
 
@@ -224,6 +241,28 @@ private:
     CListeHtml& m_html;
     std::map<const CListeGruppe*, const CListeZeile*> m_kopf;
 };
+
+// An A4 sheet as a device of 300 dots per inch.
+constexpr CGeraetMasse kHtmlBlatt{210, 297, 2480, 3508, 0};
+
+// Paginates the list as it would be printed on an A4 sheet with its page
+// layout's margins and orientation (the list's own layout is left as it
+// is); returns the pages.
+int HtmlSeitenumbruch(CListe& liste)
+{
+    if (liste.m_zeilen.empty() || liste.m_teile.empty())
+        return 0;
+    CSeitenLayout blatt = liste.m_pLayout != nullptr ? *liste.m_pLayout : CSeitenLayout();
+    blatt.CalcPage(kHtmlBlatt);
+    struct CLayoutZurueck {
+        CListe& liste;
+        CSeitenLayout* vorher;
+        ~CLayoutZurueck() { liste.m_pLayout = vorher; }
+    } zurueck{liste, std::exchange(liste.m_pLayout, &blatt)};
+    CSchrift schrift = liste.m_pSchrift != nullptr ? *liste.m_pSchrift : CSchrift();
+    const std::unique_ptr<CSchriftKontext> kontext = schrift.CreateInfoDC();
+    return CListenDruck(liste, *kontext).Seitenumbruch(0);
+}
 
 }  // namespace
 
@@ -304,8 +343,34 @@ void WriteListeHtml(CListe& liste)
         WriteHtmlKapitel(liste);
         return;
     }
-    if (!NewHtmlPage(liste, "", "", "", 0, 0))
+    CListeHtml& html = *liste.m_pHtml;
+    CHtmlSeite seite(liste, html);
+    // A publication and the output to memory name their page themselves:
+    // the list stays one page there.
+    const bool eigeneSeiten = !html.bZiel && !html.bImSpeicher;
+    const int seiten = eigeneSeiten ? HtmlSeitenumbruch(liste) : 0;
+    if (seiten <= 1) {
+        if (!NewHtmlPage(liste, "", "", "", 0, 0))
+            return;
+        seite.Zeilen(0, liste.m_zeilen.size());
+        EndHtmlPage(liste);
         return;
-    CHtmlSeite(liste, *liste.m_pHtml).Zeilen(0, liste.m_zeilen.size());
-    EndHtmlPage(liste);
+    }
+    // Each printed page a file of its own named by its number, then the
+    // index page.
+    std::size_t von = 0;
+    for (int n = 1; n <= seiten; ++n) {
+        std::size_t bis = von;
+        while (bis < liste.m_zeilen.size() && liste.m_zeilen[bis]->nSeite <= n)
+            ++bis;
+        const std::string naechster = n < seiten ? std::to_string(n + 1) : std::string();
+        if (!NewHtmlPage(liste, std::to_string(n), LinguaText(1654, 1) + " " + std::to_string(n), naechster, n, 0))
+            return;
+        seite.Zeilen(von, bis);
+        EndHtmlPage(liste);
+        if (html.bFehler)
+            return;
+        von = bis;
+    }
+    WriteHtmlIndex(liste);
 }
