@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/schrift.h"
+#include "model/daten.h"
 #include "model/stpel.h"
 #include "report/htmltabelle.h"
 #include "report/infoausgabe.h"
@@ -195,6 +196,13 @@ bool CStpLayout::WriteHtml(CListe& liste)
         format.bStundenplan = true;
         format.nKopfZeilen = GetKopfZeilen(0);
         format.nKopfSpalten = GetZeilenFaktor(0);
+        if (TheDaten().GetModusZeichen() == 'M') {
+            // Free periods of one element run together along the time axis.
+            format.nLeerSpannen = (m_nFlags & kZeitQuer) != 0     ? CHtmlTabellenFormat::kLeerQuer
+                                  : (m_nFlags & kZeitLaengs) != 0 ? CHtmlTabellenFormat::kLeerLaengs
+                                                                  : CHtmlTabellenFormat::kLeerKeine;
+            format.bSchriftZweitesStueck = true;
+        }
         TheHtmlTabelle().Init(&liste, zeilen, spalten, format);
         CStpZeichner(*m_pStp, *this, flaeche).DrawStp();
         ::WriteHtml(liste, TheHtmlTabelle().Write());

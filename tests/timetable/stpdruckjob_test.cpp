@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 
 #include "model/elementptrliste.h"
 #include "model/kla.h"
+#include "model/daten.h"
 #include "model/minuteneinstellungen.h"
+#include "model/untdatenbank.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "report/bericht.h"
@@ -321,6 +324,36 @@ TEST_F(StpHtmlJobTest, FilesGetAPagePerElementAndAnIndexOfTheirTitles)
     }
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan_1b.htm", letzte);
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan.htm", index);
+}
+
+// A database connection for the working mode only.
+class StpHtmlDatenbank final : public CUntDbDienst {
+public:
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return false; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer>) override { return false; }
+    int UpdateDb(CUnt&, int, int, int, int) override { return 1; }
+};
+
+TEST_F(StpHtmlJobTest, InTheDatabaseModeFreePeriodsOfADayAreOneCell)
+{
+    const std::filesystem::path ordner = testenv::FreshDir("stpdruckjob_m");
+    HtmlDateiDienste dienste;
+    dienste.pfad = (ordner / "plan.htm").string();
+    StpHtmlDatenbank datenbank;
+    SetUntDbDienst(&datenbank);
+    TheDaten().SetModus(0);
+    ASSERT_EQ(TheDaten().GetModusZeichen(), 'M');
+    EXPECT_FALSE(m_Dis.PreparePrintJob());
+    SetUntDbDienst(nullptr);
+    TheDaten().SetModus(0);
+    const std::string seite = StpJobDatei(ordner / "plan_1b.htm");
+    const GeleseneHtmlSeite gelesen = HtmlLesen(seite);
+    EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
+    // Time runs down: the free periods after the double period of Tuesday
+    // stand in one cell, a whole free day as well.
+    EXPECT_NE(seite.find("<TD rowspan="), std::string::npos);
+    HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan_1b_m.htm", seite);
 }
 
 }  // namespace
