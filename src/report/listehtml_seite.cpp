@@ -99,7 +99,9 @@ const CListeZelle* ZelleVon(const CListeGruppe* gruppe, int index)
 
 class CHtmlSeite {
 public:
-    CHtmlSeite(CListe& liste, CListeHtml& html) : m_liste(liste), m_html(html) {}
+    // The lines of `liste` go into the page open in the HTML output of
+    // `ziel` (the list itself, or the list whose page they join).
+    CHtmlSeite(CListe& liste, CListe& ziel) : m_liste(liste), m_ziel(ziel) {}
 
     // The lines von..bis-1 into the open page; the heading lines that the
     // lines before them brought into force stay in force.
@@ -164,9 +166,9 @@ private:
             const CListeZelle* zelle = ZelleVon(zeile->pGruppe, text.nZelle);
             const int einzug = zelle != nullptr ? zelle->nX1 : 0;
             std::string inhalt = Inhalt(zelle, text, true);
-            m_html.Schreiben(std::string(static_cast<std::size_t>(std::max(einzug, 0)), ' ') + inhalt + "\n");
+            WriteHtml(m_ziel, std::string(static_cast<std::size_t>(std::max(einzug, 0)), ' ') + inhalt + "\n");
         }
-        m_html.Schreiben("<BR>\n");
+        WriteHtml(m_ziel, "<BR>\n");
     }
 
     // The line's texts into row `reihe` of the program's HTML table from
@@ -222,7 +224,7 @@ private:
 
         const int kopfReihen = static_cast<int>(kopf.size());
         CHtmlTabelle& tabelle = TheHtmlTabelle();
-        tabelle.Init(&m_liste, kopfReihen + reihen, spalten * zeitungsSpalten);
+        tabelle.Init(&m_ziel, kopfReihen + reihen, spalten * zeitungsSpalten);
         for (int r = 0; r < kopfReihen; ++r)
             for (int k = 0; k < zeitungsSpalten; ++k)
                 Zeile(*kopf[static_cast<std::size_t>(r)].first, kopf[static_cast<std::size_t>(r)].second, spalten,
@@ -233,12 +235,12 @@ private:
             const int reihe = reiheVon[i - anfang];
             Zeile(zeile, zeile.pGruppe, spalten, k * spalten, reihe == 0, kopfReihen + reihe + 1);
         }
-        WriteHtml(m_liste, tabelle.Write());
-        HtmlTabellenEnde(m_liste);
+        WriteHtml(m_ziel, tabelle.Write());
+        HtmlTabellenEnde(m_ziel);
     }
 
     CListe& m_liste;
-    CListeHtml& m_html;
+    CListe& m_ziel;
     std::map<const CListeGruppe*, const CListeZeile*> m_kopf;
 };
 
@@ -312,7 +314,7 @@ void WriteHtmlKapitel(CListe& liste)
     CListeKapitel& kapitel = liste.m_kapitel;
     const int n = NumberHtmlKapitel(liste);
     kapitel.nSeite = kapitel.nSeite2 = 0;
-    CHtmlSeite seite(liste, *liste.m_pHtml);
+    CHtmlSeite seite(liste, liste);
     std::size_t von = 0;
     for (int c = 1; c <= n; ++c) {
         const auto index = static_cast<std::size_t>(c - 1);
@@ -344,7 +346,7 @@ void WriteListeHtml(CListe& liste)
         return;
     }
     CListeHtml& html = *liste.m_pHtml;
-    CHtmlSeite seite(liste, html);
+    CHtmlSeite seite(liste, liste);
     // A publication and the output to memory name their page themselves:
     // the list stays one page there.
     const bool eigeneSeiten = !html.bZiel && !html.bImSpeicher;
@@ -373,4 +375,11 @@ void WriteListeHtml(CListe& liste)
         von = bis;
     }
     WriteHtmlIndex(liste);
+}
+
+void WriteHtmlZeilen(CListe& ziel, CListe& quelle)
+{
+    if (!ziel.m_pHtml || quelle.m_zeilen.empty() || quelle.m_teile.empty())
+        return;
+    CHtmlSeite(quelle, ziel).Zeilen(0, quelle.m_zeilen.size());
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/schrift.h"
@@ -97,6 +98,33 @@ void StpHtmlKopf(CListe& liste, const CStp& stp, const CStpLayout& layout)
         WriteHtmlText(liste, text, 1);
         erster = false;
     }
+}
+
+// The format's legend lists of the element below its table: the footnotes
+// and the abbreviations, as the format places them; their tables carry no
+// footer of their own.
+void StpHtmlLegenden(CListe& liste, CStpLayout& layout, const CStp& stp)
+{
+    const int art = stp.m_nFormat <= 10 ? 2 : 1;
+    const CListeAktuell aktuell = ListeAktuell();
+    CListe legende;
+    legende.m_pSchrift = &stp.m_aSchriften[CStp::kBasisSchrift];
+    if (stp.GetLegendenLage() > 0) {
+        layout.SammleLegende(art);
+        layout.OrdneLegende();
+        layout.LegendeInListe(legende);
+    }
+    if (stp.m_nKuerzelLage > 0) {
+        layout.SammleLegende(art + 4);
+        layout.OrdneLegende();
+        layout.KuerzelInListe(legende);
+        layout.SammleLegende(art);
+    }
+    CListeHtml& html = *liste.m_pHtml;
+    const bool ohneFuss = std::exchange(html.bOhneFuss, true);
+    WriteHtmlZeilen(liste, legende);
+    html.bOhneFuss = ohneFuss;
+    ListeAktuell() = aktuell;
 }
 
 }  // namespace
@@ -207,6 +235,7 @@ bool CStpLayout::WriteHtml(CListe& liste)
         CStpZeichner(*m_pStp, *this, flaeche).DrawStp();
         ::WriteHtml(liste, TheHtmlTabelle().Write());
         HtmlTabellenEnde(liste);
+        if (!html->bImSpeicher) StpHtmlLegenden(liste, *this, *m_pStp);
         EndHtmlPage(liste);
         if (html->bFehler) {
             alle = false;

@@ -240,6 +240,8 @@ TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
     // The double period is one cell over two rows.
     EXPECT_NE(seite.find("rowspan=2"), std::string::npos);
     EXPECT_EQ(dienste.seiten["_1a.htm"].find("D&lt;E"), std::string::npos);
+    // In memory the legend lists stay away.
+    EXPECT_EQ(seite.find("Le.,Fa.,Rm."), std::string::npos);
     // The higher heading line comes first.
     const std::size_t kopf = seite.find("Schule &lt;A&gt;\n&nbsp;");
     ASSERT_NE(kopf, std::string::npos) << seite;
@@ -322,6 +324,12 @@ TEST_F(StpHtmlJobTest, FilesGetAPagePerElementAndAnIndexOfTheirTitles)
         const GeleseneHtmlSeite gelesen = HtmlLesen(*seite);
         EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
     }
+    // The footnotes follow the grid as a table of their own, without the
+    // footer that follows the grid's table.
+    const std::size_t legende = letzte.find("Hugo, DE");
+    ASSERT_NE(legende, std::string::npos);
+    EXPECT_LT(letzte.find("Fuss &amp; Co"), legende);
+    EXPECT_EQ(letzte.find("Fuss &amp; Co", legende), std::string::npos);
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan_1b.htm", letzte);
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan.htm", index);
 }
