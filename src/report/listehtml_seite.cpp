@@ -18,6 +18,7 @@
 #include "report/liste.h"
 #include "report/listehtml.h"
 #include "report/listendruck.h"
+#include "report/listendruck_zeichnen.h"
 #include "report/infoausgabe.h"
 
 using namespace liste;
@@ -65,29 +66,6 @@ std::string Inhalt(const CListeZelle* zelle, const CListeZellText& text, bool er
     aus += kursiv ? "</I>" : "";
     aus += fett ? "</B>" : "";
     return aus + "</font>";
-}
-
-// The font a cell text is written in: the cell's font (the list's without
-// one), its face override, and bold, italic, struck out and coloured as the
-// text and its column say.
-CSchrift TextSchrift(const CListeZelle* zelle, const CListeZellText& text)
-{
-    CSchrift schrift;
-    if (zelle != nullptr && zelle->pSchrift)
-        schrift = *zelle->pSchrift;
-    if (!text.strFace.empty())
-        schrift.m_sFaceName = text.strFace;
-    if ((text.nFlags & kTextFett) || (zelle && (zelle->nExtra & kExtraFettSpalte)))
-        schrift.m_nGewicht = 700;
-    if ((text.nFlags & kTextKursiv) || (zelle && (zelle->nStil & kStilKursivSpalte)))
-        schrift.m_nFlags |= CSchrift::kKursiv;
-    if (text.nFlags & kTextDurchgestrichen)
-        schrift.m_nFlags |= CSchrift::kDurchgestrichen;
-    if (text.nFlags2 & kText2Farbe) {
-        schrift.m_nFlags |= CSchrift::kFarbe;
-        schrift.m_TextFarbe = text.nTextFarbe;
-    }
-    return schrift;
 }
 
 const CListeZelle* ZelleVon(const CListeGruppe* gruppe, int index)
@@ -174,8 +152,8 @@ private:
     // The line's texts into row `reihe` of the program's HTML table from
     // column `versatz` on (`spalten` body cells), each text a piece of its
     // cell in the cell's font.
-    static void Zeile(const CListeZeile& zeile, const CListeGruppe* gruppe, int spalten, int versatz, bool erste,
-                      int reihe)
+    void Zeile(const CListeZeile& zeile, const CListeGruppe* gruppe, int spalten, int versatz, bool erste,
+               int reihe) const
     {
         CHtmlTabelle& tabelle = TheHtmlTabelle();
         for (const CListeZellText& text : zeile.texte) {
@@ -184,7 +162,9 @@ private:
             const CListeZelle* zelle = ZelleVon(gruppe, text.nZelle);
             if (tabelle.SetZelle(reihe, versatz + text.nZelle + 1) == nullptr)
                 continue;
-            const CSchrift schrift = TextSchrift(zelle, text);
+            const CSchrift schrift = zelle != nullptr ? ListenTextSchrift(*zelle, text, m_liste.m_pSchrift)
+                                                      : m_liste.m_pSchrift != nullptr ? *m_liste.m_pSchrift
+                                                                                      : CSchrift();
             tabelle.AddText(&schrift, Anzeige(text, erste), 0, 1, std::nullopt, 0);
         }
     }
