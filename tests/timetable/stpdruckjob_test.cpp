@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <span>
 #include <sstream>
 #include <string>
 
@@ -16,10 +15,10 @@
 #include "model/kla.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
-#include "model/untdatenbank.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "report/bericht.h"
+#include "support/datenbankrecorder.h"
 #include "support/htmldienste.h"
 #include "support/htmlleser.h"
 #include "support/htmlmuster.h"
@@ -334,26 +333,17 @@ TEST_F(StpHtmlJobTest, FilesGetAPagePerElementAndAnIndexOfTheirTitles)
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan.htm", index);
 }
 
-// A database connection for the working mode only.
-class StpHtmlDatenbank final : public CUntDbDienst {
-public:
-    [[nodiscard]] bool IsDbModus() const override { return true; }
-    [[nodiscard]] bool IsSynchron() const override { return false; }
-    bool ReserviereNummern(std::span<ReservierteUntNummer>) override { return false; }
-    int UpdateDb(CUnt&, int, int, int, int) override { return 1; }
-};
-
 TEST_F(StpHtmlJobTest, InTheDatabaseModeFreePeriodsOfADayAreOneCell)
 {
     const std::filesystem::path ordner = testenv::FreshDir("stpdruckjob_m");
     HtmlDateiDienste dienste;
     dienste.pfad = (ordner / "plan.htm").string();
-    StpHtmlDatenbank datenbank;
-    SetUntDbDienst(&datenbank);
-    TheDaten().SetModus(0);
-    ASSERT_EQ(TheDaten().GetModusZeichen(), 'M');
-    EXPECT_FALSE(m_Dis.PreparePrintJob());
-    SetUntDbDienst(nullptr);
+    {
+        DatenbankRecorder datenbank;
+        TheDaten().SetModus(0);
+        ASSERT_EQ(TheDaten().GetModusZeichen(), 'M');
+        EXPECT_FALSE(m_Dis.PreparePrintJob());
+    }
     TheDaten().SetModus(0);
     const std::string seite = StpJobDatei(ordner / "plan_1b.htm");
     const GeleseneHtmlSeite gelesen = HtmlLesen(seite);
