@@ -160,7 +160,8 @@ bool HtmlSeitenDateiSchliessen(CListe& liste, bool melden)
 
 void CListeHtml::StyleSchreiben()
 {
-    if (!bZiel || !ListeHtmlDienste().MitStylesheet())
+    // Only a timetable's pages of a publication link the stylesheet.
+    if (!bZiel || !bStundenplan || !ListeHtmlDienste().MitStylesheet())
         return;
     Schreiben("<link rel=\"stylesheet\" href=\"../../horixinfo.css\" type=\"text/css\">\n");
     bStyleGeschrieben = true;

@@ -208,17 +208,20 @@ TEST_F(ListeHtmlTest, VeroeffentlichungMitStylesheetImSpeicher)
     dienste.ziel = CHtmlZiel{"c:\\info", "k00001.htm"};
     dienste.stylesheet = true;
     dienste.speicher = true;
-    Fuellen();
-    ASSERT_EQ(liste.BeginHtml("egal", nullptr), 1);
-    EXPECT_EQ(liste.m_strText2, "c:\\info\\k00001");
-    WriteListeHtml(liste);
-    EXPECT_TRUE(liste.m_pHtml->bStyleGeschrieben);
-    ASSERT_TRUE(EndListeHtml(liste));
-    EXPECT_EQ(dienste.gespeichert, "k00001.htm");
-    EXPECT_NE(dienste.speicherInhalt.find(
-                  "<link rel=\"stylesheet\" href=\"../../horixinfo.css\" type=\"text/css\">\n"),
-              std::string::npos);
-    EXPECT_TRUE(Parsen(dienste.speicherInhalt).fehler.empty());
+    const std::string link = "<link rel=\"stylesheet\" href=\"../../horixinfo.css\" type=\"text/css\">\n";
+    // Only a timetable's pages link the publication's stylesheet.
+    for (const bool stundenplan : {false, true}) {
+        Fuellen();
+        ASSERT_EQ(liste.BeginHtml("egal", nullptr), 1);
+        EXPECT_EQ(liste.m_strText2, "c:\\info\\k00001");
+        liste.m_pHtml->bStundenplan = stundenplan;
+        WriteListeHtml(liste);
+        EXPECT_EQ(liste.m_pHtml->bStyleGeschrieben, stundenplan);
+        ASSERT_TRUE(EndListeHtml(liste));
+        EXPECT_EQ(dienste.gespeichert, "k00001.htm");
+        EXPECT_EQ(dienste.speicherInhalt.find(link) != std::string::npos, stundenplan);
+        EXPECT_TRUE(Parsen(dienste.speicherInhalt).fehler.empty());
+    }
 }
 
 TEST_F(ListeHtmlTest, FusszeileNachDerEinstellungDesDokuments)
