@@ -1,8 +1,17 @@
 #include "publishing/infohtmldienste.h"
 
 #include "publishing/infoausgabe.h"
+#include "publishing/infostpausgabe.h"
 
 #include "base/pfade.h"
+
+std::optional<CHtmlZiel> CInfoHtmlDienste::GetZiel()
+{
+    const CInfoStpAusgabe* ziel = TheInfoAusgabe().GetZiel();
+    if (ziel == nullptr)
+        return std::nullopt;
+    return CHtmlZiel{ziel->m_strOrdner, ziel->m_strDatei};
+}
 
 bool CInfoHtmlDienste::ImSpeicher() { return TheInfoAusgabe().IsSpeicherAusgabe() != 0; }
 

@@ -9,9 +9,9 @@
 
 class CInfoHtmlDienste : public IListeHtmlDienste {
 public:
-    // Gap: the timetable page writer of the Info export hands its folder and
-    // file here once it exists; until then no export runs.
-    std::optional<CHtmlZiel> GetZiel() override { return std::nullopt; }
+    // The folder and file name of the Info output context's target, while
+    // one is set.
+    std::optional<CHtmlZiel> GetZiel() override;
     bool ImSpeicher() override;
     bool ZwischenablageKopie() override;
     bool MitStylesheet() override;

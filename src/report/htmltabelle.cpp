@@ -150,6 +150,38 @@ void CHtmlTabelle::SpannenNormalisieren()
     }
 }
 
+void CHtmlTabelle::LeereZellenSpannen()
+{
+    if (m_Format.nLeerSpannen == CHtmlTabellenFormat::kLeerKeine) return;
+    const bool quer = m_Format.nLeerSpannen == CHtmlTabellenFormat::kLeerQuer;
+    // A cell that may take part: not split, not covered, no span of its
+    // own and no text.
+    const auto leer = [](const CHtmlZelle& zelle) {
+        const CHtmlTeil& teil = zelle.teile[0];
+        return zelle.nTeile <= 1 && (teil.nFlags & CHtmlTeil::kGedeckt) == 0 && teil.nSpanne <= 1 && teil.texte.empty();
+    };
+    for (int z = m_Format.nKopfZeilen + 1; z <= m_nZeilen; ++z) {
+        for (int s = m_Format.nKopfSpalten + 1; s <= m_nSpalten; ++s) {
+            CHtmlZelle& zelle = m_aZellen[static_cast<std::size_t>((z - 1) * m_nSpalten + s - 1)];
+            if (!leer(zelle)) continue;
+            const int rest = quer ? m_nSpalten - s + 1 : m_nZeilen - z + 1;
+            int laenge = 1;
+            while (laenge < rest && laenge < 255) {
+                CHtmlZelle& naechste = m_aZellen[static_cast<std::size_t>(
+                    quer ? (z - 1) * m_nSpalten + s + laenge - 1 : (z + laenge - 1) * m_nSpalten + s - 1)];
+                if ((naechste.nFlags & CHtmlZelle::kGruppenStart) != 0 || !leer(naechste)) break;
+                naechste.teile[0].nFlags |= CHtmlTeil::kGedeckt;
+                ++laenge;
+            }
+            if (laenge > 1) {
+                CHtmlTeil& teil = zelle.teile[0];
+                teil.nSpanne = static_cast<std::uint8_t>(laenge);
+                teil.nFlags |= quer ? CHtmlTeil::kSpaltenSpanne : CHtmlTeil::kZeilenSpanne;
+            }
+        }
+    }
+}
+
 std::string CHtmlTabelle::Write(int flags)
 {
     std::string aus;
@@ -163,6 +195,7 @@ std::string CHtmlTabelle::Write(int flags)
               " cellpadding=\"1\" cellspacing=\"1\">\n";
     }
     SpannenNormalisieren();
+    LeereZellenSpannen();
     CListeHtml eigener;
     m_pZustand = m_pListe != nullptr && m_pListe->m_pHtml ? m_pListe->m_pHtml.get() : &eigener;
     for (int z = 1; z <= m_nZeilen; ++z) {
@@ -260,9 +293,13 @@ std::string CHtmlTabelle::Texte(const CHtmlTeil& teil, bool erweitert) const
         for (std::size_t i = 0; i < teil.texte.size(); ++i) {
             const CHtmlText& text = teil.texte[i];
             if (i > 0) aus += text.nZeile == teil.texte[i - 1].nZeile ? "&nbsp;&nbsp;" : "<BR>";
-            if (i == 0 && !text.bOhneSchrift) {
+            // The font tag of the cell: its first fragment's, or in the
+            // database working mode its second's when it has one.
+            const CHtmlText& schriftStueck =
+                m_Format.bSchriftZweitesStueck && teil.texte.size() > 1 ? teil.texte[1] : text;
+            if (i == 0 && !schriftStueck.bOhneSchrift) {
                 const std::string tag =
-                    HtmlFontTag(zustand, text.schrift, htmlfont::kOhneStandardFarbe | htmlfont::kErzwingen);
+                    HtmlFontTag(zustand, schriftStueck.schrift, htmlfont::kOhneStandardFarbe | htmlfont::kErzwingen);
                 if (!tag.empty()) aus += HtmlZeile(zustand, tag);
             }
             aus += HtmlTabStueck(zustand, text, i == 0, false);

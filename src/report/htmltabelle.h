@@ -73,6 +73,16 @@ struct CHtmlTabellenFormat {
     bool bUmbruch = true;            // line wrap allowed
     bool bFormatFaerbt = false;      // the format colours its cells itself
     std::string strTabellenAttribute;  // the user's own table attributes (markup of the settings)
+    // The working mode with database ('M'): an empty content cell spans the
+    // empty cells after it along the time axis (kLeerQuer across a row,
+    // kLeerLaengs down a column), up to a cell that holds text, starts a
+    // group, is split or spans itself; a plain cell of several fragments
+    // takes its font tag from the second fragment.
+    static constexpr int kLeerKeine = 0;
+    static constexpr int kLeerQuer = 1;
+    static constexpr int kLeerLaengs = 2;
+    int nLeerSpannen = kLeerKeine;
+    bool bSchriftZweitesStueck = false;
 };
 
 class CHtmlTabelle {
@@ -112,6 +122,7 @@ public:
 
 private:
     void SpannenNormalisieren();
+    void LeereZellenSpannen();
     [[nodiscard]] std::string ZelleSchreiben(const CHtmlZelle& zelle) const;
     [[nodiscard]] std::string TeilSchreiben(const CHtmlZelle& zelle, const CHtmlTeil& teil, bool inhalt) const;
     [[nodiscard]] std::string Attribute(const CHtmlZelle& zelle, const CHtmlTeil& teil) const;

@@ -160,7 +160,8 @@ bool HtmlSeitenDateiSchliessen(CListe& liste, bool melden)
 
 void CListeHtml::StyleSchreiben()
 {
-    if (!bZiel || !ListeHtmlDienste().MitStylesheet())
+    // Only a timetable's pages of a publication link the stylesheet.
+    if (!bZiel || !bStundenplan || !ListeHtmlDienste().MitStylesheet())
         return;
     Schreiben("<link rel=\"stylesheet\" href=\"../../horixinfo.css\" type=\"text/css\">\n");
     bStyleGeschrieben = true;
@@ -273,6 +274,12 @@ bool EndListeHtml(CListe& liste)
     liste.m_nHtmlModus = 0;
     liste.m_bKeinDruck = true;
     liste.m_nStatus &= static_cast<std::uint8_t>(~liste::kListeDruckLaeuft);
+    // The title and the printing flag that a printout sets on the print
+    // header end with the output; the school's stored heading lines
+    // (CDruckKopfFuss) are the user's and stay.
+    CDruckKopfFussDruck& kopfFuss = TheDruckKopfFussDruck();
+    kopfFuss.m_strTitel.clear();
+    kopfFuss.m_bDruckAktiv = 0;
     if (html->bFehler)
         return false;  // the page that could not be created was named
     if (html->strAusgabe.empty())

@@ -211,6 +211,9 @@ void WriteHtmlIndex(CListe& liste);
 // Writes the list's lines as HTML: one page (the chosen file), or with
 // chapters one page per chapter and the index page.
 void WriteListeHtml(CListe& liste);
+// Writes the lines of `quelle` (its part headings and tables) into the page
+// open in the HTML output of `ziel`; the legend lists below a timetable.
+void WriteHtmlZeilen(CListe& ziel, CListe& quelle);
 // Numbers the lines by the list's chapter starts: the first line of each
 // reached chapter is marked, every line takes its chapter (0 before the
 // first start). Returns the chapters reached; an empty title table changes

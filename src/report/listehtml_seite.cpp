@@ -1,15 +1,24 @@
 // Writing a list's lines as HTML pages: part headings as text lines, each
-// block of lines of a part as a table whose first row holds the row-group
-// lines. No pagination runs and no rules or frames are drawn; a list with
-// chapters gives one page per chapter and the index page.
+// block of lines of a part as a table of the program's HTML table whose
+// first rows hold the row-group lines. A list is paginated as it would be
+// printed and each page becomes a file (with the index page when there are
+// several); a list with chapters gives one page per chapter and the index
+// page. No rules or frames are drawn.
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "base/schrift.h"
+#include "base/schriftkontext.h"
+#include "base/seitenlayout.h"
+#include "base/texttabelle.h"
+#include "report/htmltabelle.h"
 #include "report/liste.h"
 #include "report/listehtml.h"
 #include "report/listendruck.h"
+#include "report/listendruck_zeichnen.h"
 #include "report/infoausgabe.h"
 
 using namespace liste;
@@ -68,7 +77,9 @@ const CListeZelle* ZelleVon(const CListeGruppe* gruppe, int index)
 
 class CHtmlSeite {
 public:
-    CHtmlSeite(CListe& liste, CListeHtml& html) : m_liste(liste), m_html(html) {}
+    // The lines of `liste` go into the page open in the HTML output of
+    // `ziel` (the list itself, or the list whose page they join).
+    CHtmlSeite(CListe& liste, CListe& ziel) : m_liste(liste), m_ziel(ziel) {}
 
     // The lines von..bis-1 into the open page; the heading lines that the
     // lines before them brought into force stay in force.
@@ -133,35 +144,28 @@ private:
             const CListeZelle* zelle = ZelleVon(zeile->pGruppe, text.nZelle);
             const int einzug = zelle != nullptr ? zelle->nX1 : 0;
             std::string inhalt = Inhalt(zelle, text, true);
-            m_html.Schreiben(std::string(static_cast<std::size_t>(std::max(einzug, 0)), ' ') + inhalt + "\n");
+            WriteHtml(m_ziel, std::string(static_cast<std::size_t>(std::max(einzug, 0)), ' ') + inhalt + "\n");
         }
-        m_html.Schreiben("<BR>\n");
+        WriteHtml(m_ziel, "<BR>\n");
     }
 
-    // One table cell: its attributes and its content.
-    struct CTabellenZelle {
-        std::string attribute;
-        std::string inhalt;
-    };
-    using CTabellenZeile = std::vector<CTabellenZelle>;
-
-    // The line's texts into the row from column `versatz` on (`spalten`
-    // body cells).
-    static void Zeile(const CListeZeile& zeile, const CListeGruppe* gruppe, int spalten, int versatz, bool erste,
-                      CTabellenZeile& reihe)
+    // The line's texts into row `reihe` of the program's HTML table from
+    // column `versatz` on (`spalten` body cells), each text a piece of its
+    // cell in the cell's font.
+    void Zeile(const CListeZeile& zeile, const CListeGruppe* gruppe, int spalten, int versatz, bool erste,
+               int reihe) const
     {
+        CHtmlTabelle& tabelle = TheHtmlTabelle();
         for (const CListeZellText& text : zeile.texte) {
             if (text.nZelle < 0 || text.nZelle >= spalten)
                 continue;
-            CTabellenZelle& ziel = reihe[static_cast<std::size_t>(versatz + text.nZelle)];
             const CListeZelle* zelle = ZelleVon(gruppe, text.nZelle);
-            ziel.inhalt = Inhalt(zelle, text, erste);
-            if (text.nFlags2 & kText2Farbe)
-                ziel.attribute += " bgcolor=\"#" + HtmlFarbe(text.nHinterFarbe) + "\"";
-            if ((text.nFlags & kTextRechts) || (zelle && (zelle->nStil & kStilRechtsSpalte)))
-                ziel.attribute += " align=\"right\"";
-            else if ((text.nFlags & kTextZentriert) || (zelle && (zelle->nStil & kStilZentriertSpalte)))
-                ziel.attribute += " align=\"center\"";
+            if (tabelle.SetZelle(reihe, versatz + text.nZelle + 1) == nullptr)
+                continue;
+            const CSchrift schrift = zelle != nullptr ? ListenTextSchrift(*zelle, text, m_liste.m_pSchrift)
+                                                      : m_liste.m_pSchrift != nullptr ? *m_liste.m_pSchrift
+                                                                                      : CSchrift();
+            tabelle.AddText(&schrift, Anzeige(text, erste), 0, 1, std::nullopt, 0);
         }
     }
 
@@ -184,46 +188,63 @@ private:
             for (std::size_t i = anfang; i < ende; ++i)
                 m_liste.m_zeilen[i]->nSpalte = 0;
         }
-        const auto breite = static_cast<std::size_t>(spalten * zeitungsSpalten);
-
-        std::vector<CTabellenZeile> kopf;
-        for (const auto& gruppe : teil.zeilenGruppen) {
-            const CListeZeile* zeile = KopfVon(gruppe.get());
-            if (zeile == nullptr)
-                continue;
-            CTabellenZeile& reihe = kopf.emplace_back(breite);
-            for (int k = 0; k < zeitungsSpalten; ++k)
-                Zeile(*zeile, gruppe.get(), spalten, k * spalten, true, reihe);
+        std::vector<std::pair<const CListeZeile*, const CListeGruppe*>> kopf;
+        for (const auto& gruppe : teil.zeilenGruppen)
+            if (const CListeZeile* zeile = KopfVon(gruppe.get()); zeile != nullptr)
+                kopf.emplace_back(zeile, gruppe.get());
+        // The row of each line in its newspaper column.
+        std::vector<int> reiheVon;
+        std::vector<int> belegt(static_cast<std::size_t>(zeitungsSpalten), 0);
+        int reihen = 0;
+        for (std::size_t i = anfang; i < ende; ++i) {
+            const int k = std::clamp<int>(m_liste.m_zeilen[i]->nSpalte, 0, zeitungsSpalten - 1);
+            reiheVon.push_back(belegt[static_cast<std::size_t>(k)]++);
+            reihen = std::max(reihen, reiheVon.back() + 1);
         }
-        std::vector<CTabellenZeile> reihen;
-        std::vector<std::size_t> belegt(static_cast<std::size_t>(zeitungsSpalten), 0);
+
+        const int kopfReihen = static_cast<int>(kopf.size());
+        CHtmlTabelle& tabelle = TheHtmlTabelle();
+        tabelle.Init(&m_ziel, kopfReihen + reihen, spalten * zeitungsSpalten);
+        for (int r = 0; r < kopfReihen; ++r)
+            for (int k = 0; k < zeitungsSpalten; ++k)
+                Zeile(*kopf[static_cast<std::size_t>(r)].first, kopf[static_cast<std::size_t>(r)].second, spalten,
+                      k * spalten, true, r + 1);
         for (std::size_t i = anfang; i < ende; ++i) {
             const CListeZeile& zeile = *m_liste.m_zeilen[i];
-            const auto k = static_cast<std::size_t>(std::clamp<int>(zeile.nSpalte, 0, zeitungsSpalten - 1));
-            const std::size_t reihe = belegt[k]++;
-            if (reihen.size() <= reihe)
-                reihen.resize(reihe + 1, CTabellenZeile(breite));
-            Zeile(zeile, zeile.pGruppe, spalten, static_cast<int>(k) * spalten, reihe == 0, reihen[reihe]);
+            const int k = std::clamp<int>(zeile.nSpalte, 0, zeitungsSpalten - 1);
+            const int reihe = reiheVon[i - anfang];
+            Zeile(zeile, zeile.pGruppe, spalten, k * spalten, reihe == 0, kopfReihen + reihe + 1);
         }
-
-        m_html.Schreiben("<TABLE border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n");
-        for (const auto* teilReihen : {&kopf, &reihen}) {
-            for (const CTabellenZeile& reihe : *teilReihen) {
-                m_html.Schreiben("<TR>");
-                for (const CTabellenZelle& zelle : reihe)
-                    m_html.Schreiben("<TD" + zelle.attribute + ">" + (zelle.inhalt.empty() ? "&nbsp;" : zelle.inhalt) +
-                                     "</TD>");
-                m_html.Schreiben("</TR>\n");
-            }
-        }
-        m_html.Schreiben("</TABLE>\n");
-        HtmlTabellenEnde(m_liste);
+        WriteHtml(m_ziel, tabelle.Write());
+        HtmlTabellenEnde(m_ziel);
     }
 
     CListe& m_liste;
-    CListeHtml& m_html;
+    CListe& m_ziel;
     std::map<const CListeGruppe*, const CListeZeile*> m_kopf;
 };
+
+// An A4 sheet as a device of 300 dots per inch.
+constexpr CGeraetMasse kHtmlBlatt{210, 297, 2480, 3508, 0};
+
+// Paginates the list as it would be printed on an A4 sheet with its page
+// layout's margins and orientation (the list's own layout is left as it
+// is); returns the pages.
+int HtmlSeitenumbruch(CListe& liste)
+{
+    if (liste.m_zeilen.empty() || liste.m_teile.empty())
+        return 0;
+    CSeitenLayout blatt = liste.m_pLayout != nullptr ? *liste.m_pLayout : CSeitenLayout();
+    blatt.CalcPage(kHtmlBlatt);
+    struct CLayoutZurueck {
+        CListe& liste;
+        CSeitenLayout* vorher;
+        ~CLayoutZurueck() { liste.m_pLayout = vorher; }
+    } zurueck{liste, std::exchange(liste.m_pLayout, &blatt)};
+    CSchrift schrift = liste.m_pSchrift != nullptr ? *liste.m_pSchrift : CSchrift();
+    const std::unique_ptr<CSchriftKontext> kontext = schrift.CreateInfoDC();
+    return CListenDruck(liste, *kontext).Seitenumbruch(0);
+}
 
 }  // namespace
 
@@ -273,7 +294,7 @@ void WriteHtmlKapitel(CListe& liste)
     CListeKapitel& kapitel = liste.m_kapitel;
     const int n = NumberHtmlKapitel(liste);
     kapitel.nSeite = kapitel.nSeite2 = 0;
-    CHtmlSeite seite(liste, *liste.m_pHtml);
+    CHtmlSeite seite(liste, liste);
     std::size_t von = 0;
     for (int c = 1; c <= n; ++c) {
         const auto index = static_cast<std::size_t>(c - 1);
@@ -304,8 +325,41 @@ void WriteListeHtml(CListe& liste)
         WriteHtmlKapitel(liste);
         return;
     }
-    if (!NewHtmlPage(liste, "", "", "", 0, 0))
+    CListeHtml& html = *liste.m_pHtml;
+    CHtmlSeite seite(liste, liste);
+    // A publication and the output to memory name their page themselves:
+    // the list stays one page there.
+    const bool eigeneSeiten = !html.bZiel && !html.bImSpeicher;
+    const int seiten = eigeneSeiten ? HtmlSeitenumbruch(liste) : 0;
+    if (seiten <= 1) {
+        if (!NewHtmlPage(liste, "", "", "", 0, 0))
+            return;
+        seite.Zeilen(0, liste.m_zeilen.size());
+        EndHtmlPage(liste);
         return;
-    CHtmlSeite(liste, *liste.m_pHtml).Zeilen(0, liste.m_zeilen.size());
-    EndHtmlPage(liste);
+    }
+    // Each printed page a file of its own named by its number, then the
+    // index page.
+    std::size_t von = 0;
+    for (int n = 1; n <= seiten; ++n) {
+        std::size_t bis = von;
+        while (bis < liste.m_zeilen.size() && liste.m_zeilen[bis]->nSeite <= n)
+            ++bis;
+        const std::string naechster = n < seiten ? std::to_string(n + 1) : std::string();
+        if (!NewHtmlPage(liste, std::to_string(n), LinguaText(1654, 1) + " " + std::to_string(n), naechster, n, 0))
+            return;
+        seite.Zeilen(von, bis);
+        EndHtmlPage(liste);
+        if (html.bFehler)
+            return;
+        von = bis;
+    }
+    WriteHtmlIndex(liste);
+}
+
+void WriteHtmlZeilen(CListe& ziel, CListe& quelle)
+{
+    if (!ziel.m_pHtml || quelle.m_zeilen.empty() || quelle.m_teile.empty())
+        return;
+    CHtmlSeite(quelle, ziel).Zeilen(0, quelle.m_zeilen.size());
 }

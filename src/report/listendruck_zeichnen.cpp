@@ -22,8 +22,9 @@ CListeZelle* ZelleZeichnen(const CListeGruppe& gruppe, int index)
 
 bool Gerahmt(const CListeTeil& teil) { return (teil.nFlags & liste::kTeilGerahmt) != 0; }
 
-// The cell's font with the text's own style on top.
-CSchrift TextSchrift(const CListeZelle& zelle, const CListeZellText& text, const CSchrift* listenSchrift)
+}  // namespace
+
+CSchrift ListenTextSchrift(const CListeZelle& zelle, const CListeZellText& text, const CSchrift* listenSchrift)
 {
     CSchrift schrift = zelle.pSchrift ? *zelle.pSchrift : listenSchrift != nullptr ? *listenSchrift : CSchrift();
     schrift.SetFlag(CSchrift::kDurchgestrichen, (text.nFlags & liste::kTextDurchgestrichen) != 0);
@@ -56,8 +57,6 @@ CSchrift TextSchrift(const CListeZelle& zelle, const CListeZellText& text, const
     }
     return schrift;
 }
-
-}  // namespace
 
 CListenZeichnen::CListenZeichnen(CListe& liste, CZeichenflaeche& flaeche)
     : m_Liste(liste), m_Flaeche(flaeche), m_Druck(liste, flaeche), m_nStift(std::max(CZeichenMittel::Get().W1(), 1))
@@ -392,7 +391,7 @@ void CListenZeichnen::ZellTextZeichnen(const CListeZeile& zeile, const CListeZel
         inhalt = text.strUebertrag;
     }
 
-    CSchrift schrift = TextSchrift(*zelle, text, m_Liste.m_pSchrift);
+    CSchrift schrift = ListenTextSchrift(*zelle, text, m_Liste.m_pSchrift);
     schrift.Select(m_Flaeche, 0);
     const int zeilenHoehe = schrift.m_nZeilenHoehe > 0 ? schrift.m_nZeilenHoehe : m.nZeilenHoehe;
     int y = m.nY;

@@ -15,10 +15,16 @@
 
 class CListe;
 class CListeGruppe;
+class CListeZelle;
 class CListeTeil;
 struct CListeZeile;
 struct CListeZellText;
 class CZeichenflaeche;
+
+// The cell's font (the list font without one) with the text's own style on
+// top: face, bold, italic, underlined, struck out, colours and alignment.
+[[nodiscard]] CSchrift ListenTextSchrift(const CListeZelle& zelle, const CListeZellText& text,
+                                         const CSchrift* listenSchrift);
 
 class CListenZeichnen {
 public:

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/schrift.h"
+#include "model/daten.h"
 #include "model/stpel.h"
 #include "report/htmltabelle.h"
 #include "report/infoausgabe.h"
@@ -96,6 +98,33 @@ void StpHtmlKopf(CListe& liste, const CStp& stp, const CStpLayout& layout)
         WriteHtmlText(liste, text, 1);
         erster = false;
     }
+}
+
+// The format's legend lists of the element below its table: the footnotes
+// and the abbreviations, as the format places them; their tables carry no
+// footer of their own.
+void StpHtmlLegenden(CListe& liste, CStpLayout& layout, const CStp& stp)
+{
+    const int art = stp.m_nFormat <= 10 ? 2 : 1;
+    const CListeAktuell aktuell = ListeAktuell();
+    CListe legende;
+    legende.m_pSchrift = &stp.m_aSchriften[CStp::kBasisSchrift];
+    if (stp.GetLegendenLage() > 0) {
+        layout.SammleLegende(art);
+        layout.OrdneLegende();
+        layout.LegendeInListe(legende);
+    }
+    if (stp.m_nKuerzelLage > 0) {
+        layout.SammleLegende(art + 4);
+        layout.OrdneLegende();
+        layout.KuerzelInListe(legende);
+        layout.SammleLegende(art);
+    }
+    CListeHtml& html = *liste.m_pHtml;
+    const bool ohneFuss = std::exchange(html.bOhneFuss, true);
+    WriteHtmlZeilen(liste, legende);
+    html.bOhneFuss = ohneFuss;
+    ListeAktuell() = aktuell;
 }
 
 }  // namespace
@@ -195,10 +224,18 @@ bool CStpLayout::WriteHtml(CListe& liste)
         format.bStundenplan = true;
         format.nKopfZeilen = GetKopfZeilen(0);
         format.nKopfSpalten = GetZeilenFaktor(0);
+        if (TheDaten().GetModusZeichen() == 'M') {
+            // Free periods of one element run together along the time axis.
+            format.nLeerSpannen = (m_nFlags & kZeitQuer) != 0     ? CHtmlTabellenFormat::kLeerQuer
+                                  : (m_nFlags & kZeitLaengs) != 0 ? CHtmlTabellenFormat::kLeerLaengs
+                                                                  : CHtmlTabellenFormat::kLeerKeine;
+            format.bSchriftZweitesStueck = true;
+        }
         TheHtmlTabelle().Init(&liste, zeilen, spalten, format);
         CStpZeichner(*m_pStp, *this, flaeche).DrawStp();
         ::WriteHtml(liste, TheHtmlTabelle().Write());
         HtmlTabellenEnde(liste);
+        if (!html->bImSpeicher) StpHtmlLegenden(liste, *this, *m_pStp);
         EndHtmlPage(liste);
         if (html->bFehler) {
             alle = false;

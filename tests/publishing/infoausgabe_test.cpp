@@ -20,6 +20,7 @@
 #include "model/elliste.h"
 #include "publishing/infoausgabe.h"
 #include "publishing/infohtmldienste.h"
+#include "publishing/infostpausgabe.h"
 #include "support/testenv.h"
 #include "timetable/stp.h"
 
@@ -205,8 +206,9 @@ TEST_F(InfoAusgabeTest, ResetClearsTheTargetWithoutOwningIt)
 {
     // The target is owned by the output routine; a reset while it runs
     // must leave it alive.
-    auto ziel = std::make_unique<int>(7);
-    auto* zeiger = reinterpret_cast<CInfoStpAusgabe*>(ziel.get());
+    auto ziel = std::make_unique<CInfoStpAusgabe>();
+    ziel->m_strDatei = "k00007.htm";
+    CInfoStpAusgabe* zeiger = ziel.get();
     EXPECT_EQ(info.SetZiel(zeiger), zeiger);
     EXPECT_EQ(info.GetZiel(), zeiger);
     info.SetSpeicherAusgabe(1);
@@ -219,7 +221,7 @@ TEST_F(InfoAusgabeTest, ResetClearsTheTargetWithoutOwningIt)
 
     info.Reset();
     EXPECT_EQ(info.GetZiel(), nullptr);
-    EXPECT_EQ(*ziel, 7);
+    EXPECT_EQ(ziel->m_strDatei, "k00007.htm");
     EXPECT_EQ(info.IsSpeicherAusgabe(), 0);
     EXPECT_EQ(info.IsVertretungsAusgabe(), 0);
     EXPECT_EQ(info.m_nMailMethode, 0);
@@ -268,10 +270,20 @@ TEST_F(InfoAusgabeTest, TheListHtmlServicesAnswerFromTheContext)
     info.SetSpeicherAusgabe(1);
     EXPECT_TRUE(aktiv.ImSpeicher());
     EXPECT_TRUE(aktiv.ZwischenablageKopie());
-    int ziel = 0;
-    info.SetZiel(reinterpret_cast<CInfoStpAusgabe*>(&ziel));
+    EXPECT_FALSE(aktiv.GetZiel().has_value());
+    CInfoStpAusgabe ziel;
+    ziel.m_strOrdner = "c:\\info\\w1\\k";
+    ziel.m_strText2 = "unbenutzt";
+    ziel.m_strDatei = "k00001.htm";
+    info.SetZiel(&ziel);
     EXPECT_TRUE(aktiv.MitStylesheet());
+    // The HTML writers take the target's folder and file name.
+    const std::optional<CHtmlZiel> gesetzt = aktiv.GetZiel();
+    ASSERT_TRUE(gesetzt.has_value());
+    EXPECT_EQ(gesetzt->strOrdner, "c:\\info\\w1\\k");
+    EXPECT_EQ(gesetzt->strDatei, "k00001.htm");
     info.SetZiel(nullptr);
+    EXPECT_FALSE(aktiv.GetZiel().has_value());
 
     Element('L', "Hugo");
     info.SetVertretungsListen(TheDaten().GetListe('L'), nullptr);

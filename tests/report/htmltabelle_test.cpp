@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/schrift.h"
 #include "report/htmltabelle.h"
@@ -110,3 +111,72 @@ TEST_F(HtmlTabelleTest, TimetableCellsTakeTheirPartsAndTheElementBackground)
 }
 
 }  // namespace
+
+// The database working mode: empty content cells run together along the
+// time axis up to text, a group start or the edge; heading cells never.
+TEST_F(HtmlTabelleTest, EmptyCellsSpanAlongTheTimeAxisInTheDatabaseMode)
+{
+    struct Fall {
+        const char* name;
+        int leer;
+        std::vector<std::string> spannen;  // the span attributes, in order
+        std::size_t zellen;                // the cells written
+    };
+    const Fall faelle[] = {
+        {"none", CHtmlTabellenFormat::kLeerKeine, {}, 15},
+        // Column 2: row 2 text, rows 3-5 empty; column 3: row 3 text, row 5
+        // a group start.
+        {"down", CHtmlTabellenFormat::kLeerLaengs, {"rowspan=3"}, 13},
+        // Row 2: column 2 text, column 3 empty (one cell only); row 4:
+        // both empty; row 5: column 3 a group start.
+        {"across", CHtmlTabellenFormat::kLeerQuer, {"colspan=2"}, 14},
+    };
+    for (const Fall& fall : faelle) {
+        CHtmlTabellenFormat format;
+        format.bStundenplan = true;
+        format.nLeerSpannen = fall.leer;
+        m_Tabelle.Init(&m_Liste, 5, 3, format);
+        for (int s = 1; s <= 3; ++s) {
+            m_Tabelle.SetZelle(1, s);
+            m_Tabelle.AddText(nullptr, "Kopf", 0, 0, std::nullopt, 0);  // heading row
+        }
+        m_Tabelle.SetZelle(2, 2);
+        m_Tabelle.AddText(nullptr, "D", 0, 0, std::nullopt, 0);
+        m_Tabelle.SetZelle(3, 3);
+        m_Tabelle.AddText(nullptr, "E", 0, 0, std::nullopt, 0);
+        m_Tabelle.SetZelle(5, 3);
+        m_Tabelle.SetSpanne(1, CHtmlTabelle::kGruppe);
+        const std::string html = m_Tabelle.Write();
+        std::vector<std::string> spannen;
+        for (const char* art : {"rowspan=", "colspan="}) {
+            for (std::size_t pos = html.find(art); pos != std::string::npos; pos = html.find(art, pos + 1))
+                spannen.push_back(html.substr(pos, std::string(art).size() + 1));
+        }
+        EXPECT_EQ(spannen, fall.spannen) << fall.name;
+        // Every row keeps its label cell; the table still parses as rows.
+        EXPECT_EQ(HtmlTabZaehlen(html, "<TR>"), 5U) << fall.name;
+        EXPECT_EQ(HtmlTabZaehlen(html, "<TD"), fall.zellen) << fall.name;
+    }
+}
+
+TEST_F(HtmlTabelleTest, APlainCellTakesTheSecondFragmentsFontInTheDatabaseMode)
+{
+    CSchrift erste;
+    erste.m_sFaceName = "Arial";
+    erste.m_nGroesse = 90;
+    CSchrift zweite = erste;
+    zweite.m_sFaceName = "Courier";
+    for (const bool zweiteSchrift : {false, true}) {
+        CHtmlTabellenFormat format;
+        format.bSchriftZweitesStueck = zweiteSchrift;
+        m_Tabelle.Init(&m_Liste, 1, 2, format);
+        m_Tabelle.SetZelle(1, 1);
+        m_Tabelle.AddText(&erste, "Ma", 1, 1, std::nullopt, 0);
+        m_Tabelle.AddText(&zweite, "Hugo", 1, 2, std::nullopt, 0);
+        m_Tabelle.SetZelle(1, 2);
+        m_Tabelle.AddText(&erste, "allein", 1, 1, std::nullopt, 0);  // one fragment: its own font
+        const std::string html = m_Tabelle.Write();
+        EXPECT_EQ(HtmlTabZaehlen(html, "face=\"Courier\""), zweiteSchrift ? 1U : 0U) << zweiteSchrift;
+        EXPECT_EQ(HtmlTabZaehlen(html, "face=\"Arial\""), zweiteSchrift ? 1U : 2U) << zweiteSchrift;
+    }
+}

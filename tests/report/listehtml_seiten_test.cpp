@@ -13,6 +13,7 @@
 
 #include "base/schrift.h"
 #include "model/druckkopffuss.h"
+#include "report/druckkopffussdruck.h"
 #include "report/liste.h"
 #include "report/listehtml.h"
 #include "support/htmlleser.h"
@@ -61,7 +62,7 @@ private:
 std::vector<std::string> ZeilenZellen(const std::string& html)
 {
     std::vector<std::string> zellen;
-    for (const std::string& zelle : HtmlLesen(html).zellen)
+    for (const std::string& zelle : HtmlLesen(html).ZellTexte())
         if (zelle.rfind("Zeile", 0) == 0)
             zellen.push_back(zelle);
     return zellen;
@@ -319,4 +320,46 @@ TEST_F(ListeHtmlSeitenTest, EineSeiteDieNichtEntstehtBeendetDieAusgabeMitMeldung
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes.front().text.find("liste.htm kann nicht erzeugt werden"), std::string::npos)
         << testenv::Meldungen().boxes.front().text;
+}
+
+TEST_F(ListeHtmlSeitenTest, LangeListeGibtJeBlattEineSeiteUndDenIndex)
+{
+    dienste.navModus = 1;
+    Fuellen(80);
+    Schreiben("lang.htm");
+    ASSERT_TRUE(ergebnis);
+    // The lines go over the sheets in order, each sheet its own page.
+    const GeleseneHtmlSeite index = HtmlLesen(SeiteLesen(ordner / "lang.htm"));
+    EXPECT_TRUE(index.fehler.empty()) << index.fehler.front();
+    const std::vector<std::string> seiten = index.Attribute("a", "href");
+    ASSERT_GE(seiten.size(), 2U);
+    std::vector<std::string> zellen;
+    for (std::size_t i = 0; i < seiten.size(); ++i) {
+        EXPECT_EQ(seiten[i], "lang_" + std::to_string(i + 1) + ".htm");
+        const std::vector<std::string> auf = ZeilenZellen(SeiteLesen(ordner / seiten[i]));
+        EXPECT_FALSE(auf.empty()) << seiten[i];
+        zellen.insert(zellen.end(), auf.begin(), auf.end());
+    }
+    ASSERT_EQ(zellen.size(), 80U);
+    EXPECT_EQ(zellen.front(), "Zeile 1");
+    EXPECT_EQ(zellen.back(), "Zeile 80");
+    // The last page: the previous page's link, none to a next one.
+    MitMusterVergleichen(SeiteLesen(ordner / seiten.back()), "liste_lang_letzte.htm");
+    // The index lists the pages by their numbers.
+    EXPECT_EQ(index.Texte("a").front(), "1");
+}
+
+TEST_F(ListeHtmlSeitenTest, EndeLeertDenDrucktitelUndBehaeltDieUeberschrift)
+{
+    CDruckKopfFussDruck& druck = TheDruckKopfFussDruck();
+    druck.m_strTitel = "Klassenliste 5a";
+    druck.m_bDruckAktiv = 1;
+    Fuellen(1);
+    Schreiben("ende.htm");
+    EXPECT_TRUE(ergebnis);
+    EXPECT_EQ(druck.m_strTitel, "");
+    EXPECT_EQ(druck.m_bDruckAktiv, 0);
+    // The school's stored heading lines are the user's.
+    EXPECT_EQ(TheDruckKopfFuss().m_strTitel, "Klassenliste\nzweite Zeile");
+    EXPECT_EQ(TheDruckKopfFuss().m_strSchule, "Gymnasium <Am Berg>");
 }

@@ -136,7 +136,7 @@ TEST_F(ListeHtmlTest, SeiteParstUndZeigtDatenUnveraendert)
     const GeleseneSeite seite = Parsen(html);
     EXPECT_TRUE(seite.fehler.empty()) << seite.fehler.front() << "\n" << html;
     // The data texts come back exactly as they were put.
-    EXPECT_EQ(seite.zellen, (std::vector<std::string>{"Name<", "Text&amp;", "Müller & Söhne",
+    EXPECT_EQ(seite.ZellTexte(), (std::vector<std::string>{"Name<", "Text&amp;", "Müller & Söhne",
                                                       "<script>alert(1)</script>", "O'Brien \"Jr.\"", " "}));
     EXPECT_NE(seite.text.find("Tagesmeldung: <b>frei</b> & 'heute'"), std::string::npos);
     EXPECT_NE(seite.text.find("Klasse <1a> & \"Freunde\""), std::string::npos);
@@ -147,7 +147,8 @@ TEST_F(ListeHtmlTest, SeiteParstUndZeigtDatenUnveraendert)
         EXPECT_NE(element, "script");
         EXPECT_NE(element, "b");
     }
-    EXPECT_NE(html.find("bgcolor=\"#00FF00\""), std::string::npos);
+    // A cell's own text colour goes into its font tag.
+    EXPECT_NE(html.find("color=\"#FF0000\""), std::string::npos);
     EXPECT_NE(html.find("<TABLE"), std::string::npos);
     EXPECT_NE(html.find("</font>\n<BR>"), std::string::npos);
 }
@@ -207,17 +208,20 @@ TEST_F(ListeHtmlTest, VeroeffentlichungMitStylesheetImSpeicher)
     dienste.ziel = CHtmlZiel{"c:\\info", "k00001.htm"};
     dienste.stylesheet = true;
     dienste.speicher = true;
-    Fuellen();
-    ASSERT_EQ(liste.BeginHtml("egal", nullptr), 1);
-    EXPECT_EQ(liste.m_strText2, "c:\\info\\k00001");
-    WriteListeHtml(liste);
-    EXPECT_TRUE(liste.m_pHtml->bStyleGeschrieben);
-    ASSERT_TRUE(EndListeHtml(liste));
-    EXPECT_EQ(dienste.gespeichert, "k00001.htm");
-    EXPECT_NE(dienste.speicherInhalt.find(
-                  "<link rel=\"stylesheet\" href=\"../../horixinfo.css\" type=\"text/css\">\n"),
-              std::string::npos);
-    EXPECT_TRUE(Parsen(dienste.speicherInhalt).fehler.empty());
+    const std::string link = "<link rel=\"stylesheet\" href=\"../../horixinfo.css\" type=\"text/css\">\n";
+    // Only a timetable's pages link the publication's stylesheet.
+    for (const bool stundenplan : {false, true}) {
+        Fuellen();
+        ASSERT_EQ(liste.BeginHtml("egal", nullptr), 1);
+        EXPECT_EQ(liste.m_strText2, "c:\\info\\k00001");
+        liste.m_pHtml->bStundenplan = stundenplan;
+        WriteListeHtml(liste);
+        EXPECT_EQ(liste.m_pHtml->bStyleGeschrieben, stundenplan);
+        ASSERT_TRUE(EndListeHtml(liste));
+        EXPECT_EQ(dienste.gespeichert, "k00001.htm");
+        EXPECT_EQ(dienste.speicherInhalt.find(link) != std::string::npos, stundenplan);
+        EXPECT_TRUE(Parsen(dienste.speicherInhalt).fehler.empty());
+    }
 }
 
 TEST_F(ListeHtmlTest, FusszeileNachDerEinstellungDesDokuments)
@@ -309,10 +313,20 @@ TEST_F(ListeHtmlTest, Testliste1001AlsHtml)
     ASSERT_EQ(liste.BeginHtml("test", nullptr), 1);
     WriteListeHtml(liste);
     ASSERT_TRUE(EndListeHtml(liste));
-    const GeleseneSeite seite = Parsen(Lesen(ordner / "test.htm"));
-    EXPECT_TRUE(seite.fehler.empty());
-    EXPECT_NE(seite.text.find("Testliste 1001"), std::string::npos);
-    EXPECT_NE(seite.text.find("0036"), std::string::npos);
+    // More than a sheet: a page per sheet and the index page.
+    const GeleseneSeite index = Parsen(Lesen(ordner / "test.htm"));
+    EXPECT_TRUE(index.fehler.empty());
+    const std::vector<std::string> links = index.Attribute("a", "href");
+    ASSERT_GE(links.size(), 2U);
+    EXPECT_EQ(links.front(), "test_1.htm");
+    std::string text;
+    for (const std::string& link : links) {
+        const GeleseneSeite seite = Parsen(Lesen(ordner / link));
+        EXPECT_TRUE(seite.fehler.empty()) << link;
+        text += seite.text;
+    }
+    EXPECT_NE(text.find("Testliste 1001"), std::string::npos);
+    EXPECT_NE(text.find("0036"), std::string::npos);
 }
 
 TEST_F(ListeHtmlTest, ZeitungsspaltenStehenAusgeglichenNebeneinander)
@@ -335,7 +349,7 @@ TEST_F(ListeHtmlTest, ZeitungsspaltenStehenAusgeglichenNebeneinander)
     EXPECT_TRUE(seite.fehler.empty());
     // Balanced to 2, 3 and 2 lines; each column's cells beside the last.
     const std::string leer = "\u00a0";
-    EXPECT_EQ(seite.zellen, (std::vector<std::string>{"a1", "b1", "a3", "b3", "a6", "b6",  //
+    EXPECT_EQ(seite.ZellTexte(), (std::vector<std::string>{"a1", "b1", "a3", "b3", "a6", "b6",  //
                                                       "a2", "b2", "a4", "b4", "a7", "b7",  //
                                                       leer, leer, "a5", "b5", leer, leer}));
 }

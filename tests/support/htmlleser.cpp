@@ -41,6 +41,20 @@ void HtmlKnotenSammeln(xmlNode* knoten, GeleseneHtmlSeite& seite)
 
 }  // namespace
 
+std::vector<std::string> GeleseneHtmlSeite::ZellTexte() const
+{
+    std::vector<std::string> texte;
+    for (std::string text : zellen) {
+        text.erase(0, text.find_first_not_of('\n') == std::string::npos ? text.size() : text.find_first_not_of('\n'));
+        if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n ") == 0)
+            text.resize(text.size() - 2);
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        texte.push_back(std::move(text));
+    }
+    return texte;
+}
+
 std::vector<std::string> GeleseneHtmlSeite::Texte(const std::string& name) const
 {
     std::vector<std::string> aus;

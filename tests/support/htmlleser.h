@@ -20,6 +20,9 @@ struct GeleseneHtmlSeite {
     std::vector<HtmlKnoten> knoten;
     std::string text;
 
+    // The td cells' texts without the line feeds the line writer puts
+    // around a cell's content (and the blank before a closing cell).
+    [[nodiscard]] std::vector<std::string> ZellTexte() const;
     // The texts of the elements with the name, in document order.
     [[nodiscard]] std::vector<std::string> Texte(const std::string& name) const;
     // The values of the attribute over the elements with the name.

@@ -13,10 +13,12 @@
 
 #include "model/elementptrliste.h"
 #include "model/kla.h"
+#include "model/daten.h"
 #include "model/minuteneinstellungen.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "report/bericht.h"
+#include "support/datenbankrecorder.h"
 #include "support/htmldienste.h"
 #include "support/htmlleser.h"
 #include "support/htmlmuster.h"
@@ -237,6 +239,8 @@ TEST_F(StpHtmlJobTest, PagesInMemoryHoldTheEscapedCellsAndNoPrintFollows)
     // The double period is one cell over two rows.
     EXPECT_NE(seite.find("rowspan=2"), std::string::npos);
     EXPECT_EQ(dienste.seiten["_1a.htm"].find("D&lt;E"), std::string::npos);
+    // In memory the legend lists stay away.
+    EXPECT_EQ(seite.find("Le.,Fa.,Rm."), std::string::npos);
     // The higher heading line comes first.
     const std::size_t kopf = seite.find("Schule &lt;A&gt;\n&nbsp;");
     ASSERT_NE(kopf, std::string::npos) << seite;
@@ -319,8 +323,35 @@ TEST_F(StpHtmlJobTest, FilesGetAPagePerElementAndAnIndexOfTheirTitles)
         const GeleseneHtmlSeite gelesen = HtmlLesen(*seite);
         EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
     }
+    // The footnotes follow the grid as a table of their own, without the
+    // footer that follows the grid's table.
+    const std::size_t legende = letzte.find("Hugo, DE");
+    ASSERT_NE(legende, std::string::npos);
+    EXPECT_LT(letzte.find("Fuss &amp; Co"), legende);
+    EXPECT_EQ(letzte.find("Fuss &amp; Co", legende), std::string::npos);
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan_1b.htm", letzte);
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan.htm", index);
+}
+
+TEST_F(StpHtmlJobTest, InTheDatabaseModeFreePeriodsOfADayAreOneCell)
+{
+    const std::filesystem::path ordner = testenv::FreshDir("stpdruckjob_m");
+    HtmlDateiDienste dienste;
+    dienste.pfad = (ordner / "plan.htm").string();
+    {
+        DatenbankRecorder datenbank;
+        TheDaten().SetModus(0);
+        ASSERT_EQ(TheDaten().GetModusZeichen(), 'M');
+        EXPECT_FALSE(m_Dis.PreparePrintJob());
+    }
+    TheDaten().SetModus(0);
+    const std::string seite = StpJobDatei(ordner / "plan_1b.htm");
+    const GeleseneHtmlSeite gelesen = HtmlLesen(seite);
+    EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
+    // Time runs down: the free periods after the double period of Tuesday
+    // stand in one cell, a whole free day as well.
+    EXPECT_NE(seite.find("<TD rowspan="), std::string::npos);
+    HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan_1b_m.htm", seite);
 }
 
 }  // namespace

@@ -416,7 +416,7 @@ TEST_F(StpListenBerichtTest, SubjectHoursAsHtml)
     const GeleseneHtmlSeite seite = HtmlLesen(dienste.seiten.begin()->second);
     EXPECT_TRUE(seite.fehler.empty());
     std::vector<std::string> zellen;
-    for (const std::string& zelle : seite.zellen) zellen.push_back(FachGetrimmt(zelle));
+    for (const std::string& zelle : seite.ZellTexte()) zellen.push_back(FachGetrimmt(zelle));
     for (const std::string& text : {std::string("DE"), m_Schule.hugo->m_strName, std::string("Summe"),
                                     TheZeitraster().GetStundenText(1, 1)})
         EXPECT_NE(std::find(zellen.begin(), zellen.end(), text), zellen.end()) << text;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QPrintPreviewWidget>
@@ -247,9 +248,15 @@ TEST_F(ListenAuswahlTest, HtmlChoiceWritesThePagesWithoutAPreview)
     form->FilePrintPreview();
     form->OnDblClick(2);
     EXPECT_EQ(Fenster(), 1);
-    QFile datei(seite);
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(datei.readAll().contains("Tage 90"));
+    // The chosen file and, for a list of several sheets, its pages beside it.
+    ASSERT_TRUE(QFile::exists(seite));
+    QByteArray alle;
+    for (const QString& name : QDir(m_Ordner.path()).entryList({QStringLiteral("tage*.htm")}, QDir::Files)) {
+        QFile datei(m_Ordner.filePath(name));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        alle += datei.readAll();
+    }
+    EXPECT_TRUE(alle.contains("Tage 90"));
 }
 
 }  // namespace
