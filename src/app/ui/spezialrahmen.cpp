@@ -17,6 +17,7 @@
 #include "app/toolbarressourcen.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/perfinrahmen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
@@ -281,6 +282,7 @@ void CSpezialRahmen::PaPanesVerbinden(CPaForm& form)
 void CSpezialRahmen::DokumentSchliesst()
 {
     if (auto* form = findChild<CPaForm*>()) form->SetDokument(nullptr);
+    PerFinPanesDokument(*this, nullptr, {});
 }
 
 bool CSpezialRahmen::PaVorschlag()
@@ -300,6 +302,10 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
         return true;
     }
     if (DruckBefehl(id)) return true;
+    // The planning window prints the table that holds the focus.
+    if (id == CPerFinPane::kDrucken) {
+        if (IBefehlsZiel* pane = PerFinDruckPane(*this); pane != nullptr && pane->BefehlAusfuehren(id)) return true;
+    }
     // The planning commands go to the lesson table.
     if (auto* links = findChild<CPerFinLDlg*>(); links != nullptr && links->BefehlAusfuehren(id)) return true;
     if (m_Art.klasse == "CChildFramePA" && PaBefehl(id, this)) return true;
@@ -369,9 +375,13 @@ int CSpezialRahmen::OnCreateClient()
         }
         setWindowTitle(QtText(titel));
     }
+    // The focus-period planning has a bar of its own, without the blocking.
+    const bool schwerpunkt = m_Art.klasse == "CChildFramePerFin" && m_cVariante == '1';
+    const int leistenNr = schwerpunkt ? toolbarressource::kSchwerpunkt : m_Art.leiste;
     // A toolbar whose layout its subsystem has not given yet is left out.
-    if (m_Art.leiste != 0 && ToolbarRessource(m_Art.leiste) && CreateToolBar(m_Art.leiste) < 0) return -1;
+    if (leistenNr != 0 && ToolbarRessource(leistenNr) && CreateToolBar(leistenNr) < 0) return -1;
     if (CToolBarEx* leiste = GetToolBar()) {
+        if (schwerpunkt) leiste->DeleteButton(kSchwerpunktSperren);
         for (const int knopf : m_Art.immerOhne) leiste->DeleteButton(knopf);
         if (light) {
             for (const int knopf : m_Art.lightOhne) leiste->DeleteButton(knopf);
@@ -425,6 +435,10 @@ int CSpezialRahmen::OnCreateClient()
     Spezial().offen[std::string(m_Art.klasse)] = this;
     KalenderPanesVerbinden(*this);
     PerFinPanesVerbinden(*this);
+    if (m_Art.klasse == "CChildFramePerFin") {
+        PerFinPanesDokument(*this, &GetDocument(), [this](std::uint32_t hint) { OnLayoutHint(hint); });
+        PerFinLeisteEinrichten(*this, schwerpunkt ? 1 : 0);
+    }
     if (auto* form = findChild<CPaForm*>(); form != nullptr) PaPanesVerbinden(*form);
     if (auto* form = findChild<CBerForm*>(); form != nullptr) {
         auto* grid = findChild<CBerGrid*>();

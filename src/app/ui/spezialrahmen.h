@@ -63,6 +63,7 @@ private:
     bool BerBefehl(int id);
     void BereitschaftSchliessen();
     static constexpr int kPaVorschlag = 32039;
+    static constexpr int kSchwerpunktSperren = 31121;
     static constexpr int kPaDrucken = 57607;
 
     const SSpezialArt& m_Art;

@@ -1,16 +1,20 @@
 // The period planning's commands as the main frame runs them: 30280 opens
 // the focus-period planning once, refuses it while periods exist, and the
-// focus-period calendar opens in focus mode for its focus period.
+// focus-period calendar opens in focus mode for its focus period; the
+// planning frame's toolbar with its filter drop-down and focus combo box.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include "app/ui/mainframe.h"
 #include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
+#include "app/ui/toolbarex.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/ui/schuljkalender_schwerp.h"
 #include "document/fenster_sjkalender.h"
@@ -82,6 +86,54 @@ TEST_F(PerFinBefehleTest, FocusPlanningOpensOnceAndItsCalendarInFocusMode)
     ASSERT_NE(kalender, nullptr);
     EXPECT_EQ(kalender->Schwerpunkt(), sp);
     EXPECT_TRUE(kalender->Kalender().m_bFokusModus);
+}
+
+TEST_F(PerFinBefehleTest, FocusBarChoosesTheFocusPeriodAndFiltersDropDown)
+{
+    ASSERT_TRUE(m_Frame.OnBefehl(30280));
+    QApplication::processEvents();
+    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin");
+    ASSERT_NE(rahmen, nullptr);
+    CToolBarEx* leiste = rahmen->GetToolBar();
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_EQ(leiste->ButtonAktion(31121), nullptr) << "the focus bar has no blocking";
+    ASSERT_NE(leiste->ButtonAktion(31120), nullptr);
+    QAction* filter = leiste->ButtonAktion(31115);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(filter->menu(), nullptr);
+    emit filter->menu()->aboutToShow();
+    ASSERT_EQ(filter->menu()->actions().size(), 4);
+    EXPECT_EQ(filter->menu()->actions().front()->text(), QStringLiteral("Filter: Fach"));
+
+    auto* box = qobject_cast<QComboBox*>(leiste->FindControl(31127));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 1);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("SP1"));
+    // A new focus period joins the box and becomes the current one.
+    CFensterPerFin& fenster = ThePerFin(1);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(31125));
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(fenster.m_nAktSchwerpunkt, 2);
+    EXPECT_EQ(box->currentIndex(), 1);
+    // Choosing the first makes it current again.
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    EXPECT_EQ(fenster.m_nAktSchwerpunkt, 1);
+}
+
+TEST_F(PerFinBefehleTest, YearPlanningBarCarriesTheRowCommands)
+{
+    ASSERT_TRUE(m_Frame.OnBefehl(30111));
+    QApplication::processEvents();
+    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin");
+    ASSERT_NE(rahmen, nullptr);
+    CToolBarEx* leiste = rahmen->GetToolBar();
+    ASSERT_NE(leiste, nullptr);
+    for (const int befehl : {31033, 31035, 31036, 31034, 31078, 31117, 31114, 31116}) {
+        EXPECT_NE(leiste->ButtonAktion(befehl), nullptr) << befehl;
+    }
+    EXPECT_EQ(leiste->FindControl(31127), nullptr);
+    EXPECT_NE(leiste->ButtonAktion(31115)->menu(), nullptr);
 }
 
 }  // namespace

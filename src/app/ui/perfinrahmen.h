@@ -1,0 +1,18 @@
+#pragma once
+// The toolbar of the year-period planning's frame: the filter button's
+// drop-down with the filter by each element kind and, in the focus-period
+// planning, the combo box of the focus periods in the place of its button.
+
+class CFensterPerFin;
+class CSpezialRahmen;
+
+// Sets up the frame's toolbar for the planning kind (0 year, 1 focus
+// periods) once the panes are there.
+void PerFinLeisteEinrichten(CSpezialRahmen& rahmen, int art);
+// Fills the frame's focus combo box: the display names with their numbers,
+// the current focus period selected.
+void PerFinSchwerpunktComboFuellen(CSpezialRahmen& rahmen, const CFensterPerFin& fenster);
+// The planner chose the entry: its focus period becomes the current one and
+// the planning is shown anew; an entry whose focus period is gone puts the
+// box back to the current one.
+void PerFinSchwerpunktGewaehlt(CSpezialRahmen& rahmen, CFensterPerFin& fenster, int index);
