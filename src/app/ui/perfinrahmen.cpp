@@ -13,6 +13,7 @@
 #include "base/ui/qttext.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/perfinmenue.h"
+#include "document/fenster.h"
 #include "model/daten.h"
 
 namespace {
@@ -20,6 +21,7 @@ namespace {
 constexpr int kPerFinFilterKnopf = 31115;
 constexpr int kPerFinSchwerpunktKnopf = 31127;
 constexpr int kPerFinComboBreite = 50;
+constexpr int kPerFinLinksBreite = 640;  // pixels at 96 dpi
 
 QComboBox* PerFinSchwerpunktCombo(const CSpezialRahmen& rahmen)
 {
@@ -53,19 +55,25 @@ void PerFinFilterMenueAnbinden(CSpezialRahmen& rahmen, CToolBarEx& leiste)
 
 }  // namespace
 
-void PerFinLeisteEinrichten(CSpezialRahmen& rahmen, int art)
+void PerFinRahmenEinrichten(CSpezialRahmen& rahmen, int art)
 {
+    if (rahmen.GetFenster() == nullptr || rahmen.GetFenster()->m_aPane[0] <= 0) {
+        rahmen.SetPaneGroesse(0, kPerFinLinksBreite * rahmen.logicalDpiX() / 96);
+    }
     CToolBarEx* leiste = rahmen.GetToolBar();
     if (leiste == nullptr) return;
+    if (art == CFensterPerFin::kSchwerpunkt && PerFinSchwerpunktCombo(rahmen) == nullptr) {
+        auto combo = std::make_unique<QComboBox>();
+        QComboBox* box = combo.get();
+        if (leiste->SetControl(kPerFinSchwerpunktKnopf, std::move(combo), kPerFinComboBreite)) {
+            QObject::connect(box, &QComboBox::activated, &rahmen, [ziel = QPointer<CSpezialRahmen>(&rahmen)](int index) {
+                if (ziel) PerFinSchwerpunktGewaehlt(*ziel, ThePerFin(CFensterPerFin::kSchwerpunkt), index);
+            });
+            PerFinSchwerpunktComboFuellen(rahmen, ThePerFin(CFensterPerFin::kSchwerpunkt));
+        }
+    }
+    // After the combo box: the bar builds its buttons anew for it.
     PerFinFilterMenueAnbinden(rahmen, *leiste);
-    if (art != CFensterPerFin::kSchwerpunkt || PerFinSchwerpunktCombo(rahmen) != nullptr) return;
-    auto combo = std::make_unique<QComboBox>();
-    QComboBox* box = combo.get();
-    if (!leiste->SetControl(kPerFinSchwerpunktKnopf, std::move(combo), kPerFinComboBreite)) return;
-    QObject::connect(box, &QComboBox::activated, &rahmen, [ziel = QPointer<CSpezialRahmen>(&rahmen)](int index) {
-        if (ziel) PerFinSchwerpunktGewaehlt(*ziel, ThePerFin(CFensterPerFin::kSchwerpunkt), index);
-    });
-    PerFinSchwerpunktComboFuellen(rahmen, ThePerFin(CFensterPerFin::kSchwerpunkt));
 }
 
 void PerFinSchwerpunktComboFuellen(CSpezialRahmen& rahmen, const CFensterPerFin& fenster)

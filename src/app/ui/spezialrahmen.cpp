@@ -437,7 +437,7 @@ int CSpezialRahmen::OnCreateClient()
     PerFinPanesVerbinden(*this);
     if (m_Art.klasse == "CChildFramePerFin") {
         PerFinPanesDokument(*this, &GetDocument(), [this](std::uint32_t hint) { OnLayoutHint(hint); });
-        PerFinLeisteEinrichten(*this, schwerpunkt ? 1 : 0);
+        PerFinRahmenEinrichten(*this, schwerpunkt ? 1 : 0);
     }
     if (auto* form = findChild<CPaForm*>(); form != nullptr) PaPanesVerbinden(*form);
     if (auto* form = findChild<CBerForm*>(); form != nullptr) {

@@ -88,8 +88,24 @@ void PerFinGridGrundform(CVSFlexGridEx& grid, int zeilen, int spalten, int einge
     grid.SetCols(spalten);
     grid.SetRows(zeilen + 2);
     grid.SetFrozenCols(eingefroren);
+    const std::uint32_t knopf = PerFinFarbe(CPerFinZelle::kKnopfFarbe);
+    grid.SetBackColorFixed(knopf);
+    grid.SetBackColorFrozen(knopf);
+    // Only the headings merge: column 0's, and the caption of heading row 0
+    // across the columns it stands over.
+    grid.SetMergeCells(grid::kVerbindenFest);
+    grid.SetMergeCol(0, true);
+    grid.SetMergeRow(0, true);
     grid.SetAllowUserResizing(1);
     grid.SetExplorerBar(1);
+    grid.SetScrollBars(3);
+    grid.SetScrollTrack(true);
+    grid.SetAllowSelection(true);
+    grid.SetAllowBigSelection(false);
+    // A text put into the current cell goes to every selected cell.
+    grid.SetFillStyle(1);
+    grid.SetProp93(0);
+    grid.SetProp101(1);
 }
 
 bool PerFinStudentenDa()
@@ -329,6 +345,7 @@ void CPerFinLDlg::GridAufbauen()
     }
     PerFinPeriodenKoepfe(grid, m_Fenster, CPerFinTabelle::kInfoSpalten);
     grid.SetSelectionMode(0);
+    grid.SetProp190(1);
     grid.SetEditable(CDbTabUser::HatRecht(m_Fenster.m_nDbAktion, m_Fenster.m_nDbUnter, 130) != 0 ? 2 : 0);
     // The info columns as the planner left them; hidden ones fitted for
     // when they come back; with none shown the lesson number is.
@@ -360,6 +377,12 @@ void CPerFinLDlg::ZeileZeichnen(int gridZeile)
     if (zeile == nullptr || zeile->GetUntNr() == 0) return;
     const CPerFinZeilenBild bild = m_Tabelle.Zeichnen(*zeile, m_pAuswahl->isChecked());
     PerFinZellenSetzen(*m_pGrid, gridZeile, bild.m_aZellen);
+    // Consecutive lessons carry their picture in column 0.
+    if (bild.m_bAufeinander) {
+        m_pGrid->SetCellBitmap(gridZeile, CPerFinTabelle::kSpalteUnt, kAufeinanderBild);
+    } else {
+        m_pGrid->ClearPictures(gridZeile, 0, gridZeile, CPerFinTabelle::kInfoSpalten - 1);
+    }
     m_pGrid->SetRowHidden(gridZeile, bild.m_bVerborgen);
 }
 
@@ -775,6 +798,8 @@ void CPerFinRDlg::GridAufbauen()
     grid.SetColAlignment(CPerFinElementBild::kSpalteName, kPerFinLinks);
     PerFinPeriodenKoepfe(grid, m_Fenster, CPerFinElementBild::kErstePeriode);
     grid.SetSelectionMode(3);
+    grid.SetBackColorSel(AnzeigeFarben().m_nAuswahl);
+    grid.SetForeColorSel(AnzeigeFarben().m_nText);
     grid.SetEditable(0);
     grid.AutoSize(0, grid.GetCols() - 1);
     grid.SetRedraw(true);

@@ -107,6 +107,7 @@ public:
     static constexpr int kFilterLetzter = 31111;
     static constexpr int kFilterRechts = 31115;  // the right view's element kind
     static constexpr int kFilterBild = 5029;
+    static constexpr int kAufeinanderBild = 31118;
     static constexpr int kSchwerpunktZeitraum = 31119;
     static constexpr int kSchwerpunktWahl = 31127;
     static constexpr int kHilfeJahr = 0x20436;

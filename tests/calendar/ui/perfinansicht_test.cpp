@@ -24,6 +24,7 @@
 #include "calendar/ui/perfineinstellungdlg.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "grid/gridcodes.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/elementptrliste.h"
@@ -153,6 +154,12 @@ TEST_F(PerFinAnsichtTest, CommandsAndNumberOfPeriods)
     EXPECT_EQ(g.GetTextMatrix(4, CPerFinTabelle::kSpalteGesamt), "*");
     EXPECT_EQ(g.GetTextMatrix(4, 12), "2");
     EXPECT_EQ(Zeile(2).m_nGesamt, 12);
+    // Consecutive lessons carry their picture in column 0, and lose it again.
+    const auto bild = [&g] { return g.GetCell(grid::Zelle::Bild, 4, 0, 4, 0).AlsBild().nId; };
+    ASSERT_TRUE(m_pLinks->BefehlAusfuehren(CPerFinLDlg::kAufeinander));
+    EXPECT_EQ(bild(), CPerFinLDlg::kAufeinanderBild);
+    ASSERT_TRUE(m_pLinks->BefehlAusfuehren(CPerFinLDlg::kAufeinander));
+    EXPECT_EQ(bild(), 0);
 
     struct Fall {
         const char* text;
