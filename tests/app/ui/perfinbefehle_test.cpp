@@ -58,6 +58,15 @@ protected:
         fixture::Leeren();
     }
     int Fenster() const { return static_cast<int>(m_Frame.MdiArea()->subWindowList().size()); }
+    // The planning frame the command opens, with its own toolbar; null
+    // when either is missing.
+    CSpezialRahmen* PlanungOeffnen(int befehl)
+    {
+        if (!m_Frame.OnBefehl(befehl)) return nullptr;
+        QApplication::processEvents();
+        CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin");
+        return rahmen != nullptr && rahmen->GetToolBar() != nullptr ? rahmen : nullptr;
+    }
 
     CVorlagenTestUmfeld m_Umfeld{"perfinbefehle_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
@@ -90,12 +99,9 @@ TEST_F(PerFinBefehleTest, FocusPlanningOpensOnceAndItsCalendarInFocusMode)
 
 TEST_F(PerFinBefehleTest, FocusBarChoosesTheFocusPeriodAndFiltersDropDown)
 {
-    ASSERT_TRUE(m_Frame.OnBefehl(30280));
-    QApplication::processEvents();
-    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin");
+    CSpezialRahmen* rahmen = PlanungOeffnen(30280);
     ASSERT_NE(rahmen, nullptr);
     CToolBarEx* leiste = rahmen->GetToolBar();
-    ASSERT_NE(leiste, nullptr);
     EXPECT_EQ(leiste->ButtonAktion(31121), nullptr) << "the focus bar has no blocking";
     ASSERT_NE(leiste->ButtonAktion(31120), nullptr);
     QAction* filter = leiste->ButtonAktion(31115);
@@ -123,12 +129,9 @@ TEST_F(PerFinBefehleTest, FocusBarChoosesTheFocusPeriodAndFiltersDropDown)
 
 TEST_F(PerFinBefehleTest, YearPlanningBarCarriesTheRowCommands)
 {
-    ASSERT_TRUE(m_Frame.OnBefehl(30111));
-    QApplication::processEvents();
-    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin");
+    CSpezialRahmen* rahmen = PlanungOeffnen(30111);
     ASSERT_NE(rahmen, nullptr);
     CToolBarEx* leiste = rahmen->GetToolBar();
-    ASSERT_NE(leiste, nullptr);
     for (const int befehl : {31033, 31035, 31036, 31034, 31078, 31117, 31114, 31116}) {
         EXPECT_NE(leiste->ButtonAktion(befehl), nullptr) << befehl;
     }
