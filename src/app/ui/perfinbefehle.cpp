@@ -42,7 +42,7 @@ bool PerFinBefehlErlaubt()
 // The open planning frame of the descriptor's kind, or null.
 CSpezialRahmen* PerFinRahmenVon(const CFensterPerFin& fenster)
 {
-    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin");
+    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin", fenster.GetArt() == CFensterPerFin::kSchwerpunkt ? '1' : '0');
     if (rahmen == nullptr || rahmen->property(kPerFinArt).toInt() != fenster.GetArt()) return nullptr;
     return rahmen;
 }

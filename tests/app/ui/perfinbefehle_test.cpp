@@ -64,7 +64,7 @@ protected:
     {
         if (!m_Frame.OnBefehl(befehl)) return nullptr;
         QApplication::processEvents();
-        CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin");
+        CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin", befehl == 30280 ? '1' : '0');
         return rahmen != nullptr && rahmen->GetToolBar() != nullptr ? rahmen : nullptr;
     }
 
@@ -78,7 +78,7 @@ TEST_F(PerFinBefehleTest, FocusPlanningOpensOnceAndItsCalendarInFocusMode)
     const int vorher = Fenster();
     EXPECT_TRUE(m_Frame.OnBefehl(30280));
     QApplication::processEvents();
-    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin");
+    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin", '1');
     ASSERT_NE(rahmen, nullptr);
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Schwerpunktbildung"));
     EXPECT_TRUE(m_Frame.OnBefehl(30280));
@@ -137,6 +137,15 @@ TEST_F(PerFinBefehleTest, YearPlanningBarCarriesTheRowCommands)
     }
     EXPECT_EQ(leiste->FindControl(31127), nullptr);
     EXPECT_NE(leiste->ButtonAktion(31115)->menu(), nullptr);
+
+    // The focus-period planning opens beside it; the year window keeps its
+    // title and kind.
+    CSpezialRahmen* schwerpunkt = PlanungOeffnen(30280);
+    ASSERT_NE(schwerpunkt, nullptr);
+    EXPECT_NE(schwerpunkt, rahmen);
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Jahres - Perioden - Planung"));
+    EXPECT_EQ(schwerpunkt->windowTitle(), QStringLiteral("Schwerpunktbildung"));
+    EXPECT_EQ(CSpezialRahmen::Offen("CChildFramePerFin", '0'), rahmen);
 }
 
 }  // namespace
