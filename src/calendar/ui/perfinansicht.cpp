@@ -148,15 +148,6 @@ void PerFinPeriodenBreitenAngleichen(CVSFlexGridEx& grid, int erste)
     for (int s = erste + 1; s < grid.GetCols(); ++s) grid.SetColWidth(s, breite);
 }
 
-// The row of the grid whose row data is the object; -1 when none.
-int PerFinZeileVon(const CVSFlexGridEx& grid, const void* objekt, int erste)
-{
-    for (int r = erste; r < grid.GetRows(); ++r) {
-        if (grid.GetRowDataPtr(r) == objekt) return r;
-    }
-    return -1;
-}
-
 // The element selection offering only the elements of the visible rows.
 class CPerFinElementWahlDlg final : public CElementAuswahlDlg {
 public:
