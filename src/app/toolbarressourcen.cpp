@@ -56,6 +56,14 @@ constexpr std::array kPlanung{31006, 31007, 31008, 0,     31011, 31010, 0,     3
 constexpr std::array kZeitwuensche{32030, 32024, 32025, 0, 32029, 0, 32026, 32027, 32028, 0, 32071, 32141};
 // The minute time-request window's bar: block, erase, settings.
 constexpr std::array kZeitwunschMinut{32028, 32029, 32042};
+// The year-period planning's bar: fix, block, clear, optimise, out of the
+// planning, consecutive, the filter with its drop-down, clear the filters,
+// settings.
+constexpr std::array kPerFin{31033, 31035, 31036, 0, 31034, 31078, 31117, 0, 31115, 31114, 0, 31116};
+// The focus-period planning's bar: fix, block, clear, optimise, the focus
+// calendar, new, delete and the choice of the focus period, the filters and
+// settings.
+constexpr std::array kSchwerpunkt{31120, 31121, 31123, 0, 31122, 0, 31119, 31125, 31126, 31127, 0, 31115, 31114, 0, 31116};
 }  // namespace
 
 std::optional<std::span<const int>> ToolbarRessource(int id)
@@ -85,6 +93,8 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kUnterrichtsMatrix: return kUnterrichtsMatrix;
     case r::kZeitwuensche: return kZeitwuensche;
     case r::kZeitwunschMinut: return kZeitwunschMinut;
+    case r::kPerFin: return kPerFin;
+    case r::kSchwerpunkt: return kSchwerpunkt;
     default: return std::nullopt;
     }
 }

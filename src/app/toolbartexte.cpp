@@ -61,6 +61,7 @@ struct ButtonTippText {
 // the commands' own short texts. Sorted by command.
 constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
     {30284, "Unterrichtseinheiten"},
+    {31034, "Optimieren"},
     {32019, "Felder der Ansicht"},
     {32021, "Neu"},
     {32034, "Ansicht zeigen"},

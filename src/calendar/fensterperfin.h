@@ -151,6 +151,9 @@ public:
     // Before the rows are rebuilt: rows whose lesson or copies went are
     // detached, slice copies mark their slice.
     void SchwerpunktZuordnungPruefen();
+    // The planning frame's focus combo box anew: the display names (item
+    // data the number), the current focus period selected.
+    void FillSchwerpunktCombo();
     // Opens the school-year calendar in focus mode for the focus period.
     void OpenSchwerpunktKalender(CPerFinSchwerpunkt& schwerpunkt);
     [[nodiscard]] CFensterSjKalender* GetKalenderFenster() const { return m_pKalender.get(); }

@@ -31,8 +31,8 @@ void PerFinAnsichtAktualisieren(CFensterPerFin& fenster);
 // planning window of the descriptor open or not, brought to the front,
 // made, the planning frame busy (its close-ignoring state bit set, the
 // wait pointer shown) or not, the planning window closed, the main toolbar
-// rebuilt, the start windows reopened. Without registration nothing
-// happens and no window is open.
+// rebuilt, the start windows reopened, the frame's focus combo box
+// refilled. Without registration nothing happens and no window is open.
 struct CPerFinRahmenDienste {
     std::function<bool(CFensterPerFin& fenster)> m_fnIstOffen;
     std::function<void(CFensterPerFin& fenster)> m_fnNachVorne;
@@ -41,6 +41,7 @@ struct CPerFinRahmenDienste {
     std::function<void(CFensterPerFin& fenster)> m_fnSchliessen;
     std::function<void()> m_fnLeisteNeu;
     std::function<void()> m_fnStartfenster;
+    std::function<void(CFensterPerFin& fenster)> m_fnSchwerpunktCombo;
 };
 void SetPerFinRahmenDienste(CPerFinRahmenDienste dienste);
 [[nodiscard]] const CPerFinRahmenDienste& PerFinRahmen();

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "calendar/fensterperfin.h"
+#include "calendar/perfinhaken.h"
 #include "document/fenster_sjkalender.h"
 #include "model/gru.h"
 #include "model/splitunt.h"
@@ -250,6 +251,11 @@ void CFensterPerFin::SchwerpunktLaufUebernehmen(std::vector<CPerFinZeile>& gesic
         }
         *m_apZeilen[i] = std::move(alt);
     }
+}
+
+void CFensterPerFin::FillSchwerpunktCombo()
+{
+    if (const auto& fuellen = PerFinRahmen().m_fnSchwerpunktCombo) fuellen(*this);
 }
 
 void CFensterPerFin::OpenSchwerpunktKalender(CPerFinSchwerpunkt& schwerpunkt)

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -587,6 +588,26 @@ TEST_F(Rundgang, YearPeriodPlanningListsEveryLessonAndClass)
         }
         if (rechts->Grid().GetRows() - rechts->Grid().GetFixedRows() <= 0)
             befunde.push_back({befund::kFehlt, "the element table shows no class"});
+    });
+    Melden();
+}
+
+TEST_F(Rundgang, FocusPeriodPlanningOffersItsFocusPeriodAndLessons)
+{
+    Gehen("schwerpunktbildung", [](QWidget& fenster, CBefunde& befunde) {
+        auto* links = fenster.findChild<CPerFinLDlg*>();
+        const auto* rahmen = qobject_cast<const CHorixMDIChildWnd*>(&fenster);
+        const CToolBarEx* leiste = rahmen != nullptr ? rahmen->GetToolBar() : nullptr;
+        if (links == nullptr || leiste == nullptr) {
+            befunde.push_back({befund::kFehlt, "the focus planning window has no lesson table or no toolbar"});
+            return;
+        }
+        const auto* box = qobject_cast<const QComboBox*>(leiste->FindControl(31127));
+        if (box == nullptr || box->count() == 0 || box->currentText() != QStringLiteral("SP1")) {
+            befunde.push_back({befund::kFehlt, "the toolbar offers no focus period SP1"});
+        }
+        if (links->Grid().GetRows() - links->Grid().GetFixedRows() <= 0)
+            befunde.push_back({befund::kFehlt, "the lesson table of the focus planning is empty"});
     });
     Melden();
 }

@@ -8,6 +8,7 @@
 #include "app/periodenoptimierung.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/optplaenerahmen.h"
+#include "app/ui/perfinrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "base/happ.h"
 #include "calendar/fensterperfin.h"
@@ -41,7 +42,7 @@ bool PerFinBefehlErlaubt()
 // The open planning frame of the descriptor's kind, or null.
 CSpezialRahmen* PerFinRahmenVon(const CFensterPerFin& fenster)
 {
-    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin");
+    CSpezialRahmen* rahmen = CSpezialRahmen::Offen("CChildFramePerFin", fenster.GetArt() == CFensterPerFin::kSchwerpunkt ? '1' : '0');
     if (rahmen == nullptr || rahmen->property(kPerFinArt).toInt() != fenster.GetArt()) return nullptr;
     return rahmen;
 }
@@ -86,6 +87,9 @@ void PerFinRahmenAnmelden()
         if (CMainFrame* frame = PerFinHauptfenster()) frame->UpdateToolbars();
     };
     dienste.m_fnStartfenster = [] { TheDaten().OpenStartWindows(); };
+    dienste.m_fnSchwerpunktCombo = [](CFensterPerFin& fenster) {
+        if (CSpezialRahmen* rahmen = PerFinRahmenVon(fenster)) PerFinSchwerpunktComboFuellen(*rahmen, fenster);
+    };
     SetPerFinRahmenDienste(std::move(dienste));
     SetPerFinAnsicht([](CFensterPerFin& fenster) {
         if (CSpezialRahmen* rahmen = PerFinRahmenVon(fenster)) PerFinPanesAktualisieren(*rahmen);

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,11 @@
 #include <QSplitter>
 
 #include "app/bereitschaftstag.h"
+#include "app/hauptleisten.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/perfinrahmen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
@@ -78,6 +81,16 @@ const std::vector<SSpezialArt>& SpezialArten()
         {"CChildFramePerFin", EVorlage::PerFin, std::nullopt, 16304, 1, 1088, {}, {}, {"CPerFinLDlg", "CPerFinRDlg"}, true},
     };
     return arten;
+}
+
+// The name under which an open frame is kept: the class, and for the
+// focus-period planning its kind as well, so that both planning windows
+// may be open side by side.
+std::string SpezialSchluessel(std::string_view klasse, char variante)
+{
+    std::string schluessel(klasse);
+    if (klasse == "CChildFramePerFin" && variante == '1') schluessel += variante;
+    return schluessel;
 }
 
 const SSpezialArt* SpezialArt(std::string_view klasse)
@@ -144,7 +157,9 @@ CSpezialRahmen::~CSpezialRahmen()
         m_pMaske0->CloseMaske();
     }
     auto& offen = Spezial().offen;
-    if (const auto it = offen.find(m_Art.klasse); it != offen.end() && it->second == this) offen.erase(it);
+    if (const auto it = offen.find(SpezialSchluessel(m_Art.klasse, m_cVariante)); it != offen.end() && it->second == this) {
+        offen.erase(it);
+    }
     if (m_Art.klasse == "CChildFrameBer") BereitschaftSchliessen();
 }
 
@@ -281,6 +296,7 @@ void CSpezialRahmen::PaPanesVerbinden(CPaForm& form)
 void CSpezialRahmen::DokumentSchliesst()
 {
     if (auto* form = findChild<CPaForm*>()) form->SetDokument(nullptr);
+    PerFinPanesDokument(*this, nullptr, {});
 }
 
 bool CSpezialRahmen::PaVorschlag()
@@ -300,6 +316,10 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
         return true;
     }
     if (DruckBefehl(id)) return true;
+    // The planning window prints the table that holds the focus.
+    if (id == CPerFinPane::kDrucken) {
+        if (IBefehlsZiel* pane = PerFinDruckPane(*this); pane != nullptr && pane->BefehlAusfuehren(id)) return true;
+    }
     // The planning commands go to the lesson table.
     if (auto* links = findChild<CPerFinLDlg*>(); links != nullptr && links->BefehlAusfuehren(id)) return true;
     if (m_Art.klasse == "CChildFramePA" && PaBefehl(id, this)) return true;
@@ -335,10 +355,10 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
     return CHorixMDIChildWnd::BefehlFrei(id);
 }
 
-CSpezialRahmen* CSpezialRahmen::Offen(std::string_view klasse)
+CSpezialRahmen* CSpezialRahmen::Offen(std::string_view klasse, char variante)
 {
     const auto& offen = Spezial().offen;
-    const auto it = offen.find(klasse);
+    const auto it = offen.find(SpezialSchluessel(klasse, variante));
     return it != offen.end() ? it->second : nullptr;
 }
 
@@ -346,7 +366,7 @@ int CSpezialRahmen::OnCreateClient()
 {
     const bool light = CProgModus::IsLightModus();
     if (m_Art.einzeln) {
-        if (CSpezialRahmen* offen = Offen(m_Art.klasse)) {
+        if (CSpezialRahmen* offen = Offen(m_Art.klasse, m_cVariante)) {
             SpezialNachVorn(*offen);
             return 0;
         }
@@ -369,9 +389,17 @@ int CSpezialRahmen::OnCreateClient()
         }
         setWindowTitle(QtText(titel));
     }
+    // The focus-period planning has a bar of its own, without the blocking.
+    const bool schwerpunkt = m_Art.klasse == "CChildFramePerFin" && m_cVariante == '1';
+    const int leistenNr = schwerpunkt ? toolbarressource::kSchwerpunkt : m_Art.leiste;
+    // The planning bars keep their buttons under their descriptors' keys,
+    // apart from each other.
+    std::optional<std::string> leistenName;
+    if (m_Art.klasse == "CChildFramePerFin") leistenName = schwerpunkt ? RahmenleisteKey("xE", 'x') : RahmenleisteKey("fP", 'F');
     // A toolbar whose layout its subsystem has not given yet is left out.
-    if (m_Art.leiste != 0 && ToolbarRessource(m_Art.leiste) && CreateToolBar(m_Art.leiste) < 0) return -1;
+    if (leistenNr != 0 && ToolbarRessource(leistenNr) && CreateToolBar(leistenNr, leistenName) < 0) return -1;
     if (CToolBarEx* leiste = GetToolBar()) {
+        if (schwerpunkt) leiste->DeleteButton(kSchwerpunktSperren);
         for (const int knopf : m_Art.immerOhne) leiste->DeleteButton(knopf);
         if (light) {
             for (const int knopf : m_Art.lightOhne) leiste->DeleteButton(knopf);
@@ -422,9 +450,13 @@ int CSpezialRahmen::OnCreateClient()
     if (!CreateSplitter(std::move(widgets), !m_Art.spalten)) return 0;
     // In Light mode the substitutions window shows only its grid.
     if (m_Art.klasse == "CChildFrameVtr" && light) GetSplitter()->widget(0)->hide();
-    Spezial().offen[std::string(m_Art.klasse)] = this;
+    Spezial().offen[SpezialSchluessel(m_Art.klasse, m_cVariante)] = this;
     KalenderPanesVerbinden(*this);
     PerFinPanesVerbinden(*this);
+    if (m_Art.klasse == "CChildFramePerFin") {
+        PerFinPanesDokument(*this, &GetDocument(), [this](std::uint32_t hint) { OnLayoutHint(hint); });
+        PerFinRahmenEinrichten(*this, schwerpunkt ? 1 : 0);
+    }
     if (auto* form = findChild<CPaForm*>(); form != nullptr) PaPanesVerbinden(*form);
     if (auto* form = findChild<CBerForm*>(); form != nullptr) {
         auto* grid = findChild<CBerGrid*>();
@@ -462,7 +494,7 @@ CSpezialRahmen* SpezialFensterOeffnen(std::string_view klasse, char variante)
         return nullptr;
     }
     if (art->einzeln) {
-        if (CSpezialRahmen* offen = CSpezialRahmen::Offen(klasse)) {
+        if (CSpezialRahmen* offen = CSpezialRahmen::Offen(klasse, variante)) {
             // The open calendar shows the current week again.
             if (klasse == "CChildFrameKalender") KalenderGridAktualisieren(*offen);
             SpezialNachVorn(*offen);

@@ -38,8 +38,9 @@ public:
     // frames leave the commands to the base.
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
-    // The open frame of the class, or null.
-    static CSpezialRahmen* Offen(std::string_view klasse);
+    // The open frame of the class, or null; the period planning's by its
+    // kind ('1' the focus-period planning).
+    static CSpezialRahmen* Offen(std::string_view klasse, char variante = 0);
     // The break supervision's form stops following the document.
     void DokumentSchliesst() override;
 
@@ -63,6 +64,7 @@ private:
     bool BerBefehl(int id);
     void BereitschaftSchliessen();
     static constexpr int kPaVorschlag = 32039;
+    static constexpr int kSchwerpunktSperren = 31121;
     static constexpr int kPaDrucken = 57607;
 
     const SSpezialArt& m_Art;

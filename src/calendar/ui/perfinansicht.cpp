@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,13 +26,16 @@
 #include "calendar/perfinelementtabelle.h"
 #include "calendar/perfinzeile.h"
 #include "calendar/perfinhaken.h"
+#include "calendar/perfinmenue.h"
 #include "calendar/ui/auswahldlg.h"
 #include "calendar/ui/perfineinstellungdlg.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltenlayout.h"
 #include "grid/ui/elementauswahldlg.h"
 #include "grid/ui/elementcombos.h"
+#include "grid/ui/kopftipps.h"
 #include "grid/ui/vsflexgridex.h"
+#include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/elementptrliste.h"
@@ -81,8 +88,64 @@ void PerFinGridGrundform(CVSFlexGridEx& grid, int zeilen, int spalten, int einge
     grid.SetCols(spalten);
     grid.SetRows(zeilen + 2);
     grid.SetFrozenCols(eingefroren);
+    const std::uint32_t knopf = PerFinFarbe(CPerFinZelle::kKnopfFarbe);
+    grid.SetBackColorFixed(knopf);
+    grid.SetBackColorFrozen(knopf);
+    // Only the headings merge: column 0's, and the caption of heading row 0
+    // across the columns it stands over.
+    grid.SetMergeCells(grid::kVerbindenFest);
+    grid.SetMergeCol(0, true);
+    grid.SetMergeRow(0, true);
     grid.SetAllowUserResizing(1);
     grid.SetExplorerBar(1);
+    grid.SetScrollBars(3);
+    grid.SetScrollTrack(true);
+    grid.SetAllowSelection(true);
+    grid.SetAllowBigSelection(false);
+    // A text put into the current cell goes to every selected cell.
+    grid.SetFillStyle(1);
+    grid.SetProp93(0);
+    grid.SetProp101(1);
+}
+
+bool PerFinStudentenDa()
+{
+    const CElListe* studenten = TheDaten().GetListe('T');
+    return studenten != nullptr && !studenten->Elemente().empty();
+}
+
+// True while the pane's planning window is the main window's active frame.
+bool PerFinRahmenAktiv(const QWidget& pane)
+{
+    for (const QWidget* w = &pane; w != nullptr; w = w->parentWidget()) {
+        if (const auto* rahmen = qobject_cast<const QMdiSubWindow*>(w)) {
+            return rahmen->mdiArea() != nullptr && rahmen->mdiArea()->activeSubWindow() == rahmen;
+        }
+    }
+    return false;
+}
+
+// The period's name over a period cell (heading row 1 or a data row) while
+// tips are switched on.
+std::string PerFinPeriodenTipp(const CFensterPerFin& fenster, int zeile, int spalte, int erste)
+{
+    const int periode = spalte - erste;
+    if (TheDaten().m_nToolTips == 0 || zeile < 1 || periode < 0 || periode >= fenster.m_nPerioden) return {};
+    return fenster.GetPeriodenText(periode, 2);
+}
+
+// The document name of a printed planning grid.
+std::string PerFinDokumentName(const CFensterPerFin& fenster)
+{
+    return fenster.GetArt() == CFensterPerFin::kJahr ? LinguaText(16304, 1) : LinguaText(71170, 1);
+}
+
+// Every period column from `erste` on takes the first one's width.
+void PerFinPeriodenBreitenAngleichen(CVSFlexGridEx& grid, int erste)
+{
+    if (erste >= grid.GetCols()) return;
+    const int breite = grid.GetColWidth(erste);
+    for (int s = erste + 1; s < grid.GetCols(); ++s) grid.SetColWidth(s, breite);
 }
 
 // The element selection offering only the elements of the visible rows.
@@ -103,6 +166,40 @@ private:
 };
 
 }  // namespace
+
+// ---- shared by both panes ----
+
+CPerFinPane::CPerFinPane()
+    : m_fnMenue([](QMenu& menue, const QPoint& punkt) {
+          const QAction* gewaehlt = menue.exec(punkt);
+          return gewaehlt != nullptr ? gewaehlt->data().toInt() : 0;
+      }),
+      m_fnDrucken([](CVSFlexGridEx& grid, const std::string& dokument) { grid.PrintGrid(dokument, true, 1, 1440, 1440); })
+{
+}
+
+CPerFinPane::~CPerFinPane()
+{
+    // A document that closed before its window let go of the panes already.
+    if (m_pDoc != nullptr && CHDoc::GetAktuell() == m_pDoc) m_pDoc->RemoveView(this);
+}
+
+void CPerFinPane::SetDokument(CHDoc* doc)
+{
+    if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
+    m_pDoc = doc;
+    if (m_pDoc != nullptr) m_pDoc->AddView(this);
+}
+
+void CPerFinPane::AlleAnsichtenAktualisieren(std::uint32_t hint)
+{
+    if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, hint);
+}
+
+void CPerFinPane::LayoutHinweisGeben(std::uint32_t hint) const
+{
+    if (m_fnLayout) m_fnLayout(hint);
+}
 
 // ---- lesson table ----
 
@@ -150,6 +247,21 @@ CPerFinLDlg::CPerFinLDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
         CPerFinElementWahlDlg dlg(auswahl, angebot, this);
         return dlg.exec() == QDialog::Accepted;
     };
+    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int alteZeile, int, int neueZeile, int) {
+        if (neueZeile != alteZeile) ZeileFolgen();
+    });
+    connect(m_pGrid, &CVSFlexGrid::mausHoch, this, [this](short taste, short, float, float) {
+        if (taste == 2) KontextMenue(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol(), QCursor::pos());
+    });
+    connect(m_pGrid, &CVSFlexGrid::nachGroesse, this, [this](int zeile, int spalte) {
+        if (zeile < 0 && spalte >= 0) BreiteGeaendert(spalte);
+    });
+    m_pGrid->SetRows(kErsteZeile);
+    m_pGrid->SetFixedRows(kErsteZeile);
+    ZellenTippsAnbinden(*m_pGrid, [this](int zeile, int spalte) { return TippText(zeile, spalte); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (neu != nullptr && isAncestorOf(neu)) Aktiviert();
+    });
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] {
         const int zeile = m_pGrid->GetMouseRow();
         const int spalte = m_pGrid->GetMouseCol();
@@ -187,6 +299,7 @@ void CPerFinLDlg::OnInitialUpdate()
     if (!jahr && m_Fenster.GetSchwerpunkt(m_Fenster.m_nAktSchwerpunkt, false) == nullptr) {
         if (m_Fenster.Schwerpunkte().empty()) m_Fenster.GetSchwerpunkt(1, true);
         if (!m_Fenster.Schwerpunkte().empty()) m_Fenster.m_nAktSchwerpunkt = m_Fenster.Schwerpunkte().front()->m_nNummer;
+        m_Fenster.FillSchwerpunktCombo();
     }
     m_Fenster.Aufbau();
     m_Fenster.SetPeriodenAnzahl();
@@ -223,6 +336,7 @@ void CPerFinLDlg::GridAufbauen()
     }
     PerFinPeriodenKoepfe(grid, m_Fenster, CPerFinTabelle::kInfoSpalten);
     grid.SetSelectionMode(0);
+    grid.SetProp190(1);
     grid.SetEditable(CDbTabUser::HatRecht(m_Fenster.m_nDbAktion, m_Fenster.m_nDbUnter, 130) != 0 ? 2 : 0);
     // The info columns as the planner left them; hidden ones fitted for
     // when they come back; with none shown the lesson number is.
@@ -240,9 +354,7 @@ void CPerFinLDlg::GridAufbauen()
         grid.SetColHidden(CPerFinTabelle::kSpalteKennz, true);
         grid.SetColHidden(CPerFinTabelle::kSpalteRest, true);
     }
-    if (TheDaten().GetListe('T') == nullptr || TheDaten().GetListe('T')->Elemente().empty()) {
-        grid.SetColHidden(CPerFinTabelle::kSpalteStudenten, true);
-    }
+    if (!PerFinStudentenDa()) grid.SetColHidden(CPerFinTabelle::kSpalteStudenten, true);
     grid.SetRedraw(true);
     if (grid.GetRows() > kErsteZeile) {
         grid.SetRow(kErsteZeile);
@@ -256,6 +368,12 @@ void CPerFinLDlg::ZeileZeichnen(int gridZeile)
     if (zeile == nullptr || zeile->GetUntNr() == 0) return;
     const CPerFinZeilenBild bild = m_Tabelle.Zeichnen(*zeile, m_pAuswahl->isChecked());
     PerFinZellenSetzen(*m_pGrid, gridZeile, bild.m_aZellen);
+    // Consecutive lessons carry their picture in column 0.
+    if (bild.m_bAufeinander) {
+        m_pGrid->SetCellBitmap(gridZeile, CPerFinTabelle::kSpalteUnt, kAufeinanderBild);
+    } else {
+        m_pGrid->ClearPictures(gridZeile, 0, gridZeile, CPerFinTabelle::kInfoSpalten - 1);
+    }
     m_pGrid->SetRowHidden(gridZeile, bild.m_bVerborgen);
 }
 
@@ -314,9 +432,11 @@ void CPerFinLDlg::PeriodenUebernehmen()
         m_Fenster.SetPeriodenAnzahl();
         GridAufbauen();
         Aktualisieren();
+        PerFinPeriodenBreitenAngleichen(*m_pGrid, CPerFinTabelle::kInfoSpalten);
         if (m_pRechts != nullptr) {
             m_pRechts->GridAufbauen();
             m_pRechts->Aktualisieren();
+            PerFinPeriodenBreitenAngleichen(m_pRechts->Grid(), CPerFinElementBild::kErstePeriode);
         }
     }
     m_pPerioden->setText(QString::number(perioden));
@@ -391,14 +511,24 @@ bool CPerFinLDlg::BefehlAusfuehren(int id)
         break;
     case kSchwerpunktNeu:
         meldung = m_Tabelle.NeuerSchwerpunkt();
-        if (meldung == 0) m_Fenster.AnzeigeAufbauen();
+        if (meldung == 0) {
+            m_Fenster.FillSchwerpunktCombo();
+            m_Fenster.AnzeigeAufbauen();
+        }
         break;
     case kSchwerpunktWeg:
         meldung = m_Tabelle.SchwerpunktLoeschbar();
         if (meldung == 0 && ShowMeldung(CPerFinTabelle::kSchwerpunktFrage, {}, 0, {}, 0, MB_YESNO) == IDYES) {
             m_Tabelle.SchwerpunktLoeschen();
+            m_Fenster.FillSchwerpunktCombo();
             m_Fenster.AnzeigeAufbauen();
         }
+        break;
+    case kSchwerpunktZeitraum:
+        if (CPerFinSchwerpunkt* schwerpunkt = m_Tabelle.AktSchwerpunkt()) m_Fenster.OpenSchwerpunktKalender(*schwerpunkt);
+        break;
+    case kDrucken:
+        if (m_fnDrucken) m_fnDrucken(*m_pGrid, PerFinDokumentName(m_Fenster));
         break;
     case kEinstellungen: {
         CPerFinEinstellungDlg dlg(m_Fenster, this);
@@ -414,6 +544,10 @@ bool CPerFinLDlg::BefehlAusfuehren(int id)
     default:
         if (id >= kFilterErster && id <= kFilterLetzter) {
             Filtern("FKLRT"[id - kFilterErster]);
+            break;
+        }
+        if (id >= perfinmenue::kSpalteErste && id <= perfinmenue::kSpalteLetzte) {
+            SpalteUmschalten(id - perfinmenue::kSpalteErste);
             break;
         }
         return false;
@@ -437,13 +571,17 @@ std::optional<bool> CPerFinLDlg::BefehlFrei(int id) const
     case kAufeinander:
     case kSchwerpunktNeu:
     case kSchwerpunktWeg:
+    case kSchwerpunktZeitraum:
+    case kSchwerpunktWahl:
     case kOptimieren:
     case kOptimierenS: return ab;
     case kFilterLoeschen:
-    case kFilterRechts: return true;
+    case kFilterRechts:
+    case kDrucken: return true;
     case kEinstellungen: return b;
     default:
         if (id >= kFilterErster && id <= kFilterLetzter) return true;
+        if (id >= perfinmenue::kSpalteErste && id <= perfinmenue::kSpalteLetzte) return true;
         return std::nullopt;
     }
 }
@@ -466,6 +604,110 @@ void CPerFinLDlg::Filtern(char art)
         m_pGrid->SetTextMatrix(0, spalte, {});
     }
     Aktualisieren();
+}
+
+CPerFinZeile* CPerFinLDlg::PlanungsZeile(int gridZeile) const
+{
+    if (gridZeile < kErsteZeile || gridZeile >= m_pGrid->GetRows()) return nullptr;
+    return static_cast<CPerFinZeile*>(const_cast<void*>(m_pGrid->GetRowDataPtr(gridZeile)));
+}
+
+void CPerFinLDlg::SpalteUmschalten(int spalte)
+{
+    if (spalte < 0 || spalte >= CPerFinTabelle::kInfoSpalten || spalte >= m_pGrid->GetCols()) return;
+    const bool zeigen = m_pGrid->GetColHidden(spalte);
+    if (zeigen && m_pGrid->GetColWidth(spalte) <= 15) m_pGrid->AutoSize(spalte);
+    m_pGrid->SetColHidden(spalte, !zeigen);
+}
+
+void CPerFinLDlg::BreiteGeaendert(int spalte)
+{
+    if (spalte < 0 || spalte >= m_pGrid->GetCols()) return;
+    if (m_pGrid->GetColWidth(spalte) < kMindestBreite) {
+        if (spalte < CPerFinTabelle::kInfoSpalten) {
+            // Hidden, and fitted for when it comes back.
+            m_pGrid->AutoSize(spalte);
+            m_pGrid->SetColHidden(spalte, true);
+        } else {
+            m_pGrid->SetColWidth(spalte, kMindestBreite);
+        }
+    }
+    if (spalte == CPerFinTabelle::kInfoSpalten) PerFinPeriodenBreitenAngleichen(*m_pGrid, spalte);
+}
+
+std::string CPerFinLDlg::TippText(int zeile, int spalte) const
+{
+    return PerFinPeriodenTipp(m_Fenster, zeile, spalte, CPerFinTabelle::kInfoSpalten);
+}
+
+void CPerFinLDlg::KontextMenue(int zeile, int spalte, const QPoint& punkt)
+{
+    std::vector<CPerFinMenuePunkt> punkte;
+    if (zeile == 1) {
+        std::array<bool, CPerFinTabelle::kInfoSpalten> sichtbar{};
+        for (int s = 0; s < CPerFinTabelle::kInfoSpalten && s < m_pGrid->GetCols(); ++s) {
+            sichtbar[static_cast<std::size_t>(s)] = !m_pGrid->GetColHidden(s);
+        }
+        punkte = PerFinSpaltenMenue(sichtbar);
+    } else {
+        const bool zeilenBefehle = zeile >= kErsteZeile && spalte > CPerFinTabelle::kSpalteStudenten;
+        punkte = PerFinKontextMenue(m_Fenster.GetArt(), zeilenBefehle, PerFinStudentenDa());
+    }
+    QMenu menue(this);
+    for (const CPerFinMenuePunkt& punkt : punkte) {
+        if (punkt.m_nBefehl == 0) {
+            menue.addSeparator();
+            continue;
+        }
+        QAction* eintrag = menue.addAction(QtText(punkt.m_strText));
+        eintrag->setData(punkt.m_nBefehl);
+        eintrag->setCheckable(zeile == 1);
+        eintrag->setChecked(punkt.m_bHaken);
+        eintrag->setEnabled(BefehlFrei(punkt.m_nBefehl).value_or(true));
+    }
+    const int befehl = m_fnMenue ? m_fnMenue(menue, punkt) : 0;
+    if (befehl != 0) BefehlAusfuehren(befehl);
+}
+
+int CPerFinLDlg::HilfeKontext() const
+{
+    return m_Fenster.GetArt() == CFensterPerFin::kJahr ? kHilfeJahr : kHilfeSchwerpunkt;
+}
+
+void CPerFinLDlg::Aktiviert()
+{
+    TheDaten().m_nHilfeKontext = HilfeKontext();
+    ZeileFolgen();
+}
+
+void CPerFinLDlg::ZeileFolgen()
+{
+    const int zeile = m_pGrid->GetRow();
+    CPerFinZeile* planung = PlanungsZeile(zeile);
+    if (planung == nullptr || m_pGrid->GetRowHidden(zeile)) return;
+    m_pGrid->ShowCell(zeile, m_pGrid->GetCol());
+    if (planung->m_pUnt == nullptr || !PerFinRahmenAktiv(*this)) return;
+    CDaten& daten = TheDaten();
+    if (daten.m_pAktUnt == planung->m_pUnt) return;
+    daten.m_pAktUnt = planung->m_pUnt;
+    AlleAnsichtenAktualisieren(kHintLektion);
+}
+
+void CPerFinLDlg::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
+{
+    if ((hint & kHintNeuAufbau) != 0) {
+        m_Fenster.AnzeigeAufbauen();
+    } else if ((hint & kHintLektion) != 0 && TheDaten().m_pAktUnt != nullptr) {
+        const CUnt* unt = TheDaten().m_pAktUnt;
+        for (int r = kErsteZeile; r < m_pGrid->GetRows(); ++r) {
+            const CPerFinZeile* planung = PlanungsZeile(r);
+            if (planung == nullptr || planung->m_pUnt != unt || m_pGrid->GetRowHidden(r)) continue;
+            m_pGrid->SetRow(r);
+            m_pGrid->ShowCell(r, m_pGrid->GetCol());
+            break;
+        }
+    }
+    LayoutHinweisGeben(hint);
 }
 
 // ---- element table ----
@@ -505,6 +747,12 @@ CPerFinRDlg::CPerFinRDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] {
         if (m_pGrid->GetMouseCol() >= 0) m_pGrid->AutoSize(m_pGrid->GetMouseCol());
     });
+    m_pGrid->SetRows(kErsteZeile);
+    m_pGrid->SetFixedRows(kErsteZeile);
+    ZellenTippsAnbinden(*m_pGrid, [this](int zeile, int spalte) { return TippText(zeile, spalte); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (neu != nullptr && isAncestorOf(neu)) Aktiviert();
+    });
 }
 
 void CPerFinRDlg::OnInitialUpdate()
@@ -513,9 +761,7 @@ void CPerFinRDlg::OnInitialUpdate()
     m_pKnopf->setText(QtText(jahr ? LinguaText(16300, 3) : LinguaText(71171, 2)));
     m_pArt->Reset();
     for (const char art : {'K', 'L', 'R'}) m_pArt->AddArt(art);
-    if (const CElListe* studenten = TheDaten().GetListe('T'); studenten != nullptr && !studenten->Elemente().empty()) {
-        m_pArt->AddArt('T');
-    }
+    if (PerFinStudentenDa()) m_pArt->AddArt('T');
     const bool frei = CDbTabUser::HatRecht(m_Fenster.m_nDbAktion, m_Fenster.m_nDbUnter, 130) != 0;
     m_pKnopf->setEnabled(frei && (!jahr || GetPeriodenZahl() <= 1));
     m_Fenster.AnzeigeAufbauen();
@@ -543,6 +789,8 @@ void CPerFinRDlg::GridAufbauen()
     grid.SetColAlignment(CPerFinElementBild::kSpalteName, kPerFinLinks);
     PerFinPeriodenKoepfe(grid, m_Fenster, CPerFinElementBild::kErstePeriode);
     grid.SetSelectionMode(3);
+    grid.SetBackColorSel(AnzeigeFarben().m_nAuswahl);
+    grid.SetForeColorSel(AnzeigeFarben().m_nText);
     grid.SetEditable(0);
     grid.AutoSize(0, grid.GetCols() - 1);
     grid.SetRedraw(true);
@@ -575,7 +823,53 @@ void CPerFinRDlg::AuswahlGeaendert()
         gewaehlt.push_back(static_cast<const CPerFinElement*>(m_pGrid->GetRowDataPtr(r)));
     }
     PerFinAuswahlSetzen(m_Fenster, gewaehlt);
+    ZeileFolgen();
     if (m_pLinks != nullptr) m_pLinks->Aktualisieren();
+}
+
+void CPerFinRDlg::ZeileFolgen()
+{
+    const int zeile = m_pGrid->GetRow();
+    if (zeile < kErsteZeile || zeile >= m_pGrid->GetRows() || m_pGrid->GetRowHidden(zeile)) return;
+    const auto* element = static_cast<const CPerFinElement*>(m_pGrid->GetRowDataPtr(zeile));
+    if (element == nullptr) return;
+    m_pGrid->ShowCell(zeile, m_pGrid->GetCol());
+    if (element->m_pElement == nullptr || !PerFinRahmenAktiv(*this)) return;
+    CDaten& daten = TheDaten();
+    if (daten.GetAktElement(element->m_pElement->m_cArt) == element->m_pElement) return;
+    daten.SetAktElement(element->m_pElement);
+    AlleAnsichtenAktualisieren(kHintElement);
+}
+
+void CPerFinRDlg::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
+{
+    if ((hint & kHintElement) != 0) {
+        const CElement* aktuell = TheDaten().GetAktElement(m_Fenster.m_cArt);
+        for (int r = kErsteZeile; r < m_pGrid->GetRows() && aktuell != nullptr; ++r) {
+            const auto* element = static_cast<const CPerFinElement*>(m_pGrid->GetRowDataPtr(r));
+            if (element == nullptr || element->m_pElement != aktuell) continue;
+            m_pGrid->Select(r, 0);
+            m_pGrid->ShowCell(r, 0);
+            break;
+        }
+    }
+    LayoutHinweisGeben(hint);
+}
+
+void CPerFinRDlg::Aktiviert()
+{
+    TheDaten().m_nHilfeKontext = HilfeKontext();
+    ZeileFolgen();
+}
+
+int CPerFinRDlg::HilfeKontext() const
+{
+    return m_Fenster.GetArt() == CFensterPerFin::kJahr ? kHilfeJahr : kHilfeSchwerpunkt;
+}
+
+std::string CPerFinRDlg::TippText(int zeile, int spalte) const
+{
+    return PerFinPeriodenTipp(m_Fenster, zeile, spalte, CPerFinElementBild::kErstePeriode);
 }
 
 void CPerFinRDlg::ArtGewaehlt()
@@ -605,9 +899,18 @@ void CPerFinRDlg::KnopfGedrueckt()
 
 char CPerFinRDlg::GetArt() const { return m_pArt->GetArt(); }
 
-bool CPerFinRDlg::BefehlAusfuehren(int /*id*/) { return false; }
+bool CPerFinRDlg::BefehlAusfuehren(int id)
+{
+    if (id != kDrucken) return false;
+    if (m_fnDrucken) m_fnDrucken(*m_pGrid, PerFinDokumentName(m_Fenster));
+    return true;
+}
 
-std::optional<bool> CPerFinRDlg::BefehlFrei(int /*id*/) const { return std::nullopt; }
+std::optional<bool> CPerFinRDlg::BefehlFrei(int id) const
+{
+    if (id == kDrucken) return true;
+    return std::nullopt;
+}
 
 // ---- panes ----
 
@@ -638,4 +941,21 @@ void PerFinPanesAktualisieren(QWidget& rahmen)
         rechts->Aktualisieren();
     }
     if (links != nullptr) links->Aktualisieren();
+}
+
+void PerFinPanesDokument(QWidget& rahmen, CHDoc* doc, const CPerFinPane::LayoutHinweis& hinweis)
+{
+    for (CPerFinPane* pane : {static_cast<CPerFinPane*>(rahmen.findChild<CPerFinLDlg*>()),
+                              static_cast<CPerFinPane*>(rahmen.findChild<CPerFinRDlg*>())}) {
+        if (pane == nullptr) continue;
+        pane->SetDokument(doc);
+        pane->SetLayoutHinweis(hinweis);
+    }
+}
+
+IBefehlsZiel* PerFinDruckPane(QWidget& rahmen)
+{
+    auto* rechts = rahmen.findChild<CPerFinRDlg*>();
+    if (rechts != nullptr && rechts->isAncestorOf(QApplication::focusWidget())) return rechts;
+    return rahmen.findChild<CPerFinLDlg*>();
 }

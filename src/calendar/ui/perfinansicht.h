@@ -6,9 +6,13 @@
 // fix, block, clear, take out of the planning or join the marked rows.
 // CPerFinRDlg is the element table: the load of every class, teacher, room
 // or student per period against its even share; selecting elements marks,
-// shows only or hides their lessons on the left.
+// shows only or hides their lessons on the left. Both are views of the
+// document: the current lesson (hint 1) and the current element (hint 4)
+// follow their current rows and the other way round; both print their grid
+// and show the period's name over the period cells.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,21 +24,62 @@
 
 #include "base/befehlsziel.h"
 #include "calendar/perfintabelle.h"
+#include "document/hdocansicht.h"
 
 class CAuswahlZeile;
 class CElement;
 class CElementArtCombo;
 class CElementPtrListe;
 class CFensterPerFin;
+class CHDoc;
 class CPerFinRDlg;
 class CPerFinZeile;
 class CVSFlexGridEx;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPoint;
 class QPushButton;
 
-class CPerFinLDlg final : public QWidget, public IBefehlsZiel {
+// What both panes share: the document they follow, the frame's layout hint,
+// the menu shown at a point (the chosen command or 0) and the print of a
+// grid under its document name.
+class CPerFinPane : public IHDocAnsicht {
+public:
+    using LayoutHinweis = std::function<void(std::uint32_t hint)>;
+    using MenueZeigen = std::function<int(QMenu& menue, const QPoint& punkt)>;
+    using GridDrucken = std::function<void(CVSFlexGridEx& grid, const std::string& dokument)>;
+
+    static constexpr std::uint32_t kHintLektion = 0x1;
+    static constexpr std::uint32_t kHintElement = 0x4;
+    static constexpr std::uint32_t kHintNeuAufbau = 0x80000;
+    static constexpr int kDrucken = 57607;
+
+    CPerFinPane();
+    ~CPerFinPane() override;
+    CPerFinPane(const CPerFinPane&) = delete;
+    CPerFinPane& operator=(const CPerFinPane&) = delete;
+
+    // Follows the document (null: none any more).
+    void SetDokument(CHDoc* doc);
+    void SetLayoutHinweis(LayoutHinweis hinweis) { m_fnLayout = std::move(hinweis); }
+    void SetMenueZeigen(MenueZeigen zeigen) { m_fnMenue = std::move(zeigen); }
+    void SetGridDrucken(GridDrucken drucken) { m_fnDrucken = std::move(drucken); }
+
+protected:
+    // The update reaches the other views of the document.
+    void AlleAnsichtenAktualisieren(std::uint32_t hint);
+    void LayoutHinweisGeben(std::uint32_t hint) const;
+    [[nodiscard]] CHDoc* Dokument() const { return m_pDoc; }
+
+    CHDoc* m_pDoc = nullptr;
+    LayoutHinweis m_fnLayout;
+    MenueZeigen m_fnMenue;
+    GridDrucken m_fnDrucken;
+};
+
+class CPerFinLDlg final : public QWidget, public IBefehlsZiel, public CPerFinPane {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 1078;
@@ -62,6 +107,13 @@ public:
     static constexpr int kFilterLetzter = 31111;
     static constexpr int kFilterRechts = 31115;  // the right view's element kind
     static constexpr int kFilterBild = 5029;
+    static constexpr int kAufeinanderBild = 31118;
+    static constexpr int kSchwerpunktZeitraum = 31119;
+    static constexpr int kSchwerpunktWahl = 31127;
+    static constexpr int kHilfeJahr = 0x20436;
+    static constexpr int kHilfeSchwerpunkt = 0x2046A;
+    // The narrowest column the planner may leave, in twips.
+    static constexpr int kMindestBreite = 16;
 
     // The element choice of the filters: the offered elements, the chosen
     // ones into the list; false for cancel. The element selection dialog
@@ -92,6 +144,25 @@ public:
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
+    // Hint 0x80000 rebuilds both panes, hint 1 makes the current lesson's
+    // row current; then the frame's layout hint.
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
+    // The pane became the active one: its help context, the current row
+    // followed.
+    void Aktiviert();
+    // The current row, when a visible data row, is scrolled into view and
+    // its lesson becomes the current lesson while the planning window is
+    // the active one.
+    void ZeileFolgen();
+    // The tip over a cell: the period's name over period cells.
+    [[nodiscard]] std::string TippText(int zeile, int spalte) const;
+    // The menu of the cell under the mouse at the point: the column chooser
+    // over heading row 1, else the row commands and the filters.
+    void KontextMenue(int zeile, int spalte, const QPoint& punkt);
+    // After the planner resized the column.
+    void BreiteGeaendert(int spalte);
+    [[nodiscard]] int HilfeKontext() const;
+
     [[nodiscard]] CVSFlexGridEx& Grid() const { return *m_pGrid; }
     [[nodiscard]] QLineEdit* Perioden() const { return m_pPerioden; }
     [[nodiscard]] QCheckBox* Auswahl() const { return m_pAuswahl; }
@@ -108,6 +179,9 @@ private:
     bool MarkiertePerioden(int& von, int& bis) const;
     // Filters the rows by the chosen elements of the kind.
     void Filtern(char art);
+    // Shows or hides info column 0 to 9.
+    void SpalteUmschalten(int spalte);
+    [[nodiscard]] CPerFinZeile* PlanungsZeile(int gridZeile) const;
 
     CFensterPerFin& m_Fenster;
     CPerFinTabelle m_Tabelle;
@@ -122,7 +196,7 @@ private:
     std::array<int, CPerFinTabelle::kInfoSpalten> m_anBreiten{};
 };
 
-class CPerFinRDlg final : public QWidget, public IBefehlsZiel {
+class CPerFinRDlg final : public QWidget, public IBefehlsZiel, public CPerFinPane {
     Q_OBJECT
 public:
     // The selection of the focus transfer: the rows, the caption and the
@@ -135,6 +209,8 @@ public:
     static constexpr int kArtId = 10540;
     static constexpr int kKnopfId = 10541;
     static constexpr int kErsteZeile = 2;
+    static constexpr int kHilfeJahr = 0x20437;
+    static constexpr int kHilfeSchwerpunkt = 0x2046B;
 
     explicit CPerFinRDlg(CFensterPerFin& fenster, QWidget* parent = nullptr);
 
@@ -151,6 +227,17 @@ public:
 
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
+
+    // Hint 4 makes the row of the current element of the shown kind
+    // current; then the frame's layout hint.
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
+    void Aktiviert();
+    // The current row, when a visible data row, is scrolled into view and
+    // its element becomes the current element while the planning window is
+    // the active one.
+    void ZeileFolgen();
+    [[nodiscard]] std::string TippText(int zeile, int spalte) const;
+    [[nodiscard]] int HilfeKontext() const;
 
     [[nodiscard]] CVSFlexGridEx& Grid() const { return *m_pGrid; }
     [[nodiscard]] CElementArtCombo* Art() const { return m_pArt; }
@@ -176,3 +263,9 @@ void PerFinPanesVerbinden(QWidget& rahmen);
 // Both panes of the open window of the descriptor redrawn (the right one
 // built anew from its element rows).
 void PerFinPanesAktualisieren(QWidget& rahmen);
+// Both panes follow the document (null: it closes) and give their layout
+// hints to the frame.
+void PerFinPanesDokument(QWidget& rahmen, CHDoc* doc, const CPerFinPane::LayoutHinweis& hinweis);
+// The pane that runs the print: the element table when it holds the focus,
+// else the lesson table.
+IBefehlsZiel* PerFinDruckPane(QWidget& rahmen);

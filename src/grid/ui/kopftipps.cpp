@@ -55,3 +55,10 @@ void ZeilenKopfTippsAnbinden(CVSFlexGrid& grid, KopfTippText text)
     };
     new CKopfTipps(grid, grid.SichtFuer(grid.GetFixedRows()), std::move(nurKopfSpalten));  // a child of the grid
 }
+
+void ZellenTippsAnbinden(CVSFlexGrid& grid, const KopfTippText& text)
+{
+    // Children of the grid.
+    new CKopfTipps(grid, grid.SichtFuer(0), text);
+    new CKopfTipps(grid, grid.SichtFuer(grid.GetFixedRows()), text);
+}

@@ -15,3 +15,5 @@ void KopfTippsAnbinden(CVSFlexGrid& grid, KopfTippText text);
 // Tips over the heading columns of the scrolled rows (the row headings);
 // the owner is asked only for cells of the fixed columns.
 void ZeilenKopfTippsAnbinden(CVSFlexGrid& grid, KopfTippText text);
+// Tips over every cell, heading rows and scrolled rows alike.
+void ZellenTippsAnbinden(CVSFlexGrid& grid, const KopfTippText& text);

@@ -1,14 +1,20 @@
 // The two panes of the year-period planning window on real widgets: typing
 // into the lesson table, the row commands, the number of periods and the
-// element table's sums and its selection that filters the lesson table.
+// element table's sums and its selection that filters the lesson table; the
+// menus, tips and column widths, the current lesson and element following
+// the current rows both ways, and the print.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,6 +22,9 @@
 #include "calendar/perfintabelle.h"
 #include "calendar/ui/perfinansicht.h"
 #include "calendar/ui/perfineinstellungdlg.h"
+#include "document/hdoc.h"
+#include "model/daten.h"
+#include "grid/gridcodes.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/elementptrliste.h"
@@ -145,6 +154,12 @@ TEST_F(PerFinAnsichtTest, CommandsAndNumberOfPeriods)
     EXPECT_EQ(g.GetTextMatrix(4, CPerFinTabelle::kSpalteGesamt), "*");
     EXPECT_EQ(g.GetTextMatrix(4, 12), "2");
     EXPECT_EQ(Zeile(2).m_nGesamt, 12);
+    // Consecutive lessons carry their picture in column 0, and lose it again.
+    const auto bild = [&g] { return g.GetCell(grid::Zelle::Bild, 4, 0, 4, 0).AlsBild().nId; };
+    ASSERT_TRUE(m_pLinks->BefehlAusfuehren(CPerFinLDlg::kAufeinander));
+    EXPECT_EQ(bild(), CPerFinLDlg::kAufeinanderBild);
+    ASSERT_TRUE(m_pLinks->BefehlAusfuehren(CPerFinLDlg::kAufeinander));
+    EXPECT_EQ(bild(), 0);
 
     struct Fall {
         const char* text;
@@ -239,4 +254,171 @@ TEST_F(PerFinAnsichtTest, HiddenInfoColumnStaysHiddenInTheNextWindow)
     EXPECT_TRUE(m_pLinks->Grid().GetColHidden(CPerFinTabelle::kSpalteStudenten));  // no students
     EXPECT_NE(CIniDatei(app->AnsichtDatei()).GetString("PerFin", "ColWidthsL", ""), "");
     m_pRahmen.reset();
+}
+
+namespace {
+
+// The texts, checks and commands of a menu as it would be shown.
+struct PerFinMenueBild {
+    std::vector<std::string> texte;
+    std::vector<int> befehle;
+    std::vector<bool> haken;
+    std::vector<bool> frei;
+};
+
+// A view of the document that notes the hints it gets.
+class PerFinHintZeuge final : public IHDocAnsicht {
+public:
+    void OnUpdate(IHDocAnsicht*, std::uint32_t hint, void*) override { hints.push_back(hint); }
+    std::vector<std::uint32_t> hints;
+};
+
+}  // namespace
+
+TEST_F(PerFinAnsichtTest, ContextMenusChooseColumnsAndRunTheRowCommands)
+{
+    PerFinMenueBild bild;
+    int antwort = 0;
+    m_pLinks->SetMenueZeigen([&](QMenu& menue, const QPoint&) {
+        bild = {};
+        for (const QAction* eintrag : menue.actions()) {
+            if (eintrag->isSeparator()) continue;
+            bild.texte.push_back(eintrag->text().toStdString());
+            bild.befehle.push_back(eintrag->data().toInt());
+            bild.haken.push_back(eintrag->isChecked());
+            bild.frei.push_back(eintrag->isEnabled());
+        }
+        return antwort;
+    });
+    CVSFlexGridEx& g = m_pLinks->Grid();
+    // Heading row 1: the column chooser; the room column goes and comes back.
+    antwort = 31061;
+    m_pLinks->KontextMenue(1, 3, {});
+    ASSERT_EQ(bild.befehle.size(), 10U);
+    EXPECT_EQ(bild.texte[4], "Raum");
+    EXPECT_TRUE(bild.haken[4]);
+    EXPECT_FALSE(bild.haken[5]);  // no students: the column starts hidden
+    EXPECT_TRUE(g.GetColHidden(CPerFinTabelle::kSpalteRaum));
+    m_pLinks->KontextMenue(1, 3, {});
+    EXPECT_FALSE(bild.haken[4]);
+    EXPECT_FALSE(g.GetColHidden(CPerFinTabelle::kSpalteRaum));
+
+    // A period cell of a data row: the row commands; blocking the marked range.
+    Markieren(2, 10, 3, 11);
+    antwort = CPerFinLDlg::kSperren;
+    m_pLinks->KontextMenue(2, 10, {});
+    EXPECT_EQ(bild.texte.front(), "Perioden fixieren");
+    EXPECT_EQ(bild.befehle.back(), 31110);  // the filters end it, no students
+    EXPECT_TRUE(Zeile(0).m_aEintraege[0].IstGesperrt());
+    EXPECT_TRUE(Zeile(1).m_aEintraege[1].IstGesperrt());
+    EXPECT_EQ(g.GetTextMatrix(2, 10), "-");
+
+    // An info cell left of the totals: only the filters.
+    antwort = 0;
+    m_pLinks->KontextMenue(2, 3, {});
+    EXPECT_EQ(bild.befehle.front(), CPerFinLDlg::kFilterLoeschen);
+    EXPECT_EQ(bild.befehle.size(), 5U);
+}
+
+TEST_F(PerFinAnsichtTest, PeriodCellsShowThePeriodsNameWhileTipsAreOn)
+{
+    CVSFlexGridEx& g = m_pLinks->Grid();
+    ASSERT_EQ(g.GetCols(), 16);
+    EXPECT_EQ(m_pLinks->TippText(1, 12), "3");
+    EXPECT_EQ(m_pLinks->TippText(3, 15), "6");
+    EXPECT_EQ(m_pLinks->TippText(0, 12), "");  // heading row 0
+    EXPECT_EQ(m_pLinks->TippText(3, 9), "");   // an info column
+    EXPECT_EQ(m_pLinks->TippText(3, 16), "");  // beyond the last period
+    EXPECT_EQ(m_pRechts->TippText(2, 4), "1");
+    EXPECT_EQ(m_pRechts->TippText(2, 3), "");
+    TheDaten().m_nToolTips = 0;
+    EXPECT_EQ(m_pLinks->TippText(1, 12), "");
+    TheDaten().m_nToolTips = 1;
+}
+
+TEST_F(PerFinAnsichtTest, NarrowedColumnsHideOrKeepTheirLeastWidth)
+{
+    CVSFlexGridEx& g = m_pLinks->Grid();
+    const auto breite = [&g](int spalte, int twips) {
+        g.SetColWidth(spalte, twips);
+        emit g.nachGroesse(-1, spalte);
+    };
+    breite(CPerFinTabelle::kSpalteLe, 10);
+    EXPECT_TRUE(g.GetColHidden(CPerFinTabelle::kSpalteLe));
+    breite(12, 5);
+    EXPECT_FALSE(g.GetColHidden(12));
+    EXPECT_EQ(g.GetColWidth(12), CPerFinLDlg::kMindestBreite);
+    breite(CPerFinTabelle::kSpalteLe + 1, CPerFinLDlg::kMindestBreite);  // the valid extreme stays
+    EXPECT_FALSE(g.GetColHidden(CPerFinTabelle::kSpalteLe + 1));
+    // The first period column gives its width to every period column.
+    breite(10, 700);
+    for (int s = 10; s < g.GetCols(); ++s) EXPECT_EQ(g.GetColWidth(s), 700) << s;
+}
+
+TEST_F(PerFinAnsichtTest, CurrentLessonAndElementFollowTheRowsBothWays)
+{
+    CDaten& daten = TheDaten();
+    CHDoc doc;
+    PerFinHintZeuge zeuge;
+    doc.AddView(&zeuge);
+    std::vector<std::uint32_t> layout;
+    m_pLinks->SetDokument(&doc);
+    m_pRechts->SetDokument(&doc);
+    m_pLinks->SetLayoutHinweis([&layout](std::uint32_t hint) { layout.push_back(hint); });
+
+    // From the document to the tables.
+    CUnt* dritte = Zeile(2).m_pUnt;
+    ASSERT_NE(dritte, nullptr);
+    daten.m_pAktUnt = dritte;
+    doc.UpdateAllViews(nullptr, CPerFinPane::kHintLektion);
+    EXPECT_EQ(m_pLinks->Grid().GetRow(), 4);
+    EXPECT_EQ(layout, std::vector<std::uint32_t>{CPerFinPane::kHintLektion});
+    daten.SetAktElement(m_Schule.maier);
+    doc.UpdateAllViews(nullptr, CPerFinPane::kHintElement);
+    EXPECT_EQ(m_pRechts->Grid().GetRow(), ElementZeile(m_Schule.maier));
+
+    // Outside the active planning window the rows lead nowhere.
+    zeuge.hints.clear();
+    m_pLinks->Grid().ZelleWaehlen(2, CPerFinTabelle::kSpalteGesamt);
+    EXPECT_EQ(daten.m_pAktUnt, dritte);
+    EXPECT_TRUE(zeuge.hints.empty());
+
+    // In the active window the current row makes its lesson and element
+    // current and tells the other views.
+    QMdiArea bereich;
+    QMdiSubWindow* rahmen = bereich.addSubWindow(m_pRahmen.release());
+    bereich.show();
+    bereich.setActiveSubWindow(rahmen);
+    QApplication::processEvents();
+    ASSERT_EQ(bereich.activeSubWindow(), rahmen);
+    zeuge.hints.clear();
+    m_pLinks->Grid().ZelleWaehlen(3, CPerFinTabelle::kSpalteGesamt);
+    EXPECT_EQ(daten.m_pAktUnt, Zeile(1).m_pUnt);
+    m_pRechts->Grid().ZelleWaehlen(ElementZeile(m_Schule.hugo), 0);
+    EXPECT_EQ(daten.GetAktElement('L'), m_Schule.hugo);
+    EXPECT_EQ(zeuge.hints, (std::vector<std::uint32_t>{CPerFinPane::kHintLektion, CPerFinPane::kHintElement}));
+    m_pLinks->Aktiviert();
+    EXPECT_EQ(daten.m_nHilfeKontext, 0x20436);
+    m_pRechts->Aktiviert();
+    EXPECT_EQ(daten.m_nHilfeKontext, 0x20437);
+
+    m_pLinks->SetDokument(nullptr);
+    m_pRechts->SetDokument(nullptr);
+    doc.RemoveView(&zeuge);
+    bereich.removeSubWindow(rahmen);
+    m_pRahmen.reset(rahmen);
+}
+
+TEST_F(PerFinAnsichtTest, BothTablesPrintUnderTheWindowsName)
+{
+    std::vector<std::string> gedruckt;
+    const auto drucken = [&gedruckt](CVSFlexGridEx&, const std::string& dokument) { gedruckt.push_back(dokument); };
+    m_pLinks->SetGridDrucken(drucken);
+    m_pRechts->SetGridDrucken(drucken);
+    EXPECT_EQ(m_pLinks->BefehlFrei(CPerFinPane::kDrucken), std::optional<bool>(true));
+    EXPECT_TRUE(m_pLinks->BefehlAusfuehren(CPerFinPane::kDrucken));
+    EXPECT_TRUE(m_pRechts->BefehlAusfuehren(CPerFinPane::kDrucken));
+    EXPECT_EQ(gedruckt, (std::vector<std::string>{"Jahres - Perioden - Planung", "Jahres - Perioden - Planung"}));
+    // The print goes to the element table while it holds the focus.
+    EXPECT_EQ(PerFinDruckPane(*m_pRahmen), static_cast<IBefehlsZiel*>(m_pLinks));
 }
