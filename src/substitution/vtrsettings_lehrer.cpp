@@ -42,7 +42,7 @@ std::vector<CLeVtrZeile> LeVtrZeilen(CLe& lehrer)
     const CVtrEinstellungen& e = TheVtrEinstellungen();
     const auto zaehler = [&lehrer](int art) { return GetVtrZaehlerText(&lehrer, art); };
     std::vector<CLeVtrZeile> zeilen{
-        {12973, DateRangeText(CDatum::FromTag(von), CDatum::FromTag(bis), 0)},
+        {12973, von > 0 ? DateRangeText(CDatum::FromTag(von), CDatum::FromTag(bis), 0) : std::string()},
         {13106, LeVtrZeilenText(zaehler(kVtrZaehlerJahr), 22112, 8)},
         {13217, LeVtrZeilenText(std::to_string(GetPaJahresZaehler(&lehrer)), 22112, 9)},
         {13107, LeVtrZeilenText(zaehler(kVtrZaehlerBetreuung), 22106, 4)},

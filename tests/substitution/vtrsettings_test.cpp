@@ -215,7 +215,10 @@ TEST_F(VtrSettingsTest, TeacherLabelsShowTheCountersAndPaidOnlyWhenCounted)
     EXPECT_EQ(zeilen[1].strText, "0 Jahres-Zähler");
     EXPECT_EQ(zeilen[4].strText, "0 Vertretungen");
     EXPECT_EQ(zeilen[8].strText, "0 Bereitschaften");
-    EXPECT_FALSE(zeilen[0].strText.empty());
+    const CDatum tag = TheKalender().m_AktDatum;
+    TheKalender().m_AktDatum = testenv::Datum(20250305);  // a Wednesday
+    EXPECT_EQ(LeVtrZeilen(hugo)[0].strText, "3.3. - 9.3.");
+    TheKalender().m_AktDatum = tag;
     TheVtrEinstellungen().m_bZaehleBezahlte = true;
     TheVtrEinstellungen().m_bZaehleWerte = true;
     zeilen = LeVtrZeilen(hugo);

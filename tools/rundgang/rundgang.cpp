@@ -94,6 +94,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"pausenaufsicht", {}, 30118},
     SRundgangSchritt{"ferien", {}, 30024},
     SRundgangSchritt{"jahresperioden", {}, 30111},
+    SRundgangSchritt{"vertretung_einstellungen", {}, 30153},
 };
 // clang-format on
 

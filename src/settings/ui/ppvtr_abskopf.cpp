@@ -23,7 +23,7 @@ CPropVtrAbsKopf::CPropVtrAbsKopf(QWidget* parent) : CDlgPropertyPage(parent)
     langLayout->addWidget(m_pRaeume);
     layout->addWidget(lang);
     auto* form = new QFormLayout();
-    m_pGroesse = ppvtr::Edit(this, 13010, QString::number(werte.nGroesse));
+    m_pGroesse = ppvtr::ZahlEdit(this, 13010, QString::number(werte.nGroesse));
     form->addRow(ppvtr::Label(this, 13011, ppvtr::Text(9011, 2), m_pGroesse), m_pGroesse);
     layout->addLayout(form);
     m_pRahmen = ppvtr::Haken(this, 13012, 50203, 5, werte.bRahmen);
@@ -52,7 +52,7 @@ CPropVtrTagText::CPropVtrTagText(QWidget* parent) : CDlgPropertyPage(parent)
     gruppe->setObjectName(QStringLiteral("13191"));
     auto* gruppeLayout = new QVBoxLayout(gruppe);
     auto* form = new QFormLayout();
-    m_pGroesse = ppvtr::Edit(gruppe, 13025, QString::number(werte.nGroesse));
+    m_pGroesse = ppvtr::ZahlEdit(gruppe, 13025, QString::number(werte.nGroesse));
     form->addRow(ppvtr::Label(gruppe, 13026, ppvtr::Text(9011, 2), m_pGroesse), m_pGroesse);
     gruppeLayout->addLayout(form);
     m_pRahmen = ppvtr::Haken(gruppe, 13027, 50203, 5, werte.bRahmen);

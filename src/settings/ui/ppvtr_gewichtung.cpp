@@ -36,7 +36,7 @@ CPropVVGewichtung::CPropVVGewichtung(QWidget* parent) : CDlgPropertyPage(parent)
     auto* raster = new QGridLayout();
     int zeile = 0;
     for (const CVtrGewichtFeld& f : kVtrGewichtFelder) {
-        QLineEdit* edit = ppvtr::Edit(this, f.id, QString::number(werte.aGewichte[f.index]));
+        QLineEdit* edit = ppvtr::ZahlEdit(this, f.id, QString::number(werte.aGewichte[f.index]));
         edit->setMaxLength(5);
         raster->addWidget(ppvtr::Label(this, 0, ppvtr::Text(f.text, 1), edit), zeile, 0);
         raster->addWidget(edit, zeile++, 1);

@@ -48,6 +48,15 @@ inline QLabel* Label(QWidget* parent, int id, const QString& text, QWidget* budd
     return label;
 }
 
+// An edit of a short number.
+inline QLineEdit* ZahlEdit(QWidget* parent, int id, const QString& text)
+{
+    constexpr int kZahlBreite = 80;
+    QLineEdit* edit = Edit(parent, id, text);
+    edit->setMaximumWidth(kZahlBreite);
+    return edit;
+}
+
 // The whole number of the edit; 0 when it holds none.
 inline int Zahl(const QLineEdit& edit) { return edit.text().trimmed().toInt(); }
 

@@ -67,7 +67,7 @@ CPropVtrZaehler::CPropVtrZaehler(QWidget* parent) : CDlgPropertyPage(parent), m_
     form->addRow(ppvtr::Label(this, 12702, ppvtr::Text(22112, 6)));
     m_pMarken = ppvtr::Edit(this, 12703, QtText(vtrsettings::ZaehlMarkenText(m_Werte.strMarken)));
     form->addRow(ppvtr::Label(this, 12704, ppvtr::Text(1010, 3), m_pMarken), m_pMarken);
-    m_pMaxZaehler = ppvtr::Edit(this, 13122, QString::number(m_Werte.nMaxZaehler));
+    m_pMaxZaehler = ppvtr::ZahlEdit(this, 13122, QString::number(m_Werte.nMaxZaehler));
     form->addRow(ppvtr::Label(this, 13123, ppvtr::Text(22181, 1), m_pMaxZaehler), m_pMaxZaehler);
     raster->addLayout(form, 2, 0, 1, 2);
     m_pNurMitGrund = ppvtr::Haken(this, 13034, 22112, 7, m_Werte.bEntfallNurMitGrund);
@@ -77,9 +77,9 @@ CPropVtrZaehler::CPropVtrZaehler(QWidget* parent) : CDlgPropertyPage(parent), m_
         auto* hamb = new QGroupBox(ppvtr::Text(11001, 1), this);
         hamb->setObjectName(QStringLiteral("12527"));
         auto* hambLayout = new QFormLayout(hamb);
-        m_pHamb1 = ppvtr::Edit(hamb, 13061, QtText(vtrsettings::HambWertText(m_Werte.nHambWert1)));
+        m_pHamb1 = ppvtr::ZahlEdit(hamb, 13061, QtText(vtrsettings::HambWertText(m_Werte.nHambWert1)));
         hambLayout->addRow(ppvtr::Label(hamb, 13062, ppvtr::Text(22103, 4), m_pHamb1), m_pHamb1);
-        m_pHamb2 = ppvtr::Edit(hamb, 13068, QtText(vtrsettings::HambWertText(m_Werte.nHambWert2)));
+        m_pHamb2 = ppvtr::ZahlEdit(hamb, 13068, QtText(vtrsettings::HambWertText(m_Werte.nHambWert2)));
         hambLayout->addRow(ppvtr::Label(hamb, 13064, ppvtr::Text(22106, 2), m_pHamb2), m_pHamb2);
         raster->addWidget(hamb, 4, 0, 1, 2);
     }

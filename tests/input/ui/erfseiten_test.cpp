@@ -432,7 +432,6 @@ TEST_F(ErfSeitenTest, SubstitutionPageStoresTheValuesAndCountsTheCountersAgain)
     EXPECT_EQ(Control<QLabel>(12560)->text(), "0 Vertretungen");
     EXPECT_EQ(Control<QLabel>(12562)->text(), "0 Zähler");
     EXPECT_EQ(Control<QLabel>(13022)->text(), "0 Bereitschaften");
-    EXPECT_FALSE(Control<QLabel>(12973)->text().isEmpty());
     EXPECT_TRUE(Control<QLabel>(12919)->isHidden());
 
     TheVtrEinstellungen().m_bZaehleBezahlte = true;
