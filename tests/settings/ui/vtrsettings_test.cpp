@@ -15,10 +15,10 @@
 #include <QTabWidget>
 
 #include "model/bundesland.h"
-#include "model/untdatenbank.h"
 #include "model/vtreinstellungen.h"
 #include "settings/ui/vtrsettings.h"
 #include "substitution/tavero.h"
+#include "support/datenbankrecorder.h"
 #include "support/vtrsettingssicherung.h"
 
 namespace {
@@ -29,33 +29,17 @@ T* Feld(const QWidget& w, int id)
     return w.findChild<T*>(QString::number(id));
 }
 
-class VtrSettingsDbFake : public CUntDbDienst {
-public:
-    bool IsDbModus() const override { return true; }
-    bool IsSynchron() const override { return false; }
-    bool ReserviereNummern(std::span<ReservierteUntNummer>) override { return false; }
-    int UpdateDb(CUnt&, int, int, int, int) override { return 0; }
-    void EndAktion(int aktion, int, int) override { beendet.push_back(aktion); }
-    int HatRecht(int, int, int) override { return 1; }
-    std::vector<int> beendet;
-};
-
 class VtrSettingsSheetTest : public ::testing::Test {
 protected:
     void SetUp() override { m_strLand = GetBundeslandKz(); }
-    void TearDown() override
-    {
-        SetBundeslandKz(m_strLand);
-        SetUntDbDienst(nullptr);
-    }
+    void TearDown() override { SetBundeslandKz(m_strLand); }
     VtrSettingsSicherung m_Sicherung;
     std::string m_strLand;
 };
 
 TEST_F(VtrSettingsSheetTest, OkStoresEveryPageAndTheSheetShowsThemAgain)
 {
-    VtrSettingsDbFake db;
-    SetUntDbDienst(&db);
+    DatenbankRecorder db;
     TheTavero().m_nZaehlZeitraum = 1;
     (void)TheTavero().ZaehlerVeraltet();
     CVtrSettingsOeffnen(nullptr, [](CVtrSettings& sheet) {
@@ -106,7 +90,8 @@ TEST_F(VtrSettingsSheetTest, OkStoresEveryPageAndTheSheetShowsThemAgain)
     EXPECT_EQ(tavero.m_Gewichte[0], 99);
     EXPECT_EQ(tavero.m_Gewichte[4], 7);  // "Sperre-Faktor"
     EXPECT_EQ(tavero.m_StatKzText, "X=20;a=-45");
-    EXPECT_EQ(db.beendet, (std::vector<int>{24}));
+    ASSERT_FALSE(db.aktionen.empty());
+    EXPECT_EQ(db.aktionen.back().substr(0, 7), "end 24/");
 
     CVtrSettingsOeffnen(nullptr, [](CVtrSettings& sheet) {
         EXPECT_TRUE(Feld<QCheckBox>(sheet, 13005)->isChecked());
