@@ -439,6 +439,7 @@ TEST_F(ErfSeitenTest, SubstitutionPageStoresTheValuesAndCountsTheCountersAgain)
     auto* knopf = Control<QPushButton>(12920);
     ASSERT_NE(knopf, nullptr);
     EXPECT_EQ(knopf->text(), "Zähler neu rechnen");
+    EXPECT_EQ(Hilfe(12920), 0x20000 + 2072);
     knopf->click();
     QApplication::processEvents();
     EXPECT_TRUE(TheTavero().ZaehlerVeraltet());
