@@ -65,6 +65,7 @@ void CTavero::Rebuild()
         m_Gewichte = kStandardGewichte;
         m_StatKzText.clear();
         m_Flags1 &= static_cast<std::uint8_t>(~kFlags1Bit5);
+        TheVtrEinstellungen().m_bZaehleBezahlte = false;
     }
     CheckTagesMarken();
     ResetZaehler(nullptr);

@@ -167,10 +167,15 @@ bool CZaehlerWerte::Speichern() const
 
 CGewichtungWerte CGewichtungWerte::Laden()
 {
+    // The stored factors when the file had any, else the manager's.
+    const CVtrEinstellungen& e = TheVtrEinstellungen();
     const CTavero& tavero = TheTavero();
+    const bool gespeichert = std::any_of(e.m_aWerte.begin(), e.m_aWerte.end(), [](std::uint16_t w) { return w != 0; });
     CGewichtungWerte w;
-    for (std::size_t i = 0; i < w.aGewichte.size(); ++i) w.aGewichte[i] = tavero.m_Gewichte[i];
-    w.strStatKz = tavero.m_StatKzText;
+    for (std::size_t i = 0; i < w.aGewichte.size(); ++i) {
+        w.aGewichte[i] = gespeichert ? GewichtBegrenzt(e.m_aWerte[i]) : tavero.m_Gewichte[i];
+    }
+    w.strStatKz = gespeichert ? e.m_strText : tavero.m_StatKzText;
     return w;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/progmodus.h"
 #include "model/le.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/tavero.h"
@@ -182,6 +183,13 @@ TEST_F(VtrSettingsTest, FactorsAreLimitedAndTheCodesParsedAgain)
     EXPECT_EQ(TheVtrEinstellungen().m_strText, "X=20;a=-45");
     EXPECT_EQ(tavero.m_StatKzBuchst, (std::vector<char>{'X', 'a'}));
     EXPECT_EQ(CGewichtungWerte::Laden().aGewichte, (std::array<int, 7>{99, 0, 5, 99, 0, 40, 1}));
+    // A file read later brings its own factors: the page shows them before
+    // the planning starts.
+    TheVtrEinstellungen().m_aWerte = {11, 12, 13, 14, 15, 16, 17};
+    TheVtrEinstellungen().m_strText = "Q=5";
+    const CGewichtungWerte gelesen = CGewichtungWerte::Laden();
+    EXPECT_EQ(gelesen.aGewichte, (std::array<int, 7>{11, 12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ(gelesen.strStatKz, "Q=5");
 }
 
 // A file's stored factors, text and sizes reach the manager when the
@@ -202,6 +210,18 @@ TEST_F(VtrSettingsTest, StoredSettingsReachTheManagerAtThePlanningStart)
     EXPECT_EQ(tavero.m_StatKzBuchst, (std::vector<char>{'Q'}));
     EXPECT_EQ(tavero.m_nAbsKopf1, 80);
     EXPECT_EQ(tavero.m_nAbsKopf2, 120);
+}
+
+// Light mode counts no paid substitutions.
+TEST_F(VtrSettingsTest, LightModeRebuildStopsCountingPaidSubstitutions)
+{
+    TheVtrEinstellungen().m_bZaehleBezahlte = true;
+    TheTavero().Rebuild();
+    EXPECT_TRUE(TheVtrEinstellungen().m_bZaehleBezahlte);
+    CProgModus::SetLightModus(true);
+    TheTavero().Rebuild();
+    CProgModus::SetLightModus(false);
+    EXPECT_FALSE(TheVtrEinstellungen().m_bZaehleBezahlte);
 }
 
 TEST_F(VtrSettingsTest, TeacherLabelsShowTheCountersAndPaidOnlyWhenCounted)
