@@ -63,7 +63,8 @@ public:
     static constexpr std::uint8_t kFlags6Oesterreich = 0x04 | 0x08;
     // m_Flags3: the thorough check (duplicates, rooms and the global checks
     // for all periods); the absence header's long names of teachers,
-    // classes, rooms; ten characters less per header line.
+    // classes, rooms; the header printed with a frame ("Ausdruck mit
+    // Rahmen"), which leaves ten characters less per header line.
     static constexpr std::uint8_t kGruendlich = 0x02;
     static constexpr std::uint8_t kKopfLangLehrer = 0x08;
     static constexpr std::uint8_t kKopfLangKlassen = 0x10;

@@ -11,6 +11,9 @@
 // absence header's switches, the automatic substitution subject, the
 // counting period and the maximum counter per teacher belong to the
 // substitution manager itself.
+//
+// Gap: those four travel with the data file once its header records give
+// them their columns.
 
 #include <array>
 #include <string>
