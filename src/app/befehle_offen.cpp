@@ -38,7 +38,6 @@ constexpr std::array kOffen{
     SBereich{30128, 30132},
     SBereich{30134, 30135},
     SBereich{30138, 30146},
-    SBereich{30153, 30153},
     SBereich{30156, 30161},
     SBereich{30164, 30166},
     SBereich{30169, 30169},

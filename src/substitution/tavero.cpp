@@ -101,6 +101,7 @@ void CTavero::SetDefaults()
 {
     m_Gewichte = kStandardGewichte;
     m_StatKzText.clear();
+    m_Vorschlag = {3, 10, 9, 99};
     m_Flags1 = kFlags1Standard;
     m_Flags4 &= static_cast<std::uint8_t>(~kFlags4Bit4);
 }

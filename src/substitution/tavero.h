@@ -63,12 +63,17 @@ public:
     static constexpr std::uint8_t kFlags6Oesterreich = 0x04 | 0x08;
     // m_Flags3: the thorough check (duplicates, rooms and the global checks
     // for all periods); the absence header's long names of teachers,
-    // classes, rooms; ten characters less per header line.
+    // classes, rooms; the header printed with a frame ("Ausdruck mit
+    // Rahmen"), which leaves ten characters less per header line.
     static constexpr std::uint8_t kGruendlich = 0x02;
     static constexpr std::uint8_t kKopfLangLehrer = 0x08;
     static constexpr std::uint8_t kKopfLangKlassen = 0x10;
     static constexpr std::uint8_t kKopfLangRaeume = 0x20;
     static constexpr std::uint8_t kKopfSchmaler = 0x40;
+    // m_Flags3: the day texts are printed with a frame.
+    static constexpr std::uint8_t kTagTextRahmen = 0x80;
+    // m_Flags6: the substitution subject is entered automatically.
+    static constexpr std::uint8_t kFachAutomatisch = 0x04;
     // m_Flags2: the last CheckVtr changed something.
     static constexpr std::uint8_t kVtrGeprueftGeaendert = 0x02;
     // The option byte of the settings (CVtrEinstellungen::m_nOptionen, kept
@@ -481,6 +486,11 @@ public:
     int m_nPruefung = 0;
     // Size of the absence header of the printed day lists, in percent.
     int m_nAbsKopf1 = 100;
+    // Size of the day texts of the printed day lists, in percent.
+    int m_nAbsKopf2 = 0;
+    // Settings of the proposal views; the second is the maximum counter
+    // per teacher.
+    std::array<std::int16_t, 4> m_Vorschlag{3, 10, 9, 99};
     // The substitution-state query of the planning; emptied with the data.
     CVtrZustand m_Zustand;
 

@@ -22,6 +22,7 @@
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/verlegung.h"
+#include "substitution/vtrsettings_werte.h"
 #include "substitution/vertretung.h"
 #include "values/leglaettung.h"
 #include "values/levtrkonto.h"
@@ -64,6 +65,7 @@ void CTavero::Rebuild()
         m_Gewichte = kStandardGewichte;
         m_StatKzText.clear();
         m_Flags1 &= static_cast<std::uint8_t>(~kFlags1Bit5);
+        TheVtrEinstellungen().m_bZaehleBezahlte = false;
     }
     CheckTagesMarken();
     ResetZaehler(nullptr);
@@ -104,6 +106,7 @@ void CTavero::InitPlanung()
 {
     if (IMaskenDienste* masken = GetMaskenDienste()) masken->LeereElementAuswahl();
     m_cListArt = 'L';
+    VtrEinstellungenAnwenden(*this, TheVtrEinstellungen());
     ParseStatKzPunkte();
     if (std::all_of(m_Gewichte.begin(), m_Gewichte.end(), [](std::int16_t g) { return g == 0; })) SetDefaults();
     CPeriodenVerw& perioden = ThePeriodenVerw();

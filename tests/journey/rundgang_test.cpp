@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -664,6 +666,27 @@ TEST_F(Rundgang, TotalDiagnosisAfterAnOptimisation)
 TEST_F(Rundgang, SettingsSheetDiverse)
 {
     Gehen("einstellungen_diverse");
+    Melden();
+}
+
+TEST_F(Rundgang, SubstitutionSettingsShowTheManagersFactors)
+{
+    Gehen("vertretung_einstellungen", [](QWidget& fenster, CBefunde& befunde) {
+        auto* seiten = fenster.findChild<QTabWidget*>();
+        if (seiten == nullptr || seiten->count() != 6) {
+            befunde.push_back({befund::kFehlt, "the sheet has not its six pages"});
+            return;
+        }
+        const auto& gewichte = TheTavero().m_Gewichte;
+        const std::pair<int, std::size_t> felder[] = {{12762, 0}, {12760, 1}, {12770, 4}, {12779, 6}};
+        for (const auto& [id, index] : felder) {
+            auto* edit = fenster.findChild<QLineEdit*>(QString::number(id));
+            const QString soll = QString::number(gewichte[index]);
+            if (edit == nullptr || edit->text() != soll) {
+                befunde.push_back({befund::kText, "factor " + std::to_string(id) + " does not show " + soll.toStdString()});
+            }
+        }
+    });
     Melden();
 }
 

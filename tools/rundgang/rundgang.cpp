@@ -95,6 +95,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"ferien", {}, 30024},
     SRundgangSchritt{"jahresperioden", {}, 30111},
     SRundgangSchritt{"schwerpunktbildung", {}, 30280},
+    SRundgangSchritt{"vertretung_einstellungen", {}, 30153},
 };
 // clang-format on
 

@@ -21,6 +21,7 @@
 #include "optimiser/ui/raumoptdlg.h"
 #include "settings/ui/assistent.h"
 #include "settings/ui/reportsettings.h"
+#include "settings/ui/vtrsettings.h"
 #include "views/ui/tageslistenansicht.h"
 
 namespace {
@@ -66,6 +67,8 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
     weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
     weg.Registrieren(befehl::kBerichteEinstellungen, [owner](int) { CReportSettingsOeffnen(owner); });
+    // The substitution settings.
+    weg.Registrieren(30153, [owner](int) { CVtrSettingsOeffnen(owner); });
     // The day lists of the substitution planning.
     weg.Registrieren(30170, [](int) { TagesListenDrucken(); });
     weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });

@@ -14,6 +14,7 @@
 #include "input/ui/proplbef.h"
 #include "input/ui/proplestp.h"
 #include "input/ui/proplepa.h"
+#include "input/ui/proplevtr.h"
 #include "input/ui/propra.h"
 #include "input/ui/propstudent.h"
 #include "input/ui/propunt.h"
@@ -40,6 +41,7 @@ CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* p
         case ErfSeite::PropLe: neu = new CPropLe(&maske, umfeld, this); break;
         case ErfSeite::PropLeStp: neu = new CPropLeStp(&maske, umfeld, this); break;
         case ErfSeite::PropLePA: neu = new CPropLePA(&maske, this); break;
+        case ErfSeite::PropLeVtr: neu = new CPropLeVtr(&maske, this); break;
         case ErfSeite::PropLbef: neu = new CPropLbef(&maske, umfeld, this); break;
         case ErfSeite::PropUnt: neu = new CPropUnt(&maske, umfeld, this); break;
         case ErfSeite::PropUntStp: neu = new CPropUntStp(&maske, umfeld, this); break;

@@ -28,7 +28,10 @@
 #include "model/student.h"
 #include "model/gang.h"
 #include "model/le.h"
+#include "model/vtreinstellungen.h"
+#include "substitution/tavero.h"
 #include "support/datenbankrecorder.h"
+#include "support/vtrsettingssicherung.h"
 
 namespace {
 
@@ -404,4 +407,42 @@ TEST_F(ErfSeitenTest, SupervisionPageShowsZeroWithoutMaximumAndStoresTheTypedOne
     EXPECT_EQ(hugo.m_nAufsichtMax, 999U);
     Tippe(12627, "1000");
     EXPECT_EQ(hugo.m_nAufsichtMax, 999U);
+}
+
+// The teacher's substitution page: the two values typed reach the teacher
+// within their limits, the counters show as number and caption, the paid
+// substitutions only while counted, and "Zähler neu rechnen" has the
+// counters counted again.
+TEST_F(ErfSeitenTest, SubstitutionPageStoresTheValuesAndCountsTheCountersAgain)
+{
+    VtrSettingsSicherung sicherung;
+    CLe& hugo = *m_Schule.hugo;
+    TheVtrEinstellungen().m_bZaehleBezahlte = false;
+    Oeffnen('L');
+    Zeige(&hugo);
+    ASSERT_NE(Control<CFeldEdit>(12557), nullptr);
+    EXPECT_EQ(Control<QLabel>(12558)->text(), "Max. Bereitschaften");
+    EXPECT_EQ(Control<QLabel>(12556)->text(), "Sperrvermerk");
+    Tippe(12557, "4");
+    EXPECT_EQ(hugo.m_nBereitschaftMax, 4);
+    Tippe(12555, "9");
+    EXPECT_EQ(hugo.m_nVertretungsSperre, 9);
+    Tippe(12555, "10");
+    EXPECT_EQ(hugo.m_nVertretungsSperre, 9);
+    EXPECT_EQ(Control<QLabel>(12560)->text(), "0 Vertretungen");
+    EXPECT_EQ(Control<QLabel>(12562)->text(), "0 Zähler");
+    EXPECT_EQ(Control<QLabel>(13022)->text(), "0 Bereitschaften");
+    EXPECT_TRUE(Control<QLabel>(12919)->isHidden());
+
+    TheVtrEinstellungen().m_bZaehleBezahlte = true;
+    (void)TheTavero().ZaehlerVeraltet();
+    auto* knopf = Control<QPushButton>(12920);
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->text(), "Zähler neu rechnen");
+    EXPECT_EQ(Hilfe(12920), 0x20000 + 2072);
+    knopf->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(TheTavero().ZaehlerVeraltet());
+    EXPECT_FALSE(Control<QLabel>(12919)->isHidden());
+    EXPECT_EQ(Control<QLabel>(12919)->text(), "0 bezahlte Vertretungen");
 }
