@@ -45,6 +45,16 @@ const CKurs* LjwKurs(const CJahrWUnt& satz, const std::vector<CKurs*>& kurse)
     return nullptr;
 }
 
+// The rows in the new order: `reihenfolge` names the old positions.
+template <class T>
+void LjwUmordnen(std::vector<T*>& zeilen, const std::vector<std::size_t>& reihenfolge)
+{
+    std::vector<T*> neu;
+    neu.reserve(zeilen.size());
+    for (const std::size_t i : reihenfolge) neu.push_back(zeilen[i]);
+    zeilen = std::move(neu);
+}
+
 }  // namespace
 
 // ---- the course detail ------------------------------------------------------------
@@ -189,11 +199,7 @@ std::size_t CGridLjwUnt::ZeilenZahl() const { return m_Fenster.m_Wechsel.m_apUnt
 
 void CGridLjwUnt::Umordnen(const std::vector<std::size_t>& reihenfolge)
 {
-    std::vector<CJahrWUnt*>& zeilen = m_Fenster.m_Wechsel.m_apUntZeilen;
-    std::vector<CJahrWUnt*> neu;
-    neu.reserve(zeilen.size());
-    for (const std::size_t i : reihenfolge) neu.push_back(zeilen[i]);
-    zeilen = std::move(neu);
+    LjwUmordnen(m_Fenster.m_Wechsel.m_apUntZeilen, reihenfolge);
 }
 
 const void* CGridLjwUnt::Satz(std::size_t zeile) const { return m_Fenster.m_Wechsel.m_apUntZeilen[zeile]; }
@@ -233,11 +239,7 @@ std::size_t CGridLjwStudenten::ZeilenZahl() const { return m_Fenster.m_Wechsel.m
 
 void CGridLjwStudenten::Umordnen(const std::vector<std::size_t>& reihenfolge)
 {
-    std::vector<CJahrWStudent*>& zeilen = m_Fenster.m_Wechsel.m_apStudentZeilen;
-    std::vector<CJahrWStudent*> neu;
-    neu.reserve(zeilen.size());
-    for (const std::size_t i : reihenfolge) neu.push_back(zeilen[i]);
-    zeilen = std::move(neu);
+    LjwUmordnen(m_Fenster.m_Wechsel.m_apStudentZeilen, reihenfolge);
 }
 
 const void* CGridLjwStudenten::Satz(std::size_t zeile) const { return m_Fenster.m_Wechsel.m_apStudentZeilen[zeile]; }

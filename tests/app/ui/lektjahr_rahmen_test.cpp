@@ -56,6 +56,7 @@ protected:
         u12 = &Kurs(12, m_Schule.ma, {vj, neu});
         eva = Student("Eva", vj);
         tom = Student("Tom", neu);
+        ada = Student("Ada", vj);
         CWal& wal = *eva->AddWahl(-1);
         wal.AddAlternative(u10, m_Schule.de, nullptr);
         LinkKurs(wal, u10, m_Schule.de, *eva);
@@ -133,6 +134,7 @@ protected:
     CUnt* u12 = nullptr;
     CStudent* eva = nullptr;
     CStudent* tom = nullptr;
+    CStudent* ada = nullptr;
 };
 
 TEST_F(LektJahrRahmenTest, ChoosingAClassListsItsLessonsAndStudentsBesideThoseOfTheYearBefore)
@@ -169,11 +171,24 @@ TEST_F(LektJahrRahmenTest, ChoosingAClassListsItsLessonsAndStudentsBesideThoseOf
     EXPECT_EQ(unt.GetTextMatrix(2, 1), "10");
     EXPECT_EQ(unt.GetTextMatrix(3, 1), "12");
     EXPECT_EQ(unt.GetTextMatrix(3, 3), "2a");
-    const CFlexGridBh& stud = rahmen->Studenten()->Grid();
-    ASSERT_EQ(stud.GetRows(), 4);
+    CFlexGridBh& stud = rahmen->Studenten()->Grid();
+    ASSERT_EQ(stud.GetRows(), 5);
     EXPECT_EQ(stud.GetTextMatrix(1, 0), "Student");
     EXPECT_EQ(stud.GetTextMatrix(2, 0), "Eva Eva");
     EXPECT_EQ(stud.GetTextMatrix(3, 2), "2a");
+    EXPECT_EQ(stud.GetTextMatrix(4, 0), "Ada Ada");
+
+    // A click on the name heading sorts the students, and the sort holds
+    // when the grid is filled again; the marks follow the rows shown.
+    stud.SetMausZelle(1, 0);
+    emit stud.klick();
+    EXPECT_EQ(stud.GetTextMatrix(2, 0), "Ada Ada");
+    EXPECT_EQ(stud.GetTextMatrix(4, 0), "Tom Tom");
+    Waehlen(*rahmen->Studenten(), 0, 0);
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(31043));
+    EXPECT_EQ(stud.GetTextMatrix(2, 0), "Ada Ada");
+    EXPECT_EQ(Farbe(stud, 2, 1), static_cast<std::int32_t>(CJahrWechsel::kFarbeLoeschung));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(31043));
 
     // A class without a previous-year name after one with it: back to blank.
     KlasseWaehlen(form, "1b");
@@ -190,11 +205,11 @@ TEST_F(LektJahrRahmenTest, ChoosingAClassListsItsLessonsAndStudentsBesideThoseOf
     EXPECT_EQ(lupe.GetTextMatrix(1, 0), "DE");
     EXPECT_EQ(lupe.GetTextMatrix(1, 3), "10");
     EXPECT_EQ(Farbe(lupe, 1, 0), static_cast<std::int32_t>(CJahrWechsel::kFarbeHervorhebung));
-    EXPECT_EQ(Farbe(stud, 2, 0), static_cast<std::int32_t>(CJahrWechsel::kFarbeHervorhebung)) << "Eva chose it";
-    EXPECT_EQ(Farbe(stud, 3, 0), static_cast<std::int32_t>(CJahrWechsel::kFarbeNormal));
-    Waehlen(*rahmen->Studenten(), 1, 1);
+    EXPECT_EQ(Farbe(stud, 3, 0), static_cast<std::int32_t>(CJahrWechsel::kFarbeHervorhebung)) << "Eva chose it";
+    EXPECT_EQ(Farbe(stud, 2, 0), static_cast<std::int32_t>(CJahrWechsel::kFarbeNormal));
+    Waehlen(*rahmen->Studenten(), 2, 2);
     EXPECT_EQ(Farbe(unt, 2, 1), static_cast<std::int32_t>(CJahrWechsel::kFarbeNormal)) << "Tom chose nothing";
-    Waehlen(*rahmen->Studenten(), 0, 0);
+    Waehlen(*rahmen->Studenten(), 1, 1);
     EXPECT_EQ(Farbe(unt, 2, 1), static_cast<std::int32_t>(CJahrWechsel::kFarbeHervorhebung));
     EXPECT_EQ(Farbe(unt, 3, 1), static_cast<std::int32_t>(CJahrWechsel::kFarbeNormal));
 
