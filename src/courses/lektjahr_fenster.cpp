@@ -97,7 +97,8 @@ bool CJahrWFenster::Ok(const std::function<void(bool)>& schliessschutz)
 {
     m_Wechsel.m_nZustand |= CJahrWechsel::kOk;
     if (CDbTabUser::CheckRecht(kRechtAusfuehren, 0) == 0) return false;
-    CDb::BeginAktion(kRechtAusfuehren, 0, 0);
+    // A database that refuses the action keeps the marks for another try.
+    if (CDb::BeginAktion(kRechtAusfuehren, 0, 0) == 0) return false;
     m_Wechsel.Apply(0, schliessschutz);
     CDb::EndAktion(kRechtAusfuehren, 0, 0);
     return true;

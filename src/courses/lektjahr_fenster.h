@@ -42,7 +42,7 @@ public:
     // OK: with right 29 the marks are carried out inside the database
     // action 29, the other windows closed and reopened around it
     // (`schliessschutz` keeps the own window open meanwhile). False when
-    // the right was refused.
+    // the right or the database action was refused.
     bool Ok(const std::function<void(bool)>& schliessschutz);
     // Cancel: the marks are dropped when the window closes.
     void Abbrechen();

@@ -598,11 +598,11 @@ TEST_F(LektJahrTest, GridsShowHeadingsMergedChangesAndColours)
     EXPECT_EQ(farbe(r11, 2), CJahrWechsel::kFarbeNormal);
 }
 
-// A database layer in which the user lacks one right; it records the
-// actions begun and ended.
+// A database layer in which the user lacks one right and which refuses one
+// action; it records the actions begun and ended.
 class LektJahrDbOhneRecht final : public CUntDbDienst {
 public:
-    explicit LektJahrDbOhneRecht(int recht) : m_nOhneRecht(recht) { SetUntDbDienst(this); }
+    LektJahrDbOhneRecht(int recht, int aktion) : m_nOhneRecht(recht), m_nOhneAktion(aktion) { SetUntDbDienst(this); }
     ~LektJahrDbOhneRecht() override { SetUntDbDienst(nullptr); }
     LektJahrDbOhneRecht(const LektJahrDbOhneRecht&) = delete;
     LektJahrDbOhneRecht& operator=(const LektJahrDbOhneRecht&) = delete;
@@ -613,6 +613,7 @@ public:
     int HatRecht(int recht, int, int) override { return recht == m_nOhneRecht ? 0 : 1; }
     int BeginAktion(int aktion, int, int) override
     {
+        if (aktion == m_nOhneAktion) return 0;
         aktionen.push_back(aktion);
         return 1;
     }
@@ -622,12 +623,13 @@ public:
 
 private:
     int m_nOhneRecht;
+    int m_nOhneAktion;
 };
 
 // The window's commands and OK test their rights first: without right 249
 // the toolbar is off and marks nothing, without right 29 OK carries nothing
-// out (but counts as pressed); with it the marks are carried out inside
-// database action 29.
+// out (but counts as pressed), nor when the database refuses action 29;
+// with both the marks are carried out inside database action 29.
 TEST_F(LektJahrTest, CommandsAndOkNeedTheirRights)
 {
     JahrWFensterAnmelden();
@@ -636,15 +638,17 @@ TEST_F(LektJahrTest, CommandsAndOkNeedTheirRights)
     struct Fall {
         const char* name;
         int ohneRecht;
+        int ohneAktion;
         bool markiert;
         bool ok;
         bool ausgefuehrt;
         std::vector<int> aktionen;
     };
     const Fall faelle[] = {
-        {"every right", 0, true, true, true, {29, -29}},
-        {"without 249", 249, false, true, false, {29, -29}},
-        {"without 29", 29, true, false, false, {}},
+        {"every right", 0, 0, true, true, true, {29, -29}},
+        {"without 249", 249, 0, false, true, false, {29, -29}},
+        {"without 29", 29, 0, true, false, false, {}},
+        {"action 29 refused", 0, 29, true, false, false, {}},
     };
     for (const Fall& f : faelle) {
         eva.m_pKlasse = vj;
@@ -653,7 +657,7 @@ TEST_F(LektJahrTest, CommandsAndOkNeedTheirRights)
         w.Fill(Kurse(), {&eva});
         w.SetKlassen(neu, vj);
         w.m_nAktivesGrid = 2;
-        LektJahrDbOhneRecht db(f.ohneRecht);
+        LektJahrDbOhneRecht db(f.ohneRecht, f.ohneAktion);
         testenv::Meldungen().Clear();
         EXPECT_EQ(fenster.BefehlFrei(CJahrWechsel::kBefehlHochstufen, 1, 0), f.ohneRecht != 249) << f.name;
         EXPECT_EQ(fenster.BefehlFrei(CJahrWechsel::kBefehlKopieren, 1, 0), false) << f.name << ": students are not copied";

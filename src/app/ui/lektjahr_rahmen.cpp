@@ -1,5 +1,6 @@
 #include "app/ui/lektjahr_rahmen.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
