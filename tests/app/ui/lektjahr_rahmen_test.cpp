@@ -253,9 +253,12 @@ TEST_F(LektJahrRahmenTest, MarksFollowTheActiveGridAndOkCarriesThemOut)
     EXPECT_EQ(Farbe(stud.Grid(), 3, 1), static_cast<std::int32_t>(CJahrWechsel::kFarbeLoeschung));
 
     // OK: the lesson takes the new class, Eva moves up with her course, Tom
-    // goes; the window closes without a question.
+    // goes; the window closes afterwards, no longer kept from closing, and
+    // without a question.
     const std::size_t lessons = TheUntListe().m_apPlanListe.size();
     form.OkKnopf().click();
+    EXPECT_EQ(CLektJahrWChildFrm::Offen(), rahmen);
+    EXPECT_EQ(rahmen->GetFlags() & CHorixMDIChildWnd::kCloseIgnorieren, 0);
     Abwarten();
     EXPECT_EQ(CLektJahrWChildFrm::Offen(), nullptr);
     EXPECT_FALSE(Gefragt());
