@@ -213,6 +213,16 @@ TEST_F(LektJahrRahmenTest, ChoosingAClassListsItsLessonsAndStudentsBesideThoseOf
     EXPECT_EQ(Farbe(unt, 2, 1), static_cast<std::int32_t>(CJahrWechsel::kFarbeHervorhebung));
     EXPECT_EQ(Farbe(unt, 3, 1), static_cast<std::int32_t>(CJahrWechsel::kFarbeNormal));
 
+    // Help follows the pane with the focus.
+    m_Frame.activateWindow();
+    for (const auto& [pane, kontext] : {std::pair<QWidget*, int>{rahmen->Studenten(), 132074},
+                                        {rahmen->Unterricht(), 132075}, {rahmen->Lupe(), 132076},
+                                        {&form.KlasseCombo(), 132163}}) {
+        pane->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(TheDaten().m_nHilfeKontext, kontext);
+    }
+
     // The three pane sizes: form, middle row, lessons' width.
     EXPECT_EQ(rahmen->PaneGroessen()[2], 300);
 }
