@@ -41,6 +41,8 @@ constexpr std::array kFenstergruppenFenster{31095, 31093, 31094, 31096, 0, 31089
 constexpr std::array kCccAnalyse{31048, 31049, 31050, 31051};
 // The Finnish period planning's bar: assign, delete, copy a day, form the periods.
 constexpr std::array kFpa{31074, 31075, 31076, 0, 31077};
+// The course-year change's bar: delete, promote, copy, undo.
+constexpr std::array kLektJahrW{31043, 31044, 31045, 31046};
 // The lesson matrix's bar: delete, teacher proposal, previous year's
 // teachers, couple, decouple, compare, settings, save settings, and the
 // place of the settings combo box.
@@ -78,6 +80,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kInfoAnzeige: return kInfoAnzeige;
     case r::kAbteilungen: return kAbteilungen;
     case r::kStundenplan: return kStundenplan;
+    case r::kLektJahrW: return kLektJahrW;
     case r::kFenstergruppen: return kFenstergruppen;
     case r::kFenstergruppenFenster: return kFenstergruppenFenster;
     case r::kEinstellungen: return kEinstellungen;

@@ -29,6 +29,7 @@ constexpr int kPlanung = 1048;  // the planning windows' own bar
 constexpr int kZeitwuensche = 2008;  // the time-request window: pens, colours, copy into periods
 constexpr int kZeitwunschMinut = 5104;  // the minute time-request window: block, erase, settings
 constexpr int kStammdaten = 5046;  // the "Alle Stammdaten" window
+constexpr int kLektJahrW = 1089;  // the course-year change: delete, promote, copy, undo
 constexpr int kUnterrichtsMatrix = 5022;  // the lesson matrix window (the settings combo box at 35303)
 constexpr int kPerFin = 1088;  // the year-period planning: fix, block, clear, optimise, filters, settings
 constexpr int kSchwerpunkt = 31124;  // the focus-period planning (the focus combo box at 31127)

@@ -4,10 +4,15 @@
 
 #include "base/meldung.h"
 #include "document/fensterliste.h"
+#include "document/hdoc.h"
+#include "model/untdatenbank.h"
 
 namespace {
 
 constexpr int kFrageVorgemerkt = 10238;  // "Sollen die vorgemerkten Änderungen durchgeführt werden ?"
+constexpr int kRechtJahrW = 249;          // "Studentenstundenplan": marking
+constexpr int kRechtAusfuehren = 29;      // carrying the marks out
+constexpr int kRechtStill = 130;          // the quiet test of the update handlers
 
 }  // namespace
 
@@ -57,6 +62,49 @@ bool CJahrWFenster::AskPendingChanges()
     w.m_nZustand = static_cast<std::uint8_t>(w.m_nZustand & ~CJahrWechsel::kVorgemerkt);
     return ausgefuehrt;
 }
+
+bool CJahrWFenster::Markieren(int befehl, std::size_t von, std::size_t bis)
+{
+    if (CDbTabUser::CheckRecht(kRechtJahrW, 0) == 0) return false;
+    CJahrWechsel& w = m_Wechsel;
+    int flags = 0;
+    switch (befehl) {
+    case CJahrWechsel::kBefehlLoeschen: flags = CJahrWechsel::kMarkeLoeschen; break;
+    case CJahrWechsel::kBefehlHochstufen: flags = CJahrWechsel::kMarkeHochstufen; break;
+    case CJahrWechsel::kBefehlKopieren: flags = CJahrWechsel::kMarkeKopieren; break;
+    case CJahrWechsel::kBefehlZurueck: flags = CJahrWechsel::kMarkeZurueck; break;
+    default: return false;
+    }
+    if (w.m_nAktivesGrid == 2) {
+        // Students are not copied.
+        if (flags != CJahrWechsel::kMarkeKopieren) w.MarkStudents(flags, von, bis);
+    } else {
+        w.MarkLessons(flags, von, bis);
+    }
+    if (flags != CJahrWechsel::kMarkeZurueck) {
+        w.m_nZustand |= CJahrWechsel::kVorgemerkt;
+        if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(true);
+    }
+    return true;
+}
+
+bool CJahrWFenster::BefehlFrei(int befehl, std::size_t gewaehlt, std::size_t zeile) const
+{
+    return m_Wechsel.BefehlAktiv(befehl, CDbTabUser::HatRecht(kRechtJahrW, 0, kRechtStill) != 0, gewaehlt, zeile);
+}
+
+bool CJahrWFenster::Ok(const std::function<void(bool)>& schliessschutz)
+{
+    m_Wechsel.m_nZustand |= CJahrWechsel::kOk;
+    if (CDbTabUser::CheckRecht(kRechtAusfuehren, 0) == 0) return false;
+    // A database that refuses the action keeps the marks for another try.
+    if (CDb::BeginAktion(kRechtAusfuehren, 0, 0) == 0) return false;
+    m_Wechsel.Apply(0, schliessschutz);
+    CDb::EndAktion(kRechtAusfuehren, 0, 0);
+    return true;
+}
+
+void CJahrWFenster::Abbrechen() { m_Wechsel.m_nZustand |= CJahrWechsel::kAbbrechen; }
 
 CJahrWFenster* GetJahrWFenster()
 {

@@ -31,6 +31,22 @@ public:
     // out.
     bool AskPendingChanges();
 
+    // A toolbar command (31043 delete, 31044 promote, 31045 copy, 31046
+    // undo) over the rows `von` to `bis` of the active grid. Right 249 is
+    // checked first (a refusal changes nothing and gives false); all but
+    // undo mark changes as pending and the document as modified.
+    bool Markieren(int befehl, std::size_t von, std::size_t bis);
+    // Whether the toolbar command is enabled for the selection of the
+    // active grid (`gewaehlt` rows, the current one `zeile`).
+    [[nodiscard]] bool BefehlFrei(int befehl, std::size_t gewaehlt, std::size_t zeile) const;
+    // OK: with right 29 the marks are carried out inside the database
+    // action 29, the other windows closed and reopened around it
+    // (`schliessschutz` keeps the own window open meanwhile). False when
+    // the right or the database action was refused.
+    bool Ok(const std::function<void(bool)>& schliessschutz);
+    // Cancel: the marks are dropped when the window closes.
+    void Abbrechen();
+
     CJahrWechsel m_Wechsel;
 
 private:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "grid/gridkern.h"
 #include "grid/gridwert.h"
 #include "model/kurs.h"
+#include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "support/testenv.h"
 
@@ -594,6 +596,82 @@ TEST_F(LektJahrTest, GridsShowHeadingsMergedChangesAndColours)
     EXPECT_EQ(g.GetTextMatrix(r10, 3), "");
     EXPECT_EQ(farbe(r10, 3), CJahrWechsel::kFarbeNormal);
     EXPECT_EQ(farbe(r11, 2), CJahrWechsel::kFarbeNormal);
+}
+
+// A database layer in which the user lacks one right and which refuses one
+// action; it records the actions begun and ended.
+class LektJahrDbOhneRecht final : public CUntDbDienst {
+public:
+    LektJahrDbOhneRecht(int recht, int aktion) : m_nOhneRecht(recht), m_nOhneAktion(aktion) { SetUntDbDienst(this); }
+    ~LektJahrDbOhneRecht() override { SetUntDbDienst(nullptr); }
+    LektJahrDbOhneRecht(const LektJahrDbOhneRecht&) = delete;
+    LektJahrDbOhneRecht& operator=(const LektJahrDbOhneRecht&) = delete;
+    [[nodiscard]] bool IsDbModus() const override { return true; }
+    [[nodiscard]] bool IsSynchron() const override { return false; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer>) override { return false; }
+    int UpdateDb(CUnt&, int, int, int, int) override { return 1; }
+    int HatRecht(int recht, int, int) override { return recht == m_nOhneRecht ? 0 : 1; }
+    int BeginAktion(int aktion, int, int) override
+    {
+        if (aktion == m_nOhneAktion) return 0;
+        aktionen.push_back(aktion);
+        return 1;
+    }
+    void EndAktion(int aktion, int, int) override { aktionen.push_back(-aktion); }
+
+    std::vector<int> aktionen;
+
+private:
+    int m_nOhneRecht;
+    int m_nOhneAktion;
+};
+
+// The window's commands and OK test their rights first: without right 249
+// the toolbar is off and marks nothing, without right 29 OK carries nothing
+// out (but counts as pressed), nor when the database refuses action 29;
+// with both the marks are carried out inside database action 29.
+TEST_F(LektJahrTest, CommandsAndOkNeedTheirRights)
+{
+    JahrWFensterAnmelden();
+    CJahrWFenster& fenster = *GetJahrWFenster();
+    CStudent& eva = Student("Eva", vj);
+    struct Fall {
+        const char* name;
+        int ohneRecht;
+        int ohneAktion;
+        bool markiert;
+        bool ok;
+        bool ausgefuehrt;
+        std::vector<int> aktionen;
+    };
+    const Fall faelle[] = {
+        {"every right", 0, 0, true, true, true, {29, -29}},
+        {"without 249", 249, 0, false, true, false, {29, -29}},
+        {"without 29", 29, 0, true, false, false, {}},
+        {"action 29 refused", 0, 29, true, false, false, {}},
+    };
+    for (const Fall& f : faelle) {
+        eva.m_pKlasse = vj;
+        fenster.RahmenGeoeffnet();
+        CJahrWechsel& w = fenster.m_Wechsel;
+        w.Fill(Kurse(), {&eva});
+        w.SetKlassen(neu, vj);
+        w.m_nAktivesGrid = 2;
+        LektJahrDbOhneRecht db(f.ohneRecht, f.ohneAktion);
+        testenv::Meldungen().Clear();
+        EXPECT_EQ(fenster.BefehlFrei(CJahrWechsel::kBefehlHochstufen, 1, 0), f.ohneRecht != 249) << f.name;
+        EXPECT_EQ(fenster.BefehlFrei(CJahrWechsel::kBefehlKopieren, 1, 0), false) << f.name << ": students are not copied";
+        EXPECT_EQ(fenster.Markieren(CJahrWechsel::kBefehlHochstufen, 0, 0), f.ohneRecht != 249) << f.name;
+        EXPECT_EQ(w.m_aStudenten[0].m_pZiel == neu, f.markiert) << f.name;
+        EXPECT_EQ(w.Hat(CJahrWechsel::kVorgemerkt), f.markiert) << f.name;
+        EXPECT_EQ(fenster.Ok({}), f.ok) << f.name;
+        EXPECT_TRUE(w.Hat(CJahrWechsel::kOk)) << f.name;
+        EXPECT_EQ(eva.m_pKlasse, f.ausgefuehrt ? neu : vj) << f.name;
+        EXPECT_EQ(db.aktionen, f.aktionen) << f.name;
+        fenster.RahmenGeschlossen();
+    }
+    testenv::Meldungen().Clear();
+    fenster.Grundstellung();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/ui/umatrixrahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/fparahmen.h"
+#include "app/ui/lektjahr_rahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/werteinperiodenrahmen.h"
 #include "app/ui/maskenrahmen.h"
@@ -596,6 +597,7 @@ void CMainFrame::BefehleRegistrieren()
     PlanungsFensterAnmelden(m_Weg);
     CccFensterAnmelden(m_Weg);
     FpaRahmenAnmelden(m_Weg);
+    LektJahrWFensterAnmelden(m_Weg);
     PerFinBefehleAnmelden(m_Weg);
     StammdatFensterAnmelden(m_Weg);
     AliasFensterAnmelden(m_Weg);

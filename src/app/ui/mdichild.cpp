@@ -440,6 +440,14 @@ void CHorixMDIChildWnd::SetPaneGroesse(int pane, int pixel)
     if (m_pPaneStart) static_cast<CPaneStart*>(m_pPaneStart.data())->Setzen(pane, pixel);
 }
 
+void SplitterStartGroessen(QSplitter& splitter, const std::vector<int>& groessen, int rest)
+{
+    if (rest < 0 || rest >= splitter.count()) rest = splitter.count() - 1;
+    for (int i = 0; i < splitter.count(); ++i) splitter.setStretchFactor(i, i == rest ? 1 : 0);
+    auto* start = new CPaneStart(splitter, QList<int>(groessen.begin(), groessen.end()), rest);  // owned by the splitter
+    QObject::connect(&splitter, &QSplitter::splitterMoved, start, &QObject::deleteLater);
+}
+
 std::array<std::int32_t, CHorixMDIChildWnd::kMaxPanes> CHorixMDIChildWnd::PaneGroessen() const
 {
     std::array<std::int32_t, kMaxPanes> groessen{};

@@ -116,8 +116,9 @@ public:
     // when the frame is resized.
     void SetPaneGroesse(int pane, int pixel);
     // The current pane sizes in hundredths of an inch, 0 for each pane
-    // the frame does not have.
-    [[nodiscard]] std::array<std::int32_t, kMaxPanes> PaneGroessen() const;
+    // the frame does not have; a frame with panes inside a pane says
+    // which sizes it keeps.
+    [[nodiscard]] virtual std::array<std::int32_t, kMaxPanes> PaneGroessen() const;
     // Gives the focus to the next (+1) or previous (-1) pane, wrapping.
     void PaneWechseln(int schritt);
 
@@ -183,6 +184,11 @@ private:
     QSplitter* m_pSplitter = nullptr;     // owned by the frame's client
     QPointer<QObject> m_pPaneStart;       // the start sizes of the panes; owned by the splitter
 };
+
+// Gives the splitter's panes these sizes (in device units) whenever it
+// gets its room, until the user moves a pane; pane `rest` takes what the
+// others leave (a splitter inside a frame's pane).
+void SplitterStartGroessen(QSplitter& splitter, const std::vector<int>& groessen, int rest);
 
 class CHView : public QWidget, public IHDocAnsicht {
     Q_OBJECT
