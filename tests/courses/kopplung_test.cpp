@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ascizeilen.h"
 #include "courses/kopplung_fenster.h"
 #include "courses/kursbestand.h"
 #include "courses/kursschule.h"
@@ -62,14 +63,26 @@ TEST_F(KbdFensterTest, ResetGivesTheWindowDefaultsAndEmptiesTheList)
     TheBandBedingungen().emplace_back().m_nNummer = 4;
     CKbdFenster neues;  // a new window keeps the document's conditions
     EXPECT_EQ(TheBandBedingungen().size(), 1U);
-    EXPECT_EQ(neues.m_aPosition, (std::array<int, 2>{5, 5}));
-    EXPECT_EQ(neues.m_aGroesse, (std::array<int, 2>{500, 500}));
-    EXPECT_EQ(neues.m_aPanes, (std::array<int, 3>{15, 300, 300}));
+    EXPECT_EQ(neues.m_nTyp, FensterTyp("Kb"));
+    EXPECT_EQ(neues.GetBuchstabe(), 'B');
+    EXPECT_EQ((std::array<int, 4>{neues.m_nX, neues.m_nY, neues.m_nBreite, neues.m_nHoehe}),
+              (std::array<int, 4>{5, 5, 500, 500}));
+    EXPECT_EQ(neues.m_aPane, (std::array<std::int32_t, 4>{15, 300, 300, 0}));
     EXPECT_EQ(neues.m_nJahrgang, -3);
     EXPECT_EQ(neues.GetAktuell(), nullptr);
+    // A fresh descriptor writes no window record.
+    CAsciZeilen zeilen;
+    neues.WriteRecords(zeilen);
+    EXPECT_TRUE(zeilen.Zeilen().empty());
     neues.m_nJahrgang = 2;
-    neues.Reset();
+    neues.m_aPane[2] = 420;
+    neues.m_apAngebot.push_back(nullptr);
+    neues.Grundstellung();  // a new document: the window's defaults, the list stays
     EXPECT_EQ(neues.m_nJahrgang, -3);
+    EXPECT_EQ(neues.m_aPane[2], 300);
+    EXPECT_TRUE(neues.m_apAngebot.empty());
+    EXPECT_EQ(TheBandBedingungen().size(), 1U);
+    neues.Reset();
     EXPECT_TRUE(TheBandBedingungen().empty());
 }
 
