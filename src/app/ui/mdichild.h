@@ -116,8 +116,9 @@ public:
     // when the frame is resized.
     void SetPaneGroesse(int pane, int pixel);
     // The current pane sizes in hundredths of an inch, 0 for each pane
-    // the frame does not have.
-    [[nodiscard]] std::array<std::int32_t, kMaxPanes> PaneGroessen() const;
+    // the frame does not have. A frame whose panes nest splitters gives
+    // the sizes its descriptor keeps in their place.
+    [[nodiscard]] virtual std::array<std::int32_t, kMaxPanes> PaneGroessen() const;
     // Gives the focus to the next (+1) or previous (-1) pane, wrapping.
     void PaneWechseln(int schritt);
 
