@@ -270,7 +270,7 @@ bool CKbdFenster::AngebotGueltig() const { return m_nAngebotGeneration == TheKur
 int CKbdFenster::MarkAngebot() const
 {
     if (!AngebotGueltig()) return 0;
-    static const std::vector<CKurs*> keine;
+    const std::vector<CKurs*> keine;
     const CBandBed* bed = GetAktuell();
     return MarkKurseInListe(m_apAngebot, bed != nullptr ? &bed->m_apKurse : &keine,
                             kursmarken::kNeuMarkieren | kursmarken::kOhneMarke);

@@ -247,13 +247,22 @@ TEST_F(KbdRahmenTest, AGradeOffersItsClassesAndCoursesAndARefusedEditAddsNothing
     EXPECT_EQ(Spalte(klassen.Grid(), 0, 1), (std::vector<std::string>{"MA"}));
     EXPECT_EQ(panes.fenster->m_pKlasse, m_Schule.k1b);
 
+    // A new course of the class comes with the rebuilt course list (hint
+    // 0x20000), not with another update.
+    KursUnt(4, m_Schule.de, m_Schule.k1b);
+    TheKursBestand().BuildKurse(nullptr, -1);
+    m_pDoc->UpdateAllViews(nullptr, 0x2000);
+    EXPECT_EQ(Spalte(klassen.Grid(), 0, 1), (std::vector<std::string>{"MA"}));
+    m_pDoc->UpdateAllViews(nullptr, CKbdForm::kHintKurse);
+    EXPECT_EQ(Spalte(klassen.Grid(), 0, 1), (std::vector<std::string>{"DE", "MA"}));
+
     DatenbankRecorder db;
     ASSERT_TRUE(panes.bedingungen->Grid().ZelleWaehlen(3, 0));
     ASSERT_EQ(TheBandBedingungen().size(), 1U);
     db.darf = 0;  // editing conditions refused: the arrow does nothing
     Hinzufuegen(klassen, {"MA"});
     EXPECT_TRUE(TheBandBedingungen().front().m_aNummern.empty());
-    EXPECT_EQ(Spalte(klassen.Grid(), 0, 1), (std::vector<std::string>{"MA"}));
+    EXPECT_EQ(Spalte(klassen.Grid(), 0, 1), (std::vector<std::string>{"DE", "MA"}));
 }
 
 TEST_F(KbdRahmenTest, PaneSizesGoBackToTheDescriptorAndActivationRefreshesInDatabaseMode)
