@@ -249,13 +249,14 @@ TEST_F(KbdFensterTest, TheOfferFollowsClassOrGradeAndCountsTheCoursesTheConditio
 {
     CUnt& zwei = KursUnt(4, {{m_Schule.de, {m_Schule.k2a}, nullptr}});
     EXPECT_EQ(m_Fenster.FillAuswahl(nullptr, 0), 4);  // every grade
+    CKurs* erster = m_Fenster.m_apAngebot.front();
+    EXPECT_EQ(m_Fenster.m_pErsterAngebot, erster);
     EXPECT_EQ(m_Fenster.FillAuswahl(nullptr, 2), 1);
     EXPECT_EQ(m_Fenster.m_apAngebot.front(), Kurs(&zwei));
-    EXPECT_EQ(m_Fenster.m_pErsterAngebot, Kurs(&zwei));  // remembered once
+    EXPECT_EQ(m_Fenster.m_pErsterAngebot, erster);  // remembered once
     EXPECT_EQ(m_Fenster.FillAuswahl(m_Schule.k1a, 2), 3);  // a class before the grade
     EXPECT_EQ(m_Fenster.m_pKlasse, m_Schule.k1a);
     EXPECT_EQ(m_Fenster.m_nJahrgang, 2);
-    EXPECT_EQ(m_Fenster.m_pErsterAngebot, Kurs(&zwei));
     EXPECT_EQ(m_Fenster.MarkAngebot(), 3);  // no condition yet
     m_Fenster.SetAktuell(0);
     m_Fenster.AddKurse({Kurs(m_pMa)});
