@@ -76,6 +76,16 @@ TEST_F(KbdFensterTest, ResetGivesTheWindowDefaultsAndEmptiesTheList)
     CAsciZeilen zeilen;
     neues.WriteRecords(zeilen);
     EXPECT_TRUE(zeilen.Zeilen().empty());
+    // The window's place and pane sizes go through its record.
+    neues.m_nX = 40;
+    neues.m_aPane = {20, 250, 180, 0};
+    neues.WriteRecords(zeilen);
+    ASSERT_EQ(zeilen.Zeilen().size(), 1U);
+    EXPECT_TRUE(zeilen.Zeilen().front().starts_with("0DB")) << zeilen.Zeilen().front();
+    CKbdFenster gelesen;
+    gelesen.ReadMainRecord(zeilen.Zeilen().front());
+    EXPECT_EQ(gelesen.m_nX, 40);
+    EXPECT_EQ(gelesen.m_aPane, (std::array<std::int32_t, 4>{20, 250, 180, 0}));
     neues.m_nJahrgang = 2;
     neues.m_aPane[2] = 420;
     neues.m_apAngebot.push_back(nullptr);

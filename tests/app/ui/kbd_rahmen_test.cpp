@@ -259,6 +259,10 @@ TEST_F(KbdRahmenTest, AGradeOffersItsClassesAndCoursesAndARefusedEditAddsNothing
     DatenbankRecorder db;
     ASSERT_TRUE(panes.bedingungen->Grid().ZelleWaehlen(3, 0));
     ASSERT_EQ(TheBandBedingungen().size(), 1U);
+    db.ohneRecht = CGridKbdBed::kRecht;  // without the right the maximum stays
+    gittertippen::Tippen(panes.bedingungen->Grid(), 3, 1, "2");
+    EXPECT_EQ(TheBandBedingungen().front().m_nMaxKurse, 0);
+    db.ohneRecht = 0;
     db.darf = 0;  // editing conditions refused: the arrow does nothing
     Hinzufuegen(klassen, {"MA"});
     EXPECT_TRUE(TheBandBedingungen().front().m_aNummern.empty());
