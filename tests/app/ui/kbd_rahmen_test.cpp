@@ -246,6 +246,10 @@ TEST_F(KbdRahmenTest, AGradeOffersItsClassesAndCoursesAndARefusedEditAddsNothing
     klassen.Klasse()->setCurrentIndex(klassen.Klasse()->findText(QStringLiteral("1b")));
     EXPECT_EQ(Spalte(klassen.Grid(), 0, 1), (std::vector<std::string>{"MA"}));
     EXPECT_EQ(panes.fenster->m_pKlasse, m_Schule.k1b);
+    // The grade chosen again leaves the class as it is.
+    Q_EMIT klassen.Jahrgang()->currentIndexChanged(klassen.Jahrgang()->currentIndex());
+    EXPECT_EQ(klassen.Klasse()->currentText(), QStringLiteral("1b"));
+    EXPECT_EQ(panes.fenster->m_pKlasse, m_Schule.k1b);
 
     // A new course of the class comes with the rebuilt course list (hint
     // 0x20000), not with another update.
