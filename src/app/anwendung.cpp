@@ -16,6 +16,7 @@
 #include "calendar/kalender.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/periodendatei.h"
+#include "courses/kopplung_fenster.h"
 #include "courses/kursbestand.h"
 #include "courses/lektjahr_fenster.h"
 #include "courses/kursdaten_refresh.h"
@@ -178,6 +179,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
     JahrWFensterAnmelden();
+    KbdFensterAnmelden();
     PerFinDiensteAnmelden();
     KursPlanungAnmelden();
     KursDatenAnmelden();

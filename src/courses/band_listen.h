@@ -18,8 +18,11 @@ class CUntFolg;
 // FillBaender flags (with the SortBaender flags).
 inline constexpr int kBaenderMitNummer = 0x01;  // only bands holding the number
 inline constexpr int kBaenderMitUnt = 0x02;     // only bands holding the second lesson
-// The lesson's flag-word bit while its courses came in from a band.
-inline constexpr std::uint32_t kUntAusBand = 0x40000;
+// The lesson's flag-word bit while its courses came in from a band. It lies
+// above the bits of the flag letters, so that a save in the meantime writes
+// no letter for it and taking the bands out again leaves the letters alone.
+inline constexpr std::uint32_t kUntAusBand = 1U << 23;
+static_assert((kUntAusBand & 0x007FFFFFU) == 0, "the band mark must not be a flag letter's bit");
 // KursListeFilter flags.
 inline constexpr int kKursMitUnt = 0x01;       // keep only courses with a lesson
 inline constexpr int kKursMitOffenen = 0x02;   // keep only courses with periods left

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "courses/band_listen.h"
+#include "courses/kursbestand.h"
+#include "courses/kurs_marken.h"
+#include "document/fensterliste.h"
 #include "model/bandbedingung.h"
 #include "model/fa.h"
 #include "model/kurs.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
+#include "optimiser/optimierung.h"
 
 namespace {
 
@@ -50,22 +55,45 @@ std::string KbdPruefText(const CBandBed& bedingung, const CUnt* unt)
     return {};
 }
 
+CKbdFenster::CKbdFenster() : CStatischesFenster("Kb", 'B', Saetze::Haupt)
+{
+    m_nX = 5;
+    m_nY = 5;
+    m_nBreite = 500;
+    m_nHoehe = 500;
+    m_aPane[kPaneForm] = 15;
+    m_aPane[kPaneMitte] = 300;
+    m_aPane[kPaneBedingungen] = 300;
+    GrundstellungMerken();
+    FensterZurueck();
+}
+
 void CKbdFenster::Reset()
 {
-    ResetFenster();
+    Grundstellung();
     TheBandBedingungen().clear();
 }
 
-void CKbdFenster::ResetFenster()
+void CKbdFenster::Grundstellung()
 {
-    m_aPosition = {5, 5};
-    m_aGroesse = {500, 500};
-    m_aPanes = {15, 300, 300};
+    CStatischesFenster::Grundstellung();
+    FensterZurueck();
+}
+
+void CKbdFenster::FensterZurueck()
+{
     m_nJahrgang = kJahrgangAlle;
     m_pKlasse = nullptr;
     m_apAngebot.clear();
     m_pErsterAngebot = nullptr;
     m_nAktuell = -1;
+    m_nAngebotGeneration = 0;
+}
+
+void CKbdFenster::Open(int argument)
+{
+    TheOptimierung().Vorbereiten();
+    CStatischesFenster::Open(argument);
 }
 
 void CKbdFenster::LinksAuffrischen() { BandBedLinksAuffrischen(); }
@@ -221,4 +249,37 @@ int CKbdFenster::SetVerknuepfung(int index, int nummer)
     bed.m_pVerknuepft = FindByNummer(nummer);
     CDb::UpdateDb(bed, CDb::kModusAendern);
     return bed.m_pVerknuepft == nullptr && nummer != 0 ? kMeldungKeineNummer : 0;
+}
+
+int CKbdFenster::FillAuswahl(CKla* klasse, int jahrgang)
+{
+    m_pKlasse = klasse;
+    m_nJahrgang = jahrgang;
+    CKursBestand& bestand = TheKursBestand();
+    bestand.EnsureKurse();
+    if (m_nAngebotGeneration != bestand.GetGeneration()) m_pErsterAngebot = nullptr;
+    m_apAngebot = klasse != nullptr ? bestand.FillKurse(kursbestand::kKlasse, klasse, 0)
+                                    : bestand.FillKurse(kursbestand::kJahrgang, nullptr, jahrgang);
+    m_nAngebotGeneration = bestand.GetGeneration();
+    if (m_pErsterAngebot == nullptr && !m_apAngebot.empty()) m_pErsterAngebot = m_apAngebot.front();
+    return static_cast<int>(m_apAngebot.size());
+}
+
+bool CKbdFenster::AngebotGueltig() const { return m_nAngebotGeneration == TheKursBestand().GetGeneration(); }
+
+int CKbdFenster::MarkAngebot() const
+{
+    if (!AngebotGueltig()) return 0;
+    const std::vector<CKurs*> keine;
+    const CBandBed* bed = GetAktuell();
+    return MarkKurseInListe(m_apAngebot, bed != nullptr ? &bed->m_apKurse : &keine,
+                            kursmarken::kNeuMarkieren | kursmarken::kOhneMarke);
+}
+
+CKbdFenster* GetKbdFenster() { return dynamic_cast<CKbdFenster*>(FindStatischesFenster(FensterTyp("Kb"))); }
+
+void KbdFensterAnmelden()
+{
+    if (GetKbdFenster() != nullptr) return;
+    StatischesFensterEinsetzen(std::make_unique<CKbdFenster>());
 }

@@ -1,14 +1,17 @@
 #pragma once
-// CKbdFenster: what the band-condition window keeps and does without its
-// panes: the list of conditions (TheBandBedingungen()), the current
-// condition, the grade and class the offered courses come from, the
-// window's place and pane sizes, and the edits of the conditions (new
-// condition, courses in and out, maximum and linked number) with their
-// database queueing (action 9).
+// CKbdFenster: the descriptor of the band-condition window ('Kb'): what the
+// window keeps and does without its panes: the list of conditions
+// (TheBandBedingungen()), the current condition, the grade and class the
+// offered courses come from, the window's place and pane sizes, and the
+// edits of the conditions (new condition, courses in and out, maximum and
+// linked number) with their database queueing (action 9). It puts itself in
+// the place of the generic descriptor of its type code.
 
-#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "document/fenster_statisch.h"
 
 class CBandBed;
 class CKla;
@@ -24,23 +27,31 @@ void BandBedingungenAufloesen();
 // for one of the model's bands holding the lesson; empty when all pass.
 [[nodiscard]] std::string KbdPruefText(const CBandBed& bedingung, const CUnt* unt);
 
-class CKbdFenster {
+class CKbdFenster : public CStatischesFenster {
 public:
     static constexpr int kJahrgangAlle = -3;  // the grade before any is chosen
     // Messages of the edits.
     static constexpr int kMeldungMaximum = 10102;      // not more courses than the maximum
     static constexpr int kMeldungKeineNummer = 10104;  // no condition with the linked number
+    // m_aPane: the form's height, the middle row's height and the conditions
+    // grid's width, in hundredths of an inch.
+    static constexpr int kPaneForm = 0;
+    static constexpr int kPaneMitte = 1;
+    static constexpr int kPaneBedingungen = 2;
 
     // A new or closing window keeps the document's conditions.
-    CKbdFenster() { ResetFenster(); }
-    ~CKbdFenster() = default;
+    CKbdFenster();
+    ~CKbdFenster() override = default;
     CKbdFenster(const CKbdFenster&) = delete;
     CKbdFenster& operator=(const CKbdFenster&) = delete;
 
     // Back to the defaults; the conditions are emptied (document close).
     void Reset();
-    // The window's defaults only.
-    void ResetFenster();
+    // The window's defaults only; the school's conditions go with its data.
+    void Grundstellung() override;
+    // Command 30104: the planning structures are prepared, then the window
+    // is opened (or brought to the front) through its opener.
+    void Open(int argument) override;
 
     // BandBedingungenAufloesen; the current index stays inside the list.
     void ResolveAll();
@@ -72,19 +83,34 @@ public:
     int SetMaximum(int index, int maximum);
     int SetVerknuepfung(int index, int nummer);
 
-    // The window's place, size and pane sizes (rows 0 and 1, the grid's width).
-    std::array<int, 2> m_aPosition{};
-    std::array<int, 2> m_aGroesse{};
-    std::array<int, 3> m_aPanes{};
+    // The offered courses anew for the class (when one is chosen) or else
+    // the grade; both are kept. The first offered course is remembered once.
+    // Returns the number offered.
+    int FillAuswahl(CKla* klasse, int jahrgang);
+    // Marks the offered courses the current condition lists; the number of
+    // offered courses it does not list.
+    int MarkAngebot() const;
+    // False once the course list was rebuilt after the offer was made: its
+    // courses are gone then and the offer must be made anew.
+    [[nodiscard]] bool AngebotGueltig() const;
+
     int m_nJahrgang = kJahrgangAlle;
     CKla* m_pKlasse = nullptr;                 // not owned
     std::vector<CKurs*> m_apAngebot;          // the offered courses; not owned
     CKurs* m_pErsterAngebot = nullptr;        // not owned
 
 private:
+    void FensterZurueck();
     void LinksAuffrischen();
     // The condition of the row index; the conditions up to it are made
     // first. Null when none could be made.
     CBandBed* BedingungFuerZeile(int index);
     int m_nAktuell = -1;
+    std::uint32_t m_nAngebotGeneration = 0;  // of the course list the offer came from
 };
+
+// The descriptor of the open program's band-condition window; null before
+// KbdFensterAnmelden.
+CKbdFenster* GetKbdFenster();
+// Puts the descriptor in place (once).
+void KbdFensterAnmelden();

@@ -58,7 +58,9 @@ constexpr std::array kBekannteAktionen{CDb::kAktionFormat, CDb::kAktionMaske, CD
                                        CDb::kAktionAbsenzZeit, CDb::kAktionLehrplan,  CDb::kAktionVertretung,
                                        CDb::kAktionStudent,    CDb::kAktionElement,   CDb::kAktionUnt,
                                        // a teacher's qualification entries and statistics pairs
-                                       CDb::GetArtNr('L')};
+                                       CDb::GetArtNr('L'),
+                                       // the view table of the static window descriptors
+                                       12};
 
 bool IstBekannteAktion(int aktion)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -379,6 +380,33 @@ TEST_F(BandListenTest, TakingBandsInAndOutAgainLeavesTheSelectionAsBefore)
     UebernahmeBaenderEntfernen(ohneJahrgang);
     EXPECT_TRUE(ohneJahrgang.empty());
     EXPECT_EQ(kma->m_nOffen, 1);
+}
+
+TEST_F(BandListenTest, TheBandMarkOfALessonIsNoFlagLetterOfTheDataFile)
+{
+    CUnt& mitT = KursUnt(1, {{m_Schule.de, {m_Schule.k1a}, nullptr}});
+    CUnt& ohneT = KursUnt(2, {{m_Schule.ma, {m_Schule.k1a}, nullptr}});
+    mitT.ReadFlagLetters("t");
+    CKursBandListe liste;
+    Band(liste, "B1", 2, {&mitT, &ohneT}).m_nBandFlags |= CKursBand::kUebernommen;
+    BandListeKurse(liste);
+    const auto buchstaben = [](const CUnt& unt) {
+        std::string text;
+        unt.WriteFlagLetters(text);
+        return std::count(text.begin(), text.end(), 't');
+    };
+    std::vector<CKurs*> kurse;
+    UebernahmeBaenderEinfuegen(kurse, liste, 0);
+    ASSERT_EQ(kurse.size(), 2U);
+    // A save while the bands are taken in writes the letter only where the file had it.
+    EXPECT_EQ(buchstaben(mitT), 1);
+    EXPECT_EQ(buchstaben(ohneT), 0);
+    EXPECT_NE(ohneT.m_nFlags & kUntAusBand, 0U);
+    // Taking them out keeps the letter read from the file.
+    UebernahmeBaenderEntfernen(kurse);
+    EXPECT_NE(mitT.m_nFlags & CUnt::kFlagT, 0U);
+    EXPECT_EQ(buchstaben(mitT), 1);
+    EXPECT_EQ(mitT.m_nFlags & kUntAusBand, 0U);
 }
 
 TEST_F(BandListenTest, DistributingCutsABandDownToTheCoursesPeriodsWithOneMessage)

@@ -24,12 +24,13 @@ TEST_F(DbTest, QueueOnlyInDatabaseModeAndNewForElementsWithoutNumber)
     EXPECT_EQ(CDb::UpdateDb(*m_Schule.hugo, CDb::kAktionElement, 0, CDb::kModusAendern, 0), 1);
     CDb::UpdateDb(*m_Schule.maier, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     CDb::UpdateDb(*m_Schule.hugo, CDb::kAktionAlias, 0, CDb::kModusAendern, 0);
+    CDb::UpdateDb(*m_Schule.hugo, 12, 0, CDb::kModusAendern, 0);  // the window descriptors' view table
     EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{
-                                {"Hugo", 150, 2}, {"Maier", 150, 1}, {"Hugo", 7, 1}}));
+                                {"Hugo", 150, 2}, {"Maier", 150, 1}, {"Hugo", 7, 1}, {"Hugo", 12, 1}}));
     EXPECT_EQ(CDbTabUser::CheckEdit(m_Schule.hugo, CDb::kAktionElement, 0, CDb::kModusAendern), 0);
 
     EXPECT_EQ(CDb::UpdateDb(*m_Schule.hugo, 99, 0, CDb::kModusAendern, 0), 0);
-    EXPECT_EQ(db.auftraege.size(), 3U);
+    EXPECT_EQ(db.auftraege.size(), 4U);
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("UpdateDb Falscher Parameter WasTun"), std::string::npos);
 }

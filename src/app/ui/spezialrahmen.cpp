@@ -77,7 +77,6 @@ const std::vector<SSpezialArt>& SpezialArten()
          {"CVPdlgForm", "CVPdlgGrid", "CVUntlupe"}},
         {"CChildFrameVtrVorschlag", std::nullopt, std::nullopt, 22105, 1, 2062, {}, {32066, 32083},
          {"CVtrVorschlagForm", "CVtrVorschlagGrid", "CVtrVorziehungGrid"}},
-        {"CChildFrameKbd", EVorlage::Kbd, std::nullopt, 11514, 1, 0, {}, {}, {"CKbdForm", "CGridKbdBed", "CGridKbdLupe"}},
         {"CChildFramePerFin", EVorlage::PerFin, std::nullopt, 16304, 1, 1088, {}, {}, {"CPerFinLDlg", "CPerFinRDlg"}, true},
     };
     return arten;
@@ -514,7 +513,6 @@ CSpezialRahmen* VeranstaltungFensterOeffnen() { return SpezialFensterOeffnen("CC
 CSpezialRahmen* VertretungFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameVtr"); }
 CSpezialRahmen* AnrechnungFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameAnrechnung"); }
 CSpezialRahmen* VPdlgFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameVPdlg"); }
-CSpezialRahmen* KbdFensterOeffnen() { return SpezialFensterOeffnen("CChildFrameKbd"); }
 CSpezialRahmen* BereitschaftFensterOeffnen()
 {
     // An open window comes to the top; a new one starts on a fresh model.

@@ -1,11 +1,11 @@
 #pragma once
-// The thirteen child frames with an arrangement of their own: absences,
+// The twelve child frames with an arrangement of their own: absences,
 // events, substitutions, reductions, stand-by duties, break supervision,
 // calendar, day texts, teacher proposal, substitution planning dialog,
-// substitution proposal, coupling conditions and period planning. Each
+// substitution proposal and period planning. Each
 // frame builds its fixed panes (placeholders until the panes' subsystems
 // provide them), keeps its window single (a second open brings the first
-// back) and carries its title and toolbar. Eleven are made through the
+// back) and carries its title and toolbar. Ten are made through the
 // start-up templates of their class; the teacher-proposal and
 // substitution-proposal frames, which have no template of their own there,
 // through a template each makes for itself on its first open.
@@ -83,7 +83,6 @@ CSpezialRahmen* VeranstaltungFensterOeffnen();
 CSpezialRahmen* VertretungFensterOeffnen();
 CSpezialRahmen* AnrechnungFensterOeffnen();
 CSpezialRahmen* VPdlgFensterOeffnen();
-CSpezialRahmen* KbdFensterOeffnen();
 // The break supervisions (command 30118): needs a corridor (message 10130.1
 // otherwise) and prepares the supervision data first.
 CSpezialRahmen* PausenaufsichtFensterOeffnen();

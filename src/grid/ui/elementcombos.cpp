@@ -221,7 +221,7 @@ CElementFilterCombo::CElementFilterCombo(QWidget* parent) : QComboBox(parent)
 
 void CElementFilterCombo::Fill(char art, int flags, int id)
 {
-    if (art == m_cArt) return;
+    if (art == m_cArt && (flags & kNeuFuellen) == 0) return;
     const QScopedValueRollback<bool> fuellt(m_bFuellt, true);
     m_nId = id;
     m_cArt = art;

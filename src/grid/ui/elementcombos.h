@@ -105,6 +105,7 @@ public:
     static constexpr int kNurKursKlassen = 0x04;
     static constexpr int kNurDesBesitzers = 0x08;
     static constexpr int kNurJahrgang = 0x10;
+    static constexpr int kNeuFuellen = 0x20;  // refill even for the same kind (another grade)
 
     explicit CElementFilterCombo(QWidget* parent = nullptr);
 

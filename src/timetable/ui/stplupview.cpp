@@ -209,3 +209,5 @@ bool CStpLupView::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::FocusOut) OnActivateView(false);
     return QWidget::eventFilter(objekt, ereignis);
 }
+
+CStpDisView* CStpLupView::LupSicht() const { return m_pSichtLebt.data(); }

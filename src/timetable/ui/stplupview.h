@@ -73,7 +73,7 @@ private:
     [[nodiscard]] int LupSichtbareHoehe() const;
     void LupVerbinden();
     // The timetable view, while it lives (null for a planning owner).
-    [[nodiscard]] CStpDisView* LupSicht() const { return m_pSichtLebt.data(); }
+    [[nodiscard]] CStpDisView* LupSicht() const;
 
     QPointer<CStpDisView> m_pSichtLebt;  // null once the view went (or none)
     CPDlg* m_pPDlg = nullptr;

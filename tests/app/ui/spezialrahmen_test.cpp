@@ -188,12 +188,9 @@ TEST_F(SpezialRahmenTest, PeriodPlanningPanesSideBySideAndFocusTitle)
     // The frame hands the planning commands to its lesson table.
     EXPECT_EQ(perfin->BefehlFrei(31114), std::optional<bool>(true));
     EXPECT_TRUE(perfin->BefehlAusfuehren(31114));
-    CSpezialRahmen* kbd = KbdFensterOeffnen();
-    ASSERT_NE(kbd, nullptr);
-    EXPECT_EQ(Panes(*kbd).size(), 3U);
     EXPECT_EQ(SpezialFensterOeffnen("CChildFramePA")->windowTitle(), QStringLiteral("Pausenaufsichten"));
     // Only the stand-by window takes the day navigation.
-    EXPECT_FALSE(kbd->BefehlAusfuehren(30002));
+    EXPECT_FALSE(perfin->BefehlAusfuehren(30002));
     CSpezialRahmen* ber = SpezialFensterOeffnen("CChildFrameBer");
     ASSERT_NE(ber, nullptr);
     EXPECT_TRUE(ber->BefehlAusfuehren(30000));
