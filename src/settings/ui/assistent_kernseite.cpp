@@ -13,6 +13,7 @@
 #include "model/element.h"
 #include "model/zeitraster.h"
 #include "settings/assistent_zeilen.h"
+#include "settings/ui/assistent_untseiten.h"
 
 CAssistKernzeitenPage::CAssistKernzeitenPage(QWidget* parent) : CAssistSeiteUi(parent)
 {
@@ -39,8 +40,6 @@ CAssistKernzeitenPage::CAssistKernzeitenPage(QWidget* parent) : CAssistSeiteUi(p
     m_pGrid->SetCols(3);
     m_pGrid->SetFixedCols(0);
     m_pGrid->SetFixedRows(1);
-    m_pGrid->SetColWidth(0, 800);
-    m_pGrid->SetColWidth(1, 800);
     m_pGrid->SetSelectionMode(grid::kAuswahlListe);
     m_pGrid->SetEditable(0);
 
@@ -98,6 +97,7 @@ void CAssistKernzeitenPage::FillClasses()
         g.SetTextMatrix(zeile, 2, klasse.m_strLangname);
         g.SetIsSelected(zeile, false);
     }
+    AssistSpaltenAnpassen(g, {800, 800});
 }
 
 void CAssistKernzeitenPage::Eintragen(bool nurAusgewaehlte)

@@ -1,10 +1,12 @@
 #include "settings/ui/assistent_untseiten.h"
 
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +27,9 @@ namespace {
 
 constexpr int kUntMinStunden = 1;
 constexpr int kUntMaxStunden = 168;
+// The outline symbols before the number of a lesson with further lines.
+constexpr std::string_view kAssistOffen = "\u229F ";
+constexpr std::string_view kAssistZu = "\u229E ";
 
 void AssistGridGrundform(CVSFlexGridEx& grid, int spalten)
 {
@@ -37,6 +42,16 @@ void AssistGridGrundform(CVSFlexGridEx& grid, int spalten)
 }
 
 }  // namespace
+
+void AssistSpaltenAnpassen(CVSFlexGridEx& grid, std::initializer_list<int> mindestens)
+{
+    for (int spalte = 0; spalte < grid.GetCols(); ++spalte) {
+        const auto index = static_cast<std::size_t>(spalte);
+        const int minimum = index < mindestens.size() ? *(mindestens.begin() + index) : 800;
+        grid.AutoSize(spalte);
+        if (grid.GetColWidth(spalte) < minimum) grid.SetColWidth(spalte, minimum);
+    }
+}
 
 // ---- the subject, class and teacher pages ------------------------------------------
 
@@ -58,7 +73,6 @@ CAssistUntPage::CAssistUntPage(QWidget* parent, char art) : CAssistSeiteUi(paren
     m_pZeilenGrid->SetProp99(1);
     m_pZeilenGrid->SetProp100(1);
     m_pZeilenGrid->SetAllColAlignment(grid::kLinks);
-    m_pZeilenGrid->SetColWidth(1, 2000);
 
     // A press on a selected row keeps the selection, so that several rows
     // can be dragged; the drag starts after a real movement.
@@ -75,6 +89,17 @@ CAssistUntPage::CAssistUntPage(QWidget* parent, char art) : CAssistSeiteUi(paren
     connect(m_pZeilenGrid, &CVSFlexGrid::abgelegt, this,
             [this](const QMimeData*, int&, short, short, float, float) { OnDrop(m_pZeilenGrid->GetMouseRow()); });
     connect(m_pZeilenGrid, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) { OnZeilenKeyUp(taste); });
+    m_pZeilenGrid->SichtFuer(1).viewport()->installEventFilter(this);
+}
+
+bool CAssistUntPage::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const bool ziehen = ereignis->type() == QEvent::DragEnter || ereignis->type() == QEvent::DragMove;
+    if (ziehen && GetCurrentDrag() != nullptr) {
+        static_cast<QDropEvent*>(ereignis)->acceptProposedAction();
+        return true;
+    }
+    return CAssistSeiteUi::eventFilter(objekt, ereignis);
 }
 
 CAssistUntPage::~CAssistUntPage()
@@ -112,6 +137,7 @@ void CAssistUntPage::FillElementGrid()
         g.SetRowDataPtr(zeile, elemente[i]);
         g.SetIsSelected(zeile, false);
     }
+    AssistSpaltenAnpassen(g, {800, 2000});
 }
 
 void CAssistUntPage::FillZeilenGrid()
@@ -130,6 +156,7 @@ void CAssistUntPage::FillZeilenGrid()
         g.SetTextMatrix(z, 1, zeile.strKlassen);
         g.SetTextMatrix(z, 2, zeile.pLe != nullptr ? zeile.pLe->m_strName : std::string());
     }
+    AssistSpaltenAnpassen(g, {800, 2000, 800});
 }
 
 void CAssistUntPage::StartZiehen(short taste, short shift, float x, float y)
@@ -273,8 +300,6 @@ CAssistAnzeigePage::CAssistAnzeigePage(QWidget* parent) : CAssistSeiteUi(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid);
     AssistGridGrundform(*m_pGrid, 5);
-    const int breiten[] = {570, 370, 600, 600};
-    for (int spalte = 0; spalte < 4; ++spalte) m_pGrid->SetColWidth(spalte, breiten[spalte]);
     m_pGrid->SetAllColAlignment(grid::kLinks);
     m_pGrid->SetExplorerBar(0);
     m_pGrid->SetSelectionMode(grid::kAuswahlZeilen);
@@ -285,6 +310,9 @@ CAssistAnzeigePage::CAssistAnzeigePage(QWidget* parent) : CAssistSeiteUi(parent)
     m_pGrid->SetProp77(1);
     connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int) { OnRowChange(zeile); });
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] { OnDblClick(m_pGrid->GetRow()); });
+    connect(m_pGrid, &CVSFlexGrid::klick, this, [this] {
+        if (m_pGrid->GetMouseCol() == 0) Umschalten(m_pGrid->GetMouseRow());
+    });
     connect(m_pGrid, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) { OnKeyUp(taste); });
     FillLessons();
 }
@@ -313,7 +341,9 @@ void CAssistAnzeigePage::FillLessons()
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const SAssistUebersichtZeile& zeile = zeilen[i];
         const int z = static_cast<int>(i) + 1;
-        g.SetTextMatrix(z, 0, zeile.strNummer);
+        // A lesson with further lines shows the outline's minus symbol.
+        const bool gruppe = zeile.bKopf && i + 1 < zeilen.size() && !zeilen[i + 1].bKopf;
+        g.SetTextMatrix(z, 0, gruppe ? std::string(kAssistOffen) + zeile.strNummer : zeile.strNummer);
         g.SetTextMatrix(z, 1, zeile.strStunden);
         g.SetTextMatrix(z, 2, zeile.strLehrer);
         g.SetTextMatrix(z, 3, zeile.strFach);
@@ -321,8 +351,20 @@ void CAssistAnzeigePage::FillLessons()
         g.SetRowDataPtr(z, zeile.pUnt);
         g.SetProp134(z, zeile.bKopf);
     }
+    AssistSpaltenAnpassen(g, {570, 370, 600, 600});
     g.SetCol(0);
     m_bFuellen = false;
+}
+
+void CAssistAnzeigePage::Umschalten(int zeile)
+{
+    if (zeile < 1 || zeile >= m_pGrid->GetRows() || !m_pGrid->GetProp134(zeile)) return;
+    std::string text = m_pGrid->GetTextMatrix(zeile, 0);
+    const bool offen = text.starts_with(kAssistOffen);
+    if (!offen && !text.starts_with(kAssistZu)) return;
+    text = std::string(offen ? kAssistZu : kAssistOffen) + text.substr(kAssistOffen.size());
+    m_pGrid->SetTextMatrix(zeile, 0, text);
+    m_pGrid->SetProp145(zeile, offen ? CGridKern::kGliederungZu : CGridKern::kGliederungOffen);
 }
 
 void CAssistAnzeigePage::OnRowChange(int zeile)

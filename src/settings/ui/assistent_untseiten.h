@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "settings/assistent_zeilen.h"
@@ -14,6 +15,10 @@
 class QLineEdit;
 class QToolButton;
 class CUnt;
+
+// Every column as wide as its texts, at least its given width (twips; the
+// columns beyond the list: at least 800).
+void AssistSpaltenAnpassen(CVSFlexGridEx& grid, std::initializer_list<int> mindestens);
 
 class CAssistUntPage final : public CAssistSeiteUi {
 public:
@@ -45,6 +50,10 @@ public:
 
     CVSFlexGridEx* m_pElemente = nullptr;
     CVSFlexGridEx* m_pZeilenGrid = nullptr;
+
+protected:
+    // The lines take the program's drags of elements.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void StartZiehen(short taste, short shift, float x, float y);
@@ -86,6 +95,9 @@ public:
     void OnRowChange(int zeile);
     void OnDblClick(int zeile);
     void OnKeyUp(int taste);
+    // A click on the outline symbol of a lesson shows or hides its further
+    // lines.
+    void Umschalten(int zeile);
 
     CVSFlexGridEx* m_pGrid = nullptr;
 

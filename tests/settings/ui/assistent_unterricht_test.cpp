@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTableView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -58,14 +61,22 @@ protected:
         return static_cast<CAssistAnzeigePage&>(*m_pDialog->Seite(EAssistSeite::Uebersicht));
     }
     void Weiter() const { QTest::mouseClick(m_pDialog->Taste(18286), Qt::LeftButton); }
-    // The program's drag of the elements dropped on row `zeile` of the lines.
+    // The program's drag of the elements entering the lines and dropped on
+    // row `zeile` (-1: below the lines).
     static void Ablegen(CAssistUntPage& seite, char art, const std::vector<CElement*>& elemente, int zeile)
     {
         CDragInfo* zug = StartDrag(art, nullptr);
         for (CElement* element : elemente) zug->AddObject(element, element->m_strName);
-        seite.m_pZeilenGrid->SetMausZelle(zeile, zeile < 0 ? -1 : 0);
-        int wirkung = 0;
-        emit seite.m_pZeilenGrid->abgelegt(nullptr, wirkung, 1, 0, 0, 0);
+        QTableView& tabelle = seite.m_pZeilenGrid->SichtFuer(1);
+        const QPoint punkt = zeile < 0 ? QPoint(5, tabelle.viewport()->height() - 5)
+                                       : tabelle.visualRect(tabelle.model()->index(zeile, 0)).center();
+        QMimeData daten;
+        daten.setText(QStringLiteral("x"));
+        QDragEnterEvent eintritt(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tabelle.viewport(), &eintritt);
+        EXPECT_TRUE(eintritt.isAccepted());
+        QDropEvent ablage(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tabelle.viewport(), &ablage);
         EndDrag();
     }
     // The row of the upper grid that shows the element.
@@ -148,10 +159,17 @@ TEST_F(AssistUnterrichtFensterTest, ALessonIsMadeShownChangedAndDeleted)
     const std::string nr = std::to_string(unt->m_nNummer);
     ASSERT_EQ(g.GetRows(), 3);
     EXPECT_EQ(Zeilentext(g, 0), "U-Nr|Wst|Lehrer|Fach|Klasse(n)|");
-    EXPECT_EQ(Zeilentext(g, 1), nr + "|4|Hugo|DE|1a|");
+    EXPECT_EQ(Zeilentext(g, 1), "\u229F " + nr + "|4|Hugo|DE|1a|");
     EXPECT_EQ(Zeilentext(g, 2), "||Maier|MA|1b,2a|");
     EXPECT_TRUE(g.GetProp134(1));
     EXPECT_FALSE(g.GetProp134(2));
+    // The outline symbol hides and shows the further lines.
+    g.SetMausZelle(1, 0);
+    emit g.klick();
+    EXPECT_TRUE(g.GetRowHidden(2));
+    EXPECT_EQ(g.GetTextMatrix(1, 0), "\u229E " + nr);
+    emit g.klick();
+    EXPECT_FALSE(g.GetRowHidden(2));
 
     // A double click loads the lesson and opens the subject page.
     gittermaus::DoppelKlick(g, 1, 0);
