@@ -171,6 +171,22 @@ TEST_F(AssistUnterrichtFensterTest, ALessonIsMadeShownChangedAndDeleted)
     emit g.klick();
     EXPECT_FALSE(g.GetRowHidden(2));
 
+    // A row chosen, Back loads its lesson into the lines of the teacher page.
+    EXPECT_EQ(Uebersicht().GetSelLesson(), nullptr);
+    gittermaus::Maus(g, QEvent::MouseButtonPress, 2, 3);
+    gittermaus::Maus(g, QEvent::MouseButtonRelease, 2, 3);
+    EXPECT_EQ(Uebersicht().GetSelLesson(), unt);
+    QTest::mouseClick(m_pDialog->Taste(18285), Qt::LeftButton);
+    ASSERT_EQ(m_pDialog->Tabs()->currentWidget(), &lehrer);
+    EXPECT_EQ(Zeilentext(*lehrer.m_pZeilenGrid, 1), "DE|1a|Hugo|");
+    EXPECT_EQ(lehrer.GetEditLesson(), unt);
+    // Next asks 61592; No drops the lines and leaves the lesson as it is.
+    testenv::Meldungen().antwort = IDNO;
+    Weiter();
+    EXPECT_EQ(lehrer.GetEditLesson(), nullptr);
+    EXPECT_TRUE(m_pDialog->Zeilen().empty());
+    EXPECT_EQ(Zeilentext(g, 2), "||Maier|MA|1b,2a|");
+
     // A double click loads the lesson and opens the subject page.
     gittermaus::DoppelKlick(g, 1, 0);
     ASSERT_EQ(m_pDialog->Tabs()->currentWidget(), &UntSeite(EAssistSeite::UntFaecher));
