@@ -127,5 +127,7 @@ bool CAssistKernzeiten::Entfernen(CElement& klasse, std::string_view gezeigt)
     const SKernBereich alt = ParseKernzeit(gezeigt, raster);
     if (!alt.Gesetzt()) return false;
     ClearKernzeit(klasse, raster, alt.nVon, alt.nBis);
+    // The cleared requests are a change of the file like any other.
+    MarkDokumentGeaendert();
     return true;
 }

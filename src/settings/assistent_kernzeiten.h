@@ -47,7 +47,8 @@ public:
     // range, 61577 (only `ausgewaehlt`) without classes, question 61575;
     // a shown range is cleared first. True when requests were written.
     bool Eintragen(const std::vector<std::pair<CElement*, std::string>>& klassen, bool ausgewaehlt) const;
-    // Delete in the grid: the shown range is cleared. True when it was.
+    // Delete in the grid: the shown range is cleared and the document
+    // marked modified. True when it was.
     static bool Entfernen(CElement& klasse, std::string_view gezeigt);
 
     int m_nVon = -1;  // period indexes chosen; -1 none

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/daten.h"
+#include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/koppzeile.h"
 #include "model/unt.h"
@@ -340,6 +341,27 @@ TEST_F(AssistKernzeitTest, RangesAreWrittenShownAndCleared)
     m_Schule.k1b->m_Zeitwunsch.Empty();
     for (int pos = 41; pos <= 50; ++pos) m_Schule.k1b->m_Zeitwunsch.Set(pos, AssistKernwert);
     EXPECT_EQ(Text(*m_Schule.k1b), "1 - 10");
+}
+
+int g_nKernGeaendert = 0;
+
+TEST_F(AssistKernzeitTest, ApplyingAndDeletingMarkTheDocumentModified)
+{
+    const DokumentGeaendertFn vorher = SetDokumentGeaendertFn([] { ++g_nKernGeaendert; });
+    g_nKernGeaendert = 0;
+    CAssistKernzeiten seite;
+    seite.OnFromChange(0);
+    seite.OnToChange(3);
+    testenv::Meldungen().antwort = IDYES;
+    CElement& klasse = *m_Schule.k1a;
+    klasse.m_Zeitwunsch.Empty();
+    EXPECT_TRUE(seite.Eintragen({{&klasse, ""}}, false));
+    EXPECT_EQ(g_nKernGeaendert, 1);
+    EXPECT_FALSE(CAssistKernzeiten::Entfernen(*m_Schule.k1b, ""));
+    EXPECT_EQ(g_nKernGeaendert, 1);
+    EXPECT_TRUE(CAssistKernzeiten::Entfernen(klasse, Text(klasse)));
+    EXPECT_EQ(g_nKernGeaendert, 2);
+    SetDokumentGeaendertFn(vorher);
 }
 
 TEST_F(AssistKernzeitTest, ApplyingClearsTheShownRangeFirstAndAsks)
