@@ -2,7 +2,12 @@
 
 #include "base/winstil.h"
 #include "publishing/infoausgabe.h"
+#include "settings/assistent_zeilen.h"
 
 int CBatchUmgebung::FrageSpeichern(const CHDoc& /*doc*/) { return IDNO; }
 
-void CBatchUmgebung::DatenLeeren() { TheInfoAusgabe().Reset(); }
+void CBatchUmgebung::DatenLeeren()
+{
+    TheInfoAusgabe().Reset();
+    TheAssistUnterrichte().Leeren();
+}

@@ -15,6 +15,7 @@
 #include "model/periodenverw.h"
 #include "planning/planbefund.h"
 #include "publishing/infoausgabe.h"
+#include "settings/assistent_zeilen.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -337,6 +338,18 @@ TEST(BatchUmgebungInfo, ClosingTheDocumentResetsTheInfoOutput)
     EXPECT_EQ(info.AutoInfoMonitor()[CInfoAusgabe::kImIntervall], 0);
     EXPECT_EQ(info.Statisch(2).m_nZustand, 0);
     EXPECT_EQ(info.Monitor(5).m_nZustand, 0);
+}
+
+TEST(BatchUmgebungInfo, ClosingTheDocumentForgetsTheWizardsLessons)
+{
+    CBatchUmgebung umgebung(true);
+    const CUmgebungInstallation installation(umgebung);
+    auto doc = std::make_unique<CHDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoDatei()));
+    TheAssistUnterrichte().Add(1);
+    doc->OnCloseDocument();
+    EXPECT_FALSE(TheAssistUnterrichte().Enthaelt(1));
+    EXPECT_TRUE(TheAssistUnterrichte().Text().empty());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "app/ui/stpeinstrahmen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
+#include "settings/assistent_zeilen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "courses/lektjahr_fenster.h"
@@ -388,6 +389,8 @@ void CAnwendungUi::DatenLeeren()
 {
     TheCccFenster().Reset();
     TheInfoAusgabe().Reset();
+    // The wizard's lessons belong to the file just closed.
+    TheAssistUnterrichte().Leeren();
 }
 
 void CAnwendungUi::ProgrammModusErneuern()

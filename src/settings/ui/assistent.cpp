@@ -15,8 +15,11 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "model/daten.h"
+#include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "settings/assistfortschritt.h"
+#include "settings/ui/assistent_kernseite.h"
+#include "settings/ui/assistent_untseiten.h"
 #include "settings/ui/assistseitenui.h"
 
 namespace {
@@ -24,6 +27,7 @@ namespace {
 constexpr int kAssistRecht = 255;
 constexpr int kAssistTitelId = 18290;
 constexpr int kAssistHilfeId = 18289;
+constexpr int kAssistBearbeiten = 18286;
 
 }  // namespace
 
@@ -68,11 +72,23 @@ CAssistent::CAssistent(QWidget* parent, Befehl befehl) : CDialogEx(parent), m_Fo
         case EAssistSeite::Faecher:
             ui = std::make_unique<CAssistNamePage>(nullptr, seite.cArt);
             break;
-        default:
-            // Gap: the core-time page and the lesson pages with their
-            // overview are empty pages until they are built.
-            ui = std::make_unique<CAssistSeiteUi>(nullptr);
+        case EAssistSeite::Kernzeiten:
+            ui = std::make_unique<CAssistKernzeitenPage>(nullptr);
             break;
+        case EAssistSeite::UntFaecher:
+        case EAssistSeite::UntKlassen:
+        case EAssistSeite::UntLehrer: {
+            auto seiteUnt = std::make_unique<CAssistUntPage>(nullptr, seite.cArt);
+            seiteUnt->SetZeilen(&m_aZeilen);
+            ui = std::move(seiteUnt);
+            break;
+        }
+        case EAssistSeite::Uebersicht: {
+            auto uebersicht = std::make_unique<CAssistAnzeigePage>(nullptr);
+            uebersicht->SetBearbeiten([this](int nummer) { OnNotify(kAssistBearbeiten, nummer); });
+            ui = std::move(uebersicht);
+            break;
+        }
         }
         m_apSeiten[static_cast<std::size_t>(i)] = std::move(ui);
     }
@@ -173,6 +189,37 @@ void CAssistent::KeinUnterrichtMoeglich()
 {
     CNachfrage frage(0, 48);
     frage.Ask(61587);
+}
+
+void CAssistent::UnterrichtUebernehmen()
+{
+    // Next leaves the teacher page: a loaded lesson is changed, else the
+    // lines become a new lesson; either way the step goes on.
+    auto* lehrer = static_cast<CAssistUntPage*>(Seite(EAssistSeite::UntLehrer));
+    if (lehrer->GetEditLesson() != nullptr)
+        (void)lehrer->UpdateLesson();
+    else
+        (void)lehrer->CreateLesson();
+}
+
+void CAssistent::UebersichtLaden()
+{
+    const auto* uebersicht = static_cast<CAssistAnzeigePage*>(Seite(EAssistSeite::Uebersicht));
+    if (CUnt* unt = uebersicht->GetSelLesson())
+        static_cast<CAssistUntPage*>(Seite(EAssistSeite::UntLehrer))->LoadLesson(unt);
+}
+
+void CAssistent::OnNotify(int code, int id)
+{
+    if (code != kAssistBearbeiten) return;
+    const auto* uebersicht = static_cast<CAssistAnzeigePage*>(Seite(EAssistSeite::Uebersicht));
+    CUnt* unt = uebersicht->GetSelLesson();
+    if (id > 0 && unt != nullptr && unt->m_nNummer == id)
+        static_cast<CAssistUntPage*>(Seite(EAssistSeite::UntLehrer))->LoadLesson(unt);
+    // From the overview, the last page of the lessons task: back to the
+    // start page with the lessons task, then on to the subject page.
+    OnNext();
+    OnNext();
 }
 
 void CAssistent::ShowPageTexts(EAssistSeite seite)

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "grid/ui/groessendialog.h"
+#include "settings/assistent_zeilen.h"
 #include "settings/assistseiten.h"
 
 class QLabel;
@@ -33,6 +34,9 @@ public:
     void OnOverview();
     void OnOK();
     void ShowPageTexts(EAssistSeite seite);
+    // A notification of the lesson overview: code 18286 with a lesson
+    // number loads the overview's selected lesson and opens the subject page.
+    void OnNotify(int code, int id);
 
     [[nodiscard]] CAssistFolge& Folge() { return m_Folge; }
     [[nodiscard]] QTabWidget* Tabs() const { return m_pTabs; }
@@ -40,6 +44,8 @@ public:
     [[nodiscard]] QPushButton* Taste(int id) const;
     [[nodiscard]] QLabel* Titel() const { return m_pTitel; }
     [[nodiscard]] QLabel* Hilfe() const { return m_pHilfe; }
+    // The lesson lines the three lesson pages share.
+    [[nodiscard]] AssistZeilen& Zeilen() { return m_aZeilen; }
 
 protected:
     void OnInitDialog() override;
@@ -49,10 +55,13 @@ private:
     void SeiteAktiviert(EAssistSeite seite) override;
     void KeinUnterrichtMoeglich() override;
     bool KannUnterrichtAnlegen() override;
+    void UnterrichtUebernehmen() override;
+    void UebersichtLaden() override;
 
     void Abgleichen();
     void TabGewaehlt(int index);
 
+    AssistZeilen m_aZeilen;
     CAssistFolge m_Folge;
     Befehl m_fnBefehl;
     std::array<std::unique_ptr<CAssistSeiteUi>, kAssistSeiten> m_apSeiten;
