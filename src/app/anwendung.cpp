@@ -19,6 +19,7 @@
 #include "courses/kursbestand.h"
 #include "courses/lektjahr_fenster.h"
 #include "courses/kursdaten_refresh.h"
+#include "courses/kursstud_fenster.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "substitution/vtrnachladen.h"
@@ -178,6 +179,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
     JahrWFensterAnmelden();
+    KursStudFensterAnmelden();
     PerFinDiensteAnmelden();
     KursPlanungAnmelden();
     KursDatenAnmelden();
