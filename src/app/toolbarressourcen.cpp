@@ -56,6 +56,10 @@ constexpr std::array kPlanung{31006, 31007, 31008, 0,     31011, 31010, 0,     3
 constexpr std::array kZeitwuensche{32030, 32024, 32025, 0, 32029, 0, 32026, 32027, 32028, 0, 32071, 32141};
 // The minute time-request window's bar: block, erase, settings.
 constexpr std::array kZeitwunschMinut{32028, 32029, 32042};
+// The course/student window's bar: the places of the grade and class combo
+// boxes, fit the width, assignment edits, find, take over a lesson, fixed view.
+constexpr std::array kKursStud{34052, 0, 34034, 0, 34051, 0, 34054, 34055, 0, 34113,
+                               34061, 0, 34053, 0, 34012, 34035, 0, 34013};
 }  // namespace
 
 std::optional<std::span<const int>> ToolbarRessource(int id)
@@ -85,6 +89,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kUnterrichtsMatrix: return kUnterrichtsMatrix;
     case r::kZeitwuensche: return kZeitwuensche;
     case r::kZeitwunschMinut: return kZeitwunschMinut;
+    case r::kKursStud: return kKursStud;
     default: return std::nullopt;
     }
 }

@@ -29,7 +29,8 @@ constexpr int kPlanung = 1048;  // the planning windows' own bar
 constexpr int kZeitwuensche = 2008;  // the time-request window: pens, colours, copy into periods
 constexpr int kZeitwunschMinut = 5104;  // the minute time-request window: block, erase, settings
 constexpr int kStammdaten = 5046;  // the "Alle Stammdaten" window
-constexpr int kUnterrichtsMatrix = 5022;  // the lesson matrix window (the settings combo box at 35303)
+constexpr int kUnterrichtsMatrix = 5022;
+constexpr int kKursStud = 4901;  // the course/student window (grade and class combo boxes at 34052 and 34034)  // the lesson matrix window (the settings combo box at 35303)
 }  // namespace toolbarressource
 
 // The layout of a resource; none for an unknown number.

@@ -10,6 +10,7 @@
 #include "app/ui/fensterferien.h"
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
+#include "app/ui/kursstud_rahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/fparahmen.h"
 #include "app/ui/perfinbefehle.h"
@@ -604,6 +605,7 @@ void CMainFrame::BefehleRegistrieren()
     FerienFensterAnmelden(m_Weg);
     UFolgFensterAnmelden(m_Weg);
     UMatrixFensterAnmelden(m_Weg);
+    KursStudRahmenAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);
