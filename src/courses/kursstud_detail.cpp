@@ -21,18 +21,18 @@ using namespace kursstud;
 
 namespace {
 
-std::string FachName(const CFa* fach) { return fach != nullptr ? fach->m_strName : std::string(); }
+std::string KsFachName(const CFa* fach) { return fach != nullptr ? fach->m_strName : std::string(); }
 
 // The subjects of the choice's entries (those other than `ohne` when
 // given) joined by ", ".
-std::string AlternativText(const CWal* wal, const CFa* ohne, bool ohneFiltern)
+std::string KsAlternativText(const CWal* wal, const CFa* ohne, bool ohneFiltern)
 {
     std::string text;
     if (wal == nullptr) return text;
     for (const CWalEintrag& e : wal->m_aEintraege) {
         if (!ohneFiltern && e.m_pFa == ohne) continue;
         if (!text.empty()) text += ", ";
-        text += FachName(e.m_pFa);
+        text += KsFachName(e.m_pFa);
     }
     return text;
 }
@@ -44,16 +44,7 @@ void CKursStudKern::DetailVorbereiten(int spalten, int zeilen, int liste)
     CGridKern& g = m_rDetail;
     g.SetRedraw(0);
     g.Clear(grid::kLoeschenBeweglich, grid::kLoeschenAlles);
-    g.SetCols(spalten);
-    g.SetRows(zeilen);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    CGridErweiterung::SetAllColAlignment(g, 1);
-    g.SetSelectionMode(3);
-    g.SetAllowSelection(true);
-    g.SetProp99(0);
-    g.SetProp100(1);
-    g.SetProp180(true);
+    kursstud::GridEinrichten(g, spalten, zeilen);
     const CLayout& l = Layout(liste);
     const auto texte = m_bDetailStudenten ? std::span<const CSpaltenText>(kDetailStudentTexte)
                                           : std::span<const CSpaltenText>(kDetailKursTexte);
@@ -88,7 +79,7 @@ void CKursStudKern::ShowKurs()
             CGridErweiterung::SetRowDataInt(g, zeile, static_cast<int>(i) + 1);
             g.SetTextMatrix(zeile, GridSpalte(1, kDStudent), s.m_strName);
             g.SetTextMatrix(zeile, GridSpalte(1, kDKlasse), s.m_pKlasse != nullptr ? s.m_pKlasse->m_strName : std::string());
-            g.SetTextMatrix(zeile, GridSpalte(1, kDAlternativ), AlternativText(wal, nullptr, true));
+            g.SetTextMatrix(zeile, GridSpalte(1, kDAlternativ), KsAlternativText(wal, nullptr, true));
             g.SetTextMatrix(zeile, GridSpalte(1, kDFamilienname), s.m_strLangname);
         }
     }
@@ -125,7 +116,7 @@ void CKursStudKern::ShowStudent()
         vorher = &kurs;
         neueZeile(static_cast<int>(i) + 1);
         const CWal* wal = student->GetWahlFuerKurs(kurs.m_pUnt, kurs.m_pFa);
-        g.SetTextMatrix(zeile, GridSpalte(1, kDKAlternativ), AlternativText(wal, kurs.m_pFa, false));
+        g.SetTextMatrix(zeile, GridSpalte(1, kDKAlternativ), KsAlternativText(wal, kurs.m_pFa, false));
         if (wal != nullptr) g.SetTextMatrix(zeile, GridSpalte(1, kDStatistik), wal->m_strText);
         if (kurs.m_pUnt != nullptr) g.SetTextMatrix(zeile, GridSpalte(1, kDUnt), std::to_string(kurs.m_pUnt->m_nNummer));
         if (kurs.m_pFa != nullptr) g.SetTextMatrix(zeile, GridSpalte(1, kDFach), kurs.m_pFa->m_strName);
@@ -136,13 +127,13 @@ void CKursStudKern::ShowStudent()
     for (const auto& wal : student->m_apWahlen) {
         if (wal->m_pKurs != nullptr) continue;
         neueZeile(-1);
-        g.SetTextMatrix(zeile, GridSpalte(1, kDKAlternativ), AlternativText(wal.get(), nullptr, true));
+        g.SetTextMatrix(zeile, GridSpalte(1, kDKAlternativ), KsAlternativText(wal.get(), nullptr, true));
         int daten = -1;
         for (const CWalEintrag& e : wal->m_aEintraege) {
             for (std::size_t i = 0; i < m_apKurse.size() && daten < 0; ++i) {
                 const CKurs& kurs = *m_apKurse[i];
                 if (kurs.m_pFa == nullptr || (student->m_pKlasse != nullptr && !kurs.HatKlasse(student->m_pKlasse))) continue;
-                if (MatchWildcard(kurs.m_pFa->m_strName, FachName(e.m_pFa))) daten = static_cast<int>(i) + 1;
+                if (MatchWildcard(kurs.m_pFa->m_strName, KsFachName(e.m_pFa))) daten = static_cast<int>(i) + 1;
             }
             if (daten >= 0) break;
         }

@@ -11,37 +11,37 @@
 
 namespace {
 
-constexpr std::size_t kFeldSpalte = 24;      // the comma part is written from here
-constexpr std::size_t kFeldLeseSpalte = 22;  // ... and read from here
-constexpr int kMaxLeseFelder = 6;
+constexpr std::size_t kKsFeldSpalte = 24;      // the comma part is written from here
+constexpr std::size_t kKsFeldLeseSpalte = 22;  // ... and read from here
+constexpr int kKsMaxLeseFelder = 6;
 
 // A number of three digits at the column (zero-padded; clamped to fit).
-void PutDrei(std::string& zeile, std::size_t spalte, int wert)
+void KsPutDrei(std::string& zeile, std::size_t spalte, int wert)
 {
     PutZeroPadded(std::clamp(wert, 0, 999), zeile.data() + spalte, 3);
 }
 
 // The three digits at the column; the default for 0 or unreadable digits.
-int GetDrei(std::string_view zeile, std::size_t spalte, int vorgabe)
+int KsGetDrei(std::string_view zeile, std::size_t spalte, int vorgabe)
 {
     if (zeile.size() < spalte + 3) return vorgabe;
     const int wert = AtoiN(zeile.substr(spalte), 3);
     return wert > 0 ? wert : vorgabe;
 }
 
-bool HatZeichen(std::string_view zeile, std::size_t spalte, char zeichen)
+bool KsHatZeichen(std::string_view zeile, std::size_t spalte, char zeichen)
 {
     return spalte < zeile.size() && zeile[spalte] == zeichen;
 }
 
-void PutFlag(std::string& zeile, std::size_t spalte, bool an, char zeichen)
+void KsPutFlag(std::string& zeile, std::size_t spalte, bool an, char zeichen)
 {
     if (an) zeile[spalte] = zeichen;
 }
 
-void PutFelder(std::string& zeile, const CObjListe* felder)
+void KsPutFelder(std::string& zeile, const CObjListe* felder)
 {
-    int spalte = PutFeld(zeile, static_cast<int>(kFeldSpalte), kPutLeer);
+    int spalte = PutFeld(zeile, static_cast<int>(kKsFeldSpalte), kPutLeer);
     if (felder == nullptr) return;
     for (int i = 0; i < felder->GetSize(); ++i) {
         const CIntPaar& paar = (*felder)[i];
@@ -50,11 +50,11 @@ void PutFelder(std::string& zeile, const CObjListe* felder)
     }
 }
 
-void ReadFelder(std::string_view zeile, CObjListe& felder)
+void KsReadFelder(std::string_view zeile, CObjListe& felder)
 {
-    if (zeile.size() <= kFeldLeseSpalte) return;
-    const std::string_view teil = zeile.substr(kFeldLeseSpalte);
-    for (int n = 1; n <= kMaxLeseFelder; ++n) {
+    if (zeile.size() <= kKsFeldLeseSpalte) return;
+    const std::string_view teil = zeile.substr(kKsFeldLeseSpalte);
+    for (int n = 1; n <= kKsMaxLeseFelder; ++n) {
         CIntPaar paar(0, 0);
         if (paar.Parse(GetFeld(teil, n)) == 1) felder.Add(paar.m_nArt, paar.m_nGroesse);
     }
@@ -82,34 +82,34 @@ std::string CFensterKursStud::WriteSettingsRecord(char nummer) const
     const CObjListe* felder = nullptr;
     switch (nummer) {
     case '1':
-        PutDrei(z, 5, m_nKurslistenProSeite);
-        PutFlag(z, 9, m_bNachKlassen, 'S');
-        PutFlag(z, 12, m_bStudentStatistik, 'S');
-        PutFlag(z, 13, m_bWahlStatistik0, 'S');
-        PutFlag(z, 23, m_bNachLangname, '1');
+        KsPutDrei(z, 5, m_nKurslistenProSeite);
+        KsPutFlag(z, 9, m_bNachKlassen, 'S');
+        KsPutFlag(z, 12, m_bStudentStatistik, 'S');
+        KsPutFlag(z, 13, m_bWahlStatistik0, 'S');
+        KsPutFlag(z, 23, m_bNachLangname, '1');
         felder = &m_KursFelder;
         break;
     case '2':
-        PutDrei(z, 5, m_nStudentlistenProSeite);
-        PutFlag(z, 11, !m_bMitUntNummer, '1');
-        PutFlag(z, 12, m_bNurKurswahlen, 'K');
-        PutFlag(z, 13, m_bWahlStatistik1, 'S');
+        KsPutDrei(z, 5, m_nStudentlistenProSeite);
+        KsPutFlag(z, 11, !m_bMitUntNummer, '1');
+        KsPutFlag(z, 12, m_bNurKurswahlen, 'K');
+        KsPutFlag(z, 13, m_bWahlStatistik1, 'S');
         felder = &m_StudentFelder;
         break;
-    case '4': PutDrei(z, 5, m_nNamenListe5); break;
-    case '5': PutDrei(z, 5, m_nNamenListe4); break;
+    case '4': KsPutDrei(z, 5, m_nNamenListe5); break;
+    case '5': KsPutDrei(z, 5, m_nNamenListe4); break;
     case '6':
         z[4] = static_cast<char>('0' + std::clamp(m_aDruckLayout[1], 0, 9));
-        PutDrei(z, 5, m_nListe6Nummer);
+        KsPutDrei(z, 5, m_nListe6Nummer);
         z[8] = m_aDruckLayout[2] != 0 ? '1' : '0';
-        z[10] = m_bListe6Wiederholen ? '1' : '0';
-        PutDrei(z, 14, m_nListe6Zelle);
-        PutDrei(z, 17, m_nListe6Beschriftung);
+        z[10] = m_Liste6.nFixSpalten != 0 ? '1' : '0';
+        KsPutDrei(z, 14, m_Liste6.nKursSpalte);
+        KsPutDrei(z, 17, m_Liste6.nErsteSpalte);
         break;
-    case '7': PutDrei(z, 5, m_nNamenListe7); break;
+    case '7': KsPutDrei(z, 5, m_nNamenListe7); break;
     default: break;
     }
-    PutFelder(z, felder);
+    KsPutFelder(z, felder);
     return z;
 }
 
@@ -118,31 +118,31 @@ void CFensterKursStud::ReadSettingsRecord(std::string_view z)
     if (z.size() < 4) return;
     switch (z[3]) {
     case '1':
-        m_nKurslistenProSeite = GetDrei(z, 5, 1);
-        m_bNachKlassen = HatZeichen(z, 9, 'S');
-        m_bStudentStatistik = HatZeichen(z, 12, 'S');
-        m_bWahlStatistik0 = HatZeichen(z, 13, 'S');
-        m_bNachLangname = HatZeichen(z, 23, '1');
-        ReadFelder(z, m_KursFelder);
+        m_nKurslistenProSeite = KsGetDrei(z, 5, 1);
+        m_bNachKlassen = KsHatZeichen(z, 9, 'S');
+        m_bStudentStatistik = KsHatZeichen(z, 12, 'S');
+        m_bWahlStatistik0 = KsHatZeichen(z, 13, 'S');
+        m_bNachLangname = KsHatZeichen(z, 23, '1');
+        KsReadFelder(z, m_KursFelder);
         break;
     case '2':
-        m_nStudentlistenProSeite = GetDrei(z, 5, 1);
-        m_bMitUntNummer = !HatZeichen(z, 11, '1');
-        m_bNurKurswahlen = HatZeichen(z, 12, 'K');
-        m_bWahlStatistik1 = HatZeichen(z, 13, 'S');
-        ReadFelder(z, m_StudentFelder);
+        m_nStudentlistenProSeite = KsGetDrei(z, 5, 1);
+        m_bMitUntNummer = !KsHatZeichen(z, 11, '1');
+        m_bNurKurswahlen = KsHatZeichen(z, 12, 'K');
+        m_bWahlStatistik1 = KsHatZeichen(z, 13, 'S');
+        KsReadFelder(z, m_StudentFelder);
         break;
-    case '4': m_nNamenListe5 = GetDrei(z, 5, 6); break;
-    case '5': m_nNamenListe4 = GetDrei(z, 5, 6); break;
+    case '4': m_nNamenListe5 = KsGetDrei(z, 5, 6); break;
+    case '5': m_nNamenListe4 = KsGetDrei(z, 5, 6); break;
     case '6':
         m_aDruckLayout[1] = z.size() > 4 && z[4] >= '0' && z[4] <= '9' ? z[4] - '0' : 0;
-        m_nListe6Nummer = GetDrei(z, 5, 10);
-        m_aDruckLayout[2] = HatZeichen(z, 8, '1') ? 1 : 0;
-        m_bListe6Wiederholen = HatZeichen(z, 10, '1');
-        m_nListe6Zelle = GetDrei(z, 14, 8);
-        m_nListe6Beschriftung = GetDrei(z, 17, 8);
+        m_nListe6Nummer = KsGetDrei(z, 5, 10);
+        m_aDruckLayout[2] = KsHatZeichen(z, 8, '1') ? 1 : 0;
+        m_Liste6.nFixSpalten = KsHatZeichen(z, 10, '1') ? 1 : 0;
+        m_Liste6.nKursSpalte = KsGetDrei(z, 14, 8);
+        m_Liste6.nErsteSpalte = KsGetDrei(z, 17, 8);
         break;
-    case '7': m_nNamenListe7 = GetDrei(z, 5, 6); break;
+    case '7': m_nNamenListe7 = KsGetDrei(z, 5, 6); break;
     default: break;
     }
 }
@@ -168,8 +168,8 @@ bool CFensterKursStud::DruckVorgaben() const
 {
     return m_nKurslistenProSeite == 1 && m_nStudentlistenProSeite == 1 && m_nNamenListe4 == 6 && m_nNamenListe5 == 6 &&
            m_nNamenListe7 == 6 && m_bNachKlassen && m_bMitUntNummer && !m_bStudentStatistik && !m_bNurKurswahlen &&
-           !m_bWahlStatistik0 && !m_bWahlStatistik1 && !m_bNachLangname && m_nListe6Nummer == 10 && m_nListe6Zelle == 8 &&
-           m_nListe6Beschriftung == 8 && !m_bListe6Wiederholen && m_aDruckLayout[1] == 0 && m_aDruckLayout[2] == 0 &&
+           !m_bWahlStatistik0 && !m_bWahlStatistik1 && !m_bNachLangname && m_nListe6Nummer == 10 && m_Liste6.nKursSpalte == 8 &&
+           m_Liste6.nErsteSpalte == 8 && m_Liste6.nFixSpalten == 0 && m_aDruckLayout[1] == 0 && m_aDruckLayout[2] == 0 &&
            m_KursFelder.GetSize() == 0 && m_StudentFelder.GetSize() == 0;
 }
 
@@ -213,6 +213,12 @@ void CFensterKursStud::SetActiveList(int liste)
 void CFensterKursStud::Reload()
 {
     if (m_pRahmen != nullptr) m_pRahmen->Reload();
+}
+
+CFensterKursStud& TheFensterKursStud()
+{
+    KursStudFensterAnmelden();
+    return *GetFensterKursStud();
 }
 
 CFensterKursStud* GetFensterKursStud()

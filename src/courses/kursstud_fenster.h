@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "courses/kurslisten.h"
 #include "document/fenster_statisch.h"
 #include "model/elementptrliste.h"
 #include "model/undostapel.h"
@@ -99,9 +100,10 @@ public:
     bool m_bWahlStatistik1 = false;
     bool m_bNachLangname = false;
     int m_nListe6Nummer = 10;
-    int m_nListe6Zelle = 8;
-    int m_nListe6Beschriftung = 8;
-    bool m_bListe6Wiederholen = false;
+    // List 6: label width (nErsteSpalte), cell width (nKursSpalte) and the
+    // repeated label column (nFixSpalten 1 or 0); the course columns per
+    // page are not stored.
+    CKursListenDruck m_Liste6{8, 8, 12, 0};
 
 protected:
     [[nodiscard]] bool IstGrundstellung() const override;
@@ -112,5 +114,7 @@ private:
 
 // The descriptor of the course/student window; null before it is in place.
 CFensterKursStud* GetFensterKursStud();
+// The descriptor, put in place first when it is not yet.
+CFensterKursStud& TheFensterKursStud();
 // Puts the descriptor in place (once).
 void KursStudFensterAnmelden();

@@ -72,16 +72,7 @@ void CKursStudKern::RichteListeEin(CGridKern& g, int liste)
     const CLayout& l = Layout(liste);
     const int anzahl = static_cast<int>(l.reihenfolge.size());
     g.SetEditable(1);
-    g.SetCols(anzahl);
-    g.SetRows(std::max(g.GetRows(), 1));
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    CGridErweiterung::SetAllColAlignment(g, 1);
-    g.SetSelectionMode(3);
-    g.SetAllowSelection(true);
-    g.SetProp99(0);
-    g.SetProp100(1);
-    g.SetProp180(true);
+    kursstud::GridEinrichten(g, anzahl, std::max(g.GetRows(), 1));
     g.SetExplorerBar(7);
     g.SetAllowUserResizing(1);
     g.SetScrollTrack(true);
@@ -108,7 +99,7 @@ void CKursStudKern::ErsteAnzeige()
         if (Layout(liste).Summe() != 0) continue;
         CGridKern& g = Grid(liste);
         g.AutoSize(0, g.GetCols() - 1);
-        g.SetColWidth(GridSpalte(liste, liste == 0 ? kKMarkiert : kSMarkiert), kMarkiertBreite);
+        g.SetColWidth(GridSpalte(liste, kMarkiertSpalte), kMarkiertBreite);
     }
     // The detail pane: read-only, columns moved by their headings.
     m_strDetail1.clear();
@@ -155,7 +146,7 @@ bool CKursStudKern::PruefeBearbeitung(int liste, int zeile, int spalte, std::str
 
 void CKursStudKern::NachBearbeitung(int liste, int zeile, int spalte)
 {
-    if (spalte == GridSpalte(liste, liste == 0 ? kKMarkiert : kSMarkiert)) {
+    if (spalte == GridSpalte(liste, kMarkiertSpalte)) {
         MarkeUebernehmen(liste, zeile);
         return;
     }
@@ -173,7 +164,7 @@ void CKursStudKern::NachBearbeitung(int liste, int zeile, int spalte)
 void CKursStudKern::MarkeUebernehmen(int liste, int zeile)
 {
     CGridKern& g = Grid(liste);
-    const int spalte = GridSpalte(liste, liste == 0 ? kKMarkiert : kSMarkiert);
+    const int spalte = GridSpalte(liste, kMarkiertSpalte);
     const bool an = g.GetCell(grid::Zelle::Haken, zeile, spalte, zeile, spalte).AlsInt() == grid::kHakenGesetzt;
     int& zaehler = liste == 0 ? m_nMarkierteKurse : m_nMarkierteStudenten;
     const auto setze = [&](int z) {
@@ -224,7 +215,7 @@ void CKursStudKern::SpalteUmschalten(int liste, int logisch)
         g.SetColWidth(spalte, 0);
     } else {
         g.SetColHidden(spalte, false);
-        const bool markiert = liste != 1 && logisch == (liste == 0 ? kKMarkiert : kSMarkiert);
+        const bool markiert = liste != 1 && logisch == kMarkiertSpalte;
         g.SetColWidth(spalte, markiert ? kMarkiertBreite : kEingeblendetBreite);
         if (!markiert) g.AutoSize(spalte);
         if (liste == 0 && IstKursSpalteTeuer(logisch)) FillKursGrid();

@@ -51,6 +51,9 @@ enum KursSpalte : int {
 enum StudentSpalte : int {
     kSKlasse = 0, kSMarkiert, kSName, kSFamilienname, kSVorname, kSWst, kSKurse, kSGeschlecht, kSSpalten
 };
+// Both lists' "Markiert" column.
+inline constexpr int kMarkiertSpalte = kKMarkiert;
+static_assert(static_cast<int>(kKMarkiert) == static_cast<int>(kSMarkiert));
 // Columns of the detail pane: showing a course's students, a student's courses.
 enum DetailStudentSpalte : int { kDStudent = 0, kDKlasse, kDAlternativ, kDFamilienname, kDStudentSpalten };
 enum DetailKursSpalte : int { kDUnt = 0, kDFach, kDKAlternativ, kDStatistik, kDLehrer, kDKursSpalten };
@@ -113,6 +116,10 @@ std::vector<CStudent*> LadeStudenten(int flags, const CKla* klasse, int jahrgang
 // the column (part of the cell, case as asked); when nothing is found and
 // the search did not start at row 0, once more from row 0. -1: not found.
 [[nodiscard]] int SucheZeile(const CGridKern& grid, std::string_view text, int spalte, int ab, bool gross);
+
+// The lists' grid settings: the columns and rows, one heading row, no
+// fixed column, one alignment, list-box multi-row selection.
+void GridEinrichten(CGridKern& grid, int spalten, int zeilen);
 
 // The order entries of a column moved by the user.
 void SpalteVerschieben(std::span<int> reihenfolge, int spalte, int position);

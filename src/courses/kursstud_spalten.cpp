@@ -10,6 +10,7 @@
 #include "courses/kursbestand.h"
 #include "courses/kursdaten_pflege.h"
 #include "courses/kursstud_kern.h"
+#include "grid/griderweiterung.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -200,6 +201,20 @@ int SucheZeile(const CGridKern& grid, std::string_view text, int spalte, int ab,
     int treffer = grid.FindRow(CGridWert(std::string(text)), ab, spalte, gross, false);
     if (treffer < 0 && ab != 0) treffer = grid.FindRow(CGridWert(std::string(text)), 0, spalte, gross, false);
     return treffer;
+}
+
+void GridEinrichten(CGridKern& grid, int spalten, int zeilen)
+{
+    grid.SetCols(spalten);
+    grid.SetRows(zeilen);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(0);
+    CGridErweiterung::SetAllColAlignment(grid, 1);
+    grid.SetSelectionMode(3);
+    grid.SetAllowSelection(true);
+    grid.SetProp99(0);
+    grid.SetProp100(1);
+    grid.SetProp180(true);
 }
 
 void SpalteVerschieben(std::span<int> reihenfolge, int spalte, int position)

@@ -52,9 +52,9 @@ TEST(KursStudSaetze, SettingsGoAfterTheWindowRecordInTheirOrderAsGoldenLines)
     fenster.m_nNamenListe7 = 99;
     fenster.m_aDruckLayout = {1, 2, 7};
     fenster.m_nListe6Nummer = 11;
-    fenster.m_bListe6Wiederholen = true;
-    fenster.m_nListe6Zelle = 12;
-    fenster.m_nListe6Beschriftung = 20;
+    fenster.m_Liste6.nFixSpalten = 1;
+    fenster.m_Liste6.nKursSpalte = 12;
+    fenster.m_Liste6.nErsteSpalte = 20;
 
     const std::vector<std::string> zeilen = Schreiben(fenster);
     ASSERT_EQ(zeilen.size(), 7U);
@@ -79,10 +79,10 @@ TEST(KursStudSaetze, SettingsGoAfterTheWindowRecordInTheirOrderAsGoldenLines)
 TEST(KursStudSaetze, ZerosAndBadDigitsReadAsDefaultsAndOnlyFullPairsBecomeFields)
 {
     CFensterKursStud fenster;
-    fenster.m_nListe6Zelle = 3;
+    fenster.m_Liste6.nKursSpalte = 3;
     fenster.ReadSettingsRecord(Satz('6', {{4, "0000"}, {14, "000xyz"}}));
-    EXPECT_EQ(fenster.m_nListe6Zelle, 8);
-    EXPECT_EQ(fenster.m_nListe6Beschriftung, 8);
+    EXPECT_EQ(fenster.m_Liste6.nKursSpalte, 8);
+    EXPECT_EQ(fenster.m_Liste6.nErsteSpalte, 8);
     EXPECT_EQ(fenster.m_nListe6Nummer, 10);
 
     fenster.ReadSettingsRecord(Satz('1', {{5, "000"}, {9, "X"}, {24, ",3/40,0/5,7,/9"}}));

@@ -42,9 +42,9 @@ namespace {
 constexpr std::string_view kKursStudRahmenKlasse = "CChildFrameKursStud";
 constexpr int kKursStudBefehl = 30092;
 constexpr int kKursStudTitelNr = 16265;
-constexpr int kProgrammProfil = 1;
-constexpr int kRechtKursplanung = 248;
-constexpr int kRechtZeilen = 130;
+constexpr int kKsProgrammProfil = 1;
+constexpr int kKsRechtKursplanung = 248;
+constexpr int kKsRechtZeilen = 130;
 // Assignment edits of the toolbar: not yet here.
 constexpr std::array kZuordnungsBefehle{34054, 34055, 34113, 34061, 34035, 34107};
 
@@ -80,7 +80,7 @@ bool CChildFrameKursStud::OnCreateClient()
     if (CreateToolBar(kToolbar, std::string()) < 0 || GetToolBar() == nullptr) return false;
     CToolBarEx& leiste = *GetToolBar();
     const CHApp* app = CHApp::Get();
-    if (app != nullptr && app->GetSettingInt("Debug", "KursOpt", 0, kProgrammProfil) == 1) leiste.InsertButton(kSuchen, kClusterOpt);
+    if (app != nullptr && app->GetSettingInt("Debug", "KursOpt", 0, kKsProgrammProfil) == 1) leiste.InsertButton(kSuchen, kClusterOpt);
     if (m_bMitStrg) leiste.InsertButton(-1, kKorrekturen);
     auto jahrgang = std::make_unique<CElementFilterCombo>();
     auto klasse = std::make_unique<CElementFilterCombo>();
@@ -111,6 +111,10 @@ bool CChildFrameKursStud::OnCreateClient()
     m_pSicht->SetAktivesKind([this] { return IstAktiv(); });
     m_pSicht->SetSuchen([this] { OnFind(); });
     m_pSicht->SetLayoutHinweis([this](std::uint32_t hint) { OnLayoutHint(hint); });
+    // The lists lose activation with the window.
+    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates alt, Qt::WindowStates neu) {
+        if (alt.testFlag(Qt::WindowActive) && !neu.testFlag(Qt::WindowActive) && m_pSicht != nullptr) m_pSicht->Deaktiviert();
+    });
     m_rFenster.SetRahmen(this);
     m_rFenster.m_nAktiveListe = 1;
     FilterFuellen();
@@ -162,12 +166,6 @@ bool CChildFrameKursStud::IstAktiv() const
     return bereich != nullptr && bereich->activeSubWindow() == this;
 }
 
-void CChildFrameKursStud::changeEvent(QEvent* ereignis)
-{
-    CHorixMDIChildWnd::changeEvent(ereignis);
-    if (ereignis->type() == QEvent::ActivationChange && !isActiveWindow() && m_pSicht != nullptr) m_pSicht->Deaktiviert();
-}
-
 void CChildFrameKursStud::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
 
 bool CChildFrameKursStud::BefehlAusfuehren(int id)
@@ -185,7 +183,7 @@ bool CChildFrameKursStud::BefehlAusfuehren(int id)
         m_rFenster.m_nFixiert = m_rFenster.m_nFixiert == 0 ? 1 : 0;
         return true;
     case kUnterrichtUebernehmen: {
-        if (CDbTabUser::CheckRecht(kRechtKursplanung, 0) == 0) return true;
+        if (CDbTabUser::CheckRecht(kKsRechtKursplanung, 0) == 0) return true;
         MaskeOeffnen(' ', kBefehlUntKlassen);
         CDaten& daten = TheDaten();
         if (m_rFenster.m_pKlasse != nullptr && daten.GetAktElemente()[0] != m_rFenster.m_pKlasse) {
@@ -210,7 +208,7 @@ bool CChildFrameKursStud::BefehlAusfuehren(int id)
         return true;
     }
     case kRueckgaengig:
-        if (CDbTabUser::CheckRecht(kRechtKursplanung, 0) == 0) return true;
+        if (CDbTabUser::CheckRecht(kKsRechtKursplanung, 0) == 0) return true;
         m_rFenster.m_Undo.UndoLast();
         m_rFenster.Reload();
         return true;
@@ -227,7 +225,7 @@ std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
     case kSuchen:
     case kAnsichtFixiert:
     case kKorrekturen: return true;
-    case kUnterrichtUebernehmen: return CDbTabUser::HatRecht(kRechtKursplanung, kRechtZeilen) != 0;
+    case kUnterrichtUebernehmen: return CDbTabUser::HatRecht(kKsRechtKursplanung, kKsRechtZeilen) != 0;
     case kRueckgaengig: return !m_rFenster.m_Undo.IsEmpty();
     case kUndoListe: return false;
     default: break;

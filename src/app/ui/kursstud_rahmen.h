@@ -79,7 +79,6 @@ public:
 
 protected:
     void OnLeistenBefehl(int befehl) override;
-    void changeEvent(QEvent* ereignis) override;
 
 private:
     void FilterFuellen();

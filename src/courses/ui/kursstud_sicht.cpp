@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr short kTasteF3 = 114;
-constexpr int kRechtKursplanung = 248;
-constexpr int kRechtZeilen = 130;
+constexpr short kKsTasteF3 = 114;
+constexpr int kKsRechtKursplanung = 248;
+constexpr int kKsRechtZeilen = 130;
 // The row commands of the popup "Kursstud-Popup" (course list, student list).
 struct SZeilenBefehl {
     int befehl;
@@ -129,7 +129,7 @@ void CKursStudSicht::ZellWechsel(int liste, int zeile)
 
 bool CKursStudSicht::Taste(int liste, short taste, short shift)
 {
-    if (taste == kTasteF3) {
+    if (taste == kKsTasteF3) {
         if (m_fnSuchen) m_fnSuchen();
         return true;
     }
@@ -210,7 +210,7 @@ void CKursStudSicht::SpaltenBefehl(int befehl)
 
 void CKursStudSicht::Kontextmenue(int liste, const QPoint& position)
 {
-    if (CDbTabUser::HatRecht(kRechtKursplanung, kRechtZeilen) == 0) return;
+    if (CDbTabUser::HatRecht(kKsRechtKursplanung, kKsRechtZeilen) == 0) return;
     auto* menue = new QMenu(&Pane(liste));
     menue->setAttribute(Qt::WA_DeleteOnClose);
     for (const SZeilenBefehl& b : kZeilenBefehle) {
