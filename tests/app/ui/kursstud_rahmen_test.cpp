@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -31,7 +32,10 @@
 #include "grid/gridcodes.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "model/kla.h"
+#include "model/undostapel.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
@@ -268,6 +272,78 @@ TEST_F(KursStudRahmenTest, FindStartsBelowTheCurrentRowAndWrapsOnce)
     text->setText(QStringLiteral("XY"));
     rahmen->OnFindNext();
     EXPECT_EQ(g.GetRow(), 2);
+}
+
+TEST_F(KursStudRahmenTest, TheListsFollowTheCurrentLessonAndStudentUnlessFixed)
+{
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursStudKern& kern = rahmen->GetSicht()->Kern();
+    TheDaten().m_pAktUnt = m_pSp;
+    m_pDoc->UpdateAllViews(nullptr, 1);
+    ASSERT_NE(kern.AktKurs(), nullptr);
+    EXPECT_EQ(kern.AktKurs()->m_pUnt, m_pSp);
+    EXPECT_EQ(rahmen->GetKurse()->Grid().GetRow(), 3);
+
+    CElement* anna = TheDaten().GetListe('T')->FindByName("Anna", CElListe::kNameStill);
+    TheDaten().SetAktElement(anna);
+    m_pDoc->UpdateAllViews(nullptr, 4);
+    ASSERT_NE(kern.AktStudent(), nullptr);
+    EXPECT_EQ(kern.AktStudent()->m_strName, "Anna");
+
+    rahmen->BefehlAusfuehren(CChildFrameKursStud::kAnsichtFixiert);
+    TheDaten().m_pAktUnt = m_pDe;
+    m_pDoc->UpdateAllViews(nullptr, 1);
+    EXPECT_EQ(kern.AktKurs()->m_pUnt, m_pSp);
+    rahmen->BefehlAusfuehren(CChildFrameKursStud::kAnsichtFixiert);
+    TheDaten().m_pAktUnt = nullptr;
+    TheDaten().ClearAktElemente();
+}
+
+TEST_F(KursStudRahmenTest, APinnedCourseListStaysActive)
+{
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursStudSicht& sicht = *rahmen->GetSicht();
+    CFensterKursStud& fenster = *GetFensterKursStud();
+    rahmen->GetKurse()->Bild()->click();
+    EXPECT_EQ(fenster.m_nPin, 1);
+    EXPECT_TRUE(rahmen->GetKurse()->Bild()->isChecked());
+    sicht.Aktiviert(2);
+    EXPECT_EQ(fenster.m_nAktiveListe, 1);
+    // Pinning the student list releases the course list's pin.
+    rahmen->GetStudenten()->Bild()->click();
+    EXPECT_EQ(fenster.m_nPin, 2);
+    EXPECT_FALSE(rahmen->GetKurse()->Bild()->isChecked());
+    EXPECT_EQ(fenster.m_nAktiveListe, 2);
+}
+
+TEST_F(KursStudRahmenTest, TheDebugSettingAddsTheClusterButtonBeforeFind)
+{
+    m_Umfeld.app->WriteSettingInt("Debug", "KursOpt", 1, 1);
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    const std::vector<int> knoepfe = rahmen->GetToolBar()->Basis().Buttons();
+    const auto cluster = std::ranges::find(knoepfe, CChildFrameKursStud::kClusterOpt);
+    ASSERT_NE(cluster, knoepfe.end());
+    EXPECT_EQ(*(cluster + 1), CChildFrameKursStud::kSuchen);
+    m_Umfeld.app->WriteSettingInt("Debug", "KursOpt", 0, 1);
+}
+
+TEST_F(KursStudRahmenTest, UndoTakesBackTheNewestStepAndReloads)
+{
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CFensterKursStud& fenster = *GetFensterKursStud();
+    auto* carl = static_cast<CStudent*>(TheDaten().GetListe('T')->FindByName("Carl", CElListe::kNameStill));
+    fenster.m_Undo.BeginStep();
+    carl->AddKursWahl(m_pDe, m_Schule.de, 0x40);
+    fenster.m_Undo.AddKurswahl(CUndoEintrag::kKursHinzu, *carl, *m_pDe, m_Schule.de);
+    EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursStud::kRueckgaengig), std::optional<bool>(true));
+    ASSERT_TRUE(carl->HasUnt(m_pDe, m_Schule.de));
+    rahmen->BefehlAusfuehren(CChildFrameKursStud::kRueckgaengig);
+    EXPECT_FALSE(carl->HasUnt(m_pDe, m_Schule.de));
+    EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursStud::kRueckgaengig), std::optional<bool>(false));
 }
 
 }  // namespace
