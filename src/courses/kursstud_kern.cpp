@@ -121,15 +121,18 @@ bool CKursStudKern::DarfBearbeiten(int liste, int spalte) const
     return liste == 2 && spalte == GridSpalte(2, kSMarkiert);
 }
 
+bool CKursStudKern::DarfStudentAendern(int zeile) const
+{
+    const int index = CGridErweiterung::GetRowDataInt(m_rStudenten, zeile);
+    if (index < 0 || index >= static_cast<int>(m_aStudenten.size())) return false;
+    return CDbTabUser::CheckEdit(m_aStudenten[static_cast<std::size_t>(index)].pStudent, 103, CDb::kUnterStudentKurse, 2) != 0;
+}
+
 bool CKursStudKern::PruefeBearbeitung(int liste, int zeile, int spalte, std::string_view text)
 {
     const CGridKern& g = Grid(liste);
     const int index = CGridErweiterung::GetRowDataInt(g, zeile);
-    if (liste == 2) {
-        if (index < 0 || index >= static_cast<int>(m_aStudenten.size())) return false;
-        return text == g.GetTextMatrix(zeile, spalte) ||
-               CDbTabUser::CheckEdit(m_aStudenten[static_cast<std::size_t>(index)].pStudent, 103, CDb::kUnterStudentKurse, 2) != 0;
-    }
+    if (liste == 2) return text == g.GetTextMatrix(zeile, spalte) || DarfStudentAendern(zeile);
     if (liste != 0 || index < 0 || index >= static_cast<int>(m_apKurse.size())) return false;
     if (spalte != GridSpalte(0, kKMin) && spalte != GridSpalte(0, kKMax)) return true;
     const CKurs& kurs = *m_apKurse[static_cast<std::size_t>(index)];

@@ -200,6 +200,8 @@ public:
     // ---- edits (liste 0 courses, 2 students) ----
     // BeforeEdit: only "Markiert", "min Anz." and "max Anz." (courses).
     [[nodiscard]] bool DarfBearbeiten(int liste, int spalte) const;
+    // The user may change the student of the student list's row.
+    [[nodiscard]] bool DarfStudentAendern(int zeile) const;
     // ValidateEdit: the rights, and for minimum and maximum the range
     // (message 40250 when outside). True when the edit is taken.
     bool PruefeBearbeitung(int liste, int zeile, int spalte, std::string_view text);

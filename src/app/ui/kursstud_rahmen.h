@@ -50,7 +50,6 @@ public:
 
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
-    [[nodiscard]] bool LeisteSelbstFreigeben() const override { return true; }
     void DokumentSchliesst() override;
 
     // ---- IKursStudRahmen ----

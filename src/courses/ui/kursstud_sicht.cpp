@@ -76,7 +76,7 @@ void CKursStudSicht::Verbinden(CKursSulerPane& pane)
     const int liste = pane.GetListe();
     connect(&g, &CVSFlexGrid::vorBearbeiten, this, [this, liste](int zeile, int spalte, bool& abbrechen) {
         abbrechen = abbrechen || !m_pKern->DarfBearbeiten(liste, spalte) ||
-                    (liste == 2 && !m_pKern->PruefeBearbeitung(2, zeile, spalte, "\x01"));
+                    (liste == 2 && !m_pKern->DarfStudentAendern(zeile));
     });
     connect(&g, &CVSFlexGrid::pruefeBearbeitung, this, [this, liste, &g](int zeile, int spalte, bool& abbrechen) {
         abbrechen = abbrechen || !m_pKern->PruefeBearbeitung(liste, zeile, spalte, g.GetEditText());

@@ -40,6 +40,7 @@
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -344,6 +345,25 @@ TEST_F(KursStudRahmenTest, UndoTakesBackTheNewestStepAndReloads)
     rahmen->BefehlAusfuehren(CChildFrameKursStud::kRueckgaengig);
     EXPECT_FALSE(carl->HasUnt(m_pDe, m_Schule.de));
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursStud::kRueckgaengig), std::optional<bool>(false));
+}
+
+TEST_F(KursStudRahmenTest, AStudentMarkNeedsTheRightToEditTheStudent)
+{
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetStudenten()->Grid();
+    const int spalte = rahmen->GetSicht()->Kern().GridSpalte(2, kMarkiertSpalte);
+    {
+        DatenbankRecorder db;
+        db.darf = 0;
+        EXPECT_FALSE(g.HakenUmschalten(1, spalte));
+    }
+    EXPECT_EQ(rahmen->GetSicht()->Kern().MarkierteStudenten(), 0);
+    ASSERT_TRUE(g.HakenUmschalten(1, spalte));
+    EXPECT_EQ(rahmen->GetSicht()->Kern().MarkierteStudenten(), 1);
+    EXPECT_EQ(rahmen->GetStudenten()->Label2().text().toStdString(), "Mark. Stud.: 1");
+    EXPECT_NE(rahmen->GetSicht()->Kern().Studenten()[0].pStudent->m_nFlags1 & CElement::kMarkiert, 0);
+    rahmen->GetSicht()->Kern().Studenten()[0].pStudent->m_nFlags1 = 0;
 }
 
 }  // namespace
