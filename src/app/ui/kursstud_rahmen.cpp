@@ -15,6 +15,7 @@
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
@@ -226,7 +227,13 @@ std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
     case kAnsichtFixiert:
     case kKorrekturen: return true;
     case kUnterrichtUebernehmen: return CDbTabUser::HatRecht(kKsRechtKursplanung, kKsRechtZeilen) != 0;
-    case kRueckgaengig: return !m_rFenster.m_Undo.IsEmpty();
+    case kRueckgaengig: {
+        // Not while an optimisation runs.
+        const CHApp* app = CHApp::Get();
+        const bool erlaubt = app == nullptr || app->m_pMainFrame == nullptr ||
+                             CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), 0) == 0;
+        return !m_rFenster.m_Undo.IsEmpty() && erlaubt;
+    }
     case kUndoListe: return false;
     default: break;
     }
