@@ -127,4 +127,30 @@ TEST(KursStudSaetze, TheFileReaderHandsTheKLinesToTheDescriptor)
     ResetFensterRecords();
 }
 
+TEST(KursStudSaetze, TheWindowSectionWritesAndReadsTheNamesPerLineOfList7)
+{
+    CFensterKursStud& fenster = TheFensterKursStud();
+    ResetFensterRecords();
+    fenster.m_nNamenListe7 = 3;
+    std::vector<std::string> zeilen;
+    int position = 0;
+    for (;;) {
+        CAsciZeilen teil;
+        if (!WriteFensterRecords(position, teil)) break;
+        // Only this window's lines: other descriptors may hold what other tests left.
+        for (const std::string& z : teil.Zeilen()) {
+            if (z.starts_with("0DK")) zeilen.push_back(z);
+        }
+    }
+    ASSERT_EQ(zeilen.size(), 7U);
+    EXPECT_TRUE(zeilen[0].starts_with("0DK "));
+    EXPECT_TRUE(zeilen[6].starts_with("0DK7 003"));
+    fenster.m_nNamenListe7 = 6;
+    ResetFensterRecords();
+    for (const std::string& zeile : zeilen) ReadFensterRecord(zeile);
+    EXPECT_EQ(fenster.m_nNamenListe7, 3);
+    fenster.m_nNamenListe7 = 6;
+    ResetFensterRecords();
+}
+
 }  // namespace
