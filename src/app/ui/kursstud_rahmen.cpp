@@ -120,7 +120,14 @@ bool CChildFrameKursStud::OnCreateClient()
     m_rFenster.m_nAktiveListe = 1;
     FilterFuellen();
     m_pSicht->ErsteAnzeige();
-    m_pSicht->Kern().SelectKurs(1, true);
+    m_pSicht->Kern().SelectKurs(1, false);
+    // Once shown and active, the first course becomes the current lesson.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_pSicht != nullptr) m_pSicht->Kern().SelectKurs(1, true);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

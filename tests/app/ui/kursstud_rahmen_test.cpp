@@ -155,6 +155,10 @@ TEST_F(KursStudRahmenTest, TheCommandOpensOneWindowWithBothLists)
     EXPECT_EQ(rahmen->BefehlFrei(34054), std::optional<bool>(false));
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursStud::kRueckgaengig), std::optional<bool>(false));
 
+    // Shown and active, the window made the first course's lesson current.
+    EXPECT_EQ(TheDaten().m_pAktUnt, m_pDe);
+    TheDaten().m_pAktUnt = nullptr;
+
     EXPECT_EQ(Oeffnen(), rahmen);  // a second 30092 only brings it to the front
 }
 
