@@ -20,6 +20,7 @@
 #include "courses/kursbestand.h"
 #include "courses/lektjahr_fenster.h"
 #include "courses/kursdaten_refresh.h"
+#include "courses/kursstud_fenster.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "substitution/vtrnachladen.h"
@@ -180,6 +181,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     FpaFensterAnmelden();
     JahrWFensterAnmelden();
     KbdFensterAnmelden();
+    KursStudFensterAnmelden();
     PerFinDiensteAnmelden();
     KursPlanungAnmelden();
     KursDatenAnmelden();

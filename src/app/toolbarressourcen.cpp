@@ -66,6 +66,10 @@ constexpr std::array kPerFin{31033, 31035, 31036, 0, 31034, 31078, 31117, 0, 311
 // calendar, new, delete and the choice of the focus period, the filters and
 // settings.
 constexpr std::array kSchwerpunkt{31120, 31121, 31123, 0, 31122, 0, 31119, 31125, 31126, 31127, 0, 31115, 31114, 0, 31116};
+// The course/student window's bar: the places of the grade and class combo
+// boxes, fit the width, assignment edits, find, take over a lesson, fixed view.
+constexpr std::array kKursStud{34052, 0, 34034, 0, 34051, 0, 34054, 34055, 0, 34113,
+                               34061, 0, 34053, 0, 34012, 34035, 0, 34013};
 }  // namespace
 
 std::optional<std::span<const int>> ToolbarRessource(int id)
@@ -98,6 +102,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kZeitwunschMinut: return kZeitwunschMinut;
     case r::kPerFin: return kPerFin;
     case r::kSchwerpunkt: return kSchwerpunkt;
+    case r::kKursStud: return kKursStud;
     default: return std::nullopt;
     }
 }

@@ -67,6 +67,9 @@ constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
     {32034, "Ansicht zeigen"},
     {32042, "Einstellungen"},
     {32097, "Geeigneten Unterricht für den eingestellten Lehrer suchen"},
+    {34012, "Einen Unterricht für die Schülerwahl als Kurs übernehmen."},
+    {34013, "Ansicht fixiert"},
+    {34051, "Fensterbreite anpassen"},
     {35258, "Klasse aus der Stundentafel entfernen"},
 });
 

@@ -35,6 +35,13 @@ struct CAnzeigeFarben {
     std::uint32_t m_nWarnText = Rgb(255, 0, 0);
     std::uint32_t m_nText = Rgb(0, 0, 0);
     std::uint32_t m_nZelle = Rgb(255, 255, 255);
+    // The course/student window's lists: normal text and background, rows
+    // taking part in the current course or of the current student's
+    // courses, and the text of cancelled courses.
+    std::uint32_t m_nKursText = Rgb(0, 0, 0);
+    std::uint32_t m_nKursHintergrund = Rgb(255, 255, 255);
+    std::uint32_t m_nKursTeilnahme = Rgb(200, 255, 255);
+    std::uint32_t m_nKursAbgesagt = Rgb(255, 128, 128);
 };
 
 // The program's display colours (kept by CProgramm).

@@ -3,6 +3,7 @@
 #include "base/programm.h"
 #include "courses/kursdaten_pflege.h"
 #include "courses/kursdaten_refresh.h"
+#include "courses/kursstud_pflege.h"
 #include "model/kursdaten.h"
 #include "model/kursdienste.h"
 #include "model/student.h"
@@ -32,4 +33,5 @@ void KursDatenAnmelden()
     SetKursDatenRefresh(&RefreshKursDaten);
     SetOptKursPruefung([] { return CheckLeereKurse(); });
     SetKursDienste(&TheDienste().Objekt<CKursDatenDienste>());
+    KursStudPflegeAnmelden();
 }

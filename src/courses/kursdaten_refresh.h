@@ -11,12 +11,19 @@ void RefreshKursDaten();
 // RefreshKursDaten when the course data are not current.
 void KursDatenSicherstellen();
 
+class CUnt;
+
 namespace kursdaten {
 
 // The steps of the refresh, in their order.
 void ResolveWahlEintraege();
 void CheckStudentWahlen();
 void CheckKursUnterrichte();
+// Choices whose course is missing or of another period take the current
+// period's lesson of their number (with two periods or more).
+void RelinkWahlenPeriode();
+// Every student of the course lesson's list has a choice assigned to it.
+void LinkKursStudenten(CUnt& unt);
 
 }  // namespace kursdaten
 

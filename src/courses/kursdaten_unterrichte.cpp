@@ -52,26 +52,6 @@ void FachErgaenzen(CWal& wal, const CUnt& unt)
     if (wal.m_pFa == nullptr && !unt.m_apFa.empty()) wal.m_pFa = unt.m_apFa.front();
 }
 
-// Choices whose course is missing or of another period take the current
-// period's lesson of their number.
-void RelinkWahlenPeriode()
-{
-    if (GetPeriodenZahl() < 2) return;
-    const int aktuelle = AktuellePeriode();
-    for (CStudent* student : kursdaten::AlleStudenten()) {
-        if (student->IsGeloescht()) continue;
-        for (const auto& wal : student->m_apWahlen) {
-            if (wal->m_nUntNummer == 0) continue;
-            if (wal->m_pKurs != nullptr && wal->m_pKurs->m_nPeriode == aktuelle) continue;
-            CUnt* unt = GetUntPer(wal->m_nUntNummer, aktuelle);
-            if (unt == nullptr) continue;
-            wal->m_pKurs = unt;
-            FachErgaenzen(*wal, *unt);
-            if (unt->m_pSchueler != nullptr) kursdaten::InKursListe(*unt, *student);
-        }
-    }
-}
-
 // The finding of the lesson's checks (a later one replaces an earlier
 // one): the message number (0: none), its flag and its second line.
 struct Befund {
@@ -114,8 +94,27 @@ Befund UnterrichtPruefen(const CUnt& unt)
     return befund;
 }
 
-// Every student of the lesson's list has a choice assigned to it.
-void LinkKursStudenten(CUnt& unt)
+}  // namespace
+
+void kursdaten::RelinkWahlenPeriode()
+{
+    if (GetPeriodenZahl() < 2) return;
+    const int aktuelle = AktuellePeriode();
+    for (CStudent* student : kursdaten::AlleStudenten()) {
+        if (student->IsGeloescht()) continue;
+        for (const auto& wal : student->m_apWahlen) {
+            if (wal->m_nUntNummer == 0) continue;
+            if (wal->m_pKurs != nullptr && wal->m_pKurs->m_nPeriode == aktuelle) continue;
+            CUnt* unt = GetUntPer(wal->m_nUntNummer, aktuelle);
+            if (unt == nullptr) continue;
+            wal->m_pKurs = unt;
+            FachErgaenzen(*wal, *unt);
+            if (unt->m_pSchueler != nullptr) kursdaten::InKursListe(*unt, *student);
+        }
+    }
+}
+
+void kursdaten::LinkKursStudenten(CUnt& unt)
 {
     for (CStudent* student : unt.m_pSchueler->m_apStudenten) {
         if (student == nullptr) continue;
@@ -138,11 +137,9 @@ void LinkKursStudenten(CUnt& unt)
     }
 }
 
-}  // namespace
-
 void kursdaten::CheckKursUnterrichte()
 {
-    RelinkWahlenPeriode();
+    kursdaten::RelinkWahlenPeriode();
     for (const auto& gehalten : TheUntListe().Unterrichte()) {
         CUnt* unt = gehalten.get();
         if (unt == nullptr || unt->IsGeloescht() || unt->m_pSchueler == nullptr) continue;
@@ -154,6 +151,6 @@ void kursdaten::CheckKursUnterrichte()
             AutoMeldungIdTexts(befund.nr, nrText, befund.zeile, befund.flag | kFlagsUnterricht);
         }
         SortKursStudenten(unt->m_pSchueler->m_apStudenten, kKursStudFolge);
-        LinkKursStudenten(*unt);
+        kursdaten::LinkKursStudenten(*unt);
     }
 }

@@ -3,27 +3,18 @@
 #include <algorithm>
 
 #include "courses/kursbestand.h"
+#include "courses/kursstud_fenster.h"
 #include "model/daten.h"
 #include "model/elementptrliste.h"
 #include "model/elliste.h"
 #include "model/kla.h"
-#include "model/schule.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 
-CKursListenDruck& TheKursListenDruck() { return TheSchule().Teil<CKursListenDruck>(); }
+CKursListenDruck& TheKursListenDruck() { return TheFensterKursStud().m_Liste6; }
 
-namespace {
-
-// The students chosen for the course lists of the current school.
-struct CKursStudentenAuswahl {
-    CElementPtrListe studenten;
-};
-
-}  // namespace
-
-CElementPtrListe& TheKursStudentenAuswahl() { return TheSchule().Teil<CKursStudentenAuswahl>().studenten; }
+CElementPtrListe& TheKursStudentenAuswahl() { return TheFensterKursStud().m_StudentenDruck; }
 
 bool IstKursStudentGewaehlt(const CStudent& student)
 {

@@ -26,16 +26,18 @@ constexpr int kStudentJahrgang = 8;
 
 }  // namespace kurslisten
 
-// The print settings of the course lists (widths in characters).
+// The print settings of the student occupation list (widths in characters).
 struct CKursListenDruck {
-    int nErsteSpalte = 20;   // width of the first column
+    int nErsteSpalte = 8;    // width of the first (label) column
     int nKursSpalte = 8;     // width of a course column
     int nMaxKursSpalten = 12;  // course columns per page at most
-    int nFixSpalten = 1;     // fixed columns repeated on every page
+    int nFixSpalten = 0;     // fixed columns repeated on every page
 };
+// The course/student window's print settings of that list.
 CKursListenDruck& TheKursListenDruck();
 
-// The student selection of the course lists; empty: every student.
+// The course/student window's student selection of the course lists;
+// empty: every student.
 CElementPtrListe& TheKursStudentenAuswahl();
 // A student the selection lets through.
 [[nodiscard]] bool IstKursStudentGewaehlt(const CStudent& student);

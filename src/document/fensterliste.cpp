@@ -292,7 +292,7 @@ void ReadFensterRecord(std::string_view line)
             fenster->ReadMainRecord(line);
         }
     } else if (kHauptOderEigen.find(buchstabe) != std::string_view::npos) {
-        art == ' ' ? fenster->ReadMainRecord(line) : fenster->KeepRecord(line);
+        art == ' ' ? fenster->ReadMainRecord(line) : fenster->ReadNebenSatz(line);
     } else if (buchstabe == 'l') {
         if (art == ' ') fenster->ReadMainRecord(line);
     } else if (buchstabe == 'k') {

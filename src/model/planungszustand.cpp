@@ -9,6 +9,7 @@ namespace {
 struct CPlanVorbereitung {
     std::uint8_t m_nZustand = 0;
     int m_nSchuelerStruktur = 0;
+    std::uint8_t m_nDiagnoseStand = 0;
 };
 
 CPlanVorbereitung& Vorbereitung() { return TheSchule().Teil<CPlanVorbereitung>(); }
@@ -24,6 +25,9 @@ void SetPlanVorbereitung(std::uint8_t zustand) { Vorbereitung().m_nZustand = zus
 
 int GetPlanSchuelerStruktur() { return Vorbereitung().m_nSchuelerStruktur; }
 void SetPlanSchuelerStruktur(int zustand) { Vorbereitung().m_nSchuelerStruktur = zustand; }
+
+std::uint8_t GetDiagnoseStand() { return Vorbereitung().m_nDiagnoseStand; }
+void SetDiagnoseStand(std::uint8_t stand) { Vorbereitung().m_nDiagnoseStand = stand; }
 
 KursDatenAktualisierenFn SetKursDatenAktualisierenFn(KursDatenAktualisierenFn fn)
 {

@@ -16,6 +16,13 @@ void SetPlanVorbereitung(std::uint8_t zustand);
 [[nodiscard]] int GetPlanSchuelerStruktur();
 void SetPlanSchuelerStruktur(int zustand);
 
+// The state of the planning diagnosis: 0 means that it must be computed
+// again. The course/student window sets it to 0 when it loses activation
+// while the course data are not current.
+// Gap: the diagnosis command reads it once it keeps its result between runs.
+[[nodiscard]] std::uint8_t GetDiagnoseStand();
+void SetDiagnoseStand(std::uint8_t stand);
+
 // The course data drop every course's reference to a deleted lesson and are
 // recomputed; nothing while the course planning has registered no function.
 using KursDatenAktualisierenFn = void (*)();

@@ -36,6 +36,8 @@ public:
         }
     }
 
+    // Forgets every entry.
+    void Clear() { m_apEintraege.clear(); }
     [[nodiscard]] bool IsEmpty() const { return m_apEintraege.empty(); }
     [[nodiscard]] const std::vector<std::unique_ptr<Eintrag>>& GetEintraege() const { return m_apEintraege; }
     [[nodiscard]] std::int32_t GetAenderung() const { return m_nAenderung; }

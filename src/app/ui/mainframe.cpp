@@ -11,6 +11,7 @@
 #include "app/ui/fensterferien.h"
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
+#include "app/ui/kursstud_rahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/fparahmen.h"
 #include "app/ui/lektjahr_rahmen.h"
@@ -608,6 +609,7 @@ void CMainFrame::BefehleRegistrieren()
     FerienFensterAnmelden(m_Weg);
     UFolgFensterAnmelden(m_Weg);
     UMatrixFensterAnmelden(m_Weg);
+    KursStudRahmenAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);

@@ -118,6 +118,8 @@ public:
     // The element students are filtered by (flag 8).
     void SetBesitzerFilter(CElement* element) { m_pFilter = element; }
     void SetJahrgangFilter(std::uint8_t jahrgang) { m_nJahrgang = jahrgang; }
+    // Forgets the kind, so that the next Fill fills the box again.
+    void KindVergessen() { m_cArt = 0; }
     [[nodiscard]] const std::vector<std::uint16_t>& GetJahrgaenge() const { return m_aJahrgaenge; }
 
     void OnEditUpdate(const QString& text);
