@@ -89,6 +89,13 @@ public:
     void ClearAllLehrer(const FrageFn& frage);
     // The automatic assignment of teachers to open entries.
     void Optimieren();
+    // A score of the assignment at which a teacher is out.
+    static constexpr int kBerUnmoeglich = 1000;
+    // The teacher proposals of a cell: per row (in row order) the score an
+    // assignment step gives the row's teacher for a duty at the cell, with
+    // the duties the teacher holds in the week counted; kBerUnmoeglich or
+    // more when the teacher cannot take it. Brings the rows up to date.
+    [[nodiscard]] std::vector<int> Bewertungen(int tag, int stunde);
     // Writes the entries into lessons (right and action 243); returns the
     // number of changes, -1 when refused or there was nothing to write.
     int Uebernehmen();
@@ -138,6 +145,11 @@ private:
     void FillTagesZeichen();
     void SetBMarken();
     void BerechneBeste();
+    // Rows up to date, best character and open duties per slot; with
+    // `platzhalterEntfernen` the duties of placeholder teachers lose them.
+    void SlotsVorbereiten(bool platzhalterEntfernen);
+    // The score of one assignment step for the row at slot a with k duties.
+    int SchrittWert(CBerLehrerZeile& zeile, int a, int k) const;
     [[nodiscard]] bool IstKandidat(int slot, char c) const;
     [[nodiscard]] int SlotVon(const CBerEintrag& eintrag) const;
     void NeuZeichnen();
