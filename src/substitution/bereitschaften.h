@@ -139,6 +139,13 @@ public:
     bool m_bUebernahmeErzwungen = false;
     // Set by the open window: redraws the grid with entry index m (0: n - 1).
     std::function<void(int m)> m_fnNeuZeichnen;
+    // Set by the open teacher-proposal grid: refreshes it (the window calls
+    // it on a cell change and after every redraw).
+    std::function<void()> m_fnVorschlag;
+    void VorschlagAktualisieren() const
+    {
+        if (m_fnVorschlag) m_fnVorschlag();
+    }
 
 private:
     void BuildZeilen();

@@ -240,6 +240,13 @@ public:
     bool m_bPruefen = false;   // the optimisation is the check run
     CPaGewichte m_Gewichte;
     CPaFarben m_Farben;        // the window's cell colours
+    // Set by the open teacher-proposal grid: refreshes it (the window calls
+    // it on a cell change).
+    std::function<void()> m_fnVorschlag;
+    void VorschlagAktualisieren() const
+    {
+        if (m_fnVorschlag) m_fnVorschlag();
+    }
     // Set up after every load: the font of the plan, the Austria mark
     // (school types 1 and 3) and the option byte, whose bit 3 the state
     // code "NRWE" sets.

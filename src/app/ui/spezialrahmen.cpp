@@ -40,6 +40,9 @@
 #include "substitution/bereitschaften.h"
 #include "substitution/ui/berform.h"
 #include "substitution/ui/bergrid.h"
+#include "substitution/ui/levorschlag_form.h"
+#include "substitution/ui/levorschlag_grid.h"
+#include "views/lehrervorschlag.h"
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
 #include "views/ui/grid.h"
@@ -146,6 +149,8 @@ CSpezialRahmen::~CSpezialRahmen()
     auto& offen = Spezial().offen;
     if (const auto it = offen.find(m_Art.klasse); it != offen.end() && it->second == this) offen.erase(it);
     if (m_Art.klasse == "CChildFrameBer") BereitschaftSchliessen();
+    if (m_pVorschlagSicht && TheAnsichtenVerw().m_pLeVorschlag == m_pVorschlagSicht.get())
+        TheAnsichtenVerw().m_pLeVorschlag = nullptr;
 }
 
 void CSpezialRahmen::BereitschaftSchliessen()
@@ -161,6 +166,9 @@ void CSpezialRahmen::BereitschaftSchliessen()
     }
     SetBereitschaftTagFn({});
     ber.Reset();
+    // The proposals for stand-by duties go with the window.
+    if (CSpezialRahmen* vorschlag = Offen("CChildFrameLeVorschlag"); vorschlag != nullptr && vorschlag->Variante() == 'B')
+        vorschlag->deleteLater();
 }
 
 bool CSpezialRahmen::BerBefehl(int id)
@@ -183,13 +191,10 @@ bool CSpezialRahmen::BerBefehl(int id)
         }
         if (grid != nullptr) grid->LehrerLoeschen();
         return true;
-    case kPaVorschlag: {
+    case kPaVorschlag:
         // The proposals for stand-by duties; an open window refreshes.
-        CAnsicht& vorschlag = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
-        vorschlag.m_cArt = 'B';
-        vorschlag.Open(0);
+        OpenLehrerVorschlag('B');
         return true;
-    }
     default:
         return false;
     }
@@ -278,6 +283,32 @@ void CSpezialRahmen::PaPanesVerbinden(CPaForm& form)
     }
 }
 
+namespace {
+
+// The proposal grid as the views manager's proposal view.
+class CVorschlagSicht final : public ILeVorschlagSicht {
+public:
+    explicit CVorschlagSicht(CLeVorschlagGrid& grid) : m_pGrid(&grid) {}
+    void Aktualisieren() override
+    {
+        if (m_pGrid) m_pGrid->Aktualisieren();
+    }
+
+private:
+    QPointer<CLeVorschlagGrid> m_pGrid;
+};
+
+}  // namespace
+
+void CSpezialRahmen::VorschlagPanesVerbinden()
+{
+    auto* grid = findChild<CLeVorschlagGrid*>();
+    if (grid == nullptr) return;
+    if (auto* form = findChild<CLeVorschlagForm*>()) form->SetGrid(grid);
+    m_pVorschlagSicht = std::make_unique<CVorschlagSicht>(*grid);
+    TheAnsichtenVerw().m_pLeVorschlag = m_pVorschlagSicht.get();
+}
+
 void CSpezialRahmen::DokumentSchliesst()
 {
     if (auto* form = findChild<CPaForm*>()) form->SetDokument(nullptr);
@@ -287,9 +318,7 @@ bool CSpezialRahmen::PaVorschlag()
 {
     if (!CPaEingabe(ThePaDaten()).VorschlagErlaubt()) return true;
     // The proposals window refreshes itself when it is open already.
-    CAnsicht& vorschlag = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
-    vorschlag.m_cArt = 'P';
-    vorschlag.Open(0);
+    OpenLehrerVorschlag('P');
     return true;
 }
 
@@ -397,6 +426,14 @@ int CSpezialRahmen::OnCreateClient()
             widgets.push_back(std::make_unique<CBerGrid>());
             continue;
         }
+        if (pane == "CLeVorschlagFormBer" || pane == "CLeVorschlagFormPA") {
+            widgets.push_back(std::make_unique<CLeVorschlagForm>(m_cVariante));
+            continue;
+        }
+        if (pane == "CLeVorschlagGridBer" || pane == "CLeVorschlagGridPA") {
+            widgets.push_back(std::make_unique<CLeVorschlagGrid>(m_cVariante));
+            continue;
+        }
         if (pane == "CPaForm") {
             widgets.push_back(std::make_unique<CPaForm>());
             continue;
@@ -426,6 +463,7 @@ int CSpezialRahmen::OnCreateClient()
     KalenderPanesVerbinden(*this);
     PerFinPanesVerbinden(*this);
     if (auto* form = findChild<CPaForm*>(); form != nullptr) PaPanesVerbinden(*form);
+    VorschlagPanesVerbinden();
     if (auto* form = findChild<CBerForm*>(); form != nullptr) {
         auto* grid = findChild<CBerGrid*>();
         form->SetGrid(grid);
@@ -436,8 +474,30 @@ int CSpezialRahmen::OnCreateClient()
     return 1;
 }
 
+namespace {
+
+// The opener of the view "Lv": the proposal window of the view's kind.
+CSpezialRahmen* VorschlagFensterOeffnen(char art)
+{
+    // Gap: the proposals for lessons (kind 'U') open once their panes are
+    // built; until then the lesson windows' command opens nothing.
+    if (art != 'B' && art != 'P') return nullptr;
+    if (CSpezialRahmen* offen = CSpezialRahmen::Offen("CChildFrameLeVorschlag")) {
+        if (offen->Variante() == art) {
+            if (auto* grid = offen->findChild<CLeVorschlagGrid*>()) grid->Aktualisieren();
+            SpezialNachVorn(*offen);
+            return offen;
+        }
+        delete offen;
+    }
+    return SpezialFensterOeffnen("CChildFrameLeVorschlag", art);
+}
+
+}  // namespace
+
 void SpezialRahmenAnmelden()
 {
+    SetAnsichtsFensterOeffner(masktyp::kLv, [](CAnsicht& ansicht) { return VorschlagFensterOeffnen(ansicht.m_cArt) != nullptr; });
     for (const SSpezialArt& art : SpezialArten()) {
         RegisterRahmenKlasse(art.klasse, [&art](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
             auto rahmen = std::make_unique<CSpezialRahmen>(doc, vorlage, art, Spezial().variante);
@@ -449,6 +509,7 @@ void SpezialRahmenAnmelden()
 
 void SpezialRahmenAbmelden()
 {
+    SetAnsichtsFensterOeffner(masktyp::kLv, {});
     for (const SSpezialArt& art : SpezialArten()) RegisterRahmenKlasse(art.klasse, {});
 }
 
@@ -492,6 +553,15 @@ CSpezialRahmen* BereitschaftFensterOeffnen()
     }
     TheBereitschaften().Build();
     return SpezialFensterOeffnen("CChildFrameBer");
+}
+
+CSpezialRahmen* OpenLehrerVorschlag(char art)
+{
+    CAnsicht& ansicht = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
+    ansicht.m_cArt = art;
+    ansicht.Open(0);
+    CSpezialRahmen* offen = CSpezialRahmen::Offen("CChildFrameLeVorschlag");
+    return offen != nullptr && offen->Variante() == art ? offen : nullptr;
 }
 
 CSpezialRahmen* PausenaufsichtFensterOeffnen()
