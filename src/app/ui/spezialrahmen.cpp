@@ -559,6 +559,8 @@ CSpezialRahmen* OpenLehrerVorschlag(char art)
 {
     CAnsicht& ansicht = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
     ansicht.m_cArt = art;
+    // The stand-by planning leaves its mark in the view's character.
+    if (art == 'B') ansicht.m_cAnsichtZeichen = 'B';
     ansicht.Open(0);
     CSpezialRahmen* offen = CSpezialRahmen::Offen("CChildFrameLeVorschlag");
     return offen != nullptr && offen->Variante() == art ? offen : nullptr;

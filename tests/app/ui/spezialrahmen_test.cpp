@@ -322,6 +322,7 @@ TEST_F(SpezialRahmenTest, StandByWindowOpensByItsCommandAndAsksOnCloseAboutChang
     ASSERT_NE(vorschlag, nullptr);
     EXPECT_EQ(Panes(*vorschlag), (std::vector<std::string>{"CLeVorschlagFormBer", "CLeVorschlagGridBer"}));
     EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cArt, 'B');
+    EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cAnsichtZeichen, 'B');
     EXPECT_NE(TheAnsichtenVerw().m_pLeVorschlag, nullptr);
     EXPECT_EQ(OpenLehrerVorschlag('U'), nullptr);
     CSpezialRahmen* pa = OpenLehrerVorschlag('P');
