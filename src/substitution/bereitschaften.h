@@ -110,6 +110,10 @@ public:
     void ZelleAdresse(int zeile, int spalte, int& tag, int& stunde) const;
     // The grid's current cell moved: current day, period and entry.
     void ZelleGewaehlt(int zeile, int spalte);
+    // After a cell change: the settings object's current slot becomes the
+    // cell's, its current element the current entry's teacher (when it has
+    // one); the views are told (hint 0x2002).
+    void ZelleMelden() const;
     // Text typed into the current cell; `zellen` are the (day, period)
     // cells of the selection. Count mode: every cell ends with that many
     // entries. Otherwise a teacher's short name staffs the current entry

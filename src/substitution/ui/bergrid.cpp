@@ -108,6 +108,7 @@ void CBerGrid::OnZellwechsel()
 {
     if (m_bFuellen) return;
     m_Daten.ZelleGewaehlt(m_pGrid->GetRow(), m_pGrid->GetCol());
+    m_Daten.ZelleMelden();
     m_Daten.VorschlagAktualisieren();
 }
 

@@ -13,6 +13,7 @@
 
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/daten.h"
 #include "model/gang.h"
 #include "model/le.h"
 #include "substitution/bereitschaften.h"
@@ -118,6 +119,9 @@ TEST_F(LeVorschlagFensterTest, StandByProposalsFollowTheStandByGridsCell)
     // on duty there, shown in parentheses on green and in grey.
     m_pBerGrid->Grid().ZelleWaehlen(3, 2);
     EXPECT_EQ(TheBereitschaften().m_nAktTag, 2);
+    // The cell's slot and its duty's teacher become current.
+    EXPECT_EQ(TheDaten().m_nAktStunde, 9);
+    EXPECT_EQ(TheDaten().GetAktElement('L'), m_Schule.maier);
     EXPECT_EQ(Lehrer(), (std::vector<std::string>{"Hugo", "Schmidt", "(Maier)"}));
     EXPECT_EQ(Farbe(grid::Zelle::Hintergrund, 3), CLeVorschlagGrid::kFarbeImDienst);
     EXPECT_EQ(Farbe(grid::Zelle::Vordergrund, 3), CLeVorschlagGrid::kFarbeUnmoeglich);
