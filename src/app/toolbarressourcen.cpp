@@ -56,6 +56,9 @@ constexpr std::array kPlanung{31006, 31007, 31008, 0,     31011, 31010, 0,     3
 constexpr std::array kZeitwuensche{32030, 32024, 32025, 0, 32029, 0, 32026, 32027, 32028, 0, 32071, 32141};
 // The minute time-request window's bar: block, erase, settings.
 constexpr std::array kZeitwunschMinut{32028, 32029, 32042};
+// The stand-by and break-supervision windows' bar: teacher proposals,
+// teachers to "?", blocking, optimise, show again, settings.
+constexpr std::array kBereitschaftPause{32039, 32045, 0, 32124, 0, 32073, 32100, 0, 32042};
 }  // namespace
 
 std::optional<std::span<const int>> ToolbarRessource(int id)
@@ -85,6 +88,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kUnterrichtsMatrix: return kUnterrichtsMatrix;
     case r::kZeitwuensche: return kZeitwuensche;
     case r::kZeitwunschMinut: return kZeitwunschMinut;
+    case r::kBereitschaftPause: return kBereitschaftPause;
     default: return std::nullopt;
     }
 }

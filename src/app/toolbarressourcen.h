@@ -30,6 +30,7 @@ constexpr int kZeitwuensche = 2008;  // the time-request window: pens, colours, 
 constexpr int kZeitwunschMinut = 5104;  // the minute time-request window: block, erase, settings
 constexpr int kStammdaten = 5046;  // the "Alle Stammdaten" window
 constexpr int kUnterrichtsMatrix = 5022;  // the lesson matrix window (the settings combo box at 35303)
+constexpr int kBereitschaftPause = 2081;  // the stand-by and the break-supervision windows
 }  // namespace toolbarressource
 
 // The layout of a resource; none for an unknown number.

@@ -66,6 +66,7 @@ constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
     {32034, "Ansicht zeigen"},
     {32042, "Einstellungen"},
     {32097, "Geeigneten Unterricht für den eingestellten Lehrer suchen"},
+    {32124, "Sperrung"},
     {35258, "Klasse aus der Stundentafel entfernen"},
 });
 

@@ -2,6 +2,7 @@
 // the Light arrangement and the frames that make their own template.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include "calendar/ui/kalenderform.h"
 #include "calendar/ui/kalendergrid.h"
 #include "app/ui/spezialrahmen.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
@@ -316,8 +318,13 @@ TEST_F(SpezialRahmenTest, StandByWindowOpensByItsCommandAndAsksOnCloseAboutChang
 
     // 32039 opens the teacher proposals for stand-by duties through the
     // view "Lv"; proposals of another kind make way, lessons' open nothing.
+    // The window's bar offers it (its settings button is left out).
+    ASSERT_NE(rahmen->GetToolBar(), nullptr);
+    EXPECT_EQ(rahmen->GetToolBar()->ButtonAktion(32042), nullptr);
+    QAction* knopf = rahmen->GetToolBar()->ButtonAktion(32039);
+    ASSERT_NE(knopf, nullptr);
     EXPECT_EQ(rahmen->BefehlFrei(32039), std::optional<bool>(true));
-    EXPECT_TRUE(rahmen->BefehlAusfuehren(32039));
+    knopf->trigger();
     CSpezialRahmen* vorschlag = CSpezialRahmen::Offen("CChildFrameLeVorschlag");
     ASSERT_NE(vorschlag, nullptr);
     EXPECT_EQ(Panes(*vorschlag), (std::vector<std::string>{"CLeVorschlagFormBer", "CLeVorschlagGridBer"}));
