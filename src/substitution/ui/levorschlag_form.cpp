@@ -19,8 +19,14 @@ CLeVorschlagForm::CLeVorschlagForm(char art, QWidget* parent) : QWidget(parent),
     layout->addStretch();
 }
 
+CLeVorschlagForm::~CLeVorschlagForm()
+{
+    if (m_pGrid) m_pGrid->m_fnNachAktualisieren = nullptr;
+}
+
 void CLeVorschlagForm::SetGrid(CLeVorschlagGrid* grid)
 {
+    m_pGrid = grid;
     if (grid == nullptr) return;
     grid->m_fnNachAktualisieren = [this](const CLeVorschlagListe& liste) { m_pTitel->setText(QtText(liste.strTitel)); };
     grid->Aktualisieren();

@@ -4,15 +4,20 @@
 // teachers below are proposed for (the duty's weekday and period, or the
 // supervision's corridor, weekday and break).
 
+#include <QPointer>
 #include <QWidget>
 
 class CLeVorschlagGrid;
+
 class QLabel;
 
 class CLeVorschlagForm final : public QWidget {
     Q_OBJECT
 public:
     CLeVorschlagForm(char art, QWidget* parent = nullptr);
+    ~CLeVorschlagForm() override;
+    CLeVorschlagForm(const CLeVorschlagForm&) = delete;
+    CLeVorschlagForm& operator=(const CLeVorschlagForm&) = delete;
     // The grid whose list the form describes; refreshes it.
     void SetGrid(CLeVorschlagGrid* grid);
     [[nodiscard]] char Art() const { return m_cArt; }
@@ -21,4 +26,5 @@ public:
 private:
     char m_cArt;
     QLabel* m_pTitel = nullptr;
+    QPointer<CLeVorschlagGrid> m_pGrid;  // not owned
 };

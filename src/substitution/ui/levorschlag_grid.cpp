@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "grid/ui/vsflexgridex.h"
 #include "substitution/bereitschaften.h"
 #include "substitution/padaten.h"
