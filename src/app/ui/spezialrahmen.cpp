@@ -360,6 +360,7 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
     // The calendar prints its week without a preview; the day texts print
     // nothing.
     if (m_Art.klasse == "CChildFrameKalender" && id == 57609) return false;
+    if (m_Art.klasse == "CChildFrameLeVorschlag" && id == 57609) return false;
     if (m_Art.klasse == "CChildFrameKalTagText" && (id == 57607 || id == 57609)) return false;
     return CHorixMDIChildWnd::BefehlFrei(id);
 }

@@ -1,7 +1,7 @@
 // The print and preview commands of the frames with an arrangement of
 // their own: a mask's grid pane prints its mask, the break-supervision
 // window its plan, the stand-by window the stand-by plan of the current
-// teacher.
+// teacher, the teacher proposals their grid (without a preview).
 
 #include <memory>
 
@@ -13,6 +13,8 @@
 #include "report/druckkopffussdruck.h"
 #include "report/ui/reportview.h"
 #include "substitution/paplan.h"
+#include "substitution/ui/levorschlag_grid.h"
+#include "grid/ui/vsflexgridex.h"
 #include "values/bereitschaftsbericht.h"
 #include "views/griddruck.h"
 #include "views/maskdruckbericht.h"
@@ -45,6 +47,10 @@ bool CSpezialRahmen::DruckBefehl(int id)
     const bool vorschau = id == kSpezialVorschau;
     if (auto* grid = findChild<CGrid*>()) {
         vorschau ? grid->FilePrintPreview() : grid->FilePrint();
+        return true;
+    }
+    if (auto* vorschlag = findChild<CLeVorschlagGrid*>()) {
+        if (!vorschau) vorschlag->Grid().PrintWithTitle(vorschlag->Liste().strTitel);
         return true;
     }
     if (m_Art.klasse == "CChildFrameBer") {

@@ -330,6 +330,7 @@ TEST_F(SpezialRahmenTest, StandByWindowOpensByItsCommandAndAsksOnCloseAboutChang
     EXPECT_EQ(Panes(*vorschlag), (std::vector<std::string>{"CLeVorschlagFormBer", "CLeVorschlagGridBer"}));
     EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cArt, 'B');
     EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cAnsichtZeichen, 'B');
+    EXPECT_EQ(vorschlag->BefehlFrei(57609), std::optional<bool>(false));
     EXPECT_NE(TheAnsichtenVerw().m_pLeVorschlag, nullptr);
     EXPECT_EQ(OpenLehrerVorschlag('U'), nullptr);
     CSpezialRahmen* pa = OpenLehrerVorschlag('P');
