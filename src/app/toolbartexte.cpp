@@ -67,6 +67,7 @@ constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
     {32034, "Ansicht zeigen"},
     {32042, "Einstellungen"},
     {32097, "Geeigneten Unterricht für den eingestellten Lehrer suchen"},
+    {32124, "Sperrung"},
     {34012, "Einen Unterricht für die Schülerwahl als Kurs übernehmen."},
     {34013, "Ansicht fixiert"},
     {34051, "Fensterbreite anpassen"},

@@ -12,6 +12,7 @@
 #include "model/le.h"
 #include "substitution/paplan.h"
 #include "substitution/vtrzaehler.h"
+#include "values/lehrertag.h"
 #include "views/detail/feldtexte.h"
 
 namespace stammarten {
@@ -97,9 +98,8 @@ std::string LeText(CElement& element, int spalte)
     case 24: return AliasText(le);
     case 29: return Haken((le.m_nLeFlagsA & CLe::kMaennlich) != 0);
     case 30: return Haken((le.m_nLeFlagsA & CLe::kWeiblich) != 0);
-    // Gap: the stand-by periods of a teacher come with the stand-by duties
-    // of the substitution planning.
-    case 41: return "0";
+    // The weekly periods of the teacher's stand-by lessons.
+    case 41: return std::to_string(GetBereitschaftsStunden(le));
     // The counters of the counting range, as the counting settings show them.
     case 43: return GetVtrZaehlerText(&le, kVtrZaehlerBilanz);
     case 44: return GetVtrZaehlerText(&le, kVtrZaehlerEntfall);

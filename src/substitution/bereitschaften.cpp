@@ -302,7 +302,7 @@ bool CBereitschaften::IstKandidat(int slot, char c) const
     return beste <= c && c <= beste + 1;
 }
 
-void CBereitschaften::Optimieren()
+void CBereitschaften::SlotsVorbereiten(bool platzhalterEntfernen)
 {
     RefreshZeilen();
     const int slots = TheZeitraster().GetStunden();
@@ -311,12 +311,51 @@ void CBereitschaften::Optimieren()
     m_aOffen.assign(groesse, 0);
     m_aKandidaten.assign(groesse, 0);
     BerechneBeste();
+    // A duty of a placeholder teacher ("?...") counts as open.
     for (const auto& e : m_apEintraege) {
         if (e->IsGeloescht()) continue;
-        if (e->m_pLehrer != nullptr && e->m_pLehrer->m_strName.starts_with('?')) e->m_pLehrer = nullptr;
+        const bool platzhalter = e->m_pLehrer != nullptr && e->m_pLehrer->m_strName.starts_with('?');
+        if (platzhalter && platzhalterEntfernen) e->m_pLehrer = nullptr;
         const int slot = SlotVon(*e);
-        if (e->m_pLehrer == nullptr && slot > 0 && slot <= slots) ++m_aOffen[static_cast<std::size_t>(slot)];
+        if ((e->m_pLehrer == nullptr || platzhalter) && slot > 0 && slot <= slots) ++m_aOffen[static_cast<std::size_t>(slot)];
     }
+}
+
+int CBereitschaften::SchrittWert(CBerLehrerZeile& zeile, int a, int k) const
+{
+    const int m = zeile.m_pLehrer->m_nBereitschaftMax;
+    zeile.m_nWert = (k + 1) * 1000 / (2 * m + 2) + (k >= m ? 500 : 0);
+    zeile.m_nAnzahl2 = 0;
+    const char c = zeile.Zeichen(a);
+    if (BerAusgeschlossen(c)) return zeile.m_nWert = kBerUnmoeglich;
+    const char beste = m_aBeste[static_cast<std::size_t>(a)];
+    if (c != beste) zeile.m_nWert += (c > beste && c <= beste + 1) ? 100 : 200;
+    // A teacher who is a good candidate for other open duties loses a little.
+    for (std::size_t j = 1; j < m_aOffen.size(); ++j) {
+        if (m_aOffen[j] == 0 || !IstKandidat(static_cast<int>(j), zeile.Zeichen(static_cast<int>(j)))) continue;
+        ++zeile.m_nWert;
+        ++zeile.m_nAnzahl2;
+    }
+    return zeile.m_nWert;
+}
+
+std::vector<int> CBereitschaften::Bewertungen(int tag, int stunde)
+{
+    SlotsVorbereiten(false);
+    const int a = TheZeitraster().GetStundenNr(tag, stunde);
+    std::vector<int> werte;
+    werte.reserve(m_apZeilen.size());
+    for (const auto& zeile : m_apZeilen) {
+        const int k = CountLehrerEintraege(zeile->m_pLehrer, 0);
+        werte.push_back(a > 0 && a < static_cast<int>(m_aBeste.size()) ? SchrittWert(*zeile, a, k) : kBerUnmoeglich);
+    }
+    return werte;
+}
+
+void CBereitschaften::Optimieren()
+{
+    SlotsVorbereiten(true);
+    const int slots = TheZeitraster().GetStunden();
     for (int i = 1; i <= slots; ++i)
         for (const auto& zeile : m_apZeilen)
             if (IstKandidat(i, zeile->Zeichen(i))) ++m_aKandidaten[static_cast<std::size_t>(i)];
@@ -342,25 +381,10 @@ void CBereitschaften::Optimieren()
         if (eintrag == nullptr) break;
         m_pAktEintrag = eintrag;
 
-        const char beste = m_aBeste[static_cast<std::size_t>(a)];
         CBerLehrerZeile* sieger = nullptr;
         for (const auto& zeile : m_apZeilen) {
-            const int k = zeile->m_nAnzahl;
-            const int m = zeile->m_pLehrer->m_nBereitschaftMax;
-            zeile->m_nWert = (k + 1) * 1000 / (2 * m + 2) + (k >= m ? 500 : 0);
-            zeile->m_nAnzahl2 = 0;
-            const char c = zeile->Zeichen(a);
-            if (BerAusgeschlossen(c)) {
-                zeile->m_nWert = 1000;
-                continue;
-            }
-            if (c != beste) zeile->m_nWert += (c > beste && c <= beste + 1) ? 100 : 200;
-            for (int j = 1; j <= slots; ++j) {
-                if (m_aOffen[static_cast<std::size_t>(j)] == 0 || !IstKandidat(j, zeile->Zeichen(j))) continue;
-                ++zeile->m_nWert;
-                ++zeile->m_nAnzahl2;
-            }
-            if (zeile->m_nWert < 1000 && (sieger == nullptr || zeile->m_nWert < sieger->m_nWert)) sieger = zeile.get();
+            const int wert = SchrittWert(*zeile, a, zeile->m_nAnzahl);
+            if (wert < kBerUnmoeglich && (sieger == nullptr || wert < sieger->m_nWert)) sieger = zeile.get();
         }
         if (sieger != nullptr) {
             eintrag->m_pLehrer = sieger->m_pLehrer;

@@ -89,6 +89,13 @@ public:
     void ClearAllLehrer(const FrageFn& frage);
     // The automatic assignment of teachers to open entries.
     void Optimieren();
+    // A score of the assignment at which a teacher is out.
+    static constexpr int kBerUnmoeglich = 1000;
+    // The teacher proposals of a cell: per row (in row order) the score an
+    // assignment step gives the row's teacher for a duty at the cell, with
+    // the duties the teacher holds in the week counted; kBerUnmoeglich or
+    // more when the teacher cannot take it. Brings the rows up to date.
+    [[nodiscard]] std::vector<int> Bewertungen(int tag, int stunde);
     // Writes the entries into lessons (right and action 243); returns the
     // number of changes, -1 when refused or there was nothing to write.
     int Uebernehmen();
@@ -103,6 +110,10 @@ public:
     void ZelleAdresse(int zeile, int spalte, int& tag, int& stunde) const;
     // The grid's current cell moved: current day, period and entry.
     void ZelleGewaehlt(int zeile, int spalte);
+    // After a cell change: the settings object's current slot becomes the
+    // cell's, its current element the current entry's teacher (when it has
+    // one); the views are told (hint 0x2002).
+    void ZelleMelden() const;
     // Text typed into the current cell; `zellen` are the (day, period)
     // cells of the selection. Count mode: every cell ends with that many
     // entries. Otherwise a teacher's short name staffs the current entry
@@ -132,12 +143,24 @@ public:
     bool m_bUebernahmeErzwungen = false;
     // Set by the open window: redraws the grid with entry index m (0: n - 1).
     std::function<void(int m)> m_fnNeuZeichnen;
+    // Set by the open teacher-proposal grid: refreshes it (the window calls
+    // it on a cell change and after every redraw).
+    std::function<void()> m_fnVorschlag;
+    void VorschlagAktualisieren() const
+    {
+        if (m_fnVorschlag) m_fnVorschlag();
+    }
 
 private:
     void BuildZeilen();
     void FillTagesZeichen();
     void SetBMarken();
     void BerechneBeste();
+    // Rows up to date, best character and open duties per slot; with
+    // `platzhalterEntfernen` the duties of placeholder teachers lose them.
+    void SlotsVorbereiten(bool platzhalterEntfernen);
+    // The score of one assignment step for the row at slot a with k duties.
+    int SchrittWert(CBerLehrerZeile& zeile, int a, int k) const;
     [[nodiscard]] bool IstKandidat(int slot, char c) const;
     [[nodiscard]] int SlotVon(const CBerEintrag& eintrag) const;
     void NeuZeichnen();

@@ -8,6 +8,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/le.h"
+#include "model/zeitraster.h"
 #include "substitution/bereitschaften.h"
 
 std::string CBereitschaften::ZellenText(int tag, int stunde)
@@ -30,6 +31,15 @@ void CBereitschaften::ZelleGewaehlt(int zeile, int spalte)
 {
     ZelleAdresse(zeile, spalte, m_nAktTag, m_nAktStunde);
     m_pAktEintrag = GetEintrag(m_nAktTag, m_nAktStunde, m_nN - 1);
+}
+
+void CBereitschaften::ZelleMelden() const
+{
+    constexpr int kBerHinweisZelle = 0x2002;
+    CDaten& schule = TheDaten();
+    schule.m_nAktStunde = TheZeitraster().GetStundenNr(m_nAktTag, m_nAktStunde);
+    if (m_pAktEintrag != nullptr && m_pAktEintrag->m_pLehrer != nullptr) schule.SetAktElement(m_pAktEintrag->m_pLehrer);
+    schule.UpdateAllViews(kBerHinweisZelle);
 }
 
 void CBereitschaften::Eingabe(const std::string& text, const std::vector<std::pair<int, int>>& zellen)

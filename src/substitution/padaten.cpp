@@ -6,6 +6,7 @@
 #include "base/kennbuchstaben.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
+#include "base/texttabelle.h"
 #include "calendar/kalender.h"
 #include "model/aenderungsliste.h"
 #include "model/aktuelleperiode.h"
@@ -178,6 +179,21 @@ CPaDaten::~CPaDaten() = default;
 bool CPaDaten::IstSichtbar(const CAufsichtEintrag& eintrag)
 {
     return !eintrag.IsGeloescht() && eintrag.m_nWochentag != 0 && eintrag.m_nPeriode == AktuellePeriode();
+}
+
+std::string CPaGewichte::Text(Index index)
+{
+    struct SText {
+        int nr;
+        int zeile;
+    };
+    static constexpr std::array<SText, kAnzahl> kTexte{{
+        {23522, 3}, {23524, 3}, {23526, 1}, {23528, 1}, {23527, 1}, {23529, 1},
+        {23530, 1}, {23531, 1}, {23521, 1}, {23543, 3}, {23533, 1}, {23534, 1},
+    }};
+    if (index < 0 || index >= kAnzahl) return {};
+    const SText& text = kTexte[static_cast<std::size_t>(index)];
+    return LinguaText(text.nr, text.zeile);
 }
 
 int CPaDaten::SlotVon(int tag, int pause)

@@ -53,6 +53,8 @@ struct CPaGewichte {
     static constexpr std::uint16_t kHoechster = 9;
 
     CPaGewichte() { m_aGewicht.fill(kStandard); }
+    // The label of a weight (the weighting dialog's and the proposals' text).
+    [[nodiscard]] static std::string Text(Index index);
     [[nodiscard]] std::uint16_t Gewicht(Index index) const { return m_aGewicht[static_cast<std::size_t>(index)]; }
     void SetGewicht(Index index, int wert) { m_aGewicht[static_cast<std::size_t>(index)] = static_cast<std::uint16_t>(wert); }
 
@@ -184,6 +186,11 @@ public:
 
     // ---- Rating and optimisation (pabewertung.cpp) ----------------------------
     std::int32_t Bewerte(CPaLehrer& zeile, int option);
+    // The teacher proposals' rating (levorschlag_pa.cpp): the rating, the
+    // supervision's own teacher rated as assigned, plus the weights of a
+    // break before the teacher's first or after the last lesson of the day;
+    // at most kUnmoeglich.
+    std::int32_t BewerteVorschlag(CPaLehrer& zeile, bool zugeordnet);
     void BewerteAlle(int option);
     CLe* BestenZuordnen();
     void Pruefen();
@@ -233,6 +240,13 @@ public:
     bool m_bPruefen = false;   // the optimisation is the check run
     CPaGewichte m_Gewichte;
     CPaFarben m_Farben;        // the window's cell colours
+    // Set by the open teacher-proposal grid: refreshes it (the window calls
+    // it on a cell change).
+    std::function<void()> m_fnVorschlag;
+    void VorschlagAktualisieren() const
+    {
+        if (m_fnVorschlag) m_fnVorschlag();
+    }
     // Set up after every load: the font of the plan, the Austria mark
     // (school types 1 and 3) and the option byte, whose bit 3 the state
     // code "NRWE" sets.

@@ -131,7 +131,6 @@ public:
     CElementPtrListe m_ElementAuswahl;
     // The current teacher-proposal view, refreshed when the current cell of
     // a coupling-line pane changes; the view clears it when it goes.
-    // Gap: the proposal view's panes register here once they are built.
     ILeVorschlagSicht* m_pLeVorschlag = nullptr;
 
     [[nodiscard]] CMask0* GetAktMaske() const { return m_pAktMaske; }

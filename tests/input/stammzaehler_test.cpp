@@ -11,6 +11,7 @@
 #include "input/stammwerte.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/vertretung.h"
+#include "support/stpelschule.h"
 
 namespace {
 
@@ -57,6 +58,15 @@ TEST_F(StammZaehlerTest, CounterColumnsCountTheCountingRange)
     EXPECT_EQ(Text(*s.maier, 45), "2:0");
     EXPECT_EQ(Text(*s.maier, 46), "1");  // always a plain count
     EXPECT_EQ(Text(*s.hugo, 43), "0");
+}
+
+TEST_F(StammZaehlerTest, TheStandByColumnCountsTheWeeklyPeriodsOfStandByLessons)
+{
+    stpelschule::Unterrichte unterrichte;
+    unterrichte.Neu(2, {}, {m_Schule.hugo}).m_nZustand2 |= CUnt::kZ2Bereitschaft;
+    unterrichte.Neu(3, {}, {m_Schule.hugo});
+    EXPECT_EQ(Text(*m_Schule.hugo, 41), "2");
+    EXPECT_EQ(Text(*m_Schule.maier, 41), "0");
 }
 
 }  // namespace

@@ -41,10 +41,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        for (CLe* le : {m_Schule.hugo, m_Schule.maier, m_Schule.schmidt})
-            if (le->m_aSlots.size() < 31) le->m_aSlots.Dimensionieren(30);
-        for (CRaum* raum : {m_Schule.r101, m_Schule.r102})
-            if (raum->m_aSlots.size() < 31) raum->m_aSlots.Dimensionieren(30);
+        testpa::SlotsDimensionieren(m_Schule);
         daten().Reset();
         daten().BuildLehrer();
         plan().m_cArt = CPaPlan::kGang;
@@ -71,20 +68,7 @@ protected:
         return testpa::Aufsicht(gang, tag, pause, minuten, lehrer);
     }
     // A one-period lesson of the teacher in the room at a slot.
-    void Stunde(CLe* lehrer, CRaum* raum, int slot)
-    {
-        CUnt& unt = raum != nullptr ? m_Unterrichte.Neu(1, {m_Schule.k1a}, {lehrer}, {raum})
-                                    : m_Unterrichte.Neu(1, {m_Schule.k1a}, {lehrer});
-        CKoppZeile zeile;
-        zeile.m_nLeIndex = 1;
-        zeile.m_aKlaIndex = {1};
-        zeile.m_nRaumIndex = raum != nullptr ? 1 : 0;
-        unt.m_aKoppZeilen.push_back(zeile);
-        if (raum != nullptr)
-            stpelschule::Unterrichte::Platziere(unt, 0, slot, {lehrer, raum});
-        else
-            stpelschule::Unterrichte::Platziere(unt, 0, slot, {lehrer});
-    }
+    void Stunde(CLe* lehrer, CRaum* raum, int slot) { testpa::Stunde(m_Unterrichte, m_Schule, lehrer, raum, slot); }
     // Rates the teacher for the entry of the corridor.
     std::int32_t Wert(CGang& gang, int index, CLe* lehrer, int option = 0)
     {

@@ -43,6 +43,9 @@
 #include "substitution/bereitschaften.h"
 #include "substitution/ui/berform.h"
 #include "substitution/ui/bergrid.h"
+#include "substitution/ui/levorschlag_form.h"
+#include "substitution/ui/levorschlag_grid.h"
+#include "views/lehrervorschlag.h"
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
 #include "views/ui/grid.h"
@@ -160,6 +163,8 @@ CSpezialRahmen::~CSpezialRahmen()
         offen.erase(it);
     }
     if (m_Art.klasse == "CChildFrameBer") BereitschaftSchliessen();
+    if (m_pVorschlagSicht && TheAnsichtenVerw().m_pLeVorschlag == m_pVorschlagSicht.get())
+        TheAnsichtenVerw().m_pLeVorschlag = nullptr;
 }
 
 void CSpezialRahmen::BereitschaftSchliessen()
@@ -175,6 +180,9 @@ void CSpezialRahmen::BereitschaftSchliessen()
     }
     SetBereitschaftTagFn({});
     ber.Reset();
+    // The proposals for stand-by duties go with the window.
+    if (CSpezialRahmen* vorschlag = Offen("CChildFrameLeVorschlag"); vorschlag != nullptr && vorschlag->Variante() == 'B')
+        vorschlag->deleteLater();
 }
 
 bool CSpezialRahmen::BerBefehl(int id)
@@ -197,13 +205,10 @@ bool CSpezialRahmen::BerBefehl(int id)
         }
         if (grid != nullptr) grid->LehrerLoeschen();
         return true;
-    case kPaVorschlag: {
+    case kPaVorschlag:
         // The proposals for stand-by duties; an open window refreshes.
-        CAnsicht& vorschlag = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
-        vorschlag.m_cArt = 'B';
-        vorschlag.Open(0);
+        OpenLehrerVorschlag('B');
         return true;
-    }
     default:
         return false;
     }
@@ -292,6 +297,32 @@ void CSpezialRahmen::PaPanesVerbinden(CPaForm& form)
     }
 }
 
+namespace {
+
+// The proposal grid as the views manager's proposal view.
+class CVorschlagSicht final : public ILeVorschlagSicht {
+public:
+    explicit CVorschlagSicht(CLeVorschlagGrid& grid) : m_pGrid(&grid) {}
+    void Aktualisieren() override
+    {
+        if (m_pGrid) m_pGrid->Aktualisieren();
+    }
+
+private:
+    QPointer<CLeVorschlagGrid> m_pGrid;
+};
+
+}  // namespace
+
+void CSpezialRahmen::VorschlagPanesVerbinden()
+{
+    auto* grid = findChild<CLeVorschlagGrid*>();
+    if (grid == nullptr) return;
+    if (auto* form = findChild<CLeVorschlagForm*>()) form->SetGrid(grid);
+    m_pVorschlagSicht = std::make_unique<CVorschlagSicht>(*grid);
+    TheAnsichtenVerw().m_pLeVorschlag = m_pVorschlagSicht.get();
+}
+
 void CSpezialRahmen::DokumentSchliesst()
 {
     if (auto* form = findChild<CPaForm*>()) form->SetDokument(nullptr);
@@ -302,9 +333,7 @@ bool CSpezialRahmen::PaVorschlag()
 {
     if (!CPaEingabe(ThePaDaten()).VorschlagErlaubt()) return true;
     // The proposals window refreshes itself when it is open already.
-    CAnsicht& vorschlag = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
-    vorschlag.m_cArt = 'P';
-    vorschlag.Open(0);
+    OpenLehrerVorschlag('P');
     return true;
 }
 
@@ -350,6 +379,7 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
     // The calendar prints its week without a preview; the day texts print
     // nothing.
     if (m_Art.klasse == "CChildFrameKalender" && id == 57609) return false;
+    if (m_Art.klasse == "CChildFrameLeVorschlag" && id == 57609) return false;
     if (m_Art.klasse == "CChildFrameKalTagText" && (id == 57607 || id == 57609)) return false;
     return CHorixMDIChildWnd::BefehlFrei(id);
 }
@@ -424,6 +454,14 @@ int CSpezialRahmen::OnCreateClient()
             widgets.push_back(std::make_unique<CBerGrid>());
             continue;
         }
+        if (pane == "CLeVorschlagFormBer" || pane == "CLeVorschlagFormPA") {
+            widgets.push_back(std::make_unique<CLeVorschlagForm>(m_cVariante));
+            continue;
+        }
+        if (pane == "CLeVorschlagGridBer" || pane == "CLeVorschlagGridPA") {
+            widgets.push_back(std::make_unique<CLeVorschlagGrid>(m_cVariante));
+            continue;
+        }
         if (pane == "CPaForm") {
             widgets.push_back(std::make_unique<CPaForm>());
             continue;
@@ -457,6 +495,7 @@ int CSpezialRahmen::OnCreateClient()
         PerFinRahmenEinrichten(*this, schwerpunkt ? 1 : 0);
     }
     if (auto* form = findChild<CPaForm*>(); form != nullptr) PaPanesVerbinden(*form);
+    VorschlagPanesVerbinden();
     if (auto* form = findChild<CBerForm*>(); form != nullptr) {
         auto* grid = findChild<CBerGrid*>();
         form->SetGrid(grid);
@@ -467,8 +506,30 @@ int CSpezialRahmen::OnCreateClient()
     return 1;
 }
 
+namespace {
+
+// The opener of the view "Lv": the proposal window of the view's kind.
+CSpezialRahmen* VorschlagFensterOeffnen(char art)
+{
+    // Gap: the proposals for lessons (kind 'U') open once their panes are
+    // built; until then the lesson windows' command opens nothing.
+    if (art != 'B' && art != 'P') return nullptr;
+    if (CSpezialRahmen* offen = CSpezialRahmen::Offen("CChildFrameLeVorschlag")) {
+        if (offen->Variante() == art) {
+            if (auto* grid = offen->findChild<CLeVorschlagGrid*>()) grid->Aktualisieren();
+            SpezialNachVorn(*offen);
+            return offen;
+        }
+        delete offen;
+    }
+    return SpezialFensterOeffnen("CChildFrameLeVorschlag", art);
+}
+
+}  // namespace
+
 void SpezialRahmenAnmelden()
 {
+    SetAnsichtsFensterOeffner(masktyp::kLv, [](CAnsicht& ansicht) { return VorschlagFensterOeffnen(ansicht.m_cArt) != nullptr; });
     for (const SSpezialArt& art : SpezialArten()) {
         RegisterRahmenKlasse(art.klasse, [&art](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
             auto rahmen = std::make_unique<CSpezialRahmen>(doc, vorlage, art, Spezial().variante);
@@ -480,6 +541,7 @@ void SpezialRahmenAnmelden()
 
 void SpezialRahmenAbmelden()
 {
+    SetAnsichtsFensterOeffner(masktyp::kLv, {});
     for (const SSpezialArt& art : SpezialArten()) RegisterRahmenKlasse(art.klasse, {});
 }
 
@@ -522,6 +584,17 @@ CSpezialRahmen* BereitschaftFensterOeffnen()
     }
     TheBereitschaften().Build();
     return SpezialFensterOeffnen("CChildFrameBer");
+}
+
+CSpezialRahmen* OpenLehrerVorschlag(char art)
+{
+    CAnsicht& ansicht = TheAnsichtenVerw().GetAnsicht(masktyp::kLv);
+    ansicht.m_cArt = art;
+    // The stand-by planning leaves its mark in the view's character.
+    if (art == 'B') ansicht.m_cAnsichtZeichen = 'B';
+    ansicht.Open(0);
+    CSpezialRahmen* offen = CSpezialRahmen::Offen("CChildFrameLeVorschlag");
+    return offen != nullptr && offen->Variante() == art ? offen : nullptr;
 }
 
 CSpezialRahmen* PausenaufsichtFensterOeffnen()

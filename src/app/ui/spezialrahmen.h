@@ -17,6 +17,7 @@
 
 class CMask0;
 class CPaForm;
+class ILeVorschlagSicht;
 struct SSpezialArt;
 
 class CMaskeVtr;
@@ -32,6 +33,8 @@ public:
     int OnCreateClient();
 
     [[nodiscard]] std::string_view Klasse() const;
+    // The teacher proposal's kind letter ('U', 'P', 'B'); 0 for the others.
+    [[nodiscard]] char Variante() const { return m_cVariante; }
 
     // The stand-by window's day navigation and the substitutions window's
     // cancel, room and split commands over its marked rows; the other
@@ -63,6 +66,9 @@ private:
     // (transfer or question, then the model is emptied).
     bool BerBefehl(int id);
     void BereitschaftSchliessen();
+    // The teacher proposals: the form shows the grid's heading, and the
+    // grid is the proposal view the lesson windows refresh.
+    void VorschlagPanesVerbinden();
     static constexpr int kPaVorschlag = 32039;
     static constexpr int kSchwerpunktSperren = 31121;
     static constexpr int kPaDrucken = 57607;
@@ -73,6 +79,9 @@ private:
     // that runtime mask lives.
     CMask0* m_pMaske0 = nullptr;
     std::weak_ptr<const int> m_pMaskeLebt;
+    // The proposal window's view while it lives (registered with the views
+    // manager).
+    std::unique_ptr<ILeVorschlagSicht> m_pVorschlagSicht;
 };
 
 // The open functions. Each brings an open window of its kind to the top
@@ -88,6 +97,11 @@ CSpezialRahmen* VPdlgFensterOeffnen();
 CSpezialRahmen* PausenaufsichtFensterOeffnen();
 // Command 30168: the stand-by window (brought to the top when open).
 CSpezialRahmen* BereitschaftFensterOeffnen();
+// The teacher proposals for stand-by duties ('B') or break supervisions
+// ('P'): an open proposal window of that kind is refreshed and brought to
+// the top, one of another kind makes way for the new one. Null for other
+// kinds.
+CSpezialRahmen* OpenLehrerVorschlag(char art);
 // Argument 1: the focus-period planning, else the period planning.
 CSpezialRahmen* PerFinFensterOeffnen(int argument);
 // The other frames by class name ("CChildFrameBer", "CChildFramePA",

@@ -1,16 +1,21 @@
 // The print and preview commands of the frames with an arrangement of
 // their own: a mask's grid pane prints its mask, the break-supervision
-// window its plan.
+// window its plan, the stand-by window the stand-by plan of the current
+// teacher, the teacher proposals their grid (without a preview).
 
 #include <memory>
 
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/detail/spezialart.h"
 #include "document/hdoc.h"
+#include "model/daten.h"
 #include "report/berichtgeraet.h"
 #include "report/druckkopffussdruck.h"
 #include "report/ui/reportview.h"
 #include "substitution/paplan.h"
+#include "substitution/ui/levorschlag_grid.h"
+#include "grid/ui/vsflexgridex.h"
+#include "values/bereitschaftsbericht.h"
 #include "views/griddruck.h"
 #include "views/maskdruckbericht.h"
 #include "views/padruck.h"
@@ -42,6 +47,23 @@ bool CSpezialRahmen::DruckBefehl(int id)
     const bool vorschau = id == kSpezialVorschau;
     if (auto* grid = findChild<CGrid*>()) {
         vorschau ? grid->FilePrintPreview() : grid->FilePrint();
+        return true;
+    }
+    if (auto* vorschlag = findChild<CLeVorschlagGrid*>()) {
+        if (!vorschau) vorschlag->Grid().PrintWithTitle(vorschlag->Liste().strTitel);
+        return true;
+    }
+    if (m_Art.klasse == "CChildFrameBer") {
+        // Without a current teacher nothing is printed.
+        CElement* lehrer = TheDaten().GetAktElement('L');
+        if (lehrer == nullptr) return true;
+        auto bericht = std::make_unique<CBereitschaftsBericht>();
+        bericht->SetElement(lehrer);
+        CReportView sicht(this);
+        sicht.hide();
+        sicht.SetBericht(std::move(bericht));
+        vorschau ? sicht.FilePrintPreview() : sicht.FilePrint();
+        sicht.SetBericht(nullptr);
         return true;
     }
     if (m_Art.klasse != "CChildFramePA") return false;

@@ -98,6 +98,8 @@ void CBerForm::Start()
             if (element.get() == static_cast<const void*>(m_Daten.GetFach())) m_pFach->setCurrentIndex(m_pFach->count() - 1);
         }
     }
+    // Without a stand-by subject the combo shows none.
+    if (m_Daten.GetFach() == nullptr) m_pFach->setCurrentIndex(-1);
     m_pUebernehmen->setEnabled(CDbTabUser::HatRecht(kBerFormRecht, 0, 130) != 0);
     m_pAnzahl->setChecked(m_Daten.m_bAnzahlModus);
     if (m_Daten.GetFach() == nullptr) ShowMeldung(-(26158 * 100 + 1));

@@ -81,6 +81,7 @@ void CBerGrid::Redraw(int m)
     g.Refresh();
     m_bFuellen = false;
     m_Daten.m_pAktEintrag = m_Daten.GetEintrag(m_Daten.m_nAktTag, m_Daten.m_nAktStunde, m_Daten.m_nN - 1);
+    m_Daten.VorschlagAktualisieren();
 }
 
 std::vector<std::pair<int, int>> CBerGrid::Auswahl() const
@@ -107,6 +108,8 @@ void CBerGrid::OnZellwechsel()
 {
     if (m_bFuellen) return;
     m_Daten.ZelleGewaehlt(m_pGrid->GetRow(), m_pGrid->GetCol());
+    m_Daten.ZelleMelden();
+    m_Daten.VorschlagAktualisieren();
 }
 
 void CBerGrid::OnNachBearbeiten(int zeile, int spalte)

@@ -16,16 +16,6 @@ namespace {
 
 QString PaGewichtText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
 
-// The label text of each weight, in the order of the settings.
-struct PaReglerText {
-    int nr;
-    int zeile;
-};
-constexpr std::array<PaReglerText, CPaGewichte::kAnzahl> kPaReglerTexte{{
-    {23522, 3}, {23524, 3}, {23526, 1}, {23528, 1}, {23527, 1}, {23529, 1},
-    {23530, 1}, {23531, 1}, {23521, 1}, {23543, 3}, {23533, 1}, {23534, 1},
-}};
-
 }  // namespace
 
 CPaGewichtungDlg::CPaGewichtungDlg(CPaDaten& daten, QWidget* parent) : QDialog(parent), m_Daten(daten)
@@ -37,8 +27,7 @@ CPaGewichtungDlg::CPaGewichtungDlg(CPaDaten& daten, QWidget* parent) : QDialog(p
     raster->addWidget(new QLabel(PaGewichtText(2900, 3), this), 0, 2, Qt::AlignRight);
     int zeile = 1;
     for (int i = 0; i < CPaGewichte::kAnzahl; ++i) {
-        const PaReglerText& text = kPaReglerTexte[static_cast<std::size_t>(i)];
-        raster->addWidget(new QLabel(PaGewichtText(text.nr, text.zeile), this), zeile, 0);
+        raster->addWidget(new QLabel(QtText(CPaGewichte::Text(static_cast<CPaGewichte::Index>(i))), this), zeile, 0);
         auto* regler = new QSlider(Qt::Horizontal, this);
         regler->setRange(0, CPaGewichte::kHoechster);
         regler->setPageStep(1);

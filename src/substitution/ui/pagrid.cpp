@@ -213,6 +213,8 @@ void CPaGrid::OnZellwechsel()
     m_strAlt = m_pGrid->GetTextMatrix(m_pGrid->GetRow(), m_pGrid->GetCol());
     CElement* lehrer = CPaEingabe(m_Daten).Zellwechsel(zelle);
     if (IstAktiverRahmen()) CPaEingabe::ZellwechselMelden(lehrer);
+    // The teacher proposals follow the cell.
+    m_Daten.VorschlagAktualisieren();
 }
 
 bool CPaGrid::IstAktiverRahmen() const

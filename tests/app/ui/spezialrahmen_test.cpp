@@ -2,6 +2,7 @@
 // the Light arrangement and the frames that make their own template.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include "calendar/ui/kalenderform.h"
 #include "calendar/ui/kalendergrid.h"
 #include "app/ui/spezialrahmen.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
@@ -269,17 +271,17 @@ TEST_F(SpezialRahmenTest, BreakSupervisionKeepsItsTopPaneInTheViewAndOpensThePro
     form->Sheet().setCurrentIndex(0);
     EXPECT_NEAR(rahmen->GetSplitter()->sizes()[0], 250 * dpi / 100, 1);
 
-    // The teacher proposals need their window.
-    EXPECT_EQ(rahmen->BefehlFrei(32039), std::optional<bool>(false));
-    char art = 0;
-    SetAnsichtsFensterOeffner(masktyp::kLv, [&art](CAnsicht& ansicht) {
-        art = ansicht.m_cArt;
-        return true;
-    });
+    // Command 32039 opens the teacher proposals for the supervisions; a
+    // second one keeps the window.
     EXPECT_EQ(rahmen->BefehlFrei(32039), std::optional<bool>(true));
     EXPECT_TRUE(rahmen->BefehlAusfuehren(32039));
-    EXPECT_EQ(art, 'P');
-    SetAnsichtsFensterOeffner(masktyp::kLv, {});
+    CSpezialRahmen* vorschlag = CSpezialRahmen::Offen("CChildFrameLeVorschlag");
+    ASSERT_NE(vorschlag, nullptr);
+    EXPECT_EQ(vorschlag->Variante(), 'P');
+    EXPECT_EQ(Panes(*vorschlag), (std::vector<std::string>{"CLeVorschlagFormPA", "CLeVorschlagGridPA"}));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(32039));
+    EXPECT_EQ(CSpezialRahmen::Offen("CChildFrameLeVorschlag"), vorschlag);
+    delete vorschlag;
 
     // The form is a view of the document until the document closes: it
     // follows the current corridor.
@@ -311,6 +313,33 @@ TEST_F(SpezialRahmenTest, StandByWindowOpensByItsCommandAndAsksOnCloseAboutChang
     EXPECT_TRUE(rahmen->BefehlFrei(32073).value_or(false));
     EXPECT_TRUE(rahmen->BefehlAusfuehren(32073));
 
+    // 32039 opens the teacher proposals for stand-by duties through the
+    // view "Lv"; proposals of another kind make way, lessons' open nothing.
+    // The window's bar offers it (its settings button is left out).
+    ASSERT_NE(rahmen->GetToolBar(), nullptr);
+    EXPECT_EQ(rahmen->GetToolBar()->ButtonAktion(32042), nullptr);
+    QAction* knopf = rahmen->GetToolBar()->ButtonAktion(32039);
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(rahmen->BefehlFrei(32039), std::optional<bool>(true));
+    knopf->trigger();
+    CSpezialRahmen* vorschlag = CSpezialRahmen::Offen("CChildFrameLeVorschlag");
+    ASSERT_NE(vorschlag, nullptr);
+    EXPECT_EQ(Panes(*vorschlag), (std::vector<std::string>{"CLeVorschlagFormBer", "CLeVorschlagGridBer"}));
+    EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cArt, 'B');
+    EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cAnsichtZeichen, 'B');
+    EXPECT_EQ(vorschlag->BefehlFrei(57609), std::optional<bool>(false));
+    EXPECT_NE(TheAnsichtenVerw().m_pLeVorschlag, nullptr);
+    EXPECT_EQ(OpenLehrerVorschlag('U'), nullptr);
+    CSpezialRahmen* pa = OpenLehrerVorschlag('P');
+    ASSERT_NE(pa, nullptr);
+    EXPECT_EQ(pa->Variante(), 'P');
+    EXPECT_EQ(Fenster(), 2);
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(32039));
+    vorschlag = CSpezialRahmen::Offen("CChildFrameLeVorschlag");
+    ASSERT_NE(vorschlag, nullptr);
+    EXPECT_EQ(vorschlag->Variante(), 'B');
+    EXPECT_EQ(Fenster(), 2);
+
     TheBereitschaften().AddEintrag(1, 1, nullptr);
     TheBereitschaften().m_bGeaendert = true;
     testenv::Meldungen().Clear();
@@ -319,4 +348,9 @@ TEST_F(SpezialRahmenTest, StandByWindowOpensByItsCommandAndAsksOnCloseAboutChang
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Bereitschaften in Unterricht übertragen");
     EXPECT_TRUE(TheBereitschaften().Eintraege().empty());
     TheBereitschaften().m_bGeaendert = false;
+    // The stand-by proposals close with the window.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CSpezialRahmen::Offen("CChildFrameLeVorschlag"), nullptr);
+    EXPECT_EQ(TheAnsichtenVerw().m_pLeVorschlag, nullptr);
+    EXPECT_EQ(Fenster(), 0);
 }

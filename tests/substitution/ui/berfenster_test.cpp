@@ -67,6 +67,12 @@ TEST_F(BerFensterTest, WithoutAStandBySubjectTheFormSaysSoAndTheGridStaysEmpty)
     Oeffnen();
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Kein Fach als Bereitschaftsfach gekennzeichnet");
+    // The subject combo lists the subjects but shows none.
+    auto* fach = m_pForm->findChild<QComboBox*>("Fach");
+    ASSERT_NE(fach, nullptr);
+    EXPECT_GT(fach->count(), 0);
+    EXPECT_EQ(fach->currentIndex(), -1);
+    EXPECT_EQ(fach->currentText(), "");
     // Five days as columns, six periods as rows.
     EXPECT_EQ(m_pGrid->Grid().GetCols(), 6);
     EXPECT_EQ(m_pGrid->Grid().GetRows(), 7);
