@@ -1,7 +1,9 @@
 // The bench program's entry: the option "--horix_datei=<file>" names a data
 // file for the benchmarks that work on a real school, "--horix_faeden=<n>"
-// the optimiser's threads (0 or none: the machine's cores); every other
-// argument goes to the benchmark library.
+// the threads of the optimiser's score matrix (none: 1; 0: the machine's
+// cores), "--horix_varianten=<n>" the threads that compute plan variants
+// side by side (0 or none: the machine's cores; 1: one after the other);
+// every other argument goes to the benchmark library.
 
 #include <benchmark/benchmark.h>
 
@@ -26,16 +28,25 @@ int& BenchFaedenZahl()
     return faeden;
 }
 
+int& BenchVariantenZahl()
+{
+    static int faeden = 0;
+    return faeden;
+}
+
 }  // namespace
 
 const std::string& BenchDatei() { return BenchDateiName(); }
 
 int BenchFaeden() { return BenchFaedenZahl(); }
 
+int BenchVariantenFaeden() { return BenchVariantenZahl(); }
+
 int main(int argc, char** argv)
 {
     constexpr std::string_view kOption = "--horix_datei=";
     constexpr std::string_view kFaeden = "--horix_faeden=";
+    constexpr std::string_view kVarianten = "--horix_varianten=";
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -43,6 +54,8 @@ int main(int argc, char** argv)
             BenchDateiName() = std::string(arg.substr(kOption.size()));
         } else if (i > 0 && arg.starts_with(kFaeden)) {
             BenchFaedenZahl() = std::atoi(std::string(arg.substr(kFaeden.size())).c_str());
+        } else if (i > 0 && arg.starts_with(kVarianten)) {
+            BenchVariantenZahl() = std::atoi(std::string(arg.substr(kVarianten.size())).c_str());
         } else {
             rest.push_back(argv[i]);
         }

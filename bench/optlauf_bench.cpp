@@ -16,14 +16,17 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/texttabelle.h"
 #include "benchdatei.h"
 #include "document/hdoc.h"
+#include "document/schulkopie.h"
 #include "document/linguatabelle.h"
 #include "model/modelldienste.h"
+#include "model/schule.h"
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/unt.h"
@@ -55,6 +58,9 @@ public:
         return ok;
     }
     fs::path Ablageordner() const override { return m_Ordner; }
+    // The run works on a copy of the school, its plan variants on copies
+    // of their own.
+    std::unique_ptr<CSchule> SchuleFuerLauf() override { return SchuleKopieren(); }
     // The progress steps' rows are not shown.
     bool FortschrittZeilen() const override { return false; }
     void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& /*zeile*/) override
@@ -141,6 +147,7 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
         // school of its own for it.
         COptimierung& opt = TheOptimierung();
         opt.m_nRechenFaeden = BenchFaeden();
+        opt.m_nVariantenFaeden = BenchVariantenFaeden();
         bericht.Beginnen();
         state.ResumeTiming();
         if (!opt.Run(bericht)) {

@@ -60,6 +60,8 @@ void COptLauf::VarianteRechnen(const COptimierung& auftrag, int plan)
     opt.m_pStatus = nullptr;
     opt.m_pBericht = nullptr;
     opt.m_bNebenher = true;
+    // The variants beside it take the machine's other cores.
+    opt.m_nRechenFaeden = 1;
     if (!opt.PlanListeVorbereiten()) return;
     opt.LaufBeginnen();
     opt.VarianteAllein(plan);
@@ -99,6 +101,7 @@ void COptimierung::AuftragUebernehmen(const COptimierung& auftrag)
     m_nOptionen = auftrag.m_nOptionen;
     m_nOptionBits = auftrag.m_nOptionBits;
     m_nVariantenFaeden = auftrag.m_nVariantenFaeden;
+    m_nRechenFaeden = auftrag.m_nRechenFaeden;
     m_strTest = auftrag.m_strTest;
     m_strParameter = auftrag.m_strParameter;
     m_strSpur = auftrag.m_strSpur;
