@@ -9,6 +9,7 @@
 #include "base/wochentag.h"
 #include "model/aktuelleperiode.h"
 #include "model/element.h"
+#include "model/fa.h"
 #include "model/le.h"
 #include "model/unt.h"
 #include "model/untliste.h"
