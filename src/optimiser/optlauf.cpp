@@ -296,6 +296,7 @@ void COptimierung::VarianteUebernehmen(const CVarianteFertig& fertig)
 {
     m_Ergebnisse.ApplyTo(fertig.m_Plan);
     m_Ergebnisse.m_Aktuell = fertig.m_Zeile;
+    m_SetzListe.PlatzierungenUebernehmen(fertig.m_nPlatzierungen);
     VarianteEintragen();
 }
 

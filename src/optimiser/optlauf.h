@@ -46,6 +46,7 @@ public:
     // The variant's row and its plan with the school's lessons and rooms.
     [[nodiscard]] COptErgebnis VarianteZeile() const;
     [[nodiscard]] CPlanAbbild VariantePlan() const;
+    [[nodiscard]] long long VariantePlatzierungen() const;
 
     [[nodiscard]] CSchule* Kopie() const { return m_pKopie.get(); }
 

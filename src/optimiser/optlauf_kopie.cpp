@@ -73,6 +73,12 @@ COptErgebnis COptLauf::VarianteZeile() const
     return lauf != nullptr ? lauf->m_Ergebnisse.m_Aktuell : COptErgebnis::Leer();
 }
 
+long long COptLauf::VariantePlatzierungen() const
+{
+    const COptimierung* lauf = m_Kontext.FindeTeil<COptimierung>();
+    return lauf != nullptr ? lauf->m_SetzListe.Platzierungen() : 0;
+}
+
 CPlanAbbild COptLauf::VariantePlan() const
 {
     const COptimierung* lauf = m_Kontext.FindeTeil<COptimierung>();

@@ -60,6 +60,8 @@ public:
     [[nodiscard]] int BesterWert() const { return m_nBest; }
     [[nodiscard]] int Gleichstand() const { return m_nGleich; }
     [[nodiscard]] long long Platzierungen() const { return m_nPlatzierungen; }
+    // The placements of a variant computed beside the run count as the run's.
+    void PlatzierungenUebernehmen(long long anzahl) { m_nPlatzierungen += anzahl; }
 
     std::vector<CKandidat> m_aKandidaten;
     int m_nGesetzteEinheiten = 0;  // units placed in the pass (+20 per given-up lesson)

@@ -33,6 +33,8 @@ std::vector<CVarianteFertig> VariantenNebeneinander(const COptimierung& opt, IOp
     }
     std::vector<CVarianteFertig> fertig;
     fertig.reserve(laeufe.size());
-    for (const auto& lauf : laeufe) fertig.push_back({lauf->VarianteZeile(), lauf->VariantePlan()});
+    for (const auto& lauf : laeufe) {
+        fertig.push_back({lauf->VarianteZeile(), lauf->VariantePlan(), lauf->VariantePlatzierungen()});
+    }
     return fertig;
 }

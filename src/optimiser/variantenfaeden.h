@@ -15,6 +15,7 @@ class IOptBericht;
 struct CVarianteFertig {
     COptErgebnis m_Zeile;
     CPlanAbbild m_Plan;  // with the school's rooms
+    long long m_nPlatzierungen = 0;
 };
 
 // Plans 1 .. `anzahl` of the series `opt` runs on the current school, with
