@@ -224,6 +224,9 @@ bool CStpLayout::WriteHtml(CListe& liste)
         format.bStundenplan = true;
         format.nKopfZeilen = GetKopfZeilen(0);
         format.nKopfSpalten = GetZeilenFaktor(0);
+        // Colliding lessons side by side: the grid columns take the width
+        // of their parts.
+        format.bTeile = m_pStp->HatFlag(CStp::kKollisionenEigenesFeld) && (m_nFlags & kZeitQuer) == 0;
         if (TheDaten().GetModusZeichen() == 'M') {
             // Free periods of one element run together along the time axis.
             format.nLeerSpannen = (m_nFlags & kZeitQuer) != 0     ? CHtmlTabellenFormat::kLeerQuer
