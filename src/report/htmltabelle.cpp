@@ -82,7 +82,7 @@ const CHtmlZelle* CHtmlTabelle::Zelle(int zeile, int spalte) const
 void CHtmlTabelle::SetTeil(int teil, int teile)
 {
     if (m_pAktZelle == nullptr) return;
-    teile = std::clamp(teile, 0, 4);
+    teile = std::clamp(teile, 0, 3);
     m_pAktZelle->nTeile = static_cast<std::uint8_t>(std::max<int>(m_pAktZelle->nTeile, teile));
     m_pAktZelle->nAktTeil = static_cast<std::uint8_t>(teile == 0 ? 0 : std::clamp(teil - 1, 0, teile - 1));
 }
@@ -126,26 +126,32 @@ void CHtmlTabelle::SpannenNormalisieren()
     for (int z = 1; z <= m_nZeilen; ++z) {
         for (int s = 1; s <= m_nSpalten; ++s) {
             CHtmlZelle& zelle = m_aZellen[static_cast<std::size_t>((z - 1) * m_nSpalten + s - 1)];
-            CHtmlTeil& teil = zelle.teile[0];
-            if ((teil.nFlags & CHtmlTeil::kGedeckt) != 0 || teil.nSpanne <= 1) continue;
-            const bool quer = (teil.nFlags & CHtmlTeil::kSpaltenSpanne) != 0;
-            // A span runs no further than the table and stops at a cell
-            // that starts a group.
-            int laenge = std::min<int>(teil.nSpanne, quer ? m_nSpalten - s + 1 : m_nZeilen - z + 1);
-            for (int k = 1; k < laenge; ++k) {
-                CHtmlZelle& gedeckt = m_aZellen[static_cast<std::size_t>(quer ? (z - 1) * m_nSpalten + s + k - 1
-                                                                                : (z + k - 1) * m_nSpalten + s - 1)];
-                if ((gedeckt.nFlags & CHtmlZelle::kGruppenStart) != 0) {
-                    laenge = k;
-                    break;
+            // The first part's span is the cell's (it is given while the
+            // cell is still whole) and covers whole cells; a later part's
+            // own span covers the same part of its neighbours.
+            for (int p = 0; p < std::max<int>(zelle.nTeile, 1); ++p) {
+                CHtmlTeil& teil = zelle.teile[static_cast<std::size_t>(p)];
+                if ((teil.nFlags & CHtmlTeil::kGedeckt) != 0 || teil.nSpanne <= 1) continue;
+                const bool quer = (teil.nFlags & CHtmlTeil::kSpaltenSpanne) != 0;
+                // A span runs no further than the table and stops at a
+                // cell that starts a group.
+                int laenge = std::min<int>(teil.nSpanne, quer ? m_nSpalten - s + 1 : m_nZeilen - z + 1);
+                for (int k = 1; k < laenge; ++k) {
+                    CHtmlZelle& gedeckt = m_aZellen[static_cast<std::size_t>(
+                        quer ? (z - 1) * m_nSpalten + s + k - 1 : (z + k - 1) * m_nSpalten + s - 1)];
+                    if ((gedeckt.nFlags & CHtmlZelle::kGruppenStart) != 0) {
+                        laenge = k;
+                        break;
+                    }
+                    for (std::size_t w = 0; w < gedeckt.teile.size(); ++w) {
+                        if (p != 0 && w != static_cast<std::size_t>(p)) continue;
+                        gedeckt.teile[w].texte.clear();
+                        gedeckt.teile[w].nFlags |= CHtmlTeil::kGedeckt;
+                    }
+                    gedeckt.nTeile = std::max(gedeckt.nTeile, zelle.nTeile);
                 }
-                for (CHtmlTeil& weg : gedeckt.teile) {
-                    weg.texte.clear();
-                    weg.nFlags |= CHtmlTeil::kGedeckt;
-                }
-                gedeckt.nTeile = std::max(gedeckt.nTeile, zelle.nTeile);
+                teil.nSpanne = static_cast<std::uint8_t>(laenge);
             }
-            teil.nSpanne = static_cast<std::uint8_t>(laenge);
         }
     }
 }
@@ -196,6 +202,7 @@ std::string CHtmlTabelle::Write(int flags)
     }
     SpannenNormalisieren();
     LeereZellenSpannen();
+    m_bSechsSpalten = InTeilen();
     CListeHtml eigener;
     m_pZustand = m_pListe != nullptr && m_pListe->m_pHtml ? m_pListe->m_pHtml.get() : &eigener;
     for (int z = 1; z <= m_nZeilen; ++z) {
@@ -211,6 +218,7 @@ std::string CHtmlTabelle::Write(int flags)
     }
     aus += "</TABLE>\n";
     m_pZustand = nullptr;
+    m_bSechsSpalten = false;
     m_aZellen.clear();
     m_pAktZelle = nullptr;
     m_pListe = nullptr;
@@ -218,31 +226,55 @@ std::string CHtmlTabelle::Write(int flags)
     return aus;
 }
 
+bool CHtmlTabelle::InTeilen() const
+{
+    // A table with a cell drawn in parts takes the layout of parts as well,
+    // so that no part's texts are lost.
+    return m_Format.bTeile ||
+           std::any_of(m_aZellen.begin(), m_aZellen.end(), [](const CHtmlZelle& zelle) { return zelle.nTeile > 1; });
+}
+
+int CHtmlTabelle::TeilFaktor(const CHtmlZelle& zelle)
+{
+    if (zelle.nTeile == 2) return 3;
+    return zelle.nTeile == 3 ? 2 : 6;
+}
+
 std::string CHtmlTabelle::ZelleSchreiben(const CHtmlZelle& zelle) const
 {
-    if (zelle.nTeile <= 1) {
+    if (!m_bSechsSpalten || zelle.nTeile <= 1) {
         const CHtmlTeil& teil = zelle.teile[0];
         if ((teil.nFlags & CHtmlTeil::kGedeckt) != 0) return {};
-        return TeilSchreiben(zelle, teil, true);
+        return TeilSchreiben(zelle, teil);
     }
-    // A cell shown in parts side by side: a nested row of the parts, each
-    // part with its own background.
-    if ((zelle.teile[0].nFlags & CHtmlTeil::kGedeckt) != 0) return {};
-    CHtmlTeil aussen;
-    aussen.nFlags = zelle.teile[0].nFlags;
-    aussen.nSpanne = zelle.teile[0].nSpanne;
-    aussen.texte.resize(1);
-    std::string aus = "<TD" + Attribute(zelle, aussen) + "><TABLE width=\"100%\"><TR>\n";
-    for (int k = 0; k < zelle.nTeile; ++k) aus += TeilSchreiben(zelle, zelle.teile[static_cast<std::size_t>(k)], false);
-    return aus + "</TR></TABLE></TD>\n";
+    // A cell in parts: each part not covered is a cell of its own.
+    std::string aus;
+    for (int k = 0; k < zelle.nTeile; ++k) {
+        const CHtmlTeil& teil = zelle.teile[static_cast<std::size_t>(k)];
+        if ((teil.nFlags & CHtmlTeil::kGedeckt) == 0) aus += TeilSchreiben(zelle, teil);
+    }
+    return aus;
+}
+
+std::string CHtmlTabelle::Spannen(const CHtmlZelle& zelle, const CHtmlTeil& teil) const
+{
+    // A part without a span of its own takes the cell's.
+    const CHtmlTeil& spanne = teil.nSpanne > 1 ? teil : zelle.teile[0];
+    int spalten = 1;
+    int zeilen = 1;
+    if (spanne.nSpanne > 1) ((spanne.nFlags & CHtmlTeil::kSpaltenSpanne) != 0 ? spalten : zeilen) = spanne.nSpanne;
+    // Right of the label column every grid column is six HTML columns: a
+    // cell spans its grid columns times the width of one of its parts.
+    if (m_bSechsSpalten && zelle.nSpalte > 1) spalten *= TeilFaktor(zelle);
+    std::string aus;
+    if (spalten > 1) aus += " colspan=" + std::to_string(spalten);
+    if (zeilen > 1) aus += " rowspan=" + std::to_string(zeilen);
+    return aus;
 }
 
 std::string CHtmlTabelle::Attribute(const CHtmlZelle& zelle, const CHtmlTeil& teil) const
 {
-    std::string aus;
-    if (teil.nSpanne > 1) {
-        aus += ((teil.nFlags & CHtmlTeil::kSpaltenSpanne) != 0 ? " colspan=" : " rowspan=") + std::to_string(teil.nSpanne);
-    }
+    std::string aus = Spannen(zelle, teil);
     const bool hatText = !teil.texte.empty();
     if (!m_Format.bStundenplan) return aus + " align=center";
     const bool kopfZeile = zelle.nZeile <= m_Format.nKopfZeilen;
@@ -270,14 +302,10 @@ std::string CHtmlTabelle::Attribute(const CHtmlZelle& zelle, const CHtmlTeil& te
     return aus;
 }
 
-std::string CHtmlTabelle::TeilSchreiben(const CHtmlZelle& zelle, const CHtmlTeil& teil, bool ganz) const
+std::string CHtmlTabelle::TeilSchreiben(const CHtmlZelle& zelle, const CHtmlTeil& teil) const
 {
     const bool inhalt = m_Format.bStundenplan && zelle.nZeile > m_Format.nKopfZeilen && zelle.nSpalte > m_Format.nKopfSpalten;
-    std::string attribute = ganz ? Attribute(zelle, teil) : std::string(" align=center");
-    if (!ganz && inhalt && m_Format.bErweitert && !m_Format.bFormatFaerbt && teil.elementFarbe) {
-        attribute += " bgcolor=\"#" + HtmlFarbe(*teil.elementFarbe) + "\"";
-    }
-    std::string aus = "<TD" + attribute + ">";
+    std::string aus = "<TD" + Attribute(zelle, teil) + ">";
     if (teil.texte.empty()) return aus + "&nbsp;</TD>\n";
     aus += Texte(teil, inhalt && m_Format.bErweitert);
     return aus + HtmlZeile(*m_pZustand, "</TD>");

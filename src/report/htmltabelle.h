@@ -72,6 +72,10 @@ struct CHtmlTabellenFormat {
     bool bGanzeBreite = false;
     bool bUmbruch = true;            // line wrap allowed
     bool bFormatFaerbt = false;      // the format colours its cells itself
+    // The format divides its cells into parts side by side: each grid
+    // column right of the label column is six HTML columns wide, a part of
+    // a cell in two parts three, of a cell in three parts two.
+    bool bTeile = false;
     std::string strTabellenAttribute;  // the user's own table attributes (markup of the settings)
     // The working mode with database ('M'): an empty content cell spans the
     // empty cells after it along the time axis (kLeerQuer across a row,
@@ -104,7 +108,8 @@ public:
     [[nodiscard]] CListe* GetListe() const { return m_pListe; }
     // Makes the cell current; null (and no current cell) outside the table.
     CHtmlZelle* SetZelle(int zeile, int spalte);
-    // Splits the current cell: the texts go to part `teil` of `teile`.
+    // Splits the current cell: the texts go to part `teil` of `teile` (at
+    // most three).
     void SetTeil(int teil, int teile);
     // Appends a fragment to the current cell's active part; empty texts and
     // texts without a current cell are ignored.
@@ -123,8 +128,11 @@ public:
 private:
     void SpannenNormalisieren();
     void LeereZellenSpannen();
+    [[nodiscard]] bool InTeilen() const;
+    [[nodiscard]] static int TeilFaktor(const CHtmlZelle& zelle);
     [[nodiscard]] std::string ZelleSchreiben(const CHtmlZelle& zelle) const;
-    [[nodiscard]] std::string TeilSchreiben(const CHtmlZelle& zelle, const CHtmlTeil& teil, bool inhalt) const;
+    [[nodiscard]] std::string TeilSchreiben(const CHtmlZelle& zelle, const CHtmlTeil& teil) const;
+    [[nodiscard]] std::string Spannen(const CHtmlZelle& zelle, const CHtmlTeil& teil) const;
     [[nodiscard]] std::string Attribute(const CHtmlZelle& zelle, const CHtmlTeil& teil) const;
     [[nodiscard]] std::string Texte(const CHtmlTeil& teil, bool erweitert) const;
 
@@ -135,6 +143,9 @@ private:
     std::vector<CHtmlZelle> m_aZellen;
     CHtmlZelle* m_pAktZelle = nullptr;
     int m_nMaxPosition = 0;
+    // While Write runs: the table is written six HTML columns per grid
+    // column.
+    bool m_bSechsSpalten = false;
     // While Write runs: the font and line state of the list's output (a
     // state of its own without one).
     CListeHtml* m_pZustand = nullptr;

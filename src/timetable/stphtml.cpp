@@ -224,6 +224,12 @@ bool CStpLayout::WriteHtml(CListe& liste)
         format.bStundenplan = true;
         format.nKopfZeilen = GetKopfZeilen(0);
         format.nKopfSpalten = GetZeilenFaktor(0);
+        // Gap: the format's HTML values (label and period column widths and
+        // alignments, cell height, extended formatting, whole cell width,
+        // line wrap) are taken over here once the format keeps them.
+        // Colliding lessons side by side: the grid columns take the width
+        // of their parts.
+        format.bTeile = m_pStp->HatFlag(CStp::kKollisionenEigenesFeld) && (m_nFlags & kZeitQuer) == 0;
         if (TheDaten().GetModusZeichen() == 'M') {
             // Free periods of one element run together along the time axis.
             format.nLeerSpannen = (m_nFlags & kZeitQuer) != 0     ? CHtmlTabellenFormat::kLeerQuer

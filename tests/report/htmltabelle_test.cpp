@@ -101,13 +101,69 @@ TEST_F(HtmlTabelleTest, TimetableCellsTakeTheirPartsAndTheElementBackground)
     m_Tabelle.SetTeil(2, 2);
     m_Tabelle.AddText(nullptr, "MA", 0, 1, std::nullopt, 0);
     const std::string html = m_Tabelle.Write();
-    // Heading row: centred, no wrap; the content cell a nested row of parts.
-    EXPECT_NE(html.find("<TD align=center nowrap=1>Mo\n</TD>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<TABLE width=\"100%\"><TR>"), std::string::npos);
+    // Heading row: centred, no wrap, over the six columns of its day; the
+    // parts are cells of their own, three columns each.
+    EXPECT_NE(html.find("<TD colspan=6 align=center nowrap=1>Mo\n</TD>"), std::string::npos) << html;
+    EXPECT_EQ(HtmlTabZaehlen(html, "<TD colspan=3 align=center nowrap=1"), 2U) << html;
     // Each part keeps its element's background (0x00BBGGRR written red first).
-    EXPECT_EQ(HtmlTabZaehlen(html, "<TD align=center bgcolor="), 1U);
-    EXPECT_LT(html.find("<TD align=center bgcolor=\"#996633\">"), html.find("DE"));
+    EXPECT_EQ(HtmlTabZaehlen(html, "nowrap=1 bgcolor="), 1U);
+    EXPECT_LT(html.find("<TD colspan=3 align=center nowrap=1 bgcolor=\"#996633\">"), html.find("DE"));
     EXPECT_LT(html.find("DE"), html.find("MA"));
+}
+
+// Cells in parts: each grid column right of the label column is six HTML
+// columns; the parts share them, spans multiply, and a cell's span holds
+// for each of its parts and covers the whole cell it runs into.
+TEST_F(HtmlTabelleTest, CellsInPartsShareTheSixColumnsOfTheirGridColumn)
+{
+    const std::string l = "<TD align=center>";  // the label column keeps one HTML column
+    const std::string c2 = "<TD colspan=2 align=center>";
+    const std::string c3 = "<TD colspan=3 align=center>";
+    const std::string c6 = "<TD colspan=6 align=center>";
+    struct Fall {
+        const char* name;
+        bool teileFormat;
+        int teile;         // parts of cell (2,2); 0 whole
+        int kopfSpanne;    // column span of the heading cell (1,2)
+        int zeilenSpanne;  // row span of cell (2,2)
+        std::vector<std::string> zellen;  // the cell tags, row by row
+    };
+    const Fall faelle[] = {
+        {"whole cells", false, 0, 1, 1, {l, l, l, l, l, l}},
+        {"whole cell, format in parts", true, 0, 1, 1, {l, c6, l, c6, l, c6}},
+        {"two parts", false, 2, 1, 1, {l, c6, l, c3, c3, l, c6}},
+        {"three parts, heading over two days", true, 3, 2, 1, {l, "<TD colspan=12 align=center>", l, c2, c2, c2,
+                                                                "<TD colspan=6>", l, c6, c6}},
+        {"two parts over two periods", true, 2, 1, 2,
+         {l, c6, l, "<TD colspan=3 rowspan=2 align=center>", "<TD colspan=3 rowspan=2 align=center>", l}},
+    };
+    for (const Fall& fall : faelle) {
+        CHtmlTabellenFormat format;
+        format.bStundenplan = true;
+        format.bTeile = fall.teileFormat;
+        const int spalten = fall.kopfSpanne > 1 ? 3 : 2;
+        m_Tabelle.Init(&m_Liste, 3, spalten, format);
+        for (int s = 1; s <= spalten; ++s) {
+            m_Tabelle.SetZelle(1, s);
+            m_Tabelle.AddText(nullptr, "Kopf", 0, 0, std::nullopt, 0);
+            if (s == 2) m_Tabelle.SetSpanne(fall.kopfSpanne, CHtmlTabelle::kSpalten);
+            m_Tabelle.SetZelle(3, s);
+            if (s > 1) m_Tabelle.AddText(nullptr, "unten", 0, 0, std::nullopt, 0);
+        }
+        m_Tabelle.SetZelle(2, 2);
+        m_Tabelle.SetSpanne(fall.zeilenSpanne, 0);
+        for (int k = 1; k <= std::max(fall.teile, 1); ++k) {
+            if (fall.teile > 0) m_Tabelle.SetTeil(k, fall.teile);
+            m_Tabelle.AddText(nullptr, "T" + std::to_string(k), 0, 0, std::nullopt, 0);
+        }
+        const std::string html = m_Tabelle.Write();
+        std::vector<std::string> zellen;
+        for (std::size_t pos = html.find("<TD"); pos != std::string::npos; pos = html.find("<TD", pos + 1))
+            zellen.push_back(html.substr(pos, html.find('>', pos) - pos + 1));
+        EXPECT_EQ(zellen, fall.zellen) << fall.name << "\n" << html;
+        EXPECT_EQ(html.find("unten") != std::string::npos, fall.zeilenSpanne == 1) << fall.name;
+        EXPECT_EQ(html.find("T3") != std::string::npos, fall.teile == 3) << fall.name;
+    }
 }
 
 }  // namespace

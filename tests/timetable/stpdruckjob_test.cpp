@@ -355,3 +355,30 @@ TEST_F(StpHtmlJobTest, InTheDatabaseModeFreePeriodsOfADayAreOneCell)
 }
 
 }  // namespace
+
+// Colliding lessons side by side: every day is six HTML columns wide, a
+// cell of two lessons two cells of three columns, of three lessons three
+// of two, the day headings six; the double period beside them keeps its
+// rows.
+TEST_F(StpHtmlJobTest, CollidingLessonsStandSideBySideInSixColumnsADay)
+{
+    const std::filesystem::path ordner = testenv::FreshDir("stpdruckjob_teile");
+    HtmlDateiDienste dienste;
+    dienste.pfad = (ordner / "plan.htm").string();
+    m_Stp.SetFlag(CStp::kKollisionenEigenesFeld, true);
+    const auto platziere = [](int nummer, CFa* fach, CLe* lehrer, CKla* klasse, int tag, int stunde) {
+        CUnt& unt = koppschule::NeuerUnt(nummer, {{fach, {klasse}, lehrer}});
+        koppschule::Platziere(unt, 0, TheZeitraster().GetStundenNr(tag, stunde));
+    };
+    platziere(2, m_Schule.ma, m_Schule.maier, m_Schule.k1b, 1, 3);
+    platziere(3, m_Schule.sp, m_Schule.schmidt, m_Schule.k1b, 1, 3);
+    platziere(4, m_Schule.de, m_Schule.hugo, m_Schule.k1b, 3, 4);
+    platziere(5, m_Schule.ma, m_Schule.maier, m_Schule.k1b, 3, 4);
+    platziere(6, m_Schule.sp, m_Schule.schmidt, m_Schule.k1b, 3, 4);
+    EXPECT_FALSE(m_Dis.PreparePrintJob());
+    const std::string seite = StpJobDatei(ordner / "plan_1b.htm");
+    const GeleseneHtmlSeite gelesen = HtmlLesen(seite);
+    EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
+    EXPECT_EQ(seite.find("<TABLE width"), std::string::npos);
+    HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan_1b_teile.htm", seite);
+}
