@@ -16,6 +16,9 @@
 #include "model/fa.h"
 #include "model/gru.h"
 #include "model/kla.h"
+#include "model/optimiererdienste.h"
+#include "model/planungszustand.h"
+#include "model/untdatenbank.h"
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/student.h"
@@ -31,6 +34,11 @@ namespace {
 constexpr int kMeldungDateiFehlt = 34;       // "Datei nicht vorhanden"
 constexpr int kMeldungStudentOhneKlasse = 10131;
 constexpr int kMeldungKursOhneKlasse = 10132;
+constexpr int kMeldungUebernommen = 10502;
+// The database's data-import action: exclusive, the whole model is written
+// afterwards.
+constexpr int kAktionDatenimport = 6;
+constexpr int kHinweisImport = 0x2020;
 
 // The element of the short name, created when the list has none; null for
 // a blank name.
@@ -350,4 +358,21 @@ bool CLektImport::SatzS5(const CAltSatz& satz, int pass)
         return false;
     }
     return true;
+}
+
+int LektImportAusfuehren(const CLektImportOptionen& optionen)
+{
+    if (CDb::BeginAktion(kAktionDatenimport, 0, 0) == 0) return 0;
+    CLektImport import(optionen);
+    const int ergebnis = import.ImportLekt();
+    if (ergebnis != 0) {
+        TheUntListe().Recalc();
+        SetPlanVorbereitung(0);
+        if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->StrukturenVorbereiten();
+        TheDaten().UpdateAllViews(kHinweisImport);
+        // "kv-Lekt-Daten übernommen, bitte starten Sie die Raumoptimierung ..."
+        ShowMeldung(kMeldungUebernommen);
+    }
+    CDb::EndAktion(kAktionDatenimport, 0, 0);
+    return ergebnis;
 }

@@ -105,3 +105,9 @@ private:
     std::size_t m_nStudent = 0;  // running student record index of pass 2
     std::size_t m_nWahl = 0;     // running choice index of the current student
 };
+
+// The import command after its dialogs: the import runs as the database's
+// data-import action; on success the lesson values are recalculated, the
+// planning structures prepared afresh, every view is updated (hint 0x2020)
+// and message 10502 is shown. The import's result.
+int LektImportAusfuehren(const CLektImportOptionen& optionen);

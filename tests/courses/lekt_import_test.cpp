@@ -276,3 +276,22 @@ TEST_F(LektImportTest, ErrorsEndTheImport)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LektImportTest, TheCommandEndsWithItsMessageOnlyOnSuccess)
+{
+    CLektImportOptionen optionen;
+    optionen.m_Pfad = testenv::FreshDir("lekt-befehl") / "Lekt.KVC";
+    std::ofstream(optionen.m_Pfad, std::ios::binary) << kLektDatei;
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(LektImportAusfuehren(optionen), 1);
+    EXPECT_TRUE(NurMeldung(10502));
+
+    std::ofstream(optionen.m_Pfad, std::ios::binary) << "K0Q1                           \r\nK2                            \r\n";
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(LektImportAusfuehren(optionen), 0);
+    EXPECT_TRUE(NurMeldung(10132));
+}
+
+}  // namespace
