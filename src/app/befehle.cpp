@@ -94,7 +94,7 @@ constexpr std::array kBefehle{
     SBefehl{30090, 30090, 13019, befehl::kData, 5, 225, 0, 0, 0},
     SBefehl{30091, 30091, 8116, befehl::kData, 17, 240, befehl::kR, 3, 0},
     SBefehl{30092, 30092, 16275, befehl::kData|befehl::kStud, 21, 248, 0, 0, 0},
-    SBefehl{30093, 30093, 16277, befehl::kData|befehl::kIdle, 5, 225, 0, 0, 0},
+    SBefehl{30093, 30093, 16277, befehl::kData|befehl::kIdle, 5, 225, befehl::kG|befehl::kM, 0, 0},
     SBefehl{30094, 30094, 11508, befehl::kData, 21, 249, 0, 0, 0},
     SBefehl{30095, 30095, 16318, befehl::kData, 19, 244, befehl::kG, 0, 0},
     SBefehl{30096, 30096, 16319, befehl::kData, 5, 225, 0, 0, 0},

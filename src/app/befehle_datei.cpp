@@ -1,6 +1,7 @@
 #include "app/befehle_datei.h"
 
 #include "base/dateiablage.h"
+#include "base/texttabelle.h"
 #include "document/hdoc.h"
 
 CDateiAuswahl AltFormatAuswahl()
@@ -15,6 +16,18 @@ CDateiAuswahl AltFormatAuswahl()
     auswahl.dateiName = "KVSUL.kvu";
     if (const std::string ordner = GetDateiablagePfad(kAblageDaten); !ordner.empty())
         auswahl.startOrdner = AblageOrdner(ordner);
+    return auswahl;
+}
+
+CDateiAuswahl LektImportAuswahl()
+{
+    CDateiAuswahl auswahl;
+    auswahl.oeffnen = true;
+    auswahl.flags = kOfnDateiMussExistieren | kOfnPfadMussExistieren;
+    auswahl.titel = LinguaText(16265, 1) + " (Lekt.kvc)";
+    auswahl.filter = {CDateiFilter{"kv-Lekt (*.KVC)", "*.KVC"}};
+    auswahl.standardEndung = "KVC";
+    auswahl.dateiName = "Lekt.KVC";
     return auswahl;
 }
 

@@ -28,7 +28,6 @@ constexpr std::array kOffen{
     SBereich{30090, 30090},
     // Gap: command 30095 (substitution planning) first switches the
     // minute mode off (CMinutStp::MinutenModusAus).
-    SBereich{30093, 30093},
     SBereich{30095, 30099},
     SBereich{30101, 30103},
     SBereich{30107, 30108},

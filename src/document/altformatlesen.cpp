@@ -22,6 +22,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/tageswerte.h"
 #include "document/altformatsatz.h"
+#include "document/altsatzlesen.h"
 #include "document/datendatei.h"
 #include "document/elementsaetze.h"
 #include "document/hdoc.h"
@@ -86,46 +87,6 @@ CAltLeseStand& AltLese() { return TheSchule().Teil<CAltLeseStand>(); }
 
 // ---- Fields ----------------------------------------------------------------------------
 
-// One record as the file's code page (30 columns, blank-padded), and its
-// fields.
-class CAltSatz {
-public:
-    CAltSatz(const CHDoc& doc, std::string_view bytes) : m_Doc(doc), m_strZeile(bytes.substr(0, std::min<std::size_t>(bytes.size(), 30)))
-    {
-        m_strZeile.resize(30, ' ');
-        FromOldCharset(std::span<char>(m_strZeile));
-        if (m_strZeile[29] == ';') m_strZeile[29] = ' ';
-    }
-    [[nodiscard]] const std::string& Bytes() const { return m_strZeile; }
-    [[nodiscard]] char At(int spalte) const { return m_strZeile[static_cast<std::size_t>(spalte)]; }
-    [[nodiscard]] std::string_view Roh(int spalte, int breite) const
-    {
-        return std::string_view(m_strZeile).substr(static_cast<std::size_t>(spalte), static_cast<std::size_t>(breite));
-    }
-    // The columns' text, blanks removed at both ends, as UTF-8.
-    [[nodiscard]] std::string Text(int spalte, int breite) const
-    {
-        std::string_view teil = Roh(spalte, breite);
-        while (!teil.empty() && teil.front() == ' ') teil.remove_prefix(1);
-        while (!teil.empty() && teil.back() == ' ') teil.remove_suffix(1);
-        return m_Doc.Dekodieren(teil);
-    }
-    [[nodiscard]] bool Leer(int spalte, int breite) const
-    {
-        return Roh(spalte, breite).find_first_not_of(' ') == std::string_view::npos;
-    }
-    // A number; `standard` when blank, clamped to von..bis otherwise.
-    [[nodiscard]] int Zahl(int spalte, int breite, int von, int bis, int standard) const
-    {
-        if (Leer(spalte, breite)) return standard;
-        return std::clamp(TextToInt(Text(spalte, breite)), von, bis);
-    }
-
-private:
-    const CHDoc& m_Doc;
-    std::string m_strZeile;
-};
-
 // A number with its "not set" bit: blank sets the bit and gives the default.
 template <typename T, typename F>
 void AltGrenzeLesen(const CAltSatz& satz, int spalte, int breite, int von, int bis, int standard, T& wert, F& flags,
@@ -142,24 +103,6 @@ CDatum AltDatumLesen(const CAltSatz& satz, int spalte)
     CDatum datum;
     if (!satz.Leer(spalte, 4)) datum.FromFixedText(satz.Bytes().data() + spalte, 4, 4);
     return datum;
-}
-
-// Colour from the table; a blank or unknown code clears the own colours.
-void AltFarbeLesen(CElement& element, char code)
-{
-    std::uint32_t vorne = 0;
-    std::uint32_t hinten = 0;
-    if (!altsatz::AltFarbeAusCode(code, vorne, hinten)) {
-        element.m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kEigeneFarben);
-        return;
-    }
-    if (vorne == hinten) {
-        vorne = 0;
-        hinten = 0xFFFFFF;
-    }
-    element.m_nFlags1 |= CElement::kEigeneFarben;
-    element.m_nVordergrund = vorne;
-    element.m_nHintergrund = hinten;
 }
 
 void AltFaktorLesen(CElement& element, const CAltSatz& satz, int spalte, int breite)

@@ -156,7 +156,7 @@ public:
     // Flag 1: every choice goes (the courses lose the student unless flag
     // 4) and both lists are emptied. Otherwise every choice of the list is
     // deleted (DeleteWahl), with flag 8 only those whose course (or first
-    // entry's lesson) belongs to `gruppe`.
+    // entry's lesson) belongs to `gruppe` and those with neither.
     void ClearWahlen(int flags, const CGru* gruppe = nullptr);
     // Clears the mark (bit 2) of every choice of both lists.
     void LoescheMarkierung();

@@ -121,7 +121,8 @@ void CStudent::ClearWahlen(int flags, const CGru* gruppe)
         if ((flags & kWahlenGruppe) != 0) {
             const CUnt* kurs = wal->m_pKurs;
             if (kurs == nullptr && !wal->m_aEintraege.empty()) kurs = wal->m_aEintraege.front().m_pKurs;
-            if (kurs == nullptr || kurs->m_pGru != gruppe) continue;
+            // A choice with neither a course nor an alternative's lesson goes too.
+            if (kurs != nullptr && kurs->m_pGru != gruppe) continue;
         }
         DeleteWahl(wal.get());
     }

@@ -257,6 +257,7 @@ TEST_F(StudentTest, ClearWahlenOfOneLessonGroupAndMarks)
     CWal* ueberEintrag = m_pEva->AddWahl(-1);
     ueberEintrag->m_aEintraege.push_back(Eintrag(&wpfKurs, m_Schule.de));
     CWal* andere = Waehle(andererKurs, m_Schule.ma);
+    m_pEva->AddWahl(-1);  // neither course nor alternative: deleted with the group's
     for (CWal* wal : {wpf, ueberEintrag, andere}) wal->m_nFlags |= CWal::kMarke;
 
     m_pEva->LoescheMarkierung();

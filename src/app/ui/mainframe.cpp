@@ -12,6 +12,7 @@
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
 #include "app/ui/kursstud_rahmen.h"
+#include "app/ui/lekt_import_befehl.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/fparahmen.h"
 #include "app/ui/lektjahr_rahmen.h"
@@ -610,6 +611,7 @@ void CMainFrame::BefehleRegistrieren()
     UFolgFensterAnmelden(m_Weg);
     UMatrixFensterAnmelden(m_Weg);
     KursStudRahmenAnmelden(m_Weg);
+    LektImportAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);
