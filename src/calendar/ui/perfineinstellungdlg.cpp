@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/texttabelle.h"
+#include "base/ui/okabbrechen.h"
 #include "base/ui/qttext.h"
 #include "calendar/fensterperfin.h"
 #include "model/daten.h"
@@ -50,11 +51,7 @@ CPerFinEinstellungDlg::CPerFinEinstellungDlg(CFensterPerFin& fenster, QWidget* p
         box->setEnabled(studenten);
         box->setVisible(studenten || fenster.GetArt() == CFensterPerFin::kJahr);
     }
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QtText(LinguaText(9002, 1)));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtText(LinguaText(9001, 1)));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = OkAbbrechenKnoepfe(*this);
     layout->addWidget(m_pGruppe);
     layout->addWidget(m_pIgnorieren);
     layout->addWidget(m_pBaender);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/texttabelle.h"
+#include "base/ui/okabbrechen.h"
 #include "base/ui/qttext.h"
 
 namespace {
@@ -57,11 +58,7 @@ CBandAnsichtDlg::CBandAnsichtDlg(int sortierung, int detail, QWidget* parent)
     m_apDetail[static_cast<std::size_t>(std::clamp(detail, 0, 2))]->setChecked(true);
     layout->addWidget(gruppe);
 
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QtText(LinguaText(9002, 1)));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtText(LinguaText(9001, 1)));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = OkAbbrechenKnoepfe(*this);
     layout->addWidget(knoepfe);
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/texttabelle.h"
+#include "base/ui/okabbrechen.h"
 #include "base/ui/qttext.h"
 
 CLektImportDlg::CLektImportDlg(QWidget* parent) : QDialog(parent)
@@ -36,11 +37,7 @@ CLektImportDlg::CLektImportDlg(QWidget* parent) : QDialog(parent)
     felder->addWidget(m_pGruppe, 2, 0, 1, 2);
     layout->addLayout(felder);
 
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QtText(LinguaText(9002, 1)));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtText(LinguaText(9001, 1)));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = OkAbbrechenKnoepfe(*this);
     layout->addWidget(knoepfe);
 }
 

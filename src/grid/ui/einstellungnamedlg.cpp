@@ -8,6 +8,7 @@
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
+#include "base/ui/okabbrechen.h"
 #include "base/ui/qttext.h"
 #include "grid/einstellungsbesitzer.h"
 #include "grid/einstellungsliste.h"
@@ -35,11 +36,7 @@ CEinstellungNameDlg::CEinstellungNameDlg(std::vector<std::string> namen, std::st
         if (index >= 0) m_pAuswahl->setCurrentIndex(index);
     }
     layout->addWidget(m_pAuswahl);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QtText(LinguaText(9002, 1)));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtText(LinguaText(9001, 1)));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &CEinstellungNameDlg::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &CEinstellungNameDlg::reject);
+    auto* knoepfe = OkAbbrechenKnoepfe(*this);
     layout->addWidget(knoepfe);
     connect(m_pAuswahl, &QComboBox::editTextChanged, this, &CEinstellungNameDlg::TextGeaendert);
     m_pAuswahl->setFocus();

@@ -6,6 +6,7 @@
 
 #include "base/texttabelle.h"
 #include "base/ui/farbdialog.h"
+#include "base/ui/okabbrechen.h"
 #include "base/ui/qttext.h"
 #include "base/ui/zeichenfenster.h"
 
@@ -27,11 +28,7 @@ CFarbTabDlg::CFarbTabDlg(CFarbTabelle tabelle, QWidget* parent) : QDialog(parent
     m_pVoreinstellungen = new QPushButton(QtText(LinguaText(61222, 1)), this);
     connect(m_pVoreinstellungen, &QPushButton::clicked, this, &CFarbTabDlg::OnVoreinstellungen);
     gitter->addWidget(m_pVoreinstellungen, 10, 0, 1, 2);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QtText(LinguaText(9002, 1)));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtText(LinguaText(9001, 1)));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &CFarbTabDlg::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &CFarbTabDlg::reject);
+    auto* knoepfe = OkAbbrechenKnoepfe(*this);
     gitter->addWidget(knoepfe, 11, 0, 1, 2);
     m_Farbwahl = [this](std::uint32_t anfang) { return ColorDialogInit(anfang, 0, this); };
 }

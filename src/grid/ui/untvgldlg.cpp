@@ -17,9 +17,10 @@
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/farbdialog.h"
+#include "base/ui/okabbrechen.h"
 #include "base/ui/qttext.h"
-#include "model/periodeneintrag.h"
 #include "base/ui/zeichenfenster.h"
+#include "model/periodeneintrag.h"
 
 namespace {
 
@@ -76,12 +77,8 @@ CUntVglDlg::CUntVglDlg(bool periodenModus, QWidget* parent) : QDialog(parent), m
     for (QWidget* w : std::initializer_list<QWidget*>{m_pFett, m_pNurFelder, m_pNurZeilen, m_pDruckFarben}) {
         layout->addWidget(w);
     }
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* knoepfe = OkAbbrechenKnoepfe(*this);
     m_pOk = knoepfe->button(QDialogButtonBox::Ok);
-    m_pOk->setText(QtText(LinguaText(9002, 1)));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtText(LinguaText(9001, 1)));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(knoepfe);
     m_Farbwahl = [this](std::uint32_t anfang) { return ColorDialogInit(anfang, 0, this); };
     connect(m_pKnopfA, &QPushButton::clicked, this, [this] {
