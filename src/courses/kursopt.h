@@ -13,12 +13,13 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+#include "model/band_kursband.h"
 
 class CFa;
 class CKurs;
-class CKursBand;
-class CKursKollMatrix;
 class CKursPlanung;
 class CStudent;
 class CUnt;
@@ -145,8 +146,8 @@ public:
     bool Vorbereiten();
     // Phases 2 and 3: band conditions, period-pure separation.
     void Trennen();
-    // The step loop of the student evaluations; band forming between them
-    // is the band former's.
+    // The step loop: seeding, then the student evaluations with band
+    // passes between them.
     void Schritte();
     // Phase 6 for all students.
     void BewerteAlle();
@@ -180,6 +181,35 @@ public:
     // Cost of the choice's entry for the student.
     int EintragKosten(CKursOptStudent& student, CKursOptWahl& wahl, int eintrag);
 
+    // ---- the band forming (kursopt_baender*.cpp) ----
+    // Phase 4: the model's bands and the lessons of several lines.
+    void LadeBaender();
+    // Phase 5's first part: new bands of kinds 1 to 3.
+    void Saeen();
+    // Grows `anzahl` bands of `stunden` hours from the start course (-1:
+    // the first free one).
+    void Wachsen(int anzahl, int stunden, int start);
+    // Between the steps: re-tests, dissolves and opens bands.
+    void BandDurchlauf();
+    // Phase 7: every course gets its hours banded.
+    void Abschliessen();
+    // Writes the working bands into the model as bands.
+    void SchreibeBaender();
+    void Nachzaehlen();
+    void Aufloesen(CKursBand& band);
+    void Aufraeumen();
+    // May the course join the band?
+    bool BandTest(int kurs, CKursBand& band);
+    // Re-tests the band with the tolerance; true when it held.
+    bool NeuTest(CKursBand& band);
+    void Anpassen(CKursBand& band, bool nurKandidaten);
+    // Opens a band from the courses with open hours; null when none.
+    CKursBand* OeffneBand();
+    void Festschreiben(CKursBand& band);
+    [[nodiscard]] const CKursBandListe& Baender() const { return m_aBaender; }
+    [[nodiscard]] const CKursBandListe& Verworfen() const { return m_aVerworfen; }
+    [[nodiscard]] int Budget() const { return m_nBudget; }
+
     // State of the band forming that the evaluation reads.
     int m_nToleranz = 0;
     bool m_bEndphase = false;
@@ -200,6 +230,32 @@ private:
     void TrennePaar(int a, int b, int wert);
     [[nodiscard]] std::vector<const CKursBand*> OffeneBaender(int kurs, bool nullErlaubt) const;
     [[nodiscard]] const CKursBand* ErstesOffenesBand(int kurs) const;
+
+    // Band helpers.
+    void KursInBand(int kurs, CKursBand& band, bool slot0);
+    void KursAusBand(int kurs, CKursBand& band);
+    void NormalisiereSlots(int kurs);
+    void BandStunden(CKursBand& band);
+    [[nodiscard]] bool HatSlot0(int kurs) const;
+    [[nodiscard]] int Kursindex(const CKurs* kurs) const { return IndexOf(kurs); }
+    int BedarfsWert(int kurs, const CKursBand& band);
+    void Platziere(int kurs, std::vector<CKursBand*>& baender, std::vector<std::vector<int>>& tabelle, int stunden);
+    int WaehleNaechsten(int letzter, int stunden, int baender);
+    void Sende();
+
+    CKursBandListe m_aBaender;
+    CKursBandListe m_aVerworfen;
+    int m_nBudget = 0;
+    int m_nBenutzt = 0;
+    int m_nFertigStunden = 0;
+    int m_nFertigBaender = 0;
+    int m_nOffeneBaender = 0;
+    bool m_bLaden = false;
+    bool m_bMischen = false;
+    CKursBand* m_pAktuell = nullptr;
+    // Lessons of loaded model bands that are no course of the run; the
+    // written band keeps them.
+    std::unordered_set<const CUnt*> m_aRestUnt;
 
     CKursPlanung& m_Planung;
     CKursOptEinstellungen m_Einst;

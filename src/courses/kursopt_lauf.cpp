@@ -19,7 +19,22 @@ CKursOptimierung::CKursOptimierung(CKursPlanung& planung, const CKursOptEinstell
     m_Planung.m_OptLauf.m_bAbbruch = false;
 }
 
-CKursOptimierung::~CKursOptimierung() { m_Planung.m_OptLauf.m_bLaeuft = false; }
+CKursOptimierung::~CKursOptimierung()
+{
+    // The courses forget the working bands that die with the run.
+    for (CKursOptKurs& k : m_aKurse) {
+        auto& slots = k.m_pKurs->m_apBandSlots;
+        slots.erase(std::remove_if(slots.begin(), slots.end(),
+                                   [&](const CKursBand* b) {
+                                       auto eigen = [b](const auto& p) { return p.get() == b; };
+                                       return b == nullptr || std::any_of(m_aBaender.begin(), m_aBaender.end(), eigen) ||
+                                              std::any_of(m_aVerworfen.begin(), m_aVerworfen.end(), eigen);
+                                   }),
+                    slots.end());
+        if (slots.empty()) slots.push_back(nullptr);
+    }
+    m_Planung.m_OptLauf.m_bLaeuft = false;
+}
 
 void CKursOptimierung::Melde(const std::string& zeile)
 {
@@ -40,10 +55,11 @@ void CKursOptimierung::Schritte()
 {
     const int schritte = m_Einst.m_nSchritte;
     m_wMarke = m_Einst.m_nMarke;
-    if (m_nArt != 0 && m_pMelder != nullptr) m_pMelder->Schritt(0);
-    // Gap: the seeding of new bands and the band passes between the steps
-    // belong to the band former, which is not built yet; the steps assign
-    // the students over the bands the courses already have.
+    if (m_nArt != 0) {
+        if (m_pMelder != nullptr) m_pMelder->Schritt(0);
+        m_nToleranz = schritte - 1;
+        Saeen();
+    }
     bool ueberspringen = false;
     for (int i = 1; i <= schritte + 2; ++i) {
         if (Abgebrochen()) return;
@@ -54,6 +70,7 @@ void CKursOptimierung::Schritte()
         if (m_pMelder != nullptr) m_pMelder->Schritt(i);
         SetzeGewichte(i);
         m_nToleranz = schritte - i + 2;
+        if (i > 1 && (i > 3 || schritte < 3)) BandDurchlauf();
         BewerteAlle();
         if (i == 1) {
             BewerteAlle();
@@ -144,16 +161,19 @@ bool CKursOptimierung::Run()
 {
     if (!Vorbereiten()) return false;
     Trennen();
-    // Gap: loading the model's bands (the band former) is not built yet.
+    LadeBaender();
     Schritte();
     if (Abgebrochen()) {
         m_apStudenten.clear();
         return false;
     }
-    // Gap: the finishing with the band writing belongs to the band former.
-    m_bEndphase = true;
+    Abschliessen();
+    SchreibeBaender();
     Verteilen();
     Zurueckschreiben();
+    // A completed run deletes the bands it dissolved.
+    for (CKursOptKurs& k : m_aKurse) k.m_pKurs->m_apBandSlots.assign(1, nullptr);
+    m_aVerworfen.clear();
     if (m_pMelder != nullptr) m_pMelder->Fertig();
     return true;
 }

@@ -1,0 +1,241 @@
+// The course optimisation's band forming on small schools: loading the
+// model's bands, the band test's rules, the bands a whole run writes and
+// what a cancelled run leaves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "courses/kursbestand.h"
+#include "courses/kursopt.h"
+#include "courses/wahlschule.h"
+#include "model/band_kursband.h"
+#include "model/bandbedingung.h"
+#include "model/daten.h"
+#include "model/kurs.h"
+#include "model/kursplanung.h"
+#include "model/le.h"
+#include "model/untfolg.h"
+
+namespace {
+
+struct BandProtokoll : IKursOptMelder {
+    std::vector<std::string> zeilen;
+    int abbrechenBei = -1;
+    int fertig = 0;
+    void Schritt(int nummer) override
+    {
+        if (nummer == abbrechenBei) TheKursPlanung().m_OptLauf.m_bAbbruch = true;
+    }
+    void Baender(const CKursOptFortschritt&) override {}
+    void Zeile(const std::string& text) override { zeilen.push_back(text); }
+    void Fertig() override { ++fertig; }
+};
+
+class KursOptBandTest : public WahlSchulTest {
+protected:
+    void SetUp() override
+    {
+        WahlSchulTest::SetUp();
+        TheKursBestand().Clear();
+        KursPlanungAnmelden();
+        TheKursPlanung().m_OptLauf.Reset();
+        m_Einst.m_nSchritte = 2;
+        m_Einst.m_nArt = 1;
+    }
+    void TearDown() override
+    {
+        TheBandBedingungen().clear();
+        TheDaten().m_apUntFolgen.clear();
+        TheKursPlanung().m_OptLauf.Reset();
+        SetKursPlanungDienste(nullptr);
+        TheKursBestand().Clear();
+        WahlSchulTest::TearDown();
+    }
+    static CUntFolg& ModellBand(const char* name, std::vector<CUnt*> unterrichte, int stunden)
+    {
+        auto folge = std::make_unique<CUntFolg>(CUntFolg::kKursband);
+        folge->m_strName = name;
+        folge->m_apUnterrichte = std::move(unterrichte);
+        folge->m_nGleichzeitig = static_cast<std::uint8_t>(stunden);
+        return *TheDaten().m_apUntFolgen.emplace_back(std::move(folge));
+    }
+    CUnt& KursStd(int nummer, CFa* fach, CLe* lehrer, int stunden)
+    {
+        CUnt& unt = Kurs(nummer, fach, {m_Schule.k1a}, lehrer);
+        unt.m_nStunden = static_cast<std::uint8_t>(stunden);
+        return unt;
+    }
+    // The written bands (not deleted) with their lesson numbers.
+    static std::vector<std::set<int>> Geschrieben()
+    {
+        std::vector<std::set<int>> baender;
+        for (const auto& f : TheDaten().m_apUntFolgen) {
+            if (f->m_cArt != CUntFolg::kKursband || f->IsGeloescht()) continue;
+            std::set<int> nummern;
+            for (const CUnt* u : f->m_apUnterrichte) nummern.insert(u->m_nNummer);
+            baender.push_back(nummern);
+        }
+        return baender;
+    }
+    CKursOptEinstellungen m_Einst;
+    BandProtokoll m_Protokoll;
+};
+
+TEST_F(KursOptBandTest, LoadingReportsLessonsAndCoursesThatCannotJoinAndMarksBandsNotInvolved)
+{
+    m_Einst.m_nArt = 0;
+    CUnt& de = KursStd(1, m_Schule.de, nullptr, 2);
+    CUnt& ma = KursStd(2, m_Schule.ma, nullptr, 1);
+    CUnt& sp = KursStd(3, m_Schule.sp, nullptr, 2);
+    CUnt& fremd = KursStd(4, m_Schule.de, nullptr, 2);  // no student chooses it
+    CStudent& s = Student("A", m_Schule.k1a);
+    Waehle(s, {{&de, m_Schule.de}});
+    Waehle(s, {{&ma, m_Schule.ma}});
+    Waehle(s, {{&sp, m_Schule.sp}});
+    CUntFolg& band = ModellBand("B1", {&de, &ma, &sp, &fremd}, 2);
+    CUntFolg& ohne = ModellBand("B2", {&fremd}, 2);
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, &m_Protokoll);
+    ASSERT_TRUE(opt.Vorbereiten());
+    opt.LadeBaender();
+    EXPECT_EQ(m_Protokoll.zeilen,
+              (std::vector<std::string>{
+                  "Der Kurs MA hat zu wenige offene Stunden für das Band B1 und wird nicht in das Band übernommen.",
+                  "Der Unterricht 4 - DE kann nicht als Kurs gewählt werden.",
+                  "Dieser Unterricht wird aus dem Band B1 herausgenommen."}));
+    EXPECT_EQ(ohne.m_nFlags1 & 0x08, 0x08);
+    EXPECT_EQ(band.m_nFlags1 & 0x08, 0);
+    ASSERT_EQ(opt.Baender().size(), 1U);
+    EXPECT_EQ(opt.Baender()[0]->CountKurse(), 2);
+}
+
+TEST_F(KursOptBandTest, TheBandTestKeepsConditionLimitsAndTeachers)
+{
+    std::vector<CUnt*> kurse;
+    CFa* faecher[] = {m_Schule.de, m_Schule.ma, m_Schule.sp, Fach("Bi"), Fach("Ch")};
+    for (int i = 0; i < 5; ++i) kurse.push_back(&KursStd(10 + i, faecher[i], nullptr, 2));
+    CUnt& hugo1 = KursStd(20, Fach("Ek"), m_Schule.hugo, 2);
+    CUnt& hugo2 = KursStd(21, Fach("Mu"), m_Schule.hugo, 2);
+    m_Schule.hugo->m_nLeFlagsA = 0;
+    // Every student chooses one course of each; nobody takes two of the
+    // band's courses, so only the rules refuse.
+    for (int i = 0; i < 7; ++i) {
+        CStudent& s = Student(("S" + std::to_string(i)).c_str(), m_Schule.k1a);
+        CUnt* u = i < 5 ? kurse[static_cast<std::size_t>(i)] : (i == 5 ? &hugo1 : &hugo2);
+        Waehle(s, {{u, u->m_apFa.front()}});
+    }
+    CBandBed& bed = TheBandBedingungen().emplace_back();
+    bed.m_nNummer = 1;
+    bed.m_nMaxKurse = 3;
+    for (int i = 0; i < 4; ++i) bed.m_apKurse.push_back(kursplanung::FindKurs(kurse[static_cast<std::size_t>(i)], faecher[i]));
+    m_Einst.m_nArt = 0;
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+    ASSERT_TRUE(opt.Vorbereiten());
+    opt.Trennen();
+    opt.m_nToleranz = 2;
+    CKursBand band;
+    band.SetStunden(2);
+    auto index = [&](CUnt* u) { return opt.IndexOf(kursplanung::FindKurs(u, u->m_apFa.front())); };
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(opt.BandTest(index(kurse[static_cast<std::size_t>(i)]), band)) << i;
+    // Slot 0 is taken now: the same course is refused again.
+    EXPECT_FALSE(opt.BandTest(index(kurse[0]), band));
+    // The condition allows three of its courses; a fifth course outside it
+    // still joins.
+    EXPECT_FALSE(opt.BandTest(index(kurse[3]), band));
+    EXPECT_TRUE(opt.BandTest(index(kurse[4]), band));
+    // One teacher's courses: the first joins, the second is refused.
+    EXPECT_TRUE(opt.BandTest(index(&hugo1), band));
+    EXPECT_FALSE(opt.BandTest(index(&hugo2), band));
+    for (CKurs* k : kursplanung::FillKurse(1)) k->m_apBandSlots.assign(1, nullptr);
+}
+
+TEST_F(KursOptBandTest, ARunWritesBandsThatHoldEveryCourseWithoutStudentOrTeacherConflicts)
+{
+    // Six two-hour courses; students choose pairs that must not share a
+    // band; two courses of Hugo.
+    CUnt& a = KursStd(1, m_Schule.de, m_Schule.hugo, 2);
+    CUnt& b = KursStd(2, m_Schule.ma, m_Schule.hugo, 2);
+    CUnt& c = KursStd(3, m_Schule.sp, nullptr, 2);
+    CUnt& d = KursStd(4, Fach("Bi"), nullptr, 2);
+    CUnt& e = KursStd(5, Fach("Ch"), nullptr, 2);
+    CUnt& f = KursStd(6, Fach("Ek"), nullptr, 2);
+    m_Schule.hugo->m_nLeFlagsA = 0;
+    const std::vector<std::pair<CUnt*, CUnt*>> paare = {{&a, &c}, {&a, &d}, {&c, &e}, {&d, &f}, {&b, &e}, {&b, &f}, {&a, &e}};
+    int nr = 0;
+    for (const auto& [x, y] : paare) {
+        CStudent& s = Student(("S" + std::to_string(nr++)).c_str(), m_Schule.k1a);
+        Waehle(s, {{x, x->m_apFa.front()}});
+        Waehle(s, {{y, y->m_apFa.front()}});
+    }
+    ModellBand("alt", {&a, &b}, 2);
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, &m_Protokoll);
+    ASSERT_TRUE(opt.Run());
+    EXPECT_EQ(m_Protokoll.fertig, 1);
+    const std::vector<std::set<int>> baender = Geschrieben();
+    std::multiset<int> alle;
+    for (const auto& band : baender) {
+        alle.insert(band.begin(), band.end());
+        EXPECT_FALSE(band.count(1) != 0 && band.count(2) != 0) << "one teacher's courses share a band";
+        for (const auto& [x, y] : paare) {
+            EXPECT_FALSE(band.count(x->m_nNummer) != 0 && band.count(y->m_nNummer) != 0)
+                << x->m_nNummer << " and " << y->m_nNummer << " share a band";
+        }
+    }
+    EXPECT_EQ(alle, (std::multiset<int>{1, 2, 3, 4, 5, 6}));
+    // The old band was replaced; names are unique.
+    std::set<std::string> namen;
+    for (const auto& fo : TheDaten().m_apUntFolgen) {
+        if (!fo->IsGeloescht()) EXPECT_TRUE(namen.insert(fo->m_strName).second) << fo->m_strName;
+    }
+    EXPECT_TRUE(TheDaten().m_apUntFolgen.front()->IsGeloescht());
+    for (CKurs* k : kursplanung::FillKurse(1)) EXPECT_EQ(k->m_apBandSlots, (std::vector<CKursBand*>{nullptr}));
+}
+
+TEST_F(KursOptBandTest, ACancelBeforeTheFinishingWritesNoBand)
+{
+    CUnt& a = KursStd(1, m_Schule.de, nullptr, 2);
+    CUnt& b = KursStd(2, m_Schule.ma, nullptr, 2);
+    CUnt& c = KursStd(3, m_Schule.sp, nullptr, 2);
+    for (int i = 0; i < 3; ++i) {
+        CStudent& s = Student(("S" + std::to_string(i)).c_str(), m_Schule.k1a);
+        Waehle(s, {{&a, m_Schule.de}, {&b, m_Schule.ma}});
+        Waehle(s, {{&c, m_Schule.sp}});
+    }
+    CUntFolg& alt = ModellBand("alt", {&a, &b}, 2);
+    m_Protokoll.abbrechenBei = 2;
+    {
+        CKursOptimierung opt(TheKursPlanung(), m_Einst, &m_Protokoll);
+        EXPECT_FALSE(opt.Run());
+    }
+    EXPECT_FALSE(alt.IsGeloescht());
+    EXPECT_EQ(TheDaten().m_apUntFolgen.size(), 1U);
+    for (CKurs* k : kursplanung::FillKurse(1)) EXPECT_EQ(k->m_apBandSlots, (std::vector<CKursBand*>{nullptr}));
+}
+
+TEST_F(KursOptBandTest, KindTwoGrowsOneBandPerCourseStartingWithTheMostHours)
+{
+    m_Einst.m_nArt = 2;
+    CUnt& a = KursStd(1, m_Schule.de, nullptr, 2);
+    CUnt& b = KursStd(2, m_Schule.ma, nullptr, 4);
+    CUnt& c = KursStd(3, m_Schule.sp, nullptr, 3);
+    for (CUnt* u : {&a, &b, &c}) {
+        CStudent& s = Student(("S" + std::to_string(u->m_nNummer)).c_str(), m_Schule.k1a);
+        Waehle(s, {{u, u->m_apFa.front()}});
+    }
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+    ASSERT_TRUE(opt.Vorbereiten());
+    opt.LadeBaender();
+    opt.Saeen();
+    ASSERT_FALSE(opt.Baender().empty());
+    const CKursBand& erstes = *opt.Baender().front();
+    // The band grows from the four-hour course; the recount cuts it to the
+    // smallest open hours of the courses it took.
+    ASSERT_GE(erstes.CountKurse(), 1);
+    EXPECT_LE(erstes.GetStunden(), 4);
+    EXPECT_EQ(erstes.m_apKurse.front()->m_pUnt, &b);
+}
+
+}  // namespace
