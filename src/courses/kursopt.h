@@ -89,6 +89,7 @@ struct CKursOptKurs {
     bool m_bVersucht = false;
     bool m_bKandidat = false;
     bool m_bImBand = false;
+    bool m_bAbgelehnt = false;  // refused by the band being improved
     int m_nKonfliktGrad = 0;
     int m_nKollLast = 0;        // capped at 200
     std::array<std::int16_t, 128> m_aMarken{};  // assigned students per tag character
@@ -206,6 +207,14 @@ public:
     // Opens a band from the courses with open hours; null when none.
     CKursBand* OeffneBand();
     void Festschreiben(CKursBand& band);
+    // The finishing's improvement of a band (finalised on success) and the
+    // repair after a failed one.
+    bool Verbessern(CKursBand& band);
+    void Reparieren(CKursBand& band);
+    // Re-tests with falling tolerances and evaluates the students.
+    void NeuBewerten();
+    // With student collisions allowed: the bands within the hour budget.
+    void Mischen();
     [[nodiscard]] const CKursBandListe& Baender() const { return m_aBaender; }
     [[nodiscard]] const CKursBandListe& Verworfen() const { return m_aVerworfen; }
     [[nodiscard]] int Budget() const { return m_nBudget; }
@@ -253,6 +262,9 @@ private:
     bool m_bLaden = false;
     bool m_bMischen = false;
     CKursBand* m_pAktuell = nullptr;
+    int m_nPflicht = 0;       // required band students
+    int m_nZiel = 0;          // their target
+    int m_nLetzteKurse = -1;  // course count of the last improved band
     // Lessons of loaded model bands that are no course of the run; the
     // written band keeps them.
     std::unordered_set<const CUnt*> m_aRestUnt;
@@ -280,6 +292,10 @@ private:
     int m_nBandStrafe = 0;
     std::vector<const CKursBand*> m_apStudentBaender;
 };
+
+// A working band's finalised flag (its hours are booked) and fixed bit.
+inline bool KursOptIstFertig(const CKursBand& band) { return band.m_aArbeit[2] != 0; }
+inline bool KursOptIstFest(const CKursBand& band) { return (band.m_nFlags1 & CUntFolg::kFixiert) != 0; }
 
 // "%d", "%s", "%1!d!" and "%2" of the text filled in order with the values.
 std::string KursOptText(int nummer, int zeile, const std::vector<std::string>& werte);

@@ -19,8 +19,6 @@ constexpr std::size_t kFertig = 2;
 constexpr std::size_t kPassend = 3;
 constexpr std::size_t kErledigt = 4;
 
-bool KursOptFertig(const CKursBand& band) { return band.m_aArbeit[kFertig] != 0; }
-bool KursOptFest(const CKursBand& band) { return (band.m_nFlags1 & CUntFolg::kFixiert) != 0; }
 
 }  // namespace
 
@@ -82,7 +80,7 @@ void CKursOptimierung::BandStunden(CKursBand& band)
     const int alle = static_cast<int>(m_apStudenten.size());
     band.Compact();
     int studenten = 0;
-    if (KursOptFertig(band)) {
+    if (KursOptIstFertig(band)) {
         band.m_aArbeit[kGroesste] = band.GetStunden();
         for (CKurs* k : band.m_apKurse) {
             if (k != nullptr) studenten += m_aKurse[static_cast<std::size_t>(IndexOf(k))].m_nZugeordnet;
@@ -127,7 +125,7 @@ void CKursOptimierung::Nachzaehlen()
         int studenten = 0;
         int groesste = 0;
         int kleinste = 99;
-        const int plus = (KursOptFest(*b) || KursOptFertig(*b)) ? b->GetStunden() : 0;
+        const int plus = (KursOptIstFest(*b) || KursOptIstFertig(*b)) ? b->GetStunden() : 0;
         for (CKurs* k : b->m_apKurse) {
             if (k == nullptr) continue;
             const CKursOptKurs& ko = m_aKurse[static_cast<std::size_t>(IndexOf(k))];
@@ -149,7 +147,7 @@ void CKursOptimierung::Nachzaehlen()
     m_nOffeneBaender = 0;
     auto schluessel = [](const CKursBand* b) {
         return b->m_nStudentenSumme + 4 * b->m_aArbeit[kKleinste] + 2 * b->CountKurse() - b->m_aArbeit[kGroesste] +
-               (KursOptFertig(*b) ? 1000 : 0);
+               (KursOptIstFertig(*b) ? 1000 : 0);
     };
     std::stable_sort(reihe.begin(), reihe.end(),
                      [&](const CKursBand* a, const CKursBand* b) { return schluessel(a) > schluessel(b); });
@@ -162,7 +160,7 @@ void CKursOptimierung::Nachzaehlen()
             continue;
         }
         m_nBenutzt += b->GetStunden();
-        if (KursOptFertig(*b)) {
+        if (KursOptIstFertig(*b)) {
             ++m_nFertigBaender;
             m_nFertigStunden += b->GetStunden();
         } else {
@@ -185,7 +183,7 @@ void CKursOptimierung::Aufloesen(CKursBand& band)
         if (k != nullptr) KursAusBand(IndexOf(k), band);
     }
     band.Compact();
-    if (KursOptFertig(band)) {
+    if (KursOptIstFertig(band)) {
         --m_nFertigBaender;
         m_nFertigStunden -= band.GetStunden();
     } else if (band.GetStunden() > 0) {
@@ -204,7 +202,7 @@ void CKursOptimierung::Aufraeumen()
 bool CKursOptimierung::BandTest(int kurs, CKursBand& band)
 {
     CKursOptKurs& c = m_aKurse[static_cast<std::size_t>(kurs)];
-    const bool fest = KursOptFest(band);
+    const bool fest = KursOptIstFest(band);
     const int kurse = band.CountKurse();
     if (m_nToleranz == 0 && c.m_nZugeordnet * 3 < c.m_nBedarf && c.m_nZugeordnet < c.m_nMinimum && kurse > 0 && !fest) {
         return false;
@@ -341,7 +339,7 @@ bool CKursOptimierung::NeuTest(CKursBand& band)
                 if ((q == 1 || q == 2) && !kp.m_bImBand) continue;
                 if ((q == 3 || q == 4) && kp.m_nOffen <= 0) continue;
                 const bool genug = m_nToleranz > 0 || kp.m_nZugeordnet >= kp.m_nMinimum || kp.m_nZugeordnet * 3 >= kp.m_nBedarf ||
-                                   band.CountKurse() == 0 || KursOptFest(band);
+                                   band.CountKurse() == 0 || KursOptIstFest(band);
                 if (!genug) continue;
                 if (kp.m_nKollLast > m_nToleranz && kp.m_bImBand) verdorben = true;
                 if (kp.m_nKollLast > t) continue;
@@ -398,7 +396,7 @@ void CKursOptimierung::Festschreiben(CKursBand& band)
     }
     band.m_aArbeit[kFertig] = 1;
     Nachzaehlen();
-    const bool fest = KursOptFest(band);
+    const bool fest = KursOptIstFest(band);
     const int n = static_cast<int>(m_aKurse.size());
     for (const int a : kandidaten) {
         for (const int b : kandidaten) {

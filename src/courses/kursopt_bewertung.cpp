@@ -15,7 +15,6 @@ namespace {
 constexpr int kUnmoeglich = 20000;
 constexpr int kSuchSchritteMax = 200000;
 
-bool IstFertig(const CKursBand& band) { return band.m_aArbeit[2] != 0; }
 
 }  // namespace
 
@@ -32,7 +31,7 @@ std::vector<const CKursBand*> CKursOptimierung::OffeneBaender(int kurs, bool nul
             if (i == 0 && nullErlaubt && k.m_nOffen > 0) baender.push_back(nullptr);
             continue;
         }
-        if (!b->IsGeloescht() && !IstFertig(*b)) baender.push_back(b);
+        if (!b->IsGeloescht() && !KursOptIstFertig(*b)) baender.push_back(b);
     }
     if (slots.empty() && nullErlaubt && k.m_nOffen > 0) baender.push_back(nullptr);
     return baender;
@@ -41,7 +40,7 @@ std::vector<const CKursBand*> CKursOptimierung::OffeneBaender(int kurs, bool nul
 const CKursBand* CKursOptimierung::ErstesOffenesBand(int kurs) const
 {
     for (const CKursBand* b : m_aKurse[static_cast<std::size_t>(kurs)].m_pKurs->m_apBandSlots) {
-        if (b != nullptr && !b->IsGeloescht() && !IstFertig(*b)) return b;
+        if (b != nullptr && !b->IsGeloescht() && !KursOptIstFertig(*b)) return b;
     }
     return nullptr;
 }
@@ -222,7 +221,7 @@ void CKursOptimierung::BewerteStudent(CKursOptStudent& student)
     for (const CKursOptWahl& w : student.m_aWahlen) {
         if (w.m_nKurs < 0) continue;
         for (const CKursBand* b : m_aKurse[static_cast<std::size_t>(w.m_nKurs)].m_pKurs->m_apBandSlots) {
-            if (b != nullptr && !b->IsGeloescht() && !IstFertig(*b)) m_apStudentBaender.push_back(b);
+            if (b != nullptr && !b->IsGeloescht() && !KursOptIstFertig(*b)) m_apStudentBaender.push_back(b);
         }
     }
     m_nIdealBonus = 0;

@@ -21,8 +21,6 @@ namespace {
 
 constexpr std::uint8_t kNichtBeteiligt = 0x08;  // a model band that took no part in the run
 
-bool KursOptBandFertig(const CKursBand& band) { return band.m_aArbeit[2] != 0; }
-bool KursOptBandFest(const CKursBand& band) { return (band.m_nFlags1 & CUntFolg::kFixiert) != 0; }
 
 bool BandHatJahrgang(const CUntFolg& band, int jahrgang)
 {
@@ -109,7 +107,7 @@ void CKursOptimierung::LadeBaender()
                 k.m_nOffen -= band.GetStunden();
             }
         }
-        if (!KursOptBandFest(band) && band.CountKurse() < 2) Aufloesen(band);
+        if (!KursOptIstFest(band) && band.CountKurse() < 2) Aufloesen(band);
     }
     Aufraeumen();
     for (CKursOptKurs& k : m_aKurse) k.m_nOffen = k.m_nNochZuPlatzieren;
@@ -131,7 +129,7 @@ void CKursOptimierung::LadeBaender()
     // Gap: filling fixed bands up with further courses (the complement
     // setting) belongs to the finishing's improvement, not built yet.
     for (auto& b : m_aBaender) {
-        if (b->IsGeloescht() || !KursOptBandFest(*b) || b->GetStunden() <= 0 || b->GetStunden() > 99) continue;
+        if (b->IsGeloescht() || !KursOptIstFest(*b) || b->GetStunden() <= 0 || b->GetStunden() > 99) continue;
         for (CKurs* k : b->m_apKurse) {
             if (k == nullptr) continue;
             CKursOptKurs& ko = m_aKurse[static_cast<std::size_t>(IndexOf(k))];
@@ -144,7 +142,7 @@ void CKursOptimierung::LadeBaender()
     if (m_nArt != 0) {
         for (std::size_t i = 0; i < m_aKurse.size(); ++i) {
             auto& slots = m_aKurse[i].m_pKurs->m_apBandSlots;
-            if (!m_aKurse[i].m_bVersucht && !slots.empty() && slots.front() != nullptr && !KursOptBandFertig(*slots.front())) {
+            if (!m_aKurse[i].m_bVersucht && !slots.empty() && slots.front() != nullptr && !KursOptIstFertig(*slots.front())) {
                 slots.insert(slots.begin(), nullptr);
             }
         }
@@ -383,7 +381,7 @@ void CKursOptimierung::BandDurchlauf()
     for (int h = m_nGroessteStunden; h >= 1; --h) {
         for (std::size_t i = 0; i < m_aBaender.size(); ++i) {
             CKursBand& b = *m_aBaender[i];
-            if (b.IsGeloescht() || KursOptBandFertig(b)) continue;
+            if (b.IsGeloescht() || KursOptIstFertig(b)) continue;
             if (b.CountKurse() <= 1 && m_nOffeneBaender >= 2) {
                 Aufloesen(b);
                 Nachzaehlen();
@@ -410,7 +408,7 @@ void CKursOptimierung::BandDurchlauf()
     for (int h = m_nGroessteStunden; h >= 1; --h) {
         for (std::size_t i = 0; i < m_aBaender.size(); ++i) {
             CKursBand& b = *m_aBaender[i];
-            if (!b.IsGeloescht() && !KursOptBandFertig(b) && b.GetStunden() == h && b.CountKurse() > 0) NeuTest(b);
+            if (!b.IsGeloescht() && !KursOptIstFertig(b) && b.GetStunden() == h && b.CountKurse() > 0) NeuTest(b);
         }
     }
     Aufraeumen();
@@ -432,74 +430,6 @@ void CKursOptimierung::BandDurchlauf()
     Nachzaehlen();
     lauf.m_nSuchZaehler = zaehler;
     m_bBaenderGebildet = true;
-}
-
-void CKursOptimierung::Abschliessen()
-{
-    SetzeGewichte(m_Einst.m_nSchritte);
-    m_bEndphase = true;
-    m_nToleranz = 0;
-    // Gap: improving, repairing and, with student collisions allowed, the
-    // merging of bands are not built yet; open bands are finalised with
-    // the courses the re-test keeps.
-    while (!Abgebrochen()) {
-        for (CKursOptKurs& k : m_aKurse) k.m_bKandidat = false;
-        CKursBand* beste = nullptr;
-        int besterWert = 0;
-        for (auto& b : m_aBaender) {
-            if (b->IsGeloescht() || KursOptBandFertig(*b) || b->GetStunden() == 0) continue;
-            const int kurse = b->CountKurse();
-            const int wert = b->m_nStudentenSumme + 2 * b->GetStunden() + b->m_aArbeit[0] + kurse -
-                             (kurse < 2 ? 8 : (kurse == 2 ? 5 : 0));
-            if (wert > besterWert) {
-                beste = b.get();
-                besterWert = wert;
-            }
-        }
-        if (beste == nullptr) break;
-        for (CKurs* k : beste->m_apKurse) {
-            if (k != nullptr) m_aKurse[static_cast<std::size_t>(IndexOf(k))].m_bKandidat = true;
-        }
-        Festschreiben(*beste);
-        BewerteAlle();
-    }
-    if (Abgebrochen()) return;
-    // Every course still needing hours gets a band of its own hours.
-    bool leer = false;
-    while (!Abgebrochen() && !leer) {
-        for (CKursOptKurs& k : m_aKurse) k.m_bVersucht = false;
-        CKursBand* band = OeffneBand();
-        if (band == nullptr) break;
-        if (band->CountKurse() == 0) {
-            leer = true;
-            break;
-        }
-        for (CKursOptKurs& k : m_aKurse) k.m_bKandidat = band->IndexOfKurs(k.m_pKurs) >= 0;
-        Festschreiben(*band);
-        BewerteAlle();
-    }
-    std::vector<std::string> rest;
-    for (int i = 0; i < static_cast<int>(m_aKurse.size()); ++i) {
-        CKursOptKurs& k = m_aKurse[static_cast<std::size_t>(i)];
-        if (k.m_nNochZuPlatzieren <= 0) continue;
-        if (leer || Abgebrochen()) {
-            rest.push_back(k.m_pKurs->GetFachName() + "/" + std::to_string(k.m_pKurs->m_pUnt->m_nNummer));
-            continue;
-        }
-        CKursBand& band = AddNeuesBand(m_aBaender, k.m_nNochZuPlatzieren);
-        for (CKursOptKurs& o : m_aKurse) o.m_bKandidat = false;
-        k.m_bKandidat = true;
-        KursInBand(i, band, false);
-        Nachzaehlen();
-        Festschreiben(band);
-    }
-    if (!rest.empty()) {
-        std::string text;
-        for (const std::string& r : rest) text += (text.empty() ? "" : ", ") + r;
-        Melde(KursOptText(40081, 3, {text}));
-    }
-    Sende();
-    Aufraeumen();
 }
 
 void CKursOptimierung::SchreibeBaender()

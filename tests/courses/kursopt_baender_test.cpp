@@ -215,6 +215,46 @@ TEST_F(KursOptBandTest, ACancelBeforeTheFinishingWritesNoBand)
     for (CKurs* k : kursplanung::FillKurse(1)) EXPECT_EQ(k->m_apBandSlots, (std::vector<CKursBand*>{nullptr}));
 }
 
+TEST_F(KursOptBandTest, AllowedCollisionsKeepTheBandHoursWithinTheCap)
+{
+    // Four two-hour courses, every pair chosen by one student: without
+    // collisions they need four bands.
+    struct Fall {
+        bool kollision;
+        int hoechstens;
+    };
+    for (const Fall fall : {Fall{false, 8}, Fall{true, 4}}) {
+        TheDaten().m_apUntFolgen.clear();
+        CUnt* kurse[4];
+        CFa* faecher[] = {m_Schule.de, m_Schule.ma, m_Schule.sp, Fach("Bi")};
+        for (int i = 0; i < 4; ++i) kurse[i] = &KursStd(fall.kollision ? 10 + i : 20 + i, faecher[i], nullptr, 2);
+        int nr = 0;
+        for (int a = 0; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b) {
+                CStudent& s = Student(("P" + std::to_string(fall.kollision) + std::to_string(nr++)).c_str(), m_Schule.k1a);
+                Waehle(s, {{kurse[a], faecher[a]}});
+                Waehle(s, {{kurse[b], faecher[b]}});
+            }
+        }
+        m_Einst.m_bKollisionErlaubt = fall.kollision;
+        m_Einst.m_nMaxGesamtStunden = 4;
+        m_Einst.m_nJahrgang = 0;
+        CKursOptimierung opt(TheKursPlanung(), m_Einst, &m_Protokoll);
+        ASSERT_TRUE(opt.Run());
+        int summe = 0;
+        for (const auto& f : TheDaten().m_apUntFolgen) {
+            if (f->m_cArt == CUntFolg::kKursband && !f->IsGeloescht()) summe += f->m_nGleichzeitig;
+        }
+        EXPECT_LE(summe, fall.hoechstens) << fall.kollision;
+        EXPECT_GE(summe, 4) << fall.kollision;
+        if (!fall.kollision) EXPECT_EQ(summe, 8);
+        // The students of the other case leave.
+        for (int i = 0; i < 4; ++i) kurse[i]->m_nFlags2 |= CUnt::kGeloescht;
+        for (CStudent* st : kursplanung::FillStudenten()) st->ClearWahlen(CStudent::kWahlenAlle);
+        TheKursBestand().Clear();
+    }
+}
+
 TEST_F(KursOptBandTest, KindTwoGrowsOneBandPerCourseStartingWithTheMostHours)
 {
     m_Einst.m_nArt = 2;
