@@ -141,6 +141,13 @@ public:
     // The whole run. False when the preparation failed or a cancel came
     // before the finishing (nothing written back then).
     bool Run();
+    // The run in three parts: the first and the last read and change the
+    // model and belong on the interface thread; the middle one works on
+    // the engine's copies and the courses' band slots only, so it may run
+    // on a worker while the model is left alone.
+    bool Vorbereitung();  // Phases 1 to 4; false: nothing to do
+    bool Rechnen();       // Phases 5 to 7; false: cancelled before the finishing
+    void Schreiben();     // band writing and Phase 8
 
     // ---- the phases (each usable alone) ----
     // Phase 1: course list, student copies, matrix. False: nothing to do.
@@ -268,6 +275,12 @@ private:
     // Lessons of loaded model bands that are no course of the run; the
     // written band keeps them.
     std::unordered_set<const CUnt*> m_aRestUnt;
+    // The band conditions with a limit of two or more, as course indexes.
+    struct CBedingung {
+        int m_nLimit = 0;
+        std::vector<int> m_aKurse;
+    };
+    std::vector<CBedingung> m_aBedingungen;
 
     CKursPlanung& m_Planung;
     CKursOptEinstellungen m_Einst;

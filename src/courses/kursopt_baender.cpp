@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "courses/kursopt.h"
-#include "model/bandbedingung.h"
 #include "model/kurs.h"
 #include "model/kursplanung.h"
 
@@ -225,13 +224,14 @@ bool CKursOptimierung::BandTest(int kurs, CKursBand& band)
             }
         }
         if (bedarf > alle * 120 / 100 + 2 || studenten > alle * 108 / 100) return false;
-        for (const CBandBed& bed : TheBandBedingungen()) {
-            if ((bed.m_nFlags & CBandBed::kGeloescht) != 0 || bed.m_nMaxKurse < 2 || bed.FindEntry(c.m_pKurs) < 0) continue;
+        for (const CBedingung& bed : m_aBedingungen) {
+            auto enthaelt = [&bed](int i) { return std::find(bed.m_aKurse.begin(), bed.m_aKurse.end(), i) != bed.m_aKurse.end(); };
+            if (!enthaelt(kurs)) continue;
             int imBand = 0;
             for (CKurs* k : band.m_apKurse) {
-                if (k != nullptr && bed.FindEntry(k) >= 0) ++imBand;
+                if (k != nullptr && enthaelt(IndexOf(k))) ++imBand;
             }
-            if (imBand >= bed.m_nMaxKurse) return false;
+            if (imBand >= bed.m_nLimit) return false;
         }
     }
     if (m_apStudenten.empty()) return false;

@@ -157,17 +157,28 @@ void CKursOptimierung::Zurueckschreiben()
     m_apStudenten.clear();
 }
 
-bool CKursOptimierung::Run()
+bool CKursOptimierung::Vorbereitung()
 {
     if (!Vorbereiten()) return false;
     Trennen();
     LadeBaender();
+    return true;
+}
+
+bool CKursOptimierung::Rechnen()
+{
     Schritte();
     if (Abgebrochen()) {
         m_apStudenten.clear();
         return false;
     }
+    // A cancel from here on only shortens the finishing.
     Abschliessen();
+    return true;
+}
+
+void CKursOptimierung::Schreiben()
+{
     SchreibeBaender();
     Verteilen();
     Zurueckschreiben();
@@ -175,5 +186,11 @@ bool CKursOptimierung::Run()
     for (CKursOptKurs& k : m_aKurse) k.m_pKurs->m_apBandSlots.assign(1, nullptr);
     m_aVerworfen.clear();
     if (m_pMelder != nullptr) m_pMelder->Fertig();
+}
+
+bool CKursOptimierung::Run()
+{
+    if (!Vorbereitung() || !Rechnen()) return false;
+    Schreiben();
     return true;
 }

@@ -348,6 +348,14 @@ void CKursOptimierung::Trennen()
                 for (const CKurs* b : bed.m_pVerknuepft->m_apKurse) TrennePaar(IndexOf(a), IndexOf(b), kHarteTrennung);
             }
         }
+        if (bed.m_nMaxKurse >= 2) {
+            CBedingung kopie;
+            kopie.m_nLimit = bed.m_nMaxKurse;
+            for (const CKurs* k : bed.m_apKurse) {
+                if (IndexOf(k) >= 0) kopie.m_aKurse.push_back(IndexOf(k));
+            }
+            m_aBedingungen.push_back(std::move(kopie));
+        }
         if (bed.m_nMaxKurse == 1) {
             for (std::size_t i = 0; i < bed.m_apKurse.size(); ++i) {
                 for (std::size_t j = i + 1; j < bed.m_apKurse.size(); ++j) {
