@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "courses/kursbestand.h"
-#include "courses/kursopt.h"
-#include "courses/wahlschule.h"
+#include "courses/kursoptschule.h"
 #include "model/band_kursband.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
@@ -22,38 +20,13 @@
 
 namespace {
 
-struct BandProtokoll : IKursOptMelder {
-    std::vector<std::string> zeilen;
-    int abbrechenBei = -1;
-    int fertig = 0;
-    void Schritt(int nummer) override
-    {
-        if (nummer == abbrechenBei) TheKursPlanung().m_OptLauf.m_bAbbruch = true;
-    }
-    void Baender(const CKursOptFortschritt&) override {}
-    void Zeile(const std::string& text) override { zeilen.push_back(text); }
-    void Fertig() override { ++fertig; }
-};
-
-class KursOptBandTest : public WahlSchulTest {
+class KursOptBandTest : public KursOptSchulTest {
 protected:
     void SetUp() override
     {
-        WahlSchulTest::SetUp();
-        TheKursBestand().Clear();
-        KursPlanungAnmelden();
-        TheKursPlanung().m_OptLauf.Reset();
+        KursOptSchulTest::SetUp();
         m_Einst.m_nSchritte = 2;
         m_Einst.m_nArt = 1;
-    }
-    void TearDown() override
-    {
-        TheBandBedingungen().clear();
-        TheDaten().m_apUntFolgen.clear();
-        TheKursPlanung().m_OptLauf.Reset();
-        SetKursPlanungDienste(nullptr);
-        TheKursBestand().Clear();
-        WahlSchulTest::TearDown();
     }
     static CUntFolg& ModellBand(const char* name, std::vector<CUnt*> unterrichte, int stunden)
     {
@@ -81,8 +54,6 @@ protected:
         }
         return baender;
     }
-    CKursOptEinstellungen m_Einst;
-    BandProtokoll m_Protokoll;
 };
 
 TEST_F(KursOptBandTest, LoadingReportsLessonsAndCoursesThatCannotJoinAndMarksBandsNotInvolved)

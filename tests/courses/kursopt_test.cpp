@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "courses/kursbestand.h"
-#include "courses/kursopt.h"
-#include "courses/wahlschule.h"
+#include "courses/kursoptschule.h"
 #include "model/band_kursband.h"
 #include "model/kurs.h"
 #include "model/kursplanung.h"
@@ -18,38 +16,13 @@
 
 namespace {
 
-struct Protokoll : IKursOptMelder {
-    std::vector<int> schritte;
-    std::vector<std::string> zeilen;
-    int fertig = 0;
-    int abbrechenBei = -1;
-    void Schritt(int nummer) override
-    {
-        schritte.push_back(nummer);
-        if (nummer == abbrechenBei) TheKursPlanung().m_OptLauf.m_bAbbruch = true;
-    }
-    void Baender(const CKursOptFortschritt&) override {}
-    void Zeile(const std::string& text) override { zeilen.push_back(text); }
-    void Fertig() override { ++fertig; }
-};
-
-class KursOptTest : public WahlSchulTest {
+class KursOptTest : public KursOptSchulTest {
 protected:
     void SetUp() override
     {
-        WahlSchulTest::SetUp();
-        TheKursBestand().Clear();
-        KursPlanungAnmelden();
-        TheKursPlanung().m_OptLauf.Reset();
+        KursOptSchulTest::SetUp();
         m_Einst.m_nSchritte = 3;
         m_Einst.m_nArt = 1;
-    }
-    void TearDown() override
-    {
-        TheKursPlanung().m_OptLauf.Reset();
-        SetKursPlanungDienste(nullptr);
-        TheKursBestand().Clear();
-        WahlSchulTest::TearDown();
     }
     // Each student chooses German with the two parallel courses and maths
     // without alternatives.
@@ -70,8 +43,6 @@ protected:
     {
         return opt.IndexOf(kursplanung::FindKurs(unt, fach));
     }
-    CKursOptEinstellungen m_Einst;
-    Protokoll m_Protokoll;
     CUnt* m_De1 = nullptr;
     CUnt* m_De2 = nullptr;
     CUnt* m_Ma = nullptr;
