@@ -123,6 +123,30 @@ TEST_F(KursOptBandTest, TheBandTestKeepsConditionLimitsAndTeachers)
     for (CKurs* k : kursplanung::FillKurse(1)) k->m_apBandSlots.assign(1, nullptr);
 }
 
+TEST_F(KursOptBandTest, ARunNeverPutsAFourthCourseOfALimitThreeConditionIntoOneBand)
+{
+    std::vector<CUnt*> kurse;
+    CFa* faecher[] = {m_Schule.de, m_Schule.ma, m_Schule.sp, Fach("Bi"), Fach("Ch"), Fach("Ek")};
+    for (int i = 0; i < 6; ++i) kurse.push_back(&KursStd(30 + i, faecher[i], nullptr, 1));
+    for (int i = 0; i < 6; ++i) {
+        CStudent& s = Student(("B" + std::to_string(i)).c_str(), m_Schule.k1a);
+        Waehle(s, {{kurse[static_cast<std::size_t>(i)], faecher[i]}});
+    }
+    CBandBed& bed = TheBandBedingungen().emplace_back();
+    bed.m_nNummer = 1;
+    bed.m_nMaxKurse = 3;
+    for (int i = 0; i < 5; ++i) bed.m_apKurse.push_back(kursplanung::FindKurs(kurse[static_cast<std::size_t>(i)], faecher[i]));
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, &m_Protokoll);
+    ASSERT_TRUE(opt.Run());
+    std::multiset<int> alle;
+    for (const auto& band : Geschrieben()) {
+        alle.insert(band.begin(), band.end());
+        const auto imBand = std::count_if(band.begin(), band.end(), [](int nr) { return nr >= 30 && nr <= 34; });
+        EXPECT_LE(imBand, 3);
+    }
+    EXPECT_EQ(alle, (std::multiset<int>{30, 31, 32, 33, 34, 35}));
+}
+
 TEST_F(KursOptBandTest, ARunWritesBandsThatHoldEveryCourseWithoutStudentOrTeacherConflicts)
 {
     // Six two-hour courses; students choose pairs that must not share a
