@@ -220,8 +220,13 @@ public:
     void Reparieren(CKursBand& band);
     // Re-tests with falling tolerances and evaluates the students.
     void NeuBewerten();
-    // With student collisions allowed: the bands within the hour budget.
+    // With student collisions allowed: the bands within the hour budget,
+    // merged window by window of tolerances.
     void Mischen();
+    // One merge pass: open bands offer their courses to their neighbours;
+    // the number of courses moved.
+    int MischDurchlauf(int toleranz, bool ohneAlternativen, int grenze, int schnitt);
+    [[nodiscard]] bool BrauchtStunden() const;
     [[nodiscard]] const CKursBandListe& Baender() const { return m_aBaender; }
     [[nodiscard]] const CKursBandListe& Verworfen() const { return m_aVerworfen; }
     [[nodiscard]] int Budget() const { return m_nBudget; }

@@ -145,20 +145,131 @@ void CKursOptimierung::NeuBewerten()
     Nachzaehlen();
 }
 
+bool CKursOptimierung::BrauchtStunden() const
+{
+    return std::any_of(m_aKurse.begin(), m_aKurse.end(), [](const CKursOptKurs& k) { return k.m_nOffen > 0; });
+}
+
+int CKursOptimierung::MischDurchlauf(int toleranz, bool ohneAlternativen, int grenze, int schnitt)
+{
+    const int studenten = static_cast<int>(m_apStudenten.size());
+    const int anzahl = static_cast<int>(m_aBaender.size());
+    const bool rueckwaerts = m_Planung.m_OptLauf.m_nRichtung == 1;
+    m_nToleranz = toleranz;
+    int bewegt = 0;
+    for (int schritt = 0; schritt < anzahl; ++schritt) {
+        const int g = rueckwaerts ? anzahl - 1 - schritt : schritt;
+        CKursBand& geber = *m_aBaender[static_cast<std::size_t>(g)];
+        if (geber.IsGeloescht() || KursOptIstFertig(geber)) continue;
+        if (geber.m_nStudentenSumme >= studenten - 2 || geber.m_nStudentenSumme >= grenze) continue;
+        geber.m_nBandFlags2 &= static_cast<std::uint8_t>(~1U);
+        // The receivers: after the giver in order, or before it nearest first.
+        for (int r = rueckwaerts ? g + 1 : g - 1; rueckwaerts ? r < anzahl : r >= 0; r += rueckwaerts ? 1 : -1) {
+            CKursBand& nehmer = *m_aBaender[static_cast<std::size_t>(r)];
+            if (nehmer.IsGeloescht() || KursOptIstFertig(nehmer) || nehmer.GetStunden() < geber.GetStunden()) continue;
+            if (nehmer.GetStunden() > geber.GetStunden() &&
+                !(nehmer.m_nStudentenSumme * 10 <= schnitt * 9 && m_Einst.m_nSchritte >= 6)) {
+                continue;
+            }
+            bool genommen = false;
+            for (CKurs* k : std::vector<CKurs*>(geber.m_apKurse)) {
+                if (k == nullptr || nehmer.IndexOfKurs(k) >= 0) continue;
+                const int i = IndexOf(k);
+                const bool mitAlternativen = (m_aKurse[static_cast<std::size_t>(i)].m_nFlags & CKursOptKurs::kMitAlternativen) != 0;
+                if (mitAlternativen == ohneAlternativen) continue;
+                KursAusBand(i, geber);
+                NormalisiereSlots(i);
+                if (BandTest(i, nehmer)) {
+                    genommen = true;
+                    ++bewegt;
+                } else {
+                    KursInBand(i, geber, false);
+                }
+            }
+            if (!genommen) continue;
+            if (geber.GetStunden() < nehmer.GetStunden()) nehmer.SetStunden(geber.GetStunden());
+            geber.Compact();
+            Anpassen(geber, false);
+            Anpassen(nehmer, false);
+            geber.m_nBandFlags2 |= 1U;
+            break;
+        }
+    }
+    Nachzaehlen();
+    if (m_nBenutzt < m_nBudget) {
+        // Bands shorter than all their courses grow while the budget lasts.
+        for (auto& b : m_aBaender) {
+            if (b->IsGeloescht() || KursOptIstFertig(*b) || b->CountKurse() == 0) continue;
+            while (m_nBenutzt < m_nBudget && b->GetStunden() < b->m_aArbeit[1]) {
+                b->SetStunden(b->GetStunden() + 1);
+                ++m_nBenutzt;
+            }
+        }
+        OeffneBand();
+    }
+    return bewegt;
+}
+
 void CKursOptimierung::Mischen()
 {
-    // Gap: the merge passes that move courses between open bands window
-    // by window are not built yet. The recount in merging mode cuts the
-    // open bands to the budget left by the finalised ones; bands left
-    // without hours are dissolved.
-    m_bSpaetphase = true;
+    const int studenten = static_cast<int>(m_apStudenten.size());
+    const int budget = std::max(1, m_nBudget);
+    const int schnitt = (m_nStudentenStunden + budget / 2) / budget;
+    const int grenze = (studenten + schnitt + 1) / 2;
+    const int breite = 9 / (m_Einst.m_nSchritte + 2);
+    bool ohneAlternativen = true;
+    CKursOptLaufwerte& lauf = m_Planung.m_OptLauf;
+    for (const bool spaet : {false, true}) {
+        m_bSpaetphase = spaet;
+        for (int start = 0; BrauchtStunden() && !Abgebrochen(); start += breite + 1) {
+            const int ende = start + breite;
+            if (spaet && ende >= 10) break;
+            for (auto& b : m_aBaender) {
+                if (!b->IsGeloescht() && !KursOptIstFertig(*b)) b->m_nBandFlags2 |= 1U;
+            }
+            for (int runde = 0; runde < 50 && !Abgebrochen(); ++runde) {
+                bool geaendert = false;
+                for (int t = start; t <= ende; ++t) {
+                    for (std::size_t i = 0; i < m_aBaender.size(); ++i) {
+                        CKursBand& b = *m_aBaender[i];
+                        if (b.IsGeloescht() || KursOptIstFertig(b) || (b.m_nBandFlags2 & 1U) == 0) continue;
+                        const int vorher = b.CountKurse();
+                        m_nToleranz = t;
+                        NeuTest(b);
+                        if (b.CountKurse() > vorher) {
+                            b.m_nWeiteres = t;
+                        } else if (b.CountKurse() < vorher) {
+                            m_nToleranz = b.m_nWeiteres;
+                            NeuTest(b);
+                        }
+                        geaendert = geaendert || b.CountKurse() != vorher;
+                    }
+                }
+                if (geaendert) {
+                    BewerteAlle();
+                    Nachzaehlen();
+                }
+                if (!BrauchtStunden()) break;
+                const int toleranz = spaet ? 0 : start / 2;
+                // The alternatives flag flips after every pass.
+                bool bewegt = MischDurchlauf(toleranz, ohneAlternativen, grenze, schnitt) > 0;
+                ohneAlternativen = !ohneAlternativen;
+                if (!bewegt) {
+                    bewegt = MischDurchlauf(toleranz, ohneAlternativen, grenze, schnitt) > 0;
+                    ohneAlternativen = !ohneAlternativen;
+                }
+                if (!bewegt) break;
+            }
+            lauf.m_nRichtung ^= 1;
+            if (!spaet && ende > 9) break;
+        }
+    }
     Nachzaehlen();
     for (auto& b : m_aBaender) {
         if (!b->IsGeloescht() && !KursOptIstFertig(*b) && (b->GetStunden() == 0 || b->CountKurse() == 0)) Aufloesen(*b);
     }
     Aufraeumen();
     Nachzaehlen();
-    m_Planung.m_OptLauf.m_nRichtung ^= 1;
 }
 
 void CKursOptimierung::Abschliessen()
