@@ -260,6 +260,8 @@ private:
     [[nodiscard]] bool HatSlot0(int kurs) const;
     [[nodiscard]] int Kursindex(const CKurs* kurs) const { return IndexOf(kurs); }
     int BedarfsWert(int kurs, const CKursBand& band);
+    // Up to two more courses join the fixed band.
+    void Ergaenzen(CKursBand& band);
     void Platziere(int kurs, std::vector<CKursBand*>& baender, std::vector<std::vector<int>>& tabelle, int stunden);
     int WaehleNaechsten(int letzter, int stunden, int baender);
     void Sende();

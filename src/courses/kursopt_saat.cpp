@@ -125,18 +125,19 @@ void CKursOptimierung::LadeBaender()
         }
     }
     Nachzaehlen();
-    // Fixed bands are finalised with their courses.
-    // Gap: filling fixed bands up with further courses (the complement
-    // setting) belongs to the finishing's improvement, not built yet.
-    for (auto& b : m_aBaender) {
-        if (b->IsGeloescht() || !KursOptIstFest(*b) || b->GetStunden() <= 0 || b->GetStunden() > 99) continue;
-        for (CKurs* k : b->m_apKurse) {
+    // Fixed bands are finalised with their courses, filled up first when
+    // the settings ask for it.
+    for (std::size_t nr = 0; nr < m_aBaender.size(); ++nr) {
+        CKursBand& b = *m_aBaender[nr];
+        if (b.IsGeloescht() || !KursOptIstFest(b) || b.GetStunden() <= 0) continue;
+        for (CKurs* k : b.m_apKurse) {
             if (k == nullptr) continue;
             CKursOptKurs& ko = m_aKurse[static_cast<std::size_t>(IndexOf(k))];
             if (ko.m_nNochZuPlatzieren > 0) ko.m_bKandidat = true;
             ko.m_nFlags |= CKursOptKurs::kImFestenBand;
         }
-        Festschreiben(*b);
+        if (m_Einst.m_bFesteErgaenzen) Ergaenzen(b);
+        if (b.GetStunden() <= 99) Festschreiben(b);
     }
     for (CKursOptKurs& k : m_aKurse) k.m_bKandidat = false;
     if (m_nArt != 0) {
@@ -148,6 +149,35 @@ void CKursOptimierung::LadeBaender()
         }
     }
     m_bLaden = false;
+}
+
+void CKursOptimierung::Ergaenzen(CKursBand& band)
+{
+    for (int mal = 0; mal < 2; ++mal) {
+        std::vector<std::pair<int, int>> reihe;  // value, course
+        for (int i = 0; i < static_cast<int>(m_aKurse.size()); ++i) {
+            const CKursOptKurs& k = m_aKurse[static_cast<std::size_t>(i)];
+            if ((k.m_nFlags & CKursOptKurs::kImFestenBand) != 0 || HatSlot0(i) || k.m_nNochZuPlatzieren < band.GetStunden()) {
+                continue;
+            }
+            const int alternativen = k.m_nNennungen == 0 ? 1 : std::max(1, k.m_nEintragSumme / k.m_nNennungen);
+            reihe.emplace_back(BedarfsWert(i, band) - 20 / alternativen, i);
+        }
+        std::stable_sort(reihe.begin(), reihe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The band test sees the band as not fixed.
+        band.m_nFlags1 &= static_cast<std::uint8_t>(~CUntFolg::kFixiert);
+        int neu = -1;
+        for (const auto& [wert, i] : reihe) {
+            if (BandTest(i, band)) {
+                neu = i;
+                break;
+            }
+        }
+        band.m_nFlags1 |= CUntFolg::kFixiert;
+        if (neu < 0) return;
+        m_aKurse[static_cast<std::size_t>(neu)].m_bKandidat = true;
+        m_aKurse[static_cast<std::size_t>(neu)].m_nFlags |= CKursOptKurs::kImFestenBand;
+    }
 }
 
 int CKursOptimierung::BedarfsWert(int kurs, const CKursBand& band)

@@ -83,6 +83,29 @@ TEST_F(KursOptBandTest, LoadingReportsLessonsAndCoursesThatCannotJoinAndMarksBan
     EXPECT_EQ(opt.Baender()[0]->CountKurse(), 2);
 }
 
+TEST_F(KursOptBandTest, AFixedBandIsFilledUpOnlyWhenTheSettingAsks)
+{
+    m_Einst.m_nArt = 0;
+    CUnt& a = KursStd(1, m_Schule.de, nullptr, 2);
+    CUnt& b = KursStd(2, m_Schule.ma, nullptr, 2);
+    CUnt& c = KursStd(3, m_Schule.sp, nullptr, 2);
+    for (CUnt* u : {&a, &b, &c}) {
+        CStudent& s = Student(("S" + std::to_string(u->m_nNummer)).c_str(), m_Schule.k1a);
+        Waehle(s, {{u, u->m_apFa.front()}});
+    }
+    ModellBand("F", {&a}, 2).m_nFlags1 |= CUntFolg::kFixiert;
+    for (const bool ergaenzen : {false, true}) {
+        m_Einst.m_bFesteErgaenzen = ergaenzen;
+        CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+        ASSERT_TRUE(opt.Vorbereiten());
+        opt.LadeBaender();
+        ASSERT_EQ(opt.Baender().size(), 1U);
+        const CKursBand& band = *opt.Baender()[0];
+        EXPECT_TRUE(KursOptIstFertig(band));
+        EXPECT_EQ(band.CountKurse(), ergaenzen ? 3 : 1) << ergaenzen;
+    }
+}
+
 TEST_F(KursOptBandTest, TheBandTestKeepsConditionLimitsAndTeachers)
 {
     std::vector<CUnt*> kurse;
