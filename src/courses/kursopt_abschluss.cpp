@@ -69,8 +69,9 @@ bool CKursOptimierung::Verbessern(CKursBand& band)
     }
     Nachzaehlen();
     if (band.IsGeloescht() || band.CountKurse() == 0) return false;
-    // Gap: the search for a merge partner among the open bands is not
-    // built yet; the band is finalised with the courses it holds.
+    // Gap: the search for a merge partner among the open bands (and the
+    // fresh start of a one-course band with two opened bands) is not built
+    // yet; the band is finalised with the courses it holds.
     for (CKurs* k : band.m_apKurse) {
         if (k != nullptr) m_aKurse[static_cast<std::size_t>(IndexOf(k))].m_bKandidat = true;
     }
@@ -187,6 +188,8 @@ int CKursOptimierung::MischDurchlauf(int toleranz, bool ohneAlternativen, int gr
                 }
             }
             if (!genommen) continue;
+            // Gap: the receiver is cut to the giver's hours; a follow-up
+            // band for the difference is not made yet.
             if (geber.GetStunden() < nehmer.GetStunden()) nehmer.SetStunden(geber.GetStunden());
             geber.Compact();
             Anpassen(geber, false);
