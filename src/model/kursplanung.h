@@ -6,10 +6,50 @@
 // them so that a file keeps them from read to save.
 
 #include <array>
+#include <atomic>
 #include <string>
 #include <string_view>
 
 class CKla;
+
+// The course optimisation's values that outlive one run: the running and
+// cancel flags (the worker and the interface thread both reach them), the
+// ideal search's counter, the merging direction and the repair countdown
+// with the improvement load of the band forming.
+struct CKursOptLaufwerte {
+    CKursOptLaufwerte() = default;
+    // A copy takes the values as they stand.
+    CKursOptLaufwerte(const CKursOptLaufwerte& andere) { *this = andere; }
+    CKursOptLaufwerte& operator=(const CKursOptLaufwerte& andere)
+    {
+        m_bLaeuft = andere.m_bLaeuft.load();
+        m_bAbbruch = andere.m_bAbbruch.load();
+        m_nSuchZaehler = andere.m_nSuchZaehler;
+        m_nRichtung = andere.m_nRichtung;
+        m_nReparatur = andere.m_nReparatur;
+        m_nReparaturStart = andere.m_nReparaturStart;
+        m_nVerbesserungsLast = andere.m_nVerbesserungsLast;
+        return *this;
+    }
+    std::atomic<bool> m_bLaeuft{false};
+    std::atomic<bool> m_bAbbruch{false};
+    int m_nSuchZaehler = 0;       // 0..99
+    int m_nRichtung = 1;          // merging direction, 1 at program start
+    int m_nReparatur = 0;         // repair countdown
+    int m_nReparaturStart = 0;    // its start value
+    int m_nVerbesserungsLast = 0;  // improvement load
+    // Back to the program-start values (for a new document's tests).
+    void Reset()
+    {
+        m_bLaeuft = false;
+        m_bAbbruch = false;
+        m_nSuchZaehler = 0;
+        m_nRichtung = 1;
+        m_nReparatur = 0;
+        m_nReparaturStart = 0;
+        m_nVerbesserungsLast = 0;
+    }
+};
 
 class CKursPlanung {
 public:
@@ -45,6 +85,8 @@ public:
     std::array<int, 7> m_aPlanung{};
     // The course optimisation's settings.
     std::array<int, 10> m_aOptimierung{};
+    // The course optimisation's run values.
+    CKursOptLaufwerte m_OptLauf;
 
 private:
     int m_nJahrgang = 0;
