@@ -15,8 +15,10 @@ constexpr std::size_t kNummerSpalte = 1;   // columns 2-6 hold the number
 constexpr std::size_t kNummerBreite = 5;
 constexpr std::size_t kLinguaTextSpalte = 7;     // the text starts in column 8
 
-// The key of a number and a line.
-constexpr int Schluessel(int nr, int zeile) { return nr * 10 + zeile; }
+// The key of a number and a line (a text has at most 99 lines: column
+// headings run past line 9).
+constexpr int kZeilenJeNummer = 100;
+constexpr int Schluessel(int nr, int zeile) { return nr * kZeilenJeNummer + zeile; }
 
 // A negative number carries number and line as -(number * 100 + line); a
 // line below 1 counts as 1.
@@ -139,7 +141,9 @@ void CLinguaTabelle::ReadLinguaLine(std::string_view zeile)
     if (zeile[0] != 'N' || !m_bAbschnittGilt) return;
     const int nr = FeldZahl(zeile.substr(kNummerSpalte, kNummerBreite));
     if (nr < 0) return;
-    const int textZeile = m_nLetzterSchluessel >= 0 && m_nLetzterSchluessel / 10 == nr ? m_nLetzterSchluessel % 10 + 1 : 1;
+    const int textZeile = m_nLetzterSchluessel >= 0 && m_nLetzterSchluessel / kZeilenJeNummer == nr
+                              ? m_nLetzterSchluessel % kZeilenJeNummer + 1
+                              : 1;
     // Line 9 is the last one a text has; further lines of the number are dropped.
     if (textZeile > kMaxZeile) return;
     m_nLetzterSchluessel = Schluessel(nr, textZeile);

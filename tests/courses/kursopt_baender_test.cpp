@@ -206,7 +206,9 @@ TEST_F(KursOptBandTest, ARunWritesBandsThatHoldEveryCourseWithoutStudentOrTeache
     // The old band was replaced; names are unique.
     std::set<std::string> namen;
     for (const auto& fo : TheDaten().m_apUntFolgen) {
-        if (!fo->IsGeloescht()) EXPECT_TRUE(namen.insert(fo->m_strName).second) << fo->m_strName;
+        if (!fo->IsGeloescht()) {
+            EXPECT_TRUE(namen.insert(fo->m_strName).second) << fo->m_strName;
+        }
     }
     EXPECT_TRUE(TheDaten().m_apUntFolgen.front()->IsGeloescht());
     for (CKurs* k : kursplanung::FillKurse(1)) EXPECT_EQ(k->m_apBandSlots, (std::vector<CKursBand*>{nullptr}));
@@ -265,7 +267,9 @@ TEST_F(KursOptBandTest, AllowedCollisionsKeepTheBandHoursWithinTheCap)
         }
         EXPECT_LE(summe, fall.hoechstens) << fall.kollision;
         EXPECT_GE(summe, 4) << fall.kollision;
-        if (!fall.kollision) EXPECT_EQ(summe, 8);
+        if (!fall.kollision) {
+            EXPECT_EQ(summe, 8);
+        }
         // The students of the other case leave.
         for (int i = 0; i < 4; ++i) kurse[i]->m_nFlags2 |= CUnt::kGeloescht;
         for (CStudent* st : kursplanung::FillStudenten()) st->ClearWahlen(CStudent::kWahlenAlle);

@@ -56,6 +56,10 @@ TEST(LinguaTabelle, BuiltInTextsByNumberAndLine)
         {9002, 1, "Ok"},
         {9001, 1, "Abbrechen"},
         {10031, 2, "Eine Datei dieses Namens gibt es schon. Soll sie überschrieben werden?"},
+        // Lines past 9 are texts of their own, apart from the next number's.
+        {22190, 11, "(Raum)"},
+        {22190, 27, "Paraphe"},
+        {22191, 1, "verlegt"},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(tabelle.GetText(f.nr, f.zeile), f.text) << f.nr << "." << f.zeile;
@@ -87,17 +91,17 @@ TEST(LinguaTabelle, KeyTableAscendsAndEveryKeyIsFound)
     std::set<int> nummern;
     int vorher = 0;
     for (std::size_t i = 0; i < texte.size(); ++i) {
-        const int key = texte[i].nr * 10 + texte[i].zeile;
+        const int key = texte[i].nr * 100 + texte[i].zeile;
         ASSERT_GT(key, vorher) << texte[i].nr << "." << texte[i].zeile;
         vorher = key;
         ASSERT_EQ(tabelle.FindKey(key, 0, letzter), static_cast<int>(i));
         EXPECT_FALSE(texte[i].text.empty()) << key;
         nummern.insert(texte[i].nr);
     }
-    EXPECT_EQ(tabelle.FindKey(100049, 0, letzter), -1);
+    EXPECT_EQ(tabelle.FindKey(1000409, 0, letzter), -1);
     EXPECT_EQ(tabelle.FindKey(1, 0, letzter), -1);  // below the first key
     EXPECT_GT(nummern.size(), 1800U);
-    // The texts above number 99999 (keys above 999999) are found as well.
+    // The texts above number 99999 are found as well.
     EXPECT_GT(texte.back().nr, 200000);
     EXPECT_EQ(tabelle.GetText(texte.back().nr, texte.back().zeile), texte.back().text);
 }

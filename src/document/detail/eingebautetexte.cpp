@@ -17,7 +17,7 @@ bool LeseEintrag(std::string_view zeile, TextEintrag& eintrag)
     if (std::from_chars(anfang, anfang + tab1, eintrag.nr).ptr != anfang + tab1) return false;
     if (std::from_chars(anfang + tab1 + 1, anfang + tab2, eintrag.zeile).ptr != anfang + tab2) return false;
     eintrag.text = zeile.substr(tab2 + 1);
-    return eintrag.nr > 0 && eintrag.zeile >= 1 && eintrag.zeile <= 9;
+    return eintrag.nr > 0 && eintrag.zeile >= 1 && eintrag.zeile <= 99;
 }
 
 std::vector<TextEintrag> LeseTexte(std::string_view daten)
