@@ -12,6 +12,7 @@
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "substitution/tavero.h"
+#include "substitution/vtranzeige_farben.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ public:
     {
         TheKalender().m_Tage[static_cast<std::size_t>(index)]->WriteRecords(zeilen);
     }
+    void ReadVtrFarbe(std::string_view line) override { VtrFarbeLesen(line); }
+    void WriteVtrFarben(CAsciZeilen& zeilen) override { VtrFarbenSchreiben(zeilen); }
 };
 
 }  // namespace
