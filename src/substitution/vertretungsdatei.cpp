@@ -25,8 +25,15 @@ public:
         CTavero& tavero = TheTavero();
         tavero.m_bVtrModus = false;
         tavero.Reset(CTavero::kResetNeu);
+        TheVtrAnzeige().m_aFarben = vtranzeige::Standard();
     }
-    void LeseBeginn() override { TheKalender().Build(); }
+    // The colours of the file read come with its "0v" records; a file
+    // without them shows no colours.
+    void LeseBeginn() override
+    {
+        TheKalender().Build();
+        TheVtrAnzeige().m_aFarben = vtranzeige::Standard();
+    }
     void ReadAbsenz(std::string_view line) override { TheTavero().AddAbsenz(CAbsenz::CAbsenzFromRecord(line)); }
     void ReadKalenderTag(std::string_view line) override { TheKalender().ReadRecord(line); }
     void ReadKalenderUnterSatz(std::string_view line) override { TheKalender().ReadUnterSatz(line); }
