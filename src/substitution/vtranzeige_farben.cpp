@@ -59,7 +59,13 @@ CVtrFarbListe Standard()
 std::string ArtName(int art)
 {
     if (art >= 1 && art <= 14) return kVtrFarbArtNamen[static_cast<std::size_t>(art - 1)];
-    if (art == 15) return LinguaText(44465, 2);
+    if (art == 15) {
+        // Gap: text 44465.2 comes with the texts of the web substitution
+        // kinds; until it is in the table the kind shows its code.
+        bool gefunden = false;
+        std::string name = LinguaText(44465, 2, &gefunden);
+        return gefunden ? name : std::to_string(art);
+    }
     return LinguaText(9090, 1);
 }
 

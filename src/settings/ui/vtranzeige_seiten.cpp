@@ -76,8 +76,13 @@ CPPVtrAnsicht::CPPVtrAnsicht(QWidget* parent) : CDlgPropertyPage(parent), m_aFar
     for (int zeile = 1; zeile < g.GetRows(); ++zeile) FarbeZeigen(zeile);
     const int breite = CVSFlexGrid::TwipsToPixelX(kArtBreite + 2 * kFarbBreite);
     if (g.width() < breite) g.setMinimumWidth(breite);
-    connect(&g, &CVSFlexGrid::doppelklick, this, [this] {
-        FarbeWaehlen(m_pGrid->GetRow(), m_pGrid->GetCol());
+    // Editing a colour cell (its button, a double click, a key) opens the
+    // colour dialog instead of a text editor.
+    constexpr int kTastaturUndMaus = 2;
+    g.SetEditable(kTastaturUndMaus);
+    connect(&g, &CVSFlexGrid::vorBearbeiten, this, [this](int zeile, int spalte, bool& abbrechen) {
+        abbrechen = true;
+        FarbeWaehlen(zeile, spalte);
     });
     connect(&g, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short /*shift*/) {
         if (taste != grid::kTasteEntf) return;

@@ -104,7 +104,10 @@ TEST_F(VtrAnzeigeSeitenTest, ColoursChosenClearedAndStoredWhenThePageIsLeft)
             angeboten = farbe;
             return antwort;
         });
-        seite.FarbeWaehlen(1, CPPVtrAnsicht::kSpalteText);  // red text for "Neue Vertretung"
+        g.SetRow(1);
+        g.SetCol(CPPVtrAnsicht::kSpalteText);
+        g.EditCell();  // red text for "Neue Vertretung"
+        EXPECT_EQ(g.Editor(), nullptr);
         EXPECT_EQ(angeboten, 0U);
         EXPECT_EQ(g.GetCell(grid::Zelle::Vordergrund, 1, 0, 1, 0).AlsInt(), 0x0000FF);
         EXPECT_EQ(g.GetCell(grid::Zelle::Hintergrund, 1, 1, 1, 1).AlsInt(), 0x0000FF);
