@@ -10,33 +10,19 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "base/texttabelle.h"
-#include "base/ui/qttext.h"
 #include "base/ui/zahlaustausch.h"
 #include "model/daten.h"
+#include "settings/ui/ppvtr_hilfe.h"
 #include "timetable/stp.h"
 
 namespace {
 
-QString StpInfoText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 QLineEdit* StpInfoEdit(QWidget* parent, QGridLayout& raster, int zeile, int id, int text, int textZeile)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::number(id));
-    edit->setMaximumWidth(80);
-    auto* label = new QLabel(StpInfoText(text, textZeile), parent);
-    label->setBuddy(edit);
-    raster.addWidget(label, zeile, 0);
+    QLineEdit* edit = ppvtr::ZahlEdit(parent, id, {});
+    raster.addWidget(ppvtr::Label(parent, 0, ppvtr::Text(text, textZeile), edit), zeile, 0);
     raster.addWidget(edit, zeile, 1);
     return edit;
-}
-
-QCheckBox* StpInfoHaken(QWidget* parent, int id, int text, int zeile)
-{
-    auto* haken = new QCheckBox(StpInfoText(text, zeile), parent);
-    haken->setObjectName(QString::number(id));
-    return haken;
 }
 
 // Left, centred, right in the order of the page.
@@ -47,8 +33,7 @@ std::array<QRadioButton*, 3> StpInfoKnoepfe(QWidget* parent, QGridLayout& raster
     std::array<QRadioButton*, 3> knoepfe{};
     auto* reihe = new QHBoxLayout();
     for (std::size_t i = 0; i < knoepfe.size(); ++i) {
-        knoepfe[i] = new QRadioButton(StpInfoText(9039, kZeilen[i]), parent);
-        knoepfe[i]->setObjectName(QString::number(ids[i]));
+        knoepfe[i] = ppvtr::Knopf(parent, ids[i], 9039, kZeilen[i], false);
         reihe->addWidget(knoepfe[i]);
     }
     raster.addLayout(reihe, zeile, 0, 1, 2);
@@ -80,19 +65,19 @@ CPPStpInfo::CPPStpInfo(CEinstPropSheet& sheet, QWidget* parent) : CEinstSeite(pa
     setWindowTitle(QStringLiteral("HTML"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* kopf = new QGroupBox(StpInfoText(40345, 3), this);
+    auto* kopf = new QGroupBox(ppvtr::Text(40345, 3), this);
     auto* kopfRaster = new QGridLayout(kopf);
     m_pZeilenKopfBreite = StpInfoEdit(kopf, *kopfRaster, 0, kIdZeilenKopfBreite, 40346, 1);
     m_apZeilenKopf = StpInfoKnoepfe(kopf, *kopfRaster, 1, kIdZeilenKopfAusrichtung);
     layout->addWidget(kopf);
 
-    auto* stunde = new QGroupBox(StpInfoText(19032, 1), this);
+    auto* stunde = new QGroupBox(ppvtr::Text(19032, 1), this);
     auto* stundeRaster = new QGridLayout(stunde);
     m_pSpaltenBreite = StpInfoEdit(stunde, *stundeRaster, 0, kIdSpaltenBreite, 40346, 1);
     m_pZellenHoehe = StpInfoEdit(stunde, *stundeRaster, 1, kIdZellenHoehe, 40346, 2);
-    m_pErweitert = StpInfoHaken(stunde, kIdErweitert, 40346, 3);
-    m_pGanzeBreite = StpInfoHaken(stunde, kIdGanzeBreite, 40346, 4);
-    m_pUmbruch = StpInfoHaken(stunde, kIdUmbruch, 40346, 5);
+    m_pErweitert = ppvtr::Haken(stunde, kIdErweitert, 40346, 3, false);
+    m_pGanzeBreite = ppvtr::Haken(stunde, kIdGanzeBreite, 40346, 4, false);
+    m_pUmbruch = ppvtr::Haken(stunde, kIdUmbruch, 40346, 5, false);
     stundeRaster->addWidget(m_pErweitert, 2, 0, 1, 2);
     stundeRaster->addWidget(m_pGanzeBreite, 3, 0, 1, 2);
     stundeRaster->addWidget(m_pUmbruch, 4, 0, 1, 2);
