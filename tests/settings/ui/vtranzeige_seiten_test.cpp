@@ -118,7 +118,11 @@ TEST_F(VtrAnzeigeSeitenTest, ColoursChosenClearedAndStoredWhenThePageIsLeft)
         seite.FarbeWaehlen(2, CPPVtrAnsicht::kSpalteHintergrund);
         EXPECT_EQ(angeboten, 0x010101U);
         seite.FarbeWaehlen(2, CPPVtrAnsicht::kSpalteArt);  // not a colour cell
-        seite.FarbeLoeschen(3, CPPVtrAnsicht::kSpalteText);
+        g.SetRow(3);
+        g.SetCol(CPPVtrAnsicht::kSpalteText);
+        short taste = grid::kTasteEntf;
+        g.tasteRunter(taste, 0);  // Delete clears the cell's colour
+        EXPECT_EQ(taste, 0);
         EXPECT_EQ(g.GetCell(grid::Zelle::Hintergrund, 3, 1, 3, 1).AlsInt(), static_cast<int>(grid::kWeiss));
         sheet.Seiten().setCurrentIndex(0);  // leaving the page stores it
         EXPECT_EQ(TheVtrAnzeige().m_aFarben[0], (VtrFarbe{14, 0x0000FF, 0}));
