@@ -241,8 +241,11 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         if (formate != nullptr) formate->ReadFormatStart(line);
         return;
     }
-    // "0v" settings entries come with the settings lists; every other tag
-    // ("0p" included) is passed over.
+    if (tag == "0v") {
+        if (IVertretungsDatei* vtr = GetVertretungsDatei()) vtr->ReadVtrFarbe(line);
+        return;
+    }
+    // Every other tag ("0p" included) is passed over.
 }
 
 void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)

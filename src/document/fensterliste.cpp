@@ -25,6 +25,7 @@
 #include "document/fenster_werteinperioden.h"
 #include "model/fensterdienste.h"
 #include "model/perfindienste.h"
+#include "model/vertretungsdatei.h"
 #include "document/detail/zeilenzeichen.h"
 
 namespace {
@@ -57,9 +58,11 @@ constexpr std::array<FensterArt, 33> kFensterArten{{
 }};
 
 // The window section's writing order (the course-choice form writes none).
-constexpr std::array<const char*, 30> kSchreibFolge{
-    "Pd", "Ps", "Di", "Ks", "Op", "Gw", "Su", "Zr", "Sk", "Pf", "Kb", "Kk", "To", "Se", "Cj",
-    "UM", "Uf", "Fe", "Sm", "KP", "Cc", "Fp", "Fg", "UE", "TD", "Pm", "ME", "WP", "KM", "Ex",
+// "0v" is no window: the colours of the substitution kinds are written at
+// that step.
+constexpr std::array<const char*, 31> kSchreibFolge{
+    "Pd", "Ps", "Di", "Ks", "Op", "Gw", "Su", "Zr", "Sk", "Pf", "Kb", "Kk", "To", "Se", "Cj", "UM",
+    "Uf", "Fe", "Sm", "KP", "Cc", "Fp", "Fg", "UE", "TD", "Pm", "ME", "WP", "KM", "0v", "Ex",
 };
 
 struct Statische {
@@ -303,7 +306,13 @@ void ReadFensterRecord(std::string_view line)
 bool WriteFensterRecords(int& position, CAsciZeilen& zeilen)
 {
     while (position < static_cast<int>(kSchreibFolge.size())) {
-        CStatischesFenster* fenster = FindStatischesFenster(FensterTyp(kSchreibFolge[static_cast<std::size_t>(position++)]));
+        const std::string_view typ = kSchreibFolge[static_cast<std::size_t>(position++)];
+        if (typ == "0v") {
+            if (IVertretungsDatei* vtr = GetVertretungsDatei()) vtr->WriteVtrFarben(zeilen);
+            if (!zeilen.Zeilen().empty()) return true;
+            continue;
+        }
+        CStatischesFenster* fenster = FindStatischesFenster(FensterTyp(typ));
         IPerFinDienste* perFin = GetPerFinDienste();
         const char buchstabe = fenster->GetBuchstabe();
         if (perFin != nullptr && (buchstabe == 'F' || buchstabe == 'x')) {

@@ -50,6 +50,10 @@ public:
     virtual void WriteVertretung(int index, CAsciZeilen& zeilen) = 0;
     [[nodiscard]] virtual int VeranstaltungZahl() const = 0;
     virtual void WriteVeranstaltung(int index, CAsciZeilen& zeilen) = 0;
+    // The colours of the substitution kinds: one "0v" line read, and every
+    // "0v" record written (a step of the window section).
+    virtual void ReadVtrFarbe(std::string_view /*line*/) {}
+    virtual void WriteVtrFarben(CAsciZeilen& /*zeilen*/) {}
 };
 
 // The registered substitution planning, or null.

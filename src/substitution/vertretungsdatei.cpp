@@ -12,6 +12,7 @@
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "substitution/tavero.h"
+#include "substitution/vtranzeige_farben.h"
 
 namespace {
 
@@ -24,8 +25,15 @@ public:
         CTavero& tavero = TheTavero();
         tavero.m_bVtrModus = false;
         tavero.Reset(CTavero::kResetNeu);
+        TheVtrAnzeige().m_aFarben = vtranzeige::Standard();
     }
-    void LeseBeginn() override { TheKalender().Build(); }
+    // The colours of the file read come with its "0v" records; a file
+    // without them shows no colours.
+    void LeseBeginn() override
+    {
+        TheKalender().Build();
+        TheVtrAnzeige().m_aFarben = vtranzeige::Standard();
+    }
     void ReadAbsenz(std::string_view line) override { TheTavero().AddAbsenz(CAbsenz::CAbsenzFromRecord(line)); }
     void ReadKalenderTag(std::string_view line) override { TheKalender().ReadRecord(line); }
     void ReadKalenderUnterSatz(std::string_view line) override { TheKalender().ReadUnterSatz(line); }
@@ -80,6 +88,8 @@ public:
     {
         TheKalender().m_Tage[static_cast<std::size_t>(index)]->WriteRecords(zeilen);
     }
+    void ReadVtrFarbe(std::string_view line) override { VtrFarbeLesen(line); }
+    void WriteVtrFarben(CAsciZeilen& zeilen) override { VtrFarbenSchreiben(zeilen); }
 };
 
 }  // namespace

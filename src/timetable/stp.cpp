@@ -178,6 +178,7 @@ void CStp::CopyFrom(const CStp& quelle, int flags)
     m_aGespeichert = quelle.m_aGespeichert;
     m_aZaehler = quelle.m_aZaehler;
     m_nLetzterWert = quelle.m_nLetzterWert;
+    m_Html = quelle.m_Html;
 
     if ((flags & kFelderBehalten) != 0) {
         m_aKlaFelder = std::move(klaFelder);

@@ -54,6 +54,25 @@ constexpr std::uint32_t StpFlagBit(int byte, int bit)
     return (static_cast<std::uint32_t>(byte) << 8) | (1U << bit);
 }
 
+// How the format is laid out when a timetable is written as HTML: the
+// label column's and the period column's width and alignment (1 left,
+// 2 centred, 3 right, 0 none), the period cells' height, and three
+// switches. Kept as fields 22-29 of the format's "St" record.
+struct CStpHtml {
+    static constexpr int kPixelMax = 999;
+
+    int nZeilenKopfBreite = 0;
+    int nZeilenKopfAusrichtung = 0;
+    int nSpaltenBreite = 0;
+    int nZellenHoehe = 0;
+    int nErweitert = 0;      // coloured background
+    int nGanzeBreite = 0;    // whole cell width (only with nErweitert)
+    int nUmbruch = 0;        // line wrap allowed
+    int nStundeAusrichtung = 0;
+
+    bool operator==(const CStpHtml&) const = default;
+};
+
 class CStp : public CFenster, public CDatenObjekt {
 public:
     // Option bits (StpFlagBit; HatFlag, SetFlag). The letters are those of
@@ -402,6 +421,7 @@ public:
     [[nodiscard]] int GetLupenZeilen() const { return m_aZaehler[0]; }
     void SetLupenZeilen(int zeilen) { m_aZaehler[0] = zeilen; }
     int m_nLetzterWert = 0;
+    CStpHtml m_Html;
 
     // Printing from the timetable window: the elements chosen for printing
     // (made on first use; its kind letter is the kind they were chosen for).

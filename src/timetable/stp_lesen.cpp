@@ -193,6 +193,11 @@ void CStp::ReadSt(CStp* stp, std::string_view line)
         s.m_aZaehler[static_cast<std::size_t>(i)] = wert == 0 ? 2 : wert;
     }
     s.m_nLetzterWert = GetIntFeld(line, 21);
+    CStpHtml& html = s.m_Html;
+    const std::array<int*, 8> htmlWerte{&html.nZeilenKopfBreite, &html.nZeilenKopfAusrichtung, &html.nSpaltenBreite,
+                                        &html.nZellenHoehe,      &html.nErweitert,             &html.nGanzeBreite,
+                                        &html.nUmbruch,          &html.nStundeAusrichtung};
+    for (std::size_t i = 0; i < htmlWerte.size(); ++i) *htmlWerte[i] = GetIntFeld(line, 22 + static_cast<int>(i));
 }
 
 void CStp::ReadFr(CStp* stp, std::string_view line)

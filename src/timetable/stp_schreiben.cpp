@@ -144,7 +144,12 @@ void CStp::WriteFormat(CAsciZeilen& zeilen)
     spalte = zeilen.PutFeld(zeile, spalte, kPutText, bild != nullptr ? bild->ToText(2) : std::string());
     for (const int wert : m_aGespeichert) spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, wert);
     for (const int wert : m_aZaehler) spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, wert);
-    zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nLetzterWert);
+    spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, m_nLetzterWert);
+    for (const int wert : {m_Html.nZeilenKopfBreite, m_Html.nZeilenKopfAusrichtung, m_Html.nSpaltenBreite,
+                           m_Html.nZellenHoehe, m_Html.nErweitert, m_Html.nGanzeBreite, m_Html.nUmbruch,
+                           m_Html.nStundeAusrichtung}) {
+        spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, wert);
+    }
 
     m_SeitenLayout.WriteRecord(zeilen);
     m_aSchriften[kBasisSchrift].WriteRecord(zeilen);

@@ -210,8 +210,9 @@ TEST_F(StpSaetzeTest, AFormatIsWrittenColumnByColumnAndComesBackByteForByte)
 
 TEST_F(StpSaetzeTest, ReadingGivesBackTheFormatsValues)
 {
-    VollesFormat();
+    VollesFormat().m_Html = CStpHtml{999, 2, 120, 40, 1, 1, 0, 3};
     const std::string bytes = Schreiben();
+    EXPECT_NE(bytes.find(",1,,3,4,5,9,999,2,120,40,1,1,,3"), std::string::npos);
     TheDaten().m_apStpFenster.clear();
     Lesen(bytes);
     CStp* stp = FindStp("Leh20");
@@ -235,6 +236,7 @@ TEST_F(StpSaetzeTest, ReadingGivesBackTheFormatsValues)
     EXPECT_EQ(stp->m_nErsteMinute, 7 * 60 + 45);
     EXPECT_EQ(stp->m_nLetzteMinute, 13 * 60 + 5);
     EXPECT_EQ(stp->m_aZaehler, (std::array<int, 2>{4, 5}));
+    EXPECT_EQ(stp->m_Html, (CStpHtml{999, 2, 120, 40, 1, 1, 0, 3}));
     EXPECT_EQ(stp->m_aBereiche[CStp::kBereichKurzname], (CRect{1, 2, 30, 4}));
     EXPECT_EQ(stp->m_aSchriften[CStp::kSchriftA].m_nGewicht, 700);
     EXPECT_EQ(stp->m_aSchriften[CStp::kBasisSchrift].m_sFaceName, "Arial");

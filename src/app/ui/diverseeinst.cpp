@@ -16,6 +16,7 @@
 #include "settings/ui/ppstundenplan.h"
 #include "settings/ui/ppwarnungen.h"
 #include "settings/ui/propsulsave.h"
+#include "settings/ui/stpseite_pphtml.h"
 #include "document/hdoc.h"
 
 namespace {
@@ -61,6 +62,7 @@ void DiverseSeitenAnmelden()
     RegisterDiverseSeite("CPPStundenplan", [](QWidget* parent) {
         return SDiverseSeiteWidget{new CPPStundenplan(parent, CHDoc::GetAktuell()), {}};
     });
+    RegisterDiverseSeite("CPPHtml", [](QWidget* parent) { return SDiverseSeiteWidget{new CPPHtml(parent), {}}; });
     RegisterDiverseSeite("CPPWarnungen", [](QWidget* parent) {
         const CAnwendung* anwendung = CAnwendung::Get();
         CWarnungsTabelle* tabelle = anwendung != nullptr ? anwendung->Warnungen() : nullptr;

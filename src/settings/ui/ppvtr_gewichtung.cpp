@@ -66,16 +66,3 @@ void CPropVVGewichtung::Speichern()
     }
 }
 
-CPPSubstMsg::CPPSubstMsg(QWidget* parent) : CDlgPropertyPage(parent)
-{
-    // Gap: the number of days and the two switches of the notifications
-    // come with the substitution notifications.
-    new QVBoxLayout(this);
-}
-
-CPPVtrAnsicht::CPPVtrAnsicht(QWidget* parent) : CDlgPropertyPage(parent)
-{
-    // Gap: the colour grid of the substitution kinds comes with the colour
-    // list of the substitution views ("0v").
-    new QVBoxLayout(this);
-}

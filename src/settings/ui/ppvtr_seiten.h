@@ -6,10 +6,16 @@
 // its values when it is made and writes them back when it is saved.
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "settings/ui/dlgpropertysheet.h"
+#include "substitution/vtranzeige_farben.h"
 #include "substitution/vtrsettings_werte.h"
 
+class CVSFlexGridEx;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -72,19 +78,51 @@ private:
     QLineEdit* m_pStatKz = nullptr;
 };
 
-// The notification settings; their values come with the notifications.
+// "Vertretungsnachrichten": the number of days and the two switches of the
+// substitution notifications; written back at once when saved.
 class CPPSubstMsg : public CDlgPropertyPage {
     Q_OBJECT
 public:
     explicit CPPSubstMsg(QWidget* parent = nullptr);
-    void Speichern() override {}
+    // Refuses a number of days outside 0-99.
+    bool Anwenden() override;
+    void Speichern() override;
+
+private:
+    QLineEdit* m_pTage = nullptr;
+    QCheckBox* m_pNurNeue = nullptr;
+    QCheckBox* m_pNurBenachrichtigungen = nullptr;
 };
 
-// The colours of the substitution kinds; the list comes with the colours
-// of the substitution views.
+// "Farbeinstellungen": the text and background colour of each kind of
+// substitution, on a copy of the school's list that saving puts back.
 class CPPVtrAnsicht : public CDlgPropertyPage {
     Q_OBJECT
 public:
+    static constexpr int kSpalteArt = 0;
+    static constexpr int kSpalteText = 1;
+    static constexpr int kSpalteHintergrund = 2;
+
     explicit CPPVtrAnsicht(QWidget* parent = nullptr);
-    void Speichern() override {}
+    ~CPPVtrAnsicht() override;
+    void Speichern() override;
+
+    [[nodiscard]] CVSFlexGridEx& Grid() const { return *m_pGrid; }
+    [[nodiscard]] const CVtrFarbListe& Farben() const { return m_aFarben; }
+    // A colour cell of a data row: the colour dialog, then the chosen
+    // colour (black kept as 0x010101); a cancelled dialog changes nothing.
+    void FarbeWaehlen(int zeile, int spalte);
+    // The colour of a colour cell cleared.
+    void FarbeLoeschen(int zeile, int spalte);
+    // The colour dialog: the start colour in, the chosen colour or none out.
+    using Farbwahl = std::function<std::optional<std::uint32_t>(std::uint32_t)>;
+    void SetFarbwahl(Farbwahl wahl) { m_Farbwahl = std::move(wahl); }
+
+private:
+    void FarbeZeigen(int zeile);
+    VtrFarbe* Eintrag(int zeile, int spalte);
+
+    CVSFlexGridEx* m_pGrid = nullptr;
+    CVtrFarbListe m_aFarben;
+    Farbwahl m_Farbwahl;
 };

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -98,7 +99,15 @@ bool CEinstPropSheet::OnInitDialog()
 
 void CEinstPropSheet::SeiteGewechselt(int neu)
 {
-    if (m_nAktuell >= 0 && m_nAktuell != neu) SeiteSpeichern(m_pSeiten->widget(m_nAktuell));
+    if (m_nAktuell >= 0 && m_nAktuell != neu) {
+        QWidget* alte = m_pSeiten->widget(m_nAktuell);
+        auto* eigene = qobject_cast<CEinstSeite*>(alte);
+        if (!SeiteSpeichern(alte) && eigene != nullptr && eigene->BleibtBeiAblehnung()) {
+            const QSignalBlocker sperre(m_pSeiten);
+            m_pSeiten->setCurrentIndex(m_nAktuell);
+            return;
+        }
+    }
     m_nAktuell = neu;
     if (auto* seite = qobject_cast<CEinstSeite*>(m_pSeiten->widget(neu))) seite->OnSetActive();
 }

@@ -37,6 +37,8 @@ public:
     using QWidget::QWidget;
     // The controls into the working copy; false when the page refuses.
     virtual bool Store() { return true; }
+    // The sheet keeps a page that refused on the user's change of page.
+    [[nodiscard]] virtual bool BleibtBeiAblehnung() const { return false; }
     // The page becomes the shown one.
     virtual void OnSetActive() {}
 };

@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <QTabWidget>
 
 #include "app/ui/diverseeinst.h"
+#include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/werteinstellungen.h"
 #include "document/hdoc.h"
 #include "input/ui/propsuleinst.h"
+#include "model/daten.h"
+#include "model/infoeinstellungen.h"
+#include "settings/ui/stpseite_pphtml.h"
+#include "support/anwendung_testplattform.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -65,6 +73,66 @@ TEST(DiverseEinstTest, TheValueCalculationPageIsRegisteredAndStoresOnOk)
     EXPECT_TRUE(doc.IsModified());
     RegisterDiverseSeite("CPropSulEinst", {});
     ResetWertEinstellungen();
+}
+
+TEST(DiverseEinstTest, HtmlPageRefusesAngleBracketsAndStoresOnOk)
+{
+    CHApp app(AnwendungTestPlattform(testenv::FreshDir("diversehtml")));
+    app.SetupSettingsStores(std::nullopt);
+    CHDoc doc;
+    CDaten& daten = TheDaten();
+    const std::int32_t nav = daten.m_nHtmlSimpleNav;
+    const std::int32_t fuss = daten.m_nHtmlFooter;
+    daten.m_nHtmlSimpleNav = 1;
+    daten.m_nHtmlFooter = 3;
+    testenv::Meldungen().Clear();
+    DiverseSeitenAnmelden();
+    constexpr int kHtml = 6;
+    {
+        CDiverseEinst sheet(nullptr);
+        auto* seite = qobject_cast<CPPHtml*>(sheet.Seiten().widget(kHtml));
+        ASSERT_NE(seite, nullptr);
+        EXPECT_EQ(sheet.Seiten().tabText(kHtml), QStringLiteral("HTML"));
+        sheet.Seiten().setCurrentIndex(kHtml);
+        EXPECT_FALSE(seite->findChild<QCheckBox*>(QStringLiteral("16511"))->isChecked());
+        EXPECT_TRUE(seite->findChild<QCheckBox*>(QStringLiteral("16512"))->isChecked());
+        EXPECT_TRUE(seite->findChild<QRadioButton*>(QStringLiteral("16685"))->isChecked());
+        seite->findChild<QCheckBox*>(QStringLiteral("16511"))->setChecked(true);
+        seite->findChild<QCheckBox*>(QStringLiteral("16512"))->setChecked(false);
+        seite->findChild<QRadioButton*>(QStringLiteral("16682"))->setChecked(true);
+        seite->findChild<QLineEdit*>(QStringLiteral("16620"))->setText(QStringLiteral("bgcolor=white"));
+        seite->findChild<QLineEdit*>(QStringLiteral("16621"))->setText(QStringLiteral("<table border=1>"));
+        sheet.Seiten().setCurrentIndex(0);
+        EXPECT_EQ(sheet.Seiten().currentIndex(), kHtml);
+        ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+        EXPECT_EQ(daten.m_nHtmlSimpleNav, 1);
+        seite->findChild<QLineEdit*>(QStringLiteral("16621"))->setText(QStringLiteral("border=1"));
+        sheet.accept();
+    }
+    EXPECT_EQ(daten.m_nHtmlSimpleNav, 2);
+    EXPECT_EQ(daten.m_nHtmlFooter, 1);
+    EXPECT_EQ(app.GetSettingInt("HTML", "SimpleNav", -1, 1), 2);
+    EXPECT_EQ(app.GetSettingInt("HTML", "Footer", -1, 1), 1);
+    EXPECT_EQ(TheInfoEinstellungen().m_strBodyAttribute, "bgcolor=white");
+    EXPECT_EQ(TheInfoEinstellungen().m_strTabellenAttribute, "border=1");
+    EXPECT_TRUE(doc.IsModified());
+    {
+        CDiverseEinst sheet(nullptr);
+        sheet.Seiten().setCurrentIndex(kHtml);
+        EXPECT_EQ(sheet.Seiten().widget(kHtml)->findChild<QLineEdit*>(QStringLiteral("16621"))->text(),
+                  QStringLiteral("border=1"));
+        EXPECT_TRUE(sheet.Seiten().widget(kHtml)->findChild<QCheckBox*>(QStringLiteral("16511"))->isChecked());
+        sheet.reject();
+    }
+    TheInfoEinstellungen().m_strBodyAttribute.clear();
+    TheInfoEinstellungen().m_strTabellenAttribute.clear();
+    daten.m_nHtmlSimpleNav = nav;
+    daten.m_nHtmlFooter = fuss;
+    testenv::Meldungen().Clear();
+    for (const char* klasse : {"CPPHtml", "CPropSulEinst", "CPPDateiablage", "CPropSulSave", "CPPAnpassen",
+                               "CPPStundenplan", "CPPWarnungen"}) {
+        RegisterDiverseSeite(klasse, {});
+    }
 }
 
 }  // namespace
