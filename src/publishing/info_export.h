@@ -13,6 +13,7 @@
 #include "model/infoeinstellungen.h"
 
 class CElement;
+class CElement0;
 
 // What a run shows of itself: the progress bar and the status fields of
 // the export dialog (16327 week, 16832 kind, 16833 element).
@@ -38,6 +39,23 @@ public:
     const int* m_pAbbruch = nullptr;
 
     [[nodiscard]] const std::string& GetFehlertext() const { return m_strFehler; }
+
+    // Writes the site into `ordner` for the weeks from `von` to `bis`: 0;
+    // -1 a format cannot serve (40041.1), -2 a folder cannot be made
+    // (40033.1), -3 nothing is chosen (40034.1).
+    int ExportStatisch(const std::string& ordner, CDatum von, CDatum bis);
+    // The format serves a kind's timetable pages (layout code below 20):
+    // 0, else -1 with the error text.
+    int PruefeFormat(const CElement0* format);
+    // The folder exists afterwards: 0, else -2 with the error text.
+    int LegeVerzeichnisAn(const std::string& pfad);
+    // Welcome, logo and footer pages, the logo picture, the style sheet and
+    // the files of the InfoTemplates folder.
+    void SchreibeRahmenseiten();
+    int SchreibeStartseite(const std::string& ziel);
+    int SchreibeTitel(const std::string& ziel);
+    // Advances the progress by n steps.
+    void Schritt(int n);
 
     // ---- Templates ----
     // Copies a template line by line with its placeholders replaced: 0, -1
@@ -83,6 +101,17 @@ public:
 private:
     [[nodiscard]] const CInfoStatischSettings* Profil() const { return m_pProfil; }
     [[nodiscard]] std::string Vorlage(const std::string& datei) const;
+    // Copies a template to a frame page; a failure shows its message and
+    // gives -1.
+    int RahmenVorlage(const std::string& vorlage, const std::string& ziel, int meldungVorlage);
+    void ArtenAusProfil();
+    int ElementListenFuellen();
+    [[nodiscard]] int SeitenZahl() const;
+    // The pages of the timetable kinds and the corridors of one week (or
+    // period); false when the run ends (folder error or cancel).
+    bool SchreibeWoche(const CDatum& erster, int nummer, class CInfoStpAusgabe& seiten);
+    [[nodiscard]] bool Abgebrochen() const { return m_pAbbruch != nullptr && *m_pAbbruch == 1; }
+    void Feld(int feld, const std::string& text) const;
 
     int m_bOrdnerLeeren = 0;
     CInfoStatischSettings* m_pProfil = nullptr;  // not owned
@@ -93,3 +122,10 @@ private:
 
 // A path of the site: the parts joined with the system's separator.
 [[nodiscard]] std::string InfoPfad(const std::string& ordner, const std::string& name);
+// Copies a file over the target; a failure shows the source and the
+// system's reason. True when copied.
+bool KopiereDatei(const std::string& ziel, const std::string& quelle);
+// The command-line output of static profile `profil` (1-8; any other number
+// means 1) into `ordner` (empty: "Info"/"Exportpath"). -1 without a usable
+// profile, else the run's result.
+int HtmlBatchExport(const std::string& ordner, int profil);

@@ -1,0 +1,176 @@
+// The run of the static Info site on the small test school: the folder tree
+// and page names, the lock file, the refusals and the command-line profile.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/periodenzahl.h"
+#include "model/daten.h"
+#include "model/kla.h"
+#include "model/vtreinstellungen.h"
+#include "publishing/info_export.h"
+#include "publishing/infoausgabe.h"
+#include "publishing/infohtmldienste.h"
+#include "support/htmlleser.h"
+#include "support/schuljahrschule.h"
+#include "support/stpdruckformat.h"
+#include "support/testenv.h"
+#include "timetable/stp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LaufLesen(const fs::path& pfad)
+{
+    std::ifstream ein(pfad, std::ios::binary);
+    std::ostringstream text;
+    text << ein.rdbuf();
+    return text.str();
+}
+
+class InfoExportLaufTest : public SchuljahrSchulTest {
+protected:
+    void SetUp() override
+    {
+        SchuljahrSchulTest::SetUp();
+        testenv::Meldungen().Clear();
+        m_pVorher = SetListeHtmlDienste(&m_Dienste);
+        StpDruckFormat(m_Klassen);
+        profil.m_abArten[static_cast<std::size_t>(EInfoArt::Klassen)] = 1;
+        profil.m_apFormate[static_cast<std::size_t>(EInfoFormat::Klasse)] = &m_Klassen;
+        profil.m_bMitVertretungen = 0;
+        ordner = testenv::FreshDir("infolauf");
+        vorlagen = testenv::FreshDir("infolauf_vorlagen");
+        std::ofstream(vorlagen / "navbar01.thtm") << "<script>\n@@E\n@@1\n</script>\n";
+        std::ofstream(vorlagen / "default.thtm") << "<frameset><frame name=\"main\"></frameset>\n";
+    }
+    void TearDown() override
+    {
+        SetListeHtmlDienste(m_pVorher);
+        TheInfoAusgabe().Reset();
+        SchuljahrSchulTest::TearDown();
+    }
+
+    int Lauf(CInfoExport& export_, int vonYmd, int bisYmd)
+    {
+        export_.m_strVorlagenOrdner = vorlagen.string() + "/";
+        return export_.ExportStatisch(ordner.string() + "/", testenv::Datum(vonYmd), testenv::Datum(bisYmd));
+    }
+
+    CInfoStatischSettings profil;
+    CStp m_Klassen{'K', 1};
+    CInfoHtmlDienste m_Dienste;
+    IListeHtmlDienste* m_pVorher = nullptr;
+    fs::path ordner;
+    fs::path vorlagen;
+};
+
+TEST_F(InfoExportLaufTest, AClassesOnlyProfileWritesTheWeekFoldersOnTop)
+{
+    CInfoExport export_(&profil, 0);
+    ASSERT_EQ(Lauf(export_, 20240909, 20240913), 0) << export_.GetFehlertext();
+    // Week 37 of 2024; one page per class, named by position.
+    for (const char* seite : {"37/c/c00001.htm", "37/c/c00002.htm", "37/c/c00003.htm"})
+        EXPECT_TRUE(fs::exists(ordner / seite)) << seite;
+    EXPECT_FALSE(fs::exists(ordner / "37/c/c00004.htm"));
+    EXPECT_FALSE(fs::exists(ordner / "info.lck"));
+    EXPECT_TRUE(fs::exists(ordner / "default.htm"));
+    const std::string navigation = LaufLesen(ordner / "frames" / "navbar.htm");
+    EXPECT_EQ(navigation, "<script>\n var classes = [\"1a\",\"1b\",\"2a\"];\n var flcl = 1; var flte = 1;"
+                          " parent.main.location = \"../\" + week + \"/\" + type + \"/\" + FileName + \".htm\";\n"
+                          "</script>\n");
+    const std::string seite = LaufLesen(ordner / "37/c/c00002.htm");
+    EXPECT_NE(seite.find("1b"), std::string::npos);
+    EXPECT_NE(seite.find("../../horixinfo.css"), std::string::npos);
+    EXPECT_TRUE(HtmlLesen(seite).fehler.empty());
+    // The missing frame templates were reported; the run went on.
+    EXPECT_FALSE(testenv::Meldungen().boxes.empty());
+    // The working mode is that of before.
+    EXPECT_FALSE(TheVtrEinstellungen().m_bVertretungsModus);
+}
+
+TEST_F(InfoExportLaufTest, WithoutWeekFoldersOnTopTheKindFolderComesFirst)
+{
+    profil.m_bWochenOben = 0;
+    CInfoExport export_(&profil, 0);
+    // Two weeks: each week's folder below the kind's.
+    ASSERT_EQ(Lauf(export_, 20240909, 20240916), 0);
+    EXPECT_TRUE(fs::exists(ordner / "c/37/c00001.htm"));
+    EXPECT_TRUE(fs::exists(ordner / "c/38/c00003.htm"));
+    EXPECT_FALSE(fs::exists(ordner / "c/39"));
+}
+
+TEST_F(InfoExportLaufTest, RefusalsWriteNothing)
+{
+    // A format of layout code 20 or more.
+    CStp uebersicht('K', 20);
+    uebersicht.m_strName = "Übersicht";
+    profil.m_apFormate[static_cast<std::size_t>(EInfoFormat::Klasse)] = &uebersicht;
+    CInfoExport falsch(&profil, 0);
+    EXPECT_EQ(Lauf(falsch, 20240909, 20240913), -1);
+    EXPECT_EQ(falsch.GetFehlertext(),
+              "Das Format Übersicht kann wegen der gewählten Art nicht für die Infoausgabe verwendet werden.");
+
+    profil.m_apFormate[static_cast<std::size_t>(EInfoFormat::Klasse)] = &m_Klassen;
+    profil.m_abArten[static_cast<std::size_t>(EInfoArt::Klassen)] = 0;
+    CInfoExport nichts(&profil, 0);
+    EXPECT_EQ(Lauf(nichts, 20240909, 20240913), -3);
+    EXPECT_EQ(nichts.GetFehlertext(), "Es wurden keine Elemente für die HTML-Ausgabe ausgewählt.");
+    EXPECT_TRUE(fs::is_empty(ordner));
+}
+
+TEST_F(InfoExportLaufTest, ClearingWipesOnlyAnEarlierSite)
+{
+    std::ofstream(ordner / "fremd.txt") << "x";
+    CInfoExport export_(&profil, 1);
+    ASSERT_EQ(Lauf(export_, 20240909, 20240913), 0);
+    EXPECT_TRUE(fs::exists(ordner / "fremd.txt"));
+    // Now the folder holds a site: the next run wipes it.
+    CInfoExport zweiter(&profil, 1);
+    ASSERT_EQ(Lauf(zweiter, 20240916, 20240920), 0);
+    EXPECT_FALSE(fs::exists(ordner / "fremd.txt"));
+    EXPECT_FALSE(fs::exists(ordner / "37"));
+    EXPECT_TRUE(fs::exists(ordner / "38/c/c00001.htm"));
+}
+
+TEST_F(InfoExportLaufTest, AFolderThatCannotBeMadeEndsTheRun)
+{
+    // A file where the folder of the site's frames belongs.
+    std::ofstream(ordner / "frames") << "x";
+    CInfoExport export_(&profil, 0);
+    EXPECT_EQ(Lauf(export_, 20240909, 20240913), -2);
+    EXPECT_EQ(export_.GetFehlertext().rfind("Bei der Ausgabe ist der Betriebssystemfehler ", 0), 0U);
+    EXPECT_FALSE(fs::exists(ordner / "info.lck"));
+}
+
+TEST_F(InfoExportLaufTest, ACancelStopsAfterTheCurrentKind)
+{
+    profil.m_abArten[static_cast<std::size_t>(EInfoArt::Lehrer)] = 1;
+    CStp lehrer('L', 1);
+    StpDruckFormat(lehrer);
+    profil.m_apFormate[static_cast<std::size_t>(EInfoFormat::Lehrer)] = &lehrer;
+    const int abbruch = 1;
+    CInfoExport export_(&profil, 0);
+    export_.m_pAbbruch = &abbruch;
+    ASSERT_EQ(Lauf(export_, 20240909, 20240920), 0);
+    EXPECT_TRUE(fs::exists(ordner / "37/c/c00001.htm"));
+    EXPECT_FALSE(fs::exists(ordner / "37/t"));
+    EXPECT_FALSE(fs::exists(ordner / "38"));
+    EXPECT_FALSE(fs::exists(ordner / "info.lck"));
+}
+
+TEST_F(InfoExportLaufTest, TheCommandLineNeedsADefinedProfile)
+{
+    TheInfoAusgabe().Einstellungen() = CInfoEinstellungen();
+    EXPECT_EQ(HtmlBatchExport(ordner.string(), 9), -1);
+    EXPECT_TRUE(fs::is_empty(ordner));
+}
+
+}  // namespace
