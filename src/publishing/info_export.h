@@ -127,5 +127,6 @@ private:
 bool KopiereDatei(const std::string& ziel, const std::string& quelle);
 // The command-line output of static profile `profil` (1-8; any other number
 // means 1) into `ordner` (empty: "Info"/"Exportpath"). -1 without a usable
-// profile, else the run's result.
-int HtmlBatchExport(const std::string& ordner, int profil);
+// profile, else the run's result; `fehlertext` (when given) receives the
+// run's error text.
+int HtmlBatchExport(const std::string& ordner, int profil, std::string* fehlertext = nullptr);

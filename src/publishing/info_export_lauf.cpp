@@ -339,7 +339,7 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
     return ende_(ergebnis);
 }
 
-int HtmlBatchExport(const std::string& ordner, int profilNummer)
+int HtmlBatchExport(const std::string& ordner, int profilNummer, std::string* fehlertext)
 {
     CInfoAusgabe& info = TheInfoAusgabe();
     int index = profilNummer >= 1 && profilNummer <= CInfoEinstellungen::kProfile ? profilNummer - 1 : 0;
@@ -366,5 +366,7 @@ int HtmlBatchExport(const std::string& ordner, int profilNummer)
         if (grenze.GetTag() < bis.GetTag()) bis = grenze;
     }
     CInfoExport export_(&profil, 0);
-    return export_.ExportStatisch(ziel, von, bis);
+    const int ergebnis = export_.ExportStatisch(ziel, von, bis);
+    if (fehlertext != nullptr) *fehlertext = export_.GetFehlertext();
+    return ergebnis;
 }
