@@ -18,6 +18,7 @@
 #include "publishing/infoausgabe.h"
 #include "publishing/infohtmldienste.h"
 #include "support/htmlleser.h"
+#include "support/prozessausgabe.h"
 #include "support/schuljahrschule.h"
 #include "support/stpdruckformat.h"
 #include "support/testenv.h"
@@ -174,3 +175,58 @@ TEST_F(InfoExportLaufTest, TheCommandLineNeedsADefinedProfile)
 }
 
 }  // namespace
+
+std::string InfoVorlagenOrdner();
+
+namespace {
+
+// The script of a written navigation run by node with a small stand-in for
+// the page's elements: the arrays and the page the location line opens.
+std::string NavigationImSkript(const std::string& navigation, const std::string& aufrufe)
+{
+    const std::size_t anfang = navigation.find('>', navigation.find("<script")) + 1;
+    const std::size_t ende = navigation.find("</script>");
+    const fs::path datei = testenv::FreshDir("infolauf_node") / "navbar.js";
+    std::ofstream(datei) << R"(
+function Liste(wert) { return { value: wert, selectedIndex: 0, firstChild: null, kinder: [],
+  appendChild: function (k) { this.kinder.push(k); this.firstChild = this.kinder[0]; },
+  removeChild: function (k) { this.kinder.shift(); this.firstChild = this.kinder.length ? this.kinder[0] : null; } }; }
+var felder = { week: Liste("37"), type: Liste("c"), element: Liste("2"), "class": Liste("1") };
+var document = { getElementById: function (id) { return felder[id]; },
+  createElement: function () { return {}; } };
+var parent = { main: { location: "" } };
+)" << navigation.substr(anfang, ende - anfang)
+                         << aufrufe;
+    return ProzessAusgabe("node " + datei.string() + " 2>&1");
+}
+
+}  // namespace
+
+TEST_F(InfoExportLaufTest, TheInstalledTemplatesBuildAWorkingSite)
+{
+    m_Schule.k1b->m_strName = "1\"b<";
+    const fs::path nodeProgramm = "/usr/bin/node";
+    CInfoExport export_(&profil, 0);
+    export_.m_strVorlagenOrdner = InfoVorlagenOrdner();
+    ASSERT_EQ(export_.ExportStatisch(ordner.string(), testenv::Datum(20240909), testenv::Datum(20240913)), 0);
+    for (const char* datei : {"default.htm", "welcome.htm", "horixinfo.css", "frames/navbar.htm", "frames/title.htm",
+                              "frames/logo.htm", "frames/fuss.htm", "frames/kvlogo.gif", "frames/leer.htm"})
+        EXPECT_TRUE(fs::exists(ordner / datei)) << datei;
+    const std::string navigation = LaufLesen(ordner / "frames" / "navbar.htm");
+    const GeleseneHtmlSeite gelesen = HtmlLesen(navigation);
+    EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
+    // The week and kind options; the element list starts with its sizing
+    // line only.
+    EXPECT_EQ(gelesen.Attribute("option", "value"), (std::vector<std::string>{"37", "c"}));
+    EXPECT_EQ(HtmlLesen(LaufLesen(ordner / "default.htm")).Attribute("frame", "name"),
+              (std::vector<std::string>{"logo", "title", "navbar", "main", "fuss"}));
+    if (!fs::exists(nodeProgramm)) GTEST_SKIP() << "node is not installed";
+    // The second class's name comes out of the script as it is, and its
+    // page is the one the location line opens.
+    const std::string ausgabe =
+        NavigationImSkript(navigation, "fillElements(); show();\n"
+                                       "console.log(classes[1] + '|' + felder.element.kinder.length + '|' + "
+                                       "parent.main.location);\n");
+    EXPECT_EQ(ausgabe, "1\"b<|3|../37/c/c00002.htm\n");
+    EXPECT_TRUE(fs::exists(ordner / "frames" / "../37/c/c00002.htm"));
+}
