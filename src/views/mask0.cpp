@@ -17,6 +17,7 @@
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/minutenstundenplan.h"
+#include "report/infoausgabe.h"
 #include "views/ansichtenverw.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
@@ -351,8 +352,9 @@ char CMask0::GetArt(int flags)
     if (art == ' ' && (flags & 1) == 0 && (GetOptionByte(2) & kHtmlAusgabe) == 0) {
         art = MaskArtVonSortFeld(zweites, true);
     }
-    // Gap: a running HTML output gives the descriptor's kind letter once
-    // the info output is there.
+    // While an Info output writes its pages the definition's own letter
+    // stands in for a mask without a kind sort field.
+    if (art == ' ' && InfoAusgabeZiel().has_value()) art = m_cMaskArt;
     if (art == ' ') {
         if ((flags & 1) != 0) return ' ';
         art = m_cMaskArt;
