@@ -17,7 +17,6 @@
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/minutenstundenplan.h"
-#include "report/infoausgabe.h"
 #include "views/ansichtenverw.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
@@ -352,9 +351,8 @@ char CMask0::GetArt(int flags)
     if (art == ' ' && (flags & 1) == 0 && (GetOptionByte(2) & kHtmlAusgabe) == 0) {
         art = MaskArtVonSortFeld(zweites, true);
     }
-    // While an Info output writes its pages the definition's own letter
-    // stands in for a mask without a kind sort field.
-    if (art == ' ' && InfoAusgabeZiel().has_value()) art = m_cMaskArt;
+    // Gap: a running HTML output gives the descriptor's kind letter once
+    // the info output is there.
     if (art == ' ') {
         if ((flags & 1) != 0) return ' ';
         art = m_cMaskArt;

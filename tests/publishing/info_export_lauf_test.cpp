@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "base/periodenzahl.h"
+#include "calendar/kalendertag.h"
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/vtreinstellungen.h"
 #include "publishing/info_export.h"
 #include "publishing/infoausgabe.h"
 #include "publishing/infohtmldienste.h"
+#include "publishing/infostpausgabe.h"
 #include "support/htmlleser.h"
 #include "support/prozessausgabe.h"
 #include "support/schuljahrschule.h"
@@ -229,4 +231,42 @@ TEST_F(InfoExportLaufTest, TheInstalledTemplatesBuildAWorkingSite)
                                        "parent.main.location);\n");
     EXPECT_EQ(ausgabe, "1\"b<|3|../37/c/c00002.htm\n");
     EXPECT_TRUE(fs::exists(ordner / "frames" / "../37/c/c00002.htm"));
+}
+
+TEST_F(InfoExportLaufTest, TheTimetableWriterGivesModeAndPlanningDayBack)
+{
+    struct Fall {
+        bool vertretung;
+        int flags;
+        bool waehrend;
+    } faelle[] = {
+        {false, 0, true},
+        {false, CInfoStpAusgabe::kOhneVertretungen, false},
+        {true, 0, true},
+        {true, CInfoStpAusgabe::kOhneVertretungen, true},
+    };
+    for (const Fall& fall : faelle) {
+        TheVtrEinstellungen().m_bVertretungsModus = fall.vertretung;
+        SetKalenderTag(testenv::Datum(20241007));
+        {
+            CInfoStpAusgabe seiten;
+            TheInfoAusgabe().SetZiel(&seiten);
+            seiten.Begin(fall.flags);
+            EXPECT_EQ(TheVtrEinstellungen().m_bVertretungsModus, fall.waehrend);
+            seiten.SetFormat(m_Klassen, ordner.string(), testenv::Datum(20240909), 0, 0);
+            EXPECT_EQ(GetKalenderTag().GetYmd(), 20240909);
+            // Two elements: two pages.
+            EXPECT_EQ(seiten.WriteElement(*m_Schule.k1a, "a.htm"), 0);
+            EXPECT_EQ(seiten.WriteElement(*m_Schule.k2a, "b.htm"), 0);
+            seiten.EndFormat();
+            seiten.End();
+            TheInfoAusgabe().SetZiel(nullptr);
+        }
+        EXPECT_EQ(TheVtrEinstellungen().m_bVertretungsModus, fall.vertretung);
+        EXPECT_EQ(GetKalenderTag().GetYmd(), 20241007);
+        EXPECT_NE(LaufLesen(ordner / "b.htm").find("2a"), std::string::npos);
+        // The format leaves the run as it came.
+        EXPECT_EQ(m_Klassen.m_nVonTag, testenv::Datum(20240902).GetTag());
+    }
+    TheVtrEinstellungen().m_bVertretungsModus = false;
 }

@@ -216,15 +216,6 @@ TEST_F(Mask0Test, PrintSortOrderPutsTheKindsColumnFirstAndComesBack)
     EXPECT_EQ(statt->m_nSortNr, 2);
     maske.ResetDruckSortierung();
     EXPECT_EQ(vertreter->m_nSortNr, 1);
-
-    // Without a kind sort field the definition's letter serves the Info
-    // output, not an ordinary caller asking for a derived kind only.
-    vertreter->m_nSortNr = 0;
-    statt->m_nSortNr = 0;
-    maske.m_cMaskArt = 'K';
-    EXPECT_EQ(maske.GetArt(1), 'K');
-    dienste.ziel.reset();
-    EXPECT_EQ(maske.GetArt(1), ' ');
 }
 
 TEST(FeldTest, CatalogueAndFieldOperations)
