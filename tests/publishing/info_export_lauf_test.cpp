@@ -270,3 +270,26 @@ TEST_F(InfoExportLaufTest, TheTimetableWriterGivesModeAndPlanningDayBack)
     }
     TheVtrEinstellungen().m_bVertretungsModus = false;
 }
+
+TEST_F(InfoExportLaufTest, ARoomClosedInEverySlotGetsNoPage)
+{
+    profil.m_abArten[static_cast<std::size_t>(EInfoArt::Klassen)] = 0;
+    profil.m_abArten[static_cast<std::size_t>(EInfoArt::Raeume)] = 1;
+    CStp raeume('R', 1);
+    StpDruckFormat(raeume);
+    profil.m_apFormate[static_cast<std::size_t>(EInfoFormat::Raum)] = &raeume;
+    CZeitwunschArray& wunsch = m_Schule.r102->m_Zeitwunsch;
+    wunsch.Clear();
+    for (int position = 1; position < wunsch.GetSize(); ++position) wunsch.Set(position, CZeitwunschArray::kGesperrt);
+    // One slot open: the room keeps its page.
+    m_Schule.turnhalle->m_Zeitwunsch = wunsch;
+    m_Schule.turnhalle->m_Zeitwunsch.Set(1, 0);
+    CInfoExport export_(&profil, 0);
+    ASSERT_EQ(Lauf(export_, 20240909, 20240913), 0) << export_.GetFehlertext();
+    const std::string navigation = LaufLesen(ordner / "frames" / "navbar.htm");
+    EXPECT_NE(navigation.find(" var rooms = [\"R101\",\"Turnhalle\""), std::string::npos) << navigation;
+    EXPECT_EQ(navigation.find("R102"), std::string::npos);
+    EXPECT_TRUE(fs::exists(ordner / "37/r/r00002.htm"));
+    wunsch.Empty();
+    m_Schule.turnhalle->m_Zeitwunsch.Empty();
+}
