@@ -14,6 +14,8 @@
 #include "calendar/kalendertag.h"
 #include "model/daten.h"
 #include "model/kla.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
 #include "model/vtreinstellungen.h"
 #include "publishing/info_export.h"
 #include "publishing/infoausgabe.h"
@@ -292,4 +294,31 @@ TEST_F(InfoExportLaufTest, ARoomClosedInEverySlotGetsNoPage)
     EXPECT_TRUE(fs::exists(ordner / "37/r/r00002.htm"));
     wunsch.Empty();
     m_Schule.turnhalle->m_Zeitwunsch.Empty();
+}
+
+TEST_F(InfoExportLaufTest, PeriodsModeWritesOneFolderPerPeriod)
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    const int grenzen[][2] = {{20240902, 20241031}, {20241104, 20250131}, {20250203, 20250630}};
+    for (const auto& grenze : grenzen) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_strName = "P" + std::to_string(verw.m_apPerioden.size() + 1);
+        periode->m_Von = testenv::Datum(grenze[0]);
+        periode->m_Bis = testenv::Datum(grenze[1]);
+        verw.m_apPerioden.push_back(std::move(periode));
+    }
+    SetPeriodenZahl(3);
+    profil.m_bPerioden = 1;
+    std::ofstream(vorlagen / "navbar01.thtm") << "@@W\n";
+    CInfoExport export_(&profil, 0);
+    const int ergebnis = Lauf(export_, 20240909, 20240913);
+    verw.DeleteAll();
+    SetPeriodenZahl(1);
+    ASSERT_EQ(ergebnis, 0) << export_.GetFehlertext();
+    for (const char* seite : {"01/c/c00001.htm", "02/c/c00003.htm", "03/c/c00002.htm"})
+        EXPECT_TRUE(fs::exists(ordner / seite)) << seite;
+    EXPECT_FALSE(fs::exists(ordner / "37"));
+    EXPECT_EQ(LaufLesen(ordner / "frames" / "navbar.htm"),
+              "<option value=\"01\">2.9. - 31.10.</option>\n<option value=\"02\">4.11. - 31.1.</option>\n"
+              "<option value=\"03\">3.2. - 30.6.</option>\n");
 }
