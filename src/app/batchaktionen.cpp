@@ -1,9 +1,11 @@
 #include "app/batchaktionen.h"
 
+#include "publishing/info_export.h"
+
 namespace {
 
-// None of the subsystems behind the actions is built yet: the interfaces,
-// publishing and the XML transfer each answer that they are missing.
+// The HTML output of a static Info profile is built; the interfaces and the
+// XML transfer answer that they are missing.
 class CFehlendeAktionen final : public IBatchAktionen {
 public:
     CBatchErgebnis Export(int /*nummer*/, const std::string& /*pfad*/) override { return Fehlt("interface export"); }
@@ -11,7 +13,14 @@ public:
     {
         return Fehlt("interface import");
     }
-    CBatchErgebnis Html(const std::string& /*ordner*/, int /*profil*/) override { return Fehlt("HTML output"); }
+    CBatchErgebnis Html(const std::string& ordner, int profil) override
+    {
+        std::string fehlertext;
+        const int ergebnis = HtmlBatchExport(ordner, profil, &fehlertext);
+        if (ergebnis == 0) return {};
+        if (ergebnis == -1 && fehlertext.empty()) fehlertext = "no static Info profile is defined; nothing written";
+        return {CBatchErgebnis::kFehler, fehlertext};
+    }
     CBatchErgebnis Xml(const std::string& /*pfad*/) override { return Fehlt("XML transfer"); }
 
 private:

@@ -5,11 +5,18 @@
 // page counter runs on over every list written with it, so the pages of
 // several days are numbered one after the other ("subst_%03d.htm").
 //
-// Gap: reading the template file, the binding to a substitution mask and
-// the export runs come with the info output; until then the caller sets the
-// fields.
+// ReadTemplate fills head and end from a ".thtm" file split at its one
+// "@@SUBST" line, with the generator, maker and refresh lines put before
+// "</head>".
+//
+// Gap: the binding to a substitution mask and its static, monitor and text
+// pages (WriteTagesSeiten, WriteMonitorSeiten, WriteText, SetSortFlags)
+// come with the substitution pages of the Info site; until then the
+// monitor export sets the fields.
 
 #include <string>
+
+struct CInfoMonitorSettings;
 
 class CHtmlVorlage {
 public:
@@ -17,6 +24,16 @@ public:
     // position. False, with `kopf` unchanged, when the head has no number
     // position.
     [[nodiscard]] bool KopfMitNummer(int naechste, std::string& kopf) const;
+    // Result codes of ReadTemplate.
+    static constexpr int kVorlageFehlt = -101;
+    static constexpr int kVorlageFormat = -102;
+
+    // Keeps the monitor profile (refresh time); not owned.
+    void SetMonitor(const CInfoMonitorSettings* monitor) { m_pMonitor = monitor; }
+    // Reads the template: 0; -101 when the file cannot be opened; -102
+    // without exactly one "@@SUBST" line or without a "</head>" line (no
+    // page could turn to the next).
+    int ReadTemplate(const std::string& datei);
     // The number of monitor pages written with the template.
     [[nodiscard]] int GetSeitenZahl() const { return m_nSeitenZaehler; }
 
@@ -27,4 +44,5 @@ public:
     int m_nZeilenProSeite = 0;    // rows per monitor page
     bool m_bInfoJedeSeite = false;  // the day's information on every page
     bool m_bWocheZeigen = false;    // the title names the week
+    const CInfoMonitorSettings* m_pMonitor = nullptr;  // not owned
 };

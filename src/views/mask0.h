@@ -181,6 +181,13 @@ public:
 
     // ---- Kind, title, defaults -------------------------------------------
     [[nodiscard]] char GetArt(int flags = 0);
+    // The print pre-dialog's sort order: the column of the kind ('K'
+    // classes 12358, 'L' substitute teacher 12355, 'l' absent teacher
+    // 12361) becomes the first sort key and is shown, the other keys move
+    // down by one. Nothing while an Info output writes its pages.
+    void SetDruckSortierung(char art);
+    // The sort keys saved by SetDruckSortierung back in place.
+    void ResetDruckSortierung();
     [[nodiscard]] std::string GetTitel(int flags) const;
     void SetStandardFlag(int an);
     // Makes this the default mask of its kind and type: every other mask of
@@ -333,6 +340,9 @@ private:
     void ShowFeld(int feldId, bool an);
 
     std::vector<std::unique_ptr<CFeld>> m_apFelder;
+    // The sort keys of the columns while the print pre-dialog's order is set.
+    std::vector<std::int16_t> m_aDruckSortierung;
+    bool m_bDruckSortierung = false;
     std::array<std::int16_t, kRollen> m_aSlots{};
     std::array<std::uint8_t, kOptionBytes> m_aOptionen{};
     std::unique_ptr<CMaske> m_pMaske;

@@ -170,11 +170,16 @@ TEST_F(Batch, UnbuiltSubsystemFailsLoudlyOnce)
         EXPECT_EQ(m_Fehler.str(), "horix: it went wrong\n");
         EXPECT_FALSE(Gespeichert());
     }
-    // The actions of this build: none is there yet.
+    // The actions of this build: the XML transfer is not there yet; the
+    // HTML output needs a defined static profile.
     std::ostringstream fehler;
-    EXPECT_EQ(RunBatchAction(ParseKommandozeile({"--html=/www"}).optionen, StandardBatchAktionen(), fehler),
+    EXPECT_EQ(RunBatchAction(ParseKommandozeile({"--xml=/x"}).optionen, StandardBatchAktionen(), fehler),
               kBatchNichtVorhanden);
-    EXPECT_NE(fehler.str().find("HTML output is not available"), std::string::npos);
+    EXPECT_NE(fehler.str().find("XML transfer is not available"), std::string::npos);
+    std::ostringstream html;
+    EXPECT_NE(RunBatchAction(ParseKommandozeile({"--html=/www"}).optionen, StandardBatchAktionen(), html),
+              kBatchErledigt);
+    EXPECT_NE(html.str().find("no static Info profile is defined"), std::string::npos) << html.str();
 }
 
 TEST_F(Batch, ImportSavesTheDataFile)

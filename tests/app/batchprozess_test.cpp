@@ -95,7 +95,8 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         {{"--exp3=" + aus.string() + "/", s}, kBatchNichtVorhanden, "interface export is not available"},
         {{"-EXP*=" + aus.string(), s}, kBatchNichtVorhanden, "interface export is not available"},
         {{"--imp*", s}, kBatchNichtVorhanden, "interface import is not available"},
-        {{"--html=" + aus.string() + ",9", s}, kBatchNichtVorhanden, "HTML output is not available"},
+        // The demo school defines no static Info profile.
+        {{"--html=" + aus.string() + ",9", s}, kBatchFehler, "no static Info profile is defined"},
         // A command line the program cannot read runs nothing.
         {{"--frobnicate", "--html=" + aus.string(), s}, kKommandozeilenFehler, "unbekannte Option --frobnicate"},
         {{"--date=garbage", "--html=" + aus.string(), s}, kKommandozeilenFehler, "das Datum 'garbage' lässt sich nicht lesen"},

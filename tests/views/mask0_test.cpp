@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
 #include <string>
 #include <vector>
 
 #include "model/daten.h"
 #include "model/feld.h"
 #include "support/fixture.h"
+#include "support/htmldienste.h"
 #include "views/mask0.h"
 
 namespace {
@@ -181,6 +183,39 @@ TEST_F(Mask0Test, KindLetterOfASubstitutionMaskFollowsItsSortFields)
     EXPECT_EQ(vertreterFeld->m_nSortNr, 1);
     EXPECT_EQ(abwesendFeld->m_nSortNr, 0);
     EXPECT_EQ(CMask0('K', kSd).GetArt(0), ' ');
+}
+
+TEST_F(Mask0Test, PrintSortOrderPutsTheKindsColumnFirstAndComesBack)
+{
+    CMask0 maske('K', kVt);
+    maske.SetDefaultFelder(0);
+    CFeld* klassen = maske.FindFeldById(12358);
+    CFeld* vertreter = maske.FindFeldById(12355);
+    CFeld* statt = maske.FindFeldById(12361);
+    ASSERT_TRUE(klassen != nullptr && vertreter != nullptr && statt != nullptr);
+    for (CFeld* feld : maske.GetFelder() | std::views::transform([](const auto& f) { return f.get(); }))
+        feld->m_nSortNr = 0;
+    vertreter->m_nSortNr = 1;
+    statt->m_nSortNr = 2;
+    klassen->SetAnzeige(CFeld::kGezeigt, false);
+    maske.SetDruckSortierung('K');
+    EXPECT_EQ(klassen->m_nSortNr, 1);
+    EXPECT_EQ(vertreter->m_nSortNr, 2);
+    EXPECT_EQ(statt->m_nSortNr, 3);
+    EXPECT_NE(klassen->m_nAnzeige & CFeld::kGezeigt, 0);
+    maske.ResetDruckSortierung();
+    EXPECT_EQ(klassen->m_nSortNr, 0);
+    EXPECT_EQ(vertreter->m_nSortNr, 1);
+    EXPECT_EQ(statt->m_nSortNr, 2);
+
+    // While an Info output writes its pages the order stays.
+    HtmlTestDienste dienste;
+    dienste.ziel = CHtmlZiel{"ordner", "w00000.htm"};
+    maske.SetDruckSortierung('L');
+    EXPECT_EQ(vertreter->m_nSortNr, 1);
+    EXPECT_EQ(statt->m_nSortNr, 2);
+    maske.ResetDruckSortierung();
+    EXPECT_EQ(vertreter->m_nSortNr, 1);
 }
 
 TEST(FeldTest, CatalogueAndFieldOperations)
