@@ -526,6 +526,12 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
             EditCell();
         return true;
     }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        // The table view alone would refuse what its model does not know;
+        // what a drop means is the grid owner's to decide.
+        static_cast<QDropEvent&>(*ereignis).acceptProposedAction();
+        return true;
     case QEvent::Drop: {
         auto& ablage = static_cast<QDropEvent&>(*ereignis);
         const QModelIndex index = sicht.indexAt(ablage.position().toPoint());

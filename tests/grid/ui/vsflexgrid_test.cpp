@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -235,6 +238,33 @@ TEST_F(VSFlexGridTest, RowDataCarriesTheModelObject)
     EXPECT_EQ(grid.GetRowDataPtr(4), &objekt);
     EXPECT_EQ(grid.GetRowDataPtr(-1), nullptr);
     EXPECT_EQ(grid.GetRowDataPtr(grid.GetRows()), nullptr);
+}
+
+// Something dragged from outside over a cell is taken (the table view alone
+// refuses what its model does not know), and dropping it tells the grid's
+// owner where.
+TEST_F(VSFlexGridTest, SomethingDraggedOverACellIsTakenAndItsDropReported)
+{
+    QMimeData daten;
+    daten.setText("Maier");
+    QWidget* flaeche = grid.SichtFuer(2).viewport();
+    const QPoint punkt = Mitte(2, 1);
+    QDragEnterEvent hinein(punkt, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &hinein);
+    EXPECT_TRUE(hinein.isAccepted());
+    QDragMoveEvent ueber(punkt, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &ueber);
+    EXPECT_TRUE(ueber.isAccepted());
+    int abgelegt = 0;
+    QObject::connect(&grid, &CVSFlexGrid::abgelegt, &grid,
+                     [&abgelegt](const QMimeData* d, int&, short, short, float, float) {
+                         if (d != nullptr && d->text() == "Maier") ++abgelegt;
+                     });
+    QDropEvent ablage(QPointF(punkt), Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &ablage);
+    EXPECT_EQ(abgelegt, 1);
+    EXPECT_EQ(grid.GetMouseRow(), 2);
+    EXPECT_EQ(grid.GetMouseCol(), 1);
 }
 
 }  // namespace
