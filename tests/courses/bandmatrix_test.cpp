@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/winstil.h"
+#include "courses/bandmatrix_diagnose.h"
 #include "courses/bandmatrix_kern.h"
 #include "courses/kursbestand.h"
 #include "courses/kursschule.h"
@@ -17,6 +18,7 @@
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untgruppe.h"
+#include "model/zeitraster.h"
 #include "support/koppschule.h"
 #include "support/datenbankrecorder.h"
 #include "support/testenv.h"
@@ -356,6 +358,40 @@ TEST_F(BandMatrixTest, CommonSlotsOfABandLeaveOutSlotsOfOtherBandsLessons)
     EXPECT_EQ(BandZeiten(band), (std::vector<int>{1, 2}));
     EXPECT_TRUE(BandZeiten(*TheDaten().m_apUntFolgen.back()).size() <= 1);
     EXPECT_TRUE(BandZeiten(ModellBand("leer", {}, 2)).empty());
+}
+
+TEST_F(BandMatrixTest, DiagnosisReportsTheBandsSlotsNotAllItsLessonsShare)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const int mo1 = raster.GetStundenNr(1, 1), di3 = raster.GetStundenNr(2, 3), mi5 = raster.GetStundenNr(3, 5);
+    ASSERT_GT(mo1, 0);
+    ASSERT_GT(mi5, 0);
+    CUnt& a = Kurs(11, m_Schule.de, m_Schule.k1a, m_Schule.hugo, 2);
+    CUnt& b = Kurs(12, m_Schule.ma, m_Schule.k1a, m_Schule.maier, 2);
+    CUnt& c = Kurs(13, m_Schule.sp, m_Schule.k1b, m_Schule.schmidt, 2);
+    for (CUnt* unt : {&a, &b, &c}) koppschule::Platziere(*unt, 0, mo1);
+    koppschule::Platziere(a, 1, di3);
+    koppschule::Platziere(b, 1, di3);
+    koppschule::Platziere(c, 1, di3);
+    ModellBand("Ganz", {&a, &b, &c}, 2);
+    CBandDiagDaten daten;
+    daten.Build();
+    EXPECT_TRUE(daten.Ergebnis().empty());
+
+    // C moves to Wed-5: Tue-3 is one of the band's slots without C.
+    koppschule::Platziere(c, 1, mi5);
+    daten.Build();
+    ASSERT_EQ(daten.Ergebnis().size(), 1U);
+    const auto zeile = daten.Zeile(daten.Ergebnis().front());
+    EXPECT_EQ(zeile, (std::vector<std::string>{"Ganz", raster.GetStundenText(2, 3), "11, 12", "13"}));
+
+    // The slots of a lesson count for the first band only; deleted lessons
+    // and lessons without periods are left out.
+    ModellBand("Zweites", {&a, &b}, 2);
+    CUnt& leer = Kurs(14, m_Schule.sp, m_Schule.k1b, m_Schule.schmidt, 0);
+    TheDaten().m_apUntFolgen.back()->m_apUnterrichte.push_back(&leer);
+    daten.Build();
+    EXPECT_EQ(daten.Ergebnis().size(), 1U);
 }
 
 }  // namespace
