@@ -1,0 +1,120 @@
+#pragma once
+// The course band matrix window's two panes: CKursKopplungView, the form
+// strip (grade, class, "Nur offene WSt", the labels of the current cell)
+// over the matrix of courses against bands, with the band commands, keys
+// and double click; CKursKopplungKollView, the lower pane with the
+// collisions the current course would cause in the current band.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include <QWidget>
+
+#include "courses/bandmatrix_kern.h"
+#include "courses/kurs_kollisionen.h"
+#include "document/hdocansicht.h"
+
+class CElementFilterCombo;
+class CHDoc;
+class CKursKopplungFenster;
+class CVSFlexGrid;
+class QCheckBox;
+class QLabel;
+
+class CKursKopplungKollView final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 4063;
+    static constexpr int kGridId = 16263;
+
+    explicit CKursKopplungKollView(QWidget* parent = nullptr);
+    // The collision records; null empties the pane.
+    void ZeigeKollisionen(const CKursKollisionen* kollisionen);
+    [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
+
+private:
+    CVSFlexGrid* m_pGrid;
+};
+
+class CKursKopplungView final : public QWidget, public IHDocAnsicht {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 4058;
+    static constexpr int kGridId = 16235;
+    static constexpr int kKopfZeilen = 5;
+    static constexpr int kFesteSpalten = 8;
+    static constexpr int kRecht = 250;  // "Kurswahlen"
+    // Commands.
+    static constexpr int kHinzu = 34037;
+    static constexpr int kEntfernen = 34038;
+    static constexpr int kNeu = 34039;
+    static constexpr int kLoeschen = 34040;
+    static constexpr int kFixieren = 34041;
+    static constexpr int kZusammenfassen = 34042;
+    static constexpr int kKollisionen = 34043;
+    static constexpr int kNeuanzeige = 34064;
+    static constexpr int kNachJahrgang = 34121;
+    // Hints.
+    static constexpr std::uint32_t kHintUnt = 0x1;
+    static constexpr std::uint32_t kHintBand = 0x100;
+    static constexpr std::uint32_t kHintKurse = 0x20000;
+    static constexpr std::uint32_t kHintBaender = 0x40000;
+
+    CKursKopplungView(CKursKopplungFenster& fenster, QWidget* parent = nullptr);
+    ~CKursKopplungView() override;
+    CKursKopplungView(const CKursKopplungView&) = delete;
+    CKursKopplungView& operator=(const CKursKopplungView&) = delete;
+
+    void SetDokument(CHDoc* doc);
+    void SetUnten(CKursKopplungKollView* unten) { m_pUnten = unten; }
+    // The guard of every edit (no optimisation running); none: allowed.
+    void SetBefehlsPruefung(std::function<bool()> pruefung) { m_fnErlaubt = std::move(pruefung); }
+
+    // Combos filled, courses and bands loaded, the grid filled.
+    void OnInitialUpdate();
+    // Courses and bands anew, the grid filled, the detail of the cell.
+    void Aktualisieren();
+    void FillGrid();
+    // The form labels and the lower pane for a course row and band column
+    // of the grid; -1: none.
+    void UpdateDetail(int zeile, int spalte);
+    bool Befehl(int id);
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const;
+    // A key of the grid (Windows key code); true when handled.
+    bool Taste(int taste, bool strg);
+    void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
+
+    [[nodiscard]] CBandMatrix& Matrix() { return m_Matrix; }
+    [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
+    [[nodiscard]] QCheckBox* NurOffene() const { return m_pNurOffene; }
+    [[nodiscard]] QLabel* Label(int id) const;
+
+private:
+    [[nodiscard]] bool Erlaubt() const;
+    [[nodiscard]] bool HatRecht() const;
+    [[nodiscard]] int KursIndex(int zeile) const { return zeile - kKopfZeilen; }
+    [[nodiscard]] int BandIndex(int spalte) const { return spalte - kFesteSpalten; }
+    // The band action on the grid cell (as the matrix's BandAktion).
+    int Aktion(int zeile, int spalte, int aktion, int flags);
+    // Every cell of the selection, the last one without the series flag.
+    void AuswahlAktion(int aktion);
+    void ZeigeKollisionszahlen();
+    void NachAenderung();
+    void JahrgangGewaehlt();
+    void KlasseGewaehlt();
+
+    CKursKopplungFenster& m_rFenster;
+    CBandMatrix m_Matrix;
+    CKursKollisionen m_Kollisionen;
+    CHDoc* m_pDoc = nullptr;
+    CKursKopplungKollView* m_pUnten = nullptr;
+    std::function<bool()> m_fnErlaubt;
+    CVSFlexGrid* m_pGrid;
+    CElementFilterCombo* m_pJahrgang;
+    CElementFilterCombo* m_pKlasse;
+    QCheckBox* m_pNurOffene;
+    bool m_bFuellen = false;
+    bool m_bImUpdate = false;
+    bool m_bInitialisiert = false;
+};

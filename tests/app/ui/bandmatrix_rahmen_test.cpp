@@ -1,0 +1,166 @@
+// The course band matrix as command 30108 opens it: one window, the matrix
+// with "X" for members, "*" behind fixed bands and the cell colours, a
+// course added with the key 'X' and taken back by undo, and the panes
+// stacked while "Layout" is 0.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QSplitter>
+
+#include "app/ui/bandmatrix_rahmen.h"
+#include "app/ui/mainframe.h"
+#include "courses/bandmatrix_fenster.h"
+#include "courses/kursbestand.h"
+#include "courses/ui/bandmatrix_sicht.h"
+#include "document/hdoc.h"
+#include "grid/gridcodes.h"
+#include "grid/kurslistendienst.h"
+#include "grid/ui/vsflexgrid.h"
+#include "model/bandbedingung.h"
+#include "model/daten.h"
+#include "model/kla.h"
+#include "model/kursplanung.h"
+#include "model/untfolg.h"
+#include "model/untliste.h"
+#include "model/untschueler.h"
+#include "support/fixture.h"
+#include "support/koppschule.h"
+#include "support/testenv.h"
+#include "support/vorlagen_testapp.h"
+
+namespace {
+
+class BandMatrixRahmenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Umfeld.app->SetupSettingsStores(std::nullopt);
+        m_pDoc = m_Umfeld.manager->OnFileNew();
+        ASSERT_NE(m_pDoc, nullptr);
+        testenv::Meldungen().Clear();
+        KursKopplungFensterAnmelden();
+        KursPlanungAnmelden();
+        KursDiensteAnmelden();
+        m_Schule = fixture::BaueSchule();
+        for (CKla* kla : {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}) kla->m_nKlaFlagsC |= 0x40;
+        m_Schule.k1a->m_nJahrgang = 1;
+        m_Schule.k1b->m_nJahrgang = 1;
+        m_Schule.k2a->m_nJahrgang = 2;
+        TheKursPlanung().SetJahrgang(1);
+        m_pDe = &KursUnt(1, m_Schule.de, m_Schule.k1a, m_Schule.hugo);
+        m_pMa = &KursUnt(2, m_Schule.ma, m_Schule.k1b, m_Schule.maier);
+        m_pBand = &Band("LK", {m_pDe}, 2);
+        Band("Fix", {}, 2).m_nFlags1 |= CUntFolg::kFixiert;
+        m_Frame.show();
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
+        m_Umfeld.manager->CloseAllDocuments();
+        if (CKursKopplungFenster* fenster = GetKursKopplungFenster()) fenster->Grundstellung();
+        TheKursPlanung().Clear();
+        TheDaten().m_apUntFolgen.clear();
+        SetBandBedKurse(nullptr);
+        SetKursListenDienst(nullptr);
+        SetKursPlanungDienste(nullptr);
+        TheKursBestand().Clear();
+        fixture::Leeren();
+    }
+    static CUnt& KursUnt(int nummer, CFa* fach, CKla* kla, CLe* le)
+    {
+        CUnt& unt = koppschule::NeuerUnt(nummer, {{fach, {kla}, le}}, 2);
+        unt.m_pSchueler = std::make_unique<CUntSchueler>();
+        return unt;
+    }
+    static CUntFolg& Band(const char* name, std::vector<CUnt*> unterrichte, int stunden)
+    {
+        auto folge = std::make_unique<CUntFolg>(CUntFolg::kKursband);
+        folge->m_strName = name;
+        folge->m_apUnterrichte = std::move(unterrichte);
+        folge->m_nGleichzeitig = static_cast<std::uint8_t>(stunden);
+        return *TheDaten().m_apUntFolgen.emplace_back(std::move(folge));
+    }
+    CChildFrameKursKopplung* Oeffnen()
+    {
+        EXPECT_TRUE(m_Frame.OnBefehl(CChildFrameKursKopplung::kBefehl));
+        QApplication::processEvents();
+        return CChildFrameKursKopplung::Offen();
+    }
+    static std::uint32_t Farbe(const CVSFlexGrid& grid, int zeile, int spalte)
+    {
+        return static_cast<std::uint32_t>(grid.GetCell(grid::Zelle::Hintergrund, zeile, spalte, zeile, spalte).AlsInt());
+    }
+    // The grid row of the lesson's course.
+    static int Zeile(const CVSFlexGrid& grid, const CUnt& unt)
+    {
+        for (int z = CKursKopplungView::kKopfZeilen; z < grid.GetRows(); ++z) {
+            if (grid.GetTextMatrix(z, 1) == std::to_string(unt.m_nNummer)) return z;
+        }
+        return -1;
+    }
+
+    CVorlagenTestUmfeld m_Umfeld{"bandmatrix_ui", nullptr};
+    CHDoc* m_pDoc = nullptr;
+    CMainFrame m_Frame{*m_Umfeld.app};
+    fixture::Schule m_Schule;
+    CUnt* m_pDe = nullptr;
+    CUnt* m_pMa = nullptr;
+    CUntFolg* m_pBand = nullptr;
+};
+
+TEST_F(BandMatrixRahmenTest, TheMatrixShowsMembersFixedBandsAndColoursInStackedPanes)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(rahmen->windowTitle().toStdString(), "Kurs-Band-Matrix");
+    ASSERT_NE(rahmen->GetSplitter(), nullptr);
+    EXPECT_EQ(rahmen->GetSplitter()->orientation(), Qt::Vertical);
+    ASSERT_NE(rahmen->GetToolBar(), nullptr);
+    const CVSFlexGrid& grid = rahmen->Matrix()->Grid();
+    ASSERT_EQ(grid.GetCols(), CKursKopplungView::kFesteSpalten + 2);
+    const int lk = CKursKopplungView::kFesteSpalten;
+    const int fix = lk + 1;
+    EXPECT_EQ(grid.GetTextMatrix(0, lk), "1");
+    EXPECT_EQ(grid.GetTextMatrix(0, fix), "2*");
+    EXPECT_EQ(grid.GetTextMatrix(1, lk), "LK");
+    EXPECT_EQ(grid.GetTextMatrix(4, 0), "Fach");
+    const int de = Zeile(grid, *m_pDe);
+    const int ma = Zeile(grid, *m_pMa);
+    ASSERT_GE(de, 0);
+    ASSERT_GE(ma, 0);
+    EXPECT_EQ(grid.GetTextMatrix(de, lk), "X");
+    EXPECT_EQ(Farbe(grid, de, lk), CBandMatrix::kFarbeMitglied);
+    EXPECT_EQ(grid.GetTextMatrix(de, 3), "0");
+    EXPECT_EQ(Farbe(grid, de, fix), CBandMatrix::kFarbeFixiert);
+    EXPECT_EQ(grid.GetTextMatrix(ma, lk), "");
+    EXPECT_EQ(Farbe(grid, ma, lk), CBandMatrix::kFarbeMoeglich);
+
+    // A second 30108 only activates the window.
+    EXPECT_EQ(Oeffnen(), rahmen);
+    EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(BandMatrixRahmenTest, KeyXAddsTheCourseAndUndoTakesItOutAgain)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    CVSFlexGrid& grid = matrix.Grid();
+    const int ma = Zeile(grid, *m_pMa);
+    ASSERT_GE(ma, 0);
+    grid.SetRow(ma);
+    grid.SetCol(CKursKopplungView::kFesteSpalten);
+    ASSERT_TRUE(matrix.Taste('X', false));
+    EXPECT_EQ(m_pBand->m_apUnterrichte, (std::vector<CUnt*>{m_pDe, m_pMa}));
+    EXPECT_EQ(grid.GetTextMatrix(Zeile(grid, *m_pMa), CKursKopplungView::kFesteSpalten), "X");
+    EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursKopplung::kRueckgaengig), true);
+
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrameKursKopplung::kRueckgaengig));
+    EXPECT_EQ(m_pBand->m_apUnterrichte, (std::vector<CUnt*>{m_pDe}));
+    EXPECT_EQ(grid.GetTextMatrix(Zeile(grid, *m_pMa), CKursKopplungView::kFesteSpalten), "");
+    EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursKopplung::kRueckgaengig), false);
+    EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursKopplung::kListeAendern), false);
+}
+
+}  // namespace
