@@ -12,6 +12,9 @@
 #include "courses/bandmatrix_kern.h"
 #include "courses/kurs_kollisionen.h"
 #include "courses/kursbestand.h"
+#include "courses/kursdaten_refresh.h"
+#include "model/splitunt.h"
+#include "model/untliste.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/fa.h"
@@ -181,6 +184,41 @@ CUntFolg* CBandMatrix::TeileBand(CUntFolg& band, int stunden)
     band.m_nGleichzeitig = static_cast<std::uint8_t>(std::clamp(stunden, 0, 255));
     neu->UpdateKlassen();
     FillBaender();
+    m_bGeaendert = true;
+    MarkDokumentGeaendert();
+    return neu;
+}
+
+CUntFolg* CBandMatrix::Bandteilung(int band, int stunden, bool kopien)
+{
+    CUntFolg* alt = GetBand(band);
+    if (alt == nullptr || stunden < 1 || stunden >= alt->m_nGleichzeitig) return nullptr;
+    CUntFolg* neu = NewUntGruppe(CUntFolg::kKursband, TeilBandName(alt->m_strName));
+    neu->m_nGleichzeitig = static_cast<std::uint8_t>(stunden);
+    alt->m_nGleichzeitig = static_cast<std::uint8_t>(alt->m_nGleichzeitig - stunden);
+    if (kopien) {
+        const std::vector<CUnt*> mitglieder = alt->m_apUnterrichte;
+        for (CUnt* unt : mitglieder) {
+            if (unt == nullptr || unt->IsGeloescht()) continue;
+            if (CUnt* teil = SplitUnt(*unt, stunden, nullptr, kSplitDavor | kSplitMitStudenten | kSplitStdBehalten)) {
+                neu->AddUnt(teil);
+            }
+        }
+        RefreshKursDaten();
+        CUntListe& liste = TheUntListe();
+        if (liste.HatAenderung(CUntListe::kGeaendert)) {
+            liste.UpdateIfChanged(0);
+            liste.ClearAenderung(CUntListe::kGeaendert);
+        }
+        TheKursBestand().RebuildKurse();
+    } else {
+        neu->m_apUnterrichte = alt->m_apUnterrichte;
+    }
+    neu->UpdateKlassen();
+    FillKurse();
+    FillBaender();
+    BandQueue(*neu, CDb::kModusNeu);
+    BandQueue(*alt, CDb::kModusAendern);
     m_bGeaendert = true;
     MarkDokumentGeaendert();
     return neu;

@@ -88,6 +88,11 @@ public:
     // Divides the band: it keeps `stunden` periods, a new band with the
     // same members gets the rest. The new band.
     CUntFolg* TeileBand(CUntFolg& band, int stunden);
+    // Divides the band through the division dialog: a new band of
+    // `stunden` periods; with `kopien` every member lesson gives it a part
+    // of `stunden` periods split off, else it takes the same members.
+    // Null when the band is not divisible so.
+    CUntFolg* Bandteilung(int band, int stunden, bool kopien);
     // Joins bands with the same members; the number joined.
     int JoinBaender();
     // The in-cell edits of a band's heading: true when taken.

@@ -10,6 +10,8 @@
 #include "base/winstil.h"
 #include "courses/bandmatrix_diagnose.h"
 #include "courses/bandmatrix_kern.h"
+#include "courses/bandmatrix_kopplung.h"
+#include "model/untliste.h"
 #include "courses/kursbestand.h"
 #include "courses/kursschule.h"
 #include "model/daten.h"
@@ -392,6 +394,65 @@ TEST_F(BandMatrixTest, DiagnosisReportsTheBandsSlotsNotAllItsLessonsShare)
     TheDaten().m_apUntFolgen.back()->m_apUnterrichte.push_back(&leer);
     daten.Build();
     EXPECT_EQ(daten.Ergebnis().size(), 1U);
+}
+
+TEST_F(BandMatrixTest, DivisionWithCopiesSplitsTheMembersIntoTheNewBand)
+{
+    for (const bool kopien : {false, true}) {
+        SCOPED_TRACE(kopien);
+        CUnt& a = Kurs(kopien ? 31 : 41, m_Schule.de, m_Schule.k1a, m_Schule.hugo, 3);
+        CUntFolg& band = ModellBand(kopien ? "K" : "O", {&a}, 3);
+        Fuellen();
+        EXPECT_EQ(m_Matrix.Bandteilung(Spalte(band), 3, kopien), nullptr);  // at most one period less
+        CUntFolg* neu = m_Matrix.Bandteilung(Spalte(band), 1, kopien);
+        ASSERT_NE(neu, nullptr);
+        EXPECT_EQ(neu->m_strName, std::string(kopien ? "K" : "O") + "_1");
+        EXPECT_EQ(neu->m_nGleichzeitig, 1);
+        EXPECT_EQ(band.m_nGleichzeitig, 2);
+        ASSERT_EQ(neu->m_apUnterrichte.size(), 1U);
+        if (kopien) {
+            const CUnt* teil = neu->m_apUnterrichte.front();
+            EXPECT_NE(teil, &a);
+            EXPECT_EQ(teil->m_nStunden, 1);
+            EXPECT_EQ(a.m_nStunden, 2);
+            EXPECT_NE(teil->m_pSchueler, nullptr);
+            EXPECT_EQ(TheUntListe().IndexOf(teil) + 1, TheUntListe().IndexOf(&a));  // the part stands before
+        } else {
+            EXPECT_EQ(neu->m_apUnterrichte.front(), &a);
+            EXPECT_EQ(a.m_nStunden, 3);
+        }
+    }
+}
+
+TEST_F(BandMatrixTest, BandIntoCouplingSplitsLongerMembersAndPlacesTheCoupledPartsAtTheBandsSlots)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const int mo1 = raster.GetStundenNr(1, 1), mo2 = raster.GetStundenNr(1, 2), di3 = raster.GetStundenNr(2, 3);
+    CUnt& a = Kurs(21, m_Schule.de, m_Schule.k1a, m_Schule.hugo, 3);
+    CUnt& b = Kurs(22, m_Schule.ma, m_Schule.k1b, m_Schule.maier, 3);
+    for (CUnt* unt : {&a, &b}) {
+        koppschule::Platziere(*unt, 0, mo1);
+        koppschule::Platziere(*unt, 1, mo2);
+        koppschule::Platziere(*unt, 2, di3);
+    }
+    CUntFolg& band = ModellBand("Kurs", {&a, &b}, 2);
+    ASSERT_EQ(BandZeiten(band), (std::vector<int>{mo1, mo2}));
+
+    CUnt* gekoppelt = BandZuKopplung(band, nullptr, 0, true);
+    ASSERT_NE(gekoppelt, nullptr);
+    EXPECT_EQ(gekoppelt->m_nStunden, 2);
+    EXPECT_EQ(gekoppelt->m_aKoppZeilen.size(), 2U);
+    EXPECT_EQ(gekoppelt->m_strText1, "Kurs");
+    std::vector<int> plaetze;
+    for (int i = 0; i < gekoppelt->m_nStunden; ++i) plaetze.push_back(gekoppelt->m_aStd[static_cast<std::size_t>(i)].m_nStunde);
+    std::sort(plaetze.begin(), plaetze.end());
+    EXPECT_EQ(plaetze, (std::vector<int>{mo1, mo2}));
+    // The remainders keep one period each, at their other slot.
+    for (CUnt* rest : {&a, &b}) {
+        EXPECT_EQ(rest->m_nStunden, 1);
+        EXPECT_EQ(rest->m_aStd.front().m_nStunde, di3);
+        EXPECT_FALSE(rest->IsGeloescht());
+    }
 }
 
 }  // namespace

@@ -12,10 +12,16 @@
 #include <QVBoxLayout>
 
 #include "base/anzeigefarben.h"
+#include "base/meldung.h"
+#include "base/winstil.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "courses/bandmatrix_fenster.h"
+#include "courses/bandmatrix_kopplung.h"
 #include "courses/kursbestand.h"
+#include "courses/ui/band_ansichtdlg.h"
+#include "courses/ui/bandmatrix_teilungdlg.h"
+#include "courses/ui/bandmatrix_diagview.h"
 #include "document/hdoc.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/bereich.h"
@@ -113,6 +119,7 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
     m_pNurOffene->setText(QtText(BmText(40212, 1)));
     m_Matrix.m_pUndo = &fenster.m_Undo;
     m_Matrix.m_nBandSort = AnsichtZahl(kBmAbschnitt, "BandSort", fenster.m_nBandSort);
+    m_nDetail = AnsichtZahl(kBmAbschnitt, "DetailContents", 0);
     fenster.m_nBandSort = m_Matrix.m_nBandSort;
 
     auto* form = new QGridLayout;
@@ -158,6 +165,7 @@ CKursKopplungView::~CKursKopplungView()
 {
     if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
     AnsichtSchreibenZahl(kBmAbschnitt, "BandSort", m_Matrix.m_nBandSort);
+    AnsichtSchreibenZahl(kBmAbschnitt, "DetailContents", m_nDetail);
     // A band left without periods gets two.
     for (int b = 0; b < m_Matrix.BandAnzahl(); ++b) {
         CUntFolg* band = m_Matrix.GetBand(b);
@@ -382,6 +390,45 @@ void CKursKopplungView::ZeigeKollisionszahlen()
     }
 }
 
+std::vector<int> CKursKopplungView::AuswahlBaender() const
+{
+    int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
+    m_pGrid->GetSelection(z1, s1, z2, s2);
+    std::vector<int> baender;
+    for (int s = std::max(std::min(s1, s2), kFesteSpalten); s <= std::max(s1, s2); ++s) {
+        if (m_Matrix.GetBand(BandIndex(s)) != nullptr) baender.push_back(BandIndex(s));
+    }
+    return baender;
+}
+
+void CKursKopplungView::Bandteilung()
+{
+    const int band = BandIndex(m_pGrid->GetCol());
+    const CUntFolg* b = m_Matrix.GetBand(band);
+    if (b == nullptr || b->m_nGleichzeitig < 2) return;
+    CBandteilungDlg dlg(b->m_nGleichzeitig - 1, this);
+    if (dlg.exec() != QDialog::Accepted) return;
+    m_Matrix.Bandteilung(band, dlg.Stunden(), dlg.Kopien());
+    NachAenderung();
+}
+
+void CKursKopplungView::BandInKopplung(bool aktion)
+{
+    const std::vector<int> baender = AuswahlBaender();
+    if (baender.empty()) return;
+    const std::string frage = LinguaText(40467, 1) + "\n" + LinguaText(42010, 3);
+    if (ShowMeldungText(frage, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+    if (aktion) CDb::BeginAktion(38, 0, 0);
+    std::vector<CUntFolg*> auswahl;
+    for (int b : baender) auswahl.push_back(m_Matrix.GetBand(b));
+    for (CUntFolg* band : auswahl) BandZuKopplung(*band, m_Matrix.m_pKlasse, m_Matrix.m_nJahrgang, false);
+    if (aktion) CDb::EndAktion(38, 0, 0);
+    TheKursBestand().RebuildKurse();
+    MarkDokumentGeaendert();
+    Aktualisieren();
+    UpdateDetail(-1, -1);
+}
+
 bool CKursKopplungView::Befehl(int id)
 {
     const int zeile = m_pGrid->GetRow();
@@ -389,6 +436,16 @@ bool CKursKopplungView::Befehl(int id)
     switch (id) {
     case kNeuanzeige: Aktualisieren(); return true;
     case kKollisionen: ZeigeKollisionszahlen(); return true;
+    case kEinstellungen: {
+        CBandAnsichtDlg dlg(m_Matrix.m_nBandSort, m_nDetail, this);
+        if (dlg.exec() == QDialog::Accepted) {
+            m_Matrix.m_nBandSort = dlg.m_nSortierung;
+            m_rFenster.m_nBandSort = dlg.m_nSortierung;
+            m_nDetail = dlg.m_nDetail;
+            Aktualisieren();
+        }
+        return true;
+    }
     default: break;
     }
     if (BefehlFrei(id) != true || !Erlaubt()) return BefehlFrei(id).has_value();
@@ -405,15 +462,12 @@ bool CKursKopplungView::Befehl(int id)
         CDb::EndAktion(39, 0, 0);
         NachAenderung();
         return true;
-    case kNachJahrgang: {
-        int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
-        m_pGrid->GetSelection(z1, s1, z2, s2);
-        std::vector<int> baender;
-        for (int s = std::max(s1, kFesteSpalten); s <= s2; ++s) baender.push_back(BandIndex(s));
-        m_Matrix.BandNachKlassen(baender);
+    case kNachJahrgang:
+        m_Matrix.BandNachKlassen(AuswahlBaender());
         NachAenderung();
         return true;
-    }
+    case kTeilen: Bandteilung(); return true;
+    case kInKopplung: BandInKopplung(true); return true;
     default: return false;
     }
 }
@@ -430,7 +484,17 @@ std::optional<bool> CKursKopplungView::BefehlFrei(int id) const
     case kZusammenfassen: return recht;
     case kFixieren:
     case kNachJahrgang: return recht && bandSpalte;
+    case kTeilen: {
+        const CUntFolg* band = m_Matrix.GetBand(BandIndex(m_pGrid->GetCol()));
+        return recht && band != nullptr && band->m_nGleichzeitig > 1;
+    }
+    case kInKopplung: {
+        int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
+        m_pGrid->GetSelection(z1, s1, z2, s2);
+        return recht && m_Matrix.GetBand(BandIndex(s1)) != nullptr && m_Matrix.GetBand(BandIndex(s2)) != nullptr;
+    }
     case kKollisionen:
+    case kEinstellungen:
     case kNeuanzeige: return true;
     default: return std::nullopt;
     }
@@ -460,11 +524,7 @@ bool CKursKopplungView::Taste(int taste, bool strg)
     case 0x4E:
     case 0x6E:
         if (recht && Erlaubt()) {
-            int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
-            m_pGrid->GetSelection(z1, s1, z2, s2);
-            std::vector<int> baender;
-            for (int s = std::max(s1, kFesteSpalten); s <= s2; ++s) baender.push_back(BandIndex(s));
-            m_Matrix.BandnamenInText(baender);
+            m_Matrix.BandnamenInText(AuswahlBaender());
             if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag();
         }
         return true;
@@ -478,6 +538,10 @@ bool CKursKopplungView::Taste(int taste, bool strg)
         if (recht && Erlaubt()) Aktion(std::max(zeile, kKopfZeilen), spalte, CBandMatrix::kLoeschen, 0);
         return true;
     case 0x76: Befehl(kZusammenfassen); return true;
+    case 0x79: OeffneBandDiagnose(); return true;
+    case 0x7A:
+        if (recht && Erlaubt()) BandInKopplung(false);
+        return true;
     default: break;
     }
     // The select-all letter of the user's language.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QWidget>
 
@@ -54,6 +55,9 @@ public:
     static constexpr int kZusammenfassen = 34042;
     static constexpr int kKollisionen = 34043;
     static constexpr int kNeuanzeige = 34064;
+    static constexpr int kEinstellungen = 34045;
+    static constexpr int kTeilen = 34075;
+    static constexpr int kInKopplung = 34108;
     static constexpr int kNachJahrgang = 34121;
     // Hints.
     static constexpr std::uint32_t kHintUnt = 0x1;
@@ -100,6 +104,12 @@ private:
     // Every cell of the selection, the last one without the series flag.
     void AuswahlAktion(int aktion);
     void ZeigeKollisionszahlen();
+    // The band columns of the selection, as band indexes.
+    [[nodiscard]] std::vector<int> AuswahlBaender() const;
+    void Bandteilung();
+    // The selected bands into coupled lessons; `aktion`: framed as
+    // database action 38.
+    void BandInKopplung(bool aktion);
     void NachAenderung();
     void JahrgangGewaehlt();
     void KlasseGewaehlt();
@@ -114,6 +124,7 @@ private:
     CElementFilterCombo* m_pJahrgang;
     CElementFilterCombo* m_pKlasse;
     QCheckBox* m_pNurOffene;
+    int m_nDetail = 0;  // "DetailContents": 0 collisions (the only filling built)
     bool m_bFuellen = false;
     bool m_bImUpdate = false;
     bool m_bInitialisiert = false;
