@@ -15,6 +15,7 @@
 #include "base/meldung.h"
 #include "base/winstil.h"
 #include "base/texttabelle.h"
+#include "base/ui/aktivierung.h"
 #include "base/ui/qttext.h"
 #include "courses/bandmatrix_fenster.h"
 #include "courses/bandmatrix_kopplung.h"
@@ -122,22 +123,30 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
     m_nDetail = AnsichtZahl(kBmAbschnitt, "DetailContents", 0);
     fenster.m_nBandSort = m_Matrix.m_nBandSort;
 
-    auto* form = new QGridLayout;
-    int spalte = 0;
     for (const BmLabel& l : kBmLabels) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::number(l.id));
-        if (l.nr != 0) label->setText(QtText(BmText(l.nr, l.zeile) + (l.id == 16244 || l.id == 16251 ? ":" : "")));
-        form->addWidget(label, spalte % 2, spalte / 2);
-        ++spalte;
+        if (l.nr != 0) label->setText(QtText(BmText(l.nr, l.zeile) + ":"));
     }
-    Label(16256)->setText(QtText(BmText(6023, 3) + "/" + BmText(6024, 2)));
-    Label(16246)->setText(QtText(BmText(1000, 2) + " (" + BmText(2915, 1) + ")"));
+    Label(16256)->setText(QtText(BmText(6023, 3) + "/" + BmText(6024, 2) + ":"));
+    Label(16246)->setText(QtText(BmText(1000, 2) + " (" + BmText(2915, 1) + "):"));
     auto* auswahl = new QGridLayout;
-    auswahl->addWidget(m_pJahrgang, 0, 0);
-    auswahl->addWidget(m_pKlasse, 0, 1);
-    auswahl->addWidget(m_pNurOffene, 0, 2);
-    auswahl->setColumnStretch(3, 1);
+    auswahl->addWidget(Label(16251), 0, 0);
+    auswahl->addWidget(m_pJahrgang, 0, 1);
+    auswahl->addWidget(Label(16244), 0, 2);
+    auswahl->addWidget(m_pKlasse, 0, 3);
+    auswahl->addWidget(m_pNurOffene, 0, 4);
+    auswahl->setColumnStretch(5, 1);
+    // The current cell: course, band and the counts.
+    auto* form = new QGridLayout;
+    const int zeilen[2][6] = {{16256, 16240, 16241, 16242, 16246, 16243}, {16250, 16248, 16258, 16252, 16257, 16245}};
+    for (int z = 0; z < 2; ++z) {
+        for (int s = 0; s < 6; ++s) form->addWidget(Label(zeilen[z][s]), z, s);
+    }
+    form->addWidget(Label(16249), 0, 6);
+    form->addWidget(Label(16247), 1, 6);
+    for (int s : {1, 3, 5}) form->setColumnMinimumWidth(s, 80);
+    form->setColumnStretch(7, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(auswahl);
@@ -158,6 +167,15 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
     });
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short shift) {
         if (Taste(taste, (shift & 2) != 0)) taste = 0;
+    });
+    BeiAktivierung(*this, [this] {
+        TheDaten().m_nHilfeKontext = kHilfe;
+        // In database mode a new registration for the bands' or the
+        // students' course tables reloads the matrix.
+        int zaehler = 0;
+        const int baender = CDb::QueueElement(&m_rFenster, zaehler, CDb::kAktionUntGruppe);
+        const int kurse = CDb::QueueElement(&m_rFenster, zaehler, CDb::kUnterStudentKurse);
+        if ((baender | kurse) != 0 && m_bInitialisiert) Aktualisieren();
     });
 }
 

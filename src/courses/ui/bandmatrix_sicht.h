@@ -46,6 +46,7 @@ public:
     static constexpr int kKopfZeilen = 5;
     static constexpr int kFesteSpalten = 8;
     static constexpr int kRecht = 250;  // "Kurswahlen"
+    static constexpr int kHilfe = 0x20FDA;
     // Commands.
     static constexpr int kHinzu = 34037;
     static constexpr int kEntfernen = 34038;

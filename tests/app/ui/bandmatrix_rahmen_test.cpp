@@ -4,7 +4,10 @@
 // stacked while "Layout" is 0.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QSplitter>
 
@@ -136,6 +139,12 @@ TEST_F(BandMatrixRahmenTest, TheMatrixShowsMembersFixedBandsAndColoursInStackedP
     EXPECT_EQ(grid.GetTextMatrix(ma, lk), "");
     EXPECT_EQ(Farbe(grid, ma, lk), CBandMatrix::kFarbeMoeglich);
 
+    if (const char* bild = std::getenv("BANDMATRIX_BILD")) {
+        rahmen->resize(900, 600);
+        QApplication::processEvents();
+        m_Frame.resize(1000, 700);
+        m_Frame.grab().save(QString::fromUtf8(bild));
+    }
     // A second 30108 only activates the window.
     EXPECT_EQ(Oeffnen(), rahmen);
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 1);
@@ -155,6 +164,8 @@ TEST_F(BandMatrixRahmenTest, KeyXAddsTheCourseAndUndoTakesItOutAgain)
     EXPECT_EQ(m_pBand->m_apUnterrichte, (std::vector<CUnt*>{m_pDe, m_pMa}));
     EXPECT_EQ(grid.GetTextMatrix(Zeile(grid, *m_pMa), CKursKopplungView::kFesteSpalten), "X");
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursKopplung::kRueckgaengig), true);
+    EXPECT_EQ(matrix.Label(16242)->text().toStdString(), "LK");
+    EXPECT_EQ(matrix.Label(16243)->text().toStdString(), "2 (0)");
 
     EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrameKursKopplung::kRueckgaengig));
     EXPECT_EQ(m_pBand->m_apUnterrichte, (std::vector<CUnt*>{m_pDe}));
