@@ -26,6 +26,7 @@
 #include "document/hdoc.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/bereich.h"
+#include "grid/gridcodes.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
@@ -167,6 +168,22 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
     });
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short shift) {
         if (Taste(taste, (shift & 2) != 0)) taste = 0;
+    });
+    // Band columns may be dragged among the bands while the band sorting
+    // is off; the model's band order follows.
+    m_pGrid->SetExplorerBar(grid::kKopfSpaltenZiehen);
+    connect(m_pGrid, &CVSFlexGrid::vorSpaltenZug, this, [this](int spalte, int& position) {
+        if (spalte < kFesteSpalten || position < kFesteSpalten) {
+            position = -1;
+        } else if (m_Matrix.m_nBandSort != CBandMatrix::kSortKeine) {
+            ShowMeldung(-4008801);
+            position = -1;
+        }
+    });
+    connect(m_pGrid, &CVSFlexGrid::nachSpaltenZug, this, [this](int spalte, int& position) {
+        m_Matrix.BandVerschieben(BandIndex(spalte), BandIndex(position));
+        FillGrid();
+        if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag();
     });
     BeiAktivierung(*this, [this] {
         TheDaten().m_nHilfeKontext = kHilfe;

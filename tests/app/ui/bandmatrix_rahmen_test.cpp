@@ -174,4 +174,44 @@ TEST_F(BandMatrixRahmenTest, KeyXAddsTheCourseAndUndoTakesItOutAgain)
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursKopplung::kListeAendern), false);
 }
 
+TEST_F(BandMatrixRahmenTest, DraggingABandColumnReordersTheModelOnlyWithoutBandSorting)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    CVSFlexGrid& grid = matrix.Grid();
+    const int erste = CKursKopplungView::kFesteSpalten;
+    // Sorted by hours (the default): refused with the message.
+    testenv::Meldungen().Clear();
+    EXPECT_FALSE(grid.SpalteZiehen(erste + 1, erste));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Bandsortierung aus"), std::string::npos);
+    EXPECT_EQ(TheDaten().m_apUntFolgen.front()->m_strName, "LK");
+
+    matrix.Matrix().m_nBandSort = CBandMatrix::kSortKeine;
+    EXPECT_FALSE(grid.SpalteZiehen(erste, 2));  // not among the fixed columns
+    EXPECT_TRUE(grid.SpalteZiehen(erste + 1, erste));
+    EXPECT_EQ(TheDaten().m_apUntFolgen.front()->m_strName, "Fix");
+    EXPECT_EQ(grid.GetTextMatrix(1, erste), "Fix");
+    EXPECT_EQ(grid.GetTextMatrix(0, erste), "1*");
+}
+
+TEST_F(BandMatrixRahmenTest, ClosingGivesBandsWithoutPeriodsTwoAndNamesGoIntoTheLessonTexts)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    matrix.Grid().SetRow(CKursKopplungView::kKopfZeilen);
+    matrix.Grid().SetCol(CKursKopplungView::kFesteSpalten);
+    ASSERT_TRUE(matrix.Taste('N', false));
+    EXPECT_EQ(m_pDe->m_strText1, "LK");
+    ASSERT_TRUE(matrix.Taste(0x74, false));  // F5: a new band of 0 periods
+    CUntFolg* neu = TheDaten().m_apUntFolgen.back().get();
+    EXPECT_EQ(neu->m_nGleichzeitig, 0);
+    m_pDoc->SetModifiedFlag(false);
+    delete rahmen;
+    EXPECT_EQ(neu->m_nGleichzeitig, 2);
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
 }  // namespace
