@@ -6,9 +6,13 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "base/anzeigefarben.h"
@@ -184,6 +188,12 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
         m_Matrix.BandVerschieben(BandIndex(spalte), BandIndex(position));
         FillGrid();
         if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag();
+    });
+    connect(m_pGrid, &CVSFlexGrid::mausRunter, this, [this](short taste, short, float, float) {
+        if (taste != grid::kTasteRechts) return;
+        if (std::unique_ptr<QMenu> menue = Kontextmenue(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol())) {
+            if (const QAction* gewaehlt = menue->exec(QCursor::pos())) Befehl(gewaehlt->data().toInt());
+        }
     });
     BeiAktivierung(*this, [this] {
         TheDaten().m_nHilfeKontext = kHilfe;
@@ -464,8 +474,94 @@ void CKursKopplungView::BandInKopplung(bool aktion)
     UpdateDetail(-1, -1);
 }
 
+std::unique_ptr<QMenu> CKursKopplungView::Kontextmenue(int zeile, int spalte)
+{
+    if (zeile < 0 || spalte < 0 || zeile >= m_pGrid->GetRows() || spalte >= m_pGrid->GetCols()) return nullptr;
+    m_nMenueZeile = zeile;
+    m_nMenueSpalte = spalte;
+    auto menue = std::make_unique<QMenu>(this);
+    const auto eintrag = [&menue, this](int id, const std::string& text, std::optional<bool> haken = std::nullopt) {
+        QAction* aktion = menue->addAction(QtText(text));
+        aktion->setData(id);
+        aktion->setEnabled(BefehlFrei(id).value_or(true));
+        if (haken) {
+            aktion->setCheckable(true);
+            aktion->setChecked(*haken);
+        }
+    };
+    if (spalte >= kFesteSpalten && zeile >= kKopfZeilen) {
+        eintrag(kHinzu, BmText(49020, 1));
+        eintrag(kEntfernen, BmText(49021, 1));
+        menue->addSeparator();
+        eintrag(kNeu, BmText(49022, 1));
+        eintrag(kLoeschen, BmText(49023, 1));
+        eintrag(kTeilen, BmText(49044, 1));
+        eintrag(kInKopplung, BmText(40466, 1));
+        eintrag(kFixieren, BmText(49024, 1));
+        menue->addSeparator();
+        eintrag(kZusammenfassen, BmText(49025, 1));
+        eintrag(kKollisionen, BmText(49026, 1));
+    } else if (spalte >= kFesteSpalten) {
+        const int texte[5][2] = {{40211, 3}, {40211, 2}, {1000, 2}, {6019, 6}, {6019, 3}};
+        for (int z = 0; z < kKopfZeilen; ++z) {
+            eintrag(kKopfZeileZeigen + z, BmText(texte[z][0], texte[z][1]), !m_pGrid->GetRowHidden(z));
+        }
+        if (zeile == 1 || zeile == 2) {
+            menue->addSeparator();
+            eintrag(kKopfAendern, BmText(40240, zeile));
+        }
+    } else {
+        const int texte[7][2] = {{6024, 2}, {1000, 2}, {2915, 1}, {1052, 2}, {1051, 2}, {11207, 6}, {6019, 3}};
+        for (int s = 0; s < 7; ++s) {
+            eintrag(kSpalteZeigen + s, BmText(texte[s][0], texte[s][1]), m_pGrid->GetColWidth(s + 1) >= 16);
+        }
+    }
+    return menue;
+}
+
+bool CKursKopplungView::KopfAendern(const std::string& text)
+{
+    const int band = BandIndex(m_nMenueSpalte);
+    bool genommen = false;
+    if (m_nMenueZeile == 1) {
+        genommen = m_Matrix.SetBandName(band, text);
+    } else if (m_nMenueZeile == 2) {
+        const bool zahl = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 4;
+        genommen = zahl && m_Matrix.SetBandStunden(band, std::stoi(text));
+    }
+    if (genommen) NachAenderung();
+    return genommen;
+}
+
 bool CKursKopplungView::Befehl(int id)
 {
+    if (id >= kSpalteZeigen && id < kSpalteZeigen + 7) {
+        const int s = id - kSpalteZeigen + 1;
+        if (m_pGrid->GetColWidth(s) > 15) {
+            m_pGrid->SetColWidth(s, 0);
+        } else {
+            m_pGrid->AutoSize(s, s);
+        }
+        return true;
+    }
+    if (id >= kKopfZeileZeigen && id < kKopfZeileZeigen + kKopfZeilen) {
+        const int z = id - kKopfZeileZeigen;
+        m_pGrid->SetRowHidden(z, !m_pGrid->GetRowHidden(z));
+        return true;
+    }
+    if (id == kKopfAendern) {
+        const CUntFolg* band = m_Matrix.GetBand(BandIndex(m_nMenueSpalte));
+        if (band == nullptr || (m_nMenueZeile != 1 && m_nMenueZeile != 2) || !HatRecht() ||
+            CDbTabUser::CheckRecht(kRecht) == 0) {
+            return true;
+        }
+        bool ok = false;
+        const QString alt = QtText(m_pGrid->GetTextMatrix(m_nMenueZeile, m_nMenueSpalte));
+        const QString neu = QInputDialog::getText(this, QtText(BmText(40240, m_nMenueZeile)), QtText(BmText(40211, 1)),
+                                                  QLineEdit::Normal, alt, &ok);
+        if (ok && neu != alt) KopfAendern(neu.toStdString());
+        return true;
+    }
     const int zeile = m_pGrid->GetRow();
     const int spalte = m_pGrid->GetCol();
     switch (id) {
@@ -531,6 +627,7 @@ std::optional<bool> CKursKopplungView::BefehlFrei(int id) const
     case kKollisionen:
     case kEinstellungen:
     case kNeuanzeige: return true;
+    case kKopfAendern: return recht;
     default: return std::nullopt;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class CKursKopplungFenster;
 class CVSFlexGrid;
 class QCheckBox;
 class QLabel;
+class QMenu;
 
 class CKursKopplungKollView final : public QWidget {
     Q_OBJECT
@@ -57,6 +59,9 @@ public:
     static constexpr int kKollisionen = 34043;
     static constexpr int kNeuanzeige = 34064;
     static constexpr int kEinstellungen = 34045;
+    static constexpr int kKopfAendern = 34044;
+    static constexpr int kSpalteZeigen = 34081;  // 34081-34087: the fixed columns 1-7
+    static constexpr int kKopfZeileZeigen = 34096;  // 34096-34100: the heading rows 0-4
     static constexpr int kTeilen = 34075;
     static constexpr int kInKopplung = 34108;
     static constexpr int kNachJahrgang = 34121;
@@ -86,6 +91,13 @@ public:
     void UpdateDetail(int zeile, int spalte);
     bool Befehl(int id);
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const;
+    // The context menu of the grid cell (course rows and band columns, band
+    // headings, fixed columns); null where none. The cell is remembered
+    // for 34044.
+    [[nodiscard]] std::unique_ptr<QMenu> Kontextmenue(int zeile, int spalte);
+    // The edit of the remembered band heading cell (row 1 the name, row 2
+    // the weekly periods) with the text; true when taken.
+    bool KopfAendern(const std::string& text);
     // A key of the grid (Windows key code); true when handled.
     bool Taste(int taste, bool strg);
     void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
@@ -126,6 +138,8 @@ private:
     CElementFilterCombo* m_pKlasse;
     QCheckBox* m_pNurOffene;
     int m_nDetail = 0;  // "DetailContents": 0 collisions (the only filling built)
+    int m_nMenueZeile = -1;
+    int m_nMenueSpalte = -1;
     bool m_bFuellen = false;
     bool m_bImUpdate = false;
     bool m_bInitialisiert = false;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QSplitter>
 
 #include "app/ui/bandmatrix_rahmen.h"
@@ -212,6 +213,50 @@ TEST_F(BandMatrixRahmenTest, ClosingGivesBandsWithoutPeriodsTwoAndNamesGoIntoThe
     delete rahmen;
     EXPECT_EQ(neu->m_nGleichzeitig, 2);
     EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(BandMatrixRahmenTest, ContextMenusOfferTheBandCommandsAndTheHeadingEdits)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    const int lk = CKursKopplungView::kFesteSpalten;
+    const auto ids = [](const QMenu& menue) {
+        std::vector<int> liste;
+        for (const QAction* a : menue.actions()) liste.push_back(a->isSeparator() ? 0 : a->data().toInt());
+        return liste;
+    };
+    const auto zelle = matrix.Kontextmenue(CKursKopplungView::kKopfZeilen, lk);
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_EQ(ids(*zelle), (std::vector<int>{34037, 34038, 0, 34039, 34040, 34075, 34108, 34041, 0, 34042, 34043}));
+    EXPECT_EQ(zelle->actions().front()->text().toStdString(), "Kurs zum Band hinzufügen");
+
+    const auto kopf = matrix.Kontextmenue(2, lk);
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(ids(*kopf), (std::vector<int>{34096, 34097, 34098, 34099, 34100, 0, 34044}));
+    EXPECT_EQ(kopf->actions().back()->text().toStdString(), "Wochenstunden ändern");
+    EXPECT_TRUE(kopf->actions().front()->isChecked());
+    EXPECT_FALSE(matrix.KopfAendern("0"));
+    EXPECT_FALSE(matrix.KopfAendern("x"));
+    EXPECT_TRUE(matrix.KopfAendern("1"));
+    EXPECT_EQ(m_pBand->m_nGleichzeitig, 1);
+    EXPECT_EQ(matrix.Grid().GetTextMatrix(2, lk), "1");
+
+    ASSERT_NE(matrix.Kontextmenue(1, lk), nullptr);
+    testenv::Meldungen().Clear();
+    EXPECT_FALSE(matrix.KopfAendern("1A"));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_TRUE(matrix.KopfAendern("Mathe"));
+    EXPECT_EQ(matrix.Grid().GetTextMatrix(1, lk), "Mathe");
+
+    // The fixed columns' menu hides and shows a column.
+    const auto spalten = matrix.Kontextmenue(CKursKopplungView::kKopfZeilen, 2);
+    ASSERT_NE(spalten, nullptr);
+    EXPECT_EQ(ids(*spalten).size(), 7U);
+    EXPECT_TRUE(matrix.Befehl(34082));
+    EXPECT_EQ(matrix.Grid().GetColWidth(2), 0);
+    EXPECT_TRUE(matrix.Befehl(34082));
+    EXPECT_GE(matrix.Grid().GetColWidth(2), 16);
 }
 
 }  // namespace
