@@ -8,8 +8,10 @@
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/kurs.h"
+#include "model/student.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
+#include "model/untschueler.h"
 
 namespace {
 
@@ -274,4 +276,31 @@ std::vector<int> BandZeiten(const CUntFolg& band)
     }
     if (slots.size() > band.m_nGleichzeitig) slots.resize(band.m_nGleichzeitig);
     return slots;
+}
+
+std::vector<CStudent*> BandStudenten(const CUntFolg& band, const CKla* klasse, int jahrgang)
+{
+    std::vector<CStudent*> studenten;
+    studenten.reserve(84);
+    for (const CUnt* unt : band.m_apUnterrichte) {
+        if (unt == nullptr || unt->m_pSchueler == nullptr) continue;
+        for (CStudent* student : unt->m_pSchueler->m_apStudenten) {
+            if (student == nullptr) continue;
+            if (klasse != nullptr && student->m_pKlasse != klasse) continue;
+            if (jahrgang > 0 && student->m_pKlasse != nullptr && student->m_pKlasse->m_nJahrgang != jahrgang) continue;
+            if (std::find(studenten.begin(), studenten.end(), student) == studenten.end()) studenten.push_back(student);
+        }
+    }
+    return studenten;
+}
+
+std::vector<CStudent*> BandOhneStudenten(const CUntFolg& band, const CKla* klasse, int jahrgang)
+{
+    const int flags = klasse != nullptr ? kursbestand::kStudentKlasse : kursbestand::kStudentJahrgang;
+    std::vector<CStudent*> studenten = TheKursBestand().FillStudenten(flags, klasse, jahrgang);
+    const std::vector<CStudent*> imBand = BandStudenten(band, nullptr, 0);
+    std::erase_if(studenten, [&imBand](const CStudent* s) {
+        return std::find(imBand.begin(), imBand.end(), s) != imBand.end();
+    });
+    return studenten;
 }

@@ -15,6 +15,7 @@
 
 class CKla;
 class CKurs;
+class CStudent;
 class CUndoStapel;
 class CUnt;
 class CUntFolg;
@@ -132,6 +133,12 @@ private:
 // every other member holds too, less the slots of lessons of other bands
 // sharing a member, cut to the band's weekly periods.
 std::vector<int> BandZeiten(const CUntFolg& band);
+// The students of the band's lessons' student lists, each once: of the
+// class when one is given; with a grade above 0 those without a class or of
+// a class of the grade.
+std::vector<CStudent*> BandStudenten(const CUntFolg& band, const CKla* klasse, int jahrgang);
+// The students of the class (else of the grade) that no lesson of the band lists.
+std::vector<CStudent*> BandOhneStudenten(const CUntFolg& band, const CKla* klasse, int jahrgang);
 // The name of a band divided off `name`: "_1" appended unless it already
 // ends in "_" and digits.
 std::string TeilBandName(std::string_view name);

@@ -19,6 +19,8 @@
 #include "model/undostapel.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
+#include "model/student.h"
+#include "model/untschueler.h"
 #include "model/untgruppe.h"
 #include "model/zeitraster.h"
 #include "support/koppschule.h"
@@ -360,6 +362,24 @@ TEST_F(BandMatrixTest, CommonSlotsOfABandLeaveOutSlotsOfOtherBandsLessons)
     EXPECT_EQ(BandZeiten(band), (std::vector<int>{1, 2}));
     EXPECT_TRUE(BandZeiten(*TheDaten().m_apUntFolgen.back()).size() <= 1);
     EXPECT_TRUE(BandZeiten(ModellBand("leer", {}, 2)).empty());
+}
+
+TEST_F(BandMatrixTest, StudentsOfABandAreFilteredByClassAndGradeAndTheOthersAreTheRest)
+{
+    CUnt& de = Kurs(51, m_Schule.de, m_Schule.k1a, m_Schule.hugo, 2);
+    CUnt& ma = Kurs(52, m_Schule.ma, m_Schule.k1b, m_Schule.maier, 2);
+    CStudent& anna = NeuerStudent("Anna", m_Schule.k1a, "Anna A");
+    CStudent& ben = NeuerStudent("Ben", m_Schule.k1b, "Ben B");
+    CStudent& cem = NeuerStudent("Cem", m_Schule.k2a, "Cem C");
+    CStudent& dora = NeuerStudent("Dora", m_Schule.k1a, "Dora D");
+    de.m_pSchueler->m_apStudenten = {&anna, &cem};
+    ma.m_pSchueler->m_apStudenten = {&ben, &anna};
+    CUntFolg& band = ModellBand("S", {&de, &ma}, 2);
+    EXPECT_EQ(Namen(BandStudenten(band, nullptr, 0)), (std::vector<std::string>{"Anna", "Cem", "Ben"}));
+    EXPECT_EQ(Namen(BandStudenten(band, nullptr, 1)), (std::vector<std::string>{"Anna", "Ben"}));
+    EXPECT_EQ(Namen(BandStudenten(band, m_Schule.k1b, 0)), (std::vector<std::string>{"Ben"}));
+    EXPECT_EQ(Namen(BandOhneStudenten(band, m_Schule.k1a, 1)), (std::vector<std::string>{"Dora"}));
+    (void)dora;
 }
 
 TEST_F(BandMatrixTest, DiagnosisReportsTheBandsSlotsNotAllItsLessonsShare)

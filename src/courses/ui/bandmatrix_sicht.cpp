@@ -111,6 +111,30 @@ void CKursKopplungKollView::ZeigeKollisionen(const CKursKollisionen* kollisionen
     grid.AutoSize(0, 4);
 }
 
+void CKursKopplungKollView::ZeigeStudenten(int inhalt, const std::vector<CStudent*>& studenten)
+{
+    CVSFlexGrid& grid = *m_pGrid;
+    grid.SetCols(5);
+    grid.SetRows(1 + static_cast<int>(studenten.size()));
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(0);
+    for (int s = 0; s < 5; ++s) grid.SetTextMatrix(0, s, "");
+    grid.SetTextMatrix(0, 2, BmText(6504, 1));
+    grid.SetTextMatrix(0, 3, BmText(40270, inhalt + 5));
+    grid.SetTextMatrix(0, 4, BmText(6020, 2));
+    for (std::size_t i = 0; i < studenten.size(); ++i) {
+        const int z = static_cast<int>(i) + 1;
+        grid.SetTextMatrix(z, 0, "");
+        grid.SetTextMatrix(z, 1, "");
+        grid.SetTextMatrix(z, 2, BmText(6019, 2));
+        grid.SetTextMatrix(z, 3, studenten[i]->m_strName);
+        grid.SetTextMatrix(z, 4, studenten[i]->m_pKlasse != nullptr ? studenten[i]->m_pKlasse->m_strName : "");
+    }
+    grid.AutoSize(0, 4);
+    grid.SetColWidth(0, 0);
+    grid.SetColWidth(1, 0);
+}
+
 // ---- matrix ----
 
 CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* parent)
@@ -311,7 +335,9 @@ void CKursKopplungView::FillGrid()
         grid.SetTextMatrix(1, s, band.m_strName);
         grid.SetTextMatrix(2, s, std::to_string(band.m_nGleichzeitig));
         grid.SetTextMatrix(3, s, std::to_string(band.m_nListenSchueler));
-        grid.SetTextMatrix(4, s, "");
+        grid.SetTextMatrix(4, s, grid.GetRowHidden(4) ? std::string()
+                                                    : std::to_string(BandStudenten(band, m_Matrix.m_pKlasse,
+                                                                                   m_Matrix.m_nJahrgang).size()));
         grid.SetColAlignment(s, 4);
     }
     for (int r = 0; r < kurse; ++r) {
@@ -376,7 +402,14 @@ void CKursKopplungView::UpdateDetail(int zeile, int spalte)
             if (!eintrag->m_apStudenten.empty()) GridSetCellColours(grid, kKopfZeilen + r, 0, 0x000000, kBmRot);
         }
     }
-    if (m_pUnten != nullptr) m_pUnten->ZeigeKollisionen(&m_Kollisionen);
+    if (m_pUnten == nullptr) return;
+    if (m_nDetail == 1) {
+        m_pUnten->ZeigeStudenten(1, BandStudenten(*band, m_Matrix.m_pKlasse, m_Matrix.m_nJahrgang));
+    } else if (m_nDetail == 2) {
+        m_pUnten->ZeigeStudenten(2, BandOhneStudenten(*band, m_Matrix.m_pKlasse, m_Matrix.m_nJahrgang));
+    } else {
+        m_pUnten->ZeigeKollisionen(&m_Kollisionen);
+    }
 }
 
 int CKursKopplungView::Aktion(int zeile, int spalte, int aktion, int flags)
@@ -547,6 +580,8 @@ bool CKursKopplungView::Befehl(int id)
     if (id >= kKopfZeileZeigen && id < kKopfZeileZeigen + kKopfZeilen) {
         const int z = id - kKopfZeileZeigen;
         m_pGrid->SetRowHidden(z, !m_pGrid->GetRowHidden(z));
+        // A row shown again gets its counts.
+        if (!m_pGrid->GetRowHidden(z)) FillGrid();
         return true;
     }
     if (id == kKopfAendern) {

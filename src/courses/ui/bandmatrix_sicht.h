@@ -20,6 +20,7 @@
 class CElementFilterCombo;
 class CHDoc;
 class CKursKopplungFenster;
+class CStudent;
 class CVSFlexGrid;
 class QCheckBox;
 class QLabel;
@@ -34,6 +35,8 @@ public:
     explicit CKursKopplungKollView(QWidget* parent = nullptr);
     // The collision records; null empties the pane.
     void ZeigeKollisionen(const CKursKollisionen* kollisionen);
+    // The students with (inhalt 1) or without (2) a course in the band.
+    void ZeigeStudenten(int inhalt, const std::vector<CStudent*>& studenten);
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
 
 private:
@@ -137,7 +140,7 @@ private:
     CElementFilterCombo* m_pJahrgang;
     CElementFilterCombo* m_pKlasse;
     QCheckBox* m_pNurOffene;
-    int m_nDetail = 0;  // "DetailContents": 0 collisions (the only filling built)
+    int m_nDetail = 0;  // "DetailContents": 0 collisions, 1 students with a course in the band, 2 without
     int m_nMenueZeile = -1;
     int m_nMenueSpalte = -1;
     bool m_bFuellen = false;

@@ -18,6 +18,7 @@
 #include "courses/kursbestand.h"
 #include "courses/ui/bandmatrix_sicht.h"
 #include "document/hdoc.h"
+#include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
 #include "grid/kurslistendienst.h"
 #include "grid/ui/vsflexgrid.h"
@@ -25,6 +26,7 @@
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/kursplanung.h"
+#include "model/student.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
 #include "model/untschueler.h"
@@ -257,6 +259,29 @@ TEST_F(BandMatrixRahmenTest, ContextMenusOfferTheBandCommandsAndTheHeadingEdits)
     EXPECT_EQ(matrix.Grid().GetColWidth(2), 0);
     EXPECT_TRUE(matrix.Befehl(34082));
     EXPECT_GE(matrix.Grid().GetColWidth(2), 16);
+}
+
+TEST_F(BandMatrixRahmenTest, TheStudentRowAndTheLowerPaneShowTheBandsStudents)
+{
+    auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna", "Anna A"));
+    anna->m_pKlasse = m_Schule.k1a;
+    m_pDe->m_pSchueler->m_apStudenten.push_back(anna);
+    AnsichtSchreibenZahl("KURSKOPPLUNG", "DetailContents", 1);
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    const int lk = CKursKopplungView::kFesteSpalten;
+    EXPECT_EQ(matrix.Grid().GetTextMatrix(4, lk), "1");
+    EXPECT_EQ(matrix.Grid().GetTextMatrix(4, lk + 1), "0");
+    matrix.UpdateDetail(CKursKopplungView::kKopfZeilen, lk);
+    const CVSFlexGrid& unten = rahmen->Unten()->Grid();
+    EXPECT_EQ(unten.GetTextMatrix(0, 3), "Studenten mit Kurs im Band");
+    ASSERT_EQ(unten.GetRows(), 2);
+    EXPECT_EQ(unten.GetTextMatrix(1, 3), "Anna");
+    EXPECT_EQ(unten.GetTextMatrix(1, 4), "1a");
+    delete rahmen;  // the view stores its settings as it goes
+    EXPECT_EQ(AnsichtZahl("KURSKOPPLUNG", "DetailContents", 0), 1);
+    AnsichtSchreibenZahl("KURSKOPPLUNG", "DetailContents", 0);
 }
 
 }  // namespace
