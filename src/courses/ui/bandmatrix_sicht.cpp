@@ -189,7 +189,14 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
         FillGrid();
     });
     connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int spalte) {
-        if (!m_bFuellen) UpdateDetail(zeile, spalte);
+        if (m_bFuellen) return;
+        UpdateDetail(zeile, spalte);
+        // A course row makes its lesson the program's current lesson.
+        const CKurs* kurs = m_Matrix.GetKurs(KursIndex(zeile));
+        if (kurs != nullptr && kurs->m_pUnt != nullptr && kurs->m_pUnt != TheDaten().m_pAktUnt) {
+            TheDaten().m_pAktUnt = kurs->m_pUnt;
+            if (m_pDoc != nullptr && !m_bImUpdate) m_pDoc->UpdateAllViews(this, kHintUnt);
+        }
     });
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] {
         if (Erlaubt() && HatRecht()) Aktion(m_pGrid->GetRow(), m_pGrid->GetCol(), CBandMatrix::kUmschalten, 0);
@@ -234,6 +241,11 @@ CKursKopplungView::~CKursKopplungView()
 {
     if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
     AnsichtSchreibenZahl(kBmAbschnitt, "BandSort", m_Matrix.m_nBandSort);
+    std::string hoehen;
+    for (int z = 0; z < kKopfZeilen; ++z) {
+        hoehen += std::to_string(m_pGrid->GetRowHidden(z) ? 0 : m_pGrid->GetRowHeight(z)) + ",";
+    }
+    AnsichtSchreiben(kBmAbschnitt, "RowHeights", hoehen);
     AnsichtSchreibenZahl(kBmAbschnitt, "DetailContents", m_nDetail);
     // A band left without periods gets two.
     for (int b = 0; b < m_Matrix.BandAnzahl(); ++b) {
@@ -275,6 +287,23 @@ void CKursKopplungView::OnInitialUpdate()
         m_pKlasse->SelectElement(m_Matrix.m_pKlasse);
     }
     m_bInitialisiert = true;
+    m_pGrid->SetRows(std::max(m_pGrid->GetRows(), kKopfZeilen));
+    // The stored heading rows: 0 (or below 16) hides one; with none left
+    // visible row 0 is shown.
+    const std::string hoehen = AnsichtText(kBmAbschnitt, "RowHeights");
+    std::size_t anfang = 0;
+    bool sichtbar = false;
+    for (int z = 0; z < kKopfZeilen; ++z) {
+        const std::size_t ende = hoehen.find(',', anfang);
+        const std::string teil = anfang < hoehen.size() ? hoehen.substr(anfang, ende - anfang) : std::string();
+        anfang = ende == std::string::npos ? hoehen.size() : ende + 1;
+        const bool leer = teil.empty() || teil.find_first_not_of("-0123456789") != std::string::npos;
+        const long wert = leer ? -1 : AnsichtTextAlsZahl(teil);
+        m_pGrid->SetRowHidden(z, wert >= 0 && wert < 16);
+        if (wert >= 16) m_pGrid->SetRowHeight(z, static_cast<int>(std::min(wert, 2000L)));
+        sichtbar = sichtbar || !m_pGrid->GetRowHidden(z);
+    }
+    if (!sichtbar) m_pGrid->SetRowHidden(0, false);
     Aktualisieren();
 }
 
@@ -327,7 +356,11 @@ void CKursKopplungView::FillGrid()
     grid.SetFrozenCols(kFesteSpalten - 1);
     const int koepfe[kFesteSpalten][2] = {{6023, 3}, {6024, 2}, {1000, 2}, {2915, 1},
                                           {1052, 2}, {1051, 2}, {11207, 6}, {6019, 2}};
-    for (int s = 0; s < kFesteSpalten; ++s) grid.SetTextMatrix(kKopfZeilen - 1, s, BmText(koepfe[s][0], koepfe[s][1]));
+    int kopf = kKopfZeilen - 1;
+    while (kopf > 0 && grid.GetRowHidden(kopf)) --kopf;
+    for (int s = 0; s < kFesteSpalten; ++s) {
+        for (int z = 0; z < kKopfZeilen; ++z) grid.SetTextMatrix(z, s, z == kopf ? BmText(koepfe[s][0], koepfe[s][1]) : "");
+    }
     for (int b = 0; b < baender; ++b) {
         const CUntFolg& band = *m_Matrix.GetBand(b);
         const int s = kFesteSpalten + b;

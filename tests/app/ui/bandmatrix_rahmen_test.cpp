@@ -284,4 +284,21 @@ TEST_F(BandMatrixRahmenTest, TheStudentRowAndTheLowerPaneShowTheBandsStudents)
     AnsichtSchreibenZahl("KURSKOPPLUNG", "DetailContents", 0);
 }
 
+TEST_F(BandMatrixRahmenTest, HiddenHeadingRowsStayHiddenButRowZeroComesBackWhenAllWere)
+{
+    AnsichtSchreiben("KURSKOPPLUNG", "RowHeights", "0,0,0,0,0,");
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    const CVSFlexGrid& grid = rahmen->Matrix()->Grid();
+    EXPECT_FALSE(grid.GetRowHidden(0));
+    for (int z = 1; z < CKursKopplungView::kKopfZeilen; ++z) EXPECT_TRUE(grid.GetRowHidden(z)) << z;
+    EXPECT_EQ(grid.GetTextMatrix(0, 0), "Fach");
+    EXPECT_EQ(grid.GetTextMatrix(0, CKursKopplungView::kFesteSpalten), "1");
+    delete rahmen;
+    const std::string gespeichert = AnsichtText("KURSKOPPLUNG", "RowHeights");
+    EXPECT_TRUE(gespeichert.ends_with(",0,0,0,0,")) << gespeichert;
+    EXPECT_FALSE(gespeichert.starts_with("0,")) << gespeichert;
+    AnsichtEntfernen("KURSKOPPLUNG", "RowHeights");
+}
+
 }  // namespace
