@@ -301,4 +301,27 @@ TEST_F(BandMatrixRahmenTest, HiddenHeadingRowsStayHiddenButRowZeroComesBackWhenA
     AnsichtEntfernen("KURSKOPPLUNG", "RowHeights");
 }
 
+TEST_F(BandMatrixRahmenTest, CollisionCountsShowADashForASharedTeacherAndTheDetailMarksItRed)
+{
+    CUnt& sp = KursUnt(3, m_Schule.sp, m_Schule.k1a, m_Schule.hugo);
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    CVSFlexGrid& grid = matrix.Grid();
+    const int lk = CKursKopplungView::kFesteSpalten;
+    const int zeile = Zeile(grid, sp);
+    ASSERT_GE(zeile, 0);
+    grid.Select(zeile, lk, zeile, lk + 1);
+    EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kKollisionen));
+    EXPECT_EQ(grid.GetTextMatrix(zeile, lk), "-");
+    EXPECT_EQ(grid.GetTextMatrix(zeile, lk + 1), "0");
+
+    matrix.UpdateDetail(zeile, lk);
+    EXPECT_EQ(Farbe(grid, Zeile(grid, *m_pDe), 4), 0x0000FFU);
+    EXPECT_NE(Farbe(grid, Zeile(grid, *m_pMa), 4), 0x0000FFU);
+    ASSERT_EQ(rahmen->Unten()->Grid().GetRows(), 2);
+    EXPECT_EQ(rahmen->Unten()->Grid().GetTextMatrix(1, 2), "Le.");
+    EXPECT_EQ(rahmen->Unten()->Grid().GetTextMatrix(1, 3), "Hugo");
+}
+
 }  // namespace
