@@ -220,6 +220,7 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
         FillGrid();
         if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag();
     });
+    connect(m_pGrid, &CVSFlexGrid::klick, this, [this] { KopfKlick(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol()); });
     connect(m_pGrid, &CVSFlexGrid::mausRunter, this, [this](short taste, short, float, float) {
         if (taste != grid::kTasteRechts) return;
         if (std::unique_ptr<QMenu> menue = Kontextmenue(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol())) {
@@ -334,6 +335,7 @@ void CKursKopplungView::KlasseGewaehlt()
 
 void CKursKopplungView::Aktualisieren()
 {
+    m_nSortCode = 0;
     m_Matrix.FillKurse();
     m_Matrix.FillBaender();
     FillGrid();
@@ -377,6 +379,7 @@ void CKursKopplungView::FillGrid()
         const CKurs& kurs = *m_Matrix.GetKurs(r);
         const int z = kKopfZeilen + r;
         const CUnt* unt = kurs.m_pUnt;
+        grid.SetRowData(z, CGridWert(static_cast<std::int32_t>(r)));
         grid.SetTextMatrix(z, 0, kurs.GetFachName());
         grid.SetTextMatrix(z, 1, unt != nullptr ? std::to_string(unt->m_nNummer) : "");
         grid.SetTextMatrix(z, 2, unt != nullptr ? std::to_string(unt->m_nStunden) : "");
@@ -397,10 +400,47 @@ void CKursKopplungView::FillGrid()
     grid.SetColAlignment(5, 1);
     grid.SetColAlignment(6, 1);
     grid.AutoSize(0, grid.GetCols() - 1);
+    SortierungAnwenden();
     if (zeile >= kKopfZeilen && zeile < grid.GetRows()) grid.SetRow(zeile);
     if (spalte >= 0 && spalte < grid.GetCols()) grid.SetCol(spalte);
     grid.SetRedraw(1);
     m_bFuellen = false;
+}
+
+int CKursKopplungView::KursIndex(int zeile) const
+{
+    if (zeile < kKopfZeilen || zeile >= m_pGrid->GetRows()) return -1;
+    const CGridWert wert = m_pGrid->GetRowData(zeile);
+    return wert.IsLeer() ? zeile - kKopfZeilen : wert.AlsInt();
+}
+
+void CKursKopplungView::SortierungAnwenden()
+{
+    CVSFlexGrid& grid = *m_pGrid;
+    if (m_nSortCode == 0) return;
+    if (m_nSortSpalte < 0 || m_nSortSpalte >= grid.GetCols()) {
+        m_nSortCode = 0;
+        return;
+    }
+    const int zeile = grid.GetRow();
+    const int spalte = grid.GetCol();
+    grid.SetFixedCols(0);
+    grid.Select(kKopfZeilen, m_nSortSpalte, kKopfZeilen, m_nSortSpalte);
+    grid.SetSort(m_nSortCode);
+    grid.SetFixedCols(1);
+    grid.Select(zeile, spalte);
+}
+
+void CKursKopplungView::KopfKlick(int zeile, int spalte)
+{
+    if (spalte != 0 || zeile < 1 || zeile >= kKopfZeilen) return;
+    const bool vorher = m_bFuellen;
+    m_bFuellen = true;
+    m_nSortCode = m_nSortCode == 7 && m_nSortSpalte == m_pGrid->GetCol() ? 8 : 7;
+    m_nSortSpalte = m_pGrid->GetCol();
+    SortierungAnwenden();
+    m_bFuellen = vorher;
+    UpdateDetail(m_pGrid->GetRow(), m_pGrid->GetCol());
 }
 
 void CKursKopplungView::UpdateDetail(int zeile, int spalte)

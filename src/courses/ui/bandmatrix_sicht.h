@@ -101,6 +101,9 @@ public:
     // The edit of the remembered band heading cell (row 1 the name, row 2
     // the weekly periods) with the text; true when taken.
     bool KopfAendern(const std::string& text);
+    // A click on a heading cell: column 0 of heading rows 1-4 sorts the
+    // course rows by the current column, ascending and descending in turn.
+    void KopfKlick(int zeile, int spalte);
     // A key of the grid (Windows key code); true when handled.
     bool Taste(int taste, bool strg);
     void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
@@ -113,7 +116,10 @@ public:
 private:
     [[nodiscard]] bool Erlaubt() const;
     [[nodiscard]] bool HatRecht() const;
-    [[nodiscard]] int KursIndex(int zeile) const { return zeile - kKopfZeilen; }
+    // The course of a grid row (its row data: the rows may be sorted).
+    [[nodiscard]] int KursIndex(int zeile) const;
+    // The remembered sort again (after a fill).
+    void SortierungAnwenden();
     [[nodiscard]] int BandIndex(int spalte) const { return spalte - kFesteSpalten; }
     // The band action on the grid cell (as the matrix's BandAktion).
     int Aktion(int zeile, int spalte, int aktion, int flags);
@@ -141,6 +147,8 @@ private:
     CElementFilterCombo* m_pKlasse;
     QCheckBox* m_pNurOffene;
     int m_nDetail = 0;  // "DetailContents": 0 collisions, 1 students with a course in the band, 2 without
+    int m_nSortSpalte = -1;
+    int m_nSortCode = 0;  // 0 none, 7 ascending, 8 descending (text)
     int m_nMenueZeile = -1;
     int m_nMenueSpalte = -1;
     bool m_bFuellen = false;

@@ -324,4 +324,31 @@ TEST_F(BandMatrixRahmenTest, CollisionCountsShowADashForASharedTeacherAndTheDeta
     EXPECT_EQ(rahmen->Unten()->Grid().GetTextMatrix(1, 3), "Hugo");
 }
 
+TEST_F(BandMatrixRahmenTest, AHeadingClickSortsTheCoursesInTurnAndTheCellsKeepTheirCourses)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    CVSFlexGrid& grid = matrix.Grid();
+    const int erste = CKursKopplungView::kKopfZeilen;
+    grid.SetCol(1);  // "Unt."
+    matrix.KopfKlick(2, 0);
+    EXPECT_EQ(grid.GetTextMatrix(erste, 1), "1");
+    matrix.KopfKlick(2, 0);
+    EXPECT_EQ(grid.GetTextMatrix(erste, 1), "2");
+    matrix.KopfKlick(0, 0);  // row 0 does not sort
+    EXPECT_EQ(grid.GetTextMatrix(erste, 1), "2");
+
+    // The first row is now maths: 'X' adds maths, and the refill keeps the order.
+    grid.SetRow(erste);
+    grid.SetCol(CKursKopplungView::kFesteSpalten);
+    ASSERT_TRUE(matrix.Taste('X', false));
+    EXPECT_EQ(m_pBand->m_apUnterrichte, (std::vector<CUnt*>{m_pDe, m_pMa}));
+    EXPECT_EQ(grid.GetTextMatrix(erste, 1), "2");
+    EXPECT_EQ(grid.GetTextMatrix(erste, CKursKopplungView::kFesteSpalten), "X");
+    // Refreshing forgets the sort.
+    EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kNeuanzeige));
+    EXPECT_EQ(grid.GetTextMatrix(erste, 1), "1");
+}
+
 }  // namespace
