@@ -563,17 +563,17 @@ void CKursKopplungView::Bandteilung()
     NachAenderung();
 }
 
-void CKursKopplungView::BandInKopplung(bool aktion)
+void CKursKopplungView::BandInKopplung()
 {
     const std::vector<int> baender = AuswahlBaender();
     if (baender.empty()) return;
     const std::string frage = LinguaText(40467, 1) + "\n" + LinguaText(42010, 3);
     if (ShowMeldungText(frage, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
-    if (aktion) CDb::BeginAktion(38, 0, 0);
+    CDb::BeginAktion(38, 0, 0);
     std::vector<CUntFolg*> auswahl;
     for (int b : baender) auswahl.push_back(m_Matrix.GetBand(b));
     for (CUntFolg* band : auswahl) BandZuKopplung(*band, m_Matrix.m_pKlasse, m_Matrix.m_nJahrgang, false);
-    if (aktion) CDb::EndAktion(38, 0, 0);
+    CDb::EndAktion(38, 0, 0);
     TheKursBestand().RebuildKurse();
     MarkDokumentGeaendert();
     Aktualisieren();
@@ -706,7 +706,7 @@ bool CKursKopplungView::Befehl(int id)
         NachAenderung();
         return true;
     case kTeilen: Bandteilung(); return true;
-    case kInKopplung: BandInKopplung(true); return true;
+    case kInKopplung: BandInKopplung(); return true;
     default: return false;
     }
 }
@@ -779,9 +779,7 @@ bool CKursKopplungView::Taste(int taste, bool strg)
         return true;
     case 0x76: Befehl(kZusammenfassen); return true;
     case 0x79: OeffneBandDiagnose(); return true;
-    case 0x7A:
-        if (recht && Erlaubt()) BandInKopplung(false);
-        return true;
+    case 0x7A: Befehl(kInKopplung); return true;
     default: break;
     }
     // The select-all letter of the user's language.

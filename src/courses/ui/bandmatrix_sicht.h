@@ -129,9 +129,8 @@ private:
     // The band columns of the selection, as band indexes.
     [[nodiscard]] std::vector<int> AuswahlBaender() const;
     void Bandteilung();
-    // The selected bands into coupled lessons; `aktion`: framed as
-    // database action 38.
-    void BandInKopplung(bool aktion);
+    // The selected bands into coupled lessons, framed as database action 38.
+    void BandInKopplung();
     void NachAenderung();
     void JahrgangGewaehlt();
     void KlasseGewaehlt();
