@@ -16,6 +16,7 @@
 #include "calendar/kalender.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/periodendatei.h"
+#include "courses/bandmatrix_fenster.h"
 #include "courses/kopplung_fenster.h"
 #include "courses/kursbestand.h"
 #include "courses/lektjahr_fenster.h"
@@ -181,6 +182,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     FpaFensterAnmelden();
     JahrWFensterAnmelden();
     KbdFensterAnmelden();
+    KursKopplungFensterAnmelden();
     KursStudFensterAnmelden();
     PerFinDiensteAnmelden();
     KursPlanungAnmelden();

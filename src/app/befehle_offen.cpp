@@ -30,7 +30,7 @@ constexpr std::array kOffen{
     // minute mode off (CMinutStp::MinutenModusAus).
     SBereich{30095, 30099},
     SBereich{30101, 30103},
-    SBereich{30107, 30108},
+    SBereich{30107, 30107},
     SBereich{30110, 30110},
     SBereich{30113, 30117},
     SBereich{30120, 30126},

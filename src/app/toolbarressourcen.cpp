@@ -70,6 +70,10 @@ constexpr std::array kSchwerpunkt{31120, 31121, 31123, 0, 31122, 0, 31119, 31125
 // boxes, fit the width, assignment edits, find, take over a lesson, fixed view.
 constexpr std::array kKursStud{34052, 0, 34034, 0, 34051, 0, 34054, 34055, 0, 34113,
                                34061, 0, 34053, 0, 34012, 34035, 0, 34013};
+// The course band matrix's bar: course in and out, new, delete, divide,
+// split by grade, into a coupling, fix; join, collisions; refresh, settings.
+constexpr std::array kKursKopplung{34037, 34038, 0,     34039, 34040, 34075, 34121, 34108,
+                                   34041, 0,     34042, 34043, 0,     34064, 34045};
 // The stand-by and break-supervision windows' bar: teacher proposals,
 // teachers to "?", blocking, optimise, show again, settings.
 constexpr std::array kBereitschaftPause{32039, 32045, 0, 32124, 0, 32073, 32100, 0, 32042};
@@ -106,6 +110,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kPerFin: return kPerFin;
     case r::kSchwerpunkt: return kSchwerpunkt;
     case r::kKursStud: return kKursStud;
+    case r::kKursKopplung: return kKursKopplung;
     case r::kBereitschaftPause: return kBereitschaftPause;
     default: return std::nullopt;
     }

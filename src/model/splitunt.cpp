@@ -6,7 +6,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 
-CUnt* SplitUnt(CUnt& unt, int stunden, const CUnt* vorher)
+CUnt* SplitUnt(CUnt& unt, int stunden, const CUnt* vorher, int optionen)
 {
     CUntListe& liste = TheUntListe();
     const int position = liste.IndexOf(&unt);
@@ -15,20 +15,22 @@ CUnt* SplitUnt(CUnt& unt, int stunden, const CUnt* vorher)
     liste.m_nKopieWort |= CUntListe::kKopieOhneKurswahlen;
     auto kopie = std::make_unique<CUnt>();
     kopie->CopyFrom(unt);
-    kopie->m_pSchueler.reset();
+    if ((optionen & kSplitMitStudenten) == 0) kopie->m_pSchueler.reset();
     kopie->m_pPerioden = nullptr;
     kopie->m_pZeitbereich = nullptr;
+    if ((optionen & kSplitStdKopieren) != 0) vorher = &unt;
     if (vorher != nullptr) {
         kopie->CopyStd(*vorher);
         for (CUntStd& std : kopie->m_aStd) std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
     }
     kopie->m_nStunden = static_cast<std::uint8_t>(stunden);
     kopie->m_nNummer = 0;
-    CUnt* neu = liste.Insert(position + 1, std::move(kopie));
+    CUnt* neu = liste.Insert((optionen & kSplitDavor) != 0 ? position : position + 1, std::move(kopie));
     neu->AssignNr(0);
+    if ((optionen & kSplitMitStudenten) != 0 && neu->m_pSchueler != nullptr) neu->DuplicateKurswahlen(unt);
     unt.m_nStunden = static_cast<std::uint8_t>(std::max(0, unt.m_nStunden - stunden));
     for (CUnt* geaendert : {&unt, neu}) {
-        geaendert->ResetStd();
+        if (geaendert != &unt || (optionen & kSplitStdBehalten) == 0) geaendert->ResetStd();
         geaendert->RecountOffen();
     }
     liste.SetAenderung(CUntListe::kGeaendert);

@@ -3,6 +3,7 @@
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/cccrahmen.h"
+#include "app/ui/bandmatrix_rahmen.h"
 #include "app/ui/kbd_rahmen.h"
 #include "app/ui/aliasrahmen.h"
 #include "app/ui/stammdatrahmen.h"
@@ -600,6 +601,7 @@ void CMainFrame::BefehleRegistrieren()
     PlanungsFensterAnmelden(m_Weg);
     CccFensterAnmelden(m_Weg);
     KbdRahmenAnmelden(m_Weg);
+    KursKopplungRahmenAnmelden(m_Weg);
     FpaRahmenAnmelden(m_Weg);
     LektJahrWFensterAnmelden(m_Weg);
     PerFinBefehleAnmelden(m_Weg);

@@ -1,0 +1,162 @@
+#include "app/ui/bandmatrix_rahmen.h"
+
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+
+#include "app/befehlsweg.h"
+#include "app/toolbarressourcen.h"
+#include "app/ui/einzelfenster.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "base/happ.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "courses/bandmatrix_fenster.h"
+#include "courses/ui/bandmatrix_sicht.h"
+#include "document/fenster_statisch.h"
+#include "grid/ansichtseinstellungen_datei.h"
+#include "grid/spaltenlayout.h"
+#include "grid/ui/vsflexgrid.h"
+#include "model/untdatenbank.h"
+
+namespace {
+
+constexpr std::string_view kBmRahmenKlasse = "CChildFrameKursKopplung";
+
+QPointer<CChildFrameKursKopplung>& BmOffenerRahmen()
+{
+    static QPointer<CChildFrameKursKopplung> rahmen;
+    return rahmen;
+}
+
+CEinzelVorlage& BmVorlage()
+{
+    static CEinzelVorlage vorlage(kBmRahmenKlasse, {});
+    return vorlage;
+}
+
+bool BmBefehlErlaubt(int flags)
+{
+    const CHApp* app = CHApp::Get();
+    return app == nullptr || app->m_pMainFrame == nullptr || CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), flags) == 0;
+}
+
+class CBmRahmenLink final : public IKursKopplungRahmen {
+public:
+    explicit CBmRahmenLink(CChildFrameKursKopplung& rahmen) : m_rRahmen(rahmen) {}
+    void Aktivieren() override
+    {
+        if (m_rRahmen.isMinimized()) m_rRahmen.showNormal();
+        m_rRahmen.raise();
+        m_rRahmen.setFocus();
+    }
+
+private:
+    CChildFrameKursKopplung& m_rRahmen;
+};
+
+}  // namespace
+
+CChildFrameKursKopplung::CChildFrameKursKopplung(CHDoc& doc, const CHorixDocTemplate& vorlage)
+    : CHorixMDIChildWnd(doc, vorlage)
+{
+    setObjectName(QString(kBmRahmenKlasse.data()));
+    BmOffenerRahmen() = this;
+}
+
+CChildFrameKursKopplung::~CChildFrameKursKopplung()
+{
+    if (BmOffenerRahmen().data() == this) BmOffenerRahmen() = nullptr;
+    CKursKopplungFenster* fenster = GetKursKopplungFenster();
+    if (fenster != nullptr && m_pLink != nullptr && fenster->m_pRahmen == m_pLink.get()) fenster->OnFrameClosed();
+}
+
+CChildFrameKursKopplung* CChildFrameKursKopplung::Offen() { return BmOffenerRahmen().data(); }
+
+bool CChildFrameKursKopplung::OnCreateClient()
+{
+    auto* fenster = dynamic_cast<CKursKopplungFenster*>(GetFenster());
+    if (fenster == nullptr) return false;
+    if (CreateToolBar(toolbarressource::kKursKopplung) < 0) return false;
+    m_bUntereinander = AnsichtZahl("KURSKOPPLUNG", "Layout", 0) == 0;
+    auto matrix = std::make_unique<CKursKopplungView>(*fenster);
+    auto unten = std::make_unique<CKursKopplungKollView>();
+    m_pMatrix = matrix.get();
+    m_pUnten = unten.get();
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(matrix));
+    panes.push_back(std::move(unten));
+    if (!CreateSplitter(std::move(panes), m_bUntereinander, 0)) {
+        m_pMatrix = nullptr;
+        m_pUnten = nullptr;
+        return false;
+    }
+    setWindowTitle(QtText(LinguaText(11530, 1)));
+    m_pLink = std::make_unique<CBmRahmenLink>(*this);
+    fenster->m_pRahmen = m_pLink.get();
+    m_pMatrix->SetUnten(m_pUnten);
+    m_pMatrix->SetBefehlsPruefung([] { return BmBefehlErlaubt(befehl::kMeldungZeigen); });
+    m_pMatrix->SetDokument(&GetDocument());
+    m_pMatrix->OnInitialUpdate();
+    return true;
+}
+
+void CChildFrameKursKopplung::OnLeistenBefehl(int befehl)
+{
+    if (!BefehlAusfuehren(befehl)) CHorixMDIChildWnd::OnLeistenBefehl(befehl);
+}
+
+bool CChildFrameKursKopplung::BefehlAusfuehren(int id)
+{
+    CKursKopplungFenster* fenster = GetKursKopplungFenster();
+    if (id == kKopieren && m_pMatrix != nullptr) {
+        QApplication::clipboard()->setText(QtText(GridCopyText(m_pMatrix->Grid(), '\t', false)));
+        return true;
+    }
+    if (id == kRueckgaengig && fenster != nullptr && m_pMatrix != nullptr) {
+        if (BefehlFrei(id) != true || CDbTabUser::CheckRecht(CKursKopplungView::kRecht) == 0) return true;
+        fenster->m_Undo.UndoLast();
+        m_pMatrix->Befehl(CKursKopplungView::kNeuanzeige);
+        return true;
+    }
+    if (id == kListeAendern) return true;
+    if (m_pMatrix != nullptr && m_pMatrix->Befehl(id)) return true;
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CChildFrameKursKopplung::BefehlFrei(int id) const
+{
+    if (id == kKopieren) return m_pMatrix != nullptr;
+    if (id == kListeAendern) return false;
+    if (id == kRueckgaengig) {
+        const CKursKopplungFenster* fenster = GetKursKopplungFenster();
+        return fenster != nullptr && !fenster->m_Undo.IsEmpty() && BmBefehlErlaubt(0);
+    }
+    if (m_pMatrix != nullptr) {
+        if (const std::optional<bool> frei = m_pMatrix->BefehlFrei(id)) return frei;
+    }
+    return CHorixMDIChildWnd::BefehlFrei(id);
+}
+
+void CChildFrameKursKopplung::DokumentSchliesst()
+{
+    if (m_pMatrix != nullptr) m_pMatrix->SetDokument(nullptr);
+}
+
+void KursKopplungRahmenAnmelden(CBefehlsWeg& weg)
+{
+    RegisterRahmenKlasse(kBmRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+        return new CChildFrameKursKopplung(doc, vorlage);
+    });
+    SetFensterOeffner(FensterTyp("Kk"), [](CStatischesFenster& fenster, int /*argument*/) {
+        EinzelFensterZeigen<CChildFrameKursKopplung>(fenster, BmVorlage());
+    });
+    weg.Registrieren(CChildFrameKursKopplung::kBefehl, [](int) {
+        KursKopplungFensterAnmelden();
+        if (CKursKopplungFenster* fenster = GetKursKopplungFenster()) fenster->Open(0);
+    });
+}
