@@ -293,6 +293,7 @@ private:
     CKursOptEinstellungen m_Einst;
     IKursOptMelder* m_pMelder;  // not owned; may be null
     std::vector<CKursOptKurs> m_aKurse;
+    std::uint32_t m_nKursGeneration = 0;  // of the course list the courses were taken from
     std::unordered_map<const CKurs*, int> m_aIndex;
     std::vector<std::unique_ptr<CKursOptStudent>> m_apStudenten;
     std::unique_ptr<CKursKollMatrix> m_pMatrix;

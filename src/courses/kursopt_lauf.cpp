@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "courses/kursbestand.h"
 #include "courses/kursopt.h"
 #include "model/band_kursband.h"
 #include "model/kurs.h"
@@ -21,8 +22,11 @@ CKursOptimierung::CKursOptimierung(CKursPlanung& planung, const CKursOptEinstell
 
 CKursOptimierung::~CKursOptimierung()
 {
-    // The courses forget the working bands that die with the run.
+    // The courses forget the working bands that die with the run; courses
+    // the list has rebuilt since are gone with their slots.
+    const bool kurseDa = TheKursBestand().GetGeneration() == m_nKursGeneration;
     for (CKursOptKurs& k : m_aKurse) {
+        if (!kurseDa) break;
         auto& slots = k.m_pKurs->m_apBandSlots;
         slots.erase(std::remove_if(slots.begin(), slots.end(),
                                    [&](const CKursBand* b) {

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "base/texttabelle.h"
+#include "courses/kursbestand.h"
 #include "courses/kursopt.h"
 #include "model/band_kursband.h"
 #include "model/bandbedingung.h"
@@ -257,6 +258,7 @@ bool CKursOptimierung::Vorbereiten()
     if (m_Einst.m_nMaxGesamtStunden == 0) m_Einst.m_nMaxGesamtStunden = 999;
     kursplanung::Aktualisieren();
     std::vector<CKurs*> alle = kursplanung::FillKurse(1);
+    m_nKursGeneration = TheKursBestand().GetGeneration();
     std::stable_sort(alle.begin(), alle.end(),
                      [](const CKurs* a, const CKurs* b) { return a->GetFachName() < b->GetFachName(); });
     for (CKurs* kurs : alle) {
