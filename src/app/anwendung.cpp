@@ -21,6 +21,7 @@
 #include "courses/lektjahr_fenster.h"
 #include "courses/kursdaten_refresh.h"
 #include "courses/kursstud_fenster.h"
+#include "substitution/klausur_vtrdienste.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "substitution/vtrnachladen.h"
@@ -32,6 +33,7 @@
 #include "views/periodenfelder.h"
 #include "views/vertretungsfelder.h"
 #include "document/altformatlesen.h"
+#include "exams/klausur.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
@@ -187,6 +189,8 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     KursDatenAnmelden();
     KalenderMarkenAnmelden();
     VertretungsDateiAnmelden();
+    KlausurVtrDiensteAnmelden();
+    KlausurDateiAnmelden();
     VertretungsDiensteAnmelden();
     VtrSchuljahrAnmelden();
     KalenderDiensteAnmelden();
