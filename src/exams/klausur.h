@@ -20,6 +20,7 @@ class CKla;
 class CKlausurKonfliktListe;
 class CKurs;
 class CLe;
+class CNachfrageObj;
 class CRaum;
 class CStudent;
 class CUnt;
@@ -93,6 +94,14 @@ public:
     int RemoveLehrer(int slot, const CLe* lehrer);
     int RemoveRaum(int slot, const CRaum* raum);
 
+    // ---- terms (klausur_periode.cpp) ----
+    // Resolves the exam again for the term of its day (unless that is the
+    // stored one and `force` is off): courses, teachers and rooms that the
+    // term lacks are removed and reported through `meldung`.
+    void UpdatePeriode(bool force, CNachfrageObj& meldung);
+    // The same for a known term index.
+    void PeriodeAnwenden(int periode, CNachfrageObj& meldung);
+
     // ---- conflicts (klausur_konflikt.cpp) ----
     // The number of the exam's courses the student takes with a choice
     // whose statistics mark matches the exam's statistics code.
@@ -152,6 +161,11 @@ public:
     void NummernPruefen();
     // One "0k" or "kk" line.
     void ReadRecord(std::string_view line);
+    // Every exam not marked deleted resolved again after the terms changed.
+    void PeriodenAbgleich();
+    // The switchable message of the term changes: a kind the user ticked off
+    // is not shown again while the list lives.
+    [[nodiscard]] CNachfrageObj& PeriodenMeldung();
 
     // ---- conflicts (klausur_konflikt.cpp) ----
     // The student check for the edited exam: 0, -1..-4; `andere` gets the
@@ -179,6 +193,7 @@ public:
 
 private:
     CKlausur* m_pGelesen = nullptr;  // the exam the reader read last
+    std::unique_ptr<CNachfrageObj> m_pPeriodenMeldung;
 };
 
 // Walks the document's exams (or the chosen ones) in their list's order.
