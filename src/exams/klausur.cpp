@@ -11,6 +11,7 @@
 #include "model/raum.h"
 #include "model/student.h"
 #include "model/unt.h"
+#include "model/zeitraster.h"
 
 namespace {
 
@@ -298,4 +299,10 @@ int CKlausur::RemoveLehrer(int slot, const CLe* lehrer)
 int CKlausur::RemoveRaum(int slot, const CRaum* raum)
 {
     return AufsichtRemove(m_aAufsichten, &CKlausurAufsicht::apRaeume, slot, raum);
+}
+
+int GetStundenNr(int periode)
+{
+    const CZrStundenDef* def = TheZeitraster().GetStundenDef(periode);
+    return def != nullptr ? def->m_nLabelNr : periode;
 }

@@ -25,6 +25,10 @@ class CRaum;
 class CStudent;
 class CUnt;
 
+// The label number of a period of the time grid (the period itself when
+// the grid has no such definition).
+int GetStundenNr(int periode);
+
 struct CKlausurAufsicht {
     std::vector<CLe*> apLehrer;   // supervising teachers, in order; not owned
     std::vector<CRaum*> apRaeume; // rooms; not owned
@@ -82,6 +86,9 @@ public:
     [[nodiscard]] std::string GetRaumText(int slot) const;
     // The distinct classes of the students in order of first appearance.
     int GetKlassen(std::vector<CKla*>& klassen) const;
+
+    [[nodiscard]] int GetVonStundeNr() const { return GetStundenNr(m_nErsteStunde); }
+    [[nodiscard]] int GetBisStundeNr() const { return GetStundenNr(m_nLetzteStunde); }
 
     [[nodiscard]] bool HatStudent(const CStudent* student) const;
     [[nodiscard]] bool HatKlasse(const CKla* klasse) const;

@@ -9,6 +9,7 @@
 #include "base/datum.h"
 #include "exams/klausur.h"
 #include "exams/klausur_konflikt.h"
+#include "exams/klausur_konflikttabelle.h"
 #include "exams/klausurdienste.h"
 #include "model/student.h"
 #include "model/untschueler.h"
@@ -154,6 +155,19 @@ TEST_F(KlausurKonfliktTest, CourseConflictsCountTheWritingStudentsOfALesson)
     EXPECT_FALSE(klasse.bErledigt);  // bit 0x100: not handled
     EXPECT_EQ(klasse.FindKlausurMitStudent(klasse.apStudenten.front()), klausur);
 
+    // The window's rows over the chosen exam: 20 course students, 7 writing,
+    // 13 left; the lesson without student list never goes below 0.
+    liste.m_apAuswahl = {klausur};
+    CKlausurKonfliktTabelle tabelle;
+    tabelle.Aktualisieren(liste);
+    ASSERT_EQ(tabelle.GetZeilen(), 2);  // periods 2 and 3, conflicts only at 3
+    std::vector<std::string> zellen;
+    for (int s = 0; s < CKlausurKonfliktTabelle::kSpalten; ++s) zellen.push_back(tabelle.ZellText(0, s));
+    EXPECT_EQ(zellen, (std::vector<std::string>{"7.10.2024", "3", "MA", "10", "Hugo", "20", "7", "13", "1a,1b"}));
+    EXPECT_EQ(tabelle.ZellText(1, 7), "0");
+    EXPECT_EQ(CKlausurKonfliktTabelle::Ueberschrift(5), "Anzahl Studenten");
+    liste.m_apAuswahl.clear();
+
     CKlausurKonfliktListe ausserhalb;
     EXPECT_EQ(liste.BerechneKonflikte(m_Montag, 4, ausserhalb), 0);
     // In mode 1 only the chosen exams count.
@@ -163,6 +177,29 @@ TEST_F(KlausurKonfliktTest, CourseConflictsCountTheWritingStudentsOfALesson)
     liste.m_apAuswahl = {klausur};
     EXPECT_EQ(liste.BerechneKonflikte(m_Montag, 3, leer), 2);
     SetKlausurDienste(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KlausurKonfliktZeiten, EachPeriodOfADayOnceFromTheFirstToTheLastExamPeriod)
+{
+    CKlausur a("a", 10, 1, 2);
+    CKlausur b("b", 10, 5, 6);
+    CKlausur c("c", 10, 2, 3);  // within what was computed
+    CKlausur d("d", 11, 2, 3);
+    CKlausur weg("weg", 11, 1, 6);
+    weg.m_bGeloescht = true;
+    const auto zeiten = KonfliktZeiten({&a, &c, &b, &weg, &d});
+    std::vector<CKlausurZeit> erwartet;
+    for (int s = 1; s <= 6; ++s) erwartet.push_back({10, s});
+    erwartet.push_back({11, 2});
+    erwartet.push_back({11, 3});
+    EXPECT_EQ(zeiten, erwartet);
+    CKlausur lang("lang", 10, 1, 6);
+    CKlausur kurz("kurz", 10, 2, 3);
+    EXPECT_EQ(KonfliktZeiten({&lang, &kurz}).size(), 6U);
 }
 
 }  // namespace
