@@ -6,6 +6,7 @@
 #include "base/datum.h"
 #include "base/texttabelle.h"
 #include "exams/klausur.h"
+#include "exams/klausurdienste.h"
 #include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -94,6 +95,22 @@ std::string CKlausurKonfliktTabelle::ZellText(int zeile, int spalte) const
         }
         default: return {};
     }
+}
+
+int CKlausurKonfliktTabelle::EntfaelleErzeugen(const std::vector<int>& zeilen, const CKlausurListe& liste)
+{
+    IKlausurDienste* dienste = GetKlausurDienste();
+    int anzahl = 0;
+    for (const int zeile : zeilen) {
+        const CKlausurKonflikt* k = GetKonflikt(zeile);
+        if (k == nullptr || k->bErledigt || k->pUnt == nullptr) continue;
+        CLe* lehrer = k->pLehrer != nullptr ? k->pLehrer : k->pUnt->GetLeFuerFaKla(k->pFach, nullptr);
+        if (lehrer == nullptr || dienste == nullptr) continue;
+        dienste->EntfallAnlegen(k->nTag, k->nStunde, k->pUnt, lehrer);
+        ++anzahl;
+    }
+    Aktualisieren(liste);
+    return anzahl;
 }
 
 std::string CKlausurKonfliktTabelle::Ueberschrift(int spalte)

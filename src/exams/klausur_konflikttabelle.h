@@ -34,6 +34,11 @@ public:
     [[nodiscard]] CKlausurKonflikt* GetKonflikt(int zeile) const;
     // The cell text of a row's logical column (0 date ... 8 classes).
     [[nodiscard]] std::string ZellText(int zeile, int spalte) const;
+    // Cancellations in substitution planning for the rows that are not
+    // handled yet: the row's teacher, else the teacher of the lesson's first
+    // line with the subject; then the rows are computed afresh. The number
+    // of rows handed over.
+    int EntfaelleErzeugen(const std::vector<int>& zeilen, const CKlausurListe& liste);
     // The heading of a logical column.
     [[nodiscard]] static std::string Ueberschrift(int spalte);
 

@@ -30,6 +30,8 @@ public:
     // The substitutions of exam number `alt` at the day, at a period from
     // `von` to `bis` and, when `fach` is given, of that subject take `neu`.
     virtual void KlausurNummerAendern(int alt, int neu, int tag, int von, int bis, const CFa* fach) = 0;
+    // The teacher's lessons at the day and period become cancellations.
+    virtual void EntfallAnlegen(int tag, int stunde, CUnt* unt, CLe* lehrer) = 0;
     // Appends the timetable entries of the day and period, in teacher order.
     virtual void SammleStundenEintraege(int tag, int stunde, std::vector<CStundenEintrag>& eintraege) = 0;
 };

@@ -23,6 +23,16 @@ public:
         }
     }
 
+    void EntfallAnlegen(int tag, int stunde, CUnt* unt, CLe* lehrer) override
+    {
+        CTavero::CKursSlot slot;
+        slot.m_nTag = tag;
+        slot.m_nStunde = stunde;
+        slot.m_pUnt = unt;
+        slot.m_pLehrer = lehrer;
+        TheTavero().KursEntfall(slot);
+    }
+
     // Gap: the timetable entries of a day and period come with the
     // substitution planning's collection of a period's entries; until then
     // none are found and the course conflicts stay empty.

@@ -11,6 +11,7 @@
 #include "exams/klausur_konflikt.h"
 #include "exams/klausur_konflikttabelle.h"
 #include "exams/klausurdienste.h"
+#include "model/le.h"
 #include "model/student.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
@@ -27,6 +28,10 @@ class StundenFake final : public IKlausurDienste {
 public:
     void KlausurEntfernen(int) override {}
     void KlausurNummerAendern(int, int, int, int, int, const CFa*) override {}
+    void EntfallAnlegen(int tag, int stunde, CUnt*, CLe* lehrer) override
+    {
+        entfaelle.push_back(std::to_string(tag == m_nTag) + "/" + std::to_string(stunde) + "/" + lehrer->m_strName);
+    }
     void SammleStundenEintraege(int tag, int stunde, std::vector<CStundenEintrag>& liste) override
     {
         if (tag == m_nTag && stunde == m_nStunde) liste = eintraege;
@@ -34,6 +39,7 @@ public:
     int m_nTag = 0;
     int m_nStunde = 0;
     std::vector<CStundenEintrag> eintraege;
+    std::vector<std::string> entfaelle;
 };
 
 class KlausurKonfliktTest : public SchulTest {
@@ -166,6 +172,13 @@ TEST_F(KlausurKonfliktTest, CourseConflictsCountTheWritingStudentsOfALesson)
     EXPECT_EQ(zellen, (std::vector<std::string>{"7.10.2024", "3", "MA", "10", "Hugo", "20", "7", "13", "1a,1b"}));
     EXPECT_EQ(tabelle.ZellText(1, 7), "0");
     EXPECT_EQ(CKlausurKonfliktTabelle::Ueberschrift(5), "Anzahl Studenten");
+    // Handled rows are skipped; a row without teacher takes the teacher of
+    // the lesson's line with the subject.
+    sp.m_apLe = {m_Schule.schmidt};
+    sp.m_aKoppZeilen[0].m_nLeIndex = 1;
+    EXPECT_EQ(tabelle.EntfaelleErzeugen({0, 1, 5}, liste), 1);
+    EXPECT_EQ(stunden.entfaelle, std::vector<std::string>{"1/3/Schmidt"});
+    EXPECT_EQ(tabelle.GetZeilen(), 2);  // computed afresh
     liste.m_apAuswahl.clear();
 
     CKlausurKonfliktListe ausserhalb;

@@ -28,6 +28,7 @@ public:
     {
         umnummeriert.push_back(std::to_string(alt) + ">" + std::to_string(neu));
     }
+    void EntfallAnlegen(int, int, CUnt*, CLe*) override {}
     void SammleStundenEintraege(int, int, std::vector<CStundenEintrag>&) override {}
 
     std::vector<int> entfernt;
