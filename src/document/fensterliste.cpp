@@ -24,6 +24,7 @@
 #include "document/fenster_untmatrix.h"
 #include "document/fenster_werteinperioden.h"
 #include "model/fensterdienste.h"
+#include "model/klausurdatei.h"
 #include "model/perfindienste.h"
 #include "document/detail/zeilenzeichen.h"
 
@@ -297,6 +298,8 @@ void ReadFensterRecord(std::string_view line)
         if (art == ' ') fenster->ReadMainRecord(line);
     } else if (buchstabe == 'k') {
         EigenerLeser(*fenster, line);
+        // The exam planning takes its settings from the main record.
+        if (IKlausurDatei* klausuren = GetKlausurDatei(); klausuren != nullptr && tag == "0D") klausuren->ReadFensterSatz(line);
     }
 }
 

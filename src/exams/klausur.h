@@ -168,6 +168,10 @@ public:
     void NummernPruefen();
     // One "0k" or "kk" line.
     void ReadRecord(std::string_view line);
+    // The exam planning's settings from the main window record ("0D" of
+    // kind 'k'): lesson numbers, lists per page and weekly maximum when
+    // column 3 is blank, the three caption values always.
+    void ReadFensterSatz(std::string_view line);
     // Every exam not marked deleted resolved again after the terms changed.
     void PeriodenAbgleich();
     // The switchable message of the term changes: a kind the user ticked off

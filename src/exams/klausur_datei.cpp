@@ -31,6 +31,7 @@ constexpr int kUnterBreite = 604;
 constexpr int kErstesFeld = 18;
 constexpr int kZeilenGrenze = 1200;
 constexpr int kMaxFelder = 998;
+constexpr std::size_t kFensterFelder = 22;  // the window record's fields are counted from here
 
 // A fixed period number at the column, left-aligned; blank for 0.
 void StundeSchreiben(CAsciZeilen& zeilen, int zeile, int stunde, int spalte)
@@ -71,6 +72,7 @@ public:
     void DeleteAll() override { TheKlausurListe().DeleteAll(); }
     void ReadRecord(std::string_view line) override { TheKlausurListe().ReadRecord(line); }
     void NummernPruefen() override { TheKlausurListe().NummernPruefen(); }
+    void ReadFensterSatz(std::string_view line) override { TheKlausurListe().ReadFensterSatz(line); }
     [[nodiscard]] int KlausurZahl() const override
     {
         return static_cast<int>(TheKlausurListe().m_apKlausuren.size());
@@ -168,6 +170,22 @@ void CKlausurListe::ReadRecord(std::string_view line)
                 }
             }
         }
+    }
+}
+
+void CKlausurListe::ReadFensterSatz(std::string_view line)
+{
+    const auto spalte = [line](std::size_t n) { return n < line.size() ? line[n] : ' '; };
+    const auto zahl = [line](std::size_t von) { return von < line.size() ? TextToInt(line.substr(von, 3)) : 0; };
+    if (spalte(3) == ' ') {
+        m_bMitUntNummer = spalte(4) != '0';
+        m_nListenProSeite = zahl(8) == 0 ? 99 : zahl(8);
+        m_nWochenMaximum = spalte(12) == ' ' ? 3 : zahl(12);
+    }
+    const std::string_view felder = line.size() > kFensterFelder ? line.substr(kFensterFelder) : std::string_view();
+    int* const werte[] = {&m_nBeschriftung, &m_nBeschriftungJedeSeite, &m_nDruckWert3};
+    for (int i = 0; i < 3; ++i) {
+        if (!GetFeld(felder, i + 1).empty()) *werte[i] = GetIntFeld(felder, i + 1);
     }
 }
 

@@ -17,6 +17,9 @@ public:
     virtual void DeleteAll() = 0;
     // A "0k" line or a "kk" line of the exam read last.
     virtual void ReadRecord(std::string_view line) = 0;
+    // The main window record of the exam planning ("0D" of kind 'k'): the
+    // planning's settings.
+    virtual void ReadFensterSatz(std::string_view line) = 0;
     // After a file was read: duplicate exam numbers get new ones.
     virtual void NummernPruefen() = 0;
     // The exams to write (deleted ones are not written) and the records of

@@ -28,7 +28,14 @@ protected:
     }
     void TearDown() override
     {
-        TheKlausurListe().DeleteAll();
+        CKlausurListe& liste = TheKlausurListe();
+        liste.DeleteAll();
+        liste.m_bMitUntNummer = true;
+        liste.m_nListenProSeite = 99;
+        liste.m_nWochenMaximum = 3;
+        liste.m_nBeschriftung = 0;
+        liste.m_nBeschriftungJedeSeite = 0;
+        liste.m_nDruckWert3 = 0;
         DatenDateiTest::TearDown();
     }
 };
@@ -124,6 +131,32 @@ TEST_F(KlausurDateiTest, SubRecordsWithoutAnExamAreSkipped)
     liste.ReadRecord("kk2" + datenschule::Blanks(15) + ",Eva,Niemand,");
     ASSERT_EQ(liste.m_apKlausuren.size(), 1U);
     EXPECT_EQ(liste.m_apKlausuren[0]->StudentenText(","), "Eva");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KlausurDateiTest, WindowRecordGivesThePlanningSettingsAndIsKeptAsRead)
+{
+    WieGeladen();
+    const std::string satz = "0Dk 0   005 002" + datenschule::Blanks(9) + ",2,1,7";
+    LeseZeilen({satz});
+    const CKlausurListe& liste = TheKlausurListe();
+    EXPECT_FALSE(liste.m_bMitUntNummer);
+    EXPECT_EQ(liste.m_nListenProSeite, 5);
+    EXPECT_EQ(liste.m_nWochenMaximum, 2);
+    EXPECT_EQ(liste.m_nBeschriftung, 2);
+    EXPECT_EQ(liste.m_nBeschriftungJedeSeite, 1);
+    EXPECT_EQ(liste.m_nDruckWert3, 7);
+    EXPECT_EQ(datenschule::ZeilenMit(Schreiben(), "0Dk"), std::vector<std::string>{satz});
+
+    // Blank columns give the defaults: 99 lists per page, at most 3 a week.
+    TheKlausurListe().ReadFensterSatz("0Dk 1" + datenschule::Blanks(19) + ",,,");
+    EXPECT_TRUE(liste.m_bMitUntNummer);
+    EXPECT_EQ(liste.m_nListenProSeite, 99);
+    EXPECT_EQ(liste.m_nWochenMaximum, 3);
+    EXPECT_EQ(liste.m_nBeschriftung, 2);  // empty fields change nothing
 }
 
 }  // namespace
