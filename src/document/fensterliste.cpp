@@ -16,6 +16,7 @@
 #include "document/fenster_ferien.h"
 #include "document/fenster_ufolg.h"
 #include "document/fenster_gewichtung.h"
+#include "document/fenster_klausur.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
 #include "document/fenster_unteingabe.h"
@@ -85,6 +86,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "Uf") return std::make_unique<CFensterUFolg>();
     if (typ == "WP") return std::make_unique<CFensterWerteInPerioden>();
     if (typ == "Fe") return std::make_unique<CFensterFerien>();
+    if (typ == "KP") return std::make_unique<CFensterKlausur>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 

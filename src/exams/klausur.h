@@ -172,6 +172,11 @@ public:
     // kind 'k'): lesson numbers, lists per page and weekly maximum when
     // column 3 is blank, the three caption values always.
     void ReadFensterSatz(std::string_view line);
+    // Puts the settings into a main window record: columns 4, 8-10, 12-14
+    // and the first three fields; the other fields stay as they are.
+    void WriteFensterSatz(std::string& line) const;
+    // True while the settings are those of a new list.
+    [[nodiscard]] bool IstFensterGrundstellung() const;
     // Every exam not marked deleted resolved again after the terms changed.
     void PeriodenAbgleich();
     // The switchable message of the term changes: a kind the user ticked off

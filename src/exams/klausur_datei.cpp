@@ -4,6 +4,9 @@
 // kind when a line is full; a student marked deleted is not written, so the
 // reader (which ends a line at an empty field) keeps the students behind it.
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "base/ascizeilen.h"
@@ -73,6 +76,8 @@ public:
     void ReadRecord(std::string_view line) override { TheKlausurListe().ReadRecord(line); }
     void NummernPruefen() override { TheKlausurListe().NummernPruefen(); }
     void ReadFensterSatz(std::string_view line) override { TheKlausurListe().ReadFensterSatz(line); }
+    void FensterSatzSchreiben(std::string& line) override { TheKlausurListe().WriteFensterSatz(line); }
+    [[nodiscard]] bool FensterGrundstellung() const override { return TheKlausurListe().IstFensterGrundstellung(); }
     [[nodiscard]] int KlausurZahl() const override
     {
         return static_cast<int>(TheKlausurListe().m_apKlausuren.size());
@@ -187,6 +192,39 @@ void CKlausurListe::ReadFensterSatz(std::string_view line)
     for (int i = 0; i < 3; ++i) {
         if (!GetFeld(felder, i + 1).empty()) *werte[i] = GetIntFeld(felder, i + 1);
     }
+}
+
+void CKlausurListe::WriteFensterSatz(std::string& line) const
+{
+    constexpr std::size_t kFeld0 = 24;
+    if (line.size() < kFeld0 + 1) line.resize(kFeld0 + 1, ' ');
+    const auto dreistellig = [](int wert) {
+        char puffer[8];
+        std::snprintf(puffer, sizeof puffer, "%03d", std::clamp(wert, 0, 999));
+        return std::string(puffer);
+    };
+    line[4] = m_bMitUntNummer ? '1' : '0';
+    line.replace(8, 3, dreistellig(m_nListenProSeite));
+    line.replace(12, 3, dreistellig(m_nWochenMaximum));
+    // Field 0 is the comma at column 24; fields 1 to 3 follow it.
+    std::string rest = line.substr(kFeld0 + 1);
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t komma = rest.find(',');
+        rest = komma == std::string::npos ? std::string() : rest.substr(komma + 1);
+    }
+    std::string felder = ",";
+    for (const int wert : {m_nBeschriftung, m_nBeschriftungJedeSeite, m_nDruckWert3}) {
+        const auto wert16 = static_cast<std::int16_t>(wert);
+        felder += (wert16 != 0 ? std::to_string(wert16) : std::string()) + ",";
+    }
+    line = line.substr(0, kFeld0) + felder + rest;
+    while (!line.empty() && (line.back() == ',' || line.back() == ' ')) line.pop_back();
+}
+
+bool CKlausurListe::IstFensterGrundstellung() const
+{
+    return m_bMitUntNummer && m_nListenProSeite == 99 && m_nWochenMaximum == 3 && m_nBeschriftung == 0 &&
+           m_nBeschriftungJedeSeite == 0 && m_nDruckWert3 == 0;
 }
 
 void KlausurDateiAnmelden() { SetKlausurDatei(&TheDienste().Objekt<CKlausurDatei>()); }

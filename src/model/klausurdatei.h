@@ -5,6 +5,7 @@
 // planning registers itself here; without it the records are passed over
 // and none are written.
 
+#include <string>
 #include <string_view>
 
 class CAsciZeilen;
@@ -20,6 +21,10 @@ public:
     // The main window record of the exam planning ("0D" of kind 'k'): the
     // planning's settings.
     virtual void ReadFensterSatz(std::string_view line) = 0;
+    // Puts the settings into the main window record being written.
+    virtual void FensterSatzSchreiben(std::string& line) = 0;
+    // True while the settings are those of a new document.
+    [[nodiscard]] virtual bool FensterGrundstellung() const = 0;
     // After a file was read: duplicate exam numbers get new ones.
     virtual void NummernPruefen() = 0;
     // The exams to write (deleted ones are not written) and the records of

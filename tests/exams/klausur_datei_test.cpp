@@ -160,3 +160,31 @@ TEST_F(KlausurDateiTest, WindowRecordGivesThePlanningSettingsAndIsKeptAsRead)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KlausurDateiTest, ChangedSettingsMakeAWindowRecordThatReadsBack)
+{
+    WieGeladen();
+    EXPECT_TRUE(datenschule::ZeilenMit(Schreiben(), "0Dk").empty());  // nothing changed, nothing written
+    CKlausurListe& liste = TheKlausurListe();
+    liste.m_bMitUntNummer = false;
+    liste.m_nWochenMaximum = 0;
+    liste.m_nBeschriftung = 2;
+    liste.m_nBeschriftungJedeSeite = 1;
+    const std::string datei = Schreiben();
+    ASSERT_EQ(datenschule::ZeilenMit(datei, "0Dk").size(), 1U);
+    liste.m_bMitUntNummer = true;
+    liste.m_nWochenMaximum = 3;
+    liste.m_nBeschriftung = 0;
+    liste.m_nBeschriftungJedeSeite = 0;
+    Lesen(datei);
+    EXPECT_FALSE(liste.m_bMitUntNummer);
+    EXPECT_EQ(liste.m_nWochenMaximum, 0);
+    EXPECT_EQ(liste.m_nListenProSeite, 99);
+    EXPECT_EQ(liste.m_nBeschriftung, 2);
+    EXPECT_EQ(liste.m_nBeschriftungJedeSeite, 1);
+    EXPECT_EQ(datenschule::ZeilenMit(Schreiben(), "0Dk"), datenschule::ZeilenMit(datei, "0Dk"));
+}
+
+}  // namespace
