@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ascizeilen.h"
+#include "document/hdoc.h"
 #include "exams/klausur.h"
 #include "model/fa.h"
 #include "model/klausurdatei.h"
@@ -79,7 +80,8 @@ TEST_F(KlausurDateiTest, ExamsRoundTripWithCoursesStudentsAndSupervisions)
     EXPECT_EQ(datenschule::ZeilenMit(datei, "kk2").size(), 3U);
     for (const std::string& zeile : datenschule::ZeilenMit(datei, "kk")) EXPECT_LE(zeile.size(), 1200U);
 
-    liste.DeleteAll();
+    CloseDocData();  // the exams go with the data they point at
+    EXPECT_TRUE(liste.m_apKlausuren.empty());
     Lesen(datei);
     ASSERT_EQ(liste.m_apKlausuren.size(), 2U);
     const CKlausur& ohneGelesen = *liste.m_apKlausuren[0];  // read on the school-year start
