@@ -190,6 +190,8 @@ public:
     // The lessons at the day and period that students of the exams there
     // attend (mode 1: only the chosen exams); the number of entries.
     int BerechneKonflikte(int tag, int stunde, CKlausurKonfliktListe& liste) const;
+    // Copies the exam into the current exam; -1 without a current exam.
+    int Uebernehmen(const CKlausur& klausur);
     void SetKonfliktModus(int modus) { m_nKonfliktModus = modus; }
     [[nodiscard]] int GetKonfliktModus() const { return m_nKonfliktModus; }
 
@@ -211,6 +213,9 @@ private:
     CKlausur* m_pGelesen = nullptr;  // the exam the reader read last
     std::unique_ptr<CNachfrageObj> m_pPeriodenMeldung;
 };
+
+// The first teacher not marked deleted whose placeholder flag is set; null.
+CLe* FindErstenPlatzhalter();
 
 // Walks the document's exams (or the chosen ones) in their list's order.
 class CKlausurIter {

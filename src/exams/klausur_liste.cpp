@@ -5,7 +5,10 @@
 
 #include "exams/klausur.h"
 #include "exams/klausurdienste.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "model/kla.h"
+#include "model/le.h"
 #include "model/schule.h"
 #include "model/untdatenbank.h"
 
@@ -109,6 +112,24 @@ void CKlausurListe::NummernPruefen()
         }
         klausur->m_nNummer = neu;
     }
+}
+
+int CKlausurListe::Uebernehmen(const CKlausur& klausur)
+{
+    if (m_pAktuell == nullptr) return -1;
+    m_pAktuell->Copy(&klausur);
+    return 0;
+}
+
+CLe* FindErstenPlatzhalter()
+{
+    const CElListe* lehrer = TheDaten().GetListe('L');
+    if (lehrer == nullptr) return nullptr;
+    for (const auto& element : lehrer->Elemente()) {
+        auto* le = dynamic_cast<CLe*>(element.get());
+        if (le != nullptr && !le->IsGeloescht() && (le->m_nLeFlagsA & CLe::kPlatzhalter) != 0) return le;
+    }
+    return nullptr;
 }
 
 CKlausurIter::CKlausurIter(int flags, const CKla* klasse, int jahrgang)

@@ -155,6 +155,23 @@ TEST_F(KlausurListeTest, IteratorFiltersDeletedDateClassAndGrade)
     EXPECT_EQ(namen(CKlausurIter(CKlausurIter::kAuswahl)), "B A ");
 }
 
+TEST_F(KlausurListeTest, FirstPlaceholderTeacherAndTakingAnEditOver)
+{
+    EXPECT_EQ(FindErstenPlatzhalter(), nullptr);
+    m_Schule.hugo->m_nLeFlagsA |= CLe::kPlatzhalter;
+    m_Schule.hugo->SetGeloescht(true);
+    m_Schule.schmidt->m_nLeFlagsA |= CLe::kPlatzhalter;
+    EXPECT_EQ(FindErstenPlatzhalter(), m_Schule.schmidt);
+
+    CKlausurListe& liste = TheKlausurListe();
+    CKlausur kopie("neu", 12, 1, 2);
+    EXPECT_EQ(liste.Uebernehmen(kopie), -1);  // no current exam
+    liste.m_pAktuell = liste.NeueKlausur("alt", 10, 1, 1);
+    EXPECT_EQ(liste.Uebernehmen(kopie), 0);
+    EXPECT_EQ(liste.m_pAktuell->m_strName, "neu");
+    EXPECT_EQ(liste.m_pAktuell->m_nNummer, 2);  // keeps its number
+}
+
 TEST(Klausur, ChangingPeriodsKeepsTheSupervisionOfPeriodsThatStay)
 {
     CLe hugo;
