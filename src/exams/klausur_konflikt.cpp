@@ -7,6 +7,8 @@
 #include <array>
 
 #include "base/datumformat.h"
+#include "base/linguaformat.h"
+#include "base/texttabelle.h"
 #include "base/taginfo.h"
 #include "exams/klausur.h"
 #include "exams/klausurdienste.h"
@@ -40,7 +42,46 @@ std::vector<CKla*> KlassenDesLehrers(const CUnt& unt, const CLe* lehrer)
     return klassen;
 }
 
+constexpr int kTextZurZeit = 40225;
+constexpr int kTextAmTag = 40226;
+constexpr int kTextMehrereKurse = 40227;
+constexpr int kTextWoche = 40229;
+
+// Puts the inserts into a text with numbered inserts ("%1", "%2!d!"); an
+// insert number without argument stays as it stands.
+std::string NummerierteEinsaetze(std::string_view text, const std::vector<std::string>& einsaetze)
+{
+    std::string ergebnis;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t nr = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : einsaetze.size();
+        if (text[i] != '%' || nr >= einsaetze.size()) {
+            ergebnis += text[i];
+            continue;
+        }
+        ergebnis += einsaetze[nr];
+        i += 1;
+        // A format behind the number ("!d!") is the insert's own.
+        if (i + 1 < text.size() && text[i + 1] == '!') {
+            const std::size_t ende = text.find('!', i + 2);
+            if (ende != std::string_view::npos) i = ende;
+        }
+    }
+    return ergebnis;
+}
+
 }  // namespace
+
+std::string StudentPruefText(int code, const CStudent& student, const CKlausur* andere, int wochenMaximum)
+{
+    const std::string name = andere != nullptr ? andere->GetName() : std::string();
+    switch (code) {
+        case -1: return FormatLinguaText(kTextZurZeit, 1, student.m_strName.c_str(), name.c_str());
+        case -2: return FormatLinguaText(kTextAmTag, 1, student.m_strName.c_str(), name.c_str());
+        case -3: return FormatLinguaText(kTextMehrereKurse, 1, student.m_strName.c_str());
+        case -4: return NummerierteEinsaetze(LinguaText(kTextWoche, 1), {student.m_strName, std::to_string(wochenMaximum)});
+        default: return {};
+    }
+}
 
 int CKlausur::AnzKurseVonStudent(const CStudent& student) const
 {

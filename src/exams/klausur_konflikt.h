@@ -3,6 +3,7 @@
 // day and period while some of its students write an exam there.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CFa;
@@ -11,6 +12,11 @@ class CKlausur;
 class CLe;
 class CStudent;
 class CUnt;
+
+// The message of a student check code (-1 to -4, texts 40225 to 40229):
+// the student's short name, the other exam's display text or the weekly
+// maximum; empty for any other code.
+std::string StudentPruefText(int code, const CStudent& student, const CKlausur* andere, int wochenMaximum);
 
 class CKlausurKonflikt {
 public:

@@ -107,6 +107,18 @@ TEST_F(KlausurKonfliktTest, StudentCheckCodes)
     EXPECT_EQ(liste.PruefeStudent(bearbeitet, *eva, &andere), -1);
 }
 
+TEST_F(KlausurKonfliktTest, MessagesOfTheCodesNameTheStudentAndTheOtherExam)
+{
+    CStudent* eva = NeuerStudent("Eva", m_Schule.k1a);
+    CKlausur andere("", 10, 1, 1);
+    andere.m_nNummer = 4;
+    EXPECT_EQ(StudentPruefText(-1, *eva, &andere, 3), "Eva hat zu dieser Zeit die Klausur #4");
+    EXPECT_EQ(StudentPruefText(-2, *eva, &andere, 3), "Eva hat an diesem Tag schon eine Klausur #4");
+    EXPECT_EQ(StudentPruefText(-3, *eva, &andere, 3), "Eva hat mehrere Kurse in der Klausur");
+    EXPECT_EQ(StudentPruefText(-4, *eva, nullptr, 3), "Der Schüler Eva hat mehr als 3 Klausuren in der Woche");
+    EXPECT_EQ(StudentPruefText(0, *eva, nullptr, 3), "");
+}
+
 TEST_F(KlausurKonfliktTest, WeeklyMaximumCheckedOnlyWhenNothingElseApplies)
 {
     CKlausurListe& liste = TheKlausurListe();
