@@ -226,7 +226,10 @@ public:
     static constexpr int kJahrgang = 0x80;
     static constexpr int kZeitraum = 0x100;
 
+    // Walks the document's exams.
     explicit CKlausurIter(int flags = 0, const CKla* klasse = nullptr, int jahrgang = 0);
+    // Walks the exams of that list.
+    explicit CKlausurIter(const CKlausurListe& liste, int flags = 0, const CKla* klasse = nullptr, int jahrgang = 0);
     // With a from date flag 0x100 is set and the range taken; an empty
     // from date changes nothing; null clears the flag.
     void SetZeitraum(const CDatum* von, const CDatum* bis);

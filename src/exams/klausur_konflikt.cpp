@@ -127,7 +127,7 @@ int CKlausurListe::PruefeStudent(const CKlausur& bearbeitet, const CStudent& stu
     std::array<int, kWochen> wochen{};
     CKlausur* gemerkt = nullptr;
     CTagInfo info;
-    CKlausurIter iter;
+    CKlausurIter iter(*this);
     while (CKlausur* klausur = iter.Next()) {
         if (klausur->HatStudent(&student)) {
             info.SetTag(klausur->GetTag());
@@ -157,7 +157,7 @@ int CKlausurListe::BerechneKonflikte(int tag, int stunde, CKlausurKonfliktListe&
     std::vector<CStundenEintrag> eintraege;
     if (IKlausurDienste* dienste = GetKlausurDienste()) dienste->SammleStundenEintraege(tag, stunde, eintraege);
     if (eintraege.empty()) return 0;
-    CKlausurIter iter(m_nKonfliktModus == 1 ? CKlausurIter::kAuswahl : 0);
+    CKlausurIter iter(*this, m_nKonfliktModus == 1 ? CKlausurIter::kAuswahl : 0);
     while (CKlausur* klausur = iter.Next()) {
         if (klausur->GetTag() < tag) continue;
         if (klausur->GetTag() > tag) break;

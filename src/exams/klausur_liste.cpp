@@ -133,9 +133,13 @@ CLe* FindErstenPlatzhalter()
 }
 
 CKlausurIter::CKlausurIter(int flags, const CKla* klasse, int jahrgang)
+    : CKlausurIter(TheKlausurListe(), flags, klasse, jahrgang)
+{
+}
+
+CKlausurIter::CKlausurIter(const CKlausurListe& liste, int flags, const CKla* klasse, int jahrgang)
     : m_nFlags(flags), m_pKlasse(klasse), m_nJahrgang(jahrgang)
 {
-    const CKlausurListe& liste = TheKlausurListe();
     if ((flags & kAuswahl) != 0) {
         m_apListe = liste.m_apAuswahl;
     } else {
