@@ -175,6 +175,8 @@ public:
     // Puts the settings into a main window record: columns 4, 8-10, 12-14
     // and the first three fields; the other fields stay as they are.
     void WriteFensterSatz(std::string& line) const;
+    // The settings of a new list (a new or closed document).
+    void EinstellungenZuruecksetzen();
     // True while the settings are those of a new list.
     [[nodiscard]] bool IstFensterGrundstellung() const;
     // Every exam not marked deleted resolved again after the terms changed.

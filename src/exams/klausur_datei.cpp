@@ -72,7 +72,12 @@ CElement* FindeElement(char art, std::string_view name)
 // school's.
 class CKlausurDatei final : public IKlausurDatei {
 public:
-    void DeleteAll() override { TheKlausurListe().DeleteAll(); }
+    // The exams and the settings belong to the document being closed.
+    void DeleteAll() override
+    {
+        TheKlausurListe().DeleteAll();
+        TheKlausurListe().EinstellungenZuruecksetzen();
+    }
     void ReadRecord(std::string_view line) override { TheKlausurListe().ReadRecord(line); }
     void NummernPruefen() override { TheKlausurListe().NummernPruefen(); }
     void ReadFensterSatz(std::string_view line) override { TheKlausurListe().ReadFensterSatz(line); }
@@ -219,6 +224,16 @@ void CKlausurListe::WriteFensterSatz(std::string& line) const
     }
     line = line.substr(0, kFeld0) + felder + rest;
     while (!line.empty() && (line.back() == ',' || line.back() == ' ')) line.pop_back();
+}
+
+void CKlausurListe::EinstellungenZuruecksetzen()
+{
+    m_bMitUntNummer = true;
+    m_nListenProSeite = 99;
+    m_nWochenMaximum = 3;
+    m_nBeschriftung = 0;
+    m_nBeschriftungJedeSeite = 0;
+    m_nDruckWert3 = 0;
 }
 
 bool CKlausurListe::IstFensterGrundstellung() const

@@ -14,7 +14,8 @@ class IKlausurDatei {
 public:
     virtual ~IKlausurDatei() = default;
 
-    // Every exam and the exam the reader remembers are gone.
+    // Every exam and the exam the reader remembers are gone; the planning
+    // settings are those of a new document.
     virtual void DeleteAll() = 0;
     // A "0k" line or a "kk" line of the exam read last.
     virtual void ReadRecord(std::string_view line) = 0;

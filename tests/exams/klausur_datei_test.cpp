@@ -29,14 +29,8 @@ protected:
     }
     void TearDown() override
     {
-        CKlausurListe& liste = TheKlausurListe();
-        liste.DeleteAll();
-        liste.m_bMitUntNummer = true;
-        liste.m_nListenProSeite = 99;
-        liste.m_nWochenMaximum = 3;
-        liste.m_nBeschriftung = 0;
-        liste.m_nBeschriftungJedeSeite = 0;
-        liste.m_nDruckWert3 = 0;
+        TheKlausurListe().DeleteAll();
+        TheKlausurListe().EinstellungenZuruecksetzen();
         DatenDateiTest::TearDown();
     }
 };
@@ -187,6 +181,11 @@ TEST_F(KlausurDateiTest, ChangedSettingsMakeAWindowRecordThatReadsBack)
     EXPECT_EQ(liste.m_nBeschriftung, 2);
     EXPECT_EQ(liste.m_nBeschriftungJedeSeite, 1);
     EXPECT_EQ(datenschule::ZeilenMit(Schreiben(), "0Dk"), datenschule::ZeilenMit(datei, "0Dk"));
+
+    // The next document does not inherit them.
+    CloseDocData();
+    EXPECT_TRUE(liste.m_bMitUntNummer);
+    EXPECT_EQ(liste.m_nBeschriftung, 0);
 }
 
 }  // namespace
