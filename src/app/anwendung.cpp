@@ -22,6 +22,7 @@
 #include "courses/lektjahr_fenster.h"
 #include "courses/kursdaten_refresh.h"
 #include "courses/kursstud_fenster.h"
+#include "substitution/klausur_vtrdienste.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "substitution/vtrnachladen.h"
@@ -33,6 +34,7 @@
 #include "views/periodenfelder.h"
 #include "views/vertretungsfelder.h"
 #include "document/altformatlesen.h"
+#include "exams/klausur.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
@@ -189,6 +191,8 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     KursDatenAnmelden();
     KalenderMarkenAnmelden();
     VertretungsDateiAnmelden();
+    KlausurVtrDiensteAnmelden();
+    KlausurDateiAnmelden();
     VertretungsDiensteAnmelden();
     VtrSchuljahrAnmelden();
     KalenderDiensteAnmelden();

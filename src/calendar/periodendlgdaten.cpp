@@ -8,6 +8,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
+#include "exams/klausur.h"
 #include "model/fensterdienste.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
@@ -290,5 +291,7 @@ void PeriodenNachDialog(CPeriodenVerw& verw)
     if (aktiv != nullptr && !aktiv->m_Von.IsEmpty() && !(aktiv->m_Von == kalender.m_AktDatum)) {
         kalender.SetAktTag(aktiv->m_Von.GetTag(), nullptr, true);
     }
+    // The exams follow their days into the terms as they now stand.
+    TheKlausurListe().PeriodenAbgleich();
     if (IFensterDienste* dienste = GetFensterDienste()) dienste->UpdateTitel();
 }

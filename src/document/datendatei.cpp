@@ -28,6 +28,7 @@
 #include "model/ferien.h"
 #include "model/lesezustand.h"
 #include "model/neuaufbau.h"
+#include "model/klausurdatei.h"
 #include "model/periodendatei.h"
 #include "model/schuljahr.h"
 #include "model/untfolg.h"
@@ -205,8 +206,8 @@ void ReadGroupRecord(CHDoc& doc, std::string_view line)
         ReadLeGlaettung(line);
         return;
     }
-    // "0k" exams come with the reader of their records.
     if (tag == "0k") {
+        if (IKlausurDatei* klausuren = GetKlausurDatei()) klausuren->ReadRecord(line);
         return;
     }
 
@@ -278,6 +279,10 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
         ReadFensterRecord(line);
         return;
     }
+    if (tag == "kk") {
+        if (IKlausurDatei* klausuren = GetKlausurDatei()) klausuren->ReadRecord(line);
+        return;
+    }
 
     if (ReadUntSubRecord(line)) return;
     if (ReadElementSubRecord(line)) return;
@@ -296,8 +301,8 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
         if (auto* anrechnung = dynamic_cast<CAnrechnung*>(zustand.m_pElement)) ReadAnrechnungSatz(*anrechnung, line);
         return;
     }
-    // "kk" exams and every other tag (the trailer "RM1" to "RM3" among them) are passed
-    // over here; the records of the later kinds join with their readers.
+    // Every other tag (the trailer "RM1" to "RM3" among them) is passed over
+    // here; the records of the later kinds join with their readers.
 }
 
 void RebuildAfterRead(CHDoc& /*doc*/)

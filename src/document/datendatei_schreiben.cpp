@@ -13,8 +13,6 @@
 //   8 the lesson sequences "0F"                   18 screen sets "0s"
 //   9 aliases "0N"                                19 substitution "0W"
 //  10 course band conditions "0B"
-// Sections whose records are not part of the program yet write nothing;
-// their writers join here in this order.
 
 #include <algorithm>
 #include <array>
@@ -45,6 +43,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
+#include "model/klausurdatei.h"
 #include "model/periodendatei.h"
 #include "model/periodenverw.h"
 #include "model/satzzaehler.h"
@@ -98,6 +97,9 @@ struct CSchreibStand {
     int m_nVertretungGrenze = 0;
     int m_nVeranstaltung = 0;
     int m_nVeranstaltungGrenze = 0;
+    IKlausurDatei* m_pKlausuren = nullptr;  // the exam planning, when registered
+    int m_nKlausur = 0;
+    int m_nKlausurGrenze = 0;
     // Limits the trailer carries of sections that write nothing yet.
     int m_nAnsichtenGrenze = 0;  // masks and views
     int m_nFolgenGrenze = 0;
@@ -293,6 +295,16 @@ bool Vertretungen(CSchreibStand& stand, CAsciZeilen& zeilen)
                       zeilen);
 }
 
+// Every exam not marked deleted, one per batch.
+bool Klausuren(CSchreibStand& stand, CAsciZeilen& zeilen)
+{
+    while (stand.m_pKlausuren != nullptr && stand.m_nKlausur < stand.m_nKlausurGrenze) {
+        stand.m_pKlausuren->WriteKlausur(stand.m_nKlausur++, zeilen);
+        if (!zeilen.Zeilen().empty()) return true;
+    }
+    return false;
+}
+
 bool Veranstaltungen(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
     return VtrObjekte(stand, stand.m_nVeranstaltung, stand.m_nVeranstaltungGrenze,
@@ -300,9 +312,9 @@ bool Veranstaltungen(CSchreibStand& stand, CAsciZeilen& zeilen)
 }
 
 // Sections 7 on.
-constexpr std::array<Abschnitt, 13> kWeitereAbschnitte{
-    UntPerioden, Folgen,       Aliase,       BandBedingungen, StpFormate, MaskenUndAnsichten, Fenster,
-    Zeitraeume,  Absenzen,     Vertretungen, KalenderTage,    ScreenSets, Veranstaltungen};
+constexpr std::array<Abschnitt, 14> kWeitereAbschnitte{
+    UntPerioden,  Folgen,    Aliase,     BandBedingungen, StpFormate, MaskenUndAnsichten, Fenster,
+    Zeitraeume,   Absenzen,  Vertretungen, KalenderTage,  Klausuren,  ScreenSets,         Veranstaltungen};
 
 // ---- The store -----------------------------------------------------------------------
 
@@ -356,6 +368,8 @@ void InitWriteState(CAsciZeilen& zeilen)
         stand.m_nVertretungGrenze = stand.m_pVertretung->VertretungZahl();
         stand.m_nVeranstaltungGrenze = stand.m_pVertretung->VeranstaltungZahl();
     }
+    stand.m_pKlausuren = GetKlausurDatei();
+    if (stand.m_pKlausuren != nullptr) stand.m_nKlausurGrenze = stand.m_pKlausuren->KlausurZahl();
 
     CSatzZaehler& zaehler = TheSatzZaehler();
     zaehler.m_nUntSaetze = 0;
@@ -403,9 +417,6 @@ bool ProduceDataBatch(CHDoc& doc, CAsciZeilen& zeilen)
     for (const Abschnitt abschnitt : kWeitereAbschnitte) {
         if (abschnitt(stand, zeilen)) return true;
     }
-    // The substitution records, the calendar and the exams (between the
-    // window records and the screen sets) join in the order listed at the
-    // top.
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "document/fenster_ferien.h"
 #include "document/fenster_ufolg.h"
 #include "document/fenster_gewichtung.h"
+#include "document/fenster_klausur.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
 #include "document/fenster_unteingabe.h"
@@ -24,6 +25,7 @@
 #include "document/fenster_untmatrix.h"
 #include "document/fenster_werteinperioden.h"
 #include "model/fensterdienste.h"
+#include "model/klausurdatei.h"
 #include "model/perfindienste.h"
 #include "model/vertretungsdatei.h"
 #include "document/detail/zeilenzeichen.h"
@@ -87,6 +89,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "Uf") return std::make_unique<CFensterUFolg>();
     if (typ == "WP") return std::make_unique<CFensterWerteInPerioden>();
     if (typ == "Fe") return std::make_unique<CFensterFerien>();
+    if (typ == "KP") return std::make_unique<CFensterKlausur>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 
@@ -300,6 +303,8 @@ void ReadFensterRecord(std::string_view line)
         if (art == ' ') fenster->ReadMainRecord(line);
     } else if (buchstabe == 'k') {
         EigenerLeser(*fenster, line);
+        // The exam planning takes its settings from the main record.
+        if (IKlausurDatei* klausuren = GetKlausurDatei(); klausuren != nullptr && tag == "0D") klausuren->ReadFensterSatz(line);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "model/fensterdienste.h"
 #include "model/kopfwerte.h"
 #include "model/namensindex.h"
+#include "model/klausurdatei.h"
 #include "model/periodendatei.h"
 #include "model/vertretungsdatei.h"
 
@@ -112,6 +113,8 @@ void CHDoc::KvsulGelesen()
     Spur("78");
     fortschritt(80, 0);
     if (IVertretungsDatei* vertretung = GetVertretungsDatei()) vertretung->NachLaden();
+    // Exams with the same number get their own; their substitutions follow.
+    if (IKlausurDatei* klausuren = GetKlausurDatei()) klausuren->NummernPruefen();
     dienste.VertretungVorbereiten();
     fortschritt(95, kTextAufbau);
     Spur("80");

@@ -4,6 +4,7 @@
 #include "document/hdoc.h"
 #include "document/maskendatei.h"
 #include "document/hdocumgebung.h"
+#include "model/klausurdatei.h"
 #include "model/daten.h"
 #include "model/infoeinstellungen.h"
 #include "model/kursplanung.h"
@@ -51,6 +52,8 @@ void CloseDocData()
     CloseAccessFile();
     // The masks and views point at elements: they go first.
     if (IMaskenDatei* masken = GetMaskenDatei()) masken->Leeren();
+    // The exams point at students, teachers, rooms and lessons.
+    if (IKlausurDatei* klausuren = GetKlausurDatei()) klausuren->DeleteAll();
     // The settings object's own clear empties the lists with everything
     // that points into them (current elements, lessons, sequences, aliases,
     // the period manager): a pointer left behind would reach the next file.

@@ -13,6 +13,7 @@
 #include "model/standardelemente.h"
 #include "model/stpel.h"
 #include "model/untliste.h"
+#include "model/klausurdatei.h"
 #include "model/vertretungsdatei.h"
 #include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
@@ -110,7 +111,7 @@ void CDaten::NewDocDefaults()
     // An Austrian school (other than type 2) starts with the official
     // absence reasons.
     if (GetLandKz() == "AT" && GetSchulart() != 2) CreateAtAbsenzGruende();
-    // Gap: exam planning is reset here once it exists.
+    if (IKlausurDatei* klausuren = GetKlausurDatei()) klausuren->DeleteAll();
     TheVtrEinstellungen().m_bVertretungsModus = false;
     TheZeitraster().SetDefaultVormittag();
 

@@ -6,7 +6,6 @@
 #include "exams/klausur.h"
 #include "model/elementptrliste.h"
 #include "model/le.h"
-#include "model/zeitraster.h"
 #include "model/zrstundendef.h"
 #include "report/listentext.h"
 
@@ -20,13 +19,6 @@ constexpr std::uint32_t kKlausurDoppel = 0x20000;
 constexpr std::uint32_t kKlausurKopfZeile = 0xFE000010;
 constexpr std::uint32_t kKlausurZeile = 0xFE000041;
 
-// The label number of a period definition (the period itself when the time
-// grid has no such definition).
-int KlausurLabel(int periode)
-{
-    const CZrStundenDef* def = TheZeitraster().GetStundenDef(periode);
-    return def != nullptr ? def->m_nLabelNr : periode;
-}
 
 }  // namespace
 
@@ -130,11 +122,11 @@ void CLeKlausurplanBericht::Abschliessen()
         }
         const CKlausur& klausur = *klausuren[static_cast<std::size_t>(aufsicht.nKlausur)];
         SetText(m_aZellen[0], listentext::DatumText(klausur.GetTag()));
-        SetZeit(m_aZellen[1], KlausurLabel(klausur.m_nErsteStunde) + aufsicht.nSlot);
+        SetZeit(m_aZellen[1], GetStundenNr(klausur.m_nErsteStunde) + aufsicht.nSlot);
         SetText(m_aZellen[2], klausur.GetRaumText(aufsicht.nSlot));
         SetText(m_aZellen[3], klausur.m_strName);
-        SetZeit(m_aZellen[4], KlausurLabel(klausur.m_nErsteStunde));
-        SetZeit(m_aZellen[5], KlausurLabel(klausur.m_nLetzteStunde));
+        SetZeit(m_aZellen[4], GetStundenNr(klausur.m_nErsteStunde));
+        SetZeit(m_aZellen[5], GetStundenNr(klausur.m_nLetzteStunde));
         NeueZeile(m_nKoerper, flags | kKlausurZeile, 0, {}, 0);
         flags = 0;
     }

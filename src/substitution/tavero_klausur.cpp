@@ -83,10 +83,7 @@ int CTavero::SondereinsaetzeFuerKlausur(CKlausur& klausur, int slot)
     }
     if (slot < 0 || static_cast<std::size_t>(slot) >= klausur.m_aAufsichten.size()) return 0;
     const CKlausurAufsicht& aufsicht = klausur.m_aAufsichten[static_cast<std::size_t>(slot)];
-    CElement* fach = nullptr;
-    if (!klausur.m_apKurse.empty() && klausur.m_apKurse.front() != nullptr && !klausur.m_apKurse.front()->m_apFa.empty()) {
-        fach = klausur.m_apKurse.front()->m_apFa.front();
-    }
+    CElement* fach = klausur.m_aKurse.empty() ? nullptr : klausur.m_aKurse.front().pFach;
     CElement* raum = aufsicht.apRaeume.empty() ? nullptr : aufsicht.apRaeume.front();
     const bool raumJeLehrer = aufsicht.apRaeume.size() == aufsicht.apLehrer.size();
     int anzahl = 0;

@@ -74,7 +74,7 @@ protected:
         klausur->m_nLetzteStunde = erste + static_cast<int>(aufsichten.size()) - 1;
         klausur->m_aAufsichten = std::move(aufsichten);
         klausur->m_apKlassen = {m_Schule.k2a};
-        klausur->m_apKurse = {m_U1};
+        klausur->m_aKurse = {CKlausurKurs(m_U1, m_U1->m_apFa.empty() ? nullptr : m_U1->m_apFa.front(), 0)};
         CKlausurListe& liste = TheKlausurListe();
         liste.m_apKlausuren.push_back(std::move(klausur));
         liste.m_apAuswahl.push_back(liste.m_apKlausuren.back().get());

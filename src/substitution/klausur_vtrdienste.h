@@ -1,0 +1,5 @@
+#pragma once
+// Registers what the exams ask of the substitution planning
+// (exams/klausurdienste.h).
+
+void KlausurVtrDiensteAnmelden();
