@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "courses/kurslaeufe.h"
 #include "courses/kursoptschule.h"
 #include "model/band_kursband.h"
 #include "model/kurs.h"
@@ -58,9 +59,12 @@ TEST_F(KursOptTest, FewerThanTwoChosenCoursesEndTheRunWithoutWriting)
     {
         CKursOptimierung opt(TheKursPlanung(), m_Einst, &m_Protokoll);
         EXPECT_TRUE(TheKursPlanung().m_OptLauf.m_bLaeuft);
+        // Other long work sees the run.
+        EXPECT_TRUE(KursLaeufe().kursOptimierung);
         EXPECT_FALSE(opt.Run());
     }
     EXPECT_FALSE(TheKursPlanung().m_OptLauf.m_bLaeuft);
+    EXPECT_FALSE(KursLaeufe().kursOptimierung);
     ASSERT_EQ(m_Protokoll.zeilen.size(), 1U);
     EXPECT_EQ(m_Protokoll.zeilen[0], "Es gibt keine Kurswahlen für diese Optimierung.");
     EXPECT_EQ(wal.m_pKurs, nullptr);
