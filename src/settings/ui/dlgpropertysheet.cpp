@@ -1,9 +1,12 @@
 #include "settings/ui/dlgpropertysheet.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWhatsThis>
@@ -122,6 +125,12 @@ void CDlgPropertySheet::AddPage(QWidget* seite, const QString& name, std::functi
 
 void CDlgPropertySheet::StartSeiteZeigen()
 {
+    // Every tab side by side: the sheet is as wide as its row of tabs, up to
+    // most of a common screen.
+    constexpr int kTabReiheRand = 40;
+    constexpr int kTabReiheMax = 1100;
+    const int tabReihe = m_pSeiten->tabBar()->sizeHint().width() + kTabReiheRand;
+    setMinimumWidth(std::max(minimumWidth(), std::min(tabReihe, kTabReiheMax)));
     const QSignalBlocker sperre(m_pSeiten);
     if (m_nStartSeite >= 0 && m_nStartSeite < m_pSeiten->count())
         m_pSeiten->setCurrentIndex(m_nStartSeite);

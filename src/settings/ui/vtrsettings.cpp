@@ -9,7 +9,6 @@ namespace {
 
 // The pages' dialog templates, in the sheet's order.
 constexpr std::array<int, 6> kVtrSettingsVorlagen{2106, 2108, 2070, 2095, 4245, 4212};
-constexpr int kVtrSettingsBreite = 700;
 
 }  // namespace
 
@@ -22,8 +21,6 @@ CVtrSettings::CVtrSettings(const std::string& titel, QWidget* parent, int startS
     AddPage(new CPropVVGewichtung(this), "Gewichtung");
     AddPage(new CPPSubstMsg(this), "Vertretungsnachrichten");
     AddPage(new CPPVtrAnsicht(this), "Farbeinstellungen");
-    // Wide enough for every tab side by side.
-    setMinimumWidth(kVtrSettingsBreite);
     StartSeiteZeigen();
 }
 

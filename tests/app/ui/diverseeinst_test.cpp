@@ -2,10 +2,12 @@
 // take-over of registered pages on OK only.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "app/ui/diverseeinst.h"
@@ -38,6 +40,10 @@ TEST(DiverseEinstTest, PagesFollowTheModeAndTakeOverOnOk)
         EXPECT_EQ(sheet.Seiten().tabText(1), QStringLiteral("Dateiablage"));
         EXPECT_NE(qobject_cast<QLabel*>(sheet.Seiten().widget(5)), nullptr);
         EXPECT_EQ(sheet.GetPageHelpId(4), 2011);
+        // Every tab shows side by side.
+        sheet.show();
+        QApplication::processEvents();
+        EXPECT_GE(sheet.Seiten().tabBar()->width(), sheet.Seiten().tabBar()->sizeHint().width());
         sheet.accept();
         EXPECT_EQ(uebernommen, 0);  // a page never shown takes nothing over
         sheet.Seiten().setCurrentIndex(5);
