@@ -53,6 +53,14 @@ void Leeren()
     TheDaten().m_pAktUnt = nullptr;
 }
 
+void KursKlassen(const Schule& schule)
+{
+    for (CKla* kla : {schule.k1a, schule.k1b, schule.k2a}) kla->m_nKlaFlagsC |= CKla::kKursKlasse;
+    schule.k1a->m_nJahrgang = 1;
+    schule.k1b->m_nJahrgang = 1;
+    schule.k2a->m_nJahrgang = 2;
+}
+
 }  // namespace fixture
 
 void SchulTest::SetUp()

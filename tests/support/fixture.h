@@ -54,6 +54,10 @@ CElement* NeuesElement(char art, const std::string& name, const std::string& lan
 // AHS, all empty. The links are set as the data file's names are resolved.
 Schule BaueSchule();
 
+// The school's classes as course classes: 1a and 1b of grade 1, 2a of
+// grade 2.
+void KursKlassen(const Schule& schule);
+
 // Empties every element list, the period groups and the read state.
 void Leeren();
 

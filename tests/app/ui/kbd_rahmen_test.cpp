@@ -49,10 +49,7 @@ protected:
         KursPlanungAnmelden();
         KursDiensteAnmelden();
         m_Schule = fixture::BaueSchule();
-        for (CKla* kla : {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}) kla->m_nKlaFlagsC |= 0x40;  // course classes
-        m_Schule.k1a->m_nJahrgang = 1;
-        m_Schule.k1b->m_nJahrgang = 1;
-        m_Schule.k2a->m_nJahrgang = 2;
+        fixture::KursKlassen(m_Schule);
         m_pDe = &KursUnt(1, m_Schule.de, m_Schule.k1a);
         m_pMa = &KursUnt(2, m_Schule.ma, m_Schule.k1b);
         m_pSp = &KursUnt(3, m_Schule.sp, m_Schule.k2a);
