@@ -1,7 +1,6 @@
 #include "settings/ui/assistent_untseiten.h"
 
 #include <QDialogButtonBox>
-#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -89,17 +88,6 @@ CAssistUntPage::CAssistUntPage(QWidget* parent, char art) : CAssistSeiteUi(paren
     connect(m_pZeilenGrid, &CVSFlexGrid::abgelegt, this,
             [this](const QMimeData*, int&, short, short, float, float) { OnDrop(m_pZeilenGrid->GetMouseRow()); });
     connect(m_pZeilenGrid, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) { OnZeilenKeyUp(taste); });
-    m_pZeilenGrid->SichtFuer(1).viewport()->installEventFilter(this);
-}
-
-bool CAssistUntPage::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    const bool ziehen = ereignis->type() == QEvent::DragEnter || ereignis->type() == QEvent::DragMove;
-    if (ziehen && GetCurrentDrag() != nullptr) {
-        static_cast<QDropEvent*>(ereignis)->acceptProposedAction();
-        return true;
-    }
-    return CAssistSeiteUi::eventFilter(objekt, ereignis);
 }
 
 CAssistUntPage::~CAssistUntPage()

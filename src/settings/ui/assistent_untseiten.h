@@ -51,10 +51,6 @@ public:
     CVSFlexGridEx* m_pElemente = nullptr;
     CVSFlexGridEx* m_pZeilenGrid = nullptr;
 
-protected:
-    // The lines take the program's drags of elements.
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     void StartZiehen(short taste, short shift, float x, float y);
 
