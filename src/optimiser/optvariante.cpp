@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 #include "model/fensterdienste.h"
@@ -19,6 +20,7 @@
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/verdraengen.h"
+#include "optimiser/auswerfen.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
@@ -210,6 +212,13 @@ void COptimierung::SwapStages()
     }
     // Hours still open take a slot other lessons can leave.
     if (!Gestoppt()) OffeneVerdraengen(*this);
+    // Hours even those chains left open push the lessons in their way out;
+    // when that placed any, the stage row's last swap stage smooths the
+    // plan once more.
+    if (!Gestoppt() && OffeneAuswerfen(*this) > 0 && !Gestoppt()) {
+        const auto ende = std::find(zeile.m_aCodes.begin(), zeile.m_aCodes.end(), 0);
+        if (ende != zeile.m_aCodes.begin()) m_Tausch.RunStage(*this, *std::prev(ende));
+    }
     TheBewertungsZustand().m_cModus = ' ';
     RecalcStpLists(kStpLast);
 }

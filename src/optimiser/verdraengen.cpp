@@ -1,27 +1,20 @@
 #include "optimiser/verdraengen.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "base/zeitwunscharray.h"
-#include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
-#include "model/raum.h"
 #include "model/unt.h"
-#include "model/untfolg.h"
 #include "model/untliste.h"
-#include "model/untraumzeile.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "optimiser/besterslot.h"
-#include "optimiser/bewertung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/setzliste.h"
-#include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
+#include "optimiser/verdraengregeln.h"
 
 namespace {
 
@@ -34,13 +27,7 @@ constexpr int kVdVersuche = 8;     // chains tried for one hour at most
 // then makes the moves.
 class CVerdraengen {
 public:
-    explicit CVerdraengen(COptimierung& opt) : m_Opt(opt)
-    {
-        CUntFolgIter folgen('0');
-        while (CUntFolg* folge = folgen.Next(0)) {
-            for (const CUnt* unt : folge->m_apUnterrichte) m_Fest.insert(unt);
-        }
-    }
+    explicit CVerdraengen(COptimierung& opt) : m_Opt(opt) {}
 
     // Places the open hours of the lesson; the hours placed.
     int Setze(CUnt& unt)
@@ -64,11 +51,7 @@ public:
         return gesetzt;
     }
 
-    [[nodiscard]] bool Beweglich(const CUnt& unt) const
-    {
-        return !unt.m_apKla.empty() && (unt.m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) == 0 &&
-               !m_Fest.contains(&unt);
-    }
+    [[nodiscard]] bool Beweglich(const CUnt& unt) const { return m_Regeln.Beweglich(unt); }
 
 private:
     // A move of the chain: the lesson leaves slot `m_nVon` (0: an open
@@ -85,11 +68,6 @@ private:
         CUnt* m_pUnt;
     };
 
-    static bool Gesperrt(const CElement* element, int stunde)
-    {
-        return element != nullptr && element->GetZeitwunsch(stunde) == CZeitwunschArray::kGesperrt;
-    }
-
     // The lesson at the element's slot in the planned state.
     [[nodiscard]] CUnt* Belegt(const CStpEl& element, int stunde) const
     {
@@ -105,36 +83,8 @@ private:
     // lesson itself.
     bool Halter(const CUnt& unt, int stunde, std::vector<CUnt*>& halter) const
     {
-        halter.clear();
-        if (unt.m_Zeitwunsch.Get(stunde) == CZeitwunschArray::kGesperrt) return false;
-        if (std::any_of(unt.m_apFa.begin(), unt.m_apFa.end(), [stunde](const CFa* fa) { return Gesperrt(fa, stunde); })) {
-            return false;
-        }
-        for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
-            if (Gesperrt(zeile.m_pRaum, stunde)) return false;
-        }
-        const auto pruefe = [this, &unt, stunde, &halter](const CStpEl* element) {
-            if (element == nullptr) return true;
-            if (Gesperrt(element, stunde) || element->m_aSlots.GetWeitereAnzahl(stunde) > 0) return false;
-            CUnt* belegt = Belegt(*element, stunde);
-            if (belegt == &unt) return false;
-            if (belegt != nullptr && std::find(halter.begin(), halter.end(), belegt) == halter.end()) {
-                halter.push_back(belegt);
-            }
-            return true;
-        };
-        return std::all_of(unt.m_apKla.begin(), unt.m_apKla.end(), pruefe) &&
-               std::all_of(unt.m_apLe.begin(), unt.m_apLe.end(), pruefe);
-    }
-
-    // The lesson's hour at the slot may move: neither fixed nor a half
-    // period.
-    static bool StundeBeweglich(const CUnt& unt, int stunde)
-    {
-        constexpr auto fest = static_cast<std::uint8_t>(CUntStd::kFixiert | CUntStd::kHalbePlatzierung | CUntStd::kHaelften);
-        return std::any_of(unt.m_aStd.begin(), unt.m_aStd.end(), [stunde](const CUntStd& std) {
-            return std.m_nStunde == stunde && (std.m_nFlags & fest) == 0;
-        });
+        return CVerdraengRegeln::Halter(unt, stunde, halter,
+                                        [this](const CStpEl& element, int slot) { return Belegt(element, slot); });
     }
 
     // A move the evaluation refused in an earlier chain for this hour.
@@ -189,7 +139,7 @@ private:
         for (int s = 1; s <= slots && m_nKnoten <= kVdKnoten && !m_Opt.Gestoppt(); ++s) {
             if (s == von || Verboten(unt, s) || !Halter(unt, s, halter) || halter.empty() || halter.size() > 2) continue;
             if (!std::all_of(halter.begin(), halter.end(), [this, &unt, s](const CUnt* weg) {
-                    return weg != &unt && Beweglich(*weg) && !InKette(*weg) && StundeBeweglich(*weg, s);
+                    return weg != &unt && Beweglich(*weg) && !InKette(*weg) && CVerdraengRegeln::StundeBeweglich(*weg, s);
                 })) {
                 continue;
             }
@@ -207,25 +157,7 @@ private:
         return false;
     }
 
-    // Rates one hour of the lesson to place at every slot (index = slot).
-    void Bewerte(CUnt& unt)
-    {
-        const int slots = TheZeitraster().GetStunden();
-        m_aWerte.assign(static_cast<std::size_t>(slots) + 1, CSetzListe::kKeinSlot);
-        IBewertung* bewertung = GetBewertung();
-        if (bewertung == nullptr) return;
-        CBewertungsZustand& zustand = TheBewertungsZustand();
-        const CBewertungsZustand vorher = zustand;
-        const std::uint8_t planung = EinzelstundeBewerten();
-        CBewertung& slotBewertung = TheBewertung();
-        const int gemerkt = slotBewertung.m_nStunde;
-        slotBewertung.m_nStunde = 0;
-        bewertung->SetUnt(unt, 1);
-        for (int s = 1; s <= slots; ++s) m_aWerte[static_cast<std::size_t>(s)] = bewertung->Wert(s);
-        slotBewertung.m_nStunde = gemerkt;
-        COptimierung::SetPlanung(planung);
-        zustand = vorher;
-    }
+    void Bewerte(CUnt& unt) { CVerdraengRegeln::Bewerte(unt, m_aWerte); }
 
     // The slot of the chain's last move: of the free slots (other than the
     // one it leaves) the one the evaluation rates best; 0 when it rates
@@ -301,7 +233,7 @@ private:
     }
 
     COptimierung& m_Opt;
-    std::unordered_set<const CUnt*> m_Fest;
+    CVerdraengRegeln m_Regeln;
     std::vector<CZug> m_aKette;
     std::vector<CZelle> m_aBelegung;
     std::vector<int> m_aWerte;

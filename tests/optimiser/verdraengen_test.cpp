@@ -1,5 +1,6 @@
-// The last repair of open hours: an hour whose only allowed slot is held
-// by another lesson takes it when that lesson can move to a free slot.
+// The last repairs of open hours: an hour whose only allowed slot is held
+// by another lesson takes it when that lesson can move to a free slot, by
+// a chain of moves or by pushing the lesson out and placing it again.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "kleinlauf.h"
 #include "model/kla.h"
 #include "model/untstd.h"
+#include "optimiser/auswerfen.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/verdraengen.h"
 
@@ -107,6 +109,50 @@ TEST_F(VerdraengenTest, AFixedLessonIsNotMovedAndTheHourStaysOpen)
     OffeneVerdraengen(TheOptimierung());
     EXPECT_EQ(m_pU->m_nOffen, 1);
     EXPECT_TRUE(Steht(*m_pX, m_nT));
+    m_pX->m_nFlags &= ~CUnt::kFixiert;
+}
+
+// The hours the run left open (the small school's classes hold more hours
+// than slots) stay out of the way: only U's hour is to be placed.
+class AuswerfenTest : public VerdraengenTest {
+protected:
+    void SetUp() override
+    {
+        VerdraengenTest::SetUp();
+        ASSERT_TRUE(Waehle());
+        for (CUnt* unt : TheUntListe().m_apPlanListe) {
+            if (unt == m_pU || unt->m_nOffen == 0) continue;
+            unt->m_nFlags |= CUnt::kFixiert;
+            m_apFest.push_back(unt);
+        }
+    }
+    void TearDown() override
+    {
+        for (CUnt* unt : m_apFest) unt->m_nFlags &= ~CUnt::kFixiert;
+        VerdraengenTest::TearDown();
+    }
+
+    std::vector<CUnt*> m_apFest;
+};
+
+TEST_F(AuswerfenTest, AnOpenHourPushesTheLessonInItsWayOutAndThatLessonIsPlacedAgain)
+{
+    const int vorher = Kollisionen();
+    EXPECT_EQ(OffeneAuswerfen(TheOptimierung()), 1);
+    EXPECT_EQ(m_pU->m_nOffen, 0);
+    EXPECT_TRUE(Steht(*m_pU, m_nT));
+    EXPECT_FALSE(Steht(*m_pX, m_nT));
+    EXPECT_EQ(m_pX->m_nOffen, 0);
+    EXPECT_EQ(Kollisionen(), vorher);
+}
+
+TEST_F(AuswerfenTest, WhenNoOpenHourCanBePlacedThePlanStaysAsItWas)
+{
+    m_pX->m_nFlags |= CUnt::kFixiert;
+    const std::uint64_t vorher = PlanFingerabdruck();
+    EXPECT_EQ(OffeneAuswerfen(TheOptimierung()), 0);
+    EXPECT_EQ(m_pU->m_nOffen, 1);
+    EXPECT_EQ(PlanFingerabdruck(), vorher);
     m_pX->m_nFlags &= ~CUnt::kFixiert;
 }
 
