@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ protected:
     // and a value cell each.
     void KopfBlockAnlegen();
     void KopfBlockSetzen(int gruppe, const std::string& label, const std::string& wert);
+    // Ends a block: one empty line when it had none, so that its header
+    // cells are printed all the same.
+    void BlockAbschliessen(bool ohneZeilen, std::initializer_list<int> zellen);
     // The exams of the list that pass its class and grade filters and lie
     // in the shown date range, in list order.
     [[nodiscard]] std::vector<CKlausur*> GefilterteKlausuren() const;

@@ -71,6 +71,13 @@ void CKlausurListeBericht::KopfBlockSetzen(int gruppe, const std::string& label,
     SetText(zellen[1], wert);
 }
 
+void CKlausurListeBericht::BlockAbschliessen(bool ohneZeilen, std::initializer_list<int> zellen)
+{
+    if (!ohneZeilen) return;
+    for (const int zelle : zellen) SetText(zelle, {});
+    NeueZeile(m_nZeilenTeil, kZeileLeererBlock);
+}
+
 std::vector<CKlausur*> CKlausurListeBericht::GefilterteKlausuren() const
 {
     const CKla* klasse = m_Liste.GetKlasse();

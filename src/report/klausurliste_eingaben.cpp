@@ -92,9 +92,6 @@ void CKlausurStudentenBericht::Abschliessen()
             NeueZeile(m_nZeilenTeil, erste ? kZeileBlock : kZeile);
             erste = false;
         }
-        if (erste) {
-            for (const int zelle : m_aZellen) SetText(zelle, {});
-            NeueZeile(m_nZeilenTeil, kZeileLeererBlock);
-        }
+        BlockAbschliessen(erste, {m_aZellen[0], m_aZellen[1], m_aZellen[2]});
     }
 }

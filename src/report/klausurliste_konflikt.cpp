@@ -116,9 +116,6 @@ void CKonfliktStudentenBericht::Abschliessen()
             NeueZeile(m_nZeilenTeil, erste ? kZeileBlock : kZeile);
             erste = false;
         }
-        if (erste) {
-            for (const int zelle : m_aZellen) SetText(zelle, {});
-            NeueZeile(m_nZeilenTeil, kZeileLeererBlock);
-        }
+        BlockAbschliessen(erste, {m_aZellen[0], m_aZellen[1]});
     }
 }

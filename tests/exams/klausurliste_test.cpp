@@ -100,6 +100,7 @@ protected:
     {
         CKlausurListe& liste = TheKlausurListe();
         liste.DeleteAll();
+        liste.SetKonfliktModus(0);
         liste.m_pKlasse = nullptr;
         liste.m_nJahrgang = 0;
         liste.m_ZeitraumVon = CDatum();
@@ -262,6 +263,11 @@ TEST_F(KlausurDruckListeTest, ConflictListsWalkTheFilteredExamsWhenNothingIsChos
     liste.m_apAuswahl.clear();
     liste.m_bMitUntNummer = false;
     EXPECT_EQ(ListenZeilen(*Erstellt(202), 3), (std::vector<std::string>{"7.10.2024|3|MA", "7.10.2024|3|SP"}));
+    // From the exam matrix (mode 1) an emptied selection has no conflicts.
+    liste.SetKonfliktModus(1);
+    EXPECT_TRUE(Erstellt(202)->m_zeilen.empty());
+    EXPECT_TRUE(Erstellt(203)->m_zeilen.empty());
+    liste.SetKonfliktModus(0);
 }
 
 TEST_F(KlausurDruckListeTest, StudentExamListCoversTheMarkedClasses)
