@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/datum.h"
 #include "exams/klausur.h"
@@ -172,18 +173,30 @@ TEST_F(KlausurDruckDlgTest, PrintFactoryRunsTheDialog)
     EXPECT_TRUE(EndListeHtml(*bericht));
 }
 
-TEST_F(KlausurDruckDlgTest, PrintedStudentListShowsBlockAndStudent)
+// Printed, the lists show their title, header blocks and lines.
+TEST_F(KlausurDruckDlgTest, PrintedListsShowBlocksAndLines)
 {
-    std::unique_ptr<CBericht> bericht;
-    ASSERT_EQ(TheKlausurListe().Drucken(201, false, bericht), 1);
-    CReportView ansicht;
-    const QString pdf = m_Ordner.filePath(QStringLiteral("klausuren.pdf"));
-    ansicht.SetPdfDatei(pdf);
-    ansicht.SetBericht(std::move(bericht))->SetDirekt(1);
-    ansicht.Drucken(2);
-    const std::string text = ProzessAusgabe("pdftotext -layout '" + pdf.toStdString() + "' - 2>/dev/null");
-    for (const std::string teil : {"Klausur", "Mathe", "7.10.2024, 2 - 3 Stunde", "Kurse", "MA/10", "Eva", "1a"}) {
-        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    fixture::KursKlassen(m_Schule);
+    struct Fall {
+        int liste;
+        std::vector<std::string> texte;
+    };
+    const std::vector<Fall> faelle{
+        {200, {"Klausur-Eingaben", "Name", "Datum", "Mathe", "7.10.2024", "MA/10", "1a"}},
+        {201, {"Klausur-Studentenliste", "Mathe", "7.10.2024, 2 - 3 Stunde", "Kurse", "MA/10", "Eva", "1a"}},
+        {204, {"Studenten-Klausur-Liste", "Klasse: 1a", "Eva", "Mathe", "MA", "7.10.2024"}}};
+    for (const Fall& fall : faelle) {
+        std::unique_ptr<CBericht> bericht;
+        ASSERT_EQ(TheKlausurListe().Drucken(fall.liste, false, bericht), 1);
+        CReportView ansicht;
+        const QString pdf = m_Ordner.filePath(QStringLiteral("liste%1.pdf").arg(fall.liste));
+        ansicht.SetPdfDatei(pdf);
+        ansicht.SetBericht(std::move(bericht))->SetDirekt(1);
+        ansicht.Drucken(2);
+        const std::string text = ProzessAusgabe("pdftotext -layout '" + pdf.toStdString() + "' - 2>/dev/null");
+        for (const std::string& teil : fall.texte) {
+            EXPECT_NE(text.find(teil), std::string::npos) << fall.liste << ": " << teil << "\n" << text;
+        }
     }
 }
 
