@@ -17,11 +17,15 @@
 class CAsciZeilen;
 class CFa;
 class CKla;
+class CKlausurIter;
 class CKlausurKonfliktListe;
 class CKurs;
 class CLe;
 class CNachfrageObj;
+class CBericht;
 class CRaum;
+class CSchrift;
+class CSeitenLayout;
 class CStudent;
 class CUnt;
 
@@ -113,6 +117,9 @@ public:
     // The number of the exam's courses the student takes with a choice
     // whose statistics mark matches the exam's statistics code.
     [[nodiscard]] int AnzKurseVonStudent(const CStudent& student) const;
+    // The subjects of those courses joined by the separator, in course order
+    // (klausurliste_kurse.cpp).
+    [[nodiscard]] std::string KurseVonStudent(const CStudent& student, std::string_view trenner) const;
     // The student check of `bearbeitet` against this exam: -3 several
     // courses of the edited exam, -1 another exam at an overlapping time of
     // that day, -2 on the same day, 0 none.
@@ -211,7 +218,29 @@ public:
     int m_nBeschriftungJedeSeite = 0;
     int m_nDruckWert3 = 0;
 
+    // ---- printing (klausurliste_kurse.cpp; the lists in report/klausurliste.h) ----
+    // Lets the print dialog choose the list and its options unless `dialog`
+    // is off, then makes the list's report with the exam lists' page layout
+    // and font: 1 with the report (started as HTML after the dialog's HTML
+    // button), 0 without one (cancelled, no such list, HTML not started).
+    // Defined with the lists (report/klausurdruck.cpp).
+    int Drucken(int liste, bool dialog, std::unique_ptr<CBericht>& bericht);
+    [[nodiscard]] CKla* GetKlasse() const { return m_pKlasse; }
+    [[nodiscard]] int GetJahrgang() const { return m_nJahrgang; }
+    // The page layout and the font of the exam lists (made on first use).
+    [[nodiscard]] CSeitenLayout& DruckLayout();
+    [[nodiscard]] CSchrift& DruckSchrift();
+    // The exams the exam list shows: its date range on the walk.
+    void ZeitraumSetzen(CKlausurIter& iter) const;
+
+    int m_nJahrgang = 0;     // the grade filter; 0 = all
+    // The date range the exam list shows; without both dates: every day.
+    CDatum m_ZeitraumVon;
+    CDatum m_ZeitraumBis;
+
 private:
+    std::unique_ptr<CSeitenLayout> m_pDruckLayout;
+    std::unique_ptr<CSchrift> m_pDruckSchrift;
     CKlausur* m_pGelesen = nullptr;  // the exam the reader read last
     std::unique_ptr<CNachfrageObj> m_pPeriodenMeldung;
 };

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "base/schrift.h"
+#include "base/seitenlayout.h"
 #include "exams/klausur.h"
 #include "exams/klausurdienste.h"
 #include "model/daten.h"

@@ -172,6 +172,7 @@ bool CAnwendungUi::HauptfensterErzeugen()
     m_MeldungBox.SetOwner(m_pFrame.get());
     m_Vorlagen.SetOwner(m_pFrame.get());
     m_HtmlDienste.SetOwner(m_pFrame.get());
+    m_KlausurDruck.SetOwner(m_pFrame.get());
     // The questions, the change list's dialog, the optimisation's tick and
     // the status bar of the lower folders.
     CNachfrageDlg::Anmelden(m_pFrame.get());
@@ -271,6 +272,7 @@ void CAnwendungUi::HauptfensterLoeschen()
     m_MeldungBox.SetOwner(nullptr);
     m_Vorlagen.SetOwner(nullptr);
     m_HtmlDienste.SetOwner(nullptr);
+    m_KlausurDruck.SetOwner(nullptr);
     AnwendungDialogeAbmelden();
     m_pFrame.reset();
 }

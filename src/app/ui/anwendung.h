@@ -15,6 +15,7 @@
 #include "app/ui/listehtmldienste.h"
 #include "app/ui/vorlagendialog.h"
 #include "base/ui/meldungbox.h"
+#include "report/ui/klausurdruckdlg.h"
 #include "document/hdocumgebung.h"
 #include "model/fensterdienste.h"
 
@@ -126,6 +127,7 @@ private:
     IFensterDienste* m_pFensterVorher = nullptr;
     CVorlagenDialog m_Vorlagen;
     CListeHtmlDiensteUi m_HtmlDienste;
+    CKlausurDruckDialogUi m_KlausurDruck;  // the exam lists' print choice
     CAutoSaveTimer m_SicherungsTimer;
     std::unique_ptr<QTimer> m_pIdle;
     // The link to a second running copy while the message loop runs; owned
