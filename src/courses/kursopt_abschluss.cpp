@@ -313,6 +313,8 @@ void CKursOptimierung::Mischen()
             }
             for (int runde = 0; runde < 50 && !Abgebrochen(); ++runde) {
                 bool geaendert = false;
+                // Courses a re-test turned away before may try again.
+                for (CKursOptKurs& k : m_aKurse) k.m_bVersucht = false;
                 for (int t = start; t <= ende; ++t) {
                     for (std::size_t i = 0; i < m_aBaender.size(); ++i) {
                         CKursBand& b = *m_aBaender[i];
