@@ -289,6 +289,7 @@ private:
     int m_nPflicht = 0;       // required band students
     int m_nZiel = 0;          // their target
     int m_nLetzteKurse = -1;  // course count of the last improved band
+    bool m_bNeuBegonnen = false;  // the last improvement started its one-course band afresh
     // Lessons of loaded model bands that are no course of the run; the
     // written band keeps them.
     std::unordered_set<const CUnt*> m_aRestUnt;

@@ -18,6 +18,7 @@ constexpr int kAbschlussRundenMax = 2000;
 
 bool CKursOptimierung::Verbessern(CKursBand& band)
 {
+    m_bNeuBegonnen = false;
     Nachzaehlen();
     if (band.IsGeloescht()) return false;
     m_pAktuell = &band;
@@ -39,6 +40,7 @@ bool CKursOptimierung::Verbessern(CKursBand& band)
         // A band of one course starts afresh: the courses leave their open
         // bands and two bands are opened from scratch.
         m_nLetzteKurse = 1;
+        m_bNeuBegonnen = true;
         for (int i = 0; i < static_cast<int>(m_aKurse.size()); ++i) {
             if (m_aKurse[static_cast<std::size_t>(i)].m_bVersucht) continue;
             for (CKursBand* b : std::vector<CKursBand*>(m_aKurse[static_cast<std::size_t>(i)].m_pKurs->m_apBandSlots)) {
@@ -453,7 +455,8 @@ void CKursOptimierung::Abschliessen()
             CKursBand* band = OeffneBand();
             if (band == nullptr) break;
             if (!Verbessern(*band)) Reparieren(*band);
-            if (band->CountKurse() == 0) {
+            // A band emptied by starting afresh is no band that found no course.
+            if (band->CountKurse() == 0 && !m_bNeuBegonnen) {
                 leer = true;
                 break;
             }
