@@ -63,8 +63,14 @@ bool CKursOptimierung::Verbessern(CKursBand& band)
         KurseHinzufuegen(*partner);
         Nachzaehlen();
     }
+    auto leer = [](const CKursBand* b) { return b == nullptr || b->IsGeloescht() || b->CountKurse() == 0; };
+    if (partner != nullptr && leer(partner)) {
+        // The partner fell apart on the recount: the band itself is taken.
+        partner = nullptr;
+        for (CKursOptKurs& k : m_aKurse) k.m_bKandidat = band.IndexOfKurs(k.m_pKurs) >= 0;
+    }
+    if (partner == nullptr && leer(&band)) return false;
     CKursBand& fertig = partner != nullptr ? *partner : band;
-    if (fertig.IsGeloescht() || fertig.CountKurse() == 0) return partner != nullptr;
     Festschreiben(fertig);
     CKursOptLaufwerte& lauf = m_Planung.m_OptLauf;
     lauf.m_nVerbesserungsLast += studenten / 10 + fertig.m_nStudentenSumme;
