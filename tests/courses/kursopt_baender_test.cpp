@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -390,6 +391,39 @@ TEST_F(KursOptBandTest, AnImprovedBandGivesWayToAnOpenBandThatScoresHigher)
         for (CStudent* st : kursplanung::FillStudenten()) st->ClearWahlen(CStudent::kWahlenAlle);
         TheKursBestand().Clear();
     }
+}
+
+TEST_F(KursOptBandTest, TheLastCoursesGetTheirHoursBandedOneByOne)
+{
+    // Without any band formed yet: DE and MA share a student, SP fits
+    // anywhere. Every course ends with exactly its hours in finalised
+    // bands, DE and MA apart.
+    CUnt& de = KursStd(1, m_Schule.de, nullptr, 2);
+    CUnt& ma = KursStd(2, m_Schule.ma, nullptr, 2);
+    CUnt& sp = KursStd(3, m_Schule.sp, nullptr, 1);
+    CStudent& s1 = Student("E1", m_Schule.k1a);
+    Waehle(s1, {{&de, m_Schule.de}});
+    Waehle(s1, {{&ma, m_Schule.ma}});
+    CStudent& s2 = Student("E2", m_Schule.k1a);
+    Waehle(s2, {{&sp, m_Schule.sp}});
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+    ASSERT_TRUE(opt.Vorbereiten());
+    opt.LadeBaender();
+    opt.EinzelBaender();
+    std::map<int, int> stunden;
+    for (const auto& b : opt.Baender()) {
+        if (b->IsGeloescht()) continue;
+        EXPECT_TRUE(KursOptIstFertig(*b));
+        std::set<int> kurse;
+        for (const CKurs* k : b->m_apKurse) {
+            if (k == nullptr) continue;
+            kurse.insert(k->m_pUnt->m_nNummer);
+            stunden[k->m_pUnt->m_nNummer] += b->GetStunden();
+        }
+        EXPECT_FALSE(kurse.count(1) != 0 && kurse.count(2) != 0);
+    }
+    EXPECT_EQ(stunden, (std::map<int, int>{{1, 2}, {2, 2}, {3, 1}}));
+    for (const CKursOptKurs& k : opt.Kurse()) EXPECT_EQ(k.m_nNochZuPlatzieren, 0);
 }
 
 }  // namespace
