@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "courses/kursbestand.h"
 #include "courses/kursopt.h"
@@ -25,7 +27,7 @@ constexpr std::uint32_t kKursOptSeed = 84;
 
 class KursOptBenchSchule {
 public:
-    KursOptBenchSchule() : m_pVorher(SchuleWaehlen(&m_Schule))
+    explicit KursOptBenchSchule(bool einzeln = false) : m_pVorher(SchuleWaehlen(&m_Schule))
     {
         ModellDiensteAnmelden();
         KursPlanungAnmelden();
@@ -36,7 +38,11 @@ public:
         groesse.raeume = 10;
         groesse.unterrichte = 30;
         CSchulGenerator(kKursOptSeed, groesse).Erzeuge();
-        ErzeugeKursStudenten(kKursOptSeed, {.studenten = 120, .kursUnterrichte = 20, .wahlen = 5});
+        if (einzeln) {
+            m_apKurse = ErzeugeKursStudenten(kKursOptSeed, {.studenten = 120, .kursUnterrichte = 40, .wahlen = 5, .hoechstZeilen = 1});
+        } else {
+            m_apKurse = ErzeugeKursStudenten(kKursOptSeed, {.studenten = 120, .kursUnterrichte = 20, .wahlen = 5});
+        }
     }
     ~KursOptBenchSchule()
     {
@@ -47,18 +53,23 @@ public:
     KursOptBenchSchule(const KursOptBenchSchule&) = delete;
     KursOptBenchSchule& operator=(const KursOptBenchSchule&) = delete;
 
+    // The course lessons made.
+    [[nodiscard]] const std::vector<CUnt*>& Kurse() const { return m_apKurse; }
+
 private:
+    std::vector<CUnt*> m_apKurse;
     CSchule m_Schule;
     CSchule* m_pVorher;
 };
 
-void KursOptimierungLauf(benchmark::State& state)
+void KursOptimierungLauf(benchmark::State& state, bool einzeln, bool kollision)
 {
     std::size_t kurse = 0;
     int baender = 0;
+    int ohneBand = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto schule = std::make_unique<KursOptBenchSchule>();
+        auto schule = std::make_unique<KursOptBenchSchule>(einzeln);
         CKursOptEinstellungen einst;
         einst.m_nArt = static_cast<int>(state.range(0));
         einst.m_nSchritte = 3;
@@ -66,6 +77,8 @@ void KursOptimierungLauf(benchmark::State& state)
         einst.m_nWunsch = 10;
         einst.m_nMin = 10;
         einst.m_nMax = 10;
+        einst.m_bKollisionErlaubt = kollision;
+        einst.m_nMaxGesamtStunden = kollision ? 30 : 0;
         state.ResumeTiming();
         {
             CKursOptimierung opt(TheKursPlanung(), einst, nullptr);
@@ -74,15 +87,27 @@ void KursOptimierungLauf(benchmark::State& state)
         }
         state.PauseTiming();
         baender = 0;
+        std::set<const CUnt*> imBand;
         for (const auto& f : TheDaten().m_apUntFolgen) {
-            if (f->m_cArt == CUntFolg::kKursband && !f->IsGeloescht()) ++baender;
+            if (f->m_cArt != CUntFolg::kKursband || f->IsGeloescht()) continue;
+            ++baender;
+            imBand.insert(f->m_apUnterrichte.begin(), f->m_apUnterrichte.end());
         }
+        ohneBand = static_cast<int>(schule->Kurse().size()) - static_cast<int>(imBand.size());
         schule.reset();
         state.ResumeTiming();
     }
     state.counters["kurse"] = static_cast<double>(kurse);
     state.counters["baender"] = baender;
+    state.counters["ohneBand"] = ohneBand;
 }
-BENCHMARK(KursOptimierungLauf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Lessons of one to three lines: most courses sit in the fixed bands of
+// their lesson.
+BENCHMARK_CAPTURE(KursOptimierungLauf, Zeilen, false, false)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Forty lessons of one line: every band is formed by the run.
+BENCHMARK_CAPTURE(KursOptimierungLauf, Einzeln, true, false)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The same with student collisions allowed within 30 band hours: the bands
+// are merged into the budget.
+BENCHMARK_CAPTURE(KursOptimierungLauf, Kollision, true, true)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

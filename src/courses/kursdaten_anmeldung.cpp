@@ -7,6 +7,7 @@
 #include "model/kursdaten.h"
 #include "model/kursdienste.h"
 #include "model/student.h"
+#include "model/wal.h"
 #include "optimiser/optvorpruefung.h"
 
 namespace {
@@ -18,11 +19,29 @@ public:
     {
         return student.FindKursUnterricht(fach, kurs);
     }
-    // Gap: the student's collision test of a course answers here once the
-    // course optimisation's checks exist; until then every course fits.
-    int PruefeKurs(const CStudent& /*student*/, const CUnt& /*kurs*/, const CFa* /*fach*/, int /*modus*/) const override
+    // The mode is the kinds of collision of `CStudent::GetKollision`; the
+    // choice that names the course is left out of the test. 0 when the
+    // course fits, else the number of the collision's message.
+    int PruefeKurs(const CStudent& student, const CUnt& kurs, const CFa* fach, int modus) const override
     {
-        return 0;
+        const CWal* eigene = nullptr;
+        const CWalEintrag* eintrag = nullptr;
+        for (const auto& wal : student.m_apWahlen) {
+            for (const CWalEintrag& e : wal->m_aEintraege) {
+                if (eintrag == nullptr && e.m_pKurs == &kurs && e.m_pFa == fach) {
+                    eigene = wal.get();
+                    eintrag = &e;
+                }
+            }
+        }
+        CWalEintrag ohneWahl;
+        if (eintrag == nullptr) {
+            ohneWahl.m_pKurs = const_cast<CUnt*>(&kurs);
+            ohneWahl.m_pFa = const_cast<CFa*>(fach);
+            eintrag = &ohneWahl;
+        }
+        int code = 0;
+        return student.GetKollision(eigene, eintrag, &code, modus) != nullptr ? (code != 0 ? code : 1) : 0;
     }
 };
 

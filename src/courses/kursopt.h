@@ -217,7 +217,13 @@ public:
     // The finishing's improvement of a band (finalised on success) and the
     // repair after a failed one.
     bool Verbessern(CKursBand& band);
+    // The improvement's second half: another open band that beats the
+    // band becomes the one finalised; null when none does.
+    CKursBand* MischPartner(const CKursBand& band);
     void Reparieren(CKursBand& band);
+    // The last part of the finishing without collisions: every course
+    // left gets its hours banded.
+    void EinzelBaender();
     // Re-tests with falling tolerances and evaluates the students.
     void NeuBewerten();
     // With student collisions allowed: the bands within the hour budget,
@@ -265,6 +271,10 @@ private:
     void Platziere(int kurs, std::vector<CKursBand*>& baender, std::vector<std::vector<int>>& tabelle, int stunden);
     int WaehleNaechsten(int letzter, int stunden, int baender);
     void Sende();
+    // The improvement's three passes of courses that join the band.
+    void KurseHinzufuegen(CKursBand& band);
+    // A follow-up band of the hours for the courses; not finalised.
+    CKursBand& Folgeband(int stunden, const std::vector<int>& kurse);
 
     CKursBandListe m_aBaender;
     CKursBandListe m_aVerworfen;
@@ -279,6 +289,7 @@ private:
     int m_nPflicht = 0;       // required band students
     int m_nZiel = 0;          // their target
     int m_nLetzteKurse = -1;  // course count of the last improved band
+    bool m_bNeuBegonnen = false;  // the last improvement started its one-course band afresh
     // Lessons of loaded model bands that are no course of the run; the
     // written band keeps them.
     std::unordered_set<const CUnt*> m_aRestUnt;

@@ -4,6 +4,7 @@
 // band-hour budget by merging.
 
 #include <algorithm>
+#include <numeric>
 
 #include "courses/kursopt.h"
 #include "model/kurs.h"
@@ -17,6 +18,7 @@ constexpr int kAbschlussRundenMax = 2000;
 
 bool CKursOptimierung::Verbessern(CKursBand& band)
 {
+    m_bNeuBegonnen = false;
     Nachzaehlen();
     if (band.IsGeloescht()) return false;
     m_pAktuell = &band;
@@ -30,6 +32,54 @@ bool CKursOptimierung::Verbessern(CKursBand& band)
     if (m_nPflicht > 0 && band.m_nStudentenSumme < m_nZiel && (band.m_nStudentenSumme < m_nPflicht || !gehalten)) {
         return false;
     }
+    KurseHinzufuegen(band);
+    Nachzaehlen();
+    if (band.IsGeloescht() || band.CountKurse() == 0) return false;
+    const int studenten = static_cast<int>(m_apStudenten.size());
+    if (band.CountKurse() == 1 && m_nLetzteKurse != 1) {
+        // A band of one course starts afresh: the courses leave their open
+        // bands and two bands are opened from scratch.
+        m_nLetzteKurse = 1;
+        m_bNeuBegonnen = true;
+        for (int i = 0; i < static_cast<int>(m_aKurse.size()); ++i) {
+            if (m_aKurse[static_cast<std::size_t>(i)].m_bVersucht) continue;
+            for (CKursBand* b : std::vector<CKursBand*>(m_aKurse[static_cast<std::size_t>(i)].m_pKurs->m_apBandSlots)) {
+                if (b != nullptr && !b->IsGeloescht() && !KursOptIstFertig(*b)) KursAusBand(i, *b);
+            }
+        }
+        Nachzaehlen();
+        OeffneBand();
+        OeffneBand();
+        NeuBewerten();
+        return true;
+    }
+    for (CKurs* k : band.m_apKurse) {
+        if (k != nullptr) m_aKurse[static_cast<std::size_t>(IndexOf(k))].m_bKandidat = true;
+    }
+    m_nLetzteKurse = band.CountKurse();
+    CKursBand* partner = MischPartner(band);
+    if (partner != nullptr) {
+        for (CKursOptKurs& k : m_aKurse) k.m_bAbgelehnt = false;
+        KurseHinzufuegen(*partner);
+        Nachzaehlen();
+    }
+    auto leer = [](const CKursBand* b) { return b == nullptr || b->IsGeloescht() || b->CountKurse() == 0; };
+    if (partner != nullptr && leer(partner)) {
+        // The partner fell apart on the recount: the band itself is taken.
+        partner = nullptr;
+        for (CKursOptKurs& k : m_aKurse) k.m_bKandidat = band.IndexOfKurs(k.m_pKurs) >= 0;
+    }
+    if (partner == nullptr && leer(&band)) return false;
+    CKursBand& fertig = partner != nullptr ? *partner : band;
+    Festschreiben(fertig);
+    CKursOptLaufwerte& lauf = m_Planung.m_OptLauf;
+    lauf.m_nVerbesserungsLast += studenten / 10 + fertig.m_nStudentenSumme;
+    if (lauf.m_nVerbesserungsLast > (4 * studenten - 12) / (m_Einst.m_nSchritte + 1)) NeuBewerten();
+    return true;
+}
+
+void CKursOptimierung::KurseHinzufuegen(CKursBand& band)
+{
     const int n = static_cast<int>(m_aKurse.size());
     for (int durchgang = 1; durchgang <= 3; ++durchgang) {
         for (int i = 0; i < n; ++i) {
@@ -67,17 +117,48 @@ bool CKursOptimierung::Verbessern(CKursBand& band)
             k.m_bKandidat = true;
         }
     }
-    Nachzaehlen();
-    if (band.IsGeloescht() || band.CountKurse() == 0) return false;
-    // Gap: the search for a merge partner among the open bands (and the
-    // fresh start of a one-course band with two opened bands) is not built
-    // yet; the band is finalised with the courses it holds.
-    for (CKurs* k : band.m_apKurse) {
-        if (k != nullptr) m_aKurse[static_cast<std::size_t>(IndexOf(k))].m_bKandidat = true;
+}
+
+CKursBand* CKursOptimierung::MischPartner(const CKursBand& band)
+{
+    const int kurse = band.CountKurse();
+    const int eigener = band.m_nStudentenSumme + 2 * band.GetStunden() + band.m_aArbeit[0] + kurse;
+    std::vector<CKursBand*> reihe;
+    for (auto& b : m_aBaender) {
+        if (b.get() != &band && !b->IsGeloescht() && !KursOptIstFertig(*b) && b->GetStunden() > 0) reihe.push_back(b.get());
     }
-    m_nLetzteKurse = band.CountKurse();
-    Festschreiben(band);
-    return true;
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [](const CKursBand* a, const CKursBand* b) { return a->GetStunden() < b->GetStunden(); });
+    CKursBand* partner = nullptr;
+    int besterWert = eigener;
+    std::vector<int> partnerKurse;
+    for (CKursBand* p : reihe) {
+        Anpassen(*p, false);
+        std::vector<int> angenommen;
+        for (CKurs* k : p->m_apKurse) {
+            if (k == nullptr) continue;
+            const int i = IndexOf(k);
+            const bool teilt = std::any_of(angenommen.begin(), angenommen.end(), [&](int j) {
+                const int wert = m_pMatrix->Get(i, j);
+                return wert >= 1 && wert <= 19999;
+            });
+            if (!teilt) angenommen.push_back(i);
+        }
+        const int a = static_cast<int>(angenommen.size());
+        const int wert = a + 2 * p->m_aArbeit[1] + p->m_aArbeit[0] + p->m_nStudentenSumme - (a <= 1 ? 8 : (a == 2 ? 5 : 0));
+        if (a >= 2 && wert > besterWert) {
+            partner = p;
+            besterWert = wert;
+            partnerKurse = std::move(angenommen);
+        }
+    }
+    if (partner == nullptr) return nullptr;
+    for (CKursOptKurs& k : m_aKurse) k.m_bKandidat = false;
+    for (const int i : partnerKurse) {
+        CKursOptKurs& k = m_aKurse[static_cast<std::size_t>(i)];
+        k.m_bKandidat = k.m_nNochZuPlatzieren > 0;
+    }
+    return partner;
 }
 
 void CKursOptimierung::Reparieren(CKursBand& band)
@@ -173,6 +254,10 @@ int CKursOptimierung::MischDurchlauf(int toleranz, bool ohneAlternativen, int gr
                 continue;
             }
             bool genommen = false;
+            std::vector<int> eigene;
+            for (CKurs* k : nehmer.m_apKurse) {
+                if (k != nullptr) eigene.push_back(IndexOf(k));
+            }
             for (CKurs* k : std::vector<CKurs*>(geber.m_apKurse)) {
                 if (k == nullptr || nehmer.IndexOfKurs(k) >= 0) continue;
                 const int i = IndexOf(k);
@@ -188,9 +273,13 @@ int CKursOptimierung::MischDurchlauf(int toleranz, bool ohneAlternativen, int gr
                 }
             }
             if (!genommen) continue;
-            // Gap: the receiver is cut to the giver's hours; a follow-up
-            // band for the difference is not made yet.
-            if (geber.GetStunden() < nehmer.GetStunden()) nehmer.SetStunden(geber.GetStunden());
+            // A receiver longer than the giver is cut to the giver's hours;
+            // a follow-up band keeps the difference for its own courses.
+            if (geber.GetStunden() < nehmer.GetStunden()) {
+                const int rest = nehmer.GetStunden() - geber.GetStunden();
+                nehmer.SetStunden(geber.GetStunden());
+                Folgeband(rest, eigene);
+            }
             geber.Compact();
             Anpassen(geber, false);
             Anpassen(nehmer, false);
@@ -232,11 +321,14 @@ void CKursOptimierung::Mischen()
             }
             for (int runde = 0; runde < 50 && !Abgebrochen(); ++runde) {
                 bool geaendert = false;
+                // Courses a re-test turned away before may try again.
+                for (CKursOptKurs& k : m_aKurse) k.m_bVersucht = false;
                 for (int t = start; t <= ende; ++t) {
                     for (std::size_t i = 0; i < m_aBaender.size(); ++i) {
                         CKursBand& b = *m_aBaender[i];
                         if (b.IsGeloescht() || KursOptIstFertig(b) || (b.m_nBandFlags2 & 1U) == 0) continue;
                         const int vorher = b.CountKurse();
+                        const int stundenVorher = b.GetStunden();
                         m_nToleranz = t;
                         NeuTest(b);
                         if (b.CountKurse() > vorher) {
@@ -244,6 +336,15 @@ void CKursOptimierung::Mischen()
                         } else if (b.CountKurse() < vorher) {
                             m_nToleranz = b.m_nWeiteres;
                             NeuTest(b);
+                        }
+                        if (!b.IsGeloescht() && b.CountKurse() > 0 && b.GetStunden() > 0 && b.GetStunden() < stundenVorher) {
+                            // The hours the band lost go to a follow-up band.
+                            std::vector<int> kurse;
+                            for (CKurs* k : b.m_apKurse) {
+                                if (k != nullptr) kurse.push_back(IndexOf(k));
+                            }
+                            Folgeband(stundenVorher - b.GetStunden(), kurse);
+                            geaendert = true;
                         }
                         geaendert = geaendert || b.CountKurse() != vorher;
                     }
@@ -273,6 +374,50 @@ void CKursOptimierung::Mischen()
     }
     Aufraeumen();
     Nachzaehlen();
+}
+
+void CKursOptimierung::EinzelBaender()
+{
+    // Every course still with hours to place gets a band: its own new one,
+    // or the open band in its slot 0 cut to its hours; the band is then
+    // improved like any other. A pass that places no hour at all leaves
+    // the remaining courses a finalised band of their own.
+    bool eigene = false;
+    for (int runde = 0; runde < kAbschlussRundenMax && !Abgebrochen(); ++runde) {
+        const int vorher = std::accumulate(m_aKurse.begin(), m_aKurse.end(), 0,
+                                           [](int summe, const CKursOptKurs& k) { return summe + k.m_nNochZuPlatzieren; });
+        if (vorher == 0) break;
+        for (int i = 0; i < static_cast<int>(m_aKurse.size()) && !Abgebrochen(); ++i) {
+            CKursOptKurs& k = m_aKurse[static_cast<std::size_t>(i)];
+            if (k.m_nNochZuPlatzieren <= 0) continue;
+            const auto& slots = k.m_pKurs->m_apBandSlots;
+            CKursBand* slot0 = slots.empty() ? nullptr : slots.front();
+            CKursBand* band = nullptr;
+            if (slot0 != nullptr && !eigene && !slot0->IsGeloescht() && !KursOptIstFertig(*slot0) && !k.m_bVersucht) {
+                band = slot0;
+            } else {
+                const int stunden = slot0 != nullptr ? std::min(k.m_nNochZuPlatzieren, slot0->GetStunden())
+                                                     : k.m_nNochZuPlatzieren;
+                if (slot0 != nullptr && !slot0->IsGeloescht() && !KursOptIstFertig(*slot0)) KursAusBand(i, *slot0);
+                band = &AddNeuesBand(m_aBaender, stunden > 0 ? stunden : k.m_nNochZuPlatzieren);
+                KursInBand(i, *band, false);
+            }
+            if (eigene) {
+                for (CKursOptKurs& o : m_aKurse) o.m_bKandidat = false;
+                k.m_bKandidat = true;
+                Nachzaehlen();
+                Festschreiben(*band);
+                continue;
+            }
+            k.m_bVersucht = false;
+            if (!Verbessern(*band)) Reparieren(*band);
+            if (m_Planung.m_OptLauf.m_nVerbesserungsLast > 0) NeuBewerten();
+            Nachzaehlen();
+        }
+        const int nachher = std::accumulate(m_aKurse.begin(), m_aKurse.end(), 0,
+                                            [](int summe, const CKursOptKurs& k) { return summe + k.m_nNochZuPlatzieren; });
+        if (nachher >= vorher) eigene = true;
+    }
 }
 
 void CKursOptimierung::Abschliessen()
@@ -316,26 +461,21 @@ void CKursOptimierung::Abschliessen()
             CKursBand* band = OeffneBand();
             if (band == nullptr) break;
             if (!Verbessern(*band)) Reparieren(*band);
-            if (band->CountKurse() == 0) {
+            // A band emptied by starting afresh is no band that found no course.
+            if (band->CountKurse() == 0 && !m_bNeuBegonnen) {
                 leer = true;
                 break;
             }
         }
         std::vector<std::string> rest;
-        for (int i = 0; i < static_cast<int>(m_aKurse.size()); ++i) {
-            CKursOptKurs& k = m_aKurse[static_cast<std::size_t>(i)];
-            if (k.m_nNochZuPlatzieren <= 0) continue;
-            if (leer || Abgebrochen()) {
-                rest.push_back(k.m_pKurs->GetFachName() + "/" + std::to_string(k.m_pKurs->m_pUnt->m_nNummer));
-                continue;
+        if (leer || Abgebrochen()) {
+            for (const CKursOptKurs& k : m_aKurse) {
+                if (k.m_nNochZuPlatzieren > 0) {
+                    rest.push_back(k.m_pKurs->GetFachName() + "/" + std::to_string(k.m_pKurs->m_pUnt->m_nNummer));
+                }
             }
-            // The course gets a band of its own hours.
-            CKursBand& band = AddNeuesBand(m_aBaender, k.m_nNochZuPlatzieren);
-            for (CKursOptKurs& o : m_aKurse) o.m_bKandidat = false;
-            k.m_bKandidat = true;
-            KursInBand(i, band, false);
-            Nachzaehlen();
-            Festschreiben(band);
+        } else {
+            EinzelBaender();
         }
         // The finishing stopped at an opened band that found no course:
         // the courses left without a band are named.

@@ -423,10 +423,16 @@ void CKursOptimierung::Festschreiben(CKursBand& band)
     if (weiter.size() * 2 <= kandidaten.size()) return;
     // A follow-up band with the same hours takes the courses that still
     // need hours.
+    Folgeband(stunden, weiter);
+    Nachzaehlen();
+}
+
+CKursBand& CKursOptimierung::Folgeband(int stunden, const std::vector<int>& kurse)
+{
     CKursBand& folge = AddNeuesBand(m_aBaender, stunden);
     folge.m_strName = "C" + std::to_string(m_aBaender.size());
-    for (const int i : weiter) KursInBand(i, folge, false);
-    Nachzaehlen();
+    for (const int i : kurse) KursInBand(i, folge, false);
+    return folge;
 }
 
 void CKursOptimierung::Sende()

@@ -12,6 +12,10 @@
 #include "courses/wahlschule.h"
 #include "base/periodenzahl.h"
 #include "model/koppzeile.h"
+#include "model/kursdaten.h"
+#include "model/kursdienste.h"
+#include "model/planungszustand.h"
+#include "optimiser/optvorpruefung.h"
 #include "model/periodenverw.h"
 #include "model/untperioden.h"
 #include "support/automeldungenrecorder.h"
@@ -283,3 +287,25 @@ TEST_F(KursDatenRefreshTest, AChoiceOnAnotherPeriodsCopyReturnsToTheCurrentPerio
 }
 
 }  // namespace
+
+// The course test the choices ask of the course planning: the choice that
+// names the course is left out, another choice holding the course collides.
+TEST_F(KursDatenRefreshTest, TheCourseTestLeavesOutTheChoiceThatNamesTheCourse)
+{
+    IKursDienste* vorherDienste = SetKursDienste(nullptr);
+    const FnKursDatenRefresh vorherRefresh = SetKursDatenRefresh(nullptr);
+    const FnOptVorpruefung vorherPruefung = SetOptKursPruefung(nullptr);
+    const KursDatenAktualisierenFn vorherAkt = SetKursDatenAktualisierenFn(nullptr);
+    KursDatenAnmelden();
+    CUnt& de = Kurs(12, m_Schule.de, {m_Schule.k1a});
+    CStudent& eva = Student("Eva", m_Schule.k1a);
+    Waehle(eva, {{&de, m_Schule.de}}, &de, m_Schule.de);
+    constexpr int kGleicherKurs = CStudent::kKonfliktGleicherKurs;
+    EXPECT_EQ(PruefeKurs(eva, de, m_Schule.de, kGleicherKurs), 0);
+    EXPECT_EQ(PruefeKurs(eva, de, m_Schule.ma, kGleicherKurs), 10044);
+    EXPECT_EQ(PruefeKurs(eva, de, m_Schule.ma, CStudent::kKonfliktTeilung), 0);
+    SetKursDatenAktualisierenFn(vorherAkt);
+    SetOptKursPruefung(vorherPruefung);
+    SetKursDatenRefresh(vorherRefresh);
+    SetKursDienste(vorherDienste);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -298,6 +299,131 @@ TEST_F(KursOptBandTest, KindTwoGrowsOneBandPerCourseStartingWithTheMostHours)
     ASSERT_GE(erstes.CountKurse(), 1);
     EXPECT_LE(erstes.GetStunden(), 4);
     EXPECT_EQ(erstes.m_apKurse.front()->m_pUnt, &b);
+}
+
+TEST_F(KursOptBandTest, ALongerReceiverIsCutToTheGiversHoursAndKeepsTheRestInAFollowUpBand)
+{
+    // A two-hour band offers its courses to a three-hour band; nobody
+    // shares two of the four courses. Three students of a fifth course
+    // keep the giver below the size that stops it from offering.
+    m_Einst.m_nArt = 0;
+    m_Einst.m_nSchritte = 6;
+    m_Einst.m_bKollisionErlaubt = true;
+    m_Einst.m_nMaxGesamtStunden = 20;
+    CUnt& a1 = KursStd(1, m_Schule.de, nullptr, 2);
+    CUnt& a2 = KursStd(2, m_Schule.ma, nullptr, 2);
+    CUnt& b1 = KursStd(3, m_Schule.sp, nullptr, 3);
+    CUnt& b2 = KursStd(4, Fach("Bi"), nullptr, 3);
+    CUnt& e = KursStd(5, Fach("Ch"), nullptr, 1);
+    int nr = 0;
+    for (CUnt* u : {&a1, &a2, &b1, &b2, &e, &e, &e}) {
+        CStudent& s = Student(("M" + std::to_string(nr++)).c_str(), m_Schule.k1a);
+        Waehle(s, {{u, u->m_apFa.front()}});
+    }
+    ModellBand("G", {&a1, &a2}, 2);
+    ModellBand("N", {&b1, &b2}, 3);
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+    ASSERT_TRUE(opt.Vorbereiten());
+    opt.LadeBaender();
+    ASSERT_EQ(opt.Baender().size(), 2U);
+    EXPECT_EQ(opt.MischDurchlauf(0, true, 100, 100), 2);
+    opt.Nachzaehlen();
+    std::vector<std::pair<int, std::set<int>>> baender;
+    for (const auto& b : opt.Baender()) {
+        if (b->IsGeloescht()) continue;
+        std::set<int> kurse;
+        for (const CKurs* k : b->m_apKurse) {
+            if (k != nullptr) kurse.insert(k->m_pUnt->m_nNummer);
+        }
+        baender.emplace_back(b->GetStunden(), kurse);
+    }
+    // The pass ends by opening a band for the course left outside.
+    EXPECT_EQ(baender, (std::vector<std::pair<int, std::set<int>>>{{2, {1, 2, 3, 4}}, {1, {3, 4}}, {1, {5}}}));
+    EXPECT_FALSE(opt.BrauchtStunden());
+}
+
+TEST_F(KursOptBandTest, AnImprovedBandGivesWayToAnOpenBandThatScoresHigher)
+{
+    // Band K holds X1 and X2, band G holds Y1 to Y3; every X student also
+    // takes a Y course, so none of them moves. Nine more students go to
+    // the Y courses or to X1: the band with more students is finalised.
+    m_Einst.m_nArt = 0;
+    m_Einst.m_nSchritte = 1;
+    for (const bool mehrY : {true, false}) {
+        TheDaten().m_apUntFolgen.clear();
+        const int basis = mehrY ? 10 : 20;
+        CUnt& x1 = KursStd(basis + 1, m_Schule.de, nullptr, 1);
+        CUnt& x2 = KursStd(basis + 2, m_Schule.ma, nullptr, 1);
+        CUnt& y1 = KursStd(basis + 3, m_Schule.sp, nullptr, 1);
+        CUnt& y2 = KursStd(basis + 4, Fach("Bi"), nullptr, 1);
+        CUnt& y3 = KursStd(basis + 5, Fach("Ch"), nullptr, 1);
+        int nr = 0;
+        auto waehlt = [&](std::initializer_list<CUnt*> kurse) {
+            CStudent& s = Student(("V" + std::to_string(basis + nr++)).c_str(), m_Schule.k1a);
+            for (CUnt* u : kurse) Waehle(s, {{u, u->m_apFa.front()}});
+        };
+        waehlt({&x1, &y1});
+        waehlt({&x2, &y2});
+        waehlt({&x1, &y3});
+        for (int i = 0; i < 9; ++i) {
+            if (mehrY) {
+                waehlt({i % 3 == 0 ? &y1 : (i % 3 == 1 ? &y2 : &y3)});
+            } else {
+                waehlt({&x1});
+            }
+        }
+        ModellBand("K", {&x1, &x2}, 1);
+        ModellBand("G", {&y1, &y2, &y3}, 1);
+        {
+            CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+            ASSERT_TRUE(opt.Vorbereiten());
+            opt.LadeBaender();
+            ASSERT_EQ(opt.Baender().size(), 2U);
+            CKursBand& k = *opt.Baender()[0];
+            const CKursBand& g = *opt.Baender()[1];
+            EXPECT_TRUE(opt.Verbessern(k));
+            EXPECT_EQ(KursOptIstFertig(k), !mehrY) << mehrY;
+            EXPECT_EQ(KursOptIstFertig(g), mehrY) << mehrY;
+            EXPECT_EQ(k.CountKurse(), 2);
+            EXPECT_EQ(g.CountKurse(), 3);
+        }
+        for (CUnt* u : {&x1, &x2, &y1, &y2, &y3}) u->m_nFlags2 |= CUnt::kGeloescht;
+        for (CStudent* st : kursplanung::FillStudenten()) st->ClearWahlen(CStudent::kWahlenAlle);
+        TheKursBestand().Clear();
+    }
+}
+
+TEST_F(KursOptBandTest, TheLastCoursesGetTheirHoursBandedOneByOne)
+{
+    // Without any band formed yet: DE and MA share a student, SP fits
+    // anywhere. Every course ends with exactly its hours in finalised
+    // bands, DE and MA apart.
+    CUnt& de = KursStd(1, m_Schule.de, nullptr, 2);
+    CUnt& ma = KursStd(2, m_Schule.ma, nullptr, 2);
+    CUnt& sp = KursStd(3, m_Schule.sp, nullptr, 1);
+    CStudent& s1 = Student("E1", m_Schule.k1a);
+    Waehle(s1, {{&de, m_Schule.de}});
+    Waehle(s1, {{&ma, m_Schule.ma}});
+    CStudent& s2 = Student("E2", m_Schule.k1a);
+    Waehle(s2, {{&sp, m_Schule.sp}});
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+    ASSERT_TRUE(opt.Vorbereiten());
+    opt.LadeBaender();
+    opt.EinzelBaender();
+    std::map<int, int> stunden;
+    for (const auto& b : opt.Baender()) {
+        if (b->IsGeloescht()) continue;
+        EXPECT_TRUE(KursOptIstFertig(*b));
+        std::set<int> kurse;
+        for (const CKurs* k : b->m_apKurse) {
+            if (k == nullptr) continue;
+            kurse.insert(k->m_pUnt->m_nNummer);
+            stunden[k->m_pUnt->m_nNummer] += b->GetStunden();
+        }
+        EXPECT_FALSE(kurse.count(1) != 0 && kurse.count(2) != 0);
+    }
+    EXPECT_EQ(stunden, (std::map<int, int>{{1, 2}, {2, 2}, {3, 1}}));
+    for (const CKursOptKurs& k : opt.Kurse()) EXPECT_EQ(k.m_nNochZuPlatzieren, 0);
 }
 
 }  // namespace

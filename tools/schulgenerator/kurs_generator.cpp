@@ -75,7 +75,7 @@ std::vector<CUnt*> ErzeugeKursStudenten(std::uint32_t seed, const KursGroesse& g
     const auto ober = static_cast<std::size_t>(std::clamp(groesse.oberKlassen, 1, static_cast<int>(klassen.size())));
     klassen.erase(klassen.begin(), klassen.end() - static_cast<std::ptrdiff_t>(ober));
 
-    for (int i = 0; i < groesse.kursUnterrichte; ++i) kurse.push_back(NeuerKursUnterricht(klassen, faecher, lehrer, i * 3, 1 + i % 3));
+    for (int i = 0; i < groesse.kursUnterrichte; ++i) kurse.push_back(NeuerKursUnterricht(klassen, faecher, lehrer, i * 3, 1 + i % std::max(1, groesse.hoechstZeilen)));
 
     CElListe* liste = TheDaten().GetListe('T');
     const int wahlen = std::min(groesse.wahlen, static_cast<int>(kurse.size()));

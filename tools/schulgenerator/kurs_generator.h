@@ -17,6 +17,7 @@ struct KursGroesse {
     int kursUnterrichte = 0;
     int wahlen = 0;        // choices per student
     int oberKlassen = 4;   // the last classes of the list take part
+    int hoechstZeilen = 3;  // lesson i has 1 + i % this many lines
 };
 
 // Builds them into the current school; returns the course lessons.
