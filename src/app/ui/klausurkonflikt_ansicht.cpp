@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -134,6 +135,10 @@ CKlausurResultsView::CKlausurResultsView(CKlausurListe& liste, CKlausurResultsDe
         return gewaehlt != nullptr ? gewaehlt->data().toInt() : 0;
     };
     connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int) { ZeileGewechselt(zeile); });
+    // Activating the list sets the help of its page.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+        if (neu != nullptr && isAncestorOf(neu) && (alt == nullptr || !isAncestorOf(alt))) TheDaten().m_nHilfeKontext = kHilfe;
+    });
     connect(m_pGrid, &CVSFlexGrid::nachSpaltenZug, this, [this](int spalte, int& position) {
         SpalteVerschoben(std::span<int>(m_aSpalten), kSpalten, spalte, position);
     });

@@ -25,8 +25,6 @@ inline constexpr std::uint32_t kKlausurNachricht = 0x8009;
 class CKlausurResultsDetails : public CReportView {
     Q_OBJECT
 public:
-    static constexpr int kHilfe = 0x20000 + 4142;
-
     explicit CKlausurResultsDetails(QWidget* parent = nullptr);
 
     // The grid set up and the entry sent before shown.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 
 #include "app/toolbarressourcen.h"
@@ -85,16 +86,29 @@ void CKlausurResultsWnd::DokumentSchliesst()
 
 void CKlausurResultsWnd::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
 
+CReportView* CKlausurResultsWnd::AktivePane() const
+{
+    // The student pane takes the commands while it has the focus.
+    if (m_pDetails != nullptr && m_pDetails->isAncestorOf(QApplication::focusWidget())) return m_pDetails;
+    return m_pListe;
+}
+
 bool CKlausurResultsWnd::BefehlAusfuehren(int id)
 {
-    if (m_pListe != nullptr && id == CKlausurResultsView::kEntfaelle) return m_pListe->BefehlAusfuehren(id);
+    if (id == CKlausurResultsView::kEntfaelle) return m_pListe != nullptr && m_pListe->BefehlAusfuehren(id);
+    if (CReportView* pane = AktivePane(); pane != nullptr && pane->BefehlAusfuehren(id)) return true;
     return CRechteckRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CKlausurResultsWnd::BefehlFrei(int id) const
 {
     if (id == CKlausurResultsView::kEntfaelle) return m_pListe != nullptr && m_pListe->EntfaelleMoeglich();
-    return CRechteckRahmen::BefehlFrei(id);
+    const std::optional<bool> rahmen = CRechteckRahmen::BefehlFrei(id);
+    if (rahmen.has_value() && !*rahmen) return rahmen;
+    if (const CReportView* pane = AktivePane()) {
+        if (const std::optional<bool> frei = pane->BefehlFrei(id)) return frei;
+    }
+    return rahmen;
 }
 
 bool CKlausurResultsWnd::event(QEvent* ereignis)

@@ -14,6 +14,7 @@
 class CKlausurListe;
 class CKlausurResultsDetails;
 class CKlausurResultsView;
+class CReportView;
 
 class CKlausurResultsWnd : public CRechteckRahmen {
     Q_OBJECT
@@ -49,6 +50,9 @@ protected:
     void OnLeistenBefehl(int befehl) override;
 
 private:
+    // The pane the commands go to.
+    [[nodiscard]] CReportView* AktivePane() const;
+
     CKlausurListe* m_pKlausurListe = nullptr;
     CKlausurResultsView* m_pListe = nullptr;        // panes of the splitter
     CKlausurResultsDetails* m_pDetails = nullptr;
