@@ -247,15 +247,24 @@ TEST_F(KlausurKonfliktFensterTest, ColumnsKeepTheirOrderWidthsAndVisibilityInThe
     EXPECT_EQ(eintraege, 9);
     EXPECT_TRUE(liste.BefehlAusfuehren(befehl));
     EXPECT_FALSE(liste.SpalteSichtbar(4));
+    // The course column dragged to the front: the others move one along.
+    EXPECT_TRUE(liste.GetGrid().SpalteZiehen(liste.GS(2), 0));
+    EXPECT_EQ(liste.GS(2), 0);
+    EXPECT_EQ(liste.GS(1), 1);
+    EXPECT_EQ(liste.GS(0), 2);
     delete rahmen;
 
-    EXPECT_EQ(app.GetSettingString("Klausurkonflikte", "ColOrder", "", 3), "102345678");
+    EXPECT_EQ(app.GetSettingString("Klausurkonflikte", "ColOrder", "", 3), "210345678");
     EXPECT_NE(app.GetSettingString("Klausurkonflikte", "ColWidths", "", 3), "");
     EXPECT_GT(app.GetSettingInt("Klausurkonflikte", "MainWidth", 0, 3), 0);
     rahmen = OpenKlausurKonflikte(0);
     ASSERT_NE(rahmen, nullptr);
     EXPECT_FALSE(rahmen->GetListe()->SpalteSichtbar(4));
     EXPECT_TRUE(rahmen->GetListe()->SpalteSichtbar(5));
+    const CVSFlexGridEx& grid = rahmen->GetListe()->GetGrid();
+    EXPECT_EQ(grid.GetTextMatrix(0, 0), "Kurs");
+    EXPECT_EQ(grid.GetTextMatrix(1, 0), "MA");
+    EXPECT_EQ(grid.GetTextMatrix(1, 2), "9.10.2023");
     // Shown again, the narrow column is fitted.
     rahmen->GetListe()->BefehlAusfuehren(CKlausurResultsView::kSpalteErste + 4);
     EXPECT_TRUE(rahmen->GetListe()->SpalteSichtbar(4));
