@@ -9,13 +9,19 @@
 #include <tuple>
 #include <vector>
 
+#include "exams/klausur.h"
+#include "exams/klausur_konflikttabelle.h"
 #include "exams/klausurdienste.h"
 #include "model/koppzeile.h"
+#include "model/student.h"
+#include "model/untschueler.h"
+#include "model/wal.h"
 #include "substitution/klausur_vtrdienste.h"
 #include "substitution/vertretung.h"
 #include "support/stpelschule.h"
 
 #include "kalenderschule.h"
+#include "model/studentschule.h"
 
 namespace {
 
@@ -23,6 +29,11 @@ constexpr int kMontag = 20240902;
 
 class KlausurStundenEintraegeTest : public VtrDiensteTest {
 protected:
+    void TearDown() override
+    {
+        TheKlausurListe().DeleteAll();
+        VtrDiensteTest::TearDown();
+    }
     // A lesson placed at the period on Monday with one coupling line per
     // (class, teacher, subject).
     CUnt& Lektion(int nummer, int periode, std::initializer_list<std::tuple<CKla*, CLe*, CFa*>> zeilen)
@@ -130,6 +141,32 @@ TEST_F(KlausurStundenEintraegeTest, ALessonOfTwoTeachersGivesEachTeacherHisOwnLi
     Vergleiche(Eintraege(3), {{&kopplung, s.hugo, s.de, 0}, {&kopplung, s.maier, s.ma, 0}});
     // Nothing planned at another period.
     EXPECT_TRUE(Eintraege(4).empty());
+}
+
+TEST_F(KlausurStundenEintraegeTest, ACancellationFromTheConflictsMakesTheLessonHandled)
+{
+    auto& s = m_Schule;
+    KlausurVtrDiensteAnmelden();
+    CUnt& kurs = Lektion(7, 1, {{s.k1a, s.hugo, s.ma}});
+    kurs.m_pSchueler = std::make_unique<CUntSchueler>();
+    CStudent* eva = studentschule::NeuerStudent("Eva", s.k1a);
+    CWal* wahl = eva->AddWahl(-1);
+    wahl->m_pKurs = &kurs;
+    wahl->m_pFa = s.ma;
+    kurs.m_pSchueler->m_apStudenten.push_back(eva);
+    CKlausurListe& liste = TheKlausurListe();
+    CKlausur* klausur = liste.NeueKlausur("Physik", testenv::Datum(kMontag).GetTag(), 1, 1);
+    klausur->m_apStudenten = {eva};
+    liste.m_apAuswahl = {klausur};
+
+    CKlausurKonfliktTabelle tabelle;
+    tabelle.Aktualisieren(liste);
+    ASSERT_EQ(tabelle.GetZeilen(), 1);
+    EXPECT_FALSE(tabelle.GetKonflikt(0)->bErledigt);
+    EXPECT_EQ(tabelle.EntfaelleErzeugen({0}, liste), 1);
+    ASSERT_EQ(tabelle.GetZeilen(), 1);
+    EXPECT_TRUE(tabelle.GetKonflikt(0)->bErledigt);
+    EXPECT_EQ(Eintraege(1).front().nArt, 1);
 }
 
 }  // namespace
