@@ -74,6 +74,8 @@ constexpr std::array kKursStud{34052, 0, 34034, 0, 34051, 0, 34054, 34055, 0, 34
 // split by grade, into a coupling, fix; join, collisions; refresh, settings.
 constexpr std::array kKursKopplung{34037, 34038, 0,     34039, 34040, 34075, 34121, 34108,
                                    34041, 0,     34042, 34043, 0,     34064, 34045};
+// The exam conflicts window's bar: course cancellations, settings.
+constexpr std::array kKlausurKonflikte{34074, 0, 34070};
 // The stand-by and break-supervision windows' bar: teacher proposals,
 // teachers to "?", blocking, optimise, show again, settings.
 constexpr std::array kBereitschaftPause{32039, 32045, 0, 32124, 0, 32073, 32100, 0, 32042};
@@ -111,6 +113,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kSchwerpunkt: return kSchwerpunkt;
     case r::kKursStud: return kKursStud;
     case r::kKursKopplung: return kKursKopplung;
+    case r::kKlausurKonflikte: return kKlausurKonflikte;
     case r::kBereitschaftPause: return kBereitschaftPause;
     default: return std::nullopt;
     }

@@ -154,6 +154,39 @@ int KlausurenSortiertEinfuegen(std::vector<CKlausur*>& liste, CKlausur* klausur)
 // The first exam of the list with the number not marked deleted; null.
 CKlausur* FindKlausurNr(const std::vector<CKlausur*>& liste, int nummer);
 
+// What the planning view does when the user answers the question whether
+// to store the working copy: Speichern takes it over (false when it could
+// not be stored), Verwerfen resets it.
+class IKlausurBearbeitung {
+public:
+    virtual ~IKlausurBearbeitung() = default;
+    virtual bool Speichern() = 0;
+    virtual void Verwerfen() = 0;
+};
+
+// The access right of exam planning in database mode (always granted
+// outside it).
+inline constexpr int kKlausurRecht = 252;
+// Whether the user holds the right, asked quietly.
+bool KlausurRechtVorhanden();
+
+// One change of exam planning: the right is checked (a refusal shows the
+// database's message) and the change runs inside a database action, which
+// ends with the object. Without the right `Erlaubt` is false and nothing
+// may be changed.
+class CKlausurAktion {
+public:
+    CKlausurAktion();
+    ~CKlausurAktion();
+    CKlausurAktion(const CKlausurAktion&) = delete;
+    CKlausurAktion& operator=(const CKlausurAktion&) = delete;
+    [[nodiscard]] bool Erlaubt() const { return m_bErlaubt; }
+
+private:
+    bool m_bErlaubt = false;
+    bool m_bAktion = false;
+};
+
 class CKlausurListe {
 public:
     CKlausurListe();
@@ -199,8 +232,23 @@ public:
     // The lessons at the day and period that students of the exams there
     // attend (mode 1: only the chosen exams); the number of entries.
     int BerechneKonflikte(int tag, int stunde, CKlausurKonfliktListe& liste) const;
+    // The same with `auswahl` walked in mode 1 instead of the chosen exams.
+    int BerechneKonflikte(int tag, int stunde, CKlausurKonfliktListe& liste, const std::vector<CKlausur*>& auswahl) const;
     // Copies the exam into the current exam; -1 without a current exam.
     int Uebernehmen(const CKlausur& klausur);
+    // Before a command leaves the current exam: 7 when the working copy
+    // equals it (or is blank without one); otherwise the question 40084,
+    // Yes 6 (stored; 2 when storing failed), No 7 (the copy reset), Cancel
+    // 2, which stops the command.
+    int FrageSpeichern();
+    // The planning view that edits the working copy; null when none.
+    void SetBearbeitung(IKlausurBearbeitung* bearbeitung) { m_pBearbeitung = bearbeitung; }
+    // The class chosen in the planning window's class combo (null = all)
+    // and the grade of its grade combo (the low byte; 0 = all).
+    [[nodiscard]] CKla* GetKlasse() const { return m_pKlasse; }
+    [[nodiscard]] int GetJahrgang() const { return m_nJahrgang & 0xFF; }
+    void SetKlasse(CKla* klasse) { m_pKlasse = klasse; }
+    void SetJahrgang(int jahrgang) { m_nJahrgang = jahrgang; }
     void SetKonfliktModus(int modus) { m_nKonfliktModus = modus; }
     [[nodiscard]] int GetKonfliktModus() const { return m_nKonfliktModus; }
 
@@ -210,6 +258,7 @@ public:
     CKlausur* m_pAktuell = nullptr;  // the exam the planning view shows
     CKlausur* m_pKopie = nullptr;    // its working copy in the planning view
     CKla* m_pKlasse = nullptr;       // the class filter; null = all
+    int m_nJahrgang = 0;             // the grade filter; 0 = all
     bool m_bMitUntNummer = true;     // print courses with lesson numbers
     int m_nKonfliktModus = 0;        // 0 from the planning window, 1 from the matrix
     int m_nListenProSeite = 99;
@@ -242,6 +291,7 @@ private:
     std::unique_ptr<CSeitenLayout> m_pDruckLayout;
     std::unique_ptr<CSchrift> m_pDruckSchrift;
     CKlausur* m_pGelesen = nullptr;  // the exam the reader read last
+    IKlausurBearbeitung* m_pBearbeitung = nullptr;  // not owned
     std::unique_ptr<CNachfrageObj> m_pPeriodenMeldung;
 };
 

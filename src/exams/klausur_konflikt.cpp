@@ -154,11 +154,21 @@ int CKlausurListe::PruefeStudent(const CKlausur& bearbeitet, const CStudent& stu
 
 int CKlausurListe::BerechneKonflikte(int tag, int stunde, CKlausurKonfliktListe& liste) const
 {
+    return BerechneKonflikte(tag, stunde, liste, m_apAuswahl);
+}
+
+int CKlausurListe::BerechneKonflikte(int tag, int stunde, CKlausurKonfliktListe& liste,
+                                     const std::vector<CKlausur*>& auswahl) const
+{
     std::vector<CStundenEintrag> eintraege;
     if (IKlausurDienste* dienste = GetKlausurDienste()) dienste->SammleStundenEintraege(tag, stunde, eintraege);
     if (eintraege.empty()) return 0;
-    CKlausurIter iter(*this, m_nKonfliktModus == 1 ? CKlausurIter::kAuswahl : 0);
-    while (CKlausur* klausur = iter.Next()) {
+    std::vector<CKlausur*> alle;
+    if (m_nKonfliktModus != 1) {
+        for (const auto& klausur : m_apKlausuren) alle.push_back(klausur.get());
+    }
+    for (CKlausur* klausur : m_nKonfliktModus == 1 ? auswahl : alle) {
+        if (klausur == nullptr || klausur->m_bGeloescht) continue;
         if (klausur->GetTag() < tag) continue;
         if (klausur->GetTag() > tag) break;
         if (stunde < klausur->m_nErsteStunde || stunde > klausur->m_nLetzteStunde) continue;

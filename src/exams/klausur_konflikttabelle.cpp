@@ -49,13 +49,45 @@ std::vector<CKlausurZeit> KonfliktZeiten(const std::vector<CKlausur*>& auswahl)
     return zeiten;
 }
 
-void CKlausurKonfliktTabelle::Aktualisieren(const CKlausurListe& liste)
+CKlausurKonfliktTabelle::CKlausurKonfliktTabelle() = default;
+CKlausurKonfliktTabelle::~CKlausurKonfliktTabelle() = default;
+
+void CKlausurKonfliktTabelle::Aktualisieren(const CKlausurListe& liste) { Berechnen(liste, liste.m_apAuswahl); }
+
+void CKlausurKonfliktTabelle::AuswahlUebernehmen(const CKlausurListe& liste)
+{
+    if (liste.GetKonfliktModus() != 1) {
+        Berechnen(liste, liste.m_apAuswahl);
+        m_apKopien.clear();
+        return;
+    }
+    std::vector<std::unique_ptr<CKlausur>> kopien;
+    std::vector<CKlausur*> auswahl;
+    for (const CKlausur* klausur : liste.m_apAuswahl) {
+        if (klausur == nullptr || klausur->m_bGeloescht) continue;
+        auto kopie = std::make_unique<CKlausur>();
+        kopie->Copy(klausur);
+        kopie->m_nNummer = klausur->m_nNummer;
+        auswahl.push_back(kopie.get());
+        kopien.push_back(std::move(kopie));
+    }
+    Berechnen(liste, auswahl);
+    // The rows refer to the new copies only now.
+    m_apKopien = std::move(kopien);
+}
+
+void CKlausurKonfliktTabelle::Leeren()
 {
     m_apZeilen.clear();
     m_apListen.clear();
-    for (const CKlausurZeit& zeit : KonfliktZeiten(liste.m_apAuswahl)) {
+}
+
+void CKlausurKonfliktTabelle::Berechnen(const CKlausurListe& liste, const std::vector<CKlausur*>& auswahl)
+{
+    Leeren();
+    for (const CKlausurZeit& zeit : KonfliktZeiten(auswahl)) {
         auto konflikte = std::make_unique<CKlausurKonfliktListe>();
-        liste.BerechneKonflikte(zeit.nTag, zeit.nStunde, *konflikte);
+        liste.BerechneKonflikte(zeit.nTag, zeit.nStunde, *konflikte, auswahl);
         for (const auto& eintrag : konflikte->m_apEintraege) m_apZeilen.push_back(eintrag.get());
         m_apListen.push_back(std::move(konflikte));
     }

@@ -28,8 +28,20 @@ class CKlausurKonfliktTabelle {
 public:
     static constexpr int kSpalten = 9;
 
+    CKlausurKonfliktTabelle();
+    ~CKlausurKonfliktTabelle();
+    CKlausurKonfliktTabelle(const CKlausurKonfliktTabelle&) = delete;
+    CKlausurKonfliktTabelle& operator=(const CKlausurKonfliktTabelle&) = delete;
+
     // Computes every row afresh over the list's chosen exams.
     void Aktualisieren(const CKlausurListe& liste);
+    // Computes the rows for the exams chosen now, in the list's conflict
+    // mode. In mode 1 the chosen exams are copied first and the rows refer
+    // to the copies, which the table keeps until the next call: the exam
+    // the matrix chose is a temporary one.
+    void AuswahlUebernehmen(const CKlausurListe& liste);
+    // No rows any more (the data they point into are going).
+    void Leeren();
     [[nodiscard]] int GetZeilen() const { return static_cast<int>(m_apZeilen.size()); }
     [[nodiscard]] CKlausurKonflikt* GetKonflikt(int zeile) const;
     // The cell text of a row's logical column (0 date ... 8 classes).
@@ -43,6 +55,9 @@ public:
     [[nodiscard]] static std::string Ueberschrift(int spalte);
 
 private:
+    void Berechnen(const CKlausurListe& liste, const std::vector<CKlausur*>& auswahl);
+
+    std::vector<std::unique_ptr<CKlausur>> m_apKopien;  // mode 1: the chosen exams as they were
     std::vector<std::unique_ptr<CKlausurKonfliktListe>> m_apListen;
     std::vector<CKlausurKonflikt*> m_apZeilen;
 };

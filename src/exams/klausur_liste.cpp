@@ -86,6 +86,9 @@ void CKlausurListe::DeleteAll()
     m_pAktuell = nullptr;
     m_pKopie = nullptr;
     m_pGelesen = nullptr;
+    // The filters name classes of the data being closed.
+    m_pKlasse = nullptr;
+    m_nJahrgang = 0;
     m_apKlausuren.clear();
 }
 

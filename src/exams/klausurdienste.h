@@ -17,7 +17,8 @@ struct CStundenEintrag {
     CUnt* pUnt = nullptr;   // not owned
     CLe* pLehrer = nullptr;  // not owned
     CFa* pFach = nullptr;    // not owned
-    int nArt = 0;            // kind of the entry; bit 0x100: not changed by substitution planning
+    int nArt = 0;            // 0 as planned, 1/3 changed by substitution planning, 2 a substitution;
+                             // bit 0x100 on a kind 3: the teacher still gives the lesson
     // Substitution planning changed the lesson there (kind 1 or 3).
     [[nodiscard]] bool IsSonderfall() const { return (nArt & 0xFF) == 1 || (nArt & 0xFF) == 3; }
 };

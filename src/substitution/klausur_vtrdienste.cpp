@@ -1,12 +1,35 @@
 #include "substitution/klausur_vtrdienste.h"
 
+#include <algorithm>
+
 #include "base/programm.h"
 #include "exams/klausurdienste.h"
+#include "model/daten.h"
+#include "model/element.h"
+#include "model/elliste.h"
 #include "model/fa.h"
+#include "model/koppzeile.h"
+#include "model/le.h"
+#include "model/unt.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
+#include "substitution/vtrzustand.h"
 
 namespace {
+
+// The kind of the entry of a teacher's coupling line: 1 the line does not
+// take place there (cancelled, moved away, released), 3 another change of
+// substitution planning, with 0x100 when the line keeps its own teacher
+// (the students are still taught by that teacher), 0 as planned.
+int EintragsArt(const CVtrZustand& zustand, const CUnt& unt, int zeile, const CElement& lehrer, bool gehalten)
+{
+    if (zustand.IstZeileEntfallen(unt, zeile)) return 1;
+    if (const CVertretung* v = zustand.GetZeilenVertretung(unt, zeile)) {
+        return v->m_pVertreter == &lehrer ? 3 | 0x100 : 3;
+    }
+    if (!gehalten && (zustand.m_nS2 & CVtrZustand::kFreigesetzt) != 0) return 1;
+    return 0;
+}
 
 // The registration outlives every school; the substitutions are the
 // current school's.
@@ -33,12 +56,52 @@ public:
         TheTavero().KursEntfall(slot);
     }
 
-    // Gap: the timetable entries of a day and period come with the
-    // substitution planning's collection of a period's entries; until then
-    // none are found and the course conflicts stay empty.
-    void SammleStundenEintraege(int /*tag*/, int /*stunde*/, std::vector<CStundenEintrag>& /*eintraege*/) override {}
+    void SammleStundenEintraege(int tag, int stunde, std::vector<CStundenEintrag>& eintraege) override
+    {
+        ::SammleStundenEintraege(tag, stunde, eintraege);
+    }
 };
 
 }  // namespace
+
+bool SammleStundenEintraege(int tag, int stunde, std::vector<CStundenEintrag>& eintraege)
+{
+    const CElListe* liste = TheDaten().GetListe('L');
+    if (liste == nullptr) return !eintraege.empty();
+    CVtrZustand zustand;
+    for (const auto& element : liste->Elemente()) {
+        if (element == nullptr || element->IsGeloescht() || element->m_strName.starts_with('?')) continue;
+        auto* lehrer = static_cast<CLe*>(element.get());
+        zustand.Get(lehrer, tag, stunde, 0);
+        for (CUnt* unt : zustand.m_apGeplant) {
+            const bool gehalten = std::any_of(zustand.m_Belegung.begin(), zustand.m_Belegung.end(),
+                                              [unt](const CVtrBelegung& b) { return b.m_pUnt == unt; });
+            for (std::size_t z = 0; z < unt->m_aKoppZeilen.size(); ++z) {
+                const CKoppZeile& zeile = unt->m_aKoppZeilen[z];
+                if (zeile.GetElement(*unt, 'L') != lehrer) continue;
+                CStundenEintrag eintrag;
+                eintrag.pUnt = unt;
+                eintrag.pLehrer = lehrer;
+                eintrag.pFach = dynamic_cast<CFa*>(zeile.GetElement(*unt, 'F'));
+                eintrag.nArt = EintragsArt(zustand, *unt, static_cast<int>(z), *lehrer, gehalten);
+                eintraege.push_back(eintrag);
+            }
+        }
+        // What the teacher gives there instead: one entry per substitution.
+        for (const CVertretung* v : zustand.m_Vertretungen2) {
+            // A record of his own lesson that he keeps was collected above.
+            if (v->m_pLehrer == lehrer && std::any_of(zustand.m_apGeplant.begin(), zustand.m_apGeplant.end(),
+                                                       [v](const CUnt* unt) { return unt->m_nNummer == v->m_nUntNr; })) {
+                continue;
+            }
+            CStundenEintrag eintrag;
+            eintrag.pLehrer = lehrer;
+            eintrag.pFach = dynamic_cast<CFa*>(v->m_pVtrFach != nullptr ? v->m_pVtrFach : v->m_pFach);
+            eintrag.nArt = 2;
+            eintraege.push_back(eintrag);
+        }
+    }
+    return !eintraege.empty();
+}
 
 void KlausurVtrDiensteAnmelden() { SetKlausurDienste(&TheDienste().Objekt<CKlausurVtrDienste>()); }

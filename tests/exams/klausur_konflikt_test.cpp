@@ -204,6 +204,51 @@ TEST_F(KlausurKonfliktTest, CourseConflictsCountTheWritingStudentsOfALesson)
     SetKlausurDienste(nullptr);
 }
 
+TEST_F(KlausurKonfliktTest, FromTheMatrixTheRowsReferToTheWindowsOwnCopyOfTheExam)
+{
+    StundenFake stunden;
+    SetKlausurDienste(&stunden);
+    CKlausurListe& liste = TheKlausurListe();
+    CUnt& ma = m_Kurse.Neu(10, 4, m_Schule.ma, {m_Schule.k1a});
+    CStudent* eva = NeuerStudent("Eva", m_Schule.k1a);
+    Waehlt(*eva, ma, m_Schule.ma);
+    stunden.m_nTag = m_Montag;
+    stunden.m_nStunde = 2;
+    stunden.eintraege = {{&ma, m_Schule.hugo, m_Schule.ma, 0}};
+
+    CKlausurKonfliktTabelle tabelle;
+    {
+        // The matrix's temporary exam, chosen while the window opens.
+        CKlausur gebaut("Matrix", m_Montag, 2, 2);
+        gebaut.m_nNummer = 0;
+        gebaut.m_apStudenten = {eva};
+        liste.SetKonfliktModus(1);
+        liste.m_apAuswahl = {&gebaut};
+        tabelle.AuswahlUebernehmen(liste);
+        liste.m_apAuswahl.clear();
+    }
+    ASSERT_EQ(tabelle.GetZeilen(), 1);
+    const CKlausurKonflikt* k = tabelle.GetKonflikt(0);
+    ASSERT_EQ(k->apKlausuren.size(), 1U);
+    EXPECT_EQ(k->FindKlausurMitStudent(eva)->GetName(), "Matrix");
+    EXPECT_EQ(tabelle.ZellText(0, 6), "1");
+    // A refresh walks the emptied selection.
+    tabelle.Aktualisieren(liste);
+    EXPECT_EQ(tabelle.GetZeilen(), 0);
+
+    // Opened from the planning window the rows follow the document's exams.
+    CKlausur* echt = liste.NeueKlausur("Echt", m_Montag, 2, 2);
+    echt->m_apStudenten = {eva};
+    liste.SetKonfliktModus(0);
+    liste.m_apAuswahl = {echt};
+    tabelle.AuswahlUebernehmen(liste);
+    ASSERT_EQ(tabelle.GetZeilen(), 1);
+    EXPECT_EQ(tabelle.GetKonflikt(0)->apKlausuren, std::vector<CKlausur*>{echt});
+    tabelle.Leeren();
+    EXPECT_EQ(tabelle.GetZeilen(), 0);
+    SetKlausurDienste(nullptr);
+}
+
 }  // namespace
 
 namespace {

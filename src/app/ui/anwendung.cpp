@@ -23,6 +23,7 @@
 #include "app/ui/zeitrasterrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/diagrahmen.h"
+#include "app/ui/klausurkonflikt_rahmen.h"
 #include "app/ui/meldrahmen.h"
 #include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/optplaenerahmen.h"
@@ -199,6 +200,7 @@ void CAnwendungUi::ShellAnmelden()
     StpInfoSeiteAnmelden();
     OptPlaeneFensterAnmelden();
     DiagFensterAnmelden();
+    KlausurKonflikteAnmelden();
     MeldFensterAnmelden();
     SjKalenderRahmenAnmelden();
     SpezialRahmenAnmelden();
