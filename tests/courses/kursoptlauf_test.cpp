@@ -136,18 +136,6 @@ private:
 
 class KursOptLaufTest : public KursOptSchulTest {
 protected:
-    void ZweiParalleleKurse(int studenten)
-    {
-        CUnt* de1 = &Kurs(1, m_Schule.de, {m_Schule.k1a}, m_Schule.hugo);
-        CUnt* de2 = &Kurs(2, m_Schule.de, {m_Schule.k1a}, m_Schule.maier);
-        CUnt* ma = &Kurs(3, m_Schule.ma, {m_Schule.k1a}, m_Schule.schmidt);
-        for (int i = 0; i < studenten; ++i) {
-            const std::string name = "S" + std::to_string(i);
-            CStudent& s = Student(name.c_str(), m_Schule.k1a);
-            Waehle(s, {{de1, m_Schule.de}, {de2, m_Schule.de}});
-            Waehle(s, {{ma, m_Schule.ma}});
-        }
-    }
     void Laufen(const std::function<void(const SKursOptMeldung&, CKursOptLauf&)>& beiMeldung = {})
     {
         CKursOptLauf* selbst = nullptr;
@@ -182,7 +170,7 @@ protected:
 
 TEST_F(KursOptLaufTest, ACompletedRunReportsStepsEndsWithCodeThreeAndPostsTheUpdates)
 {
-    ZweiParalleleKurse(4);
+    DeutschUndMathe(4);
     Laufen();
     ASSERT_FALSE(m_Codes.empty());
     EXPECT_EQ(m_Codes.front(), SKursOptMeldung::kSchritt);
@@ -196,7 +184,7 @@ TEST_F(KursOptLaufTest, ACompletedRunReportsStepsEndsWithCodeThreeAndPostsTheUpd
 
 TEST_F(KursOptLaufTest, CancelEndsTheRunWithoutPosts)
 {
-    ZweiParalleleKurse(4);
+    DeutschUndMathe(4);
     Laufen([](const SKursOptMeldung& m, CKursOptLauf& lauf) {
         if (m.m_nCode == SKursOptMeldung::kSchritt && m.m_nWert == 1) lauf.Abbrechen();
     });

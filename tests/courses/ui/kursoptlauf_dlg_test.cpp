@@ -38,18 +38,6 @@ protected:
         TheKursPlanung().m_aPlanung = m_PlanungVorher;
         KursOptSchulTest::TearDown();
     }
-    void Schule(int studenten)
-    {
-        CUnt* de1 = &Kurs(1, m_Schule.de, {m_Schule.k1a}, m_Schule.hugo);
-        CUnt* de2 = &Kurs(2, m_Schule.de, {m_Schule.k1a}, m_Schule.maier);
-        CUnt* ma = &Kurs(3, m_Schule.ma, {m_Schule.k1a}, m_Schule.schmidt);
-        for (int i = 0; i < studenten; ++i) {
-            const std::string name = "S" + std::to_string(i);
-            CStudent& s = Student(name.c_str(), m_Schule.k1a);
-            Waehle(s, {{de1, m_Schule.de}, {de2, m_Schule.de}});
-            Waehle(s, {{ma, m_Schule.ma}});
-        }
-    }
     std::array<int, 10> m_Vorher{};
     std::array<int, 7> m_PlanungVorher{};
 };
@@ -104,7 +92,7 @@ TEST_F(KursOptDlgTest, MovedSlidersWriteTheirLabelsAndOkStoresTheChangeButNotThe
 
 TEST_F(KursOptDlgTest, TheProgressWindowRunsTheEngineAndEnablesCloseOnlyAtTheEnd)
 {
-    Schule(4);
+    DeutschUndMathe(4);
     int posts = 0;
     CKursOptFortschrittDlg fenster(TheKursPlanung(), [&posts](int, std::uint32_t) { ++posts; });
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Kursoptimierung"));
@@ -129,7 +117,7 @@ TEST_F(KursOptDlgTest, TheProgressWindowRunsTheEngineAndEnablesCloseOnlyAtTheEnd
 
 TEST_F(KursOptDlgTest, CancelShowsItsTextsAndCannotBePressedTwice)
 {
-    Schule(4);
+    DeutschUndMathe(4);
     CKursOptFortschrittDlg fenster(TheKursPlanung(), {});
     m_Einst.m_nSchritte = 3;
     ASSERT_TRUE(fenster.Starten(m_Einst));
