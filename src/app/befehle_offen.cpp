@@ -35,7 +35,7 @@ constexpr std::array kOffen{
     SBereich{30113, 30117},
     SBereich{30120, 30126},
     SBereich{30128, 30132},
-    SBereich{30134, 30135},
+    SBereich{30134, 30134},
     SBereich{30138, 30139},
     SBereich{30141, 30146},
     SBereich{30156, 30161},

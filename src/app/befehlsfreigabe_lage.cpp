@@ -3,6 +3,7 @@
 #include "app/toolbarbase.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "courses/kurslaeufe.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "model/aenderungsliste.h"
@@ -28,6 +29,7 @@ SBefehlsLage BefehlsLageVomDokument() {
     lage.vertretungsModus = umgebung.IsVertretungsModus();
     lage.optimierung = umgebung.IsOptimierungAktiv();
     lage.konfliktAnalyse = TheCccFenster().IsRunning();
+    lage.kursOptimierung = KursLaeufe().kursOptimierung;
     lage.lightModus = CProgModus::IsLightModus();
     lage.mehrerePerioden = ThePeriodenVerw().m_apPerioden.size() > 1;
     lage.aenderungenDa = !TheAenderungsListe().GetEintraege().empty();

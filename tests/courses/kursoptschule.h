@@ -46,6 +46,20 @@ protected:
         TheKursBestand().Clear();
         WahlSchulTest::TearDown();
     }
+    // Each student chooses German with its two parallel courses and maths
+    // without alternatives.
+    void DeutschUndMathe(int studenten)
+    {
+        CUnt* de1 = &Kurs(1, m_Schule.de, {m_Schule.k1a}, m_Schule.hugo);
+        CUnt* de2 = &Kurs(2, m_Schule.de, {m_Schule.k1a}, m_Schule.maier);
+        CUnt* ma = &Kurs(3, m_Schule.ma, {m_Schule.k1a}, m_Schule.schmidt);
+        for (int i = 0; i < studenten; ++i) {
+            const std::string name = "S" + std::to_string(i);
+            CStudent& s = Student(name.c_str(), m_Schule.k1a);
+            Waehle(s, {{de1, m_Schule.de}, {de2, m_Schule.de}});
+            Waehle(s, {{ma, m_Schule.ma}});
+        }
+    }
     CKursOptEinstellungen m_Einst;
     KursOptProtokoll m_Protokoll;
 };

@@ -1,0 +1,58 @@
+#include "app/ui/kursoptlauf_befehl.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "app/befehle.h"
+#include "app/befehlsweg.h"
+#include "app/ui/mainframe.h"
+#include "base/ui/broadcast.h"
+#include "courses/kursoptlauf_einst.h"
+#include "courses/ui/kursoptlauf_einstdlg.h"
+#include "courses/ui/kursoptlauf_fortschrittdlg.h"
+#include "model/kursplanung.h"
+#include "model/untdatenbank.h"
+
+namespace {
+
+constexpr int kKursOptBefehl = 30135;
+constexpr int kKursOptRecht = 251;
+
+}  // namespace
+
+bool StartKursOptimierung(CMainFrame& rahmen, const CKursOptEinstellungen& einstellungen)
+{
+    if (CheckCommandAllowed(rahmen.BefehlsLage(), befehl::kMeldungZeigen) != 0) {
+        CDb::EndAktion(kKursOptRecht, 0, 0);
+        return false;
+    }
+    // The worker posts the two update messages; the main frame outlives
+    // the run (it refuses to close while the run goes on).
+    QPointer<CMainFrame> ziel(&rahmen);
+    auto posten = [ziel](int wParam, std::uint32_t lParam) {
+        if (ziel.isNull()) return;
+        QCoreApplication::postEvent(ziel.data(), new CFensterNachricht(CMainFrame::kUpdateNachricht,
+                                                                       static_cast<std::uintptr_t>(wParam),
+                                                                       static_cast<std::intptr_t>(lParam)));
+    };
+    auto* fenster = new CKursOptFortschrittDlg(TheKursPlanung(), posten, &rahmen);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->show();
+    if (!fenster->Starten(einstellungen)) {
+        fenster->close();
+        return false;
+    }
+    return true;
+}
+
+void KursOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen)
+{
+    // The command's row has the command path test right 251 quietly, then
+    // with its message, before the handler runs.
+    weg.Registrieren(kKursOptBefehl, [&rahmen](int) {
+        CKursOptEinstDlg dlg(TheKursPlanung(), &rahmen);
+        if (dlg.exec() != QDialog::Accepted) return;
+        if (CDb::BeginAktion(kKursOptRecht, 0, 0) == 0) return;
+        StartKursOptimierung(rahmen, dlg.Werte().FuerLauf());
+    });
+}
