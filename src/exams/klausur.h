@@ -274,15 +274,12 @@ public:
     // button), 0 without one (cancelled, no such list, HTML not started).
     // Defined with the lists (report/klausurdruck.cpp).
     int Drucken(int liste, bool dialog, std::unique_ptr<CBericht>& bericht);
-    [[nodiscard]] CKla* GetKlasse() const { return m_pKlasse; }
-    [[nodiscard]] int GetJahrgang() const { return m_nJahrgang; }
     // The page layout and the font of the exam lists (made on first use).
     [[nodiscard]] CSeitenLayout& DruckLayout();
     [[nodiscard]] CSchrift& DruckSchrift();
     // The exams the exam list shows: its date range on the walk.
     void ZeitraumSetzen(CKlausurIter& iter) const;
 
-    int m_nJahrgang = 0;     // the grade filter; 0 = all
     // The date range the exam list shows; without both dates: every day.
     CDatum m_ZeitraumVon;
     CDatum m_ZeitraumBis;

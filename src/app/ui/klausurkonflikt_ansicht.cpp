@@ -1,6 +1,7 @@
 #include "app/ui/klausurkonflikt_ansicht.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <span>
 #include <string>
@@ -17,12 +18,12 @@
 #include "document/hdoc.h"
 #include "exams/klausur.h"
 #include "exams/klausur_konflikt.h"
-#include "exams/klausurkonflikt_druck.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltenlayout.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/student.h"
+#include "report/bericht.h"
 
 namespace {
 
@@ -36,10 +37,21 @@ constexpr int kSchmal = 15;
 // The hint that the current element changed.
 constexpr std::uint32_t kHintElement = 4;
 
-void KonfliktDrucken(int liste, bool vorschau, bool ausVorschau)
+// Prints or previews the exam list through a report view of its own; the
+// print choice is shown first unless printing comes from the preview.
+void KonfliktDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVorschau)
 {
-    // Without the exam lists nothing is printed.
-    if (IKlausurKonfliktDruck* druck = GetKlausurKonfliktDruck()) druck->Drucken(liste, vorschau, vorschau || !ausVorschau);
+    std::unique_ptr<CBericht> bericht;
+    if (TheKlausurListe().Drucken(liste, vorschau || !ausVorschau, bericht) == 0 || bericht == nullptr) return;
+    CReportView sicht(eltern);
+    sicht.hide();
+    sicht.SetBericht(std::move(bericht));
+    if (vorschau) {
+        sicht.FilePrintPreview();
+    } else {
+        sicht.FilePrint();
+    }
+    sicht.SetBericht(nullptr);
 }
 
 CVSFlexGridEx* KonfliktGitter(QWidget& pane, const char* name)
@@ -116,9 +128,9 @@ bool CKlausurResultsDetails::event(QEvent* ereignis)
     return CReportView::event(ereignis);
 }
 
-void CKlausurResultsDetails::FilePrint() { KonfliktDrucken(kListeStudenten, false, IsDruckAusVorschau() != 0); }
+void CKlausurResultsDetails::FilePrint() { KonfliktDrucken(this, kListeStudenten, false, IsDruckAusVorschau() != 0); }
 
-void CKlausurResultsDetails::FilePrintPreview() { KonfliktDrucken(kListeStudenten, true, false); }
+void CKlausurResultsDetails::FilePrintPreview() { KonfliktDrucken(this, kListeStudenten, true, false); }
 
 // ---- CKlausurResultsView ----------------------------------------------------
 
@@ -328,6 +340,6 @@ std::optional<bool> CKlausurResultsView::BefehlFrei(int id) const
     return CReportView::BefehlFrei(id);
 }
 
-void CKlausurResultsView::FilePrint() { KonfliktDrucken(kListeKonflikte, false, IsDruckAusVorschau() != 0); }
+void CKlausurResultsView::FilePrint() { KonfliktDrucken(this, kListeKonflikte, false, IsDruckAusVorschau() != 0); }
 
-void CKlausurResultsView::FilePrintPreview() { KonfliktDrucken(kListeKonflikte, true, false); }
+void CKlausurResultsView::FilePrintPreview() { KonfliktDrucken(this, kListeKonflikte, true, false); }
