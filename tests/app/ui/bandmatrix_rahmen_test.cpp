@@ -4,9 +4,14 @@
 // stacked while "Layout" is 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -18,6 +23,7 @@
 #include "courses/kursbestand.h"
 #include "courses/ui/bandmatrix_sicht.h"
 #include "document/hdoc.h"
+#include "document/hdocansicht.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
 #include "grid/kurslistendienst.h"
@@ -346,6 +352,104 @@ TEST_F(BandMatrixRahmenTest, AHeadingClickSortsTheCoursesInTurnAndTheCellsKeepTh
     // Refreshing forgets the sort.
     EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kNeuanzeige));
     EXPECT_EQ(grid.GetTextMatrix(erste, 1), "1");
+}
+
+// Collects the hints the document hands its views.
+struct HintSammler final : IHDocAnsicht {
+    void OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/) override { hints.push_back(hint); }
+    std::vector<std::uint32_t> hints;
+};
+
+TEST_F(BandMatrixRahmenTest, TheCursorMakesTheBandAndTheLessonCurrentAndTellsTheOtherViews)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGrid& grid = rahmen->Matrix()->Grid();
+    HintSammler sammler;
+    m_pDoc->AddView(&sammler);
+    const int lk = CKursKopplungView::kFesteSpalten;
+    ASSERT_TRUE(grid.ZelleWaehlen(Zeile(grid, *m_pMa), lk + 1));
+    EXPECT_EQ(TheKursPlanung().GetAktBand(), TheDaten().m_apUntFolgen[1].get());
+    EXPECT_EQ(TheDaten().m_pAktUnt, m_pMa);
+    EXPECT_NE(std::find(sammler.hints.begin(), sammler.hints.end(), CKursKopplungView::kHintBand), sammler.hints.end());
+    EXPECT_NE(std::find(sammler.hints.begin(), sammler.hints.end(), CKursKopplungView::kHintUnt), sammler.hints.end());
+    // A fixed column names no band; the current band stays.
+    sammler.hints.clear();
+    ASSERT_TRUE(grid.ZelleWaehlen(Zeile(grid, *m_pMa), 2));
+    EXPECT_EQ(TheKursPlanung().GetAktBand(), TheDaten().m_apUntFolgen[1].get());
+    EXPECT_EQ(std::find(sammler.hints.begin(), sammler.hints.end(), CKursKopplungView::kHintBand), sammler.hints.end());
+    m_pDoc->RemoveView(&sammler);
+    // Document close forgets the current band.
+    TheKursPlanung().Clear();
+    EXPECT_EQ(TheKursPlanung().GetAktBand(), nullptr);
+}
+
+TEST_F(BandMatrixRahmenTest, ColumnOrderWidthsAndTheFormStripAreKeptAcrossOpenings)
+{
+    const int lk = CKursKopplungView::kFesteSpalten;
+    const CUnt& sp = KursUnt(3, m_Schule.sp, m_Schule.k1a, m_Schule.hugo);
+    {
+        CChildFrameKursKopplung* rahmen = Oeffnen();
+        ASSERT_NE(rahmen, nullptr);
+        CKursKopplungView& matrix = *rahmen->Matrix();
+        CVSFlexGrid& grid = matrix.Grid();
+        // Fresh settings: every fixed column 500 twips wide.
+        EXPECT_EQ(grid.GetColWidth(4), CKursKopplungView::kStandardBreite);
+        const int ma = Zeile(grid, *m_pMa);
+        const int de = Zeile(grid, *m_pDe);
+        // The teacher column goes to the second place, the others move up.
+        EXPECT_FALSE(grid.SpalteZiehen(3, lk));  // not among the bands
+        ASSERT_TRUE(grid.SpalteZiehen(4, 1));
+        EXPECT_EQ(matrix.Spalte(4), 1);
+        EXPECT_EQ(matrix.Spalte(1), 2);
+        EXPECT_EQ(grid.GetTextMatrix(4, 1), "Lehrer");
+        EXPECT_EQ(grid.GetTextMatrix(ma, 1), "Maier");
+        EXPECT_EQ(grid.GetTextMatrix(ma, 2), std::to_string(m_pMa->m_nNummer));
+        // The detail's red teacher cell follows the column (sport shares
+        // the German teacher).
+        int zeileSp = -1;
+        for (int z = CKursKopplungView::kKopfZeilen; z < grid.GetRows(); ++z) {
+            if (grid.GetTextMatrix(z, matrix.Spalte(1)) == std::to_string(sp.m_nNummer)) zeileSp = z;
+        }
+        ASSERT_GE(zeileSp, 0);
+        matrix.UpdateDetail(zeileSp, lk);
+        EXPECT_EQ(Farbe(grid, de, 1), 0x0000FFU);
+        // The context menu's column items follow it too.
+        EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kSpalteZeigen + 3));  // "Lehrer"
+        EXPECT_EQ(grid.GetColWidth(1), 0);
+
+        // The first band column sets the width of all band columns; the
+        // course column keeps a least width.
+        QHeaderView& kopf = *grid.Tabelle().horizontalHeader();
+        kopf.resizeSection(lk, 90);
+        EXPECT_GT(matrix.BandBreite(), 16);
+        EXPECT_EQ(grid.GetColWidth(lk + 1), matrix.BandBreite());
+        grid.SetColWidth(0, 100);
+        grid.nachGroesse(-1, 0);
+        EXPECT_EQ(grid.GetColWidth(0), CKursKopplungView::kKursMindestBreite);
+
+        // The form strip hides and shows; the check box stays.
+        ASSERT_TRUE(matrix.Label(16242)->isVisible());
+        matrix.FormKnopf()->click();
+        EXPECT_FALSE(matrix.FormGezeigt());
+        EXPECT_FALSE(matrix.Label(16242)->isVisible());
+        EXPECT_TRUE(matrix.NurOffene()->isVisible());
+        delete rahmen;
+    }
+    EXPECT_EQ(AnsichtZahl("KURSKOPPLUNG", "ShowForm", 1), 0);
+    EXPECT_GT(AnsichtZahl("KURSKOPPLUNG", "BandColWidth", 0), 16);
+    CChildFrameKursKopplung* wieder = Oeffnen();
+    ASSERT_NE(wieder, nullptr);
+    CKursKopplungView& matrix = *wieder->Matrix();
+    EXPECT_EQ(matrix.Spalte(4), 1);
+    EXPECT_EQ(matrix.Grid().GetColWidth(1), 0);  // still hidden
+    EXPECT_EQ(matrix.Grid().GetTextMatrix(4, 1), "Lehrer");
+    EXPECT_EQ(matrix.Grid().GetColWidth(lk), matrix.BandBreite());
+    EXPECT_TRUE(matrix.FormGezeigt());  // every opening starts with the form shown
+    delete wieder;
+    for (const char* schluessel : {"ColOrder", "ColWidths", "BandColWidth", "ShowForm"}) {
+        AnsichtEntfernen("KURSKOPPLUNG", schluessel);
+    }
 }
 
 }  // namespace
