@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QTableView>
 #include <QToolButton>
@@ -450,6 +451,70 @@ TEST_F(BandMatrixRahmenTest, ColumnOrderWidthsAndTheFormStripAreKeptAcrossOpenin
     for (const char* schluessel : {"ColOrder", "ColWidths", "BandColWidth", "ShowForm"}) {
         AnsichtEntfernen("KURSKOPPLUNG", schluessel);
     }
+}
+
+TEST_F(BandMatrixRahmenTest, SelectAllCopyAndTheGuardedKeysOfJoiningAndCoupling)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    CVSFlexGrid& grid = matrix.Grid();
+    const int lk = CKursKopplungView::kFesteSpalten;
+    // Ctrl+A selects the course rows and band columns; copy puts the
+    // selected rows on the clipboard.
+    ASSERT_TRUE(matrix.Taste('A', true));
+    int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
+    grid.GetSelection(z1, s1, z2, s2);
+    EXPECT_EQ(z1, CKursKopplungView::kKopfZeilen);
+    EXPECT_EQ(s1, lk);
+    EXPECT_EQ(z2, grid.GetRows() - 1);
+    EXPECT_EQ(s2, grid.GetCols() - 1);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(CChildFrameKursKopplung::kKopieren));
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    EXPECT_NE(text.find("LK"), std::string::npos) << text;
+    EXPECT_NE(text.find("X"), std::string::npos) << text;
+
+    // F7 and F11 pass the guard first: refused, nothing is asked or joined.
+    Band("LK2", {m_pDe}, 1);
+    EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kNeuanzeige));
+    matrix.SetBefehlsPruefung([] { return false; });
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(matrix.Taste(0x76, false));
+    EXPECT_TRUE(matrix.Taste(0x7A, false));
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(m_pBand->m_nGleichzeitig, 2);
+    // Allowed: F7 joins the two bands of German; F11 asks first.
+    matrix.SetBefehlsPruefung(nullptr);
+    EXPECT_TRUE(matrix.Taste(0x76, false));
+    EXPECT_EQ(m_pBand->m_nGleichzeitig, 3);
+    EXPECT_TRUE(TheDaten().m_apUntFolgen.back()->IsGeloescht());
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDCANCEL;
+    grid.Select(CKursKopplungView::kKopfZeilen, lk, CKursKopplungView::kKopfZeilen, lk);
+    EXPECT_TRUE(matrix.Taste(0x7A, false));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("in Kopplungen umgewandelt"), std::string::npos);
+    EXPECT_EQ(m_pBand->m_apUnterrichte, (std::vector<CUnt*>{m_pDe}));
+    // OK couples the band's lessons into one.
+    testenv::Meldungen().antwort = IDOK;
+    m_pBand->m_apUnterrichte.push_back(m_pMa);
+    m_pBand->m_nGleichzeitig = 2;
+    EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kNeuanzeige));
+    grid.Select(CKursKopplungView::kKopfZeilen, lk, CKursKopplungView::kKopfZeilen, lk);
+    EXPECT_TRUE(matrix.Taste(0x7A, false));
+    QApplication::processEvents();
+    EXPECT_EQ(m_pDe->m_aKoppZeilen.size() + m_pMa->m_aKoppZeilen.size(), 3U);
+}
+
+TEST_F(BandMatrixRahmenTest, SelectAllNeedsCourseRowsAndBandColumns)
+{
+    TheKursPlanung().SetJahrgang(2);  // no courses, no bands
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    EXPECT_EQ(matrix.Grid().GetRows(), CKursKopplungView::kKopfZeilen);
+    EXPECT_FALSE(matrix.Taste('A', true));
+    EXPECT_FALSE(matrix.Taste('A', false));
 }
 
 }  // namespace
