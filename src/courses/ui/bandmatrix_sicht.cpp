@@ -188,7 +188,10 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
     m_pFormKnopf->setFixedSize(16, 16);
     auto* oben = new QHBoxLayout;
     oben->addWidget(m_pNurOffene);
-    for (int id : {16257, 16247, 16258, 16252}) oben->addWidget(Label(id));
+    for (int id : {16257, 16247, 16258, 16252}) {
+        if (id == 16257 || id == 16258) oben->addSpacing(12);
+        oben->addWidget(Label(id));
+    }
     oben->addStretch(1);
     oben->addWidget(m_pFormKnopf);
     auto* layout = new QVBoxLayout(this);

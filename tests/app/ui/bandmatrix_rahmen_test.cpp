@@ -267,22 +267,29 @@ TEST_F(BandMatrixRahmenTest, ContextMenusOfferTheBandCommandsAndTheHeadingEdits)
 
 TEST_F(BandMatrixRahmenTest, TheStudentRowAndTheLowerPaneShowTheBandsStudents)
 {
+    auto* zoe = static_cast<CStudent*>(fixture::NeuesElement('T', "Zoe", "Zoe Z"));
+    zoe->m_pKlasse = m_Schule.k1a;
     auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna", "Anna A"));
     anna->m_pKlasse = m_Schule.k1a;
-    m_pDe->m_pSchueler->m_apStudenten.push_back(anna);
+    m_pDe->m_pSchueler->m_apStudenten = {zoe, anna};
     AnsichtSchreibenZahl("KURSKOPPLUNG", "DetailContents", 1);
     CChildFrameKursKopplung* rahmen = Oeffnen();
     ASSERT_NE(rahmen, nullptr);
     CKursKopplungView& matrix = *rahmen->Matrix();
     const int lk = CKursKopplungView::kFesteSpalten;
-    EXPECT_EQ(matrix.Grid().GetTextMatrix(4, lk), "1");
+    EXPECT_EQ(matrix.Grid().GetTextMatrix(4, lk), "2");
     EXPECT_EQ(matrix.Grid().GetTextMatrix(4, lk + 1), "0");
     matrix.UpdateDetail(CKursKopplungView::kKopfZeilen, lk);
-    const CVSFlexGrid& unten = rahmen->Unten()->Grid();
+    CVSFlexGrid& unten = rahmen->Unten()->Grid();
     EXPECT_EQ(unten.GetTextMatrix(0, 3), "Studenten mit Kurs im Band");
-    ASSERT_EQ(unten.GetRows(), 2);
-    EXPECT_EQ(unten.GetTextMatrix(1, 3), "Anna");
+    ASSERT_EQ(unten.GetRows(), 3);
+    EXPECT_EQ(unten.GetTextMatrix(1, 3), "Zoe");
     EXPECT_EQ(unten.GetTextMatrix(1, 4), "1a");
+    // A heading click sorts the pane, ascending and descending in turn.
+    ASSERT_TRUE(unten.KopfKlick(3));
+    EXPECT_EQ(unten.GetTextMatrix(1, 3), "Anna");
+    ASSERT_TRUE(unten.KopfKlick(3));
+    EXPECT_EQ(unten.GetTextMatrix(1, 3), "Zoe");
     delete rahmen;  // the view stores its settings as it goes
     EXPECT_EQ(AnsichtZahl("KURSKOPPLUNG", "DetailContents", 0), 1);
     AnsichtSchreibenZahl("KURSKOPPLUNG", "DetailContents", 0);
