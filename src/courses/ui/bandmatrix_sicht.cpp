@@ -920,4 +920,5 @@ void CKursKopplungView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, v
         UpdateDetail(m_pGrid->GetRow(), m_pGrid->GetCol());
     }
     m_bImUpdate = false;
+    if (m_fnLayoutHinweis) m_fnLayoutHinweis(hint);
 }

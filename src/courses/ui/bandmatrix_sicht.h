@@ -91,6 +91,8 @@ public:
     void SetUnten(CKursKopplungKollView* unten) { m_pUnten = unten; }
     // The guard of every edit (no optimisation running); none: allowed.
     void SetBefehlsPruefung(std::function<bool()> pruefung) { m_fnErlaubt = std::move(pruefung); }
+    // The frame's handling of the layout hints, run after every hint.
+    void SetLayoutHinweis(std::function<void(std::uint32_t)> hinweis) { m_fnLayoutHinweis = std::move(hinweis); }
 
     // Combos filled, courses and bands loaded, the grid filled.
     void OnInitialUpdate();
@@ -166,6 +168,7 @@ private:
     CHDoc* m_pDoc = nullptr;
     CKursKopplungKollView* m_pUnten = nullptr;
     std::function<bool()> m_fnErlaubt;
+    std::function<void(std::uint32_t)> m_fnLayoutHinweis;
     CVSFlexGrid* m_pGrid;
     CElementFilterCombo* m_pJahrgang;
     CElementFilterCombo* m_pKlasse;

@@ -152,6 +152,12 @@ TEST_F(BandMatrixRahmenTest, TheMatrixShowsMembersFixedBandsAndColoursInStackedP
         m_Frame.resize(1000, 700);
         m_Frame.grab().save(QString::fromUtf8(bild));
     }
+    // The layout hint marks the descriptor open for the data file.
+    CKursKopplungFenster* fenster = GetKursKopplungFenster();
+    ASSERT_NE(fenster, nullptr);
+    fenster->m_nFlags &= ~CFenster::kOffen;
+    m_pDoc->UpdateAllViews(nullptr, 0x40);
+    EXPECT_NE(fenster->m_nFlags & CFenster::kOffen, 0U);
     // A second 30108 only activates the window.
     EXPECT_EQ(Oeffnen(), rahmen);
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 1);
