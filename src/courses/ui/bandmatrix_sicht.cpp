@@ -306,6 +306,10 @@ void CKursKopplungView::ZelleGewechselt(int zeile, int spalte)
 {
     if (m_bFuellen) return;
     UpdateDetail(zeile, spalte);
+    Raender(false);
+    m_nRandZeile = zeile;
+    m_nRandSpalte = spalte;
+    Raender(true);
     // A band column makes its band the current band, a course row its
     // lesson the current lesson.
     CKursPlanung& planung = TheKursPlanung();
@@ -319,6 +323,31 @@ void CKursKopplungView::ZelleGewechselt(int zeile, int spalte)
         TheDaten().m_pAktUnt = kurs->m_pUnt;
         if (m_pDoc != nullptr && !m_bImUpdate) m_pDoc->UpdateAllViews(this, kHintUnt);
     }
+}
+
+void CKursKopplungView::Raender(bool zeigen)
+{
+    CVSFlexGrid& grid = *m_pGrid;
+    const bool zeile = m_nRandZeile >= kKopfZeilen && m_nRandZeile < grid.GetRows();
+    const bool spalte = m_Matrix.GetBand(BandIndex(m_nRandSpalte)) != nullptr && m_nRandSpalte < grid.GetCols();
+    if (!zeile && !spalte) return;
+    // The border is drawn on a selected block: the selection comes back.
+    const int aktZeile = grid.GetRow();
+    const int aktSpalte = grid.GetCol();
+    int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
+    grid.GetSelection(z1, s1, z2, s2);
+    const int endeZeile = z1 == aktZeile ? z2 : z1;
+    const int endeSpalte = s1 == aktSpalte ? s2 : s1;
+    const short breite = zeigen ? 1 : 0;
+    if (zeile) {
+        grid.Select(m_nRandZeile, 0, m_nRandZeile, grid.GetCols() - 1);
+        grid.CellBorder(kRandFarbe, breite, breite, breite, breite, -1, -1);
+    }
+    if (spalte) {
+        grid.Select(0, m_nRandSpalte, grid.GetRows() - 1, m_nRandSpalte);
+        grid.CellBorder(kRandFarbe, breite, breite, breite, breite, -1, -1);
+    }
+    grid.Select(aktZeile, aktSpalte, endeZeile, endeSpalte);
 }
 
 void CKursKopplungView::SpalteVerschoben(int spalte, int position)
@@ -446,6 +475,7 @@ void CKursKopplungView::FillGrid()
     const int baender = m_Matrix.BandAnzahl();
     const int kurse = m_Matrix.KursAnzahl();
     grid.SetRedraw(0);
+    Raender(false);
     grid.SetCols(kFesteSpalten + baender);
     grid.SetRows(kKopfZeilen + kurse);
     grid.SetFixedRows(kKopfZeilen);
@@ -506,6 +536,9 @@ void CKursKopplungView::FillGrid()
     SortierungAnwenden();
     if (zeile >= kKopfZeilen && zeile < grid.GetRows()) grid.SetRow(zeile);
     if (spalte >= 0 && spalte < grid.GetCols()) grid.SetCol(spalte);
+    m_nRandZeile = grid.GetRow();
+    m_nRandSpalte = grid.GetCol();
+    Raender(true);
     grid.SetRedraw(1);
     m_bFuellen = false;
 }
@@ -541,7 +574,9 @@ void CKursKopplungView::KopfKlick(int zeile, int spalte)
     m_bFuellen = true;
     m_nSortCode = m_nSortCode == 7 && m_nSortSpalte == m_pGrid->GetCol() ? 8 : 7;
     m_nSortSpalte = m_pGrid->GetCol();
+    Raender(false);
     SortierungAnwenden();
+    Raender(true);
     m_bFuellen = vorher;
     UpdateDetail(m_pGrid->GetRow(), m_pGrid->GetCol());
 }

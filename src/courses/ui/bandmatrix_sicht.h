@@ -75,6 +75,7 @@ public:
     // The fixed columns' default width and the least width of the course column (twips).
     static constexpr int kStandardBreite = 500;
     static constexpr int kKursMindestBreite = 250;
+    static constexpr std::uint32_t kRandFarbe = 0xFF0000;  // the current row's and column's border
     // Hints.
     static constexpr std::uint32_t kHintUnt = 0x1;
     static constexpr std::uint32_t kHintBand = 0x100;
@@ -161,6 +162,9 @@ private:
     void ZelleGewechselt(int zeile, int spalte);
     // Stores the column layout, the heading rows and the view settings.
     void EinstellungenSchreiben();
+    // The thin red border around the current course row and band column:
+    // drawn for the remembered cell, or taken away.
+    void Raender(bool zeigen);
 
     CKursKopplungFenster& m_rFenster;
     CBandMatrix m_Matrix;
@@ -183,6 +187,8 @@ private:
     int m_nSortSpalte = -1;
     int m_nSortCode = 0;  // 0 none, 7 ascending, 8 descending (text)
     int m_nMenueZeile = -1;
+    int m_nRandZeile = -1;   // the course row with the border; -1 none
+    int m_nRandSpalte = -1;  // the band column with the border; -1 none
     int m_nMenueSpalte = -1;
     bool m_bFuellen = false;
     bool m_bImUpdate = false;

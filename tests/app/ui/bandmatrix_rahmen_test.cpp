@@ -147,6 +147,7 @@ TEST_F(BandMatrixRahmenTest, TheMatrixShowsMembersFixedBandsAndColoursInStackedP
     EXPECT_EQ(Farbe(grid, ma, lk), CBandMatrix::kFarbeMoeglich);
 
     if (const char* bild = std::getenv("BANDMATRIX_BILD")) {
+        rahmen->Matrix()->Grid().ZelleWaehlen(ma, lk);
         rahmen->resize(900, 600);
         QApplication::processEvents();
         m_Frame.resize(1000, 700);
@@ -387,6 +388,27 @@ TEST_F(BandMatrixRahmenTest, TheCursorMakesTheBandAndTheLessonCurrentAndTellsThe
     EXPECT_EQ(TheDaten().m_pAktUnt, m_pMa);
     EXPECT_NE(std::find(sammler.hints.begin(), sammler.hints.end(), CKursKopplungView::kHintBand), sammler.hints.end());
     EXPECT_NE(std::find(sammler.hints.begin(), sammler.hints.end(), CKursKopplungView::kHintUnt), sammler.hints.end());
+    // The current course row and band column carry a thin red border.
+    const auto rand = [&grid](int zeile, int spalte) {
+        const auto& linie = grid.ZelleRef(zeile, spalte).oben;
+        return linie.has_value() && linie->nBreite > 0 && linie->nFarbe == CKursKopplungView::kRandFarbe;
+    };
+    const int ma = Zeile(grid, *m_pMa), de = Zeile(grid, *m_pDe);
+    EXPECT_TRUE(rand(ma, 0));
+    EXPECT_TRUE(rand(ma, 3));
+    EXPECT_TRUE(rand(0, lk + 1));
+    EXPECT_FALSE(rand(de, 0));
+    EXPECT_FALSE(rand(0, lk));
+    ASSERT_TRUE(grid.ZelleWaehlen(de, lk));
+    EXPECT_TRUE(rand(de, 0));
+    EXPECT_FALSE(rand(ma, 0));
+    EXPECT_TRUE(rand(0, lk));
+    EXPECT_FALSE(rand(0, lk + 1));
+    // A refill keeps it on the current cell.
+    EXPECT_TRUE(rahmen->Matrix()->Befehl(CKursKopplungView::kNeuanzeige));
+    EXPECT_TRUE(rand(de, 0));
+    EXPECT_FALSE(rand(ma, 0));
+    ASSERT_TRUE(grid.ZelleWaehlen(ma, lk + 1));
     // A fixed column names no band; the current band stays.
     sammler.hints.clear();
     ASSERT_TRUE(grid.ZelleWaehlen(Zeile(grid, *m_pMa), 2));
