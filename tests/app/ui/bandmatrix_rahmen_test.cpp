@@ -552,4 +552,22 @@ TEST_F(BandMatrixRahmenTest, SelectAllNeedsCourseRowsAndBandColumns)
     EXPECT_FALSE(matrix.Taste('A', false));
 }
 
+TEST_F(BandMatrixRahmenTest, TimetableChangesReloadTheMatrixOnlyWithTheTimetableCheck)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    const CVSFlexGrid& grid = matrix.Grid();
+    const int lk = CKursKopplungView::kFesteSpalten;
+    m_pBand->m_apUnterrichte.push_back(m_pMa);  // changed behind the window's back
+    m_pDoc->UpdateAllViews(nullptr, CKursKopplungView::kHintWahlen);
+    EXPECT_EQ(grid.GetTextMatrix(Zeile(grid, *m_pMa), lk), "");
+    EXPECT_FALSE(matrix.Matrix().m_bZeitPruefung);
+    TheStudentSchalter().m_bKollision = true;
+    m_pDoc->UpdateAllViews(nullptr, CKursKopplungView::kHintWahlen);
+    TheStudentSchalter().m_bKollision = false;
+    EXPECT_EQ(grid.GetTextMatrix(Zeile(grid, *m_pMa), lk), "X");
+    EXPECT_TRUE(matrix.Matrix().m_bZeitPruefung);
+}
+
 }  // namespace
