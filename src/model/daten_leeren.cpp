@@ -8,6 +8,7 @@
 #include "model/daten.h"
 #include "model/fensterdienste.h"
 #include "model/kla.h"
+#include "model/kursplanung.h"
 #include "model/lesezustand.h"
 #include "model/optimiererdienste.h"
 #include "model/periodenverw.h"
@@ -70,6 +71,7 @@ void CDaten::ClearData()
 
     m_apStpFenster.clear();
     m_apUntFolgen.clear();
+    TheKursPlanung().SetAktBand(nullptr);
     m_apAliases.clear();
     TheBandBedingungen().clear();
     m_apFachTagZaehler.clear();

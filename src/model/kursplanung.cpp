@@ -7,6 +7,7 @@
 #include "model/kla.h"
 #include "model/kurs.h"
 #include "model/schule.h"
+#include "model/student.h"
 
 namespace {
 
@@ -60,7 +61,10 @@ void CKursPlanung::Clear()
     m_nJahrgang = 0;
     m_strKlasse.clear();
     m_pKlasse = nullptr;
+    m_pAktBand = nullptr;
     kursplanung::Leeren();
 }
+
+bool CKursPlanung::IsZeitPruefung() { return TheStudentSchalter().m_bKollision; }
 
 CKursPlanung& TheKursPlanung() { return TheSchule().Teil<CKursPlanung>(); }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 class CKla;
+class CUntFolg;
 
 // The course optimisation's values that outlive one run: the running and
 // cancel flags (the worker and the interface thread both reach them), the
@@ -80,6 +81,14 @@ public:
     // from the closing document's lessons are emptied.
     void Clear();
 
+    // The program's current course band (a band matrix's current column);
+    // null when none.
+    [[nodiscard]] CUntFolg* GetAktBand() const { return m_pAktBand; }
+    void SetAktBand(CUntFolg* band) { m_pAktBand = band; }
+    // The timetable check: course cells and collisions also test the
+    // placed time slots (the course planning's collision switch).
+    [[nodiscard]] static bool IsZeitPruefung();
+
     // The course planning's settings. The third value is stored twice in
     // the file (as items 3 and 8).
     std::array<int, 7> m_aPlanung{};
@@ -92,6 +101,7 @@ private:
     int m_nJahrgang = 0;
     std::string m_strKlasse;
     CKla* m_pKlasse = nullptr;  // not owned; checked against the class list
+    CUntFolg* m_pAktBand = nullptr;  // not owned; bands live until the document closes
 };
 
 // The one course planning of the program.

@@ -1,10 +1,18 @@
 #include "model/splitunt.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "model/unt.h"
 #include "model/untliste.h"
+
+namespace {
+
+// The change mark of a lesson whose periods were split off.
+constexpr std::uint8_t kSplitGeaendert = 0x04;
+
+}  // namespace
 
 CUnt* SplitUnt(CUnt& unt, int stunden, const CUnt* vorher, int optionen)
 {
@@ -33,6 +41,10 @@ CUnt* SplitUnt(CUnt& unt, int stunden, const CUnt* vorher, int optionen)
         if (geaendert != &unt || (optionen & kSplitStdBehalten) == 0) geaendert->ResetStd();
         geaendert->RecountOffen();
     }
+    // The copy is new in every respect; the lesson changed its periods.
+    neu->m_nZustand4 = static_cast<std::uint8_t>(neu->m_nZustand4 | CUnt::kZ4PlanBits);
+    neu->MarkElementsChanged(0);
+    unt.m_nZustand4 = static_cast<std::uint8_t>(unt.m_nZustand4 | kSplitGeaendert);
     liste.SetAenderung(CUntListe::kGeaendert);
     return neu;
 }

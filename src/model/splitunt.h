@@ -11,7 +11,8 @@ inline constexpr int kSplitStdKopieren = 0x04;    // the copy takes the lesson's
 inline constexpr int kSplitStdBehalten = 0x08;    // the lesson keeps its placements as they are
 
 // The copy with `stunden` weekly hours, placed right after `unt`; `unt`
-// loses those hours (not below 0) and both are marked changed. The copy's
+// loses those hours (not below 0) and both are marked changed (the copy
+// with every planning mark and its elements, the lesson with 0x04). The copy's
 // placements are unplaced, or, with a previous copy, that copy's placement
 // entries. Null when `unt` is not in the lesson list.
 CUnt* SplitUnt(CUnt& unt, int stunden, const CUnt* vorher, int optionen = 0);

@@ -16,6 +16,7 @@
 #include "courses/kursschule.h"
 #include "model/daten.h"
 #include "model/kurs.h"
+#include "model/kursplanung.h"
 #include "model/undostapel.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
@@ -149,6 +150,54 @@ TEST_F(BandMatrixTest, CellsShowMembershipConflictsOpenPeriodsAndFixedBands)
     EXPECT_TRUE(m_Matrix.ZeileSichtbar(rDe));
     EXPECT_TRUE(m_Matrix.ZeileSichtbar(rMa));
     EXPECT_FALSE(m_Matrix.ZeileSichtbar(rSp));
+}
+
+TEST_F(BandMatrixTest, TheTimetableCheckMarksCellsWhosePlacedTimesDoNotFit)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const int mo1 = raster.GetStundenNr(1, 1), mo2 = raster.GetStundenNr(1, 2);
+    const int di1 = raster.GetStundenNr(2, 1), di2 = raster.GetStundenNr(2, 2);
+    ASSERT_GT(di2, 0);
+    struct Fall {
+        const char* name;
+        int stunden;               // the course's periods
+        std::vector<int> plaetze;  // its placed slots
+        int geteilt;               // periods of another band holding both lessons
+        bool pruefung;
+        bool zeit;
+    };
+    const std::vector<Fall> faelle = {
+        {"same slots as the member", 2, {mo1, mo2}, 0, true, false},
+        {"not placed", 2, {}, 0, true, false},
+        {"one slot elsewhere", 2, {mo1, di1}, 0, true, true},
+        {"both slots elsewhere", 2, {di1, di2}, 0, true, true},
+        {"a longer course keeps room", 3, {mo1, mo2, di1}, 0, true, false},
+        {"unless another band takes it", 3, {mo1, mo2, di1}, 1, true, true},
+        {"check switched off", 2, {di1, di2}, 0, false, false},
+    };
+    int nummer = 60;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& alt : TheDaten().m_apUntFolgen) alt->m_nFlags1 |= CUntFolg::kGeloescht;
+        CUnt& mitglied = Kurs(++nummer, m_Schule.de, m_Schule.k1a, m_Schule.hugo, 2);
+        koppschule::Platziere(mitglied, 0, mo1);
+        koppschule::Platziere(mitglied, 1, mo2);
+        CUnt& kurs = Kurs(++nummer, m_Schule.ma, m_Schule.k1b, m_Schule.maier, fall.stunden);
+        for (std::size_t i = 0; i < fall.plaetze.size(); ++i) koppschule::Platziere(kurs, static_cast<int>(i), fall.plaetze[i]);
+        CUntFolg& band = ModellBand("Z", {&mitglied}, 2);
+        if (fall.geteilt > 0) ModellBand("Beide", {&mitglied, &kurs}, fall.geteilt);
+        m_Matrix.m_bZeitPruefung = fall.pruefung;
+        Fuellen();
+        const int r = Zeile(kurs), b = Spalte(band);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(m_Matrix.Flags(r, b), fall.zeit ? CBandMatrix::kZeitKonflikt : 0);
+        EXPECT_EQ(m_Matrix.ZellenFarbe(r, b), fall.zeit ? CBandMatrix::kFarbeZeit : CBandMatrix::kFarbeMoeglich);
+    }
+    // The matrix window follows the course planning's collision switch.
+    TheStudentSchalter().m_bKollision = true;
+    EXPECT_TRUE(CKursPlanung::IsZeitPruefung());
+    TheStudentSchalter().m_bKollision = false;
+    EXPECT_FALSE(CKursPlanung::IsZeitPruefung());
 }
 
 TEST_F(BandMatrixTest, BandSortingOrdersTheColumnsAndForbidsMovingThem)

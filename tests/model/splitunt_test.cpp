@@ -20,6 +20,8 @@ TEST_F(SplitUntTest, TheCopyTakesTheHoursStandsAfterTheLessonAndHasNoStudentList
     erste.SetSchuelerListe(1);
     CUnt& danach = untlisteschule::Neu(2, {m_Schule.k1b});
     TheUntListe().ClearAenderung(CUntListe::kGeaendert);
+    erste.m_nZustand4 = 0;
+    m_Schule.hugo->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kGeaendert);
 
     CUnt* kopie = SplitUnt(erste, 2, nullptr);
     ASSERT_NE(kopie, nullptr);
@@ -34,6 +36,11 @@ TEST_F(SplitUntTest, TheCopyTakesTheHoursStandsAfterTheLessonAndHasNoStudentList
     EXPECT_NE(kopie->m_nNummer, erste.m_nNummer);
     EXPECT_NE(kopie->m_nNummer, danach.m_nNummer);
     EXPECT_TRUE(TheUntListe().HatAenderung(CUntListe::kGeaendert));
+    // Change marks: the copy is new throughout, the lesson lost periods,
+    // the copy's teacher counts as changed.
+    EXPECT_EQ(kopie->m_nZustand4 & 0x1C, 0x1C);
+    EXPECT_EQ(erste.m_nZustand4 & 0x1C, 0x04);
+    EXPECT_NE(m_Schule.hugo->m_nFlags1 & CElement::kGeaendert, 0);
 
     // More hours than the lesson has: the lesson keeps 0.
     CUnt* zweite = SplitUnt(erste, 4, kopie);

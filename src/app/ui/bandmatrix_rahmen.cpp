@@ -100,6 +100,7 @@ bool CChildFrameKursKopplung::OnCreateClient()
     fenster->m_pRahmen = m_pLink.get();
     m_pMatrix->SetUnten(m_pUnten);
     m_pMatrix->SetBefehlsPruefung([] { return BmBefehlErlaubt(befehl::kMeldungZeigen); });
+    m_pMatrix->SetLayoutHinweis([this](std::uint32_t hint) { OnLayoutHint(hint); });
     m_pMatrix->SetDokument(&GetDocument());
     m_pMatrix->OnInitialUpdate();
     return true;

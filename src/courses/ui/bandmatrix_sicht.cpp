@@ -8,11 +8,13 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "base/anzeigefarben.h"
@@ -20,6 +22,7 @@
 #include "base/winstil.h"
 #include "base/texttabelle.h"
 #include "base/ui/aktivierung.h"
+#include "base/ui/fortschrittdlg.h"
 #include "base/ui/qttext.h"
 #include "courses/bandmatrix_fenster.h"
 #include "courses/bandmatrix_kopplung.h"
@@ -30,6 +33,7 @@
 #include "document/hdoc.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/bereich.h"
+#include "grid/spaltenlayout.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgrid.h"
@@ -76,6 +80,8 @@ CKursKopplungKollView::CKursKopplungKollView(QWidget* parent) : QWidget(parent),
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pGrid);
+    // A heading click sorts the rows by its column, ascending and descending in turn.
+    m_pGrid->SetExplorerBar(grid::kKopfSortieren | grid::kKopfSortMarke);
     ZeigeKollisionen(nullptr);
 }
 
@@ -139,7 +145,8 @@ void CKursKopplungKollView::ZeigeStudenten(int inhalt, const std::vector<CStuden
 
 CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* parent)
     : QWidget(parent), m_rFenster(fenster), m_pGrid(new CVSFlexGrid(this)), m_pJahrgang(new CElementFilterCombo(this)),
-      m_pKlasse(new CElementFilterCombo(this)), m_pNurOffene(new QCheckBox(this))
+      m_pKlasse(new CElementFilterCombo(this)), m_pNurOffene(new QCheckBox(this)), m_pForm(new QWidget(this)),
+      m_pFormKnopf(new QToolButton(this))
 {
     setObjectName(QString::number(kDialogId));
     m_pGrid->setObjectName(QString::number(kGridId));
@@ -159,28 +166,50 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
     }
     Label(16256)->setText(QtText(BmText(6023, 3) + "/" + BmText(6024, 2) + ":"));
     Label(16246)->setText(QtText(BmText(1000, 2) + " (" + BmText(2915, 1) + "):"));
-    auto* auswahl = new QGridLayout;
-    auswahl->addWidget(Label(16251), 0, 0);
-    auswahl->addWidget(m_pJahrgang, 0, 1);
-    auswahl->addWidget(Label(16244), 0, 2);
-    auswahl->addWidget(m_pKlasse, 0, 3);
-    auswahl->addWidget(m_pNurOffene, 0, 4);
-    auswahl->setColumnStretch(5, 1);
-    // The current cell: course, band and the counts.
-    auto* form = new QGridLayout;
-    const int zeilen[2][6] = {{16256, 16240, 16241, 16242, 16246, 16243}, {16250, 16248, 16258, 16252, 16257, 16245}};
+    // The form strip: grade and class, the current course and band. The
+    // line above it (check box, band hours, collisions and the form
+    // button) stays when the strip is hidden.
+    auto* form = new QGridLayout(m_pForm);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addWidget(Label(16251), 0, 0);
+    form->addWidget(m_pJahrgang, 0, 1);
+    form->addWidget(Label(16244), 0, 2);
+    form->addWidget(m_pKlasse, 0, 3);
+    const int zeilen[2][6] = {{16256, 16240, 16241, 16242, 16246, 16243}, {16250, 16248, 16249, -1, 16245, -1}};
     for (int z = 0; z < 2; ++z) {
-        for (int s = 0; s < 6; ++s) form->addWidget(Label(zeilen[z][s]), z, s);
+        for (int s = 0; s < 6; ++s) {
+            if (zeilen[z][s] > 0) form->addWidget(Label(zeilen[z][s]), z + 1, s);
+        }
     }
-    form->addWidget(Label(16249), 0, 6);
-    form->addWidget(Label(16247), 1, 6);
     for (int s : {1, 3, 5}) form->setColumnMinimumWidth(s, 80);
-    form->setColumnStretch(7, 1);
+    form->setColumnStretch(6, 1);
+    m_pFormKnopf->setObjectName(QString::number(kFormKnopf));
+    m_pFormKnopf->setAutoRaise(true);
+    m_pFormKnopf->setFixedSize(16, 16);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(m_pNurOffene);
+    for (int id : {16257, 16247, 16258, 16252}) {
+        if (id == 16257 || id == 16258) oben->addSpacing(12);
+        oben->addWidget(Label(id));
+    }
+    oben->addStretch(1);
+    oben->addWidget(m_pFormKnopf);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addLayout(auswahl);
-    layout->addLayout(form);
+    layout->setSpacing(2);
+    layout->addLayout(oben);
+    layout->addWidget(m_pForm);
     layout->addWidget(m_pGrid, 1);
+    connect(m_pFormKnopf, &QToolButton::clicked, this, [this] { ZeigeForm(!m_bFormZeigen); });
+    ZeigeForm(true);
+
+    // The fixed columns' order and widths; the course column stays first.
+    CSpaltenLayout spalten(kBmAbschnitt);
+    spalten.Load(kFesteSpalten, m_aPosition, m_aBreite, kStandardBreite);
+    if (m_aPosition[0] != 0) {
+        for (int i = 0; i < kFesteSpalten; ++i) m_aPosition[static_cast<std::size_t>(i)] = i;
+    }
+    m_nBandBreite = AnsichtZahl(kBmAbschnitt, "BandColWidth", 0);
 
     connect(m_pJahrgang, &QComboBox::currentIndexChanged, this, [this] { JahrgangGewaehlt(); });
     connect(m_pKlasse, &QComboBox::currentIndexChanged, this, [this] { KlasseGewaehlt(); });
@@ -188,37 +217,30 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
         m_Matrix.m_bNurOffene = an;
         FillGrid();
     });
-    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int spalte) {
-        if (m_bFuellen) return;
-        UpdateDetail(zeile, spalte);
-        // A course row makes its lesson the program's current lesson.
-        const CKurs* kurs = m_Matrix.GetKurs(KursIndex(zeile));
-        if (kurs != nullptr && kurs->m_pUnt != nullptr && kurs->m_pUnt != TheDaten().m_pAktUnt) {
-            TheDaten().m_pAktUnt = kurs->m_pUnt;
-            if (m_pDoc != nullptr && !m_bImUpdate) m_pDoc->UpdateAllViews(this, kHintUnt);
-        }
-    });
+    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this,
+            [this](int, int, int zeile, int spalte) { ZelleGewechselt(zeile, spalte); });
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] {
         if (Erlaubt() && HatRecht()) Aktion(m_pGrid->GetRow(), m_pGrid->GetCol(), CBandMatrix::kUmschalten, 0);
     });
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short shift) {
         if (Taste(taste, (shift & 2) != 0)) taste = 0;
     });
-    // Band columns may be dragged among the bands while the band sorting
-    // is off; the model's band order follows.
+    // Fixed columns may be dragged among the fixed columns, band columns
+    // among the bands while the band sorting is off; the model's band
+    // order follows.
     m_pGrid->SetExplorerBar(grid::kKopfSpaltenZiehen);
     connect(m_pGrid, &CVSFlexGrid::vorSpaltenZug, this, [this](int spalte, int& position) {
-        if (spalte < kFesteSpalten || position < kFesteSpalten) {
+        if ((spalte < kFesteSpalten) != (position < kFesteSpalten)) {
             position = -1;
-        } else if (m_Matrix.m_nBandSort != CBandMatrix::kSortKeine) {
+        } else if (spalte >= kFesteSpalten && m_Matrix.m_nBandSort != CBandMatrix::kSortKeine) {
             ShowMeldung(-4008801);
             position = -1;
         }
     });
-    connect(m_pGrid, &CVSFlexGrid::nachSpaltenZug, this, [this](int spalte, int& position) {
-        m_Matrix.BandVerschieben(BandIndex(spalte), BandIndex(position));
-        FillGrid();
-        if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag();
+    connect(m_pGrid, &CVSFlexGrid::nachSpaltenZug, this,
+            [this](int spalte, int& position) { SpalteVerschoben(spalte, position); });
+    connect(m_pGrid, &CVSFlexGrid::nachGroesse, this, [this](int zeile, int spalte) {
+        if (zeile < 0) SpaltenBreiteGeaendert(spalte);
     });
     connect(m_pGrid, &CVSFlexGrid::klick, this, [this] { KopfKlick(m_pGrid->GetMouseRow(), m_pGrid->GetMouseCol()); });
     connect(m_pGrid, &CVSFlexGrid::mausRunter, this, [this](short taste, short, float, float) {
@@ -241,13 +263,7 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
 CKursKopplungView::~CKursKopplungView()
 {
     if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
-    AnsichtSchreibenZahl(kBmAbschnitt, "BandSort", m_Matrix.m_nBandSort);
-    std::string hoehen;
-    for (int z = 0; z < kKopfZeilen; ++z) {
-        hoehen += std::to_string(m_pGrid->GetRowHidden(z) ? 0 : m_pGrid->GetRowHeight(z)) + ",";
-    }
-    AnsichtSchreiben(kBmAbschnitt, "RowHeights", hoehen);
-    AnsichtSchreibenZahl(kBmAbschnitt, "DetailContents", m_nDetail);
+    EinstellungenSchreiben();
     // A band left without periods gets two.
     for (int b = 0; b < m_Matrix.BandAnzahl(); ++b) {
         CUntFolg* band = m_Matrix.GetBand(b);
@@ -259,6 +275,104 @@ CKursKopplungView::~CKursKopplungView()
 }
 
 QLabel* CKursKopplungView::Label(int id) const { return findChild<QLabel*>(QString::number(id)); }
+
+void CKursKopplungView::EinstellungenSchreiben()
+{
+    CVSFlexGrid& grid = *m_pGrid;
+    for (int i = 0; i < kFesteSpalten; ++i) {
+        const int s = Spalte(i);
+        if (s < grid.GetCols()) m_aBreite[static_cast<std::size_t>(i)] = grid.GetColHidden(s) ? 0 : grid.GetColWidth(s);
+    }
+    CSpaltenLayout(kBmAbschnitt).Save(kFesteSpalten, m_aPosition, m_aBreite);
+    std::string hoehen;
+    for (int z = 0; z < kKopfZeilen; ++z) {
+        hoehen += std::to_string(grid.GetRowHidden(z) ? 0 : grid.GetRowHeight(z)) + ",";
+    }
+    AnsichtSchreiben(kBmAbschnitt, "RowHeights", hoehen);
+    AnsichtSchreibenZahl(kBmAbschnitt, "BandColWidth", m_nBandBreite);
+    AnsichtSchreibenZahl(kBmAbschnitt, "ShowForm", m_bFormZeigen ? 1 : 0);
+    AnsichtSchreibenZahl(kBmAbschnitt, "BandSort", m_Matrix.m_nBandSort);
+    AnsichtSchreibenZahl(kBmAbschnitt, "DetailContents", m_nDetail);
+}
+
+void CKursKopplungView::ZeigeForm(bool zeigen)
+{
+    m_bFormZeigen = zeigen;
+    m_pForm->setVisible(zeigen);
+    m_pFormKnopf->setArrowType(zeigen ? Qt::UpArrow : Qt::DownArrow);
+}
+
+void CKursKopplungView::ZelleGewechselt(int zeile, int spalte)
+{
+    if (m_bFuellen) return;
+    UpdateDetail(zeile, spalte);
+    Raender(false);
+    m_nRandZeile = zeile;
+    m_nRandSpalte = spalte;
+    Raender(true);
+    // A band column makes its band the current band, a course row its
+    // lesson the current lesson.
+    CKursPlanung& planung = TheKursPlanung();
+    CUntFolg* band = m_Matrix.GetBand(BandIndex(spalte));
+    if (band != nullptr && band != planung.GetAktBand()) {
+        planung.SetAktBand(band);
+        if (m_pDoc != nullptr && !m_bImUpdate) m_pDoc->UpdateAllViews(this, kHintBand);
+    }
+    const CKurs* kurs = m_Matrix.GetKurs(KursIndex(zeile));
+    if (kurs != nullptr && kurs->m_pUnt != nullptr && kurs->m_pUnt != TheDaten().m_pAktUnt) {
+        TheDaten().m_pAktUnt = kurs->m_pUnt;
+        if (m_pDoc != nullptr && !m_bImUpdate) m_pDoc->UpdateAllViews(this, kHintUnt);
+    }
+}
+
+void CKursKopplungView::Raender(bool zeigen)
+{
+    CVSFlexGrid& grid = *m_pGrid;
+    const bool zeile = m_nRandZeile >= kKopfZeilen && m_nRandZeile < grid.GetRows();
+    const bool spalte = m_Matrix.GetBand(BandIndex(m_nRandSpalte)) != nullptr && m_nRandSpalte < grid.GetCols();
+    if (!zeile && !spalte) return;
+    // The border is drawn on a selected block: the selection comes back.
+    const int aktZeile = grid.GetRow();
+    const int aktSpalte = grid.GetCol();
+    int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
+    grid.GetSelection(z1, s1, z2, s2);
+    const int endeZeile = z1 == aktZeile ? z2 : z1;
+    const int endeSpalte = s1 == aktSpalte ? s2 : s1;
+    const short breite = zeigen ? 1 : 0;
+    if (zeile) {
+        grid.Select(m_nRandZeile, 0, m_nRandZeile, grid.GetCols() - 1);
+        grid.CellBorder(kRandFarbe, breite, breite, breite, breite, -1, -1);
+    }
+    if (spalte) {
+        grid.Select(0, m_nRandSpalte, grid.GetRows() - 1, m_nRandSpalte);
+        grid.CellBorder(kRandFarbe, breite, breite, breite, breite, -1, -1);
+    }
+    grid.Select(aktZeile, aktSpalte, endeZeile, endeSpalte);
+}
+
+void CKursKopplungView::SpalteVerschoben(int spalte, int position)
+{
+    if (spalte < kFesteSpalten) {
+        ::SpalteVerschoben(m_aPosition, kFesteSpalten, spalte, position);
+        FillGrid();
+        return;
+    }
+    m_Matrix.BandVerschieben(BandIndex(spalte), BandIndex(position));
+    FillGrid();
+    if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag();
+}
+
+void CKursKopplungView::SpaltenBreiteGeaendert(int spalte)
+{
+    CVSFlexGrid& grid = *m_pGrid;
+    if (spalte == Spalte(0) && grid.GetColWidth(spalte) < kKursMindestBreite) {
+        grid.SetColWidth(spalte, kKursMindestBreite);
+    } else if (spalte == kFesteSpalten) {
+        // The first band column sets the width of them all.
+        m_nBandBreite = grid.GetColWidth(spalte);
+        for (int s = kFesteSpalten + 1; s < grid.GetCols(); ++s) grid.SetColWidth(s, m_nBandBreite);
+    }
+}
 
 void CKursKopplungView::SetDokument(CHDoc* doc)
 {
@@ -305,7 +419,16 @@ void CKursKopplungView::OnInitialUpdate()
         sichtbar = sichtbar || !m_pGrid->GetRowHidden(z);
     }
     if (!sichtbar) m_pGrid->SetRowHidden(0, false);
+    // The fixed columns' stored widths; with none stored they fit their contents.
+    m_pGrid->SetCols(std::max(m_pGrid->GetCols(), kFesteSpalten));
+    int summe = 0;
+    for (int i = 0; i < kFesteSpalten; ++i) {
+        const int breite = std::max(0, m_aBreite[static_cast<std::size_t>(i)]);
+        m_pGrid->SetColWidth(Spalte(i), breite);
+        summe += breite;
+    }
     Aktualisieren();
+    if (summe == 0) m_pGrid->AutoSize(0, kFesteSpalten - 1);
 }
 
 void CKursKopplungView::JahrgangGewaehlt()
@@ -335,6 +458,7 @@ void CKursKopplungView::KlasseGewaehlt()
 
 void CKursKopplungView::Aktualisieren()
 {
+    m_Matrix.m_bZeitPruefung = CKursPlanung::IsZeitPruefung();
     m_nSortCode = 0;
     m_Matrix.FillKurse();
     m_Matrix.FillBaender();
@@ -351,6 +475,7 @@ void CKursKopplungView::FillGrid()
     const int baender = m_Matrix.BandAnzahl();
     const int kurse = m_Matrix.KursAnzahl();
     grid.SetRedraw(0);
+    Raender(false);
     grid.SetCols(kFesteSpalten + baender);
     grid.SetRows(kKopfZeilen + kurse);
     grid.SetFixedRows(kKopfZeilen);
@@ -360,8 +485,10 @@ void CKursKopplungView::FillGrid()
                                           {1052, 2}, {1051, 2}, {11207, 6}, {6019, 2}};
     int kopf = kKopfZeilen - 1;
     while (kopf > 0 && grid.GetRowHidden(kopf)) --kopf;
-    for (int s = 0; s < kFesteSpalten; ++s) {
-        for (int z = 0; z < kKopfZeilen; ++z) grid.SetTextMatrix(z, s, z == kopf ? BmText(koepfe[s][0], koepfe[s][1]) : "");
+    for (int i = 0; i < kFesteSpalten; ++i) {
+        for (int z = 0; z < kKopfZeilen; ++z) {
+            grid.SetTextMatrix(z, Spalte(i), z == kopf ? BmText(koepfe[i][0], koepfe[i][1]) : "");
+        }
     }
     for (int b = 0; b < baender; ++b) {
         const CUntFolg& band = *m_Matrix.GetBand(b);
@@ -380,15 +507,16 @@ void CKursKopplungView::FillGrid()
         const int z = kKopfZeilen + r;
         const CUnt* unt = kurs.m_pUnt;
         grid.SetRowData(z, CGridWert(static_cast<std::int32_t>(r)));
-        grid.SetTextMatrix(z, 0, kurs.GetFachName());
-        grid.SetTextMatrix(z, 1, unt != nullptr ? std::to_string(unt->m_nNummer) : "");
-        grid.SetTextMatrix(z, 2, unt != nullptr ? std::to_string(unt->m_nStunden) : "");
-        grid.SetTextMatrix(z, 3, std::to_string(m_Matrix.Offen(r)));
-        grid.SetTextMatrix(z, 4, kurs.GetLehrerName());
-        grid.SetTextMatrix(z, 5, kurs.m_strName);
-        grid.SetTextMatrix(z, 6, unt != nullptr ? unt->GetJahrgangText(0) : "");
-        grid.SetTextMatrix(z, 7, std::to_string(kurs.CountZugeordnete()));
-        GridSetCellColours(grid, z, 3, 0x000000, m_Matrix.Offen(r) < 0 ? CBandMatrix::kFarbeKonflikt : AnzeigeFarben().m_nZelle);
+        grid.SetTextMatrix(z, Spalte(0), kurs.GetFachName());
+        grid.SetTextMatrix(z, Spalte(1), unt != nullptr ? std::to_string(unt->m_nNummer) : "");
+        grid.SetTextMatrix(z, Spalte(2), unt != nullptr ? std::to_string(unt->m_nStunden) : "");
+        grid.SetTextMatrix(z, Spalte(3), std::to_string(m_Matrix.Offen(r)));
+        grid.SetTextMatrix(z, Spalte(4), kurs.GetLehrerName());
+        grid.SetTextMatrix(z, Spalte(5), kurs.m_strName);
+        grid.SetTextMatrix(z, Spalte(6), unt != nullptr ? unt->GetJahrgangText(0) : "");
+        grid.SetTextMatrix(z, Spalte(7), std::to_string(kurs.CountZugeordnete()));
+        GridSetCellColours(grid, z, Spalte(3), 0x000000,
+                           m_Matrix.Offen(r) < 0 ? CBandMatrix::kFarbeKonflikt : AnzeigeFarben().m_nZelle);
         for (int b = 0; b < baender; ++b) {
             const std::uint32_t farbe = m_Matrix.ZellenFarbe(r, b);
             grid.SetTextMatrix(z, kFesteSpalten + b, m_Matrix.ZellenText(r, b));
@@ -397,12 +525,20 @@ void CKursKopplungView::FillGrid()
         }
         grid.SetRowHidden(z, !m_Matrix.ZeileSichtbar(r));
     }
-    grid.SetColAlignment(5, 1);
-    grid.SetColAlignment(6, 1);
-    grid.AutoSize(0, grid.GetCols() - 1);
+    grid.SetColAlignment(Spalte(5), 1);
+    grid.SetColAlignment(Spalte(6), 1);
+    // Band columns fit their contents unless one width is stored for all.
+    if (baender > 0 && m_nBandBreite < 16) {
+        grid.AutoSize(kFesteSpalten, grid.GetCols() - 1);
+    } else {
+        for (int s = kFesteSpalten; s < grid.GetCols(); ++s) grid.SetColWidth(s, m_nBandBreite);
+    }
     SortierungAnwenden();
     if (zeile >= kKopfZeilen && zeile < grid.GetRows()) grid.SetRow(zeile);
     if (spalte >= 0 && spalte < grid.GetCols()) grid.SetCol(spalte);
+    m_nRandZeile = grid.GetRow();
+    m_nRandSpalte = grid.GetCol();
+    Raender(true);
     grid.SetRedraw(1);
     m_bFuellen = false;
 }
@@ -438,7 +574,9 @@ void CKursKopplungView::KopfKlick(int zeile, int spalte)
     m_bFuellen = true;
     m_nSortCode = m_nSortCode == 7 && m_nSortSpalte == m_pGrid->GetCol() ? 8 : 7;
     m_nSortSpalte = m_pGrid->GetCol();
+    Raender(false);
     SortierungAnwenden();
+    Raender(true);
     m_bFuellen = vorher;
     UpdateDetail(m_pGrid->GetRow(), m_pGrid->GetCol());
 }
@@ -451,7 +589,7 @@ void CKursKopplungView::UpdateDetail(int zeile, int spalte)
     m_Kollisionen.DeleteAll();
     CVSFlexGrid& grid = *m_pGrid;
     for (int z = kKopfZeilen; z < grid.GetRows(); ++z) {
-        for (int s : {0, 4}) GridSetCellColours(grid, z, s, 0x000000, AnzeigeFarben().m_nZelle);
+        for (int s : {Spalte(0), Spalte(4)}) GridSetCellColours(grid, z, s, 0x000000, AnzeigeFarben().m_nZelle);
     }
     if (kurs == nullptr || band == nullptr || kurs->m_pUnt == nullptr) {
         for (int id : {16240, 16242, 16243, 16245, 16248, 16249, 16252}) Label(id)->clear();
@@ -471,8 +609,8 @@ void CKursKopplungView::UpdateDetail(int zeile, int spalte)
     for (const auto& eintrag : m_Kollisionen.Eintraege()) {
         for (int r = 0; r < m_Matrix.KursAnzahl(); ++r) {
             if (m_Matrix.GetKurs(r) != eintrag->m_pKurs) continue;
-            if (eintrag->m_pLe != nullptr) GridSetCellColours(grid, kKopfZeilen + r, 4, 0x000000, kBmRot);
-            if (!eintrag->m_apStudenten.empty()) GridSetCellColours(grid, kKopfZeilen + r, 0, 0x000000, kBmRot);
+            if (eintrag->m_pLe != nullptr) GridSetCellColours(grid, kKopfZeilen + r, Spalte(4), 0x000000, kBmRot);
+            if (!eintrag->m_apStudenten.empty()) GridSetCellColours(grid, kKopfZeilen + r, Spalte(0), 0x000000, kBmRot);
         }
     }
     if (m_pUnten == nullptr) return;
@@ -572,7 +710,15 @@ void CKursKopplungView::BandInKopplung()
     CDb::BeginAktion(38, 0, 0);
     std::vector<CUntFolg*> auswahl;
     for (int b : baender) auswahl.push_back(m_Matrix.GetBand(b));
-    for (CUntFolg* band : auswahl) BandZuKopplung(*band, m_Matrix.m_pKlasse, m_Matrix.m_nJahrgang, false);
+    CFortschrittDlg fortschritt(this, 0);
+    fortschritt.SetRange(0, static_cast<int>(auswahl.size()), 1);
+    for (std::size_t i = 0; i < auswahl.size(); ++i) {
+        CUntFolg& band = *auswahl[i];
+        fortschritt.StepIt(QStringLiteral("%1 - %2").arg(baender[i]).arg(QtText(band.m_strName)));
+        BandZuKopplung(band, m_Matrix.m_pKlasse, m_Matrix.m_nJahrgang, false);
+        if (fortschritt.PumpMessages()) break;
+    }
+    fortschritt.Zerstoeren();
     CDb::EndAktion(38, 0, 0);
     TheKursBestand().RebuildKurse();
     MarkDokumentGeaendert();
@@ -619,7 +765,7 @@ std::unique_ptr<QMenu> CKursKopplungView::Kontextmenue(int zeile, int spalte)
     } else {
         const int texte[7][2] = {{6024, 2}, {1000, 2}, {2915, 1}, {1052, 2}, {1051, 2}, {11207, 6}, {6019, 3}};
         for (int s = 0; s < 7; ++s) {
-            eintrag(kSpalteZeigen + s, BmText(texte[s][0], texte[s][1]), m_pGrid->GetColWidth(s + 1) >= 16);
+            eintrag(kSpalteZeigen + s, BmText(texte[s][0], texte[s][1]), m_pGrid->GetColWidth(Spalte(s + 1)) >= 16);
         }
     }
     return menue;
@@ -642,7 +788,7 @@ bool CKursKopplungView::KopfAendern(const std::string& text)
 bool CKursKopplungView::Befehl(int id)
 {
     if (id >= kSpalteZeigen && id < kSpalteZeigen + 7) {
-        const int s = id - kSpalteZeigen + 1;
+        const int s = Spalte(id - kSpalteZeigen + 1);
         if (m_pGrid->GetColWidth(s) > 15) {
             m_pGrid->SetColWidth(s, 0);
         } else {
@@ -800,10 +946,14 @@ void CKursKopplungView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, v
     m_bImUpdate = true;
     if ((hint & kHintKurse) != 0) {
         Aktualisieren();
+    } else if ((hint & kHintWahlen) != 0 && CKursPlanung::IsZeitPruefung()) {
+        Aktualisieren();
     } else if ((hint & kHintBaender) != 0) {
+        m_Matrix.m_bZeitPruefung = CKursPlanung::IsZeitPruefung();
         m_Matrix.FillBaender();
         FillGrid();
         UpdateDetail(m_pGrid->GetRow(), m_pGrid->GetCol());
     }
     m_bImUpdate = false;
+    if (m_fnLayoutHinweis) m_fnLayoutHinweis(hint);
 }

@@ -5,6 +5,7 @@
 // and double click; CKursKopplungKollView, the lower pane with the
 // collisions the current course would cause in the current band.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ class CVSFlexGrid;
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QToolButton;
+class QWidget;
 
 class CKursKopplungKollView final : public QWidget {
     Q_OBJECT
@@ -68,9 +71,15 @@ public:
     static constexpr int kTeilen = 34075;
     static constexpr int kInKopplung = 34108;
     static constexpr int kNachJahrgang = 34121;
+    static constexpr int kFormKnopf = 16373;
+    // The fixed columns' default width and the least width of the course column (twips).
+    static constexpr int kStandardBreite = 500;
+    static constexpr int kKursMindestBreite = 250;
+    static constexpr std::uint32_t kRandFarbe = 0xFF0000;  // the current row's and column's border
     // Hints.
     static constexpr std::uint32_t kHintUnt = 0x1;
     static constexpr std::uint32_t kHintBand = 0x100;
+    static constexpr std::uint32_t kHintWahlen = 0x2000;
     static constexpr std::uint32_t kHintKurse = 0x20000;
     static constexpr std::uint32_t kHintBaender = 0x40000;
 
@@ -83,6 +92,8 @@ public:
     void SetUnten(CKursKopplungKollView* unten) { m_pUnten = unten; }
     // The guard of every edit (no optimisation running); none: allowed.
     void SetBefehlsPruefung(std::function<bool()> pruefung) { m_fnErlaubt = std::move(pruefung); }
+    // The frame's handling of the layout hints, run after every hint.
+    void SetLayoutHinweis(std::function<void(std::uint32_t)> hinweis) { m_fnLayoutHinweis = std::move(hinweis); }
 
     // Combos filled, courses and bands loaded, the grid filled.
     void OnInitialUpdate();
@@ -112,6 +123,14 @@ public:
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
     [[nodiscard]] QCheckBox* NurOffene() const { return m_pNurOffene; }
     [[nodiscard]] QLabel* Label(int id) const;
+    // The grid column of fixed column 0-7 (course, lesson, periods, open
+    // periods, teacher, classes, grade, students).
+    [[nodiscard]] int Spalte(int fest) const { return m_aPosition[static_cast<std::size_t>(fest)]; }
+    [[nodiscard]] int BandBreite() const { return m_nBandBreite; }
+    // The form strip over the grid: shown or hidden (button 16373).
+    void ZeigeForm(bool zeigen);
+    [[nodiscard]] bool FormGezeigt() const { return m_bFormZeigen; }
+    [[nodiscard]] QToolButton* FormKnopf() const { return m_pFormKnopf; }
 
 private:
     [[nodiscard]] bool Erlaubt() const;
@@ -134,6 +153,18 @@ private:
     void NachAenderung();
     void JahrgangGewaehlt();
     void KlasseGewaehlt();
+    // A column was dragged: fixed columns renumber the stored positions,
+    // band columns reorder the model's bands.
+    void SpalteVerschoben(int spalte, int position);
+    // A column was resized by the user.
+    void SpaltenBreiteGeaendert(int spalte);
+    // The cursor moved: the detail, the current lesson and band.
+    void ZelleGewechselt(int zeile, int spalte);
+    // Stores the column layout, the heading rows and the view settings.
+    void EinstellungenSchreiben();
+    // The thin red border around the current course row and band column:
+    // drawn for the remembered cell, or taken away.
+    void Raender(bool zeigen);
 
     CKursKopplungFenster& m_rFenster;
     CBandMatrix m_Matrix;
@@ -141,14 +172,23 @@ private:
     CHDoc* m_pDoc = nullptr;
     CKursKopplungKollView* m_pUnten = nullptr;
     std::function<bool()> m_fnErlaubt;
+    std::function<void(std::uint32_t)> m_fnLayoutHinweis;
     CVSFlexGrid* m_pGrid;
     CElementFilterCombo* m_pJahrgang;
     CElementFilterCombo* m_pKlasse;
     QCheckBox* m_pNurOffene;
+    QWidget* m_pForm;            // the form controls hidden with the form strip
+    QToolButton* m_pFormKnopf;
+    std::array<int, kFesteSpalten> m_aPosition{};  // grid column of each fixed column
+    std::array<int, kFesteSpalten> m_aBreite{};    // their stored widths
+    int m_nBandBreite = 0;  // "BandColWidth": below 16 the band columns fit their contents
+    bool m_bFormZeigen = true;
     int m_nDetail = 0;  // "DetailContents": 0 collisions, 1 students with a course in the band, 2 without
     int m_nSortSpalte = -1;
     int m_nSortCode = 0;  // 0 none, 7 ascending, 8 descending (text)
     int m_nMenueZeile = -1;
+    int m_nRandZeile = -1;   // the course row with the border; -1 none
+    int m_nRandSpalte = -1;  // the band column with the border; -1 none
     int m_nMenueSpalte = -1;
     bool m_bFuellen = false;
     bool m_bImUpdate = false;

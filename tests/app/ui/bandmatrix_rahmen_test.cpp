@@ -4,9 +4,15 @@
 // stacked while "Layout" is 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -18,6 +24,7 @@
 #include "courses/kursbestand.h"
 #include "courses/ui/bandmatrix_sicht.h"
 #include "document/hdoc.h"
+#include "document/hdocansicht.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
 #include "grid/kurslistendienst.h"
@@ -140,11 +147,18 @@ TEST_F(BandMatrixRahmenTest, TheMatrixShowsMembersFixedBandsAndColoursInStackedP
     EXPECT_EQ(Farbe(grid, ma, lk), CBandMatrix::kFarbeMoeglich);
 
     if (const char* bild = std::getenv("BANDMATRIX_BILD")) {
+        rahmen->Matrix()->Grid().ZelleWaehlen(ma, lk);
         rahmen->resize(900, 600);
         QApplication::processEvents();
         m_Frame.resize(1000, 700);
         m_Frame.grab().save(QString::fromUtf8(bild));
     }
+    // The layout hint marks the descriptor open for the data file.
+    CKursKopplungFenster* fenster = GetKursKopplungFenster();
+    ASSERT_NE(fenster, nullptr);
+    fenster->m_nFlags &= ~CFenster::kOffen;
+    m_pDoc->UpdateAllViews(nullptr, 0x40);
+    EXPECT_NE(fenster->m_nFlags & CFenster::kOffen, 0U);
     // A second 30108 only activates the window.
     EXPECT_EQ(Oeffnen(), rahmen);
     EXPECT_EQ(m_Frame.MdiArea()->subWindowList().size(), 1);
@@ -260,22 +274,29 @@ TEST_F(BandMatrixRahmenTest, ContextMenusOfferTheBandCommandsAndTheHeadingEdits)
 
 TEST_F(BandMatrixRahmenTest, TheStudentRowAndTheLowerPaneShowTheBandsStudents)
 {
+    auto* zoe = static_cast<CStudent*>(fixture::NeuesElement('T', "Zoe", "Zoe Z"));
+    zoe->m_pKlasse = m_Schule.k1a;
     auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna", "Anna A"));
     anna->m_pKlasse = m_Schule.k1a;
-    m_pDe->m_pSchueler->m_apStudenten.push_back(anna);
+    m_pDe->m_pSchueler->m_apStudenten = {zoe, anna};
     AnsichtSchreibenZahl("KURSKOPPLUNG", "DetailContents", 1);
     CChildFrameKursKopplung* rahmen = Oeffnen();
     ASSERT_NE(rahmen, nullptr);
     CKursKopplungView& matrix = *rahmen->Matrix();
     const int lk = CKursKopplungView::kFesteSpalten;
-    EXPECT_EQ(matrix.Grid().GetTextMatrix(4, lk), "1");
+    EXPECT_EQ(matrix.Grid().GetTextMatrix(4, lk), "2");
     EXPECT_EQ(matrix.Grid().GetTextMatrix(4, lk + 1), "0");
     matrix.UpdateDetail(CKursKopplungView::kKopfZeilen, lk);
-    const CVSFlexGrid& unten = rahmen->Unten()->Grid();
+    CVSFlexGrid& unten = rahmen->Unten()->Grid();
     EXPECT_EQ(unten.GetTextMatrix(0, 3), "Studenten mit Kurs im Band");
-    ASSERT_EQ(unten.GetRows(), 2);
-    EXPECT_EQ(unten.GetTextMatrix(1, 3), "Anna");
+    ASSERT_EQ(unten.GetRows(), 3);
+    EXPECT_EQ(unten.GetTextMatrix(1, 3), "Zoe");
     EXPECT_EQ(unten.GetTextMatrix(1, 4), "1a");
+    // A heading click sorts the pane, ascending and descending in turn.
+    ASSERT_TRUE(unten.KopfKlick(3));
+    EXPECT_EQ(unten.GetTextMatrix(1, 3), "Anna");
+    ASSERT_TRUE(unten.KopfKlick(3));
+    EXPECT_EQ(unten.GetTextMatrix(1, 3), "Zoe");
     delete rahmen;  // the view stores its settings as it goes
     EXPECT_EQ(AnsichtZahl("KURSKOPPLUNG", "DetailContents", 0), 1);
     AnsichtSchreibenZahl("KURSKOPPLUNG", "DetailContents", 0);
@@ -346,6 +367,207 @@ TEST_F(BandMatrixRahmenTest, AHeadingClickSortsTheCoursesInTurnAndTheCellsKeepTh
     // Refreshing forgets the sort.
     EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kNeuanzeige));
     EXPECT_EQ(grid.GetTextMatrix(erste, 1), "1");
+}
+
+// Collects the hints the document hands its views.
+struct HintSammler final : IHDocAnsicht {
+    void OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/) override { hints.push_back(hint); }
+    std::vector<std::uint32_t> hints;
+};
+
+TEST_F(BandMatrixRahmenTest, TheCursorMakesTheBandAndTheLessonCurrentAndTellsTheOtherViews)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGrid& grid = rahmen->Matrix()->Grid();
+    HintSammler sammler;
+    m_pDoc->AddView(&sammler);
+    const int lk = CKursKopplungView::kFesteSpalten;
+    ASSERT_TRUE(grid.ZelleWaehlen(Zeile(grid, *m_pMa), lk + 1));
+    EXPECT_EQ(TheKursPlanung().GetAktBand(), TheDaten().m_apUntFolgen[1].get());
+    EXPECT_EQ(TheDaten().m_pAktUnt, m_pMa);
+    EXPECT_NE(std::find(sammler.hints.begin(), sammler.hints.end(), CKursKopplungView::kHintBand), sammler.hints.end());
+    EXPECT_NE(std::find(sammler.hints.begin(), sammler.hints.end(), CKursKopplungView::kHintUnt), sammler.hints.end());
+    // The current course row and band column carry a thin red border.
+    const auto rand = [&grid](int zeile, int spalte) {
+        const auto& linie = grid.ZelleRef(zeile, spalte).oben;
+        return linie.has_value() && linie->nBreite > 0 && linie->nFarbe == CKursKopplungView::kRandFarbe;
+    };
+    const int ma = Zeile(grid, *m_pMa), de = Zeile(grid, *m_pDe);
+    EXPECT_TRUE(rand(ma, 0));
+    EXPECT_TRUE(rand(ma, 3));
+    EXPECT_TRUE(rand(0, lk + 1));
+    EXPECT_FALSE(rand(de, 0));
+    EXPECT_FALSE(rand(0, lk));
+    ASSERT_TRUE(grid.ZelleWaehlen(de, lk));
+    EXPECT_TRUE(rand(de, 0));
+    EXPECT_FALSE(rand(ma, 0));
+    EXPECT_TRUE(rand(0, lk));
+    EXPECT_FALSE(rand(0, lk + 1));
+    // A refill keeps it on the current cell.
+    EXPECT_TRUE(rahmen->Matrix()->Befehl(CKursKopplungView::kNeuanzeige));
+    EXPECT_TRUE(rand(de, 0));
+    EXPECT_FALSE(rand(ma, 0));
+    ASSERT_TRUE(grid.ZelleWaehlen(ma, lk + 1));
+    // A fixed column names no band; the current band stays.
+    sammler.hints.clear();
+    ASSERT_TRUE(grid.ZelleWaehlen(Zeile(grid, *m_pMa), 2));
+    EXPECT_EQ(TheKursPlanung().GetAktBand(), TheDaten().m_apUntFolgen[1].get());
+    EXPECT_EQ(std::find(sammler.hints.begin(), sammler.hints.end(), CKursKopplungView::kHintBand), sammler.hints.end());
+    m_pDoc->RemoveView(&sammler);
+    // Document close forgets the current band.
+    TheKursPlanung().Clear();
+    EXPECT_EQ(TheKursPlanung().GetAktBand(), nullptr);
+}
+
+TEST_F(BandMatrixRahmenTest, ColumnOrderWidthsAndTheFormStripAreKeptAcrossOpenings)
+{
+    const int lk = CKursKopplungView::kFesteSpalten;
+    const CUnt& sp = KursUnt(3, m_Schule.sp, m_Schule.k1a, m_Schule.hugo);
+    {
+        CChildFrameKursKopplung* rahmen = Oeffnen();
+        ASSERT_NE(rahmen, nullptr);
+        CKursKopplungView& matrix = *rahmen->Matrix();
+        CVSFlexGrid& grid = matrix.Grid();
+        // Fresh settings: every fixed column 500 twips wide.
+        EXPECT_EQ(grid.GetColWidth(4), CKursKopplungView::kStandardBreite);
+        const int ma = Zeile(grid, *m_pMa);
+        const int de = Zeile(grid, *m_pDe);
+        // The teacher column goes to the second place, the others move up.
+        EXPECT_FALSE(grid.SpalteZiehen(3, lk));  // not among the bands
+        ASSERT_TRUE(grid.SpalteZiehen(4, 1));
+        EXPECT_EQ(matrix.Spalte(4), 1);
+        EXPECT_EQ(matrix.Spalte(1), 2);
+        EXPECT_EQ(grid.GetTextMatrix(4, 1), "Lehrer");
+        EXPECT_EQ(grid.GetTextMatrix(ma, 1), "Maier");
+        EXPECT_EQ(grid.GetTextMatrix(ma, 2), std::to_string(m_pMa->m_nNummer));
+        // The detail's red teacher cell follows the column (sport shares
+        // the German teacher).
+        int zeileSp = -1;
+        for (int z = CKursKopplungView::kKopfZeilen; z < grid.GetRows(); ++z) {
+            if (grid.GetTextMatrix(z, matrix.Spalte(1)) == std::to_string(sp.m_nNummer)) zeileSp = z;
+        }
+        ASSERT_GE(zeileSp, 0);
+        matrix.UpdateDetail(zeileSp, lk);
+        EXPECT_EQ(Farbe(grid, de, 1), 0x0000FFU);
+        // The context menu's column items follow it too.
+        EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kSpalteZeigen + 3));  // "Lehrer"
+        EXPECT_EQ(grid.GetColWidth(1), 0);
+
+        // The first band column sets the width of all band columns; the
+        // course column keeps a least width.
+        QHeaderView& kopf = *grid.Tabelle().horizontalHeader();
+        kopf.resizeSection(lk, 90);
+        EXPECT_GT(matrix.BandBreite(), 16);
+        EXPECT_EQ(grid.GetColWidth(lk + 1), matrix.BandBreite());
+        grid.SetColWidth(0, 100);
+        grid.nachGroesse(-1, 0);
+        EXPECT_EQ(grid.GetColWidth(0), CKursKopplungView::kKursMindestBreite);
+
+        // The form strip hides and shows; the check box stays.
+        ASSERT_TRUE(matrix.Label(16242)->isVisible());
+        matrix.FormKnopf()->click();
+        EXPECT_FALSE(matrix.FormGezeigt());
+        EXPECT_FALSE(matrix.Label(16242)->isVisible());
+        EXPECT_TRUE(matrix.NurOffene()->isVisible());
+        delete rahmen;
+    }
+    EXPECT_EQ(AnsichtZahl("KURSKOPPLUNG", "ShowForm", 1), 0);
+    EXPECT_GT(AnsichtZahl("KURSKOPPLUNG", "BandColWidth", 0), 16);
+    CChildFrameKursKopplung* wieder = Oeffnen();
+    ASSERT_NE(wieder, nullptr);
+    CKursKopplungView& matrix = *wieder->Matrix();
+    EXPECT_EQ(matrix.Spalte(4), 1);
+    EXPECT_EQ(matrix.Grid().GetColWidth(1), 0);  // still hidden
+    EXPECT_EQ(matrix.Grid().GetTextMatrix(4, 1), "Lehrer");
+    EXPECT_EQ(matrix.Grid().GetColWidth(lk), matrix.BandBreite());
+    EXPECT_TRUE(matrix.FormGezeigt());  // every opening starts with the form shown
+    delete wieder;
+    for (const char* schluessel : {"ColOrder", "ColWidths", "BandColWidth", "ShowForm"}) {
+        AnsichtEntfernen("KURSKOPPLUNG", schluessel);
+    }
+}
+
+TEST_F(BandMatrixRahmenTest, SelectAllCopyAndTheGuardedKeysOfJoiningAndCoupling)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    CVSFlexGrid& grid = matrix.Grid();
+    const int lk = CKursKopplungView::kFesteSpalten;
+    // Ctrl+A selects the course rows and band columns; copy puts the
+    // selected rows on the clipboard.
+    ASSERT_TRUE(matrix.Taste('A', true));
+    int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
+    grid.GetSelection(z1, s1, z2, s2);
+    EXPECT_EQ(z1, CKursKopplungView::kKopfZeilen);
+    EXPECT_EQ(s1, lk);
+    EXPECT_EQ(z2, grid.GetRows() - 1);
+    EXPECT_EQ(s2, grid.GetCols() - 1);
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(CChildFrameKursKopplung::kKopieren));
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    EXPECT_NE(text.find("LK"), std::string::npos) << text;
+    EXPECT_NE(text.find("X"), std::string::npos) << text;
+
+    // F7 and F11 pass the guard first: refused, nothing is asked or joined.
+    Band("LK2", {m_pDe}, 1);
+    EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kNeuanzeige));
+    matrix.SetBefehlsPruefung([] { return false; });
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(matrix.Taste(0x76, false));
+    EXPECT_TRUE(matrix.Taste(0x7A, false));
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(m_pBand->m_nGleichzeitig, 2);
+    // Allowed: F7 joins the two bands of German; F11 asks first.
+    matrix.SetBefehlsPruefung(nullptr);
+    EXPECT_TRUE(matrix.Taste(0x76, false));
+    EXPECT_EQ(m_pBand->m_nGleichzeitig, 3);
+    EXPECT_TRUE(TheDaten().m_apUntFolgen.back()->IsGeloescht());
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDCANCEL;
+    grid.Select(CKursKopplungView::kKopfZeilen, lk, CKursKopplungView::kKopfZeilen, lk);
+    EXPECT_TRUE(matrix.Taste(0x7A, false));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("in Kopplungen umgewandelt"), std::string::npos);
+    EXPECT_EQ(m_pBand->m_apUnterrichte, (std::vector<CUnt*>{m_pDe}));
+    // OK couples the band's lessons into one.
+    testenv::Meldungen().antwort = IDOK;
+    m_pBand->m_apUnterrichte.push_back(m_pMa);
+    m_pBand->m_nGleichzeitig = 2;
+    EXPECT_TRUE(matrix.Befehl(CKursKopplungView::kNeuanzeige));
+    grid.Select(CKursKopplungView::kKopfZeilen, lk, CKursKopplungView::kKopfZeilen, lk);
+    EXPECT_TRUE(matrix.Taste(0x7A, false));
+    QApplication::processEvents();
+    EXPECT_EQ(m_pDe->m_aKoppZeilen.size() + m_pMa->m_aKoppZeilen.size(), 3U);
+}
+
+TEST_F(BandMatrixRahmenTest, SelectAllNeedsCourseRowsAndBandColumns)
+{
+    TheKursPlanung().SetJahrgang(2);  // no courses, no bands
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    EXPECT_EQ(matrix.Grid().GetRows(), CKursKopplungView::kKopfZeilen);
+    EXPECT_FALSE(matrix.Taste('A', true));
+    EXPECT_FALSE(matrix.Taste('A', false));
+}
+
+TEST_F(BandMatrixRahmenTest, TimetableChangesReloadTheMatrixOnlyWithTheTimetableCheck)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    const CVSFlexGrid& grid = matrix.Grid();
+    const int lk = CKursKopplungView::kFesteSpalten;
+    m_pBand->m_apUnterrichte.push_back(m_pMa);  // changed behind the window's back
+    m_pDoc->UpdateAllViews(nullptr, CKursKopplungView::kHintWahlen);
+    EXPECT_EQ(grid.GetTextMatrix(Zeile(grid, *m_pMa), lk), "");
+    EXPECT_FALSE(matrix.Matrix().m_bZeitPruefung);
+    TheStudentSchalter().m_bKollision = true;
+    m_pDoc->UpdateAllViews(nullptr, CKursKopplungView::kHintWahlen);
+    TheStudentSchalter().m_bKollision = false;
+    EXPECT_EQ(grid.GetTextMatrix(Zeile(grid, *m_pMa), lk), "X");
+    EXPECT_TRUE(matrix.Matrix().m_bZeitPruefung);
 }
 
 }  // namespace
