@@ -146,6 +146,11 @@ void CKSWKern::EinrichtenGrid(std::span<const int> breiten)
     m_rGrid.SetFixedCols(0);
     m_rGrid.SetFixedRows(1);
     m_rGrid.SetFrozenCols(1);
+    m_rGrid.SetSelectionMode(grid::kAuswahlListe);
+    m_rGrid.SetAllowSelection(true);
+    // Heading clicks sort (the rows keep their row data) and show the mark.
+    m_rGrid.SetExplorerBar(grid::kKopfSortieren | grid::kKopfSortMarke);
+    m_rGrid.SetAllowUserResizing(1);
     m_rGrid.SetTextMatrix(0, kStudent, LinguaText(6019, 2));
     m_rGrid.SetTextMatrix(0, kKlasse, LinguaText(6020, 2));
     m_rGrid.SetTextMatrix(0, kText, LinguaText(1010, 2));

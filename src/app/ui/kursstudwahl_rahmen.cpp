@@ -77,7 +77,8 @@ bool CChildFrameKursStudWahl::OnCreateClient()
     m_pKlasse->SelectElement(m_rFenster.m_pKlasse);
 
     auto form = std::make_unique<CKSWForm>(m_rFenster, &GetDocument());
-    // The course detail form goes into this pane.
+    // Gap: the course detail form (CKursDetailForm) takes this pane; the
+    // form tells it what to show through CKSWForm::SetDetailAnzeige.
     auto detail = std::make_unique<QWidget>();
     detail->setObjectName(QStringLiteral("KursDetailPlatz"));
     detail->setLayout(new QVBoxLayout);

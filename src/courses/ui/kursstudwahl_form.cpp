@@ -9,6 +9,7 @@
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "courses/kursbestand.h"
 #include "courses/kursstudwahl_kern.h"
 #include "document/hdoc.h"
 #include "document/kursstudwahl_fenster.h"
@@ -18,6 +19,7 @@
 #include "model/kurs.h"
 #include "model/student.h"
 #include "model/untdatenbank.h"
+#include "model/wal.h"
 
 namespace {
 
@@ -85,13 +87,18 @@ CKSWForm::CKSWForm(CFensterKursStudWahl& fenster, CHDoc* doc, QWidget* parent)
         if (zeilen.empty()) zeilen.push_back(zeile);
         m_pKern->SetText(zeilen, m_pGrid->GetTextMatrix(zeile, spalte));
     });
-    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int alteZeile, int, int zeile, int) {
-        if (zeile == alteZeile) return;
+    connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int alteZeile, int, int zeile, int spalte) {
         const kursstudwahl::CKswZeile* z = m_pKern->ZeileAn(zeile);
+        if (z == nullptr) return;
         CDaten& daten = TheDaten();
-        if (z == nullptr || daten.GetAktElemente()[0] == z->pStudent) return;
-        daten.SetAktElement(z->pStudent);
-        if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, 4);
+        if (zeile != alteZeile && daten.GetAktElemente()[0] != z->pStudent) {
+            daten.SetAktElement(z->pStudent);
+            if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, 4);
+        }
+        CWalEintrag* alternative = m_pKern->AlternativeAn(zeile, spalte);
+        if (alternative != nullptr && m_fnDetail) {
+            m_fnDetail(*z->pStudent, TheKursBestand().FindKurs(alternative->m_pKurs, alternative->m_pFa), *z->pWal, *alternative);
+        }
     });
     connect(m_pGrid, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) {
         if (spalte != kursstudwahl::kKurs) return;
@@ -126,7 +133,6 @@ void CKSWForm::OnInitialUpdate()
                                          : kursstudwahl::kStandardBreite);
     }
     m_pGrid->SetEditable(1);
-    m_pGrid->SetSelectionMode(grid::kAuswahlListe);
     m_pKern->EinrichtenGrid(breiten);
     m_pKern->SetMitWahlen(m_pMitWahlen->isChecked());
     KurseNeu();

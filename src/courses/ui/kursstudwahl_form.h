@@ -6,9 +6,13 @@
 // alternatives. A double-click on an alternative moves the student there
 // or releases the own course; the text column is editable for the selected
 // rows. The rules live in CKSWKern.
+// Gap: print and preview go through the course-choice print dialog (4104,
+// course variant) and the course/student list once the dialog exists.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -17,6 +21,10 @@
 class CFensterKursStudWahl;
 class CHDoc;
 class CKSWKern;
+class CKurs;
+class CStudent;
+class CWal;
+struct CWalEintrag;
 class CVSFlexGridEx;
 class QCheckBox;
 class QComboBox;
@@ -62,6 +70,12 @@ public:
     [[nodiscard]] QLabel& AnzahlLabel() const { return *m_pAnzahl; }
     bool m_bAnsichtFixiert = false;  // 34013
 
+    // The detail form below shows the student, the course of the chosen
+    // alternative (null when the course list lacks it), the line and the
+    // alternative; called when the current cell moves onto an alternative.
+    using DetailAnzeige = std::function<void(CStudent&, CKurs*, CWal&, CWalEintrag&)>;
+    void SetDetailAnzeige(DetailAnzeige fn) { m_fnDetail = std::move(fn); }
+
 private:
     void LabelsZeigen();
     [[nodiscard]] std::vector<int> AuswahlZeilen() const;
@@ -77,4 +91,5 @@ private:
     QLabel* m_pLehrer = nullptr;  // 16666
     QLabel* m_pAnzahl = nullptr;  // 16670
     QLabel* m_pBaender = nullptr;  // 16673
+    DetailAnzeige m_fnDetail;
 };

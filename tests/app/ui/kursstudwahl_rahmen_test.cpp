@@ -26,7 +26,9 @@
 #include "document/hdoc.h"
 #include "document/kursstudwahl_fenster.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/daten.h"
 #include "model/kla.h"
+#include "model/kurs.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/wal.h"
@@ -182,6 +184,44 @@ TEST_F(KursStudWahlRahmenTest, TheNavigationRunsThroughTheCoursesAndWrapsAround)
     EXPECT_EQ(form.KursCombo().currentText().toStdString(), "DE");
     EXPECT_TRUE(rahmen->BefehlAusfuehren(30003));
     EXPECT_EQ(form.KursCombo().currentText().toStdString(), "MA");
+}
+
+TEST_F(KursStudWahlRahmenTest, TheCurrentLessonSelectsItsCourseUnlessTheViewIsFixedAndARebuildRefillsTheCombo)
+{
+    CChildFrameKursStudWahl* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKSWForm& form = *rahmen->GetForm();
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrameKursStudWahl::kAnsichtFixiert));
+    TheDaten().m_pAktUnt = m_pMa;
+    m_pDoc->UpdateAllViews(nullptr, 1);
+    EXPECT_EQ(form.KursCombo().currentText().toStdString(), "DE");
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrameKursStudWahl::kAnsichtFixiert));
+    m_pDoc->UpdateAllViews(nullptr, 1);
+    EXPECT_EQ(form.KursCombo().currentText().toStdString(), "MA");
+    EXPECT_EQ(Studenten(form), (std::vector<std::string>{"Carl"}));
+    TheDaten().m_pAktUnt = nullptr;
+
+    Kurs(12, m_Schule.sp);
+    TheKursBestand().RebuildKurse();
+    m_pDoc->UpdateAllViews(nullptr, CKSWForm::kHintKurseNeu);
+    EXPECT_EQ(form.KursCombo().count(), 3);
+    EXPECT_EQ(form.KursCombo().currentText().toStdString(), "MA");  // the shown course stays
+}
+
+TEST_F(KursStudWahlRahmenTest, MovingOntoAnAlternativeTellsTheDetailPane)
+{
+    CChildFrameKursStudWahl* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKSWForm& form = *rahmen->GetForm();
+    std::vector<std::string> gezeigt;
+    form.SetDetailAnzeige([&](CStudent& student, CKurs* kurs, CWal&, CWalEintrag& alternative) {
+        gezeigt.push_back(student.m_strName + "/" + (kurs != nullptr ? kurs->GetFachName() : "-") + "/" +
+                          std::to_string(alternative.m_pKurs->m_nNummer));
+    });
+    emit form.Grid().nachZellwechsel(0, 0, 1, kText);  // no alternative there
+    emit form.Grid().nachZellwechsel(1, kText, 1, kKurs + 1);
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Anna/MA/11"}));
+    EXPECT_EQ(TheDaten().GetAktElemente()[0], m_pAnna);
 }
 
 TEST_F(KursStudWahlRahmenTest, OnlyTheTextColumnIsEditedAndTheTextReachesTheLine)
