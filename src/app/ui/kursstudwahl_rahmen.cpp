@@ -7,6 +7,7 @@
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/kursfilter.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -70,11 +71,7 @@ bool CChildFrameKursStudWahl::OnCreateClient()
     leiste.SetControl(kKlassenCombo, std::move(klasse), kKswKlassenBreite);
     connect(m_pJahrgang, &QComboBox::activated, this, [this](int) { OnGradeSelected(); });
     connect(m_pKlasse, &QComboBox::activated, this, [this](int) { OnClassSelected(); });
-    m_pJahrgang->Fill('=', CElementFilterCombo::kNurKursKlassen, kJahrgangCombo);
-    m_pJahrgang->SelectNumber(m_rFenster.m_nJahrgang);
-    m_pKlasse->SetJahrgangFilter(static_cast<std::uint8_t>(m_rFenster.m_nJahrgang));
-    m_pKlasse->Fill('K', CElementFilterCombo::kNurKursKlassen | CElementFilterCombo::kNurJahrgang, kKlassenCombo);
-    m_pKlasse->SelectElement(m_rFenster.m_pKlasse);
+    Filter().Fuellen(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse);
 
     auto form = std::make_unique<CKSWForm>(m_rFenster, &GetDocument());
     // Gap: the course detail form (CKursDetailForm) takes this pane; the
@@ -97,24 +94,15 @@ bool CChildFrameKursStudWahl::OnCreateClient()
 
 void CChildFrameKursStudWahl::OnGradeSelected()
 {
-    const int jahrgang = m_pJahrgang->GetSelectedNumber();
-    if (jahrgang == m_rFenster.m_nJahrgang) return;
-    m_rFenster.m_nJahrgang = jahrgang;
-    m_pKlasse->KindVergessen();
-    m_pKlasse->SetJahrgangFilter(static_cast<std::uint8_t>(jahrgang));
-    m_pKlasse->Fill('K', CElementFilterCombo::kNurKursKlassen | CElementFilterCombo::kNurJahrgang, kKlassenCombo);
-    m_pKlasse->SelectElement(nullptr);
-    m_rFenster.m_pKlasse = dynamic_cast<CKla*>(m_pKlasse->GetSelectedElement());
-    KurseNeu();
+    if (Filter().JahrgangGewaehlt(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse)) KurseNeu();
 }
 
 void CChildFrameKursStudWahl::OnClassSelected()
 {
-    auto* klasse = dynamic_cast<CKla*>(m_pKlasse->GetSelectedElement());
-    if (klasse == m_rFenster.m_pKlasse) return;
-    m_rFenster.m_pKlasse = klasse;
-    KurseNeu();
+    if (Filter().KlasseGewaehlt(m_rFenster.m_pKlasse)) KurseNeu();
 }
+
+CKursFilter CChildFrameKursStudWahl::Filter() const { return {m_pJahrgang, m_pKlasse, kJahrgangCombo, kKlassenCombo}; }
 
 void CChildFrameKursStudWahl::KurseNeu()
 {

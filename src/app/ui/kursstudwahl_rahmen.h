@@ -15,6 +15,7 @@
 class CBefehlsWeg;
 class CElementFilterCombo;
 class CKSWForm;
+struct CKursFilter;
 
 class CChildFrameKursStudWahl : public CHorixMDIChildWnd, public IKursStudWahlRahmen {
     Q_OBJECT
@@ -56,6 +57,8 @@ protected:
     void OnLeistenBefehl(int befehl) override;
 
 private:
+    [[nodiscard]] CKursFilter Filter() const;
+
     CFensterKursStudWahl& m_rFenster;
     CKSWForm* m_pForm = nullptr;        // upper pane
     QWidget* m_pDetailPlatz = nullptr;  // lower pane
