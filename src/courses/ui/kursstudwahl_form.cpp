@@ -1,5 +1,8 @@
 #include "courses/ui/kursstudwahl_form.h"
 
+#include <array>
+#include <string>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,6 +17,7 @@
 #include "document/hdoc.h"
 #include "document/kursstudwahl_fenster.h"
 #include "grid/gridcodes.h"
+#include "grid/spaltenlayout.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/kurs.h"
@@ -25,8 +29,6 @@ namespace {
 
 constexpr std::string_view kKswAbschnitt = "KURSSTUDWAHL";
 constexpr int kKswAnsichten = 3;
-constexpr int kKswRechtKurswahlen = 250;
-constexpr int kKswRechtZeilen = 130;
 
 }  // namespace
 
@@ -117,21 +119,19 @@ CKSWForm::~CKSWForm()
     if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
     if (const CHApp* app = CHApp::Get()) {
         app->WriteSettingInt(kKswAbschnitt, "MitWahlen", m_pMitWahlen->isChecked() ? 1 : 0, kKswAnsichten);
-        for (int s = 0; s < kursstudwahl::kLeitSpalten; ++s) {
-            app->WriteSettingInt(kKswAbschnitt, "Breite" + std::to_string(s), m_pGrid->GetColWidth(s), kKswAnsichten);
-        }
     }
+    // The leading columns' widths as the grid has them now.
+    std::array<int, kursstudwahl::kLeitSpalten> reihenfolge{0, 1, 2, 3};
+    std::array<int, kursstudwahl::kLeitSpalten> breiten{};
+    for (int s = 0; s < kursstudwahl::kLeitSpalten; ++s) breiten[static_cast<std::size_t>(s)] = m_pGrid->GetColWidth(s);
+    CSpaltenLayout(std::string(kKswAbschnitt)).Save(kursstudwahl::kLeitSpalten, reihenfolge, breiten);
 }
 
 void CKSWForm::OnInitialUpdate()
 {
-    std::vector<int> breiten;
-    const CHApp* app = CHApp::Get();
-    for (int s = 0; s < kursstudwahl::kLeitSpalten; ++s) {
-        breiten.push_back(app != nullptr ? app->GetSettingInt(kKswAbschnitt, "Breite" + std::to_string(s),
-                                                              kursstudwahl::kStandardBreite, kKswAnsichten)
-                                         : kursstudwahl::kStandardBreite);
-    }
+    std::array<int, kursstudwahl::kLeitSpalten> reihenfolge{};
+    std::array<int, kursstudwahl::kLeitSpalten> breiten{};
+    CSpaltenLayout(std::string(kKswAbschnitt)).Load(kursstudwahl::kLeitSpalten, reihenfolge, breiten, kursstudwahl::kStandardBreite);
     m_pGrid->SetEditable(1);
     m_pKern->EinrichtenGrid(breiten);
     m_pKern->SetMitWahlen(m_pMitWahlen->isChecked());

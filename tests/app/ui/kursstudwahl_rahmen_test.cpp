@@ -149,6 +149,22 @@ TEST_F(KursStudWahlRahmenTest, AlternativeCoursesAddTheStudentsOfferingTheCourse
     EXPECT_EQ(form.AnzahlLabel().text().toStdString(), "2");
 }
 
+TEST_F(KursStudWahlRahmenTest, TheCheckBoxAndTheLeadingColumnWidthsOutliveTheWindow)
+{
+    CChildFrameKursStudWahl* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(rahmen->GetForm()->Grid().GetColWidth(kText), kursstudwahl::kStandardBreite);
+    rahmen->GetForm()->MitWahlenBox().setChecked(true);
+    rahmen->GetForm()->Grid().SetColWidth(kText, 1200);
+    delete rahmen;
+
+    rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_TRUE(rahmen->GetForm()->MitWahlenBox().isChecked());
+    EXPECT_EQ(rahmen->GetForm()->Grid().GetColWidth(kText), 1200);
+    EXPECT_EQ(rahmen->GetForm()->AnzahlLabel().text().toStdString(), "2 (3)");
+}
+
 TEST_F(KursStudWahlRahmenTest, ADoubleClickMovesTheStudentAndUndoBringsHimBack)
 {
     CChildFrameKursStudWahl* rahmen = Oeffnen();
