@@ -44,7 +44,6 @@ constexpr std::array kOffen{
     SBereich{30172, 30172},
     SBereich{30178, 30178},
     SBereich{30181, 30182},
-    SBereich{30186, 30186},
     SBereich{30189, 30189},
     SBereich{30193, 30194},
     SBereich{30203, 30203},

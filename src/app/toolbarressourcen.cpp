@@ -72,6 +72,9 @@ constexpr std::array kKursStud{34052, 0, 34034, 0, 34051, 0, 34054, 34055, 0, 34
                                34061, 0, 34053, 0, 34012, 34035, 0, 34013};
 // The course band matrix's bar: course in and out, new, delete, divide,
 // split by grade, into a coupling, fix; join, collisions; refresh, settings.
+// The course-student choice window's bar: grade, class, move to the
+// alternative, fix the choice, fixed view, fit the width.
+constexpr std::array kKursStudWahl{34052, 0, 34034, 0, 34109, 0, 34120, 0, 34013, 34051};
 constexpr std::array kKursKopplung{34037, 34038, 0,     34039, 34040, 34075, 34121, 34108,
                                    34041, 0,     34042, 34043, 0,     34064, 34045};
 // The exam conflicts window's bar: course cancellations, settings.
@@ -112,6 +115,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kPerFin: return kPerFin;
     case r::kSchwerpunkt: return kSchwerpunkt;
     case r::kKursStud: return kKursStud;
+    case r::kKursStudWahl: return kKursStudWahl;
     case r::kKursKopplung: return kKursKopplung;
     case r::kKlausurKonflikte: return kKlausurKonflikte;
     case r::kBereitschaftPause: return kBereitschaftPause;

@@ -74,6 +74,8 @@ constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
     {34013, "Ansicht fixiert"},
     {34051, "Fensterbreite anpassen"},
     {34064, "Neuanzeige"},
+    {34109, "Alternativkurs auswählen"},
+    {34120, "Kurswahl fixieren"},
     {35258, "Klasse aus der Stundentafel entfernen"},
 });
 

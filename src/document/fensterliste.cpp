@@ -24,6 +24,7 @@
 #include "document/fenster_stpeinst.h"
 #include "document/fenster_untmatrix.h"
 #include "document/fenster_werteinperioden.h"
+#include "document/kursstudwahl_fenster.h"
 #include "model/fensterdienste.h"
 #include "model/klausurdatei.h"
 #include "model/perfindienste.h"
@@ -54,16 +55,17 @@ constexpr std::array<FensterArt, 33> kFensterArten{{
     {"TD", 't', Saetze::Haupt, {}},     {"Uf", 'V', Saetze::Haupt, {}},  {"UM", 'U', Saetze::Haupt, {}},
     {"Fe", 'R', Saetze::Haupt, {}},     {"Gw", 'G', Saetze::Haupt, {}},  {"Kk", 'b', Saetze::Haupt, {}},
     {"Sm", 'c', Saetze::Haupt, {}},     {"KP", 'k', Saetze::Gruppe, {}}, {"UE", 'u', Saetze::Haupt, {}},
-    {"Kw", 'w', Saetze::Keine, {}},     {"KM", 'l', Saetze::Haupt, {}},  {"ME", 'M', Saetze::Haupt, {}},
+    {"Kw", 'w', Saetze::Haupt, {}},     {"KM", 'l', Saetze::Haupt, {}},  {"ME", 'M', Saetze::Haupt, {}},
     {"WP", 'N', Saetze::Gruppe, {}},    {"Su", 's', Saetze::Haupt, {}},  {"Zr", 'Z', Saetze::Haupt, {}},
     {"Se", 'E', Saetze::Haupt, {}},     {"ZM", 'm', Saetze::Keine, {}},  {"EU", 'e', Saetze::Keine, {}},
 }};
 
-// The window section's writing order (the course-choice form writes none).
+// The window section's writing order; the two course-choice windows write
+// one after the other.
 // "0v" is no window: the colours of the substitution kinds are written at
 // that step.
-constexpr std::array<const char*, 31> kSchreibFolge{
-    "Pd", "Ps", "Di", "Ks", "Op", "Gw", "Su", "Zr", "Sk", "Pf", "Kb", "Kk", "To", "Se", "Cj", "UM",
+constexpr std::array<const char*, 32> kSchreibFolge{
+    "Pd", "Ps", "Di", "Ks", "Op", "Gw", "Su", "Zr", "Sk", "Kw", "Pf", "Kb", "Kk", "To", "Se", "Cj", "UM",
     "Uf", "Fe", "Sm", "KP", "Cc", "Fp", "Fg", "UE", "TD", "Pm", "ME", "WP", "KM", "0v", "Ex",
 };
 
@@ -90,6 +92,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "WP") return std::make_unique<CFensterWerteInPerioden>();
     if (typ == "Fe") return std::make_unique<CFensterFerien>();
     if (typ == "KP") return std::make_unique<CFensterKlausur>();
+    if (typ == "Kw") return std::make_unique<CFensterKursStudWahl>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 

@@ -101,7 +101,7 @@ TEST_F(VtrFarbenDateiTest, WindowSectionWritesTheColoursBeforeTheExamsStepAndRea
         }
         zeilen.Zeilen().clear();
     }
-    EXPECT_EQ(farbSchritt, 30);
+    EXPECT_EQ(farbSchritt, 31);
     ASSERT_EQ(farbSaetze, (std::vector<std::string>{"0v          1,0000FF,000000", "0v          4,000000,010101"}));
 
     TheVtrAnzeige().m_aFarben = vtranzeige::Standard();

@@ -15,6 +15,7 @@
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/kursfilter.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -133,35 +134,20 @@ bool CChildFrameKursStud::OnCreateClient()
 
 void CChildFrameKursStud::FilterFuellen()
 {
-    m_pJahrgang->KindVergessen();
-    m_pJahrgang->Fill('=', CElementFilterCombo::kNurKursKlassen, kJahrgangCombo);
-    m_pJahrgang->SelectNumber(m_rFenster.m_nJahrgang);
-    m_pKlasse->KindVergessen();
-    m_pKlasse->SetJahrgangFilter(static_cast<std::uint8_t>(m_rFenster.m_nJahrgang));
-    m_pKlasse->Fill('K', CElementFilterCombo::kNurKursKlassen | CElementFilterCombo::kNurJahrgang, kKlassenCombo);
-    m_pKlasse->SelectElement(m_rFenster.m_pKlasse);
+    Filter().Fuellen(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse);
 }
 
 void CChildFrameKursStud::OnGradeSelected()
 {
-    const int jahrgang = m_pJahrgang->GetSelectedNumber();
-    if (jahrgang == m_rFenster.m_nJahrgang) return;
-    m_rFenster.m_nJahrgang = jahrgang;
-    m_pKlasse->KindVergessen();
-    m_pKlasse->SetJahrgangFilter(static_cast<std::uint8_t>(jahrgang));
-    m_pKlasse->Fill('K', CElementFilterCombo::kNurKursKlassen | CElementFilterCombo::kNurJahrgang, kKlassenCombo);
-    m_pKlasse->SelectElement(nullptr);
-    m_rFenster.m_pKlasse = dynamic_cast<CKla*>(m_pKlasse->GetSelectedElement());
-    Reload();
+    if (Filter().JahrgangGewaehlt(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse)) Reload();
 }
 
 void CChildFrameKursStud::OnClassSelected()
 {
-    auto* klasse = dynamic_cast<CKla*>(m_pKlasse->GetSelectedElement());
-    if (klasse == m_rFenster.m_pKlasse) return;
-    m_rFenster.m_pKlasse = klasse;
-    Reload();
+    if (Filter().KlasseGewaehlt(m_rFenster.m_pKlasse)) Reload();
 }
+
+CKursFilter CChildFrameKursStud::Filter() const { return {m_pJahrgang, m_pKlasse, kJahrgangCombo, kKlassenCombo}; }
 
 void CChildFrameKursStud::Reload()
 {

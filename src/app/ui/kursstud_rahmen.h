@@ -15,6 +15,7 @@
 class CBefehlsWeg;
 class CElementFilterCombo;
 class CKursStudSicht;
+struct CKursFilter;
 class CKursSuler1;
 class CKursSuler2;
 class CKursSuler3;
@@ -81,6 +82,7 @@ protected:
 
 private:
     void FilterFuellen();
+    [[nodiscard]] CKursFilter Filter() const;
 
     CFensterKursStud& m_rFenster;
     CKursSuler1* m_pKurse = nullptr;      // panes of the splitter

@@ -13,6 +13,7 @@
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
 #include "app/ui/kursstud_rahmen.h"
+#include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/lekt_import_befehl.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/fparahmen.h"
@@ -614,6 +615,7 @@ void CMainFrame::BefehleRegistrieren()
     UFolgFensterAnmelden(m_Weg);
     UMatrixFensterAnmelden(m_Weg);
     KursStudRahmenAnmelden(m_Weg);
+    KursStudWahlRahmenAnmelden(m_Weg);
     LektImportAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);

@@ -1,0 +1,70 @@
+#pragma once
+// The course-student choice window "Kurs-Studenten-Wahl": its frame
+// CChildFrameKursStudWahl with toolbar 4910 (the grade combo box in place
+// of 34052, the class combo box in place of 34034) and two panes one above
+// the other: the form CKSWForm and, below it, the place of the course
+// detail form. Opened through the descriptor "Kw" by command 30186; a
+// second opening only brings it to the front.
+
+#include <memory>
+#include <optional>
+
+#include "app/ui/mdichild.h"
+#include "document/kursstudwahl_fenster.h"
+
+class CBefehlsWeg;
+class CElementFilterCombo;
+class CKSWForm;
+struct CKursFilter;
+
+class CChildFrameKursStudWahl : public CHorixMDIChildWnd, public IKursStudWahlRahmen {
+    Q_OBJECT
+public:
+    static constexpr int kJahrgangCombo = 34052;
+    static constexpr int kKlassenCombo = 34034;
+    static constexpr int kAlternative = 34109;
+    static constexpr int kFixieren = 34120;
+    static constexpr int kAnsichtFixiert = 34013;
+    static constexpr int kFensterbreite = 34051;
+    static constexpr int kRueckgaengig = 57643;
+    static constexpr int kUndoListe = 30106;
+    static constexpr int kErstes = 30000;
+    static constexpr int kVorheriges = 30003;
+
+    CChildFrameKursStudWahl(CHDoc& doc, const CHorixDocTemplate& vorlage);
+    ~CChildFrameKursStudWahl() override;
+
+    bool OnCreateClient();
+    bool BefehlAusfuehren(int id) override;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
+    void DokumentSchliesst() override;
+
+    // ---- IKursStudWahlRahmen (message 0x8005) ----
+    void KurseNeu() override;
+
+    [[nodiscard]] CKSWForm* GetForm() const { return m_pForm; }
+    // The lower pane: the place the course detail form takes.
+    [[nodiscard]] QWidget* GetDetailPlatz() const { return m_pDetailPlatz; }
+    [[nodiscard]] CElementFilterCombo* GetJahrgangCombo() const { return m_pJahrgang; }
+    [[nodiscard]] CElementFilterCombo* GetKlassenCombo() const { return m_pKlasse; }
+
+    void OnGradeSelected();
+    void OnClassSelected();
+    // 34051: the window as wide as the grid's shown columns.
+    void FitWindowWidth();
+
+protected:
+    void OnLeistenBefehl(int befehl) override;
+
+private:
+    [[nodiscard]] CKursFilter Filter() const;
+
+    CFensterKursStudWahl& m_rFenster;
+    CKSWForm* m_pForm = nullptr;        // upper pane
+    QWidget* m_pDetailPlatz = nullptr;  // lower pane
+    CElementFilterCombo* m_pJahrgang = nullptr;
+    CElementFilterCombo* m_pKlasse = nullptr;
+};
+
+// Registers the frame class, the opener of "Kw" and command 30186.
+void KursStudWahlRahmenAnmelden(CBefehlsWeg& weg);
