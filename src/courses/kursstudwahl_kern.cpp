@@ -157,7 +157,7 @@ void CKSWKern::EinrichtenGrid(std::span<const int> breiten)
     m_rGrid.SetTextMatrix(0, kKurs, LinguaText(6082, 1));
     for (int s = 0; s < kLeitSpalten; ++s) {
         const auto i = static_cast<std::size_t>(s);
-        m_rGrid.SetColWidth(s, i < breiten.size() && breiten[i] > 0 ? breiten[i] : kStandardBreite);
+        m_rGrid.SetColWidth(s, i < breiten.size() && breiten[i] > 0 ? breiten[i] : kursstudwahl::kStandardBreite);
         if (s != kStudent) m_rGrid.SetColAlignment(s, grid::kLinks);
     }
 }
