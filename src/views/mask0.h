@@ -225,6 +225,9 @@ public:
     // ---- Runtime mask ------------------------------------------------------
     [[nodiscard]] CMaske* GetMaske() const { return m_pMaske.get(); }
     void SetMaske(std::unique_ptr<CMaske> maske);
+    // Puts `maske` in place of the runtime mask and gives the one before
+    // back (an export lends the definition a mask of its own).
+    std::unique_ptr<CMaske> TauscheMaske(std::unique_ptr<CMaske> maske);
     // The runtime mask of the open window, made on the first call; null
     // while no document is open.
     CMaske* CreateMaske();
