@@ -53,6 +53,7 @@ void CInfoStpAusgabe::SetFormat(CStp& format, const std::string& ordner, const C
         if (const CPeriode* p = ThePeriodenVerw().GetPeriode(periode - 1); p != nullptr) m_Bis = p->m_Bis;
     }
     SetKalenderTag(von);
+    format.ZeitrasterBereichAuffrischen();
     m_pLayout = std::make_unique<CStpLayout>(format);
     m_pLayout->Build(format);
     m_pLayout->m_nFlags |= CStpLayout::kDrucken;
@@ -81,6 +82,8 @@ int CInfoStpAusgabe::WriteElement(CStpEl& element, const std::string& datei)
     if (m_pDis->PreparePrintJob()) m_pDis->EndPrintJob();
     return std::filesystem::exists(seite, fehler) ? 0 : 1;
 }
+
+int CInfoStpAusgabe::GetSeitenNummer() const { return m_pDis != nullptr ? m_pDis->m_nJobNummer : 0; }
 
 void CInfoStpAusgabe::EndFormat()
 {

@@ -18,6 +18,7 @@
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/vtreinstellungen.h"
+#include "model/zeitraster.h"
 #include "publishing/info_export.h"
 #include "publishing/infoausgabe.h"
 #include "publishing/infohtmldienste.h"
@@ -321,9 +322,14 @@ TEST_F(InfoExportLaufTest, TheTimetableWriterGivesModeAndPlanningDayBack)
             EXPECT_EQ(TheVtrEinstellungen().m_bVertretungsModus, fall.waehrend);
             seiten.SetFormat(m_Klassen, ordner.string(), testenv::Datum(20240909), 0, 0);
             EXPECT_EQ(GetKalenderTag().GetYmd(), 20240909);
-            // Two elements: two pages.
+            // Two elements: two pages, numbered one after the other; the
+            // format's print list holds the element being written.
             EXPECT_EQ(seiten.WriteElement(*m_Schule.k1a, "a.htm"), 0);
+            const int nummer = seiten.GetSeitenNummer();
             EXPECT_EQ(seiten.WriteElement(*m_Schule.k2a, "b.htm"), 0);
+            EXPECT_EQ(seiten.GetSeitenNummer(), nummer + 1);
+            ASSERT_NE(m_Klassen.m_pDruckListe, nullptr);
+            EXPECT_EQ(m_Klassen.m_pDruckListe->m_apElemente, std::vector<CElement*>{m_Schule.k2a});
             seiten.EndFormat();
             seiten.End();
             TheInfoAusgabe().SetZiel(nullptr);
@@ -335,6 +341,33 @@ TEST_F(InfoExportLaufTest, TheTimetableWriterGivesModeAndPlanningDayBack)
         EXPECT_EQ(m_Klassen.m_nVonTag, testenv::Datum(20240902).GetTag());
     }
     TheVtrEinstellungen().m_bVertretungsModus = false;
+}
+
+// A format showing the whole week takes the periods of a time grid changed
+// since reading for the run, and leaves it as it came.
+TEST_F(InfoExportLaufTest, AWholeWeekFormatFollowsAChangedGridForTheRun)
+{
+    CZeitraster& raster = TheZeitraster();
+    const int geladen = raster.m_nStundenGeladen;
+    raster.m_nStundenGeladen = raster.GetStunden() + 5;
+    m_Klassen.SetFlag(CStp::kZeitrasterBereich, true);
+    m_Klassen.m_nErsteWochenStunde = 3;
+    m_Klassen.m_nLetzteWochenStunde = 4;
+    {
+        CInfoStpAusgabe seiten;
+        TheInfoAusgabe().SetZiel(&seiten);
+        seiten.Begin(CInfoStpAusgabe::kOhneVertretungen);
+        seiten.SetFormat(m_Klassen, ordner.string(), testenv::Datum(20240909), 0, 0);
+        EXPECT_EQ(m_Klassen.m_nErsteWochenStunde, 1);
+        EXPECT_EQ(m_Klassen.m_nLetzteWochenStunde, raster.GetStunden());
+        EXPECT_EQ(m_Klassen.m_nLetztePeriode, raster.m_nStundenProTag);
+        seiten.EndFormat();
+        seiten.End();
+        TheInfoAusgabe().SetZiel(nullptr);
+    }
+    raster.m_nStundenGeladen = geladen;
+    EXPECT_EQ(m_Klassen.m_nErsteWochenStunde, 3);
+    EXPECT_EQ(m_Klassen.m_nLetzteWochenStunde, 4);
 }
 
 TEST_F(InfoExportLaufTest, ARoomClosedInEverySlotGetsNoPage)
