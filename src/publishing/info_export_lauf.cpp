@@ -323,6 +323,7 @@ bool CInfoExport::SchreibeWoche(const CDatum& erster, int nummer, CInfoStpAusgab
     if (m_pVtrLehrer != nullptr &&
         !SchreibeVertretungen(kLehrer, ordnerDerArt(kArtVtrLehrer), erster, *m_pVtrLehrer, seiten))
         return false;
+    InfoNachrichtenPumpen();
     return !Abgebrochen();
 }
 

@@ -7,6 +7,7 @@
 #include "calendar/kalendertag.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/fensterdienste.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
@@ -14,6 +15,11 @@
 #include "timetable/stp.h"
 #include "timetable/stpdis.h"
 #include "timetable/stplayout.h"
+
+void InfoNachrichtenPumpen()
+{
+    if (IFensterDienste* dienste = GetFensterDienste()) dienste->PumpMessages();
+}
 
 CInfoStpAusgabe::CInfoStpAusgabe() : m_pKopie(std::make_unique<CStp>()) {}
 
@@ -38,6 +44,7 @@ void CInfoStpAusgabe::Begin(int flags)
     if (TheDaten().GetModusZeichen() != 'M' && !vtr.m_bVertretungsModus && (flags & kOhneVertretungen) == 0)
         vtr.m_bVertretungsModus = true;
     m_bBegonnen = true;
+    InfoNachrichtenPumpen();
 }
 
 void CInfoStpAusgabe::SetFormat(CStp& format, const std::string& ordner, const CDatum& von, int periode, int flags)
@@ -98,4 +105,5 @@ void CInfoStpAusgabe::End()
     SetKalenderTag(m_Planungstag);
     TheVtrEinstellungen().m_bVertretungsModus = m_bVertretungsModus;
     m_bBegonnen = false;
+    InfoNachrichtenPumpen();
 }

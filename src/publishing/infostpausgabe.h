@@ -16,6 +16,10 @@ class CStpDis;
 class CStpEl;
 class CStpLayout;
 
+// Dispatches the window messages waiting, so that the interface stays
+// alive during a long Info output.
+void InfoNachrichtenPumpen();
+
 class CInfoStpAusgabe {
 public:
     // Begin flags: keep the timetable mode (no substitutions in the pages).

@@ -14,6 +14,7 @@
 #include "base/periodenzahl.h"
 #include "calendar/kalendertag.h"
 #include "model/daten.h"
+#include "model/fensterdienste.h"
 #include "model/kla.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
@@ -175,6 +176,31 @@ TEST_F(InfoExportLaufTest, ACancelStopsAfterTheCurrentKind)
     ASSERT_EQ(Lauf(export_, 20240909, 20240920), 0);
     EXPECT_TRUE(fs::exists(ordner / "37/c/c00001.htm"));
     EXPECT_FALSE(fs::exists(ordner / "37/t"));
+    EXPECT_FALSE(fs::exists(ordner / "38"));
+    EXPECT_FALSE(fs::exists(ordner / "info.lck"));
+}
+
+// The window stays alive during the run: a cancel pressed while waiting
+// messages are dispatched after the first week stops the run there.
+TEST_F(InfoExportLaufTest, ACancelPressedWhileMessagesAreDispatched)
+{
+    struct CAbbrechendeFenster final : IFensterDienste {
+        void PumpMessages() override
+        {
+            ++gepumpt;
+            if (gepumpt == 2) abbruch = 1;
+        }
+        int gepumpt = 0;
+        int abbruch = 0;
+    } fenster;
+    IFensterDienste* vorher = SetFensterDienste(&fenster);
+    CInfoExport export_(&profil, 0);
+    export_.m_pAbbruch = &fenster.abbruch;
+    const int ergebnis = Lauf(export_, 20240909, 20240927);
+    SetFensterDienste(vorher);
+    ASSERT_EQ(ergebnis, 0);
+    // Once when the timetable writer begins, once after the first week.
+    EXPECT_TRUE(fs::exists(ordner / "37/c/c00003.htm"));
     EXPECT_FALSE(fs::exists(ordner / "38"));
     EXPECT_FALSE(fs::exists(ordner / "info.lck"));
 }
