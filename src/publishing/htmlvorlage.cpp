@@ -51,14 +51,11 @@ CHtmlVorlage::CHtmlVorlage(CMask0& maske, int option) : m_pMaske(&maske), m_nOpt
     // The kind the pages are named by: the one the mask lists.
     m_cArt = VtrMaskenArt(maske);
     maske.m_cMaskArt = m_cArt;
-    // The export works on a runtime mask of its own; a window's mask comes
-    // back when the export ends.
-    m_pFensterMaske = maske.TauscheMaske(nullptr);
-    auto lauf = std::make_unique<CMaskeVtr>(maske);
-    m_pLaufMaske = lauf.get();
-    maske.TauscheMaske(std::move(lauf));
-    m_pLaufMaske->m_bEinElement = false;
-    m_pLaufMaske->m_pAktElement = nullptr;
+    // The export works on a runtime mask of its own.
+    m_pLaufMaske = std::make_unique<CMaskeVtr>(maske);
+    m_pLauf = m_pLaufMaske.get();
+    m_pLauf->m_bEinElement = false;
+    m_pLauf->m_pAktElement = nullptr;
     m_nSortFlags = option & kTagesansicht ? kSortArtOhneVerschieben : 0;
     SetDruckOptionen();
     SortierungAnwenden();
@@ -75,7 +72,6 @@ CHtmlVorlage::~CHtmlVorlage()
     }
     m_pMaske->m_nDruckB = m_nDruckBVorher;
     m_pMaske->m_cMaskArt = m_cMaskArtVorher;
-    m_pMaske->TauscheMaske(std::move(m_pFensterMaske));
 }
 
 void CHtmlVorlage::SetDruckOptionen()
@@ -91,10 +87,7 @@ void CHtmlVorlage::SetDruckOptionen()
 void CHtmlVorlage::SortierungAnwenden()
 {
     CMask0& maske = *m_pMaske;
-    if (m_nSortFlags == kSortNachNummer) {
-        maske.UpdateMaske();
-        return;
-    }
+    if (m_nSortFlags == kSortNachNummer) return;
     m_aSortVorher.clear();
     for (const auto& feld : maske.GetFelder()) m_aSortVorher.push_back(feld->m_nSortNr);
     m_bSortGesichert = true;
@@ -107,7 +100,6 @@ void CHtmlVorlage::SortierungAnwenden()
         feld->m_nSortNr = 1;
         feld->m_nAnzeige |= CFeld::kGezeigt;
     }
-    maske.UpdateMaske();
 }
 
 void CHtmlVorlage::SortierungZurueck()

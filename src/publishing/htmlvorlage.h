@@ -28,7 +28,6 @@
 struct CInfoMonitorSettings;
 class CElement;
 class CMask0;
-class CMaske;
 class CMaskListe;
 class CMaskeVtr;
 
@@ -70,7 +69,7 @@ public:
     int WriteMonitorSeiten(const CDatum& datum, bool letzter);
     // The substitutions of the range as "VTH"/"VTD" text lines.
     void WriteText(std::ostream& aus, const CDatum& von, const CDatum& bis);
-    [[nodiscard]] CMaskeVtr* GetLaufMaske() const { return m_pLaufMaske; }
+    [[nodiscard]] CMaskeVtr* GetLaufMaske() const { return m_pLauf; }
 
     // Puts the three-digit number `naechste` into the head at the number
     // position. False, with `kopf` unchanged, when the head has no number
@@ -114,10 +113,11 @@ private:
     CMask0* m_pMaske = nullptr;  // not owned
     int m_nOption = 0;
     int m_nSortFlags = 0;
-    // The runtime mask of the export, lent to the definition; the one it
-    // had (a window's) until the export ends.
-    CMaskeVtr* m_pLaufMaske = nullptr;
-    std::unique_ptr<CMaske> m_pFensterMaske;
+    // The runtime mask of the export; the definition lists through it while
+    // a page is written and has its own (a window's) back afterwards.
+    std::unique_ptr<CMaskeVtr> m_pLaufMaske;
+    CMaskeVtr* m_pLauf = nullptr;  // the same, also while it is lent
+    class CMaskenLeihe;
     char m_cArt = ' ';  // the kind the mask lists
     // Saved by the constructor, restored by the destructor.
     std::array<std::uint8_t, 6> m_aOptionenVorher{};

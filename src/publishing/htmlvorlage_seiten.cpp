@@ -29,6 +29,34 @@ public:
     CVorlageVtrAusgabe& operator=(const CVorlageVtrAusgabe&) = delete;
 };
 
+}  // namespace
+
+// Lends the export's runtime mask to the definition for the time a page is
+// written (its rows and print fields come from it); the definition's own
+// mask, a window's, comes back afterwards.
+class CHtmlVorlage::CMaskenLeihe {
+public:
+    CMaskenLeihe(CMask0& maske, std::unique_ptr<CMaskeVtr>& lauf) : m_Maske(maske), m_Lauf(lauf)
+    {
+        m_pEigene = m_Maske.TauscheMaske(std::move(m_Lauf));
+        m_Maske.UpdateMaske();
+    }
+    ~CMaskenLeihe()
+    {
+        std::unique_ptr<CMaske> lauf = m_Maske.TauscheMaske(std::move(m_pEigene));
+        m_Lauf.reset(static_cast<CMaskeVtr*>(lauf.release()));
+    }
+    CMaskenLeihe(const CMaskenLeihe&) = delete;
+    CMaskenLeihe& operator=(const CMaskenLeihe&) = delete;
+
+private:
+    CMask0& m_Maske;
+    std::unique_ptr<CMaskeVtr>& m_Lauf;
+    std::unique_ptr<CMaske> m_pEigene;
+};
+
+namespace {
+
 char VorlageSeitenArt(char art) { return static_cast<char>(std::toupper(static_cast<unsigned char>(art))); }
 
 }  // namespace
@@ -50,8 +78,8 @@ std::unique_ptr<CMaskListe> CHtmlVorlage::NeueListe(int zeilenProSeite, bool htm
 
 void CHtmlVorlage::Fuellen(CMaskListe& liste, int von, int bis) const
 {
-    m_pLaufMaske->m_Von = CDatum::FromTag(von);
-    m_pLaufMaske->m_Bis = CDatum::FromTag(bis);
+    m_pLauf->m_Von = CDatum::FromTag(von);
+    m_pLauf->m_Bis = CDatum::FromTag(bis);
     // A new fill keeps the list's HTML output and starts its lines afresh.
     liste.Beginn(1);
     liste.SetSpanne(von, bis);
@@ -60,8 +88,8 @@ void CHtmlVorlage::Fuellen(CMaskListe& liste, int von, int bis) const
 
 bool CHtmlVorlage::ElementSeite(CMaskListe& liste, const CDatum& datum, const CElement* element, bool alle)
 {
-    m_pLaufMaske->m_pAktElement = const_cast<CElement*>(element);
-    m_pLaufMaske->m_bEinElement = element != nullptr;
+    m_pLauf->m_pAktElement = const_cast<CElement*>(element);
+    m_pLauf->m_bEinElement = element != nullptr;
     if (liste.HtmlSeiteOeffnen(element, alle) != 0) return false;
     const int tage = std::max(TheZeitraster().GetTage(), 1);
     for (int i = 0; i < tage; ++i) {
@@ -77,6 +105,7 @@ int CHtmlVorlage::WriteTagesSeiten(const CDatum& datum, const CElement* element)
 {
     if (m_pMaske == nullptr) return -1;
     CVorlageVtrAusgabe vtrAusgabe;
+    const CMaskenLeihe leihe(*m_pMaske, m_pLaufMaske);
     std::unique_ptr<CMaskListe> liste = NeueListe(0, true);
     if (!liste) return -1;
     int ergebnis = 0;
@@ -89,15 +118,15 @@ int CHtmlVorlage::WriteTagesSeiten(const CDatum& datum, const CElement* element)
         CDatum bis = datum;
         bis.AddTage(6);
         for (CElement* el : *elemente) {
-            m_pLaufMaske->m_pAktElement = el;
-            m_pLaufMaske->m_bEinElement = true;
+            m_pLauf->m_pAktElement = el;
+            m_pLauf->m_bEinElement = true;
             Fuellen(*liste, datum.GetTag(), bis.GetTag());
             if (liste->DatenZeilen() == 0) continue;
             if (!ElementSeite(*liste, datum, el, false)) ergebnis = -1;
         }
     }
-    m_pLaufMaske->m_pAktElement = nullptr;
-    m_pLaufMaske->m_bEinElement = false;
+    m_pLauf->m_pAktElement = nullptr;
+    m_pLauf->m_bEinElement = false;
     EndListeHtml(*liste);
     return ergebnis;
 }
@@ -106,6 +135,7 @@ int CHtmlVorlage::WriteMonitorSeiten(const CDatum& datum, bool letzter)
 {
     if (m_pMaske == nullptr) return -1;
     CVorlageVtrAusgabe vtrAusgabe;
+    const CMaskenLeihe leihe(*m_pMaske, m_pLaufMaske);
     const int zeilen = m_pMonitor != nullptr ? m_pMonitor->m_nZeilen : m_nZeilenProSeite;
     std::unique_ptr<CMaskListe> liste = NeueListe(std::max(zeilen, 1), false);
     if (!liste || liste->BeginHtml("", &m_pMaske->m_DruckSchrift) == 0) return -1;
@@ -118,6 +148,7 @@ int CHtmlVorlage::WriteMonitorSeiten(const CDatum& datum, bool letzter)
 void CHtmlVorlage::WriteText(std::ostream& aus, const CDatum& von, const CDatum& bis)
 {
     if (m_pMaske == nullptr) return;
+    const CMaskenLeihe leihe(*m_pMaske, m_pLaufMaske);
     std::unique_ptr<CMaskListe> liste = NeueListe(std::max(m_nZeilenProSeite, 1), false);
     Fuellen(*liste, von.GetTag(), bis.GetTag());
     static_cast<CVtrHtmlListe&>(*liste).WriteText(aus, CTagInfo(von.GetTag()));

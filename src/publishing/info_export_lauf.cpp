@@ -458,8 +458,9 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
     seiten.End();
     info.SetZiel(nullptr);
     info.SetVertretungsElemente(nullptr, nullptr);
-    m_pVtrKlassen.reset();
+    // The masks' settings come back in the reverse order of their taking.
     m_pVtrLehrer.reset();
+    m_pVtrKlassen.reset();
     return ende_(ergebnis);
 }
 

@@ -143,8 +143,10 @@ TEST_F(HtmlVorlageSeitenTest, SortOrderAndPrintOptionsForTheExport)
             EXPECT_NE(maske->GetOptionByte(2) & CMask0::kHtmlAusgabe, 0);
             EXPECT_TRUE(maske->HatOption('U'));
             EXPECT_EQ(maske->m_nDruckB, 0);
-            // The export lists through a runtime mask of its own.
-            EXPECT_EQ(maske->GetMaske(), vorlage.GetLaufMaske());
+            // The export lists through a runtime mask of its own; the
+            // window keeps its mask.
+            EXPECT_NE(vorlage.GetLaufMaske(), nullptr);
+            EXPECT_EQ(maske->GetMaske(), fenster);
             // Masking the number flag off again: the first order comes back.
             if (fall.flags != 0) {
                 vorlage.SetSortFlags(-2);
