@@ -15,22 +15,8 @@
 
 namespace {
 
-// The substitution fields that name an element of a kind, and the first
-// field of a substitution (its number).
+// The first field of a substitution (its number).
 constexpr int kVorlageFeldNummer = 12346;
-constexpr int kVorlageFeldVertreter = 12355;
-constexpr int kVorlageFeldKlassen = 12358;
-constexpr int kVorlageFeldStatt = 12361;
-
-int VorlageArtFeld(char art)
-{
-    switch (art) {
-    case 'L': return kVorlageFeldVertreter;
-    case 'l': return kVorlageFeldStatt;
-    case 'K': return kVorlageFeldKlassen;
-    default: return 0;
-    }
-}
 
 }  // namespace
 
@@ -93,7 +79,7 @@ void CHtmlVorlage::SortierungAnwenden()
     m_bSortGesichert = true;
     const bool nachNummer = (m_nSortFlags & kSortNachNummer) != 0;
     const bool verschieben = nachNummer || (m_nSortFlags & kSortArtOhneVerschieben) == 0;
-    const int erstes = nachNummer ? kVorlageFeldNummer : VorlageArtFeld(m_cArt);
+    const int erstes = nachNummer ? kVorlageFeldNummer : CMask0::VtrArtFeld(m_cArt);
     for (const auto& feld : maske.GetFelder()) {
         if (verschieben && feld->m_nSortNr > 0) ++feld->m_nSortNr;
         if (erstes == 0 || feld->m_nId != erstes) continue;

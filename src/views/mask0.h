@@ -186,6 +186,10 @@ public:
     // 12361) becomes the first sort key and is shown, the other keys move
     // down by one. Nothing while an Info output writes its pages.
     void SetDruckSortierung(char art);
+    // The substitution field that names an element of the kind: 'L' the
+    // substitute teacher (12355), 'l' the replaced teacher (12361), 'K' the
+    // classes (12358); 0 for any other kind.
+    [[nodiscard]] static int VtrArtFeld(char art);
     // The sort keys saved by SetDruckSortierung back in place.
     void ResetDruckSortierung();
     [[nodiscard]] std::string GetTitel(int flags) const;
