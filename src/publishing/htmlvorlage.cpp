@@ -40,6 +40,9 @@ CHtmlVorlage::CHtmlVorlage(CMask0& maske, int option) : m_pMaske(&maske), m_nOpt
     // The export works on a runtime mask of its own.
     m_pLaufMaske = std::make_unique<CMaskeVtr>(maske);
     m_pLauf = m_pLaufMaske.get();
+    // Its rows are chosen per element of the listed kind, whatever the
+    // definition's first sort column.
+    m_pLauf->SetElementAuswahl(m_cArt);
     m_pLauf->m_bEinElement = false;
     m_pLauf->m_pAktElement = nullptr;
     m_nSortFlags = option & kTagesansicht ? kSortArtOhneVerschieben : 0;

@@ -195,6 +195,29 @@ TEST_F(HtmlVorlageSeitenTest, WeekPagesOfTheWholeListAndPerElement)
     EXPECT_EQ(TheInfoAusgabe().IsVertretungsAusgabe(), 0);
 }
 
+// A teacher list sorted by subject still gives each substitute teacher a
+// page of his own substitutions.
+TEST_F(HtmlVorlageSeitenTest, TeacherPagesWhateverTheSortColumn)
+{
+    CMask0& lehrer = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('L', masktyp::kVt));
+    lehrer.SetDefaultFelder(1);
+    lehrer.SetOption(CMaskeVtr::kOptVertretungen, true);
+    for (const auto& feld : lehrer.GetFelder()) feld->m_nSortNr = 0;
+    lehrer.FindFeldById(12356)->m_nSortNr = 1;
+    Vtr(20240910, 2, m_Schule.k1a);
+    Vtr(20240911, 3, m_Schule.k2a).m_pVertreter = m_Schule.schmidt;
+    const std::vector<CElement*> alle{m_Schule.hugo, m_Schule.maier, m_Schule.schmidt};
+    TheInfoAusgabe().SetVertretungsElemente(&alle, nullptr);
+    CHtmlVorlage vorlage(lehrer, 0);
+    ASSERT_EQ(vorlage.WriteTagesSeiten(testenv::Datum(20240909), nullptr), 0);
+    EXPECT_FALSE(fs::exists(ordner / "v00001.htm"));
+    const std::vector<std::string> maier = Seite("v00002.htm").ZellTexte();
+    EXPECT_NE(std::find(maier.begin(), maier.end(), "1a"), maier.end());
+    EXPECT_EQ(std::find(maier.begin(), maier.end(), "2a"), maier.end());
+    const std::vector<std::string> schmidt = Seite("v00003.htm").ZellTexte();
+    EXPECT_NE(std::find(schmidt.begin(), schmidt.end(), "2a"), schmidt.end());
+}
+
 // Day view: the element's page has one section per day of the week, each
 // with its rows or the "no substitutions" line.
 TEST_F(HtmlVorlageSeitenTest, DayViewWritesOneSectionPerDay)
