@@ -6,6 +6,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 
 class CElement;
 class CElement0;
+class CHtmlVorlage;
+class CInfoStpAusgabe;
 
 // What a run shows of itself: the progress bar and the status fields of
 // the export dialog (16327 week, 16832 kind, 16833 element).
@@ -32,6 +35,9 @@ public:
     enum EArt : int { kKlassen, kLehrer, kRaeume, kFaecher, kStudenten, kGaenge, kArten };
 
     CInfoExport(CInfoStatischSettings* profil, int ordnerLeeren);
+    ~CInfoExport();
+    CInfoExport(const CInfoExport&) = delete;
+    CInfoExport& operator=(const CInfoExport&) = delete;
 
     void SetFortschritt(IInfoExportAnzeige* anzeige) { m_pFortschritt = anzeige; }
     void SetDialog(IInfoExportAnzeige* dialog) { m_pDialog = dialog; }
@@ -47,6 +53,9 @@ public:
     // The format serves a kind's timetable pages (layout code below 20):
     // 0, else -1 with the error text.
     int PruefeFormat(const CElement0* format);
+    // The format serves the substitution lists (a substitution mask of
+    // kind K, L, k or l): 0, else -1 with the error text.
+    int PruefeVertretungsformat(const CElement0* format);
     // The folder exists afterwards: 0, else -2 with the error text.
     int LegeVerzeichnisAn(const std::string& pfad);
     // Welcome, logo and footer pages, the logo picture, the style sheet and
@@ -109,7 +118,15 @@ private:
     [[nodiscard]] int SeitenZahl() const;
     // The pages of the timetable kinds and the corridors of one week (or
     // period); false when the run ends (folder error or cancel).
-    bool SchreibeWoche(const CDatum& erster, int nummer, class CInfoStpAusgabe& seiten);
+    bool SchreibeWoche(const CDatum& erster, int nummer, CInfoStpAusgabe& seiten);
+    // The substitution lists' formats checked; a list without a format is
+    // left out. 0, or -1 with the error text.
+    int VertretungsFormate();
+    // The substitution lists of the kind's elements for the week into
+    // `ordner`: the list of all, the lists per element (with warning pages
+    // for those without substitutions). False on a folder error.
+    bool SchreibeVertretungen(EArt art, const std::string& ordner, const CDatum& erster, CHtmlVorlage& vorlage,
+                              CInfoStpAusgabe& seiten);
     [[nodiscard]] bool Abgebrochen() const { return m_pAbbruch != nullptr && *m_pAbbruch == 1; }
     void Feld(int feld, const std::string& text) const;
 
@@ -118,6 +135,9 @@ private:
     std::string m_strFehler;
     IInfoExportAnzeige* m_pFortschritt = nullptr;  // not owned
     IInfoExportAnzeige* m_pDialog = nullptr;       // not owned
+    // The substitution masks' export objects of a run.
+    std::unique_ptr<CHtmlVorlage> m_pVtrKlassen;
+    std::unique_ptr<CHtmlVorlage> m_pVtrLehrer;
 };
 
 // A path of the site: the parts joined with the system's separator.

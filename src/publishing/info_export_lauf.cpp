@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/datumformat.h"
 #include "base/happ.h"
 #include "base/linguaformat.h"
 #include "base/meldung.h"
@@ -22,12 +23,16 @@
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
+#include "model/vtreinstellungen.h"
+#include "publishing/htmlvorlage.h"
 #include "publishing/info_export.h"
 #include "publishing/infoausgabe.h"
 #include "publishing/infostpausgabe.h"
 #include "publishing/pausenhtml.h"
 #include "timetable/stp.h"
 #include "timetable/stpfrmtexte.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +71,27 @@ std::string SeitenName(char buchstabe, std::size_t position)
 
 CStp* AlsStp(const CElement0* format) { return dynamic_cast<CStp*>(const_cast<CElement0*>(format)); }
 
+CMask0* AlsVtrMaske(const CElement0* format)
+{
+    auto* maske = dynamic_cast<CMask0*>(const_cast<CElement0*>(format));
+    return maske != nullptr && maske->GetTyp() == masktyp::kVt ? maske : nullptr;
+}
+
+// The element's version in force in the week from `erster`.
+CElement* InfoVersionInWoche(CElement* element, const CDatum& erster)
+{
+    const int periode = GetPeriodeAmTag(erster.GetTag());
+    CElement* version = periode >= 0 && element != nullptr ? element->GetPeriodEl(periode, 0) : nullptr;
+    return version != nullptr ? version : element;
+}
+
+// Kind indices of the substitution lists in the Info kind letters.
+constexpr int kArtVtrLehrer = 6;
+constexpr int kArtVtrKlassen = 7;
+
 }  // namespace
+
+CInfoExport::~CInfoExport() = default;
 
 void CInfoExport::Feld(int feld, const std::string& text) const
 {
@@ -105,11 +130,36 @@ void CInfoExport::ArtenAusProfil()
     m_bPerioden = profil.m_bPerioden != 0 && GetPeriodenZahl() >= 1 && ThePeriodenVerw().GetPeriode(0) != nullptr;
     for (int art = kKlassen; art < kArten; ++art) m_abArten[art] = profil.m_abArten[static_cast<std::size_t>(art)];
     m_bStudentenNachKlasse = m_abArten[kStudenten] != 0 && profil.m_bSchuelerNachKlasse != 0;
-    // Gap: the substitution lists of the site come with the substitution
-    // mask pages; until then the run leaves them out, so that the navigation
-    // offers no page that is missing.
-    m_bVtrKlassen = 0;
-    m_bVtrLehrer = 0;
+    // Substitution lists need substitution data; a period has none of its own.
+    const bool vtrDaten = TheVtrEinstellungen().m_bVertretungsModus || TheDaten().GetModusZeichen() != 'M';
+    m_bVtrKlassen = vtrDaten && m_bPerioden == 0 ? profil.m_bVtrKlassen : 0;
+    m_bVtrLehrer = vtrDaten && m_bPerioden == 0 ? profil.m_bVtrLehrer : 0;
+}
+
+int CInfoExport::PruefeVertretungsformat(const CElement0* format)
+{
+    CMask0* maske = AlsVtrMaske(format);
+    const char art = maske != nullptr ? VtrMaskenArt(*maske) : ' ';
+    if (art == 'K' || art == 'L' || art == 'k' || art == 'l') return 0;
+    const std::string name = format != nullptr ? format->m_strName : std::string();
+    m_strFehler = FormatLinguaText(kTextFormatArt, 1, name.c_str());
+    return -1;
+}
+
+int CInfoExport::VertretungsFormate()
+{
+    const CInfoStatischSettings& profil = *m_pProfil;
+    const auto pruefen = [&](int& flag, EInfoFormat format) {
+        if (flag == 0) return 0;
+        const CElement0* maske = profil.m_apFormate[static_cast<std::size_t>(format)];
+        if (maske == nullptr) {
+            flag = 0;
+            return 0;
+        }
+        return PruefeVertretungsformat(maske);
+    };
+    if (pruefen(m_bVtrKlassen, EInfoFormat::VtrKlasse) != 0) return -1;
+    return pruefen(m_bVtrLehrer, EInfoFormat::VtrLehrer);
 }
 
 int CInfoExport::ElementListenFuellen()
@@ -222,7 +272,7 @@ bool CInfoExport::SchreibeWoche(const CDatum& erster, int nummer, CInfoStpAusgab
     Feld(kFeldWoche, LinguaText(m_bPerioden != 0 ? kLaufTextPeriode : kLaufTextWoche, 1) + ": " + std::to_string(nummer));
     if (wochenOben && LegeVerzeichnisAn(InfoPfad(m_strAusgabeOrdner, woche)) != 0) return false;
     const CInfoAusgabe& info = TheInfoAusgabe();
-    const auto ordnerDerArt = [&](EArt art) {
+    const auto ordnerDerArt = [&](int art) {
         const std::string buchstabe(1, info.GetArtBuchstabe(art));
         return wochenOben ? InfoPfad(InfoPfad(m_strAusgabeOrdner, woche), buchstabe)
                           : InfoPfad(InfoPfad(m_strAusgabeOrdner, buchstabe), woche);
@@ -235,15 +285,21 @@ bool CInfoExport::SchreibeWoche(const CDatum& erster, int nummer, CInfoStpAusgab
         CStp* format = AlsStp(profil.m_apFormate[static_cast<std::size_t>(kFormatDerArt[art])]);
         seiten.SetFormat(*format, ordner, erster, nummer, m_bPerioden != 0 ? CInfoStpAusgabe::kPeriode : 0);
         const bool warnungen = art == kKlassen || art == kLehrer || art == kRaeume;
+        // Subjects show their timetable without the day's substitutions.
+        bool& vtrModus = TheVtrEinstellungen().m_bVertretungsModus;
+        const bool vtrModusVorher = vtrModus;
+        if (art == kFaecher) vtrModus = false;
         const std::vector<CElement*>& liste = m_aListen[art];
         for (std::size_t i = 0; i < liste.size(); ++i) {
-            auto* element = dynamic_cast<CStpEl*>(liste[i]);
+            CElement* version = art == kStudenten ? liste[i] : InfoVersionInWoche(liste[i], erster);
+            auto* element = dynamic_cast<CStpEl*>(version);
             const std::string name = SeitenName(info.GetArtBuchstabe(art), i + 1);
             Feld(kFeldElement, liste[i]->m_strName);
             const int ergebnis = element != nullptr ? seiten.WriteElement(*element, name) : 1;
-            if (ergebnis == 1 && warnungen) SchreibeWarnung(InfoPfad(ordner, name), *liste[i], erster, 2);
+            if (ergebnis == 1 && warnungen) SchreibeWarnung(InfoPfad(ordner, name), *version, erster, 2);
             Schritt(1);
         }
+        vtrModus = vtrModusVorher;
         seiten.EndFormat();
         if (Abgebrochen()) return false;
     }
@@ -259,7 +315,56 @@ bool CInfoExport::SchreibeWoche(const CDatum& erster, int nummer, CInfoStpAusgab
         }
         if (Abgebrochen()) return false;
     }
+    if (m_pVtrKlassen != nullptr || m_pVtrLehrer != nullptr) Feld(kFeldArt, "Vertretungen");
+    if (m_pVtrKlassen != nullptr) {
+        if (!SchreibeVertretungen(kKlassen, ordnerDerArt(kArtVtrKlassen), erster, *m_pVtrKlassen, seiten)) return false;
+        if (Abgebrochen()) return false;
+    }
+    if (m_pVtrLehrer != nullptr &&
+        !SchreibeVertretungen(kLehrer, ordnerDerArt(kArtVtrLehrer), erster, *m_pVtrLehrer, seiten))
+        return false;
+    InfoNachrichtenPumpen();
     return !Abgebrochen();
+}
+
+bool CInfoExport::SchreibeVertretungen(EArt art, const std::string& ordner, const CDatum& erster, CHtmlVorlage& vorlage,
+                                       CInfoStpAusgabe& seiten)
+{
+    if (LegeVerzeichnisAn(ordner) != 0) return false;
+    const CInfoStatischSettings& profil = *m_pProfil;
+    const bool klassen = art == kKlassen;
+    // The pages are named by their key alone: the folder and the extension.
+    seiten.m_strOrdner = ordner;
+    seiten.m_strDatei = ".htm";
+    if ((klassen ? profil.m_bVtrAlleKlassen : profil.m_bVtrAlleLehrer) != 0) {
+        vorlage.SetSortFlags(CHtmlVorlage::kSortNachNummer);
+        vorlage.WriteTagesSeiten(erster, nullptr);
+        vorlage.SetSortFlags(-2);
+        Schritt(1);
+    }
+    if ((klassen ? profil.m_bVtrJeKlasse : profil.m_bVtrJeLehrer) == 0) return true;
+    const std::vector<CElement*>& liste = m_aListen[art];
+    if (profil.m_bVtrTagesansicht != 0) {
+        CElementPtrListe& auswahl = TheAnsichtenVerw().m_ElementAuswahl;
+        const std::vector<CElement*> vorher = auswahl.m_apElemente;
+        for (CElement* element : liste) {
+            CElement* version = InfoVersionInWoche(element, erster);
+            auswahl.m_apElemente = {version};
+            vorlage.WriteTagesSeiten(erster, version);
+            Schritt(1);
+        }
+        auswahl.m_apElemente = vorher;
+        return true;
+    }
+    for (CElement* element : liste) element->m_nInfoFlags &= static_cast<std::uint8_t>(~CElement::kInfoSeiteGeschrieben);
+    vorlage.WriteTagesSeiten(erster, nullptr);
+    const char buchstabe = TheInfoAusgabe().GetArtBuchstabe(klassen ? kArtVtrKlassen : kArtVtrLehrer);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if ((liste[i]->m_nInfoFlags & CElement::kInfoSeiteGeschrieben) != 0) continue;
+        SchreibeWarnung(InfoPfad(ordner, SeitenName(buchstabe, i + 1)), *InfoVersionInWoche(liste[i], erster), erster, 1);
+    }
+    Schritt(static_cast<int>(liste.size()));
+    return true;
 }
 
 int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bis)
@@ -278,6 +383,7 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
         m_strAusgabeOrdner.pop_back();
 
     ArtenAusProfil();
+    if (VertretungsFormate() != 0) return -1;
     if (ElementListenFuellen() != 0) return -1;
     const int seitenZahl = SeitenZahl();
     if (seitenZahl == 0) {
@@ -305,6 +411,17 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
     CInfoAusgabe& info = TheInfoAusgabe();
     CInfoStpAusgabe seiten;
     info.SetZiel(&seiten);
+    info.SetVertretungsElemente(&m_aListen[kLehrer], &m_aListen[kKlassen]);
+    const CInfoStatischSettings& profil = *m_pProfil;
+    const int tagesansicht = profil.m_bVtrTagesansicht != 0 ? CHtmlVorlage::kTagesansicht : 0;
+    if (m_bVtrKlassen != 0)
+        m_pVtrKlassen = std::make_unique<CHtmlVorlage>(
+            *AlsVtrMaske(profil.m_apFormate[static_cast<std::size_t>(EInfoFormat::VtrKlasse)]),
+            (profil.m_bVtrAlleKlassen != 0 ? CHtmlVorlage::kAlleListe : 0) | tagesansicht);
+    if (m_bVtrLehrer != 0)
+        m_pVtrLehrer = std::make_unique<CHtmlVorlage>(
+            *AlsVtrMaske(profil.m_apFormate[static_cast<std::size_t>(EInfoFormat::VtrLehrer)]),
+            (profil.m_bVtrAlleLehrer != 0 ? CHtmlVorlage::kAlleListe : 0) | tagesansicht);
     const bool vertretungsplanung = TheDaten().GetModusZeichen() == 'V';
     seiten.Begin(m_pProfil->m_bMitVertretungen == 0 && !vertretungsplanung ? CInfoStpAusgabe::kOhneVertretungen : 0);
     if (m_pFortschritt != nullptr) {
@@ -315,6 +432,11 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
     if (m_pProfil->m_bWochenOben == 0) {
         for (int art = kKlassen; art < kArten && ergebnis == 0; ++art) {
             if (m_abArten[art] != 0 && LegeVerzeichnisAn(InfoPfad(m_strAusgabeOrdner, std::string(1, info.GetArtBuchstabe(art)))) != 0)
+                ergebnis = -2;
+        }
+        for (const auto& [an, art] : {std::pair{m_bVtrKlassen, kArtVtrKlassen}, std::pair{m_bVtrLehrer, kArtVtrLehrer}}) {
+            if (ergebnis == 0 && an != 0 &&
+                LegeVerzeichnisAn(InfoPfad(m_strAusgabeOrdner, std::string(1, info.GetArtBuchstabe(art)))) != 0)
                 ergebnis = -2;
         }
     }
@@ -335,7 +457,10 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
     }
     seiten.End();
     info.SetZiel(nullptr);
-    info.SetVertretungsListen(nullptr, nullptr);
+    info.SetVertretungsElemente(nullptr, nullptr);
+    // The masks' settings come back in the reverse order of their taking.
+    m_pVtrLehrer.reset();
+    m_pVtrKlassen.reset();
     return ende_(ergebnis);
 }
 

@@ -88,8 +88,8 @@ void CInfoAusgabe::Reset()
     // closed while an export runs must not free it under that routine.
     m_pZiel = nullptr;
     m_bVertretungsAusgabe = 0;
-    m_pLehrerListe = nullptr;
-    m_pKlassenListe = nullptr;
+    m_aLehrerListe.reset();
+    m_aKlassenListe.reset();
     m_bSpeicherAusgabe = 0;
 }
 
@@ -154,10 +154,37 @@ char CInfoAusgabe::GetArtBuchstabe(int art) const
     return m_bKleinbuchstaben != 0 ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
 }
 
+void CInfoAusgabe::SetVertretungsElemente(const std::vector<CElement*>* lehrer, const std::vector<CElement*>* klassen)
+{
+    m_aLehrerListe.reset();
+    m_aKlassenListe.reset();
+    if (lehrer != nullptr) m_aLehrerListe = *lehrer;
+    if (klassen != nullptr) m_aKlassenListe = *klassen;
+}
+
+void CInfoAusgabe::SetVertretungsListen(const CElListe* lehrer, const CElListe* klassen)
+{
+    const auto alle = [](const CElListe& liste) {
+        std::vector<CElement*> elemente;
+        for (int i = 0; i < liste.GetSize(); ++i) elemente.push_back(liste.GetAt(i));
+        return elemente;
+    };
+    m_aLehrerListe.reset();
+    m_aKlassenListe.reset();
+    if (lehrer != nullptr) m_aLehrerListe = alle(*lehrer);
+    if (klassen != nullptr) m_aKlassenListe = alle(*klassen);
+}
+
+const std::vector<CElement*>* CInfoAusgabe::GetVertretungsListe(char art) const
+{
+    const auto& liste = art == 'L' || art == 'l' ? m_aLehrerListe : m_aKlassenListe;
+    return liste.has_value() ? &*liste : nullptr;
+}
+
 std::string CInfoAusgabe::HtmlDateiName(char art, std::string_view name) const
 {
     const bool lehrer = art == 'L';
-    const CElListe* liste = lehrer ? m_pLehrerListe : m_pKlassenListe;
+    const std::vector<CElement*>* liste = GetVertretungsListe(lehrer ? 'L' : 'K');
     const char buchstabe = GetArtBuchstabe(lehrer ? 6 : 7);
     char puffer[16] = {};
     const auto seite = [&](int nummer) {
@@ -165,13 +192,14 @@ std::string CInfoAusgabe::HtmlDateiName(char art, std::string_view name) const
         return std::string(puffer);
     };
     if (name.empty()) return seite(0);
-    if (name == "---") return liste != nullptr ? seite(liste->GetSize() + 1) : std::string(1, buchstabe) + "nnnnn";
+    if (name == "---")
+        return liste != nullptr ? seite(static_cast<int>(liste->size()) + 1) : std::string(1, buchstabe) + "nnnnn";
     if (liste != nullptr) {
-        for (int i = 0; i < liste->GetSize(); ++i) {
-            CElement* element = liste->GetAt(i);
+        for (std::size_t i = 0; i < liste->size(); ++i) {
+            CElement* element = (*liste)[i];
             if (element == nullptr || element->m_strName != name) continue;
             element->m_nInfoFlags |= CElement::kInfoSeiteGeschrieben;
-            return seite(i + 1);
+            return seite(static_cast<int>(i) + 1);
         }
     }
     return "______";

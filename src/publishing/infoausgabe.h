@@ -9,8 +9,10 @@
 #include <array>
 #include <atomic>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/datum.h"
 #include "model/infoeinstellungen.h"
@@ -77,11 +79,13 @@ public:
         m_pZiel = ziel;
         return ziel;
     }
-    void SetVertretungsListen(CElListe* lehrer, CElListe* klassen)
-    {
-        m_pLehrerListe = lehrer;
-        m_pKlassenListe = klassen;
-    }
+    // The element lists of a running static export (null: none).
+    void SetVertretungsElemente(const std::vector<CElement*>* lehrer, const std::vector<CElement*>* klassen);
+    // The same from the master lists of the kinds.
+    void SetVertretungsListen(const CElListe* lehrer, const CElListe* klassen);
+    // The list of the kind's substitution pages ('L' or 'l' teachers, else
+    // classes); null when none is set.
+    [[nodiscard]] const std::vector<CElement*>* GetVertretungsListe(char art) const;
     void SetVertretungsAusgabe(int an) { m_bVertretungsAusgabe = an; }
     [[nodiscard]] int IsVertretungsAusgabe() const { return m_bVertretungsAusgabe; }
     void SetSpeicherAusgabe(int an) { m_bSpeicherAusgabe = an; }
@@ -139,8 +143,9 @@ private:
     std::array<MailFunktion, kMailFunktionen> m_afnMail{};
     CInfoStpAusgabe* m_pZiel = nullptr;  // not owned
     int m_bVertretungsAusgabe = 0;
-    CElListe* m_pLehrerListe = nullptr;   // not owned
-    CElListe* m_pKlassenListe = nullptr;  // not owned
+    // The elements are not owned.
+    std::optional<std::vector<CElement*>> m_aLehrerListe;
+    std::optional<std::vector<CElement*>> m_aKlassenListe;
     int m_bSpeicherAusgabe = 0;
 };
 

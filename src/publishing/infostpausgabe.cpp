@@ -7,6 +7,7 @@
 #include "calendar/kalendertag.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/fensterdienste.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
@@ -14,6 +15,11 @@
 #include "timetable/stp.h"
 #include "timetable/stpdis.h"
 #include "timetable/stplayout.h"
+
+void InfoNachrichtenPumpen()
+{
+    if (IFensterDienste* dienste = GetFensterDienste()) dienste->PumpMessages();
+}
 
 CInfoStpAusgabe::CInfoStpAusgabe() : m_pKopie(std::make_unique<CStp>()) {}
 
@@ -38,6 +44,7 @@ void CInfoStpAusgabe::Begin(int flags)
     if (TheDaten().GetModusZeichen() != 'M' && !vtr.m_bVertretungsModus && (flags & kOhneVertretungen) == 0)
         vtr.m_bVertretungsModus = true;
     m_bBegonnen = true;
+    InfoNachrichtenPumpen();
 }
 
 void CInfoStpAusgabe::SetFormat(CStp& format, const std::string& ordner, const CDatum& von, int periode, int flags)
@@ -53,6 +60,7 @@ void CInfoStpAusgabe::SetFormat(CStp& format, const std::string& ordner, const C
         if (const CPeriode* p = ThePeriodenVerw().GetPeriode(periode - 1); p != nullptr) m_Bis = p->m_Bis;
     }
     SetKalenderTag(von);
+    format.ZeitrasterBereichAuffrischen();
     m_pLayout = std::make_unique<CStpLayout>(format);
     m_pLayout->Build(format);
     m_pLayout->m_nFlags |= CStpLayout::kDrucken;
@@ -82,6 +90,8 @@ int CInfoStpAusgabe::WriteElement(CStpEl& element, const std::string& datei)
     return std::filesystem::exists(seite, fehler) ? 0 : 1;
 }
 
+int CInfoStpAusgabe::GetSeitenNummer() const { return m_pDis != nullptr ? m_pDis->m_nJobNummer : 0; }
+
 void CInfoStpAusgabe::EndFormat()
 {
     m_pDis.reset();
@@ -95,4 +105,5 @@ void CInfoStpAusgabe::End()
     SetKalenderTag(m_Planungstag);
     TheVtrEinstellungen().m_bVertretungsModus = m_bVertretungsModus;
     m_bBegonnen = false;
+    InfoNachrichtenPumpen();
 }

@@ -16,6 +16,10 @@ class CStpDis;
 class CStpEl;
 class CStpLayout;
 
+// Dispatches the window messages waiting, so that the interface stays
+// alive during a long Info output.
+void InfoNachrichtenPumpen();
+
 class CInfoStpAusgabe {
 public:
     // Begin flags: keep the timetable mode (no substitutions in the pages).
@@ -38,6 +42,9 @@ public:
     // The pages of one element as `datei`: 0 when written, 1 when the
     // format shows nothing for it.
     int WriteElement(CStpEl& element, const std::string& datei);
+    // The page number of the last element's pages: one more for every
+    // element written in the program.
+    [[nodiscard]] int GetSeitenNummer() const;
     // Deletes view and layout and gives the format its settings back.
     void EndFormat();
     // Planning day and mode back as they were.

@@ -158,6 +158,9 @@ public:
     // The descriptor's steps before writing and after reading.
     void AfterRead() override;
     void BeforeWrite() override;
+    // A format that shows the whole week takes the period range of the
+    // time grid when the grid changed since the data file was read.
+    void ZeitrasterBereichAuffrischen();
     // Opens the format's timetable window through the registered opener
     // (SetStpOeffner); a student format does nothing while there are no
     // students.

@@ -65,6 +65,11 @@ void CStp::BeforeWrite()
     if (m_pElement != nullptr) m_strElement = m_pElement->m_strName;
     if (m_nVonTag != 0) m_DatumVon = CDatum::FromTag(m_nVonTag);
     if (m_nBisTag != 0) m_DatumBis = CDatum::FromTag(m_nBisTag);
+    ZeitrasterBereichAuffrischen();
+}
+
+void CStp::ZeitrasterBereichAuffrischen()
+{
     const CZeitraster& raster = TheZeitraster();
     if (HatFlag(kZeitrasterBereich) && raster.GetStunden() != raster.m_nStundenGeladen) {
         m_nErstePeriode = 1;

@@ -419,6 +419,12 @@ int CMask0::SetSortArt(char art)
 
 void CMask0::SetMaske(std::unique_ptr<CMaske> maske) { m_pMaske = std::move(maske); }
 
+std::unique_ptr<CMaske> CMask0::TauscheMaske(std::unique_ptr<CMaske> maske)
+{
+    std::swap(m_pMaske, maske);
+    return maske;
+}
+
 CMaske* CMask0::CreateMaske()
 {
     if (CHDoc::GetAktuell() == nullptr) return nullptr;

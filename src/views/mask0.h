@@ -186,6 +186,10 @@ public:
     // 12361) becomes the first sort key and is shown, the other keys move
     // down by one. Nothing while an Info output writes its pages.
     void SetDruckSortierung(char art);
+    // The substitution field that names an element of the kind: 'L' the
+    // substitute teacher (12355), 'l' the replaced teacher (12361), 'K' the
+    // classes (12358); 0 for any other kind.
+    [[nodiscard]] static int VtrArtFeld(char art);
     // The sort keys saved by SetDruckSortierung back in place.
     void ResetDruckSortierung();
     [[nodiscard]] std::string GetTitel(int flags) const;
@@ -225,6 +229,9 @@ public:
     // ---- Runtime mask ------------------------------------------------------
     [[nodiscard]] CMaske* GetMaske() const { return m_pMaske.get(); }
     void SetMaske(std::unique_ptr<CMaske> maske);
+    // Puts `maske` in place of the runtime mask and gives the one before
+    // back (an export lends the definition a mask of its own).
+    std::unique_ptr<CMaske> TauscheMaske(std::unique_ptr<CMaske> maske);
     // The runtime mask of the open window, made on the first call; null
     // while no document is open.
     CMaske* CreateMaske();

@@ -12,7 +12,9 @@ constexpr int kFeldVertreter = 12355;
 constexpr int kFeldKlassen = 12358;
 constexpr int kFeldStatt = 12361;
 
-int DruckSortFeld(char art)
+}  // namespace
+
+int CMask0::VtrArtFeld(char art)
 {
     switch (art) {
     case 'L': return kFeldVertreter;
@@ -22,15 +24,13 @@ int DruckSortFeld(char art)
     }
 }
 
-}  // namespace
-
 void CMask0::SetDruckSortierung(char art)
 {
     if (InfoAusgabeZiel().has_value()) return;
     m_aDruckSortierung.clear();
     for (const auto& feld : m_apFelder) m_aDruckSortierung.push_back(feld->m_nSortNr);
     m_bDruckSortierung = true;
-    const int erstes = DruckSortFeld(art);
+    const int erstes = VtrArtFeld(art);
     for (const auto& feld : m_apFelder) {
         if (feld->m_nSortNr > 0) ++feld->m_nSortNr;
         if (erstes == 0 || feld->m_nId != erstes) continue;

@@ -23,17 +23,6 @@ namespace {
 
 bool VtrInfoHtmlLaeuft() { return ListeHtmlDienste().GetZiel().has_value(); }
 
-// The field that groups a substitution list of the kind.
-int VtrGruppenFeld(char art)
-{
-    switch (art) {
-    case 'L': return 12355;  // "Vertreter"
-    case 'l': return 12361;  // "(Lehrer)"
-    case 'K': return 12358;  // "Klasse(n)"
-    default: return 0;
-    }
-}
-
 }  // namespace
 
 bool CMaskeVtr::DruVordialog()
@@ -70,7 +59,7 @@ bool CMaskeVtr::DruVordialog()
         SetElementAuswahl(art);
         if (!info) {
             // The list is grouped by the kind's field while it is written.
-            const int gruppe = VtrGruppenFeld(art);
+            const int gruppe = CMask0::VtrArtFeld(art);
             for (const auto& feld : def->GetFelder()) {
                 if (feld->m_nSortNr > 0) ++feld->m_nSortNr;
                 if (gruppe != 0 && feld->m_nId == gruppe) {

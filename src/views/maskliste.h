@@ -54,10 +54,11 @@ public:
     int HtmlTagesInfo(const CTagInfo& tag, bool nurZaehlen, bool infoKlassen);
     // The section of one day on an element page.
     void HtmlTag(const CTagInfo& tag);
-    // Opens the page of the element (or of the whole list for none) in the
+    // Opens the page of the element (for none the page after the last
+    // element, or with `ganzeListe` the page of the whole list) in the
     // list's HTML folder and writes its head. 0, or -1 when the file
     // cannot be opened.
-    int HtmlSeiteOeffnen(const CElement* element);
+    int HtmlSeiteOeffnen(const CElement* element, bool ganzeListe = false);
     // Ends the element page and stores it; false when it could not be written.
     bool HtmlSeiteSchliessen();
 
@@ -77,6 +78,11 @@ public:
     }
     [[nodiscard]] bool IsHtml() const { return m_bHtml; }
     [[nodiscard]] const CElement* GetElement() const { return m_pElement; }
+    // The pages that head each day's section themselves leave the day's
+    // line out of the rows.
+    bool m_bOhneTagesZeilen = false;
+    // The kind letter the element pages are named by; 0: the definition's.
+    char m_cSeitenArt = 0;
 
     static constexpr int kTeilZeilen = 1;   // the rows
     static constexpr int kTeilAbsenzen = 3; // absences and blocks of the day

@@ -74,7 +74,8 @@ void CMaskListe::Abschliessen()
     if (!m_bHtml && ZeigtAbsenzen()) AbsenzKopf(m_nVon, m_nBis);
     for (int tag = m_nVon; tag <= m_nBis && tag > 0; ++tag) {
         const CDatum datum = CDatum::FromTag(tag);
-        def.DruckeTextZeile(WochentagText(datum.GetWochentag(), 0) + " " + listentext::DatumText(tag), kMaskListeTagZeile);
+        if (!m_bOhneTagesZeilen)
+            def.DruckeTextZeile(WochentagText(datum.GetWochentag(), 0) + " " + listentext::DatumText(tag), kMaskListeTagZeile);
         if (maske == nullptr) continue;
         for (CVertretung* vtr : maske->GetZeilen())
             if (vtr != nullptr && vtr->m_Tag.GetTag() == tag) def.DruckeVertretungZeile(vtr, nullptr, 0);

@@ -260,12 +260,12 @@ void CMaskListe::HtmlTag(const CTagInfo& tag)
     WriteHtml(*this, "</table>\n<p>\n");
 }
 
-int CMaskListe::HtmlSeiteOeffnen(const CElement* element)
+int CMaskListe::HtmlSeiteOeffnen(const CElement* element, bool ganzeListe)
 {
     m_pElement = element;
-    const char art = m_pMaske != nullptr ? m_pMaske->GetArt(2) : ' ';
-    const std::string name =
-        ListeHtmlDienste().HtmlDateiName(art, element != nullptr ? ElementName(element) : std::string("---"));
+    const char art = m_cSeitenArt != 0 ? m_cSeitenArt : m_pMaske != nullptr ? m_pMaske->GetArt(2) : ' ';
+    const std::string schluessel = element != nullptr ? ElementName(element) : ganzeListe ? std::string() : "---";
+    const std::string name = ListeHtmlDienste().HtmlDateiName(art, schluessel);
     if (!HtmlSeitenDateiOeffnen(*this, name + ".htm"))
         return -1;
     BeginHtmlPage(*this, 1);

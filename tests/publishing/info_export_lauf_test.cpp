@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,10 +14,12 @@
 #include "base/periodenzahl.h"
 #include "calendar/kalendertag.h"
 #include "model/daten.h"
+#include "model/fensterdienste.h"
 #include "model/kla.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/vtreinstellungen.h"
+#include "model/zeitraster.h"
 #include "publishing/info_export.h"
 #include "publishing/infoausgabe.h"
 #include "publishing/infohtmldienste.h"
@@ -25,8 +28,14 @@
 #include "support/prozessausgabe.h"
 #include "support/schuljahrschule.h"
 #include "support/stpdruckformat.h"
+#include "support/datenbankrecorder.h"
 #include "support/testenv.h"
+#include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 #include "timetable/stp.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske_vtr.h"
 
 namespace fs = std::filesystem;
 
@@ -171,6 +180,31 @@ TEST_F(InfoExportLaufTest, ACancelStopsAfterTheCurrentKind)
     EXPECT_FALSE(fs::exists(ordner / "info.lck"));
 }
 
+// The window stays alive during the run: a cancel pressed while waiting
+// messages are dispatched after the first week stops the run there.
+TEST_F(InfoExportLaufTest, ACancelPressedWhileMessagesAreDispatched)
+{
+    struct CAbbrechendeFenster final : IFensterDienste {
+        void PumpMessages() override
+        {
+            ++gepumpt;
+            if (gepumpt == 2) abbruch = 1;
+        }
+        int gepumpt = 0;
+        int abbruch = 0;
+    } fenster;
+    IFensterDienste* vorher = SetFensterDienste(&fenster);
+    CInfoExport export_(&profil, 0);
+    export_.m_pAbbruch = &fenster.abbruch;
+    const int ergebnis = Lauf(export_, 20240909, 20240927);
+    SetFensterDienste(vorher);
+    ASSERT_EQ(ergebnis, 0);
+    // Once when the timetable writer begins, once after the first week.
+    EXPECT_TRUE(fs::exists(ordner / "37/c/c00003.htm"));
+    EXPECT_FALSE(fs::exists(ordner / "38"));
+    EXPECT_FALSE(fs::exists(ordner / "info.lck"));
+}
+
 TEST_F(InfoExportLaufTest, TheCommandLineNeedsADefinedProfile)
 {
     TheInfoAusgabe().Einstellungen() = CInfoEinstellungen();
@@ -235,6 +269,63 @@ TEST_F(InfoExportLaufTest, TheInstalledTemplatesBuildAWorkingSite)
     EXPECT_TRUE(fs::exists(ordner / "frames" / "../37/c/c00002.htm"));
 }
 
+// A classes-only profile with the classes 1a and 1b (2a is flagged not to
+// be printed) in one week: the frame pages, the two class pages, no lock
+// file; the navigation's arrays as the script expects them.
+TEST_F(InfoExportLaufTest, AClassesOnlySiteOfTwoClasses)
+{
+    m_Schule.k2a->m_nFlags1 |= CElement::kNichtDrucken;
+    CInfoExport export_(&profil, 0);
+    export_.m_strVorlagenOrdner = InfoVorlagenOrdner();
+    ASSERT_EQ(export_.ExportStatisch(ordner.string(), testenv::Datum(20240909), testenv::Datum(20240913)), 0);
+    m_Schule.k2a->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kNichtDrucken);
+    std::vector<std::string> dateien;
+    for (const fs::directory_entry& eintrag : fs::recursive_directory_iterator(ordner))
+        if (eintrag.is_regular_file() && eintrag.path().parent_path().filename() != "frames")
+            dateien.push_back(fs::relative(eintrag.path(), ordner).generic_string());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"37/c/c00001.htm", "37/c/c00002.htm", "default.htm",
+                                                  "horixinfo.css", "welcome.htm"}));
+    for (const char* datei : {"navbar.htm", "title.htm", "logo.htm", "fuss.htm", "kvlogo.gif"})
+        EXPECT_TRUE(fs::exists(ordner / "frames" / datei)) << datei;
+    const std::string navigation = LaufLesen(ordner / "frames" / "navbar.htm");
+    for (const char* zeile : {" var classes = [\"1a\",\"1b\"];\n", " var flcl = 1;", " var flte = 1;"})
+        EXPECT_NE(navigation.find(zeile), std::string::npos) << zeile;
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+// A template that is missing or a target that cannot be made is reported
+// with its message, and the run goes on.
+TEST_F(InfoExportLaufTest, FailingTemplatesAndTargetsAreReported)
+{
+    std::ofstream(vorlagen / "welcome.thtm") << "<html></html>\n";
+    std::ofstream(vorlagen / "logo.thtm") << "<html></html>\n";
+    std::ofstream(vorlagen / "fuss.thtm") << "<html></html>\n";
+    std::ofstream(vorlagen / "kvlogo.gif") << "GIF89a";
+    std::ofstream(vorlagen / "horixinfo.css") << "body {}\n";
+    // No title template; a folder where the start page belongs.
+    fs::create_directories(ordner / "default.htm");
+    CInfoExport export_(&profil, 0);
+    ASSERT_EQ(Lauf(export_, 20240909, 20240913), 0) << export_.GetFehlertext();
+    const std::string vorlage = vorlagen.string() + "/";
+    std::vector<std::string> texte;
+    // A text box starts its text on a line of its own.
+    for (const MeldungBox& box : testenv::Meldungen().boxes) texte.push_back(box.text.substr(1));
+    EXPECT_EQ(texte,
+              (std::vector<std::string>{"Die Datei " + (ordner / "default.htm").string() + " kann nicht erzeugt werden !",
+                                        "Die Datei " + vorlage + "title.thtm wurde nicht gefunden !"}));
+    EXPECT_TRUE(fs::exists(ordner / "37/c/c00003.htm"));
+
+    // Without the welcome template its own message.
+    fs::remove(vorlagen / "welcome.thtm");
+    testenv::Meldungen().Clear();
+    CInfoExport zweiter(&profil, 0);
+    ASSERT_EQ(Lauf(zweiter, 20240909, 20240913), 0);
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(testenv::Meldungen().boxes.front().text,
+              "\nDas Templatefile " + vorlage + "welcome.thtm kann nicht geöffnet werden !");
+}
+
 TEST_F(InfoExportLaufTest, TheTimetableWriterGivesModeAndPlanningDayBack)
 {
     struct Fall {
@@ -257,9 +348,14 @@ TEST_F(InfoExportLaufTest, TheTimetableWriterGivesModeAndPlanningDayBack)
             EXPECT_EQ(TheVtrEinstellungen().m_bVertretungsModus, fall.waehrend);
             seiten.SetFormat(m_Klassen, ordner.string(), testenv::Datum(20240909), 0, 0);
             EXPECT_EQ(GetKalenderTag().GetYmd(), 20240909);
-            // Two elements: two pages.
+            // Two elements: two pages, numbered one after the other; the
+            // format's print list holds the element being written.
             EXPECT_EQ(seiten.WriteElement(*m_Schule.k1a, "a.htm"), 0);
+            const int nummer = seiten.GetSeitenNummer();
             EXPECT_EQ(seiten.WriteElement(*m_Schule.k2a, "b.htm"), 0);
+            EXPECT_EQ(seiten.GetSeitenNummer(), nummer + 1);
+            ASSERT_NE(m_Klassen.m_pDruckListe, nullptr);
+            EXPECT_EQ(m_Klassen.m_pDruckListe->m_apElemente, std::vector<CElement*>{m_Schule.k2a});
             seiten.EndFormat();
             seiten.End();
             TheInfoAusgabe().SetZiel(nullptr);
@@ -271,6 +367,33 @@ TEST_F(InfoExportLaufTest, TheTimetableWriterGivesModeAndPlanningDayBack)
         EXPECT_EQ(m_Klassen.m_nVonTag, testenv::Datum(20240902).GetTag());
     }
     TheVtrEinstellungen().m_bVertretungsModus = false;
+}
+
+// A format showing the whole week takes the periods of a time grid changed
+// since reading for the run, and leaves it as it came.
+TEST_F(InfoExportLaufTest, AWholeWeekFormatFollowsAChangedGridForTheRun)
+{
+    CZeitraster& raster = TheZeitraster();
+    const int geladen = raster.m_nStundenGeladen;
+    raster.m_nStundenGeladen = raster.GetStunden() + 5;
+    m_Klassen.SetFlag(CStp::kZeitrasterBereich, true);
+    m_Klassen.m_nErsteWochenStunde = 3;
+    m_Klassen.m_nLetzteWochenStunde = 4;
+    {
+        CInfoStpAusgabe seiten;
+        TheInfoAusgabe().SetZiel(&seiten);
+        seiten.Begin(CInfoStpAusgabe::kOhneVertretungen);
+        seiten.SetFormat(m_Klassen, ordner.string(), testenv::Datum(20240909), 0, 0);
+        EXPECT_EQ(m_Klassen.m_nErsteWochenStunde, 1);
+        EXPECT_EQ(m_Klassen.m_nLetzteWochenStunde, raster.GetStunden());
+        EXPECT_EQ(m_Klassen.m_nLetztePeriode, raster.m_nStundenProTag);
+        seiten.EndFormat();
+        seiten.End();
+        TheInfoAusgabe().SetZiel(nullptr);
+    }
+    raster.m_nStundenGeladen = geladen;
+    EXPECT_EQ(m_Klassen.m_nErsteWochenStunde, 3);
+    EXPECT_EQ(m_Klassen.m_nLetzteWochenStunde, 4);
 }
 
 TEST_F(InfoExportLaufTest, ARoomClosedInEverySlotGetsNoPage)
@@ -322,3 +445,137 @@ TEST_F(InfoExportLaufTest, PeriodsModeWritesOneFolderPerPeriod)
               "<option value=\"01\">2.9. - 31.10.</option>\n<option value=\"02\">4.11. - 31.1.</option>\n"
               "<option value=\"03\">3.2. - 30.6.</option>\n");
 }
+
+namespace {
+
+// The site's substitution lists of classes: a class substitution mask and a
+// substitution of 1a in week 37.
+class InfoExportVtrTest : public InfoExportLaufTest {
+protected:
+    void SetUp() override
+    {
+        InfoExportLaufTest::SetUp();
+        TheAnsichtenVerw().DeleteAll();
+        TheTavero().DeleteAll();
+        maske = &TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kVt));
+        maske->SetDefaultFelder(1);
+        maske->SetOption(CMaskeVtr::kOptVertretungen, true);
+        maske->m_strName = "Vertretungen";
+        CVertretung& vtr = TheTavero().NeueVertretung(testenv::Datum(20240910), 2);
+        vtr.Setze(CVertretung::kNeu, false);
+        vtr.Setze(CVertretung::kVertretung, true);
+        vtr.m_nUntNr = 7;
+        vtr.m_pLehrer = m_Schule.hugo;
+        vtr.m_pVertreter = m_Schule.maier;
+        vtr.m_apKlassen = {m_Schule.k1a};
+        vtr.m_apVtrKlassen = {m_Schule.k1a};
+        profil.m_bVtrKlassen = 1;
+        profil.m_bVtrAlleKlassen = 1;
+        profil.m_bVtrJeKlasse = 1;
+        profil.m_bVtrTagesansicht = 0;
+        profil.m_apFormate[static_cast<std::size_t>(EInfoFormat::VtrKlasse)] = maske;
+    }
+    void TearDown() override
+    {
+        TheTavero().DeleteAll();
+        TheAnsichtenVerw().DeleteAll();
+        InfoExportLaufTest::TearDown();
+    }
+    std::string Zellen(const std::string& seite)
+    {
+        std::string text;
+        for (const std::string& zelle : HtmlLesen(LaufLesen(ordner / seite)).ZellTexte()) text += zelle + "|";
+        return text;
+    }
+
+    CMask0* maske = nullptr;
+};
+
+// The whole list, the page of the class with substitutions and warning
+// pages for the others; the navigation knows both kinds of list.
+TEST_F(InfoExportVtrTest, ClassListsWithWarningPagesForClassesWithout)
+{
+    CInfoExport export_(&profil, 0);
+    ASSERT_EQ(Lauf(export_, 20240909, 20240913), 0) << export_.GetFehlertext();
+    EXPECT_NE(Zellen("37/w/w00000.htm").find("|1a|"), std::string::npos);
+    EXPECT_EQ(HtmlLesen(LaufLesen(ordner / "37/w/w00001.htm")).Texte("h2"), std::vector<std::string>{"Klasse 1a"});
+    for (const auto& [seite, klasse] : {std::pair{"37/w/w00002.htm", "1b"}, std::pair{"37/w/w00003.htm", "2a"}}) {
+        const GeleseneHtmlSeite warnung = HtmlLesen(LaufLesen(ordner / seite));
+        EXPECT_EQ(warnung.Texte("h4"), std::vector<std::string>{std::string("Für ") + klasse +
+                                                                 " gibt es für den Zeitraum 9.9. - 15.9. keine "
+                                                                 "Vertretungsdaten."})
+            << seite;
+    }
+    EXPECT_FALSE(fs::exists(ordner / "37/w/w00004.htm"));
+    EXPECT_NE(LaufLesen(ordner / "frames" / "navbar.htm").find(" var flcl = 3;"), std::string::npos);
+}
+
+// Day view: every class has its page, sections per day; without week
+// folders on top the list kind's folder comes first.
+TEST_F(InfoExportVtrTest, DayViewGivesEveryClassItsPage)
+{
+    profil.m_bVtrTagesansicht = 1;
+    profil.m_bVtrAlleKlassen = 0;
+    profil.m_bWochenOben = 0;
+    CInfoExport export_(&profil, 0);
+    ASSERT_EQ(Lauf(export_, 20240909, 20240913), 0) << export_.GetFehlertext();
+    EXPECT_FALSE(fs::exists(ordner / "w/37/w00000.htm"));
+    EXPECT_NE(Zellen("w/37/w00001.htm").find("|Maier|"), std::string::npos);
+    EXPECT_EQ(HtmlLesen(LaufLesen(ordner / "w/37/w00003.htm")).Texte("h2"), std::vector<std::string>{"Klasse 2a"});
+    // The mask manager's element selection is as before.
+    EXPECT_TRUE(TheAnsichtenVerw().m_ElementAuswahl.m_apElemente.empty());
+}
+
+// Lists only with substitution data: not in periods mode, not in database
+// mode outside substitution planning.
+TEST_F(InfoExportVtrTest, ListsOnlyWithSubstitutionData)
+{
+    {
+        DatenbankRecorder datenbank;
+        TheDaten().SetModus(0);
+        ASSERT_EQ(TheDaten().GetModusZeichen(), 'M');
+        CInfoExport ohne(&profil, 0);
+        ASSERT_EQ(Lauf(ohne, 20240909, 20240913), 0);
+        EXPECT_FALSE(fs::exists(ordner / "37/w"));
+        TheVtrEinstellungen().m_bVertretungsModus = true;
+        CInfoExport mit(&profil, 0);
+        ASSERT_EQ(Lauf(mit, 20240909, 20240913), 0);
+        TheVtrEinstellungen().m_bVertretungsModus = false;
+        EXPECT_TRUE(fs::exists(ordner / "37/w/w00000.htm"));
+    }
+    TheDaten().SetModus(0);
+
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    for (const auto& [von, bis] : {std::pair{20240902, 20250131}, std::pair{20250203, 20250630}}) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_Von = testenv::Datum(von);
+        periode->m_Bis = testenv::Datum(bis);
+        verw.m_apPerioden.push_back(std::move(periode));
+    }
+    SetPeriodenZahl(2);
+    profil.m_bPerioden = 1;
+    CInfoExport perioden(&profil, 0);
+    const int ergebnis = Lauf(perioden, 20240909, 20240913);
+    verw.DeleteAll();
+    SetPeriodenZahl(1);
+    ASSERT_EQ(ergebnis, 0) << perioden.GetFehlertext();
+    EXPECT_TRUE(fs::exists(ordner / "01/c/c00001.htm"));
+    EXPECT_FALSE(fs::exists(ordner / "01/w"));
+}
+
+// A list format that does not list classes or teachers refuses the run.
+TEST_F(InfoExportVtrTest, ASubstitutionFormatOfAnotherKindIsRefused)
+{
+    CMask0& raeume = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('R', masktyp::kVt));
+    raeume.SetDefaultFelder(1);
+    for (const auto& feld : raeume.GetFelder()) feld->m_nSortNr = 0;
+    raeume.m_strName = "Raumvertretungen";
+    profil.m_apFormate[static_cast<std::size_t>(EInfoFormat::VtrKlasse)] = &raeume;
+    CInfoExport export_(&profil, 0);
+    EXPECT_EQ(Lauf(export_, 20240909, 20240913), -1);
+    EXPECT_EQ(export_.GetFehlertext(),
+              "Das Format Raumvertretungen kann wegen der gewählten Art nicht für die Infoausgabe verwendet werden.");
+    EXPECT_TRUE(fs::is_empty(ordner));
+}
+
+}  // namespace
