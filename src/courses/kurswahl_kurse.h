@@ -17,6 +17,7 @@ inline constexpr int kSpalten = 6;
 // The settings of the pane (section "StudKursWahl" of the view store) and
 // the two course sort flags the window switches between.
 inline constexpr const char* kAbschnitt = "StudKursWahl";
+inline constexpr int kAnsichtenSpeicher = 3;
 inline constexpr int kSortName = 256;
 inline constexpr int kSortFachIndex = 1024;
 }  // namespace kurswahlkurse

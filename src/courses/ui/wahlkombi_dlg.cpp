@@ -15,6 +15,7 @@
 #include "base/ui/broadcast.h"
 #include "base/ui/okabbrechen.h"
 #include "base/ui/qttext.h"
+#include "courses/kurswahl_kurse.h"
 #include "courses/wahlkombi.h"
 #include "document/hdoc.h"
 #include "grid/griderweiterung.h"
@@ -31,22 +32,20 @@ constexpr int kWahlKombiRecht = 250;
 constexpr std::uint32_t kElementFensterLeeren = 0x800A;
 constexpr std::intptr_t kDialogeSchliessen = 0x2000000;
 constexpr std::uint32_t kHintKurswahl = 0x82000;
-constexpr const char* kWahlAbschnitt = "StudKursWahl";
 constexpr const char* kBreiteSchluessel = "CombColWidth";
-constexpr int kAnsichtenSpeicher = 3;
 constexpr int kBreiteVorgabe = 1000;
 
 int GespeicherteBreite()
 {
     const CHApp* app = CHApp::Get();
     const int breite =
-        app != nullptr ? app->GetSettingInt(kWahlAbschnitt, kBreiteSchluessel, kBreiteVorgabe, kAnsichtenSpeicher) : kBreiteVorgabe;
+        app != nullptr ? app->GetSettingInt(kurswahlkurse::kAbschnitt, kBreiteSchluessel, kBreiteVorgabe, kurswahlkurse::kAnsichtenSpeicher) : kBreiteVorgabe;
     return std::max(breite, CStudentWahlLoesungDlg::kMinBreite);
 }
 
 void BreiteSpeichern(int breite)
 {
-    if (const CHApp* app = CHApp::Get()) app->WriteSettingInt(kWahlAbschnitt, kBreiteSchluessel, breite, kAnsichtenSpeicher);
+    if (const CHApp* app = CHApp::Get()) app->WriteSettingInt(kurswahlkurse::kAbschnitt, kBreiteSchluessel, breite, kurswahlkurse::kAnsichtenSpeicher);
 }
 
 std::uint32_t ZellFarbe(WahlKombiFarbe farbe)
