@@ -6,6 +6,7 @@
 #include "courses/kurs_marken.h"
 #include "model/kurs.h"
 #include "model/student.h"
+#include "model/undostapel.h"
 #include "model/unt.h"
 #include "model/wal.h"
 
@@ -49,4 +50,20 @@ bool KursPasstInWahl(const CStudent& student, const CWal* zeile, const CKurs& ku
     probe.m_pKurs = kurs.m_pUnt;
     probe.m_pFa = kurs.m_pFa;
     return student.GetKollision(zeile, &probe, nullptr, CStudent::kKollisionAlle) == nullptr;
+}
+
+int KurswahlZeilenFreigeben(CStudent& student, const std::vector<CWal*>& zeilen, CUndoStapel* undo)
+{
+    int freigegeben = 0;
+    for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it) {
+        CWal* wal = *it;
+        if (wal == nullptr || wal->m_pKurs == nullptr || wal->m_aEintraege.size() < 2) continue;
+        CUnt* kurs = wal->m_pKurs;
+        CFa* fach = wal->m_pFa;
+        if (undo != nullptr) {
+            undo->AddUntAenderung(CUndoEintrag::kKursEntfernt, student, kurs, fach, student.IndexOfWahl(wal));
+        }
+        if (student.RemoveKurs(kurs, fach, 0)) ++freigegeben;
+    }
+    return freigegeben;
 }

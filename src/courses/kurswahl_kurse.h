@@ -10,6 +10,7 @@
 
 class CKurs;
 class CStudent;
+class CUndoStapel;
 class CWal;
 
 namespace kurswahlkurse {
@@ -37,3 +38,8 @@ int KurswahlKurseFuellen(const std::vector<CKurs*>& kurse, CStudent* student, st
 // The course, put in place of the line's course (without line: added),
 // collides with none of the student's other lines.
 [[nodiscard]] bool KursPasstInWahl(const CStudent& student, const CWal* zeile, const CKurs& kurs);
+// Releasing the assigned courses of the student's lines (last to first):
+// a line with more than one alternative loses its course, recorded on the
+// undo stack when given; a line with a single alternative keeps it. The
+// number of lines released.
+int KurswahlZeilenFreigeben(CStudent& student, const std::vector<CWal*>& zeilen, CUndoStapel* undo);

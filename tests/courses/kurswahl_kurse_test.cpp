@@ -4,6 +4,7 @@
 
 #include "courses/kursbestand.h"
 #include "courses/kurswahl_kurse.h"
+#include "model/undostapel.h"
 #include "wahlschule.h"
 
 namespace {
@@ -96,6 +97,31 @@ TEST_F(KurswahlKurseTest, ARowShowsTheCourseAndAFitIsTestedAgainstTheOtherLines)
         EXPECT_EQ(KursPasstInWahl(s, fall.zeile, K(fall.kurs)), fall.passt)
             << (fall.zeile == &erste ? 1 : fall.zeile == &zweite ? 2 : 0) << "/" << fall.kurs->m_nNummer;
     }
+}
+
+TEST_F(KurswahlKurseTest, ReleasingKeepsTheCourseOfALineWithASingleAlternative)
+{
+    CStudent& s = Student("s", m_Schule.k1a);
+    CWal& einzig = Waehle(s, {{m_pKd1, m_pD1}}, m_pKd1, m_pD1);
+    CWal& zwei = Waehle(s, {{m_pKd2, m_pD2}, {m_pKm1, m_pM1}}, m_pKd2, m_pD2);
+    CWal& offen = Waehle(s, {{m_pKm1, m_pM1}, {m_pKd1, m_pD1}});
+    CUndoStapel undo;
+    undo.BeginStep();
+
+    EXPECT_EQ(KurswahlZeilenFreigeben(s, {&einzig}, &undo), 0);
+    EXPECT_EQ(einzig.m_pKurs, m_pKd1);
+    EXPECT_EQ(Namen(*m_pKd1), (std::vector<std::string>{"s"}));
+    EXPECT_TRUE(undo.IsEmpty());
+
+    EXPECT_EQ(KurswahlZeilenFreigeben(s, {&einzig, &zwei, &offen}, &undo), 1);
+    EXPECT_EQ(einzig.m_pKurs, m_pKd1);
+    EXPECT_EQ(zwei.m_pKurs, nullptr);
+    EXPECT_TRUE(Namen(*m_pKd2).empty());
+    ASSERT_EQ(s.m_apWahlen.size(), 3U);  // the line stays
+
+    undo.UndoLast();
+    EXPECT_EQ(zwei.m_pKurs, m_pKd2);
+    EXPECT_EQ(Namen(*m_pKd2), (std::vector<std::string>{"s"}));
 }
 
 }  // namespace
