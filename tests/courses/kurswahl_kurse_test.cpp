@@ -2,34 +2,19 @@
 // and the fit of a course in the current line.
 #include <gtest/gtest.h>
 
-#include "courses/kursbestand.h"
 #include "courses/kurswahl_kurse.h"
 #include "model/undostapel.h"
-#include "wahlschule.h"
+#include "kurswahlschule.h"
 
 namespace {
 
-class KurswahlKurseTest : public WahlSchulTest {
+class KurswahlKurseTest : public KurswahlSchulTest {
 protected:
     void SetUp() override
     {
-        WahlSchulTest::SetUp();
-        TheKursBestand().Clear();
-        m_pD1 = Fach("D1");
-        m_pD2 = Fach("D2");
-        m_pM1 = Fach("M1");
-        m_pKd1 = &Kurs(1, m_pD1, {m_Schule.k1a}, m_Schule.hugo);
-        m_pKd2 = &Kurs(2, m_pD2, {m_Schule.k1a});
-        m_pKm1 = &Kurs(3, m_pM1, {m_Schule.k1a});
-        m_pKd2->m_aKlaZeichen = {'1'};
-        m_pKm1->m_aKlaZeichen = {'1'};
-        TheKursBestand().RebuildKurse();
-        for (const auto& k : TheKursBestand().Kurse()) m_apKurse.push_back(k.get());
-    }
-    void TearDown() override
-    {
-        TheKursBestand().Clear();
-        WahlSchulTest::TearDown();
+        KurswahlSchulTest::SetUp();
+        GleicheTeilung();
+        m_apKurse = KursListe();
     }
     static std::vector<std::string> Faecher(const std::vector<CKurs*>& kurse)
     {
@@ -37,13 +22,6 @@ protected:
         for (const CKurs* k : kurse) namen.push_back(k->GetFachName());
         return namen;
     }
-    CKurs& K(const CUnt* unt) { return *TheKursBestand().FindKurs(unt, nullptr); }
-    CFa* m_pD1 = nullptr;
-    CFa* m_pD2 = nullptr;
-    CFa* m_pM1 = nullptr;
-    CUnt* m_pKd1 = nullptr;
-    CUnt* m_pKd2 = nullptr;
-    CUnt* m_pKm1 = nullptr;
     std::vector<CKurs*> m_apKurse;
 };
 
@@ -51,16 +29,16 @@ TEST_F(KurswahlKurseTest, CoursesTheLinesNameAreLeftOutAndComeBackWhenRemoved)
 {
     std::vector<CKurs*> liste;
     EXPECT_EQ(KurswahlKurseFuellen(m_apKurse, nullptr, liste), 0);
-    EXPECT_EQ(Faecher(liste), (std::vector<std::string>{"D1", "D2", "M1"}));
+    EXPECT_EQ(Faecher(liste), (std::vector<std::string>{"D1", "D2", "M1", "M2", "E1"}));
 
     CStudent& s = Student("s", m_Schule.k1a);
     CWal& zeile = Waehle(s, {{m_pKd1, m_pD1}, {m_pKd2, m_pD2}}, m_pKd2, m_pD2);
     EXPECT_EQ(KurswahlKurseFuellen(m_apKurse, &s, liste), 2);
-    EXPECT_EQ(Faecher(liste), (std::vector<std::string>{"M1"}));
+    EXPECT_EQ(Faecher(liste), (std::vector<std::string>{"M1", "M2", "E1"}));
 
     zeile.RemoveAlternative(m_pKd1, m_pD1, nullptr);
     EXPECT_EQ(KurswahlKurseFuellen(m_apKurse, &s, liste), 1);
-    EXPECT_EQ(Faecher(liste), (std::vector<std::string>{"D1", "M1"}));
+    EXPECT_EQ(Faecher(liste), (std::vector<std::string>{"D1", "M1", "M2", "E1"}));
 }
 
 TEST_F(KurswahlKurseTest, FillingAssignsALinesSingleAlternativeWhenItFits)
@@ -73,7 +51,7 @@ TEST_F(KurswahlKurseTest, FillingAssignsALinesSingleAlternativeWhenItFits)
     KurswahlKurseFuellen(m_apKurse, &s, liste);
     EXPECT_EQ(einzig.m_pKurs, m_pKd1);
     EXPECT_EQ(kollidiert.m_pKurs, nullptr);
-    EXPECT_TRUE(liste.empty());
+    EXPECT_EQ(Faecher(liste), (std::vector<std::string>{"M2", "E1"}));
 }
 
 TEST_F(KurswahlKurseTest, ARowShowsTheCourseAndAFitIsTestedAgainstTheOtherLines)

@@ -6,38 +6,18 @@
 #include <set>
 
 #include "courses/wahlkombi.h"
-#include "wahlschule.h"
+#include "kurswahlschule.h"
 
 namespace {
 
-class WahlKombiTest : public WahlSchulTest {
+class WahlKombiTest : public KurswahlSchulTest {
 protected:
-    void SetUp() override
-    {
-        WahlSchulTest::SetUp();
-        m_pD1 = Fach("D1");
-        m_pD2 = Fach("D2");
-        m_pM1 = Fach("M1");
-        m_pM2 = Fach("M2");
-        m_pKd1 = &Kurs(1, m_pD1, {m_Schule.k1a});
-        m_pKd2 = &Kurs(2, m_pD2, {m_Schule.k1a});
-        m_pKm1 = &Kurs(3, m_pM1, {m_Schule.k1a});
-        m_pKm2 = &Kurs(4, m_pM2, {m_Schule.k1a});
-    }
     static std::string Faecher(const CWahlKombination& kombination)
     {
         std::string text;
         for (const CWalEintrag& e : kombination) text += (e.m_pFa != nullptr ? e.m_pFa->m_strName : "-") + " ";
         return text;
     }
-    CFa* m_pD1 = nullptr;
-    CFa* m_pD2 = nullptr;
-    CFa* m_pM1 = nullptr;
-    CFa* m_pM2 = nullptr;
-    CUnt* m_pKd1 = nullptr;
-    CUnt* m_pKd2 = nullptr;
-    CUnt* m_pKm1 = nullptr;
-    CUnt* m_pKm2 = nullptr;
 };
 
 TEST_F(WahlKombiTest, TwoLinesOfTwoFreeAlternativesGiveFourAndAFixedLineKeepsItsCourse)

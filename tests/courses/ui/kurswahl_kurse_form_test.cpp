@@ -10,10 +10,9 @@
 
 #include "base/anzeigefarben.h"
 #include "base/happ.h"
-#include "courses/kursbestand.h"
 #include "courses/kursdetail_zeilen.h"
 #include "courses/ui/kurswahl_kurse_form.h"
-#include "courses/wahlschule.h"
+#include "courses/kurswahlschule.h"
 #include "grid/ui/vsflexgridex.h"
 #include "support/anwendung_testplattform.h"
 
@@ -66,33 +65,17 @@ public:
     const CUnt* m_pMarkiert = nullptr;
 };
 
-class KurswahlKurseFormTest : public WahlSchulTest {
+class KurswahlKurseFormTest : public KurswahlSchulTest {
 protected:
     void SetUp() override
     {
-        WahlSchulTest::SetUp();
-        TheKursBestand().Clear();
-        m_pD1 = Fach("D1");
-        m_pD2 = Fach("D2");
-        m_pM1 = Fach("M1");
-        m_pE1 = Fach("E1");
-        m_pKd1 = &Kurs(1, m_pD1, {m_Schule.k1a});
-        m_pKd2 = &Kurs(2, m_pD2, {m_Schule.k1a});
-        m_pKm1 = &Kurs(3, m_pM1, {m_Schule.k1a});
-        m_pKe1 = &Kurs(14, m_pE1, {m_Schule.k1a});
-        m_pKd2->m_aKlaZeichen = {'1'};
-        m_pKm1->m_aKlaZeichen = {'1'};
-        TheKursBestand().RebuildKurse();
-        for (const auto& k : TheKursBestand().Kurse()) m_Fenster.m_apKurse.push_back(k.get());
+        KurswahlSchulTest::SetUp();
+        GleicheTeilung();
+        m_Fenster.m_apKurse = KursListe();
         m_pStudent = &Student("s", m_Schule.k1a);
         m_Fenster.m_pStudent = m_pStudent;
         m_Fenster.m_pKlasse = m_Schule.k1a;
         m_Schule.k1a->m_nJahrgang = 11;
-    }
-    void TearDown() override
-    {
-        TheKursBestand().Clear();
-        WahlSchulTest::TearDown();
     }
     static std::vector<std::string> Faecher(const CVSFlexGridEx& g)
     {
@@ -100,22 +83,7 @@ protected:
         for (int z = 1; z < g.GetRows(); ++z) namen.push_back(g.GetTextMatrix(z, 0));
         return namen;
     }
-    int Zeile(const CVSFlexGridEx& g, const char* fach) const
-    {
-        for (int z = 1; z < g.GetRows(); ++z) {
-            if (g.GetTextMatrix(z, 0) == fach) return z;
-        }
-        return -1;
-    }
     CTestFenster m_Fenster;
-    CFa* m_pD1 = nullptr;
-    CFa* m_pD2 = nullptr;
-    CFa* m_pM1 = nullptr;
-    CFa* m_pE1 = nullptr;
-    CUnt* m_pKd1 = nullptr;
-    CUnt* m_pKd2 = nullptr;
-    CUnt* m_pKm1 = nullptr;
-    CUnt* m_pKe1 = nullptr;
     CStudent* m_pStudent = nullptr;
 };
 
@@ -128,7 +96,7 @@ TEST_F(KurswahlKurseFormTest, ThePaneListsTheCoursesNoLineNamesGreenWhereTheyFit
     const CVSFlexGridEx& g = form.Grid();
     EXPECT_EQ(g.GetTextMatrix(0, 1), "Studt");
     EXPECT_EQ(g.GetCols(), 6);
-    EXPECT_EQ(Faecher(g), (std::vector<std::string>{"M1"}));
+    EXPECT_EQ(Faecher(g), (std::vector<std::string>{"M1", "M2"}));
     EXPECT_EQ(m_Fenster.m_nSpalten, 2);
     EXPECT_EQ(form.KlasseLabel().text(), QStringLiteral("Klasse: 1a"));
     EXPECT_EQ(form.JahrgangLabel().text(), QStringLiteral("Jahrgangsstufe: 11"));
@@ -144,7 +112,7 @@ TEST_F(KurswahlKurseFormTest, ThePaneListsTheCoursesNoLineNamesGreenWhereTheyFit
     zeile.RemoveAlternative(m_pKd2, m_pD2, nullptr);
     DetachKurs(zeile, *m_pStudent);
     form.Refresh();
-    EXPECT_EQ(Faecher(g), (std::vector<std::string>{"D2", "M1"}));
+    EXPECT_EQ(Faecher(g), (std::vector<std::string>{"D2", "M1", "M2"}));
 
     for (const int id : {CSkwKursForm::kPfeilLinks, CSkwKursForm::kPfeilRechts, CSkwKursForm::kPfeilAlle}) {
         EXPECT_FALSE(form.Knopf(id).toolTip().isEmpty()) << id;
@@ -162,7 +130,7 @@ TEST_F(KurswahlKurseFormTest, GesturesAndButtonsCallTheWindowWithTheRightCourses
     m_Fenster.m_pWahl = &zeile;
     CSkwKursForm form(m_Fenster);
     CVSFlexGridEx& g = form.Grid();
-    ASSERT_EQ(Faecher(g), (std::vector<std::string>{"D1", "D2", "M1"}));
+    ASSERT_EQ(Faecher(g), (std::vector<std::string>{"D1", "D2", "M1", "M2"}));
 
     g.SetMausZelle(0, 0);  // the heading row
     form.OnDoppelklick();
@@ -240,14 +208,14 @@ TEST_F(KurswahlKurseFormTest, AHeadingSortSurvivesARefreshAndAnOrderOfZeroIsNotA
     emit g.vorSortieren(3, ordnung);
     g.Select(1, 3);
     g.SetSort(ordnung);
-    ASSERT_EQ(Faecher(g), (std::vector<std::string>{"E1", "M1", "D2", "D1"}));
+    ASSERT_EQ(Faecher(g), (std::vector<std::string>{"E1", "M2", "M1", "D2", "D1"}));
     form.Refresh();
-    EXPECT_EQ(Faecher(g), (std::vector<std::string>{"E1", "M1", "D2", "D1"}));
+    EXPECT_EQ(Faecher(g), (std::vector<std::string>{"E1", "M2", "M1", "D2", "D1"}));
 
     short keine = 0;
     emit g.vorSortieren(3, keine);
     form.Refresh();
-    EXPECT_EQ(Faecher(g), (std::vector<std::string>{"D1", "D2", "M1", "E1"}));
+    EXPECT_EQ(Faecher(g), (std::vector<std::string>{"D1", "D2", "M1", "M2", "E1"}));
 }
 
 TEST_F(KurswahlKurseFormTest, TheOptionsComeFromAndGoBackToTheViewSettings)
@@ -275,7 +243,7 @@ TEST_F(KurswahlKurseFormTest, TheOptionsComeFromAndGoBackToTheViewSettings)
     EXPECT_TRUE(form.Option(CSkwKursForm::kFachSortierung).isChecked());
     EXPECT_TRUE(zweites.m_bParallel);
     EXPECT_EQ(zweites.m_nSortFlags, 1024);
-    EXPECT_EQ(Faecher(form.Grid()).size(), 4U);  // without student every course
+    EXPECT_EQ(Faecher(form.Grid()).size(), 5U);  // without student every course
 }
 
 }  // namespace

@@ -11,26 +11,18 @@
 #include "base/ui/broadcast.h"
 #include "courses/ui/wahlkombi_dlg.h"
 #include "courses/wahlkombi.h"
-#include "courses/wahlschule.h"
+#include "courses/kurswahlschule.h"
 #include "grid/ui/vsflexgridex.h"
 #include "support/anwendung_testplattform.h"
 
 namespace {
 
-class WahlKombiDlgTest : public WahlSchulTest {
+class WahlKombiDlgTest : public KurswahlSchulTest {
 protected:
     void SetUp() override
     {
-        WahlSchulTest::SetUp();
+        KurswahlSchulTest::SetUp();
         testenv::Meldungen().Clear();
-        m_pD1 = Fach("D1");
-        m_pD2 = Fach("D2");
-        m_pM1 = Fach("M1");
-        m_pM2 = Fach("M2");
-        m_pKd1 = &Kurs(1, m_pD1, {m_Schule.k1a});
-        m_pKd2 = &Kurs(2, m_pD2, {m_Schule.k1a});
-        m_pKm1 = &Kurs(3, m_pM1, {m_Schule.k1a});
-        m_pKm2 = &Kurs(4, m_pM2, {m_Schule.k1a});
         m_pStudent = &Student("s", m_Schule.k1a);
         Waehle(*m_pStudent, {{m_pKd1, m_pD1}, {m_pKd2, m_pD2}});
         Waehle(*m_pStudent, {{m_pKm1, m_pM1}, {m_pKm2, m_pM2}});
@@ -38,7 +30,7 @@ protected:
     void TearDown() override
     {
         delete m_pOffen.data();
-        WahlSchulTest::TearDown();
+        KurswahlSchulTest::TearDown();
     }
     CWahlKombiUmgebung Umgebung()
     {
@@ -50,14 +42,6 @@ protected:
         for (int z = 0; z < g.GetRows(); ++z) texte.push_back(g.GetTextMatrix(z, spalte));
         return texte;
     }
-    CFa* m_pD1 = nullptr;
-    CFa* m_pD2 = nullptr;
-    CFa* m_pM1 = nullptr;
-    CFa* m_pM2 = nullptr;
-    CUnt* m_pKd1 = nullptr;
-    CUnt* m_pKd2 = nullptr;
-    CUnt* m_pKm1 = nullptr;
-    CUnt* m_pKm2 = nullptr;
     CStudent* m_pStudent = nullptr;
     QPointer<CStudentWahlLoesungDlg> m_pOffen;
     int m_nZugeordnet = 0;
