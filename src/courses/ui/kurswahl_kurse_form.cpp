@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDrag>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -116,6 +117,9 @@ CSkwKursForm::CSkwKursForm(ISkwKursFenster& fenster, QWidget* parent) : QWidget(
         m_rFenster.SetKursSortierung(m_nSortFlags, true);
         Refresh();
     });
+    // Focus into the pane is its activation.
+    m_pGrid->installEventFilter(this);
+    for (QObject* kind : m_pGrid->findChildren<QWidget*>()) kind->installEventFilter(this);
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, &CSkwKursForm::OnDoppelklick);
     connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this,
             [this](int alteZeile, int, int neueZeile, int) { OnZeilenwechsel(alteZeile, neueZeile); });
@@ -139,6 +143,12 @@ CSkwKursForm::CSkwKursForm(ISkwKursFenster& fenster, QWidget* parent) : QWidget(
     m_rFenster.SetKursSortierung(m_nSortFlags, false);
     InitGrid();
     Refresh();
+}
+
+bool CSkwKursForm::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::FocusIn) OnAktiviert();
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 CSkwKursForm::~CSkwKursForm()
@@ -297,6 +307,23 @@ void CSkwKursForm::OnZeilenwechsel(int alteZeile, int neueZeile)
     m_rFenster.ShowKurs(anfrage);
     m_rFenster.MarkKursStunden(kurs->m_pUnt);
     m_rFenster.FlushHints();
+}
+
+void CSkwKursForm::OnAktiviert()
+{
+    m_rFenster.OnViewActivated();
+    OnZeilenwechsel(-1, m_pGrid->GetRow());
+}
+
+bool CSkwKursForm::OnBefehl(int id)
+{
+    constexpr int kErstes = 30000;
+    constexpr int kVorheriges = 30003;
+    constexpr int kDrucken = 57607;
+    constexpr int kVorschau = 57609;
+    if ((id < kErstes || id > kVorheriges) && id != kDrucken && id != kVorschau) return false;
+    m_rFenster.WahlGridBefehl(id);
+    return true;
 }
 
 void CSkwKursForm::OnAblage(const QMimeData* daten)

@@ -53,6 +53,11 @@ public:
     virtual void ShowKurs(const CKursDetailAnfrage& anfrage) = 0;  // the detail form
     virtual void MarkKursStunden(CUnt* unt) = 0;                   // the time grid's marks
     virtual void FlushHints() = 0;                                 // pending view hints
+    // A pane of the window became active.
+    virtual void OnViewActivated() = 0;
+    // A command of the choice grid the pane passes on: 30000 to 30003
+    // (first, last, next, previous student), 57607 print, 57609 preview.
+    virtual void WahlGridBefehl(int id) = 0;
 };
 
 class CSkwKursForm final : public QWidget {
@@ -97,6 +102,11 @@ public:
     void OnPfeilAlle();                    // 16498
     void OnNichtWaehlbar();                // 34002
     void OnZeilenwechsel(int alteZeile, int neueZeile);
+    // The pane became active: the window is told, then the current row's
+    // course is shown as by a row change.
+    void OnAktiviert();
+    // Passes the choice grid's commands on; false for any other id.
+    bool OnBefehl(int id);
     // A drop on the pane: alternatives of the choice grid leave their lines.
     void OnAblage(const QMimeData* daten);
 
@@ -116,6 +126,9 @@ public:
     [[nodiscard]] QLabel& JahrgangLabel() const { return *m_pJahrgang; }
     [[nodiscard]] QToolButton& Knopf(int id) const;
     [[nodiscard]] QCheckBox& Option(int id) const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void InitGrid();

@@ -46,6 +46,8 @@ public:
     void ShowKurs(const CKursDetailAnfrage& anfrage) override { m_pGezeigt = anfrage.m_pKurs; }
     void MarkKursStunden(CUnt* unt) override { m_pMarkiert = unt; }
     void FlushHints() override {}
+    void OnViewActivated() override { ++m_nAktiviert; }
+    void WahlGridBefehl(int id) override { m_aBefehle.push_back(id); }
 
     CStudent* m_pStudent = nullptr;
     CWal* m_pWahl = nullptr;
@@ -63,6 +65,8 @@ public:
     int m_nSortWechsel = 0;
     const CKurs* m_pGezeigt = nullptr;
     const CUnt* m_pMarkiert = nullptr;
+    int m_nAktiviert = 0;
+    std::vector<int> m_aBefehle;
 };
 
 class KurswahlKurseFormTest : public KurswahlSchulTest {
@@ -164,6 +168,17 @@ TEST_F(KurswahlKurseFormTest, GesturesAndButtonsCallTheWindowWithTheRightCourses
     form.OnZeilenwechsel(1, 3);
     EXPECT_EQ(m_Fenster.m_pGezeigt, form.KursInZeile(3));
     EXPECT_EQ(m_Fenster.m_pMarkiert, form.KursInZeile(3)->m_pUnt);
+
+    // Activation shows the current row's course again.
+    g.Select(2, 0);
+    m_Fenster.m_pGezeigt = nullptr;
+    form.OnAktiviert();
+    EXPECT_EQ(m_Fenster.m_nAktiviert, 1);
+    EXPECT_EQ(m_Fenster.m_pGezeigt, form.KursInZeile(2));
+
+    // The choice grid's navigation, print and preview pass through.
+    for (const int id : {29999, 30000, 30003, 30004, 57607, 57608, 57609}) form.OnBefehl(id);
+    EXPECT_EQ(m_Fenster.m_aBefehle, (std::vector<int>{30000, 30003, 57607, 57609}));
 }
 
 TEST_F(KurswahlKurseFormTest, OnlyAlternativesDraggedFromTheChoiceGridAreDroppedHere)
