@@ -42,6 +42,13 @@ struct CAnzeigeFarben {
     std::uint32_t m_nKursHintergrund = Rgb(255, 255, 255);
     std::uint32_t m_nKursTeilnahme = Rgb(200, 255, 255);
     std::uint32_t m_nKursAbgesagt = Rgb(255, 128, 128);
+    // The student course-choice window: colour B (a course that fits
+    // without collision), colour C (thin cell borders), colour W (a course
+    // that does not fit) and the blue of clash borders.
+    std::uint32_t m_nKurswahlPasst = Rgb(128, 255, 128);
+    std::uint32_t m_nKurswahlRahmen = Rgb(192, 192, 192);
+    std::uint32_t m_nKurswahlNormal = Rgb(255, 255, 255);
+    std::uint32_t m_nKurswahlBlau = Rgb(0, 0, 255);
 };
 
 // The program's display colours (kept by CProgramm).

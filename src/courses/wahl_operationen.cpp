@@ -100,7 +100,7 @@ void ReleaseKlassenWahlen(const CKla* klasse, int jahrgang)
         const CKla* eigene = student.m_pKlasse;
         if (klasse != nullptr && eigene != klasse) return;
         if (klasse == nullptr && jahrgang > 0 && (eigene == nullptr || eigene->m_nJahrgang != jahrgang)) return;
-        for (const auto& wal : student.m_apWahlen) DetachKurs(*wal, student);
+        student.ReleaseAllKurse();
     });
 }
 

@@ -230,6 +230,9 @@ public:
     int AusKursListe(CUnt* kurs) const;
     // Detaches every choice from its course.
     void LoeseAlleKurse();
+    // Detaches the current period's choices from their courses; the
+    // choices stay.
+    void ReleaseAllKurse();
     // Flag 4 links, flag 2 detaches, flag 8 drops entries without course
     // (see student_kurse.cpp). The number of entries touched.
     int ChangeKursEintraege(CUnt* kurs, const CFa* fach, int flags);

@@ -96,6 +96,11 @@ void CStudent::LoeseAlleKurse()
     }
 }
 
+void CStudent::ReleaseAllKurse()
+{
+    for (const auto& wal : m_apWahlen) DetachKurs(*wal, *this);
+}
+
 CWal* CStudent::GetWahlFuerKurs(const CUnt* kurs, const CFa* fach) const
 {
     if (kurs == nullptr) return nullptr;
