@@ -2,7 +2,6 @@
 
 #include <QSplitter>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
@@ -15,6 +14,8 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "courses/kursstudwahl_kern.h"
+#include "courses/kursdetail_zeilen.h"
+#include "courses/ui/kursdetail_form.h"
 #include "courses/ui/kursstudwahl_form.h"
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
@@ -74,13 +75,16 @@ bool CChildFrameKursStudWahl::OnCreateClient()
     Filter().Fuellen(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse);
 
     auto form = std::make_unique<CKSWForm>(m_rFenster, &GetDocument());
-    // Gap: the course detail form (CKursDetailForm) takes this pane; the
-    // form tells it what to show through CKSWForm::SetDetailAnzeige.
-    auto detail = std::make_unique<QWidget>();
-    detail->setObjectName(QStringLiteral("KursDetailPlatz"));
-    detail->setLayout(new QVBoxLayout);
+    auto detail = std::make_unique<CKursDetailForm>();
     m_pForm = form.get();
-    m_pDetailPlatz = detail.get();
+    m_pDetail = detail.get();
+    m_pForm->SetDetailAnzeige([this](CStudent& student, CKurs* kurs, CWal& wal, CWalEintrag& /*eintrag*/) {
+        CKursDetailAnfrage anfrage;
+        anfrage.m_pStudent = &student;
+        anfrage.m_pKurs = kurs;
+        anfrage.m_pWal = &wal;
+        m_pDetail->ShowKurs(anfrage);
+    });
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(form));
     panes.push_back(std::move(detail));

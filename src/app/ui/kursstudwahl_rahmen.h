@@ -2,8 +2,8 @@
 // The course-student choice window "Kurs-Studenten-Wahl": its frame
 // CChildFrameKursStudWahl with toolbar 4910 (the grade combo box in place
 // of 34052, the class combo box in place of 34034) and two panes one above
-// the other: the form CKSWForm and, below it, the place of the course
-// detail form. Opened through the descriptor "Kw" by command 30186; a
+// the other: the form CKSWForm and, below it, the course detail form
+// showing the alternative under the cursor. Opened through the descriptor "Kw" by command 30186; a
 // second opening only brings it to the front.
 
 #include <memory>
@@ -15,6 +15,7 @@
 class CBefehlsWeg;
 class CElementFilterCombo;
 class CKSWForm;
+class CKursDetailForm;
 struct CKursFilter;
 
 class CChildFrameKursStudWahl : public CHorixMDIChildWnd, public IKursStudWahlRahmen {
@@ -44,7 +45,7 @@ public:
 
     [[nodiscard]] CKSWForm* GetForm() const { return m_pForm; }
     // The lower pane: the place the course detail form takes.
-    [[nodiscard]] QWidget* GetDetailPlatz() const { return m_pDetailPlatz; }
+    [[nodiscard]] CKursDetailForm* GetDetailForm() const { return m_pDetail; }
     [[nodiscard]] CElementFilterCombo* GetJahrgangCombo() const { return m_pJahrgang; }
     [[nodiscard]] CElementFilterCombo* GetKlassenCombo() const { return m_pKlasse; }
 
@@ -61,7 +62,7 @@ private:
 
     CFensterKursStudWahl& m_rFenster;
     CKSWForm* m_pForm = nullptr;        // upper pane
-    QWidget* m_pDetailPlatz = nullptr;  // lower pane
+    CKursDetailForm* m_pDetail = nullptr;  // lower pane
     CElementFilterCombo* m_pJahrgang = nullptr;
     CElementFilterCombo* m_pKlasse = nullptr;
 };

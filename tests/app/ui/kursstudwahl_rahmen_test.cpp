@@ -22,6 +22,7 @@
 #include "app/ui/toolbarex.h"
 #include "courses/kursbestand.h"
 #include "courses/kursstudwahl_kern.h"
+#include "courses/ui/kursdetail_form.h"
 #include "courses/ui/kursstudwahl_form.h"
 #include "document/hdoc.h"
 #include "document/kursstudwahl_fenster.h"
@@ -127,7 +128,7 @@ TEST_F(KursStudWahlRahmenTest, TheCommandOpensOneWindowShowingTheFirstCourseAndI
     EXPECT_EQ(form.Grid().GetTextMatrix(0, kKurs), "Kurs");
     EXPECT_EQ(form.AnzahlLabel().text().toStdString(), "2");
     EXPECT_EQ(form.MitWahlenBox().text().toStdString(), "&Alternative Kurse");
-    ASSERT_NE(rahmen->GetDetailPlatz(), nullptr);
+    ASSERT_NE(rahmen->GetDetailForm(), nullptr);
     ASSERT_NE(rahmen->GetToolBar(), nullptr);
     EXPECT_NE(rahmen->GetToolBar()->FindControl(CChildFrameKursStudWahl::kJahrgangCombo), nullptr);
     EXPECT_NE(rahmen->GetToolBar()->FindControl(CChildFrameKursStudWahl::kKlassenCombo), nullptr);
@@ -224,19 +225,16 @@ TEST_F(KursStudWahlRahmenTest, TheCurrentLessonSelectsItsCourseUnlessTheViewIsFi
     EXPECT_EQ(form.KursCombo().currentText().toStdString(), "MA");  // the shown course stays
 }
 
-TEST_F(KursStudWahlRahmenTest, MovingOntoAnAlternativeTellsTheDetailPane)
+TEST_F(KursStudWahlRahmenTest, MovingOntoAnAlternativeShowsItsCourseInTheDetailPane)
 {
     CChildFrameKursStudWahl* rahmen = Oeffnen();
     ASSERT_NE(rahmen, nullptr);
     CKSWForm& form = *rahmen->GetForm();
-    std::vector<std::string> gezeigt;
-    form.SetDetailAnzeige([&](CStudent& student, CKurs* kurs, CWal&, CWalEintrag& alternative) {
-        gezeigt.push_back(student.m_strName + "/" + (kurs != nullptr ? kurs->GetFachName() : "-") + "/" +
-                          std::to_string(alternative.m_pKurs->m_nNummer));
-    });
+    const CVSFlexGridEx& detail = rahmen->GetDetailForm()->Grid();
     emit form.Grid().nachZellwechsel(0, 0, 1, kText);  // no alternative there
+    EXPECT_EQ(detail.GetTextMatrix(1, 1), "");
     emit form.Grid().nachZellwechsel(1, kText, 1, kKurs + 1);
-    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Anna/MA/11"}));
+    EXPECT_EQ(detail.GetTextMatrix(1, 1), "11");  // Anna's maths course
     EXPECT_EQ(TheDaten().GetAktElemente()[0], m_pAnna);
 }
 
