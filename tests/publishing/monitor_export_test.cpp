@@ -21,6 +21,7 @@
 #include "publishing/monitor_export.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
+#include "support/dateitext.h"
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
@@ -31,24 +32,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string MonitorText(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::ostringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
-
-void MonitorSchreiben(const fs::path& pfad, const std::string& text)
-{
-    fs::create_directories(pfad.parent_path());
-    std::ofstream(pfad, std::ios::binary) << text;
-}
-
 // The address the page turns to.
 std::string NaechsteSeite(const fs::path& pfad)
 {
-    const std::string text = MonitorText(pfad);
+    const std::string text = DateiText(pfad);
     const std::size_t url = text.find("URL=");
     return url == std::string::npos ? std::string() : text.substr(url + 4, 13);
 }
@@ -82,7 +69,7 @@ protected:
         profil.m_nZeilen = 40;
         profil.m_nRefresh = 9;
         profil.m_strName = "Halle";
-        MonitorSchreiben(vorlagen / "subst_monitor.thtm", kVorlage);
+        DateiSchreiben(vorlagen / "subst_monitor.thtm", kVorlage);
     }
     void TearDown() override
     {
@@ -137,17 +124,17 @@ protected:
 TEST_F(MonitorExportTest, DaysThenInformationPagesCloseTheChain)
 {
     Vtr(20240910, 2);
-    MonitorSchreiben(vorlagen / "info_monitor_01.htm", "<html><head><title>A</title></head>\r\n<body>Mensa</body>\n");
-    MonitorSchreiben(vorlagen / "info_monitor_02.htm", "<html>\n<head></head><body>Sport</body>\n");
-    MonitorSchreiben(vorlagen / "info_monitor_04.htm", "<html><head></head><body>nie</body>\n");
+    DateiSchreiben(vorlagen / "info_monitor_01.htm", "<html><head><title>A</title></head>\r\n<body>Mensa</body>\n");
+    DateiSchreiben(vorlagen / "info_monitor_02.htm", "<html>\n<head></head><body>Sport</body>\n");
+    DateiSchreiben(vorlagen / "info_monitor_04.htm", "<html><head></head><body>nie</body>\n");
     ASSERT_EQ(Export(20240909, 20240915), 0) << fehler;
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(NaechsteSeite(Seite(n)), "subst_00" + std::to_string(n + 1) + ".htm") << n;
     EXPECT_EQ(NaechsteSeite(Seite(7)), "subst_001.htm");
     EXPECT_FALSE(fs::exists(Seite(8)));
-    EXPECT_EQ(MonitorText(Seite(6)),
+    EXPECT_EQ(DateiText(Seite(6)),
               "<html><head><title>A</title>\n<meta http-equiv=\"refresh\" content=\"9; URL=subst_007.htm\">"
               "</head>\n<body>Mensa</body>\n");
-    EXPECT_NE(MonitorText(Seite(2)).find("1a"), std::string::npos);
+    EXPECT_NE(DateiText(Seite(2)).find("1a"), std::string::npos);
 
     // Without information pages the last school day's page closes the
     // chain, also when the to date is a Sunday.
@@ -163,7 +150,7 @@ TEST_F(MonitorExportTest, DaysThenInformationPagesCloseTheChain)
 // template folder; else the common one.
 TEST_F(MonitorExportTest, TemplateByProfileName)
 {
-    MonitorSchreiben(vorlagen / "Aushang.thtm", kVorlage);
+    DateiSchreiben(vorlagen / "Aushang.thtm", kVorlage);
     struct Fall {
         const char* name;
         const char* datei;
@@ -185,8 +172,8 @@ TEST_F(MonitorExportTest, TemplateByProfileName)
 // stay even with the clear flag.
 TEST_F(MonitorExportTest, FailuresLeaveTheOldPages)
 {
-    MonitorSchreiben(Seite(1), "alt");
-    MonitorSchreiben(vorlagen / "subst_monitor.thtm", "<html></head>\n@@SUBST\n@@SUBST\n");
+    DateiSchreiben(Seite(1), "alt");
+    DateiSchreiben(vorlagen / "subst_monitor.thtm", "<html></head>\n@@SUBST\n@@SUBST\n");
     EXPECT_EQ(Export(20240909, 20240910, 1), -102);
     EXPECT_EQ(fehler, "Das Templatefile " + vorlagen.string() + "/subst_monitor.thtm hat ein falsches Format !");
     fs::remove(vorlagen / "subst_monitor.thtm");
@@ -195,7 +182,7 @@ TEST_F(MonitorExportTest, FailuresLeaveTheOldPages)
     profil.m_pFormat = nullptr;
     EXPECT_EQ(Export(20240909, 20240910, 1), -1);
     EXPECT_EQ(fehler, "MskVtrMonitor is missing !");
-    EXPECT_EQ(MonitorText(Seite(1)), "alt");
+    EXPECT_EQ(DateiText(Seite(1)), "alt");
 }
 
 // A page that cannot be written is a failure with its name, not success.
@@ -221,7 +208,7 @@ TEST_F(MonitorExportTest, TextVariantWritesTheRange)
     Vtr(20240918, 3);
     CVtrMonitorExport lauf(profil, 0);
     ASSERT_EQ(lauf.ExportVtrText(ausgabe.string() + "\\", testenv::Datum(20240909), testenv::Datum(20240913)), 0);
-    const std::string text = MonitorText(ausgabe / "substitution.txt");
+    const std::string text = DateiText(ausgabe / "substitution.txt");
     int zeilen = 0;
     std::istringstream ein(text);
     for (std::string zeile; std::getline(ein, zeile);) zeilen += zeile.rfind("VTD\t", 0) == 0 ? 1 : 0;
@@ -239,16 +226,16 @@ TEST_F(MonitorExportTest, JoinNumbersTheDepartmentsChainsOn)
     app->WriteSettingString(kAblageSektion, DateiablageSchluessel(kAblageAbteilung), ablage.string(), 1);
     for (const char* name : {"A", "..", "B", "C"}) fixture::NeuesElement('M', name);
     const std::string kopf = "<html><head>\n<meta http-equiv=\"refresh\" content=\"5; URL=subst_002.htm\">\n</head>";
-    for (int n = 1; n <= 3; ++n) MonitorSchreiben(ablage / "A" / ("subst_00" + std::to_string(n) + ".htm"), kopf + "A\n");
-    MonitorSchreiben(ablage / "A" / "subst_005.htm", kopf);
-    MonitorSchreiben(basis / "subst_001.htm", kopf + "Wurzel\n");
-    MonitorSchreiben(ablage / "C" / "subst_001.htm", kopf + "C\r\n");
+    for (int n = 1; n <= 3; ++n) DateiSchreiben(ablage / "A" / ("subst_00" + std::to_string(n) + ".htm"), kopf + "A\n");
+    DateiSchreiben(ablage / "A" / "subst_005.htm", kopf);
+    DateiSchreiben(basis / "subst_001.htm", kopf + "Wurzel\n");
+    DateiSchreiben(ablage / "C" / "subst_001.htm", kopf + "C\r\n");
 
     CVtrMonitorExport lauf(profil, 0);
     EXPECT_EQ(lauf.ExportVtrMonitorJoin(ausgabe.string()), 4);
-    EXPECT_EQ(MonitorText(Seite(3)),
+    EXPECT_EQ(DateiText(Seite(3)),
               "<html><head>\n<meta http-equiv=\"refresh\" content=\"5; URL=subst_004.htm\">\n</head>A\n");
-    EXPECT_EQ(MonitorText(Seite(4)),
+    EXPECT_EQ(DateiText(Seite(4)),
               "<html><head>\n<meta http-equiv=\"refresh\" content=\"5; URL=subst_001.htm\">\n</head>C\n");
     EXPECT_FALSE(fs::exists(Seite(5)));
 }

@@ -459,6 +459,7 @@ void InfoOrdnerSpeichern(std::string_view sektion, int nummer, const std::string
 CInfoProfilSheet::CInfoProfilSheet(const std::string& titel, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QtText(titel));
+    setMinimumWidth(520);  // every tab in view
     auto* layout = new QVBoxLayout(this);
     m_pReiter = new QTabWidget(this);
     layout->addWidget(m_pReiter, 1);

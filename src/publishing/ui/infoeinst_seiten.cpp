@@ -310,6 +310,7 @@ void InfoSheetFuellen(CImExPropertySheet& sheet)
     if (!InfoOhneVertretungsDaten()) sheet.AddPage(new CInfoDbPage(&sheet), "Datenbank");
     // Gap: the web-export page (Ctrl held) and the room-query page (Shift
     // held) join the sheet with their pages.
+    sheet.resize(460, 580);  // all eight profile rows in view
     sheet.Starten();
 }
 
