@@ -22,10 +22,12 @@
 #include "calendar/kalender.h"
 #include "model/infoeinstellungen.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/infohtmldienste.h"
 #include "publishing/ui/infodb_seite.h"
 #include "publishing/ui/infoeinst_profil.h"
 #include "publishing/ui/infoeinst_seiten.h"
 #include "support/anwendung_testplattform.h"
+#include "support/dateitext.h"
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
@@ -216,6 +218,42 @@ TEST_F(InfoSheetTest, StartDateChoiceAndExportButton)
     EXPECT_EQ(testenv::Meldungen().boxes[1].text, "Bitte geben Sie ein Exportverzeichnis an !");
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(Kind<QPushButton>(monitor, "exportieren").text(), "&Exportieren");
+}
+
+// The monitor page exports each active profile from the start day over its
+// school days; a profile named "&JOIN" goes to the department join instead.
+TEST_F(InfoSheetTest, MonitorPageExportsProfilesAndHandsJoinOn)
+{
+    CInfoHtmlDienste dienste;
+    IListeHtmlDienste* vorher = SetListeHtmlDienste(&dienste);
+    const fs::path vorlagen = basis / "vorlagen";
+    DateiSchreiben(vorlagen / "subst_monitor.thtm", "<html><head></head>\n<body>\n@@SUBST\n</body></html>\n");
+    app->WriteSettingString("Info", "htmlpath", vorlagen.string() + "/", 1);
+    CMask0& maske = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kVt));
+    maske.SetDefaultFelder(1);
+    CInfoMonitorSettings& halle = TheInfoAusgabe().Monitor(0);
+    halle.m_nZustand = 2;
+    halle.m_strName = "Halle";
+    halle.m_pFormat = &maske;
+    halle.m_nTage = 2;
+    CInfoMonitorSettings& join = TheInfoAusgabe().Monitor(1);
+    join = halle;
+    join.m_strName = "&JOIN";
+    app->WriteSettingString("InfoMonitor", "ExportPath1", (basis / "halle").string(), 1);
+    app->WriteSettingString("InfoMonitor", "ExportPath2", (basis / "join").string(), 1);
+    fs::create_directories(basis / "halle");
+    fs::create_directories(basis / "join");
+    Oeffnen();
+    sheet->show();
+    QWidget& monitor = Seite("monitor");
+    Kind<QDateEdit>(monitor, "startDatum").setDate(QDate(2024, 9, 6));  // a Friday
+    QTest::mouseClick(&Kind<QPushButton>(monitor, "exportieren"), Qt::LeftButton);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_NE(DateiText(basis / "halle" / "subst_002.htm").find("URL=subst_001.htm"), std::string::npos);
+    EXPECT_FALSE(fs::exists(basis / "halle" / "subst_003.htm"));
+    EXPECT_TRUE(fs::is_empty(basis / "join"));
+    SetListeHtmlDienste(vorher);
 }
 
 // The "Datenbank" page writes its files into the typed folder and stores
