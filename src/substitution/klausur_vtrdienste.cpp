@@ -8,6 +8,7 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/fa.h"
+#include "model/kla.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
 #include "model/unt.h"
@@ -68,40 +69,51 @@ bool SammleStundenEintraege(int tag, int stunde, std::vector<CStundenEintrag>& e
 {
     const CElListe* liste = TheDaten().GetListe('L');
     if (liste == nullptr) return !eintraege.empty();
-    CVtrZustand zustand;
     for (const auto& element : liste->Elemente()) {
         if (element == nullptr || element->IsGeloescht() || element->m_strName.starts_with('?')) continue;
-        auto* lehrer = static_cast<CLe*>(element.get());
-        zustand.Get(lehrer, tag, stunde, 0);
-        for (CUnt* unt : zustand.m_apGeplant) {
-            const bool gehalten = std::any_of(zustand.m_Belegung.begin(), zustand.m_Belegung.end(),
-                                              [unt](const CVtrBelegung& b) { return b.m_pUnt == unt; });
-            for (std::size_t z = 0; z < unt->m_aKoppZeilen.size(); ++z) {
-                const CKoppZeile& zeile = unt->m_aKoppZeilen[z];
-                if (zeile.GetElement(*unt, 'L') != lehrer) continue;
-                CStundenEintrag eintrag;
-                eintrag.pUnt = unt;
-                eintrag.pLehrer = lehrer;
-                eintrag.pFach = dynamic_cast<CFa*>(zeile.GetElement(*unt, 'F'));
-                eintrag.nArt = EintragsArt(zustand, *unt, static_cast<int>(z), *lehrer, gehalten);
-                eintraege.push_back(eintrag);
-            }
-        }
-        // What the teacher gives there instead: one entry per substitution.
-        for (const CVertretung* v : zustand.m_Vertretungen2) {
-            // A record of his own lesson that he keeps was collected above.
-            if (v->m_pLehrer == lehrer && std::any_of(zustand.m_apGeplant.begin(), zustand.m_apGeplant.end(),
-                                                       [v](const CUnt* unt) { return unt->m_nNummer == v->m_nUntNr; })) {
-                continue;
-            }
-            CStundenEintrag eintrag;
-            eintrag.pLehrer = lehrer;
-            eintrag.pFach = dynamic_cast<CFa*>(v->m_pVtrFach != nullptr ? v->m_pVtrFach : v->m_pFach);
-            eintrag.nArt = 2;
-            eintraege.push_back(eintrag);
-        }
+        SammleLehrerEintraege(static_cast<CLe&>(*element), tag, stunde, eintraege);
     }
     return !eintraege.empty();
+}
+
+void SammleLehrerEintraege(CLe& lehrer, int tag, int stunde, std::vector<CStundenEintrag>& eintraege)
+{
+    CVtrZustand zustand;
+    zustand.Get(&lehrer, tag, stunde, 0);
+    for (CUnt* unt : zustand.m_apGeplant) {
+        const bool gehalten = std::any_of(zustand.m_Belegung.begin(), zustand.m_Belegung.end(),
+                                          [unt](const CVtrBelegung& b) { return b.m_pUnt == unt; });
+        for (std::size_t z = 0; z < unt->m_aKoppZeilen.size(); ++z) {
+            const CKoppZeile& zeile = unt->m_aKoppZeilen[z];
+            if (zeile.GetElement(*unt, 'L') != &lehrer) continue;
+            CStundenEintrag eintrag;
+            eintrag.pUnt = unt;
+            eintrag.pLehrer = &lehrer;
+            eintrag.pFach = dynamic_cast<CFa*>(zeile.GetElement(*unt, 'F'));
+            eintrag.pRaum = zeile.GetElement(*unt, 'R');
+            std::vector<CKla*> klassen;
+            zeile.GetKlassen(*unt, klassen);
+            for (CKla* klasse : klassen)
+                if (klasse != nullptr) eintrag.apKlassen.push_back(klasse);
+            eintrag.nArt = EintragsArt(zustand, *unt, static_cast<int>(z), lehrer, gehalten);
+            eintraege.push_back(std::move(eintrag));
+        }
+    }
+    // What the teacher gives there instead: one entry per substitution.
+    for (const CVertretung* v : zustand.m_Vertretungen2) {
+        // A record of his own lesson that he keeps was collected above.
+        if (v->m_pLehrer == &lehrer && std::any_of(zustand.m_apGeplant.begin(), zustand.m_apGeplant.end(),
+                                                    [v](const CUnt* unt) { return unt->m_nNummer == v->m_nUntNr; })) {
+            continue;
+        }
+        CStundenEintrag eintrag;
+        eintrag.pLehrer = &lehrer;
+        eintrag.pFach = dynamic_cast<CFa*>(v->m_pVtrFach != nullptr ? v->m_pVtrFach : v->m_pFach);
+        eintrag.pRaum = v->m_pVtrRaum != nullptr ? v->m_pVtrRaum : v->m_pRaum;
+        eintrag.apKlassen = !v->m_apVtrKlassen.empty() ? v->m_apVtrKlassen : v->m_apKlassen;
+        eintrag.nArt = 2;
+        eintraege.push_back(std::move(eintrag));
+    }
 }
 
 void KlausurVtrDiensteAnmelden() { SetKlausurDienste(&TheDienste().Objekt<CKlausurVtrDienste>()); }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class CLe;
 struct CStundenEintrag;
 
 // Appends the timetable entries of the day and period as substitution
@@ -14,5 +15,9 @@ struct CStundenEintrag;
 // still taught by the teacher), then one entry without lesson (kind 2) per
 // substitution the teacher gives there. True when the list is not empty.
 bool SammleStundenEintraege(int tag, int stunde, std::vector<CStundenEintrag>& eintraege);
+// The same for one teacher (whatever its short name), with each entry's room
+// and classes: the line's, or for a substitution its own (the substitute
+// room and classes when set).
+void SammleLehrerEintraege(CLe& lehrer, int tag, int stunde, std::vector<CStundenEintrag>& eintraege);
 
 void KlausurVtrDiensteAnmelden();

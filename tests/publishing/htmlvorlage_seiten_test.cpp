@@ -23,6 +23,7 @@
 #include "publishing/infostpausgabe.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
+#include "support/dateitext.h"
 #include "support/htmlleser.h"
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
@@ -34,13 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string SeitenText(const fs::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    std::ostringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
+std::string SeitenText(const fs::path& pfad) { return DateiText(pfad); }
 
 class HtmlVorlageSeitenTest : public SchuljahrSchulTest {
 protected:

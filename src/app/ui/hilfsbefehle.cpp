@@ -19,6 +19,7 @@
 #include "base/ui/qttext.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "optimiser/ui/raumoptdlg.h"
+#include "publishing/ui/infoeinst_seiten.h"
 #include "settings/ui/assistent.h"
 #include "settings/ui/reportsettings.h"
 #include "settings/ui/vtrsettings.h"
@@ -34,6 +35,7 @@ constexpr int kZeitraster = 30020;
 constexpr int kDiagnoseBefehl = 30025;
 constexpr int kListenAuswahl = 30152;
 constexpr int kEingabeassistent = 30204;
+constexpr int kInfoModul = 30131;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -66,6 +68,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
 {
     weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
     weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
+    weg.Registrieren(kInfoModul, [owner](int) { InfoSheetOeffnen(owner); });
     weg.Registrieren(befehl::kBerichteEinstellungen, [owner](int) { CReportSettingsOeffnen(owner); });
     // The substitution settings.
     weg.Registrieren(30153, [owner](int) { CVtrSettingsOeffnen(owner); });

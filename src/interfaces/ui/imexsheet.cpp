@@ -3,7 +3,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -31,6 +33,50 @@ CImportPropertyPage::CImportPropertyPage(const std::string& pfad, const QStringL
 }
 
 std::string CImportPropertyPage::GetPfad() const { return m_pPfad->text().toStdString(); }
+
+CExportPropertyPage::CExportPropertyPage(bool mitOrdner, const std::string& ordner, QWidget* parent) : CImExPage(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    if (mitOrdner) {
+        layout->addWidget(new QLabel(QtText(LinguaText(1601, 4)), this));
+        auto* zeile = new QHBoxLayout;
+        m_pOrdner = new QLineEdit(QtText(ordner), this);
+        m_pOrdner->setObjectName(QStringLiteral("ordner"));
+        auto* suchen = new QPushButton(QtText(LinguaText(9072, 2)), this);
+        suchen->setObjectName(QStringLiteral("durchsuchen"));
+        zeile->addWidget(m_pOrdner, 1);
+        zeile->addWidget(suchen);
+        layout->addLayout(zeile);
+        connect(suchen, &QPushButton::clicked, this, [this] {
+            const QString gewaehlt = QFileDialog::getExistingDirectory(this, {}, m_pOrdner->text());
+            if (!gewaehlt.isEmpty()) m_pOrdner->setText(gewaehlt);
+        });
+    }
+    m_pInhalt = new QVBoxLayout;
+    layout->addLayout(m_pInhalt, 1);
+    m_pText = new QLabel(this);
+    m_pText->setObjectName(QStringLiteral("fortschrittText"));
+    layout->addWidget(m_pText);
+    m_pFortschritt = new QProgressBar(this);
+    m_pFortschritt->setObjectName(QStringLiteral("fortschritt"));
+    m_pFortschritt->setValue(0);
+    layout->addWidget(m_pFortschritt);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch(1);
+    m_pExport = new QPushButton(QtText(LinguaText(9072, 4)), this);
+    m_pExport->setObjectName(QStringLiteral("exportieren"));
+    unten->addWidget(m_pExport);
+    layout->addLayout(unten);
+    connect(m_pExport, &QPushButton::clicked, this, [this] { OnExport(); });
+}
+
+std::string CExportPropertyPage::GetOrdner() const { return m_pOrdner != nullptr ? m_pOrdner->text().toStdString() : std::string(); }
+
+void CExportPropertyPage::OnExport()
+{
+    if (Export() != 0) return;
+    if (auto* sheet = qobject_cast<QDialog*>(window())) sheet->done(QDialog::Accepted);
+}
 
 CImExPropertySheet::CImExPropertySheet(const std::string& titel, QWidget* parent, int startSeite, std::string schluessel)
     : QDialog(parent), m_nStart(startSeite), m_strSchluessel(std::move(schluessel))

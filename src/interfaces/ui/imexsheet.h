@@ -8,8 +8,12 @@
 
 #include <string>
 
+class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 
 // A page of the sheet; Run returns 0 when done, 1 when cancelled or failed.
 class CImExPage : public QWidget {
@@ -32,6 +36,40 @@ public:
 
 protected:
     QLineEdit* m_pPfad = nullptr;
+};
+
+// An export page: an optional folder field with its browse button, the
+// page's own controls (added by the derived page to Inhalt()), a progress
+// label and bar, and the export button, which runs Export and closes the
+// sheet when it returns 0. The sheet's OK only closes it.
+class CExportPropertyPage : public CImExPage {
+    Q_OBJECT
+
+public:
+    // `ordner`: the folder the field starts with; without `mitOrdner` the
+    // page has no folder field.
+    CExportPropertyPage(bool mitOrdner, const std::string& ordner, QWidget* parent = nullptr);
+    // 0 when done (the sheet closes), else the sheet stays.
+    virtual int Export() = 0;
+    int Run() override { return 0; }
+
+    [[nodiscard]] std::string GetOrdner() const;
+    [[nodiscard]] QLineEdit* OrdnerFeld() const { return m_pOrdner; }
+    [[nodiscard]] QVBoxLayout& Inhalt() const { return *m_pInhalt; }
+    [[nodiscard]] QPushButton& ExportKnopf() const { return *m_pExport; }
+    [[nodiscard]] QProgressBar& Fortschritt() const { return *m_pFortschritt; }
+    [[nodiscard]] QLabel& FortschrittText() const { return *m_pText; }
+
+protected:
+    // The export button pressed: Export, and the sheet closes on 0.
+    virtual void OnExport();
+
+private:
+    QLineEdit* m_pOrdner = nullptr;
+    QVBoxLayout* m_pInhalt = nullptr;
+    QLabel* m_pText = nullptr;
+    QProgressBar* m_pFortschritt = nullptr;
+    QPushButton* m_pExport = nullptr;
 };
 
 class CImExPropertySheet : public QDialog {

@@ -1,0 +1,331 @@
+// The InfoDB text export and its interface file.
+
+#include "publishing/infodb_export.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+
+#include "base/codepage.h"
+#include "base/happ.h"
+#include "base/landcodepage.h"
+#include "base/meldung.h"
+#include "base/pfade.h"
+#include "base/schuljahrbasis.h"
+#include "base/taginfo.h"
+#include "exams/klausurdienste.h"
+#include "model/daten.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/fa.h"
+#include "model/gang.h"
+#include "model/infoeinstellungen.h"
+#include "model/le.h"
+#include "model/unt.h"
+#include "model/zeitraster.h"
+#include "publishing/info_export.h"
+#include "publishing/monitor_export.h"
+#include "substitution/klausur_vtrdienste.h"
+#include "substitution/padaten.h"
+#include "substitution/paersatz.h"
+#include "substitution/pausenaufsicht.h"
+#include "substitution/vertretung.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske_vtr.h"
+
+namespace {
+
+constexpr std::string_view kInfoDbSektion = "InfoDB";
+constexpr int kMeldungAusserhalb = 18;
+constexpr int kMeldungKeineLehrer = 40034;
+constexpr std::size_t kMusterWochen = 53;
+
+std::string InfoDbName(const CElement* element, std::string_view leer)
+{
+    return element != nullptr ? element->m_strName : std::string(leer);
+}
+
+// One lesson entry of a teacher at a weekday and lesson position.
+struct CInfoDbStunde {
+    int nUntNr = 0;
+    const CElement* pFach = nullptr;
+    const CElement* pRaum = nullptr;
+    std::vector<CElement*> apKlassen;
+    int nArt = 0;
+    std::string strMuster;
+};
+
+}  // namespace
+
+CInfoDbEinstellungen CInfoDbEinstellungen::Lesen()
+{
+    CInfoDbEinstellungen werte;
+    werte.m_nWochen = TheInfoEinstellungen().m_nInfoDBWochen;
+    if (const CHApp* app = CHApp::Get()) {
+        werte.m_strOrdner = app->GetSettingString(kInfoDbSektion, "ExportFile", "", 1);
+        werte.m_bStunde0 = app->GetSettingInt(kInfoDbSektion, "period0", 0, 1) == 1 ? 1 : 0;
+        werte.m_bVertretungen = app->GetSettingInt(kInfoDbSektion, "expsubst", 0, 1) == 1 ? 1 : 0;
+        werte.m_nTage = app->GetSettingInt(kInfoDbSektion, "days", 7, 1);
+        werte.m_strLeer = app->GetSettingString("Info", "Empty", "", 1);
+    }
+    return werte;
+}
+
+void CInfoDbEinstellungen::OrdnerSpeichern() const
+{
+    if (const CHApp* app = CHApp::Get()) {
+        app->WriteSettingString(kInfoDbSektion, "ExportFile", m_strOrdner, 1);
+        app->WriteSettingInt(kInfoDbSektion, "period0", m_bStunde0 != 0 ? 1 : 0, 1);
+    }
+}
+
+bool InfoDbBereich(CDatum start, int wochen, CDatum& von, CDatum& bis)
+{
+    CSchuljahrBasis& sj = AktuellesSchuljahr();
+    const CDatum ende = sj.GetEnde();
+    if (start.GetTag() < sj.GetBeginn().GetTag() || start.GetTag() > ende.GetTag()) return false;
+    start.ToWochenAnfang();
+    CDatum letzter = ende;
+    if (wochen > 0 && start.GetTag() + 7 * wochen - 1 < ende.GetTag()) letzter = CDatum::FromTag(start.GetTag() + 7 * wochen - 1);
+    letzter.ToWochenAnfang();
+    von = start;
+    bis = letzter;
+    return true;
+}
+
+std::string InfoDbWochenMuster(const CDatum& von, const CDatum& bis)
+{
+    std::string muster(kMusterWochen, '-');
+    const auto setze = [&muster](int erste, int letzte) {
+        for (int kw = std::max(erste, 1); kw <= std::min(letzte, static_cast<int>(kMusterWochen)); ++kw)
+            muster[static_cast<std::size_t>(kw - 1)] = '0';
+    };
+    const CTagInfo erster(von.GetTag());
+    const CTagInfo letzter(bis.GetTag());
+    if (letzter.m_nKW >= erster.m_nKW) {
+        setze(erster.m_nKW, letzter.m_nKW);
+    } else {
+        setze(1, letzter.m_nKW);
+        const int silvester = TagFromParts(31, 12, erster.m_nJahr, 0);
+        const int kwSilvester = CTagInfo(silvester).m_nKW;
+        setze(erster.m_nKW, kwSilvester == 1 ? 52 : kwSilvester);
+    }
+    return muster;
+}
+
+CInfoDbFile::CInfoDbFile(const std::string& ordner, std::string_view name, int stunde0)
+    : CImExFile(kExport, {})
+{
+    std::string pfad = ordner;
+    if (!pfad.empty() && (pfad.back() == '\\' || pfad.back() == '/')) pfad.pop_back();
+    SetPfad(GespeicherterPfad(pfad + "/" + std::string(name), KonfigOrdner()));
+    SetTrennzeichen('\t', '"');
+    m_bStunde0 = stunde0 != 0 && TheZeitraster().m_nErsteNummer == 0 ? 1 : 0;
+}
+
+void CInfoDbFile::AppendFeld(std::string& zeile, std::string_view wert, bool letztes)
+{
+    for (const char c : wert) zeile += c == '\t' ? '^' : c;
+    if (!letztes) zeile += '\t';
+}
+
+void CInfoDbFile::Zeile(std::string zeile)
+{
+    if (zeile.empty()) return;
+    m_strZeile = Utf8ToCodepage(zeile, LandCodepage());
+    WriteLine();
+}
+
+void CInfoDbFile::WriteDatum()
+{
+    for (int tag = m_Von.GetTag(); tag <= m_Bis.GetTag(); tag += 7) {
+        const CTagInfo info(tag);
+        char datum[16];
+        std::snprintf(datum, sizeof datum, "%d.%d.", static_cast<int>(info.m_nMonatsTag), static_cast<int>(info.m_nMonat));
+        char ymd[16];
+        std::snprintf(ymd, sizeof ymd, "%.4d%.2d%.2d", static_cast<int>(info.m_nJahr), static_cast<int>(info.m_nMonat),
+                      static_cast<int>(info.m_nMonatsTag));
+        std::string zeile;
+        AppendFeld(zeile, std::to_string(info.m_nKW));
+        AppendFeld(zeile, datum);
+        AppendFeld(zeile, ymd);
+        AppendFeld(zeile, std::to_string(std::max(static_cast<int>(info.m_nSchulwoche), 0)));
+        Zeile(std::move(zeile));
+    }
+}
+
+void CInfoDbFile::WriteStunden(std::string_view leer)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const std::string leeresMuster = InfoDbWochenMuster(m_Von, m_Bis);
+    for (CElement* element : m_apListe) {
+        auto* lehrer = dynamic_cast<CLe*>(element);
+        if (lehrer == nullptr) continue;
+        if (lehrer->m_strName.starts_with('?')) break;
+        for (int d = 1; d <= raster.GetTage(); ++d) {
+            for (int n = 1; n <= raster.m_nStundenProTag; ++n) {
+                std::vector<CInfoDbStunde> stunden;
+                for (int woche = m_Von.GetTag(); woche <= m_Bis.GetTag(); woche += 7) {
+                    const int tag = woche + d - 1;
+                    std::vector<CStundenEintrag> eintraege;
+                    SammleLehrerEintraege(*lehrer, tag, n, eintraege);
+                    const int kw = CTagInfo(tag).m_nKW;
+                    for (CStundenEintrag& e : eintraege) {
+                        const int untNr = e.pUnt != nullptr ? e.pUnt->m_nNummer : 0;
+                        const CElement* fach = e.pFach;
+                        auto it = std::find_if(stunden.begin(), stunden.end(), [&](const CInfoDbStunde& s) {
+                            return s.nUntNr == untNr && s.pFach == fach && s.pRaum == e.pRaum && s.apKlassen == e.apKlassen;
+                        });
+                        if (it == stunden.end()) {
+                            stunden.push_back({untNr, fach, e.pRaum, e.apKlassen, e.nArt, leeresMuster});
+                            it = std::prev(stunden.end());
+                        }
+                        if (kw >= 1 && kw <= static_cast<int>(kMusterWochen))
+                            it->strMuster[static_cast<std::size_t>(kw - 1)] = e.IsSonderfall() ? 'x' : '1';
+                    }
+                }
+                for (const CInfoDbStunde& s : stunden) {
+                    const auto zeile = [&](const CElement* klasse) {
+                        std::string text;
+                        AppendFeld(text, lehrer->m_strName);
+                        AppendFeld(text, std::to_string(d));
+                        AppendFeld(text, std::to_string(StundenNummer(n)));
+                        AppendFeld(text, InfoDbName(s.pFach, leer));
+                        AppendFeld(text, InfoDbName(s.pRaum, leer));
+                        AppendFeld(text, std::to_string(s.nUntNr));
+                        AppendFeld(text, std::to_string(s.nArt));
+                        AppendFeld(text, InfoDbName(klasse, leer));
+                        AppendFeld(text, s.strMuster, true);
+                        Zeile(std::move(text));
+                    };
+                    if (s.apKlassen.empty()) zeile(nullptr);
+                    for (const CElement* klasse : s.apKlassen) zeile(klasse);
+                }
+            }
+        }
+        ProgressStep();
+    }
+}
+
+void CInfoDbFile::WriteAufsichten()
+{
+    const CZeitraster& raster = TheZeitraster();
+    const auto slots = [&raster](int d) {
+        int anzahl = 0;
+        for (int n = 1; n <= raster.m_nStundenProTag; ++n) anzahl += raster.GetStundenNr(d, n) != 0 ? 1 : 0;
+        return anzahl;
+    };
+    for (int d = 1; d <= raster.GetTage(); ++d) {
+        for (int n = 1; n <= slots(d); ++n) {
+            for (CElement* gang : m_apListe) {
+                const CAufsichtEintrag* aufsicht = PausenaufsichtSuchen(gang, d, n);
+                if (aufsicht == nullptr) continue;
+                std::string zeile;
+                AppendFeld(zeile, std::to_string(d));
+                AppendFeld(zeile, std::to_string(StundenNummer(n)));
+                AppendFeld(zeile, gang->m_strName);
+                AppendFeld(zeile, InfoDbName(aufsicht->m_pElement, ""));
+                AppendFeld(zeile, "");
+                AppendFeld(zeile, "0", true);
+                Zeile(std::move(zeile));
+            }
+        }
+    }
+    for (int tag = m_Von.GetTag(); tag <= m_Bis.GetTag(); ++tag) {
+        const CDatum datum = CDatum::FromTag(tag);
+        if (datum.GetWochentag() < 1 || datum.GetWochentag() > raster.GetTage()) continue;
+        for (int n = 1; n <= raster.m_nStundenProTag; ++n) {
+            for (CElement* gang : m_apListe) {
+                const CVertretung* v = FindGangVertretung(gang, tag, n);
+                if (v == nullptr) continue;
+                std::string zeile;
+                AppendFeld(zeile, datum.YmdText());
+                AppendFeld(zeile, std::to_string(StundenNummer(n)));
+                AppendFeld(zeile, gang->m_strName);
+                AppendFeld(zeile, InfoDbName(v->m_pLehrer, ""));
+                AppendFeld(zeile, InfoDbName(v->m_pVertreter, ""));
+                AppendFeld(zeile, (v->m_nFlags & 0x01) != 0 ? "2" : "1");
+                Zeile(std::move(zeile));
+            }
+        }
+    }
+}
+
+int InfoDbExport(const CInfoDbEinstellungen& einstellungen, const CDatum& start, IInfoExportAnzeige* fortschritt,
+                 const int* abbruch)
+{
+    einstellungen.OrdnerSpeichern();
+    CDatum von;
+    CDatum bis;
+    if (!InfoDbBereich(start, einstellungen.m_nWochen, von, bis)) {
+        ShowMeldung(kMeldungAusserhalb);
+        return 2;
+    }
+    std::vector<CElement*> lehrer;
+    if (const CElListe* liste = TheDaten().GetListe('L')) {
+        for (const auto& element : liste->Elemente())
+            if (element != nullptr && !element->IsGeloescht()) lehrer.push_back(element.get());
+    }
+    if (lehrer.empty()) {
+        ShowMeldung(kMeldungKeineLehrer);
+        return -1;
+    }
+    const std::string& ordner = einstellungen.m_strOrdner;
+    const auto fortschrittAn = [fortschritt](CInfoDbFile& datei) {
+        if (fortschritt == nullptr) return;
+        datei.SetFortschritt([fortschritt](int schritt, int anzahl) {
+            if (schritt == 0) fortschritt->SetBereich(anzahl);
+            fortschritt->SetPosition(schritt);
+        });
+    };
+
+    CInfoDbFile datum(ordner, "date.txt", einstellungen.m_bStunde0);
+    datum.SetBereich(von, bis);
+    if (datum.Open() == 0) {
+        datum.WriteDatum();
+        datum.Close();
+    }
+    // Gap: the master-data files "time.txt", "teacher.txt", "class.txt",
+    // "room.txt", "subject.txt", "corridor.txt" and "student.txt" come here
+    // once the interchange record writes the element kinds.
+
+    CInfoDbFile stunden(ordner, "lesson.txt", einstellungen.m_bStunde0);
+    stunden.SetBereich(von, bis);
+    stunden.SetListe(lehrer);
+    if (stunden.Open() == 0) {
+        fortschrittAn(stunden);
+        stunden.SetProgressRange(static_cast<int>(lehrer.size()));
+        stunden.WriteStunden(einstellungen.m_strLeer);
+        stunden.Close();
+    }
+
+    std::vector<CElement*> gaenge;
+    for (CGang* gang : CPaDaten::Gaenge()) gaenge.push_back(gang);
+    CInfoDbFile aufsichten(ordner, "supervision.txt", einstellungen.m_bStunde0);
+    aufsichten.SetBereich(von, bis);
+    aufsichten.SetListe(std::move(gaenge));
+    if (aufsichten.Open() == 0) {
+        aufsichten.WriteAufsichten();
+        aufsichten.Close();
+    }
+
+    if (einstellungen.m_bVertretungen != 0) {
+        // Gap: the five columns the substitution mask names for this file are
+        // switched off once the mask definition carries them.
+        std::unique_ptr<CMask0> maske = TheAnsichtenVerw().CreateMask0('K', masktyp::kVt);
+        maske->SetDefaultFelder(1);
+        maske->SetOption(CMaskeVtr::kOptVertretungen, true);
+        CInfoMonitorSettings profil;
+        profil.m_pFormat = maske.get();
+        CVtrMonitorExport text(profil, 0);
+        text.SetFortschritt(fortschritt);
+        text.m_pAbbruch = abbruch;
+        CDatum ende = start;
+        ende.AddTage(std::max(einstellungen.m_nTage, 1) - 1);
+        if (text.ExportVtrText(ordner, start, ende) != 0 && !text.GetFehlertext().empty())
+            ShowMeldungText(text.GetFehlertext());
+    }
+    return 0;
+}
