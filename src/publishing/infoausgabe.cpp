@@ -89,6 +89,12 @@ void CInfoAusgabe::SetMailBibliothek(std::unique_ptr<IMailBibliothek> mail)
     m_pMail = mail ? std::move(mail) : std::make_unique<CMailUngebunden>();
 }
 
+void CInfoAusgabe::SetMailPasswortSpeicher(std::unique_ptr<IMailPasswortSpeicher> speicher)
+{
+    m_pMailPasswoerter.reset();
+    if (speicher) m_pMailPasswoerter = std::make_unique<CMailPasswoerter>(std::move(speicher));
+}
+
 CMailPasswoerter& CInfoAusgabe::MailPasswoerter()
 {
     if (!m_pMailPasswoerter) m_pMailPasswoerter = std::make_unique<CMailPasswoerter>(SecretServicePasswoerter());

@@ -22,6 +22,7 @@ class CElListe;
 class CInfoStpAusgabe;
 class CMailPasswoerter;
 class IMailBibliothek;
+class IMailPasswortSpeicher;
 
 class CInfoAusgabe {
 public:
@@ -130,8 +131,11 @@ public:
     [[nodiscard]] IMailBibliothek& Mail() { return *m_pMail; }
     // Another layer instead of the SMTP one (tests).
     void SetMailBibliothek(std::unique_ptr<IMailBibliothek> mail);
-    // The mail password as held in this run and the user's key store.
+    // The mail password as held in this run and the user's key store (the
+    // Secret Service unless another store is set).
     [[nodiscard]] CMailPasswoerter& MailPasswoerter();
+    // Another key store (tests); null goes back to the Secret Service.
+    void SetMailPasswortSpeicher(std::unique_ptr<IMailPasswortSpeicher> speicher);
 
     int m_nMailMethode = 0;  // 1 SMTP, 2 Simple MAPI, 4 MAPI; 0 not chosen
     int m_bMailLog = 1;

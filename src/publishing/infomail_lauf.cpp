@@ -122,7 +122,7 @@ std::string SchreibeMailStundenplan(CStpEl& element, CStp& format, const std::st
     return pfad;
 }
 
-CInfoMailLauf::CInfoMailLauf(CInfoAusgabe& info, IMailBibliothek& mail) : m_Info(info), m_Mail(mail) {}
+CInfoMailLauf::CInfoMailLauf(CInfoAusgabe& info) : m_Info(info) {}
 
 CInfoMailLauf::EErgebnis CInfoMailLauf::Senden(const SInfoMailAuftrag& auftrag, const MailPasswortFrage& frage,
                                                IInfoMailFortschritt* fortschritt)
@@ -140,6 +140,7 @@ CInfoMailLauf::EErgebnis CInfoMailLauf::Senden(const SInfoMailAuftrag& auftrag, 
         ShowMeldung(-(kInfoMailOhneFormat * 100 + 2));
         return kAbgewiesen;
     }
+    IMailBibliothek& mail = m_Info.Mail();
     CDatum woche = auftrag.woche;
     woche.ToWochenAnfang();
 
@@ -150,9 +151,9 @@ CInfoMailLauf::EErgebnis CInfoMailLauf::Senden(const SInfoMailAuftrag& auftrag, 
         return kOhnePasswort;
     }
     konto.caDatei = m_strCaDatei;
-    if (const int ergebnis = m_Mail.Mail_Init(methode, &konto); ergebnis != 0) {
+    if (const int ergebnis = mail.Mail_Init(methode, &konto); ergebnis != 0) {
         const std::string text =
-            InfoMailOhnePasswort(std::to_string(ergebnis) + " " + m_Mail.Mail_GetLastError().substr(0, 512), konto.passwort);
+            InfoMailOhnePasswort(std::to_string(ergebnis) + " " + mail.Mail_GetLastError().substr(0, 512), konto.passwort);
         m_Info.SchreibeMailLog("Mailsystem: Initializing failed " + text);
         ShowMeldungText(text, MB_ICONERROR);
         return kInitFehler;
@@ -202,13 +203,13 @@ CInfoMailLauf::EErgebnis CInfoMailLauf::Senden(const SInfoMailAuftrag& auftrag, 
             const std::string betreff = ErsetzeMailPlatzhalter(auftrag.betreff, empfaenger, maildatum, jetzt);
             const std::string text = ErsetzeMailPlatzhalter(auftrag.text, empfaenger, maildatum, jetzt);
             const std::string name = element->m_strLangname.empty() ? element->m_strName : element->m_strLangname;
-            const int ergebnis = m_Mail.Mail_SendMail(adresse, betreff, text, anhaenge, name);
+            const int ergebnis = mail.Mail_SendMail(adresse, betreff, text, anhaenge, name);
             std::string zeile = name + "\t" + adresse + "\t" + betreff + "\t" + status + ": ";
             if (ergebnis == 0) {
                 zeile += LinguaText(kInfoMailStatus, 2);
             } else {
                 zeile += LinguaText(kInfoMailFehlerWort, 3) + " " + std::to_string(ergebnis) + " " +
-                         InfoMailOhnePasswort(m_Mail.Mail_GetLastError().substr(0, 1024), konto.passwort);
+                         InfoMailOhnePasswort(mail.Mail_GetLastError().substr(0, 1024), konto.passwort);
                 ++m_nFehler;
             }
             m_Info.SchreibeMailLog(zeile);
@@ -216,7 +217,7 @@ CInfoMailLauf::EErgebnis CInfoMailLauf::Senden(const SInfoMailAuftrag& auftrag, 
         }
         if (fortschritt != nullptr && fortschritt->Abgebrochen()) break;
     }
-    m_Mail.Mail_Done();
+    mail.Mail_Done();
     konto.passwort.assign(konto.passwort.size(), '\0');
     if (m_nFehler > 0) {
         std::string meldung = LinguaText(kInfoMailFehlerZahl, 2);

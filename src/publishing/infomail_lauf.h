@@ -18,7 +18,6 @@ class CElement;
 class CInfoAusgabe;
 class CStp;
 class CStpEl;
-class IMailBibliothek;
 
 // The dialog's settings as stored.
 struct CInfoMailEinstellungen {
@@ -76,7 +75,8 @@ public:
     // What a run ended with.
     enum EErgebnis : int { kGesendet = 0, kAbgewiesen = 1, kOhnePasswort = 2, kInitFehler = 3 };
 
-    CInfoMailLauf(CInfoAusgabe& info, IMailBibliothek& mail);
+    // Sends through the context's mail layer and writes its mail log.
+    explicit CInfoMailLauf(CInfoAusgabe& info);
 
     // "Senden": checks the formats (49554.1, 49554.2), prepares the log-in
     // (42016.1 when the password is not given), opens the mail layer
@@ -93,6 +93,5 @@ public:
 
 private:
     CInfoAusgabe& m_Info;
-    IMailBibliothek& m_Mail;
     int m_nFehler = 0;
 };

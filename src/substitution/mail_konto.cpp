@@ -111,7 +111,8 @@ int MailAnmeldungVorbereiten(int methode, CMailKonto& konto, CMailPasswoerter& p
 std::string MailLogPfad(std::string_view logdatei)
 {
     const CHApp* app = CHApp::Get();
-    const std::filesystem::path ordner = app != nullptr && !app->DatenOrdner().empty() ? app->DatenOrdner() : KonfigOrdner();
+    std::filesystem::path ordner = KonfigOrdner();
+    if (app != nullptr) ordner = !app->DatenOrdner().empty() ? app->DatenOrdner() : app->Plattform().konfigOrdner;
     if (logdatei.empty()) return (ordner / "Horix_Mail.log").string();
     if (logdatei.find_first_of("/\\") == std::string_view::npos) return (ordner / std::string(logdatei)).string();
     return GespeicherterPfad(logdatei, app != nullptr ? app->Plattform().konfigOrdner : KonfigOrdner()).string();
