@@ -12,15 +12,16 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
-#include "model/le.h"
 #include "model/schule.h"
-#include "model/student.h"
 #include "publishing/infoausgabe.h"
 #include "publishing/infomail_texte.h"
 #include "publishing/infostpausgabe.h"
 #include "publishing/mail_bibliothek.h"
 #include "report/listehtml.h"
 #include "timetable/stp.h"
+#include "timetable/stpliste.h"
+#include "document/fenster.h"
+#include "interfaces/formatsuche.h"
 
 namespace {
 
@@ -44,13 +45,6 @@ std::string InfoMailEinstellung(std::string_view schluessel, std::string_view vo
     return app != nullptr ? app->GetSettingString(kMailSektion, schluessel, vorgabe, 1) : std::string(vorgabe);
 }
 
-std::string InfoMailAdresse(const CElement& element)
-{
-    if (const auto* le = dynamic_cast<const CLe*>(&element)) return le->m_strEmail;
-    if (const auto* student = dynamic_cast<const CStudent*>(&element)) return student->m_strEmail;
-    return {};
-}
-
 // Nothing of the password reaches a log line or a box.
 std::string InfoMailOhnePasswort(std::string text, const std::string& passwort)
 {
@@ -71,6 +65,14 @@ std::filesystem::path InfoMailTempBasis()
 }
 
 }  // namespace
+
+CStp* InfoMailFormat(char art, const std::string& name)
+{
+    int index = -1;
+    if (CStp* stp = FindStpFormat(FensterTyp("St"), art, name, index)) return stp;
+    const std::vector<CStp*> liste = GetStpListe();
+    return index >= 0 && static_cast<std::size_t>(index) < liste.size() ? liste[static_cast<std::size_t>(index)] : nullptr;
+}
 
 CInfoMailEinstellungen CInfoMailEinstellungen::Lesen()
 {
@@ -170,7 +172,7 @@ CInfoMailLauf::EErgebnis CInfoMailLauf::Senden(const SInfoMailAuftrag& auftrag, 
     for (CElement* element : auftrag.elemente) {
         if (element == nullptr) continue;
         if (fortschritt != nullptr) fortschritt->Element(element->m_strName);
-        const std::string adresse = InfoMailAdresse(*element);
+        const std::string adresse = MailAdresseVon(*element);
         if (!adresse.empty() && !temp.Pfad().empty()) {
             CDatum maildatum = woche;
             if (auftrag.datumAusFormat && auftrag.format->m_nVonTag > 0)

@@ -37,6 +37,10 @@ struct CInfoMailEinstellungen {
     void Schreiben(bool vertretungsModus) const;
 };
 
+// The timetable format of the kind ('L', 'K', 'T') by name, else the kind's
+// fallback format; null when there is none.
+[[nodiscard]] CStp* InfoMailFormat(char art, const std::string& name);
+
 // The progress of a run as the mail sees it.
 class IInfoMailFortschritt {
 public:

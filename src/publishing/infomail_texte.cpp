@@ -55,6 +55,13 @@ SMailEmpfaenger MailEmpfaenger(const CElement& element)
     return e;
 }
 
+std::string MailAdresseVon(const CElement& element)
+{
+    if (const auto* le = dynamic_cast<const CLe*>(&element)) return le->m_strEmail;
+    if (const auto* student = dynamic_cast<const CStudent*>(&element)) return student->m_strEmail;
+    return {};
+}
+
 std::string ErsetzeMailPlatzhalter(std::string_view text, const SMailEmpfaenger& empfaenger, const CDatum& maildatum,
                                    std::time_t jetzt)
 {

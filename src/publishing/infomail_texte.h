@@ -20,6 +20,9 @@ struct SMailEmpfaenger {
     std::string titel;  // teachers only
 };
 [[nodiscard]] SMailEmpfaenger MailEmpfaenger(const CElement& element);
+// The mail address text of a teacher or student; "" for other kinds.
+[[nodiscard]] std::string MailAdresseVon(const CElement& element);
+[[nodiscard]] inline bool HatMailAdresse(const CElement& element) { return !MailAdresseVon(element).empty(); }
 
 // ^^ one ^, ^a now (d.m.yyyy hh:mm), ^d the mail date (d.m.yyyy without
 // leading zeros), ^f first name, ^l long name, ^s short name, ^t title; any
