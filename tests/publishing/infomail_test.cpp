@@ -19,12 +19,14 @@
 #include "model/le.h"
 #include "model/student.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/infohtmldienste.h"
 #include "publishing/infomail_lauf.h"
 #include "publishing/infomail_texte.h"
 #include "publishing/mail_bibliothek.h"
 #include "publishing/mail_mime.h"
 #include "support/mail_aufnahme.h"
 #include "support/mail_testserver.h"
+#include "support/stpdemoschule.h"
 #include "support/testenv.h"
 #include "timetable/stp.h"
 
@@ -392,6 +394,34 @@ TEST_F(InfoMailTest, MailsArriveAtTheServer)
     const std::string log = Log();
     EXPECT_NE(log.find("Muster\tmuster@schule.de\tStundenplan für Muster ^1\tSendestatus: ok"), std::string::npos);
     EXPECT_EQ(log.find("Ohne"), std::string::npos);
+}
+
+}  // namespace
+
+
+
+namespace {
+
+TEST(InfoMailSeite, WritesTheElementsTimetablePage)
+{
+    CStpDemoSchule schule("infomail_seite");
+    ASSERT_TRUE(schule.Geladen());
+    CStp* format = InfoMailFormat('L', "");
+    ASSERT_NE(format, nullptr);
+    const CElListe* lehrer = TheDaten().GetListe('L');
+    ASSERT_GT(lehrer->GetSize(), 0);
+    auto* element = dynamic_cast<CStpEl*>(lehrer->GetAt(0));
+    ASSERT_NE(element, nullptr);
+    CInfoHtmlDienste dienste;
+    IListeHtmlDienste* vorher = SetListeHtmlDienste(&dienste);
+    const fs::path ordner = testenv::FreshDir("infomail_seite_aus");
+    const std::string pfad =
+        SchreibeMailStundenplan(*element, *format, ordner.string(), "seite.htm", InfoMailTag(20230904), false);
+    EXPECT_EQ(pfad, (ordner / "seite.htm").string());
+    const std::string html = einstellungstest::Lesen(pfad);
+    EXPECT_NE(html.find("<html"), std::string::npos) << html.substr(0, 200);
+    EXPECT_EQ(TheInfoAusgabe().GetZiel(), nullptr);
+    SetListeHtmlDienste(vorher);
 }
 
 }  // namespace
