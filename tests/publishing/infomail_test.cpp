@@ -134,15 +134,15 @@ protected:
         app->WriteSettingInt(kMailSektion, "NeedsAuth", 1, 1);
         app->WriteSettingString(kAblageSektion, DateiablageSchluessel(kAblageAnhang), (basis / "anh").string(), 1);
 
-        muster = Lehrer("Mus", "Muster", "muster@schule.de");
-        Lehrer("Ohn", "Ohne", "");
-        klassenlehrer = Lehrer("Kl", "", "kl@schule.de");
-        Klasse("5a", "Kl");
-        Klasse("6c", "");
-        Klasse("5b", "Kl");
+        muster = MailTestLehrer("Mus", "Muster", "muster@schule.de");
+        MailTestLehrer("Ohn", "Ohne", "");
+        klassenlehrer = MailTestLehrer("Kl", "", "kl@schule.de");
+        MailTestKlasse("5a", "Kl");
+        MailTestKlasse("6c", "");
+        MailTestKlasse("5b", "Kl");
         auftrag.art = 'L';
-        auftrag.format = Format('L', "Lehrer", 1);
-        auftrag.klassenFormat = Format('K', "Klassen", 2);
+        auftrag.format = MailTestFormat('L', "Lehrer", 1);
+        auftrag.klassenFormat = MailTestFormat('K', "Klassen", 2);
         auftrag.klassenplaene = true;
         auftrag.woche = InfoMailTag(20230907);
         auftrag.betreff = "Stundenplan für ^l ^^1";
@@ -158,38 +158,9 @@ protected:
     }
     void TearDown() override
     {
-        info.SetMailBibliothek(nullptr);
-        info.SetMailPasswortSpeicher(nullptr);
-        info.Reset();
-        for (char art : {'K', 'L', 'T'}) TheDaten().GetListe(art)->DeleteAll();
-        TheDaten().m_apStpFenster.clear();
-        testenv::SetSchuljahr(0, 0);
-        testenv::Meldungen().Clear();
+        MailTestAufraeumen(info);
     }
 
-    static CLe* Lehrer(const std::string& kurz, const std::string& lang, const std::string& mail)
-    {
-        auto* le = dynamic_cast<CLe*>(TheDaten().GetListe('L')->FindByName(kurz, CElListe::kNameAnlegen | CElListe::kNameStill));
-        le->m_strLangname = lang;
-        le->m_strEmail = mail;
-        return le;
-    }
-    static void Klasse(const std::string& kurz, const std::string& lehrer)
-    {
-        auto* kla = dynamic_cast<CKla*>(TheDaten().GetListe('K')->FindByName(kurz, CElListe::kNameAnlegen | CElListe::kNameStill));
-        kla->m_strKlassenlehrer = lehrer;
-    }
-    static CStp* Format(char art, const std::string& name, int layout)
-    {
-        auto stp = std::make_unique<CStp>();
-        stp->m_nTyp = FensterTyp("St");
-        stp->m_cArt = art;
-        stp->m_strName = name;
-        stp->m_nFormat = layout;
-        CStp* zeiger = stp.get();
-        TheDaten().m_apStpFenster.push_back(std::move(stp));
-        return zeiger;
-    }
     [[nodiscard]] std::string Log() const { return einstellungstest::Lesen(basis / "mail.log"); }
     [[nodiscard]] bool Meldung(const std::string& teil) const
     {
@@ -278,8 +249,8 @@ TEST_F(InfoMailTest, RefusalsBeforeAnythingIsSent)
         testenv::Meldungen().Clear();
         aufnahme->mails.clear();
         SInfoMailAuftrag a = auftrag;
-        a.format = fall.layout == 0 ? nullptr : Format('L', "L" + std::to_string(fall.layout), fall.layout);
-        a.klassenFormat = Format('K', "K", fall.klassenLayout);
+        a.format = fall.layout == 0 ? nullptr : MailTestFormat('L', "L" + std::to_string(fall.layout), fall.layout);
+        a.klassenFormat = MailTestFormat('K', "K", fall.klassenLayout);
         a.klassenplaene = fall.klassen;
         const auto ergebnis = lauf.Senden(a, {}, nullptr);
         if (fall.meldung != nullptr) {

@@ -39,39 +39,14 @@ protected:
         info.m_nMailMethode = kMailSmtp;
         m_App.WriteSettingString(kMailSektion, "mailserver", "mail.schule.de", 1);
         m_App.WriteSettingString(kMailSektion, "sender", "plan@schule.de", 1);
-        Lehrer("Mus", "Muster", "muster@schule.de");
-        Lehrer("Ohn", "Ohne", "");
-        Lehrer("Kl", "Klein", "kl@schule.de");
-        auto* kla = dynamic_cast<CKla*>(
-            TheDaten().GetListe('K')->FindByName("5a", CElListe::kNameAnlegen | CElListe::kNameStill));
-        kla->m_strKlassenlehrer = "Kl";
+        MailTestLehrer("Mus", "Muster", "muster@schule.de");
+        MailTestLehrer("Ohn", "Ohne", "");
+        MailTestLehrer("Kl", "Klein", "kl@schule.de");
+        MailTestKlasse("5a", "Kl");
     }
     void TearDown() override
     {
-        info.SetMailBibliothek(nullptr);
-        info.SetMailPasswortSpeicher(nullptr);
-        info.Reset();
-        for (char art : {'K', 'L', 'T'}) TheDaten().GetListe(art)->DeleteAll();
-        TheDaten().m_apStpFenster.clear();
-        testenv::SetSchuljahr(0, 0);
-        testenv::Meldungen().Clear();
-    }
-    static void Lehrer(const std::string& kurz, const std::string& lang, const std::string& mail)
-    {
-        auto* le = dynamic_cast<CLe*>(TheDaten().GetListe('L')->FindByName(kurz, CElListe::kNameAnlegen | CElListe::kNameStill));
-        le->m_strLangname = lang;
-        le->m_strEmail = mail;
-    }
-    static CStp* Format(char art, const std::string& name, int layout)
-    {
-        auto stp = std::make_unique<CStp>();
-        stp->m_nTyp = FensterTyp("St");
-        stp->m_cArt = art;
-        stp->m_strName = name;
-        stp->m_nFormat = layout;
-        CStp* zeiger = stp.get();
-        TheDaten().m_apStpFenster.push_back(std::move(stp));
-        return zeiger;
+        MailTestAufraeumen(info);
     }
     static void SeiteSchreiben(CInfoMailDlg& dlg)
     {
@@ -91,8 +66,8 @@ protected:
 
 TEST_F(InfoMailDlgTest, SendsTheChosenTeachersTheirPages)
 {
-    Format('L', "Lehrer", 1);
-    Format('K', "Klasse", 1);
+    MailTestFormat('L', "Lehrer", 1);
+    MailTestFormat('K', "Klasse", 1);
     m_App.WriteSettingString(kMailSektion, "mail_ttformat_c", "Klasse", 1);
     CInfoMailDlg dlg(nullptr, info);
     SeiteSchreiben(dlg);
@@ -130,7 +105,7 @@ TEST_F(InfoMailDlgTest, SendenRefusesWithoutFormat)
 
 TEST_F(InfoMailDlgTest, SchliessenWritesTheSettings)
 {
-    Format('L', "Lehrer", 1);
+    MailTestFormat('L', "Lehrer", 1);
     CInfoMailDlg dlg(nullptr, info);
     EXPECT_EQ(dlg.Betreff().text(), QStringLiteral("Stundenplan für ^l"));
     dlg.Text().setPlainText(QStringLiteral("Hallo ^f,\nanbei der Plan."));
