@@ -164,6 +164,9 @@ CInfoMailDlg::CInfoMailDlg(QWidget* parent, CInfoAusgabe& info)
     QString text = QtText(m_Einstellungen.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_pText->setPlainText(text);
+    wocheLabel->setBuddy(m_pWoche);
+    betreffLabel->setBuddy(m_pBetreff);
+    textLabel->setBuddy(m_pText);
     felder->addWidget(wocheLabel, 0, 0);
     felder->addWidget(m_pWoche, 0, 1);
     felder->addWidget(betreffLabel, 1, 0);

@@ -137,6 +137,7 @@ CPPMailSettings::CPPMailSettings(QWidget* parent, CInfoAusgabe& info, LogWahl wa
     m_pLogLabel->setCursor(Qt::PointingHandCursor);
     m_pLogLabel->installEventFilter(this);
     m_pLogDatei = MailSeiteEdit(logGruppe, "16703", text("logfile", "Horix_Mail.log"));
+    m_pLogLabel->setBuddy(m_pLogDatei);
     auto* waehlen = new QPushButton(QStringLiteral("..."), logGruppe);
     waehlen->setObjectName(QStringLiteral("16705"));
     log->addWidget(m_pLogLabel, 1, 0);
