@@ -138,3 +138,30 @@ TEST_F(MailSmtpServerTest, RefusedLogInAndUntrustedCertificateFail)
         << mail->Mail_GetLastError();
     EXPECT_TRUE(server.Mails().empty());
 }
+
+TEST(MailSmtpTls, ImplicitTlsWorksAndNoLogInGoesOutInTheClear)
+{
+    CMailTestServer tls("mailsmtp_tls", CMailTestServer::EModus::kTls);
+    if (!tls.Bereit()) GTEST_SKIP() << tls.Grund();
+    CMailKonto konto;
+    konto.server = "smtps://" + tls.Server();
+    konto.absender = "plan@schule.de";
+    konto.anmeldung = 1;
+    konto.benutzer = CMailTestServer::kBenutzer;
+    konto.passwort = CMailTestServer::kPasswort;
+    konto.caDatei = tls.CaDatei();
+    auto mail = SmtpMailBibliothek();
+    ASSERT_EQ(mail->Mail_Init(kMailSmtp, &konto), 0);
+    ASSERT_EQ(mail->Mail_SendMail("muster@schule.de", "TLS", "x", "", ""), 0) << mail->Mail_GetLastError();
+    ASSERT_EQ(tls.Mails().size(), 1U);
+    EXPECT_EQ(CMailTestServer::Lesen(tls.Mails()[0] / "auth"), "True");
+
+    // A server without TLS is refused before any log-in.
+    CMailTestServer offen("mailsmtp_offen", CMailTestServer::EModus::kOhneTls);
+    ASSERT_TRUE(offen.Bereit()) << offen.Grund();
+    konto.server = offen.Server();
+    ASSERT_EQ(mail->Mail_Init(kMailSmtp, &konto), 0);
+    EXPECT_NE(mail->Mail_SendMail("muster@schule.de", "offen", "x", "", ""), 0);
+    EXPECT_TRUE(offen.Mails().empty());
+    EXPECT_EQ(offen.Anmeldungen(), "");
+}

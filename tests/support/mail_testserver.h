@@ -1,7 +1,7 @@
 #pragma once
 // An SMTP server on loopback for the mail tests: aiosmtpd (python3) with
-// STARTTLS required, a log-in required inside TLS and a certificate made for
-// the test. Each mail it takes is unpacked by Python's own mail parser into
+// STARTTLS required (or TLS from the start, or no TLS at all), a log-in
+// required inside TLS and a certificate made for the test. Each mail it takes is unpacked by Python's own mail parser into
 // a folder "mailNNN" (files "rcpt", "to", "subject", "body", "auth" and the
 // attachments under their names), so the tests read what a real client
 // would see. Not available when python3 lacks aiosmtpd or openssl is
@@ -27,7 +27,7 @@ inline constexpr const char* kMailTestServerSkript = R"PY(
 import sys, os, ssl, socket, time, email, email.policy
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
-ordner, cert, key, user, pw = sys.argv[1:6]
+ordner, cert, key, user, pw, modus = sys.argv[1:7]
 class Handler:
     def __init__(self):
         self.n = 0
@@ -52,6 +52,8 @@ class Handler:
         os.rename(tmp, ziel)
         return '250 OK'
 def pruefe(server, session, envelope, mechanism, data):
+    with open(os.path.join(ordner, 'anmeldungen'), 'a') as f:
+        f.write(mechanism + '\n')
     if isinstance(data, LoginPassword) and data.login.decode() == user and data.password.decode() == pw:
         return AuthResult(success=True)
     return AuthResult(success=False, handled=False)
@@ -61,8 +63,16 @@ s = socket.socket()
 s.bind(('127.0.0.1', 0))
 port = s.getsockname()[1]
 s.close()
-c = Controller(Handler(), hostname='127.0.0.1', port=port, tls_context=ctx, require_starttls=True,
-               authenticator=pruefe, auth_required=True, auth_require_tls=True)
+if modus == 'tls':
+    # The whole connection is TLS; aiosmtpd counts only STARTTLS as TLS for AUTH.
+    c = Controller(Handler(), hostname='127.0.0.1', port=port, ssl_context=ctx,
+                   authenticator=pruefe, auth_required=True, auth_require_tls=False)
+elif modus == 'plain':
+    c = Controller(Handler(), hostname='127.0.0.1', port=port,
+                   authenticator=pruefe, auth_required=True, auth_require_tls=False)
+else:
+    c = Controller(Handler(), hostname='127.0.0.1', port=port, tls_context=ctx, require_starttls=True,
+                   authenticator=pruefe, auth_required=True, auth_require_tls=True)
 c.start()
 with open(os.path.join(ordner, 'port.tmp'), 'w') as f:
     f.write(str(port))
@@ -76,7 +86,12 @@ public:
     static constexpr const char* kBenutzer = "planer";
     static constexpr const char* kPasswort = "geheim-42";
 
-    explicit CMailTestServer(const std::string& name) : m_Ordner(testenv::FreshDir(name))
+    // How the server offers TLS: STARTTLS required, TLS from the start, or
+    // none at all (a log-in offered in the clear).
+    enum class EModus { kStartTls, kTls, kOhneTls };
+
+    explicit CMailTestServer(const std::string& name, EModus modus = EModus::kStartTls)
+        : m_Ordner(testenv::FreshDir(name))
     {
         m_strPython = PythonMitAiosmtpd();
         if (m_strPython.empty()) {
@@ -95,7 +110,8 @@ public:
         std::ofstream(m_Ordner / "server.py") << kMailTestServerSkript;
         std::filesystem::create_directories(m_Ordner / "post");
         m_Pid = ProzessStarten({m_strPython, (m_Ordner / "server.py").string(), (m_Ordner / "post").string(),
-                                zertifikat, schluessel, kBenutzer, kPasswort},
+                                zertifikat, schluessel, kBenutzer, kPasswort,
+                                modus == EModus::kTls ? "tls" : modus == EModus::kOhneTls ? "plain" : "starttls"},
                                {"PATH=/usr/bin:/bin"}, m_Ordner, m_Ordner / "server.err");
         for (int i = 0; i < 200 && m_nPort == 0; ++i) {
             std::ifstream port(m_Ordner / "post" / "port");
@@ -120,6 +136,8 @@ public:
     [[nodiscard]] const std::string& Grund() const { return m_strGrund; }
     [[nodiscard]] std::string Server() const { return "127.0.0.1:" + std::to_string(m_nPort); }
     [[nodiscard]] const std::string& CaDatei() const { return m_strCa; }
+    // The log-in mechanisms the server was asked to check, one a line.
+    [[nodiscard]] std::string Anmeldungen() const { return Lesen(m_Ordner / "post" / "anmeldungen"); }
 
     // The folders of the mails received so far, in order of arrival.
     [[nodiscard]] std::vector<std::filesystem::path> Mails() const
