@@ -16,6 +16,8 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/schule.h"
+#include "publishing/mail_bibliothek.h"
+#include "substitution/mail_konto.h"
 #include "timetable/stp.h"
 #include "timetable/stpliste.h"
 #include "views/ansichtenverw.h"
@@ -25,8 +27,6 @@ namespace {
 
 // "Standard"
 constexpr int kTextStandard = 40288;
-
-int MailStub(const void* /*daten*/) { return 0; }
 
 // The kind letters of the timetable formats by format slot (the student
 // timetables are kind 'T'), and of the two list formats.
@@ -58,13 +58,48 @@ int ProgrammEinstellung(std::string_view abschnitt, std::string_view schluessel,
 
 }  // namespace
 
-CInfoAusgabe::CInfoAusgabe()
+CInfoAusgabe::CInfoAusgabe() : m_pMail(std::make_unique<CMailUngebunden>())
 {
-    m_afnMail.fill(&MailStub);
     Reset();
 }
 
 CInfoAusgabe::~CInfoAusgabe() { StopAutoInfoThread(); }
+
+int CInfoAusgabe::LoadMailDll()
+{
+    if (m_nMailMethode == 0) {
+        if (const CHApp* app = CHApp::Get()) {
+            m_nMailMethode = app->GetSettingInt(kMailSektion, "mailsystem", 0, 1);
+            m_bMailLog = app->GetSettingInt(kMailSektion, "logging", 1, 1);
+            m_strMailLogDatei = app->GetSettingString(kMailSektion, "logfile", "Horix_Mail.log", 1);
+        }
+    }
+    if (!m_bMailGebunden) {
+        std::unique_ptr<IMailBibliothek> mail = SmtpMailBibliothek();
+        if (mail->GetDllVersion() < IMailBibliothek::kVersion) return 16;
+        m_pMail = std::move(mail);
+        m_bMailGebunden = true;
+    }
+    return 0;
+}
+
+void CInfoAusgabe::SetMailBibliothek(std::unique_ptr<IMailBibliothek> mail)
+{
+    m_bMailGebunden = mail != nullptr;
+    m_pMail = mail ? std::move(mail) : std::make_unique<CMailUngebunden>();
+}
+
+void CInfoAusgabe::SetMailPasswortSpeicher(std::unique_ptr<IMailPasswortSpeicher> speicher)
+{
+    m_pMailPasswoerter.reset();
+    if (speicher) m_pMailPasswoerter = std::make_unique<CMailPasswoerter>(std::move(speicher));
+}
+
+CMailPasswoerter& CInfoAusgabe::MailPasswoerter()
+{
+    if (!m_pMailPasswoerter) m_pMailPasswoerter = std::make_unique<CMailPasswoerter>(SecretServicePasswoerter());
+    return *m_pMailPasswoerter;
+}
 
 void CInfoAusgabe::AutoInfoZuruecksetzen(CAutoInfoBlock& block)
 {
@@ -260,8 +295,8 @@ std::string CInfoAusgabe::GetInfoVorlagenPfad()
 
 void CInfoAusgabe::SchreibeMailLog(std::string_view text) const
 {
-    if (m_bMailLog == 0 || m_strMailLogDatei.empty()) return;
-    std::ofstream log(GespeicherterPfad(m_strMailLogDatei, KonfigOrdner()), std::ios::app | std::ios::binary);
+    if (m_bMailLog == 0) return;
+    std::ofstream log(MailLogPfad(m_strMailLogDatei), std::ios::app | std::ios::binary);
     if (!log) return;
     const std::time_t jetzt = std::time(nullptr);
     std::tm teile{};

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@
 
 class CElListe;
 class CInfoStpAusgabe;
+class CMailPasswoerter;
+class IMailBibliothek;
+class IMailPasswortSpeicher;
 
 class CInfoAusgabe {
 public:
@@ -39,13 +43,6 @@ public:
     // The AutoInfo thread's state word: 0 start requested, 1 running, 2 stop
     // requested, 3 stopped.
     enum EAutoInfoZustand : int { kThreadStart = 0, kThreadLaeuft = 1, kThreadStopp = 2, kThreadGestoppt = 3 };
-
-    // The mail library's entry points.
-    enum EMailFunktion : int {
-        kGetDllVersion, kMailSendMail, kMailGetLastError, kMailDone, kMailGetAvailableMapi, kGetDefaultMailClient,
-        kMailInit, kMailFunktionen
-    };
-    using MailFunktion = int (*)(const void* daten);
 
     CInfoAusgabe();
     // Stops the AutoInfo thread with the handshake.
@@ -112,8 +109,9 @@ public:
     [[nodiscard]] std::time_t GetInfoStartZeit(bool abHeute) const;
     // "Info"/"htmlpath", or the program's folder, ending with a separator.
     [[nodiscard]] static std::string GetInfoVorlagenPfad();
-    // Appends "<date time>\t<text>\n" to the mail log when it is on; silent
-    // when the file cannot be opened.
+    // Appends "<date time>\t<text>\n" to the mail log when it is on (an
+    // empty name is "Horix_Mail.log" in the data folder); silent when the
+    // file cannot be opened.
     void SchreibeMailLog(std::string_view text) const;
 
     // ---- AutoInfo ----
@@ -125,7 +123,19 @@ public:
     int StopAutoInfoThread();
 
     // ---- Mail ----
-    [[nodiscard]] MailFunktion GetMailFunktion(EMailFunktion f) const { return m_afnMail[f]; }
+    // Binds the mail layer: 0 when bound (also when it was before), 16 when
+    // too old; nothing is loaded by name. The live mail method, logging
+    // switch and log file come from "InfoMail" while no method is set.
+    int LoadMailDll();
+    // The bound layer, or the unbound one whose entries answer 0.
+    [[nodiscard]] IMailBibliothek& Mail() { return *m_pMail; }
+    // Another layer instead of the SMTP one (tests).
+    void SetMailBibliothek(std::unique_ptr<IMailBibliothek> mail);
+    // The mail password as held in this run and the user's key store (the
+    // Secret Service unless another store is set).
+    [[nodiscard]] CMailPasswoerter& MailPasswoerter();
+    // Another key store (tests); null goes back to the Secret Service.
+    void SetMailPasswortSpeicher(std::unique_ptr<IMailPasswortSpeicher> speicher);
 
     int m_nMailMethode = 0;  // 1 SMTP, 2 Simple MAPI, 4 MAPI; 0 not chosen
     int m_bMailLog = 1;
@@ -139,8 +149,9 @@ private:
     CAutoInfoBlock m_aAutoStatisch;
     CAutoInfoBlock m_aAutoMonitor;
     std::atomic<int> m_nThreadZustand{kThreadStart};
-    // Gap: the mail library binding replaces the stubs when it loads.
-    std::array<MailFunktion, kMailFunktionen> m_afnMail{};
+    std::unique_ptr<IMailBibliothek> m_pMail;
+    bool m_bMailGebunden = false;
+    std::unique_ptr<CMailPasswoerter> m_pMailPasswoerter;
     CInfoStpAusgabe* m_pZiel = nullptr;  // not owned
     int m_bVertretungsAusgabe = 0;
     // The elements are not owned.

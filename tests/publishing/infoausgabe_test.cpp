@@ -19,6 +19,7 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/mail_bibliothek.h"
 #include "publishing/infohtmldienste.h"
 #include "publishing/infostpausgabe.h"
 #include "support/testenv.h"
@@ -231,7 +232,7 @@ TEST_F(InfoAusgabeTest, ResetClearsTheTargetWithoutOwningIt)
     EXPECT_EQ(info.Statisch(3).m_nZustand, 0);
     EXPECT_EQ(info.Einstellungen().m_nInfoDBWochen, 4);
     EXPECT_EQ(info.HtmlDateiName('L', "---"), "vnnnnn");  // the lists are gone
-    EXPECT_EQ(info.GetMailFunktion(CInfoAusgabe::kMailInit)(nullptr), 0);
+    EXPECT_EQ(info.Mail().Mail_Init(1, nullptr), 0);  // the unbound layer answers 0
 
     info.SetZiel(zeiger);
     EXPECT_EQ(info.SetZiel(nullptr), nullptr);

@@ -12,6 +12,8 @@
 #include "base/ui/qttext.h"
 #include "input/ui/propsuleinst.h"
 #include "settings/ui/ppdateiablage.h"
+#include "publishing/infoausgabe.h"
+#include "settings/ui/mail_einstellseite.h"
 #include "settings/ui/ppanpassen.h"
 #include "settings/ui/ppstundenplan.h"
 #include "settings/ui/ppwarnungen.h"
@@ -63,6 +65,9 @@ void DiverseSeitenAnmelden()
         return SDiverseSeiteWidget{new CPPStundenplan(parent, CHDoc::GetAktuell()), {}};
     });
     RegisterDiverseSeite("CPPHtml", [](QWidget* parent) { return SDiverseSeiteWidget{new CPPHtml(parent), {}}; });
+    RegisterDiverseSeite("CPPMailSettings", [](QWidget* parent) {
+        return SDiverseSeiteWidget{new CPPMailSettings(parent, TheInfoAusgabe()), {}};
+    });
     RegisterDiverseSeite("CPPWarnungen", [](QWidget* parent) {
         const CAnwendung* anwendung = CAnwendung::Get();
         CWarnungsTabelle* tabelle = anwendung != nullptr ? anwendung->Warnungen() : nullptr;

@@ -22,6 +22,7 @@
 #include "app/ui/werteinperiodenrahmen.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/stprahmen.h"
+#include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
 
 #include <algorithm>
@@ -594,6 +595,7 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
     m_Weg.Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
     TotalDiagBefehlAnmelden(m_Weg);
+    m_Weg.Registrieren(befehl::kMailen, [this](int) { InfoMailBefehl(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);

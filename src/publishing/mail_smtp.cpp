@@ -1,0 +1,165 @@
+// The SMTP mail layer over libcurl.
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+#include <curl/curl.h>
+
+#include "publishing/mail_bibliothek.h"
+#include "publishing/mail_mime.h"
+#include "substitution/mail_konto.h"
+
+namespace {
+
+// Error numbers of the layer below libcurl's own (which count from 1 and
+// are offered as they come).
+constexpr int kMailFehlerBasis = 1000;
+constexpr int kMailNichtSmtp = kMailFehlerBasis + 1;
+constexpr int kMailKeinServer = kMailFehlerBasis + 2;
+constexpr int kMailKeinAbsender = kMailFehlerBasis + 3;
+constexpr int kMailNichtBereit = kMailFehlerBasis + 4;
+constexpr int kMailKeinEmpfaenger = kMailFehlerBasis + 5;
+constexpr int kMailAnhang = kMailFehlerBasis + 6;
+
+struct SMailLeser {
+    const std::string* text = nullptr;
+    std::size_t pos = 0;
+};
+
+std::size_t MailLesen(char* puffer, std::size_t groesse, std::size_t anzahl, void* daten)
+{
+    auto* leser = static_cast<SMailLeser*>(daten);
+    const std::size_t rest = leser->text->size() - leser->pos;
+    const std::size_t n = std::min(rest, groesse * anzahl);
+    std::memcpy(puffer, leser->text->data() + leser->pos, n);
+    leser->pos += n;
+    return n;
+}
+
+struct SCurlFreigabe {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
+class CSmtpMail : public IMailBibliothek {
+public:
+    CSmtpMail()
+    {
+        // libcurl's process-wide set-up, once.
+        [[maybe_unused]] static const bool bereit = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    }
+    ~CSmtpMail() override { Mail_Done(); }
+    CSmtpMail(const CSmtpMail&) = delete;
+    CSmtpMail& operator=(const CSmtpMail&) = delete;
+
+    [[nodiscard]] int GetDllVersion() const override { return kVersion; }
+
+    int Mail_Init(int methode, const CMailKonto* konto) override
+    {
+        Mail_Done();
+        if (methode != kMailSmtp) return Fehler(kMailNichtSmtp, "Nur SMTP ist verfügbar");
+        if (konto == nullptr || konto->server.empty()) return Fehler(kMailKeinServer, "Kein Mailserver angegeben");
+        if (MailAdresse(konto->absender).empty()) return Fehler(kMailKeinAbsender, "Keine Absenderadresse angegeben");
+        m_Konto = *konto;
+        m_pCurl.reset(curl_easy_init());
+        if (!m_pCurl) return Fehler(kMailNichtBereit, "libcurl nicht bereit");
+        m_strFehler.clear();
+        return 0;
+    }
+
+    int Mail_SendMail(std::string_view an, std::string_view betreff, std::string_view text, std::string_view anhaenge,
+                      std::string_view name) override
+    {
+        if (!m_pCurl) return Fehler(kMailNichtBereit, "Mailsystem nicht initialisiert");
+        SMailInhalt inhalt{m_Konto.absender, std::string(an), std::string(name), std::string(betreff),
+                           std::string(text), MailAnhangListe(anhaenge)};
+        const std::string empfaenger = MailAdresse(an);
+        if (empfaenger.empty()) return Fehler(kMailKeinEmpfaenger, "Keine Empfängeradresse");
+        std::string anhangFehler;
+        const std::optional<std::string> nachricht = MailNachricht(inhalt, std::time(nullptr), anhangFehler);
+        if (!nachricht) return Fehler(kMailAnhang, anhangFehler);
+        return Senden(empfaenger, *nachricht);
+    }
+
+    [[nodiscard]] std::string Mail_GetLastError() const override { return m_strFehler.substr(0, 511); }
+
+    void Mail_Done() override
+    {
+        m_pCurl.reset();
+        m_Konto.passwort.assign(m_Konto.passwort.size(), '\0');
+        m_Konto = CMailKonto{};
+    }
+
+    [[nodiscard]] int Mail_GetAvailableMapi() const override { return 0; }
+    [[nodiscard]] int GetDefaultMailClient() const override { return kMailSmtp; }
+
+private:
+    int Fehler(int nummer, std::string_view text)
+    {
+        m_strFehler = text;
+        return nummer;
+    }
+
+    int Senden(const std::string& empfaenger, const std::string& nachricht)
+    {
+        CURL* curl = m_pCurl.get();
+        curl_easy_reset(curl);
+        const SMailZiel ziel = MailZiel(m_Konto.server);
+        const std::string von = "<" + MailAdresse(m_Konto.absender) + ">";
+        const std::string an = "<" + empfaenger + ">";
+        curl_slist* rcpt = curl_slist_append(nullptr, an.c_str());
+        SMailLeser leser{&nachricht, 0};
+        char fehlerPuffer[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(curl, CURLOPT_URL, ziel.url.c_str());
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!m_Konto.caDatei.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, m_Konto.caDatei.c_str());
+        if (m_Konto.anmeldung != 0) {
+            curl_easy_setopt(curl, CURLOPT_USERNAME, m_Konto.benutzer.c_str());
+            curl_easy_setopt(curl, CURLOPT_PASSWORD, m_Konto.passwort.c_str());
+        }
+        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, von.c_str());
+        curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &MailLesen);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &leser);
+        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(nachricht.size()));
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlerPuffer);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 300L);
+        const CURLcode ergebnis = curl_easy_perform(curl);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+        curl_slist_free_all(rcpt);
+        if (ergebnis == CURLE_OK) {
+            m_strFehler.clear();
+            return 0;
+        }
+        return Fehler(static_cast<int>(ergebnis), fehlerPuffer[0] != '\0' ? fehlerPuffer : curl_easy_strerror(ergebnis));
+    }
+
+    std::unique_ptr<CURL, SCurlFreigabe> m_pCurl;
+    CMailKonto m_Konto;
+    std::string m_strFehler;
+};
+
+}  // namespace
+
+std::unique_ptr<IMailBibliothek> SmtpMailBibliothek()
+{
+    return std::make_unique<CSmtpMail>();
+}
+
+SMailZiel MailZiel(std::string_view server)
+{
+    std::string rest(server);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '/')) rest.pop_back();
+    while (!rest.empty() && rest.front() == ' ') rest.erase(rest.begin());
+    if (rest.rfind("smtps://", 0) == 0) return {rest, true};
+    if (rest.rfind("smtp://", 0) == 0) return {rest, false};
+    const auto doppelpunkt = rest.rfind(':');
+    const bool mitPort = doppelpunkt != std::string::npos && rest.find(']', doppelpunkt) == std::string::npos &&
+                         (rest.front() != '[' || rest.find(']') < doppelpunkt);
+    if (mitPort && rest.substr(doppelpunkt + 1) == "465") return {"smtps://" + rest, true};
+    return {"smtp://" + rest + (mitPort ? "" : ":587"), false};
+}
