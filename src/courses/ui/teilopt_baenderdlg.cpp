@@ -66,7 +66,7 @@ CBandUebernahmeDlg::CBandUebernahmeDlg(CFensterTeilOpt& fenster, QWidget* parent
     for (std::size_t i = 0; i < baender.size(); ++i) {
         if (baender[i]->IsUebernommen()) g.SetIsSelected(static_cast<int>(i) + 1, true);
     }
-    m_pKurse->SetEditable(0);
+    m_pKurse->InitGrid(nullptr, nullptr, 0, 1, 6, CFlexGridBhLogik::kOptionNurLesen);
     BandZeigen(0);
     connect(m_pBaender, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int zeile, int) {
         if (zeile >= 1) BandZeigen(zeile - 1);

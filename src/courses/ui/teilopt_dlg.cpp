@@ -118,10 +118,13 @@ CTeilOptDlg::CTeilOptDlg(CFensterTeilOpt& fenster, CKursPlanung& planung, ITeilO
     knoepfe->addButton(TeilOptText(8030, 1), QDialogButtonBox::RejectRole);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_pGrid->setMinimumHeight(140);
+    auto* unten = new QHBoxLayout;
+    unten->addLayout(felder);
+    unten->addWidget(gewichte);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(auswahl, 1);
-    layout->addLayout(felder);
-    layout->addWidget(gewichte);
+    layout->addLayout(unten);
     layout->addWidget(knoepfe);
 
     // The grades of the course classes, the sub-area's selected.
