@@ -385,11 +385,7 @@ TEST_F(TeilOptTest, AGradeWithoutOpenPeriodsFallsBackToAllAndNoneLeftIsReportedU
 {
     CUnt& de = TeilKurs(1, m_Schule.de);
     CUnt& ma = Kurs(2, m_Schule.ma, {m_Schule.k2a});
-    auto band = std::make_unique<CUntFolg>(CUntFolg::kKursband);
-    band->m_strName = "B1";
-    band->m_apUnterrichte = {&de};
-    band->m_nGleichzeitig = 1;
-    TheDaten().m_apUntFolgen.push_back(std::move(band));
+    ModellKursBand("B1", {&de});
 
     ASSERT_TRUE(m_Fenster.FillKursListe());
     EXPECT_EQ(m_Fenster.m_nJahrgang, 0);  // grade 1 has nothing left
@@ -421,11 +417,7 @@ TEST_F(TeilOptTest, BandsTakenOverBringTheirCoursesBackFixedWhenReopened)
 {
     CUnt& de = TeilKurs(1, m_Schule.de);
     CUnt& ma = TeilKurs(2, m_Schule.ma);
-    auto band = std::make_unique<CUntFolg>(CUntFolg::kKursband);
-    band->m_strName = "B1";
-    band->m_apUnterrichte = {&de};
-    band->m_nGleichzeitig = 1;
-    TheDaten().m_apUntFolgen.push_back(std::move(band));
+    ModellKursBand("B1", {&de});
     m_Fenster.m_nJahrgang = 1;
     m_Fenster.m_astrUebernahme = {"B1"};
 
@@ -544,17 +536,10 @@ TEST_F(TeilOptTest, TakingBandsOverCleansTheListAndRefusesACourseInTwoBands)
     CUnt& zwei = Kurs(4, m_Schule.sp, {m_Schule.k2a});
     zwei.m_nStunden = 3;
     for (CUnt* unt : {&de, &ma, &sp}) unt->m_nStunden = 3;
-    const auto band = [](const char* name, std::vector<CUnt*> unterrichte) {
-        auto folge = std::make_unique<CUntFolg>(CUntFolg::kKursband);
-        folge->m_strName = name;
-        folge->m_apUnterrichte = std::move(unterrichte);
-        folge->m_nGleichzeitig = 1;
-        TheDaten().m_apUntFolgen.push_back(std::move(folge));
-    };
-    band("A", {&de, &ma});
-    band("B", {&ma, &sp});
-    band("C", {&sp});
-    band("Z", {&zwei});  // another grade
+    ModellKursBand("A", {&de, &ma});
+    ModellKursBand("B", {&ma, &sp});
+    ModellKursBand("C", {&sp});
+    ModellKursBand("Z", {&zwei});  // another grade
     ASSERT_TRUE(TeilOptVorDialog(m_Fenster, false));
     m_Fenster.m_apBaender.push_back(std::make_unique<CKursBand>());  // no courses
     TeilOptBaenderBereinigen(m_Fenster);

@@ -119,16 +119,9 @@ TEST_F(TeilOptDlgTest, OkClampsTheTypedValuesAndTooFewCoursesShowTheDialogAgain)
 
 TEST_F(TeilOptDlgTest, TheTakeOverDialogMarksTheSelectedBandsAndRefusesACourseTwice)
 {
-    const auto band = [](const char* name, std::vector<CUnt*> unterrichte) {
-        auto folge = std::make_unique<CUntFolg>(CUntFolg::kKursband);
-        folge->m_strName = name;
-        folge->m_apUnterrichte = std::move(unterrichte);
-        folge->m_nGleichzeitig = 1;
-        TheDaten().m_apUntFolgen.push_back(std::move(folge));
-    };
-    band("A", {m_Unt[0], m_Unt[1]});
-    band("B", {m_Unt[1]});
-    band("C", {m_Unt[2]});
+    ModellKursBand("A", {m_Unt[0], m_Unt[1]});
+    ModellKursBand("B", {m_Unt[1]});
+    ModellKursBand("C", {m_Unt[2]});
     ASSERT_TRUE(TeilOptVorDialog(m_Fenster, false));
 
     CBandUebernahmeDlg dlg(m_Fenster);
