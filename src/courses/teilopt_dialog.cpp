@@ -9,6 +9,7 @@
 
 #include "courses/band_listen.h"
 #include "document/teilopt_fenster.h"
+#include "model/dokumentaenderung.h"
 #include "model/kurs.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -83,14 +84,18 @@ void TeilOptAuswahlAendern(const std::vector<CKurs*>& zeilen, ETeilOptAuswahl ar
         break;
     case ETeilOptAuswahl::Punkt: setzen = false; break;
     }
+    bool geaendert = false;
     for (CKurs* kurs : zeilen) {
-        if (kurs->m_pUnt == nullptr) continue;
+        if (kurs->m_pUnt == nullptr || IstTeilOptAuswahl(*kurs) == setzen) continue;
         if (setzen) {
             kurs->m_pUnt->m_nFlags |= CUnt::kFlagT;
         } else {
             kurs->m_pUnt->m_nFlags &= ~CUnt::kFlagT;
         }
+        geaendert = true;
     }
+    // The selection bit is one of the lessons' flag letters.
+    if (geaendert) MarkDokumentGeaendert();
 }
 
 void TeilOptBaenderBereinigen(CFensterTeilOpt& fenster)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/teilopt_fenster.h"
+#include "model/dokumentaenderung.h"
 #include "model/kursplanung.h"
 
 STeilOptGewichte TeilOptGewichte(int aMax, int aMin, int k)
@@ -28,8 +29,11 @@ void TeilOptWerteUebernehmen(const STeilOptEingaben& eingaben, CFensterTeilOpt& 
     fenster.m_bNeuZuordnen = eingaben.neuZuordnen;
     const int aMax = std::clamp(eingaben.aMax, 1, 99);
     const int aMin = std::clamp(eingaben.aMin, 1, 99);
-    planung.m_aPlanung[5] = aMax;
-    planung.m_aPlanung[4] = aMin;
+    if (planung.m_aPlanung[5] != aMax || planung.m_aPlanung[4] != aMin) {
+        planung.m_aPlanung[5] = aMax;
+        planung.m_aPlanung[4] = aMin;
+        MarkDokumentGeaendert();
+    }
     fenster.m_nKollGewicht = std::clamp(eingaben.k, 1, 99);
     fenster.m_nMaxKollisionen = std::clamp(eingaben.maxKollisionen, 0, 999);
     const STeilOptGewichte g = TeilOptGewichte(aMax, aMin, fenster.m_nKollGewicht);

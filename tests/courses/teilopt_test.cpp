@@ -13,6 +13,7 @@
 #include "courses/teilopt_paare.h"
 #include "courses/teilopt_werte.h"
 #include "courses/wahlschule.h"
+#include "document/hdoc.h"
 #include "document/teilopt_fenster.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
@@ -498,6 +499,12 @@ TEST_F(TeilOptTest, TheSelectionBitChangesOverARowRange)
         TeilOptAuswahlAendern(zeilen, f.art);
         for (CKurs* kurs : zeilen) EXPECT_EQ(IstTeilOptAuswahl(*kurs), f.nachher) << static_cast<int>(f.art);
     }
+    // A change of the bits marks the document modified; none leaves it alone.
+    CHDoc doc;
+    TeilOptAuswahlAendern({K(de)}, ETeilOptAuswahl::Punkt);
+    EXPECT_FALSE(doc.IsModified());
+    TeilOptAuswahlAendern({K(de)}, ETeilOptAuswahl::Leertaste);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(TeilOptTest, TheRequiredBandsAreTheMostChoicesOrTheMostCoursesOfOneTeacher)
