@@ -9,6 +9,7 @@
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
+#include "base/ui/okabbrechen.h"
 #include "base/ui/qttext.h"
 #include "courses/teilopt_texte.h"
 #include "courses/ui/teilopt_dlg.h"
@@ -25,11 +26,7 @@ CBandUebernahmeDlg::CBandUebernahmeDlg(CFensterTeilOpt& fenster, QWidget* parent
     m_pKurse->setObjectName(QString::number(kKursGridId));
     auto* text = new QLabel(QtText(LinguaText(11554, 3)), this);
     text->setObjectName(QStringLiteral("10606"));
-    auto* knoepfe = new QDialogButtonBox(this);
-    knoepfe->addButton(QtText(LinguaText(9002, 1)), QDialogButtonBox::AcceptRole);
-    knoepfe->addButton(QtText(LinguaText(9001, 1)), QDialogButtonBox::RejectRole);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* knoepfe = OkAbbrechenKnoepfe(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(m_pBaender, 1);
