@@ -33,7 +33,7 @@ constexpr std::array kOffen{
     SBereich{30107, 30107},
     SBereich{30110, 30110},
     SBereich{30113, 30117},
-    SBereich{30120, 30126},
+    SBereich{30121, 30126},
     SBereich{30128, 30130},
     SBereich{30132, 30132},
     SBereich{30134, 30134},

@@ -25,6 +25,7 @@
 #include "document/fenster_untmatrix.h"
 #include "document/fenster_werteinperioden.h"
 #include "document/kursstudwahl_fenster.h"
+#include "document/teilopt_fenster.h"
 #include "model/fensterdienste.h"
 #include "model/klausurdatei.h"
 #include "model/perfindienste.h"
@@ -93,6 +94,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "Fe") return std::make_unique<CFensterFerien>();
     if (typ == "KP") return std::make_unique<CFensterKlausur>();
     if (typ == "Kw") return std::make_unique<CFensterKursStudWahl>();
+    if (typ == "To") return std::make_unique<CFensterTeilOpt>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 

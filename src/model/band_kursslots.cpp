@@ -14,13 +14,10 @@
 
 void CTeilOptKurs::Reset()
 {
-    std::fill(m_aSperren.begin(), m_aSperren.end(), std::uint8_t{0});
-    m_nFlags = 0;
-    m_nBand = 0;
-    m_nPosition = -1;
-    m_nKurseDerUnt = 0;
-    m_pBand = nullptr;
-    m_pUebernahmeBand = nullptr;
+    std::vector<std::uint8_t> sperren = std::move(m_aSperren);
+    std::fill(sperren.begin(), sperren.end(), std::uint8_t{0});
+    *this = CTeilOptKurs{};
+    m_aSperren = std::move(sperren);
 }
 
 int CKurs::CountZugeordnete() const

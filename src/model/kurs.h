@@ -32,6 +32,7 @@ public:
     static constexpr std::uint8_t kMarkiert = 0x10;      // marked (with kImBand: added from a band)
     static constexpr std::uint8_t kInListe = 0x20;       // in the second list (MarkKurseInListe)
     static constexpr std::uint8_t kImBand = 0x40;        // fixed in a band
+    static constexpr std::uint8_t kTeilbereich = 0x80;   // in the band planning's selection, no choice's only course
     // m_nFlags2 bits.
     static constexpr std::uint8_t kReserve = 0x01;       // a reserve course of a choice
 
@@ -107,6 +108,9 @@ public:
     int m_nMaxGruppe = 0;    // largest group; 0 = no limit
     int m_nMarke = 0;        // working mark
     std::uint8_t m_nOffen = 0;  // weekly periods not yet planned in bands
+    int m_nMinimum = 0;      // students at least (from the lesson's student list)
+    int m_nMaximum = 999;    // students at most
+    int m_nBedarf = 0;       // expected students
     std::vector<CKursBand*> m_apBandSlots;     // the bands it is placed in; empty slots null
     std::optional<CTeilOptKurs> m_TeilOpt;     // the band planning's record, made on demand
 };

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "courses/kursschule.h"
+#include "model/daten.h"
 #include "model/kursdaten.h"
 #include "model/student.h"
 #include "model/unt.h"
+#include "model/untfolg.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
 #include "support/koppschule.h"
@@ -61,6 +63,15 @@ protected:
         if (unt != nullptr) wal->AddAlternative(unt, fach, nullptr);
         student.m_apWahlenPerioden.push_back(wal);
         return *wal;
+    }
+    // A course band of the model with the lessons and weekly periods.
+    static CUntFolg& ModellKursBand(const char* name, std::vector<CUnt*> unterrichte, int stunden = 1)
+    {
+        auto folge = std::make_unique<CUntFolg>(CUntFolg::kKursband);
+        folge->m_strName = name;
+        folge->m_apUnterrichte = std::move(unterrichte);
+        folge->m_nGleichzeitig = static_cast<std::uint8_t>(stunden);
+        return *TheDaten().m_apUntFolgen.emplace_back(std::move(folge));
     }
     static std::vector<CStudent*>& Liste(CUnt& unt) { return unt.m_pSchueler->m_apStudenten; }
     static std::vector<std::string> Namen(CUnt& unt) { return KursSchulTest::Namen(Liste(unt)); }

@@ -57,6 +57,7 @@
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/hilfsbefehle.h"
 #include "app/ui/kursoptlauf_befehl.h"
+#include "app/ui/teilopt_befehl.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/diverseeinst.h"
@@ -668,6 +669,7 @@ void CMainFrame::BefehleRegistrieren()
     });
     HilfsBefehleRegistrieren(m_Weg, this);
     KursOptBefehlRegistrieren(m_Weg, *this);
+    TeilOptBefehlRegistrieren(m_Weg, *this);
 }
 
 bool CMainFrame::InfoModus() const { return IstInfoModus(); }

@@ -1,0 +1,192 @@
+#pragma once
+// CFensterTeilOpt: the descriptor of the window of the partial band
+// optimisation ("To", record letter 'T') and at the same time the holder of
+// its sub-area: the selected courses of one grade, the working bands, the
+// student rows with their choices in the sub-area, the band-condition
+// groups, the course-pair table and the run's settings and counters.
+// The course planning fills and prepares it (courses/teilopt_*.cpp); the
+// records of each course live with the course (CTeilOptKurs).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/fenster_statisch.h"
+#include "model/band_kursband.h"
+
+class CKurs;
+class CStudent;
+class CWal;
+struct CWalEintrag;
+
+// The message collection the preparation reports to (the planning's list
+// of automatic messages in the program).
+class ITeilOptMeldungen {
+public:
+    virtual ~ITeilOptMeldungen() = default;
+    // Empties the collection under the heading's text number.
+    virtual void Clear(int ueberschrift) = 0;
+    virtual void Add(std::string_view text, int flags) = 0;
+    // Shows what was collected (mode 1: OK and "Abbrechen"); 1 OK, 2 cancelled.
+    virtual int Show(int modus) = 0;
+};
+
+// One choice of a student row: the alternatives that name selected courses.
+struct CTeilOptWahl {
+    // m_nFlags bits.
+    static constexpr std::uint8_t kAussenVerplant = 0x01;  // names an outside course without open periods
+    static constexpr std::uint8_t kAussenOffen = 0x02;     // names an outside course with open periods
+    static constexpr std::uint8_t kFest = 0x04;            // one alternative, nothing outside
+    static constexpr std::uint8_t kOhneBand = 0x08;        // none of its alternatives is in a band
+    static constexpr std::uint8_t kAndereWochen = 0x20;    // an alternative has a partner in other weeks
+
+    [[nodiscard]] int Anzahl() const { return static_cast<int>(m_apKurse.size()); }
+
+    std::vector<CWalEintrag*> m_apAlternativen;  // entries of the choice; not owned
+    std::vector<CKurs*> m_apKurse;               // each alternative's course; not owned
+    std::uint8_t m_nFlags = 0;
+    CKurs* m_pKurs = nullptr;         // the current course
+    CKurs* m_pKursVorher = nullptr;   // the course before the current pass
+    CWal* m_pWal = nullptr;           // the student's choice; not owned
+    CKurs* m_pVersuch = nullptr;      // the alternative tried
+    CKurs* m_pBester = nullptr;       // the best alternative
+    std::int32_t m_nAnzahl = 0;       // popularity after preparation
+    std::int32_t m_nKosten = 0;       // cost of its current alternative
+    std::int32_t m_nPosition = -1;    // alternative being tried
+    std::int32_t m_nFehler = 0;       // failures
+};
+
+// One student with choices in the sub-area.
+struct CTeilOptStudent {
+    // m_nFlags bits.
+    static constexpr std::uint8_t kDoppelt = 0x01;       // the same choices as an earlier row
+    static constexpr std::uint8_t kOhneBand = 0x02;      // none of the row's alternatives is in a band
+    static constexpr std::uint8_t kLetzte = 0x04;        // last row to be processed
+    static constexpr std::uint8_t kAndereWochen = 0x08;  // a choice has a partner in other weeks
+    static constexpr std::uint8_t kZuViele = 0x10;       // more courses in the sub-area than bands
+
+    CTeilOptStudent() = default;
+    CTeilOptStudent(const CTeilOptStudent&) = default;
+    CTeilOptStudent& operator=(const CTeilOptStudent&) = default;
+    CTeilOptStudent(CTeilOptStudent&&) = default;
+    CTeilOptStudent& operator=(CTeilOptStudent&&) = default;
+    virtual ~CTeilOptStudent() = default;
+
+    CStudent* m_pStudent = nullptr;  // not owned
+    std::vector<CTeilOptWahl> m_aWahlen;
+    std::vector<CTeilOptWahl> m_aBeiseite;           // choices the run leaves out for now
+    std::vector<std::vector<std::uint32_t>> m_aMuster;  // band patterns tried, a ring of at most 40
+    std::uint8_t m_nFlags = 0;
+    std::int32_t m_nRing = 0;
+    std::int32_t m_nMusterBehalten = 0;
+    std::int32_t m_nGleiche = 0;          // identical later rows it stands for
+    std::int32_t m_nAndereWochen = 0;     // choices with a partner in other weeks
+    std::int32_t m_nVolleWahlen = 0;      // choices without an outside course with open periods
+    std::int32_t m_nUeberschuss = 0;      // courses over bands
+    std::int32_t m_nSchwierigkeit = 0;    // the sort key
+    std::int32_t m_nWahlPosition = 0;
+    std::int32_t m_nErzeugt = 0;
+    std::int32_t m_nGetestet = 0;
+};
+
+// The selected courses of an active band condition.
+struct CTeilOptBandBed {
+    std::vector<CKurs*> m_apKurse;  // not owned
+    std::int16_t m_nMaxKurse = 0;   // per band, 0 = no limit
+};
+
+// A collision of the current bands and a stored solution; the student
+// assignment fills them.
+// Gap: the assignment and the solution store come with the search.
+struct CTeilOptKollision {
+    CKurs* m_pKurs = nullptr;
+    CTeilOptStudent* m_pZeile = nullptr;
+};
+struct CTeilOptLoesung {
+    std::int32_t m_nWert = 0;
+};
+
+class CFensterTeilOpt : public CStatischesFenster {
+public:
+    static constexpr int kMaxBaender = 32;  // band sets are 32-bit words
+
+    CFensterTeilOpt();
+    ~CFensterTeilOpt() override;
+
+    // A document closes: every pointer into its data goes.
+    void Grundstellung() override;
+    // The bands, the pair table, the student rows and the groups go; the
+    // messages-given flag and the number of bands taken over are cleared.
+    void Freigeben();
+
+    // ---- preparation (courses/teilopt_*.cpp) ----
+    // The candidate courses of the grade reconciled with the model's
+    // bands; false when none has periods left (10112 unless silent).
+    bool FillKursListe();
+    // Builds the sub-area from the selection; the button of the closing
+    // message list (2 = cancelled).
+    int Prepare(ITeilOptMeldungen& meldungen);
+    void FillPaarTabelle();
+    void BuildStudenten(ITeilOptMeldungen& meldungen);
+    bool BuildStudent(CStudent& student, CTeilOptStudent& zeile, ITeilOptMeldungen& meldungen);
+    void BuildBandBedGruppen();
+    [[nodiscard]] bool CheckBandBed(const CKursBand& band, const CKurs& kurs) const;
+    void MarkFesteWahlen();
+    void SortStudenten();
+    // The course is among the selected ones.
+    [[nodiscard]] bool IstGewaehlt(const CKurs* kurs) const;
+    // ---- end preparation ----
+
+    std::vector<CKurs*> m_apKurse;  // the selected courses; not owned
+    CKursBandListe m_apBaender;
+    std::vector<CTeilOptStudent> m_aStudenten;
+    std::vector<CTeilOptBandBed> m_aBandBed;
+    std::vector<CTeilOptKollision> m_aKollisionen;
+    std::vector<CTeilOptLoesung> m_aLoesungen;
+    std::vector<std::string> m_astrUebernahme;  // names of the bands taken over
+    std::vector<CStudent*> m_apJahrgangStudenten;  // not owned
+    bool m_bAlleFest = false;
+    bool m_bMeldungen = false;       // the preparation reported conflicts
+    bool m_bJahrgangGemeldet = false;
+    bool m_bNeuZuordnen = false;     // students are assigned afresh
+    bool m_bFestOderGesperrt = false;
+    bool m_bAbbruch = false;
+    bool m_bUeberspringen = false;
+    bool m_bUeberspringenJO = false;
+    bool m_bLaeuft = false;
+    bool m_bFertig = false;
+    bool m_bErweitertFertig = false;
+    int m_nModus = 0;
+    bool m_bGeaendert = false;
+    bool m_bUebernommen = false;     // the bands were taken into the model
+    bool m_bWiederOffen = false;     // reopened after a take-over: 10112 stays silent
+    int m_nBaender = 3;
+    int m_nMaxKollisionen = 5;
+    int m_nUebernommeneBaender = 0;
+    int m_nAktBand = 0;
+    int m_nKollGewichtProzent = 0;
+    int m_nMinGewichtProzent = 0;
+    int m_nMaxGewichtProzent = 0;
+    int m_nKollGewicht = 80;
+    int m_nZeilenPosition = 0;
+    int m_nJOGrenze = 0;
+    int m_nJOAnzahl = 0;
+    int m_nTiefsteZeile = 0;
+    int m_nBlockZeile = 0;
+    int m_nMaxAlternativen = 0;
+    int m_nKurseJeBand = 20;
+    int m_nOptZahl = 3;
+    int m_nJahrgang = 0;
+    int m_nJahrgangsMeldungen = 0;   // 10113 shown; never reset while the program runs
+    std::unique_ptr<CKursKollMatrix> m_pPaare;
+    int m_nQuadratUeberschuss = 0;
+    int m_nUnterMinimum = 0;
+    int m_nUeberMaximum = 0;
+    int m_nGroessterUeberschuss = 0;
+    int m_nGroessterMangel = 0;
+};
+
+// The program's descriptor of the partial band optimisation.
+CFensterTeilOpt& TheTeilOptFenster();
