@@ -11,6 +11,7 @@
 #include "base/ui/qttext.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstud_pflege.h"
+#include "courses/kursstud_zuordnung.h"
 #include "courses/ui/kursstud_panes.h"
 #include "document/hdoc.h"
 #include "grid/griderweiterung.h"
@@ -24,8 +25,14 @@
 namespace {
 
 constexpr short kKsTasteF3 = 114;
+constexpr short kKsTasteF10 = 121;
 constexpr int kKsRechtKursplanung = 248;
 constexpr int kKsRechtZeilen = 130;
+constexpr int kKsBefehlKurseEntfernen = 34035;
+constexpr int kKsBefehlParallelKurse = 34061;
+constexpr int kKsBefehlClusterOpt = 34107;
+constexpr int kKsBefehlAbsage = 34113;
+constexpr int kKsRechtParallel = 28;
 // The row commands of the popup "Kursstud-Popup" (course list, student list).
 struct SZeilenBefehl {
     int befehl;
@@ -50,6 +57,7 @@ CKursStudSicht::CKursStudSicht(CFensterKursStud& fenster, CHDoc* doc, CKursSuler
       m_rDetail(detail),
       m_rStudenten(studenten),
       m_pKern(std::make_unique<CKursStudKern>(fenster, kurse.Grid(), detail.Grid(), studenten.Grid())),
+      m_pZuordnung(std::make_unique<CKursZuordnung>(fenster, *m_pKern)),
       m_pOhneKlasse(std::make_unique<CNachfrage>(0, 48))
 {
     m_pKern->SetUmgebung(this);
@@ -101,6 +109,7 @@ void CKursStudSicht::Verbinden(CKursSulerPane& pane)
             Kontextmenue(liste, position);
         }
     });
+    connect(&g, &CVSFlexGrid::doppelklick, this, [this, liste] { Doppelklick(liste); });
     connect(&pane, &CKursSulerPane::aktiviert, this, &CKursStudSicht::Aktiviert);
     if (QToolButton* bild = pane.Bild()) {
         connect(bild, &QToolButton::clicked, this, [this, liste] { liste == 0 ? PinKurse() : PinStudenten(); });
@@ -137,7 +146,11 @@ bool CKursStudSicht::Taste(int liste, short taste, short shift)
         CKursStudKern::AlleZeilenWaehlen(Pane(liste).Grid());
         return true;
     }
-    // F10 (copy to the parallel courses) belongs to the assignment edits.
+    if (taste == kKsTasteF10 && liste == 0) {
+        m_pZuordnung->CopyToParallelKurse();
+        m_pKern->Reload();
+        return true;
+    }
     return false;
 }
 
@@ -213,9 +226,11 @@ void CKursStudSicht::Kontextmenue(int liste, const QPoint& position)
     if (CDbTabUser::HatRecht(kKsRechtKursplanung, kKsRechtZeilen) == 0) return;
     auto* menue = new QMenu(&Pane(liste));
     menue->setAttribute(Qt::WA_DeleteOnClose);
+    m_nAktivePane = liste;
     for (const SZeilenBefehl& b : kZeilenBefehle) {
-        // The assignment commands come with the assignment editing.
-        menue->addAction(QtText(LinguaText(liste == 0 ? b.kursText : b.studentText, 1)))->setEnabled(false);
+        QAction* aktion = menue->addAction(QtText(LinguaText(liste == 0 ? b.kursText : b.studentText, 1)));
+        aktion->setEnabled(PaneBefehlFrei(b.befehl).value_or(false));
+        connect(aktion, &QAction::triggered, this, [this, befehl = b.befehl] { PaneBefehl(befehl); });
     }
     menue->popup(position);
 }
@@ -283,4 +298,85 @@ void CKursStudSicht::LabelsGeaendert(int liste)
         pane.Label2().setText(QtText(m_pKern->StudentLabel2()));
         break;
     }
+}
+
+void CKursStudSicht::Doppelklick(int liste)
+{
+    if (liste == 1) return;
+    CVSFlexGridEx& g = Pane(liste).Grid();
+    const int zeile = g.GetMouseRow();
+    const int spalte = g.GetMouseCol();
+    if (zeile < 0 || spalte < 0) return;
+    if (zeile == 0) {
+        if (spalte == m_pKern->GridSpalte(liste, kursstud::kMarkiertSpalte)) {
+            g.SetColWidth(spalte, kursstud::kMarkiertBreite);
+        } else {
+            g.AutoSize(spalte, spalte);
+        }
+        return;
+    }
+    if (liste == 0) {
+        if (spalte == m_pKern->GridSpalte(0, kursstud::kKMin) || spalte == m_pKern->GridSpalte(0, kursstud::kKMax)) {
+            g.EditCell();
+            return;
+        }
+        if (m_pZuordnung->KursDoppelklick(zeile) && m_rFenster.m_nPin == 2) m_rStudenten.Grid().setFocus();
+    } else if (m_pZuordnung->StudentDoppelklick(zeile) && m_rFenster.m_nPin == 1) {
+        m_rKurse.Grid().setFocus();
+    }
+    for (const int l : {0, 1, 2}) LabelsGeaendert(l);
+}
+
+std::optional<bool> CKursStudSicht::PaneBefehlFrei(int befehl) const
+{
+    const bool kurse = m_nAktivePane == 0;
+    const bool studenten = m_nAktivePane == 2;
+    const bool zeilen = CDbTabUser::HatRecht(kKsRechtKursplanung, kKsRechtZeilen) != 0;
+    switch (befehl) {
+    case 34007: return kurse || studenten ? std::optional<bool>(true) : std::nullopt;
+    case 34008:
+        if (kurse) return m_pKern->MarkierteKurse() > 0;
+        if (studenten) return m_pKern->MarkierteStudenten() > 0;
+        return std::nullopt;
+    case 34009:
+        if (!kurse && !studenten) return std::nullopt;
+        return m_pKern->MarkierteKurse() > 0 || m_pKern->MarkierteStudenten() > 0;
+    case 34010:
+    case 34011:
+        if (kurse) return m_pKern->MarkierteStudenten() > 0;
+        if (studenten) return m_pKern->MarkierteKurse() > 0;
+        return std::nullopt;
+    case kKsBefehlKurseEntfernen:
+    case kKsBefehlParallelKurse:
+    case kKsBefehlAbsage: return kurse ? std::optional<bool>(zeilen) : std::nullopt;
+    case kKsBefehlClusterOpt: return kurse ? std::optional<bool>(true) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+bool CKursStudSicht::PaneBefehl(int befehl)
+{
+    const std::optional<bool> frei = PaneBefehlFrei(befehl);
+    if (!frei.has_value()) return false;
+    if (!*frei) return true;
+    using namespace kurszuordnung;
+    const bool kurse = m_nAktivePane == 0;
+    switch (befehl) {
+    case 34007: m_pZuordnung->MarkRows(kurse ? kStudentenDesKurses : kKurseDesStudenten); break;
+    case 34008: m_pZuordnung->MarkRows(kurse ? kKursMarkenWeg : kStudentMarkenWeg); break;
+    case 34009: m_pZuordnung->MarkRows(kAlleMarkenWeg); break;
+    case 34010: m_pZuordnung->AssignMarked(kurse ? kStudentenZuKurs : kStudentZuKursen); break;
+    case 34011: m_pZuordnung->AssignMarked(kurse ? kStudentenAusKurs : kStudentAusKursen); break;
+    case kKsBefehlKurseEntfernen: m_pZuordnung->RemoveKurse(); break;
+    case kKsBefehlAbsage: m_pZuordnung->KursAbsage(); break;
+    case kKsBefehlParallelKurse:
+        if (CDbTabUser::CheckRecht(kKsRechtParallel, 0) != 0 && m_fnParallelKurse) m_fnParallelKurse();
+        break;
+    case kKsBefehlClusterOpt:
+        if (m_fnClusterOpt) m_fnClusterOpt();
+        break;
+    default: break;
+    }
+    for (const int l : {0, 1, 2}) LabelsGeaendert(l);
+    return true;
 }
