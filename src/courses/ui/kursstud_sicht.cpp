@@ -8,6 +8,8 @@
 #include "base/helfertexte.h"
 #include "base/nachfrage.h"
 #include "base/texttabelle.h"
+#include "base/ui/ziehbild.h"
+#include "base/ziehinfo.h"
 #include "base/ui/qttext.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstud_pflege.h"
@@ -67,6 +69,11 @@ CKursStudSicht::CKursStudSicht(CFensterKursStud& fenster, CHDoc* doc, CKursSuler
 
 CKursStudSicht::~CKursStudSicht()
 {
+    // A drag that started in a pane and did not end goes with the window.
+    if (const CDragInfo* drag = GetCurrentDrag();
+        drag != nullptr && (drag->GetSource() == &m_rKurse || drag->GetSource() == &m_rDetail || drag->GetSource() == &m_rStudenten)) {
+        EndDrag();
+    }
     if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
     m_pKern->BreitenUebernehmen(0);
     m_pKern->BreitenUebernehmen(2);
@@ -110,6 +117,18 @@ void CKursStudSicht::Verbinden(CKursSulerPane& pane)
         }
     });
     connect(&g, &CVSFlexGrid::doppelklick, this, [this, liste] { Doppelklick(liste); });
+    // A press on a selected row keeps the selection; the drag starts after a
+    // real movement.
+    connect(&g, &CVSFlexGrid::vorMausDruck, this, [&g, liste](short taste, short shift, float x, float y, bool& abbrechen) {
+        const int zeile = g.GetMouseRow();
+        if (zeile < 1 || zeile >= g.GetRows() || !g.GetIsSelected(zeile)) return;
+        if (liste == 1 && g.GetRowDataInt(zeile) < 1) return;
+        if (g.OnMouseDownDrag(taste, shift, x, y)) abbrechen = true;
+    });
+    connect(&g, &CVSFlexGrid::mausBewegt, this,
+            [this, liste](short taste, short shift, float x, float y) { ZiehenBeginnen(liste, taste, shift, x, y); });
+    connect(&g, &CVSFlexGrid::mausHoch, this, [&g](short taste, short shift, float x, float y) { g.OnMouseUpDrag(taste, shift, x, y); });
+    connect(&g, &CVSFlexGrid::abgelegt, this, [this, liste](const QMimeData*, int&, short, short, float, float) { Ablegen(liste); });
     connect(&pane, &CKursSulerPane::aktiviert, this, &CKursStudSicht::Aktiviert);
     if (QToolButton* bild = pane.Bild()) {
         connect(bild, &QToolButton::clicked, this, [this, liste] { liste == 0 ? PinKurse() : PinStudenten(); });
@@ -379,4 +398,57 @@ bool CKursStudSicht::PaneBefehl(int befehl)
     }
     for (const int l : {0, 1, 2}) LabelsGeaendert(l);
     return true;
+}
+
+void CKursStudSicht::ZiehenBeginnen(int liste, short taste, short shift, float x, float y)
+{
+    CVSFlexGridEx& g = Pane(liste).Grid();
+    if (!g.Erweiterung().IsDragPending()) return;
+    // Dragging needs the right to edit the students' choices at all.
+    if (liste != 1 && CDbTabUser::CheckEdit(nullptr, CDb::kAktionStudent, CDb::kUnterStudentKurse, 2) == 0) {
+        g.ResetDrag();
+        return;
+    }
+    const bool kurse = liste == 0 || (liste == 1 && m_pKern->IsDetailKurse());
+    CDragInfo* drag = StartDrag(kurse ? kurszuordnung::kZiehKurse : kurszuordnung::kZiehStudenten, &Pane(liste));
+    if (!m_pZuordnung->ZiehenFuellen(liste, *drag)) {
+        EndDrag();
+        g.ResetDrag();
+        return;
+    }
+    std::vector<std::string> namen;
+    for (const auto& [objekt, name] : drag->GetObjects()) namen.push_back(name);
+    std::string kopf;
+    if (liste == 1) kopf = LinguaText(kurse ? 6082 : 6019, 2);
+    if (liste == 2) kopf = LinguaText(6019, 2);
+    CreateTextImage(*drag, QtText(kurszuordnung::ZiehText(kopf, namen)));
+    BeginImageAtPointer(*drag);
+    if (liste == 1) m_pKern->m_bDetailZiehen = true;
+    g.OnMouseMoveDrag(taste, shift, x, y);
+    // The drag ended (or never began): its operation ends with it.
+    if (!g.Erweiterung().IsDragPending() && GetCurrentDrag() == drag) {
+        EndDragImage(*drag);
+        EndDrag();
+        m_pKern->m_bDetailZiehen = false;
+    }
+}
+
+void CKursStudSicht::Ablegen(int liste)
+{
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag == nullptr) return;
+    const CGridKern& g = Pane(liste).Grid();
+    const int zeile = g.GetMouseRow();
+    if (liste == 0 && drag->GetKind() == kurszuordnung::kZiehStudenten) {
+        m_pKern->m_bDetailZiehen = false;
+        m_pZuordnung->DropAufKurs(zeile, *drag);
+    } else if (liste == 2 && drag->GetKind() == kurszuordnung::kZiehKurse) {
+        m_pKern->m_bDetailZiehen = false;
+        m_pZuordnung->DropAufStudent(zeile, *drag);
+    } else if (liste == 1 && drag->GetSource() == &m_rDetail && zeile < 0) {
+        m_pZuordnung->DropAufDetail(*drag);
+    } else {
+        return;
+    }
+    for (const int l : {0, 1, 2}) LabelsGeaendert(l);
 }

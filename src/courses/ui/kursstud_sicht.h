@@ -84,6 +84,10 @@ public:
     [[nodiscard]] int AktivePane() const { return m_nAktivePane; }
     // A double-click in a pane's grid at the mouse row and column.
     void Doppelklick(int liste);
+    // Drag and drop between the panes: the start from a pane's selected
+    // rows, and the drop of the current drag on a pane at its mouse row.
+    void ZiehenBeginnen(int liste, short taste, short shift, float x, float y);
+    void Ablegen(int liste);
     // Command 34061 and 34107 open their dialogs through these.
     void SetParallelKurse(std::function<void()> fn) { m_fnParallelKurse = std::move(fn); }
     void SetClusterOpt(std::function<void()> fn) { m_fnClusterOpt = std::move(fn); }
