@@ -400,7 +400,11 @@ std::string CKursZuordnung::KursAbsage()
             if (student->GetKollision(wal, &wal->m_aEintraege[i], &code, kKollisionGleicherKurs) != nullptr) continue;
             student->RemoveKurs(&unt, kurs->m_pFa, 0);
             wal->RemoveAlternative(&unt, kurs->m_pFa, student);
-            wal->AddAlternative(eintrag.m_pKurs, eintrag.m_pFa, student);
+            // The reserve is one of the choice's alternatives already: it is
+            // appended only where it is missing, so no entry stands twice.
+            if (wal->FindAlternative(eintrag.m_pKurs, eintrag.m_pFa) == nullptr) {
+                wal->AddAlternative(eintrag.m_pKurs, eintrag.m_pFa, student);
+            }
             student->AddKursWahl(eintrag.m_pKurs, eintrag.m_pFa, 0);
             if (!namen.empty()) namen += ", ";
             namen += student->m_strName;

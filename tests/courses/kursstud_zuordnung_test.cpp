@@ -284,7 +284,9 @@ TEST_F(ZuordnungTest, CancellationMovesStudentsToTheirFirstFreeReserve)
     EXPECT_NE(m_pDe->m_nFlags & kurszuordnung::kAbsageSpur, 0U);
     EXPECT_TRUE(Namen(*m_pDe).empty());
     EXPECT_EQ(Namen(de3), (std::vector<std::string>{"Ben", "Dora"}));
-    EXPECT_EQ(m_pBen->GetWahlFuerKurs(&de3, m_Schule.de)->FindAlternative(m_pDe, m_Schule.de), nullptr);
+    const CWal& wal = *m_pBen->GetWahlFuerKurs(&de3, m_Schule.de);
+    EXPECT_EQ(wal.FindEntries(m_pDe, m_Schule.de), 0);
+    EXPECT_EQ(wal.FindEntries(&de3, m_Schule.de), 1);
     EXPECT_TRUE(m_Fenster.m_Undo.IsEmpty());
 
     // A second press withdraws only the cancellation mark.
