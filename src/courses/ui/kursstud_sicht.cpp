@@ -129,6 +129,10 @@ void CKursStudSicht::Verbinden(CKursSulerPane& pane)
             [this, liste](short taste, short shift, float x, float y) { ZiehenBeginnen(liste, taste, shift, x, y); });
     connect(&g, &CVSFlexGrid::mausHoch, this, [&g](short taste, short shift, float x, float y) { g.OnMouseUpDrag(taste, shift, x, y); });
     connect(&g, &CVSFlexGrid::abgelegt, this, [this, liste](const QMimeData*, int&, short, short, float, float) { Ablegen(liste); });
+    connect(&g, &CVSFlexGrid::ziehenUeber, this, [this, liste, &g](int zeile, bool& annehmen) {
+        annehmen = DarfAblegen(liste, zeile);
+        if (annehmen && liste != 1) g.AutoScrollOnDrag();
+    });
     connect(&pane, &CKursSulerPane::aktiviert, this, &CKursStudSicht::Aktiviert);
     if (QToolButton* bild = pane.Bild()) {
         connect(bild, &QToolButton::clicked, this, [this, liste] { liste == 0 ? PinKurse() : PinStudenten(); });
@@ -433,22 +437,32 @@ void CKursStudSicht::ZiehenBeginnen(int liste, short taste, short shift, float x
     }
 }
 
+bool CKursStudSicht::DarfAblegen(int liste, int zeile) const
+{
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag == nullptr) return false;
+    switch (liste) {
+    case 0: return drag->GetKind() == kurszuordnung::kZiehStudenten;
+    case 2: return drag->GetKind() == kurszuordnung::kZiehKurse;
+    default: return drag->GetSource() == &m_rDetail && zeile < 0;
+    }
+}
+
 void CKursStudSicht::Ablegen(int liste)
 {
     const CDragInfo* drag = GetCurrentDrag();
     if (drag == nullptr) return;
     const CGridKern& g = Pane(liste).Grid();
     const int zeile = g.GetMouseRow();
-    if (liste == 0 && drag->GetKind() == kurszuordnung::kZiehStudenten) {
+    if (!DarfAblegen(liste, zeile)) return;
+    if (liste == 0) {
         m_pKern->m_bDetailZiehen = false;
         m_pZuordnung->DropAufKurs(zeile, *drag);
-    } else if (liste == 2 && drag->GetKind() == kurszuordnung::kZiehKurse) {
+    } else if (liste == 2) {
         m_pKern->m_bDetailZiehen = false;
         m_pZuordnung->DropAufStudent(zeile, *drag);
-    } else if (liste == 1 && drag->GetSource() == &m_rDetail && zeile < 0) {
-        m_pZuordnung->DropAufDetail(*drag);
     } else {
-        return;
+        m_pZuordnung->DropAufDetail(*drag);
     }
     for (const int l : {0, 1, 2}) LabelsGeaendert(l);
 }

@@ -88,6 +88,9 @@ public:
     // rows, and the drop of the current drag on a pane at its mouse row.
     void ZiehenBeginnen(int liste, short taste, short shift, float x, float y);
     void Ablegen(int liste);
+    // The course list takes student drags, the student list course drags,
+    // the detail pane only its own drag outside the rows.
+    [[nodiscard]] bool DarfAblegen(int liste, int zeile) const;
     // Command 34061 and 34107 open their dialogs through these.
     void SetParallelKurse(std::function<void()> fn) { m_fnParallelKurse = std::move(fn); }
     void SetClusterOpt(std::function<void()> fn) { m_fnClusterOpt = std::move(fn); }

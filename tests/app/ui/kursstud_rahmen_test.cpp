@@ -430,6 +430,10 @@ TEST_F(KursStudRahmenTest, FiveStudentsDroppedOnACourseReportTheTwoRefusedOnceEa
     }
     ASSERT_EQ(drag->GetObjects().size(), 5U);
     CVSFlexGridEx& kurse = rahmen->GetKurse()->Grid();
+    // Each list takes only its own kind; the detail pane only its own drag.
+    EXPECT_TRUE(sicht.DarfAblegen(0, 1));
+    EXPECT_FALSE(sicht.DarfAblegen(2, 1));
+    EXPECT_FALSE(sicht.DarfAblegen(1, -1));
     // A student drag dropped on the student list does nothing.
     Ablegen(sicht, 2, 1, sicht.Kern().GridSpalte(2, kSName));
     EXPECT_TRUE(fake.fragen.empty());
