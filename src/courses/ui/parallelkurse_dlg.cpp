@@ -81,6 +81,7 @@ CParallelKurseDlg::CParallelKurseDlg(const std::vector<CKurs*>& kurse, QWidget* 
         auto* gruppe = static_cast<CParallelkursGruppe*>(const_cast<void*>(CGridErweiterung::GetRowDataPtr(*m_pGrid, zeile)));
         if (gruppe == nullptr || spalte != kSpalteNeu) return;
         gruppe->m_nNeu = kursstud::PruefeSchuelerzahl(m_pGrid->GetTextMatrix(zeile, spalte)).value_or(0);
+        m_pGrid->SetTextMatrix(zeile, spalte, std::to_string(gruppe->m_nNeu));
     });
 
     int l = 200;

@@ -76,6 +76,7 @@ TEST_F(ParallelKurseDlgTest, OnlyTheNewCoursesColumnTakesZeroToNinetyNine)
     EXPECT_EQ(dlg.Kern().Gruppen()[0]->m_nNeu, 99);
     EXPECT_TRUE(eingeben(4, ""));
     EXPECT_EQ(dlg.Kern().Gruppen()[0]->m_nNeu, 0);
+    EXPECT_EQ(g.GetTextMatrix(1, 4), "0");
     EXPECT_FALSE(eingeben(0, "X"));
 }
 
