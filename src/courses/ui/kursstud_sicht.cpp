@@ -132,6 +132,8 @@ void CKursStudSicht::Verbinden(CKursSulerPane& pane)
     connect(&g, &CVSFlexGrid::ziehenUeber, this, [this, liste, &g](int zeile, bool& annehmen) {
         annehmen = DarfAblegen(liste, zeile);
         if (annehmen && liste != 1) g.AutoScrollOnDrag();
+        // The picture follows the pointer over the panes.
+        if (CDragInfo* drag = GetCurrentDrag()) MoveImage(*drag, QCursor::pos().x(), QCursor::pos().y());
     });
     connect(&pane, &CKursSulerPane::aktiviert, this, &CKursStudSicht::Aktiviert);
     if (QToolButton* bild = pane.Bild()) {
