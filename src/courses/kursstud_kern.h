@@ -231,6 +231,9 @@ public:
     [[nodiscard]] CGridKern& Grid(int liste) const;
 
 private:
+    // The assignment edits keep the row records, the mark counts and the
+    // detail pane in step.
+    friend class CKursZuordnung;
     struct CLayout;
     void RichteListeEin(CGridKern& grid, int liste);
     void WriteStudentRow(int zeile);

@@ -73,6 +73,7 @@ public:
     static constexpr int kKonfliktZeigen = 0x10;        // show the conflict in a box
     static constexpr int kKonfliktFragen = 0x20;        // ask whether to assign anyway
     static constexpr int kKonfliktKollision = 0x100;    // 22116: placed at the same slot
+    static constexpr int kKonfliktMerken = 0x200;       // keep the conflict as the pending message
     // GetKollision kinds: 1 all of them, or any of 2, 4, 8, 0x100 above.
     static constexpr int kKollisionAlle = 0x01;
 
@@ -264,8 +265,13 @@ public:
     // flags (kKonfliktGleicherKurs, kKonfliktTeilung); nothing is shown.
     [[nodiscard]] bool WahlenOhneKonflikt(int flags) const;
     // No conflict of the same course, and the course has a coupling line
-    // with the subject and the student's class (else message 10042).
+    // with the subject and the student's class (else message 10042). With
+    // kKonfliktZeigen or kKonfliktFragen the refusal is shown; otherwise it
+    // becomes the pending message (CNachfrageKontext, the student as item).
     bool PruefeKurswahl(CUnt* kurs, const CFa* fach, int flags);
+    // "Student: name, Unterricht: number, Fach: subject  -  " and the text of
+    // the message number.
+    [[nodiscard]] std::string KonfliktText(const CUnt& kurs, const CFa* fach, int meldung) const;
     // The course of the entry (or, without one, the choice's course) tested
     // against the student's other choices of the current period, the
     // choice's own assignment left out; kinds as above (kKollisionAlle:

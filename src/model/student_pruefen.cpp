@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "base/nachfrage.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "base/zeitbereich.h"
@@ -64,6 +65,13 @@ std::string FaecherText(const CWal& wal)
 
 }  // namespace
 
+std::string CStudent::KonfliktText(const CUnt& kurs, const CFa* fach, int meldung) const
+{
+    return LinguaText(kStudentText, 1) + ": " + m_strName + ", " + LinguaText(kUnterrichtText, 1) + ": " +
+           std::to_string(kurs.m_nNummer) + ", " + LinguaText(kFachText, 1) + ": " + ElementName(fach) + "  -  " +
+           MeldungText(meldung);
+}
+
 CWal* CStudent::PruefeKursKonflikt(CUnt* kurs, int* code, int flags)
 {
     if (code != nullptr) *code = 0;
@@ -93,13 +101,13 @@ CWal* CStudent::PruefeKursKonflikt(CUnt* kurs, int* code, int flags)
     if (konflikt == nullptr) return nullptr;
 
     const CFa* fach = konflikt->m_pFa != nullptr ? konflikt->m_pFa : (kurs->m_apFa.empty() ? nullptr : kurs->m_apFa.front());
-    std::string text = LinguaText(kStudentText, 1) + ": " + m_strName + ", " + LinguaText(kUnterrichtText, 1) + ": " +
-                       std::to_string(kurs->m_nNummer) + ", " + LinguaText(kFachText, 1) + ": " + ElementName(fach) +
-                       "  -  " + MeldungText(meldung);
+    std::string text = KonfliktText(*kurs, fach, meldung);
     if ((flags & kKonfliktZeigen) != 0) {
         ShowMeldungText(text);
     } else if ((flags & kKonfliktFragen) != 0) {
         if (ShowMeldungText(text + "\n" + MeldungText(kTrotzdemZuordnen), MB_YESNO) == IDYES) meldung = 0;
+    } else if ((flags & kKonfliktMerken) != 0) {
+        CNachfrageKontext::Set(this, std::move(text));
     } else {
         AutoMeldungIdText(0, text, 0);
     }
@@ -134,10 +142,15 @@ bool CStudent::WahlenOhneKonflikt(int flags) const
 bool CStudent::PruefeKurswahl(CUnt* kurs, const CFa* fach, int flags)
 {
     int code = 0;
-    const int pruefung = kKonfliktGleicherKurs | (flags & (kKonfliktZeigen | kKonfliktFragen));
+    const bool zeigen = (flags & (kKonfliktZeigen | kKonfliktFragen)) != 0;
+    const int pruefung = kKonfliktGleicherKurs | (zeigen ? (flags & (kKonfliktZeigen | kKonfliktFragen)) : kKonfliktMerken);
     if (PruefeKursKonflikt(kurs, &code, pruefung) != nullptr && code != 0) return false;
     if (FindKoppZeile(kurs, fach) >= 0) return true;
-    ShowMeldungKurz(kUnterrichtOhneKlasse);
+    if (zeigen) {
+        ShowMeldungKurz(kUnterrichtOhneKlasse);
+    } else if (kurs != nullptr) {
+        CNachfrageKontext::Set(this, KonfliktText(*kurs, fach, kUnterrichtOhneKlasse));
+    }
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/nachfrage.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -479,9 +481,16 @@ TEST_F(StudentTest, AddKursWahlNeedsTheStudentsClass)
 {
     CUnt& fremd = m_Kurse.Neu(11, 2, m_Schule.ma, {m_Schule.k2a});
     CUnt& eigen = m_Kurse.Neu(12, 2, m_Schule.ma, {m_Schule.k1a});
-    EXPECT_EQ(m_pEva->AddKursWahl(&fremd, m_Schule.ma, 0), nullptr);
+    // Shown at once with the show flag; else kept as the pending message.
+    EXPECT_EQ(m_pEva->AddKursWahl(&fremd, m_Schule.ma, CStudent::kKonfliktZeigen), nullptr);
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, MeldungText(10042));
+    CNachfrageKontext::Set(nullptr, {});
+    EXPECT_EQ(m_pEva->AddKursWahl(&fremd, m_Schule.ma, 0), nullptr);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(CNachfrageKontext::GetObjekt(), m_pEva);
+    EXPECT_NE(CNachfrageKontext::GetText().find(MeldungText(10042)), std::string::npos);
+    CNachfrageKontext::Set(nullptr, {});
     EXPECT_EQ(m_pEva->FindKoppZeile(&eigen, m_Schule.ma), 0);
     EXPECT_EQ(m_pEva->FindKoppZeile(&eigen, m_Schule.de), -1);
 
@@ -494,6 +503,8 @@ TEST_F(StudentTest, AddKursWahlNeedsTheStudentsClass)
     AutoMeldungenRecorder meldungen;
     EXPECT_EQ(m_pEva->AddKursWahl(&eigen, m_Schule.ma, 0), nullptr);
     EXPECT_EQ(m_pEva->m_apWahlen.size(), 1U);
+    EXPECT_NE(CNachfrageKontext::GetText().find(MeldungText(10044)), std::string::npos);
+    CNachfrageKontext::Set(nullptr, {});
 
     // AssignKurs moves the choice to another course.
     CUnt& zweiter = m_Kurse.Neu(13, 2, m_Schule.ma, {m_Schule.k1a});

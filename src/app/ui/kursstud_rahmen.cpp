@@ -26,6 +26,9 @@
 #include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "courses/kursstud_kern.h"
+#include "courses/kursstud_zuordnung.h"
+#include "courses/ui/kurscluster_dlg.h"
+#include "courses/ui/parallelkurse_dlg.h"
 #include "courses/ui/kursstud_panes.h"
 #include "courses/ui/kursstud_sicht.h"
 #include "courses/wahl_operationen.h"
@@ -47,8 +50,8 @@ constexpr int kKursStudTitelNr = 16265;
 constexpr int kKsProgrammProfil = 1;
 constexpr int kKsRechtKursplanung = 248;
 constexpr int kKsRechtZeilen = 130;
-// Assignment edits of the toolbar: not yet here.
-constexpr std::array kZuordnungsBefehle{34054, 34055, 34113, 34061, 34035, 34107};
+constexpr int kKsZuordnen = 34054;
+constexpr int kKsAufheben = 34055;
 
 CEinzelVorlage& KursStudVorlage()
 {
@@ -113,6 +116,11 @@ bool CChildFrameKursStud::OnCreateClient()
     m_pSicht->SetAktivesKind([this] { return IstAktiv(); });
     m_pSicht->SetSuchen([this] { OnFind(); });
     m_pSicht->SetLayoutHinweis([this](std::uint32_t hint) { OnLayoutHint(hint); });
+    m_pSicht->SetClusterOpt([this] {
+        CClusterOptDlg dlg(this);
+        dlg.exec();
+    });
+    m_pSicht->SetParallelKurse([this] { OnParallelKurse(); });
     // The lists lose activation with the window.
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates alt, Qt::WindowStates neu) {
         if (alt.testFlag(Qt::WindowActive) && !neu.testFlag(Qt::WindowActive) && m_pSicht != nullptr) m_pSicht->Deaktiviert();
@@ -169,7 +177,15 @@ bool CChildFrameKursStud::BefehlAusfuehren(int id)
         m_pSicht->SpaltenBefehl(id);
         return true;
     }
+    if (m_pSicht->PaneBefehl(id)) return true;
     switch (id) {
+    case kKsZuordnen:
+    case kKsAufheben:
+        if (BefehlFrei(id).value_or(false)) {
+            m_pSicht->Zuordnung().AssignSelected(id == kKsZuordnen);
+            for (const int liste : {0, 1, 2}) m_pSicht->LabelsGeaendert(liste);
+        }
+        return true;
     case kKopieren: CopySelection(); return true;
     case kFensterbreite: FitWindowWidth(); return true;
     case kSuchen: OnFind(); return true;
@@ -228,11 +244,26 @@ std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
         return !m_rFenster.m_Undo.IsEmpty() && erlaubt;
     }
     case kUndoListe: return false;
+    case kKsZuordnen:
+    case kKsAufheben:
+        return m_pSicht != nullptr && CDbTabUser::HatRecht(kKsRechtKursplanung, kKsRechtZeilen) != 0 &&
+               m_pKurse->Grid().GetSelectedRows() > 0 && m_pStudenten->Grid().GetSelectedRows() > 0;
     default: break;
     }
     if (id >= kursstud::kSpaltenBefehl && id < kursstud::kSpaltenBefehl + 16) return true;
-    if (std::ranges::find(kZuordnungsBefehle, id) != kZuordnungsBefehle.end()) return false;
+    if (m_pSicht != nullptr) {
+        if (const std::optional<bool> frei = m_pSicht->PaneBefehlFrei(id)) return frei;
+    }
     return CHorixMDIChildWnd::BefehlFrei(id);
+}
+
+void CChildFrameKursStud::OnParallelKurse()
+{
+    if (m_pSicht == nullptr) return;
+    CKursStudKern& kern = m_pSicht->Kern();
+    ParallelKurseAusfuehren(this, kern.Kurse(), m_pKurse->Grid(), m_rFenster, [this] {
+        if (m_pSicht != nullptr) m_pSicht->Reload();
+    });
 }
 
 void CChildFrameKursStud::CopySelection()

@@ -4,7 +4,8 @@
 // 34052, the class combo box in place of 34034) and the course list, the
 // detail pane and the student list side by side; opened through the
 // descriptor "Ks" by command 30092, a second opening only brings it to the
-// front. The assignment edits of its toolbar and menus stay disabled.
+// front. The assignment edits of its toolbar and panes go through the
+// controller's CKursZuordnung.
 
 #include <memory>
 #include <optional>
@@ -76,6 +77,8 @@ public:
     void FitWindowWidth();
     // 57634: the active pane's copy.
     void CopySelection();
+    // 34061: the parallel-courses dialog for the selected courses.
+    void OnParallelKurse();
 
 protected:
     void OnLeistenBefehl(int befehl) override;

@@ -13,6 +13,7 @@
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
 #include "app/ui/kursstud_rahmen.h"
+#include "app/ui/kurswahl_loeschen_dlg.h"
 #include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/lekt_import_befehl.h"
 #include "app/ui/zeitwunschminutrahmen.h"
@@ -618,6 +619,7 @@ void CMainFrame::BefehleRegistrieren()
     UFolgFensterAnmelden(m_Weg);
     UMatrixFensterAnmelden(m_Weg);
     KursStudRahmenAnmelden(m_Weg);
+    KurswahlLoeschenAnmelden(m_Weg, *this);
     KursStudWahlRahmenAnmelden(m_Weg);
     LektImportAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();

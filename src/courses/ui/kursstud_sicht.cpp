@@ -8,9 +8,12 @@
 #include "base/helfertexte.h"
 #include "base/nachfrage.h"
 #include "base/texttabelle.h"
+#include "base/ui/ziehbild.h"
+#include "base/ziehinfo.h"
 #include "base/ui/qttext.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstud_pflege.h"
+#include "courses/kursstud_zuordnung.h"
 #include "courses/ui/kursstud_panes.h"
 #include "document/hdoc.h"
 #include "grid/griderweiterung.h"
@@ -24,8 +27,14 @@
 namespace {
 
 constexpr short kKsTasteF3 = 114;
+constexpr short kKsTasteF10 = 121;
 constexpr int kKsRechtKursplanung = 248;
 constexpr int kKsRechtZeilen = 130;
+constexpr int kKsBefehlKurseEntfernen = 34035;
+constexpr int kKsBefehlParallelKurse = 34061;
+constexpr int kKsBefehlClusterOpt = 34107;
+constexpr int kKsBefehlAbsage = 34113;
+constexpr int kKsRechtParallel = 28;
 // The row commands of the popup "Kursstud-Popup" (course list, student list).
 struct SZeilenBefehl {
     int befehl;
@@ -50,6 +59,7 @@ CKursStudSicht::CKursStudSicht(CFensterKursStud& fenster, CHDoc* doc, CKursSuler
       m_rDetail(detail),
       m_rStudenten(studenten),
       m_pKern(std::make_unique<CKursStudKern>(fenster, kurse.Grid(), detail.Grid(), studenten.Grid())),
+      m_pZuordnung(std::make_unique<CKursZuordnung>(fenster, *m_pKern)),
       m_pOhneKlasse(std::make_unique<CNachfrage>(0, 48))
 {
     m_pKern->SetUmgebung(this);
@@ -59,6 +69,11 @@ CKursStudSicht::CKursStudSicht(CFensterKursStud& fenster, CHDoc* doc, CKursSuler
 
 CKursStudSicht::~CKursStudSicht()
 {
+    // A drag that started in a pane and did not end goes with the window.
+    if (const CDragInfo* drag = GetCurrentDrag();
+        drag != nullptr && (drag->GetSource() == &m_rKurse || drag->GetSource() == &m_rDetail || drag->GetSource() == &m_rStudenten)) {
+        EndDrag();
+    }
     if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
     m_pKern->BreitenUebernehmen(0);
     m_pKern->BreitenUebernehmen(2);
@@ -101,6 +116,25 @@ void CKursStudSicht::Verbinden(CKursSulerPane& pane)
             Kontextmenue(liste, position);
         }
     });
+    connect(&g, &CVSFlexGrid::doppelklick, this, [this, liste] { Doppelklick(liste); });
+    // A press on a selected row keeps the selection; the drag starts after a
+    // real movement.
+    connect(&g, &CVSFlexGrid::vorMausDruck, this, [&g, liste](short taste, short shift, float x, float y, bool& abbrechen) {
+        const int zeile = g.GetMouseRow();
+        if (zeile < 1 || zeile >= g.GetRows() || !g.GetIsSelected(zeile)) return;
+        if (liste == 1 && g.GetRowDataInt(zeile) < 1) return;
+        if (g.OnMouseDownDrag(taste, shift, x, y)) abbrechen = true;
+    });
+    connect(&g, &CVSFlexGrid::mausBewegt, this,
+            [this, liste](short taste, short shift, float x, float y) { ZiehenBeginnen(liste, taste, shift, x, y); });
+    connect(&g, &CVSFlexGrid::mausHoch, this, [&g](short taste, short shift, float x, float y) { g.OnMouseUpDrag(taste, shift, x, y); });
+    connect(&g, &CVSFlexGrid::abgelegt, this, [this, liste](const QMimeData*, int&, short, short, float, float) { Ablegen(liste); });
+    connect(&g, &CVSFlexGrid::ziehenUeber, this, [this, liste, &g](int zeile, bool& annehmen) {
+        annehmen = DarfAblegen(liste, zeile);
+        if (annehmen && liste != 1) g.AutoScrollOnDrag();
+        // The picture follows the pointer over the panes.
+        if (CDragInfo* drag = GetCurrentDrag()) MoveImage(*drag, QCursor::pos().x(), QCursor::pos().y());
+    });
     connect(&pane, &CKursSulerPane::aktiviert, this, &CKursStudSicht::Aktiviert);
     if (QToolButton* bild = pane.Bild()) {
         connect(bild, &QToolButton::clicked, this, [this, liste] { liste == 0 ? PinKurse() : PinStudenten(); });
@@ -137,7 +171,11 @@ bool CKursStudSicht::Taste(int liste, short taste, short shift)
         CKursStudKern::AlleZeilenWaehlen(Pane(liste).Grid());
         return true;
     }
-    // F10 (copy to the parallel courses) belongs to the assignment edits.
+    if (taste == kKsTasteF10 && liste == 0) {
+        m_pZuordnung->CopyToParallelKurse();
+        m_pKern->Reload();
+        return true;
+    }
     return false;
 }
 
@@ -213,9 +251,11 @@ void CKursStudSicht::Kontextmenue(int liste, const QPoint& position)
     if (CDbTabUser::HatRecht(kKsRechtKursplanung, kKsRechtZeilen) == 0) return;
     auto* menue = new QMenu(&Pane(liste));
     menue->setAttribute(Qt::WA_DeleteOnClose);
+    m_nAktivePane = liste;
     for (const SZeilenBefehl& b : kZeilenBefehle) {
-        // The assignment commands come with the assignment editing.
-        menue->addAction(QtText(LinguaText(liste == 0 ? b.kursText : b.studentText, 1)))->setEnabled(false);
+        QAction* aktion = menue->addAction(QtText(LinguaText(liste == 0 ? b.kursText : b.studentText, 1)));
+        aktion->setEnabled(PaneBefehlFrei(b.befehl).value_or(false));
+        connect(aktion, &QAction::triggered, this, [this, befehl = b.befehl] { PaneBefehl(befehl); });
     }
     menue->popup(position);
 }
@@ -283,4 +323,148 @@ void CKursStudSicht::LabelsGeaendert(int liste)
         pane.Label2().setText(QtText(m_pKern->StudentLabel2()));
         break;
     }
+}
+
+void CKursStudSicht::Doppelklick(int liste)
+{
+    if (liste == 1) return;
+    CVSFlexGridEx& g = Pane(liste).Grid();
+    const int zeile = g.GetMouseRow();
+    const int spalte = g.GetMouseCol();
+    if (zeile < 0 || spalte < 0) return;
+    if (zeile == 0) {
+        if (spalte == m_pKern->GridSpalte(liste, kursstud::kMarkiertSpalte)) {
+            g.SetColWidth(spalte, kursstud::kMarkiertBreite);
+        } else {
+            g.AutoSize(spalte, spalte);
+        }
+        return;
+    }
+    if (liste == 0) {
+        if (spalte == m_pKern->GridSpalte(0, kursstud::kKMin) || spalte == m_pKern->GridSpalte(0, kursstud::kKMax)) {
+            g.EditCell();
+            return;
+        }
+        if (m_pZuordnung->KursDoppelklick(zeile) && m_rFenster.m_nPin == 2) m_rStudenten.Grid().setFocus();
+    } else if (m_pZuordnung->StudentDoppelklick(zeile) && m_rFenster.m_nPin == 1) {
+        m_rKurse.Grid().setFocus();
+    }
+    for (const int l : {0, 1, 2}) LabelsGeaendert(l);
+}
+
+std::optional<bool> CKursStudSicht::PaneBefehlFrei(int befehl) const
+{
+    const bool kurse = m_nAktivePane == 0;
+    const bool studenten = m_nAktivePane == 2;
+    const bool zeilen = CDbTabUser::HatRecht(kKsRechtKursplanung, kKsRechtZeilen) != 0;
+    switch (befehl) {
+    case 34007: return kurse || studenten ? std::optional<bool>(true) : std::nullopt;
+    case 34008:
+        if (kurse) return m_pKern->MarkierteKurse() > 0;
+        if (studenten) return m_pKern->MarkierteStudenten() > 0;
+        return std::nullopt;
+    case 34009:
+        if (!kurse && !studenten) return std::nullopt;
+        return m_pKern->MarkierteKurse() > 0 || m_pKern->MarkierteStudenten() > 0;
+    case 34010:
+    case 34011:
+        if (kurse) return m_pKern->MarkierteStudenten() > 0;
+        if (studenten) return m_pKern->MarkierteKurse() > 0;
+        return std::nullopt;
+    case kKsBefehlKurseEntfernen:
+    case kKsBefehlParallelKurse:
+    case kKsBefehlAbsage: return kurse ? std::optional<bool>(zeilen) : std::nullopt;
+    case kKsBefehlClusterOpt: return kurse ? std::optional<bool>(true) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+bool CKursStudSicht::PaneBefehl(int befehl)
+{
+    const std::optional<bool> frei = PaneBefehlFrei(befehl);
+    if (!frei.has_value()) return false;
+    if (!*frei) return true;
+    using namespace kurszuordnung;
+    const bool kurse = m_nAktivePane == 0;
+    switch (befehl) {
+    case 34007: m_pZuordnung->MarkRows(kurse ? kStudentenDesKurses : kKurseDesStudenten); break;
+    case 34008: m_pZuordnung->MarkRows(kurse ? kKursMarkenWeg : kStudentMarkenWeg); break;
+    case 34009: m_pZuordnung->MarkRows(kAlleMarkenWeg); break;
+    case 34010: m_pZuordnung->AssignMarked(kurse ? kStudentenZuKurs : kStudentZuKursen); break;
+    case 34011: m_pZuordnung->AssignMarked(kurse ? kStudentenAusKurs : kStudentAusKursen); break;
+    case kKsBefehlKurseEntfernen: m_pZuordnung->RemoveKurse(); break;
+    case kKsBefehlAbsage: m_pZuordnung->KursAbsage(); break;
+    case kKsBefehlParallelKurse:
+        if (CDbTabUser::CheckRecht(kKsRechtParallel, 0) != 0 && m_fnParallelKurse) m_fnParallelKurse();
+        break;
+    case kKsBefehlClusterOpt:
+        if (m_fnClusterOpt) m_fnClusterOpt();
+        break;
+    default: break;
+    }
+    for (const int l : {0, 1, 2}) LabelsGeaendert(l);
+    return true;
+}
+
+void CKursStudSicht::ZiehenBeginnen(int liste, short taste, short shift, float x, float y)
+{
+    CVSFlexGridEx& g = Pane(liste).Grid();
+    if (!g.Erweiterung().IsDragPending()) return;
+    // Dragging needs the right to edit the students' choices at all.
+    if (liste != 1 && CDbTabUser::CheckEdit(nullptr, CDb::kAktionStudent, CDb::kUnterStudentKurse, 2) == 0) {
+        g.ResetDrag();
+        return;
+    }
+    const bool kurse = liste == 0 || (liste == 1 && m_pKern->IsDetailKurse());
+    CDragInfo* drag = StartDrag(kurse ? kurszuordnung::kZiehKurse : kurszuordnung::kZiehStudenten, &Pane(liste));
+    if (!m_pZuordnung->ZiehenFuellen(liste, *drag)) {
+        EndDrag();
+        g.ResetDrag();
+        return;
+    }
+    std::vector<std::string> namen;
+    for (const auto& [objekt, name] : drag->GetObjects()) namen.push_back(name);
+    std::string kopf;
+    if (liste == 1) kopf = LinguaText(kurse ? 6082 : 6019, 2);
+    if (liste == 2) kopf = LinguaText(6019, 2);
+    CreateTextImage(*drag, QtText(kurszuordnung::ZiehText(kopf, namen)));
+    BeginImageAtPointer(*drag);
+    if (liste == 1) m_pKern->m_bDetailZiehen = true;
+    g.OnMouseMoveDrag(taste, shift, x, y);
+    // The drag ended (or never began): its operation ends with it.
+    if (!g.Erweiterung().IsDragPending() && GetCurrentDrag() == drag) {
+        EndDragImage(*drag);
+        EndDrag();
+        m_pKern->m_bDetailZiehen = false;
+    }
+}
+
+bool CKursStudSicht::DarfAblegen(int liste, int zeile) const
+{
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag == nullptr) return false;
+    switch (liste) {
+    case 0: return drag->GetKind() == kurszuordnung::kZiehStudenten;
+    case 2: return drag->GetKind() == kurszuordnung::kZiehKurse;
+    default: return drag->GetSource() == &m_rDetail && zeile < 0;
+    }
+}
+
+void CKursStudSicht::Ablegen(int liste)
+{
+    const CDragInfo* drag = GetCurrentDrag();
+    if (drag == nullptr) return;
+    const CGridKern& g = Pane(liste).Grid();
+    const int zeile = g.GetMouseRow();
+    if (!DarfAblegen(liste, zeile)) return;
+    if (liste == 0) {
+        m_pKern->m_bDetailZiehen = false;
+        m_pZuordnung->DropAufKurs(zeile, *drag);
+    } else if (liste == 2) {
+        m_pKern->m_bDetailZiehen = false;
+        m_pZuordnung->DropAufStudent(zeile, *drag);
+    } else {
+        m_pZuordnung->DropAufDetail(*drag);
+    }
+    for (const int l : {0, 1, 2}) LabelsGeaendert(l);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QObject>
@@ -18,6 +19,7 @@
 class CFensterKursStud;
 class CHDoc;
 class CKursSulerPane;
+class CKursZuordnung;
 class CNachfrage;
 class QPoint;
 
@@ -35,6 +37,7 @@ public:
     CKursStudSicht& operator=(const CKursStudSicht&) = delete;
 
     [[nodiscard]] CKursStudKern& Kern() { return *m_pKern; }
+    [[nodiscard]] CKursZuordnung& Zuordnung() { return *m_pZuordnung; }
     [[nodiscard]] CKursSulerPane& Pane(int liste) const;
 
     // The first display of the lists.
@@ -72,6 +75,25 @@ public:
     void Spaltenmenue(int liste, const QPoint& position);
     // Command 34080 + column of the menu shown last.
     void SpaltenBefehl(int befehl);
+    // The commands of the active pane: the row commands 34007 to 34011 of
+    // the course or student list, and the course list's 34035, 34061,
+    // 34107 and 34113. False when the active pane has no handler.
+    bool PaneBefehl(int befehl);
+    [[nodiscard]] std::optional<bool> PaneBefehlFrei(int befehl) const;
+    // The pane that had the focus last (0 courses, 1 detail, 2 students).
+    [[nodiscard]] int AktivePane() const { return m_nAktivePane; }
+    // A double-click in a pane's grid at the mouse row and column.
+    void Doppelklick(int liste);
+    // Drag and drop between the panes: the start from a pane's selected
+    // rows, and the drop of the current drag on a pane at its mouse row.
+    void ZiehenBeginnen(int liste, short taste, short shift, float x, float y);
+    void Ablegen(int liste);
+    // The course list takes student drags, the student list course drags,
+    // the detail pane only its own drag outside the rows.
+    [[nodiscard]] bool DarfAblegen(int liste, int zeile) const;
+    // Command 34061 and 34107 open their dialogs through these.
+    void SetParallelKurse(std::function<void()> fn) { m_fnParallelKurse = std::move(fn); }
+    void SetClusterOpt(std::function<void()> fn) { m_fnClusterOpt = std::move(fn); }
     // Views run the frame's layout hint first.
     void SetLayoutHinweis(std::function<void(std::uint32_t)> fn) { m_fnLayout = std::move(fn); }
 
@@ -88,6 +110,9 @@ private:
     CKursSulerPane& m_rDetail;
     CKursSulerPane& m_rStudenten;
     std::unique_ptr<CKursStudKern> m_pKern;
+    std::unique_ptr<CKursZuordnung> m_pZuordnung;
+    std::function<void()> m_fnParallelKurse;
+    std::function<void()> m_fnClusterOpt;
     std::unique_ptr<CNachfrage> m_pOhneKlasse;
     std::function<bool()> m_fnAktivesKind;
     std::function<void()> m_fnSuchen;

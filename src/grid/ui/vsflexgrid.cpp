@@ -527,11 +527,21 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
         return true;
     }
     case QEvent::DragEnter:
-    case QEvent::DragMove:
+    case QEvent::DragMove: {
         // The table view alone would refuse what its model does not know;
         // what a drop means is the grid owner's to decide.
-        static_cast<QDropEvent&>(*ereignis).acceptProposedAction();
+        auto& zug = static_cast<QDropEvent&>(*ereignis);
+        const QModelIndex index = sicht.indexAt(zug.position().toPoint());
+        SetMausZelle(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
+        bool annehmen = true;
+        emit ziehenUeber(index.isValid() ? index.row() : -1, annehmen);
+        if (annehmen) {
+            zug.acceptProposedAction();
+        } else {
+            zug.ignore();
+        }
         return true;
+    }
     case QEvent::Drop: {
         auto& ablage = static_cast<QDropEvent&>(*ereignis);
         const QModelIndex index = sicht.indexAt(ablage.position().toPoint());

@@ -74,6 +74,9 @@ signals:
     void bearbeitungGeaendert(int zeile, int spalte);                                        // 28
     void ziehenFertig(int& wirkung);                                                         // 40
     void abgelegt(const QMimeData* daten, int& wirkung, short taste, short shift, float x, float y);  // 42
+    // A drag over the row (-1 outside the rows); clearing `annehmen` shows
+    // that it cannot be dropped there.
+    void ziehenUeber(int zeile, bool& annehmen);
     void vorZeilenZug(int zeile, int& position);                                             // 44
     void nachZeilenZug(int zeile, int& position);                                            // 45
     void klick();                                                                            // -600

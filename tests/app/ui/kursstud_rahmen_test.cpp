@@ -26,6 +26,8 @@
 #include "courses/kursbestand.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstud_kern.h"
+#include "courses/kursstud_zuordnung.h"
+#include "base/ziehinfo.h"
 #include "courses/ui/kursstud_panes.h"
 #include "courses/ui/kursstud_sicht.h"
 #include "document/hdoc.h"
@@ -43,8 +45,10 @@
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
+#include "support/ui/gittermaus.h"
 
 namespace {
 
@@ -123,6 +127,26 @@ protected:
         std::vector<std::string> texte;
         for (int z = 1; z < g.GetRows(); ++z) texte.push_back(g.GetTextMatrix(z, sicht.Kern().GridSpalte(liste, logisch)));
         return texte;
+    }
+
+    static CStudent* Finde(const char* name)
+    {
+        return static_cast<CStudent*>(TheDaten().GetListe('T')->FindByName(name, CElListe::kNameStill));
+    }
+    static int Zeile(const CVSFlexGridEx& g, const std::string& text, int spalte)
+    {
+        for (int z = 1; z < g.GetRows(); ++z) {
+            if (g.GetTextMatrix(z, spalte) == text) return z;
+        }
+        return -1;
+    }
+    // A drop of the current drag on the pane's row: the pointer comes over
+    // the cell, then the pane takes the drop.
+    static void Ablegen(CKursStudSicht& sicht, int liste, int zeile, int spalte)
+    {
+        CVSFlexGridEx& g = sicht.Pane(liste).Grid();
+        if (zeile >= 0) gittermaus::Maus(g, QEvent::MouseMove, zeile, spalte);
+        sicht.Ablegen(liste);
     }
 
     CVorlagenTestUmfeld m_Umfeld;
@@ -368,6 +392,111 @@ TEST_F(KursStudRahmenTest, AStudentMarkNeedsTheRightToEditTheStudent)
     EXPECT_EQ(rahmen->GetStudenten()->Label2().text().toStdString(), "Mark. Stud.: 1");
     EXPECT_NE(rahmen->GetSicht()->Kern().Studenten()[0].pStudent->m_nFlags1 & CElement::kMarkiert, 0);
     rahmen->GetSicht()->Kern().Studenten()[0].pStudent->m_nFlags1 = 0;
+}
+
+TEST_F(KursStudRahmenTest, DoubleClickingACourseTwiceAssignsThenRemovesAndUndoTakesBackTheRemoval)
+{
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursStudSicht& sicht = *rahmen->GetSicht();
+    CStudent* ben = Finde("Ben");
+    sicht.Kern().SelectStudent(Zeile(rahmen->GetStudenten()->Grid(), "Ben", sicht.Kern().GridSpalte(2, kSName)), false);
+    CVSFlexGridEx& kurse = rahmen->GetKurse()->Grid();
+    const int fach = sicht.Kern().GridSpalte(0, kKFach);
+    const int de = Zeile(kurse, "DE", fach);
+    gittermaus::DoppelKlick(kurse, de, fach);
+    EXPECT_TRUE(ben->HasUnt(m_pDe, m_Schule.de));
+    gittermaus::DoppelKlick(kurse, de, fach);
+    EXPECT_FALSE(ben->HasUnt(m_pDe, m_Schule.de));
+    EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursStud::kRueckgaengig), std::optional<bool>(true));
+    rahmen->BefehlAusfuehren(CChildFrameKursStud::kRueckgaengig);
+    EXPECT_TRUE(ben->HasUnt(m_pDe, m_Schule.de));
+    rahmen->BefehlAusfuehren(CChildFrameKursStud::kRueckgaengig);
+    EXPECT_FALSE(ben->HasUnt(m_pDe, m_Schule.de));
+}
+
+TEST_F(KursStudRahmenTest, FiveStudentsDroppedOnACourseReportTheTwoRefusedOnceEach)
+{
+    for (auto [name, kla] : {std::pair{"Dora", m_Schule.k1a}, std::pair{"Emil", m_Schule.k2a}, std::pair{"Fritz", m_Schule.k1a}}) {
+        static_cast<CStudent*>(fixture::NeuesElement('T', name, name))->m_pKlasse = kla;
+    }
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursStudSicht& sicht = *rahmen->GetSicht();
+    CNachfrageFake fake;
+    CDragInfo* drag = StartDrag(kurszuordnung::kZiehStudenten, rahmen->GetStudenten());
+    for (const CStudentZeile& z : sicht.Kern().Studenten()) {
+        if (z.pStudent->m_strName != "Anna") drag->AddObject(&z, z.pStudent->m_strName);
+    }
+    ASSERT_EQ(drag->GetObjects().size(), 5U);
+    CVSFlexGridEx& kurse = rahmen->GetKurse()->Grid();
+    // Each list takes only its own kind; the detail pane only its own drag.
+    EXPECT_TRUE(sicht.DarfAblegen(0, 1));
+    EXPECT_FALSE(sicht.DarfAblegen(2, 1));
+    EXPECT_FALSE(sicht.DarfAblegen(1, -1));
+    // A student drag dropped on the student list does nothing.
+    Ablegen(sicht, 2, 1, sicht.Kern().GridSpalte(2, kSName));
+    EXPECT_TRUE(fake.fragen.empty());
+    const int fach = sicht.Kern().GridSpalte(0, kKFach);
+    Ablegen(sicht, 0, Zeile(kurse, "DE", fach), fach);
+    EndDrag();
+    std::vector<std::string> namen;
+    for (const CStudent* s : m_pDe->m_pSchueler->m_apStudenten) namen.push_back(s->m_strName);
+    std::ranges::sort(namen);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Ben", "Dora", "Fritz"}));
+    ASSERT_EQ(fake.fragen.size(), 2U);
+    EXPECT_NE(fake.fragen[0].text.find("Carl"), std::string::npos);
+    EXPECT_NE(fake.fragen[1].text.find("Emil"), std::string::npos);
+    // One undo step takes back the whole drop.
+    rahmen->BefehlAusfuehren(CChildFrameKursStud::kRueckgaengig);
+    EXPECT_TRUE(m_pDe->m_pSchueler->m_apStudenten.empty());
+}
+
+TEST_F(KursStudRahmenTest, CancellingACourseMovesItsStudentsToReservesAndASecondPressOnlyWithdrawsTheMark)
+{
+    CUnt& ersatz = Kurs(13, m_Schule.ma, {m_Schule.k1a, m_Schule.k1b});
+    for (const char* name : {"Anna", "Ben"}) Finde(name)->m_apWahlen[0]->AddAlternative(&ersatz, m_Schule.ma, nullptr);
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursStudSicht& sicht = *rahmen->GetSicht();
+    CVSFlexGridEx& kurse = rahmen->GetKurse()->Grid();
+    const int ma = Zeile(kurse, "11", sicht.Kern().GridSpalte(0, kKUnt));
+    kurse.SetRow(ma);
+    sicht.Aktiviert(0);
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(rahmen->BefehlFrei(34113), std::optional<bool>(true));
+    rahmen->BefehlAusfuehren(34113);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Bei 2 Studenten wurden Reservekurse zugeordnet.\n(Anna, Ben)"),
+              std::string::npos);
+    EXPECT_TRUE(m_pMa->m_pSchueler->m_apStudenten.empty());
+    EXPECT_EQ(ersatz.m_pSchueler->m_apStudenten.size(), 2U);
+    EXPECT_EQ(rahmen->BefehlFrei(CChildFrameKursStud::kRueckgaengig), std::optional<bool>(false));
+    kurse.SetRow(ma);
+    rahmen->BefehlAusfuehren(34113);
+    EXPECT_EQ(m_pMa->m_nFlags & kurszuordnung::kAbgesagt, 0U);
+    EXPECT_EQ(ersatz.m_pSchueler->m_apStudenten.size(), 2U);
+    // The course list's commands belong to the course list only.
+    sicht.Aktiviert(2);
+    EXPECT_NE(rahmen->BefehlFrei(34113), std::optional<bool>(true));
+}
+
+TEST_F(KursStudRahmenTest, ParallelCoursesWithoutSelectedCoursesAsksToSelectThem)
+{
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& kurse = rahmen->GetKurse()->Grid();
+    for (int z = 1; z < kurse.GetRows(); ++z) kurse.SetIsSelected(z, false);
+    rahmen->GetSicht()->Aktiviert(0);
+    testenv::Meldungen().Clear();
+    rahmen->BefehlAusfuehren(34061);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Bitte selektieren Sie vor dem Aufruf die gewünschten Kurse.");
+    // 34054 needs selected rows in both lists.
+    kurse.SetIsSelected(1, true);
+    EXPECT_EQ(rahmen->BefehlFrei(34054), std::optional<bool>(false));
+    rahmen->GetStudenten()->Grid().SetIsSelected(1, true);
+    EXPECT_EQ(rahmen->BefehlFrei(34054), std::optional<bool>(true));
 }
 
 }  // namespace
