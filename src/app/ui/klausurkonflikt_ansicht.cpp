@@ -37,9 +37,22 @@ constexpr int kSchmal = 15;
 // The hint that the current element changed.
 constexpr std::uint32_t kHintElement = 4;
 
+CVSFlexGridEx* KonfliktGitter(QWidget& pane, const char* name)
+{
+    auto* layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new CVSFlexGridEx(&pane);
+    grid->setObjectName(name);
+    grid->InitStandardStyle();
+    layout->addWidget(grid);
+    return grid;
+}
+
+}  // namespace
+
 // Prints or previews the exam list through a report view of its own; the
 // print choice is shown first unless printing comes from the preview.
-void KonfliktDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVorschau)
+void KlausurListeDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVorschau)
 {
     std::unique_ptr<CBericht> bericht;
     if (TheKlausurListe().Drucken(liste, vorschau || !ausVorschau, bericht) == 0 || bericht == nullptr) return;
@@ -53,19 +66,6 @@ void KonfliktDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVorschau
     }
     sicht.SetBericht(nullptr);
 }
-
-CVSFlexGridEx* KonfliktGitter(QWidget& pane, const char* name)
-{
-    auto* layout = new QVBoxLayout(&pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new CVSFlexGridEx(&pane);
-    grid->setObjectName(name);
-    grid->InitStandardStyle();
-    layout->addWidget(grid);
-    return grid;
-}
-
-}  // namespace
 
 // ---- CKlausurResultsDetails -------------------------------------------------
 
@@ -128,9 +128,9 @@ bool CKlausurResultsDetails::event(QEvent* ereignis)
     return CReportView::event(ereignis);
 }
 
-void CKlausurResultsDetails::FilePrint() { KonfliktDrucken(this, kListeStudenten, false, IsDruckAusVorschau() != 0); }
+void CKlausurResultsDetails::FilePrint() { KlausurListeDrucken(this, kListeStudenten, false, IsDruckAusVorschau() != 0); }
 
-void CKlausurResultsDetails::FilePrintPreview() { KonfliktDrucken(this, kListeStudenten, true, false); }
+void CKlausurResultsDetails::FilePrintPreview() { KlausurListeDrucken(this, kListeStudenten, true, false); }
 
 // ---- CKlausurResultsView ----------------------------------------------------
 
@@ -340,6 +340,6 @@ std::optional<bool> CKlausurResultsView::BefehlFrei(int id) const
     return CReportView::BefehlFrei(id);
 }
 
-void CKlausurResultsView::FilePrint() { KonfliktDrucken(this, kListeKonflikte, false, IsDruckAusVorschau() != 0); }
+void CKlausurResultsView::FilePrint() { KlausurListeDrucken(this, kListeKonflikte, false, IsDruckAusVorschau() != 0); }
 
-void CKlausurResultsView::FilePrintPreview() { KonfliktDrucken(this, kListeKonflikte, true, false); }
+void CKlausurResultsView::FilePrintPreview() { KlausurListeDrucken(this, kListeKonflikte, true, false); }

@@ -19,6 +19,10 @@ class CVSFlexGridEx;
 class QMenu;
 class QPoint;
 
+// Prints or previews exam list `liste` through a report view of its own;
+// the print choice is shown first unless printing comes from the preview.
+void KlausurListeDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVorschau);
+
 // Message 0x8009 with wParam 0: a conflict entry (lParam) for the student pane.
 inline constexpr std::uint32_t kKlausurNachricht = 0x8009;
 

@@ -12,6 +12,7 @@
 #include "app/ui/fensterferien.h"
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
+#include "app/ui/klausurplan_rahmen.h"
 #include "app/ui/kursstud_rahmen.h"
 #include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/lekt_import_befehl.h"
@@ -616,6 +617,7 @@ void CMainFrame::BefehleRegistrieren()
     UMatrixFensterAnmelden(m_Weg);
     KursStudRahmenAnmelden(m_Weg);
     KursStudWahlRahmenAnmelden(m_Weg);
+    KlausurPlanungAnmelden(m_Weg);
     LektImportAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
