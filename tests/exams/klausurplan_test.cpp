@@ -18,12 +18,14 @@
 #include "model/untschueler.h"
 #include "model/wal.h"
 #include "support/datenbankrecorder.h"
+#include "klausurwahl.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "../model/studentschule.h"
 
 namespace {
 
+using klausurwahl::Waehlt;
 using studentschule::NeuerStudent;
 
 class KlausurplanTest : public SchulTest {
@@ -37,15 +39,6 @@ protected:
     {
         TheKlausurListe().DeleteAll();
         SchulTest::TearDown();
-    }
-    // The student chooses the course with the statistics text.
-    static void Waehlt(CStudent& student, CUnt& kurs, CFa* fach, const std::string& mark = {})
-    {
-        CWal* wal = student.AddWahl(-1);
-        wal->m_pKurs = &kurs;
-        wal->m_pFa = fach;
-        wal->m_strText = mark;
-        if (kurs.m_pSchueler != nullptr) kurs.m_pSchueler->m_apStudenten.push_back(&student);
     }
     static std::vector<int> Nummern(const CKlausurListe& liste)
     {

@@ -100,6 +100,9 @@ bool KlausurElementeWaehlen(char art, int periode, CElementPtrListe& auswahl, QW
 }
 
 // ---- CKlausurPPKursStud -----------------------------------------------------
+// Gap: dropping students on the student grid and teachers or rooms on the
+// period grid (drag kinds 'T', 'L', 'R') comes with the element drag source
+// of the planning views; the choices and typing cover the same edits.
 
 CKlausurPPKursStud::CKlausurPPKursStud(CKlausurListe& liste, std::function<void()> geaendert, QWidget* parent)
     : QWidget(parent), m_Liste(liste), m_fnGeaendert(std::move(geaendert)), m_fnAuswahl(KlausurElementeWaehlen),
@@ -251,6 +254,8 @@ void CKlausurPPKursStud::KurseAuswaehlen()
     if (!m_fnAuswahl(auswahl.GetArt(), auswahl.GetWert(), auswahl, this)) return;
     const CKlausurStudentFilter filter{m_Liste.GetKlasse(), m_Liste.GetJahrgang()};
     int studenten = 0;
+    // Gap: the element choice offers courses (kind 'c') once the selection
+    // can carry them; until then it returns none and nothing is added.
     for (CElement* element : auswahl.m_apElemente) {
         const auto* kurs = dynamic_cast<const CKurs*>(element);
         if (kurs == nullptr) continue;

@@ -67,6 +67,29 @@ void KlausurListeDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVors
     sicht.SetBericht(nullptr);
 }
 
+bool KlausurSpalteSichtbar(const CVSFlexGridEx& grid, int gitterSpalte)
+{
+    return !grid.GetColHidden(gitterSpalte) && grid.GetColWidth(gitterSpalte) > kSchmal;
+}
+
+void KlausurSpalteUmschalten(CVSFlexGridEx& grid, int gitterSpalte)
+{
+    if (KlausurSpalteSichtbar(grid, gitterSpalte)) {
+        grid.SetColHidden(gitterSpalte, true);
+        return;
+    }
+    grid.SetColHidden(gitterSpalte, false);
+    if (grid.GetColWidth(gitterSpalte) <= kSchmal) grid.AutoSize(gitterSpalte, gitterSpalte);
+}
+
+void KlausurBreitenMerken(const CVSFlexGridEx& grid, std::span<const int> spalten, std::span<int> breiten)
+{
+    for (std::size_t spalte = 0; spalte < spalten.size() && spalte < breiten.size(); ++spalte) {
+        const int g = spalten[spalte];
+        breiten[spalte] = grid.GetColHidden(g) ? 0 : grid.GetColWidth(g);
+    }
+}
+
 // ---- CKlausurResultsDetails -------------------------------------------------
 
 CKlausurResultsDetails::CKlausurResultsDetails(QWidget* parent) : CReportView(parent)
@@ -260,10 +283,7 @@ void CKlausurResultsView::ZeileGewechselt(int zeile)
 
 void CKlausurResultsView::BreitenMerken()
 {
-    if (m_pGrid->GetCols() != kSpalten) return;
-    for (int spalte = 0; spalte < kSpalten; ++spalte) {
-        m_aBreiten[static_cast<std::size_t>(spalte)] = m_pGrid->GetColHidden(GS(spalte)) ? 0 : m_pGrid->GetColWidth(GS(spalte));
-    }
+    if (m_pGrid->GetCols() == kSpalten) KlausurBreitenMerken(*m_pGrid, m_aSpalten, m_aBreiten);
 }
 
 bool CKlausurResultsView::EntfaelleMoeglich() const
@@ -285,22 +305,12 @@ void CKlausurResultsView::EntfaelleErzeugen()
     Fuellen();
 }
 
-bool CKlausurResultsView::SpalteSichtbar(int spalte) const
-{
-    const int g = GS(spalte);
-    return !m_pGrid->GetColHidden(g) && m_pGrid->GetColWidth(g) > kSchmal;
-}
+bool CKlausurResultsView::SpalteSichtbar(int spalte) const { return KlausurSpalteSichtbar(*m_pGrid, GS(spalte)); }
 
 void CKlausurResultsView::SpalteUmschalten(int spalte)
 {
     if (spalte < 0 || spalte >= kSpalten) return;
-    const int g = GS(spalte);
-    if (SpalteSichtbar(spalte)) {
-        m_pGrid->SetColHidden(g, true);
-    } else {
-        m_pGrid->SetColHidden(g, false);
-        if (m_pGrid->GetColWidth(g) <= kSchmal) m_pGrid->AutoSize(g, g);
-    }
+    KlausurSpalteUmschalten(*m_pGrid, GS(spalte));
     BreitenMerken();
 }
 

@@ -32,7 +32,6 @@ namespace {
 constexpr const char* kPlanAbschnitt = "Klausurplanung";
 constexpr int kPlanAnsichten = 3;  // the views file
 constexpr int kPlanListe = 200;    // the exam list of the print choice
-constexpr int kPlanSchmal = 15;
 // An open conflicts window recomputes.
 constexpr std::uint32_t kPlanKonflikteNeu = 0x8013;
 constexpr std::intptr_t kPlanKonflikteAntwort = 19275;
@@ -306,28 +305,15 @@ void CKlausurListeView::BisGeaendert()
 
 void CKlausurListeView::BreitenMerken()
 {
-    if (m_pGrid->GetCols() != kSpalten) return;
-    for (int spalte = 0; spalte < kSpalten; ++spalte) {
-        m_aBreiten[static_cast<std::size_t>(spalte)] = m_pGrid->GetColHidden(GS(spalte)) ? 0 : m_pGrid->GetColWidth(GS(spalte));
-    }
+    if (m_pGrid->GetCols() == kSpalten) KlausurBreitenMerken(*m_pGrid, m_aSpalten, m_aBreiten);
 }
 
-bool CKlausurListeView::SpalteSichtbar(int spalte) const
-{
-    const int g = GS(spalte);
-    return !m_pGrid->GetColHidden(g) && m_pGrid->GetColWidth(g) > kPlanSchmal;
-}
+bool CKlausurListeView::SpalteSichtbar(int spalte) const { return KlausurSpalteSichtbar(*m_pGrid, GS(spalte)); }
 
 void CKlausurListeView::SpalteUmschalten(int spalte)
 {
     if (spalte < 0 || spalte >= kSpalten) return;
-    const int g = GS(spalte);
-    if (SpalteSichtbar(spalte)) {
-        m_pGrid->SetColHidden(g, true);
-    } else {
-        m_pGrid->SetColHidden(g, false);
-        if (m_pGrid->GetColWidth(g) <= kPlanSchmal) m_pGrid->AutoSize(g, g);
-    }
+    KlausurSpalteUmschalten(*m_pGrid, GS(spalte));
     BreitenMerken();
 }
 
