@@ -29,9 +29,14 @@
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/student.h"
+#include "base/land.h"
+#include "grid/gridcodes.h"
+#include "model/bundesland.h"
+#include "model/elementptrliste.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
 #include "support/fixture.h"
+#include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
 #include "../../model/studentschule.h"
@@ -275,6 +280,79 @@ TEST_F(KlausurPlanRahmenTest, TheSettingsTakeTheWeeklyMaximum)
     ASSERT_TRUE(rahmen->BefehlAusfuehren(CChildFrameKlausurPlanung::kEinstellungen));
     EXPECT_EQ(maximum, 99);
     EXPECT_EQ(TheKlausurListe().m_nWochenMaximum, 99);
+}
+
+TEST_F(KlausurPlanRahmenTest, ChosenStudentsAreWarnedAboutAndColoured)
+{
+    CStudent* eva = studentschule::NeuerStudent("Eva", m_Schule.k1a);
+    CKlausur* frueh = TheKlausurListe().NeueKlausur("Frueh", m_Montag, 1, 2);
+    frueh->m_apStudenten = {eva};
+    TheKlausurListe().NeueKlausur("Zweite", m_Montag, 2, 3);
+    CChildFrameKlausurPlanung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    // The second exam, at a time Eva writes the first one.
+    testenv::Meldungen().antwort = IDNO;
+    ASSERT_TRUE(rahmen->GetListe()->GetGrid().ZelleWaehlen(2, 0));
+    ASSERT_EQ(TheKlausurListe().m_pAktuell->m_strName, "Zweite");
+    CKlausurPPKursStud& seite = rahmen->GetForm()->Sheet().KursStud();
+    std::vector<char> arten;
+    seite.SetAuswahl([&](char art, int, CElementPtrListe& auswahl, QWidget*) {
+        arten.push_back(art);
+        auswahl.m_apElemente = {eva};
+        return true;
+    });
+    CNachfrageFake frage;
+    seite.StudentenAuswaehlen();
+    EXPECT_EQ(arten, std::vector<char>{'T'});
+    // The student is warned about and added all the same; her row is light red.
+    ASSERT_EQ(frage.fragen.size(), 1u);
+    EXPECT_EQ(frage.fragen[0].text, "Eva hat zu dieser Zeit die Klausur Frueh");
+    ASSERT_EQ(seite.Studenten().GetRows(), 2);
+    EXPECT_EQ(seite.Studenten().GetCellPropertyAt(grid::Zelle::Hintergrund, 1, 0), 0xC0C0FF);
+    EXPECT_TRUE(rahmen->GetForm()->Ok().isEnabled());
+    // Choosing her again adds nothing.
+    seite.StudentenAuswaehlen();
+    EXPECT_EQ(seite.Studenten().GetRows(), 2);
+
+    // Deleting her row leaves the copy as the exam is.
+    seite.Studenten().SetIsSelected(1, true);
+    seite.StudentenLoeschen();
+    EXPECT_EQ(seite.Studenten().GetRows(), 1);
+    EXPECT_FALSE(rahmen->GetForm()->Ok().isEnabled());
+}
+
+TEST_F(KlausurPlanRahmenTest, NorthRhineWestphaliaAsksForAStatisticsCodeFirst)
+{
+    const std::string land = GetLandKz();
+    const std::string bundesland = GetBundeslandKz();
+    SetLandKz("DE");
+    SetBundeslandKz("NRWE");
+    TheKlausurListe().NeueKlausur("A", m_Montag, 1, 1);
+    CChildFrameKlausurPlanung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKlausurPPKursStud& seite = rahmen->GetForm()->Sheet().KursStud();
+    int gefragt = 0;
+    seite.SetAuswahl([&gefragt](char, int, CElementPtrListe&, QWidget*) {
+        ++gefragt;
+        return false;
+    });
+    testenv::Meldungen().Clear();
+    testenv::Meldungen().antwort = IDOK;  // OK: the planner types a code first
+    seite.KurseAuswaehlen();
+    seite.BaenderAuswaehlen();
+    EXPECT_EQ(gefragt, 0);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 2u);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Bitte geben Sie ein Kurswahl-Statistikkennzeichen ein.");
+    testenv::Meldungen().antwort = IDCANCEL;  // Cancel: on without one
+    seite.KurseAuswaehlen();
+    EXPECT_EQ(gefragt, 1);
+    seite.Statistik().setText("A");  // with a code nothing is asked
+    testenv::Meldungen().Clear();
+    seite.BaenderAuswaehlen();
+    EXPECT_EQ(gefragt, 2);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    SetLandKz(land);
+    SetBundeslandKz(bundesland);
 }
 
 }  // namespace
