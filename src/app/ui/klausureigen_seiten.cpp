@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "base/datumformat.h"
@@ -10,6 +11,7 @@
 #include "base/meldung.h"
 #include "base/nachfrage.h"
 #include "base/texttabelle.h"
+#include "base/ziehinfo.h"
 #include "base/ui/qttext.h"
 #include "base/winstil.h"
 #include "exams/klausur.h"
@@ -100,9 +102,6 @@ bool KlausurElementeWaehlen(char art, int periode, CElementPtrListe& auswahl, QW
 }
 
 // ---- CKlausurPPKursStud -----------------------------------------------------
-// Gap: dropping students on the student grid and teachers or rooms on the
-// period grid (drag kinds 'T', 'L', 'R') comes with the element drag source
-// of the planning views; the choices and typing cover the same edits.
 
 CKlausurPPKursStud::CKlausurPPKursStud(CKlausurListe& liste, std::function<void()> geaendert, QWidget* parent)
     : QWidget(parent), m_Liste(liste), m_fnGeaendert(std::move(geaendert)), m_fnAuswahl(KlausurElementeWaehlen),
@@ -151,6 +150,9 @@ CKlausurPPKursStud::CKlausurPPKursStud(CKlausurListe& liste, std::function<void(
         if (taste != kSeiteTasteEntf) return;
         taste = 0;
         StudentenLoeschen();
+    });
+    connect(m_pStudenten, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
+        if (const CDragInfo* zug = GetCurrentDrag()) StudentenAblegen(*zug);
     });
 }
 
@@ -243,6 +245,22 @@ void CKlausurPPKursStud::StatistikUebernehmen()
     kopie->m_strStatistik = code;
     StudentenFuellen();
     m_fnGeaendert();
+}
+
+int CKlausurPPKursStud::StudentenAblegen(const CDragInfo& zug)
+{
+    CKlausur* kopie = Kopie();
+    if (kopie == nullptr || zug.GetKind() != 'T') return 0;
+    int anzahl = 0;
+    for (const auto& [objekt, name] : zug.GetObjects()) {
+        // The element window drags its own elements.
+        auto* student = dynamic_cast<CStudent*>(static_cast<CElement*>(const_cast<void*>(objekt)));
+        if (KlausurStudentAufnehmen(*kopie, student, [this](const CStudent& s) { Warnen(s); })) ++anzahl;
+    }
+    if (anzahl == 0) return 0;
+    StudentenFuellen();
+    m_fnGeaendert();
+    return anzahl;
 }
 
 void CKlausurPPKursStud::KurseAuswaehlen()
@@ -357,6 +375,9 @@ CKlausurPPLehrerRaum::CKlausurPPLehrerRaum(CKlausurListe& liste, std::function<v
     connect(m_pGrid, &CVSFlexGrid::pruefeBearbeitung, this, [this](int zeile, int spalte, bool& abbrechen) {
         if (!ZelleBestaetigen(zeile, spalte, m_pGrid->GetEditText())) abbrechen = true;
     });
+    connect(m_pGrid, &CVSFlexGrid::abgelegt, this, [this](const QMimeData*, int&, short, short, float, float) {
+        if (const CDragInfo* zug = GetCurrentDrag()) AufsichtAblegen(*zug, m_pGrid->GetMouseRow());
+    });
 }
 
 CKlausur* CKlausurPPLehrerRaum::Kopie() const { return m_Liste.m_pKopie; }
@@ -452,6 +473,19 @@ bool CKlausurPPLehrerRaum::ZelleBestaetigen(int zeile, int spalte, const std::st
         bis = std::max(zeile, sel) - 1;
     }
     KlausurAufsichtSetzen(*kopie, von, bis, element);
+    Fuellen();
+    m_fnGeaendert();
+    return true;
+}
+
+bool CKlausurPPLehrerRaum::AufsichtAblegen(const CDragInfo& zug, int zeile)
+{
+    CKlausur* kopie = Kopie();
+    const char art = static_cast<char>(zug.GetKind());
+    if (kopie == nullptr || (art != 'L' && art != 'R') || zug.GetObjects().empty()) return false;
+    if (zeile < 1 || static_cast<std::size_t>(zeile) > kopie->m_aAufsichten.size()) return false;
+    auto* element = static_cast<CElement*>(const_cast<void*>(zug.GetObjects().front().first));
+    KlausurAufsichtSetzen(*kopie, zeile - 1, zeile - 1, element);
     Fuellen();
     m_fnGeaendert();
     return true;

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+class CDragInfo;
 class CElement;
 class CElementPtrListe;
 class CKlausur;
@@ -45,6 +46,9 @@ public:
     void StudentenLoeschen();
     // The statistics edit lost the focus.
     void StatistikUebernehmen();
+    // Students dropped on the student grid (drag kind 'T'): each is checked
+    // and added when missing; the number added.
+    int StudentenAblegen(const CDragInfo& zug);
     // The student check's question for one student (ticked-off codes stay quiet).
     void Warnen(const CStudent& student);
 
@@ -90,6 +94,10 @@ public:
     // when it names no teacher (room) of the term; an empty text changes
     // nothing. The element becomes the only one of the selected rows.
     bool ZelleBestaetigen(int zeile, int spalte, const std::string& text);
+    // A teacher ('L') or room ('R') dropped on period row `zeile`: the first
+    // dragged one becomes the only one of that period; false outside the
+    // period rows or for another kind.
+    bool AufsichtAblegen(const CDragInfo& zug, int zeile);
 
     void SetAuswahl(KlausurAuswahlFn fn) { m_fnAuswahl = std::move(fn); }
     [[nodiscard]] CVSFlexGridEx& Grid() const { return *m_pGrid; }

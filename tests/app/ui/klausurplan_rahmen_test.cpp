@@ -30,6 +30,7 @@
 #include "grid/ui/vsflexgridex.h"
 #include "model/student.h"
 #include "base/land.h"
+#include "base/ziehinfo.h"
 #include "grid/gridcodes.h"
 #include "model/bundesland.h"
 #include "model/elementptrliste.h"
@@ -263,6 +264,17 @@ TEST_F(KlausurPlanRahmenTest, TeacherCellsTakeKnownNamesOnly)
     EXPECT_EQ(rahmen->GetForm()->Kopie().LehrerText("|", -1), "Hugo|Hugo");
     EXPECT_EQ(seite.Grid().GetTextMatrix(2, 1), "Hugo");
     EXPECT_TRUE(rahmen->GetForm()->Ok().isEnabled());
+
+    // A dropped room goes to the period of its row; outside the rows nothing.
+    CDragInfo raum('R', nullptr);
+    raum.AddObject(m_Schule.r102, "R102");
+    EXPECT_TRUE(seite.AufsichtAblegen(raum, 3));
+    EXPECT_FALSE(seite.AufsichtAblegen(raum, 4));
+    EXPECT_EQ(rahmen->GetForm()->Kopie().RaumText("|", -1), "R102");
+    EXPECT_EQ(seite.Grid().GetTextMatrix(3, 2), "R102");
+    CDragInfo klasse('K', nullptr);
+    klasse.AddObject(m_Schule.k1a, "1a");
+    EXPECT_FALSE(seite.AufsichtAblegen(klasse, 1));
 }
 
 TEST_F(KlausurPlanRahmenTest, TheSettingsTakeTheWeeklyMaximum)
@@ -310,15 +322,20 @@ TEST_F(KlausurPlanRahmenTest, ChosenStudentsAreWarnedAboutAndColoured)
     ASSERT_EQ(seite.Studenten().GetRows(), 2);
     EXPECT_EQ(seite.Studenten().GetCellPropertyAt(grid::Zelle::Hintergrund, 1, 0), 0xC0C0FF);
     EXPECT_TRUE(rahmen->GetForm()->Ok().isEnabled());
-    // Choosing her again adds nothing.
+    // Choosing or dropping her again adds nothing.
     seite.StudentenAuswaehlen();
     EXPECT_EQ(seite.Studenten().GetRows(), 2);
+    CDragInfo zug('T', nullptr);
+    zug.AddObject(eva, "Eva");
+    EXPECT_EQ(seite.StudentenAblegen(zug), 0);
 
     // Deleting her row leaves the copy as the exam is.
     seite.Studenten().SetIsSelected(1, true);
     seite.StudentenLoeschen();
     EXPECT_EQ(seite.Studenten().GetRows(), 1);
     EXPECT_FALSE(rahmen->GetForm()->Ok().isEnabled());
+    EXPECT_EQ(seite.StudentenAblegen(zug), 1);  // dropped back in
+    EXPECT_EQ(seite.Studenten().GetTextMatrix(1, 0), "Eva");
 }
 
 TEST_F(KlausurPlanRahmenTest, NorthRhineWestphaliaAsksForAStatisticsCodeFirst)
