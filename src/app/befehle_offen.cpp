@@ -42,7 +42,6 @@ constexpr std::array kOffen{
     SBereich{30145, 30146},
     SBereich{30156, 30161},
     SBereich{30164, 30166},
-    SBereich{30169, 30169},
     SBereich{30172, 30172},
     SBereich{30178, 30178},
     SBereich{30181, 30182},

@@ -77,6 +77,9 @@ constexpr std::array kKursStud{34052, 0, 34034, 0, 34051, 0, 34054, 34055, 0, 34
 constexpr std::array kKursStudWahl{34052, 0, 34034, 0, 34109, 0, 34120, 0, 34013, 34051};
 constexpr std::array kKursKopplung{34037, 34038, 0,     34039, 34040, 34075, 34121, 34108,
                                    34041, 0,     34042, 34043, 0,     34064, 34045};
+// The exam planning window's bar: the grade and class combo boxes, new,
+// copy, delete, split, course conflicts, special duties, settings.
+constexpr std::array kKlausurPlanung{34052, 34034, 0, 34068, 34076, 34069, 34077, 0, 34071, 0, 34073, 0, 34070};
 // The exam conflicts window's bar: course cancellations, settings.
 constexpr std::array kKlausurKonflikte{34074, 0, 34070};
 // The stand-by and break-supervision windows' bar: teacher proposals,
@@ -117,6 +120,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kKursStud: return kKursStud;
     case r::kKursStudWahl: return kKursStudWahl;
     case r::kKursKopplung: return kKursKopplung;
+    case r::kKlausurPlanung: return kKlausurPlanung;
     case r::kKlausurKonflikte: return kKlausurKonflikte;
     case r::kBereitschaftPause: return kBereitschaftPause;
     default: return std::nullopt;

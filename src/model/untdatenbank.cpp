@@ -108,10 +108,10 @@ int CDb::UpdateDbTag(int tag, int aktion, int unterCode, int modus, int optionen
     return GetUntDbDienst()->UpdateDbTag(tag, aktion, unterCode, modus, optionen);
 }
 
-int CDb::UpdateDbKlausur(int nummer, int aktion, int modus)
+int CDb::UpdateDbKlausur(int nummer, int aktion, int unterCode, int modus)
 {
     if (!IsUntDbModus()) return 0;
-    return GetUntDbDienst()->UpdateDbKlausur(nummer, aktion, modus);
+    return GetUntDbDienst()->UpdateDbKlausur(nummer, aktion, unterCode, modus);
 }
 
 int CDb::QueueElement(const void* hoerer, int& zaehler, int aktion)

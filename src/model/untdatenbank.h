@@ -75,10 +75,11 @@ public:
         (void)tag, (void)aktion, (void)unterCode, (void)modus, (void)optionen;
         return 0;
     }
-    // Queues a change of an exam (action 19), named by its number.
-    virtual int UpdateDbKlausur(int nummer, int aktion, int modus)
+    // Queues a change of an exam (action 19), named by its number; sub-code
+    // 59 its supervisions.
+    virtual int UpdateDbKlausur(int nummer, int aktion, int unterCode, int modus)
     {
-        (void)nummer, (void)aktion, (void)modus;
+        (void)nummer, (void)aktion, (void)unterCode, (void)modus;
         return 0;
     }
     // 0 when the current user may not create or edit the object (or objects
@@ -185,7 +186,8 @@ public:
     // Queues a change of the calendar day.
     static int UpdateDbTag(int tag, int aktion, int unterCode, int modus, int optionen);
     // Queues a change of an exam.
-    static int UpdateDbKlausur(int nummer, int aktion, int modus);
+    static int UpdateDbKlausur(int nummer, int aktion, int modus) { return UpdateDbKlausur(nummer, aktion, 0, modus); }
+    static int UpdateDbKlausur(int nummer, int aktion, int unterCode, int modus);
     // Queues a change of the whole list of a kind letter.
     static int UpdateDbListe(char art, int aktion, int modus, int optionen);
     // Registers a window as a listener of the table of the action code

@@ -15,12 +15,14 @@
 #include "model/student.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
+#include "klausurwahl.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "../model/studentschule.h"
 
 namespace {
 
+using klausurwahl::Waehlt;
 using studentschule::NeuerStudent;
 
 // The timetable entries the substitution planning would collect.
@@ -55,15 +57,6 @@ protected:
         TheKlausurListe().m_nWochenMaximum = 3;
         TheKlausurListe().SetKonfliktModus(0);
         SchulTest::TearDown();
-    }
-    // The student chooses the course (lesson and subject) with the mark.
-    static void Waehlt(CStudent& student, CUnt& kurs, CFa* fach, const std::string& mark = {})
-    {
-        CWal* wal = student.AddWahl(-1);
-        wal->m_pKurs = &kurs;
-        wal->m_pFa = fach;
-        wal->m_strText = mark;
-        if (kurs.m_pSchueler != nullptr) kurs.m_pSchueler->m_apStudenten.push_back(&student);
     }
 
     studentschule::Kurse m_Kurse;

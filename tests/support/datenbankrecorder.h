@@ -4,7 +4,7 @@
 // lesson is named "U" and its number, a calendar day "Tag" and its day
 // number ("/" and the sub-code when there is one), any other object by its
 // short name, a band condition "Bdg" and its number, an exam "Klausur" and
-// its number.
+// its number ("/" and the sub-code when there is one).
 // It reserves no lesson numbers. `darf` refuses every edit, `darfUnt` every
 // edit of an existing lesson; `ohneRecht` names the one right item the user
 // lacks.
@@ -53,9 +53,10 @@ public:
                                aktion, modus);
         return 1;
     }
-    int UpdateDbKlausur(int nummer, int aktion, int modus) override
+    int UpdateDbKlausur(int nummer, int aktion, int unterCode, int modus) override
     {
-        auftraege.emplace_back("Klausur" + std::to_string(nummer), aktion, modus);
+        auftraege.emplace_back("Klausur" + std::to_string(nummer) + (unterCode != 0 ? "/" + std::to_string(unterCode) : ""),
+                               aktion, modus);
         return 1;
     }
     int CheckEdit(const CElement0* /*objekt*/, int /*art*/, int /*unterArt*/, int /*modus*/) override { return darf; }

@@ -37,9 +37,22 @@ constexpr int kSchmal = 15;
 // The hint that the current element changed.
 constexpr std::uint32_t kHintElement = 4;
 
+CVSFlexGridEx* KonfliktGitter(QWidget& pane, const char* name)
+{
+    auto* layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new CVSFlexGridEx(&pane);
+    grid->setObjectName(name);
+    grid->InitStandardStyle();
+    layout->addWidget(grid);
+    return grid;
+}
+
+}  // namespace
+
 // Prints or previews the exam list through a report view of its own; the
 // print choice is shown first unless printing comes from the preview.
-void KonfliktDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVorschau)
+void KlausurListeDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVorschau)
 {
     std::unique_ptr<CBericht> bericht;
     if (TheKlausurListe().Drucken(liste, vorschau || !ausVorschau, bericht) == 0 || bericht == nullptr) return;
@@ -54,18 +67,28 @@ void KonfliktDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVorschau
     sicht.SetBericht(nullptr);
 }
 
-CVSFlexGridEx* KonfliktGitter(QWidget& pane, const char* name)
+bool KlausurSpalteSichtbar(const CVSFlexGridEx& grid, int gitterSpalte)
 {
-    auto* layout = new QVBoxLayout(&pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new CVSFlexGridEx(&pane);
-    grid->setObjectName(name);
-    grid->InitStandardStyle();
-    layout->addWidget(grid);
-    return grid;
+    return !grid.GetColHidden(gitterSpalte) && grid.GetColWidth(gitterSpalte) > kSchmal;
 }
 
-}  // namespace
+void KlausurSpalteUmschalten(CVSFlexGridEx& grid, int gitterSpalte)
+{
+    if (KlausurSpalteSichtbar(grid, gitterSpalte)) {
+        grid.SetColHidden(gitterSpalte, true);
+        return;
+    }
+    grid.SetColHidden(gitterSpalte, false);
+    if (grid.GetColWidth(gitterSpalte) <= kSchmal) grid.AutoSize(gitterSpalte, gitterSpalte);
+}
+
+void KlausurBreitenMerken(const CVSFlexGridEx& grid, std::span<const int> spalten, std::span<int> breiten)
+{
+    for (std::size_t spalte = 0; spalte < spalten.size() && spalte < breiten.size(); ++spalte) {
+        const int g = spalten[spalte];
+        breiten[spalte] = grid.GetColHidden(g) ? 0 : grid.GetColWidth(g);
+    }
+}
 
 // ---- CKlausurResultsDetails -------------------------------------------------
 
@@ -128,9 +151,9 @@ bool CKlausurResultsDetails::event(QEvent* ereignis)
     return CReportView::event(ereignis);
 }
 
-void CKlausurResultsDetails::FilePrint() { KonfliktDrucken(this, kListeStudenten, false, IsDruckAusVorschau() != 0); }
+void CKlausurResultsDetails::FilePrint() { KlausurListeDrucken(this, kListeStudenten, false, IsDruckAusVorschau() != 0); }
 
-void CKlausurResultsDetails::FilePrintPreview() { KonfliktDrucken(this, kListeStudenten, true, false); }
+void CKlausurResultsDetails::FilePrintPreview() { KlausurListeDrucken(this, kListeStudenten, true, false); }
 
 // ---- CKlausurResultsView ----------------------------------------------------
 
@@ -260,10 +283,7 @@ void CKlausurResultsView::ZeileGewechselt(int zeile)
 
 void CKlausurResultsView::BreitenMerken()
 {
-    if (m_pGrid->GetCols() != kSpalten) return;
-    for (int spalte = 0; spalte < kSpalten; ++spalte) {
-        m_aBreiten[static_cast<std::size_t>(spalte)] = m_pGrid->GetColHidden(GS(spalte)) ? 0 : m_pGrid->GetColWidth(GS(spalte));
-    }
+    if (m_pGrid->GetCols() == kSpalten) KlausurBreitenMerken(*m_pGrid, m_aSpalten, m_aBreiten);
 }
 
 bool CKlausurResultsView::EntfaelleMoeglich() const
@@ -285,22 +305,12 @@ void CKlausurResultsView::EntfaelleErzeugen()
     Fuellen();
 }
 
-bool CKlausurResultsView::SpalteSichtbar(int spalte) const
-{
-    const int g = GS(spalte);
-    return !m_pGrid->GetColHidden(g) && m_pGrid->GetColWidth(g) > kSchmal;
-}
+bool CKlausurResultsView::SpalteSichtbar(int spalte) const { return KlausurSpalteSichtbar(*m_pGrid, GS(spalte)); }
 
 void CKlausurResultsView::SpalteUmschalten(int spalte)
 {
     if (spalte < 0 || spalte >= kSpalten) return;
-    const int g = GS(spalte);
-    if (SpalteSichtbar(spalte)) {
-        m_pGrid->SetColHidden(g, true);
-    } else {
-        m_pGrid->SetColHidden(g, false);
-        if (m_pGrid->GetColWidth(g) <= kSchmal) m_pGrid->AutoSize(g, g);
-    }
+    KlausurSpalteUmschalten(*m_pGrid, GS(spalte));
     BreitenMerken();
 }
 
@@ -340,6 +350,6 @@ std::optional<bool> CKlausurResultsView::BefehlFrei(int id) const
     return CReportView::BefehlFrei(id);
 }
 
-void CKlausurResultsView::FilePrint() { KonfliktDrucken(this, kListeKonflikte, false, IsDruckAusVorschau() != 0); }
+void CKlausurResultsView::FilePrint() { KlausurListeDrucken(this, kListeKonflikte, false, IsDruckAusVorschau() != 0); }
 
-void CKlausurResultsView::FilePrintPreview() { KonfliktDrucken(this, kListeKonflikte, true, false); }
+void CKlausurResultsView::FilePrintPreview() { KlausurListeDrucken(this, kListeKonflikte, true, false); }

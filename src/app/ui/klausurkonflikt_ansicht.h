@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "exams/klausur_konflikttabelle.h"
 #include "report/ui/reportview.h"
@@ -18,6 +19,18 @@ class CKlausurListe;
 class CVSFlexGridEx;
 class QMenu;
 class QPoint;
+
+// Prints or previews exam list `liste` through a report view of its own;
+// the print choice is shown first unless printing comes from the preview.
+void KlausurListeDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVorschau);
+
+// The movable columns of the exam lists: a grid column narrower than 16
+// twips counts as hidden; switching shows a hidden one (fitted when too
+// narrow) or hides a shown one; the widths of the logical columns (0 for a
+// hidden one) follow the grid.
+[[nodiscard]] bool KlausurSpalteSichtbar(const CVSFlexGridEx& grid, int gitterSpalte);
+void KlausurSpalteUmschalten(CVSFlexGridEx& grid, int gitterSpalte);
+void KlausurBreitenMerken(const CVSFlexGridEx& grid, std::span<const int> spalten, std::span<int> breiten);
 
 // Message 0x8009 with wParam 0: a conflict entry (lParam) for the student pane.
 inline constexpr std::uint32_t kKlausurNachricht = 0x8009;

@@ -12,6 +12,7 @@
 #include "app/ui/fensterferien.h"
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
+#include "app/ui/klausurplan_rahmen.h"
 #include "app/ui/kursstud_rahmen.h"
 #include "app/ui/kurswahl_loeschen_dlg.h"
 #include "app/ui/kursstudwahl_rahmen.h"
@@ -621,6 +622,7 @@ void CMainFrame::BefehleRegistrieren()
     KursStudRahmenAnmelden(m_Weg);
     KurswahlLoeschenAnmelden(m_Weg, *this);
     KursStudWahlRahmenAnmelden(m_Weg);
+    KlausurPlanungAnmelden(m_Weg);
     LektImportAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);

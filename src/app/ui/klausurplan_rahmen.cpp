@@ -1,0 +1,341 @@
+#include "app/ui/klausurplan_rahmen.h"
+
+#include <array>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/befehlsweg.h"
+#include "app/ui/einzelfenster.h"
+#include "app/ui/klausurkonflikt_rahmen.h"
+#include "app/ui/klausurlistsicht_liste.h"
+#include "app/ui/klausurplan_form.h"
+#include "app/ui/kursfilter.h"
+#include "app/ui/toolbarex.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "base/happ.h"
+#include "base/texttabelle.h"
+#include "app/ui/mainframe.h"
+#include "base/ui/broadcast.h"
+#include "base/ui/qttext.h"
+#include "document/fenster_statisch.h"
+#include "document/fensterliste.h"
+#include "document/hdoc.h"
+#include "document/hdocansicht.h"
+#include "exams/klausur.h"
+#include "exams/klausurplan_kern.h"
+#include "grid/ui/elementcombos.h"
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/kla.h"
+#include "model/kursplanung.h"
+#include "model/untdatenbank.h"
+#include "substitution/tavero.h"
+
+namespace {
+
+constexpr std::string_view kPlanRahmenKlasse = "CChildFrameKlausurPlanung";
+constexpr int kPlanBefehl = 30169;
+// "Klausuren"
+constexpr int kPlanTitel = 49570;
+constexpr int kPlanHilfe = 0x2102A;
+
+struct SPlanKnopf {
+    int befehl;
+    const char* status;
+    const char* tipp;
+};
+constexpr std::array<SPlanKnopf, 7> kPlanKnoepfe{{
+    {34068, "Eine neue Klausur wird initialisiert.", "Neue Klausur"},
+    {34076, "Die selektierte Klausur wird kopiert.", "Klausur kopieren"},
+    {34069, "Die selektierten Klausuren werden gelöscht", "Klausur löschen"},
+    {34077, "Klausur nach Kursen teilen", "Klausur teilen"},
+    {34071, "Die Kurs-Klausur-Konflikte zu den selektierten Klausuren werden angezeigt.", "Kurskonflikte"},
+    {34073, "Für die selektierten Klausuren werden Sondereinsätze (Vtr-Planung) erzeugt.", "Sondereinsätze anlegen"},
+    {34070, "Einstellungen zur Klausurplanung", "Einstellungen"},
+}};
+
+CEinzelVorlage& KlausurPlanVorlage()
+{
+    static CEinzelVorlage vorlage(kPlanRahmenKlasse, {});
+    return vorlage;
+}
+
+}  // namespace
+
+// Hands the document's update hints to the two panes.
+class CChildFrameKlausurPlanung::CSicht final : public IHDocAnsicht {
+public:
+    CSicht(CHDoc& doc, CChildFrameKlausurPlanung& rahmen) : m_Doc(doc), m_Rahmen(rahmen) { m_Doc.AddView(this); }
+    ~CSicht() override { Abmelden(); }
+    CSicht(const CSicht&) = delete;
+    CSicht& operator=(const CSicht&) = delete;
+
+    void Abmelden()
+    {
+        if (m_bAngemeldet) m_Doc.RemoveView(this);
+        m_bAngemeldet = false;
+    }
+    void OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/) override
+    {
+        if (m_Rahmen.m_pListe != nullptr) m_Rahmen.m_pListe->OnUpdate(hint);
+        if (m_Rahmen.m_pForm != nullptr) m_Rahmen.m_pForm->OnUpdate(hint);
+        if (hint != CKlausurListeView::kHintNeu && hint != CKlausurListeView::kHintGeaendert) m_Rahmen.OnLayoutHint(hint);
+    }
+
+private:
+    CHDoc& m_Doc;
+    CChildFrameKlausurPlanung& m_Rahmen;
+    bool m_bAngemeldet = true;
+};
+
+CChildFrameKlausurPlanung::CChildFrameKlausurPlanung(CHDoc& doc, const CHorixDocTemplate& vorlage)
+    : CHorixMDIChildWnd(doc, vorlage), m_Liste(TheKlausurListe())
+{
+    m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
+}
+
+CChildFrameKlausurPlanung::~CChildFrameKlausurPlanung()
+{
+    if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
+        BroadcastMsg(app->m_pMainFrame, kNachrichtZu, 0, 0);
+    }
+    m_pSicht.reset();
+}
+
+void CChildFrameKlausurPlanung::DokumentSchliesst()
+{
+    if (m_pSicht != nullptr) m_pSicht->Abmelden();
+    m_Liste.SetBearbeitung(nullptr);
+    m_Liste.m_pKopie = nullptr;
+    m_pForm = nullptr;
+    m_pListe = nullptr;
+}
+
+bool CChildFrameKlausurPlanung::OnCreateClient()
+{
+    if (CreateToolBar(kToolbar, std::string()) < 0 || GetToolBar() == nullptr) return false;
+    CToolBarEx& leiste = *GetToolBar();
+    for (const SPlanKnopf& knopf : kPlanKnoepfe) {
+        if (QAction* aktion = leiste.ButtonAktion(knopf.befehl)) {
+            aktion->setToolTip(QString::fromUtf8(knopf.tipp));
+            aktion->setStatusTip(QString::fromUtf8(knopf.status));
+        }
+    }
+    auto jahrgang = std::make_unique<CElementFilterCombo>();
+    auto klasse = std::make_unique<CElementFilterCombo>();
+    m_pJahrgang = jahrgang.get();
+    m_pKlasse = klasse.get();
+    m_pJahrgang->setToolTip(QStringLiteral("Jahrgangsstufenauswahl"));
+    m_pJahrgang->setStatusTip(QString::fromUtf8("Auswahl einer Jahrgangsstufe für die Anzeige"));
+    m_pKlasse->setToolTip(QStringLiteral("Klassenauswahl"));
+    m_pKlasse->setStatusTip(QString::fromUtf8("Auswahl einer Klasse für die Anzeige"));
+    m_Liste.SetJahrgang(TheKursPlanung().GetJahrgang());
+    m_Liste.SetKlasse(TheKursPlanung().GetKlasse());
+    m_pJahrgang->SetJahrgangFilter(static_cast<std::uint8_t>(m_Liste.GetJahrgang()));
+    leiste.SetControl(kJahrgangCombo, std::move(jahrgang), kJahrgangBreite);
+    leiste.SetControl(kKlassenCombo, std::move(klasse), kKlassenBreite);
+    Filter().Fuellen(m_Liste.GetJahrgang(), m_Liste.GetKlasse());
+    connect(m_pJahrgang, &QComboBox::activated, this, [this](int) { OnGradeSelected(); });
+    connect(m_pKlasse, &QComboBox::activated, this, [this](int) { OnClassSelected(); });
+
+    auto liste = std::make_unique<CKlausurListeView>(m_Liste);
+    auto form = std::make_unique<CKlausurplanungView>(m_Liste);
+    m_pListe = liste.get();
+    m_pForm = form.get();
+    m_pForm->SetZeileZeigen([this](const CKlausur& kopie) {
+        if (m_pListe != nullptr) m_pListe->ZeileZeigen(kopie);
+    });
+    m_pForm->SetNeueKlausur([this] { BefehlAusfuehren(kNeu); });
+    std::vector<std::unique_ptr<QWidget>> panes;
+    panes.push_back(std::move(liste));
+    panes.push_back(std::move(form));
+    if (!CreateSplitter(std::move(panes), false)) return false;
+    setWindowTitle(QtText(LinguaText(kPlanTitel, 1)));
+    m_pSicht = std::make_unique<CSicht>(GetDocument(), *this);
+    m_pForm->OnInitialUpdate();
+    m_pListe->OnInitialUpdate();
+    TheDaten().m_nHilfeKontext = kPlanHilfe;
+    connect(this, &QMdiSubWindow::windowStateChanged, this, [](Qt::WindowStates alt, Qt::WindowStates neu) {
+        if (!alt.testFlag(Qt::WindowActive) && neu.testFlag(Qt::WindowActive)) TheDaten().m_nHilfeKontext = kPlanHilfe;
+    });
+    return true;
+}
+
+CKursFilter CChildFrameKlausurPlanung::Filter() const { return {m_pJahrgang, m_pKlasse, kJahrgangCombo, kKlassenCombo}; }
+
+void CChildFrameKlausurPlanung::OnGradeSelected()
+{
+    const int alt = m_Liste.GetJahrgang();
+    if (m_pJahrgang->GetSelectedNumber() == alt) return;
+    if (m_pForm != nullptr) m_pForm->Lesen(false);
+    if (m_Liste.FrageSpeichern() == 2) {
+        m_pJahrgang->SelectNumber(alt);
+        return;
+    }
+    int jahrgang = alt;
+    CKla* klasse = m_Liste.GetKlasse();
+    if (!Filter().JahrgangGewaehlt(jahrgang, klasse)) return;
+    m_Liste.SetJahrgang(jahrgang);
+    m_Liste.SetKlasse(klasse);
+    if (m_pListe != nullptr) {
+        m_pListe->Fuellen();
+        m_pListe->ErsteZeileAktuell();
+    }
+}
+
+void CChildFrameKlausurPlanung::OnClassSelected()
+{
+    CKla* klasse = m_Liste.GetKlasse();
+    CKla* alt = klasse;
+    if (!Filter().KlasseGewaehlt(klasse)) return;
+    if (m_pForm != nullptr) m_pForm->Lesen(false);
+    if (m_Liste.FrageSpeichern() == 2) {
+        m_pKlasse->SelectElement(alt);
+        return;
+    }
+    m_Liste.SetKlasse(klasse);
+    if (m_pListe != nullptr) m_pListe->Fuellen();
+}
+
+void CChildFrameKlausurPlanung::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
+
+void CChildFrameKlausurPlanung::closeEvent(QCloseEvent* event)
+{
+    if (m_pForm != nullptr) m_pForm->Lesen(false);
+    if (m_Liste.m_pKopie != nullptr && m_Liste.FrageSpeichern() == 2) {
+        event->ignore();
+        return;
+    }
+    CHorixMDIChildWnd::closeEvent(event);
+}
+
+bool CChildFrameKlausurPlanung::Beginnen(bool eingabe, bool frage)
+{
+    if (CDbTabUser::CheckRecht(kKlausurRecht, 0) == 0) return false;
+    if (eingabe && m_pForm != nullptr) m_pForm->Lesen(false);
+    return !frage || m_Liste.FrageSpeichern() != 2;
+}
+
+void CChildFrameKlausurPlanung::Aktualisieren(std::uint32_t hint) { GetDocument().UpdateAllViews(nullptr, hint); }
+
+bool CChildFrameKlausurPlanung::BefehlAusfuehren(int id)
+{
+    switch (id) {
+    case kNeu:
+        if (Beginnen(true, true)) {
+            m_Liste.m_pAktuell = nullptr;
+            Aktualisieren(CKlausurListeView::kHintNeu);
+        }
+        return true;
+    case kLoeschen:
+        if (Beginnen(false, true) && m_pListe != nullptr) {
+            m_pListe->SammleAuswahl();
+            if (KlausurenLoeschen(m_Liste) > 0) {
+                Aktualisieren(m_Liste.m_pAktuell != nullptr ? CKlausurListeView::kHintGeaendert : CKlausurListeView::kHintNeu);
+            }
+        }
+        return true;
+    case kKopieren:
+        if (Beginnen(true, true) && KlausurKopieren(m_Liste) != nullptr) Aktualisieren(CKlausurListeView::kHintGeaendert);
+        return true;
+    case kTeilen:
+        if (Beginnen(true, true) && KlausurTeilen(m_Liste) != nullptr) Aktualisieren(CKlausurListeView::kHintGeaendert);
+        return true;
+    case kKonflikte:
+        if (Beginnen(true, true) && m_pListe != nullptr) {
+            m_pListe->SammleAuswahl();
+            OpenKlausurKonflikte(0);
+        }
+        return true;
+    case kSondereinsaetze:
+        if (Beginnen(true, true)) Sondereinsaetze();
+        return true;
+    case kEinstellungen:
+        if (Beginnen(false, false)) Einstellungen();
+        return true;
+    case CKlausurListeView::kKopieren:
+        return m_pListe != nullptr && m_pListe->BefehlAusfuehren(id);
+    default: break;
+    }
+    if (id >= CKlausurListeView::kSpalteErste && id < CKlausurListeView::kSpalteErste + CKlausurListeView::kSpalten) {
+        return m_pListe != nullptr && m_pListe->BefehlAusfuehren(id);
+    }
+    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+}
+
+std::optional<bool> CChildFrameKlausurPlanung::BefehlFrei(int id) const
+{
+    const bool recht = KlausurRechtVorhanden();
+    const CKlausur* aktuell = m_Liste.m_pAktuell;
+    switch (id) {
+    case kNeu:
+    case kEinstellungen: return recht;
+    case kLoeschen:
+    case kKonflikte:
+    case kSondereinsaetze:
+    case kKopieren: return recht && aktuell != nullptr;
+    case kTeilen: return recht && aktuell != nullptr && aktuell->m_aKurse.size() > 1;
+    case CKlausurListeView::kKopieren: return true;
+    default: break;
+    }
+    return CHorixMDIChildWnd::BefehlFrei(id);
+}
+
+void CChildFrameKlausurPlanung::Sondereinsaetze()
+{
+    if (m_pListe == nullptr) return;
+    m_pListe->SammleAuswahl();
+    PlatzhalterEintragen(m_Liste);
+    TheTavero().KlausurenUebernehmen();
+    Aktualisieren(CKlausurListeView::kHintGeaendert);
+}
+
+void CChildFrameKlausurPlanung::Einstellungen()
+{
+    QDialog dialog(this);
+    dialog.setObjectName("4223");
+    dialog.setWindowTitle(QtText(LinguaText(40270, 1)));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* zeile = new QHBoxLayout;
+    auto* label = new QLabel(QtText(LinguaText(40235, 1)), &dialog);
+    label->setObjectName("16947");
+    auto* wert = new QSpinBox(&dialog);
+    wert->setObjectName("16946");
+    wert->setRange(0, klausurplan::kWochenMaximumMax);
+    wert->setValue(m_Liste.m_nWochenMaximum);
+    zeile->addWidget(label);
+    zeile->addWidget(wert);
+    layout->addLayout(zeile);
+    auto* knoepfe = new QDialogButtonBox(&dialog);
+    knoepfe->addButton(QtText(LinguaText(9002, 1)), QDialogButtonBox::AcceptRole);
+    knoepfe->addButton(QtText(LinguaText(9001, 1)), QDialogButtonBox::RejectRole);
+    layout->addWidget(knoepfe);
+    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (m_fnDialog(dialog) != QDialog::Accepted || !WochenMaximumGueltig(wert->value())) return;
+    if (wert->value() == m_Liste.m_nWochenMaximum) return;
+    m_Liste.m_nWochenMaximum = wert->value();
+    // The maximum travels with the data file.
+    MarkDokumentGeaendert();
+}
+
+void KlausurPlanungAnmelden(CBefehlsWeg& weg)
+{
+    RegisterRahmenKlasse(kPlanRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+        return new CChildFrameKlausurPlanung(doc, vorlage);
+    });
+    SetFensterOeffner(FensterTyp("KP"), [](CStatischesFenster& fenster, int /*argument*/) {
+        EinzelFensterZeigen<CChildFrameKlausurPlanung>(fenster, KlausurPlanVorlage());
+    });
+    weg.Registrieren(kPlanBefehl, [](int) {
+        if (CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("KP"))) fenster->Open(0);
+    });
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The exam planning window "Klausuren": the frame CChildFrameKlausurPlanung
+// with toolbar 4908 (the grade combo in place of 34052, the class combo in
+// place of 34034), the exam list left and the editing form right. Opened
+// through the descriptor "KP" by command 30169; a second opening brings it
+// to the front. Its commands create, copy, delete and split exams, show the
+// course conflicts, hand the supervisions to substitution planning as
+// special duties and set the weekly maximum of exams.
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/ui/mdichild.h"
+
+class CBefehlsWeg;
+class CElementFilterCombo;
+class CKlausurListe;
+class CKlausurListeView;
+class CKlausurplanungView;
+struct CKursFilter;
+class QDialog;
+
+class CChildFrameKlausurPlanung : public CHorixMDIChildWnd {
+    Q_OBJECT
+public:
+    static constexpr int kToolbar = 4908;
+    static constexpr int kJahrgangCombo = 34052;
+    static constexpr int kKlassenCombo = 34034;
+    static constexpr int kNeu = 34068;
+    static constexpr int kLoeschen = 34069;
+    static constexpr int kEinstellungen = 34070;
+    static constexpr int kKonflikte = 34071;
+    static constexpr int kSondereinsaetze = 34073;
+    static constexpr int kKopieren = 34076;
+    static constexpr int kTeilen = 34077;
+    static constexpr int kJahrgangBreite = 60;
+    static constexpr int kKlassenBreite = 80;
+    // Sent to the main window's tree when the frame goes: the conflicts
+    // window and the exam previews close.
+    static constexpr std::uint32_t kNachrichtZu = 0x800E;
+
+    CChildFrameKlausurPlanung(CHDoc& doc, const CHorixDocTemplate& vorlage);
+    ~CChildFrameKlausurPlanung() override;
+
+    // Toolbar, filters, list and form; false when the toolbar cannot be made.
+    bool OnCreateClient();
+
+    bool BefehlAusfuehren(int id) override;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
+    [[nodiscard]] bool LeisteSelbstFreigeben() const override { return true; }
+    void DokumentSchliesst() override;
+
+    // The combo notifications.
+    void OnGradeSelected();
+    void OnClassSelected();
+    // How the settings dialog runs; tests answer without showing it.
+    void SetDialogAusfuehrung(std::function<int(QDialog&)> fn) { m_fnDialog = std::move(fn); }
+
+    [[nodiscard]] CKlausurListeView* GetListe() const { return m_pListe; }
+    [[nodiscard]] CKlausurplanungView* GetForm() const { return m_pForm; }
+    [[nodiscard]] CElementFilterCombo* GetJahrgangCombo() const { return m_pJahrgang; }
+    [[nodiscard]] CElementFilterCombo* GetKlassenCombo() const { return m_pKlasse; }
+
+protected:
+    void OnLeistenBefehl(int befehl) override;
+    // Pending input taken, then the save question; Cancel keeps the window.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class CSicht;
+    // The common start: right 252, pending input, the save question.
+    [[nodiscard]] bool Beginnen(bool eingabe, bool frage);
+    void Aktualisieren(std::uint32_t hint);
+    void Einstellungen();
+    void Sondereinsaetze();
+    [[nodiscard]] CKursFilter Filter() const;
+
+    CKlausurListe& m_Liste;
+    std::unique_ptr<CSicht> m_pSicht;
+    CKlausurListeView* m_pListe = nullptr;  // panes of the splitter
+    CKlausurplanungView* m_pForm = nullptr;
+    CElementFilterCombo* m_pJahrgang = nullptr;  // in the toolbar
+    CElementFilterCombo* m_pKlasse = nullptr;
+    std::function<int(QDialog&)> m_fnDialog;
+};
+
+// Registers the frame class, the opener of "KP" and command 30169.
+void KlausurPlanungAnmelden(CBefehlsWeg& weg);
