@@ -39,6 +39,15 @@ void SheetFensterOeffnen(CStatischesFenster& fenster, CEinzelVorlage& vorlage, i
         form->OnInitialUpdate();
         const QSize noetig = form->sizeHint();
         if (rahmen->height() < noetig.height() + 5) rahmen->resize(rahmen->width(), noetig.height() + 5);
+        // Once the frame has laid the sheet out it grows to what its own
+        // layout needs (title bar and border included).
+        QMetaObject::invokeMethod(
+            rahmen,
+            [rahmen] {
+                const int hoch = rahmen->minimumSizeHint().height();
+                if (rahmen->height() < hoch) rahmen->resize(rahmen->width(), hoch);
+            },
+            Qt::QueuedConnection);
     }
     rahmen->raise();
 }

@@ -81,7 +81,10 @@ TEST_F(SchuldatenRahmenTest, TheCommandOpensOneWindowWithTheModelsValues)
 {
     CSchuldatenPropSheet* sheet = Oeffnen();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(m_Frame.MdiArea()->findChild<CChildFrameSchuldaten*>()->windowTitle(), QStringLiteral("Schuldaten"));
+    auto* rahmen = m_Frame.MdiArea()->findChild<CChildFrameSchuldaten*>();
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Schuldaten"));
+    // Tall enough for the sheet's buttons.
+    EXPECT_GE(rahmen->height(), rahmen->minimumSizeHint().height());
     m_Frame.OnBefehl(kBefehlSchuldaten);
     QApplication::processEvents();
     EXPECT_EQ(Fenster(), 1);
