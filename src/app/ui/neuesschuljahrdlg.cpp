@@ -13,24 +13,13 @@
 #include "app/ui/periodencombo.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
+#include "base/ui/datumqt.h"
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/schuljahr.h"
 
 namespace {
-
-QDate NsjQDate(const CDatum& datum)
-{
-    const int ymd = datum.GetYmd();
-    return ymd == 0 ? QDate() : QDate(ymd / 10000, ymd / 100 % 100, ymd % 100);
-}
-
-CDatum NsjDatum(const QDate& datum)
-{
-    if (!datum.isValid()) return {};
-    return CDatum::FromTag(TagFromParts(datum.day(), datum.month(), datum.year(), 0));
-}
 
 QDateEdit* NsjDatumFeld(QWidget* parent, const QDate& datum, const char* id)
 {
@@ -52,8 +41,8 @@ CNeuesSchuljahrDlg::CNeuesSchuljahrDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* gruppe = new QGroupBox(QtText(LinguaText(6058, 1)), this);
     auto* daten = new QGridLayout(gruppe);
-    m_pVon = NsjDatumFeld(gruppe, NsjQDate(vorschlag.beginn), "16397");
-    m_pBis = NsjDatumFeld(gruppe, NsjQDate(vorschlag.ende), "16398");
+    m_pVon = NsjDatumFeld(gruppe, QDateVonDatum(vorschlag.beginn), "16397");
+    m_pBis = NsjDatumFeld(gruppe, QDateVonDatum(vorschlag.ende), "16398");
     daten->addWidget(new QLabel(QtText(LinguaText(6054, 1)), gruppe), 0, 0);
     daten->addWidget(m_pVon, 0, 1);
     daten->addWidget(new QLabel(QtText(LinguaText(6054, 2)), gruppe), 0, 2);
@@ -88,8 +77,8 @@ CNeuesSchuljahrDlg::CNeuesSchuljahrDlg(QWidget* parent) : QDialog(parent)
 SNeuesSchuljahrWerte CNeuesSchuljahrDlg::Werte() const
 {
     SNeuesSchuljahrWerte werte;
-    werte.beginn = NsjDatum(m_pVon->date());
-    werte.ende = NsjDatum(m_pBis->date());
+    werte.beginn = DatumVonQDate(m_pVon->date());
+    werte.ende = DatumVonQDate(m_pBis->date());
     werte.bNeuNummerieren = m_pNummerieren->isChecked();
     werte.bFerienLoeschen = m_pFerien->isChecked();
     werte.nBasisPeriode = m_pPerioden->isHidden() ? -1 : m_pPerioden->GetSel();

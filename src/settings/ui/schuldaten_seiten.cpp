@@ -17,6 +17,7 @@
 
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "base/ui/datumqt.h"
 #include "base/ui/qttext.h"
 #include "document/hdocumgebung.h"
 #include "model/dokumentaenderung.h"
@@ -32,18 +33,6 @@ constexpr int kSdRechtSchuldaten = 1;
 constexpr int kSdTabBreite = 350;
 
 QLabel* SdLabel(int nr, int zeile, QWidget* parent) { return new QLabel(QtText(LinguaText(nr, zeile)), parent); }
-
-QDate SdQDate(const CDatum& datum)
-{
-    const int ymd = datum.GetYmd();
-    return ymd == 0 ? QDate() : QDate(ymd / 10000, ymd / 100 % 100, ymd % 100);
-}
-
-CDatum SdDatum(const QDate& datum)
-{
-    if (!datum.isValid()) return {};
-    return CDatum::FromTag(TagFromParts(datum.day(), datum.month(), datum.year(), 0));
-}
 
 QDateEdit* SdDatumFeld(QWidget* parent, const char* name)
 {
@@ -174,8 +163,8 @@ void CPPSchuldaten::Laden()
 
 void CPPSchuldaten::FelderNachWerten()
 {
-    m_pVon->setDate(SdQDate(m_Werte.m_Beginn));
-    m_pBis->setDate(SdQDate(m_Werte.m_Ende));
+    m_pVon->setDate(QDateVonDatum(m_Werte.m_Beginn));
+    m_pBis->setDate(QDateVonDatum(m_Werte.m_Ende));
     m_pWochenTypen->setValue(m_Werte.m_nWochenTypen);
     m_pSchulart->setText(QtText(m_Werte.m_strSchulart));
     m_pSchulNummer->setText(QtText(m_Werte.m_strSchulNummer));
@@ -210,8 +199,8 @@ void CPPSchuldaten::RegionGewaehlt()
 
 bool CPPSchuldaten::Anwenden()
 {
-    m_Werte.m_Beginn = SdDatum(m_pVon->date());
-    m_Werte.m_Ende = SdDatum(m_pBis->date());
+    m_Werte.m_Beginn = DatumVonQDate(m_pVon->date());
+    m_Werte.m_Ende = DatumVonQDate(m_pBis->date());
     m_Werte.m_nWochenTypen = m_pWochenTypen->value();
     m_Werte.m_strSchulart = m_pSchulart->text().toStdString();
     m_Werte.m_strSchulNummer = m_pSchulNummer->text().toStdString();
