@@ -10,6 +10,7 @@
 
 #include "base/taginfo.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 #include "exams/klausur.h"
 #include "interfaces/austria/neuesschuljahr_at.h"
 #include "model/alias.h"
@@ -134,6 +135,30 @@ protected:
         return boxes.empty() ? std::string() : boxes.back().text;
     }
 };
+
+TEST_F(NeuesSchuljahrTest, TheCommandIsRefusedDuringAnOptimisationInSubstitutionPlanningAndWithoutTheRight)
+{
+    struct SUmgebung : IHDocUmgebung {
+        [[nodiscard]] bool IsOptimierungAktiv() const override { return optimierung; }
+        [[nodiscard]] bool IsVertretungsModus() const override { return vertretung; }
+        bool optimierung = false;
+        bool vertretung = false;
+    } umgebung;
+    IHDocUmgebung* vorher = SetHDocUmgebung(&umgebung);
+    DatenbankRecorder db;
+    EXPECT_TRUE(NeuesSchuljahrErlaubt());
+    umgebung.optimierung = true;
+    EXPECT_FALSE(NeuesSchuljahrErlaubt());
+    EXPECT_EQ(LetzteMeldung(), "Optimierung läuft; Feld wird nicht geändert.");
+    umgebung.optimierung = false;
+    umgebung.vertretung = true;
+    EXPECT_FALSE(NeuesSchuljahrErlaubt());
+    EXPECT_EQ(LetzteMeldung(), "Im Modus Vertretungsplanung ist diese Verarbeitung nicht möglich.");
+    umgebung.vertretung = false;
+    db.ohneRecht = 223;
+    EXPECT_FALSE(NeuesSchuljahrErlaubt());
+    SetHDocUmgebung(vorher);
+}
 
 TEST_F(NeuesSchuljahrTest, ARefusedYearChangesNothingAndOpensNoDatabaseAction)
 {
