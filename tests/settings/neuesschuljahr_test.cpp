@@ -16,6 +16,9 @@
 #include "model/alias.h"
 #include "model/daten.h"
 #include "model/ferien.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "base/periodenzahl.h"
 #include "model/schuljahr.h"
 #include "model/untliste.h"
 #include "settings/neuesschuljahr.h"
@@ -28,6 +31,19 @@ namespace {
 
 CDatum Tag(int ymd) { return DatumFromText(std::to_string(ymd), 4); }
 int Ymd(const CDatum& datum) { return datum.GetYmd(); }
+
+// A period appended as the periods dialog appends it, then taken over.
+void NeuePeriode(const std::string& name, int von, int bis, CPeriode* mutter)
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    auto periode = std::make_unique<CPeriode>();
+    periode->m_strName = name;
+    periode->m_Von = Tag(von);
+    periode->m_Bis = Tag(bis);
+    periode->m_pMutter = mutter;
+    verw.m_apPerioden.push_back(std::move(periode));
+    verw.Uebernehmen(0);
+}
 
 // ---- Dates -------------------------------------------------------------------
 
@@ -202,6 +218,31 @@ TEST_F(NeuesSchuljahrTest, TheSchoolMovesIntoTheNewYear)
     EXPECT_EQ(Ymd(TheSchuljahr().m_Beginn), 20250901);
     EXPECT_EQ(Ymd(TheSchuljahr().m_Ende), 20260629);
     EXPECT_EQ(warten, (std::vector<bool>{true, false}));
+}
+
+TEST_F(NeuesSchuljahrTest, TheChosenBasePeriodBecomesTheWholeNewYear)
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    verw.DeleteAll();
+    NeuePeriode("S1", 20240902, 20250131, nullptr);
+    NeuePeriode("S2", 20250201, 20250630, verw.GetPeriode(0));
+    ASSERT_EQ(GetPeriodenZahl(), 2);
+    m_Schule.maier->m_strLangname = "Maier";
+    verw.SetAktivePeriode(1);
+    m_Schule.maier->m_strLangname = "Maier im Frühjahr";
+    verw.SetAktivePeriode(0);
+    ASSERT_EQ(m_Schule.maier->m_strLangname, "Maier");
+
+    SNeuesSchuljahrWerte werte = Werte(20250901, 20260629);
+    werte.nBasisPeriode = 1;
+    EXPECT_EQ(NeuesSchuljahrAnwenden(werte, {}), ENeuesSchuljahrErgebnis::Fertig);
+    EXPECT_EQ(GetPeriodenZahl(), 1);
+    ASSERT_EQ(verw.m_apPerioden.size(), 1U);
+    EXPECT_EQ(verw.GetPeriode(0)->m_strName, "Schuljahr");
+    EXPECT_EQ(verw.GetPeriode(0)->m_Von.GetYmd(), 20250901);
+    // The spring term's data go on into the new year.
+    EXPECT_EQ(m_Schule.maier->m_strLangname, "Maier im Frühjahr");
+    verw.DeleteAll();
 }
 
 TEST_F(NeuesSchuljahrTest, HolidaysStayUnlessAskedAndAustrianTeachersLoseTheirLetters)
