@@ -16,7 +16,6 @@ struct SBereich {
 // clang-format off
 constexpr std::array kOffen{
     SBereich{18205, 18205},
-    SBereich{30019, 30019},
     SBereich{30041, 30055},
     SBereich{30057, 30059},
     SBereich{30066, 30071},
@@ -39,7 +38,7 @@ constexpr std::array kOffen{
     SBereich{30134, 30134},
     SBereich{30138, 30139},
     SBereich{30141, 30143},
-    SBereich{30145, 30146},
+    SBereich{30146, 30146},
     SBereich{30156, 30161},
     SBereich{30164, 30166},
     SBereich{30172, 30172},

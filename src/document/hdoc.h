@@ -143,8 +143,12 @@ public:
     int CheckFileHeader(const std::string& zeile);
     void OpenProgress(const std::filesystem::path& pfad);
     void CloseProgress();
-    // Saves under the path name; without one the shell asks for a path.
+    // Saves under the path name; without one, or once after the Save-As
+    // mark was set, the shell asks for a path.
     bool DoFileSave();
+    // The next Save works as Save As (after a new school year).
+    void SetSpeichernUnter(bool an) { m_bSpeichernUnter = an; }
+    [[nodiscard]] bool IsSpeichernUnter() const { return m_bSpeichernUnter; }
     // Writes the school in the old file format to the chosen file (the
     // shell's save dialog chose it). The modified flag, the file the
     // document stands for and its access file stay as they were.
@@ -252,6 +256,7 @@ private:
     // ends.
     bool m_bAltPasswort = false;
     bool m_bNurLesen = false;
+    bool m_bSpeichernUnter = false;
     bool m_bOeffnen = false;
     bool m_bLeseFehler = false;
     bool m_bNurLesenGewaehlt = false;

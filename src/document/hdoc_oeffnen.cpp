@@ -54,6 +54,7 @@ bool CHDoc::OnNewDocument()
     // The framework's new document: empty, without a path, not modified.
     DeleteContents();
     m_PfadName.clear();
+    m_bSpeichernUnter = false;
     SetModifiedFlag(false);
     m_strTitel = CHApp::ProgramTitle();
     m_bSchliesseZweit = false;
@@ -69,6 +70,7 @@ bool CHDoc::OnOpenDocument(const std::filesystem::path& pfad)
     // document again; otherwise its data would stay behind at its next close.
     if (s_pAktuell == nullptr) s_pAktuell = this;
     m_bOeffnen = true;
+    m_bSpeichernUnter = false;
     bool ergebnis = false;
     if (CloseZweitDoc()) {
         EigeneSchuleAnlegen();

@@ -81,13 +81,14 @@ bool CHDoc::OnSaveDocument(const std::filesystem::path& pfad)
 bool CHDoc::DoFileSave()
 {
     std::filesystem::path pfad = m_PfadName;
-    if (pfad.empty()) {
+    if (pfad.empty() || m_bSpeichernUnter) {
         const auto gewaehlt = HDocUmgebung().FrageSpeicherPfad(*this);
         if (!gewaehlt) return false;
         pfad = *gewaehlt;
     }
     if (!OnSaveDocument(pfad)) return false;
     m_PfadName = pfad;
+    m_bSpeichernUnter = false;
     return true;
 }
 

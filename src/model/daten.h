@@ -248,6 +248,9 @@ public:
     // The school type ("HS", "BS", "FHS" ...) and the school number.
     std::string m_strSchulart;
     std::string m_strSchulNummer;
+    // The Danish value mode: switched on when the school data apply the
+    // country "DK"; the values page then shows tenths and yearly targets.
+    bool m_bDaenischeWerte = false;
 
     // The program's current lesson; may be null.
     CUnt* m_pAktUnt = nullptr;

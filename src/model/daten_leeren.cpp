@@ -57,6 +57,7 @@ void CDaten::ClearData()
     SetBundeslandKz("");
     m_strSchulart.clear();
     m_strSchulNummer.clear();
+    m_bDaenischeWerte = false;
 
     ThePeriodenVerw().DeleteAll();
     TheUntListe().DeleteAll();

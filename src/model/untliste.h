@@ -166,8 +166,11 @@ public:
     // Sorts the planning list (more school days first, then by range, more
     // classes, class indexes) and sets the group-start marks.
     void SortPlanListe();
-    // Numbers every lesson that is not deleted 1, 2, 3 ... in list order.
-    void Renumber();
+    // Numbers every lesson that is not deleted 1, 2, 3 ... in list order
+    // (its period table and copies with it); the planning rows follow, the
+    // class and lesson lists are recomputed, the views refreshed (hint
+    // 0x2020) and the document marked modified.
+    void NeuNummerieren();
 
     // The current validity range of the program changed: the lessons and
     // the timetables built from them follow it. Registered with the base

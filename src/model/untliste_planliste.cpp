@@ -24,6 +24,7 @@
 #include "model/planerdienste.h"
 #include "model/stundenplanloeschen.h"
 #include "model/untliste.h"
+#include "model/untperioden.h"
 #include "model/detail/untinaktiv.h"
 #include "model/detail/textnummern.h"
 
@@ -223,13 +224,22 @@ void CUntListe::SortPlanListe()
     }
 }
 
-void CUntListe::Renumber()
+void CUntListe::NeuNummerieren()
 {
     // The planning rows that refer to lessons by number follow them.
     PerFinLinkUnt();
     int nummer = 0;
     for (const auto& unt : m_apUnterrichte) {
-        if (!unt->IsGeloescht()) unt->m_nNummer = ++nummer;
+        if (unt->IsGeloescht()) continue;
+        unt->m_nNummer = ++nummer;
+        // The lesson's period table and its other periods' copies keep the
+        // number with it, so that the lookups by number find them.
+        if (CUntPerioden* tabelle = unt->m_pPerioden) {
+            tabelle->m_nNummer = nummer;
+            for (CUnt* kopie : tabelle->m_apKopien) {
+                if (kopie != nullptr) kopie->m_nNummer = nummer;
+            }
+        }
     }
     PerFinUntNummernUebernehmen();
     MarkStundenplanGeaendert();

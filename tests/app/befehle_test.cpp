@@ -144,7 +144,7 @@ TEST(Hauptmenue, OpeningPopupsInsertsMailAndLightModeOnce) {
 }
 
 TEST(Befehlstabelle, CommandsOfMissingSubsystemsAreListedButTheShellsOwnAreNot) {
-    for (const int id : {30113, 30258, 30107, 30019}) EXPECT_TRUE(IstBefehlOffen(id)) << id;
+    for (const int id : {30113, 30258, 30107}) EXPECT_TRUE(IstBefehlOffen(id)) << id;
     for (const int id : {30022, 57600, 57601, 30036, 30037, 30038, 57665, 30155, 30084, 57651, 59472, 30309, 30106, 30112, 30023, 30025, 30021, 61, 80, 30014, 30063, 30173})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));

@@ -303,7 +303,7 @@ TEST_F(PerFinTest, RebuildFromTheLessonsKeepsOldRowsAndFollowsRenumbering)
     EXPECT_EQ(jahr.Zeilen()[1]->m_cGruppe, 'B');
     EXPECT_EQ(static_cast<int>(jahr.Zeilen()[1]->m_aEintraege.size()), 6);
 
-    TheUntListe().Renumber();
+    TheUntListe().NeuNummerieren();
     EXPECT_EQ(u2.m_nNummer, 2);
     EXPECT_EQ(jahr.Zeilen()[1]->m_nUntNr, 2);
     EXPECT_EQ(jahr.FindZeile(u2), jahr.Zeilen()[1].get());

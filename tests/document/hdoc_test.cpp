@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -84,6 +86,11 @@ public:
         return frageAntwort;
     }
     void SetTitel(std::string_view text) override { titel = text; }
+    std::optional<fs::path> FrageSpeicherPfad(const CHDoc& /*doc*/) override
+    {
+        ablauf.push_back("pfad");
+        return speicherPfad;
+    }
     void SetTimer(int id, int ms) override { ablauf.push_back("timer " + std::to_string(id) + " " + std::to_string(ms)); }
     void KillTimer(int id) override { ablauf.push_back("kill " + std::to_string(id)); }
     void PartnerMelden(int meldung) override { ablauf.push_back("partner " + std::to_string(meldung)); }
@@ -103,6 +110,7 @@ public:
     bool ro = false;
     std::string abteilung;
     int frageAntwort = IDNO;
+    std::optional<fs::path> speicherPfad;
     std::string titel;
     std::vector<std::string> ablauf;
     std::vector<CHDoc*> geschlossen;
@@ -393,6 +401,26 @@ TEST_F(HDocTest, SaveReplacesTheFileAndHoldsTheNewOne)
     // The replaced file is a new file; another instance finds it in use.
     EXPECT_TRUE(IsAccessFileHeld());
     EXPECT_TRUE(ImAnderenProzessBelegt(pfad));
+}
+
+TEST_F(HDocTest, TheSaveAsMarkAsksForANameOnce)
+{
+    const fs::path alt = Datei("schule.kvn");
+    const fs::path neu = m_Ordner / "schule2026.kvn";
+    auto& doc = NeuesDoc<CSchreibDoc>();
+    ASSERT_TRUE(doc.OnOpenDocument(alt));
+    doc.SetSpeichernUnter(true);
+    // Cancelled: nothing written, the mark stays.
+    EXPECT_FALSE(doc.DoFileSave());
+    EXPECT_TRUE(doc.IsSpeichernUnter());
+    m_Umgebung.speicherPfad = neu;
+    EXPECT_TRUE(doc.DoFileSave());
+    EXPECT_EQ(doc.GetPathName(), neu);
+    EXPECT_TRUE(fs::exists(neu));
+    EXPECT_FALSE(doc.IsSpeichernUnter());
+    m_Umgebung.ablauf.clear();
+    EXPECT_TRUE(doc.DoFileSave());
+    EXPECT_TRUE(std::find(m_Umgebung.ablauf.begin(), m_Umgebung.ablauf.end(), "pfad") == m_Umgebung.ablauf.end());
 }
 
 TEST_F(HDocTest, FailedSaveKeepsTheOldFileAndIsReportedAsFailed)

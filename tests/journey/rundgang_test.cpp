@@ -696,6 +696,12 @@ TEST_F(Rundgang, TimeGridWindow)
     Melden();
 }
 
+TEST_F(Rundgang, SchoolDataWindow)
+{
+    Gehen("schuldaten");
+    Melden();
+}
+
 // ---- print and files ----
 
 TEST_F(Rundgang, PreviewOfAClassTimetable)

@@ -241,13 +241,13 @@ TEST_F(PlanListeTest, HandPlacedLessonsKeepOnlyTheirFixedPlacementsInARunThatPla
     EXPECT_EQ(PlanListe(), (std::vector<CUnt*>{&teilweiseFix, &ganzFixiert}));
 }
 
-TEST_F(PlanListeTest, RenumberNumbersTheLessonsThatAreNotDeletedInListOrder)
+TEST_F(PlanListeTest, NeuNummerierenNumbersTheLessonsThatAreNotDeletedInListOrder)
 {
     CUnt& a = Neu(17);
     CUnt& geloescht = Neu(3);
     Loeschen(geloescht);
     CUnt& b = Neu(5);
-    m_Liste.Renumber();
+    m_Liste.NeuNummerieren();
     EXPECT_EQ(a.m_nNummer, 1);
     EXPECT_EQ(geloescht.m_nNummer, 3);
     EXPECT_EQ(b.m_nNummer, 2);

@@ -76,6 +76,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"totaldiagnose", {}, 30184},
     SRundgangSchritt{"einstellungen_diverse", {}, 30091},
     SRundgangSchritt{"zeitraster", {}, 30020},
+    SRundgangSchritt{"schuldaten", {}, 30019},
     SRundgangSchritt{"perioden", {}, 30072},
     SRundgangSchritt{"speichern_unter", {}, 30037},
     // The other masks last: the departments' mask makes the unnamed

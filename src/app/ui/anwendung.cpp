@@ -20,6 +20,7 @@
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/diagnoserahmen.h"
 #include "app/ui/gewichtungrahmen.h"
+#include "app/ui/schuldatenrahmen.h"
 #include "app/ui/zeitrasterrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/diagrahmen.h"
@@ -194,6 +195,7 @@ void CAnwendungUi::ShellAnmelden()
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
     ZeitrasterFensterAnmelden();
+    SchuldatenFensterAnmelden();
     DiagnoseFensterAnmelden();
     ListenAuswahlAnmelden();
     StpListenKatalogAnmelden();

@@ -13,6 +13,8 @@
 #include "app/ui/diagnoserahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/zeitrasterrahmen.h"
+#include "app/ui/neuesschuljahrdlg.h"
+#include "app/ui/schuldatenrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/mainframe.h"
 #include "base/texttabelle.h"
@@ -32,6 +34,8 @@ constexpr int kElementFenster = 30162;
 constexpr int kDiverseEinstellungen = 30091;
 constexpr int kGewichtung = 30023;
 constexpr int kZeitraster = 30020;
+constexpr int kSchuldaten = 30019;
+constexpr int kNeuesSchuljahr = 30145;
 constexpr int kDiagnoseBefehl = 30025;
 constexpr int kListenAuswahl = 30152;
 constexpr int kEingabeassistent = 30204;
@@ -77,6 +81,12 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
+    weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
+    weg.Registrieren(kNeuesSchuljahr, [owner](int) {
+        OnNeuesSchuljahr(owner, [owner] {
+            if (auto* rahmen = qobject_cast<CMainFrame*>(owner)) rahmen->UpdateToolbars();
+        });
+    });
     weg.Registrieren(kEingabeassistent, [owner](int) {
         AssistentOeffnen(owner, [owner](int befehl) {
             if (auto* rahmen = qobject_cast<CMainFrame*>(owner)) rahmen->OnBefehl(befehl);

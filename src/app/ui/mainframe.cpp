@@ -758,7 +758,7 @@ bool CMainFrame::OnFileSave()
 {
     CHDoc* doc = CHDoc::GetAktuell();
     if (doc == nullptr) return false;
-    const bool neu = doc->GetPathName().empty();
+    const bool neu = doc->GetPathName().empty() || doc->IsSpeichernUnter();
     if (!doc->DoFileSave()) return false;
     if (neu) AddToRecentFileList(doc->GetPathName());
     doc->UpdateTitel();

@@ -1,9 +1,8 @@
 #include "app/ui/zeitrasterrahmen.h"
 
-#include <QMdiSubWindow>
-
 #include "app/ui/einzelfenster.h"
 #include "app/ui/fensterrahmen.h"
+#include "app/ui/sheetfenster.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -27,36 +26,7 @@ CEinzelVorlage& ZrVorlage()
     return vorlage;
 }
 
-void ZrFensterOeffnen(CStatischesFenster& fenster)
-{
-    if (fenster.m_nBreite <= 0 || fenster.m_nHoehe <= 0) {
-        fenster.m_nBreite = kZrBreite;
-        fenster.m_nHoehe = kZrHoehe;
-    }
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, ZrVorlage());
-    if (offen.rahmen == nullptr) return;
-    auto* rahmen = offen.rahmen;
-    if (auto* form = rahmen->findChild<CZeitrasterForm*>(); form != nullptr && form->Sheet() == nullptr) {
-        form->m_fnSchliessen = [rahmen] {
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(rahmen->parentWidget())) {
-                sub->close();
-            } else {
-                rahmen->close();
-            }
-        };
-        form->m_fnBeschaeftigt = [rahmen](bool an) {
-            const std::uint8_t flags = rahmen->GetFlags();
-            rahmen->SetFlags(static_cast<std::uint8_t>(an ? flags | CChildFrameZeitraster::kBeschaeftigt
-                                                         : flags & ~CChildFrameZeitraster::kBeschaeftigt));
-            if (!an) rahmen->raise();
-        };
-        form->OnInitialUpdate();
-        // The frame is tall enough for the sheet's buttons.
-        const QSize noetig = form->sizeHint();
-        if (rahmen->height() < noetig.height() + 5) rahmen->resize(rahmen->width(), noetig.height() + 5);
-    }
-    rahmen->raise();
-}
+void ZrFensterOeffnen(CStatischesFenster& fenster) { SheetFensterOeffnen<CZeitrasterForm>(fenster, ZrVorlage(), kZrBreite, kZrHoehe, CChildFrameZeitraster::kBeschaeftigt); }
 
 }  // namespace
 

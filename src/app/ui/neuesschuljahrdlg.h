@@ -1,0 +1,51 @@
+#pragma once
+// The new school year (command 30145, "Datei/Neues Schuljahr..."): the
+// dialog CNeuesSchuljahrDlg with the new first and last day, the base
+// period, renumbering the lessons and deleting the holidays; its OK turns
+// the school into the school of the next year.
+
+#include <functional>
+
+#include <QDialog>
+
+#include "settings/neuesschuljahr.h"
+
+class CPeriodenCombo;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+
+class CNeuesSchuljahrDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CNeuesSchuljahrDlg(QWidget* parent);
+
+    // The change of the school; the dialog closes when it is done (OK) or
+    // the user gave up in database mode (Cancel) and stays open otherwise.
+    void accept() override;
+
+    // The dialog's values (the dates as the pickers show them).
+    [[nodiscard]] SNeuesSchuljahrWerte Werte() const;
+
+    [[nodiscard]] QDateEdit& VonDatum() const { return *m_pVon; }
+    [[nodiscard]] QDateEdit& BisDatum() const { return *m_pBis; }
+    [[nodiscard]] QCheckBox& NeuNummerieren() const { return *m_pNummerieren; }
+    [[nodiscard]] QCheckBox& FerienLoeschen() const { return *m_pFerien; }
+    [[nodiscard]] CPeriodenCombo& Perioden() const { return *m_pPerioden; }
+    [[nodiscard]] QLabel& PeriodenLabel() const { return *m_pPeriodenLabel; }
+
+    // The questions of the change (tests answer them).
+    SNeuesSchuljahrFragen m_Fragen;
+
+private:
+    QDateEdit* m_pVon = nullptr;
+    QDateEdit* m_pBis = nullptr;
+    QCheckBox* m_pNummerieren = nullptr;
+    QCheckBox* m_pFerien = nullptr;
+    CPeriodenCombo* m_pPerioden = nullptr;
+    QLabel* m_pPeriodenLabel = nullptr;
+};
+
+// The command: the checks, the dialog, and after its OK the main toolbars
+// (`toolbars`), the renumbering, the Austrian resets and the Save-As mark.
+void OnNeuesSchuljahr(QWidget* owner, const std::function<void()>& toolbars);

@@ -1,0 +1,57 @@
+#include "app/ui/schuldatenrahmen.h"
+
+#include "app/ui/einzelfenster.h"
+#include "app/ui/fensterrahmen.h"
+#include "app/ui/sheetfenster.h"
+#include "app/ui/vorlagenrahmen.h"
+#include "base/texttabelle.h"
+#include "base/ui/qttext.h"
+#include "document/fensterliste.h"
+#include "document/fenster_statisch.h"
+#include "model/untdatenbank.h"
+#include "settings/ui/schuldaten_seiten.h"
+
+namespace {
+
+constexpr std::string_view kSdRahmenKlasse = "CChildFrameSchuldaten";
+constexpr std::string_view kSdFormKlasse = "CSchuldatenForm";
+constexpr int kSdBreite = 530;
+constexpr int kSdHoehe = 400;
+
+CEinzelVorlage& SdVorlage()
+{
+    static CEinzelVorlage vorlage(kSdRahmenKlasse, kSdFormKlasse);
+    return vorlage;
+}
+
+void SdFensterOeffnen(CStatischesFenster& fenster) { SheetFensterOeffnen<CSchuldatenForm>(fenster, SdVorlage(), kSdBreite, kSdHoehe, CChildFrameSchuldaten::kBeschaeftigt); }
+
+}  // namespace
+
+CChildFrameSchuldaten::CChildFrameSchuldaten(CHDoc& doc, const CHorixDocTemplate& vorlage)
+    : CHorixMDIChildWnd(doc, vorlage)
+{
+    SetFlags(static_cast<std::uint8_t>(GetFlags() | kOhneToolbar));
+}
+
+CChildFrameSchuldaten::~CChildFrameSchuldaten() { CDbTabUser::ResetRecht(); }
+
+void CChildFrameSchuldaten::OnCreateClient() { setWindowTitle(QtText(LinguaText(8096, 1))); }
+
+void SchuldatenFensterAnmelden()
+{
+    RegisterRahmenKlasse(kSdRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+        auto* rahmen = new CChildFrameSchuldaten(doc, vorlage);
+        rahmen->OnCreateClient();
+        return rahmen;
+    });
+    RegisterAnsichtKlasse(kSdFormKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+        return new CSchuldatenForm(&rahmen);
+    });
+    SetFensterOeffner(FensterTyp("Su"), [](CStatischesFenster& fenster, int /*argument*/) { SdFensterOeffnen(fenster); });
+}
+
+void SchuldatenOeffnen()
+{
+    if (CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("Su"))) fenster->Open(0);
+}
