@@ -1,0 +1,269 @@
+// The band course list (101) and the course-course matrix (102) of the
+// course band matrix.
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "base/texttabelle.h"
+#include "courses/band_listen.h"
+#include "courses/bandmatrix_druck.h"
+#include "courses/kursbestand.h"
+#include "courses/kurslisten.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/kurs.h"
+#include "model/student.h"
+#include "model/unt.h"
+#include "model/untschueler.h"
+#include "model/wal.h"
+
+namespace {
+
+constexpr std::uint32_t kBdSpalte = 0x40000;    // a rule at the right
+constexpr std::uint32_t kBdBreite = 0x4400000;  // a fixed width, longer texts cut
+constexpr std::uint32_t kBdZeile = 0xFE000001;
+constexpr std::uint32_t kBdBlock = 0xFE000011;
+constexpr int kBdBlockBreite = 20;
+
+bool BdBandHatKlasse(const CUntFolg& band, const CKla* klasse, int jahrgang)
+{
+    if (band.m_apUnterrichte.empty()) return true;
+    for (const CUnt* unt : band.m_apUnterrichte) {
+        if (unt == nullptr) continue;
+        for (const CKla* kla : unt->m_apKla) {
+            if (kla == nullptr) continue;
+            if (klasse != nullptr ? kla == klasse : (jahrgang <= 0 || kla->m_nJahrgang == jahrgang)) return true;
+        }
+    }
+    return false;
+}
+
+bool BdStudentImBlock(const CStudent& student, const CKla* klasse, int jahrgang)
+{
+    if (klasse != nullptr && student.m_pKlasse != klasse) return false;
+    if (jahrgang > 0 && student.m_pKlasse != nullptr && student.m_pKlasse->m_nJahrgang != jahrgang) return false;
+    return true;
+}
+
+// The student's choice for the course in any period; null when none.
+const CWal* BdKursWahl(const CStudent& student, const CKurs& kurs)
+{
+    if (const CWal* wal = student.FindKursWahl(kurs, -1)) return wal;
+    for (const auto& w : student.m_apWahlenPerioden) {
+        if (w != nullptr && w->m_pKurs == kurs.m_pUnt && w->m_pFa == kurs.m_pFa) return w.get();
+    }
+    return nullptr;
+}
+
+std::string BdZahl(int eins, int zwei, bool mitCode)
+{
+    char text[40];
+    if (mitCode)
+        std::snprintf(text, sizeof text, "(%d/%d)", eins, zwei);
+    else
+        std::snprintf(text, sizeof text, "(%d)", eins);
+    return text;
+}
+
+}  // namespace
+
+int bandmatrixdruck::Breite(int wert) { return wert > 0 ? wert : 8; }
+
+// ---- list 101 ----
+
+CBandKursListe::CBandKursListe(const CDruckDetails& details, CKla* klasse, int jahrgang, const CSeitenLayout* layout,
+                               const CSchrift* schrift)
+    : CBericht(layout, schrift), m_Details(details), m_pKlasse(klasse), m_nJahrgang(jahrgang)
+{
+    m_strTitel = LinguaText(40442, 1);
+    SetSeitenText(LinguaText(1654, 1) + " %3d");
+}
+
+CKursBandListe CBandKursListe::Baender(const CKla* klasse, int jahrgang)
+{
+    CKursBandListe baender;
+    FillBaender(baender, 0, nullptr, nullptr, 0);
+    std::erase_if(baender, [&](const auto& band) { return !BdBandHatKlasse(*band, klasse, jahrgang); });
+    BandListeKurse(baender);
+    return baender;
+}
+
+void CBandKursListe::Aufbauen()
+{
+    const int spalten = MaxBandKurse(Baender(m_pKlasse, m_nJahrgang));
+    m_nBlockTeil = Teil(1, 4);
+    SetTeilFormat(m_nBlockTeil, 1, 1, 0xF7000003);
+    m_aBlockZellen = {NeueZelle(m_nBlockTeil, 1), NeueZelle(m_nBlockTeil)};
+    SetZellFormat(m_aBlockZellen[0], kBdBlockBreite, kBdBreite);
+    const int kopf = Teil(1, 8);
+    m_nZeilenTeil = Teil(1, 1);
+    m_aZellen.clear();
+    for (int i = 0; i <= spalten; ++i) {
+        const int k = NeueZelle(kopf, i == 0 ? 1 : 0);
+        const int z = NeueZelle(m_nZeilenTeil, i == 0 ? 1 : 0);
+        const int breite = bandmatrixdruck::Breite(i == 0 ? m_Details.m_nBeschriftung : m_Details.m_nZellen);
+        for (const int zelle : {k, z}) {
+            SetZellFormat(zelle, breite, kBdBreite);
+            SetZellFormat(zelle, 0, kBdSpalte);
+        }
+        SetText(k, i == 0 ? std::string() : std::to_string(i));
+        m_aZellen.push_back(z);
+    }
+}
+
+void CBandKursListe::Abschliessen()
+{
+    if (m_pKlasse != nullptr) {
+        Block(m_pKlasse, 0);
+        return;
+    }
+    if (m_nJahrgang >= 1) {
+        Block(nullptr, m_nJahrgang);
+        return;
+    }
+    const CElListe* klassen = TheDaten().GetListe('K');
+    if (klassen == nullptr) return;
+    for (const auto& element : klassen->Elemente()) {
+        const auto* klasse = dynamic_cast<const CKla*>(element.get());
+        if (klasse != nullptr && !klasse->IsGeloescht() && IstKursKlasse(*klasse)) Block(klasse, 0);
+    }
+}
+
+void CBandKursListe::Block(const CKla* klasse, int jahrgang)
+{
+    const CKursBandListe baender = Baender(klasse, jahrgang);
+    SetText(m_aBlockZellen[0], klasse != nullptr ? LinguaText(6020, 1) : LinguaText(6037, 1));
+    SetText(m_aBlockZellen[1], klasse != nullptr ? klasse->m_strName : std::to_string(jahrgang));
+    NeueZeile(m_nBlockTeil, kBdZeile);
+    for (const int zelle : m_aZellen) SetText(zelle, {});
+    NeueZeile(m_nZeilenTeil, kBdBlock);
+    const bool mitCode = !m_Details.m_strStatistik.empty();
+    const std::size_t spalten = m_aZellen.size() - 1;
+    for (std::size_t b = 0; b < baender.size(); ++b) {
+        const CKursBand& band = *baender[b];
+        std::vector<std::pair<int, int>> zahlen;
+        std::pair<int, int> summe{0, 0};
+        for (const CKurs* kurs : band.m_apKurse) {
+            std::pair<int, int> zahl{0, 0};
+            if (kurs != nullptr && kurs->m_pUnt != nullptr && kurs->m_pUnt->m_pSchueler != nullptr) {
+                for (const CStudent* s : kurs->m_pUnt->m_pSchueler->m_apStudenten) {
+                    if (s == nullptr || !BdStudentImBlock(*s, klasse, jahrgang)) continue;
+                    const CWal* wal = BdKursWahl(*s, *kurs);
+                    if (wal == nullptr) continue;
+                    ++zahl.first;
+                    if (mitCode && wal->m_strText == m_Details.m_strStatistik) ++zahl.second;
+                }
+            }
+            summe.first += zahl.first;
+            summe.second += zahl.second;
+            zahlen.push_back(zahl);
+        }
+        for (const int zelle : m_aZellen) SetText(zelle, {});
+        SetText(m_aZellen[0], band.m_strName.empty() ? std::to_string(b + 1) : band.m_strName);
+        for (std::size_t k = 0; k < band.m_apKurse.size() && k < spalten; ++k) {
+            if (band.m_apKurse[k] != nullptr) SetText(m_aZellen[k + 1], band.m_apKurse[k]->GetFachName());
+        }
+        NeueZeile(m_nZeilenTeil, kBdZeile);
+        SetText(m_aZellen[0], BdZahl(summe.first, summe.second, mitCode));
+        for (std::size_t k = 0; k < spalten; ++k) {
+            SetText(m_aZellen[k + 1], k < zahlen.size() && band.m_apKurse[k] != nullptr
+                                          ? BdZahl(zahlen[k].first, zahlen[k].second, mitCode)
+                                          : std::string());
+        }
+        NeueZeile(m_nZeilenTeil, kBdZeile);
+    }
+}
+
+// ---- list 102 ----
+
+CKursKursMatrix::CKursKursMatrix(const CDruckDetails& details, std::vector<CKurs*> kurse, CKla* klasse, int jahrgang,
+                                 bool ersteWiederholen, const CSeitenLayout* layout, const CSchrift* schrift)
+    : CBericht(layout, schrift),
+      m_Details(details),
+      m_apKurse(std::move(kurse)),
+      m_pKlasse(klasse),
+      m_nJahrgang(jahrgang),
+      m_bErsteWiederholen(ersteWiederholen)
+{
+    m_strTitel = LinguaText(40442, 2);
+    SetSeitenText(LinguaText(1654, 1) + " %3d");
+    std::erase(m_apKurse, nullptr);
+    SortKurse(m_apKurse, kursbestand::kSortFachIndex);
+}
+
+int CKursKursMatrix::Zelle(const CStudent& student, const CKurs& kurs)
+{
+    const CWal* wal = student.GetWahlFuerKurs(kurs.m_pUnt, kurs.m_pFa);
+    if (wal == nullptr) return 0;
+    if (wal->m_pKurs != nullptr) return wal->m_pKurs == kurs.m_pUnt ? 1 : 0;
+    const bool alternative = std::any_of(wal->m_aEintraege.begin(), wal->m_aEintraege.end(), [&kurs](const CWalEintrag& e) {
+        return e.m_pKurs == kurs.m_pUnt && (e.m_pFa == kurs.m_pFa || e.m_pFa == nullptr);
+    });
+    return alternative ? 2 : 0;
+}
+
+std::string CKursKursMatrix::ZellText(int genommen, int moeglich)
+{
+    char text[48];
+    if (genommen > 0 && moeglich > 0)
+        std::snprintf(text, sizeof text, "%d (%d)", genommen, moeglich);
+    else if (genommen > 0)
+        std::snprintf(text, sizeof text, "%d", genommen);
+    else if (moeglich > 0)
+        std::snprintf(text, sizeof text, "(%d)", moeglich);
+    else
+        text[0] = '\0';
+    return text;
+}
+
+void CKursKursMatrix::Aufbauen()
+{
+    SetFixSpalten(m_bErsteWiederholen ? 1 : 0);
+    const int kopf = Teil(1, 8);
+    m_nZeilenTeil = Teil(1, 1);
+    m_aZellen.clear();
+    for (std::size_t i = 0; i <= m_apKurse.size(); ++i) {
+        const int k = NeueZelle(kopf, i == 0 ? 1 : 0);
+        const int z = NeueZelle(m_nZeilenTeil, i == 0 ? 1 : 0);
+        const int breite = bandmatrixdruck::Breite(i == 0 ? m_Details.m_nBeschriftung : m_Details.m_nZellen);
+        for (const int zelle : {k, z}) {
+            SetZellFormat(zelle, breite, kBdBreite);
+            SetZellFormat(zelle, 0, kBdSpalte);
+        }
+        SetText(k, i == 0 ? LinguaText(6082, 1) : m_apKurse[i - 1]->GetFachName());
+        m_aZellen.push_back(z);
+    }
+}
+
+void CKursKursMatrix::Abschliessen()
+{
+    const int flags = m_pKlasse != nullptr ? kurslisten::kStudentKlasse : (m_nJahrgang > 0 ? kurslisten::kStudentJahrgang : 0);
+    const std::vector<CStudent*> studenten = FillStudenten(m_pKlasse, m_nJahrgang, flags);
+    const std::size_t n = m_apKurse.size();
+    // Per student its state for every course, then the upper triangle.
+    std::vector<int> genommen(n * n, 0);
+    std::vector<int> moeglich(n * n, 0);
+    std::vector<int> zustand(n);
+    for (const CStudent* s : studenten) {
+        if (s == nullptr) continue;
+        for (std::size_t i = 0; i < n; ++i) zustand[i] = Zelle(*s, *m_apKurse[i]);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (zustand[i] == 0) continue;
+            for (std::size_t j = i; j < n; ++j) {
+                if (zustand[j] == 1) ++genommen[i * n + j];
+                if (zustand[j] == 2) ++moeglich[i * n + j];
+            }
+        }
+    }
+    for (std::size_t r = 0; r < n; ++r) {
+        SetText(m_aZellen[0], m_apKurse[r]->GetFachName());
+        for (std::size_t c = 0; c < n; ++c) {
+            const std::size_t k = std::min(r, c) * n + std::max(r, c);
+            SetText(m_aZellen[c + 1], ZellText(genommen[k], moeglich[k]));
+        }
+        NeueZeile(m_nZeilenTeil, kBdZeile);
+    }
+}
