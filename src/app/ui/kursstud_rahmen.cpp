@@ -25,7 +25,9 @@
 #include "base/texttabelle.h"
 #include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
+#include "courses/kursliste_auswahl.h"
 #include "courses/kursstud_kern.h"
+#include "courses/ui/kursdruck_dlg.h"
 #include "courses/ui/kursstud_panes.h"
 #include "courses/ui/kursstud_sicht.h"
 #include "courses/wahl_operationen.h"
@@ -37,6 +39,8 @@
 #include "model/kla.h"
 #include "model/kursplanung.h"
 #include "model/untdatenbank.h"
+#include "report/bericht.h"
+#include "report/ui/reportview.h"
 #include "views/maskeoeffnen.h"
 
 namespace {
@@ -117,6 +121,8 @@ bool CChildFrameKursStud::OnCreateClient()
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates alt, Qt::WindowStates neu) {
         if (alt.testFlag(Qt::WindowActive) && !neu.testFlag(Qt::WindowActive) && m_pSicht != nullptr) m_pSicht->Deaktiviert();
     });
+    m_pDruck = new CReportView(this);
+    m_pDruck->hide();
     m_rFenster.SetRahmen(this);
     m_rFenster.m_nAktiveListe = 1;
     FilterFuellen();
@@ -171,6 +177,8 @@ bool CChildFrameKursStud::BefehlAusfuehren(int id)
     }
     switch (id) {
     case kKopieren: CopySelection(); return true;
+    case CReportView::kIdFilePrint: Drucken(false); return true;
+    case CReportView::kIdFilePrintPreview: Drucken(true); return true;
     case kFensterbreite: FitWindowWidth(); return true;
     case kSuchen: OnFind(); return true;
     case kAnsichtFixiert:
@@ -215,6 +223,8 @@ std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
 {
     switch (id) {
     case kKopieren:
+    case CReportView::kIdFilePrint:
+    case CReportView::kIdFilePrintPreview:
     case kFensterbreite:
     case kSuchen:
     case kAnsichtFixiert:
@@ -233,6 +243,26 @@ std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
     if (id >= kursstud::kSpaltenBefehl && id < kursstud::kSpaltenBefehl + 16) return true;
     if (std::ranges::find(kZuordnungsBefehle, id) != kZuordnungsBefehle.end()) return false;
     return CHorixMDIChildWnd::BefehlFrei(id);
+}
+
+void CChildFrameKursStud::Drucken(bool vorschau)
+{
+    if (m_pDruck == nullptr) return;
+    CKursSchuelerDruckDlg dialog(m_rFenster.m_nLetzteListe, m_rFenster, this);
+    dialog.SetAuswahlFilter(m_rFenster.m_pKlasse, m_rFenster.m_nJahrgang);
+    const int antwort = dialog.exec();
+    if (antwort != QDialog::Accepted && antwort != CKursSchuelerDruckDlg::kIdHtml) return;
+    m_rFenster.m_aDruckLayout = dialog.m_aLayout;
+    m_rFenster.m_strStatistik = dialog.m_strStatistik;
+    m_rFenster.m_nLetzteListe = dialog.GetListe();
+    std::unique_ptr<CBericht> bericht = KursListeErzeugen(dialog.GetListe(), m_rFenster, dialog.Kurse(), dialog.Studenten(),
+                                                         &m_rFenster.m_Layout, &m_rFenster.m_Schrift);
+    if (bericht == nullptr) return;
+    // A failed HTML start abandons the list.
+    const bool html = antwort == CKursSchuelerDruckDlg::kIdHtml;
+    if (html && bericht->StartHtml(bericht->m_strTitel) == 0) return;
+    m_pDruck->SetBericht(std::move(bericht));
+    vorschau && !html ? m_pDruck->FilePrintPreview() : m_pDruck->FilePrint();
 }
 
 void CChildFrameKursStud::CopySelection()
