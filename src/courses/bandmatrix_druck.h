@@ -25,6 +25,38 @@ constexpr int kKursKurs = 102;
 [[nodiscard]] int Breite(int wert);
 }  // namespace bandmatrixdruck
 
+// The band matrix grid as shown: cell texts by row and column, the column
+// widths (twips; below 16 hidden) and the hidden rows.
+struct CMatrixAbbild {
+    std::vector<std::vector<std::string>> texte;
+    std::vector<int> breiten;
+    std::vector<bool> zeileVerborgen;
+};
+
+// List 100: the grid copied as shown: its visible caption rows (of the
+// first 5) as captions, its visible label columns (of the first 8) sharing
+// the label width by their screen widths, every further visible column of
+// the cell width; a width of 0 is left to the list.
+class CKursBandMatrixListe : public CBericht {
+public:
+    static constexpr int kKopfZeilen = 5;
+    static constexpr int kLabelSpalten = 8;
+    CKursBandMatrixListe(const CDruckDetails& details, CMatrixAbbild abbild, bool ersteWiederholen,
+                         const CSeitenLayout* layout = nullptr, const CSchrift* schrift = nullptr);
+    void Aufbauen() override;
+    void Abschliessen() override;
+    // The label width shared by the screen widths (the rest to the last).
+    [[nodiscard]] static std::vector<int> LabelBreiten(const std::vector<int>& schirm, int gesamt);
+
+private:
+    CDruckDetails m_Details;
+    CMatrixAbbild m_Abbild;
+    bool m_bErsteWiederholen = false;
+    std::vector<int> m_aSpalten;  // the grid's visible columns in order
+    std::vector<int> m_aZellen;   // their body cells
+    int m_nZeilenTeil = 0;
+};
+
 // List 101: one block for the class, the grade or every course class; per
 // band its name and course names, then its totals and the courses' counts.
 class CBandKursListe : public CBericht {

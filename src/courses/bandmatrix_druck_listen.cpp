@@ -267,3 +267,81 @@ void CKursKursMatrix::Abschliessen()
         NeueZeile(m_nZeilenTeil, kBdZeile);
     }
 }
+
+// ---- list 100 ----
+
+CKursBandMatrixListe::CKursBandMatrixListe(const CDruckDetails& details, CMatrixAbbild abbild, bool ersteWiederholen,
+                                           const CSeitenLayout* layout, const CSchrift* schrift)
+    : CBericht(layout, schrift), m_Details(details), m_Abbild(std::move(abbild)), m_bErsteWiederholen(ersteWiederholen)
+{
+    SetSeitenText(LinguaText(1654, 1) + " %3d");
+}
+
+std::vector<int> CKursBandMatrixListe::LabelBreiten(const std::vector<int>& schirm, int gesamt)
+{
+    std::vector<int> breiten(schirm.size(), 0);
+    long long summe = 0;
+    for (const int b : schirm) summe += std::max(b, 0);
+    if (gesamt <= 0 || summe <= 0) return breiten;
+    int vergeben = 0;
+    for (std::size_t i = 0; i + 1 < schirm.size(); ++i) {
+        breiten[i] = static_cast<int>(static_cast<long long>(gesamt) * std::max(schirm[i], 0) / summe);
+        vergeben += breiten[i];
+    }
+    if (!breiten.empty()) breiten.back() = gesamt - vergeben;
+    return breiten;
+}
+
+void CKursBandMatrixListe::Aufbauen()
+{
+    const auto sichtbar = [this](int spalte) {
+        return static_cast<std::size_t>(spalte) < m_Abbild.breiten.size() && m_Abbild.breiten[static_cast<std::size_t>(spalte)] >= 16;
+    };
+    const int spalten = static_cast<int>(m_Abbild.breiten.size());
+    m_aSpalten.clear();
+    std::vector<int> schirm;
+    for (int s = 0; s < spalten; ++s) {
+        if (!sichtbar(s)) continue;
+        m_aSpalten.push_back(s);
+        if (s < kLabelSpalten) schirm.push_back(m_Abbild.breiten[static_cast<std::size_t>(s)]);
+    }
+    const std::vector<int> label = LabelBreiten(schirm, m_Details.m_nBeschriftung);
+    SetFixSpalten(m_bErsteWiederholen ? static_cast<int>(schirm.size()) : 0);
+    std::vector<int> kopfTeile;
+    for (int z = 0; z < kKopfZeilen && static_cast<std::size_t>(z) < m_Abbild.texte.size(); ++z) {
+        if (static_cast<std::size_t>(z) < m_Abbild.zeileVerborgen.size() && m_Abbild.zeileVerborgen[static_cast<std::size_t>(z)])
+            continue;
+        kopfTeile.push_back(z);
+    }
+    m_nZeilenTeil = Teil(1, 1);
+    m_aZellen.clear();
+    std::vector<int> kopf;
+    for (std::size_t k = 0; k < kopfTeile.size(); ++k) kopf.push_back(Teil(1, 8));
+    for (std::size_t i = 0; i < m_aSpalten.size(); ++i) {
+        const int breite = i < label.size() ? label[i] : m_Details.m_nZellen;
+        const int zelle = NeueZelle(m_nZeilenTeil, i == 0 ? 1 : 0);
+        SetZellFormat(zelle, 0, kBdSpalte);
+        if (breite > 0) SetZellFormat(zelle, breite, kBdBreite);
+        m_aZellen.push_back(zelle);
+        for (std::size_t k = 0; k < kopfTeile.size(); ++k) {
+            const int kz = NeueZelle(kopf[k], i == 0 ? 1 : 0);
+            SetZellFormat(kz, 0, kBdSpalte);
+            if (breite > 0) SetZellFormat(kz, breite, kBdBreite);
+            const auto& zeile = m_Abbild.texte[static_cast<std::size_t>(kopfTeile[k])];
+            const auto s = static_cast<std::size_t>(m_aSpalten[i]);
+            SetText(kz, s < zeile.size() ? zeile[s] : std::string());
+        }
+    }
+}
+
+void CKursBandMatrixListe::Abschliessen()
+{
+    for (std::size_t z = kKopfZeilen; z < m_Abbild.texte.size(); ++z) {
+        const auto& zeile = m_Abbild.texte[z];
+        for (std::size_t i = 0; i < m_aSpalten.size(); ++i) {
+            const auto s = static_cast<std::size_t>(m_aSpalten[i]);
+            SetText(m_aZellen[i], s < zeile.size() ? zeile[s] : std::string());
+        }
+        NeueZeile(m_nZeilenTeil, z == kKopfZeilen ? kBdBlock : kBdZeile);
+    }
+}

@@ -150,4 +150,33 @@ TEST_F(BandDruckTest, CourseMatrixCountsAssignedAndPossibleCourses)
     for (const auto& [zahlen, text] : faelle) EXPECT_EQ(CKursKursMatrix::ZellText(zahlen.first, zahlen.second), text);
 }
 
+TEST(BandMatrixListe, CopiesTheGridAsShown)
+{
+    // Columns: 0 course, 1 hidden, 2 teacher, then 8 fixed in all; 8 and 9
+    // are bands. Rows 0-4 captions (row 1 hidden), rows 5 and 6 courses
+    // (row 6 hidden on screen, printed all the same).
+    CMatrixAbbild abbild;
+    abbild.breiten = {1000, 10, 500, 0, 0, 0, 0, 0, 300, 300};
+    abbild.zeileVerborgen = {false, true, false, false, false, false, true};
+    for (int z = 0; z < 7; ++z) {
+        std::vector<std::string> zeile;
+        for (int s = 0; s < 10; ++s) zeile.push_back(std::to_string(z) + "." + std::to_string(s));
+        abbild.texte.push_back(zeile);
+    }
+    CDruckDetails details;
+    details.m_nBeschriftung = 15;
+    details.m_nZellen = 4;
+    CKursBandMatrixListe liste(details, abbild, true);
+    const auto zeilen = BdZeilen(liste);
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"5.0|5.2|5.8|5.9", "6.0|6.2|6.8|6.9"}));
+    EXPECT_EQ(liste.m_strTitel, "");
+    EXPECT_EQ(liste.m_nFixSpalten, 2);
+    // Four caption rows, the label width shared 2:1.
+    std::vector<int> breiten;
+    for (const auto& zelle : liste.TeilAt(1).pRumpf->zellen) breiten.push_back(zelle->nBreitenLimit);
+    EXPECT_EQ(breiten, (std::vector<int>{10, 5, 4, 4}));
+    EXPECT_EQ(liste.TeilAt(1).zeilenGruppen.size(), 4U);
+    EXPECT_EQ(CKursBandMatrixListe::LabelBreiten({1000, 500}, 0), (std::vector<int>{0, 0}));
+}
+
 }  // namespace
