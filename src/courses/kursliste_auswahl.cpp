@@ -67,6 +67,13 @@ std::string KursDruckAuswahlText(char art, std::size_t gewaehlt, std::size_t ges
     return text;
 }
 
+std::vector<CIntPaar> KursDruckFelder(const CObjListe& liste)
+{
+    std::vector<CIntPaar> felder;
+    for (int i = 0; i < liste.GetSize(); ++i) felder.push_back(liste[i]);
+    return felder;
+}
+
 std::unique_ptr<CBericht> KursListeErzeugen(int art, const CFensterKursStud& fenster, const std::vector<CKurs*>& kurse,
                                             const std::vector<CStudent*>& studenten, const CSeitenLayout* layout,
                                             const CSchrift* schrift)
@@ -77,7 +84,7 @@ std::unique_ptr<CBericht> KursListeErzeugen(int art, const CFensterKursStud& fen
     werte.strStatistik = fenster.m_strStatistik;
     switch (art) {
         case 0:
-            werte.pFelder = &fenster.m_KursFelder;
+            werte.felder = KursDruckFelder(fenster.m_KursFelder);
             werte.nListenProSeite = fenster.m_nKurslistenProSeite;
             werte.bNachKlassen = fenster.m_bNachKlassen;
             werte.bStudentStatistik = fenster.m_bStudentStatistik;
@@ -85,7 +92,7 @@ std::unique_ptr<CBericht> KursListeErzeugen(int art, const CFensterKursStud& fen
             werte.bNachLangname = fenster.m_bNachLangname;
             return std::make_unique<CKursStudentenListe>(werte, layout, schrift);
         case 1:
-            werte.pFelder = &fenster.m_StudentFelder;
+            werte.felder = KursDruckFelder(fenster.m_StudentFelder);
             werte.nListenProSeite = fenster.m_nStudentlistenProSeite;
             werte.bMitUntNummer = fenster.m_bMitUntNummer;
             werte.bNurKurswahlen = fenster.m_bNurKurswahlen;

@@ -14,7 +14,9 @@
 class CBericht;
 class CFa;
 class CFensterKursStud;
+class CIntPaar;
 class CKla;
+class CObjListe;
 class CKurs;
 class CSchrift;
 class CSeitenLayout;
@@ -36,6 +38,9 @@ std::vector<CKurs*> KursDruckAbgleichen(std::vector<CKursSchluessel>& auswahl, c
 
 // "%s: %d/%d": the kind's text, selected and offered.
 std::string KursDruckAuswahlText(char art, std::size_t gewaehlt, std::size_t gesamt);
+
+// The entries of a heading field list.
+std::vector<CIntPaar> KursDruckFelder(const CObjListe& liste);
 
 // The list of the kind (0 to 9) with the descriptor's print settings over
 // the chosen courses and students; null for a kind that is not printed here.

@@ -69,13 +69,12 @@ int CKursListeBasis::Spalte(const std::string& ueberschrift, int breite)
 void CKursListeBasis::KopfZellenAnlegen()
 {
     m_aKopfZellen.clear();
-    if (m_Werte.pFelder == nullptr) return;
-    const int anzahl = std::min(m_Werte.pFelder->GetSize(), kKursListeKopfFelder);
+    const int anzahl = std::min(static_cast<int>(m_Werte.felder.size()), kKursListeKopfFelder);
     for (int i = 0; i < anzahl; ++i) {
         const int gruppe = Teil(1, 4);
         if (i == 0) SetTeilFormat(gruppe, 1, 0, 0xF7000001);
         const int zelle = NeueZelle(gruppe);
-        SetZellFormat(zelle, (*m_Werte.pFelder)[i].m_nGroesse, 2);
+        SetZellFormat(zelle, m_Werte.felder[static_cast<std::size_t>(i)].m_nGroesse, 2);
         m_aKopfZellen.push_back(zelle);
     }
 }

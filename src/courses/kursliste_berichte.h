@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "report/bericht.h"
+#include "report/ueberschriftfelder.h"
 
 class CKurs;
-class CObjListe;
 class CStudent;
 class CWal;
 
 // What the print dialog hands to the lists.
 struct CKursListenWerte {
-    const CObjListe* pFelder = nullptr;  // heading fields (course or student ids); not owned
+    std::vector<CIntPaar> felder;        // heading fields (course or student ids) and sizes
     int nListenProSeite = 1;             // course or student blocks per page
     int nProZeile = 6;                   // entries per line (kinds 4, 5, 7)
     bool bNachKlassen = false;           // kind 0: sorted by class, with class subtotals

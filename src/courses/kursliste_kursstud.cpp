@@ -149,10 +149,7 @@ void CKursStudentenListe::SummenZeile(const std::string& klasse, int maennlich, 
 void CKursStudentenListe::KursBlock(const CKurs& kurs)
 {
     std::vector<std::string> texte;
-    if (m_Werte.pFelder != nullptr) {
-        for (int i = 0; i < std::min(m_Werte.pFelder->GetSize(), 6); ++i)
-            texte.push_back(KursFeldText(kurs, (*m_Werte.pFelder)[i].m_nArt));
-    }
+    for (const CIntPaar& feld : m_Werte.felder) texte.push_back(KursFeldText(kurs, feld.m_nArt));
     KopfTexteSetzen(texte);
 
     std::vector<CStudent*> kandidaten;

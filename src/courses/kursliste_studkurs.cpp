@@ -92,10 +92,7 @@ void CStudentenKursListe::Zeile(const std::string& kurz, const std::string& lang
 void CStudentenKursListe::StudentBlock(const CStudent& student)
 {
     std::vector<std::string> texte;
-    if (m_Werte.pFelder != nullptr) {
-        for (int i = 0; i < std::min(m_Werte.pFelder->GetSize(), 6); ++i)
-            texte.push_back(StudentFeldText(student, (*m_Werte.pFelder)[i].m_nArt));
-    }
+    for (const CIntPaar& feld : m_Werte.felder) texte.push_back(StudentFeldText(student, feld.m_nArt));
     KopfTexteSetzen(texte);
     m_nSumme = 0;
     m_nZeilen = 0;

@@ -122,10 +122,7 @@ TEST(KursKlassenKurzText, ShortensLongClassTexts)
 
 TEST_F(KurslisteTest, CourseListWritesABlockPerCourseWithHeadingsAndACount)
 {
-    CObjListe felder;
-    felder.Add(5, 200);
-    felder.Add(8, 100);
-    m_Werte.pFelder = &felder;
+    m_Werte.felder = {{5, 200}, {8, 100}};
     CKursStudentenListe liste(m_Werte);
     const auto zeilen = Zeilen(liste);
     EXPECT_EQ(liste.m_strTitel, "Kurs-Studenten-Liste");
