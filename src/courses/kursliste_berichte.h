@@ -15,6 +15,7 @@
 class CKurs;
 class CStudent;
 class CWal;
+struct CWalEintrag;
 
 // What the print dialog hands to the lists.
 struct CKursListenWerte {
@@ -32,6 +33,14 @@ struct CKursListenWerte {
     std::string strStatistik;            // statistic-code filter; empty passes all
     std::vector<CKurs*> kurse;           // the course selection, in order; not owned
     std::vector<CStudent*> studenten;    // the student selection, in order; not owned
+};
+
+// The options of the course-choice printouts.
+struct CKurswahlDruckWerte {
+    int nProSeite = 1;
+    bool bMitUntNummer = false;
+    bool bMitPrioritaeten = false;
+    bool bMitReserve = false;
 };
 
 // The class text of an HTML index title: up to and including its first
@@ -149,4 +158,29 @@ public:
 
 private:
     std::vector<char> m_aZeichen;  // the distinct statistic characters, sorted
+};
+
+// The student course-choice list: per student its current-period choices
+// with the assigned course (in brackets when it collides), the weekly
+// periods, the statistics mark, the alternatives and, on request, the
+// reserve courses; a sum line under more than one choice.
+class CKurswahlListe : public CKursListeBasis {
+public:
+    // The sort flag of the student course-choice window ordering the
+    // choices by subject position.
+    static constexpr int kSortFach = 1024;
+    CKurswahlListe(const CKursListenWerte& werte, const CKurswahlDruckWerte& optionen, int sortierung,
+                   const CSeitenLayout* layout = nullptr, const CSchrift* schrift = nullptr);
+    int StartHtml(std::string_view titel) override;
+    void Aufbauen() override;
+    void Abschliessen() override;
+    // The text of an entry: subject, " (lesson number)" and ",priority" as
+    // the options say; empty without lesson or subject.
+    [[nodiscard]] static std::string EintragText(const CWalEintrag& eintrag, bool mitNummer, bool mitPrioritaet);
+
+private:
+    void StudentBlock(const CStudent& student);
+    CKurswahlDruckWerte m_Optionen;
+    int m_nSortierung = 0;
+    int m_nKurs = -1, m_nWst = -1, m_nStatistik = -1, m_nAlternativen = -1, m_nReserve = -1;
 };

@@ -293,4 +293,47 @@ TEST_F(KurslisteTest, OverviewCountsStatisticCharactersAndSplitsBySex)
                                                        sp + "|" + le + "|0|0|0|0|0"}));
 }
 
+TEST_F(KurslisteTest, ChoiceListShowsCoursesAlternativesAndASum)
+{
+    // Anna: DE assigned (collides with a second DE choice), MA open with the
+    // alternatives MA (priority 3) and SP; a choice with nothing at all.
+    CWal& offen = *m_pAnna->m_apWahlen[1];
+    offen.m_pKurs = nullptr;
+    offen.AddAlternative(m_pMa, m_Schule.ma, nullptr);
+    offen.m_aEintraege.back().m_nFlags = 3;
+    offen.AddAlternative(m_pLeer, m_Schule.sp, nullptr);
+    offen.AddReserve(m_pMa, m_Schule.ma, nullptr);
+    offen.AddReserve(m_pLeer, m_Schule.sp, nullptr);
+    CWal* doppelt = m_pAnna->AddWahl(-1);
+    doppelt->m_pKurs = m_pDe;
+    doppelt->m_pFa = m_Schule.de;
+    m_pAnna->AddWahl(-1);
+    const std::string de = m_Schule.de->m_strName, ma = m_Schule.ma->m_strName, sp = m_Schule.sp->m_strName;
+
+    m_Werte.studenten = {m_pAnna};
+    CKurswahlDruckWerte optionen;
+    optionen.bMitPrioritaeten = true;
+    optionen.bMitReserve = true;
+    CKurswahlListe liste(m_Werte, optionen, 0);
+    // Kurs | Wst | Statistik | Alternativkurse | Reservekurse
+    EXPECT_EQ(Zeilen(liste), (std::vector<std::string>{"(" + de + ")|2|LA||", "|3|B|" + ma + ",3 / " + sp + ",1|" + sp + ",1",
+                                                       "(" + de + ")|2|||", "|0|||", "Summe|7|||"}));
+    EXPECT_EQ(liste.m_strTitel, "Studenten-Kurs-Wahl");
+
+    // By subject position: the empty choice goes, MA (open) after DE.
+    optionen = {};
+    optionen.bMitUntNummer = true;
+    m_Werte.studenten = {m_pBen};
+    CKurswahlListe eine(m_Werte, optionen, CKurswahlListe::kSortFach);
+    EXPECT_EQ(Zeilen(eine), (std::vector<std::string>{de + " (1)|2|X|"}));  // one choice: no sum
+    m_Werte.studenten = {m_pAnna};
+    CKurswahlListe sortiert(m_Werte, optionen, CKurswahlListe::kSortFach);
+    const auto zeilen = Zeilen(sortiert);
+    ASSERT_EQ(zeilen.size(), 4U);
+    EXPECT_TRUE(zeilen[0].starts_with("(" + de)) << zeilen[0];
+    EXPECT_TRUE(zeilen[1].starts_with("(" + de)) << zeilen[1];
+    EXPECT_TRUE(zeilen[2].starts_with("|3|B|")) << zeilen[2];
+    EXPECT_EQ(zeilen[3], "Summe|7||");  // no reserve column
+}
+
 }  // namespace

@@ -13,19 +13,13 @@
 
 #include <QDialog>
 
+#include "courses/kursliste_berichte.h"
+
 class CObjListe;
 class CSchrift;
 class CSeitenLayout;
 class QGroupBox;
 class QPushButton;
-
-// The options of the choice printouts.
-struct CKurswahlDruckWerte {
-    int nProSeite = 1;
-    bool bMitUntNummer = false;
-    bool bMitPrioritaeten = false;
-    bool bMitReserve = false;
-};
 
 class CKurswahlDruckDlg final : public QDialog {
     Q_OBJECT
