@@ -18,7 +18,10 @@
 #include "model/untschueler.h"
 #include "model/wal.h"
 #include "report/ueberschriftfelder.h"
+#include "report/listehtml.h"
 #include "support/fixture.h"
+#include "support/htmldienste.h"
+#include "support/htmlleser.h"
 #include "support/koppschule.h"
 
 namespace {
@@ -334,6 +337,34 @@ TEST_F(KurslisteTest, ChoiceListShowsCoursesAlternativesAndASum)
     EXPECT_TRUE(zeilen[1].starts_with("(" + de)) << zeilen[1];
     EXPECT_TRUE(zeilen[2].starts_with("|3|B|")) << zeilen[2];
     EXPECT_EQ(zeilen[3], "Summe|7||");  // no reserve column
+}
+
+TEST_F(KurslisteTest, HtmlPagesOfTheCourseListCarryEscapedNames)
+{
+    // Subject and class texts with "<" and "&" reach the pages escaped.
+    m_Schule.de->m_strName = "D<&";
+    m_aKurse[0].m_strName = "1a,1b&<";
+    m_Werte.kurse = {&m_aKurse[0]};
+    m_Werte.felder = {{5, 200}};
+    m_pAnna->m_strName = "A&<b>";
+    HtmlTestDienste dienste;
+    dienste.ziel = CHtmlZiel{"", "kursstud"};
+    dienste.speicher = true;
+    CKursStudentenListe liste(m_Werte);
+    ASSERT_EQ(liste.StartHtml(liste.m_strTitel), 1);
+    liste.Erstellen();
+    WriteListeHtml(liste);
+    ASSERT_TRUE(EndListeHtml(liste));
+    ASSERT_FALSE(dienste.seiten.empty());
+    std::string alles;
+    for (const auto& [name, inhalt] : dienste.seiten) {
+        const GeleseneHtmlSeite seite = HtmlLesen(inhalt);
+        EXPECT_TRUE(seite.fehler.empty()) << name;
+        alles += seite.text;
+    }
+    // The heading field and the student names come back as written.
+    EXPECT_NE(alles.find("D<&"), std::string::npos) << alles;
+    EXPECT_NE(alles.find(N(m_pAnna)), std::string::npos);
 }
 
 }  // namespace
