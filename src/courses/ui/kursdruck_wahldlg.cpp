@@ -109,6 +109,8 @@ void CKurswahlDruckDlg::OnDetails()
     dialog.m_aOptionen = {werte.bMitUntNummer, werte.bMitPrioritaeten, werte.bMitReserve, false};
     if (dialog.exec() != QDialog::Accepted) return;
     werte.nProSeite = dialog.m_nProSeite;
+    // The course variant shows no options and keeps them as they are.
+    if (m_bKurse) return;
     werte.bMitUntNummer = dialog.m_aOptionen[0];
     werte.bMitPrioritaeten = dialog.m_aOptionen[1];
     werte.bMitReserve = dialog.m_aOptionen[2];
