@@ -76,7 +76,7 @@ std::vector<CIntPaar> KursDruckFelder(const CObjListe& liste)
 
 std::unique_ptr<CBericht> KursListeErzeugen(int art, const CFensterKursStud& fenster, const std::vector<CKurs*>& kurse,
                                             const std::vector<CStudent*>& studenten, const CSeitenLayout* layout,
-                                            const CSchrift* schrift)
+                                            const CSchrift* schrift, const CKursStudKern* kern)
 {
     CKursListenWerte werte;
     werte.kurse = kurse;
@@ -118,8 +118,11 @@ std::unique_ptr<CBericht> KursListeErzeugen(int art, const CFensterKursStud& fen
             }
             return matrix;
         }
-        // Gap: lists 2 and 3 print the course and student list views as
-        // shown; they come with the views' print of their grids.
+        case 2:
+        case 3:
+            if (kern == nullptr) return nullptr;
+            return std::make_unique<CKursAnsichtListe>(werte, *kern, art == 2 ? CKursAnsichtListe::kKurse : CKursAnsichtListe::kStudenten,
+                                                       layout, schrift);
         default: return nullptr;
     }
 }

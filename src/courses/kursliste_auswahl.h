@@ -16,6 +16,7 @@ class CFa;
 class CFensterKursStud;
 class CIntPaar;
 class CKla;
+class CKursStudKern;
 class CObjListe;
 class CKurs;
 class CSchrift;
@@ -46,4 +47,4 @@ std::vector<CIntPaar> KursDruckFelder(const CObjListe& liste);
 // the chosen courses and students; null for a kind that is not printed here.
 std::unique_ptr<CBericht> KursListeErzeugen(int art, const CFensterKursStud& fenster, const std::vector<CKurs*>& kurse,
                                             const std::vector<CStudent*>& studenten, const CSeitenLayout* layout,
-                                            const CSchrift* schrift);
+                                            const CSchrift* schrift, const CKursStudKern* kern = nullptr);

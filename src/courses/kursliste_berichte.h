@@ -184,3 +184,26 @@ private:
     int m_nSortierung = 0;
     int m_nKurs = -1, m_nWst = -1, m_nStatistik = -1, m_nAlternativen = -1, m_nReserve = -1;
 };
+
+class CKursStudKern;
+
+// Kinds 2 and 3: the course list (liste 0) or the student list (liste 2)
+// of the course/student window as shown: its visible columns in their
+// order (not the "Markiert" column), its rows in display order that are in
+// the course or student selection.
+class CKursAnsichtListe : public CKursListeBasis {
+public:
+    static constexpr int kKurse = 0;
+    static constexpr int kStudenten = 2;
+    CKursAnsichtListe(const CKursListenWerte& werte, const CKursStudKern& kern, int liste,
+                      const CSeitenLayout* layout = nullptr, const CSchrift* schrift = nullptr);
+    void Aufbauen() override;
+    void Abschliessen() override;
+    // The caption of a field id of the list; empty for a field not printed.
+    [[nodiscard]] static std::string Ueberschrift(int liste, int feld);
+
+private:
+    const CKursStudKern& m_rKern;
+    int m_nListe = kKurse;
+    std::vector<int> m_aFelder;  // per printed column its field id
+};

@@ -256,7 +256,7 @@ void CChildFrameKursStud::Drucken(bool vorschau)
     m_rFenster.m_strStatistik = dialog.m_strStatistik;
     m_rFenster.m_nLetzteListe = dialog.GetListe();
     std::unique_ptr<CBericht> bericht = KursListeErzeugen(dialog.GetListe(), m_rFenster, dialog.Kurse(), dialog.Studenten(),
-                                                         &m_rFenster.m_Layout, &m_rFenster.m_Schrift);
+                                                         &m_rFenster.m_Layout, &m_rFenster.m_Schrift, &m_pSicht->Kern());
     if (bericht == nullptr) return;
     // A failed HTML start abandons the list.
     const bool html = antwort == CKursSchuelerDruckDlg::kIdHtml;
