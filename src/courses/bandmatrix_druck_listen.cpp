@@ -9,6 +9,7 @@
 #include "courses/band_listen.h"
 #include "courses/bandmatrix_druck.h"
 #include "courses/kursbestand.h"
+#include "courses/kursliste_berichte.h"
 #include "courses/kurslisten.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -48,16 +49,6 @@ bool BdStudentImBlock(const CStudent& student, const CKla* klasse, int jahrgang)
     return true;
 }
 
-// The student's choice for the course in any period; null when none.
-const CWal* BdKursWahl(const CStudent& student, const CKurs& kurs)
-{
-    if (const CWal* wal = student.FindKursWahl(kurs, -1)) return wal;
-    for (const auto& w : student.m_apWahlenPerioden) {
-        if (w != nullptr && w->m_pKurs == kurs.m_pUnt && w->m_pFa == kurs.m_pFa) return w.get();
-    }
-    return nullptr;
-}
-
 std::string BdZahl(int eins, int zwei, bool mitCode)
 {
     char text[40];
@@ -66,6 +57,27 @@ std::string BdZahl(int eins, int zwei, bool mitCode)
     else
         std::snprintf(text, sizeof text, "(%d)", eins);
     return text;
+}
+
+// The label column and the further columns of a list, each in the heading
+// band and the body band with the details' widths; the body cells.
+std::vector<int> BdSpaltenAnlegen(CListe& liste, int kopf, int rumpf, const CDruckDetails& details,
+                                  const std::vector<std::string>& ueberschriften)
+{
+    std::vector<int> zellen;
+    for (std::size_t i = 0; i < ueberschriften.size(); ++i) {
+        const std::uint32_t neu = i == 0 ? 1 : 0;
+        const int k = liste.NeueZelle(kopf, neu);
+        const int z = liste.NeueZelle(rumpf, neu);
+        const int breite = bandmatrixdruck::Breite(i == 0 ? details.m_nBeschriftung : details.m_nZellen);
+        for (const int zelle : {k, z}) {
+            liste.SetZellFormat(zelle, breite, kBdBreite);
+            liste.SetZellFormat(zelle, 0, kBdSpalte);
+        }
+        liste.SetText(k, ueberschriften[i]);
+        zellen.push_back(z);
+    }
+    return zellen;
 }
 
 }  // namespace
@@ -100,18 +112,9 @@ void CBandKursListe::Aufbauen()
     SetZellFormat(m_aBlockZellen[0], kBdBlockBreite, kBdBreite);
     const int kopf = Teil(1, 8);
     m_nZeilenTeil = Teil(1, 1);
-    m_aZellen.clear();
-    for (int i = 0; i <= spalten; ++i) {
-        const int k = NeueZelle(kopf, i == 0 ? 1 : 0);
-        const int z = NeueZelle(m_nZeilenTeil, i == 0 ? 1 : 0);
-        const int breite = bandmatrixdruck::Breite(i == 0 ? m_Details.m_nBeschriftung : m_Details.m_nZellen);
-        for (const int zelle : {k, z}) {
-            SetZellFormat(zelle, breite, kBdBreite);
-            SetZellFormat(zelle, 0, kBdSpalte);
-        }
-        SetText(k, i == 0 ? std::string() : std::to_string(i));
-        m_aZellen.push_back(z);
-    }
+    std::vector<std::string> ueberschriften{std::string()};
+    for (int i = 1; i <= spalten; ++i) ueberschriften.push_back(std::to_string(i));
+    m_aZellen = BdSpaltenAnlegen(*this, kopf, m_nZeilenTeil, m_Details, ueberschriften);
 }
 
 void CBandKursListe::Abschliessen()
@@ -151,7 +154,7 @@ void CBandKursListe::Block(const CKla* klasse, int jahrgang)
             if (kurs != nullptr && kurs->m_pUnt != nullptr && kurs->m_pUnt->m_pSchueler != nullptr) {
                 for (const CStudent* s : kurs->m_pUnt->m_pSchueler->m_apStudenten) {
                     if (s == nullptr || !BdStudentImBlock(*s, klasse, jahrgang)) continue;
-                    const CWal* wal = BdKursWahl(*s, *kurs);
+                    const CWal* wal = KursWahlAllePerioden(*s, *kurs);
                     if (wal == nullptr) continue;
                     ++zahl.first;
                     if (mitCode && wal->m_strText == m_Details.m_strStatistik) ++zahl.second;
@@ -224,18 +227,9 @@ void CKursKursMatrix::Aufbauen()
     SetFixSpalten(m_bErsteWiederholen ? 1 : 0);
     const int kopf = Teil(1, 8);
     m_nZeilenTeil = Teil(1, 1);
-    m_aZellen.clear();
-    for (std::size_t i = 0; i <= m_apKurse.size(); ++i) {
-        const int k = NeueZelle(kopf, i == 0 ? 1 : 0);
-        const int z = NeueZelle(m_nZeilenTeil, i == 0 ? 1 : 0);
-        const int breite = bandmatrixdruck::Breite(i == 0 ? m_Details.m_nBeschriftung : m_Details.m_nZellen);
-        for (const int zelle : {k, z}) {
-            SetZellFormat(zelle, breite, kBdBreite);
-            SetZellFormat(zelle, 0, kBdSpalte);
-        }
-        SetText(k, i == 0 ? LinguaText(6082, 1) : m_apKurse[i - 1]->GetFachName());
-        m_aZellen.push_back(z);
-    }
+    std::vector<std::string> ueberschriften{LinguaText(6082, 1)};
+    for (const CKurs* kurs : m_apKurse) ueberschriften.push_back(kurs->GetFachName());
+    m_aZellen = BdSpaltenAnlegen(*this, kopf, m_nZeilenTeil, m_Details, ueberschriften);
 }
 
 void CKursKursMatrix::Abschliessen()

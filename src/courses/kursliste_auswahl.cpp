@@ -59,6 +59,14 @@ std::vector<CKurs*> KursDruckAbgleichen(std::vector<CKursSchluessel>& auswahl, c
     return behalten;
 }
 
+std::vector<std::string> KursDruckNamen(const std::vector<CKurs*>& kurse)
+{
+    std::vector<std::string> namen;
+    for (const CKurs* k : kurse)
+        namen.push_back(k->GetFachName() + " (" + std::to_string(k->m_pUnt != nullptr ? k->m_pUnt->m_nNummer : 0) + ")");
+    return namen;
+}
+
 std::string KursDruckAuswahlText(char art, std::size_t gewaehlt, std::size_t gesamt)
 {
     char text[160];

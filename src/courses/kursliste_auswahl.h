@@ -37,6 +37,9 @@ std::vector<CKurs*> KursDruckKurse(const CKla* klasse, int jahrgang, bool jeFach
 std::vector<CStudent*> KursDruckAbgleichen(std::vector<CStudent*>& auswahl, const std::vector<CStudent*>& angeboten);
 std::vector<CKurs*> KursDruckAbgleichen(std::vector<CKursSchluessel>& auswahl, const std::vector<CKurs*>& angeboten);
 
+// The courses as the selection dialogs list them: "subject (lesson number)".
+std::vector<std::string> KursDruckNamen(const std::vector<CKurs*>& kurse);
+
 // "%s: %d/%d": the kind's text, selected and offered.
 std::string KursDruckAuswahlText(char art, std::size_t gewaehlt, std::size_t gesamt);
 

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "courses/kursliste_berichte.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "model/kurs.h"
+#include "model/student.h"
 #include "model/wal.h"
 #include "report/ueberschriftfelder.h"
 
@@ -30,6 +33,21 @@ std::string KursKlassenKurzText(std::string_view text)
 }
 
 bool KursWahlPasst(const CWal& wal, std::string_view filter) { return MatchZeichen(filter, wal.m_strText); }
+
+const CWal* KursWahlAllePerioden(const CStudent& student, const CKurs& kurs)
+{
+    if (const CWal* wal = student.FindKursWahl(kurs, -1)) return wal;
+    for (const auto& w : student.m_apWahlenPerioden) {
+        if (w != nullptr && w->m_pKurs == kurs.m_pUnt && (w->m_pFa == kurs.m_pFa || w->m_pFa == nullptr)) return w.get();
+    }
+    return nullptr;
+}
+
+int KursFachPosition(const CFa* fach)
+{
+    const CElListe* faecher = TheDaten().GetListe('F');
+    return faecher != nullptr && fach != nullptr ? faecher->IndexOf(fach) : -1;
+}
 
 CKursListeBasis::CKursListeBasis(const CKursListenWerte& werte, std::string titel, const CSeitenLayout* layout,
                                  const CSchrift* schrift)

@@ -12,6 +12,7 @@
 #include "report/bericht.h"
 #include "report/ueberschriftfelder.h"
 
+class CFa;
 class CKurs;
 class CStudent;
 class CWal;
@@ -49,6 +50,10 @@ struct CKurswahlDruckWerte {
 [[nodiscard]] std::string KursKlassenKurzText(std::string_view text);
 // The choice passes the statistic-code filter.
 [[nodiscard]] bool KursWahlPasst(const CWal& wal, std::string_view filter);
+// The student's choice assigned to the course in any period; null.
+[[nodiscard]] const CWal* KursWahlAllePerioden(const CStudent& student, const CKurs& kurs);
+// The subject's position in the subject list; -1 for none.
+[[nodiscard]] int KursFachPosition(const CFa* fach);
 
 // What the course lists share: the values, the title part, the column
 // captions and the body part.

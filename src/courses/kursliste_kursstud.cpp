@@ -29,21 +29,6 @@ constexpr std::uint32_t kKsLeererBlock = 0xFE000010;
 // Any sort flag: students by short name when neither class nor long name is asked.
 constexpr int kKsSortName = 0x200;
 
-// A choice of the student for the course in any period.
-bool KsHatWahl(const CStudent& student, const CKurs& kurs)
-{
-    if (student.FindKursWahl(kurs, -1) != nullptr) return true;
-    return std::any_of(student.m_apWahlenPerioden.begin(), student.m_apWahlenPerioden.end(), [&kurs](const auto& w) {
-        return w != nullptr && w->m_pKurs == kurs.m_pUnt && (w->m_pFa == kurs.m_pFa || w->m_pFa == nullptr);
-    });
-}
-
-int KsFachPosition(const CFa* fach)
-{
-    const CElListe* faecher = TheDaten().GetListe('F');
-    return faecher != nullptr && fach != nullptr ? faecher->IndexOf(fach) : -1;
-}
-
 // The choice's alternatives by subject position, "!" after the assigned one.
 std::string KsAlternativen(const CWal& wal)
 {
@@ -52,7 +37,7 @@ std::string KsAlternativen(const CWal& wal)
         if (e.m_pFa != nullptr) eintraege.push_back(&e);
     }
     std::stable_sort(eintraege.begin(), eintraege.end(), [](const CWalEintrag* a, const CWalEintrag* b) {
-        return KsFachPosition(a->m_pFa) < KsFachPosition(b->m_pFa);
+        return KursFachPosition(a->m_pFa) < KursFachPosition(b->m_pFa);
     });
     std::string text;
     for (const CWalEintrag* e : eintraege) {
@@ -163,7 +148,7 @@ void CKursStudentenListe::KursBlock(const CKurs& kurs)
     for (CStudent* s : kandidaten) {
         if (s == nullptr) continue;
         if (m_Werte.bStudentAuswahl && std::find(auswahl.begin(), auswahl.end(), s) == auswahl.end()) continue;
-        const bool hat = m_Werte.bAlternativen ? s->GetWahlFuerKurs(kurs.m_pUnt, kurs.m_pFa) != nullptr : KsHatWahl(*s, kurs);
+        const bool hat = m_Werte.bAlternativen ? s->GetWahlFuerKurs(kurs.m_pUnt, kurs.m_pFa) != nullptr : KursWahlAllePerioden(*s, kurs) != nullptr;
         if (hat) studenten.push_back(s);
     }
     SortStudenten(studenten, kKsSortName | (m_Werte.bNachKlassen ? kursbestand::kSortKlasse : 0) |

@@ -17,12 +17,6 @@ constexpr std::uint32_t kKwZeile = 0xFE000001;
 constexpr std::uint32_t kKwBlock = 0xFE000011;
 constexpr std::uint32_t kKwLeererBlock = 0xFE000010;
 
-int KwFachPosition(const CFa* fach)
-{
-    const CElListe* faecher = TheDaten().GetListe('F');
-    return faecher != nullptr && fach != nullptr ? faecher->IndexOf(fach) : -1;
-}
-
 // The subject the choice is ordered by: the assigned one, else its first
 // alternative's; null when it has neither.
 const CFa* KwSortFach(const CWal& wal)
@@ -84,7 +78,7 @@ void CKurswahlListe::StudentBlock(const CStudent& student)
     }
     if (m_nSortierung == kSortFach) {
         std::stable_sort(wahlen.begin(), wahlen.end(), [](const CWal* a, const CWal* b) {
-            return KwFachPosition(KwSortFach(*a)) < KwFachPosition(KwSortFach(*b));
+            return KursFachPosition(KwSortFach(*a)) < KursFachPosition(KwSortFach(*b));
         });
     }
     int summe = 0;

@@ -98,15 +98,7 @@ void CKursKurzListe::Abschliessen()
         std::vector<std::string> texte;
         for (const CStudent* s : kurs->m_pUnt->m_pSchueler->m_apStudenten) {
             if (s == nullptr) continue;
-            const CWal* wal = s->FindKursWahl(*kurs, -1);
-            if (wal == nullptr) {
-                for (const auto& w : s->m_apWahlenPerioden) {
-                    if (w != nullptr && w->m_pKurs == kurs->m_pUnt && w->m_pFa == kurs->m_pFa) {
-                        wal = w.get();
-                        break;
-                    }
-                }
-            }
+            const CWal* wal = KursWahlAllePerioden(*s, *kurs);
             if (wal != nullptr && KursWahlPasst(*wal, m_Werte.strStatistik)) texte.push_back(s->GetText(1));
         }
         KurzZeilenSchreiben(*this, zellen, m_aZellen[0], kurs->GetFachName(), texte, m_nZeilenTeil);

@@ -19,8 +19,6 @@
 #include "model/kurs.h"
 #include "model/unt.h"
 #include "report/ui/kursdruck_detaildlg.h"
-#include "report/ui/prtdetaildlg.h"
-#include "report/ui/seiteneinrichtung.h"
 
 namespace {
 
@@ -93,10 +91,9 @@ void CKursBandDruckDlg::UpdateAuswahl()
 void CKursBandDruckDlg::OnAuswahl()
 {
     const std::vector<CKurs*> angeboten = KursDruckKurse(m_pKlasse, m_nJahrgang, false);
-    std::vector<std::string> namen;
+    const std::vector<std::string> namen = KursDruckNamen(angeboten);
     std::vector<bool> gewaehlt;
     for (const CKurs* k : angeboten) {
-        namen.push_back(k->GetFachName() + " (" + std::to_string(k->m_pUnt != nullptr ? k->m_pUnt->m_nNummer : 0) + ")");
         gewaehlt.push_back(std::find(m_apKurse.begin(), m_apKurse.end(), k) != m_apKurse.end());
     }
     if (!KursDruckWaehlen(BddText(6082, 2), namen, gewaehlt, this)) return;
@@ -121,18 +118,6 @@ void CKursBandDruckDlg::OnDetails()
     m_rFenster.StoreDruckDetails(m_nListe, details);
 }
 
-void CKursBandDruckDlg::OnLayout()
-{
-    const int werte[2] = {m_aWerte[1], m_aWerte[0]};
-    CPrtDetailDlg dialog(werte, 0, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    m_aWerte[1] = dialog.GetAusrichtung();
-    m_aWerte[0] = dialog.GetWiederholen();
-}
+void CKursBandDruckDlg::OnLayout() { KursDruckLayout(m_aWerte[1], m_aWerte[0], this); }
 
-void CKursBandDruckDlg::OnSeite()
-{
-    CSeitenOptionen optionen;
-    optionen.schrift = &m_rFenster.m_Schrift;
-    SeiteEinrichten(&m_rFenster.m_Layout, &optionen, this);
-}
+void CKursBandDruckDlg::OnSeite() { KursDruckSeite(m_rFenster.m_Layout, &m_rFenster.m_Schrift, nullptr, this); }

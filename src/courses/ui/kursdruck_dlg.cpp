@@ -63,6 +63,29 @@ bool KursDruckWaehlen(const QString& titel, const std::vector<std::string>& name
     return true;
 }
 
+bool KursDruckLayout(int& ausrichtung, int& wiederholen, QWidget* parent)
+{
+    const int werte[2] = {ausrichtung, wiederholen};
+    CPrtDetailDlg dialog(werte, 0, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    ausrichtung = dialog.GetAusrichtung();
+    wiederholen = dialog.GetWiederholen();
+    return true;
+}
+
+bool KursDruckSeite(CSeitenLayout& layout, CSchrift* schrift, int* seitenbreite, QWidget* parent)
+{
+    CSeitenOptionen optionen;
+    optionen.schrift = schrift;
+    if (seitenbreite != nullptr) {
+        optionen.erlaubt = CSeitenOptionen::kSeitenbreiteErlaubt;
+        optionen.seitenbreite = static_cast<std::uint32_t>(*seitenbreite);
+    }
+    if (!SeiteEinrichten(&layout, &optionen, parent)) return false;
+    if (seitenbreite != nullptr) *seitenbreite = static_cast<int>(optionen.seitenbreite);
+    return true;
+}
+
 CKursSchuelerDruckDlg::CKursSchuelerDruckDlg(int liste, CFensterKursStud& fenster, QWidget* parent)
     : QDialog(parent), m_rFenster(fenster), m_nListe(liste >= 0 && liste < 10 ? liste : 0)
 {
@@ -196,10 +219,9 @@ void CKursSchuelerDruckDlg::OnStudentenAuswahl()
 void CKursSchuelerDruckDlg::OnKurseAuswahl()
 {
     const std::vector<CKurs*> angeboten = KursDruckKurse(m_pKlasse, m_nJahrgang, m_pDoppelt->isChecked());
-    std::vector<std::string> namen;
+    const std::vector<std::string> namen = KursDruckNamen(angeboten);
     std::vector<bool> gewaehlt;
     for (const CKurs* k : angeboten) {
-        namen.push_back(k->GetFachName() + " (" + std::to_string(k->m_pUnt != nullptr ? k->m_pUnt->m_nNummer : 0) + ")");
         gewaehlt.push_back(std::find(m_apKurse.begin(), m_apKurse.end(), k) != m_apKurse.end());
     }
     if (!KursDruckWaehlen(KsdText(6082, 2), namen, gewaehlt, this)) return;
@@ -268,21 +290,9 @@ void CKursSchuelerDruckDlg::OnUeberschrift()
     dialog.exec();
 }
 
-void CKursSchuelerDruckDlg::OnLayout()
-{
-    const int werte[2] = {m_aLayout[1], m_aLayout[0]};
-    CPrtDetailDlg dialog(werte, 0, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    m_aLayout[1] = dialog.GetAusrichtung();
-    m_aLayout[0] = dialog.GetWiederholen();
-}
+void CKursSchuelerDruckDlg::OnLayout() { KursDruckLayout(m_aLayout[1], m_aLayout[0], this); }
 
-void CKursSchuelerDruckDlg::OnSeite()
-{
-    CSeitenOptionen optionen;
-    optionen.schrift = &m_rFenster.m_Schrift;
-    SeiteEinrichten(&m_rFenster.m_Layout, &optionen, this);
-}
+void CKursSchuelerDruckDlg::OnSeite() { KursDruckSeite(m_rFenster.m_Layout, &m_rFenster.m_Schrift, nullptr, this); }
 
 void CKursSchuelerDruckDlg::WerteUebernehmen() { m_strStatistik = m_pStatistik->text().toStdString(); }
 

@@ -16,6 +16,8 @@
 
 class CFensterKursStud;
 class CKla;
+class CSchrift;
+class CSeitenLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -91,6 +93,13 @@ private:
     QPushButton* m_pHtml = nullptr;
     QPushButton* m_pAbbrechen = nullptr;
 };
+
+// The caption layout dialog over the orientation and the first-label-column
+// flag; both taken back after OK.
+bool KursDruckLayout(int& ausrichtung, int& wiederholen, QWidget* parent);
+// The page set-up over the layout with the font; with `seitenbreite` the
+// page-width restriction too, taken back after OK.
+bool KursDruckSeite(CSeitenLayout& layout, CSchrift* schrift, int* seitenbreite, QWidget* parent);
 
 // Lets the user tick the entries to keep; false on Cancel.
 bool KursDruckWaehlen(const QString& titel, const std::vector<std::string>& namen, std::vector<bool>& gewaehlt,

@@ -21,10 +21,9 @@ void CKSWForm::Drucken(bool vorschau)
     CFensterKursStudWahl& f = m_rFenster;
     const std::vector<CKurs*> angeboten = KursDruckKurse(f.m_pKlasse, f.m_nJahrgang, false);
     const CKurs* aktuell = m_pKern->AktKurs();
-    std::vector<std::string> namen;
+    const std::vector<std::string> namen = KursDruckNamen(angeboten);
     std::vector<bool> gewaehlt;
     for (const CKurs* k : angeboten) {
-        namen.push_back(k->GetFachName() + " (" + std::to_string(k->m_pUnt != nullptr ? k->m_pUnt->m_nNummer : 0) + ")");
         gewaehlt.push_back(aktuell != nullptr && k->m_pUnt == aktuell->m_pUnt && k->m_pFa == aktuell->m_pFa);
     }
     CObjListe felder;

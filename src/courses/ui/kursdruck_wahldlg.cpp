@@ -17,8 +17,6 @@
 #include "grid/ui/ueberschriftdlg.h"
 #include "report/ueberschriftfelder.h"
 #include "report/ui/kursdruck_detaildlg.h"
-#include "report/ui/prtdetaildlg.h"
-#include "report/ui/seiteneinrichtung.h"
 
 namespace {
 
@@ -129,22 +127,9 @@ void CKurswahlDruckDlg::OnUeberschrift()
     dialog.exec();
 }
 
-void CKurswahlDruckDlg::OnLayout()
-{
-    const int werte[2] = {m_aLayout[0], m_aLayout[1]};
-    CPrtDetailDlg dialog(werte, 0, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    m_aLayout[0] = dialog.GetAusrichtung();
-    m_aLayout[1] = dialog.GetWiederholen();
-}
+void CKurswahlDruckDlg::OnLayout() { KursDruckLayout(m_aLayout[0], m_aLayout[1], this); }
 
 void CKurswahlDruckDlg::OnSeite()
 {
-    if (m_pLayout == nullptr) return;
-    CSeitenOptionen optionen;
-    optionen.erlaubt = CSeitenOptionen::kSeitenbreiteErlaubt;
-    optionen.seitenbreite = static_cast<std::uint32_t>(m_nSeitenbreite);
-    optionen.schrift = m_pSchrift;
-    if (!SeiteEinrichten(m_pLayout, &optionen, this)) return;
-    m_nSeitenbreite = static_cast<int>(optionen.seitenbreite);
+    if (m_pLayout != nullptr) KursDruckSeite(*m_pLayout, m_pSchrift, &m_nSeitenbreite, this);
 }
