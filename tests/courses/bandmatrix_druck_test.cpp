@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "courses/bandmatrix_druck.h"
+#include "courses/berichtzeilen.h"
 #include "courses/kursbestand.h"
 #include "courses/kursschule.h"
 #include "model/daten.h"
@@ -21,19 +22,7 @@
 
 namespace {
 
-std::vector<std::string> BdZeilen(CBericht& bericht)
-{
-    bericht.Erstellen();
-    std::vector<std::string> z;
-    for (const auto& zeile : bericht.m_zeilen) {
-        std::vector<std::string> zellen(zeile->pGruppe->zellen.size());
-        for (const CListeZellText& t : zeile->texte) zellen[static_cast<std::size_t>(t.nZelle)] = t.strText;
-        std::string text;
-        for (std::size_t i = 0; i < zellen.size(); ++i) text += (i == 0 ? "" : "|") + zellen[i];
-        z.push_back(text);
-    }
-    return z;
-}
+std::vector<std::string> BdZeilen(CBericht& bericht) { return BerichtZeilen(bericht); }
 
 class BandDruckTest : public KursSchulTest {
 protected:

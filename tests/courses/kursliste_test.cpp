@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/texttabelle.h"
+#include "courses/berichtzeilen.h"
 #include "courses/kursliste_berichte.h"
 #include "courses/kursschule.h"
 #include "model/kurs.h"
@@ -26,25 +27,7 @@
 
 namespace {
 
-// A line's texts by cell, joined by "|" (empty cells stay empty).
-std::string ZeilenText(const CListeZeile& zeile)
-{
-    std::vector<std::string> zellen(zeile.pGruppe != nullptr ? zeile.pGruppe->zellen.size() : 0);
-    for (const CListeZellText& t : zeile.texte) {
-        if (t.nZelle >= 0 && static_cast<std::size_t>(t.nZelle) < zellen.size()) zellen[t.nZelle] = t.strText;
-    }
-    std::string text;
-    for (std::size_t i = 0; i < zellen.size(); ++i) text += (i == 0 ? "" : "|") + zellen[i];
-    return text;
-}
-
-std::vector<std::string> Zeilen(CBericht& bericht)
-{
-    bericht.Erstellen();
-    std::vector<std::string> z;
-    for (const auto& zeile : bericht.m_zeilen) z.push_back(ZeilenText(*zeile));
-    return z;
-}
+std::vector<std::string> Zeilen(CBericht& bericht) { return BerichtZeilen(bericht); }
 
 // The heading lines of the heading fields, in order.
 std::vector<std::string> Kopfzeilen(const CBericht& bericht)
