@@ -91,17 +91,7 @@ void CKursBandDruckDlg::UpdateAuswahl()
 void CKursBandDruckDlg::OnAuswahl()
 {
     const std::vector<CKurs*> angeboten = KursDruckKurse(m_pKlasse, m_nJahrgang, false);
-    const std::vector<std::string> namen = KursDruckNamen(angeboten);
-    std::vector<bool> gewaehlt;
-    for (const CKurs* k : angeboten) {
-        gewaehlt.push_back(std::find(m_apKurse.begin(), m_apKurse.end(), k) != m_apKurse.end());
-    }
-    if (!KursDruckWaehlen(BddText(6082, 2), namen, gewaehlt, this)) return;
-    m_rFenster.m_aKurseDruck.clear();
-    for (std::size_t i = 0; i < angeboten.size(); ++i) {
-        if (gewaehlt[i]) m_rFenster.m_aKurseDruck.emplace_back(angeboten[i]->m_pUnt, angeboten[i]->m_pFa);
-    }
-    UpdateAuswahl();
+    if (KursDruckKurseWaehlen(angeboten, m_apKurse, m_rFenster.m_aKurseDruck, this)) UpdateAuswahl();
 }
 
 void CKursBandDruckDlg::OnDetails()
@@ -121,3 +111,55 @@ void CKursBandDruckDlg::OnDetails()
 void CKursBandDruckDlg::OnLayout() { KursDruckLayout(m_aWerte[1], m_aWerte[0], this); }
 
 void CKursBandDruckDlg::OnSeite() { KursDruckSeite(m_rFenster.m_Layout, &m_rFenster.m_Schrift, nullptr, this); }
+
+// ---- CKursStudMatrixDruckDlg ----
+
+CKursStudMatrixDruckDlg::CKursStudMatrixDruckDlg(std::vector<CKursSchluessel>& auswahl, CKla* klasse, int jahrgang,
+                                                 CSeitenLayout& layout, CSchrift& schrift, QWidget* parent)
+    : QDialog(parent), m_rAuswahl(auswahl), m_pKlasse(klasse), m_nJahrgang(jahrgang), m_rLayout(layout), m_rSchrift(schrift)
+{
+    setWindowTitle(BddText(49543, 1));
+    auto* haupt = new QVBoxLayout(this);
+    m_pGruppe = new QGroupBox(this);
+    auto* gruppe = new QHBoxLayout(m_pGruppe);
+    auto* auswahlKnopf = new QPushButton(BddText(40193, 1), m_pGruppe);
+    gruppe->addStretch(1);
+    gruppe->addWidget(auswahlKnopf);
+    haupt->addWidget(m_pGruppe);
+    auto* knoepfe = new QGridLayout;
+    m_pDetails = new QPushButton(BddText(9067, 1), this);
+    m_pDetails->hide();
+    auto* layoutKnopf = new QPushButton(BddText(61770, 1), this);
+    auto* seite = new QPushButton(BddText(9087, 1), this);
+    auto* ok = new QPushButton(BddText(9002, 1), this);
+    auto* abbrechen = new QPushButton(BddText(9001, 1), this);
+    ok->setDefault(true);
+    knoepfe->addWidget(layoutKnopf, 0, 0);
+    knoepfe->addWidget(seite, 0, 1);
+    knoepfe->addWidget(ok, 1, 0);
+    knoepfe->addWidget(abbrechen, 1, 1);
+    haupt->addLayout(knoepfe);
+    connect(auswahlKnopf, &QPushButton::clicked, this, &CKursStudMatrixDruckDlg::OnAuswahl);
+    connect(layoutKnopf, &QPushButton::clicked, this, &CKursStudMatrixDruckDlg::OnLayout);
+    connect(seite, &QPushButton::clicked, this, &CKursStudMatrixDruckDlg::OnSeite);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    UpdateAuswahl();
+}
+
+void CKursStudMatrixDruckDlg::UpdateAuswahl()
+{
+    const std::vector<CKurs*> angeboten = KursDruckKurse(m_pKlasse, m_nJahrgang, false);
+    m_apKurse = KursDruckAbgleichen(m_rAuswahl, angeboten);
+    m_pGruppe->setTitle(QtText(KursDruckAuswahlText('c', m_apKurse.size(), angeboten.size())));
+}
+
+void CKursStudMatrixDruckDlg::OnAuswahl()
+{
+    const std::vector<CKurs*> angeboten = KursDruckKurse(m_pKlasse, m_nJahrgang, false);
+    if (KursDruckKurseWaehlen(angeboten, m_apKurse, m_rAuswahl, this)) UpdateAuswahl();
+}
+
+void CKursStudMatrixDruckDlg::OnLayout() { KursDruckLayout(m_nAusrichtung, m_nErsteWiederholen, this); }
+
+void CKursStudMatrixDruckDlg::OnSeite() { KursDruckSeite(m_rLayout, &m_rSchrift, &m_nSeitenbreite, this); }

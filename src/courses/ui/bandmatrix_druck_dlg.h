@@ -7,11 +7,15 @@
 #include <array>
 #include <vector>
 
+#include "courses/kursliste_auswahl.h"
+
 #include <QDialog>
 
 class CKla;
 class CKurs;
 class CKursKopplungFenster;
+class CSchrift;
+class CSeitenLayout;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -51,4 +55,39 @@ private:
     QPushButton* m_pDetails = nullptr;
     QPushButton* m_pLayout = nullptr;
     QPushButton* m_pSeite = nullptr;
+};
+
+// CKursStudMatrixDruckDlg: the print dialog of the course x student matrix
+// ("Kurs-Studenten-Matrix Druck"): the course selection of the class or
+// grade, the caption layout and the page set-up with its page-width
+// restriction. The second selection's controls stay hidden and its list as
+// passed.
+class CKursStudMatrixDruckDlg final : public QDialog {
+    Q_OBJECT
+public:
+    CKursStudMatrixDruckDlg(std::vector<CKursSchluessel>& auswahl, CKla* klasse, int jahrgang, CSeitenLayout& layout,
+                            CSchrift& schrift, QWidget* parent = nullptr);
+
+    void OnAuswahl();
+    void OnLayout();
+    void OnSeite();
+    void UpdateAuswahl();
+
+    [[nodiscard]] const std::vector<CKurs*>& Kurse() const { return m_apKurse; }
+    int m_nErsteWiederholen = 0;
+    int m_nAusrichtung = 0;
+    int m_nSeitenbreite = 0;
+
+    [[nodiscard]] QGroupBox& KurseGruppe() const { return *m_pGruppe; }
+    [[nodiscard]] QPushButton& DetailsKnopf() const { return *m_pDetails; }
+
+private:
+    std::vector<CKursSchluessel>& m_rAuswahl;
+    CKla* m_pKlasse = nullptr;  // not owned
+    int m_nJahrgang = 0;
+    CSeitenLayout& m_rLayout;
+    CSchrift& m_rSchrift;
+    std::vector<CKurs*> m_apKurse;
+    QGroupBox* m_pGruppe = nullptr;
+    QPushButton* m_pDetails = nullptr;
 };

@@ -86,6 +86,19 @@ bool KursDruckSeite(CSeitenLayout& layout, CSchrift* schrift, int* seitenbreite,
     return true;
 }
 
+bool KursDruckKurseWaehlen(const std::vector<CKurs*>& angeboten, const std::vector<CKurs*>& aktuell,
+                           std::vector<CKursSchluessel>& auswahl, QWidget* parent)
+{
+    std::vector<bool> gewaehlt;
+    for (const CKurs* k : angeboten) gewaehlt.push_back(std::find(aktuell.begin(), aktuell.end(), k) != aktuell.end());
+    if (!KursDruckWaehlen(KsdText(6082, 2), KursDruckNamen(angeboten), gewaehlt, parent)) return false;
+    auswahl.clear();
+    for (std::size_t i = 0; i < angeboten.size(); ++i) {
+        if (gewaehlt[i]) auswahl.emplace_back(angeboten[i]->m_pUnt, angeboten[i]->m_pFa);
+    }
+    return true;
+}
+
 CKursSchuelerDruckDlg::CKursSchuelerDruckDlg(int liste, CFensterKursStud& fenster, QWidget* parent)
     : QDialog(parent), m_rFenster(fenster), m_nListe(liste >= 0 && liste < 10 ? liste : 0)
 {
@@ -219,18 +232,7 @@ void CKursSchuelerDruckDlg::OnStudentenAuswahl()
 void CKursSchuelerDruckDlg::OnKurseAuswahl()
 {
     const std::vector<CKurs*> angeboten = KursDruckKurse(m_pKlasse, m_nJahrgang, m_pDoppelt->isChecked());
-    const std::vector<std::string> namen = KursDruckNamen(angeboten);
-    std::vector<bool> gewaehlt;
-    for (const CKurs* k : angeboten) {
-        gewaehlt.push_back(std::find(m_apKurse.begin(), m_apKurse.end(), k) != m_apKurse.end());
-    }
-    if (!KursDruckWaehlen(KsdText(6082, 2), namen, gewaehlt, this)) return;
-    auto& auswahl = m_rFenster.m_aKurseDruck;
-    auswahl.clear();
-    for (std::size_t i = 0; i < angeboten.size(); ++i) {
-        if (gewaehlt[i]) auswahl.emplace_back(angeboten[i]->m_pUnt, angeboten[i]->m_pFa);
-    }
-    KurseAbgleichen();
+    if (KursDruckKurseWaehlen(angeboten, m_apKurse, m_rFenster.m_aKurseDruck, this)) KurseAbgleichen();
 }
 
 void CKursSchuelerDruckDlg::OnDetails()

@@ -101,6 +101,11 @@ bool KursDruckLayout(int& ausrichtung, int& wiederholen, QWidget* parent);
 // page-width restriction too, taken back after OK.
 bool KursDruckSeite(CSeitenLayout& layout, CSchrift* schrift, int* seitenbreite, QWidget* parent);
 
+// Lets the user tick the offered courses (the current choice ticked); on OK
+// the selection becomes the ticked ones. False on Cancel.
+bool KursDruckKurseWaehlen(const std::vector<CKurs*>& angeboten, const std::vector<CKurs*>& aktuell,
+                           std::vector<CKursSchluessel>& auswahl, QWidget* parent);
+
 // Lets the user tick the entries to keep; false on Cancel.
 bool KursDruckWaehlen(const QString& titel, const std::vector<std::string>& namen, std::vector<bool>& gewaehlt,
                       QWidget* parent);

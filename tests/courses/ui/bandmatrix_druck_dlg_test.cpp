@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "base/schrift.h"
+#include "base/seitenlayout.h"
 #include "courses/bandmatrix_fenster.h"
 #include "courses/kursbestand.h"
 #include "courses/kursschule.h"
@@ -69,6 +71,24 @@ TEST_F(BandDruckDlgTest, ListChoiceSummaryAndDetailsPerList)
     // The grade offers three courses; the two chosen stay.
     CKursBandDruckDlg jahrgang(m_Fenster, nullptr, 0);
     EXPECT_EQ(jahrgang.KurseGruppe().title().toStdString(), "Kurs: 2/3");
+}
+
+TEST_F(BandDruckDlgTest, CourseStudentMatrixDialogKeepsItsSelectionAndHidesDetails)
+{
+    std::vector<CKursSchluessel> auswahl;
+    CSeitenLayout layout;
+    CSchrift schrift;
+    CKursStudMatrixDruckDlg dialog(auswahl, m_Schule.k1a, 0, layout, schrift);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Kurs-Studenten-Matrix");
+    EXPECT_FALSE(dialog.DetailsKnopf().isVisible());
+    EXPECT_EQ(dialog.KurseGruppe().title().toStdString(), "Kurs: 2/2");
+    ASSERT_EQ(auswahl.size(), 2U);
+    // A course no longer offered leaves the selection.
+    auswahl.erase(auswahl.begin());
+    CKursStudMatrixDruckDlg jahrgang(auswahl, nullptr, 2, layout, schrift);
+    EXPECT_EQ(jahrgang.KurseGruppe().title().toStdString(), "Kurs: 0/1");
+    EXPECT_TRUE(auswahl.empty());
 }
 
 }  // namespace
