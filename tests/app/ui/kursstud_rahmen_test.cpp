@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +28,7 @@
 #include "courses/kursbestand.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstud_kern.h"
+#include "courses/ui/kursdruck_dlg.h"
 #include "courses/ui/kursstud_panes.h"
 #include "courses/ui/kursstud_sicht.h"
 #include "document/hdoc.h"
@@ -40,8 +43,10 @@
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
+#include "report/ui/reportview.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
+#include "support/htmldienste.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
@@ -368,6 +373,37 @@ TEST_F(KursStudRahmenTest, AStudentMarkNeedsTheRightToEditTheStudent)
     EXPECT_EQ(rahmen->GetStudenten()->Label2().text().toStdString(), "Mark. Stud.: 1");
     EXPECT_NE(rahmen->GetSicht()->Kern().Studenten()[0].pStudent->m_nFlags1 & CElement::kMarkiert, 0);
     rahmen->GetSicht()->Kern().Studenten()[0].pStudent->m_nFlags1 = 0;
+}
+
+// Print runs the print dialog: Cancel prints nothing, HTML writes the
+// chosen list with its kind remembered.
+TEST_F(KursStudRahmenTest, PrintRunsTheDialogAndWritesTheChosenListAsHtml)
+{
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    HtmlTestDienste html;
+    html.ziel = CHtmlZiel{"", "kursliste"};
+    html.speicher = true;
+    QTimer::singleShot(0, [] {
+        auto* d = dynamic_cast<CKursSchuelerDruckDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->reject();
+    });
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CReportView::kIdFilePrint));
+    EXPECT_TRUE(html.seiten.empty());
+
+    QTimer::singleShot(0, [] {
+        auto* d = dynamic_cast<CKursSchuelerDruckDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->Kombi().setCurrentIndex(4);
+        d->HtmlKnopf().click();
+    });
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CReportView::kIdFilePrint));
+    EXPECT_EQ(GetFensterKursStud()->m_nLetzteListe, 4);
+    ASSERT_FALSE(html.seiten.empty());
+    const std::string seite = html.seiten.begin()->second;
+    EXPECT_NE(seite.find("Studenten-Kursliste/kurz"), std::string::npos);
+    EXPECT_NE(seite.find("Anna"), std::string::npos);
 }
 
 }  // namespace
