@@ -44,12 +44,21 @@ void CKursStudentenUebersicht::Aufbauen()
     }
     std::sort(m_aZeichen.begin(), m_aZeichen.end());
     ZeilenTeileAnlegen(0);
+    // Two caption rows: the first names the columns and the statistic
+    // group, the second the total and the characters.
+    const int zweite = Teil(1, 8);
     m_aZellen.clear();
-    Spalte(LinguaText(6082, 1));
-    Spalte(LinguaText(1052, 2));
-    Spalte(LinguaText(6019, 2) + " " + LinguaText(70100, 2));
+    const auto spalte = [this, zweite](const std::string& oben, const std::string& unten) {
+        Spalte(oben);
+        const int zelle = NeueZelle(zweite);
+        SetZellFormat(zelle, 0, 0x40000);
+        SetText(zelle, unten);
+    };
+    spalte(LinguaText(6082, 1), {});
+    spalte(LinguaText(1052, 2), {});
+    spalte(LinguaText(6019, 2), LinguaText(70100, 2));
     for (std::size_t i = 0; i < m_aZeichen.size(); ++i)
-        Spalte((i == 0 ? LinguaText(1010, 2) + ": " : std::string()) + std::string(1, m_aZeichen[i]));
+        spalte(i == 0 ? LinguaText(1010, 2) : std::string(), std::string(1, m_aZeichen[i]));
 }
 
 void CKursStudentenUebersicht::Abschliessen()

@@ -277,6 +277,12 @@ TEST_F(KurslisteTest, OverviewCountsStatisticCharactersAndSplitsBySex)
     // Characters A B L X; DE: Anna (LA, female), Ben (X), Cem (A).
     EXPECT_EQ(Zeilen(liste), (std::vector<std::string>{de + "|" + le + "|3|2|0|1|1", "||2 / 1|1 / 1|0 / 0|0 / 1|1 / 0",
                                                        sp + "|" + le + "|0|0|0|0|0"}));
+    // Two caption rows: the total and the characters under the second.
+    const auto& gruppen = liste.TeilAt(1).zeilenGruppen;
+    ASSERT_EQ(gruppen.size(), 2U);
+    std::vector<std::string> unten;
+    for (const auto& zelle : gruppen[1]->zellen) unten.push_back(zelle->strText);
+    EXPECT_EQ(unten, (std::vector<std::string>{"", "", "Ges.", "A", "B", "L", "X"}));
 }
 
 TEST_F(KurslisteTest, ChoiceListShowsCoursesAlternativesAndASum)
