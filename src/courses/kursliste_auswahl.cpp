@@ -121,8 +121,13 @@ std::unique_ptr<CBericht> KursListeErzeugen(int art, const CFensterKursStud& fen
         case 9: {
             auto matrix = std::make_unique<CStudentKursMatrix>(layout, schrift);
             for (CStudent* s : studenten) matrix->AddStudent(s);
+            // One column per lesson, also where a lesson is the course of several subjects.
+            std::vector<CUnt*> unterrichte;
             for (const CKurs* k : kurse) {
-                if (k != nullptr && k->m_pUnt != nullptr) matrix->AddKurs(k->m_pUnt);
+                if (k == nullptr || k->m_pUnt == nullptr) continue;
+                if (std::find(unterrichte.begin(), unterrichte.end(), k->m_pUnt) != unterrichte.end()) continue;
+                unterrichte.push_back(k->m_pUnt);
+                matrix->AddKurs(k->m_pUnt);
             }
             return matrix;
         }

@@ -11,7 +11,10 @@
 
 #include "base/texttabelle.h"
 #include "courses/berichtzeilen.h"
+#include "courses/kursliste_auswahl.h"
 #include "courses/kursliste_berichte.h"
+#include "courses/kursstud_fenster.h"
+#include "courses/studentkursmatrix.h"
 #include "courses/kursschule.h"
 #include "model/kurs.h"
 #include "model/student.h"
@@ -354,6 +357,40 @@ TEST_F(KurslisteTest, HtmlPagesOfTheCourseListCarryEscapedNames)
     // The heading field and the student names come back as written.
     EXPECT_NE(alles.find("D<&"), std::string::npos) << alles;
     EXPECT_NE(alles.find(N(m_pAnna)), std::string::npos);
+}
+
+TEST_F(KurslisteTest, FactoryBuildsEachKindWithTheWindowsSettings)
+{
+    CFensterKursStud fenster;
+    fenster.m_strStatistik = "Q";  // no choice carries it
+    fenster.m_nNamenListe4 = 1;
+    const std::vector<CKurs*> kurse{&m_aKurse[0], &m_aKurse[1]};
+    const std::vector<CStudent*> studenten{m_pAnna, m_pBen};
+    struct Fall {
+        int art;
+        const char* titel;  // null: no list
+    };
+    const Fall faelle[] = {{0, "Kurs-Studenten-Liste"},     {1, "Studenten-Kurs-Liste"},     {2, nullptr},
+                           {3, nullptr},                    {4, "Studenten-Kursliste/kurz"}, {5, "Kurs-Studentenliste/kurz"},
+                           {6, "Studentenbelegungsliste"}, {7, "Studenten-Kollisionen"},    {8, "Kurs-Studenten Übersicht"},
+                           {10, nullptr}};
+    for (const Fall& f : faelle) {
+        std::unique_ptr<CBericht> bericht = KursListeErzeugen(f.art, fenster, kurse, studenten, nullptr, nullptr);
+        ASSERT_EQ(bericht != nullptr, f.titel != nullptr) << f.art;
+        if (bericht == nullptr) continue;
+        bericht->Erstellen();
+        if (f.art != 6) EXPECT_EQ(bericht->m_strTitel, f.titel) << f.art;
+    }
+    // The filter holds for the short list (only the count line), not for
+    // the collision list; the matrix gets one column per lesson.
+    auto kurz = KursListeErzeugen(4, fenster, kurse, studenten, nullptr, nullptr);
+    EXPECT_EQ(Zeilen(*kurz), (std::vector<std::string>{"Anzahl Studenten|0"}));
+    CKurs zweitesFach(m_pDe, m_Schule.ma);
+    auto matrix = KursListeErzeugen(9, fenster, {&m_aKurse[0], &zweitesFach}, studenten, nullptr, nullptr);
+    auto* m = dynamic_cast<CStudentKursMatrix*>(matrix.get());
+    ASSERT_NE(m, nullptr);
+    m->Aufbauen();
+    EXPECT_EQ(m->TeilAt(1).pRumpf->zellen.size(), static_cast<std::size_t>(CStudentKursMatrix::kFesteSpalten) + 1);
 }
 
 }  // namespace
