@@ -40,6 +40,7 @@ void CKursKopplungFenster::DruckGrundstellung()
     m_aDruckWerte = {};
     m_nDruckListe = kListeMatrix;
     m_Kursauswahl.m_apElemente.clear();
+    m_aKurseDruck.clear();
 }
 
 void CKursKopplungFenster::Grundstellung()

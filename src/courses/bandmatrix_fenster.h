@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
+#include "courses/kursliste_auswahl.h"
 #include "document/fenster_statisch.h"
 #include "model/elementptrliste.h"
 #include "model/undostapel.h"
@@ -72,6 +74,7 @@ public:
     CSeitenLayout m_Layout;
     CSchrift m_Schrift;
     CElementPtrListe m_Kursauswahl;
+    std::vector<CKursSchluessel> m_aKurseDruck;  // the courses chosen to print, by lesson and subject
     int m_nAnzahl = 10;
     CKla* m_pKlasse = nullptr;  // not owned
     int m_nJahrgang = -1;

@@ -18,7 +18,9 @@ namespace kursdaten {
 // The steps of the refresh, in their order.
 void ResolveWahlEintraege();
 void CheckStudentWahlen();
-void CheckKursUnterrichte();
+// `folge` orders every course lesson's student list (SortKursStudenten
+// flags; the standard order by default).
+void CheckKursUnterrichte(int folge = 1);
 // Choices whose course is missing or of another period take the current
 // period's lesson of their number (with two periods or more).
 void RelinkWahlenPeriode();

@@ -137,7 +137,7 @@ void kursdaten::LinkKursStudenten(CUnt& unt)
     }
 }
 
-void kursdaten::CheckKursUnterrichte()
+void kursdaten::CheckKursUnterrichte(int folge)
 {
     kursdaten::RelinkWahlenPeriode();
     for (const auto& gehalten : TheUntListe().Unterrichte()) {
@@ -150,7 +150,7 @@ void kursdaten::CheckKursUnterrichte()
         } else if (befund.nr != 0) {
             AutoMeldungIdTexts(befund.nr, nrText, befund.zeile, befund.flag | kFlagsUnterricht);
         }
-        SortKursStudenten(unt->m_pSchueler->m_apStudenten, kKursStudFolge);
+        SortKursStudenten(unt->m_pSchueler->m_apStudenten, folge);
         kursdaten::LinkKursStudenten(*unt);
     }
 }

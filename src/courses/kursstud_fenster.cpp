@@ -187,6 +187,7 @@ void CFensterKursStud::Reset()
     m_StudentFelder.DeleteAll();
     m_StudentenDruck.m_apElemente.clear();
     m_KurseDruck.m_apElemente.clear();
+    m_aKurseDruck.clear();
     m_pKlasse = nullptr;
     m_nPin = 0;
     m_nJahrgang = 0;

@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/schrift.h"
+#include "base/seitenlayout.h"
+#include "courses/kursliste_auswahl.h"
 #include "courses/kurslisten.h"
 #include "document/fenster_statisch.h"
 #include "model/elementptrliste.h"
@@ -82,6 +85,9 @@ public:
     // ---- print settings ----
     CElementPtrListe m_StudentenDruck;  // students chosen to print
     CElementPtrListe m_KurseDruck;      // courses chosen to print
+    std::vector<CKursSchluessel> m_aKurseDruck;  // the chosen courses by lesson and subject
+    CSeitenLayout m_Layout;             // page layout of the course lists
+    CSchrift m_Schrift = ListenSchrift();  // their font (the settings font at 100 %)
     CObjListe m_KursFelder;             // course heading fields (ids 1 to 9), record K1
     CObjListe m_StudentFelder;          // student heading fields (ids 10 to 15), record K2
     std::string m_strStatistik;         // statistics code of the print dialog
@@ -110,6 +116,12 @@ protected:
 
 private:
     [[nodiscard]] bool DruckVorgaben() const;
+    static CSchrift ListenSchrift()
+    {
+        CSchrift schrift;
+        schrift.m_nGroesse = 100;
+        return schrift;
+    }
 };
 
 // The descriptor of the course/student window; null before it is in place.

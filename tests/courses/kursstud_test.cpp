@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/happ.h"
 #include "courses/kursbestand.h"
+#include "courses/kursliste_berichte.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstud_kern.h"
 #include "courses/kursstud_pflege.h"
@@ -331,6 +333,52 @@ TEST_F(KursStudTest, PurgeDropsLinksToDeletedLessonsAndDeletedStudents)
     EXPECT_EQ(m_pBen->m_apWahlen[0]->m_pKurs, nullptr);
     EXPECT_EQ(m_pBen->m_apWahlen[1]->m_pKurs, m_pMa);
     EXPECT_EQ(Namen(*m_pMa), (std::vector<std::string>{"Ben"}));
+}
+
+// The printed course and student lists take the visible columns in their
+// order and the rows in the selection.
+TEST_F(KursStudTest, PrintedListsFollowTheVisibleColumnsAndTheSelection)
+{
+    m_Fenster.m_nJahrgang = 1;
+    CKursStudKern& kern = Oeffnen();
+    kern.SpalteUmschalten(0, kKLehrer);
+    ASSERT_FALSE(kern.IsSpalteSichtbar(0, kKLehrer));
+    const auto druck = [&](int liste, CKursListenWerte werte) {
+        CKursAnsichtListe bericht(werte, kern, liste);
+        bericht.Erstellen();
+        std::vector<std::vector<std::string>> zeilen;
+        for (const auto& zeile : bericht.m_zeilen) {
+            std::vector<std::string> texte(zeile->pGruppe->zellen.size());
+            for (const CListeZellText& t : zeile->texte) texte[static_cast<std::size_t>(t.nZelle)] = t.strText;
+            zeilen.push_back(texte);
+        }
+        return zeilen;
+    };
+    // The grid's visible columns other than "Markiert", in grid order.
+    const auto erwartet = [&](int liste, int anzahl, int zeile) {
+        std::vector<std::pair<int, int>> spalten;
+        for (int feld = 0; feld < anzahl; ++feld) {
+            if (feld != kMarkiertSpalte && kern.IsSpalteSichtbar(liste, feld) &&
+                !CKursAnsichtListe::Ueberschrift(liste, feld).empty())
+                spalten.emplace_back(kern.GridSpalte(liste, feld), feld);
+        }
+        std::sort(spalten.begin(), spalten.end());
+        std::vector<std::string> texte;
+        for (const auto& [spalte, feld] : spalten) texte.push_back(kern.Grid(liste).GetTextMatrix(zeile, spalte));
+        return texte;
+    };
+    CKursListenWerte werte;
+    werte.kurse = {TheKursBestand().FindKurs(m_pMa, m_Schule.ma)};
+    const auto kurse = druck(CKursAnsichtListe::kKurse, werte);
+    ASSERT_EQ(kurse.size(), 1U);
+    EXPECT_EQ(kurse[0], erwartet(0, kKSpalten, KursZeile("MA")));
+    EXPECT_EQ(std::find(kurse[0].begin(), kurse[0].end(), "Maier"), kurse[0].end());
+
+    werte.studenten = {m_pCarl, m_pBen};
+    const auto studenten = druck(CKursAnsichtListe::kStudenten, werte);
+    ASSERT_EQ(studenten.size(), 2U);  // in the list's order: Ben, then Carl
+    EXPECT_EQ(studenten[0], erwartet(2, kSSpalten, 1));
+    EXPECT_EQ(studenten[1], erwartet(2, kSSpalten, 3));
 }
 
 }  // namespace

@@ -25,10 +25,12 @@
 #include "base/texttabelle.h"
 #include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
+#include "courses/kursliste_auswahl.h"
 #include "courses/kursstud_kern.h"
 #include "courses/kursstud_zuordnung.h"
 #include "courses/ui/kurscluster_dlg.h"
 #include "courses/ui/parallelkurse_dlg.h"
+#include "courses/ui/kursdruck_dlg.h"
 #include "courses/ui/kursstud_panes.h"
 #include "courses/ui/kursstud_sicht.h"
 #include "courses/wahl_operationen.h"
@@ -40,6 +42,8 @@
 #include "model/kla.h"
 #include "model/kursplanung.h"
 #include "model/untdatenbank.h"
+#include "report/bericht.h"
+#include "report/ui/reportview.h"
 #include "views/maskeoeffnen.h"
 
 namespace {
@@ -125,6 +129,8 @@ bool CChildFrameKursStud::OnCreateClient()
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates alt, Qt::WindowStates neu) {
         if (alt.testFlag(Qt::WindowActive) && !neu.testFlag(Qt::WindowActive) && m_pSicht != nullptr) m_pSicht->Deaktiviert();
     });
+    m_pDruck = new CReportView(this);
+    m_pDruck->hide();
     m_rFenster.SetRahmen(this);
     m_rFenster.m_nAktiveListe = 1;
     FilterFuellen();
@@ -187,6 +193,8 @@ bool CChildFrameKursStud::BefehlAusfuehren(int id)
         }
         return true;
     case kKopieren: CopySelection(); return true;
+    case CReportView::kIdFilePrint: Drucken(false); return true;
+    case CReportView::kIdFilePrintPreview: Drucken(true); return true;
     case kFensterbreite: FitWindowWidth(); return true;
     case kSuchen: OnFind(); return true;
     case kAnsichtFixiert:
@@ -231,6 +239,8 @@ std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
 {
     switch (id) {
     case kKopieren:
+    case CReportView::kIdFilePrint:
+    case CReportView::kIdFilePrintPreview:
     case kFensterbreite:
     case kSuchen:
     case kAnsichtFixiert:
@@ -264,6 +274,26 @@ void CChildFrameKursStud::OnParallelKurse()
     ParallelKurseAusfuehren(this, kern.Kurse(), m_pKurse->Grid(), m_rFenster, [this] {
         if (m_pSicht != nullptr) m_pSicht->Reload();
     });
+}
+
+void CChildFrameKursStud::Drucken(bool vorschau)
+{
+    if (m_pDruck == nullptr) return;
+    CKursSchuelerDruckDlg dialog(m_rFenster.m_nLetzteListe, m_rFenster, this);
+    dialog.SetAuswahlFilter(m_rFenster.m_pKlasse, m_rFenster.m_nJahrgang);
+    const int antwort = dialog.exec();
+    if (antwort != QDialog::Accepted && antwort != CKursSchuelerDruckDlg::kIdHtml) return;
+    m_rFenster.m_aDruckLayout = dialog.m_aLayout;
+    m_rFenster.m_strStatistik = dialog.m_strStatistik;
+    m_rFenster.m_nLetzteListe = dialog.GetListe();
+    std::unique_ptr<CBericht> bericht = KursListeErzeugen(dialog.GetListe(), m_rFenster, dialog.Kurse(), dialog.Studenten(),
+                                                         &m_rFenster.m_Layout, &m_rFenster.m_Schrift, &m_pSicht->Kern());
+    if (bericht == nullptr) return;
+    // A failed HTML start abandons the list.
+    const bool html = antwort == CKursSchuelerDruckDlg::kIdHtml;
+    if (html && bericht->StartHtml(bericht->m_strTitel) == 0) return;
+    m_pDruck->SetBericht(std::move(bericht));
+    vorschau && !html ? m_pDruck->FilePrintPreview() : m_pDruck->FilePrint();
 }
 
 void CChildFrameKursStud::CopySelection()

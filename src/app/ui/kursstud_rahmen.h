@@ -16,6 +16,7 @@
 class CBefehlsWeg;
 class CElementFilterCombo;
 class CKursStudSicht;
+class CReportView;
 struct CKursFilter;
 class CKursSuler1;
 class CKursSuler2;
@@ -49,6 +50,9 @@ public:
     // Toolbar, filters, the three panes and the title; false when the
     // toolbar cannot be made.
     bool OnCreateClient();
+    // The print dialog, then the chosen list printed, previewed or written
+    // as HTML.
+    void Drucken(bool vorschau);
 
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
@@ -95,6 +99,7 @@ private:
     CElementFilterCombo* m_pJahrgang = nullptr;  // in the toolbar
     CElementFilterCombo* m_pKlasse = nullptr;
     QDialog* m_pSuchen = nullptr;         // owned by the frame while it exists
+    CReportView* m_pDruck = nullptr;      // hidden child that runs the prints
     QLineEdit* m_pSuchText = nullptr;
     QCheckBox* m_pGross = nullptr;
     bool m_bMitStrg = false;              // Ctrl was held when the window was made

@@ -23,6 +23,7 @@
 #include "model/kla.h"
 #include "model/kursplanung.h"
 #include "model/untdatenbank.h"
+#include "report/ui/reportview.h"
 
 namespace {
 
@@ -118,6 +119,10 @@ void CChildFrameKursStudWahl::OnLeistenBefehl(int befehl) { BefehlAusfuehren(bef
 bool CChildFrameKursStudWahl::BefehlAusfuehren(int id)
 {
     if (m_pForm == nullptr) return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    if (id == CReportView::kIdFilePrint || id == CReportView::kIdFilePrintPreview) {
+        m_pForm->Drucken(id == CReportView::kIdFilePrintPreview);
+        return true;
+    }
     if (id >= kErstes && id <= kVorheriges) {
         m_pForm->Navigieren(id);
         return true;
@@ -143,6 +148,7 @@ bool CChildFrameKursStudWahl::BefehlAusfuehren(int id)
 
 std::optional<bool> CChildFrameKursStudWahl::BefehlFrei(int id) const
 {
+    if (id == CReportView::kIdFilePrint || id == CReportView::kIdFilePrintPreview) return m_pForm != nullptr;
     if (id >= kErstes && id <= kVorheriges) return true;
     switch (id) {
     case kAlternative:

@@ -787,6 +787,10 @@ bool CKursKopplungView::KopfAendern(const std::string& text)
 
 bool CKursKopplungView::Befehl(int id)
 {
+    if (id == kDrucken || id == kVorschau) {
+        Drucken(id == kVorschau);
+        return true;
+    }
     if (id >= kSpalteZeigen && id < kSpalteZeigen + 7) {
         const int s = Spalte(id - kSpalteZeigen + 1);
         if (m_pGrid->GetColWidth(s) > 15) {
@@ -859,6 +863,7 @@ bool CKursKopplungView::Befehl(int id)
 
 std::optional<bool> CKursKopplungView::BefehlFrei(int id) const
 {
+    if (id == kDrucken || id == kVorschau) return true;
     const bool recht = HatRecht();
     const bool bandSpalte = m_Matrix.GetBand(BandIndex(m_pGrid->GetCol())) != nullptr;
     switch (id) {

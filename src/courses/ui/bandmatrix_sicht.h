@@ -46,6 +46,9 @@ private:
     CVSFlexGrid* m_pGrid;
 };
 
+class CReportView;
+struct CMatrixAbbild;
+
 class CKursKopplungView final : public QWidget, public IHDocAnsicht {
     Q_OBJECT
 public:
@@ -72,6 +75,8 @@ public:
     static constexpr int kInKopplung = 34108;
     static constexpr int kNachJahrgang = 34121;
     static constexpr int kFormKnopf = 16373;
+    static constexpr int kDrucken = 57607;
+    static constexpr int kVorschau = 57609;
     // The fixed columns' default width and the least width of the course column (twips).
     static constexpr int kStandardBreite = 500;
     static constexpr int kKursMindestBreite = 250;
@@ -105,6 +110,10 @@ public:
     void UpdateDetail(int zeile, int spalte);
     bool Befehl(int id);
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const;
+    // The print dialog, then the chosen list printed or previewed.
+    void Drucken(bool vorschau);
+    // The grid's texts, widths and hidden rows as shown.
+    [[nodiscard]] CMatrixAbbild Abbild() const;
     // The context menu of the grid cell (course rows and band columns, band
     // headings, fixed columns); null where none. The cell is remembered
     // for 34044.
@@ -193,4 +202,5 @@ private:
     bool m_bFuellen = false;
     bool m_bImUpdate = false;
     bool m_bInitialisiert = false;
+    CReportView* m_pDruck = nullptr;  // hidden child that runs the prints; made on the first print
 };

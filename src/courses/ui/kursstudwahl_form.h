@@ -6,8 +6,8 @@
 // alternatives. A double-click on an alternative moves the student there
 // or releases the own course; the text column is editable for the selected
 // rows. The rules live in CKSWKern.
-// Gap: print and preview go through the course-choice print dialog (4104,
-// course variant) and the course/student list once the dialog exists.
+// Print and preview go through the course-choice print dialog (course
+// variant) and the course-student list.
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +26,7 @@ class CStudent;
 class CWal;
 struct CWalEintrag;
 class CVSFlexGridEx;
+class CReportView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -57,6 +58,9 @@ public:
     bool ZuordnenAlternative(int modus);
     // 34120 on the selected rows (the current one without a selection).
     void Fixieren();
+    // The print dialog over the window's courses, then the course-student
+    // list of the chosen ones printed or previewed.
+    void Drucken(bool vorschau);
     // The grid's visible columns in pixels (34051).
     [[nodiscard]] int GridBreite() const;
 
@@ -92,4 +96,5 @@ private:
     QLabel* m_pAnzahl = nullptr;  // 16670
     QLabel* m_pBaender = nullptr;  // 16673
     DetailAnzeige m_fnDetail;
+    CReportView* m_pDruck = nullptr;  // hidden child that runs the prints; made on the first print
 };

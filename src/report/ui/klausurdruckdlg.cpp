@@ -4,12 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "base/schrift.h"
@@ -17,6 +15,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "exams/klausur.h"
+#include "report/ui/kursdruck_detaildlg.h"
 #include "report/ui/prtdetaildlg.h"
 #include "report/ui/seiteneinrichtung.h"
 
@@ -28,31 +27,6 @@ constexpr int kListeMitDetails = 4;  // list 204
 QString KlausurDruckText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
 
 bool KlausurListeMitHtml(int index) { return index == 0 || index == 1 || index == 4; }
-
-// The lists per page of list 204, 1 to 99.
-// Gap: the course lists' details dialog takes this over once it is built.
-bool KlausurListenProSeite(int& anzahl, QWidget* parent)
-{
-    QDialog dialog(parent);
-    dialog.setWindowTitle(KlausurDruckText(9067, 1));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* zeile = new QHBoxLayout;
-    zeile->addWidget(new QLabel(KlausurDruckText(41119, 2), &dialog));
-    auto* zahl = new QSpinBox(&dialog);
-    zahl->setRange(1, 99);
-    zahl->setValue(std::clamp(anzahl, 1, 99));
-    zeile->addWidget(zahl);
-    layout->addLayout(zeile);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(KlausurDruckText(9002, 1));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(KlausurDruckText(9001, 1));
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(knoepfe);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    anzahl = zahl->value();
-    return true;
-}
 
 }  // namespace
 
@@ -131,8 +105,9 @@ void CDlgKlausurDruck::OnLayout()
 
 void CDlgKlausurDruck::OnDetails()
 {
-    int anzahl = m_Klausuren.m_nListenProSeite;
-    if (KlausurListenProSeite(anzahl, this)) m_Klausuren.m_nListenProSeite = anzahl;
+    CListenDetailDlg dialog(204, this);
+    dialog.m_nProSeite = m_Klausuren.m_nListenProSeite;
+    if (dialog.exec() == QDialog::Accepted) m_Klausuren.m_nListenProSeite = dialog.m_nProSeite;
 }
 
 void CDlgKlausurDruck::WerteUebernehmen() { m_bUntNummer = m_pUntNummer->isChecked(); }

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +30,7 @@
 #include "courses/kursstud_kern.h"
 #include "courses/kursstud_zuordnung.h"
 #include "base/ziehinfo.h"
+#include "courses/ui/kursdruck_dlg.h"
 #include "courses/ui/kursstud_panes.h"
 #include "courses/ui/kursstud_sicht.h"
 #include "document/hdoc.h"
@@ -42,8 +45,10 @@
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
+#include "report/ui/reportview.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
+#include "support/htmldienste.h"
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
@@ -497,6 +502,37 @@ TEST_F(KursStudRahmenTest, ParallelCoursesWithoutSelectedCoursesAsksToSelectThem
     EXPECT_EQ(rahmen->BefehlFrei(34054), std::optional<bool>(false));
     rahmen->GetStudenten()->Grid().SetIsSelected(1, true);
     EXPECT_EQ(rahmen->BefehlFrei(34054), std::optional<bool>(true));
+}
+
+// Print runs the print dialog: Cancel prints nothing, HTML writes the
+// chosen list with its kind remembered.
+TEST_F(KursStudRahmenTest, PrintRunsTheDialogAndWritesTheChosenListAsHtml)
+{
+    CChildFrameKursStud* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    HtmlTestDienste html;
+    html.ziel = CHtmlZiel{"", "kursliste"};
+    html.speicher = true;
+    QTimer::singleShot(0, [] {
+        auto* d = dynamic_cast<CKursSchuelerDruckDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->reject();
+    });
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CReportView::kIdFilePrint));
+    EXPECT_TRUE(html.seiten.empty());
+
+    QTimer::singleShot(0, [] {
+        auto* d = dynamic_cast<CKursSchuelerDruckDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->Kombi().setCurrentIndex(4);
+        d->HtmlKnopf().click();
+    });
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CReportView::kIdFilePrint));
+    EXPECT_EQ(GetFensterKursStud()->m_nLetzteListe, 4);
+    ASSERT_FALSE(html.seiten.empty());
+    const std::string seite = html.seiten.begin()->second;
+    EXPECT_NE(seite.find("Studenten-Kursliste/kurz"), std::string::npos);
+    EXPECT_NE(seite.find("Anna"), std::string::npos);
 }
 
 }  // namespace
