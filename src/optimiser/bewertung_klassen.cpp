@@ -238,23 +238,13 @@ void CBewertung::NaechsteStunde(char art)
     NaechsteStundeNachbarn();
 }
 
-void CBewertung::NaechsteStundeKern(char art)
+void CBewertung::HalbtagBeginn(char art)
 {
-    // The walk's element is the one whose records were found when it
-    // started, unless a rule walked another meanwhile.
-    if (m_pElement != m_pWegElement || (m_pElement != nullptr && m_pElement->m_aSlots.data() != m_pWegSlots)) WegMerken();
-    const int s = ++m_nS;
-    const CZrStunde* zr = s >= 1 && s <= m_nWegZr ? m_pWegZr + (s - 1) : nullptr;
-    m_pZr = zr;
-    m_nWunsch = m_pElement->m_Zeitwunsch.Get(s);
-    if ((zr->m_nFlags & CZrZeiten::kErsteHalbtag) != 0) {
-        m_pVorRec = nullptr;
-        m_pVorUnt = m_pLeer;
-        Melden(0, m_nWert, 3);
-        Tageswuensche(art);
-        Melden(30, m_nHalbKosten, 2);
-    }
-    m_pRec = s >= 0 && static_cast<std::size_t>(s) < m_nWegSlots ? m_pWegSlots + s : nullptr;
+    m_pVorRec = nullptr;
+    m_pVorUnt = m_pLeer;
+    Melden(0, m_nWert, 3);
+    Tageswuensche(art);
+    Melden(30, m_nHalbKosten, 2);
 }
 
 void CBewertung::NaechsteStundeNachbarn()
