@@ -52,6 +52,8 @@ public:
     // Combines the per-weekday rules into this array; flag 4 also places the
     // free days and half-days of code 1.
     void MergeDayRules(const CTagesWerte& tageswerte, int flags);
+    // The value at a position of a copy given MergeDayRules, without the copy.
+    [[nodiscard]] std::uint8_t GetMitTagesregeln(const CTagesWerte& tageswerte, int flags, int position) const;
     // Value 1 at every morning slot (flag 2) and every afternoon slot (flag 1).
     void BlockHalfDays(int flags);
 

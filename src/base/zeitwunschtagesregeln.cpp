@@ -51,25 +51,48 @@ void SetzeFreieTage(std::vector<std::uint8_t>& werte, std::uint32_t frei)
 
 }  // namespace
 
+namespace {
+
+// The day rules merged into the value of slot i (1 <= i <= P).
+void TagesregelAnStunde(std::uint8_t& wert, const CTagesWerte& tageswerte, int flags, const CZeitrasterBasis& raster, int i)
+{
+    if (wert == CZeitwunschArray::kGesperrt) return;
+    const int tag = raster.GetStundeTag(i);
+    if (tag < 0 || tag >= CTagesWerte::kWochentage) return;
+    const std::uint32_t wort = tageswerte.m_Tag[static_cast<std::size_t>(tag)];
+    MergeZeitwunsch(wert, TagesCode(wort, CTagesWerte::kGanzerTag), flags);
+    const std::uint8_t art = raster.GetStundeFlags(i);
+    if ((art & CZeitrasterBasis::kVormittag) != 0) {
+        MergeZeitwunsch(wert, TagesCode(wort, CTagesWerte::kVormittag), flags);
+    } else if ((art & CZeitrasterBasis::kNachmittag) != 0) {
+        MergeZeitwunsch(wert, TagesCode(wort, CTagesWerte::kNachmittag), flags);
+    }
+}
+
+}  // namespace
+
 void CZeitwunschArray::MergeDayRules(const CTagesWerte& tageswerte, int flags)
 {
     EnsureSize();
     const CZeitrasterBasis& raster = AktivesZeitraster();
-    for (int i = 1; i <= raster.GetStunden(); ++i) {
-        std::uint8_t& wert = m_aWerte[static_cast<std::size_t>(i)];
-        if (wert == kGesperrt) continue;
-        const int tag = raster.GetStundeTag(i);
-        if (tag < 0 || tag >= CTagesWerte::kWochentage) continue;
-        const std::uint32_t wort = tageswerte.m_Tag[static_cast<std::size_t>(tag)];
-        MergeZeitwunsch(wert, TagesCode(wort, CTagesWerte::kGanzerTag), flags);
-        const std::uint8_t art = raster.GetStundeFlags(i);
-        if ((art & CZeitrasterBasis::kVormittag) != 0) {
-            MergeZeitwunsch(wert, TagesCode(wort, CTagesWerte::kVormittag), flags);
-        } else if ((art & CZeitrasterBasis::kNachmittag) != 0) {
-            MergeZeitwunsch(wert, TagesCode(wort, CTagesWerte::kNachmittag), flags);
-        }
+    const int stunden = raster.GetStunden();
+    for (int i = 1; i <= stunden; ++i) {
+        TagesregelAnStunde(m_aWerte[static_cast<std::size_t>(i)], tageswerte, flags, raster, i);
     }
     if ((flags & 4) != 0 && (tageswerte.m_nOptionen & CTagesWerte::kFreiNichtSetzen) == 0) {
         SetzeFreieTage(m_aWerte, tageswerte.m_Frei[0]);
     }
+}
+
+std::uint8_t CZeitwunschArray::GetMitTagesregeln(const CTagesWerte& tageswerte, int flags, int position) const
+{
+    if ((flags & 4) != 0) {
+        CZeitwunschArray kopie = *this;
+        kopie.MergeDayRules(tageswerte, flags);
+        return kopie.Get(position);
+    }
+    std::uint8_t wert = Get(position);
+    const CZeitrasterBasis& raster = AktivesZeitraster();
+    if (position >= 1 && position <= raster.GetStunden()) TagesregelAnStunde(wert, tageswerte, flags, raster, position);
+    return wert;
 }

@@ -146,12 +146,11 @@ void CElement::MarkChanged(int flags)
 std::uint8_t CElement::GetZeitwunsch(int position) const
 {
     if (position == 0) return 0;
-    CZeitwunschArray werte = m_Zeitwunsch;
     const CTagesWerte* tageswerte = GetTagesWerte();
     if ((m_cArt == 'K' || m_cArt == 'L' || m_cArt == 'T') && tageswerte != nullptr) {
-        werte.MergeDayRules(*tageswerte, 2);
+        return m_Zeitwunsch.GetMitTagesregeln(*tageswerte, 2, position);
     }
-    return werte.Get(position);
+    return m_Zeitwunsch.Get(position);
 }
 
 std::uint8_t CElement::GetZeitwunschAmTag(int tag, int periode) const
@@ -164,9 +163,7 @@ std::uint8_t CElement::GetZeitwunschBasis(int position) const
 {
     const CTagesWerte* tageswerte = GetTagesWerte();
     if (!IstKlasseOderLehrer(*this) || tageswerte == nullptr) return m_Zeitwunsch.Get(position);
-    CZeitwunschArray werte = m_Zeitwunsch;
-    werte.MergeDayRules(*tageswerte, 0);
-    return werte.Get(position);
+    return m_Zeitwunsch.GetMitTagesregeln(*tageswerte, 0, position);
 }
 
 bool CElement::IsAllesGesperrt() const

@@ -29,7 +29,8 @@ void CBewertung::RateFree(CKla& element, int optionen)
     const CArbeitsGewichte& g = m_G;
     m_nSumme = 0;
     for (int s = 1; s <= m_nN; ++s) {
-        NaechsteStunde('K');
+        NaechsteStundeKern('K');
+        if (s == m_nN) NaechsteStundeNachbarn();
         const CSlotWert& zelle = Zelle(s);
         if (zelle.m_nWert > slotwert::kGesperrt) {
             m_nSumme += zelle.m_nWert;

@@ -62,7 +62,10 @@ void CBewertung::KlassenElementDurchlauf(CKla& element)
     const bool ort = (element.m_Planung.m_nBewOptionen & CStpElPlanung::kOrt) != 0;
     m_nSumme = 0;
     for (int s = 1; s <= m_nN; ++s) {
-        NaechsteStunde(m_cArt);
+        // The neighbours are read only by the rules after the first stop.
+        NaechsteStundeKern(m_cArt);
+        const bool nachbarn = folge || s == m_nN;
+        if (nachbarn) NaechsteStundeNachbarn();
         m_nStufenByte = stufen != nullptr && static_cast<std::size_t>(s) < stufen->m_aStunden.size()
                             ? stufen->m_aStunden[static_cast<std::size_t>(s)]
                             : 0;
@@ -85,6 +88,7 @@ void CBewertung::KlassenElementDurchlauf(CKla& element)
             return true;
         };
         if (abbruch()) continue;
+        if (!nachbarn) NaechsteStundeNachbarn();
         if (opt.m_bSlotBewertung != 0 && opt.m_nSchlechtModus == 1) MerkeTauschKandidat(m_pRec->m_pUnt, s);
         ZaehlerVorschau();
         if (ort && (m_pZr->m_nFlags & CZrZeiten::kErsteHalbtag) != 0 && opt.m_bAussenHalbtag) {
@@ -230,32 +234,33 @@ void CBewertung::WegMerken()
 
 void CBewertung::NaechsteStunde(char art)
 {
-    // The walk's element is the one whose records were found when it
-    // started, unless a rule walked another meanwhile.
-    if (m_pElement != m_pWegElement || (m_pElement != nullptr && m_pElement->m_aSlots.data() != m_pWegSlots)) WegMerken();
-    const int s = ++m_nS;
-    // Zr(s) and Eintrag(s) on the records found, held in locals: the
-    // stores below need not reload them.
-    const CZrStunde* zr = s >= 1 && s <= m_nWegZr ? m_pWegZr + (s - 1) : nullptr;
-    m_pZr = zr;
+    NaechsteStundeKern(art);
+    NaechsteStundeNachbarn();
+}
+
+void CBewertung::HalbtagBeginn(char art)
+{
+    m_pVorRec = nullptr;
+    m_pVorUnt = m_pLeer;
+    Melden(0, m_nWert, 3);
+    Tageswuensche(art);
+    Melden(30, m_nHalbKosten, 2);
+}
+
+void CBewertung::NaechsteStundeNachbarn()
+{
+    // Held in locals: the stores below need not reload them.
+    const int s = m_nS;
     CStpElSlot* const slots = m_pWegSlots;
     const std::size_t anzahl = m_nWegSlots;
     const auto eintrag = [slots, anzahl](int stunde) {
         return stunde >= 0 && static_cast<std::size_t>(stunde) < anzahl ? slots + stunde : nullptr;
     };
-    m_nWunsch = m_pElement->m_Zeitwunsch.Get(s);
-    const std::uint8_t flags = zr->m_nFlags;
-    if ((flags & CZrZeiten::kErsteHalbtag) != 0) {
-        m_pVorRec = nullptr;
-        m_pVorUnt = m_pLeer;
-        Melden(0, m_nWert, 3);
-        Tageswuensche(art);
-        Melden(30, m_nHalbKosten, 2);
-    } else {
+    const std::uint8_t flags = m_pZr->m_nFlags;
+    if ((flags & CZrZeiten::kErsteHalbtag) == 0) {
         m_pVorRec = eintrag(s - 1);
         m_pVorUnt = UntAn(m_pVorRec);
     }
-    m_pRec = eintrag(s);
     m_pSUnt = UntAn(m_pRec);
     const bool ganzerTag = GanzerTag();
     if ((flags & CZrZeiten::kLetzteHalbtag) != 0 && ((flags & CZrZeiten::kLetzteTag) != 0 || !ganzerTag)) {

@@ -49,13 +49,15 @@ void CBewertung::ElementDurchlauf(CLe& element)
     const COptimierung& opt = Opt();
     const bool ort = (element.m_Planung.m_nBewOptionen & CStpElPlanung::kOrt) != 0;
     for (int s = 1; s <= m_nN; ++s) {
-        NaechsteStunde('L');
+        NaechsteStundeKern('L');
         m_nWert = Zelle(s).m_nWert;
         AddCost(s, m_nHalbKosten, kGrundElement);
         if (m_nWert > slotwert::kAbbruch) {
+            if (s == m_nN) NaechsteStundeNachbarn();
             Speichern(slotwert::kUnmoeglich);
             continue;
         }
+        NaechsteStundeNachbarn();
         if (opt.m_bSlotBewertung != 0 && opt.m_nSchlechtModus == 1) MerkeTauschKandidat(m_pRec->m_pUnt, s);
         ZaehlerVorschau();
         Melden(0, m_nWert, 1);

@@ -93,9 +93,13 @@ bool COptTausch::SucheKette(COptimierung& opt, CUnt& unt, char art, int start, C
 
 int COptTausch::TauschEinmal(COptimierung& opt, CUnt& unt, char art, int verlust)
 {
-    TheSpaltenBewertung().RateGroup(unt);
+    if (m_pMatrixVon != &unt) TheSpaltenBewertung().RateGroup(unt);
+    m_pMatrixVon = nullptr;
     CTauschKette kette;
-    if (!SucheKette(opt, unt, art, 0, kette, verlust)) return 0;
+    if (!SucheKette(opt, unt, art, 0, kette, verlust)) {
+        m_pMatrixVon = &unt;
+        return 0;
+    }
     m_Speicher.Reset();
     if (Spur(opt)) m_Speicher.TraceChain(TheSpaltenBewertung(), kette, 0, m_aSpur);
     m_Speicher.Apply(opt, std::move(kette));
@@ -191,13 +195,16 @@ int COptTausch::TryKlasp(COptimierung& opt, CUnt& unt, char art)
 
 int COptTausch::TauschLesson(COptimierung& opt, CUnt& unt, char art, bool klasp, int schritt)
 {
+    m_pMatrixVon = nullptr;
     if (klasp) return TryKlasp(opt, unt, art);
     const int getauscht = TryTausch(opt, unt, art, 0);
     if (getauscht > 0 || opt.Gestoppt()) return getauscht;
     // The second attempt may lose up to its weight.
     const int gewicht = ZweitGewicht(opt, art, schritt);
     if (gewicht == 0) return 0;
-    return TryTausch(opt, unt, art, gewicht);
+    const int zweite = TryTausch(opt, unt, art, gewicht);
+    m_pMatrixVon = nullptr;
+    return zweite;
 }
 
 void COptTausch::Stufe(COptimierung& opt, const CStufenSatz& satz, int schritt)

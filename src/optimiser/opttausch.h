@@ -95,4 +95,8 @@ private:
     int m_nTausche = 0;
     int m_nKlaspTausche = 0;
     bool m_bWechsel = false;  // the pre-pass's alternation
+    // The lesson whose score matrix is current: its last try found no
+    // chain, so nothing moved since the matrix was built and a further try
+    // of the same attempt searches the same matrix again.
+    const CUnt* m_pMatrixVon = nullptr;
 };

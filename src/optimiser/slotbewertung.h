@@ -123,6 +123,14 @@ public:
     void KlassenGewichte(int a);
     void SchuelerAnteil();
     void NaechsteStunde(char art);
+    // NaechsteStunde in two halves: the slot with its records and the day's
+    // values, then the neighbours' records and lessons. A walk that reads
+    // no neighbour takes the second half only at the last slot, so that the
+    // walk ends with the records of a whole step.
+    inline void NaechsteStundeKern(char art);
+    void NaechsteStundeNachbarn();
+    // The first slot of a half-day: no neighbour before it, the day's values.
+    void HalbtagBeginn(char art);
     // The walk's records for NaechsteStunde (m_pWegSlots ...).
     void WegMerken();
     void Tageswuensche(char art);

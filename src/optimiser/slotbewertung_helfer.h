@@ -60,3 +60,16 @@ inline void CBewertung::Melden(int grund, int wert, int flags) const
     if (m_ppHaken != nullptr && *m_ppHaken == nullptr) return;
     MeldenAnHaken(grund, wert, flags);
 }
+
+inline void CBewertung::NaechsteStundeKern(char art)
+{
+    // The walk's element is the one whose records were found when it
+    // started, unless a rule walked another meanwhile.
+    if (m_pElement != m_pWegElement || (m_pElement != nullptr && m_pElement->m_aSlots.data() != m_pWegSlots)) WegMerken();
+    const int s = ++m_nS;
+    const CZrStunde* zr = s >= 1 && s <= m_nWegZr ? m_pWegZr + (s - 1) : nullptr;
+    m_pZr = zr;
+    m_nWunsch = m_pElement->m_Zeitwunsch.Get(s);
+    if ((zr->m_nFlags & CZrZeiten::kErsteHalbtag) != 0) HalbtagBeginn(art);
+    m_pRec = s >= 0 && static_cast<std::size_t>(s) < m_nWegSlots ? m_pWegSlots + s : nullptr;
+}

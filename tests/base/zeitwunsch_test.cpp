@@ -246,6 +246,38 @@ TEST_F(ZeitwunschTest, MergeDayRulesPlacesFreeDaysAndHalfDays)
     EXPECT_EQ(Bild(werte), "...... ...... ...... ...... ......");
 }
 
+// One slot's value with the day rules is the value of the merged copy, at
+// every position and for every flag, and the array stays as it was.
+TEST_F(ZeitwunschTest, OneSlotWithDayRulesEqualsTheMergedCopy)
+{
+    CTagesWerte regeln;
+    regeln.m_Tag[1] = TagesWort(0, kM2, 0);
+    regeln.m_Tag[2] = TagesWort(0, 0, kP1);
+    regeln.m_Tag[3] = TagesWort(kM1, 0, kP2);
+    regeln.m_Tag[5] = TagesWort(kP3, kP3, 0);
+    regeln.m_Frei[0] = (1U << 6) | (1U << 12);
+    CZeitwunschArray leer;
+    CZeitwunschArray gesetzt;
+    gesetzt.Set(13, kM3);
+    gesetzt.Set(25, kM1);
+    gesetzt.Set(26, kP1);
+    CZeitwunschArray kurz;
+    kurz.m_aWerte.assign(5, 0);
+    kurz.m_aWerte[3] = 2;
+    for (const CZeitwunschArray* werte : {&leer, &gesetzt, &kurz}) {
+        for (const int flags : {0, 2, 4}) {
+            SCOPED_TRACE(flags);
+            CZeitwunschArray kopie = *werte;
+            kopie.MergeDayRules(regeln, flags);
+            const CZeitwunschArray vorher = *werte;
+            for (int position = -1; position <= kP + 2; ++position) {
+                EXPECT_EQ(werte->GetMitTagesregeln(regeln, flags, position), kopie.Get(position)) << position;
+            }
+            EXPECT_TRUE(werte->IsEqual(vorher));
+        }
+    }
+}
+
 TEST_F(ZeitwunschTest, TagesWerteCompareStoredCodesOnly)
 {
     CTagesWerte leer;
