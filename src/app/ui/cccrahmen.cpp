@@ -235,15 +235,7 @@ void PrintTeamList(bool vorschau)
 {
     std::unique_ptr<CBericht> bericht = TeamListeBericht();
     if (bericht == nullptr) return;
-    CReportView sicht(CCccChildFrm::Offen());
-    sicht.hide();
-    sicht.SetBericht(std::move(bericht));
-    if (vorschau) {
-        sicht.FilePrintPreview();
-    } else {
-        sicht.FilePrint();
-    }
-    sicht.SetBericht(nullptr);
+    CReportView::BerichtAusgeben(CCccChildFrm::Offen(), std::move(bericht), vorschau);
 }
 
 void CccFensterAnmelden(CBefehlsWeg& weg)

@@ -56,15 +56,7 @@ void KlausurListeDrucken(QWidget* eltern, int liste, bool vorschau, bool ausVors
 {
     std::unique_ptr<CBericht> bericht;
     if (TheKlausurListe().Drucken(liste, vorschau || !ausVorschau, bericht) == 0 || bericht == nullptr) return;
-    CReportView sicht(eltern);
-    sicht.hide();
-    sicht.SetBericht(std::move(bericht));
-    if (vorschau) {
-        sicht.FilePrintPreview();
-    } else {
-        sicht.FilePrint();
-    }
-    sicht.SetBericht(nullptr);
+    CReportView::BerichtAusgeben(eltern, std::move(bericht), vorschau);
 }
 
 bool KlausurSpalteSichtbar(const CVSFlexGridEx& grid, int gitterSpalte)

@@ -59,11 +59,7 @@ bool CSpezialRahmen::DruckBefehl(int id)
         if (lehrer == nullptr) return true;
         auto bericht = std::make_unique<CBereitschaftsBericht>();
         bericht->SetElement(lehrer);
-        CReportView sicht(this);
-        sicht.hide();
-        sicht.SetBericht(std::move(bericht));
-        vorschau ? sicht.FilePrintPreview() : sicht.FilePrint();
-        sicht.SetBericht(nullptr);
+        CReportView::BerichtAusgeben(this, std::move(bericht), vorschau);
         return true;
     }
     if (m_Art.klasse != "CChildFramePA") return false;

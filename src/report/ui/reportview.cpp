@@ -46,6 +46,19 @@ CBericht* CReportView::SetBericht(std::unique_ptr<CBericht> bericht)
 
 std::unique_ptr<CBericht> CReportView::BerichtAbgeben() { return m_Ablauf.BerichtAbgeben(); }
 
+void CReportView::BerichtAusgeben(QWidget* eltern, std::unique_ptr<CBericht> bericht, bool vorschau)
+{
+    CReportView sicht(eltern);
+    sicht.hide();
+    sicht.SetBericht(std::move(bericht));
+    if (vorschau) {
+        sicht.FilePrintPreview();
+    } else {
+        sicht.FilePrint();
+    }
+    sicht.SetBericht(nullptr);
+}
+
 void CReportView::Drucken(int modus)
 {
     if (modus == 1)

@@ -39,6 +39,9 @@ public:
     [[nodiscard]] CBericht* GetBericht() const { return m_Ablauf.GetBericht(); }
     // Hands the report over to another window; the view keeps none.
     [[nodiscard]] std::unique_ptr<CBericht> BerichtAbgeben();
+    // Prints or previews a report through a hidden view of its own, for
+    // windows that show no report themselves.
+    static void BerichtAusgeben(QWidget* eltern, std::unique_ptr<CBericht> bericht, bool vorschau);
     // 1: the parent window is closed when a preview of this view ends.
     void SetAutoClose(int autoClose) { m_Ablauf.SetAutoClose(autoClose); }
     // 1 while a print started from the preview's Print button runs.
