@@ -1,6 +1,7 @@
 #include "optimiser/mittagslast.h"
 
 #include <array>
+#include <vector>
 
 #include "model/elliste.h"
 #include "model/kla.h"
@@ -38,9 +39,11 @@ void MittagsLast(const CElListe& klassen, int optionen)
     CZeitraster& raster = TheZeitraster();
     const int n = raster.GetStunden();
     for (int i = 1; i <= n; ++i) MittagZahl(*raster.GetStunde(i)) = 0;
+    // The days' first slots are found once for all classes.
+    const std::vector<int> anfaenge = MittagsTagesAnfaenge(raster);
     for (const auto& element : klassen.Elemente()) {
-        if (auto* kla = dynamic_cast<CKla*>(element.get()); kla != nullptr && kla->m_cArt == 'K') {
-            MittagsLastZaehlen(*kla, optionen);
+        if (element != nullptr && element->m_cArt == 'K') {
+            if (auto* kla = dynamic_cast<CKla*>(element.get()); kla != nullptr) MittagsLastTage(*kla, optionen, anfaenge);
         }
     }
     int summe = 0;
@@ -61,6 +64,21 @@ void MittagsLast(const CElListe& klassen, int optionen)
 
 void MittagsLastZaehlen(CKla& klasse, int optionen)
 {
+    MittagsLastTage(klasse, optionen, MittagsTagesAnfaenge(TheZeitraster()));
+}
+
+std::vector<int> MittagsTagesAnfaenge(const CZeitraster& raster)
+{
+    std::vector<int> anfaenge;
+    const int n = raster.GetStunden();
+    for (int i = 1; i <= n; ++i) {
+        if (i == 1 || (raster.GetStunde(i)->m_nFlags & CZrStunde::kErsteTag) != 0) anfaenge.push_back(i);
+    }
+    return anfaenge;
+}
+
+void MittagsLastTage(CKla& klasse, int optionen, const std::vector<int>& anfaenge)
+{
     int gewicht = 1;
     if ((optionen & kMittagNachSchuelern) != 0 && klasse.m_nMaennlich + klasse.m_nWeiblich != 0) {
         gewicht = klasse.m_nMaennlich + klasse.m_nWeiblich;
@@ -68,18 +86,20 @@ void MittagsLastZaehlen(CKla& klasse, int optionen)
     CZeitraster& raster = TheZeitraster();
     CMittagsFenster& fenster = TheMittagsFenster();
     const int n = raster.GetStunden();
-    bool beideHalbtage = false;
-    for (int i = 1; i <= n; ++i) {
-        CZrStunde& stunde = *raster.GetStunde(i);
-        if ((stunde.m_nFlags & CZrStunde::kErsteTag) != 0 || i == 1) {
-            const std::uint32_t wort = stunde.m_nTag < CTagesWerte::kWochentage ? klasse.m_TagesWerte.m_Tag[stunde.m_nTag] : 0;
-            beideHalbtage = elstunde::VmZahl(wort) != 0 && elstunde::NmZahl(wort) != 0;
-            if (beideHalbtage) fenster.Compute(klasse, stunde.m_nTag);
+    for (std::size_t d = 0; d < anfaenge.size(); ++d) {
+        const int von = anfaenge[d];
+        const int bis = d + 1 < anfaenge.size() ? anfaenge[d + 1] - 1 : n;
+        const CZrStunde& erste = *raster.GetStunde(von);
+        const std::uint32_t wort = erste.m_nTag < CTagesWerte::kWochentage ? klasse.m_TagesWerte.m_Tag[erste.m_nTag] : 0;
+        // Only a day with lessons in both half-days has a lunch break.
+        if (elstunde::VmZahl(wort) == 0 || elstunde::NmZahl(wort) == 0) continue;
+        fenster.Compute(klasse, erste.m_nTag);
+        for (int i = von; i <= bis; ++i) {
+            CZrStunde& stunde = *raster.GetStunde(i);
+            if (stunde.m_nPeriode < fenster.PeriodeVon || stunde.m_nPeriode > fenster.PeriodeBis) continue;
+            if (i >= fenster.LetzteStunde || klasse.m_aSlots.GetUnt(i) != nullptr || klasse.GetZeitwunsch(i) == 6) continue;
+            MittagZahl(stunde) = static_cast<std::int16_t>(MittagZahl(stunde) + gewicht);
         }
-        if (!beideHalbtage) continue;
-        if (stunde.m_nPeriode < fenster.PeriodeVon || stunde.m_nPeriode > fenster.PeriodeBis) continue;
-        if (i >= fenster.LetzteStunde || klasse.m_aSlots.GetUnt(i) != nullptr || klasse.GetZeitwunsch(i) == 6) continue;
-        MittagZahl(stunde) = static_cast<std::int16_t>(MittagZahl(stunde) + gewicht);
     }
 }
 

@@ -195,6 +195,27 @@ TEST_F(SchwierigkeitTest, LunchCountsOfAClassWithBothHalfDays)
     raster.m_nMittagVon = raster.m_nMittagBis = 0;
 }
 
+TEST_F(SchwierigkeitTest, LunchCountsOnTheLastDayOfTheWeek)
+{
+    CZeitraster& raster = TheZeitraster();
+    raster.m_nMittagVon = 4;
+    raster.m_nMittagBis = 5;
+    const int tage = raster.GetStunden() / 6;
+    CKla* k1a = m_Schule.k1a;
+    const auto tagNr = static_cast<std::size_t>(raster.GetStunde(Slot(tage, 1))->m_nTag);
+    k1a->m_TagesWerte.m_Tag[tagNr] |= (2U << elstunde::kVmShift) | (1U << elstunde::kNmShift);
+    stpelschule::Unterrichte unterrichte;
+    CUnt& unt = unterrichte.Neu(1, {k1a});
+    for (const int slot : {Slot(tage, 1), Slot(tage, 2), Slot(tage, 6)}) k1a->m_aSlots[static_cast<std::size_t>(slot)].m_pUnt = &unt;
+    MittagsLast(*TheDaten().GetListe('K'), 1);
+    for (int i = 1; i <= raster.GetStunden(); ++i) {
+        SCOPED_TRACE(i);
+        const bool moeglich = i == Slot(tage, 4) || i == Slot(tage, 5);
+        EXPECT_EQ(raster.GetStunde(i)->m_nWert2, moeglich ? 1 : 0);
+    }
+    raster.m_nMittagVon = raster.m_nMittagBis = 0;
+}
+
 // ---- Free edge periods -----------------------------------------------------------
 
 TEST_F(SchwierigkeitTest, FreeEdgePeriodsAreMarkedFromTheHalfDayEdges)
