@@ -1,0 +1,234 @@
+#include "courses/kurswahl_ops.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "base/meldung.h"
+#include "model/dokumentaenderung.h"
+#include "model/element.h"
+#include "model/fa.h"
+#include "model/kurs.h"
+#include "model/student.h"
+#include "model/undostapel.h"
+#include "model/unt.h"
+#include "model/wal.h"
+#include "views/editsperre.h"
+
+namespace {
+
+constexpr int kSkwBereitsGewaehlt = -1004401;  // "Student hat diesen Unterricht bereits gewählt"
+
+bool SkwBefehlErlaubt() { return EditSperreDienste().BefehlErlaubt(1); }
+
+// The student's line other than `ausser` whose course is the lesson.
+const CWal* SkwZeileMitKurs(const CStudent& student, const CUnt* unt, const CWal* ausser)
+{
+    if (unt == nullptr) return nullptr;
+    for (const auto& wal : student.m_apWahlen) {
+        if (wal.get() != ausser && wal->m_pKurs == unt) return wal.get();
+    }
+    return nullptr;
+}
+
+// The course is another line's course: message 10044 with the lesson number
+// and the subject.
+bool SkwSchonGewaehlt(const CStudent& student, const CKurs& kurs, const CWal* ausser)
+{
+    if (SkwZeileMitKurs(student, kurs.m_pUnt, ausser) == nullptr) return false;
+    const std::string text = "\n" + kurs.m_pUnt->GetNrText(3) + " " + ElementText(kurs.m_pFa, false, 1);
+    ShowMeldung(kSkwBereitsGewaehlt, text);
+    return true;
+}
+
+bool SkwHatReserve(const CWal& wal, const CKurs& kurs)
+{
+    return std::any_of(wal.m_aUnterEintraege.begin(), wal.m_aUnterEintraege.end(), [&kurs](const CWalEintrag& e) {
+        return e.m_pKurs == kurs.m_pUnt && e.m_pFa == kurs.m_pFa;
+    });
+}
+
+void SkwAlternative(CStudent& student, CWal& wal, CUndoStapel& undo, CUnt* unt, CFa* fach)
+{
+    wal.AddAlternative(unt, fach, &student);
+    undo.AddUntAenderung(CUndoEintrag::kEintragHinzu, student, unt, fach, student.IndexOfWahl(&wal));
+}
+
+// Every course of the list not yet marked, parallel to `kurs` and no line's
+// course, is marked and becomes a further alternative of the line.
+void SkwParallele(CSkwZustand& z, CUndoStapel& undo, CWal& wal, const CKurs& kurs)
+{
+    for (CKurs* anderer : z.apKurse) {
+        if (anderer == &kurs || z.marken.count(anderer) != 0 || !kurs.IsGleichesFach(anderer)) continue;
+        if (SkwZeileMitKurs(*z.pStudent, anderer->m_pUnt, nullptr) != nullptr) continue;
+        z.marken.insert(anderer);
+        SkwAlternative(*z.pStudent, wal, undo, anderer->m_pUnt, anderer->m_pFa);
+    }
+}
+
+CWal* SkwNeueZeile(CSkwZustand& z, CUndoStapel& undo)
+{
+    CStudent& student = *z.pStudent;
+    CWal* wal = student.AddWahl(-1);
+    undo.AddUntAenderung(CUndoEintrag::kWahlNeu, student, nullptr, nullptr, student.IndexOfWahl(wal));
+    z.nPending |= kurswahlops::kHintZeilen;
+    return wal;
+}
+
+}  // namespace
+
+bool SkwAssignKurs(CSkwZustand& z, CUndoStapel& undo)
+{
+    if (!SkwBefehlErlaubt()) return false;
+    CStudent* student = z.pStudent;
+    CWal* wal = z.pZeile;
+    if (student == nullptr || wal == nullptr || z.nAlternative < 0 ||
+        z.nAlternative >= static_cast<int>(wal->m_aEintraege.size())) {
+        return false;
+    }
+    const CWalEintrag alt = wal->m_aEintraege[static_cast<std::size_t>(z.nAlternative)];
+    if (alt.m_pKurs == nullptr) return false;
+    undo.BeginStep();
+    if (CUnt* bisher = wal->m_pKurs; bisher != nullptr && bisher != alt.m_pKurs && wal->m_pFa != alt.m_pFa) {
+        CFa* fach = wal->m_pFa;
+        if (student->RemoveKurs(bisher, fach, 0)) {
+            undo.AddUntAenderung(CUndoEintrag::kKursEntfernt, *student, bisher, fach, student->IndexOfWahl(wal));
+        }
+    }
+    wal->m_pFa = alt.m_pFa;
+    if (!student->AssignKurs(wal, alt.m_pKurs, 0)) return false;
+    undo.AddUntAenderung(CUndoEintrag::kKursHinzu, *student, alt.m_pKurs, alt.m_pFa, student->IndexOfWahl(wal));
+    z.nPending |= kurswahlops::kHintZuordnung;
+    return true;
+}
+
+int SkwAddKurseToWahl(CSkwZustand& z, CUndoStapel& undo, const std::vector<CKurs*>& kurse, CWal* ziel)
+{
+    if (!SkwBefehlErlaubt() || z.pStudent == nullptr) return 0;
+    CStudent& student = *z.pStudent;
+    std::vector<CKurs*> neu;
+    for (CKurs* kurs : kurse) {
+        if (kurs == nullptr) continue;
+        z.marken.insert(kurs);
+        if (SkwSchonGewaehlt(student, *kurs, ziel)) continue;
+        if (z.bReserve && ziel != nullptr && SkwHatReserve(*ziel, *kurs)) continue;
+        neu.push_back(kurs);
+    }
+    if (neu.empty()) return 0;
+    undo.BeginStep();
+    std::size_t erster = 0;
+    if (ziel == nullptr) {
+        ziel = SkwNeueZeile(z, undo);
+        z.pZeile = ziel;
+        if (z.bReserve) {
+            SkwAlternative(student, *ziel, undo, neu.front()->m_pUnt, neu.front()->m_pFa);
+            erster = 1;
+        }
+    }
+    int eingetragen = static_cast<int>(erster);
+    if (z.bReserve) {
+        for (std::size_t i = erster; i < neu.size() && ziel->m_aUnterEintraege.size() < kurswahlops::kMaxReserve; ++i) {
+            if (ziel->m_aUnterEintraege.empty()) {
+                CUnt* eigen = ziel->m_pKurs;
+                CFa* fach = ziel->m_pFa;
+                if (eigen == nullptr && !ziel->m_aEintraege.empty()) {
+                    eigen = ziel->m_aEintraege.front().m_pKurs;
+                    fach = ziel->m_aEintraege.front().m_pFa;
+                }
+                if (eigen != nullptr) ziel->AddReserve(eigen, fach, &student);
+                if (ziel->m_aUnterEintraege.size() >= kurswahlops::kMaxReserve) break;
+            }
+            ziel->AddReserve(neu[i]->m_pUnt, neu[i]->m_pFa, &student);
+            ++eingetragen;
+        }
+    } else {
+        for (CKurs* kurs : neu) {
+            SkwAlternative(student, *ziel, undo, kurs->m_pUnt, kurs->m_pFa);
+            ++eingetragen;
+            if (z.bParallel) SkwParallele(z, undo, *ziel, *kurs);
+        }
+        if ((ziel->m_nFlags & CWal::kNurKurs) == 0 && ziel->m_pKurs != nullptr) {
+            CUnt* kurs = ziel->m_pKurs;
+            CFa* fach = ziel->m_pFa;
+            if (student.RemoveKurs(kurs, fach, 0)) {
+                undo.AddUntAenderung(CUndoEintrag::kKursEntfernt, student, kurs, fach, student.IndexOfWahl(ziel));
+            }
+        }
+    }
+    z.nAlternative = -1;
+    MarkDokumentGeaendert();
+    return eingetragen;
+}
+
+int SkwAddKurseAsWahlen(CSkwZustand& z, CUndoStapel& undo, const std::vector<CKurs*>& kurse)
+{
+    if (!SkwBefehlErlaubt() || z.pStudent == nullptr) return 0;
+    CStudent& student = *z.pStudent;
+    z.marken.clear();
+    for (CKurs* kurs : kurse) z.marken.insert(kurs);
+    undo.BeginStep();
+    CWal* letzte = nullptr;
+    int neu = 0;
+    for (CKurs* kurs : kurse) {
+        if (kurs == nullptr || SkwSchonGewaehlt(student, *kurs, letzte)) continue;
+        letzte = SkwNeueZeile(z, undo);
+        SkwAlternative(student, *letzte, undo, kurs->m_pUnt, kurs->m_pFa);
+        if (z.bParallel) SkwParallele(z, undo, *letzte, *kurs);
+        ++neu;
+    }
+    if (letzte != nullptr) {
+        z.pZeile = letzte;
+        z.nAlternative = -1;
+        MarkDokumentGeaendert();
+    }
+    return neu;
+}
+
+int SkwRemoveEintraege(CSkwZustand& z, CUndoStapel& undo, std::vector<CSkwZelle> zellen)
+{
+    if (!SkwBefehlErlaubt() || z.pStudent == nullptr) return 0;
+    CStudent& student = *z.pStudent;
+    std::sort(zellen.begin(), zellen.end(), [](const CSkwZelle& a, const CSkwZelle& b) {
+        return a.nZeile != b.nZeile ? a.nZeile > b.nZeile : a.nEintrag > b.nEintrag;
+    });
+    undo.BeginStep();
+    int entfernt = 0;
+    for (const CSkwZelle& zelle : zellen) {
+        if (zelle.nZeile < 0 || zelle.nZeile >= static_cast<int>(student.m_apWahlen.size()) || zelle.nEintrag < 0) continue;
+        CWal* wal = student.m_apWahlen[static_cast<std::size_t>(zelle.nZeile)].get();
+        const auto index = static_cast<std::size_t>(zelle.nEintrag);
+        if (z.bReserve) {
+            if (index >= wal->m_aUnterEintraege.size()) continue;
+            const CWalEintrag e = wal->m_aUnterEintraege[index];
+            wal->RemoveReserve(e.m_pKurs, e.m_pFa, &student);
+            if (wal->m_aUnterEintraege.size() < 2) wal->m_aUnterEintraege.clear();
+            ++entfernt;
+            continue;
+        }
+        if (index >= wal->m_aEintraege.size()) continue;
+        const CWalEintrag alt = wal->m_aEintraege[index];
+        if (alt.m_pKurs != nullptr && wal->m_pKurs == alt.m_pKurs && wal->m_pFa == alt.m_pFa &&
+            student.RemoveKurs(alt.m_pKurs, alt.m_pFa, 0)) {
+            undo.AddUntAenderung(CUndoEintrag::kKursEntfernt, student, alt.m_pKurs, alt.m_pFa, zelle.nZeile);
+        }
+        if (wal->RemoveAlternative(alt.m_pKurs, alt.m_pFa, &student) >= 0) {
+            undo.AddUntAenderung(CUndoEintrag::kEintragEntfernt, student, alt.m_pKurs, alt.m_pFa, zelle.nZeile);
+            ++entfernt;
+        }
+        z.pZeile = nullptr;
+        z.nAlternative = -1;
+        if (wal->m_aEintraege.empty()) {
+            student.DeleteWahl(wal);
+            undo.AddUntAenderung(CUndoEintrag::kWahlGeloescht, student, nullptr, nullptr, zelle.nZeile);
+        }
+    }
+    z.nPending |= kurswahlops::kHintZeilen;
+    if (!zellen.empty()) {
+        const int erste = zellen.back().nZeile;
+        if (erste >= 0 && erste < static_cast<int>(student.m_apWahlen.size())) {
+            z.pZeile = student.m_apWahlen[static_cast<std::size_t>(erste)].get();
+        }
+    }
+    MarkDokumentGeaendert();
+    return entfernt;
+}
