@@ -5,6 +5,13 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "base/winstil.h"
+#include "courses/kursdaten_refresh.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/kla.h"
+#include "model/untdatenbank.h"
+#include "model/untschueler.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/fa.h"
@@ -36,7 +43,7 @@ const CWal* SkwZeileMitKurs(const CStudent& student, const CUnt* unt, const CWal
 bool SkwSchonGewaehlt(const CStudent& student, const CKurs& kurs, const CWal* ausser)
 {
     if (SkwZeileMitKurs(student, kurs.m_pUnt, ausser) == nullptr) return false;
-    const std::string text = "\n" + kurs.m_pUnt->GetNrText(3) + " " + ElementText(kurs.m_pFa, false, 1);
+    const std::string text = kurs.m_pUnt->GetNrText(3) + " " + ElementText(kurs.m_pFa, false, 1);
     ShowMeldung(kSkwBereitsGewaehlt, text);
     return true;
 }
@@ -231,4 +238,64 @@ int SkwRemoveEintraege(CSkwZustand& z, CUndoStapel& undo, std::vector<CSkwZelle>
     }
     MarkDokumentGeaendert();
     return entfernt;
+}
+
+int SkwDeleteAlleWahlen(CUndoStapel& undo, const CKla* klasse)
+{
+    if (!SkwBefehlErlaubt()) return -1;
+    const std::string frage = MeldungText(-4070001) + MeldungText(-4070002) + "\n" + MeldungText(-4070003);
+    if (ShowMeldungText(frage, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return -1;
+    CDb::BeginAktion(kurswahlops::kAktionLoeschen, 0, 0);
+    undo.BeginStep();
+    int anzahl = 0;
+    if (const CElListe* liste = TheDaten().GetListe('T')) {
+        for (const auto& element : liste->Elemente()) {
+            auto* student = dynamic_cast<CStudent*>(element.get());
+            if (student == nullptr || (klasse != nullptr && student->m_pKlasse != klasse)) continue;
+            student->ClearWahlen(2);
+            ++anzahl;
+        }
+    }
+    CDb::EndAktion(kurswahlops::kAktionLoeschen, 0, 0);
+    MarkDokumentGeaendert();
+    return anzahl;
+}
+
+int SkwKopiereInPerioden(CStudent& student, const std::vector<int>& perioden)
+{
+    if (!SkwBefehlErlaubt() || student.m_apWahlen.empty()) return 0;
+    const int eigene = student.m_apWahlen.front()->m_nPeriode;
+    std::vector<int> ziele;
+    for (const int periode : perioden) {
+        if (periode != eigene && std::find(ziele.begin(), ziele.end(), periode) == ziele.end()) ziele.push_back(periode);
+    }
+    if (ziele.empty()) return 0;
+    CDb::BeginAktion(kurswahlops::kAktionKopieren, 0, 0);
+    auto& alle = student.m_apWahlenPerioden;
+    const auto ziel = [&ziele](const std::shared_ptr<CWal>& wal) {
+        return std::find(ziele.begin(), ziele.end(), wal->m_nPeriode) != ziele.end();
+    };
+    for (const auto& wal : alle) {
+        if (ziel(wal)) wal->RemoveStudent(student);
+    }
+    alle.erase(std::remove_if(alle.begin(), alle.end(), ziel), alle.end());
+    int kopiert = 0;
+    for (const int periode : ziele) {
+        for (const auto& quelle : student.m_apWahlen) {
+            auto kopie = std::make_shared<CWal>();
+            kopie->CopyFrom(*quelle);
+            kopie->SetPeriode(periode);
+            if (CUnt* kurs = kopie->m_pKurs) {
+                if (kurs->m_pSchueler == nullptr) kurs->SetSchuelerListe(1);
+                auto& liste = kurs->m_pSchueler->m_apStudenten;
+                if (std::find(liste.begin(), liste.end(), &student) == liste.end()) liste.push_back(&student);
+            }
+            alle.push_back(std::move(kopie));
+            ++kopiert;
+        }
+    }
+    CDb::EndAktion(kurswahlops::kAktionKopieren, 0, 0);
+    RefreshKursDaten();
+    MarkDokumentGeaendert();
+    return kopiert;
 }

@@ -62,3 +62,23 @@ int SkwAddKurseAsWahlen(CSkwZustand& z, CUndoStapel& undo, const std::vector<CKu
 // line left without alternatives is deleted. In reserve mode a line left
 // with fewer than two reserve courses loses them all. The number removed.
 int SkwRemoveEintraege(CSkwZustand& z, CUndoStapel& undo, std::vector<CSkwZelle> zellen);
+
+class CKla;
+namespace kurswahlops {
+inline constexpr int kAktionLoeschen = 30;
+inline constexpr int kAktionKopieren = 31;
+}  // namespace kurswahlops
+
+// After the OK of message 40700 deletes every choice of the students of
+// the class (of every student without class) in database action 30. It
+// begins an undo step with no entries: the deletion cannot be taken back.
+// The number of students whose choices were deleted; -1 on Cancel.
+int SkwDeleteAlleWahlen(CUndoStapel& undo, const CKla* klasse);
+
+// Copies the student's current lines into the target periods (database
+// action 31): the target periods' lines of the student go first, so a
+// repeated copy does not duplicate them; each copy's course and entries
+// become the lessons of the same number in the target period, and the
+// student joins the copied course's student list. The current period
+// itself is never a target. The number of lines copied.
+int SkwKopiereInPerioden(CStudent& student, const std::vector<int>& perioden);

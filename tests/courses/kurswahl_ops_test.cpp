@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/periodenzahl.h"
 #include "courses/kurswahl_ops.h"
+#include "model/periodenverw.h"
+#include "model/untperioden.h"
+#include "support/datenbankrecorder.h"
 #include "model/undostapel.h"
 #include "kurswahlschule.h"
 
@@ -22,6 +26,11 @@ protected:
         m_Z.pStudent = m_pS;
         m_Z.apKurse = KursListe();
         testenv::Meldungen().Clear();
+    }
+    void TearDown() override
+    {
+        SetPeriodenZahl(1);
+        KurswahlSchulTest::TearDown();
     }
     // Per line: its course's number (0 none) and its alternatives' numbers.
     [[nodiscard]] std::vector<std::vector<int>> Zeilen() const
@@ -157,6 +166,62 @@ TEST_F(KurswahlOpsTest, CoursesAsNewLines)
     EXPECT_EQ(m_Z.pZeile, m_pS->m_apWahlen.back().get());
     m_Undo.UndoLast();
     EXPECT_EQ(Zeilen(), (std::vector<std::vector<int>>{{1, 1}}));
+}
+
+TEST_F(KurswahlOpsTest, DeletingAllChoicesAsksFirstAndCannotBeUndone)
+{
+    DatenbankRecorder db;
+    CStudent& t = Student("t", m_Schule.k1b);
+    Waehle(*m_pS, {{m_pKd1, m_pD1}}, m_pKd1, m_pD1);
+    Waehle(t, {{m_pKd2, m_pD2}});
+
+    testenv::Meldungen().antwort = IDCANCEL;
+    EXPECT_EQ(SkwDeleteAlleWahlen(m_Undo, nullptr), -1);
+    EXPECT_EQ(m_pS->m_apWahlen.size(), 1U);
+    EXPECT_TRUE(db.aktionen.empty());
+    ASSERT_EQ(AnzahlMeldungen(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.back().text.find("werden gelöscht!\nKurswahlen löschen ?"), std::string::npos);
+
+    // Only the class chosen; then everyone.
+    testenv::Meldungen().antwort = IDOK;
+    EXPECT_EQ(SkwDeleteAlleWahlen(m_Undo, m_Schule.k1b), 1);
+    EXPECT_EQ(m_pS->m_apWahlen.size(), 1U);
+    EXPECT_TRUE(t.m_apWahlen.empty());
+    EXPECT_EQ(SkwDeleteAlleWahlen(m_Undo, nullptr), 2);
+    EXPECT_TRUE(m_pS->m_apWahlen.empty());
+    EXPECT_TRUE(Namen(*m_pKd1).empty());
+    EXPECT_EQ(db.aktionen.front(), "begin 30/0");
+    m_Undo.UndoLast();
+    EXPECT_TRUE(m_pS->m_apWahlen.empty());
+}
+
+TEST_F(KurswahlOpsTest, CopyingIntoPeriodsReplacesTheTargetPeriodsLines)
+{
+    SetPeriodenZahl(2);
+    ThePeriodenVerw().CreateTables();
+    CUnt* d1Spaeter = GetUntPer(m_pKd1->m_nNummer, 1);
+    ASSERT_NE(d1Spaeter, nullptr);
+    ASSERT_NE(d1Spaeter, m_pKd1);
+    Waehle(*m_pS, {{m_pKd1, m_pD1}, {m_pKm1, m_pM1}}, m_pKd1, m_pD1);
+    const auto inPeriode = [this](int periode) {
+        return std::count_if(m_pS->m_apWahlenPerioden.begin(), m_pS->m_apWahlenPerioden.end(),
+                             [periode](const auto& wal) { return wal->m_nPeriode == periode; });
+    };
+    const int eigene = m_pS->m_apWahlen.front()->m_nPeriode;
+    const int andere = eigene == 1 ? 0 : 1;
+    DatenbankRecorder db;
+
+    for (int mal = 0; mal < 2; ++mal) {
+        EXPECT_EQ(SkwKopiereInPerioden(*m_pS, {andere, eigene}), 1);
+        EXPECT_EQ(inPeriode(andere), 1);  // repeated: still one line
+        EXPECT_EQ(inPeriode(eigene), 1);
+    }
+    const CWal& kopie = **std::find_if(m_pS->m_apWahlenPerioden.begin(), m_pS->m_apWahlenPerioden.end(),
+                                       [andere](const auto& wal) { return wal->m_nPeriode == andere; });
+    EXPECT_EQ(kopie.m_pKurs, GetUntPer(m_pKd1->m_nNummer, andere));
+    ASSERT_TRUE(kopie.m_pKurs->HasSchueler());
+    EXPECT_EQ(Liste(*kopie.m_pKurs), (std::vector<CStudent*>{m_pS}));
+    EXPECT_EQ(db.aktionen.front(), "begin 31/0");
 }
 
 }  // namespace
