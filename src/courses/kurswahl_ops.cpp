@@ -7,6 +7,7 @@
 #include "base/meldung.h"
 #include "base/winstil.h"
 #include "courses/kursdaten_refresh.h"
+#include "courses/kursopt.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
@@ -298,4 +299,30 @@ int SkwKopiereInPerioden(CStudent& student, const std::vector<int>& perioden)
     RefreshKursDaten();
     MarkDokumentGeaendert();
     return kopiert;
+}
+
+int SkwPasteWahlen(CSkwZustand& z, CUndoStapel& undo, const CStudent& quelle)
+{
+    // Pasting changes choices too: not while the course optimisation runs.
+    if (!SkwBefehlErlaubt() || z.pStudent == nullptr || z.pStudent == &quelle) return 0;
+    CStudent& student = *z.pStudent;
+    undo.BeginStep();
+    int neu = 0;
+    for (const auto& wal : quelle.m_apWahlen) {
+        std::vector<CWalEintrag> offen;
+        for (const CWalEintrag& alt : wal->m_aEintraege) {
+            if (student.GetWahlFuerKurs(alt.m_pKurs, alt.m_pFa) == nullptr) {
+                offen.push_back(alt);
+                continue;
+            }
+            ShowMeldungText(KursOptText(40080, 4, {alt.m_pFa != nullptr ? alt.m_pFa->m_strName : "", student.m_strName}),
+                            MB_OK | MB_ICONEXCLAMATION);
+        }
+        if (offen.empty()) continue;
+        CWal* zeile = SkwNeueZeile(z, undo);
+        for (const CWalEintrag& alt : offen) SkwAlternative(student, *zeile, undo, alt.m_pKurs, alt.m_pFa);
+        ++neu;
+    }
+    if (neu > 0) MarkDokumentGeaendert();
+    return neu;
 }

@@ -82,3 +82,8 @@ int SkwDeleteAlleWahlen(CUndoStapel& undo, const CKla* klasse);
 // student joins the copied course's student list. The current period
 // itself is never a target. The number of lines copied.
 int SkwKopiereInPerioden(CStudent& student, const std::vector<int>& perioden);
+
+// Every line of the source student brings the alternatives the current
+// student has not chosen yet as a new line (an alternative already chosen
+// is named with message 40080). The number of lines added.
+int SkwPasteWahlen(CSkwZustand& z, CUndoStapel& undo, const CStudent& quelle);

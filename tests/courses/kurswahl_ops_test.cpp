@@ -224,4 +224,22 @@ TEST_F(KurswahlOpsTest, CopyingIntoPeriodsReplacesTheTargetPeriodsLines)
     EXPECT_EQ(db.aktionen.front(), "begin 31/0");
 }
 
+TEST_F(KurswahlOpsTest, PastingTakesTheOtherStudentsLinesWithoutWhatIsChosenAlready)
+{
+    CStudent& t = Student("t", m_Schule.k1a);
+    Waehle(t, {{m_pKd1, m_pD1}, {m_pKm1, m_pM1}}, m_pKd1, m_pD1);
+    Waehle(t, {{m_pKd2, m_pD2}});
+    Waehle(t, {{m_pKe1, m_pE1}});
+    Waehle(*m_pS, {{m_pKd2, m_pD2}}, m_pKd2, m_pD2);
+    Waehle(*m_pS, {{m_pKd1, m_pD1}});
+
+    EXPECT_EQ(SkwPasteWahlen(m_Z, m_Undo, t), 2);
+    EXPECT_EQ(Zeilen(), (std::vector<std::vector<int>>{{2, 2}, {0, 1}, {0, 3}, {0, 14}}));
+    ASSERT_EQ(AnzahlMeldungen(), 2U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Der Kurs D1 gehört bereits zu einer Alternativwahl von Student s."),
+              std::string::npos);
+    m_Undo.UndoLast();
+    EXPECT_EQ(Zeilen(), (std::vector<std::vector<int>>{{2, 2}, {0, 1}}));
+}
+
 }  // namespace
