@@ -326,3 +326,59 @@ int SkwPasteWahlen(CSkwZustand& z, CUndoStapel& undo, const CStudent& quelle)
     if (neu > 0) MarkDokumentGeaendert();
     return neu;
 }
+
+int SkwExtendAllWahlen(CSkwZustand& z, CUndoStapel& undo, const std::vector<CKurs*>& kurse, const CKla* klasse)
+{
+    // Extending changes choices too: not while the course optimisation runs.
+    if (!SkwBefehlErlaubt() || z.pStudent == nullptr || z.pZeile == nullptr) return 0;
+    if (z.bParallel) z.marken.clear();
+    std::vector<CKurs*> gesammelt;
+    for (CKurs* kurs : kurse) {
+        if (kurs == nullptr || std::find(gesammelt.begin(), gesammelt.end(), kurs) != gesammelt.end()) continue;
+        if (SkwSchonGewaehlt(*z.pStudent, *kurs, nullptr)) continue;
+        gesammelt.push_back(kurs);
+        z.marken.insert(kurs);
+        if (!z.bParallel) continue;
+        for (CKurs* anderer : z.apKurse) {
+            if (anderer == kurs || z.marken.count(anderer) != 0 || !kurs->IsGleichesFach(anderer)) continue;
+            if (z.pStudent->GetWahlFuerKurs(anderer->m_pUnt, anderer->m_pFa) != nullptr) continue;
+            z.marken.insert(anderer);
+            gesammelt.push_back(anderer);
+        }
+    }
+    if (gesammelt.empty()) return 0;
+    CWal muster;
+    muster.CopyFrom(*z.pZeile);
+    undo.BeginStep();
+    int erweitert = 0;
+    const CElListe* liste = TheDaten().GetListe('T');
+    for (std::size_t i = 0; liste != nullptr && i < liste->Elemente().size(); ++i) {
+        auto* student = dynamic_cast<CStudent*>(liste->Elemente()[i].get());
+        if (student == nullptr || student->IsGeloescht()) continue;
+        if (klasse != nullptr && student->m_pKlasse != klasse) continue;
+        CWal* wal = student->FindGleicheWahl(muster);
+        if (wal == nullptr) continue;
+        const auto fremd = [student](const CKurs* k) { return !k->HatKlasse(student->m_pKlasse); };
+        if (std::any_of(gesammelt.begin(), gesammelt.end(), fremd)) continue;
+        const auto doppelt = std::find_if(gesammelt.begin(), gesammelt.end(), [student](const CKurs* k) {
+            return student->GetWahlFuerKurs(k->m_pUnt, k->m_pFa) != nullptr;
+        });
+        if (doppelt != gesammelt.end()) {
+            const CFa* fach = (*doppelt)->m_pFa;
+            ShowMeldungText(MeldungText(-4008007) + "\n" +
+                                KursOptText(40080, 4, {fach != nullptr ? fach->m_strName : "", student->m_strName}),
+                            MB_OK | MB_ICONEXCLAMATION);
+            continue;
+        }
+        for (CKurs* kurs : gesammelt) SkwAlternative(*student, *wal, undo, kurs->m_pUnt, kurs->m_pFa);
+        ++erweitert;
+    }
+    std::string namen;
+    for (const CKurs* kurs : gesammelt) {
+        if (!namen.empty()) namen += ", ";
+        if (kurs->m_pFa != nullptr) namen += kurs->m_pFa->m_strName;
+    }
+    ShowMeldungText(KursOptText(40081, 1, {std::to_string(erweitert), namen}));
+    if (erweitert > 0) MarkDokumentGeaendert();
+    return erweitert;
+}

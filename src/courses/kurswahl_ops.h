@@ -87,3 +87,11 @@ int SkwKopiereInPerioden(CStudent& student, const std::vector<int>& perioden);
 // student has not chosen yet as a new line (an alternative already chosen
 // is named with message 40080). The number of lines added.
 int SkwPasteWahlen(CSkwZustand& z, CUndoStapel& undo, const CStudent& quelle);
+
+// The selected courses (and with the parallel option their parallel
+// courses no line names) become further alternatives of every student's
+// line equal to the current line, for the students of the class when one
+// is given. A student outside a course's classes is skipped; one whose
+// line names a course already is skipped with message 40080. Message 40081
+// reports the result. The number of students extended.
+int SkwExtendAllWahlen(CSkwZustand& z, CUndoStapel& undo, const std::vector<CKurs*>& kurse, const CKla* klasse);

@@ -242,4 +242,30 @@ TEST_F(KurswahlOpsTest, PastingTakesTheOtherStudentsLinesWithoutWhatIsChosenAlre
     EXPECT_EQ(Zeilen(), (std::vector<std::vector<int>>{{2, 2}, {0, 1}}));
 }
 
+TEST_F(KurswahlOpsTest, ExtendingAllEqualLines)
+{
+    CStudent& t = Student("t", m_Schule.k1a);
+    CStudent& u = Student("u", m_Schule.k1a);
+    CStudent& v = Student("v", m_Schule.k1a);
+    CWal& eigene = Waehle(*m_pS, {{m_pKd1, m_pD1}, {m_pKd2, m_pD2}});
+    Waehle(t, {{m_pKd1, m_pD1}, {m_pKd2, m_pD2}});
+    Waehle(u, {{m_pKd1, m_pD1}, {m_pKd2, m_pD2}});
+    Waehle(u, {{m_pKm1, m_pM1}});  // names the course already
+    Waehle(v, {{m_pKd1, m_pD1}});  // not equal
+    m_Z.pZeile = &eigene;
+
+    EXPECT_EQ(SkwExtendAllWahlen(m_Z, m_Undo, {&K(m_pKm1)}, nullptr), 2);
+    EXPECT_EQ(eigene.m_aEintraege.size(), 3U);
+    EXPECT_EQ(t.m_apWahlen.front()->m_aEintraege.size(), 3U);
+    EXPECT_EQ(u.m_apWahlen.front()->m_aEintraege.size(), 2U);
+    EXPECT_EQ(v.m_apWahlen.front()->m_aEintraege.size(), 1U);
+    ASSERT_EQ(AnzahlMeldungen(), 2U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Die Kurswahl wurde nicht erweitert.\nDer Kurs M1"), std::string::npos);
+    EXPECT_NE(testenv::Meldungen().boxes.back().text.find("Bei 2 Studenten wurden die Schülerwahlen um die Kurse M1 erweitert."),
+              std::string::npos);
+    m_Undo.UndoLast();
+    EXPECT_EQ(eigene.m_aEintraege.size(), 2U);
+    EXPECT_EQ(t.m_apWahlen.front()->m_aEintraege.size(), 2U);
+}
+
 }  // namespace
