@@ -60,10 +60,10 @@ int KurswahlZeilenFreigeben(CStudent& student, const std::vector<CWal*>& zeilen,
         if (wal == nullptr || wal->m_pKurs == nullptr || wal->m_aEintraege.size() < 2) continue;
         CUnt* kurs = wal->m_pKurs;
         CFa* fach = wal->m_pFa;
-        if (undo != nullptr) {
-            undo->AddUntAenderung(CUndoEintrag::kKursEntfernt, student, kurs, fach, student.IndexOfWahl(wal));
-        }
-        if (student.RemoveKurs(kurs, fach, 0)) ++freigegeben;
+        const int index = student.IndexOfWahl(wal);
+        if (!student.RemoveKurs(kurs, fach, 0)) continue;
+        ++freigegeben;
+        if (undo != nullptr) undo->AddUntAenderung(CUndoEintrag::kKursEntfernt, student, kurs, fach, index);
     }
     return freigegeben;
 }
