@@ -1,6 +1,9 @@
 #include "publishing/webserver_buchungen.h"
 
 #include <charconv>
+#include <cstdio>
+
+#include "base/urlescape.h"
 
 namespace {
 std::vector<std::string_view> WebFelder(std::string_view zeile)
@@ -83,4 +86,34 @@ std::string WebBuchungFehlerText(int code)
     case -8503: return "Ungültiger User";
     default: return "Fehler " + std::to_string(code);
     }
+}
+
+std::string WebZeitSchluesselMinuten(int wochentag, int startSchritte, int laengeSchritte)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%d%04d%03d", wochentag, 180 + 5 * startSchritte, 5 * laengeSchritte);
+    return text;
+}
+
+std::string WebZeitSchluessel(int wochentag, int stunde, int minute, int laenge)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%d%02d%02d%03d", wochentag, stunde, minute, laenge);
+    return text;
+}
+
+std::string WebRaumParameter(int von, int bis, const std::vector<std::string>& zeiten, int unt, int koppZeile,
+                             std::string_view raum, bool reservieren)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "&date1=%08d&date2=%08d", von, bis);
+    std::string q = text;
+    for (const std::string& zeit : zeiten) q += "&time=" + zeit;
+    std::snprintf(text, sizeof text, "&lesson=%d%02d", unt, koppZeile);
+    q += text;
+    if (!raum.empty()) {
+        q += "&room=" + UrlEscape(raum);
+        q += reservieren ? "&action=ins" : "&action=del";
+    }
+    return q;
 }

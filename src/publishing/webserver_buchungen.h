@@ -46,3 +46,16 @@ std::vector<CRaumBuchung> WebBuchungenLesen(const std::vector<std::string>& zeil
 // The booking result's text for a message box: the five codes of the
 // server's own, else "Fehler " and the code.
 std::string WebBuchungFehlerText(int code);
+
+// Time keys of the room queries: weekday, start and length.
+// The minute timetable: start and length in 5-minute steps from 3:00.
+std::string WebZeitSchluesselMinuten(int wochentag, int startSchritte, int laengeSchritte);
+// The period timetable: start hour and minute, length in minutes.
+std::string WebZeitSchluessel(int wochentag, int stunde, int minute, int laenge);
+
+// The room query's own parameters: "&date1=", "&date2=", one "&time=" per
+// key, "&lesson=" (lesson number and coupling-line index, -1 when the line
+// is not the lesson's) and, for a reservation (`raum` not empty),
+// "&room=" and "&action=ins" or "&action=del".
+std::string WebRaumParameter(int von, int bis, const std::vector<std::string>& zeiten, int unt, int koppZeile,
+                             std::string_view raum, bool reservieren);

@@ -78,3 +78,15 @@ TEST(WebBuchungen, BookingsCarryTheirHeadAndOtherTagsAreIgnored)
     EXPECT_EQ(WebBuchungFehlerText(-8504), "Falsches Passwort");
     EXPECT_EQ(WebBuchungFehlerText(-1), "Fehler -1");
 }
+
+TEST(WebBuchungen, RoomQueryParameters)
+{
+    EXPECT_EQ(WebZeitSchluesselMinuten(1, 60, 9), "10480045");   // Monday 8:00, 45 minutes
+    EXPECT_EQ(WebZeitSchluessel(2, 8, 5, 45), "20805045");
+    EXPECT_EQ(WebRaumParameter(20060306, 20060630, {"10480045", "20805045"}, 12, -1, "", false),
+              "&date1=20060306&date2=20060630&time=10480045&time=20805045&lesson=12-1");
+    EXPECT_EQ(WebRaumParameter(20060306, 20060306, {}, 7, 2, "R 1", true),
+              "&date1=20060306&date2=20060306&lesson=702&room=R%201&action=ins");
+    EXPECT_EQ(WebRaumParameter(20060306, 20060306, {}, 7, 0, "R1", false),
+              "&date1=20060306&date2=20060306&lesson=700&room=R1&action=del");
+}
