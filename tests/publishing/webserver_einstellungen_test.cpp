@@ -7,6 +7,7 @@
 #include "base/md5.h"
 #include "publishing/webserver_einstellungen.h"
 #include "substitution/mail_konto.h"
+#include "support/passwortspeicher.h"
 #include "support/testenv.h"
 
 namespace {
@@ -18,11 +19,7 @@ protected:
     std::filesystem::path basis = testenv::FreshDir("webprofil");
     std::unique_ptr<CHApp> app = std::make_unique<CHApp>(einstellungstest::Plattform(basis));
     CSpeicherPasswoerter* speicher = nullptr;
-    CMailPasswoerter passwoerter{[this] {
-        auto s = std::make_unique<CSpeicherPasswoerter>();
-        speicher = s.get();
-        return s;
-    }()};
+    CMailPasswoerter passwoerter{SpeicherMitMerker(speicher)};
     CWebSchule schule{20050905, 20060630, "Gymnasium Nord"};
 };
 
