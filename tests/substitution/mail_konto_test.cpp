@@ -5,6 +5,7 @@
 #include "../base/einstellungstest.h"
 #include "base/happ.h"
 #include "substitution/mail_konto.h"
+#include "support/passwortspeicher.h"
 #include "support/testenv.h"
 
 namespace {
@@ -25,11 +26,7 @@ protected:
     std::filesystem::path basis = testenv::FreshDir("mailkonto");
     std::unique_ptr<CHApp> app = std::make_unique<CHApp>(einstellungstest::Plattform(basis));
     CSpeicherPasswoerter* speicher = nullptr;
-    CMailPasswoerter passwoerter{[this] {
-        auto s = std::make_unique<CSpeicherPasswoerter>();
-        speicher = s.get();
-        return s;
-    }()};
+    CMailPasswoerter passwoerter{SpeicherMitMerker(speicher)};
     int fragen = 0;
     MailPasswortFrage frage = [this]() -> std::optional<std::string> {
         ++fragen;
