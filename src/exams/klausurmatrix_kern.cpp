@@ -3,6 +3,7 @@
 #include "base/datumformat.h"
 #include "exams/klausur.h"
 #include "exams/klausurdienste.h"
+#include "exams/klausurplan_kern.h"
 #include "model/kurs.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -128,6 +129,21 @@ std::unique_ptr<CKlausur> BaueKlausur(const std::vector<CKurs*>& kurse, const CK
         MatrixStudenten(*kurs, filter, alle, schreibend);
         PtrArrayUnion(klausur->m_apStudenten, schreibend);
     }
+    return klausur;
+}
+
+CKlausur* KlausurUebernehmen(CKlausurListe& liste, const std::vector<CKurs*>& kurse,
+                             const CKlausurMatrixFilter& filter, std::string_view name, std::string_view text,
+                             int tag, int erste, int dauer)
+{
+    CKlausur* klausur = liste.NeueKlausur(name, tag, erste, erste + std::max(dauer, 1) - 1);
+    if (klausur == nullptr) return nullptr;
+    klausur->m_strText = std::string(text);
+    const auto gebaut = BaueKlausur(kurse, filter, tag, erste, dauer);
+    klausur->m_aKurse = gebaut->m_aKurse;
+    klausur->m_apStudenten = gebaut->m_apStudenten;
+    klausur->m_strStatistik.clear();
+    KlausurVormerken(*klausur, klausurplan::kDbNeu);
     return klausur;
 }
 

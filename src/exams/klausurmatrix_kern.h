@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CKla;
 class CKlausur;
+class CKlausurListe;
 class CKurs;
 class CStudent;
 
@@ -68,6 +70,13 @@ std::vector<CKurs*> WaehlbareKurse(const std::vector<CKurs*>& angebot, const std
 // writing students, each once.
 std::unique_ptr<CKlausur> BaueKlausur(const std::vector<CKurs*>& kurse, const CKlausurMatrixFilter& filter, int tag,
                                       int erste, int dauer);
+
+// Takes the planned exam over into the list: a new, numbered exam with
+// the name and text, the courses and their writing students, queued for the
+// database as new; its statistics code stays empty.
+CKlausur* KlausurUebernehmen(CKlausurListe& liste, const std::vector<CKurs*>& kurse,
+                             const CKlausurMatrixFilter& filter, std::string_view name, std::string_view text,
+                             int tag, int erste, int dauer);
 
 // The period index of a label number and back (index 1 is the first period).
 int StundeAusNummer(int nummer, int ersteNummer);

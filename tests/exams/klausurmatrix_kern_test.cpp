@@ -16,6 +16,7 @@
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "../model/studentschule.h"
+#include "support/datenbankrecorder.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ protected:
     void TearDown() override
     {
         SetKlausurDienste(nullptr);
+        TheKlausurListe().DeleteAll();
         SchulTest::TearDown();
     }
 
@@ -139,6 +141,27 @@ TEST_F(KlausurMatrixKernTest, BuiltExamHoldsCoursesPeriodsAndEachStudentOnce)
     ASSERT_EQ(klausur->m_aKurse.size(), 2U);
     EXPECT_EQ(klausur->m_aKurse[1].pFach, m_Schule.ma);
     EXPECT_EQ(klausur->m_apStudenten, (std::vector<CStudent*>{eva, udo}));
+}
+
+TEST_F(KlausurMatrixKernTest, TakingOverTwiceMakesTwoQueuedExams)
+{
+    DatenbankRecorder db;
+    CKlausurListe& liste = TheKlausurListe();
+    const std::vector<CKurs*> kurse{m_De.get(), m_Ma.get()};
+    CKlausur* erste = KlausurUebernehmen(liste, kurse, m_Filter, "LK", "Abitur", m_Montag, 2, 3);
+    CKlausur* zweite = KlausurUebernehmen(liste, kurse, m_Filter, "LK", "", m_Montag, 2, 3);
+    ASSERT_NE(erste, nullptr);
+    ASSERT_NE(zweite, nullptr);
+    EXPECT_NE(erste->m_nNummer, zweite->m_nNummer);
+    EXPECT_EQ(erste->m_strText, "Abitur");
+    EXPECT_EQ(erste->m_nLetzteStunde, 4);
+    EXPECT_TRUE(erste->m_strStatistik.empty());
+    EXPECT_EQ(erste->m_apStudenten, (std::vector<CStudent*>{eva, udo}));
+    EXPECT_EQ(erste->m_aKurse.size(), 2U);
+    const std::string nr = std::to_string(erste->m_nNummer);
+    ASSERT_GE(db.auftraege.size(), 2U);
+    EXPECT_EQ(db.auftraege[0], (DatenbankRecorder::Auftrag{"Klausur" + nr, 19, 2}));
+    EXPECT_EQ(db.auftraege[1], (DatenbankRecorder::Auftrag{"Klausur" + nr + "/59", 19, 1}));
 }
 
 TEST(KlausurMatrixStunde, LabelAndIndexConvertBothWays)
