@@ -1,0 +1,185 @@
+#include "exams/klausurmatrix_kern.h"
+
+#include "base/datumformat.h"
+#include "exams/klausur.h"
+#include "exams/klausurdienste.h"
+#include "exams/klausurplan_kern.h"
+#include "model/kurs.h"
+#include "model/student.h"
+#include "model/unt.h"
+#include "model/untschueler.h"
+
+namespace {
+
+// The course's students (all and writing) for any term.
+int MatrixStudenten(const CKurs& kurs, const CKlausurMatrixFilter& filter, std::vector<CStudent*>& alle,
+                    std::vector<CStudent*>& schreibend)
+{
+    int anzahl = 0;
+    return kurs.CollectStudenten(-1, filter.pKlasse, filter.nJahrgang, filter.strStatistik, anzahl, alle, schreibend);
+}
+
+bool TeiltStudenten(const std::vector<CStudent*>& a, const std::vector<CStudent*>& b)
+{
+    return std::any_of(a.begin(), a.end(),
+                       [&b](const CStudent* s) { return std::find(b.begin(), b.end(), s) != b.end(); });
+}
+
+// The lesson's students with a choice of it for the subject in the term.
+int MatrixUnterrichtStudenten(const CUnt& unt, const CFa* fach, int periode)
+{
+    if (unt.m_pSchueler == nullptr) return 0;
+    int n = 0;
+    for (const CStudent* student : unt.m_pSchueler->m_apStudenten) {
+        if (student != nullptr && student->FindWahl(&unt, fach, periode) != nullptr) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+CKlausurMatrixErgebnis BerechneKlausurMatrix(const std::vector<CKurs*>& kurse, const CKlausurMatrixFilter& filter)
+{
+    CKlausurMatrixErgebnis ergebnis;
+    std::vector<CStudent*> alleStudenten;
+    for (const CKurs* kurs : kurse) {
+        CKlausurMatrixSpalte spalte;
+        spalte.strFach = kurs->GetFachName();
+        spalte.strLehrer = kurs->GetLehrerName();
+        spalte.strKlassen = kurs->m_strName;
+        std::vector<CStudent*> alle;
+        std::vector<CStudent*> schreibend;
+        MatrixStudenten(*kurs, filter, alle, schreibend);
+        // A student listed twice in the lesson counts once.
+        std::vector<CStudent*> einmal;
+        PtrArrayUnion(einmal, alle);
+        std::vector<CStudent*> schreibendEinmal;
+        PtrArrayUnion(schreibendEinmal, schreibend);
+        spalte.zahlen.nGesamt = static_cast<int>(einmal.size());
+        spalte.zahlen.nKlausur = static_cast<int>(schreibendEinmal.size());
+        spalte.zahlen.nRest = spalte.zahlen.nGesamt - spalte.zahlen.nKlausur;
+        ergebnis.summe.nKlausur += spalte.zahlen.nKlausur;
+        ergebnis.summe.nRest += spalte.zahlen.nRest;
+        ergebnis.summe.nGesamt += spalte.zahlen.nGesamt;
+        PtrArrayUnion(alleStudenten, einmal);
+        ergebnis.aSpalten.push_back(std::move(spalte));
+        ergebnis.aStudenten.push_back(std::move(schreibendEinmal));
+    }
+    std::vector<CStudent*> schreibendAlle;
+    for (const auto& liste : ergebnis.aStudenten) PtrArrayUnion(schreibendAlle, liste);
+    ergebnis.verschieden.nKlausur = static_cast<int>(schreibendAlle.size());
+    ergebnis.verschieden.nGesamt = static_cast<int>(alleStudenten.size());
+    ergebnis.verschieden.nRest = ergebnis.verschieden.nGesamt - ergebnis.verschieden.nKlausur;
+
+    std::vector<CStudent*> kollidierend;
+    for (std::size_t k = 0; k < ergebnis.aStudenten.size(); ++k) {
+        for (CStudent* student : ergebnis.aStudenten[k]) {
+            for (std::size_t j = 0; j < ergebnis.aStudenten.size(); ++j) {
+                if (j == k) continue;
+                const auto& andere = ergebnis.aStudenten[j];
+                if (std::find(andere.begin(), andere.end(), student) == andere.end()) continue;
+                ++ergebnis.aSpalten[k].zahlen.nKollisionen;
+                PtrArrayUnion(kollidierend, std::vector<CStudent*>{student});
+                break;
+            }
+        }
+    }
+    ergebnis.verschieden.nKollisionen = static_cast<int>(kollidierend.size());
+    return ergebnis;
+}
+
+bool HatSchreibendeStudenten(const CKurs& kurs, const CKlausurMatrixFilter& filter)
+{
+    std::vector<CStudent*> alle;
+    std::vector<CStudent*> schreibend;
+    MatrixStudenten(kurs, filter, alle, schreibend);
+    return !schreibend.empty();
+}
+
+std::vector<CKurs*> WaehlbareKurse(const std::vector<CKurs*>& angebot, const std::vector<CKurs*>& matrix,
+                                   const CKlausurMatrixFilter& filter)
+{
+    std::vector<CStudent*> belegt;
+    for (const CKurs* kurs : matrix) {
+        std::vector<CStudent*> alle;
+        std::vector<CStudent*> schreibend;
+        MatrixStudenten(*kurs, filter, alle, schreibend);
+        PtrArrayUnion(belegt, schreibend);
+    }
+    std::vector<CKurs*> frei;
+    for (CKurs* kurs : angebot) {
+        if (kurs == nullptr || std::find(matrix.begin(), matrix.end(), kurs) != matrix.end()) continue;
+        std::vector<CStudent*> alle;
+        std::vector<CStudent*> schreibend;
+        MatrixStudenten(*kurs, filter, alle, schreibend);
+        if (schreibend.empty() || TeiltStudenten(schreibend, belegt)) continue;
+        frei.push_back(kurs);
+    }
+    return frei;
+}
+
+std::unique_ptr<CKlausur> BaueKlausur(const std::vector<CKurs*>& kurse, const CKlausurMatrixFilter& filter, int tag,
+                                      int erste, int dauer)
+{
+    auto klausur = std::make_unique<CKlausur>("", tag, erste, erste + std::max(dauer, 1) - 1);
+    for (const CKurs* kurs : kurse) {
+        klausur->m_aKurse.emplace_back(*kurs);
+        std::vector<CStudent*> alle;
+        std::vector<CStudent*> schreibend;
+        MatrixStudenten(*kurs, filter, alle, schreibend);
+        PtrArrayUnion(klausur->m_apStudenten, schreibend);
+    }
+    return klausur;
+}
+
+CKlausur* KlausurUebernehmen(CKlausurListe& liste, const std::vector<CKurs*>& kurse,
+                             const CKlausurMatrixFilter& filter, std::string_view name, std::string_view text,
+                             int tag, int erste, int dauer)
+{
+    CKlausur* klausur = liste.NeueKlausur(name, tag, erste, erste + std::max(dauer, 1) - 1);
+    if (klausur == nullptr) return nullptr;
+    klausur->m_strText = std::string(text);
+    const auto gebaut = BaueKlausur(kurse, filter, tag, erste, dauer);
+    klausur->m_aKurse = gebaut->m_aKurse;
+    klausur->m_apStudenten = gebaut->m_apStudenten;
+    klausur->m_strStatistik.clear();
+    KlausurVormerken(*klausur, klausurplan::kDbNeu);
+    return klausur;
+}
+
+int StundeAusNummer(int nummer, int ersteNummer) { return nummer - ersteNummer + 1; }
+int NummerAusStunde(int stunde, int ersteNummer) { return stunde + ersteNummer - 1; }
+
+std::vector<CKlausurMatrixSlot> BerechneKandidaten(CKlausur& klausur, const std::vector<CKurs*>& kurse,
+                                                   const std::vector<CKlausurMatrixTag>& tage)
+{
+    const int dauer = std::max(1, klausur.m_nLetzteStunde - klausur.m_nErsteStunde + 1);
+    IKlausurDienste* dienste = GetKlausurDienste();
+    std::vector<CKlausurMatrixSlot> slots;
+    for (const CKlausurMatrixTag& tag : tage) {
+        const int periode = GetPeriodeAmTag(tag.nTag);
+        for (int k = 1; k <= tag.nStunden - dauer + 1; ++k) {
+            CKlausurMatrixSlot slot;
+            slot.nWochentag = tag.nWochentag;
+            slot.nStunde = k;
+            for (int stunde = k; stunde < k + dauer; ++stunde) {
+                std::vector<CStundenEintrag> eintraege;
+                if (dienste != nullptr) dienste->SammleStundenEintraege(tag.nTag, stunde, eintraege);
+                for (const CStundenEintrag& eintrag : eintraege) {
+                    if (eintrag.pUnt == nullptr) continue;
+                    const int f = klausur.StudentenImUnterricht(*eintrag.pUnt, eintrag.pFach);
+                    if (f > 0) {
+                        slot.nGesamt += MatrixUnterrichtStudenten(*eintrag.pUnt, eintrag.pFach, periode);
+                        slot.nFehlend += f;
+                        ++slot.nUnterricht;
+                    }
+                    for (const CKurs* kurs : kurse) {
+                        if (kurs->m_pUnt == eintrag.pUnt && kurs->m_pFa == eintrag.pFach) ++slot.nKlausurKurse;
+                    }
+                }
+            }
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
