@@ -22,9 +22,9 @@ void AutoInfoBlockLaden(const CHApp& app, std::string_view abschnitt, CInfoAusga
     block[CInfoAusgabe::kBeimSpeichern] = flag("AIOnSave");
     block[CInfoAusgabe::kBeimSchliessen] = flag("AIOnClose");
     block[CInfoAusgabe::kZurZeit] = flag("AIOnTime");
-    block[CInfoAusgabe::kZeit] = app.GetSettingInt(abschnitt, "AITime", -1, 1);
+    block[CInfoAusgabe::kZeit] = AutoInfoZahlLesen(app, abschnitt, "AITime", -1);
     block[CInfoAusgabe::kImIntervall] = flag("AIOnInterval");
-    block[CInfoAusgabe::kIntervall] = app.GetSettingInt(abschnitt, "AIInterval", -1, 1);
+    block[CInfoAusgabe::kIntervall] = AutoInfoZahlLesen(app, abschnitt, "AIInterval", -1);
 }
 
 }  // namespace

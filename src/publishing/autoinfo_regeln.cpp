@@ -1,6 +1,9 @@
 #include "publishing/autoinfo_regeln.h"
 
+#include <charconv>
 #include <cstdio>
+
+#include "base/happ.h"
 
 namespace {
 
@@ -78,6 +81,16 @@ bool AutoInfoBlockFaellig(CInfoAusgabe::CAutoInfoBlock& block, int ereignis, int
         faellig = true;
     }
     return faellig;
+}
+
+int AutoInfoZahlLesen(const CHApp& app, std::string_view abschnitt, std::string_view schluessel, int vorgabe)
+{
+    const std::string text = app.GetSettingString(abschnitt, schluessel, "", 1);
+    std::string_view rest(text);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert);
+    return fehler == std::errc() && ende != rest.data() ? wert : vorgabe;
 }
 
 std::string_view AutoInfoFrage(int art)

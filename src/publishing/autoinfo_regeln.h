@@ -10,6 +10,8 @@
 
 #include "publishing/infoausgabe.h"
 
+class CHApp;
+
 // The main window's message that runs an automatic output; its wParam.
 inline constexpr int kAutoInfoNachricht = 0x8014;
 inline constexpr int kAutoInfoStatisch = 1;
@@ -40,6 +42,12 @@ void AutoInfoFaelligkeitSetzen(CInfoAusgabe::CAutoInfoBlock& block, int minute);
 // the clock at `minute`). The clock updates last fired and next due, so each
 // rule fires once per matching minute however often the minute is checked.
 [[nodiscard]] bool AutoInfoBlockFaellig(CInfoAusgabe::CAutoInfoBlock& block, int ereignis, int minute);
+
+// A signed number of the program settings (store 1): the profile's number
+// reader gives 0 for a negative value, which would turn a stored "no time"
+// (-1) into midnight. The default when the key is missing or no number.
+[[nodiscard]] int AutoInfoZahlLesen(const CHApp& app, std::string_view abschnitt, std::string_view schluessel,
+                                    int vorgabe);
 
 // The question before an automatic output of the kind (1 static, else
 // monitor).
