@@ -13,6 +13,7 @@
 
 #include "../base/einstellungstest.h"
 #include "base/happ.h"
+#include "publishing/autoinfo_ausgabe.h"
 #include "publishing/autoinfo_regeln.h"
 #include "publishing/infoausgabe.h"
 #include "support/testenv.h"
@@ -222,6 +223,62 @@ TEST_F(AutoInfoTest, ThreadChecksTheClockAndStopsAtOnce)
     info.StopAutoInfoThread();
     EXPECT_FALSE(info.AutoInfoThreadLaeuft());
     EXPECT_EQ(info.AutoInfoZustand().load(), CInfoAusgabe::kThreadGestoppt);
+}
+
+}  // namespace
+
+namespace {
+
+class AutoInfoAusgabeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::SetSchuljahr(20240902, 20250630);
+        app.SetupSettingsStores(std::nullopt);
+        testenv::Meldungen().Clear();
+    }
+    void TearDown() override
+    {
+        info.Reset();
+        info.Einstellungen() = CInfoEinstellungen();
+        testenv::Meldungen().Clear();
+        testenv::SetSchuljahr(0, 0);
+    }
+
+    CHApp app{einstellungstest::Plattform(testenv::FreshDir("autoinfo_ausgabe"))};
+    CInfoAusgabe& info = TheInfoAusgabe();
+};
+
+TEST_F(AutoInfoAusgabeTest, GuardsStartDateAndSkippedProfiles)
+{
+    SAutoInfoLauf lauf;
+    lauf.heute = testenv::Datum(20241015);
+    lauf.gesperrt = true;
+    EXPECT_EQ(AutoInfoAusgabe(info, kAutoInfoStatisch, lauf), 1);
+    lauf.gesperrt = false;
+    // An output of the same kind still runs: the second is dropped.
+    info.AutoInfoMonitor()[CInfoAusgabe::kBusy] = 1;
+    EXPECT_EQ(AutoInfoAusgabe(info, 0, lauf), 1);
+    info.AutoInfoMonitor()[CInfoAusgabe::kBusy] = 0;
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+
+    // The stored last date lies after the school year.
+    app.WriteSettingInt("InfoMonitor", "DefaultDateSel", 3, 1);
+    app.WriteSettingInt("InfoMonitor", "LastDate", testenv::Datum(20250701).GetTag(), 1);
+    EXPECT_EQ(AutoInfoAusgabe(info, kAutoInfoMonitor, lauf), -1);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(info.AutoInfoMonitor()[CInfoAusgabe::kBusy], 0);
+
+    // Profile 1 inactive, profile 2 active without a folder (40019).
+    testenv::Meldungen().Clear();
+    app.WriteSettingInt("InfoMonitor", "DefaultDateSel", 0, 1);
+    info.Monitor(0).m_nZustand = 1;
+    info.Monitor(0).m_strExportPfad = "/nirgends/eins";
+    info.Monitor(1).m_nZustand = 2;
+    EXPECT_EQ(AutoInfoAusgabe(info, kAutoInfoMonitor, lauf), 0);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes.back().text, "Bitte geben Sie ein Exportverzeichnis an !");
+    EXPECT_EQ(info.AutoInfoMonitor()[CInfoAusgabe::kBusy], 0);
 }
 
 }  // namespace
