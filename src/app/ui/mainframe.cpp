@@ -780,8 +780,11 @@ void CMainFrame::OnFileClose()
 
 void CMainFrame::UpdateFrameTitel(std::string_view dokument)
 {
-    // The Info display's title prefix comes with that display.
+    // The session name of the command line goes in front of the title.
     std::string titel = CHApp::ProgramTitle();
+    if (const CAnwendung* anwendung = CAnwendung::Get(); anwendung != nullptr && !anwendung->InfoSession().empty()) {
+        titel = anwendung->InfoSession() + " " + titel;
+    }
     if (!dokument.empty()) titel += " - " + std::string(dokument);
     setWindowTitle(QtText(titel));
 }

@@ -54,3 +54,20 @@ TEST_F(AutoInfoRahmenTest, QuestionOnTheInterfaceThreadAndLockedOutput)
 }
 
 }  // namespace
+
+#include "app/ui/mainframe.h"
+#include "support/anwendung_testplattform.h"
+#include "support/ui/programmstart.h"
+
+namespace {
+
+TEST(InfoSessionTitel, SessionNameGoesInFrontOfTheTitle)
+{
+    CProgrammTestStart start(AnwendungTestPlattform(testenv::FreshDir("infosession")), {"schule.kvn,SESSION=Halle"});
+    EXPECT_FALSE(start.anwendung.IsInfoModus());
+    CMainFrame frame(start.app);
+    frame.UpdateFrameTitel("schule.kvn");
+    EXPECT_EQ(frame.windowTitle().toStdString(), std::string("Halle ") + CHApp::ProgramTitle() + " - schule.kvn");
+}
+
+}  // namespace
