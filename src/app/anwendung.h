@@ -116,6 +116,8 @@ public:
     // The start-up values the windows read.
     [[nodiscard]] bool IsReadOnly() const { return m_bNurLesen; }
     [[nodiscard]] bool IsInfoModus() const { return m_Kommandozeile.info; }
+    // The name given with "SESSION=" (empty without).
+    [[nodiscard]] const std::string& InfoSession() const { return m_Kommandozeile.infoSession; }
     [[nodiscard]] int ImExMenuModus() const { return m_nImExMenuModus; }
     void SetImExMenuModus(int modus) { m_nImExMenuModus = modus; }
     [[nodiscard]] bool HatHauptfenster() const { return m_bHauptfenster; }

@@ -16,6 +16,14 @@ std::string Klein(std::string_view text)
     return result;
 }
 
+std::string KommandoGross(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return result;
+}
+
 bool BeginntMit(std::string_view text, std::string_view prefix)
 {
     return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
@@ -65,18 +73,14 @@ void PfadMitNummer(std::string_view text, CStartOptionen& o)
     if (const auto pfad = NachGleich(text)) o.m_strArgument = std::string(pfad->substr(0, pfad->find(',')));
 }
 
-// Where the Info part of a file name begins: the separator before
-// "SESSION=", else a trailing ",INFO" or " INFO" with at most one letter.
-std::optional<std::size_t> InfoBeginn(const std::string& klein, char& modus, const std::string& datei)
+// A trailing ",INFO" or " INFO" with at most one character after it, found
+// in any letter case: its position and that character (0 without).
+std::optional<std::size_t> InfoEndung(const std::string& gross, char& zeichen)
 {
-    if (const auto session = klein.find("session="); session != std::string::npos) {
-        const bool trenner = session > 0 && (klein[session - 1] == ',' || klein[session - 1] == ' ');
-        return trenner ? session - 1 : session;
-    }
-    for (const std::string_view suffix : {",info", " info"}) {
-        const auto pos = klein.rfind(suffix);
-        if (pos == std::string::npos || klein.size() - pos - suffix.size() > 1) continue;
-        if (pos + suffix.size() < datei.size()) modus = datei[pos + suffix.size()];
+    for (const std::string_view suffix : {",INFO", " INFO"}) {
+        const auto pos = gross.rfind(suffix);
+        if (pos == std::string::npos || gross.size() - pos - suffix.size() > 1) continue;
+        zeichen = pos + suffix.size() < gross.size() ? gross[pos + suffix.size()] : 0;
         return pos;
     }
     return std::nullopt;
@@ -117,15 +121,30 @@ bool ParseOption(std::string_view text, CKommandozeile& result)
     return true;
 }
 
-bool InfoSuffixAbschneiden(std::string& datei, char& modus)
+bool InfoSuffixAbschneiden(std::string& datei, char& modus, std::string& session)
 {
-    // The "SESSION=" part goes first; an "INFO" suffix may stand before it.
-    bool gefunden = false;
-    while (const auto beginn = InfoBeginn(Klein(datei), modus, datei)) {
-        datei.resize(*beginn);
-        gefunden = true;
+    // "SESSION=" first: the name runs to the first blank, else to the first
+    // comma; the file name ends one separator before it.
+    if (const auto p = KommandoGross(datei).find("SESSION="); p != std::string::npos) {
+        const std::string rest = datei.substr(p + 8);
+        std::size_t ende = rest.find(' ');
+        if (ende == std::string::npos) ende = rest.find(',');
+        session = rest.substr(0, ende);
+        datei.resize(p > 0 ? p - 1 : 0);
     }
-    return gefunden;
+    char zeichen = 0;
+    const auto q = InfoEndung(KommandoGross(datei), zeichen);
+    if (!q) return false;
+    datei.resize(*q);
+    modus = zeichen;
+    return true;
+}
+
+std::string InfoAbschnitt(char modus)
+{
+    std::string abschnitt = "Info";
+    if (modus != 0) abschnitt += modus;
+    return abschnitt;
 }
 
 CKommandozeile ParseKommandozeile(const std::vector<std::string>& argumente)
@@ -142,7 +161,7 @@ CKommandozeile ParseKommandozeile(const std::vector<std::string>& argumente)
             // The first plain argument is the data file; further ones are
             // ignored.
             result.datei = arg;
-            result.info = InfoSuffixAbschneiden(result.datei, result.infoModus);
+            result.info = InfoSuffixAbschneiden(result.datei, result.infoModus, result.infoSession);
         }
     }
     return result;

@@ -20,7 +20,8 @@ struct CKommandozeile {
     CStartOptionen optionen;
     std::string datei;               // the data file, without the Info suffix
     bool info = false;               // the Info display suffix was found
-    char infoModus = 0;              // the letter after "INFO", 0 without
+    char infoModus = 0;              // the letter after "INFO" in upper case, 0 without
+    std::string infoSession;         // the name after "SESSION=" (the title's prefix)
     std::optional<std::string> ini;  // the profile path given with "ini"
     bool hilfe = false;              // "-h", "--help", "-?"
     // The file name that starts the program with no file and no autoload.
@@ -42,9 +43,12 @@ bool ParseOption(std::string_view option, CKommandozeile& kommandozeile);
 // The exit code of a command line with errors.
 inline constexpr int kKommandozeilenFehler = 2;
 
-// Cuts the Info display suffix and the "SESSION=" part off a data file name;
-// true when one was found. `modus` receives the letter after "INFO".
-bool InfoSuffixAbschneiden(std::string& datei, char& modus);
+// Cuts the "SESSION=" part (its name into `session`) and then a trailing
+// ",INFO" or " INFO" suffix off a data file name; true only for the suffix.
+// `modus` receives the character after "INFO" in upper case.
+bool InfoSuffixAbschneiden(std::string& datei, char& modus, std::string& session);
+// The screen set of the Info display: "Info" and the suffix's character.
+std::string InfoAbschnitt(char modus);
 
 // The usage text printed by --help.
 std::string KommandozeilenHilfe();

@@ -5,12 +5,13 @@
 // window's update flags it lets the windows take the loaded state (the
 // window-groups window lists the groups of the loaded file, the status bar
 // names the current group). The partner program's link hears that a file
-// was loaded.
+// was loaded. The AutoInfo scheduler loads its rules at the end.
 
 #include <functional>
 
 #include "app/synchro.h"
 #include "document/nachladenweiter.h"
+#include "publishing/infoausgabe.h"
 
 class CShellNachLaden final : public CNachLadenWeiter {
 public:
@@ -29,6 +30,14 @@ public:
     {
         CNachLadenWeiter::PartnerDateiGeladen();
         TheSynchro().NachLaden();
+    }
+
+    // The AutoInfo rules of the program settings; the scheduler starts when
+    // a clock rule needs it.
+    void AutoInfoStarten() override
+    {
+        CNachLadenWeiter::AutoInfoStarten();
+        TheInfoAusgabe().LadeAutoInfo();
     }
 
 private:

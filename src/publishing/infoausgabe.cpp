@@ -16,6 +16,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/schule.h"
+#include "publishing/autoinfo_faden.h"
 #include "publishing/mail_bibliothek.h"
 #include "substitution/mail_konto.h"
 #include "timetable/stp.h"
@@ -304,16 +305,6 @@ void CInfoAusgabe::SchreibeMailLog(std::string_view text) const
     char zeit[64] = {};
     std::strftime(zeit, sizeof zeit, "%d.%m.%Y %H:%M:%S", &teile);
     log << zeit << '\t' << text << '\n';
-}
-
-int CInfoAusgabe::StopAutoInfoThread()
-{
-    int laeuft = kThreadLaeuft;
-    if (!m_nThreadZustand.compare_exchange_strong(laeuft, kThreadStopp)) return 0;
-    // The thread never waits for the interface, so it answers within one of
-    // its ticks.
-    while (m_nThreadZustand.load() == kThreadStopp) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return 0;
 }
 
 CInfoAusgabe& TheInfoAusgabe() { return TheSchule().Teil<CInfoAusgabe>(); }

@@ -8,8 +8,11 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +21,9 @@
 #include "base/datum.h"
 #include "model/infoeinstellungen.h"
 
+class CAutoInfoFaden;
 class CElListe;
+class IAutoInfoMelder;
 class CInfoStpAusgabe;
 class CMailPasswoerter;
 class IMailBibliothek;
@@ -118,9 +123,30 @@ public:
     [[nodiscard]] CAutoInfoBlock& AutoInfoStatisch() { return m_aAutoStatisch; }
     [[nodiscard]] CAutoInfoBlock& AutoInfoMonitor() { return m_aAutoMonitor; }
     [[nodiscard]] std::atomic<int>& AutoInfoZustand() { return m_nThreadZustand; }
-    // In state 1: requests the stop (2) and waits in steps of 10 ms until
-    // the thread has seen it. Returns at once in every other state.
+    // In state 1: requests the stop (2) and waits until the thread has
+    // seen it (it is woken, so at once). Returns at once in every other
+    // state.
     int StopAutoInfoThread();
+    // After a document was read: the mail method, mail log and switch, the
+    // seven rule keys of "InfoHtml" and of "InfoMonitor", then as
+    // `StartAutoInfoThread`.
+    void LadeAutoInfo();
+    // Stops the thread when no time or interval rule is on; otherwise sets
+    // the next due time of the interval rules and starts the thread unless
+    // one runs (also one that has not begun yet).
+    void StartAutoInfoThread();
+    // Event 1 after saving, 2 at the close request, 4 from the thread's
+    // clock: hands each due output, static first, to the registered
+    // reporter. Returns 0.
+    int AutoInfoCheck(int ereignis);
+    [[nodiscard]] bool AutoInfoThreadLaeuft() const;
+    // The reporter of due outputs (not owned; null: none, the outputs are
+    // dropped). The main window sets it and takes it back before it goes.
+    void SetAutoInfoMelder(IAutoInfoMelder* melder);
+    // The minute of the day the clock rules see (null: local time), and the
+    // thread's tick (a second); for tests, set while no thread runs.
+    void SetAutoInfoUhr(std::function<int()> minute);
+    void SetAutoInfoTakt(std::chrono::milliseconds takt) { m_AutoTakt = takt; }
 
     // ---- Mail ----
     // Binds the mail layer: 0 when bound (also when it was before), 16 when
@@ -146,9 +172,17 @@ public:
 private:
     static void AutoInfoZuruecksetzen(CAutoInfoBlock& block);
 
+    [[nodiscard]] int AutoInfoJetzt() const;
+
     CAutoInfoBlock m_aAutoStatisch;
     CAutoInfoBlock m_aAutoMonitor;
     std::atomic<int> m_nThreadZustand{kThreadStart};
+    // Guards the reporter and the clock against the thread.
+    mutable std::mutex m_AutoMutex;
+    IAutoInfoMelder* m_pAutoMelder = nullptr;  // not owned
+    std::function<int()> m_fnAutoMinute;
+    std::chrono::milliseconds m_AutoTakt{1000};
+    std::unique_ptr<CAutoInfoFaden> m_pAutoFaden;  // after the fields it reads
     std::unique_ptr<IMailBibliothek> m_pMail;
     bool m_bMailGebunden = false;
     std::unique_ptr<CMailPasswoerter> m_pMailPasswoerter;

@@ -100,16 +100,21 @@ TEST(Kommandozeile, DataFileAndInfoSuffix)
         const char* datei;
         bool info;
         char modus;
+        const char* session;
     };
     const Fall faelle[] = {
-        {"/home/a/schule.kvn", "/home/a/schule.kvn", false, 0},
-        {"/home/a/schule.kvn,INFOb", "/home/a/schule.kvn", true, 'b'},
-        {"schule.kvn INFOa", "schule.kvn", true, 'a'},
-        {"schule.kvn,info", "schule.kvn", true, 0},
-        {"schule.kvn,SESSION=4711", "schule.kvn", true, 0},
-        {"schule.kvn,INFOc,SESSION=4711", "schule.kvn", true, 'c'},
-        {"a,b.kvn", "a,b.kvn", false, 0},
-        {"info,infos.kvn", "info,infos.kvn", false, 0},
+        {"/home/a/schule.kvn", "/home/a/schule.kvn", false, 0, ""},
+        {"/home/a/schule.kvn,INFOb", "/home/a/schule.kvn", true, 'B', ""},
+        {"schule.kvn INFOa", "schule.kvn", true, 'A', ""},
+        {"schule.kvn,info", "schule.kvn", true, 0, ""},
+        {"schule.kvn,info2", "schule.kvn", true, '2', ""},
+        {"/plan/school.kvn,INFOa SESSION=Hall", "/plan/school.kvn", true, 'A', "Hall"},
+        {"schule.kvn,INFOc,SESSION=Aula Nord", "schule.kvn", true, 'C', "Aula"},
+        {"schule.kvn,session=Aula,x", "schule.kvn", false, 0, "Aula"},
+        // "SESSION=" alone only names the window.
+        {"schule.kvn,SESSION=4711", "schule.kvn", false, 0, "4711"},
+        {"a,b.kvn", "a,b.kvn", false, 0, ""},
+        {"info,infos.kvn", "info,infos.kvn", false, 0, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argument);
@@ -117,8 +122,11 @@ TEST(Kommandozeile, DataFileAndInfoSuffix)
         EXPECT_EQ(k.datei, f.datei);
         EXPECT_EQ(k.info, f.info);
         EXPECT_EQ(k.infoModus, f.modus);
+        EXPECT_EQ(k.infoSession, f.session);
         EXPECT_TRUE(k.OeffnetDatei());
     }
+    EXPECT_EQ(InfoAbschnitt('A'), "InfoA");
+    EXPECT_EQ(InfoAbschnitt(0), "Info");
     EXPECT_FALSE(ParseKommandozeile({"kv--"}).OeffnetDatei());
     EXPECT_FALSE(ParseKommandozeile({}).OeffnetDatei());
 }

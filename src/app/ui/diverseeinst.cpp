@@ -13,6 +13,7 @@
 #include "input/ui/propsuleinst.h"
 #include "settings/ui/ppdateiablage.h"
 #include "publishing/infoausgabe.h"
+#include "settings/ui/autoinfo_seite.h"
 #include "settings/ui/mail_einstellseite.h"
 #include "settings/ui/ppanpassen.h"
 #include "settings/ui/ppstundenplan.h"
@@ -67,6 +68,9 @@ void DiverseSeitenAnmelden()
     RegisterDiverseSeite("CPPHtml", [](QWidget* parent) { return SDiverseSeiteWidget{new CPPHtml(parent), {}}; });
     RegisterDiverseSeite("CPPMailSettings", [](QWidget* parent) {
         return SDiverseSeiteWidget{new CPPMailSettings(parent, TheInfoAusgabe()), {}};
+    });
+    RegisterDiverseSeite("CPPAutoInfo", [](QWidget* parent) {
+        return SDiverseSeiteWidget{new CPPAutoInfo(parent, TheInfoAusgabe()), {}};
     });
     RegisterDiverseSeite("CPPWarnungen", [](QWidget* parent) {
         const CAnwendung* anwendung = CAnwendung::Get();

@@ -56,6 +56,8 @@
 #include "app/toolbarressourcen.h"
 #include "app/ui/abteilungcombo.h"
 #include "app/ui/about.h"
+#include "app/ui/autoinfo_rahmen.h"
+#include "publishing/infoausgabe.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/hilfsbefehle.h"
 #include "app/ui/kursoptlauf_befehl.h"
@@ -151,6 +153,9 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     m_pMdiArea = new QMdiArea(this);  // owned by the window
     setCentralWidget(m_pMdiArea);
     resize(1024, 720);
+    m_pAutoInfo = new CAutoInfoRahmen(this, [this] {
+        return CHDoc::GetAktuell() == nullptr || BefehlsLage().liestOderSchreibt;
+    });
     m_pMenue = new CHauptmenue(
         *menuBar(), [this] { return BefehlsLage(); }, [this](int id) { OnBefehl(id); },
         [this](int id) { return m_Weg.HatHandler(id); });
@@ -762,6 +767,7 @@ bool CMainFrame::OnFileSave()
     if (!doc->DoFileSave()) return false;
     if (neu) AddToRecentFileList(doc->GetPathName());
     doc->UpdateTitel();
+    TheInfoAusgabe().AutoInfoCheck(kAutoInfoGespeichert);
     return true;
 }
 
@@ -774,8 +780,11 @@ void CMainFrame::OnFileClose()
 
 void CMainFrame::UpdateFrameTitel(std::string_view dokument)
 {
-    // The Info display's title prefix comes with that display.
+    // The session name of the command line goes in front of the title.
     std::string titel = CHApp::ProgramTitle();
+    if (const CAnwendung* anwendung = CAnwendung::Get(); anwendung != nullptr && !anwendung->InfoSession().empty()) {
+        titel = anwendung->InfoSession() + " " + titel;
+    }
     if (!dokument.empty()) titel += " - " + std::string(dokument);
     setWindowTitle(QtText(titel));
 }
@@ -857,6 +866,7 @@ bool CMainFrame::OnFileSaveAs()
     doc->SetPathName(*pfad);
     AddToRecentFileList(*pfad);
     doc->UpdateTitel();
+    TheInfoAusgabe().AutoInfoCheck(kAutoInfoGespeichert);
     return true;
 }
 
@@ -882,6 +892,7 @@ void CMainFrame::OnAppAbout() { ShowAboutBox(this); }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_pAutoInfo != nullptr) m_pAutoInfo->BeimSchliessen();
     if (!IstInfoModus()) SaveMainBarState("Toolbar");
     m_App.WriteSettingInt("Settings", "ShowStatusbar", statusBar()->isHidden() ? 0 : 1, kProfil);
     const SBefehlsLage lage = BefehlsLage();

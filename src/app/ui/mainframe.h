@@ -27,6 +27,7 @@ class CHApp;
 class CHauptmenue;
 class CIniDatei;
 class CSplashDlg;
+class CAutoInfoRahmen;
 class CToolBarEx;
 class QLabel;
 class QMdiArea;
@@ -190,6 +191,7 @@ private:
     CHApp& m_App;
     QMdiArea* m_pMdiArea = nullptr;
     CHauptmenue* m_pMenue = nullptr;  // owned by the menu bar
+    CAutoInfoRahmen* m_pAutoInfo = nullptr;  // a child of the frame
     std::array<CToolBarEx*, 6> m_Leisten{};  // owned by the window
     std::vector<CToolBarEx*> m_Benutzerleisten;
     std::array<QLabel*, 9> m_Panes{};

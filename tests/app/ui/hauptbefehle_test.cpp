@@ -48,6 +48,7 @@
 #include "views/ui/grid.h"
 #include "views/ui/maskengrid.h"
 #include "support/anwendung_testplattform.h"
+#include "document/hdoc.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "support/ui/programmstart.h"
