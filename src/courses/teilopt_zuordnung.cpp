@@ -4,10 +4,12 @@
 // collisions of the bands and the store of the ten best band solutions.
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "courses/teilopt_paare.h"
 #include "document/teilopt_fenster.h"
+#include "model/bandbedingung.h"
 #include "model/fa.h"
 #include "model/kurs.h"
 #include "model/le.h"
@@ -126,7 +128,7 @@ public:
             m_z.m_nSumme = 0;
             int schlechteste = 0;
             for (CTeilOptWahl& wahl : m_z.m_aWahlen) {
-                if (wahl.m_pKurs != nullptr) --ZuoRecord(*wahl.m_pKurs).m_nStudenten;
+                if (wahl.m_pKurs != nullptr) --wahl.m_pKurs->m_nSchueler;
                 Platzieren(wahl, wahl.m_pKurs);
                 schlechteste = std::max(schlechteste, wahl.m_nKosten);
             }
@@ -246,7 +248,7 @@ void CFensterTeilOpt::KostenZuordnung(CTeilOptWahl& wahl, CKurs* kurs)
         } else {
             l = kurs->m_nBedarf;
         }
-        const int m = ZuoRecord(*kurs).m_nStudenten + 1;
+        const int m = kurs->m_nSchueler + 1;
         if (m < h) {
             kosten -= a;
         } else if (m == h) {
@@ -272,9 +274,8 @@ void CFensterTeilOpt::AssignStudenten(int durchgaenge)
 
     for (CKurs* kurs : m_apKurse) {
         if (kurs == nullptr) continue;
-        CTeilOptKurs& record = ZuoRecord(*kurs);
-        record.m_nStudenten = 0;
-        record.m_nKollisionen = 0;
+        kurs->m_nSchueler = 0;
+        ZuoRecord(*kurs).m_nKollisionen = 0;
     }
     for (const auto& band : m_apBaender) {
         if (band) band->m_nStudentenSumme = 0;
@@ -312,14 +313,14 @@ void CFensterTeilOpt::AssignStudenten(int durchgaenge)
                 if ((wahl.m_nFlags & CTeilOptWahl::kOhneBand) != 0) continue;
                 wahl.m_nAnzahl = 0;
                 for (const CKurs* kurs : wahl.m_apKurse) {
-                    if (kurs != nullptr && kurs->m_TeilOpt) wahl.m_nAnzahl += kurs->m_TeilOpt->m_nStudenten;
+                    if (kurs != nullptr) wahl.m_nAnzahl += kurs->m_nSchueler;
                 }
                 z.m_aWahlen.push_back(wahl);
             }
             suche.Student();
             for (CTeilOptWahl& wahl : z.m_aWahlen) {
                 wahl.m_pKurs = wahl.m_pBester;
-                if (wahl.m_pKurs != nullptr) ++ZuoRecord(*wahl.m_pKurs).m_nStudenten;
+                if (wahl.m_pKurs != nullptr) ++wahl.m_pKurs->m_nSchueler;
                 if (wahl.m_pKurs != wahl.m_pKursVorher) ++z.m_nGeaendert;
             }
             if (z.m_nDurchgang == 1) StudentKollisionen(zeile);
@@ -342,7 +343,7 @@ void CFensterTeilOpt::AssignStudenten(int durchgaenge)
     m_nQuadratUeberschuss = 0;
     for (const CKurs* kurs : m_apKurse) {
         if (kurs == nullptr || (kurs->m_nFlags & CKurs::kTeilbereich) == 0 || !kurs->m_TeilOpt) continue;
-        const int studenten = kurs->m_TeilOpt->m_nStudenten;
+        const int studenten = kurs->m_nSchueler;
         if (kurs->m_TeilOpt->m_nBand != 0 && studenten < kurs->m_nMinimum) {
             ++m_nUnterMinimum;
             m_nGroessterMangel = std::max(m_nGroessterMangel, kurs->m_nMinimum - studenten);
@@ -399,8 +400,27 @@ void CFensterTeilOpt::KollisionenSuchen()
             break;
         }
     }
-    // Gap: the coupling conditions' test of each band (kind 0x08) comes
-    // with the band search, which fills the bands' lesson lists.
+    // Each band takes the lessons of its courses, and every coupling
+    // condition tests it.
+    for (int b = 1; b <= static_cast<int>(m_apBaender.size()); ++b) {
+        CKursBand* band = m_apBaender[static_cast<std::size_t>(b - 1)].get();
+        if (band == nullptr) continue;
+        band->m_strName = std::to_string(b);
+        band->m_apUnterrichte.clear();
+        for (CKurs* kurs : m_apKurse) {
+            if (kurs != nullptr && ZuoBand(kurs) == b && kurs->m_pUnt != nullptr) band->AddUnt(kurs->m_pUnt);
+        }
+        for (const CBandBed& bedingung : TheBandBedingungen()) {
+            std::string text = bedingung.DiagnoseText(*band, 3);
+            if (text.empty()) continue;
+            CTeilOptKollision kollision;
+            kollision.m_strText = std::move(text);
+            kollision.m_nArt = CTeilOptKollision::kBandBed;
+            kollision.m_pBand = band;
+            kollision.m_apKurse = bedingung.m_apKurse;
+            AddKollision(std::move(kollision));
+        }
+    }
 }
 
 void CFensterTeilOpt::StudentKollisionen(CTeilOptStudent& zeile)

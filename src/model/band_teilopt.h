@@ -44,5 +44,4 @@ struct CTeilOptKurs {
     CTeilOptStudent* m_pPlatzierZeile = nullptr;  // the student row that placed it; not owned
     std::int32_t m_nPosition = -1;         // index among the selected courses and in the pair table
     std::int32_t m_nKurseDerUnt = 0;       // courses sharing the course's lesson
-    std::int32_t m_nStudenten = 0;         // students the assignment gave it
 };

@@ -58,7 +58,7 @@ struct Teilbereich {
         return f.m_aStudenten.back();
     }
 
-    int Studenten(const CKurs& kurs) const { return kurs.m_TeilOpt->m_nStudenten; }
+    static int Studenten(const CKurs& kurs) { return kurs.m_nSchueler; }
 
     CFensterTeilOpt f;
     std::vector<std::unique_ptr<CKurs>> kurse;
@@ -91,7 +91,7 @@ TEST(TeilOptZuordnung, CostOfOnePlacement)
         Teilbereich t;
         CKurs& kurs = t.Kurs(fall.band, fall.minimum, fall.maximum, fall.bedarf);
         CKurs& anderer = t.Kurs(fall.band);
-        kurs.m_TeilOpt->m_nStudenten = fall.studenten;
+        kurs.m_nSchueler = fall.studenten;
         std::vector<CKurs*> alternativen(static_cast<std::size_t>(fall.alternativen), &kurs);
         CTeilOptWahl wahl = Teilbereich::Wahl(alternativen, fall.flags);
         wahl.m_nAnzahl = fall.popularitaet;
