@@ -5,7 +5,9 @@
 #include "base/texttabelle.h"
 #include "courses/kurslaeufe.h"
 #include "document/hdoc.h"
+#include "document/fensterliste.h"
 #include "document/hdocumgebung.h"
+#include "document/teilopt_fenster.h"
 #include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
@@ -30,6 +32,11 @@ SBefehlsLage BefehlsLageVomDokument() {
     lage.optimierung = umgebung.IsOptimierungAktiv();
     lage.konfliktAnalyse = TheCccFenster().IsRunning();
     lage.kursOptimierung = KursLaeufe().kursOptimierung;
+    // The band search holds pointers into courses and students while it
+    // pumps events: nothing may change the model or close it meanwhile.
+    if (const auto* teilOpt = dynamic_cast<const CFensterTeilOpt*>(FindStatischesFenster(FensterTyp("To")))) {
+        lage.teilOptimierung = teilOpt->m_bLaeuft;
+    }
     lage.lightModus = CProgModus::IsLightModus();
     lage.mehrerePerioden = ThePeriodenVerw().m_apPerioden.size() > 1;
     lage.aenderungenDa = !TheAenderungsListe().GetEintraege().empty();

@@ -28,6 +28,7 @@ void CFensterTeilOpt::Freigeben()
     m_aStudenten.clear();
     m_aBandBed.clear();
     m_aKollisionen.clear();
+    m_Zuordnung = STeilOptZuordnung{};
 }
 
 void CFensterTeilOpt::Grundstellung()

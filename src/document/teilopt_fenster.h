@@ -17,6 +17,7 @@
 #include "model/band_kursband.h"
 
 class CKurs;
+class CLe;
 class CStudent;
 class CWal;
 struct CWalEintrag;
@@ -97,16 +98,69 @@ struct CTeilOptBandBed {
     std::int16_t m_nMaxKurse = 0;   // per band, 0 = no limit
 };
 
-// A collision of the current bands and a stored solution; the student
-// assignment fills them.
-// Gap: the assignment and the solution store come with the search.
+// A collision of the current bands.
 struct CTeilOptKollision {
-    CKurs* m_pKurs = nullptr;
-    CTeilOptStudent* m_pZeile = nullptr;
+    // m_nArt bits.
+    static constexpr std::uint8_t kLehrer = 0x01;
+    static constexpr std::uint8_t kStudent = 0x02;
+    static constexpr std::uint8_t kBandBed = 0x08;
+
+    std::string m_strText;
+    std::uint8_t m_nArt = 0;
+    CKursBand* m_pBand = nullptr;        // not owned
+    const CLe* m_pLehrer = nullptr;      // not owned
+    CKurs* m_pKurs = nullptr;            // first course; not owned
+    CKurs* m_pKurs2 = nullptr;           // second course; not owned
+    CTeilOptStudent* m_pZeile = nullptr; // not owned
+    std::vector<CKurs*> m_apKurse;       // the courses of a coupling condition; not owned
 };
+
+// A stored band solution; the courses keep its bands (CTeilOptKurs).
 struct CTeilOptLoesung {
-    std::int32_t m_nWert = 0;
+    int m_nKollisionen = 0;
+    int m_nUnterMinimum = 0;
+    int m_nUeberMaximum = 0;
+    int m_nWert = 0;       // the score, lower is better
+    int m_nNummer = 0;     // 0 = empty slot
 };
+
+// Per band number: the current student's courses placed there.
+struct CTeilOptBandZaehler {
+    int m_nAnzahl = 0;
+    std::vector<CTeilOptWahl*> m_apWahlen;  // the first three; not owned
+    int m_nAnzahlGesichert = 0;
+    std::vector<CTeilOptWahl*> m_apWahlenGesichert;
+};
+
+// The working state of one student assignment (reset at every call).
+struct STeilOptZuordnung {
+    std::vector<CTeilOptWahl> m_aWahlen;           // the current row's working choices
+    std::vector<CTeilOptBandZaehler> m_aZaehler;   // per band number 0..n
+    int m_nSumme = 0;
+    int m_nBesteSumme = 20000;
+    int m_nSchlechteste = 0;
+    int m_nSchlechtesteErfasst = 19999;
+    int m_nToleranz = 12;
+    int m_nBasisToleranz = 12;
+    int m_nObergrenze = 0;
+    int m_nBewertungen = 0;
+    int m_nDurchgaenge = 5;
+    int m_nDurchgang = 5;
+    int m_nGeaendert = 0;
+    bool m_bGefunden = false;
+};
+
+// Score of a band solution from its statistics (lower is better).
+struct STeilOptBewertung {
+    int quadratUeberschuss = 0;
+    int groessterMangel = 0;
+    int unterMinimum = 0;
+    int ueberMaximum = 0;
+    int groessterUeberschuss = 0;
+    int kollisionen = 0;
+    int ohneBand = 0;  // alternative entries whose course has no band
+};
+[[nodiscard]] int TeilOptWert(const STeilOptBewertung& b, int maxProzent, int minProzent, int kollProzent);
 
 class CFensterTeilOpt : public CStatischesFenster {
 public:
@@ -138,6 +192,28 @@ public:
     // The course is among the selected ones.
     [[nodiscard]] bool IstGewaehlt(const CKurs* kurs) const;
     // ---- end preparation ----
+
+    // ---- student assignment (courses/teilopt_zuordnung.cpp) ----
+    // Gives every student row's choices one alternative course (passes:
+    // every caller passes 5) and brings the course sizes and the
+    // statistics up to date.
+    void AssignStudenten(int durchgaenge);
+    // Costs one placement, adds it to the running total and stores it in
+    // the choice; a null course stays without one at cost 10.
+    void KostenZuordnung(CTeilOptWahl& wahl, CKurs* kurs);
+    void KollisionenSuchen();
+    void StudentKollisionen(CTeilOptStudent& zeile);
+    void AddKollision(CTeilOptKollision kollision);
+    [[nodiscard]] std::string KollisionText(const CTeilOptKollision& kollision) const;
+    // Slot 9 takes the current bands with the given figures; the store is
+    // sorted (filled slots first, ascending score, stable).
+    void LoesungSpeichern(const CTeilOptLoesung& loesung);
+    void LoesungenSortieren();
+    void LoesungenLeeren();
+    // Scores the current bands, stores them in slot 9 and sorts the store;
+    // flag 1 marks a partial solution of the search.
+    void Evaluate(int flags);
+    // ---- end student assignment ----
 
     std::vector<CKurs*> m_apKurse;  // the selected courses; not owned
     CKursBandListe m_apBaender;
@@ -186,6 +262,12 @@ public:
     int m_nUeberMaximum = 0;
     int m_nGroessterUeberschuss = 0;
     int m_nGroessterMangel = 0;
+    int m_nLoesungsZaehler = 0;     // solutions scored since the window was made
+    int m_nBesterWert = 20000;      // best score so far
+    int m_nWiederholungen = 0;      // solutions in a row with the best score
+    int m_nSaubereLoesungen = 0;    // solutions without collision and within the limits
+    int m_nLoesungenSeitJO = 0;     // solutions since the last jump-over
+    STeilOptZuordnung m_Zuordnung;
 };
 
 // The program's descriptor of the partial band optimisation.

@@ -47,6 +47,7 @@ public:
     std::uint8_t m_nBandFlags2 = 0;
     std::int32_t m_nStudentenSumme = 0;   // the students of its courses
     std::int32_t m_nWeiteres = 0;
+    std::int32_t m_nKollisionen = 0;      // collisions the band planning found in it
 };
 
 using CKursBandListe = std::vector<std::unique_ptr<CKursBand>>;
