@@ -80,9 +80,8 @@ void CTavero::LinkVertretungen()
             EigenerTag(*vertretung);
         }
     }
-    // Gap: the substitutions keep their lesson and exam by number; the
-    // lesson and the exam objects are linked once the exams' records are
-    // read.
+    // The substitutions keep their lesson and exam by number; the exams'
+    // renumbering after loading carries the new numbers into them.
 }
 
 void CTavero::AfterRead()
