@@ -102,6 +102,7 @@ void PlanungsFensterVorgaben()
 CAnwendung::CAnwendung(CHApp& app, CKommandozeile kommandozeile, CGehalteneTasten tasten)
     : m_App(app), m_Kommandozeile(std::move(kommandozeile)), m_Tasten(tasten)
 {
+    m_InfoModus.Einrichten(m_Kommandozeile.info, InfoAbschnitt(m_Kommandozeile.infoModus), m_Kommandozeile.infoSession);
     g_pAnwendung = this;
 }
 
@@ -205,9 +206,14 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     StpDiensteAnmelden();
     VtrNachLadenAnmelden();
     m_pUmgebung = &umgebung;
-    m_pNachLaden = std::make_unique<CShellNachLaden>(NachLadenDienste(), [this] {
-        if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();
-    });
+    m_pNachLaden = std::make_unique<CShellNachLaden>(
+        NachLadenDienste(),
+        [this] {
+            if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();
+        },
+        [this] {
+            if (m_pUmgebung != nullptr) m_pUmgebung->InfoModusStarten();
+        });
     m_pNachLadenVorher = SetNachLadenDienste(m_pNachLaden.get());
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     m_pAenderungsDiensteVorher = SetAenderungsDienste(m_pAenderungsDienste.get());
@@ -292,6 +298,17 @@ bool CAnwendung::DateiOeffnen(const std::filesystem::path& pfad)
 {
     CHorixDocManager* manager = CHorixDocManager::Get();
     return manager != nullptr && manager->OpenDocumentFile(pfad) != nullptr;
+}
+
+bool CAnwendung::InfoModusPruefen()
+{
+    const CHDoc* doc = CHDoc::GetAktuell();
+    if (doc == nullptr || !m_InfoModus.IsInfo()) return false;
+    const std::filesystem::path pfad = doc->GetPathName();
+    if (!m_InfoModus.CheckFile(pfad)) return false;
+    if (m_pUmgebung != nullptr) m_pUmgebung->DokumentSchliessen();
+    DateiOeffnen(pfad);
+    return true;
 }
 
 void CAnwendung::OnIdle()
