@@ -9,6 +9,7 @@
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "publishing/infoanzeige_modus.h"
+#include "substitution/tavero.h"
 
 namespace {
 
@@ -28,12 +29,15 @@ bool InfoModusStarten(CInfoModus& modus, const std::function<void()>& fensterEin
     if (set == nullptr) {
         ShowMeldung(10119, LinguaText(11532, 4) + ": " + modus.Abschnitt());
         modus.Stop();
+        HDocUmgebung().KillTimer(CHDoc::kInfoTimer);
         return false;
     }
     CDaten& daten = TheDaten();
     if (!daten.IstModusZeichen(set->m_cModus)) {
-        // Gap: the database mode ('M') and substitution planning ('V') are
-        // not switched on from here yet; the working mode is recomputed.
+        // Substitution planning on for 'V', off otherwise; the working mode
+        // follows. Gap: the database mode ('M') comes with the database
+        // layer; a set of that mode shows in the file's mode meanwhile.
+        TheTavero().SetVtrModus(set->m_cModus == 'V');
         daten.SetModus(0);
     }
     CHDoc* doc = CHDoc::GetAktuell();

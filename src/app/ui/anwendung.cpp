@@ -331,6 +331,11 @@ void CAnwendungUi::SetTimer(int id, int millisekunden)
     m_pInfoTimer->start(millisekunden);
 }
 
+int CAnwendungUi::InfoTimerIntervall() const
+{
+    return m_pInfoTimer && m_pInfoTimer->isActive() ? m_pInfoTimer->interval() : 0;
+}
+
 void CAnwendungUi::KillTimer(int id)
 {
     if (id == CHDoc::kSicherungsTimer) m_SicherungsTimer.Stoppen();

@@ -39,6 +39,8 @@ public:
 
     [[nodiscard]] CMainFrame* Hauptfenster() const { return m_pFrame.get(); }
     [[nodiscard]] CAutoSaveTimer& SicherungsTimer() { return m_SicherungsTimer; }
+    // The Info display's reload interval in ms; 0 while its timer stands.
+    [[nodiscard]] int InfoTimerIntervall() const;
     // The message sink the interface installs.
     [[nodiscard]] IMeldungSink& MeldungSink() { return m_Meldungen; }
 

@@ -15,9 +15,12 @@
 #include "app/ui/anwendung.h"
 #include "app/ui/mainframe.h"
 #include "base/happ.h"
+#include "base/inidatei.h"
 #include "document/bildschirmsatz.h"
 #include "document/hdoc.h"
+#include "model/daten.h"
 #include "publishing/infoanzeige_modus.h"
+#include "substitution/tavero.h"
 #include "support/anwendung_testplattform.h"
 #include "support/testenv.h"
 #include "support/ui/programmstart.h"
@@ -55,6 +58,7 @@ protected:
 
 TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsReadAgain)
 {
+    CIniDatei(plattform.konfigOrdner / "horix.ini").WriteInt("info", "ReloadTime", 3);
     CProgrammTestStart start(plattform, {schule.string() + ",info2 SESSION=Halle"});
     ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
     CMainFrame& frame = *start.ui.Hauptfenster();
@@ -71,6 +75,7 @@ TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsRead
     EXPECT_EQ(doc->GetSicherungsIntervall(), 0);
     EXPECT_EQ(doc->GetSicherungsGenerationen(), 0);
     EXPECT_FALSE(start.ui.SicherungsTimer().IsAktiv());
+    EXPECT_EQ(start.ui.InfoTimerIntervall(), 3000);
     ASSERT_NE(TheFensterFenGru().GetAktuelleGruppe(), nullptr);
     EXPECT_EQ(TheFensterFenGru().GetAktuelleGruppe()->m_strName, "Info2");
     // The file's time instead of the period.
@@ -84,6 +89,7 @@ TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsRead
     // Another user saved the file: it is closed and opened again, once.
     fs::last_write_time(schule, fs::last_write_time(schule) + std::chrono::minutes(2));
     EXPECT_TRUE(start.anwendung.InfoModusPruefen());
+    EXPECT_EQ(start.ui.InfoTimerIntervall(), 3000);  // started again
     CHDoc* wieder = CHDoc::GetAktuell();
     ASSERT_NE(wieder, nullptr);
     EXPECT_EQ(wieder->GetPathName(), schule);
@@ -102,6 +108,14 @@ TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsRead
     TheFensterFenGru().Anzeigen("Stundenplan");
     ASSERT_TRUE(frame.OnBefehl(CMainFrame::kInfoBildschirm));
     EXPECT_EQ(TheFensterFenGru().GetAktuelleGruppe()->m_strName, "Info2");
+
+    // A set kept only for substitution planning brings that working mode.
+    TheFensterFenGru().FindSet("InfoV", {}, 0)->m_cModus = 'V';
+    start.anwendung.InfoModusZustand().Einrichten(true, "InfoV", {});
+    start.ui.InfoModusStarten();
+    EXPECT_EQ(TheDaten().GetModusZeichen(), 'V');
+    EXPECT_EQ(TheFensterFenGru().GetAktuelleGruppe()->m_strName, "InfoV");
+    TheTavero().SetVtrModus(false);
     start.anwendung.ExitInstance(start.ui);
 }
 
@@ -116,6 +130,7 @@ TEST_F(InfoModusStartTest, AMissingSetIsNamedAndTheFileStaysOpenAsUsual)
     EXPECT_EQ(TheFensterFenGru().FindSet("InfoZ", {}, CFensterFenGru::kNichtAnlegen), nullptr);
     ASSERT_NE(CHDoc::GetAktuell(), nullptr);
     EXPECT_FALSE(CHDoc::GetAktuell()->IsOhneSicherung());
+    EXPECT_EQ(start.ui.InfoTimerIntervall(), 0);
     EXPECT_FALSE(frame.menuBar()->isHidden());
     EXPECT_FALSE(start.anwendung.InfoModusPruefen());
     start.anwendung.ExitInstance(start.ui);
