@@ -38,6 +38,7 @@
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 #include "document/linguatabelle.h"
 #include "optimiser/altoptzeile.h"
 #include "model/aenderungsliste.h"
@@ -302,12 +303,16 @@ bool CAnwendung::DateiOeffnen(const std::filesystem::path& pfad)
 
 bool CAnwendung::InfoModusPruefen()
 {
+    if (!m_InfoModus.IsInfo()) return false;
     const CHDoc* doc = CHDoc::GetAktuell();
-    if (doc == nullptr || !m_InfoModus.IsInfo()) return false;
-    const std::filesystem::path pfad = doc->GetPathName();
-    if (!m_InfoModus.CheckFile(pfad)) return false;
-    if (m_pUmgebung != nullptr) m_pUmgebung->DokumentSchliessen();
-    DateiOeffnen(pfad);
+    // The display keeps to the file it opened first.
+    if (m_InfoPfad.empty() && doc != nullptr) m_InfoPfad = doc->GetPathName();
+    const std::filesystem::path pfad = m_InfoPfad;
+    if (pfad.empty() || !m_InfoModus.CheckFile(pfad)) return false;
+    if (doc != nullptr && m_pUmgebung != nullptr) m_pUmgebung->DokumentSchliessen();
+    // A file that cannot be read now (caught while being written) is read
+    // again after its next save: the display does not stay empty.
+    if (!DateiOeffnen(pfad)) HDocUmgebung().SetTimer(CHDoc::kInfoTimer, CInfoModus::ReloadSekunden() * 1000);
     return true;
 }
 

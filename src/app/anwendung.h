@@ -124,7 +124,8 @@ public:
     [[nodiscard]] const CInfoModus& InfoModusZustand() const { return m_InfoModus; }
     // The reload timer's check: when the data file's time changed since it
     // was opened, the document is closed and the same file opened again;
-    // true then.
+    // true then. When it cannot be read, the timer goes on and the file is
+    // opened after its next change.
     bool InfoModusPruefen();
     // The name given with "SESSION=" (empty without).
     [[nodiscard]] const std::string& InfoSession() const { return m_Kommandozeile.infoSession; }
@@ -142,6 +143,7 @@ private:
     CKommandozeile m_Kommandozeile;
     CGehalteneTasten m_Tasten;
     CInfoModus m_InfoModus;
+    std::filesystem::path m_InfoPfad;  // the Info display's file, kept for a failed reopening
     CMruListe m_Mru;
     std::unique_ptr<CHorixDocManager> m_pManager;
     std::unique_ptr<ITextTabelle> m_pTexte;

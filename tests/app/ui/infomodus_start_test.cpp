@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/anwendung.h"
@@ -98,6 +99,25 @@ TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsRead
     EXPECT_FALSE(start.anwendung.InfoModusPruefen());
     frame.StatusleisteAktualisieren();
     EXPECT_EQ(frame.StatusPane(30083)->text().toStdString(), CInfoModus::ZeitText(DateiZeit(schule)));
+
+    // A file caught while being written cannot be read: the display waits
+    // for the next save and opens it then.
+    const auto spaeter = fs::last_write_time(schule) + std::chrono::minutes(4);
+    fs::copy_file(schule, ordner / "gut.kvn");
+    { std::ofstream(schule, std::ios::trunc) << "halb"; }
+    fs::last_write_time(schule, spaeter);
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(start.anwendung.InfoModusPruefen());
+    EXPECT_TRUE(CHDoc::GetAktuell() == nullptr || CHDoc::GetAktuell()->GetPathName() != schule);
+    EXPECT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(start.ui.InfoTimerIntervall(), 3000);
+    EXPECT_FALSE(start.anwendung.InfoModusPruefen());  // unchanged since
+    fs::copy_file(ordner / "gut.kvn", schule, fs::copy_options::overwrite_existing);
+    fs::last_write_time(schule, spaeter + std::chrono::minutes(1));
+    EXPECT_TRUE(start.anwendung.InfoModusPruefen());
+    ASSERT_NE(CHDoc::GetAktuell(), nullptr);
+    EXPECT_EQ(CHDoc::GetAktuell()->GetPathName(), schule);
+    EXPECT_TRUE(start.anwendung.IsInfoModus());
 
     // A moved file is tried again at the next tick; nothing is reloaded.
     fs::rename(schule, ordner / "weg.kvn");
