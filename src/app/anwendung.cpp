@@ -38,6 +38,7 @@
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 #include "document/linguatabelle.h"
 #include "optimiser/altoptzeile.h"
 #include "model/aenderungsliste.h"
@@ -102,6 +103,7 @@ void PlanungsFensterVorgaben()
 CAnwendung::CAnwendung(CHApp& app, CKommandozeile kommandozeile, CGehalteneTasten tasten)
     : m_App(app), m_Kommandozeile(std::move(kommandozeile)), m_Tasten(tasten)
 {
+    m_InfoModus.Einrichten(m_Kommandozeile.info, InfoAbschnitt(m_Kommandozeile.infoModus), m_Kommandozeile.infoSession);
     g_pAnwendung = this;
 }
 
@@ -205,9 +207,14 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     StpDiensteAnmelden();
     VtrNachLadenAnmelden();
     m_pUmgebung = &umgebung;
-    m_pNachLaden = std::make_unique<CShellNachLaden>(NachLadenDienste(), [this] {
-        if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();
-    });
+    m_pNachLaden = std::make_unique<CShellNachLaden>(
+        NachLadenDienste(),
+        [this] {
+            if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();
+        },
+        [this] {
+            if (m_pUmgebung != nullptr) m_pUmgebung->InfoModusStarten();
+        });
     m_pNachLadenVorher = SetNachLadenDienste(m_pNachLaden.get());
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     m_pAenderungsDiensteVorher = SetAenderungsDienste(m_pAenderungsDienste.get());
@@ -292,6 +299,21 @@ bool CAnwendung::DateiOeffnen(const std::filesystem::path& pfad)
 {
     CHorixDocManager* manager = CHorixDocManager::Get();
     return manager != nullptr && manager->OpenDocumentFile(pfad) != nullptr;
+}
+
+bool CAnwendung::InfoModusPruefen()
+{
+    if (!m_InfoModus.IsInfo()) return false;
+    const CHDoc* doc = CHDoc::GetAktuell();
+    // The display keeps to the file it opened first.
+    if (m_InfoPfad.empty() && doc != nullptr) m_InfoPfad = doc->GetPathName();
+    const std::filesystem::path pfad = m_InfoPfad;
+    if (pfad.empty() || !m_InfoModus.CheckFile(pfad)) return false;
+    if (doc != nullptr && m_pUmgebung != nullptr) m_pUmgebung->DokumentSchliessen();
+    // A file that cannot be read now (caught while being written) is read
+    // again after its next save: the display does not stay empty.
+    if (!DateiOeffnen(pfad)) HDocUmgebung().SetTimer(CHDoc::kInfoTimer, CInfoModus::ReloadSekunden() * 1000);
+    return true;
 }
 
 void CAnwendung::OnIdle()

@@ -17,6 +17,7 @@
 #include "app/mruliste.h"
 #include "app/tasten.h"
 #include "base/geometrie.h"
+#include "publishing/infoanzeige_modus.h"
 
 class CHApp;
 class CHorixDocManager;
@@ -77,6 +78,9 @@ public:
     virtual void VorlagenLoeschen() {}
     // A file was loaded: the windows take its state (post-load step).
     virtual void FensterNachLaden() {}
+    // A file was loaded in the Info display: the screen set shows and the
+    // reload timer starts (post-load step).
+    virtual void InfoModusStarten() {}
 };
 
 class CAnwendung {
@@ -115,7 +119,14 @@ public:
 
     // The start-up values the windows read.
     [[nodiscard]] bool IsReadOnly() const { return m_bNurLesen; }
-    [[nodiscard]] bool IsInfoModus() const { return m_Kommandozeile.info; }
+    [[nodiscard]] bool IsInfoModus() const { return m_InfoModus.IsInfo(); }
+    [[nodiscard]] CInfoModus& InfoModusZustand() { return m_InfoModus; }
+    [[nodiscard]] const CInfoModus& InfoModusZustand() const { return m_InfoModus; }
+    // The reload timer's check: when the data file's time changed since it
+    // was opened, the document is closed and the same file opened again;
+    // true then. When it cannot be read, the timer goes on and the file is
+    // opened after its next change.
+    bool InfoModusPruefen();
     // The name given with "SESSION=" (empty without).
     [[nodiscard]] const std::string& InfoSession() const { return m_Kommandozeile.infoSession; }
     [[nodiscard]] int ImExMenuModus() const { return m_nImExMenuModus; }
@@ -131,6 +142,8 @@ private:
     CHApp& m_App;
     CKommandozeile m_Kommandozeile;
     CGehalteneTasten m_Tasten;
+    CInfoModus m_InfoModus;
+    std::filesystem::path m_InfoPfad;  // the Info display's file, kept for a failed reopening
     CMruListe m_Mru;
     std::unique_ptr<CHorixDocManager> m_pManager;
     std::unique_ptr<ITextTabelle> m_pTexte;

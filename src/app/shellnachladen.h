@@ -15,9 +15,17 @@
 
 class CShellNachLaden final : public CNachLadenWeiter {
 public:
-    CShellNachLaden(INachLadenDienste& weiter, std::function<void()> fensterNachLaden)
-        : CNachLadenWeiter(weiter), m_FensterNachLaden(std::move(fensterNachLaden))
+    CShellNachLaden(INachLadenDienste& weiter, std::function<void()> fensterNachLaden,
+                    std::function<void()> infoModus = {})
+        : CNachLadenWeiter(weiter), m_FensterNachLaden(std::move(fensterNachLaden)), m_InfoModus(std::move(infoModus))
     {
+    }
+
+    // The Info display shows its screen set for the loaded file.
+    void InfoModusEinrichten() override
+    {
+        CNachLadenWeiter::InfoModusEinrichten();
+        if (m_InfoModus) m_InfoModus();
     }
 
     void FensterNachLaden() override
@@ -42,4 +50,5 @@ public:
 
 private:
     std::function<void()> m_FensterNachLaden;
+    std::function<void()> m_InfoModus;
 };

@@ -160,7 +160,7 @@ void CHDoc::SetSicherung(int generationen, int intervall)
 void CHDoc::SetAutoSaveTimer()
 {
     IHDocUmgebung& umgebung = HDocUmgebung();
-    if (umgebung.IsOptimierungAktiv() || m_bNurLesen) return;
+    if (umgebung.IsOptimierungAktiv() || m_bNurLesen || m_bOhneSicherung) return;
     if (m_nTimer != 0 && m_nGenerationen == m_nTimerGenerationen && m_nIntervall == m_nTimerIntervall) return;
     m_nTimerGenerationen = m_nGenerationen;
     m_nTimerIntervall = m_nIntervall;

@@ -176,6 +176,9 @@ public:
     [[nodiscard]] int GetSicherungsIntervall() const { return m_nIntervall; }
     void SetSicherung(int generationen, int intervall);
     [[nodiscard]] int GetSicherungsTimer() const { return m_nTimer; }
+    // While set no backup timer starts (the Info display).
+    [[nodiscard]] bool IsOhneSicherung() const { return m_bOhneSicherung; }
+    void SetOhneSicherung(bool ohne) { m_bOhneSicherung = ohne; }
 
     // ---- BEGIN application shell: backup state --------------------------------
     // The backup procedure (the shell's timer procedure) reads and writes
@@ -196,6 +199,7 @@ public:
     void SetSicherungsFehlerGemeldet(bool gemeldet) { m_bSicherungsFehlerGemeldet = gemeldet; }
 
 private:
+    bool m_bOhneSicherung = false;
     bool m_bSicherungsFehlerGemeldet = false;
     bool m_bSicherungNurNachAenderung = false;
     bool m_bGeaendertSeitSicherung = false;

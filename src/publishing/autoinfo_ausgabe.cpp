@@ -35,22 +35,22 @@ CDatum AutoInfoStartDatum(std::string_view sektion, const CDatum& heute)
     return CDatumAuswahl::DatumFuer(wahl.m_nWahl, wahl.m_nLetzterTag, heute);
 }
 
-int AutoInfoProfilStatisch(CInfoStatischSettings& profil, const CDatum& start, const SAutoInfoLauf& lauf)
+int AutoInfoProfilStatisch(CInfoStatischSettings& profil, const CDatum& start, IAutoInfoFortschritt* fortschritt)
 {
     CInfoExport ausgabe(&profil, 0);
-    ausgabe.SetFortschritt(lauf.anzeige);
-    ausgabe.m_pAbbruch = lauf.abbruch;
+    ausgabe.SetFortschritt(fortschritt);
+    ausgabe.m_pAbbruch = fortschritt != nullptr ? fortschritt->Abbruch() : nullptr;
     const int ergebnis =
         ausgabe.ExportStatisch(profil.m_strExportPfad, start, StatischEndDatum(start, profil.m_nWochen));
     if (ergebnis != 0 && !ausgabe.GetFehlertext().empty()) ShowMeldungText(ausgabe.GetFehlertext());
     return ergebnis;
 }
 
-int AutoInfoProfilMonitor(const CInfoMonitorSettings& profil, const CDatum& start, const SAutoInfoLauf& lauf)
+int AutoInfoProfilMonitor(const CInfoMonitorSettings& profil, const CDatum& start, IAutoInfoFortschritt* fortschritt)
 {
     CVtrMonitorExport ausgabe(profil, 0);
-    ausgabe.SetFortschritt(lauf.anzeige);
-    ausgabe.m_pAbbruch = lauf.abbruch;
+    ausgabe.SetFortschritt(fortschritt);
+    ausgabe.m_pAbbruch = fortschritt != nullptr ? fortschritt->Abbruch() : nullptr;
     // The join's result is not reported.
     if (IstJoinProfil(profil.m_strName)) {
         ausgabe.ExportVtrMonitorJoin(profil.m_strExportPfad);
@@ -80,24 +80,28 @@ int AutoInfoAusgabe(CInfoAusgabe& info, int art, const SAutoInfoLauf& lauf)
         return -1;
     }
     if (statisch) start.ToWochenAnfang();
-    if (lauf.anzeige != nullptr) {
-        lauf.anzeige->SetBereich(1);
-        lauf.anzeige->SetFeld(16327, LinguaText(40358, 1));
+    const std::unique_ptr<IAutoInfoFortschritt> fortschritt =
+        lauf.fortschrittOeffnen ? lauf.fortschrittOeffnen() : nullptr;
+    if (fortschritt != nullptr) {
+        fortschritt->SetBereich(0);
+        fortschritt->SetFeld(16327, LinguaText(40358, 1));
     }
 
     const CHApp* app = CHApp::Get();
     for (int i = 0; i < CInfoEinstellungen::kProfile; ++i) {
-        if (lauf.abbruch != nullptr && *lauf.abbruch == 1) break;
         const int zustand = statisch ? info.Statisch(i).m_nZustand : info.Monitor(i).m_nZustand;
         if (zustand < 2) continue;
         std::string& ordner = statisch ? info.Statisch(i).m_strExportPfad : info.Monitor(i).m_strExportPfad;
         if (app != nullptr) ordner = app->GetSettingString(sektion, ExportPfadSchluessel(i + 1), ordner, 1);
-        if (!CInfoProfilLauf::OrdnerPruefen(ordner)) continue;
-        if (statisch) {
-            AutoInfoProfilStatisch(info.Statisch(i), start, lauf);
-        } else {
-            AutoInfoProfilMonitor(info.Monitor(i), start, lauf);
+        if (CInfoProfilLauf::OrdnerPruefen(ordner)) {
+            if (statisch) {
+                AutoInfoProfilStatisch(info.Statisch(i), start, fortschritt.get());
+            } else {
+                AutoInfoProfilMonitor(info.Monitor(i), start, fortschritt.get());
+            }
         }
+        // Cancel leaves the remaining profiles.
+        if (fortschritt != nullptr && fortschritt->PumpMessages()) break;
     }
     return 0;
 }

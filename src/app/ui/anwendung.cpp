@@ -1,4 +1,5 @@
 #include "app/ui/anwendung.h"
+#include "app/infomodus_start.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/instanzverbindung.h"
 #include "app/ui/einstellungsleiste.h"
@@ -103,6 +104,7 @@ CAnwendungUi::~CAnwendungUi()
         manager->SetUmgebung(nullptr);
     }
     m_pIdle.reset();
+    m_pInfoTimer.reset();
     AnwendungDialogeAbmelden();
     // The frame classes the shell registered go with it.
     SpezialRahmenAbmelden();
@@ -317,13 +319,27 @@ void CAnwendungUi::SetTitel(std::string_view titel)
 
 void CAnwendungUi::SetTimer(int id, int millisekunden)
 {
-    // The information display's reload timer comes with that display.
     if (id == CHDoc::kSicherungsTimer) m_SicherungsTimer.Starten(millisekunden);
+    if (id != CHDoc::kInfoTimer) return;
+    if (!m_pInfoTimer) {
+        m_pInfoTimer = std::make_unique<QTimer>();
+        QObject::connect(m_pInfoTimer.get(), &QTimer::timeout, [this] {
+            m_Anwendung.InfoModusPruefen();
+            if (m_pFrame) m_pFrame->StatusleisteAktualisieren();
+        });
+    }
+    m_pInfoTimer->start(millisekunden);
+}
+
+int CAnwendungUi::InfoTimerIntervall() const
+{
+    return m_pInfoTimer && m_pInfoTimer->isActive() ? m_pInfoTimer->interval() : 0;
 }
 
 void CAnwendungUi::KillTimer(int id)
 {
     if (id == CHDoc::kSicherungsTimer) m_SicherungsTimer.Stoppen();
+    if (id == CHDoc::kInfoTimer && m_pInfoTimer) m_pInfoTimer->stop();
 }
 
 bool CAnwendungUi::FortschrittOeffnen(bool /*feld*/, std::uint64_t bereich, std::string_view text)
@@ -437,6 +453,14 @@ void CAnwendungUi::FensterNachLaden()
     if (CChildFrameFenGru* gruppen = CChildFrameFenGru::Get(); gruppen != nullptr && gruppen->Form() != nullptr) {
         gruppen->Form()->Refresh();
     }
+    if (m_pFrame) m_pFrame->StatusleisteAktualisieren();
+}
+
+void CAnwendungUi::InfoModusStarten()
+{
+    ::InfoModusStarten(m_Anwendung.InfoModusZustand(), [this] {
+        if (m_pFrame) m_pFrame->InfoModusEinrichten();
+    });
     if (m_pFrame) m_pFrame->StatusleisteAktualisieren();
 }
 

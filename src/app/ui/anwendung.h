@@ -39,6 +39,8 @@ public:
 
     [[nodiscard]] CMainFrame* Hauptfenster() const { return m_pFrame.get(); }
     [[nodiscard]] CAutoSaveTimer& SicherungsTimer() { return m_SicherungsTimer; }
+    // The Info display's reload interval in ms; 0 while its timer stands.
+    [[nodiscard]] int InfoTimerIntervall() const;
     // The message sink the interface installs.
     [[nodiscard]] IMeldungSink& MeldungSink() { return m_Meldungen; }
 
@@ -49,6 +51,8 @@ public:
     // The window-groups window lists the loaded file's groups; the status
     // bar names the current group.
     void FensterNachLaden() override;
+    // The Info display's screen set and reload timer for the loaded file.
+    void InfoModusStarten() override;
     void ShellAnmelden() override;
     bool DateiOeffnen(const std::filesystem::path& pfad) override;
     void DokumentSchliessen() override;
@@ -129,6 +133,7 @@ private:
     CListeHtmlDiensteUi m_HtmlDienste;
     CKlausurDruckDialogUi m_KlausurDruck;  // the exam lists' print choice
     CAutoSaveTimer m_SicherungsTimer;
+    std::unique_ptr<QTimer> m_pInfoTimer;  // the Info display's reload check
     std::unique_ptr<QTimer> m_pIdle;
     // The link to a second running copy while the message loop runs; owned
     // by the main window.

@@ -1,9 +1,12 @@
 #include "app/ui/autoinfo_rahmen.h"
 
+#include <memory>
 #include <string>
 
 #include <QThread>
+#include <QWidget>
 
+#include "app/ui/autoinfo_fortschritt.h"
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "publishing/autoinfo_ausgabe.h"
@@ -37,8 +40,10 @@ int CAutoInfoRahmen::OnAutoInfo(int wParam, int /*lParam*/)
     SAutoInfoLauf lauf;
     lauf.gesperrt = m_fnGesperrt && m_fnGesperrt();
     lauf.heute = AktuellesSchuljahr().m_Heute;
-    // Gap: the progress window with Cancel (dialog 4165) is not built yet;
-    // the output runs without one.
+    QWidget* owner = qobject_cast<QWidget*>(parent());
+    lauf.fortschrittOeffnen = [owner]() -> std::unique_ptr<IAutoInfoFortschritt> {
+        return std::make_unique<CAutoInfoFortschritt>(owner);
+    };
     return AutoInfoAusgabe(TheInfoAusgabe(), wParam == kAutoInfoStatisch ? kAutoInfoStatisch : kAutoInfoMonitor, lauf);
 }
 

@@ -1,4 +1,6 @@
 #include "app/ui/mainframe.h"
+#include "app/autoinfo_sperre.h"
+#include "app/infomodus_start.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/planungsrahmen.h"
@@ -153,9 +155,7 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     m_pMdiArea = new QMdiArea(this);  // owned by the window
     setCentralWidget(m_pMdiArea);
     resize(1024, 720);
-    m_pAutoInfo = new CAutoInfoRahmen(this, [this] {
-        return CHDoc::GetAktuell() == nullptr || BefehlsLage().liestOderSchreibt;
-    });
+    m_pAutoInfo = new CAutoInfoRahmen(this, [] { return AutoInfoGesperrt(BefehlsLageVomDokument()); });
     m_pMenue = new CHauptmenue(
         *menuBar(), [this] { return BefehlsLage(); }, [this](int id) { OnBefehl(id); },
         [this](int id) { return m_Weg.HatHandler(id); });
@@ -501,6 +501,12 @@ QLabel* CMainFrame::StatusPane(int indicator) const
     return it == kStatusPanes.end() ? nullptr : m_Panes[static_cast<std::size_t>(it - kStatusPanes.begin())];
 }
 
+void CMainFrame::InfoModusEinrichten()
+{
+    menuBar()->hide();
+    UpdateToolbars();
+}
+
 void CMainFrame::StatusleisteAktualisieren()
 {
     const auto setzen = [this](int indicator, const std::string& text) {
@@ -511,14 +517,16 @@ void CMainFrame::StatusleisteAktualisieren()
     };
     const CHDoc* doc = CHDoc::GetAktuell();
     const SBefehlsLage lage = BefehlsLageVomDokument();
-    // The course planning's chosen year and class and the Info display's
-    // caption come with their subsystems; until then their panes stay empty
-    // and disabled.
+    // The course planning's chosen year and class come with their
+    // subsystem; until then their pane stays empty and disabled.
     setzen(30207, "");
     setzen(30105, lage.vertretungsModus ? LinguaText(22103, 3)
                   : lage.minutenModus   ? LinguaText(16131, 5)
                                         : std::string());
-    setzen(30083, IstInfoModus() ? std::string() : ThePeriodenVerw().GetPeriodenName(AktuellePeriode(), 1));
+    // The Info display shows the data file's time instead of the period.
+    const CAnwendung* anwendung = CAnwendung::Get();
+    setzen(30083, IstInfoModus() ? anwendung->InfoModusZustand().Zeit()
+                                 : ThePeriodenVerw().GetPeriodenName(AktuellePeriode(), 1));
     setzen(30089, doc != nullptr ? GetLandKz() : std::string());
     setzen(30136, AktuelleFensterGruppe());
     setzen(30086, doc != nullptr && doc->IsNurLesen() ? LinguaText(1652, 1) : std::string());
@@ -593,6 +601,10 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(kDateiOeffnen, [this](int) { OnFileOpen(); });
     m_Weg.Registrieren(kDateiSpeichern, [this](int) { OnFileSave(); });
     m_Weg.Registrieren(kDateiSpeichernUnter, [this](int) { OnFileSaveAs(); });
+    m_Weg.Registrieren(kInfoBildschirm, [this](int) {
+        if (CAnwendung* anwendung = CAnwendung::Get()) InfoFensterSatzZeigen(anwendung->InfoModusZustand());
+        StatusleisteAktualisieren();
+    });
     m_Weg.Registrieren(kBeenden, [this](int) { close(); });
     m_Weg.Registrieren(kInfo, [this](int) { OnAppAbout(); });
     m_Weg.Registrieren(kOptimierung, [](int) {

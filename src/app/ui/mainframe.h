@@ -52,6 +52,7 @@ public:
     static constexpr int kTeamoptimierung = 30185;   // Unterricht/Teamoptimierung
     static constexpr int kFachEngpaesse = 30192;     // Unterricht/Fach-Engpässe
     static constexpr int kKlassenstufeWaehlen = 30206;  // year and class of the course planning
+    static constexpr int kInfoBildschirm = 30125;       // the Info display's screen set restored
     // The indicators of the status-bar panes 1 to 9 (pane 0 shows messages).
     static constexpr std::array<int, 9> kStatusPanes{30207, 30105, 30083, 30089, 30136, 30086, 59137, 59138, 59139};
 
@@ -94,6 +95,8 @@ public:
     [[nodiscard]] int GetStatusbarHoehe() const;
     // Refreshes the texts of the status-bar panes.
     void StatusleisteAktualisieren();
+    // The Info display: no menu bar, the toolbars built again.
+    void InfoModusEinrichten();
     [[nodiscard]] QLabel* StatusPane(int indicator) const;
 
     // The state the command enabling looks at.

@@ -6,9 +6,15 @@
 
 #include <thread>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 
 #include "app/ui/autoinfo_rahmen.h"
+#include "base/ui/fortschrittdlg.h"
 #include "publishing/infoausgabe.h"
 #include "support/testenv.h"
 
@@ -51,6 +57,44 @@ TEST_F(AutoInfoRahmenTest, QuestionOnTheInterfaceThreadAndLockedOutput)
     TheInfoAusgabe().AutoInfoMonitor()[CInfoAusgabe::kBeimSchliessen] = 1;
     rahmen.BeimSchliessen();
     EXPECT_EQ(gefragt, 3);
+}
+
+// The run shows the progress window with Cancel; Cancel leaves the
+// profiles after the one being written.
+TEST_F(AutoInfoRahmenTest, ProgressWindowAndItsCancel)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    CInfoAusgabe& info = TheInfoAusgabe();
+    for (int i : {0, 1, 2}) info.Monitor(i).m_nZustand = 2;  // active without a folder: 40019 each
+    QWidget owner;
+    CAutoInfoRahmen rahmen(&owner, [] { return false; });
+    const auto fenster = [&owner]() -> CFortschrittDlg* {
+        const auto alle = owner.findChildren<CFortschrittDlg*>();
+        return alle.isEmpty() ? nullptr : alle.front();
+    };
+
+    bool sichtbar = false;
+    QTimer::singleShot(0, [&] { sichtbar = fenster() != nullptr && fenster()->isVisible(); });
+    EXPECT_EQ(rahmen.OnAutoInfo(2, 0), 0);
+    EXPECT_TRUE(sichtbar);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 3U);
+    QPointer<CFortschrittDlg> dlg = fenster();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Text()->text(), QStringLiteral("Stat. HTML"));
+    EXPECT_EQ(dlg->Abbrechen()->text(), QStringLiteral("Abbrechen"));
+    EXPECT_FALSE(dlg->isVisible());  // the run ended it
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dlg, nullptr);
+
+    testenv::Meldungen().Clear();
+    QTimer::singleShot(0, [&] {
+        if (CFortschrittDlg* offen = fenster()) offen->Abbrechen()->click();
+    });
+    EXPECT_EQ(rahmen.OnAutoInfo(2, 0), 0);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(info.AutoInfoMonitor()[CInfoAusgabe::kBusy], 0);
+    testenv::SetSchuljahr(0, 0);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "app/autoinfo_sperre.h"
+
+#include "app/befehlsfreigabe.h"
+
+bool AutoInfoGesperrt(const SBefehlsLage& lage)
+{
+    return !lage.dokumentDa || lage.liestOderSchreibt || lage.periodenWechsel || lage.optimierung ||
+           lage.konfliktAnalyse || lage.kursOptimierung || lage.teilOptimierung;
+}
