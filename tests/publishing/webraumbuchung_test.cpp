@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "model/daten.h"
 #include "model/raum.h"
 #include "publishing/webraumbuchung.h"
+#include "publishing/webraumbuchung_datei.h"
 #include "publishing/webserver_abfrage.h"
 #include "publishing/webserver_buchungen.h"
 #include "support/datenschule.h"
@@ -152,4 +155,59 @@ TEST_F(WebRaumAbfrageTest, BookingFailuresShowTheirText)
         EXPECT_TRUE(buchungen.empty());
     }
     EXPECT_EQ(BoxTexte(), (std::vector<std::string>{"Falsches Passwort", "Page not found!", "Fehler -1"}));
+}
+
+TEST(WebRaumDatei, FolderWithOrWithoutBackslashNamesTheSameFile)
+{
+    EXPECT_EQ(WebRaumDateiName("c:\\buchung"), "c:\\buchung\\bkrooms.txt");
+    EXPECT_EQ(WebRaumDateiName("c:\\buchung\\"), "c:\\buchung\\bkrooms.txt");
+    EXPECT_EQ(WebRaumDateiName(""), "\\bkrooms.txt");
+}
+
+TEST_F(WebRaumAbfrageTest, BookingFileLinesTakeTheDayOffsetAndKnownNames)
+{
+    auto* kla = datenschule::Neu('K', "5a");
+    const auto ordner = testenv::FreshDir("bkrooms");
+    {
+        std::ofstream datei(ordner / "bkrooms.txt", std::ios::binary);
+        datei << "Mei\t5a\tXY\tR1\t3\t2\t20060306\r\n\r\nNeu\t\t\tAula\t1\t5\t20060306\r\n";
+    }
+    std::vector<CWebRaumDateiZeile> zeilen;
+    ASSERT_TRUE(WebRaumDateiLesen(ordner / "bkrooms.txt", zeilen));
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[0].tag, testenv::Datum(20060308).GetTag());
+    EXPECT_EQ(zeilen[0].stunde, 2);
+    EXPECT_EQ(zeilen[0].lehrer, le);
+    EXPECT_EQ(zeilen[0].klasse, kla);
+    EXPECT_EQ(zeilen[0].fach, nullptr);
+    EXPECT_EQ(zeilen[0].raum, r1);
+    EXPECT_EQ(zeilen[1].tag, testenv::Datum(20060306).GetTag());
+    EXPECT_EQ(zeilen[1].lehrer, nullptr);
+    EXPECT_FALSE(WebRaumDateiLesen(ordner / "fehlt.txt", zeilen));
+    EXPECT_FALSE(WebRaumDateiImport((ordner / "fehlt").string()));
+    EXPECT_EQ(BoxTexte(), std::vector<std::string>{"Die Datei " + (ordner / "fehlt").string() +
+                                                   "\\bkrooms.txt wurde nicht gefunden !"});
+}
+
+TEST_F(WebRaumAbfrageTest, OnlyUsableBookingsAreTakenOver)
+{
+    std::vector<CRaumBuchung> buchungen(3);
+    buchungen[0].m_Datum = testenv::Datum(20240902);
+    buchungen[0].m_nVonStunde = 1;
+    buchungen[0].m_nBisStunde = 3;
+    buchungen[0].m_Lehrer = "Mei";
+    buchungen[0].m_Raum = "R1";
+    buchungen[0].m_Fach = "XY";
+    buchungen[0].m_Text = "AG";
+    buchungen[1].m_nFehler = kBuchungZeitFehlt;
+    buchungen[2].m_nFehler = kBuchungTagFehlt;
+    const auto uebernahme = WebBuchungenFuerUebernahme(buchungen);
+    ASSERT_EQ(uebernahme.size(), 1U);
+    EXPECT_EQ(uebernahme[0].m_nTag, testenv::Datum(20240902).GetTag());
+    EXPECT_EQ(uebernahme[0].m_nStundeVon, 1);
+    EXPECT_EQ(uebernahme[0].m_nStundeBis, 3);
+    EXPECT_EQ(uebernahme[0].m_pLehrer, le);
+    EXPECT_EQ(uebernahme[0].m_pRaum, r1);
+    EXPECT_EQ(uebernahme[0].m_pFach, nullptr);
+    EXPECT_EQ(uebernahme[0].m_strText, "AG");
 }
