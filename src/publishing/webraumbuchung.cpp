@@ -4,15 +4,14 @@
 #include "base/landcodepage.h"
 #include "base/programm.h"
 #include "model/daten.h"
-#include "model/druckkopffuss.h"
 #include "model/elliste.h"
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
-#include "model/schuljahr.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/webexport_lauf.h"
 #include "publishing/webserver_abfrage.h"
 #include "publishing/webserver_buchungen.h"
 
@@ -21,9 +20,7 @@ void CWebRaumBuchung::ProfilNachLaden()
     m_Profil = CWebServerSettings();
     const CHApp* app = CHApp::Get();
     if (TheDaten().m_bWebQuery != 1 || app == nullptr) return;
-    const CZeitbereich& jahr = TheSchuljahr().m_Bereich;
-    const CWebSchule schule{jahr.m_Von.GetYmd(), jahr.m_Bis.GetYmd(), TheDruckKopfFuss().m_strSchule};
-    m_Profil.Load(*app, TheInfoAusgabe().MailPasswoerter(), schule);
+    m_Profil.Load(*app, TheInfoAusgabe().MailPasswoerter(), WebSchuleAktuell());
 }
 
 std::vector<std::string> WebZeitSchluesselVonSlots(const std::vector<int>& stunden)

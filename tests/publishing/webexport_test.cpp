@@ -5,6 +5,8 @@
 #include "model/le.h"
 #include "model/raum.h"
 #include "publishing/webexport.h"
+#include "publishing/webexport_lauf.h"
+#include "publishing/webserver_einstellungen.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/webserver_testserver.h"
@@ -187,4 +189,50 @@ TEST_F(WebExportModellTest, LessonLinesSkipEmptyPositionsAndCountHalfPeriods)
     EXPECT_TRUE(WebUntSenden(unt));
     unt.m_nZustand2 |= CUnt::kZ2Inaktiv;
     EXPECT_FALSE(WebUntSenden(unt));
+}
+
+TEST_F(WebExportModellTest, MasterDataUploadSendsSchoolYearGridAndAvailableRooms)
+{
+    datenschule::Neu('R', "R1");
+    auto* gesperrt = static_cast<CRaum*>(datenschule::Neu('R', "R2"));
+    gesperrt->m_Zeitwunsch.Allocate();
+    for (int p = 1; p <= 30; ++p) gesperrt->m_Zeitwunsch.Set(p, CZeitwunschArray::kGesperrt);
+    datenschule::Neu('M', "M1", "Mathe");
+    CWebTestServer server(200, "0\nok\n");
+    CWebServerSettings p;
+    p.m_Server = "127.0.0.1";
+    p.m_nPort = server.Port();
+    p.m_AppName = "B";
+    const CWebUploadErgebnis e = WebStammdatenHochladen(p, nullptr);
+    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.text, "ok\n");
+    const auto anfragen = server.Anfragen();
+    ASSERT_EQ(anfragen.size(), 1U);
+    EXPECT_NE(anfragen[0].kopf.find("POST /B/Remote/prgImpHorix.jsp?mandant=&sy1=20240902&sy2=20250630&user=admin"),
+              std::string::npos);
+    EXPECT_NE(anfragen[0].kopf.find("&cmd=impbasic HTTP/1.1"), std::string::npos);
+    const std::string& body = anfragen[0].body;
+    EXPECT_EQ(body.rfind("SY\t2024/25\t20240902\t20250630\nSD\t", 0), 0U);
+    EXPECT_NE(body.find("\nTG0\t5\t6\nTG1\t1\t1\t0800\t0845\t"), std::string::npos);
+    EXPECT_NE(body.find("\nDP\tM1\tMathe\t\t\t\t\n"), std::string::npos);
+    EXPECT_NE(body.find("\nRM\tR1\t"), std::string::npos);
+    EXPECT_EQ(body.find("\nRM\tR2\t"), std::string::npos);
+}
+
+TEST_F(WebExportModellTest, LessonUploadLeavesInactiveLessonsOut)
+{
+    auto* le = static_cast<CLe*>(datenschule::Neu('L', "Mei"));
+    koppschule::NeuerUnt(12, {{nullptr, {}, le}}, 3);
+    CUnt& inaktiv = koppschule::NeuerUnt(13, {{nullptr, {}, le}}, 2);
+    inaktiv.m_nZustand2 |= CUnt::kZ2Inaktiv;
+    CWebTestServer server(200, "0\n");
+    CWebServerSettings p;
+    p.m_Server = "127.0.0.1";
+    p.m_nPort = server.Port();
+    std::string kopie;
+    EXPECT_EQ(WebUnterrichtHochladen(p, nullptr, &kopie).code, 0);
+    EXPECT_EQ(kopie, "LS\t1200\t20240902\t20250630\t180\t\t\nLE\tMei\t2\n");
+    const auto anfragen = server.Anfragen();
+    ASSERT_EQ(anfragen.size(), 1U);
+    EXPECT_EQ(anfragen[0].body, kopie);
 }
