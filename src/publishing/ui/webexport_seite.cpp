@@ -220,6 +220,10 @@ CRaumReservierungPage::CRaumReservierungPage(QWidget* parent)
 {
     setObjectName(QStringLiteral("raumreservierung"));
     ExportKnopf().setText(QtText(LinguaText(9072, 3)));
+    // The folder is read from, not written to.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->text() == QtText(LinguaText(1601, 4))) label->setText(QtText(LinguaText(1601, 3)));
+    }
     FortschrittText().clear();
     // Fetching the reservations from here is not offered.
     auto* holen = new QPushButton(QtText(LinguaText(40351, 1)), this);

@@ -16,6 +16,7 @@
 
 #include "base/happ.h"
 #include "base/md5.h"
+#include "base/winstil.h"
 #include "calendar/kalender.h"
 #include "interfaces/ui/imexsheet.h"
 #include "model/elliste.h"
@@ -171,4 +172,18 @@ TEST_F(WebSeiteTest, TestModeSwitchesProfilesAndCopiesTheLessonUpload)
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), server.Anfragen()[0].body == "NO DATA"
                                                                      ? std::string()
                                                                      : server.Anfragen()[0].body);
+}
+
+TEST_F(WebSeiteTest, BookingFilePageKeepsItsFolderAndReportsAMissingFile)
+{
+    app->WriteSettingString("InfoRooms", "Importpath", "/nirgends", 1);
+    CRaumReservierungPage seite;
+    ASSERT_NE(seite.OrdnerFeld(), nullptr);
+    EXPECT_EQ(seite.OrdnerFeld()->text(), "/nirgends");
+    seite.OrdnerFeld()->setText("/fehlt");
+    EXPECT_EQ(seite.Export(), 1);
+    EXPECT_EQ(app->GetSettingString("InfoRooms", "Importpath", "", 1), "/fehlt");
+    ASSERT_EQ(Texte().size(), 1U);
+    EXPECT_NE(Texte()[0].find("Die Datei /fehlt\\bkrooms.txt wurde nicht gefunden !"), std::string::npos);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].style & MB_ICONINFORMATION, MB_ICONINFORMATION);
 }
