@@ -111,6 +111,6 @@ bool WebElementSatz(const CElement& element, CImExSatz& satz);
 [[nodiscard]] bool WebRaumSenden(const CRaum& raum);
 // A lesson is sent unless it is inactive.
 [[nodiscard]] bool WebUntSenden(const CUnt& unt);
-// The coupling lines of a lesson over its validity, without the time
-// slots; empty positions skipped.
+// The coupling lines of a lesson over its validity within the range, empty
+// positions skipped, each with the lesson's time slots on the school days.
 std::vector<CWebUntZeile> WebUntZeilen(const CUnt& unt, const CDatum& von, const CDatum& bis);

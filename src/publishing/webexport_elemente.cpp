@@ -1,18 +1,24 @@
 // The interchange records of the web upload, filled from the model.
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/datum.h"
+#include "calendar/kalender.h"
 #include "interfaces/imexsatz.h"
 #include "model/abt.h"
 #include "model/fa.h"
 #include "model/kla.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
+#include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "publishing/webexport.h"
 
 namespace {
@@ -41,6 +47,62 @@ void WebGemeinsameFelder(const CElement& e, CImExSatz& s)
         s.Set(17, WebFarbe(e.m_nHintergrund));
     }
     if (!e.m_aMerkmale.empty()) s.Set(11, std::string(1, static_cast<char>(e.m_aMerkmale.front())));
+}
+
+// A placement's times on its weekday: start and end as hour * 100 + minute,
+// the period of the day; false for one that is not placed.
+struct CWebZeit {
+    int wochentag = 0;
+    int periode = 0;
+    int start = 0;
+    int ende = 0;
+};
+
+bool WebPlatzZeit(const CUntStd& std, CWebZeit& zeit)
+{
+    if (IsMinutenStundenplan()) {
+        if (!std.HatTag()) return false;
+        const int von = 180 + 5 * std.m_nBeginn;
+        const int bis = von + 5 * std.m_nLaenge;
+        zeit = {std.m_nTag, 0, von / 60 * 100 + von % 60, bis / 60 * 100 + bis % 60};
+        return true;
+    }
+    const CZrStunde* s = std.IstPlatziert() ? TheZeitraster().GetStunde(std.m_nStunde) : nullptr;
+    if (s == nullptr) return false;
+    zeit = {s->m_nTag, s->m_nPeriode, s->m_nVonStunde * 100 + s->m_nVonMinute, s->m_nBisStunde * 100 + s->m_nBisMinute};
+    return true;
+}
+
+// The lesson's time slots from the first to the last day: one per
+// placement and school day of its weekday, in the order of the days; a
+// period the calendar marks free has state 2.
+std::vector<CWebUntSlot> WebUntSlots(const CUnt& unt, const CDatum& von, const CDatum& bis)
+{
+    std::vector<CWebZeit> zeiten;
+    for (const CUntStd& std : unt.m_aStd) {
+        CWebZeit zeit;
+        if (!WebPlatzZeit(std, zeit)) continue;
+        const bool doppelt = std::any_of(zeiten.begin(), zeiten.end(), [&zeit](const CWebZeit& z) {
+            return z.wochentag == zeit.wochentag && z.start == zeit.start && z.ende == zeit.ende;
+        });
+        if (!doppelt) zeiten.push_back(zeit);
+    }
+    std::sort(zeiten.begin(), zeiten.end(),
+              [](const CWebZeit& a, const CWebZeit& b) { return std::tie(a.wochentag, a.start) < std::tie(b.wochentag, b.start); });
+    std::vector<CWebUntSlot> slots;
+    if (zeiten.empty() || von.IsEmpty() || bis.IsEmpty()) return slots;
+    const CKalender& kalender = TheKalender();
+    for (int tag = von.GetTag(); tag <= bis.GetTag(); ++tag) {
+        if (!kalender.IstLeer() && !kalender.HatTag(tag)) continue;
+        const CDatum datum = CDatum::FromTag(tag);
+        const int wochentag = datum.GetWochentag();
+        for (const CWebZeit& z : zeiten) {
+            if (z.wochentag != wochentag) continue;
+            const bool frei = !kalender.IstLeer() && kalender.IstUnterrichtsfrei(tag, z.periode, 0);
+            slots.push_back({datum.GetYmd(), z.start, z.ende, frei ? 2 : 0, 0, {}});
+        }
+    }
+    return slots;
 }
 
 const char* WebGeschlecht(bool maennlich, bool weiblich) { return maennlich ? "2" : weiblich ? "1" : "0"; }
@@ -126,6 +188,7 @@ std::vector<CWebUntZeile> WebUntZeilen(const CUnt& unt, const CDatum& von, const
     ende.SetMin(unt.m_BisDatum.IsEmpty() ? bis : unt.m_BisDatum, bis);
     const bool farben = (unt.m_nFlags2 & CUnt::kEigeneFarben) != 0;
     const int minuten = 60 * unt.m_nStunden - ((unt.m_nFlags & CUnt::kHalbeStunde) != 0 ? 30 : 0);
+    const std::vector<CWebUntSlot> slots = WebUntSlots(unt, anfang, ende);
     for (std::size_t i = 0; i < unt.m_aKoppZeilen.size(); ++i) {
         const CKoppZeile& kz = unt.m_aKoppZeilen[i];
         const CLe* le = kz.m_nLeIndex > 0 && kz.m_nLeIndex <= unt.m_apLe.size() ? unt.m_apLe[kz.m_nLeIndex - 1] : nullptr;
@@ -155,8 +218,11 @@ std::vector<CWebUntZeile> WebUntZeilen(const CUnt& unt, const CDatum& von, const
         if (unt.m_pSchueler) {
             for (const CStudent* st : unt.m_pSchueler->m_apStudenten) z.studenten.push_back(ElementName(st));
         }
-        // Gap: the time slots come from the lesson period walk, which the
-        // calendar has not built yet; the lines carry no TT/TE until then.
+        const int marke = (kz.m_nFlags & 0x08) != 0 ? 1 : 0;
+        for (CWebUntSlot slot : slots) {
+            slot.marke = marke;
+            z.slots.push_back(slot);
+        }
         zeilen.push_back(std::move(z));
     }
     return zeilen;

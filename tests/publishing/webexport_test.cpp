@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/anzeigefarben.h"
+#include "calendar/kalender.h"
 #include "interfaces/imexsatz.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -235,4 +236,21 @@ TEST_F(WebExportModellTest, LessonUploadLeavesInactiveLessonsOut)
     const auto anfragen = server.Anfragen();
     ASSERT_EQ(anfragen.size(), 1U);
     EXPECT_EQ(anfragen[0].body, kopie);
+}
+
+TEST_F(WebExportModellTest, LessonSlotsFollowTheSchoolDaysAndMarkFreeOnes)
+{
+    TheKalender().Build();
+    TheKalender().GetTag(testenv::Datum(20240909).GetTag())->m_FreieStunden = {1};
+    auto* le = static_cast<CLe*>(datenschule::Neu('L', "Mei"));
+    CUnt& unt = koppschule::NeuerUnt(12, {{nullptr, {}, le}}, 1);
+    unt.m_aStd[0].m_nStunde = 1;  // Monday, 8:00 to 8:45
+    const auto zeilen = WebUntZeilen(unt, testenv::Datum(20240902), testenv::Datum(20240916));
+    TheKalender().DeleteTage();
+    ASSERT_EQ(zeilen.size(), 1U);
+    CWebExport w("127.0.0.1", 1, Codepage::Cp1252);
+    w.WriteLessonLine(zeilen[0]);
+    EXPECT_EQ(WebZeilen(w), (std::vector<std::string>{"LS\t1200\t20240902\t20240916\t60\t\t", "LE\tMei\t2",
+                                                       "TT\t20240902\t800\t845\t0\t0", "TT\t20240909\t800\t845\t2\t0",
+                                                       "TT\t20240916\t800\t845\t0\t0"}));
 }
