@@ -21,6 +21,7 @@
 #include "publishing/webserver_abfrage.h"
 #include "publishing/webserver_einstellungen.h"
 #include "substitution/tavero.h"
+#include "substitution/verlegung.h"
 #include "substitution/vertretung.h"
 
 namespace {
@@ -116,6 +117,38 @@ int WebLehrerPosition(const CUnt& unt, const CElement* lehrer)
     return it == unt.m_apLe.end() ? -1 : static_cast<int>(it - unt.m_apLe.begin());
 }
 
+// The substitution at the other end of the record's move: where the lesson
+// went or where it came from; null without a move.
+const CVertretung* WebVerlegungsPartner(const CVertretung& v)
+{
+    if (v.m_nVerlegung != CVertretung::kVerlegt && v.m_nVerlegung != CVertretung::kVerlegtVon) return nullptr;
+    const bool nach = v.m_nVerlegung == CVertretung::kVerlegtVon;
+    const int tag = v.m_Tag.GetTag();
+    int partnerTag = 0;
+    int partnerStunde = 0;
+    for (const auto& verlegung : TheTavero().GetVerlegungen()) {
+        const CVerlegung& m = *verlegung;
+        if (m.IsGeloescht() || (v.m_nUntNr > 0 && m.m_nUntNr != v.m_nUntNr)) continue;
+        if (nach && m.m_nVonTag == tag && m.m_nVonStunde == v.m_nStunde) {
+            partnerTag = m.m_nNachTag;
+            partnerStunde = m.m_nNachStunde;
+            break;
+        }
+        if (!nach && m.m_nNachTag == tag && m.m_nNachStunde == v.m_nStunde) {
+            partnerTag = m.m_nVonTag;
+            partnerStunde = m.m_nVonStunde;
+            break;
+        }
+    }
+    if (partnerTag == 0) return nullptr;
+    for (const auto& p : TheTavero().GetVertretungen()) {
+        if (p && p.get() != &v && !p->IsGeloescht() && p->m_Tag.GetTag() == partnerTag && p->m_nStunde == partnerStunde &&
+            p->m_nUntNr == v.m_nUntNr)
+            return p.get();
+    }
+    return nullptr;
+}
+
 CWebUploadErgebnis WebHochladen(const CWebServerSettings& profil, std::string_view befehl,
                                 IWebFortschritt* fortschritt, const std::function<void(CWebExport&)>& schreiben,
                                 std::string* kopie = nullptr)
@@ -204,8 +237,15 @@ void WebVertretungenSchreiben(CWebExport& w, IWebFortschritt* fortschritt)
         const std::string nummer = std::to_string(v->m_nUntNr);
         const CUnt* unt = v->m_nUntNr != 0 ? TheUntListe().FindByNrPer(v->m_nUntNr, v->m_Tag.GetTag(), 0) : nullptr;
         zeilen.refA = WebUntReferenzA(nummer, unt != nullptr, unt != nullptr ? WebLehrerPosition(*unt, v->m_pLehrer) : 0);
-        // Gap: the record keeps no link to a second substitution yet, so
-        // reference B and its day and period stay empty.
+        if (const CVertretung* partner = WebVerlegungsPartner(*v)) {
+            satz.Set(26, partner->m_Tag.YmdText());
+            satz.SetZahl(27, partner->m_nStunde);
+            const CUnt* b = partner->m_nUntNr != 0
+                                ? TheUntListe().FindByNrPer(partner->m_nUntNr, partner->m_Tag.GetTag(), 0)
+                                : nullptr;
+            zeilen.refB = WebUntReferenzB(std::to_string(partner->m_nUntNr), b != nullptr,
+                                          b != nullptr ? WebLehrerPosition(*b, partner->m_pLehrer) : 0);
+        }
         zeilen.klassenUnt = WebNamen(v->m_apKlassen);
         zeilen.klassenVtr = WebNamen(v->m_apVtrKlassen);
         w.WriteVertretung(satz, zeilen);

@@ -8,6 +8,9 @@
 #include "publishing/webexport.h"
 #include "publishing/webexport_lauf.h"
 #include "publishing/webserver_einstellungen.h"
+#include "substitution/tavero.h"
+#include "substitution/verlegung.h"
+#include "substitution/vertretung.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/webserver_testserver.h"
@@ -253,4 +256,47 @@ TEST_F(WebExportModellTest, LessonSlotsFollowTheSchoolDaysAndMarkFreeOnes)
     EXPECT_EQ(WebZeilen(w), (std::vector<std::string>{"LS\t1200\t20240902\t20240916\t60\t\t", "LE\tMei\t2",
                                                        "TT\t20240902\t800\t845\t0\t0", "TT\t20240909\t800\t845\t2\t0",
                                                        "TT\t20240916\t800\t845\t0\t0"}));
+}
+
+TEST_F(WebExportModellTest, SubstitutionUploadSendsTheRangeAndLinksAMovedLesson)
+{
+    auto* mei = static_cast<CLe*>(datenschule::Neu('L', "Mei"));
+    auto* hus = static_cast<CLe*>(datenschule::Neu('L', "Hus"));
+    auto* kla = datenschule::Neu('K', "5a");
+    koppschule::NeuerUnt(12, {{nullptr, {}, hus}, {nullptr, {}, mei}});
+    CTavero& tavero = TheTavero();
+    CVertretung& weg = tavero.NeueVertretung(testenv::Datum(20240909), 2);
+    weg.m_nUntNr = 12;
+    weg.m_pLehrer = mei;
+    weg.m_apKlassen = {kla};
+    weg.m_nVerlegung = CVertretung::kVerlegtVon;
+    CVertretung& hin = tavero.NeueVertretung(testenv::Datum(20240910), 4);
+    hin.m_nUntNr = 12;
+    hin.m_pLehrer = mei;
+    hin.m_nVerlegung = CVertretung::kVerlegt;
+    CVertretung& vorher = tavero.NeueVertretung(testenv::Datum(20240906), 1);
+    vorher.m_nUntNr = 99;
+    auto verlegung = std::make_unique<CVerlegung>();
+    verlegung->m_nUntNr = 12;
+    verlegung->m_nVonTag = testenv::Datum(20240909).GetTag();
+    verlegung->m_nVonStunde = 2;
+    verlegung->m_nNachTag = testenv::Datum(20240910).GetTag();
+    verlegung->m_nNachStunde = 4;
+    tavero.AddVerlegung(std::move(verlegung));
+    CWebTestServer server(200, "0\n");
+    CWebServerSettings p;
+    p.m_Server = "127.0.0.1";
+    p.m_nPort = server.Port();
+    const int code = WebVertretungenHochladen(p, testenv::Datum(20240909), nullptr).code;
+    const auto anfragen = server.Anfragen();
+    const std::string nrWeg = std::to_string(weg.m_nNummer);
+    const std::string nrHin = std::to_string(hin.m_nNummer);
+    tavero.DeleteAll();
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(anfragen.size(), 1U);
+    EXPECT_NE(anfragen[0].kopf.find("&cmd=impsubst&d1=20240909&d2=20250630 HTTP"), std::string::npos);
+    // The lesson's second teacher is replaced: position 01 in both references.
+    EXPECT_EQ(anfragen[0].body, "SN0\t20240909\t2\t0\t1201\tMei\tMei\t\t\t\t\t1201\t20240910\t4\t" + nrWeg +
+                                    "\t\nSN1\t5a\t\n" + "SN0\t20240910\t4\t0\t1201\tMei\tMei\t\t\t\t\t1201\t20240909\t2\t" +
+                                    nrHin + "\t\n");
 }
