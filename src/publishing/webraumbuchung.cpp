@@ -54,8 +54,12 @@ bool CWebRaumBuchung::GetWebFreeRooms(const CDatum& von, const CDatum& bis, cons
     if (TheDaten().m_bWebQuery != 1) return false;
     const std::string parameter =
         WebRaumParameter(von.GetYmd(), bis.GetYmd(), WebZeitSchluesselVonSlots(stunden), unt.m_nNummer, 0, {}, false);
-    const CWebAbfrageErgebnis e = WebAbfrage(m_Profil, kWebPfadFreieRaeume, parameter, LandCodepage(), m_pFortschritt);
-    if (e.code != 0) return false;
+    const CWebAbfrageErgebnis e =
+        WebAbfrage(m_Profil, kWebPfadFreieRaeume, parameter, LandCodepage(), m_pFortschritt.get());
+    if (e.code != 0) {
+        if (m_pFortschritt) m_pFortschritt->Fertig();
+        return false;
+    }
     CElListe* liste = TheDaten().GetListe('R');
     for (const std::string& name : e.zeilen) {
         auto* raum = liste != nullptr ? dynamic_cast<CRaum*>(liste->FindByName(name, 0)) : nullptr;
@@ -63,6 +67,7 @@ bool CWebRaumBuchung::GetWebFreeRooms(const CDatum& von, const CDatum& bis, cons
         if (m_pFortschritt != nullptr) m_pFortschritt->Text(name);
         raeume.push_back(raum);
     }
+    if (m_pFortschritt) m_pFortschritt->Fertig();
     return true;
 }
 
@@ -73,7 +78,9 @@ int CWebRaumBuchung::SetWebRoom(const CDatum& von, const CDatum& bis, const CUnt
     const std::string parameter = WebRaumParameter(von.GetYmd(), bis.GetYmd(), WebZeitSchluesselVonSlots(stunden),
                                                    unt.m_nNummer, WebKoppZeileZuRaumZeile(unt, zeile),
                                                    raum.m_strName, flag != 0);
-    return WebAbfrage(m_Profil, kWebPfadRaumSetzen, parameter, LandCodepage(), m_pFortschritt).code;
+    const int code = WebAbfrage(m_Profil, kWebPfadRaumSetzen, parameter, LandCodepage(), m_pFortschritt.get()).code;
+    if (m_pFortschritt) m_pFortschritt->Fertig();
+    return code;
 }
 
 void WebRaumBuchungAnmelden()

@@ -6,6 +6,7 @@
 // ("Borvalo"), loaded after each document opening.
 // WebRaumBuchungAnmelden registers it at start-up.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,14 @@ class IWebFortschritt;
 
 class CWebRaumBuchung final : public IWebRaumBuchung {
 public:
+
     // After a document was opened: loads the global profile when
     // "webquery" is 1 (its base query keeps the school year of this moment).
     void ProfilNachLaden();
     void SetProfil(CWebServerSettings profil) { m_Profil = std::move(profil); }
     [[nodiscard]] const CWebServerSettings& Profil() const { return m_Profil; }
-    void SetFortschritt(IWebFortschritt* fortschritt) { m_pFortschritt = fortschritt; }
+    // The progress window of the queries (the interface registers one).
+    void SetFortschritt(std::shared_ptr<IWebFortschritt> fortschritt) { m_pFortschritt = std::move(fortschritt); }
 
     // True when the server answered 0; its rooms that the school knows are
     // appended.
@@ -34,7 +37,7 @@ public:
 
 private:
     CWebServerSettings m_Profil;
-    IWebFortschritt* m_pFortschritt = nullptr;  // not owned
+    std::shared_ptr<IWebFortschritt> m_pFortschritt;
 };
 
 // The time keys of the school slots (weekday, start, length) as the room

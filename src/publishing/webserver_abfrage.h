@@ -15,11 +15,13 @@ class CZeitraster;
 struct CRaumBuchung;
 struct CWebPeriodenSuche;
 
-// The progress window of a query: each step's text.
+// The progress window of a query: each step's text; Fertig when the
+// request's work is over.
 class IWebFortschritt {
 public:
     virtual ~IWebFortschritt() = default;
     virtual void Text(std::string_view text) = 0;
+    virtual void Fertig() {}
 };
 
 struct CWebAbfrageErgebnis {

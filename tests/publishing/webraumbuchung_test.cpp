@@ -56,6 +56,13 @@ std::string AnfrageZeile(CWebTestServer& server)
     return anfragen[0].kopf.substr(0, anfragen[0].kopf.find("\r\n"));
 }
 
+// The progress steps of a query.
+struct CWebFortschrittAufnahme final : IWebFortschritt {
+    void Text(std::string_view text) override { texte.emplace_back(text); }
+    void Fertig() override { texte.emplace_back("(fertig)"); }
+    std::vector<std::string> texte;
+};
+
 // The texts of the boxes shown, without the line break a box without a
 // number starts with.
 std::vector<std::string> BoxTexte()
@@ -87,8 +94,12 @@ TEST_F(WebRaumAbfrageTest, FreeRoomsKeepOnlyRoomsTheSchoolKnows)
     CWebTestServer server(200, "0\nR1\nAula\n");
     CWebRaumBuchung b = Buchung(server);
     std::vector<CRaum*> raeume;
+    auto fortschritt = std::make_shared<CWebFortschrittAufnahme>();
+    b.SetFortschritt(fortschritt);
     EXPECT_TRUE(b.GetWebFreeRooms(von, bis, *unt, 0, {1, 8}, raeume));
     EXPECT_EQ(raeume, std::vector<CRaum*>{r1});
+    EXPECT_EQ(fortschritt->texte,
+              (std::vector<std::string>{"Connecting...", "Waiting for query result...", "R1", "(fertig)"}));
     // Slot 1 is Monday 8:00 for 45 minutes, slot 8 Tuesday's second period.
     EXPECT_EQ(AnfrageZeile(server), "GET /Borvalo/Remote/GetFreeRooms.jsp?mandant=m&date1=20240902&date2=20240906"
                                     "&time=10800045&time=20855045&lesson=1200 HTTP/1.1");

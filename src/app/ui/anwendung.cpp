@@ -62,6 +62,7 @@
 #include "settings/ui/ppstpinfo.h"
 #include "planning/cccfenster.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/ui/webexport_seite.h"
 #include "planning/ui/raumlehrerfenster.h"
 #include "planning/ui/minutstundedlg.h"
 #include "planning/ui/speicherdlg.h"
@@ -211,6 +212,7 @@ void CAnwendungUi::ShellAnmelden()
     StpRahmenAnmelden();
     SpeicherDialogeAnmelden();
     RaumSichtAnmelden();
+    WebFortschrittAnmelden();
     MinutStundeDlgAnmelden();
     EinstRahmenAnmelden();
     DiverseSeitenAnmelden();

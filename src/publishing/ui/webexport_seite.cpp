@@ -16,6 +16,7 @@
 #include "base/happ.h"
 #include "base/landcodepage.h"
 #include "base/meldung.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/ui/fortschrittdlg.h"
 #include "base/ui/helferqt.h"
@@ -23,6 +24,7 @@
 #include "publishing/infoausgabe.h"
 #include "publishing/ui/webbuchung_fenster.h"
 #include "publishing/webexport_lauf.h"
+#include "publishing/webraumbuchung.h"
 #include "publishing/webraumbuchung_datei.h"
 #include "publishing/webserver_abfrage.h"
 #include "publishing/webserver_buchungen.h"
@@ -46,6 +48,30 @@ public:
     void Text(std::string_view text) override
     {
         if (m_pDlg) m_pDlg->SetPos(-1, QtText(text));
+    }
+
+private:
+    QPointer<CFortschrittDlg> m_pDlg;
+};
+
+// The progress window of the room queries: opened by a query's first step
+// over the active window, ended when the query is over.
+class CWebFortschrittNachBedarf final : public IWebFortschritt {
+public:
+    ~CWebFortschrittNachBedarf() override { Fertig(); }
+    void Text(std::string_view text) override
+    {
+        if (!m_pDlg) {
+            m_pDlg = new CFortschrittDlg(QApplication::activeWindow(), CFortschrittDlg::kOhneAbbrechen);
+            m_pDlg->SetRange(0, 100, 1);
+            m_pDlg->show();
+        }
+        m_pDlg->SetPos(-1, QtText(text));
+    }
+    void Fertig() override
+    {
+        if (m_pDlg) m_pDlg->Zerstoeren();
+        m_pDlg = nullptr;
     }
 
 private:
@@ -209,6 +235,11 @@ void CExportDBPropertyPage::OnProfil(int nummer)
     m_Profil.m_Section = std::string(kWebSektion) + (nummer > 1 ? std::to_string(nummer) : std::string());
     if (const CHApp* app = CHApp::Get()) m_Profil.Load(*app, TheInfoAusgabe().MailPasswoerter(), WebSchuleAktuell());
     Zeigen();
+}
+
+void WebFortschrittAnmelden()
+{
+    TheDienste().Objekt<CWebRaumBuchung>().SetFortschritt(std::make_shared<CWebFortschrittNachBedarf>());
 }
 
 // ---- The booking file page ---------------------------------------------------------

@@ -66,3 +66,6 @@ public:
     // Imports the booking file of the folder; 0 when it was read.
     int Export() override;
 };
+
+// The room queries of the planning show their steps in a progress window.
+void WebFortschrittAnmelden();
