@@ -2,14 +2,18 @@
 
 #include <fstream>
 
+#include "base/happ.h"
 #include "model/daten.h"
 #include "model/raum.h"
 #include "publishing/webraumbuchung.h"
 #include "publishing/webraumbuchung_datei.h"
 #include "publishing/webserver_abfrage.h"
 #include "publishing/webserver_buchungen.h"
+#include "publishing/infoausgabe.h"
+#include "support/anwendung_testplattform.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
+#include "support/passwortspeicher.h"
 #include "support/webserver_testserver.h"
 
 namespace {
@@ -42,6 +46,7 @@ protected:
         return b;
     }
 
+    CSpeicherPasswoerter* speicher = nullptr;
     CRaum* r1 = nullptr;
     CLe* le = nullptr;
     CUnt* unt = nullptr;
@@ -221,4 +226,22 @@ TEST_F(WebRaumAbfrageTest, OnlyUsableBookingsAreTakenOver)
     EXPECT_EQ(uebernahme[0].m_pRaum, r1);
     EXPECT_EQ(uebernahme[0].m_pFach, nullptr);
     EXPECT_EQ(uebernahme[0].m_strText, "AG");
+}
+
+TEST_F(WebRaumAbfrageTest, TheGlobalProfileIsLoadedOnlyWithWebQuery)
+{
+    auto app = std::make_unique<CHApp>(AnwendungTestPlattform(testenv::FreshDir("webquery")));
+    app->SetupSettingsStores(std::nullopt);
+    TheInfoAusgabe().SetMailPasswortSpeicher(SpeicherMitMerker(speicher));
+    app->WriteSettingString("Borvalo", "Servername", "web.schule.example", 1);
+    app->WriteSettingString("Borvalo", "Mandant", "Nord", 1);
+    CWebRaumBuchung b;
+    TheDaten().m_bWebQuery = 0;
+    b.ProfilNachLaden();
+    EXPECT_EQ(b.Profil().m_Server, "");
+    TheDaten().m_bWebQuery = 1;
+    b.ProfilNachLaden();
+    EXPECT_EQ(b.Profil().m_Server, "web.schule.example");
+    EXPECT_EQ(b.Profil().GetQuery().rfind("mandant=Nord&sy1=20240902&sy2=20250630&user=admin&pw=&sn=", 0), 0U);
+    TheInfoAusgabe().Reset();
 }
