@@ -62,6 +62,7 @@
 #include "settings/ui/ppstpinfo.h"
 #include "planning/cccfenster.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/ui/webbuchung_fenster.h"
 #include "publishing/ui/webexport_seite.h"
 #include "planning/ui/raumlehrerfenster.h"
 #include "planning/ui/minutstundedlg.h"
@@ -391,6 +392,8 @@ void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
     if (m_pFrame) DokumentRahmenSchliessen(doc, *m_pFrame->MdiArea());
     // The total diagnosis's dialog and entries name the document's elements.
     TotalDiagSchliessen();
+    // The booking window's bookings belong to the document.
+    delete FindRBImportWindow();
 }
 
 void CAnwendungUi::DatenLeeren()
