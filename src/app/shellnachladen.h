@@ -4,14 +4,17 @@
 // display's) and passes every step on; after the step that sets the main
 // window's update flags it lets the windows take the loaded state (the
 // window-groups window lists the groups of the loaded file, the status bar
-// names the current group). The partner program's link hears that a file
-// was loaded. The AutoInfo scheduler loads its rules at the end.
+// names the current group). The web room queries load their profile. The
+// partner program's link hears that a file was loaded. The AutoInfo
+// scheduler loads its rules at the end.
 
 #include <functional>
 
 #include "app/synchro.h"
 #include "document/nachladenweiter.h"
+#include "base/programm.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/webraumbuchung.h"
 
 class CShellNachLaden final : public CNachLadenWeiter {
 public:
@@ -38,6 +41,13 @@ public:
     {
         CNachLadenWeiter::PartnerDateiGeladen();
         TheSynchro().NachLaden();
+    }
+
+    // The room queries' profile of the web timetable server.
+    void WebUploadEinstellungen() override
+    {
+        CNachLadenWeiter::WebUploadEinstellungen();
+        TheDienste().Objekt<CWebRaumBuchung>().ProfilNachLaden();
     }
 
     // The AutoInfo rules of the program settings; the scheduler starts when

@@ -63,6 +63,8 @@
 #include "settings/ui/ppstpinfo.h"
 #include "planning/cccfenster.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/ui/webbuchung_fenster.h"
+#include "publishing/ui/webexport_seite.h"
 #include "planning/ui/raumlehrerfenster.h"
 #include "planning/ui/minutstundedlg.h"
 #include "planning/ui/speicherdlg.h"
@@ -213,6 +215,7 @@ void CAnwendungUi::ShellAnmelden()
     StpRahmenAnmelden();
     SpeicherDialogeAnmelden();
     RaumSichtAnmelden();
+    WebFortschrittAnmelden();
     MinutStundeDlgAnmelden();
     EinstRahmenAnmelden();
     DiverseSeitenAnmelden();
@@ -405,6 +408,8 @@ void CAnwendungUi::RahmenSchliessen(CHDoc& doc)
     if (m_pFrame) DokumentRahmenSchliessen(doc, *m_pFrame->MdiArea());
     // The total diagnosis's dialog and entries name the document's elements.
     TotalDiagSchliessen();
+    // The booking window's bookings belong to the document.
+    delete FindRBImportWindow();
 }
 
 void CAnwendungUi::DatenLeeren()

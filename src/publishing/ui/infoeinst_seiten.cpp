@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@
 #include "publishing/monitor_export.h"
 #include "publishing/ui/infodb_seite.h"
 #include "publishing/ui/infoeinst_profil.h"
+#include "publishing/ui/webexport_seite.h"
 
 namespace {
 
@@ -308,8 +310,11 @@ void InfoSheetFuellen(CImExPropertySheet& sheet)
     sheet.AddPage(new CInfoStatischPage(&sheet), "Stat. HTML");
     sheet.AddPage(new CInfoMonitorPage(&sheet), "Monitor HTML");
     if (!InfoOhneVertretungsDaten()) sheet.AddPage(new CInfoDbPage(&sheet), "Datenbank");
-    // Gap: the web-export page (Ctrl held) and the room-query page (Shift
-    // held) join the sheet with their pages.
+    // The web page joins while Ctrl is held, the booking file page while
+    // Shift is held.
+    const Qt::KeyboardModifiers tasten = QGuiApplication::queryKeyboardModifiers();
+    if ((tasten & Qt::ControlModifier) != 0) sheet.AddPage(new CExportDBPropertyPage(&sheet), "Borvalo");
+    if ((tasten & Qt::ShiftModifier) != 0) sheet.AddPage(new CRaumReservierungPage(&sheet), "Raumreservierung");
     sheet.resize(460, 580);  // all eight profile rows in view
     sheet.Starten();
 }

@@ -1,0 +1,189 @@
+// The web page of the Info sheet and the booking window offscreen, against
+// a loopback web server.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <memory>
+
+#include "base/happ.h"
+#include "base/md5.h"
+#include "base/winstil.h"
+#include "calendar/kalender.h"
+#include "interfaces/ui/imexsheet.h"
+#include "model/elliste.h"
+#include "model/le.h"
+#include "publishing/infoausgabe.h"
+#include "publishing/ui/webbuchung_fenster.h"
+#include "publishing/ui/webexport_seite.h"
+#include "support/anwendung_testplattform.h"
+#include "support/passwortspeicher.h"
+#include "support/schuljahrschule.h"
+#include "support/testenv.h"
+#include "support/webserver_testserver.h"
+
+namespace {
+
+template <class T>
+T& WebKind(QWidget& eltern, const char* name)
+{
+    T* kind = eltern.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(kind, nullptr) << name;
+    return *kind;
+}
+
+class WebSeiteTest : public SchuljahrSchulTest {
+protected:
+    void SetUp() override
+    {
+        SchuljahrSchulTest::SetUp();
+        testenv::SetZeitraster(5, 6);
+        TheKalender().Build();
+        app = std::make_unique<CHApp>(AnwendungTestPlattform(testenv::FreshDir("webseite")));
+        app->SetupSettingsStores(std::nullopt);
+        TheInfoAusgabe().SetMailPasswortSpeicher(SpeicherMitMerker(speicher));
+        testenv::Meldungen().Clear();
+    }
+    void TearDown() override
+    {
+        delete FindRBImportWindow();
+        sheet.reset();
+        TheInfoAusgabe().Reset();
+        testenv::Meldungen().Clear();
+        app.reset();
+        TheKalender().DeleteTage();
+        testenv::SetZeitraster(0, 0);
+        SchuljahrSchulTest::TearDown();
+    }
+    CExportDBPropertyPage& Oeffnen(int port)
+    {
+        app->WriteSettingString("Borvalo", "Servername", "127.0.0.1", 1);
+        app->WriteSettingInt("Borvalo", "ServerPort", port, 1);
+        sheet = std::make_unique<CImExPropertySheet>("Info", nullptr, 0, "Info");
+        seite = new CExportDBPropertyPage(sheet.get());
+        sheet->AddPage(seite, "Borvalo");
+        return *seite;
+    }
+    static std::vector<std::string> Texte()
+    {
+        std::vector<std::string> texte;
+        for (const MeldungBox& box : testenv::Meldungen().boxes) texte.push_back(box.text);
+        return texte;
+    }
+
+    std::unique_ptr<CHApp> app;
+    CSpeicherPasswoerter* speicher = nullptr;
+    std::unique_ptr<CImExPropertySheet> sheet;
+    CExportDBPropertyPage* seite = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WebSeiteTest, UploadSendsTheTypedPasswordOnlyAsDigestAndShowsTheReply)
+{
+    CWebTestServer server(200, "0\nStammdaten \xfc" "bernommen\n");  // the school's code page
+    CExportDBPropertyPage& p = Oeffnen(server.Port());
+    EXPECT_EQ(WebKind<QLineEdit>(p, "server").text(), "127.0.0.1");
+    EXPECT_EQ(WebKind<QSpinBox>(p, "port").value(), server.Port());
+    EXPECT_FALSE(WebKind<QPushButton>(p, "profil1").isVisibleTo(&p));
+    WebKind<QLineEdit>(p, "mandant").setText("Nord");
+    WebKind<QLineEdit>(p, "passwort").setText("geheim");
+    WebKind<QPushButton>(p, "stammdaten").click();
+    const auto anfragen = server.Anfragen();
+    ASSERT_EQ(anfragen.size(), 1U);
+    EXPECT_NE(anfragen[0].kopf.find("mandant=Nord&"), std::string::npos);
+    EXPECT_NE(anfragen[0].kopf.find("&pw=" + Md5Hex("geheim") + "&"), std::string::npos);
+    EXPECT_EQ(anfragen[0].kopf.find("geheim"), std::string::npos);
+    EXPECT_EQ(WebKind<QLineEdit>(p, "passwort").text(), "*****");
+    ASSERT_EQ(Texte().size(), 1U);
+    EXPECT_NE(Texte()[0].find("Stammdaten übernommen"), std::string::npos);
+    // Without "pwsave" the profile keeps no digest.
+    EXPECT_EQ(app->GetSettingString("Borvalo", "pw", "x", 1), "");
+    EXPECT_EQ(app->GetSettingString("Borvalo", "Mandant", "", 1), "Nord");
+}
+
+TEST_F(WebSeiteTest, BookingImportOpensOneBookingWindowAndClosesTheSheet)
+{
+    CWebTestServer server(200, "0\nBK0\t17\tR\t0\t\t\tAG\nBK1\t20240902\t0800\t0845\t\n");
+    CExportDBPropertyPage& p = Oeffnen(server.Port());
+    WebKind<QPushButton>(p, "import").click();
+    CRBImportWnd* fenster = FindRBImportWindow();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    QTableWidget& grid = fenster->Grid();
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.columnCount(), 10);
+    EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "Fehler");
+    EXPECT_EQ(grid.horizontalHeaderItem(3)->text(), "Datum");
+    EXPECT_EQ(grid.item(0, 1)->text(), "17");
+    EXPECT_EQ(grid.item(0, 2)->text(), "Raum-Vtr.");
+    EXPECT_EQ(grid.item(0, 3)->text(), "2.9.2024");
+    EXPECT_EQ(grid.item(0, 4)->text(), "1");
+    EXPECT_EQ(grid.item(0, 5)->text(), "1");
+    grid.selectRow(0);
+    EXPECT_EQ(fenster->GridText(), "Fehler\tID\t\tDatum\tStd.\tStd.\tLehrer\tFach\tRaum\tText\r\n"
+                                   "0\t17\tRaum-Vtr.\t2.9.2024\t1\t1\t\t\t\tAG\r\n");
+    // A second window replaces the first.
+    OpenRBImportWindow({}, nullptr);
+    int offen = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) offen += qobject_cast<CRBImportWnd*>(w) != nullptr ? 1 : 0;
+    EXPECT_EQ(offen, 1);
+    EXPECT_EQ(FindRBImportWindow()->Grid().rowCount(), 0);
+}
+
+TEST_F(WebSeiteTest, ColumnOrderIsKeptWhenTheWindowCloses)
+{
+    std::vector<CRaumBuchung> buchungen(1);
+    buchungen[0].m_nNummer = 5;
+    CRBImportWnd* fenster = OpenRBImportWindow(buchungen, nullptr);
+    fenster->Grid().horizontalHeader()->moveSection(1, 0);
+    delete fenster;
+    EXPECT_EQ(app->GetSettingString("RBImport", "DiagColOrder", "", 3), "1023456789");
+    fenster = OpenRBImportWindow(buchungen, nullptr);
+    EXPECT_EQ(fenster->Grid().horizontalHeader()->logicalIndex(0), 1);
+    fenster->Refresh();
+    EXPECT_EQ(fenster->Grid().rowCount(), 0);
+}
+
+TEST_F(WebSeiteTest, TestModeSwitchesProfilesAndCopiesTheLessonUpload)
+{
+    app->WriteSettingInt("Borvalo", "test", 1, 1);
+    app->WriteSettingString("Borvalo2", "Mandant", "Zwei", 1);
+    CWebTestServer server(200, "0\n");
+    CExportDBPropertyPage& p = Oeffnen(server.Port());
+    EXPECT_TRUE(WebKind<QPushButton>(p, "profil1").isVisibleTo(&p));
+    WebKind<QPushButton>(p, "profil2").click();
+    EXPECT_EQ(WebKind<QLineEdit>(p, "mandant").text(), "Zwei");
+    EXPECT_EQ(p.Profil().m_Section, "Borvalo2");
+    WebKind<QPushButton>(p, "profil1").click();
+    EXPECT_EQ(WebKind<QLineEdit>(p, "mandant").text(), "");
+    QApplication::clipboard()->clear();
+    WebKind<QPushButton>(p, "unterricht").click();
+    ASSERT_EQ(server.Anfragen().size(), 1U);
+    EXPECT_NE(server.Anfragen()[0].kopf.find("&cmd=implesson"), std::string::npos);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), server.Anfragen()[0].body == "NO DATA"
+                                                                     ? std::string()
+                                                                     : server.Anfragen()[0].body);
+}
+
+TEST_F(WebSeiteTest, BookingFilePageKeepsItsFolderAndReportsAMissingFile)
+{
+    app->WriteSettingString("InfoRooms", "Importpath", "/nirgends", 1);
+    CRaumReservierungPage seite;
+    ASSERT_NE(seite.OrdnerFeld(), nullptr);
+    EXPECT_EQ(seite.OrdnerFeld()->text(), "/nirgends");
+    seite.OrdnerFeld()->setText("/fehlt");
+    EXPECT_EQ(seite.Export(), 1);
+    EXPECT_EQ(app->GetSettingString("InfoRooms", "Importpath", "", 1), "/fehlt");
+    ASSERT_EQ(Texte().size(), 1U);
+    EXPECT_NE(Texte()[0].find("Die Datei /fehlt\\bkrooms.txt wurde nicht gefunden !"), std::string::npos);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].style & MB_ICONINFORMATION, MB_ICONINFORMATION);
+}
