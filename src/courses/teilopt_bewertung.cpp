@@ -2,7 +2,6 @@
 // and its place in the store of the ten best.
 
 #include <algorithm>
-#include <chrono>
 #include <tuple>
 
 #include "courses/teilopt_anzeige.h"
@@ -10,12 +9,6 @@
 #include "model/kurs.h"
 
 namespace {
-
-std::int64_t BewUhr(ITeilOptAnzeige* anzeige)
-{
-    if (anzeige != nullptr) return anzeige->Millisekunden();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // The hold time of the matrix display after a solution that is not a new
 // best one (ms; 0: the matrix may be redrawn as usual).
@@ -91,7 +84,7 @@ void CFensterTeilOpt::Evaluate(int flags)
         if (m_nWiederholungen < 100 || m_nWiederholungen % 50 == 0) m_nJOGrenze = m_Suche.m_nJOStart;
         if (loesung.m_nWert == m_nBesterWert) ++m_nWiederholungen;
     }
-    const std::int64_t jetzt = BewUhr(m_pAnzeige);
+    const std::int64_t jetzt = Millisekunden();
     int halten = 0;
     if (loesung.m_nWert < m_nBesterWert) {
         m_nBesterWert = loesung.m_nWert;

@@ -24,12 +24,6 @@ constexpr int kLaufGefunden = -1157703;
 constexpr int kLaufKeineLoesungMeldung = 10124;
 constexpr int kLaufLoeschenFrage = 10519;
 
-std::int64_t LaufUhr(ITeilOptAnzeige* anzeige)
-{
-    if (anzeige != nullptr) return anzeige->Millisekunden();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 std::string LaufDauer(std::int64_t ms)
 {
     const auto sekunden = static_cast<int>(ms / 1000);
@@ -332,7 +326,7 @@ void CFensterTeilOpt::Run(int modus)
     s.m_nAufrufe = 0;
     s.m_nAnzeigen = 0;
     s.m_nHaltenBis = 0;
-    s.m_nLetzteAnzeige = LaufUhr(m_pAnzeige);
+    s.m_nLetzteAnzeige = Millisekunden();
     s.m_nLetztesPumpen = s.m_nLetzteAnzeige;
 
     CTeilOptBeiseite beiseite(*this);
@@ -367,6 +361,12 @@ void CFensterTeilOpt::Run(int modus)
     if (m_pAnzeige != nullptr) m_pAnzeige->LaufEndet();
 }
 
+std::int64_t CFensterTeilOpt::Millisekunden() const
+{
+    if (m_pAnzeige != nullptr) return m_pAnzeige->Millisekunden();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void CFensterTeilOpt::Abbrechen()
 {
     if (m_bLaeuft) m_bAbbruch = true;
@@ -388,7 +388,7 @@ void CFensterTeilOpt::Progress(bool sofort)
 {
     STeilOptSuche& s = m_Suche;
     if (!sofort && ++s.m_nAufrufe % 200 != 0) return;
-    const std::int64_t jetzt = LaufUhr(m_pAnzeige);
+    const std::int64_t jetzt = Millisekunden();
     if (sofort || jetzt - s.m_nLetzteAnzeige >= 1000) {
         if (s.m_nStart < 0) s.m_nStart = jetzt;
         s.m_nLetzteAnzeige = jetzt;

@@ -337,10 +337,10 @@ void CTeilOptBandSuche::Suchen()
         const int zeile = m_s.m_nZeile;
         ++m_s.m_nKombinationen;
         ++m_s.m_nSchritte;
-        if (zeile == m_s.m_nTiefsteSuche) TeilLoesung();
-        if (zeile <= m_s.m_nNachNeustart || zeile >= m_s.m_nLetzte || zeile > m_s.m_nTiefsteSuche) {
+        const bool rand = zeile <= m_s.m_nNachNeustart || zeile >= m_s.m_nLetzte || zeile > m_s.m_nTiefsteSuche;
+        if (zeile == m_s.m_nTiefsteSuche || rand) TeilLoesung();
+        if (rand) {
             if (m_f.m_nLoesungenSeitJO < 100) m_s.m_nSchritte = std::min(m_s.m_nSchritte, 0);
-            TeilLoesung();
             if (zeile > m_s.m_nTiefsteSuche) {
                 m_s.m_nTiefsteSuche = zeile;
                 m_s.m_nSchritte = -m_f.m_nJOGrenze;
@@ -348,15 +348,20 @@ void CTeilOptBandSuche::Suchen()
             }
         }
         m_f.Progress(false);
-        if (m_f.m_bUeberspringen && (m_f.m_nMaxKollisionen > 0 || zeile > m_s.m_nNachNeustart)) {
-            if (!Zurueck()) return;
+        // Backs out of the current row; false when the search ends.
+        const auto zurueck = [&] {
+            if (m_f.m_bAbbruch || !Zurueck()) return false;
             weiter = true;
+            wechselBeimZurueck = m_s.m_nBandWechsel;
+            return true;
+        };
+        if (m_f.m_bUeberspringen && (m_f.m_nMaxKollisionen > 0 || zeile > m_s.m_nNachNeustart)) {
+            if (!zurueck()) return;
             continue;
         }
         m_f.m_bUeberspringen = false;
         if (m_f.m_bUeberspringenJO && zeile > m_s.m_nNachNeustart) {
-            if (!Zurueck()) return;
-            weiter = true;
+            if (!zurueck()) return;
             continue;
         }
         m_f.m_bUeberspringenJO = false;
@@ -377,9 +382,7 @@ void CTeilOptBandSuche::Suchen()
             if (geloest && weiter && zeile > m_s.m_nNeustart && m_s.m_nBandWechsel == wechselBeimZurueck) geloest = false;
         }
         if (!geloest) {
-            if (m_f.m_bAbbruch || !Zurueck()) return;
-            weiter = true;
-            wechselBeimZurueck = m_s.m_nBandWechsel;
+            if (!zurueck()) return;
             continue;
         }
         if ((m_s.m_bZeileGeaendert || zeile == m_s.m_nLetzte) && !m_f.m_bUeberspringenJO) m_f.MusterSpeichern(aktuell);

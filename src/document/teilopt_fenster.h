@@ -270,6 +270,8 @@ public:
     // both act at the search's next check.
     void Abbrechen();
     void Ueberspringen();
+    // The window's clock in milliseconds (the steady clock without one).
+    [[nodiscard]] std::int64_t Millisekunden() const;
     // The progress display, on every 200th call or at once when forced.
     void Progress(bool sofort);
     // Starts a run; false when the planner cancelled question 10519.

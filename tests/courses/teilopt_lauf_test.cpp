@@ -228,6 +228,47 @@ TEST(TeilOptSuche, JumpOverLimitsFollowTheOptimisationNumberAndSkipLowersThem)
     }
 }
 
+TEST(TeilOptSuche, AScoredSolutionHoldsTheMatrixAndResetsTheJumpOverLimit)
+{
+    Baender t(3, 2);
+    AnzeigeProtokoll anzeige;
+    t.f.SetAnzeige(&anzeige);
+    t.f.KursInBand(t.K(0), 1);
+    t.f.KursInBand(t.K(1), 2);
+    t.f.m_aStudenten.emplace_back();
+    for (int i = 0; i < 2; ++i) {
+        t.f.m_aStudenten.back().m_aWahlen.push_back(Baender::Wahl({&t.K(i)}));
+        t.f.m_aStudenten.back().m_aWahlen.back().m_pKurs = &t.K(i);
+    }
+    t.f.LoesungenLeeren();
+    t.f.m_Suche.m_nJOStart = 500;
+
+    struct Schritt {
+        const char* name;
+        std::int64_t uhr;
+        int flags;
+        std::int64_t haltenBis;
+        int grenze;  // the limit after the call, starting from 77
+    };
+    const Schritt schritte[] = {
+        {"a new best holds 30 s", 1000, 0, 31000, 500},
+        {"an equal score while the hold runs adds none", 2000, 0, 31000, 500},
+        {"a partial solution that is no better keeps the limit", 3000, 1, 31000, 77},
+        {"after the hold, with slot 9 still empty, 20 s", 40000, 0, 60000, 500},
+    };
+    for (const Schritt& s : schritte) {
+        anzeige.uhr = s.uhr;
+        t.f.m_nJOGrenze = 77;
+        t.f.Evaluate(s.flags);
+        EXPECT_EQ(t.f.m_Suche.m_nHaltenBis, s.haltenBis) << s.name;
+        EXPECT_EQ(t.f.m_nJOGrenze, s.grenze) << s.name;
+    }
+    EXPECT_EQ(anzeige.beste.size(), 1U);
+    EXPECT_EQ(anzeige.aktuelle, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(t.f.m_nWiederholungen, 2);  // partial solutions do not count
+    t.f.SetAnzeige(nullptr);
+}
+
 class TeilOptLaufTest : public TeilOptTest {
 protected:
     void SetUp() override
