@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "courses/teilopt_paare.h"
 #include "document/teilopt_fenster.h"
@@ -37,6 +38,17 @@ CTeilOptKurs& SucheRecord(CKurs& kurs)
 bool SucheDuplikat(const CTeilOptStudent& zeile)
 {
     return (zeile.m_nFlags & CTeilOptStudent::kDoppelt) != 0;
+}
+
+// The bands of the choice's alternatives; none when one has no band.
+std::optional<std::uint32_t> SucheWahlBaender(const CTeilOptWahl& wahl)
+{
+    std::uint32_t baender = 0;
+    for (const CKurs* kurs : wahl.m_apKurse) {
+        if (SucheBand(kurs) == 0) return std::nullopt;
+        baender |= SucheBit(SucheBand(kurs));
+    }
+    return baender;
 }
 
 // The row's current band set per course group.
@@ -250,13 +262,9 @@ public:
         std::vector<CTeilOptWahl*> belegtVon(static_cast<std::size_t>(m_f.m_nBaender) + 1, nullptr);
         std::uint32_t belegt = 0;
         for (CTeilOptWahl& wahl : zeile.m_aWahlen) {
-            std::uint32_t baender = 0;
-            bool ohne = false;
-            for (const CKurs* kurs : wahl.m_apKurse) {
-                if (SucheBand(kurs) == 0) ohne = true;
-                baender |= SucheBit(SucheBand(kurs));
-            }
-            if (ohne) continue;
+            const std::optional<std::uint32_t> alle = SucheWahlBaender(wahl);
+            if (!alle) continue;
+            const std::uint32_t baender = *alle;
             const std::uint32_t rest = baender & ~belegt;
             if (rest == 0) {
                 ++wahl.m_nFehler;
@@ -474,14 +482,9 @@ bool CFensterTeilOpt::fits(const CTeilOptStudent& zeile) const
     std::uint32_t vereinigt = 0;
     int mehrere = 0;
     for (const CTeilOptWahl& wahl : zeile.m_aWahlen) {
-        std::uint32_t baender = 0;
-        bool ohne = false;
-        for (const CKurs* kurs : wahl.m_apKurse) {
-            if (SucheBand(kurs) == 0) ohne = true;
-            baender |= SucheBit(SucheBand(kurs));
-        }
-        if (ohne) continue;
-        const std::uint32_t rest = baender & ~belegt;
+        const std::optional<std::uint32_t> baender = SucheWahlBaender(wahl);
+        if (!baender) continue;
+        const std::uint32_t rest = *baender & ~belegt;
         if (rest == 0) return false;
         if (std::popcount(rest) == 1) {
             belegt |= rest;
