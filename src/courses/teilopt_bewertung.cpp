@@ -114,6 +114,11 @@ void CFensterTeilOpt::Evaluate(int flags)
 
 void CFensterTeilOpt::ShowLoesung(int slot)
 {
+    if (!m_bLaeuft) LoesungHerstellen(slot);
+}
+
+void CFensterTeilOpt::LoesungHerstellen(int slot)
+{
     if (slot < 0 || slot >= static_cast<int>(m_aLoesungen.size()) || slot >= CTeilOptKurs::kLoesungen) return;
     for (CKurs* kurs : m_apKurse) {
         if (kurs != nullptr && kurs->m_TeilOpt) KursInBand(*kurs, kurs->m_TeilOpt->m_aLoesungsBaender[static_cast<std::size_t>(slot)]);

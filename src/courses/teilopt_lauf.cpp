@@ -348,7 +348,7 @@ void CFensterTeilOpt::Run(int modus)
         AssignStudenten(5);
         Progress(true);
     } else {
-        ShowLoesung(0);
+        LoesungHerstellen(0);
         m_nSaubereLoesungen = 1;
         ShowMeldung(kLaufGefunden);
         if (m_pAnzeige != nullptr) m_pAnzeige->LoesungenAuflisten(m_aLoesungen);

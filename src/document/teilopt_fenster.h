@@ -257,6 +257,7 @@ public:
     void Evaluate(int flags);
     // Makes slot 0..9 of the store current: every course takes that slot's
     // band, the students are assigned again and the matrix is redrawn.
+    // Refused while a run goes on (the search holds the bands).
     void ShowLoesung(int slot);
     // ---- end student assignment ----
 
@@ -351,6 +352,8 @@ public:
     STeilOptSuche m_Suche;
 
 private:
+    void LoesungHerstellen(int slot);
+
     ITeilOptAnzeige* m_pAnzeige = nullptr;  // not owned
 };
 

@@ -228,6 +228,57 @@ TEST(TeilOptSuche, JumpOverLimitsFollowTheOptimisationNumberAndSkipLowersThem)
     }
 }
 
+TEST(TeilOptSuche, SkippingDuringTheSearchBacksOutAndWithNoCollisionsAllowedSkipsTheJumpOverToo)
+{
+    for (const int maxKoll : {0, 5}) {
+        CFensterTeilOpt f;
+        f.m_nMaxKollisionen = maxKoll;
+        f.m_bLaeuft = true;
+        f.m_Suche.m_nZeile = 3;
+        f.m_Suche.m_nNachNeustart = 1;
+        f.m_Suche.m_nLetzte = 5;
+        f.m_Suche.m_nSchritte = 40;
+        f.Ueberspringen();
+        EXPECT_TRUE(f.m_bUeberspringen) << maxKoll;
+        EXPECT_EQ(f.m_bUeberspringenJO, maxKoll == 0) << maxKoll;
+        EXPECT_EQ(f.m_Suche.m_nSchritte, 0) << maxKoll;
+        f.m_bLaeuft = false;
+    }
+}
+
+TEST(TeilOptSuche, ARunStartKeepsPatternsByTheStoreAndDropsThemForFixingsOrAFirstExtendedRun)
+{
+    struct Fall {
+        const char* name;
+        int modus;
+        bool erweitertFertig, gesperrt;
+        std::size_t erste, letzte;  // patterns kept by the first and the last row
+    };
+    const Fall faelle[] = {
+        {"standard run", 0, false, false, 2, 3},
+        {"first extended run", 1, false, false, 0, 3},
+        {"later extended run", 1, true, false, 2, 3},
+        {"a lock", 0, false, true, 0, 3},
+    };
+    for (const Fall& fall : faelle) {
+        Baender t(3, 2);
+        for (int i = 0; i < 2; ++i) {
+            t.f.m_aStudenten.emplace_back();
+            t.f.m_aStudenten.back().m_aWahlen = {Baender::Wahl({&t.K(i)})};
+            t.f.m_aStudenten.back().m_aMuster.assign(3, {1U});
+            t.f.m_aStudenten.back().m_nMusterBehalten = 2;
+        }
+        t.f.m_nModus = fall.modus;
+        t.f.m_bErweitertFertig = fall.erweitertFertig;
+        if (fall.gesperrt) t.K(0).m_TeilOpt->m_aSperren[2] = CTeilOptKurs::kGesperrt;
+        ASSERT_TRUE(t.f.StartRun());
+        EXPECT_EQ(t.f.m_aStudenten[0].m_aMuster.size(), fall.erste) << fall.name;
+        EXPECT_EQ(t.f.m_aStudenten[1].m_aMuster.size(), fall.letzte) << fall.name;
+        EXPECT_NE(t.f.m_aStudenten[1].m_nFlags & CTeilOptStudent::kLetzte, 0) << fall.name;
+        t.f.m_bLaeuft = false;
+    }
+}
+
 TEST(TeilOptSuche, AScoredSolutionHoldsTheMatrixAndResetsTheJumpOverLimit)
 {
     Baender t(3, 2);
@@ -341,6 +392,12 @@ TEST_F(TeilOptLaufTest, ARunFindsBandsWithoutCollisionAndShowsTheBest)
     EXPECT_FALSE(m_Anzeige.beste.empty());
     // The best solution is the current one.
     for (const CKurs* kurs : m_Fenster.m_apKurse) EXPECT_EQ(kurs->m_TeilOpt->m_nBand, kurs->m_TeilOpt->m_aLoesungsBaender[0]);
+    // While a run goes on no other solution is made current.
+    m_Fenster.m_aLoesungen[9] = {};
+    m_Fenster.m_bLaeuft = true;
+    m_Fenster.ShowLoesung(9);
+    m_Fenster.m_bLaeuft = false;
+    for (const CKurs* kurs : m_Fenster.m_apKurse) EXPECT_NE(kurs->m_TeilOpt->m_nBand, 0);
 
     m_Fenster.Run(1);
     EXPECT_TRUE(m_Fenster.m_bErweitertFertig);
