@@ -41,11 +41,6 @@ std::string LaufDauer(std::int64_t ms)
     return text.data();
 }
 
-bool LaufGleicheKurse(const CTeilOptWahl& a, const std::vector<CKurs*>& kurse)
-{
-    return a.m_apKurse == kurse;
-}
-
 // The rating of the row's best choice to set aside; -1 without one.
 struct SLaufWahl {
     int wahl = -1;
@@ -92,7 +87,7 @@ public:
         for (int i = 0; i < wahlen; ++i) {
             const CTeilOptWahl& wahl = zeile.m_aWahlen[static_cast<std::size_t>(i)];
             const auto passend = std::find_if(block.m_aWahlen.begin(), block.m_aWahlen.end(),
-                                              [&](const CTeilOptWahl& b) { return LaufGleicheKurse(b, wahl.m_apKurse); });
+                                              [&](const CTeilOptWahl& b) { return b.m_apKurse == wahl.m_apKurse; });
             if (passend == block.m_aWahlen.end()) continue;
             if (std::find(m_s.m_aBeiseiteListe.begin(), m_s.m_aBeiseiteListe.end(), wahl.m_apKurse) != m_s.m_aBeiseiteListe.end()) continue;
             int wertung = 1000 - wahl.Anzahl() + 2 * (wahlen - m_f.m_nBaender);

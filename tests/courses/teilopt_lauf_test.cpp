@@ -320,6 +320,40 @@ TEST(TeilOptSuche, AScoredSolutionHoldsTheMatrixAndResetsTheJumpOverLimit)
     t.f.SetAnzeige(nullptr);
 }
 
+TEST(TeilOptSuche, CoursesInOtherWeeksMayShareABandForOneStudent)
+{
+    for (const bool andereWochen : {false, true}) {
+        Baender t(2, 2);
+        AnzeigeProtokoll anzeige;
+        t.f.SetAnzeige(&anzeige);
+        t.f.m_nMaxKollisionen = 0;
+        t.f.LoesungenLeeren();
+        CKurs& a = t.K(0);
+        CKurs& b = t.K(1);
+        a.m_nFlags |= CKurs::kImBand;  // fixed in band 1
+        t.f.KursInBand(a, 1);
+        b.m_TeilOpt->m_aSperren[2] = CTeilOptKurs::kGesperrt;
+        if (andereWochen) {
+            a.m_TeilOpt->m_nFlags |= CTeilOptKurs::kAndereWochen;
+            b.m_TeilOpt->m_nFlags |= CTeilOptKurs::kAndereWochen;
+            teilopt::PaarAdd(*t.f.m_pPaare, 0, 1, 1, teilopt::kPaarAndereWochen);
+        }
+        t.f.m_aStudenten.emplace_back();
+        for (CKurs* kurs : {&a, &b}) {
+            t.f.m_aStudenten.back().m_aWahlen.push_back(Baender::Wahl({kurs}));
+            t.f.m_aStudenten.back().m_aWahlen.back().m_pKurs = kurs;
+            t.f.m_aStudenten.back().m_aWahlen.back().m_nFlags = CTeilOptWahl::kFest;
+        }
+        testenv::Meldungen().Clear();
+        t.f.Run(0);
+        EXPECT_EQ(t.f.m_aLoesungen[0].m_nNummer != 0, andereWochen) << andereWochen;
+        EXPECT_EQ(b.m_TeilOpt->m_nBand, andereWochen ? 1 : 0) << andereWochen;
+        EXPECT_EQ(a.m_TeilOpt->m_nBand, 1) << "a fixed course keeps its band";
+        testenv::Meldungen().Clear();
+        t.f.SetAnzeige(nullptr);
+    }
+}
+
 class TeilOptLaufTest : public TeilOptTest {
 protected:
     void SetUp() override
