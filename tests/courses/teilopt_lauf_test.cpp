@@ -525,4 +525,37 @@ TEST_F(TeilOptLaufTest, FixingsSinceTheLastRunAskWhetherToDropTheSolutions)
     for (const CTeilOptLoesung& l : m_Fenster.m_aLoesungen) EXPECT_TRUE(l.m_nNummer == 0 || l.m_nNummer > zaehler);
 }
 
+TEST_F(TeilOptLaufTest, ABandBreakingACouplingConditionIsACollisionWithTheConditionsText)
+{
+    CUnt& de = TeilKurs(1, m_Schule.de);
+    CUnt& ma = TeilKurs(2, m_Schule.ma);
+    CUnt& sp = TeilKurs(3, m_Schule.sp);
+    CStudent& anna = Student("Anna", m_Schule.k1a);
+    for (CUnt* unt : {&de, &ma, &sp}) Waehle(anna, {{unt, unt->m_apFa.front()}});
+    ASSERT_TRUE(TeilOptVorDialog(m_Fenster, false));
+    CBandBed eins;
+    eins.m_nMaxKurse = 1;
+    eins.m_apKurse = {K(de), K(ma)};
+    TheBandBedingungen() = {eins};
+    m_Fenster.m_nBaender = 3;
+    m_Fenster.Prepare(m_Meldungen);
+    m_Fenster.KursInBand(*K(de), 2);
+    m_Fenster.KursInBand(*K(ma), 2);
+    m_Fenster.KursInBand(*K(sp), 1);
+
+    m_Fenster.KollisionenSuchen();
+    ASSERT_EQ(m_Fenster.m_aKollisionen.size(), 1U);
+    const CTeilOptKollision& kollision = m_Fenster.m_aKollisionen.front();
+    EXPECT_EQ(kollision.m_nArt, CTeilOptKollision::kBandBed);
+    EXPECT_EQ(kollision.m_pBand, m_Fenster.m_apBaender[1].get());
+    EXPECT_FALSE(kollision.m_strText.empty());
+    EXPECT_EQ(m_Fenster.KollisionText(kollision), kollision.m_strText);
+    EXPECT_EQ(m_Fenster.m_apBaender[1]->m_nKollisionen, 1);
+
+    // The fit test keeps the second course of the condition out of the band.
+    m_Fenster.KursInBand(*K(ma), 0);
+    EXPECT_EQ(m_Fenster.PasstInBand(*K(ma), 2, nullptr, nullptr, true), 1);
+    EXPECT_EQ(m_Fenster.PasstInBand(*K(ma), 3, nullptr, nullptr, true), 0);
+}
+
 }  // namespace
