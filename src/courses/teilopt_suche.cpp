@@ -84,12 +84,15 @@ public:
 
     [[nodiscard]] CTeilOptStudent& Zeile(int z) const { return m_f.m_aStudenten[static_cast<std::size_t>(z)]; }
 
-    // Band b is free for the course in the row's choices before `bis`.
+    // Band b is free for the course in the row's choices before `bis`: none
+    // of them holds the course, or another course in b unless both run in
+    // different weeks.
     [[nodiscard]] bool BandFrei(const CTeilOptStudent& zeile, std::size_t bis, const CKurs& kurs, int band) const
     {
         for (std::size_t i = 0; i < bis; ++i) {
             const CKurs* anderer = zeile.m_aWahlen[i].m_pVersuch;
-            if (anderer == nullptr || anderer == &kurs || SucheBand(anderer) != band) continue;
+            if (anderer == &kurs) return false;  // an earlier choice of the row holds the course
+            if (anderer == nullptr || SucheBand(anderer) != band) continue;
             const bool andereWochen = (kurs.m_TeilOpt->m_nFlags & CTeilOptKurs::kAndereWochen) != 0 &&
                                       (anderer->m_TeilOpt->m_nFlags & CTeilOptKurs::kAndereWochen) != 0 && m_f.m_pPaare &&
                                       (teilopt::PaarRelationen(*m_f.m_pPaare, kurs.m_TeilOpt->m_nPosition,
