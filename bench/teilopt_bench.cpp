@@ -174,7 +174,7 @@ void TeilOptLauf(benchmark::State& state)
     state.counters["kollisionen"] = kollisionen;
 }
 // The run ends by itself, with a solution of no collision, well before the
-// limit (about 4800 combinations, 17 solutions scored, best score 53).
+// limit (about 8100 combinations, 18 solutions scored, best score 38).
 BENCHMARK(TeilOptLauf)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
