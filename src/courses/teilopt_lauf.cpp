@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "base/meldung.h"
 #include "courses/teilopt_anzeige.h"
@@ -197,6 +198,8 @@ public:
             if ((zeile.m_nFlags & CTeilOptStudent::kLetzte) != 0) {
                 if (!gelegt) return false;
                 m_f.Progress(true);
+                // The pair table anew: the choice set aside no longer counts.
+                m_f.m_pPaare = std::make_unique<CKursKollMatrix>(static_cast<int>(m_f.m_apKurse.size()));
                 m_f.FillPaarTabelle();
                 m_f.MarkFesteWahlen();
                 return true;

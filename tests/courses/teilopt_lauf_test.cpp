@@ -558,4 +558,36 @@ TEST_F(TeilOptLaufTest, ABandBreakingACouplingConditionIsACollisionWithTheCondit
     EXPECT_EQ(m_Fenster.PasstInBand(*K(ma), 3, nullptr, nullptr, true), 0);
 }
 
+TEST_F(TeilOptLaufTest, ABlockingStudentHasAChoiceSetAsideAndListedUntilTheRunEnds)
+{
+    // Four courses, each pair chosen by two students: three bands hold them
+    // only when both students of one pair leave a choice out.
+    std::vector<CUnt*> kurse{&TeilKurs(1, m_Schule.de), &TeilKurs(2, m_Schule.ma), &TeilKurs(3, m_Schule.sp),
+                             &TeilKurs(4, Fach("EN"))};
+    const char* namen[] = {"Anna", "Bert", "Carl", "Dora"};
+    for (int s = 0; s < 4; ++s) {
+        CStudent& student = Student(namen[s], m_Schule.k1a);
+        for (int k = 0; k < 4; ++k) {
+            if (k != s) Waehle(student, {{kurse[static_cast<std::size_t>(k)], kurse[static_cast<std::size_t>(k)]->m_apFa.front()}});
+        }
+    }
+    Vorbereiten(3);
+    m_Fenster.m_nMaxKollisionen = 5;
+    m_Fenster.Run(0);
+
+    EXPECT_EQ(m_Fenster.m_Suche.m_nBeiseite, 2);
+    ASSERT_NE(m_Fenster.m_aLoesungen[0].m_nNummer, 0);
+    EXPECT_EQ(m_Anzeige.meldungen.ueberschrift, 11577);
+    ASSERT_EQ(m_Anzeige.meldungen.texte.size(), 4U);
+    EXPECT_EQ(m_Anzeige.meldungen.texte[0], "Es wurde bisher keine Lösung gefunden");
+    EXPECT_EQ(m_Anzeige.meldungen.texte[1], "Folgende Kurswahlen werden vorerst nicht berücksichtigt:");
+    EXPECT_NE(m_Anzeige.meldungen.texte[2].find(" / "), std::string::npos);
+    EXPECT_NE(m_Anzeige.meldungen.texte[3].find("..."), std::string::npos);
+    EXPECT_EQ(m_Anzeige.aktualisiert, 2);
+    for (const CTeilOptStudent& zeile : m_Fenster.m_aStudenten) {
+        EXPECT_EQ(zeile.m_aWahlen.size(), 3U);  // the choice is back
+        EXPECT_TRUE(zeile.m_aBeiseite.empty());
+    }
+}
+
 }  // namespace
