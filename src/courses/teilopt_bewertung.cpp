@@ -4,23 +4,24 @@
 #include <algorithm>
 #include <tuple>
 
+#include "courses/teilopt_anzeige.h"
 #include "document/teilopt_fenster.h"
 #include "model/kurs.h"
 
 namespace {
 
-// Alternative entries, over all choices of all rows, whose course has no band.
-int BewAlternativenOhneBand(const CFensterTeilOpt& f)
+// The hold time of the matrix display after a solution that is not a new
+// best one (ms; 0: the matrix may be redrawn as usual).
+int BewHaltezeit(const CFensterTeilOpt& f, const CTeilOptLoesung& loesung, const CTeilOptLoesung& slot9Vorher,
+                 bool gehalten)
 {
-    int anzahl = 0;
-    for (const CTeilOptStudent& zeile : f.m_aStudenten) {
-        for (const CTeilOptWahl& wahl : zeile.m_aWahlen) {
-            for (const CKurs* kurs : wahl.m_apKurse) {
-                if (kurs != nullptr && (!kurs->m_TeilOpt || kurs->m_TeilOpt->m_nBand == 0)) ++anzahl;
-            }
-        }
-    }
-    return anzahl;
+    if (gehalten) return 0;
+    if (slot9Vorher.m_nNummer == 0 || loesung.m_nWert < slot9Vorher.m_nWert) return 20000;
+    const int n = f.m_nLoesungsZaehler;
+    const bool sauber = loesung.m_nKollisionen == 0 && loesung.m_nUeberMaximum == 0 && loesung.m_nUnterMinimum == 0;
+    if (loesung.m_nWert == f.m_nBesterWert || n < 20 || sauber) return 5000;
+    const bool zeigen = (n < 100 && n % 10 == 0) || (n < 1000 && n % 50 == 0) || (n >= 1000 && n % 100 == 0);
+    return zeigen ? 5000 : 0;
 }
 
 }  // namespace
@@ -29,9 +30,10 @@ void CFensterTeilOpt::Evaluate(int flags)
 {
     ++m_nLoesungsZaehler;
     ++m_nLoesungenSeitJO;
-    // Gap: the band search places the courses still without a band before
-    // scoring and takes the placements back afterwards.
-    const int ohneBand = BewAlternativenOhneBand(*this);
+    const CTeilOptLoesung slot9Vorher =
+        m_aLoesungen.size() == CTeilOptKurs::kLoesungen ? m_aLoesungen.back() : CTeilOptLoesung{};
+    std::vector<CKurs*> platziert;
+    const int ohneBand = PlaceRemaining(platziert);
 
     // The assignment for the score must leave the search's alternatives as
     // they were; the choices set aside take part in it.
@@ -76,11 +78,31 @@ void CFensterTeilOpt::Evaluate(int flags)
             if (kurs != nullptr && kurs->m_TeilOpt) kurs->m_TeilOpt->m_nBestesBand = kurs->m_TeilOpt->m_nBand;
         }
     }
-    // Gap: the jump-over limit, the hold time and the form follow with the run.
-    if ((flags & 1) == 0 && loesung.m_nWert == m_nBesterWert) ++m_nWiederholungen;
+    const bool teil = (flags & 1) != 0;
+    if (teil && loesung.m_nWert < m_nBesterWert) m_nJOGrenze = m_Suche.m_nJOStart;
+    if (!teil && loesung.m_nWert <= m_nBesterWert) {
+        if (m_nWiederholungen < 100 || m_nWiederholungen % 50 == 0) m_nJOGrenze = m_Suche.m_nJOStart;
+        if (loesung.m_nWert == m_nBesterWert) ++m_nWiederholungen;
+    }
+    const std::int64_t jetzt = Millisekunden();
+    int halten = 0;
     if (loesung.m_nWert < m_nBesterWert) {
         m_nBesterWert = loesung.m_nWert;
         m_nWiederholungen = 0;
+        if (m_pAnzeige != nullptr) m_pAnzeige->BesteLoesung(loesung);
+        m_Suche.m_nSchritte = std::min(m_Suche.m_nSchritte, 0);
+        Progress(true);
+        halten = 30000;
+    } else {
+        halten = BewHaltezeit(*this, loesung, slot9Vorher, jetzt < m_Suche.m_nHaltenBis);
+        if (halten > 0) Progress(true);
+    }
+    if (halten > 0) m_Suche.m_nHaltenBis = jetzt + halten;
+    if (m_pAnzeige != nullptr) m_pAnzeige->AktuelleLoesung(loesung);
+    // The store keeps the bands with the placements made for the score.
+    LoesungSpeichern(loesung);
+    for (CKurs* kurs : platziert) {
+        if (kurs->m_TeilOpt->m_pPlatzierZeile == nullptr && (kurs->m_nFlags & CKurs::kImBand) == 0) KursInBand(*kurs, 0);
     }
     m_nSaubereLoesungen = std::max(m_nSaubereLoesungen, 1);
     if (loesung.m_nKollisionen == 0 && loesung.m_nUnterMinimum == 0 && loesung.m_nUeberMaximum == 0) ++m_nSaubereLoesungen;
@@ -88,5 +110,19 @@ void CFensterTeilOpt::Evaluate(int flags)
         const int muster = static_cast<int>(zeile.m_aMuster.size());
         zeile.m_nMusterBehalten = muster >= 40 ? 0 : std::max(muster - 1, 0);
     }
-    LoesungSpeichern(loesung);
+}
+
+void CFensterTeilOpt::ShowLoesung(int slot)
+{
+    if (!m_bLaeuft) LoesungHerstellen(slot);
+}
+
+void CFensterTeilOpt::LoesungHerstellen(int slot)
+{
+    if (slot < 0 || slot >= static_cast<int>(m_aLoesungen.size()) || slot >= CTeilOptKurs::kLoesungen) return;
+    for (CKurs* kurs : m_apKurse) {
+        if (kurs != nullptr && kurs->m_TeilOpt) KursInBand(*kurs, kurs->m_TeilOpt->m_aLoesungsBaender[static_cast<std::size_t>(slot)]);
+    }
+    AssignStudenten(5);
+    if (m_pAnzeige != nullptr) m_pAnzeige->MatrixNeuZeichnen();
 }

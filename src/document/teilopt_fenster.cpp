@@ -29,6 +29,7 @@ void CFensterTeilOpt::Freigeben()
     m_aBandBed.clear();
     m_aKollisionen.clear();
     m_Zuordnung = STeilOptZuordnung{};
+    m_Suche = STeilOptSuche{};
 }
 
 void CFensterTeilOpt::Grundstellung()

@@ -20,6 +20,7 @@ class CKurs;
 class CLe;
 class CStudent;
 class CWal;
+class ITeilOptAnzeige;
 struct CWalEintrag;
 
 // The message collection the preparation reports to (the planning's list
@@ -79,6 +80,9 @@ struct CTeilOptStudent {
     std::vector<CTeilOptWahl> m_aWahlen;
     std::vector<CTeilOptWahl> m_aBeiseite;           // choices the run leaves out for now
     std::vector<std::vector<std::uint32_t>> m_aMuster;  // band patterns tried, a ring of at most 40
+    // Last row only: per ring entry and band number 0..n the first course
+    // found in that band when the pattern was stored (null: none).
+    std::vector<std::vector<CKurs*>> m_aMusterKurse;
     std::uint8_t m_nFlags = 0;
     std::int32_t m_nRing = 0;
     std::int32_t m_nMusterBehalten = 0;
@@ -150,6 +154,44 @@ struct STeilOptZuordnung {
     bool m_bGefunden = false;
 };
 
+// Courses whose bands the search's patterns record together: the courses
+// of one choice's alternatives, or a course on its own.
+struct CTeilOptKursGruppe {
+    std::vector<CKurs*> m_apKurse;  // not owned
+    std::uint32_t m_nBaender = 0;   // the bands of its courses, band k as bit k-1
+};
+
+// The working state of a run's band search.
+struct STeilOptSuche {
+    std::vector<CTeilOptKursGruppe> m_aGruppen;
+    std::int64_t m_nKombinationen = 0;
+    int m_nSchritte = 0;          // step counter against the jump-over limit
+    int m_nJOStart = 250;         // start value of the jump-over limit
+    int m_nJOUntergrenze = 0;     // its lower bound
+    int m_nZeile = 0;             // current row
+    int m_nNeustart = 0;          // first row of the current search
+    int m_nNachNeustart = 0;      // the row after it
+    int m_nLetzte = -1;           // the last row to be processed
+    int m_nTiefsteSuche = -1;     // deepest row of the current search
+    int m_nJOVerschiebungen = 0;  // jump-overs that moved the row after the restart row
+    int m_nPlatziert = 0;         // courses with a band
+    int m_nBeiseite = 0;          // choices set aside by the run
+    int m_nBandWechsel = 0;       // band changes of courses so far
+    bool m_bZeileGeaendert = false;  // the row being solved moved a course
+    std::vector<std::vector<CKurs*>> m_aBeiseiteListe;  // alternative sets set aside for the blocking row
+    int m_nBlockBeiseite = -1;    // blocking row at the last setting-aside
+    int m_nTiefsteBeiseite = -1;  // deepest row at the last setting-aside
+    bool m_bMeldungenBegonnen = false;
+    int m_nTeilLoesungen = 0;     // partial solutions that passed
+    int m_nTeilBlockZeile = -1;   // blocking row at the last stored partial solution
+    std::int64_t m_nHaltenBis = 0;   // the matrix is not redrawn before this time
+    std::int64_t m_nStart = -1;      // start of the run (-1 before the first display)
+    std::int64_t m_nLetzteAnzeige = 0;
+    std::int64_t m_nLetztesPumpen = 0;
+    int m_nAufrufe = 0;
+    int m_nAnzeigen = 0;
+};
+
 // Score of a band solution from its statistics (lower is better).
 struct STeilOptBewertung {
     int quadratUeberschuss = 0;
@@ -213,7 +255,46 @@ public:
     // Scores the current bands, stores them in slot 9 and sorts the store;
     // flag 1 marks a partial solution of the search.
     void Evaluate(int flags);
+    // Makes slot 0..9 of the store current: every course takes that slot's
+    // band, the students are assigned again and the matrix is redrawn.
+    // Refused while a run goes on (the search holds the bands).
+    void ShowLoesung(int slot);
     // ---- end student assignment ----
+
+    // ---- band search and run (courses/teilopt_suche.cpp, teilopt_lauf.cpp) ----
+    // The window that shows the run (null: none, the run is silent).
+    void SetAnzeige(ITeilOptAnzeige* anzeige) { m_pAnzeige = anzeige; }
+    [[nodiscard]] ITeilOptAnzeige* GetAnzeige() const { return m_pAnzeige; }
+    // A whole run: mode 0 standard, 1 extended. Refused while one runs.
+    void Run(int modus);
+    // Abort (the best solutions so far are shown) and skip combinations;
+    // both act at the search's next check.
+    void Abbrechen();
+    void Ueberspringen();
+    // The window's clock in milliseconds (the steady clock without one).
+    [[nodiscard]] std::int64_t Millisekunden() const;
+    // The progress display, on every 200th call or at once when forced.
+    void Progress(bool sofort);
+    // Starts a run; false when the planner cancelled question 10519.
+    bool StartRun();
+    void BuildKursGruppen();
+    // One search over the rows from the restart row.
+    void SearchLoop();
+    // The row fits the current bands.
+    [[nodiscard]] bool fits(const CTeilOptStudent& zeile) const;
+    // The fit of the course in the band for the current choice of the row:
+    // strict (0 fits, 1 not) or penalised (the sum of the penalties).
+    [[nodiscard]] int PasstInBand(CKurs& kurs, int band, const CTeilOptWahl* wahl, const CTeilOptStudent* zeile,
+                                  bool streng);
+    // The current row's band pattern repeats a stored pattern of the row.
+    [[nodiscard]] bool MusterWiederholt(const CTeilOptStudent& zeile) const;
+    void MusterSpeichern(CTeilOptStudent& zeile);
+    // Puts the course into the band (0: out of every band).
+    void KursInBand(CKurs& kurs, int band);
+    // Puts every alternative course without a band where it fits best;
+    // returns the alternative entries whose course still has no band.
+    int PlaceRemaining(std::vector<CKurs*>& platziert);
+    // ---- end band search and run ----
 
     std::vector<CKurs*> m_apKurse;  // the selected courses; not owned
     CKursBandListe m_apBaender;
@@ -268,6 +349,12 @@ public:
     int m_nSaubereLoesungen = 0;    // solutions without collision and within the limits
     int m_nLoesungenSeitJO = 0;     // solutions since the last jump-over
     STeilOptZuordnung m_Zuordnung;
+    STeilOptSuche m_Suche;
+
+private:
+    void LoesungHerstellen(int slot);
+
+    ITeilOptAnzeige* m_pAnzeige = nullptr;  // not owned
 };
 
 // The program's descriptor of the partial band optimisation.

@@ -248,7 +248,7 @@ TEST(TeilOptLoesungen, StoreKeepsFilledSlotsFirstInScoreOrder)
     EXPECT_EQ(t.f.m_aLoesungen[4].m_nNummer, 0);
 }
 
-TEST(TeilOptLoesungen, EvaluateCountsEveryAlternativeWithoutBand)
+TEST(TeilOptLoesungen, EvaluatePlacesBandlessCoursesOnlyForTheScore)
 {
     Teilbereich t;
     CKurs& a = t.Kurs(1, 0, 99, 5);
@@ -259,19 +259,22 @@ TEST(TeilOptLoesungen, EvaluateCountsEveryAlternativeWithoutBand)
     t.Zeile({Teilbereich::Wahl({&a, &b})});
     t.f.m_aStudenten[2].m_aMuster.resize(3);
     t.f.Evaluate(0);
-    EXPECT_EQ(t.f.m_aLoesungen[0].m_nWert, 2000);
+    // The course goes into the emptiest band for the score and leaves it again.
+    EXPECT_EQ(t.f.m_aLoesungen[0].m_nWert, 0);
     EXPECT_EQ(t.f.m_aLoesungen[0].m_nNummer, 1);
-    EXPECT_EQ(t.f.m_nBesterWert, 2000);
+    EXPECT_EQ(ohne.m_TeilOpt->m_aLoesungsBaender[0], 3);
+    EXPECT_EQ(ohne.m_TeilOpt->m_nBestesBand, 3);
+    EXPECT_EQ(ohne.m_TeilOpt->m_nBand, 0);
+    EXPECT_EQ(t.f.m_nBesterWert, 0);
     EXPECT_EQ(t.f.m_aStudenten[2].m_nMusterBehalten, 2);
 
-    ohne.m_TeilOpt->m_nBand = 3;
+    // A course a row placed keeps its band.
+    t.f.KursInBand(ohne, 2);
+    ohne.m_TeilOpt->m_pPlatzierZeile = &t.f.m_aStudenten[0];
     t.f.Evaluate(0);
-    EXPECT_EQ(t.f.m_aLoesungen[0].m_nWert, 0);
-    EXPECT_EQ(t.f.m_aLoesungen[0].m_nNummer, 2);
-    EXPECT_EQ(t.f.m_aLoesungen[1].m_nNummer, 1);
-    EXPECT_EQ(ohne.m_TeilOpt->m_aLoesungsBaender[0], 3);
-    EXPECT_EQ(ohne.m_TeilOpt->m_aLoesungsBaender[1], 0);
-    EXPECT_EQ(ohne.m_TeilOpt->m_nBestesBand, 3);
+    EXPECT_EQ(ohne.m_TeilOpt->m_nBand, 2);
+    EXPECT_EQ(t.f.m_aLoesungen[1].m_nNummer, 2);  // equal score after the first
+    EXPECT_EQ(ohne.m_TeilOpt->m_aLoesungsBaender[1], 2);
 }
 
 TEST(TeilOptLoesungen, EvaluateLeavesTheSearchsAlternativesAndSetAsideChoices)
