@@ -456,7 +456,7 @@ void CKlausurMatrixView::Taste(short& taste)
 {
     const int spalte = m_pGrid->GetCol();
     if (taste == kKmTastePos1) {
-        if (m_pGrid->GetCols() > kFeste) m_pGrid->Select(m_pGrid->GetRow(), kFeste);
+        if (m_pGrid->GetCols() > kFeste) m_pGrid->ZelleWaehlen(std::max(1, m_pGrid->GetRow()), kFeste);
         taste = 0;
         return;
     }

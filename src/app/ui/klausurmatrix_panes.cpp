@@ -184,7 +184,7 @@ CDlgKlausurName::CDlgKlausurName(QWidget* parent) : QDialog(parent)
 void CDlgKlausurName::accept()
 {
     if (m_pName->text().trimmed().isEmpty()) {
-        ShowMeldungText(MeldungText(-6164201) + "\n\n" + MeldungText(-6164202));
+        ShowMeldung(-6164201, "\n", -6164202);
         m_pName->setFocus();
         return;
     }

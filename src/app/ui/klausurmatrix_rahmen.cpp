@@ -96,7 +96,8 @@ CChildFrameKlausurMatrix::~CChildFrameKlausurMatrix()
         m_pFenster->m_aPane[1] = panes[1];
     }
     if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
-        BroadcastMsg(app->m_pMainFrame, kNachrichtZu, 0, 0);
+        // Every window that depends on the matrix hears it, not only the first.
+        NachrichtAnAlleFenster(*app->m_pMainFrame, kNachrichtZu, 0, 0, true);
     }
     if (m_pFenster != nullptr) m_pFenster->m_aKursStudenten.clear();
     m_pSicht.reset();
