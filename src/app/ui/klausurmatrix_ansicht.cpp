@@ -157,7 +157,11 @@ void CKlausurMatrixView::OnInitialUpdate()
     m_nJahrgang = TheKursPlanung().GetJahrgang();
     m_pKlasseWahl = TheKursPlanung().GetKlasse();
     KursFilter().Fuellen(m_nJahrgang, m_pKlasseWahl);
-    m_pDatum->SetDatum(AktuellesSchuljahr().m_Heute);
+    // Today, or the nearer end of the school year when today lies outside it.
+    CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    const int heute = std::clamp(jahr.m_Heute.GetTag(), jahr.GetBeginn().GetTag(),
+                                 std::max(jahr.GetBeginn().GetTag(), jahr.GetEnde().GetTag()));
+    m_pDatum->SetDatum(CDatum::FromTag(heute));
     m_pDatum->UpdateText();
     m_pErste->setRange(KlausurErstesLabel(), std::max(KlausurErstesLabel(), KlausurLetztesLabel()));
     m_pErste->setValue(KlausurErstesLabel());
@@ -236,7 +240,16 @@ void CKlausurMatrixView::Aktualisieren()
     if (m_Ergebnis.verschieden.nKollisionen > 0) {
         g.SetCellPropertyAt(grid::Zelle::Hintergrund, kKollisionen, verschieden, static_cast<int>(farbe));
     }
-    for (int f = 0; f < kFeste; ++f) g.SetColWidth(FestSpalte(f), m_aFestBreite[static_cast<std::size_t>(f)]);
+    // The texts decide the widths; a wider stored width of a fixed column
+    // and a width the user gave the course columns stay.
+    g.AutoSize(0, g.GetCols() - 1);
+    for (int f = 0; f < kFeste; ++f) {
+        const int spalte = FestSpalte(f);
+        g.SetColWidth(spalte, std::max(g.GetColWidth(spalte), m_aFestBreite[static_cast<std::size_t>(f)]));
+    }
+    if (m_nKursBreite > 0) {
+        for (int s = kFeste; s < g.GetCols(); ++s) g.SetColWidth(s, m_nKursBreite);
+    }
     g.SetRedraw(1);
     m_bAktualisiert = false;
     StundenNeu();
@@ -448,8 +461,8 @@ void CKlausurMatrixView::NachGroesse(int spalte)
         return;
     }
     if (spalte != kFeste) return;
-    const int breite = m_pGrid->GetColWidth(spalte);
-    for (int s = kFeste + 1; s < m_pGrid->GetCols(); ++s) m_pGrid->SetColWidth(s, breite);
+    m_nKursBreite = m_pGrid->GetColWidth(spalte);
+    for (int s = kFeste + 1; s < m_pGrid->GetCols(); ++s) m_pGrid->SetColWidth(s, m_nKursBreite);
 }
 
 void CKlausurMatrixView::Taste(short& taste)

@@ -126,6 +126,7 @@ private:
     bool m_bAktualisiert = false;   // the grid is being filled
     std::array<int, kFeste> m_aFestPos{0, 1, 2};     // grid column of each fixed column
     std::array<int, kFeste> m_aFestBreite{500, 500, 500};
+    int m_nKursBreite = 0;  // the course columns' width once the user set one
     CKlausurMatrixStundenView* m_pStunden = nullptr;  // panes beside it
     CKlausurMatrixDetailView* m_pDetails = nullptr;
     KlausurMatrixDialogFn m_fnDialog;

@@ -316,6 +316,7 @@ TEST_F(KlausurMatrixRahmenTest, PeriodViewFollowsTheDurationAndAClickSetsDateAnd
     CKlausurMatrixStundenView& stunden = *rahmen->GetStunden();
     const int mittwoch = testenv::Datum(20241009).GetTag();
     matrix.Datum().SetDatum(CDatum::FromTag(mittwoch));
+    matrix.Datum().UpdateText();
     Q_EMIT matrix.Datum().editingFinished();
     // Five days of six periods: six starts a day for one period.
     EXPECT_EQ(stunden.Grid().GetRows(), 1 + 5 * 6);
