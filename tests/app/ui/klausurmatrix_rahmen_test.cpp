@@ -25,6 +25,7 @@
 #include "app/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
+#include "base/ui/broadcast.h"
 #include "courses/kursbestand.h"
 #include "document/hdoc.h"
 #include "document/klausurmatrix_fenster.h"
@@ -35,6 +36,7 @@
 #include "model/kla.h"
 #include "model/student.h"
 #include "model/unt.h"
+#include "model/untfolg.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
 #include "support/fixture.h"
@@ -72,7 +74,7 @@ protected:
         // Eva writes German and maths, Udo German and takes maths without
         // writing, Ina writes sports.
         Student("Eva", {{m_pDe, m_Schule.de, "S"}, {m_pMa, m_Schule.ma, "S"}});
-        Student("Udo", {{m_pDe, m_Schule.de, "S"}, {m_pMa, m_Schule.ma, "m"}});
+        m_pUdo = Student("Udo", {{m_pDe, m_Schule.de, "S"}, {m_pMa, m_Schule.ma, "m"}});
         Student("Ina", {{m_pSp, m_Schule.sp, "S"}});
         m_Frame.show();
     }
@@ -82,6 +84,7 @@ protected:
         TheFensterKlausurMatrix().Grundstellung();
         TheKlausurListe().DeleteAll();
         TheKursBestand().Clear();
+        TheDaten().m_apUntFolgen.clear();
         testenv::Meldungen().Clear();
         m_Umfeld.manager->CloseAllDocuments();
         fixture::Leeren();
@@ -98,7 +101,7 @@ protected:
         CFa* fach;
         const char* mark;
     };
-    void Student(const char* name, std::initializer_list<SWahl> wahlen)
+    CStudent* Student(const char* name, std::initializer_list<SWahl> wahlen)
     {
         auto* s = static_cast<CStudent*>(fixture::NeuesElement('T', name, name));
         s->m_pKlasse = m_Schule.k1a;
@@ -109,6 +112,7 @@ protected:
             wal->m_strText = w.mark;
             w.unt->m_pSchueler->m_apStudenten.push_back(s);
         }
+        return s;
     }
     CChildFrameKlausurMatrix* Oeffnen()
     {
@@ -158,6 +162,7 @@ protected:
     CUnt* m_pDe = nullptr;
     CUnt* m_pMa = nullptr;
     CUnt* m_pSp = nullptr;
+    CStudent* m_pUdo = nullptr;
     std::vector<std::string> m_aAnkreuzen;
     std::vector<std::string> m_aAngeboten;
     std::function<int(QDialog&)> m_fnAntwort;
@@ -398,6 +403,46 @@ TEST_F(KlausurMatrixRahmenTest, FixedColumnsStayOnTheirSideAndCourseColumnsShare
     CChildFrameKlausurMatrix* wieder = Oeffnen();
     ASSERT_NE(wieder, nullptr);
     EXPECT_EQ(wieder->GetMatrix()->FestSpalte(CKlausurMatrixView::kVerschieden), 1);
+}
+
+TEST_F(KlausurMatrixRahmenTest, ChangedCourseDataRefreshTheMatrix)
+{
+    CChildFrameKlausurMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKlausurMatrixView& matrix = *rahmen->GetMatrix();
+    Statistik(matrix, "S");
+    m_aAnkreuzen = {"MA (11)"};
+    rahmen->BefehlAusfuehren(CKlausurMatrixView::kKursDazu);
+    ASSERT_EQ(Zeile_(matrix, Zeile::kKlausur), (std::vector<std::string>{"1", "1"}));
+    CWal* wahl = m_pUdo->FindWahl(m_pMa, m_Schule.ma, -1);
+    ASSERT_NE(wahl, nullptr);
+    // Udo now writes maths: the course data message refreshes.
+    wahl->m_strText = "S";
+    NachrichtSenden(*rahmen, CChildFrameKlausurMatrix::kNachrichtKursDaten, 0, 0);
+    EXPECT_EQ(Zeile_(matrix, Zeile::kKlausur), (std::vector<std::string>{"2", "2"}));
+    // ... and so do the view hint and "Neuanzeige".
+    wahl->m_strText = "m";
+    m_pDoc->UpdateAllViews(nullptr, CChildFrameKlausurMatrix::kHintMatrix);
+    EXPECT_EQ(Zeile_(matrix, Zeile::kKlausur), (std::vector<std::string>{"1", "1"}));
+    wahl->m_strText = "S";
+    rahmen->BefehlAusfuehren(CChildFrameKlausurMatrix::kNeuanzeige);
+    EXPECT_EQ(Zeile_(matrix, Zeile::kKlausur), (std::vector<std::string>{"2", "2"}));
+}
+
+TEST_F(KlausurMatrixRahmenTest, ABandAddsTheCoursesOfItsLessonsOnce)
+{
+    auto& band = TheDaten().m_apUntFolgen.emplace_back(std::make_unique<CUntFolg>(CUntFolg::kKursband));
+    band->m_strName = "Band1";
+    band->m_apUnterrichte = {m_pMa, m_pSp};
+    CChildFrameKlausurMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKlausurMatrixView& matrix = *rahmen->GetMatrix();
+    m_aAnkreuzen = {"MA (11)"};
+    rahmen->BefehlAusfuehren(CKlausurMatrixView::kKursDazu);
+    m_aAnkreuzen = {"Band1"};
+    rahmen->BefehlAusfuehren(CKlausurMatrixView::kBaender);
+    EXPECT_EQ(m_aAngeboten, std::vector<std::string>{"Band1"});
+    EXPECT_EQ(Zeile_(matrix, Zeile::kFach), (std::vector<std::string>{"MA", "SP", "Gesamt"}));
 }
 
 }  // namespace
