@@ -11,6 +11,7 @@
 #include "app/ui/einzelfenster.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "app/ui/klausurmatrix_ansicht.h"
+#include "app/ui/rahmensicht.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
@@ -20,7 +21,6 @@
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
-#include "document/hdocansicht.h"
 #include "document/klausurmatrix_fenster.h"
 #include "exams/klausur.h"
 #include "model/daten.h"
@@ -56,31 +56,6 @@ CEinzelVorlage& KlausurMatrixVorlage()
 int KmPixel(std::int32_t hundertstel, int dpi) { return std::max(0, hundertstel) * dpi / 100; }
 
 }  // namespace
-
-// Hands the document's update hints to the matrix.
-class CChildFrameKlausurMatrix::CSicht final : public IHDocAnsicht {
-public:
-    CSicht(CHDoc& doc, CChildFrameKlausurMatrix& rahmen) : m_Doc(doc), m_Rahmen(rahmen) { m_Doc.AddView(this); }
-    ~CSicht() override { Abmelden(); }
-    CSicht(const CSicht&) = delete;
-    CSicht& operator=(const CSicht&) = delete;
-
-    void Abmelden()
-    {
-        if (m_bAngemeldet) m_Doc.RemoveView(this);
-        m_bAngemeldet = false;
-    }
-    void OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/) override
-    {
-        if ((hint & kHintMatrix) != 0 && m_Rahmen.m_pMatrix != nullptr) m_Rahmen.m_pMatrix->Aktualisieren();
-        m_Rahmen.OnLayoutHint(hint);
-    }
-
-private:
-    CHDoc& m_Doc;
-    CChildFrameKlausurMatrix& m_Rahmen;
-    bool m_bAngemeldet = true;
-};
 
 CChildFrameKlausurMatrix::CChildFrameKlausurMatrix(CHDoc& doc, const CHorixDocTemplate& vorlage)
     : CHorixMDIChildWnd(doc, vorlage)
@@ -147,7 +122,10 @@ bool CChildFrameKlausurMatrix::OnCreateClient()
     m_pStunden->SetSlotGewaehlt([this](int wochentag, int stunde) {
         if (m_pMatrix != nullptr) m_pMatrix->SlotGewaehlt(wochentag, stunde);
     });
-    m_pSicht = std::make_unique<CSicht>(GetDocument(), *this);
+    m_pSicht = std::make_unique<CRahmenSicht>(GetDocument(), [this](std::uint32_t hint) {
+        if ((hint & kHintMatrix) != 0 && m_pMatrix != nullptr) m_pMatrix->Aktualisieren();
+        OnLayoutHint(hint);
+    });
     m_pMatrix->OnInitialUpdate();
     TheDaten().m_nHilfeKontext = CKlausurMatrixView::kHilfe;
     connect(this, &QMdiSubWindow::windowStateChanged, this, [](Qt::WindowStates alt, Qt::WindowStates neu) {

@@ -15,6 +15,7 @@
 
 class CBefehlsWeg;
 class CFensterKlausurMatrix;
+class CRahmenSicht;
 class CKlausurMatrixView;
 class QSplitter;
 
@@ -55,12 +56,11 @@ protected:
     void OnLeistenBefehl(int befehl) override;
 
 private:
-    class CSicht;
     // 34071: the conflicts window in mode 1 for the exam the matrix builds.
     void Konflikte();
 
     CFensterKlausurMatrix* m_pFenster = nullptr;
-    std::unique_ptr<CSicht> m_pSicht;
+    std::unique_ptr<CRahmenSicht> m_pSicht;  // the document's hints
     QSplitter* m_pLinks = nullptr;  // the left pane: matrix over details
     CKlausurMatrixView* m_pMatrix = nullptr;
     CKlausurMatrixStundenView* m_pStunden = nullptr;
