@@ -80,6 +80,9 @@ CKlausurMatrixView::CKlausurMatrixView(CFensterKlausurMatrix& fenster, QWidget* 
 {
     setObjectName("4174");
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
+    m_fnBerichtAusgabe = [this](std::unique_ptr<CBericht> bericht, bool vorschau) {
+        CReportView::BerichtAusgeben(this, std::move(bericht), vorschau);
+    };
     auto* aussen = new QVBoxLayout(this);
     auto* kopf = new QWidget(this);
     kopf->setMinimumHeight(kGridOben - 10);
@@ -397,7 +400,7 @@ void CKlausurMatrixView::Drucken(bool vorschau)
     const CKlausurMatrixDruck texte = KlausurMatrixDruckTexte(BerechneKlausurMatrix(dialog.Kurse(), Filter()));
     auto bericht = std::make_unique<CKlausurMatrixBericht>(&m_Fenster.m_Layout, &m_Fenster.m_Schrift);
     bericht->SetInhalt(texte.aSpalten, texte.aZeilen);
-    CReportView::BerichtAusgeben(this, std::move(bericht), vorschau);
+    m_fnBerichtAusgabe(std::move(bericht), vorschau);
 }
 
 void CKlausurMatrixView::OnGradeSelected()

@@ -19,6 +19,7 @@
 #include "app/ui/klausurmatrix_panes.h"
 #include "exams/klausurmatrix_kern.h"
 
+class CBericht;
 class CDatumEdit;
 class CElementFilterCombo;
 class CFensterKlausurMatrix;
@@ -97,6 +98,9 @@ public:
     void SetStundenView(CKlausurMatrixStundenView* view) { m_pStunden = view; }
     void SetDetailView(CKlausurMatrixDetailView* view) { m_pDetails = view; }
     void SetDialogAusfuehrung(KlausurMatrixDialogFn fn) { m_fnDialog = std::move(fn); }
+    // Where the list goes (a preview or the printer); tests look at it.
+    using BerichtAusgabeFn = std::function<void(std::unique_ptr<CBericht> bericht, bool vorschau)>;
+    void SetBerichtAusgabe(BerichtAusgabeFn fn) { m_fnBerichtAusgabe = std::move(fn); }
 
     [[nodiscard]] CVSFlexGridEx& Grid() const { return *m_pGrid; }
     [[nodiscard]] CElementFilterCombo& JahrgangCombo() const { return *m_pJahrgang; }
@@ -130,6 +134,7 @@ private:
     CKlausurMatrixStundenView* m_pStunden = nullptr;  // panes beside it
     CKlausurMatrixDetailView* m_pDetails = nullptr;
     KlausurMatrixDialogFn m_fnDialog;
+    BerichtAusgabeFn m_fnBerichtAusgabe;
 
     CElementFilterCombo* m_pJahrgang = nullptr;
     CElementFilterCombo* m_pKlasse = nullptr;

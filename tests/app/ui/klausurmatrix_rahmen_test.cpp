@@ -26,11 +26,13 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "base/ui/broadcast.h"
+#include "report/klausurmatrixbericht.h"
 #include "courses/kursbestand.h"
 #include "document/hdoc.h"
 #include "document/klausurmatrix_fenster.h"
 #include "exams/klausur.h"
 #include "grid/ui/datumedit.h"
+#include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/kla.h"
@@ -443,6 +445,62 @@ TEST_F(KlausurMatrixRahmenTest, ABandAddsTheCoursesOfItsLessonsOnce)
     rahmen->BefehlAusfuehren(CKlausurMatrixView::kBaender);
     EXPECT_EQ(m_aAngeboten, std::vector<std::string>{"Band1"});
     EXPECT_EQ(Zeile_(matrix, Zeile::kFach), (std::vector<std::string>{"MA", "SP", "Gesamt"}));
+}
+
+TEST_F(KlausurMatrixRahmenTest, PrintingShowsTheDialogFirstAndPrintsTheMatrixCourses)
+{
+    CChildFrameKlausurMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKlausurMatrixView& matrix = *rahmen->GetMatrix();
+    Statistik(matrix, "S");
+    m_aAnkreuzen = {"DE (10)", "SP (12)"};
+    rahmen->BefehlAusfuehren(CKlausurMatrixView::kKursDazu);
+    std::vector<std::string> spalten;
+    int gedruckt = 0;
+    matrix.SetBerichtAusgabe([&](std::unique_ptr<CBericht> bericht, bool vorschau) {
+        ++gedruckt;
+        EXPECT_TRUE(vorschau);
+        auto& km = dynamic_cast<CKlausurMatrixBericht&>(*bericht);
+        km.Erstellen();
+        ASSERT_FALSE(km.m_zeilen.empty());
+        for (const CListeZellText& t : km.m_zeilen.back()->texte) spalten.push_back(t.strText);
+    });
+    std::string titel;
+    m_fnAntwort = [&titel](QDialog& dialog) {
+        titel = dialog.windowTitle().toStdString();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    EXPECT_EQ(titel, "35014");
+    EXPECT_EQ(gedruckt, 0);
+    m_fnAntwort = [](QDialog& dialog) {
+        dialog.accept();
+        return dialog.result();
+    };
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_EQ(gedruckt, 1);
+    // The last row: the collisions of both courses and the distinct ones.
+    EXPECT_EQ(spalten, (std::vector<std::string>{"Kollisionen", "0", "0", "0"}));
+}
+
+TEST_F(KlausurMatrixRahmenTest, AnotherClassRecountsAndEmptiesTheDetails)
+{
+    m_Schule.k1b->m_nKlaFlagsC |= CKla::kKursKlasse;
+    m_Schule.k1b->m_nJahrgang = 11;
+    CChildFrameKlausurMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKlausurMatrixView& matrix = *rahmen->GetMatrix();
+    Statistik(matrix, "S");
+    m_aAnkreuzen = {"DE (10)", "MA (11)"};
+    rahmen->BefehlAusfuehren(CKlausurMatrixView::kKursDazu);
+    matrix.Grid().ZelleWaehlen(Zeile::kKlausur, CKlausurMatrixView::kFeste);
+    ASSERT_EQ(rahmen->GetDetails()->Grid().GetRows(), 2);
+    matrix.KlassenCombo().SelectElement(m_Schule.k1b);
+    matrix.OnClassSelected();
+    EXPECT_EQ(matrix.GetKlasse(), m_Schule.k1b);
+    // Every student is of 1a: nobody is counted for 1b.
+    EXPECT_EQ(Zeile_(matrix, Zeile::kGesamt), (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(rahmen->GetDetails()->Grid().GetRows(), 1);
 }
 
 }  // namespace
