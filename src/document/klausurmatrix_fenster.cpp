@@ -33,6 +33,12 @@ void CFensterKlausurMatrix::Leeren()
     m_aKursStudenten.clear();
 }
 
+void CFensterKlausurMatrix::PeriodeGewechselt()
+{
+    Leeren();
+    if (m_pRahmen != nullptr) m_pRahmen->KurseNeu();
+}
+
 bool CFensterKlausurMatrix::KursHinzufuegen(CKurs* kurs, std::uint8_t periode)
 {
     if (kurs == nullptr || std::find(m_apKurse.begin(), m_apKurse.end(), kurs) != m_apKurse.end()) return false;

@@ -21,6 +21,15 @@ class CKurs;
 class CStudent;
 class CUnt;
 
+// What the open window does for the descriptor; the frame registers itself
+// while it exists.
+class IKlausurMatrixRahmen {
+public:
+    virtual ~IKlausurMatrixRahmen() = default;
+    // The planned courses changed under the window: show them anew.
+    virtual void KurseNeu() = 0;
+};
+
 class CFensterKlausurMatrix : public CStatischesFenster {
 public:
     using Schluessel = std::pair<const CUnt*, const CFa*>;
@@ -31,6 +40,11 @@ public:
     void Grundstellung() override;
     // Empties the course list and the course student lists.
     void Leeren();
+    // The term changed: the planning is emptied and an open window shows it.
+    void PeriodeGewechselt();
+    // The frame forgets itself when it goes.
+    void SetRahmen(IKlausurMatrixRahmen* rahmen) { m_pRahmen = rahmen; }
+    [[nodiscard]] IKlausurMatrixRahmen* GetRahmen() const { return m_pRahmen; }
 
     // Appends the course unless it is held already; false then.
     bool KursHinzufuegen(CKurs* kurs, std::uint8_t periode);
@@ -73,6 +87,7 @@ private:
     std::vector<Schluessel> m_aSchluessel;  // the same courses by lesson and subject
     std::uint32_t m_nGeneration = 0;        // of the course list the pointers come from
     std::uint8_t m_nPeriode = 0;            // the term the courses were planned in
+    IKlausurMatrixRahmen* m_pRahmen = nullptr;  // the open window; not owned
 };
 
 // The descriptor of the window (always in place).

@@ -74,7 +74,10 @@ CChildFrameKlausurMatrix::~CChildFrameKlausurMatrix()
         // Every window that depends on the matrix hears it, not only the first.
         NachrichtAnAlleFenster(*app->m_pMainFrame, kNachrichtZu, 0, 0, true);
     }
-    if (m_pFenster != nullptr) m_pFenster->m_aKursStudenten.clear();
+    if (m_pFenster != nullptr) {
+        m_pFenster->m_aKursStudenten.clear();
+        if (m_pFenster->GetRahmen() == this) m_pFenster->SetRahmen(nullptr);
+    }
     m_pSicht.reset();
 }
 
@@ -127,6 +130,7 @@ bool CChildFrameKlausurMatrix::OnCreateClient()
         OnLayoutHint(hint);
     });
     m_pMatrix->OnInitialUpdate();
+    m_pFenster->SetRahmen(this);
     TheDaten().m_nHilfeKontext = CKlausurMatrixView::kHilfe;
     connect(this, &QMdiSubWindow::windowStateChanged, this, [](Qt::WindowStates alt, Qt::WindowStates neu) {
         if (!alt.testFlag(Qt::WindowActive) && neu.testFlag(Qt::WindowActive)) {
@@ -153,9 +157,16 @@ void CChildFrameKlausurMatrix::SetDialogAusfuehrung(KlausurMatrixDialogFn fn)
     if (m_pMatrix != nullptr) m_pMatrix->SetDialogAusfuehrung(std::move(fn));
 }
 
+void CChildFrameKlausurMatrix::KurseNeu()
+{
+    if (m_pDetails != nullptr) m_pDetails->Leeren();
+    if (m_pMatrix != nullptr) m_pMatrix->Aktualisieren();
+}
+
 void CChildFrameKlausurMatrix::DokumentSchliesst()
 {
     if (m_pSicht != nullptr) m_pSicht->Abmelden();
+    if (m_pFenster != nullptr && m_pFenster->GetRahmen() == this) m_pFenster->SetRahmen(nullptr);
     m_pMatrix = nullptr;
     m_pDetails = nullptr;
     m_pStunden = nullptr;

@@ -12,14 +12,14 @@
 
 #include "app/ui/klausurmatrix_panes.h"
 #include "app/ui/mdichild.h"
+#include "document/klausurmatrix_fenster.h"
 
 class CBefehlsWeg;
-class CFensterKlausurMatrix;
 class CRahmenSicht;
 class CKlausurMatrixView;
 class QSplitter;
 
-class CChildFrameKlausurMatrix : public CHorixMDIChildWnd {
+class CChildFrameKlausurMatrix : public CHorixMDIChildWnd, private IKlausurMatrixRahmen {
     Q_OBJECT
 public:
     static constexpr int kToolbar = 4905;
@@ -56,6 +56,8 @@ protected:
     void OnLeistenBefehl(int befehl) override;
 
 private:
+    // IKlausurMatrixRahmen: the term changed under the window.
+    void KurseNeu() override;
     // 34071: the conflicts window in mode 1 for the exam the matrix builds.
     void Konflikte();
 

@@ -220,6 +220,12 @@ TEST_F(KlausurMatrixRahmenTest, AddedCoursesShowTheirFiguresAndOutliveTheWindow)
     EXPECT_EQ(wieder->GetMatrix()->Grid().GetCols(), CKlausurMatrixView::kFeste + 2);
     EXPECT_EQ(Oeffnen(), wieder);  // a second 30203 only brings it to the front
 
+    // A term change empties the planning and the open window shows it.
+    TheFensterKlausurMatrix().PeriodeGewechselt();
+    EXPECT_EQ(wieder->GetMatrix()->Grid().GetCols(), CKlausurMatrixView::kFeste);
+    Statistik(*wieder->GetMatrix(), "S");
+    m_aAnkreuzen = {"DE (10)"};
+    wieder->BefehlAusfuehren(CKlausurMatrixView::kKursDazu);
     // Closing the data forgets the planned courses.
     TheFensterKlausurMatrix().Grundstellung();
     EXPECT_TRUE(TheFensterKlausurMatrix().Kurse().empty());
