@@ -80,7 +80,8 @@ CChildFrameKlausurPlanung::CChildFrameKlausurPlanung(CHDoc& doc, const CHorixDoc
 CChildFrameKlausurPlanung::~CChildFrameKlausurPlanung()
 {
     if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
-        BroadcastMsg(app->m_pMainFrame, kNachrichtZu, 0, 0);
+        // Every dependent window hears it, not only the first that answers 0.
+        NachrichtAnAlleFenster(*app->m_pMainFrame, kNachrichtZu, 0, 0, true);
     }
     m_pSicht.reset();
 }
