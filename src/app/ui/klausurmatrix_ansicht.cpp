@@ -217,7 +217,7 @@ void CKlausurMatrixView::Aktualisieren()
         g.SetTextMatrix(z, label, LinguaText(titel[static_cast<std::size_t>(z)].first, titel[static_cast<std::size_t>(z)].second));
     }
     g.SetTextMatrix(kFach, verschieden, LinguaText(11206, 7));
-    g.SetColHidden(summe, true);
+    for (int f = 0; f < kFeste; ++f) g.SetColHidden(FestSpalte(f), f == kSumme);
     const auto zahlen = [&g](int spalte, const CKlausurMatrixZahlen& z) {
         g.SetTextMatrix(kKlausur, spalte, std::to_string(z.nKlausur));
         g.SetTextMatrix(kRest, spalte, std::to_string(z.nRest));

@@ -400,6 +400,7 @@ TEST_F(KlausurMatrixRahmenTest, FixedColumnsStayOnTheirSideAndCourseColumnsShare
     matrix.Aktualisieren();
     EXPECT_EQ(g.GetTextMatrix(Zeile::kFach, 1), "Gesamt");
     EXPECT_TRUE(g.GetColHidden(2));
+    EXPECT_FALSE(g.GetColHidden(1));
 
     g.SetColWidth(CKlausurMatrixView::kFeste, 1200);
     matrix.NachGroesse(CKlausurMatrixView::kFeste);
