@@ -47,7 +47,6 @@ constexpr std::array kOffen{
     SBereich{30181, 30182},
     SBereich{30189, 30189},
     SBereich{30193, 30194},
-    SBereich{30203, 30203},
     SBereich{30221, 30223},
     SBereich{30225, 30226},
     SBereich{30228, 30230},

@@ -7,6 +7,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
+#include "document/klausurmatrix_fenster.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/periodenverw.h"
@@ -57,6 +58,8 @@ int PeriodeWaehlen(int index, int flag)
     CDaten& daten = TheDaten();
     daten.RefreshViews(0);
     verw.SetAktivePeriode(index);
+    // The exam matrix plans in one term only.
+    if (verw.m_nAktivIndex == index) TheFensterKlausurMatrix().PeriodeGewechselt();
     daten.OpenStartWindows();
     // While the calendar is shown or substitutions are planned, the current
     // day moves to the period's first true day.

@@ -80,6 +80,9 @@ constexpr std::array kKursKopplung{34037, 34038, 0,     34039, 34040, 34075, 341
 // The exam planning window's bar: the grade and class combo boxes, new,
 // copy, delete, split, course conflicts, special duties, settings.
 constexpr std::array kKlausurPlanung{34052, 34034, 0, 34068, 34076, 34069, 34077, 0, 34071, 0, 34073, 0, 34070};
+// The exam matrix's bar: new planning, add and remove a course, course
+// conflicts, show again.
+constexpr std::array kKlausurMatrix{34106, 0, 34110, 34111, 0, 34071, 34064};
 // The exam conflicts window's bar: course cancellations, settings.
 constexpr std::array kKlausurKonflikte{34074, 0, 34070};
 // The stand-by and break-supervision windows' bar: teacher proposals,
@@ -121,6 +124,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kKursStudWahl: return kKursStudWahl;
     case r::kKursKopplung: return kKursKopplung;
     case r::kKlausurPlanung: return kKlausurPlanung;
+    case r::kKlausurMatrix: return kKlausurMatrix;
     case r::kKlausurKonflikte: return kKlausurKonflikte;
     case r::kBereitschaftPause: return kBereitschaftPause;
     default: return std::nullopt;

@@ -36,6 +36,7 @@ constexpr int kSchwerpunkt = 31124;  // the focus-period planning (the focus com
 constexpr int kKursStud = 4901;  // the course/student window (grade and class combo boxes at 34052 and 34034)
 constexpr int kKursKopplung = 4903;  // the course band matrix: band edits, collisions, refresh, settings
 constexpr int kKlausurPlanung = 4908;  // the exam planning window (grade and class combo boxes at 34052 and 34034)
+constexpr int kKlausurMatrix = 4905;  // the exam matrix: new planning, add and remove courses, conflicts, refresh
 constexpr int kKlausurKonflikte = 4909;  // the exam conflicts window: course cancellations, settings
 constexpr int kKursStudWahl = 4910;  // the course-student choice window (grade and class combo boxes at 34052 and 34034)
 constexpr int kBereitschaftPause = 2081;  // the stand-by and the break-supervision windows

@@ -17,6 +17,7 @@
 #include "document/fenster_ufolg.h"
 #include "document/fenster_gewichtung.h"
 #include "document/fenster_klausur.h"
+#include "document/klausurmatrix_fenster.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
 #include "document/fenster_unteingabe.h"
@@ -93,6 +94,7 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "WP") return std::make_unique<CFensterWerteInPerioden>();
     if (typ == "Fe") return std::make_unique<CFensterFerien>();
     if (typ == "KP") return std::make_unique<CFensterKlausur>();
+    if (typ == "KM") return std::make_unique<CFensterKlausurMatrix>();
     if (typ == "Kw") return std::make_unique<CFensterKursStudWahl>();
     if (typ == "To") return std::make_unique<CFensterTeilOpt>();
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);

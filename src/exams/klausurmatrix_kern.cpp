@@ -1,6 +1,11 @@
 #include "exams/klausurmatrix_kern.h"
 
+#include <array>
+
+#include "base/datum.h"
 #include "base/datumformat.h"
+#include "base/schuljahrbasis.h"
+#include "base/texttabelle.h"
 #include "exams/klausur.h"
 #include "exams/klausurdienste.h"
 #include "exams/klausurplan_kern.h"
@@ -8,6 +13,9 @@
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
+#include "model/wal.h"
+#include "model/zeitraster.h"
+#include "model/zrtagdef.h"
 
 namespace {
 
@@ -182,4 +190,81 @@ std::vector<CKlausurMatrixSlot> BerechneKandidaten(CKlausur& klausur, const std:
         }
     }
     return slots;
+}
+
+std::vector<CKlausurMatrixTag> KlausurMatrixWoche(int tag)
+{
+    std::vector<CKlausurMatrixTag> tage;
+    if (tag <= 0) return tage;
+    CDatum anfang = CDatum::FromTag(tag);
+    anfang.ToWochenAnfang();
+    CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    const int beginn = jahr.GetBeginn().GetTag();
+    const int ende = jahr.GetEnde().GetTag();
+    const CZeitraster& raster = TheZeitraster();
+    for (int wochentag = 1; wochentag <= raster.GetTage(); ++wochentag) {
+        const int datum = anfang.GetTag() + wochentag - 1;
+        if (datum < beginn || datum > ende) continue;
+        const CZrTagDef* def = raster.GetTagDef(wochentag);
+        tage.push_back({wochentag, datum, def != nullptr ? def->m_nLetzte : 0});
+    }
+    return tage;
+}
+
+std::vector<CKlausurMatrixDetail> KlausurMatrixDetails(const CKlausurMatrixErgebnis& ergebnis,
+                                                       const std::vector<CKurs*>& kurse, std::size_t kurs)
+{
+    std::vector<CKlausurMatrixDetail> zeilen;
+    if (kurs >= ergebnis.aStudenten.size() || kurs >= kurse.size()) return zeilen;
+    for (CStudent* student : ergebnis.aStudenten[kurs]) {
+        for (std::size_t j = 0; j < ergebnis.aStudenten.size() && j < kurse.size(); ++j) {
+            const auto& andere = ergebnis.aStudenten[j];
+            if (j == kurs || std::find(andere.begin(), andere.end(), student) == andere.end()) continue;
+            const CKurs& anderer = *kurse[j];
+            CKlausurMatrixDetail zeile;
+            zeile.pStudent = student;
+            zeile.strStudent = student->m_strName;
+            zeile.strKlasse = student->m_pKlasse != nullptr ? student->m_pKlasse->m_strName : std::string();
+            zeile.strFach = anderer.GetFachName();
+            zeile.strUnt = anderer.m_pUnt != nullptr ? std::to_string(anderer.m_pUnt->m_nNummer) : std::string();
+            if (const CWal* wahl = student->FindWahl(anderer.m_pUnt, anderer.m_pFa, -1)) zeile.strStatistik = wahl->m_strText;
+            zeilen.push_back(std::move(zeile));
+        }
+    }
+    return zeilen;
+}
+
+CKlausurMatrixDruck KlausurMatrixDruckTexte(const CKlausurMatrixErgebnis& ergebnis)
+{
+    CKlausurMatrixDruck druck;
+    druck.aSpalten.push_back(LinguaText(6023, 3));
+    for (const CKlausurMatrixSpalte& spalte : ergebnis.aSpalten) druck.aSpalten.push_back(spalte.strFach);
+    druck.aSpalten.push_back(LinguaText(11206, 7));
+    const auto zahlen = [](const CKlausurMatrixZahlen& z, int zeile) {
+        switch (zeile) {
+        case 0: return z.nKlausur;
+        case 1: return z.nRest;
+        case 2: return z.nGesamt;
+        default: return z.nKollisionen;
+        }
+    };
+    std::vector<std::string> lehrer{LinguaText(1052, 2)};
+    std::vector<std::string> klassen{LinguaText(1051, 2)};
+    for (const CKlausurMatrixSpalte& spalte : ergebnis.aSpalten) {
+        lehrer.push_back(spalte.strLehrer);
+        klassen.push_back(spalte.strKlassen);
+    }
+    lehrer.emplace_back();
+    klassen.emplace_back();
+    druck.aZeilen.push_back(std::move(lehrer));
+    druck.aZeilen.push_back(std::move(klassen));
+    const std::array<std::string, 4> titel{LinguaText(40220, 1), LinguaText(40221, 1), LinguaText(11206, 7),
+                                           LinguaText(40270, 5)};
+    for (int zeile = 0; zeile < 4; ++zeile) {
+        std::vector<std::string> texte{titel[static_cast<std::size_t>(zeile)]};
+        for (const CKlausurMatrixSpalte& spalte : ergebnis.aSpalten) texte.push_back(std::to_string(zahlen(spalte.zahlen, zeile)));
+        texte.push_back(std::to_string(zahlen(ergebnis.verschieden, zeile)));
+        druck.aZeilen.push_back(std::move(texte));
+    }
+    return druck;
 }

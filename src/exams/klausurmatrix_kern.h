@@ -105,3 +105,31 @@ struct CKlausurMatrixSlot {
 // services' timetable entries.
 std::vector<CKlausurMatrixSlot> BerechneKandidaten(CKlausur& klausur, const std::vector<CKurs*>& kurse,
                                                    const std::vector<CKlausurMatrixTag>& tage);
+
+// The days of the week of calendar day `tag` that lie in the school year,
+// each with the number of periods of its time-grid day.
+std::vector<CKlausurMatrixTag> KlausurMatrixWoche(int tag);
+
+// One row of the student detail view: a writing student of the course who
+// also writes in another planned course.
+struct CKlausurMatrixDetail {
+    CStudent* pStudent = nullptr;
+    std::string strStudent;  // short name
+    std::string strKlasse;
+    std::string strFach;     // the other course's subject
+    std::string strUnt;      // the other course's lesson number
+    std::string strStatistik;  // the statistics code of the choice for the other course
+};
+
+// The rows for course `kurs` (an index into `kurse`), one per colliding
+// student and other course.
+std::vector<CKlausurMatrixDetail> KlausurMatrixDetails(const CKlausurMatrixErgebnis& ergebnis,
+                                                       const std::vector<CKurs*>& kurse, std::size_t kurs);
+
+// The texts of the printed matrix: the headings (label column, one per
+// course, the distinct column) and the rows "Lehrer" to "Kollisionen".
+struct CKlausurMatrixDruck {
+    std::vector<std::string> aSpalten;
+    std::vector<std::vector<std::string>> aZeilen;
+};
+CKlausurMatrixDruck KlausurMatrixDruckTexte(const CKlausurMatrixErgebnis& ergebnis);

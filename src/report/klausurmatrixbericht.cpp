@@ -25,8 +25,9 @@ void CKlausurMatrixBericht::SetInhalt(std::vector<std::string> spalten, std::vec
 
 void CKlausurMatrixBericht::Aufbauen()
 {
-    // Gap: the course-band matrix lays the columns out in mode 102 once the
-    // course optimisation is built; until then the texts handed over.
+    // The exam matrix hands its columns as shown: the label column, one
+    // column per printed course and the distinct students; its rows are
+    // teacher, classes, writing, remaining, all students and collisions.
     SetFixSpalten(1);
     m_nKopfTeil = Teil(1, 8);
     m_nZeilenTeil = Teil(1, 1);

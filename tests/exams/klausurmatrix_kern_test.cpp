@@ -205,3 +205,60 @@ TEST_F(KlausurMatrixKernTest, CandidateSlotsCountLessonsAndSkipShortDays)
 }
 
 }  // namespace
+
+namespace {
+
+class KlausurMatrixWocheTest : public KlausurMatrixKernTest {
+protected:
+    void SetUp() override
+    {
+        KlausurMatrixKernTest::SetUp();
+        testenv::SetSchuljahr(20240904, 20250731);
+        testenv::SetZeitraster(5, 6);
+    }
+    void TearDown() override
+    {
+        testenv::SetZeitraster(0, 0);
+        KlausurMatrixKernTest::TearDown();
+    }
+};
+
+TEST_F(KlausurMatrixWocheTest, TheWeekKeepsTheSchoolYearsDaysWithTheirPeriods)
+{
+    // Friday 4 October: the whole week, Monday first.
+    const auto woche = KlausurMatrixWoche(testenv::Datum(20241004).GetTag());
+    ASSERT_EQ(woche.size(), 5U);
+    EXPECT_EQ(woche[0].nWochentag, 1);
+    EXPECT_EQ(woche[0].nTag, testenv::Datum(20240930).GetTag());
+    EXPECT_EQ(woche[4].nStunden, 6);
+    // The school year starts on a Wednesday: Monday and Tuesday drop out.
+    const auto erste = KlausurMatrixWoche(testenv::Datum(20240905).GetTag());
+    ASSERT_EQ(erste.size(), 3U);
+    EXPECT_EQ(erste[0].nWochentag, 3);
+    EXPECT_TRUE(KlausurMatrixWoche(0).empty());
+}
+
+TEST_F(KlausurMatrixKernTest, DetailsListTheCollidingStudentsAndThePrintTheRows)
+{
+    const std::vector<CKurs*> kurse{m_De.get(), m_Ma.get(), m_Sp.get()};
+    const CKlausurMatrixErgebnis e = BerechneKlausurMatrix(kurse, m_Filter);
+    // German: Eva also writes maths; Udo writes German only.
+    const auto details = KlausurMatrixDetails(e, kurse, 0);
+    ASSERT_EQ(details.size(), 1U);
+    EXPECT_EQ(details[0].pStudent, eva);
+    EXPECT_EQ(details[0].strKlasse, "1a");
+    EXPECT_EQ(details[0].strFach, "MA");
+    EXPECT_EQ(details[0].strUnt, "2");
+    EXPECT_EQ(details[0].strStatistik, "S");
+    EXPECT_TRUE(KlausurMatrixDetails(e, kurse, 2).empty());
+    EXPECT_TRUE(KlausurMatrixDetails(e, kurse, 3).empty());
+
+    const CKlausurMatrixDruck druck = KlausurMatrixDruckTexte(e);
+    EXPECT_EQ(druck.aSpalten, (std::vector<std::string>{"Fach", "DE", "MA", "SP", "Gesamt"}));
+    ASSERT_EQ(druck.aZeilen.size(), 6U);
+    EXPECT_EQ(druck.aZeilen[0].front(), "Lehrer");
+    EXPECT_EQ(druck.aZeilen[2], (std::vector<std::string>{"Klausur", "2", "1", "1", "3"}));
+    EXPECT_EQ(druck.aZeilen[5], (std::vector<std::string>{"Kollisionen", "1", "1", "0", "1"}));
+}
+
+}  // namespace

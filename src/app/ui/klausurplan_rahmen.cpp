@@ -18,6 +18,7 @@
 #include "app/ui/klausurlistsicht_liste.h"
 #include "app/ui/klausurplan_form.h"
 #include "app/ui/kursfilter.h"
+#include "app/ui/rahmensicht.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
@@ -70,32 +71,6 @@ CEinzelVorlage& KlausurPlanVorlage()
 
 }  // namespace
 
-// Hands the document's update hints to the two panes.
-class CChildFrameKlausurPlanung::CSicht final : public IHDocAnsicht {
-public:
-    CSicht(CHDoc& doc, CChildFrameKlausurPlanung& rahmen) : m_Doc(doc), m_Rahmen(rahmen) { m_Doc.AddView(this); }
-    ~CSicht() override { Abmelden(); }
-    CSicht(const CSicht&) = delete;
-    CSicht& operator=(const CSicht&) = delete;
-
-    void Abmelden()
-    {
-        if (m_bAngemeldet) m_Doc.RemoveView(this);
-        m_bAngemeldet = false;
-    }
-    void OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/) override
-    {
-        if (m_Rahmen.m_pListe != nullptr) m_Rahmen.m_pListe->OnUpdate(hint);
-        if (m_Rahmen.m_pForm != nullptr) m_Rahmen.m_pForm->OnUpdate(hint);
-        if (hint != CKlausurListeView::kHintNeu && hint != CKlausurListeView::kHintGeaendert) m_Rahmen.OnLayoutHint(hint);
-    }
-
-private:
-    CHDoc& m_Doc;
-    CChildFrameKlausurPlanung& m_Rahmen;
-    bool m_bAngemeldet = true;
-};
-
 CChildFrameKlausurPlanung::CChildFrameKlausurPlanung(CHDoc& doc, const CHorixDocTemplate& vorlage)
     : CHorixMDIChildWnd(doc, vorlage), m_Liste(TheKlausurListe())
 {
@@ -105,7 +80,8 @@ CChildFrameKlausurPlanung::CChildFrameKlausurPlanung(CHDoc& doc, const CHorixDoc
 CChildFrameKlausurPlanung::~CChildFrameKlausurPlanung()
 {
     if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
-        BroadcastMsg(app->m_pMainFrame, kNachrichtZu, 0, 0);
+        // Every dependent window hears it, not only the first that answers 0.
+        NachrichtAnAlleFenster(*app->m_pMainFrame, kNachrichtZu, 0, 0, true);
     }
     m_pSicht.reset();
 }
@@ -159,7 +135,11 @@ bool CChildFrameKlausurPlanung::OnCreateClient()
     panes.push_back(std::move(form));
     if (!CreateSplitter(std::move(panes), false)) return false;
     setWindowTitle(QtText(LinguaText(kPlanTitel, 1)));
-    m_pSicht = std::make_unique<CSicht>(GetDocument(), *this);
+    m_pSicht = std::make_unique<CRahmenSicht>(GetDocument(), [this](std::uint32_t hint) {
+        if (m_pListe != nullptr) m_pListe->OnUpdate(hint);
+        if (m_pForm != nullptr) m_pForm->OnUpdate(hint);
+        if (hint != CKlausurListeView::kHintNeu && hint != CKlausurListeView::kHintGeaendert) OnLayoutHint(hint);
+    });
     m_pForm->OnInitialUpdate();
     m_pListe->OnInitialUpdate();
     TheDaten().m_nHilfeKontext = kPlanHilfe;

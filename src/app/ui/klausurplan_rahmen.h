@@ -19,6 +19,7 @@ class CKlausurListe;
 class CKlausurListeView;
 class CKlausurplanungView;
 struct CKursFilter;
+class CRahmenSicht;
 class QDialog;
 
 class CChildFrameKlausurPlanung : public CHorixMDIChildWnd {
@@ -68,7 +69,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class CSicht;
     // The common start: right 252, pending input, the save question.
     [[nodiscard]] bool Beginnen(bool eingabe, bool frage);
     void Aktualisieren(std::uint32_t hint);
@@ -77,7 +77,7 @@ private:
     [[nodiscard]] CKursFilter Filter() const;
 
     CKlausurListe& m_Liste;
-    std::unique_ptr<CSicht> m_pSicht;
+    std::unique_ptr<CRahmenSicht> m_pSicht;  // the document's hints to the panes
     CKlausurListeView* m_pListe = nullptr;  // panes of the splitter
     CKlausurplanungView* m_pForm = nullptr;
     CElementFilterCombo* m_pJahrgang = nullptr;  // in the toolbar

@@ -14,6 +14,7 @@
 #include "app/ui/fensterferien.h"
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
+#include "app/ui/klausurmatrix_rahmen.h"
 #include "app/ui/klausurplan_rahmen.h"
 #include "app/ui/kursstud_rahmen.h"
 #include "app/ui/kurswahl_loeschen_dlg.h"
@@ -640,6 +641,7 @@ void CMainFrame::BefehleRegistrieren()
     KurswahlLoeschenAnmelden(m_Weg, *this);
     KursStudWahlRahmenAnmelden(m_Weg);
     KlausurPlanungAnmelden(m_Weg);
+    KlausurMatrixAnmelden(m_Weg);
     LektImportAnmelden(m_Weg);
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);

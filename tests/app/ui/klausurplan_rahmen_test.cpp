@@ -19,6 +19,7 @@
 #include <QSpinBox>
 
 #include "app/ui/klausureigen_seiten.h"
+#include "app/ui/klausurkonflikt_rahmen.h"
 #include "app/ui/klausurlistsicht_liste.h"
 #include "app/ui/klausurplan_form.h"
 #include "app/ui/klausurplan_rahmen.h"
@@ -370,6 +371,17 @@ TEST_F(KlausurPlanRahmenTest, NorthRhineWestphaliaAsksForAStatisticsCodeFirst)
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     SetLandKz(land);
     SetBundeslandKz(bundesland);
+}
+
+TEST_F(KlausurPlanRahmenTest, ClosingTheWindowClosesEveryWindowDependingOnIt)
+{
+    KlausurKonflikteAnmelden();
+    CChildFrameKlausurPlanung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_NE(OpenKlausurKonflikte(0), nullptr);
+    delete rahmen;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_Frame.MdiArea()->subWindowList().isEmpty());
 }
 
 }  // namespace
