@@ -93,6 +93,20 @@ void TeilOptSetGesperrt(CKurs& kurs, int band, bool gesperrt)
     byte = static_cast<std::uint8_t>(gesperrt ? (byte | CTeilOptKurs::kGesperrt) : (byte & ~CTeilOptKurs::kGesperrt));
 }
 
+// The course goes into the band (0 or a number beyond the bands: into
+// none); its flags stay.
+void TeilOptBandZuweisen(CFensterTeilOpt& fenster, CKurs& kurs, int band)
+{
+    if (!kurs.m_TeilOpt) kurs.m_TeilOpt.emplace();
+    CTeilOptKurs& info = *kurs.m_TeilOpt;
+    if (info.m_pBand != nullptr) std::erase(info.m_pBand->m_apKurse, &kurs);
+    const bool gueltig = band > 0 && band <= static_cast<int>(fenster.m_apBaender.size());
+    info.m_nBand = static_cast<std::uint8_t>(gueltig ? band : 0);
+    info.m_nBandKopie = info.m_nBand;
+    info.m_pBand = gueltig ? fenster.m_apBaender[static_cast<std::size_t>(band - 1)].get() : nullptr;
+    if (info.m_pBand != nullptr) info.m_pBand->AddKurs(&kurs);
+}
+
 }  // namespace
 
 namespace teilopt {
@@ -115,15 +129,8 @@ bool HatAndereJahrgaenge(const CKurs& kurs)
 
 void SetKursBand(CFensterTeilOpt& fenster, CKurs& kurs, int band, bool sperreLoesen)
 {
-    if (!kurs.m_TeilOpt) kurs.m_TeilOpt.emplace();
-    CTeilOptKurs& info = *kurs.m_TeilOpt;
-    if (info.m_pBand != nullptr) std::erase(info.m_pBand->m_apKurse, &kurs);
-    const bool gueltig = band > 0 && band <= static_cast<int>(fenster.m_apBaender.size());
-    info.m_nBand = static_cast<std::uint8_t>(gueltig ? band : 0);
-    info.m_nBandKopie = info.m_nBand;
-    info.m_pBand = gueltig ? fenster.m_apBaender[static_cast<std::size_t>(band - 1)].get() : nullptr;
-    if (info.m_pBand != nullptr) info.m_pBand->AddKurs(&kurs);
-    if (gueltig && sperreLoesen) TeilOptSetGesperrt(kurs, band, false);
+    TeilOptBandZuweisen(fenster, kurs, band);
+    if (teilopt::KursBand(kurs) == band && band > 0 && sperreLoesen) TeilOptSetGesperrt(kurs, band, false);
     TeilOptSetFixiert(kurs, false);
 }
 
@@ -214,4 +221,32 @@ bool TeilOptKurseSperren(CFensterTeilOpt& fenster, const std::vector<CKurs*>& ku
         fenster.m_bFestOderGesperrt = true;
     }
     return geaendert;
+}
+
+std::vector<int> TeilOptGuenstigeBaender(CFensterTeilOpt& fenster, CKurs& kurs)
+{
+    std::vector<int> guenstig;
+    if (!kurs.m_TeilOpt) return guenstig;
+    const std::size_t kollisionen = fenster.m_aKollisionen.size();
+    const int unter = fenster.m_nUnterMinimum;
+    const int ueber = fenster.m_nUeberMaximum;
+    const int eigenes = teilopt::KursBand(kurs);
+    const std::uint8_t kursFlags = kurs.m_nFlags;
+    const std::uint8_t infoFlags = kurs.m_TeilOpt->m_nFlags;
+    TeilOptBandZuweisen(fenster, kurs, 0);
+    for (int band = 1; band <= static_cast<int>(fenster.m_apBaender.size()); ++band) {
+        if (band == eigenes || teilopt::IstGesperrt(kurs, band) || !teilopt::DarfInBand(fenster, kurs, band)) continue;
+        TeilOptBandZuweisen(fenster, kurs, band);
+        fenster.AssignStudenten(kTeilOptDurchgaenge);
+        if (fenster.m_aKollisionen.size() <= kollisionen && fenster.m_nUnterMinimum <= unter &&
+            fenster.m_nUeberMaximum <= ueber) {
+            guenstig.push_back(band);
+        }
+        TeilOptBandZuweisen(fenster, kurs, 0);
+    }
+    TeilOptBandZuweisen(fenster, kurs, eigenes);
+    kurs.m_nFlags = kursFlags;
+    kurs.m_TeilOpt->m_nFlags = infoFlags;
+    fenster.AssignStudenten(kTeilOptDurchgaenge);
+    return guenstig;
 }

@@ -43,3 +43,8 @@ bool TeilOptKurseFixieren(CFensterTeilOpt& fenster, const std::vector<CKurs*>& k
 // a course's own band; the first decides: unlocked ones are all locked
 // (the changed flag set), otherwise all are unlocked.
 bool TeilOptKurseSperren(CFensterTeilOpt& fenster, const std::vector<CKurs*>& kurse, int vonBand, int bisBand);
+// The bands other than its own, not locked for it, into which the course
+// may go without more collisions, courses below minimum or courses above
+// maximum. The course is back in its band with its flags afterwards and
+// the students are assigned again.
+std::vector<int> TeilOptGuenstigeBaender(CFensterTeilOpt& fenster, CKurs& kurs);

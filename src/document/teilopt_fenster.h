@@ -238,6 +238,7 @@ public:
     bool m_bGeaendert = false;
     bool m_bUebernommen = false;     // the bands were taken into the model
     bool m_bWiederOffen = false;     // reopened after a take-over: 10112 stays silent
+    bool m_bFensterOffen = false;    // the window of the run is open (its frame keeps this)
     int m_nBaender = 3;
     int m_nMaxKollisionen = 5;
     int m_nUebernommeneBaender = 0;

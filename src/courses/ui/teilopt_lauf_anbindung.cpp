@@ -1,0 +1,16 @@
+#include "courses/ui/teilopt_lauf_anbindung.h"
+
+#include "document/teilopt_fenster.h"
+
+// Gap: the band search's own entry points (its display registration, the
+// run, the showing of a stored solution) are connected here once they are
+// built; until then a run finds nothing to do and a slot shows nothing new.
+void TeilOptAnzeigeAnmelden(CFensterTeilOpt& /*fenster*/, ITeilOptAnzeige* /*anzeige*/) {}
+
+void TeilOptLaufStarten(CFensterTeilOpt& /*fenster*/, int /*modus*/) {}
+
+void TeilOptLoesungZeigen(CFensterTeilOpt& /*fenster*/, int /*slot*/) {}
+
+void TeilOptLaufAbbrechen(CFensterTeilOpt& fenster) { fenster.m_bAbbruch = true; }
+
+void TeilOptKombinationenUeberspringen(CFensterTeilOpt& fenster) { fenster.m_bUeberspringen = true; }
