@@ -34,7 +34,7 @@ constexpr int kTeilOptTitelText = 11546;
 constexpr int kTeilOptTitelZeile = 3;
 constexpr int kTeilOptHochformat = 1;
 constexpr int kTeilOptRand = 1440;
-constexpr int kTeilOptDurchgaenge = 5;
+constexpr int kTeilOptLupeHoehe = 150;  // hundredths of an inch
 // How user action 41 ends.
 constexpr int kTeilOptAktionGut = 1;
 constexpr int kTeilOptAktionVerworfen = 3;
@@ -96,6 +96,8 @@ bool CChildFrameTeilOpt::OnCreateClient()
         m_Panes = STeilOptPanes{};
         return false;
     }
+    // Without stored sizes the magnifier gets room for its heading and a few lines.
+    if (fenster->m_aPane[2] <= 0) SetPaneGroesse(2, kTeilOptLupeHoehe * logicalDpiY() / 100);
     if (!TeilOptFensterVorbereiten(*fenster)) {
         ShowMeldung(teilopt::kMeldAlleZuViele);
         m_Panes = STeilOptPanes{};
@@ -172,7 +174,6 @@ std::optional<bool> CChildFrameTeilOpt::BefehlFrei(int id) const
 
 void CChildFrameTeilOpt::DokumentSchliesst()
 {
-    LoesungFragen();
     if (m_Panes.form != nullptr) m_Panes.form->SetDokument(nullptr);
     if (m_Panes.fenster != nullptr) {
         TeilOptAnzeigeAnmelden(*m_Panes.fenster, nullptr);
@@ -229,7 +230,9 @@ void CChildFrameTeilOpt::LoesungFragen()
     const bool loesung = !fenster.m_aLoesungen.empty() && fenster.m_aLoesungen.front().m_nNummer != 0;
     if (!loesung || fenster.m_bUebernommen) return;
     m_bGefragt = true;
-    if (ShowMeldung(kFrageUebernehmen, {}, 0, {}, 0, MB_YESNO) == IDYES) ApplyBands(fenster);
+    if (ShowMeldung(kFrageUebernehmen, {}, 0, {}, 0, MB_YESNO) == IDYES && ApplyBands(fenster) == IDYES) {
+        fenster.m_bUebernommen = true;
+    }
 }
 
 void CChildFrameTeilOpt::closeEvent(QCloseEvent* event)

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
     void DokumentSchliesst() override;
 
+    // An unsaved solution is offered for taking over (10239), once.
+    void LoesungFragen();
     // The form's OK: the bands are taken over in user action 41.
     void OnOk();
     // The form's Cancel: aborts a run, otherwise closes and shows the
@@ -80,8 +82,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // An unsaved solution is offered for taking over (10239).
-    void LoesungFragen();
     // After the frame closed: the dialog again.
     void DialogNachher(bool wiederOffen);
 

@@ -2,9 +2,11 @@
 
 #include "document/teilopt_fenster.h"
 
-// Gap: the band search's own entry points (its display registration, the
-// run, the showing of a stored solution) are connected here once they are
-// built; until then a run finds nothing to do and a slot shows nothing new.
+// Gap: the band search's own entry points are connected here once they are
+// built (the display through CFensterTeilOpt::SetAnzeige, the run through
+// Run, a slot through ShowLoesung, abort and skip through Abbrechen and
+// Ueberspringen); until then a run finds nothing to do and a slot shows
+// nothing new.
 void TeilOptAnzeigeAnmelden(CFensterTeilOpt& /*fenster*/, ITeilOptAnzeige* /*anzeige*/) {}
 
 void TeilOptLaufStarten(CFensterTeilOpt& /*fenster*/, int /*modus*/) {}

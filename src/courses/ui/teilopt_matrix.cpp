@@ -107,6 +107,7 @@ void CGridMatrix::InitGrid()
         grid.SetTextMatrix(z, 4, lehrer ? kurs.m_pLe->m_strName : std::string());
     }
     GridSetEditable(grid, 1);
+    grid.AutoSizeAll();
     fenster.m_aKollisionen.clear();
     fenster.m_nAktBand = std::max(1, AktuellesBand());
     fenster.AssignStudenten(5);
@@ -173,6 +174,7 @@ void CGridMatrix::Redraw(int flags)
     if ((flags & kGuenstigZeigen) != 0 && !fenster.m_bLaeuft) {
         for (int z = 1; z < grid.GetRows(); ++z) GuenstigeBaenderZeigen(z);
     }
+    grid.AutoSizeAll();
     grid.m_bFuellen = vorher;
 }
 

@@ -16,6 +16,7 @@
 #include "base/anzeigefarben.h"
 #include "courses/kursbestand.h"
 #include "courses/kurslaeufe.h"
+#include "courses/teilopt_anzeige.h"
 #include "courses/teilopt_handbaender.h"
 #include "document/hdoc.h"
 #include "document/teilopt_fenster.h"
@@ -260,6 +261,64 @@ TEST_F(TeilOptRahmenTest, ClosingWithAnUnappliedSolutionAsksAndCancelBringsTheDi
     EXPECT_TRUE(TheDaten().m_apUntFolgen.empty());
     EXPECT_EQ(CChildFrameTeilOpt::Offen(), nullptr);
     EXPECT_EQ(m_aDialoge, (std::vector<bool>{true}));
+}
+
+TEST_F(TeilOptRahmenTest, TheQuestionBeforeTheDocumentClosesComesOnceAndYesTakesTheBandsOver)
+{
+    Teilbereich();
+    CChildFrameTeilOpt* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    Fenster().m_aLoesungen[0].m_nNummer = 1;
+    testenv::Meldungen().antwort = IDYES;
+    rahmen->LoesungFragen();
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);  // 10239, then 10518
+    EXPECT_EQ(testenv::Meldungen().boxes[1].text, "Bänder speichern ?");
+    EXPECT_EQ(TheDaten().m_apUntFolgen.size(), 1U);
+    rahmen->LoesungFragen();
+    EXPECT_TRUE(rahmen->close());
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 2U);
+}
+
+TEST_F(TeilOptRahmenTest, TheFormShowsTheRunsFiguresAndItsSolutions)
+{
+    Teilbereich();
+    CChildFrameTeilOpt* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CTeilOptForm& form = *rahmen->Panes().form;
+    const auto text = [&form](int id) { return form.Label(id)->text().toStdString(); };
+    form.SetStatus(STeilOptStatus{"01.05", 1234567, 3, 4, 5, 6, 7, 8}, false);
+    EXPECT_EQ(text(CTeilOptForm::kDauerId), "Dauer: 01.05");
+    EXPECT_EQ(text(CTeilOptForm::kKombinationenId), "Kombinationen: 1.234.567");
+    EXPECT_EQ(text(CTeilOptForm::kDiagnoseIds[0]), "");
+    form.SetStatus(STeilOptStatus{"1.02.03", 999, 3, 4, 5, 6, 7, 8}, true);
+    EXPECT_EQ(text(CTeilOptForm::kKombinationenId), "Kombinationen: 999");
+    EXPECT_EQ(text(CTeilOptForm::kDiagnoseIds[0]), "JO-Grenze: 3");
+    EXPECT_EQ(text(CTeilOptForm::kDiagnoseIds[1]), "nJO: 4");
+    EXPECT_EQ(text(CTeilOptForm::kDiagnoseIds[2]), "iSMax:5/6/7/8");
+
+    form.SetAktuelle(CTeilOptLoesung{4, 1, 2, 0, 7}, 7);
+    EXPECT_EQ(text(CTeilOptForm::kAktuellId), "Aktuell 0007");
+    std::vector<CTeilOptLoesung> loesungen(10);
+    loesungen[0] = CTeilOptLoesung{1, 0, 2, 50, 3};
+    loesungen[1] = CTeilOptLoesung{2, 3, 0, 60, 5};
+    Fenster().m_aLoesungen = loesungen;
+    form.LoesungenAuflisten(loesungen);
+    QComboBox& combo = *form.Loesungen();
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_FALSE(combo.isHidden());
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("1.  (1/2/0)"));
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("2.  (2/0/3)"));
+    combo.setCurrentIndex(1);
+    emit combo.activated(1);
+    EXPECT_EQ(text(CTeilOptForm::kAktuellId), "");  // a chosen slot shows its counts without the number
+    EXPECT_EQ(text(CTeilOptForm::kAktuelleIds[0]), "2");
+    EXPECT_EQ(text(CTeilOptForm::kAktuelleIds[2]), "3");
+    form.SetLaufend(true);
+    EXPECT_TRUE(combo.isHidden());
+    EXPECT_FALSE(form.Ok()->isEnabled());
+    EXPECT_FALSE(form.Optimierung()->isEnabled());
+    EXPECT_TRUE(form.Abbrechen()->isEnabled());
+    form.SetLaufend(false);
 }
 
 TEST_F(TeilOptRahmenTest, WithoutARowToOptimiseTheWindowDoesNotOpen)
