@@ -271,4 +271,27 @@ TEST_F(TeilOptUebernahmeTest, FixingAndLockingFollowTheFirstCourseAndTakeTheLess
     EXPECT_TRUE(teilopt::IstGesperrt(*p.de, 1));
 }
 
+TEST_F(TeilOptUebernahmeTest, FavourableBandsBringNoNewCollisionAndTheCourseStaysWhereItWas)
+{
+    CUnt& a = Kurs(1, m_Schule.de, {m_Schule.k1a}, m_Schule.hugo);
+    CUnt& b = Kurs(2, m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo);
+    CUnt& c = Kurs(3, m_Schule.sp, {m_Schule.k1a}, m_Schule.maier);
+    for (int i = 0; i < 4; ++i) AddNeuesBand(m_Fenster.m_apBaender, 0);
+    m_Fenster.m_nBaender = 4;
+    CKurs* kurse[] = {&TeilKurs(a, 0), &TeilKurs(b, 0), &TeilKurs(c, 0)};
+    for (int i = 0; i < 3; ++i) teilopt::SetKursBand(m_Fenster, *kurse[i], i + 1, false);
+    CKurs& kurs = *kurse[1];
+    TeilOptKurseFixieren(m_Fenster, {&kurs}, 2, 2);
+    TeilOptKurseSperren(m_Fenster, {&kurs}, 4, 4);
+    m_Fenster.AssignStudenten(5);
+    ASSERT_TRUE(m_Fenster.m_aKollisionen.empty());
+
+    // Band 1 holds the same teacher, band 4 is locked.
+    EXPECT_EQ(TeilOptGuenstigeBaender(m_Fenster, kurs), (std::vector<int>{3}));
+    EXPECT_EQ(teilopt::KursBand(kurs), 2);
+    EXPECT_TRUE(teilopt::IstFixiert(kurs));
+    EXPECT_EQ(m_Fenster.m_apBaender[1]->m_apKurse, (std::vector<CKurs*>{&kurs}));
+    EXPECT_TRUE(m_Fenster.m_aKollisionen.empty());
+}
+
 }  // namespace
