@@ -315,7 +315,18 @@ void CGridMatrix::OnCellChanged()
     m_pLetzterKurs = kurs;
 }
 
+bool CGridMatrix::BefehlAusfuehren(int id) { return id != kIdDrucken && CGridBh::BefehlAusfuehren(id); }
+
+std::optional<bool> CGridMatrix::BefehlFrei(int id) const
+{
+    return id == kIdDrucken ? std::nullopt : CGridBh::BefehlFrei(id);
+}
+
 // ---- the magnifier ------------------------------------------------------------
+
+bool CGridLupe::BefehlAusfuehren(int id) { return id != kIdDrucken && CGridBh::BefehlAusfuehren(id); }
+
+std::optional<bool> CGridLupe::BefehlFrei(int id) const { return id == kIdDrucken ? std::nullopt : CGridBh::BefehlFrei(id); }
 
 CGridLupe::CGridLupe(QWidget* parent) : CGridBh(parent)
 {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,9 @@ public:
     void OnDoubleClick() override;
     void OnCellChanged() override;
     void Redraw(int flags);
+    // Printing is the frame's (the matrix with its own page settings).
+    bool BefehlAusfuehren(int id) override;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
     // The band commands on the current selection.
     void Hinzufuegen();
@@ -177,6 +181,9 @@ public:
     void SetPanes(const STeilOptPanes* panes) { m_pPanes = panes; }
     void InitGrid() override;
     void FillGrid() override;
+    // Printing is the frame's (the matrix).
+    bool BefehlAusfuehren(int id) override;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
 private:
     const STeilOptPanes* m_pPanes = nullptr;
