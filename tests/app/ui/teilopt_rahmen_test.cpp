@@ -13,6 +13,7 @@
 
 #include "app/ui/mainframe.h"
 #include "app/ui/teilopt_rahmen.h"
+#include "app/ui/toolbarex.h"
 #include "base/anzeigefarben.h"
 #include "courses/kursbestand.h"
 #include "courses/kurslaeufe.h"
@@ -199,6 +200,17 @@ TEST_F(TeilOptRahmenTest, TypingDoubleClickAndCommandsEditTheBands)
     Waehlen(grid, 3, 7);
     matrix.OnDoubleClick();
     EXPECT_EQ(teilopt::KursBand(sp), 2);
+    matrix.OnDoubleClick();
+    EXPECT_EQ(teilopt::KursBand(sp), 0);
+
+    // The toolbar's button goes the main frame's way to the window.
+    Waehlen(grid, 3, 8);
+    QAction* hinzu = rahmen->GetToolBar()->ButtonAktion(CChildFrameTeilOpt::kHinzufuegen);
+    ASSERT_NE(hinzu, nullptr);
+    hinzu->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(teilopt::KursBand(sp), 3);
+    Waehlen(grid, 3, 8);
     matrix.OnDoubleClick();
     EXPECT_EQ(teilopt::KursBand(sp), 0);
 
