@@ -88,6 +88,9 @@ constexpr std::array kKlausurKonflikte{34074, 0, 34070};
 // The stand-by and break-supervision windows' bar: teacher proposals,
 // teachers to "?", blocking, optimise, show again, settings.
 constexpr std::array kBereitschaftPause{32039, 32045, 0, 32124, 0, 32073, 32100, 0, 32042};
+// The partial optimisation's bar: course in, out, fix, lock, favourable
+// bands; the two runs, skip and abort.
+constexpr std::array kTeilOpt{31030, 31031, 31032, 31037, 31040, 0, 31038, 31041, 31042, 31039};
 }  // namespace
 
 std::optional<std::span<const int>> ToolbarRessource(int id)
@@ -127,6 +130,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kKlausurMatrix: return kKlausurMatrix;
     case r::kKlausurKonflikte: return kKlausurKonflikte;
     case r::kBereitschaftPause: return kBereitschaftPause;
+    case r::kTeilOpt: return kTeilOpt;
     default: return std::nullopt;
     }
 }

@@ -40,6 +40,7 @@ constexpr int kKlausurMatrix = 4905;  // the exam matrix: new planning, add and 
 constexpr int kKlausurKonflikte = 4909;  // the exam conflicts window: course cancellations, settings
 constexpr int kKursStudWahl = 4910;  // the course-student choice window (grade and class combo boxes at 34052 and 34034)
 constexpr int kBereitschaftPause = 2081;  // the stand-by and the break-supervision windows
+constexpr int kTeilOpt = 1087;  // the partial optimisation: band edits, favourable bands, runs, abort
 }  // namespace toolbarressource
 
 // The layout of a resource; none for an unknown number.

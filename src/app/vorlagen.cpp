@@ -10,6 +10,7 @@
 #include "base/programm.h"
 #include "base/progmodus.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 
 namespace fs = std::filesystem;
 
@@ -188,6 +189,9 @@ bool CHorixDocManager::SaveAllModified()
         for (const auto& doc : m_Dokumente) liste.push_back(doc.get());
         return liste;
     }();
+    for (CHDoc* doc : dokumente) {
+        if (doc == CHDoc::GetAktuell()) HDocUmgebung().VorDemSchliessen();
+    }
     // A read-only file that was not changed has nothing to save and nothing
     // to say about it.
     return std::all_of(dokumente.begin(), dokumente.end(), [](CHDoc* doc) {

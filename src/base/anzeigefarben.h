@@ -49,6 +49,17 @@ struct CAnzeigeFarben {
     std::uint32_t m_nKurswahlRahmen = Rgb(192, 192, 192);
     std::uint32_t m_nKurswahlNormal = Rgb(255, 255, 255);
     std::uint32_t m_nKurswahlBlau = Rgb(0, 0, 255);
+    // The band matrix of the partial optimisation: cells of a locked band,
+    // favourable bands, the marking of the student column and of fixed
+    // courses of other grades, the warning of a course in a collision (and
+    // of courses of other grades in its parameter dialog), student counts
+    // below the minimum and above the maximum.
+    std::uint32_t m_nTeilOptGesperrt = Rgb(192, 192, 192);
+    std::uint32_t m_nTeilOptGuenstig = Rgb(128, 255, 128);
+    std::uint32_t m_nTeilOptMarkierung = Rgb(255, 255, 192);
+    std::uint32_t m_nTeilOptWarnung = Rgb(255, 128, 128);
+    std::uint32_t m_nTeilOptUnterMinimum = Rgb(192, 220, 255);
+    std::uint32_t m_nTeilOptUeberMaximum = Rgb(255, 192, 128);
 };
 
 // The program's display colours (kept by CProgramm).

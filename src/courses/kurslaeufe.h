@@ -2,8 +2,6 @@
 // The long runs of the course planning that other work must not overlap:
 // an open window of the partial optimisation of course bands, and the
 // course optimisation's engine while it exists.
-// Gap: the partial optimisation of bands reports its window here once it is
-// built; until then none is open.
 
 struct SKursLaeufe {
     bool teilOptFenster = false;

@@ -113,6 +113,7 @@ bool CHDoc::SaveModified()
 
 bool CHDoc::SaveAndClose()
 {
+    HDocUmgebung().VorDemSchliessen();
     if (IsModified() && !SaveModified()) return false;
     OnCloseDocument();
     return true;

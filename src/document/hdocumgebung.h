@@ -88,6 +88,9 @@ public:
     // partial-optimisation windows are refreshed, the current lesson of the
     // lesson input is forgotten.
     virtual void VorDemSpeichern() {}
+    // Before the document closes and is offered for saving: an unapplied
+    // result of the partial band optimisation is offered for taking over.
+    virtual void VorDemSchliessen() {}
     // Tells the partner program a notification (2: the document closes).
     virtual void PartnerMelden(int /*meldung*/) {}
     // The framework's close: every frame of the document is closed. The

@@ -289,7 +289,8 @@ public:
     // The current row's band pattern repeats a stored pattern of the row.
     [[nodiscard]] bool MusterWiederholt(const CTeilOptStudent& zeile) const;
     void MusterSpeichern(CTeilOptStudent& zeile);
-    // Puts the course into the band (0: out of every band).
+    // Puts the course into the band (0 or a number beyond the bands: out of
+    // every band); its flags stay.
     void KursInBand(CKurs& kurs, int band);
     // Puts every alternative course without a band where it fits best;
     // returns the alternative entries whose course still has no band.
@@ -319,6 +320,7 @@ public:
     bool m_bGeaendert = false;
     bool m_bUebernommen = false;     // the bands were taken into the model
     bool m_bWiederOffen = false;     // reopened after a take-over: 10112 stays silent
+    bool m_bFensterOffen = false;    // the window of the run is open (its frame keeps this)
     int m_nBaender = 3;
     int m_nMaxKollisionen = 5;
     int m_nUebernommeneBaender = 0;

@@ -24,6 +24,7 @@
 #include "app/ui/schuldatenrahmen.h"
 #include "app/ui/zeitrasterrahmen.h"
 #include "app/ui/listenauswahl.h"
+#include "app/ui/teilopt_rahmen.h"
 #include "app/ui/diagrahmen.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "app/ui/meldrahmen.h"
@@ -399,6 +400,11 @@ std::string CAnwendungUi::GetDruckKopfText(int nr) const
 void CAnwendungUi::VorDemSpeichern()
 {
     JahrWVorDemSpeichern();
+}
+
+void CAnwendungUi::VorDemSchliessen()
+{
+    if (CChildFrameTeilOpt* rahmen = CChildFrameTeilOpt::Offen()) rahmen->LoesungFragen();
 }
 
 void CAnwendungUi::RahmenSchliessen(CHDoc& doc)

@@ -77,6 +77,9 @@ public:
     void RahmenSchliessen(CHDoc& doc) override;
     // Before a save: the course-year change asks about its pending marks.
     void VorDemSpeichern() override;
+    // Before the document closes: the partial optimisation's window asks
+    // about its unapplied result.
+    void VorDemSchliessen() override;
     // The stores of the subsystems above the model: the chain analysis
     // stops, waits for its worker and forgets its chains.
     void DatenLeeren() override;

@@ -4,6 +4,7 @@
 
 #include "app/befehlsweg.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/teilopt_rahmen.h"
 #include "courses/teilopt_ablauf.h"
 #include "courses/ui/teilopt_dlg.h"
 #include "document/teilopt_fenster.h"
@@ -15,15 +16,19 @@ namespace {
 
 constexpr int kTeilOptBefehl = 30120;
 
-// The preparation reports into the planning's message list.
-class CTeilOptPlanungsMeldungen final : public ITeilOptMeldungen {
-public:
-    void Clear(int ueberschrift) override { TheMeldungen().Clear(ueberschrift); }
-    void Add(std::string_view text, int flags) override { TheMeldungen().Add(text, flags); }
-    int Show(int modus) override { return TheMeldungen().Show(modus); }
-};
+// The dialog, and on its OK the window; the window shows the dialog again
+// when it closes by OK or Cancel.
+void TeilOptAblauf(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame& rahmen)
+{
+    if (!TeilOptDialogZeigen(fenster, wiederOffen, rahmen)) return;
+    TeilOptRahmenOeffnen(fenster, [&fenster, &rahmen](bool wieder) { TeilOptAblauf(fenster, wieder, rahmen); });
+}
 
 }  // namespace
+
+void CTeilOptPlanungsMeldungen::Clear(int ueberschrift) { TheMeldungen().Clear(ueberschrift); }
+void CTeilOptPlanungsMeldungen::Add(std::string_view text, int flags) { TheMeldungen().Add(text, flags); }
+int CTeilOptPlanungsMeldungen::Show(int modus) { return TheMeldungen().Show(modus); }
 
 bool TeilOptDialogZeigen(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame& rahmen)
 {
@@ -36,19 +41,23 @@ bool TeilOptDialogZeigen(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame&
         CTeilOptDlg dlg(fenster, TheKursPlanung(), meldungen, &rahmen);
         const int ergebnis = dlg.exec();
         if (dlg.Stop()) continue;
-        // Gap: the window of the search opens here once the search is built.
         return ergebnis == QDialog::Accepted && !fenster.m_bMeldungen;
     }
 }
 
 void TeilOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen)
 {
+    TeilOptRahmenAnmelden();
     // The command's row has the command path test right 251 first.
     weg.Registrieren(kTeilOptBefehl, [&rahmen](int) {
         CFensterTeilOpt& fenster = TheTeilOptFenster();
         const int jahrgang = TheKursPlanung().GetJahrgang();
         if (jahrgang > 0) fenster.m_nJahrgang = jahrgang;
         fenster.m_bWiederOffen = false;
-        TeilOptDialogZeigen(fenster, false, rahmen);
+        if (CChildFrameTeilOpt::Offen() != nullptr) {
+            TeilOptRahmenOeffnen(fenster, {});
+            return;
+        }
+        TeilOptAblauf(fenster, false, rahmen);
     });
 }

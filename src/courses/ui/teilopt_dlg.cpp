@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/anzeigefarben.h"
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/rechtecktext.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kTeilOptAnsichten = 3;  // the views settings file
 constexpr const char* kTeilOptAbschnitt = "TEILOPT";
-constexpr std::uint32_t kTeilOptWarnfarbe = 0x8080FF;  // 255,128,128
 constexpr int kTeilOptHakenTyp = 11;
 constexpr int kTeilOptHaken = 1;
 constexpr int kTeilOptOhneHaken = 2;
@@ -237,7 +237,7 @@ void CTeilOptDlg::FillGrid()
         g.SetTextMatrix(z, 5, kurs.GetLehrerName());
         g.SetTextMatrix(z, 6, unt.GetNrText(0));
         if (kurs.m_TeilOpt && (kurs.m_TeilOpt->m_nFlags & CTeilOptKurs::kMehrereKlassen) != 0) {
-            g.SetCell(grid::Zelle::Hintergrund, z, 0, z, 6, CGridWert(static_cast<int>(kTeilOptWarnfarbe)));
+            g.SetCell(grid::Zelle::Hintergrund, z, 0, z, 6, CGridWert(static_cast<int>(AnzeigeFarben().m_nTeilOptWarnung)));
         }
         g.SetRowData(z, CGridWert(static_cast<const void*>(&kurs)));
     }
