@@ -93,6 +93,14 @@ void TeilOptSetGesperrt(CKurs& kurs, int band, bool gesperrt)
     byte = static_cast<std::uint8_t>(gesperrt ? (byte | CTeilOptKurs::kGesperrt) : (byte & ~CTeilOptKurs::kGesperrt));
 }
 
+// The course goes into the band (0 or a number beyond the bands: into
+// none); its flags stay.
+void HandBandSetzen(CFensterTeilOpt& fenster, CKurs& kurs, int band)
+{
+    const bool gueltig = band > 0 && band <= static_cast<int>(fenster.m_apBaender.size());
+    fenster.KursInBand(kurs, gueltig ? band : 0);
+}
+
 }  // namespace
 
 namespace teilopt {
@@ -115,7 +123,7 @@ bool HatAndereJahrgaenge(const CKurs& kurs)
 
 void SetKursBand(CFensterTeilOpt& fenster, CKurs& kurs, int band, bool sperreLoesen)
 {
-    fenster.KursInBand(kurs, band);
+    HandBandSetzen(fenster, kurs, band);
     if (teilopt::KursBand(kurs) == band && band > 0 && sperreLoesen) TeilOptSetGesperrt(kurs, band, false);
     TeilOptSetFixiert(kurs, false);
 }
@@ -219,18 +227,18 @@ std::vector<int> TeilOptGuenstigeBaender(CFensterTeilOpt& fenster, CKurs& kurs)
     const int eigenes = teilopt::KursBand(kurs);
     const std::uint8_t kursFlags = kurs.m_nFlags;
     const std::uint8_t infoFlags = kurs.m_TeilOpt->m_nFlags;
-    fenster.KursInBand(kurs, 0);
+    HandBandSetzen(fenster, kurs, 0);
     for (int band = 1; band <= static_cast<int>(fenster.m_apBaender.size()); ++band) {
         if (band == eigenes || teilopt::IstGesperrt(kurs, band) || !teilopt::DarfInBand(fenster, kurs, band)) continue;
-        fenster.KursInBand(kurs, band);
+        HandBandSetzen(fenster, kurs, band);
         fenster.AssignStudenten(kTeilOptDurchgaenge);
         if (fenster.m_aKollisionen.size() <= kollisionen && fenster.m_nUnterMinimum <= unter &&
             fenster.m_nUeberMaximum <= ueber) {
             guenstig.push_back(band);
         }
-        fenster.KursInBand(kurs, 0);
+        HandBandSetzen(fenster, kurs, 0);
     }
-    fenster.KursInBand(kurs, eigenes);
+    HandBandSetzen(fenster, kurs, eigenes);
     kurs.m_nFlags = kursFlags;
     kurs.m_TeilOpt->m_nFlags = infoFlags;
     fenster.AssignStudenten(kTeilOptDurchgaenge);

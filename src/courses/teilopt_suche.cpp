@@ -417,10 +417,9 @@ void CFensterTeilOpt::KursInBand(CKurs& kurs, int band)
 {
     CTeilOptKurs& record = SucheRecord(kurs);
     if (record.m_pBand != nullptr) std::erase(record.m_pBand->m_apKurse, &kurs);
-    const bool gueltig = band > 0 && band <= static_cast<int>(m_apBaender.size());
-    record.m_nBand = static_cast<std::uint8_t>(gueltig ? band : 0);
+    record.m_nBand = static_cast<std::uint8_t>(band);
     record.m_nBandKopie = record.m_nBand;
-    record.m_pBand = gueltig ? m_apBaender[static_cast<std::size_t>(band - 1)].get() : nullptr;
+    record.m_pBand = band > 0 && band <= static_cast<int>(m_apBaender.size()) ? m_apBaender[band - 1U].get() : nullptr;
     if (record.m_pBand != nullptr) record.m_pBand->AddKurs(&kurs);
 }
 

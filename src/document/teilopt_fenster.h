@@ -289,8 +289,7 @@ public:
     // The current row's band pattern repeats a stored pattern of the row.
     [[nodiscard]] bool MusterWiederholt(const CTeilOptStudent& zeile) const;
     void MusterSpeichern(CTeilOptStudent& zeile);
-    // Puts the course into the band (0 or a number beyond the bands: out of
-    // every band); its flags stay.
+    // Puts the course into the band (0: out of every band).
     void KursInBand(CKurs& kurs, int band);
     // Puts every alternative course without a band where it fits best;
     // returns the alternative entries whose course still has no band.
