@@ -37,6 +37,7 @@ constexpr int kKursStud = 4901;  // the course/student window (grade and class c
 constexpr int kKursKopplung = 4903;  // the course band matrix: band edits, collisions, refresh, settings
 constexpr int kKlausurPlanung = 4908;  // the exam planning window (grade and class combo boxes at 34052 and 34034)
 constexpr int kKlausurKonflikte = 4909;  // the exam conflicts window: course cancellations, settings
+constexpr int kStudentKursWahl = 4900;  // the student course-choice window (the class combo box at 34006)
 constexpr int kKursStudWahl = 4910;  // the course-student choice window (grade and class combo boxes at 34052 and 34034)
 constexpr int kBereitschaftPause = 2081;  // the stand-by and the break-supervision windows
 }  // namespace toolbarressource
