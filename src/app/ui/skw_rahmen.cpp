@@ -1,5 +1,6 @@
 #include "app/ui/skw_rahmen.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QSplitter>
 
@@ -41,6 +42,7 @@
 #include "model/wal.h"
 #include "report/ui/reportview.h"
 #include "views/editsperre.h"
+#include "views/maskeoeffnen.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ constexpr int kSkwRechtKursplanung = 248;
 constexpr int kSkwRechtKurswahlen = 250;
 constexpr int kSkwRechtZeilen = 130;
 constexpr int kSkwKlassenBreite = 80;
+constexpr std::uint32_t kSkwUntKlassen = 30011;  // the lesson mask of the classes
 constexpr int kSkwMinOben = 40;
 constexpr std::uint32_t kSkwHintAktUnt = 1;
 constexpr std::uint32_t kSkwHintElement = 4;
@@ -444,9 +447,12 @@ void CChildFrameSkw::OnViewUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint)
     if ((hint & kSkwHintZeilen) != 0 && TheKursPlanung().IsZeitPruefung()) Refresh(m_rFenster.m_Zustand.pZeile);
     if ((hint & kSkwHintElement) == 0 || m_rFenster.m_bStudentFixiert || m_pForm == nullptr) return;
     CElement* aktuell = TheDaten().GetAktElemente()[0];
-    if (auto* klasse = dynamic_cast<CKla*>(aktuell); klasse != nullptr && klasse != m_rFenster.m_pKlasse) {
-        SelectKlasse(klasse);
-    } else if (auto* student = dynamic_cast<CStudent*>(aktuell); student != nullptr && student != m_rFenster.m_Zustand.pStudent) {
+    if (aktuell == nullptr) return;
+    // A student is a kind of class element too: the kind letter decides.
+    if (aktuell->m_cArt == 'K' && aktuell != m_rFenster.m_pKlasse) {
+        SelectKlasse(static_cast<CKla*>(aktuell));
+    } else if (auto* student = dynamic_cast<CStudent*>(aktuell);
+               aktuell->m_cArt == 'T' && student != nullptr && student != m_rFenster.m_Zustand.pStudent) {
         if (student->m_pKlasse != nullptr && student->m_pKlasse != m_rFenster.m_pKlasse) {
             m_rFenster.SetKlasse(student->m_pKlasse);
             m_pKlasse->SelectElement(student->m_pKlasse);
@@ -487,7 +493,22 @@ bool CChildFrameSkw::BefehlAusfuehren(int id)
     case kNichtWaehlbar:
         if (Recht(kSkwRechtKurswahlen)) SetKurseNichtWaehlbar();
         return true;
-    case kStudentFix: m_rFenster.m_bStudentFixiert = !m_rFenster.m_bStudentFixiert; return true;
+    case kStudentFix:
+        m_rFenster.m_bStudentFixiert = !m_rFenster.m_bStudentFixiert;
+        if (QAction* knopf = GetToolBar() != nullptr ? GetToolBar()->ButtonAktion(kStudentFix) : nullptr) {
+            knopf->setCheckable(true);
+            knopf->setChecked(m_rFenster.m_bStudentFixiert);
+        }
+        return true;
+    case kUnterricht:
+        if (!Recht(kSkwRechtKurswahlen)) return true;
+        MaskeOeffnen(' ', kSkwUntKlassen);
+        if (m_rFenster.m_pKlasse != nullptr && TheDaten().GetAktElemente()[0] != m_rFenster.m_pKlasse) {
+            TheDaten().SetAktElement(m_rFenster.m_pKlasse);
+            m_rFenster.m_Zustand.nPending |= kSkwHintElement;
+            FlushHints();
+        }
+        return true;
     case CSkwForm::kPrioritaet:
         if (Recht(kSkwRechtKurswahlen)) m_pForm->Prioritaet();
         return true;
@@ -532,7 +553,7 @@ std::optional<bool> CChildFrameSkw::BefehlFrei(int id) const
     case kNichtWaehlbar:
     case kAlleLoeschen:
     case kKombinationen: return recht;
-    case kUnterricht: return false;
+    case kUnterricht: return recht;
     case kPeriodenKopie: return recht && z.pStudent != nullptr && GetPeriodenZahl() > 1;
     case kKopieren: return recht && z.pStudent != nullptr;
     case kEinfuegen: {

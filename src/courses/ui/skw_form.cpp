@@ -36,7 +36,7 @@ namespace {
 
 constexpr std::string_view kSkwAbschnitt = "StudKursWahl";
 constexpr int kSkwLayoutSpalten = 2;
-constexpr int kSkwStandardBreite = 500;
+constexpr int kSkwStandardBreite = 800;  // twips; wide enough for the headings
 constexpr int kSkwMinKurs = 300;
 constexpr int kSkwMinBreite = 30;
 constexpr int kSkwBildZeilen = 10;
@@ -175,6 +175,7 @@ void CSkwForm::GridEinrichten()
     CGridErweiterung::SetAllColAlignment(g, 1);
     g.SetMergeCells(1);
     g.SetMergeCol(0, true);
+    g.SetMergeRow(0, true);  // one heading over the alternative columns
     std::array<int, kSkwLayoutSpalten> reihenfolge{};
     std::array<int, kSkwLayoutSpalten> breiten{};
     CSpaltenLayout(std::string(kSkwAbschnitt)).Load(kSkwLayoutSpalten, reihenfolge, breiten, kSkwStandardBreite);

@@ -308,6 +308,22 @@ TEST_F(SkwRahmenTest, CopiedLinesGoOnlyToAnotherStudentOfTheClass)
     EXPECT_EQ(rahmen->BefehlFrei(CChildFrameSkw::kEinfuegen), std::optional<bool>(false));  // another class
 }
 
+TEST_F(SkwRahmenTest, TheWindowFollowsAStudentChosenElsewhereUnlessFixed)
+{
+    CChildFrameSkw* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(&rahmen->GetDocument(), m_pDoc);
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrameSkw::kStudentFix));
+    EXPECT_TRUE(TheFensterSkw().m_bStudentFixiert);
+    TheDaten().SetAktElement(m_pBen);
+    m_pDoc->UpdateAllViews(nullptr, 4);
+    EXPECT_EQ(TheFensterSkw().m_Zustand.pStudent, m_pAnna);
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrameSkw::kStudentFix));
+    m_pDoc->UpdateAllViews(nullptr, 4);
+    EXPECT_EQ(TheFensterSkw().m_Zustand.pStudent, m_pBen);
+    EXPECT_EQ(rahmen->GetForm()->StudentCombo().currentText().toStdString(), "Ben");
+}
+
 TEST_F(SkwRahmenTest, TheCombinationsCommandOpensOneDialog)
 {
     CChildFrameSkw* rahmen = Oeffnen();
