@@ -123,18 +123,19 @@ bool CChildFrameSkw::OnCreateClient()
 
     m_rFenster.SetRahmen(this);
     m_rFenster.m_pKlasse = TheKursPlanung().GetKlasse();
-    if (m_rFenster.m_nSortFlags == 0) m_rFenster.m_nSortFlags = kurswahlkurse::kSortName;
-    m_rFenster.KurseFuellen();
     m_pKlasse->Fill('K', CElementFilterCombo::kNurKursKlassen | CElementFilterCombo::kOhneAlle, kKlassenCombo);
     m_pKlasse->SelectElement(m_rFenster.m_pKlasse);
 
+    // The course pane reads the window's options and sort order first; the
+    // course list is filled in that order before the grid takes its student.
     auto oben = std::make_unique<QSplitter>(Qt::Horizontal);
     oben->setChildrenCollapsible(false);
+    m_pKurse = new CSkwKursForm(*this, oben.get());
+    m_rFenster.KurseFuellen();
     m_pForm = new CSkwForm(m_rFenster, *this, &GetDocument(), oben.get());
     oben->addWidget(m_pForm);
-    m_pForm->OnInitialUpdate();
-    m_pKurse = new CSkwKursForm(*this, oben.get());
     oben->addWidget(m_pKurse);
+    m_pForm->OnInitialUpdate();
     auto detail = std::make_unique<CKursDetailForm>();
     m_pOben = oben.get();
     m_pDetail = detail.get();
@@ -149,6 +150,7 @@ bool CChildFrameSkw::OnCreateClient()
                            m_rFenster.m_aPane[CFensterSkw::kPaneKurse] * dpi / 100},
                           1);
     setWindowTitle(QtText(LinguaText(kSkwTitelNr, 1)));
+    m_pKurse->Refresh();
     m_pForm->RefreshAll();
     return true;
 }
