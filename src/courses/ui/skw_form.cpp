@@ -15,6 +15,7 @@
 #include "base/ui/qttext.h"
 #include "courses/kursliste_auswahl.h"
 #include "courses/kursliste_berichte.h"
+#include "courses/kursstudwahl_kern.h"
 #include "courses/skw_fenster.h"
 #include "courses/skw_raster.h"
 #include "courses/ui/kursdruck_wahldlg.h"
@@ -413,16 +414,8 @@ void CSkwForm::StartZiehen()
 
 void CSkwForm::Navigieren(int befehl)
 {
-    const int anzahl = m_pStudenten->count();
-    if (anzahl == 0) return;
-    const int aktuell = m_pStudenten->currentIndex();
-    int index = 0;
-    switch (befehl) {
-    case 30001: index = anzahl - 1; break;
-    case 30002: index = aktuell + 1 >= anzahl || aktuell < 0 ? 0 : aktuell + 1; break;
-    case 30003: index = aktuell <= 0 ? anzahl - 1 : aktuell - 1; break;
-    default: break;
-    }
+    const int index = kursstudwahl::NavigationsIndex(befehl, m_pStudenten->currentIndex(), m_pStudenten->count());
+    if (index < 0) return;
     m_pStudenten->setCurrentIndex(index);
     emit m_pStudenten->activated(index);
 }

@@ -324,6 +324,17 @@ TEST_F(SkwRahmenTest, TheWindowFollowsAStudentChosenElsewhereUnlessFixed)
     EXPECT_EQ(rahmen->GetForm()->StudentCombo().currentText().toStdString(), "Ben");
 }
 
+TEST_F(SkwRahmenTest, TakingALessonOutOfTheChoiceNeedsASelectedCourse)
+{
+    CChildFrameSkw* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    testenv::Meldungen().Clear();
+    rahmen->GetKursForm()->Grid().Select(0, 0);  // no course row
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(CChildFrameSkw::kNichtWaehlbar));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes.front().text, "Im Klassenfenster (rechtes Fenster) wurde kein Kurs markiert");
+}
+
 TEST_F(SkwRahmenTest, TheCombinationsCommandOpensOneDialog)
 {
     CChildFrameSkw* rahmen = Oeffnen();
