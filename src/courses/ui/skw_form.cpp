@@ -311,7 +311,7 @@ std::vector<CWal*> CSkwForm::AuswahlZeilen() const
     std::vector<CWal*> zeilen;
     const int z1 = std::min(m_pGrid->GetRow(), m_pGrid->GetRowSel());
     const int z2 = std::max(m_pGrid->GetRow(), m_pGrid->GetRowSel());
-    for (int r = z2; r >= z1; --r) {
+    for (int r = z1; r <= z2; ++r) {
         if (CWal* wal = ZeileAn(r)) zeilen.push_back(wal);
     }
     return zeilen;

@@ -75,7 +75,7 @@ public:
     // The selected cells from column 2 on as (index of the line in the
     // student's list, entry index).
     [[nodiscard]] std::vector<CSkwZelle> AuswahlZellen() const;
-    // The lines of the selected rows, last to first.
+    // The lines of the selected rows in row order.
     [[nodiscard]] std::vector<CWal*> AuswahlZeilen() const;
 
     // 30000 to 30003: first, last, next, previous student.
