@@ -10,7 +10,12 @@
 #include "courses/kursbestand.h"
 #include "document/fensterliste.h"
 #include "document/fenstertypen.h"
+#include "model/daten.h"
 #include "model/kurs.h"
+#include "model/unt.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "model/wal.h"
 
 namespace {
@@ -170,6 +175,29 @@ CKurs* CFensterSkw::FindEintragKurs(const CWal* zeile, int alternative) const
         if (kurs->m_pUnt == unt && kurs->m_pFa == fach) return kurs;
     }
     return nullptr;
+}
+
+std::uint32_t CFensterSkw::MarkKursStunden(CUnt* unt)
+{
+    CDaten& daten = TheDaten();
+    if (unt == nullptr || daten.m_pAktUnt == unt) return 0;
+    constexpr std::uint32_t kHintUnt = 1;
+    constexpr std::uint32_t kHintStunde = 2;
+    CZeitraster& raster = TheZeitraster();
+    raster.ClearMarks();
+    daten.m_pAktUnt = unt;
+    std::uint32_t hints = kHintUnt;
+    int markiert = 0;
+    for (const CUntStd& std : unt->m_aStd) {
+        if (!std.IstPlatziert() || markiert >= unt->m_nStunden) continue;
+        if (markiert == 0 && daten.m_nAktStunde != std.m_nStunde) {
+            daten.m_nAktStunde = std.m_nStunde;
+            hints |= kHintStunde;
+        }
+        if (CZrStunde* stunde = raster.GetStunde(std.m_nStunde)) stunde->m_nMarken |= CZrStunde::kMarkeFremd;
+        ++markiert;
+    }
+    return hints;
 }
 
 CFensterSkw* GetFensterSkw() { return dynamic_cast<CFensterSkw*>(FindStatischesFenster(FensterTyp("Sk"))); }

@@ -23,6 +23,7 @@
 
 class CKla;
 class CKurs;
+class CUnt;
 
 // What the open window does for the descriptor; the frame registers itself
 // while it exists.
@@ -71,6 +72,13 @@ public:
     // The course of the list with the alternative's (without one, the
     // line's assigned) lesson and subject; null.
     [[nodiscard]] CKurs* FindEintragKurs(const CWal* zeile, int alternative) const;
+
+    // The lesson becomes the program's current lesson and its placements
+    // are marked in the time grid (the marks of another lesson cleared);
+    // its first placement's slot becomes the current slot. The hints for
+    // what changed (1 current lesson, 2 current slot); 0 when the lesson is
+    // current already.
+    static std::uint32_t MarkKursStunden(CUnt* unt);
 
     void SetRahmen(ISkwRahmen* rahmen) { m_pRahmen = rahmen; }
     [[nodiscard]] ISkwRahmen* GetRahmen() const { return m_pRahmen; }

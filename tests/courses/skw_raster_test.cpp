@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "base/anzeigefarben.h"
+#include "courses/skw_fenster.h"
 #include "courses/skw_raster.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "kurswahlschule.h"
 
 namespace {
@@ -123,6 +126,25 @@ TEST_F(SkwRasterTest, FixingTogglesOnlyLinesWithACourse)
     SkwFixieren(*m_pS, {&mit, &ohne});
     EXPECT_EQ(mit.m_nFlags & CWal::kNurKurs, 0);
     EXPECT_EQ(ohne.m_nFlags & CWal::kNurKurs, 0);
+}
+
+TEST_F(SkwRasterTest, MarkingACoursesHoursMakesItCurrentAndMarksItsSlots)
+{
+    m_pKd1->m_nStunden = 2;
+    m_pKd1->EnsureStdAnzahl();
+    koppschule::Platziere(*m_pKd1, 0, 3);
+    koppschule::Platziere(*m_pKd1, 1, 7);
+    TheDaten().m_nAktStunde = 0;
+    TheZeitraster().GetStunde(4)->m_nMarken |= CZrStunde::kMarkeFremd;  // another lesson's mark
+    EXPECT_EQ(CFensterSkw::MarkKursStunden(m_pKd1), 3U);
+    EXPECT_EQ(TheDaten().m_pAktUnt, m_pKd1);
+    EXPECT_EQ(TheDaten().m_nAktStunde, 3);
+    for (const int stunde : {3, 4, 7}) {
+        EXPECT_EQ((TheZeitraster().GetStunde(stunde)->m_nMarken & CZrStunde::kMarkeFremd) != 0, stunde != 4) << stunde;
+    }
+    EXPECT_EQ(CFensterSkw::MarkKursStunden(m_pKd1), 0U);  // current already
+    TheZeitraster().ClearMarks();
+    TheDaten().m_pAktUnt = nullptr;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "model/fa.h"
 #include "model/kurs.h"
 #include "model/wal.h"
+#include "model/zeitraster.h"
 #include "report/ui/reportview.h"
 #include "views/editsperre.h"
 #include "views/maskeoeffnen.h"
@@ -55,7 +56,6 @@ constexpr int kSkwRechtZeilen = 130;
 constexpr int kSkwKlassenBreite = 80;
 constexpr std::uint32_t kSkwUntKlassen = 30011;  // the lesson mask of the classes
 constexpr int kSkwMinOben = 40;
-constexpr std::uint32_t kSkwHintAktUnt = 1;
 constexpr std::uint32_t kSkwHintElement = 4;
 constexpr std::uint32_t kSkwHintZeilen = 0x2000;
 constexpr int kSkwKeinKurs = -1008501;  // "Im Klassenfenster (rechtes Fenster) wurde kein Kurs markiert"
@@ -407,11 +407,7 @@ void CChildFrameSkw::NotifySelection()
 
 void CChildFrameSkw::MarkKursStunden(CUnt* unt)
 {
-    if (!IstAktiv() || unt == nullptr || TheDaten().m_pAktUnt == unt) return;
-    TheDaten().m_pAktUnt = unt;
-    m_rFenster.m_Zustand.nPending |= kSkwHintAktUnt;
-    // Gap: the time grid has no slot marks yet; the placements of the
-    // lesson are shown as the current lesson only.
+    if (IstAktiv()) m_rFenster.m_Zustand.nPending |= CFensterSkw::MarkKursStunden(unt);
 }
 
 void CChildFrameSkw::FlushHints()
@@ -436,6 +432,7 @@ void CChildFrameSkw::KursPaneNeu(bool nurFarben)
 
 void CChildFrameSkw::OnViewActivated()
 {
+    TheZeitraster().ClearMarks();
     if (m_bKursDatenGezeigt) return;
     m_bKursDatenGezeigt = true;
     if (!TheKursDaten().IsAktuell()) RefreshKursDaten();
