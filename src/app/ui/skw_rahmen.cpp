@@ -52,6 +52,7 @@ constexpr int kSkwBefehl = 30103;
 constexpr int kSkwTitelNr = 11514;
 constexpr int kSkwRechtKursplanung = 248;
 constexpr int kSkwRechtKurswahlen = 250;
+constexpr int kSkwRechtPerioden = 31;  // copying choices into other periods
 constexpr int kSkwRechtZeilen = 130;
 constexpr int kSkwKlassenBreite = 80;
 constexpr std::uint32_t kSkwUntKlassen = 30011;  // the lesson mask of the classes
@@ -310,7 +311,7 @@ void CChildFrameSkw::DeleteAlleWahlen()
 void CChildFrameSkw::KopiereInPerioden()
 {
     CStudent* student = m_rFenster.m_Zustand.pStudent;
-    if (!Recht(kSkwRechtKurswahlen) || student == nullptr) return;
+    if (!Recht(kSkwRechtPerioden) || student == nullptr) return;
     CKurswahlKopierenDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted || dialog.Perioden().empty()) return;
     const std::vector<int> perioden(dialog.Perioden().begin(), dialog.Perioden().end());

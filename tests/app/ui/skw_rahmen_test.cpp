@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,21 @@ TEST_F(SkwRahmenTest, TheWindowFollowsAStudentChosenElsewhereUnlessFixed)
     m_pDoc->UpdateAllViews(nullptr, 4);
     EXPECT_EQ(TheFensterSkw().m_Zustand.pStudent, m_pBen);
     EXPECT_EQ(rahmen->GetForm()->StudentCombo().currentText().toStdString(), "Ben");
+}
+
+TEST_F(SkwRahmenTest, OnlyTheTextColumnOfALineIsEditable)
+{
+    CChildFrameSkw* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetForm()->Grid();
+    for (const auto& [zeile, spalte, erlaubt] : {std::tuple{1, 1, true}, {1, 2, false}, {1, 0, false}, {3, 1, false}}) {
+        bool abbrechen = false;
+        emit g.vorBearbeiten(zeile, spalte, abbrechen);
+        EXPECT_EQ(abbrechen, !erlaubt) << zeile << "/" << spalte;
+    }
+    g.SetTextMatrix(1, 1, "LK");
+    emit g.nachBearbeiten(1, 1);
+    EXPECT_EQ(m_pDeutsch->m_strText, "LK");
 }
 
 TEST_F(SkwRahmenTest, TakingALessonOutOfTheChoiceNeedsASelectedCourse)
