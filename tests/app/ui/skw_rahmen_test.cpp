@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QSplitter>
 
 #include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/mainframe.h"
@@ -323,6 +324,31 @@ TEST_F(SkwRahmenTest, TheWindowFollowsAStudentChosenElsewhereUnlessFixed)
     m_pDoc->UpdateAllViews(nullptr, 4);
     EXPECT_EQ(TheFensterSkw().m_Zustand.pStudent, m_pBen);
     EXPECT_EQ(rahmen->GetForm()->StudentCombo().currentText().toStdString(), "Ben");
+}
+
+TEST_F(SkwRahmenTest, PaneWidthsComeBackWhenTheWindowOpensAgain)
+{
+    CChildFrameSkw* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    rahmen->resize(800, 600);
+    QApplication::processEvents();
+    auto* oben = qobject_cast<QSplitter*>(rahmen->GetForm()->parentWidget());
+    ASSERT_NE(oben, nullptr);
+    const int gesamt = oben->sizes().value(0) + oben->sizes().value(1);
+    oben->setSizes({gesamt - 200, 200});
+    const int gesetzt = oben->sizes().value(0);  // as far as the course pane gives way
+    EXPECT_GT(gesetzt, gesamt / 2);
+    rahmen->SaveFensterPos();
+    EXPECT_EQ(TheFensterSkw().m_aPane[CFensterSkw::kPaneGrid], gesetzt * 100 / rahmen->logicalDpiX());
+    delete rahmen;
+
+    rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    rahmen->resize(800, 600);
+    QApplication::processEvents();
+    oben = qobject_cast<QSplitter*>(rahmen->GetForm()->parentWidget());
+    ASSERT_NE(oben, nullptr);
+    EXPECT_NEAR(oben->sizes().value(0), gesetzt, 2);
 }
 
 TEST_F(SkwRahmenTest, OnlyTheTextColumnOfALineIsEditable)
