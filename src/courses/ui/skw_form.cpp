@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QDrag>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -133,7 +134,16 @@ CSkwForm::CSkwForm(CFensterSkw& fenster, ISkwFenster& steuerung, CHDoc* doc, QWi
     connect(m_pGrid, &CVSFlexGrid::ziehenUeber, this, [](int zeile, bool& annehmen) { annehmen = annehmen && zeile >= 1; });
     connect(m_pGrid, &CVSFlexGrid::abgelegt, this,
             [this](const QMimeData* daten, int&, short, short, float, float) { OnAblage(daten); });
+    // Focus into the grid is the pane's activation.
+    m_pGrid->installEventFilter(this);
+    for (QObject* kind : m_pGrid->findChildren<QWidget*>()) kind->installEventFilter(this);
     if (m_pDoc != nullptr) m_pDoc->AddView(this);
+}
+
+bool CSkwForm::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::FocusIn) m_rSteuerung.OnViewActivated();
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 CSkwForm::~CSkwForm()

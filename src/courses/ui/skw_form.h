@@ -99,6 +99,9 @@ public:
     [[nodiscard]] QLabel& NamenLabel() const { return *m_pName; }
     [[nodiscard]] QLabel& WahlLabel() const { return *m_pWahlen; }
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void GridEinrichten();
     void LabelsSetzen();
