@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -31,6 +32,7 @@
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
+#include "model/fa.h"
 #include "model/kla.h"
 #include "model/kurs.h"
 #include "model/kursplanung.h"
@@ -349,6 +351,23 @@ TEST_F(SkwRahmenTest, PaneWidthsComeBackWhenTheWindowOpensAgain)
     oben = qobject_cast<QSplitter*>(rahmen->GetForm()->parentWidget());
     ASSERT_NE(oben, nullptr);
     EXPECT_NEAR(oben->sizes().value(0), gesetzt, 2);
+}
+
+TEST_F(SkwRahmenTest, SubjectOrderReordersTheLines)
+{
+    m_pAnna->AddWahl(0)->AddAlternative(m_pSp, m_Schule.sp, nullptr);  // first in the list
+    CChildFrameSkw* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGridEx& g = rahmen->GetForm()->Grid();
+    const auto spalte2 = [&g] {
+        return std::vector<std::string>{g.GetTextMatrix(1, 2), g.GetTextMatrix(2, 2), g.GetTextMatrix(3, 2)};
+    };
+    rahmen->GetKursForm()->Option(CSkwKursForm::kFachSortierung).setChecked(false);
+    EXPECT_EQ(spalte2(), (std::vector<std::string>{"SP", "DE", "MA"}));
+    rahmen->GetKursForm()->Option(CSkwKursForm::kFachSortierung).setChecked(true);
+    EXPECT_EQ(TheFensterSkw().m_nSortFlags, 1024);
+    EXPECT_EQ(spalte2(), (std::vector<std::string>{"DE", "MA", "SP"}));
+    rahmen->GetKursForm()->Option(CSkwKursForm::kFachSortierung).setChecked(false);
 }
 
 TEST_F(SkwRahmenTest, OnlyTheTextColumnOfALineIsEditable)
