@@ -22,6 +22,7 @@
 #include "courses/lektjahr_fenster.h"
 #include "courses/kursdaten_refresh.h"
 #include "courses/kursstud_fenster.h"
+#include "courses/skw_fenster.h"
 #include "substitution/klausur_vtrdienste.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
@@ -188,6 +189,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     KbdFensterAnmelden();
     KursKopplungFensterAnmelden();
     KursStudFensterAnmelden();
+    SkwFensterAnmelden();
     PerFinDiensteAnmelden();
     KursPlanungAnmelden();
     KursDatenAnmelden();

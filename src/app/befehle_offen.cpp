@@ -28,7 +28,7 @@ constexpr std::array kOffen{
     // Gap: command 30095 (substitution planning) first switches the
     // minute mode off (CMinutStp::MinutenModusAus).
     SBereich{30095, 30099},
-    SBereich{30101, 30103},
+    SBereich{30101, 30102},
     SBereich{30107, 30107},
     SBereich{30110, 30110},
     SBereich{30113, 30117},

@@ -74,6 +74,10 @@ constexpr std::array kKursStud{34052, 0, 34034, 0, 34051, 0, 34054, 34055, 0, 34
 // split by grade, into a coupling, fix; join, collisions; refresh, settings.
 // The course-student choice window's bar: grade, class, move to the
 // alternative, fix the choice, fixed view, fit the width.
+// The student course-choice window's bar: the class combo box, assign,
+// release; priority, fix; copy into periods, delete all, combinations;
+// student fixed.
+constexpr std::array kStudentKursWahl{34006, 34000, 34001, 0, 34005, 34117, 0, 34116, 34072, 34118, 0, 34004};
 constexpr std::array kKursStudWahl{34052, 0, 34034, 0, 34109, 0, 34120, 0, 34013, 34051};
 constexpr std::array kKursKopplung{34037, 34038, 0,     34039, 34040, 34075, 34121, 34108,
                                    34041, 0,     34042, 34043, 0,     34064, 34045};
@@ -125,6 +129,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kSchwerpunkt: return kSchwerpunkt;
     case r::kKursStud: return kKursStud;
     case r::kKursStudWahl: return kKursStudWahl;
+    case r::kStudentKursWahl: return kStudentKursWahl;
     case r::kKursKopplung: return kKursKopplung;
     case r::kKlausurPlanung: return kKlausurPlanung;
     case r::kKlausurMatrix: return kKlausurMatrix;

@@ -38,6 +38,7 @@ constexpr int kKursKopplung = 4903;  // the course band matrix: band edits, coll
 constexpr int kKlausurPlanung = 4908;  // the exam planning window (grade and class combo boxes at 34052 and 34034)
 constexpr int kKlausurMatrix = 4905;  // the exam matrix: new planning, add and remove courses, conflicts, refresh
 constexpr int kKlausurKonflikte = 4909;  // the exam conflicts window: course cancellations, settings
+constexpr int kStudentKursWahl = 4900;  // the student course-choice window (the class combo box at 34006)
 constexpr int kKursStudWahl = 4910;  // the course-student choice window (grade and class combo boxes at 34052 and 34034)
 constexpr int kBereitschaftPause = 2081;  // the stand-by and the break-supervision windows
 constexpr int kTeilOpt = 1087;  // the partial optimisation: band edits, favourable bands, runs, abort

@@ -75,6 +75,9 @@ constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
     {34051, "Fensterbreite anpassen"},
     {34064, "Neuanzeige"},
     {34109, "Alternativkurs auswählen"},
+    {34116, "Periodenkopie"},
+    {34117, "Kurswahl fixieren"},
+    {34118, "Kurswahlkombinationen"},
     {34120, "Kurswahl fixieren"},
     {35258, "Klasse aus der Stundentafel entfernen"},
 });

@@ -42,9 +42,12 @@ struct CAnzeigeFarben {
     std::uint32_t m_nKursHintergrund = Rgb(255, 255, 255);
     std::uint32_t m_nKursTeilnahme = Rgb(200, 255, 255);
     std::uint32_t m_nKursAbgesagt = Rgb(255, 128, 128);
-    // The student course-choice window: colour B (a course that fits
-    // without collision), colour C (thin cell borders), colour W (a course
-    // that does not fit) and the blue of clash borders.
+    // The student course-choice window: colour A (the assigned-course
+    // column), colour B (a course that fits without collision), colour C
+    // (thin cell borders, skipped lessons' text), colour E (a collision),
+    // colour W (a course that does not fit) and the blue of clash borders.
+    std::uint32_t m_nKurswahlGewaehlt = Rgb(224, 224, 255);
+    std::uint32_t m_nKurswahlKollision = Rgb(255, 128, 128);
     std::uint32_t m_nKurswahlPasst = Rgb(128, 255, 128);
     std::uint32_t m_nKurswahlRahmen = Rgb(192, 192, 192);
     std::uint32_t m_nKurswahlNormal = Rgb(255, 255, 255);

@@ -19,6 +19,7 @@
 #include "app/ui/kursstud_rahmen.h"
 #include "app/ui/kurswahl_loeschen_dlg.h"
 #include "app/ui/kursstudwahl_rahmen.h"
+#include "app/ui/skw_rahmen.h"
 #include "app/ui/lekt_import_befehl.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/fparahmen.h"
@@ -640,6 +641,7 @@ void CMainFrame::BefehleRegistrieren()
     KursStudRahmenAnmelden(m_Weg);
     KurswahlLoeschenAnmelden(m_Weg, *this);
     KursStudWahlRahmenAnmelden(m_Weg);
+    SkwRahmenAnmelden(m_Weg);
     KlausurPlanungAnmelden(m_Weg);
     KlausurMatrixAnmelden(m_Weg);
     LektImportAnmelden(m_Weg);

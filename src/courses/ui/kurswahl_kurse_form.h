@@ -25,8 +25,8 @@ class QMimeData;
 class QToolButton;
 
 // What the pane asks of the window that holds it (its state object, which
-// the choice grid shares). Gap: the student course-choice window with its
-// choice grid implements it; until it exists only tests do.
+// the choice grid shares); the student course-choice window's frame
+// implements it.
 class ISkwKursFenster {
 public:
     virtual ~ISkwKursFenster() = default;

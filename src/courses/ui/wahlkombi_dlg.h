@@ -77,7 +77,6 @@ private:
 
 // Command 34118 of the student course-choice window: needs right 250 and a
 // student. Without combination message 40472; otherwise `offen`, when
-// open, is closed and replaced by a new dialog, which is shown. Gap: the
-// window's frame (not built yet) calls it with its current student and
-// keeps `offen`.
+// open, is closed and replaced by a new dialog, which is shown. The
+// window's frame calls it with its current student and keeps `offen`.
 void ShowKombinationen(CStudent* student, QPointer<CStudentWahlLoesungDlg>& offen, CWahlKombiUmgebung umgebung);
