@@ -22,6 +22,7 @@
 #include "courses/lektjahr_fenster.h"
 #include "courses/kursdaten_refresh.h"
 #include "courses/kursstud_fenster.h"
+#include "courses/kursstudmatrix_fenster.h"
 #include "substitution/klausur_vtrdienste.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
@@ -186,6 +187,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     KbdFensterAnmelden();
     KursKopplungFensterAnmelden();
     KursStudFensterAnmelden();
+    KursStudMatrixFensterAnmelden();
     PerFinDiensteAnmelden();
     KursPlanungAnmelden();
     KursDatenAnmelden();

@@ -6,6 +6,7 @@
 #include "courses/detail/kursdaten_hilfen.h"
 #include "courses/kursdaten_refresh.h"
 #include "courses/kursstud_fenster.h"
+#include "courses/kursstudmatrix_fenster.h"
 #include "model/aktuelleperiode.h"
 #include "model/kursdaten.h"
 #include "model/planungszustand.h"
@@ -46,6 +47,7 @@ void PurgeKursLinks()
     const int aktuelle = AktuellePeriode();
     if (periode >= 0 && periode != aktuelle) {
         if (CFensterKursStud* fenster = GetFensterKursStud()) fenster->ClearUndo();
+        if (CKursStudMatrixFenster* matrix = GetKursStudMatrixFenster()) matrix->PeriodeGewechselt();
     }
     periode = aktuelle;
 }
