@@ -75,6 +75,9 @@ constexpr std::array kKursStud{34052, 0, 34034, 0, 34051, 0, 34054, 34055, 0, 34
 // The course-student choice window's bar: grade, class, move to the
 // alternative, fix the choice, fixed view, fit the width.
 constexpr std::array kKursStudWahl{34052, 0, 34034, 0, 34109, 0, 34120, 0, 34013, 34051};
+// The course x student matrix's bar: assign, release; gap optimisation;
+// filter, refresh; settings.
+constexpr std::array kKursStudMatrix{34066, 34067, 0, 34122, 0, 34065, 34063, 0, 34119};
 constexpr std::array kKursKopplung{34037, 34038, 0,     34039, 34040, 34075, 34121, 34108,
                                    34041, 0,     34042, 34043, 0,     34064, 34045};
 // The exam planning window's bar: the grade and class combo boxes, new,
@@ -120,6 +123,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kKursStud: return kKursStud;
     case r::kKursStudWahl: return kKursStudWahl;
     case r::kKursKopplung: return kKursKopplung;
+    case r::kKursStudMatrix: return kKursStudMatrix;
     case r::kKlausurPlanung: return kKlausurPlanung;
     case r::kKlausurKonflikte: return kKlausurKonflikte;
     case r::kBereitschaftPause: return kBereitschaftPause;

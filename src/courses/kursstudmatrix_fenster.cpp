@@ -27,7 +27,7 @@ void CKursStudMatrixFenster::DruckGrundstellung()
     m_Schrift.m_nGroesse = 100;
     m_aDruck = {};
     m_Studenten.m_apElemente.clear();
-    m_Kurse.m_apElemente.clear();
+    m_aKurse.clear();
 }
 
 void CKursStudMatrixFenster::Grundstellung()

@@ -9,9 +9,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
+#include "courses/kursliste_auswahl.h"
 #include "document/fenster_statisch.h"
 #include "model/elementptrliste.h"
 #include "model/undostapel.h"
@@ -54,7 +56,7 @@ public:
     CSeitenLayout m_Layout;
     CSchrift m_Schrift;
     CElementPtrListe m_Studenten;  // the students of a printout
-    CElementPtrListe m_Kurse;      // the courses of a printout (their lessons)
+    std::vector<CKursSchluessel> m_aKurse;  // the courses of a printout; empty: all
     // The first-label-column flag, the column-caption orientation and the
     // page-width restriction of the printout.
     std::array<int, 3> m_aDruck{};

@@ -1,6 +1,12 @@
 #include "courses/kursstudmatrix_kern.h"
 
+#include <array>
+
+#include "base/texttabelle.h"
+#include "base/textformat.h"
 #include "courses/kursbestand.h"
+#include "courses/kursdaten_pflege.h"
+#include "model/unt.h"
 #include "model/kurs.h"
 #include "model/student.h"
 #include "model/undostapel.h"
@@ -106,6 +112,30 @@ int ZellAktion(CStudent& student, CKurs& kurs, int aktion, bool neueWahlenErlaub
     default: break;
     }
     return ok ? kAusgefuehrt : kFehlschlag;
+}
+
+std::vector<std::string> DetailZeilen(const CStudent* student, const CKurs* kurs)
+{
+    std::vector<std::string> zeilen;
+    if (student == nullptr || kurs == nullptr || kurs->m_pUnt == nullptr) return zeilen;
+    const CWal* wal = student->GetWahlFuerKurs(kurs->m_pUnt, kurs->m_pFa);
+    zeilen.push_back(FormatText("%s\t%d\t%s\t%s", kurs->GetFachName().c_str(), kurs->m_pUnt->m_nNummer,
+                                wal != nullptr ? wal->m_strText.c_str() : "", GetBandText(kurs->m_pUnt).c_str()));
+    if (wal == nullptr) return zeilen;
+    const CWalEintrag* eintrag = KsmEintrag(*wal, *kurs);
+    constexpr std::array kPruefungen{CStudent::kKonfliktGleicherKurs, CStudent::kKonfliktBand,
+                                     CStudent::kKonfliktTeilung, CStudent::kKonfliktKollision};
+    for (const int art : kPruefungen) {
+        int code = 0;
+        const CWal* anderer = student->GetKollision(wal, eintrag, &code, art);
+        if (anderer == nullptr || anderer->m_pKurs == nullptr) continue;
+        const CKurs* andererKurs = TheKursBestand().FindKurs(anderer->m_pKurs, anderer->m_pFa);
+        if (andererKurs == nullptr) continue;
+        zeilen.push_back(FormatText("%s\t%d\t%s\t%s\t%s", andererKurs->GetFachName().c_str(), anderer->m_pKurs->m_nNummer,
+                                    anderer->m_strText.c_str(), GetBandText(anderer->m_pKurs).c_str(),
+                                    code != 0 ? LinguaText(code, 1).c_str() : ""));
+    }
+    return zeilen;
 }
 
 }  // namespace kursstudmatrix

@@ -4,6 +4,7 @@
 // cell, the column filters, and the cell action that assigns, releases or
 // creates choices with one undo step each.
 
+#include <string>
 #include <vector>
 
 #include "courses/kursstudmatrix_regeln.h"
@@ -40,6 +41,13 @@ inline constexpr int kAusgefuehrt = 1;
 // (LoeseAktion) and the model operations, each successful change one undo
 // step. kFehlschlag when nothing applies, kAbgelehnt or kAusgefuehrt.
 int ZellAktion(CStudent& student, CKurs& kurs, int aktion, bool neueWahlenErlaubt, CUndoStapel& undo);
+
+// The detail pane's rows for the student's choice of the course, tab
+// separated: the course (subject, lesson number, statistics mark, bands),
+// then for each collision check (kinds 2, 8, 4, 0x100) whose colliding
+// choice has a course, that course with the message text of the check.
+// Empty without student or course.
+[[nodiscard]] std::vector<std::string> DetailZeilen(const CStudent* student, const CKurs* kurs);
 
 }  // namespace kursstudmatrix
 
