@@ -6,6 +6,9 @@
 #include <string>
 
 #include "base/ascizeilen.h"
+#include "berichtzeilen.h"
+#include "courses/kursbestand.h"
+#include "courses/kursstudmatrix_druck.h"
 #include "courses/kursstudmatrix_fenster.h"
 #include "courses/kursstudmatrix_kern.h"
 #include "model/kurs.h"
@@ -152,6 +155,53 @@ TEST_F(KursStudMatrixTest, NewChoiceRefusedByTheClassCheckIsRemovedAgain)
     m_Undo.UndoLast();
     EXPECT_TRUE(s.m_apWahlen.empty());
     EXPECT_FALSE(s.HasUnt(m_pMa1, m_pMa));
+}
+
+TEST_F(KursStudMatrixTest, DetailRowsListTheChoiceAndTheCoursesItCollidesWith)
+{
+    CStudent& s = Student("S1", m_Schule.k1a);
+    EXPECT_TRUE(ksm::DetailZeilen(nullptr, nullptr).empty());
+    // Without a choice: the course alone, no statistics mark.
+    CKurs ma1(m_pMa1, m_pMa);
+    EXPECT_EQ(ksm::DetailZeilen(&s, &ma1), (std::vector<std::string>{"KMA\t11\t\t"}));
+    // MA1 and EN2 are both assigned and share a band: the band check names EN2.
+    CUnt& en2 = Kurs(14, m_pEn, {m_Schule.k1a});
+    ModellKursBand("B1", {m_pMa1, &en2});
+    CWal& wal = Waehle(s, {{m_pMa1, m_pMa}}, m_pMa1, m_pMa);
+    wal.m_strText = "a";
+    Waehle(s, {{&en2, m_pEn}}, &en2, m_pEn).m_strText = "b";
+    TheKursBestand().RebuildKurse();
+    const std::vector<std::string> zeilen = ksm::DetailZeilen(&s, &ma1);
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[0], "KMA\t11\ta\tB1");
+    EXPECT_EQ(zeilen[1].rfind("KEN\t14\tb\tB1\t", 0), 0U) << zeilen[1];
+    EXPECT_NE(zeilen[1].find("selben Band"), std::string::npos) << zeilen[1];
+}
+
+TEST(KursStudMatrixBericht, PrintsEveryRowAndColumnWithScreenWidthsAndRepeatsTheFirst)
+{
+    // Two heading rows (the names second) and 120 course rows, 130 columns.
+    CKsmDruckAbbild abbild;
+    abbild.nKopfZeilen = 2;
+    abbild.nNamenZeile = 1;
+    abbild.breiten.assign(130, 400);
+    abbild.breiten[0] = 800;
+    for (int z = 0; z < 122; ++z) {
+        std::vector<std::string> zeile;
+        for (int s = 0; s < 130; ++s) zeile.push_back(std::to_string(z) + "." + std::to_string(s));
+        abbild.texte.push_back(std::move(zeile));
+    }
+    CKursStudMatrixBericht bericht(abbild, {1, CKursStudMatrixBericht::kSenkrecht, 0});
+    const std::vector<std::string> zeilen = BerichtZeilen(bericht);
+    ASSERT_EQ(zeilen.size(), 120U);
+    EXPECT_EQ(zeilen.back().substr(0, 10), "121.0|121.");
+    EXPECT_EQ(zeilen.back().substr(zeilen.back().rfind('|') + 1), "121.129");
+    EXPECT_EQ(bericht.m_nFixSpalten, 1);
+    const auto& rumpf = bericht.TeilAt(1).pRumpf->zellen;
+    ASSERT_EQ(rumpf.size(), 130U);
+    EXPECT_EQ(rumpf[0]->nBreitenLimit, 10);
+    EXPECT_EQ(rumpf[1]->nBreitenLimit, 5);
+    EXPECT_EQ(bericht.TeilAt(1).zeilenGruppen.size(), 2U);
 }
 
 TEST(KursStudMatrixFenster, PrintRecordRoundTripsAtItsColumns)

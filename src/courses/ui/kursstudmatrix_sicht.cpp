@@ -23,6 +23,7 @@
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
+#include "base/ui/broadcast.h"
 #include "base/ui/qttext.h"
 #include "courses/kursbestand.h"
 #include "courses/kursstudmatrix_druck.h"
@@ -817,6 +818,15 @@ void CKursStudMatrixView::KurseNeuGebaut()
     LoadKurse();
     FillGrid();
     InfoZeigen(-1, -1);
+}
+
+bool CKursStudMatrixView::event(QEvent* ereignis)
+{
+    if (CFensterNachricht::Als(ereignis, kKurseNachricht) != nullptr) {
+        KurseNeuGebaut();
+        return true;
+    }
+    return QWidget::event(ereignis);
 }
 
 void CKursStudMatrixView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)

@@ -95,8 +95,10 @@ public:
     // A click on a cell (column 0 of rows 1 and 2 sorts).
     void Klick(int zeile, int spalte);
     [[nodiscard]] std::unique_ptr<QMenu> Kontextmenue(int zeile, int spalte);
-    // Message 0x8005: the course list was rebuilt.
+    // The course list was rebuilt (message 0x8005, hint 0x20000): unless a
+    // load runs, the courses anew, the grid refilled, the info cleared.
     void KurseNeuGebaut();
+    static constexpr std::uint32_t kKurseNachricht = 0x8005;
     void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
     // The print dialog, then the printout printed or previewed.
     void Drucken(bool vorschau);
@@ -122,6 +124,10 @@ public:
     [[nodiscard]] bool FormGezeigt() const { return m_bFormZeigen; }
     // Sets the two settings of the dialog and refills.
     void Einstellen(bool neueWahlen, bool senkrecht);
+
+protected:
+    // Message 0x8005 (the course list was rebuilt) reloads the courses.
+    bool event(QEvent* ereignis) override;
 
 private:
     class CNamenBild;

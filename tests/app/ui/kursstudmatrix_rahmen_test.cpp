@@ -19,6 +19,7 @@
 
 #include "app/ui/kursstudmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
+#include "base/ui/broadcast.h"
 #include "courses/kursbestand.h"
 #include "courses/kursstudmatrix_druck.h"
 #include "courses/kursstudmatrix_fenster.h"
@@ -286,6 +287,24 @@ TEST_F(KursStudMatrixRahmenTest, ColumnZeroSortsUpAndDownAndTheFilterKeepsTheCou
     EXPECT_FALSE(grid.GetColHidden(Spalte(grid, "Ben")));
     EXPECT_TRUE(matrix.Befehl(Sicht::kFilter));
     EXPECT_FALSE(grid.GetColHidden(Spalte(grid, "Anna")));
+}
+
+TEST_F(KursStudMatrixRahmenTest, ARebuiltCourseListReloadsTheRowsByMessageAndByHint)
+{
+    CChildFrameKursStudMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    Sicht& matrix = *rahmen->Matrix();
+    // The list is built anew without telling anyone.
+    KursUnt(3, m_Schule.sp, nullptr);
+    TheKursBestand().BuildKurse(nullptr, -1);
+    EXPECT_EQ(matrix.Grid().GetRows(), Sicht::kKopfZeilen + 2);
+    NachrichtSenden(matrix, Sicht::kKurseNachricht, 0, 0);
+    EXPECT_EQ(matrix.Grid().GetRows(), Sicht::kKopfZeilen + 3);
+    EXPECT_TRUE(matrix.Label(16543)->text().isEmpty());
+    KursUnt(4, m_Schule.sp, nullptr);
+    TheKursBestand().BuildKurse(nullptr, -1);
+    m_pDoc->UpdateAllViews(nullptr, Sicht::kHintKurse);
+    EXPECT_EQ(matrix.Grid().GetRows(), Sicht::kKopfZeilen + 4);
 }
 
 TEST_F(KursStudMatrixRahmenTest, APrintoutTakesEveryChosenCourseRowAndStudentColumn)
