@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 
@@ -10,6 +11,7 @@
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
@@ -92,7 +94,16 @@ bool CChildFrameKursStudMatrix::OnCreateClient()
     m_pMatrix->SetLayoutHinweis([this](std::uint32_t hint) { OnLayoutHint(hint); });
     m_pMatrix->SetDokument(&GetDocument());
     m_pMatrix->OnInitialUpdate();
+    FilterKnopf();
     return true;
+}
+
+void CChildFrameKursStudMatrix::FilterKnopf()
+{
+    QAction* knopf = GetToolBar() != nullptr ? GetToolBar()->ButtonAktion(CKursStudMatrixView::kFilter) : nullptr;
+    if (knopf == nullptr || m_pMatrix == nullptr) return;
+    knopf->setCheckable(true);
+    knopf->setChecked(m_pMatrix->FilterAn());
 }
 
 void CChildFrameKursStudMatrix::OnLeistenBefehl(int befehl)
@@ -114,7 +125,10 @@ bool CChildFrameKursStudMatrix::BefehlAusfuehren(int id)
         return true;
     }
     if (id == kListeAendern) return true;
-    if (m_pMatrix != nullptr && m_pMatrix->Befehl(id)) return true;
+    if (m_pMatrix != nullptr && m_pMatrix->Befehl(id)) {
+        if (id == CKursStudMatrixView::kFilter) FilterKnopf();
+        return true;
+    }
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
 

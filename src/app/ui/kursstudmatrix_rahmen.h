@@ -37,6 +37,9 @@ protected:
     void OnLeistenBefehl(int befehl) override;
 
 private:
+    // The filter button shows a check mark while the filter is on.
+    void FilterKnopf();
+
     CKursStudMatrixView* m_pMatrix = nullptr;
     CKursStudMatrixDetailView* m_pDetail = nullptr;
     std::unique_ptr<IKursStudMatrixRahmen> m_pLink;  // what the descriptor reaches the open frame by

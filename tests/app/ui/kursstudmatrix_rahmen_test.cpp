@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 
 #include "app/ui/kursstudmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
 #include "base/ui/broadcast.h"
 #include "courses/kursbestand.h"
 #include "courses/kursstudmatrix_druck.h"
@@ -281,11 +283,17 @@ TEST_F(KursStudMatrixRahmenTest, ColumnZeroSortsUpAndDownAndTheFilterKeepsTheCou
     EXPECT_TRUE(matrix.Befehl(Sicht::kNeuanzeige));
     EXPECT_EQ(grid.GetTextMatrix(Sicht::kKopfZeilen, 0), "MA");
 
+    // The filter keeps the students who chose the current course; its
+    // button carries a check mark while it is on.
     ASSERT_TRUE(grid.ZelleWaehlen(Zeile(grid, *m_pMa), Sicht::kFesteSpalten));
-    EXPECT_TRUE(matrix.Befehl(Sicht::kFilter));
+    QAction* filter = rahmen->GetToolBar()->ButtonAktion(Sicht::kFilter);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(Sicht::kFilter));
+    EXPECT_TRUE(filter->isChecked());
     EXPECT_TRUE(grid.GetColHidden(Spalte(grid, "Anna")));
     EXPECT_FALSE(grid.GetColHidden(Spalte(grid, "Ben")));
-    EXPECT_TRUE(matrix.Befehl(Sicht::kFilter));
+    EXPECT_TRUE(rahmen->BefehlAusfuehren(Sicht::kFilter));
+    EXPECT_FALSE(filter->isChecked());
     EXPECT_FALSE(grid.GetColHidden(Spalte(grid, "Anna")));
 }
 
