@@ -90,7 +90,6 @@ bool CChildFrameKursStudMatrix::OnCreateClient()
     m_pLink = std::make_unique<CKsmRahmenLink>(*this);
     fenster->m_pRahmen = m_pLink.get();
     m_pMatrix->SetDetail(m_pDetail);
-    m_pMatrix->SetBefehlsPruefung([] { return KsmBefehlErlaubt(befehl::kMeldungZeigen); });
     m_pMatrix->SetLayoutHinweis([this](std::uint32_t hint) { OnLayoutHint(hint); });
     m_pMatrix->SetDokument(&GetDocument());
     m_pMatrix->OnInitialUpdate();

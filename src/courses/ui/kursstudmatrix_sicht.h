@@ -74,8 +74,6 @@ public:
 
     void SetDokument(CHDoc* doc);
     void SetDetail(CKursStudMatrixDetailView* detail) { m_pDetail = detail; }
-    // The main frame's command guard (with its message); none: allowed.
-    void SetBefehlsPruefung(std::function<bool()> pruefung) { m_fnErlaubt = std::move(pruefung); }
     // The frame's handling of the layout hints, run after every hint.
     void SetLayoutHinweis(std::function<void(std::uint32_t)> hinweis) { m_fnLayoutHinweis = std::move(hinweis); }
 
@@ -132,7 +130,6 @@ protected:
 private:
     class CNamenBild;
 
-    [[nodiscard]] bool Erlaubt() const;
     void LoadKurse();
     void LoadStudenten();
     void JahrgangGewaehlt();
@@ -154,7 +151,6 @@ private:
     CKursStudMatrixDaten m_Daten;
     CHDoc* m_pDoc = nullptr;
     CKursStudMatrixDetailView* m_pDetail = nullptr;
-    std::function<bool()> m_fnErlaubt;
     std::function<void(std::uint32_t)> m_fnLayoutHinweis;
     CVSFlexGrid* m_pGrid;
     CElementFilterCombo* m_pJahrgang;

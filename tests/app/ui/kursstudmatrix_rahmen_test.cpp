@@ -28,6 +28,7 @@
 #include "courses/ui/kursstudmatrix_detail.h"
 #include "courses/ui/kursstudmatrix_sicht.h"
 #include "document/hdoc.h"
+#include "grid/ansichtseinstellungen_datei.h"
 #include "grid/gridcodes.h"
 #include "grid/kurslistendienst.h"
 #include "grid/ui/vsflexgrid.h"
@@ -295,6 +296,27 @@ TEST_F(KursStudMatrixRahmenTest, ColumnZeroSortsUpAndDownAndTheFilterKeepsTheCou
     EXPECT_TRUE(rahmen->BefehlAusfuehren(Sicht::kFilter));
     EXPECT_FALSE(filter->isChecked());
     EXPECT_FALSE(grid.GetColHidden(Spalte(grid, "Anna")));
+}
+
+TEST_F(KursStudMatrixRahmenTest, WideningTheFirstStudentColumnWidensThemAllAndIsStored)
+{
+    CChildFrameKursStudMatrix* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CVSFlexGrid& grid = rahmen->Matrix()->Grid();
+    const int erste = Sicht::kFesteSpalten;
+    grid.SetColWidth(erste, 900);
+    emit grid.nachGroesse(-1, erste);
+    EXPECT_EQ(grid.GetColWidth(erste + 2), 900);
+    // The subject column keeps at least 250 twips.
+    grid.SetColWidth(0, 100);
+    emit grid.nachGroesse(-1, 0);
+    EXPECT_EQ(grid.GetColWidth(0), Sicht::kKursMindestBreite);
+    delete rahmen;
+    EXPECT_EQ(AnsichtZahl("KURSSTUDMATRIX", "BandColWidth", 0), 900);
+    // The next window starts with that width.
+    rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(rahmen->Matrix()->Grid().GetColWidth(erste + 1), 900);
 }
 
 TEST_F(KursStudMatrixRahmenTest, ARebuiltCourseListReloadsTheRowsByMessageAndByHint)
