@@ -147,7 +147,7 @@ std::optional<bool> CChildFrameKursStudMatrix::BefehlFrei(int id) const
 
 void CChildFrameKursStudMatrix::DokumentSchliesst()
 {
-    if (m_pMatrix != nullptr) m_pMatrix->SetDokument(nullptr);
+    if (m_pMatrix != nullptr) m_pMatrix->DatenLoslassen();
 }
 
 void KursStudMatrixRahmenAnmelden(CBefehlsWeg& weg)

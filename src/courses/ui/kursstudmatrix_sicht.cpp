@@ -794,6 +794,21 @@ void CKursStudMatrixView::KurseNeuGebaut()
     InfoZeigen(-1, -1);
 }
 
+void CKursStudMatrixView::DatenLoslassen()
+{
+    EinstellungenSchreiben();
+    SetDokument(nullptr);
+    m_Daten.m_apKurse.clear();
+    m_Daten.m_apStudenten.clear();
+    m_Daten.m_pKlasse = nullptr;
+    m_bFuellen = true;
+    m_pGrid->SetCols(kFesteSpalten);
+    m_pGrid->SetRows(kKopfZeilen);
+    m_bFuellen = false;
+    m_bInitialisiert = false;
+    InfoZeigen(-1, -1);
+}
+
 bool CKursStudMatrixView::event(QEvent* ereignis)
 {
     if (CFensterNachricht::Als(ereignis, kKurseNachricht) != nullptr) {

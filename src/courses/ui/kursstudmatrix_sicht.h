@@ -73,6 +73,9 @@ public:
     CKursStudMatrixView& operator=(const CKursStudMatrixView&) = delete;
 
     void SetDokument(CHDoc* doc);
+    // The document closes: the view lets go of its courses and students
+    // and shows an empty matrix until it goes.
+    void DatenLoslassen();
     void SetDetail(CKursStudMatrixDetailView* detail) { m_pDetail = detail; }
     // The frame's handling of the layout hints, run after every hint.
     void SetLayoutHinweis(std::function<void(std::uint32_t)> hinweis) { m_fnLayoutHinweis = std::move(hinweis); }

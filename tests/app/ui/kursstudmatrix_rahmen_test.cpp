@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -317,6 +318,26 @@ TEST_F(KursStudMatrixRahmenTest, WideningTheFirstStudentColumnWidensThemAllAndIs
     rahmen = Oeffnen();
     ASSERT_NE(rahmen, nullptr);
     EXPECT_EQ(rahmen->Matrix()->Grid().GetColWidth(erste + 1), 900);
+}
+
+TEST_F(KursStudMatrixRahmenTest, ClosingTheDocumentEmptiesTheUndoAndForgetsGradeAndClass)
+{
+    QPointer<CChildFrameKursStudMatrix> rahmen = Oeffnen();
+    ASSERT_FALSE(rahmen.isNull());
+    CVSFlexGrid& grid = rahmen->Matrix()->Grid();
+    ASSERT_TRUE(grid.ZelleWaehlen(Zeile(grid, *m_pMa), Spalte(grid, "Ben")));
+    QTest::keyClick(&grid.Tabelle(), Qt::Key_Plus);
+    CKursStudMatrixFenster& fenster = *GetKursStudMatrixFenster();
+    ASSERT_FALSE(fenster.m_Undo.IsEmpty());
+    EXPECT_EQ(fenster.m_nJahrgang, 1);
+    rahmen->DokumentSchliesst();
+    EXPECT_EQ(grid.GetRows(), Sicht::kKopfZeilen);
+    EXPECT_EQ(grid.GetCols(), Sicht::kFesteSpalten);
+    m_Umfeld.manager->CloseAllDocuments();
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster.m_Undo.IsEmpty());
+    EXPECT_EQ(fenster.m_nJahrgang, 0);
+    EXPECT_EQ(fenster.m_pKlasse, nullptr);
 }
 
 TEST_F(KursStudMatrixRahmenTest, ARebuiltCourseListReloadsTheRowsByMessageAndByHint)
