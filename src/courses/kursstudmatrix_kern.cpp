@@ -42,7 +42,8 @@ bool KsmZuordnen(CStudent& student, CKurs& kurs, CWal& wal, CUndoStapel& undo)
     }
     if (student.AddKursWahl(kurs.m_pUnt, kurs.m_pFa, CStudent::kKonfliktZeigen) == nullptr) return begonnen;
     if (!begonnen) undo.BeginStep();
-    undo.AddKurswahl(CUndoEintrag::kKursHinzu, student, *kurs.m_pUnt, kurs.m_pFa);
+    // The choice was there before: undo keeps it.
+    undo.AddUntAenderung(CUndoEintrag::kKursHinzu, student, kurs.m_pUnt, kurs.m_pFa, CUndoEintrag::kWahlBleibt);
     return true;
 }
 

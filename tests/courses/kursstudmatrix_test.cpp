@@ -137,6 +137,15 @@ TEST_F(KursStudMatrixTest, UndoTakesBackExactlyTheNewestCellAction)
     m_Undo.UndoLast();
     EXPECT_EQ(Code(s, *m_pMa2, m_pMa), ksm::kZugeordnet | ksm::kGewaehlt);
     EXPECT_TRUE(m_Undo.IsEmpty());
+
+    // An open choice of one alternative assigned and taken back stays a choice.
+    CStudent& t = Student("S2", m_Schule.k1a);
+    Waehle(t, {{m_pMa1, m_pMa}}).m_strText = "s";
+    ASSERT_EQ(Aktion(t, *m_pMa1, m_pMa, ksm::kZuordnen), ksm::kAusgefuehrt);
+    m_Undo.UndoLast();
+    ASSERT_EQ(t.m_apWahlen.size(), 1U);
+    EXPECT_EQ(t.m_apWahlen.front()->m_strText, "s");
+    EXPECT_EQ(Code(t, *m_pMa1, m_pMa), ksm::kGewaehlt);
 }
 
 TEST_F(KursStudMatrixTest, NewChoiceRefusedByTheClassCheckIsRemovedAgain)
