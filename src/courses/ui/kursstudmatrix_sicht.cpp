@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
@@ -318,6 +319,7 @@ void CKursStudMatrixView::OnInitialUpdate()
         m_pKlasse->Fill('K', CElementFilterCombo::kNurKursKlassen | CElementFilterCombo::kNurJahrgang, kKlasseId);
         m_pKlasse->SelectElement(m_Daten.m_pKlasse);
     }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     LoadKurse();
     LoadStudenten();
     InfoZeigen(-1, -1);
@@ -328,6 +330,7 @@ void CKursStudMatrixView::OnInitialUpdate()
         m_pGrid->AutoSize(0, kFesteSpalten - 1);
     }
     if (m_pDetail != nullptr) m_pDetail->Fill(nullptr, nullptr);
+    QApplication::restoreOverrideCursor();
 }
 
 void CKursStudMatrixView::LoadKurse()
