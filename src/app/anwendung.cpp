@@ -22,6 +22,7 @@
 #include "courses/lektjahr_fenster.h"
 #include "courses/kursdaten_refresh.h"
 #include "courses/kursstud_fenster.h"
+#include "courses/kursstudmatrix_fenster.h"
 #include "courses/skw_fenster.h"
 #include "substitution/klausur_vtrdienste.h"
 #include "substitution/taverodienste.h"
@@ -190,6 +191,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     KursKopplungFensterAnmelden();
     KursStudFensterAnmelden();
     SkwFensterAnmelden();
+    KursStudMatrixFensterAnmelden();
     PerFinDiensteAnmelden();
     KursPlanungAnmelden();
     KursDatenAnmelden();

@@ -41,7 +41,7 @@ constexpr std::array kOffen{
     SBereich{30141, 30143},
     SBereich{30146, 30146},
     SBereich{30156, 30161},
-    SBereich{30164, 30166},
+    SBereich{30164, 30165},
     SBereich{30172, 30172},
     SBereich{30178, 30178},
     SBereich{30181, 30182},

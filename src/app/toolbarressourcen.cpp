@@ -79,6 +79,9 @@ constexpr std::array kKursStud{34052, 0, 34034, 0, 34051, 0, 34054, 34055, 0, 34
 // student fixed.
 constexpr std::array kStudentKursWahl{34006, 34000, 34001, 0, 34005, 34117, 0, 34116, 34072, 34118, 0, 34004};
 constexpr std::array kKursStudWahl{34052, 0, 34034, 0, 34109, 0, 34120, 0, 34013, 34051};
+// The course x student matrix's bar: assign, release; gap optimisation;
+// filter, refresh; settings.
+constexpr std::array kKursStudMatrix{34066, 34067, 0, 34122, 0, 34065, 34063, 0, 34119};
 constexpr std::array kKursKopplung{34037, 34038, 0,     34039, 34040, 34075, 34121, 34108,
                                    34041, 0,     34042, 34043, 0,     34064, 34045};
 // The exam planning window's bar: the grade and class combo boxes, new,
@@ -131,6 +134,7 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kKursStudWahl: return kKursStudWahl;
     case r::kStudentKursWahl: return kStudentKursWahl;
     case r::kKursKopplung: return kKursKopplung;
+    case r::kKursStudMatrix: return kKursStudMatrix;
     case r::kKlausurPlanung: return kKlausurPlanung;
     case r::kKlausurMatrix: return kKlausurMatrix;
     case r::kKlausurKonflikte: return kKlausurKonflikte;

@@ -35,6 +35,7 @@ constexpr int kPerFin = 1088;  // the year-period planning: fix, block, clear, o
 constexpr int kSchwerpunkt = 31124;  // the focus-period planning (the focus combo box at 31127)
 constexpr int kKursStud = 4901;  // the course/student window (grade and class combo boxes at 34052 and 34034)
 constexpr int kKursKopplung = 4903;  // the course band matrix: band edits, collisions, refresh, settings
+constexpr int kKursStudMatrix = 4907;  // the course x student matrix: assign, release, gaps, filter, refresh, settings
 constexpr int kKlausurPlanung = 4908;  // the exam planning window (grade and class combo boxes at 34052 and 34034)
 constexpr int kKlausurMatrix = 4905;  // the exam matrix: new planning, add and remove courses, conflicts, refresh
 constexpr int kKlausurKonflikte = 4909;  // the exam conflicts window: course cancellations, settings

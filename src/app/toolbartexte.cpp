@@ -73,12 +73,18 @@ constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
     {34012, "Einen Unterricht für die Schülerwahl als Kurs übernehmen."},
     {34013, "Ansicht fixiert"},
     {34051, "Fensterbreite anpassen"},
+    {34063, "Neuanzeige"},
     {34064, "Neuanzeige"},
+    {34065, "Filter"},
+    {34066, "Kurs zuordnen"},
+    {34067, "Kurs herausnehmen"},
     {34109, "Alternativkurs auswählen"},
     {34116, "Periodenkopie"},
     {34117, "Kurswahl fixieren"},
     {34118, "Kurswahlkombinationen"},
+    {34119, "Einstellungen"},
     {34120, "Kurswahl fixieren"},
+    {34122, "Hohlstunden-Optimierung"},
     {35258, "Klasse aus der Stundentafel entfernen"},
 });
 

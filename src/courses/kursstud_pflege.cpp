@@ -6,6 +6,7 @@
 #include "courses/detail/kursdaten_hilfen.h"
 #include "courses/kursdaten_refresh.h"
 #include "courses/kursstud_fenster.h"
+#include "courses/kursstudmatrix_fenster.h"
 #include "courses/skw_fenster.h"
 #include "model/aktuelleperiode.h"
 #include "model/kursdaten.h"
@@ -48,6 +49,7 @@ void PurgeKursLinks()
     if (periode >= 0 && periode != aktuelle) {
         if (CFensterKursStud* fenster = GetFensterKursStud()) fenster->ClearUndo();
         if (CFensterSkw* skw = GetFensterSkw()) skw->m_Undo.Clear();
+        if (CKursStudMatrixFenster* matrix = GetKursStudMatrixFenster()) matrix->PeriodeGewechselt();
     }
     periode = aktuelle;
 }

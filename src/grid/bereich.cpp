@@ -158,6 +158,41 @@ void GridSetRangeColour(CGridKern& grid, const CGridBereich& bereich, std::uint3
     GridSetCellRange(grid, einstellung, *b, farbe == 0 ? 1 : static_cast<int>(farbe));
 }
 
+void GridKreuzRand(CGridKern& grid, int zeile, int spalte, std::uint32_t farbe, bool zeigen)
+{
+    const bool mitZeile = zeile >= 0 && zeile < grid.GetRows();
+    const bool mitSpalte = spalte >= 0 && spalte < grid.GetCols();
+    if (!mitZeile && !mitSpalte) return;
+    // The border is drawn on a selected block: the selection comes back.
+    const int aktZeile = grid.GetRow();
+    const int aktSpalte = grid.GetCol();
+    int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
+    grid.GetSelection(z1, s1, z2, s2);
+    const int endeZeile = z1 == aktZeile ? z2 : z1;
+    const int endeSpalte = s1 == aktSpalte ? s2 : s1;
+    const short breite = zeigen ? 1 : 0;
+    if (mitZeile) {
+        grid.Select(zeile, 0, zeile, grid.GetCols() - 1);
+        grid.CellBorder(farbe, breite, breite, breite, breite, -1, -1);
+    }
+    if (mitSpalte) {
+        grid.Select(0, spalte, grid.GetRows() - 1, spalte);
+        grid.CellBorder(farbe, breite, breite, breite, breite, -1, -1);
+    }
+    grid.Select(aktZeile, aktSpalte, endeZeile, endeSpalte);
+}
+
+void GridSortierenAb(CGridKern& grid, int ersteZeile, int spalte, int code, int festeSpalten)
+{
+    const int zeile = grid.GetRow();
+    const int aktSpalte = grid.GetCol();
+    grid.SetFixedCols(0);
+    grid.Select(ersteZeile, spalte, ersteZeile, spalte);
+    grid.SetSort(code);
+    grid.SetFixedCols(festeSpalten);
+    grid.Select(zeile, aktSpalte);
+}
+
 void GridSetCellColours(CGridKern& grid, int zeile, int spalte, std::uint32_t vordergrund, std::uint32_t hintergrund)
 {
     if (zeile < 0 || spalte < 0 || zeile >= grid.GetRows() || spalte >= grid.GetCols()) return;

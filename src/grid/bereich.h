@@ -56,6 +56,14 @@ void GridSetRangeAlignment(CGridKern& grid, int ausrichtung, const CGridBereich&
 // Back colour (with kFarbeVordergrund the text colour) of the rectangle
 // clipped to the grid; a colour 0 is written as 1.
 void GridSetRangeColour(CGridKern& grid, const CGridBereich& bereich, std::uint32_t farbe, int flags);
+// Draws (or with `zeigen` false takes away) a thin border of the colour
+// around the whole row `zeile` and the whole column `spalte` (-1: that one
+// not); the current cell and the selected block stay as they were.
+void GridKreuzRand(CGridKern& grid, int zeile, int spalte, std::uint32_t farbe, bool zeigen);
+// Sorts the rows from `ersteZeile` on by the column with the grid's sort
+// code, the fixed columns let go during the sort and then `festeSpalten`
+// again; the current cell stays.
+void GridSortierenAb(CGridKern& grid, int ersteZeile, int spalte, int code, int festeSpalten);
 // Text and back colour of one cell inside the grid.
 void GridSetCellColours(CGridKern& grid, int zeile, int spalte, std::uint32_t vordergrund, std::uint32_t hintergrund);
 void GridSetRangeText(CGridKern& grid, const CGridBereich& bereich, std::string_view text);

@@ -63,7 +63,7 @@ void CUndoEintrag::Undo()
     const bool imIndex = m_nIndex >= 0 && static_cast<std::size_t>(m_nIndex) < wahlen.size();
     switch (m_nArt) {
     case kKursHinzu:
-        student->RemoveKurs(kurs.m_pUnt, kurs.m_pFa, 1);
+        student->RemoveKurs(kurs.m_pUnt, kurs.m_pFa, m_nIndex == kWahlBleibt ? 0 : 1);
         break;
     case kKursEntfernt:
         student->AddKursWahl(kurs.m_pUnt, kurs.m_pFa, 0);

@@ -33,6 +33,10 @@ public:
     static constexpr int kEintragEntfernt = 6;  // a course entry was removed from it
     static constexpr int kBandHinzu = 7;      // a course lesson was added to a band
     static constexpr int kBandEntfernt = 8;   // a course lesson was removed from a band
+    // The index of a kind-1 entry whose choice existed before the course
+    // was added: its undo takes the course off and keeps the choice (else a
+    // choice left with fewer than two entries goes with it).
+    static constexpr std::int32_t kWahlBleibt = -1;
 
     CUndoEintrag(std::int32_t aenderung, std::int32_t art, std::string name, std::int32_t untNummer,
                  std::string fach, std::int32_t index);

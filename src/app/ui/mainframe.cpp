@@ -6,6 +6,7 @@
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/cccrahmen.h"
 #include "app/ui/bandmatrix_rahmen.h"
+#include "app/ui/kursstudmatrix_rahmen.h"
 #include "app/ui/kbd_rahmen.h"
 #include "app/ui/aliasrahmen.h"
 #include "app/ui/stammdatrahmen.h"
@@ -628,6 +629,7 @@ void CMainFrame::BefehleRegistrieren()
     CccFensterAnmelden(m_Weg);
     KbdRahmenAnmelden(m_Weg);
     KursKopplungRahmenAnmelden(m_Weg);
+    KursStudMatrixRahmenAnmelden(m_Weg);
     FpaRahmenAnmelden(m_Weg);
     LektJahrWFensterAnmelden(m_Weg);
     PerFinBefehleAnmelden(m_Weg);

@@ -327,27 +327,9 @@ void CKursKopplungView::ZelleGewechselt(int zeile, int spalte)
 
 void CKursKopplungView::Raender(bool zeigen)
 {
-    CVSFlexGrid& grid = *m_pGrid;
-    const bool zeile = m_nRandZeile >= kKopfZeilen && m_nRandZeile < grid.GetRows();
-    const bool spalte = m_Matrix.GetBand(BandIndex(m_nRandSpalte)) != nullptr && m_nRandSpalte < grid.GetCols();
-    if (!zeile && !spalte) return;
-    // The border is drawn on a selected block: the selection comes back.
-    const int aktZeile = grid.GetRow();
-    const int aktSpalte = grid.GetCol();
-    int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
-    grid.GetSelection(z1, s1, z2, s2);
-    const int endeZeile = z1 == aktZeile ? z2 : z1;
-    const int endeSpalte = s1 == aktSpalte ? s2 : s1;
-    const short breite = zeigen ? 1 : 0;
-    if (zeile) {
-        grid.Select(m_nRandZeile, 0, m_nRandZeile, grid.GetCols() - 1);
-        grid.CellBorder(kRandFarbe, breite, breite, breite, breite, -1, -1);
-    }
-    if (spalte) {
-        grid.Select(0, m_nRandSpalte, grid.GetRows() - 1, m_nRandSpalte);
-        grid.CellBorder(kRandFarbe, breite, breite, breite, breite, -1, -1);
-    }
-    grid.Select(aktZeile, aktSpalte, endeZeile, endeSpalte);
+    const int zeile = m_nRandZeile >= kKopfZeilen ? m_nRandZeile : -1;
+    const int spalte = m_Matrix.GetBand(BandIndex(m_nRandSpalte)) != nullptr ? m_nRandSpalte : -1;
+    GridKreuzRand(*m_pGrid, zeile, spalte, kRandFarbe, zeigen);
 }
 
 void CKursKopplungView::SpalteVerschoben(int spalte, int position)
@@ -558,13 +540,7 @@ void CKursKopplungView::SortierungAnwenden()
         m_nSortCode = 0;
         return;
     }
-    const int zeile = grid.GetRow();
-    const int spalte = grid.GetCol();
-    grid.SetFixedCols(0);
-    grid.Select(kKopfZeilen, m_nSortSpalte, kKopfZeilen, m_nSortSpalte);
-    grid.SetSort(m_nSortCode);
-    grid.SetFixedCols(1);
-    grid.Select(zeile, spalte);
+    GridSortierenAb(grid, kKopfZeilen, m_nSortSpalte, m_nSortCode, 1);
 }
 
 void CKursKopplungView::KopfKlick(int zeile, int spalte)
