@@ -286,7 +286,14 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
         }
         liste.m_nZustand = zustand;
     }
-    const std::function<void(int, int)> zeile = [&](int i, int /*faden*/) {
+    // Each worker keeps the free-slot walks of the group's classes for the
+    // rows it rates: no row changes the plan while the workers run.
+    m_aFreiWegeFaeden.resize(static_cast<std::size_t>(faeden));
+    for (std::vector<CFreiWeg>& wege : m_aFreiWegeFaeden) {
+        if (wege.size() < m_apGruppe.size()) wege.resize(m_apGruppe.size());
+        for (CFreiWeg& weg : wege) weg.Vergessen();
+    }
+    const std::function<void(int, int)> zeile = [&](int i, int faden) {
         const int r = zeilen[static_cast<std::size_t>(i)];
         CBewertung& eigene = TheBewertung();
         eigene.ArbeiterVon(bew);
@@ -295,7 +302,8 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
         std::copy(m_aS0.begin(), m_aS0.end(), eigene.Zeile().begin());
         std::vector<CUnt*> gesehen;
         CZeilenLauf lauf{gesehen};
-        for (CKla* kla : m_apGruppe) RateEntry(eigene, lauf, *kla, 0, nullptr);
+        std::vector<CFreiWeg>& wege = m_aFreiWegeFaeden[static_cast<std::size_t>(faden)];
+        for (std::size_t k = 0; k < m_apGruppe.size(); ++k) RateEntry(eigene, lauf, *m_apGruppe[k], 0, &wege[k]);
         CErgebnis& ergebnis = ergebnisse[static_cast<std::size_t>(i)];
         ergebnis.m_nSumme = lauf.m_nSumme;
         const CSlotWert& eigenWert = eigene.Zeile()[static_cast<std::size_t>(r)];

@@ -100,6 +100,7 @@ private:
     // no class's records (a column's lessons are put back where they stood).
     std::vector<CFreiWeg> m_aFreiWege;
     bool m_bFreiWege = false;
+    std::vector<std::vector<CFreiWeg>> m_aFreiWegeFaeden;  // the same per worker (BuildMatrixGetrennt)
     std::unique_ptr<CRechenFaeden> m_pFaeden;  // the worker threads, made on first use
 };
 
