@@ -12,9 +12,9 @@
 #include "optimiser/slotbewertung.h"
 #include "optimiser/slotbewertung_helfer.h"
 
-void CBewertung::RateFree(CKla& element, int optionen) { RateFree(element, optionen, nullptr); }
+void CBewertung::RateFree(CKla& element, int optionen) { RateFree(element, optionen, nullptr, nullptr); }
 
-void CBewertung::RateFree(CKla& element, int optionen, CFreiWeg* weg)
+void CBewertung::RateFree(CKla& element, int optionen, CFreiWeg* weg, const CSlotZeile* basis)
 {
     const CTeileAuswahl teile(*this);
     Dimensionieren();
@@ -140,6 +140,58 @@ void CBewertung::RateFree(CKla& element, int optionen, CFreiWeg* weg)
         }
         const std::size_t nachbar = g.m_bNachbarBelegt ? 1 : 0;
         const int tagC = zrC != nullptr ? zrC->m_nTag : -1;
+        if (basis != nullptr && optionen == 0 && weg->m_bTageFolgen && tagC > 0 &&
+            static_cast<std::size_t>(tagC) < weg->m_aTagVon.size() && weg->m_aTagVon[static_cast<std::size_t>(tagC)] > 0 &&
+            basis->size() == m_aS.size()) {
+            // The row starts as the base row: the other days' cells are those
+            // of every row with the same neighbour bit.
+            CFreiWeg::CBasisZeile& b = weg->m_aBasis[nachbar];
+            const std::size_t tage = weg->m_aTagVon.size();
+            if (!b.m_bFertig) {
+                b.m_aZellen.assign(basis->begin(), basis->end());
+                b.m_aTagSumme.assign(tage, 0);
+                b.m_aTagLetzter.assign(tage, 0);
+                b.m_aTagGerechnet.assign(tage, 0);
+                b.m_nSumme = 0;
+                for (int s = 1; s <= m_nN; ++s) {
+                    const CFreiWeg::CSlot& slot = weg->m_aSlots[static_cast<std::size_t>(s)];
+                    const auto t = static_cast<std::size_t>(slot.m_nTag);
+                    CSlotWert& zelle = b.m_aZellen[static_cast<std::size_t>(s)];
+                    if (zelle.m_nWert <= slotwert::kGesperrt) {
+                        int roh = slotwert::kUnmoeglich;
+                        if (!slot.m_bZu) {
+                            roh = zelle.m_nWert + slot.m_aAnteil[nachbar];
+                            if (slot.m_bMittag) roh -= static_cast<std::int16_t>(slot.m_pZr->m_nWert3);
+                        }
+                        zelle.m_nWert = roh > slotwert::kAbbruch ? slotwert::kUnmoeglich : roh;
+                        b.m_aTagLetzter[t] = roh;
+                        b.m_aTagGerechnet[t] = 1;
+                    }
+                    b.m_aTagSumme[t] += zelle.m_nWert;
+                    b.m_nSumme += zelle.m_nWert;
+                }
+                b.m_bFertig = true;
+            }
+            const int von = weg->m_aTagVon[static_cast<std::size_t>(tagC)];
+            const int bis = weg->m_aTagBis[static_cast<std::size_t>(tagC)];
+            std::copy(b.m_aZellen.begin() + 1, b.m_aZellen.begin() + von, m_aS.begin() + 1);
+            std::copy(b.m_aZellen.begin() + bis + 1, b.m_aZellen.begin() + m_nN + 1, m_aS.begin() + bis + 1);
+            m_nSumme = b.m_nSumme - b.m_aTagSumme[static_cast<std::size_t>(tagC)];
+            bool gerechnet = false;
+            for (int s = von; s <= bis; ++s) {
+                if (Zelle(s).m_nWert <= slotwert::kGesperrt) gerechnet = true;
+                rate(s, weg->m_aSlots[static_cast<std::size_t>(s)]);
+            }
+            // The running score of the last slot rated in the walk's order.
+            for (std::size_t t = tage; t-- > 1;) {
+                if (static_cast<int>(t) == tagC) {
+                    if (gerechnet) break;
+                } else if (b.m_aTagGerechnet[t] != 0) {
+                    m_nWert = b.m_aTagLetzter[t];
+                    break;
+                }
+            }
+        } else {
         // Held in locals: the stores into the row need not reload them.
         CSlotWert* const zellen = m_aS.data();
         const CFreiWeg::CSlot* const slots = weg->m_aSlots.data();
@@ -172,6 +224,7 @@ void CBewertung::RateFree(CKla& element, int optionen, CFreiWeg* weg)
         }
         m_nSumme = summe;
         m_nWert = wert;
+        }
         // The walk's state after its last slot, as the walk leaves it.
         const CFreiWeg::CEnde& e = weg->m_Ende;
         m_nS = m_nN;
@@ -220,6 +273,29 @@ void CBewertung::RateFree(CKla& element, int optionen, CFreiWeg* weg)
         rate(s, slot);
     }
     if (merken) {
+        // The days' slot ranges, where each day's slots follow each other.
+        weg->m_bTageFolgen = true;
+        weg->m_aTagVon.assign(1, 0);
+        weg->m_aTagBis.assign(1, 0);
+        int tag = 0;
+        for (int s = 1; s <= m_nN && weg->m_bTageFolgen; ++s) {
+            const int t = weg->m_aSlots[static_cast<std::size_t>(s)].m_nTag;
+            if (t == tag) {
+                weg->m_aTagBis[static_cast<std::size_t>(t)] = s;
+                continue;
+            }
+            if (t <= 0 || (static_cast<std::size_t>(t) < weg->m_aTagVon.size() && weg->m_aTagVon[static_cast<std::size_t>(t)] != 0)) {
+                weg->m_bTageFolgen = false;
+                break;
+            }
+            if (weg->m_aTagVon.size() <= static_cast<std::size_t>(t)) {
+                weg->m_aTagVon.resize(static_cast<std::size_t>(t) + 1, 0);
+                weg->m_aTagBis.resize(static_cast<std::size_t>(t) + 1, 0);
+            }
+            weg->m_aTagVon[static_cast<std::size_t>(t)] = s;
+            weg->m_aTagBis[static_cast<std::size_t>(t)] = s;
+            tag = t;
+        }
         weg->m_Ende = CFreiWeg::CEnde{m_pZr,     m_pRec,  m_pVorRec,  m_pNachRec,  m_pVorUnt, m_pSUnt,
                                       m_pNachUnt, m_nWunsch, m_nTag,  m_nD,      m_nH,
                                       m_nCodeHalb, m_nCodeTag, m_nCodeKomb, m_nHalbKosten};

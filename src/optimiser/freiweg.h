@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "optimiser/slotwert.h"
+
 class CKla;
 class CUnt;
 struct CStpElSlot;
@@ -53,11 +55,23 @@ struct CFreiWeg {
         int m_nHalbKosten = 0;
     };
 
+    // The row of the class as the column's first entry, from the base row,
+    // for a c on another day (by whether a neighbour of c holds a lesson).
+    struct CBasisZeile {
+        bool m_bFertig = false;
+        std::vector<CSlotWert> m_aZellen;    // index = slot
+        std::vector<int> m_aTagSumme;        // index = day: the day's cells summed
+        std::vector<int> m_aTagLetzter;      // index = day: the running score of its last rated slot ...
+        std::vector<std::uint8_t> m_aTagGerechnet;  // ... where one was rated
+        int m_nSumme = 0;
+    };
+
     // Forgets the class: the next walk reads the week again.
     void Vergessen()
     {
         m_pKla = nullptr;
         m_bAnteile = false;
+        for (CBasisZeile& zeile : m_aBasis) zeile.m_bFertig = false;
     }
 
     // The weights and limits the shares were computed with.
@@ -67,5 +81,11 @@ struct CFreiWeg {
     bool m_bAnteile = false;       // the shares are computed ...
     CGewichte m_aGewichte{};       // ... with these weights
     std::vector<CSlot> m_aSlots;   // index = slot
+    // The days' slots follow each other: day t is slots m_aTagVon[t] to
+    // m_aTagBis[t] (else the base rows are not used).
+    bool m_bTageFolgen = false;
+    std::vector<int> m_aTagVon;
+    std::vector<int> m_aTagBis;
+    std::array<CBasisZeile, 2> m_aBasis;
     CEnde m_Ende;
 };

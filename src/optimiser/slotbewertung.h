@@ -164,8 +164,9 @@ public:
     void RateFree(CKla& element, int optionen);
     // The same with the class's walk kept in `weg`: a walk kept for this
     // class is read instead of walking the week, any other is replaced by
-    // this class's walk (null: nothing kept).
-    void RateFree(CKla& element, int optionen, CFreiWeg* weg);
+    // this class's walk (null: nothing kept). `basis`: the row holds these
+    // scores when the walk begins (the column's base row; null: unknown).
+    void RateFree(CKla& element, int optionen, CFreiWeg* weg, const CSlotZeile* basis);
 
     // ---- Teacher pass ---------------------------------------------------
 

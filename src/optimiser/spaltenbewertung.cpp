@@ -303,7 +303,7 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
         std::vector<CUnt*> gesehen;
         CZeilenLauf lauf{gesehen};
         std::vector<CFreiWeg>& wege = m_aFreiWegeFaeden[static_cast<std::size_t>(faden)];
-        for (std::size_t k = 0; k < m_apGruppe.size(); ++k) RateEntry(eigene, lauf, *m_apGruppe[k], 0, &wege[k]);
+        for (std::size_t k = 0; k < m_apGruppe.size(); ++k) RateEntry(eigene, lauf, *m_apGruppe[k], 0, &wege[k], k == 0 ? &m_aS0 : nullptr);
         CErgebnis& ergebnis = ergebnisse[static_cast<std::size_t>(i)];
         ergebnis.m_nSumme = lauf.m_nSumme;
         const CSlotWert& eigenWert = eigene.Zeile()[static_cast<std::size_t>(r)];
@@ -358,7 +358,8 @@ void CSpaltenBewertung::RateColumn(int eigen, int optionen)
     for (std::size_t i = 0; i < m_apGruppe.size(); ++i) {
         CZeilenLauf lauf{m_apUnt};
         CFreiWeg* weg = m_bFreiWege && i < m_aFreiWege.size() ? &m_aFreiWege[i] : nullptr;
-        RateEntry(bew, lauf, *m_apGruppe[i], optionen, weg);
+        // The first entry of the column finds the row as the base row left it.
+        RateEntry(bew, lauf, *m_apGruppe[i], optionen, weg, i == 0 && optionen == 0 ? &m_aS0 : nullptr);
         m_nSumme += lauf.m_nSumme;
         if (lauf.m_bGefunden) m_bGefunden = true;
     }
@@ -372,12 +373,13 @@ void CSpaltenBewertung::RateColumn(int eigen, int optionen)
 void CSpaltenBewertung::RateColumnEntry(CKla& kla, int optionen)
 {
     CZeilenLauf lauf{m_apUnt};
-    RateEntry(TheBewertung(), lauf, kla, optionen, nullptr);
+    RateEntry(TheBewertung(), lauf, kla, optionen, nullptr, nullptr);
     m_nSumme += lauf.m_nSumme;
     if (lauf.m_bGefunden) m_bGefunden = true;
 }
 
-void CSpaltenBewertung::RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen, CFreiWeg* weg)
+void CSpaltenBewertung::RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen, CFreiWeg* weg,
+                                  const CSlotZeile* basis)
 {
     const CStpElSlot* slot = kla.m_aSlots.GetSlot(bew.m_nStunde);
     CUnt* unt = slot != nullptr ? slot->m_pUnt : nullptr;
@@ -390,7 +392,7 @@ void CSpaltenBewertung::RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla,
         }
         return;
     }
-    bew.RateFree(kla, optionen, weg);
+    bew.RateFree(kla, optionen, weg, basis);
     lauf.m_nSumme += bew.Summe();
 }
 

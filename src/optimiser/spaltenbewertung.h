@@ -83,7 +83,8 @@ private:
         int m_nSumme = 0;
         bool m_bGefunden = false;  // the column holds a lesson
     };
-    static void RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen, CFreiWeg* weg);
+    static void RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen, CFreiWeg* weg,
+                          const CSlotZeile* basis);
     // The rows are rated in several threads (see BuildMatrix).
     [[nodiscard]] int Faeden() const;
     [[nodiscard]] bool ZeilenGetrenntMoeglich() const;

@@ -61,10 +61,16 @@ TEST_F(SpaltenTest, FreeRowsAreTheRowsOfTheWalkAtTheirSlot)
 {
     Gewichte({{1, 16}, {7, 24}, {8, 40}, {34, 12}, {35, 16}});
     CKla* k1a = m_Schule.k1a;
-    CUnt& unt = m_Unterrichte.Neu(1, {k1a});
-    stpelschule::Unterrichte::Platziere(unt, 0, Slot(1, 2), {k1a});
+    CKla* k1b = m_Schule.k1b;
+    // A group of two classes: the first entry of a column starts from the
+    // base row, the second from the row the first left.
+    CUnt& unt = m_Unterrichte.Neu(1, {k1a, k1b});
+    stpelschule::Unterrichte::Platziere(unt, 0, Slot(1, 2), {k1a, k1b});
     for (const int slot : {Slot(1, 4), Slot(2, 1), Slot(2, 2), Slot(3, 3), Slot(3, 5), Slot(5, 6)}) {
         stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {k1a}), 0, slot, {k1a});
+    }
+    for (const int slot : {Slot(1, 1), Slot(4, 6)}) {
+        stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {k1b}), 0, slot, {k1b});
     }
     const auto wort = [k1a](int slot) -> std::uint32_t& {
         return k1a->m_aSlots[static_cast<std::size_t>(slot)].m_nZustand;
@@ -89,16 +95,23 @@ TEST_F(SpaltenTest, FreeRowsAreTheRowsOfTheWalkAtTheirSlot)
     CSpaltenBewertung& spalten = TheSpaltenBewertung();
     CBewertung& bew = TheBewertung();
     const auto pruefe = [&]() {
+        // Putting the columns back brings the hand-set records in line with
+        // the plan; the second matrix finds them as the first left them.
+        spalten.RateGroup(unt);
         spalten.RateGroup(unt);
         const CSlotZeile basis = spalten.Basis();
         const CBewMatrix matrix = spalten.Matrix();
         int freie = 0;
         for (int r = 1; r <= 30; ++r) {
-            if (k1a->m_aSlots.GetUnt(r) != nullptr || basis[static_cast<std::size_t>(r)].m_nWert >= 15000) continue;
+            if (k1a->m_aSlots.GetUnt(r) != nullptr || k1b->m_aSlots.GetUnt(r) != nullptr ||
+                basis[static_cast<std::size_t>(r)].m_nWert >= 15000) {
+                continue;
+            }
             ++freie;
             std::copy(basis.begin(), basis.end(), bew.Zeile().begin());
             bew.m_nStunde = r;
             bew.RateFree(*k1a, 0);
+            bew.RateFree(*k1b, 0);
             for (int c = 1; c <= 30; ++c) ASSERT_EQ(matrix.Wert(r, c), bew.Wert(c)) << r << " " << c;
         }
         EXPECT_GT(freie, 15);
