@@ -140,9 +140,20 @@ void CBewertung::RateFree(CKla& element, int optionen, CFreiWeg* weg, const CSlo
         }
         const std::size_t nachbar = g.m_bNachbarBelegt ? 1 : 0;
         const int tagC = zrC != nullptr ? zrC->m_nTag : -1;
-        if (basis != nullptr && optionen == 0 && weg->m_bTageFolgen && tagC > 0 &&
-            static_cast<std::size_t>(tagC) < weg->m_aTagVon.size() && weg->m_aTagVon[static_cast<std::size_t>(tagC)] > 0 &&
-            basis->size() == m_aS.size()) {
+        const bool tagBekannt = weg->m_bTageFolgen && tagC > 0 && static_cast<std::size_t>(tagC) < weg->m_aTagVon.size() &&
+                                weg->m_aTagVon[static_cast<std::size_t>(tagC)] > 0;
+        const int von = tagBekannt ? weg->m_aTagVon[static_cast<std::size_t>(tagC)] : 0;
+        const int bis = tagBekannt ? weg->m_aTagBis[static_cast<std::size_t>(tagC)] : 0;
+        // The row holds the base row's cells outside c's day.
+        const auto wieBasis = [&]() {
+            const auto gleich = [](const CSlotWert& a, const CSlotWert& b) {
+                return a.m_nWert == b.m_nWert && a.m_nFlags == b.m_nFlags;
+            };
+            return basis->size() == m_aS.size() &&
+                   std::equal(m_aS.begin() + 1, m_aS.begin() + von, basis->begin() + 1, gleich) &&
+                   std::equal(m_aS.begin() + bis + 1, m_aS.end(), basis->begin() + bis + 1, gleich);
+        };
+        if (basis != nullptr && optionen == 0 && tagBekannt && wieBasis()) {
             // The row starts as the base row: the other days' cells are those
             // of every row with the same neighbour bit.
             CFreiWeg::CBasisZeile& b = weg->m_aBasis[nachbar];
@@ -172,8 +183,6 @@ void CBewertung::RateFree(CKla& element, int optionen, CFreiWeg* weg, const CSlo
                 }
                 b.m_bFertig = true;
             }
-            const int von = weg->m_aTagVon[static_cast<std::size_t>(tagC)];
-            const int bis = weg->m_aTagBis[static_cast<std::size_t>(tagC)];
             std::copy(b.m_aZellen.begin() + 1, b.m_aZellen.begin() + von, m_aS.begin() + 1);
             std::copy(b.m_aZellen.begin() + bis + 1, b.m_aZellen.begin() + m_nN + 1, m_aS.begin() + bis + 1);
             m_nSumme = b.m_nSumme - b.m_aTagSumme[static_cast<std::size_t>(tagC)];
