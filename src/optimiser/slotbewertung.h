@@ -24,6 +24,7 @@ class CLe;
 class CRaum;
 class CStpEl;
 class CUnt;
+struct CFreiWeg;
 struct CGewichtWerte;
 struct CStpElSlot;
 struct CUntRaumZeile;
@@ -161,6 +162,11 @@ public:
     // Rates the class's slots as free slots without a current lesson, for
     // the moves of a column (options kLeeren and kNurEigene as SetUnt).
     void RateFree(CKla& element, int optionen);
+    // The same with the class's walk kept in `weg`: a walk kept for this
+    // class is read instead of walking the week, any other is replaced by
+    // this class's walk (null: nothing kept). `basis`: the row holds these
+    // scores when the walk begins (the column's base row; null: unknown).
+    void RateFree(CKla& element, int optionen, CFreiWeg* weg, const CSlotZeile* basis);
 
     // ---- Teacher pass ---------------------------------------------------
 

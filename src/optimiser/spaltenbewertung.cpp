@@ -180,6 +180,9 @@ void CSpaltenBewertung::BuildMatrix()
         BuildMatrixGetrennt(faeden);
         return;
     }
+    if (m_aFreiWege.size() < m_apGruppe.size()) m_aFreiWege.resize(m_apGruppe.size());
+    for (CFreiWeg& weg : m_aFreiWege) weg.Vergessen();
+    m_bFreiWege = true;
     for (int r = 1; r <= n; ++r) {
         std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
         m_bGefunden = false;
@@ -194,6 +197,7 @@ void CSpaltenBewertung::BuildMatrix()
         }
         for (int c = 0; c <= n; ++c) m_M.At(r, c) = bew.Zeile()[static_cast<std::size_t>(c)];
     }
+    m_bFreiWege = false;
 }
 
 int CSpaltenBewertung::Faeden() const
@@ -282,7 +286,14 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
         }
         liste.m_nZustand = zustand;
     }
-    const std::function<void(int, int)> zeile = [&](int i, int /*faden*/) {
+    // Each worker keeps the free-slot walks of the group's classes for the
+    // rows it rates: no row changes the plan while the workers run.
+    m_aFreiWegeFaeden.resize(static_cast<std::size_t>(faeden));
+    for (std::vector<CFreiWeg>& wege : m_aFreiWegeFaeden) {
+        if (wege.size() < m_apGruppe.size()) wege.resize(m_apGruppe.size());
+        for (CFreiWeg& weg : wege) weg.Vergessen();
+    }
+    const std::function<void(int, int)> zeile = [&](int i, int faden) {
         const int r = zeilen[static_cast<std::size_t>(i)];
         CBewertung& eigene = TheBewertung();
         eigene.ArbeiterVon(bew);
@@ -291,7 +302,8 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
         std::copy(m_aS0.begin(), m_aS0.end(), eigene.Zeile().begin());
         std::vector<CUnt*> gesehen;
         CZeilenLauf lauf{gesehen};
-        for (CKla* kla : m_apGruppe) RateEntry(eigene, lauf, *kla, 0);
+        std::vector<CFreiWeg>& wege = m_aFreiWegeFaeden[static_cast<std::size_t>(faden)];
+        for (std::size_t k = 0; k < m_apGruppe.size(); ++k) RateEntry(eigene, lauf, *m_apGruppe[k], 0, &wege[k], k == 0 ? &m_aS0 : nullptr);
         CErgebnis& ergebnis = ergebnisse[static_cast<std::size_t>(i)];
         ergebnis.m_nSumme = lauf.m_nSumme;
         const CSlotWert& eigenWert = eigene.Zeile()[static_cast<std::size_t>(r)];
@@ -343,7 +355,14 @@ void CSpaltenBewertung::RateColumn(int eigen, int optionen)
         }
     }
     m_apUnt.clear();
-    for (CKla* kla : m_apGruppe) RateColumnEntry(*kla, optionen);
+    for (std::size_t i = 0; i < m_apGruppe.size(); ++i) {
+        CZeilenLauf lauf{m_apUnt};
+        CFreiWeg* weg = m_bFreiWege && i < m_aFreiWege.size() ? &m_aFreiWege[i] : nullptr;
+        // The first entry of the column finds the row as the base row left it.
+        RateEntry(bew, lauf, *m_apGruppe[i], optionen, weg, i == 0 && optionen == 0 ? &m_aS0 : nullptr);
+        m_nSumme += lauf.m_nSumme;
+        if (lauf.m_bGefunden) m_bGefunden = true;
+    }
     const CSlotWert& eigenWert = bew.Zeile()[static_cast<std::size_t>(eigen)];
     if (eigenWert.m_nWert >= slotwert::kGesperrt && (eigenWert.m_nFlags & CSlotWert::kGruppeZu) == 0 && !m_bHalten &&
         !m_apGruppe.empty()) {
@@ -354,12 +373,13 @@ void CSpaltenBewertung::RateColumn(int eigen, int optionen)
 void CSpaltenBewertung::RateColumnEntry(CKla& kla, int optionen)
 {
     CZeilenLauf lauf{m_apUnt};
-    RateEntry(TheBewertung(), lauf, kla, optionen);
+    RateEntry(TheBewertung(), lauf, kla, optionen, nullptr, nullptr);
     m_nSumme += lauf.m_nSumme;
     if (lauf.m_bGefunden) m_bGefunden = true;
 }
 
-void CSpaltenBewertung::RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen)
+void CSpaltenBewertung::RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen, CFreiWeg* weg,
+                                  const CSlotZeile* basis)
 {
     const CStpElSlot* slot = kla.m_aSlots.GetSlot(bew.m_nStunde);
     CUnt* unt = slot != nullptr ? slot->m_pUnt : nullptr;
@@ -372,7 +392,7 @@ void CSpaltenBewertung::RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla,
         }
         return;
     }
-    bew.RateFree(kla, optionen);
+    bew.RateFree(kla, optionen, weg, basis);
     lauf.m_nSumme += bew.Summe();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "optimiser/freiweg.h"
 #include "optimiser/slotwert.h"
 
 class CBewertung;
@@ -82,7 +83,8 @@ private:
         int m_nSumme = 0;
         bool m_bGefunden = false;  // the column holds a lesson
     };
-    static void RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen);
+    static void RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen, CFreiWeg* weg,
+                          const CSlotZeile* basis);
     // The rows are rated in several threads (see BuildMatrix).
     [[nodiscard]] int Faeden() const;
     [[nodiscard]] bool ZeilenGetrenntMoeglich() const;
@@ -94,6 +96,12 @@ private:
     std::vector<CUnt*> m_apUnt;  // lessons met in the current column
     std::vector<CLe*> m_apLe;    // teachers met in the current column
     bool m_bGefunden = false;    // the column holds a lesson
+    // The free-slot walks of the group's classes (in group order), kept while
+    // the rows of one matrix are rated one after the other: the rows change
+    // no class's records (a column's lessons are put back where they stood).
+    std::vector<CFreiWeg> m_aFreiWege;
+    bool m_bFreiWege = false;
+    std::vector<std::vector<CFreiWeg>> m_aFreiWegeFaeden;  // the same per worker (BuildMatrixGetrennt)
     std::unique_ptr<CRechenFaeden> m_pFaeden;  // the worker threads, made on first use
 };
 

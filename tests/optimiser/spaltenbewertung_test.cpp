@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "bewertungstest.h"
+#include <algorithm>
+
+#include "base/tageswerte.h"
+#include "optimiser/elstunde.h"
 #include "optimiser/spaltenbewertung.h"
 #include "optimiser/suchmatrix.h"
 
@@ -48,6 +52,81 @@ TEST_F(SpaltenTest, ClosedColumnsAndTheRowsOfTheMatrix)
     // A free column is rated by the free-slot walk: a free slot elsewhere
     // costs the gap weight in mode 'M' for each class.
     EXPECT_EQ(m.Wert(Slot(5, 3), Slot(4, 3)), 2 * 16);
+}
+
+// The rows of a class's free slots read the class's walk kept for the
+// matrix; each must be the row the walk itself gives at that slot, also
+// after the class changed between two matrices.
+TEST_F(SpaltenTest, FreeRowsAreTheRowsOfTheWalkAtTheirSlot)
+{
+    Gewichte({{1, 16}, {7, 24}, {8, 40}, {34, 12}, {35, 16}});
+    CKla* k1a = m_Schule.k1a;
+    CKla* k1b = m_Schule.k1b;
+    // A group of two classes: the first entry of a column starts from the
+    // base row, the second from the row the first left.
+    CUnt& unt = m_Unterrichte.Neu(1, {k1a, k1b});
+    stpelschule::Unterrichte::Platziere(unt, 0, Slot(1, 2), {k1a, k1b});
+    for (const int slot : {Slot(1, 4), Slot(2, 1), Slot(2, 2), Slot(3, 3), Slot(3, 5), Slot(5, 6)}) {
+        stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {k1a}), 0, slot, {k1a});
+    }
+    for (const int slot : {Slot(1, 1), Slot(4, 6)}) {
+        stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {k1b}), 0, slot, {k1b});
+    }
+    const auto wort = [k1a](int slot) -> std::uint32_t& {
+        return k1a->m_aSlots[static_cast<std::size_t>(slot)].m_nZustand;
+    };
+    wort(Slot(1, 3)) |= elstunde::kInnen;
+    wort(Slot(3, 4)) |= elstunde::kInnen | elstunde::kNaheRand;
+    wort(Slot(4, 2)) |= elstunde::kGeschlossen;
+    wort(Slot(2, 1)) |= elstunde::kDoppel1 | elstunde::kNachMittag;
+    wort(Slot(2, 2)) |= elstunde::kDoppel2;
+    auto& tage = k1a->m_TagesWerte.m_Tag;
+    tage[1] = 2U << elstunde::kVmShift;
+    tage[2] = (4U << CTagesWerte::kGanzerTag) | (2U << elstunde::kVmShift);
+    tage[3] = (6U << CTagesWerte::kGanzerTag) | (2U << elstunde::kVmShift);
+    tage[4] = 5U << CTagesWerte::kGanzerTag;
+    tage[5] = 1U << elstunde::kVmShift;
+    k1a->m_Zeitwunsch.Empty();
+    k1a->m_Zeitwunsch.Set(Slot(4, 3), 4);
+    k1a->m_Zeitwunsch.Set(Slot(5, 1), 5);
+    k1a->m_Zeitwunsch.Set(Slot(1, 6), 6);
+    k1a->m_nStdProTagMin = 2;
+    k1a->m_nStdProTagMax = 1;
+    CSpaltenBewertung& spalten = TheSpaltenBewertung();
+    CBewertung& bew = TheBewertung();
+    const auto pruefe = [&]() {
+        // Putting the columns back brings the hand-set records in line with
+        // the plan; the second matrix finds them as the first left them.
+        spalten.RateGroup(unt);
+        spalten.RateGroup(unt);
+        const CSlotZeile basis = spalten.Basis();
+        const CBewMatrix matrix = spalten.Matrix();
+        int freie = 0;
+        for (int r = 1; r <= 30; ++r) {
+            if (k1a->m_aSlots.GetUnt(r) != nullptr || k1b->m_aSlots.GetUnt(r) != nullptr ||
+                basis[static_cast<std::size_t>(r)].m_nWert >= 15000) {
+                continue;
+            }
+            ++freie;
+            std::copy(basis.begin(), basis.end(), bew.Zeile().begin());
+            bew.m_nStunde = r;
+            bew.RateFree(*k1a, 0);
+            bew.RateFree(*k1b, 0);
+            for (int c = 1; c <= 30; ++c) ASSERT_EQ(matrix.Wert(r, c), bew.Wert(c)) << r << " " << c;
+        }
+        EXPECT_GT(freie, 15);
+    };
+    for (const char modus : {'M', 'D'}) {
+        SCOPED_TRACE(modus);
+        TheBewertungsZustand().m_cModus = modus;
+        pruefe();
+        // The class changes: the next matrix walks it again.
+        CUnt& neu = m_Unterrichte.Neu(1, {k1a});
+        stpelschule::Unterrichte::Platziere(neu, 0, modus == 'M' ? Slot(4, 5) : Slot(5, 3), {k1a});
+        tage[modus == 'M' ? 4 : 5] += 1U << elstunde::kVmShift;
+        wort(Slot(4, 4)) ^= elstunde::kInnen;
+        pruefe();
+    }
 }
 
 TEST_F(SpaltenTest, ModeBComputesOnlyTheDiagonal)
