@@ -4,6 +4,7 @@
 // findings that wait for a part not built yet are listed in bekannt.h.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -699,6 +701,137 @@ TEST_F(Rundgang, TimeGridWindow)
 TEST_F(Rundgang, SchoolDataWindow)
 {
     Gehen("schuldaten");
+    Melden();
+}
+
+// ---- course planning ----
+
+// The texts a window's headers show: the fixed rows of its grids and the
+// column titles of its tables.
+std::set<std::string> KopfTexte(QWidget& fenster)
+{
+    std::set<std::string> texte;
+    for (CVSFlexGrid* grid : Grids(fenster)) {
+        for (int z = 0; z < grid->GetFixedRows(); ++z) {
+            for (int s = 0; s < grid->GetCols(); ++s) texte.insert(grid->GetTextMatrix(z, s));
+        }
+    }
+    for (QTableWidget* tabelle : fenster.findChildren<QTableWidget*>()) {
+        if (!tabelle->isVisible()) continue;
+        for (int s = 0; s < tabelle->columnCount(); ++s) {
+            if (const QTableWidgetItem* kopf = tabelle->horizontalHeaderItem(s)) texte.insert(kopf->text().toStdString());
+        }
+    }
+    return texte;
+}
+
+struct SKursFenster {
+    const char* schritt;
+    std::vector<std::string> koepfe;  // header texts the window shows
+    std::vector<std::string> labels;  // texts of labels and boxes
+    // The step walked first, as the tour does; the command is grey before
+    // it (no student yet).
+    const char* vorher = nullptr;
+};
+
+void PrintTo(const SKursFenster& fenster, std::ostream* aus) { *aus << fenster.schritt; }
+
+class RundgangKursFenster : public Rundgang, public ::testing::WithParamInterface<SKursFenster> {};
+
+// The course windows open on a school without course choices with their
+// headers, their filter boxes filled and their German texts.
+TEST_P(RundgangKursFenster, ShowsItsHeadersAndTextsWithoutChoices)
+{
+    const SKursFenster& soll = GetParam();
+    if (soll.vorher != nullptr) {
+        const QAction* eintrag = MenueEintrag(Frame(), Schritt(soll.schritt).befehl);
+        ASSERT_NE(eintrag, nullptr);
+        EXPECT_FALSE(eintrag->isEnabled()) << "the command is free on a school without students";
+        Vorher(soll.vorher);
+        Frame().MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+    bool rahmen = false;
+    Gehen(soll.schritt, [&](QWidget& fenster, CBefunde& befunde) {
+        if (qobject_cast<QMdiSubWindow*>(&fenster) == nullptr) return;
+        rahmen = true;
+        const std::set<std::string> koepfe = KopfTexte(fenster);
+        for (const std::string& kopf : soll.koepfe) {
+            if (!koepfe.contains(kopf)) befunde.push_back({befund::kKopf, "no header \"" + kopf + "\""});
+        }
+        std::set<std::string> texte;
+        for (const QLabel* label : fenster.findChildren<QLabel*>()) texte.insert(label->text().remove('&').toStdString());
+        for (const QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) {
+            texte.insert(knopf->text().remove('&').toStdString());
+        }
+        for (const std::string& text : soll.labels) {
+            if (!texte.contains(text)) befunde.push_back({befund::kText, "no text \"" + text + "\""});
+        }
+        // A filter box of the toolbar shows its current choice (the demo
+        // school has no course classes or courses to offer).
+        const auto* kind = qobject_cast<const CHorixMDIChildWnd*>(&fenster);
+        const CToolBarEx* leiste = kind != nullptr ? kind->GetToolBar() : nullptr;
+        if (leiste == nullptr) {
+            befunde.push_back({befund::kFehlt, "no toolbar"});
+            return;
+        }
+        for (const QComboBox* box : leiste->findChildren<QComboBox*>()) {
+            if (box->isVisible() && box->count() > 0 && box->currentText().isEmpty())
+                befunde.push_back({befund::kText, "the toolbar box " + box->objectName().toStdString() + " shows nothing"});
+        }
+    });
+    if (!rahmen) Befund(soll.schritt, befund::kMenue, "no child window opened");
+    Melden();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kursplanung, RundgangKursFenster,
+    ::testing::Values(
+        SKursFenster{"kurswahl_student", {"Gewählt", "Statistik", "Alternative Kurse", "Fa.", "Studt", "Bänder", "Fehler"},
+                     {"Kurs-Wahl:", "Mit Parallelkurszuordnung", "Sortierung nach Fachstammdaten"}, "studenten"},
+        SKursFenster{"kurs_studentenwahl", {"Stud", "Kla.", "Kurs", "Fa.", "Bänder", "Fehler"}, {"Kurs:", "Alternative Kurse"}},
+        SKursFenster{"kurs_student_matrix", {"Fach", "Unt.", "Wst", "Stud", "Statistik", "Bänder"},
+                     {"Jahrgangsstufe:", "Klasse:", "Nur Studenten mit offenen Kurswahlen"}},
+        SKursFenster{"klausurmatrix", {"Student", "Fach", "Stunde", "Gesamt", "Klausur", "Klausurkurse"},
+                     {"Jahrgangsstufe:", "Datum", "Klausur übernehmen"}}),
+    [](const ::testing::TestParamInfo<SKursFenster>& info) { return std::string(info.param.schritt); });
+
+// The partial optimisation is grey on a school without students; with the
+// students' mask opened first, as the tour does, it finds no course outside
+// a band and refuses before its parameter dialog, saying why.
+TEST_F(Rundgang, PartialOptimisationRefusesWithoutCoursesOutsideBands)
+{
+    const QAction* eintrag = MenueEintrag(Frame(), Schritt("teiloptimierung").befehl);
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_FALSE(eintrag->isEnabled()) << "the command is free on a school without students";
+    Vorher("studenten");
+    testenv::Meldungen().Clear();
+    Gehen("teiloptimierung");
+    const auto& boxen = testenv::Meldungen().boxes;
+    const bool gemeldet = std::any_of(boxen.begin(), boxen.end(), [](const MeldungBox& box) {
+        return box.text.starts_with("Es sind bereits alle Kurse in Bändern verplant.");
+    });
+    EXPECT_TRUE(gemeldet) << "the refusal was not shown";
+    // The refusal is the step's answer, not a fault.
+    if (gemeldet) m_Befunde.erase("teiloptimierung");
+    Melden();
+}
+
+// The AutoInfo page of the settings: both exports' switches in German.
+TEST_F(Rundgang, AutoInfoPageOfTheSettings)
+{
+    Gehen("einstellungen_autoinfo", [](QWidget& fenster, CBefunde& befunde) {
+        auto* seiten = fenster.findChild<QTabWidget*>();
+        if (seiten == nullptr || seiten->tabText(seiten->currentIndex()).remove('&') != QStringLiteral("AutoInfo")) {
+            befunde.push_back({befund::kLeer, "the AutoInfo page is not shown"});
+            return;
+        }
+        int schalter = 0;
+        for (const QAbstractButton* knopf : seiten->currentWidget()->findChildren<QAbstractButton*>()) {
+            if (knopf->isVisible() && knopf->text().contains(QStringLiteral("beim Speichern"))) ++schalter;
+        }
+        if (schalter != 2) befunde.push_back({befund::kText, "\"beim Speichern\" shows " + std::to_string(schalter) + " times"});
+    });
     Melden();
 }
 

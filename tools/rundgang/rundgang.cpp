@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
@@ -57,6 +58,31 @@ void Vorschauen(QWidget& dialog, int nummer)
     }
 }
 
+// The dialog is confirmed with OK.
+void Bestaetigen(QWidget& dialog, int /*nummer*/)
+{
+    if (auto* modal = qobject_cast<QDialog*>(&dialog)) {
+        modal->accept();
+    } else {
+        dialog.close();
+    }
+}
+
+// Shows the page of the tab text on the window's first tab widget that has it.
+void SeiteZeigen(QWidget& fenster, std::string_view seite)
+{
+    if (seite.empty()) return;
+    const QString text = QString::fromUtf8(seite.data(), static_cast<qsizetype>(seite.size()));
+    for (QTabWidget* seiten : fenster.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < seiten->count(); ++i) {
+            if (seiten->tabText(i).remove(QLatin1Char('&')) == text) {
+                seiten->setCurrentIndex(i);
+                return;
+            }
+        }
+    }
+}
+
 // clang-format off
 constexpr std::array kSchritte{
     SRundgangSchritt{"klassen", {}, 30007},
@@ -75,6 +101,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"diagnose", {}, 30025},
     SRundgangSchritt{"totaldiagnose", {}, 30184},
     SRundgangSchritt{"einstellungen_diverse", {}, 30091},
+    SRundgangSchritt{"einstellungen_autoinfo", {}, 30091, 0, nullptr, "AutoInfo"},
     SRundgangSchritt{"zeitraster", {}, 30020},
     SRundgangSchritt{"schuldaten", {}, 30019},
     SRundgangSchritt{"perioden", {}, 30072},
@@ -97,6 +124,13 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"jahresperioden", {}, 30111},
     SRundgangSchritt{"schwerpunktbildung", {}, 30280},
     SRundgangSchritt{"vertretung_einstellungen", {}, 30153},
+    // Course planning: the demo school has no students, the windows open
+    // with empty grids.
+    SRundgangSchritt{"kurswahl_student", {}, 30103},
+    SRundgangSchritt{"kurs_studentenwahl", {}, 30186},
+    SRundgangSchritt{"kurs_student_matrix", {}, 30166},
+    SRundgangSchritt{"klausurmatrix", {}, 30203},
+    SRundgangSchritt{"teiloptimierung", {"teiloptimierung_parameter", "teiloptimierung"}, 30120, 0, Bestaetigen},
 };
 // clang-format on
 
@@ -152,6 +186,7 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog == nullptr || dialog->property(kGesehen).toBool()) return;
         dialog->setProperty(kGesehen, true);
+        SeiteZeigen(*dialog, schritt.seite);
         QCoreApplication::sendPostedEvents();
         sehen(*dialog, FensterName(schritt, gesehen++));
         antwort(*dialog, modal++);
@@ -164,6 +199,7 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
     for (QWidget* fenster : OffeneFenster(frame)) {
         if (std::find(vorher.begin(), vorher.end(), fenster) != vorher.end() || fenster->property(kGesehen).toBool()) continue;
         fenster->setProperty(kGesehen, true);
+        SeiteZeigen(*fenster, schritt.seite);
         sehen(*fenster, FensterName(schritt, gesehen++));
     }
     return gesehen > 0 ? std::string() : "the menu item \"" + eintrag->text().toStdString() + "\" opened no window";
