@@ -835,6 +835,33 @@ TEST_F(Rundgang, AutoInfoPageOfTheSettings)
     Melden();
 }
 
+// With Ctrl held the Info sheet offers its web page: the server's profile
+// fields, each under its German label, and the uploads.
+TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)
+{
+    Gehen("info_web", [](QWidget& fenster, CBefunde& befunde) {
+        auto* seite = fenster.findChild<QWidget*>(QStringLiteral("borvalo"));
+        if (seite == nullptr || !seite->isVisible()) {
+            befunde.push_back({befund::kLeer, "the web page is not shown"});
+            return;
+        }
+        for (const char* feld : {"server", "port", "mandant", "user", "passwort"}) {
+            auto* eingabe = seite->findChild<QWidget*>(QString::fromLatin1(feld));
+            if (eingabe == nullptr || !eingabe->isVisible()) befunde.push_back({befund::kFehlt, std::string("no field ") + feld});
+        }
+        int labels = 0;
+        for (const QLabel* label : seite->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().trimmed().isEmpty()) ++labels;
+        }
+        if (labels < 5) befunde.push_back({befund::kText, std::to_string(labels) + " labels for the profile's five fields"});
+        for (const char* knopf : {"stammdaten", "unterricht", "vertretung", "import"}) {
+            auto* k = seite->findChild<QAbstractButton*>(QString::fromLatin1(knopf));
+            if (k == nullptr || !k->isVisible()) befunde.push_back({befund::kFehlt, std::string("no button ") + knopf});
+        }
+    });
+    Melden();
+}
+
 // ---- print and files ----
 
 TEST_F(Rundgang, PreviewOfAClassTimetable)

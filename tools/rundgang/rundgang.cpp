@@ -1,6 +1,7 @@
 #include "rundgang/rundgang.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include "app/ui/mainframe.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "rundgang/menuebefehl.h"
+#include "rundgang/tastenhalten.h"
 
 namespace {
 
@@ -102,6 +104,8 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"totaldiagnose", {}, 30184},
     SRundgangSchritt{"einstellungen_diverse", {}, 30091},
     SRundgangSchritt{"einstellungen_autoinfo", {}, 30091, 0, nullptr, "AutoInfo"},
+    // The Info sheet's web page joins while Ctrl is held.
+    SRundgangSchritt{"info_web", {}, 30131, 0, nullptr, "Borvalo", true},
     SRundgangSchritt{"zeitraster", {}, 30020},
     SRundgangSchritt{"schuldaten", {}, 30019},
     SRundgangSchritt{"perioden", {}, 30072},
@@ -192,7 +196,12 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
         antwort(*dialog, modal++);
     });
     wache.start();
-    eintrag->trigger();
+    {
+        // Held until the command returns: a modal sheet reads the keys as it opens.
+        std::optional<CTastenHalten> tasten;
+        if (schritt.strg) tasten.emplace(frame, Qt::ControlModifier);
+        eintrag->trigger();
+    }
     wache.stop();
     QApplication::processEvents();
 

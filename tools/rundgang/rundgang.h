@@ -32,6 +32,7 @@ struct SRundgangSchritt {
     // The page a sheet the step opens shows (its tab's text, without the
     // access key); empty: the sheet's start page.
     std::string_view seite;
+    bool strg = false;  // Ctrl is held while the command runs
 };
 
 // The steps in the order a planner goes.
