@@ -40,6 +40,7 @@
 #include "calendar/ui/kalenderform.h"
 #include "calendar/ui/kalendergrid.h"
 #include "calendar/ui/schuljkalender_ferien.h"
+#include "base/happ.h"
 #include "document/hdoc.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
@@ -63,6 +64,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
+#include "publishing/ui/webbuchung_fenster.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/programmstart.h"
 #include "rundgang/rundgang.h"
@@ -70,6 +72,7 @@
 #include "support/anwendung_testplattform.h"
 #include "support/dateidialogantwort.h"
 #include "support/testenv.h"
+#include "support/webserver_testserver.h"
 #include "timetable/ui/stpdisview.h"
 #include "views/ui/grid.h"
 #include "views/ui/untlupe.h"
@@ -859,6 +862,32 @@ TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)
             if (k == nullptr || !k->isVisible()) befunde.push_back({befund::kFehlt, std::string("no button ") + knopf});
         }
     });
+    Melden();
+}
+
+// The web page's import from a web timetable server opens the booking
+// window with its ten column headers.
+TEST_F(Rundgang, BookingWindowAfterTheImport)
+{
+    CWebTestServer server(200, "0\nBK0\t17\tR\t0\t\t\tAG\nBK1\t20240902\t0800\t0845\t\n");
+    const CHApp* app = CHApp::Get();
+    ASSERT_NE(app, nullptr);
+    app->WriteSettingString("Borvalo", "ServerName", "127.0.0.1", 1);
+    app->WriteSettingInt("Borvalo", "ServerPort", server.Port(), 1);
+    bool geoeffnet = false;
+    Gehen("webbuchung", [&](QWidget& fenster, CBefunde& befunde) {
+        auto* buchungen = qobject_cast<CRBImportWnd*>(&fenster);
+        if (buchungen == nullptr) return;
+        geoeffnet = true;
+        const QTableWidget& grid = buchungen->Grid();
+        if (grid.rowCount() != 1) befunde.push_back({befund::kFehlt, std::to_string(grid.rowCount()) + " rows for one booking"});
+        const std::set<std::string> koepfe = KopfTexte(fenster);
+        for (const char* kopf : {"Fehler", "ID", "Datum", "Std.", "Lehrer", "Fach", "Raum", "Text"}) {
+            if (!koepfe.contains(kopf)) befunde.push_back({befund::kKopf, std::string("no header \"") + kopf + "\""});
+        }
+    });
+    EXPECT_TRUE(geoeffnet) << "the import opened no booking window";
+    delete FindRBImportWindow();
     Melden();
 }
 

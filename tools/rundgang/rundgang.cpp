@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -70,6 +71,15 @@ void Bestaetigen(QWidget& dialog, int /*nummer*/)
     }
 }
 
+// The sheet's web page fetches the room bookings: on success the booking
+// window opens and the sheet closes, else the sheet is cancelled.
+void BuchungenHolen(QWidget& dialog, int nummer)
+{
+    auto* knopf = nummer == 0 ? dialog.findChild<QPushButton*>(QStringLiteral("import")) : nullptr;
+    if (knopf != nullptr && knopf->isVisible()) knopf->click();
+    if (dialog.isVisible()) Schliessen(dialog);
+}
+
 // Shows the page of the tab text on the window's first tab widget that has it.
 void SeiteZeigen(QWidget& fenster, std::string_view seite)
 {
@@ -106,6 +116,8 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"einstellungen_autoinfo", {}, 30091, 0, nullptr, "AutoInfo"},
     // The Info sheet's web page joins while Ctrl is held.
     SRundgangSchritt{"info_web", {}, 30131, 0, nullptr, "Borvalo", true},
+    // Without the web timetable server the import says it cannot connect.
+    SRundgangSchritt{"webbuchung", {"info_web_import", "webbuchung"}, 30131, 0, BuchungenHolen, "Borvalo", true},
     SRundgangSchritt{"zeitraster", {}, 30020},
     SRundgangSchritt{"schuldaten", {}, 30019},
     SRundgangSchritt{"perioden", {}, 30072},
