@@ -779,8 +779,14 @@ TEST_P(RundgangKursFenster, ShowsItsHeadersAndTextsWithoutChoices)
             return;
         }
         for (const QComboBox* box : leiste->findChildren<QComboBox*>()) {
-            if (box->isVisible() && box->count() > 0 && box->currentText().isEmpty())
-                befunde.push_back({befund::kText, "the toolbar box " + box->objectName().toStdString() + " shows nothing"});
+            if (!box->isVisible() || box->count() == 0) continue;
+            const std::string name = "the toolbar box " + box->objectName().toStdString();
+            if (box->currentText().isEmpty()) befunde.push_back({befund::kText, name + " shows nothing"});
+            // Its text is not cut off.
+            const QLineEdit* zeile = box->lineEdit();
+            const int platz = zeile != nullptr ? zeile->width() : box->width();
+            if (box->fontMetrics().horizontalAdvance(box->currentText()) + 4 > platz)
+                befunde.push_back({befund::kText, name + " cuts off \"" + box->currentText().toStdString() + "\""});
         }
     });
     if (!rahmen) Befund(soll.schritt, befund::kMenue, "no child window opened");
