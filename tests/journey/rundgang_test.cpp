@@ -4,6 +4,7 @@
 // findings that wait for a part not built yet are listed in bekannt.h.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +40,7 @@
 #include "calendar/ui/kalenderform.h"
 #include "calendar/ui/kalendergrid.h"
 #include "calendar/ui/schuljkalender_ferien.h"
+#include "base/happ.h"
 #include "document/hdoc.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
@@ -61,6 +64,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
+#include "publishing/ui/webbuchung_fenster.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/programmstart.h"
 #include "rundgang/rundgang.h"
@@ -68,6 +72,7 @@
 #include "support/anwendung_testplattform.h"
 #include "support/dateidialogantwort.h"
 #include "support/testenv.h"
+#include "support/webserver_testserver.h"
 #include "timetable/ui/stpdisview.h"
 #include "views/ui/grid.h"
 #include "views/ui/untlupe.h"
@@ -699,6 +704,196 @@ TEST_F(Rundgang, TimeGridWindow)
 TEST_F(Rundgang, SchoolDataWindow)
 {
     Gehen("schuldaten");
+    Melden();
+}
+
+// ---- course planning ----
+
+// The texts a window's headers show: the fixed rows of its grids and the
+// column titles of its tables.
+std::set<std::string> KopfTexte(QWidget& fenster)
+{
+    std::set<std::string> texte;
+    for (CVSFlexGrid* grid : Grids(fenster)) {
+        for (int z = 0; z < grid->GetFixedRows(); ++z) {
+            for (int s = 0; s < grid->GetCols(); ++s) texte.insert(grid->GetTextMatrix(z, s));
+        }
+    }
+    for (QTableWidget* tabelle : fenster.findChildren<QTableWidget*>()) {
+        if (!tabelle->isVisible()) continue;
+        for (int s = 0; s < tabelle->columnCount(); ++s) {
+            if (const QTableWidgetItem* kopf = tabelle->horizontalHeaderItem(s)) texte.insert(kopf->text().toStdString());
+        }
+    }
+    return texte;
+}
+
+struct SKursFenster {
+    const char* schritt;
+    std::vector<std::string> koepfe;  // header texts the window shows
+    std::vector<std::string> labels;  // texts of labels and boxes
+    // The step walked first, as the tour does; the command is grey before
+    // it (no student yet).
+    const char* vorher = nullptr;
+};
+
+void PrintTo(const SKursFenster& fenster, std::ostream* aus) { *aus << fenster.schritt; }
+
+class RundgangKursFenster : public Rundgang, public ::testing::WithParamInterface<SKursFenster> {};
+
+// The course windows open on a school without course choices with their
+// headers, their filter boxes filled and their German texts.
+TEST_P(RundgangKursFenster, ShowsItsHeadersAndTextsWithoutChoices)
+{
+    const SKursFenster& soll = GetParam();
+    if (soll.vorher != nullptr) {
+        const QAction* eintrag = MenueEintrag(Frame(), Schritt(soll.schritt).befehl);
+        ASSERT_NE(eintrag, nullptr);
+        EXPECT_FALSE(eintrag->isEnabled()) << "the command is free on a school without students";
+        Vorher(soll.vorher);
+        Frame().MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+    bool rahmen = false;
+    Gehen(soll.schritt, [&](QWidget& fenster, CBefunde& befunde) {
+        if (qobject_cast<QMdiSubWindow*>(&fenster) == nullptr) return;
+        rahmen = true;
+        const std::set<std::string> koepfe = KopfTexte(fenster);
+        for (const std::string& kopf : soll.koepfe) {
+            if (!koepfe.contains(kopf)) befunde.push_back({befund::kKopf, "no header \"" + kopf + "\""});
+        }
+        std::set<std::string> texte;
+        for (const QLabel* label : fenster.findChildren<QLabel*>()) texte.insert(label->text().remove('&').toStdString());
+        for (const QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) {
+            texte.insert(knopf->text().remove('&').toStdString());
+        }
+        for (const std::string& text : soll.labels) {
+            if (!texte.contains(text)) befunde.push_back({befund::kText, "no text \"" + text + "\""});
+        }
+        // A filter box of the toolbar shows its current choice (the demo
+        // school has no course classes or courses to offer).
+        const auto* kind = qobject_cast<const CHorixMDIChildWnd*>(&fenster);
+        const CToolBarEx* leiste = kind != nullptr ? kind->GetToolBar() : nullptr;
+        if (leiste == nullptr) {
+            befunde.push_back({befund::kFehlt, "no toolbar"});
+            return;
+        }
+        for (const QComboBox* box : leiste->findChildren<QComboBox*>()) {
+            if (!box->isVisible() || box->count() == 0) continue;
+            const std::string name = "the toolbar box " + box->objectName().toStdString();
+            if (box->currentText().isEmpty()) befunde.push_back({befund::kText, name + " shows nothing"});
+            // Its text is not cut off.
+            const QLineEdit* zeile = box->lineEdit();
+            const int platz = zeile != nullptr ? zeile->width() : box->width();
+            if (box->fontMetrics().horizontalAdvance(box->currentText()) + 4 > platz)
+                befunde.push_back({befund::kText, name + " cuts off \"" + box->currentText().toStdString() + "\""});
+        }
+    });
+    if (!rahmen) Befund(soll.schritt, befund::kMenue, "no child window opened");
+    Melden();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kursplanung, RundgangKursFenster,
+    ::testing::Values(
+        SKursFenster{"kurswahl_student", {"Gewählt", "Statistik", "Alternative Kurse", "Fa.", "Studt", "Bänder", "Fehler"},
+                     {"Kurs-Wahl:", "Mit Parallelkurszuordnung", "Sortierung nach Fachstammdaten"}, "studenten"},
+        SKursFenster{"kurs_studentenwahl", {"Stud", "Kla.", "Kurs", "Fa.", "Bänder", "Fehler"}, {"Kurs:", "Alternative Kurse"}},
+        SKursFenster{"kurs_student_matrix", {"Fach", "Unt.", "Wst", "Stud", "Statistik", "Bänder"},
+                     {"Jahrgangsstufe:", "Klasse:", "Nur Studenten mit offenen Kurswahlen"}},
+        SKursFenster{"klausurmatrix", {"Student", "Fach", "Stunde", "Gesamt", "Klausur", "Klausurkurse"},
+                     {"Jahrgangsstufe:", "Datum", "Klausur übernehmen"}}),
+    [](const ::testing::TestParamInfo<SKursFenster>& info) { return std::string(info.param.schritt); });
+
+// The partial optimisation is grey on a school without students; with the
+// students' mask opened first, as the tour does, it finds no course outside
+// a band and refuses before its parameter dialog, saying why.
+TEST_F(Rundgang, PartialOptimisationRefusesWithoutCoursesOutsideBands)
+{
+    const QAction* eintrag = MenueEintrag(Frame(), Schritt("teiloptimierung").befehl);
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_FALSE(eintrag->isEnabled()) << "the command is free on a school without students";
+    Vorher("studenten");
+    testenv::Meldungen().Clear();
+    Gehen("teiloptimierung");
+    const auto& boxen = testenv::Meldungen().boxes;
+    const bool gemeldet = std::any_of(boxen.begin(), boxen.end(), [](const MeldungBox& box) {
+        return box.text.starts_with("Es sind bereits alle Kurse in Bändern verplant.");
+    });
+    EXPECT_TRUE(gemeldet) << "the refusal was not shown";
+    // The refusal is the step's answer, not a fault.
+    if (gemeldet) m_Befunde.erase("teiloptimierung");
+    Melden();
+}
+
+// The AutoInfo page of the settings: both exports' switches in German.
+TEST_F(Rundgang, AutoInfoPageOfTheSettings)
+{
+    Gehen("einstellungen_autoinfo", [](QWidget& fenster, CBefunde& befunde) {
+        auto* seiten = fenster.findChild<QTabWidget*>();
+        if (seiten == nullptr || seiten->tabText(seiten->currentIndex()).remove('&') != QStringLiteral("AutoInfo")) {
+            befunde.push_back({befund::kLeer, "the AutoInfo page is not shown"});
+            return;
+        }
+        int schalter = 0;
+        for (const QAbstractButton* knopf : seiten->currentWidget()->findChildren<QAbstractButton*>()) {
+            if (knopf->isVisible() && knopf->text().contains(QStringLiteral("beim Speichern"))) ++schalter;
+        }
+        if (schalter != 2) befunde.push_back({befund::kText, "\"beim Speichern\" shows " + std::to_string(schalter) + " times"});
+    });
+    Melden();
+}
+
+// With Ctrl held the Info sheet offers its web page: the server's profile
+// fields, each under its German label, and the uploads.
+TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)
+{
+    Gehen("info_web", [](QWidget& fenster, CBefunde& befunde) {
+        auto* seite = fenster.findChild<QWidget*>(QStringLiteral("borvalo"));
+        if (seite == nullptr || !seite->isVisible()) {
+            befunde.push_back({befund::kLeer, "the web page is not shown"});
+            return;
+        }
+        for (const char* feld : {"server", "port", "mandant", "user", "passwort"}) {
+            auto* eingabe = seite->findChild<QWidget*>(QString::fromLatin1(feld));
+            if (eingabe == nullptr || !eingabe->isVisible()) befunde.push_back({befund::kFehlt, std::string("no field ") + feld});
+        }
+        int labels = 0;
+        for (const QLabel* label : seite->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().trimmed().isEmpty()) ++labels;
+        }
+        if (labels < 5) befunde.push_back({befund::kText, std::to_string(labels) + " labels for the profile's five fields"});
+        for (const char* knopf : {"stammdaten", "unterricht", "vertretung", "import"}) {
+            auto* k = seite->findChild<QAbstractButton*>(QString::fromLatin1(knopf));
+            if (k == nullptr || !k->isVisible()) befunde.push_back({befund::kFehlt, std::string("no button ") + knopf});
+        }
+    });
+    Melden();
+}
+
+// The web page's import from a web timetable server opens the booking
+// window with its ten column headers.
+TEST_F(Rundgang, BookingWindowAfterTheImport)
+{
+    CWebTestServer server(200, "0\nBK0\t17\tR\t0\t\t\tAG\nBK1\t20240902\t0800\t0845\t\n");
+    const CHApp* app = CHApp::Get();
+    ASSERT_NE(app, nullptr);
+    app->WriteSettingString("Borvalo", "ServerName", "127.0.0.1", 1);
+    app->WriteSettingInt("Borvalo", "ServerPort", server.Port(), 1);
+    bool geoeffnet = false;
+    Gehen("webbuchung", [&](QWidget& fenster, CBefunde& befunde) {
+        auto* buchungen = qobject_cast<CRBImportWnd*>(&fenster);
+        if (buchungen == nullptr) return;
+        geoeffnet = true;
+        const QTableWidget& grid = buchungen->Grid();
+        if (grid.rowCount() != 1) befunde.push_back({befund::kFehlt, std::to_string(grid.rowCount()) + " rows for one booking"});
+        const std::set<std::string> koepfe = KopfTexte(fenster);
+        for (const char* kopf : {"Fehler", "ID", "Datum", "Std.", "Lehrer", "Fach", "Raum", "Text"}) {
+            if (!koepfe.contains(kopf)) befunde.push_back({befund::kKopf, std::string("no header \"") + kopf + "\""});
+        }
+    });
+    EXPECT_TRUE(geoeffnet) << "the import opened no booking window";
+    delete FindRBImportWindow();
     Melden();
 }
 

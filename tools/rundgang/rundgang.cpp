@@ -1,6 +1,7 @@
 #include "rundgang/rundgang.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QAction>
@@ -9,11 +10,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "rundgang/menuebefehl.h"
+#include "rundgang/tastenhalten.h"
 
 namespace {
 
@@ -57,6 +61,40 @@ void Vorschauen(QWidget& dialog, int nummer)
     }
 }
 
+// The dialog is confirmed with OK.
+void Bestaetigen(QWidget& dialog, int /*nummer*/)
+{
+    if (auto* modal = qobject_cast<QDialog*>(&dialog)) {
+        modal->accept();
+    } else {
+        dialog.close();
+    }
+}
+
+// The sheet's web page fetches the room bookings: on success the booking
+// window opens and the sheet closes, else the sheet is cancelled.
+void BuchungenHolen(QWidget& dialog, int nummer)
+{
+    auto* knopf = nummer == 0 ? dialog.findChild<QPushButton*>(QStringLiteral("import")) : nullptr;
+    if (knopf != nullptr && knopf->isVisible()) knopf->click();
+    if (dialog.isVisible()) Schliessen(dialog);
+}
+
+// Shows the page of the tab text on the window's first tab widget that has it.
+void SeiteZeigen(QWidget& fenster, std::string_view seite)
+{
+    if (seite.empty()) return;
+    const QString text = QString::fromUtf8(seite.data(), static_cast<qsizetype>(seite.size()));
+    for (QTabWidget* seiten : fenster.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < seiten->count(); ++i) {
+            if (seiten->tabText(i).remove(QLatin1Char('&')) == text) {
+                seiten->setCurrentIndex(i);
+                return;
+            }
+        }
+    }
+}
+
 // clang-format off
 constexpr std::array kSchritte{
     SRundgangSchritt{"klassen", {}, 30007},
@@ -75,6 +113,11 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"diagnose", {}, 30025},
     SRundgangSchritt{"totaldiagnose", {}, 30184},
     SRundgangSchritt{"einstellungen_diverse", {}, 30091},
+    SRundgangSchritt{"einstellungen_autoinfo", {}, 30091, 0, nullptr, "AutoInfo"},
+    // The Info sheet's web page joins while Ctrl is held.
+    SRundgangSchritt{"info_web", {}, 30131, 0, nullptr, "Borvalo", true},
+    // Without the web timetable server the import says it cannot connect.
+    SRundgangSchritt{"webbuchung", {"info_web_import", "webbuchung"}, 30131, 0, BuchungenHolen, "Borvalo", true},
     SRundgangSchritt{"zeitraster", {}, 30020},
     SRundgangSchritt{"schuldaten", {}, 30019},
     SRundgangSchritt{"perioden", {}, 30072},
@@ -97,6 +140,13 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"jahresperioden", {}, 30111},
     SRundgangSchritt{"schwerpunktbildung", {}, 30280},
     SRundgangSchritt{"vertretung_einstellungen", {}, 30153},
+    // Course planning: the demo school has no students, the windows open
+    // with empty grids.
+    SRundgangSchritt{"kurswahl_student", {}, 30103},
+    SRundgangSchritt{"kurs_studentenwahl", {}, 30186},
+    SRundgangSchritt{"kurs_student_matrix", {}, 30166},
+    SRundgangSchritt{"klausurmatrix", {}, 30203},
+    SRundgangSchritt{"teiloptimierung", {"teiloptimierung_parameter", "teiloptimierung"}, 30120, 0, Bestaetigen},
 };
 // clang-format on
 
@@ -152,18 +202,25 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog == nullptr || dialog->property(kGesehen).toBool()) return;
         dialog->setProperty(kGesehen, true);
+        SeiteZeigen(*dialog, schritt.seite);
         QCoreApplication::sendPostedEvents();
         sehen(*dialog, FensterName(schritt, gesehen++));
         antwort(*dialog, modal++);
     });
     wache.start();
-    eintrag->trigger();
+    {
+        // Held until the command returns: a modal sheet reads the keys as it opens.
+        std::optional<CTastenHalten> tasten;
+        if (schritt.strg) tasten.emplace(frame, Qt::ControlModifier);
+        eintrag->trigger();
+    }
     wache.stop();
     QApplication::processEvents();
 
     for (QWidget* fenster : OffeneFenster(frame)) {
         if (std::find(vorher.begin(), vorher.end(), fenster) != vorher.end() || fenster->property(kGesehen).toBool()) continue;
         fenster->setProperty(kGesehen, true);
+        SeiteZeigen(*fenster, schritt.seite);
         sehen(*fenster, FensterName(schritt, gesehen++));
     }
     return gesehen > 0 ? std::string() : "the menu item \"" + eintrag->text().toStdString() + "\" opened no window";

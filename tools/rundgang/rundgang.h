@@ -29,6 +29,10 @@ struct SRundgangSchritt {
     int befehl = 0;  // the menu command
     int vorher = 0;  // a command chosen first, whose window stays open (0: none)
     DialogAntwortFn antwort = nullptr;  // null: each modal dialog is cancelled
+    // The page a sheet the step opens shows (its tab's text, without the
+    // access key); empty: the sheet's start page.
+    std::string_view seite;
+    bool strg = false;  // Ctrl is held while the command runs
 };
 
 // The steps in the order a planner goes.

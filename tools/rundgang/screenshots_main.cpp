@@ -3,18 +3,21 @@
 // writes one picture of each, named by window ("klassen.png" ...). Under
 // X the whole screen is taken, with the main window filling it and each
 // child window maximised in it; elsewhere the window itself is drawn.
-// Message boxes are written to the error output and answered with OK.
+// Message boxes are written to the error output and answered with OK; one
+// a step's command shows is photographed as "<step>_meldung.png".
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -29,15 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CMeldungenAusgeben final : public IMeldungSink {
-public:
-    int Show(const MeldungBox& box) override
-    {
-        std::cerr << "horix_screenshots: message: " << box.text << "\n";
-        return IDOK;
-    }
-};
-
 // Lets the windows lay out and the X server draw them.
 void Warten(int millisekunden)
 {
@@ -51,6 +45,54 @@ QPixmap Bild(CMainFrame& frame, QWidget& fenster)
     if (QGuiApplication::platformName() == QLatin1String("xcb")) return frame.screen()->grabWindow(0);
     return fenster.isWindow() ? fenster.grab() : frame.grab();
 }
+
+bool BildSchreiben(CMainFrame& frame, QWidget& fenster, const fs::path& png)
+{
+    if (Bild(frame, fenster).save(QString::fromStdString(png.string()))) {
+        std::cout << png.string() << "\n";
+        return true;
+    }
+    std::cerr << "horix_screenshots: could not write " << png << "\n";
+    return false;
+}
+
+// Message boxes go to the error output; one shown during a step (a command
+// that refuses on the school) is photographed as "<step>_meldung.png" and
+// answered with OK.
+class CMeldungenAusgeben final : public IMeldungSink {
+public:
+    int Show(const MeldungBox& box) override
+    {
+        std::cerr << "horix_screenshots: message: " << box.text << "\n";
+        if (m_pFrame == nullptr || m_strSchritt.empty()) return IDOK;
+        QMessageBox anzeige(QMessageBox::Information, QString::fromStdString(box.caption), QString::fromStdString(box.text),
+                            QMessageBox::Ok, m_pFrame);
+        anzeige.setWindowModality(Qt::NonModal);  // not one of the step's dialogs
+        anzeige.show();
+        Warten(300);
+        const std::string name = m_strSchritt + "_meldung" + (m_nGezeigt > 0 ? "_" + std::to_string(m_nGezeigt + 1) : "");
+        ++m_nGezeigt;
+        if (!BildSchreiben(*m_pFrame, anzeige, m_Ziel / (name + ".png"))) m_bFehler = true;
+        return IDOK;
+    }
+    // The step now walked; empty between steps.
+    void Schritt(CMainFrame* frame, const fs::path& ziel, std::string_view name)
+    {
+        m_pFrame = frame;
+        m_Ziel = ziel;
+        m_strSchritt = name;
+        m_nGezeigt = 0;
+    }
+    [[nodiscard]] int Gezeigt() const { return m_nGezeigt; }
+    [[nodiscard]] bool Fehler() const { return m_bFehler; }
+
+private:
+    CMainFrame* m_pFrame = nullptr;
+    fs::path m_Ziel;
+    std::string m_strSchritt;
+    int m_nGezeigt = 0;
+    bool m_bFehler = false;
+};
 
 // Closes what the step left open: child windows and modeless dialogs.
 void Aufraeumen(CMainFrame& frame)
@@ -104,20 +146,20 @@ int main(int argc, char** argv)
             frame->showMaximized();
             Warten(300);
             for (const SRundgangSchritt& schritt : RundgangSchritte()) {
+                meldungen.Schritt(frame, ziel, schritt.name);
                 const std::string ausgang = RundgangGehen(*frame, schritt, [&](QWidget& fenster, const std::string& name) {
                     if (auto* kind = qobject_cast<QMdiSubWindow*>(&fenster)) kind->showMaximized();
                     Warten(300);
-                    const fs::path png = ziel / (name + ".png");
-                    if (Bild(*frame, fenster).save(QString::fromStdString(png.string()))) {
-                        std::cout << png.string() << "\n";
-                    } else {
-                        std::cerr << "horix_screenshots: could not write " << png << "\n";
-                        ergebnis = 1;
-                    }
+                    if (!BildSchreiben(*frame, fenster, ziel / (name + ".png"))) ergebnis = 1;
                 });
-                if (!ausgang.empty()) std::cerr << "horix_screenshots: " << schritt.name << ": " << ausgang << "\n";
+                // A command that refused with a message has shown that.
+                if (!ausgang.empty() && meldungen.Gezeigt() == 0) {
+                    std::cerr << "horix_screenshots: " << schritt.name << ": " << ausgang << "\n";
+                }
+                meldungen.Schritt(nullptr, {}, {});
                 Aufraeumen(*frame);
             }
+            if (meldungen.Fehler()) ergebnis = 1;
         }
     }
     fs::remove_all(ordner, fehler);

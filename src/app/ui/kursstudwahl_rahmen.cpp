@@ -1,5 +1,8 @@
 #include "app/ui/kursstudwahl_rahmen.h"
 
+#include <algorithm>
+
+#include <QComboBox>
 #include <QSplitter>
 #include <QStyle>
 
@@ -74,6 +77,11 @@ bool CChildFrameKursStudWahl::OnCreateClient()
     connect(m_pJahrgang, &QComboBox::activated, this, [this](int) { OnGradeSelected(); });
     connect(m_pKlasse, &QComboBox::activated, this, [this](int) { OnClassSelected(); });
     Filter().Fuellen(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse);
+    // The boxes grow to their longest entry ("- Alle -") where the font
+    // needs more than their standard width.
+    for (QComboBox* box : {static_cast<QComboBox*>(m_pJahrgang), static_cast<QComboBox*>(m_pKlasse)}) {
+        box->setFixedWidth(std::max(box->width(), box->sizeHint().width()));
+    }
 
     auto form = std::make_unique<CKSWForm>(m_rFenster, &GetDocument());
     auto detail = std::make_unique<CKursDetailForm>();
