@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 #include <chrono>
@@ -79,6 +81,13 @@ TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsRead
     EXPECT_EQ(start.ui.InfoTimerIntervall(), 3000);
     ASSERT_NE(TheFensterFenGru().GetAktuelleGruppe(), nullptr);
     EXPECT_EQ(TheFensterFenGru().GetAktuelleGruppe()->m_strName, "Info2");
+    // The default group shows the class master-data mask and the class
+    // timetable.
+    QStringList titel;
+    for (const QMdiSubWindow* rahmen : frame.MdiArea()->subWindowList()) titel.push_back(rahmen->windowTitle());
+    ASSERT_EQ(titel.size(), 2) << titel.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(titel.filter(QStringLiteral("Kla-B")).size(), 1) << titel.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(titel.filter(QStringLiteral("Stundenplan")).size(), 1) << titel.join(QLatin1Char('|')).toStdString();
     // The file's time instead of the period.
     const std::string zeit = CInfoModus::ZeitText(DateiZeit(schule));
     EXPECT_EQ(frame.StatusPane(30083)->text().toStdString(), zeit);
