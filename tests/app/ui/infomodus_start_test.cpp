@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +18,7 @@
 #include "app/anwendung.h"
 #include "app/ui/anwendung.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "document/bildschirmsatz.h"
@@ -133,9 +135,16 @@ TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsRead
     EXPECT_FALSE(start.anwendung.InfoModusPruefen());
     fs::rename(ordner / "weg.kvn", schule);
 
-    // 30125 brings the set back after another group was shown.
+    // The Info bar's button brings the set back after another group was
+    // shown.
     TheFensterFenGru().Anzeigen("Stundenplan");
-    ASSERT_TRUE(frame.OnBefehl(CMainFrame::kInfoBildschirm));
+    frame.LeistenAktualisieren();  // as the bars' timer does
+    ASSERT_NE(frame.Leiste(0), nullptr);
+    QAction* zuruecksetzen = frame.Leiste(0)->ButtonAktion(CMainFrame::kInfoBildschirm);
+    ASSERT_NE(zuruecksetzen, nullptr);
+    EXPECT_EQ(zuruecksetzen->toolTip(), QStringLiteral("Bildschirm aktualisieren"));
+    EXPECT_TRUE(zuruecksetzen->isEnabled());
+    zuruecksetzen->trigger();
     EXPECT_EQ(TheFensterFenGru().GetAktuelleGruppe()->m_strName, "Info2");
 
     // A set kept only for substitution planning brings that working mode.
