@@ -86,7 +86,13 @@ TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsRead
     // The default group shows the class master-data mask and the class
     // timetable.
     QStringList titel;
-    for (const QMdiSubWindow* rahmen : frame.MdiArea()->subWindowList()) titel.push_back(rahmen->windowTitle());
+    for (const QMdiSubWindow* rahmen : frame.MdiArea()->subWindowList()) {
+        titel.push_back(rahmen->windowTitle());
+        // The mask stands first in the cascade, as tall as the group says.
+        if (!rahmen->windowTitle().contains(QStringLiteral("Kla-B"))) continue;
+        EXPECT_EQ(rahmen->pos(), QPoint(10, 10));
+        EXPECT_EQ(rahmen->height(), 600);
+    }
     ASSERT_EQ(titel.size(), 2) << titel.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(titel.filter(QStringLiteral("Kla-B")).size(), 1) << titel.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(titel.filter(QStringLiteral("Stundenplan")).size(), 1) << titel.join(QLatin1Char('|')).toStdString();
