@@ -24,6 +24,7 @@
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstudmatrix_fenster.h"
 #include "courses/skw_fenster.h"
+#include "interfaces/formatsuche.h"
 #include "substitution/klausur_vtrdienste.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
@@ -118,6 +119,7 @@ CAnwendung::~CAnwendung()
         SetAutoMeldungen(m_pAutoMeldungenVorher);
         if (m_pNachLaden) SetNachLadenDienste(m_pNachLadenVorher);
         VtrNachLadenAbmelden();
+        FensterGruppenSucheAbmelden();
         StpDiensteAbmelden();
         PlanungDiensteAbmelden();
         SetAltOptZeileLeser(nullptr);
@@ -209,6 +211,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     PlanungDiensteAnmelden();
     WebRaumBuchungAnmelden();
     StpDiensteAnmelden();
+    FensterGruppenSucheAnmelden();
     VtrNachLadenAnmelden();
     m_pUmgebung = &umgebung;
     m_pNachLaden = std::make_unique<CShellNachLaden>(

@@ -13,7 +13,9 @@ constexpr std::array kInfomodul{30131, 30231};
 constexpr std::array kBenutzer{35186, 35187, 35188, 35189, 35190, 35191, 35192, 35193, 35194, 35195,
                                35196, 35197, 35198, 35203, 35185, 30021, 30022, 30024, 30025, 30027,
                                30028, 30032, 30033, 30035, 30065, 30075, 30076, 30078, 30079};
-constexpr std::array kInfoAnzeige{30000, 30003, 30002, 30001, 0, 57607, 57609, 0, 57664};
+// The Info display's bar: the element buttons, the screen set restored,
+// print, preview and about.
+constexpr std::array kInfoAnzeige{30000, 30003, 30002, 30001, 0, 30125, 0, 57607, 57609, 0, 57664};
 constexpr std::array kAbteilungen{30282};
 constexpr std::array kStundenplan{31000, 31001, 31002, 0, 31003, 31004, 31005, 0, 31068, 32090};
 constexpr std::array kEinstellungen{32068, 35305, 35307, 35304};

@@ -62,6 +62,7 @@ struct ButtonTippText {
 // The mask and overview buttons that have no button text: their tips are
 // the commands' own short texts. Sorted by command.
 constexpr auto kButtonTipps = std::to_array<ButtonTippText>({
+    {30125, "Bildschirm aktualisieren"},
     {30284, "Unterrichtseinheiten"},
     {31034, "Optimieren"},
     {32019, "Felder der Ansicht"},

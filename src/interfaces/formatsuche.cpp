@@ -46,6 +46,17 @@ CMask0* FindMask(std::uint16_t typ, char art, std::string_view name, int& index)
     return nullptr;
 }
 
+CFenster* FindGruppenFenster(char art, std::string_view name, bool maske)
+{
+    int index = -1;
+    if (maske) return FindMask(FensterTyp("Sd"), art, name, index);
+    return FindStpFormat(FensterTyp("St"), art, name, index);
+}
+
+void FensterGruppenSucheAnmelden() { SetFensterGruppenSuche(&FindGruppenFenster); }
+
+void FensterGruppenSucheAbmelden() { SetFensterGruppenSuche(nullptr); }
+
 CScreenSet* FindScreenSet(std::string_view name, char art, int& index)
 {
     auto& sets = TheFensterFenGru().m_aSets;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class CFenster;
 class CMask0;
 class CScreenSet;
 class CStp;
@@ -29,3 +30,10 @@ CScreenSet* FindScreenSet(std::string_view name, char art, int& index);
 CStp* FindOrCreateStp(std::uint16_t typ, char art, int nummer, std::unique_ptr<CStp>* neu);
 // Line 1 of text n up to its first '=' (all of it without one).
 std::string TextBeforeEquals(int n);
+// The window a default window group takes: the timetable format ("St")
+// or, with `maske`, the master-data mask ("Sd") of that kind and exactly
+// that name; null without one.
+CFenster* FindGruppenFenster(char art, std::string_view name, bool maske);
+// Lets the default window groups find their windows with the lookup above.
+void FensterGruppenSucheAnmelden();
+void FensterGruppenSucheAbmelden();

@@ -28,6 +28,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
+#include "document/bildschirmsatz.h"
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
@@ -692,9 +693,14 @@ bool MaskenFensterAufmachen(CMask0& maske)
     CChildFrame::SetFensterBit(zeile->fensterBit);
     TheAnsichtenVerw().SetAktMaske(&maske);
     OeffnendeMaske() = &maske;
-    const bool offen = CreateNewFrame(*MaskenVorlage(*manager), *doc, *app->m_pMainFrame->MdiArea()) != nullptr;
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(*MaskenVorlage(*manager), *doc, *app->m_pMainFrame->MdiArea());
     OeffnendeMaske() = nullptr;
-    return offen && maske.GetMaske() != nullptr;
+    // A window group being restored gives the mask the place and size it
+    // keeps for it.
+    if (rahmen != nullptr && TheFensterFenGru().m_bRestoring && maske.m_nBreite > 0 && maske.m_nHoehe > 0) {
+        rahmen->SetNormalLage(QRect(maske.m_nX, maske.m_nY, maske.m_nBreite, maske.m_nHoehe));
+    }
+    return rahmen != nullptr && maske.GetMaske() != nullptr;
 }
 
 // The main frame's command guard for the edit guard of the masks.

@@ -23,6 +23,7 @@ std::optional<QStyle::StandardPixmap> StandardBild(int befehl)
     case 30003: return QStyle::SP_ArrowLeft;          // previous element
     case 30036: return QStyle::SP_DialogSaveButton;
     case 30085: return QStyle::SP_DialogCloseButton;
+    case 30125: return QStyle::SP_BrowserReload;      // the Info display restored
     case 57600: return QStyle::SP_FileIcon;
     case 57601: return QStyle::SP_DialogOpenButton;
     case 57643: return QStyle::SP_ArrowBack;          // undo

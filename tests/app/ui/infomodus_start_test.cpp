@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 #include <chrono>
@@ -15,6 +18,7 @@
 #include "app/anwendung.h"
 #include "app/ui/anwendung.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "document/bildschirmsatz.h"
@@ -79,6 +83,19 @@ TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsRead
     EXPECT_EQ(start.ui.InfoTimerIntervall(), 3000);
     ASSERT_NE(TheFensterFenGru().GetAktuelleGruppe(), nullptr);
     EXPECT_EQ(TheFensterFenGru().GetAktuelleGruppe()->m_strName, "Info2");
+    // The default group shows the class master-data mask and the class
+    // timetable.
+    QStringList titel;
+    for (const QMdiSubWindow* rahmen : frame.MdiArea()->subWindowList()) {
+        titel.push_back(rahmen->windowTitle());
+        // The mask stands first in the cascade, as tall as the group says.
+        if (!rahmen->windowTitle().contains(QStringLiteral("Kla-B"))) continue;
+        EXPECT_EQ(rahmen->pos(), QPoint(10, 10));
+        EXPECT_EQ(rahmen->height(), 600);
+    }
+    ASSERT_EQ(titel.size(), 2) << titel.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(titel.filter(QStringLiteral("Kla-B")).size(), 1) << titel.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(titel.filter(QStringLiteral("Stundenplan")).size(), 1) << titel.join(QLatin1Char('|')).toStdString();
     // The file's time instead of the period.
     const std::string zeit = CInfoModus::ZeitText(DateiZeit(schule));
     EXPECT_EQ(frame.StatusPane(30083)->text().toStdString(), zeit);
@@ -124,9 +141,16 @@ TEST_F(InfoModusStartTest, TheSetShowsWithoutMenuAndBackupsAndAChangedFileIsRead
     EXPECT_FALSE(start.anwendung.InfoModusPruefen());
     fs::rename(ordner / "weg.kvn", schule);
 
-    // 30125 brings the set back after another group was shown.
+    // The Info bar's button brings the set back after another group was
+    // shown.
     TheFensterFenGru().Anzeigen("Stundenplan");
-    ASSERT_TRUE(frame.OnBefehl(CMainFrame::kInfoBildschirm));
+    frame.LeistenAktualisieren();  // as the bars' timer does
+    ASSERT_NE(frame.Leiste(0), nullptr);
+    QAction* zuruecksetzen = frame.Leiste(0)->ButtonAktion(CMainFrame::kInfoBildschirm);
+    ASSERT_NE(zuruecksetzen, nullptr);
+    EXPECT_EQ(zuruecksetzen->toolTip(), QStringLiteral("Bildschirm aktualisieren"));
+    EXPECT_TRUE(zuruecksetzen->isEnabled());
+    zuruecksetzen->trigger();
     EXPECT_EQ(TheFensterFenGru().GetAktuelleGruppe()->m_strName, "Info2");
 
     // A set kept only for substitution planning brings that working mode.
