@@ -243,6 +243,7 @@ void COptTausch::RunStufe(COptimierung& opt, int code)
 {
     if (opt.Gestoppt()) return;
     m_aSpur.clear();
+    const CZeilenSpeicherOffen zeilen(TheSpaltenBewertung().Zeilen());
     const CStufenSatz& satz = StufenSatz(code);
     const std::uint8_t phase = COptimierung::GetPlanung();
     COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
@@ -271,6 +272,7 @@ void COptTausch::KlaspVorlauf(COptimierung& opt, int option)
         ++m_nKlaspZaehler;
     }
     const CStufenSatz& satz = StufenSatz(m_bWechsel ? kEinzel : kKopplung);
+    const CZeilenSpeicherOffen zeilen(TheSpaltenBewertung().Zeilen());
     const std::uint8_t phase = COptimierung::GetPlanung();
     COptimierung::SetPlanung(COptimierung::kPlanungTauschen);
     for (int schritt = 1; schritt <= satz.m_nAnzahl; ++schritt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -183,10 +184,42 @@ void CSpaltenBewertung::BuildMatrix()
     if (m_aFreiWege.size() < m_apGruppe.size()) m_aFreiWege.resize(m_apGruppe.size());
     for (CFreiWeg& weg : m_aFreiWege) weg.Vergessen();
     m_bFreiWege = true;
+    // Rows kept from the group's last matrix are taken where nothing they
+    // read has changed (the store keeps no row that reads a half-period
+    // lesson or a slot of several lessons, see ZeilenGetrenntMoeglich); the
+    // last rated row is always rated, so that the evaluation ends with the
+    // state of the rows rated one after the other.
+    CZeilenSpeicher* speicher = m_Zeilen.Offen() && ZeilenEinzelnMoeglich() ? &m_Zeilen : nullptr;
+    int letzte = 0;
+    std::vector<std::uintptr_t> vorher;
+    std::vector<std::uintptr_t> nachher;
+    if (speicher != nullptr) {
+        speicher->MatrixBeginnen(m_apGruppe, m_aS0, AktuellesSchuljahr().m_pAktuellerBereich);
+        for (int r = 1; r <= n; ++r) {
+            if (m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre) letzte = r;
+        }
+    }
     for (int r = 1; r <= n; ++r) {
         std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
         m_bGefunden = false;
-        if (m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre || m_bModusA) {
+        if (speicher != nullptr && m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre) {
+            SpalteStaende(r, vorher);
+            SpalteZuruecklegen(r);
+            SpalteStaende(r, nachher);
+            if (vorher != nachher) speicher->Vergessen();
+            int summe = 0;
+            const CSlotZeile* gemerkt = r != letzte ? speicher->Finden(r, summe) : nullptr;
+            if (gemerkt != nullptr) {
+                for (int c = 0; c <= n; ++c) m_M.At(r, c) = (*gemerkt)[static_cast<std::size_t>(c)];
+                m_nSumme += summe;
+                ++m_nBehalten;
+                KannNichtBleibenMarken(r, (*gemerkt)[static_cast<std::size_t>(r)]);
+                continue;
+            }
+            const int summeVorher = m_nSumme;
+            RateColumnEntries(r, 0);
+            speicher->Merken(r, bew.Zeile(), m_nSumme - summeVorher);
+        } else if (m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre || m_bModusA) {
             RateColumn(r, m_bModusB ? CBewertung::kNurEigene : 0);
             if (m_bModusA) {
                 if (CZrStunde* zr = TheZeitraster().GetStunde(r)) {
@@ -206,6 +239,16 @@ int CSpaltenBewertung::Faeden() const
     return einstellung > 0 ? einstellung : RechenFaedenStandard();
 }
 
+bool CSpaltenBewertung::ZeilenEinzelnMoeglich() const
+{
+    const COptimierung& opt = TheOptimierung();
+    if (TheOptKontext().FindeTeil<CSpaltenBewertung>() != this) return false;
+    if (m_bModusA || m_bModusB || m_apGruppe.empty() || TheOptKontext().DiagHaken() != nullptr) return false;
+    if (opt.m_bStreng || opt.m_bEntfernen) return false;
+    if (opt.m_nSchlechtModus == 1 && (opt.m_nOptionen & COptimierung::kOptKlassenTausch) != 0) return false;
+    return opt.TestZeichen(38) != 'B' && opt.TestZeichen(39) != 'B' && opt.TestZeichen(40) != 'B';
+}
+
 bool CSpaltenBewertung::ZeilenGetrenntMoeglich() const
 {
     // Only the plain column exchange, whose rows read the plan and write
@@ -217,12 +260,7 @@ bool CSpaltenBewertung::ZeilenGetrenntMoeglich() const
     // The workers belong to the column evaluation of a context (a run's or
     // a window's), whose parts they use; an evaluation of its own (a swap
     // proposal's) rates its rows one after the other.
-    const COptimierung& opt = TheOptimierung();
-    if (TheOptKontext().FindeTeil<CSpaltenBewertung>() != this) return false;
-    if (m_bModusA || m_bModusB || m_apGruppe.empty() || TheOptKontext().DiagHaken() != nullptr) return false;
-    if (opt.m_bStreng || opt.m_bEntfernen) return false;
-    if (opt.m_nSchlechtModus == 1 && (opt.m_nOptionen & COptimierung::kOptKlassenTausch) != 0) return false;
-    if (opt.TestZeichen(38) == 'B' || opt.TestZeichen(39) == 'B' || opt.TestZeichen(40) == 'B') return false;
+    if (!ZeilenEinzelnMoeglich()) return false;
     for (const CKla* kla : m_apGruppe) {
         for (const CStpElSlot& slot : kla->m_aSlots) {
             if (slot.m_pUnt != nullptr && (slot.m_pUnt->m_nFlags & CUnt::kHalbeStunde) != 0) return false;
@@ -342,8 +380,31 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
 
 void CSpaltenBewertung::RateColumn(int eigen, int optionen)
 {
-    CBewertung& bew = TheBewertung();
-    bew.m_nStunde = eigen;
+    SpalteZuruecklegen(eigen);
+    RateColumnEntries(eigen, optionen);
+}
+
+void CSpaltenBewertung::SpalteStaende(int eigen, std::vector<std::uintptr_t>& staende) const
+{
+    staende.clear();
+    for (const CKla* kla : m_apGruppe) {
+        const CUnt* unt = kla->m_aSlots.GetUnt(eigen);
+        const CUntStd* std = unt != nullptr ? unt->GetStd(eigen) : nullptr;
+        if (std == nullptr) continue;
+        staende.push_back(reinterpret_cast<std::uintptr_t>(unt));
+        staende.push_back(std->m_nFlags);
+        for (const CRaum* raum : std->m_apRaeume) staende.push_back(reinterpret_cast<std::uintptr_t>(raum));
+        for (const CStpEl* element : unt->m_apLe) {
+            const CStpElSlot* slot = element != nullptr ? element->m_aSlots.GetSlot(eigen) : nullptr;
+            if (slot != nullptr) staende.push_back(slot->m_nZustand);
+        }
+        if (const CStpElSlot* slot = kla->m_aSlots.GetSlot(eigen)) staende.push_back(slot->m_nZustand);
+    }
+}
+
+void CSpaltenBewertung::SpalteZuruecklegen(int eigen)
+{
+    TheBewertung().m_nStunde = eigen;
     RaumReservierungenLoeschen();
     // In normal mode the lessons of the column are taken out of the slot and
     // put back, so that their rooms and marks are fresh.
@@ -354,6 +415,11 @@ void CSpaltenBewertung::RateColumn(int eigen, int optionen)
             if (unt->DeleteStd(eigen, CUnt::kBereichBleibt) != 0) SetStunde(*unt, eigen);
         }
     }
+}
+
+void CSpaltenBewertung::RateColumnEntries(int eigen, int optionen)
+{
+    CBewertung& bew = TheBewertung();
     m_apUnt.clear();
     for (std::size_t i = 0; i < m_apGruppe.size(); ++i) {
         CZeilenLauf lauf{m_apUnt};
@@ -363,7 +429,11 @@ void CSpaltenBewertung::RateColumn(int eigen, int optionen)
         m_nSumme += lauf.m_nSumme;
         if (lauf.m_bGefunden) m_bGefunden = true;
     }
-    const CSlotWert& eigenWert = bew.Zeile()[static_cast<std::size_t>(eigen)];
+    KannNichtBleibenMarken(eigen, bew.Zeile()[static_cast<std::size_t>(eigen)]);
+}
+
+void CSpaltenBewertung::KannNichtBleibenMarken(int eigen, const CSlotWert& eigenWert)
+{
     if (eigenWert.m_nWert >= slotwert::kGesperrt && (eigenWert.m_nFlags & CSlotWert::kGruppeZu) == 0 && !m_bHalten &&
         !m_apGruppe.empty()) {
         if (CUnt* erste = m_apGruppe.front()->m_aSlots.GetUnt(eigen)) erste->m_OptDaten.m_bKannNichtBleiben = true;

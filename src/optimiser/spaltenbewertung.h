@@ -11,6 +11,7 @@
 
 #include "optimiser/freiweg.h"
 #include "optimiser/slotwert.h"
+#include "optimiser/zeilenspeicher.h"
 
 class CBewertung;
 class CKla;
@@ -65,6 +66,8 @@ public:
     [[nodiscard]] const CBewMatrix& Matrix() const { return m_M; }
     [[nodiscard]] CBewMatrix& Matrix() { return m_M; }
     [[nodiscard]] const CSlotZeile& Basis() const { return m_aS0; }
+    // The rows kept between the matrices of a walk of swap steps.
+    [[nodiscard]] CZeilenSpeicher& Zeilen() { return m_Zeilen; }
     // The classes of the current group (the search copies them for its gap
     // conflicts).
     [[nodiscard]] const std::vector<CKla*>& Gruppe() const { return m_apGruppe; }
@@ -75,6 +78,7 @@ public:
     int m_nAusgeschlossen = 0;  // mode A: the slot whose column gets no lesson mark
     int m_nSumme = 0;        // total of the column evaluations
     long m_nGetrennt = 0;    // matrices whose rows were rated in several threads
+    long m_nBehalten = 0;    // rows taken from the row store instead of rated
 
 private:
     // One row's evaluation of the column's entries.
@@ -85,9 +89,23 @@ private:
     };
     static void RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen, CFreiWeg* weg,
                           const CSlotZeile* basis);
+    // RateColumn in its two steps: the column's lessons taken out and put
+    // back, then its entries rated.
+    void SpalteZuruecklegen(int eigen);
+    // What putting the column back may change: its lessons' entries at the
+    // slot, their rooms and the slot marks of their classes and teachers.
+    void SpalteStaende(int eigen, std::vector<std::uintptr_t>& staende) const;
+    void RateColumnEntries(int eigen, int optionen);
+    // The lesson of the class's slot that its own row rates impossible
+    // cannot stay there.
+    void KannNichtBleibenMarken(int eigen, const CSlotWert& eigenWert);
     // The rows are rated in several threads (see BuildMatrix).
     [[nodiscard]] int Faeden() const;
     [[nodiscard]] bool ZeilenGetrenntMoeglich() const;
+    // The modes and settings under which each row is rated from the plan
+    // alone (rows may then also be kept from one matrix to the next, see
+    // CZeilenSpeicher).
+    [[nodiscard]] bool ZeilenEinzelnMoeglich() const;
     void BuildMatrixGetrennt(int faeden);
 
     std::vector<CKla*> m_apGruppe;
@@ -103,6 +121,7 @@ private:
     bool m_bFreiWege = false;
     std::vector<std::vector<CFreiWeg>> m_aFreiWegeFaeden;  // the same per worker (BuildMatrixGetrennt)
     std::unique_ptr<CRechenFaeden> m_pFaeden;  // the worker threads, made on first use
+    CZeilenSpeicher m_Zeilen;
 };
 
 // The column evaluation of the swap optimiser of the current optimiser context.

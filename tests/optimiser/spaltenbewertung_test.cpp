@@ -129,6 +129,76 @@ TEST_F(SpaltenTest, FreeRowsAreTheRowsOfTheWalkAtTheirSlot)
     }
 }
 
+// While the row store is open, the rows a matrix takes from the group's last
+// matrix are those rated afresh: a row is kept while nothing it reads has
+// changed, and rated again after a lesson of its teacher moved in another
+// class, a lesson of the group's class moved, or its subject counter changed.
+TEST_F(SpaltenTest, KeptRowsAreTheRowsRatedAfresh)
+{
+    Gewichte({{1, 16}, {7, 24}, {8, 40}, {34, 12}, {35, 16}});
+    TheBewertungsZustand().m_cModus = 'M';
+    CKla* k1a = m_Schule.k1a;
+    CKla* k2a = m_Schule.k2a;
+    CLe* hugo = m_Schule.hugo;
+    CUnt& unt = m_Unterrichte.Neu(1, {k1a}, {hugo});
+    stpelschule::Unterrichte::Platziere(unt, 0, Slot(1, 2), {k1a, hugo});
+    CUnt& zweite = m_Unterrichte.Neu(2, {k1a}, {hugo});
+    stpelschule::Unterrichte::Platziere(zweite, 0, Slot(2, 3), {k1a, hugo});
+    stpelschule::Unterrichte::Platziere(zweite, 1, Slot(4, 1), {k1a, hugo});
+    CUnt& ohne = m_Unterrichte.Neu(1, {k1a});
+    stpelschule::Unterrichte::Platziere(ohne, 0, Slot(3, 2), {k1a});
+    CUnt& fremd = m_Unterrichte.Neu(1, {k2a}, {hugo});
+    stpelschule::Unterrichte::Platziere(fremd, 0, Slot(3, 3), {k2a, hugo});
+    const auto versetze = [](CUnt& lesson, int von, int nach, std::initializer_list<CStpEl*> elemente) {
+        for (CStpEl* element : elemente) element->m_aSlots[static_cast<std::size_t>(von)].m_pUnt = nullptr;
+        stpelschule::Unterrichte::Platziere(lesson, 0, nach, elemente);
+    };
+    CSpaltenBewertung& spalten = TheSpaltenBewertung();
+    const auto vergleiche = [&](const char* fall) -> long {
+        SCOPED_TRACE(fall);
+        // Putting the columns back brings the hand-set records in line with
+        // the plan first.
+        CSpaltenBewertung().RateGroup(unt);
+        CSpaltenBewertung frisch;
+        frisch.RateGroup(unt);
+        const long behalten = spalten.m_nBehalten;
+        spalten.RateGroup(unt);
+        int anders = 0;
+        for (int r = 1; r <= 30; ++r) {
+            for (int c = 0; c <= 30; ++c) {
+                const CSlotWert& a = spalten.Matrix().At(r, c);
+                const CSlotWert& b = frisch.Matrix().At(r, c);
+                if (a.m_nWert != b.m_nWert || a.m_nFlags != b.m_nFlags) {
+                    ++anders;
+                    ADD_FAILURE() << "row " << r << " column " << c << ": " << a.m_nWert << " against " << b.m_nWert;
+                }
+                if (anders > 3) return -1;
+            }
+        }
+        EXPECT_EQ(spalten.m_nSumme, frisch.m_nSumme);
+        return spalten.m_nBehalten - behalten;
+    };
+    const CZeilenSpeicherOffen offen(spalten.Zeilen());
+    vergleiche("first matrix");
+    // Nothing changed: every row but the last rated one is kept.
+    const long alle = vergleiche("unchanged");
+    EXPECT_GT(alle, 20);
+    // The teacher's lesson in the other class moves: the rows of the
+    // teacher's lessons are rated again, the others kept.
+    versetze(fremd, Slot(3, 3), Slot(1, 3), {k2a, hugo});
+    const long nachLehrer = vergleiche("teacher moved");
+    EXPECT_GT(nachLehrer, 20);
+    EXPECT_LT(nachLehrer, alle);
+    // A lesson of the class moves: every row reads the class.
+    versetze(ohne, Slot(3, 2), Slot(5, 5), {k1a});
+    EXPECT_EQ(vergleiche("class changed"), 0);
+    // The teacher's slot holds two lessons: no row that reads it is kept.
+    stpelschule::Unterrichte::Platziere(m_Unterrichte.Neu(1, {k2a}, {hugo}), 0, Slot(2, 3), {k2a, hugo});
+    hugo->m_aSlots[static_cast<std::size_t>(Slot(2, 3))].m_nZustand |= elstunde::kMehrere;
+    vergleiche("teacher slot of several lessons");
+    EXPECT_LT(vergleiche("teacher slot of several lessons, again"), alle);
+}
+
 TEST_F(SpaltenTest, ModeBComputesOnlyTheDiagonal)
 {
     CKla* k1a = m_Schule.k1a;
