@@ -34,12 +34,7 @@ constexpr int kKmBefehl = 30203;
 constexpr int kKmTitel = 49571;
 constexpr int kKmMindestBreite = 40;
 
-struct SKmKnopf {
-    int befehl;
-    const char* status;
-    const char* tipp;
-};
-constexpr std::array<SKmKnopf, 5> kKmKnoepfe{{
+constexpr std::array<CToolBarEx::SKnopfText, 5> kKmKnoepfe{{
     {34106, "Das Fenster wird für die Planung einer neuen Klausur initialisiert.", "Planung initialisieren"},
     {34110, "Der selektierte Kurs wird zur geplanten Klausur hinzugefügt", "Kurs zur Klausur hinzufügen"},
     {34111, "Der selektierte Kurs wird aus der geplanten Kausur entfernt", "Kurs aus Klausur entfernen"},
@@ -87,12 +82,7 @@ bool CChildFrameKlausurMatrix::OnCreateClient()
     if (m_pFenster == nullptr) return false;
     if (CreateToolBar(kToolbar, std::string()) < 0 || GetToolBar() == nullptr) return false;
     CToolBarEx& leiste = *GetToolBar();
-    for (const SKmKnopf& knopf : kKmKnoepfe) {
-        if (QAction* aktion = leiste.ButtonAktion(knopf.befehl)) {
-            aktion->setToolTip(QString::fromUtf8(knopf.tipp));
-            aktion->setStatusTip(QString::fromUtf8(knopf.status));
-        }
-    }
+    leiste.KnopfTexteSetzen(kKmKnoepfe);
     auto links = std::make_unique<QSplitter>(Qt::Vertical);
     links->setChildrenCollapsible(false);
     auto* matrix = new CKlausurMatrixView(*m_pFenster, links.get());

@@ -48,12 +48,7 @@ constexpr int kPlanBefehl = 30169;
 constexpr int kPlanTitel = 49570;
 constexpr int kPlanHilfe = 0x2102A;
 
-struct SPlanKnopf {
-    int befehl;
-    const char* status;
-    const char* tipp;
-};
-constexpr std::array<SPlanKnopf, 7> kPlanKnoepfe{{
+constexpr std::array<CToolBarEx::SKnopfText, 7> kPlanKnoepfe{{
     {34068, "Eine neue Klausur wird initialisiert.", "Neue Klausur"},
     {34076, "Die selektierte Klausur wird kopiert.", "Klausur kopieren"},
     {34069, "Die selektierten Klausuren werden gelöscht", "Klausur löschen"},
@@ -99,12 +94,7 @@ bool CChildFrameKlausurPlanung::OnCreateClient()
 {
     if (CreateToolBar(kToolbar, std::string()) < 0 || GetToolBar() == nullptr) return false;
     CToolBarEx& leiste = *GetToolBar();
-    for (const SPlanKnopf& knopf : kPlanKnoepfe) {
-        if (QAction* aktion = leiste.ButtonAktion(knopf.befehl)) {
-            aktion->setToolTip(QString::fromUtf8(knopf.tipp));
-            aktion->setStatusTip(QString::fromUtf8(knopf.status));
-        }
-    }
+    leiste.KnopfTexteSetzen(kPlanKnoepfe);
     auto jahrgang = std::make_unique<CElementFilterCombo>();
     auto klasse = std::make_unique<CElementFilterCombo>();
     m_pJahrgang = jahrgang.get();

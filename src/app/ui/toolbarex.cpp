@@ -95,6 +95,16 @@ QAction* CToolBarEx::ButtonAktion(int befehl) const
     return it != m_Aktionen.end() ? it->second : nullptr;
 }
 
+void CToolBarEx::KnopfTexteSetzen(std::span<const SKnopfText> texte)
+{
+    for (const SKnopfText& text : texte) {
+        if (QAction* aktion = ButtonAktion(text.befehl)) {
+            aktion->setToolTip(QString::fromUtf8(text.tipp));
+            aktion->setStatusTip(QString::fromUtf8(text.status));
+        }
+    }
+}
+
 bool CToolBarEx::SetControl(int befehl, std::unique_ptr<QWidget> control, int breite)
 {
     if (m_Basis.CommandToIndex(befehl) < 0 || m_Controls.contains(befehl)) return false;

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <QToolBar>
@@ -36,6 +37,15 @@ public:
     void HideButton(int befehl, bool verbergen);
     // The action of the command's button; null when it is not on the bar.
     [[nodiscard]] QAction* ButtonAktion(int befehl) const;
+    // A button's status line and tip, where the command has no button text
+    // of its own.
+    struct SKnopfText {
+        int befehl;
+        const char* status;
+        const char* tipp;
+    };
+    // Sets the texts on the buttons that are on the bar.
+    void KnopfTexteSetzen(std::span<const SKnopfText> texte);
 
     // Puts a control (a new combo box when none is given) in the place of
     // the command's button with the width; false when the command is not on
