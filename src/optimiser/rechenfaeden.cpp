@@ -1,9 +1,29 @@
 #include "optimiser/rechenfaeden.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "model/schule.h"
 #include "optimiser/optkontext.h"
+
+namespace {
+
+constexpr std::uint32_t Runde(std::uint64_t stand) { return static_cast<std::uint32_t>(stand >> 32U); }
+constexpr std::uint32_t Naechste(std::uint64_t stand) { return static_cast<std::uint32_t>(stand); }
+
+// How long a worker watches for the next round before it sleeps.
+constexpr auto kWachDauer = std::chrono::microseconds(300);
+
+void Pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+}  // namespace
 
 int RechenFaedenStandard() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
@@ -19,7 +39,7 @@ CRechenFaeden::~CRechenFaeden()
 {
     {
         const std::lock_guard<std::mutex> sperre(m_mutex);
-        m_bEnde = true;
+        m_bEnde.store(true);
     }
     m_neu.notify_all();
     for (std::thread& faden : m_aThreads) faden.join();
@@ -32,46 +52,75 @@ CRechenFaeden::~CRechenFaeden()
 void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe)
 {
     if (anzahl <= 0) return;
-    std::unique_lock<std::mutex> sperre(m_mutex);
-    m_pAufgabe = &aufgabe;
-    m_nAnzahl = anzahl;
-    m_nNaechste = 0;
-    m_nFertig = 0;
-    sperre.unlock();
-    // As many workers as there are tasks besides the calling thread's first.
-    const std::size_t wecken = std::min(static_cast<std::size_t>(anzahl - 1), m_aThreads.size());
-    for (std::size_t i = 0; i < wecken; ++i) m_neu.notify_one();
-    sperre.lock();
+    // The round's data first, then its number: a worker that sees the
+    // number sees the data.
+    m_pAufgabe.store(&aufgabe, std::memory_order_relaxed);
+    m_nAnzahl.store(anzahl, std::memory_order_relaxed);
+    m_nFertig.store(0, std::memory_order_relaxed);
+    const std::uint32_t runde = Runde(m_nStand.load(std::memory_order_relaxed)) + 1;
+    m_nStand.store(static_cast<std::uint64_t>(runde) << 32U);
+    if (anzahl > 1 && m_nSchlafend.load() > 0) {
+        { const std::lock_guard<std::mutex> sperre(m_mutex); }
+        m_neu.notify_all();
+    }
     {
         const COptKontextAuswahl kontext(*m_apKontexte.front());
-        Abarbeiten(0, sperre);
+        Abarbeiten(runde, 0);
     }
-    m_fertig.wait(sperre, [this]() { return m_nFertig == m_nAnzahl; });
-    m_pAufgabe = nullptr;
-    m_nAnzahl = 0;
-    m_nNaechste = 0;
+    for (int i = 0; m_nFertig.load(std::memory_order_acquire) != anzahl; ++i) {
+        if (i < 4096) {
+            Pause();
+        } else {
+            std::this_thread::yield();
+        }
+    }
 }
 
-void CRechenFaeden::Abarbeiten(int faden, std::unique_lock<std::mutex>& sperre)
+void CRechenFaeden::Abarbeiten(std::uint32_t runde, int faden)
 {
-    while (m_nNaechste < m_nAnzahl) {
-        const int aufgabe = m_nNaechste++;
-        const std::function<void(int, int)>& arbeit = *m_pAufgabe;
-        sperre.unlock();
-        arbeit(aufgabe, faden);
-        sperre.lock();
-        if (++m_nFertig == m_nAnzahl) m_fertig.notify_one();
+    std::uint64_t stand = m_nStand.load(std::memory_order_acquire);
+    for (;;) {
+        // A task of this round only: the next round's tasks are taken by
+        // whoever sees that round begin.
+        if (Runde(stand) != runde || Naechste(stand) >= static_cast<std::uint32_t>(m_nAnzahl.load(std::memory_order_relaxed))) {
+            return;
+        }
+        if (!m_nStand.compare_exchange_weak(stand, stand + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
+            continue;
+        }
+        (*m_pAufgabe.load(std::memory_order_relaxed))(static_cast<int>(Naechste(stand)), faden);
+        m_nFertig.fetch_add(1, std::memory_order_release);
+        stand = m_nStand.load(std::memory_order_acquire);
     }
+}
+
+bool CRechenFaeden::NeueRunde(std::uint32_t gesehen, std::uint32_t& runde)
+{
+    const auto neu = [this, gesehen, &runde]() {
+        runde = Runde(m_nStand.load());
+        return runde != gesehen;
+    };
+    const auto beginn = std::chrono::steady_clock::now();
+    for (int i = 1; !m_bEnde.load(std::memory_order_relaxed); ++i) {
+        if (neu()) return true;
+        Pause();
+        if (i % 256 == 0 && std::chrono::steady_clock::now() - beginn > kWachDauer) break;
+    }
+    std::unique_lock<std::mutex> sperre(m_mutex);
+    m_nSchlafend.fetch_add(1);
+    m_neu.wait(sperre, [this, &neu]() { return m_bEnde.load() || neu(); });
+    m_nSchlafend.fetch_sub(1);
+    return !m_bEnde.load();
 }
 
 void CRechenFaeden::Arbeiten(int faden)
 {
     const CSchulAuswahl schule(m_schule);
     const COptKontextAuswahl kontext(*m_apKontexte[static_cast<std::size_t>(faden)]);
-    std::unique_lock<std::mutex> sperre(m_mutex);
-    for (;;) {
-        m_neu.wait(sperre, [this]() { return m_bEnde || m_nNaechste < m_nAnzahl; });
-        if (m_bEnde) return;
-        Abarbeiten(faden, sperre);
+    std::uint32_t gesehen = 0;
+    std::uint32_t runde = 0;
+    while (NeueRunde(gesehen, runde)) {
+        Abarbeiten(runde, faden);
+        gesehen = runde;
     }
 }

@@ -5,8 +5,15 @@
 // takes part as worker 0. The work is a number of tasks numbered from 0; each
 // task is done by exactly one worker, whichever takes it first, and
 // `Ausfuehren` returns once all are done: a worker that is late takes none.
+//
+// The rounds are short (a score matrix's rows, some microseconds each) and
+// follow each other closely, so a worker waits for the next round by
+// watching for a while before it sleeps; the caller watches for the last
+// task to end.
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,19 +42,24 @@ public:
 
 private:
     void Arbeiten(int faden);
-    void Abarbeiten(int faden, std::unique_lock<std::mutex>& sperre);
+    // Takes and does tasks of the round `runde` until none is left.
+    void Abarbeiten(std::uint32_t runde, int faden);
+    // Waits until a round after `gesehen` begins (its number) or the workers
+    // end (nothing).
+    [[nodiscard]] bool NeueRunde(std::uint32_t gesehen, std::uint32_t& runde);
 
     CSchule& m_schule;
     std::vector<std::unique_ptr<COptKontext>> m_apKontexte;  // one per worker
-    std::vector<std::thread> m_aThreads;                     // workers 1 ..
+    // The round's number (high half) and its next task not taken (low half).
+    std::atomic<std::uint64_t> m_nStand{0};
+    std::atomic<int> m_nAnzahl{0};
+    std::atomic<const std::function<void(int, int)>*> m_pAufgabe{nullptr};
+    std::atomic<int> m_nFertig{0};  // tasks of the round done
+    std::atomic<int> m_nSchlafend{0};
+    std::atomic<bool> m_bEnde{false};
     std::mutex m_mutex;
     std::condition_variable m_neu;
-    std::condition_variable m_fertig;
-    const std::function<void(int, int)>* m_pAufgabe = nullptr;
-    int m_nAnzahl = 0;
-    int m_nNaechste = 0;  // the next task not taken
-    int m_nFertig = 0;    // tasks done
-    bool m_bEnde = false;
+    std::vector<std::thread> m_aThreads;  // workers 1 .. (last: they use the members above)
 };
 
 // The number of worker threads a setting of 0 stands for: the machine's

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
@@ -55,23 +56,28 @@ bool SpalteFest(const CUnt& unt, int stunde)
     return std != nullptr && (std->m_nFlags & CUntStd::kFixiert) != 0;
 }
 
-// A teacher's slot is marked as holding several lessons but holds fewer:
-// the teacher pass clears such a mark when it meets it.
-bool LehrerMarkeVeraltet()
+// A slot of a teacher of the group's lessons is marked as holding several
+// lessons but holds fewer: the teacher pass clears such a mark when it meets
+// it, and the rows meet the teachers of the lessons in the group's classes.
+bool LehrerMarkeVeraltet(const std::vector<CKla*>& gruppe, std::vector<const CLe*>& gesehen)
 {
-    const CElListe* lehrer = TheDaten().GetListe('L');
-    if (lehrer == nullptr) return false;
-    for (const auto& element : lehrer->Elemente()) {
-        if (element == nullptr || element->m_cArt != 'L') continue;
-        const auto& le = static_cast<const CLe&>(*element);
-        const CStpElSlotArray& slots = le.m_aSlots;
-        for (std::size_t s = 1; s < slots.size(); ++s) {
-            const CStpElSlot& slot = slots[s];
-            if ((slot.m_nZustand & elstunde::kMehrere) == 0) continue;
-            if (slot.m_pUnt == nullptr) return true;
-            CUntAnStunde lessons;
-            le.GetUntAnStunde(lessons, static_cast<int>(s));
-            if (lessons.GetAnzahl() < 2) return true;
+    gesehen.clear();
+    for (const CKla* kla : gruppe) {
+        for (const CStpElSlot& klassenSlot : kla->m_aSlots) {
+            if (klassenSlot.m_pUnt == nullptr) continue;
+            for (const CLe* le : klassenSlot.m_pUnt->m_apLe) {
+                if (le == nullptr || std::find(gesehen.begin(), gesehen.end(), le) != gesehen.end()) continue;
+                gesehen.push_back(le);
+                const CStpElSlotArray& slots = le->m_aSlots;
+                for (std::size_t s = 1; s < slots.size(); ++s) {
+                    const CStpElSlot& slot = slots[s];
+                    if ((slot.m_nZustand & elstunde::kMehrere) == 0) continue;
+                    if (slot.m_pUnt == nullptr) return true;
+                    CUntAnStunde lessons;
+                    le->GetUntAnStunde(lessons, static_cast<int>(s));
+                    if (lessons.GetAnzahl() < 2) return true;
+                }
+            }
         }
     }
     return false;
@@ -178,7 +184,7 @@ void CSpaltenBewertung::BuildMatrix()
     m_M.Dimensionieren(n);
     m_nSumme = 0;
     if (const int faeden = Faeden(); faeden > 1 && ZeilenGetrenntMoeglich()) {
-        BuildMatrixGetrennt(faeden);
+        BuildMatrixGetrennt(faeden, m_Zeilen.Offen() ? &m_Zeilen : nullptr);
         return;
     }
     if (m_aFreiWege.size() < m_apGruppe.size()) m_aFreiWege.resize(m_apGruppe.size());
@@ -249,7 +255,7 @@ bool CSpaltenBewertung::ZeilenEinzelnMoeglich() const
     return opt.TestZeichen(38) != 'B' && opt.TestZeichen(39) != 'B' && opt.TestZeichen(40) != 'B';
 }
 
-bool CSpaltenBewertung::ZeilenGetrenntMoeglich() const
+bool CSpaltenBewertung::ZeilenGetrenntMoeglich()
 {
     // Only the plain column exchange, whose rows read the plan and write
     // nothing but their own row: the modes mark the time grid, a recording
@@ -266,35 +272,39 @@ bool CSpaltenBewertung::ZeilenGetrenntMoeglich() const
             if (slot.m_pUnt != nullptr && (slot.m_pUnt->m_nFlags & CUnt::kHalbeStunde) != 0) return false;
         }
     }
-    return !LehrerMarkeVeraltet();
+    return !LehrerMarkeVeraltet(m_apGruppe, m_apLeGeprueft);
 }
 
-// The rows of the matrix in several threads. Each row takes the lessons of
-// its column out of their slot and puts them back at the same slot, then
-// rates the column's entries. Here the columns are put back first, one after
-// the other in row order, and the rows are then rated at the same time, each
-// by a worker's own evaluation that reads the plan and writes only its row;
-// the totals and the can-not-stay marks follow in row order. The plan a row
-// reads differs from the one of the rows rated one after the other only if
-// putting a lesson back chose other rooms for it (putting back changes the
-// order of the lesson's hours, which no rule reads). The last rated row is
-// rated once more by the run's own evaluation, which so ends with the room
+// The rows of the matrix in several threads. The columns are put back first,
+// one after the other in row order, as the rows rated one after the other
+// put them back; the rows kept in the row store are taken; the others are
+// then rated at the same time, each by a worker's own evaluation that reads
+// the plan and writes only its row; the totals, the can-not-stay marks and
+// the kept rows follow in row order. The plan a row reads differs from the
+// one of the rows rated one after the other only if putting a lesson back
+// chose other rooms for it (putting back changes the order of the lesson's
+// hours, which no rule reads). The last rated row is rated by the run's own
+// evaluation once the workers are done, which so ends with the room
 // reservations and the state of the rows rated one after the other.
-void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
+void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speicher)
 {
     CBewertung& bew = TheBewertung();
     const int n = bew.Stunden();
     const int sperre = TheOptimierung().m_nSperrKosten;
-    std::vector<int> zeilen;
-    RaumReservierungenLoeschen();
+    std::vector<int>& zeilen = m_aGetrenntZeilen;
+    zeilen.clear();
     for (int r = 1; r <= n; ++r) {
-        if (m_aS0[static_cast<std::size_t>(r)].m_nWert >= sperre) continue;
-        zeilen.push_back(r);
-        bew.m_nStunde = r;
-        for (CKla* kla : m_apGruppe) {
-            CUnt* unt = kla->m_aSlots.GetUnt(r);
-            if (unt == nullptr || SpalteFest(*unt, r)) continue;
-            if (unt->DeleteStd(r, CUnt::kBereichBleibt) != 0) SetStunde(*unt, r);
+        if (m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre) zeilen.push_back(r);
+    }
+    if (speicher != nullptr) speicher->MatrixBeginnen(m_apGruppe, m_aS0, AktuellesSchuljahr().m_pAktuellerBereich);
+    std::vector<std::uintptr_t>& vorher = m_aStaendeVorher;
+    std::vector<std::uintptr_t>& nachher = m_aStaendeNachher;
+    for (const int r : zeilen) {
+        if (speicher != nullptr) SpalteStaende(r, vorher);
+        SpalteZuruecklegen(r);
+        if (speicher != nullptr) {
+            SpalteStaende(r, nachher);
+            if (vorher != nachher) speicher->Vergessen();
         }
         // What the rating would make on first use is made here.
         for (CKla* kla : m_apGruppe) {
@@ -305,76 +315,102 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden)
             }
         }
     }
-    struct CErgebnis {
-        int m_nSumme = 0;
-        CUnt* m_pBleibtNicht = nullptr;
-    };
-    std::vector<CErgebnis> ergebnisse(zeilen.size());
-    if (m_pFaeden == nullptr || m_pFaeden->Faeden() != faeden || !m_pFaeden->FuerSchule(TheSchule())) {
-        m_pFaeden = std::make_unique<CRechenFaeden>(faeden);
-        // The workers' evaluations are made here, one after the other:
-        // making one makes its empty lesson, which marks the school's lesson
-        // list; the list keeps its marks as they were.
-        CUntListe& liste = TheUntListe();
-        const std::uint32_t zustand = liste.m_nZustand;
-        for (int faden = 0; faden < faeden; ++faden) {
-            const COptKontextAuswahl kontext(m_pFaeden->Kontext(faden));
-            TheBewertung();
-            TheFachVerteilung();
+    const int letzte = zeilen.empty() ? 0 : zeilen.back();
+    // The rows the workers rate (index into zeilen), the others taken from
+    // the store.
+    std::vector<int>& frisch = m_aGetrenntFrisch;
+    frisch.clear();
+    m_aGetrenntSummen.assign(zeilen.size(), 0);
+    m_aGetrenntFrischBits.assign(zeilen.size(), 0);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const int r = zeilen[i];
+        if (r == letzte) continue;
+        int summe = 0;
+        if (const CSlotZeile* gemerkt = speicher != nullptr ? speicher->Finden(r, summe) : nullptr) {
+            for (int c = 0; c <= n; ++c) m_M.At(r, c) = (*gemerkt)[static_cast<std::size_t>(c)];
+            m_aGetrenntSummen[i] = summe;
+            ++m_nBehalten;
+            continue;
         }
-        liste.m_nZustand = zustand;
+        frisch.push_back(static_cast<int>(i));
+        m_aGetrenntFrischBits[i] = 1;
     }
-    // Each worker keeps the free-slot walks of the group's classes for the
-    // rows it rates: no row changes the plan while the workers run.
-    m_aFreiWegeFaeden.resize(static_cast<std::size_t>(faeden));
-    for (std::vector<CFreiWeg>& wege : m_aFreiWegeFaeden) {
-        if (wege.size() < m_apGruppe.size()) wege.resize(m_apGruppe.size());
-        for (CFreiWeg& weg : wege) weg.Vergessen();
-    }
-    const std::function<void(int, int)> zeile = [&](int i, int faden) {
-        const int r = zeilen[static_cast<std::size_t>(i)];
-        CBewertung& eigene = TheBewertung();
-        eigene.ArbeiterVon(bew);
-        eigene.EigeneReservierungenLeeren();
-        eigene.m_nStunde = r;
-        std::copy(m_aS0.begin(), m_aS0.end(), eigene.Zeile().begin());
-        std::vector<CUnt*> gesehen;
-        CZeilenLauf lauf{gesehen};
-        std::vector<CFreiWeg>& wege = m_aFreiWegeFaeden[static_cast<std::size_t>(faden)];
-        for (std::size_t k = 0; k < m_apGruppe.size(); ++k) RateEntry(eigene, lauf, *m_apGruppe[k], 0, &wege[k], k == 0 ? &m_aS0 : nullptr);
-        CErgebnis& ergebnis = ergebnisse[static_cast<std::size_t>(i)];
-        ergebnis.m_nSumme = lauf.m_nSumme;
-        const CSlotWert& eigenWert = eigene.Zeile()[static_cast<std::size_t>(r)];
-        if (eigenWert.m_nWert >= slotwert::kGesperrt && (eigenWert.m_nFlags & CSlotWert::kGruppeZu) == 0 && !m_bHalten) {
-            ergebnis.m_pBleibtNicht = m_apGruppe.front()->m_aSlots.GetUnt(r);
+    if (!frisch.empty()) {
+        if (m_pFaeden == nullptr || m_pFaeden->Faeden() != faeden || !m_pFaeden->FuerSchule(TheSchule())) {
+            m_pFaeden = std::make_unique<CRechenFaeden>(faeden);
+            // The workers' evaluations are made here, one after the other:
+            // making one makes its empty lesson, which marks the school's
+            // lesson list; the list keeps its marks as they were.
+            CUntListe& liste = TheUntListe();
+            const std::uint32_t zustand = liste.m_nZustand;
+            for (int faden = 0; faden < faeden; ++faden) {
+                const COptKontextAuswahl kontext(m_pFaeden->Kontext(faden));
+                TheBewertung();
+                TheFachVerteilung();
+            }
+            liste.m_nZustand = zustand;
         }
-        for (int c = 0; c <= n; ++c) m_M.At(r, c) = eigene.Zeile()[static_cast<std::size_t>(c)];
-    };
-    m_pFaeden->Ausfuehren(static_cast<int>(zeilen.size()), zeile);
-    ++m_nGetrennt;
-    std::size_t i = 0;
+        // Each worker keeps the free-slot walks of the group's classes for
+        // the rows it rates: no row changes the plan while the workers run.
+        m_aFreiWegeFaeden.resize(static_cast<std::size_t>(faeden));
+        m_aGesehenFaeden.resize(static_cast<std::size_t>(faeden));
+        for (std::vector<CFreiWeg>& wege : m_aFreiWegeFaeden) {
+            if (wege.size() < m_apGruppe.size()) wege.resize(m_apGruppe.size());
+            for (CFreiWeg& weg : wege) weg.Vergessen();
+        }
+        const std::function<void(int, int)> zeile = [&](int k, int faden) {
+            const auto i = static_cast<std::size_t>(frisch[static_cast<std::size_t>(k)]);
+            const int r = zeilen[i];
+            CBewertung& eigene = TheBewertung();
+            eigene.ArbeiterVon(bew);
+            eigene.EigeneReservierungenLeeren();
+            eigene.m_nStunde = r;
+            std::copy(m_aS0.begin(), m_aS0.end(), eigene.Zeile().begin());
+            std::vector<CUnt*>& gesehen = m_aGesehenFaeden[static_cast<std::size_t>(faden)];
+            gesehen.clear();
+            CZeilenLauf lauf{gesehen};
+            std::vector<CFreiWeg>& wege = m_aFreiWegeFaeden[static_cast<std::size_t>(faden)];
+            for (std::size_t g = 0; g < m_apGruppe.size(); ++g) {
+                RateEntry(eigene, lauf, *m_apGruppe[g], 0, &wege[g], g == 0 ? &m_aS0 : nullptr);
+            }
+            m_aGetrenntSummen[i] = lauf.m_nSumme;
+            for (int c = 0; c <= n; ++c) m_M.At(r, c) = eigene.Zeile()[static_cast<std::size_t>(c)];
+        };
+        m_pFaeden->Ausfuehren(static_cast<int>(frisch.size()), zeile);
+        ++m_nGetrennt;
+    }
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const int r = zeilen[i];
+        if (r == letzte) continue;
+        m_nSumme += m_aGetrenntSummen[i];
+        KannNichtBleibenMarken(r, m_M.At(r, r));
+        if (speicher != nullptr && m_aGetrenntFrischBits[i] != 0) {
+            speicher->Merken(r, std::span<const CSlotWert>(&m_M.At(r, 0), static_cast<std::size_t>(n) + 1),
+                             m_aGetrenntSummen[i]);
+        }
+    }
     for (int r = 1; r <= n; ++r) {
-        if (i < zeilen.size() && zeilen[i] == r) {
-            const CErgebnis& ergebnis = ergebnisse[i++];
-            m_nSumme += ergebnis.m_nSumme;
-            if (ergebnis.m_pBleibtNicht != nullptr) ergebnis.m_pBleibtNicht->m_OptDaten.m_bKannNichtBleiben = true;
-        } else {
+        if (m_aS0[static_cast<std::size_t>(r)].m_nWert >= sperre) {
             for (int c = 0; c <= n; ++c) m_M.At(r, c) = m_aS0[static_cast<std::size_t>(c)];
         }
     }
     m_bGefunden = false;
-    if (!zeilen.empty()) {
-        const int summe = m_nSumme;
+    std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
+    if (letzte != 0) {
         RaumReservierungenLoeschen();
-        bew.m_nStunde = zeilen.back();
-        std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
-        m_apUnt.clear();
-        for (CKla* kla : m_apGruppe) RateColumnEntry(*kla, 0);
-        m_nSumme = summe;
-    }
-    if (zeilen.empty() || zeilen.back() != n) {
-        std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
-        m_bGefunden = false;
+        bew.m_nStunde = letzte;
+        if (m_aFreiWege.size() < m_apGruppe.size()) m_aFreiWege.resize(m_apGruppe.size());
+        for (CFreiWeg& weg : m_aFreiWege) weg.Vergessen();
+        m_bFreiWege = true;
+        const int summeVorher = m_nSumme;
+        RateColumnEntries(letzte, 0);
+        m_bFreiWege = false;
+        for (int c = 0; c <= n; ++c) m_M.At(letzte, c) = bew.Zeile()[static_cast<std::size_t>(c)];
+        if (speicher != nullptr) speicher->Merken(letzte, bew.Zeile(), m_nSumme - summeVorher);
+        if (letzte != n) {
+            std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
+            m_bGefunden = false;
+        }
     }
 }
 

@@ -101,12 +101,12 @@ private:
     void KannNichtBleibenMarken(int eigen, const CSlotWert& eigenWert);
     // The rows are rated in several threads (see BuildMatrix).
     [[nodiscard]] int Faeden() const;
-    [[nodiscard]] bool ZeilenGetrenntMoeglich() const;
+    [[nodiscard]] bool ZeilenGetrenntMoeglich();
     // The modes and settings under which each row is rated from the plan
     // alone (rows may then also be kept from one matrix to the next, see
     // CZeilenSpeicher).
     [[nodiscard]] bool ZeilenEinzelnMoeglich() const;
-    void BuildMatrixGetrennt(int faeden);
+    void BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speicher);
 
     std::vector<CKla*> m_apGruppe;
     CSlotZeile m_aS0;
@@ -120,6 +120,17 @@ private:
     std::vector<CFreiWeg> m_aFreiWege;
     bool m_bFreiWege = false;
     std::vector<std::vector<CFreiWeg>> m_aFreiWegeFaeden;  // the same per worker (BuildMatrixGetrennt)
+    std::vector<std::vector<CUnt*>> m_aGesehenFaeden;      // lessons met in a row, per worker
+    // BuildMatrixGetrennt's rows, kept to spare allocations: the rows rated,
+    // those the workers rate, their totals, and the column states before and
+    // after putting a column back.
+    std::vector<int> m_aGetrenntZeilen;
+    std::vector<int> m_aGetrenntFrisch;
+    std::vector<int> m_aGetrenntSummen;
+    std::vector<std::uint8_t> m_aGetrenntFrischBits;
+    std::vector<std::uintptr_t> m_aStaendeVorher;
+    std::vector<std::uintptr_t> m_aStaendeNachher;
+    std::vector<const CLe*> m_apLeGeprueft;  // teachers whose marks were looked at
     std::unique_ptr<CRechenFaeden> m_pFaeden;  // the worker threads, made on first use
     CZeilenSpeicher m_Zeilen;
 };

@@ -297,7 +297,7 @@ const CSlotZeile* CZeilenSpeicher::Finden(int r, int& summe)
     return &zeile.m_aZeile;
 }
 
-void CZeilenSpeicher::Merken(int r, const CSlotZeile& zeile, int summe)
+void CZeilenSpeicher::Merken(int r, std::span<const CSlotWert> zeile, int summe)
 {
     if (m_p == nullptr || m_p->m_pGruppe == nullptr || r < 0) return;
     auto& zeilen = m_p->m_pGruppe->m_aZeilen;
@@ -306,7 +306,7 @@ void CZeilenSpeicher::Merken(int r, const CSlotZeile& zeile, int summe)
     eintrag.m_bGueltig = false;
     if (!m_p->Erfassen(r)) return;
     eintrag.m_aAbh = m_p->m_aAbh;
-    eintrag.m_aZeile = zeile;
+    eintrag.m_aZeile.assign(zeile.begin(), zeile.end());
     eintrag.m_nSumme = summe;
     eintrag.m_bGueltig = true;
 }

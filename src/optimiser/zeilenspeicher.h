@@ -11,6 +11,7 @@
 // everything when it closes.
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "optimiser/slotwert.h"
@@ -39,7 +40,7 @@ public:
     // took other rooms): what was seen is looked at afresh.
     void Vergessen();
     // The row of slot r as just rated, with its total.
-    void Merken(int r, const CSlotZeile& zeile, int summe);
+    void Merken(int r, std::span<const CSlotWert> zeile, int summe);
 
 private:
     struct CDaten;

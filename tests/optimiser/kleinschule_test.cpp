@@ -504,7 +504,8 @@ namespace {
 class RechenFaedenTest : public KleinSchuleTest {};
 
 // The swap stages rate the rows of their score matrix in several threads:
-// with four threads each strategy gives exactly the plan of one thread.
+// with four threads each strategy gives exactly the plan of one thread, and
+// rows kept from the group's last matrix are taken in both.
 TEST_F(RechenFaedenTest, EachStrategyGivesThePlanOfOneThreadWithFourThreads)
 {
     const std::vector<std::pair<char, std::uint64_t>> plaene = {{'A', 2177156551274546665ULL},
@@ -517,12 +518,14 @@ TEST_F(RechenFaedenTest, EachStrategyGivesThePlanOfOneThreadWithFourThreads)
         SetUp();
         TheOptimierung().m_nRechenFaeden = faeden;
         const long vorher = TheSpaltenBewertung().m_nGetrennt;
+        const long behaltenVorher = TheSpaltenBewertung().m_nBehalten;
         for (const auto& [strategie, plan] : plaene) {
             SCOPED_TRACE(strategie);
             Lauf(strategie);
             EXPECT_EQ(PlanFingerabdruck(), plan);
         }
         const long getrennt = TheSpaltenBewertung().m_nGetrennt - vorher;
+        EXPECT_GT(TheSpaltenBewertung().m_nBehalten - behaltenVorher, 0);
         if (faeden == 1) {
             EXPECT_EQ(getrennt, 0);
         } else {
