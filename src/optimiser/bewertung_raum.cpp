@@ -82,7 +82,21 @@ bool UntKlassenGedeckt(const CUnt& andere, const CUnt& unt)
 bool CBewertung::Reserviert(const CStpElSlot& slot) const
 {
     if ((slot.m_nZustand & elstunde::kGrenze) != 0) return true;
-    return m_bArbeiter && std::find(m_apReserviert.begin(), m_apReserviert.end(), &slot) != m_apReserviert.end();
+    return m_bArbeiter && std::any_of(m_aReserviert.begin(), m_aReserviert.end(),
+                                      [&slot](const CReservierung& r) { return r.m_pSlot == &slot; });
+}
+
+void CBewertung::NebenArbeitern()
+{
+    m_bArbeiter = true;
+    m_aReserviert.clear();
+}
+
+void CBewertung::NebenEnde()
+{
+    m_bArbeiter = false;
+    for (const CReservierung& r : m_aReserviert) RaumReservieren(*r.m_pRaum, r.m_nStunde);
+    m_aReserviert.clear();
 }
 
 void CBewertung::Reservieren(CRaum& raum, int stunde)
@@ -90,7 +104,7 @@ void CBewertung::Reservieren(CRaum& raum, int stunde)
     if (!m_bArbeiter) {
         RaumReservieren(raum, stunde);
     } else if (const CStpElSlot* slot = raum.m_aSlots.GetSlot(stunde)) {
-        m_apReserviert.push_back(slot);
+        m_aReserviert.push_back(CReservierung{slot, &raum, stunde});
     }
 }
 
@@ -112,7 +126,14 @@ void CBewertung::RaumElementDurchlauf(CUnt& unt)
     // The lesson's own rooms at the current slot count as free: a room
     // record holding the lesson itself is usable (RaumKandidatVoll).
     m_nRaumGrenze = (!Setzen() || opt.m_bStreng || opt.m_bEntfernen) ? slotwert::kUnmoeglich : kRaumSetzenGrenze;
-    if (!m_bGruppenLauf) RaumReservierungenLoeschen();
+    // A worker keeps its reservations to itself.
+    if (!m_bGruppenLauf) {
+        if (m_bArbeiter) {
+            m_aReserviert.clear();
+        } else {
+            RaumReservierungenLoeschen();
+        }
+    }
     RaumStunden();
 }
 

@@ -12,7 +12,7 @@ constexpr std::uint32_t Runde(std::uint64_t stand) { return static_cast<std::uin
 constexpr std::uint32_t Naechste(std::uint64_t stand) { return static_cast<std::uint32_t>(stand); }
 
 // How long a worker watches for the next round before it sleeps.
-constexpr auto kWachDauer = std::chrono::microseconds(300);
+constexpr auto kWachDauer = std::chrono::microseconds(2000);
 
 void Pause()
 {
@@ -49,9 +49,13 @@ CRechenFaeden::~CRechenFaeden()
     m_apKontexte.clear();
 }
 
-void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe)
+void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe,
+                               const std::function<void()>& eigene)
 {
-    if (anzahl <= 0) return;
+    if (anzahl <= 0) {
+        if (eigene) eigene();
+        return;
+    }
     // The round's data first, then its number: a worker that sees the
     // number sees the data.
     m_pAufgabe.store(&aufgabe, std::memory_order_relaxed);
@@ -59,10 +63,11 @@ void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& 
     m_nFertig.store(0, std::memory_order_relaxed);
     const std::uint32_t runde = Runde(m_nStand.load(std::memory_order_relaxed)) + 1;
     m_nStand.store(static_cast<std::uint64_t>(runde) << 32U);
-    if (anzahl > 1 && m_nSchlafend.load() > 0) {
+    if ((anzahl > 1 || eigene) && m_nSchlafend.load() > 0) {
         { const std::lock_guard<std::mutex> sperre(m_mutex); }
         m_neu.notify_all();
     }
+    if (eigene) eigene();
     {
         const COptKontextAuswahl kontext(*m_apKontexte.front());
         Abarbeiten(runde, 0);

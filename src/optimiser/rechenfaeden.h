@@ -37,8 +37,10 @@ public:
     // The worker's context (0: the calling thread's while it works).
     [[nodiscard]] COptKontext& Kontext(int faden) { return *m_apKontexte[static_cast<std::size_t>(faden)]; }
     // Runs aufgabe(task, worker) for every task 0 .. anzahl - 1, each in the
-    // worker's context.
-    void Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe);
+    // worker's context. The calling thread first runs `eigene` (when given)
+    // in its own context while the workers begin, then takes part.
+    void Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe,
+                    const std::function<void()>& eigene = {});
 
 private:
     void Arbeiten(int faden);

@@ -204,7 +204,13 @@ public:
     // shows no status.
     void ArbeiterVon(const CBewertung& lauf);
     // The worker's reservations are given up.
-    void EigeneReservierungenLeeren() { m_apReserviert.clear(); }
+    void EigeneReservierungenLeeren() { m_aReserviert.clear(); }
+    // The run's own evaluation rates beside its workers, which read the
+    // plan's rooms: meanwhile the rooms it reserves go to its own list (the
+    // plan's rooms must hold no reservation when this begins); `NebenEnde`
+    // reserves them in the rooms' slots, as rating alone would have.
+    void NebenArbeitern();
+    void NebenEnde();
 
     // ---- State the callers set -----------------------------------------
 
@@ -390,7 +396,12 @@ private:
 
     // A worker's evaluation and its room reservations.
     bool m_bArbeiter = false;
-    std::vector<const CStpElSlot*> m_apReserviert;
+    struct CReservierung {
+        const CStpElSlot* m_pSlot = nullptr;
+        CRaum* m_pRaum = nullptr;
+        int m_nStunde = 0;
+    };
+    std::vector<CReservierung> m_aReserviert;
     // The room's slot is reserved for the rest of the evaluation.
     [[nodiscard]] bool Reserviert(const CStpElSlot& slot) const;
     void Reservieren(CRaum& raum, int stunde);

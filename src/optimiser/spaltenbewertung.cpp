@@ -336,20 +336,7 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
         m_aGetrenntFrischBits[i] = 1;
     }
     if (!frisch.empty()) {
-        if (m_pFaeden == nullptr || m_pFaeden->Faeden() != faeden || !m_pFaeden->FuerSchule(TheSchule())) {
-            m_pFaeden = std::make_unique<CRechenFaeden>(faeden);
-            // The workers' evaluations are made here, one after the other:
-            // making one makes its empty lesson, which marks the school's
-            // lesson list; the list keeps its marks as they were.
-            CUntListe& liste = TheUntListe();
-            const std::uint32_t zustand = liste.m_nZustand;
-            for (int faden = 0; faden < faeden; ++faden) {
-                const COptKontextAuswahl kontext(m_pFaeden->Kontext(faden));
-                TheBewertung();
-                TheFachVerteilung();
-            }
-            liste.m_nZustand = zustand;
-        }
+        Arbeiter(faeden);
         // Each worker keeps the free-slot walks of the group's classes for
         // the rows it rates: no row changes the plan while the workers run.
         m_aFreiWegeFaeden.resize(static_cast<std::size_t>(faeden));
@@ -376,8 +363,22 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
             m_aGetrenntSummen[i] = lauf.m_nSumme;
             for (int c = 0; c <= n; ++c) m_M.At(r, c) = eigene.Zeile()[static_cast<std::size_t>(c)];
         };
-        m_pFaeden->Ausfuehren(static_cast<int>(frisch.size()), zeile);
+        // Meanwhile the run's own evaluation rates the last row (its room
+        // reservations kept to itself until the workers are done) and the
+        // store notes what the workers' rows read.
+        const std::function<void()> nebenher = [&]() {
+            bew.NebenArbeitern();
+            LetzteZeile(letzte);
+            if (speicher != nullptr) {
+                for (const int k : frisch) speicher->Vormerken(zeilen[static_cast<std::size_t>(k)]);
+            }
+        };
+        Arbeiter(faeden).Ausfuehren(static_cast<int>(frisch.size()), zeile, nebenher);
+        bew.NebenEnde();
         ++m_nGetrennt;
+    } else if (letzte != 0) {
+        RaumReservierungenLoeschen();
+        LetzteZeile(letzte);
     }
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const int r = zeilen[i];
@@ -385,33 +386,114 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
         m_nSumme += m_aGetrenntSummen[i];
         KannNichtBleibenMarken(r, m_M.At(r, r));
         if (speicher != nullptr && m_aGetrenntFrischBits[i] != 0) {
-            speicher->Merken(r, std::span<const CSlotWert>(&m_M.At(r, 0), static_cast<std::size_t>(n) + 1),
-                             m_aGetrenntSummen[i]);
+            speicher->Eintragen(r, std::span<const CSlotWert>(&m_M.At(r, 0), static_cast<std::size_t>(n) + 1),
+                                m_aGetrenntSummen[i]);
         }
+    }
+    if (letzte != 0) {
+        m_nSumme += m_nLetzteSumme;
+        KannNichtBleibenMarken(letzte, m_M.At(letzte, letzte));
+        if (speicher != nullptr) speicher->Merken(letzte, bew.Zeile(), m_nLetzteSumme);
     }
     for (int r = 1; r <= n; ++r) {
         if (m_aS0[static_cast<std::size_t>(r)].m_nWert >= sperre) {
             for (int c = 0; c <= n; ++c) m_M.At(r, c) = m_aS0[static_cast<std::size_t>(c)];
         }
     }
+    if (letzte != n) {
+        std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
+        m_bGefunden = false;
+    }
+}
+
+void CSpaltenBewertung::LetzteZeile(int letzte)
+{
+    CBewertung& bew = TheBewertung();
+    const int n = bew.Stunden();
+    m_nLetzteSumme = 0;
     m_bGefunden = false;
     std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
-    if (letzte != 0) {
-        RaumReservierungenLoeschen();
-        bew.m_nStunde = letzte;
-        if (m_aFreiWege.size() < m_apGruppe.size()) m_aFreiWege.resize(m_apGruppe.size());
-        for (CFreiWeg& weg : m_aFreiWege) weg.Vergessen();
-        m_bFreiWege = true;
-        const int summeVorher = m_nSumme;
-        RateColumnEntries(letzte, 0);
-        m_bFreiWege = false;
-        for (int c = 0; c <= n; ++c) m_M.At(letzte, c) = bew.Zeile()[static_cast<std::size_t>(c)];
-        if (speicher != nullptr) speicher->Merken(letzte, bew.Zeile(), m_nSumme - summeVorher);
-        if (letzte != n) {
-            std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
-            m_bGefunden = false;
+    if (letzte == 0) return;
+    bew.m_nStunde = letzte;
+    if (m_aFreiWege.size() < m_apGruppe.size()) m_aFreiWege.resize(m_apGruppe.size());
+    for (CFreiWeg& weg : m_aFreiWege) weg.Vergessen();
+    m_apUnt.clear();
+    for (std::size_t i = 0; i < m_apGruppe.size(); ++i) {
+        CZeilenLauf lauf{m_apUnt};
+        RateEntry(bew, lauf, *m_apGruppe[i], 0, &m_aFreiWege[i], i == 0 ? &m_aS0 : nullptr);
+        m_nLetzteSumme += lauf.m_nSumme;
+        if (lauf.m_bGefunden) m_bGefunden = true;
+    }
+    for (int c = 0; c <= n; ++c) m_M.At(letzte, c) = bew.Zeile()[static_cast<std::size_t>(c)];
+}
+
+CRechenFaeden& CSpaltenBewertung::Arbeiter(int faeden)
+{
+    if (m_pFaeden == nullptr || m_pFaeden->Faeden() != faeden || !m_pFaeden->FuerSchule(TheSchule())) {
+        m_pFaeden = std::make_unique<CRechenFaeden>(faeden);
+        // The workers' evaluations are made here, one after the other:
+        // making one makes its empty lesson, which marks the school's lesson
+        // list; the list keeps its marks as they were.
+        CUntListe& liste = TheUntListe();
+        const std::uint32_t zustand = liste.m_nZustand;
+        for (int faden = 0; faden < faeden; ++faden) {
+            const COptKontextAuswahl kontext(m_pFaeden->Kontext(faden));
+            TheBewertung();
+            TheFachVerteilung();
+        }
+        liste.m_nZustand = zustand;
+    }
+    return *m_pFaeden;
+}
+
+bool CSpaltenBewertung::WerteGetrennt(const std::vector<std::pair<CUnt*, int>>& stunden, std::vector<int>& werte)
+{
+    const int faeden = Faeden();
+    if (faeden < 2 || stunden.size() < 2 || !ZeilenEinzelnMoeglich()) return false;
+    // A rating writes to the plan only where it meets a stale several-
+    // lessons mark (it clears it) or a half-period lesson's half rows; such
+    // lessons are rated one after the other.
+    const auto ohneMarken = [](const CStpEl* element) {
+        return element == nullptr || std::none_of(element->m_aSlots.begin(), element->m_aSlots.end(), [](const CStpElSlot& slot) {
+                   return (slot.m_nZustand & elstunde::kMehrere) != 0;
+               });
+    };
+    for (const auto& [unt, stunde] : stunden) {
+        if (unt == nullptr || (unt->m_nFlags & CUnt::kHalbeStunde) != 0 || unt->m_pSchueler != nullptr) return false;
+        if (!std::all_of(unt->m_apKla.begin(), unt->m_apKla.end(), ohneMarken) ||
+            !std::all_of(unt->m_apLe.begin(), unt->m_apLe.end(), ohneMarken)) {
+            return false;
         }
     }
+    for (const auto& [unt, stunde] : stunden) {
+        for (CFachTagZaehler* zaehler : unt->m_apFachTagZaehler) {
+            if (zaehler != nullptr) zaehler->AllocArrays();
+        }
+    }
+    CBewertung& bew = TheBewertung();
+    bew.Dimensionieren();
+    werte.assign(stunden.size(), 0);
+    // The workers find no room reserved in the plan; each keeps its own.
+    RaumReservierungenLoeschen();
+    const std::function<void(int, int)> wert = [&](int i, int /*faden*/) {
+        const auto& [unt, stunde] = stunden[static_cast<std::size_t>(i)];
+        CBewertung& eigene = TheBewertung();
+        eigene.ArbeiterVon(bew);
+        eigene.EigeneReservierungenLeeren();
+        eigene.m_nStunde = stunde;
+        eigene.SetUnt(*unt, CBewertung::kLeeren);
+        werte[static_cast<std::size_t>(i)] = eigene.Wert(stunde);
+    };
+    const std::function<void()> letzte = [&]() {
+        const auto& [unt, stunde] = stunden.back();
+        bew.NebenArbeitern();
+        bew.m_nStunde = stunde;
+        bew.SetUnt(*unt, CBewertung::kLeeren);
+        werte.back() = bew.Wert(stunde);
+    };
+    Arbeiter(faeden).Ausfuehren(static_cast<int>(stunden.size()) - 1, wert, letzte);
+    bew.NebenEnde();
+    return true;
 }
 
 void CSpaltenBewertung::RateColumn(int eigen, int optionen)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "optimiser/freiweg.h"
@@ -63,6 +64,14 @@ public:
     bool SeenUnt(CUnt* unt);
     bool SeenTeachers(const CUnt& unt);
 
+    // The value of each lesson's hour at its slot, each lesson rated over
+    // the week from a cleared row (as a swap chain's moves are rated before
+    // and after they move), in the worker threads; the run's own evaluation
+    // rates the last one, and so ends as if it had rated them one after the
+    // other. False when they must be rated one after the other: then
+    // nothing was rated.
+    bool WerteGetrennt(const std::vector<std::pair<CUnt*, int>>& stunden, std::vector<int>& werte);
+
     [[nodiscard]] const CBewMatrix& Matrix() const { return m_M; }
     [[nodiscard]] CBewMatrix& Matrix() { return m_M; }
     [[nodiscard]] const CSlotZeile& Basis() const { return m_aS0; }
@@ -107,6 +116,11 @@ private:
     // CZeilenSpeicher).
     [[nodiscard]] bool ZeilenEinzelnMoeglich() const;
     void BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speicher);
+    // The last rated row of BuildMatrixGetrennt, by the run's own
+    // evaluation: its row into the matrix, its total into m_nLetzteSumme.
+    void LetzteZeile(int letzte);
+    // The worker threads for `faeden` workers, made on first use.
+    CRechenFaeden& Arbeiter(int faeden);
 
     std::vector<CKla*> m_apGruppe;
     CSlotZeile m_aS0;
@@ -131,6 +145,7 @@ private:
     std::vector<std::uintptr_t> m_aStaendeVorher;
     std::vector<std::uintptr_t> m_aStaendeNachher;
     std::vector<const CLe*> m_apLeGeprueft;  // teachers whose marks were looked at
+    int m_nLetzteSumme = 0;
     std::unique_ptr<CRechenFaeden> m_pFaeden;  // the worker threads, made on first use
     CZeilenSpeicher m_Zeilen;
 };

@@ -60,7 +60,18 @@ int SpeicherWerte(const std::vector<CTauschZug>& zuege, bool ziel)
     const std::uint8_t modus = opt.m_nSchlechtModus;
     opt.m_nSchlechtModus = 0;
     int summe = 0;
-    for (const CTauschZug& zug : zuege) summe += SpeicherWert(*zug.m_pUnt, ziel ? zug.m_nNach : zug.m_nVon);
+    // The moves are rated in the column evaluation's worker threads where
+    // it can; the values are those rated one after the other.
+    std::vector<std::pair<CUnt*, int>> stunden;
+    stunden.reserve(zuege.size());
+    for (const CTauschZug& zug : zuege) stunden.emplace_back(zug.m_pUnt, ziel ? zug.m_nNach : zug.m_nVon);
+    std::vector<int> werte;
+    CBewertung& eigene = TheBewertung();
+    if (GetBewertung() == static_cast<IBewertung*>(&eigene) && TheSpaltenBewertung().WerteGetrennt(stunden, werte)) {
+        for (const int wert : werte) summe += std::min(wert, CSetzListe::kKeinSlot);
+    } else {
+        for (const auto& [unt, stunde] : stunden) summe += SpeicherWert(*unt, stunde);
+    }
     opt.m_nSchlechtModus = modus;
     return summe;
 }

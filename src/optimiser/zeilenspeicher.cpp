@@ -151,6 +151,7 @@ struct CZeilenSpeicher::CDaten {
     };
     struct CZeile {
         bool m_bGueltig = false;
+        bool m_bVorgemerkt = false;  // what it reads is noted, the row is not yet kept
         std::vector<CAbh> m_aAbh;
         CSlotZeile m_aZeile;
         int m_nSumme = 0;
@@ -299,13 +300,29 @@ const CSlotZeile* CZeilenSpeicher::Finden(int r, int& summe)
 
 void CZeilenSpeicher::Merken(int r, std::span<const CSlotWert> zeile, int summe)
 {
+    Vormerken(r);
+    Eintragen(r, zeile, summe);
+}
+
+void CZeilenSpeicher::Vormerken(int r)
+{
     if (m_p == nullptr || m_p->m_pGruppe == nullptr || r < 0) return;
     auto& zeilen = m_p->m_pGruppe->m_aZeilen;
     if (static_cast<std::size_t>(r) >= zeilen.size()) return;
     CDaten::CZeile& eintrag = zeilen[static_cast<std::size_t>(r)];
     eintrag.m_bGueltig = false;
-    if (!m_p->Erfassen(r)) return;
-    eintrag.m_aAbh = m_p->m_aAbh;
+    eintrag.m_bVorgemerkt = m_p->Erfassen(r);
+    if (eintrag.m_bVorgemerkt) eintrag.m_aAbh = m_p->m_aAbh;
+}
+
+void CZeilenSpeicher::Eintragen(int r, std::span<const CSlotWert> zeile, int summe)
+{
+    if (m_p == nullptr || m_p->m_pGruppe == nullptr || r < 0) return;
+    auto& zeilen = m_p->m_pGruppe->m_aZeilen;
+    if (static_cast<std::size_t>(r) >= zeilen.size()) return;
+    CDaten::CZeile& eintrag = zeilen[static_cast<std::size_t>(r)];
+    if (!eintrag.m_bVorgemerkt) return;
+    eintrag.m_bVorgemerkt = false;
     eintrag.m_aZeile.assign(zeile.begin(), zeile.end());
     eintrag.m_nSumme = summe;
     eintrag.m_bGueltig = true;

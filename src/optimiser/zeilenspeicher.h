@@ -41,6 +41,11 @@ public:
     void Vergessen();
     // The row of slot r as just rated, with its total.
     void Merken(int r, std::span<const CSlotWert> zeile, int summe);
+    // Merken in two steps: what the row of slot r reads is noted (while
+    // the row is being rated elsewhere: nothing may change the plan
+    // between the two steps), then the row as rated is kept.
+    void Vormerken(int r);
+    void Eintragen(int r, std::span<const CSlotWert> zeile, int summe);
 
 private:
     struct CDaten;
