@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 
 #include "base/listdialogzeile.h"
 #include "base/meldung.h"
@@ -239,20 +240,25 @@ void COptimierung::StrategieA()
 {
     if (Gestoppt()) return;
     SerieBeginnen();
-    std::vector<CVarianteFertig> nebeneinander;
+    // Side by side each variant is taken over as soon as it and those
+    // before it are done; without copies the run computes them itself.
+    std::optional<CVariantenNebeneinander> nebeneinander;
     if (const int faeden = VariantenFaeden(); faeden > 1) {
-        nebeneinander = VariantenNebeneinander(*this, *m_pBericht, m_nPlaeneJeSerie, faeden);
+        nebeneinander.emplace(*this, *m_pBericht, m_nPlaeneJeSerie, faeden);
     }
     for (m_nPlanInSerie = 1; m_nPlanInSerie <= m_nPlaeneJeSerie; ++m_nPlanInSerie) {
-        if (nebeneinander.empty()) {
-            RunVariant();
+        std::optional<CVarianteFertig> fertig;
+        if (nebeneinander) fertig = nebeneinander->Warten(m_nPlanInSerie);
+        if (fertig) {
+            VarianteUebernehmen(*fertig);
         } else {
-            VarianteUebernehmen(nebeneinander[static_cast<std::size_t>(m_nPlanInSerie - 1)]);
+            RunVariant();
         }
         if (Gestoppt()) break;
         m_Ergebnisse.SaveAllLessons();
         m_Ergebnisse.InsertBest();
     }
+    nebeneinander.reset();
     if (!Gestoppt()) --m_nPlanInSerie;
     if (m_Ergebnisse.Unterrichte().empty()) return;
     if (!Gestoppt()) {

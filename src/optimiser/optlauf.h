@@ -41,8 +41,9 @@ public:
     void Uebergeben(COptimierung& ziel) const;
     // Once Kopieren succeeded: plan variant `plan` of the first series of
     // `auftrag` alone on the copy, in the run's context, reporting to
-    // nothing (the thread it works in may be any).
-    void VarianteRechnen(const COptimierung& auftrag, int plan);
+    // nothing (the thread it works in may be any), its swap stages' score
+    // matrix rated in `matrixFaeden` threads.
+    void VarianteRechnen(const COptimierung& auftrag, int plan, int matrixFaeden);
     // The variant's row and its plan with the school's lessons and rooms.
     [[nodiscard]] COptErgebnis VarianteZeile() const;
     [[nodiscard]] CPlanAbbild VariantePlan() const;

@@ -51,7 +51,7 @@ void COptLauf::Uebergeben(COptimierung& ziel) const
     ziel.PlanWaehlen(m_bGestoppt, COptErgebnisse::Uebersetzt(m_Danach, *m_Zuordnung));
 }
 
-void COptLauf::VarianteRechnen(const COptimierung& auftrag, int plan)
+void COptLauf::VarianteRechnen(const COptimierung& auftrag, int plan, int matrixFaeden)
 {
     const CSchulAuswahl schule(*m_pKopie);
     const COptKontextAuswahl kontext(m_Kontext);
@@ -60,8 +60,7 @@ void COptLauf::VarianteRechnen(const COptimierung& auftrag, int plan)
     opt.m_pStatus = nullptr;
     opt.m_pBericht = nullptr;
     opt.m_bNebenher = true;
-    // The variants beside it take the machine's other cores.
-    opt.m_nRechenFaeden = 1;
+    opt.m_nRechenFaeden = matrixFaeden;
     if (!opt.PlanListeVorbereiten()) return;
     opt.LaufBeginnen();
     opt.VarianteAllein(plan);

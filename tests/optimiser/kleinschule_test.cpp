@@ -343,7 +343,8 @@ TEST_F(KleinSchuleTest, EachPlanVariantGivesItsPlanAlsoWhenItRunsAlone)
 }
 
 // Makes copies of the school for the run and its plan variants; keeps the
-// row and the timetable the run takes over from each variant.
+// row and the timetable the run takes over from each variant, and may stop
+// the run at the end of one.
 class KopienBericht final : public IOptBericht {
 public:
     std::unique_ptr<CSchule> SchuleFuerLauf() override
@@ -353,58 +354,82 @@ public:
     }
     bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
     [[nodiscard]] bool FortschrittZeilen() const override { return false; }
-    void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& zeile) override
+    void VarianteFertig(int serie, int plan, const COptErgebnis& zeile) override
     {
+        m_aNummern.emplace_back(serie, plan);
         m_aPlaene.push_back(PlanFingerabdruck());
         m_aZeilen.push_back(zeile);
+        if (plan == m_nStoppNach) TheOptimierung().m_nLaufFlags |= COptimierung::kStop;
     }
 
+    int m_nStoppNach = 0;  // the plan at whose end the run is stopped; 0 none
     int m_nKopien = 0;
+    std::vector<std::pair<int, int>> m_aNummern;  // series and plan
     std::vector<std::uint64_t> m_aPlaene;
     std::vector<COptErgebnis> m_aZeilen;
 };
 
 // Strategy A computes its plan variants side by side, each on a copy of the
-// school in a thread of its own, and gives exactly the plans and rows of the
-// same variants computed one after the other.
+// school in a thread of its own (the first with the idle cores in its score
+// matrix), and gives exactly the plans and rows of the same variants computed
+// one after the other, taken over once each in plan order; with fewer
+// threads than variants, too, where the run takes a variant over while the
+// others are still computed.
 TEST_F(KleinSchuleTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
 {
     struct Lauf {
         std::uint64_t plan = 0;
         std::string datei;  // the school's data file after the run
         COptErgebnisse ergebnisse;
+        bool gestoppt = false;
         KopienBericht bericht;
     };
     SetDatenDateiUhr([] { return std::time_t{1'700'000'000}; });
-    std::array<Lauf, 2> laeufe;
-    const std::array<int, 2> faeden{1, 4};
-    for (std::size_t i = 0; i < laeufe.size(); ++i) {
-        TearDown();
-        SetUp();
-        TheOptEinstellungen().m_cStrategie = 'A';
-        TheOptEinstellungen().m_nPlaeneJeSerie = 5;
-        TheOptimierung().m_nVariantenFaeden = faeden[i];
-        ASSERT_TRUE(TheOptimierung().Run(laeufe[i].bericht));
-        laeufe[i].plan = PlanFingerabdruck();
-        laeufe[i].ergebnisse = TheOptimierung().m_Ergebnisse;
-        CHDoc doc{CHDoc::NurDaten{}};
-        CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
-        doc.Serialize(archiv);
-        laeufe[i].datei = archiv.NimmBytes();
+    // Whole runs, and runs stopped at the end of the second variant (the
+    // variant threads still at work then end with the run).
+    for (const int stopp : {0, 2}) {
+        SCOPED_TRACE(stopp);
+        std::array<Lauf, 3> laeufe;
+        const std::array<int, 3> faeden{1, 4, 2};
+        for (std::size_t i = 0; i < laeufe.size(); ++i) {
+            TearDown();
+            SetUp();
+            TheOptEinstellungen().m_cStrategie = 'A';
+            TheOptEinstellungen().m_nPlaeneJeSerie = 5;
+            TheOptimierung().m_nVariantenFaeden = faeden[i];
+            laeufe[i].bericht.m_nStoppNach = stopp;
+            ASSERT_TRUE(TheOptimierung().Run(laeufe[i].bericht));
+            laeufe[i].plan = PlanFingerabdruck();
+            laeufe[i].ergebnisse = TheOptimierung().m_Ergebnisse;
+            laeufe[i].gestoppt = TheOptimierung().Gestoppt();
+            CHDoc doc{CHDoc::NurDaten{}};
+            CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
+            doc.Serialize(archiv);
+            laeufe[i].datei = archiv.NimmBytes();
+        }
+        const Lauf& eins = laeufe[0];
+        std::vector<std::pair<int, int>> nummern;
+        for (int plan = 1; plan <= (stopp > 0 ? stopp : 5); ++plan) nummern.emplace_back(1, plan);
+        EXPECT_EQ(eins.bericht.m_aNummern, nummern);
+        EXPECT_EQ(eins.gestoppt, stopp > 0);
+        // The run's own copy, then one per variant.
+        EXPECT_EQ(eins.bericht.m_nKopien, 1);
+        for (std::size_t i = 1; i < laeufe.size(); ++i) {
+            SCOPED_TRACE(faeden[i]);
+            const Lauf& neben = laeufe[i];
+            EXPECT_EQ(neben.bericht.m_nKopien, 6);
+            EXPECT_EQ(neben.bericht.m_aNummern, nummern);
+            EXPECT_EQ(neben.gestoppt, eins.gestoppt);
+            EXPECT_EQ(neben.plan, eins.plan);
+            EXPECT_TRUE(neben.datei == eins.datei);
+            EXPECT_EQ(neben.bericht.m_aPlaene, eins.bericht.m_aPlaene);
+            EXPECT_EQ(neben.bericht.m_aZeilen, eins.bericht.m_aZeilen);
+            EXPECT_EQ(neben.ergebnisse.m_aVarianten, eins.ergebnisse.m_aVarianten);
+            EXPECT_EQ(neben.ergebnisse.m_aBeste, eins.ergebnisse.m_aBeste);
+            EXPECT_EQ(neben.ergebnisse.m_nMinimumVariante, eins.ergebnisse.m_nMinimumVariante);
+        }
     }
     SetDatenDateiUhr(nullptr);
-    const Lauf& eins = laeufe[0];
-    const Lauf& vier = laeufe[1];
-    // The run's own copy, then one per variant.
-    EXPECT_EQ(eins.bericht.m_nKopien, 1);
-    EXPECT_EQ(vier.bericht.m_nKopien, 6);
-    EXPECT_EQ(vier.plan, eins.plan);
-    EXPECT_TRUE(vier.datei == eins.datei);
-    EXPECT_EQ(vier.bericht.m_aPlaene, eins.bericht.m_aPlaene);
-    EXPECT_EQ(vier.bericht.m_aZeilen, eins.bericht.m_aZeilen);
-    EXPECT_EQ(vier.ergebnisse.m_aVarianten, eins.ergebnisse.m_aVarianten);
-    EXPECT_EQ(vier.ergebnisse.m_aBeste, eins.ergebnisse.m_aBeste);
-    EXPECT_EQ(vier.ergebnisse.m_nMinimumVariante, eins.ergebnisse.m_nMinimumVariante);
 }
 
 TEST(TauschStufen, ParameterRecordsOfTheStageCodes)
