@@ -49,11 +49,11 @@ CRechenFaeden::~CRechenFaeden()
     m_apKontexte.clear();
 }
 
-void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe,
-                               const std::function<void()>& eigene)
+void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe, const CMitarbeit& mitarbeit)
 {
     if (anzahl <= 0) {
-        if (eigene) eigene();
+        if (mitarbeit.vorher) mitarbeit.vorher();
+        if (mitarbeit.nachher) mitarbeit.nachher();
         return;
     }
     // The round's data first, then its number: a worker that sees the
@@ -63,15 +63,18 @@ void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& 
     m_nFertig.store(0, std::memory_order_relaxed);
     const std::uint32_t runde = Runde(m_nStand.load(std::memory_order_relaxed)) + 1;
     m_nStand.store(static_cast<std::uint64_t>(runde) << 32U);
-    if ((anzahl > 1 || eigene) && m_nSchlafend.load() > 0) {
+    if (m_nSchlafend.load() > 0) {
         { const std::lock_guard<std::mutex> sperre(m_mutex); }
         m_neu.notify_all();
     }
-    if (eigene) eigene();
-    {
+    if (mitarbeit.vorher) mitarbeit.vorher();
+    if (mitarbeit.eigenerKontext) {
+        Abarbeiten(runde, 0);
+    } else {
         const COptKontextAuswahl kontext(*m_apKontexte.front());
         Abarbeiten(runde, 0);
     }
+    if (mitarbeit.nachher) mitarbeit.nachher();
     for (int i = 0; m_nFertig.load(std::memory_order_acquire) != anzahl; ++i) {
         if (i < 4096) {
             Pause();

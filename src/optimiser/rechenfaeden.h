@@ -36,11 +36,18 @@ public:
     [[nodiscard]] bool FuerSchule(const CSchule& schule) const { return &m_schule == &schule; }
     // The worker's context (0: the calling thread's while it works).
     [[nodiscard]] COptKontext& Kontext(int faden) { return *m_apKontexte[static_cast<std::size_t>(faden)]; }
+    // What the calling thread does while the workers work: first `vorher`
+    // in its own context, then tasks as worker 0 (in its own context or in
+    // worker 0's), then `nachher` in its own context.
+    struct CMitarbeit {
+        std::function<void()> vorher;
+        bool eigenerKontext = false;
+        std::function<void()> nachher;
+    };
     // Runs aufgabe(task, worker) for every task 0 .. anzahl - 1, each in the
-    // worker's context. The calling thread first runs `eigene` (when given)
-    // in its own context while the workers begin, then takes part.
-    void Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe,
-                    const std::function<void()>& eigene = {});
+    // worker's context.
+    void Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe, const CMitarbeit& mitarbeit);
+    void Ausfuehren(int anzahl, const std::function<void(int, int)>& aufgabe) { Ausfuehren(anzahl, aufgabe, {}); }
 
 private:
     void Arbeiten(int faden);

@@ -95,8 +95,11 @@ CSpaltenBewertung::~CSpaltenBewertung() = default;
 
 void CBewMatrix::Dimensionieren(int stunden)
 {
-    m_nN = stunden;
+    // Building a matrix writes every row but the unused row 0, so a matrix
+    // of the same size is not emptied first.
     const auto seite = static_cast<std::size_t>(stunden) + 1;
+    if (m_nN == stunden && m_a.size() == seite * seite) return;
+    m_nN = stunden;
     m_a.assign(seite * seite, CSlotWert{});
 }
 
@@ -336,7 +339,6 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
         m_aGetrenntFrischBits[i] = 1;
     }
     if (!frisch.empty()) {
-        Arbeiter(faeden);
         // Each worker keeps the free-slot walks of the group's classes for
         // the rows it rates: no row changes the plan while the workers run.
         m_aFreiWegeFaeden.resize(static_cast<std::size_t>(faeden));
@@ -349,7 +351,6 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
             const auto i = static_cast<std::size_t>(frisch[static_cast<std::size_t>(k)]);
             const int r = zeilen[i];
             CBewertung& eigene = TheBewertung();
-            eigene.ArbeiterVon(bew);
             eigene.EigeneReservierungenLeeren();
             eigene.m_nStunde = r;
             std::copy(m_aS0.begin(), m_aS0.end(), eigene.Zeile().begin());
@@ -363,22 +364,29 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
             m_aGetrenntSummen[i] = lauf.m_nSumme;
             for (int c = 0; c <= n; ++c) m_M.At(r, c) = eigene.Zeile()[static_cast<std::size_t>(c)];
         };
-        // Meanwhile the run's own evaluation rates the last row (its room
-        // reservations kept to itself until the workers are done) and the
-        // store notes what the workers' rows read.
-        const std::function<void()> nebenher = [&]() {
+        // Meanwhile the store notes what the rows read, and the run's own
+        // evaluation (its room reservations kept to itself until the
+        // workers are done) rates rows like a worker, then the last row.
+        CRechenFaeden::CMitarbeit mitarbeit;
+        mitarbeit.vorher = [&]() {
             bew.NebenArbeitern();
-            LetzteZeile(letzte);
             if (speicher != nullptr) {
                 for (const int k : frisch) speicher->Vormerken(zeilen[static_cast<std::size_t>(k)]);
             }
         };
-        Arbeiter(faeden).Ausfuehren(static_cast<int>(frisch.size()), zeile, nebenher);
+        mitarbeit.eigenerKontext = true;
+        mitarbeit.nachher = [&]() {
+            bew.EigeneReservierungenLeeren();
+            LetzteZeile(letzte, m_aFreiWegeFaeden.front());
+        };
+        Arbeiter(faeden, bew).Ausfuehren(static_cast<int>(frisch.size()), zeile, mitarbeit);
         bew.NebenEnde();
         ++m_nGetrennt;
     } else if (letzte != 0) {
         RaumReservierungenLoeschen();
-        LetzteZeile(letzte);
+        if (m_aFreiWege.size() < m_apGruppe.size()) m_aFreiWege.resize(m_apGruppe.size());
+        for (CFreiWeg& weg : m_aFreiWege) weg.Vergessen();
+        LetzteZeile(letzte, m_aFreiWege);
     }
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const int r = zeilen[i];
@@ -406,7 +414,7 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
     }
 }
 
-void CSpaltenBewertung::LetzteZeile(int letzte)
+void CSpaltenBewertung::LetzteZeile(int letzte, std::vector<CFreiWeg>& wege)
 {
     CBewertung& bew = TheBewertung();
     const int n = bew.Stunden();
@@ -415,19 +423,17 @@ void CSpaltenBewertung::LetzteZeile(int letzte)
     std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
     if (letzte == 0) return;
     bew.m_nStunde = letzte;
-    if (m_aFreiWege.size() < m_apGruppe.size()) m_aFreiWege.resize(m_apGruppe.size());
-    for (CFreiWeg& weg : m_aFreiWege) weg.Vergessen();
     m_apUnt.clear();
     for (std::size_t i = 0; i < m_apGruppe.size(); ++i) {
         CZeilenLauf lauf{m_apUnt};
-        RateEntry(bew, lauf, *m_apGruppe[i], 0, &m_aFreiWege[i], i == 0 ? &m_aS0 : nullptr);
+        RateEntry(bew, lauf, *m_apGruppe[i], 0, &wege[i], i == 0 ? &m_aS0 : nullptr);
         m_nLetzteSumme += lauf.m_nSumme;
         if (lauf.m_bGefunden) m_bGefunden = true;
     }
     for (int c = 0; c <= n; ++c) m_M.At(letzte, c) = bew.Zeile()[static_cast<std::size_t>(c)];
 }
 
-CRechenFaeden& CSpaltenBewertung::Arbeiter(int faeden)
+CRechenFaeden& CSpaltenBewertung::Arbeiter(int faeden, const CBewertung& bew)
 {
     if (m_pFaeden == nullptr || m_pFaeden->Faeden() != faeden || !m_pFaeden->FuerSchule(TheSchule())) {
         m_pFaeden = std::make_unique<CRechenFaeden>(faeden);
@@ -442,6 +448,12 @@ CRechenFaeden& CSpaltenBewertung::Arbeiter(int faeden)
             TheFachVerteilung();
         }
         liste.m_nZustand = zustand;
+    }
+    // The workers' evaluations take the run's settings before they begin:
+    // the run's own evaluation rates beside them.
+    for (int faden = 0; faden < faeden; ++faden) {
+        const COptKontextAuswahl kontext(m_pFaeden->Kontext(faden));
+        TheBewertung().ArbeiterVon(bew);
     }
     return *m_pFaeden;
 }
@@ -478,7 +490,6 @@ bool CSpaltenBewertung::WerteGetrennt(const std::vector<std::pair<CUnt*, int>>& 
     const std::function<void(int, int)> wert = [&](int i, int /*faden*/) {
         const auto& [unt, stunde] = stunden[static_cast<std::size_t>(i)];
         CBewertung& eigene = TheBewertung();
-        eigene.ArbeiterVon(bew);
         eigene.EigeneReservierungenLeeren();
         eigene.m_nStunde = stunde;
         eigene.SetUnt(*unt, CBewertung::kLeeren);
@@ -491,7 +502,9 @@ bool CSpaltenBewertung::WerteGetrennt(const std::vector<std::pair<CUnt*, int>>& 
         bew.SetUnt(*unt, CBewertung::kLeeren);
         werte.back() = bew.Wert(stunde);
     };
-    Arbeiter(faeden).Ausfuehren(static_cast<int>(stunden.size()) - 1, wert, letzte);
+    CRechenFaeden::CMitarbeit mitarbeit;
+    mitarbeit.vorher = letzte;
+    Arbeiter(faeden, bew).Ausfuehren(static_cast<int>(stunden.size()) - 1, wert, mitarbeit);
     bew.NebenEnde();
     return true;
 }

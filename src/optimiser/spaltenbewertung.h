@@ -118,9 +118,10 @@ private:
     void BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speicher);
     // The last rated row of BuildMatrixGetrennt, by the run's own
     // evaluation: its row into the matrix, its total into m_nLetzteSumme.
-    void LetzteZeile(int letzte);
-    // The worker threads for `faeden` workers, made on first use.
-    CRechenFaeden& Arbeiter(int faeden);
+    void LetzteZeile(int letzte, std::vector<CFreiWeg>& wege);
+    // The worker threads for `faeden` workers, made on first use, their
+    // evaluations set as workers of the run's `bew`.
+    CRechenFaeden& Arbeiter(int faeden, const CBewertung& bew);
 
     std::vector<CKla*> m_apGruppe;
     CSlotZeile m_aS0;
