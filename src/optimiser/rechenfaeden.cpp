@@ -8,8 +8,14 @@
 
 namespace {
 
+// The state of the rounds in one word: the round's number, its number of
+// tasks and its next task not taken. A task is taken by raising the word,
+// which succeeds only while the word still holds the round and a task is
+// left: a worker late for a round can take nothing of it or of the next.
 constexpr std::uint32_t Runde(std::uint64_t stand) { return static_cast<std::uint32_t>(stand >> 32U); }
-constexpr std::uint32_t Naechste(std::uint64_t stand) { return static_cast<std::uint32_t>(stand); }
+constexpr std::uint32_t Anzahl(std::uint64_t stand) { return static_cast<std::uint32_t>(stand >> 16U) & 0xFFFFU; }
+constexpr std::uint32_t Naechste(std::uint64_t stand) { return static_cast<std::uint32_t>(stand) & 0xFFFFU; }
+constexpr int kRundeMax = 0xFFFF;  // tasks of one round
 
 // How long a worker watches for the next round before it sleeps.
 constexpr auto kWachDauer = std::chrono::microseconds(2000);
@@ -56,13 +62,20 @@ void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& 
         if (mitarbeit.nachher) mitarbeit.nachher();
         return;
     }
-    // The round's data first, then its number: a worker that sees the
-    // number sees the data.
+    if (anzahl > kRundeMax) {
+        // More tasks than one round holds: the first round's tasks, then the
+        // others in rounds of their own.
+        const std::function<void(int, int)> rest = [&aufgabe](int i, int faden) { aufgabe(i + kRundeMax, faden); };
+        Ausfuehren(kRundeMax, aufgabe, mitarbeit);
+        Ausfuehren(anzahl - kRundeMax, rest);
+        return;
+    }
+    // The round's task first, then the word: a worker that sees the round
+    // sees its task.
     m_pAufgabe.store(&aufgabe, std::memory_order_relaxed);
-    m_nAnzahl.store(anzahl, std::memory_order_relaxed);
     m_nFertig.store(0, std::memory_order_relaxed);
     const std::uint32_t runde = Runde(m_nStand.load(std::memory_order_relaxed)) + 1;
-    m_nStand.store(static_cast<std::uint64_t>(runde) << 32U);
+    m_nStand.store((static_cast<std::uint64_t>(runde) << 32U) | (static_cast<std::uint64_t>(anzahl) << 16U));
     if (m_nSchlafend.load() > 0) {
         { const std::lock_guard<std::mutex> sperre(m_mutex); }
         m_neu.notify_all();
@@ -90,9 +103,7 @@ void CRechenFaeden::Abarbeiten(std::uint32_t runde, int faden)
     for (;;) {
         // A task of this round only: the next round's tasks are taken by
         // whoever sees that round begin.
-        if (Runde(stand) != runde || Naechste(stand) >= static_cast<std::uint32_t>(m_nAnzahl.load(std::memory_order_relaxed))) {
-            return;
-        }
+        if (Runde(stand) != runde || Naechste(stand) >= Anzahl(stand)) return;
         if (!m_nStand.compare_exchange_weak(stand, stand + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
             continue;
         }

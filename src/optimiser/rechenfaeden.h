@@ -59,9 +59,8 @@ private:
 
     CSchule& m_schule;
     std::vector<std::unique_ptr<COptKontext>> m_apKontexte;  // one per worker
-    // The round's number (high half) and its next task not taken (low half).
+    // The round's number, its number of tasks and its next task not taken.
     std::atomic<std::uint64_t> m_nStand{0};
-    std::atomic<int> m_nAnzahl{0};
     std::atomic<const std::function<void(int, int)>*> m_pAufgabe{nullptr};
     std::atomic<int> m_nFertig{0};  // tasks of the round done
     std::atomic<int> m_nSchlafend{0};

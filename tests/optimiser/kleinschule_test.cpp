@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -560,12 +561,13 @@ TEST_F(RechenFaedenTest, EachStrategyGivesThePlanOfOneThreadWithFourThreads)
 }
 
 // Every task is done once, in a worker context of its own, round after
-// round; a worker's evaluation is its own.
+// round (many short rounds: a worker late for one round takes nothing of the
+// next); a worker's evaluation is its own.
 TEST(RechenFaeden, EachTaskRunsOnceInItsWorkersContext)
 {
     CRechenFaeden faeden(3);
     ASSERT_EQ(faeden.Faeden(), 3);
-    for (int runde = 0; runde < 20; ++runde) {
+    for (int runde = 0; runde < 3000; ++runde) {
         const int anzahl = runde % 7;
         std::vector<int> gemacht(static_cast<std::size_t>(anzahl), 0);
         std::vector<const CBewertung*> bewertung(static_cast<std::size_t>(anzahl), nullptr);
@@ -584,6 +586,34 @@ TEST(RechenFaeden, EachTaskRunsOnceInItsWorkersContext)
                 EXPECT_EQ(bewertung[static_cast<std::size_t>(i)] == bewertung[static_cast<std::size_t>(j)], gleicherFaden);
             }
         }
+    }
+}
+
+// The calling thread's share: `vorher` and `nachher` in its own context,
+// its tasks in its own context when asked; more tasks than one round holds
+// are all done once.
+TEST(RechenFaeden, TheCallerWorksInItsOwnContextWhenAsked)
+{
+    CRechenFaeden faeden(3);
+    const CBewertung* eigene = &TheBewertung();
+    for (const bool eigenerKontext : {false, true}) {
+        SCOPED_TRACE(eigenerKontext);
+        const int anzahl = 70000;
+        std::vector<std::atomic<int>> gemacht(static_cast<std::size_t>(anzahl));
+        std::atomic<int> inEigenem{0};
+        const std::function<void(int, int)> aufgabe = [&](int i, int f) {
+            gemacht[static_cast<std::size_t>(i)].fetch_add(1);
+            if (f == 0 && &TheBewertung() == eigene) inEigenem.fetch_add(1);
+        };
+        std::vector<const CBewertung*> gesehen;
+        CRechenFaeden::CMitarbeit mitarbeit;
+        mitarbeit.vorher = [&]() { gesehen.push_back(&TheBewertung()); };
+        mitarbeit.eigenerKontext = eigenerKontext;
+        mitarbeit.nachher = [&]() { gesehen.push_back(&TheBewertung()); };
+        faeden.Ausfuehren(anzahl, aufgabe, mitarbeit);
+        EXPECT_TRUE(std::all_of(gemacht.begin(), gemacht.end(), [](const std::atomic<int>& n) { return n.load() == 1; }));
+        EXPECT_EQ(gesehen, (std::vector<const CBewertung*>{eigene, eigene}));
+        if (!eigenerKontext) EXPECT_EQ(inEigenem.load(), 0);
     }
 }
 
