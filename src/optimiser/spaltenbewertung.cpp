@@ -193,31 +193,33 @@ void CSpaltenBewertung::BuildMatrix()
     if (m_aFreiWege.size() < m_apGruppe.size()) m_aFreiWege.resize(m_apGruppe.size());
     for (CFreiWeg& weg : m_aFreiWege) weg.Vergessen();
     m_bFreiWege = true;
-    // Rows kept from the group's last matrix are taken where nothing they
-    // read has changed (the store keeps no row that reads a half-period
-    // lesson or a slot of several lessons, see ZeilenGetrenntMoeglich); the
-    // last rated row is always rated, so that the evaluation ends with the
-    // state of the rows rated one after the other.
-    CZeilenSpeicher* speicher = m_Zeilen.Offen() && ZeilenEinzelnMoeglich() ? &m_Zeilen : nullptr;
+    // Where the rows are rated from the plan alone, every column is put
+    // back first, in row order, and the rows then read the same plan (the
+    // plan the rows rated in several threads read). Rows kept from the
+    // group's last matrix are taken where nothing they read has changed (the
+    // store keeps no row that reads a half-period lesson or a slot of
+    // several lessons); the last rated row is always rated, so that the
+    // evaluation ends with the state of the rows rated one after the other.
+    const bool vorab = ZeilenEinzelnMoeglich();
+    CZeilenSpeicher* speicher = m_Zeilen.Offen() && vorab ? &m_Zeilen : nullptr;
     int letzte = 0;
-    std::vector<std::uintptr_t> vorher;
-    std::vector<std::uintptr_t> nachher;
-    if (speicher != nullptr) {
-        speicher->MatrixBeginnen(m_apGruppe, m_aS0, AktuellesSchuljahr().m_pAktuellerBereich);
+    if (vorab) {
+        if (speicher != nullptr) speicher->MatrixBeginnen(m_apGruppe, m_aS0, AktuellesSchuljahr().m_pAktuellerBereich);
         for (int r = 1; r <= n; ++r) {
-            if (m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre) letzte = r;
+            if (m_aS0[static_cast<std::size_t>(r)].m_nWert >= sperre) continue;
+            letzte = r;
+            SpalteZuruecklegenGemerkt(r, speicher);
         }
     }
     for (int r = 1; r <= n; ++r) {
         std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
         m_bGefunden = false;
-        if (speicher != nullptr && m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre) {
-            SpalteStaende(r, vorher);
-            SpalteZuruecklegen(r);
-            SpalteStaende(r, nachher);
-            if (vorher != nachher) speicher->Vergessen();
+        const bool offen = m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre;
+        if (vorab && offen) {
+            bew.m_nStunde = r;
+            RaumReservierungenLoeschen();
             int summe = 0;
-            const CSlotZeile* gemerkt = r != letzte ? speicher->Finden(r, summe) : nullptr;
+            const CSlotZeile* gemerkt = speicher != nullptr && r != letzte ? speicher->Finden(r, summe) : nullptr;
             if (gemerkt != nullptr) {
                 for (int c = 0; c <= n; ++c) m_M.At(r, c) = (*gemerkt)[static_cast<std::size_t>(c)];
                 m_nSumme += summe;
@@ -227,8 +229,8 @@ void CSpaltenBewertung::BuildMatrix()
             }
             const int summeVorher = m_nSumme;
             RateColumnEntries(r, 0);
-            speicher->Merken(r, bew.Zeile(), m_nSumme - summeVorher);
-        } else if (m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre || m_bModusA) {
+            if (speicher != nullptr) speicher->Merken(r, bew.Zeile(), m_nSumme - summeVorher);
+        } else if (!vorab && (offen || m_bModusA)) {
             RateColumn(r, m_bModusB ? CBewertung::kNurEigene : 0);
             if (m_bModusA) {
                 if (CZrStunde* zr = TheZeitraster().GetStunde(r)) {
@@ -300,15 +302,8 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
         if (m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre) zeilen.push_back(r);
     }
     if (speicher != nullptr) speicher->MatrixBeginnen(m_apGruppe, m_aS0, AktuellesSchuljahr().m_pAktuellerBereich);
-    std::vector<std::uintptr_t>& vorher = m_aStaendeVorher;
-    std::vector<std::uintptr_t>& nachher = m_aStaendeNachher;
     for (const int r : zeilen) {
-        if (speicher != nullptr) SpalteStaende(r, vorher);
-        SpalteZuruecklegen(r);
-        if (speicher != nullptr) {
-            SpalteStaende(r, nachher);
-            if (vorher != nachher) speicher->Vergessen();
-        }
+        SpalteZuruecklegenGemerkt(r, speicher);
         // What the rating would make on first use is made here.
         for (CKla* kla : m_apGruppe) {
             if (CUnt* unt = kla->m_aSlots.GetUnt(r)) {
@@ -546,6 +541,20 @@ void CSpaltenBewertung::SpalteZuruecklegen(int eigen)
             if (unt->DeleteStd(eigen, CUnt::kBereichBleibt) != 0) SetStunde(*unt, eigen);
         }
     }
+}
+
+void CSpaltenBewertung::SpalteZuruecklegenGemerkt(int eigen, CZeilenSpeicher* speicher)
+{
+    if (speicher == nullptr) {
+        SpalteZuruecklegen(eigen);
+        return;
+    }
+    SpalteStaende(eigen, m_aStaendeVorher);
+    SpalteZuruecklegen(eigen);
+    SpalteStaende(eigen, m_aStaendeNachher);
+    // Putting the column back took other rooms or marks: the store looks at
+    // what its rows read afresh.
+    if (m_aStaendeVorher != m_aStaendeNachher) speicher->Vergessen();
 }
 
 void CSpaltenBewertung::RateColumnEntries(int eigen, int optionen)

@@ -101,6 +101,9 @@ private:
     // RateColumn in its two steps: the column's lessons taken out and put
     // back, then its entries rated.
     void SpalteZuruecklegen(int eigen);
+    // The same, telling the row store (when given) when putting the column
+    // back changed what its rows read.
+    void SpalteZuruecklegenGemerkt(int eigen, CZeilenSpeicher* speicher);
     // What putting the column back may change: its lessons' entries at the
     // slot, their rooms and the slot marks of their classes and teachers.
     void SpalteStaende(int eigen, std::vector<std::uintptr_t>& staende) const;
