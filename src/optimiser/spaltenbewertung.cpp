@@ -281,16 +281,14 @@ bool CSpaltenBewertung::ZeilenGetrenntMoeglich()
 }
 
 // The rows of the matrix in several threads. The columns are put back first,
-// one after the other in row order, as the rows rated one after the other
-// put them back; the rows kept in the row store are taken; the others are
-// then rated at the same time, each by a worker's own evaluation that reads
-// the plan and writes only its row; the totals, the can-not-stay marks and
-// the kept rows follow in row order. The plan a row reads differs from the
-// one of the rows rated one after the other only if putting a lesson back
-// chose other rooms for it (putting back changes the order of the lesson's
-// hours, which no rule reads). The last rated row is rated by the run's own
-// evaluation once the workers are done, which so ends with the room
-// reservations and the state of the rows rated one after the other.
+// one after the other in row order, as BuildMatrix puts them back; the rows
+// kept in the row store are taken; the others are then rated at the same
+// time, each by an evaluation of its own that reads the plan and writes only
+// its row, while the store notes what they read. The run's own evaluation
+// keeps its room reservations to itself meanwhile, rates rows like the
+// workers and then the last row, and so ends with the room reservations and
+// the state of the rows rated one after the other. The totals, the
+// can-not-stay marks and the kept rows follow in row order.
 void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speicher)
 {
     CBewertung& bew = TheBewertung();
