@@ -119,10 +119,16 @@ bool CRechenFaeden::NeueRunde(std::uint32_t gesehen, std::uint32_t& runde)
         runde = Runde(m_nStand.load());
         return runde != gesehen;
     };
+    // Watching gives way to other threads after a while, so that a machine
+    // with more threads than cores is not held up.
     const auto beginn = std::chrono::steady_clock::now();
     for (int i = 1; !m_bEnde.load(std::memory_order_relaxed); ++i) {
         if (neu()) return true;
-        Pause();
+        if (i < 2048) {
+            Pause();
+        } else {
+            std::this_thread::yield();
+        }
         if (i % 256 == 0 && std::chrono::steady_clock::now() - beginn > kWachDauer) break;
     }
     std::unique_lock<std::mutex> sperre(m_mutex);
