@@ -56,27 +56,34 @@ bool SpalteFest(const CUnt& unt, int stunde)
     return std != nullptr && (std->m_nFlags & CUntStd::kFixiert) != 0;
 }
 
-// A slot of a teacher of the group's lessons is marked as holding several
-// lessons but holds fewer: the teacher pass clears such a mark when it meets
-// it, and the rows meet the teachers of the lessons in the group's classes.
-bool LehrerMarkeVeraltet(const std::vector<CKla*>& gruppe, std::vector<const CLe*>& gesehen)
+// A slot of a class or teacher of the group's lessons is marked as holding
+// several lessons but holds fewer: the class and teacher passes clear such a
+// mark when they meet it, and the rows meet the classes and teachers of the
+// lessons in the group's classes.
+bool MarkeVeraltet(const std::vector<CKla*>& gruppe, std::vector<const CStpEl*>& gesehen)
 {
     gesehen.clear();
+    const auto veraltet = [&gesehen](const CStpEl* element) {
+        if (element == nullptr || std::find(gesehen.begin(), gesehen.end(), element) != gesehen.end()) return false;
+        gesehen.push_back(element);
+        const CStpElSlotArray& slots = element->m_aSlots;
+        for (std::size_t s = 1; s < slots.size(); ++s) {
+            const CStpElSlot& slot = slots[s];
+            if ((slot.m_nZustand & elstunde::kMehrere) == 0) continue;
+            if (slot.m_pUnt == nullptr) return true;
+            CUntAnStunde lessons;
+            element->GetUntAnStunde(lessons, static_cast<int>(s));
+            if (lessons.GetAnzahl() < 2) return true;
+        }
+        return false;
+    };
     for (const CKla* kla : gruppe) {
         for (const CStpElSlot& klassenSlot : kla->m_aSlots) {
-            if (klassenSlot.m_pUnt == nullptr) continue;
-            for (const CLe* le : klassenSlot.m_pUnt->m_apLe) {
-                if (le == nullptr || std::find(gesehen.begin(), gesehen.end(), le) != gesehen.end()) continue;
-                gesehen.push_back(le);
-                const CStpElSlotArray& slots = le->m_aSlots;
-                for (std::size_t s = 1; s < slots.size(); ++s) {
-                    const CStpElSlot& slot = slots[s];
-                    if ((slot.m_nZustand & elstunde::kMehrere) == 0) continue;
-                    if (slot.m_pUnt == nullptr) return true;
-                    CUntAnStunde lessons;
-                    le->GetUntAnStunde(lessons, static_cast<int>(s));
-                    if (lessons.GetAnzahl() < 2) return true;
-                }
+            const CUnt* unt = klassenSlot.m_pUnt;
+            if (unt == nullptr) continue;
+            if (std::any_of(unt->m_apKla.begin(), unt->m_apKla.end(), veraltet) ||
+                std::any_of(unt->m_apLe.begin(), unt->m_apLe.end(), veraltet)) {
+                return true;
             }
         }
     }
@@ -277,7 +284,7 @@ bool CSpaltenBewertung::ZeilenGetrenntMoeglich()
             if (slot.m_pUnt != nullptr && (slot.m_pUnt->m_nFlags & CUnt::kHalbeStunde) != 0) return false;
         }
     }
-    return !LehrerMarkeVeraltet(m_apGruppe, m_apLeGeprueft);
+    return !MarkeVeraltet(m_apGruppe, m_apGeprueft);
 }
 
 // The rows of the matrix in several threads. The columns are put back first,

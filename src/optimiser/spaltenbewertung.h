@@ -17,6 +17,7 @@
 class CBewertung;
 class CKla;
 class CLe;
+class CStpEl;
 class CRechenFaeden;
 class CUnt;
 
@@ -148,7 +149,7 @@ private:
     std::vector<std::uint8_t> m_aGetrenntFrischBits;
     std::vector<std::uintptr_t> m_aStaendeVorher;
     std::vector<std::uintptr_t> m_aStaendeNachher;
-    std::vector<const CLe*> m_apLeGeprueft;  // teachers whose marks were looked at
+    std::vector<const CStpEl*> m_apGeprueft;  // classes and teachers whose marks were looked at
     int m_nLetzteSumme = 0;
     std::unique_ptr<CRechenFaeden> m_pFaeden;  // the worker threads, made on first use
     CZeilenSpeicher m_Zeilen;
