@@ -354,14 +354,8 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
             eigene.EigeneReservierungenLeeren();
             eigene.m_nStunde = r;
             std::copy(m_aS0.begin(), m_aS0.end(), eigene.Zeile().begin());
-            std::vector<CUnt*>& gesehen = m_aGesehenFaeden[static_cast<std::size_t>(faden)];
-            gesehen.clear();
-            CZeilenLauf lauf{gesehen};
-            std::vector<CFreiWeg>& wege = m_aFreiWegeFaeden[static_cast<std::size_t>(faden)];
-            for (std::size_t g = 0; g < m_apGruppe.size(); ++g) {
-                RateEntry(eigene, lauf, *m_apGruppe[g], 0, &wege[g], g == 0 ? &m_aS0 : nullptr);
-            }
-            m_aGetrenntSummen[i] = lauf.m_nSumme;
+            const auto f = static_cast<std::size_t>(faden);
+            m_aGetrenntSummen[i] = SpalteBewerten(eigene, m_aGesehenFaeden[f], &m_aFreiWegeFaeden[f], 0).m_nSumme;
             for (int c = 0; c <= n; ++c) m_M.At(r, c) = eigene.Zeile()[static_cast<std::size_t>(c)];
         };
         // Meanwhile the store notes what the rows read, and the run's own
@@ -423,13 +417,9 @@ void CSpaltenBewertung::LetzteZeile(int letzte, std::vector<CFreiWeg>& wege)
     std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
     if (letzte == 0) return;
     bew.m_nStunde = letzte;
-    m_apUnt.clear();
-    for (std::size_t i = 0; i < m_apGruppe.size(); ++i) {
-        CZeilenLauf lauf{m_apUnt};
-        RateEntry(bew, lauf, *m_apGruppe[i], 0, &wege[i], i == 0 ? &m_aS0 : nullptr);
-        m_nLetzteSumme += lauf.m_nSumme;
-        if (lauf.m_bGefunden) m_bGefunden = true;
-    }
+    const CZeilenLauf lauf = SpalteBewerten(bew, m_apUnt, &wege, 0);
+    m_nLetzteSumme = lauf.m_nSumme;
+    m_bGefunden = lauf.m_bGefunden;
     for (int c = 0; c <= n; ++c) m_M.At(letzte, c) = bew.Zeile()[static_cast<std::size_t>(c)];
 }
 
@@ -565,16 +555,23 @@ void CSpaltenBewertung::SpalteZuruecklegenGemerkt(int eigen, CZeilenSpeicher* sp
 void CSpaltenBewertung::RateColumnEntries(int eigen, int optionen)
 {
     CBewertung& bew = TheBewertung();
-    m_apUnt.clear();
+    const CZeilenLauf lauf = SpalteBewerten(bew, m_apUnt, m_bFreiWege ? &m_aFreiWege : nullptr, optionen);
+    m_nSumme += lauf.m_nSumme;
+    if (lauf.m_bGefunden) m_bGefunden = true;
+    KannNichtBleibenMarken(eigen, bew.Zeile()[static_cast<std::size_t>(eigen)]);
+}
+
+CSpaltenBewertung::CZeilenLauf CSpaltenBewertung::SpalteBewerten(CBewertung& bew, std::vector<CUnt*>& gesehen,
+                                                                 std::vector<CFreiWeg>* wege, int optionen) const
+{
+    gesehen.clear();
+    CZeilenLauf lauf{gesehen};
     for (std::size_t i = 0; i < m_apGruppe.size(); ++i) {
-        CZeilenLauf lauf{m_apUnt};
-        CFreiWeg* weg = m_bFreiWege && i < m_aFreiWege.size() ? &m_aFreiWege[i] : nullptr;
+        CFreiWeg* weg = wege != nullptr && i < wege->size() ? &(*wege)[i] : nullptr;
         // The first entry of the column finds the row as the base row left it.
         RateEntry(bew, lauf, *m_apGruppe[i], optionen, weg, i == 0 && optionen == 0 ? &m_aS0 : nullptr);
-        m_nSumme += lauf.m_nSumme;
-        if (lauf.m_bGefunden) m_bGefunden = true;
     }
-    KannNichtBleibenMarken(eigen, bew.Zeile()[static_cast<std::size_t>(eigen)]);
+    return lauf;
 }
 
 void CSpaltenBewertung::KannNichtBleibenMarken(int eigen, const CSlotWert& eigenWert)
@@ -583,14 +580,6 @@ void CSpaltenBewertung::KannNichtBleibenMarken(int eigen, const CSlotWert& eigen
         !m_apGruppe.empty()) {
         if (CUnt* erste = m_apGruppe.front()->m_aSlots.GetUnt(eigen)) erste->m_OptDaten.m_bKannNichtBleiben = true;
     }
-}
-
-void CSpaltenBewertung::RateColumnEntry(CKla& kla, int optionen)
-{
-    CZeilenLauf lauf{m_apUnt};
-    RateEntry(TheBewertung(), lauf, kla, optionen, nullptr, nullptr);
-    m_nSumme += lauf.m_nSumme;
-    if (lauf.m_bGefunden) m_bGefunden = true;
 }
 
 void CSpaltenBewertung::RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen, CFreiWeg* weg,

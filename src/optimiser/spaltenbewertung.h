@@ -61,7 +61,6 @@ public:
     void RateBase();
     void RateColumn(int eigen, int optionen);
     void BuildMatrix();
-    void RateColumnEntry(CKla& kla, int optionen);
     bool SeenUnt(CUnt* unt);
     bool SeenTeachers(const CUnt& unt);
 
@@ -99,6 +98,11 @@ private:
     };
     static void RateEntry(CBewertung& bew, CZeilenLauf& lauf, CKla& kla, int optionen, CFreiWeg* weg,
                           const CSlotZeile* basis);
+    // The column's entries rated into the evaluation's row, class after
+    // class, with the classes' free-slot walks (when given); the lessons
+    // met go to `gesehen`.
+    [[nodiscard]] CZeilenLauf SpalteBewerten(CBewertung& bew, std::vector<CUnt*>& gesehen, std::vector<CFreiWeg>* wege,
+                                             int optionen) const;
     // RateColumn in its two steps: the column's lessons taken out and put
     // back, then its entries rated.
     void SpalteZuruecklegen(int eigen);
