@@ -1,5 +1,7 @@
 #include "interfaces/webserver_http.h"
 
+#include "interfaces/zertifikate.h"
+
 #include <curl/curl.h>
 
 #include <charconv>
@@ -118,6 +120,10 @@ int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
     }
     char fehler[CURL_ERROR_SIZE] = {};
     const std::string url = VolleUrl();
+    if (url.rfind("https://", 0) == 0) {
+        m_Fehlertext = ZertifikatFehler({});
+        if (!m_Fehlertext.empty()) return kWebSendeFehler;
+    }
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_USERAGENT, "kv-Horix");

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include "publishing/mail_bibliothek.h"
+#include "interfaces/zertifikate.h"
 #include "publishing/mail_mime.h"
 #include "substitution/mail_konto.h"
 
@@ -20,6 +21,7 @@ constexpr int kMailKeinAbsender = kMailFehlerBasis + 3;
 constexpr int kMailNichtBereit = kMailFehlerBasis + 4;
 constexpr int kMailKeinEmpfaenger = kMailFehlerBasis + 5;
 constexpr int kMailAnhang = kMailFehlerBasis + 6;
+constexpr int kMailKeineZertifikate = kMailFehlerBasis + 7;
 
 struct SMailLeser {
     const std::string* text = nullptr;
@@ -59,6 +61,10 @@ public:
         if (methode != kMailSmtp) return Fehler(kMailNichtSmtp, "Nur SMTP ist verfügbar");
         if (konto == nullptr || konto->server.empty()) return Fehler(kMailKeinServer, "Kein Mailserver angegeben");
         if (MailAdresse(konto->absender).empty()) return Fehler(kMailKeinAbsender, "Keine Absenderadresse angegeben");
+        // Every mail goes out encrypted; without certificates to check the
+        // server against, no mail could be sent.
+        if (std::string fehlt = ZertifikatFehler(konto->caDatei); !fehlt.empty())
+            return Fehler(kMailKeineZertifikate, fehlt);
         m_Konto = *konto;
         m_pCurl.reset(curl_easy_init());
         if (!m_pCurl) return Fehler(kMailNichtBereit, "libcurl nicht bereit");

@@ -235,7 +235,11 @@ var document = { getElementById: function (id) { return felder[id]; },
 var parent = { main: { location: "" } };
 )" << navigation.substr(anfang, ende - anfang)
                          << aufrufe;
-    return ProzessAusgabe("node " + datei.string() + " 2>&1");
+    // Only what the script prints is compared; what node itself says on its
+    // error output (warnings about the machine) goes with a failure.
+    const fs::path fehler = datei.parent_path() / "stderr.txt";
+    const std::string ausgabe = ProzessAusgabe("node " + datei.string() + " 2>" + fehler.string());
+    return ausgabe.empty() ? LaufLesen(fehler) : ausgabe;
 }
 
 }  // namespace

@@ -68,6 +68,14 @@ TEST(MailSmtp, EntryPointsOfTheLayer)
     EXPECT_NE(mail->Mail_Init(kMailMapi, &konto), 0);
     EXPECT_NE(mail->Mail_SendMail("a@b.de", "x", "y", "", ""), 0);
 
+    // A file of certificates that cannot be read fails the set-up in the
+    // program's own words, before anything is sent.
+    konto.caDatei = "/nicht/da/ca.pem";
+    EXPECT_EQ(mail->Mail_Init(kMailSmtp, &konto), 1007);
+    EXPECT_NE(mail->Mail_GetLastError().find("Zertifikatdatei \"/nicht/da/ca.pem\" ist nicht lesbar"),
+              std::string::npos)
+        << mail->Mail_GetLastError();
+
     CMailUngebunden leer;
     EXPECT_EQ(leer.GetDllVersion(), 0);
     EXPECT_EQ(leer.Mail_SendMail("a@b.de", "x", "y", "", ""), 0);
