@@ -1,6 +1,9 @@
-// The commands whose handlers belong to subsystems not built yet. Their
-// items stay disabled and choosing them does nothing; a subsystem that
-// arrives takes its commands out of this list.
+// The commands whose handlers belong to subsystems not built yet: the
+// interfaces, the database and the help content, and two items that wait
+// for a description to be built from (the teacher assignment 30189 and the
+// substitution messages by mail 30285). Their items stay disabled and
+// choosing them does nothing; a subsystem that arrives takes its commands
+// out of this list.
 #include "app/befehle.h"
 
 #include <algorithm>
@@ -15,23 +18,17 @@ struct SBereich {
 
 // clang-format off
 constexpr std::array kOffen{
-    SBereich{18205, 18205},
     SBereich{30041, 30055},
     SBereich{30057, 30059},
     SBereich{30066, 30071},
-    SBereich{30076, 30076},
-    SBereich{30078, 30079},
     SBereich{30082, 30082},
-    SBereich{30085, 30085},
     SBereich{30087, 30088},
     SBereich{30090, 30090},
-    // Gap: command 30095 (substitution planning) first switches the
-    // minute mode off (CMinutStp::MinutenModusAus).
-    SBereich{30095, 30099},
+    SBereich{30096, 30099},
     SBereich{30101, 30102},
     SBereich{30107, 30107},
     SBereich{30110, 30110},
-    SBereich{30113, 30117},
+    SBereich{30114, 30117},
     SBereich{30121, 30124},
     SBereich{30126, 30126},
     SBereich{30128, 30130},
@@ -39,9 +36,9 @@ constexpr std::array kOffen{
     SBereich{30134, 30134},
     SBereich{30138, 30139},
     SBereich{30141, 30143},
-    SBereich{30146, 30146},
-    SBereich{30156, 30161},
-    SBereich{30164, 30165},
+    SBereich{30156, 30159},
+    SBereich{30161, 30161},
+    SBereich{30164, 30164},
     SBereich{30172, 30172},
     SBereich{30178, 30178},
     SBereich{30181, 30182},
@@ -58,19 +55,13 @@ constexpr std::array kOffen{
     SBereich{30245, 30245},
     SBereich{30247, 30248},
     SBereich{30250, 30250},
-    SBereich{30253, 30253},
     SBereich{30258, 30258},
     SBereich{30260, 30260},
-    SBereich{30267, 30277},
+    SBereich{30267, 30267},
     SBereich{30283, 30283},
     SBereich{30285, 30286},
     SBereich{30294, 30294},
     SBereich{30301, 30301},
-    SBereich{35203, 35203},
-    SBereich{35256, 35257},
-    SBereich{35302, 35302},
-    SBereich{35308, 35310},
-    SBereich{57606, 57606},
     SBereich{57667, 57667},
     SBereich{57669, 57671},
 };

@@ -600,6 +600,11 @@ void CSpaltenGridBasis::FitColumn(int spalte, bool ohneKopf)
     OnAfterUserResize(-1, spalte);
 }
 
+void CSpaltenGridBasis::FitAllColumns(bool ohneKopf)
+{
+    for (int s = ErstesListenFeld(); s < Grid().GetCols(); ++s) FitColumn(s, ohneKopf);
+}
+
 void CSpaltenGridBasis::StandardBreitenEinpassen()
 {
     const auto breiten = std::span(m_aBreite).first(static_cast<std::size_t>(m_nFelder));
@@ -629,7 +634,7 @@ CSpaltenGridBasis::MenuAktion CSpaltenGridBasis::OnColumnMenu(int id)
         return MenuAktion::Anpassen;
     }
     if (i == m_nFelder + 1 || i == m_nFelder + 2) {
-        for (int s = ErstesListenFeld(); s < Grid().GetCols(); ++s) FitColumn(s, i == m_nFelder + 2);
+        FitAllColumns(i == m_nFelder + 2);
         return i == m_nFelder + 1 ? MenuAktion::AlleAnpassen : MenuAktion::AlleAnInhalt;
     }
     return MenuAktion::Auswahl;

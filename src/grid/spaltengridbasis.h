@@ -126,6 +126,8 @@ public:
     // Fits one column to its data (and with `ohneKopf` without its heading)
     // and keeps the width.
     void FitColumn(int spalte, bool ohneKopf);
+    // Fits every list column the same way.
+    void FitAllColumns(bool ohneKopf);
     // A setting whose column widths were never set fits its columns to
     // their texts once and keeps the widths.
     void StandardBreitenEinpassen();

@@ -9,6 +9,7 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maskeoeffnen_vtr.h"
 
 using namespace masktyp;
 
@@ -76,9 +77,8 @@ void CMask0::Open(int /*argument*/)
 {
     if (CProgModus::IsLightModus()) SetLightFelder();
     TheAnsichtenVerw().SetAktMaske(this);
-    // Gap: the absence, reduction, substitution and event masks open their
-    // own frames (with the selection pane or the reductions form on top)
-    // once those frames are there; their runtime masks are built.
+    // The absence, reduction, substitution and event masks open their own
+    // frames; the shell's opener tells them apart by the type.
     MaskenFensterOeffnen(*this);
 }
 
@@ -87,6 +87,7 @@ CMask0* MaskeOeffnen(char art, std::uint32_t typ)
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     if (typ == 1) typ = kSd;
     if (art == '?') typ = kMa;
+    if (art == ' ' && IstVertretungsBefehl(typ)) return VertretungsMaskeOeffnen(typ);
     // The lesson masks of classes and teachers and the overviews of lesson
     // views and timetable formats by their menu commands.
     if (art == ' ' && (typ == kBefehlUntKlassen || typ == kBefehlUntLehrer)) {
@@ -98,6 +99,10 @@ CMask0* MaskeOeffnen(char art, std::uint32_t typ)
     } else if (art == ' ' && typ == 30016) {
         art = '?';
         typ = kMs;
+    } else if (art == ' ' && typ == kBefehlVtrUebersicht) {
+        VertretungsModusSetzen(true);
+        art = '?';
+        typ = kMv;
     }
     const auto code = static_cast<std::uint16_t>(typ);
     const bool standardTyp = code == kUn || code == kSd || code == kMa || code == kMu || code == kMs || code == kMv ||

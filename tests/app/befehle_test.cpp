@@ -143,9 +143,89 @@ TEST(Hauptmenue, OpeningPopupsInsertsMailAndLightModeOnce) {
     EXPECT_FALSE(PopupEinfuegung(Ids(Hauptmenue(menue::kLight)[6].kinder), true));
 }
 
-TEST(Befehlstabelle, CommandsOfMissingSubsystemsAreListedButTheShellsOwnAreNot) {
-    for (const int id : {30113, 30258, 30107}) EXPECT_TRUE(IstBefehlOffen(id)) << id;
-    for (const int id : {30022, 57600, 57601, 30036, 30037, 30038, 57665, 30155, 30084, 57651, 59472, 30309, 30106, 30112, 30023, 30025, 30021, 61, 80, 30014, 30063, 30173})
+// The commands still greyed, each with what it waits for: the interfaces
+// (the general formats and the countries' interfaces, the department
+// timetables that travel by them), the database, the help content, and two
+// items whose description is too thin to build from.
+TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
+    struct SWarten {
+        int von;
+        int bis;
+        const char* worauf;
+    };
+    const SWarten offen[] = {
+        {30041, 30055, "interfaces: DIF export and import"},
+        {30057, 30059, "interfaces: department timetables"},
+        {30066, 30071, "interfaces of countries"},
+        {30082, 30082, "interfaces of countries"},
+        {30087, 30088, "interfaces: DIF students"},
+        {30090, 30090, "interfaces: general interface"},
+        {30096, 30096, "interfaces: substitution import"},
+        {30097, 30097, "interfaces of countries"},
+        {30098, 30099, "interfaces: DIF curricula"},
+        {30101, 30102, "interfaces of countries"},
+        {30107, 30107, "interfaces: department timetables"},
+        {30110, 30110, "interfaces of countries"},
+        {30114, 30116, "interfaces: DIF absences"},
+        {30117, 30117, "interfaces: current lessons"},
+        {30121, 30124, "interfaces of countries"},
+        {30126, 30126, "interfaces of countries"},
+        {30128, 30129, "interfaces: DIF course choices"},
+        {30130, 30130, "interfaces of countries"},
+        {30132, 30132, "interfaces: DIF substitutions"},
+        {30134, 30134, "interfaces of countries"},
+        {30138, 30139, "interfaces of countries"},
+        {30141, 30142, "interfaces: DIF time requests"},
+        {30143, 30143, "interfaces of countries"},
+        {30156, 30156, "interfaces: course data"},
+        {30157, 30159, "interfaces of countries"},
+        {30161, 30161, "interfaces of countries"},
+        {30164, 30164, "interfaces of countries"},
+        {30172, 30172, "interfaces of countries"},
+        {30178, 30178, "interfaces of countries"},
+        {30181, 30181, "interfaces: DIF exams"},
+        {30182, 30182, "interfaces of countries"},
+        {30189, 30189, "too thin: the teacher assignment"},
+        {30193, 30193, "interfaces: DIF lesson sequences"},
+        {30194, 30194, "interfaces of countries"},
+        {30221, 30222, "interfaces of countries"},
+        {30223, 30223, "interfaces: DIF teaching qualifications"},
+        {30225, 30226, "interfaces: DIF holidays"},
+        {30228, 30229, "interfaces: DIF lesson sequences"},
+        {30230, 30230, "interfaces: DIF exams"},
+        {30232, 30233, "interfaces of countries"},
+        {30237, 30237, "interfaces of countries"},
+        {30239, 30239, "interfaces of countries"},
+        {30241, 30241, "interfaces of countries"},
+        {30243, 30243, "interfaces of countries"},
+        {30245, 30245, "interfaces of countries"},
+        {30247, 30247, "interfaces: XML import and export"},
+        {30248, 30248, "interfaces of countries"},
+        {30250, 30250, "interfaces of countries"},
+        {30258, 30258, "database: log-in"},
+        {30260, 30260, "database: overwrite the school data"},
+        {30267, 30267, "interfaces of countries"},
+        {30283, 30283, "interfaces of countries"},
+        {30285, 30285, "too thin: substitution messages by mail"},
+        {30286, 30286, "interfaces of countries"},
+        {30294, 30294, "interfaces of countries"},
+        {30301, 30301, "database: log-out"},
+        {57667, 57667, "help content"},
+        {57669, 57671, "help content"},
+    };
+    std::set<int> erwartet;
+    for (const SWarten& w : offen) {
+        for (int id = w.von; id <= w.bis; ++id) erwartet.insert(id);
+    }
+    std::set<int> gelistet;
+    for (int id = 1; id < 65536; ++id) {
+        if (IstBefehlOffen(id)) gelistet.insert(id);
+    }
+    EXPECT_EQ(gelistet, erwartet);
+    // Substitution planning, the grid commands, the printer set-up and the
+    // stored plans are built.
+    for (const int id : {30095, 30085, 30113, 30076, 30078, 30079, 30146, 30160, 30253, 35203, 18205, 35256, 35257,
+                         35310, 57606, 30165, 35302, 30268, 30277, 30022, 57600, 30036, 30084, 30106, 30021})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
 }

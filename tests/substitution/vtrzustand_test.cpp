@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "substitution/vtrslot.h"
+#include "substitution/vtrstatistik.h"
 #include "substitution/vtrzaehler.h"
 #include "substitution/vtrzustand.h"
 #include "support/stpelschule.h"
@@ -417,6 +420,34 @@ TEST_F(VtrZustandTest, CounterTextsFollowHowTheSettingsCount)
     einstellungen.m_bStundenMinuten = false;
     einstellungen.m_bZaehleWerte = false;
     SetKalenderTag(CDatum());
+}
+
+// The statistics window's table: a row of counters per teacher, ignored
+// teachers left out.
+TEST_F(VtrZustandTest, TheSubstitutionStatisticsListEveryTeachersCounters)
+{
+    const auto& s = m_Schule;
+    SetKalenderTag(testenv::Datum(kMontag));
+    TheTavero().m_nZaehlZeitraum = 1;  // the week
+    s.schmidt->m_nFlags1 |= CElement::kIgnoriert;
+    const CVtrStatistik statistik = VtrStatistik();
+    s.schmidt->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kIgnoriert);
+    SetKalenderTag(CDatum());
+    EXPECT_FALSE(statistik.strZeitraum.empty());
+    EXPECT_EQ(statistik.aKopf, (std::vector<std::string>{"Lehrer", "Vertretungen", "Entfälle", "Pausenaufsichten",
+                                                         "Zähler", "Jahres-Zähler"}));
+    std::vector<std::string> namen;
+    for (const auto& zeile : statistik.aZeilen) {
+        namen.push_back(zeile.front());
+        if (zeile.front() == s.maier->m_strName) EXPECT_EQ(zeile[4], "2");
+        if (zeile.front() == s.hugo->m_strName) {
+            EXPECT_EQ(zeile[2], "1");   // the cancellation of his lesson
+            EXPECT_EQ(zeile[4], "-1");
+        }
+    }
+    EXPECT_NE(std::find(namen.begin(), namen.end(), s.maier->m_strName), namen.end());
+    EXPECT_NE(std::find(namen.begin(), namen.end(), s.hugo->m_strName), namen.end());
+    EXPECT_EQ(std::find(namen.begin(), namen.end(), s.schmidt->m_strName), namen.end());
 }
 
 TEST_F(VtrZustandTest, DayStatisticsAndLostPeriods)

@@ -57,6 +57,7 @@
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "grid/ui/aenderungsdlg.h"
+#include "model/vertretungsdienste.h"
 #include "model/dokumentaenderung.h"
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
@@ -502,6 +503,8 @@ void CAnwendungUi::AlleFensterZu()
 void CAnwendungUi::AktiveStpOeffnen() { AktiveFensterOeffnen(); }
 
 void CAnwendungUi::ScreenSetsZuruecksetzen() { TheFensterFenGru().Reset(); }
+
+bool CAnwendungUi::IsVertretungsModus() const { return IstVertretungAktiv(); }
 
 int CAnwendungUi::ModusWechseln(int /*balken*/, int alteBits, int /*neueBits*/, int argument)
 {

@@ -65,6 +65,7 @@ public:
 
     // ---- IHDocUmgebung --------------------------------------------------------------
     [[nodiscard]] bool IsInfoModus() const override { return m_Anwendung.IsInfoModus(); }
+    [[nodiscard]] bool IsVertretungsModus() const override;
     [[nodiscard]] bool IsNurLesenOption() const override;
     int FrageSpeichern(const CHDoc& doc) override;
     std::optional<std::filesystem::path> FrageSpeicherPfad(const CHDoc& doc) override;

@@ -1,3 +1,6 @@
+#include "app/ui/gridbefehle.h"
+#include "app/ui/vtrbefehle.h"
+#include "report/ui/druckereinrichtung.h"
 #include "app/ui/mainframe.h"
 #include "app/autoinfo_sperre.h"
 #include "app/infomodus_start.h"
@@ -82,6 +85,7 @@
 #include "app/ui/toolbarex.h"
 #include "app/optimierungsbefehl.h"
 #include "app/ui/optplaenerahmen.h"
+#include "optimiser/optimierung.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "optimiser/ui/teamoptdlg.h"
@@ -615,6 +619,13 @@ void CMainFrame::BefehleRegistrieren()
     });
     SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
     m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
+    // The stored optimised plans 1 to 10, outside database mode.
+    m_Weg.Registrieren(kGespeicherterPlan, kGespeicherterPlan + 9, [this](int id) {
+        if (BefehlsLage().datenbankModus) return;
+        COptimierung& optimierung = TheOptimierung();
+        optimierung.m_Ergebnisse.LoadPlan(optimierung, id - kGespeicherterPlan, -1);
+    });
+    m_Weg.Registrieren(befehl::kDruckereinrichtung, [this](int) { DruckerEinrichten(this); });
     m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
     m_Weg.Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
     TotalDiagBefehlAnmelden(m_Weg);
@@ -650,6 +661,8 @@ void CMainFrame::BefehleRegistrieren()
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);
+    VertretungsBefehleRegistrieren(m_Weg, *this);
+    GridBefehleRegistrieren(m_Weg, *m_pMdiArea);
     m_Weg.Registrieren(30118, [](int) { PausenaufsichtFensterOeffnen(); });
     m_Weg.Registrieren(30168, [](int) { BereitschaftFensterOeffnen(); });
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });

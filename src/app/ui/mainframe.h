@@ -48,6 +48,7 @@ public:
     static constexpr int kInfo = 57664;
     static constexpr int kOptimierung = 30021;  // Planung/Optimierung
     static constexpr int kOptimiertePlaene = 30287;  // Planung/Optimierte Pläne
+    static constexpr int kGespeicherterPlan = 30268;  // the first of the ten stored optimised plans
     static constexpr int kPerioden = 30072;          // Periodenstundenplan/Perioden
     static constexpr int kTeamoptimierung = 30185;   // Unterricht/Teamoptimierung
     static constexpr int kFachEngpaesse = 30192;     // Unterricht/Fach-Engpässe

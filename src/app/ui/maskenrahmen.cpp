@@ -18,6 +18,7 @@
 #include "app/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/spezialrahmen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/ui/zeitwunschrahmen.h"
@@ -680,8 +681,23 @@ const CHorixDocTemplate* MaskenVorlage(CHorixDocManager& manager)
     return vorlage.get();
 }
 
+// The absence, substitution, event and reduction masks live in frames of
+// their own (the selection pane or the reductions form above the grid).
+CSpezialRahmen* (*SpezialMaskenOeffner(std::uint16_t typ))()
+{
+    if (typ == masktyp::kAb) return AbsenzFensterOeffnen;
+    if (typ == masktyp::kVt) return VertretungFensterOeffnen;
+    if (typ == masktyp::kWv) return VeranstaltungFensterOeffnen;
+    if (typ == masktyp::kLR) return AnrechnungFensterOeffnen;
+    return nullptr;
+}
+
 bool MaskenFensterAufmachen(CMask0& maske)
 {
+    if (const auto oeffnen = SpezialMaskenOeffner(maske.GetTyp())) {
+        TheAnsichtenVerw().SetAktMaske(&maske);
+        return oeffnen() != nullptr && maske.GetMaske() != nullptr;
+    }
     const CHApp* app = CHApp::Get();
     CHDoc* doc = CHDoc::GetAktuell();
     CHorixDocManager* manager = CHorixDocManager::Get();

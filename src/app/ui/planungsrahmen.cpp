@@ -13,6 +13,7 @@
 #include "app/synchro.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/spezialrahmen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/progmodus.h"
@@ -22,6 +23,7 @@
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "document/hdocumgebung.h"
 #include "planning/minutpdlg.h"
 #include "planning/minutstp.h"
 #include "model/element.h"
@@ -288,6 +290,11 @@ void PlanungsFensterAnmelden(CBefehlsWeg& weg)
         SetFensterOeffner(FensterTyp(typ), [](CStatischesFenster& fenster, int /*argument*/) { PlanFensterOeffnen(fenster); });
     }
     const auto oeffnen = [](int befehl) {
+        // In substitution planning the substitution planning dialog opens.
+        if (HDocUmgebung().IsVertretungsModus()) {
+            VPdlgFensterOeffnen();
+            return;
+        }
         const int art = PlanungsArtFuerBefehl(befehl);
         if (art == 0) return;
         if (CFensterPlanung* fenster = FindPlanungsFenster(art)) fenster->Open(art);
@@ -299,6 +306,7 @@ void PlanungsFensterAnmelden(CBefehlsWeg& weg)
     });
     weg.Registrieren(kBefehlPlanungsDialog, oeffnen);
     weg.Registrieren(kBefehlPlanungsStp, oeffnen);
+    weg.Registrieren(kBefehlVtrPlanungsDialog, oeffnen);
 
     // "Minuten-Stundenplan": the switch between period and minute timetable.
     constexpr int kBefehlMinutenStp = 30060;

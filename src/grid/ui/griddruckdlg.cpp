@@ -225,9 +225,7 @@ void CGridDruckDlg::OnSeite()
     optionen.schrift = m_pSchrift;
     if (!SeiteEinrichten(m_pSeite, &optionen, this)) return;
     m_Layout.bAufSeitenbreite = static_cast<int>(optionen.seitenbreite);
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    m_pSeite->CalcPage(GeraetMasse(drucker));
+    m_pSeite->CalcPage(GeraetMasse(*MessDrucker()));
 }
 
 void CGridDruckDlg::MasseErneuern()
@@ -238,9 +236,7 @@ void CGridDruckDlg::MasseErneuern()
         m_Layout.nCharSizeY = m_pSchrift->m_nZeilenHoehe;
     }
     if (m_pSeite != nullptr) {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        m_pSeite->CalcPage(GeraetMasse(drucker));
+        m_pSeite->CalcPage(GeraetMasse(*MessDrucker()));
         m_Layout.nDruckBreite = m_pSeite->GetSeitenBreite();
     }
 }

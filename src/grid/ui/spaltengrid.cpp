@@ -183,6 +183,16 @@ void CSpaltenGrid::ElementeGewaehlt(char art)
 
 bool CSpaltenGrid::BefehlAusfuehren(int id)
 {
+    // The main window's column-width commands: the current column, every
+    // column, every column without its heading.
+    if (id == kIdSpalteEinpassen) {
+        FitColumn(GetGrid().GetCol(), false);
+        return true;
+    }
+    if (id == kIdAlleEinpassen || id == kIdAlleOhneKopf) {
+        FitAllColumns(id == kIdAlleOhneKopf);
+        return true;
+    }
     if (id == kIdNeu) {
         OnNew();
         GetGrid().EditCell();

@@ -20,6 +20,9 @@ public:
     static constexpr int kIdNeu = 32021;
     static constexpr int kIdLoeschen = 32068;
     static constexpr int kIdEinstellungen = 35162;
+    static constexpr int kIdAlleEinpassen = 35256;
+    static constexpr int kIdSpalteEinpassen = 35257;
+    static constexpr int kIdAlleOhneKopf = 35310;
 
     explicit CSpaltenGrid(QWidget* parent = nullptr);
     ~CSpaltenGrid() override;

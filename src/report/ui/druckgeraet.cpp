@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/ui/schriftqt.h"
+#include "report/ui/druckereinrichtung.h"
 #include "report/bericht.h"
 #include "report/listehtml.h"
 #include "report/listendruck_schritte.h"
@@ -35,6 +36,15 @@ std::unique_ptr<QPrinter> NeuerDrucker(const QString& pdfDatei)
         drucker->setOutputFormat(QPrinter::PdfFormat);
         drucker->setOutputFileName(pdfDatei);
     }
+    DruckerEinrichtungAnwenden(*drucker);
+    return drucker;
+}
+
+std::unique_ptr<QPrinter> MessDrucker()
+{
+    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drucker->setOutputFormat(QPrinter::PdfFormat);
+    DruckerEinrichtungSeite(*drucker);
     return drucker;
 }
 

@@ -25,8 +25,12 @@ class QPrinter;
 class QWidget;
 
 // A high-resolution printer on the default printer, or one that writes the
-// PDF file when no printer is set up.
+// PDF file when no printer is set up; the program's printer set-up
+// (report/ui/druckereinrichtung.h) chooses printer and page.
 std::unique_ptr<QPrinter> NeuerDrucker(const QString& pdfDatei);
+// A printer that only measures: a PDF printer with the page of the
+// program's printer set-up.
+std::unique_ptr<QPrinter> MessDrucker();
 
 // The printable area of the printer in millimetres and in device pixels,
 // and its orientation.

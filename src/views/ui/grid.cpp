@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QCursor>
@@ -46,6 +47,15 @@
 #include "views/maskspalten.h"
 #include "views/ui/serienaenderungdlg.h"
 #include "views/ui/unteinstellungendlg.h"
+
+namespace {
+
+// The column-width commands of the main window and of the heading's menu.
+constexpr int kGridSpalteAnpassen = 35257;
+constexpr int kGridAlleAnpassen = 35256;
+constexpr int kGridAlleAnInhalt = 35310;
+
+}  // namespace
 
 CGrid::CGrid(CMaske& maske, QWidget* parent)
     : QWidget(parent), m_pMaske(&maske), m_pLebt(maske.Lebenszeichen())
@@ -432,14 +442,11 @@ void CGrid::OnContextMenu(const QPoint& punkt)
         }
         menue.addAction(QtText(text))->setData(id);
     };
-    constexpr int kSpalteAnpassen = 35257;
-    constexpr int kAlleAnpassen = 35256;
-    constexpr int kAlleAnInhalt = 35310;
     const bool kopf = m_pGitter->GetMouseRow() == 0 && maske->GetTyp() == CMaske::kStammdaten;
     if (kopf) {
-        eintrag(kSpalteAnpassen, LinguaText(61705, 1));
-        eintrag(kAlleAnpassen, LinguaText(61706, 1) + "\tStrg+E");
-        eintrag(kAlleAnInhalt, LinguaText(61717, 1) + "\tStrg+F");
+        eintrag(kGridSpalteAnpassen, LinguaText(61705, 1));
+        eintrag(kGridAlleAnpassen, LinguaText(61706, 1) + "\tStrg+E");
+        eintrag(kGridAlleAnInhalt, LinguaText(61717, 1) + "\tStrg+F");
     } else {
         // In the substitution mode the substitution manager's menu takes
         // the place of the views manager's.
@@ -455,13 +462,32 @@ void CGrid::OnContextMenu(const QPoint& punkt)
     if (menue.isEmpty()) return;
     const int id = m_fnMenue(menue, punkt);
     if (id == 0) return;
-    if (id == kSpalteAnpassen) {
-        m_pGitter->AutoSize(m_pGitter->GetCol());
-    } else if (id == kAlleAnpassen || id == kAlleAnInhalt) {
-        m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
-    } else if (m_fnBefehl) {
-        m_fnBefehl(id);
+    if (!SpaltenEinpassen(id) && m_fnBefehl) m_fnBefehl(id);
+}
+
+bool CGrid::SpaltenEinpassen(int befehl)
+{
+    if (befehl != kGridSpalteAnpassen && befehl != kGridAlleAnpassen && befehl != kGridAlleAnInhalt) return false;
+    CMaske* maske = GetMaske();
+    const int von = befehl == kGridSpalteAnpassen ? m_pGitter->GetCol() : 0;
+    const int bis = befehl == kGridSpalteAnpassen ? von : m_pGitter->GetCols() - 1;
+    // Without the headings: their texts leave the fixed rows while the
+    // widths are taken.
+    std::vector<std::string> koepfe;
+    const int kopfZeilen = befehl == kGridAlleAnInhalt ? m_pGitter->GetFixedRows() : 0;
+    for (int z = 0; z < kopfZeilen; ++z) {
+        for (int s = von; s <= bis; ++s) {
+            koepfe.push_back(m_pGitter->GetTextMatrix(z, s));
+            m_pGitter->SetTextMatrix(z, s, "");
+        }
     }
+    m_pGitter->AutoSize(von, bis);
+    auto kopf = koepfe.begin();
+    for (int z = 0; z < kopfZeilen; ++z) {
+        for (int s = von; s <= bis; ++s) m_pGitter->SetTextMatrix(z, s, *kopf++);
+    }
+    if (maske != nullptr) maske->SaveLayout();
+    return true;
 }
 
 std::string CGrid::KopfTipp(int spalte) const

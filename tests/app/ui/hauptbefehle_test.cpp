@@ -16,6 +16,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +29,12 @@
 #include "app/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/spezialrahmen.h"
+#include "grid/ui/spaltengrid.h"
+#include "grid/ui/vsflexgridex.h"
+#include "report/ui/druckereinrichtung.h"
+#include "report/ui/druckgeraet.h"
+#include "substitution/ui/vtrstatistikdlg.h"
 #include "app/ui/toolbarex.h"
 #include "app/vorlagen.h"
 #include "base/texttabelle.h"
@@ -40,6 +50,9 @@
 #include "model/feld.h"
 #include "model/minuteneinstellungen.h"
 #include "model/unt.h"
+#include "model/untstd.h"
+#include "model/untliste.h"
+#include "substitution/tavero.h"
 #include "model/zeitraster.h"
 #include "settings/ui/assistent.h"
 #include "views/mask0.h"
@@ -284,6 +297,170 @@ TEST_F(HauptbefehleTest, TheMenusOpenTheLessonMasksAndTheCurriculumAndReductionR
     for (const int alias : {35186, 35189, 35190, 35196, 35197}) {
         EXPECT_TRUE(frame->Menue().Anzeige(alias, frame->BefehlsLage()).enabled) << alias;
     }
+}
+
+TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromTheMenu)
+{
+    const auto waehlen = [this](int befehl) {
+        QAction* punkt = MenuePunkt(befehl);
+        if (punkt == nullptr || !punkt->isEnabled()) return false;
+        punkt->trigger();
+        QApplication::processEvents();
+        return true;
+    };
+    ASSERT_TRUE(waehlen(30095));  // Vertretungsplanung > Beginn
+    EXPECT_TRUE(TheTavero().m_bVtrModus);
+    EXPECT_TRUE(frame->BefehlsLage().vertretungsModus);
+    // Commands that change the timetable are greyed in substitution planning.
+    EXPECT_FALSE(frame->Menue().Anzeige(30021, frame->BefehlsLage()).enabled);
+
+    struct Fall {
+        int befehl;
+        const char* rahmen;
+        std::uint16_t typ;
+    };
+    for (const auto& [befehl, klasse, typ] : {Fall{30078, "CChildFrameAbsenz", masktyp::kAb},
+                                              Fall{30076, "CChildFrameVtr", masktyp::kVt},
+                                              Fall{30146, "CChildFrameVA", masktyp::kWv}}) {
+        ASSERT_TRUE(waehlen(befehl)) << befehl;
+        CSpezialRahmen* rahmen = CSpezialRahmen::Offen(klasse);
+        ASSERT_NE(rahmen, nullptr) << befehl;
+        EXPECT_EQ(frame->MdiArea()->activeSubWindow(), rahmen) << befehl;
+        const CGrid* grid = rahmen->findChild<CGrid*>();
+        ASSERT_NE(grid, nullptr) << befehl;
+        ASSERT_NE(grid->GetMaske(), nullptr) << befehl;
+        EXPECT_EQ(grid->GetMaske()->GetTyp(), typ) << befehl;
+    }
+    // A second choice brings the absences window back instead of a second one.
+    const auto anzahl = frame->MdiArea()->subWindowList().size();
+    ASSERT_TRUE(waehlen(30078));
+    EXPECT_EQ(frame->MdiArea()->subWindowList().size(), anzahl);
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), CSpezialRahmen::Offen("CChildFrameAbsenz"));
+
+    // The overview of the substitution views and the planning dialog of
+    // substitution planning.
+    ASSERT_TRUE(waehlen(30079));
+    QMdiSubWindow* uebersicht = frame->MdiArea()->activeSubWindow();
+    ASSERT_NE(uebersicht, nullptr);
+    EXPECT_EQ(uebersicht->windowTitle(), QStringLiteral("Vertretung"));
+    ASSERT_TRUE(waehlen(30160));
+    EXPECT_NE(CSpezialRahmen::Offen("CChildFrameVPdlg"), nullptr);
+
+    // The toolbar's switch ends substitution planning, and begins it again.
+    ASSERT_TRUE(frame->OnBefehl(30113));
+    EXPECT_FALSE(TheTavero().m_bVtrModus);
+    EXPECT_TRUE(frame->Menue().Anzeige(30021, frame->BefehlsLage()).enabled);
+    ASSERT_TRUE(frame->OnBefehl(30113));
+    EXPECT_TRUE(TheTavero().m_bVtrModus);
+    ASSERT_TRUE(waehlen(30085));  // Beenden
+    EXPECT_FALSE(TheTavero().m_bVtrModus);
+
+    // The teachers' reductions open in their own frame outside substitution
+    // planning too.
+    ASSERT_TRUE(waehlen(30253));
+    CSpezialRahmen* reduktion = CSpezialRahmen::Offen("CChildFrameAnrechnung");
+    ASSERT_NE(reduktion, nullptr);
+    const CGrid* grid = reduktion->findChild<CGrid*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetMaske()->GetTyp(), masktyp::kLR);
+}
+
+TEST_F(HauptbefehleTest, ColumnWidthsFitTheActiveGridAndTheLessonMaskShowsItsSumRow)
+{
+    // A grid with column settings fits its own columns.
+    ASSERT_TRUE(frame->OnBefehl(30188));
+    QApplication::processEvents();
+    QMdiSubWindow* alle = frame->MdiArea()->activeSubWindow();
+    auto* spalten = alle != nullptr ? alle->findChild<CSpaltenGrid*>() : nullptr;
+    ASSERT_NE(spalten, nullptr);
+    CVSFlexGridEx& g = spalten->GetGrid();
+    ASSERT_GT(g.GetCols(), 2);
+    g.SetCol(1);
+    g.SetColWidth(1, 60);
+    ASSERT_TRUE(frame->OnBefehl(35257));
+    EXPECT_GT(g.GetColWidth(1), 60);
+    alle->close();
+
+    // A mask's grid: every column to its texts, the widths kept as the mask's.
+    ASSERT_TRUE(frame->OnBefehl(30011));
+    QApplication::processEvents();
+    CGrid* grid = AktivesGrid();
+    ASSERT_NE(grid, nullptr);
+    const int spalte = Spalte(*grid, kWochenstunden);
+    ASSERT_GE(spalte, 0);
+    grid->Gitter().SetColWidth(spalte, 30);
+    ASSERT_TRUE(frame->OnBefehl(35256));
+    const int breite = grid->Gitter().GetColWidth(spalte);
+    EXPECT_GT(breite, 30);
+    const CFeld* feld = grid->GetMaske()->GetMask0()->FindFeldById(kWochenstunden);
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->m_nBreite, breite);
+    // Without the headings a column may become narrower than its heading.
+    ASSERT_TRUE(frame->OnBefehl(35310));
+    EXPECT_LE(grid->Gitter().GetColWidth(spalte), breite);
+
+    // The sum row under the heading, on and off again.
+    auto* unt = dynamic_cast<CMaskeUnt*>(grid->GetMaske());
+    ASSERT_NE(unt, nullptr);
+    const int fest = grid->Gitter().GetFixedRows();
+    ASSERT_TRUE(frame->OnBefehl(18205));
+    EXPECT_TRUE(unt->m_bSummenzeile);
+    EXPECT_EQ(grid->Gitter().GetFixedRows(), fest + 1);
+    ASSERT_TRUE(frame->OnBefehl(18205));
+    EXPECT_FALSE(unt->m_bSummenzeile);
+    EXPECT_EQ(grid->Gitter().GetFixedRows(), fest);
+}
+
+TEST_F(HauptbefehleTest, ThePrinterSetUpChoosesThePageOfEveryPrintJob)
+{
+    ASSERT_EQ(NeuerDrucker(QStringLiteral("x.pdf"))->pageLayout().orientation(), QPageLayout::Portrait);
+    QTimer wache;
+    bool gesehen = false;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        gesehen = true;
+        wache.stop();
+        if (auto* quer = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))) quer->click();
+        dialog->accept();
+    });
+    wache.start(10);
+    ASSERT_TRUE(frame->OnBefehl(57606));
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(NeuerDrucker(QStringLiteral("x.pdf"))->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(MessDrucker()->pageLayout().orientation(), QPageLayout::Landscape);
+    DruckerEinrichtungVergessen();
+    EXPECT_EQ(NeuerDrucker(QStringLiteral("x.pdf"))->pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(HauptbefehleTest, TheSubstitutionStatisticsListTheTeachersAndAnEmptyStoredPlanChangesNothing)
+{
+    const CElListe* lehrer = TheDaten().GetListe('L');
+    ASSERT_NE(lehrer, nullptr);
+    int gezaehlt = 0;  // the teachers that are no placeholders ("?...")
+    for (int i = 0; i < lehrer->GetSize(); ++i) gezaehlt += lehrer->GetAt(i)->m_strName.starts_with('?') ? 0 : 1;
+    ASSERT_GT(gezaehlt, 10);
+    for (const int befehl : {30165, 35302}) {
+        const bool gesehen = ImDialog<CVtrStatistikDlg>([&] { ASSERT_TRUE(frame->OnBefehl(befehl)); },
+                                                        [&](CVtrStatistikDlg& dialog) {
+                                                            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vertretungsstatistik"));
+                                                            EXPECT_EQ(dialog.Grid().GetRows(), gezaehlt + 1);
+                                                            EXPECT_EQ(dialog.Grid().GetTextMatrix(0, 1), "Vertretungen");
+                                                        });
+        EXPECT_TRUE(gesehen) << befehl;
+    }
+    // No optimisation ran: the stored plans are empty and the timetable stays.
+    const auto belegung = [] {
+        std::vector<int> belegt;
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+            for (const CUntStd& std : unt->m_aStd) belegt.push_back(std.m_nStunde);
+        }
+        return belegt;
+    };
+    const std::vector<int> vorher = belegung();
+    ASSERT_TRUE(frame->OnBefehl(30268));
+    ASSERT_TRUE(frame->OnBefehl(30277));
+    EXPECT_EQ(belegung(), vorher);
 }
 
 TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
