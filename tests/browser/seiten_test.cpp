@@ -1,6 +1,7 @@
 // The demo school's published pages as a pupil or teacher sees them in a
-// browser: the timetables of the classes with their index page and a
-// report (the teachers' free periods) written as HTML from the print choice, and the static Info site
+// browser: the timetables of the classes with their index page, a list (the
+// classes' subject hours) and a report (the teachers' free periods) written
+// as HTML from the print choice, and the static Info site
 // that `horix --html` writes. Every image and stylesheet loads, every link
 // leads to a written page, umlauts show as written in the charset each page
 // declares, the timetables show the lessons placed, and a screenshot of
@@ -172,14 +173,28 @@ TEST(BrowserSeiten, TheDemoSchoolsPagesShowAsWritten)
     {
         CSeitenDienste dienste;
         Stundenplaene("Kla1", ordner / "stundenplaene" / "klassen.htm", dienste);
+        ASSERT_NE(FindStp("Kla94"), nullptr);
+        ListenBericht(*FindStp("Kla94"), ordner / "liste" / "fachstunden.htm", dienste);
         CStp freieStunden('L', 92);
         ListenBericht(freieStunden, ordner / "bericht" / "freistunden.htm", dienste);
     }
     ASSERT_EQ(InfoSeiteSchreiben(demo.Ordner() / "demo.kvn", ordner / "info"), 0);
 
+    // One screenshot of each kind of page for the tour.
+    const fs::path plan = ordner / "stundenplaene" / ("klassen_" + SicherDateiName(klasse->m_strName) + ".htm");
+    fs::create_directories(TourOrdner());
+    const std::vector<CBildschirmfoto> fotos = {
+        {plan, TourOrdner() / "html_stundenplan.png"},
+        {ordner / "stundenplaene" / "klassen.htm", TourOrdner() / "html_index.png"},
+        {ordner / "liste" / "fachstunden.htm", TourOrdner() / "html_liste.png"},
+        {ordner / "bericht" / "freistunden.htm", TourOrdner() / "html_bericht.png"},
+        {ordner / "info" / "default.htm", TourOrdner() / "html_info.png"},
+    };
+
     const std::vector<fs::path> dateien = HtmlDateien(ordner);
-    const CBrowserBericht bericht = SeitenImBrowser(dateien, demo.Ordner());
+    const CBrowserBericht bericht = SeitenImBrowser(dateien, fotos, demo.Ordner());
     ASSERT_EQ(bericht.fehler, "");
+    EXPECT_EQ(bericht.fehlendeFotos, std::vector<fs::path>{});
     std::set<std::string> zeichensaetze;
     for (const fs::path& datei : dateien) {
         SCOPED_TRACE(datei.lexically_relative(ordner).string());
@@ -199,7 +214,6 @@ TEST(BrowserSeiten, TheDemoSchoolsPagesShowAsWritten)
 
     // Umlauts as written: the navigation images' texts of the timetables in
     // windows-1252, the kinds of the Info site's navigation in UTF-8.
-    const fs::path plan = ordner / "stundenplaene" / ("klassen_" + SicherDateiName(klasse->m_strName) + ".htm");
     const CGeseheneSeite* stundenplan = Gesehen(bericht, plan);
     ASSERT_NE(stundenplan, nullptr) << plan;
     EXPECT_EQ(stundenplan->zeichensatz, "windows-1252");
@@ -210,22 +224,11 @@ TEST(BrowserSeiten, TheDemoSchoolsPagesShowAsWritten)
     const CGeseheneSeite* navigation = Gesehen(bericht, ordner / "info" / "frames" / "navbar.htm");
     ASSERT_NE(navigation, nullptr);
     EXPECT_NE(navigation->text.find("Räume"), std::string::npos) << navigation->text;
-    // The navigation leads to every class's page of the week.
+    // The navigation leads to the week's page of every class, teacher and room.
     EXPECT_GE(navigation->ziele.size(), 12U + 21U + 19U);
 
     // The timetable of the class shows its placed lessons.
     for (const std::string& fach : faecher) EXPECT_NE(stundenplan->text.find(fach), std::string::npos) << fach;
-
-    // One screenshot of each kind of page for the tour.
-    fs::create_directories(TourOrdner());
-    const std::pair<fs::path, const char*> bilder[] = {
-        {plan, "html_stundenplan.png"},
-        {ordner / "stundenplaene" / "klassen.htm", "html_index.png"},
-        {ordner / "bericht" / "freistunden.htm", "html_bericht.png"},
-        {ordner / "info" / "default.htm", "html_info.png"},
-    };
-    for (const auto& [seite, bild] : bilder)
-        EXPECT_TRUE(Bildschirmfoto(seite, TourOrdner() / bild, demo.Ordner())) << bild;
 }
 
 }  // namespace

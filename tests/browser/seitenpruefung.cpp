@@ -1,6 +1,8 @@
 // The path of the page script stays in this source, compiled on its own.
 #include "seitenpruefung.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,13 +16,40 @@ namespace {
 
 std::string Quotiert(const std::string& text) { return "'" + text + "'"; }
 
+// The browsers' fresh profiles for as long as the object lives: in memory
+// when the machine has a memory file system (a profile is some hundred
+// files), else in the working folder.
+class CProfile {
+public:
+    explicit CProfile(const fs::path& arbeitsOrdner)
+    {
+        std::string muster = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : arbeitsOrdner) / "horix-browser-XXXXXX";
+        m_Ordner = ::mkdtemp(muster.data()) != nullptr ? fs::path(muster) : arbeitsOrdner / "browser-profile";
+        fs::create_directories(m_Ordner);
+    }
+    ~CProfile()
+    {
+        std::error_code fehler;
+        fs::remove_all(m_Ordner, fehler);
+    }
+    CProfile(const CProfile&) = delete;
+    CProfile& operator=(const CProfile&) = delete;
+
+    [[nodiscard]] fs::path Neu(const std::string& name) const
+    {
+        fs::create_directories(m_Ordner / name);
+        return m_Ordner / name;
+    }
+
+private:
+    fs::path m_Ordner;
+};
+
 // The browser's switches for a machine without network and without a user:
 // no sandbox as root, no connections, a fresh profile each run.
-std::string BrowserBefehl(const fs::path& arbeitsOrdner, const std::string& profil)
+std::string BrowserBefehl(const CProfile& profile, const std::string& profil)
 {
-    const fs::path profilOrdner = arbeitsOrdner / profil;
-    fs::remove_all(profilOrdner);
-    fs::create_directories(profilOrdner);
+    const fs::path profilOrdner = profile.Neu(profil);
     return "timeout 60 " + Quotiert(ChromiumProgramm().string()) +
            " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking"
            " --disable-component-update --disable-sync --allow-file-access-from-files --user-data-dir=" +
@@ -141,7 +170,8 @@ void ZeileLesen(const std::string& zeile, CBrowserBericht& bericht)
 
 fs::path ChromiumProgramm() { return "/usr/bin/chromium"; }
 
-CBrowserBericht SeitenImBrowser(const std::vector<fs::path>& seiten, const fs::path& arbeitsOrdner)
+CBrowserBericht SeitenImBrowser(const std::vector<fs::path>& seiten, const std::vector<CBildschirmfoto>& fotos,
+                                const fs::path& arbeitsOrdner)
 {
     const fs::path pruefung = arbeitsOrdner / "seitenpruefung.htm";
     {
@@ -151,9 +181,28 @@ CBrowserBericht SeitenImBrowser(const std::vector<fs::path>& seiten, const fs::p
         for (const fs::path& seite : seiten) aus << "<iframe src=\"" << DateiUrl(seite) << "\"></iframe>\n";
         aus << "<pre id=\"bericht\"></pre></body></html>\n";
     }
-    const std::string dom =
-        ProzessAusgabe(BrowserBefehl(arbeitsOrdner, "profil") + " --dump-dom " + Quotiert(DateiUrl(pruefung)) + " 2>/dev/null");
+    // The test page and the screenshots in browsers of their own, side by
+    // side.
+    const CProfile profile(arbeitsOrdner);
+    const fs::path domDatei = arbeitsOrdner / "seitenpruefung.dom";
+    std::string befehl = BrowserBefehl(profile, "seiten") + " --dump-dom " + Quotiert(DateiUrl(pruefung)) + " >" +
+                         Quotiert(domDatei.string()) + " 2>/dev/null &\n";
+    for (std::size_t i = 0; i < fotos.size(); ++i) {
+        std::error_code fehler;
+        fs::remove(fotos[i].png, fehler);
+        befehl += BrowserBefehl(profile, "bild" + std::to_string(i)) +
+                  " --window-size=1200,900 --hide-scrollbars --screenshot=" + Quotiert(fotos[i].png.string()) + " " +
+                  Quotiert(DateiUrl(fotos[i].seite)) + " >/dev/null 2>&1 &\n";
+    }
+    ProzessAusgabe(befehl + "wait");
+
     CBrowserBericht bericht;
+    for (const CBildschirmfoto& foto : fotos) {
+        std::error_code fehler;
+        if (!fs::exists(foto.png, fehler) || fs::file_size(foto.png, fehler) < 1000)
+            bericht.fehlendeFotos.push_back(foto.png);
+    }
+    const std::string dom = DateiText(domDatei);
     const std::string anfang = "<pre id=\"bericht\">";
     const std::size_t von = dom.find(anfang);
     const std::size_t bis = dom.find("</pre>", von);
@@ -164,13 +213,4 @@ CBrowserBericht SeitenImBrowser(const std::vector<fs::path>& seiten, const fs::p
     std::istringstream zeilen(OhneReferenzen(dom.substr(von + anfang.size(), bis - von - anfang.size())));
     for (std::string zeile; std::getline(zeilen, zeile);) ZeileLesen(zeile, bericht);
     return bericht;
-}
-
-bool Bildschirmfoto(const fs::path& seite, const fs::path& png, const fs::path& arbeitsOrdner)
-{
-    std::error_code fehler;
-    fs::remove(png, fehler);
-    ProzessAusgabe(BrowserBefehl(arbeitsOrdner, "profil_bild") + " --window-size=1200,900 --hide-scrollbars --screenshot=" +
-                   Quotiert(png.string()) + " " + Quotiert(DateiUrl(seite)) + " >/dev/null 2>&1");
-    return fs::exists(png, fehler) && fs::file_size(png, fehler) > 1000;
 }

@@ -2,7 +2,7 @@
 // Written HTML pages opened in headless Chromium (Debian's package, which
 // scripts/install-deps installs): one run shows every page at once, each in
 // a frame of a test page whose script reports what the browser made of it;
-// a second kind of run takes a screenshot of one page.
+// beside it one run per screenshot.
 
 #include <filesystem>
 #include <string>
@@ -20,20 +20,24 @@ struct CGeseheneSeite {
     std::vector<std::string> fremdeZiele;           // links to elsewhere (https:, mailto: ...)
 };
 
+// A screenshot of a page as a PNG file, 1200 x 900.
+struct CBildschirmfoto {
+    std::filesystem::path seite;
+    std::filesystem::path png;
+};
+
 struct CBrowserBericht {
     std::vector<CGeseheneSeite> seiten;
-    std::string fehler;  // empty when the browser ran and the report was read
+    std::string fehler;                                // empty when the browser ran and the report was read
+    std::vector<std::filesystem::path> fehlendeFotos;  // screenshots the browser wrote none of
 };
 
 // The browser the tests use.
 std::filesystem::path ChromiumProgramm();
 
-// Opens the pages (files) together in one browser run; the test page and
-// the browser's profile go into `arbeitsOrdner`.
+// Opens the pages (files) together in one browser run, and takes the
+// screenshots in runs beside it; the test page goes into `arbeitsOrdner`
+// (the browsers' profiles too without a memory file system).
 CBrowserBericht SeitenImBrowser(const std::vector<std::filesystem::path>& seiten,
+                                const std::vector<CBildschirmfoto>& fotos,
                                 const std::filesystem::path& arbeitsOrdner);
-
-// A screenshot of the page as a PNG file, 1200 x 900; false when the
-// browser wrote none.
-bool Bildschirmfoto(const std::filesystem::path& seite, const std::filesystem::path& png,
-                    const std::filesystem::path& arbeitsOrdner);
