@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -22,6 +23,7 @@
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/kla.h"
+#include "model/le.h"
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untliste.h"
@@ -142,7 +144,8 @@ const CGeseheneSeite* Gesehen(const CBrowserBericht& bericht, const fs::path& da
     return nullptr;
 }
 
-// The class with the most placed lessons, and the subjects of those lessons.
+// The class with the most placed lessons, and the subjects and teachers of
+// those lessons.
 std::pair<const CKla*, std::set<std::string>> KlasseMitUnterricht()
 {
     std::pair<const CKla*, std::set<std::string>> beste{nullptr, {}};
@@ -155,6 +158,7 @@ std::pair<const CKla*, std::set<std::string>> KlasseMitUnterricht()
                                                [](const CUntStd& std) { return std.IstPlatziert(); });
             if (!platziert || std::find(unt->m_apKla.begin(), unt->m_apKla.end(), kla) == unt->m_apKla.end()) continue;
             for (const CFa* fa : unt->m_apFa) faecher.insert(fa->m_strName);
+            for (const CLe* le : unt->m_apLe) faecher.insert(le->m_strName);
         }
         if (faecher.size() > beste.second.size()) beste = {kla, faecher};
     }
@@ -183,15 +187,21 @@ TEST(BrowserSeiten, TheDemoSchoolsPagesShowAsWritten)
     // One screenshot of each kind of page for the tour.
     const fs::path plan = ordner / "stundenplaene" / ("klassen_" + SicherDateiName(klasse->m_strName) + ".htm");
     fs::create_directories(TourOrdner());
-    const std::vector<CBildschirmfoto> fotos = {
+    std::vector<CBildschirmfoto> fotos = {
         {plan, TourOrdner() / "html_stundenplan.png"},
         {ordner / "stundenplaene" / "klassen.htm", TourOrdner() / "html_index.png"},
-        {ordner / "liste" / "fachstunden.htm", TourOrdner() / "html_liste.png"},
+        {ordner / "liste" / "fachstunden_1.htm", TourOrdner() / "html_liste.png"},
         {ordner / "bericht" / "freistunden.htm", TourOrdner() / "html_bericht.png"},
         {ordner / "info" / "default.htm", TourOrdner() / "html_info.png"},
     };
-
     const std::vector<fs::path> dateien = HtmlDateien(ordner);
+    // The Info site's timetable of the first class, in the folder of its week.
+    const auto infoPlan = std::find_if(dateien.begin(), dateien.end(), [](const fs::path& datei) {
+        return datei.filename() == "c00001.htm" && datei.parent_path().filename() == "c";
+    });
+    ASSERT_NE(infoPlan, dateien.end());
+    fotos.push_back({*infoPlan, TourOrdner() / "html_info_stundenplan.png"});
+
     const CBrowserBericht bericht = SeitenImBrowser(dateien, fotos, demo.Ordner());
     ASSERT_EQ(bericht.fehler, "");
     EXPECT_EQ(bericht.fehlendeFotos, std::vector<fs::path>{});
@@ -227,8 +237,20 @@ TEST(BrowserSeiten, TheDemoSchoolsPagesShowAsWritten)
     // The navigation leads to the week's page of every class, teacher and room.
     EXPECT_GE(navigation->ziele.size(), 12U + 21U + 19U);
 
-    // The timetable of the class shows its placed lessons.
-    for (const std::string& fach : faecher) EXPECT_NE(stundenplan->text.find(fach), std::string::npos) << fach;
+    // The timetable of the class shows its placed lessons, from the print
+    // choice and on the Info site (its page numbered by its place in the
+    // class list).
+    const auto& klassen = TheDaten().GetListe('K')->Elemente();
+    const auto platz = std::find_if(klassen.begin(), klassen.end(), [&](const auto& e) { return e.get() == klasse; });
+    char infoName[16] = {};
+    std::snprintf(infoName, sizeof infoName, "c%05d.htm", static_cast<int>(platz - klassen.begin()) + 1);
+    const fs::path infoPlanDerKlasse = infoPlan->parent_path() / infoName;
+    for (const fs::path& datei : {plan, infoPlanDerKlasse}) {
+        const CGeseheneSeite* seite = Gesehen(bericht, datei);
+        ASSERT_NE(seite, nullptr) << datei;
+        EXPECT_NE(seite->text.find(klasse->m_strName), std::string::npos) << datei;
+        for (const std::string& fach : faecher) EXPECT_NE(seite->text.find(fach), std::string::npos) << fach << " " << datei;
+    }
 }
 
 }  // namespace
