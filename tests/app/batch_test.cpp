@@ -306,7 +306,7 @@ TEST_F(Batch, CheckPrintsTheCountsOfTheTimetable)
         erwartet = PlanBefundText(PlanBefundZaehlen());
         doc.OnCloseDocument();
     }
-    ASSERT_EQ(erwartet.rfind("class collisions: ", 0), 0U) << erwartet;
+    ASSERT_EQ(erwartet.rfind("Klassenkollisionen: ", 0), 0U) << erwartet;
     const CKommandozeile k = ParseKommandozeile({"--check"});
     CBatchUmgebung umgebung(true);
     const CUmgebungInstallation installation(umgebung);
