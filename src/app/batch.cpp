@@ -10,6 +10,8 @@
 #include "app/batchumgebung.h"
 #include "base/dateifehler.h"
 #include "base/datum.h"
+#include "base/linguaformat.h"
+#include "base/texttabelle.h"
 #include "base/periodenzahl.h"
 #include "document/hdoc.h"
 #include "model/periodenverw.h"
@@ -27,6 +29,16 @@ constexpr int kErstesProfil = 1;
 constexpr int kLetztesProfil = 8;
 // The separator of a batch import.
 constexpr char kImportTrenner = ',';
+
+// The batch run's own texts.
+constexpr int kTextDateiNichtOffen = 90100;     // the data file cannot be opened
+constexpr int kTextExportOhneNummer = 90101;    // no interface number with exp
+constexpr int kTextImportDatei = 90102;         // 1 missing, 2 unreadable import file
+constexpr int kTextImportOhneDatei = 90103;     // an interface found no file
+constexpr int kTextImportOhneAngabe = 90104;    // 1 no interface number, 2 no data file
+constexpr int kTextImportNurLesen = 90105;      // the data file is read-only
+constexpr int kTextNichtGespeichert = 90106;    // the data file was not saved
+constexpr int kTextPruefungOhneDatei = 90107;   // a check without a data file
 
 // Writes the error line and gives the exit code of the result.
 int Melden(const CBatchErgebnis& ergebnis, std::ostream& fehler)
@@ -68,7 +80,7 @@ int Exportieren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream&
 {
     if (o.m_nNummer > 0) return Melden(aktionen.Export(o.m_nNummer, o.m_strArgument), fehler);
     if (o.m_nNummer == 0) {
-        fehler << "horix: no interface number given with exp; nothing exported\n";
+        fehler << "horix: " << LinguaText(kTextExportOhneNummer) << "\n";
         return kBatchNichtsZuTun;
     }
     const std::string ordner = AlsOrdner(o.m_strArgument);
@@ -88,9 +100,9 @@ std::optional<std::string> ImportDateiFehler(const std::string& pfad)
 {
     std::error_code ec;
     const fs::path datei(pfad);
-    if (!fs::exists(datei, ec)) return "the import file '" + pfad + "' does not exist";
+    if (!fs::exists(datei, ec)) return FormatLinguaText(kTextImportDatei, 1, pfad.c_str());
     if (fs::is_directory(datei, ec) || !std::ifstream(datei, std::ios::binary).is_open()) {
-        return "the import file '" + pfad + "' cannot be read";
+        return FormatLinguaText(kTextImportDatei, 2, pfad.c_str());
     }
     return std::nullopt;
 }
@@ -101,13 +113,13 @@ int EineSchnittstelle(const CStartOptionen& o, IBatchAktionen& aktionen, std::os
 {
     if (!o.m_strArgument.empty()) {
         if (const auto text = ImportDateiFehler(o.m_strArgument)) {
-            fehler << "horix: " << *text << "; nothing imported\n";
+            fehler << "horix: " << *text << "\n";
             return kBatchFehler;
         }
     }
     const CBatchErgebnis ergebnis = aktionen.Import(o.m_nNummer, o.m_strArgument, kImportTrenner);
     if (ergebnis.status == CBatchErgebnis::kKeineDatei) {
-        fehler << "horix: interface " << o.m_nNummer << " found no file to import; nothing imported\n";
+        fehler << "horix: " << FormatLinguaText(kTextImportOhneDatei, 1, o.m_nNummer) << "\n";
         return kBatchFehler;
     }
     return Melden(ergebnis, fehler);
@@ -128,21 +140,21 @@ int Importieren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream&
 {
     CHDoc* doc = CHDoc::GetAktuell();
     if (o.m_nNummer == 0 || doc == nullptr) {
-        fehler << (o.m_nNummer == 0 ? "horix: no interface number given with imp; nothing imported\n"
-                                    : "horix: an import needs a data file to import into; nothing imported\n");
+        fehler << "horix: " << LinguaText(kTextImportOhneAngabe, o.m_nNummer == 0 ? 1 : 2) << "\n";
         return kBatchNichtsZuTun;
     }
     if (doc->IsNurLesen()) {
-        fehler << "horix: the data file '" << doc->GetPathName().string()
-               << "' is open read-only or in use; nothing imported\n";
+        fehler << "horix: " << FormatLinguaText(kTextImportNurLesen, 1, doc->GetPathName().string().c_str()) << "\n";
         return kBatchFehler;
     }
 
     const int code = o.m_nNummer > 0 ? EineSchnittstelle(o, aktionen, fehler) : AlleSchnittstellen(aktionen, fehler);
     if (code != kBatchErledigt) return code;
     if (!doc->DoFileSave()) {
-        fehler << "horix: the data file '" << doc->GetPathName().string()
-               << "' could not be saved: " << FileErrorText(DateiFehlerUrsache(doc->GetSchreibFehler())) << "\n";
+        const std::string ursache = FileErrorText(DateiFehlerUrsache(doc->GetSchreibFehler()));
+        fehler << "horix: "
+               << FormatLinguaText(kTextNichtGespeichert, 1, doc->GetPathName().string().c_str(), ursache.c_str())
+               << "\n";
         return kBatchFehler;
     }
     return kBatchErledigt;
@@ -152,7 +164,7 @@ int Importieren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream&
 int Pruefen(std::ostream& fehler, std::ostream& aus)
 {
     if (CHDoc::GetAktuell() == nullptr) {
-        fehler << "horix: a check needs a data file; nothing checked\n";
+        fehler << "horix: " << LinguaText(kTextPruefungOhneDatei) << "\n";
         return kBatchNichtsZuTun;
     }
     aus << PlanBefundText(PlanBefundZaehlen());
@@ -175,6 +187,8 @@ int AktionAusfuehren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ost
 }
 
 }  // namespace
+
+std::string BatchDateiFehltText(const std::string& pfad) { return FormatLinguaText(kTextDateiNichtOffen, 1, pfad.c_str()); }
 
 std::optional<int> RunBatchAction(const CStartOptionen& optionen, IBatchAktionen& aktionen, std::ostream& fehler)
 {
@@ -204,7 +218,7 @@ int RunBatch(const CKommandozeile& kommandozeile, std::ostream& fehler)
         const fs::path pfad(kommandozeile.datei);
         doc = std::make_unique<CHDoc>();
         if (!doc->OnOpenDocument(pfad)) {
-            fehler << "horix: the data file '" << kommandozeile.datei << "' cannot be opened\n";
+            fehler << "horix: " << BatchDateiFehltText(kommandozeile.datei) << "\n";
             return kBatchDateiFehlt;
         }
         doc->SetPathName(pfad);

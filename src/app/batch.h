@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/batchaktionen.h"
 #include "app/kommandozeile.h"
@@ -39,3 +40,6 @@ std::optional<int> RunBatchAction(const CStartOptionen& optionen, IBatchAktionen
 // deletes the document. Returns the exit code; kBatchDateiFehlt when the
 // named file could not be opened.
 int RunBatch(const CKommandozeile& kommandozeile, std::ostream& fehler);
+
+// The error line's text when the data file named cannot be opened.
+std::string BatchDateiFehltText(const std::string& pfad);

@@ -20,7 +20,7 @@ public:
     bool DateiOeffnen(const std::filesystem::path& pfad) override
     {
         if (m_Anwendung.DateiOeffnen(pfad)) return true;
-        m_Fehler << "horix: the data file '" << pfad.string() << "' cannot be opened\n";
+        m_Fehler << "horix: " << BatchDateiFehltText(pfad.string()) << "\n";
         return false;
     }
     std::optional<int> BatchAusfuehren() override

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/le.h"
@@ -124,15 +125,13 @@ CPlanBefund PlanBefundZaehlen()
 
 std::string PlanBefundText(const CPlanBefund& befund)
 {
+    // The names of the counts: lines 1 to 8 of one text.
+    constexpr int kTextZaehlungen = 90110;
     std::string text;
-    const auto zeile = [&](const char* name, int wert) { text += std::string(name) + ": " + std::to_string(wert) + "\n"; };
-    zeile("class collisions", befund.nKlassenKollisionen);
-    zeile("teacher collisions", befund.nLehrerKollisionen);
-    zeile("room collisions", befund.nRaumKollisionen);
-    zeile("in blocked slots", befund.nGesperrt);
-    zeile("periods open", befund.nOffen);
-    zeile("class gaps", befund.nKlassenHohl);
-    zeile("teacher gaps", befund.nLehrerHohl);
-    zeile("subject twice a day", befund.nFachZweimal);
+    int nummer = 0;
+    for (const int wert : {befund.nKlassenKollisionen, befund.nLehrerKollisionen, befund.nRaumKollisionen,
+                           befund.nGesperrt, befund.nOffen, befund.nKlassenHohl, befund.nLehrerHohl,
+                           befund.nFachZweimal})
+        text += LinguaText(kTextZaehlungen, ++nummer) + ": " + std::to_string(wert) + "\n";
     return text;
 }

@@ -33,5 +33,6 @@ struct CPlanBefund {
 // prepared anew for it (every placement is kept).
 CPlanBefund PlanBefundZaehlen();
 
-// One line per count, "name: value", in the order of the fields.
+// One line per count, "name: value", in the order of the fields; the names
+// are lines 1 to 8 of text 90110.
 std::string PlanBefundText(const CPlanBefund& befund);

@@ -61,7 +61,9 @@ int ProgrammEinstellung(std::string_view abschnitt, std::string_view schluessel,
 
 CInfoAusgabe::CInfoAusgabe() : m_pMail(std::make_unique<CMailUngebunden>())
 {
-    Reset();
+    // The school's profiles may have been read before the context is first
+    // used (a batch run reaches it only after the load).
+    EigeneFelderZuruecksetzen();
 }
 
 CInfoAusgabe::~CInfoAusgabe() { StopAutoInfoThread(); }
@@ -113,6 +115,11 @@ void CInfoAusgabe::AutoInfoZuruecksetzen(CAutoInfoBlock& block)
 void CInfoAusgabe::Reset()
 {
     Einstellungen().Reset();
+    EigeneFelderZuruecksetzen();
+}
+
+void CInfoAusgabe::EigeneFelderZuruecksetzen()
+{
     m_nMailMethode = 0;
     m_bMailLog = 1;
     m_strMailLogDatei.clear();

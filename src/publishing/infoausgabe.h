@@ -57,7 +57,8 @@ public:
 
     // Every field back to its reset value and the sixteen profiles reset;
     // the output target is cleared, never deleted (its output routine owns
-    // it). The AutoInfo thread state stays.
+    // it). The AutoInfo thread state stays. Making the context resets only
+    // its own fields: the profiles a load has read stay.
     void Reset();
 
     // ---- Profiles and school-wide values (travel with the data file) ----
@@ -171,6 +172,8 @@ public:
 
 private:
     static void AutoInfoZuruecksetzen(CAutoInfoBlock& block);
+    // The fields of the context itself back to their reset values.
+    void EigeneFelderZuruecksetzen();
 
     [[nodiscard]] int AutoInfoJetzt() const;
 

@@ -261,6 +261,7 @@ void CListe::AddHtmlIndex(std::string_view name, std::string_view langName, int 
     if ((flags & kOhneNamen) == 0) {
         m_pHtml->indexNamen.push_back(SicherDateiName(name));
         m_pHtml->indexLangnamen.emplace_back((m_nFlags & liste::kIndexMitTiteln) != 0 ? langName : name);
+        m_pHtml->indexZeilen.push_back(m_zeilen.size());
     }
     if ((flags & kOhneSeite) == 0)
         m_pHtml->indexSeiten.push_back(m_pHtml->nSeite);

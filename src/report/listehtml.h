@@ -91,6 +91,9 @@ public:
     // The index lists: page names (safe file names), titles, page numbers.
     std::vector<std::string> indexNamen, indexLangnamen;
     std::vector<int> indexSeiten;
+    // Per named index entry the number of lines the list held when it was
+    // recorded: where its part of the list begins.
+    std::vector<std::size_t> indexZeilen;
     std::string strIndexTitel;
     int nSeite = 1;          // the number of the page being written
     std::string strAusgabe;  // the page as written so far

@@ -339,7 +339,14 @@ void WriteListeHtml(CListe& liste)
         return;
     }
     // Each printed page a file of its own named by its number, then the
-    // index page.
+    // index page. The entries the list recorded while it was filled (an
+    // element's block) lead to the page their first line stands on: no page
+    // of their own is written.
+    for (std::size_t i = 0; i < html.indexNamen.size(); ++i) {
+        const std::size_t zeile = html.indexZeilen[i];
+        const int nummer = zeile < liste.m_zeilen.size() ? std::max<int>(liste.m_zeilen[zeile]->nSeite, 1) : seiten;
+        html.indexNamen[i] = std::to_string(nummer);
+    }
     std::size_t von = 0;
     for (int n = 1; n <= seiten; ++n) {
         std::size_t bis = von;

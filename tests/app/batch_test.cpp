@@ -175,11 +175,11 @@ TEST_F(Batch, UnbuiltSubsystemFailsLoudlyOnce)
     std::ostringstream fehler;
     EXPECT_EQ(RunBatchAction(ParseKommandozeile({"--xml=/x"}).optionen, StandardBatchAktionen(), fehler),
               kBatchNichtVorhanden);
-    EXPECT_NE(fehler.str().find("XML transfer is not available"), std::string::npos);
+    EXPECT_EQ(fehler.str(), "horix: die XML-Übertragung ist in diesem Programm nicht vorhanden\n");
     std::ostringstream html;
     EXPECT_NE(RunBatchAction(ParseKommandozeile({"--html=/www"}).optionen, StandardBatchAktionen(), html),
               kBatchErledigt);
-    EXPECT_NE(html.str().find("no static Info profile is defined"), std::string::npos) << html.str();
+    EXPECT_EQ(html.str(), "horix: kein statisches Info-Profil ist festgelegt; nichts geschrieben\n");
 }
 
 TEST_F(Batch, ImportSavesTheDataFile)
@@ -216,11 +216,11 @@ TEST_F(Batch, FailedImportNeitherSavesNorSucceeds)
         const char* meldung;
     };
     const Fall faelle[] = {
-        {{"--imp3=" + ordnerAlsDatei.string()}, 0, 0, "cannot be read"},
-        {{"--imp3=" + (m_Ordner / "fehlt.txt").string()}, 0, 0, "does not exist"},
+        {{"--imp3=" + ordnerAlsDatei.string()}, 0, 0, "lässt sich nicht lesen; nichts importiert"},
+        {{"--imp3=" + (m_Ordner / "fehlt.txt").string()}, 0, 0, "gibt es nicht; nichts importiert"},
         {{"--imp3=" + m_Import.string()}, 3, 1, "it went wrong"},
         {{"--imp*"}, 4, 4, "it went wrong"},
-        {{"--ro", "--imp3=" + m_Import.string()}, 0, 0, "read-only"},
+        {{"--ro", "--imp3=" + m_Import.string()}, 0, 0, "schreibgeschützt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.back());
@@ -306,7 +306,7 @@ TEST_F(Batch, CheckPrintsTheCountsOfTheTimetable)
         erwartet = PlanBefundText(PlanBefundZaehlen());
         doc.OnCloseDocument();
     }
-    ASSERT_EQ(erwartet.rfind("class collisions: ", 0), 0U) << erwartet;
+    ASSERT_EQ(erwartet.rfind("Klassenkollisionen: ", 0), 0U) << erwartet;
     const CKommandozeile k = ParseKommandozeile({"--check"});
     CBatchUmgebung umgebung(true);
     const CUmgebungInstallation installation(umgebung);
@@ -322,7 +322,7 @@ TEST_F(Batch, CheckPrintsTheCountsOfTheTimetable)
     m_Fehler.str({});
     EXPECT_EQ(RunBatchAction(k.optionen, m_Aktionen, m_Fehler, aus), kBatchNichtsZuTun);
     EXPECT_EQ(aus.str(), "");
-    EXPECT_EQ(m_Fehler.str(), "horix: a check needs a data file; nothing checked\n");
+    EXPECT_EQ(m_Fehler.str(), "horix: eine Prüfung braucht eine Datendatei; nichts geprüft\n");
 }
 
 TEST(BatchUmgebungInfo, ClosingTheDocumentResetsTheInfoOutput)

@@ -92,25 +92,25 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
     };
     const std::string s = schule.string();
     const Fall faelle[] = {
-        {{"--exp3=" + aus.string() + "/", s}, kBatchNichtVorhanden, "interface export is not available"},
-        {{"-EXP*=" + aus.string(), s}, kBatchNichtVorhanden, "interface export is not available"},
-        {{"--imp*", s}, kBatchNichtVorhanden, "interface import is not available"},
-        // The demo school defines no static Info profile.
-        {{"--html=" + aus.string() + ",9", s}, kBatchFehler, "no static Info profile is defined"},
+        {{"--exp3=" + aus.string() + "/", s}, kBatchNichtVorhanden, "Export über Schnittstellen ist in diesem Programm nicht vorhanden"},
+        {{"-EXP*=" + aus.string(), s}, kBatchNichtVorhanden, "Export über Schnittstellen ist in diesem Programm nicht vorhanden"},
+        {{"--imp*", s}, kBatchNichtVorhanden, "Import über Schnittstellen ist in diesem Programm nicht vorhanden"},
+        // The output folder of a site must be there.
+        {{"--html=" + (ordner / "fehlt").string() + ",9", s}, kBatchFehler, "Betriebssystemfehler 2"},
         // A command line the program cannot read runs nothing.
         {{"--frobnicate", "--html=" + aus.string(), s}, kKommandozeilenFehler, "unbekannte Option --frobnicate"},
         {{"--date=garbage", "--html=" + aus.string(), s}, kKommandozeilenFehler, "das Datum 'garbage' lässt sich nicht lesen"},
         // Without a batch option the window needs a display.
         {{s}, 1, "keine Anzeige"},
-        {{"--xml=" + (aus / "t.xml").string(), s}, kBatchNichtVorhanden, "XML transfer is not available"},
-        {{"--imp3=" + (ordner / "unlesbar.txt").string(), s}, kBatchFehler, "cannot be read"},
-        {{"--imp3=" + (ordner / "fehlt.txt").string(), s}, kBatchFehler, "does not exist"},
-        {{"--ro", "--imp3=" + lesbar.string(), s}, kBatchFehler, "read-only"},
-        {{"--imp3=" + lesbar.string()}, kBatchNichtsZuTun, "needs a data file"},
-        {{"--exp=" + aus.string(), s}, kBatchNichtsZuTun, "no interface number"},
-        {{"--exp3=" + aus.string(), (ordner / "fehlt.kvn").string()}, kBatchDateiFehlt, "cannot be opened"},
-        {{"--exp3=" + aus.string(), "keine.kvn"}, kBatchDateiFehlt, "cannot be opened"},
-        {{"--exp3=" + aus.string(), "leer.kvn"}, kBatchDateiFehlt, "cannot be opened"},
+        {{"--xml=" + (aus / "t.xml").string(), s}, kBatchNichtVorhanden, "XML-Übertragung ist in diesem Programm nicht vorhanden"},
+        {{"--imp3=" + (ordner / "unlesbar.txt").string(), s}, kBatchFehler, "lässt sich nicht lesen"},
+        {{"--imp3=" + (ordner / "fehlt.txt").string(), s}, kBatchFehler, "gibt es nicht"},
+        {{"--ro", "--imp3=" + lesbar.string(), s}, kBatchFehler, "schreibgeschützt"},
+        {{"--imp3=" + lesbar.string()}, kBatchNichtsZuTun, "braucht eine Datendatei"},
+        {{"--exp=" + aus.string(), s}, kBatchNichtsZuTun, "fehlt die Nummer der Schnittstelle"},
+        {{"--exp3=" + aus.string(), (ordner / "fehlt.kvn").string()}, kBatchDateiFehlt, "lässt sich nicht öffnen"},
+        {{"--exp3=" + aus.string(), "keine.kvn"}, kBatchDateiFehlt, "lässt sich nicht öffnen"},
+        {{"--exp3=" + aus.string(), "leer.kvn"}, kBatchDateiFehlt, "lässt sich nicht öffnen"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.front());
@@ -120,6 +120,24 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         EXPECT_EQ(InhaltBatchprozess(schule), vorher);
         EXPECT_TRUE(fs::is_empty(aus));
     }
+
+    // The demo school's static Info profile: the site is written, silently.
+    const Ergebnis html = Starte({"--html=" + aus.string() + ",9", s}, ordner);
+    EXPECT_EQ(html.code, kBatchErledigt);
+    EXPECT_EQ(html.fehler, "");
+    for (const char* datei : {"default.htm", "frames/navbar.htm", "frames/kvlogo.gif", "horixinfo.css"})
+        EXPECT_TRUE(fs::exists(aus / datei)) << datei;
+    // Every class, teacher and room has its timetable page, none a warning
+    // page in its place.
+    int seiten = 0;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(aus)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != 10 || name.find_first_of("ctr") != 0) continue;
+        ++seiten;
+        EXPECT_EQ(InhaltBatchprozess(e.path()).find("class=\"warn\""), std::string::npos) << e.path();
+    }
+    EXPECT_EQ(seiten, 12 + 21 + 19);
+    EXPECT_EQ(InhaltBatchprozess(schule), vorher);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "support/datenschule.h"
 #include "document/hdoc.h"
+#include "document/stpdatei.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/fa.h"
@@ -30,6 +31,7 @@
 #include "schulgenerator/schulgenerator.h"
 #include "schulgenerator/stundentafel.h"
 #include "support/testenv.h"
+#include "timetable/stpliste.h"
 
 namespace {
 
@@ -72,9 +74,24 @@ int Aktive(char art)
     return TheDaten().GetListe(art)->GetElemente(elemente, 0);
 }
 
+// The demo school stores its timetable formats: they are read and written
+// while the fixture lives.
 class DemoSchuleTest : public DatenDateiTest {
 protected:
+    void SetUp() override
+    {
+        DatenDateiTest::SetUp();
+        m_pFormateVorher = GetStpDatei();
+        StpDateiAnmelden();
+    }
+    void TearDown() override
+    {
+        SetStpDatei(m_pFormateVorher);
+        DatenDateiTest::TearDown();
+    }
+
     fs::path m_Ordner = testenv::FreshDir("demoschule");
+    IStpDatei* m_pFormateVorher = nullptr;
 };
 
 TEST_F(DemoSchuleTest, StoredDemoLoadsWithoutMessageAndIsWrittenAgainByteForByte)

@@ -91,8 +91,8 @@ TEST_F(PlanBefundTest, AClashFreeCompletePlanHasNoFault)
     const CPlanBefund befund = PlanBefundZaehlen();
     EXPECT_EQ(befund, CPlanBefund{}) << PlanBefundText(befund);
     EXPECT_EQ(PlanBefundText(befund),
-              "class collisions: 0\nteacher collisions: 0\nroom collisions: 0\nin blocked slots: 0\n"
-              "periods open: 0\nclass gaps: 0\nteacher gaps: 0\nsubject twice a day: 0\n");
+              "Klassenkollisionen: 0\nLehrerkollisionen: 0\nRaumkollisionen: 0\nin gesperrten Stunden: 0\n"
+              "offene Stunden: 0\nHohlstunden der Klassen: 0\nHohlstunden der Lehrer: 0\nFach zweimal am Tag: 0\n");
 }
 
 }  // namespace

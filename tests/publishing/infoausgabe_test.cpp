@@ -18,6 +18,8 @@
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/infoeinstellungen.h"
+#include "model/schule.h"
 #include "publishing/infoausgabe.h"
 #include "publishing/mail_bibliothek.h"
 #include "publishing/infohtmldienste.h"
@@ -84,6 +86,22 @@ TEST_F(InfoAusgabeTest, PageNamesOfSubstitutionLists)
     EXPECT_EQ(info.GetArtBuchstabe(7), 'w');
     EXPECT_EQ(info.GetArtBuchstabe(8), ' ');
     EXPECT_EQ(info.GetArtBuchstabe(-1), ' ');
+}
+
+// A batch run reaches the output context of a school only after the load:
+// making it keeps the profiles read; closing the document resets them.
+TEST(InfoAusgabeSchule, MakingTheContextKeepsTheProfilesOfTheSchool)
+{
+    CSchule schule;
+    const CSchulAuswahl auswahl(schule);
+    CInfoStatischSettings& gelesen = TheInfoEinstellungen().m_aStatisch[0];
+    gelesen.m_nZustand = 2;
+    gelesen.m_strName = "Stundenpläne";
+    CInfoAusgabe& info = TheInfoAusgabe();
+    EXPECT_EQ(info.Statisch(0).m_nZustand, 2);
+    EXPECT_EQ(info.Statisch(0).m_strName, "Stundenpläne");
+    info.Reset();
+    EXPECT_EQ(info.Statisch(0).m_nZustand, 0);
 }
 
 TEST_F(InfoAusgabeTest, CheckingProfilesDefinesAStandardProfileWhenNoneIs)

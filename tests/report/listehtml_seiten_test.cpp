@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -347,6 +348,35 @@ TEST_F(ListeHtmlSeitenTest, LangeListeGibtJeBlattEineSeiteUndDenIndex)
     MitMusterVergleichen(SeiteLesen(ordner / seiten.back()), "liste_lang_letzte.htm");
     // The index lists the pages by their numbers.
     EXPECT_EQ(index.Texte("a").front(), "1");
+}
+
+// A report records an index entry per element while it is filled; the
+// pages are written per sheet, so an element's entry leads to the sheet its
+// first line stands on, and every link of the index to a written page.
+TEST_F(ListeHtmlSeitenTest, IndexEintraegeDerElementeFuehrenZuIhremBlatt)
+{
+    dienste.antwort = (ordner / "elemente.htm").string();
+    ASSERT_EQ(liste.BeginHtml("liste", &schrift), 1);
+    liste.Beginn(0);
+    const int rumpf = liste.Teil(0, 1);
+    const int zelle = liste.NeueZelle(rumpf);
+    for (int i = 1; i <= 80; ++i) {
+        if (i == 1 || i == 70) liste.AddHtmlIndex(i == 1 ? "5a" : "10b", "", 0);
+        liste.SetText(zelle, "Zeile " + std::to_string(i));
+        liste.NeueZeile(rumpf, 1);
+    }
+    WriteListeHtml(liste);
+    ASSERT_TRUE(EndListeHtml(liste));
+    const GeleseneHtmlSeite index = HtmlLesen(SeiteLesen(ordner / "elemente.htm"));
+    const std::vector<std::string> ziele = index.Attribute("a", "href");
+    const std::vector<std::string> texte = index.Texte("a");
+    ASSERT_GE(texte.size(), 4U);
+    EXPECT_EQ(texte[0], "5a");
+    EXPECT_EQ(texte[1], "10b");
+    for (const std::string& ziel : ziele) EXPECT_TRUE(fs::exists(ordner / ziel)) << ziel;
+    EXPECT_EQ(ziele[0], "elemente_1.htm");
+    const std::vector<std::string> blatt = ZeilenZellen(SeiteLesen(ordner / ziele[1]));
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zeile 70"), blatt.end()) << ziele[1];
 }
 
 TEST_F(ListeHtmlSeitenTest, EndeLeertDenDrucktitelUndBehaeltDieUeberschrift)

@@ -1,17 +1,22 @@
 #include "schulgenerator/demoschule.h"
 
 #include <array>
+#include <tuple>
 #include <vector>
 
 #include "document/datendatei.h"
 #include "document/hdoc.h"
+#include "document/stpdatei.h"
 #include "model/daten.h"
 #include "model/druckkopffuss.h"
 #include "model/elliste.h"
 #include "model/gang.h"
+#include "model/infoeinstellungen.h"
 #include "model/standardelemente.h"
 #include "model/zeitraster.h"
 #include "model/zrstundendef.h"
+#include "timetable/stdformate.h"
+#include "timetable/stpliste.h"
 
 namespace demoschule {
 
@@ -48,6 +53,25 @@ void AufsichtenAnlegen()
     RemoveDotElements(gaenge);
 }
 
+// The timetable formats a load outside a batch run would bring, stored, so
+// that a batch run finds the ones the Info profile names; and the profile
+// that publishes the timetables of the classes, teachers and rooms.
+void InfoProfilAnlegen()
+{
+    TheDaten().CreateStdFormate();
+    FormatNutzungenSetzen();
+    CInfoStatischSettings& profil = TheInfoEinstellungen().m_aStatisch[0];
+    profil.m_nZustand = 2;
+    profil.m_strName = kInfoProfil;
+    for (const auto& [format, art, name] : {std::tuple{EInfoFormat::Klasse, EInfoArt::Klassen, "Kla1"},
+                                            std::tuple{EInfoFormat::Lehrer, EInfoArt::Lehrer, "Leh1"},
+                                            std::tuple{EInfoFormat::Raum, EInfoArt::Raeume, "Rau1"}}) {
+        profil.m_aFormatNamen[static_cast<std::size_t>(format)] = name;
+        profil.m_abArten[static_cast<std::size_t>(art)] = 1;
+    }
+    profil.m_nWochen = 1;
+}
+
 }  // namespace
 
 SchulGroesse Groesse()
@@ -64,16 +88,28 @@ void Erzeuge()
     kopf.m_strSchule = kSchulname;
     kopf.m_strSchule2 = kSchulort;
     AufsichtenAnlegen();
+    InfoProfilAnlegen();
 }
 
 bool Speichere(const std::filesystem::path& pfad)
 {
     SetDatenDateiUhr(&SpeicherZeit);
+    // The formats go into the file with the school.
+    IStpDatei* vorher = GetStpDatei();
+    StpDateiAnmelden();
     bool geschrieben = false;
     {
         CHDoc doc;
         geschrieben = doc.OnSaveDocument(pfad);
     }
+    // A load brings new timetable formats to the revision of a stored one;
+    // the file is written once more from what a load makes of it, so that
+    // loading and storing it again changes nothing.
+    if (geschrieben) {
+        CHDoc doc;
+        geschrieben = doc.OnOpenDocument(pfad) && doc.OnSaveDocument(pfad);
+    }
+    SetStpDatei(vorher);
     SetDatenDateiUhr(nullptr);
     return geschrieben;
 }

@@ -4,7 +4,9 @@
 // periods a week, 20 teachers of 16 to 20 periods, 20 subjects, 19 rooms
 // (a class room each and 7 specialist rooms) and the 138 lessons of its
 // curriculum, a few of them placed, that an optimisation places completely;
-// two corridors with their break supervisions.
+// two corridors with their break supervisions; the standard timetable
+// formats and one static Info profile of the classes', teachers' and rooms'
+// timetables, which `horix --html` writes.
 // The tool horix_demoschule writes it; a test keeps the stored file equal to
 // what the generator writes now.
 
@@ -23,6 +25,8 @@ inline constexpr std::time_t kSpeicherZeit = 1'725'264'000;
 // The school's name and place in the print header.
 inline constexpr const char* kSchulname = "Demo-Gymnasium";
 inline constexpr const char* kSchulort = "Musterstadt";
+// The name of the static Info profile.
+inline constexpr const char* kInfoProfil = "Stundenpläne";
 
 SchulGroesse Groesse();
 
@@ -30,7 +34,9 @@ SchulGroesse Groesse();
 void Erzeuge();
 
 // Saves the school of the model through the document to the path with the
-// demo store time; false when the file was not written.
+// demo store time, and once more from what a load of it makes, so that the
+// file is written again unchanged; false when the file was not written.
+// The school read stays the current one.
 bool Speichere(const std::filesystem::path& pfad);
 
 }  // namespace demoschule
