@@ -117,7 +117,7 @@ int WebLehrerPosition(const CUnt& unt, const CElement* lehrer)
     return it == unt.m_apLe.end() ? -1 : static_cast<int>(it - unt.m_apLe.begin());
 }
 
-// Part 0.23: the lesson's own teacher and room stand in for a missing
+// The lesson's own teacher and room stand in for a missing
 // substitute and substitution room only while at least one class of the
 // lesson is not absent, and only while the substitution does not keep them
 // out: a substitution caused by the teacher's absence (or a teacher absent

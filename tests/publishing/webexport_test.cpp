@@ -335,7 +335,7 @@ TEST_F(WebExportModellTest, SubstitutionUploadSendsTheRangeAndLinksAMovedLesson)
                                     nrHin + "\t\n");
 }
 
-TEST_F(WebExportModellTest, TheLessonsTeacherAndRoomStandInOnlyWherePart023AllowsIt)
+TEST_F(WebExportModellTest, TheLessonsTeacherAndRoomStandInOnlyForAPresentClassAndNoKeepOutMark)
 {
     auto* mei = datenschule::Neu('L', "Mei");
     auto* hus = datenschule::Neu('L', "Hus");
