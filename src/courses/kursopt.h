@@ -242,6 +242,8 @@ public:
     bool m_bEndphase = false;
     bool m_bSpaetphase = false;
     bool m_bBaenderGebildet = false;
+    // Improvement tries of the student evaluation made in this run.
+    int m_nVerbesserungsVersuche = 0;
 
 private:
     void Melde(const std::string& zeile);
@@ -251,6 +253,10 @@ private:
     // Preparation helpers (kursopt_vorbereitung.cpp).
     bool KopiereWahl(CKursOptStudent& student, CWal& wal, bool nurKursBeiAlternativen);
     void KopiereStudenten(const std::vector<CStudent*>& studenten);
+    // Whether an entry of the choice names a course with the chosen flag.
+    [[nodiscard]] bool NenntGewaehltenKurs(const CWal& wal) const;
+    // The number of courses of the list that some student's choice names.
+    [[nodiscard]] int VonAllenGewaehlt(const std::vector<CStudent*>& studenten) const;
     bool EntferneUngewaehlte();
     void BaueMatrix();
     void ZaehleStudent(CKursOptStudent& student);

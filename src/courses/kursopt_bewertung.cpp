@@ -183,6 +183,9 @@ int CKursOptimierung::Durchlaeufe(CKursOptStudent& student)
                 if (pass != 999 && wahl.m_nKurs >= 0) continue;
                 StarteWahl(student, wahl);
                 int gewaehlt = -1;
+                // Only a same-band pair in the kept entry's cost counts; what
+                // the earlier choices saw stays seen.
+                const bool gesehen = m_bKollisionGesehen;
                 bool kollision = false;
                 for (int i = 0; i < n; ++i) {
                     m_bKollisionGesehen = false;
@@ -193,10 +196,10 @@ int CKursOptimierung::Durchlaeufe(CKursOptStudent& student)
                         kollision = m_bKollisionGesehen;
                     }
                 }
+                m_bKollisionGesehen = gesehen || kollision;
                 const int kosten = gewaehlt >= 0 ? m_nSumme : kUnmoeglich;
                 if (gewaehlt < 0) gewaehlt = wahl.m_nVorherEintrag;
                 gesamt += kosten;
-                if (kollision) m_bKollisionGesehen = true;
                 if (gewaehlt < 0 || (pass != 999 && m_nFertigeBewertungen > pass)) continue;
                 if (gewaehlt != wahl.m_nVorherEintrag) {
                     const int kurs = wahl.m_aEintraege[static_cast<std::size_t>(gewaehlt)].m_nKurs;
@@ -230,12 +233,23 @@ void CKursOptimierung::BewerteStudent(CKursOptStudent& student)
     int gesamt = Durchlaeufe(student);
     m_nIdealBonus = -15;
     m_nBandStrafe = 0;
+    // The student counts as evaluated, and the courses held become the
+    // previous ones, before the improvement tries (step 3).
+    auto alsVorher = [&student] {
+        for (CKursOptWahl& w : student.m_aWahlen) {
+            if (w.m_nKurs < 0) continue;
+            w.m_nVorherKurs = w.m_nKurs;
+            w.m_nVorherEintrag = w.m_nEintrag;
+        }
+    };
+    student.m_bBewertet = true;
+    alsVorher();
     // Improvement tries: the ideal combination taken whole while the
     // student's courses still collide in a band.
     CKursOptLaufwerte& lauf = m_Planung.m_OptLauf;
     const int zaehler = lauf.m_nSuchZaehler;
     for (int versuch = 0; versuch < 5 && m_bKollisionGesehen && student.m_bIdeal; ++versuch) {
-        for (CKursOptWahl& w : student.m_aWahlen) w.m_nVorherKurs = w.m_nKurs >= 0 ? w.m_nKurs : w.m_nVorherKurs;
+        ++m_nVerbesserungsVersuche;
         for (CKursOptWahl& w : student.m_aWahlen) {
             if (w.m_nIdeal < 0 || w.m_nKurs == w.m_aEintraege[static_cast<std::size_t>(w.m_nIdeal)].m_nKurs) continue;
             Loesen(student, w);
@@ -245,6 +259,7 @@ void CKursOptimierung::BewerteStudent(CKursOptStudent& student)
         const int neu = Durchlaeufe(student);
         if (neu <= gesamt) {
             gesamt = neu;
+            alsVorher();
         } else {
             for (CKursOptWahl& w : student.m_aWahlen) {
                 if (w.m_nKurs == w.m_nVorherKurs) continue;
@@ -261,13 +276,6 @@ void CKursOptimierung::BewerteStudent(CKursOptStudent& student)
         SucheIdeal(student);
     }
     lauf.m_nSuchZaehler = zaehler;
-    student.m_bBewertet = true;
-    for (CKursOptWahl& w : student.m_aWahlen) {
-        if (w.m_nKurs >= 0) {
-            w.m_nVorherKurs = w.m_nKurs;
-            w.m_nVorherEintrag = w.m_nEintrag;
-        }
-    }
 }
 
 void CKursOptimierung::BewerteAlle()

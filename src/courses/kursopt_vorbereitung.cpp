@@ -109,6 +109,30 @@ bool CKursOptimierung::KopiereWahl(CKursOptStudent& student, CWal& wal, bool nur
     return true;
 }
 
+bool CKursOptimierung::NenntGewaehltenKurs(const CWal& wal) const
+{
+    return std::any_of(wal.m_aEintraege.begin(), wal.m_aEintraege.end(), [&](const CWalEintrag& e) {
+        const int i = IndexOf(kursplanung::FindKurs(e.m_pKurs, e.m_pFa));
+        return i >= 0 && !IstAusgesetzt(e.m_pKurs) && m_aKurse[static_cast<std::size_t>(i)].m_bGewaehlt;
+    });
+}
+
+int CKursOptimierung::VonAllenGewaehlt(const std::vector<CStudent*>& studenten) const
+{
+    std::unordered_set<int> genannt;
+    for (const CStudent* s : studenten) {
+        if (s == nullptr || OptStudentVorMaske(*s)) continue;
+        for (const auto& wal : s->m_apWahlen) {
+            for (const CWalEintrag& e : wal->m_aEintraege) {
+                if (IstAusgesetzt(e.m_pKurs)) continue;
+                const int i = IndexOf(kursplanung::FindKurs(e.m_pKurs, e.m_pFa));
+                if (i >= 0) genannt.insert(i);
+            }
+        }
+    }
+    return static_cast<int>(genannt.size());
+}
+
 void CKursOptimierung::KopiereStudenten(const std::vector<CStudent*>& studenten)
 {
     std::unordered_set<const CStudent*> kopiert;
@@ -138,17 +162,20 @@ void CKursOptimierung::KopiereStudenten(const std::vector<CStudent*>& studenten)
         weiter = false;
         for (CStudent* s : studenten) {
             if (s->m_pKlasse == nullptr || kopiert.count(s) != 0 || OptStudentVorMaske(*s)) continue;
-            const bool nenntKurs = std::any_of(s->m_apWahlen.begin(), s->m_apWahlen.end(), [&](const auto& wal) {
-                return std::any_of(wal->m_aEintraege.begin(), wal->m_aEintraege.end(), [&](const CWalEintrag& e) {
-                    const int i = IndexOf(kursplanung::FindKurs(e.m_pKurs, e.m_pFa));
-                    return i >= 0 && !IstAusgesetzt(e.m_pKurs) && m_aKurse[static_cast<std::size_t>(i)].m_bGewaehlt;
-                });
-            });
+            const bool nenntKurs = std::any_of(s->m_apWahlen.begin(), s->m_apWahlen.end(),
+                                               [&](const auto& wal) { return NenntGewaehltenKurs(*wal); });
             if (!nenntKurs) continue;
             const std::size_t gewaehltVorher = static_cast<std::size_t>(
                 std::count_if(m_aKurse.begin(), m_aKurse.end(), [](const CKursOptKurs& k) { return k.m_bGewaehlt; }));
+            // The choices that name a chosen course, before this student's
+            // copies add further chosen courses.
+            std::vector<bool> nennt;
+            for (const auto& wal : s->m_apWahlen) nennt.push_back(NenntGewaehltenKurs(*wal));
             CKursOptStudent& kopie = neuerStudent(*s);
-            for (const auto& wal : s->m_apWahlen) KopiereWahl(kopie, *wal, true);
+            // A choice that names a chosen course keeps all its entries; the
+            // student's other choices keep only the current course where
+            // they have alternatives.
+            for (std::size_t i = 0; i < s->m_apWahlen.size(); ++i) KopiereWahl(kopie, *s->m_apWahlen[i], !nennt[i]);
             const auto gewaehlt = static_cast<std::size_t>(
                 std::count_if(m_aKurse.begin(), m_aKurse.end(), [](const CKursOptKurs& k) { return k.m_bGewaehlt; }));
             if (gewaehlt != gewaehltVorher) weiter = true;
@@ -276,8 +303,9 @@ bool CKursOptimierung::Vorbereiten()
     }
     const std::vector<CStudent*> studenten = kursplanung::FillStudenten();
     KopiereStudenten(studenten);
-    const int gewaehlt = static_cast<int>(
-        std::count_if(m_aKurse.begin(), m_aKurse.end(), [](const CKursOptKurs& k) { return k.m_bGewaehlt; }));
+    // Message 40080.3's "von": the courses that any student chooses, of
+    // whatever grade.
+    const int gewaehlt = VonAllenGewaehlt(studenten);
     if (!EntferneUngewaehlte()) {
         Melde(KursOptText(40080, 8, {}));
         return false;

@@ -1,9 +1,11 @@
 #include "interfaces/webserver_http.h"
 
+#include "base/happ.h"
 #include "interfaces/zertifikate.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -58,9 +60,48 @@ std::string WebUrlOhnePasswort(std::string_view url)
     return aus;
 }
 
-CImExHttp::CImExHttp(char modus, std::string server, int port, Codepage cp)
-    : m_cModus(modus), m_Server(std::move(server)), m_nPort(port), m_Cp(cp)
+CWebGrenzen CWebGrenzen::AusEinstellungen()
 {
+    CWebGrenzen grenzen;
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr) return grenzen;
+    const int sekunden = app->GetSettingInt("Borvalo", "TimeoutSec", kGesamtSekunden, 1);
+    const int kb = app->GetSettingInt("Borvalo", "MaxReplyKB", kMaxAntwortKB, 1);
+    if (sekunden > 0) grenzen.gesamt = std::chrono::seconds(sekunden);
+    if (kb > 0) grenzen.maxAntwort = static_cast<std::size_t>(kb) * 1024;
+    return grenzen;
+}
+
+namespace {
+
+// "120" or "0,3": the seconds of a limit.
+std::string WebSekunden(std::chrono::milliseconds dauer)
+{
+    const long long ms = dauer.count();
+    if (ms % 1000 == 0) return std::to_string(ms / 1000);
+    const long long zehntel = std::max(1LL, (ms + 50) / 100);
+    return std::to_string(zehntel / 10) + "," + std::to_string(zehntel % 10);
+}
+
+}  // namespace
+
+std::string WebZeitText(std::chrono::milliseconds gesamt)
+{
+    return "Der Webserver hat nicht innerhalb von " + WebSekunden(gesamt) +
+           " Sekunden geantwortet. Die Anfrage wurde abgebrochen; ihre Antwort wird nicht verwendet.";
+}
+
+std::string WebGroesseText(std::size_t maxAntwort)
+{
+    const std::size_t kb = std::max<std::size_t>(1, maxAntwort / 1024);
+    return "Die Antwort des Webservers ist größer als " + std::to_string(kb) +
+           " KB. Die Anfrage wurde abgebrochen; ihre Antwort wird nicht verwendet.";
+}
+
+CImExHttp::CImExHttp(char modus, std::string server, int port, Codepage cp)
+    : m_cModus(modus), m_Server(std::move(server)), m_nPort(port), m_Cp(cp), m_Grenzen(CWebGrenzen::AusEinstellungen())
+{
+    if (const CHApp* app = CHApp::Get()) m_strCaDatei = app->GetSettingString("Borvalo", "CaFile", "", 1);
 }
 
 int CImExHttp::OpenRequest(std::string_view url, int verb)
@@ -100,10 +141,22 @@ struct WebCurlFrei {
 struct WebListeFrei {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
+// The reply as it arrives, up to its limit: beyond it the transfer stops.
+struct WebAntwortZiel {
+    std::string* text = nullptr;
+    std::size_t grenze = 0;
+    bool zuGross = false;
+};
 std::size_t WebAntwortSammeln(char* daten, std::size_t groesse, std::size_t anzahl, void* ziel)
 {
-    static_cast<std::string*>(ziel)->append(daten, groesse * anzahl);
-    return groesse * anzahl;
+    auto* z = static_cast<WebAntwortZiel*>(ziel);
+    const std::size_t n = groesse * anzahl;
+    if (z->text->size() + n > z->grenze) {
+        z->zuGross = true;
+        return 0;  // ends the transfer with a write error
+    }
+    z->text->append(daten, n);
+    return n;
 }
 }  // namespace
 
@@ -120,19 +173,30 @@ int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
     }
     char fehler[CURL_ERROR_SIZE] = {};
     const std::string url = VolleUrl();
-    if (url.rfind("https://", 0) == 0) {
-        m_Fehlertext = ZertifikatFehler({});
+    const bool tls = url.rfind("https://", 0) == 0;
+    if (tls) {
+        m_Fehlertext = ZertifikatFehler(m_strCaDatei);
         if (!m_Fehlertext.empty()) return kWebSendeFehler;
     }
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_USERAGENT, "kv-Horix");
     curl_easy_setopt(c, CURLOPT_PROXY, "");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    // An https server must prove who it is before the query (with the
+    // password's digest) leaves.
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (tls && !m_strCaDatei.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, m_strCaDatei.c_str());
+    const long gesamtMs = static_cast<long>(std::max<long long>(1, m_Grenzen.gesamt.count()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, gesamtMs);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(gesamtMs, 30000L));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_Grenzen.maxAntwort));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehler);
+    WebAntwortZiel ziel{&antwort, m_Grenzen.maxAntwort, false};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WebAntwortSammeln);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &antwort);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &ziel);
     // A fresh load from the server, and no content type of our own.
     std::unique_ptr<curl_slist, WebListeFrei> kopf(curl_slist_append(nullptr, "Cache-Control: no-cache"));
     curl_slist_append(kopf.get(), "Pragma: no-cache");
@@ -148,8 +212,22 @@ int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopf.get());
     const CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
+        // Nothing of a reply that did not come whole is used.
+        antwort.clear();
+        if (rc == CURLE_OPERATION_TIMEDOUT) {
+            m_Fehlertext = WebZeitText(m_Grenzen.gesamt);
+            return kWebSendeFehler;
+        }
+        if (ziel.zuGross || rc == CURLE_FILESIZE_EXCEEDED) {
+            m_Fehlertext = WebGroesseText(m_Grenzen.maxAntwort);
+            return kWebSendeFehler;
+        }
         m_Fehlertext = fehler[0] != 0 ? fehler : curl_easy_strerror(rc);
         if (m_Fehlertext.size() > 255) m_Fehlertext.resize(255);
+        if (rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE) {
+            m_Fehlertext = "Der Webserver konnte sich nicht mit einem gültigen Zertifikat ausweisen (" + m_Fehlertext +
+                           "). Es wurde nichts gesendet.";
+        }
         const bool keineVerbindung = rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST ||
                                      rc == CURLE_URL_MALFORMAT || rc == CURLE_UNSUPPORTED_PROTOCOL;
         return keineVerbindung ? kWebKeineVerbindung : kWebSendeFehler;

@@ -6,6 +6,8 @@
 // match the server's. The server name may begin with "https://" (TLS) or
 // "http://"; a bare name is reached over plain HTTP, as older servers need.
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +36,36 @@ CWebAntwort WebAntwortLesen(std::string_view text, int keineZahl);
 // other number is an application error (-6).
 int WebUploadCode(int antwort);
 
+// The limits of every request: the whole exchange (connecting, sending,
+// waiting and reading) must end within `gesamt`, and the reply may hold at
+// most `maxAntwort` bytes. A request over either limit is abandoned with a
+// message that says so, and its reply is not used.
+struct CWebGrenzen {
+    static constexpr int kGesamtSekunden = 120;
+    static constexpr int kMaxAntwortKB = 16 * 1024;
+    std::chrono::milliseconds gesamt{kGesamtSekunden * 1000};
+    std::size_t maxAntwort = static_cast<std::size_t>(kMaxAntwortKB) * 1024;
+    // The program's limits: [Borvalo] "TimeoutSec" and "MaxReplyKB" of the
+    // program profile (values below 1 take the defaults above).
+    static CWebGrenzen AusEinstellungen();
+};
+// The messages of the two limits.
+std::string WebZeitText(std::chrono::milliseconds gesamt);
+std::string WebGroesseText(std::size_t maxAntwort);
+
 class CImExHttp {
 public:
-    // `modus` 'E' posts (export), any other letter gets.
+    // `modus` 'E' posts (export), any other letter gets. The limits are the
+    // program's (CWebGrenzen::AusEinstellungen).
     CImExHttp(char modus, std::string server, int port, Codepage cp = Codepage::Cp1252);
+
+    void SetGrenzen(const CWebGrenzen& grenzen) { m_Grenzen = grenzen; }
+    [[nodiscard]] const CWebGrenzen& Grenzen() const { return m_Grenzen; }
+    // Certificates to trust besides the system's ([Borvalo] "CaFile" of the
+    // program profile, for a school server with a certificate of its own);
+    // an https server is always checked against its certificate and host
+    // name.
+    void SetCaDatei(std::string datei) { m_strCaDatei = std::move(datei); }
 
     // 0, or -1 when the server name is empty. verb -1: by mode, 0 GET, 1 POST.
     int OpenRequest(std::string_view url, int verb = -1);
@@ -72,6 +100,8 @@ private:
     std::string m_Server;
     int m_nPort;
     Codepage m_Cp;
+    CWebGrenzen m_Grenzen;
+    std::string m_strCaDatei;
     int m_nVerb = 0;
     std::string m_Url;
     std::string m_Puffer;

@@ -1,8 +1,11 @@
 #include "publishing/infomail_lauf.h"
 
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "base/happ.h"
 #include "base/meldung.h"
@@ -55,6 +58,33 @@ std::string InfoMailOhnePasswort(std::string text, const std::string& passwort)
 }
 
 std::string InfoMailSeitenName(std::string_view kurz) { return SicherDateiName(MailDateiName(kurz)) + ".htm"; }
+
+constexpr auto kInfoMailTakt = std::chrono::milliseconds(20);
+
+// Mail_SendMail on a thread of its own: the interface thread meanwhile lets
+// the progress window's events through and passes a cancel on to the mail
+// layer, which then stops within a fraction of a second. `abgebrochen`
+// tells whether the user cancelled while the mail was under way.
+int InfoMailSenden(IMailBibliothek& mail, IInfoMailFortschritt* fortschritt, const std::string& an,
+                   const std::string& betreff, const std::string& text, const std::string& anhaenge,
+                   const std::string& name, bool& abgebrochen)
+{
+    std::atomic<bool> fertig{false};
+    int ergebnis = 0;
+    std::thread sender([&] {
+        ergebnis = mail.Mail_SendMail(an, betreff, text, anhaenge, name);
+        fertig = true;
+    });
+    while (!fertig) {
+        if (fortschritt != nullptr && !abgebrochen && fortschritt->Abgebrochen()) {
+            abgebrochen = true;
+            mail.Mail_Abbrechen();
+        }
+        std::this_thread::sleep_for(kInfoMailTakt);
+    }
+    sender.join();
+    return ergebnis;
+}
 
 std::filesystem::path InfoMailTempBasis()
 {
@@ -130,6 +160,7 @@ CInfoMailLauf::EErgebnis CInfoMailLauf::Senden(const SInfoMailAuftrag& auftrag, 
                                                IInfoMailFortschritt* fortschritt)
 {
     m_nFehler = 0;
+    m_bAbgebrochen = false;
     if (auftrag.format == nullptr) {
         ShowMeldung(-(kInfoMailOhneFormat * 100 + 1));
         return kAbgewiesen;
@@ -205,19 +236,28 @@ CInfoMailLauf::EErgebnis CInfoMailLauf::Senden(const SInfoMailAuftrag& auftrag, 
             const std::string betreff = ErsetzeMailPlatzhalter(auftrag.betreff, empfaenger, maildatum, jetzt);
             const std::string text = ErsetzeMailPlatzhalter(auftrag.text, empfaenger, maildatum, jetzt);
             const std::string name = element->m_strLangname.empty() ? element->m_strName : element->m_strLangname;
-            const int ergebnis = mail.Mail_SendMail(adresse, betreff, text, anhaenge, name);
+            bool abgebrochen = false;
+            const int ergebnis = InfoMailSenden(mail, fortschritt, adresse, betreff, text, anhaenge, name, abgebrochen);
             std::string zeile = name + "\t" + adresse + "\t" + betreff + "\t" + status + ": ";
             if (ergebnis == 0) {
                 zeile += LinguaText(kInfoMailStatus, 2);
             } else {
                 zeile += LinguaText(kInfoMailFehlerWort, 3) + " " + std::to_string(ergebnis) + " " +
                          InfoMailOhnePasswort(mail.Mail_GetLastError().substr(0, 1024), konto.passwort);
-                ++m_nFehler;
+                // A mail the user stopped is logged, but counts as no error.
+                if (!abgebrochen) ++m_nFehler;
             }
             m_Info.SchreibeMailLog(zeile);
             for (const std::string& datei : loeschen) std::filesystem::remove(datei, egal);
+            if (abgebrochen) {
+                m_bAbgebrochen = true;
+                break;
+            }
         }
-        if (fortschritt != nullptr && fortschritt->Abgebrochen()) break;
+        if (fortschritt != nullptr && fortschritt->Abgebrochen()) {
+            m_bAbgebrochen = true;
+            break;
+        }
     }
     mail.Mail_Done();
     konto.passwort.assign(konto.passwort.size(), '\0');

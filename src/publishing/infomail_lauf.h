@@ -48,6 +48,8 @@ public:
     virtual void Start(int anzahl) = 0;
     // Shows the short name and advances one step.
     virtual void Element(std::string_view kurz) = 0;
+    // Lets the window's waiting events through; whether Cancel was pressed.
+    // Called every few milliseconds while a mail is under way.
     [[nodiscard]] virtual bool Abgebrochen() = 0;
 };
 
@@ -86,10 +88,15 @@ public:
     // (42016.1 when the password is not given), opens the mail layer
     // ("Mailsystem: Initializing failed " in the log and a box), then mails
     // one element after the other and reports the errors counted (49553.2).
+    // Each mail goes out on a thread of its own while the progress window
+    // stays live; its Cancel stops the mail under way within a second
+    // (logged, not counted as an error) and ends the run.
     EErgebnis Senden(const SInfoMailAuftrag& auftrag, const MailPasswortFrage& frage,
                      IInfoMailFortschritt* fortschritt);
 
     [[nodiscard]] int Fehler() const { return m_nFehler; }
+    // The last run was ended by the progress window's Cancel.
+    [[nodiscard]] bool Abgebrochen() const { return m_bAbgebrochen; }
 
     InfoMailSeite m_fnSeite = &SchreibeMailStundenplan;
     std::optional<std::time_t> m_Jetzt;  // the time of ^a; now when not set
@@ -98,4 +105,5 @@ public:
 private:
     CInfoAusgabe& m_Info;
     int m_nFehler = 0;
+    bool m_bAbgebrochen = false;
 };

@@ -3,7 +3,8 @@
 // points as the callers know them. Only SMTP is offered; it goes through
 // libcurl, always with TLS and a checked certificate, and the log-in never
 // leaves the encrypted connection. Before it is bound every entry answers 0
-// and does nothing.
+// and does nothing. A mail may be sent on a thread of its own while the
+// interface thread stays free to cancel it (Mail_Abbrechen).
 
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ public:
     // The text of the last error, at most 511 bytes.
     [[nodiscard]] virtual std::string Mail_GetLastError() const = 0;
     virtual void Mail_Done() = 0;
+    // Asks a Mail_SendMail that runs on another thread to stop: it returns
+    // an error within a fraction of a second, and later ones return at once,
+    // until the next Mail_Init. Any thread may call it.
+    virtual void Mail_Abbrechen() {}
     // Bit 2 simple MAPI, bit 4 MAPI usable.
     [[nodiscard]] virtual int Mail_GetAvailableMapi() const = 0;
     // 2 simple MAPI, 3 MAPI, anything else none of them.

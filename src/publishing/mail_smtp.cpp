@@ -1,9 +1,12 @@
 // The SMTP mail layer over libcurl.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "publishing/mail_bibliothek.h"
 #include "interfaces/zertifikate.h"
@@ -22,6 +25,10 @@ constexpr int kMailNichtBereit = kMailFehlerBasis + 4;
 constexpr int kMailKeinEmpfaenger = kMailFehlerBasis + 5;
 constexpr int kMailAnhang = kMailFehlerBasis + 6;
 constexpr int kMailKeineZertifikate = kMailFehlerBasis + 7;
+constexpr int kMailAbgebrochen = kMailFehlerBasis + 8;
+// How long the transfer waits for the server at most between two looks at
+// a cancel request.
+constexpr int kMailAbbruchTaktMs = 100;
 
 struct SMailLeser {
     const std::string* text = nullptr;
@@ -41,6 +48,26 @@ std::size_t MailLesen(char* puffer, std::size_t groesse, std::size_t anzahl, voi
 struct SCurlFreigabe {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
+struct SCurlMultiFreigabe {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// The socket of the mail server's connection, so that a cancel can shut it:
+// libcurl then ends at once instead of waiting for the server to answer its
+// good-bye.
+curl_socket_t MailSocketOeffnen(void* ziel, curlsocktype /*zweck*/, curl_sockaddr* adresse)
+{
+    const curl_socket_t s = ::socket(adresse->family, adresse->socktype, adresse->protocol);
+    *static_cast<curl_socket_t*>(ziel) = s;
+    return s;
+}
+
+int MailSocketSchliessen(void* ziel, curl_socket_t s)
+{
+    auto* offen = static_cast<curl_socket_t*>(ziel);
+    if (*offen == s) *offen = CURL_SOCKET_BAD;
+    return ::close(s);
+}
 
 class CSmtpMail : public IMailBibliothek {
 public:
@@ -66,8 +93,10 @@ public:
         if (std::string fehlt = ZertifikatFehler(konto->caDatei); !fehlt.empty())
             return Fehler(kMailKeineZertifikate, fehlt);
         m_Konto = *konto;
+        m_bAbbruch = false;
         m_pCurl.reset(curl_easy_init());
-        if (!m_pCurl) return Fehler(kMailNichtBereit, "libcurl nicht bereit");
+        m_pMulti.reset(curl_multi_init());
+        if (!m_pCurl || !m_pMulti) return Fehler(kMailNichtBereit, "libcurl nicht bereit");
         m_strFehler.clear();
         return 0;
     }
@@ -76,6 +105,7 @@ public:
                       std::string_view name) override
     {
         if (!m_pCurl) return Fehler(kMailNichtBereit, "Mailsystem nicht initialisiert");
+        if (m_bAbbruch) return Fehler(kMailAbgebrochen, "Versand abgebrochen");
         SMailInhalt inhalt{m_Konto.absender, std::string(an), std::string(name), std::string(betreff),
                            std::string(text), MailAnhangListe(anhaenge)};
         const std::string empfaenger = MailAdresse(an);
@@ -88,9 +118,14 @@ public:
 
     [[nodiscard]] std::string Mail_GetLastError() const override { return m_strFehler.substr(0, 511); }
 
+    void Mail_Abbrechen() override { m_bAbbruch = true; }
+
     void Mail_Done() override
     {
+        // After a cancel no good-bye waits for the server.
+        if (m_bAbbruch && m_nSocket != CURL_SOCKET_BAD) ::shutdown(m_nSocket, SHUT_RDWR);
         m_pCurl.reset();
+        m_pMulti.reset();
         m_Konto.passwort.assign(m_Konto.passwort.size(), '\0');
         m_Konto = CMailKonto{};
     }
@@ -131,12 +166,18 @@ private:
         curl_easy_setopt(curl, CURLOPT_READDATA, &leser);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(nachricht.size()));
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlerPuffer);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &MailSocketOeffnen);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &m_nSocket);
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &MailSocketSchliessen);
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &m_nSocket);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, 300L);
-        const CURLcode ergebnis = curl_easy_perform(curl);
+        const bool abgebrochen = !Uebertragen(curl);
+        const CURLcode ergebnis = m_nErgebnis;
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
         curl_slist_free_all(rcpt);
+        if (abgebrochen) return Fehler(kMailAbgebrochen, "Versand abgebrochen");
         if (ergebnis == CURLE_OK) {
             m_strFehler.clear();
             return 0;
@@ -144,7 +185,45 @@ private:
         return Fehler(static_cast<int>(ergebnis), fehlerPuffer[0] != '\0' ? fehlerPuffer : curl_easy_strerror(ergebnis));
     }
 
+    // The transfer of the prepared handle, looking at the cancel request at
+    // least every kMailAbbruchTaktMs; false when it was cancelled. The
+    // result is in m_nErgebnis.
+    bool Uebertragen(CURL* curl)
+    {
+        CURLM* multi = m_pMulti.get();
+        m_nErgebnis = CURLE_FAILED_INIT;
+        if (curl_multi_add_handle(multi, curl) != CURLM_OK) return true;
+        bool fertig = false;
+        bool abgebrochen = false;
+        while (!fertig) {
+            int laufend = 0;
+            if (curl_multi_perform(multi, &laufend) != CURLM_OK) break;
+            int rest = 0;
+            while (CURLMsg* nachricht = curl_multi_info_read(multi, &rest)) {
+                if (nachricht->msg != CURLMSG_DONE) continue;
+                m_nErgebnis = nachricht->data.result;
+                fertig = true;
+            }
+            if (fertig || laufend == 0) break;
+            if (m_bAbbruch && !abgebrochen) {
+                // The connection is shut: the transfer fails at once and no
+                // good-bye waits for a server that does not answer.
+                abgebrochen = true;
+                if (m_nSocket != CURL_SOCKET_BAD) ::shutdown(m_nSocket, SHUT_RDWR);
+            }
+            curl_multi_poll(multi, nullptr, 0, kMailAbbruchTaktMs, nullptr);
+        }
+        curl_multi_remove_handle(multi, curl);
+        return !abgebrochen;
+    }
+
     std::unique_ptr<CURL, SCurlFreigabe> m_pCurl;
+    // The transfers run through it; it keeps the connection for the next
+    // mail.
+    std::unique_ptr<CURLM, SCurlMultiFreigabe> m_pMulti;
+    CURLcode m_nErgebnis = CURLE_OK;
+    curl_socket_t m_nSocket = CURL_SOCKET_BAD;  // the connection's socket while it is open
+    std::atomic<bool> m_bAbbruch{false};
     CMailKonto m_Konto;
     std::string m_strFehler;
 };

@@ -9,10 +9,21 @@
 
 namespace {
 
-// A field's text with its tabs as "^", followed by one tab.
+// A text inside a record line: the field separator and the line breaks
+// become "^", so no text can end its field or its line and start another
+// record.
+std::string WebText(std::string_view text)
+{
+    std::string aus;
+    aus.reserve(text.size());
+    for (const char c : text) aus += c == '\t' || c == '\n' || c == '\r' ? '^' : c;
+    return aus;
+}
+
+// A field's text as WebText gives it, followed by one tab.
 void WebFeldAnhaengen(std::string& zeile, std::string_view text)
 {
-    for (const char c : text) zeile += c == '\t' ? '^' : c;
+    zeile += WebText(text);
     zeile += '\t';
 }
 
@@ -85,16 +96,16 @@ void CWebExport::WriteZeitrasterGroesse(int tage, int stunden) { Append(WebForma
 
 void CWebExport::WriteLessonLine(const CWebUntZeile& z)
 {
-    Append(WebFormat("LS\t%d\t%d\t%d\t%d", z.nummer, z.von, z.bis, z.minuten) + "\t" + z.vordergrund + "\t" +
-           z.hintergrund);
-    if (!z.lehrer.empty()) Append("LE\t" + z.lehrer + "\t2");
-    if (!z.fach.empty()) Append("LE\t" + z.fach + "\t3");
-    for (const std::string& k : z.klassen) Append("LE\t" + k + "\t1");
-    for (const std::string& s : z.studenten) Append("CC\t" + s + "\t5");
+    Append(WebFormat("LS\t%d\t%d\t%d\t%d", z.nummer, z.von, z.bis, z.minuten) + "\t" + WebText(z.vordergrund) +
+           "\t" + WebText(z.hintergrund));
+    if (!z.lehrer.empty()) Append("LE\t" + WebText(z.lehrer) + "\t2");
+    if (!z.fach.empty()) Append("LE\t" + WebText(z.fach) + "\t3");
+    for (const std::string& k : z.klassen) Append("LE\t" + WebText(k) + "\t1");
+    for (const std::string& s : z.studenten) Append("CC\t" + WebText(s) + "\t5");
     for (const CWebUntSlot& slot : z.slots) {
         if (slot.tag < z.von || slot.tag > z.bis) continue;
         Append(WebFormat("TT\t%d\t%d\t%d\t%d\t%d", slot.tag, slot.start, slot.ende, slot.zustand, slot.marke));
-        if (!slot.text.empty()) Append("TE\t" + slot.text + "\t4");
+        if (!slot.text.empty()) Append("TE\t" + WebText(slot.text) + "\t4");
     }
 }
 

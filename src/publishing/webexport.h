@@ -3,8 +3,9 @@
 // HTTP request (export mode) and writes the tab-separated record lines of
 // master data, lessons and substitutions into its post buffer, one line per
 // record. Lines made from interchange records end with a tab after every
-// field; lines made from formats (SY, TG0, LS, LE, CC, TT, TE) do not. A tab
-// inside a field is sent as "^".
+// field; lines made from formats (SY, TG0, LS, LE, CC, TT, TE) do not. A tab,
+// line feed or carriage return inside a text of any line is sent as "^", so
+// no text can start a record of its own.
 
 #include <cstdint>
 #include <string>

@@ -117,6 +117,38 @@ int WebLehrerPosition(const CUnt& unt, const CElement* lehrer)
     return it == unt.m_apLe.end() ? -1 : static_cast<int>(it - unt.m_apLe.begin());
 }
 
+// The lesson's own teacher and room stand in for a missing
+// substitute and substitution room only while at least one class of the
+// lesson is not absent, and only while the substitution does not keep them
+// out: a substitution caused by the teacher's absence (or a teacher absent
+// at that slot) keeps the teacher out, a room substitution (or a room absent
+// at that slot) the room.
+bool WebKlasseDa(const CVertretung& v)
+{
+    const int tag = v.m_Tag.GetTag();
+    return std::any_of(v.m_apKlassen.begin(), v.m_apKlassen.end(), [&](const CElement* k) {
+        return k != nullptr && TheTavero().GetAbsenzAm(k, tag, v.m_nStunde, CTavero::kMitZeitraum) == nullptr;
+    });
+}
+
+const CElement* WebVertreterFeld(const CVertretung& v, bool klasseDa)
+{
+    if (v.m_pVertreter != nullptr) return v.m_pVertreter;
+    if (!klasseDa || v.Hat(CVertretung::kLehrerAbsenz) || v.m_pLehrer == nullptr) return nullptr;
+    if (TheTavero().GetAbsenzAm(v.m_pLehrer, v.m_Tag.GetTag(), v.m_nStunde, CTavero::kMitZeitraum) != nullptr)
+        return nullptr;
+    return v.m_pLehrer;
+}
+
+const CElement* WebVtrRaumFeld(const CVertretung& v, bool klasseDa)
+{
+    if (v.m_pVtrRaum != nullptr) return v.m_pVtrRaum;
+    if (!klasseDa || v.Hat(CVertretung::kRaumVtr) || v.m_pRaum == nullptr) return nullptr;
+    if (TheTavero().GetAbsenzAm(v.m_pRaum, v.m_Tag.GetTag(), v.m_nStunde, CTavero::kMitZeitraum) != nullptr)
+        return nullptr;
+    return v.m_pRaum;
+}
+
 // The substitution at the other end of the record's move: where the lesson
 // went or where it came from; null without a move.
 const CVertretung* WebVerlegungsPartner(const CVertretung& v)
@@ -227,11 +259,12 @@ void WebVertretungenSchreiben(CWebExport& w, IWebFortschritt* fortschritt)
         satz.SetZahl(21, v->m_nFlags);
         satz.SetZahl(7, v->m_nUntNr);
         satz.Set(10, WebName(v->m_pLehrer));
-        satz.Set(11, WebName(v->m_pVertreter != nullptr ? v->m_pVertreter : v->m_pLehrer));
+        const bool klasseDa = WebKlasseDa(*v);
+        satz.Set(11, WebName(WebVertreterFeld(*v, klasseDa)));
         satz.Set(12, WebName(v->m_pFach));
         satz.Set(14, WebName(v->m_pVtrFach));
         satz.Set(16, WebName(v->m_pRaum));
-        satz.Set(17, WebName(v->m_pVtrRaum != nullptr ? v->m_pVtrRaum : v->m_pRaum));
+        satz.Set(17, WebName(WebVtrRaumFeld(*v, klasseDa)));
         satz.SetZahl(0, v->m_nNummer);
         CWebVertretungsZeilen zeilen;
         const std::string nummer = std::to_string(v->m_nUntNr);

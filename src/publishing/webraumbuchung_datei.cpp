@@ -7,15 +7,21 @@
 #include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "base/pfade.h"
+#include "base/schuljahrbasis.h"
 #include "base/winstil.h"
+#include "calendar/kalender.h"
 #include "interfaces/imexdatei.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/zeitraster.h"
+#include "model/zrtagdef.h"
+#include "planning/meldungen.h"
 #include "publishing/webserver_buchungen.h"
 
 namespace {
 
 constexpr int kRaumDateiFehlt = 40037;
+constexpr int kRaumDateiUeberschrift = 1601;  // "Importdatei"
 
 // The element of the kind with the short name; null when none.
 CElement* WebElementZuName(char art, std::string_view name)
@@ -63,9 +69,12 @@ bool WebRaumDateiLesen(const std::filesystem::path& datei, std::vector<CWebRaumD
     CImExFile file(CImExFile::kImport, datei);
     file.SetTrennzeichen('\t', '\0');
     if (file.Open() != 0) return false;
+    int nummer = 0;
     while (file.ReadNextLine()) {
+        ++nummer;
         if (file.m_strZeile.find_first_not_of(" \t\r") == std::string::npos) continue;
         CWebRaumDateiZeile z;
+        z.zeile = nummer;
         z.lehrer = WebElementZuName('L', file.GetField(1));
         z.klasse = WebElementZuName('K', file.GetField(2));
         z.fach = WebElementZuName('F', file.GetField(3));
@@ -81,6 +90,28 @@ bool WebRaumDateiLesen(const std::filesystem::path& datei, std::vector<CWebRaumD
     return true;
 }
 
+std::string WebRaumDateiFehler(const CWebRaumDateiZeile& z)
+{
+    if (z.tag <= 0) return "ohne gültiges Datum";
+    const CDatum tag = CDatum::FromTag(z.tag);
+    const int ymd = tag.GetYmd();
+    const std::string datum =
+        std::to_string(ymd % 100) + "." + std::to_string(ymd / 100 % 100) + "." + std::to_string(ymd / 10000);
+    if (CSchuljahrBasis* sj = RegistriertesSchuljahr()) {
+        if (z.tag < sj->GetBeginn().GetTag() || z.tag > sj->GetEnde().GetTag())
+            return "der " + datum + " liegt nicht im Schuljahr";
+    }
+    if (!TheKalender().HatTag(z.tag)) return "der " + datum + " liegt nicht im Schuljahr";
+    const CZeitraster& raster = TheZeitraster();
+    const int wochentag = tag.GetWochentag();
+    const CZrTagDef* def = wochentag >= 1 && wochentag <= raster.GetTage() ? raster.GetTagDef(wochentag) : nullptr;
+    if (def == nullptr || def->m_nStunden == 0) return "der " + datum + " ist kein Tag des Zeitrasters";
+    if (z.stunde < 1 || z.stunde > def->m_nStunden)
+        return "die Stunde " + std::to_string(z.stunde) + " am " + datum + " liegt nicht im Zeitraster (1 bis " +
+               std::to_string(def->m_nStunden) + ")";
+    return {};
+}
+
 bool WebRaumDateiImport(std::string_view ordner)
 {
     if (const CHApp* app = CHApp::Get()) app->WriteSettingString("InfoRooms", "Importpath", ordner, 1);
@@ -90,8 +121,20 @@ bool WebRaumDateiImport(std::string_view ordner)
         ShowMeldungText(FormatLinguaText(kRaumDateiFehlt, 1, name.c_str()), MB_OK | MB_ICONINFORMATION);
         return false;
     }
+    CMeldungen& meldungen = TheMeldungen();
+    bool abgelehnt = false;
     for (const CWebRaumDateiZeile& z : zeilen) {
-        if (z.tag > 0) TheTavero().NeuerSondereinsatz(z.stunde, z.lehrer, z.raum, z.fach, z.klasse, z.tag);
+        const std::string fehler = WebRaumDateiFehler(z);
+        if (fehler.empty()) {
+            TheTavero().NeuerSondereinsatz(z.stunde, z.lehrer, z.raum, z.fach, z.klasse, z.tag);
+            continue;
+        }
+        if (!abgelehnt) meldungen.Clear(kRaumDateiUeberschrift);
+        abgelehnt = true;
+        meldungen.Add("bkrooms.txt, Zeile " + std::to_string(z.zeile) + ": " + fehler +
+                          "; die Buchung wurde nicht übernommen.",
+                      CMeldungen::kGezaehlt | CMeldungen::kHinweis);
     }
+    if (abgelehnt) meldungen.Show(0);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "courses/kurslaeufe.h"
@@ -173,9 +174,113 @@ TEST_F(KursOptTest, GradeSelectionAndTheRaisedBandHourCapAreReported)
     // Z of grade 2 takes part through maths; Y does not.
     EXPECT_EQ(opt.Studenten().size(), 3U);
     ASSERT_EQ(m_Protokoll.zeilen.size(), 2U);
-    EXPECT_EQ(m_Protokoll.zeilen[0], "Optimierung von Jahrgangsstufe 1: 3 (von 3) Kurse und 3 (von 4) Studenten.");
+    // "von" counts the courses any student chooses: sport, chosen only by
+    // Y of grade 2, too.
+    EXPECT_EQ(m_Protokoll.zeilen[0], "Optimierung von Jahrgangsstufe 1: 3 (von 4) Kurse und 3 (von 4) Studenten.");
     EXPECT_EQ(m_Protokoll.zeilen[1], "Die Gesamtwochenstundenzahl der Bänder mußte auf 2 hinaufgesetzt werden.");
     EXPECT_EQ(TheKursPlanung().m_aOptimierung[6], 2);
+}
+
+TEST_F(KursOptTest, AStudentOfAnotherGradeKeepsEveryEntryOfTheChoiceNamingAChosenCourse)
+{
+    ZweiParalleleKurse(2);
+    CUnt& sp1 = Kurs(5, m_Schule.sp, {m_Schule.k2a});
+    CUnt& sp2 = Kurs(6, m_Schule.sp, {m_Schule.k2a});
+    // Z of grade 2 chooses German with its two courses and sits in De1;
+    // sport with its two courses, sitting in Sp1, names no course of grade 1.
+    CStudent& z = Student("Z", m_Schule.k2a);
+    Waehle(z, {{m_De1, m_Schule.de}, {m_De2, m_Schule.de}}, m_De1, m_Schule.de);
+    Waehle(z, {{&sp1, m_Schule.sp}, {&sp2, m_Schule.sp}}, &sp1, m_Schule.sp);
+    m_Einst.m_nJahrgang = 1;
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+    ASSERT_TRUE(opt.Vorbereiten());
+    const CKursOptStudent* kopie = nullptr;
+    for (const auto& s : opt.Studenten()) {
+        if (s->m_strName == "Z") kopie = s.get();
+    }
+    ASSERT_NE(kopie, nullptr);
+    ASSERT_EQ(kopie->m_aWahlen.size(), 2U);
+    // German names a chosen course: both entries stay, so Z may move to De2.
+    ASSERT_EQ(kopie->m_aWahlen[0].m_aEintraege.size(), 2U);
+    EXPECT_EQ(kopie->m_aWahlen[0].m_aEintraege[1].m_pUnt, m_De2);
+    // Sport keeps only the course Z sits in.
+    ASSERT_EQ(kopie->m_aWahlen[1].m_aEintraege.size(), 1U);
+    EXPECT_EQ(kopie->m_aWahlen[1].m_aEintraege[0].m_pUnt, &sp1);
+}
+
+// One student: German {De1, De2} and sport {Sp1, Sp2}, maths without
+// alternatives. De1 and maths share band X, De2 sits alone in band Y, so the
+// ideal combination takes De2; but De2 is only the 30th wish, so German
+// keeps De1, whose cost holds the same-band pair with maths.
+class KursOptBewertungTest : public KursOptTest {
+protected:
+    void Schule(bool mitSport)
+    {
+        ZweiParalleleKurse(1);
+        CStudent& s = *m_Studenten[0];
+        s.m_apWahlen[0]->m_aEintraege[1].m_nFlags = 30;
+        if (mitSport) {
+            m_Sp1 = &Kurs(5, m_Schule.sp, {m_Schule.k1a});
+            m_Sp2 = &Kurs(6, m_Schule.sp, {m_Schule.k1a});
+            // Sport after German, maths last.
+            Waehle(s, {{m_Sp1, m_Schule.sp}, {m_Sp2, m_Schule.sp}});
+            std::swap(s.m_apWahlen[1], s.m_apWahlen[2]);
+        }
+        m_Einst.m_nWunsch = 99;
+    }
+    void Baender(CKursOptimierung& opt)
+    {
+        CKursBand& x = AddNeuesBand(m_Baender, 2);
+        CKursBand& y = AddNeuesBand(m_Baender, 2);
+        kursplanung::FindKurs(m_De1, m_Schule.de)->m_apBandSlots = {&x};
+        kursplanung::FindKurs(m_Ma, m_Schule.ma)->m_apBandSlots = {&x};
+        kursplanung::FindKurs(m_De2, m_Schule.de)->m_apBandSlots = {&y};
+        opt.SetzeGewichte(m_Einst.m_nSchritte);
+    }
+    void TearDown() override
+    {
+        for (CKurs* k : kursplanung::FillKurse(1)) k->m_apBandSlots.clear();
+        KursOptTest::TearDown();
+    }
+    CUnt* m_Sp1 = nullptr;
+    CUnt* m_Sp2 = nullptr;
+    CKursBandListe m_Baender;
+};
+
+TEST_F(KursOptBewertungTest, ACollisionOfAnEarlierChoiceStaysSeenSoTheImprovementTriesRun)
+{
+    Schule(true);
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+    ASSERT_TRUE(opt.Vorbereiten());
+    Baender(opt);
+    CKursOptStudent& kopie = *opt.Studenten()[0];
+    ASSERT_EQ(kopie.m_aWahlen.size(), 3U);
+    ASSERT_EQ(kopie.m_aWahlen[1].m_aEintraege[0].m_pUnt, m_Sp1);
+    opt.BewerteStudent(kopie);
+    // German's kept entry collides with maths in band X; sport, evaluated
+    // after it, sees no same-band pair. The collision stays seen.
+    EXPECT_TRUE(kopie.m_bIdeal);
+    EXPECT_GT(opt.m_nVerbesserungsVersuche, 0);
+}
+
+TEST_F(KursOptBewertungTest, TheImprovementTriesOfAFirstEvaluationCountTheStudentEvaluated)
+{
+    Schule(false);
+    CKursOptimierung opt(TheKursPlanung(), m_Einst, nullptr);
+    ASSERT_TRUE(opt.Vorbereiten());
+    Baender(opt);
+    CKursOptStudent& kopie = *opt.Studenten()[0];
+    CKursOptWahl& deutsch = kopie.m_aWahlen[0];
+    ASSERT_FALSE(kopie.m_bBewertet);
+    opt.BewerteStudent(kopie);
+    ASSERT_GT(opt.m_nVerbesserungsVersuche, 0);
+    // In the first passes German waits (no previous course); the tries run
+    // with the student evaluated, so German takes the entry it keeps.
+    EXPECT_TRUE(kopie.m_bBewertet);
+    ASSERT_GE(deutsch.m_nKurs, 0);
+    EXPECT_EQ(deutsch.m_aEintraege[static_cast<std::size_t>(deutsch.m_nEintrag)].m_pUnt, m_De1);
+    EXPECT_EQ(deutsch.m_nVorherKurs, deutsch.m_nKurs);
+    EXPECT_EQ(deutsch.m_nVorherEintrag, deutsch.m_nEintrag);
 }
 
 TEST_F(KursOptTest, IdealSearchPicksEntriesOfDifferentBands)

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "interfaces/webserver_http.h"
 #include "support/webserver_testserver.h"
 
@@ -111,4 +116,130 @@ TEST(WebHttp, QueryGetsByGetAndReturnsTheDataLines)
     EXPECT_EQ(zeilen, (std::vector<std::string>{"R101", "Rä"}));
     ASSERT_EQ(server.Anfragen().size(), 1U);
     EXPECT_EQ(server.Anfragen()[0].kopf.rfind("GET /B/Remote/GetFreeRooms.jsp?date1=20060306 ", 0), 0U);
+}
+
+namespace {
+
+// Runs the request on a thread of its own and waits at most `frist`: a
+// request that hangs fails the test instead of holding it.
+template <typename F>
+bool EndetInnerhalb(std::chrono::milliseconds frist, F anfrage)
+{
+    auto fertig = std::make_shared<std::atomic<bool>>(false);
+    std::thread([fertig, anfrage]() mutable {
+        anfrage();
+        *fertig = true;
+    }).detach();
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    while (!*fertig && std::chrono::steady_clock::now() < ende) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return *fertig;
+}
+
+CWebGrenzen Grenzen(int ms, std::size_t bytes)
+{
+    CWebGrenzen g;
+    g.gesamt = std::chrono::milliseconds(ms);
+    g.maxAntwort = bytes;
+    return g;
+}
+
+}  // namespace
+
+TEST(WebHttpGrenzen, ASilentServerEndsAtTheTotalTimeoutWithAClearMessage)
+{
+    CWebStummerServer server;
+    // The request objects outlive a hanging thread.
+    auto upload = std::make_shared<CImExHttp>('E', "127.0.0.1", server.Port());
+    auto abfrage = std::make_shared<CImExHttp>('I', "127.0.0.1", server.Port());
+    upload->SetGrenzen(Grenzen(300, 1024 * 1024));
+    abfrage->SetGrenzen(Grenzen(300, 1024 * 1024));
+    ASSERT_EQ(upload->OpenRequest("/B/Remote/prgImpHorix.jsp?pw=x"), 0);
+    ASSERT_EQ(abfrage->OpenRequest("/B/Remote/GetBookings.jsp?pw=x", 0), 0);
+    auto code = std::make_shared<std::atomic<int>>(1);
+    auto zeilen = std::make_shared<std::vector<std::string>>();
+    auto codeAbfrage = std::make_shared<std::atomic<int>>(1);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(EndetInnerhalb(std::chrono::seconds(5), [upload, code] { *code = upload->Post(); }));
+    ASSERT_TRUE(EndetInnerhalb(std::chrono::seconds(5), [abfrage, zeilen, codeAbfrage] {
+        *codeAbfrage = abfrage->Get(*zeilen);
+    }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_GE(server.Verbindungen(), 2U);
+    EXPECT_EQ(code->load(), kWebSendeFehler);
+    EXPECT_EQ(upload->GetErrorText(kWebSendeFehler),
+              "Error while posting\nDer Webserver hat nicht innerhalb von 0,3 Sekunden geantwortet. Die Anfrage wurde "
+              "abgebrochen; ihre Antwort wird nicht verwendet.");
+    EXPECT_EQ(codeAbfrage->load(), kWebKeineVerbindung);
+    EXPECT_EQ(abfrage->Fehlertext(), WebZeitText(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(zeilen->empty());
+}
+
+TEST(WebHttpGrenzen, AReplyOverTheSizeLimitIsDroppedWhole)
+{
+    constexpr std::size_t kRiesig = 32U * 1024 * 1024;
+    for (const bool mitLaenge : {true, false}) {
+        CWebFlutServer server(kRiesig, mitLaenge);
+        auto abfrage = std::make_shared<CImExHttp>('I', "127.0.0.1", server.Port());
+        abfrage->SetGrenzen(Grenzen(10000, 64 * 1024));
+        ASSERT_EQ(abfrage->OpenRequest("/B/Remote/GetBookings.jsp?", 0), 0);
+        auto zeilen = std::make_shared<std::vector<std::string>>();
+        auto code = std::make_shared<std::atomic<int>>(1);
+        ASSERT_TRUE(EndetInnerhalb(std::chrono::seconds(5), [abfrage, zeilen, code] { *code = abfrage->Get(*zeilen); }))
+            << mitLaenge;
+        EXPECT_EQ(code->load(), kWebKeineVerbindung) << mitLaenge;
+        // Not one line of the part that came is used.
+        EXPECT_EQ(zeilen->size(), 0U) << mitLaenge;
+        EXPECT_EQ(abfrage->Fehlertext(), "Die Antwort des Webservers ist größer als 64 KB. Die Anfrage wurde "
+                                         "abgebrochen; ihre Antwort wird nicht verwendet.")
+            << mitLaenge;
+        EXPECT_LT(server.Gesendet(), kRiesig) << mitLaenge;
+
+        auto upload = std::make_shared<CImExHttp>('E', "127.0.0.1", server.Port());
+        upload->SetGrenzen(Grenzen(10000, 64 * 1024));
+        ASSERT_EQ(upload->OpenRequest("/B/Remote/prgImpHorix.jsp?"), 0);
+        ASSERT_TRUE(EndetInnerhalb(std::chrono::seconds(5), [upload, code] { *code = upload->Post(); })) << mitLaenge;
+        EXPECT_EQ(code->load(), kWebSendeFehler) << mitLaenge;
+        EXPECT_TRUE(upload->Meldung().empty()) << mitLaenge;
+        EXPECT_EQ(upload->GetErrorText(kWebSendeFehler), "Error while posting\n" + WebGroesseText(64 * 1024))
+            << mitLaenge;
+    }
+}
+
+TEST(WebHttpGrenzen, TheLimitsComeFromTheProgramOrTheirDefaults)
+{
+    const CWebGrenzen g;
+    EXPECT_EQ(g.gesamt, std::chrono::seconds(120));
+    EXPECT_EQ(g.maxAntwort, 16U * 1024 * 1024);
+    EXPECT_NE(WebZeitText(std::chrono::seconds(120)).find("innerhalb von 120 Sekunden"), std::string::npos);
+    // A request made while no program runs takes the defaults.
+    EXPECT_EQ(CImExHttp('I', "x", 1).Grenzen().gesamt, g.gesamt);
+}
+
+TEST(WebHttpTls, AnHttpsServerIsCheckedAgainstItsCertificateBeforeTheQueryLeaves)
+{
+    CWebTlsTestServer server("webhttps", "0\nR1\n");
+    if (!server.Bereit()) GTEST_SKIP() << server.Grund();
+    {
+        // The test's own certificate is not trusted by the system: nothing
+        // is sent, and the message says why.
+        CImExHttp http('I', "https://127.0.0.1", server.Port());
+        ASSERT_EQ(http.OpenRequest("/B/Remote/GetFreeRooms.jsp?pw=0123", 0), 0);
+        std::vector<std::string> zeilen;
+        EXPECT_EQ(http.Get(zeilen), kWebKeineVerbindung);
+        EXPECT_TRUE(zeilen.empty());
+        EXPECT_EQ(http.Fehlertext().rfind("Der Webserver konnte sich nicht mit einem gültigen Zertifikat ausweisen", 0),
+                  0U)
+            << http.Fehlertext();
+        EXPECT_EQ(server.Anfragen(), "");
+    }
+    {
+        // Trusted, the query goes through the encrypted connection.
+        CImExHttp http('I', "https://127.0.0.1", server.Port());
+        http.SetCaDatei(server.CaDatei());
+        ASSERT_EQ(http.OpenRequest("/B/Remote/GetFreeRooms.jsp?pw=0123", 0), 0);
+        std::vector<std::string> zeilen;
+        EXPECT_EQ(http.Get(zeilen), 0) << http.Fehlertext();
+        EXPECT_EQ(zeilen, std::vector<std::string>{"R1"});
+        EXPECT_EQ(server.Anfragen(), "GET /B/Remote/GetFreeRooms.jsp?pw=0123\n");
+    }
 }

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "publishing/mail_bibliothek.h"
 #include "publishing/mail_mime.h"
 #include "substitution/mail_konto.h"
 #include "support/mail_testserver.h"
 #include "support/testenv.h"
+#include "support/webserver_testserver.h"
 
 TEST(MailZiel, ServerFieldChoosesPortAndTlsMode)
 {
@@ -172,4 +176,34 @@ TEST(MailSmtpTls, ImplicitTlsWorksAndNoLogInGoesOutInTheClear)
     EXPECT_NE(mail->Mail_SendMail("muster@schule.de", "offen", "x", "", ""), 0);
     EXPECT_TRUE(offen.Mails().empty());
     EXPECT_EQ(offen.Anmeldungen(), "");
+}
+
+TEST(MailSmtpAbbruch, AMailToASilentServerStopsWithinASecondOfTheCancel)
+{
+    // A server that accepts and never greets.
+    CWebStummerServer still;
+    const std::filesystem::path ca = testenv::FreshDir("mailsmtp_abbruch") / "ca.pem";
+    std::ofstream(ca) << "-----BEGIN CERTIFICATE-----\n";
+    CMailKonto konto;
+    konto.server = "127.0.0.1:" + std::to_string(still.Port());
+    konto.absender = "plan@schule.de";
+    konto.caDatei = ca.string();
+    auto mail = SmtpMailBibliothek();
+    ASSERT_EQ(mail->Mail_Init(kMailSmtp, &konto), 0) << mail->Mail_GetLastError();
+    std::atomic<int> ergebnis{-1};
+    std::thread sender([&] { ergebnis = mail->Mail_SendMail("muster@schule.de", "x", "y", "", ""); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(ergebnis.load(), -1);  // still waiting for the server
+    const auto abbruch = std::chrono::steady_clock::now();
+    mail->Mail_Abbrechen();
+    sender.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - abbruch, std::chrono::seconds(1));
+    EXPECT_EQ(ergebnis.load(), 1008);
+    EXPECT_EQ(mail->Mail_GetLastError(), "Versand abgebrochen");
+    // Later mails of the run stop at once; the next set-up sends again.
+    EXPECT_EQ(mail->Mail_SendMail("zwei@schule.de", "x", "y", "", ""), 1008);
+    const auto ende = std::chrono::steady_clock::now();
+    mail->Mail_Done();
+    EXPECT_LT(std::chrono::steady_clock::now() - ende, std::chrono::seconds(1));
+    EXPECT_EQ(still.Verbindungen(), 1U);
 }

@@ -8,6 +8,7 @@
 #include "publishing/webexport.h"
 #include "publishing/webexport_lauf.h"
 #include "publishing/webserver_einstellungen.h"
+#include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/verlegung.h"
 #include "substitution/vertretung.h"
@@ -53,6 +54,37 @@ TEST(WebExportZeilen, RecordLinesCloseEveryFieldWithATabAndReplaceTabsInFields)
     w.WriteZeitrasterGroesse(5, 8);
     EXPECT_EQ(WebZeilen(w), (std::vector<std::string>{"DP\tM1\tMathe^Natur\tX\t\t\t", "RM\tR1\t\t\t\t\t\tnie\t30\t\t",
                                                        "TG0\t5\t8"}));
+}
+
+TEST(WebExportZeilen, HostileTextsStayInsideTheirFieldAndLine)
+{
+    // A teacher's note that tries to start a school-data record, and names
+    // with line breaks in every kind of line.
+    CWebExport w("127.0.0.1", 1, Codepage::Cp1252);
+    CImExSatz lehrer(kImExLehrer);
+    lehrer.Set(0, "Mei");
+    lehrer.Set(7, "Bemerkung\nSD\tBoese Schule\t\t1\t\r\nRM\tX");
+    EXPECT_TRUE(w.WriteRecord(lehrer));
+    CImExSatz vtr(kImExVertretung);
+    vtr.Set(8, "20060306");
+    vtr.Set(10, "Mei\r");
+    EXPECT_TRUE(w.WriteVertretung(vtr, {"0", "", {"5a\nSN2\t5b"}, {}}));
+    CWebUntZeile z;
+    z.nummer = 100;
+    z.von = 20060306;
+    z.bis = 20060306;
+    z.lehrer = "Mei\nLE\tHus";
+    z.fach = "M\r\nCC";
+    z.klassen = {"5a\t1\nLE"};
+    z.studenten = {"Anna\nSD\tx"};
+    z.slots = {{20060306, 800, 845, 0, 0, "Labor\nTT\t20060307\t800\t845\t0\t0"}};
+    w.WriteLessonLine(z);
+    EXPECT_EQ(WebZeilen(w),
+              (std::vector<std::string>{"TR\tMei\t\t\t\t\t\t\tBemerkung^SD^Boese Schule^^1^^^RM^X\t\t\t\t\t\t\t\t\t",
+                                        "SN0\t20060306\t\t\t0\tMei^\t\t\t\t\t\t\t\t\t\t", "SN1\t5a^SN2^5b\t",
+                                        "LS\t100\t20060306\t20060306\t0\t\t", "LE\tMei^LE^Hus\t2", "LE\tM^^CC\t3",
+                                        "LE\t5a^1^LE\t1", "CC\tAnna^SD^x\t5", "TT\t20060306\t800\t845\t0\t0",
+                                        "TE\tLabor^TT^20060307^800^845^0^0\t4"}));
 }
 
 TEST(WebExportZeilen, SchoolYearTextAndColours)
@@ -296,7 +328,56 @@ TEST_F(WebExportModellTest, SubstitutionUploadSendsTheRangeAndLinksAMovedLesson)
     ASSERT_EQ(anfragen.size(), 1U);
     EXPECT_NE(anfragen[0].kopf.find("&cmd=impsubst&d1=20240909&d2=20250630 HTTP"), std::string::npos);
     // The lesson's second teacher is replaced: position 01 in both references.
+    // The lesson's teacher stands in field 11 where its class is there; the
+    // record of the new slot names no class, so nobody stands there.
     EXPECT_EQ(anfragen[0].body, "SN0\t20240909\t2\t0\t1201\tMei\tMei\t\t\t\t\t1201\t20240910\t4\t" + nrWeg +
-                                    "\t\nSN1\t5a\t\n" + "SN0\t20240910\t4\t0\t1201\tMei\tMei\t\t\t\t\t1201\t20240909\t2\t" +
+                                    "\t\nSN1\t5a\t\n" + "SN0\t20240910\t4\t0\t1201\tMei\t\t\t\t\t\t1201\t20240909\t2\t" +
                                     nrHin + "\t\n");
+}
+
+TEST_F(WebExportModellTest, TheLessonsTeacherAndRoomStandInOnlyForAPresentClassAndNoKeepOutMark)
+{
+    auto* mei = datenschule::Neu('L', "Mei");
+    auto* hus = datenschule::Neu('L', "Hus");
+    auto* r1 = datenschule::Neu('R', "R1");
+    auto* r2 = datenschule::Neu('R', "R2");
+    auto* k5a = datenschule::Neu('K', "5a");
+    auto* k5b = datenschule::Neu('K', "5b");
+    CTavero& tavero = TheTavero();
+    // 5b is away on Monday 9 September 2024 in periods 1 to 3.
+    CAbsenz& weg = tavero.CAbsenzNeu();
+    weg.SetElement(k5b);
+    weg.m_Von = testenv::Datum(20240909);
+    weg.m_Bis = testenv::Datum(20240909);
+    weg.m_nStundeVon = 1;
+    weg.m_nStundeBis = 3;
+    weg.Commit();
+    auto vertretung = [&](int stunde, std::vector<CElement*> klassen) -> CVertretung& {
+        CVertretung& v = tavero.NeueVertretung(testenv::Datum(20240909), stunde);
+        v.m_pLehrer = mei;
+        v.m_pRaum = r1;
+        v.m_apKlassen = std::move(klassen);
+        return v;
+    };
+    vertretung(1, {k5a, k5b});                                          // one class there: both stand in
+    vertretung(2, {k5b});                                               // every class away: neither
+    vertretung(3, {k5a}).Setze(CVertretung::kLehrerAbsenz, true);      // the teacher is the absent one
+    vertretung(4, {k5a}).Setze(CVertretung::kRaumVtr, true);            // the room is not to be used
+    CVertretung& ersetzt = vertretung(5, {k5b});                        // what replaces them always stands
+    ersetzt.m_pVertreter = hus;
+    ersetzt.m_pVtrRaum = r2;
+    CWebExport w("127.0.0.1", 1, Codepage::Cp1252);
+    WebVertretungenSchreiben(w, nullptr);
+    std::vector<std::string> felder;
+    for (const std::string& zeile : WebZeilen(w)) {
+        if (zeile.rfind("SN0", 0) != 0) continue;
+        // Fields 11 and 17: the sixth and tenth after the tag.
+        std::vector<std::string> teile;
+        std::size_t pos = 0;
+        for (std::size_t tab; (tab = zeile.find('\t', pos)) != std::string::npos; pos = tab + 1)
+            teile.push_back(zeile.substr(pos, tab - pos));
+        felder.push_back(teile[2] + ":" + teile[6] + "/" + teile[10]);
+    }
+    tavero.DeleteAll();
+    EXPECT_EQ(felder, (std::vector<std::string>{"1:Mei/R1", "2:/", "3:/R1", "4:Mei/", "5:Hus/R2"}));
 }

@@ -3,13 +3,18 @@
 #include <fstream>
 
 #include "base/happ.h"
+#include "base/texttabelle.h"
+#include "calendar/kalender.h"
 #include "model/daten.h"
 #include "model/raum.h"
+#include "planning/meldungen.h"
 #include "publishing/webraumbuchung.h"
 #include "publishing/webraumbuchung_datei.h"
 #include "publishing/webserver_abfrage.h"
 #include "publishing/webserver_buchungen.h"
 #include "publishing/infoausgabe.h"
+#include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 #include "support/anwendung_testplattform.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
@@ -244,4 +249,60 @@ TEST_F(WebRaumAbfrageTest, TheGlobalProfileIsLoadedOnlyWithWebQuery)
     EXPECT_EQ(b.Profil().m_Server, "web.schule.example");
     EXPECT_EQ(b.Profil().GetQuery().rfind("mandant=Nord&sy1=20240902&sy2=20250630&user=admin&pw=&sn=", 0), 0U);
     TheInfoAusgabe().Reset();
+}
+
+namespace {
+
+std::vector<std::string>& GezeigteMeldungen()
+{
+    static std::vector<std::string> texte;
+    return texte;
+}
+
+int MeldungenAufnehmen(CMeldungen& meldungen, int /*modus*/)
+{
+    GezeigteMeldungen().push_back(LinguaText(meldungen.GetUeberschrift(), 1));
+    for (const CMeldEintrag& e : meldungen.GetEintraege()) GezeigteMeldungen().push_back(e.m_strText);
+    return 1;
+}
+
+}  // namespace
+
+TEST_F(WebRaumAbfrageTest, BookingFileLinesOutsideTheGridAreRefusedWithALineInTheMessageList)
+{
+    TheKalender().Build();
+    const auto ordner = testenv::FreshDir("bkrooms_raster");
+    {
+        std::ofstream datei(ordner / "bkrooms.txt", std::ios::binary);
+        datei << "Mei\t\t\tR1\t1\t2\t20240902\r\n"   // Monday, period 2: taken
+              << "\r\n"
+              << "Mei\t\t\tR1\t1\t9\t20240902\r\n"   // the grid has 6 periods
+              << "Mei\t\t\tR1\t1\t0\t20240903\r\n"   // no period 0
+              << "Mei\t\t\tR1\t6\t1\t20240902\r\n"   // Saturday 7 September: no grid day
+              << "Mei\t\t\tR1\t1\t1\t20060306\r\n"   // before the school year
+              << "Mei\t\t\tR1\t1\t1\txx\r\n";        // no date
+    }
+    GezeigteMeldungen().clear();
+    const MeldungenDialogFn vorher = SetMeldungenDialog(&MeldungenAufnehmen);
+    const bool gelesen = WebRaumDateiImport(ordner.string() + "/");
+    SetMeldungenDialog(vorher);
+    std::vector<std::string> saetze;
+    for (const auto& v : TheTavero().GetVertretungen()) {
+        if (v && !v->IsGeloescht()) saetze.push_back(v->m_Tag.YmdText() + "/" + std::to_string(v->m_nStunde));
+    }
+    TheTavero().DeleteAll();
+    TheKalender().DeleteTage();
+    EXPECT_TRUE(gelesen);
+    EXPECT_EQ(saetze, std::vector<std::string>{"20240902/2"});
+    EXPECT_EQ(GezeigteMeldungen(),
+              (std::vector<std::string>{
+                  "Importdatei",
+                  "bkrooms.txt, Zeile 3: die Stunde 9 am 2.9.2024 liegt nicht im Zeitraster (1 bis 6); die Buchung "
+                  "wurde nicht übernommen.",
+                  "bkrooms.txt, Zeile 4: die Stunde 0 am 3.9.2024 liegt nicht im Zeitraster (1 bis 6); die Buchung "
+                  "wurde nicht übernommen.",
+                  "bkrooms.txt, Zeile 5: der 7.9.2024 ist kein Tag des Zeitrasters; die Buchung wurde nicht "
+                  "übernommen.",
+                  "bkrooms.txt, Zeile 6: der 6.3.2006 liegt nicht im Schuljahr; die Buchung wurde nicht übernommen.",
+                  "bkrooms.txt, Zeile 7: ohne gültiges Datum; die Buchung wurde nicht übernommen."}));
 }

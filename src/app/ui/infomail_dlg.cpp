@@ -55,7 +55,12 @@ public:
     ~CInfoMailFortschritt() override { m_Dlg.hide(); }
     CInfoMailFortschritt(const CInfoMailFortschritt&) = delete;
     CInfoMailFortschritt& operator=(const CInfoMailFortschritt&) = delete;
-    void Start(int anzahl) override { m_Dlg.SetRange(0, anzahl, 1); }
+    void Start(int anzahl) override
+    {
+        // The window is shown, so its Cancel can be pressed.
+        m_Dlg.show();
+        m_Dlg.SetRange(0, anzahl, 1);
+    }
     void Element(std::string_view kurz) override { m_Dlg.StepIt(QtText(kurz)); }
     bool Abgebrochen() override { return m_Dlg.PumpMessages(); }
 
@@ -178,6 +183,7 @@ CInfoMailDlg::CInfoMailDlg(QWidget* parent, CInfoAusgabe& info)
     auto* knoepfe = new QHBoxLayout;
     auto* senden = new QPushButton(QtText(LinguaText(9088, 1)), this);
     senden->setObjectName(QStringLiteral("16646"));
+    m_pSenden = senden;
     auto* logdatei = new QPushButton(QtText(LinguaText(40356, 3)), this);
     logdatei->setObjectName(QStringLiteral("16979"));
     m_pSchliessen = new QPushButton(QtText(LinguaText(9072, 1)), this);
@@ -271,8 +277,15 @@ void CInfoMailDlg::DatenUebernehmen()
     m_Einstellungen.formatKlassen = InfoMailFormatName(m_pKlassenFormat, "");
 }
 
+void CInfoMailDlg::reject()
+{
+    if (m_bSendet) return;
+    QDialog::reject();
+}
+
 void CInfoMailDlg::OnSenden()
 {
+    if (m_bSendet) return;
     DatenUebernehmen();
     SInfoMailAuftrag auftrag;
     auftrag.art = m_cArt;
@@ -290,6 +303,8 @@ void CInfoMailDlg::OnSenden()
     if (m_fnSeite) lauf.m_fnSeite = m_fnSeite;
     lauf.m_strCaDatei = m_strCaDatei;
     m_pSchliessen->setEnabled(false);
+    m_pSenden->setEnabled(false);
+    m_bSendet = true;
     {
         // The progress window opens only once the checks have passed; the
         // run asks for it when it starts.
@@ -301,8 +316,11 @@ void CInfoMailDlg::OnSenden()
                 m_pDlg = std::make_unique<CInfoMailFortschritt>(m_pOwner);
                 m_pDlg->Start(anzahl);
             }
-            void Element(std::string_view kurz) override { m_pDlg->Element(kurz); }
-            bool Abgebrochen() override { return m_pDlg->Abgebrochen(); }
+            void Element(std::string_view kurz) override
+            {
+                if (m_pDlg) m_pDlg->Element(kurz);
+            }
+            bool Abgebrochen() override { return m_pDlg && m_pDlg->Abgebrochen(); }
 
         private:
             QWidget* m_pOwner;
@@ -310,6 +328,8 @@ void CInfoMailDlg::OnSenden()
         } spaeter(this);
         lauf.Senden(auftrag, m_fnPasswort, &spaeter);
     }
+    m_bSendet = false;
+    m_pSenden->setEnabled(true);
     m_pSchliessen->setEnabled(true);
     activateWindow();
 }

@@ -3,7 +3,9 @@
 // verschicken": teachers or students chosen among those with a mail
 // address, the formats of their and of the class timetables, the week, the
 // subject and text with placeholders; "Senden" mails each chosen element
-// its timetable page, "Schließen" stores the settings.
+// its timetable page (each mail on a thread of its own, the window live and
+// the progress window's Cancel stopping within a second), "Schließen"
+// stores the settings.
 
 #include <functional>
 #include <optional>
@@ -64,6 +66,9 @@ public:
     [[nodiscard]] QPushButton& FormatKnopf() const { return *m_pFormat; }
     [[nodiscard]] QPushButton& KlassenFormatKnopf() const { return *m_pKlassenFormatKnopf; }
     [[nodiscard]] QPushButton& SchliessenKnopf() const { return *m_pSchliessen; }
+    [[nodiscard]] QPushButton& SendenKnopf() const { return *m_pSenden; }
+    // While mails go out (their progress window is open).
+    [[nodiscard]] bool Sendet() const { return m_bSendet; }
 
     AuswahlDialog m_fnAuswahl;
     FormatDialog m_fnFormat;
@@ -72,6 +77,11 @@ public:
     std::string m_strCaDatei;  // certificates to trust besides the system's (tests)
     // Page writer of the run; empty: the Info timetable pages.
     InfoMailSeite m_fnSeite;
+
+protected:
+    // Escape and the close box do nothing while mails go out; the progress
+    // window's Cancel stops them.
+    void reject() override;
 
 private:
     void Anzeigen();
@@ -99,4 +109,6 @@ private:
     QLineEdit* m_pBetreff = nullptr;
     QPlainTextEdit* m_pText = nullptr;
     QPushButton* m_pSchliessen = nullptr;
+    QPushButton* m_pSenden = nullptr;
+    bool m_bSendet = false;
 };

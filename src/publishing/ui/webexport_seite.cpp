@@ -110,6 +110,10 @@ CExportDBPropertyPage::CExportDBPropertyPage(QWidget* parent) : CImExPage(parent
     form->addRow(OhneKuerzel(LinguaText(40391, 1)), m_pMandant);
     form->addRow(OhneKuerzel(LinguaText(40391, 2)), m_pUser);
     form->addRow(OhneKuerzel(LinguaText(11632, 1)), m_pPasswort);
+    // The password's digest travels in the query of every request.
+    auto* hinweis = new QLabel(QtText(kWebHttpHinweis), this);
+    hinweis->setObjectName(QStringLiteral("httphinweis"));
+    form->addRow(hinweis);
     m_pSpeichern = new QCheckBox(QtText(LinguaText(40391, 3)), this);
     m_pSpeichern->setObjectName(QStringLiteral("pwsave"));
     if (const CHApp* app = CHApp::Get()) m_pSpeichern->setChecked(app->GetSettingInt(kWebSektion, "pwsave", 0, 1) != 0);

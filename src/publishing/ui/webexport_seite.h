@@ -14,6 +14,11 @@
 #include "publishing/ui/infoeinst_seiten.h"
 #include "publishing/webserver_einstellungen.h"
 
+// The page's line under the password: plain http carries the password's
+// digest readable.
+inline constexpr const char* kWebHttpHinweis =
+    "Über http:// geht die Prüfsumme des Passworts lesbar durchs Netz; https:// verschlüsselt sie.";
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
 
 #include "app/ui/infomail_dlg.h"
+#include "base/ui/fortschrittdlg.h"
 #include "base/happ.h"
 #include "document/fenster.h"
 #include "model/daten.h"
@@ -18,9 +24,12 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "publishing/infoausgabe.h"
+#include "publishing/mail_bibliothek.h"
+#include "substitution/mail_konto.h"
 #include "support/anwendung_testplattform.h"
 #include "support/mail_aufnahme.h"
 #include "support/testenv.h"
+#include "support/webserver_testserver.h"
 #include "timetable/stp.h"
 
 namespace {
@@ -119,6 +128,58 @@ TEST_F(InfoMailDlgTest, SchliessenWritesTheSettings)
     EXPECT_EQ(Text("mail_ttformat_s"), "-");
     EXPECT_EQ(Text("ClassTT"), "1");
     EXPECT_EQ(Text("TTDate"), "1");
+}
+
+TEST_F(InfoMailDlgTest, ASilentServerKeepsTheWindowLiveAndCancelStopsTheMailWithinASecond)
+{
+    MailTestFormat('L', "Lehrer", 1);
+    // An SMTP server that accepts and never greets.
+    CWebStummerServer still;
+    m_App.WriteSettingString(kMailSektion, "mailserver", "127.0.0.1:" + std::to_string(still.Port()), 1);
+    info.SetMailBibliothek(SmtpMailBibliothek());
+    const std::filesystem::path ca = testenv::FreshDir("infomaildlg_ca") / "ca.pem";
+    einstellungstest::Schreiben(ca, "-----BEGIN CERTIFICATE-----\n");
+    CInfoMailDlg dlg(nullptr, info);
+    SeiteSchreiben(dlg);
+    dlg.m_strCaDatei = ca.string();
+    ASSERT_EQ(dlg.Auswahl().m_apElemente.size(), 2U);
+
+    // The window's own timer keeps ticking while the mail waits.
+    int takte = 0;
+    QTimer uhr;
+    uhr.setInterval(20);
+    QObject::connect(&uhr, &QTimer::timeout, [&takte] { ++takte; });
+    uhr.start();
+    int takteBeimKlick = -1;
+    bool waehrendGesperrt = false;
+    std::chrono::steady_clock::time_point geklickt;
+    QTimer::singleShot(500, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fortschritt = qobject_cast<CFortschrittDlg*>(w);
+            if (fortschritt == nullptr || !fortschritt->isVisible() || fortschritt->Abbrechen() == nullptr) continue;
+            takteBeimKlick = takte;
+            waehrendGesperrt = !dlg.SendenKnopf().isEnabled() && !dlg.SchliessenKnopf().isEnabled() && dlg.Sendet();
+            geklickt = std::chrono::steady_clock::now();
+            fortschritt->Abbrechen()->click();
+        }
+    });
+    dlg.OnSenden();
+    const auto ende = std::chrono::steady_clock::now();
+
+    ASSERT_GE(takteBeimKlick, 0) << "no progress window with Cancel while the mail was under way";
+    EXPECT_GE(takteBeimKlick, 10);
+    EXPECT_TRUE(waehrendGesperrt);
+    EXPECT_LT(ende - geklickt, std::chrono::seconds(1));
+    // The first mail reached the server and was stopped; the second was
+    // never tried.
+    EXPECT_EQ(still.Verbindungen(), 1U);
+    EXPECT_TRUE(dlg.SendenKnopf().isEnabled());
+    EXPECT_TRUE(dlg.SchliessenKnopf().isEnabled());
+    EXPECT_FALSE(dlg.Sendet());
+    // A stopped mail is no error to report.
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_NE(einstellungstest::Lesen(MailLogPfad(info.m_strMailLogDatei)).find("Versand abgebrochen"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <chrono>
 #include <memory>
 
 #include "base/happ.h"
@@ -186,4 +188,57 @@ TEST_F(WebSeiteTest, BookingFilePageKeepsItsFolderAndReportsAMissingFile)
     ASSERT_EQ(Texte().size(), 1U);
     EXPECT_NE(Texte()[0].find("Die Datei /fehlt\\bkrooms.txt wurde nicht gefunden !"), std::string::npos);
     EXPECT_EQ(testenv::Meldungen().boxes[0].style & MB_ICONINFORMATION, MB_ICONINFORMATION);
+}
+
+TEST_F(WebSeiteTest, ThePageSaysHttpCarriesTheDigestReadableAndHttpsIsCheckedAndUsed)
+{
+    CWebTlsTestServer tls("webseite_tls", "0\nStammdaten sicher angekommen\n");
+    CExportDBPropertyPage& p = Oeffnen(tls.Bereit() ? tls.Port() : 1);
+    QLabel& hinweis = WebKind<QLabel>(p, "httphinweis");
+    EXPECT_EQ(hinweis.text().toStdString(),
+              "Über http:// geht die Prüfsumme des Passworts lesbar durchs Netz; https:// verschlüsselt sie.");
+    if (!tls.Bereit()) GTEST_SKIP() << tls.Grund();
+    // An https address: the upload goes encrypted once the server's
+    // certificate checks out, and not at all before.
+    WebKind<QLineEdit>(p, "server").setText("https://127.0.0.1");
+    WebKind<QLineEdit>(p, "passwort").setText("geheim");
+    WebKind<QPushButton>(p, "stammdaten").click();
+    EXPECT_EQ(tls.Anfragen(), "");
+    ASSERT_EQ(Texte().size(), 1U);
+    EXPECT_NE(Texte()[0].find("Zertifikat"), std::string::npos) << Texte()[0];
+    testenv::Meldungen().Clear();
+    app->WriteSettingString("Borvalo", "CaFile", tls.CaDatei(), 1);
+    WebKind<QPushButton>(p, "stammdaten").click();
+    EXPECT_EQ(tls.Anfragen().rfind("POST /Borvalo/Remote/prgImpHorix.jsp?mandant=&", 0), 0U) << tls.Anfragen();
+    EXPECT_NE(tls.Anfragen().find("&pw=" + Md5Hex("geheim") + "&"), std::string::npos);
+    ASSERT_EQ(Texte().size(), 1U);
+    EXPECT_NE(Texte()[0].find("Stammdaten sicher angekommen"), std::string::npos) << Texte()[0];
+}
+
+TEST_F(WebSeiteTest, ABookingImportOverALimitOpensNoWindowAndSaysWhy)
+{
+    app->WriteSettingInt("Borvalo", "TimeoutSec", 1, 1);
+    app->WriteSettingInt("Borvalo", "MaxReplyKB", 64, 1);
+    {
+        // A server that accepts and never answers: the window stays usable
+        // after the second the setting allows.
+        CWebStummerServer still;
+        CExportDBPropertyPage& p = Oeffnen(still.Port());
+        const auto start = std::chrono::steady_clock::now();
+        WebKind<QPushButton>(p, "import").click();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+        EXPECT_EQ(FindRBImportWindow(), nullptr);
+        EXPECT_NE(sheet->result(), QDialog::Accepted);
+        ASSERT_EQ(Texte().size(), 1U);
+        EXPECT_NE(Texte()[0].find("nicht innerhalb von 1 Sekunden geantwortet"), std::string::npos) << Texte()[0];
+    }
+    testenv::Meldungen().Clear();
+    sheet.reset();
+    // A reply of many bookings over the size limit: not one is listed.
+    CWebFlutServer flut(8U * 1024 * 1024, false, "0\nBK0\t17\tR\t0\t\t\tAG\n");
+    CExportDBPropertyPage& p = Oeffnen(flut.Port());
+    WebKind<QPushButton>(p, "import").click();
+    EXPECT_EQ(FindRBImportWindow(), nullptr);
+    ASSERT_EQ(Texte().size(), 1U);
+    EXPECT_NE(Texte()[0].find("größer als 64 KB"), std::string::npos) << Texte()[0];
 }
