@@ -373,7 +373,8 @@ void CWerteInPeriodenGrid::AssignElements(int zeile, int spalte)
     const auto* element = static_cast<const CElement*>(ziehen->GetObjects().front().first);
     // Every field that takes the dragged kind takes the drop, not only the
     // first one (a lesson's home room as well as its room).
-    if (element == nullptr || !CWerteInPerioden::NimmtAblage(m_Werte.m_cArt, FeldVonZeile(zeile), element->m_cArt)) return;
+    if (element == nullptr) return;
+    if (!CWerteInPerioden::NimmtAblage(m_Werte.m_cArt, FeldVonZeile(zeile), element->m_cArt)) return;
     grid.SetTextMatrix(zeile, spalte, element->m_strName);
     OnCellChanged(zeile, spalte);
 }
