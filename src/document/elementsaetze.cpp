@@ -114,6 +114,7 @@ constexpr Unterbefehl kUnterSaetze[] = {
     {"LE", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLE(l); }},
     {"Le", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLe(l); }},
     {"Lp", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLp(l); }},
+    {"Ls", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLs(l); }},
     {"KL", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) kla->ReadKL(l); }},
     {"Kl", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) kla->ReadKl(l); }},
     {"ZV", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) kla->ReadZV(l); }},

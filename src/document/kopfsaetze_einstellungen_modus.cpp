@@ -61,6 +61,14 @@ constexpr ZiffernSpalte kZiffernSpalten[] = {
 // Items 8 to 11 of field 2: single bits of the option bytes, and a byte.
 constexpr int kWerteItems = 7;
 
+// Fields 8 to 11: the counting period (0 to 3), the maximum counter (as the
+// page reads three characters), the switches of the absence header and day
+// texts (bits 3 to 7), the automatic substitution subject (0 or 1).
+constexpr int kZeitraumMax = 3;
+constexpr int kMaxZaehlerMin = -99;
+constexpr int kMaxZaehlerMax = 999;
+constexpr int kKopfSchalterBits = 0xF8;
+
 std::string WerteListe(const CVtrEinstellungen& vtr)
 {
     std::string text;
@@ -133,6 +141,11 @@ void LeseModusSatz(std::string_view line)
     vtr.m_nProzent2 = ZahlIn(felder, 5, 100, kProzentMin, kProzentMax);
     vtr.m_nZaehlerGrenze1 = ZahlIn(felder, 6, -1, -1, kGrenzeMax);
     vtr.m_nZaehlerGrenze2 = ZahlIn(felder, 7, -1, -1, kGrenzeMax);
+    // Fields 8 to 11 (files before them keep the defaults).
+    vtr.m_nZaehlZeitraum = ZahlIn(felder, 8, 1, 0, kZeitraumMax);
+    vtr.m_nMaxZaehler = ZahlIn(felder, 9, 10, kMaxZaehlerMin, kMaxZaehlerMax);
+    vtr.m_nKopfSchalter = static_cast<std::uint8_t>(ZahlIn(felder, 10, 0, 0, 0xFF) & kKopfSchalterBits);
+    vtr.m_bFachAutomatisch = ZahlIn(felder, 11, 0, 0, 1) != 0;
 }
 
 void WriteModusSatz(CAsciZeilen& zeilen)
@@ -168,8 +181,13 @@ void WriteModusSatz(CAsciZeilen& zeilen)
     spalte = zeilen.PutFeld(i, spalte, kPutText, vtr.m_strText);
     spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, vtr.m_nProzent1);
     spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, vtr.m_nProzent2);
-    spalte = zeilen.PutFeld(i, spalte, kPutZahl, {}, vtr.m_nZaehlerGrenze1);
-    zeilen.PutFeld(i, spalte, kPutZahl, {}, vtr.m_nZaehlerGrenze2);
+    // A limit of 0 is written as "0": an empty field reads back as none.
+    spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(vtr.m_nZaehlerGrenze1));
+    spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(vtr.m_nZaehlerGrenze2));
+    spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(vtr.m_nZaehlZeitraum));
+    spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(vtr.m_nMaxZaehler));
+    spalte = zeilen.PutFeld(i, spalte, kPutText, ZahlText(vtr.m_nKopfSchalter & kKopfSchalterBits));
+    zeilen.PutFeld(i, spalte, kPutText, ZahlText(vtr.m_bFachAutomatisch ? 1 : 0));
 }
 
 std::string_view FelderAb(std::string_view line, int spalte)

@@ -20,7 +20,7 @@ struct SWertePeriodenZeile {
     int nFeld = 0;                        // field number in the kind's table (from 1)
     CElement* pElement = nullptr;         // the element of the row's block (print)
     std::uint16_t nZelle = kZelleText;    // kZelleZahl, 3, kZelleWert, kZelleHaken or text
-    bool bGezeigt = true;                 // the field's shown flag
+    bool bGezeigt = true;                 // every period's entry shows the field
     std::vector<std::string> aPerioden;  // the text of each period column (check marks "x" or empty)
     std::vector<bool> aGrau;              // per period column: grey background
     std::string strSumme;                 // the sum column

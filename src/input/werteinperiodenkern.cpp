@@ -78,10 +78,12 @@ std::vector<SWertePeriodenZeile> LeereZeilen(const CSpaltenInfoArray& vorlage, i
         SWertePeriodenZeile zeile;
         zeile.nFeld = feld;
         zeile.pElement = element;
+        // The shown flag comes from the periods' entries (PeriodeEintragen),
+        // not from the element itself: the filter then hides at least what
+        // the display without it hides.
         if (feld < vorlage.GetSize()) {
             zeile.nKopf = vorlage[feld].m_nKopf;
             zeile.nZelle = vorlage[feld].m_nZelle;
-            zeile.bGezeigt = vorlage[feld].m_bVerfuegbar != 0;
         }
         zeile.strTitel = KopfText(zeile.nKopf);
         zeile.aPerioden.assign(static_cast<std::size_t>(perioden), std::string());
@@ -91,8 +93,8 @@ std::vector<SWertePeriodenZeile> LeereZeilen(const CSpaltenInfoArray& vorlage, i
     return zeilen;
 }
 
-// One period's entries into column p of the rows; a field not shown hides
-// its row.
+// One period's entries into column p of the rows; a field that a period
+// does not show hides its row and is not shown by the filter either.
 void PeriodeEintragen(std::vector<SWertePeriodenZeile>& zeilen, std::size_t anfang, const CSpaltenInfoArray& infos,
                       std::size_t p)
 {
@@ -102,7 +104,10 @@ void PeriodeEintragen(std::vector<SWertePeriodenZeile>& zeilen, std::size_t anfa
         SWertePeriodenZeile& zeile = zeilen[anfang + i];
         zeile.aPerioden[p] = ZellText(infos[feld]);
         zeile.aGrau[p] = infos[feld].m_bGrau != 0;
-        if (infos[feld].m_bVerfuegbar == 0) zeile.bSichtbar = false;
+        if (infos[feld].m_bVerfuegbar == 0) {
+            zeile.bGezeigt = false;
+            zeile.bSichtbar = false;
+        }
     }
 }
 
@@ -130,6 +135,13 @@ char CWerteInPerioden::FeldArt(char art, int feld)
         if (f.art == art && f.feld == feld) return f.bezug;
     }
     return ' ';
+}
+
+bool CWerteInPerioden::NimmtAblage(char art, int feld, char gezogen)
+{
+    return std::any_of(kFeldArten.begin(), kFeldArten.end(), [&](const SFeldArt& f) {
+        return f.art == art && f.feld == feld && f.ablage && f.bezug == gezogen;
+    });
 }
 
 int CWerteInPerioden::AblageFeld(char art, char gezogen)

@@ -31,9 +31,12 @@ public:
     // The kind of element a field refers to ('=' descriptions); a blank for
     // other fields.
     [[nodiscard]] static char FeldArt(char art, int feld);
-    // The field of the shown kind that takes a dropped element of the kind;
-    // -1 for none.
+    // The first field of the shown kind that takes a dropped element of the
+    // kind (the row the element window's choice goes to); -1 for none.
     [[nodiscard]] static int AblageFeld(char art, char gezogen);
+    // The field takes a dropped element of the kind (a lesson's room and
+    // home room both take a room).
+    [[nodiscard]] static bool NimmtAblage(char art, int feld, char gezogen);
 
     // The element's copy for the period (the element itself with one
     // period); null when there is none or it is deleted.

@@ -167,7 +167,7 @@ bool CLe::IsEqual(const CElement& other) const
     const auto inAnderen = [&](const CAbt* abt) { return std::ranges::find(o.m_apAbt, abt) != o.m_apAbt.end(); };
     const auto inEigenen = [&](const CAbt* abt) { return std::ranges::find(m_apAbt, abt) != m_apAbt.end(); };
     if (!std::ranges::all_of(m_apAbt, inAnderen) || !std::ranges::all_of(o.m_apAbt, inEigenen)) return false;
-    return m_aZusatz == o.m_aZusatz && m_aLpListe == o.m_aLpListe;
+    return m_aZusatz == o.m_aZusatz && m_aLpListe == o.m_aLpListe && m_aAufsichtSperren == o.m_aAufsichtSperren;
 }
 
 bool CLe::IsInAbt(const CAbt* abt) const

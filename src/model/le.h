@@ -8,7 +8,7 @@
 // optional lists of the statistics exchange. A teacher whose short name
 // begins with "?" stands for a position no person has been chosen for yet.
 //
-// The data file's teacher records "LE", "Le", "BA", "BR", "FK", "VG" and "Lp"
+// The data file's teacher records "LE", "Le", "BA", "BR", "FK", "VG", "Lp" and "Ls"
 // follow the main record and are read for the file reader's current teacher.
 
 #include <cstdint>
@@ -120,6 +120,8 @@ public:
     void ReadVG(std::string_view zeile);
     // "Lp": numbers appended to the period list up to the first 0.
     void ReadLp(std::string_view zeile);
+    // "Ls": the blocked supervision slots, appended up to the first 0.
+    void ReadLs(std::string_view zeile);
 
     // ---- Other operations -----------------------------------------------
 
@@ -150,8 +152,9 @@ public:
     std::vector<CZuschlag> m_aZusatz;     // supplement items ("BA")
     std::vector<CLbef> m_aLbef;           // teaching qualifications
     std::vector<std::uint16_t> m_aLpListe;
-    // Slots in which the teacher must not supervise a break ("Sperrung").
-    // Gap: neither the data file nor the database keeps them yet.
+    // Slots in which the teacher must not supervise a break ("Sperrung";
+    // the break supervision's slots, "Ls"). Gap: the database does not keep
+    // them yet.
     std::vector<std::uint16_t> m_aAufsichtSperren;
 
     // From here to the hourly rate: cleared by Reset and copied by CopyFrom
@@ -287,7 +290,8 @@ public:
     // ---- class, teacher and student records ----
     // The class-and-teacher records, then "LE", "Le", one "BF" per
     // qualification with a subject, one "BA", "BR", "FK", "VG" per entry and
-    // "Lp" (the period list sorted) when the list is not empty.
+    // "Lp" (the period list sorted) when the list is not empty, "Ls" (the
+    // blocked supervision slots in their order) when there are any.
     void WriteRecords(CAsciZeilen& zeilen) const override;
     // "BF": one teaching qualification, appended.
     void ReadBF(std::string_view zeile);

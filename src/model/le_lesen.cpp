@@ -1,5 +1,5 @@
 // Reading a teacher: its main record, its flag letters and the records
-// "LE", "Le", "BA", "BR", "FK", "VG" and "Lp".
+// "LE", "Le", "BA", "BR", "FK", "VG", "Lp" and "Ls".
 
 #include <algorithm>
 #include <charconv>
@@ -62,6 +62,9 @@ constexpr int kBAArtSpalte = 2;
 
 // "Lp": numbers from field 6 on, counted from column 2.
 constexpr int kLpErstesFeld = 6;
+// "Ls": slots from field 1 on, counted from column 2; a slot is 16 bits.
+constexpr int kLsErstesFeld = 1;
+constexpr int kMaxSlot = 0xFFFF;
 
 // "BF": grades at columns 2-3 and 4-5, fields counted from column 6.
 constexpr std::size_t kBFLaenge = 6;
@@ -244,6 +247,18 @@ void CLe::ReadListenEintrag(std::unique_ptr<CLeListe>& liste, std::string_view s
 void CLe::ReadBR(std::string_view zeile) { ReadListenEintrag(m_pReduktionen, zeile, true); }
 void CLe::ReadFK(std::string_view zeile) { ReadListenEintrag(m_pFunktionen, zeile, true); }
 void CLe::ReadVG(std::string_view zeile) { ReadListenEintrag(m_pVorgaenge, zeile, false); }
+
+void CLe::ReadLs(std::string_view satz)
+{
+    const std::string_view felder = FelderAb(satz, kLeFelderAb);
+    for (int feld = kLsErstesFeld;; ++feld) {
+        const int slot = GetIntFeld(felder, feld, 0);
+        if (slot <= 0 || slot > kMaxSlot) break;
+        const auto wert = static_cast<std::uint16_t>(slot);
+        if (std::find(m_aAufsichtSperren.begin(), m_aAufsichtSperren.end(), wert) == m_aAufsichtSperren.end())
+            m_aAufsichtSperren.push_back(wert);
+    }
+}
 
 void CLe::ReadLp(std::string_view satz)
 {

@@ -1,7 +1,8 @@
 // Writing a teacher's own records: "LE" (targets and limits at fixed
 // columns), "Le" (departments, personal data, dates), one "BF" per teaching
 // qualification, one "BA" per additional activity, the lists of the
-// statistics exchange "BR", "FK", "VG", and the period list "Lp".
+// statistics exchange "BR", "FK", "VG", the period list "Lp" and the blocked
+// supervision slots "Ls".
 
 #include <algorithm>
 #include <string>
@@ -161,10 +162,20 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     // number with it: it is not stored.
     std::vector<std::uint16_t> liste = m_aLpListe;
     std::erase(liste, std::uint16_t{0});
-    if (liste.empty()) return;
-    std::sort(liste.begin(), liste.end());
-    const int lp = zeilen.AddLine("Lp", 0);
-    int feld = zeilen.PutFeld(lp, kLeErstesKomma, kPutLeer);
-    for (int leer = 0; leer < kLpLeereFelder; ++leer) feld = zeilen.PutFeld(lp, feld, kPutLeer);
-    for (const std::uint16_t nummer : liste) feld = zeilen.PutFeld(lp, feld, kPutZahl, {}, nummer);
+    if (!liste.empty()) {
+        std::sort(liste.begin(), liste.end());
+        const int lp = zeilen.AddLine("Lp", 0);
+        int feld = zeilen.PutFeld(lp, kLeErstesKomma, kPutLeer);
+        for (int leer = 0; leer < kLpLeereFelder; ++leer) feld = zeilen.PutFeld(lp, feld, kPutLeer);
+        for (const std::uint16_t nummer : liste) feld = zeilen.PutFeld(lp, feld, kPutZahl, {}, nummer);
+    }
+
+    // ---- "Ls" ----
+    // The blocked supervision slots in their order (0 is no slot).
+    std::vector<std::uint16_t> sperren = m_aAufsichtSperren;
+    std::erase(sperren, std::uint16_t{0});
+    if (sperren.empty()) return;
+    const int ls = zeilen.AddLine("Ls", 0);
+    int feld = zeilen.PutFeld(ls, kLeErstesKomma, kPutLeer);
+    for (const std::uint16_t slot : sperren) feld = zeilen.PutFeld(ls, feld, kPutZahl, {}, slot);
 }

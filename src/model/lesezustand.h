@@ -42,7 +42,7 @@ struct CLeseZustand {
     CStpEl* m_pStpEl = nullptr;        // "SP"
     CKlaLe* m_pKlaLe = nullptr;        // "LK", "Ad"
     CKla* m_pKla = nullptr;            // "KL", "Kl", "ZV"
-    CLe* m_pLe = nullptr;              // "LE", "Le", "BA", "BR", "FK", "VG", "Lp"
+    CLe* m_pLe = nullptr;              // "LE", "Le", "BA", "BR", "FK", "VG", "Lp", "Ls"
     CRaum* m_pRaum = nullptr;          // "RA", "Ra"
     CStudent* m_pStudent = nullptr;    // "Su", "Sw"
     CFa* m_pFa = nullptr;              // "FA", "Fa"

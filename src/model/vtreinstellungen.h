@@ -2,7 +2,9 @@
 // CVtrEinstellungen: the settings of the substitution planning that travel
 // with the data file ("AA30" and "AA54"): what the counting counts, the
 // option bytes, the table of substitution states, eleven further values, a
-// text, two percentages and two counter limits, and thirteen small digits.
+// text, two percentages and two counter limits, the counting period, the
+// maximum counter, the absence header's switches and the automatic
+// substitution subject, and thirteen small digits.
 // The substitution planning owns their meaning; until it exists this record
 // holds them so that a file keeps them from read to save.
 
@@ -47,6 +49,15 @@ struct CVtrEinstellungen {
     int m_nProzent2 = 100;
     int m_nZaehlerGrenze1 = -1;
     int m_nZaehlerGrenze2 = -1;
+    // The settings of the pages that the substitution manager works with
+    // (CTavero): the counting period (0 day, 1 week, 2 month, 3 school
+    // year), the maximum counter per teacher, the switches of the absence
+    // header and the day texts (the manager's m_Flags3 bits 3 to 7) and the
+    // automatic substitution subject.
+    int m_nZaehlZeitraum = 1;
+    int m_nMaxZaehler = 10;
+    std::uint8_t m_nKopfSchalter = 0;
+    bool m_bFachAutomatisch = false;
 
     // Thirteen small settings, 0-9 ("AA54").
     std::array<std::uint8_t, 13> m_aZiffern{};

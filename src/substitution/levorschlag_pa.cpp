@@ -67,7 +67,7 @@ int PaAufsichtenAmTag(const CPaLehrer& zeile, int tag)
 {
     const CZeitraster& raster = TheZeitraster();
     return static_cast<int>(std::count_if(zeile.m_aSlots.begin(), zeile.m_aSlots.end(), [&](std::uint16_t slot) {
-        const CZrStunde* s = raster.GetStunde(slot);
+        const CZrStunde* s = raster.GetStunde(CPaDaten::RasterSlot(slot));
         return s != nullptr && s->m_nTag == tag;
     }));
 }

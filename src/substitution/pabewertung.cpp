@@ -56,10 +56,18 @@ std::int32_t CPaDaten::Bewerte(CPaLehrer& zeile, int option)
     const CZeitraster& raster = TheZeitraster();
     const int perioden = raster.m_nStundenProTag;
     const int t = SlotVon(tag, pause);
+    // The break after the last period has a supervision slot of its own
+    // (AufsichtSlot); its grid slot t is the last period's, before it. (A
+    // change of the rating's step 3, where that break shared the slot of the
+    // break before the last period: taking a teacher off one emptied the
+    // other's candidate row, and the break before was never counted as the
+    // one in a row; its time requests are now those of the last period.)
+    const bool nachLetzter = pause > perioden;
+    const int aufsichtSlot = AufsichtSlot(tag, pause);
     const CZrStunde* cur = raster.GetStunde(t);
     const CZrStunde* prev = cur != nullptr && (cur->m_nFlags & CZrStunde::kErsteHalbtag) == 0 ? raster.GetStunde(t - 1) : nullptr;
 
-    if (!zugeordnet && zeile.HatSlot(t)) return ergebnis(kUnmoeglich);
+    if (!zugeordnet && zeile.HatSlot(aufsichtSlot)) return ergebnis(kUnmoeglich);
 
     const int datum = m_bDatum ? DatumVon(tag) : 0;
     if (m_bDatum) {
@@ -71,14 +79,23 @@ std::int32_t CPaDaten::Bewerte(CPaLehrer& zeile, int option)
     }
 
     std::int32_t wert = 0;
-    if (prev != nullptr && prev->m_nTag == tag && zeile.HatSlot(t - 1)) {
+    // The break before: the one before the last period for the break after
+    // it.
+    const bool vorher = nachLetzter ? cur != nullptr && zeile.HatSlot(t)
+                                    : prev != nullptr && prev->m_nTag == tag && zeile.HatSlot(t - 1);
+    if (vorher) {
         wert += Strafe(CPaGewichte::kFolge, 100);
         zeile.m_nFlags |= CPaLehrer::kAufsichtVor;
     }
-    // The slot after counts only on the same day: a supervision in the first
-    // break of the next day is no supervision in a row.
-    if (const CZrStunde* naechste = raster.GetStunde(t + 1);
-        cur != nullptr && naechste != nullptr && naechste->m_nTag == tag && zeile.HatSlot(t + 1)) {
+    // The break after counts only on the same day: a supervision in the
+    // first break of the next day is no supervision in a row; after the
+    // day's last period comes the break after it.
+    bool nachher = false;
+    if (cur != nullptr && !nachLetzter) {
+        const CZrStunde* naechste = raster.GetStunde(t + 1);
+        nachher = naechste != nullptr && naechste->m_nTag == tag ? zeile.HatSlot(t + 1) : zeile.HatSlot(t | kSlotNachLetzter);
+    }
+    if (nachher) {
         wert += Strafe(CPaGewichte::kFolge, 100);
         zeile.m_nFlags |= CPaLehrer::kAufsichtNach;
     }
@@ -87,12 +104,12 @@ std::int32_t CPaDaten::Bewerte(CPaLehrer& zeile, int option)
     if (m_Gewichte.m_nMaxProTag > 0) {
         int amTag = 0;
         for (const std::uint16_t slot : zeile.m_aSlots)
-            if (const CZrStunde* s = raster.GetStunde(slot); s != nullptr && s->m_nTag == tag) ++amTag;
+            if (const CZrStunde* s = raster.GetStunde(RasterSlot(slot)); s != nullptr && s->m_nTag == tag) ++amTag;
         const int grenze = m_Gewichte.m_nMaxProTag + (zugeordnet ? 1 : 0);
         if (amTag >= grenze) return ergebnis(kUnmoeglich);
     }
     const auto& sperren = le->m_aAufsichtSperren;
-    if (std::find(sperren.begin(), sperren.end(), static_cast<std::uint16_t>(t)) != sperren.end())
+    if (std::find(sperren.begin(), sperren.end(), static_cast<std::uint16_t>(aufsichtSlot)) != sperren.end())
         return ergebnis(kUnmoeglich);
 
     // The teacher's lessons of the day around the break.
@@ -169,11 +186,14 @@ std::int32_t CPaDaten::Bewerte(CPaLehrer& zeile, int option)
     if ((zeile.m_nFlags2 & CPaLehrer::kHohlNach) == 0) wert += Strafe(CPaGewichte::kHohlNach, 100);
     if (zugeordnet && wert >= kUnmoeglich) return ergebnis(kUnmoeglich);
 
-    if (prev != nullptr && le->GetZeitwunsch(t - 1) == 1) {
+    // The periods around the break: after the last period that period is
+    // the one before and none follows.
+    const int slotDavor = nachLetzter ? (cur != nullptr ? t : 0) : (prev != nullptr ? t - 1 : 0);
+    if (slotDavor != 0 && le->GetZeitwunsch(slotDavor) == 1) {
         wert += Strafe(CPaGewichte::kNichtNachSperrung, 100);
         zeile.m_nFlags2 |= CPaLehrer::kSperrungVor;
     }
-    if (cur != nullptr && le->GetZeitwunsch(t) == 1) {
+    if (cur != nullptr && !nachLetzter && le->GetZeitwunsch(t) == 1) {
         wert += Strafe(CPaGewichte::kNichtVorSperrung, 100);
         zeile.m_nFlags2 |= CPaLehrer::kSperrungNach;
     }

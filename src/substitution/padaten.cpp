@@ -125,10 +125,7 @@ void CPaAufsicht::SetLehrer(CElement* neu)
 {
     CAufsichtEintrag* eintrag = Eintrag();
     if (eintrag == nullptr) return;
-    if (m_Daten.m_bFensterOffen && CPaDaten::IstPeriodeFixiert()) {
-        ShowMeldung(kMeldungFixiert);
-        return;
-    }
+    if (m_Daten.AenderungGesperrt()) return;
     CLe* s = PaLehrer(neu);
     if (s == m_pLehrer) return;
     if (s != nullptr && s->IsGeloescht()) {
@@ -138,7 +135,7 @@ void CPaAufsicht::SetLehrer(CElement* neu)
         return;
     }
     if (s != nullptr && s->IsIgnoriert()) s = nullptr;
-    const int slot = CPaDaten::SlotVon(m_nTag, m_nPause);
+    const int slot = CPaDaten::AufsichtSlot(m_nTag, m_nPause);
     // The new teacher's row is looked for before the old one gives up the
     // slot, so that a refused teacher leaves every row as it was.
     CPaLehrer* neueZeile = s != nullptr ? m_Daten.FindZeile(s) : nullptr;
@@ -205,6 +202,22 @@ int CPaDaten::SlotVon(int tag, int pause)
     if (pause > raster.m_nStundenProTag)
         while (periode > 0 && raster.GetStundenNr(tag, periode) == 0) --periode;
     return periode > 0 ? raster.GetStundenNr(tag, periode) : 0;
+}
+
+int CPaDaten::AufsichtSlot(int tag, int pause)
+{
+    const int slot = SlotVon(tag, pause);
+    if (slot == 0 || pause <= TheZeitraster().m_nStundenProTag) return slot;
+    return slot | kSlotNachLetzter;
+}
+
+bool CPaDaten::FensterOffen() const { return m_Plan.m_pGrid != nullptr; }
+
+bool CPaDaten::AenderungGesperrt() const
+{
+    if (m_bSchuljahrWechsel || !FensterOffen() || !IstPeriodeFixiert()) return false;
+    ShowMeldung(kMeldungFixiert);
+    return true;
 }
 
 bool CPaDaten::IstPeriodeFixiert()
@@ -316,7 +329,6 @@ void CPaDaten::Reset()
     m_bMinuten = false;
     m_bLangname = false;
     m_bDatum = false;
-    m_bFensterOffen = false;
     m_nMaxPause = 0;
     m_nVonPause = 0;
     m_nBisPause = 0;
@@ -368,6 +380,7 @@ void CPaDaten::NeueAufsicht(std::string_view text)
     const int tag = m_nAktTag;
     const int pause = m_nAktPause;
     if (SlotVon(tag, pause) == 0) return;
+    if (AenderungGesperrt()) return;
     m_Aufsicht.Leeren();
     m_Aufsicht.m_nFlags = CPaAufsicht::kNeu;
     m_Aufsicht.m_nTag = tag;
@@ -407,11 +420,12 @@ void CPaDaten::ToggleSperrung(const std::vector<std::pair<int, int>>& zellen)
 {
     auto* lehrer = PaLehrer(m_Plan.m_pAktLehrer);
     if (lehrer == nullptr || CDbTabUser::CheckRecht(kRechtPausenaufsicht) == 0) return;
+    if (AenderungGesperrt()) return;
     auto& sperren = lehrer->m_aAufsichtSperren;
-    const int aktSlot = SlotVon(m_nAktTag, m_nAktPause);
+    const int aktSlot = AufsichtSlot(m_nAktTag, m_nAktPause);
     const bool sperren_ = std::find(sperren.begin(), sperren.end(), aktSlot) == sperren.end();
     for (const auto& [tag, pause] : zellen) {
-        const int slot = SlotVon(tag, pause);
+        const int slot = AufsichtSlot(tag, pause);
         if (slot == 0) continue;
         const auto it = std::find(sperren.begin(), sperren.end(), static_cast<std::uint16_t>(slot));
         if (sperren_) {
@@ -424,6 +438,7 @@ void CPaDaten::ToggleSperrung(const std::vector<std::pair<int, int>>& zellen)
         }
     }
     CDb::UpdateDb(*lehrer, kDbLehrer, kDbLehrerSperrung, CDb::kModusAendern, 0);
+    MarkDokumentGeaendert();
     m_Plan.Fuellen();
 }
 
@@ -456,12 +471,31 @@ void CPaDaten::LoeschenAlle()
         FuerEintraege(*gang, [&](int index, const CAufsichtEintrag& e) {
             if (e.m_pElement == nullptr && e.m_strName.empty()) return;
             if (eigene && lehrerSicht && (aktLehrer == nullptr || e.m_strName != aktLehrer->m_strName)) return;
-            m_Aufsicht.Laden(gang, index);
-            m_Aufsicht.SetLehrer(nullptr);
+            LehrerEntfernen(*gang, index);
         });
     }
     m_Aufsicht.Leeren();
     m_Plan.Fuellen();
+}
+
+void CPaDaten::LehrerEntfernen(CGang& gang, int index)
+{
+    m_Aufsicht.Laden(&gang, index);
+    m_Aufsicht.SetLehrer(nullptr);
+    // An ignored or deleted teacher was never loaded: the entry loses it
+    // all the same, and a row it still has gives up the slot.
+    CAufsichtEintrag& eintrag = gang.m_aAufsichten[static_cast<std::size_t>(index)];
+    if (eintrag.IsGeloescht() || (eintrag.m_pElement == nullptr && eintrag.m_strName.empty())) return;
+    if (CPaLehrer* zeile = FindZeile(eintrag.m_pElement)) {
+        const auto slot = static_cast<std::uint16_t>(AufsichtSlot(eintrag.m_nWochentag, eintrag.m_nPause));
+        if (auto it = std::find(zeile->m_aSlots.begin(), zeile->m_aSlots.end(), slot); it != zeile->m_aSlots.end())
+            zeile->m_aSlots.erase(it);
+    }
+    eintrag.m_pElement = nullptr;
+    eintrag.m_strName.clear();
+    if (m_bVerknuepfen) return;
+    if (!GetAenderungsDienste().DokumentWirdGelesen()) CDb::UpdateDb(gang, kDbGang, kDbGangAufsicht, CDb::kModusAendern, 0);
+    MarkDokumentGeaendert();
 }
 
 void CPaDaten::LoeschenDatum()
@@ -534,21 +568,16 @@ void CPaDaten::Vorbereiten()
 
 void CPaDaten::AufsichtenAnpassen()
 {
+    // The new school year clears every supervision, fixed period or not.
+    m_bSchuljahrWechsel = true;
     for (CGang* gang : Gaenge())
         for (std::size_t i = 0; i < gang->m_aAufsichten.size(); ++i) {
             const CAufsichtEintrag& e = gang->m_aAufsichten[i];
             if (e.IsGeloescht() || e.m_nWochentag == 0) continue;
-            m_Aufsicht.Laden(gang, static_cast<int>(i));
-            m_Aufsicht.SetLehrer(nullptr);
-            // An ignored or deleted teacher was never loaded: the entry
-            // loses it all the same.
-            CAufsichtEintrag& eintrag = gang->m_aAufsichten[i];
-            if (!eintrag.IsGeloescht()) {
-                eintrag.m_pElement = nullptr;
-                eintrag.m_strName.clear();
-            }
+            LehrerEntfernen(*gang, static_cast<int>(i));
         }
     m_Aufsicht.Leeren();
+    m_bSchuljahrWechsel = false;
 }
 
 bool PausenaufsichtOeffnen()

@@ -10,7 +10,12 @@
 // A break is numbered by the period that follows it: break b lies between
 // period b - 1 and period b; break 1 comes before the first period and
 // break periods + 1 after the last. The slot of break b is the slot of
-// period b, for the break after the last period the slot of the last period.
+// period b, for the break after the last period the slot of the last period
+// (SlotVon: the time grid's slot, for lessons and time requests). The
+// supervisions themselves (the candidate rows, the blocked breaks) tell the
+// breaks apart by AufsichtSlot: the break after the last period has a slot
+// of its own there, so that it never shares one with the break before the
+// last period.
 //
 // Rating and optimisation are in pabewertung.cpp.
 
@@ -173,8 +178,9 @@ public:
     // teacher; the current cell decides the direction.
     void ToggleSperrung(const std::vector<std::pair<int, int>>& zellen);
     // Weekly planning: removes the teachers of all supervisions, of the
-    // current corridor's or of the current teacher's after the question. Date
-    // planning works on the current cell's supervision substitution.
+    // current corridor's or of the current teacher's after the question (a
+    // teacher that is ignored or deleted goes too). Date planning works on
+    // the current cell's supervision substitution.
     void LoeschenAlle();
     // Every corridor takes the location code of its rooms (message 20009 on
     // a conflict, the later code wins).
@@ -214,6 +220,18 @@ public:
     // ---- Helpers the window and the rating share ----------------------------
     // The slot of break `pause` on day `tag`; 0 when the grid has none.
     [[nodiscard]] static int SlotVon(int tag, int pause);
+    // The supervision slot of the break: SlotVon, for the break after the
+    // last period of the day that slot with kSlotNachLetzter added; 0 when the
+    // grid has none.
+    static constexpr int kSlotNachLetzter = 0x8000;
+    [[nodiscard]] static int AufsichtSlot(int tag, int pause);
+    // The time grid's slot of a supervision slot.
+    [[nodiscard]] static int RasterSlot(int aufsichtSlot) { return aufsichtSlot & ~kSlotNachLetzter; }
+    // The break-supervision window is open (its grid shows the plan).
+    [[nodiscard]] bool FensterOffen() const;
+    // While the window is open a fixed planning period takes no change:
+    // message 16532.1 and true.
+    [[nodiscard]] bool AenderungGesperrt() const;
     // The active planning period is fixed (several periods).
     [[nodiscard]] static bool IstPeriodeFixiert();
     // The corridors of the school (not deleted), in list order.
@@ -232,7 +250,6 @@ public:
     bool m_bMinuten = false;   // the corridor view shows minutes
     bool m_bLangname = false;  // the corridor view shows long names
     bool m_bDatum = false;     // date planning (substitution mode)
-    bool m_bFensterOffen = false;
     int m_nMaxPause = 0;
     int m_nVonPause = 0;
     int m_nBisPause = 0;       // 0: no upper bound
@@ -266,10 +283,14 @@ private:
     // removed (set up alone), marked without substitute, or made.
     void LoeschenDatum();
     [[nodiscard]] std::int32_t Strafe(CPaGewichte::Index index, int faktor) const;
+    // The entry loses its teacher, also one that is ignored or deleted and
+    // therefore never loaded.
+    void LehrerEntfernen(CGang& gang, int index);
 
     CPaPlan& m_Plan;
     std::vector<std::unique_ptr<CPaLehrer>> m_apZeilen;
     bool m_bVerknuepfen = false;  // links being rebuilt: nothing is marked changed
+    bool m_bSchuljahrWechsel = false;  // a new school year clears the supervisions
 };
 
 // The school's break-supervision model.

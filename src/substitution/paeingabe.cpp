@@ -108,6 +108,8 @@ bool CPaEingabe::NachEingabe(const CPaZelle& zelle, std::string_view text, const
 {
     m_Daten.m_nAktTag = zelle.tag;
     m_Daten.m_nAktPause = zelle.pause;
+    // A fixed planning period takes nothing typed: the old text comes back.
+    if (m_Daten.AenderungGesperrt()) return false;
     if (m_Daten.Plan().m_cArt == CPaPlan::kLehrer) {
         LehrerGang(zelle, text);
         return true;
@@ -174,7 +176,7 @@ void CPaEingabe::LehrerGang(const CPaZelle& zelle, std::string_view text)
 
 void CPaEingabe::Anlegen(const Zellen& auswahl)
 {
-    if (CDbTabUser::CheckRecht(kPaEingabeRecht) == 0) return;
+    if (CDbTabUser::CheckRecht(kPaEingabeRecht) == 0 || m_Daten.AenderungGesperrt()) return;
     CGang* gang = PaAktGang(m_Daten);
     const bool lehrerSicht = m_Daten.Plan().m_cArt == CPaPlan::kLehrer;
     for (const CPaZelle& zelle : auswahl) {
@@ -189,7 +191,7 @@ void CPaEingabe::Anlegen(const Zellen& auswahl)
 
 void CPaEingabe::Loeschen(const Zellen& auswahl)
 {
-    if (CDbTabUser::CheckRecht(kPaEingabeRecht) == 0) return;
+    if (CDbTabUser::CheckRecht(kPaEingabeRecht) == 0 || m_Daten.AenderungGesperrt()) return;
     CGang* gang = PaAktGang(m_Daten);
     for (const CPaZelle& zelle : auswahl) {
         if (m_Daten.FindAufsicht(gang, nullptr, zelle.tag, zelle.pause)) m_Daten.m_Aufsicht.Loeschen();

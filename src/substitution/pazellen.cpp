@@ -67,7 +67,7 @@ CPaZellBild PaLehrerZelle(const CPaDaten& daten, const CLe& lehrer, int tag, int
     const int stunde = TheZeitraster().GetStundenNr(tag, pause);
     if (stunde != 0 && lehrer.m_aSlots.GetUnt(stunde) != nullptr) bild.farbe = daten.m_Farben.unterricht;
     const auto& sperren = lehrer.m_aAufsichtSperren;
-    const int slot = CPaDaten::SlotVon(tag, pause);
+    const int slot = CPaDaten::AufsichtSlot(tag, pause);
     if (slot != 0 && std::find(sperren.begin(), sperren.end(), static_cast<std::uint16_t>(slot)) != sperren.end())
         bild.farbe = daten.m_Farben.gesperrt;
     return bild;

@@ -97,7 +97,7 @@ void CTavero::AfterRead()
 
 void CTavero::OeffneFenster()
 {
-    if (std::all_of(m_Gewichte.begin(), m_Gewichte.end(), [](std::int16_t g) { return g == 0; })) SetDefaults();
+    VtrStandardGewichte(*this, TheVtrEinstellungen());
     if (IMaskenDienste* masken = GetMaskenDienste()) masken->OeffneVtrFenster(CProgModus::IsLightModus());
 }
 
@@ -107,7 +107,7 @@ void CTavero::InitPlanung()
     m_cListArt = 'L';
     VtrEinstellungenAnwenden(*this, TheVtrEinstellungen());
     ParseStatKzPunkte();
-    if (std::all_of(m_Gewichte.begin(), m_Gewichte.end(), [](std::int16_t g) { return g == 0; })) SetDefaults();
+    VtrStandardGewichte(*this, TheVtrEinstellungen());
     CPeriodenVerw& perioden = ThePeriodenVerw();
     const int periode = TheKalender().m_AktTagInfo.m_nPeriode;
     if (periode != perioden.m_nAktivIndex) {

@@ -16,6 +16,7 @@
 #include "model/le.h"
 #include "model/untliste.h"
 #include "model/vtreinstellungen.h"
+#include "substitution/vtrsettings_werte.h"
 #include "substitution/padaten.h"
 #include "substitution/tavero.h"
 
@@ -109,6 +110,10 @@ void VertretungNachLaden()
     HDocUmgebung().FortschrittSetzen(-1, LinguaText(kTextVertretungsplanung, 1));
     FragezeichenAnlegen();
     PausenaufsichtEinrichten();
+    // The settings of the file reach the manager (the Austrian vocational
+    // school then sets its own switches).
+    VtrEinstellungenAnwenden(TheTavero(), TheVtrEinstellungen());
+    VtrSchalterAnwenden(TheTavero(), TheVtrEinstellungen());
     if (TheDaten().GetSchulart() == kSchulartBerufsschule) BerufsschuleEinrichten();
     if (IMaskenDatei* masken = GetMaskenDatei()) masken->StandardMaskenAnlegen();
     CTavero& tavero = TheTavero();

@@ -18,6 +18,10 @@ void SetzeVtrBit(std::uint8_t& byte, std::uint8_t bit, bool an)
 // The highest value a "HAMB" value keeps in the data file.
 constexpr int kHambMax = 9999;
 
+// The manager's m_Flags3 bits the absence header and day-text pages set.
+constexpr std::uint8_t kKopfSchalter = CTavero::kKopfLangLehrer | CTavero::kKopfLangKlassen | CTavero::kKopfLangRaeume |
+                                       CTavero::kKopfSchmaler | CTavero::kTagTextRahmen;
+
 }  // namespace
 
 namespace vtrsettings {
@@ -81,6 +85,7 @@ void CAbsKopfWerte::Speichern() const
     SetzeVtrBit(tavero.m_Flags3, CTavero::kKopfLangKlassen, bLangKlassen);
     SetzeVtrBit(tavero.m_Flags3, CTavero::kKopfLangRaeume, bLangRaeume);
     SetzeVtrBit(tavero.m_Flags3, CTavero::kKopfSchmaler, bRahmen);
+    TheVtrEinstellungen().m_nKopfSchalter = static_cast<std::uint8_t>(tavero.m_Flags3 & kKopfSchalter);
     if (GroesseGueltig(nGroesse)) {
         TheVtrEinstellungen().m_nProzent1 = nGroesse;
         tavero.m_nAbsKopf1 = nGroesse;
@@ -105,6 +110,8 @@ void CTagTextWerte::Speichern() const
     CVtrEinstellungen& e = TheVtrEinstellungen();
     SetzeVtrBit(tavero.m_Flags3, CTavero::kTagTextRahmen, bRahmen);
     SetzeVtrBit(tavero.m_Flags6, CTavero::kFachAutomatisch, bFachAutomatisch);
+    e.m_nKopfSchalter = static_cast<std::uint8_t>(tavero.m_Flags3 & kKopfSchalter);
+    e.m_bFachAutomatisch = bFachAutomatisch;
     // The absence check reads the obligatory reason from the stored option
     // byte.
     SetzeVtrBit(e.m_nOptionen, CTavero::kGrundPflicht, bGrundPflicht);
@@ -151,9 +158,11 @@ bool CZaehlerWerte::Speichern() const
     e.m_bZaehleWerte = nWie == kWerte;
     e.m_bStundenMinuten = nWie == kStunden;
     tavero.m_nZaehlZeitraum = std::clamp(nZeitraum, 0, 3);
+    e.m_nZaehlZeitraum = tavero.m_nZaehlZeitraum;
     e.m_bEntfallNurMitGrund = bEntfallNurMitGrund;
     e.m_strZustaende = ZaehlMarkenAusText(strMarken);
     tavero.m_Vorschlag[1] = static_cast<std::int16_t>(nMaxZaehler);
+    e.m_nMaxZaehler = nMaxZaehler;
     e.m_nZaehlerGrenze1 = nHambWert1 < 0 ? -1 : std::min(nHambWert1, kHambMax);
     e.m_nZaehlerGrenze2 = nHambWert2 < 0 ? -1 : std::min(nHambWert2, kHambMax);
 
@@ -167,7 +176,8 @@ bool CZaehlerWerte::Speichern() const
 
 CGewichtungWerte CGewichtungWerte::Laden()
 {
-    // The stored factors when the file had any, else the manager's.
+    // The stored factors when the file had any, else the manager's; the
+    // statistics codes are stored apart from the factors.
     const CVtrEinstellungen& e = TheVtrEinstellungen();
     const CTavero& tavero = TheTavero();
     const bool gespeichert = std::any_of(e.m_aWerte.begin(), e.m_aWerte.end(), [](std::uint16_t w) { return w != 0; });
@@ -175,7 +185,7 @@ CGewichtungWerte CGewichtungWerte::Laden()
     for (std::size_t i = 0; i < w.aGewichte.size(); ++i) {
         w.aGewichte[i] = gespeichert ? GewichtBegrenzt(e.m_aWerte[i]) : tavero.m_Gewichte[i];
     }
-    w.strStatKz = gespeichert ? e.m_strText : tavero.m_StatKzText;
+    w.strStatKz = e.m_strText;
     return w;
 }
 
@@ -202,9 +212,26 @@ void VtrEinstellungenAnwenden(CTavero& tavero, const CVtrEinstellungen& einstell
         for (std::size_t i = 0; i < werte.size(); ++i) {
             tavero.m_Gewichte[i] = static_cast<std::int16_t>(vtrsettings::GewichtBegrenzt(werte[i]));
         }
-        tavero.m_StatKzText = einstellungen.m_strText;
-        tavero.ParseStatKzPunkte();
     }
+    tavero.m_StatKzText = einstellungen.m_strText;
+    tavero.ParseStatKzPunkte();
     tavero.m_nAbsKopf1 = einstellungen.m_nProzent1;
     tavero.m_nAbsKopf2 = einstellungen.m_nProzent2;
+}
+
+void VtrSchalterAnwenden(CTavero& tavero, const CVtrEinstellungen& einstellungen)
+{
+    tavero.m_Flags3 = static_cast<std::uint8_t>((tavero.m_Flags3 & ~kKopfSchalter) | (einstellungen.m_nKopfSchalter & kKopfSchalter));
+    SetzeVtrBit(tavero.m_Flags6, CTavero::kFachAutomatisch, einstellungen.m_bFachAutomatisch);
+    tavero.m_nZaehlZeitraum = std::clamp(einstellungen.m_nZaehlZeitraum, 0, 3);
+    tavero.m_Vorschlag[1] = static_cast<std::int16_t>(einstellungen.m_nMaxZaehler);
+}
+
+void VtrStandardGewichte(CTavero& tavero, const CVtrEinstellungen& einstellungen)
+{
+    if (std::any_of(tavero.m_Gewichte.begin(), tavero.m_Gewichte.end(), [](std::int16_t g) { return g != 0; })) return;
+    tavero.SetDefaults();
+    tavero.m_StatKzText = einstellungen.m_strText;
+    tavero.ParseStatKzPunkte();
+    tavero.m_Vorschlag[1] = static_cast<std::int16_t>(einstellungen.m_nMaxZaehler);
 }

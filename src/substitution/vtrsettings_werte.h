@@ -3,17 +3,12 @@
 // the screen: each page loads its values, checks what the user typed and
 // writes them back.
 //
-// Where they are kept: the counting switches, the way of counting, the
-// letters not counted, the proposal factors, the statistics-code text, the
-// two font sizes and the two values of the state "HAMB" travel with the data
-// file in CVtrEinstellungen; the substitution manager works with copies of
-// the factors, the text and the sizes (VtrEinstellungenAnwenden). The
-// absence header's switches, the automatic substitution subject, the
-// counting period and the maximum counter per teacher belong to the
-// substitution manager itself.
-//
-// Gap: those four travel with the data file once its header records give
-// them their columns.
+// Where they are kept: every value travels with the data file in
+// CVtrEinstellungen. The substitution manager works with copies of the
+// factors, the statistics-code text and the sizes (VtrEinstellungenAnwenden)
+// and of the absence header's switches, the automatic substitution subject,
+// the counting period and the maximum counter per teacher
+// (VtrSchalterAnwenden); the pages write both.
 
 #include <array>
 #include <string>
@@ -115,5 +110,13 @@ struct CGewichtungWerte {
 
 // The substitution manager takes the factors, the statistics-code text and
 // the two font sizes of the stored settings; factors that are all 0 (none
-// stored) leave the manager's own.
+// stored) leave the manager's own, the text is taken all the same.
 void VtrEinstellungenAnwenden(CTavero& tavero, const CVtrEinstellungen& einstellungen);
+// The substitution manager takes the absence header's and day texts'
+// switches, the automatic substitution subject, the counting period and
+// the maximum counter per teacher of the stored settings (after a load).
+void VtrSchalterAnwenden(CTavero& tavero, const CVtrEinstellungen& einstellungen);
+// Factors that are all 0 (none stored) become the manager's defaults
+// (CTavero::SetDefaults); the stored statistics-code text and maximum
+// counter stay.
+void VtrStandardGewichte(CTavero& tavero, const CVtrEinstellungen& einstellungen);

@@ -32,13 +32,15 @@ struct CMaskOption {
     int bit;
 };
 
-// In the order the letters are written.
-constexpr std::array<CMaskOption, 38> kMaskOptionen{{
+// In the order the letters are written. '3' and '4' keep the span of an
+// absence or event mask (option byte 1 bits 2 and 3: the current day, the
+// current week).
+constexpr std::array<CMaskOption, 40> kMaskOptionen{{
     {'A', 1, 0}, {'B', 6, 5}, {'C', 6, 7}, {'D', 3, 2}, {'E', 6, 6}, {'F', 2, 3}, {'K', 3, 0}, {'L', 4, 5},
     {'M', 1, 5}, {'N', 1, 7}, {'P', 1, 6}, {'T', 3, 1}, {'U', 2, 1}, {'V', 2, 0}, {'W', 2, 7}, {'d', 3, 4},
     {'i', 2, 5}, {'k', 3, 3}, {'m', 2, 2}, {'n', 5, 3}, {'o', 5, 5}, {'p', 4, 7}, {'q', 5, 2}, {'r', 5, 7},
     {'s', 5, 6}, {'t', 5, 0}, {'u', 5, 4}, {'v', 4, 6}, {'w', 5, 1}, {'x', 6, 1}, {'y', 6, 2}, {'z', 6, 3},
-    {'0', 6, 0}, {'1', 4, 2}, {'2', 4, 3}, {'5', 4, 0}, {'6', 4, 1}, {'7', 4, 4},
+    {'0', 6, 0}, {'1', 4, 2}, {'2', 4, 3}, {'5', 4, 0}, {'6', 4, 1}, {'7', 4, 4}, {'3', 1, 2}, {'4', 1, 3},
 }};
 
 const CMaskOption* FindMaskOption(char buchstabe)

@@ -117,6 +117,9 @@ CLe* VollerLehrer()
     le->m_pVorgaenge = std::make_unique<CLeListe>();
     le->m_pVorgaenge->m_aEintraege.push_back({0, "V1", "", 0, {}, {}, "", "nicht gespeichert"});
     le->m_aLpListe = {30, 10, 20};
+    // Blocked supervision slots: Monday's third break and the break after
+    // the last period of the day of slot 6.
+    le->m_aAufsichtSperren = {3, 0x8000 | 6};
     return le;
 }
 
@@ -155,6 +158,7 @@ TEST_F(KlaLeSaetzeTest, TeacherRecordsAsStored)
         "BR       ,7,R1,,2,20240901,,x,y",
         "VG       ,0,V1",
         "Lp ,,,,,,10,20,30",
+        "Ls ,3,32774",
     };
     EXPECT_EQ(Saetze(*VollerLehrer()), erwartet);
 }
@@ -368,6 +372,7 @@ TEST_F(KlaLeSaetzeTest, EveryValueComesBackAndTheBytesRepeat)
     ASSERT_NE(leNeu->m_pVorgaenge, nullptr);
     EXPECT_EQ(leNeu->m_pVorgaenge->m_aEintraege.front().m_strText4, "");  // procedures have three texts
     EXPECT_EQ(leNeu->m_aLpListe, (std::vector<std::uint16_t>{10, 20, 30}));
+    EXPECT_EQ(leNeu->m_aAufsichtSperren, (std::vector<std::uint16_t>{3, 0x8000 | 6}));
     EXPECT_EQ(leNeu->m_nStundensatz, 4500);
     EXPECT_EQ(leNeu->m_strExternId, "E9");
 

@@ -79,7 +79,7 @@ TEST_F(KopfEinstellungenTest, EveryRecordStandsInTheColumnsOfItsTable)
     // Every record of the block, in its order, with the settings of a
     // program that has not changed any of them.
     const std::vector<std::string> erwartet = {
-        "AA30 0          0 1 0 4 0 1          1   1111010     ,,0~0~0~0~0~0~0~0~0~0~0,,100,100,-1,-1",
+        "AA30 0          0 1 0 4 0 1          1   1111010     ,,0~0~0~0~0~0~0~0~0~0~0,,100,100,-1,-1,1,10,0,0",
         "AA51 750- 835  855- 940  950-1035 1045-1130",
         "AA53         b4 30 DEBAY  AHS       123456     ,0~0~0~0~0~0~0~0,0~0~0~0~0~0~0~0~0~0,,100000~3,0,10,1,13,0,2",
         "AA54",

@@ -98,6 +98,10 @@ void SetzeAlles()
     vtr.m_nProzent2 = 250;
     vtr.m_nZaehlerGrenze1 = 12;
     vtr.m_nZaehlerGrenze2 = 9999;
+    vtr.m_nZaehlZeitraum = 3;
+    vtr.m_nMaxZaehler = 0;
+    vtr.m_nKopfSchalter = 0xA8;
+    vtr.m_bFachAutomatisch = true;
     vtr.m_aZiffern = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4};
 
     CMinutenEinstellungen& minuten = TheMinutenEinstellungen();
@@ -214,7 +218,7 @@ TEST_F(KopfWeitereTest, EverySettingComesBackAndStoresTheSameLines)
     const std::vector<std::string> erst = SchreibeWeitere();
     EXPECT_EQ(ZeileMit(erst, "AA30"),
               "AA30 2  745 0 5 130 010   0 045 1   11 1101111411111 ,abc,1~2~3~4~5~6~65535~1~17~1~1,Vertretung Text,30,"
-              "250,12,9999");
+              "250,12,9999,3,0,168,1");
     EXPECT_EQ(ZeileMit(erst, "AA53"),
               "AA53111111111a4 30 DEBAY                       ,2~3~4~5~6~7~8~4,1~2~3~4~5~6~7~8~9~10,SPKKlassenplan,"
               "250000~1,5,0,77,0,1,1");
@@ -245,8 +249,18 @@ TEST_F(KopfWeitereTest, SubstitutionRecordClampsAndDefaults)
         {",,,,400,100,-5,12000", 300, 100, -1, 9999},
     };
     for (const Fall& fall : faelle) {
+        TheVtrEinstellungen().m_nZaehlZeitraum = 3;
+        TheVtrEinstellungen().m_nMaxZaehler = 0;
+        TheVtrEinstellungen().m_nKopfSchalter = 0x08;
+        TheVtrEinstellungen().m_bFachAutomatisch = true;
         ReadKopfEinstellungen(30, "AA30" + std::string(49, ' ') + fall.felder);
         const CVtrEinstellungen& vtr = TheVtrEinstellungen();
+        // A file written before the counting period, the maximum counter and
+        // the switches were stored gives their defaults.
+        EXPECT_EQ(vtr.m_nZaehlZeitraum, 1);
+        EXPECT_EQ(vtr.m_nMaxZaehler, 10);
+        EXPECT_EQ(vtr.m_nKopfSchalter, 0);
+        EXPECT_FALSE(vtr.m_bFachAutomatisch);
         EXPECT_EQ(vtr.m_nProzent1, fall.prozent1) << fall.felder;
         EXPECT_EQ(vtr.m_nProzent2, fall.prozent2) << fall.felder;
         EXPECT_EQ(vtr.m_nZaehlerGrenze1, fall.grenze1) << fall.felder;
@@ -267,8 +281,9 @@ TEST_F(KopfWeitereTest, SubstitutionRecordClampsAndDefaults)
         EXPECT_EQ(minuten.m_nRaumPause, 0);
     }
 
-    // A counter limit of 0 is written as an empty field and reads back as
-    // none; an empty list of values leaves them and the text alone.
+    // A counter limit of 0 is written as "0" and reads back as 0 (an empty
+    // field reads as none); an empty list of values leaves them and the
+    // text alone.
     TheVtrEinstellungen().m_nZaehlerGrenze1 = 0;
     TheVtrEinstellungen().m_aWerte[0] = 9;
     TheVtrEinstellungen().m_strText = "bleibt";
@@ -277,7 +292,7 @@ TEST_F(KopfWeitereTest, SubstitutionRecordClampsAndDefaults)
     EXPECT_EQ(TheVtrEinstellungen().m_aWerte[0], 9);
     EXPECT_EQ(TheVtrEinstellungen().m_strText, "bleibt");
     ReadKopfEinstellungen(30, zeile);
-    EXPECT_EQ(TheVtrEinstellungen().m_nZaehlerGrenze1, -1);
+    EXPECT_EQ(TheVtrEinstellungen().m_nZaehlerGrenze1, 0);
 }
 
 TEST_F(KopfWeitereTest, SchoolRecordBackupValueDisplayAndOptions)

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/werteinperiodenkern.h"
@@ -115,6 +116,34 @@ TEST_F(WerteInPeriodenKernTest, EditInASharedPeriodChangesOnlyThatPeriod)
     ASSERT_TRUE(m_Werte.FeldSetzen(kLangname, 1, "V."));
     EXPECT_EQ(m_pGruppe->m_aEintraege[1].m_pKopie, eigene);
     EXPECT_EQ(eigene->m_strLangname, "V.");
+}
+
+TEST_F(WerteInPeriodenKernTest, TheFilterHidesWhatNoPeriodShowsEvenWhenItDiffers)
+{
+    // "Ist-Soll" (field 23) is not shown in any period, though the teacher
+    // himself offers it; a week target of its own in the second period
+    // makes it differ.
+    constexpr int kIstSoll = 23;
+    ASSERT_TRUE(m_Werte.FeldSetzen(kLangname, 1, "Viktor"));
+    auto* eigene = static_cast<CLe*>(m_pGruppe->m_aEintraege[1].m_pKopie);
+    ASSERT_NE(eigene, m_pKopie);
+    for (auto [le, soll] : {std::pair{static_cast<CLe*>(m_pKopie), 20000}, std::pair{eigene, 25000}}) {
+        le->m_nLeFlagsB &= static_cast<std::uint8_t>(~CLe::kWochenSollLeer);
+        le->m_nWochenSoll = soll;
+    }
+    m_Werte.Fuellen();
+    const SWertePeriodenZeile& zeile = m_Werte.m_aZeilen[kIstSoll - 1];
+    ASSERT_NE(zeile.aPerioden[0], zeile.aPerioden[1]);
+    EXPECT_FALSE(zeile.bSichtbar);
+
+    // With the filter the row stays hidden; the long name and the week
+    // target (field 20), which differ, are shown.
+    constexpr int kWochenSoll = 20;
+    m_Werte.m_bNurUnterschiede = true;
+    m_Werte.Fuellen();
+    EXPECT_FALSE(m_Werte.m_aZeilen[kIstSoll - 1].bSichtbar);
+    EXPECT_EQ(SichtbareFelder(m_Werte), (std::vector<int>{1, kLangname, kWochenSoll}));
+    EXPECT_NE(m_Werte.m_aZeilen[kWochenSoll - 1].aPerioden[0], m_Werte.m_aZeilen[kWochenSoll - 1].aPerioden[1]);
 }
 
 TEST_F(WerteInPeriodenKernTest, RefusedEditAndMissingCopyChangeNothing)

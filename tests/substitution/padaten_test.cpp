@@ -353,6 +353,75 @@ TEST_F(PaDatenTest, DeletingAllAsksAndRemovesTheTeachersOfTheViewOrOfEverySuperv
     EXPECT_EQ(LehrerVon(*halle, h), "");
 }
 
+TEST_F(PaDatenTest, DeletingAllRemovesIgnoredAndDeletedTeachersToo)
+{
+    CGang& aula = *m_Schule.aula;
+    const int a = Aufsicht(aula, 1, 2, 10, m_Schule.hugo);
+    const int b = Aufsicht(aula, 1, 3, 10, m_Schule.maier);
+    const int c = Aufsicht(aula, 2, 3, 10, m_Schule.schmidt);
+    daten().Verknuepfen();
+    m_Schule.maier->m_nFlags1 |= CElement::kIgnoriert;
+    m_Schule.schmidt->SetGeloescht(true);
+    CRecordingSink& meldungen = testenv::Meldungen();
+    meldungen.Clear();
+    meldungen.antwort = IDYES;
+    daten().LoeschenAlle();
+    meldungen.antwort = IDOK;
+    for (const int i : {a, b, c}) {
+        EXPECT_EQ(LehrerVon(aula, i), "") << i;
+        EXPECT_EQ(aula.m_aAufsichten[static_cast<std::size_t>(i)].m_pElement, nullptr) << i;
+    }
+    EXPECT_TRUE(daten().FindZeile(m_Schule.maier)->m_aSlots.empty());
+    m_Schule.maier->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kIgnoriert);
+    m_Schule.schmidt->SetGeloescht(false);
+}
+
+TEST_F(PaDatenTest, TheBreakAfterTheLastPeriodHasASlotOfItsOwn)
+{
+    // Hugo supervises the break before Monday's last period (6) and the
+    // one after it (7).
+    CGang& aula = *m_Schule.aula;
+    const std::uint16_t vorLetzter = PaSlot(1, 6);
+    // The supervision slot of the break after the last period is the last
+    // period's grid slot with 0x8000 added.
+    const std::uint16_t nachLetzter = 0x8000 | PaSlot(1, 6);
+    EXPECT_EQ(CPaDaten::SlotVon(1, 7), PaSlot(1, 6));  // the grid's slot stays the last period's
+    daten().m_Gewichte.m_nMaxProTag = 0;
+    const int sechs = Aufsicht(aula, 1, 6, 10, m_Schule.hugo);
+    const int sieben = Aufsicht(aula, 1, 7, 10, m_Schule.hugo);
+    daten().Verknuepfen();
+    const CPaLehrer& hugo = *daten().FindZeile(m_Schule.hugo);
+    EXPECT_EQ(hugo.m_aSlots, (std::vector<std::uint16_t>{vorLetzter, nachLetzter}));
+
+    // Rated for the other break he is in a row, not excluded.
+    const std::int32_t mitSechs = Wert(aula, sieben, m_Schule.hugo, CPaDaten::kZugeordnet);
+    EXPECT_LT(mitSechs, CPaDaten::kUnmoeglich);
+    EXPECT_NE(daten().FindZeile(m_Schule.hugo)->m_nFlags & CPaLehrer::kAufsichtVor, 0);
+    EXPECT_LT(Wert(aula, sechs, m_Schule.hugo, CPaDaten::kZugeordnet), CPaDaten::kUnmoeglich);
+    EXPECT_NE(daten().FindZeile(m_Schule.hugo)->m_nFlags & CPaLehrer::kAufsichtNach, 0);
+
+    // Taking him off the break after the last period leaves the one before.
+    daten().m_Aufsicht.Laden(&aula, sieben);
+    daten().m_Aufsicht.SetLehrer(nullptr);
+    EXPECT_EQ(daten().FindZeile(m_Schule.hugo)->m_aSlots, std::vector<std::uint16_t>{vorLetzter});
+    EXPECT_EQ(Wert(aula, sechs, m_Schule.hugo), CPaDaten::kUnmoeglich);  // he supervises it
+    EXPECT_LT(Wert(aula, sieben, m_Schule.hugo), CPaDaten::kUnmoeglich);
+    EXPECT_EQ(daten().FindZeile(m_Schule.hugo)->m_nFlags & CPaLehrer::kAufsichtVor, CPaLehrer::kAufsichtVor);
+
+    // Blocking the break after the last period blocks that break only.
+    plan().m_cArt = CPaPlan::kLehrer;
+    plan().m_pAktLehrer = m_Schule.hugo;
+    daten().m_nAktTag = 1;
+    daten().m_nAktPause = 7;
+    daten().ToggleSperrung({{1, 7}});
+    EXPECT_EQ(m_Schule.hugo->m_aAufsichtSperren, std::vector<std::uint16_t>{nachLetzter});
+    EXPECT_EQ(LehrerVon(aula, sechs), "Hugo");
+    EXPECT_EQ(Wert(aula, sieben, m_Schule.hugo), CPaDaten::kUnmoeglich);
+    EXPECT_EQ(PaLehrerZelle(daten(), *m_Schule.hugo, 1, 7).farbe, daten().m_Farben.gesperrt);
+    EXPECT_NE(PaLehrerZelle(daten(), *m_Schule.hugo, 1, 6).farbe, daten().m_Farben.gesperrt);
+    m_Schule.hugo->m_aAufsichtSperren.clear();
+}
+
 TEST_F(PaDatenTest, DeletingInDatePlanningWorksOnTheCellsSupervisionSubstitution)
 {
     CGang& aula = *m_Schule.aula;

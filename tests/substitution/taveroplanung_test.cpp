@@ -26,6 +26,7 @@
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "substitution/vertretungsdatei.h"
+#include "support/vtrsettingssicherung.h"
 #include "support/testenv.h"
 #include "values/leglaettung.h"
 #include "kalenderschule.h"
@@ -230,12 +231,15 @@ TEST_F(TaveroPlanungTest, TheSubstitutionModeChecksChangedPeriodsAndAnswersTheLe
 
 TEST_F(TaveroPlanungTest, ThePlanningStartsWithDefaultsAndTheRoomsDislocationMark)
 {
+    // No factors stored: the defaults; the stored statistics codes stay.
     CTavero& tavero = TheTavero();
+    VtrSettingsSicherung sicherung;
     tavero.m_Gewichte.fill(0);
-    tavero.m_StatKzText = "X=20;a=-45";
+    TheVtrEinstellungen().m_strText = "X=20;a=-45";
     tavero.InitPlanung();
     EXPECT_EQ(tavero.m_cListArt, 'L');
     EXPECT_EQ(tavero.m_Gewichte, CTavero::kStandardGewichte);
+    EXPECT_EQ(tavero.m_StatKzText, "X=20;a=-45");
     EXPECT_EQ(tavero.m_StatKzBuchst, (std::vector<char>{'X', 'a'}));
     EXPECT_EQ(tavero.m_Flags4 & CTavero::kRaumVerlegung, 0);
     static_cast<CRaum*>(m_Schule.r101)->m_cDisloz = '2';

@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "base/ascizeilen.h"
+#include "base/codepage.h"
 #include "base/progmodus.h"
+#include "document/kopfsaetze.h"
 #include "model/le.h"
 #include "model/vtreinstellungen.h"
 #include "substitution/tavero.h"
 #include "substitution/vtrsettings_lehrer.h"
+#include "substitution/vtrnachladen.h"
 #include "substitution/vtrsettings_werte.h"
 #include "kalenderschule.h"
 #include "support/vtrsettingssicherung.h"
@@ -25,6 +29,38 @@ using namespace vtrsettings;
 class VtrSettingsTest : public KalenderSchulTest {
 protected:
     VtrSettingsSicherung m_Sicherung;
+};
+
+// The settings through the data file as a save and a load take them: the
+// header settings records are written, the stored settings and the
+// manager's fields go back to those of a new school, the records are read
+// and the load's set-up runs.
+class VtrSettingsRundlauf : public VtrSettingsTest {
+protected:
+    void TearDown() override
+    {
+        TheDaten().ClearAktElemente();
+        VtrSettingsTest::TearDown();
+    }
+    static void SpeichernUndLaden()
+    {
+        CAsciZeilen zeilen(Codepage::Cp1252);
+        WriteKopfEinstellungen(zeilen);
+        zeilen.FinishLines();
+        const std::vector<std::string> gespeichert = zeilen.Zeilen();
+        TheVtrEinstellungen() = CVtrEinstellungen();
+        CTavero& tavero = TheTavero();
+        tavero.m_Flags3 = 0;
+        tavero.m_Flags6 = 0;
+        tavero.m_nZaehlZeitraum = 1;
+        tavero.m_Vorschlag = {3, 10, 9, 99};
+        tavero.m_Gewichte = CTavero::kStandardGewichte;
+        tavero.m_StatKzText.clear();
+        tavero.ParseStatKzPunkte();
+        KopfLeseSchalterLoeschen();
+        for (const std::string& zeile : gespeichert) ReadKopfEinstellungen(std::stoi(zeile.substr(2, 2)), zeile);
+        VertretungNachLaden();
+    }
 };
 
 TEST(VtrSettingsTexte, LettersNumbersAndHambValues)
@@ -250,3 +286,89 @@ TEST_F(VtrSettingsTest, TeacherLabelsShowTheCountersAndPaidOnlyWhenCounted)
 }
 
 }  // namespace
+
+TEST_F(VtrSettingsRundlauf, CountingPeriodAndMaximumCounterSurviveSaveAndLoad)
+{
+    CZaehlerWerte w = CZaehlerWerte::Laden();
+    w.nZeitraum = 2;
+    w.nMaxZaehler = 0;
+    w.Speichern();
+    SpeichernUndLaden();
+    const CZaehlerWerte gelesen = CZaehlerWerte::Laden();
+    EXPECT_EQ(gelesen.nZeitraum, 2);
+    EXPECT_EQ(gelesen.nMaxZaehler, 0);
+    EXPECT_EQ(TheTavero().m_nZaehlZeitraum, 2);
+    EXPECT_EQ(TheTavero().m_Vorschlag[1], 0);
+
+    w.nZeitraum = 0;
+    w.nMaxZaehler = 123;
+    w.Speichern();
+    SpeichernUndLaden();
+    EXPECT_EQ(CZaehlerWerte::Laden().nZeitraum, 0);
+    EXPECT_EQ(CZaehlerWerte::Laden().nMaxZaehler, 123);
+}
+
+TEST_F(VtrSettingsRundlauf, AHambValueOfZeroStaysZero)
+{
+    CZaehlerWerte w = CZaehlerWerte::Laden();
+    w.nHambWert1 = HambWertAusText("0,00");
+    w.nHambWert2 = -1;
+    ASSERT_EQ(w.nHambWert1, 0);
+    w.Speichern();
+    SpeichernUndLaden();
+    const CZaehlerWerte gelesen = CZaehlerWerte::Laden();
+    EXPECT_EQ(gelesen.nHambWert1, 0);
+    EXPECT_EQ(HambWertText(gelesen.nHambWert1), "0,00");
+    EXPECT_EQ(gelesen.nHambWert2, -1);
+}
+
+TEST_F(VtrSettingsRundlauf, AbsenceHeaderDayTextAndSubjectSwitchesSurviveSaveAndLoad)
+{
+    CAbsKopfWerte kopf = CAbsKopfWerte::Laden();
+    kopf.bLangLehrer = true;
+    kopf.bLangRaeume = true;
+    kopf.bRahmen = true;
+    kopf.Speichern();
+    CTagTextWerte text = CTagTextWerte::Laden();
+    text.bRahmen = true;
+    text.bFachAutomatisch = true;
+    text.Speichern();
+    SpeichernUndLaden();
+    const CAbsKopfWerte kopfGelesen = CAbsKopfWerte::Laden();
+    EXPECT_TRUE(kopfGelesen.bLangLehrer);
+    EXPECT_FALSE(kopfGelesen.bLangKlassen);
+    EXPECT_TRUE(kopfGelesen.bLangRaeume);
+    EXPECT_TRUE(kopfGelesen.bRahmen);
+    const CTagTextWerte textGelesen = CTagTextWerte::Laden();
+    EXPECT_TRUE(textGelesen.bRahmen);
+    EXPECT_TRUE(textGelesen.bFachAutomatisch);
+
+    // Switched off again they come back off.
+    kopf = kopfGelesen;
+    kopf.bLangLehrer = false;
+    kopf.Speichern();
+    text = textGelesen;
+    text.bFachAutomatisch = false;
+    text.Speichern();
+    SpeichernUndLaden();
+    EXPECT_FALSE(CAbsKopfWerte::Laden().bLangLehrer);
+    EXPECT_TRUE(CAbsKopfWerte::Laden().bLangRaeume);
+    EXPECT_FALSE(CTagTextWerte::Laden().bFachAutomatisch);
+}
+
+TEST_F(VtrSettingsRundlauf, TheStatisticsTextSurvivesWhenEveryFactorIsZero)
+{
+    CGewichtungWerte w = CGewichtungWerte::Laden();
+    w.aGewichte = {};
+    w.strStatKz = "X=20;a=-45";
+    w.Speichern();
+    SpeichernUndLaden();
+    EXPECT_EQ(CGewichtungWerte::Laden().strStatKz, "X=20;a=-45");
+    // The planning starts with the default factors and keeps the text and
+    // the maximum counter.
+    TheTavero().InitPlanung();
+    EXPECT_EQ(TheTavero().m_Gewichte, CTavero::kStandardGewichte);
+    EXPECT_EQ(TheTavero().m_StatKzText, "X=20;a=-45");
+    EXPECT_EQ(TheTavero().m_StatKzBuchst, (std::vector<char>{'X', 'a'}));
+    EXPECT_EQ(CGewichtungWerte::Laden().strStatKz, "X=20;a=-45");
+}

@@ -356,3 +356,31 @@ TEST_F(MaskenSaetzeTest, AbsenceMasksReadTheirFieldLinesIntoTheirFieldSet)
 }
 
 }  // namespace
+
+namespace {
+
+// The span the settings dialog chose for an absence or event mask (the
+// current day, the current week, from-to) comes back with the mask.
+TEST_F(MaskenSaetzeTest, TheSpanOfAnAbsenceMaskComesBack)
+{
+    constexpr std::uint8_t kTag = 0x04;
+    constexpr std::uint8_t kWoche = 0x08;
+    LeseZeilen({"0T ,Absenzen,", "STLA", "0T ,Veranst,", "STLW"});
+    ASSERT_EQ(Verw().GetMasken().size(), 2U);
+    Maske(0).SetOptionBits(1, kTag, true);
+    Maske(1).SetOptionBits(1, kWoche, true);
+    Rundlauf();
+    ASSERT_GE(Verw().GetMasken().size(), 2U);
+    EXPECT_EQ(Maske(0).m_strName, "Absenzen");
+    EXPECT_EQ(Maske(0).GetOptionByte(1) & (kTag | kWoche), kTag);
+    EXPECT_EQ(Maske(1).m_strName, "Veranst");
+    EXPECT_EQ(Maske(1).GetOptionByte(1) & (kTag | kWoche), kWoche);
+
+    // From-to: neither bit.
+    Maske(0).SetOptionBits(1, kTag | kWoche, false);
+    Rundlauf();
+    EXPECT_EQ(Maske(0).GetOptionByte(1) & (kTag | kWoche), 0);
+    EXPECT_EQ(Maske(1).GetOptionByte(1) & (kTag | kWoche), kWoche);
+}
+
+}  // namespace

@@ -371,7 +371,10 @@ void CWerteInPeriodenGrid::AssignElements(int zeile, int spalte)
     const CDragInfo* ziehen = GetCurrentDrag();
     if (ziehen == nullptr || ziehen->GetObjects().empty()) return;
     const auto* element = static_cast<const CElement*>(ziehen->GetObjects().front().first);
-    if (element == nullptr || GetKindRow(element->m_cArt) != zeile) return;
+    // Every field that takes the dragged kind takes the drop, not only the
+    // first one (a lesson's home room as well as its room).
+    if (element == nullptr) return;
+    if (!CWerteInPerioden::NimmtAblage(m_Werte.m_cArt, FeldVonZeile(zeile), element->m_cArt)) return;
     grid.SetTextMatrix(zeile, spalte, element->m_strName);
     OnCellChanged(zeile, spalte);
 }
@@ -434,17 +437,12 @@ std::optional<bool> CWerteInPeriodenGrid::BefehlFrei(int id) const
 void CWerteInPeriodenGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*objekt*/)
 {
     if (sender == this) return;
-    if ((hint & kWpHintElement) != 0) {
-        for (const char art : {'K', 'L', 'R'}) {
-            CElement* aktuell = TheDaten().GetAktElement(art);
-            if (aktuell == nullptr) continue;
-            if (art != m_Werte.m_cArt) {
-                ArtWaehlen(art);
-                return;
-            }
+    // An element chosen elsewhere: the settings object's current element of
+    // the kind the window shows; the window keeps its kind.
+    if ((hint & kWpHintElement) != 0 && m_Werte.m_cArt != 'U') {
+        if (const CElement* aktuell = TheDaten().GetAktElement(m_Werte.m_cArt)) {
             const int index = m_pObjektCombo->findText(QtText(aktuell->m_strName));
             if (index >= 0) ObjektWaehlen(index);
-            return;
         }
     }
     if ((hint & kWpHintUnt) != 0 && TheDaten().m_pAktUnt != nullptr) {

@@ -16,11 +16,15 @@
 #include "grid/ui/vsflexgridex.h"
 #include "input/ui/werteinperiodengrid.h"
 #include "base/texttabelle.h"
+#include "base/ziehinfo.h"
 #include "model/daten.h"
 #include "model/le.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "support/ansichtseinstellungen_umgebung.h"
 #include "support/datenbankrecorder.h"
 #include "support/fixture.h"
+#include "support/koppschule.h"
 #include "support/zweiperiodenlehrer.h"
 
 namespace {
@@ -229,4 +233,130 @@ TEST_F(WerteInPeriodenFenster, AStoredSubjectKindShowsTheSubjectThoughTheKindBox
     sicht = std::make_unique<CWerteInPeriodenGrid>('X');  // no kind of the window: teachers
     EXPECT_EQ(sicht->Werte().m_cArt, 'L');
     EXPECT_EQ(sicht->ArtCombo().currentText().toStdString(), "Lehrer");
+}
+
+TEST_F(WerteInPeriodenFenster, AnElementChosenElsewhereIsShownInTheWindowsOwnKind)
+{
+    // Class 1a is current, then teacher Maier: the window on teachers
+    // shows Maier and keeps its kind.
+    TheDaten().SetAktElement(m_Schule.k1a);
+    TheDaten().SetAktElement(m_Schule.maier);
+    sicht->OnUpdate(nullptr, 4, nullptr);
+    EXPECT_EQ(sicht->Werte().m_cArt, 'L');
+    EXPECT_EQ(sicht->ArtCombo().currentText().toStdString(), "Lehrer");
+    EXPECT_EQ(sicht->ObjektCombo().currentText().toStdString(), "Maier");
+    EXPECT_EQ(sicht->Werte().m_pElement, m_Schule.maier);
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(1, kP1), "Maier");
+
+    // A class chosen last changes nothing in the teachers' window.
+    TheDaten().SetAktElement(m_Schule.k1b);
+    sicht->OnUpdate(nullptr, 4, nullptr);
+    EXPECT_EQ(sicht->Werte().m_cArt, 'L');
+    EXPECT_EQ(sicht->ObjektCombo().currentText().toStdString(), "Maier");
+
+    // The window on classes takes the current class; the view's own update
+    // is passed over.
+    sicht->ArtWaehlen('K');
+    TheDaten().SetAktElement(m_Schule.k2a);
+    sicht->OnUpdate(sicht.get(), 4, nullptr);
+    EXPECT_EQ(sicht->ObjektCombo().currentText().toStdString(), "1b");
+    sicht->OnUpdate(nullptr, 4, nullptr);
+    EXPECT_EQ(sicht->ObjektCombo().currentText().toStdString(), "2a");
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(1, kP1), "2a");
+}
+
+namespace {
+
+// The window on a school without periods with two lessons.
+class WerteInPeriodenUnterricht : public SchulTest {
+protected:
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        m_pUnt1 = &koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
+        m_pUnt2 = &koppschule::NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1b}, m_Schule.maier, m_Schule.r102}});
+        sicht = std::make_unique<CWerteInPeriodenGrid>('L');
+        sicht->resize(800, 500);
+        sicht->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        sicht.reset();
+        EndDrag();
+        TheUntListe().DeleteAll();
+        SchulTest::TearDown();
+    }
+    // Drops the element into the cell as the grid's drop does.
+    void Ablegen(CElement* element, int zeile, int spalte)
+    {
+        CDragInfo* ziehen = StartDrag(element->m_cArt, nullptr);
+        ziehen->AddObject(element, element->m_strName);
+        sicht->AssignElements(zeile, spalte);
+        EndDrag();
+    }
+    // The grid row of the lesson's value row.
+    [[nodiscard]] int ZeileVon(int feld) const
+    {
+        const auto& zeilen = sicht->Werte().m_aZeilen;
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].nFeld == feld) return static_cast<int>(i) + 1;
+        return -1;
+    }
+
+    CUnt* m_pUnt1 = nullptr;
+    CUnt* m_pUnt2 = nullptr;
+    std::unique_ptr<CWerteInPeriodenGrid> sicht;
+};
+
+constexpr int kSchuljahr = 2;
+constexpr int kRaum = 7;
+constexpr int kStammraum = 8;
+
+}  // namespace
+
+TEST_F(WerteInPeriodenUnterricht, ALessonChosenElsewhereSwitchesTheWindowToLessons)
+{
+    TheDaten().m_pAktUnt = m_pUnt2;
+    sicht->OnUpdate(nullptr, 1, nullptr);
+    EXPECT_EQ(sicht->Werte().m_cArt, 'U');
+    EXPECT_EQ(sicht->ObjektCombo().currentText().toStdString(), "2");
+    EXPECT_EQ(sicht->Werte().m_pUnt, m_pUnt2);
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(0, kSchuljahr), "Schuljahr");
+
+    TheDaten().m_pAktUnt = m_pUnt1;
+    sicht->OnUpdate(nullptr, 1, nullptr);
+    EXPECT_EQ(sicht->Werte().m_pUnt, m_pUnt1);
+    EXPECT_EQ(sicht->ObjektCombo().currentText().toStdString(), "1");
+    // Hint 4 leaves the lesson window as it is.
+    TheDaten().SetAktElement(m_Schule.maier);
+    sicht->OnUpdate(nullptr, 4, nullptr);
+    EXPECT_EQ(sicht->Werte().m_cArt, 'U');
+    EXPECT_EQ(sicht->Werte().m_pUnt, m_pUnt1);
+}
+
+TEST_F(WerteInPeriodenUnterricht, TheHomeRoomTakesADroppedRoomAsTheRoomDoes)
+{
+    TheDaten().m_pAktUnt = m_pUnt1;
+    sicht->ArtWaehlen('U');
+    ASSERT_EQ(sicht->Werte().m_pUnt, m_pUnt1);
+    const int raum = ZeileVon(kRaum);
+    const int stammraum = ZeileVon(kStammraum);
+    ASSERT_GT(raum, 0);
+    ASSERT_GT(stammraum, 0);
+    const CVSFlexGrid& grid = sicht->GetGrid();
+    ASSERT_EQ(grid.GetTextMatrix(raum, kSchuljahr), "R101");
+
+    Ablegen(m_Schule.turnhalle, stammraum, kSchuljahr);
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(stammraum, kSchuljahr), "Turnhalle");
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(raum, kSchuljahr), "R101");
+    ASSERT_FALSE(m_pUnt1->m_aRaumZeilen.empty());
+    EXPECT_EQ(m_pUnt1->m_aRaumZeilen[0].m_pWunschRaum, m_Schule.turnhalle);
+
+    Ablegen(m_Schule.r102, raum, kSchuljahr);
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(raum, kSchuljahr), "R102");
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(stammraum, kSchuljahr), "Turnhalle");
+    // A teacher is no room.
+    Ablegen(m_Schule.hugo, stammraum, kSchuljahr);
+    EXPECT_EQ(sicht->GetGrid().GetTextMatrix(stammraum, kSchuljahr), "Turnhalle");
 }

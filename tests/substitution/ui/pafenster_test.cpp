@@ -19,6 +19,9 @@
 #include "model/daten.h"
 #include "model/gang.h"
 #include "model/le.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "base/periodenzahl.h"
 #include "substitution/padaten.h"
 #include "substitution/paersatz.h"
 #include "substitution/paplan.h"
@@ -48,6 +51,8 @@ protected:
     {
         m_pGrid.reset();
         m_pForm.reset();
+        ThePeriodenVerw().DeleteAll();
+        SetPeriodenZahl(1);
         ThePaDaten().Reset();
         ThePaPlan().m_pAktGang = nullptr;
         ThePaPlan().m_pAktLehrer = nullptr;
@@ -85,6 +90,19 @@ protected:
         QApplication::processEvents();
     }
     std::string Zelle(int zeile, int spalte) const { return m_pGrid->Grid().GetTextMatrix(zeile, spalte); }
+    // Two planning periods, the active one fixed.
+    static void PeriodeFixieren()
+    {
+        CPeriodenVerw& verw = ThePeriodenVerw();
+        for (const char* name : {"P1", "P2"}) {
+            auto periode = std::make_unique<CPeriode>();
+            periode->m_strName = name;
+            verw.m_apPerioden.push_back(std::move(periode));
+        }
+        SetPeriodenZahl(2);
+        verw.m_pAktivePeriode = verw.m_apPerioden.front().get();
+        verw.m_pAktivePeriode->m_nFlags |= CPeriode::kFixiert;
+    }
 
     CGang* m_pHalle = nullptr;
     std::unique_ptr<CPaForm> m_pForm;
@@ -266,4 +284,55 @@ TEST_F(PaFensterTest, TheFormFollowsTheCurrentElementAndKeepsThePaneHeight)
     EXPECT_TRUE(ThePaDaten().m_bLangname);
     EXPECT_EQ(Zelle(4, 4), "Anna Maier");
     TheDaten().ClearAktElemente();
+}
+
+TEST_F(PaFensterTest, AFixedPlanningPeriodTakesNoChangeWhileTheWindowIsOpen)
+{
+    CGang& aula = *m_Schule.aula;
+    Aufsicht(aula, 1, 3, 10);
+    Aufsicht(aula, 2, 3, 10, m_Schule.hugo);
+    Oeffnen(&aula);
+    PeriodeFixieren();
+    const std::string fixiert = "Periode fixiert. Keine Änderung zulässig";
+    CRecordingSink& meldungen = testenv::Meldungen();
+    meldungen.Clear();
+
+    // A typed teacher: the message, the old text back, the entry unchanged.
+    CVSFlexGridEx& gitter = m_pGrid->Grid();
+    gitter.ZelleWaehlen(3, 3);
+    Tippe("Maier");
+    ASSERT_EQ(meldungen.boxes.size(), 1U);
+    EXPECT_EQ(meldungen.boxes[0].text, fixiert);
+    EXPECT_EQ(aula.m_aAufsichten[0].m_strName, "");
+    EXPECT_EQ(Zelle(3, 3), "???");
+
+    // "Aufsicht" makes no supervision, "Keine Aufsicht" deletes none.
+    CPropPaGang& seite = *m_pForm->Sheet().m_pGangSeite;
+    gitter.Select(3, 4, 3, 4);
+    seite.m_pAufsicht->click();
+    EXPECT_EQ(ThePaDaten().CountAufsichten(1, 4), 0);
+    gitter.Select(4, 3, 4, 3);
+    seite.m_pKeineAufsicht->click();
+    EXPECT_EQ(ThePaDaten().CountAufsichten(2, 3), 1);
+    EXPECT_EQ(meldungen.boxes.size(), 3U);
+
+    // Blocking the break Hugo supervises leaves both as they were.
+    ThePaPlan().m_pAktLehrer = m_Schule.hugo;
+    m_pForm->Sheet().setCurrentIndex(1);
+    ThePaDaten().m_nAktTag = 2;
+    ThePaDaten().m_nAktPause = 3;
+    ThePaDaten().ToggleSperrung({{2, 3}});
+    EXPECT_TRUE(m_Schule.hugo->m_aAufsichtSperren.empty());
+    EXPECT_EQ(aula.m_aAufsichten[1].m_strName, "Hugo");
+    EXPECT_EQ(meldungen.boxes.size(), 4U);
+    for (const MeldungBox& box : meldungen.boxes) EXPECT_EQ(box.text, fixiert);
+
+    // With the window closed the model takes the change.
+    m_pGrid.reset();
+    m_pForm.reset();
+    meldungen.Clear();
+    ThePaDaten().m_Aufsicht.Laden(&aula, 0);
+    ThePaDaten().m_Aufsicht.SetLehrer(m_Schule.maier);
+    EXPECT_EQ(aula.m_aAufsichten[0].m_strName, "Maier");
+    EXPECT_TRUE(meldungen.boxes.empty());
 }
