@@ -325,6 +325,16 @@ std::string CVtrZustand::GetSonderText(const CUnt* unt, int zeile) const
     return {};
 }
 
+void CVtrZustand::UebernimmUnterricht(CVertretung& v, const CUnt& unt, CElement& element)
+{
+    v.m_nUntNr = unt.m_nNummer;
+    v.m_pLehrer = element.m_cArt == 'L' ? &element : (unt.m_apLe.empty() ? nullptr : unt.m_apLe.front());
+    v.m_pFach = unt.m_apFa.empty() ? nullptr : unt.m_apFa.front();
+    v.m_pRaum = unt.GetGeplRaum(1);
+    v.m_apKlassen = element.m_cArt == 'L' ? LehrerKlassen(unt, element)
+                                          : std::vector<CElement*>(unt.m_apKla.begin(), unt.m_apKla.end());
+}
+
 int CVtrZustand::ErzeugeEntfall()
 {
     if (m_pElement == nullptr) return 0;
@@ -343,12 +353,7 @@ int CVtrZustand::ErzeugeEntfall()
             continue;
         }
         CVertretung& v = tavero.NeueVertretung(CDatum::FromTag(m_nTag), m_nStunde);
-        v.m_nUntNr = unt->m_nNummer;
-        v.m_pLehrer = m_pElement->m_cArt == 'L' ? m_pElement : (unt->m_apLe.empty() ? nullptr : unt->m_apLe.front());
-        v.m_pFach = unt->m_apFa.empty() ? nullptr : unt->m_apFa.front();
-        v.m_pRaum = unt->GetGeplRaum(1);
-        v.m_apKlassen = m_pElement->m_cArt == 'L' ? LehrerKlassen(*unt, *m_pElement)
-                                                   : std::vector<CElement*>(unt->m_apKla.begin(), unt->m_apKla.end());
+        UebernimmUnterricht(v, *unt, *m_pElement);
         v.SetEntfall(CVertretung::kEntfallBenutzer);
         m_Vertretungen.push_back(&v);
         m_Alle.push_back(&v);

@@ -142,6 +142,12 @@ public:
     // state's first record (of V, else of W); empty when none.
     [[nodiscard]] std::string GetSonderText(const CUnt* unt, int zeile) const;
 
+    // The record takes the lesson as the element plans it: the lesson's
+    // number, the teacher (the element itself when it is one, else the
+    // lesson's first), subject, planned room, and the classes (a teacher's:
+    // those of his lines).
+    static void UebernimmUnterricht(CVertretung& v, const CUnt& unt, CElement& element);
+
     // Turns the element's planned lessons of the slot into cancellations:
     // a lesson's record becomes one, a lesson without record gets a new
     // cancellation record. Returns the number of records changed or made.
