@@ -63,6 +63,10 @@ int CTavero::ErgaenzeVertretungen(CAbsenzTag& eintrag)
             if (v == nullptr) {
                 v = &NeueVertretung(CDatum::FromTag(tag), stunde);
                 CVtrZustand::UebernimmUnterricht(*v, *unt, *lehrer);
+                // The classes keep their lesson in its room; only the
+                // teacher is missing.
+                v->m_pVtrRaum = v->m_pRaum;
+                v->m_apVtrKlassen = v->m_apKlassen;
                 v->SetzeAlle(CVertretung::kVertretung, CVertretung::kLehrerAbsenz);
                 CDb::UpdateDb(*v, CVertretung::kDbAktion, 0, CDb::kModusNeu, 0);
                 ++neu;

@@ -279,8 +279,9 @@ public:
     // are confirmed.
     void RefreshAbsenzTag(CAbsenzTag& eintrag);
     // Every lesson the absent teacher holds in the entry's periods on a
-    // school day gets its record, open (no substitute), counted as
-    // substitution and marked as caused by a teacher's absence; a record
+    // school day gets its record, open (no substitute; the lesson's classes
+    // and room as they were planned), counted as substitution and marked as
+    // caused by a teacher's absence; a record
     // of the lesson and teacher there is taken instead of a new one. Each
     // carries the absence's number and belongs to the entry. The number of
     // records made.

@@ -433,6 +433,7 @@ bool CMaskeVtr::VertreterEintragen(const std::string& kurzname)
             LoadRecord(m_pAkt);
             grid->SetTextMatrix(zeile, static_cast<int>(spalte), kurzname);
             spalten->OnAfterEdit(zeile, static_cast<int>(spalte));
+            NachVertreterWahl();
             return true;
         }
     }
@@ -442,7 +443,16 @@ bool CMaskeVtr::VertreterEintragen(const std::string& kurzname)
     feld->m_strAlt = feld->m_strNeu;
     feld->m_strNeu = kurzname;
     OnFeldEdit(*feld);
+    NachVertreterWahl();
     return true;
+}
+
+void CMaskeVtr::NachVertreterWahl()
+{
+    // A record that is no longer open leaves a list of open ones at once.
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+    RefreshViews();
 }
 
 void CMaskeVtr::OnEntfall()

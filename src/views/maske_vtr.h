@@ -99,7 +99,8 @@ public:
     // The teacher of the short name becomes the current record's substitute
     // as if typed into its substitute column (the column stores it; without
     // the column shown the field is stored directly): the change is
-    // recorded, counted and shown. False without a current record.
+    // recorded, counted and the rows listed anew. False without a current
+    // record.
     bool VertreterEintragen(const std::string& kurzname);
     // "Unterricht entfällt": every selected record that may be cancelled
     // and that is no special duty is cancelled; every selected record's
@@ -147,5 +148,8 @@ protected:
 
 private:
     [[nodiscard]] bool PasstElement(const CVertretung& vtr) const;
+    // The rows listed anew after a substitute was chosen; the current row
+    // shown.
+    void NachVertreterWahl();
     void SetzeAktuell(CVertretung* vtr);
 };

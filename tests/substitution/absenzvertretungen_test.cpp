@@ -82,6 +82,9 @@ TEST_F(AbsenzVertretungenTest, ACommittedAbsenceMakesAnOpenRecordPerLessonOfTheT
     EXPECT_EQ(v.m_pVertreter, nullptr);
     EXPECT_EQ(v.m_pRaum, s.r102);
     EXPECT_EQ(v.m_apKlassen, (std::vector<CElement*>{s.k1b}));
+    EXPECT_EQ(v.m_pVtrRaum, s.r102);
+    EXPECT_EQ(v.m_apVtrKlassen, v.m_apKlassen);
+    EXPECT_FALSE(v.IstRaumVertretung());
     EXPECT_EQ(v.m_aAbsenzen, (std::vector<std::uint16_t>{static_cast<std::uint16_t>(absenz.m_nNummer)}));
     EXPECT_TRUE(v.Hat(CVertretung::kVertretung));
     EXPECT_TRUE(v.Hat(CVertretung::kLehrerAbsenz));

@@ -153,6 +153,11 @@ void CVtrWahl::ElementeFuellen()
     if (maske == nullptr) return;
     const char art = GewaehlteArt();
     const CTavero& tavero = TheTavero();
+    // The absence chosen stays chosen while the span still meets it.
+    const int bisher = m_pElemente->currentIndex();
+    const CAbsenz* gewuenscht = bisher > 0 && bisher <= static_cast<int>(m_apAbsenzen.size())
+                                    ? m_apAbsenzen[static_cast<std::size_t>(bisher - 1)]
+                                    : tavero.m_pAktAbsenz;
     m_apElemente.clear();
     m_apAbsenzen.clear();
     m_pElemente->clear();
@@ -168,7 +173,7 @@ void CVtrWahl::ElementeFuellen()
             }
             m_apAbsenzen.push_back(absenz.get());
             m_pElemente->addItem(QtText(absenz->GetLangText(0) + " " + absenz->m_pElement->m_strName));
-            if (absenz.get() == tavero.m_pAktAbsenz) gewaehlt = static_cast<int>(m_apAbsenzen.size());
+            if (absenz.get() == gewuenscht) gewaehlt = static_cast<int>(m_apAbsenzen.size());
         }
     } else if (const CElListe* liste = TheDaten().GetListe(ElementArt(art))) {
         for (const auto& element : liste->Elemente()) {
