@@ -40,9 +40,8 @@
 #include "substitution/tavero.h"
 #include "substitution/ui/levorschlag_grid.h"
 #include "substitution/vertretung.h"
-#include "support/anwendung_testplattform.h"
 #include "support/testenv.h"
-#include "support/ui/programmstart.h"
+#include "support/ui/demoprogramm.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maske_abs.h"
@@ -58,33 +57,9 @@ namespace {
 constexpr int kVtrVorschlag = 32051;
 constexpr int kVtrEntfall = 32053;
 
-class VertretungsplanungTest : public ::testing::Test {
+class VertretungsplanungTest : public DemoProgrammTest {
 protected:
-    void SetUp() override
-    {
-        ordner = testenv::FreshDir("vertretungsplanung");
-        plattform = AnwendungTestPlattform(ordner);
-        fs::create_directories(ordner / "schule");
-        schule = ordner / "schule" / "demo.kvn";
-        fs::copy_file(testenv::DemoDatei(), schule);
-        testenv::Meldungen().Clear();
-        start = std::make_unique<CProgrammTestStart>(plattform, std::vector<std::string>{schule.string()});
-        ASSERT_TRUE(start->anwendung.InitInstance(start->ui));
-        frame = start->ui.Hauptfenster();
-        ASSERT_NE(frame, nullptr);
-    }
-    void TearDown() override
-    {
-        if (frame != nullptr) {
-            if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(false);
-            if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->CloseAllDocuments();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            frame->close();
-            start->anwendung.ExitInstance(start->ui);
-        }
-        start.reset();
-        testenv::Meldungen().antwort = IDOK;
-    }
+    VertretungsplanungTest() : DemoProgrammTest("vertretungsplanung") {}
 
     // A teacher with at least two lessons on a school day of the first
     // weeks, and that day.
@@ -134,11 +109,6 @@ protected:
         return -1;
     }
 
-    fs::path ordner;
-    CPlattformAngaben plattform;
-    fs::path schule;
-    std::unique_ptr<CProgrammTestStart> start;
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(VertretungsplanungTest, AnAbsenceGivesOpenSubstitutionsThatArePlannedAndKeptByTheFile)
