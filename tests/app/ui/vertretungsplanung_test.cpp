@@ -33,6 +33,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/feld.h"
+#include "model/aenderungsliste.h"
 #include "model/le.h"
 #include "model/stpel.h"
 #include "model/zeitraster.h"
@@ -47,6 +48,7 @@
 #include "views/maske_abs.h"
 #include "views/maske_vtr.h"
 #include "views/periodenfelder.h"
+#include "views/vertretungsfelder.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
 
@@ -193,6 +195,25 @@ TEST_F(VertretungsplanungTest, AnAbsenceGivesOpenSubstitutionsThatArePlannedAndK
     vorschlagGrid->ZeileWaehlen(1);
     EXPECT_EQ(erste->m_pVertreter, vertreter);
     EXPECT_TRUE(erste->Hat(CVertretung::kGeaendert));
+    // The choice is recorded as the substitute column's change and taken
+    // back from there; chosen again, it stays.
+    const auto& aenderungen = TheAenderungsListe().GetEintraege();
+    ASSERT_FALSE(aenderungen.empty());
+    EXPECT_EQ(aenderungen.back()->m_cArt, 'v');
+    EXPECT_EQ(aenderungen.back()->m_nKey, erste->m_nNummer);
+    EXPECT_EQ(aenderungen.back()->m_nFeldId, vtrfeld::kLehrer);
+    EXPECT_EQ(aenderungen.back()->m_strNeu, vertreter->m_strName);
+    ASSERT_TRUE(TheAenderungsListe().Undo(1));
+    EXPECT_EQ(erste->m_pVertreter, nullptr);
+    wahl.Apply();
+    ASSERT_EQ(maske->GetZeilen().size(), offen.size());
+    const int ersteZeile = maske->FindGridZeile(erste->m_nNummer);
+    maske->GetGrid()->SetRow(ersteZeile);
+    maske->OnEnterZeile(ersteZeile);
+    ASSERT_EQ(maske->GetAktVertretung(), erste);
+    ASSERT_EQ(vorschlagGrid->Liste().strTitel, titel);
+    vorschlagGrid->ZeileWaehlen(1);
+    EXPECT_EQ(erste->m_pVertreter, vertreter);
     // No longer open, it leaves the list; the next one is current and the
     // proposals follow it.
     ASSERT_EQ(maske->GetZeilen().size(), offen.size() - 1);
