@@ -10,6 +10,7 @@
 #include "calendar/absenztag.h"
 #include "calendar/kalender.h"
 #include "model/element.h"
+#include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "substitution/absenz.h"
@@ -49,19 +50,31 @@ int CTavero::ErgaenzeVertretungen(CAbsenzTag& eintrag)
     CElement* lehrer = eintrag.m_pElement;
     if (lehrer == nullptr || lehrer->m_cArt != 'L') return 0;
     const int tag = eintrag.m_pTag->m_Datum.GetTag();
+    const CDatum datum = CDatum::FromTag(tag);
+    auto* stpel = dynamic_cast<CStpEl*>(lehrer);
+    if (stpel == nullptr) return 0;
+    // The teacher's records of the day, looked up once for all periods.
+    std::vector<CVertretung*> vorhanden;
+    for (const auto& v : m_apVertretungen) {
+        if (!v->IsGeloescht() && !v->m_Tag.IsEmpty() && v->m_Tag.GetTag() == tag && v->m_pLehrer == lehrer) {
+            vorhanden.push_back(v.get());
+        }
+    }
     int neu = 0;
-    CVtrZustand zustand;
+    std::vector<CUnt*> unterrichte;
     for (int stunde = eintrag.m_nErsteStunde; stunde <= eintrag.m_nLetzteStunde; ++stunde) {
         // Outside the time grid and on lesson-free days and periods nothing
         // is needed.
-        zustand.Get(lehrer, tag, stunde, 0);
-        if ((zustand.m_nS0 & CVtrZustand::kAusserhalb) != 0) continue;
-        for (CUnt* unt : zustand.m_apGeplant) {
-            const auto vorhanden = std::find_if(zustand.m_Vertretungen.begin(), zustand.m_Vertretungen.end(),
-                                                [unt](const CVertretung* v) { return v->m_nUntNr == unt->m_nNummer; });
-            CVertretung* v = vorhanden != zustand.m_Vertretungen.end() ? *vorhanden : nullptr;
+        if (CVtrZustand::IstAusserhalb(tag, stunde, false)) continue;
+        unterrichte.clear();
+        stpel->GetUntAmDatum(unterrichte, datum, stunde, 0);
+        for (CUnt* unt : unterrichte) {
+            const auto gefunden = std::find_if(vorhanden.begin(), vorhanden.end(), [unt, stunde](const CVertretung* v) {
+                return v->m_nStunde == stunde && v->m_nUntNr == unt->m_nNummer;
+            });
+            CVertretung* v = gefunden != vorhanden.end() ? *gefunden : nullptr;
             if (v == nullptr) {
-                v = &NeueVertretung(CDatum::FromTag(tag), stunde);
+                v = &NeueVertretung(datum, stunde);
                 CVtrZustand::UebernimmUnterricht(*v, *unt, *lehrer);
                 // The classes keep their lesson in its room; only the
                 // teacher is missing.
@@ -69,6 +82,7 @@ int CTavero::ErgaenzeVertretungen(CAbsenzTag& eintrag)
                 v->m_apVtrKlassen = v->m_apKlassen;
                 v->SetzeAlle(CVertretung::kVertretung, CVertretung::kLehrerAbsenz);
                 CDb::UpdateDb(*v, CVertretung::kDbAktion, 0, CDb::kModusNeu, 0);
+                vorhanden.push_back(v);
                 ++neu;
             }
             v->AddAbsenz(absenz->m_nNummer);

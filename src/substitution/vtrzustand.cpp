@@ -110,6 +110,15 @@ void CVtrZustand::Clear()
     *this = CVtrZustand{};
 }
 
+bool CVtrZustand::IstAusserhalb(int tag, int stunde, bool auchFrei)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const int wochentag = CDatum::FromTag(tag).GetWochentag();
+    const CKalender& kalender = TheKalender();
+    return wochentag < 1 || wochentag > raster.GetTage() || stunde < 1 || stunde > raster.m_nStundenProTag ||
+           (!auchFrei && kalender.HatTag(tag) && kalender.IstUnterrichtsfrei(tag, stunde, 0));
+}
+
 void CVtrZustand::Get(CElement* element, int tag, int stunde, int optionen)
 {
     Clear();
@@ -119,12 +128,8 @@ void CVtrZustand::Get(CElement* element, int tag, int stunde, int optionen)
     if (element == nullptr || tag <= 0 || stunde < 1) return;
 
     const CDatum datum = CDatum::FromTag(tag);
-    const CZeitraster& raster = TheZeitraster();
-    const int wochentag = datum.GetWochentag();
     const bool auchFrei = (optionen & (kAuchFrei | kAuchFreieTage)) != 0;
-    const CKalender& kalender = TheKalender();
-    if (wochentag < 1 || wochentag > raster.GetTage() || stunde > raster.m_nStundenProTag ||
-        (!auchFrei && kalender.HatTag(tag) && kalender.IstUnterrichtsfrei(tag, stunde, 0))) {
+    if (IstAusserhalb(tag, stunde, auchFrei)) {
         m_nS0 |= kAusserhalb;
         return;
     }

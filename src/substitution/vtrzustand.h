@@ -87,6 +87,9 @@ public:
     static constexpr int kGegebene = 0;   // W
     static constexpr int kErhaltene = 1;  // V
 
+    // The slot lies outside the time grid or, unless `auchFrei`, on a day
+    // or period the calendar keeps free of lessons.
+    [[nodiscard]] static bool IstAusserhalb(int tag, int stunde, bool auchFrei);
     // Computes the state of the element at the day number and period.
     void Get(CElement* element, int tag, int stunde, int optionen);
     // Empties the state.
