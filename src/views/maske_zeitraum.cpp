@@ -83,6 +83,15 @@ std::string CMaskeZeitraum::ApplyAuswahl(char art, CElement* element, const CDat
     return info;
 }
 
+void CMaskeZeitraum::WahlErneutAnwenden()
+{
+    if (m_fnWahlAnwenden) {
+        m_fnWahlAnwenden();
+    } else {
+        ApplyAuswahl(0, m_pAktElement, m_Von, m_Bis);
+    }
+}
+
 int CMaskeZeitraum::GetSpanModus() const
 {
     const CMask0* def = GetMask0();

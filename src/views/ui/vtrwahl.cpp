@@ -102,6 +102,15 @@ CVtrWahl::CVtrWahl(CMaskeZeitraum& maske, QWidget* parent)
     ArtenFuellen();
     ElementeFuellen();
     maske.m_pWahl = this;
+    // After the mask's settings dialog the span mode is the mask's.
+    maske.m_fnWahlAnwenden = [this] {
+        if (const CMaskeZeitraum* m = Maske()) {
+            m_bFuellen = true;
+            m_pModus->setCurrentIndex(m->GetSpanModus());
+            m_bFuellen = false;
+        }
+        Apply();
+    };
     m_bFuellen = false;
 
     connect(m_pVon, &QDateEdit::dateChanged, this, [this] { Geaendert(); });
@@ -122,7 +131,10 @@ CVtrWahl::CVtrWahl(CMaskeZeitraum& maske, QWidget* parent)
 
 CVtrWahl::~CVtrWahl()
 {
-    if (CMaskeZeitraum* maske = Maske(); maske != nullptr && maske->m_pWahl == this) maske->m_pWahl = nullptr;
+    if (CMaskeZeitraum* maske = Maske(); maske != nullptr && maske->m_pWahl == this) {
+        maske->m_pWahl = nullptr;
+        maske->m_fnWahlAnwenden = nullptr;
+    }
 }
 
 CMaskeZeitraum* CVtrWahl::Maske() const { return m_pLebt.expired() ? nullptr : m_pMaske; }

@@ -132,6 +132,15 @@ TEST_F(VertretungsplanungTest, AnAbsenceGivesOpenSubstitutionsThatArePlannedAndK
     EXPECT_EQ(absMaske->GetArt(), 'L');
     EXPECT_EQ(absMaske->m_Von, tag);
     EXPECT_EQ(absMaske->m_Bis, tag);
+    // The settings dialog's week comes back through the pane, then the day.
+    for (const int modus : {CMaskeZeitraum::kWoche, CMaskeZeitraum::kTag}) {
+        absMaske->SetSpanModus(modus);
+        absMaske->ApplyEinstellungen(nullptr, false);
+        EXPECT_EQ(absWahl.Modus().currentIndex(), modus);
+        EXPECT_EQ(absMaske->m_Bis.GetTag() - absMaske->m_Von.GetTag(), modus == CMaskeZeitraum::kWoche ? 6 : 0);
+    }
+    absWahl.Von().setDate(QDateVonDatum(tag));
+    EXPECT_EQ(absMaske->m_Von, tag);
     auto* absGrid = absenzen->findChild<CGrid*>();
     ASSERT_NE(absGrid, nullptr);
     const int elementSpalte = Spalte(*absGrid, periodenfeld::kAbElement);
