@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/datumtext.h"
 #include "base/meldung.h"
@@ -251,6 +252,10 @@ void CAbsenz::Loeschen()
     if (IsGeloescht()) return;
     SetFlag(kGeloescht, true);
     if (m_nNummer > 0) CDb::UpdateDb(*this, kDbAktion, 0, CDb::kModusLoeschen, 0);
+    // Its substitutions no longer belong to it: the open ones go at once.
+    std::vector<CAbsenzTag*> tage;
+    for (const auto& eintrag : m_Tage) tage.push_back(eintrag.get());
+    for (CAbsenzTag* eintrag : tage) EntferneTag(*eintrag);
     ClearTage();
     CTavero& tavero = TheTavero();
     if ((tavero.m_Flags4 & CTavero::kOhneVtrCheck) == 0 && !IstImZeitraum()) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "calendar/absenztag.h"
 #include "calendar/kalender.h"
@@ -50,10 +52,12 @@ void CAbsenz::BuildTage(int erster, int letzter, int optionen)
         }
         eintrag->m_pElement = m_pElement;
         eintrag->m_bZeitraum = IstImZeitraum();
-        // Gap: making the missing substitutions of the entry's periods
-        // comes with computing substitutions from absences; a refresh
-        // collects the ones held.
-        if ((optionen & kTageRefresh) != 0) SammleVertretungen(*eintrag, tag);
+        // A refresh collects the substitutions held and makes the missing
+        // ones of the entry's periods.
+        if ((optionen & kTageRefresh) != 0) {
+            SammleVertretungen(*eintrag, tag);
+            TheTavero().ErgaenzeVertretungen(*eintrag);
+        }
     }
 }
 
@@ -75,8 +79,10 @@ void CAbsenz::EntferneTag(CAbsenzTag& absenzTag)
 {
     // The entry's substitutions no longer belong to the absence.
     const auto nummer = static_cast<std::uint16_t>(m_nNummer);
-    for (CVertretung* vertretung : absenzTag.m_Vertretungen) std::erase(vertretung->m_aAbsenzen, nummer);
+    const std::vector<CVertretung*> geloest = std::move(absenzTag.m_Vertretungen);
     absenzTag.m_Vertretungen.clear();
+    for (CVertretung* vertretung : geloest) std::erase(vertretung->m_aAbsenzen, nummer);
+    TheTavero().OffeneOhneAbsenzEntfernen(geloest);
     absenzTag.m_nFlags |= CAbsenzTag::kEntfernt;
     if (absenzTag.m_pTag != nullptr) absenzTag.m_pTag->RemoveAbsenzTag(&absenzTag);
     std::erase_if(m_Tage, [&](const auto& eintrag) { return eintrag.get() == &absenzTag; });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "calendar/absenztag.h"
 #include "calendar/kalender.h"
@@ -26,11 +27,14 @@ void CAbsenzTag::SetStunden(int erste, int letzte)
     const auto nummer = static_cast<std::uint16_t>(m_pAbsenz->m_nNummer);
 
     // Leaving periods: their substitutions no longer belong to the absence.
+    std::vector<CVertretung*> geloest;
     std::erase_if(m_Vertretungen, [&](CVertretung* vertretung) {
         if (drin(vertretung->m_nStunde, m_nErsteStunde, m_nLetzteStunde)) return false;
         std::erase(vertretung->m_aAbsenzen, nummer);
+        geloest.push_back(vertretung);
         return true;
     });
+    TheTavero().OffeneOhneAbsenzEntfernen(geloest);
 
     // Joining periods: the absence's substitutions of the day held for them.
     bool neu = false;

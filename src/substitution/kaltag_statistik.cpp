@@ -94,10 +94,7 @@ void CAbsenzTag::ZaehleVertretungen(char modus, int& anzahl, int& offen) const
         const bool weg = v->IstEntfall() || v->Hat(CVertretung::kKlassenEntfall) || v->IstFreisetzung();
         bool istOffen = false;
         switch (modus) {
-            case 'L':
-                istOffen = !weg && v->m_pVertreter == nullptr && !v->Hat(CVertretung::kOhneBedarf) &&
-                           !v->Hat(CVertretung::kFest);
-                break;
+            case 'L': istOffen = v->IstLehrerOffen(); break;
             case 'R': istOffen = !weg && v->IstRaumVertretung() && v->m_pVtrRaum == nullptr; break;
             default: istOffen = !weg; break;
         }

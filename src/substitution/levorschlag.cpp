@@ -7,6 +7,7 @@
 #include "model/le.h"
 #include "substitution/bereitschaften.h"
 #include "substitution/padaten.h"
+#include "substitution/tavero.h"
 
 namespace levorschlag {
 
@@ -48,6 +49,7 @@ CLeVorschlagListe LehrerVorschlagListe(char art)
 {
     if (art == 'B') return BerLehrerVorschlaege(TheBereitschaften());
     if (art == 'P') return PaLehrerVorschlaege(ThePaDaten());
+    if (art == 'V') return VtrLehrerVorschlaege(TheTavero().m_pAktVertretung);
     CLeVorschlagListe liste;
     liste.cArt = art;
     return liste;

@@ -1,8 +1,9 @@
 #pragma once
-// The teacher proposals of the stand-by planning (kind 'B') and of the break
-// supervision (kind 'P'): every teacher rated for the stand-by duty at the
-// stand-by window's current cell, or for the supervision at the
-// break-supervision window's current cell, the best first. The rating is
+// The teacher proposals of the stand-by planning (kind 'B'), of the break
+// supervision (kind 'P') and of substitutions (kind 'V'): every teacher
+// rated for the stand-by duty at the stand-by window's current cell, for the
+// supervision at the break-supervision window's current cell, or for the
+// program's current substitution, the best first. The rating is
 // the one the automatic assignment of that window uses; a teacher who cannot
 // take the duty comes last. The list holds the texts the proposal window
 // shows: a heading, the column headings and one row of texts per teacher.
@@ -15,6 +16,7 @@
 
 class CBereitschaften;
 class CPaDaten;
+class CVertretung;
 
 struct CLeVorschlagZeile {
     // Teacher, target and actual value; colour flag 1: the teacher holds a
@@ -47,7 +49,16 @@ struct CLeVorschlagListe {
 // the rules the teacher misses, target, actual, actual minus target. No
 // rows when the cell holds no supervision.
 [[nodiscard]] CLeVorschlagListe PaLehrerVorschlaege(CPaDaten& daten);
-// By kind letter, on the school's models; an empty list for other letters.
+// Substitutions (kind 'V'): every teacher (not deleted, not ignored, not
+// "?...") for the record's lesson at its day and period. Those who are free
+// there (CVertretung::CheckVertreter: no lesson of their own, not absent,
+// no other substitution) come first, fewer substitutions counted so far
+// before more; the others last in their order. The record's substitute is
+// marked as the current one. Columns: teacher, substitutions counted, target,
+// actual, actual minus target. No rows without a record.
+[[nodiscard]] CLeVorschlagListe VtrLehrerVorschlaege(const CVertretung* vertretung);
+// By kind letter, on the school's models ('V': the program's current
+// substitution); an empty list for other letters.
 [[nodiscard]] CLeVorschlagListe LehrerVorschlagListe(char art);
 
 namespace levorschlag {

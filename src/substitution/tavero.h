@@ -2,12 +2,10 @@
 // CTavero: the substitution manager. It owns the absences, the events and
 // the substitutions of the school year, numbers them, finds them by number
 // and keeps the program-wide current absence, event and substitution.
-//
-// Gap: computing substitutions from absences comes with the substitution
-// planning's checks.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -276,7 +274,22 @@ public:
     // the refresh confirms those the entry still needs; CheckVertreter
     // deletes the rest.
     void MarkVertretungen(CAbsenzTag& eintrag);
+    // (absenz_vertretungen.cpp) The entry gets the records it still lacks
+    // (ErgaenzeVertretungen); its records that carry the absence's number
+    // are confirmed.
     void RefreshAbsenzTag(CAbsenzTag& eintrag);
+    // Every lesson the absent teacher holds in the entry's periods on a
+    // school day gets its record, open (no substitute; the lesson's classes
+    // and room as they were planned), counted as substitution and marked as
+    // caused by a teacher's absence; a record
+    // of the lesson and teacher there is taken instead of a new one. Each
+    // carries the absence's number and belongs to the entry. The number of
+    // records made.
+    int ErgaenzeVertretungen(CAbsenzTag& eintrag);
+    // Records that left their absence: one that belongs to no absence any
+    // more and still waits for its substitute, as the absence made it, is
+    // removed; a planner's choice stays for the check.
+    void OffeneOhneAbsenzEntfernen(const std::vector<CVertretung*>& vertretungen);
     int CheckVertreter(CAbsenzTag& eintrag);
     // The entry's class cancellations whose classes are no longer all
     // absent stop being cancellations; thorough: equal ones are dissolved.
@@ -448,6 +461,13 @@ public:
     CAbsenz* m_pAktAbsenz = nullptr;               // the program's current absence
     CVeranstaltung* m_pAktVeranstaltung = nullptr;  // the program's current event
     CVertretung* m_pAktVertretung = nullptr;        // the program's current substitution
+    // Set by the open proposal grid of substitutions: refreshes it (the
+    // substitution mask calls it when its current record changed).
+    std::function<void()> m_fnVorschlag;
+    void VorschlagAktualisieren() const
+    {
+        if (m_fnVorschlag) m_fnVorschlag();
+    }
     CAbsZeitraum* m_pAktZeitraum = nullptr;         // the absence range read last
     // The substitutions of the marked rows of a substitution mask.
     std::vector<CVertretung*> m_apMarkiert;

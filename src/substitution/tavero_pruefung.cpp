@@ -466,19 +466,6 @@ void CTavero::MarkVertretungen(CAbsenzTag& eintrag)
     }
 }
 
-void CTavero::RefreshAbsenzTag(CAbsenzTag& eintrag)
-{
-    // Gap: the refresh also makes the substitutions the entry's periods
-    // still lack, with the computing of substitutions.
-    const int nummer = eintrag.m_pAbsenz != nullptr ? eintrag.m_pAbsenz->m_nNummer : 0;
-    for (CVertretung* v : eintrag.m_Vertretungen) {
-        if (v->m_nStunde < eintrag.m_nErsteStunde || v->m_nStunde > eintrag.m_nLetzteStunde) continue;
-        const bool traegt = std::find(v->m_aAbsenzen.begin(), v->m_aAbsenzen.end(), static_cast<std::uint16_t>(nummer)) !=
-                            v->m_aAbsenzen.end();
-        if (traegt) v->Setze(CVertretung::kUnbestaetigt, false);
-    }
-}
-
 int CTavero::CheckVertreter(CAbsenzTag& eintrag)
 {
     int ergebnis = 0;

@@ -163,6 +163,12 @@ bool CVertretung::CheckVertreter(CElement* vertreter) const
     });
 }
 
+bool CVertretung::IstLehrerOffen() const
+{
+    const bool weg = IstEntfall() || Hat(kKlassenEntfall) || IstFreisetzung();
+    return !weg && m_pVertreter == nullptr && !Hat(kOhneBedarf) && !Hat(kFest);
+}
+
 bool CVertretung::SetVertreter(CElement* lehrer)
 {
     if (lehrer == m_pVertreter) return false;

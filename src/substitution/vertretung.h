@@ -107,6 +107,10 @@ public:
     // True on a day outside the time grid's days, a period outside its
     // periods per day, and a day or period the calendar keeps free.
     [[nodiscard]] bool IstTagFrei() const;
+    // Still waits for a substitute teacher: takes place (not cancelled,
+    // released or a class cancellation), needs one, is not fixed and has
+    // none yet.
+    [[nodiscard]] bool IstLehrerOffen() const;
     // Whether the record may be cancelled: not a release and not a break
     // supervision.
     [[nodiscard]] bool KannEntfallen() const;

@@ -110,6 +110,15 @@ void CVtrZustand::Clear()
     *this = CVtrZustand{};
 }
 
+bool CVtrZustand::IstAusserhalb(int tag, int stunde, bool auchFrei)
+{
+    const CZeitraster& raster = TheZeitraster();
+    const int wochentag = CDatum::FromTag(tag).GetWochentag();
+    const CKalender& kalender = TheKalender();
+    return wochentag < 1 || wochentag > raster.GetTage() || stunde < 1 || stunde > raster.m_nStundenProTag ||
+           (!auchFrei && kalender.HatTag(tag) && kalender.IstUnterrichtsfrei(tag, stunde, 0));
+}
+
 void CVtrZustand::Get(CElement* element, int tag, int stunde, int optionen)
 {
     Clear();
@@ -119,12 +128,8 @@ void CVtrZustand::Get(CElement* element, int tag, int stunde, int optionen)
     if (element == nullptr || tag <= 0 || stunde < 1) return;
 
     const CDatum datum = CDatum::FromTag(tag);
-    const CZeitraster& raster = TheZeitraster();
-    const int wochentag = datum.GetWochentag();
     const bool auchFrei = (optionen & (kAuchFrei | kAuchFreieTage)) != 0;
-    const CKalender& kalender = TheKalender();
-    if (wochentag < 1 || wochentag > raster.GetTage() || stunde > raster.m_nStundenProTag ||
-        (!auchFrei && kalender.HatTag(tag) && kalender.IstUnterrichtsfrei(tag, stunde, 0))) {
+    if (IstAusserhalb(tag, stunde, auchFrei)) {
         m_nS0 |= kAusserhalb;
         return;
     }
@@ -325,6 +330,16 @@ std::string CVtrZustand::GetSonderText(const CUnt* unt, int zeile) const
     return {};
 }
 
+void CVtrZustand::UebernimmUnterricht(CVertretung& v, const CUnt& unt, CElement& element)
+{
+    v.m_nUntNr = unt.m_nNummer;
+    v.m_pLehrer = element.m_cArt == 'L' ? &element : (unt.m_apLe.empty() ? nullptr : unt.m_apLe.front());
+    v.m_pFach = unt.m_apFa.empty() ? nullptr : unt.m_apFa.front();
+    v.m_pRaum = unt.GetGeplRaum(1);
+    v.m_apKlassen = element.m_cArt == 'L' ? LehrerKlassen(unt, element)
+                                          : std::vector<CElement*>(unt.m_apKla.begin(), unt.m_apKla.end());
+}
+
 int CVtrZustand::ErzeugeEntfall()
 {
     if (m_pElement == nullptr) return 0;
@@ -343,12 +358,7 @@ int CVtrZustand::ErzeugeEntfall()
             continue;
         }
         CVertretung& v = tavero.NeueVertretung(CDatum::FromTag(m_nTag), m_nStunde);
-        v.m_nUntNr = unt->m_nNummer;
-        v.m_pLehrer = m_pElement->m_cArt == 'L' ? m_pElement : (unt->m_apLe.empty() ? nullptr : unt->m_apLe.front());
-        v.m_pFach = unt->m_apFa.empty() ? nullptr : unt->m_apFa.front();
-        v.m_pRaum = unt->GetGeplRaum(1);
-        v.m_apKlassen = m_pElement->m_cArt == 'L' ? LehrerKlassen(*unt, *m_pElement)
-                                                   : std::vector<CElement*>(unt->m_apKla.begin(), unt->m_apKla.end());
+        UebernimmUnterricht(v, *unt, *m_pElement);
         v.SetEntfall(CVertretung::kEntfallBenutzer);
         m_Vertretungen.push_back(&v);
         m_Alle.push_back(&v);

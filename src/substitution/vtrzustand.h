@@ -87,6 +87,9 @@ public:
     static constexpr int kGegebene = 0;   // W
     static constexpr int kErhaltene = 1;  // V
 
+    // The slot lies outside the time grid or, unless `auchFrei`, on a day
+    // or period the calendar keeps free of lessons.
+    [[nodiscard]] static bool IstAusserhalb(int tag, int stunde, bool auchFrei);
     // Computes the state of the element at the day number and period.
     void Get(CElement* element, int tag, int stunde, int optionen);
     // Empties the state.
@@ -141,6 +144,12 @@ public:
     // the text of the line's record; without a lesson the text of the
     // state's first record (of V, else of W); empty when none.
     [[nodiscard]] std::string GetSonderText(const CUnt* unt, int zeile) const;
+
+    // The record takes the lesson as the element plans it: the lesson's
+    // number, the teacher (the element itself when it is one, else the
+    // lesson's first), subject, planned room, and the classes (a teacher's:
+    // those of his lines).
+    static void UebernimmUnterricht(CVertretung& v, const CUnt& unt, CElement& element);
 
     // Turns the element's planned lessons of the slot into cancellations:
     // a lesson's record becomes one, a lesson without record gets a new

@@ -289,5 +289,5 @@ void CMaskeAbs::ApplyEinstellungen(CAbsenzGrund* grund, bool veranstaltungen)
 {
     m_pGrundFilter = grund;
     if (CMask0* def = GetMask0()) def->SetOption(kOptionVeranstaltungen, veranstaltungen);
-    ApplyAuswahl(0, m_pAktElement, m_Von, m_Bis);
+    WahlErneutAnwenden();
 }

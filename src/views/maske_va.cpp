@@ -325,5 +325,5 @@ void CMaskeVA::ApplyEinstellungen(CAbsenzGrund* grund, bool kombiKlassen)
         def->SetOption(kOptionKombiKlassen, kombiKlassen);
         def->SetOption(CMaskeAbs::kOptionVeranstaltungen, true);
     }
-    ApplyAuswahl(0, m_pAktElement, m_Von, m_Bis);
+    WahlErneutAnwenden();
 }

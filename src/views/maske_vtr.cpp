@@ -105,6 +105,16 @@ void CMaskeVtr::SetAuswahlArt(char art)
     if (m_nFixiert != 2) SpeichereEinstellungen();
 }
 
+int CMaskeVtr::GetSpanModus() const { return m_bTag ? kTag : (m_bWoche ? kWoche : kVonBis); }
+
+void CMaskeVtr::SetSpanModus(int modus)
+{
+    m_bTag = modus == kTag;
+    m_bWoche = modus == kWoche;
+    m_bVonBis = !m_bTag && !m_bWoche;
+    SpeichereEinstellungen();
+}
+
 void CMaskeVtr::SpeichereEinstellungen() const
 {
     CMask0* def = GetMask0();
@@ -280,7 +290,11 @@ void CMaskeVtr::SetzeAktuell(CVertretung* vtr)
 {
     m_pAkt = vtr;
     CTavero& tavero = TheTavero();
-    if (vtr != nullptr) tavero.m_pAktVertretung = vtr;
+    // The open proposals follow the current record.
+    if (vtr != nullptr && vtr != tavero.m_pAktVertretung) {
+        tavero.m_pAktVertretung = vtr;
+        tavero.VorschlagAktualisieren();
+    }
     // Gap: the calendar's day, the program's time slot and the views' hints
     // follow the current record once the substitution windows answer them.
 }
@@ -404,6 +418,43 @@ void CMaskeVtr::SammleMarkierteVertretungen() const
     }
 }
 
+bool CMaskeVtr::VertreterEintragen(const std::string& kurzname)
+{
+    if (m_pAkt == nullptr) return false;
+    // Only this record takes the teacher, however many rows are marked.
+    TheTavero().m_apMarkiert = {m_pAkt};
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    const int zeile = ZeileVon(m_pAkt);
+    if (grid != nullptr && spalten != nullptr && zeile > 0) {
+        const auto& felder = spalten->GetSpalten();
+        for (std::size_t spalte = 0; spalte < felder.size(); ++spalte) {
+            if (felder[spalte]->m_nId != vtrfeld::kLehrer) continue;
+            LoadRecord(m_pAkt);
+            grid->SetTextMatrix(zeile, static_cast<int>(spalte), kurzname);
+            spalten->OnAfterEdit(zeile, static_cast<int>(spalte));
+            NachVertreterWahl();
+            return true;
+        }
+    }
+    CFeld* feld = Feld(vtrfeld::kLehrer);
+    if (feld == nullptr) return false;
+    LoadRecord(m_pAkt);
+    feld->m_strAlt = feld->m_strNeu;
+    feld->m_strNeu = kurzname;
+    OnFeldEdit(*feld);
+    NachVertreterWahl();
+    return true;
+}
+
+void CMaskeVtr::NachVertreterWahl()
+{
+    // A record that is no longer open leaves a list of open ones at once.
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+    RefreshViews();
+}
+
 void CMaskeVtr::OnEntfall()
 {
     if (m_pAkt == nullptr || CDbTabUser::CheckEdit(m_pAkt, CVertretung::kDbAktion, 0, 2) == 0) return;
@@ -415,7 +466,7 @@ void CMaskeVtr::OnEntfall()
     if (CheckSatzRechte(auswahl, CVertretung::kDbAktion) == 0) return;
     bool geaendert = false;
     for (CVertretung* vtr : auswahl) {
-        if (!vtr->KannEntfallen() || !vtr->m_aAbsenzen.empty() || vtr->Hat(CVertretung::kSondereinsatz)) continue;
+        if (!vtr->KannEntfallen() || vtr->Hat(CVertretung::kSondereinsatz)) continue;
         vtr->SetEntfall(CVertretung::kEntfallBenutzer);
         CDb::UpdateDb(*vtr, CVertretung::kDbAktion, 0, CDb::kModusAendern, 0);
         geaendert = true;

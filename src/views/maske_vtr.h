@@ -54,6 +54,9 @@ public:
     // view is fixed against other views, stores the settings (0 keeps the
     // selection).
     void SetAuswahlArt(char art) override;
+    // The span mode of the members; setting it stores the settings.
+    [[nodiscard]] int GetSpanModus() const override;
+    void SetSpanModus(int modus) override;
 
     // ---- Listing ------------------------------------------------------------
     // Whether the view shows the record (it may convert or mark it on the
@@ -93,9 +96,15 @@ public:
     // The substitutions of the grid's selected rows into the manager's list
     // of marked substitutions.
     void SammleMarkierteVertretungen() const;
-    // "Unterricht entfällt": every selected record that may be cancelled,
-    // that no absence affects and that is no special duty is cancelled;
-    // every selected record's right is checked first.
+    // The teacher of the short name becomes the current record's substitute
+    // as if typed into its substitute column (the column stores it; without
+    // the column shown the field is stored directly): the change is
+    // recorded, counted and the rows listed anew. False without a current
+    // record.
+    bool VertreterEintragen(const std::string& kurzname);
+    // "Unterricht entfällt": every selected record that may be cancelled
+    // and that is no special duty is cancelled; every selected record's
+    // right is checked first.
     void OnEntfall();
     // "Vertretung teilen": a split copy of the current record.
     void OnTeilen();
@@ -139,5 +148,8 @@ protected:
 
 private:
     [[nodiscard]] bool PasstElement(const CVertretung& vtr) const;
+    // The rows listed anew after a substitute was chosen; the current row
+    // shown.
+    void NachVertreterWahl();
     void SetzeAktuell(CVertretung* vtr);
 };

@@ -29,6 +29,7 @@
 #include "views/ansichtenverw.h"
 #include "views/datumvergleich.h"
 #include "views/mask0.h"
+#include "views/maske_abseinstellungen.h"
 #include "views/maskspalten.h"
 
 namespace {
@@ -80,6 +81,32 @@ std::string CMaskeZeitraum::ApplyAuswahl(char art, CElement* element, const CDat
     FillZeilen(1);
     RefreshViews();
     return info;
+}
+
+void CMaskeZeitraum::WahlErneutAnwenden()
+{
+    if (m_fnWahlAnwenden) {
+        m_fnWahlAnwenden();
+    } else {
+        ApplyAuswahl(0, m_pAktElement, m_Von, m_Bis);
+    }
+}
+
+int CMaskeZeitraum::GetSpanModus() const
+{
+    const CMask0* def = GetMask0();
+    const std::uint8_t bits = def != nullptr ? def->GetOptionByte(1) : kMaskOptionTag;
+    if ((bits & kMaskOptionTag) != 0) return kTag;
+    return (bits & kMaskOptionWoche) != 0 ? kWoche : kVonBis;
+}
+
+void CMaskeZeitraum::SetSpanModus(int modus)
+{
+    CMask0* def = GetMask0();
+    if (def == nullptr) return;
+    def->SetOptionBits(1, kMaskOptionTag | kMaskOptionWoche, false);
+    if (modus == kTag) def->SetOptionBits(1, kMaskOptionTag, true);
+    if (modus == kWoche) def->SetOptionBits(1, kMaskOptionWoche, true);
 }
 
 void CMaskeZeitraum::SetAuswahlArt(char art)

@@ -44,6 +44,21 @@ public:
     // shown. The information line's text comes back.
     std::string ApplyAuswahl(char art, CElement* element, const CDatum& von, const CDatum& bis);
 
+    // The span mode the selection pane starts with and stores back (the
+    // definition keeps it): kVonBis, kTag or kWoche.
+    static constexpr int kVonBis = 0;
+    static constexpr int kTag = 1;
+    static constexpr int kWoche = 2;
+    [[nodiscard]] virtual int GetSpanModus() const;
+    virtual void SetSpanModus(int modus);
+
+    // After the settings dialog: the selection pane applies its choice again
+    // with the span mode the mask now has (without a pane the mask applies
+    // its own choice).
+    void WahlErneutAnwenden();
+    // Set by the selection pane while it lives.
+    std::function<void()> m_fnWahlAnwenden;
+
     // The pane's kind choice: the mask's kind letter, the element
     // selection normalised to it (of a kind only the kind itself, its
     // lower-case letter and 'A' stay).

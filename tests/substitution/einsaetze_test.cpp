@@ -44,6 +44,16 @@ int ZaehleVertretungen()
     return static_cast<int>(std::count_if(liste.begin(), liste.end(), [](const auto& v) { return !v->IsGeloescht(); }));
 }
 
+// The records of the exam not removed (the absences make records of their
+// own for the lessons they cover).
+int ZaehleKlausurVtr(int klausurNr)
+{
+    const auto& liste = TheTavero().GetVertretungen();
+    return static_cast<int>(std::count_if(liste.begin(), liste.end(), [klausurNr](const auto& v) {
+        return !v->IsGeloescht() && v->m_nKlausurNr == klausurNr;
+    }));
+}
+
 // Lessons on Monday: U1 period 1 Hugo 1a R101; U2 period 2 Maier 1b R102.
 class EinsatzTest : public VtrDiensteTest {
 protected:
@@ -227,9 +237,9 @@ TEST_F(EinsatzTest, DeletingAnExamsDutiesRemovesOnlyTheRangeAbsenceOfThatDay)
     for (CElement* lehrer : {static_cast<CElement*>(s.maier), static_cast<CElement*>(s.schmidt), static_cast<CElement*>(s.hugo)}) {
         ASSERT_NE(tavero.NeuerKlausurEinsatz(5, lehrer, nullptr, nullptr, &klausur), nullptr);
     }
-    ASSERT_EQ(ZaehleVertretungen(), 3);
+    ASSERT_EQ(ZaehleKlausurVtr(9), 3);
     tavero.LoescheKlausurVtr(9);
-    EXPECT_EQ(ZaehleVertretungen(), 0);
+    EXPECT_EQ(ZaehleKlausurVtr(9), 0);
     EXPECT_TRUE(bereich.IsGeloescht());
     EXPECT_FALSE(hand.IsGeloescht());
     EXPECT_FALSE(laenger.IsGeloescht());

@@ -402,7 +402,8 @@ TEST_F(VtrMaskeTest, CancellingMarkedRows)
     Markiere(maske, Zeile(frei), Zeile(letzte));
     maske.OnEntfall();
     EXPECT_TRUE(frei.IstEntfall());
-    EXPECT_FALSE(absenz.IstEntfall());
+    // A record an absence made is the planner's to cancel as well.
+    EXPECT_TRUE(absenz.IstEntfall());
     EXPECT_FALSE(sonder.IstEntfall());
     EXPECT_TRUE(letzte.IstEntfall());
 }

@@ -31,14 +31,17 @@
 #include "calendar/ui/perfinansicht.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "model/le.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/maskeoeffnen.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maske_vtr.h"
+#include "views/maske_zeitraum.h"
 #include "model/untdatenbank.h"
 #include "substitution/padaten.h"
+#include "substitution/tavero.h"
 #include "substitution/paeingabe.h"
 #include "substitution/bereitschaften.h"
 #include "substitution/ui/berform.h"
@@ -49,6 +52,7 @@
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
 #include "views/ui/grid.h"
+#include "views/ui/vtrwahl.h"
 
 
 namespace {
@@ -257,14 +261,15 @@ std::unique_ptr<QWidget> CSpezialRahmen::MaskenGrid()
 
 namespace {
 
-// The substitution commands of the substitutions window: cancel, assign a
-// room, split; enabled with right 244.
+// The substitution commands of the substitutions window: proposals,
+// cancel, assign a room, split; enabled with right 244.
+constexpr int kVtrVorschlag = 32051;
 constexpr int kVtrEntfall = 32053;
 constexpr int kVtrRaum = 32054;
 constexpr int kVtrTeilen = 32057;
 constexpr int kVtrRecht = 244;
 
-bool IstVtrBefehl(int id) { return id == kVtrEntfall || id == kVtrRaum || id == kVtrTeilen; }
+bool IstVtrBefehl(int id) { return id == kVtrVorschlag || id == kVtrEntfall || id == kVtrRaum || id == kVtrTeilen; }
 
 }  // namespace
 
@@ -319,6 +324,17 @@ void CSpezialRahmen::VorschlagPanesVerbinden()
     auto* grid = findChild<CLeVorschlagGrid*>();
     if (grid == nullptr) return;
     if (auto* form = findChild<CLeVorschlagForm*>()) form->SetGrid(grid);
+    if (grid->Art() == 'V') {
+        // A double click on a free teacher makes him the substitute, as
+        // typed into the substitutions window's substitute column.
+        grid->m_fnWaehlen = [](CLe& lehrer) {
+            CSpezialRahmen* vtrRahmen = Offen("CChildFrameVtr");
+            CMaskeVtr* maske = vtrRahmen != nullptr ? vtrRahmen->VtrMaske() : nullptr;
+            if (maske == nullptr || maske->GetAktVertretung() != TheTavero().m_pAktVertretung) return;
+            maske->VertreterEintragen(lehrer.m_strName);
+        };
+        return;
+    }
     m_pVorschlagSicht = std::make_unique<CVorschlagSicht>(*grid);
     TheAnsichtenVerw().m_pLeVorschlag = m_pVorschlagSicht.get();
 }
@@ -353,6 +369,17 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
     if (m_Art.klasse == "CChildFramePA" && PaBefehl(id, this)) return true;
     if (m_Art.klasse == "CChildFramePA" && id == kPaVorschlag) return PaVorschlag();
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
+        if (id == kVtrVorschlag) {
+            // The proposals for the current substitution in the view "Vv".
+            // Gap: a break supervision's substitution opens the supervision
+            // proposals (view "Pv") once they follow a substitution record;
+            // until then it gets the teachers free at its slot as well.
+            if (CDbTabUser::CheckRecht(kVtrRecht) == 0 || vtr->GetAktVertretung() == nullptr) return true;
+            TheTavero().m_pAktVertretung = vtr->GetAktVertretung();
+            vtr->SammleMarkierteVertretungen();
+            TheAnsichtenVerw().GetAnsicht(masktyp::kVv).Open(0);
+            return true;
+        }
         vtr->SammleMarkierteVertretungen();
         if (id == kVtrEntfall) vtr->OnEntfall();
         if (id == kVtrRaum) vtr->RaumZuordnen();
@@ -436,13 +463,23 @@ int CSpezialRahmen::OnCreateClient()
     }
     if (m_Art.leiste == 0) SetFlags(GetFlags() | kOhneToolbar);
     std::vector<std::unique_ptr<QWidget>> widgets;
+    // The grid pane of the absences, events, reductions and substitutions
+    // frames is their mask's grid view; it is made first, since the
+    // selection pane above it works on its mask.
+    std::unique_ptr<QWidget> maskenGrid;
+    if (std::find(panes.begin(), panes.end(), "CGrid") != panes.end()) maskenGrid = MaskenGrid();
+    CVtrWahl* wahl = nullptr;
     for (const std::string& pane : panes) {
-        // The grid pane of the absences, events and reductions frames is
-        // their mask's grid view.
-        if (pane == "CGrid") {
-            if (std::unique_ptr<QWidget> grid = MaskenGrid()) {
-                grid->setObjectName(QString::fromStdString(pane));
-                widgets.push_back(std::move(grid));
+        if (pane == "CGrid" && maskenGrid) {
+            maskenGrid->setObjectName(QString::fromStdString(pane));
+            widgets.push_back(std::move(maskenGrid));
+            continue;
+        }
+        if (pane == "CVtrWahl" && !m_pMaskeLebt.expired() && m_pMaske0 != nullptr) {
+            if (auto* zeitraum = dynamic_cast<CMaskeZeitraum*>(m_pMaske0->GetMaske())) {
+                auto neu = std::make_unique<CVtrWahl>(*zeitraum);
+                wahl = neu.get();
+                widgets.push_back(std::move(neu));
                 continue;
             }
         }
@@ -460,6 +497,19 @@ int CSpezialRahmen::OnCreateClient()
         }
         if (pane == "CLeVorschlagGridBer" || pane == "CLeVorschlagGridPA") {
             widgets.push_back(std::make_unique<CLeVorschlagGrid>(m_cVariante));
+            continue;
+        }
+        // The substitution proposals: the teachers for the current
+        // substitution.
+        // Gap: the pane of lessons that could be brought forward
+        // (CVtrVorziehungGrid) comes with the moving of lessons in the
+        // substitution planning.
+        if (pane == "CVtrVorschlagForm") {
+            widgets.push_back(std::make_unique<CLeVorschlagForm>('V'));
+            continue;
+        }
+        if (pane == "CVtrVorschlagGrid") {
+            widgets.push_back(std::make_unique<CLeVorschlagGrid>('V'));
             continue;
         }
         if (pane == "CPaForm") {
@@ -485,6 +535,8 @@ int CSpezialRahmen::OnCreateClient()
         widgets.push_back(std::move(platzhalter));
     }
     if (!CreateSplitter(std::move(widgets), !m_Art.spalten)) return 0;
+    // The mask lists what its selection pane chose.
+    if (wahl != nullptr) wahl->Apply();
     // In Light mode the substitutions window shows only its grid.
     if (m_Art.klasse == "CChildFrameVtr" && light) GetSplitter()->widget(0)->hide();
     Spezial().offen[SpezialSchluessel(m_Art.klasse, m_cVariante)] = this;
@@ -525,11 +577,24 @@ CSpezialRahmen* VorschlagFensterOeffnen(char art)
     return SpezialFensterOeffnen("CChildFrameLeVorschlag", art);
 }
 
+// The opener of the view "Vv": the substitution proposals; an open window
+// shows the current substitution's proposals again and comes to the top.
+CSpezialRahmen* VtrVorschlagFensterOeffnen()
+{
+    if (CSpezialRahmen* offen = CSpezialRahmen::Offen("CChildFrameVtrVorschlag")) {
+        if (auto* grid = offen->findChild<CLeVorschlagGrid*>()) grid->Aktualisieren();
+        SpezialNachVorn(*offen);
+        return offen;
+    }
+    return SpezialFensterOeffnen("CChildFrameVtrVorschlag");
+}
+
 }  // namespace
 
 void SpezialRahmenAnmelden()
 {
     SetAnsichtsFensterOeffner(masktyp::kLv, [](CAnsicht& ansicht) { return VorschlagFensterOeffnen(ansicht.m_cArt) != nullptr; });
+    SetAnsichtsFensterOeffner(masktyp::kVv, [](CAnsicht&) { return VtrVorschlagFensterOeffnen() != nullptr; });
     for (const SSpezialArt& art : SpezialArten()) {
         RegisterRahmenKlasse(art.klasse, [&art](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
             auto rahmen = std::make_unique<CSpezialRahmen>(doc, vorlage, art, Spezial().variante);
@@ -542,6 +607,7 @@ void SpezialRahmenAnmelden()
 void SpezialRahmenAbmelden()
 {
     SetAnsichtsFensterOeffner(masktyp::kLv, {});
+    SetAnsichtsFensterOeffner(masktyp::kVv, {});
     for (const SSpezialArt& art : SpezialArten()) RegisterRahmenKlasse(art.klasse, {});
 }
 

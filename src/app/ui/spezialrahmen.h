@@ -37,6 +37,7 @@ public:
     [[nodiscard]] char Variante() const { return m_cVariante; }
 
     // The stand-by window's day navigation and the substitutions window's
+    // proposals for its current substitution (the view "Vv") and its
     // cancel, room and split commands over its marked rows; the other
     // frames leave the commands to the base.
     bool BefehlAusfuehren(int id) override;

@@ -8,7 +8,9 @@
 
 CLeVorschlagForm::CLeVorschlagForm(char art, QWidget* parent) : QWidget(parent), m_cArt(art)
 {
-    setObjectName(art == 'B' ? QStringLiteral("CLeVorschlagFormBer") : QStringLiteral("CLeVorschlagFormPA"));
+    setObjectName(art == 'B'   ? QStringLiteral("CLeVorschlagFormBer")
+                  : art == 'V' ? QStringLiteral("CVtrVorschlagForm")
+                               : QStringLiteral("CLeVorschlagFormPA"));
     auto* layout = new QHBoxLayout(this);
     m_pTitel = new QLabel(this);
     m_pTitel->setObjectName(QStringLiteral("Titel"));

@@ -1,8 +1,9 @@
 #pragma once
 // CLeVorschlagForm: the upper pane of the teacher-proposal window for
-// stand-by duties (kind 'B') and break supervisions (kind 'P'): what the
-// teachers below are proposed for (the duty's weekday and period, or the
-// supervision's corridor, weekday and break).
+// stand-by duties (kind 'B') and break supervisions (kind 'P') and of the
+// substitution proposals (kind 'V'): what the teachers below are proposed
+// for (the duty's weekday and period, the supervision's corridor, weekday
+// and break, or the substitution's day, period and lesson).
 
 #include <QPointer>
 #include <QWidget>

@@ -7,10 +7,13 @@
 #include "grid/ui/vsflexgridex.h"
 #include "substitution/bereitschaften.h"
 #include "substitution/padaten.h"
+#include "substitution/tavero.h"
 
 CLeVorschlagGrid::CLeVorschlagGrid(char art, QWidget* parent) : QWidget(parent), m_cArt(art)
 {
-    setObjectName(art == 'B' ? QStringLiteral("CLeVorschlagGridBer") : QStringLiteral("CLeVorschlagGridPA"));
+    setObjectName(art == 'B'   ? QStringLiteral("CLeVorschlagGridBer")
+                  : art == 'V' ? QStringLiteral("CVtrVorschlagGrid")
+                               : QStringLiteral("CLeVorschlagGridPA"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pGrid = new CVSFlexGridEx(this);
@@ -19,12 +22,22 @@ CLeVorschlagGrid::CLeVorschlagGrid(char art, QWidget* parent) : QWidget(parent),
     m_pGrid->InitStandardStyle();
     m_pGrid->SetEditable(0);
     ModellVerweis() = [this] { Aktualisieren(); };
+    connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] { ZeileWaehlen(m_pGrid->GetRow()); });
+}
+
+void CLeVorschlagGrid::ZeileWaehlen(int zeile)
+{
+    if (zeile < 1 || zeile > static_cast<int>(m_Liste.aZeilen.size()) || !m_fnWaehlen) return;
+    const CLeVorschlagEintrag& eintrag = m_Liste.aZeilen[static_cast<std::size_t>(zeile - 1)].eintrag;
+    if (eintrag.m_nFarbe2 != 0 || eintrag.m_pLe == nullptr) return;
+    m_fnWaehlen(*eintrag.m_pLe);
 }
 
 CLeVorschlagGrid::~CLeVorschlagGrid() { ModellVerweis() = nullptr; }
 
 std::function<void()>& CLeVorschlagGrid::ModellVerweis() const
 {
+    if (m_cArt == 'V') return TheTavero().m_fnVorschlag;
     return m_cArt == 'B' ? TheBereitschaften().m_fnVorschlag : ThePaDaten().m_fnVorschlag;
 }
 

@@ -64,6 +64,7 @@
 #include "document/hdoc.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
+#include "support/ui/demoprogramm.h"
 #include "support/ui/programmstart.h"
 
 namespace fs = std::filesystem;
@@ -75,36 +76,18 @@ constexpr int kHauptfaecherProTag = 12033;  // a number column of the class mask
 constexpr int kWochenstunden = 12112;
 constexpr int kKurzname = 12001;       // the weekly periods of a lesson
 
-class HauptbefehleTest : public ::testing::Test {
+class HauptbefehleTest : public DemoProgrammTest {
 protected:
+    HauptbefehleTest() : DemoProgrammTest("hauptbefehle") {}
     void SetUp() override
     {
-        ordner = testenv::FreshDir("hauptbefehle");
-        plattform = AnwendungTestPlattform(ordner);
-        fs::create_directories(ordner / "schule");
-        schule = ordner / "schule" / "demo.kvn";
-        fs::copy_file(testenv::DemoDatei(), schule);
-        testenv::Meldungen().Clear();
-        start = std::make_unique<CProgrammTestStart>(plattform, std::vector<std::string>{schule.string()});
-        ASSERT_TRUE(start->anwendung.InitInstance(start->ui));
-        frame = start->ui.Hauptfenster();
-        ASSERT_NE(frame, nullptr);
+        DemoProgrammTest::SetUp();
         TheAenderungsListe().Clear();
     }
     void TearDown() override
     {
         TheAenderungsListe().Clear();
-        if (frame != nullptr) {
-            if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(false);
-            // The document closes with its windows, so that the masks it
-            // leaves do not point at its elements in the next test.
-            if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->CloseAllDocuments();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            frame->close();
-            start->anwendung.ExitInstance(start->ui);
-        }
-        start.reset();
-        testenv::Meldungen().antwort = IDOK;
+        DemoProgrammTest::TearDown();
     }
 
     // The grid of the active child window; null when it has none.
@@ -157,11 +140,6 @@ protected:
         return gesehen;
     }
 
-    fs::path ordner;
-    fs::path schule;
-    CPlattformAngaben plattform;
-    std::unique_ptr<CProgrammTestStart> start;
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows)
