@@ -1,5 +1,6 @@
-// Substitution planning on the demo school through its windows: an absence
-// entered in the absences window, the teacher's lessons of that day as open
+// Substitution planning on the demo school through its menu and windows:
+// begun from Vertretungsplanung > Beginn, an absence entered in the
+// absences window, the teacher's lessons of that day as open
 // substitutions in the substitutions window chosen through its selection
 // pane, the proposals for the current one, a substitute chosen there and a
 // cancellation, and both kept by the data file.
@@ -20,7 +21,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
+#include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
 #include "base/schuljahrbasis.h"
@@ -56,6 +59,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kVtrBeginn = 30095;       // Vertretungsplanung > Beginn
+constexpr int kVtrBeenden = 30085;      // > Beenden
+constexpr int kVtrAbsenzen = 30078;     // > Absenzen
+constexpr int kVtrVertretungen = 30076; // > Vertretungen
+constexpr int kVtrUebersicht = 30079;   // > Vertretungsansichten
 constexpr int kVtrVorschlag = 32051;
 constexpr int kVtrEntfall = 32053;
 
@@ -103,6 +111,21 @@ protected:
         return *wahl;
     }
 
+    // Chooses the menu item as a planner does; false when it is missing or
+    // grey.
+    bool Waehlen(int befehl) const
+    {
+        QAction* punkt = frame->Menue().Aktion(befehl);
+        if (punkt == nullptr) return false;
+        for (QObject* w : punkt->associatedObjects()) {
+            if (auto* popup = qobject_cast<QMenu*>(w)) frame->Menue().PopupAktualisieren(*popup);
+        }
+        if (!punkt->isEnabled()) return false;
+        punkt->trigger();
+        QApplication::processEvents();
+        return true;
+    }
+
     static int Spalte(const CGrid& grid, int feldId)
     {
         for (int spalte = 0; spalte < grid.Gitter().GetCols(); ++spalte) {
@@ -121,10 +144,15 @@ TEST_F(VertretungsplanungTest, AnAbsenceGivesOpenSubstitutionsThatArePlannedAndK
     const std::string name = lehrer->m_strName;
     TheKalender().SetAktTag(tag.GetTag(), nullptr, false);
 
-    // The absences window: the pane chooses the teachers of the day; the
-    // teacher typed into the input row is absent the whole day.
-    CSpezialRahmen* absenzen = AbsenzFensterOeffnen();
+    // Vertretungsplanung > Beginn, then > Absenzen: the pane chooses the
+    // teachers of the day; the teacher typed into the input row is absent
+    // the whole day.
+    ASSERT_TRUE(Waehlen(kVtrBeginn));
+    ASSERT_TRUE(TheTavero().m_bVtrModus);
+    ASSERT_TRUE(Waehlen(kVtrAbsenzen));
+    CSpezialRahmen* absenzen = CSpezialRahmen::Offen("CChildFrameAbsenz");
     ASSERT_NE(absenzen, nullptr);
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), absenzen);
     CVtrWahl& absWahl = WahlAmTag(*absenzen, tag);
     absWahl.Arten().setCurrentIndex(1);  // teachers
     auto* absMaske = dynamic_cast<CMaskeAbs*>(TheAnsichtenVerw().GetAktMaske()->GetMaske());
@@ -156,8 +184,10 @@ TEST_F(VertretungsplanungTest, AnAbsenceGivesOpenSubstitutionsThatArePlannedAndK
 
     // The substitutions window, only the open ones of the day: the
     // teacher's lessons.
-    CSpezialRahmen* vertretungen = VertretungFensterOeffnen();
+    ASSERT_TRUE(Waehlen(kVtrVertretungen));
+    CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr");
     ASSERT_NE(vertretungen, nullptr);
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), vertretungen);
     CVtrWahl& wahl = WahlAmTag(*vertretungen, tag);
     wahl.NurOffene().setChecked(true);
     auto* maske = dynamic_cast<CMaskeVtr*>(TheAnsichtenVerw().GetAktMaske()->GetMaske());
@@ -240,8 +270,26 @@ TEST_F(VertretungsplanungTest, AnAbsenceGivesOpenSubstitutionsThatArePlannedAndK
     EXPECT_TRUE(zweite->IstEntfall());
     ASSERT_EQ(maske->GetZeilen().size(), offen.size() - 2);
 
-    // Saved and read again, both stay (the school's elements are read
-    // anew, so names are compared).
+    // The day's list without the open toggle shows both: the substitute in
+    // the substitute column, the cancellation as such.
+    wahl.NurOffene().setChecked(false);
+    const std::vector<CVertretung*> tagesliste = maske->GetZeilen();
+    EXPECT_NE(std::find(tagesliste.begin(), tagesliste.end(), erste), tagesliste.end());
+    EXPECT_NE(std::find(tagesliste.begin(), tagesliste.end(), zweite), tagesliste.end());
+    auto* vtrGrid = vertretungen->findChild<CGrid*>();
+    ASSERT_NE(vtrGrid, nullptr);
+    const int vertreterSpalte = Spalte(*vtrGrid, vtrfeld::kLehrer);
+    ASSERT_GE(vertreterSpalte, 0);
+    EXPECT_EQ(vtrGrid->Gitter().GetTextMatrix(maske->FindGridZeile(erste->m_nNummer), vertreterSpalte),
+              vertreter->m_strName);
+    // The overview of the substitution views opens beside them.
+    ASSERT_TRUE(Waehlen(kVtrUebersicht));
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("Vertretung"));
+
+    // Substitution planning ends from its menu; saved and read again, both
+    // stay (the school's elements are read anew, so names are compared).
+    ASSERT_TRUE(Waehlen(kVtrBeenden));
+    EXPECT_FALSE(TheTavero().m_bVtrModus);
     const int ersteNr = erste->m_nNummer;
     const std::string vertreterName = vertreter->m_strName;
     const int zweiteNr = zweite->m_nNummer;
