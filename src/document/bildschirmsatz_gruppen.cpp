@@ -8,6 +8,7 @@
 #include "model/daten.h"
 #include "model/fensterdienste.h"
 #include "model/kopfwerte.h"
+#include "model/vertretungsdienste.h"
 
 namespace {
 
@@ -102,11 +103,18 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
 {
     CDaten& daten = TheDaten();
     if ((optionen & 1) == 0) daten.RefreshViews(0);
-    // The substitution manager prepares its windows here, and the database
-    // synchronisation queues the set, once those subsystems are there.
+    // Gap: the database synchronisation queues the set here once it is
+    // there.
     GetModusSet(alterModus)->ApplyAll(CScreenSet::kSammeln);
     CScreenSet* neu = GetModusSet(daten.GetModus());
-    if (neu->m_aEintraege.empty()) return 0;
+    if (neu->m_aEintraege.empty()) {
+        // Substitution planning without a set of its own yet opens its
+        // default windows.
+        if ((daten.GetModus() & CDaten::kModusVertretung) != 0) {
+            if (IVertretungsDienste* vertretung = GetVertretungsDienste()) vertretung->OeffneStandardFenster();
+        }
+        return 0;
+    }
     m_bModusWechsel = true;
     // The passes may add sets; they work on a copy.
     CScreenSet set(*neu);

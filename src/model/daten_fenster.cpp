@@ -142,5 +142,8 @@ void CDaten::AlleFensterZu()
 
 void CDaten::AktiveStpOeffnen()
 {
+    // The working mode of the loaded data first; a switch that arranged
+    // the windows itself leaves nothing to open.
+    if (SetModus(1) != 0) return;
     if (IFensterDienste* dienste = GetFensterDienste()) dienste->AktiveStpOeffnen();
 }

@@ -77,6 +77,9 @@ public:
     {
         return (void)unt, (void)vonStunde, (void)nachStunde, (void)datum, false;
     }
+    // Substitution planning begins with no window set of its own: the
+    // calendar, the absences and the substitutions open.
+    virtual void OeffneStandardFenster() {}
     // The planning dialog gives the substitution the room (SetVertretungRaum).
     virtual void SetVertretungRaum(CVertretung& vertretung, CElement* raum) { (void)vertretung, (void)raum; }
 };

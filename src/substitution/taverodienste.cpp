@@ -49,6 +49,7 @@ CVertretungSicht Sicht(const CVertretung& v)
 class CTaveroDienste final : public IVertretungsDienste {
 public:
     [[nodiscard]] bool IstAktiv() const override { return TheTavero().m_bVtrModus; }
+    void OeffneStandardFenster() override { TheTavero().OeffneFenster(); }
     // The element's substitution state at the day and period shows a
     // blocking mark.
     [[nodiscard]] bool IstBlockiert(const CElement& element, int tag, int periode) const override

@@ -147,6 +147,14 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"kurs_student_matrix", {}, 30166},
     SRundgangSchritt{"klausurmatrix", {}, 30203},
     SRundgangSchritt{"teiloptimierung", {"teiloptimierung_parameter", "teiloptimierung"}, 30120, 0, Bestaetigen},
+    // Substitution planning last: while it runs, the commands that change
+    // the timetable are grey.
+    SRundgangSchritt{"anrechnung", {}, 30253},
+    SRundgangSchritt{"vertretungsstatistik", {}, 30165},
+    SRundgangSchritt{"vertretungsplanung", {"vertretung_kalender", "absenzen", "vertretungen"}, 30095},
+    SRundgangSchritt{"veranstaltungen", {}, 30146},
+    SRundgangSchritt{"vertretungsansichten", {}, 30079},
+    SRundgangSchritt{"vertretung_planungsdialog", {}, 30160},
 };
 // clang-format on
 

@@ -289,6 +289,10 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
     ASSERT_TRUE(waehlen(30095));  // Vertretungsplanung > Beginn
     EXPECT_TRUE(TheTavero().m_bVtrModus);
     EXPECT_TRUE(frame->BefehlsLage().vertretungsModus);
+    // Without a window set of its own yet, it opens the calendar, the
+    // absences and the substitutions.
+    for (const char* klasse : {"CChildFrameKalender", "CChildFrameAbsenz", "CChildFrameVtr"})
+        EXPECT_NE(CSpezialRahmen::Offen(klasse), nullptr) << klasse;
     // Commands that change the timetable are greyed in substitution planning.
     EXPECT_FALSE(frame->Menue().Anzeige(30021, frame->BefehlsLage()).enabled);
 
