@@ -460,7 +460,8 @@ void CUntPuffer::CompactRaeume()
     }
 }
 
-int CUntPuffer::ReplaceFeldText(int feldId, std::string_view alt, std::string_view neu, int* nummer, bool alleZeilen)
+int CUntPuffer::ReplaceFeldText(int feldId, std::string_view alt, std::string_view neu, int* nummer, bool alleZeilen,
+                                std::vector<std::pair<int, std::string>>* trefferListe)
 {
     const CElement* element = m_pElement;
     int position = 0;
@@ -513,6 +514,7 @@ int CUntPuffer::ReplaceFeldText(int feldId, std::string_view alt, std::string_vi
         }
         if (textFeld != nullptr) text = *textFeld;
         if (alt == "*" || text == alt) {
+            if (trefferListe != nullptr) trefferListe->emplace_back(i, text);
             text = std::string(neu);
             treffer = true;
             if (nummer != nullptr) *nummer = i;

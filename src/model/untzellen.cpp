@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
 #include "model/aktuelleperiode.h"
 #include "base/texttabelle.h"
@@ -89,8 +90,12 @@ void CUntZellAbgleich::Abschliessen()
 bool UntInZellen(const CUnt& unt)
 {
     if (IsMinutenStundenplan() || !AktiveKopie(unt) || unt.IsGeloescht()) return false;
-    if (unt.m_pZeitbereich != nullptr && (unt.m_pZeitbereich->m_wFlags & CZeitbereich::kAktGemeinsam) == 0) {
-        return false;
+    if (unt.m_pZeitbereich != nullptr) {
+        // Compared afresh: the range's own bits may stem from an older
+        // current range.
+        CZeitbereich bereich(*unt.m_pZeitbereich);
+        AktuellesSchuljahr().VergleicheMitAktuellem(bereich);
+        if ((bereich.m_wFlags & CZeitbereich::kAktGemeinsam) == 0) return false;
     }
     // A lesson outside the lesson list (a working copy) holds no cells.
     return TheUntListe().IndexOf(&unt) >= 0;
