@@ -13,6 +13,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/minutenstundenplan.h"
+#include "model/raum.h"
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untliste.h"
@@ -178,10 +179,16 @@ void UntZellenNeuAufbauen()
         for (std::size_t i = 0; i < stunden; ++i) {
             CUntStd& std = unt.m_aStd[i];
             if (!std.IstPlatziert() || std.m_nStunde > slots || EingetragenAn(unt, std.m_nStunde) != nullptr) continue;
-            std.Register(elemente, unt);
-            std::vector<CStpEl*> raeume(std.m_apRaeume.begin(), std.m_apRaeume.end());
-            std::erase(raeume, nullptr);
-            std.Register(raeume, unt);
+            std::vector<CStpEl*> alle = elemente;
+            for (CRaum* raum : std.m_apRaeume) {
+                if (raum != nullptr) alle.push_back(raum);
+            }
+            // An element without a cell at the slot (its cells not yet
+            // dimensioned) leaves the entry unregistered.
+            const bool zellen = std::all_of(alle.begin(), alle.end(),
+                                            [&std](CStpEl* el) { return el->m_aSlots.GetSlot(std.m_nStunde) != nullptr; });
+            if (!zellen) continue;
+            std.Register(alle, unt);
             std.m_nFlags |= CUntStd::kEingetragen;
         }
     }

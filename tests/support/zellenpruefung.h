@@ -1,9 +1,9 @@
 #pragma once
-// Lesson slots against the occupancy cells, for the tests of every path that
+// Lesson belegt against the occupancy cells, for the tests of every path that
 // changes a lesson's hours, lines, classes or placements: each lesson of the
 // list that is not deleted stands in the cell of each of its classes,
-// teachers and students at exactly its placed slots, and in its rooms' cells
-// at the slots of the placements that use them; each lesson a cell of a
+// teachers and students at exactly its placed belegt, and in its rooms' cells
+// at the belegt of the placements that use them; each lesson a cell of a
 // class, teacher or room names is such a lesson with that slot and element.
 // The check reads the cells itself and does not lean on the model's own
 // UntZellenPruefen.
@@ -22,32 +22,32 @@
 
 namespace zellenpruefung {
 
-// The slots at which the element's cell names the lesson (as the holder or
+// The belegt at which the element's cell names the lesson (as the holder or
 // as a further lesson in collision).
 inline std::vector<int> ZellSlots(const CStpEl& element, const CUnt& unt)
 {
-    std::vector<int> slots;
+    std::vector<int> belegt;
     for (int s = 1; s <= TheZeitraster().GetStunden(); ++s) {
-        if (element.m_aSlots.GetUnt(s) == &unt || element.m_aSlots.IstWeiterer(s, &unt)) slots.push_back(s);
+        if (element.m_aSlots.GetUnt(s) == &unt || element.m_aSlots.IstWeiterer(s, &unt)) belegt.push_back(s);
     }
-    return slots;
+    return belegt;
 }
 
-// The lesson's placed slots within its weekly periods, sorted.
+// The lesson's placed belegt within its weekly periods, sorted.
 inline std::vector<int> UntSlots(const CUnt& unt)
 {
-    std::vector<int> slots;
+    std::vector<int> belegt;
     for (std::size_t i = 0; i < std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size()); ++i) {
-        if (unt.m_aStd[i].IstPlatziert()) slots.push_back(unt.m_aStd[i].m_nStunde);
+        if (unt.m_aStd[i].IstPlatziert()) belegt.push_back(unt.m_aStd[i].m_nStunde);
     }
-    std::sort(slots.begin(), slots.end());
-    return slots;
+    std::sort(belegt.begin(), belegt.end());
+    return belegt;
 }
 
-inline std::string SlotText(const std::vector<int>& slots)
+inline std::string SlotText(const std::vector<int>& belegt)
 {
     std::string text;
-    for (const int s : slots) text += (text.empty() ? "" : " ") + std::to_string(s);
+    for (const int s : belegt) text += (text.empty() ? "" : " ") + std::to_string(s);
     return "{" + text + "}";
 }
 
@@ -95,8 +95,8 @@ inline std::string Abweichungen()
                 for (const CUnt* unt : genannt) {
                     bool passt = lebend(unt);
                     if (passt) {
-                        const std::vector<int> slots = UntSlots(*unt);
-                        passt = std::find(slots.begin(), slots.end(), s) != slots.end();
+                        const std::vector<int> belegt = UntSlots(*unt);
+                        passt = std::find(belegt.begin(), belegt.end(), s) != belegt.end();
                     }
                     if (passt && art != 'R') {
                         const std::vector<CStpEl*> elemente = unt->GetZellElemente();
