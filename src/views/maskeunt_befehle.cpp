@@ -33,6 +33,7 @@
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
+#include "model/untzellen.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
@@ -322,6 +323,8 @@ void CMaskeUnt::EinfuegenIntern(bool erweitert)
         CUnt* unt = nullptr;
         const bool verschoben = quelle->IsGeloescht();
         if (verschoben) {
+            // The cut lesson comes back and takes its placements' cells again.
+            const CUntZellAbgleich abgleich(*quelle);
             quelle->m_nFlags2 &= static_cast<std::uint8_t>(~CUnt::kGeloescht);
             quelle->m_nZustand3 &= static_cast<std::uint8_t>(~CUnt::kZ3Entfernt);
             quelle->m_nEditFlags &= static_cast<std::uint8_t>(~(CUnt::kEditMaske | CUnt::kEditNamen));

@@ -802,11 +802,18 @@ TEST_F(MaskeUntTest, DeleteAsksWithTheNumbersAndARefusalForOneLessonDeletesNone)
 
 TEST_F(MaskeUntTest, CutAndPasteInAnotherClassMovesTheLesson)
 {
+    // Lesson 1 is placed at slot 3 of class 1a.
+    bool neu = false;
+    CUntStd* platz = m_pU1->PlaceAt(1, 3, 0, neu);
+    ASSERT_NE(platz, nullptr);
+    m_pU1->RegisterStd(*platz, 0);
     CMaskeUnt& maske = Oeffnen();
     maske.SetAktUnt(m_pU1);
     m_Grid.SetRowSel(m_Grid.GetRow());
     maske.OnEditCut();
     EXPECT_TRUE(m_pU1->IsGeloescht());
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(3), nullptr) << "the cut lesson leaves its cells";
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
     EXPECT_EQ(maske.GetZeilenZahl(), 1);
     maske.ShowElement(m_Schule.k1b, 0, 0);
     ASSERT_EQ(maske.GetAktUnt(), m_pU2);
@@ -815,6 +822,10 @@ TEST_F(MaskeUntTest, CutAndPasteInAnotherClassMovesTheLesson)
     EXPECT_FALSE(m_pU1->IsGeloescht());
     EXPECT_EQ(m_pU1->m_nNummer, 1);
     EXPECT_EQ(m_pU1->m_apKla, std::vector<CKla*>{m_Schule.k1b});
+    // Pasted in 1b it stands in 1b's cell at its slot.
+    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(3), m_pU1);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(3), nullptr);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
     EXPECT_EQ(TheUntListe().IndexOf(m_pU1) + 1, TheUntListe().IndexOf(m_pU2));
     EXPECT_EQ(maske.GetAktUnt(), m_pU1);
     EXPECT_TRUE(maske.IstUntInZeilen(m_pU1));
