@@ -257,6 +257,7 @@ constexpr std::array kBefehle{
     SBefehl{57635, 57635, 8009, befehl::kData, 7, 0, 0, 0, 0},
     SBefehl{57637, 57637, 8010, befehl::kData, 7, 0, 0, 0, 0},
     SBefehl{57643, 57643, 8011, befehl::kData|befehl::kUndo, 0, 0, 0, 0, 0},
+    SBefehl{57644, 57644, -801102, befehl::kData|befehl::kRedo, 0, 0, 0, 0, 0},
     SBefehl{57649, 57649, 8111, befehl::kData|befehl::kChild, 24, 0, 0, 0, 0},
     SBefehl{57650, 57650, 8107, befehl::kData|befehl::kChild, 24, 0, 0, 0, 0},
     SBefehl{57651, 57651, 8109, befehl::kData|befehl::kChild, 24, 0, 0, 0, 0},

@@ -19,6 +19,7 @@ inline constexpr std::uint32_t kStud = 0x100;       // students exist
 inline constexpr std::uint32_t kIdle = 0x4000;      // no optimisation running
 inline constexpr std::uint32_t kLineById = 0x10000; // text line chosen per command
 inline constexpr std::uint32_t kUndo = 0x80000;     // the change list is not empty
+inline constexpr std::uint32_t kRedo = 0x100000;    // a change taken back waits for a redo
 inline constexpr std::uint32_t kDb = 0x2000000;     // database mode
 inline constexpr std::uint32_t kNoEnable = 0x80000000u;  // compute only
 
@@ -40,6 +41,7 @@ inline constexpr int kBeenden = 57665;
 inline constexpr int kInfoUeber = 57664;
 inline constexpr int kAusschneiden = 57635;
 inline constexpr int kRueckgaengig = 57643;
+inline constexpr int kWiederholen = 57644;  // the change taken back last is made again
 inline constexpr int kErweitertesEinfuegen = 30174;
 inline constexpr int kSpeichern = 30036;
 inline constexpr int kSpeichernUnter = 30037;

@@ -49,7 +49,7 @@ struct SKuerzel {
 };
 constexpr std::array kKuerzel{
     SKuerzel{30036, "+S"}, SKuerzel{57601, "+O"}, SKuerzel{57634, "+C"},
-    SKuerzel{57635, "+X"}, SKuerzel{57637, "+V"}, SKuerzel{57643, "+Z"},
+    SKuerzel{57635, "+X"}, SKuerzel{57637, "+V"}, SKuerzel{57643, "+Z"}, SKuerzel{57644, "+Y"},
 };
 
 std::string Kuerzel(const char* taste) { return "\t" + LinguaText(1657, 2) + taste; }
@@ -111,6 +111,7 @@ bool CBefehlsFreigabe::UpdateMenuItem(const SBefehlsLage& lage, int ref, std::ui
     if (gesetzt(befehl::kStud) && !lage.studentenDa) state = false;
     if (gesetzt(befehl::kIdle) && Beschaeftigt(lage)) state = false;
     if (gesetzt(befehl::kUndo) && !lage.aenderungenDa) state = false;
+    if (gesetzt(befehl::kRedo) && !lage.wiederholenDa) state = false;
     if (gesetzt(befehl::kDb) && !lage.datenbankModus) state = false;
     return state;
 }

@@ -36,6 +36,7 @@ struct SBefehlsLage {
     bool teilOptimierung = false;
     bool kursOptimierung = false;
     bool aenderungenDa = false;    // the change list is not empty
+    bool wiederholenDa = false;    // a change taken back waits for a redo
     bool datenbankModus = false;
     bool lightModus = false;
     int schulart = 0;              // 1: the Austrian reports apply

@@ -40,6 +40,7 @@ SBefehlsLage BefehlsLageVomDokument() {
     lage.lightModus = CProgModus::IsLightModus();
     lage.mehrerePerioden = ThePeriodenVerw().m_apPerioden.size() > 1;
     lage.aenderungenDa = !TheAenderungsListe().GetEintraege().empty();
+    lage.wiederholenDa = !TheAenderungsListe().GetWiederholbare().empty();
     lage.fensterSatz = [](int knopf) -> std::optional<std::string> {
         std::string name = FensterSatzName(knopf);
         if (name.empty()) return std::nullopt;

@@ -176,6 +176,7 @@ constexpr SMenuEintrag kVoll_2[] = {
 };
 constexpr SMenuEintrag kVoll_8[] = {
     Punkt(57643),
+    Punkt(57644),
     Trenner(),
     Punkt(57635),
     Punkt(57634),
@@ -413,6 +414,7 @@ constexpr SMenuEintrag kLight_2[] = {
 };
 constexpr SMenuEintrag kLight_6[] = {
     Punkt(57643),
+    Punkt(57644),
     Trenner(),
     Punkt(57635),
     Punkt(57634),

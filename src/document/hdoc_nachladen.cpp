@@ -24,6 +24,7 @@
 #include "model/namensindex.h"
 #include "model/klausurdatei.h"
 #include "model/periodendatei.h"
+#include "model/untzellen.h"
 #include "model/vertretungsdatei.h"
 
 namespace {
@@ -105,7 +106,11 @@ void CHDoc::KvsulGelesen()
     fortschritt(65, kTextPerioden);
     if (IPeriodenDatei* perioden = GetPeriodenDatei()) perioden->NachLaden();
     Spur("65");
+    // The file holds no cells: they are built from the lessons' placements.
+    UntZellenNeuAufbauen();
     dienste.OptimierungVorbereiten();
+    // A placement the cells cannot take is a line of the load's analysis.
+    UntZellenMelden();
     Spur("70");
     dienste.PruefungenNachLaden();
     Spur("75");

@@ -17,8 +17,10 @@
 #include "model/gru.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/untliste.h"
+#include "model/untzellen.h"
 
 namespace {
 
@@ -86,8 +88,15 @@ void PrepareDifUnt(CDifUntZustand& zustand)
         unt = liste.Add(std::make_unique<CUnt>());
         unt->m_nNummer = zustand.m_nUnr;
     } else {
-        // The lesson's old placements and elements must not keep it.
-        unt->UnregisterAll(0);
+        // The lesson's old placements leave their cells through the guard
+        // every lesson edit passes (a cell in collision goes to the next
+        // lesson there); then its elements no longer list it.
+        if (IsMinutenStundenplan()) {
+            unt->UnregisterAll(0);
+        } else {
+            const CUntZellAbgleich abgleich(*unt);
+            unt->m_aStd.clear();
+        }
         unt->RemoveFromAllElements();
     }
     zustand.m_pUnt = unt;

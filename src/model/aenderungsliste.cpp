@@ -63,14 +63,27 @@ CAenderungsListe& TheAenderungsListe() { return TheSchule().Teil<CAenderungsList
 
 // ---- CAenderung ------------------------------------------------------------
 
-bool CAenderung::Rueckgaengig() const
+bool CAenderung::Rueckgaengig() { return Speichern(true); }
+
+bool CAenderung::Wiederholen()
 {
-    // Storing the exchanged texts sets the field back to the old value.
-    const CFeld feld{m_nFeldId, m_strNeu, m_strAlt};
+    if (m_nFeldId == kFlagFeld) return false;
+    if (m_cArt == kArtVertretung && m_nFeldId == CAenderungsListe::kFeldVtrZuordnung) return false;
+    if (m_cArt == kArtZeitraum) return false;
+    return Speichern(false);
+}
+
+bool CAenderung::Speichern(bool zurueck)
+{
+    // Storing the exchanged texts sets the field back to the old value; the
+    // texts as recorded make the change again.
+    const std::string& wert = zurueck ? m_strAlt : m_strNeu;
+    const std::string& jetzt = zurueck ? m_strNeu : m_strAlt;
+    const CFeld feld{m_nFeldId, jetzt, wert};
     IAenderungsDienste& dienste = GetAenderungsDienste();
     if (IstGross(m_cArt)) {
-        // A renamed element is found under the name the change gave it.
-        const std::string& name = m_nFeldId == kKurznameFeld ? m_strNeu : m_strName;
+        // A renamed element is found under the name it bears now.
+        const std::string& name = m_nFeldId == kKurznameFeld ? jetzt : m_strName;
         CElement* element = TheDaten().FindElement(name, std::string(1, m_cArt), CDaten::kFindGeloeschte);
         if (element == nullptr) return false;
         dienste.StoreElementFeld(*element, feld);
@@ -81,7 +94,18 @@ bool CAenderung::Rueckgaengig() const
         case kArtUnt: {
             CUnt* unt = TheUntListe().FindByNr(m_nKey, 0);
             if (unt == nullptr) return false;
+            // The lesson takes its placements back with the field: those it
+            // had before the change (undo) or before the undo (redo).
+            if (m_bMitStd) (zurueck ? m_aStdNachher : m_aStdVorher) = unt->GetPlatzierungen();
+            // A line field goes back into the line it was stored into.
+            const int zeile = unt->m_nAktKoppZeile;
+            if (m_bMitStd) unt->m_nAktKoppZeile = m_nZeile;
             dienste.StoreUntFeld(*unt, feld);
+            unt->m_nAktKoppZeile = zeile;
+            if (m_bMitStd) {
+                unt->SetPlatzierungen(zurueck ? m_aStdVorher : m_aStdNachher);
+                TheUntListe().SetAenderung(CUntListe::kWerteNeu);
+            }
             return true;
         }
         case kArtAbsenz: return dienste.StoreAbsenzFeld(m_nKey, m_cArt2, feld);
@@ -109,7 +133,12 @@ std::string CAenderung::LogText() const
 
 // ---- Recording ---------------------------------------------------------------
 
-void CAenderungsListe::Append(std::unique_ptr<CAenderung> eintrag) { m_apEintraege.push_back(std::move(eintrag)); }
+void CAenderungsListe::Append(std::unique_ptr<CAenderung> eintrag)
+{
+    // A new change ends what waited for a redo.
+    m_apWiederholen.clear();
+    m_apEintraege.push_back(std::move(eintrag));
+}
 
 void CAenderungsListe::AddElementFeld(CElement& element, const CFeld& feld)
 {
@@ -128,7 +157,13 @@ void CAenderungsListe::AddUntFeld(CUnt& unt, const CFeld& feld)
 {
     CDb::UpdateDb(unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     if (m_bReplay) return;
-    Append(FeldEintrag(kArtUnt, unt.m_nNummer, feld));
+    // Recorded before the store: the placements the lesson has now are
+    // those an undo puts back.
+    auto eintrag = FeldEintrag(kArtUnt, unt.m_nNummer, feld);
+    eintrag->m_bMitStd = true;
+    eintrag->m_nZeile = unt.m_nAktKoppZeile;
+    eintrag->m_aStdVorher = unt.GetPlatzierungen();
+    Append(std::move(eintrag));
     MarkDokumentGeaendert();
 }
 
@@ -196,7 +231,9 @@ void CAenderungsListe::AddZeitraum(bool flag, int nummer)
 
 void CAenderungsListe::Clear()
 {
-    if (!m_bReplay) m_apEintraege.clear();
+    if (m_bReplay) return;
+    m_apEintraege.clear();
+    m_apWiederholen.clear();
 }
 
 bool CAenderungsListe::Undo(int anzahl)
@@ -204,9 +241,29 @@ bool CAenderungsListe::Undo(int anzahl)
     if (m_apEintraege.empty()) return false;
     m_bReplay = true;
     for (int i = 0; i < anzahl && !m_apEintraege.empty(); ++i) {
-        (void)m_apEintraege.back()->Rueckgaengig();
+        std::unique_ptr<CAenderung> eintrag = std::move(m_apEintraege.back());
         m_apEintraege.pop_back();
+        (void)eintrag->Rueckgaengig();
+        m_apWiederholen.push_back(std::move(eintrag));
     }
+    TheUntListe().UpdateIfChanged(CUntListe::kOhneAnsichten);
+    TheDaten().UpdateAllViews(CDaten::kHintUndo);
+    m_bReplay = false;
+    GetAenderungsDienste().AnsichtenNachUndo();
+    return true;
+}
+
+bool CAenderungsListe::Redo(int anzahl)
+{
+    if (m_apWiederholen.empty()) return false;
+    m_bReplay = true;
+    for (int i = 0; i < anzahl && !m_apWiederholen.empty(); ++i) {
+        std::unique_ptr<CAenderung> eintrag = std::move(m_apWiederholen.back());
+        m_apWiederholen.pop_back();
+        // A change that cannot be made again does not come back to the list.
+        if (eintrag->Wiederholen()) m_apEintraege.push_back(std::move(eintrag));
+    }
+    TheUntListe().UpdateIfChanged(CUntListe::kOhneAnsichten);
     TheDaten().UpdateAllViews(CDaten::kHintUndo);
     m_bReplay = false;
     GetAenderungsDienste().AnsichtenNachUndo();

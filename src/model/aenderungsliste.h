@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/feld.h"
+#include "model/untstd.h"
 
 class CElement;
 class CUnt;
@@ -87,8 +88,15 @@ public:
 
     // Takes the change back by storing the old value again; false when the
     // changed object no longer exists or, for a lower-case kind, when the
-    // key is 0.
-    [[nodiscard]] bool Rueckgaengig() const;
+    // key is 0. A lesson change also puts the lesson's placements back as
+    // they were before it (and keeps those it had until then for the redo).
+    [[nodiscard]] bool Rueckgaengig();
+    // Makes the change again after it was taken back (Bearbeiten ›
+    // Wiederholen): the new value is stored again and a lesson takes the
+    // placements back that it had before the undo; false as for
+    // Rueckgaengig and for the changes that cannot be repeated (flag changes
+    // and the reset of a substitution's assignment).
+    [[nodiscard]] bool Wiederholen();
     // "Vtr-Aen", the two kind characters, then " / " name (or key) " / "
     // field name " : " old value " = " new value.
     [[nodiscard]] std::string LogText() const;
@@ -102,6 +110,17 @@ public:
     std::int32_t m_nFeldId = 0;  // mask field id; kFlagFeld for a flag change
     std::string m_strAlt;
     std::string m_strNeu;
+    // A lesson field: the lesson's placements before the change and after
+    // it (the state the undo found); m_bMitStd when recorded.
+    bool m_bMitStd = false;
+    int m_nZeile = 0;  // the coupling line (from 0) the field was stored into
+    std::vector<CUntStd> m_aStdVorher;
+    std::vector<CUntStd> m_aStdNachher;
+
+private:
+    // Stores `alt` over `neu` into the changed object (the undo when
+    // `zurueck`, else the redo).
+    [[nodiscard]] bool Speichern(bool zurueck);
 };
 
 class CAenderungsListe {
@@ -130,14 +149,19 @@ public:
     // An absence time range deleted (flag set) or restored.
     void AddZeitraum(bool flag, int nummer);
 
-    // Deletes every entry (not while an undo runs).
+    // Deletes every entry and every entry waiting for a redo (not while an
+    // undo runs).
     void Clear();
-    // Takes back the n newest entries; false for an empty list.
+    // Takes back the n newest entries; false for an empty list. The entries
+    // taken back wait for a redo until a new change is recorded.
     bool Undo(int anzahl);
+    // Makes the n entries taken back last again; false when none waits.
+    bool Redo(int anzahl);
     // Shows the change-list dialog; false for an empty list.
     bool ShowDialog();
 
     [[nodiscard]] const std::vector<std::unique_ptr<CAenderung>>& GetEintraege() const { return m_apEintraege; }
+    [[nodiscard]] const std::vector<std::unique_ptr<CAenderung>>& GetWiederholbare() const { return m_apWiederholen; }
     [[nodiscard]] bool IsReplay() const { return m_bReplay; }
 
 private:
@@ -145,6 +169,7 @@ private:
     void AddFlag(char art, std::string_view name, std::int32_t key, bool flag);
 
     std::vector<std::unique_ptr<CAenderung>> m_apEintraege;  // oldest first
+    std::vector<std::unique_ptr<CAenderung>> m_apWiederholen;  // taken back, the last taken back last
     bool m_bReplay = false;  // on while an undo takes entries back
 };
 

@@ -27,6 +27,7 @@
 #include "model/untstd.h"
 #include "model/untstdliste.h"
 #include "model/untupis.h"
+#include "model/untzelle.h"
 #include "model/wertcode.h"
 
 class CElementPositionen;
@@ -351,6 +352,25 @@ public:
     static constexpr int kOhneRaeume = 0x02;
     void RegisterStd(CUntStd& std, int flags);
     void UnregisterStd(CUntStd& std);
+    // The cells (element, slot) the lesson's registered placements hold,
+    // sorted; every entry counts, also one beyond the weekly periods.
+    [[nodiscard]] std::vector<SUntZelle> GetEingetrageneZellen() const;
+    // The cells the lesson's placements belong in now, sorted: each placed
+    // entry within the weekly periods with each class, teacher, student and
+    // the entry's rooms; none when the lesson does not belong in the cells
+    // (UntInZellen, untzellen.h).
+    [[nodiscard]] std::vector<SUntZelle> GetSollZellen() const;
+    // The comparison of CUntZellAbgleich (untzellen.h): the cells of
+    // `vorher` the lesson no longer holds are released (a cell in collision
+    // goes to the next lesson there), the ones it gained are registered;
+    // the entries that belong in the cells are marked registered, the others
+    // not; the room rows count their placements again.
+    void ZellenAbgleichen(const std::vector<SUntZelle>& vorher);
+    // The placed entries within the weekly periods (slots, rooms, marks).
+    [[nodiscard]] std::vector<CUntStd> GetPlatzierungen() const;
+    // The lesson's placements become `stunden` (as many as its weekly
+    // periods take), through CUntZellAbgleich; the open count follows.
+    void SetPlatzierungen(const std::vector<CUntStd>& stunden);
     // The elements whose cells the placements occupy besides the rooms:
     // classes, teachers and students.
     [[nodiscard]] std::vector<CStpEl*> GetZellElemente() const;
@@ -650,6 +670,7 @@ public:
     static constexpr std::uint8_t kEditGeschrieben = 0x10;  // an edit buffer wrote into the lesson
     std::uint8_t m_nEditFlags = 0;
     int m_nAktKoppZeile = 0;  // the coupling line (from 0) the editors show
+    int m_nZellAbgleich = 0;  // open CUntZellAbgleich guards of the lesson (not stored, not copied)
 
     // ---- fields ----
     std::vector<CFa*> m_apFa;                 // subjects; not owned

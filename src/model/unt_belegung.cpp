@@ -19,6 +19,7 @@
 #include "model/raum.h"
 #include "model/student.h"
 #include "model/unt.h"
+#include "model/untzellen.h"
 #include "model/zeitraster.h"
 
 namespace {
@@ -299,4 +300,170 @@ void CUnt::UnregisterAll(int /*flags*/)
         CUntStd& std = m_aStd[i];
         if (std.IstPlatziert() && (std.m_nFlags & CUntStd::kEingetragen) != 0) UnregisterStd(std);
     }
+}
+
+// ---- Keeping the cells whole -----------------------------------------------------
+
+namespace {
+
+// The cells of one entry: its slot with each class, teacher, student and
+// room of the entry.
+void ZellenDesEintrags(const CUnt& unt, const CUntStd& std, std::vector<SUntZelle>& zellen)
+{
+    FuerZellElemente(unt, [&](CStpEl& element) { zellen.push_back(SUntZelle{&element, std.m_nStunde}); });
+    FuerRaeume(std, [&](CStpEl& raum) { zellen.push_back(SUntZelle{&raum, std.m_nStunde}); });
+}
+
+void Ordnen(std::vector<SUntZelle>& zellen)
+{
+    std::sort(zellen.begin(), zellen.end());
+    zellen.erase(std::unique(zellen.begin(), zellen.end()), zellen.end());
+}
+
+bool Enthalten(const std::vector<SUntZelle>& zellen, const SUntZelle& zelle)
+{
+    return std::binary_search(zellen.begin(), zellen.end(), zelle);
+}
+
+bool HatStunde(const std::vector<SUntZelle>& zellen, int stunde)
+{
+    return std::any_of(zellen.begin(), zellen.end(), [stunde](const SUntZelle& z) { return z.m_nStunde == stunde; });
+}
+
+// The entry belongs in the cells: placed within the weekly periods, the
+// first entry of its slot, and the lesson belongs in the cells.
+bool GehoertInZellen(const CUnt& unt, std::size_t index, bool unterrichtInZellen)
+{
+    if (!unterrichtInZellen || index >= Wochenstunden(unt)) return false;
+    const CUntStd& std = unt.m_aStd[index];
+    if (!std.IstPlatziert()) return false;
+    for (std::size_t i = 0; i < index; ++i) {
+        if (unt.m_aStd[i].m_nStunde == std.m_nStunde) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<SUntZelle> CUnt::GetEingetrageneZellen() const
+{
+    std::vector<SUntZelle> zellen;
+    if (IsMinutenStundenplan()) return zellen;
+    for (const CUntStd& std : m_aStd) {
+        if (std.IstPlatziert() && (std.m_nFlags & CUntStd::kEingetragen) != 0) ZellenDesEintrags(*this, std, zellen);
+    }
+    Ordnen(zellen);
+    return zellen;
+}
+
+std::vector<SUntZelle> CUnt::GetSollZellen() const
+{
+    std::vector<SUntZelle> zellen;
+    const bool inZellen = UntInZellen(*this);
+    for (std::size_t i = 0; i < m_aStd.size(); ++i) {
+        if (GehoertInZellen(*this, i, inZellen)) ZellenDesEintrags(*this, m_aStd[i], zellen);
+    }
+    Ordnen(zellen);
+    return zellen;
+}
+
+void CUnt::ZellenAbgleichen(const std::vector<SUntZelle>& vorher)
+{
+    if (IsMinutenStundenplan()) return;
+    const bool inZellen = UntInZellen(*this);
+    const std::vector<SUntZelle> nachher = GetSollZellen();
+    bool geaendert = false;
+    // The cells the lesson lost.
+    for (const SUntZelle& zelle : vorher) {
+        if (Enthalten(nachher, zelle) || zelle.m_pElement == nullptr) continue;
+        CUntStd frei;
+        frei.m_nStunde = static_cast<std::int16_t>(zelle.m_nStunde);
+        frei.TrackCheckEins(*this, *zelle.m_pElement);
+        geaendert = true;
+    }
+    // The periods the lesson lost.
+    std::vector<int> stundenVorher;
+    for (const SUntZelle& zelle : vorher) {
+        if (std::find(stundenVorher.begin(), stundenVorher.end(), zelle.m_nStunde) == stundenVorher.end()) {
+            stundenVorher.push_back(zelle.m_nStunde);
+        }
+    }
+    for (const int stunde : stundenVorher) {
+        if (HatStunde(nachher, stunde)) continue;
+        UpdateBelegung(stunde, -1);
+        PlanungsZaehler(*this, stunde, -1);
+    }
+    // The cells and the periods it gained.
+    for (std::size_t i = 0; i < m_aStd.size(); ++i) {
+        CUntStd& std = m_aStd[i];
+        if (!GehoertInZellen(*this, i, inZellen)) {
+            std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
+            continue;
+        }
+        if (!HatStunde(vorher, std.m_nStunde)) {
+            RegisterStd(std, 0);
+            geaendert = true;
+            continue;
+        }
+        std.m_nFlags |= CUntStd::kEingetragen;
+        std::vector<SUntZelle> eigene;
+        ZellenDesEintrags(*this, std, eigene);
+        for (const SUntZelle& zelle : eigene) {
+            if (Enthalten(vorher, zelle)) continue;
+            std.TrackEins(*zelle.m_pElement, *this, 0);
+            geaendert = true;
+        }
+    }
+    // The room rows count their placements in their rooms' chains again.
+    const std::size_t stunden = Wochenstunden(*this);
+    for (std::size_t zeile = 0; zeile < m_aRaumZeilen.size(); ++zeile) {
+        CUntRaumZeile& raumZeile = m_aRaumZeilen[zeile];
+        int imRaum = 0;
+        for (std::size_t i = 0; i < stunden; ++i) {
+            const CUntStd& std = m_aStd[i];
+            if (std.IstPlatziert() && zeile < std.m_apRaeume.size() &&
+                CRaum::IsInAusweichKette(std.m_apRaeume[zeile], raumZeile.m_pRaum)) {
+                ++imRaum;
+            }
+        }
+        raumZeile.m_nImRaum = static_cast<std::uint8_t>(imRaum);
+    }
+    if (geaendert) TheOptSteuerung().m_nAenderung |= 0x01;
+}
+
+std::vector<CUntStd> CUnt::GetPlatzierungen() const
+{
+    std::vector<CUntStd> stunden;
+    for (std::size_t i = 0; i < Wochenstunden(*this); ++i) {
+        if (m_aStd[i].IstPlatziert()) stunden.push_back(m_aStd[i]);
+    }
+    return stunden;
+}
+
+void CUnt::SetPlatzierungen(const std::vector<CUntStd>& stunden)
+{
+    if (IsMinutenStundenplan()) return;
+    const CUntZellAbgleich abgleich(*this);
+    EnsureStdAnzahl();
+    const std::size_t anzahl = Wochenstunden(*this);
+    std::vector<CUntStd> neu;
+    for (const CUntStd& std : stunden) {
+        if (neu.size() >= anzahl || !std.IstPlatziert() || std.m_nStunde > TheZeitraster().GetStunden()) continue;
+        if (std::any_of(neu.begin(), neu.end(), [&std](const CUntStd& e) { return e.m_nStunde == std.m_nStunde; })) continue;
+        neu.push_back(std);
+    }
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        CUntStd& ziel = m_aStd[i];
+        const std::uint8_t eingetragen = ziel.m_nFlags & CUntStd::kEingetragen;
+        if (i < neu.size()) {
+            ziel = neu[i];
+        } else {
+            ziel.Reset();
+        }
+        // The comparison decides what is registered; the mark only carries
+        // over until then.
+        ziel.m_nFlags = static_cast<std::uint8_t>((ziel.m_nFlags & ~CUntStd::kEingetragen) | eingetragen);
+        ziel.m_apRaeume.resize(m_aRaumZeilen.size(), nullptr);
+    }
+    RecountOffen();
 }

@@ -11,6 +11,7 @@
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/unt.h"
+#include "model/untzellen.h"
 #include "model/untdatenbank.h"
 #include "model/zeigerposition.h"
 
@@ -110,6 +111,8 @@ bool Ersetze(std::vector<T*>& array, const CElement* alt, CElement* neu)
 
 void CUnt::SetErstesElement(CElement* element)
 {
+    // The elements that join or leave take or give up the cells.
+    const CUntZellAbgleich abgleich(*this);
     if (element == nullptr || Anzahl(*this, element->m_cArt) != 0 || m_aKoppZeilen.empty()) return;
     Anhaengen(*this, element);
     ErsteZeileAufErstes(m_aKoppZeilen.front(), element->m_cArt);
@@ -119,6 +122,8 @@ void CUnt::SetErstesElement(CElement* element)
 
 void CUnt::ReplaceElement(CElement* alt, CElement* neu, int /*flag*/)
 {
+    // The elements that join or leave take or give up the cells.
+    const CUntZellAbgleich abgleich(*this);
     if (alt == nullptr || neu == nullptr || alt == neu || alt->m_cArt != neu->m_cArt) return;
     const int anzahl = Anzahl(*this, alt->m_cArt);
     if (anzahl < 0) return;
@@ -146,6 +151,8 @@ void CUnt::ReplaceElement(CElement* alt, CElement* neu, int /*flag*/)
 
 void CUnt::AddToErsteZeile(CElement* element)
 {
+    // The elements that join or leave take or give up the cells.
+    const CUntZellAbgleich abgleich(*this);
     if (element == nullptr || Anzahl(*this, element->m_cArt) < 0) return;
     if (m_aKoppZeilen.empty()) m_aKoppZeilen.emplace_back();
     CKoppZeile& zeile = m_aKoppZeilen.front();
@@ -227,6 +234,8 @@ void CUnt::CopyZeitwuensche(const CUnt* other)
 // teacher left without a line leaves the lesson.
 void CUnt::SetLeInZeilen(CLe* alt, CLe* neu, const CFa* fa)
 {
+    // The elements that join or leave take or give up the cells.
+    const CUntZellAbgleich abgleich(*this);
     if (alt == nullptr || neu == nullptr || fa == nullptr || alt == neu) return;
     if (const CKoppZeile* erste = FindKoppZeile(alt); erste != nullptr && (erste->m_nFlags & CKoppZeile::kLeFix) != 0) {
         return;

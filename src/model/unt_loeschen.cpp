@@ -19,6 +19,7 @@
 #include "model/periodenverw.h"
 #include "model/raum.h"
 #include "model/unt.h"
+#include "model/untzellen.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/vertretungsdienste.h"
@@ -119,6 +120,8 @@ int CUnt::Delete(int flags)
         ShowMeldungKurz(kNurEinUnterricht);
         return 0;
     }
+    // A deleted lesson gives up its cells.
+    const CUntZellAbgleich abgleich(*this);
     MarkElementsChanged(1);
     m_nFlags2 |= kGeloescht;
     m_nZustand3 |= kZ3Entfernt;

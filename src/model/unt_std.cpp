@@ -14,6 +14,7 @@
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untzellen.h"
 #include "model/zeitraster.h"
 
 namespace {
@@ -91,6 +92,8 @@ void CUnt::RecountOffen()
 
 void CUnt::ResetStd()
 {
+    // The entries that stop being placements leave their cells.
+    const CUntZellAbgleich abgleich(*this);
     const std::size_t alteStunden = m_aStd.size() / 3;
     m_aStd.resize(SollAnzahl(*this));
     if (!m_aRaumZeilen.empty() && (m_nLeer & kLeerRaumStunden) != 0) m_nRaumStunden = m_nStunden;

@@ -23,6 +23,7 @@
 #include "model/raum.h"
 #include "model/stpel.h"
 #include "model/unt.h"
+#include "model/untzellen.h"
 #include "model/untdatenbank.h"
 #include "model/unthilfen.h"
 #include "model/untfolg.h"
@@ -119,6 +120,8 @@ void CUnt::ClearFix()
 
 int CUnt::AddKoppZeile(CElement* element)
 {
+    // The elements that join or leave take or give up the cells.
+    const CUntZellAbgleich abgleich(*this);
     if (element != nullptr && element->m_cArt == 'K') return 0;
     CKoppZeile zeile;
     if (element != nullptr && element->m_cArt == 'L') {
@@ -134,6 +137,8 @@ int CUnt::AddKoppZeile(CElement* element)
 
 int CUnt::AddKoppZeileKlassen(const std::vector<CKla*>& klassen)
 {
+    // The elements that join or leave take or give up the cells.
+    const CUntZellAbgleich abgleich(*this);
     CKoppZeile zeile;
     for (CKla* kla : klassen) {
         if (kla == nullptr) continue;
@@ -217,6 +222,8 @@ void CUnt::ReplaceStammraum(CRaum* neu, const CRaum* alt, const CElement* elemen
 
 void CUnt::RemoveKoppElement(CElement* element)
 {
+    // The elements that join or leave take or give up the cells.
+    const CUntZellAbgleich abgleich(*this);
     if (element == nullptr) return;
     const auto entferne = [this, element](auto& array, auto index) {
         const auto it = std::find(array.begin(), array.end(), element);

@@ -24,6 +24,7 @@
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
+#include "model/untzellen.h"
 
 namespace {
 
@@ -459,7 +460,8 @@ void CUntPuffer::CompactRaeume()
     }
 }
 
-int CUntPuffer::ReplaceFeldText(int feldId, std::string_view alt, std::string_view neu, int* nummer, bool alleZeilen)
+int CUntPuffer::ReplaceFeldText(int feldId, std::string_view alt, std::string_view neu, int* nummer, bool alleZeilen,
+                                std::vector<std::pair<int, std::string>>* trefferListe)
 {
     const CElement* element = m_pElement;
     int position = 0;
@@ -512,6 +514,7 @@ int CUntPuffer::ReplaceFeldText(int feldId, std::string_view alt, std::string_vi
         }
         if (textFeld != nullptr) text = *textFeld;
         if (alt == "*" || text == alt) {
+            if (trefferListe != nullptr) trefferListe->emplace_back(i, text);
             text = std::string(neu);
             treffer = true;
             if (nummer != nullptr) *nummer = i;
@@ -540,6 +543,9 @@ void CUntPuffer::Apply(int optionen)
     CUnt& unt = *m_pUnt;
     if (!IsGeaendert() && (unt.m_nEditFlags & CUnt::kEditApply) == 0) return;
     ThePeriodenVerw().NotifyAenderung(CPeriodenVerw::kAktivGeaendert);
+    // The classes, teachers and rooms that leave the lesson give up its
+    // cells, those that join take them.
+    CUntZellAbgleich abgleich(unt);
     CompactRaeume();
     std::vector<CUntRaumZeile> raeume;
     raeume.reserve(m_aRaumZeilen.size());
@@ -596,6 +602,7 @@ void CUntPuffer::Apply(int optionen)
     unt.NormalizeKoppZeilen();
     unt.m_aKlaZeichen.resize(unt.m_apKla.size(), ' ');
     if (unt.m_pZeitbereich != nullptr) unt.m_pZeitbereich->Recount();
+    abgleich.Abschliessen();
     unt.m_nEditFlags |= CUnt::kEditGeschrieben;
     MarkDokumentGeaendert();
     // Light mode deletes a lesson left without classes and teachers; a

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/untzeiletext.h"
@@ -84,16 +85,18 @@ public:
     // several lines and a current element of kind F, K or L in the buffer
     // only its lines, unless `alleZeilen`), the field's text equal to `alt`
     // (any text for "*") becomes `neu`. The buffer's changed mark becomes
-    // set when a line matched (the result); `zeile` receives the last one.
-    int ReplaceFeldText(int feldId, std::string_view alt, std::string_view neu, int* zeile, bool alleZeilen);
+    // set when a line matched (the result); `zeile` receives the last one,
+    // `treffer` (when given) each matching line with its text before.
+    int ReplaceFeldText(int feldId, std::string_view alt, std::string_view neu, int* zeile, bool alleZeilen,
+                        std::vector<std::pair<int, std::string>>* treffer = nullptr);
     // Writes the buffer into its lesson when it is changed (or the lesson
     // asks for it); the caller recomputes the values and refreshes views.
     // A class or teacher that joins a placed lesson is checked for
     // collisions (kOhneKollisionsfrage: not for teachers). In Light mode a
     // lesson left without classes and teachers is deleted (CUnt::Delete).
     void Apply(int optionen);
-    // Lines with the same teacher (not a placeholder), subject, room, wanted
-    // room, line text and second line text become the first of them, whose
+    // Lines with the same teacher (not a placeholder), second teacher,
+    // subject, room, wanted room, line text and second line text become the first of them, whose
     // classes text takes the others' after ","; the number of lines merged
     // away. When some were, the switchable notice 61141 is shown.
     int MergeGleicheZeilen();

@@ -12,10 +12,13 @@ namespace {
 // gefunden." / "Diese Kopplungszeilen werden gelöscht."
 constexpr int kGleicheZeilen = 61141;
 
+// Lines with different second teachers stay apart: joined, one of the two
+// would be lost.
 bool Gleich(const CUntZeileText& a, const CUntZeileText& b)
 {
     return a.m_strLehrer == b.m_strLehrer && a.m_strFach == b.m_strFach && a.m_strRaum == b.m_strRaum &&
-           a.m_strWunschRaum == b.m_strWunschRaum && a.m_strText1 == b.m_strText1 && a.m_strText2 == b.m_strText2;
+           a.m_strWunschRaum == b.m_strWunschRaum && a.m_strText1 == b.m_strText1 && a.m_strText2 == b.m_strText2 &&
+           a.m_pLe2 == b.m_pLe2;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/schule.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untzellen.h"
 #include "optimiser/optimierung.h"
 
 namespace {
@@ -226,6 +227,9 @@ bool CMeldungen::Check(int optionen, std::span<const std::uint16_t> perioden)
 
 void CMeldungen::Recalc()
 {
+    // Lessons and cells that disagree are reported before the planning
+    // structures are built again from the lessons.
+    UntZellenMelden();
     CDaten& daten = TheDaten();
     if (CElListe* klassen = daten.GetListe('K')) {
         klassen->m_nFlags |= CElListe::kAenderungWerte | CElListe::kAenderungAnsicht;

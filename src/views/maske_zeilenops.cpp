@@ -289,6 +289,9 @@ void CMaske::OnZeileEdit(CFeld& feld, bool ganzeListe, bool auswahl, bool kopier
     verw.m_bSerie = true;
     for (CElement* element : elemente) {
         if (kopiereZw || loescheZw) {
+            // "Ändern" copies the current element's time requests: without
+            // one there is nothing to copy, and nothing is deleted.
+            if (kopiereZw && start == nullptr) continue;
             if (element != start) ZeilenZeitwuensche(*element, loescheZw ? nullptr : start);
             if (loescheZw && element == start) ZeilenZeitwuensche(*element, nullptr);
             continue;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/happ.h"
@@ -32,6 +33,7 @@
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
+#include "model/untzellen.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
@@ -321,6 +323,8 @@ void CMaskeUnt::EinfuegenIntern(bool erweitert)
         CUnt* unt = nullptr;
         const bool verschoben = quelle->IsGeloescht();
         if (verschoben) {
+            // The cut lesson comes back and takes its placements' cells again.
+            const CUntZellAbgleich abgleich(*quelle);
             quelle->m_nFlags2 &= static_cast<std::uint8_t>(~CUnt::kGeloescht);
             quelle->m_nZustand3 &= static_cast<std::uint8_t>(~CUnt::kZ3Entfernt);
             quelle->m_nEditFlags &= static_cast<std::uint8_t>(~(CUnt::kEditMaske | CUnt::kEditNamen));
@@ -459,8 +463,17 @@ void CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, boo
         }
         m_pAktElement = nullptr;
     } else if (nurMarkierte) {
+        // Several rows selected: those rows; otherwise, as in the
+        // master-data masks, every row whose lesson is marked.
         unterrichte = AuswahlUnt();
-        if (unterrichte.size() == 1 && (unterrichte.front()->m_nFlags & CUnt::kMarkiert) == 0) unterrichte.clear();
+        if (unterrichte.size() <= 1) {
+            unterrichte.clear();
+            for (CUnt* unt : m_aUntZeilen) {
+                if (unt != nullptr && !unt->IsGeloescht() && (unt->m_nFlags & CUnt::kMarkiert) != 0) {
+                    unterrichte.push_back(unt);
+                }
+            }
+        }
     } else {
         unterrichte = m_aUntZeilen;
     }
@@ -483,26 +496,30 @@ void CMaskeUnt::OnZeileEdit(CFeld& feld, bool ganzeDatei, bool nurMarkierte, boo
     const bool ueberPuffer = !zeitwunsch && feld.IsZeilenFeld() && m_bSerieUeberPuffer;
     for (CUnt* unt : unterrichte) {
         m_pAktUnt = unt;
-        if (kopiereZw) unt->CopyZeitwuensche(aktuell);
+        // Without a current lesson there is nothing to copy ("Ändern").
+        if (kopiereZw && aktuell != nullptr) unt->CopyZeitwuensche(aktuell);
         if (loescheZw) unt->CopyZeitwuensche(nullptr);
         if (zeitwunsch) continue;
         if (ueberPuffer) {
-            CUntPuffer puffer(unt);
-            puffer.m_pElement = m_pAktElement;
-            int zeile = 0;
-            if (puffer.ReplaceFeldText(feld.m_nId, m_strSerieAlt, m_strSerieNeu, &zeile, false) == 0) continue;
-            puffer.ParseTexts();
-            puffer.Apply(0);
+            // The lines whose text matches are found on a working copy; each
+            // takes the new value once, through the field store, so that its
+            // undo entry names the line's own old text (never the "*" of the
+            // dialog) and the copies in the following periods take it as the
+            // setting says.
+            CUntPuffer probe(unt);
+            probe.m_pElement = m_pAktElement;
+            std::vector<std::pair<int, std::string>> treffer;
+            if (probe.ReplaceFeldText(feld.m_nId, m_strSerieAlt, m_strSerieNeu, nullptr, false, &treffer) == 0) continue;
+            const int vorher = unt->m_nAktKoppZeile;
+            for (const auto& [zeile, altText] : treffer) {
+                unt->m_nAktKoppZeile = zeile;
+                feld.m_strAlt = altText;
+                feld.m_strNeu = m_strSerieNeu;
+                SetUntFeldWert(feld, unt);
+            }
+            unt->m_nAktKoppZeile = vorher;
             unt->CalcWertFaktor();
             TheUntListe().SetAenderung(CUntListe::kWerteNeu);
-            // The stored value goes through the field store as well, so that
-            // the copies in the following periods take it as the setting says.
-            const int vorher = unt->m_nAktKoppZeile;
-            unt->m_nAktKoppZeile = zeile;
-            feld.m_strAlt = m_strSerieAlt;
-            feld.m_strNeu = m_strSerieNeu;
-            SetUntFeldWert(feld, unt);
-            unt->m_nAktKoppZeile = vorher;
             continue;
         }
         FeldInhalte(1);

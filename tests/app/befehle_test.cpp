@@ -91,7 +91,7 @@ TEST(Hauptmenue, EveryItemHasARowWhoseGroupIsItsPopupsUnlessNamedOtherwise) {
     const std::set<int> eigeneGruppe{30223, 30226, 30228, 30181, 30230, 30193, 30253, 30206, 30160,
                                      30258, 30260, 30301, 30309, 30310, 30311, 30290,
                                      30151, 30093,   // these two stand in two popups
-                                     57643};         // labelled without an access key
+                                     57643, 57644};  // labelled without an access key
     for (const auto& [id, gruppe] : Punkte(menue::kVoll)) {
         SCOPED_TRACE(id);
         const SBefehl* b = FindeBefehl(id);

@@ -20,6 +20,7 @@
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "support/untlisteschule.h"
+#include "support/zellenpruefung.h"
 
 namespace {
 
@@ -255,10 +256,18 @@ TEST_F(DifUntTest, ALessonNumberInTheModelIsEmptiedAndRefilled)
     const int slot = platz->m_nStunde;
     s.schmidt->m_apUnterrichte.push_back(&alt);
     ASSERT_EQ(s.schmidt->m_aSlots.GetSlot(slot)->m_pUnt, &alt);
+    // Another lesson of 2a at the same slot waits in collision.
+    CUnt& andere = untlisteschule::Neu(9, {s.k2a}, {s.hugo}, {s.de});
+    andere.m_nStunden = 1;
+    andere.ResetStd();
+    CUntStd* zweite = andere.PlaceAt(1, 2, 0, neu);
+    ASSERT_NE(zweite, nullptr);
+    andere.RegisterStd(*zweite, 0);
+    ASSERT_EQ(s.k2a->m_aSlots.GetSlot(slot)->m_pUnt, &alt);
 
     // Lesson 5, then 6, then 5 again: the last lines of 5 replace its first.
     Importieren("ersetzen.txt");
-    EXPECT_EQ(TheUntListe().GetCount(), 2);
+    EXPECT_EQ(TheUntListe().GetCount(), 3);
     ASSERT_EQ(Unterricht(5), &alt);
     const CUnt& unt = alt;
     EXPECT_EQ(unt.m_apKla, std::vector<CKla*>{s.k1b});
@@ -277,6 +286,9 @@ TEST_F(DifUntTest, ALessonNumberInTheModelIsEmptiedAndRefilled)
     EXPECT_EQ(std::count(s.schmidt->m_apUnterrichte.begin(), s.schmidt->m_apUnterrichte.end(), &alt), 0);
     ASSERT_NE(Unterricht(6), nullptr);
     EXPECT_EQ(Unterricht(6)->m_apKla, std::vector<CKla*>{s.k2a});
+    // The class's cell went to the lesson that waited there.
+    EXPECT_EQ(s.k2a->m_aSlots.GetSlot(slot)->m_pUnt, &andere);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
 }
 
 }  // namespace

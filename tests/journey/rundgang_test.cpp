@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -73,6 +74,8 @@
 #include "support/dateidialogantwort.h"
 #include "support/testenv.h"
 #include "support/webserver_testserver.h"
+#include "support/zellenpruefung.h"
+#include "timetable/stplayout.h"
 #include "timetable/ui/stpdisview.h"
 #include "views/ui/grid.h"
 #include "views/ui/untlupe.h"
@@ -84,6 +87,7 @@ namespace {
 using PruefenFn = std::function<void(QWidget& fenster, CBefunde& befunde)>;
 
 constexpr int kRueckgaengig = 57643;  // Bearbeiten > Rückgängig
+constexpr int kWiederholen = 57644;   // Bearbeiten > Wiederholen
 
 // The short names of a kind's elements; deleted and unnamed (".") ones are
 // not listed.
@@ -478,6 +482,112 @@ TEST_P(RundgangStundenplan, CellsShowTheirLessons)
 INSTANTIATE_TEST_SUITE_P(Stundenplan, RundgangStundenplan,
                          ::testing::Values("stundenplan_klasse", "stundenplan_lehrer", "stundenplan_raum"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// ---- lesson edits keep the timetable whole ----
+
+// The lessons each visible cell of a timetable shows: (row, column) -> the
+// lessons' numbers.
+std::map<std::pair<int, int>, std::vector<int>> GezeigtePerioden(CStpDisView& sicht)
+{
+    std::map<std::pair<int, int>, std::vector<int>> perioden;
+    CStpLayout& layout = sicht.GetLayout();
+    for (int z = 1; z <= layout.m_nZeilenProSeite; ++z) {
+        for (int s = 1; s <= layout.m_nSpaltenProSeite; ++s) {
+            const CStpZelle* zelle = layout.GetVisibleCell(z, s);
+            if (zelle == nullptr) continue;
+            for (const CUnt* unt : zelle->m_apUnt) {
+                if (unt != nullptr) perioden[{z, s}].push_back(unt->m_nNummer);
+            }
+        }
+    }
+    return perioden;
+}
+
+// The cells in which the timetable shows the lesson.
+int ZellenMit(const std::map<std::pair<int, int>, std::vector<int>>& perioden, int nummer)
+{
+    int anzahl = 0;
+    for (const auto& [zelle, nummern] : perioden) {
+        if (std::find(nummern.begin(), nummern.end(), nummer) != nummern.end()) ++anzahl;
+    }
+    return anzahl;
+}
+
+// Lesson 1 of the demo school (German in 5a) has 5 periods, all placed. A
+// planner types 4 into its hours in the class's lesson window, takes the
+// change back (Bearbeiten › Rückgängig), makes it again (Bearbeiten ›
+// Wiederholen) and takes it back again: the class timetable loses the
+// period the lesson gave up and then shows the same periods as before.
+TEST_F(Rundgang, FewerHoursTakenBackAndMadeAgainKeepTheClassTimetable)
+{
+    CUnt* unt = TheUntListe().FindByNr(1, 0);
+    ASSERT_NE(unt, nullptr);
+    ASSERT_EQ(unt->m_nStunden, 5);
+    ASSERT_EQ(unt->GetPlaziertAnzahl(0), 5);
+    QWidget* stundenplan = nullptr;
+    ASSERT_EQ(RundgangGehen(Frame(), Schritt("stundenplan_klasse"), [&](QWidget& f, const std::string&) { stundenplan = &f; }), "");
+    ASSERT_NE(stundenplan, nullptr);
+    auto* sicht = stundenplan->findChild<CStpDisView*>();
+    ASSERT_NE(sicht, nullptr);
+    ASSERT_FALSE(unt->m_apKla.empty());
+    ASSERT_EQ(sicht->GetLayout().m_pElement, unt->m_apKla.front()) << "the timetable of the lesson's class";
+    const auto vorher = GezeigtePerioden(*sicht);
+    ASSERT_EQ(ZellenMit(vorher, 1), 5);
+
+    // The lesson window becomes the active window, as the planner opens it.
+    QWidget* maske = nullptr;
+    ASSERT_EQ(RundgangGehen(Frame(), Schritt("unterricht_klasse"), [&](QWidget& f, const std::string&) { maske = &f; }), "");
+    ASSERT_NE(maske, nullptr);
+    auto* grid = maske->findChild<CGrid*>();
+    ASSERT_NE(grid, nullptr);
+    CVSFlexGrid& gitter = grid->Gitter();
+    const int nummer = gitter.GetColIndex("12113");
+    const int stunden = gitter.GetColIndex("12112");
+    ASSERT_GE(nummer, 0);
+    ASSERT_GE(stunden, 0);
+    int zeile = -1;
+    for (int z = gitter.GetFixedRows(); z < gitter.GetRows(); ++z) {
+        if (gitter.GetTextMatrix(z, nummer) == "1") zeile = z;
+    }
+    ASSERT_GT(zeile, 0) << "the lesson's row";
+    gitter.ZelleWaehlen(zeile, stunden);
+    QApplication::processEvents();
+    gitter.EditCell();
+    auto* editor = qobject_cast<QLineEdit*>(gitter.Editor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("4"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();
+    ASSERT_EQ(unt->m_nStunden, 4);
+    EXPECT_EQ(zellenpruefung::UntSlots(*unt).size(), 4U);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+
+    ASSERT_TRUE(MenueWaehlen(Frame(), kRueckgaengig));
+    QApplication::processEvents();
+    EXPECT_EQ(unt->m_nStunden, 5);
+    EXPECT_EQ(GezeigtePerioden(*sicht), vorher);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+
+    ASSERT_TRUE(MenueWaehlen(Frame(), kWiederholen));
+    QApplication::processEvents();
+    EXPECT_EQ(unt->m_nStunden, 4);
+    // The timetable loses the lesson's last period and nothing else.
+    const auto weniger = GezeigtePerioden(*sicht);
+    EXPECT_EQ(ZellenMit(weniger, 1), 4);
+    for (const auto& [zelle, nummern] : vorher) {
+        if (std::find(nummern.begin(), nummern.end(), 1) == nummern.end()) {
+            EXPECT_EQ(weniger.at(zelle), nummern);
+        }
+    }
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+
+    ASSERT_TRUE(MenueWaehlen(Frame(), kRueckgaengig));
+    QApplication::processEvents();
+    EXPECT_EQ(unt->m_nStunden, 5);
+    EXPECT_EQ(GezeigtePerioden(*sicht), vorher);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+}
 
 // ---- substitution planning ----
 

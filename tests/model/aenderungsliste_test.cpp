@@ -86,6 +86,30 @@ TEST_F(AenderungsListeTest, UndoStoresTheOldValuesNewestFirst)
     EXPECT_FALSE(liste.Undo(1));
 }
 
+TEST_F(AenderungsListeTest, RedoMakesTheChangesTakenBackAgainUntilANewChangeIsRecorded)
+{
+    CUnt& unt = untlisteschule::Neu(21, {m_Schule.k1a});
+    liste.AddElementFeld(*m_Schule.hugo, CFeld{101, "Hugo", "Hugo Meier"});
+    liste.AddUntFeld(unt, CFeld{202, "2", "3"});
+    EXPECT_FALSE(liste.Redo(1)) << "nothing taken back yet";
+    EXPECT_TRUE(liste.Undo(2));
+    EXPECT_EQ(liste.GetWiederholbare().size(), 2U);
+    dienste.gespeichert.clear();
+    EXPECT_TRUE(liste.Redo(1));
+    EXPECT_EQ(dienste.gespeichert, (std::vector<std::string>{"Hugo:Hugo>Hugo Meier"}));
+    EXPECT_EQ(liste.GetEintraege().size(), 1U);
+    EXPECT_TRUE(liste.Redo(1));
+    EXPECT_EQ(dienste.gespeichert, (std::vector<std::string>{"Hugo:Hugo>Hugo Meier", "21:2>3"}));
+    EXPECT_EQ(liste.GetEintraege().size(), 2U);
+    EXPECT_FALSE(liste.Redo(1));
+    EXPECT_FALSE(liste.IsReplay());
+    // A new change after an undo ends the redo.
+    EXPECT_TRUE(liste.Undo(1));
+    liste.AddElementFeld(*m_Schule.de, CFeld{5, "a", "b"});
+    EXPECT_TRUE(liste.GetWiederholbare().empty());
+    EXPECT_FALSE(liste.Redo(1));
+}
+
 TEST_F(AenderungsListeTest, UndoOfNothingStillEndsTheReplay)
 {
     liste.AddElementFeld(*m_Schule.de, CFeld{5, "a", "b"});

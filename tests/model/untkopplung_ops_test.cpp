@@ -176,4 +176,22 @@ TEST_F(MergeZeilenTest, EqualLinesJoinTheirClassesButPlaceholderTeachersStayApar
     EXPECT_EQ(fake.fragen.size(), 1U);
 }
 
+TEST_F(MergeZeilenTest, LinesWithDifferentSecondTeachersStayApart)
+{
+    CUnt& unt = NeuerUnt(1, {Zeile{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}, Zeile{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo},
+                             Zeile{m_Schule.de, {m_Schule.k2a}, m_Schule.hugo}});
+    unt.m_aKoppZeilen[0].m_pVorLe = m_Schule.maier;
+    unt.m_aKoppZeilen[1].m_pVorLe = m_Schule.schmidt;
+    unt.m_aKoppZeilen[2].m_pVorLe = m_Schule.maier;
+    CNachfrageFake fake;
+    CUntPuffer puffer(&unt);
+    ASSERT_EQ(puffer.GetZeile(1)->m_pLe2, m_Schule.schmidt);
+    // The lines of Maier join; Schmidt's line keeps its second teacher.
+    EXPECT_EQ(puffer.MergeGleicheZeilen(), 1);
+    ASSERT_EQ(puffer.GetZeilenZahl(), 2);
+    EXPECT_EQ(puffer.GetZeile(0)->m_strKlassen, "1a,2a");
+    EXPECT_EQ(puffer.GetZeile(0)->m_pLe2, m_Schule.maier);
+    EXPECT_EQ(puffer.GetZeile(1)->m_pLe2, m_Schule.schmidt);
+}
+
 }  // namespace

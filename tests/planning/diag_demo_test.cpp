@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "base/texttabelle.h"
 #include "base/zahltext.h"
 #include "base/zeitbereich.h"
 #include "document/hdoc.h"
+#include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
@@ -21,14 +24,19 @@
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untzellen.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/diagfenster.h"
 #include "planning/diagkatalog.h"
+#include "planning/meldungen.h"
 #include "planning/totaldiag.h"
+#include "planning/weiterleitungen.h"
 #include "support/datenschule.h"
 #include "support/testenv.h"
 
 namespace {
+
+std::vector<std::string> g_aAnalyse;  // the lines the data analysis showed
 
 class DiagDemoTest : public ::testing::Test {
 protected:
@@ -183,6 +191,47 @@ TEST_F(DiagDemoTest, ClassesAndTeachersOfTheDemoSchoolAreRated)
     pruefe(soll('L'), 'L');
     d.Close();
     d.m_cArt = 'K';
+}
+
+// The data analysis names a lesson whose placement its class's cell does not
+// show (as the hours field once left one), before the planning structures
+// are built again from the lessons.
+int AnalyseZeilen(CMeldungen& meldungen, int /*modus*/)
+{
+    for (const CMeldEintrag& eintrag : meldungen.GetEintraege()) g_aAnalyse.push_back(eintrag.m_strText);
+    return 1;
+}
+
+TEST_F(DiagDemoTest, TheDataAnalysisReportsALessonAndCellDisagreement)
+{
+    EXPECT_TRUE(UntZellenPruefen().empty());
+    CUnt* placed = nullptr;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (!unt->IsGeloescht() && unt->GetPlaziertAnzahl(0) > 0 && !unt->m_apKla.empty()) placed = unt.get();
+    }
+    ASSERT_NE(placed, nullptr);
+    CUntStd* std = nullptr;
+    for (CUntStd& e : placed->m_aStd) {
+        if (e.IstPlatziert()) std = &e;
+    }
+    ASSERT_NE(std, nullptr);
+    std->m_nStunde = 0;
+    std->m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
+    ASSERT_FALSE(UntZellenPruefen().empty());
+
+    g_aAnalyse.clear();
+    IAutoMeldungen* vorher = SetAutoMeldungen(&MeldungenWeiterleitung());
+    const MeldungenDialogFn dialog = SetMeldungenDialog(&AnalyseZeilen);
+    TheMeldungen().Check(0);
+    SetMeldungenDialog(dialog);
+    SetAutoMeldungen(vorher);
+    bool gemeldet = false;
+    for (const std::string& zeile : g_aAnalyse) {
+        if (zeile.find(LinguaText(kMeldungUntZellen, 1)) != std::string::npos) gemeldet = true;
+    }
+    EXPECT_TRUE(gemeldet);
+    // The analysis built the planning structures from the lessons again.
+    EXPECT_TRUE(UntZellenPruefen().empty());
 }
 
 }  // namespace

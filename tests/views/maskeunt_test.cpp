@@ -38,17 +38,20 @@
 #include "model/untliste.h"
 #include "model/untpuffer.h"
 #include "model/untstdliste.h"
+#include "model/untzellen.h"
 #include "model/zeitrasterschalter.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "support/untmaskenzustand.h"
+#include "support/zellenpruefung.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/ansicht.h"
 #include "views/maskeneinstellungen.h"
 #include "views/maskeoeffnen.h"
+#include "views/feldzuruecknehmen.h"
 #include "views/maskeunt.h"
 #include "views/maskspalten.h"
 
@@ -76,6 +79,19 @@ public:
     const CUnt* verboten = nullptr;
     bool recht231 = true;
     std::vector<const CUnt*> geaendert;
+};
+
+// The change list's stores of lesson fields, as the shell registers them.
+class CUntUndoDienste final : public IAenderungsDienste {
+public:
+    CUntUndoDienste() : m_pVorher(SetAenderungsDienste(this)) {}
+    ~CUntUndoDienste() override { SetAenderungsDienste(m_pVorher); }
+    CUntUndoDienste(const CUntUndoDienste&) = delete;
+    CUntUndoDienste& operator=(const CUntUndoDienste&) = delete;
+    void StoreUntFeld(CUnt& unt, const CFeld& feld) override { UntFeldZuruecknehmen(unt, feld); }
+
+private:
+    IAenderungsDienste* m_pVorher;
 };
 
 class MaskeUntTest : public SchulTest {
@@ -786,11 +802,18 @@ TEST_F(MaskeUntTest, DeleteAsksWithTheNumbersAndARefusalForOneLessonDeletesNone)
 
 TEST_F(MaskeUntTest, CutAndPasteInAnotherClassMovesTheLesson)
 {
+    // Lesson 1 is placed at slot 3 of class 1a.
+    bool neu = false;
+    CUntStd* platz = m_pU1->PlaceAt(1, 3, 0, neu);
+    ASSERT_NE(platz, nullptr);
+    m_pU1->RegisterStd(*platz, 0);
     CMaskeUnt& maske = Oeffnen();
     maske.SetAktUnt(m_pU1);
     m_Grid.SetRowSel(m_Grid.GetRow());
     maske.OnEditCut();
     EXPECT_TRUE(m_pU1->IsGeloescht());
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(3), nullptr) << "the cut lesson leaves its cells";
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
     EXPECT_EQ(maske.GetZeilenZahl(), 1);
     maske.ShowElement(m_Schule.k1b, 0, 0);
     ASSERT_EQ(maske.GetAktUnt(), m_pU2);
@@ -799,6 +822,10 @@ TEST_F(MaskeUntTest, CutAndPasteInAnotherClassMovesTheLesson)
     EXPECT_FALSE(m_pU1->IsGeloescht());
     EXPECT_EQ(m_pU1->m_nNummer, 1);
     EXPECT_EQ(m_pU1->m_apKla, std::vector<CKla*>{m_Schule.k1b});
+    // Pasted in 1b it stands in 1b's cell at its slot.
+    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(3), m_pU1);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(3), nullptr);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
     EXPECT_EQ(TheUntListe().IndexOf(m_pU1) + 1, TheUntListe().IndexOf(m_pU2));
     EXPECT_EQ(maske.GetAktUnt(), m_pU1);
     EXPECT_TRUE(maske.IstUntInZeilen(m_pU1));
@@ -968,6 +995,114 @@ TEST_F(MaskeUntTest, ASeriesChangeOfATextFieldOverAllRows)
     EXPECT_EQ(m_pU1->m_strText1, "Kurs");
     EXPECT_EQ(m_pU2->m_strText1, "Kurs");
     EXPECT_FALSE(TheAnsichtenVerw().m_bSerie);
+}
+
+TEST_F(MaskeUntTest, ASeriesChangeOfALineFieldStoresOnceAndItsUndoNamesTheOldText)
+{
+    CMaskeUnt& maske = Oeffnen();
+    CFeld* maskFeld = nullptr;
+    for (const auto& f : maske.m_aFelder) {
+        if (f->m_nId == 12636) maskFeld = f.get();
+    }
+    ASSERT_NE(maskFeld, nullptr);
+    ASSERT_TRUE(maskFeld->IsZeilenFeld());
+    TheAenderungsListe().Clear();
+    const CUntUndoDienste dienste;
+    maske.m_strSerieAlt = "*";
+    maske.m_strSerieNeu = "Kurs";
+    maske.OnZeileEdit(*maskFeld, false, false, false, false);
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText1, "Kurs");
+    EXPECT_EQ(m_pU2->m_aKoppZeilen[0].m_strText1, "Kurs");
+    // One entry per line stored, each with the text the line had.
+    const auto& eintraege = TheAenderungsListe().GetEintraege();
+    ASSERT_FALSE(eintraege.empty());
+    for (const auto& eintrag : eintraege) {
+        EXPECT_NE(eintrag->m_strAlt, "*");
+        EXPECT_EQ(eintrag->m_strNeu, "Kurs");
+    }
+    // The undo gives each line its text back, not "*".
+    TheAenderungsListe().Undo(static_cast<int>(eintraege.size()));
+    EXPECT_EQ(m_pU1->m_aKoppZeilen[0].m_strText1, "");
+    EXPECT_EQ(m_pU2->m_aKoppZeilen[0].m_strText1, "");
+    TheAenderungsListe().Clear();
+}
+
+TEST_F(MaskeUntTest, OnlyMarkedWithOneSelectedRowTakesEveryMarkedRow)
+{
+    CMaskeUnt& maske = Oeffnen();
+    CFeld* feld = nullptr;
+    for (const auto& f : maske.m_aFelder) {
+        if (f->m_nId == 12886) feld = f.get();
+    }
+    ASSERT_NE(feld, nullptr);
+    // Row 1 (lesson 1) is selected alone; lesson 2 carries the mark.
+    m_pU2->m_nFlags |= CUnt::kMarkiert;
+    m_Grid.SetRow(1);
+    m_Grid.SetRowSel(1);
+    maske.OnEnterZeile(1);
+    maske.m_strSerieAlt = "*";
+    maske.m_strSerieNeu = "Markiert";
+    maske.OnZeileEdit(*feld, false, true, false, false);
+    EXPECT_EQ(m_pU2->m_strText1, "Markiert");
+    EXPECT_NE(m_pU1->m_strText1, "Markiert");
+}
+
+TEST_F(MaskeUntTest, ChangeOfTheTimeRequestsWithoutCurrentLessonDeletesNone)
+{
+    CMaskeUnt& maske = Oeffnen();
+    CFeld* feld = nullptr;
+    for (const auto& f : maske.m_aFelder) {
+        if (f->m_nId == 12886) feld = f.get();
+    }
+    ASSERT_NE(feld, nullptr);
+    for (CUnt* unt : {m_pU1, m_pU2}) {
+        unt->m_Zeitwunsch.Allocate();
+        unt->m_Zeitwunsch.Set(4, 6);
+    }
+    maske.SetAktUnt(nullptr);
+    maske.OnZeileEdit(*feld, false, false, true, false);
+    EXPECT_EQ(m_pU1->m_Zeitwunsch.Get(4), 6);
+    EXPECT_EQ(m_pU2->m_Zeitwunsch.Get(4), 6);
+}
+
+TEST_F(MaskeUntTest, UndoOfFewerHoursPutsThePlacementBackAndRedoTakesItAgain)
+{
+    // Lesson 1 (1a, Hugo, R101) with 4 periods, placed at 1, 3, 9 and 15.
+    for (const int slot : {1, 3, 9, 15}) {
+        bool neu = false;
+        CUntStd* std = m_pU1->PlaceAt((slot - 1) / 6 + 1, (slot - 1) % 6 + 1, 0, neu);
+        ASSERT_NE(std, nullptr);
+        std->m_apRaeume[0] = m_Schule.r101;
+        m_pU1->RegisterStd(*std, 0);
+    }
+    ASSERT_EQ(zellenpruefung::Abweichungen(), "");
+    TheAenderungsListe().Clear();
+    const CUntUndoDienste dienste;
+    CMaskeUnt& maske = Oeffnen();
+    Tippe(maske, m_pU1, 12112, "3");
+    EXPECT_EQ(m_pU1->m_nStunden, 3);
+    EXPECT_EQ(zellenpruefung::UntSlots(*m_pU1), (std::vector<int>{1, 3, 9}));
+    EXPECT_EQ(zellenpruefung::ZellSlots(*m_Schule.k1a, *m_pU1), (std::vector<int>{1, 3, 9}));
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+
+    ASSERT_TRUE(TheAenderungsListe().Undo(1));
+    EXPECT_EQ(m_pU1->m_nStunden, 4);
+    EXPECT_EQ(m_pU1->m_nOffen, 0);
+    EXPECT_EQ(zellenpruefung::UntSlots(*m_pU1), (std::vector<int>{1, 3, 9, 15}));
+    EXPECT_EQ(zellenpruefung::ZellSlots(*m_Schule.k1a, *m_pU1), (std::vector<int>{1, 3, 9, 15}));
+    EXPECT_EQ(zellenpruefung::ZellSlots(*m_Schule.r101, *m_pU1), (std::vector<int>{1, 3, 9, 15}));
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+
+    ASSERT_TRUE(TheAenderungsListe().Redo(1));
+    EXPECT_TRUE(UntZellenPruefen().empty());
+    EXPECT_EQ(m_pU1->m_nStunden, 3);
+    EXPECT_EQ(zellenpruefung::UntSlots(*m_pU1), (std::vector<int>{1, 3, 9}));
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+
+    ASSERT_TRUE(TheAenderungsListe().Undo(1));
+    EXPECT_EQ(zellenpruefung::UntSlots(*m_pU1), (std::vector<int>{1, 3, 9, 15}));
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+    TheAenderungsListe().Clear();
 }
 
 TEST_F(MaskeUntTest, TheTeacherProposalOpensTheProposalsForTheCurrentLesson)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "model/student.h"
@@ -13,6 +14,7 @@
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "support/vertretungaktiv.h"
+#include "support/zellenpruefung.h"
 #include "views/untkopplung.h"
 
 namespace {
@@ -28,8 +30,23 @@ protected:
         SchulTest::SetUp();
         testenv::Meldungen().Clear();
     }
+    // Registers the lesson at the slots (grid of 6 periods a day) as the
+    // planning does.
+    static void Setze(CUnt& unt, std::initializer_list<int> slots)
+    {
+        for (const int slot : slots) {
+            bool neu = false;
+            CUntStd* std = unt.PlaceAt((slot - 1) / 6 + 1, (slot - 1) % 6 + 1, 0, neu);
+            ASSERT_NE(std, nullptr) << slot;
+            unt.RegisterStd(*std, 0);
+        }
+    }
     CNachfrageFake m_Fragen;
 };
+
+using zellenpruefung::Abweichungen;
+using zellenpruefung::UntSlots;
+using zellenpruefung::ZellSlots;
 
 TEST_F(UntKopplungTest, FewerPeriodsReceiveAndTheLongerLessonKeepsTheRest)
 {
@@ -156,6 +173,64 @@ TEST_F(UntKopplungTest, MovingEveryLineDeletesTheOldLesson)
     ASSERT_EQ(neue.size(), 2U);
     EXPECT_EQ(zeigen, neue[0]);  // the one holding Hugo
     EXPECT_EQ(neue[1]->GetZeilenElement('F', 0), m_Schule.ma);
+}
+
+// ---- The cells of the lessons coupled and split -------------------------------
+
+TEST_F(UntKopplungTest, CouplingPlacedLessonsKeepsEveryCellWithItsLesson)
+{
+    // A (1a, placed 2, 8, 14) with B (1b, placed 4, 10): B receives A's
+    // line, A keeps one period at 2.
+    CUnt& a = NeuerUnt(1, {Zeile{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 3);
+    CUnt& b = NeuerUnt(2, {Zeile{m_Schule.ma, {m_Schule.k1b}, m_Schule.maier}}, 2);
+    Setze(a, {2, 8, 14});
+    Setze(b, {4, 10});
+    ASSERT_EQ(Abweichungen(), "");
+    std::vector<CUnt*> liste{&a, &b};
+    ASSERT_EQ(UntKoppeln(liste, 0), &b);
+    EXPECT_EQ(UntSlots(a), (std::vector<int>{2}));
+    EXPECT_EQ(ZellSlots(*m_Schule.k1a, a), (std::vector<int>{2}));
+    EXPECT_EQ(ZellSlots(*m_Schule.k1a, b), (std::vector<int>{4, 10}));
+    EXPECT_EQ(ZellSlots(*m_Schule.hugo, b), (std::vector<int>{4, 10}));
+    EXPECT_EQ(Abweichungen(), "");
+}
+
+TEST_F(UntKopplungTest, ALessonCoupledAwayGivesUpItsCells)
+{
+    CUnt& a = NeuerUnt(1, {Zeile{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    CUnt& b = NeuerUnt(2, {Zeile{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo}}, 2);
+    Setze(a, {1, 2});
+    Setze(b, {3, 4});
+    std::vector<CUnt*> liste{&a, &b};
+    ASSERT_EQ(UntKoppeln(liste, 0), &a);
+    EXPECT_TRUE(b.IsGeloescht());
+    EXPECT_TRUE(ZellSlots(*m_Schule.k1b, b).empty());
+    EXPECT_EQ(ZellSlots(*m_Schule.k1b, a), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Abweichungen(), "");
+}
+
+TEST_F(UntKopplungTest, SplitLessonsStandInTheCellsOfTheOneTheyCameFrom)
+{
+    CUnt& alt = NeuerUnt(1, {Zeile{m_Schule.de, {m_Schule.k1a, m_Schule.k1b}, m_Schule.hugo}}, 2);
+    Setze(alt, {5, 6});
+    ASSERT_NE(UntEntkoppelnAlle(&alt, m_Schule.k1a), nullptr);
+    const std::vector<CUnt*> neue = Lebende();
+    ASSERT_EQ(neue.size(), 2U);
+    EXPECT_EQ(ZellSlots(*m_Schule.k1a, *neue[0]), (std::vector<int>{5, 6}));
+    EXPECT_EQ(ZellSlots(*m_Schule.k1b, *neue[1]), (std::vector<int>{5, 6}));
+    EXPECT_TRUE(ZellSlots(*m_Schule.k1a, alt).empty());
+    EXPECT_EQ(Abweichungen(), "");
+}
+
+TEST_F(UntKopplungTest, LinesMovedToNewLessonsLeaveTheCellsOfThePlacedLesson)
+{
+    CUnt& alt = NeuerUnt(1, {Zeile{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}, Zeile{m_Schule.ma, {m_Schule.k1b}, m_Schule.maier}}, 2);
+    Setze(alt, {7, 8});
+    ASSERT_EQ(UntEntkoppelnZeilen(&alt, {0}, {1}, nullptr), &alt);
+    EXPECT_EQ(ZellSlots(*m_Schule.k1a, alt), (std::vector<int>{7, 8}));
+    EXPECT_TRUE(ZellSlots(*m_Schule.k1b, alt).empty());
+    EXPECT_TRUE(ZellSlots(*m_Schule.maier, alt).empty());
+    EXPECT_EQ(Abweichungen(), "");
 }
 
 }  // namespace

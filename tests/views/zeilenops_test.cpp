@@ -194,6 +194,28 @@ TEST_F(ZeilenOpsTest, SerialChangeOverRowsSelectionAndMarkedRows)
     EXPECT_NE(m_Schule.k2a->m_nFlags1 & CElement::kFixiert, 0);
 }
 
+TEST_F(ZeilenOpsTest, ChangeOfTheTimeRequestsWithoutCurrentElementDeletesNone)
+{
+    CFeld& text = *m_pMaske->m_aFelder[static_cast<std::size_t>(m_pDef->PositionVon(12009))];
+    for (CKla* kla : {m_Schule.k1a, m_Schule.k1b}) {
+        kla->m_Zeitwunsch.Allocate();
+        kla->m_Zeitwunsch.Set(4, 6);
+    }
+    // "Ändern" copies the current element's requests: with none current
+    // there is nothing to copy, and every row keeps its own.
+    m_pMaske->m_pAktElement = nullptr;
+    m_pMaske->OnZeileEdit(text, false, false, true, false);
+    EXPECT_EQ(m_Schule.k1a->m_Zeitwunsch.Get(4), 6);
+    EXPECT_EQ(m_Schule.k1b->m_Zeitwunsch.Get(4), 6);
+    // With a current element the others take its requests.
+    m_Schule.k2a->m_Zeitwunsch.Allocate();
+    m_Schule.k2a->m_Zeitwunsch.Set(4, 2);
+    m_pMaske->m_pAktElement = m_Schule.k2a;
+    m_pMaske->OnZeileEdit(text, false, false, true, false);
+    EXPECT_EQ(m_Schule.k1a->m_Zeitwunsch.Get(4), 2);
+    EXPECT_EQ(m_Schule.k2a->m_Zeitwunsch.Get(4), 2);
+}
+
 TEST_F(ZeilenOpsTest, TheRowsFollowTheGridsOwnSort)
 {
     ASSERT_EQ(Zeilen(), (std::vector<std::string>{"1a", "1b", "2a"}));

@@ -691,6 +691,7 @@ void CMainFrame::BefehleRegistrieren()
     });
     // The change list: the newest change taken back, or the list shown.
     m_Weg.Registrieren(befehl::kRueckgaengig, [](int) { TheAenderungsListe().Undo(1); });
+    m_Weg.Registrieren(befehl::kWiederholen, [](int) { TheAenderungsListe().Redo(1); });
     m_Weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
     m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
         FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));

@@ -22,6 +22,7 @@ constexpr std::array kTastenKuerzel{
     STastenKuerzel{57637, "Ctrl+V"},
     STastenKuerzel{57637, "Shift+Ins"},
     STastenKuerzel{57643, "Ctrl+Z"},
+    STastenKuerzel{57644, "Ctrl+Y"},
     STastenKuerzel{57607, "Ctrl+P"},
     STastenKuerzel{57609, "Ctrl+W"},
     STastenKuerzel{30084, "Ctrl+K"},

@@ -27,6 +27,7 @@ std::optional<QStyle::StandardPixmap> StandardBild(int befehl)
     case 57600: return QStyle::SP_FileIcon;
     case 57601: return QStyle::SP_DialogOpenButton;
     case 57643: return QStyle::SP_ArrowBack;          // undo
+    case 57644: return QStyle::SP_ArrowForward;       // redo
     case 57664: return QStyle::SP_MessageBoxInformation;
     case 57669: return QStyle::SP_DialogHelpButton;
     default: return std::nullopt;
