@@ -46,6 +46,7 @@ CMask0* VertretungsMaskeOeffnen(std::uint32_t befehl)
     if (befehl == kBefehlVertretungen) maske = VertretungsMaske(verw);
     if (befehl == kBefehlVeranstaltungen) maske = VeranstaltungsMaske(verw);
     if (maske == nullptr) return nullptr;
+    verw.SetAktMaske(maske);
     if (maske->GetMaske() == nullptr) {
         maske->Open(0);
     } else if (maske->GetMaske()->m_fnFensterVorn) {
