@@ -127,5 +127,10 @@ void CDatumEdit::focusOutEvent(QFocusEvent* event)
 {
     m_bTextSetzen = false;
     QLineEdit::focusOutEvent(event);
+    // Only what the user typed is read: a field that passes the focus on
+    // while its window is being built still shows what it was given, or
+    // nothing yet.
+    if (!isModified()) return;
+    setModified(false);
     Parse(0);
 }
