@@ -3,19 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include "app/ui/mainframe.h"
 #include "model/element.h"
 #include "journey/rundgang_fixture.h"
+#include "rundgang/menuebefehl.h"
 #include "support/testenv.h"
 #include "timetable/ui/stpelementedit.h"
 #include "timetable/ui/stpfrm.h"
 
 namespace {
+
+constexpr int kAlleSchliessen = 30084;  // Fenster > Alle Fenster schließen
 
 // The texts of the message boxes shown so far, one a line.
 std::string Gezeigt()
@@ -47,6 +53,73 @@ TEST_F(Rundgang, TimetableOpensOverAMaximisedMaskWithoutMessage)
         }
     });
     EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << "messages:" << Gezeigt();
+    Melden();
+}
+
+// Records the elements each timetable's name box names as the focus passes
+// through it.
+class CNamensKastenBeobachter {
+public:
+    CNamensKastenBeobachter()
+    {
+        m_Verbindung = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget* alt, QWidget* neu) {
+            for (QWidget* w : {alt, neu}) {
+                if (auto* kasten = qobject_cast<CStpElementEdit*>(w); kasten != nullptr && kasten->GetElement() != nullptr) {
+                    m_Genannt.emplace_back(kasten, kasten->GetElement()->m_cArt);
+                }
+            }
+        });
+    }
+    ~CNamensKastenBeobachter() { QObject::disconnect(m_Verbindung); }
+    CNamensKastenBeobachter(const CNamensKastenBeobachter&) = delete;
+    CNamensKastenBeobachter& operator=(const CNamensKastenBeobachter&) = delete;
+
+    // The boxes of the open timetables that named an element of another
+    // kind than the one they show now, with the kinds.
+    [[nodiscard]] std::string FremdeArten(CMainFrame& frame) const
+    {
+        std::string fremd;
+        for (QMdiSubWindow* kind : frame.MdiArea()->subWindowList()) {
+            auto* form = kind->findChild<CStpFrm*>();
+            const CElement* jetzt = form != nullptr ? form->ElementEdit().GetElement() : nullptr;
+            if (jetzt == nullptr) continue;
+            for (const auto& [kasten, art] : m_Genannt) {
+                if (kasten == &form->ElementEdit() && art != jetzt->m_cArt) fremd += std::string(" ") + art + " in " + jetzt->m_cArt;
+            }
+        }
+        return fremd;
+    }
+
+private:
+    QMetaObject::Connection m_Verbindung;
+    std::vector<std::pair<const CStpElementEdit*, char>> m_Genannt;
+};
+
+// Timetables of different kinds after each other, and after all windows
+// were closed and a mask opened: each name box names only elements of its
+// own kind as the focus passes it, no message, and the windows stay open.
+TEST_F(Rundgang, TimetablesOfDifferentKindsAfterClosingAllWindows)
+{
+    const std::string_view fenster = "alle_schliessen";
+    Geprueft(fenster);
+    CNamensKastenBeobachter beobachter;
+    Vorher("stundenplan_lehrer");
+    // The planner has clicked into the teacher's name box.
+    QMdiSubWindow* lehrer = Frame().MdiArea()->activeSubWindow();
+    ASSERT_NE(lehrer, nullptr);
+    if (auto* form = lehrer->findChild<CStpFrm*>()) form->ElementEdit().setFocus(Qt::MouseFocusReason);
+    Vorher("stundenplan_klasse");
+    EXPECT_EQ(beobachter.FremdeArten(Frame()), "");
+    if (!MenueWaehlen(Frame(), kAlleSchliessen)) Befund(fenster, befund::kMenue, "\"Alle Fenster schließen\" is grey");
+    QApplication::processEvents();
+    EXPECT_TRUE(Frame().MdiArea()->subWindowList().isEmpty());
+    // Ctrl+K again, with no window open.
+    QTest::keyClick(&Frame(), Qt::Key_K, Qt::ControlModifier);
+    Vorher("faecher");
+    Vorher("stundenplan_klasse");
+    EXPECT_EQ(beobachter.FremdeArten(Frame()), "");
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << "messages:" << Gezeigt();
+    EXPECT_EQ(Frame().MdiArea()->subWindowList().size(), 2);
     Melden();
 }
 
