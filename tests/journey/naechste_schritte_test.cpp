@@ -6,9 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 #include "app/ui/mainframe.h"
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr int kAlleSchliessen = 30084;  // Fenster > Alle Fenster schließen
+constexpr int kUeberlappend = 57650;    // Fenster > Überlappend
 
 // The texts of the message boxes shown so far, one a line.
 std::string Gezeigt()
@@ -120,6 +124,73 @@ TEST_F(Rundgang, TimetablesOfDifferentKindsAfterClosingAllWindows)
     EXPECT_EQ(beobachter.FremdeArten(Frame()), "");
     EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << "messages:" << Gezeigt();
     EXPECT_EQ(Frame().MdiArea()->subWindowList().size(), 2);
+    Melden();
+}
+
+// The window menu lists the open windows, the active one checked, and
+// choosing one activates it; Ctrl+Tab and Ctrl+F6 step to the next window;
+// cascading leaves every title bar in sight.
+TEST_F(Rundgang, WindowMenuListsSwitchesAndCascadesTheOpenWindows)
+{
+    const std::string_view fenster = "fenster_menue";
+    Geprueft(fenster);
+    for (const char* schritt : {"klassen", "lehrer", "raeume"}) Vorher(schritt);
+    QMdiArea& bereich = *Frame().MdiArea();
+    const QList<QMdiSubWindow*> offen = bereich.subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(offen.size(), 3);
+
+    // The list: one item per window, in the order they opened.
+    std::vector<QAction*> liste;
+    QAction* ueberlappend = MenueEintrag(Frame(), kUeberlappend);
+    ASSERT_NE(ueberlappend, nullptr);
+    for (QObject* besitzer : ueberlappend->associatedObjects()) {
+        if (auto* popup = qobject_cast<QMenu*>(besitzer)) {
+            emit popup->aboutToShow();
+            for (QAction* eintrag : popup->actions()) {
+                if (eintrag->isCheckable() && eintrag->data().toInt() == 0) liste.push_back(eintrag);
+            }
+        }
+    }
+    if (liste.size() != 3) {
+        Befund(fenster, befund::kMenue, "the window menu names " + std::to_string(liste.size()) + " of 3 open windows");
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            const QString soll = QStringLiteral("&%1 %2").arg(i + 1).arg(offen.at(i)->windowTitle());
+            if (liste[static_cast<std::size_t>(i)]->text() != soll)
+                Befund(fenster, befund::kText, "item " + std::to_string(i + 1) + " reads \"" + liste[static_cast<std::size_t>(i)]->text().toStdString() + "\"");
+        }
+        if (!liste[2]->isChecked()) Befund(fenster, befund::kMenue, "the active window is not checked");
+        liste[0]->trigger();
+        if (bereich.activeSubWindow() != offen.at(0)) Befund(fenster, befund::kMenue, "choosing the first window did not activate it");
+    }
+
+    // The keys step through the windows.
+    for (const QKeyCombination taste : {Qt::ControlModifier | Qt::Key_Tab, Qt::ControlModifier | Qt::Key_F6}) {
+        const QMdiSubWindow* vorher = bereich.activeSubWindow();
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &Frame(), taste.key(),
+                        taste.keyboardModifiers());
+        QApplication::processEvents();
+        if (bereich.activeSubWindow() == vorher)
+            Befund(fenster, befund::kMenue, QKeySequence(taste).toString().toStdString() + " did not switch the window");
+    }
+
+    // Cascaded from a maximised window: each title bar lies below the one
+    // before and is not covered by the windows in front of it.
+    bereich.activeSubWindow()->showMaximized();
+    if (!MenueWaehlen(Frame(), kUeberlappend)) Befund(fenster, befund::kMenue, "\"Überlappend\" is grey");
+    QApplication::processEvents();
+    const QList<QMdiSubWindow*> stapel = bereich.subWindowList(QMdiArea::StackingOrder);
+    for (int i = 0; i < stapel.size(); ++i) {
+        const QMdiSubWindow& f = *stapel.at(i);
+        if (f.isMaximized()) Befund(fenster, befund::kGroesse, f.windowTitle().toStdString() + " stays maximised");
+        const QPoint titel = f.geometry().topLeft() + QPoint(20, 5);
+        for (int j = i + 1; j < stapel.size(); ++j) {
+            if (stapel.at(j)->geometry().contains(titel))
+                Befund(fenster, befund::kGroesse, f.windowTitle().toStdString() + " lies under " + stapel.at(j)->windowTitle().toStdString());
+        }
+        if (!bereich.viewport()->rect().contains(f.geometry()))
+            Befund(fenster, befund::kGroesse, f.windowTitle().toStdString() + " leaves the area");
+    }
     Melden();
 }
 
