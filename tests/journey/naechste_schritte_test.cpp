@@ -8,6 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,9 +19,18 @@
 #include <QTest>
 
 #include "app/ui/mainframe.h"
+#include "base/meldung.h"
+#include "base/ui/zeichenfenster.h"
+#include "grid/ui/vsflexgrid.h"
+#include "optimiser/optergebnisse.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/optstatus.h"
+#include "optimiser/ui/optstatusview.h"
+#include "optimiser/ui/optsteuerdlg.h"
 #include "model/element.h"
 #include "journey/rundgang_fixture.h"
 #include "rundgang/menuebefehl.h"
+#include "rundgang/rundgang.h"
 #include "support/testenv.h"
 #include "timetable/ui/stpelementedit.h"
 #include "timetable/ui/stpfrm.h"
@@ -191,6 +204,75 @@ TEST_F(Rundgang, WindowMenuListsSwitchesAndCascadesTheOpenWindows)
         if (!bereich.viewport()->rect().contains(f.geometry()))
             Befund(fenster, befund::kGroesse, f.windowTitle().toStdString() + " leaves the area");
     }
+    Melden();
+}
+
+// A run of three plans of one step; the data analysis before it is
+// confirmed.
+void DreiPlaene(QWidget& dialog, int /*nummer*/)
+{
+    if (auto* steuer = qobject_cast<COptSteuerDlg*>(&dialog)) {
+        steuer->Plaene()->setText(QStringLiteral("3"));
+        steuer->Schritte()->setText(QStringLiteral("1"));
+    }
+    if (auto* modal = qobject_cast<QDialog*>(&dialog)) {
+        modal->accept();
+    } else {
+        dialog.close();
+    }
+}
+
+// The optimised plans after a run of three: a row for each plan stored;
+// "Übernehmen" loads the chosen plan and says so, Ok keeps it without a
+// word on closing. Opened again from the menu, a plan taken but closed
+// with "Schließen" gives way to the plan of the opening, with the message
+// that says so, while every window still stands.
+TEST_F(Rundgang, OptimisationResultTakesTheChosenPlan)
+{
+    const std::string_view name = "optimierung_ergebnis";
+    Geprueft(name);
+    SRundgangSchritt schritt = Schritt("optimierung");
+    schritt.antwort = DreiPlaene;
+    COptStatus* status = nullptr;
+    const std::string fehler = RundgangGehen(Frame(), schritt, [&](QWidget& fenster, const std::string&) {
+        if (auto* sicht = fenster.findChild<COptStatus*>()) status = sicht;
+    });
+    ASSERT_EQ(fehler, "");
+    ASSERT_NE(status, nullptr);
+    const COptErgebnisse& ergebnisse = TheOptimierung().m_Ergebnisse;
+    const int gespeichert = OptGespeichertePlaene(ergebnisse);
+    ASSERT_GE(gespeichert, 2) << "the run should keep two different plans";
+    if (status->Grid().GetRows() - 1 != gespeichert)
+        Befund(name, befund::kFehlt, std::to_string(status->Grid().GetRows() - 1) + " rows for " + std::to_string(gespeichert) + " plans");
+    testenv::Meldungen().Clear();
+    const int gewaehlt = gespeichert - 1;
+    status->Grid().SetRow(gewaehlt + 1);
+    status->UebernehmenKnopf()->click();
+    if (ergebnisse.m_nGeladen != gewaehlt) Befund(name, befund::kFehlt, "\"Übernehmen\" did not load the chosen plan");
+    const QString zeile = QString::fromStdString(status->Grid().GetTextMatrix(gewaehlt + 1, 0));
+    if (!status->Statuszeile()->text().startsWith(zeile) || status->Grid().GetRow() != gewaehlt + 1)
+        Befund(name, befund::kText, "after \"Übernehmen\" the window says \"" + status->Statuszeile()->text().toStdString() + "\"");
+    status->OkKnopf()->click();  // the question is answered with OK
+    QApplication::processEvents();
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U) << "messages:" << Gezeigt();
+    EXPECT_EQ(ergebnisse.m_nGeladen, gewaehlt);
+
+    // From the menu: the first plan taken, then "Schließen".
+    testenv::Meldungen().Clear();
+    status = nullptr;
+    ASSERT_EQ(RundgangGehen(Frame(), Schritt("optimierte_plaene"), [&](QWidget& fenster, const std::string&) {
+        if (auto* sicht = fenster.findChild<COptStatus*>()) status = sicht;
+    }), "");
+    ASSERT_NE(status, nullptr);
+    status->Grid().SetRow(1);
+    status->UebernehmenKnopf()->click();
+    EXPECT_EQ(ergebnisse.m_nGeladen, 0);
+    for (QPushButton* knopf : status->findChildren<QPushButton*>()) {
+        if (knopf->isVisible() && knopf->text().remove('&') == QStringLiteral("Schließen")) knopf->click();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Gezeigt(), "\n  " + MeldungText(10525));
+    EXPECT_EQ(ergebnisse.m_nGeladen, gewaehlt) << "the plan of the opening is not back";
     Melden();
 }
 
