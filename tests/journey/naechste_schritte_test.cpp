@@ -8,10 +8,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +35,7 @@
 #include "journey/rundgang_fixture.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/rundgang.h"
+#include "settings/ui/assistent.h"
 #include "support/testenv.h"
 #include "timetable/ui/stpelementedit.h"
 #include "timetable/ui/stpfrm.h"
@@ -39,6 +44,8 @@ namespace {
 
 constexpr int kAlleSchliessen = 30084;  // Fenster > Alle Fenster schließen
 constexpr int kUeberlappend = 57650;    // Fenster > Überlappend
+constexpr int kNeu = 57600;             // Datei > Neu
+constexpr int kBeenden = 1;             // the wizard's "Fertig stellen"
 
 // The texts of the message boxes shown so far, one a line.
 std::string Gezeigt()
@@ -273,6 +280,48 @@ TEST_F(Rundgang, OptimisationResultTakesTheChosenPlan)
     QApplication::processEvents();
     EXPECT_EQ(Gezeigt(), "\n  " + MeldungText(10525));
     EXPECT_EQ(ergebnisse.m_nGeladen, gewaehlt) << "the plan of the opening is not back";
+    Melden();
+}
+
+// Datei > Neu starts the set-up wizard: its date fields show the German
+// form whatever the locale, Enter presses "Weiter >", and the main window's
+// title names the program once.
+TEST_F(Rundgang, SetUpWizardOfANewSchool)
+{
+    const std::string_view name = "assistent";
+    Geprueft(name);
+    const QString programm = Frame().windowTitle().section(QStringLiteral(" - "), 0, 0);
+    bool gesehen = false;
+    QTimer wache;
+    wache.setInterval(20);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* assistent = dynamic_cast<CAssistent*>(modal);
+        if (assistent == nullptr || gesehen) {
+            // Whatever else asks (the wizard's end dialog) is cancelled.
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog != assistent) dialog->reject();
+            return;
+        }
+        gesehen = true;
+        // Enter on the start page goes on to the next page.
+        const int vorher = assistent->Tabs()->currentIndex();
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : assistent, Qt::Key_Return);
+        if (assistent->Tabs()->currentIndex() == vorher) Befund(name, befund::kMenue, "Enter did not press \"Weiter >\"");
+        // Every date field of every page.
+        for (QDateEdit* datum : assistent->findChildren<QDateEdit*>()) {
+            if (!QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(datum->text()).hasMatch())
+                Befund(name, befund::kText, "a date field shows \"" + datum->text().toStdString() + "\"");
+        }
+        // Finished once this check has returned: the end dialog asks then.
+        QTimer::singleShot(0, assistent->Taste(kBeenden), &QPushButton::click);
+    });
+    wache.start();
+    MenueWaehlen(Frame(), kNeu);
+    wache.stop();
+    QApplication::processEvents();
+    EXPECT_TRUE(gesehen) << "no wizard";
+    if (Frame().windowTitle().count(programm) != 1)
+        Befund(name, befund::kTitel, "the title reads \"" + Frame().windowTitle().toStdString() + "\"");
     Melden();
 }
 

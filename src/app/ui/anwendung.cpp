@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QLocale>
 #include <QTranslator>
 
 #include "document/fenstertypen.h"
@@ -161,8 +162,10 @@ void CAnwendungUi::FortschrittFensterSchliessen()
 
 void CAnwendungUi::QtUebersetzungLaden()
 {
-    // The texts are German unless a language file says otherwise.
+    // The texts are German unless a language file says otherwise; dates,
+    // month and day names follow the texts' language, not the system's.
     const QString sprache = QString::fromStdString(GetTextSprache()).toLower();
+    QLocale::setDefault(QLocale(sprache));
     auto texte = std::make_unique<QTranslator>();
     if (!texte->load(QStringLiteral("qtbase_") + sprache, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
     if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());

@@ -813,7 +813,8 @@ void CMainFrame::UpdateFrameTitel(std::string_view dokument)
     if (const CAnwendung* anwendung = CAnwendung::Get(); anwendung != nullptr && !anwendung->InfoSession().empty()) {
         titel = anwendung->InfoSession() + " " + titel;
     }
-    if (!dokument.empty()) titel += " - " + std::string(dokument);
+    // A new school is titled with the program's title: it is named once.
+    if (!dokument.empty() && dokument != CHApp::ProgramTitle()) titel += " - " + std::string(dokument);
     setWindowTitle(QtText(titel));
 }
 

@@ -97,6 +97,7 @@ CTotalDiagDlg::CTotalDiagDlg(QWidget* parent) : QDialog(parent)
     m_pDatum = new QDateEdit(this);
     m_pDatum->setObjectName(QString::number(kDatum));
     m_pDatum->setCalendarPopup(true);
+    m_pDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_pArt = new CElementArtCombo(this);
     m_pArt->setObjectName(QString::number(kArt));
     m_pKalenderwoche = TotalDiagLabel(this, kKalenderwoche);
