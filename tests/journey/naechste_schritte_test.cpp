@@ -2,6 +2,7 @@
 // the ways between windows, and the windows' sizes on the demo school.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +23,10 @@
 #include <QMenu>
 #include <QTest>
 
+#include "app/anwendung.h"
 #include "app/ui/mainframe.h"
+#include "base/texttabelle.h"
+#include "document/hdoc.h"
 #include "base/meldung.h"
 #include "base/ui/zeichenfenster.h"
 #include "grid/ui/vsflexgrid.h"
@@ -39,6 +43,8 @@
 #include "support/testenv.h"
 #include "timetable/ui/stpelementedit.h"
 #include "timetable/ui/stpfrm.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -322,6 +328,82 @@ TEST_F(Rundgang, SetUpWizardOfANewSchool)
     EXPECT_TRUE(gesehen) << "no wizard";
     if (Frame().windowTitle().count(programm) != 1)
         Befund(name, befund::kTitel, "the title reads \"" + Frame().windowTitle().toStdString() + "\"");
+    Melden();
+}
+
+// A short run of one plan; the data analysis before it is confirmed with
+// its own Ok button, its check box as shown.
+void AnalyseMitOk(QWidget& dialog, int nummer)
+{
+    if (auto* steuer = qobject_cast<COptSteuerDlg*>(&dialog)) {
+        steuer->Plaene()->setText(QStringLiteral("1"));
+        steuer->Schritte()->setText(QStringLiteral("1"));
+    }
+    if (nummer == 1) {
+        for (QPushButton* knopf : dialog.findChildren<QPushButton*>()) {
+            if (knopf->isVisible() && knopf->text().remove('&') == QStringLiteral("Ok")) {
+                knopf->click();
+                return;
+            }
+        }
+    }
+    if (auto* modal = qobject_cast<QDialog*>(&dialog)) {
+        modal->accept();
+    } else {
+        dialog.close();
+    }
+}
+
+// The titles of the windows open now: child windows and top-level ones.
+std::vector<std::string> OffeneTitel(CMainFrame& frame)
+{
+    std::vector<std::string> titel;
+    for (QMdiSubWindow* kind : frame.MdiArea()->subWindowList()) {
+        if (kind->isVisible()) titel.push_back(kind->windowTitle().toStdString());
+    }
+    for (QWidget* oben : QApplication::topLevelWidgets()) {
+        if (oben->isVisible() && oben != &frame) titel.push_back(oben->windowTitle().toStdString());
+    }
+    return titel;
+}
+
+// A school saved and opened again opens without the data analysis and
+// without a message.
+TEST_F(Rundgang, SavedSchoolOpensWithoutAnalysis)
+{
+    const std::string_view name = "oeffnen";
+    Geprueft(name);
+    CAnwendung* anwendung = CAnwendung::Get();
+    ASSERT_NE(anwendung, nullptr);
+    const fs::path kopie = m_Ordner / "gespeichert.kvn";
+    // A short run; the data analysis before it is confirmed with its Ok
+    // as shown.
+    SRundgangSchritt lauf = Schritt("optimierung");
+    lauf.antwort = AnalyseMitOk;
+    ASSERT_EQ(RundgangGehen(Frame(), lauf, [](QWidget&, const std::string&) {}), "");
+    ASSERT_TRUE(CHDoc::GetAktuell()->OnSaveDocument(kopie));
+    Frame().MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    testenv::Meldungen().Clear();
+    // A dialog that opens on the way is noted and cancelled.
+    std::vector<std::string> titel;
+    QTimer wache;
+    wache.setInterval(20);
+    QObject::connect(&wache, &QTimer::timeout, [&titel] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            titel.push_back(dialog->windowTitle().toStdString());
+            dialog->reject();
+        }
+    });
+    wache.start();
+    ASSERT_TRUE(anwendung->DateiOeffnen(kopie));
+    wache.stop();
+    QApplication::processEvents();
+    for (const std::string& offen : OffeneTitel(Frame())) titel.push_back(offen);
+    for (const std::string& fenster : titel) {
+        if (fenster.find(LinguaText(11557, 1)) != std::string::npos) Befund(name, befund::kMenue, "the window \"" + fenster + "\" opened");
+    }
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << "messages:" << Gezeigt();
     Melden();
 }
 
