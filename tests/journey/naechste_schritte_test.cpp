@@ -2,7 +2,9 @@
 // the ways between windows, and the windows' sizes on the demo school.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,9 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -404,6 +409,49 @@ TEST_F(Rundgang, SavedSchoolOpensWithoutAnalysis)
         if (fenster.find(LinguaText(11557, 1)) != std::string::npos) Befund(name, befund::kMenue, "the window \"" + fenster + "\" opened");
     }
     EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << "messages:" << Gezeigt();
+    Melden();
+}
+
+// What is wrong with a button's picture: nothing drawn, or a square filled
+// with one colour (a letter badge, a blank tile); empty when it is a picture.
+std::string BildFehler(const QIcon& icon)
+{
+    const QImage bild = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    std::map<QRgb, int> farben;
+    int gedeckt = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb punkt = bild.pixel(x, y);
+            if (qAlpha(punkt) < 128) continue;
+            ++gedeckt;
+            ++farben[punkt];
+        }
+    }
+    const int flaeche = std::max(1, bild.width() * bild.height());
+    if (gedeckt * 10 < flaeche) return "no picture";
+    int meist = 0;
+    for (const auto& [farbe, anzahl] : farben) meist = std::max(meist, anzahl);
+    if (gedeckt * 10 >= flaeche * 9 && meist * 10 >= flaeche * 4) return "a filled square";
+    return {};
+}
+
+// Every button of the main window's toolbars shows a picture of its own
+// kind, no letter badge or blank square.
+TEST_F(Rundgang, ToolbarButtonsShowPictures)
+{
+    const std::string_view name = "werkzeugleisten";
+    Geprueft(name);
+    int geprueft = 0;
+    for (QToolBar* leiste : Frame().findChildren<QToolBar*>()) {
+        if (!leiste->isVisible()) continue;
+        for (QAction* aktion : leiste->actions()) {
+            if (aktion->isSeparator() || !aktion->isVisible() || aktion->data().toInt() == 0) continue;
+            ++geprueft;
+            if (const std::string fehler = BildFehler(aktion->icon()); !fehler.empty())
+                Befund(name, befund::kText, "\"" + aktion->toolTip().toStdString() + "\" shows " + fehler);
+        }
+    }
+    EXPECT_GT(geprueft, 20);
     Melden();
 }
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QIcon>
 #include <QLocale>
 #include <QTranslator>
 
@@ -176,6 +177,8 @@ void CAnwendungUi::QtUebersetzungLaden()
 bool CAnwendungUi::HauptfensterErzeugen()
 {
     QtUebersetzungLaden();
+    // The toolbar pictures the desktop's icon theme lacks come from Tango.
+    QIcon::setFallbackThemeName(QStringLiteral("Tango"));
     m_pFrame = std::make_unique<CMainFrame>(m_Anwendung.App());
     // The display resources take their default font and pens from the main window.
     SchriftDiensteAnmelden(*m_pFrame, &MarkDokumentGeaendert);
