@@ -30,6 +30,11 @@
 
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/mdichild.h"
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "base/meldung.h"
@@ -46,6 +51,9 @@
 #include "rundgang/rundgang.h"
 #include "settings/ui/assistent.h"
 #include "support/testenv.h"
+#include "grid/ui/datumedit.h"
+#include "timetable/stplayout.h"
+#include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stpelementedit.h"
 #include "timetable/ui/stpfrm.h"
 
@@ -454,5 +462,61 @@ TEST_F(Rundgang, ToolbarButtonsShowPictures)
     EXPECT_GT(geprueft, 20);
     Melden();
 }
+
+// What of its content a window hides although it could grow: the grids'
+// columns and first rows, a timetable's rows, a date field's text, a pane
+// cut short. A window that fills the room it has is excused.
+void PruefeInhaltGanz(QWidget& fenster, CBefunde& befunde)
+{
+    constexpr int kErsteZeilen = 30;  // the rows a window shows of a longer grid
+    const QWidget* bereich = fenster.parentWidget();  // the area's viewport, or none
+    const QSize raum = bereich != nullptr ? bereich->size() : fenster.screen()->availableGeometry().size();
+    const bool breitVoll = fenster.width() >= raum.width() - 4;
+    const bool hochVoll = fenster.height() >= raum.height() - 4;
+    for (CVSFlexGrid* grid : Grids(fenster)) {
+        const QTableView& tabelle = grid->Tabelle();
+        if (!breitVoll && tabelle.horizontalScrollBar()->maximum() > 0)
+            befunde.push_back({befund::kGroesse, "a grid hides columns"});
+        if (!hochVoll && grid->GetRows() <= kErsteZeilen && tabelle.verticalScrollBar()->maximum() > 0)
+            befunde.push_back({befund::kGroesse, "a grid hides rows"});
+    }
+    auto* sicht = fenster.findChild<CStpDisView*>();
+    if (sicht != nullptr && !hochVoll) {
+        const CStpLayout& layout = sicht->GetLayout();
+        const int noetig = (layout.m_nZellHoehe * layout.m_nZeilen + layout.m_nKopfHoehe) * sicht->logicalDpiY() / 100;
+        if (sicht->height() < noetig) befunde.push_back({befund::kGroesse, "the timetable hides rows"});
+    }
+    for (const CDatumEdit* datum : fenster.findChildren<CDatumEdit*>()) {
+        if (datum->isVisible() && datum->fontMetrics().horizontalAdvance(datum->text()) > datum->contentsRect().width() - 4)
+            befunde.push_back({befund::kGroesse, "a date field cuts \"" + datum->text().toStdString() + "\""});
+    }
+    // A timetable's panes: the timetable's rows above count.
+    if (const auto* rahmen = dynamic_cast<const CHorixMDIChildWnd*>(&fenster); rahmen != nullptr && sicht == nullptr && !hochVoll) {
+        if (const QSplitter* teiler = rahmen->GetSplitter(); teiler != nullptr && teiler->orientation() == Qt::Vertical) {
+            for (int i = 0; i < teiler->count(); ++i) {
+                const QWidget* pane = teiler->widget(i);
+                if (pane->isVisible() && pane->height() < pane->sizeHint().height())
+                    befunde.push_back({befund::kGroesse, std::string("the pane ") + pane->metaObject()->className() + " is cut short"});
+            }
+        }
+    }
+}
+
+class RundgangGroesse : public Rundgang, public ::testing::WithParamInterface<const char*> {};
+
+// The windows a planner found too small open large enough for what they hold.
+TEST_P(RundgangGroesse, WindowOpensLargeEnoughForItsContent)
+{
+    Frame().setGeometry(Frame().screen()->availableGeometry());
+    Gehen(GetParam(), [](QWidget& fenster, CBefunde& befunde) {
+        QApplication::processEvents();
+        PruefeInhaltGanz(fenster, befunde);
+    });
+    Melden();
+}
+
+INSTANTIATE_TEST_SUITE_P(Groessen, RundgangGroesse,
+                         ::testing::Values("stundenplan_klasse", "ferien", "pausenaufsicht", "kalender", "totaldiagnose"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

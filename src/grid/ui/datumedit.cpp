@@ -1,6 +1,9 @@
 #include "grid/ui/datumedit.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <QScopedValueRollback>
 #include <cstdlib>
 
@@ -72,6 +75,18 @@ int CDatumEdit::Parse(int flag)
     UpdateText();
     return ergebnis;
 }
+
+QSize CDatumEdit::minimumSizeHint() const
+{
+    const QString muster = (m_nOptionen & kKurz) != 0 ? QStringLiteral("88.88.") : QStringLiteral("88.88.8888");
+    const int text = std::max(fontMetrics().horizontalAdvance(muster), fontMetrics().horizontalAdvance(this->text()));
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize inhalt(text + textMargins().left() + textMargins().right() + 6, QLineEdit::minimumSizeHint().height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, inhalt, this).expandedTo(QLineEdit::minimumSizeHint());
+}
+
+QSize CDatumEdit::sizeHint() const { return minimumSizeHint().expandedTo(QSize(QLineEdit::sizeHint().width() / 2, 0)); }
 
 void CDatumEdit::Spin(int tage)
 {
