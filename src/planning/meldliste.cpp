@@ -57,7 +57,11 @@ CMeldListe MeldListeAus(const CMeldungen& meldungen)
     liste.fehlerZeile = LinguaText(6072, 3) + ": " + std::to_string(meldungen.GetFehler());
     liste.hinweisZeile = LinguaText(6072, 2) + ": " + std::to_string(meldungen.GetWarnungen());
     liste.kastenText = LinguaText(50232, 1);
-    liste.kastenAn = meldungen.m_bBoxAktiv == 0;
+    // Shown by a check or a load the box says what the setting holds now:
+    // Ok without a change leaves the analysis after opening a file as it was.
+    const CHApp* app = CHApp::Get();
+    liste.kastenAn = meldungen.m_bBoxAktiv == 0 ||
+                     (app != nullptr && app->GetSettingInt("Settings", "ShowAutoDiagnose", 0, 1) != 1);
     liste.titel = LinguaText(meldungen.GetUeberschrift(), 1);
     return liste;
 }

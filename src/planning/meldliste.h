@@ -26,7 +26,9 @@ struct CMeldListe {
     std::string fehlerZeile;   // "Fehler: <n>"
     std::string hinweisZeile;  // "Hinweise: <n>"
     std::string kastenText;    // the check box
-    bool kastenAn = false;     // ticked when the list is not shown by a check or a load
+    // Ticked when the list is not shown by a check or a load, else while
+    // the analysis does not show after opening a file ("ShowAutoDiagnose").
+    bool kastenAn = false;
     std::string titel;         // line 1 of the collection's heading text
 };
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -209,6 +210,11 @@ void PruefeTexte(QWidget& fenster, CBefunde& befunde)
             }
         } else if (auto* gruppe = qobject_cast<QGroupBox*>(widget)) {
             TextNummer(befunde, *widget, "group", gruppe->title());
+        } else if (auto* datum = qobject_cast<QDateEdit*>(widget)) {
+            // The program's German form, whatever the system's locale.
+            static const QRegularExpression kDeutsch(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$"));
+            if (!kDeutsch.match(datum->text()).hasMatch())
+                befunde.push_back({befund::kText, Wer(*widget) + ": the date field shows \"" + Std(datum->text()) + "\""});
         } else if (auto* leiste = qobject_cast<QToolBar*>(widget)) {
             for (const QAction* aktion : leiste->actions()) {
                 if (aktion->isSeparator() || !aktion->isVisible()) continue;

@@ -51,8 +51,8 @@
 #include "input/ui/stammdatgrid.h"
 #include "input/ui/unteingabegrid.h"
 #include "input/ui/zitwugrid.h"
-#include "journey/bekannt.h"
 #include "journey/pruefungen.h"
+#include "journey/rundgang_fixture.h"
 #include "model/ferien.h"
 #include "substitution/absenz.h"
 #include "substitution/paplan.h"
@@ -84,43 +84,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using PruefenFn = std::function<void(QWidget& fenster, CBefunde& befunde)>;
-
 constexpr int kRueckgaengig = 57643;  // Bearbeiten > Rückgängig
 constexpr int kWiederholen = 57644;   // Bearbeiten > Wiederholen
-
-// The short names of a kind's elements; deleted and unnamed (".") ones are
-// not listed.
-std::vector<std::string> Namen(char art)
-{
-    std::vector<std::string> namen;
-    if (const CElListe* liste = TheDaten().GetListe(art)) {
-        for (const auto& element : liste->Elemente()) {
-            if (!element->IsGeloescht() && !element->m_strName.empty() && element->m_strName != ".") {
-                namen.push_back(element->m_strName);
-            }
-        }
-    }
-    return namen;
-}
-
-// The lessons' open hours.
-int OffeneStunden()
-{
-    int offen = 0;
-    for (const auto& unt : TheUntListe().Unterrichte()) {
-        if (!unt->IsGeloescht()) offen += unt->CountOffeneStd();
-    }
-    return offen;
-}
-
-const SBekannt* Bekannt(std::string_view fenster, std::string_view art)
-{
-    for (const SBekannt& bekannt : kBekannt) {
-        if (bekannt.fenster == fenster && bekannt.art == art) return &bekannt;
-    }
-    return nullptr;
-}
 
 // The number after the label's text, -1 when no visible label starts with it.
 int LabelZahl(QWidget& fenster, const QString& anfang)
@@ -147,99 +112,6 @@ int ZahlVor(QWidget& fenster, const std::string& text)
     }
     return -1;
 }
-
-// The program started on a copy of the demo school, with message boxes
-// recorded.
-class Rundgang : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_Ordner = testenv::FreshDir("rundgang");
-        m_Datei = m_Ordner / "demo.kvn";
-        fs::copy_file(testenv::DemoDatei(), m_Datei);
-        testenv::Meldungen().Clear();
-        m_pStart = std::make_unique<CProgrammStart>(AnwendungTestPlattform(m_Ordner), m_Datei, testenv::Meldungen());
-        ASSERT_TRUE(m_pStart->Gestartet());
-        ASSERT_NE(m_pStart->Hauptfenster(), nullptr);
-    }
-    void TearDown() override
-    {
-        m_pStart.reset();
-        testenv::Meldungen().Clear();
-    }
-
-    CMainFrame& Frame() const { return *m_pStart->Hauptfenster(); }
-
-    static const SRundgangSchritt& Schritt(std::string_view name)
-    {
-        const SRundgangSchritt* schritt = FindeRundgangSchritt(name);
-        if (schritt == nullptr) throw std::invalid_argument("no step " + std::string(name));
-        return *schritt;
-    }
-
-    // A step before the one under test, unchecked.
-    void Vorher(std::string_view name)
-    {
-        const std::string fehler = RundgangGehen(Frame(), Schritt(name), [](QWidget&, const std::string&) {});
-        ASSERT_EQ(fehler, "") << name;
-    }
-
-    // Walks the step: each window it opens is checked by PruefeFenster and
-    // the step's own check.
-    void Gehen(std::string_view name, const PruefenFn& pruefen = {})
-    {
-        const SRundgangSchritt& schritt = Schritt(name);
-        Geprueft(schritt.name);
-        for (std::string_view fenster : schritt.fenster) {
-            if (!fenster.empty()) Geprueft(fenster);
-        }
-        const std::string fehler = RundgangGehen(Frame(), schritt, [&](QWidget& fenster, const std::string& wer) {
-            CBefunde& befunde = m_Befunde[wer];
-            PruefeFenster(fenster, befunde);
-            if (pruefen) pruefen(fenster, befunde);
-        });
-        if (!fehler.empty()) m_Befunde[std::string(name)].push_back({befund::kMenue, fehler});
-    }
-
-    // The window's findings are reported, its known faults expected.
-    void Geprueft(std::string_view fenster) { m_Geprueft.emplace(fenster); }
-
-    void Befund(std::string_view fenster, std::string_view art, std::string text)
-    {
-        m_Befunde[std::string(fenster)].push_back({art, std::move(text)});
-    }
-
-    // Fails for each finding that is not known, and for each known fault of
-    // the checked windows that was not found; skips with the known findings.
-    void Melden()
-    {
-        std::set<std::pair<std::string, std::string_view>> gefunden;
-        std::string bekannt;
-        for (const auto& [wer, befunde] : m_Befunde) {
-            for (const SBefund& befund : befunde) {
-                gefunden.emplace(wer, befund.art);
-                if (const SBekannt* eintrag = Bekannt(wer, befund.art)) {
-                    bekannt += "\n  " + wer + " (waits for " + std::string(eintrag->wartet) + "): " + befund.text;
-                } else {
-                    ADD_FAILURE() << wer << ": " << befund.text;
-                }
-            }
-        }
-        for (const SBekannt& eintrag : kBekannt) {
-            if (m_Geprueft.contains(std::string(eintrag.fenster)) && !gefunden.contains({std::string(eintrag.fenster), eintrag.art})) {
-                ADD_FAILURE() << eintrag.fenster << ": the known finding \"" << eintrag.art << "\" (waits for " << eintrag.wartet
-                              << ") is gone; take its row out of tests/journey/bekannt.h";
-            }
-        }
-        if (!HasFailure() && !bekannt.empty()) GTEST_SKIP() << "known findings:" << bekannt;
-    }
-
-    fs::path m_Ordner;
-    fs::path m_Datei;
-    std::unique_ptr<CProgrammStart> m_pStart;
-    std::set<std::string> m_Geprueft;
-    std::map<std::string, CBefunde> m_Befunde;
-};
 
 // ---- master data ----
 

@@ -64,7 +64,9 @@ TEST(MeldListe, ElementsFollowTheTextWithTheirKindLabel)
     EXPECT_EQ(leer, "Klasse: 5a");
 }
 
-TEST(MeldListe, TheCheckBoxIsTickedAndWrittenOnlyOutsideACheckOrLoad)
+// Outside a check or load the box is ticked and nothing is written; in one
+// it shows the setting, so that Ok as shown keeps it, and writes it.
+TEST(MeldListe, TheCheckBoxShowsAndWritesTheSettingOnlyInACheckOrLoad)
 {
     CHApp app(AnwendungTestPlattform(testenv::FreshDir("meldliste")));
     app.SetupSettingsStores(std::nullopt);
@@ -75,11 +77,13 @@ TEST(MeldListe, TheCheckBoxIsTickedAndWrittenOnlyOutsideACheckOrLoad)
     MeldListeOk(m, true);  // the course optimisation's list stores nothing
     EXPECT_EQ(app.GetSettingInt("Settings", "ShowAutoDiagnose", 0, 1), 7);
     m.m_bBoxAktiv = 1;
-    EXPECT_FALSE(MeldListeAus(m).kastenAn);
-    MeldListeOk(m, true);
+    app.WriteSettingInt("Settings", "ShowAutoDiagnose", 0, 1);
+    EXPECT_TRUE(MeldListeAus(m).kastenAn);
+    MeldListeOk(m, MeldListeAus(m).kastenAn);
     EXPECT_EQ(app.GetSettingInt("Settings", "ShowAutoDiagnose", 0, 1), 0);
     MeldListeOk(m, false);
     EXPECT_EQ(app.GetSettingInt("Settings", "ShowAutoDiagnose", 0, 1), 1);
+    EXPECT_FALSE(MeldListeAus(m).kastenAn);
 }
 
 TEST(MeldFenster, OpeningAgainClosesTheWindowAndClearsTheCollection)

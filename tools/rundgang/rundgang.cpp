@@ -109,6 +109,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"stundenplan_lehrer", {}, 30015},
     SRundgangSchritt{"stundenplan_raum", {}, 30017},
     SRundgangSchritt{"optimierung", {"", "datenanalyse", "optimierung_ergebnis"}, 30021, 0, KurzeOptimierung},
+    SRundgangSchritt{"optimierte_plaene", {}, 30287},
     SRundgangSchritt{"planungsdialog", {}, 30027},
     SRundgangSchritt{"diagnose", {}, 30025},
     SRundgangSchritt{"totaldiagnose", {}, 30184},

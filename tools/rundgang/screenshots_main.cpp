@@ -2,7 +2,8 @@
 // data file, walks the windows a planner opens first (rundgang.h) and
 // writes one picture of each, named by window ("klassen.png" ...). Under
 // X the whole screen is taken, with the main window filling it and each
-// child window maximised in it; elsewhere the window itself is drawn.
+// child window at the size it opens with; elsewhere the window itself is
+// drawn.
 // Message boxes are written to the error output and answered with OK; one
 // a step's command shows is photographed as "<step>_meldung.png".
 
@@ -148,7 +149,7 @@ int main(int argc, char** argv)
             for (const SRundgangSchritt& schritt : RundgangSchritte()) {
                 meldungen.Schritt(frame, ziel, schritt.name);
                 const std::string ausgang = RundgangGehen(*frame, schritt, [&](QWidget& fenster, const std::string& name) {
-                    if (auto* kind = qobject_cast<QMdiSubWindow*>(&fenster)) kind->showMaximized();
+                    if (auto* kind = qobject_cast<QMdiSubWindow*>(&fenster)) kind->raise();
                     Warten(300);
                     if (!BildSchreiben(*frame, fenster, ziel / (name + ".png"))) ergebnis = 1;
                 });

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QIcon>
+#include <QLocale>
 #include <QTranslator>
 
 #include "document/fenstertypen.h"
@@ -162,8 +164,10 @@ void CAnwendungUi::FortschrittFensterSchliessen()
 
 void CAnwendungUi::QtUebersetzungLaden()
 {
-    // The texts are German unless a language file says otherwise.
+    // The texts are German unless a language file says otherwise; dates,
+    // month and day names follow the texts' language, not the system's.
     const QString sprache = QString::fromStdString(GetTextSprache()).toLower();
+    QLocale::setDefault(QLocale(sprache));
     auto texte = std::make_unique<QTranslator>();
     if (!texte->load(QStringLiteral("qtbase_") + sprache, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
     if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
@@ -174,6 +178,8 @@ void CAnwendungUi::QtUebersetzungLaden()
 bool CAnwendungUi::HauptfensterErzeugen()
 {
     QtUebersetzungLaden();
+    // The toolbar pictures the desktop's icon theme lacks come from Tango.
+    QIcon::setFallbackThemeName(QStringLiteral("Tango"));
     m_pFrame = std::make_unique<CMainFrame>(m_Anwendung.App());
     // The display resources take their default font and pens from the main window.
     SchriftDiensteAnmelden(*m_pFrame, &MarkDokumentGeaendert);

@@ -37,6 +37,8 @@ void FerienFensterZeigen(CStatischesFenster& fenster)
 CChildFrameFerien::CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
 {
     setObjectName(QString::fromLatin1(kFerienRahmenKlasse.data(), static_cast<int>(kFerienRahmenKlasse.size())));
+    // The whole school year's calendar and the sheet below it.
+    SetWaechstMitInhalt(true);
     // The guard bit joins the frame's flags; its other bits stay.
     TheFerienFenster().RahmenAnmelden([this](bool an) {
         const auto ohne = static_cast<std::uint8_t>(GetFlags() & ~kCloseIgnorieren);

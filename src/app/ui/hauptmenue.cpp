@@ -133,6 +133,16 @@ QAction* CHauptmenue::Aktion(int befehl) const
     return it != m_Aktionen.end() ? it->second : nullptr;
 }
 
+QMenu* CHauptmenue::Popup(int befehl) const
+{
+    const QAction* aktion = Aktion(befehl);
+    if (aktion == nullptr) return nullptr;
+    for (QObject* besitzer : aktion->associatedObjects()) {
+        if (auto* popup = qobject_cast<QMenu*>(besitzer)) return popup;
+    }
+    return nullptr;
+}
+
 std::vector<int> CHauptmenue::PopupIds(const QMenu& popup) const
 {
     std::vector<int> ids;

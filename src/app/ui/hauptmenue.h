@@ -51,6 +51,8 @@ public:
     [[nodiscard]] QAction* LetzteDateienAnker() const { return m_pMruAnker; }
     // The action of a command item; null when the menu has none.
     [[nodiscard]] QAction* Aktion(int befehl) const;
+    // The popup that holds the command's item; null when the menu has none.
+    [[nodiscard]] QMenu* Popup(int befehl) const;
     // Enables, checks and labels the items of the popup.
     void PopupAktualisieren(QMenu& popup);
     // The state, check mark and text of a command now: the rule of the

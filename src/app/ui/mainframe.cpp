@@ -16,6 +16,7 @@
 #include "app/ui/unteingaberahmen.h"
 #include "app/ui/einheitenrahmen.h"
 #include "app/ui/fensterferien.h"
+#include "app/ui/fensterliste.h"
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
 #include "app/ui/klausurmatrix_rahmen.h"
@@ -70,6 +71,7 @@
 #include "app/ui/hilfsbefehle.h"
 #include "app/ui/kursoptlauf_befehl.h"
 #include "app/ui/teilopt_befehl.h"
+#include "app/ui/fensterliste.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/diverseeinst.h"
@@ -168,6 +170,7 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
         [this](int id) { return m_Weg.HatHandler(id); });
     const int menueId = CProgModus::IsLightModus() ? menue::kLight : menue::kVoll;
     m_pMenue->Aufbauen(menueId);
+    FensterListeAnlegen();
     // The help file is the program file's name with ".HLP", in its Light
     // variant while the Light menu shows.
     m_strHilfedatei = progmodus::HilfedateiFuerMenue(
@@ -200,6 +203,7 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     UpdateToolbars();
     LoadMainBarState("Toolbar");
     TastenKuerzelAnlegen(*this, [this](const STastenKuerzel& kuerzel) { KuerzelGewaehlt(kuerzel); });
+    FensterWechselTastenAnlegen(*this, *m_pMdiArea);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* fenster) {
         if (fenster != nullptr) TastenKuerzelVorrang(*fenster);
     });
@@ -724,6 +728,7 @@ void CMainFrame::StartFensterOeffnen() { TheDaten().OpenStartWindows(); }
 void CMainFrame::MenueSetzen(int menueId)
 {
     m_pMenue->Aufbauen(menueId);
+    FensterListeAnlegen();
     if (QMenu* datei = DateiMenu()) {
         connect(datei, &QMenu::aboutToShow, this, &CMainFrame::RecentFileMenuAktualisieren);
     }
@@ -732,6 +737,11 @@ void CMainFrame::MenueSetzen(int menueId)
 }
 
 QMenu* CMainFrame::DateiMenu() const { return m_pMenue->DateiMenu(); }
+
+void CMainFrame::FensterListeAnlegen()
+{
+    if (QMenu* fenster = m_pMenue->Popup(befehl::kFensterUeberlappend)) new CFensterListe(*fenster, *m_pMdiArea);  // owned by the popup
+}
 
 void CMainFrame::RecentFileMenuAktualisieren()
 {
@@ -817,7 +827,8 @@ void CMainFrame::UpdateFrameTitel(std::string_view dokument)
     if (const CAnwendung* anwendung = CAnwendung::Get(); anwendung != nullptr && !anwendung->InfoSession().empty()) {
         titel = anwendung->InfoSession() + " " + titel;
     }
-    if (!dokument.empty()) titel += " - " + std::string(dokument);
+    // A new school is titled with the program's title: it is named once.
+    if (!dokument.empty() && dokument != CHApp::ProgramTitle()) titel += " - " + std::string(dokument);
     setWindowTitle(QtText(titel));
 }
 
@@ -855,7 +866,7 @@ void CMainFrame::FensterAnordnen(int befehl)
 {
     const QRect flaeche = m_pMdiArea->viewport()->rect();
     if (befehl == befehl::kFensterUeberlappend) {
-        m_pMdiArea->cascadeSubWindows();
+        FensterUeberlappend(*m_pMdiArea);
         return;
     }
     QList<QMdiSubWindow*> fenster;

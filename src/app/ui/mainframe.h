@@ -154,6 +154,8 @@ public:
     // 57649..57652: minimised windows along the bottom, cascade, tile one
     // above the other, tile side by side.
     void FensterAnordnen(int befehl);
+    // The list of the open windows in the window menu.
+    void FensterListeAnlegen();
     // Opens entry `index` of the recent-file list; an entry that cannot be
     // opened leaves the list.
     void OnOpenRecentFile(int index);

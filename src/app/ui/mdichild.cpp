@@ -325,6 +325,25 @@ void CHorixMDIChildWnd::MindestGroesse()
 {
     if (isMaximized() || isMinimized() || widget() == nullptr) return;
     QSize ziel = size().expandedTo(minimumSizeHint());
+    // As large as the content likes to be (a grid every column and its
+    // first rows, a timetable its normal form). The panes keep their stored
+    // sizes: the frame grows by what the panes lack of theirs, and the pane
+    // that takes the rest gets it.
+    if (m_bWaechstMitInhalt) ziel = ziel.expandedTo(sizeHint());
+    if (const QSplitter* teiler = GetSplitter(); m_bWaechstMitInhalt && teiler != nullptr && teiler->isVisible()) {
+        const bool senkrecht = teiler->orientation() == Qt::Vertical;
+        int fehlt = 0;
+        for (int i = 0; i < teiler->count(); ++i) {
+            const QWidget* pane = teiler->widget(i);
+            if (pane == nullptr || !pane->isVisible()) continue;
+            fehlt += std::max(0, senkrecht ? pane->sizeHint().height() - pane->height() : pane->sizeHint().width() - pane->width());
+        }
+        if (senkrecht) {
+            ziel.setHeight(std::max(ziel.height(), height() + fehlt));
+        } else {
+            ziel.setWidth(std::max(ziel.width(), width() + fehlt));
+        }
+    }
     // The area's room bounds the growth; the frame never shrinks here.
     if (const QMdiArea* bereich = mdiArea()) ziel = ziel.boundedTo(bereich->viewport()->size().expandedTo(size()));
     if (ziel != size()) resize(ziel);

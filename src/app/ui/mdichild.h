@@ -163,11 +163,19 @@ protected:
     // its client needs (MindestGroesse).
     void showEvent(QShowEvent* event) override;
 
-private:
+public:
     // A frame smaller than its content's layout needs (its minimum size
-    // hint) grows to it, as far as the area allows; a maximised or minimised
-    // frame keeps its state.
+    // hint) grows to it, as far as the area allows; a frame that grows
+    // with its content (SetWaechstMitInhalt) grows to what the content
+    // likes (its size hint, and what the splitter's panes lack of theirs).
+    // A maximised or minimised frame keeps its state. A view that learns
+    // its size after the opening asks again.
     void MindestGroesse();
+    // The frame opens as large as its content likes: a timetable's every
+    // row, a grid's every column and first rows.
+    void SetWaechstMitInhalt(bool an) { m_bWaechstMitInhalt = an; }
+
+private:
     // The inner window that carries the toolbar around the client.
     QMainWindow& Innenfenster();
     void ToolbarZustandSpeichern() const;
@@ -182,6 +190,7 @@ private:
     QMainWindow* m_pInnen = nullptr;      // owned by the frame
     CToolBarEx* m_pToolBar = nullptr;     // owned by the inner window
     QSplitter* m_pSplitter = nullptr;     // owned by the frame's client
+    bool m_bWaechstMitInhalt = false;
     QPointer<QObject> m_pPaneStart;       // the start sizes of the panes; owned by the splitter
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QCloseEvent>
 #include <QMdiArea>
 
 #include "app/ui/einzelfenster.h"
@@ -59,6 +60,13 @@ CChildFrameOptPlaene::~CChildFrameOptPlaene() = default;
 void CChildFrameOptPlaene::OnCreateClient()
 {
     setWindowTitle(QtText(COptimierung::GetPlanung() == 0 ? LinguaText(6070, 9) : LinguaText(16016, 1)));
+}
+
+void CChildFrameOptPlaene::closeEvent(QCloseEvent* event)
+{
+    CHorixMDIChildWnd::closeEvent(event);
+    if (!event->isAccepted()) return;
+    if (auto* ansicht = findChild<COptStatus*>()) ansicht->OnDestroy();
 }
 
 void OptPlaeneFensterAnmelden()

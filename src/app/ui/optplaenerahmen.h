@@ -14,6 +14,11 @@ public:
 
     // The title: "Optimierte Pläne" when no run is under way.
     void OnCreateClient();
+
+protected:
+    // The view takes back a plan chosen but not confirmed while the
+    // windows still stand.
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // Registers the frame and view classes, the opener of the descriptor and

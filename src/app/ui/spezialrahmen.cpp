@@ -152,6 +152,9 @@ CSpezialRahmen::CSpezialRahmen(CHDoc& doc, const CHorixDocTemplate& vorlage, con
     : CHorixMDIChildWnd(doc, vorlage), m_Art(art), m_cVariante(variante)
 {
     setObjectName(QtText(art.klasse));
+    // The break supervision and the calendar show their grids whole.
+    const std::string_view klasse = art.klasse;
+    SetWaechstMitInhalt(klasse == "CChildFramePA" || klasse == "CChildFrameKalender");
 }
 
 CSpezialRahmen::~CSpezialRahmen()

@@ -131,6 +131,18 @@ bool StpClientBauen(CChildFrame& rahmen)
     view.m_fnNormalGroesse = [fenster = QPointer<CChildFrame>(&rahmen)](QSize zuwachs) {
         if (fenster) fenster->resize(fenster->size() + zuwachs);
     };
+    // The frame opens large enough for the whole timetable once the view
+    // knows it: it grows by what the view lacks, as far as the area allows.
+    view.m_fnGroesseBekannt = [fenster = QPointer<CChildFrame>(&rahmen), sicht = QPointer<CStpDisView>(&view)] {
+        QMetaObject::invokeMethod(fenster, [fenster, sicht] {
+            if (!fenster || !sicht || fenster->isMaximized() || fenster->isMinimized()) return;
+            const QSize noetig = sicht->NormalGroesse();
+            if (!noetig.isValid()) return;
+            QSize ziel = fenster->size() + (noetig - sicht->size()).expandedTo(QSize(0, 0));
+            if (const QMdiArea* bereich = fenster->mdiArea()) ziel = ziel.boundedTo(bereich->viewport()->size().expandedTo(fenster->size()));
+            if (ziel != fenster->size()) fenster->resize(ziel);
+        }, Qt::QueuedConnection);
+    };
     // The hints of selecting cells go out while the frame is the active one.
     view.m_fnRahmenAktiv = [fenster = QPointer<CChildFrame>(&rahmen)] {
         return fenster && fenster->mdiArea() != nullptr && fenster->mdiArea()->activeSubWindow() == fenster;

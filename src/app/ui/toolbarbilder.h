@@ -1,8 +1,28 @@
 #pragma once
-// The pictures of the toolbar buttons: the style's standard icons where
-// one fits the command, else a small drawn tile with the first letters of
-// the button's text in a colour of its own.
+// The pictures of the toolbar buttons. Each command shows a motif: a file,
+// the printer, a timetable, a teacher, a class, a room ... chosen by the
+// command or by the words of its button text. The motif's picture comes
+// from the icon theme under its freedesktop name (the desktop's theme,
+// else the Tango theme), else from the program's own drawn set, so that
+// every button shows a picture.
 
 #include <QIcon>
+#include <QString>
+
+class QPixmap;
+
+// The motifs of the buttons.
+enum class EBildMotiv {
+    Neu, Oeffnen, Speichern, Drucken, Vorschau, Rueckgaengig, Loeschen, Hilfe, Info, Kalender, Stundenplan,
+    Lehrer, Klasse, Raum, Fach, Student, Optimierung, Diagnose, Einstellungen, Fenster, Liste, Zurueck, Vor,
+    Anfang, Ende, Farbe, Zeit, Fixieren, Tausch, Mail, Web, Neuanzeige, Befehl
+};
+
+// The motif of a command's button.
+[[nodiscard]] EBildMotiv ButtonMotiv(int befehl);
+// The freedesktop icon name of a motif.
+[[nodiscard]] QString MotivName(EBildMotiv motiv);
+// The program's own picture of a motif, `groesse` pixels square.
+[[nodiscard]] QPixmap MotivGezeichnet(EBildMotiv motiv, int groesse);
 
 [[nodiscard]] QIcon ButtonBild(int befehl);

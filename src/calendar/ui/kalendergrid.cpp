@@ -33,6 +33,7 @@ CKalenderGrid::CKalenderGrid(QWidget* parent)
     m_fnDrucken = [](CVSFlexGrid& grid, const std::string& titel) {
         GridDrucken(grid, titel, true, 1, kKalGridRand, kKalGridRand);
     };
+    m_pGrid->SetGroesseNachInhalt(true);  // the week's every column in sight
     connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int, int) { OnZeileGewechselt(); });
     connect(m_pGrid, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short) { OnTaste(taste); });
     connect(m_pGrid, &CVSFlexGrid::doppelklick, this, [this] { OnDoppelklick(); });

@@ -129,6 +129,7 @@ void CSchuljKalender::SteuerelementeAnlegen()
 {
     m_pGrid = new CVSFlexGridEx(this);
     m_pGrid->setObjectName(QString::number(kIdGitter));
+    m_pGrid->SetGroesseNachInhalt(true);  // the whole school year in sight
     m_Steuerelemente[kIdGitter] = m_pGrid;
     connect(m_pGrid, &CVSFlexGrid::vorMausDruck, this, &CSchuljKalender::VorMausDruck);
     connect(m_pGrid, &CVSFlexGrid::mausRunter, this, &CSchuljKalender::MausDruck);
@@ -567,6 +568,14 @@ void CSchuljKalender::Layout()
     SjKalUnten(Steuerelement(kIdFeiertagBox), breite - 180, knopfUnten + 24, 150, 20);
     if (m_pBlatt) m_pBlatt->SetPosition(gitterUnten);
     LegendeAufbauen();
+}
+
+QSize CSchuljKalender::sizeHint() const
+{
+    const int gitter = m_pGrid->GetVisibleRowsHeight() + 10;
+    const int blatt = m_pBlatt ? std::max(87, m_pBlatt->sizeHint().height()) + 3 : 0;
+    const int unten = std::max(blatt, 38 + kSjKalKnopfHoehe + 24 + 20);
+    return {m_pGrid->sizeHint().width(), kSjKalZeileUnten + 4 + gitter + unten};
 }
 
 void CSchuljKalender::resizeEvent(QResizeEvent* event)

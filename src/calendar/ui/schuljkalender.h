@@ -203,6 +203,10 @@ public:
     bool m_bWochenAnzeige = false;
     bool m_bNurLesen = false;
 
+public:
+    // The legend, every column of the grid with its rows, the buttons and the sheet below.
+    [[nodiscard]] QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* ereignis) override;

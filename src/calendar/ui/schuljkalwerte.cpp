@@ -302,7 +302,8 @@ void CSchuljKalenderPropSheet::SetPosition(int y)
 {
     const QWidget* eltern = parentWidget();
     const int breite = eltern != nullptr ? eltern->width() - 350 : width();
-    setGeometry(0, y + 3, std::max(breite, 0), 87);
+    // At least as high as its pages' texts need.
+    setGeometry(0, y + 3, std::max(breite, 0), std::max(87, sizeHint().height()));
 }
 
 void CSchuljKalenderPropSheet::SetFerien(const std::vector<const CFerien*>& ferien,

@@ -1,6 +1,9 @@
 #include "grid/ui/datumedit.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <QScopedValueRollback>
 #include <cstdlib>
 
@@ -73,6 +76,18 @@ int CDatumEdit::Parse(int flag)
     return ergebnis;
 }
 
+QSize CDatumEdit::minimumSizeHint() const
+{
+    const QString muster = (m_nOptionen & kKurz) != 0 ? QStringLiteral("88.88.") : QStringLiteral("88.88.8888");
+    const int text = std::max(fontMetrics().horizontalAdvance(muster), fontMetrics().horizontalAdvance(this->text()));
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize inhalt(text + textMargins().left() + textMargins().right() + 6, QLineEdit::minimumSizeHint().height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, inhalt, this).expandedTo(QLineEdit::minimumSizeHint());
+}
+
+QSize CDatumEdit::sizeHint() const { return minimumSizeHint().expandedTo(QSize(QLineEdit::sizeHint().width() / 2, 0)); }
+
 void CDatumEdit::Spin(int tage)
 {
     if ((m_nOptionen & kWoche) != 0) {
@@ -127,5 +142,10 @@ void CDatumEdit::focusOutEvent(QFocusEvent* event)
 {
     m_bTextSetzen = false;
     QLineEdit::focusOutEvent(event);
+    // Only what the user typed is read: a field that passes the focus on
+    // while its window is being built still shows what it was given, or
+    // nothing yet.
+    if (!isModified()) return;
+    setModified(false);
     Parse(0);
 }

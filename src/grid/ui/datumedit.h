@@ -32,6 +32,10 @@ public:
     // Adds days as a spin button asks (whole weeks in week mode).
     void Spin(int tage);
 
+    // Wide enough for the longest date of its form.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -1,5 +1,7 @@
 #include "grid/ui/vsflexgrid.h"
 
+#include <QStyle>
+
 #include <QComboBox>
 #include <QDrag>
 #include <QGuiApplication>
@@ -263,9 +265,11 @@ void CVSFlexGrid::Geaendert(Aenderung was, int zeile, int spalte)
         AnsichtAbgleichen();
         AktuelleZelleZeigen();
         EditorAbgleichen();
+        if (m_bGroesseNachInhalt) updateGeometry();
         break;
     case Aenderung::Layout:
         AnsichtAbgleichen();
+        if (m_bGroesseNachInhalt) updateGeometry();
         break;
     case Aenderung::Aussehen:
         m_pModell->AllesNeu();
@@ -742,4 +746,29 @@ void CVSFlexGrid::NachZeilenZug(int zeile, int& position)
 void CVSFlexGrid::ZiehenFertig(int& wirkung)
 {
     emit ziehenFertig(wirkung);
+}
+
+void CVSFlexGrid::SetGroesseNachInhalt(bool an)
+{
+    m_bGroesseNachInhalt = an;
+    updateGeometry();
+}
+
+QSize CVSFlexGrid::sizeHint() const
+{
+    if (!m_bGroesseNachInhalt) return QWidget::sizeHint();
+    // The widths as the table shows them (its columns may be wider than
+    // their stored widths).
+    int breite = 0;
+    for (int s = 0; s < GetCols(); ++s) {
+        if (!GetColHidden(s)) breite += std::max(TwipsToPixelX(GetColWidth(s)), m_pTabelle->columnWidth(s));
+    }
+    int hoehe = 0;
+    for (int z = 0, gezeigt = 0; z < GetRows() && gezeigt < kHinweisZeilen; ++z) {
+        if (GetRowHidden(z)) continue;
+        hoehe += TwipsToPixelY(GetRowHeight(z));
+        ++gezeigt;
+    }
+    const int rand = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    return QSize(breite + rand, hoehe + rand).expandedTo(minimumSizeHint());
 }

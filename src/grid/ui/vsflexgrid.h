@@ -27,6 +27,13 @@ public:
     explicit CVSFlexGrid(QWidget* parent = nullptr);
     ~CVSFlexGrid() override;
 
+    // A grid sized by its content likes room for every column and the
+    // first rows (at most kHinweisZeilen), with the frame and the scroll
+    // bars: its window opens large enough for what it holds. Off by default.
+    static constexpr int kHinweisZeilen = 30;
+    void SetGroesseNachInhalt(bool an);
+    [[nodiscard]] QSize sizeHint() const override;
+
     [[nodiscard]] int GetBottomRow() const override;
     [[nodiscard]] int GetRightCol() const override;
     void ShowCell(int zeile, int spalte) override;
@@ -131,6 +138,7 @@ private:
     int m_nEditZeile = -1;
     int m_nEditSpalte = -1;
     bool m_bAbgleich = false;      // the widget is following the store: no reports back
+    bool m_bGroesseNachInhalt = false;
     bool m_bErgaenzt = false;      // the editor's selected tail was completed by a handler
     int m_nKopfDruckZeile = -1;    // a heading cell pressed, for sorting and moves
     int m_nKopfDruckSpalte = -1;

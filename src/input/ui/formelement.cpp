@@ -44,7 +44,7 @@ void CFormFensterGroesse::Merken(const QWidget& form)
 {
     const QMdiSubWindow* rahmen = ErfRahmen(form);
     const auto* splitter = qobject_cast<const QSplitter*>(form.parentWidget());
-    if (m_Anfang.isValid() || rahmen == nullptr || splitter == nullptr) return;
+    if (m_bGeschritten || rahmen == nullptr || splitter == nullptr) return;
     m_Anfang = rahmen->size();
     m_aAnfang = splitter->sizes();
 }
@@ -55,6 +55,8 @@ void CFormFensterGroesse::Naechste(QWidget& form, const CMaske* maske, const QWi
     QMdiSubWindow* rahmen = ErfRahmen(form);
     auto* splitter = qobject_cast<QSplitter*>(form.parentWidget());
     if (rahmen == nullptr || splitter == nullptr || splitter->count() < 2) return;
+    Merken(form);
+    m_bGeschritten = true;
     const int modus = ErfGroessenWahl(m_nNaechste, strg, alt, esc, CProgModus::IsLightModus());
     m_nNaechste = ErfGroesseDanach(modus);
     // The window stays within the room of the windows' area.

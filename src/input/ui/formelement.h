@@ -27,7 +27,9 @@ void FormZeileFolgen(CMaske& maske);
 // was opened with again; keys held choose (ErfGroessenWahl).
 class CFormFensterGroesse {
 public:
-    // The window's and the panes' sizes when the form is first shown.
+    // The window's and the panes' sizes as the planner first sees them:
+    // when the form shows, and again once the frame has grown to its
+    // content, up to the first step.
     void Merken(const QWidget& form);
     // The next size. `gitter` is the grid's widget, `formGroesse` the
     // form's own size.
@@ -38,4 +40,5 @@ private:
     int m_nNaechste = 1;  // the size taken next
     QSize m_Anfang;       // the frame's size when first shown
     QList<int> m_aAnfang;  // the splitter's sizes then
+    bool m_bGeschritten = false;  // a size was taken: the start stays
 };

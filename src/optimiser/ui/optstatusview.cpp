@@ -41,6 +41,15 @@ std::uint64_t StatusJetztMs()
                                           .count());
 }
 
+// The name of a row of the plan list: "Bester Plan", "2. Plan" ...
+std::string PlanName(int zeile)
+{
+    if (zeile <= 1) return LinguaText(16010, 3);
+    std::array<char, 16> nummer{};
+    std::snprintf(nummer.data(), nummer.size(), "%d. ", zeile);
+    return nummer.data() + LinguaText(16010, 4);
+}
+
 void StatusKoepfe(CGridKern& grid)
 {
     for (int spalte = 1; spalte <= 4; ++spalte) grid.SetTextMatrix(0, spalte, LinguaText(16009, spalte + 1));
@@ -100,7 +109,9 @@ COptStatus::COptStatus(QWidget* parent) : QWidget(parent)
     connect(m_pSchliessen, &QPushButton::clicked, this, [this] { OnPlanAbort(); });
 }
 
-COptStatus::~COptStatus() { OnDestroy(); }
+// Gone without closing (the program ends): the plan stays as loaded, the
+// other windows may be gone already.
+COptStatus::~COptStatus() { Abmelden(); }
 
 void COptStatus::OnInitialUpdate()
 {
@@ -291,13 +302,7 @@ void COptStatus::ShowPlanList()
     grid.SetTextMatrix(0, 0, {});
     StatusKoepfe(grid);
     for (int zeile = 1; zeile <= anzahl; ++zeile) {
-        std::string name = LinguaText(16010, 3);
-        if (zeile > 1) {
-            std::array<char, 16> nummer{};
-            std::snprintf(nummer.data(), nummer.size(), "%d. ", zeile);
-            name = nummer.data() + LinguaText(16010, 4);
-        }
-        grid.SetTextMatrix(zeile, 0, name);
+        grid.SetTextMatrix(zeile, 0, PlanName(zeile));
         const std::array<std::string, 4> zellen = OptErgebnisZellen(erg.m_aBeste[static_cast<std::size_t>(zeile - 1)]);
         for (int spalte = 1; spalte <= 4; ++spalte) {
             grid.SetTextMatrix(zeile, spalte, zellen[static_cast<std::size_t>(spalte - 1)]);
@@ -315,6 +320,15 @@ void COptStatus::OnPlanApply()
     if (zeile < 1 || zeile > OptGespeichertePlaene(opt.m_Ergebnisse)) return;
     opt.m_Ergebnisse.LoadPlan(opt, zeile - 1, opt.m_Ergebnisse.m_nGeladen);
     ShowPlanList();
+    // The timetable now shows the plan: the list stays on its row, and the
+    // status line names it while it still waits for Ok.
+    const int geladen = opt.m_Ergebnisse.m_nGeladen;
+    m_pGrid->SetRow(geladen + 1);
+    if (geladen == m_nPlanBeiStart) {
+        m_pStatus->setText(StatusText(6070, 9));
+    } else {
+        m_pStatus->setText(QtText(PlanName(geladen + 1) + ": " + LinguaText(10524, 1)));
+    }
 }
 
 void COptStatus::OnPlanOk()
@@ -335,12 +349,19 @@ void COptStatus::OnPlanAbort() { emit schliessen(); }
 void COptStatus::OnDestroy()
 {
     if (m_bAbgemeldet) return;
-    m_bAbgemeldet = true;
     COptimierung& opt = TheOptimierung();
     if (opt.m_pStatus == this && opt.m_Ergebnisse.m_nGeladen != m_nPlanBeiStart && COptimierung::GetPlanung() == 0) {
         ShowMeldung(10525);
         opt.m_Ergebnisse.LoadPlan(opt, m_nPlanBeiStart, -1);
     }
+    Abmelden();
+}
+
+void COptStatus::Abmelden()
+{
+    if (m_bAbgemeldet) return;
+    m_bAbgemeldet = true;
     CDbTabUser::ResetRecht();
+    COptimierung& opt = TheOptimierung();
     if (opt.m_pStatus == this) opt.m_pStatus = nullptr;
 }

@@ -66,6 +66,8 @@ private:
     void KnopfTexte();
     void Anzeigen(const COptStatusAnzeige& anzeige);
     void ZeileFaerben(int zeile, bool hervor);
+    // The controller forgets the view.
+    void Abmelden();
 
     QLabel* m_pStrategie = nullptr;
     QLabel* m_pSerie = nullptr;

@@ -102,6 +102,7 @@ CDlgDiag::CDlgDiag(QWidget* parent) : QWidget(parent)
     auto* woche = new QHBoxLayout;
     m_pDatum = new QDateEdit(this);
     m_pDatum->setCalendarPopup(true);
+    m_pDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_pZurueck = new QToolButton(this);
     m_pZurueck->setArrowType(Qt::LeftArrow);
     m_pVor = new QToolButton(this);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +60,15 @@ void TotalDiagPlatzieren(QWidget& dialog)
     }
 }
 
+// A dialog smaller than its content likes (every column of the grid and
+// its rows) grows to it, as far as the screen allows.
+void TotalDiagWachsen(QWidget& dialog)
+{
+    QSize ziel = dialog.size().expandedTo(dialog.sizeHint());
+    if (const QScreen* schirm = dialog.screen()) ziel = ziel.boundedTo(schirm->availableGeometry().size().expandedTo(dialog.size()));
+    if (ziel != dialog.size()) dialog.resize(ziel);
+}
+
 void TotalDiagPlatzMerken(const QWidget& dialog)
 {
     CFenster* fenster = TotalDiagFenster();
@@ -97,6 +107,7 @@ CTotalDiagDlg::CTotalDiagDlg(QWidget* parent) : QDialog(parent)
     m_pDatum = new QDateEdit(this);
     m_pDatum->setObjectName(QString::number(kDatum));
     m_pDatum->setCalendarPopup(true);
+    m_pDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_pArt = new CElementArtCombo(this);
     m_pArt->setObjectName(QString::number(kArt));
     m_pKalenderwoche = TotalDiagLabel(this, kKalenderwoche);
@@ -109,6 +120,7 @@ CTotalDiagDlg::CTotalDiagDlg(QWidget* parent) : QDialog(parent)
     m_pDruck->setObjectName(QString::number(kDruck));
     m_pGrid = new CVSFlexGridEx(this);
     m_pGrid->setObjectName(QString::number(kGrid));
+    m_pGrid->SetGroesseNachInhalt(true);  // every column and element in sight
 
     auto* oben = new QGridLayout;
     oben->addWidget(spin, 0, 0);
@@ -319,12 +331,14 @@ CTotalDiagDlg* TotalDiagOeffnen(QWidget* owner)
         dialog->showNormal();
         dialog->activateWindow();
         dialog->Init();
+        TotalDiagWachsen(*dialog);
         return dialog;
     }
     dialog = new CTotalDiagDlg(owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     TotalDiagPlatzieren(*dialog);
     dialog->Init();
+    TotalDiagWachsen(*dialog);
     dialog->show();
     return dialog;
 }

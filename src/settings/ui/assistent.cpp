@@ -170,6 +170,9 @@ void CAssistent::Abgleichen()
     m_pZurueck->setEnabled(m_Folge.m_bZurueck);
     m_pUebersicht->setEnabled(m_Folge.m_bUebersicht);
     m_pWeiter->setEnabled(m_Folge.m_bWeiter);
+    // Enter goes on while there is a next page, else it finishes.
+    m_pWeiter->setDefault(m_Folge.m_bWeiter);
+    m_pBeenden->setDefault(!m_Folge.m_bWeiter);
     m_bAbgleich = false;
 }
 

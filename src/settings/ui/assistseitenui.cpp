@@ -113,8 +113,10 @@ CAssistDatumPage::CAssistDatumPage(QWidget* parent) : CAssistSeiteUi(parent)
     auto* layout = new QGridLayout(this);
     m_pVon = new QDateEdit(this);
     m_pBis = new QDateEdit(this);
-    m_pVon->setCalendarPopup(true);
-    m_pBis->setCalendarPopup(true);
+    for (QDateEdit* feld : {m_pVon, m_pBis}) {
+        feld->setCalendarPopup(true);
+        feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
     layout->addWidget(new QLabel(QtText(LinguaText(61514, 1)), this), 0, 0);
     layout->addWidget(m_pVon, 0, 1);
     layout->addWidget(new QLabel(QtText(LinguaText(61514, 2)), this), 1, 0);

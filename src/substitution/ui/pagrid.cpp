@@ -59,6 +59,7 @@ CPaGrid::CPaGrid(QWidget* parent) : QWidget(parent), m_Daten(ThePaDaten())
     layout->setContentsMargins(0, 0, 0, 0);
     m_pGrid = new CVSFlexGridEx(this);
     m_pGrid->setObjectName(QStringLiteral("PaGrid"));
+    m_pGrid->SetGroesseNachInhalt(true);  // every break of the week in sight
     layout->addWidget(m_pGrid);
     m_pGrid->InitStandardStyle();
     m_pGrid->SetEditable(CPaEingabe::DarfAendern() ? 2 : 0);

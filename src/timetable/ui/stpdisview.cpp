@@ -97,6 +97,7 @@ void CStpDisView::OnInitialUpdate()
     m_pLayout->Fill();
     m_pLetztesElement = m_pLayout->m_pElement;
     update();
+    if (m_fnGroesseBekannt) m_fnGroesseBekannt();
 }
 
 void CStpDisView::LayoutAnpassen()
@@ -263,6 +264,17 @@ QSize CStpDisView::CalcNormalSize()
     const int breite = layout.m_nZellBreite * layout.m_nSpalten + 2 * linie + layout.m_nKopfBreite;
     const int hoehe = layout.m_nZellHoehe * layout.m_nZeilen + layout.m_nKopfHoehe + linie;
     return {breite, hoehe};
+}
+
+QSize CStpDisView::NormalGroesse() const
+{
+    if (!m_bInitialisiert || m_bFormatWeg) return {};
+    const CStpLayout& layout = *m_pLayout;
+    const int linie = std::max(CZeichenMittel::Get().W1(), 1);
+    const int breite = layout.m_nZellBreite * layout.m_nSpalten + 2 * linie + layout.m_nKopfBreite;
+    const int hoehe = layout.m_nZellHoehe * layout.m_nZeilen + layout.m_nKopfHoehe + linie;
+    // Logical units are hundredths of an inch.
+    return {(breite * logicalDpiX() + 99) / 100 + 1, (hoehe * logicalDpiY() + 99) / 100 + 1};
 }
 
 void CStpDisView::ShowNormalform()

@@ -98,6 +98,8 @@ public:
     // The frame grows by the difference (device units); without it the view
     // resizes itself.
     std::function<void(QSize zuwachs)> m_fnNormalGroesse;
+    // The view knows the size of its timetable (after its first update).
+    std::function<void()> m_fnGroesseBekannt;
     // The frame form shows the new element (set by the frame).
     std::function<void()> m_fnRahmenFormAktualisieren;
     // The frame's own update handling (hint 0x40 stores the placement).
@@ -185,6 +187,11 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+public:
+    // The size of the timetable's normal form (every column and row of the
+    // layout, device pixels); invalid before the first update.
+    [[nodiscard]] QSize NormalGroesse() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -104,10 +104,13 @@ void CStpElementEdit::OnTextGeaendert(const QString& eingabe)
 
 void CStpElementEdit::FokusSchritt()
 {
+    // A window still being built has no layout yet: its box waits for the
+    // element the layout chooses, never the current one of another kind.
+    if (m_pLayout == nullptr) return;
     CDaten& daten = TheDaten();
     CElement* erstes = daten.GetAktElemente()[0];
     if (m_pElement == nullptr) {
-        SetElement(erstes);
+        SetElement(m_pLayout->m_pElement);
         return;
     }
     if (m_pElement != erstes) {
@@ -125,7 +128,10 @@ void CStpElementEdit::focusInEvent(QFocusEvent* event)
 void CStpElementEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (m_pLayout == nullptr) return;
+    // Only a typed name is looked up; the box passing the focus on as its
+    // window is built or activated shows what it was given.
+    if (m_pLayout == nullptr || !isModified()) return;
+    setModified(false);
     const std::string text = QLineEdit::text().toStdString();
     if (m_pElement != nullptr && text == m_pElement->m_strName) return;
     if (CStpEl* el = Suchen(text, false); el != nullptr && m_fnZeigen) m_fnZeigen(el);

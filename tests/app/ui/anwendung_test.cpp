@@ -360,8 +360,10 @@ TEST_F(AnwendungUiTest, ANewSchoolIsUnchangedAfterNoToLightAndClosesWithoutAQues
     EXPECT_TRUE(doc->GetPathName().empty());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(CProgModus::IsLightModus());
-    EXPECT_EQ(frame.windowTitle(), QString::fromUtf8(CHApp::ProgramTitle()) + " - " +
-                                       QString::fromStdString(doc->GetTitle()));
+    // A new school is titled with the program's title, which the main
+    // window names once.
+    EXPECT_EQ(doc->GetTitle(), CHApp::ProgramTitle());
+    EXPECT_EQ(frame.windowTitle(), QString::fromUtf8(CHApp::ProgramTitle()));
     EXPECT_FALSE(frame.windowTitle().contains(QStringLiteral("demo")));
 
     testenv::Meldungen().Clear();

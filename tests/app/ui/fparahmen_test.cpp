@@ -93,7 +93,7 @@ TEST_F(FpaRahmenTest, TheCommandOpensBothPanesOnceAndTheLeftGridListsEveryTime)
     EXPECT_EQ(links.GetTextMatrix(2, 0), raster.GetStunde(1)->m_strName);
     EXPECT_EQ(links.GetTextMatrix(2, 1), "1");
     EXPECT_EQ(rahmen->Links()->Text()->text().toStdString(),
-              "Die Zeiten des AUSGANGS-STUNDENPLANES werden in mehrere Perioden-Stundenpäne umgewandelt");
+              "Die Zeiten des AUSGANGS-STUNDENPLANES werden in mehrere Perioden-Stundenpläne umgewandelt");
     // Without a source time the right grid stays empty and nothing is assigned.
     CFpaRDlg& rechts = *rahmen->Rechts();
     EXPECT_EQ(rechts.Grid().GetTextMatrix(0, 1), "");

@@ -197,6 +197,7 @@ TEST_F(StpFrmTest, TypingSwitchesToTheFirstMatchAndAnUnknownNameIsReported)
     EXPECT_EQ(TheDaten().GetAktElement('L'), meier);
     // A name of another kind is found on leaving the field.
     edit.setText("1a");
+    edit.setModified(true);  // as typed
     QFocusEvent weg(QEvent::FocusOut);
     QApplication::sendEvent(&edit, &weg);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
@@ -204,6 +205,7 @@ TEST_F(StpFrmTest, TypingSwitchesToTheFirstMatchAndAnUnknownNameIsReported)
     EXPECT_EQ(edit.text(), "1a");
     // A name of nothing: the element stays, the message names the text.
     edit.setText("xyz");
+    edit.setModified(true);
     QApplication::sendEvent(&edit, &weg);
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Kurzname nicht definiert"), std::string::npos);

@@ -132,7 +132,9 @@ TEST_F(SchuljKalenderTest, OneRowPerMonthWithTheDaysPaintedByTheirState)
     const QRect blatt = m_pView->Blatt()->geometry();
     EXPECT_EQ(blatt.y(), gitter.y() + gitter.height() + 3);
     EXPECT_EQ(blatt.width(), m_pView->width() - 350);
-    EXPECT_EQ(blatt.height(), 87);
+    // At least 87 pixels high, and as high as its page's texts need.
+    EXPECT_GE(blatt.height(), 87);
+    EXPECT_GE(blatt.height(), m_pView->Blatt()->sizeHint().height());
 }
 
 TEST_F(SchuljKalenderTest, ADragOverDaysIsTakenOverIntoTheGroup)

@@ -121,6 +121,7 @@ TEST_F(OptStatusViewTest, AnotherPlanChosenButNotConfirmedIsTakenBackOnClose)
     ansicht->Grid().SetRow(2);
     QTest::mouseClick(ansicht->UebernehmenKnopf(), Qt::LeftButton);
     EXPECT_EQ(erg.m_nGeladen, 1);
+    ansicht->OnDestroy();  // its frame closes
     ansicht.reset();
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, MeldungText(10525));

@@ -1,0 +1,117 @@
+#include "journey/rundgang_fixture.h"
+
+#include <stdexcept>
+
+#include "journey/bekannt.h"
+#include "model/daten.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "rundgang/rundgang.h"
+#include "support/anwendung_testplattform.h"
+#include "support/testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const SBekannt* Bekannt(std::string_view fenster, std::string_view art)
+{
+    for (const SBekannt& bekannt : kBekannt) {
+        if (bekannt.fenster == fenster && bekannt.art == art) return &bekannt;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> Namen(char art)
+{
+    std::vector<std::string> namen;
+    if (const CElListe* liste = TheDaten().GetListe(art)) {
+        for (const auto& element : liste->Elemente()) {
+            if (!element->IsGeloescht() && !element->m_strName.empty() && element->m_strName != ".") {
+                namen.push_back(element->m_strName);
+            }
+        }
+    }
+    return namen;
+}
+
+int OffeneStunden()
+{
+    int offen = 0;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (!unt->IsGeloescht()) offen += unt->CountOffeneStd();
+    }
+    return offen;
+}
+
+void Rundgang::SetUp()
+{
+    m_Ordner = testenv::FreshDir("rundgang");
+    m_Datei = m_Ordner / "demo.kvn";
+    fs::copy_file(testenv::DemoDatei(), m_Datei);
+    testenv::Meldungen().Clear();
+    m_pStart = std::make_unique<CProgrammStart>(AnwendungTestPlattform(m_Ordner), m_Datei, testenv::Meldungen());
+    ASSERT_TRUE(m_pStart->Gestartet());
+    ASSERT_NE(m_pStart->Hauptfenster(), nullptr);
+}
+
+void Rundgang::TearDown()
+{
+    m_pStart.reset();
+    testenv::Meldungen().Clear();
+}
+
+const SRundgangSchritt& Rundgang::Schritt(std::string_view name)
+{
+    const SRundgangSchritt* schritt = FindeRundgangSchritt(name);
+    if (schritt == nullptr) throw std::invalid_argument("no step " + std::string(name));
+    return *schritt;
+}
+
+void Rundgang::Vorher(std::string_view name)
+{
+    const std::string fehler = RundgangGehen(Frame(), Schritt(name), [](QWidget&, const std::string&) {});
+    ASSERT_EQ(fehler, "") << name;
+}
+
+void Rundgang::Gehen(std::string_view name, const PruefenFn& pruefen)
+{
+    const SRundgangSchritt& schritt = Schritt(name);
+    Geprueft(schritt.name);
+    for (std::string_view fenster : schritt.fenster) {
+        if (!fenster.empty()) Geprueft(fenster);
+    }
+    const std::string fehler = RundgangGehen(Frame(), schritt, [&](QWidget& fenster, const std::string& wer) {
+        CBefunde& befunde = m_Befunde[wer];
+        PruefeFenster(fenster, befunde);
+        if (pruefen) pruefen(fenster, befunde);
+    });
+    if (!fehler.empty()) m_Befunde[std::string(name)].push_back({befund::kMenue, fehler});
+}
+
+void Rundgang::Melden()
+{
+    std::set<std::pair<std::string, std::string_view>> gefunden;
+    std::string bekannt;
+    for (const auto& [wer, befunde] : m_Befunde) {
+        for (const SBefund& befund : befunde) {
+            gefunden.emplace(wer, befund.art);
+            if (const SBekannt* eintrag = Bekannt(wer, befund.art)) {
+                bekannt += "\n  " + wer + " (waits for " + std::string(eintrag->wartet) + "): " + befund.text;
+            } else {
+                ADD_FAILURE() << wer << ": " << befund.text;
+            }
+        }
+    }
+    for (const SBekannt& eintrag : kBekannt) {
+        if (m_Geprueft.contains(std::string(eintrag.fenster)) && !gefunden.contains({std::string(eintrag.fenster), eintrag.art})) {
+            ADD_FAILURE() << eintrag.fenster << ": the known finding \"" << eintrag.art << "\" (waits for " << eintrag.wartet
+                          << ") is gone; take its row out of tests/journey/bekannt.h";
+        }
+    }
+    if (!HasFailure() && !bekannt.empty()) GTEST_SKIP() << "known findings:" << bekannt;
+}
