@@ -16,7 +16,7 @@ namespace {
 using M = EBildMotiv;
 
 // The commands whose motif their text does not tell.
-constexpr std::array<std::pair<int, EBildMotiv>, 32> kBefehle{{
+constexpr std::array<std::pair<int, EBildMotiv>, 33> kBefehle{{
     {57600, M::Neu},          {57601, M::Oeffnen},     {30036, M::Speichern},     {30037, M::Speichern},
     {57607, M::Drucken},      {57609, M::Vorschau},    {57643, M::Rueckgaengig},  {57644, M::Vor},  {30106, M::Rueckgaengig},
     {57664, M::Info},         {57669, M::Hilfe},       {30204, M::Hilfe},         {30127, M::Kalender},
