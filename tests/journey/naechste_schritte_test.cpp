@@ -32,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintPreviewWidget>
 #include <QTest>
 
 #include "app/anwendung.h"
@@ -557,6 +558,44 @@ TEST_F(Rundgang, CtrlZInAnEditedMaskCellTakesBackTheLastChange)
     // old text back.
     EXPECT_EQ(gitter.Editor(), nullptr);
     EXPECT_EQ(gitter.GetTextMatrix(zelle.zeile, zelle.spalte), "5");
+}
+
+// How far across its page the preview's first page is drawn: from the
+// page's left edge to its rightmost ink, as a share of the page's width in
+// percent; -1 when no page is seen.
+int TintenBreite(QPrintPreviewWidget& vorschau)
+{
+    vorschau.fitInView();
+    QApplication::processEvents();
+    const QImage bild = vorschau.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The page: the white pixels.
+    QRect seite;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixel(x, y) == qRgb(255, 255, 255)) seite |= QRect(x, y, 1, 1);
+        }
+    }
+    if (seite.width() < 50) return -1;
+    int rechts = seite.left();
+    for (int y = seite.top(); y <= seite.bottom(); ++y) {
+        for (int x = seite.left(); x <= seite.right(); ++x) {
+            if (qGray(bild.pixel(x, y)) < 200) rechts = std::max(rechts, x);
+        }
+    }
+    return (rechts - seite.left()) * 100 / seite.width();
+}
+
+// The preview of a class timetable shows the timetable across its page, as
+// it will be printed, not a small grid in the corner.
+TEST_F(Rundgang, PrintedClassTimetableFillsThePageWidth)
+{
+    Gehen("vorschau", [](QWidget& fenster, CBefunde& befunde) {
+        auto* vorschau = fenster.findChild<QPrintPreviewWidget*>();
+        if (vorschau == nullptr) return;  // the print choice before it
+        const int anteil = TintenBreite(*vorschau);
+        if (anteil < 80) befunde.push_back({befund::kGroesse, "the timetable fills " + std::to_string(anteil) + "% of the page width"});
+    });
+    Melden();
 }
 
 // What is wrong with a button's picture: nothing drawn, or a square filled
