@@ -75,6 +75,16 @@ bool CAenderung::Wiederholen()
 
 bool CAenderung::Speichern(bool zurueck)
 {
+    if (m_cArt == kArtUnt && m_nFeldId == kStundenFeld) {
+        // Only the placements: those before the change (undo) or before the
+        // undo (redo).
+        CUnt* unt = m_nKey != 0 ? TheUntListe().FindByNr(m_nKey, 0) : nullptr;
+        if (unt == nullptr) return false;
+        (zurueck ? m_aStdNachher : m_aStdVorher) = unt->GetPlatzierungen();
+        unt->SetPlatzierungen(zurueck ? m_aStdVorher : m_aStdNachher);
+        TheUntListe().SetAenderung(CUntListe::kWerteNeu);
+        return true;
+    }
     // Storing the exchanged texts sets the field back to the old value; the
     // texts as recorded make the change again.
     const std::string& wert = zurueck ? m_strAlt : m_strNeu;
@@ -227,6 +237,27 @@ void CAenderungsListe::AddZeitraum(bool flag, int nummer)
     AddFlag(kArtZeitraum, {}, nummer, flag);
 }
 
+void CAenderungsListe::AddStunden(const std::vector<std::pair<CUnt*, std::vector<CUntStd>>>& vorher)
+{
+    bool erster = true;
+    for (const auto& [unt, stunden] : vorher) {
+        if (unt == nullptr) continue;
+        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
+        if (m_bReplay) continue;
+        auto eintrag = std::make_unique<CAenderung>();
+        eintrag->m_cArt = kArtUnt;
+        eintrag->m_nKey = unt->m_nNummer;
+        eintrag->m_nFeldId = CAenderung::kStundenFeld;
+        eintrag->m_bMitStd = true;
+        eintrag->m_aStdVorher = stunden;
+        eintrag->m_aStdNachher = unt->GetPlatzierungen();
+        eintrag->m_bMitVorigem = !erster;
+        erster = false;
+        Append(std::move(eintrag));
+    }
+    if (!erster) MarkDokumentGeaendert();
+}
+
 // ---- Undo ------------------------------------------------------------------
 
 void CAenderungsListe::Clear()
@@ -241,10 +272,16 @@ bool CAenderungsListe::Undo(int anzahl)
     if (m_apEintraege.empty()) return false;
     m_bReplay = true;
     for (int i = 0; i < anzahl && !m_apEintraege.empty(); ++i) {
-        std::unique_ptr<CAenderung> eintrag = std::move(m_apEintraege.back());
-        m_apEintraege.pop_back();
-        (void)eintrag->Rueckgaengig();
-        m_apWiederholen.push_back(std::move(eintrag));
+        // A step ends with the entry not recorded together with the one
+        // before it.
+        bool weiter = true;
+        while (weiter && !m_apEintraege.empty()) {
+            std::unique_ptr<CAenderung> eintrag = std::move(m_apEintraege.back());
+            m_apEintraege.pop_back();
+            weiter = eintrag->m_bMitVorigem;
+            (void)eintrag->Rueckgaengig();
+            m_apWiederholen.push_back(std::move(eintrag));
+        }
     }
     TheUntListe().UpdateIfChanged(CUntListe::kOhneAnsichten);
     TheDaten().UpdateAllViews(CDaten::kHintUndo);
@@ -258,10 +295,13 @@ bool CAenderungsListe::Redo(int anzahl)
     if (m_apWiederholen.empty()) return false;
     m_bReplay = true;
     for (int i = 0; i < anzahl && !m_apWiederholen.empty(); ++i) {
-        std::unique_ptr<CAenderung> eintrag = std::move(m_apWiederholen.back());
-        m_apWiederholen.pop_back();
-        // A change that cannot be made again does not come back to the list.
-        if (eintrag->Wiederholen()) m_apEintraege.push_back(std::move(eintrag));
+        // The step's first entry, then those recorded together with it.
+        do {
+            std::unique_ptr<CAenderung> eintrag = std::move(m_apWiederholen.back());
+            m_apWiederholen.pop_back();
+            // A change that cannot be made again does not come back to the list.
+            if (eintrag->Wiederholen()) m_apEintraege.push_back(std::move(eintrag));
+        } while (!m_apWiederholen.empty() && m_apWiederholen.back()->m_bMitVorigem);
     }
     TheUntListe().UpdateIfChanged(CUntListe::kOhneAnsichten);
     TheDaten().UpdateAllViews(CDaten::kHintUndo);

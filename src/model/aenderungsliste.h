@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/feld.h"
@@ -83,6 +84,9 @@ public:
     // The field id of an element's short name: after the change the element
     // bears the new name.
     static constexpr std::int32_t kKurznameFeld = 12001;
+    // The field id of a lesson's placements changed by hand (a lesson moved
+    // in a timetable): only the placements are stored back.
+    static constexpr std::int32_t kStundenFeld = -2;
 
     virtual ~CAenderung() = default;
 
@@ -116,6 +120,9 @@ public:
     int m_nZeile = 0;  // the coupling line (from 0) the field was stored into
     std::vector<CUntStd> m_aStdVorher;
     std::vector<CUntStd> m_aStdNachher;
+    // Taken back and made again together with the entry before it (the
+    // lessons of one move).
+    bool m_bMitVorigem = false;
 
 private:
     // Stores `alt` over `neu` into the changed object (the undo when
@@ -148,14 +155,19 @@ public:
     void AddUntFlag(bool flag, CUnt& unt);
     // An absence time range deleted (flag set) or restored.
     void AddZeitraum(bool flag, int nummer);
+    // The placements of lessons changed by hand as one step: each lesson
+    // with the placements it had before; those it has now are the ones a
+    // redo makes again (document modified).
+    void AddStunden(const std::vector<std::pair<CUnt*, std::vector<CUntStd>>>& vorher);
 
     // Deletes every entry and every entry waiting for a redo (not while an
     // undo runs).
     void Clear();
-    // Takes back the n newest entries; false for an empty list. The entries
-    // taken back wait for a redo until a new change is recorded.
+    // Takes back the n newest steps (an entry with the entries recorded
+    // together with it); false for an empty list. The entries taken back
+    // wait for a redo until a new change is recorded.
     bool Undo(int anzahl);
-    // Makes the n entries taken back last again; false when none waits.
+    // Makes the n steps taken back last again; false when none waits.
     bool Redo(int anzahl);
     // Shows the change-list dialog; false for an empty list.
     bool ShowDialog();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/meldung.h"
 #include "base/ziehinfo.h"
+#include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/fa.h"
 #include "model/kla.h"
@@ -351,6 +353,13 @@ bool CPDlgStp::Verschieben()
     CUnt& unt = *m_pUnt;
     const int anzahl = std::max(1, m_nEndSpalte - m_nStartSpalte + 1);
     const std::vector<CUnt*> andere = spalte->apAndere;
+    // The move is one change that Bearbeiten › Rückgängig takes back: every
+    // lesson it touches with the placements it has now.
+    std::vector<std::pair<CUnt*, std::vector<CUntStd>>> vorher;
+    vorher.emplace_back(&unt, unt.GetPlatzierungen());
+    for (CUnt* anderer : andere) {
+        if (anderer != &unt) vorher.emplace_back(anderer, anderer->GetPlatzierungen());
+    }
     if (m_nVonStunde > 0) {
         for (int k = 0; k < anzahl; ++k) unt.DeleteStd(m_nVonStunde + k, CUnt::kBereichBleibt);
     }
@@ -361,6 +370,7 @@ bool CPDlgStp::Verschieben()
     if (tausch && m_nVonStunde > 0) {
         for (int k = 0; k < anzahl; ++k) SetStunde(*andere.front(), m_nVonStunde + k);
     }
+    TheAenderungsListe().AddStunden(vorher);
     m_aSpalten.clear();
     m_nAktStunde = nach;
     TheDaten().AfterLessonChange();

@@ -17,6 +17,7 @@
 #include "timetable/stp.h"
 #include "timetable/stpdruckbericht.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpmassstab.h"
 
 namespace {
 
@@ -276,7 +277,29 @@ int CStpDis::TitelHoehe(CZeichenflaeche& flaeche) const
     return m_Stp.m_aTitelFelder.empty() ? m_Stp.GetKopfFelderHoehe(flaeche) : m_Stp.GetUeberschriftHoehe(flaeche, 0);
 }
 
-int CStpDis::DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags)
+int CStpDis::PlanMassstab(int breite, int planHoehe, int oben) const
+{
+    if (planHoehe <= 0 || m_Layout.m_nBreite <= 0 || m_Layout.m_nHoehe <= 0 ||
+        TheMinutenEinstellungen().m_bMinutenModus) {
+        return 100;
+    }
+    bool rechts = false;
+    bool unten = false;
+    for (const int lage : {m_Stp.GetLegendenLage(), static_cast<int>(m_Stp.m_nKuerzelLage),
+                           static_cast<int>(m_Stp.m_nUntListenLage)}) {
+        if (lage <= CStp::kLageKeine || lage == CStp::kLageEigeneSeite) continue;
+        rechts = rechts || (lage & (CStp::kLageRechts | CStp::kLageUntenRechts)) != 0;
+        unten = unten || (lage & (CStp::kLageUnten | CStp::kLageUntenRechts)) != 0;
+    }
+    int platzBreite = breite - 2 * m_nRand;
+    int platzHoehe = planHoehe + oben - 2 * m_nH1;  // the footer below the grid
+    if (rechts) platzBreite = platzBreite * 2 / 3;
+    if (unten) platzHoehe = platzHoehe * 2 / 3;
+    const int prozent = std::min(platzBreite * 100 / m_Layout.m_nBreite, platzHoehe * 100 / m_Layout.m_nHoehe);
+    return std::max(prozent, 100);
+}
+
+int CStpDis::DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags, int planHoehe)
 {
     CSeitenLayout& seite = m_Stp.m_SeitenLayout;
     TheDruckKopfFussDruck().DrawHeader(flaeche, breite, m_nAktSeite);
@@ -301,7 +324,16 @@ int CStpDis::DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags)
         seite.MoveOrigin(m_nRand, oben);
         Ursprung(flaeche);
         if (m_Stp.HatFlag(CStp::kVergleichsMarke)) m_Layout.NameVergessen();
-        m_Layout.Zeichnen(flaeche);
+        const int prozent = PlanMassstab(breite, planHoehe, oben);
+        if (prozent == 100) {
+            m_Layout.Zeichnen(flaeche);
+        } else {
+            CStpMassstabFlaeche gross(flaeche, prozent);
+            gross.SetFuellGrenze({0, 0, m_Layout.m_nBreite, -m_Layout.m_nHoehe});
+            m_Layout.Zeichnen(gross);
+            m_Layout.m_nBreite = gross.Gross(m_Layout.m_nBreite);
+            m_Layout.m_nHoehe = gross.Gross(m_Layout.m_nHoehe);
+        }
     }
     return oben;
 }

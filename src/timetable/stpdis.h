@@ -78,8 +78,16 @@ public:
     void PrintPlanSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info);
     void PrintPlan(CZeichenflaeche& flaeche, CStpEl* element, const CRect& ziel, CStpDruckInfo* info);
     // Print header, heading fields and (unless kNurKopf) the grid over the
-    // width; returns the y of the grid's top.
-    int DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags);
+    // width; returns the y of the grid's top. Given the height of a single
+    // timetable's place on the sheet, a grid smaller than that place is
+    // drawn larger to fill it (PlanMassstab), and the layout's grid width
+    // and height are those it came out with.
+    int DrawKopfUndPlan(CZeichenflaeche& flaeche, int breite, int flags, int planHoehe = 0);
+    // The percentage (at least 100) by which the grid grows to fill its place
+    // below the grid top `oben`: across the width less the side margins,
+    // down to the footer; a third of either is left to the blocks the format
+    // puts beside or below the grid.
+    [[nodiscard]] int PlanMassstab(int breite, int planHoehe, int oben) const;
     // The height of the title (or of the heading fields of a format without
     // title fields) above a single timetable.
     [[nodiscard]] int TitelHoehe(CZeichenflaeche& flaeche) const;

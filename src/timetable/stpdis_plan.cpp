@@ -42,9 +42,16 @@ void CStpDis::PrintPlanSeite(CZeichenflaeche& flaeche, CStpDruckInfo* info)
     m_nAktSeite = seite;
     const int luecke = 4 * ZeichenBreite();
     const int lueckeUnten = 3 * m_nH1;
-    const int nebeneinander = std::max(m_nPlaeneNebeneinander, 1);
-    const int untereinander = std::max(m_nPlaeneUntereinander, 1);
+    int nebeneinander = std::max(m_nPlaeneNebeneinander, 1);
+    int untereinander = std::max(m_nPlaeneUntereinander, 1);
     const int proSeite = std::max(m_nPlaeneProSeite, 1);
+    // A print of fewer timetables than a sheet has places (one class, the
+    // few weeks of one element) shares the sheet among those it has.
+    const int eintraege = std::min(proSeite, m_Stp.HatFlag(CStp::kWochenModus) ? m_nWochen : m_nDruckElemente);
+    if (eintraege >= 1 && eintraege < nebeneinander * untereinander) {
+        nebeneinander = std::min(nebeneinander, eintraege);
+        untereinander = (eintraege + nebeneinander - 1) / nebeneinander;
+    }
     const int breite = (SeitenBreite() - (nebeneinander - 1) * luecke) / nebeneinander;
     const int hoehe = (SeitenHoehe() - (untereinander - 1) * lueckeUnten) / untereinander;
 
@@ -115,7 +122,11 @@ void CStpDis::PrintPlan(CZeichenflaeche& flaeche, CStpEl* element, const CRect& 
         return;
     }
     if (legende != CStp::kLageEigeneSeite || seite % 2 == 1) {
-        const int oben = DrawKopfUndPlan(flaeche, breite, 0);
+        // The grid fills its place on the sheet; the next timetable starts
+        // from the layout's own size again.
+        const int gridBreite = m_Layout.m_nBreite;
+        const int gridHoehe = m_Layout.m_nHoehe;
+        const int oben = DrawKopfUndPlan(flaeche, breite, 0, ziel.top - ziel.bottom);
         // Block bottoms are relative to the grid's origin.
         int tiefste = -m_Layout.m_nHoehe;
         const auto block = [&](int lage, int flags) {
@@ -131,6 +142,8 @@ void CStpDis::PrintPlan(CZeichenflaeche& flaeche, CStpEl* element, const CRect& 
         m_Stp.m_SeitenLayout.RestoreOrigin();
         Ursprung(flaeche);
         TheDruckKopfFussDruck().DrawFooter(flaeche, oben + tiefste - m_nH1 / 2, breite);
+        m_Layout.m_nBreite = gridBreite;
+        m_Layout.m_nHoehe = gridHoehe;
         return;
     }
     TheDruckKopfFussDruck().DrawHeader(flaeche, breite, seite);

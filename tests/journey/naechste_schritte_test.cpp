@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +31,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
+#include <QPrintPreviewWidget>
 #include <QTest>
 
 #include "app/anwendung.h"
@@ -46,12 +53,21 @@
 #include "optimiser/ui/optstatusview.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "model/element.h"
+#include "model/kla.h"
+#include "model/raum.h"
+#include "model/stpel.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/zeitraster.h"
 #include "journey/rundgang_fixture.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/rundgang.h"
 #include "settings/ui/assistent.h"
 #include "support/testenv.h"
+#include "support/zellenpruefung.h"
+#include "timetable/stpziehen.h"
 #include "grid/ui/datumedit.h"
+#include "planning/pdlgstp.h"
 #include "timetable/stplayout.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stpelementedit.h"
@@ -65,6 +81,8 @@ constexpr int kAlleSchliessen = 30084;  // Fenster > Alle Fenster schließen
 constexpr int kUeberlappend = 57650;    // Fenster > Überlappend
 constexpr int kNeu = 57600;             // Datei > Neu
 constexpr int kBeenden = 1;             // the wizard's "Fertig stellen"
+constexpr int kZuruecknehmen = 57643;   // Bearbeiten > Rückgängig
+constexpr int kNochmals = 57644;        // Bearbeiten > Wiederholen
 
 // The texts of the message boxes shown so far, one a line.
 std::string Gezeigt()
@@ -417,6 +435,166 @@ TEST_F(Rundgang, SavedSchoolOpensWithoutAnalysis)
         if (fenster.find(LinguaText(11557, 1)) != std::string::npos) Befund(name, befund::kMenue, "the window \"" + fenster + "\" opened");
     }
     EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << "messages:" << Gezeigt();
+    Melden();
+}
+
+// The middle of a timetable cell (row and column of the layout) in the
+// view's pixels.
+QPoint ZellMitte(const CStpDisView& sicht, int zeile, int spalte)
+{
+    const CStpLayout& layout = sicht.GetLayout();
+    const int x = layout.m_nKopfBreite + layout.m_nZellBreite * (spalte - 1) + layout.m_nZellBreite / 2;
+    const int y = layout.m_nKopfHoehe + layout.m_nZellHoehe * (zeile - 1) + layout.m_nZellHoehe / 2;
+    return {x * sicht.logicalDpiX() / 100, y * sicht.logicalDpiY() / 100};
+}
+
+// A period of lesson 1 (German in 5a) dragged in the class timetable to a
+// free slot of the class: Bearbeiten › Rückgängig is offered and takes the
+// move back, Wiederholen makes it again, and the class's cells stay whole.
+TEST_F(Rundgang, ALessonMovedInTheTimetableIsTakenBackAndMadeAgain)
+{
+    CUnt* unt = TheUntListe().FindByNr(1, 0);
+    ASSERT_NE(unt, nullptr);
+    CStpDisView* sicht = nullptr;
+    ASSERT_EQ(RundgangGehen(Frame(), Schritt("stundenplan_klasse"), [&](QWidget& f, const std::string&) {
+        sicht = f.findChild<CStpDisView*>();
+    }), "");
+    ASSERT_NE(sicht, nullptr);
+    CStpLayout& layout = sicht->GetLayout();
+    ASSERT_FALSE(unt->m_apKla.empty());
+    ASSERT_EQ(layout.m_pElement, unt->m_apKla.front());
+    const CStpEl& klasse = *unt->m_apKla.front();
+    const std::vector<int> vorher = zellenpruefung::UntSlots(*unt);
+    ASSERT_FALSE(vorher.empty());
+    const int von = vorher.front();
+
+    // The press on the lesson's cell and the drag over the window.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(layout.FindSlotCell(von, zeile, spalte));
+    const QPoint quelle = ZellMitte(*sicht, zeile, spalte);
+    QTest::mousePress(sicht, Qt::LeftButton, {}, quelle);
+    sicht->ZiehBildErzeugen();
+    QMimeData daten;
+    const Qt::DropActions wirkungen = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent hinein(quelle, wirkungen, &daten, Qt::LeftButton, {});
+    QApplication::sendEvent(sicht, &hinein);
+    ASSERT_TRUE(hinein.isAccepted());
+    // The target: the first slot shown where the class is free and the
+    // lesson may go.
+    int nach = 0;
+    const CPDlgStp& grid = layout.EnsurePlanningGrid();
+    for (int s = 1; s <= TheZeitraster().GetStunden() && nach == 0; ++s) {
+        const CPDlgSpalte* ziel = grid.GetSpalte(s);
+        if (klasse.m_aSlots.GetUnt(s) == nullptr && ziel != nullptr && ziel->IstMoeglich() && layout.FindSlotCell(s, zeile, spalte))
+            nach = s;
+    }
+    ASSERT_GT(nach, 0) << "no free slot of the class";
+    const QPoint ziel = ZellMitte(*sicht, zeile, spalte);
+    QDragMoveEvent darueber(ziel, wirkungen, &daten, Qt::LeftButton, {});
+    QApplication::sendEvent(sicht, &darueber);
+    std::this_thread::sleep_for(std::chrono::milliseconds(CStpZiehZustand::kZiehVerzoegerung + 50));
+    QDropEvent ablage(ziel, wirkungen, &daten, Qt::LeftButton, {});
+    QApplication::sendEvent(sicht, &ablage);
+    QTest::mouseRelease(sicht, Qt::LeftButton, {}, ziel);
+    QApplication::processEvents();
+    std::vector<int> bewegt = vorher;
+    bewegt.front() = nach;
+    std::sort(bewegt.begin(), bewegt.end());
+    ASSERT_EQ(zellenpruefung::UntSlots(*unt), bewegt) << "the drop did not move the period";
+
+    ASSERT_TRUE(MenueWaehlen(Frame(), kZuruecknehmen)) << "\"Rückgängig\" is grey after the move";
+    QApplication::processEvents();
+    EXPECT_EQ(zellenpruefung::UntSlots(*unt), vorher);
+    EXPECT_EQ(klasse.m_aSlots.GetUnt(nach), nullptr);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+
+    ASSERT_TRUE(MenueWaehlen(Frame(), kNochmals)) << "\"Wiederholen\" is grey after the undo";
+    QApplication::processEvents();
+    EXPECT_EQ(zellenpruefung::UntSlots(*unt), bewegt);
+    EXPECT_EQ(klasse.m_aSlots.GetUnt(nach), unt);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+
+    ASSERT_TRUE(MenueWaehlen(Frame(), kZuruecknehmen));
+    QApplication::processEvents();
+    EXPECT_EQ(zellenpruefung::UntSlots(*unt), vorher);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+}
+
+// Ctrl+Z in a cell of the class's lesson window that is being edited and
+// holds nothing typed yet takes back the planner's last change, as the
+// menu's Rückgängig does.
+TEST_F(Rundgang, CtrlZInAnEditedMaskCellTakesBackTheLastChange)
+{
+    CUnt* unt = TheUntListe().FindByNr(1, 0);
+    ASSERT_NE(unt, nullptr);
+    ASSERT_EQ(unt->m_nStunden, 5);
+    const SStundenZelle zelle = UnterrichtOeffnen(1);
+    ASSERT_TRUE(zelle.Gefunden()) << "the hours cell of the lesson's row";
+    CVSFlexGrid& gitter = *zelle.gitter;
+    const auto bearbeiten = [&] {
+        gitter.ZelleWaehlen(zelle.zeile, zelle.spalte);
+        QApplication::processEvents();
+        gitter.EditCell();
+        return qobject_cast<QLineEdit*>(gitter.Editor());
+    };
+    QLineEdit* editor = bearbeiten();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("4"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(unt->m_nStunden, 4);
+
+    // The cell is edited again and Ctrl+Z pressed in it.
+    editor = bearbeiten();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(unt->m_nStunden, 5) << "Ctrl+Z did not take the change back";
+    EXPECT_EQ(zellenpruefung::UntSlots(*unt).size(), 5U);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+    // The cell shows the hours as they are now, and no editor writes the
+    // old text back.
+    EXPECT_EQ(gitter.Editor(), nullptr);
+    EXPECT_EQ(gitter.GetTextMatrix(zelle.zeile, zelle.spalte), "5");
+}
+
+// How far across its page the preview's first page is drawn: from the
+// page's left edge to its rightmost ink, as a share of the page's width in
+// percent; -1 when no page is seen.
+int TintenBreite(QPrintPreviewWidget& vorschau)
+{
+    vorschau.fitInView();
+    QApplication::processEvents();
+    const QImage bild = vorschau.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The page: the white pixels.
+    QRect seite;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixel(x, y) == qRgb(255, 255, 255)) seite |= QRect(x, y, 1, 1);
+        }
+    }
+    if (seite.width() < 50) return -1;
+    int rechts = seite.left();
+    for (int y = seite.top(); y <= seite.bottom(); ++y) {
+        for (int x = seite.left(); x <= seite.right(); ++x) {
+            if (qGray(bild.pixel(x, y)) < 200) rechts = std::max(rechts, x);
+        }
+    }
+    return (rechts - seite.left()) * 100 / seite.width();
+}
+
+// The preview of a class timetable shows the timetable across its page, as
+// it will be printed, not a small grid in the corner.
+TEST_F(Rundgang, PrintedClassTimetableFillsThePageWidth)
+{
+    Gehen("vorschau", [](QWidget& fenster, CBefunde& befunde) {
+        auto* vorschau = fenster.findChild<QPrintPreviewWidget*>();
+        if (vorschau == nullptr) return;  // the print choice before it
+        const int anteil = TintenBreite(*vorschau);
+        if (anteil < 80) befunde.push_back({befund::kGroesse, "the timetable fills " + std::to_string(anteil) + "% of the page width"});
+    });
     Melden();
 }
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "journey/bekannt.h"
+#include "grid/ui/vsflexgrid.h"
+#include "views/ui/grid.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -114,4 +116,21 @@ void Rundgang::Melden()
         }
     }
     if (!HasFailure() && !bekannt.empty()) GTEST_SKIP() << "known findings:" << bekannt;
+}
+
+SStundenZelle Rundgang::UnterrichtOeffnen(int nummer)
+{
+    SStundenZelle zelle;
+    QWidget* maske = nullptr;
+    if (RundgangGehen(Frame(), Schritt("unterricht_klasse"), [&](QWidget& f, const std::string&) { maske = &f; }) != "") return zelle;
+    auto* grid = maske != nullptr ? maske->findChild<CGrid*>() : nullptr;
+    if (grid == nullptr) return zelle;
+    CVSFlexGrid& gitter = grid->Gitter();
+    zelle.gitter = &gitter;
+    const int nummern = gitter.GetColIndex("12113");
+    zelle.spalte = gitter.GetColIndex("12112");
+    for (int z = gitter.GetFixedRows(); z < gitter.GetRows() && nummern >= 0; ++z) {
+        if (gitter.GetTextMatrix(z, nummern) == std::to_string(nummer)) zelle.zeile = z;
+    }
+    return zelle;
 }

@@ -19,6 +19,7 @@
 #include "rundgang/programmstart.h"
 
 class CMainFrame;
+class CVSFlexGrid;
 class QWidget;
 struct SRundgangSchritt;
 
@@ -30,6 +31,14 @@ using PruefenFn = std::function<void(QWidget& fenster, CBefunde& befunde)>;
 // The lessons' open hours.
 [[nodiscard]] int OffeneStunden();
 
+// The weekly-hours cell of a lesson's row in a lesson window's grid.
+struct SStundenZelle {
+    CVSFlexGrid* gitter = nullptr;  // null when the window has no grid
+    int zeile = -1;                 // -1 when no row shows the lesson
+    int spalte = -1;
+    [[nodiscard]] bool Gefunden() const { return gitter != nullptr && zeile > 0 && spalte >= 0; }
+};
+
 class Rundgang : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -38,6 +47,9 @@ protected:
     CMainFrame& Frame() const { return *m_pStart->Hauptfenster(); }
 
     static const SRundgangSchritt& Schritt(std::string_view name);
+    // Opens the class's lesson window as the planner does (it becomes the
+    // active window) and finds the hours cell of the lesson's row.
+    [[nodiscard]] SStundenZelle UnterrichtOeffnen(int nummer);
 
     // A step before the one under test, unchecked.
     void Vorher(std::string_view name);

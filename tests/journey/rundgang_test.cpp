@@ -407,22 +407,10 @@ TEST_F(Rundgang, FewerHoursTakenBackAndMadeAgainKeepTheClassTimetable)
     ASSERT_EQ(ZellenMit(vorher, 1), 5);
 
     // The lesson window becomes the active window, as the planner opens it.
-    QWidget* maske = nullptr;
-    ASSERT_EQ(RundgangGehen(Frame(), Schritt("unterricht_klasse"), [&](QWidget& f, const std::string&) { maske = &f; }), "");
-    ASSERT_NE(maske, nullptr);
-    auto* grid = maske->findChild<CGrid*>();
-    ASSERT_NE(grid, nullptr);
-    CVSFlexGrid& gitter = grid->Gitter();
-    const int nummer = gitter.GetColIndex("12113");
-    const int stunden = gitter.GetColIndex("12112");
-    ASSERT_GE(nummer, 0);
-    ASSERT_GE(stunden, 0);
-    int zeile = -1;
-    for (int z = gitter.GetFixedRows(); z < gitter.GetRows(); ++z) {
-        if (gitter.GetTextMatrix(z, nummer) == "1") zeile = z;
-    }
-    ASSERT_GT(zeile, 0) << "the lesson's row";
-    gitter.ZelleWaehlen(zeile, stunden);
+    const SStundenZelle zelle = UnterrichtOeffnen(1);
+    ASSERT_TRUE(zelle.Gefunden()) << "the hours cell of the lesson's row";
+    CVSFlexGrid& gitter = *zelle.gitter;
+    gitter.ZelleWaehlen(zelle.zeile, zelle.spalte);
     QApplication::processEvents();
     gitter.EditCell();
     auto* editor = qobject_cast<QLineEdit*>(gitter.Editor());

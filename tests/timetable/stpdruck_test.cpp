@@ -79,15 +79,14 @@ public:
 
     void Zeichnen(CZeichenflaeche& flaeche) const override
     {
-        const auto* test = dynamic_cast<const CTestFlaeche*>(&flaeche);
         plaene.push_back({m_pElement != nullptr ? m_pElement->m_strName : "", flaeche.GetUrsprung(), m_nErsteSpalte,
-                          m_nErsteZeile, m_nSpaltenProSeite, m_nZeilenProSeite, test != nullptr ? test->seite : 0,
-                          m_nVonTag});
+                          m_nErsteZeile, m_nSpaltenProSeite, m_nZeilenProSeite, seite, m_nVonTag});
         CStpLayout::Zeichnen(flaeche);
     }
 
     std::set<std::pair<int, int>> belegt;
     int legendenZeilen = 0;
+    int seite = 0;  // the sheet being printed
     mutable std::vector<Plan> plaene;
 
 private:
@@ -136,6 +135,7 @@ protected:
         const int seiten = m_Dis.BeginDruck(m_Flaeche, {210, 297, 827, 1169, 0});
         for (int s = 1; s <= seiten; ++s) {
             m_Flaeche.seite = s;
+            m_Layout.seite = s;
             m_Dis.DruckSeite(m_Flaeche, s);
         }
         m_Dis.EndDruck();
@@ -338,6 +338,55 @@ TEST_F(StpDruck, ListsOnSheetsOfTheirOwnAlternateWithThePlans)
         EXPECT_EQ(AufSeite("Legende", s).size(), planSeite ? 0U : 3U);
         EXPECT_EQ(AufSeite(std::string("Legende ") + namen[s - 1], s).size(), planSeite ? 0U : 3U);
     }
+}
+
+// A single timetable smaller than its place on the sheet is drawn larger to
+// fill it, leaving a third of the width to a legend beside it: the legend
+// stands right of the grown grid, the footer below it.
+TEST_F(StpDruck, ASingleTimetableGrowsToFillItsPlace)
+{
+    m_Stp.m_nFormat = 1;
+    m_Stp.m_nLegendenLage = CStp::kLageRechts;
+    m_Stp.m_nPlaeneProSeite = 1;
+    m_Stp.m_nPlaeneNebeneinander = 1;
+    m_Stp.m_nPlaeneUntereinander = 1;
+    Elemente({"1a"});
+    Raster(3, 4);  // 350 wide and 190 high at its own size
+    m_Layout.legendenZeilen = 1;
+
+    ASSERT_EQ(Drucken(), 1);
+    const auto plaene = PlaeneAuf(1);
+    ASSERT_EQ(plaene.size(), 1U);
+    const int platz = m_Stp.m_SeitenLayout.GetSeitenBreite() - 2 * 4;  // the grid margin is 4
+    const auto legende = AufSeite("Legende 1a", 1);
+    ASSERT_EQ(legende.size(), 1U);
+    const int rechts = legende[0].ursprung.x + legende[0].bezug.x - plaene[0].ursprung.x;
+    EXPECT_GE(rechts, platz * 2 / 3) << "the grid kept its own size";
+    EXPECT_LT(rechts, platz);
+    // The grid grew as much down as across: 190 by the width's factor.
+    const auto fuss = AufSeite("Fusszeile", 1);
+    ASSERT_EQ(fuss.size(), 1U);
+    const int faktor = (platz * 2 / 3) * 100 / 350;
+    EXPECT_LE(fuss[0].ursprung.y + fuss[0].bezug.y - plaene[0].ursprung.y, -190 * faktor / 100);
+}
+
+// Two timetables printed with a format of six places a sheet (3 across, 2
+// down) share the sheet side by side, each half of its width.
+TEST_F(StpDruck, FewerTimetablesThanPlacesShareTheSheet)
+{
+    m_Stp.m_nFormat = 1;
+    m_Stp.m_nPlaeneProSeite = 6;
+    m_Stp.m_nPlaeneNebeneinander = 3;
+    m_Stp.m_nPlaeneUntereinander = 2;
+    Elemente({"1", "2"});
+    Raster(2, 2);
+
+    ASSERT_EQ(Drucken(), 1);
+    const auto plaene = PlaeneAuf(1);
+    ASSERT_EQ(plaene.size(), 2U);
+    EXPECT_EQ(plaene[1].ursprung.y, plaene[0].ursprung.y);
+    const int halbe = (m_Stp.m_SeitenLayout.GetSeitenBreite() - 4 * 10) / 2;  // the gap is four characters
+    EXPECT_NEAR(plaene[1].ursprung.x - plaene[0].ursprung.x, halbe + 4 * 10, 2);
 }
 
 TEST_F(StpDruck, PlansFillTheSheetColumnByColumn)

@@ -18,6 +18,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/zellenpruefung.h"
 #include "support/testflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
@@ -25,6 +26,7 @@
 #include "timetable/stpziehen.h"
 #include "timetable/stpziehpfeile.h"
 #include "timetable/stpzelle.h"
+#include "model/aenderungsliste.h"
 #include "model/verschiebung.h"
 
 namespace {
@@ -264,6 +266,44 @@ TEST_F(StpZiehenTest, ADisplacementAndASwap)
     EXPECT_NE(ma->GetStd(SlotZiehen(2, 1)), nullptr);
     EXPECT_EQ(ma->GetStd(SlotZiehen(1, 2)), nullptr);
     EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(SlotZiehen(2, 1)), ma);
+}
+
+// A displacement and a swap are each one change: the undo puts every lesson
+// they touched back, the redo moves them all again, the cells follow.
+TEST_F(StpZiehenTest, EachMoveIsOneStepOfTheUndo)
+{
+    CAenderungsListe& liste = TheAenderungsListe();
+    const auto orte = [this] {
+        return std::vector<std::vector<int>>{zellenpruefung::UntSlots(*de), zellenpruefung::UntSlots(*ma),
+                                             zellenpruefung::UntSlots(*sp)};
+    };
+    const auto anfang = orte();
+    ASSERT_TRUE(Starte(SlotZiehen(1, 1)));
+    Ueber(SlotZiehen(2, 1));
+    ASSERT_TRUE(layout->Drop(kDruck + 900));
+    const auto verdraengt = orte();
+    layout->m_pLetztesElement = nullptr;
+    layout->Fill();
+    ASSERT_TRUE(Starte(SlotZiehen(2, 1)));
+    Ueber(SlotZiehen(1, 2));
+    ASSERT_TRUE(layout->Drop(kDruck + 900));
+    const auto getauscht = orte();
+    ASSERT_NE(getauscht, verdraengt);
+
+    ASSERT_TRUE(liste.Undo(1));
+    EXPECT_EQ(orte(), verdraengt);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+    ASSERT_TRUE(liste.Undo(1));
+    EXPECT_EQ(orte(), anfang);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+    EXPECT_TRUE(liste.GetEintraege().empty());
+
+    ASSERT_TRUE(liste.Redo(1));
+    EXPECT_EQ(orte(), verdraengt);
+    ASSERT_TRUE(liste.Redo(1));
+    EXPECT_EQ(orte(), getauscht);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+    EXPECT_FALSE(liste.Redo(1));
 }
 
 TEST_F(StpZiehenTest, AOneWeekRangeAsksToWidenAndThenAccepts)

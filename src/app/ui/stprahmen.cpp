@@ -22,6 +22,7 @@
 #include "base/ui/qttext.h"
 #include "document/fenstertypen.h"
 #include "document/hdoc.h"
+#include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/stpel.h"
 #include "timetable/stp.h"
@@ -92,6 +93,13 @@ public:
     {
         if (m_pSicht && !m_pSicht->IsFormatWeg()) m_pSicht->KopierenAlsBild();
         return true;
+    }
+    // A lesson moved in the timetable is a change of the program's change
+    // list: the window takes back the newest change as every other does.
+    bool Rueckgaengig() override { return TheAenderungsListe().Undo(1); }
+    [[nodiscard]] int UndoEintraege() const override
+    {
+        return static_cast<int>(TheAenderungsListe().GetEintraege().size());
     }
     void FokusErhalten() override
     {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -485,6 +486,18 @@ bool CVSFlexGrid::eventFilter(QObject* objekt, QEvent* ereignis)
     QWidget* editor = m_pDelegat->Editor();
     if (editor && objekt == editor && ereignis->type() == QEvent::KeyPress && IsBearbeitung())
         return TasteImEditor(static_cast<QKeyEvent&>(*ereignis));
+    if (editor && objekt == editor && ereignis->type() == QEvent::ShortcutOverride && IsBearbeitung()) {
+        // An editor with nothing typed to take back leaves Ctrl+Z to the
+        // program's undo: the edit ends unstored, the key goes on to the
+        // window's command.
+        auto& taste = static_cast<QKeyEvent&>(*ereignis);
+        const auto* zeile = qobject_cast<QLineEdit*>(editor);
+        if (taste.matches(QKeySequence::Undo) && (zeile == nullptr || !zeile->isUndoAvailable())) {
+            BearbeitungBeenden(false);
+            taste.ignore();
+            return true;
+        }
+    }
     if (objekt == m_pTabelle->horizontalHeader()) {
         // the table has placed the band above its scrolled area
         if (ereignis->type() == QEvent::Resize)
