@@ -25,9 +25,10 @@ set(HORIX_PCH_QT
 set(HORIX_PCH_TEST <gtest/gtest.h> <gmock/gmock.h> <filesystem> <fstream>)
 
 # Tests need their line numbers for a backtrace, not full debug information,
-# and a light optimisation is enough for them: code generation is most of
-# what a test file costs.
-set(HORIX_TEST_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-O1;-g1>")
+# and no optimisation: their time goes into the libraries they call, which
+# keep theirs, while optimising the expanded GoogleTest macros is most of what
+# a test file costs (a test batch compiles in less than half the time at -O0).
+set(HORIX_TEST_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-O0;-g1>")
 # A test fixture in an anonymous namespace is fine in a unity batch; GCC
 # warns about it only because the test file is no longer the main file.
 if(HORIX_UNITY_BUILD)
