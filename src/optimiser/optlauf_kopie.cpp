@@ -47,6 +47,7 @@ void COptLauf::Uebergeben(COptimierung& ziel) const
     const COptimierung* lauf = m_Kontext.FindeTeil<COptimierung>();
     if (lauf == nullptr || !m_Zuordnung) return;
     ziel.LaufStandUebernehmen(*lauf);
+    ziel.m_SetzListe.PlatzierungenUebernehmen(lauf->m_SetzListe.Platzierungen());
     ziel.m_Ergebnisse.Uebernehmen(lauf->m_Ergebnisse, *m_Zuordnung);
     ziel.PlanWaehlen(m_bGestoppt, COptErgebnisse::Uebersetzt(m_Danach, *m_Zuordnung));
 }

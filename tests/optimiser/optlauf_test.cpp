@@ -116,6 +116,10 @@ TEST(SetzListeTest, EarliestOfEqualSlotsWinsButEveryTenthTieTakesTheLater)
     EXPECT_EQ(setz.FindBestStd({0, 20000, 20000, 20000, 1}, 2), 0);
     EXPECT_EQ(setz.FindBestStd({0, 9, 20000, 1, 20000}, 3), 1);
     EXPECT_EQ(setz.BesterWert(), 9);
+    // Slots rated impossible are never taken, not even by a tenth tie.
+    for (int i = 1; i <= 25; ++i) EXPECT_EQ(setz.FindBestStd({0, 20000, 20000, 20000}, 1), 0) << i;
+    EXPECT_EQ(setz.FindBestStd({0, 15001, 16000}, 1), 0);
+    EXPECT_EQ(setz.FindBestStd({0, 15001, 15000}, 1), 2);
 }
 
 TEST(StufenTest, LevelRowsAsTheTableGivesThem)
@@ -327,10 +331,10 @@ TEST_F(DemoLaufTest, StrategyAGivesExactlyThisPlan)
     TheOptimierung().m_nOptionen = COptimierung::kOptKlassenTausch;
     TestBericht bericht(m_Doc, testenv::FreshDir("genau"));
     ASSERT_TRUE(TheOptimierung().Run(bericht));
-    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{42, 0, 0, 0}));
-    EXPECT_EQ(PlanFingerabdruck(), 9859820255241074711ULL);
+    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{117, 3, 0, 0}));
+    EXPECT_EQ(PlanFingerabdruck(), 11319289603302047634ULL);
     const CPlanBefund befund = PlanBefundZaehlen();
-    EXPECT_EQ(befund, CPlanBefund{.nLehrerHohl = 128}) << PlanBefundText(befund);
+    EXPECT_EQ(befund, (CPlanBefund{.nKlassenHohl = 3, .nLehrerHohl = 130})) << PlanBefundText(befund);
 }
 
 TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
@@ -355,7 +359,7 @@ TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
         EXPECT_EQ(LehrerKollisionen(), kollisionen);
         zeilen.push_back(opt.m_Ergebnisse.m_aBeste[0]);
     }
-    EXPECT_EQ(zeilen[0], (COptErgebnis{42, 0, 0, 0}));
+    EXPECT_EQ(zeilen[0], (COptErgebnis{117, 3, 0, 0}));
     EXPECT_EQ(zeilen[1], zeilen[0]);
 }
 
