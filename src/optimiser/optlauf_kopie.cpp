@@ -64,6 +64,8 @@ void COptLauf::VarianteRechnen(const COptimierung& auftrag, int plan, int matrix
     opt.m_nRechenFaeden = matrixFaeden;
     if (!opt.PlanListeVorbereiten()) return;
     opt.LaufBeginnen();
+    // The variant's chance choices follow its series as in the run.
+    opt.m_nSerie = auftrag.m_nSerie;
     opt.VarianteAllein(plan);
 }
 
