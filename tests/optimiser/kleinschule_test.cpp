@@ -417,13 +417,17 @@ TEST_P(SeiteAnSeiteTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
         const Lauf& eins = laeufe[0];
         std::vector<std::pair<int, int>> nummern;
         for (int plan = 1; plan <= (stopp > 0 ? stopp : 5); ++plan) nummern.emplace_back(1, plan);
-        if (strategie == 'A' || stopp > 0) EXPECT_EQ(eins.bericht.m_aNummern, nummern);
+        if (strategie == 'A' || stopp > 0) {
+            EXPECT_EQ(eins.bericht.m_aNummern, nummern);
+        }
         EXPECT_EQ(eins.gestoppt, stopp > 0);
         // The run's own copy, then one per variant of each series.
         EXPECT_EQ(eins.bericht.m_nKopien, 1);
         const auto serien = static_cast<int>(std::count_if(eins.bericht.m_aNummern.begin(), eins.bericht.m_aNummern.end(),
                                                            [](const std::pair<int, int>& n) { return n.second == 1; }));
-        if (strategie != 'A') EXPECT_GT(serien, stopp > 0 ? 0 : 1);
+        if (strategie != 'A') {
+            EXPECT_GT(serien, stopp > 0 ? 0 : 1);
+        }
         for (std::size_t i = 1; i < laeufe.size(); ++i) {
             SCOPED_TRACE(faeden[i]);
             const Lauf& neben = laeufe[i];
