@@ -507,3 +507,13 @@ CReparaturErgebnis PlanReparieren(COptimierung& opt)
     ergebnis.m_nHerausgenommen += Herausnehmen(lektionen, beweglich);
     return ergebnis;
 }
+
+int FalschPlatzierteStunden()
+{
+    int anzahl = 0;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        if (unt == nullptr) continue;
+        FuerPlatzierte(*unt, [&](const CUntStd& std) { anzahl += FalschPlatziert(*unt, std) ? 1 : 0; });
+    }
+    return anzahl;
+}

@@ -35,3 +35,8 @@ struct CReparaturErgebnis {
 // is to be placed, the hours are only taken out; with several date ranges
 // nothing happens.
 CReparaturErgebnis PlanReparieren(COptimierung& opt);
+
+// The placed hours of the plan list's lessons (whether the stage may move
+// them or not) that stand on a collision or a blocked slot: 0 for a plan
+// without hard faults.
+int FalschPlatzierteStunden();

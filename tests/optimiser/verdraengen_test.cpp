@@ -206,8 +206,12 @@ TEST_F(AuswerfenTest, TheRepairStageTakesHoursOffCollisionsAndBlockedSlots)
         if (fall.xFest) m_pX->m_nFlags |= CUnt::kFixiert;
         ASSERT_TRUE(SetStunde(*m_pU, fall.slot));
         RecalcStpLists(kStpLast);
-        if (fall.slot == m_nT) ASSERT_GT(Kollisionen(), vorher);
+        if (fall.slot == m_nT) {
+            ASSERT_GT(Kollisionen(), vorher);
+        }
+        EXPECT_EQ(FalschPlatzierteStunden(), fall.slot == m_nT ? 2 : 1);
         const CReparaturErgebnis ergebnis = PlanReparieren(TheOptimierung());
+        EXPECT_EQ(FalschPlatzierteStunden(), 0);
         EXPECT_EQ(ergebnis.m_nHerausgenommen, 1);
         EXPECT_EQ(m_pU->m_nOffen, fall.gesetzt ? offen - 1 : offen);
         EXPECT_EQ(Steht(*m_pU, m_nT), fall.gesetzt);
