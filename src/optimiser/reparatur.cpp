@@ -134,7 +134,8 @@ int Herausnehmen(const std::vector<CUnt*>& lektionen, const CBeweglich& beweglic
 }
 
 // The compact copy of the slots the search works on: the elements (classes,
-// teachers and wanted rooms of the movable lessons) by slot, which hour of a
+// teachers and the planned rooms without alternatives of the movable
+// lessons) by slot, which hour of a
 // movable lesson holds each, and where anything else stands or the slot is
 // blocked.
 class CReparatur {
@@ -184,12 +185,16 @@ public:
         m_aAusgeworfen.assign(m_aLektionen.size(), 0);
     }
 
-    // Places open hours; the change of open hours enters the timetable.
+    // Places open hours; the search's result enters the timetable only
+    // when it leaves fewer hours open than the timetable has (the table
+    // holds each room as one, so it may find an hour in the way of another
+    // where the timetable gave them rooms otherwise). The hours placed.
     int Lauf()
     {
         std::vector<int> offen = Offene();
-        const int anfang = static_cast<int>(offen.size());
-        if (anfang == 0) return 0;
+        int vorher = 0;
+        for (const CLektion& lektion : m_aLektionen) vorher += lektion.m_pUnt->m_nOffen;
+        if (offen.empty() || vorher == 0) return 0;
         for (const int u : offen) {
             if (m_Opt.Gestoppt()) break;
             m_nKnoten = 0;
@@ -198,8 +203,10 @@ public:
         }
         offen = Offene();
         if (!offen.empty() && !m_Opt.Gestoppt()) Auswerfen(offen);
+        const int nachher = static_cast<int>(Offene().size());
+        if (nachher >= vorher) return 0;
         Eintragen();
-        return anfang - static_cast<int>(Offene().size());
+        return vorher - nachher;
     }
 
 private:
@@ -241,7 +248,11 @@ private:
         };
         for (const CKla* kla : unt.m_apKla) dazu(kla);
         for (const CLe* le : unt.m_apLe) dazu(le);
-        for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) dazu(zeile.m_pRaum);
+        // A room with alternatives is the room assignment's to choose; one
+        // without is held like a teacher.
+        for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
+            if (zeile.m_pRaum != nullptr && zeile.m_pRaum->GetAusweichraum() == nullptr) dazu(zeile.m_pRaum);
+        }
         const int index = static_cast<int>(m_aLektionen.size());
         const auto stunde = [&](int slot) {
             lektion.m_aStunden.push_back(static_cast<int>(m_aStunden.size()));

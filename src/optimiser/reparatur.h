@@ -6,8 +6,8 @@
 // hours are taken out of the timetable, and then the open hours are placed
 // by chains of moves on these hard rules alone:
 //
-// - an open hour takes a free slot of its classes, teachers and wanted
-//   rooms when there is one; else the lessons in the way of a slot move on
+// - an open hour takes a free slot of its classes, teachers and planned
+//   rooms (those without alternatives) when there is one; else the lessons in the way of a slot move on
 //   to free slots of theirs, recursively to a bounded depth, and a chain
 //   that ends nowhere is undone;
 // - what those chains leave open is pushed in by ejection: the hour takes
@@ -17,7 +17,7 @@
 //   budget is spent; the state with the fewest open hours is kept.
 //
 // The search works on a compact table of the elements' slots and only its
-// result enters the timetable. Its chance choices follow the series and the
+// result enters the timetable, when it leaves fewer hours open. Its chance choices follow the series and the
 // variant's number, and its budget counts steps, not time: a variant gives
 // the same plan computed alone, among others or side by side.
 

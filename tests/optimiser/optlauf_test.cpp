@@ -331,10 +331,10 @@ TEST_F(DemoLaufTest, StrategyAGivesExactlyThisPlan)
     TheOptimierung().m_nOptionen = COptimierung::kOptKlassenTausch;
     TestBericht bericht(m_Doc, testenv::FreshDir("genau"));
     ASSERT_TRUE(TheOptimierung().Run(bericht));
-    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{117, 3, 0, 0}));
-    EXPECT_EQ(PlanFingerabdruck(), 11319289603302047634ULL);
+    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{42, 0, 0, 0}));
+    EXPECT_EQ(PlanFingerabdruck(), 9859820255241074711ULL);
     const CPlanBefund befund = PlanBefundZaehlen();
-    EXPECT_EQ(befund, (CPlanBefund{.nKlassenHohl = 3, .nLehrerHohl = 130})) << PlanBefundText(befund);
+    EXPECT_EQ(befund, CPlanBefund{.nLehrerHohl = 128}) << PlanBefundText(befund);
 }
 
 TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
@@ -359,7 +359,7 @@ TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
         EXPECT_EQ(LehrerKollisionen(), kollisionen);
         zeilen.push_back(opt.m_Ergebnisse.m_aBeste[0]);
     }
-    EXPECT_EQ(zeilen[0], (COptErgebnis{117, 3, 0, 0}));
+    EXPECT_EQ(zeilen[0], (COptErgebnis{42, 0, 0, 0}));
     EXPECT_EQ(zeilen[1], zeilen[0]);
 }
 
