@@ -4,11 +4,13 @@
 // teachers, 50 rooms and 1,200 lessons. Each iteration loads the school
 // afresh (not timed) and runs; the counters give the result row of the
 // best plan (total, unplaced hours, gaps, core-time violations), the hours
-// placed per second, the seconds to the first plan with every period
-// placed (-1: none), and what the count of the timetable's faults finds in
-// the best plan (collisions, placements in blocked slots, open periods,
-// gaps of classes and teachers, a subject twice a day). Select a strategy
-// by its name, e.g. --benchmark_filter=OptLauf.*/C. The work files go to a
+// the placement passes placed per second (also those of plan variants
+// computed on copies of the school), the seconds to the first complete
+// plan, every period placed and none on a collision or a blocked slot (-1:
+// none), and what the count of the timetable's faults finds in the best
+// plan (collisions, placements in blocked slots, open periods, gaps of
+// classes and teachers, a subject twice a day). Select a strategy by its
+// name, e.g. --benchmark_filter=OptLauf.*/C. The work files go to a
 // temporary folder.
 
 #include <benchmark/benchmark.h>
@@ -33,6 +35,7 @@
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/reparatur.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/planbefund.h"
@@ -69,6 +72,7 @@ public:
         for (const CUnt* unt : TheUntListe().m_apPlanListe) {
             if (unt->m_nOffen != 0) return;
         }
+        if (FalschPlatzierteStunden() != 0) return;
         m_Vollstaendig = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Beginn).count();
     }
 
@@ -79,7 +83,7 @@ public:
         m_Vollstaendig.reset();
     }
     // Seconds from the run's beginning to its first plan with every period
-    // placed; -1 when it had none.
+    // placed and none on a collision or a blocked slot; -1 when it had none.
     [[nodiscard]] double Vollstaendig() const { return m_Vollstaendig.value_or(-1.0); }
 
 private:

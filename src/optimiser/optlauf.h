@@ -39,7 +39,7 @@ public:
     // and rooms replaced by the school's), then the chosen plan into the
     // timetable as a run on the school itself leaves it.
     void Uebergeben(COptimierung& ziel) const;
-    // Once Kopieren succeeded: plan variant `plan` of the first series of
+    // Once Kopieren succeeded: plan variant `plan` of the current series of
     // `auftrag` alone on the copy, in the run's context, reporting to
     // nothing (the thread it works in may be any), its swap stages' score
     // matrix rated in `matrixFaeden` threads.

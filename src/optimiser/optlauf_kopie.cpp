@@ -47,6 +47,7 @@ void COptLauf::Uebergeben(COptimierung& ziel) const
     const COptimierung* lauf = m_Kontext.FindeTeil<COptimierung>();
     if (lauf == nullptr || !m_Zuordnung) return;
     ziel.LaufStandUebernehmen(*lauf);
+    ziel.m_SetzListe.PlatzierungenUebernehmen(lauf->m_SetzListe.Platzierungen());
     ziel.m_Ergebnisse.Uebernehmen(lauf->m_Ergebnisse, *m_Zuordnung);
     ziel.PlanWaehlen(m_bGestoppt, COptErgebnisse::Uebersetzt(m_Danach, *m_Zuordnung));
 }
@@ -63,6 +64,8 @@ void COptLauf::VarianteRechnen(const COptimierung& auftrag, int plan, int matrix
     opt.m_nRechenFaeden = matrixFaeden;
     if (!opt.PlanListeVorbereiten()) return;
     opt.LaufBeginnen();
+    // The variant's chance choices follow its series as in the run.
+    opt.m_nSerie = auftrag.m_nSerie;
     opt.VarianteAllein(plan);
 }
 

@@ -22,6 +22,7 @@
 #include "optimiser/verdraengen.h"
 #include "optimiser/auswerfen.h"
 #include "optimiser/optstatus.h"
+#include "optimiser/reparatur.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
 
@@ -96,6 +97,9 @@ void COptimierung::RunVariant()
                 PlacePasses();
             }
         }
+        // No hour stays on a collision or a blocked slot; the hours taken
+        // off them and those still open are placed by chains of moves.
+        PlanReparieren(*this);
         EndVariant();
     }
     if ((m_nLaufFlags & kPauseNachPlan) != 0 && m_pStatus != nullptr) {

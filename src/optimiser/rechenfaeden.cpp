@@ -1,7 +1,6 @@
 #include "optimiser/rechenfaeden.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "model/schule.h"
 #include "optimiser/optkontext.h"
@@ -17,8 +16,9 @@ constexpr std::uint32_t Anzahl(std::uint64_t stand) { return static_cast<std::ui
 constexpr std::uint32_t Naechste(std::uint64_t stand) { return static_cast<std::uint32_t>(stand) & 0xFFFFU; }
 constexpr int kRundeMax = 0xFFFF;  // tasks of one round
 
-// How long a worker watches for the next round before it sleeps.
-constexpr auto kWachDauer = std::chrono::microseconds(2000);
+// How long a worker or the caller watches before it sleeps: a short spin
+// (some microseconds), so that a busy machine's other threads get the core.
+constexpr int kWachRunden = 1024;
 
 void Pause()
 {
@@ -43,11 +43,12 @@ CRechenFaeden::CRechenFaeden(int faeden) : m_schule(TheSchule())
 
 CRechenFaeden::~CRechenFaeden()
 {
-    {
-        const std::lock_guard<std::mutex> sperre(m_mutex);
-        m_bEnde.store(true);
-    }
-    m_neu.notify_all();
+    m_bEnde.store(true);
+    // A sleeping worker wakes when the round word changes: a round of no
+    // task, which nobody can take.
+    const std::uint32_t runde = Runde(m_nStand.load()) + 1;
+    m_nStand.store(static_cast<std::uint64_t>(runde) << 32U);
+    m_nStand.notify_all();
     for (std::thread& faden : m_aThreads) faden.join();
     // The worker contexts go while the run's school is current: their
     // parts may ask for it.
@@ -76,10 +77,7 @@ void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& 
     m_nFertig.store(0, std::memory_order_relaxed);
     const std::uint32_t runde = Runde(m_nStand.load(std::memory_order_relaxed)) + 1;
     m_nStand.store((static_cast<std::uint64_t>(runde) << 32U) | (static_cast<std::uint64_t>(anzahl) << 16U));
-    if (m_nSchlafend.load() > 0) {
-        { const std::lock_guard<std::mutex> sperre(m_mutex); }
-        m_neu.notify_all();
-    }
+    Wecken();
     if (mitarbeit.vorher) mitarbeit.vorher();
     if (mitarbeit.eigenerKontext) {
         Abarbeiten(runde, 0);
@@ -88,13 +86,17 @@ void CRechenFaeden::Ausfuehren(int anzahl, const std::function<void(int, int)>& 
         Abarbeiten(runde, 0);
     }
     if (mitarbeit.nachher) mitarbeit.nachher();
-    for (int i = 0; m_nFertig.load(std::memory_order_acquire) != anzahl; ++i) {
-        if (i < 4096) {
-            Pause();
-        } else {
-            std::this_thread::yield();
-        }
-    }
+    // The last tasks are the workers': a short watch, then a sleep until
+    // the last of them ends (it wakes the caller).
+    for (int i = 0; i < kWachRunden && m_nFertig.load(std::memory_order_acquire) != anzahl; ++i) Pause();
+    m_bAufruferWartet.store(true);
+    for (int fertig = m_nFertig.load(); fertig != anzahl; fertig = m_nFertig.load()) m_nFertig.wait(fertig);
+    m_bAufruferWartet.store(false);
+}
+
+void CRechenFaeden::Wecken()
+{
+    if (m_nSchlafend.load() > 0) m_nStand.notify_all();
 }
 
 void CRechenFaeden::Abarbeiten(std::uint32_t runde, int faden)
@@ -108,34 +110,34 @@ void CRechenFaeden::Abarbeiten(std::uint32_t runde, int faden)
             continue;
         }
         (*m_pAufgabe.load(std::memory_order_relaxed))(static_cast<int>(Naechste(stand)), faden);
-        m_nFertig.fetch_add(1, std::memory_order_release);
+        if (m_nFertig.fetch_add(1) + 1 == static_cast<int>(Anzahl(stand)) && m_bAufruferWartet.load()) {
+            m_nFertig.notify_one();
+        }
         stand = m_nStand.load(std::memory_order_acquire);
     }
 }
 
 bool CRechenFaeden::NeueRunde(std::uint32_t gesehen, std::uint32_t& runde)
 {
-    const auto neu = [this, gesehen, &runde]() {
-        runde = Runde(m_nStand.load());
-        return runde != gesehen;
-    };
-    // Watching gives way to other threads after a while, so that a machine
-    // with more threads than cores is not held up.
-    const auto beginn = std::chrono::steady_clock::now();
-    for (int i = 1; !m_bEnde.load(std::memory_order_relaxed); ++i) {
-        if (neu()) return true;
-        if (i < 2048) {
-            Pause();
-        } else {
-            std::this_thread::yield();
-        }
-        if (i % 256 == 0 && std::chrono::steady_clock::now() - beginn > kWachDauer) break;
+    // A short watch, then a sleep on the round word until it changes: a
+    // worker never keeps a core from other threads while it waits.
+    for (int i = 0; i < kWachRunden; ++i) {
+        if (m_bEnde.load(std::memory_order_relaxed)) return false;
+        runde = Runde(m_nStand.load(std::memory_order_acquire));
+        if (runde != gesehen) return true;
+        Pause();
     }
-    std::unique_lock<std::mutex> sperre(m_mutex);
-    m_nSchlafend.fetch_add(1);
-    m_neu.wait(sperre, [this, &neu]() { return m_bEnde.load() || neu(); });
-    m_nSchlafend.fetch_sub(1);
-    return !m_bEnde.load();
+    for (;;) {
+        m_nSchlafend.fetch_add(1);
+        const std::uint64_t stand = m_nStand.load();
+        runde = Runde(stand);
+        if (m_bEnde.load() || runde != gesehen) {
+            m_nSchlafend.fetch_sub(1);
+            return !m_bEnde.load();
+        }
+        m_nStand.wait(stand);
+        m_nSchlafend.fetch_sub(1);
+    }
 }
 
 void CRechenFaeden::Arbeiten(int faden)

@@ -8,15 +8,14 @@
 //
 // The rounds are short (a score matrix's rows, some microseconds each) and
 // follow each other closely, so a worker waits for the next round by
-// watching for a while before it sleeps; the caller watches for the last
-// task to end.
+// watching for some microseconds before it sleeps on the round word; the
+// caller watches as briefly for the last task to end, then sleeps until the
+// worker that ends it wakes it. Nobody spins on a loaded machine.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -56,6 +55,8 @@ private:
     // Waits until a round after `gesehen` begins (its number) or the workers
     // end (nothing).
     [[nodiscard]] bool NeueRunde(std::uint32_t gesehen, std::uint32_t& runde);
+    // Wakes the workers asleep on the round word.
+    void Wecken();
 
     CSchule& m_schule;
     std::vector<std::unique_ptr<COptKontext>> m_apKontexte;  // one per worker
@@ -63,10 +64,9 @@ private:
     std::atomic<std::uint64_t> m_nStand{0};
     std::atomic<const std::function<void(int, int)>*> m_pAufgabe{nullptr};
     std::atomic<int> m_nFertig{0};  // tasks of the round done
-    std::atomic<int> m_nSchlafend{0};
+    std::atomic<int> m_nSchlafend{0};           // workers asleep on the round word
+    std::atomic<bool> m_bAufruferWartet{false};  // the caller sleeps until the round's last task ends
     std::atomic<bool> m_bEnde{false};
-    std::mutex m_mutex;
-    std::condition_variable m_neu;
     std::vector<std::thread> m_aThreads;  // workers 1 .. (last: they use the members above)
 };
 

@@ -299,7 +299,9 @@ int CSetzListe::FindBestStd(const std::vector<int>& werte, int laenge)
         m_nBest = c;
         ergebnis = i;
     }
-    return ergebnis;
+    // A slot rated impossible is no place for the block: it would stand on
+    // a collision or a blocked slot. The block stays open for the repair.
+    return m_nBest > kUnmoeglich ? 0 : ergebnis;
 }
 
 int CSetzListe::ReportNotPlaceable(CUnt& unt)

@@ -38,8 +38,9 @@ public:
     // Every still open hour of every lesson at its cheapest slot, one by one.
     void PlaceRemaining(COptimierung& opt);
     // The best start slot for a block of length L over the scores (index =
-    // slot 1..N); 0 when none. Among equal scores the earliest wins, except
-    // that every tenth tie of the run takes the later slot.
+    // slot 1..N); 0 when none is rated possible. Among equal scores the
+    // earliest wins, except that every tenth tie of the run takes the later
+    // slot.
     int FindBestStd(const std::vector<int>& werte, int laenge);
     // A new variant: nothing given up, nothing reported.
     void NeueVariante();

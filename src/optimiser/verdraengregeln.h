@@ -18,6 +18,8 @@ public:
     // The lesson may be placed and moved: it has classes, is neither fixed
     // nor placed by hand and belongs to no sequence.
     [[nodiscard]] bool Beweglich(const CUnt& unt) const;
+    // The lesson belongs to a course band or sequence.
+    [[nodiscard]] bool InFolge(const CUnt& unt) const { return m_Fest.contains(&unt); }
     // The lesson's hour at the slot may move: neither fixed nor a half
     // period.
     [[nodiscard]] static bool StundeBeweglich(const CUnt& unt, int stunde);

@@ -370,14 +370,19 @@ public:
     std::vector<COptErgebnis> m_aZeilen;
 };
 
-// Strategy A computes its plan variants side by side, each on a copy of the
-// school in a thread of its own (the first with the idle cores in its score
-// matrix), and gives exactly the plans and rows of the same variants computed
-// one after the other, taken over once each in plan order; with fewer
-// threads than variants, too, where the run takes a variant over while the
-// others are still computed.
-TEST_F(KleinSchuleTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
+// Every strategy computes its plan variants side by side, each on a copy of
+// the school in a thread of its own (the first with the idle cores in its
+// score matrix), and gives exactly the plans and rows of the same variants
+// computed one after the other, taken over once each in plan order; with
+// fewer threads than variants, too, where the run takes a variant over while
+// the others are still computed. Strategies B to D run several series, the
+// later ones from the best plan before and with conditional fixing, C and D
+// some of them on a share of the hours.
+class SeiteAnSeiteTest : public KleinSchuleTest, public testing::WithParamInterface<char> {};
+
+TEST_P(SeiteAnSeiteTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
 {
+    const char strategie = GetParam();
     struct Lauf {
         std::uint64_t plan = 0;
         std::string datei;  // the school's data file after the run
@@ -390,12 +395,13 @@ TEST_F(KleinSchuleTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
     // variant threads still at work then end with the run).
     for (const int stopp : {0, 2}) {
         SCOPED_TRACE(stopp);
+        if (stopp > 0 && strategie != 'A') continue;  // every strategy stops alike in its first series
         std::array<Lauf, 3> laeufe;
         const std::array<int, 3> faeden{1, 4, 2};
         for (std::size_t i = 0; i < laeufe.size(); ++i) {
             TearDown();
             SetUp();
-            TheOptEinstellungen().m_cStrategie = 'A';
+            TheOptEinstellungen().m_cStrategie = strategie;
             TheOptEinstellungen().m_nPlaeneJeSerie = 5;
             TheOptimierung().m_nVariantenFaeden = faeden[i];
             laeufe[i].bericht.m_nStoppNach = stopp;
@@ -411,15 +417,22 @@ TEST_F(KleinSchuleTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
         const Lauf& eins = laeufe[0];
         std::vector<std::pair<int, int>> nummern;
         for (int plan = 1; plan <= (stopp > 0 ? stopp : 5); ++plan) nummern.emplace_back(1, plan);
-        EXPECT_EQ(eins.bericht.m_aNummern, nummern);
+        if (strategie == 'A' || stopp > 0) {
+            EXPECT_EQ(eins.bericht.m_aNummern, nummern);
+        }
         EXPECT_EQ(eins.gestoppt, stopp > 0);
-        // The run's own copy, then one per variant.
+        // The run's own copy, then one per variant of each series.
         EXPECT_EQ(eins.bericht.m_nKopien, 1);
+        const auto serien = static_cast<int>(std::count_if(eins.bericht.m_aNummern.begin(), eins.bericht.m_aNummern.end(),
+                                                           [](const std::pair<int, int>& n) { return n.second == 1; }));
+        if (strategie != 'A') {
+            EXPECT_GT(serien, stopp > 0 ? 0 : 1);
+        }
         for (std::size_t i = 1; i < laeufe.size(); ++i) {
             SCOPED_TRACE(faeden[i]);
             const Lauf& neben = laeufe[i];
-            EXPECT_EQ(neben.bericht.m_nKopien, 6);
-            EXPECT_EQ(neben.bericht.m_aNummern, nummern);
+            EXPECT_EQ(neben.bericht.m_nKopien, 1 + 5 * serien);
+            EXPECT_EQ(neben.bericht.m_aNummern, eins.bericht.m_aNummern);
             EXPECT_EQ(neben.gestoppt, eins.gestoppt);
             EXPECT_EQ(neben.plan, eins.plan);
             EXPECT_TRUE(neben.datei == eins.datei);
@@ -432,6 +445,9 @@ TEST_F(KleinSchuleTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
     }
     SetDatenDateiUhr(nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Strategien, SeiteAnSeiteTest, testing::Values('A', 'B', 'C', 'D'),
+                         [](const testing::TestParamInfo<char>& info) { return std::string(1, info.param); });
 
 TEST(TauschStufen, ParameterRecordsOfTheStageCodes)
 {

@@ -107,6 +107,7 @@ struct Ergebnis {
     std::vector<std::string> arbeitsdateien;
     COptErgebnis beste;
     bool gestoppt = false;
+    long long platzierungen = 0;  // the hours the placement passes placed
 };
 
 class LaufKopieTest : public ::testing::Test {
@@ -159,6 +160,7 @@ protected:
         ergebnis.arbeitsdateien = bericht.m_aArbeitsdateien;
         ergebnis.beste = opt.m_Ergebnisse.m_aBeste[0];
         ergebnis.gestoppt = opt.Gestoppt();
+        ergebnis.platzierungen = opt.m_SetzListe.Platzierungen();
         TheBewertung().Zuruecksetzen();
         doc.OnCloseDocument();
         return ergebnis;
@@ -214,6 +216,9 @@ TEST_F(LaufKopieTest, ARunOnACopyGivesWhatARunOnTheSchoolGives)
         const Ergebnis kopiert = Lauf(f.datei, true, f.stoppNach, f.nebeneinander);
         EXPECT_EQ(kopiert.gestoppt, f.stoppNach >= 0);
         EXPECT_EQ(kopiert.beste, hier.beste);
+        // The run counts the placements made on its copy or its variants' copies.
+        EXPECT_GT(hier.platzierungen, 0);
+        EXPECT_EQ(kopiert.platzierungen, hier.platzierungen);
         const std::string a = OhneTeilungsMarken(kopiert.datei);
         const std::string b = OhneTeilungsMarken(hier.datei);
         EXPECT_TRUE(a == b) << ErsteAbweichung(a, b);

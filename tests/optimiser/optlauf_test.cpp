@@ -116,6 +116,10 @@ TEST(SetzListeTest, EarliestOfEqualSlotsWinsButEveryTenthTieTakesTheLater)
     EXPECT_EQ(setz.FindBestStd({0, 20000, 20000, 20000, 1}, 2), 0);
     EXPECT_EQ(setz.FindBestStd({0, 9, 20000, 1, 20000}, 3), 1);
     EXPECT_EQ(setz.BesterWert(), 9);
+    // Slots rated impossible are never taken, not even by a tenth tie.
+    for (int i = 1; i <= 25; ++i) EXPECT_EQ(setz.FindBestStd({0, 20000, 20000, 20000}, 1), 0) << i;
+    EXPECT_EQ(setz.FindBestStd({0, 15001, 16000}, 1), 0);
+    EXPECT_EQ(setz.FindBestStd({0, 15001, 15000}, 1), 2);
 }
 
 TEST(StufenTest, LevelRowsAsTheTableGivesThem)

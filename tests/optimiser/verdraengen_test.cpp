@@ -1,6 +1,7 @@
 // The last repairs of open hours: an hour whose only allowed slot is held
 // by another lesson takes it when that lesson can move to a free slot, by
-// a chain of moves or by pushing the lesson out and placing it again.
+// a chain of moves or by pushing the lesson out and placing it again; the
+// last stage of a variant also takes hours off collisions and blocked slots.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "model/kla.h"
 #include "model/untstd.h"
 #include "optimiser/auswerfen.h"
+#include "optimiser/besterslot.h"
+#include "optimiser/reparatur.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/verdraengen.h"
 
@@ -154,6 +157,83 @@ TEST_F(AuswerfenTest, WhenNoOpenHourCanBePlacedThePlanStaysAsItWas)
     EXPECT_EQ(m_pU->m_nOffen, 1);
     EXPECT_EQ(PlanFingerabdruck(), vorher);
     m_pX->m_nFlags &= ~CUnt::kFixiert;
+}
+
+// U's other hours, on slots now blocked for U, taken out: all its hours
+// are open, and one of them may stand at t. Its hours.
+int UAllein(CUnt& u)
+{
+    for (std::size_t k = u.m_aStd.size(); k > 0; --k) {
+        const CUntStd& std = u.m_aStd[k - 1];
+        if (std.IstPlatziert()) u.DeleteStd(std.m_nStunde, CUnt::kBereichBleibt);
+    }
+    RecalcStpLists(kStpLast);
+    return u.m_nOffen;
+}
+
+// The last stage places an open hour as the ejection does, on the hard rules
+// alone.
+TEST_F(AuswerfenTest, TheRepairStagePlacesAnOpenHourByMovingTheLessonInItsWay)
+{
+    const int offen = UAllein(*m_pU);
+    const int vorher = Kollisionen();
+    const CReparaturErgebnis ergebnis = PlanReparieren(TheOptimierung());
+    EXPECT_EQ(ergebnis.m_nHerausgenommen, 0);
+    EXPECT_EQ(ergebnis.m_nGesetzt, 1);
+    EXPECT_EQ(m_pU->m_nOffen, offen - 1);
+    EXPECT_TRUE(Steht(*m_pU, m_nT));
+    EXPECT_FALSE(Steht(*m_pX, m_nT));
+    EXPECT_EQ(m_pX->m_nOffen, 0);
+    EXPECT_EQ(Kollisionen(), vorher);
+}
+
+// An hour on a collision or a blocked slot never stays there: it is taken
+// out and placed where it may stand, the lesson in its way moved on; when
+// that lesson may not move, the hour stays open.
+TEST_F(AuswerfenTest, TheRepairStageTakesHoursOffCollisionsAndBlockedSlots)
+{
+    struct Fall {
+        const char* name;
+        int slot;     // where U is put: beside X, or its old slot, now blocked
+        bool xFest;   // X may not move
+        bool gesetzt;  // U stands at t in the end
+    };
+    const int offen = UAllein(*m_pU);
+    const int vorher = Kollisionen();
+    for (const Fall& fall : {Fall{"collision", m_nT, false, true}, Fall{"collision, X fixed", m_nT, true, false},
+                             Fall{"blocked", m_nS, false, true}, Fall{"blocked, X fixed", m_nS, true, false}}) {
+        SCOPED_TRACE(fall.name);
+        if (fall.xFest) m_pX->m_nFlags |= CUnt::kFixiert;
+        ASSERT_TRUE(SetStunde(*m_pU, fall.slot));
+        RecalcStpLists(kStpLast);
+        if (fall.slot == m_nT) {
+            ASSERT_GT(Kollisionen(), vorher);
+        }
+        EXPECT_EQ(FalschPlatzierteStunden(), fall.slot == m_nT ? 2 : 1);
+        const CReparaturErgebnis ergebnis = PlanReparieren(TheOptimierung());
+        EXPECT_EQ(FalschPlatzierteStunden(), 0);
+        EXPECT_EQ(ergebnis.m_nHerausgenommen, 1);
+        EXPECT_EQ(m_pU->m_nOffen, fall.gesetzt ? offen - 1 : offen);
+        EXPECT_EQ(Steht(*m_pU, m_nT), fall.gesetzt);
+        EXPECT_FALSE(Steht(*m_pU, m_nS));
+        EXPECT_NE(Steht(*m_pX, m_nT), fall.gesetzt);
+        EXPECT_EQ(m_pX->m_nOffen, 0);
+        EXPECT_EQ(Kollisionen(), vorher);
+        m_pX->m_nFlags &= ~CUnt::kFixiert;
+        // U open again at the start of the next case, X back at t.
+        if (Steht(*m_pU, m_nT)) m_pU->DeleteStd(m_nT, CUnt::kBereichBleibt);
+        if (!Steht(*m_pX, m_nT)) {
+            for (const CUntStd& std : m_pX->m_aStd) {
+                if (std.IstPlatziert() && (std.m_nFlags & CUntStd::kFixiert) == 0) {
+                    m_pX->DeleteStd(std.m_nStunde, CUnt::kBereichBleibt);
+                    break;
+                }
+            }
+            ASSERT_TRUE(SetStunde(*m_pX, m_nT));
+        }
+        RecalcStpLists(kStpLast);
+        ASSERT_EQ(Kollisionen(), vorher);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,530 @@
+#include "optimiser/reparatur.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+#include "base/zeitwunscharray.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/untraumzeile.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
+#include "optimiser/besterslot.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/stpliste.h"
+#include "optimiser/verdraengregeln.h"
+
+namespace {
+
+constexpr int kRpKettenTiefe = 4;          // lessons moved on one after another in a chain at most
+constexpr int kRpKettenKnoten = 2000;      // slots tried for one open hour's chains at most
+constexpr int kRpSchritteGrund = 1000000;   // ejection steps at most: these
+constexpr int kRpSchritteJeStunde = 20000; // and this many more per open hour
+constexpr int kRpStillstand = 400000;      // steps without fewer open hours end the search
+constexpr int kRpNeustart = 30000;         // steps without fewer open hours go back to the best state
+constexpr int kRpZufallProzent = 3;        // steps that take any slot the hour may take
+constexpr int kRpTabuGrund = 10;           // steps a lesson stays off the slot it was pushed out of
+constexpr int kRpTabuStreuung = 10;
+
+// Two lessons the timetable lets share a class: both carry the same digit
+// code, or both letter codes that differ.
+bool TeilenErlaubt(const CUnt& a, const CUnt& b)
+{
+    const char x = a.m_cKollision;
+    const char y = b.m_cKollision;
+    if (x >= '1' && x <= '9') return x == y;
+    return x >= 'A' && x <= 'H' && y >= 'A' && y <= 'H' && x != y;
+}
+
+bool HatKollisionsCode(const CUnt& unt)
+{
+    const char c = unt.m_cKollision;
+    return (c >= '1' && c <= '9') || (c >= 'A' && c <= 'H');
+}
+
+bool Gesperrt(const CStpEl& element, int stunde)
+{
+    return element.GetZeitwunsch(stunde) == CZeitwunschArray::kGesperrt;
+}
+
+// Another lesson stands at the element's slot beside the lesson, one it may
+// not share the slot with.
+bool Kollision(const CStpEl& element, int stunde, const CUnt& unt, bool klasse)
+{
+    if (element.m_aSlots.GetAnzahl(stunde) < 2) return false;
+    bool kollision = false;
+    const auto pruefe = [&](const CUnt* andere) {
+        if (andere == nullptr || andere == &unt) return;
+        if (!klasse || !TeilenErlaubt(unt, *andere)) kollision = true;
+    };
+    pruefe(element.m_aSlots.GetUnt(stunde));
+    element.m_aSlots.FuerWeitere(stunde, pruefe);
+    return kollision;
+}
+
+// The hour stands on a collision or on a slot blocked for the lesson, one
+// of its subjects or rooms, classes or teachers, or the rooms it holds.
+bool FalschPlatziert(const CUnt& unt, const CUntStd& std)
+{
+    const int s = std.m_nStunde;
+    if (CVerdraengRegeln::SlotGesperrt(unt, s)) return true;
+    for (const CKla* kla : unt.m_apKla) {
+        if (kla != nullptr && (Gesperrt(*kla, s) || Kollision(*kla, s, unt, true))) return true;
+    }
+    for (const CLe* le : unt.m_apLe) {
+        if (le != nullptr && (Gesperrt(*le, s) || Kollision(*le, s, unt, false))) return true;
+    }
+    for (const CRaum* raum : std.m_apRaeume) {
+        if (raum != nullptr && (Gesperrt(*raum, s) || Kollision(*raum, s, unt, false))) return true;
+    }
+    return false;
+}
+
+// The lessons the stage may move.
+class CBeweglich {
+public:
+    [[nodiscard]] bool Lektion(const CUnt& unt) const
+    {
+        // A lesson of teachers alone moves here too.
+        const bool elemente = !unt.m_apKla.empty() || !unt.m_apLe.empty();
+        return elemente && (unt.m_nFlags & (CUnt::kFixiert | CUnt::kManuell)) == 0 && !m_Regeln.InFolge(unt) &&
+               !unt.m_aStd.empty() && unt.m_nStunden > 0 && !HatKollisionsCode(unt);
+    }
+    [[nodiscard]] static bool Stunde(const CUnt& unt, const CUntStd& std)
+    {
+        return std.IstPlatziert() && CVerdraengRegeln::StundeBeweglich(unt, std.m_nStunde);
+    }
+
+private:
+    CVerdraengRegeln m_Regeln;
+};
+
+// The placed entries of the weekly periods.
+template <class Fn>
+void FuerPlatzierte(CUnt& unt, Fn&& fn)
+{
+    const std::size_t eintraege = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
+    for (std::size_t i = 0; i < eintraege; ++i) {
+        if (unt.m_aStd[i].IstPlatziert()) fn(unt.m_aStd[i]);
+    }
+}
+
+// Takes every movable hour off a collision or a blocked slot; the hours
+// taken out. Of two hours on one collision the first in the plan list goes.
+int Herausnehmen(const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich)
+{
+    int anzahl = 0;
+    for (CUnt* unt : lektionen) {
+        if (unt == nullptr || !beweglich.Lektion(*unt)) continue;
+        std::vector<int> weg;
+        FuerPlatzierte(*unt, [&](const CUntStd& std) {
+            if (CBeweglich::Stunde(*unt, std) && FalschPlatziert(*unt, std)) weg.push_back(std.m_nStunde);
+        });
+        for (const int s : weg) anzahl += unt->DeleteStd(s, CUnt::kBereichBleibt);
+    }
+    if (anzahl > 0) RecalcStpLists(kStpLast);
+    return anzahl;
+}
+
+// The compact copy of the slots the search works on: the elements (classes,
+// teachers and the planned rooms without alternatives of the movable
+// lessons) by slot, which hour of a
+// movable lesson holds each, and where anything else stands or the slot is
+// blocked.
+class CReparatur {
+public:
+    CReparatur(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich)
+        : m_Opt(opt),
+          m_Zufall(0x2e9a0000U + static_cast<std::uint32_t>(opt.m_nSerie * 64 + opt.m_nPlanInSerie)),
+          m_nSlots(TheZeitraster().GetStunden())
+    {
+        const CZeitraster& raster = TheZeitraster();
+        m_aTag.assign(static_cast<std::size_t>(m_nSlots) + 1, 0);
+        for (int s = 1; s <= m_nSlots; ++s) {
+            const CZrStunde* zr = raster.GetStunde(s);
+            m_aTag[static_cast<std::size_t>(s)] = zr != nullptr ? zr->m_nTag : 0;
+        }
+        for (CUnt* unt : lektionen) {
+            if (unt != nullptr && beweglich.Lektion(*unt)) Aufnehmen(*unt);
+        }
+        m_aBelegt.assign(m_apElemente.size() * Breite(), -1);
+        m_aFremd.assign(m_apElemente.size() * Breite(), 0);
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            for (int s = 1; s <= m_nSlots; ++s) {
+                if (Gesperrt(*m_apElemente[e], s) || FremdBelegt(*m_apElemente[e], s, beweglich)) {
+                    m_aFremd[Zelle(static_cast<int>(e), s)] = 1;
+                }
+            }
+        }
+        for (CLektion& lektion : m_aLektionen) {
+            lektion.m_abErlaubt.assign(Breite(), 0);
+            for (int s = 1; s <= m_nSlots; ++s) {
+                const bool frei = !CVerdraengRegeln::SlotGesperrt(*lektion.m_pUnt, s) &&
+                                  std::none_of(lektion.m_aElemente.begin(), lektion.m_aElemente.end(),
+                                               [&](int e) { return m_aFremd[Zelle(e, s)] != 0; });
+                lektion.m_abErlaubt[static_cast<std::size_t>(s)] = frei ? 1 : 0;
+            }
+        }
+        // The hours as they stand; every one of them is on a free slot (the
+        // hours on collisions were taken out before).
+        for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
+            const int s = m_aStunden[u].m_nSlot;
+            m_aStunden[u].m_nSlot = 0;
+            if (s != 0 && Erlaubt(static_cast<int>(u), s) && Hindernisse(static_cast<int>(u), s).empty()) {
+                Setzen(static_cast<int>(u), s);
+            }
+        }
+        m_aTabu.assign(m_aLektionen.size() * Breite(), 0);
+        m_aAusgeworfen.assign(m_aLektionen.size(), 0);
+    }
+
+    // Places open hours; the search's result enters the timetable only
+    // when it leaves fewer hours open than the timetable has (the table
+    // holds each room as one, so it may find an hour in the way of another
+    // where the timetable gave them rooms otherwise). The hours placed.
+    int Lauf()
+    {
+        std::vector<int> offen = Offene();
+        int vorher = 0;
+        for (const CLektion& lektion : m_aLektionen) vorher += lektion.m_pUnt->m_nOffen;
+        if (offen.empty() || vorher == 0) return 0;
+        for (const int u : offen) {
+            if (m_Opt.Gestoppt()) break;
+            m_nKnoten = 0;
+            std::vector<std::pair<int, int>> protokoll;
+            if (!Kette(u, kRpKettenTiefe, -1, protokoll)) Zuruecknehmen(protokoll);
+        }
+        offen = Offene();
+        if (!offen.empty() && !m_Opt.Gestoppt()) Auswerfen(offen);
+        const int nachher = static_cast<int>(Offene().size());
+        if (nachher >= vorher) return 0;
+        Eintragen();
+        return vorher - nachher;
+    }
+
+private:
+    struct CLektion {
+        CUnt* m_pUnt = nullptr;
+        std::vector<int> m_aElemente;
+        std::vector<std::uint8_t> m_abErlaubt;  // by slot: neither blocked nor held by anything else
+        std::vector<int> m_aVorher;             // the slots of its movable hours before the search
+        std::vector<int> m_aStunden;            // its hours in the search
+    };
+    struct CStunde {
+        int m_nLektion = 0;
+        int m_nSlot = 0;  // 0: open
+    };
+
+    [[nodiscard]] std::size_t Breite() const { return static_cast<std::size_t>(m_nSlots) + 1; }
+    [[nodiscard]] std::size_t Zelle(int element, int slot) const
+    {
+        return static_cast<std::size_t>(element) * Breite() + static_cast<std::size_t>(slot);
+    }
+
+    int ElementIndex(const CStpEl* element)
+    {
+        const auto [it, neu] = m_Index.try_emplace(element, static_cast<int>(m_apElemente.size()));
+        if (neu) m_apElemente.push_back(element);
+        return it->second;
+    }
+
+    void Aufnehmen(CUnt& unt)
+    {
+        CLektion lektion;
+        lektion.m_pUnt = &unt;
+        const auto dazu = [&](const CStpEl* element) {
+            if (element == nullptr) return;
+            const int e = ElementIndex(element);
+            if (std::find(lektion.m_aElemente.begin(), lektion.m_aElemente.end(), e) == lektion.m_aElemente.end()) {
+                lektion.m_aElemente.push_back(e);
+            }
+        };
+        for (const CKla* kla : unt.m_apKla) dazu(kla);
+        for (const CLe* le : unt.m_apLe) dazu(le);
+        // A room with alternatives is the room assignment's to choose; one
+        // without is held like a teacher.
+        for (const CUntRaumZeile& zeile : unt.m_aRaumZeilen) {
+            if (zeile.m_pRaum != nullptr && zeile.m_pRaum->GetAusweichraum() == nullptr) dazu(zeile.m_pRaum);
+        }
+        const int index = static_cast<int>(m_aLektionen.size());
+        const auto stunde = [&](int slot) {
+            lektion.m_aStunden.push_back(static_cast<int>(m_aStunden.size()));
+            m_aStunden.push_back({index, slot});
+        };
+        FuerPlatzierte(unt, [&](const CUntStd& std) {
+            if (!CBeweglich::Stunde(unt, std)) return;
+            lektion.m_aVorher.push_back(std.m_nStunde);
+            stunde(std.m_nStunde);
+        });
+        for (int i = 0; i < unt.m_nOffen; ++i) stunde(0);
+        m_aLektionen.push_back(std::move(lektion));
+    }
+
+    // Something the search does not move stands at the element's slot: a
+    // lesson it does not move, or a fixed hour or half period.
+    static bool FremdBelegt(const CStpEl& element, int s, const CBeweglich& beweglich)
+    {
+        bool fremd = false;
+        const auto pruefe = [&](const CUnt* unt) {
+            if (unt == nullptr) return;
+            const CUntStd* std = unt->GetStd(s);
+            if (!beweglich.Lektion(*unt) || std == nullptr || !CBeweglich::Stunde(*unt, *std)) fremd = true;
+        };
+        pruefe(element.m_aSlots.GetUnt(s));
+        element.m_aSlots.FuerWeitere(s, pruefe);
+        return fremd;
+    }
+
+    [[nodiscard]] const CLektion& LektionVon(int u) const
+    {
+        return m_aLektionen[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
+    }
+    [[nodiscard]] bool Erlaubt(int u, int s) const { return LektionVon(u).m_abErlaubt[static_cast<std::size_t>(s)] != 0; }
+
+    // The hours in the way of hour u at slot s.
+    [[nodiscard]] std::vector<int> Hindernisse(int u, int s) const
+    {
+        std::vector<int> wer;
+        Hindernisse(u, s, wer);
+        return wer;
+    }
+    void Hindernisse(int u, int s, std::vector<int>& wer) const
+    {
+        wer.clear();
+        for (const int e : LektionVon(u).m_aElemente) {
+            const int x = m_aBelegt[Zelle(e, s)];
+            if (x >= 0 && x != u && std::find(wer.begin(), wer.end(), x) == wer.end()) wer.push_back(x);
+        }
+    }
+
+    void Setzen(int u, int s)
+    {
+        for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, s)] = u;
+        m_aStunden[static_cast<std::size_t>(u)].m_nSlot = s;
+    }
+    void Entfernen(int u)
+    {
+        CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+        for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, stunde.m_nSlot)] = -1;
+        stunde.m_nSlot = 0;
+    }
+
+    [[nodiscard]] std::vector<int> Offene() const
+    {
+        std::vector<int> offen;
+        for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
+            if (m_aStunden[u].m_nSlot == 0) offen.push_back(static_cast<int>(u));
+        }
+        return offen;
+    }
+
+    // The hours of the lesson on the slot's day.
+    [[nodiscard]] int TagStunden(int u, int s) const
+    {
+        const std::uint8_t tag = m_aTag[static_cast<std::size_t>(s)];
+        int anzahl = 0;
+        for (const int andere : LektionVon(u).m_aStunden) {
+            const int slot = m_aStunden[static_cast<std::size_t>(andere)].m_nSlot;
+            if (slot != 0 && m_aTag[static_cast<std::size_t>(slot)] == tag) ++anzahl;
+        }
+        return anzahl;
+    }
+
+    // A chain for hour u (open, or leaving slot `von`): a free slot, else a
+    // slot whose one hour in the way finds a chain of its own one step
+    // shorter. Each move is noted (hour, slot it left) so that a failed
+    // chain can be undone.
+    bool Kette(int u, int tiefe, int von, std::vector<std::pair<int, int>>& protokoll)
+    {
+        std::vector<std::pair<int, int>> wahl;  // (day hours, slot) of the free slots
+        for (int s = 1; s <= m_nSlots; ++s) {
+            if (s == von || !Erlaubt(u, s) || !Hindernisse(u, s).empty()) continue;
+            wahl.emplace_back(TagStunden(u, s), s);
+        }
+        if (!wahl.empty()) {
+            const int s = std::min_element(wahl.begin(), wahl.end())->second;
+            protokoll.emplace_back(u, m_aStunden[static_cast<std::size_t>(u)].m_nSlot);
+            if (m_aStunden[static_cast<std::size_t>(u)].m_nSlot != 0) Entfernen(u);
+            Setzen(u, s);
+            return true;
+        }
+        if (tiefe <= 1) return false;
+        for (int s = 1; s <= m_nSlots && m_nKnoten < kRpKettenKnoten; ++s) {
+            if (s == von || !Erlaubt(u, s)) continue;
+            const std::vector<int> weg = Hindernisse(u, s);
+            if (weg.size() != 1) continue;
+            ++m_nKnoten;
+            const int w = weg.front();
+            const std::size_t marke = protokoll.size();
+            protokoll.emplace_back(w, s);
+            Entfernen(w);
+            protokoll.emplace_back(u, m_aStunden[static_cast<std::size_t>(u)].m_nSlot);
+            if (m_aStunden[static_cast<std::size_t>(u)].m_nSlot != 0) Entfernen(u);
+            Setzen(u, s);
+            if (Kette(w, tiefe - 1, s, protokoll)) return true;
+            std::vector<std::pair<int, int>> rest(protokoll.begin() + static_cast<std::ptrdiff_t>(marke), protokoll.end());
+            protokoll.resize(marke);
+            Zuruecknehmen(rest);
+        }
+        return false;
+    }
+
+    // Undoes the noted moves, newest first.
+    void Zuruecknehmen(std::vector<std::pair<int, int>>& protokoll)
+    {
+        for (auto it = protokoll.rbegin(); it != protokoll.rend(); ++it) {
+            const auto [u, vorher] = *it;
+            if (m_aStunden[static_cast<std::size_t>(u)].m_nSlot != 0) Entfernen(u);
+            if (vorher != 0) Setzen(u, vorher);
+        }
+        protokoll.clear();
+    }
+
+    // The ejection search over the open hours; keeps the state with the
+    // fewest open hours.
+    void Auswerfen(std::vector<int> offen)
+    {
+        const int grenze = kRpSchritteGrund + kRpSchritteJeStunde * static_cast<int>(offen.size());
+        int beste = static_cast<int>(offen.size());
+        std::vector<int> besteSlots = Slots();
+        int besserBei = 0;
+        std::vector<std::pair<int, int>> kandidaten;  // (cost, slot)
+        std::vector<int> weg;
+        for (m_nSchritt = 0; m_nSchritt < grenze && m_nSchritt - besserBei < kRpStillstand && !offen.empty(); ++m_nSchritt) {
+            if (m_nSchritt % 256 == 0 && m_Opt.Gestoppt()) break;
+            if (m_nSchritt > besserBei && (m_nSchritt - besserBei) % kRpNeustart == 0) {
+                // Long without progress: back to the best state, the
+                // history forgotten.
+                Uebernehmen(besteSlots);
+                offen = Offene();
+                std::fill(m_aAusgeworfen.begin(), m_aAusgeworfen.end(), 0);
+            }
+            const std::size_t i = m_Zufall() % offen.size();
+            const int u = offen[i];
+            kandidaten.clear();
+            const int lektion = m_aStunden[static_cast<std::size_t>(u)].m_nLektion;
+            for (int s = 1; s <= m_nSlots; ++s) {
+                if (!Erlaubt(u, s)) continue;
+                int kosten = 0;
+                Hindernisse(u, s, weg);
+                for (const int w : weg) {
+                    kosten += 10 + m_aAusgeworfen[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(w)].m_nLektion)];
+                }
+                if (m_aTabu[static_cast<std::size_t>(lektion) * Breite() + static_cast<std::size_t>(s)] > m_nSchritt) kosten += 1000;
+                kosten += 4 * TagStunden(u, s);
+                kandidaten.emplace_back(kosten * 16 + static_cast<int>(m_Zufall() % 16), s);
+            }
+            if (kandidaten.empty()) {
+                // The hour has no slot at all: it stays open.
+                offen.erase(offen.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            int s = std::min_element(kandidaten.begin(), kandidaten.end())->second;
+            if (static_cast<int>(m_Zufall() % 100) < kRpZufallProzent) s = kandidaten[m_Zufall() % kandidaten.size()].second;
+            Hindernisse(u, s, weg);
+            for (const int w : weg) {
+                Entfernen(w);
+                const auto l = static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(w)].m_nLektion);
+                ++m_aAusgeworfen[l];
+                m_aTabu[l * Breite() + static_cast<std::size_t>(s)] =
+                    m_nSchritt + kRpTabuGrund + static_cast<int>(m_Zufall() % kRpTabuStreuung);
+                offen.push_back(w);
+            }
+            Setzen(u, s);
+            offen.erase(offen.begin() + static_cast<std::ptrdiff_t>(i));
+            if (static_cast<int>(offen.size()) < beste) {
+                beste = static_cast<int>(offen.size());
+                besteSlots = Slots();
+                besserBei = m_nSchritt;
+            }
+        }
+        if (Slots() != besteSlots) Uebernehmen(besteSlots);
+    }
+
+    [[nodiscard]] std::vector<int> Slots() const
+    {
+        std::vector<int> slots;
+        slots.reserve(m_aStunden.size());
+        for (const CStunde& stunde : m_aStunden) slots.push_back(stunde.m_nSlot);
+        return slots;
+    }
+    void Uebernehmen(const std::vector<int>& slots)
+    {
+        for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
+            if (m_aStunden[u].m_nSlot != 0) Entfernen(static_cast<int>(u));
+        }
+        for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
+            if (slots[u] != 0) Setzen(static_cast<int>(u), slots[u]);
+        }
+    }
+
+    // The search's result into the timetable: every lesson leaves the slots
+    // it no longer holds, then takes its new ones.
+    void Eintragen()
+    {
+        std::vector<std::vector<int>> nachher(m_aLektionen.size());
+        for (const CStunde& stunde : m_aStunden) {
+            if (stunde.m_nSlot != 0) nachher[static_cast<std::size_t>(stunde.m_nLektion)].push_back(stunde.m_nSlot);
+        }
+        const auto enthaelt = [](const std::vector<int>& v, int s) { return std::find(v.begin(), v.end(), s) != v.end(); };
+        for (std::size_t l = 0; l < m_aLektionen.size(); ++l) {
+            for (const int s : m_aLektionen[l].m_aVorher) {
+                if (!enthaelt(nachher[l], s)) m_aLektionen[l].m_pUnt->DeleteStd(s, CUnt::kBereichBleibt);
+            }
+        }
+        for (std::size_t l = 0; l < m_aLektionen.size(); ++l) {
+            for (const int s : nachher[l]) {
+                if (!enthaelt(m_aLektionen[l].m_aVorher, s)) SetStunde(*m_aLektionen[l].m_pUnt, s);
+            }
+        }
+        RecalcStpLists(kStpLast);
+    }
+
+    COptimierung& m_Opt;
+    std::mt19937 m_Zufall;
+    int m_nSlots;
+    std::vector<std::uint8_t> m_aTag;  // by slot
+    std::unordered_map<const CStpEl*, int> m_Index;
+    std::vector<const CStpEl*> m_apElemente;
+    std::vector<CLektion> m_aLektionen;
+    std::vector<CStunde> m_aStunden;
+    std::vector<int> m_aBelegt;           // element x slot: the hour there, -1 none
+    std::vector<std::uint8_t> m_aFremd;   // element x slot: blocked or held by what does not move
+    std::vector<int> m_aTabu;             // lesson x slot: the step until which it keeps off
+    std::vector<int> m_aAusgeworfen;      // by lesson: how often its hours were pushed out
+    int m_nKnoten = 0;
+    int m_nSchritt = 0;
+};
+
+}  // namespace
+
+CReparaturErgebnis PlanReparieren(COptimierung& opt)
+{
+    CReparaturErgebnis ergebnis;
+    if (opt.m_nZeitbereiche > 1 || opt.Gestoppt()) return ergebnis;
+    const std::vector<CUnt*> lektionen = TheUntListe().m_apPlanListe;
+    const CBeweglich beweglich;
+    ergebnis.m_nHerausgenommen = Herausnehmen(lektionen, beweglich);
+    if (opt.m_bTeilLauf || (opt.m_nProzent >= 1 && opt.m_nProzent <= 99)) return ergebnis;
+    ergebnis.m_nGesetzt = CReparatur(opt, lektionen, beweglich).Lauf();
+    // The rooms the placed hours took may still meet another lesson there.
+    ergebnis.m_nHerausgenommen += Herausnehmen(lektionen, beweglich);
+    return ergebnis;
+}
+
+int FalschPlatzierteStunden()
+{
+    int anzahl = 0;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        if (unt == nullptr) continue;
+        FuerPlatzierte(*unt, [&](const CUntStd& std) { anzahl += FalschPlatziert(*unt, std) ? 1 : 0; });
+    }
+    return anzahl;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The last stage of a plan variant, after the placement passes, the swap
+// stages and the repairs of open hours: no hour is left where it collides
+// with another lesson of one of its classes, teachers or rooms, or where the
+// lesson, one of its subjects, classes, teachers or rooms is blocked. Such
+// hours are taken out of the timetable, and then the open hours are placed
+// by chains of moves on these hard rules alone:
+//
+// - an open hour takes a free slot of its classes, teachers and planned
+//   rooms (those without alternatives) when there is one; else the lessons in the way of a slot move on
+//   to free slots of theirs, recursively to a bounded depth, and a chain
+//   that ends nowhere is undone;
+// - what those chains leave open is pushed in by ejection: the hour takes
+//   the slot where the fewest movable hours stand in its way (hours pushed
+//   out often, and slots an hour was pushed out of lately, count more), the
+//   hours in the way are open in their turn, until none is open or the step
+//   budget is spent; the state with the fewest open hours is kept.
+//
+// The search works on a compact table of the elements' slots and only its
+// result enters the timetable, when it leaves fewer hours open. Its chance choices follow the series and the
+// variant's number, and its budget counts steps, not time: a variant gives
+// the same plan computed alone, among others or side by side.
+
+class COptimierung;
+
+struct CReparaturErgebnis {
+    int m_nHerausgenommen = 0;  // hours taken off collisions and blocked slots
+    int m_nGesetzt = 0;         // open hours placed (net)
+};
+
+// Takes the hours off collisions and blocked slots and places open hours of
+// the plan list's lessons, those of teachers alone among them. Lessons that
+// are fixed, placed by hand, of a course band or sequence, or carry a
+// class-collision code are not moved, nor are fixed hours and half periods. In a partial run, when only a share of the hours
+// is to be placed, the hours are only taken out; with several date ranges
+// nothing happens.
+CReparaturErgebnis PlanReparieren(COptimierung& opt);
+
+// The placed hours of the plan list's lessons (whether the stage may move
+// them or not) that stand on a collision or a blocked slot: 0 for a plan
+// without hard faults.
+int FalschPlatzierteStunden();
