@@ -327,10 +327,11 @@ TEST_F(DemoLaufTest, StrategyAGivesExactlyThisPlan)
     TheOptimierung().m_nOptionen = COptimierung::kOptKlassenTausch;
     TestBericht bericht(m_Doc, testenv::FreshDir("genau"));
     ASSERT_TRUE(TheOptimierung().Run(bericht));
-    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{42, 0, 0, 0}));
-    EXPECT_EQ(PlanFingerabdruck(), 9859820255241074711ULL);
+    // The gaps are the upper school's free periods between its fixed bands.
+    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{222, 9, 0, 0}));
+    EXPECT_EQ(PlanFingerabdruck(), 17212760080505528076ULL);
     const CPlanBefund befund = PlanBefundZaehlen();
-    EXPECT_EQ(befund, CPlanBefund{.nLehrerHohl = 128}) << PlanBefundText(befund);
+    EXPECT_EQ(befund, (CPlanBefund{.nKlassenHohl = 9, .nLehrerHohl = 238, .nFachZweimal = 22})) << PlanBefundText(befund);
 }
 
 TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
@@ -355,7 +356,7 @@ TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
         EXPECT_EQ(LehrerKollisionen(), kollisionen);
         zeilen.push_back(opt.m_Ergebnisse.m_aBeste[0]);
     }
-    EXPECT_EQ(zeilen[0], (COptErgebnis{42, 0, 0, 0}));
+    EXPECT_EQ(zeilen[0], (COptErgebnis{222, 9, 0, 0}));
     EXPECT_EQ(zeilen[1], zeilen[0]);
 }
 

@@ -76,8 +76,8 @@ void InfoProfilAnlegen()
 
 SchulGroesse Groesse()
 {
-    return {.klassen = 12, .lehrer = 20, .faecher = 20, .raeume = 19, .unterrichte = 0, .platzierteUnterrichte = 14,
-            .stundentafel = true};
+    return {.klassen = 12, .lehrer = 30, .faecher = 20, .raeume = 19, .unterrichte = 0, .platzierteUnterrichte = 14,
+            .stundentafel = true, .oberstufe = {76, 68}};
 }
 
 void Erzeuge()
