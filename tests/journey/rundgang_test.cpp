@@ -711,9 +711,9 @@ void PrintTo(const SKursFenster& fenster, std::ostream* aus) { *aus << fenster.s
 
 class RundgangKursFenster : public Rundgang, public ::testing::WithParamInterface<SKursFenster> {};
 
-// The course windows open on a school without course choices with their
-// headers, their filter boxes filled and their German texts.
-TEST_P(RundgangKursFenster, ShowsItsHeadersAndTextsWithoutChoices)
+// The course windows open on the upper school's students and courses with
+// their headers, their filter boxes filled and their German texts.
+TEST_P(RundgangKursFenster, ShowsItsHeadersAndTexts)
 {
     const SKursFenster& soll = GetParam();
     if (soll.vorher != nullptr) {
@@ -767,7 +767,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kursplanung, RundgangKursFenster,
     ::testing::Values(
         SKursFenster{"kurswahl_student", {"Gewählt", "Statistik", "Alternative Kurse", "Fa.", "Studt", "Bänder", "Fehler"},
-                     {"Kurs-Wahl:", "Mit Parallelkurszuordnung", "Sortierung nach Fachstammdaten"}, "studenten"},
+                     {"Kurs-Wahl: 8", "Mit Parallelkurszuordnung", "Sortierung nach Fachstammdaten"}},
         SKursFenster{"kurs_studentenwahl", {"Stud", "Kla.", "Kurs", "Fa.", "Bänder", "Fehler"}, {"Kurs:", "Alternative Kurse"}},
         SKursFenster{"kurs_student_matrix", {"Fach", "Unt.", "Wst", "Stud", "Statistik", "Bänder"},
                      {"Jahrgangsstufe:", "Klasse:", "Nur Studenten mit offenen Kurswahlen"}},
@@ -775,24 +775,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Jahrgangsstufe:", "Datum", "Klausur übernehmen"}}),
     [](const ::testing::TestParamInfo<SKursFenster>& info) { return std::string(info.param.schritt); });
 
-// The partial optimisation is grey on a school without students; with the
-// students' mask opened first, as the tour does, it finds no course outside
-// a band and refuses before its parameter dialog, saying why.
-TEST_F(Rundgang, PartialOptimisationRefusesWithoutCoursesOutsideBands)
+// The partial optimisation on the upper school's sports courses, which
+// stand outside the bands: its parameter dialog opens without a refusal.
+TEST_F(Rundgang, PartialOptimisationOpensItsParameterDialog)
 {
-    const QAction* eintrag = MenueEintrag(Frame(), Schritt("teiloptimierung").befehl);
-    ASSERT_NE(eintrag, nullptr);
-    EXPECT_FALSE(eintrag->isEnabled()) << "the command is free on a school without students";
-    Vorher("studenten");
     testenv::Meldungen().Clear();
-    Gehen("teiloptimierung");
-    const auto& boxen = testenv::Meldungen().boxes;
-    const bool gemeldet = std::any_of(boxen.begin(), boxen.end(), [](const MeldungBox& box) {
-        return box.text.starts_with("Es sind bereits alle Kurse in Bändern verplant.");
+    bool parameter = false;
+    Gehen("teiloptimierung", [&](QWidget& fenster, CBefunde& /*befunde*/) {
+        parameter = parameter || qobject_cast<QDialog*>(&fenster) != nullptr;
     });
-    EXPECT_TRUE(gemeldet) << "the refusal was not shown";
-    // The refusal is the step's answer, not a fault.
-    if (gemeldet) m_Befunde.erase("teiloptimierung");
+    EXPECT_TRUE(parameter) << "the parameter dialog did not open";
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << testenv::Meldungen().boxes.front().text;
     Melden();
 }
 

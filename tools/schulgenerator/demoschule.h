@@ -4,6 +4,9 @@
 // periods a week, 20 teachers of 16 to 20 periods, 20 subjects, 19 rooms
 // (a class room each and 7 specialist rooms) and the 138 lessons of its
 // curriculum, a few of them placed, that an optimisation places completely;
+// an upper school of grades 11 and 12 with 76 and 68 students, ten teachers
+// and nine rooms of its own, seven course bands per grade placed and fixed
+// and two sports courses outside them;
 // two corridors with their break supervisions; the standard timetable
 // formats and one static Info profile of the classes', teachers' and rooms'
 // timetables, which `horix --html` writes.
