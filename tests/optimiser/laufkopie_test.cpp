@@ -49,6 +49,21 @@ std::string ErsteAbweichung(const std::string& a, const std::string& b)
     return a.substr(anfang, a.find('\r', anfang) - anfang) + " | " + b.substr(anfang, b.find('\r', anfang) - anfang);
 }
 
+// The data file without the marks of shared slots in the placement records
+// and without the trailer, whose sums count them: a run on the school
+// leaves the mark at every period that shared its slot at some point of the
+// run, a run on a copy leaves the school the marks of the plan it hands
+// over.
+std::string OhneTeilungsMarken(std::string bytes)
+{
+    constexpr std::size_t kMarke = 3;
+    if (const std::size_t rm = bytes.find("\nRM1"); rm != std::string::npos) bytes.resize(rm);
+    for (std::size_t i = bytes.find("\nUZ"); i != std::string::npos; i = bytes.find("\nUZ", i + 1)) {
+        if (i + 1 + kMarke < bytes.size() && bytes[i + 1 + kMarke] != ',') bytes[i + 1 + kMarke] = ' ';
+    }
+    return bytes;
+}
+
 // Keeps the work files as bytes; with `kopieren` the run gets a copy of the
 // current school, whose data file is compared with the one before the run
 // whenever the run reports.
@@ -57,12 +72,25 @@ public:
     KopieBericht(bool kopieren, int stoppNach, bool ohneZeilen = false)
         : m_bKopieren(kopieren), m_nStoppNach(stoppNach), m_bOhneZeilen(ohneZeilen)
     {
-        if (!kopieren) return;
-        m_pQuelle = &TheSchule();
-        m_strQuelle = Datenbytes();
+        if (kopieren) m_strGeladen = Datenbytes();
     }
 
-    std::unique_ptr<CSchule> SchuleFuerLauf() override { return m_bKopieren ? SchuleKopieren() : nullptr; }
+    // The run prepares on the school before it copies it: entering the
+    // placements marks the periods that share a slot (the courses of a
+    // band), and nothing else may change. From the first copy on the
+    // school stays exactly as it is; the variants computed side by side
+    // copy the run's copy.
+    std::unique_ptr<CSchule> SchuleFuerLauf() override
+    {
+        if (!m_bKopieren) return nullptr;
+        if (m_pQuelle == nullptr) {
+            m_pQuelle = &TheSchule();
+            m_strQuelle = Datenbytes();
+            EXPECT_TRUE(OhneTeilungsMarken(m_strQuelle) == OhneTeilungsMarken(m_strGeladen))
+                << ErsteAbweichung(m_strQuelle, m_strGeladen);
+        }
+        return SchuleKopieren();
+    }
     bool SpeichereArbeitsdatei(const fs::path& /*pfad*/) override
     {
         m_aArbeitsdateien.push_back(Datenbytes());
@@ -99,7 +127,8 @@ private:
     bool m_bOhneZeilen;
     int m_nVarianten = 0;
     CSchule* m_pQuelle = nullptr;
-    std::string m_strQuelle;
+    std::string m_strGeladen;  // the school's data file as loaded
+    std::string m_strQuelle;   // the same when the run took its copy
 };
 
 struct Ergebnis {
@@ -121,21 +150,6 @@ protected:
         SetDatenDateiUhr(nullptr);
         SetOptimiererDienste(m_pVorher);
         testenv::Meldungen().Clear();
-    }
-
-        // The data file without the marks of shared slots in the placement
-    // records and without the trailer, whose sums count them: a run on the
-    // school leaves the mark at every period that shared its slot at some
-    // point of the run, a run on a copy leaves the school the marks of the
-    // plan it hands over.
-    static std::string OhneTeilungsMarken(std::string bytes)
-    {
-        constexpr std::size_t kMarke = 3;
-        if (const std::size_t rm = bytes.find("\nRM1"); rm != std::string::npos) bytes.resize(rm);
-        for (std::size_t i = bytes.find("\nUZ"); i != std::string::npos; i = bytes.find("\nUZ", i + 1)) {
-            if (i + 1 + kMarke < bytes.size() && bytes[i + 1 + kMarke] != ',') bytes[i + 1 + kMarke] = ' ';
-        }
-        return bytes;
     }
 
     // A short run of strategy A on the school of the data file.
