@@ -22,9 +22,11 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/fa.h"
+#include "model/ferien.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/schuljahr.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
@@ -116,6 +118,24 @@ TEST_F(DemoSchuleTest, StoredDemoLoadsWithoutMessageAndIsWrittenAgainByteForByte
     EXPECT_EQ(Aktive('T'), 144);
     EXPECT_EQ(TheUntListe().GetCount(), 198);
     EXPECT_EQ(ErsteAbweichung(Geschrieben(m_Ordner), gespeichert), "");
+}
+
+// The school year carries the state's holidays and public holidays: their
+// days are free of lessons, the days around them are school days.
+TEST_F(DemoSchuleTest, TheSchoolYearsHolidaysAreFreeOfLessons)
+{
+    datenschule::Leeren();
+    CHDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+    EXPECT_EQ(TheFerienListe().GetSize(), 8);
+    const CSchuljahr& jahr = TheSchuljahr();
+    const auto frei = [&jahr](int ymd) {
+        const int i = testenv::Datum(ymd).GetTag() - jahr.m_Beginn.GetTag();
+        return (jahr.m_aKalender.at(static_cast<std::size_t>(i)).m_nFlags & 0x02) != 0;
+    };
+    // Autumn and Christmas holidays, German Unity Day, Ascension Day.
+    for (const int tag : {20241014, 20241025, 20241223, 20250110, 20241003, 20250529}) EXPECT_TRUE(frei(tag)) << tag;
+    for (const int tag : {20241011, 20241028, 20250113, 20241002, 20250528}) EXPECT_FALSE(frei(tag)) << tag;
 }
 
 TEST_F(DemoSchuleTest, StoredDemoIsWhatTheGeneratorWrites)

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calendar/periodendatei.h"
 #include "document/datendatei.h"
 #include "document/hdoc.h"
 #include "document/stpdatei.h"
@@ -12,6 +13,7 @@
 #include "model/elliste.h"
 #include "model/gang.h"
 #include "model/infoeinstellungen.h"
+#include "model/periodendatei.h"
 #include "model/standardelemente.h"
 #include "model/zeitraster.h"
 #include "model/zrstundendef.h"
@@ -89,14 +91,17 @@ void Erzeuge()
     kopf.m_strSchule2 = kSchulort;
     AufsichtenAnlegen();
     InfoProfilAnlegen();
+    SchuljahrAnlegen();
 }
 
 bool Speichere(const std::filesystem::path& pfad)
 {
     SetDatenDateiUhr(&SpeicherZeit);
-    // The formats go into the file with the school.
+    // The formats and the periods go into the file with the school.
     IStpDatei* vorher = GetStpDatei();
     StpDateiAnmelden();
+    IPeriodenDatei* periodenVorher = GetPeriodenDatei();
+    PeriodenDateiAnmelden();
     bool geschrieben = false;
     {
         CHDoc doc;
@@ -110,6 +115,7 @@ bool Speichere(const std::filesystem::path& pfad)
         geschrieben = doc.OnOpenDocument(pfad) && doc.OnSaveDocument(pfad);
     }
     SetStpDatei(vorher);
+    SetPeriodenDatei(periodenVorher);
     SetDatenDateiUhr(nullptr);
     return geschrieben;
 }

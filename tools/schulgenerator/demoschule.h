@@ -36,6 +36,10 @@ SchulGroesse Groesse();
 // Builds the demo school into the empty model.
 void Erzeuge();
 
+// The school year 2024/25 with the holidays of Hesse
+// (demoschule_kalender.cpp).
+void SchuljahrAnlegen();
+
 // Saves the school of the model through the document to the path with the
 // demo store time, and once more from what a load of it makes, so that the
 // file is written again unchanged; false when the file was not written.

@@ -39,6 +39,17 @@ int Slot(int tag, int periode) { return TheZeitraster().GetStundenNr(tag, period
 
 bool IstNegativ(std::uint8_t wert) { return wert >= kMinus3 && wert <= kMinus1; }
 
+// The subject's index in the generated list, -1 when it was not made.
+int FachIndex(const std::vector<CFa*>& faecher, std::string_view kurz)
+{
+    for (std::size_t i = 0; i < faecher.size(); ++i) {
+        if (faecher[i]->m_strName == kurz) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
 void FerienAnlegen(std::string_view name, std::string_view lang, std::string_view von, std::string_view bis)
 {
     CElListe& liste = TheFerienListe();
@@ -51,17 +62,6 @@ void FerienAnlegen(std::string_view name, std::string_view lang, std::string_vie
     ferien->m_Bis = DatumFromText(bis, 8);
     liste.Add(std::move(element));
 }
-
-// The subject's index in the generated list, -1 when it was not made.
-int FachIndex(const std::vector<CFa*>& faecher, std::string_view kurz)
-{
-    for (std::size_t i = 0; i < faecher.size(); ++i) {
-        if (faecher[i]->m_strName == kurz) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-}  // namespace
 
 CSchulGenerator::CSchulGenerator(std::uint32_t seed, const SchulGroesse& groesse)
     : m_Groesse(groesse), m_Zufall(seed), m_OberZufall(seed + kOberstufenSaat)

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string_view>
 #include <vector>
 
 class CFa;
@@ -43,6 +44,9 @@ struct SchulGroesse {
     // chooses one course of every band and a sports course.
     std::array<int, 2> oberstufe{};
 };
+
+// A holiday of the school year from `von` to `bis` (YYYYMMDD).
+void FerienAnlegen(std::string_view name, std::string_view lang, std::string_view von, std::string_view bis);
 
 class CSchulGenerator {
 public:
