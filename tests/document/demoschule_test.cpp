@@ -26,6 +26,9 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "base/periodenzahl.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
 #include "model/schuljahr.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -37,6 +40,7 @@
 #include "schulgenerator/schulgenerator.h"
 #include "schulgenerator/stundentafel.h"
 #include "support/testenv.h"
+#include "timetable/stp.h"
 #include "timetable/stpliste.h"
 
 namespace {
@@ -136,6 +140,57 @@ TEST_F(DemoSchuleTest, TheSchoolYearsHolidaysAreFreeOfLessons)
     // Autumn and Christmas holidays, German Unity Day, Ascension Day.
     for (const int tag : {20241014, 20241025, 20241223, 20250110, 20241003, 20250529}) EXPECT_TRUE(frei(tag)) << tag;
     for (const int tag : {20241011, 20241028, 20250113, 20241002, 20250528}) EXPECT_FALSE(frei(tag)) << tag;
+}
+
+// The school year of Hesse in two half years: the timetable formats show
+// the whole year (a planner may change a timetable in them), and in the
+// second half year the teachers of 5a and 5b change places in mathematics.
+TEST_F(DemoSchuleTest, TheYearHasTwoTermsAndTheFormatsShowItWhole)
+{
+    datenschule::Leeren();
+    CHDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+    const CSchuljahr& jahr = TheSchuljahr();
+    EXPECT_EQ(jahr.m_Beginn.GetYmd(), 20240826);
+    EXPECT_EQ(jahr.m_Ende.GetYmd(), 20250704);
+    int formate = 0;
+    for (const auto& objekt : TheDaten().m_apStpFenster) {
+        const auto* stp = dynamic_cast<const CStp*>(objekt.get());
+        if (stp == nullptr) continue;
+        ++formate;
+        EXPECT_EQ(stp->m_nVonTag, jahr.m_Beginn.GetTag()) << stp->m_strName;
+        EXPECT_EQ(stp->m_nBisTag, jahr.m_Ende.GetTag()) << stp->m_strName;
+    }
+    EXPECT_GT(formate, 0);
+
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    ASSERT_EQ(GetPeriodenZahl(), 2);
+    EXPECT_EQ(verw.m_nAktivIndex, 0);
+    const std::vector<std::tuple<std::string, int, int>> terme{{"1. Hj", 20240826, 20250131}, {"2. Hj", 20250201, 20250704}};
+    for (std::size_t i = 0; i < terme.size(); ++i) {
+        const CPeriode& periode = *verw.GetPeriode(static_cast<int>(i));
+        EXPECT_EQ(std::tuple(periode.m_strName, periode.m_Von.GetYmd(), periode.m_Bis.GetYmd()), terme[i]);
+    }
+    const auto mathe = [] {
+        std::map<std::string, std::string> lehrer;
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (unt->m_apFa.size() == 1 && unt->m_apFa.front()->m_strName == "M" && unt->m_apKla.size() == 1 &&
+                unt->m_apLe.size() == 1) {
+                lehrer[unt->m_apKla.front()->m_strName] = unt->m_apLe.front()->m_strName;
+            }
+        }
+        return lehrer;
+    };
+    const std::map<std::string, std::string> erstes = mathe();
+    verw.SetAktivePeriode(1);
+    std::map<std::string, std::string> zweites = mathe();
+    EXPECT_NE(erstes.at("5a"), erstes.at("5b"));
+    EXPECT_EQ(zweites.at("5a"), erstes.at("5b"));
+    EXPECT_EQ(zweites.at("5b"), erstes.at("5a"));
+    zweites["5a"] = erstes.at("5a");
+    zweites["5b"] = erstes.at("5b");
+    EXPECT_EQ(zweites, erstes);  // the other classes keep their teachers
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
 TEST_F(DemoSchuleTest, StoredDemoIsWhatTheGeneratorWrites)

@@ -54,6 +54,9 @@
 #include "journey/pruefungen.h"
 #include "journey/rundgang_fixture.h"
 #include "model/ferien.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "base/periodenzahl.h"
 #include "substitution/absenz.h"
 #include "substitution/paplan.h"
 #include "substitution/tavero.h"
@@ -548,8 +551,22 @@ TEST_F(Rundgang, TeachersAbsenceCalendarOpensFromTheMaskAndShowsTheAbsence)
     Melden();
 }
 
+// The year-period and the focus planning divide the school year
+// themselves: with the demo school's two terms the focus planning is not
+// offered. The planner gives the division up first, as the periods dialog
+// does when the second term is deleted.
+void TermeAufgeben()
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    verw.Abschliessen();
+    for (int i = 1; i < static_cast<int>(verw.m_apPerioden.size()); ++i) verw.GetPeriode(i)->m_nFlags |= CPeriode::kGeloescht;
+    verw.AenderungAbschliessen();
+}
+
 TEST_F(Rundgang, YearPeriodPlanningListsEveryLessonAndClass)
 {
+    TermeAufgeben();
+    ASSERT_EQ(GetPeriodenZahl(), 1);
     Gehen("jahresperioden", [](QWidget& fenster, CBefunde& befunde) {
         auto* links = fenster.findChild<CPerFinLDlg*>();
         auto* rechts = fenster.findChild<CPerFinRDlg*>();
@@ -571,6 +588,9 @@ TEST_F(Rundgang, YearPeriodPlanningListsEveryLessonAndClass)
 
 TEST_F(Rundgang, FocusPeriodPlanningOffersItsFocusPeriodAndLessons)
 {
+    EXPECT_NE(RundgangGehen(Frame(), Schritt("schwerpunktbildung"), [](QWidget&, const std::string&) {}).find("grey"),
+              std::string::npos);
+    TermeAufgeben();
     Gehen("schwerpunktbildung", [](QWidget& fenster, CBefunde& befunde) {
         auto* links = fenster.findChild<CPerFinLDlg*>();
         const auto* rahmen = qobject_cast<const CHorixMDIChildWnd*>(&fenster);

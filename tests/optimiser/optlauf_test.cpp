@@ -236,11 +236,14 @@ protected:
         }
         return stunden;
     }
-    // The slots of every plannable lesson's placed hours, in slot order.
+    // The slots of every lesson's placed hours, in slot order. (The
+    // planning list is empty until the planning is prepared: a load of the
+    // school's terms leaves it so.)
     static std::vector<std::vector<int>> Stundenplan()
     {
         std::vector<std::vector<int>> plan;
-        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (unt->IsGeloescht() || unt->m_nNummer == 0) continue;
             std::vector<int> slots;
             for (const CUntStd& std : unt->m_aStd) {
                 if (std.IstPlatziert()) slots.push_back(std.m_nStunde);

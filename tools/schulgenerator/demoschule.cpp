@@ -92,6 +92,7 @@ void Erzeuge()
     AufsichtenAnlegen();
     InfoProfilAnlegen();
     SchuljahrAnlegen();
+    TermeAnlegen();
 }
 
 bool Speichere(const std::filesystem::path& pfad)

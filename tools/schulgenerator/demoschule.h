@@ -7,6 +7,8 @@
 // an upper school of grades 11 and 12 with 76 and 68 students, ten teachers
 // and nine rooms of its own, seven course bands per grade placed and fixed
 // and two sports courses outside them;
+// the school year 2024/25 of Hesse with its holidays, in two terms whose
+// lower school changes teachers at the half year;
 // two corridors with their break supervisions; the standard timetable
 // formats and one static Info profile of the classes', teachers' and rooms'
 // timetables, which `horix --html` writes.
@@ -36,9 +38,13 @@ SchulGroesse Groesse();
 // Builds the demo school into the empty model.
 void Erzeuge();
 
-// The school year 2024/25 with the holidays of Hesse
+// The school year 2024/25 of Hesse with its holidays
 // (demoschule_kalender.cpp).
 void SchuljahrAnlegen();
+
+// The two terms (half years) of the school year, with a change of teachers
+// between them; the first term is the current one (demoschule_perioden.cpp).
+void TermeAnlegen();
 
 // Saves the school of the model through the document to the path with the
 // demo store time, and once more from what a load of it makes, so that the
