@@ -84,9 +84,11 @@ void CUntListe::DeleteAll()
     CElListe::DeleteAll();
     m_apPlanListe.clear();
     m_nPlanKlassenStunden = 0;
-    // The tables and the timetable elements point to the lessons that go
-    // now.
-    ThePeriodenVerw().m_apUntPerioden.clear();
+    // The tables, the other periods' lesson sequences and the timetable
+    // elements point to the lessons that go now.
+    CPeriodenVerw& perioden = ThePeriodenVerw();
+    perioden.m_apUntPerioden.clear();
+    perioden.m_apFolgen.clear();
     FuerAlleStpEl([](CStpEl& element) {
         element.m_apUnterrichte.clear();
         element.m_apUntPerioden.clear();

@@ -66,7 +66,8 @@ public:
     // Lessons resolve their references through their own records.
     void ResolveRefs() override {}
     // Destroys every lesson and period copy, empties the planning list, the
-    // lessons' period tables and the timetable elements' lesson lists and
+    // lessons' period tables, the lesson sequences the period manager keeps
+    // for the other periods and the timetable elements' lesson lists and
     // slot records, clears the school year's ranges and calendar, and
     // clears change flag 0.
     void DeleteAll() override;

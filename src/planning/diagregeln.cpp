@@ -123,7 +123,9 @@ void CDiagLauf::Run()
     case 'L':
     case 'R':
     case 'T': {
-        CElementIter iter(m_Z.cArt, 0, 0);
+        // The list's elements: with several periods they show the loaded
+        // period and carry its timetable.
+        CElementIter iter(m_Z.cArt, -1, 0);
         for (CElement* el = iter.ErstesEl(); el != nullptr; el = iter.NaeEl()) {
             auto* stpEl = dynamic_cast<CStpEl*>(el);
             if (stpEl == nullptr) continue;

@@ -136,7 +136,7 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         ++seiten;
         EXPECT_EQ(InhaltBatchprozess(e.path()).find("class=\"warn\""), std::string::npos) << e.path();
     }
-    EXPECT_EQ(seiten, 12 + 21 + 19);
+    EXPECT_EQ(seiten, 14 + 31 + 28);
     EXPECT_EQ(InhaltBatchprozess(schule), vorher);
 }
 

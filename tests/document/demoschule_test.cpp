@@ -22,15 +22,25 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/fa.h"
+#include "model/ferien.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "base/periodenzahl.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "model/schuljahr.h"
+#include "model/student.h"
 #include "model/unt.h"
+#include "model/untfolg.h"
 #include "model/untliste.h"
+#include "model/untschueler.h"
+#include "model/untstd.h"
 #include "schulgenerator/demoschule.h"
 #include "schulgenerator/schulgenerator.h"
 #include "schulgenerator/stundentafel.h"
 #include "support/testenv.h"
+#include "timetable/stp.h"
 #include "timetable/stpliste.h"
 
 namespace {
@@ -105,12 +115,82 @@ TEST_F(DemoSchuleTest, StoredDemoLoadsWithoutMessageAndIsWrittenAgainByteForByte
     CHDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(kopie));
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
-    EXPECT_EQ(Aktive('K'), 12);
-    EXPECT_EQ(Aktive('L'), 20);
+    EXPECT_EQ(Aktive('K'), 14);
+    EXPECT_EQ(Aktive('L'), 30);
     EXPECT_EQ(Aktive('F'), 20);
-    EXPECT_EQ(Aktive('R'), 19);
-    EXPECT_EQ(TheUntListe().GetCount(), 138);
+    EXPECT_EQ(Aktive('R'), 28);
+    EXPECT_EQ(Aktive('T'), 144);
+    EXPECT_EQ(TheUntListe().GetCount(), 198);
     EXPECT_EQ(ErsteAbweichung(Geschrieben(m_Ordner), gespeichert), "");
+}
+
+// The school year carries the state's holidays and public holidays: their
+// days are free of lessons, the days around them are school days.
+TEST_F(DemoSchuleTest, TheSchoolYearsHolidaysAreFreeOfLessons)
+{
+    datenschule::Leeren();
+    CHDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+    EXPECT_EQ(TheFerienListe().GetSize(), 8);
+    const CSchuljahr& jahr = TheSchuljahr();
+    const auto frei = [&jahr](int ymd) {
+        const int i = testenv::Datum(ymd).GetTag() - jahr.m_Beginn.GetTag();
+        return (jahr.m_aKalender.at(static_cast<std::size_t>(i)).m_nFlags & 0x02) != 0;
+    };
+    // Autumn and Christmas holidays, German Unity Day, Ascension Day.
+    for (const int tag : {20241014, 20241025, 20241223, 20250110, 20241003, 20250529}) EXPECT_TRUE(frei(tag)) << tag;
+    for (const int tag : {20241011, 20241028, 20250113, 20241002, 20250528}) EXPECT_FALSE(frei(tag)) << tag;
+}
+
+// The school year of Hesse in two half years: the timetable formats show
+// the whole year (a planner may change a timetable in them), and in the
+// second half year the teachers of 5a and 5b change places in mathematics.
+TEST_F(DemoSchuleTest, TheYearHasTwoTermsAndTheFormatsShowItWhole)
+{
+    datenschule::Leeren();
+    CHDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+    const CSchuljahr& jahr = TheSchuljahr();
+    EXPECT_EQ(jahr.m_Beginn.GetYmd(), 20240826);
+    EXPECT_EQ(jahr.m_Ende.GetYmd(), 20250704);
+    int formate = 0;
+    for (const auto& objekt : TheDaten().m_apStpFenster) {
+        const auto* stp = dynamic_cast<const CStp*>(objekt.get());
+        if (stp == nullptr) continue;
+        ++formate;
+        EXPECT_EQ(stp->m_nVonTag, jahr.m_Beginn.GetTag()) << stp->m_strName;
+        EXPECT_EQ(stp->m_nBisTag, jahr.m_Ende.GetTag()) << stp->m_strName;
+    }
+    EXPECT_GT(formate, 0);
+
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    ASSERT_EQ(GetPeriodenZahl(), 2);
+    EXPECT_EQ(verw.m_nAktivIndex, 0);
+    const std::vector<std::tuple<std::string, int, int>> terme{{"1. Hj", 20240826, 20250131}, {"2. Hj", 20250201, 20250704}};
+    for (std::size_t i = 0; i < terme.size(); ++i) {
+        const CPeriode& periode = *verw.GetPeriode(static_cast<int>(i));
+        EXPECT_EQ(std::tuple(periode.m_strName, periode.m_Von.GetYmd(), periode.m_Bis.GetYmd()), terme[i]);
+    }
+    const auto mathe = [] {
+        std::map<std::string, std::string> lehrer;
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (unt->m_apFa.size() == 1 && unt->m_apFa.front()->m_strName == "M" && unt->m_apKla.size() == 1 &&
+                unt->m_apLe.size() == 1) {
+                lehrer[unt->m_apKla.front()->m_strName] = unt->m_apLe.front()->m_strName;
+            }
+        }
+        return lehrer;
+    };
+    const std::map<std::string, std::string> erstes = mathe();
+    verw.SetAktivePeriode(1);
+    std::map<std::string, std::string> zweites = mathe();
+    EXPECT_NE(erstes.at("5a"), erstes.at("5b"));
+    EXPECT_EQ(zweites.at("5a"), erstes.at("5b"));
+    EXPECT_EQ(zweites.at("5b"), erstes.at("5a"));
+    zweites["5a"] = erstes.at("5a");
+    zweites["5b"] = erstes.at("5b");
+    EXPECT_EQ(zweites, erstes);  // the other classes keep their teachers
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
 TEST_F(DemoSchuleTest, StoredDemoIsWhatTheGeneratorWrites)
@@ -128,7 +208,7 @@ TEST_F(DemoSchuleTest, StoredDemoIsWhatTheGeneratorWrites)
 // French in the a classes and Latin in the b classes, religion beside
 // ethics and sports in two groups for the two classes of a grade, and every
 // lesson line with a teacher of its subject, whose weekly target is the
-// load it gives, between 16 and 20 periods.
+// load it gives, between 16 and 20 periods (the upper school's from 15).
 TEST_F(DemoSchuleTest, TheDemoSchoolFollowsItsCurriculum)
 {
     datenschule::Leeren();
@@ -145,7 +225,7 @@ TEST_F(DemoSchuleTest, TheDemoSchoolFollowsItsCurriculum)
     }();
     for (const auto& unt : TheUntListe().Unterrichte()) {
         for (const CKla* kla : unt->m_apKla) {
-            klassenStunden[kla->m_strName] += unt->m_nStunden;
+            if (unt->m_pSchueler == nullptr) klassenStunden[kla->m_strName] += unt->m_nStunden;
             for (const CFa* fa : unt->m_apFa) faecherDerKlasse[kla->m_strName].insert(fa->m_strName);
         }
         for (const CKoppZeile& zeile : unt->m_aKoppZeilen) {
@@ -173,12 +253,71 @@ TEST_F(DemoSchuleTest, TheDemoSchoolFollowsItsCurriculum)
     EXPECT_TRUE(faecherDerKlasse["7b"].contains("L") && !faecherDerKlasse["7b"].contains("F"));
     ASSERT_EQ(lehrerStunden.size(), lehrer.size());
     for (const auto& [le, stunden] : lehrerStunden) {
-        EXPECT_GE(stunden, 16) << le->m_strName;
+        const bool oberstufe = std::find(lehrer.begin(), lehrer.end(), le) - lehrer.begin() >= stundentafel::kOberstufenLehrer;
+        EXPECT_GE(stunden, oberstufe ? 15 : 16) << le->m_strName;
         EXPECT_LE(stunden, 20) << le->m_strName;
         EXPECT_EQ(le->m_nWochenSoll, 1000 * stunden) << le->m_strName;
     }
 }
 
+
+// The upper school: grades 11 and 12 with the course bands of the
+// curriculum, each band's four courses placed and fixed at the same slots in
+// their course rooms, and every student in one course of each band and in a
+// sports course, so that no student has two courses at one slot.
+TEST_F(DemoSchuleTest, TheUpperSchoolsStudentsTakeOneCourseOfEachBand)
+{
+    datenschule::Leeren();
+    demoschule::Erzeuge();
+    const auto baender = stundentafel::KursBaender();
+    std::map<std::string, int> baenderJeKlasse;
+    for (const auto& folge : TheDaten().m_apUntFolgen) {
+        if (folge->m_cArt != CUntFolg::kKursband) continue;
+        ASSERT_EQ(folge->m_apUnterrichte.size(), 4U) << folge->m_strName;
+        ++baenderJeKlasse[folge->m_apUnterrichte.front()->m_apKla.front()->m_strName];
+        std::set<int> slots;
+        for (const CUntStd& std : folge->m_apUnterrichte.front()->m_aStd) {
+            if (std.IstPlatziert()) slots.insert(std.m_nStunde);
+        }
+        EXPECT_EQ(static_cast<int>(slots.size()), folge->m_nGleichzeitig) << folge->m_strName;
+        std::set<const CRaum*> raeume;
+        for (const CUnt* kurs : folge->m_apUnterrichte) {
+            ASSERT_NE(kurs->m_pSchueler, nullptr);
+            std::set<int> eigene;
+            EXPECT_EQ(kurs->m_nOffen, 0) << folge->m_strName;
+            for (const CUntStd& std : kurs->m_aStd) {
+                if (!std.IstPlatziert()) continue;
+                eigene.insert(std.m_nStunde);
+                EXPECT_NE(std.m_nFlags & CUntStd::kFixiert, 0) << folge->m_strName;
+                for (const CRaum* raum : std.m_apRaeume) raeume.insert(raum);
+            }
+            EXPECT_EQ(eigene, slots) << folge->m_strName;
+        }
+        EXPECT_EQ(raeume.size(), 4U) << folge->m_strName;
+    }
+    EXPECT_EQ(baenderJeKlasse, (std::map<std::string, int>{{"11", static_cast<int>(baender.size())},
+                                                          {"12", static_cast<int>(baender.size())}}));
+
+    std::map<std::string, int> schueler;
+    std::vector<CElement*> studenten;
+    TheDaten().GetListe('T')->GetElemente(studenten, 0);
+    for (const CElement* element : studenten) {
+        const auto& student = static_cast<const CStudent&>(*element);
+        ++schueler[student.m_pKlasse->m_strName];
+        // A course of every band and a sports course.
+        EXPECT_EQ(student.m_apUnterrichte.size(), baender.size() + 1) << student.m_strName;
+        std::set<int> belegt;
+        std::set<const CFa*> faecher;
+        for (const CUnt* kurs : student.m_apUnterrichte) {
+            EXPECT_TRUE(faecher.insert(kurs->m_apFa.front()).second) << student.m_strName;
+            for (const CUntStd& std : kurs->m_aStd) {
+                EXPECT_TRUE(!std.IstPlatziert() || belegt.insert(std.m_nStunde).second) << student.m_strName;
+            }
+        }
+    }
+    EXPECT_EQ(schueler, (std::map<std::string, int>{{"11", 76}, {"12", 68}}));
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
 
 constexpr SchulGroesse kKlein{.klassen = 8, .lehrer = 12, .faecher = 18, .raeume = 12, .unterrichte = 120,
                               .platzierteUnterrichte = 40};
@@ -239,8 +378,8 @@ TEST_F(DemoSchuleTest, OpeningAndClosingAgainAndAgainKeepsOneCopyOfTheData)
     for (int mal = 0; mal < 4; ++mal) {
         SCOPED_TRACE(mal);
         ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
-        EXPECT_EQ(Aktive('K'), 12);
-        EXPECT_EQ(TheUntListe().GetCount(), 138);
+        EXPECT_EQ(Aktive('K'), 14);
+        EXPECT_EQ(TheUntListe().GetCount(), 198);
         doc.OnCloseDocument();
     }
 }

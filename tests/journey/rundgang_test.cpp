@@ -54,6 +54,9 @@
 #include "journey/pruefungen.h"
 #include "journey/rundgang_fixture.h"
 #include "model/ferien.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
+#include "base/periodenzahl.h"
 #include "substitution/absenz.h"
 #include "substitution/paplan.h"
 #include "substitution/tavero.h"
@@ -548,8 +551,22 @@ TEST_F(Rundgang, TeachersAbsenceCalendarOpensFromTheMaskAndShowsTheAbsence)
     Melden();
 }
 
+// The year-period and the focus planning divide the school year
+// themselves: with the demo school's two terms the focus planning is not
+// offered. The planner gives the division up first, as the periods dialog
+// does when the second term is deleted.
+void TermeAufgeben()
+{
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    verw.Abschliessen();
+    for (int i = 1; i < static_cast<int>(verw.m_apPerioden.size()); ++i) verw.GetPeriode(i)->m_nFlags |= CPeriode::kGeloescht;
+    verw.AenderungAbschliessen();
+}
+
 TEST_F(Rundgang, YearPeriodPlanningListsEveryLessonAndClass)
 {
+    TermeAufgeben();
+    ASSERT_EQ(GetPeriodenZahl(), 1);
     Gehen("jahresperioden", [](QWidget& fenster, CBefunde& befunde) {
         auto* links = fenster.findChild<CPerFinLDlg*>();
         auto* rechts = fenster.findChild<CPerFinRDlg*>();
@@ -571,6 +588,9 @@ TEST_F(Rundgang, YearPeriodPlanningListsEveryLessonAndClass)
 
 TEST_F(Rundgang, FocusPeriodPlanningOffersItsFocusPeriodAndLessons)
 {
+    EXPECT_NE(RundgangGehen(Frame(), Schritt("schwerpunktbildung"), [](QWidget&, const std::string&) {}).find("grey"),
+              std::string::npos);
+    TermeAufgeben();
     Gehen("schwerpunktbildung", [](QWidget& fenster, CBefunde& befunde) {
         auto* links = fenster.findChild<CPerFinLDlg*>();
         const auto* rahmen = qobject_cast<const CHorixMDIChildWnd*>(&fenster);
@@ -711,9 +731,9 @@ void PrintTo(const SKursFenster& fenster, std::ostream* aus) { *aus << fenster.s
 
 class RundgangKursFenster : public Rundgang, public ::testing::WithParamInterface<SKursFenster> {};
 
-// The course windows open on a school without course choices with their
-// headers, their filter boxes filled and their German texts.
-TEST_P(RundgangKursFenster, ShowsItsHeadersAndTextsWithoutChoices)
+// The course windows open on the upper school's students and courses with
+// their headers, their filter boxes filled and their German texts.
+TEST_P(RundgangKursFenster, ShowsItsHeadersAndTexts)
 {
     const SKursFenster& soll = GetParam();
     if (soll.vorher != nullptr) {
@@ -767,7 +787,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kursplanung, RundgangKursFenster,
     ::testing::Values(
         SKursFenster{"kurswahl_student", {"Gewählt", "Statistik", "Alternative Kurse", "Fa.", "Studt", "Bänder", "Fehler"},
-                     {"Kurs-Wahl:", "Mit Parallelkurszuordnung", "Sortierung nach Fachstammdaten"}, "studenten"},
+                     {"Kurs-Wahl: 8", "Mit Parallelkurszuordnung", "Sortierung nach Fachstammdaten"}},
         SKursFenster{"kurs_studentenwahl", {"Stud", "Kla.", "Kurs", "Fa.", "Bänder", "Fehler"}, {"Kurs:", "Alternative Kurse"}},
         SKursFenster{"kurs_student_matrix", {"Fach", "Unt.", "Wst", "Stud", "Statistik", "Bänder"},
                      {"Jahrgangsstufe:", "Klasse:", "Nur Studenten mit offenen Kurswahlen"}},
@@ -775,24 +795,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Jahrgangsstufe:", "Datum", "Klausur übernehmen"}}),
     [](const ::testing::TestParamInfo<SKursFenster>& info) { return std::string(info.param.schritt); });
 
-// The partial optimisation is grey on a school without students; with the
-// students' mask opened first, as the tour does, it finds no course outside
-// a band and refuses before its parameter dialog, saying why.
-TEST_F(Rundgang, PartialOptimisationRefusesWithoutCoursesOutsideBands)
+// The partial optimisation on the upper school's sports courses, which
+// stand outside the bands: its parameter dialog opens without a refusal.
+TEST_F(Rundgang, PartialOptimisationOpensItsParameterDialog)
 {
-    const QAction* eintrag = MenueEintrag(Frame(), Schritt("teiloptimierung").befehl);
-    ASSERT_NE(eintrag, nullptr);
-    EXPECT_FALSE(eintrag->isEnabled()) << "the command is free on a school without students";
-    Vorher("studenten");
     testenv::Meldungen().Clear();
-    Gehen("teiloptimierung");
-    const auto& boxen = testenv::Meldungen().boxes;
-    const bool gemeldet = std::any_of(boxen.begin(), boxen.end(), [](const MeldungBox& box) {
-        return box.text.starts_with("Es sind bereits alle Kurse in Bändern verplant.");
+    bool parameter = false;
+    Gehen("teiloptimierung", [&](QWidget& fenster, CBefunde& /*befunde*/) {
+        parameter = parameter || qobject_cast<QDialog*>(&fenster) != nullptr;
     });
-    EXPECT_TRUE(gemeldet) << "the refusal was not shown";
-    // The refusal is the step's answer, not a fault.
-    if (gemeldet) m_Befunde.erase("teiloptimierung");
+    EXPECT_TRUE(parameter) << "the parameter dialog did not open";
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << testenv::Meldungen().boxes.front().text;
     Melden();
 }
 

@@ -130,4 +130,17 @@ TEST_F(PeriodenFolgenTest, GivingTheDivisionUpKeepsTheFirstPeriodsSequences)
     EXPECT_EQ(TheDaten().m_apUntFolgen[0]->m_apUnterrichte, (std::vector<CUnt*>{m_pU1, m_pU2}));
 }
 
+TEST_F(PeriodenFolgenTest, EmptiedLessonsTakeTheOtherPeriodsSequencesAlong)
+{
+    // The kept band of the second term names the lessons' copies, which go
+    // with the lesson list: a later switch must not load it.
+    Teilen();
+    ASSERT_EQ(Behalten(), std::vector<std::string>{"B:1"});
+    TheDaten().m_apUntFolgen.clear();
+    TheUntListe().DeleteAll();
+    EXPECT_TRUE(m_Verw.m_apFolgen.empty());
+    m_Verw.SetAktivePeriode(1);
+    EXPECT_TRUE(TheDaten().m_apUntFolgen.empty());
+}
+
 }  // namespace

@@ -22,8 +22,10 @@
 #include "model/optimiererdienste.h"
 #include "model/opteinstellungen.h"
 #include "model/raum.h"
+#include "model/student.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untschueler.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optergebnisse.h"
 #include "optimiser/optimierung.h"
@@ -49,7 +51,7 @@ struct Belegung {
     int stunden = 0;        // weekly periods of every lesson
     int platziert = 0;      // placed periods
     int ohneRaum = 0;       // room rows of placed periods without a room
-    int kollisionen = 0;    // class, teacher or room held twice at a slot
+    int kollisionen = 0;    // class, student, teacher or room held twice at a slot
 };
 
 Belegung Zaehle()
@@ -65,7 +67,13 @@ Belegung Zaehle()
         for (const CUntStd& std : unt->m_aStd) {
             if (!std.IstPlatziert()) continue;
             ++b.platziert;
-            for (const CKla* kla : unt->m_apKla) belege(kla, std.m_nStunde);
+            // The courses of a band share their class: their students
+            // must not meet.
+            if (unt->m_pSchueler != nullptr) {
+                for (const CStudent* student : unt->m_pSchueler->m_apStudenten) belege(student, std.m_nStunde);
+            } else {
+                for (const CKla* kla : unt->m_apKla) belege(kla, std.m_nStunde);
+            }
             for (const CLe* le : unt->m_apLe) belege(le, std.m_nStunde);
             b.ohneRaum += static_cast<int>(unt->m_aRaumZeilen.size()) - static_cast<int>(std.m_apRaeume.size());
             for (const CRaum* raum : std.m_apRaeume) {

@@ -16,6 +16,10 @@
 #include "document/hdoc.h"
 #include "document/schulkopie.h"
 #include "model/optimiererdienste.h"
+#include "model/periodenverw.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/untstd.h"
 #include "model/opteinstellungen.h"
 #include "model/schule.h"
 #include "optimiser/optbericht.h"
@@ -49,6 +53,36 @@ std::string ErsteAbweichung(const std::string& a, const std::string& b)
     return a.substr(anfang, a.find('\r', anfang) - anfang) + " | " + b.substr(anfang, b.find('\r', anfang) - anfang);
 }
 
+// The data file without the marks of shared slots in the placement records
+// (and so without the trailer's sums of them): a run on the school leaves
+// the mark at every period that shared its slot at some point of the run, a
+// run on a copy leaves the school the marks of the plan it hands over. The
+// marks are taken off every lesson and every term's copy while the file is
+// written, since a copy that differs from the other terms' copies only in
+// the mark would also be written as a term of its own.
+std::string OhneTeilungsMarken()
+{
+    std::vector<CUnt*> unterrichte;
+    for (const auto& unt : TheUntListe().Unterrichte()) unterrichte.push_back(unt.get());
+    for (const auto& tabelle : ThePeriodenVerw().m_apUntPerioden) {
+        for (CUnt* kopie : tabelle->m_apKopien) {
+            if (kopie != nullptr) unterrichte.push_back(kopie);
+        }
+    }
+    std::vector<std::uint8_t*> markiert;
+    for (CUnt* unt : unterrichte) {
+        for (CUntStd& std : unt->m_aStd) {
+            if ((std.m_nFlags & CUntStd::kMarkeK) == 0) continue;
+            std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kMarkeK);
+            markiert.push_back(&std.m_nFlags);
+        }
+    }
+    std::string bytes = Datenbytes();
+    for (std::uint8_t* flags : markiert) *flags |= CUntStd::kMarkeK;
+    if (const std::size_t rm = bytes.find("\nRM1"); rm != std::string::npos) bytes.resize(rm);
+    return bytes;
+}
+
 // Keeps the work files as bytes; with `kopieren` the run gets a copy of the
 // current school, whose data file is compared with the one before the run
 // whenever the run reports.
@@ -57,12 +91,25 @@ public:
     KopieBericht(bool kopieren, int stoppNach, bool ohneZeilen = false)
         : m_bKopieren(kopieren), m_nStoppNach(stoppNach), m_bOhneZeilen(ohneZeilen)
     {
-        if (!kopieren) return;
-        m_pQuelle = &TheSchule();
-        m_strQuelle = Datenbytes();
+        if (kopieren) m_strGeladen = OhneTeilungsMarken();
     }
 
-    std::unique_ptr<CSchule> SchuleFuerLauf() override { return m_bKopieren ? SchuleKopieren() : nullptr; }
+    // The run prepares on the school before it copies it: entering the
+    // placements marks the periods that share a slot (the courses of a
+    // band), and nothing else may change. From the first copy on the
+    // school stays exactly as it is; the variants computed side by side
+    // copy the run's copy.
+    std::unique_ptr<CSchule> SchuleFuerLauf() override
+    {
+        if (!m_bKopieren) return nullptr;
+        if (m_pQuelle == nullptr) {
+            m_pQuelle = &TheSchule();
+            m_strQuelle = Datenbytes();
+            const std::string ohneMarken = OhneTeilungsMarken();
+            EXPECT_TRUE(ohneMarken == m_strGeladen) << ErsteAbweichung(ohneMarken, m_strGeladen);
+        }
+        return SchuleKopieren();
+    }
     bool SpeichereArbeitsdatei(const fs::path& /*pfad*/) override
     {
         m_aArbeitsdateien.push_back(Datenbytes());
@@ -99,11 +146,12 @@ private:
     bool m_bOhneZeilen;
     int m_nVarianten = 0;
     CSchule* m_pQuelle = nullptr;
-    std::string m_strQuelle;
+    std::string m_strGeladen;  // the school's data file as loaded, without marks
+    std::string m_strQuelle;   // the same when the run took its copy
 };
 
 struct Ergebnis {
-    std::string datei;  // the school's data file after the run
+    std::string datei;  // the school's data file after the run, without marks
     std::vector<std::string> arbeitsdateien;
     COptErgebnis beste;
     bool gestoppt = false;
@@ -124,21 +172,6 @@ protected:
         testenv::Meldungen().Clear();
     }
 
-        // The data file without the marks of shared slots in the placement
-    // records and without the trailer, whose sums count them: a run on the
-    // school leaves the mark at every period that shared its slot at some
-    // point of the run, a run on a copy leaves the school the marks of the
-    // plan it hands over.
-    static std::string OhneTeilungsMarken(std::string bytes)
-    {
-        constexpr std::size_t kMarke = 3;
-        if (const std::size_t rm = bytes.find("\nRM1"); rm != std::string::npos) bytes.resize(rm);
-        for (std::size_t i = bytes.find("\nUZ"); i != std::string::npos; i = bytes.find("\nUZ", i + 1)) {
-            if (i + 1 + kMarke < bytes.size() && bytes[i + 1 + kMarke] != ',') bytes[i + 1 + kMarke] = ' ';
-        }
-        return bytes;
-    }
-
     // A short run of strategy A on the school of the data file.
     static Ergebnis Lauf(const fs::path& datei, bool kopieren, int stoppNach, bool nebeneinander = false)
     {
@@ -156,7 +189,7 @@ protected:
         EXPECT_EQ(bericht.m_nQuelleGeaendert, 0);
         EXPECT_EQ(COptimierung::GetPlanung(), 0);
         EXPECT_EQ(opt.m_nLaufStatus, 2);
-        ergebnis.datei = Datenbytes();
+        ergebnis.datei = OhneTeilungsMarken();
         ergebnis.arbeitsdateien = bericht.m_aArbeitsdateien;
         ergebnis.beste = opt.m_Ergebnisse.m_aBeste[0];
         ergebnis.gestoppt = opt.Gestoppt();
@@ -219,8 +252,8 @@ TEST_F(LaufKopieTest, ARunOnACopyGivesWhatARunOnTheSchoolGives)
         // The run counts the placements made on its copy or its variants' copies.
         EXPECT_GT(hier.platzierungen, 0);
         EXPECT_EQ(kopiert.platzierungen, hier.platzierungen);
-        const std::string a = OhneTeilungsMarken(kopiert.datei);
-        const std::string b = OhneTeilungsMarken(hier.datei);
+        const std::string& a = kopiert.datei;
+        const std::string& b = hier.datei;
         EXPECT_TRUE(a == b) << ErsteAbweichung(a, b);
         ASSERT_EQ(kopiert.arbeitsdateien.size(), hier.arbeitsdateien.size());
         EXPECT_FALSE(kopiert.arbeitsdateien.empty());

@@ -240,11 +240,14 @@ protected:
         }
         return stunden;
     }
-    // The slots of every plannable lesson's placed hours, in slot order.
+    // The slots of every lesson's placed hours, in slot order. (The
+    // planning list is empty until the planning is prepared: a load of the
+    // school's terms leaves it so.)
     static std::vector<std::vector<int>> Stundenplan()
     {
         std::vector<std::vector<int>> plan;
-        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (unt->IsGeloescht() || unt->m_nNummer == 0) continue;
             std::vector<int> slots;
             for (const CUntStd& std : unt->m_aStd) {
                 if (std.IstPlatziert()) slots.push_back(std.m_nStunde);
@@ -331,10 +334,11 @@ TEST_F(DemoLaufTest, StrategyAGivesExactlyThisPlan)
     TheOptimierung().m_nOptionen = COptimierung::kOptKlassenTausch;
     TestBericht bericht(m_Doc, testenv::FreshDir("genau"));
     ASSERT_TRUE(TheOptimierung().Run(bericht));
-    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{42, 0, 0, 0}));
-    EXPECT_EQ(PlanFingerabdruck(), 9859820255241074711ULL);
+    // The gaps are the upper school's free periods between its fixed bands.
+    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{222, 9, 0, 0}));
+    EXPECT_EQ(PlanFingerabdruck(), 17212760080505528076ULL);
     const CPlanBefund befund = PlanBefundZaehlen();
-    EXPECT_EQ(befund, CPlanBefund{.nLehrerHohl = 128}) << PlanBefundText(befund);
+    EXPECT_EQ(befund, (CPlanBefund{.nKlassenHohl = 9, .nLehrerHohl = 238, .nFachZweimal = 22})) << PlanBefundText(befund);
 }
 
 TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
@@ -359,7 +363,7 @@ TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
         EXPECT_EQ(LehrerKollisionen(), kollisionen);
         zeilen.push_back(opt.m_Ergebnisse.m_aBeste[0]);
     }
-    EXPECT_EQ(zeilen[0], (COptErgebnis{42, 0, 0, 0}));
+    EXPECT_EQ(zeilen[0], (COptErgebnis{222, 9, 0, 0}));
     EXPECT_EQ(zeilen[1], zeilen[0]);
 }
 

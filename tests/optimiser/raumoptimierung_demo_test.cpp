@@ -68,12 +68,12 @@ TEST(RaumOptDemo, NoRoomHoldsTwoLessonsAfterTheRun)
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
         // The demo school's placements come with their rooms; taken out,
         // each gets one again.
-        EXPECT_EQ(Zaehle().mitRaum, 39);
+        EXPECT_EQ(Zaehle().mitRaum, 215);
         RaeumeFreigeben();
         ASSERT_EQ(Zaehle().mitRaum, 0);
         ASSERT_TRUE(TheRaumOptimierung().Run());
         const RaumBelegung danach = Zaehle();
-        EXPECT_EQ(danach.zeilen, 39);
+        EXPECT_EQ(danach.zeilen, 215);
         EXPECT_EQ(danach.mitRaum, danach.zeilen);
         EXPECT_EQ(danach.doppelt, 0);
         TheRaumOptimierung().Vergessen();

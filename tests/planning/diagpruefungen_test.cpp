@@ -732,12 +732,13 @@ TEST(DiagDemo, TheWholeListOfTheDemoSchool)
         EXPECT_EQ(anzahl(25, 'U'), "0");
         EXPECT_EQ(anzahl(24, 'U'), "7");
         // Free periods between the lessons of a half day (periods 1 to 6 and
-        // 7 to 8), columns K S.
-        EXPECT_EQ(anzahl(5, 'K'), "7");
+        // 7 to 8), columns K S; the upper school's between its bands.
+        EXPECT_EQ(anzahl(5, 'K'), "16");
         const auto& bild = d.m_Bild.aZellen;
-        ASSERT_EQ(bild.size(), 8U);
+        ASSERT_EQ(bild.size(), 17U);
         EXPECT_EQ(bild[1], (std::vector<std::string>{"5a", "Mi-2"}));
         EXPECT_EQ(bild[7], (std::vector<std::string>{"7a", "Di-5"}));
+        EXPECT_EQ(bild[8], (std::vector<std::string>{"11", "Mo-3"}));
         EXPECT_EQ(anzahl(44, 'K'), "0");
         EXPECT_EQ(anzahl(44, 'L'), "0");
         d.Reset();

@@ -14,6 +14,7 @@
 #include "model/daten.h"
 #include "model/lesezustand.h"
 #include "model/periodendatei.h"
+#include "model/periodenverw.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
 #include "support/testenv.h"
@@ -32,6 +33,7 @@ void Leeren()
 {
     // What refers to lessons goes before the lessons.
     TheDaten().m_apUntFolgen.clear();
+    ThePeriodenVerw().DeleteAll();
     TheDaten().m_apAliases.clear();
     TheBandBedingungen().clear();
     TheUntListe().DeleteAll();

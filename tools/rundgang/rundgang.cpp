@@ -141,13 +141,14 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"jahresperioden", {}, 30111},
     SRundgangSchritt{"schwerpunktbildung", {}, 30280},
     SRundgangSchritt{"vertretung_einstellungen", {}, 30153},
-    // Course planning: the demo school has no students, the windows open
-    // with empty grids.
+    // Course planning on the upper school's students and courses.
     SRundgangSchritt{"kurswahl_student", {}, 30103},
     SRundgangSchritt{"kurs_studentenwahl", {}, 30186},
     SRundgangSchritt{"kurs_student_matrix", {}, 30166},
     SRundgangSchritt{"klausurmatrix", {}, 30203},
-    SRundgangSchritt{"teiloptimierung", {"teiloptimierung_parameter", "teiloptimierung"}, 30120, 0, Bestaetigen},
+    // The parameter dialog is seen and cancelled: confirmed as it opens it
+    // asks for three courses and opens again.
+    SRundgangSchritt{"teiloptimierung", {"teiloptimierung_parameter", "teiloptimierung"}, 30120},
     // Substitution planning last: while it runs, the commands that change
     // the timetable are grey.
     SRundgangSchritt{"anrechnung", {}, 30253},

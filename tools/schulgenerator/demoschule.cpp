@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calendar/periodendatei.h"
 #include "document/datendatei.h"
 #include "document/hdoc.h"
 #include "document/stpdatei.h"
@@ -12,6 +13,7 @@
 #include "model/elliste.h"
 #include "model/gang.h"
 #include "model/infoeinstellungen.h"
+#include "model/periodendatei.h"
 #include "model/standardelemente.h"
 #include "model/zeitraster.h"
 #include "model/zrstundendef.h"
@@ -76,8 +78,8 @@ void InfoProfilAnlegen()
 
 SchulGroesse Groesse()
 {
-    return {.klassen = 12, .lehrer = 20, .faecher = 20, .raeume = 19, .unterrichte = 0, .platzierteUnterrichte = 14,
-            .stundentafel = true};
+    return {.klassen = 12, .lehrer = 30, .faecher = 20, .raeume = 19, .unterrichte = 0, .platzierteUnterrichte = 14,
+            .stundentafel = true, .oberstufe = {76, 68}};
 }
 
 void Erzeuge()
@@ -89,14 +91,18 @@ void Erzeuge()
     kopf.m_strSchule2 = kSchulort;
     AufsichtenAnlegen();
     InfoProfilAnlegen();
+    SchuljahrAnlegen();
+    TermeAnlegen();
 }
 
 bool Speichere(const std::filesystem::path& pfad)
 {
     SetDatenDateiUhr(&SpeicherZeit);
-    // The formats go into the file with the school.
+    // The formats and the periods go into the file with the school.
     IStpDatei* vorher = GetStpDatei();
     StpDateiAnmelden();
+    IPeriodenDatei* periodenVorher = GetPeriodenDatei();
+    PeriodenDateiAnmelden();
     bool geschrieben = false;
     {
         CHDoc doc;
@@ -110,6 +116,7 @@ bool Speichere(const std::filesystem::path& pfad)
         geschrieben = doc.OnOpenDocument(pfad) && doc.OnSaveDocument(pfad);
     }
     SetStpDatei(vorher);
+    SetPeriodenDatei(periodenVorher);
     SetDatenDateiUhr(nullptr);
     return geschrieben;
 }

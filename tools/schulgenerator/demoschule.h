@@ -4,6 +4,11 @@
 // periods a week, 20 teachers of 16 to 20 periods, 20 subjects, 19 rooms
 // (a class room each and 7 specialist rooms) and the 138 lessons of its
 // curriculum, a few of them placed, that an optimisation places completely;
+// an upper school of grades 11 and 12 with 76 and 68 students, ten teachers
+// and nine rooms of its own, seven course bands per grade placed and fixed
+// and two sports courses outside them;
+// the school year 2024/25 of Hesse with its holidays, in two terms whose
+// lower school changes teachers at the half year;
 // two corridors with their break supervisions; the standard timetable
 // formats and one static Info profile of the classes', teachers' and rooms'
 // timetables, which `horix --html` writes.
@@ -32,6 +37,14 @@ SchulGroesse Groesse();
 
 // Builds the demo school into the empty model.
 void Erzeuge();
+
+// The school year 2024/25 of Hesse with its holidays
+// (demoschule_kalender.cpp).
+void SchuljahrAnlegen();
+
+// The two terms (half years) of the school year, with a change of teachers
+// between them; the first term is the current one (demoschule_perioden.cpp).
+void TermeAnlegen();
 
 // Saves the school of the model through the document to the path with the
 // demo store time, and once more from what a load of it makes, so that the

@@ -39,6 +39,17 @@ int Slot(int tag, int periode) { return TheZeitraster().GetStundenNr(tag, period
 
 bool IstNegativ(std::uint8_t wert) { return wert >= kMinus3 && wert <= kMinus1; }
 
+// The subject's index in the generated list, -1 when it was not made.
+int FachIndex(const std::vector<CFa*>& faecher, std::string_view kurz)
+{
+    for (std::size_t i = 0; i < faecher.size(); ++i) {
+        if (faecher[i]->m_strName == kurz) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
 void FerienAnlegen(std::string_view name, std::string_view lang, std::string_view von, std::string_view bis)
 {
     CElListe& liste = TheFerienListe();
@@ -52,19 +63,8 @@ void FerienAnlegen(std::string_view name, std::string_view lang, std::string_vie
     liste.Add(std::move(element));
 }
 
-// The subject's index in the generated list, -1 when it was not made.
-int FachIndex(const std::vector<CFa*>& faecher, std::string_view kurz)
-{
-    for (std::size_t i = 0; i < faecher.size(); ++i) {
-        if (faecher[i]->m_strName == kurz) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-}  // namespace
-
 CSchulGenerator::CSchulGenerator(std::uint32_t seed, const SchulGroesse& groesse)
-    : m_Groesse(groesse), m_Zufall(seed)
+    : m_Groesse(groesse), m_Zufall(seed), m_OberZufall(seed + kOberstufenSaat)
 {
 }
 
@@ -73,6 +73,11 @@ int CSchulGenerator::Zufall(int n)
     // The plain remainder: the same on every standard library, unlike the
     // distributions.
     return n <= 1 ? 0 : static_cast<int>(m_Zufall() % static_cast<std::uint32_t>(n));
+}
+
+int CSchulGenerator::OberZufall(int n)
+{
+    return n <= 1 ? 0 : static_cast<int>(m_OberZufall() % static_cast<std::uint32_t>(n));
 }
 
 void CSchulGenerator::Erzeuge()
@@ -84,6 +89,8 @@ void CSchulGenerator::Erzeuge()
     BaueFaecher();
     BaueKlassen();
     BaueLehrer();
+    // After the classes have taken their rooms.
+    if (m_Groesse.stundentafel && HatOberstufe()) BaueOberstufenRaeume();
 
     const int slots = TheZeitraster().GetStunden() + 1;
     m_aBelegtKla.assign(m_apKla.size(), std::vector<bool>(static_cast<std::size_t>(slots)));
@@ -95,6 +102,7 @@ void CSchulGenerator::Erzeuge()
         for (int i = 0; i < m_Groesse.unterrichte; ++i) BaueUnterricht(i);
     }
     if (m_Groesse.kurse > 0) BaueKurse();
+    if (m_Groesse.stundentafel && HatOberstufe()) BaueOberstufe();
     // The lists the school leaves empty get their placeholders, as every
     // loaded or new school has them.
     TheDaten().CreateDefaultElements();
@@ -187,8 +195,13 @@ void CSchulGenerator::BaueKlassen()
                 }
             }
         }
+        if (m_Groesse.stundentafel) {
+            kla->m_nJahrgang = static_cast<std::uint8_t>(5 + i / m_nParallel);
+            kla->m_nKlaFlagsB &= static_cast<std::uint8_t>(~CKla::kJahrgangLeer);
+        }
         m_apKla.push_back(kla);
     }
+    if (m_Groesse.stundentafel && HatOberstufe()) BaueOberstufenKlassen();
 }
 
 void CSchulGenerator::BaueLehrer()
@@ -207,9 +220,12 @@ void CSchulGenerator::BaueLehrer()
         le->m_strLangname = std::string(nachname);
         le->m_strVorname = std::string(vornamen[static_cast<std::size_t>((i * 7) % static_cast<int>(vornamen.size()))]);
         // Some teachers have a free afternoon, some prefer the first periods.
-        switch (Zufall(4)) {
+        // The upper school draws from its own numbers, so that the grades
+        // below it come out as they would without it.
+        const bool oberstufe = IstOberstufenLehrer(static_cast<std::size_t>(i));
+        switch (oberstufe ? OberZufall(4) : Zufall(4)) {
         case 0: {
-            const int tag = 1 + Zufall(kTage);
+            const int tag = 1 + (oberstufe ? OberZufall(kTage) : Zufall(kTage));
             for (int periode = kPerioden - kNachmittag - 1; periode <= kPerioden; ++periode) {
                 le->m_Zeitwunsch.Set(Slot(tag, periode), kMinus3);
             }

@@ -29,18 +29,25 @@ struct Auftrag {
     int stunden = 0;
     bool gekoppelt = false;  // with the next class in a second line
     bool doppel = false;
+    // A course of the upper school: its grade (0 or 1), band (-1: a sports
+    // course) and place in the band.
+    int jahrgang = -1;
+    int band = -1;
+    int kurs = 0;
     CLe* le = nullptr;
     CLe* zweiter = nullptr;
 };
 
 }  // namespace
 
-CLe* CSchulGenerator::WaehleFachLehrer(const CFa* fa, const CLe* ausser) const
+CLe* CSchulGenerator::WaehleFachLehrer(const CFa* fa, const std::vector<const CLe*>& ausser, bool oberstufe) const
 {
     int beste = -1;
     for (std::size_t i = 0; i < m_apLe.size(); ++i) {
         const std::vector<const CFa*>& faecher = m_aLehrerFaecher[i];
-        if (m_apLe[i] == ausser || std::find(faecher.begin(), faecher.end(), fa) == faecher.end()) continue;
+        if (std::find(ausser.begin(), ausser.end(), m_apLe[i]) != ausser.end()) continue;
+        if (std::find(faecher.begin(), faecher.end(), fa) == faecher.end()) continue;
+        if (IstOberstufenLehrer(i) != oberstufe) continue;
         if (beste < 0 || m_aLehrerStunden[i] < m_aLehrerStunden[static_cast<std::size_t>(beste)]) {
             beste = static_cast<int>(i);
         }
@@ -48,11 +55,16 @@ CLe* CSchulGenerator::WaehleFachLehrer(const CFa* fa, const CLe* ausser) const
     return beste < 0 ? nullptr : m_apLe[static_cast<std::size_t>(beste)];
 }
 
-bool CSchulGenerator::Ausgleichen(CLe*& le, const CFa* fa, const CLe* ausser, int stunden)
+bool CSchulGenerator::IstOberstufenLehrer(std::size_t lehrer) const
+{
+    return HatOberstufe() && lehrer >= static_cast<std::size_t>(stundentafel::kOberstufenLehrer);
+}
+
+bool CSchulGenerator::Ausgleichen(CLe*& le, const CFa* fa, const std::vector<const CLe*>& ausser, int stunden)
 {
     const auto von = static_cast<std::size_t>(std::find(m_apLe.begin(), m_apLe.end(), le) - m_apLe.begin());
     if (von >= m_apLe.size()) return false;
-    CLe* nach = WaehleFachLehrer(fa, ausser);
+    CLe* nach = WaehleFachLehrer(fa, ausser, IstOberstufenLehrer(von));
     if (nach == nullptr || nach == le) return false;
     const auto ziel = static_cast<std::size_t>(std::find(m_apLe.begin(), m_apLe.end(), nach) - m_apLe.begin());
     if (m_aLehrerStunden[ziel] + stunden >= m_aLehrerStunden[von]) return false;
@@ -97,27 +109,69 @@ void CSchulGenerator::BaueStundentafel()
         }
     }
 
+    // The courses of the upper school, band by band, then the sports courses.
+    for (std::size_t j = 0; j < m_apOberKla.size(); ++j) {
+        const auto klasse = static_cast<int>(std::find(m_apKla.begin(), m_apKla.end(), m_apOberKla[j]) - m_apKla.begin());
+        const auto jahrgang = static_cast<int>(j);
+        const auto baender = stundentafel::KursBaender();
+        for (std::size_t b = 0; b < baender.size(); ++b) {
+            for (std::size_t k = 0; k < baender[b].faecher.size(); ++k) {
+                CFa* fa = FindeFach(m_apFa, baender[b].faecher[k]);
+                if (fa == nullptr) continue;
+                auftraege.push_back({.fa = fa, .klasse = klasse, .stunden = baender[b].stunden, .jahrgang = jahrgang,
+                                     .band = static_cast<int>(b), .kurs = static_cast<int>(k)});
+            }
+        }
+        if (CFa* sport = FindeFach(m_apFa, stundentafel::kSport)) {
+            for (int k = 0; k < stundentafel::kSportKurse; ++k) {
+                auftraege.push_back({.fa = sport, .klasse = klasse, .stunden = stundentafel::kSportStunden,
+                                     .jahrgang = jahrgang, .kurs = k});
+            }
+        }
+    }
+
     // The teachers: subjects with the fewest teachers first, so that a
     // teacher of several subjects still has room for the rarer one.
-    const auto lehrerZahl = [this](const CFa* fa) {
-        return std::count_if(m_aLehrerFaecher.begin(), m_aLehrerFaecher.end(), [fa](const std::vector<const CFa*>& faecher) {
-            return std::find(faecher.begin(), faecher.end(), fa) != faecher.end();
-        });
+    // (Those of the upper school and those of the grades below it apart.)
+    const auto lehrerZahl = [this](const Auftrag& auftrag) {
+        std::ptrdiff_t anzahl = 0;
+        for (std::size_t i = 0; i < m_aLehrerFaecher.size(); ++i) {
+            const std::vector<const CFa*>& faecher = m_aLehrerFaecher[i];
+            if (IstOberstufenLehrer(i) == (auftrag.jahrgang >= 0) &&
+                std::find(faecher.begin(), faecher.end(), auftrag.fa) != faecher.end()) {
+                ++anzahl;
+            }
+        }
+        return anzahl;
     };
     std::vector<std::size_t> reihe(auftraege.size());
     std::iota(reihe.begin(), reihe.end(), std::size_t{0});
     std::stable_sort(reihe.begin(), reihe.end(), [&](std::size_t a, std::size_t b) {
-        const auto la = lehrerZahl(auftraege[a].fa);
-        const auto lb = lehrerZahl(auftraege[b].fa);
+        const auto la = lehrerZahl(auftraege[a]);
+        const auto lb = lehrerZahl(auftraege[b]);
         return la != lb ? la < lb : auftraege[a].stunden > auftraege[b].stunden;
     });
+    // A line's teacher must not be the other line's, nor the teacher of
+    // another course of the band.
+    const auto andere = [&auftraege](const Auftrag& auftrag, const CLe* le) {
+        std::vector<const CLe*> lehrer;
+        if (le != nullptr) lehrer.push_back(le);
+        if (auftrag.band < 0) return lehrer;
+        for (const Auftrag& kurs : auftraege) {
+            if (&kurs != &auftrag && kurs.le != nullptr && kurs.jahrgang == auftrag.jahrgang && kurs.band == auftrag.band) {
+                lehrer.push_back(kurs.le);
+            }
+        }
+        return lehrer;
+    };
     for (const std::size_t i : reihe) {
         Auftrag& auftrag = auftraege[i];
-        auftrag.le = WaehleFachLehrer(auftrag.fa, nullptr);
+        const bool oberstufe = auftrag.jahrgang >= 0;
+        auftrag.le = WaehleFachLehrer(auftrag.fa, andere(auftrag, nullptr), oberstufe);
         if (auftrag.le == nullptr) auftrag.le = WaehleLehrer(nullptr);
         AddLehrerStunden(auftrag.le, auftrag.stunden);
         if (!auftrag.gekoppelt) continue;
-        auftrag.zweiter = WaehleFachLehrer(auftrag.zweitesFach != nullptr ? auftrag.zweitesFach : auftrag.fa, auftrag.le);
+        auftrag.zweiter = WaehleFachLehrer(auftrag.zweitesFach != nullptr ? auftrag.zweitesFach : auftrag.fa, {auftrag.le}, oberstufe);
         if (auftrag.zweiter == nullptr) auftrag.zweiter = WaehleLehrer(auftrag.le);
         AddLehrerStunden(auftrag.zweiter, auftrag.stunden);
     }
@@ -126,10 +180,10 @@ void CSchulGenerator::BaueStundentafel()
     for (bool bewegt = true; bewegt;) {
         bewegt = false;
         for (Auftrag& auftrag : auftraege) {
-            bewegt = Ausgleichen(auftrag.le, auftrag.fa, auftrag.zweiter, auftrag.stunden) || bewegt;
+            bewegt = Ausgleichen(auftrag.le, auftrag.fa, andere(auftrag, auftrag.zweiter), auftrag.stunden) || bewegt;
             if (auftrag.gekoppelt) {
                 bewegt = Ausgleichen(auftrag.zweiter, auftrag.zweitesFach != nullptr ? auftrag.zweitesFach : auftrag.fa,
-                                     auftrag.le, auftrag.stunden) ||
+                                     {auftrag.le}, auftrag.stunden) ||
                          bewegt;
             }
         }
@@ -149,6 +203,11 @@ void CSchulGenerator::BaueStundentafel()
             // second period onto a slot the class already holds.
             unt.m_nDoppelMax = 1;
             unt.m_nLeer &= static_cast<std::uint8_t>(~CUnt::kLeerDoppelMax);
+        }
+        if (auftrag.jahrgang >= 0) {
+            KursAnlegen(unt, auftrag.jahrgang, auftrag.band, auftrag.kurs);
+            Abschliessen(unt);
+            continue;
         }
         Abschliessen(unt);
         unterrichte.push_back(&unt);

@@ -54,12 +54,49 @@ constexpr std::array<std::string_view, 20> kVornamen{
     "Petra", "Markus", "Ulrike", "Frank",   "Monika", "Jürgen",  "Birgit",  "Uwe",    "Heike",  "Tobias",
 };
 
+constexpr std::array<Vorname, 40> kSchuelerVornamen{{
+    {"Lena", true},   {"Finn", false},   {"Emma", true},   {"Jonas", false},  {"Mia", true},     {"Paul", false},
+    {"Hannah", true}, {"Leon", false},   {"Sophie", true}, {"Luca", false},   {"Lea", true},     {"Ben", false},
+    {"Marie", true},  {"Elias", false},  {"Laura", true},  {"Noah", false},   {"Anna", true},    {"Felix", false},
+    {"Clara", true},  {"Lukas", false},  {"Johanna", true}, {"Max", false},   {"Emily", true},   {"Tim", false},
+    {"Lina", true},   {"Moritz", false}, {"Amelie", true}, {"David", false},  {"Charlotte", true}, {"Jan", false},
+    {"Maja", true},   {"Niklas", false}, {"Sarah", true},  {"Simon", false},  {"Nele", true},    {"Erik", false},
+    {"Ida", true},    {"Julian", false}, {"Greta", true},  {"Philipp", false},
+}};
+
+// The letters of a name with the UTF-8 umlauts ä ö ü (0xC3 0xA4, 0xB6,
+// 0xBC, and their capitals 0x84, 0x96, 0x9C) and ß spelt out.
+std::string Ausgeschrieben(std::string_view name)
+{
+    std::string buchstaben;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c < 0x80) {
+            buchstaben += static_cast<char>(c);
+        } else if (c == 0xC3 && i + 1 < name.size()) {
+            const auto zweites = static_cast<unsigned char>(name[++i]);
+            switch (zweites) {
+            case 0xA4: buchstaben += "ae"; break;
+            case 0xB6: buchstaben += "oe"; break;
+            case 0xBC: buchstaben += "ue"; break;
+            case 0x84: buchstaben += "Ae"; break;
+            case 0x96: buchstaben += "Oe"; break;
+            case 0x9C: buchstaben += "Ue"; break;
+            case 0x9F: buchstaben += "ss"; break;
+            default: break;
+            }
+        }
+    }
+    return buchstaben;
+}
+
 }  // namespace
 
 std::span<const Fach> Faecher() { return kFaecher; }
 std::span<const Fachraum> Fachraeume() { return kFachraeume; }
 std::span<const std::string_view> Nachnamen() { return kNachnamen; }
 std::span<const std::string_view> Vornamen() { return kVornamen; }
+std::span<const Vorname> SchuelerVornamen() { return kSchuelerVornamen; }
 
 std::string ZusatzFach(int i) { return "WP" + std::to_string(i + 1); }
 
@@ -72,21 +109,18 @@ std::string Raum(int i) { return "R" + std::to_string(100 * (1 + i / 10) + 1 + i
 
 std::string LehrerKurz(std::string_view nachname, int variante)
 {
-    std::string buchstaben;
-    for (std::size_t i = 0; i < nachname.size(); ++i) {
-        const auto c = static_cast<unsigned char>(nachname[i]);
-        if (c < 0x80) {
-            buchstaben += static_cast<char>(std::toupper(c));
-        } else if (c == 0xC3 && i + 1 < nachname.size()) {
-            // The UTF-8 umlauts ä ö ü (0xC3 0xA4, 0xB6, 0xBC) are spelt out.
-            const auto zweites = static_cast<unsigned char>(nachname[++i]);
-            buchstaben += zweites == 0xA4 ? 'A' : zweites == 0xB6 ? 'O' : 'U';
-            buchstaben += 'E';
-        }
-    }
+    std::string buchstaben = Ausgeschrieben(nachname);
+    for (char& c : buchstaben) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     std::string kurz = buchstaben.substr(0, 3);
     if (variante == 1 && buchstaben.size() > 3) kurz = buchstaben.substr(0, 2) + buchstaben.back();
     if (variante > 1) kurz += std::to_string(variante);
+    return kurz;
+}
+
+std::string SchuelerKurz(std::string_view nachname, std::string_view vorname, int variante)
+{
+    std::string kurz = Ausgeschrieben(nachname) + Ausgeschrieben(vorname).substr(0, 2);
+    if (variante > 0) kurz += std::to_string(variante + 1);
     return kurz;
 }
 

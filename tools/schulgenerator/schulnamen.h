@@ -33,6 +33,14 @@ std::span<const std::string_view> Nachnamen();
 // First names for the teachers.
 std::span<const std::string_view> Vornamen();
 
+// A student's first name and whether it is a girl's.
+struct Vorname {
+    std::string_view name;
+    bool weiblich = false;
+};
+// First names for the students, a girl's and a boy's in turn.
+std::span<const Vorname> SchuelerVornamen();
+
 // The short name of subject i beyond the list: "WP1", "WP2" ...
 std::string ZusatzFach(int i);
 // Class i of a school with `parallel` classes per grade, from grade 5:
@@ -45,5 +53,9 @@ std::string Raum(int i);
 // the first two and the last letter ("Schulz" -> "SCZ"), with a higher one
 // the three letters and the number ("SCH3").
 std::string LehrerKurz(std::string_view nachname, int variante);
+// A student's short name: the surname with umlauts spelt out and the first
+// two letters of the first name ("Müller", "Lena" -> "MuellerLe"); with
+// `variante` above 0 the number after it ("MuellerLe2").
+std::string SchuelerKurz(std::string_view nachname, std::string_view vorname, int variante);
 
 }  // namespace schulnamen

@@ -29,6 +29,17 @@ constexpr std::array kZeilen{
     Zeile{"DS", {0, 0, 0, 0, 0, 2}, Art::Klasse, true},
 };
 
+// Advanced courses (four periods) in two bands, basic courses in five.
+constexpr std::array kBaender{
+    KursBand{"LK1", 4, {"D", "M", "E", "BIO"}},
+    KursBand{"LK2", 4, {"GE", "PH", "CH", "KU"}},
+    KursBand{"GK1", 3, {"D", "M", "E", "GE"}},
+    KursBand{"GK2", 3, {"M", "D", "E", "BIO"}},
+    KursBand{"GK3", 2, {"REL", "ETH", "PO", "WI"}},
+    KursBand{"GK4", 2, {"MU", "KU", "DS", "INF"}},
+    KursBand{"GK5", 3, {"PH", "CH", "INF", "EK"}},
+};
+
 // Two or three subjects per teacher, enough of each for the curriculum.
 using Lehrbefaehigung = std::array<std::string_view, 3>;
 constexpr std::array kLehrer{
@@ -39,11 +50,18 @@ constexpr std::array kLehrer{
     Lehrbefaehigung{"E", "SP"},        Lehrbefaehigung{"M", "PH", "NWT"}, Lehrbefaehigung{"D", "DS", "ETH"},
     Lehrbefaehigung{"F", "E"},         Lehrbefaehigung{"SP", "EK", "BIO"}, Lehrbefaehigung{"KU", "MU"},
     Lehrbefaehigung{"D", "GE", "PO"},  Lehrbefaehigung{"L", "REL", "E"},
+    // The teachers of the upper school.
+    Lehrbefaehigung{"D", "GE", "MU"},  Lehrbefaehigung{"M", "PH"},        Lehrbefaehigung{"E", "EK", "WI"},
+    Lehrbefaehigung{"BIO", "CH"},      Lehrbefaehigung{"D", "DS", "ETH"}, Lehrbefaehigung{"M", "INF"},
+    Lehrbefaehigung{"E", "GE", "PO"},  Lehrbefaehigung{"GE", "REL", "E"}, Lehrbefaehigung{"PH", "CH", "BIO"},
+    Lehrbefaehigung{"KU", "SP"},
 };
 
 }  // namespace
 
 std::span<const Zeile> Zeilen() { return kZeilen; }
+
+std::span<const KursBand> KursBaender() { return kBaender; }
 
 std::span<const std::string_view> Faecher(int lehrer)
 {

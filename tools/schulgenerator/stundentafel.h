@@ -4,7 +4,9 @@
 // subjects come as one double period a week, which are coupled for the two
 // classes of a grade (religion beside ethics, sports split by sex), and the
 // subjects each teacher teaches. The a classes learn French, the b classes
-// Latin.
+// Latin. The upper school (grades 11 and 12) learns in courses: each grade
+// has the same course bands, a band of four courses of different subjects
+// held at the same time, and sports courses outside the bands.
 
 #include <array>
 #include <span>
@@ -39,5 +41,25 @@ std::span<const std::string_view> Faecher(int lehrer);
 // The ethics subject's short name, taught beside the subject of a row of
 // kind MitEthik.
 inline constexpr std::string_view kEthik = "ETH";
+
+// A course band of the upper school: its name, weekly periods and the
+// subjects of its four courses.
+struct KursBand {
+    std::string_view name;
+    int stunden = 0;
+    std::array<std::string_view, 4> faecher;
+};
+
+// The bands each grade of the upper school has, the advanced courses first.
+std::span<const KursBand> KursBaender();
+
+// The sports courses each grade of the upper school has outside the bands
+// and their weekly periods.
+inline constexpr int kSportKurse = 2;
+inline constexpr int kSportStunden = 2;
+inline constexpr std::string_view kSport = "SP";
+// The teachers from this one on (in the order of the surnames) teach the
+// upper school, the others the grades below it.
+inline constexpr int kOberstufenLehrer = 20;
 
 }  // namespace stundentafel

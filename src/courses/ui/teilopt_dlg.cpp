@@ -162,11 +162,17 @@ CTeilOptDlg::CTeilOptDlg(CFensterTeilOpt& fenster, CKursPlanung& planung, ITeilO
     });
 
     CRect r{200, 200, 680, 630};
+    bool gespeichert = false;
     if (const CHApp* app = CHApp::Get()) {
         const std::string text = app->GetSettingString(kTeilOptAbschnitt, "WinSize", "", kTeilOptAnsichten);
-        if (!text.empty()) RectFromText(text, r);
+        gespeichert = !text.empty();
+        if (gespeichert) RectFromText(text, r);
     }
     if (r.right > r.left && r.bottom > r.top) setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    // The default rectangle is smaller than the course grid, the counts and
+    // the weights need in our fonts: a first opening grows to the layout's
+    // size; a size the planner stored stays.
+    if (!gespeichert) resize(size().expandedTo(sizeHint()));
 }
 
 CTeilOptDlg::~CTeilOptDlg()

@@ -62,6 +62,9 @@ TEST_F(TeilOptDlgTest, TheGridShowsTheCandidatesAndTheBlankKeyTogglesARowRange)
 {
     CTeilOptDlg dlg(m_Fenster, TheKursPlanung(), m_Meldungen);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Teilbereiche festlegen"));
+    // Without a stored rectangle it opens at the size its layout needs.
+    EXPECT_GE(dlg.width(), dlg.sizeHint().width());
+    EXPECT_GE(dlg.height(), dlg.sizeHint().height());
     CFlexGridBh& g = dlg.Grid();
     ASSERT_EQ(g.GetRows(), 5);
     EXPECT_EQ(g.GetTextMatrix(0, 0), "Fa.");
