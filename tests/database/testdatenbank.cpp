@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -54,12 +53,16 @@ std::string SqliteKopie()
 
 std::string TestVerbindung(DbMaschine maschine)
 {
-    TestDbOrdner();
-    static std::map<DbMaschine, std::string> verbindungen;
-    auto it = verbindungen.find(maschine);
-    if (it == verbindungen.end())
-        it = verbindungen.emplace(maschine, maschine == DbMaschine::SQLite ? SqliteKopie() : PostgresKopie()).first;
-    return it->second;
+    // Both copies at the first call, PostgreSQL first: its driver stays
+    // loaded (DontDLClose) and with it the ini library that the SQLite
+    // driver opens and closes per connection; unloaded, the library would
+    // leave its cache behind as a leak in the sanitizer run.
+    struct CKopien {
+        std::string postgres = PostgresKopie();
+        std::string sqlite = SqliteKopie();
+    };
+    static const CKopien kopien;
+    return maschine == DbMaschine::SQLite ? kopien.sqlite : kopien.postgres;
 }
 
 std::string MaschinenName(DbMaschine maschine)

@@ -72,7 +72,13 @@ COdbcAnweisung::COdbcAnweisung(const CDatabase& db) : m_Db(db)
     m_hStmt = stmt;
 }
 
-COdbcAnweisung::~COdbcAnweisung() { SQLFreeHandle(SQL_HANDLE_STMT, m_hStmt); }
+COdbcAnweisung::~COdbcAnweisung()
+{
+    // Closed first: psqlODBC keeps the result of a failed statement
+    // otherwise, even after the handle is freed.
+    SQLFreeStmt(m_hStmt, SQL_CLOSE);
+    SQLFreeHandle(SQL_HANDLE_STMT, m_hStmt);
+}
 
 void COdbcAnweisung::Ausfuehren(const std::string& sql, std::span<const CDbWert> parameter)
 {
