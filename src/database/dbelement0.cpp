@@ -11,7 +11,7 @@ using E0Spalte = CDbSpalte<CDbElement0>;
 using E0 = CDbElement0;
 
 // The six always-bound columns, then the optional ones in their order.
-const std::array kElement0Spalten{
+constexpr std::array kElement0Spalten{
     E0Spalte{"SCHOOL_ID", DbArt::Long, &E0::m_SCHOOL_ID},
     E0Spalte{"SCHOOLYEAR_ID", DbArt::Long, &E0::m_SCHOOLYEAR_ID},
     E0Spalte{"VERSION_ID", DbArt::Byte, &E0::m_VERSION_ID},

@@ -9,7 +9,7 @@ using KlaLeSpalte = CDbSpalte<CDbElementKlaLe>;
 using KL = CDbElementKlaLe;
 
 // The limits in column order; the first nine can be unset.
-const std::array kKlaLeSpalten{
+constexpr std::array kKlaLeSpalten{
     KlaLeSpalte{"MinutBreakMin", DbArt::Int, &KL::m_MinutBreakMin},
     KlaLeSpalte{"LunchBreakMin", DbArt::Byte, &KL::m_LunchBreakMin},
     KlaLeSpalte{"LunchBreakMax", DbArt::Byte, &KL::m_LunchBreakMax},

@@ -8,7 +8,7 @@ namespace {
 using MaskenSpalte = CDbSpalte<CDbMasken>;
 using MS = CDbMasken;
 
-const std::array kMaskenSpalten{
+constexpr std::array kMaskenSpalten{
     MaskenSpalte{"PictureData1", DbArt::Text, &MS::m_PictureData1},
     MaskenSpalte{"PictureData2", DbArt::Text, &MS::m_PictureData2},
     MaskenSpalte{"Font", DbArt::Text, &MS::m_Font},
