@@ -1,0 +1,6 @@
+-- The tables of the database mode for PostgreSQL (scripts/db-schema applies
+-- it). Column types: integer for 32-bit numbers and flags (0/1), smallint
+-- for byte values, text unbounded; every column NOT NULL with default 0 or
+-- ''. Each table's primary key is its row identity: the scope columns and
+-- the table's key columns in the order the program sorts by. Names are
+-- quoted: they keep their case as the program spells them.

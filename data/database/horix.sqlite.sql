@@ -1,0 +1,11 @@
+-- The tables of the database mode for SQLite (scripts/db-schema applies it).
+-- Column types: INTEGER for 32-bit numbers and flags (0/1), SMALLINT for
+-- byte values, TEXT unbounded; every column NOT NULL with default 0 or ''.
+-- Each table's primary key is its row identity: the scope columns and the
+-- table's key columns in the order the program sorts by.
+--
+-- Several programs share the file: the write-ahead log lets readers go on
+-- while one writes (the setting stays with the file); the wait for a lock
+-- is the data source's busy timeout (attribute Timeout of the driver, in
+-- milliseconds).
+PRAGMA journal_mode = WAL;

@@ -1,0 +1,4 @@
+#include "ddlpfade.h"
+
+std::filesystem::path DdlOrdner() { return HORIX_DDL_ORDNER; }
+std::filesystem::path FixtureOrdner() { return HORIX_FIXTURE_ORDNER; }

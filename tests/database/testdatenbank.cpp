@@ -1,0 +1,76 @@
+#include "testdatenbank.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "database/dbfehler.h"
+
+namespace {
+
+std::filesystem::path TestDbOrdner()
+{
+    const char* ordner = std::getenv("HORIX_TESTDB");
+    if (ordner == nullptr || !std::filesystem::exists(std::filesystem::path(ordner) / "odbc.ini"))
+        throw std::runtime_error("no test databases: run the tests under scripts/testdb (scripts/test does)");
+    return ordner;
+}
+
+std::string PostgresKopie()
+{
+    const std::string name = "horix_test_" + std::to_string(getpid());
+    CDatabase db;
+    db.OpenEx("DSN=kvHorix;Database=postgres;");
+    db.ExecuteSQL("DROP DATABASE IF EXISTS \"" + name + "\"");
+    // Copies of the template made at the same moment may collide; a
+    // second try a little later goes through.
+    for (int versuch = 0;; ++versuch) {
+        try {
+            db.ExecuteSQL("CREATE DATABASE \"" + name + "\" TEMPLATE horix_vorlage");
+            break;
+        } catch (const CDbFehler&) {
+            if (versuch >= 20) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    return "DSN=kvHorix;Database=" + name + ";";
+}
+
+std::string SqliteKopie()
+{
+    const auto ordner = TestDbOrdner() / "sqlite";
+    const auto datei = ordner / ("test_" + std::to_string(getpid()) + ".sqlite");
+    for (const char* rest : {"", "-wal", "-shm"}) std::filesystem::remove(datei.string() + rest);
+    std::filesystem::copy_file(ordner / "vorlage.sqlite", datei);
+    return "DSN=kvHorixSQLite;Database=" + datei.string() + ";";
+}
+
+}  // namespace
+
+std::string TestVerbindung(DbMaschine maschine)
+{
+    // Both copies at the first call, PostgreSQL first: its driver stays
+    // loaded (DontDLClose) and with it the ini library that the SQLite
+    // driver opens and closes per connection; unloaded, the library would
+    // leave its cache behind as a leak in the sanitizer run.
+    struct CKopien {
+        std::string postgres = PostgresKopie();
+        std::string sqlite = SqliteKopie();
+    };
+    static const CKopien kopien;
+    return maschine == DbMaschine::SQLite ? kopien.sqlite : kopien.postgres;
+}
+
+std::string MaschinenName(DbMaschine maschine)
+{
+    switch (maschine) {
+        case DbMaschine::SQLite: return "SQLite";
+        case DbMaschine::PostgreSQL: return "PostgreSQL";
+        case DbMaschine::Unbekannt: break;
+    }
+    return "Unbekannt";
+}
