@@ -17,5 +17,7 @@ struct SBekannt {
 };
 
 // clang-format off
-inline constexpr std::array<SBekannt, 0> kBekannt{};
+inline constexpr std::array<SBekannt, 1> kBekannt{{
+    {"absenzgruende", befund::kFehlt, "the reasons' mask layout with its name column (Abs-42 shows the flag columns only)"},
+}};
 // clang-format on

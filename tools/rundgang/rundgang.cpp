@@ -145,6 +145,8 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"kurswahl_student", {}, 30103},
     SRundgangSchritt{"kurs_studentenwahl", {}, 30186},
     SRundgangSchritt{"kurs_student_matrix", {}, 30166},
+    SRundgangSchritt{"kurs_band_matrix", {}, 30108},
+    SRundgangSchritt{"klausuren", {}, 30169},
     SRundgangSchritt{"klausurmatrix", {}, 30203},
     // The parameter dialog is seen and cancelled: confirmed as it opens it
     // asks for three courses and opens again.
@@ -157,6 +159,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"veranstaltungen", {}, 30146},
     SRundgangSchritt{"vertretungsansichten", {}, 30079},
     SRundgangSchritt{"vertretung_planungsdialog", {}, 30160},
+    SRundgangSchritt{"bereitschaften", {}, 30168},
 };
 // clang-format on
 
