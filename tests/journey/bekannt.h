@@ -17,7 +17,5 @@ struct SBekannt {
 };
 
 // clang-format off
-inline constexpr std::array<SBekannt, 1> kBekannt{{
-    {"absenzgruende", befund::kFehlt, "the reasons' mask layout with its name column (Abs-42 shows the flag columns only)"},
-}};
+inline constexpr std::array<SBekannt, 0> kBekannt{};
 // clang-format on
