@@ -27,11 +27,13 @@ public:
         tavero.Reset(CTavero::kResetNeu);
         TheVtrAnzeige().m_aFarben = vtranzeige::Standard();
     }
-    // The colours of the file read come with its "0v" records; a file
-    // without them shows no colours.
+    // The records of the school read before go (their elements went with
+    // it), the calendar is built for the school being read. The colours of
+    // the file read come with its "0v" records; a file without them shows
+    // no colours.
     void LeseBeginn() override
     {
-        TheKalender().Build();
+        TheTavero().Reset(0);
         TheVtrAnzeige().m_aFarben = vtranzeige::Standard();
     }
     void ReadAbsenz(std::string_view line) override { TheTavero().AddAbsenz(CAbsenz::CAbsenzFromRecord(line)); }

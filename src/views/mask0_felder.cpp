@@ -207,8 +207,10 @@ void CMask0::SetGezeigtNachArt(int gezeigt)
         }
         for (const int id : {12012, 12018, 12011, 12010}) ShowFeld(id, false);
     } else if (m_cArt == '=' || m_cArt == 'W') {
+        // The names, so that a row says which description or reason it is,
+        // and the statistics; a reason's switches besides.
         for (const auto& feld : m_apFelder) feld->SetAnzeige(CFeld::kGezeigt, false);
-        ShowFeld(12816, true);
+        for (const int id : {12001, 12018, 12816}) ShowFeld(id, true);
         if (m_cArt == 'W') {
             for (const int id : {12407, 12462, 13103, 13182}) ShowFeld(id, true);
         }

@@ -191,9 +191,9 @@ TEST_F(AltFormatTest, DemoSchoolIsExportedWhole)
     for (const std::string& zeile : zeilen) ASSERT_EQ(zeile.size(), 30U) << zeile;
     EXPECT_EQ(datenschule::ZeilenMit(bytes, "K0").size(), 14U);
     EXPECT_EQ(datenschule::ZeilenMit(bytes, "L0").size(), 30U);
-    EXPECT_EQ(datenschule::ZeilenMit(bytes, "F0").size(), 20U);
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "F0").size(), 21U);
     EXPECT_EQ(datenschule::ZeilenMit(bytes, "R0").size(), 28U);
-    EXPECT_EQ(datenschule::ZeilenMit(bytes, "U0").size(), 198U);
+    EXPECT_EQ(datenschule::ZeilenMit(bytes, "U0").size(), 208U);
     EXPECT_FALSE(datenschule::ZeilenMit(bytes, "PL").empty());
     EXPECT_FALSE(datenschule::ZeilenMit(bytes, "Z1").empty());
 }

@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "support/datenschule.h"
+#include "calendar/kalender.h"
 #include "document/hdoc.h"
+#include "exams/klausur.h"
+#include "substitution/tavero.h"
 #include "document/stpdatei.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -84,8 +87,8 @@ int Aktive(char art)
     return TheDaten().GetListe(art)->GetElemente(elemente, 0);
 }
 
-// The demo school stores its timetable formats: they are read and written
-// while the fixture lives.
+// The demo school stores its timetable formats, its substitution planning
+// and its exams: they are read and written while the fixture lives.
 class DemoSchuleTest : public DatenDateiTest {
 protected:
     void SetUp() override
@@ -98,9 +101,12 @@ protected:
     {
         SetStpDatei(m_pFormateVorher);
         DatenDateiTest::TearDown();
+        TheKalender().DeleteTage();
     }
 
     fs::path m_Ordner = testenv::FreshDir("demoschule");
+    // The substitution planning's and the exams' records go with the file.
+    demoschule::CDienste m_Dienste;
     IStpDatei* m_pFormateVorher = nullptr;
 };
 
@@ -116,11 +122,12 @@ TEST_F(DemoSchuleTest, StoredDemoLoadsWithoutMessageAndIsWrittenAgainByteForByte
     ASSERT_TRUE(doc.OnOpenDocument(kopie));
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     EXPECT_EQ(Aktive('K'), 14);
-    EXPECT_EQ(Aktive('L'), 30);
-    EXPECT_EQ(Aktive('F'), 20);
+    // The placeholder "?" that substitution planning makes on a load.
+    EXPECT_EQ(Aktive('L'), 31);
+    EXPECT_EQ(Aktive('F'), 21);
     EXPECT_EQ(Aktive('R'), 28);
     EXPECT_EQ(Aktive('T'), 144);
-    EXPECT_EQ(TheUntListe().GetCount(), 198);
+    EXPECT_EQ(TheUntListe().GetCount(), 208);
     EXPECT_EQ(ErsteAbweichung(Geschrieben(m_Ordner), gespeichert), "");
 }
 
@@ -224,6 +231,10 @@ TEST_F(DemoSchuleTest, TheDemoSchoolFollowsItsCurriculum)
         return alle;
     }();
     for (const auto& unt : TheUntListe().Unterrichte()) {
+        // The stand-by duties stand outside the curriculum and the weekly target.
+        if (std::any_of(unt->m_apFa.begin(), unt->m_apFa.end(), [](const CFa* fa) { return (fa->m_nCodes2 & CFa::kBereitschaft) != 0; })) {
+            continue;
+        }
         for (const CKla* kla : unt->m_apKla) {
             if (unt->m_pSchueler == nullptr) klassenStunden[kla->m_strName] += unt->m_nStunden;
             for (const CFa* fa : unt->m_apFa) faecherDerKlasse[kla->m_strName].insert(fa->m_strName);
@@ -379,7 +390,11 @@ TEST_F(DemoSchuleTest, OpeningAndClosingAgainAndAgainKeepsOneCopyOfTheData)
         SCOPED_TRACE(mal);
         ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
         EXPECT_EQ(Aktive('K'), 14);
-        EXPECT_EQ(TheUntListe().GetCount(), 198);
+        EXPECT_EQ(TheUntListe().GetCount(), 208);
+        // The absences, substitutions and exams of the school read, each once.
+        EXPECT_EQ(TheTavero().GetAbsenzen().size(), 10U);
+        EXPECT_EQ(TheTavero().GetVertretungen().size(), 30U);
+        EXPECT_EQ(TheKlausurListe().m_apKlausuren.size(), 16U);
         doc.OnCloseDocument();
     }
 }

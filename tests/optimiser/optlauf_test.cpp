@@ -336,9 +336,9 @@ TEST_F(DemoLaufTest, StrategyAGivesExactlyThisPlan)
     ASSERT_TRUE(TheOptimierung().Run(bericht));
     // The gaps are the upper school's free periods between its fixed bands.
     EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{222, 9, 0, 0}));
-    EXPECT_EQ(PlanFingerabdruck(), 17212760080505528076ULL);
+    EXPECT_EQ(PlanFingerabdruck(), 8735391952849614554ULL);
     const CPlanBefund befund = PlanBefundZaehlen();
-    EXPECT_EQ(befund, (CPlanBefund{.nKlassenHohl = 9, .nLehrerHohl = 238, .nFachZweimal = 22})) << PlanBefundText(befund);
+    EXPECT_EQ(befund, (CPlanBefund{.nKlassenHohl = 9, .nLehrerHohl = 233, .nFachZweimal = 22})) << PlanBefundText(befund);
 }
 
 TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)

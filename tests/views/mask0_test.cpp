@@ -79,8 +79,9 @@ TEST_F(Mask0Test, TheStudentsClassGroupFieldIsOnlyKeptWithoutADividedClass)
 TEST_F(Mask0Test, ShownFieldsOfGroupDescriptionAndAbsenceReasonMasks)
 {
     EXPECT_EQ(GezeigteIds(CMask0('G', kSd)), (std::vector<int>{18207, 12001}));
-    EXPECT_EQ(GezeigteIds(CMask0('=', kSd)), (std::vector<int>{18207, 12816}));
-    EXPECT_EQ(GezeigteIds(CMask0('W', kSd)), (std::vector<int>{18207, 12407, 12462, 13103, 12816, 13182}));
+    // A description or an absence reason shows its names beside the statistics.
+    EXPECT_EQ(GezeigteIds(CMask0('=', kSd)), (std::vector<int>{18207, 12001, 12018, 12816}));
+    EXPECT_EQ(GezeigteIds(CMask0('W', kSd)), (std::vector<int>{18207, 12001, 12018, 12407, 12462, 13103, 12816, 13182}));
     const CMask0 gruppe('G', kSd);
     EXPECT_EQ(gruppe.GetSlotFeld(CMask0::kRolleGruppe0 + 15)->m_nId, 18097);
     EXPECT_TRUE((gruppe.GetSlotFeld(CMask0::kRolleFaktor)->m_nAenderung & CFeld::kFaktorGruppe) != 0);

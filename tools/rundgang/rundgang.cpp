@@ -16,6 +16,7 @@
 
 #include "app/ui/mainframe.h"
 #include "optimiser/ui/optsteuerdlg.h"
+#include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/tastenhalten.h"
 
@@ -95,6 +96,11 @@ void SeiteZeigen(QWidget& fenster, std::string_view seite)
     }
 }
 
+// A Monday of the demo school's week of absences, and the day of its
+// excursion.
+constexpr std::string_view kAbsenzTag = "18.11.2024";
+constexpr std::string_view kExkursionsTag = "21.11.2024";
+
 // clang-format off
 constexpr std::array kSchritte{
     SRundgangSchritt{"klassen", {}, 30007},
@@ -145,18 +151,27 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"kurswahl_student", {}, 30103},
     SRundgangSchritt{"kurs_studentenwahl", {}, 30186},
     SRundgangSchritt{"kurs_student_matrix", {}, 30166},
-    SRundgangSchritt{"klausurmatrix", {}, 30203},
+    SRundgangSchritt{"kurs_band_matrix", {}, 30108},
+    SRundgangSchritt{"klausuren", {}, 30169},
+    // The matrix keeps its courses while the program runs only: the
+    // planner chooses the bands of grade 11 whose exams fall together.
+    SRundgangSchritt{.name = "klausurmatrix", .befehl = 30203, .handgriff = KlausurBaenderWaehlen},
     // The parameter dialog is seen and cancelled: confirmed as it opens it
     // asks for three courses and opens again.
     SRundgangSchritt{"teiloptimierung", {"teiloptimierung_parameter", "teiloptimierung"}, 30120},
     // Substitution planning last: while it runs, the commands that change
-    // the timetable are grey.
+    // the timetable are grey. The planner first makes a day of the week of
+    // absences the current one; the substitutions window opens the
+    // proposals of its first open substitution.
     SRundgangSchritt{"anrechnung", {}, 30253},
-    SRundgangSchritt{"vertretungsstatistik", {}, 30165},
-    SRundgangSchritt{"vertretungsplanung", {"vertretung_kalender", "absenzen", "vertretungen"}, 30095},
-    SRundgangSchritt{"veranstaltungen", {}, 30146},
-    SRundgangSchritt{"vertretungsansichten", {}, 30079},
-    SRundgangSchritt{"vertretung_planungsdialog", {}, 30160},
+    SRundgangSchritt{.name = "vertretungsstatistik", .befehl = 30165, .tag = kAbsenzTag},
+    SRundgangSchritt{.name = "vertretungsplanung",
+                     .fenster = {"vertretung_kalender", "absenzen", "vertretungen", "vertretungsvorschlaege"},
+                     .befehl = 30095, .tag = kAbsenzTag, .handgriff = VertretungsvorschlaegeOeffnen},
+    SRundgangSchritt{.name = "veranstaltungen", .befehl = 30146, .tag = kExkursionsTag},
+    SRundgangSchritt{.name = "vertretungsansichten", .befehl = 30079, .tag = kAbsenzTag},
+    SRundgangSchritt{.name = "vertretung_planungsdialog", .befehl = 30160, .tag = kAbsenzTag},
+    SRundgangSchritt{"bereitschaften", {}, 30168},
 };
 // clang-format on
 
@@ -194,6 +209,9 @@ const SRundgangSchritt* FindeRundgangSchritt(std::string_view name)
 
 std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, const FensterSehenFn& sehen)
 {
+    if (!schritt.tag.empty()) {
+        if (std::string fehler = TagWaehlen(frame, schritt.tag); !fehler.empty()) return fehler;
+    }
     if (schritt.vorher != 0) {
         if (!MenueWaehlen(frame, schritt.vorher)) return "the menu item " + std::to_string(schritt.vorher) + " is missing or grey";
         QApplication::processEvents();
@@ -227,11 +245,20 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
     wache.stop();
     QApplication::processEvents();
 
-    for (QWidget* fenster : OffeneFenster(frame)) {
-        if (std::find(vorher.begin(), vorher.end(), fenster) != vorher.end() || fenster->property(kGesehen).toBool()) continue;
-        fenster->setProperty(kGesehen, true);
-        SeiteZeigen(*fenster, schritt.seite);
-        sehen(*fenster, FensterName(schritt, gesehen++));
+    // A window a handgrip opens is seen after the one it was done in.
+    for (bool neu = true; neu;) {
+        neu = false;
+        for (QWidget* fenster : OffeneFenster(frame)) {
+            if (std::find(vorher.begin(), vorher.end(), fenster) != vorher.end() || fenster->property(kGesehen).toBool()) continue;
+            fenster->setProperty(kGesehen, true);
+            SeiteZeigen(*fenster, schritt.seite);
+            if (schritt.handgriff != nullptr) {
+                schritt.handgriff(*fenster);
+                QApplication::processEvents();
+            }
+            sehen(*fenster, FensterName(schritt, gesehen++));
+            neu = true;
+        }
     }
     return gesehen > 0 ? std::string() : "the menu item \"" + eintrag->text().toStdString() + "\" opened no window";
 }

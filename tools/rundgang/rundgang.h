@@ -19,20 +19,27 @@ class QWidget;
 
 // How a step answers a modal dialog it opened (the first, second ... one).
 using DialogAntwortFn = void (*)(QWidget& dialog, int nummer);
+// What the planner does in a window the step opened before it is seen
+// (handgriffe.h); a window it opens in turn is seen after it.
+using HandgriffFn = void (*)(QWidget& fenster);
 
 struct SRundgangSchritt {
     std::string_view name;  // the step's name, "klassen"
     // The names of the windows the step opens, in the order they open: the
     // pictures' file names and the tests' steps. Further windows take the
     // step's name with "_2", "_3" ...; an empty first name is the step's.
-    std::array<std::string_view, 3> fenster;
+    std::array<std::string_view, 4> fenster{};
     int befehl = 0;  // the menu command
     int vorher = 0;  // a command chosen first, whose window stays open (0: none)
     DialogAntwortFn antwort = nullptr;  // null: each modal dialog is cancelled
     // The page a sheet the step opens shows (its tab's text, without the
     // access key); empty: the sheet's start page.
-    std::string_view seite;
+    std::string_view seite{};
     bool strg = false;  // Ctrl is held while the command runs
+    // The current day the planner types into the calendar first
+    // ("18.11.2024"); empty: the calendar's day stays.
+    std::string_view tag{};
+    HandgriffFn handgriff = nullptr;  // null: the windows are seen as they open
 };
 
 // The steps in the order a planner goes.
@@ -44,5 +51,5 @@ struct SRundgangSchritt {
 using FensterSehenFn = std::function<void(QWidget& fenster, const std::string& name)>;
 
 // Runs the step on the main window; empty when it opened a window, else
-// what went wrong (the item missing or grey, no window).
+// what went wrong (the day not chosen, the item missing or grey, no window).
 std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, const FensterSehenFn& sehen);

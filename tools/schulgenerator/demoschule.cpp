@@ -4,7 +4,9 @@
 #include <tuple>
 #include <vector>
 
+#include "calendar/kalender.h"
 #include "calendar/periodendatei.h"
+#include "document/nachladendienste.h"
 #include "document/datendatei.h"
 #include "document/hdoc.h"
 #include "document/stpdatei.h"
@@ -13,10 +15,18 @@
 #include "model/elliste.h"
 #include "model/gang.h"
 #include "model/infoeinstellungen.h"
+#include "model/klausurdatei.h"
 #include "model/periodendatei.h"
 #include "model/standardelemente.h"
+#include "model/vertretungsdatei.h"
+#include "model/vertretungsdienste.h"
+#include "model/vertretungszaehler.h"
 #include "model/zeitraster.h"
 #include "model/zrstundendef.h"
+#include "exams/klausur.h"
+#include "substitution/taverodienste.h"
+#include "substitution/vertretungsdatei.h"
+#include "substitution/vtrnachladen.h"
 #include "timetable/stdformate.h"
 #include "timetable/stpliste.h"
 
@@ -82,6 +92,26 @@ SchulGroesse Groesse()
             .stundentafel = true, .oberstufe = {76, 68}};
 }
 
+CDienste::CDienste()
+    : m_pVertretungsDatei(GetVertretungsDatei()), m_pKlausurDatei(GetKlausurDatei()),
+      m_pVertretungsDienste(GetVertretungsDienste()), m_pZaehler(TheDienste().Get<CVertretungsZaehler>()),
+      m_bNachLaden(dynamic_cast<CVtrNachLaden*>(&NachLadenDienste()) != nullptr)
+{
+    VertretungsDateiAnmelden();
+    KlausurDateiAnmelden();
+    VertretungsDiensteAnmelden();
+    if (!m_bNachLaden) VtrNachLadenAnmelden();
+}
+
+CDienste::~CDienste()
+{
+    if (!m_bNachLaden) VtrNachLadenAbmelden();
+    SetVertretungsZaehler(m_pZaehler);
+    SetVertretungsDienste(m_pVertretungsDienste);
+    SetKlausurDatei(m_pKlausurDatei);
+    SetVertretungsDatei(m_pVertretungsDatei);
+}
+
 void Erzeuge()
 {
     CSchulGenerator(kSeed, Groesse()).Erzeuge();
@@ -92,7 +122,11 @@ void Erzeuge()
     AufsichtenAnlegen();
     InfoProfilAnlegen();
     SchuljahrAnlegen();
+    BereitschaftenAnlegen();
     TermeAnlegen();
+    TheKalender().Build();
+    KlausurenAnlegen();
+    AbsenzwocheAnlegen();
 }
 
 bool Speichere(const std::filesystem::path& pfad)

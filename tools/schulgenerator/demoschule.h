@@ -9,17 +9,26 @@
 // and two sports courses outside them;
 // the school year 2024/25 of Hesse with its holidays, in two terms whose
 // lower school changes teachers at the half year;
-// two corridors with their break supervisions; the standard timetable
+// two corridors with their break supervisions; the upper school's exams
+// (demoschule_klausuren.cpp); its teachers' stand-by duties and a week of
+// teacher absences and an excursion with their substitutions
+// (demoschule_vertretung.cpp); the standard timetable
 // formats and one static Info profile of the classes', teachers' and rooms'
 // timetables, which `horix --html` writes.
 // The tool horix_demoschule writes it; a test keeps the stored file equal to
 // what the generator writes now.
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 
 #include "schulgenerator/schulgenerator.h"
+
+class CVertretungsZaehler;
+class IKlausurDatei;
+class IVertretungsDatei;
+class IVertretungsDienste;
 
 namespace demoschule {
 
@@ -33,9 +42,37 @@ inline constexpr const char* kSchulort = "Musterstadt";
 // The name of the static Info profile.
 inline constexpr const char* kInfoProfil = "Stundenpläne";
 
+// The week of the absences (its Monday, yyyymmdd), the day of grade 12's
+// excursion in it, and the week of the exams.
+inline constexpr int kAbsenzWoche = 20241118;
+inline constexpr int kExkursionsTag = 20241121;
+inline constexpr int kKlausurWoche = 20241125;
+// The bands whose courses have their exams on the list.
+inline constexpr std::array<const char*, 2> kKlausurBaender{"LK1", "LK2"};
+
 SchulGroesse Groesse();
 
-// Builds the demo school into the empty model.
+// What building and storing the demo school needs beside the model: the
+// data file's records of the substitution planning and the exams, the
+// substitution manager's services and its share of a load. Registered while
+// the object lives; the ones before come back afterwards.
+class CDienste {
+public:
+    CDienste();
+    ~CDienste();
+    CDienste(const CDienste&) = delete;
+    CDienste& operator=(const CDienste&) = delete;
+
+private:
+    IVertretungsDatei* m_pVertretungsDatei = nullptr;
+    IKlausurDatei* m_pKlausurDatei = nullptr;
+    IVertretungsDienste* m_pVertretungsDienste = nullptr;
+    CVertretungsZaehler* m_pZaehler = nullptr;
+    bool m_bNachLaden = false;
+};
+
+// Builds the demo school into the empty model, with the services of a
+// CDienste registered.
 void Erzeuge();
 
 // The school year 2024/25 of Hesse with its holidays
@@ -45,6 +82,11 @@ void SchuljahrAnlegen();
 // The two terms (half years) of the school year, with a change of teachers
 // between them; the first term is the current one (demoschule_perioden.cpp).
 void TermeAnlegen();
+// The upper school's exams (demoschule_klausuren.cpp).
+void KlausurenAnlegen();
+// The stand-by duties and the absence week (demoschule_vertretung.cpp).
+void BereitschaftenAnlegen();
+void AbsenzwocheAnlegen();
 
 // Saves the school of the model through the document to the path with the
 // demo store time, and once more from what a load of it makes, so that the

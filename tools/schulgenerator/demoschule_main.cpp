@@ -40,8 +40,12 @@ int main(int argc, char** argv)
     CAusgabeSink sink;
     SetMeldungSink(&sink);
 
-    demoschule::Erzeuge();
-    const bool geschrieben = demoschule::Speichere(argv[1]);
+    bool geschrieben = false;
+    {
+        const demoschule::CDienste dienste;
+        demoschule::Erzeuge();
+        geschrieben = demoschule::Speichere(argv[1]);
+    }
 
     SetMeldungSink(nullptr);
     SetTextTabelle(nullptr);

@@ -1,0 +1,127 @@
+#include "rundgang/handgriffe.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/ui/klausurmatrix_rahmen.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/spezialrahmen.h"
+#include "base/datum.h"
+#include "calendar/kalender.h"
+#include "calendar/ui/kalenderform.h"
+#include "grid/ui/datumedit.h"
+#include "grid/ui/vsflexgrid.h"
+#include "rundgang/menuebefehl.h"
+#include "substitution/vertretung.h"
+#include "views/maske_vtr.h"
+#include "views/ui/grid.h"
+
+namespace {
+
+constexpr int kKalender = 30075;        // Stammdaten > Kalender
+constexpr int kVorschlaege = 32051;     // the substitutions window's proposals
+constexpr const char* kBaenderKnopf = "16714";  // the exam matrix's "Auswahl..."
+// The bands of grade 11 whose courses write at one time in the demo school.
+constexpr const char* kKlausurBaender = "11-LK";
+
+CKalenderForm* OffenerKalender(CMainFrame& frame)
+{
+    for (QMdiSubWindow* kind : frame.MdiArea()->subWindowList()) {
+        if (auto* form = kind->findChild<CKalenderForm*>(); form != nullptr && kind->isVisible()) return form;
+    }
+    return nullptr;
+}
+
+void Druecken(QWidget& ziel, Qt::Key taste)
+{
+    QKeyEvent runter(QEvent::KeyPress, taste, Qt::NoModifier);
+    QApplication::sendEvent(&ziel, &runter);
+    QKeyEvent hoch(QEvent::KeyRelease, taste, Qt::NoModifier);
+    QApplication::sendEvent(&ziel, &hoch);
+}
+
+}  // namespace
+
+std::string TagWaehlen(CMainFrame& frame, std::string_view tag)
+{
+    CDatum datum;
+    if (datum.ParseInput(tag, 1) == 0 || datum.IsEmpty()) return "no day " + std::string(tag);
+    // A window closed before is gone, as it is by the planner's next click.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool offen = OffenerKalender(frame) != nullptr;
+    if (!offen && !MenueWaehlen(frame, kKalender)) return "the calendar's menu item is missing or grey";
+    QApplication::processEvents();
+    CKalenderForm* form = OffenerKalender(frame);
+    if (form == nullptr) return "the calendar opened no form";
+    CDatumEdit& feld = form->Datum();
+    feld.setFocus();
+    feld.selectAll();
+    feld.setText(QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size())));
+    Druecken(feld, Qt::Key_Return);
+    QApplication::processEvents();
+    const int gewaehlt = TheKalender().m_AktDatum.GetTag();
+    if (!offen) {
+        for (QMdiSubWindow* kind : frame.MdiArea()->subWindowList()) {
+            if (kind->isAncestorOf(form)) kind->close();
+        }
+        // Gone as after the planner's next click: the window is deleted
+        // before a command opens the calendar again.
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (gewaehlt != datum.GetTag()) return "the calendar's current day did not become " + std::string(tag);
+    return {};
+}
+
+void KlausurBaenderWaehlen(QWidget& fenster)
+{
+    if (dynamic_cast<CChildFrameKlausurMatrix*>(&fenster) == nullptr) return;
+    auto* knopf = fenster.findChild<QPushButton*>(QString::fromLatin1(kBaenderKnopf));
+    if (knopf == nullptr || !knopf->isEnabled()) return;
+    // The band choice is modal: it is answered from inside its own loop.
+    QTimer antwort;
+    antwort.setInterval(20);
+    QObject::connect(&antwort, &QTimer::timeout, [&antwort] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        antwort.stop();
+        if (auto* liste = dialog->findChild<QListWidget*>()) {
+            for (int i = 0; i < liste->count(); ++i) {
+                QListWidgetItem* band = liste->item(i);
+                if (band->text().startsWith(QString::fromLatin1(kKlausurBaender))) band->setCheckState(Qt::Checked);
+            }
+        }
+        dialog->accept();
+    });
+    antwort.start();
+    knopf->click();
+    antwort.stop();
+    QApplication::processEvents();
+}
+
+void VertretungsvorschlaegeOeffnen(QWidget& fenster)
+{
+    auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);
+    auto* grid = rahmen != nullptr ? fenster.findChild<CGrid*>() : nullptr;
+    auto* maske = grid != nullptr ? dynamic_cast<CMaskeVtr*>(grid->GetMaske()) : nullptr;
+    if (maske == nullptr) return;
+    CVSFlexGrid& gitter = grid->Gitter();
+    for (int zeile = gitter.GetFixedRows(); zeile < gitter.GetRows(); ++zeile) {
+        gitter.ZelleWaehlen(zeile, std::max(gitter.GetFixedCols(), 1));
+        QApplication::processEvents();
+        const CVertretung* vtr = maske->GetAktVertretung();
+        if (vtr == nullptr || !vtr->IstLehrerOffen()) continue;
+        rahmen->BefehlAusfuehren(kVorschlaege);
+        QApplication::processEvents();
+        return;
+    }
+}

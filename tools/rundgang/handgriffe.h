@@ -1,0 +1,26 @@
+#pragma once
+// What a planner does before a step's windows are looked at, through the
+// program's own controls: the current day typed into the calendar, and in
+// a window the step opened the choices that make it show its work. The
+// step table of rundgang.cpp names them.
+
+#include <string>
+#include <string_view>
+
+class CMainFrame;
+class QWidget;
+
+// Types the day ("18.11.2024") into the date field of the calendar window
+// and presses Enter; the calendar is opened from the menu for it and
+// closed again when it was not open before. Empty when the calendar's
+// current day is the day then, else what went wrong.
+std::string TagWaehlen(CMainFrame& frame, std::string_view tag);
+
+// In the exam matrix: "Auswahl..." of the bands, with the first two bands
+// of grade 11 ticked and confirmed. Other windows are left alone.
+void KlausurBaenderWaehlen(QWidget& fenster);
+
+// In the substitutions window: the row of the first substitution still
+// without a substitute is chosen and its proposals are opened. Other
+// windows are left alone.
+void VertretungsvorschlaegeOeffnen(QWidget& fenster);
