@@ -7,16 +7,17 @@
 // the placement passes placed per second (also those of plan variants
 // computed on copies of the school), the seconds to the first complete
 // plan, every period placed and none on a collision or a blocked slot (-1:
-// none), and what the count of the timetable's faults finds in the best
-// plan (collisions, placements in blocked slots, open periods, gaps of
-// classes and teachers, a subject twice a day). Select a strategy by its
-// name, e.g. --benchmark_filter=OptLauf.*/C. The work files go to a
-// temporary folder.
+// none; also in CPU seconds of the process), and what the count of the
+// timetable's faults finds in the best plan (collisions, placements in
+// blocked slots, open periods, gaps of classes and teachers, a subject
+// twice a day). Select a strategy by its name, e.g.
+// --benchmark_filter=OptLauf.*/C. The work files go to a temporary folder.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -74,23 +75,38 @@ public:
         }
         if (FalschPlatzierteStunden() != 0) return;
         m_Vollstaendig = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Beginn).count();
+        m_VollstaendigCpu = ProzessSekunden() - m_BeginnCpu;
     }
 
     // A run begins: the time to its first complete plan counts from now.
     void Beginnen()
     {
         m_Beginn = std::chrono::steady_clock::now();
+        m_BeginnCpu = ProzessSekunden();
         m_Vollstaendig.reset();
+        m_VollstaendigCpu.reset();
     }
     // Seconds from the run's beginning to its first plan with every period
     // placed and none on a collision or a blocked slot; -1 when it had none.
     [[nodiscard]] double Vollstaendig() const { return m_Vollstaendig.value_or(-1.0); }
+    // The same in CPU seconds of the process (of all its threads), which a
+    // loaded machine stretches less than the wall time.
+    [[nodiscard]] double VollstaendigCpu() const { return m_VollstaendigCpu.value_or(-1.0); }
 
 private:
     CHDoc& m_Doc;
     fs::path m_Ordner;
     std::chrono::steady_clock::time_point m_Beginn;
     std::optional<double> m_Vollstaendig;
+    double m_BeginnCpu = 0.0;
+    std::optional<double> m_VollstaendigCpu;
+
+    static double ProzessSekunden()
+    {
+        timespec zeit{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &zeit);
+        return static_cast<double>(zeit.tv_sec) + static_cast<double>(zeit.tv_nsec) * 1e-9;
+    }
 };
 
 class OptLaufUmgebung {
@@ -179,6 +195,7 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
     state.counters["hours"] = stunden;
     state.counters["placements"] = static_cast<double>(platzierungen) / static_cast<double>(state.iterations());
     state.counters["complete_s"] = bericht.Vollstaendig();
+    state.counters["complete_cpu_s"] = bericht.VollstaendigCpu();
     state.counters["class_collisions"] = befund.nKlassenKollisionen;
     state.counters["teacher_collisions"] = befund.nLehrerKollisionen;
     state.counters["room_collisions"] = befund.nRaumKollisionen;
@@ -188,11 +205,11 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
     state.counters["class_gaps"] = befund.nKlassenHohl;
     state.counters["teacher_gaps"] = befund.nLehrerHohl;
     state.counters["subject_twice"] = befund.nFachZweimal;
-    std::printf("%s %c: total %d, unplaced %d, gaps %d, core time %d; %d of %d hours open; first complete plan %.1f s; "
+    std::printf("%s %c: total %d, unplaced %d, gaps %d, core time %d; %d of %d hours open; first complete plan %.1f s (CPU %.2f s); "
                 "collisions %d class, %d teacher, %d room; %d in blocked slots; %d open; gaps %d class, %d teacher; "
                 "subject twice a day %d\n",
                 name, strategie, zeile.m_nBewertung, zeile.m_nNichtVerplant, zeile.m_nHohlstunden,
-                zeile.m_nKernzeitverletzungen, offen, stunden, bericht.Vollstaendig(), befund.nKlassenKollisionen,
+                zeile.m_nKernzeitverletzungen, offen, stunden, bericht.Vollstaendig(), bericht.VollstaendigCpu(), befund.nKlassenKollisionen,
                 befund.nLehrerKollisionen, befund.nRaumKollisionen, befund.nGesperrt, befund.nOffen, befund.nKlassenHohl,
                 befund.nLehrerHohl, befund.nFachZweimal);
 }

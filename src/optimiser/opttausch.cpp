@@ -300,13 +300,21 @@ void COptTausch::RunStage(COptimierung& opt, int code)
         stufe(7);
         RunStufe(opt, kDoppel);
     }
+    // The rows kept over the stages of a swap phase rated the day requests
+    // and their costs, and the blocked cost, as they were: rows rated after
+    // a change of them start afresh.
+    CZeilenSpeicher& zeilen = TheSpaltenBewertung().Zeilen();
     if ((opt.m_nOptionen & COptimierung::kOptTageVerschieben) != 0) {
-        if ((code & kTagVerschieben) != 0) opt.AdjustFreiTage(COptimierung::kFreiTageTausch);
+        if ((code & kTagVerschieben) != 0) {
+            opt.AdjustFreiTage(COptimierung::kFreiTageTausch);
+            zeilen.Leeren();
+        }
         // The teachers' day requests of codes 2 and 3 cost nothing for the
         // rest of the variant (the next variant takes the weights afresh).
         if ((code & kTagKostenAus) != 0) {
             TheBewertung().m_nLeTagKosten2 = 0;
             TheBewertung().m_nLeTagKosten3 = 0;
+            zeilen.Leeren();
         }
     }
     if ((code & kNachsetzen) != 0 || !laeuft()) {
@@ -315,5 +323,6 @@ void COptTausch::RunStage(COptimierung& opt, int code)
         // The room stage: lessons that cannot stay where they are re-place
         // their impossible hours under strict evaluation.
         TheRaumOptimierung().ReplaceStage(opt);
+        zeilen.Leeren();
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "model/fensterdienste.h"
@@ -24,7 +25,9 @@
 #include "optimiser/optstatus.h"
 #include "optimiser/reparatur.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/spaltenbewertung.h"
 #include "optimiser/stpliste.h"
+#include "optimiser/zeilenspeicher.h"
 
 namespace {
 
@@ -202,6 +205,10 @@ void COptimierung::SwapStages()
     }
     m_Tausch.m_nSchalter1 = 0;
     m_Tausch.m_nSchalter2 = 1;
+    // The score matrices' rows are kept from one walk of swap steps to the
+    // next while nothing they read beside the plan changes (the stages
+    // empty the store where it does).
+    std::optional<CZeilenSpeicherOffen> zeilen(std::in_place, TheSpaltenBewertung().Zeilen());
     m_Tausch.RunStage(*this, 0x20);
     if (m_nPlanInSerie % 2 == 0 && m_nPlanInSerie > 2) m_Tausch.m_nSchalter1 = 1;
     m_Tausch.RunStage(*this, 0xC0);
@@ -214,6 +221,7 @@ void COptimierung::SwapStages()
         m_Tausch.RunStage(*this, code);
         if (Gestoppt()) break;
     }
+    zeilen.reset();
     // Hours still open take a slot other lessons can leave.
     if (!Gestoppt()) OffeneVerdraengen(*this);
     // Hours even those chains left open push the lessons in their way out;

@@ -261,6 +261,11 @@ void CZeilenSpeicher::Oeffnen()
     m_bOffen = true;
 }
 
+void CZeilenSpeicher::Leeren()
+{
+    if (m_bOffen) m_p = std::make_unique<CDaten>();
+}
+
 void CZeilenSpeicher::Schliessen()
 {
     m_p.reset();

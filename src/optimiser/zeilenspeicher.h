@@ -7,8 +7,9 @@
 // base row. Each of them carries a version that grows whenever its state is
 // seen changed; a row is taken again only while everything it read has the
 // version the row was rated with. The store is open for one walk of swap
-// steps (the day requests and their costs change between walks) and forgets
-// everything when it closes.
+// steps, or for the swap phase of a plan variant, which empties it where
+// the day requests or their costs change, and forgets everything when it
+// closes.
 
 #include <memory>
 #include <span>
@@ -29,6 +30,9 @@ public:
     void Oeffnen();
     void Schliessen();
     [[nodiscard]] bool Offen() const { return m_bOffen; }
+    // Forgets every kept row and stays open: what the rows read beside the
+    // plan (day requests, their costs, the blocked cost) changed.
+    void Leeren();
 
     // A matrix of the group begins: its kept rows stay only while the base
     // row and the current validity range are those they were rated with.

@@ -8,6 +8,8 @@
 
 #include "base/tageswerte.h"
 #include "optimiser/elstunde.h"
+#include "optimiser/optimierung.h"
+#include "optimiser/opttausch.h"
 #include "optimiser/spaltenbewertung.h"
 #include "optimiser/suchmatrix.h"
 
@@ -197,6 +199,17 @@ TEST_F(SpaltenTest, KeptRowsAreTheRowsRatedAfresh)
     hugo->m_aSlots[static_cast<std::size_t>(Slot(2, 3))].m_nZustand |= elstunde::kMehrere;
     vergleiche("teacher slot of several lessons");
     EXPECT_LT(vergleiche("teacher slot of several lessons, again"), alle);
+    // A stage that switches the teachers' day costs off empties the store:
+    // no row rated with the costs is taken after it.
+    hugo->m_aSlots[static_cast<std::size_t>(Slot(2, 3))].m_nZustand &= ~elstunde::kMehrere;
+    vergleiche("before the day costs change");
+    EXPECT_GT(vergleiche("before the day costs change, again"), 20);
+    COptimierung& opt = TheOptimierung();
+    const auto optionen = opt.m_nOptionen;
+    opt.m_nOptionen |= COptimierung::kOptTageVerschieben;
+    opt.m_Tausch.RunStage(opt, COptTausch::kTagKostenAus);
+    opt.m_nOptionen = optionen;
+    EXPECT_EQ(vergleiche("day costs off"), 0);
 }
 
 TEST_F(SpaltenTest, ModeBComputesOnlyTheDiagonal)
