@@ -157,9 +157,11 @@ CSpezialRahmen::CSpezialRahmen(CHDoc& doc, const CHorixDocTemplate& vorlage, con
 {
     setObjectName(QtText(art.klasse));
     // The break supervision and the calendar show their grids whole, the
-    // planning dialog as much of its list as the area has room for.
+    // planning dialog and the period planning as much of theirs as the area
+    // has room for.
     const std::string_view klasse = art.klasse;
-    SetWaechstMitInhalt(klasse == "CChildFramePA" || klasse == "CChildFrameKalender" || klasse == "CChildFrameVPdlg");
+    SetWaechstMitInhalt(klasse == "CChildFramePA" || klasse == "CChildFrameKalender" || klasse == "CChildFrameVPdlg" ||
+                        klasse == "CChildFramePerFin");
 }
 
 CSpezialRahmen::~CSpezialRahmen()
