@@ -147,6 +147,13 @@ TEST_F(DemoSchuleTest, TheSchoolYearsHolidaysAreFreeOfLessons)
     // Autumn and Christmas holidays, German Unity Day, Ascension Day.
     for (const int tag : {20241014, 20241025, 20241223, 20250110, 20241003, 20250529}) EXPECT_TRUE(frei(tag)) << tag;
     for (const int tag : {20241011, 20241028, 20250113, 20241002, 20250528}) EXPECT_FALSE(frei(tag)) << tag;
+    // The single days are public holidays, the ranges the state's holidays.
+    std::set<std::string> feiertage;
+    for (int i = 0; i < TheFerienListe().GetSize(); ++i) {
+        const auto* ferien = dynamic_cast<const CFerien*>(TheFerienListe().GetAt(i));
+        if (ferien != nullptr && ferien->m_nFlagF != 0) feiertage.insert(ferien->m_strName);
+    }
+    EXPECT_EQ(feiertage, (std::set<std::string>{"Einheit", "Fronl", "Himmelf", "Mai", "Pfingst"}));
 }
 
 // The school year of Hesse in two half years: the timetable formats show

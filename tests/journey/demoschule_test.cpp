@@ -85,6 +85,16 @@ int TagVon(int ymd)
     return datum.GetTag();
 }
 
+// The day's substitution records, as the model holds them.
+std::vector<const CVertretung*> VertretungenAm(int tag)
+{
+    std::vector<const CVertretung*> vertretungen;
+    for (const auto& v : TheTavero().GetVertretungen()) {
+        if (!v->IsGeloescht() && v->m_Tag.GetTag() == tag) vertretungen.push_back(v.get());
+    }
+    return vertretungen;
+}
+
 // The planner makes Monday of the week of absences the current day and
 // starts the substitution planning: the calendar counts the day's absent
 // teachers and open substitutions, the absences list them, the
@@ -98,10 +108,7 @@ TEST_F(Rundgang, AnAbsentTeachersLessonsAreOpenSubstitutionsWithProposals)
         if (absenz->m_Von.GetTag() <= montag && absenz->m_Bis.GetTag() >= montag && absenz->m_pElement != nullptr)
             abwesend.insert(absenz->m_pElement->m_strName);
     }
-    std::vector<const CVertretung*> vertretungen;
-    for (const auto& v : TheTavero().GetVertretungen()) {
-        if (!v->IsGeloescht() && v->m_Tag.GetTag() == montag) vertretungen.push_back(v.get());
-    }
+    const std::vector<const CVertretung*> vertretungen = VertretungenAm(montag);
     const auto offen = std::count_if(vertretungen.begin(), vertretungen.end(), [](const CVertretung* v) { return v->IstLehrerOffen(); });
     ASSERT_FALSE(abwesend.empty());
     ASSERT_GT(offen, 0) << "the demo school has open substitutions on the day";
@@ -144,6 +151,26 @@ TEST_F(Rundgang, AnAbsentTeachersLessonsAreOpenSubstitutionsWithProposals)
         }
     });
     EXPECT_TRUE(vorschlaege) << "the proposals did not open";
+    Melden();
+}
+
+// The planning dialog in substitution planning lists the current day's
+// substitutions, each under its number.
+TEST_F(Rundgang, SubstitutionPlanningDialogListsTheDaysSubstitutions)
+{
+    const std::vector<const CVertretung*> vertretungen = VertretungenAm(TagVon(kMontag));
+    ASSERT_FALSE(vertretungen.empty());
+    Vorher("vertretungsplanung");
+    Gehen("vertretung_planungsdialog", [&](QWidget& fenster, CBefunde& befunde) {
+        std::vector<std::string> nummern;
+        for (const CVertretung* v : vertretungen) nummern.push_back(std::to_string(v->m_nNummer));
+        CVSFlexGrid* grid = ErstesGrid(fenster);
+        if (grid == nullptr || grid->GetTextMatrix(0, 0) != "Vtr-Nr.") {
+            befunde.push_back({befund::kFehlt, "no list of substitutions"});
+            return;
+        }
+        PruefeZeilen(*grid, nummern, "the substitutions of 18.11.", befunde);
+    });
     Melden();
 }
 

@@ -582,6 +582,16 @@ TEST_F(Rundgang, YearPeriodPlanningListsEveryLessonAndClass)
         }
         if (rechts->Grid().GetRows() - rechts->Grid().GetFixedRows() <= 0)
             befunde.push_back({befund::kFehlt, "the element table shows no class"});
+        // The window opens with a screenful of lessons in sight and the
+        // kind's name whole.
+        const CVSFlexGrid& tabelle = links->Grid();
+        const int zeile = CVSFlexGrid::TwipsToPixelY(tabelle.GetRowHeight(tabelle.GetFixedRows()));
+        if (zeile > 0 && tabelle.height() / zeile < 15)
+            befunde.push_back({befund::kGroesse, "the lesson table shows " + std::to_string(tabelle.height() / zeile) + " rows"});
+        for (const QComboBox* box : rechts->findChildren<QComboBox*>()) {
+            if (box->isVisible() && box->width() < box->sizeHint().width())
+                befunde.push_back({befund::kGroesse, "the kind box cuts \"" + box->currentText().toStdString() + "\""});
+        }
     });
     Melden();
 }

@@ -50,7 +50,7 @@ int FachIndex(const std::vector<CFa*>& faecher, std::string_view kurz)
 
 }  // namespace
 
-void FerienAnlegen(std::string_view name, std::string_view lang, std::string_view von, std::string_view bis)
+void FerienAnlegen(std::string_view name, std::string_view lang, std::string_view von, std::string_view bis, bool feiertag)
 {
     CElListe& liste = TheFerienListe();
     std::unique_ptr<CElement> element = CElListe::NewElement(liste.m_cArt);
@@ -60,6 +60,7 @@ void FerienAnlegen(std::string_view name, std::string_view lang, std::string_vie
     ferien->m_strLangname = std::string(lang);
     ferien->m_Von = DatumFromText(von, 8);
     ferien->m_Bis = DatumFromText(bis, 8);
+    ferien->m_nFlagF = feiertag ? 1 : 0;
     liste.Add(std::move(element));
 }
 

@@ -45,8 +45,10 @@ struct SchulGroesse {
     std::array<int, 2> oberstufe{};
 };
 
-// A holiday of the school year from `von` to `bis` (YYYYMMDD).
-void FerienAnlegen(std::string_view name, std::string_view lang, std::string_view von, std::string_view bis);
+// A holiday of the school year from `von` to `bis` (YYYYMMDD); a public
+// holiday carries the flag F.
+void FerienAnlegen(std::string_view name, std::string_view lang, std::string_view von, std::string_view bis,
+                   bool feiertag = false);
 
 class CSchulGenerator {
 public:

@@ -27,6 +27,7 @@
 #include "base/meldung.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "calendar/kalendertag.h"
 #include "base/ui/qttext.h"
 #include "calendar/ui/perfinansicht.h"
 #include "document/hdoc.h"
@@ -51,6 +52,7 @@
 #include "views/lehrervorschlag.h"
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
+#include "grid/ui/vsflexgrid.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
 
@@ -80,8 +82,10 @@ const std::vector<SSpezialArt>& SpezialArten()
          {"CKalenderForm", "CKalenderGrid"}},
         {"CChildFrameKalTagText", EVorlage::KalTagText, std::nullopt, 22173, 1, 0, {}, {}, {"CKalTagesTexte"}},
         {"CChildFrameLeVorschlag", std::nullopt, std::nullopt, 6602, 1, 0, {}, {}, {"CLeVorschlagForm", "CLeVorschlagGrid"}},
-        {"CChildFrameVPdlg", EVorlage::VPdlg, EVorlage::VPdlgLight, 16126, 1, 2068, {}, {},
-         {"CVPdlgForm", "CVPdlgGrid", "CVUntlupe"}},
+        // Gap: the planning form above the day's substitutions and the
+        // lesson magnifier below them come with the planning of a
+        // substitution in the element's week.
+        {"CChildFrameVPdlg", EVorlage::VPdlg, EVorlage::VPdlgLight, 16126, 1, 2068, {}, {}, {"CVPdlgGrid"}},
         {"CChildFrameVtrVorschlag", std::nullopt, std::nullopt, 22105, 1, 2062, {}, {32066, 32083},
          {"CVtrVorschlagForm", "CVtrVorschlagGrid", "CVtrVorziehungGrid"}},
         {"CChildFramePerFin", EVorlage::PerFin, std::nullopt, 16304, 1, 1088, {}, {}, {"CPerFinLDlg", "CPerFinRDlg"}, true},
@@ -152,9 +156,12 @@ CSpezialRahmen::CSpezialRahmen(CHDoc& doc, const CHorixDocTemplate& vorlage, con
     : CHorixMDIChildWnd(doc, vorlage), m_Art(art), m_cVariante(variante)
 {
     setObjectName(QtText(art.klasse));
-    // The break supervision and the calendar show their grids whole.
+    // The break supervision and the calendar show their grids whole, the
+    // planning dialog and the period planning as much of theirs as the area
+    // has room for.
     const std::string_view klasse = art.klasse;
-    SetWaechstMitInhalt(klasse == "CChildFramePA" || klasse == "CChildFrameKalender");
+    SetWaechstMitInhalt(klasse == "CChildFramePA" || klasse == "CChildFrameKalender" || klasse == "CChildFrameVPdlg" ||
+                        klasse == "CChildFramePerFin");
 }
 
 CSpezialRahmen::~CSpezialRahmen()
@@ -231,7 +238,8 @@ std::unique_ptr<QWidget> CSpezialRahmen::MaskenGrid()
     if (m_Art.klasse == "CChildFrameAbsenz") typ = masktyp::kAb;
     if (m_Art.klasse == "CChildFrameVA") typ = masktyp::kWv;
     if (m_Art.klasse == "CChildFrameAnrechnung") typ = masktyp::kLR;
-    if (m_Art.klasse == "CChildFrameVtr") typ = masktyp::kVt;
+    const bool planung = m_Art.klasse == "CChildFrameVPdlg";
+    if (m_Art.klasse == "CChildFrameVtr" || planung) typ = masktyp::kVt;
     if (typ == 0) return nullptr;
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     CMask0* def = nullptr;
@@ -239,7 +247,13 @@ std::unique_ptr<QWidget> CSpezialRahmen::MaskenGrid()
         // Substitutions: the current definition when it is one, else the
         // teachers' substitution mask.
         def = verw.GetAktMaske();
-        if (def == nullptr || def->GetTyp() != typ) def = verw.GetMask0('L', typ);
+        // A definition keeps one runtime mask: while the substitutions
+        // window or the planning dialog lists with one, the other lists
+        // with the teachers' substitution mask or their second one.
+        const CSpezialRahmen* anderer = Offen(planung ? "CChildFrameVtr" : "CChildFrameVPdlg");
+        const CMask0* belegt = anderer != nullptr ? anderer->m_pMaske0 : nullptr;
+        if (def == nullptr || def->GetTyp() != typ || def == belegt) def = verw.GetMask0('L', typ);
+        if (def != nullptr && def == belegt) def = verw.GetOrCreateMask0('L', typ, 1);
     } else {
         // The last definition of the type in the views manager's list.
         for (const auto& maske : verw.GetMasken()) {
@@ -470,10 +484,11 @@ int CSpezialRahmen::OnCreateClient()
     // frames is their mask's grid view; it is made first, since the
     // selection pane above it works on its mask.
     std::unique_ptr<QWidget> maskenGrid;
-    if (std::find(panes.begin(), panes.end(), "CGrid") != panes.end()) maskenGrid = MaskenGrid();
+    const auto istMaskenGrid = [](const std::string& pane) { return pane == "CGrid" || pane == "CVPdlgGrid"; };
+    if (std::any_of(panes.begin(), panes.end(), istMaskenGrid)) maskenGrid = MaskenGrid();
     CVtrWahl* wahl = nullptr;
     for (const std::string& pane : panes) {
-        if (pane == "CGrid" && maskenGrid) {
+        if (istMaskenGrid(pane) && maskenGrid) {
             maskenGrid->setObjectName(QString::fromStdString(pane));
             widgets.push_back(std::move(maskenGrid));
             continue;
@@ -538,8 +553,17 @@ int CSpezialRahmen::OnCreateClient()
         widgets.push_back(std::move(platzhalter));
     }
     if (!CreateSplitter(std::move(widgets), !m_Art.spalten)) return 0;
-    // The mask lists what its selection pane chose.
+    // The mask lists what its selection pane chose; the planning dialog
+    // lists the current day's substitutions.
     if (wahl != nullptr) wahl->Apply();
+    if (m_Art.klasse == "CChildFrameVPdlg" && !m_pMaskeLebt.expired() && m_pMaske0 != nullptr) {
+        if (auto* zeitraum = dynamic_cast<CMaskeZeitraum*>(m_pMaske0->GetMaske())) {
+            const CDatum tag = GetKalenderTag();
+            zeitraum->ApplyAuswahl(0, nullptr, tag, tag);
+        }
+        // Without a selection pane above it the list sets the window's size.
+        if (auto* liste = findChild<CVSFlexGrid*>()) liste->SetGroesseNachInhalt(true);
+    }
     // In Light mode the substitutions window shows only its grid.
     if (m_Art.klasse == "CChildFrameVtr" && light) GetSplitter()->widget(0)->hide();
     Spezial().offen[SpezialSchluessel(m_Art.klasse, m_cVariante)] = this;

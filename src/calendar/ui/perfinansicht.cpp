@@ -221,6 +221,7 @@ CPerFinLDlg::CPerFinLDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
     kopf->addWidget(m_pAuswahl);
     kopf->addStretch(1);
     m_pGrid = new CVSFlexGridEx(this);
+    m_pGrid->SetGroesseNachInhalt(true);  // the first lessons and their weeks in sight
     m_pGrid->setObjectName(QString::number(kGridId));
     layout->addLayout(kopf);
     layout->addWidget(m_pGrid, 1);
@@ -718,6 +719,8 @@ CPerFinRDlg::CPerFinRDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
     auto* layout = new QVBoxLayout(this);
     auto* kopf = new QHBoxLayout;
     m_pArt = new CElementArtCombo(this);
+    // The kinds come after the first show: the box follows their names.
+    m_pArt->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pArt->setObjectName(QString::number(kArtId));
     m_pKnopf = new QPushButton(this);
     m_pKnopf->setObjectName(QString::number(kKnopfId));
@@ -725,6 +728,7 @@ CPerFinRDlg::CPerFinRDlg(CFensterPerFin& fenster, QWidget* parent) : QWidget(par
     kopf->addWidget(m_pKnopf);
     kopf->addStretch(1);
     m_pGrid = new CVSFlexGridEx(this);
+    m_pGrid->SetGroesseNachInhalt(true);  // the kinds' elements in sight
     m_pGrid->setObjectName(QString::number(kGridId));
     layout->addLayout(kopf);
     layout->addWidget(m_pGrid, 1);
