@@ -629,7 +629,9 @@ TEST(RechenFaeden, TheCallerWorksInItsOwnContextWhenAsked)
         faeden.Ausfuehren(anzahl, aufgabe, mitarbeit);
         EXPECT_TRUE(std::all_of(gemacht.begin(), gemacht.end(), [](const std::atomic<int>& n) { return n.load() == 1; }));
         EXPECT_EQ(gesehen, (std::vector<const CBewertung*>{eigene, eigene}));
-        if (!eigenerKontext) EXPECT_EQ(inEigenem.load(), 0);
+        if (!eigenerKontext) {
+            EXPECT_EQ(inEigenem.load(), 0);
+        }
     }
 }
 
