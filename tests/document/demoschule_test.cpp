@@ -204,7 +204,7 @@ TEST_F(DemoSchuleTest, TheYearHasTwoTermsAndTheFormatsShowItWhole)
     zweites["5a"] = erstes.at("5a");
     zweites["5b"] = erstes.at("5b");
     EXPECT_EQ(zweites, erstes);  // the other classes keep their teachers
-    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    for (const MeldungBox& box : testenv::Meldungen().boxes) ADD_FAILURE() << "message: " << box.text;
 }
 
 TEST_F(DemoSchuleTest, StoredDemoIsWhatTheGeneratorWrites)
