@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <unordered_map>
 #include <vector>
@@ -392,7 +393,9 @@ private:
     void Auswerfen(std::vector<int> offen)
     {
         const int grenze = kRpSchritteGrund + kRpSchritteJeStunde * static_cast<int>(offen.size());
+        const int mindestens = MindestensOffen();
         int beste = static_cast<int>(offen.size());
+        if (beste <= mindestens) return;
         std::vector<int> besteSlots = Slots();
         int besserBei = 0;
         std::vector<std::pair<int, int>> kandidaten;  // (cost, slot)
@@ -443,9 +446,50 @@ private:
                 beste = static_cast<int>(offen.size());
                 besteSlots = Slots();
                 besserBei = m_nSchritt;
+                if (beste <= mindestens) break;
             }
         }
         if (Slots() != besteSlots) Uebernehmen(besteSlots);
+    }
+
+    // Hours that stay open in any state. Of the hours that need one
+    // element, those beyond the slots where any of them may stand cannot
+    // all be placed; the shortfalls of elements that share no lesson add
+    // up (the largest taken first).
+    [[nodiscard]] int MindestensOffen() const
+    {
+        const std::size_t elemente = m_apElemente.size();
+        std::vector<int> stunden(elemente, 0);
+        std::vector<std::uint8_t> erlaubt(elemente * Breite(), 0);
+        std::vector<std::vector<int>> lektionen(elemente);
+        for (std::size_t l = 0; l < m_aLektionen.size(); ++l) {
+            const CLektion& lektion = m_aLektionen[l];
+            for (const int e : lektion.m_aElemente) {
+                const auto ei = static_cast<std::size_t>(e);
+                stunden[ei] += static_cast<int>(lektion.m_aStunden.size());
+                lektionen[ei].push_back(static_cast<int>(l));
+                for (int s = 1; s <= m_nSlots; ++s) {
+                    if (lektion.m_abErlaubt[static_cast<std::size_t>(s)] != 0) erlaubt[Zelle(e, s)] = 1;
+                }
+            }
+        }
+        std::vector<std::pair<int, std::size_t>> fehlend;  // (hours beyond the slots, element)
+        for (std::size_t e = 0; e < elemente; ++e) {
+            const auto zeile = erlaubt.begin() + static_cast<std::ptrdiff_t>(e * Breite());
+            const auto slots = std::count(zeile, zeile + static_cast<std::ptrdiff_t>(Breite()), std::uint8_t{1});
+            const int zuviel = stunden[e] - static_cast<int>(slots);
+            if (zuviel > 0) fehlend.emplace_back(zuviel, e);
+        }
+        std::sort(fehlend.begin(), fehlend.end(), std::greater<>());
+        std::vector<std::uint8_t> gezaehlt(m_aLektionen.size(), 0);
+        int mindestens = 0;
+        for (const auto& [zuviel, e] : fehlend) {
+            const std::vector<int>& eigene = lektionen[e];
+            if (std::any_of(eigene.begin(), eigene.end(), [&](int l) { return gezaehlt[static_cast<std::size_t>(l)] != 0; })) continue;
+            for (const int l : eigene) gezaehlt[static_cast<std::size_t>(l)] = 1;
+            mindestens += zuviel;
+        }
+        return mindestens;
     }
 
     [[nodiscard]] std::vector<int> Slots() const
