@@ -100,7 +100,8 @@ bool CDbTab::CreateMemCElement()
     if (satz->m_bName && IstPlatzhalter(satz->m_Name)) return false;
 
     const char art = GetArt();
-    CElement* element = m_pListe->FindByNr(satz->m_Id, 1);
+    CElement* gefunden = m_pListe->FindByNr(satz->m_Id, 1);
+    CElement* element = gefunden;
     if (element != nullptr && IsPerTerm()) element = element->GetPeriodEl(std::max(satz->m_TERM_ID - 1, 0), 0);
     if (element == nullptr) {
         m_pNeuesElement = CElListe::NewElement(art);
@@ -108,6 +109,10 @@ bool CDbTab::CreateMemCElement()
         m_pNeuesElement->Reset();
         element = m_pNeuesElement.get();
         m_bModelChanged = true;
+        // A further term of an element already loaded joins its container,
+        // even where the term carries another name.
+        auto* neu = dynamic_cast<CStpEl*>(element);
+        if (neu != nullptr && gefunden != nullptr) neu->m_pPerioden = PeriodenGruppe(gefunden);
     }
     SetCurrentElement(element);
     CopySatzToElement(art);

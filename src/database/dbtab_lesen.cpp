@@ -79,8 +79,10 @@ int CDbTab::ReadTable()
                 // version.
                 if (m_Sitzung.m_AloneAtLogin) satz->Delete();
             } else {
+                const long vorher = satz->GetRecordCount();
                 if (!ReadSatz()) m_bEof = satz->DeleteSatz(CDbElement0::kDeleteStempeln);
-                if (!m_Sitzung.m_AloneAtLogin || !satz->m_Deleted) {
+                // The ids of the rows that stay count, marked ones too.
+                if (satz->GetRecordCount() == vorher) {
                     m_MaxId = std::max(m_MaxId, satz->m_Id);
                     m_MaxSortId = std::max(m_MaxSortId, satz->m_SortId);
                 }
