@@ -56,9 +56,7 @@ public:
     static constexpr int kFehlerKeyFilterDb = 601;
     static constexpr int kFehlerKeyFilter = 602;
     static constexpr int kFehlerOeffnen = 801;
-    // The table code of the lessons, and that of the reductions, whose
-    // rows need no name.
-    static constexpr std::uint8_t kCodeUnt = 200;
+    // The table code of the reductions, whose rows need no name.
     static constexpr std::uint8_t kCodeAnrechnung = 23;
 
     CDbTab(CDbSitzung& sitzung, std::uint8_t tabCode);
