@@ -299,6 +299,24 @@ TEST_P(DbTab, CommonColumnsGoIntoTheElementAndBackUnchanged)
     EXPECT_EQ(geschrieben.m_USER_ID, 9);
 }
 
+TEST_P(DbTab, WriteSortIdsNumbersTheRowsInListOrder)
+{
+    Einfuegen({1, 0, "1a", false, 5, 20});
+    Einfuegen({2, 0, "1b", false, 5, 10});
+    Einfuegen({3, 0, ".", false, 5, 30});
+    ASSERT_EQ(m_Tab->ReadTable(), 3);
+    m_Tab->WriteSortIds();
+    EXPECT_FALSE(m_Satz->IsOpen());
+
+    CDbFixture satz(kDbDsn, &m_Db);
+    satz.m_Sort = {"FIXTURE_ID"};
+    satz.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    std::vector<std::int32_t> sortIds;
+    for (; !satz.IsEOF(); satz.MoveNext()) sortIds.push_back(satz.m_SortId);
+    // The row without element in the model gets 0.
+    EXPECT_EQ(sortIds, (std::vector<std::int32_t>{2, 1, 0}));
+}
+
 TEST_P(DbTab, BlankFlagsThreeReadsTheDailyMaximumAsAWholeDay)
 {
     Einfuegen({1, 0, "1a"}, [](CDbFixture& s) {
@@ -341,6 +359,10 @@ TEST_P(DbTab, ThreeTermsLoadIntoOneContainerAndTheWalkVisitsEachCopy)
         EXPECT_EQ(kopie->m_strLangname, "Term " + std::to_string(term));
         EXPECT_EQ(kopie->GetPeriodNr(), term);
     }
+
+    std::vector<CElement*> kopien;
+    EXPECT_EQ(m_Tab->CollectTermCopies(100, 12, kopien), 4);
+    EXPECT_EQ(kopien.back(), basis);
 
     m_Tab->FillSortArray();
     std::vector<std::string> besucht;
