@@ -350,7 +350,10 @@ protected:
 
 private:
     bool NextPerTerm();
+    // The list of a table code: this accessor's own, else that of the
+    // registered accessor of the code.
     [[nodiscard]] CElListe* ListeDesCodes(int tabCode) const;
+    [[nodiscard]] CElement* ElementDesCodes(int tabCode, std::int32_t id, int flags) const;
     // The element the tracker follows for the record's row: for a list
     // with per-term copies the base element of its container.
     CElement* TrackElement(const CDbElement0& satz);

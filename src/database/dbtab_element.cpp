@@ -11,7 +11,6 @@
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
 #include "model/aktuelleperiode.h"
-#include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/elperioden.h"
@@ -28,8 +27,14 @@ bool IstPlatzhalter(const std::string& name) { return name.empty() || name == ".
 CElListe* CDbTab::ListeDesCodes(int tabCode) const
 {
     if (tabCode == m_nTabCode && m_pListe != nullptr) return m_pListe;
-    const char art = CDbSitzung::GetArtLetter(tabCode);
-    return art != ' ' ? TheDaten().GetListe(art) : nullptr;
+    const CDbTab* tab = m_Sitzung.FindTab(tabCode);
+    return tab != nullptr ? tab->GetListe() : nullptr;
+}
+
+CElement* CDbTab::ElementDesCodes(int tabCode, std::int32_t id, int flags) const
+{
+    const CElListe* liste = ListeDesCodes(tabCode);
+    return liste != nullptr ? liste->FindByNr(id, flags) : nullptr;
 }
 
 CElement* CDbTab::FindElement(int tabCode, std::int32_t id, std::int32_t term)

@@ -14,20 +14,14 @@
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
 #include "model/beschreibung.h"
-#include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/klale.h"
+#include "model/untdatenbank.h"
 
 namespace {
 
 std::int32_t DbNr(CElement* element) { return element != nullptr ? element->GetNummer() : 0; }
-
-CElement* ElementDerNummer(char art, std::int32_t nummer, int flags)
-{
-    const CElListe* liste = TheDaten().GetListe(art);
-    return liste != nullptr ? liste->FindByNr(nummer, flags) : nullptr;
-}
 
 std::string MerkmalText(const CElement& element)
 {
@@ -61,7 +55,7 @@ void CDbTab::CopySatzToElement(char /*art*/)
     if (satz->m_bStatistics) element->m_aMerkmale.assign(satz->m_Statistics.begin(), satz->m_Statistics.end());
     if (satz->m_bText) element->m_strText = satz->m_Text;
     if (satz->m_bDESCRIPTION_ID)
-        element->m_pBeschreibung = dynamic_cast<CBeschreibung*>(ElementDerNummer('=', satz->m_DESCRIPTION_ID, 0));
+        element->m_pBeschreibung = dynamic_cast<CBeschreibung*>(ElementDesCodes(CDb::GetArtNr('='), satz->m_DESCRIPTION_ID, 0));
     if (satz->m_bFactor) {
         const std::string text = satz->m_Factor + std::string(10, ' ');
         std::memcpy(element->m_szFaktor.data(), text.data(), element->m_szFaktor.size());
@@ -70,7 +64,7 @@ void CDbTab::CopySatzToElement(char /*art*/)
     }
     if (satz->m_bForeignKey) element->m_strFremdschluessel = satz->m_ForeignKey;
     if (satz->m_bForeignData) element->m_strFremddaten = satz->m_ForeignData;
-    if (satz->m_bROOM_ID) element->m_pRaum = ElementDerNummer('R', satz->m_ROOM_ID, 1);
+    if (satz->m_bROOM_ID) element->m_pRaum = ElementDesCodes(CDb::GetArtNr('R'), satz->m_ROOM_ID, 1);
     element->m_nFlags1 &= static_cast<std::uint8_t>(~CElement::kEigeneFarben);
     if (satz->m_bColor) {
         element->m_nVordergrund = static_cast<std::uint32_t>(satz->m_ForeColor);

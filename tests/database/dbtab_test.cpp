@@ -262,7 +262,20 @@ TEST_P(DbTab, FullLoadSkipsPlaceholdersAndRemovesDeletedRowsOnlyWhenAlone)
 
 TEST_P(DbTab, CommonColumnsGoIntoTheElementAndBackUnchanged)
 {
+    // The room comes from the list of the registered room accessor.
+    CElement* raum = TheDaten().GetListe('R')->Add(CElListe::NewElement('R'));
+    raum->Reset();
+    raum->m_strName = "R1";
+    raum->m_nNummer = 40;
+    CDbTab raeume(TheDbSitzung(), 102);
+    raeume.Init(nullptr, TheDaten().GetListe('R'), {});
+    TheDbSitzung().m_Tabs.push_back(&raeume);
+    struct CAbmelden {
+        ~CAbmelden() { TheDbSitzung().m_Tabs.pop_back(); }
+    } abmelden;
+
     Einfuegen({1, 0, "1a"}, [](CDbFixture& s) {
+        s.m_ROOM_ID = 40;
         s.m_Longname = "Klasse 1a";
         s.m_Text = "Text";
         s.m_Statistics = "AB";
@@ -286,6 +299,7 @@ TEST_P(DbTab, CommonColumnsGoIntoTheElementAndBackUnchanged)
     EXPECT_EQ(kla.m_nVordergrund, 255U);
     EXPECT_EQ(kla.m_nFaktor, 150000);
     EXPECT_EQ(kla.m_strFremdschluessel, "K-1");
+    EXPECT_EQ(kla.m_pRaum, raum);
 
     // Written back, the row compares equal to the one read.
     CDbFixture gelesen(kDbDsn, &m_Db);
