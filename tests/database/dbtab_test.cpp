@@ -581,6 +581,14 @@ TEST_F(DbTabModell, ErrorBoxNamesTheElementAndAsksForOkAgain)
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "\nFehler\n401  - State:23000\n\n1a\n\nBitte nochmals OK drücken");
 }
 
+TEST_F(DbTabModell, AWritingTableWithoutItsOwnRecordIsReported)
+{
+    EXPECT_EQ(m_Tab.UpdateSatz(1), nullptr);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text,
+              "\nvirtuelle Methode UpdateSatz (CElement *pEl) sollte nicht aufgerufgen werden");
+}
+
 TEST_F(DbTabModell, OwnersOfASubTableStayAscendingByCode)
 {
     CDbTab sub(TheDbSitzung(), 60);
