@@ -199,6 +199,14 @@ bool CElListe::MoveBefore(const CElement* element, const CElement* vor)
     return true;
 }
 
+void CElListe::Swap(int i, int j)
+{
+    const int n = GetSize();
+    if (i < 0 || j < 0 || i >= n || j >= n || i == j) return;
+    std::swap(m_apElemente[static_cast<std::size_t>(i)], m_apElemente[static_cast<std::size_t>(j)]);
+    ++m_nUmbauten;
+}
+
 void CElListe::SetReihenfolge(std::span<CElement* const> reihenfolge)
 {
     // The list owns its elements, so an element the array leaves out cannot

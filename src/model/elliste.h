@@ -97,6 +97,9 @@ public:
     // old order. Elements of the list the array leaves out stay, after those
     // it names; elements not in the list are passed over.
     void SetReihenfolge(std::span<CElement* const> reihenfolge);
+    // Swaps elements i and j (from 0); nothing when either is outside the
+    // list.
+    void Swap(int i, int j);
 
     // ---- Queries --------------------------------------------------------
 
