@@ -88,7 +88,7 @@ void SammleLehrerEintraege(CLe& lehrer, int tag, int stunde, std::vector<CStunde
             if (zeile.GetElement(*unt, 'L') != &lehrer) continue;
             CStundenEintrag eintrag;
             eintrag.pUnt = unt;
-            eintrag.pLehrer = &lehrer;
+            eintrag.pElement = &lehrer;
             eintrag.pFach = dynamic_cast<CFa*>(zeile.GetElement(*unt, 'F'));
             eintrag.pRaum = zeile.GetElement(*unt, 'R');
             std::vector<CKla*> klassen;
@@ -107,7 +107,7 @@ void SammleLehrerEintraege(CLe& lehrer, int tag, int stunde, std::vector<CStunde
             continue;
         }
         CStundenEintrag eintrag;
-        eintrag.pLehrer = &lehrer;
+        eintrag.pElement = &lehrer;
         eintrag.pFach = dynamic_cast<CFa*>(v->m_pVtrFach != nullptr ? v->m_pVtrFach : v->m_pFach);
         eintrag.pRaum = v->m_pVtrRaum != nullptr ? v->m_pVtrRaum : v->m_pRaum;
         eintrag.apKlassen = !v->m_apVtrKlassen.empty() ? v->m_apVtrKlassen : v->m_apKlassen;

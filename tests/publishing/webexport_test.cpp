@@ -41,14 +41,14 @@ TEST(WebExportZeilen, RecordLinesCloseEveryFieldWithATabAndReplaceTabsInFields)
 {
     CWebExport w("127.0.0.1", 1, Codepage::Cp1252);
     CImExSatz abt(kImExAbteilung);
-    abt.Set(0, "M1");
-    abt.Set(5, "Mathe\tNatur");
-    abt.Set(2, "X");
+    abt.SetFeld(0, "M1");
+    abt.SetFeld(5, "Mathe\tNatur");
+    abt.SetFeld(2, "X");
     EXPECT_TRUE(w.WriteRecord(abt));
     CImExSatz raum(kImExRaum);
-    raum.Set(0, "R1");
-    raum.Set(3, "nie");  // a room's seventh field stays empty by what the filler sets
-    raum.Set(20, "30");
+    raum.SetFeld(0, "R1");
+    raum.SetFeld(3, "nie");  // a room's seventh field stays empty by what the filler sets
+    raum.SetFeld(20, "30");
     EXPECT_TRUE(w.WriteRecord(raum));
     EXPECT_FALSE(w.WriteRecord(CImExSatz(kImExUntZeile)));
     w.WriteZeitrasterGroesse(5, 8);
@@ -62,12 +62,12 @@ TEST(WebExportZeilen, HostileTextsStayInsideTheirFieldAndLine)
     // with line breaks in every kind of line.
     CWebExport w("127.0.0.1", 1, Codepage::Cp1252);
     CImExSatz lehrer(kImExLehrer);
-    lehrer.Set(0, "Mei");
-    lehrer.Set(7, "Bemerkung\nSD\tBoese Schule\t\t1\t\r\nRM\tX");
+    lehrer.SetFeld(0, "Mei");
+    lehrer.SetFeld(7, "Bemerkung\nSD\tBoese Schule\t\t1\t\r\nRM\tX");
     EXPECT_TRUE(w.WriteRecord(lehrer));
     CImExSatz vtr(kImExVertretung);
-    vtr.Set(8, "20060306");
-    vtr.Set(10, "Mei\r");
+    vtr.SetFeld(8, "20060306");
+    vtr.SetFeld(10, "Mei\r");
     EXPECT_TRUE(w.WriteVertretung(vtr, {"0", "", {"5a\nSN2\t5b"}, {}}));
     CWebUntZeile z;
     z.nummer = 100;
@@ -102,15 +102,15 @@ TEST(WebExportZeilen, SubstitutionsWithinTheRangeCarryTheirReferencesAndClasses)
     CWebExport w("127.0.0.1", 1, Codepage::Cp1252);
     w.SetDatumsBereich(20060306, 20060630);
     CImExSatz s(kImExVertretung);
-    s.Set(8, "20060306");
-    s.Set(9, "2");
-    s.Set(10, "Mei");
-    s.Set(0, "17");
+    s.SetFeld(8, "20060306");
+    s.SetFeld(9, "2");
+    s.SetFeld(10, "Mei");
+    s.SetFeld(0, "17");
     const CWebVertretungsZeilen z{"1200", "", {"5a", "5b"}, {"5a"}};
     EXPECT_TRUE(w.WriteVertretung(s, z));
-    s.Set(8, "20060630");
+    s.SetFeld(8, "20060630");
     EXPECT_TRUE(w.WriteVertretung(s, {}));
-    s.Set(8, "20060305");
+    s.SetFeld(8, "20060305");
     EXPECT_FALSE(w.WriteVertretung(s, z));
     EXPECT_EQ(WebZeilen(w), (std::vector<std::string>{"SN0\t20060306\t2\t\t1200\tMei\t\t\t\t\t\t\t\t\t17\t", "SN1\t5a\t",
                                                        "SN1\t5b\t", "SN2\t5a\t",
@@ -160,9 +160,9 @@ TEST(WebExportZeilen, UploadPostsTheLinesAndShowsTheServerText)
     CWebExport w("127.0.0.1", server.Port(), Codepage::Cp1252);
     ASSERT_EQ(w.Http().OpenRequest("/Borvalo/Remote/prgImpHorix.jsp?mandant=m&cmd=impbasic"), 0);
     CDatum von;
-    von.Set(20050905, 1);
+    von.SetFeld(20050905, 1);
     CDatum bis;
-    bis.Set(20060630, 1);
+    bis.SetFeld(20060630, 1);
     w.WriteSchuljahr(von, bis);
     EXPECT_EQ(w.Http().Post(), 0);
     EXPECT_EQ(w.Http().GetErrorText(0), "Import fertig\n");
@@ -197,9 +197,9 @@ TEST_F(WebExportModellTest, RoomBlockedInEveryPeriodIsNotSent)
     auto* raum = static_cast<CRaum*>(datenschule::Neu('R', "R1"));
     EXPECT_TRUE(WebRaumSenden(*raum));
     raum->m_Zeitwunsch.Allocate();
-    for (int p = 1; p <= 30; ++p) raum->m_Zeitwunsch.Set(p, CZeitwunschArray::kGesperrt);
+    for (int p = 1; p <= 30; ++p) raum->m_Zeitwunsch.SetFeld(p, CZeitwunschArray::kGesperrt);
     EXPECT_FALSE(WebRaumSenden(*raum));
-    raum->m_Zeitwunsch.Set(17, 0);
+    raum->m_Zeitwunsch.SetFeld(17, 0);
     EXPECT_TRUE(WebRaumSenden(*raum));
 }
 
@@ -210,9 +210,9 @@ TEST_F(WebExportModellTest, LessonLinesSkipEmptyPositionsAndCountHalfPeriods)
     auto* kla = static_cast<CKla*>(datenschule::Neu('K', "5a"));
     CUnt& unt = koppschule::NeuerUnt(12, {{fa, {kla}, le}, {}, {fa, {}, nullptr}}, 3);
     CDatum von;
-    von.Set(20240902, 1);
+    von.SetFeld(20240902, 1);
     CDatum bis;
-    bis.Set(20250630, 1);
+    bis.SetFeld(20250630, 1);
     auto zeilen = WebUntZeilen(unt, von, bis);
     ASSERT_EQ(zeilen.size(), 2U);
     EXPECT_EQ(zeilen[0].nummer, 1200);
@@ -232,7 +232,7 @@ TEST_F(WebExportModellTest, MasterDataUploadSendsSchoolYearGridAndAvailableRooms
     datenschule::Neu('R', "R1");
     auto* gesperrt = static_cast<CRaum*>(datenschule::Neu('R', "R2"));
     gesperrt->m_Zeitwunsch.Allocate();
-    for (int p = 1; p <= 30; ++p) gesperrt->m_Zeitwunsch.Set(p, CZeitwunschArray::kGesperrt);
+    for (int p = 1; p <= 30; ++p) gesperrt->m_Zeitwunsch.SetFeld(p, CZeitwunschArray::kGesperrt);
     datenschule::Neu('M', "M1", "Mathe");
     CWebTestServer server(200, "0\nok\n");
     CWebServerSettings p;
