@@ -120,8 +120,8 @@ void CKvfFile::ScanZeile(std::uint16_t code, const std::string& zeile, int numme
             liste.push_back({::GetFeld(zeile, 1), ::GetFeld(zeile, 2), nummer, 0, ' ', nullptr, 0, false});
         } else if (code == kScreens && tag == "0s") {
             const std::string felder = zeile.size() > kKvfScreenFelder ? zeile.substr(kKvfScreenFelder) : std::string();
-            if (GetFeld(felder, 3).find('S') != std::string::npos) return;
-            liste.push_back({GetFeld(felder, 1), GetFeld(felder, 2), nummer, kScreens, KvfSpalte(zeile, 2), nullptr, 0, false});
+            if (::GetFeld(felder, 3).find('S') != std::string::npos) return;
+            liste.push_back({::GetFeld(felder, 1), ::GetFeld(felder, 2), nummer, kScreens, KvfSpalte(zeile, 2), nullptr, 0, false});
         } else {
             return;
         }

@@ -189,7 +189,7 @@ int CKvfFile::ImportScreens()
         if (zeile.size() < 2) continue;
         if (zeile[0] == '0') lesen = false;
         if (zeile.compare(0, 2, "0s") == 0) {
-            const std::string name = GetFeld(KvfAb(zeile, kKvfScreenLeseFelder), 1);
+            const std::string name = ::GetFeld(KvfAb(zeile, kKvfScreenLeseFelder), 1);
             if (GewaehlterEintrag(kScreens, name, nummer) == nullptr) continue;
             StepProgress();
             const char art = zeile.size() > 2 && zeile[2] > ' ' ? zeile[2] : 'U';
@@ -222,7 +222,7 @@ void CKvfFile::ScreenNutzungMerken(std::string_view zeile)
     if (zeile.size() < 5) return;
     const std::uint16_t typ = FensterTyp(zeile[2], zeile[3]);
     const char art = zeile[4];
-    const std::string name = GetFeld(KvfAb(std::string(zeile), kKvfFeLeseFelder), 1);
+    const std::string name = ::GetFeld(KvfAb(std::string(zeile), kKvfFeLeseFelder), 1);
     CKvfListe* liste = nullptr;
     if (typ == FensterTyp("St")) {
         liste = &m_aFormate;
