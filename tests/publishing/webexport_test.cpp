@@ -160,9 +160,9 @@ TEST(WebExportZeilen, UploadPostsTheLinesAndShowsTheServerText)
     CWebExport w("127.0.0.1", server.Port(), Codepage::Cp1252);
     ASSERT_EQ(w.Http().OpenRequest("/Borvalo/Remote/prgImpHorix.jsp?mandant=m&cmd=impbasic"), 0);
     CDatum von;
-    von.SetFeld(20050905, 1);
+    von.Set(20050905, 1);
     CDatum bis;
-    bis.SetFeld(20060630, 1);
+    bis.Set(20060630, 1);
     w.WriteSchuljahr(von, bis);
     EXPECT_EQ(w.Http().Post(), 0);
     EXPECT_EQ(w.Http().GetErrorText(0), "Import fertig\n");
@@ -197,9 +197,9 @@ TEST_F(WebExportModellTest, RoomBlockedInEveryPeriodIsNotSent)
     auto* raum = static_cast<CRaum*>(datenschule::Neu('R', "R1"));
     EXPECT_TRUE(WebRaumSenden(*raum));
     raum->m_Zeitwunsch.Allocate();
-    for (int p = 1; p <= 30; ++p) raum->m_Zeitwunsch.SetFeld(p, CZeitwunschArray::kGesperrt);
+    for (int p = 1; p <= 30; ++p) raum->m_Zeitwunsch.Set(p, CZeitwunschArray::kGesperrt);
     EXPECT_FALSE(WebRaumSenden(*raum));
-    raum->m_Zeitwunsch.SetFeld(17, 0);
+    raum->m_Zeitwunsch.Set(17, 0);
     EXPECT_TRUE(WebRaumSenden(*raum));
 }
 
@@ -210,9 +210,9 @@ TEST_F(WebExportModellTest, LessonLinesSkipEmptyPositionsAndCountHalfPeriods)
     auto* kla = static_cast<CKla*>(datenschule::Neu('K', "5a"));
     CUnt& unt = koppschule::NeuerUnt(12, {{fa, {kla}, le}, {}, {fa, {}, nullptr}}, 3);
     CDatum von;
-    von.SetFeld(20240902, 1);
+    von.Set(20240902, 1);
     CDatum bis;
-    bis.SetFeld(20250630, 1);
+    bis.Set(20250630, 1);
     auto zeilen = WebUntZeilen(unt, von, bis);
     ASSERT_EQ(zeilen.size(), 2U);
     EXPECT_EQ(zeilen[0].nummer, 1200);
@@ -232,7 +232,7 @@ TEST_F(WebExportModellTest, MasterDataUploadSendsSchoolYearGridAndAvailableRooms
     datenschule::Neu('R', "R1");
     auto* gesperrt = static_cast<CRaum*>(datenschule::Neu('R', "R2"));
     gesperrt->m_Zeitwunsch.Allocate();
-    for (int p = 1; p <= 30; ++p) gesperrt->m_Zeitwunsch.SetFeld(p, CZeitwunschArray::kGesperrt);
+    for (int p = 1; p <= 30; ++p) gesperrt->m_Zeitwunsch.Set(p, CZeitwunschArray::kGesperrt);
     datenschule::Neu('M', "M1", "Mathe");
     CWebTestServer server(200, "0\nok\n");
     CWebServerSettings p;
