@@ -84,8 +84,6 @@ std::string FeldZahl(const CImExSatz& satz, int n, T& ziel)
     return text;
 }
 
-const std::string kLeer;
-
 }  // namespace
 
 CImExSatz::CImExSatz() : CImExSatz(0) {}
@@ -243,21 +241,21 @@ void CImExSatz::SetFeldChar(int n, char c, int code)
     SetFeld(n, c == 0 ? std::string_view() : std::string_view(&c, 1), code);
 }
 
-const std::string& CImExSatz::GetFeldRaw(int n) const
+std::string_view CImExSatz::GetFeldRaw(int n) const
 {
-    if (n < 0 || static_cast<std::size_t>(n) >= m_aFelder.size()) return kLeer;
+    if (n < 0 || static_cast<std::size_t>(n) >= m_aFelder.size()) return {};
     return m_aFelder[static_cast<std::size_t>(n)];
 }
 
 std::string CImExSatz::GetFeld(int n) const
 {
-    const std::string& roh = GetFeldRaw(n);
-    return roh.empty() ? std::string() : roh.substr(1);
+    const std::string_view roh = GetFeldRaw(n);
+    return roh.empty() ? std::string() : std::string(roh.substr(1));
 }
 
 int CImExSatz::GetFeldArt(int n) const
 {
-    const std::string& roh = GetFeldRaw(n);
+    const std::string_view roh = GetFeldRaw(n);
     if (roh.empty()) return kFeldRoh;
     switch (roh.front()) {
     case 'R': return kFeldErsetzen;
@@ -270,7 +268,7 @@ int CImExSatz::GetFeldArt(int n) const
 
 void CImExSatz::GetFeldCh(int n, char& c) const
 {
-    const std::string& roh = GetFeldRaw(n);
+    const std::string_view roh = GetFeldRaw(n);
     c = roh.size() >= 2 ? roh[1] : ' ';
 }
 
@@ -287,9 +285,9 @@ void CImExSatz::ApplyFeld(std::string_view roh, std::string& text)
     case 'D': text.clear(); break;
     case 'A': text += wert; break;
     case 'N':
-        if (text.empty()) text = wert;
+        if (text.empty()) text = std::string(wert);
         break;
-    default: text = wert; break;
+    default: text = std::string(wert); break;
     }
 }
 

@@ -150,7 +150,7 @@ public:
     // The text after the letter; empty for an empty or missing field.
     [[nodiscard]] std::string GetFeld(int n) const;
     // The stored text with its letter.
-    [[nodiscard]] const std::string& GetFeldRaw(int n) const;
+    [[nodiscard]] std::string_view GetFeldRaw(int n) const;
     // The code of the field's letter; 8 for an empty field or no letter.
     [[nodiscard]] int GetFeldArt(int n) const;
     // The first character after the letter; blank when there is none.

@@ -17,7 +17,27 @@
 
 namespace {
 
-class ImExSatzTest : public SchulTest {};
+class ImExSatzTest : public SchulTest {
+protected:
+    // Teacher alias "HG" of Hugo, taken out again after the test.
+    void SetUp() override
+    {
+        SchulTest::SetUp();
+        auto alias = std::make_unique<CAlias>('L');
+        alias->m_strName = "HG";
+        alias->m_apElemente = {m_Schule.hugo};
+        m_pAlias = AddAlias(std::move(alias));
+    }
+    void TearDown() override
+    {
+        CAliasIter iter('L', CAliasIter::kAllePerioden, CAliasIter::kMitGeloeschten);
+        while (CAlias* a = iter.Next()) {
+            if (a == m_pAlias) iter.Remove(a);
+        }
+        SchulTest::TearDown();
+    }
+    CAlias* m_pAlias = nullptr;
+};
 
 TEST_F(ImExSatzTest, KindsPresetFieldsAndLists)
 {
@@ -185,10 +205,6 @@ TEST_F(ImExSatzTest, OptionsCopiesAndColours)
 TEST_F(ImExSatzTest, LookupsByNameForeignKeyAndAlias)
 {
     m_Schule.hugo->m_strFremdschluessel = "L-7";
-    auto alias = std::make_unique<CAlias>('L');
-    alias->m_strName = "HG";
-    alias->m_apElemente = {m_Schule.hugo};
-    CAlias* hg = AddAlias(std::move(alias));
 
     CImExSatz satz(kImExLehrer);
     EXPECT_EQ(satz.FindElement("Hugo", 0), m_Schule.hugo);
@@ -203,11 +219,6 @@ TEST_F(ImExSatzTest, LookupsByNameForeignKeyAndAlias)
     EXPECT_EQ(CImExSatz::FindUnterricht("", 0), nullptr);
     EXPECT_EQ(CImExSatz::FindUnterricht("-3", 0), nullptr);
     EXPECT_EQ(CImExSatz::FindUnterricht("HG", 2), nullptr);
-
-    CAliasIter iter('L', CAliasIter::kAllePerioden, CAliasIter::kMitGeloeschten);
-    while (CAlias* a = iter.Next()) {
-        if (a == hg) iter.Remove(a);
-    }
 }
 
 TEST_F(ImExSatzTest, ElementImportByOptionsAndLineKinds)
@@ -234,6 +245,8 @@ TEST_F(ImExSatzTest, ElementImportByOptionsAndLineKinds)
         {"unknown key: field 0 created", 0, 1, "L-9", "Schulz", false, 0, "Schulz"},
         {"a deleted key lives again", 0, 1, "L-8", "X", true, 0, "Schmidt"},
         {"0x40 leaves it deleted", 0x40, 1, "L-8", "Schmidt", true, 1, nullptr},
+        {"an alias names the element", 0x40, 2, "HG", "X", false, 0, "Hugo"},
+        {"an unknown alias: field 0", 0x40, 2, "XY", "Maier", false, 0, "Maier"},
         {"empty field 0 is no record", 0, 0, "Neu", "", false, 1, nullptr},
     };
     for (const Fall& f : faelle) {
