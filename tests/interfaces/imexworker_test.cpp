@@ -14,8 +14,10 @@
 #include "interfaces/imexhilfen.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/imextextdatei.h"
+#include "model/detail/folgfragen.h"
 #include "model/elliste.h"
 #include "support/fixture.h"
+#include "support/nachfragefake.h"
 
 namespace fs = std::filesystem;
 
@@ -234,6 +236,17 @@ TEST_F(ImExWorkerTest, SplittersAndAppenders)
     datei.AppendQuotedFeld(zeile, "   ", 1, 0);
     datei.AppendQuotedFeld(zeile, "a;b", 0, 1);
     EXPECT_EQ(zeile, "\"x\";;a;b");
+}
+
+TEST_F(ImExWorkerTest, ANewWorkerAsksTheInterfaceQuestionAgain)
+{
+    CNachfrageFake fake;
+    fake.haken = true;
+    const void* schluessel = NachfrageSchluessel(1002);
+    GleichzeitigFrage().AskFor(schluessel, "Frage");
+    ASSERT_GE(GleichzeitigFrage().IndexOf(schluessel), 0);
+    const CImExFile worker(CImExFile::kImport, "x.txt");
+    EXPECT_LT(GleichzeitigFrage().IndexOf(schluessel), 0);
 }
 
 TEST_F(ImExWorkerTest, Helpers)
