@@ -150,6 +150,21 @@ CElement* CElListe::FindByName(std::string_view name, int flags)
     return nullptr;
 }
 
+CElement* CElListe::FindByFremdschluessel(std::string_view schluessel, int flags)
+{
+    schluessel = Getrimmt(schluessel);
+    if (schluessel.empty()) return nullptr;
+    for (const auto& element : m_apElemente) {
+        if (element == nullptr || element->m_strFremdschluessel != schluessel) continue;
+        if (!element->IsGeloescht()) return element.get();
+        if ((flags & kFremdWiederbeleben) != 0) {
+            element->SetGeloescht(false);
+            return element.get();
+        }
+    }
+    return nullptr;
+}
+
 CElement* CElListe::GetAktiv(int nummer, int periode, int flags) const
 {
     CElement* element = FindByNr(nummer, flags | 1);
