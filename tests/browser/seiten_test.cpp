@@ -242,7 +242,7 @@ TEST(BrowserSeiten, TheDemoSchoolsPagesShowAsWritten)
     // class list).
     const auto& klassen = TheDaten().GetListe('K')->Elemente();
     const auto platz = std::find_if(klassen.begin(), klassen.end(), [&](const auto& e) { return e.get() == klasse; });
-    char infoName[16] = {};
+    char infoName[32] = {};
     std::snprintf(infoName, sizeof infoName, "c%05d.htm", static_cast<int>(platz - klassen.begin()) + 1);
     const fs::path infoPlanDerKlasse = infoPlan->parent_path() / infoName;
     for (const fs::path& datei : {plan, infoPlanDerKlasse}) {

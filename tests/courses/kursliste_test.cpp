@@ -379,7 +379,9 @@ TEST_F(KurslisteTest, FactoryBuildsEachKindWithTheWindowsSettings)
         ASSERT_EQ(bericht != nullptr, f.titel != nullptr) << f.art;
         if (bericht == nullptr) continue;
         bericht->Erstellen();
-        if (f.art != 6) EXPECT_EQ(bericht->m_strTitel, f.titel) << f.art;
+        if (f.art != 6) {
+            EXPECT_EQ(bericht->m_strTitel, f.titel) << f.art;
+        }
     }
     // The filter holds for the short list (only the count line), not for
     // the collision list; the matrix gets one column per lesson.

@@ -49,7 +49,9 @@ TEST(ListenDetailDlg, EachListTypeShowsItsCaptionAndOptions)
         EXPECT_EQ(dialog.ProSeiteLabel().text().toStdString(), f.label) << f.typ;
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(dialog.Option(i).isVisible(), *f.optionen[static_cast<std::size_t>(i)] != '\0') << f.typ << " " << i;
-            if (dialog.Option(i).isVisible()) EXPECT_EQ(dialog.Option(i).text().toStdString(), f.optionen[static_cast<std::size_t>(i)]);
+            if (dialog.Option(i).isVisible()) {
+                EXPECT_EQ(dialog.Option(i).text().toStdString(), f.optionen[static_cast<std::size_t>(i)]);
+            }
         }
     }
 }
