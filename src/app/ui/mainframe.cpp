@@ -3,6 +3,8 @@
 #include "report/ui/druckereinrichtung.h"
 #include "app/ui/mainframe.h"
 #include "app/autoinfo_sperre.h"
+#include "app/dbbefehle.h"
+#include "app/ui/dbzeitgeber.h"
 #include "app/infomodus_start.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
@@ -212,6 +214,8 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     connect(m_pLeistenTakt, &QTimer::timeout, this, &CMainFrame::LeistenAktualisieren);
     m_pLeistenTakt->start(kLeistenTaktMs);
     LeistenAktualisieren();
+    m_pDbZeitgeber = std::make_unique<CDbZeitgeber>(*this);
+    if (CAnwendung* anwendung = CAnwendung::Get()) anwendung->DbShell().SetShiftAbfrage(&CDbZeitgeber::IsShiftGedrueckt);
     WriteLogLine("CMainFrame::OnCreate() 20");
 }
 
@@ -635,6 +639,16 @@ void CMainFrame::BefehleRegistrieren()
     TotalDiagBefehlAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kMailen, [this](int) { InfoMailBefehl(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
+    m_Weg.Registrieren(befehl::kDbLogin, [this](int) {
+        if (CHorixDocManager* manager = CHorixDocManager::Get()) DbLoginBefehl(*manager);
+        StatusleisteAktualisieren();
+    });
+    m_Weg.Registrieren(befehl::kDbModellSchreiben, [](int) { DbModellSchreibenBefehl(); });
+    m_Weg.Registrieren(befehl::kDbLogout, [this](int) {
+        DbLogoutBefehl();
+        UpdateFrameTitel({});
+        StatusleisteAktualisieren();
+    });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
     });
@@ -921,8 +935,13 @@ void CMainFrame::OnOpenRecentFile(int index)
     const auto stelle = static_cast<std::size_t>(index);
     if (stelle >= liste.Eintraege().size()) return;
     const std::string eintrag = liste.Eintraege()[stelle];
-    // A database entry needs the database login, which this build lacks.
-    if (IstDatenbankEintrag(eintrag) || !anwendung->DateiOeffnen(eintrag)) {
+    // A database entry logs in; a cancelled login keeps it in the list.
+    if (IstDatenbankEintrag(eintrag)) {
+        anwendung->DatenbankAnmelden(eintrag);
+        StatusleisteAktualisieren();
+        return;
+    }
+    if (!anwendung->DateiOeffnen(eintrag)) {
         CMruListe& nachher = anwendung->RecentFiles();
         const auto& e = nachher.Eintraege();
         if (const auto it = std::find(e.begin(), e.end(), eintrag); it != e.end()) {

@@ -28,6 +28,7 @@ class CHauptmenue;
 class CIniDatei;
 class CSplashDlg;
 class CAutoInfoRahmen;
+class CDbZeitgeber;
 class CToolBarEx;
 class QLabel;
 class QMdiArea;
@@ -204,6 +205,8 @@ private:
     QList<QAction*> m_MruAktionen;
     QPointer<CSplashDlg> m_pSplash;
     QTimer* m_pLeistenTakt = nullptr;  // owned by the window
+    // The database session's sync timer.
+    std::unique_ptr<CDbZeitgeber> m_pDbZeitgeber;
     CBefehlsWeg m_Weg;
     std::string m_strHilfedatei;
 };
