@@ -1,5 +1,6 @@
 #include "app/dbbefehle.h"
 
+#include "app/anwendung.h"
 #include "app/befehle_datei.h"
 #include "app/vorlagen.h"
 #include "base/meldung.h"
@@ -41,7 +42,7 @@ CDbSitzung* CDbShell::DatenbankDokumentOeffnen(CDbSitzung& anmeldung, const std:
         ::DokumentSchliessen(*manager);
         return nullptr;
     }
-    doc->UpdateTitel();
+    AddToRecentFileList(name);
     return &sitzung;
 }
 

@@ -640,7 +640,8 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kMailen, [this](int) { InfoMailBefehl(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kDbLogin, [this](int) {
-        if (CHorixDocManager* manager = CHorixDocManager::Get()) DbLoginBefehl(*manager);
+        CHorixDocManager* manager = CHorixDocManager::Get();
+        if (manager != nullptr && DbLoginBefehl(*manager)) DbTitelZeigen();
         StatusleisteAktualisieren();
     });
     m_Weg.Registrieren(befehl::kDbModellSchreiben, [](int) { DbModellSchreibenBefehl(); });
@@ -937,7 +938,7 @@ void CMainFrame::OnOpenRecentFile(int index)
     const std::string eintrag = liste.Eintraege()[stelle];
     // A database entry logs in; a cancelled login keeps it in the list.
     if (IstDatenbankEintrag(eintrag)) {
-        anwendung->DatenbankAnmelden(eintrag);
+        if (anwendung->DatenbankAnmelden(eintrag)) DbTitelZeigen();
         StatusleisteAktualisieren();
         return;
     }
@@ -948,6 +949,11 @@ void CMainFrame::OnOpenRecentFile(int index)
             nachher.Entfernen(static_cast<std::size_t>(it - e.begin()));
         }
     }
+}
+
+void CMainFrame::DbTitelZeigen()
+{
+    if (const CHDoc* doc = CHDoc::GetAktuell()) UpdateFrameTitel(doc->GetTitle());
 }
 
 void CMainFrame::OnAppAbout() { ShowAboutBox(this); }
