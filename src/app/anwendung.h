@@ -58,7 +58,9 @@ public:
     // Opens a data file as the document (no window is opened by it); false
     // when it was not read.
     virtual bool DateiOeffnen(const std::filesystem::path& pfad) = 0;
-    // Logs in to the database named by a recent-file entry "DB~...".
+    // Logs in to the database named by a recent-file entry "DB~..." (the
+    // interface does, through CAnwendung::DatenbankAnmelden; a run without a
+    // window has no login dialog and stays without a school).
     virtual void DatenbankAnmelden(const std::string& eintrag) { (void)eintrag; }
     // Runs the batch action of the command line; its exit code, or none when
     // the command line holds no batch action.

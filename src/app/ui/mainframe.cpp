@@ -973,6 +973,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // A database session writes what is pending and ends.
+    DbSitzungBeenden();
     if (CHorixDocManager* manager = CHorixDocManager::Get(); manager != nullptr && !manager->SaveAllModified()) {
         event->ignore();
         return;
