@@ -238,6 +238,27 @@ TEST_F(DbSitzungTest, LogoutWithoutSessionKillsTheTimerAndLeavesTheDocument)
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(DbSitzungTest, TheNewSchoolsSessionTakesTheLoginOver)
+{
+    CTestLogin login;
+    m_Sitzung.m_State = CDbSitzung::kAnmelden;
+    login.Run(m_Sitzung, 1);
+    CSchule neueSchule;
+    CSchulAuswahl auswahl(neueSchule);
+    CDbSitzung& neu = TheDbSitzung();
+    neu.LoginUebernehmen(m_Sitzung);
+    EXPECT_EQ(neu.GetDbName(), "DB~4711~2006~3");
+    EXPECT_EQ(neu.m_SchoolYearId, 2006);
+    EXPECT_EQ(neu.m_UserId, 1);
+    EXPECT_EQ(neu.m_State, CDbSitzung::kAnmelden);
+    EXPECT_TRUE(neu.m_DbMode);
+    EXPECT_EQ(GetUntDbDienst(), &neu);
+    EXPECT_FALSE(m_Sitzung.m_DbMode);
+    EXPECT_EQ(m_Sitzung.m_State, CDbSitzung::kKeineSitzung);
+    neu.m_DbMode = false;
+    SetUntDbDienst(nullptr);
+}
+
 TEST_F(DbSitzungTest, ConnectWithoutLoginDialogIsCancelled)
 {
     m_Sitzung.SetVerbindung(TestVerbindung(DbMaschine::SQLite));
