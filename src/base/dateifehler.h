@@ -13,6 +13,7 @@ inline constexpr int kNichtGefunden = 2;
 inline constexpr int kFalscherPfad = 3;
 inline constexpr int kZugriffVerweigert = 5;
 inline constexpr int kHardware = 10;
+inline constexpr int kImZugriff = 11;  // another program holds the file
 inline constexpr int kDatentraegerVoll = 13;
 }  // namespace dateifehler
 

@@ -3,14 +3,34 @@
 // one accessor, which moves rows between the table's recordset and the model
 // list the table serves; the session (CDbSitzung) registers them in load
 // order and drives the load, the write and the sync through them.
+//
+// The base holds what every table shares: the owner and sub-table links,
+// the walk over the list (also over the per-term copies of classes,
+// teachers and rooms), finding and creating the element of a row, the
+// common columns both ways, the filters, the full load, numbering and the
+// error box. A table's accessor overrides the virtual operations where its
+// table differs (key columns, sort, its own columns, sub-rows).
+//
+// What the base keeps between calls of one operation (the walk's flags and
+// term counter, the deleted-row tracker) lives in each accessor: one
+// accessor operation runs at a time.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "database/dbwert.h"
+
+class CDbElement0;
+class CDbElementKlaLe;
+class CDbFehler;
 class CDbSitzung;
+class CElement;
 class CElement0;
 class CElListe;
+class CElPerioden;
 class CRecordset;
 
 // One queued change of the accessor's table.
@@ -22,19 +42,158 @@ struct CDbAenderung {
 
 class CDbTab {
 public:
+    // Walk flags of First and Next.
+    static constexpr int kErstesSofort = 0x01;  // First positions on the first element
+    static constexpr int kPerioden = 0x08;       // visit the per-term copies
+    // ExchangeFields / ExchangeKlaLeFields flags.
+    static constexpr int kElementZuSatz = 0x01;
+    static constexpr int kSatzZuElement = 0x02;
+    static constexpr int kVorSchreiben = 0x04;
+    // ShowDbError flags.
+    static constexpr int kNochmalsOk = 0x01;
+    static constexpr int kMitElement = 0x02;
+    // Error codes of the base's boxes.
+    static constexpr int kFehlerKeyFilterDb = 601;
+    static constexpr int kFehlerKeyFilter = 602;
+    static constexpr int kFehlerOeffnen = 801;
+    // The table code of the reductions, whose rows need no name.
+    static constexpr std::uint8_t kCodeAnrechnung = 23;
+
     CDbTab(CDbSitzung& sitzung, std::uint8_t tabCode);
     CDbTab(const CDbTab&) = delete;
     CDbTab& operator=(const CDbTab&) = delete;
     virtual ~CDbTab();
 
+    // ---- Registration ----------------------------------------------------
+
     // Binds record and list and links the sub-tables (this accessor
     // becomes one of their owners, ascending by table code). The session
     // appends the accessor to its registry.
     virtual void Init(CRecordset* record, CElListe* liste, const std::vector<CDbTab*>& subTabs);
+    // Lets a table bind its list before Init binds the one given.
+    virtual void InitListe() {}
     // Called by the full load just before the accessor's own rows are read.
     virtual void AfterLoginRead() {}
-    // After a load or re-read.
+    // After a load or re-read: a placeholder element (short name "." or
+    // empty) is marked deleted when the list holds others.
     virtual void AfterRead();
+
+    // ---- Elements and rows -----------------------------------------------
+
+    [[nodiscard]] virtual bool IsEqualElement(const CElement0*, const CElement0*) const { return true; }
+    [[nodiscard]] virtual bool IsEqualElementData(const CElement0*, const CElement0*) const { return true; }
+    // The current element's id against the record's key, then (when the
+    // record binds TERM_ID) its term against TERM_ID: -1, 0, +1.
+    [[nodiscard]] virtual int CompareElementRecord(const CDbElement0& satz);
+    // Type, key, Owner, TERM_ID, Number (not with flag 1) and Number1, each
+    // only when `a` binds it.
+    [[nodiscard]] virtual int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const;
+    // The record's key against the key of the current owner's record.
+    [[nodiscard]] virtual int CompareOwnerRecord(const CDbElement0& satz) const;
+    // The element of the record's row, found or created; false for a
+    // placeholder row (Name "." or empty), which creates nothing.
+    virtual bool CreateMemCElement();
+    // Reads the current row into the model (with a list: CreateMemCElement).
+    virtual bool ReadSatz();
+    // ReadSatz, then the table's own columns.
+    virtual bool ReadSatzFields();
+    // Sub-row tables build their desired records; the count.
+    virtual int BuildSubSaetze() { return 0; }
+    // A scratch record filled for the current element; every writing table
+    // supplies it. The base shows that it was not.
+    virtual CDbElement0* UpdateSatz(int zeile);
+    // Marks the element deleted in the model.
+    virtual CElement* DeleteMemElement(CElement* element);
+
+    [[nodiscard]] virtual int GetSortCount() const { return static_cast<int>(m_aSortArray.size()); }
+    [[nodiscard]] virtual int GetElementCount() const;
+    [[nodiscard]] virtual int GetSatzCount() const { return 1; }
+    [[nodiscard]] virtual std::string GetListText() const;
+    // The element array: the list's base elements of per-term containers,
+    // else its elements not deleted.
+    virtual void FillSortArray();
+    // The model element of the record's row, null when none.
+    virtual CElement* FindMemElement(const CDbElement0& satz);
+    // Key value i (from 1): 1 the current element's id, 2 its term.
+    [[nodiscard]] virtual std::int32_t GetKeyValue(int i);
+    [[nodiscard]] virtual std::int32_t GetElementId();
+    [[nodiscard]] virtual std::string GetElementName(const CElement0* element) const;
+    [[nodiscard]] virtual std::string GetElementText() const;
+
+    // ---- Filters ---------------------------------------------------------
+
+    // The filter of the login's rows as conditions: school, school year,
+    // version; with a limit above 0 Counter below it; with the
+    // current-term-only flag in normal operation with several terms the
+    // current term's rows.
+    [[nodiscard]] virtual std::vector<CDbBedingung> GetFilterBedingungen(std::int32_t counterLimit) const;
+    // The same filter as the text of its conditions ("SCHOOL_ID = 5 and
+    // ..."), for messages and logs; the recordset binds the values.
+    [[nodiscard]] std::string GetFilter(std::int32_t counterLimit) const;
+    // Key column i (from 1), empty after the last.
+    [[nodiscard]] virtual std::string GetKeyColumn(int i) const;
+    // The sort columns: the scope, then the table's key columns.
+    [[nodiscard]] virtual std::vector<std::string> GetOrderBy() const;
+    // Record filter and sort of the login's rows.
+    virtual void SetFilter(std::int32_t counterLimit, int flags);
+    // The record filter of the element's rows: the login's rows with the
+    // key columns of the element.
+    virtual void SetKeyFilter(CElement* element);
+    // The record filter of a school, a school year (0 all) and a version (0
+    // all).
+    void SetSchoolFilter(std::int32_t school, std::int32_t year, std::int32_t version);
+
+    // ---- Current element -------------------------------------------------
+
+    [[nodiscard]] virtual std::int32_t GetSortId();
+    [[nodiscard]] virtual std::int32_t GetSortIdAt(int i) const;
+    // The current element's stored term index when the rows carry terms.
+    [[nodiscard]] virtual std::uint8_t GetTermIndex() const;
+    // The current element's own period number, 0 without element.
+    [[nodiscard]] virtual std::int32_t GetElementTerm() const;
+    [[nodiscard]] virtual int GetWindowType() const { return 4; }
+    [[nodiscard]] virtual bool IsElementDeleted() const;
+    // Makes pending entry i current; whether it is a new object.
+    virtual bool SelectPending(int i);
+    [[nodiscard]] virtual bool HasTermCopy() const;
+    [[nodiscard]] virtual bool HasSubRows() const { return false; }
+    virtual void AfterWriteTable() {}
+    virtual void BeforeWriteTable() {}
+    // The list keeps per-term copies (and there are several terms).
+    [[nodiscard]] virtual bool IsPerTerm() const;
+    // The current element belongs to the same per-term container as the
+    // entry before it in the element array.
+    [[nodiscard]] virtual bool IsSameTermOwner() const;
+    // The rows carry a term each.
+    [[nodiscard]] virtual bool HasTermRows() const;
+    virtual void CreateTermCopy() {}
+    virtual void SetElementId(std::int32_t id);
+    virtual void SetSortId(std::int32_t sortId);
+    virtual void SetCurrentElement(CElement* element);
+    // The owner accessor of the record's Type becomes current, with its
+    // element of the record's row.
+    virtual CElement* FindOwnerElement(const CDbElement0& satz);
+    virtual void BeginSubRows() {}
+    virtual void EndSubRows() {}
+    // The table's own columns: flags kElementZuSatz, kSatzZuElement,
+    // kVorSchreiben.
+    virtual void ExchangeFields(CDbElement0& /*satz*/, int /*flags*/) {}
+
+    // ---- Walk over the element array -------------------------------------
+
+    // Starts the walk (flags remembered); with kErstesSofort positions on
+    // the first element and answers as Next, else false.
+    virtual bool First(int flags);
+    // The next element (with kPerioden the next per-term copy); true at the
+    // end.
+    virtual bool Next(int flags);
+    virtual void SwapArrayEntries(int i, int j);
+    // Swaps two elements of the list (and their per-term containers).
+    virtual void SwapElements(int i, int j);
+    // Ids of entries i and j, then (per term) their terms: -1, 0, +1.
+    [[nodiscard]] virtual int CompareArrayEntries(int i, int j, int flags) const;
+
+    // ---- Load and write --------------------------------------------------
 
     // The full load of the table; the rows visited.
     int ReadTable();
@@ -44,33 +203,178 @@ public:
     // The same for a sub-row table, owner by owner.
     // Gap: the write engine ("Database mode III") writes the rows.
     int WriteSubTable();
+    // The rows of the current element and of one element.
+    // Gap: the write engine ("Database mode III") writes the rows.
+    int WriteSatz();
+    int WriteElement(CElement* element);
     // Deletes the rows of a school, school year (0 all) or version (0 all).
     bool DeleteRows(std::int32_t school, std::int32_t year, std::int32_t version);
-    void RenumberIds();
-    void AssignMissingIds();
+    // Runs one statement on the record's connection; false when the
+    // connection is not open or the statement fails.
+    bool ExecuteSql(const std::string& sql, const std::vector<CDbWert>& parameter = {});
+    // An open record is read again; otherwise opened read-only (flags bit
+    // 0) or for changes. False when opening failed (the box is shown).
+    bool OpenRecordset(int flags);
+    // Record MoveNext; whether it stands past its last row.
+    bool MoveNext();
+    [[nodiscard]] bool IsEndOfTable() const { return m_bEof; }
+
+    // ---- Finding elements ------------------------------------------------
+
+    // The element of the table code's list with the id; for a list with
+    // per-term copies its copy for the term (from 1).
+    CElement* FindElement(int tabCode, std::int32_t id, std::int32_t term);
+    // The per-term copies that exist and are not deleted, then the base
+    // element; the element itself without per-term copies (unless deleted).
+    int CollectTermCopies(int tabCode, std::int32_t id, std::vector<CElement*>& result);
+    // Files the current element as the copy of the row's term in its
+    // per-term container (made when missing); the current element becomes
+    // the base element when the term is the current one.
+    void MakeTermCopy();
+    [[nodiscard]] bool IsSameElementId(CElement* a, CElement* b) const;
+    // Makes the entry's element (its copy for the entry's term) current.
+    void SelectPendingElement(CDbAenderung& eintrag);
+
+    // ---- Columns ---------------------------------------------------------
+
+    // The common columns of the record into the current element.
+    void CopySatzToElement(char art);
+    // The common columns of the current element into a record.
+    void CopyElementToSatz(CDbElement0& satz, bool deleted);
+    void CopyElement1ToSatz(CDbElement0& satz);
+    // CopyElement1ToSatz plus TERM_ID (class and teacher tables).
+    void CopyTermElementToSatz(CDbElement0& satz);
+    // The day limits of classes and teachers: kElementZuSatz,
+    // kSatzZuElement, or neither (the not-set marks from BlankFlags).
+    void ExchangeKlaLeFields(CDbElementKlaLe& satz, int flags);
+
+    // ---- Numbering -------------------------------------------------------
+
+    // Every element without id gets the next one above the highest.
+    virtual void AssignMissingIds();
+    // New sort numbers in array order; elements without id get new ids.
+    virtual void RenumberIds();
+    // The sort numbers of the rows follow the model.
+    void WriteSortIds();
+    // The list ordered by sort number (not for sub-tables).
+    void SortBySortId();
+    // Bubble sort of the element array; the comparisons made.
+    int SortArray(int flags);
+    // Next id and sort number from the table's reserved block.
+    void GetNewId(std::int32_t& id, std::string& idText, std::int32_t& sortId);
+
+    // Resets (flags bit 0) or feeds the tracker of deleted rows during a
+    // re-read: an element is deleted in the model once all its re-read rows
+    // were marked Deleted.
+    void TrackDeletedRows(int flags);
+
+    // ---- Messages --------------------------------------------------------
+
+    // The box of a database error: message, code and table, detail, the
+    // element (kMitElement) and the request to press OK again (kNochmalsOk).
+    void ShowDbError(std::string_view message, std::string_view detail, int code, int flags);
+    void ShowDbError(const CDbFehler& fehler, int code, int flags);
+    void ShowDbError(const std::exception& fehler, int code, int flags);
+    void ClearOwnedObjects();
+    void ClearSubSaetze();
+
+    // ---- Access ----------------------------------------------------------
 
     [[nodiscard]] std::uint8_t GetTabCode() const { return m_nTabCode; }
     [[nodiscard]] CRecordset* GetRecord() const { return m_pRecord; }
     [[nodiscard]] CElListe* GetListe() const { return m_pListe; }
     [[nodiscard]] const std::vector<CDbTab*>& SubTabs() const { return m_aSubTabs; }
     [[nodiscard]] const std::vector<CDbTab*>& Owners() const { return m_aOwners; }
+    [[nodiscard]] CElement* GetCurElement() const { return m_pCurElement; }
+    [[nodiscard]] CDbTab* GetCurOwner() const { return m_pCurOwner; }
+    [[nodiscard]] const std::vector<CElement*>& SortArrayEntries() const { return m_aSortArray; }
+    [[nodiscard]] const std::string& GetKonflikte() const { return m_strKonflikte; }
+
+    // ---- State the session and the tables read --------------------------
 
     // The changes queued for the table.
     std::vector<CDbAenderung> m_aPending;
+    // Owners whose elements have pending entries in this sub-table.
+    std::vector<CDbTab*> m_aPendingOwners;
+    // Elements views registered since the last re-read.
+    std::vector<CElement0*> m_aViews;
     // Highest Counter of the table known to the model.
     std::int32_t m_CounterLast = 0;
+    // The table's Counter from TableInfo up to which the next re-read goes.
+    std::int32_t m_CounterLastNae = 0;
+    // Highest id, sort number and lesson number the last full load saw.
+    std::int32_t m_MaxId = 0;
+    std::int32_t m_MaxSortId = 0;
+    std::int32_t m_MaxLessonNr = 0;
+    // Database id of the owner element last written or read.
+    std::int32_t m_LastOwnerId = 0;
+    // Consecutive failed row updates.
+    std::int32_t m_nUpdateFehler = 0;
     // The table is read together with its owner, not by the full load.
     bool m_bLoadedWithOwner = false;
     // Set by an owner's Init.
     bool m_bIsSubTable = false;
+    // Cleared before each row is read; the tables use it.
+    bool m_bZeilenFlag = false;
+    // The accessor created or deleted an element.
+    bool m_bModelChanged = false;
+    // Set during the re-read of other users' rows.
+    bool m_bNeueImReRead = false;
+    bool m_bReReadLaeuft = false;
+    // The table is never re-read from other users' changes.
+    bool m_bNoReRead = false;
+    // The whole table is rewritten after the running action, and then only
+    // the current term's rows.
+    bool m_bRewrite = false;
+    bool m_bNurAktuellePeriode = false;
+    // SortSubSaetze renumbers Number and Number1.
+    bool m_bNumberSubSaetze = false;
 
 protected:
+    [[nodiscard]] CDbElement0* Satz() const;
+    [[nodiscard]] char GetArt() const;
+
     CDbSitzung& m_Sitzung;
     CRecordset* m_pRecord = nullptr;  // not owned
     CElListe* m_pListe = nullptr;     // not owned
+    CDbTab* m_pCurOwner = nullptr;
+    CElement* m_pCurElement = nullptr;
+    CDbAenderung* m_pCurPending = nullptr;
+    std::vector<CElement*> m_aSortArray;
+    std::vector<std::unique_ptr<CElement0>> m_apOwned;
+    std::vector<std::unique_ptr<CDbElement0>> m_apSubSaetze;
+    // An element CreateMemCElement made, until the list or its per-term
+    // container takes it.
+    std::unique_ptr<CElement> m_pNeuesElement;
+    std::string m_strKonflikte;
 
 private:
+    bool NextPerTerm();
+    // The list of a table code: this accessor's own, else that of the
+    // registered accessor of the code.
+    [[nodiscard]] CElListe* ListeDesCodes(int tabCode) const;
+    [[nodiscard]] CElement* ElementDesCodes(int tabCode, std::int32_t id, int flags) const;
+    // The element the tracker follows for the record's row: for a list
+    // with per-term copies the base element of its container.
+    CElement* TrackElement(const CDbElement0& satz);
+    void TrackAbschliessen();
+    void SetzeNummer(std::int32_t wert, bool sortId);
+
     std::uint8_t m_nTabCode = 0;
     std::vector<CDbTab*> m_aSubTabs;
     std::vector<CDbTab*> m_aOwners;  // ascending by table code
+    // The reserved id block: ids left, next id, next sort number.
+    std::int32_t m_nIdsFrei = 0;
+    std::int32_t m_nNextId = 0;
+    std::int32_t m_nNextSortId = 0;
+    // The walk: index into the element array, flags, term counter.
+    int m_nIndex = -1;
+    int m_nIterFlags = 0;
+    int m_nTermCounter = 9999;
+    std::int32_t m_nZeile = 0;  // row being read by ReadTable, from 1
+    bool m_bEof = false;
+    // The deleted-row tracker.
+    CElement* m_pTrackLast = nullptr;
+    bool m_bTrackDeleted = false;
+    bool m_bTrackLive = false;
 };

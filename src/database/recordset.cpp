@@ -9,28 +9,17 @@
 
 namespace {
 
-// A table or column name as the statement quotes it.
-std::string Bezeichner(std::string_view name)
-{
-    std::string text = "\"";
-    for (const char c : name) {
-        if (c == '"') text += '"';
-        text += c;
-    }
-    return text + "\"";
-}
-
 const char* VergleichText(DbVergleich vergleich)
 {
     switch (vergleich) {
-        case DbVergleich::Gleich: return " = ?";
-        case DbVergleich::Ungleich: return " <> ?";
-        case DbVergleich::Kleiner: return " < ?";
-        case DbVergleich::KleinerGleich: return " <= ?";
-        case DbVergleich::Groesser: return " > ?";
-        case DbVergleich::GroesserGleich: return " >= ?";
+        case DbVergleich::Gleich: return " = ";
+        case DbVergleich::Ungleich: return " <> ";
+        case DbVergleich::Kleiner: return " < ";
+        case DbVergleich::KleinerGleich: return " <= ";
+        case DbVergleich::Groesser: return " > ";
+        case DbVergleich::GroesserGleich: return " >= ";
     }
-    return " = ?";
+    return " = ";
 }
 
 // An empty value of each column's kind: what a new row starts from.
@@ -46,6 +35,38 @@ std::vector<CDbWert> LeereWerte(const std::vector<CDbSpaltenInfo>& spalten)
 }
 
 }  // namespace
+
+std::string SqlBezeichner(std::string_view name)
+{
+    std::string text = "\"";
+    for (const char c : name) {
+        if (c == '"') text += '"';
+        text += c;
+    }
+    return text + "\"";
+}
+
+std::string SqlBedingungen(const std::vector<CDbBedingung>& filter, std::vector<CDbWert>& parameter)
+{
+    std::string sql;
+    for (std::size_t i = 0; i < filter.size(); ++i) {
+        sql += (i == 0 ? " WHERE " : " AND ") + SqlBezeichner(filter[i].spalte) + VergleichText(filter[i].vergleich) + "?";
+        parameter.push_back(filter[i].wert);
+    }
+    return sql;
+}
+
+std::string FilterText(const std::vector<CDbBedingung>& filter)
+{
+    std::string text;
+    for (const CDbBedingung& bedingung : filter) {
+        if (!text.empty()) text += " and ";
+        text += bedingung.spalte + VergleichText(bedingung.vergleich);
+        if (const auto* zahl = std::get_if<std::int32_t>(&bedingung.wert)) text += std::to_string(*zahl);
+        else text += "'" + std::get<std::string>(bedingung.wert) + "'";
+    }
+    return text;
+}
 
 CRecordset::CRecordset() = default;
 
@@ -108,14 +129,11 @@ void CRecordset::Lesen()
                                " columns, m_nFields is " + std::to_string(m_nFields));
     }
     std::string sql = "SELECT ";
-    for (std::size_t i = 0; i < spalten.size(); ++i) sql += (i > 0 ? ", " : "") + Bezeichner(spalten[i].name);
-    sql += " FROM " + Bezeichner(TabellenName());
+    for (std::size_t i = 0; i < spalten.size(); ++i) sql += (i > 0 ? ", " : "") + SqlBezeichner(spalten[i].name);
+    sql += " FROM " + SqlBezeichner(TabellenName());
     std::vector<CDbWert> parameter;
-    for (std::size_t i = 0; i < m_Filter.size(); ++i) {
-        sql += (i == 0 ? " WHERE " : " AND ") + Bezeichner(m_Filter[i].spalte) + VergleichText(m_Filter[i].vergleich);
-        parameter.push_back(m_Filter[i].wert);
-    }
-    for (std::size_t i = 0; i < m_Sort.size(); ++i) sql += (i == 0 ? " ORDER BY " : ", ") + Bezeichner(m_Sort[i]);
+    sql += SqlBedingungen(m_Filter, parameter);
+    for (std::size_t i = 0; i < m_Sort.size(); ++i) sql += (i == 0 ? " ORDER BY " : ", ") + SqlBezeichner(m_Sort[i]);
 
     COdbcAnweisung anweisung(*m_pDatabase);
     anweisung.Ausfuehren(sql, parameter);
@@ -216,7 +234,7 @@ std::string CRecordset::Schluessel(const std::vector<CDbSpaltenInfo>& spalten, s
     const auto& gelesen = m_Zeilen[static_cast<std::size_t>(m_nPos)];
     std::string sql;
     for (std::size_t i = 0; i < spalten.size(); ++i) {
-        sql += (i == 0 ? " WHERE " : " AND ") + Bezeichner(spalten[i].name) + " = ?";
+        sql += (i == 0 ? " WHERE " : " AND ") + SqlBezeichner(spalten[i].name) + " = ?";
         parameter.push_back(gelesen[i]);
     }
     return sql;
@@ -228,13 +246,13 @@ void CRecordset::Update()
     const auto spalten = Spalten();
     auto werte = WerteSammeln();
     std::vector<CDbWert> parameter = werte;
-    const std::string tabelle = Bezeichner(TabellenName());
+    const std::string tabelle = SqlBezeichner(TabellenName());
     const Bearbeitung bearbeitung = std::exchange(m_Bearbeitung, Bearbeitung::Keine);
     if (bearbeitung == Bearbeitung::Neu) {
         std::string namen;
         std::string fragen;
         for (std::size_t i = 0; i < spalten.size(); ++i) {
-            namen += (i > 0 ? ", " : "") + Bezeichner(spalten[i].name);
+            namen += (i > 0 ? ", " : "") + SqlBezeichner(spalten[i].name);
             fragen += i > 0 ? ", ?" : "?";
         }
         m_pDatabase->ExecuteSQL("INSERT INTO " + tabelle + " (" + namen + ") VALUES (" + fragen + ")", parameter);
@@ -246,7 +264,7 @@ void CRecordset::Update()
     if (bearbeitung != Bearbeitung::Aendern) throw std::logic_error("Update without AddNew or Edit in " + GetDefaultSQL());
     AktuelleZeile();
     std::string sql = "UPDATE " + tabelle + " SET ";
-    for (std::size_t i = 0; i < spalten.size(); ++i) sql += (i > 0 ? ", " : "") + Bezeichner(spalten[i].name) + " = ?";
+    for (std::size_t i = 0; i < spalten.size(); ++i) sql += (i > 0 ? ", " : "") + SqlBezeichner(spalten[i].name) + " = ?";
     sql += Schluessel(spalten, parameter);
     if (m_pDatabase->ExecuteSQL(sql, parameter) < 1)
         throw CDbFehler(CDbFehler::Art::KeineZeile, "", 0, "the row of " + GetDefaultSQL() + " to update was not found");
@@ -260,7 +278,7 @@ void CRecordset::Delete()
     m_Bearbeitung = Bearbeitung::Keine;
     const auto spalten = Spalten();
     std::vector<CDbWert> parameter;
-    const std::string sql = "DELETE FROM " + Bezeichner(TabellenName()) + Schluessel(spalten, parameter);
+    const std::string sql = "DELETE FROM " + SqlBezeichner(TabellenName()) + Schluessel(spalten, parameter);
     if (m_pDatabase->ExecuteSQL(sql, parameter) < 1)
         throw CDbFehler(CDbFehler::Art::KeineZeile, "", 0, "the row of " + GetDefaultSQL() + " to delete was not found");
     m_Zeilen.erase(m_Zeilen.begin() + m_nPos);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/dbwert.h"
@@ -99,3 +100,12 @@ private:
     bool m_bNachLoeschen = false;
     Bearbeitung m_Bearbeitung = Bearbeitung::Keine;
 };
+
+// A table or column name as the statements quote it.
+std::string SqlBezeichner(std::string_view name);
+// The conditions as " WHERE ... AND ..." with "?" for each value, which is
+// appended to `parameter`; empty without conditions.
+std::string SqlBedingungen(const std::vector<CDbBedingung>& filter, std::vector<CDbWert>& parameter);
+// The conditions as readable text, "SCHOOL_ID = 5 and Counter < 17", for
+// messages and logs (never run).
+std::string FilterText(const std::vector<CDbBedingung>& filter);

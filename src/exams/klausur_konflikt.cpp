@@ -181,9 +181,9 @@ int CKlausurListe::BerechneKonflikte(int tag, int stunde, CKlausurKonfliktListe&
                 neu->nStunde = stunde;
                 neu->pUnt = eintrag.pUnt;
                 neu->pFach = eintrag.pFach;
-                neu->pLehrer = eintrag.pLehrer;
+                neu->pLehrer = dynamic_cast<CLe*>(eintrag.pElement);
                 neu->bErledigt = eintrag.IsSonderfall() && (eintrag.nArt & 0x100) == 0;
-                neu->apKlassen = KlassenDesLehrers(*eintrag.pUnt, eintrag.pLehrer);
+                neu->apKlassen = KlassenDesLehrers(*eintrag.pUnt, neu->pLehrer);
                 konflikt = liste.m_apEintraege.emplace_back(std::move(neu)).get();
             }
             konflikt->AddKlausur(*klausur);

@@ -7,24 +7,12 @@
 
 #include <vector>
 
+#include "model/stundeneintrag.h"
+
 class CElement;
 class CFa;
 class CLe;
 class CUnt;
-
-// One timetable entry at a day and period: one coupling line of a lesson
-// of a teacher (a substitution entry has no lesson).
-struct CStundenEintrag {
-    CUnt* pUnt = nullptr;   // not owned
-    CLe* pLehrer = nullptr;  // not owned
-    CFa* pFach = nullptr;    // not owned
-    int nArt = 0;            // 0 as planned, 1/3 changed by substitution planning, 2 a substitution;
-                             // bit 0x100 on a kind 3: the teacher still gives the lesson
-    CElement* pRaum = nullptr;            // the line's (or the substitution's) room; not owned
-    std::vector<CElement*> apKlassen;     // the line's (or the substitution's) classes; not owned
-    // Substitution planning changed the lesson there (kind 1 or 3).
-    [[nodiscard]] bool IsSonderfall() const { return (nArt & 0xFF) == 1 || (nArt & 0xFF) == 3; }
-};
 
 class IKlausurDienste {
 public:

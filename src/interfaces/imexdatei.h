@@ -1,10 +1,10 @@
 #pragma once
-// CImExFile: the file of an import or export. An import file is read whole
-// when it opens and handed out line by line (decoded from the school's code
-// page to UTF-8); an export file collects its lines (in the code page, as
-// the record writers make them) and replaces the target in one step when it
-// closes, so a failed export never leaves a half-written file. Progress
-// steps go to a callback the interface may set.
+// CImExFile: the worker of a line-oriented text file. On disk the file is
+// in the school's code page (1252, 1250 where the data file uses it) with
+// CR LF line ends; in memory every line is UTF-8. An import file is read
+// whole when it opens and handed out line by line (a last line without line
+// end included); an export file collects its lines and replaces the target
+// in one step when it closes, so a failed export leaves the previous file.
 //
 // The lines of the DIF/ASCII files are read by field: fields split at the
 // separator character, texts enclosed in the string delimiter (a separator
@@ -16,45 +16,71 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "interfaces/imexbase.h"
 
 class CDatum;
 class CElListe;
 class CElement;
 
-class CImExFile {
+class CImExFile : public CImExBase {
 public:
-    // Mode letters.
-    static constexpr char kExport = 'E';
-    static constexpr char kImport = 'I';
-
     CImExFile(char modus, std::filesystem::path pfad);
-    virtual ~CImExFile() = default;
-    CImExFile(const CImExFile&) = delete;
-    CImExFile& operator=(const CImExFile&) = delete;
+    ~CImExFile() override = default;
 
-    // 0 when the file is open: an import file was read, an export file
-    // starts empty; -1 when an import file cannot be read.
-    int Open();
-    // An export file is written (temporary name, then renamed); false when
+    // Empties the end flag and the line and opens the file: an import file
+    // is read whole, an export file starts empty (its folder must exist).
+    // 0, or -1 with the cause kept for GetFehlerText.
+    int Open(int art) override;
+    int Open() { return Open(0); }
+    // An export file is written (temporary name, then renamed); -1 when
     // that failed. Closing twice does nothing.
-    bool Close();
+    int Close() override;
+    // The next line into m_strZeile; past the last line the end flag is set
+    // and the line is empty. 0.
+    int ReadRecord(CImExSatz& satz) override;
+    // The line, when not empty, and a line end. 0.
+    int WriteRecord(CImExSatz& satz) override;
+    // In import mode the end flag, otherwise 1.
+    int IsImportEnd(CImExSatz& satz) override;
+    int AfterRecord() override { return 0; }
+    // FileErrorText of the last failure's cause.
+    [[nodiscard]] std::string GetFehlerText() const override;
+
+    // The text (UTF-8) and a line end, in the file's code page. 0.
+    virtual int WriteLine(std::string_view text);
+    // Back to the first line of an import file. 0.
+    virtual int Rewind();
+    // Appends the text cut or padded to `breite` code-page bytes (a
+    // negative width only cuts), the separator in it replaced, then the
+    // separator unless `ohneTrenner`.
+    virtual void AppendFeld(std::string& zeile, std::string_view text, int breite, char ohneTrenner) const;
+    // Appends the trimmed text, enclosed in the quote when `quoted`, then
+    // the separator unless `ohneTrenner`.
+    virtual void AppendQuotedFeld(std::string& zeile, std::string_view text, char quoted, char ohneTrenner) const;
+
+    void SetFileName(std::filesystem::path pfad) { m_Pfad = std::move(pfad); }
+    // Field n (from 1) between separators, without quoting. 0.
+    int GetFeld(int n, std::string& ziel) const;
+    // Field n with quotes: a separator between quotes belongs to the text.
+    int GetQuotedFeld(int n, std::string& ziel) const;
+    // `laenge` code-page bytes from the 0-based position, trailing blanks cut.
+    [[nodiscard]] std::string GetFixFeld(int position, int laenge) const;
+    // The lines an import reads, the last empty read included; -1 when the
+    // file cannot be read. The file is only read, whatever the mode.
+    int CountLines();
+
     // The next line into m_strZeile (without its line end); false at the end.
     bool ReadNextLine();
     [[nodiscard]] bool AtEnd() const { return m_nNaechste >= m_aZeilen.size(); }
-    // Back to the first line of an import file.
-    void Rewind() { m_nNaechste = 0; }
-    // Appends m_strZeile (code-page bytes) to the export file.
-    void WriteLine();
-
-    // Progress: a range and one step at a time.
-    void SetProgressRange(int anzahl);
-    void ProgressStep();
-    using FortschrittFn = std::function<void(int schritt, int anzahl)>;
-    void SetFortschritt(FortschrittFn fn) { m_Fortschritt = std::move(fn); }
+    [[nodiscard]] bool IsEnde() const { return m_bEnde != 0; }
+    // Appends code-page bytes as they are and a line end.
+    void WriteBytes(std::string_view bytes);
 
     // ---- Fields of the current line (imexfelder.cpp) ----
     // Gap: the classic DIF/ASCII import runner (the file choice, element
@@ -98,22 +124,26 @@ public:
     // empty field or a name the list does not hold (nothing is created).
     [[nodiscard]] CElement* FindElement(int n, CElListe& liste) const;
 
-    [[nodiscard]] char GetModus() const { return m_cModus; }
     [[nodiscard]] const std::filesystem::path& GetPfad() const { return m_Pfad; }
     void SetPfad(std::filesystem::path pfad) { m_Pfad = std::move(pfad); }
 
     std::string m_strZeile;
 
+protected:
+    void Verwerfen() override;
+
 private:
-    char m_cModus;
+    // Reads the file's lines; false with the cause kept.
+    bool Einlesen();
+
+    int m_bEnde = 0;
     std::filesystem::path m_Pfad;
     std::vector<std::string> m_aZeilen;
     std::size_t m_nNaechste = 0;
     std::string m_strAusgabe;
     bool m_bOffen = false;
-    int m_nSchritt = 0;
-    int m_nAnzahl = 0;
-    FortschrittFn m_Fortschritt;
-    char m_cTrenner = ',';
+    bool m_bVerworfen = false;
+    std::error_code m_Fehler;
+    char m_cTrenner = ';';
     char m_cBegrenzer = '"';
 };

@@ -111,17 +111,17 @@ void CKvfFile::ScanZeile(std::uint16_t code, const std::string& zeile, int numme
         m_nAktuell = -1;
         m_bTypGelesen = false;
         if (code == kFormate && tag == "0S") {
-            CKvfEintrag eintrag{GetFeld(zeile, 1), GetFeld(zeile, 2), nummer, kFormate, ' ', nullptr, 0, false};
-            const std::string flags = GetFeld(zeile, 9);
+            CKvfEintrag eintrag{::GetFeld(zeile, 1), ::GetFeld(zeile, 2), nummer, kFormate, ' ', nullptr, 0, false};
+            const std::string flags = ::GetFeld(zeile, 9);
             if (flags.find('S') != std::string::npos) eintrag.m_nFlags |= CKvfEintrag::kFlagS;
             if (flags.find('i') != std::string::npos) eintrag.m_nFlags |= CKvfEintrag::kFlagI;
             liste.push_back(std::move(eintrag));
         } else if (code == kMasken && tag == "0T") {
-            liste.push_back({GetFeld(zeile, 1), GetFeld(zeile, 2), nummer, 0, ' ', nullptr, 0, false});
+            liste.push_back({::GetFeld(zeile, 1), ::GetFeld(zeile, 2), nummer, 0, ' ', nullptr, 0, false});
         } else if (code == kScreens && tag == "0s") {
             const std::string felder = zeile.size() > kKvfScreenFelder ? zeile.substr(kKvfScreenFelder) : std::string();
-            if (GetFeld(felder, 3).find('S') != std::string::npos) return;
-            liste.push_back({GetFeld(felder, 1), GetFeld(felder, 2), nummer, kScreens, KvfSpalte(zeile, 2), nullptr, 0, false});
+            if (::GetFeld(felder, 3).find('S') != std::string::npos) return;
+            liste.push_back({::GetFeld(felder, 1), ::GetFeld(felder, 2), nummer, kScreens, KvfSpalte(zeile, 2), nullptr, 0, false});
         } else {
             return;
         }
@@ -163,8 +163,7 @@ int CKvfFile::Export(bool formate, bool masken, bool screens)
     const auto schreibeZeilen = [&]() {
         zeilen.FinishLines();
         for (std::string& zeile : zeilen.Zeilen()) {
-            m_strZeile = std::move(zeile);
-            WriteLine();
+            WriteBytes(zeile);
         }
         zeilen.Zeilen().clear();
     };
@@ -188,10 +187,10 @@ int CKvfFile::Export(bool formate, bool masken, bool screens)
                 static_cast<CScreenSet*>(eintrag.m_pObjekt)->WriteRecords(zeilen);
             }
             schreibeZeilen();
-            ProgressStep();
+            StepProgress();
         }
     }
-    return Close() ? 0 : -1;
+    return Close();
 }
 
 void CKvfFile::MarkScreenUses()

@@ -95,10 +95,10 @@ int CKvfFile::ImportStp()
         if (zeile.size() < 2) continue;
         if (zeile[0] == '0') aktuell = nullptr;
         if (zeile.compare(0, 2, "0S") == 0) {
-            const std::string name = GetFeld(zeile, 1);
+            const std::string name = ::GetFeld(zeile, 1);
             const CKvfEintrag* eintrag = GewaehlterEintrag(kFormate, name, nummer);
             if (eintrag == nullptr) continue;
-            ProgressStep();
+            StepProgress();
             int index = -1;
             CStp* vorhanden = FindStpFormat(eintrag->m_nTyp, eintrag->m_cArt, name, index);
             const std::uint16_t typ = eintrag->m_nTyp;
@@ -145,10 +145,10 @@ int CKvfFile::ImportMasken()
         if (zeile.size() < 2) continue;
         if (zeile[0] == '0') gruppeEnde();
         if (zeile.compare(0, 2, "0T") == 0) {
-            const std::string name = GetFeld(zeile, 1);
+            const std::string name = ::GetFeld(zeile, 1);
             const CKvfEintrag* eintrag = GewaehlterEintrag(kMasken, name, nummer);
             if (eintrag == nullptr) continue;
-            ProgressStep();
+            StepProgress();
             int index = -1;
             CMask0* vorhanden = FindMask(eintrag->m_nTyp, eintrag->m_cArt, name, index);
             const std::uint16_t typ = eintrag->m_nTyp;
@@ -189,9 +189,9 @@ int CKvfFile::ImportScreens()
         if (zeile.size() < 2) continue;
         if (zeile[0] == '0') lesen = false;
         if (zeile.compare(0, 2, "0s") == 0) {
-            const std::string name = GetFeld(KvfAb(zeile, kKvfScreenLeseFelder), 1);
+            const std::string name = ::GetFeld(KvfAb(zeile, kKvfScreenLeseFelder), 1);
             if (GewaehlterEintrag(kScreens, name, nummer) == nullptr) continue;
-            ProgressStep();
+            StepProgress();
             const char art = zeile.size() > 2 && zeile[2] > ' ' ? zeile[2] : 'U';
             int index = -1;
             std::string neuerName;
@@ -222,7 +222,7 @@ void CKvfFile::ScreenNutzungMerken(std::string_view zeile)
     if (zeile.size() < 5) return;
     const std::uint16_t typ = FensterTyp(zeile[2], zeile[3]);
     const char art = zeile[4];
-    const std::string name = GetFeld(KvfAb(std::string(zeile), kKvfFeLeseFelder), 1);
+    const std::string name = ::GetFeld(KvfAb(std::string(zeile), kKvfFeLeseFelder), 1);
     CKvfListe* liste = nullptr;
     if (typ == FensterTyp("St")) {
         liste = &m_aFormate;

@@ -100,16 +100,16 @@ int KvfImportAusfuehren(std::uint16_t code, const std::filesystem::path& pfad, c
     if (!waehlen(auswahl)) return 1;
     const int anzahl = datei.GetGewaehlt(code);
     if (anzahl == 0) return 0;
-    datei.SetProgressRange(anzahl);
+    datei.InitProgress(0, anzahl, 1);
     if (code == CKvfFile::kFormate) return datei.ImportStp() == 0 ? 0 : 1;
     if (code == CKvfFile::kMasken) return datei.ImportMasken() == 0 ? 0 : 1;
     if (datei.ImportScreens() != 0) return 1;
     if (const int formate = datei.GetGewaehlt(CKvfFile::kFormate); formate > 0) {
-        datei.SetProgressRange(formate);
+        datei.InitProgress(0, formate, 1);
         datei.ImportStp();
     }
     if (const int masken = datei.GetGewaehlt(CKvfFile::kMasken); masken > 0) {
-        datei.SetProgressRange(masken);
+        datei.InitProgress(0, masken, 1);
         datei.ImportMasken();
     }
     return 0;
@@ -138,7 +138,7 @@ int CKvfExport::Ausfuehren(const std::filesystem::path& pfad, const CImExFile::F
     if (summe <= 0) return 0;
     m_Datei.SetPfad(pfad);
     m_Datei.SetFortschritt(fortschritt);
-    m_Datei.SetProgressRange(summe);
+    m_Datei.InitProgress(0, summe, 1);
     const int ergebnis = m_Datei.Export(m_bFormate, m_bMasken, m_bScreens);
     m_Datei.SetFortschritt({});
     return ergebnis == 0 ? 0 : 1;

@@ -150,6 +150,21 @@ CElement* CElListe::FindByName(std::string_view name, int flags)
     return nullptr;
 }
 
+CElement* CElListe::FindByFremdschluessel(std::string_view schluessel, int flags)
+{
+    schluessel = Getrimmt(schluessel);
+    if (schluessel.empty()) return nullptr;
+    for (const auto& element : m_apElemente) {
+        if (element == nullptr || element->m_strFremdschluessel != schluessel) continue;
+        if (!element->IsGeloescht()) return element.get();
+        if ((flags & kFremdWiederbeleben) != 0) {
+            element->SetGeloescht(false);
+            return element.get();
+        }
+    }
+    return nullptr;
+}
+
 CElement* CElListe::GetAktiv(int nummer, int periode, int flags) const
 {
     CElement* element = FindByNr(nummer, flags | 1);
@@ -197,6 +212,14 @@ bool CElListe::MoveBefore(const CElement* element, const CElement* vor)
     m_apElemente.insert(m_apElemente.begin() + nach, std::move(eigen));
     ++m_nUmbauten;
     return true;
+}
+
+void CElListe::Swap(int i, int j)
+{
+    const int n = GetSize();
+    if (i < 0 || j < 0 || i >= n || j >= n || i == j) return;
+    std::swap(m_apElemente[static_cast<std::size_t>(i)], m_apElemente[static_cast<std::size_t>(j)]);
+    ++m_nUmbauten;
 }
 
 void CElListe::SetReihenfolge(std::span<CElement* const> reihenfolge)

@@ -64,6 +64,16 @@ public:
     // The element of the short name (see the flag constants); null when
     // none; with kNameAnlegen a missing element is created and appended.
     virtual CElement* FindByName(std::string_view name, int flags);
+    // FindByFremdschluessel flag: a matching deleted element lives again and
+    // is returned.
+    static constexpr int kFremdWiederbeleben = 0x04;
+    // The first element not deleted whose foreign key equals the trimmed
+    // text exactly (case counts); null for an empty text or no match. With
+    // kFremdWiederbeleben a deleted match loses its deleted mark and is
+    // returned.
+    CElement* FindByFremdschluessel(std::string_view schluessel, int flags);
+    // The lookup of the statistics interfaces by their identifier: the same.
+    CElement* FindByKey(std::string_view schluessel, int flags) { return FindByFremdschluessel(schluessel, flags); }
     // FindByNr with flag 1, returned when it is valid in the period (period
     // groups) or not deleted; flag 1 returns it in every case.
     [[nodiscard]] virtual CElement* GetAktiv(int nummer, int periode, int flags) const;
@@ -97,6 +107,9 @@ public:
     // old order. Elements of the list the array leaves out stay, after those
     // it names; elements not in the list are passed over.
     void SetReihenfolge(std::span<CElement* const> reihenfolge);
+    // Swaps elements i and j (from 0); nothing when either is outside the
+    // list.
+    void Swap(int i, int j);
 
     // ---- Queries --------------------------------------------------------
 

@@ -125,17 +125,10 @@ CInfoDbFile::CInfoDbFile(const std::string& ordner, std::string_view name, int s
     m_bStunde0 = stunde0 != 0 && TheZeitraster().m_nErsteNummer == 0 ? 1 : 0;
 }
 
-void CInfoDbFile::AppendFeld(std::string& zeile, std::string_view wert, bool letztes)
-{
-    for (const char c : wert) zeile += c == '\t' ? '^' : c;
-    if (!letztes) zeile += '\t';
-}
-
 void CInfoDbFile::Zeile(std::string zeile)
 {
     if (zeile.empty()) return;
-    m_strZeile = Utf8ToCodepage(zeile, LandCodepage());
-    WriteLine();
+    WriteLine(zeile);
 }
 
 void CInfoDbFile::WriteDatum()
@@ -148,10 +141,10 @@ void CInfoDbFile::WriteDatum()
         std::snprintf(ymd, sizeof ymd, "%.4d%.2d%.2d", static_cast<int>(info.m_nJahr), static_cast<int>(info.m_nMonat),
                       static_cast<int>(info.m_nMonatsTag));
         std::string zeile;
-        AppendFeld(zeile, std::to_string(info.m_nKW));
-        AppendFeld(zeile, datum);
-        AppendFeld(zeile, ymd);
-        AppendFeld(zeile, std::to_string(std::max(static_cast<int>(info.m_nSchulwoche), 0)));
+        AppendFeld(zeile, std::to_string(info.m_nKW), 0, 0);
+        AppendFeld(zeile, datum, 0, 0);
+        AppendFeld(zeile, ymd, 0, 0);
+        AppendFeld(zeile, std::to_string(std::max(static_cast<int>(info.m_nSchulwoche), 0)), 0, 0);
         Zeile(std::move(zeile));
     }
 }
@@ -189,15 +182,15 @@ void CInfoDbFile::WriteStunden(std::string_view leer)
                 for (const CInfoDbStunde& s : stunden) {
                     const auto zeile = [&](const CElement* klasse) {
                         std::string text;
-                        AppendFeld(text, lehrer->m_strName);
-                        AppendFeld(text, std::to_string(d));
-                        AppendFeld(text, std::to_string(StundenNummer(n)));
-                        AppendFeld(text, InfoDbName(s.pFach, leer));
-                        AppendFeld(text, InfoDbName(s.pRaum, leer));
-                        AppendFeld(text, std::to_string(s.nUntNr));
-                        AppendFeld(text, std::to_string(s.nArt));
-                        AppendFeld(text, InfoDbName(klasse, leer));
-                        AppendFeld(text, s.strMuster, true);
+                        AppendFeld(text, lehrer->m_strName, 0, 0);
+                        AppendFeld(text, std::to_string(d), 0, 0);
+                        AppendFeld(text, std::to_string(StundenNummer(n)), 0, 0);
+                        AppendFeld(text, InfoDbName(s.pFach, leer), 0, 0);
+                        AppendFeld(text, InfoDbName(s.pRaum, leer), 0, 0);
+                        AppendFeld(text, std::to_string(s.nUntNr), 0, 0);
+                        AppendFeld(text, std::to_string(s.nArt), 0, 0);
+                        AppendFeld(text, InfoDbName(klasse, leer), 0, 0);
+                        AppendFeld(text, s.strMuster, 0, 1);
                         Zeile(std::move(text));
                     };
                     if (s.apKlassen.empty()) zeile(nullptr);
@@ -205,7 +198,7 @@ void CInfoDbFile::WriteStunden(std::string_view leer)
                 }
             }
         }
-        ProgressStep();
+        StepProgress();
     }
 }
 
@@ -223,12 +216,12 @@ void CInfoDbFile::WriteAufsichten()
                 const CAufsichtEintrag* aufsicht = PausenaufsichtSuchen(gang, d, n);
                 if (aufsicht == nullptr) continue;
                 std::string zeile;
-                AppendFeld(zeile, std::to_string(d));
-                AppendFeld(zeile, std::to_string(StundenNummer(n)));
-                AppendFeld(zeile, gang->m_strName);
-                AppendFeld(zeile, InfoDbName(aufsicht->m_pElement, ""));
-                AppendFeld(zeile, "");
-                AppendFeld(zeile, "0", true);
+                AppendFeld(zeile, std::to_string(d), 0, 0);
+                AppendFeld(zeile, std::to_string(StundenNummer(n)), 0, 0);
+                AppendFeld(zeile, gang->m_strName, 0, 0);
+                AppendFeld(zeile, InfoDbName(aufsicht->m_pElement, ""), 0, 0);
+                AppendFeld(zeile, "", 0, 0);
+                AppendFeld(zeile, "0", 0, 1);
                 Zeile(std::move(zeile));
             }
         }
@@ -241,12 +234,12 @@ void CInfoDbFile::WriteAufsichten()
                 const CVertretung* v = FindGangVertretung(gang, tag, n);
                 if (v == nullptr) continue;
                 std::string zeile;
-                AppendFeld(zeile, datum.YmdText());
-                AppendFeld(zeile, std::to_string(StundenNummer(n)));
-                AppendFeld(zeile, gang->m_strName);
-                AppendFeld(zeile, InfoDbName(v->m_pLehrer, ""));
-                AppendFeld(zeile, InfoDbName(v->m_pVertreter, ""));
-                AppendFeld(zeile, (v->m_nFlags & 0x01) != 0 ? "2" : "1");
+                AppendFeld(zeile, datum.YmdText(), 0, 0);
+                AppendFeld(zeile, std::to_string(StundenNummer(n)), 0, 0);
+                AppendFeld(zeile, gang->m_strName, 0, 0);
+                AppendFeld(zeile, InfoDbName(v->m_pLehrer, ""), 0, 0);
+                AppendFeld(zeile, InfoDbName(v->m_pVertreter, ""), 0, 0);
+                AppendFeld(zeile, (v->m_nFlags & 0x01) != 0 ? "2" : "1", 0, 0);
                 Zeile(std::move(zeile));
             }
         }
@@ -275,9 +268,9 @@ int InfoDbExport(const CInfoDbEinstellungen& einstellungen, const CDatum& start,
     const std::string& ordner = einstellungen.m_strOrdner;
     const auto fortschrittAn = [fortschritt](CInfoDbFile& datei) {
         if (fortschritt == nullptr) return;
-        datei.SetFortschritt([fortschritt](int schritt, int anzahl) {
-            if (schritt == 0) fortschritt->SetBereich(anzahl);
-            fortschritt->SetPosition(schritt);
+        datei.SetFortschritt([fortschritt](int position, int von, int bis) {
+            if (position == von) fortschritt->SetBereich(bis);
+            fortschritt->SetPosition(position);
         });
     };
 
@@ -296,7 +289,7 @@ int InfoDbExport(const CInfoDbEinstellungen& einstellungen, const CDatum& start,
     stunden.SetListe(lehrer);
     if (stunden.Open() == 0) {
         fortschrittAn(stunden);
-        stunden.SetProgressRange(static_cast<int>(lehrer.size()));
+        stunden.InitProgress(0, static_cast<int>(lehrer.size()), 1);
         stunden.WriteStunden(einstellungen.m_strLeer);
         stunden.Close();
     }

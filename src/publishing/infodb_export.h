@@ -67,10 +67,6 @@ public:
     // dated changes of the range.
     void WriteAufsichten();
 
-    // Appends the value (a tab in it becomes "^"), then a tab unless it is
-    // the last field.
-    static void AppendFeld(std::string& zeile, std::string_view wert, bool letztes = false);
-
 private:
     // The line, when not empty, into the file.
     void Zeile(std::string zeile);

@@ -30,7 +30,7 @@ void WebFeldAnhaengen(std::string& zeile, std::string_view text)
 std::string WebSatzZeile(std::string_view tag, const CImExSatz& satz, std::initializer_list<int> felder)
 {
     std::string zeile(tag);
-    for (const int n : felder) WebFeldAnhaengen(zeile, satz.Get(n));
+    for (const int n : felder) WebFeldAnhaengen(zeile, satz.GetFeld(n));
     return zeile;
 }
 
@@ -47,7 +47,7 @@ CWebExport::CWebExport(std::string server, int port, Codepage cp) : m_Http('E', 
 
 bool CWebExport::WriteRecord(const CImExSatz& s)
 {
-    switch (s.Art()) {
+    switch (s.GetSatzArt(0)) {
     case kImExSchule: Append(WebSatzZeile("SD\t", s, {2, 3, 4, 5})); return true;
     case kImExZeitraster: Append(WebSatzZeile("TG1\t", s, {0, 1, 2, 3, 7})); return true;
     case kImExFerien: Append(WebSatzZeile("HD\t", s, {0, 4, 5, 6})); return true;
@@ -67,14 +67,14 @@ bool CWebExport::WriteRecord(const CImExSatz& s)
 
 bool CWebExport::WriteVertretung(const CImExSatz& s, const CWebVertretungsZeilen& z)
 {
-    const int tag = std::atoi(s.Get(8).c_str());
+    const int tag = std::atoi(s.GetFeld(8).c_str());
     if (tag < m_nVon || tag > m_nBis) return false;
     std::string zeile("SN0\t");
-    for (const int n : {8, 9, 21}) WebFeldAnhaengen(zeile, s.Get(n));
+    for (const int n : {8, 9, 21}) WebFeldAnhaengen(zeile, s.GetFeld(n));
     WebFeldAnhaengen(zeile, z.refA);
-    for (const int n : {10, 11, 12, 14, 16, 17}) WebFeldAnhaengen(zeile, s.Get(n));
+    for (const int n : {10, 11, 12, 14, 16, 17}) WebFeldAnhaengen(zeile, s.GetFeld(n));
     WebFeldAnhaengen(zeile, z.refB);
-    for (const int n : {26, 27, 0}) WebFeldAnhaengen(zeile, s.Get(n));
+    for (const int n : {26, 27, 0}) WebFeldAnhaengen(zeile, s.GetFeld(n));
     Append(std::move(zeile));
     for (const auto& [tagText, klassen] : {std::pair{"SN1\t", &z.klassenUnt}, std::pair{"SN2\t", &z.klassenVtr}}) {
         for (const std::string& k : *klassen) {

@@ -35,18 +35,18 @@ std::string WebAliasName(const CElement& e)
 
 void WebGemeinsameFelder(const CElement& e, CImExSatz& s)
 {
-    s.Set(0, e.m_strName);
-    s.Set(5, e.m_strLangname);
-    s.Set(1, e.m_strFremdschluessel);
-    s.Set(7, e.m_strText);
+    s.SetFeld(0, e.m_strName);
+    s.SetFeld(5, e.m_strLangname);
+    s.SetFeld(1, e.m_strFremdschluessel);
+    s.SetFeld(7, e.m_strText);
     std::string flags;
     e.WriteFlagLetters(flags);
-    s.Set(2, flags);
+    s.SetFeld(2, flags);
     if ((e.m_nFlags1 & CElement::kEigeneFarben) != 0) {
-        s.Set(16, WebFarbe(e.m_nVordergrund));
-        s.Set(17, WebFarbe(e.m_nHintergrund));
+        s.SetFeld(16, WebFarbe(e.m_nVordergrund));
+        s.SetFeld(17, WebFarbe(e.m_nHintergrund));
     }
-    if (!e.m_aMerkmale.empty()) s.Set(11, std::string(1, static_cast<char>(e.m_aMerkmale.front())));
+    if (!e.m_aMerkmale.empty()) s.SetFeld(11, std::string(1, static_cast<char>(e.m_aMerkmale.front())));
 }
 
 // A placement's times on its weekday: start and end as hour * 100 + minute,
@@ -113,62 +113,68 @@ bool WebElementSatz(const CElement& e, CImExSatz& s)
 {
     switch (e.m_cArt) {
     case 'R': {
-        s = CImExSatz(kImExRaum);
+        s.SetSatzArt(kImExRaum);
+        s.ClearFelder();
         WebGemeinsameFelder(e, s);
         const auto& raum = static_cast<const CRaum&>(e);
-        if ((raum.m_nRaumFlags & CRaum::kKapazitaetLeer) == 0) s.SetZahl(20, raum.m_nKapazitaet);
+        if ((raum.m_nRaumFlags & CRaum::kKapazitaetLeer) == 0) s.SetFeldInt(20, raum.m_nKapazitaet);
         return true;
     }
     case 'F': {
-        s = CImExSatz(kImExFach);
+        s.SetSatzArt(kImExFach);
+        s.ClearFelder();
         WebGemeinsameFelder(e, s);
-        s.Set(3, WebAliasName(e));
-        s.Set(20, static_cast<const CFa&>(e).m_strFachgruppe);
+        s.SetFeld(3, WebAliasName(e));
+        s.SetFeld(20, static_cast<const CFa&>(e).m_strFachgruppe);
         return true;
     }
     case 'L': {
-        s = CImExSatz(kImExLehrer);
+        s.SetSatzArt(kImExLehrer);
+        s.ClearFelder();
         WebGemeinsameFelder(e, s);
         const auto& le = static_cast<const CLe&>(e);
-        s.Set(3, WebAliasName(e));
-        s.Set(20, le.m_strVorname);
-        s.Set(21, le.m_strTitel);
-        s.Set(25, le.m_strPersonalNr);
-        s.Set(26, WebGeschlecht((le.m_nLeFlagsA & CLe::kMaennlich) != 0, (le.m_nLeFlagsA & CLe::kWeiblich) != 0));
-        s.Set(28, WebDatumFeld(le.m_Geburtsdatum));
-        s.Set(40, WebDatumFeld(le.m_Eintritt));
-        s.Set(41, WebDatumFeld(le.m_Austritt));
-        s.Set(44, le.m_strEmail);
-        s.Set(47, le.m_strTelefon);
+        s.SetFeld(3, WebAliasName(e));
+        s.SetFeld(20, le.m_strVorname);
+        s.SetFeld(21, le.m_strTitel);
+        s.SetFeld(25, le.m_strPersonalNr);
+        s.SetFeld(26, WebGeschlecht((le.m_nLeFlagsA & CLe::kMaennlich) != 0, (le.m_nLeFlagsA & CLe::kWeiblich) != 0));
+        s.SetFeld(28, WebDatumFeld(le.m_Geburtsdatum));
+        s.SetFeld(40, WebDatumFeld(le.m_Eintritt));
+        s.SetFeld(41, WebDatumFeld(le.m_Austritt));
+        s.SetFeld(44, le.m_strEmail);
+        s.SetFeld(47, le.m_strTelefon);
         return true;
     }
     case 'K': {
-        s = CImExSatz(kImExKlasse);
+        s.SetSatzArt(kImExKlasse);
+        s.ClearFelder();
         WebGemeinsameFelder(e, s);
         const auto& kla = static_cast<const CKla&>(e);
-        s.Set(3, WebAliasName(e));
-        s.SetZahl(20, kla.m_nJahrgang);
-        s.SetZahl(22, kla.m_nMaennlich);
-        s.SetZahl(23, kla.m_nWeiblich);
-        s.Set(24, WebDatumFeld(kla.m_DatumVon));
-        s.Set(25, WebDatumFeld(kla.m_DatumBis));
-        s.Set(27, kla.m_strKlassenlehrer);
+        s.SetFeld(3, WebAliasName(e));
+        s.SetFeldInt(20, kla.m_nJahrgang);
+        s.SetFeldInt(22, kla.m_nMaennlich);
+        s.SetFeldInt(23, kla.m_nWeiblich);
+        s.SetFeld(24, WebDatumFeld(kla.m_DatumVon));
+        s.SetFeld(25, WebDatumFeld(kla.m_DatumBis));
+        s.SetFeld(27, kla.m_strKlassenlehrer);
         return true;
     }
     case 'T': {
-        s = CImExSatz(kImExStudent);
+        s.SetSatzArt(kImExStudent);
+        s.ClearFelder();
         WebGemeinsameFelder(e, s);
         const auto& st = static_cast<const CStudent&>(e);
-        s.Set(20, st.m_strVorname);
-        s.Set(22, ElementName(st.m_pKlasse));
-        s.Set(23, WebGeschlecht((st.m_nStudentFlags & CStudent::kMaennlich) != 0,
+        s.SetFeld(20, st.m_strVorname);
+        s.SetFeld(22, ElementName(st.m_pKlasse));
+        s.SetFeld(23, WebGeschlecht((st.m_nStudentFlags & CStudent::kMaennlich) != 0,
                                 (st.m_nStudentFlags & CStudent::kWeiblich) != 0));
-        if ((st.m_nStudentFlags & CStudent::kGeburtLeer) == 0) s.Set(26, WebDatumFeld(st.m_Geburtsdatum));
-        s.Set(27, st.m_strEmail);
+        if ((st.m_nStudentFlags & CStudent::kGeburtLeer) == 0) s.SetFeld(26, WebDatumFeld(st.m_Geburtsdatum));
+        s.SetFeld(27, st.m_strEmail);
         return true;
     }
     case 'M':
-        s = CImExSatz(kImExAbteilung);
+        s.SetSatzArt(kImExAbteilung);
+        s.ClearFelder();
         WebGemeinsameFelder(e, s);
         return true;
     default: return false;

@@ -88,11 +88,11 @@ void WebZeitrasterSchreiben(CWebExport& w)
         }
         if (bis < von) bis += 12;
         CImExSatz satz(kImExZeitraster);
-        satz.SetZahl(0, s->m_nTag);
-        satz.SetZahl(1, s->m_nPeriode);
-        satz.Set(2, WebUhrzeit(von, s->m_nVonMinute));
-        satz.Set(3, WebUhrzeit(bis, s->m_nBisMinute));
-        satz.Set(7, s->m_strLabel);
+        satz.SetFeldInt(0, s->m_nTag);
+        satz.SetFeldInt(1, s->m_nPeriode);
+        satz.SetFeld(2, WebUhrzeit(von, s->m_nVonMinute));
+        satz.SetFeld(3, WebUhrzeit(bis, s->m_nBisMinute));
+        satz.SetFeld(7, s->m_strLabel);
         w.WriteRecord(satz);
     }
 }
@@ -215,18 +215,18 @@ void WebStammdatenSchreiben(CWebExport& w, IWebFortschritt* fortschritt)
     const CZeitbereich& jahr = TheSchuljahr().m_Bereich;
     w.WriteSchuljahr(jahr.m_Von, jahr.m_Bis);
     CImExSatz schule(kImExSchule);
-    schule.Set(2, TheDruckKopfFuss().m_strSchule);
-    schule.Set(3, TheDruckKopfFuss().m_strSchule2);
-    schule.SetZahl(4, TheDaten().GetSchulart());
+    schule.SetFeld(2, TheDruckKopfFuss().m_strSchule);
+    schule.SetFeld(3, TheDruckKopfFuss().m_strSchule2);
+    schule.SetFeldInt(4, TheDaten().GetSchulart());
     w.WriteRecord(schule);
     WebZeitrasterSchreiben(w);
     WebListeSchreiben('I', [&w](const CElement& e) {
         const auto& ferien = static_cast<const CFerien&>(e);
         CImExSatz satz(kImExFerien);
-        satz.Set(0, ferien.m_strName);
-        satz.Set(4, ferien.m_strLangname);
-        if (!ferien.m_Von.IsEmpty()) satz.Set(5, ferien.m_Von.YmdText());
-        if (!ferien.m_Bis.IsEmpty()) satz.Set(6, ferien.m_Bis.YmdText());
+        satz.SetFeld(0, ferien.m_strName);
+        satz.SetFeld(4, ferien.m_strLangname);
+        if (!ferien.m_Von.IsEmpty()) satz.SetFeld(5, ferien.m_Von.YmdText());
+        if (!ferien.m_Bis.IsEmpty()) satz.SetFeld(6, ferien.m_Bis.YmdText());
         w.WriteRecord(satz);
     });
     const std::pair<char, const char*> schritte[] = {{'M', "Abteilungen..."}, {'R', "Räume..."},
@@ -254,25 +254,25 @@ void WebVertretungenSchreiben(CWebExport& w, IWebFortschritt* fortschritt)
     for (const auto& v : TheTavero().GetVertretungen()) {
         if (!v || v->IsGeloescht() || v->m_Tag.IsEmpty()) continue;
         CImExSatz satz(kImExVertretung);
-        satz.Set(8, v->m_Tag.YmdText());
-        satz.SetZahl(9, v->m_nStunde);
-        satz.SetZahl(21, v->m_nFlags);
-        satz.SetZahl(7, v->m_nUntNr);
-        satz.Set(10, WebName(v->m_pLehrer));
+        satz.SetFeld(8, v->m_Tag.YmdText());
+        satz.SetFeldInt(9, v->m_nStunde);
+        satz.SetFeldInt(21, v->m_nFlags);
+        satz.SetFeldInt(7, v->m_nUntNr);
+        satz.SetFeld(10, WebName(v->m_pLehrer));
         const bool klasseDa = WebKlasseDa(*v);
-        satz.Set(11, WebName(WebVertreterFeld(*v, klasseDa)));
-        satz.Set(12, WebName(v->m_pFach));
-        satz.Set(14, WebName(v->m_pVtrFach));
-        satz.Set(16, WebName(v->m_pRaum));
-        satz.Set(17, WebName(WebVtrRaumFeld(*v, klasseDa)));
-        satz.SetZahl(0, v->m_nNummer);
+        satz.SetFeld(11, WebName(WebVertreterFeld(*v, klasseDa)));
+        satz.SetFeld(12, WebName(v->m_pFach));
+        satz.SetFeld(14, WebName(v->m_pVtrFach));
+        satz.SetFeld(16, WebName(v->m_pRaum));
+        satz.SetFeld(17, WebName(WebVtrRaumFeld(*v, klasseDa)));
+        satz.SetFeldInt(0, v->m_nNummer);
         CWebVertretungsZeilen zeilen;
         const std::string nummer = std::to_string(v->m_nUntNr);
         const CUnt* unt = v->m_nUntNr != 0 ? TheUntListe().FindByNrPer(v->m_nUntNr, v->m_Tag.GetTag(), 0) : nullptr;
         zeilen.refA = WebUntReferenzA(nummer, unt != nullptr, unt != nullptr ? WebLehrerPosition(*unt, v->m_pLehrer) : 0);
         if (const CVertretung* partner = WebVerlegungsPartner(*v)) {
-            satz.Set(26, partner->m_Tag.YmdText());
-            satz.SetZahl(27, partner->m_nStunde);
+            satz.SetFeld(26, partner->m_Tag.YmdText());
+            satz.SetFeldInt(27, partner->m_nStunde);
             const CUnt* b = partner->m_nUntNr != 0
                                 ? TheUntListe().FindByNrPer(partner->m_nUntNr, partner->m_Tag.GetTag(), 0)
                                 : nullptr;

@@ -87,8 +87,10 @@ void SammleLehrerEintraege(CLe& lehrer, int tag, int stunde, std::vector<CStunde
             const CKoppZeile& zeile = unt->m_aKoppZeilen[z];
             if (zeile.GetElement(*unt, 'L') != &lehrer) continue;
             CStundenEintrag eintrag;
+            eintrag.nUntNr = unt->m_nNummer;
             eintrag.pUnt = unt;
-            eintrag.pLehrer = &lehrer;
+            eintrag.nStunde = stunde;
+            eintrag.pElement = &lehrer;
             eintrag.pFach = dynamic_cast<CFa*>(zeile.GetElement(*unt, 'F'));
             eintrag.pRaum = zeile.GetElement(*unt, 'R');
             std::vector<CKla*> klassen;
@@ -107,7 +109,9 @@ void SammleLehrerEintraege(CLe& lehrer, int tag, int stunde, std::vector<CStunde
             continue;
         }
         CStundenEintrag eintrag;
-        eintrag.pLehrer = &lehrer;
+        eintrag.nUntNr = v->m_nUntNr;
+        eintrag.pElement = &lehrer;
+        eintrag.nStunde = stunde;
         eintrag.pFach = dynamic_cast<CFa*>(v->m_pVtrFach != nullptr ? v->m_pVtrFach : v->m_pFach);
         eintrag.pRaum = v->m_pVtrRaum != nullptr ? v->m_pVtrRaum : v->m_pRaum;
         eintrag.apKlassen = !v->m_apVtrKlassen.empty() ? v->m_apVtrKlassen : v->m_apKlassen;

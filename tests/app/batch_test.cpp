@@ -302,7 +302,7 @@ TEST_F(Batch, CheckPrintsTheCountsOfTheTimetable)
     std::string erwartet;
     {
         CHDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoKopie()));
         erwartet = PlanBefundText(PlanBefundZaehlen());
         doc.OnCloseDocument();
     }
@@ -311,7 +311,7 @@ TEST_F(Batch, CheckPrintsTheCountsOfTheTimetable)
     CBatchUmgebung umgebung(true);
     const CUmgebungInstallation installation(umgebung);
     auto doc = std::make_unique<CHDoc>();
-    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoDatei()));
+    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoKopie()));
     std::ostringstream aus;
     EXPECT_EQ(RunBatchAction(k.optionen, m_Aktionen, m_Fehler, aus), kBatchErledigt);
     EXPECT_EQ(aus.str(), erwartet);
@@ -330,7 +330,7 @@ TEST(BatchUmgebungInfo, ClosingTheDocumentResetsTheInfoOutput)
     CBatchUmgebung umgebung(true);
     const CUmgebungInstallation installation(umgebung);
     auto doc = std::make_unique<CHDoc>();
-    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoDatei()));
+    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoKopie()));
     CInfoAusgabe& info = TheInfoAusgabe();
     info.m_nMailMethode = 4;
     info.SetSpeicherAusgabe(1);
@@ -350,7 +350,7 @@ TEST(BatchUmgebungInfo, ClosingTheDocumentForgetsTheWizardsLessons)
     CBatchUmgebung umgebung(true);
     const CUmgebungInstallation installation(umgebung);
     auto doc = std::make_unique<CHDoc>();
-    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoDatei()));
+    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoKopie()));
     TheAssistUnterrichte().Add(1);
     doc->OnCloseDocument();
     EXPECT_FALSE(TheAssistUnterrichte().Enthaelt(1));

@@ -28,7 +28,7 @@ TEST(VtrFarbenDateiTest, ColoursAreStoredReadBackAndResetByAFileWithoutThem)
     const std::filesystem::path datei = testenv::FreshDir("vtrfarben") / "farben.kvn";
     {
         CHDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoKopie()));
         TheVtrAnzeige().m_aFarben[0].crText = 0x0000FF;          // "Neue Vertretung" in red
         TheVtrAnzeige().m_aFarben[6].crHintergrund = 0x010101;   // "Entfall" on black
         ASSERT_TRUE(doc.OnSaveDocument(datei));
@@ -47,7 +47,7 @@ TEST(VtrFarbenDateiTest, ColoursAreStoredReadBackAndResetByAFileWithoutThem)
     }
     {
         CHDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoKopie()));
         EXPECT_EQ(TheVtrAnzeige().m_aFarben, vtranzeige::Standard());
         doc.OnCloseDocument();
     }

@@ -122,7 +122,7 @@ TEST_F(AltFormatLesenTest, DemoSchoolComesBackFromItsExport)
 {
     // The school read lives with its document.
     CHDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoKopie()));
     const std::map<std::string, std::string> vorher = Inhalt();
     const int stunden = TheZeitraster().GetStunden();
     ASSERT_GT(vorher.size(), 200U);

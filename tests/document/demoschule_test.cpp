@@ -137,7 +137,7 @@ TEST_F(DemoSchuleTest, TheSchoolYearsHolidaysAreFreeOfLessons)
 {
     datenschule::Leeren();
     CHDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoKopie()));
     EXPECT_EQ(TheFerienListe().GetSize(), 8);
     const CSchuljahr& jahr = TheSchuljahr();
     const auto frei = [&jahr](int ymd) {
@@ -163,7 +163,7 @@ TEST_F(DemoSchuleTest, TheYearHasTwoTermsAndTheFormatsShowItWhole)
 {
     datenschule::Leeren();
     CHDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoKopie()));
     const CSchuljahr& jahr = TheSchuljahr();
     EXPECT_EQ(jahr.m_Beginn.GetYmd(), 20240826);
     EXPECT_EQ(jahr.m_Ende.GetYmd(), 20250704);
@@ -395,7 +395,7 @@ TEST_F(DemoSchuleTest, OpeningAndClosingAgainAndAgainKeepsOneCopyOfTheData)
     CHDoc doc;
     for (int mal = 0; mal < 4; ++mal) {
         SCOPED_TRACE(mal);
-        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+        ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoKopie()));
         EXPECT_EQ(Aktive('K'), 14);
         EXPECT_EQ(TheUntListe().GetCount(), 208);
         // The absences, substitutions and exams of the school read, each once.

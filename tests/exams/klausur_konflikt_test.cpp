@@ -17,6 +17,7 @@
 #include "model/wal.h"
 #include "klausurwahl.h"
 #include "support/fixture.h"
+#include "support/stundeneintrag.h"
 #include "support/testenv.h"
 #include "../model/studentschule.h"
 
@@ -145,10 +146,10 @@ TEST_F(KlausurKonfliktTest, CourseConflictsCountTheWritingStudentsOfALesson)
     }
     stunden.m_nTag = m_Montag;
     stunden.m_nStunde = 3;
-    stunden.eintraege = {{&ma, m_Schule.hugo, m_Schule.ma, 1},
-                         {&ma, m_Schule.maier, m_Schule.ma, 0},  // a second teacher adds no entry
-                         {nullptr, m_Schule.schmidt, m_Schule.de, 0},
-                         {&sp, nullptr, m_Schule.sp, 3 | 0x100}};
+    stunden.eintraege = {TestEintrag(&ma, m_Schule.hugo, m_Schule.ma, 1),
+                         TestEintrag(&ma, m_Schule.maier, m_Schule.ma, 0),  // a second teacher adds no entry
+                         TestEintrag(nullptr, m_Schule.schmidt, m_Schule.de, 0),
+                         TestEintrag(&sp, nullptr, m_Schule.sp, 3 | 0x100)};
 
     CKlausurKonfliktListe konflikte;
     EXPECT_EQ(liste.BerechneKonflikte(m_Montag, 3, konflikte), 2);
@@ -207,7 +208,7 @@ TEST_F(KlausurKonfliktTest, FromTheMatrixTheRowsReferToTheWindowsOwnCopyOfTheExa
     Waehlt(*eva, ma, m_Schule.ma);
     stunden.m_nTag = m_Montag;
     stunden.m_nStunde = 2;
-    stunden.eintraege = {{&ma, m_Schule.hugo, m_Schule.ma, 0}};
+    stunden.eintraege = {TestEintrag(&ma, m_Schule.hugo, m_Schule.ma, 0)};
 
     CKlausurKonfliktTabelle tabelle;
     {

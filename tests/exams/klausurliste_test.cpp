@@ -20,6 +20,7 @@
 #include "report/klausurliste.h"
 #include "report/listehtml.h"
 #include "support/fixture.h"
+#include "support/stundeneintrag.h"
 #include "support/htmldienste.h"
 #include "support/htmlleser.h"
 #include "support/listenzeilen.h"
@@ -239,7 +240,7 @@ TEST_F(KlausurDruckListeTest, ConflictListsWalkTheFilteredExamsWhenNothingIsChos
     m_pMa->m_aKoppZeilen[0].m_nLeIndex = 1;
     stunden.nTag = m_nMontag;
     stunden.nStunde = 3;
-    stunden.eintraege = {{m_pMa, m_Schule.hugo, m_Schule.ma, 0}, {&sp, nullptr, m_Schule.sp, 0}};
+    stunden.eintraege = {TestEintrag(m_pMa, m_Schule.hugo, m_Schule.ma, 0), TestEintrag(&sp, nullptr, m_Schule.sp, 0)};
     CKlausurListe& liste = TheKlausurListe();
     ASSERT_TRUE(liste.m_apAuswahl.empty());
 

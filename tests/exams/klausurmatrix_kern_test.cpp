@@ -14,6 +14,7 @@
 #include "model/student.h"
 #include "klausurwahl.h"
 #include "support/fixture.h"
+#include "support/stundeneintrag.h"
 #include "support/testenv.h"
 #include "../model/studentschule.h"
 #include "support/datenbankrecorder.h"
@@ -180,8 +181,8 @@ TEST_F(KlausurMatrixKernTest, CandidateSlotsCountLessonsAndSkipShortDays)
     fake.m_nStunde = 2;
     // Period 2: the maths lesson (Eva writes and attends, Udo attends) and
     // the sports lesson (nobody of the exam).
-    fake.eintraege = {CStundenEintrag{m_Ma->m_pUnt, m_Schule.hugo, m_Schule.ma},
-                      CStundenEintrag{m_Sp->m_pUnt, m_Schule.maier, m_Schule.sp}};
+    fake.eintraege = {TestEintrag(m_Ma->m_pUnt, m_Schule.hugo, m_Schule.ma, 0),
+                      TestEintrag(m_Sp->m_pUnt, m_Schule.maier, m_Schule.sp, 0)};
     auto klausur = BaueKlausur({m_De.get(), m_Ma.get()}, m_Filter, m_Montag, 1, 2);
     const std::vector<CKlausurMatrixTag> tage{{1, m_Montag, 4}, {2, m_Montag + 1, 1}, {3, m_Montag + 2, 2}};
     const auto slots = BerechneKandidaten(*klausur, {m_De.get(), m_Ma.get()}, tage);

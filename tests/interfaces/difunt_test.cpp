@@ -30,6 +30,7 @@ protected:
     static void Importieren(const std::string& name)
     {
         CImExFile datei(CImExFile::kImport, DifTestDatei(name));
+        datei.SetTrennzeichen(',', '"');  // the DIF files' separators
         ASSERT_EQ(datei.Open(), 0) << name;
         CDifUntZustand zustand;
         while (datei.ReadNextLine()) ReadDifUntZeile(datei, zustand);

@@ -205,7 +205,7 @@ protected:
 TEST_F(LaufKopieTest, TheCopyOfASchoolWritesTheSchoolsDataFile)
 {
     CHDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoDatei()));
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoKopie()));
     const std::string vorher = Datenbytes();
     CSchule& schule = TheSchule();
     testenv::Meldungen().Clear();

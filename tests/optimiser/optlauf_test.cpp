@@ -205,7 +205,7 @@ protected:
     void SetUp() override
     {
         m_pVorher = OptimiererAnmelden();
-        ASSERT_TRUE(m_Doc.OnOpenDocument(testenv::DemoDatei()));
+        ASSERT_TRUE(m_Doc.OnOpenDocument(m_Datei));
         Einstellen();
     }
     // Loading the file sets the settings; the tests run short series.
@@ -258,6 +258,7 @@ protected:
         return plan;
     }
 
+    std::filesystem::path m_Datei = testenv::DemoKopie();
     CHDoc m_Doc;
     IOptimiererDienste* m_pVorher = nullptr;
 };
@@ -293,7 +294,7 @@ TEST_F(DemoLaufTest, EveryStrategyRunsWritesItsWorkFilesAndLeavesTheBestPlan)
         CPlanAbbild jetzt;
         erg.TakeFrom(jetzt);
         EXPECT_EQ(Stunden(erg, jetzt), Stunden(erg, erg.m_aPlaene[0]));
-        EXPECT_EQ(m_Doc.GetPathName(), testenv::DemoDatei());
+        EXPECT_EQ(m_Doc.GetPathName(), m_Datei);
         EXPECT_FALSE(bericht.m_aVarianten.empty());
     }
     // Strategy A with 2 plans runs exactly two variants in one series; C
@@ -315,7 +316,7 @@ TEST_F(DemoLaufTest, TheSameRunGivesTheSameResult)
     const COptErgebnis zeile = TheOptimierung().m_Ergebnisse.m_aBeste[0];
     // Back to the timetable of the file, the second run finds the same.
     m_Doc.OnCloseDocument();
-    ASSERT_TRUE(m_Doc.OnOpenDocument(testenv::DemoDatei()));
+    ASSERT_TRUE(m_Doc.OnOpenDocument(m_Datei));
     Einstellen();
     EXPECT_EQ(Stundenplan(), vorher);
     TestBericht zweiter(m_Doc, testenv::FreshDir("gleich2"));
@@ -350,7 +351,7 @@ TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
         if (lauf == 1) {
             // Back to the timetable of the file, the second run finds the same.
             m_Doc.OnCloseDocument();
-            ASSERT_TRUE(m_Doc.OnOpenDocument(testenv::DemoDatei()));
+            ASSERT_TRUE(m_Doc.OnOpenDocument(m_Datei));
             Einstellen();
         }
         opt.m_nOptionen = COptimierung::kOptKlassenTausch;

@@ -174,8 +174,9 @@ TEST_F(InfoDbExportTest, SupervisionPlanThenDatedChanges)
 TEST_F(InfoDbExportTest, FieldsReplaceTabsAndSubstitutionsOnlyWhenAsked)
 {
     std::string zeile;
-    CInfoDbFile::AppendFeld(zeile, "a\tb");
-    CInfoDbFile::AppendFeld(zeile, "c", true);
+    const CInfoDbFile datei(ordner.string(), "date.txt", 0);
+    datei.AppendFeld(zeile, "a\tb", 0, 0);
+    datei.AppendFeld(zeile, "c", 0, 1);
     EXPECT_EQ(zeile, "a^b\tc");
 
     werte.m_nTage = 3;

@@ -41,14 +41,14 @@ TEST(WebExportZeilen, RecordLinesCloseEveryFieldWithATabAndReplaceTabsInFields)
 {
     CWebExport w("127.0.0.1", 1, Codepage::Cp1252);
     CImExSatz abt(kImExAbteilung);
-    abt.Set(0, "M1");
-    abt.Set(5, "Mathe\tNatur");
-    abt.Set(2, "X");
+    abt.SetFeld(0, "M1");
+    abt.SetFeld(5, "Mathe\tNatur");
+    abt.SetFeld(2, "X");
     EXPECT_TRUE(w.WriteRecord(abt));
     CImExSatz raum(kImExRaum);
-    raum.Set(0, "R1");
-    raum.Set(3, "nie");  // a room's seventh field stays empty by what the filler sets
-    raum.Set(20, "30");
+    raum.SetFeld(0, "R1");
+    raum.SetFeld(3, "nie");  // a room's seventh field stays empty by what the filler sets
+    raum.SetFeld(20, "30");
     EXPECT_TRUE(w.WriteRecord(raum));
     EXPECT_FALSE(w.WriteRecord(CImExSatz(kImExUntZeile)));
     w.WriteZeitrasterGroesse(5, 8);
@@ -62,12 +62,12 @@ TEST(WebExportZeilen, HostileTextsStayInsideTheirFieldAndLine)
     // with line breaks in every kind of line.
     CWebExport w("127.0.0.1", 1, Codepage::Cp1252);
     CImExSatz lehrer(kImExLehrer);
-    lehrer.Set(0, "Mei");
-    lehrer.Set(7, "Bemerkung\nSD\tBoese Schule\t\t1\t\r\nRM\tX");
+    lehrer.SetFeld(0, "Mei");
+    lehrer.SetFeld(7, "Bemerkung\nSD\tBoese Schule\t\t1\t\r\nRM\tX");
     EXPECT_TRUE(w.WriteRecord(lehrer));
     CImExSatz vtr(kImExVertretung);
-    vtr.Set(8, "20060306");
-    vtr.Set(10, "Mei\r");
+    vtr.SetFeld(8, "20060306");
+    vtr.SetFeld(10, "Mei\r");
     EXPECT_TRUE(w.WriteVertretung(vtr, {"0", "", {"5a\nSN2\t5b"}, {}}));
     CWebUntZeile z;
     z.nummer = 100;
@@ -102,15 +102,15 @@ TEST(WebExportZeilen, SubstitutionsWithinTheRangeCarryTheirReferencesAndClasses)
     CWebExport w("127.0.0.1", 1, Codepage::Cp1252);
     w.SetDatumsBereich(20060306, 20060630);
     CImExSatz s(kImExVertretung);
-    s.Set(8, "20060306");
-    s.Set(9, "2");
-    s.Set(10, "Mei");
-    s.Set(0, "17");
+    s.SetFeld(8, "20060306");
+    s.SetFeld(9, "2");
+    s.SetFeld(10, "Mei");
+    s.SetFeld(0, "17");
     const CWebVertretungsZeilen z{"1200", "", {"5a", "5b"}, {"5a"}};
     EXPECT_TRUE(w.WriteVertretung(s, z));
-    s.Set(8, "20060630");
+    s.SetFeld(8, "20060630");
     EXPECT_TRUE(w.WriteVertretung(s, {}));
-    s.Set(8, "20060305");
+    s.SetFeld(8, "20060305");
     EXPECT_FALSE(w.WriteVertretung(s, z));
     EXPECT_EQ(WebZeilen(w), (std::vector<std::string>{"SN0\t20060306\t2\t\t1200\tMei\t\t\t\t\t\t\t\t\t17\t", "SN1\t5a\t",
                                                        "SN1\t5b\t", "SN2\t5a\t",

@@ -87,7 +87,7 @@ void Vergleiche(const std::vector<CStundenEintrag>& ist, const std::vector<SErwa
     for (std::size_t i = 0; i < ist.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(ist[i].pUnt, soll[i].unt);
-        EXPECT_EQ(ist[i].pLehrer, soll[i].lehrer);
+        EXPECT_EQ(ist[i].pElement, soll[i].lehrer);
         EXPECT_EQ(ist[i].pFach, soll[i].fach);
         EXPECT_EQ(ist[i].nArt, soll[i].art);
     }

@@ -439,7 +439,9 @@ TEST_F(VtrZustandTest, TheSubstitutionStatisticsListEveryTeachersCounters)
     std::vector<std::string> namen;
     for (const auto& zeile : statistik.aZeilen) {
         namen.push_back(zeile.front());
-        if (zeile.front() == s.maier->m_strName) EXPECT_EQ(zeile[4], "2");
+        if (zeile.front() == s.maier->m_strName) {
+            EXPECT_EQ(zeile[4], "2");
+        }
         if (zeile.front() == s.hugo->m_strName) {
             EXPECT_EQ(zeile[2], "1");   // the cancellation of his lesson
             EXPECT_EQ(zeile[4], "-1");

@@ -4,3 +4,10 @@
 #include "support/testenv.h"
 
 std::filesystem::path testenv::DemoDatei() { return HORIX_DEMO_DATEI; }
+
+std::filesystem::path testenv::DemoKopie()
+{
+    const std::filesystem::path kopie = FreshDir("demokopie") / "demo.kvn";
+    std::filesystem::copy_file(DemoDatei(), kopie);
+    return kopie;
+}

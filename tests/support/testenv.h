@@ -38,6 +38,10 @@ CRecordingSink& Meldungen();
 
 // The demo school as stored in the repository (data/demo/demo.kvn).
 std::filesystem::path DemoDatei();
+// A copy of the demo school in a fresh folder of the run, to open: a
+// document holds the writer lock of its file, and test programs running
+// side by side would find the stored file in use.
+std::filesystem::path DemoKopie();
 
 // A fresh empty folder below the run's private temporary folder.
 std::filesystem::path FreshDir(const std::string& name);

@@ -36,13 +36,13 @@ public:
 
     CImExFile::FortschrittFn Fn()
     {
-        return [this](int schritt, int anzahl) {
+        return [this](int position, int von, int bis) {
             if (m_pDlg == nullptr) {
                 m_pDlg = new CFortschrittDlg(m_pOwner, CFortschrittDlg::kOhneAbbrechen);
                 m_pDlg->show();
             }
-            if (schritt == 0) {
-                m_pDlg->SetRange(0, anzahl, 1);
+            if (position == von) {
+                m_pDlg->SetRange(von, bis, 1);
             } else {
                 m_pDlg->StepIt({});
             }

@@ -26,6 +26,7 @@
 #include "model/student.h"
 #include "model/wal.h"
 #include "support/fixture.h"
+#include "support/stundeneintrag.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
 #include "model/studentschule.h"
@@ -84,7 +85,7 @@ protected:
             if (name[0] != 'B') m_pKlausur->m_apStudenten.push_back(student);
         }
         // Maths as planned; German already cancelled.
-        m_Stunden.eintraege = {{m_pMa, s.hugo, s.ma, 0}, {m_pDe, s.maier, s.de, 1}};
+        m_Stunden.eintraege = {TestEintrag(m_pMa, s.hugo, s.ma, 0), TestEintrag(m_pDe, s.maier, s.de, 1)};
         TheKlausurListe().m_apAuswahl = {m_pKlausur};
     }
     void TearDown() override

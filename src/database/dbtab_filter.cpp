@@ -1,0 +1,114 @@
+// The accessor base: the filters of the login's rows, removing the rows of a
+// school, running a statement and the box of a database error.
+
+#include "base/meldung.h"
+#include "base/periodenzahl.h"
+#include "base/texttabelle.h"
+#include "database/datenbank.h"
+#include "database/dbelement0.h"
+#include "database/dbfehler.h"
+#include "database/dbsitzung.h"
+#include "database/dbtab.h"
+#include "database/recordset.h"
+#include "model/aktuelleperiode.h"
+
+std::vector<CDbBedingung> CDbTab::GetFilterBedingungen(std::int32_t counterLimit) const
+{
+    std::vector<CDbBedingung> filter{
+        {"SCHOOL_ID", DbVergleich::Gleich, m_Sitzung.m_SchoolId},
+        {"SCHOOLYEAR_ID", DbVergleich::Gleich, m_Sitzung.m_SchoolYearId},
+        {"VERSION_ID", DbVergleich::Gleich, m_Sitzung.m_Version},
+    };
+    if (counterLimit > 0) filter.push_back({"Counter", DbVergleich::Kleiner, counterLimit});
+    if (m_Sitzung.m_State == CDbSitzung::kOffen && GetPeriodenZahl() > 1 && m_bNurAktuellePeriode) {
+        filter.push_back({"TERM_ID", DbVergleich::Gleich, static_cast<std::int32_t>(AktuellePeriode()) + 1});
+    }
+    return filter;
+}
+
+std::string CDbTab::GetFilter(std::int32_t counterLimit) const { return FilterText(GetFilterBedingungen(counterLimit)); }
+
+std::string CDbTab::GetKeyColumn(int /*i*/) const { return {}; }
+
+std::vector<std::string> CDbTab::GetOrderBy() const { return {"SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID"}; }
+
+void CDbTab::SetFilter(std::int32_t counterLimit, int /*flags*/)
+{
+    if (m_pRecord == nullptr) return;
+    m_pRecord->m_Filter = GetFilterBedingungen(counterLimit);
+    m_pRecord->m_Sort = GetOrderBy();
+}
+
+void CDbTab::SetKeyFilter(CElement* element)
+{
+    try {
+        CDbTab* ziel = this;
+        if (m_bIsSubTable) {
+            if (m_pCurOwner != nullptr) ziel = m_pCurOwner;
+            else if (!m_aOwners.empty()) ziel = m_aOwners.front();
+        }
+        ziel->SetCurrentElement(element);
+        SetFilter(0, 0);
+        if (m_pRecord == nullptr) return;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string spalte = GetKeyColumn(i);
+            if (spalte.empty()) break;
+            m_pRecord->m_Filter.push_back({spalte, DbVergleich::Gleich, GetKeyValue(i)});
+        }
+    } catch (const CDbFehler& fehler) {
+        ShowDbError(fehler, kFehlerKeyFilterDb, kMitElement);
+    } catch (const std::exception& fehler) {
+        ShowDbError(fehler, kFehlerKeyFilter, kMitElement);
+    }
+}
+
+void CDbTab::SetSchoolFilter(std::int32_t school, std::int32_t year, std::int32_t version)
+{
+    if (m_pRecord == nullptr) return;
+    auto& filter = m_pRecord->m_Filter;
+    filter = {{"SCHOOL_ID", DbVergleich::Gleich, school}};
+    if (year != 0) filter.push_back({"SCHOOLYEAR_ID", DbVergleich::Gleich, year});
+    if (version != 0) filter.push_back({"VERSION_ID", DbVergleich::Gleich, version});
+}
+
+bool CDbTab::DeleteRows(std::int32_t school, std::int32_t year, std::int32_t version)
+{
+    if (m_pRecord == nullptr) return false;
+    SetSchoolFilter(school, year, version);
+    std::vector<CDbWert> parameter;
+    const std::string sql =
+        "DELETE FROM " + SqlBezeichner(m_pRecord->TabellenName()) + SqlBedingungen(m_pRecord->m_Filter, parameter);
+    return ExecuteSql(sql, parameter);
+}
+
+bool CDbTab::ExecuteSql(const std::string& sql, const std::vector<CDbWert>& parameter)
+{
+    // The connection is the session's and stays open for the recordsets.
+    CDatabase* db = m_pRecord != nullptr ? m_pRecord->GetDatabase() : nullptr;
+    if (db == nullptr || !db->IsOpen()) return false;
+    try {
+        db->ExecuteSQL(sql, parameter);
+    } catch (const CDbFehler&) {
+        return false;
+    }
+    return true;
+}
+
+void CDbTab::ShowDbError(std::string_view message, std::string_view detail, int code, int flags)
+{
+    std::string text(message);
+    text += "\n" + std::to_string(code) + " ";
+    if (m_pRecord != nullptr) text += m_pRecord->GetDefaultSQL();
+    text += " - ";
+    text += detail;
+    if ((flags & kMitElement) != 0) text += "\n\n" + GetElementText();
+    if ((flags & kNochmalsOk) != 0) text += "\n\n" + LinguaText(10161);
+    ShowMeldungText(text);
+}
+
+void CDbTab::ShowDbError(const CDbFehler& fehler, int code, int flags)
+{
+    ShowDbError(fehler.Text(), fehler.StateNativeOrigin(), code, flags);
+}
+
+void CDbTab::ShowDbError(const std::exception& fehler, int code, int flags) { ShowDbError(fehler.what(), {}, code, flags); }

@@ -1,0 +1,140 @@
+// The accessor base: opening the record, the full load of a table and the
+// tracking of deleted rows during a re-read.
+
+#include <algorithm>
+
+#include "database/dbelement0.h"
+#include "database/dbfehler.h"
+#include "database/dbsitzung.h"
+#include "database/dbtab.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/elperioden.h"
+#include "model/stpel.h"
+
+namespace {
+
+// Closes the record when the load ends, also by an error.
+class CSatzSchliessen {
+public:
+    explicit CSatzSchliessen(CRecordset& satz) : m_Satz(satz) {}
+    CSatzSchliessen(const CSatzSchliessen&) = delete;
+    CSatzSchliessen& operator=(const CSatzSchliessen&) = delete;
+    ~CSatzSchliessen() { m_Satz.Close(); }
+
+private:
+    CRecordset& m_Satz;
+};
+
+}  // namespace
+
+bool CDbTab::OpenRecordset(int flags)
+{
+    m_bEof = true;
+    if (m_pRecord == nullptr) return false;
+    try {
+        if (m_pRecord->IsOpen()) {
+            m_pRecord->Requery();
+        } else if ((flags & 1) != 0) {
+            m_pRecord->Open(CRecordset::forwardOnly, CRecordset::readOnly);
+        } else {
+            m_pRecord->Open(CRecordset::dynaset);
+        }
+    } catch (const CDbFehler& fehler) {
+        ShowDbError(fehler, kFehlerOeffnen, 0);
+        return false;
+    } catch (const std::logic_error& fehler) {
+        ShowDbError(fehler, kFehlerOeffnen, 0);
+        return false;
+    }
+    m_bEof = m_pRecord->IsEOF();
+    return true;
+}
+
+bool CDbTab::MoveNext()
+{
+    m_pRecord->MoveNext();
+    m_bEof = m_pRecord->IsEOF();
+    return m_bEof;
+}
+
+int CDbTab::ReadTable()
+{
+    m_bEof = false;
+    m_nZeile = 1;
+    m_CounterLast = 0;
+    m_MaxId = 0;
+    m_MaxSortId = 0;
+    CDbElement0* satz = Satz();
+    if (satz == nullptr) return 0;
+    SetFilter(-1, 0);
+    if (!OpenRecordset(0)) return 0;
+    int zeilen = 0;
+    {
+        const CSatzSchliessen schliessen(*satz);
+        while (!m_bEof) {
+            m_CounterLast = std::max(m_CounterLast, satz->m_Counter);
+            if (satz->m_Deleted) {
+                // Rows deleted earlier go while nobody else works on the
+                // version.
+                if (m_Sitzung.m_AloneAtLogin) satz->Delete();
+            } else {
+                const long vorher = satz->GetRecordCount();
+                if (!ReadSatz()) m_bEof = satz->DeleteSatz(CDbElement0::kDeleteStempeln);
+                // The ids of the rows that stay count, marked ones too.
+                if (satz->GetRecordCount() == vorher) {
+                    m_MaxId = std::max(m_MaxId, satz->m_Id);
+                    m_MaxSortId = std::max(m_MaxSortId, satz->m_SortId);
+                }
+            }
+            MoveNext();
+            ++m_nZeile;
+            ++zeilen;
+        }
+    }
+    m_bEof = true;
+    if (satz->m_bSortId) SortBySortId();
+    return zeilen;
+}
+
+CElement* CDbTab::TrackElement(const CDbElement0& satz)
+{
+    if (IsPerTerm()) return m_pListe->FindByNr(satz.m_Id, 1);
+    return FindMemElement(satz);
+}
+
+void CDbTab::TrackAbschliessen()
+{
+    if (m_pTrackLast == nullptr || !m_bTrackDeleted || m_bTrackLive) return;
+    DeleteMemElement(m_pTrackLast);
+    // Every term's row was deleted: so are the per-term copies.
+    if (const CElPerioden* gruppe = IsPerTerm() ? PeriodenGruppe(m_pTrackLast) : nullptr) {
+        for (const auto& kopie : gruppe->m_apKopien) {
+            if (kopie != nullptr) DeleteMemElement(kopie.get());
+        }
+    }
+}
+
+void CDbTab::TrackDeletedRows(int flags)
+{
+    if ((flags & 1) != 0) {
+        m_pTrackLast = nullptr;
+        m_bTrackDeleted = false;
+        m_bTrackLive = false;
+        return;
+    }
+    const CDbElement0* satz = Satz();
+    if (satz == nullptr || m_pRecord->IsEOF()) {
+        TrackAbschliessen();
+        return;
+    }
+    CElement* element = TrackElement(*satz);
+    if (element != m_pTrackLast) {
+        TrackAbschliessen();
+        m_pTrackLast = element;
+        m_bTrackDeleted = false;
+        m_bTrackLive = false;
+    }
+    if (satz->m_Deleted) m_bTrackDeleted = true;
+    else m_bTrackLive = true;
+}

@@ -1,0 +1,157 @@
+#include "interfaces/imexbase.h"
+
+#include <algorithm>
+
+#include "base/nachfrage.h"
+#include "interfaces/imexsatz.h"
+#include "model/daten.h"
+#include "model/detail/folgfragen.h"
+#include "model/dokumentaenderung.h"
+
+CImExBase::CImExBase(char modus) : m_cModus(modus)
+{
+    // The program's one interface question object.
+    GleichzeitigFrage().ClearAsked();
+}
+
+void CImExBase::SetModus(char modus)
+{
+    m_cModus = modus;
+    m_Fortschritt = nullptr;
+}
+
+int CImExBase::IsExportEnd(CImExSatz& satz) { return m_cModus == kExport ? (satz.IsEnd() ? 1 : 0) : 1; }
+
+int CImExBase::Dispatch(CImExSatz& satz)
+{
+    CElement* element = nullptr;
+    CUnt* unt = nullptr;
+    switch (satz.GetSatzArt(0)) {
+    case 5:
+    case 11: return satz.ImportUnterricht(unt);
+    case 9: return satz.ImportGruppe();
+    case 12: return satz.ImportAlias();
+    case 16: return satz.ImportFerien();
+    case 17: return satz.ImportSchuldaten();
+    case 29: return satz.ImportUntFolg();
+    case 30: return satz.ImportBandBed();
+    case 31: return satz.ImportKlausur();
+    case 19:
+    case 21: return satz.ImportOhne();
+    case 23: return 0;
+    default: return satz.ImportElement(element, 1);
+    }
+}
+
+int CImExBase::ExportStep(CImExSatz& satz)
+{
+    satz.ClearFelder();
+    switch (satz.GetSatzArt(0)) {
+    case 0:
+        // A record without a kind is one record: the walk ends with it.
+        satz.SetEnde();
+        return 0;
+    case 5:
+    case 11: return satz.ExportUnterricht();
+    case 9: return satz.ExportGruppe();
+    case 12: return satz.ExportAlias();
+    case 16: return satz.ExportFerien();
+    case 17: return satz.ExportSchuldaten();
+    case 19: return satz.ExportZeitraster();
+    case 21: return satz.ExportAbsenz();
+    case 22: return satz.ExportVertretung();
+    case 23: return satz.ExportPeriode();
+    case 29: return satz.ExportUntFolg();
+    case 30: return satz.ExportBandBed();
+    case 31: return satz.ExportKlausur();
+    default: return satz.ExportElement();
+    }
+}
+
+int CImExBase::ExportSchleife(CImExSatz& satz, int alle)
+{
+    int ergebnis = 0;
+    while (IsExportEnd(satz) == 0) {
+        ergebnis = ExportStep(satz);
+        if (ergebnis < 0) break;
+        if (ergebnis == 0 && (alle != 0 || !satz.IsFlagI())) {
+            ergebnis = WriteRecord(satz);
+            if (ergebnis < 0) break;
+        }
+        ergebnis = AfterRecord();
+        if (ergebnis < 0) break;
+        StepProgress();
+    }
+    return ergebnis;
+}
+
+int CImExBase::ExportLoop(int art, int alle, int optionen)
+{
+    CImExSatz satz(art);
+    satz.AddOptions(optionen);
+    return ExportSchleife(satz, alle);
+}
+
+int CImExBase::Run(int art, int alle, int optionen)
+{
+    CImExSatz satz(art);
+    satz.AddOptions(optionen);
+    int ergebnis = Open(art);
+    if (ergebnis < 0) return ergebnis;
+    Sanduhr(true);
+    if (m_cModus == kImport) {
+        if (m_bBeforeImport != 0) BeforeImport();
+        while (IsImportEnd(satz) == 0) {
+            ergebnis = ReadRecord(satz);
+            if (ergebnis < 0) break;
+            if (ergebnis != 1) {
+                ergebnis = Dispatch(satz);
+                if (ergebnis < 0) break;
+            }
+            ergebnis = AfterRecord();
+            if (ergebnis < 0) break;
+            StepProgress();
+        }
+        // What was read before a failure stays imported.
+        satz.CommitKind();
+        MarkDokumentGeaendert();
+        if (m_bAfterImport != 0) AfterImport();
+    } else {
+        ergebnis = ExportSchleife(satz, alle);
+    }
+    if (ergebnis < 0) Verwerfen();
+    // A target that cannot be written fails the transfer.
+    const int geschlossen = Close();
+    if (ergebnis >= 0 && geschlossen < 0) ergebnis = geschlossen;
+    Sanduhr(false);
+    return ergebnis;
+}
+
+void CImExBase::BeforeImport() { TheDaten().RefreshViews(0); }
+
+void CImExBase::AfterImport() { TheDaten().OpenStartWindows(); }
+
+void CImExBase::InitProgress(int von, int bis, int schritt)
+{
+    m_nVon = von;
+    m_nBis = bis;
+    m_nSchritt = schritt;
+    SetProgressPos(von);
+}
+
+void CImExBase::StepProgress()
+{
+    if (!m_Fortschritt) return;
+    SetProgressPos(m_nBis >= m_nVon ? std::min(m_nPosition + m_nSchritt, m_nBis) : m_nPosition + m_nSchritt);
+}
+
+void CImExBase::SetProgressPos(int position)
+{
+    m_nPosition = position;
+    if (m_Fortschritt) m_Fortschritt(m_nPosition, m_nVon, m_nBis);
+}
+
+void CImExBase::Sanduhr(bool an) const
+{
+    if (m_Sanduhr) m_Sanduhr(an);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// CImExBase: the worker of one import or export. It knows its direction
+// ('I' import, 'E' export), drives one interchange record through the
+// school data (Run, ExportLoop) and reports progress and the busy state to
+// callbacks the interface sets. The subclasses add the outside resource: a
+// text file (CImExFile), a table, an XML document.
+//
+// Every operation returns 0 for success, a negative value for an error that
+// ends the transfer; ReadRecord and the export steps return 1 to skip a
+// record.
+
+#include <functional>
+#include <string>
+
+class CImExSatz;
+
+class CImExBase {
+public:
+    // Mode letters.
+    static constexpr char kExport = 'E';
+    static constexpr char kImport = 'I';
+
+    // Progress: the position within the range von..bis.
+    using FortschrittFn = std::function<void(int position, int von, int bis)>;
+    // The busy pointer: on at the start of a transfer, off at its end.
+    using SanduhrFn = std::function<void(bool an)>;
+
+    // A new worker serves a new transfer: the interface question asks again
+    // for every item.
+    explicit CImExBase(char modus);
+    virtual ~CImExBase() = default;
+    CImExBase(const CImExBase&) = delete;
+    CImExBase& operator=(const CImExBase&) = delete;
+
+    // Sets the mode and forgets the progress callback.
+    virtual void SetModus(char modus);
+    [[nodiscard]] virtual char GetModus() const { return m_cModus; }
+
+    virtual int Open(int art) = 0;
+    virtual int Close() = 0;
+    virtual int ReadRecord(CImExSatz& satz) = 0;
+    virtual int WriteRecord(CImExSatz& satz) = 0;
+    virtual int IsImportEnd(CImExSatz& satz) = 0;
+    // In export mode the record's end, otherwise 1.
+    virtual int IsExportEnd(CImExSatz& satz);
+    // Called after every record.
+    virtual int AfterRecord() = 0;
+    // Hands one read record to the model by its kind.
+    virtual int Dispatch(CImExSatz& satz);
+    // Fills the record with the next entity of its kind: 0 filled, a
+    // positive value skip it, a negative value an error.
+    virtual int ExportStep(CImExSatz& satz);
+    // Exports the entities of the kind into the open resource (those
+    // flagged 'I' only with `alle`): the last step's value, 0 when there was
+    // nothing to export.
+    virtual int ExportLoop(int art, int alle, int optionen);
+    // The whole transfer of one kind: open, import or export, close.
+    virtual int Run(int art, int alle, int optionen);
+    // Before an import: the views are refreshed.
+    virtual void BeforeImport();
+    // After an import: the start windows open again.
+    virtual void AfterImport();
+    // The text of the last error; empty here.
+    [[nodiscard]] virtual std::string GetFehlerText() const { return {}; }
+
+    void SetBeforeImport(int an) { m_bBeforeImport = an; }
+    void SetAfterImport(int an) { m_bAfterImport = an; }
+
+    void SetFortschritt(FortschrittFn fn) { m_Fortschritt = std::move(fn); }
+    void SetSanduhr(SanduhrFn fn) { m_Sanduhr = std::move(fn); }
+    // The range, the step and the position `von`; the values are passed on
+    // whole.
+    void InitProgress(int von, int bis, int schritt);
+    // One step on (not beyond the range's end).
+    void StepProgress();
+    void SetProgressPos(int position);
+
+protected:
+    // A transfer that failed throws away what it wrote so far, so the
+    // previous content of the target stays; nothing here.
+    virtual void Verwerfen() {}
+
+private:
+    int ExportSchleife(CImExSatz& satz, int alle);
+    void Sanduhr(bool an) const;
+
+    char m_cModus;
+    int m_bBeforeImport = 1;
+    int m_bAfterImport = 1;
+    FortschrittFn m_Fortschritt;
+    SanduhrFn m_Sanduhr;
+    int m_nVon = 0;
+    int m_nBis = 0;
+    int m_nSchritt = 1;
+    int m_nPosition = 0;
+};

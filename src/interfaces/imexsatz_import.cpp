@@ -1,0 +1,158 @@
+// The record's lookups, the element import and the end of an import pass.
+
+#include <charconv>
+
+#include "base/textrand.h"
+#include "interfaces/imexsatz.h"
+#include "model/aktuelleperiode.h"
+#include "model/alias.h"
+#include "model/bandbedingung.h"
+#include "model/daten.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+
+namespace {
+
+// The alias kind a record kind looks its elements up by; 0 for none.
+char AliasArt(int satzArt)
+{
+    switch (satzArt) {
+    case kImExFach: return 'F';
+    case kImExLehrer: return 'L';
+    case kImExKlasse: return 'K';
+    default: return 0;
+    }
+}
+
+CElement* ElementDesAlias(char art, std::string_view name)
+{
+    CAliasIter iter(art, CAliasIter::kAktuellePeriode, 0);
+    for (CAlias* alias = iter.Next(); alias != nullptr; alias = iter.Next()) {
+        if (alias->m_strName == name && !alias->m_apElemente.empty()) return alias->m_apElemente.front();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CElement* CImExSatz::FindElement(std::string_view schluessel, int modus)
+{
+    if ((m_nArt & 0xFFF) == 0 || m_pElListe == nullptr) return nullptr;
+    if (schluessel.empty()) {
+        schluessel = m_strZeile;
+        modus = m_nZeilenArt;
+    }
+    switch (modus) {
+    case 1: return m_pElListe->FindByFremdschluessel(schluessel, 0);
+    case 2: {
+        const char art = AliasArt(GetSatzArt(0));
+        return art != 0 ? ElementDesAlias(art, Getrimmt(schluessel)) : nullptr;
+    }
+    default: return m_pElListe->FindByName(schluessel, CElListe::kNameStill);
+    }
+}
+
+CUnt* CImExSatz::FindUnterricht(std::string_view schluessel, int modus)
+{
+    schluessel = Getrimmt(schluessel);
+    if (schluessel.empty()) return nullptr;
+    switch (modus) {
+    case 1:
+        // Gap: lessons carry no foreign key yet; the lesson fields of the
+        // interchange record bring it.
+        return nullptr;
+    case 2: return FindUntByAlias(schluessel, AktuellePeriode());
+    default: {
+        auto* liste = dynamic_cast<CUntListe*>(TheDaten().GetListe('U'));
+        int nummer = 0;
+        const auto [ende, fehler] = std::from_chars(schluessel.data(), schluessel.data() + schluessel.size(), nummer);
+        (void)ende;
+        if (liste == nullptr || fehler != std::errc() || nummer <= 0) return nullptr;
+        return liste->FindByNr(nummer, 0);
+    }
+    }
+}
+
+int CImExSatz::FindOrCreateElement(std::string_view name, CElement*& element)
+{
+    element = nullptr;
+    name = Getrimmt(name);
+    if (name.empty() || m_pElListe == nullptr) return 1;
+    const bool anlegen = !HasOption(kOptNichtAnlegen);
+    const bool normalisiert = HasOption(kOptNormalisiert);
+    element = m_pElListe->FindByName(name, normalisiert || !anlegen ? 0 : CElListe::kNameAnlegen);
+    if (element == nullptr && normalisiert)
+        element = m_pElListe->FindByName(name, CElListe::kNameGrossKlein | (anlegen ? CElListe::kNameAnlegen : 0));
+    if (element == nullptr) return 1;
+    if (m_nZeilenArt == 1) element->m_strFremdschluessel = m_strZeile;
+    m_bElListeGeaendert = true;
+    m_bGeaendert = 1;
+    return 0;
+}
+
+int CImExSatz::ImportElement(CElement*& element, int readFields)
+{
+    element = nullptr;
+    if (!IsValid()) return 1;
+    std::string name;
+    if (m_nZeilenArt == 0) {
+        name = m_strZeile;
+    } else {
+        CElement* gefunden = nullptr;
+        if (m_nZeilenArt == 1 && m_pElListe != nullptr) {
+            gefunden = m_pElListe->FindByFremdschluessel(
+                m_strZeile, HasOption(kOptNichtAnlegen) ? 0 : CElListe::kFremdWiederbeleben);
+        } else if (m_nZeilenArt == 2) {
+            gefunden = FindElement(m_strZeile, 2);
+        }
+        name = gefunden != nullptr ? gefunden->m_strName : GetFeld(0);
+        if (name.empty()) name = m_strZeile;
+        if (name.empty()) return 1;
+    }
+    if (FindOrCreateElement(name, element) != 0) return 1;
+    if (readFields != 0) element->ReadImEx(*this);
+    m_bGeaendert = 1;
+    m_bElListeGeaendert = true;
+    return 0;
+}
+
+int CImExSatz::LoadElement(std::string_view schluessel, int modus)
+{
+    CElement* element = FindElement(schluessel, modus);
+    if (element == nullptr) return 0;
+    m_pAktuell = element;
+    element->WriteImEx(*this);
+    return 1;
+}
+
+int CImExSatz::ImportOhne() { return IsValid() ? 0 : 1; }
+
+void CImExSatz::CommitKind()
+{
+    if (m_pUnt != nullptr && !m_strUntSchluessel.empty()) FinishUnterricht(m_pUnt);
+    if (m_bElListeGeaendert && m_pElListe != nullptr) {
+        m_pElListe->m_nFlags |= CElListe::kAenderungWerte | CElListe::kAenderungAnsicht;
+        m_pElListe->UpdateIfChanged();
+    }
+    m_bElListeGeaendert = false;
+    if (m_bUntListeGeaendert && m_pUntListe != nullptr) {
+        m_pUntListe->m_nFlags |= CElListe::kAenderungWerte | CElListe::kAenderungAnsicht;
+        m_pUntListe->UpdateIfChanged(0);
+    }
+    m_bUntListeGeaendert = false;
+    if (m_bBandBedGeaendert) {
+        std::vector<CBandBed>& bedingungen = TheBandBedingungen();
+        for (CBandBed& bedingung : bedingungen) {
+            if (bedingung.m_nVerknuepftNr <= 0) continue;
+            for (CBandBed& andere : bedingungen) {
+                if (andere.m_nNummer != bedingung.m_nVerknuepftNr) continue;
+                bedingung.m_pVerknuepft = &andere;
+                break;
+            }
+        }
+        m_bBandBedGeaendert = false;
+    }
+    m_bGeaendert = 0;
+}
