@@ -16,6 +16,8 @@
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
+#include "fixturesatz.h"
+#include "model/elliste.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/raum.h"
@@ -364,6 +366,44 @@ TEST_P(DbSitzungMaschine, WholeModelWriteVisitsTheTablesInLoadOrder)
     EXPECT_EQ(m_Sitzung.WriteModel(0), 0);
     EXPECT_EQ(m_Login.m_Modi, std::vector<int>{2});
     EXPECT_TRUE(m_Protokoll.empty());
+}
+
+// The classes of the table "Fixture", keyed by FIXTURE_ID.
+class CFixtureKlassenTab final : public CDbTab {
+public:
+    explicit CFixtureKlassenTab(CDbSitzung& sitzung) : CDbTab(sitzung, 100) {}
+    [[nodiscard]] std::string GetKeyColumn(int i) const override { return i == 1 ? "FIXTURE_ID" : std::string(); }
+};
+
+TEST_P(DbSitzungMaschine, AVersionWithRowsIsLoadedNotStartedAsNew)
+{
+    {
+        CDatabase db;
+        db.OpenEx(TestVerbindung(GetParam()));
+        db.ExecuteSQL("DELETE FROM \"Fixture\"");
+        CDbFixture satz(kDbDsn, &db);
+        satz.m_Filter = {{"FIXTURE_ID", DbVergleich::Gleich, -1}};
+        satz.Open(CRecordset::dynaset);
+        satz.AddNew();
+        satz.m_SCHOOL_ID = 4711;
+        satz.m_SCHOOLYEAR_ID = 2006;
+        satz.m_VERSION_ID = 3;
+        satz.m_Id = 1;
+        satz.m_Name = "1a";
+        satz.m_Counter = 5;
+        satz.m_USER_ID = 2;
+        satz.Update();
+    }
+    CDbFixture satz(kDbDsn, &m_Sitzung.m_Database);
+    m_Sitzung.TabHinzufuegen(std::make_unique<CFixtureKlassenTab>(m_Sitzung), &satz, TheDaten().GetListe('K'));
+    TheDaten().m_bNeuesDokument = 0;
+
+    ASSERT_EQ(m_Sitzung.Connect(), 1);
+    EXPECT_EQ(m_Sitzung.m_NewVersion, 0U);
+    EXPECT_EQ(TheDaten().m_bNeuesDokument, 0);
+    ASSERT_NE(TheDaten().GetListe('K')->FindByName("1a", 0), nullptr);
+    EXPECT_EQ(m_Sitzung.m_TimerId, CDbSitzung::kTimerId);
+    m_Sitzung.Logout();
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbSitzungMaschine, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
