@@ -44,6 +44,10 @@ struct SBefehlsLage {
     std::function<bool(int, int)> hatRecht;
     // The text line of an interface item of the Import/Export popup (1 or 3).
     std::function<int(int)> imExZeile;
+    // The arrangement of the Import/Export popup's interfaces (1, 2 or 4)
+    // and the school's country code.
+    int imExMenuModus = 2;
+    std::string schulLand;
     // Whether the toolbar of a command 59472..59487 / 59392 / 59393 shows.
     std::function<bool(int)> leisteSichtbar;
     // The name of the stored screen set with a button number, if any.

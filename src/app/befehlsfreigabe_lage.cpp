@@ -1,6 +1,9 @@
 #include "app/befehlsfreigabe_lage.h"
 
+#include "app/anwendung.h"
+#include "app/imexmenue.h"
 #include "app/toolbarbase.h"
+#include "base/land.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "courses/kurslaeufe.h"
@@ -26,7 +29,10 @@ SBefehlsLage BefehlsLageVomDokument() {
         lage.liestOderSchreibt = doc->IsLoading() || doc->IsSicherungLaeuft();
         lage.nurLesen = doc->IsNurLesen();
         lage.schulart = TheDaten().GetSchulart();
+        lage.schulLand = GetLandKz();
     }
+    if (const CAnwendung* anwendung = CAnwendung::Get()) lage.imExMenuModus = anwendung->ImExMenuModus();
+    lage.imExZeile = [modus = lage.imExMenuModus](int id) { return ImExMenuState(modus, id); };
     lage.minutenModus = TheMinutenEinstellungen().m_bMinutenModus;
     lage.vertretungsModus = umgebung.IsVertretungsModus();
     lage.optimierung = umgebung.IsOptimierungAktiv();

@@ -4,6 +4,7 @@
 // table and the text table, never from the titles here (those are the
 // resource's placeholders, used only for popups without a text number).
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -51,3 +52,7 @@ struct SEinfuegung {
 // Import/Export popup of the menu of that mode (index 9 / 30040 full, index
 // 6 / 30077 Light), which the Import/Export composition rebuilds.
 [[nodiscard]] bool IstImExPopup(int index, int erster, bool light);
+// The fixed head of the Import/Export popup: its entries up to the
+// separator before the first country interface; the rest is composed at
+// every opening.
+[[nodiscard]] std::size_t ImExKopfLaenge(std::span<const SMenuEintrag> popup);

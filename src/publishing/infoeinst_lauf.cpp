@@ -4,21 +4,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 #include "base/happ.h"
-#include "base/linguaformat.h"
 #include "base/meldung.h"
-#include "base/pfade.h"
 #include "base/schuljahrbasis.h"
 #include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
+#include "interfaces/imexordner.h"
 #include "model/element0.h"
 #include "model/infoeinstellungen.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,17 +22,9 @@ constexpr int kTextNichtDefiniert = 40288;  // line 2
 constexpr int kTextFormatName = 19003;      // line 3
 constexpr int kMeldungDatumAusserhalb = 18;
 constexpr int kMeldungKeinOrdner = 40019;
-constexpr int kMeldungSystemfehler = 40033;
 constexpr int kFrageOrdnerAnlegen = 40035;
 constexpr int kMeldungNichtAngelegt = 40036;
 constexpr int kProfilZahl = 8;
-
-fs::path ExportOrdnerPfad(const std::string& ordner)
-{
-    std::string pfad = ordner;
-    while (pfad.size() > 1 && (pfad.back() == '\\' || pfad.back() == '/')) pfad.pop_back();
-    return GespeicherterPfad(pfad, KonfigOrdner());
-}
 
 bool ImSchuljahr(const CDatum& datum)
 {
@@ -94,22 +82,6 @@ void CDatumAuswahl::Speichern() const
     if (app == nullptr || m_strSektion.empty()) return;
     app->WriteSettingInt(m_strSektion, "DefaultDateSel", m_nWahl, 1);
     if (m_nLetzterTag != 0) app->WriteSettingInt(m_strSektion, "LastDate", m_nLetzterTag, 1);
-}
-
-bool ExportOrdnerExistiert(const std::string& ordner)
-{
-    std::error_code fehler;
-    return !ordner.empty() && fs::exists(ExportOrdnerPfad(ordner), fehler);
-}
-
-int CreateExportFolder(const std::string& ordner)
-{
-    std::error_code fehler;
-    const fs::path pfad = ExportOrdnerPfad(ordner);
-    if (fs::create_directories(pfad, fehler) || (!fehler && fs::is_directory(pfad, fehler))) return 1;
-    ShowMeldungText(FormatLinguaText(kMeldungSystemfehler, 1, fehler ? fehler.value() : 0) + "\n" +
-                    LinguaText(kMeldungSystemfehler, 2));
-    return 0;
 }
 
 CDatum StatischEndDatum(const CDatum& start, int wochen)

@@ -41,11 +41,6 @@ public:
     std::string m_strSektion;
 };
 
-// The folder exists afterwards: 1 when created or already there; else 0
-// after message 40033 with the system's error number.
-int CreateExportFolder(const std::string& ordner);
-// Something matches the folder's path.
-[[nodiscard]] bool ExportOrdnerExistiert(const std::string& ordner);
 
 // The last day of a static profile's export from the week's first day
 // `start`: `wochen` weeks on, the school year's last day at most (that day

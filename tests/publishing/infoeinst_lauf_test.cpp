@@ -14,6 +14,7 @@
 #include "base/happ.h"
 #include "base/winstil.h"
 #include "calendar/kalender.h"
+#include "interfaces/imexordner.h"
 #include "model/infoeinstellungen.h"
 #include "publishing/infoeinst_lauf.h"
 #include "support/schuljahrschule.h"

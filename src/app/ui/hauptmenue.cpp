@@ -10,6 +10,7 @@
 #include <QMenuBar>
 
 #include "app/befehle.h"
+#include "app/imexmenue.h"
 #include "app/menues.h"
 #include "app/menuetextgruppe.h"
 #include "base/befehlsziel.h"
@@ -79,6 +80,7 @@ void CHauptmenue::Aufbauen(int menueId)
     m_Dynamisch.clear();
     m_pDateiMenu = nullptr;
     m_pMruAnker = nullptr;
+    m_pImExPopup = nullptr;
     m_nMenue = menueId;
     for (const SMenuEintrag& eintrag : popups) {
         QMenu* popup = m_Leiste.addMenu(QString());
@@ -90,7 +92,8 @@ void CHauptmenue::Fuellen(QMenu& popup, const SMenuEintrag& eintrag)
 {
     const std::string titel = eintrag.textNr != 0 ? LinguaText(eintrag.textNr, 1) : std::string(eintrag.titel);
     popup.setTitle(QtText(titel.find('&') == std::string::npos ? "&" + titel : titel));
-    for (const SMenuEintrag& kind : eintrag.kinder) {
+    for (std::size_t i = 0; i < eintrag.kinder.size(); ++i) {
+        const SMenuEintrag& kind = eintrag.kinder[i];
         switch (kind.art) {
         case MenuArt::Befehl: BefehlAnlegen(popup, kind.id, kind.titel); break;
         case MenuArt::Trenner: popup.addSeparator(); break;
@@ -99,6 +102,10 @@ void CHauptmenue::Fuellen(QMenu& popup, const SMenuEintrag& eintrag)
             // A sub-menu's title takes its access key in its parent's group.
             if (kind.textNr != 0) m_Titel.emplace(unter, STitel{eintrag.gruppe, kind.textNr});
             Fuellen(*unter, kind);
+            if (!kind.kinder.empty() && IstImExPopup(static_cast<int>(i), kind.kinder.front().id, m_nMenue == menue::kLight)) {
+                m_pImExPopup = unter;
+                m_nImExKopf = static_cast<int>(ImExKopfLaenge(kind.kinder));
+            }
             break;
         }
         case MenuArt::LetzteDateien:
@@ -203,10 +210,44 @@ void CHauptmenue::DynamischFuellen(QMenu& popup)
     }
 }
 
+void CHauptmenue::ImExAufbauen(QMenu& popup, const SBefehlsLage& lage)
+{
+    const QList<QAction*> alle = popup.actions();
+    for (qsizetype i = alle.size() - 1; i >= m_nImExKopf; --i) {
+        QAction* aktion = alle.at(i);
+        if (QMenu* unter = aktion->menu()) {
+            for (const QAction* kind : unter->actions()) m_Aktionen.erase(kind->data().toInt());
+            m_Titel.erase(unter);
+            unter->deleteLater();
+        } else if (!aktion->isSeparator()) {
+            m_Aktionen.erase(aktion->data().toInt());
+        }
+        popup.removeAction(aktion);
+        aktion->deleteLater();
+    }
+    const auto anhaengen = [this](QMenu& ziel, const SImExMenuPunkt& punkt) {
+        if (punkt.IstTrenner()) {
+            ziel.addSeparator();
+        } else {
+            BefehlAnlegen(ziel, punkt.befehl);
+        }
+    };
+    for (const SImExMenuPunkt& punkt : BuildImExMenu(lage.imExMenuModus, lage.lightModus, lage.schulLand)) {
+        if (!punkt.IstUntermenue()) {
+            anhaengen(popup, punkt);
+            continue;
+        }
+        QMenu* unter = popup.addMenu(QtText(LinguaText(punkt.titelText, 1)));
+        for (const SImExMenuPunkt& kind : punkt.kinder) anhaengen(*unter, kind);
+        connect(unter, &QMenu::aboutToShow, this, [this, unter] { PopupAktualisieren(*unter); });
+    }
+}
+
 void CHauptmenue::PopupAktualisieren(QMenu& popup)
 {
     DynamischFuellen(popup);
     const SBefehlsLage lage = m_Lage();
+    if (&popup == m_pImExPopup) ImExAufbauen(popup, lage);
     std::vector<int> ids = PopupIds(popup);
     if (const auto einfuegung = PopupEinfuegung(ids, lage.lightModus); einfuegung && !Aktion(einfuegung->befehl)) {
         QAction* neu = BefehlAnlegen(popup, einfuegung->befehl);

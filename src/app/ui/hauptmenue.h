@@ -92,4 +92,10 @@ private:
     std::vector<SDynamisch> m_Dynamisch;
     // Rebuilds the dynamic items of the popup.
     void DynamischFuellen(QMenu& popup);
+
+    // The Import/Export popup and the number of its fixed items; the
+    // interfaces after them are composed anew at every opening.
+    QMenu* m_pImExPopup = nullptr;
+    int m_nImExKopf = 0;
+    void ImExAufbauen(QMenu& popup, const SBefehlsLage& lage);
 };

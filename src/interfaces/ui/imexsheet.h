@@ -1,7 +1,12 @@
 #pragma once
-// The import/export property sheet: pages in tabs, OK runs the shown
-// page's action and closes the sheet when it is done, Cancel closes it. The
-// shown page is stored under "PropSheet"/<key> and the sheet starts there.
+// The import/export property sheet and the bases of its pages. Every
+// interface shows one sheet with a page per direction; the sheet has a
+// single closing button and remembers its active page under
+// "PropSheet"/<key>. The import and export pages share their controls: the
+// name of a file or folder with its browse button, a progress bar and one
+// action button that checks the name and runs the page's Transfer (a core
+// function, so that tests and batch runs need no window); the sheet closes
+// when Transfer returns 0.
 
 #include <QDialog>
 #include <QWidget>
@@ -15,77 +20,119 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 
-// A page of the sheet; Run returns 0 when done, 1 when cancelled or failed.
+// The common base of the pages.
 class CImExPage : public QWidget {
     Q_OBJECT
 
 public:
     using QWidget::QWidget;
-    virtual int Run() = 0;
+
+    // The heading text (line 1 titles the chooser; -(n*100+line) names
+    // another line), the chooser's filter as
+    // pairs "description|pattern|...", the default extension and the name
+    // mode (imexseite::kDatei, kOrdner or kOhneName). A page calls it after
+    // it has put its remembered path into the name field.
+    void InitPage(int headingText, std::string filter, std::string defaultExtension, int nameMode);
+    // The page's own import or export; 0 on success.
+    virtual int Transfer() = 0;
+    // The choosers: 1 when the user chose a name (it is then in the field).
+    virtual int OnBrowseFile();
+    virtual int OnBrowseFolder();
+
+    [[nodiscard]] int NamensModus() const { return m_nNamensModus; }
+    [[nodiscard]] std::string GetPfad() const;
+    void SetPfad(const std::string& pfad);
+    // The shared controls; null on a page without them.
+    [[nodiscard]] QLineEdit* PfadFeld() const { return m_pPfad; }
+    [[nodiscard]] QLabel* NamensLabel() const { return m_pLabel; }
+    [[nodiscard]] QPushButton* DurchsuchenKnopf() const { return m_pDurchsuchen; }
+    [[nodiscard]] QPushButton& AktionsKnopf() const { return *m_pAktion; }
+    [[nodiscard]] QProgressBar& Fortschritt() const { return *m_pFortschritt; }
+    [[nodiscard]] QLabel& FortschrittText() const { return *m_pText; }
+    // The place of the page's own controls, between name and progress.
+    [[nodiscard]] QVBoxLayout& Inhalt() const { return *m_pInhalt; }
+
+protected:
+    // Builds the shared controls with the action button's text line of 9072
+    // and its object name.
+    void SteuerelementeAnlegen(int aktionsZeile, const char* aktionsName);
+    // The label lines of 1601 for file and folder mode.
+    virtual void Beschriften() {}
+    // The action button pressed.
+    virtual void OnAktion() {}
+    // Ends the sheet with OK after a successful transfer.
+    void SheetSchliessen(int ergebnis);
+    // The chooser's filter in the file dialog's form, "All files" added.
+    [[nodiscard]] QString DialogFilter() const;
+    [[nodiscard]] QString Titel() const;
+
+    int m_nHeadingText = 0;
+    std::string m_strFilter;
+    std::string m_strDefaultExtension;
+    int m_nNamensModus = 1;
+
+private:
+    void OnDurchsuchen();
+
+    QLabel* m_pLabel = nullptr;
+    QLineEdit* m_pPfad = nullptr;
+    QPushButton* m_pDurchsuchen = nullptr;
+    QVBoxLayout* m_pInhalt = nullptr;
+    QLabel* m_pText = nullptr;
+    QProgressBar* m_pFortschritt = nullptr;
+    QPushButton* m_pAktion = nullptr;
 };
 
-// A page with a file path and a button that chooses the file.
+// An import page: "Importdatei" or "Importverzeichnis", "&Importieren".
 class CImportPropertyPage : public CImExPage {
     Q_OBJECT
 
 public:
-    // `filter`: the file-dialog filters; `speichern`: a file to write.
-    CImportPropertyPage(const std::string& pfad, const QStringList& filter, bool speichern, QWidget* parent = nullptr);
-    [[nodiscard]] std::string GetPfad() const;
-    [[nodiscard]] QLineEdit& PfadFeld() const { return *m_pPfad; }
+    explicit CImportPropertyPage(QWidget* parent = nullptr);
+    int OnBrowseFile() override;
 
 protected:
-    QLineEdit* m_pPfad = nullptr;
+    void Beschriften() override;
+    void OnAktion() override;
 };
 
-// An export page: an optional folder field with its browse button, the
-// page's own controls (added by the derived page to Inhalt()), a progress
-// label and bar, and the export button, which runs Export and closes the
-// sheet when it returns 0. The sheet's OK only closes it.
+// An export page: "Exportdatei" or "Exportverzeichnis", "&Exportieren".
 class CExportPropertyPage : public CImExPage {
     Q_OBJECT
 
 public:
-    // `ordner`: the folder the field starts with; without `mitOrdner` the
-    // page has no folder field.
-    CExportPropertyPage(bool mitOrdner, const std::string& ordner, QWidget* parent = nullptr);
-    // 0 when done (the sheet closes), else the sheet stays.
-    virtual int Export() = 0;
-    int Run() override { return 0; }
-
-    [[nodiscard]] std::string GetOrdner() const;
-    [[nodiscard]] QLineEdit* OrdnerFeld() const { return m_pOrdner; }
-    [[nodiscard]] QVBoxLayout& Inhalt() const { return *m_pInhalt; }
-    [[nodiscard]] QPushButton& ExportKnopf() const { return *m_pExport; }
-    [[nodiscard]] QProgressBar& Fortschritt() const { return *m_pFortschritt; }
-    [[nodiscard]] QLabel& FortschrittText() const { return *m_pText; }
+    explicit CExportPropertyPage(QWidget* parent = nullptr);
+    int OnBrowseFile() override;
+    [[nodiscard]] QPushButton& ExportKnopf() const { return AktionsKnopf(); }
 
 protected:
-    // The export button pressed: Export, and the sheet closes on 0.
-    virtual void OnExport();
-
-private:
-    QLineEdit* m_pOrdner = nullptr;
-    QVBoxLayout* m_pInhalt = nullptr;
-    QLabel* m_pText = nullptr;
-    QProgressBar* m_pFortschritt = nullptr;
-    QPushButton* m_pExport = nullptr;
+    void Beschriften() override;
+    void OnAktion() override;
 };
 
 class CImExPropertySheet : public QDialog {
     Q_OBJECT
 
 public:
+    // `startSeite`: the page shown first; `schluessel`: the interface's key
+    // under "PropSheet" (empty: the active page is not remembered).
     CImExPropertySheet(const std::string& titel, QWidget* parent, int startSeite, std::string schluessel);
+    CImExPropertySheet(int titelText, QWidget* parent, int startSeite, std::string schluessel);
+    // The remembered start page of the key, 0 at first.
+    [[nodiscard]] static int StartSeite(const std::string& schluessel);
+
     void AddPage(CImExPage* seite, const std::string& titel);
     // Shows the start page (once every page is added).
     void Starten();
     [[nodiscard]] QTabWidget& Reiter() const { return *m_pReiter; }
+    [[nodiscard]] QPushButton& SchliessenKnopf() const { return *m_pSchliessen; }
 
-    void accept() override;
+    // However the sheet ends, the active page is remembered.
+    void done(int ergebnis) override;
 
 private:
     QTabWidget* m_pReiter = nullptr;
+    QPushButton* m_pSchliessen = nullptr;
     int m_nStart;
     std::string m_strSchluessel;
 };

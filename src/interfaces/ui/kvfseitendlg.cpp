@@ -10,11 +10,15 @@
 #include "base/texttabelle.h"
 #include "base/ui/fortschrittdlg.h"
 #include "base/ui/qttext.h"
+#include "interfaces/imexseite.h"
 #include "interfaces/ui/kvflistendlg.h"
 
 namespace {
 
-QStringList KvfImportFilter() { return {QtText(LinguaText(9077, 3)), QtText(LinguaText(9077, 4))}; }
+std::string KvfFilter(int zeile) { return LinguaText(9077, zeile) + "|*." + (zeile == 3 ? "kvn" : "kvf"); }
+
+constexpr int kTitelImport = 1614;
+constexpr int kTitelExport = 1615;
 
 bool KvfListeZeigen(QWidget* parent, CKvfListenAuswahl& auswahl)
 {
@@ -57,22 +61,26 @@ private:
 }  // namespace
 
 CKvfImportPage::CKvfImportPage(std::uint16_t code, QWidget* parent)
-    : CImportPropertyPage(CKvfPfade::Import(code), KvfImportFilter(), false, parent), m_nCode(code)
+    : CImportPropertyPage(parent), m_nCode(code)
 {
+    SetPfad(CKvfPfade::Import(code));
+    InitPage(kTitelImport, KvfFilter(3) + "|" + KvfFilter(4), {}, imexseite::kDatei);
     m_Waehlen = [this](CKvfListenAuswahl& auswahl) { return KvfListeZeigen(this, auswahl); };
 }
 
-int CKvfImportPage::Run()
+int CKvfImportPage::Transfer()
 {
     CKvfFortschritt fortschritt(this);
     return KvfImportAusfuehren(m_nCode, GetPfad(), m_Waehlen, fortschritt.Fn());
 }
 
 CKvfExportPage::CKvfExportPage(QWidget* parent)
-    : CImportPropertyPage(CKvfPfade::Export(), {QtText(LinguaText(9077, 4))}, true, parent)
+    : CExportPropertyPage(parent)
 {
+    SetPfad(CKvfPfade::Export());
+    InitPage(kTitelExport, KvfFilter(4), "kvf", imexseite::kDatei);
     m_Waehlen = [this](CKvfListenAuswahl& auswahl) { return KvfListeZeigen(this, auswahl); };
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    QVBoxLayout* layout = &Inhalt();
     const auto zeile = [&](QCheckBox*& box, const char* name, int text, std::uint16_t code, int titel) {
         auto* reihe = new QHBoxLayout;
         box = new QCheckBox(QtText(LinguaText(1613, text)), this);
@@ -97,7 +105,7 @@ void CKvfExportPage::Auswaehlen(std::uint16_t code, int titel)
     m_Waehlen(auswahl);
 }
 
-int CKvfExportPage::Run()
+int CKvfExportPage::Transfer()
 {
     m_Export.m_bFormate = m_pFormate->isChecked();
     m_Export.m_bMasken = m_pMasken->isChecked();

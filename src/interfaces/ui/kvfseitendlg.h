@@ -17,7 +17,7 @@ class CKvfImportPage : public CImportPropertyPage {
 
 public:
     CKvfImportPage(std::uint16_t code, QWidget* parent = nullptr);
-    int Run() override;
+    int Transfer() override;
 
     // The list dialog; tests put their own choice here.
     KvfWahlFn m_Waehlen;
@@ -48,12 +48,12 @@ public:
 };
 
 // The export page: three lists, each with its check box and its choice.
-class CKvfExportPage : public CImportPropertyPage {
+class CKvfExportPage : public CExportPropertyPage {
     Q_OBJECT
 
 public:
     explicit CKvfExportPage(QWidget* parent = nullptr);
-    int Run() override;
+    int Transfer() override;
     [[nodiscard]] CKvfExport& Export() { return m_Export; }
 
     KvfWahlFn m_Waehlen;

@@ -7,17 +7,26 @@
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "interfaces/imexseite.h"
 #include "model/dokumentaenderung.h"
 #include "model/infoeinstellungen.h"
 #include "model/zeitraster.h"
 #include "publishing/infodb_export.h"
 
+namespace {
+
+constexpr int kTitelOrdner = -(1601 * 100 + 4);  // "Exportverzeichnis"
+
+}  // namespace
+
 CInfoDbPage::CInfoDbPage(QWidget* parent)
-    : CExportPropertyPage(true, CInfoDbEinstellungen::Lesen().m_strOrdner, parent),
+    : CExportPropertyPage(parent),
       m_Anzeige(*this),
       m_Start(*this, Inhalt(), "InfoDB")
 {
     setObjectName(QStringLiteral("datenbank"));
+    SetPfad(CInfoDbEinstellungen::Lesen().m_strOrdner);
+    InitPage(kTitelOrdner, {}, {}, imexseite::kOrdner);
     const CInfoDbEinstellungen werte = CInfoDbEinstellungen::Lesen();
     auto* form = new QFormLayout;
     m_pWochen = new QSpinBox(this);
@@ -43,11 +52,11 @@ void CInfoDbPage::Uebernehmen()
     }
 }
 
-int CInfoDbPage::Export()
+int CInfoDbPage::Transfer()
 {
     Uebernehmen();
     CInfoDbEinstellungen werte = CInfoDbEinstellungen::Lesen();
-    werte.m_strOrdner = GetOrdner();
+    werte.m_strOrdner = GetPfad();
     werte.m_bStunde0 = Stunde0().isChecked() ? 1 : 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_bStopp = 0;

@@ -15,7 +15,7 @@ public:
     explicit CInfoDbPage(QWidget* parent = nullptr);
     // The page's values stored, then the export: 0 after a run, 2 for a
     // start outside the school year, -1 without a teacher.
-    int Export() override;
+    int Transfer() override;
 
     [[nodiscard]] QSpinBox& Wochen() const { return *m_pWochen; }
     [[nodiscard]] QCheckBox& Stunde0() const { return *m_pStunde0; }

@@ -21,6 +21,7 @@
 #include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "interfaces/imexseite.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/vtreinstellungen.h"
@@ -143,8 +144,10 @@ CDatum CInfoStartDatum::Datum() const
 // ---- The list pages ----------------------------------------------------------------
 
 CInfoListenSeite::CInfoListenSeite(const std::string& sektion, bool wochenAnfang, QWidget* parent)
-    : CExportPropertyPage(false, {}, parent), m_Anzeige(*this), m_Lauf(sektion, wochenAnfang), m_Start(*this, Inhalt(), sektion)
+    : CExportPropertyPage(parent), m_Anzeige(*this), m_Lauf(sektion, wochenAnfang), m_Start(*this, Inhalt(), sektion)
 {
+    // Each profile names its own folder.
+    InitPage(0, {}, {}, imexseite::kOhneName);
     m_pLeeren = new QCheckBox(QtText(LinguaText(40343, 5)), this);
     m_pLeeren->setObjectName(QStringLiteral("leeren"));
     Inhalt().addWidget(m_pLeeren);
@@ -219,7 +222,7 @@ bool CInfoListenSeite::eventFilter(QObject* objekt, QEvent* ereignis)
     return CExportPropertyPage::eventFilter(objekt, ereignis);
 }
 
-int CInfoListenSeite::Export()
+int CInfoListenSeite::Transfer()
 {
     const bool schliessen = m_Lauf.Exportieren(
         m_Start.Datum(), [this](int i) { return Zustand(i); }, [this](int i) -> std::string& { return Ordner(i); },

@@ -78,7 +78,7 @@ public:
     void Fuellen();
     // Opens the sheet of profile i (0-7).
     virtual void EditProfile(int i) = 0;
-    int Export() override;
+    int Transfer() override;
 
     [[nodiscard]] QTableWidget& Gitter() const { return *m_pGitter; }
     [[nodiscard]] QCheckBox& Leeren() const { return *m_pLeeren; }

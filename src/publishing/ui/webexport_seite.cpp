@@ -21,6 +21,7 @@
 #include "base/ui/fortschrittdlg.h"
 #include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
+#include "interfaces/imexseite.h"
 #include "publishing/infoausgabe.h"
 #include "publishing/ui/webbuchung_fenster.h"
 #include "publishing/webexport_lauf.h"
@@ -249,17 +250,11 @@ void WebFortschrittAnmelden()
 // ---- The booking file page ---------------------------------------------------------
 
 CRaumReservierungPage::CRaumReservierungPage(QWidget* parent)
-    : CExportPropertyPage(true, CHApp::Get() != nullptr ? CHApp::Get()->GetSettingString("InfoRooms", "Importpath", "", 1)
-                                                         : std::string(),
-                          parent)
+    : CImportPropertyPage(parent)
 {
     setObjectName(QStringLiteral("raumreservierung"));
-    ExportKnopf().setText(QtText(LinguaText(9072, 3)));
-    // The folder is read from, not written to.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->text() == QtText(LinguaText(1601, 4))) label->setText(QtText(LinguaText(1601, 3)));
-    }
-    FortschrittText().clear();
+    if (const CHApp* app = CHApp::Get()) SetPfad(app->GetSettingString("InfoRooms", "Importpath", "", 1));
+    InitPage(-(1601 * 100 + 3), {}, {}, imexseite::kOrdner);
     // Fetching the reservations from here is not offered.
     auto* holen = new QPushButton(QtText(LinguaText(40351, 1)), this);
     holen->setObjectName(QStringLiteral("holen"));
@@ -268,4 +263,4 @@ CRaumReservierungPage::CRaumReservierungPage(QWidget* parent)
     Inhalt().addStretch(1);
 }
 
-int CRaumReservierungPage::Export() { return WebRaumDateiImport(GetOrdner()) ? 0 : 1; }
+int CRaumReservierungPage::Transfer() { return WebRaumDateiImport(GetPfad()) ? 0 : 1; }

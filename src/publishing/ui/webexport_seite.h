@@ -31,7 +31,8 @@ class CExportDBPropertyPage final : public CImExPage {
 public:
     explicit CExportDBPropertyPage(QWidget* parent = nullptr);
     ~CExportDBPropertyPage() override;
-    int Run() override { return 0; }
+    // The page has buttons of its own and no transfer of the sheet.
+    int Transfer() override { return 0; }
 
     // The page's fields into the profile (the password box's digest rule),
     // then the profile and "pwsave" saved.
@@ -63,13 +64,13 @@ private:
     std::unique_ptr<CInfoStartDatum> m_pStart;
 };
 
-class CRaumReservierungPage final : public CExportPropertyPage {
+class CRaumReservierungPage final : public CImportPropertyPage {
     Q_OBJECT
 
 public:
     explicit CRaumReservierungPage(QWidget* parent = nullptr);
     // Imports the booking file of the folder; 0 when it was read.
-    int Export() override;
+    int Transfer() override;
 };
 
 // The room queries of the planning show their steps in a progress window.

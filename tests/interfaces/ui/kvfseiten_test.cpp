@@ -113,10 +113,10 @@ TEST_F(KvfSeitenTest, ExportingOnlyScreenLayoutsWritesThemWithTheFormatsAndMasks
     KvfSheetFuellen(sheet);
     auto* seite = qobject_cast<CKvfExportPage*>(sheet.Reiter().currentWidget());
     ASSERT_NE(seite, nullptr);
-    seite->PfadFeld().setText(QtText((m_Ordner / "satz.kvf").string()));
+    seite->PfadFeld()->setText(QtText((m_Ordner / "satz.kvf").string()));
     seite->findChild<QCheckBox*>("formate")->setChecked(false);
     seite->findChild<QCheckBox*>("masken")->setChecked(false);
-    OkDruecken(sheet);
+    seite->ExportKnopf().click();
 
     const std::string bytes = Lesen("satz.kvf");
     EXPECT_NE(bytes.find("0S ,Kla1"), std::string::npos);
@@ -189,20 +189,20 @@ TEST_F(KvfSeitenTest, AnImportPageReadsTheChosenFormatsAndStoresItsPath)
     }
     Leer();
     CImportStpPropertyPage seite;
-    seite.PfadFeld().setText(QtText((m_Ordner / "f.kvf").string()));
+    seite.PfadFeld()->setText(QtText((m_Ordner / "f.kvf").string()));
     seite.m_Waehlen = [](CKvfListenAuswahl& auswahl) { return auswahl.Uebernehmen({1}); };
-    EXPECT_EQ(seite.Run(), 0);
+    EXPECT_EQ(seite.Transfer(), 0);
     ASSERT_EQ(GetStpListe().size(), 1U);
     EXPECT_EQ(GetStpListe()[0]->m_strName, "Leh1");
     EXPECT_EQ(CKvfPfade::Import(CKvfFile::kFormate), (m_Ordner / "f.kvf").string());
 
     // Cancel in the list: 1, nothing read. A file that is no data file: 1.
     seite.m_Waehlen = [](CKvfListenAuswahl&) { return false; };
-    EXPECT_EQ(seite.Run(), 1);
+    EXPECT_EQ(seite.Transfer(), 1);
     EXPECT_EQ(GetStpListe().size(), 1U);
     std::ofstream(m_Ordner / "falsch.kvf") << "Text\r\n";
-    seite.PfadFeld().setText(QtText((m_Ordner / "falsch.kvf").string()));
-    EXPECT_EQ(seite.Run(), 1);
+    seite.PfadFeld()->setText(QtText((m_Ordner / "falsch.kvf").string()));
+    EXPECT_EQ(seite.Transfer(), 1);
 }
 
 }  // namespace

@@ -180,10 +180,10 @@ TEST_F(WebSeiteTest, BookingFilePageKeepsItsFolderAndReportsAMissingFile)
 {
     app->WriteSettingString("InfoRooms", "Importpath", "/nirgends", 1);
     CRaumReservierungPage seite;
-    ASSERT_NE(seite.OrdnerFeld(), nullptr);
-    EXPECT_EQ(seite.OrdnerFeld()->text(), "/nirgends");
-    seite.OrdnerFeld()->setText("/fehlt");
-    EXPECT_EQ(seite.Export(), 1);
+    ASSERT_NE(seite.PfadFeld(), nullptr);
+    EXPECT_EQ(seite.PfadFeld()->text(), "/nirgends");
+    seite.PfadFeld()->setText("/fehlt");
+    EXPECT_EQ(seite.Transfer(), 1);
     EXPECT_EQ(app->GetSettingString("InfoRooms", "Importpath", "", 1), "/fehlt");
     ASSERT_EQ(Texte().size(), 1U);
     EXPECT_NE(Texte()[0].find("Die Datei /fehlt\\bkrooms.txt wurde nicht gefunden !"), std::string::npos);
