@@ -23,12 +23,15 @@
 #include <vector>
 
 #include "app/anwendung.h"
+#include "app/imexmenue.h"
 #include "app/kommandozeile.h"
 #include "app/ui/anwendung.h"
 #include "app/ui/cccrahmen.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/mainframe.h"
 #include "base/happ.h"
+#include "base/land.h"
+#include "base/ui/qttext.h"
 #include "base/meldung.h"
 #include "grid/ui/vsflexgrid.h"
 #include "planning/cccfenster.h"
@@ -296,6 +299,60 @@ TEST_F(FensterAnzeigeTest, EnterInTheDataAnalysisPressesOk)
         EXPECT_FALSE(gedruckt);
         EXPECT_EQ(dialog.result(), 1);
     }
+}
+
+// The Import/Export popup of the demo school is composed anew at every
+// opening from the menu mode: its own country's items without prefix in
+// mode 4, every item in mode 1, one submenu per country in mode 2. The
+// interfaces not built yet stay disabled.
+TEST_F(FensterAnzeigeTest, TheImportExportPopupFollowsTheMenuModeAtTheNextOpening)
+{
+    QMenu* imex = m_pFrame->Menue().Popup(30040);
+    ASSERT_NE(imex, nullptr);
+    const auto oeffnen = [imex] {
+        emit imex->aboutToShow();
+        QApplication::processEvents();
+        QStringList texte;
+        int kopf = 0;
+        for (const QAction* punkt : imex->actions()) {
+            if (kopf < 14) {
+                ++kopf;
+                continue;
+            }
+            if (punkt->menu() != nullptr) {
+                emit punkt->menu()->aboutToShow();
+                texte << QStringLiteral("[") + punkt->menu()->title() + QStringLiteral("]");
+                for (const QAction* kind : punkt->menu()->actions()) {
+                    if (!kind->isSeparator()) {
+                        EXPECT_FALSE(kind->isEnabled()) << kind->text().toStdString();
+                    }
+                    texte << (kind->isSeparator() ? QStringLiteral("-") : kind->text());
+                }
+            } else if (!punkt->isSeparator()) {
+                EXPECT_FALSE(punkt->isEnabled()) << punkt->text().toStdString();
+                texte << punkt->text();
+            }
+        }
+        return texte;
+    };
+    const std::string land = GetLandKz();
+    m_pAnwendung->SetImExMenuModus(4);
+    const QStringList nurLand = oeffnen();
+    ASSERT_EQ(land, "DE");
+    EXPECT_EQ(nurLand.size(), static_cast<qsizetype>(BuildImExMenu(4, false, land).size())) << land;
+    for (const QString& text : nurLand) EXPECT_FALSE(text.startsWith(QtText(land + " "))) << text.toStdString();
+    m_pAnwendung->SetImExMenuModus(1);
+    const QStringList alle = oeffnen();
+    EXPECT_EQ(alle.size(), 45);
+    EXPECT_EQ(QString(alle.front()).remove('&'), QStringLiteral("AT Schulorg. u. Lehrfächerv."));
+    m_pAnwendung->SetImExMenuModus(2);
+    const QStringList proLand = oeffnen();
+    ASSERT_GE(proLand.size(), 6);
+    EXPECT_EQ(QString(proLand.front()).remove('&'), QStringLiteral("[Österreich]"));
+    EXPECT_EQ(proLand.at(4), QStringLiteral("-"));
+    EXPECT_EQ(proLand.filter(QStringLiteral("[")).size(), 5);
+    // Opened again, nothing is added twice.
+    EXPECT_EQ(oeffnen(), proLand);
 }
 
 }  // namespace
