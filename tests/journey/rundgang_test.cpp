@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -833,6 +834,36 @@ TEST_F(Rundgang, AutoInfoPageOfTheSettings)
             if (knopf->isVisible() && knopf->text().contains(QStringLiteral("beim Speichern"))) ++schalter;
         }
         if (schalter != 2) befunde.push_back({befund::kText, "\"beim Speichern\" shows " + std::to_string(schalter) + " times"});
+    });
+    Melden();
+}
+
+// The format transfer's sheet: its four pages, one closing button
+// "&Schließen", and on the start page the shared controls of an import page.
+TEST_F(Rundgang, FormatTransferSheetWithItsImportPage)
+{
+    Gehen("formate_import_export", [](QWidget& fenster, CBefunde& befunde) {
+        auto* reiter = fenster.findChild<QTabWidget*>();
+        if (reiter == nullptr || reiter->count() != 4) {
+            befunde.push_back({befund::kFehlt, "the sheet does not show its four pages"});
+            return;
+        }
+        QStringList knoepfe;
+        for (const QPushButton* knopf : fenster.findChildren<QPushButton*>()) {
+            if (knopf->isVisible() && !reiter->isAncestorOf(knopf)) knoepfe << knopf->text();
+        }
+        if (knoepfe != QStringList{QStringLiteral("&Schließen")})
+            befunde.push_back({befund::kText, "the sheet's buttons: " + knoepfe.join('|').toStdString()});
+        QWidget* seite = reiter->currentWidget();
+        const auto text = [seite](const char* name) {
+            const auto* w = seite->findChild<QWidget*>(QString::fromLatin1(name));
+            if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+            if (const auto* k = qobject_cast<const QAbstractButton*>(w)) return k->text();
+            return QString();
+        };
+        if (text("name") != QStringLiteral("Importdatei")) befunde.push_back({befund::kText, "label " + text("name").toStdString()});
+        if (text("durchsuchen") != QStringLiteral("&Durchsuchen")) befunde.push_back({befund::kText, "browse " + text("durchsuchen").toStdString()});
+        if (text("importieren") != QStringLiteral("&Importieren")) befunde.push_back({befund::kText, "action " + text("importieren").toStdString()});
     });
     Melden();
 }

@@ -119,6 +119,7 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"schuldaten", {}, 30019},
     SRundgangSchritt{"perioden", {}, 30072},
     SRundgangSchritt{"speichern_unter", {}, 30037},
+    SRundgangSchritt{"formate_import_export", {}, 30077},
     // The other masks last: the departments' mask makes the unnamed
     // department current, and the print choice then offers no class.
     SRundgangSchritt{"studenten", {}, 30064},
