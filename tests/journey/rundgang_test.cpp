@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -848,6 +849,8 @@ TEST_F(Rundgang, FormatTransferSheetWithItsImportPage)
             befunde.push_back({befund::kFehlt, "the sheet does not show its four pages"});
             return;
         }
+        if (reiter->tabBar()->width() < reiter->tabBar()->sizeHint().width())
+            befunde.push_back({befund::kText, "the page titles are cut off"});
         QStringList knoepfe;
         for (const QPushButton* knopf : fenster.findChildren<QPushButton*>()) {
             if (knopf->isVisible() && !reiter->isAncestorOf(knopf)) knoepfe << knopf->text();

@@ -194,6 +194,8 @@ CImExPropertySheet::CImExPropertySheet(const std::string& titel, QWidget* parent
     setWindowTitle(QtText(titel));
     auto* layout = new QVBoxLayout(this);
     m_pReiter = new QTabWidget(this);
+    // Every page's title stays readable: the sheet is as wide as its tabs.
+    m_pReiter->setUsesScrollButtons(false);
     layout->addWidget(m_pReiter, 1);
     // One closing button, where the help button of a sheet stands.
     auto* knoepfe = new QDialogButtonBox(this);
