@@ -160,6 +160,16 @@ TEST_F(DatenabgleichDlgTest, SubjectsMayShareAKeyAndADoubleClickLinks)
     EXPECT_EQ(f2->m_strFremdschluessel, "M");
     dlg.OkKnopf().click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+
+    // Delete in the import grid takes the pair back; the second subject
+    // keeps the key it was given.
+    dlg.ImportGrid().SetIsSelected(1, true);
+    dlg.OnImportKeyDown(grid::kTasteEntf, 0);
+    EXPECT_EQ(e->m_pElement, nullptr);
+    EXPECT_EQ(f1->m_strFremdschluessel, "");
+    EXPECT_EQ(f2->m_strFremdschluessel, "M");
+    EXPECT_EQ(dlg.ImportGrid().GetTextMatrix(1, 3), "Mathe");
+    EXPECT_EQ(dlg.ImportGrid().GetCellPropertyAt(grid::Zelle::Hintergrund, 1, 0), 0);
 }
 
 TEST_F(DatenabgleichDlgTest, CancelPutsBackEveryKeyAlsoThoseOfTheAutomaticPairing)
