@@ -1,0 +1,46 @@
+#pragma once
+// The cell formats of a workbook's styles part, and the formats derived from
+// them when the libraries frame, colour or date a cell: a derived format is
+// the cell's own with one property changed, made once and then reused.
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+class CZellStile {
+public:
+    // The sides of a cell's frame.
+    enum ESeite : unsigned { kLinks = 1, kRechts = 2, kOben = 4, kUnten = 8, kAlleSeiten = 15 };
+
+    explicit CZellStile(pugi::xml_document& stile);
+
+    // Format `xf` with thin lines on the given sides.
+    int MitRahmen(int xf, unsigned seiten);
+    // Format `xf` filled with the colour of the palette index (1 to 56; other
+    // values take the fill away).
+    int MitFarbIndex(int xf, int farbIndex);
+    // Format `xf` showing a number as a date (DD.MM.YYYY), when it has no
+    // number format of its own.
+    int MitDatumsFormat(int xf);
+
+    // A styles part with the least a workbook needs.
+    static const char* LeererStilTeil();
+
+private:
+    pugi::xml_node Xf(int xf) const;
+    int Abgeleitet(int xf, char art, int wert, const char* attribut, const char* anwenden, int neuerWert);
+    int RahmenMit(int rahmen, unsigned seiten);
+    int FuellungMit(int farbIndex);
+    int DatumsFormat();
+
+    pugi::xml_document& m_Stile;
+    pugi::xml_node m_Xfs;      // cellXfs
+    pugi::xml_node m_Rahmen;   // borders
+    pugi::xml_node m_Fuellungen;  // fills
+    std::map<std::tuple<int, char, int>, int> m_Abgeleitet;
+    std::map<std::pair<int, unsigned>, int> m_RahmenMit;
+    std::map<int, int> m_FuellungMit;
+    int m_nDatumsFormat = -1;
+};

@@ -1,0 +1,144 @@
+// The workbook frame on workbooks other than our templates: parts the
+// libraries do not touch, a computation chain, a sheet whose elements carry
+// a prefix, missing styles, and parts that are no workbook.
+
+#include "base/pfade.h"
+#include "excel/common/excelexporte.h"
+#include "excel/common/excelfehler.h"
+#include "excel/common/excelmappe.h"
+#include "excel/common/excelpaket.h"
+#include "excel/common/zelladresse.h"
+#include "excel/excelpfade.h"
+#include "excel/mappenleser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr const char* kTypen =
+    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+    R"(<Default Extension="xml" ContentType="application/xml"/>)"
+    R"(<Override PartName="/xl/calcChain.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml"/>)"
+    R"(</Types>)";
+constexpr const char* kPaketBeziehungen =
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/xl/workbook.xml"/>)"
+    R"(</Relationships>)";
+constexpr const char* kMappe =
+    R"(<x:workbook xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+    R"(<x:sheets><x:sheet name="Diagramm" sheetId="1" r:id="rId9"/><x:sheet name="Daten" sheetId="2" r:id="rId1"/></x:sheets>)"
+    R"(</x:workbook>)";
+constexpr const char* kMappenBeziehungen =
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet" Target="chartsheets/sheet1.xml"/>)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/../worksheets/sheet1.xml"/>)"
+    R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain" Target="calcChain.xml"/>)"
+    R"(</Relationships>)";
+constexpr const char* kBlatt =
+    R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+    R"(<x:sheetData><x:row r="2" spans="2:2"><x:c r="B2"><x:v>7</x:v></x:c></x:row>)"
+    R"(<x:row><x:c><x:f>B2*2</x:f><x:v>14</x:v></x:c><x:c t="str"><x:v>alt</x:v></x:c></x:row></x:sheetData>)"
+    R"(</x:worksheet>)";
+
+class ExcelMappeTest : public ::testing::Test {
+protected:
+    CPrivaterOrdner m_Ordner{std::filesystem::temp_directory_path()};
+    std::filesystem::path m_Pfad = m_Ordner.Pfad() / "fremd.xlsx";
+
+    void Schreiben(std::string_view blatt = kBlatt)
+    {
+        CExcelPaket paket;
+        paket.Setzen("[Content_Types].xml", kTypen);
+        paket.Setzen("_rels/.rels", kPaketBeziehungen);
+        paket.Setzen("xl/workbook.xml", kMappe);
+        paket.Setzen("xl/_rels/workbook.xml.rels", kMappenBeziehungen);
+        paket.Setzen("xl/worksheets/sheet1.xml", std::string(blatt));
+        paket.Setzen("xl/calcChain.xml", R"(<calcChain xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><c r="A3" i="1"/></calcChain>)");
+        paket.Setzen("docProps/eigen.bin", std::string("\0\x01\x02 bleibt", 10));
+        paket.Schreiben(m_Pfad);
+    }
+};
+
+// The first worksheet behind a chart sheet, with prefixed elements, rows and
+// cells without their numbers, no styles part and a computation chain.
+TEST_F(ExcelMappeTest, AWorkbookOfAnotherWriterIsFilledAndStaysWhole)
+{
+    Schreiben();
+    {
+        CExcelMappe mappe(m_Pfad);
+        EXPECT_EQ(mappe.GetCellText('B', 2), "7");
+        EXPECT_EQ(mappe.GetCellText('A', 3), "14");
+        EXPECT_EQ(mappe.GetCellText('B', 3), "alt");
+        mappe.SetCellValue('A', 3, std::string("neu"));
+        mappe.SetCellValue('C', 2, 2.5);
+        mappe.SetCellValue('A', 1, SExcelDatum{3, 10, 2005});
+        mappe.BorderAround(mappe.GetCellRange('A', 1, 'B', 2));
+        mappe.Save();
+    }
+    const CExcelPaket paket = CExcelPaket::Lesen(m_Pfad);
+    EXPECT_EQ(*paket.Inhalt("docProps/eigen.bin"), std::string("\0\x01\x02 bleibt", 10));
+    EXPECT_EQ(paket.Inhalt("xl/calcChain.xml"), nullptr);
+    EXPECT_THAT(*paket.Inhalt("xl/_rels/workbook.xml.rels"), Not(HasSubstr("calcChain")));
+    EXPECT_THAT(*paket.Inhalt("[Content_Types].xml"), Not(HasSubstr("calcChain")));
+    EXPECT_THAT(*paket.Inhalt("[Content_Types].xml"), HasSubstr(R"(PartName="/xl/styles.xml")"));
+    EXPECT_THAT(*paket.Inhalt("xl/workbook.xml"), HasSubstr(R"(<x:calcPr fullCalcOnLoad="1")"));
+    const std::string& blatt = *paket.Inhalt("xl/worksheets/sheet1.xml");
+    // The frame made the empty cells of its range; the date got a date format first.
+    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="1"><x:c r="A1" s="2"><x:v>38628</x:v></x:c><x:c r="B1" s="3"/></x:row>)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="2"><x:c r="A2" s="4"/><x:c r="B2" s="5"><x:v>7</x:v></x:c><x:c r="C2"><x:v>2.5</x:v></x:c></x:row>)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<x:c r="A3" t="inlineStr"><x:is><x:t xml:space="preserve">neu</x:t></x:is></x:c>)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<x:dimension ref="A1:C3"/>)"));
+
+    const std::string& stile = *paket.Inhalt("xl/styles.xml");
+    EXPECT_THAT(stile, HasSubstr(R"(<numFmt numFmtId="164" formatCode="DD.MM.YYYY"/>)"));
+    EXPECT_THAT(stile, HasSubstr(R"(<xf numFmtId="164" fontId="0" fillId="0" borderId="1" xfId="0" applyNumberFormat="1" applyBorder="1"/>)"));
+
+    CExcelMappe wieder(m_Pfad);
+    EXPECT_EQ(wieder.GetCellText('A', 3), "neu");
+    EXPECT_EQ(wieder.GetCellText('C', 2), "2.5");
+}
+
+TEST_F(ExcelMappeTest, PartsThatAreNoWorkbookAreRefusedWithTheirReason)
+{
+    struct SFall {
+        std::string_view blatt;
+        const char* grund;
+    };
+    const SFall faelle[] = {
+        {"<x:worksheet", "kein gültiges XML"},
+        {R"(<worksheet><sheetData><row r="3"/><row r="2"/></sheetData></worksheet>)", "nicht aufsteigend"},
+        {R"(<worksheet><sheetData><row r="1048577"/></sheetData></worksheet>)", "nicht aufsteigend"},
+        {R"(<worksheet><sheetData><row r="2"><c r="B2"/><c r="A2"/></row></sheetData></worksheet>)", "nicht aufsteigend"},
+    };
+    for (const SFall& fall : faelle) {
+        Schreiben(fall.blatt);
+        try {
+            CExcelMappe mappe(m_Pfad);
+            ADD_FAILURE() << fall.blatt;
+        } catch (const CExcelFehler& fehler) {
+            EXPECT_EQ(fehler.Ergebnis(), kExcelFehlerOeffnen);
+            EXPECT_THAT(fehler.what(), HasSubstr(m_Pfad.string()));
+            EXPECT_THAT(fehler.what(), HasSubstr(fall.grund)) << fall.blatt;
+        }
+    }
+    std::filesystem::copy_file("/proc/self/exe", m_Pfad, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_THROW(CExcelMappe{m_Pfad}, CExcelFehler);
+}
+
+TEST(ZellAdresseTest, AddressesWithinTheSheetAreRead)
+{
+    EXPECT_EQ(ZellOrtLesen("A1"), (SZellOrt{1, 1}));
+    EXPECT_EQ(ZellOrtLesen("$AB$12"), (SZellOrt{28, 12}));
+    EXPECT_EQ(ZellOrtLesen("XFD1048576"), (SZellOrt{16384, 1048576}));
+    for (const char* falsch : {"XFE1", "A1048577", "A0", "a1", "A", "1", "A1B", ""}) {
+        EXPECT_FALSE(ZellOrtLesen(falsch)) << falsch;
+    }
+    EXPECT_EQ(ZellAdresse(SZellOrt{28, 12}), "AB12");
+    EXPECT_EQ(ZellAdresse('N', 5), "N5");
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// HorixSuedtirol through its exports: the heading, the rows by kind, the
+// group sums, frames and colours, and what happens when something fails.
+
+#include "excel/excelbibliothek.h"
+#include "excel/mappenleser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class SuedtirolTest : public ::testing::Test {
+protected:
+    CPrivaterOrdner m_Ordner{std::filesystem::temp_directory_path()};
+    CExcelBibliothek m_Bibliothek{SuedtirolBibliothek()};
+    OpenExcelFileFn m_Open = m_Bibliothek.Eintrag<OpenExcelFileFn>("OpenExcelFile");
+    WriteRowFn m_WriteRow = m_Bibliothek.Eintrag<WriteRowFn>("WriteRow");
+    CloseExcelFileFn m_Close = m_Bibliothek.Eintrag<CloseExcelFileFn>("CloseExcelFile");
+    GetExcelErrorTextFn m_Fehler = m_Bibliothek.Eintrag<GetExcelErrorTextFn>("GetExcelErrorText");
+    std::filesystem::path m_Mappe = VorlageKopieren(m_Ordner, "Stellenplan_Vorlage.xls", "Plansoll.xls");
+
+    int Zeile(std::int32_t art, const char* text, double wert = 0, std::int32_t summe = 0, char buchstabe = ' ')
+    {
+        const SExcelZeile zeile{art, text, wert, summe, buchstabe};
+        return m_WriteRow(&zeile);
+    }
+};
+
+TEST_F(SuedtirolTest, TheHeadingAppendsSchoolYearAndSchoolToTheTemplatesText)
+{
+    ASSERT_EQ(m_Open("Mittelschule Meran", 2005, m_Mappe.c_str()), 0);
+    ASSERT_EQ(m_Close(), 0);
+    const CMappenLeser mappe(m_Mappe);
+    EXPECT_EQ(mappe.Text("A1"), "Stellenplan 2005/2006");
+    EXPECT_EQ(mappe.Text("A2"), "Schule: Mittelschule Meran");
+    EXPECT_EQ(ProzessAusgabe("unzip -tq '" + m_Mappe.string() + "'").find("No errors detected"), 0u);
+}
+
+TEST_F(SuedtirolTest, AnEmptyFirstHeadingCellGetsTheSchoolYearAlone)
+{
+    VorlageAendern(m_Mappe, m_Mappe, "xl/worksheets/sheet1.xml", R"(<row r="1"><c r="A1" s="1" t="s"><v>0</v></c></row>)",
+                   "");
+    ASSERT_EQ(m_Open("", 2005, m_Mappe.c_str()), 0);
+    ASSERT_EQ(m_Close(), 0);
+    EXPECT_EQ(CMappenLeser(m_Mappe).Text("A1"), "2005/2006");
+}
+
+// A group heading, a person with three detail lines under two subjects (the
+// last one closing the group), then a record of an unknown kind.
+TEST_F(SuedtirolTest, RowsFollowTheirKindsAndTheLastDetailWritesTheGroupSum)
+{
+    ASSERT_EQ(m_Open("Schule", 2005, m_Mappe.c_str()), 0);
+    EXPECT_EQ(Zeile(0, "Mathematik"), 0);               // row 5, next 7
+    EXPECT_EQ(Zeile(1, "Huber Anna", 3.5, 0, 'U'), 0);  // row 7
+    EXPECT_EQ(Zeile(2, "Mathe"), 0);
+    EXPECT_EQ(Zeile(3, "1A", 2.0), 0);                  // row 7, next 8
+    EXPECT_EQ(Zeile(3, "1B", 1.5), 0);                  // row 8, next 9
+    EXPECT_EQ(Zeile(2, "Physik"), 0);
+    EXPECT_EQ(Zeile(3, "2A", 123.456, 1), 0);           // row 9, sum N6:N10, next 12
+    EXPECT_EQ(Zeile(7, "nichts", 9.0, 1, 'X'), 0);      // row 12: its frame only
+    EXPECT_EQ(Zeile(3, "3A", 1.0), 0);                  // row 12
+    ASSERT_EQ(m_Close(), 0);
+
+    const CMappenLeser mappe(m_Mappe);
+    EXPECT_EQ(mappe.Text("A5"), "Mathematik");
+    EXPECT_THAT(mappe.ZellenMitWert(5), ElementsAre("A5", "N5"));
+    EXPECT_EQ(mappe.Formel("N5"), "SUM(N6:N10)");
+    EXPECT_FALSE(mappe.Da("A6"));
+    EXPECT_THAT(mappe.ZellenMitWert(7), ElementsAre("B7", "D7", "H7", "I7", "J7", "N7"));
+    EXPECT_EQ(mappe.Text("B7"), "U");
+    EXPECT_EQ(mappe.Text("D7"), "Huber Anna");
+    EXPECT_EQ(mappe.Zahl("N7"), 3.5);
+    EXPECT_EQ(mappe.Text("H7"), "Mathe");
+    EXPECT_EQ(mappe.Text("I7"), "1A");
+    EXPECT_EQ(mappe.Zahl("J7"), 2.0);
+    EXPECT_THAT(mappe.ZellenMitWert(8), ElementsAre("H8", "I8", "J8"));
+    EXPECT_EQ(mappe.Text("H8"), "Mathe");
+    EXPECT_EQ(mappe.Zahl("J8"), 1.5);
+    EXPECT_EQ(mappe.Text("H9"), "Physik");
+    EXPECT_EQ(mappe.Zahl("J9"), 123.46);
+    EXPECT_THAT(mappe.ZellenMitWert(10), ElementsAre());
+    EXPECT_THAT(mappe.ZellenMitWert(12), ElementsAre("H12", "I12", "J12"));
+    EXPECT_EQ(mappe.Text("I12"), "3A");
+
+    // Every written row is framed from A to Q; the group heading is coloured.
+    for (const char* zelle : {"A5", "Q5", "A7", "C7", "J7", "Q9", "A12", "Q12"}) {
+        EXPECT_EQ(mappe.Rahmen(zelle), "LRTB") << zelle;
+    }
+    EXPECT_EQ(mappe.Rahmen("A6"), "----");
+    EXPECT_EQ(mappe.Rahmen("R7"), "----");
+    EXPECT_EQ(mappe.FarbIndex("A5"), 33);
+    EXPECT_EQ(mappe.FarbIndex("Q5"), 33);
+    EXPECT_EQ(mappe.FarbIndex("A7"), 0);
+    // The values keep the two decimals the template's columns show.
+    EXPECT_EQ(mappe.ZahlFormat("J7"), 2);
+    EXPECT_EQ(mappe.ZahlFormat("N7"), 2);
+    // The sum is computed when the workbook is opened.
+    EXPECT_TRUE(mappe.Mappe().document_element().child("calcPr").attribute("fullCalcOnLoad").as_bool());
+}
+
+TEST_F(SuedtirolTest, APersonWithoutDetailLinesIsOverwrittenByTheNextRecord)
+{
+    ASSERT_EQ(m_Open("Schule", 2005, m_Mappe.c_str()), 0);
+    Zeile(0, "Sprachen");
+    Zeile(1, "Ohne Werte", 4.0, 0, 'x');
+    Zeile(1, "Egger Paul", 2.0, 0, 'u');
+    ASSERT_EQ(m_Close(), 0);
+    const CMappenLeser mappe(m_Mappe);
+    EXPECT_EQ(mappe.Text("D7"), "Egger Paul");
+    EXPECT_EQ(mappe.Text("B7"), "u");
+    EXPECT_EQ(mappe.Zahl("N7"), 2.0);
+}
+
+// Values as "%6.2f" rounds them become numbers; what is no number stays the
+// text "%6.2f" gives. Letters are one character of code page 1252.
+TEST_F(SuedtirolTest, ValuesAndLettersAsTheyAreWritten)
+{
+    struct SFall {
+        double wert;
+        char buchstabe;
+        std::optional<double> zahl;
+        const char* text;
+        const char* letter;
+    };
+    const SFall faelle[] = {
+        {3.5, 'U', 3.5, "", "U"},
+        {123.456, '\xDC', 123.46, "", "\xC3\x9C"},  // Ü
+        {0.004, '\x80', 0.0, "", "\xE2\x82\xAC"},   // €
+        {-2.345, '\0', -2.35, "", ""},
+        {std::numeric_limits<double>::quiet_NaN(), 'u', std::nullopt, "   nan", "u"},
+        {-std::numeric_limits<double>::infinity(), 'u', std::nullopt, "  -inf", "u"},
+    };
+    ASSERT_EQ(m_Open("Schule", 2005, m_Mappe.c_str()), 0);
+    Zeile(0, "Gruppe");
+    for (const SFall& fall : faelle) {
+        Zeile(1, "Person", fall.wert, 0, fall.buchstabe);
+        Zeile(3, "1A", 1.0);
+    }
+    ASSERT_EQ(m_Close(), 0);
+    const CMappenLeser mappe(m_Mappe);
+    int zeile = 7;
+    for (const SFall& fall : faelle) {
+        const std::string n = "N" + std::to_string(zeile);
+        EXPECT_EQ(mappe.Zahl(n), fall.zahl) << n;
+        if (!fall.zahl) {
+            EXPECT_EQ(mappe.Text(n), fall.text) << n;
+        }
+        EXPECT_EQ(mappe.Text("B" + std::to_string(zeile)), fall.letter) << zeile;
+        ++zeile;
+    }
+}
+
+TEST_F(SuedtirolTest, TextsThatXmlCannotHoldAreKeptAsTheWorkbookEscapesThem)
+{
+    ASSERT_EQ(m_Open("Schule\x01 \xFF", 2005, m_Mappe.c_str()), 0);
+    Zeile(0, "_x0041_ & <b>");
+    Zeile(0, nullptr);
+    ASSERT_EQ(m_Close(), 0);
+    const CMappenLeser mappe(m_Mappe);
+    EXPECT_EQ(mappe.Text("A2"), "Schule: Schule_x0001_ \xEF\xBF\xBD");
+    EXPECT_EQ(mappe.Text("A5"), "_x005F_x0041_ & <b>");
+    EXPECT_EQ(mappe.Text("A7"), "");
+    // Read back through the library's own reading, the escapes are undone.
+    ASSERT_EQ(m_Open("", 2005, m_Mappe.c_str()), 0);
+    ASSERT_EQ(m_Close(), 0);
+    EXPECT_EQ(CMappenLeser(m_Mappe).Text("A2"), "Schule: Schule_x0001_ \xEF\xBF\xBD");
+}
+
+TEST_F(SuedtirolTest, AFailedOpenIsReportedAndTheLaterCallsDoNothing)
+{
+    const std::filesystem::path fehlt = m_Ordner.Pfad() / "fehlt.xls";
+    EXPECT_EQ(m_Open("Schule", 2005, fehlt.c_str()), kExcelFehlerOeffnen);
+    const std::string text = m_Fehler();
+    EXPECT_THAT(text, HasSubstr(fehlt.string()));
+    EXPECT_THAT(text, HasSubstr("kein Zip-Archiv"));
+    EXPECT_EQ(Zeile(0, "Gruppe"), kExcelFehlerKeineMappe);
+    EXPECT_EQ(m_Close(), kExcelFehlerKeineMappe);
+    EXPECT_EQ(m_Fehler(), text);
+    EXPECT_FALSE(std::filesystem::exists(fehlt));
+}
+
+TEST_F(SuedtirolTest, AWorkbookThatCannotBeSavedLeavesNoTemporaryFile)
+{
+    ASSERT_EQ(m_Open("Schule", 2005, m_Mappe.c_str()), 0);
+    Zeile(0, "Gruppe");
+    // The workbook's place is taken by a folder, which a file cannot replace.
+    std::filesystem::remove(m_Mappe);
+    std::filesystem::create_directory(m_Mappe);
+    EXPECT_EQ(m_Close(), kExcelFehlerSpeichern);
+    EXPECT_THAT(m_Fehler(), HasSubstr(m_Mappe.string()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Ordner.Pfad()), {}), 1);
+    EXPECT_EQ(m_Close(), kExcelFehlerKeineMappe);
+}
+
+TEST(SuedtirolBibliothekTest, ItIsVersion100AndHasNoDayWriter)
+{
+    const CExcelBibliothek bibliothek(SuedtirolBibliothek());
+    EXPECT_EQ(bibliothek.Eintrag<DllGetVersionFn>("DllGetVersion")(), 100);
+    EXPECT_FALSE(bibliothek.Hat("WriteDayData"));
+    EXPECT_FALSE(bibliothek.Hat("SetCellValue"));
+}
+
+}  // namespace
