@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -74,11 +73,10 @@ private:
 // The temporary file beside `ziel`, created empty under a name nobody uses.
 fs::path ExcelTempDatei(const fs::path& ziel)
 {
-    static std::atomic<unsigned> zaehler{0};
-    thread_local std::mt19937 zufall{std::random_device{}()};
+    std::random_device zufall;
     for (int versuch = 0; versuch < 100; ++versuch) {
         const fs::path temp = ziel.parent_path() / ("." + ziel.filename().string() + "." + std::to_string(::getpid()) +
-                                                    "-" + std::to_string(zaehler++) + "-" +
+                                                    "-" + std::to_string(versuch) + "-" +
                                                     std::to_string(zufall() % 1000000u) + ".tmp");
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
