@@ -129,6 +129,28 @@ TEST_F(ExcelMappeTest, PartsThatAreNoWorkbookAreRefusedWithTheirReason)
     EXPECT_THROW(CExcelMappe{m_Pfad}, CExcelFehler);
 }
 
+// A part may unpack to 128 MB and not one byte more.
+TEST_F(ExcelMappeTest, APartLargerThanTheLimitIsRefusedBeforeItIsUnpacked)
+{
+    for (const std::uint64_t groesse : {CExcelPaket::kMaxTeilGroesse, CExcelPaket::kMaxTeilGroesse + 1}) {
+        {
+            CExcelPaket paket;
+            paket.Setzen("gross.bin", std::string(groesse, '\0'));
+            paket.Schreiben(m_Pfad);
+        }
+        if (groesse == CExcelPaket::kMaxTeilGroesse) {
+            EXPECT_EQ(CExcelPaket::Lesen(m_Pfad).Inhalt("gross.bin")->size(), groesse);
+            continue;
+        }
+        try {
+            (void)CExcelPaket::Lesen(m_Pfad);
+            ADD_FAILURE() << groesse;
+        } catch (const CExcelFehler& fehler) {
+            EXPECT_THAT(fehler.what(), HasSubstr("gross.bin ist größer als 128 MB"));
+        }
+    }
+}
+
 TEST(ZellAdresseTest, AddressesWithinTheSheetAreRead)
 {
     EXPECT_EQ(ZellOrtLesen("A1"), (SZellOrt{1, 1}));

@@ -118,12 +118,14 @@ CExcelPaket CExcelPaket::Lesen(const fs::path& pfad)
     const std::unique_ptr<void, SUnzSchliessen> zip(unzOpen64(pfad.c_str()));
     if (!zip) LeseFehler(pfad, 1);
     CExcelPaket paket;
+    std::uint64_t gesamt = 0;
     int stand = unzGoToFirstFile(zip.get());
     for (; stand == UNZ_OK; stand = unzGoToNextFile(zip.get())) {
         if (paket.m_Teile.size() >= kMaxTeile) LeseFehler(pfad, 8, {std::to_string(kMaxTeile)});
         unz_file_info64 info{};
         std::array<char, 1024> name{};
-        if (unzGetCurrentFileInfo64(zip.get(), &info, name.data(), name.size() - 1, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        if (unzGetCurrentFileInfo64(zip.get(), &info, name.data(), name.size() - 1, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            info.size_filename >= name.size()) {
             LeseFehler(pfad, 7, {name.data()});
         }
         STeil teil;
@@ -133,6 +135,8 @@ CExcelPaket CExcelPaket::Lesen(const fs::path& pfad)
         if (info.uncompressed_size > kMaxTeilGroesse) {
             LeseFehler(pfad, 4, {teil.name, std::to_string(kMaxTeilGroesse / (1024 * 1024))});
         }
+        gesamt += info.uncompressed_size;
+        if (gesamt > kMaxGesamtGroesse) LeseFehler(pfad, 11, {std::to_string(kMaxGesamtGroesse / (1024 * 1024))});
         if (unzOpenCurrentFile(zip.get()) != UNZ_OK) LeseFehler(pfad, 7, {teil.name});
         teil.inhalt.resize(static_cast<std::size_t>(info.uncompressed_size));
         // One byte more than announced tells a part that is longer than its entry says.

@@ -15,6 +15,7 @@ public:
     // Limits of a package the libraries take.
     static constexpr std::size_t kMaxTeile = 10000;
     static constexpr std::uint64_t kMaxTeilGroesse = 128u * 1024u * 1024u;
+    static constexpr std::uint64_t kMaxGesamtGroesse = 512u * 1024u * 1024u;
 
     // Reads every part of the package at `pfad`. Throws CExcelFehler.
     static CExcelPaket Lesen(const std::filesystem::path& pfad);
