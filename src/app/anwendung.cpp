@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "app/dbbefehle.h"
 #include "app/registrierung.h"
 #include "app/shellnachladen.h"
 #include "app/vorlagen.h"
 #include "base/benutzerfarben.h"
 #include "base/happ.h"
+#include "base/programm.h"
 #include "base/logdatei.h"
 #include "base/rechtecktext.h"
 #include "base/textformat.h"
@@ -104,7 +106,10 @@ void PlanungsFensterVorgaben()
 }  // namespace
 
 CAnwendung::CAnwendung(CHApp& app, CKommandozeile kommandozeile, CGehalteneTasten tasten)
-    : m_App(app), m_Kommandozeile(std::move(kommandozeile)), m_Tasten(tasten)
+    : m_App(app),
+      m_Kommandozeile(std::move(kommandozeile)),
+      m_Tasten(tasten),
+      m_pDbShell(std::make_unique<CDbShell>())
 {
     m_InfoModus.Einrichten(m_Kommandozeile.info, InfoAbschnitt(m_Kommandozeile.infoModus), m_Kommandozeile.infoSession);
     g_pAnwendung = this;
@@ -116,6 +121,7 @@ CAnwendung::~CAnwendung()
     m_pManager.reset();
     if (m_bDiensteAngemeldet) {
         SetAenderungsDienste(m_pAenderungsDiensteVorher);
+        TheDienste().Set<IDbSitzungUmgebung>(m_pDbShellVorher);
         SetAutoMeldungen(m_pAutoMeldungenVorher);
         if (m_pNachLaden) SetNachLadenDienste(m_pNachLadenVorher);
         VtrNachLadenAbmelden();
@@ -225,6 +231,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     m_pNachLadenVorher = SetNachLadenDienste(m_pNachLaden.get());
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     m_pAenderungsDiensteVorher = SetAenderungsDienste(m_pAenderungsDienste.get());
+    m_pDbShellVorher = TheDienste().Set<IDbSitzungUmgebung>(m_pDbShell.get());
     m_bDiensteAngemeldet = true;
     Spur(60);
     Spur(70);
@@ -300,6 +307,12 @@ void CAnwendung::AutoLoad(IStartUmgebung& umgebung)
     }
     const std::string aktiv = m_App.GetSettingString("Settings", "ActiveFile", "", kProfil);
     if (!aktiv.empty()) umgebung.DateiOeffnen(aktiv);
+}
+
+bool CAnwendung::DatenbankAnmelden(const std::string& eintrag)
+{
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    return manager != nullptr && DbEintragAnmelden(*manager, eintrag);
 }
 
 bool CAnwendung::DateiOeffnen(const std::filesystem::path& pfad)

@@ -19,11 +19,13 @@
 #include "base/geometrie.h"
 #include "publishing/infoanzeige_modus.h"
 
+class CDbShell;
 class CHApp;
 class CHorixDocManager;
 class CStatusLeiste;
 class IAenderungsDienste;
 class IAutoMeldungen;
+class IDbSitzungUmgebung;
 class ITextTabelle;
 class IWarnungsRegister;
 class CWarnungsTabelle;
@@ -56,7 +58,9 @@ public:
     // Opens a data file as the document (no window is opened by it); false
     // when it was not read.
     virtual bool DateiOeffnen(const std::filesystem::path& pfad) = 0;
-    // Logs in to the database named by a recent-file entry "DB~...".
+    // Logs in to the database named by a recent-file entry "DB~..." (the
+    // interface does, through CAnwendung::DatenbankAnmelden; a run without a
+    // window has no login dialog and stays without a school).
     virtual void DatenbankAnmelden(const std::string& eintrag) { (void)eintrag; }
     // Runs the batch action of the command line; its exit code, or none when
     // the command line holds no batch action.
@@ -116,6 +120,10 @@ public:
     [[nodiscard]] CHorixDocManager* Manager() const { return m_pManager.get(); }
     // Opens a file through the main template; false when it was not read.
     bool DateiOeffnen(const std::filesystem::path& pfad);
+    // Logs in to the database named by a recent-file entry "DB~...".
+    bool DatenbankAnmelden(const std::string& eintrag);
+    // What the database session asks of the shell.
+    [[nodiscard]] CDbShell& DbShell() { return *m_pDbShell; }
 
     // The start-up values the windows read.
     [[nodiscard]] bool IsReadOnly() const { return m_bNurLesen; }
@@ -146,6 +154,8 @@ private:
     std::filesystem::path m_InfoPfad;  // the Info display's file, kept for a failed reopening
     CMruListe m_Mru;
     std::unique_ptr<CHorixDocManager> m_pManager;
+    std::unique_ptr<CDbShell> m_pDbShell;
+    IDbSitzungUmgebung* m_pDbShellVorher = nullptr;
     std::unique_ptr<ITextTabelle> m_pTexte;
     ITextTabelle* m_pTexteVorher = nullptr;
     std::unique_ptr<IAenderungsDienste> m_pAenderungsDienste;

@@ -46,6 +46,10 @@ inline constexpr int kErweitertesEinfuegen = 30174;
 inline constexpr int kSpeichern = 30036;
 inline constexpr int kSpeichernUnter = 30037;
 inline constexpr int kSchliessen = 30038;
+// The database session: login, whole-model write, logout.
+inline constexpr int kDbLogin = 30258;
+inline constexpr int kDbModellSchreiben = 30260;
+inline constexpr int kDbLogout = 30301;
 inline constexpr int kMailen = 30231;
 inline constexpr int kFormate = 30077;
 inline constexpr int kExportAltFormat = 30040;

@@ -1,5 +1,7 @@
 #include "app/befehle_datei.h"
 
+#include "app/dbbefehle.h"
+
 #include "base/dateiablage.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
@@ -41,6 +43,7 @@ bool AltFormatExportieren(CHorixDocManager& manager)
 
 bool DokumentSchliessen(CHorixDocManager& manager)
 {
+    DbSitzungBeenden();
     if (CHDoc* doc = CHDoc::GetAktuell(); doc != nullptr && !doc->IsLeseFehler()) {
         if (!doc->SaveAndClose()) return false;
         manager.DokumenteAufraeumen();

@@ -20,6 +20,7 @@
 bool AltFormatExportieren(CHorixDocManager& manager);
 
 // Command 30038: the current school is closed (asked to save first when it
-// was changed); the documents no longer in use are freed. True when no
+// was changed; a database session logs out first); the documents no longer
+// in use are freed. True when no
 // document remains afterwards.
 bool DokumentSchliessen(CHorixDocManager& manager);

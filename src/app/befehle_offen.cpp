@@ -55,13 +55,10 @@ constexpr std::array kOffen{
     SBereich{30245, 30245},
     SBereich{30247, 30248},
     SBereich{30250, 30250},
-    SBereich{30258, 30258},
-    SBereich{30260, 30260},
     SBereich{30267, 30267},
     SBereich{30283, 30283},
     SBereich{30285, 30286},
     SBereich{30294, 30294},
-    SBereich{30301, 30301},
     SBereich{57667, 57667},
     SBereich{57669, 57671},
 };

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/autosavedoc.h"
+#include "app/dbbefehle.h"
 #include "base/meldung.h"
 #include "base/programm.h"
 #include "base/progmodus.h"
@@ -162,6 +163,8 @@ void CHorixDocManager::DokumenteAufraeumen()
 
 CHDoc* CHorixDocManager::OpenDocumentFile(const fs::path& pfad)
 {
+    // Another school ends the database session.
+    DbSitzungBeenden();
     const fs::path voll = VollerPfad(pfad);
     if (CHDoc* aktuell = CHDoc::GetAktuell();
         aktuell != nullptr && !aktuell->GetPathName().empty() && GleicheDatei(aktuell->GetPathName(), voll)) {
@@ -176,6 +179,7 @@ CHDoc* CHorixDocManager::OpenDocumentFile(const fs::path& pfad)
 
 CHDoc* CHorixDocManager::OnFileNew()
 {
+    DbSitzungBeenden();
     CHorixDocTemplate* vorlage = GetVorlage(EVorlage::Haupt);
     CHDoc* doc = vorlage != nullptr ? vorlage->OpenDocumentFile({}) : nullptr;
     DokumenteAufraeumen();

@@ -1,10 +1,123 @@
 #include "database/dbsitzung.h"
 
-#include "database/dbtab.h"
-#include "model/schule.h"
-#include "model/untdatenbank.h"
+#include <cstdlib>
 
-CDbSitzung::~CDbSitzung() = default;
+#include "base/fixfeld.h"
+#include "base/happ.h"
+#include "base/texttabelle.h"
+#include "database/dbsitzungdienste.h"
+#include "database/dbtab.h"
+#include "database/recordset.h"
+#include "model/daten.h"
+#include "model/schule.h"
+
+namespace {
+
+constexpr int kProfil = 1;
+
+// The session's id of a number text: the value of its digits, made
+// non-negative.
+std::int32_t IdAusText(const std::string& text) { return std::abs(TextToInt(text)); }
+
+}  // namespace
+
+CDbSitzung::~CDbSitzung()
+{
+    if (m_TimerId != 0) {
+        if (IDbZeitgeber* zeitgeber = GetDbZeitgeber()) zeitgeber->Kill(m_TimerId);
+    }
+    if (GetUntDbDienst() == this) SetUntDbDienst(nullptr);
+}
+
+void CDbSitzung::LastLoginLesen()
+{
+    const CHApp* app = CHApp::Get();
+    m_strSchoolNo = app != nullptr ? app->GetSettingString(kSektion, "SchoolNo", "", kProfil) : std::string();
+    m_strSchoolYearNo = app != nullptr ? app->GetSettingString(kSektion, "SchoolYear", "", kProfil) : std::string();
+    m_Version = app != nullptr ? app->GetSettingInt(kSektion, "Version", 0, kProfil) : 0;
+    m_strUser = app != nullptr ? app->GetSettingString(kSektion, "User", "", kProfil) : std::string();
+    m_SchoolId = IdAusText(m_strSchoolNo);
+    m_strSchoolId = std::to_string(m_SchoolId);
+    m_SchoolYearId = IdAusText(m_strSchoolYearNo);
+    m_strSchoolYearId = std::to_string(m_SchoolYearId);
+    m_strVersion = std::to_string(m_Version);
+    if (m_strUser.empty()) m_strUser = LinguaText(202002, 3);
+}
+
+void CDbSitzung::InitSession()
+{
+    LastLoginLesen();
+    // Gap: the administration recordsets (User, UserGroup, School, Version,
+    // SchoolYear) are pointed at the session's own with the administration
+    // tables ("Database mode III").
+    //
+    // Gap: the table accessors are added here in load order (CommonData,
+    // Terms, Department, ... EventElement) by the issues that build them,
+    // each with its recordset, model list and sub-tables; the TableInfo
+    // accessor is bound between Subjects and Teacher.
+    m_Tabs.clear();
+    m_Tabs.reserve(m_TabObjekte.size());
+    for (CTabEintrag& eintrag : m_TabObjekte) {
+        eintrag.tab->Init(eintrag.record, eintrag.liste, eintrag.subTabs);
+        m_Tabs.push_back(eintrag.tab.get());
+    }
+}
+
+CDbTab& CDbSitzung::TabHinzufuegen(std::unique_ptr<CDbTab> tab, CRecordset* record, CElListe* liste,
+                                   std::vector<CDbTab*> subTabs)
+{
+    CDbTab& neu = *tab;
+    m_TabObjekte.push_back(CTabEintrag{std::move(tab), record, liste, std::move(subTabs)});
+    return neu;
+}
+
+void CDbSitzung::SaveLastLogin() const
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr || m_strSchoolNo.empty()) return;
+    app->WriteSettingString(kSektion, "SchoolNo", m_strSchoolNo, kProfil);
+    app->WriteSettingString(kSektion, "SchoolYear", m_strSchoolYearNo, kProfil);
+    app->WriteSettingInt(kSektion, "Version", m_Version, kProfil);
+    if (!m_strUser.empty()) app->WriteSettingString(kSektion, "User", m_strUser, kProfil);
+}
+
+void CDbSitzung::DienstAbgleichen()
+{
+    const bool registriert = GetUntDbDienst() == this;
+    if (m_DbMode == registriert) return;
+    SetUntDbDienst(m_DbMode ? this : nullptr);
+    TheDaten().SetModus(0);
+}
+
+void CDbSitzung::Verbinden()
+{
+    if (m_Database.IsOpen()) return;
+    m_Database.OpenEx(m_strVerbindung.empty() ? "DSN=" + std::string(kDatenquelle) + ";" : m_strVerbindung);
+}
+
+void CDbSitzung::SetCounterNew(std::int32_t counter)
+{
+    m_CounterNew = counter;
+    m_strCounterNew = std::to_string(counter);
+}
+
+void CDbSitzung::AssignIds()
+{
+    for (CDbTab* tab : m_Tabs) {
+        // Terms have no ids to renumber, only missing ones to give.
+        if (tab->GetTabCode() == kTermsCode) {
+            tab->AssignMissingIds();
+        } else {
+            tab->RenumberIds();
+        }
+    }
+}
+
+void CDbSitzung::UpdateAndClose(CRecordset& record)
+{
+    record.Update();
+    record.Close();
+}
 
 CDbTab* CDbSitzung::FindTab(int code) const
 {
@@ -35,6 +148,20 @@ char CDbSitzung::GetArtLetter(int code)
         if (CDb::GetArtNr(art) == code) return art;
     }
     return ' ';
+}
+
+std::uint8_t CDbSitzung::GetArtNrByCode(std::uint16_t code)
+{
+    switch (code) {
+        case 0x4162: return 14;   // "Ab" absences
+        case 0x4D61: return 11;   // "Ma" masks
+        case 0x4D73: return 10;   // "Ms" timetable formats
+        case 0x5566: return 8;    // "Uf" lesson sequences
+        case 0x556E: return 200;  // "Un" lessons
+        case 0x5674: return 17;   // "Vt" substitutions
+        case 0x5776: return 21;   // "Wv" events
+        default: return 0;
+    }
 }
 
 CDbSitzung& TheDbSitzung() { return TheSchule().Teil<CDbSitzung>(); }

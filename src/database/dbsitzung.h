@@ -6,13 +6,20 @@
 // returns at once with its neutral result.
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/datenbank.h"
+#include "database/dbzeitmessung.h"
+#include "model/untdatenbank.h"
 
 class CDbTab;
 class CElement0;
+class CElListe;
+class CRecordset;
 class CUnt;
 
 // One user action of the change queue: item, sub-item and options.
@@ -22,7 +29,7 @@ struct CDbAktion {
     std::int32_t m_nOptionen = 0;
 };
 
-class CDbSitzung {
+class CDbSitzung final : public CUntDbDienst {
 public:
     // Connection states (m_State).
     static constexpr std::uint8_t kKeineSitzung = 0;
@@ -33,10 +40,91 @@ public:
     CDbSitzung() = default;
     CDbSitzung(const CDbSitzung&) = delete;
     CDbSitzung& operator=(const CDbSitzung&) = delete;
-    ~CDbSitzung();
+    ~CDbSitzung() override;
+
+    // The settings section of the last login.
+    static constexpr std::string_view kSektion = "Database";
+    // The data source of the connection.
+    static constexpr std::string_view kDatenquelle = "kvHorix";
+    // The sync timer.
+    static constexpr std::uint32_t kTimerId = 5;
+    static constexpr int kTimerMillisekunden = 1000;
+
+    // ---- Login and logout ------------------------------------------------
+
+    // Reads the last login into the members and registers the accessors in
+    // load order.
+    void InitSession();
+    // Writes the last login (nothing without a school number; User only
+    // when there is one).
+    void SaveLastLogin() const;
+    // Takes school, school-year and version text from a document name
+    // "DB~school~year~version"; false when it is no database name.
+    bool ParseDbName(std::string_view name);
+    // The document name of the session.
+    [[nodiscard]] std::string GetDbName() const;
+    // m_strVersion; bit 0 of `flags` puts "Version: " before it.
+    [[nodiscard]] std::string GetVersionText(int flags) const;
+    // The login dialog (mode 1 log in, 2 write the model); 1 on OK.
+    int RunLoginDialog(int modus);
+    // The whole login road; 1 logged in and loaded, 0 cancelled. A
+    // connection that cannot be opened throws CDbFehler.
+    int Connect();
+    // The session of a newly opened document's school takes the login of
+    // `von` (the session that ran the dialog), which lets it go.
+    void LoginUebernehmen(CDbSitzung& von);
+    // The full load of the session's school, school year and version; 1
+    // loaded, 0 aborted.
+    int LoginRead();
+    // Writes the whole model into the database; bit 0 of `flags`: from a
+    // finished action (no dialog, the connection stays open). 1 written, 0
+    // the login dialog was cancelled.
+    int WriteModel(int flags);
+    // Writes what is pending and ends database mode; 1 when a session was
+    // closed.
+    int Logout();
+    // Deletes the rows of a school, a school year (version 0) or the whole
+    // school (year 0) from every table; 1 done, 0 failed.
+    int DeleteData(std::int32_t school, std::int32_t year, std::int32_t version);
+
+    // The connect string of the connection; the data source "kvHorix"
+    // unless a test names its own database. Never logged nor shown.
+    void SetVerbindung(std::string verbindung) { m_strVerbindung = std::move(verbindung); }
+    // Opens the connection unless it is open.
+    void Verbinden();
+
+    // ---- Counters and ids -------------------------------------------------
+
+    void SetCounterNew(std::int32_t counter);
+    // Gives every object of the master-data, lesson and format tables a
+    // database id.
+    void AssignIds();
+    // Updates the recordset's current row and closes it.
+    static void UpdateAndClose(CRecordset& record);
+
+    // ---- The sync cycle ------------------------------------------------
+
+    // Queues a common-data block for the next write cycle (once).
+    void QueueCommonData(std::uint32_t block);
+    // Writes the queued own changes; `forced` at once.
+    void WriteOwnChanges(bool forced);
+    // One tick of the sync timer.
+    void DbTimerProc();
+    // The timer's tick: skipped while the message box pauses the timer.
+    void TimerTick();
+
+    // ---- The accessors ------------------------------------------------
+
+    // Takes an accessor into the session's ownership: InitSession registers
+    // it after those added before, with its recordset, its model list and
+    // its sub-tables (accessors the session owns, added before or after).
+    CDbTab& TabHinzufuegen(std::unique_ptr<CDbTab> tab, CRecordset* record, CElListe* liste,
+                           std::vector<CDbTab*> subTabs = {});
 
     // The table code of both time-request accessors.
     static constexpr int kZeitwunschCode = 155;
+    // The table code of the periods (terms) accessor.
+    static constexpr int kTermsCode = 152;
 
     // The registered accessor with the table code, null when none is
     // registered. Code 155 (time requests) chooses by the element: a
@@ -49,9 +137,19 @@ public:
     // The kind letter of a table code, blank when none (the inverse of
     // CDb::GetArtNr).
     [[nodiscard]] static char GetArtLetter(int code);
+    // The table code of a two-character window code (first character in
+    // the high byte); 0 for any other.
+    [[nodiscard]] static std::uint8_t GetArtNrByCode(std::uint16_t code);
 
-    // The registered accessors in load order (not owned here: the owner
-    // of the accessors keeps them alive while they are registered).
+    // ---- CUntDbDienst: what the model asks while connected --------------
+
+    [[nodiscard]] bool IsDbModus() const override { return m_DbMode; }
+    [[nodiscard]] bool IsSynchron() const override { return m_DbMode && m_State == kOffen; }
+    bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) override;
+    int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) override;
+
+    // The registered accessors in load order (the session owns them, see
+    // TabHinzufuegen).
     std::vector<CDbTab*> m_Tabs;
     // The accessor of the lessons' time requests (code 155 like the
     // other elements' one, which FindTab gives otherwise).
@@ -107,6 +205,24 @@ public:
 
     // The connection to the data source "kvHorix".
     CDatabase m_Database;
+    // The session's timing slots.
+    CDbZeitmessung m_Zeitmessung;
+
+private:
+    struct CTabEintrag {
+        std::unique_ptr<CDbTab> tab;
+        CRecordset* record = nullptr;
+        CElListe* liste = nullptr;
+        std::vector<CDbTab*> subTabs;
+    };
+
+    // Registers the session with the model while database mode is on, and
+    // takes it back when it is off.
+    void DienstAbgleichen();
+    void LastLoginLesen();
+
+    std::vector<CTabEintrag> m_TabObjekte;  // in load order
+    std::string m_strVerbindung;
 };
 
 // The session of the current school.

@@ -235,6 +235,10 @@ public:
 
     // The data version of the file read (99 and above: the current format).
     std::int32_t m_nDatenVersion = 0;
+    // The data revision of the model, and the one the loaded data carried:
+    // they differ when the data were converted while loading.
+    std::int32_t m_nDatenRevision = 0;
+    std::int32_t m_nDatenRevisionGelesen = 0;
 
     // Values the data-file header keeps for the settings object.
     // The header's layout number ("AA01" columns 30-31, the header

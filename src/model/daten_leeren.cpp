@@ -25,6 +25,8 @@ void CDaten::ArbeitsWerteLeeren()
     m_nAktMinute = 0;
     m_nModus = 0;
     m_nDatenVersion = 0;
+    m_nDatenRevision = 0;
+    m_nDatenRevisionGelesen = 0;
     m_nKopfVersion = 0;
     m_nKopfVersionGelesen = 0;
     m_nHtmlFooter = 0;

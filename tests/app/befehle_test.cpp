@@ -202,14 +202,11 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30247, 30247, "interfaces: XML import and export"},
         {30248, 30248, "interfaces of countries"},
         {30250, 30250, "interfaces of countries"},
-        {30258, 30258, "database: log-in"},
-        {30260, 30260, "database: overwrite the school data"},
         {30267, 30267, "interfaces of countries"},
         {30283, 30283, "interfaces of countries"},
         {30285, 30285, "too thin: substitution messages by mail"},
         {30286, 30286, "interfaces of countries"},
         {30294, 30294, "interfaces of countries"},
-        {30301, 30301, "database: log-out"},
         {57667, 57667, "help content"},
         {57669, 57671, "help content"},
     };
@@ -225,7 +222,8 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     // Substitution planning, the grid commands, the printer set-up and the
     // stored plans are built.
     for (const int id : {30095, 30085, 30113, 30076, 30078, 30079, 30146, 30160, 30253, 35203, 18205, 35256, 35257,
-                         35310, 57606, 30165, 35302, 30268, 30277, 30022, 57600, 30036, 30084, 30106, 30021})
+                         35310, 57606, 30165, 35302, 30268, 30277, 30022, 57600, 30036, 30084, 30106, 30021,
+                         30258, 30260, 30301})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
 }

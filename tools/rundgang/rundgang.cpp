@@ -62,16 +62,6 @@ void Vorschauen(QWidget& dialog, int nummer)
     }
 }
 
-// The dialog is confirmed with OK.
-void Bestaetigen(QWidget& dialog, int /*nummer*/)
-{
-    if (auto* modal = qobject_cast<QDialog*>(&dialog)) {
-        modal->accept();
-    } else {
-        dialog.close();
-    }
-}
-
 // The sheet's web page fetches the room bookings: on success the booking
 // window opens and the sheet closes, else the sheet is cancelled.
 void BuchungenHolen(QWidget& dialog, int nummer)

@@ -236,6 +236,8 @@ void CAnwendungUi::ShellAnmelden()
 
 bool CAnwendungUi::DateiOeffnen(const std::filesystem::path& pfad) { return m_Anwendung.DateiOeffnen(pfad); }
 
+void CAnwendungUi::DatenbankAnmelden(const std::string& eintrag) { m_Anwendung.DatenbankAnmelden(eintrag); }
+
 void CAnwendungUi::DokumentSchliessen()
 {
     if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->CloseAllDocuments();

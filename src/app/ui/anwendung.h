@@ -55,6 +55,7 @@ public:
     void InfoModusStarten() override;
     void ShellAnmelden() override;
     bool DateiOeffnen(const std::filesystem::path& pfad) override;
+    void DatenbankAnmelden(const std::string& eintrag) override;
     void DokumentSchliessen() override;
     void StatusleisteVerbergen() override;
     [[nodiscard]] CRect NormalesRechteck() const override;

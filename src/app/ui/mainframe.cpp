@@ -3,6 +3,8 @@
 #include "report/ui/druckereinrichtung.h"
 #include "app/ui/mainframe.h"
 #include "app/autoinfo_sperre.h"
+#include "app/dbbefehle.h"
+#include "app/ui/dbzeitgeber.h"
 #include "app/infomodus_start.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
@@ -212,6 +214,8 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     connect(m_pLeistenTakt, &QTimer::timeout, this, &CMainFrame::LeistenAktualisieren);
     m_pLeistenTakt->start(kLeistenTaktMs);
     LeistenAktualisieren();
+    m_pDbZeitgeber = std::make_unique<CDbZeitgeber>(*this);
+    if (CAnwendung* anwendung = CAnwendung::Get()) anwendung->DbShell().SetShiftAbfrage(&CDbZeitgeber::IsShiftGedrueckt);
     WriteLogLine("CMainFrame::OnCreate() 20");
 }
 
@@ -635,6 +639,17 @@ void CMainFrame::BefehleRegistrieren()
     TotalDiagBefehlAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kMailen, [this](int) { InfoMailBefehl(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
+    m_Weg.Registrieren(befehl::kDbLogin, [this](int) {
+        CHorixDocManager* manager = CHorixDocManager::Get();
+        if (manager != nullptr && DbLoginBefehl(*manager)) DbTitelZeigen();
+        StatusleisteAktualisieren();
+    });
+    m_Weg.Registrieren(befehl::kDbModellSchreiben, [](int) { DbModellSchreibenBefehl(); });
+    m_Weg.Registrieren(befehl::kDbLogout, [this](int) {
+        DbLogoutBefehl();
+        UpdateFrameTitel({});
+        StatusleisteAktualisieren();
+    });
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
     });
@@ -921,14 +936,24 @@ void CMainFrame::OnOpenRecentFile(int index)
     const auto stelle = static_cast<std::size_t>(index);
     if (stelle >= liste.Eintraege().size()) return;
     const std::string eintrag = liste.Eintraege()[stelle];
-    // A database entry needs the database login, which this build lacks.
-    if (IstDatenbankEintrag(eintrag) || !anwendung->DateiOeffnen(eintrag)) {
+    // A database entry logs in; a cancelled login keeps it in the list.
+    if (IstDatenbankEintrag(eintrag)) {
+        if (anwendung->DatenbankAnmelden(eintrag)) DbTitelZeigen();
+        StatusleisteAktualisieren();
+        return;
+    }
+    if (!anwendung->DateiOeffnen(eintrag)) {
         CMruListe& nachher = anwendung->RecentFiles();
         const auto& e = nachher.Eintraege();
         if (const auto it = std::find(e.begin(), e.end(), eintrag); it != e.end()) {
             nachher.Entfernen(static_cast<std::size_t>(it - e.begin()));
         }
     }
+}
+
+void CMainFrame::DbTitelZeigen()
+{
+    if (const CHDoc* doc = CHDoc::GetAktuell()) UpdateFrameTitel(doc->GetTitle());
 }
 
 void CMainFrame::OnAppAbout() { ShowAboutBox(this); }
@@ -948,6 +973,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // A database session writes what is pending and ends.
+    DbSitzungBeenden();
     if (CHorixDocManager* manager = CHorixDocManager::Get(); manager != nullptr && !manager->SaveAllModified()) {
         event->ignore();
         return;

@@ -28,6 +28,7 @@ class CHauptmenue;
 class CIniDatei;
 class CSplashDlg;
 class CAutoInfoRahmen;
+class CDbZeitgeber;
 class CToolBarEx;
 class QLabel;
 class QMdiArea;
@@ -156,9 +157,11 @@ public:
     void FensterAnordnen(int befehl);
     // The list of the open windows in the window menu.
     void FensterListeAnlegen();
-    // Opens entry `index` of the recent-file list; an entry that cannot be
-    // opened leaves the list.
+    // Opens entry `index` of the recent-file list; a file that cannot be
+    // opened leaves the list, a database entry logs in (and stays).
     void OnOpenRecentFile(int index);
+    // The title of a database session's school after its login.
+    void DbTitelZeigen();
     void OnAppAbout();
     // Rebuilds the recent-file items of the File menu ("Keine Dateien"
     // when the list is empty).
@@ -204,6 +207,8 @@ private:
     QList<QAction*> m_MruAktionen;
     QPointer<CSplashDlg> m_pSplash;
     QTimer* m_pLeistenTakt = nullptr;  // owned by the window
+    // The database session's sync timer.
+    std::unique_ptr<CDbZeitgeber> m_pDbZeitgeber;
     CBefehlsWeg m_Weg;
     std::string m_strHilfedatei;
 };

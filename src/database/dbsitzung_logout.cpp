@@ -1,0 +1,44 @@
+// The session's logout.
+
+#include "database/dbsitzung.h"
+#include "database/dbsitzungdienste.h"
+#include "document/hdoc.h"
+#include "model/daten.h"
+
+namespace {
+
+// The common-data blocks a logout stores.
+constexpr std::uint32_t kBlockAnsicht = 140;
+constexpr std::uint32_t kBlockBenutzer = 240;
+
+}  // namespace
+
+int CDbSitzung::Logout()
+{
+    if (m_TimerId != 0) {
+        if (IDbZeitgeber* zeitgeber = GetDbZeitgeber()) zeitgeber->Kill(m_TimerId);
+        m_TimerId = 0;
+    }
+    if (!m_DbMode) return 0;
+    QueueCommonData(kBlockAnsicht);
+    QueueCommonData(kBlockBenutzer);
+    CHDoc::SetLetzteDatei({});
+    TheDaten().RefreshViews(2);
+    WriteOwnChanges(true);
+
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(false);
+    // Database mode ends before the document closes: the close, which asks
+    // for a logout itself, finds no session then.
+    m_DbMode = false;
+    m_State = kKeineSitzung;
+    DienstAbgleichen();
+    if (m_Database.IsOpen()) m_Database.Close();
+    const bool gemessen = m_Zeitmessung.Stop(CDbZeitmessung::kGesamt);
+    IDbSitzungUmgebung* umgebung = GetDbSitzungUmgebung();
+    const bool shift = umgebung != nullptr && umgebung->IsShiftGedrueckt();
+    if (gemessen && shift) m_Zeitmessung.DialogZeigen();
+    // Last: the document's school, and with it this session, may go with
+    // the document.
+    if (CHDoc::GetAktuell() != nullptr && umgebung != nullptr) umgebung->DokumentSchliessen();
+    return 1;
+}

@@ -1,0 +1,85 @@
+// The session's whole-model write and the deletion of a school's rows.
+
+#include <string>
+
+#include "base/texttabelle.h"
+#include "database/dbsitzung.h"
+#include "database/dbsitzungdienste.h"
+#include "database/dbtab.h"
+#include "database/dbverwaltung.h"
+#include "database/recordset.h"
+#include "document/hdoc.h"
+
+namespace {
+
+// The action that copies the model into a new version.
+constexpr int kAktionNeueVersion = 223;
+// The Version row's bracket of a whole-model write.
+constexpr int kKlammerBeginn = 5;
+constexpr int kKlammerEnde = 2;
+constexpr int kKlausurenNachSchreiben = 4;
+
+std::string TabText(const CDbTab& tab)
+{
+    return tab.GetRecord() != nullptr ? tab.GetRecord()->GetDefaultSQL() : std::string();
+}
+
+}  // namespace
+
+int CDbSitzung::WriteModel(int flags)
+{
+    const bool ausAktion = (flags & 1) != 0;
+    SetCounterNew(m_CounterLoaded);
+    InitSession();
+    m_State = kModellSchreiben;
+    if (!ausAktion && RunLoginDialog(2) == 0) return 0;
+    Verbinden();
+
+    IDbSitzungUmgebung* umgebung = GetDbSitzungUmgebung();
+    const std::string titel = LinguaText(40344, 2);
+    if (umgebung != nullptr) umgebung->FortschrittOeffnen(static_cast<int>(m_Tabs.size()), titel);
+
+    CHDoc::SetLetzteDatei({});
+    AssignIds();
+    DbVersionKlammer(*this, kKlammerBeginn);
+    DbCommonDataSchreiben(*this, 0);
+
+    const bool neueVersion = m_CurAktion.m_nItem == kAktionNeueVersion && m_CurAktion.m_nSubItem == 0;
+    for (std::size_t i = 0; i < m_Tabs.size(); ++i) {
+        CDbTab* tab = m_Tabs[i];
+        m_CurTab = tab;
+        if (neueVersion) tab->m_CounterLast = m_CounterLoaded;
+        if (umgebung != nullptr) umgebung->FortschrittSetzen(static_cast<int>(i + 4), titel + " - " + TabText(*tab));
+        // Gap: an accessor marked as not written (the table accessor base)
+        // is skipped here once the base has the mark.
+        if (tab->m_bIsSubTable) {
+            tab->WriteSubTable();
+        } else {
+            tab->WriteTable();
+        }
+    }
+    m_CurTab = nullptr;
+
+    DbKlausurenNeuNummerieren(*this, kKlausurenNachSchreiben);
+    DbVersionKlammer(*this, kKlammerEnde);
+    DbTableInfoAktualisieren(*this);
+    if (!ausAktion) m_Database.Close();
+    if (umgebung != nullptr) umgebung->FortschrittSchliessen();
+    return 1;
+}
+
+int CDbSitzung::DeleteData(std::int32_t school, std::int32_t year, std::int32_t version)
+{
+    bool ok = true;
+    for (CDbTab* tab : m_Tabs) {
+        // One failed table does not stop the others.
+        if (!tab->DeleteRows(school, year, version)) ok = false;
+    }
+    if (!DbVerwaltungLoeschen(*this, DbVerwaltungsTabelle::Version, school, year, version)) ok = false;
+    if (!DbVerwaltungLoeschen(*this, DbVerwaltungsTabelle::TableInfo, school, year, version)) ok = false;
+    if (!ok) return 0;
+    if (version != 0) return 1;
+    DbVerwaltungLoeschen(*this, DbVerwaltungsTabelle::SchoolYear, school, year, 0);
+    if (year != 0) return 1;
+    return DbVerwaltungLoeschen(*this, DbVerwaltungsTabelle::School, school, 0, 0) ? 1 : 0;
+}

@@ -1,0 +1,10 @@
+#include "database/dbsitzungdienste.h"
+
+#include "base/dienstregister.h"
+#include "base/programm.h"
+
+IDbZeitgeber* GetDbZeitgeber() { return TheDienste().Get<IDbZeitgeber>(); }
+
+IDbLoginDialog* GetDbLoginDialog() { return TheDienste().Get<IDbLoginDialog>(); }
+
+IDbSitzungUmgebung* GetDbSitzungUmgebung() { return TheDienste().Get<IDbSitzungUmgebung>(); }
