@@ -172,6 +172,19 @@ TEST_F(SuedtirolTest, TextsThatXmlCannotHoldAreKeptAsTheWorkbookEscapesThem)
     EXPECT_EQ(CMappenLeser(m_Mappe).Text("A2"), "Schule: Schule_x0001_ \xEF\xBF\xBD");
 }
 
+// A sum before any group heading has no row to go to: row 0 is no cell.
+TEST_F(SuedtirolTest, ASumWithoutGroupHeadingIsRefusedAndTheRowsGoOn)
+{
+    ASSERT_EQ(m_Open("Schule", 2005, m_Mappe.c_str()), 0);
+    EXPECT_EQ(Zeile(3, "1A", 2.0, 1), kExcelFehlerZelle);
+    EXPECT_THAT(m_Fehler(), HasSubstr("N0"));
+    EXPECT_EQ(Zeile(3, "1B", 1.0), 0);
+    ASSERT_EQ(m_Close(), 0);
+    const CMappenLeser mappe(m_Mappe);
+    EXPECT_EQ(mappe.Text("I5"), "1A");
+    EXPECT_EQ(mappe.Text("I6"), "1B");
+}
+
 TEST_F(SuedtirolTest, AFailedOpenIsReportedAndTheLaterCallsDoNothing)
 {
     const std::filesystem::path fehlt = m_Ordner.Pfad() / "fehlt.xls";
