@@ -21,7 +21,7 @@ protected:
     WriteDayDataFn m_WriteDayData = m_Bibliothek.Eintrag<WriteDayDataFn>("WriteDayData");
     CloseExcelFileFn m_Close = m_Bibliothek.Eintrag<CloseExcelFileFn>("CloseExcelFile");
     GetExcelErrorTextFn m_Fehler = m_Bibliothek.Eintrag<GetExcelErrorTextFn>("GetExcelErrorText");
-    std::filesystem::path m_Mappe = VorlageKopieren(m_Ordner, "bremen_stat_vorlage.xls", "123456-10.xls");
+    std::filesystem::path m_Mappe = VorlageKopieren(m_Ordner, "bremen_stat_vorlage.xlsx", "123456-10.xlsx");
 
     int Tag(int tag, int monat, int jahr, int wochentag, std::array<std::int32_t, 11> anzahl = {})
     {
@@ -38,7 +38,7 @@ TEST_F(BremenTest, TheHeadingNamesTheMonthAndTheSchool)
         const char* name;
     };
     for (const SFall fall : {SFall{1, "Jänner"}, SFall{3, "März"}, SFall{12, "Dezember"}, SFall{13, ""}, SFall{0, ""}}) {
-        const std::filesystem::path mappe = VorlageKopieren(m_Ordner, "bremen_stat_vorlage.xls", "monat.xls");
+        const std::filesystem::path mappe = VorlageKopieren(m_Ordner, "bremen_stat_vorlage.xlsx", "monat.xlsx");
         ASSERT_EQ(m_Open("123456", fall.monat, mappe.c_str()), 0);
         ASSERT_EQ(m_Close(), 0);
         const CMappenLeser gelesen(mappe);

@@ -30,7 +30,7 @@ std::vector<std::string> AlsCsv(const CPrivaterOrdner& ordner, const std::filesy
 TEST(LibreOfficeTest, TheStaffingPlanOpensWithItsGroupSumComputed)
 {
     const CPrivaterOrdner ordner(std::filesystem::temp_directory_path());
-    const std::filesystem::path mappe = VorlageKopieren(ordner, "Stellenplan_Vorlage.xls", "Plansoll.xls");
+    const std::filesystem::path mappe = VorlageKopieren(ordner, "Stellenplan_Vorlage.xlsx", "Plansoll.xlsx");
     const CExcelBibliothek bibliothek(SuedtirolBibliothek());
     const auto zeile = [&](std::int32_t art, const char* text, double wert, std::int32_t summe, char buchstabe) {
         const SExcelZeile satz{art, text, wert, summe, buchstabe};
@@ -59,7 +59,7 @@ TEST(LibreOfficeTest, TheStaffingPlanOpensWithItsGroupSumComputed)
 TEST(LibreOfficeTest, TheDayStatisticsOpenWithTheTemplatesSumsComputed)
 {
     const CPrivaterOrdner ordner(std::filesystem::temp_directory_path());
-    const std::filesystem::path mappe = VorlageKopieren(ordner, "bremen_stat_vorlage.xls", "123456-10.xls");
+    const std::filesystem::path mappe = VorlageKopieren(ordner, "bremen_stat_vorlage.xlsx", "123456-10.xlsx");
     const CExcelBibliothek bibliothek(BremenBibliothek());
     ASSERT_EQ(bibliothek.Eintrag<OpenExcelFileFn>("OpenExcelFile")("123456", 10, mappe.c_str()), 0);
     for (int tag = 3; tag <= 10; ++tag) {

@@ -23,7 +23,7 @@ protected:
     WriteRowFn m_WriteRow = m_Bibliothek.Eintrag<WriteRowFn>("WriteRow");
     CloseExcelFileFn m_Close = m_Bibliothek.Eintrag<CloseExcelFileFn>("CloseExcelFile");
     GetExcelErrorTextFn m_Fehler = m_Bibliothek.Eintrag<GetExcelErrorTextFn>("GetExcelErrorText");
-    std::filesystem::path m_Mappe = VorlageKopieren(m_Ordner, "Stellenplan_Vorlage.xls", "Plansoll.xls");
+    std::filesystem::path m_Mappe = VorlageKopieren(m_Ordner, "Stellenplan_Vorlage.xlsx", "Plansoll.xlsx");
 
     int Zeile(std::int32_t art, const char* text, double wert = 0, std::int32_t summe = 0, char buchstabe = ' ')
     {
@@ -187,7 +187,7 @@ TEST_F(SuedtirolTest, ASumWithoutGroupHeadingIsRefusedAndTheRowsGoOn)
 
 TEST_F(SuedtirolTest, AFailedOpenIsReportedAndTheLaterCallsDoNothing)
 {
-    const std::filesystem::path fehlt = m_Ordner.Pfad() / "fehlt.xls";
+    const std::filesystem::path fehlt = m_Ordner.Pfad() / "fehlt.xlsx";
     EXPECT_EQ(m_Open("Schule", 2005, fehlt.c_str()), kExcelFehlerOeffnen);
     const std::string text = m_Fehler();
     EXPECT_THAT(text, HasSubstr(fehlt.string()));
