@@ -12,6 +12,7 @@
 #include "excel/mappenleser.h"
 
 #include <gmock/gmock.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +128,68 @@ TEST_F(ExcelMappeTest, PartsThatAreNoWorkbookAreRefusedWithTheirReason)
     }
     std::filesystem::copy_file("/proc/self/exe", m_Pfad, std::filesystem::copy_options::overwrite_existing);
     EXPECT_THROW(CExcelMappe{m_Pfad}, CExcelFehler);
+}
+
+// Overwriting a cell of a shared formula or inside an array formula would
+// break the formula for its other cells: the write is refused, the cell and
+// the formula stay, and the cells around them are written.
+TEST_F(ExcelMappeTest, CellsOfSharedAndArrayFormulasAreNotOverwritten)
+{
+    Schreiben(R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+              R"(<row r="1"><c r="A1"><f t="shared" ref="A1:A2" si="0">B1*2</f><v>2</v></c><c r="B1"><v>1</v></c></row>)"
+              R"(<row r="2"><c r="A2"><f t="shared" si="0"/><v>0</v></c></row>)"
+              R"(<row r="4"><c r="B4"><f t="array" ref="B4:C5">B1:C2*2</f><v>2</v></c><c r="C4"><v>0</v></c></row>)"
+              R"(<row r="5"><c r="B5"><v>0</v></c></row>)"
+              R"(</sheetData></worksheet>)");
+    struct SFall {
+        char spalte;
+        int zeile;
+        const char* grund;
+    };
+    const SFall abgelehnt[] = {
+        {'A', 1, "gemeinsamen Formel"},       {'A', 2, "gemeinsamen Formel"},
+        {'B', 4, "Matrixformel B4:C5"},       {'C', 4, "Matrixformel B4:C5"},
+        {'B', 5, "Matrixformel B4:C5"},       {'C', 5, "Matrixformel B4:C5"},
+    };
+    {
+        CExcelMappe mappe(m_Pfad);
+        for (const SFall& fall : abgelehnt) {
+            const std::string adresse = ZellAdresse(fall.spalte, fall.zeile);
+            for (const auto& schreiben : {
+                     std::function<void()>([&] { mappe.SetCellValue(fall.spalte, fall.zeile, std::string("x")); }),
+                     std::function<void()>([&] { mappe.SetCellValue(fall.spalte, fall.zeile, 1.0); }),
+                     std::function<void()>([&] { mappe.SetFormula(fall.spalte, fall.zeile, "1+1"); }),
+                 }) {
+                try {
+                    schreiben();
+                    ADD_FAILURE() << adresse;
+                } catch (const CExcelFehler& fehler) {
+                    EXPECT_EQ(fehler.Ergebnis(), kExcelFehlerZelle);
+                    EXPECT_THAT(fehler.what(), HasSubstr(m_Pfad.string()));
+                    EXPECT_THAT(fehler.what(), HasSubstr(adresse + " nicht schreiben"));
+                    EXPECT_THAT(fehler.what(), HasSubstr(fall.grund)) << adresse;
+                }
+            }
+        }
+        // Beside the formulas, and their cells' frames, are written.
+        mappe.SetCellValue('B', 1, 5.0);
+        mappe.SetCellValue('A', 3, 6.0);
+        mappe.SetCellValue('D', 4, 7.0);
+        mappe.SetCellValue('B', 6, 8.0);
+        mappe.BorderAround(mappe.GetCellRange('A', 1, 'C', 5));
+        mappe.Save();
+    }
+    const CExcelPaket paket = CExcelPaket::Lesen(m_Pfad);
+    const std::string& blatt = *paket.Inhalt("xl/worksheets/sheet1.xml");
+    EXPECT_THAT(blatt, HasSubstr(R"(<f t="shared" ref="A1:A2" si="0">B1*2</f>)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<f t="shared" si="0"/>)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<f t="array" ref="B4:C5">B1:C2*2</f>)"));
+    CExcelMappe wieder(m_Pfad);
+    EXPECT_EQ(wieder.GetCellText('B', 1), "5");
+    EXPECT_EQ(wieder.GetCellText('A', 3), "6");
+    EXPECT_EQ(wieder.GetCellText('D', 4), "7");
+    EXPECT_EQ(wieder.GetCellText('B', 6), "8");
+    EXPECT_EQ(wieder.GetCellText('C', 4), "0");
 }
 
 // A part may unpack to 128 MB and not one byte more.

@@ -10,6 +10,8 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,23 @@ void ZelleLeeren(pugi::xml_node zelle)
         kind = naechstes;
     }
     for (const char* name : {"t", "cm", "vm"}) zelle.remove_attribute(name);
+}
+
+// The range of a formula's "ref" ("A1:B3", or one cell).
+std::optional<SZellBereich> BereichLesen(std::string_view ref)
+{
+    const std::size_t doppelpunkt = ref.find(':');
+    const std::optional<SZellOrt> erste = ZellOrtLesen(ref.substr(0, doppelpunkt));
+    const std::optional<SZellOrt> letzte =
+        doppelpunkt == std::string_view::npos ? erste : ZellOrtLesen(ref.substr(doppelpunkt + 1));
+    if (!erste || !letzte) return std::nullopt;
+    return SZellBereich{*erste, *letzte};
+}
+
+bool ImBereich(SZellOrt ort, const SZellBereich& bereich)
+{
+    return ort.spalte >= bereich.erste.spalte && ort.spalte <= bereich.letzte.spalte &&
+           ort.zeile >= bereich.erste.zeile && ort.zeile <= bereich.letzte.zeile;
 }
 
 // Text elements with blanks at either end or line breaks keep them.
@@ -124,6 +143,11 @@ void CArbeitsblatt::IndexAufbauen()
             const std::optional<SZellOrt> ort = ZellOrtLesen(zelle.attribute("r").value());
             if (!ort || ort->zeile != vorige || ort->spalte <= vorigeSpalte) ungeordnet();
             vorigeSpalte = ort->spalte;
+            const pugi::xml_node formel = KindNamens(zelle, "f");
+            if (std::string_view(formel.attribute("t").value()) == "array") {
+                const std::string_view ref = formel.attribute("ref").value();
+                m_Matrixformeln.emplace_back(BereichLesen(ref).value_or(SZellBereich{*ort, *ort}), std::string(ref));
+            }
         }
     }
 }
@@ -199,10 +223,26 @@ std::string CArbeitsblatt::Text(SZellOrt ort) const
     return zelle ? ZellWertText(zelle, m_GemeinsameTexte) : std::string();
 }
 
-void CArbeitsblatt::TextSetzen(SZellOrt ort, std::string_view text)
+pugi::xml_node CArbeitsblatt::WertZelle(SZellOrt ort)
 {
+    const auto abgelehnt = [&](const std::string& grund) {
+        throw CExcelFehler(kExcelFehlerZelle, ExcelTextMit(kExcelTextFehler, 3, {m_Pfad.string(), ZellAdresse(ort), grund}));
+    };
+    for (const auto& [bereich, ref] : m_Matrixformeln) {
+        if (ImBereich(ort, bereich)) abgelehnt(ExcelTextMit(kExcelTextGrund, 13, {ref.empty() ? ZellAdresse(ort) : ref}));
+    }
+    if (const pugi::xml_node zelle = ZelleFalls(ort);
+        std::string_view(KindNamens(zelle, "f").attribute("t").value()) == "shared") {
+        abgelehnt(std::string(ExcelText(kExcelTextGrund, 12)));
+    }
     pugi::xml_node zelle = Zelle(ort);
     ZelleLeeren(zelle);
+    return zelle;
+}
+
+void CArbeitsblatt::TextSetzen(SZellOrt ort, std::string_view text)
+{
+    pugi::xml_node zelle = WertZelle(ort);
     zelle.append_attribute("t").set_value("inlineStr");
     const pugi::xml_node is = KindAnlegen(zelle, "is", KindNamens(zelle, "extLst"));
     TextElementFuellen(KindAnlegen(is, "t"), ZellTextKodieren(text));
@@ -210,8 +250,7 @@ void CArbeitsblatt::TextSetzen(SZellOrt ort, std::string_view text)
 
 void CArbeitsblatt::ZahlSetzen(SZellOrt ort, double zahl)
 {
-    pugi::xml_node zelle = Zelle(ort);
-    ZelleLeeren(zelle);
+    pugi::xml_node zelle = WertZelle(ort);
     std::array<char, 64> puffer{};
     const auto ergebnis = std::to_chars(puffer.data(), puffer.data() + puffer.size(), zahl);
     KindAnlegen(zelle, "v", KindNamens(zelle, "extLst"))
@@ -221,8 +260,7 @@ void CArbeitsblatt::ZahlSetzen(SZellOrt ort, double zahl)
 
 void CArbeitsblatt::FormelSetzen(SZellOrt ort, std::string_view formel)
 {
-    pugi::xml_node zelle = Zelle(ort);
-    ZelleLeeren(zelle);
+    pugi::xml_node zelle = WertZelle(ort);
     // No value is stored with it: the workbook computes it when it is opened.
     KindAnlegen(zelle, "f", KindNamens(zelle, "extLst")).text().set(std::string(formel).c_str());
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The cells of a worksheet part: found by their address, made where they are
 // missing (rows and cells kept in ascending order), read as text and written
-// as text, number or formula.
+// as text, number or formula. A cell of a shared formula or inside an array
+// formula is not overwritten: that would break the formula for its other
+// cells.
 
 #include "excel/common/zelladresse.h"
 
@@ -34,6 +36,9 @@ public:
 private:
     [[nodiscard]] pugi::xml_node ZelleFalls(SZellOrt ort) const;
     pugi::xml_node Zelle(SZellOrt ort);
+    // The cell to receive a new value, emptied; throws CExcelFehler for a cell
+    // of a shared or array formula.
+    pugi::xml_node WertZelle(SZellOrt ort);
     pugi::xml_node Zeile(int nummer);
     [[nodiscard]] int SpaltenStil(int spalte) const;
     void IndexAufbauen();
@@ -41,6 +46,7 @@ private:
     pugi::xml_document& m_Blatt;
     pugi::xml_node m_Daten;                   // sheetData
     std::map<int, pugi::xml_node> m_Zeilen;  // row elements by number
+    std::vector<std::pair<SZellBereich, std::string>> m_Matrixformeln;  // the array formulas' ranges
     std::vector<std::string> m_GemeinsameTexte;
     std::filesystem::path m_Pfad;
 };
