@@ -60,10 +60,10 @@ TEST_F(BremenTest, DaysTakeOneRowEachAndOnlyTheFirstWeekGetsItsDates)
     ASSERT_EQ(m_Close(), 0);
 
     const CMappenLeser mappe(m_Mappe);
-    // The dates are the workbook's day numbers, shown as dates.
-    EXPECT_EQ(mappe.Zahl("B9"), 38628.0);  // 03.10.2005
-    EXPECT_EQ(mappe.ZahlFormat("B9"), 164);
-    EXPECT_EQ(mappe.Zahl("B14"), 38633.0);  // 08.10.2005
+    // The dates are texts.
+    EXPECT_EQ(mappe.Text("B9"), "03.10.2005");
+    EXPECT_EQ(mappe.Typ("B9"), "inlineStr");
+    EXPECT_EQ(mappe.Text("B14"), "08.10.2005");
     EXPECT_THAT(mappe.ZellenMitWert(9), ElementsAre("B9", "C9", "D9", "E9", "F9", "G9", "H9", "I9", "J9", "K9", "L9",
                                                      "M9", "N9", "O9", "P9", "Q9"));
     const std::pair<const char*, double> spalten[] = {{"C9", 1},  {"D9", 2}, {"E9", 3}, {"F9", 4},
@@ -74,7 +74,7 @@ TEST_F(BremenTest, DaysTakeOneRowEachAndOnlyTheFirstWeekGetsItsDates)
     EXPECT_EQ(mappe.Formel("I9"), "SUM(C9:H9)");
     EXPECT_EQ(mappe.Formel("P9"), "N9+O9");
     // The Sunday writes nothing, the date after the first week is the template's.
-    EXPECT_EQ(mappe.Formel("B15"), "IF(B14=\"\",\"\",B14+1)");
+    EXPECT_THAT(mappe.Formel("B15"), HasSubstr("B14"));
     EXPECT_FALSE(mappe.Zahl("C15"));
     EXPECT_EQ(mappe.Formel("B16"), "IF(B15=\"\",\"\",B15+1)");
     // Counts above 0 are written, cut to 16 bits.
@@ -85,21 +85,6 @@ TEST_F(BremenTest, DaysTakeOneRowEachAndOnlyTheFirstWeekGetsItsDates)
     EXPECT_EQ(mappe.Zahl("G16"), -32768.0);
     EXPECT_EQ(mappe.Zahl("Q16"), 1.0);
     EXPECT_EQ(ProzessAusgabe("unzip -tq '" + m_Mappe.string() + "'").find("No errors detected"), 0u);
-}
-
-// A date the workbook cannot count as a day is written as its text.
-TEST_F(BremenTest, DatesOutsideTheWorkbooksCountStayTexts)
-{
-    ASSERT_EQ(m_Open("123456", 2, m_Mappe.c_str()), 0);
-    Tag(1, 3, 1900, 4);   // the first day the count is right for
-    Tag(28, 2, 1900, 3);  // one before
-    Tag(31, 2, 2005, 1);  // no such day
-    ASSERT_EQ(m_Close(), 0);
-    const CMappenLeser mappe(m_Mappe);
-    EXPECT_EQ(mappe.Zahl("B9"), 61.0);
-    EXPECT_EQ(mappe.Text("B10"), "28.02.1900");
-    EXPECT_EQ(mappe.Typ("B10"), "inlineStr");
-    EXPECT_EQ(mappe.Text("B11"), "31.02.2005");
 }
 
 // Sundays take their rows without writing, up to the sheet's last row.

@@ -76,7 +76,7 @@ TEST_F(ExcelMappeTest, AWorkbookOfAnotherWriterIsFilledAndStaysWhole)
         EXPECT_EQ(mappe.GetCellText('B', 3), "alt");
         mappe.SetCellValue('A', 3, std::string("neu"));
         mappe.SetCellValue('C', 2, 2.5);
-        mappe.SetCellValue('A', 1, SExcelDatum{3, 10, 2005});
+        mappe.SetCellValue('A', 1, 3.0);
         mappe.BorderAround(mappe.GetCellRange('A', 1, 'B', 2));
         mappe.Save();
     }
@@ -88,15 +88,14 @@ TEST_F(ExcelMappeTest, AWorkbookOfAnotherWriterIsFilledAndStaysWhole)
     EXPECT_THAT(*paket.Inhalt("[Content_Types].xml"), HasSubstr(R"(PartName="/xl/styles.xml")"));
     EXPECT_THAT(*paket.Inhalt("xl/workbook.xml"), HasSubstr(R"(<x:calcPr fullCalcOnLoad="1")"));
     const std::string& blatt = *paket.Inhalt("xl/worksheets/sheet1.xml");
-    // The frame made the empty cells of its range; the date got a date format first.
-    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="1"><x:c r="A1" s="2"><x:v>38628</x:v></x:c><x:c r="B1" s="3"/></x:row>)"));
-    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="2"><x:c r="A2" s="4"/><x:c r="B2" s="5"><x:v>7</x:v></x:c><x:c r="C2"><x:v>2.5</x:v></x:c></x:row>)"));
+    // The frame made the empty cells of its range.
+    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="1"><x:c r="A1" s="1"><x:v>3</x:v></x:c><x:c r="B1" s="2"/></x:row>)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="2"><x:c r="A2" s="3"/><x:c r="B2" s="4"><x:v>7</x:v></x:c><x:c r="C2"><x:v>2.5</x:v></x:c></x:row>)"));
     EXPECT_THAT(blatt, HasSubstr(R"(<x:c r="A3" t="inlineStr"><x:is><x:t xml:space="preserve">neu</x:t></x:is></x:c>)"));
     EXPECT_THAT(blatt, HasSubstr(R"(<x:dimension ref="A1:C3"/>)"));
 
     const std::string& stile = *paket.Inhalt("xl/styles.xml");
-    EXPECT_THAT(stile, HasSubstr(R"(<numFmt numFmtId="164" formatCode="DD.MM.YYYY"/>)"));
-    EXPECT_THAT(stile, HasSubstr(R"(<xf numFmtId="164" fontId="0" fillId="0" borderId="1" xfId="0" applyNumberFormat="1" applyBorder="1"/>)"));
+    EXPECT_THAT(stile, HasSubstr(R"(<xf numFmtId="0" fontId="0" fillId="0" borderId="1" xfId="0" applyBorder="1"/>)"));
 
     CExcelMappe wieder(m_Pfad);
     EXPECT_EQ(wieder.GetCellText('A', 3), "neu");

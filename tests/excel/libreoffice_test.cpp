@@ -11,6 +11,7 @@
 
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 
 // The first sheet of a workbook as LibreOffice computes it, one CSV line a row.
@@ -74,7 +75,12 @@ TEST(LibreOfficeTest, TheDayStatisticsOpenWithTheTemplatesSumsComputed)
     // Monday to Saturday with their dates, the Sunday's date from the template, then Monday.
     for (int i = 8; i <= 13; ++i) EXPECT_THAT(zeilen[i], HasSubstr(",1,2,3,4,5,6,21,7,8,15,9,45,10,55,11")) << i;
     EXPECT_THAT(zeilen[14], HasSubstr(",,,,,,,0,,,0,,0,,0,"));
-    EXPECT_THAT(zeilen[14], HasSubstr("2005"));
+    EXPECT_THAT(zeilen[8], HasSubstr(",03.10.2005,"));
+    EXPECT_THAT(zeilen[13], HasSubstr(",08.10.2005,"));
+    // The template counts the days on from the first week's last date (shown
+    // in LibreOffice's own date order).
+    EXPECT_THAT(zeilen[14], ContainsRegex("^,(09\\.10\\.|10/09/)2005,"));
+    EXPECT_THAT(zeilen[15], ContainsRegex("^,10[./]10[./]2005,"));
     EXPECT_THAT(zeilen[15], HasSubstr(",1,2,3,4,5,6,21,7,8,15,9,45,10,55,11"));
     // The template's totals under the month.
     EXPECT_EQ(zeilen[45], "Summe,,7,14,21,28,35,42,147,49,56,105,63,315,70,385,77");

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -16,6 +17,14 @@ constexpr std::array<char, 11> kBremenSpalten = {'C', 'D', 'E', 'F', 'G', 'H', '
 constexpr int kErsteDatumsZeile = 9;
 constexpr int kLetzteDatumsZeile = 14;
 constexpr int kSonntag = 7;
+
+// The day's date as a text ("%02d.%02d.%04d").
+std::string DatumsText(const SExcelTag& tag)
+{
+    std::array<char, 48> puffer{};
+    std::snprintf(puffer.data(), puffer.size(), "%02d.%02d.%04d", tag.nTag, tag.nMonat, tag.nJahr);
+    return puffer.data();
+}
 
 }  // namespace
 
@@ -35,7 +44,7 @@ void CBremenSchreiber::WriteDayData(const SExcelTag& tag)
     if (m_nZeile <= kExcelMaxZeile) ++m_nZeile;
     if (tag.nWochentag == kSonntag) return;
     if (r >= kErsteDatumsZeile && r <= kLetzteDatumsZeile) {
-        m_Mappe.SetCellValue('B', r, SExcelDatum{tag.nTag, tag.nMonat, tag.nJahr});
+        m_Mappe.SetCellValue('B', r, DatumsText(tag));
     }
     for (std::size_t i = 0; i < kBremenSpalten.size(); ++i) {
         // A count is written as a 16-bit number, cut as the workbook's format takes it.

@@ -8,10 +8,6 @@
 #include "excel/common/xmlhilfen.h"
 #include "excel/common/zellstile.h"
 
-#include <array>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -85,29 +81,6 @@ pugi::xml_node BeziehungMitId(const pugi::xml_document& beziehungen, std::string
     return {};
 }
 
-// The day number of a date in the workbook's count; none for a date it does
-// not count.
-std::optional<double> TagesZahl(const SExcelDatum& datum, bool datum1904)
-{
-    using namespace std::chrono;
-    if (datum.monat < 1 || datum.tag < 1 || datum.jahr > 9999) return std::nullopt;
-    const year_month_day tag{year{datum.jahr}, month{static_cast<unsigned>(datum.monat)},
-                             day{static_cast<unsigned>(datum.tag)}};
-    if (!tag.ok()) return std::nullopt;
-    // The 1900 count holds a 29 February 1900 that never was; it is right from March 1900.
-    const sys_days basis = datum1904 ? sys_days{year{1904} / 1 / 1} : sys_days{year{1899} / 12 / 30};
-    const int zahl = static_cast<int>((sys_days{tag} - basis).count());
-    if (zahl < (datum1904 ? 0 : 61)) return std::nullopt;
-    return zahl;
-}
-
-std::string DatumsText(const SExcelDatum& datum)
-{
-    std::array<char, 48> puffer{};
-    std::snprintf(puffer.data(), puffer.size(), "%02d.%02d.%04d", datum.tag, datum.monat, datum.jahr);
-    return puffer.data();
-}
-
 }  // namespace
 
 struct CExcelMappe::SInnen {
@@ -123,7 +96,6 @@ struct CExcelMappe::SInnen {
     pugi::xml_document stile;
     std::optional<CArbeitsblatt> arbeitsblatt;
     std::optional<CZellStile> zellStile;
-    bool datum1904 = false;
 
     void Oeffnen();
     void StilTeilAnlegen();
@@ -173,7 +145,6 @@ void CExcelMappe::SInnen::Oeffnen()
         StilTeilAnlegen();
     }
     zellStile.emplace(stile);
-    datum1904 = KindNamens(mappe.document_element(), "workbookPr").attribute("date1904").as_bool();
 }
 
 void CExcelMappe::SInnen::StilTeilAnlegen()
@@ -252,16 +223,8 @@ void CExcelMappe::SetCellValue(char spalte, int zeile, const CZellWert& wert)
     CArbeitsblatt& blatt = *m_Innen->arbeitsblatt;
     if (const auto* text = std::get_if<std::string>(&wert)) {
         blatt.TextSetzen(ort, *text);
-    } else if (const auto* zahl = std::get_if<double>(&wert)) {
-        blatt.ZahlSetzen(ort, *zahl);
     } else {
-        const SExcelDatum& datum = std::get<SExcelDatum>(wert);
-        if (const std::optional<double> tag = TagesZahl(datum, m_Innen->datum1904)) {
-            blatt.ZahlSetzen(ort, *tag);
-            blatt.StilSetzen(ort, m_Innen->zellStile->MitDatumsFormat(blatt.Stil(ort)));
-        } else {
-            blatt.TextSetzen(ort, DatumsText(datum));
-        }
+        blatt.ZahlSetzen(ort, std::get<double>(wert));
     }
 }
 

@@ -12,15 +12,8 @@
 #include <string_view>
 #include <variant>
 
-// A day written as a date.
-struct SExcelDatum {
-    int tag = 0;
-    int monat = 0;
-    int jahr = 0;
-};
-
-// What a cell receives: a text, a number or a date.
-using CZellWert = std::variant<std::string, double, SExcelDatum>;
+// What a cell receives: a text or a number.
+using CZellWert = std::variant<std::string, double>;
 
 class CExcelMappe {
 public:
@@ -34,9 +27,7 @@ public:
 
     // The value of a cell as text (an empty cell gives an empty text).
     [[nodiscard]] std::string GetCellText(char spalte, int zeile) const;
-    // Writes a value into one cell. A date is stored as the workbook's day
-    // number and shown as a date; a date the workbook cannot count (before
-    // March 1900, no real day) is written as the text "%02d.%02d.%04d".
+    // Writes a value into one cell; the cell keeps its format.
     void SetCellValue(char spalte, int zeile, const CZellWert& wert);
     // The range between two cells; a last column or row of -1 is the first.
     // Throws when the range does not lie within the sheet.

@@ -68,8 +68,6 @@ void SeiteSetzen(pugi::xml_node rahmen, std::string_view seite)
     KindAnlegen(knoten, "color").append_attribute("auto").set_value("1");
 }
 
-constexpr std::string_view kDatumsFormatCode = "DD.MM.YYYY";
-
 }  // namespace
 
 CZellStile::CZellStile(pugi::xml_document& stile) : m_Stile(stile)
@@ -159,31 +157,6 @@ int CZellStile::MitFarbIndex(int xf, int farbIndex)
 {
     const int fuellung = FuellungMit(farbIndex);
     return Abgeleitet(xf, 'f', fuellung, "fillId", "applyFill", fuellung);
-}
-
-int CZellStile::DatumsFormat()
-{
-    if (m_nDatumsFormat >= 0) return m_nDatumsFormat;
-    const pugi::xml_node formate = StilSammlung(m_Stile.document_element(), "numFmts");
-    int hoechste = 163;  // custom formats start at 164
-    for (pugi::xml_node format = formate.first_child(); format; format = format.next_sibling()) {
-        if (format.type() != pugi::node_element) continue;
-        if (kDatumsFormatCode == format.attribute("formatCode").value()) {
-            return m_nDatumsFormat = format.attribute("numFmtId").as_int();
-        }
-        hoechste = std::max(hoechste, format.attribute("numFmtId").as_int());
-    }
-    pugi::xml_node neu = Anhaengen(formate, {}, "numFmt");
-    neu.append_attribute("numFmtId").set_value(hoechste + 1);
-    neu.append_attribute("formatCode").set_value(std::string(kDatumsFormatCode).c_str());
-    return m_nDatumsFormat = hoechste + 1;
-}
-
-int CZellStile::MitDatumsFormat(int xf)
-{
-    if (Xf(xf).attribute("numFmtId").as_int() != 0) return xf;
-    const int format = DatumsFormat();
-    return Abgeleitet(xf, 'd', 0, "numFmtId", "applyNumberFormat", format);
 }
 
 const char* CZellStile::LeererStilTeil()

@@ -1,6 +1,6 @@
 #pragma once
 // The cell formats of a workbook's styles part, and the formats derived from
-// them when the libraries frame, colour or date a cell: a derived format is
+// them when the libraries frame or colour a cell: a derived format is
 // the cell's own with one property changed, made once and then reused.
 
 #include <pugixml.hpp>
@@ -21,9 +21,6 @@ public:
     // Format `xf` filled with the colour of the palette index (1 to 56; other
     // values take the fill away).
     int MitFarbIndex(int xf, int farbIndex);
-    // Format `xf` showing a number as a date (DD.MM.YYYY), when it has no
-    // number format of its own.
-    int MitDatumsFormat(int xf);
 
     // A styles part with the least a workbook needs.
     static const char* LeererStilTeil();
@@ -33,7 +30,6 @@ private:
     int Abgeleitet(int xf, char art, int wert, const char* attribut, const char* anwenden, int neuerWert);
     int RahmenMit(int rahmen, unsigned seiten);
     int FuellungMit(int farbIndex);
-    int DatumsFormat();
 
     pugi::xml_document& m_Stile;
     pugi::xml_node m_Xfs;      // cellXfs
@@ -42,5 +38,4 @@ private:
     std::map<std::tuple<int, char, int>, int> m_Abgeleitet;
     std::map<std::pair<int, unsigned>, int> m_RahmenMit;
     std::map<int, int> m_FuellungMit;
-    int m_nDatumsFormat = -1;
 };
