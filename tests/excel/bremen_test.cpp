@@ -87,6 +87,34 @@ TEST_F(BremenTest, DaysTakeOneRowEachAndOnlyTheFirstWeekGetsItsDates)
     EXPECT_EQ(ProzessAusgabe("unzip -tq '" + m_Mappe.string() + "'").find("No errors detected"), 0u);
 }
 
+// The filler changes only the sheet: no frames or colours, so the styles
+// keep the template's bytes like every other part.
+TEST_F(BremenTest, TemplatePartsTheFillerDoesNotTouchComeOutUnchanged)
+{
+    ASSERT_EQ(m_Open("123456", 10, m_Mappe.c_str()), 0);
+    Tag(3, 10, 2005, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    ASSERT_EQ(m_Close(), 0);
+    TeileWieVorlage(ExcelVorlage("bremen_stat_vorlage.xlsx"), m_Mappe, {"xl/worksheets/sheet1.xml"});
+}
+
+// Each OpenExcelFile starts at row 9 and drops a workbook left open unsaved.
+TEST_F(BremenTest, EachOpenStartsAfreshInTheSameLoad)
+{
+    ASSERT_EQ(m_Open("Erste", 10, m_Mappe.c_str()), 0);
+    for (int tag = 3; tag <= 5; ++tag) Tag(tag, 10, 2005, tag - 2, {1});
+    const std::filesystem::path zweite = VorlageKopieren(m_Ordner, "bremen_stat_vorlage.xlsx", "zweite.xlsx");
+    ASSERT_EQ(m_Open("123456", 11, zweite.c_str()), 0);
+    Tag(7, 11, 2005, 1, {5});
+    ASSERT_EQ(m_Close(), 0);
+
+    TeileWieVorlage(ExcelVorlage("bremen_stat_vorlage.xlsx"), m_Mappe, {});
+    const CMappenLeser mappe(zweite);
+    EXPECT_EQ(mappe.Text("H2"), "November");
+    EXPECT_EQ(mappe.Text("B9"), "07.11.2005");
+    EXPECT_EQ(mappe.Zahl("C9"), 5.0);
+    EXPECT_FALSE(mappe.Da("C10"));
+}
+
 // Sundays take their rows without writing, up to the sheet's last row.
 TEST_F(BremenTest, TheSheetsLastRowIsWrittenAndTheOneAfterItFails)
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 void XmlLaden(pugi::xml_document& dokument, const CExcelPaket& paket, std::string_view teil)
@@ -140,4 +142,19 @@ void VorlageAendern(const std::filesystem::path& vorlage, const std::filesystem:
     text.replace(stelle, alt.size(), neu);
     paket.Setzen(teil, std::move(text));
     paket.Schreiben(ziel);
+}
+
+void TeileWieVorlage(const std::filesystem::path& vorlage, const std::filesystem::path& mappe,
+                     const std::vector<std::string>& beruehrt)
+{
+    const CExcelPaket vorher = CExcelPaket::Lesen(vorlage);
+    const CExcelPaket nachher = CExcelPaket::Lesen(mappe);
+    ASSERT_EQ(nachher.Namen(), vorher.Namen());
+    for (const std::string& teil : vorher.Namen()) {
+        if (std::find(beruehrt.begin(), beruehrt.end(), teil) != beruehrt.end()) {
+            EXPECT_NE(*nachher.Inhalt(teil), *vorher.Inhalt(teil)) << teil;
+        } else {
+            EXPECT_EQ(*nachher.Inhalt(teil), *vorher.Inhalt(teil)) << teil;
+        }
+    }
 }

@@ -47,6 +47,11 @@ private:
     std::vector<std::string> m_Texte;
 };
 
+// Checks that a written workbook has the parts of its template, each with
+// the template's bytes except the parts in `beruehrt`.
+void TeileWieVorlage(const std::filesystem::path& vorlage, const std::filesystem::path& mappe,
+                     const std::vector<std::string>& beruehrt);
+
 // The package of a workbook with one part's text changed (the first `alt`
 // replaced by `neu`), written to `ziel`.
 void VorlageAendern(const std::filesystem::path& vorlage, const std::filesystem::path& ziel, std::string_view teil,

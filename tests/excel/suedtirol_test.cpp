@@ -172,6 +172,53 @@ TEST_F(SuedtirolTest, TextsThatXmlCannotHoldAreKeptAsTheWorkbookEscapesThem)
     EXPECT_EQ(CMappenLeser(m_Mappe).Text("A2"), "Schule: Schule_x0001_ \xEF\xBF\xBD");
 }
 
+// The filler changes the sheet and derives the frames' and colours' formats;
+// every other part keeps the template's bytes.
+TEST_F(SuedtirolTest, TemplatePartsTheFillerDoesNotTouchComeOutUnchanged)
+{
+    ASSERT_EQ(m_Open("Schule", 2005, m_Mappe.c_str()), 0);
+    Zeile(0, "Mathematik");
+    Zeile(1, "Huber Anna", 3.5, 0, 'U');
+    Zeile(3, "1A", 3.5, 1);
+    ASSERT_EQ(m_Close(), 0);
+    TeileWieVorlage(ExcelVorlage("Stellenplan_Vorlage.xlsx"), m_Mappe, {"xl/worksheets/sheet1.xml", "xl/styles.xml"});
+}
+
+// The library may stay loaded between two exports: each OpenExcelFile starts
+// from row 5 without group heading or remembered text, and drops a workbook
+// that was left open unsaved.
+TEST_F(SuedtirolTest, EachOpenStartsAfreshInTheSameLoad)
+{
+    ASSERT_EQ(m_Open("Erste", 2005, m_Mappe.c_str()), 0);
+    Zeile(0, "Gruppe");
+    Zeile(2, "Mathe");
+    Zeile(1, "Huber Anna", 1.0, 0, 'U');
+    Zeile(3, "1A", 1.0);
+    const auto ablauf = [this](const std::filesystem::path& mappe) {
+        ASSERT_EQ(m_Open("Schule", 2006, mappe.c_str()), 0);
+        // No group heading in this export yet: its sum has no row.
+        EXPECT_EQ(Zeile(3, "1B", 2.0, 1), kExcelFehlerZelle);
+        EXPECT_THAT(m_Fehler(), HasSubstr("N0"));
+        EXPECT_EQ(Zeile(0, "Sprachen"), 0);
+        ASSERT_EQ(m_Close(), 0);
+    };
+    const std::filesystem::path zweite = VorlageKopieren(m_Ordner, "Stellenplan_Vorlage.xlsx", "Zweite.xlsx");
+    const std::filesystem::path dritte = VorlageKopieren(m_Ordner, "Stellenplan_Vorlage.xlsx", "Dritte.xlsx");
+    ablauf(zweite);
+    ablauf(dritte);
+
+    TeileWieVorlage(ExcelVorlage("Stellenplan_Vorlage.xlsx"), m_Mappe, {});
+    for (const std::filesystem::path& pfad : {zweite, dritte}) {
+        const CMappenLeser mappe(pfad);
+        EXPECT_EQ(mappe.Text("A1"), "Stellenplan 2006/2007");
+        EXPECT_EQ(mappe.Text("I5"), "1B");
+        EXPECT_EQ(mappe.Text("H5"), "");
+        EXPECT_EQ(mappe.Text("A6"), "Sprachen");
+    }
+    EXPECT_EQ(*CExcelPaket::Lesen(zweite).Inhalt("xl/worksheets/sheet1.xml"),
+              *CExcelPaket::Lesen(dritte).Inhalt("xl/worksheets/sheet1.xml"));
+}
+
 // A sum before any group heading has no row to go to: row 0 is no cell.
 TEST_F(SuedtirolTest, ASumWithoutGroupHeadingIsRefusedAndTheRowsGoOn)
 {

@@ -8,6 +8,8 @@
 #include "excel/common/xmlhilfen.h"
 #include "excel/common/zellstile.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -96,22 +98,41 @@ struct CExcelMappe::SInnen {
     pugi::xml_document stile;
     std::optional<CArbeitsblatt> arbeitsblatt;
     std::optional<CZellStile> zellStile;
+    // The XML parts as read, written back only when they changed: a part the
+    // filler did not touch keeps its bytes.
+    std::map<std::string, std::string, std::less<>> gelesen;
 
     void Oeffnen();
+    void Lesen(pugi::xml_document& dokument, const std::string& teil);
+    void TeilSchreiben(CExcelPaket& ziel, const std::string& teil, const pugi::xml_document& dokument) const;
     void StilTeilAnlegen();
     void BerechnungsKetteEntfernen();
 };
 
+void CExcelMappe::SInnen::Lesen(pugi::xml_document& dokument, const std::string& teil)
+{
+    TeilLesen(dokument, paket, teil, pfad);
+    gelesen[teil] = XmlText(dokument);
+}
+
+void CExcelMappe::SInnen::TeilSchreiben(CExcelPaket& ziel, const std::string& teil,
+                                        const pugi::xml_document& dokument) const
+{
+    std::string text = XmlText(dokument);
+    const auto vorher = gelesen.find(teil);
+    if (vorher == gelesen.end() || vorher->second != text) ziel.Setzen(teil, std::move(text));
+}
+
 void CExcelMappe::SInnen::Oeffnen()
 {
     paket = CExcelPaket::Lesen(pfad);
-    TeilLesen(inhaltsTypen, paket, kInhaltsTypen, pfad);
+    Lesen(inhaltsTypen, std::string(kInhaltsTypen));
     pugi::xml_document paketBeziehungen;
     TeilLesen(paketBeziehungen, paket, BeziehungsTeil(""), pfad);
     const pugi::xml_node dokument = BeziehungVomTyp(paketBeziehungen, "/officeDocument");
     mappenTeil = ZielTeil("", dokument.attribute("Target").value());
-    TeilLesen(mappe, paket, mappenTeil, pfad);
-    TeilLesen(mappenBeziehungen, paket, BeziehungsTeil(mappenTeil), pfad);
+    Lesen(mappe, mappenTeil);
+    Lesen(mappenBeziehungen, BeziehungsTeil(mappenTeil));
 
     // The first worksheet (chart sheets do not count).
     const pugi::xml_node blaetter = KindNamens(mappe.document_element(), "sheets");
@@ -126,7 +147,7 @@ void CExcelMappe::SInnen::Oeffnen()
         throw CExcelFehler(kExcelFehlerOeffnen,
                            ExcelTextMit(kExcelTextFehler, 2, {pfad.string(), ExcelText(kExcelTextGrund, 5)}));
     }
-    TeilLesen(blatt, paket, blattTeil, pfad);
+    Lesen(blatt, blattTeil);
 
     std::vector<std::string> gemeinsameTexte;
     if (const pugi::xml_node b = BeziehungVomTyp(mappenBeziehungen, "/sharedStrings")) {
@@ -140,7 +161,7 @@ void CExcelMappe::SInnen::Oeffnen()
 
     if (const pugi::xml_node b = BeziehungVomTyp(mappenBeziehungen, "/styles")) {
         stilTeil = ZielTeil(mappenTeil, b.attribute("Target").value());
-        TeilLesen(stile, paket, stilTeil, pfad);
+        Lesen(stile, stilTeil);
     } else {
         StilTeilAnlegen();
     }
@@ -294,10 +315,10 @@ void CExcelMappe::Save()
     innen.BerechnungsKetteEntfernen();
 
     CExcelPaket paket = innen.paket;
-    paket.Setzen(innen.blattTeil, XmlText(innen.blatt));
-    paket.Setzen(innen.stilTeil, XmlText(innen.stile));
-    paket.Setzen(innen.mappenTeil, XmlText(innen.mappe));
-    paket.Setzen(BeziehungsTeil(innen.mappenTeil), XmlText(innen.mappenBeziehungen));
-    paket.Setzen(kInhaltsTypen, XmlText(innen.inhaltsTypen));
+    innen.TeilSchreiben(paket, innen.blattTeil, innen.blatt);
+    innen.TeilSchreiben(paket, innen.stilTeil, innen.stile);
+    innen.TeilSchreiben(paket, innen.mappenTeil, innen.mappe);
+    innen.TeilSchreiben(paket, BeziehungsTeil(innen.mappenTeil), innen.mappenBeziehungen);
+    innen.TeilSchreiben(paket, std::string(kInhaltsTypen), innen.inhaltsTypen);
     paket.Schreiben(innen.pfad);
 }
