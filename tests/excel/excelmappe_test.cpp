@@ -77,7 +77,7 @@ TEST_F(ExcelMappeTest, AWorkbookOfAnotherWriterIsFilledAndStaysWhole)
         mappe.SetCellValue('A', 3, std::string("neu"));
         mappe.SetCellValue('C', 2, 2.5);
         mappe.SetCellValue('A', 1, 3.0);
-        mappe.BorderAround(mappe.GetCellRange('A', 1, 'B', 2));
+        mappe.SetBordersLineStyle(mappe.GetCellRange('A', 1, 'B', 2));
         mappe.Save();
     }
     const CExcelPaket paket = CExcelPaket::Lesen(m_Pfad);
@@ -89,8 +89,8 @@ TEST_F(ExcelMappeTest, AWorkbookOfAnotherWriterIsFilledAndStaysWhole)
     EXPECT_THAT(*paket.Inhalt("xl/workbook.xml"), HasSubstr(R"(<x:calcPr fullCalcOnLoad="1")"));
     const std::string& blatt = *paket.Inhalt("xl/worksheets/sheet1.xml");
     // The frame made the empty cells of its range.
-    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="1"><x:c r="A1" s="1"><x:v>3</x:v></x:c><x:c r="B1" s="2"/></x:row>)"));
-    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="2"><x:c r="A2" s="3"/><x:c r="B2" s="4"><x:v>7</x:v></x:c><x:c r="C2"><x:v>2.5</x:v></x:c></x:row>)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="1"><x:c r="A1" s="1"><x:v>3</x:v></x:c><x:c r="B1" s="1"/></x:row>)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<x:row r="2"><x:c r="A2" s="1"/><x:c r="B2" s="1"><x:v>7</x:v></x:c><x:c r="C2"><x:v>2.5</x:v></x:c></x:row>)"));
     EXPECT_THAT(blatt, HasSubstr(R"(<x:c r="A3" t="inlineStr"><x:is><x:t xml:space="preserve">neu</x:t></x:is></x:c>)"));
     EXPECT_THAT(blatt, HasSubstr(R"(<x:dimension ref="A1:C3"/>)"));
 
@@ -127,6 +127,31 @@ TEST_F(ExcelMappeTest, PartsThatAreNoWorkbookAreRefusedWithTheirReason)
     }
     std::filesystem::copy_file("/proc/self/exe", m_Pfad, std::filesystem::copy_options::overwrite_existing);
     EXPECT_THROW(CExcelMappe{m_Pfad}, CExcelFehler);
+}
+
+// A written cell keeps its format; a new one takes its row's (when the row
+// has one of its own), else its column's.
+TEST_F(ExcelMappeTest, NewCellsTakeTheFormatOfTheirRowElseOfTheirColumn)
+{
+    Schreiben(R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+              R"(<cols><col min="3" max="3" style="2"/></cols><sheetData>)"
+              R"(<row r="1" s="1" customFormat="1"/>)"
+              R"(<row r="2" s="4"><c r="A2" s="3"><v>1</v></c></row>)"
+              R"(</sheetData></worksheet>)");
+    {
+        CExcelMappe mappe(m_Pfad);
+        mappe.SetCellValue('C', 1, std::string("Zeile"));
+        mappe.SetCellValue('A', 2, std::string("eigen"));
+        mappe.SetCellValue('C', 2, 2.0);
+        mappe.SetCellValue('C', 3, 3.0);
+        mappe.SetCellValue('D', 3, 4.0);
+        mappe.Save();
+    }
+    const std::string& blatt = *CExcelPaket::Lesen(m_Pfad).Inhalt("xl/worksheets/sheet1.xml");
+    EXPECT_THAT(blatt, HasSubstr(R"(<c r="C1" s="1" t="inlineStr">)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<c r="A2" s="3" t="inlineStr">)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<c r="C2" s="2"><v>2</v></c>)"));
+    EXPECT_THAT(blatt, HasSubstr(R"(<c r="C3" s="2"><v>3</v></c><c r="D3"><v>4</v></c>)"));
 }
 
 // Overwriting a cell of a shared formula or inside an array formula would
@@ -175,7 +200,7 @@ TEST_F(ExcelMappeTest, CellsOfSharedAndArrayFormulasAreNotOverwritten)
         mappe.SetCellValue('A', 3, 6.0);
         mappe.SetCellValue('D', 4, 7.0);
         mappe.SetCellValue('B', 6, 8.0);
-        mappe.BorderAround(mappe.GetCellRange('A', 1, 'C', 5));
+        mappe.SetBordersLineStyle(mappe.GetCellRange('A', 1, 'C', 5));
         mappe.Save();
     }
     const CExcelPaket paket = CExcelPaket::Lesen(m_Pfad);

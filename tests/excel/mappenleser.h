@@ -35,6 +35,7 @@ public:
     [[nodiscard]] const CExcelPaket& Paket() const { return m_Paket; }
     [[nodiscard]] const pugi::xml_document& Mappe() const { return m_Mappe; }
     [[nodiscard]] const pugi::xml_document& Blatt() const { return m_Blatt; }
+    [[nodiscard]] const pugi::xml_document& Stile() const { return m_Stile; }
 
 private:
     [[nodiscard]] pugi::xml_node Zelle(std::string_view adresse) const;

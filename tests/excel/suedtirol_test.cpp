@@ -51,6 +51,48 @@ TEST_F(SuedtirolTest, AnEmptyFirstHeadingCellGetsTheSchoolYearAlone)
     EXPECT_EQ(CMappenLeser(m_Mappe).Text("A1"), "2005/2006");
 }
 
+// The heading cells are read whatever the template holds in them: a shared
+// string (plain or in runs), an inline string, a number, or nothing.
+TEST_F(SuedtirolTest, TheHeadingIsReadFromStringsInlineTextsAndNumbers)
+{
+    const std::string_view a1 = R"(<c r="A1" s="1" t="s"><v>0</v></c>)";
+    const std::string_view a2 = R"(<c r="A2" s="1" t="s"><v>1</v></c>)";
+    struct SFall {
+        std::string_view zelleA1;
+        std::string_view zelleA2;
+        const char* texte;  // the first two shared strings, when they change
+        const char* erwartetA1;
+        const char* erwartetA2;
+    };
+    const SFall faelle[] = {
+        {a1, a2, nullptr, "Stellenplan 2005/2006", "Schule: Meran"},
+        {a1, a2, R"(<si><r><t>Stellen</t></r><r><rPr><b/></rPr><t xml:space="preserve">plan </t></r></si>)"
+                 R"(<si><t>S</t><rPh sb="0" eb="1"><t>x</t></rPh></si>)",
+         "Stellenplan 2005/2006", "SMeran"},
+        {R"(<c r="A1" t="inlineStr"><is><t xml:space="preserve">Plan </t></is></c>)",
+         R"(<c r="A2" t="inlineStr"><is><r><t>Sch</t></r><r><t xml:space="preserve">ule </t></r></is></c>)", nullptr,
+         "Plan 2005/2006", "Schule Meran"},
+        {R"(<c r="A1"><v>1.5</v></c>)", R"(<c r="A2" t="str"><v>A&amp;B </v></c>)", nullptr, "1.52005/2006",
+         "A&B Meran"},
+        {R"(<c r="A1"/>)", "", nullptr, "2005/2006", "Meran"},
+    };
+    for (const SFall& fall : faelle) {
+        const std::filesystem::path mappe = VorlageKopieren(m_Ordner, "Stellenplan_Vorlage.xlsx", "Kopf.xlsx");
+        VorlageAendern(mappe, mappe, "xl/worksheets/sheet1.xml", a1, fall.zelleA1);
+        VorlageAendern(mappe, mappe, "xl/worksheets/sheet1.xml", a2, fall.zelleA2);
+        if (fall.texte != nullptr) {
+            VorlageAendern(mappe, mappe, "xl/sharedStrings.xml",
+                           R"(<si><t xml:space="preserve">Stellenplan </t></si><si><t xml:space="preserve">Schule: </t></si>)",
+                           fall.texte);
+        }
+        ASSERT_EQ(m_Open("Meran", 2005, mappe.c_str()), 0);
+        ASSERT_EQ(m_Close(), 0);
+        const CMappenLeser gelesen(mappe);
+        EXPECT_EQ(gelesen.Text("A1"), fall.erwartetA1) << fall.zelleA1;
+        EXPECT_EQ(gelesen.Text("A2"), fall.erwartetA2) << fall.zelleA2;
+    }
+}
+
 // A group heading, a person with three detail lines under two subjects (the
 // last one closing the group), then a record of an unknown kind.
 TEST_F(SuedtirolTest, RowsFollowTheirKindsAndTheLastDetailWritesTheGroupSum)
@@ -170,6 +212,42 @@ TEST_F(SuedtirolTest, TextsThatXmlCannotHoldAreKeptAsTheWorkbookEscapesThem)
     ASSERT_EQ(m_Open("", 2005, m_Mappe.c_str()), 0);
     ASSERT_EQ(m_Close(), 0);
     EXPECT_EQ(CMappenLeser(m_Mappe).Text("A2"), "Schule: Schule_x0001_ \xEF\xBF\xBD");
+}
+
+// Each combination of a cell's format with the frame or the heading's fill
+// is derived once, however many rows use it: the unstyled columns and the
+// value columns J and N, framed, and framed and filled.
+TEST_F(SuedtirolTest, FormatsAreDerivedOncePerCombination)
+{
+    ASSERT_EQ(m_Open("Schule", 2005, m_Mappe.c_str()), 0);
+    for (int gruppe = 0; gruppe < 20; ++gruppe) {
+        Zeile(0, "Gruppe");
+        Zeile(1, "Huber Anna", 3.5, 0, 'U');
+        Zeile(2, "Mathe");
+        Zeile(3, "1A", 2.0);
+        Zeile(3, "1B", 1.5, 1);
+        Zeile(9, "");
+    }
+    ASSERT_EQ(m_Close(), 0);
+    const CMappenLeser mappe(m_Mappe);
+    const pugi::xml_node stile = mappe.Stile().document_element();
+    EXPECT_EQ(stile.child("cellXfs").attribute("count").as_int(), 4 + 4);
+    EXPECT_EQ(std::distance(stile.child("cellXfs").children("xf").begin(), stile.child("cellXfs").children("xf").end()),
+              8);
+    EXPECT_EQ(std::distance(stile.child("borders").children("border").begin(),
+                            stile.child("borders").children("border").end()),
+              2 + 1);
+    EXPECT_EQ(std::distance(stile.child("fills").children("fill").begin(), stile.child("fills").children("fill").end()),
+              2 + 1);
+    // The frame: thin lines in the automatic colour on each side; the fill: solid, indexed colour 40.
+    const pugi::xml_node rahmen = stile.child("borders").last_child();
+    for (const char* seite : {"left", "right", "top", "bottom"}) {
+        EXPECT_STREQ(rahmen.child(seite).attribute("style").value(), "thin") << seite;
+        EXPECT_TRUE(rahmen.child(seite).child("color").attribute("auto").as_bool()) << seite;
+    }
+    const pugi::xml_node fuellung = stile.child("fills").last_child().child("patternFill");
+    EXPECT_STREQ(fuellung.attribute("patternType").value(), "solid");
+    EXPECT_EQ(fuellung.child("fgColor").attribute("indexed").as_int(), 40);
 }
 
 // The filler changes the sheet and derives the frames' and colours' formats;

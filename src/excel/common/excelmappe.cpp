@@ -254,30 +254,13 @@ void CExcelMappe::SetFormula(char spalte, int zeile, std::string_view formel)
     m_Innen->arbeitsblatt->FormelSetzen(GetCellRange(spalte, zeile).erste, formel);
 }
 
-void CExcelMappe::BorderAround(const SZellBereich& bereich)
-{
-    CArbeitsblatt& blatt = *m_Innen->arbeitsblatt;
-    for (int zeile = bereich.erste.zeile; zeile <= bereich.letzte.zeile; ++zeile) {
-        for (int spalte = bereich.erste.spalte; spalte <= bereich.letzte.spalte; ++spalte) {
-            unsigned seiten = 0;
-            if (spalte == bereich.erste.spalte) seiten |= CZellStile::kLinks;
-            if (spalte == bereich.letzte.spalte) seiten |= CZellStile::kRechts;
-            if (zeile == bereich.erste.zeile) seiten |= CZellStile::kOben;
-            if (zeile == bereich.letzte.zeile) seiten |= CZellStile::kUnten;
-            if (seiten == 0) continue;
-            const SZellOrt ort{spalte, zeile};
-            blatt.StilSetzen(ort, m_Innen->zellStile->MitRahmen(blatt.Stil(ort), seiten));
-        }
-    }
-}
-
 void CExcelMappe::SetBordersLineStyle(const SZellBereich& bereich)
 {
     CArbeitsblatt& blatt = *m_Innen->arbeitsblatt;
     for (int zeile = bereich.erste.zeile; zeile <= bereich.letzte.zeile; ++zeile) {
         for (int spalte = bereich.erste.spalte; spalte <= bereich.letzte.spalte; ++spalte) {
             const SZellOrt ort{spalte, zeile};
-            blatt.StilSetzen(ort, m_Innen->zellStile->MitRahmen(blatt.Stil(ort), CZellStile::kAlleSeiten));
+            blatt.StilSetzen(ort, m_Innen->zellStile->MitRahmen(blatt.Stil(ort)));
         }
     }
 }

@@ -35,9 +35,8 @@ public:
                                             int letzteZeile = -1) const;
     // A formula (written without its leading "=") for one cell.
     void SetFormula(char spalte, int zeile, std::string_view formel);
-    // Thin lines around the range.
-    void BorderAround(const SZellBereich& bereich);
-    // Thin lines on every side of every cell of the range.
+    // Thin lines in the automatic colour on every side of every cell of the
+    // range (the frame around the range and the lines inside it in one).
     void SetBordersLineStyle(const SZellBereich& bereich);
     // The range filled with a colour of the workbook's palette (1 to 56).
     void SetRangeColorIndex(char ersteSpalte, int ersteZeile, char letzteSpalte, int letzteZeile, int farbIndex);

@@ -17,6 +17,9 @@ constexpr std::array<std::string_view, 11> kStilReihenfolge = {
 constexpr std::array<std::string_view, 7> kSeitenReihenfolge = {"left",     "right",    "top",       "bottom",
                                                                  "diagonal", "vertical", "horizontal"};
 
+// The frame of a written row: each cell's four sides.
+constexpr std::array<std::string_view, 4> kRahmenSeiten = {"left", "right", "top", "bottom"};
+
 pugi::xml_node Element(pugi::xml_node eltern, std::size_t nummer)
 {
     std::size_t i = 0;
@@ -112,28 +115,23 @@ int CZellStile::Abgeleitet(int xf, char art, int wert, const char* attribut, con
     return index;
 }
 
-int CZellStile::RahmenMit(int rahmen, unsigned seiten)
+int CZellStile::RahmenMit(int rahmen)
 {
-    const auto schluessel = std::make_pair(rahmen, seiten);
-    if (const auto da = m_RahmenMit.find(schluessel); da != m_RahmenMit.end()) return da->second;
+    if (const auto da = m_RahmenMit.find(rahmen); da != m_RahmenMit.end()) return da->second;
     const pugi::xml_node vorlage = rahmen >= 0 ? Element(m_Rahmen, static_cast<std::size_t>(rahmen)) : pugi::xml_node();
     const pugi::xml_node neu = Anhaengen(m_Rahmen, vorlage, "border");
-    const std::array<std::pair<unsigned, std::string_view>, 4> seitenNamen = {
-        {{kLinks, "left"}, {kRechts, "right"}, {kOben, "top"}, {kUnten, "bottom"}}};
-    for (const auto& [bit, name] : seitenNamen) {
-        if ((seiten & bit) != 0) SeiteSetzen(neu, name);
-    }
+    for (const std::string_view seite : kRahmenSeiten) SeiteSetzen(neu, seite);
     const int index = ElementZahl(m_Rahmen) - 1;
-    m_RahmenMit.emplace(schluessel, index);
+    m_RahmenMit.emplace(rahmen, index);
     return index;
 }
 
-int CZellStile::MitRahmen(int xf, unsigned seiten)
+int CZellStile::MitRahmen(int xf)
 {
-    const auto da = m_Abgeleitet.find(std::make_tuple(xf, 'r', static_cast<int>(seiten)));
+    const auto da = m_Abgeleitet.find(std::make_tuple(xf, 'r', 0));
     if (da != m_Abgeleitet.end()) return da->second;
-    const int rahmen = RahmenMit(Xf(xf).attribute("borderId").as_int(), seiten);
-    return Abgeleitet(xf, 'r', static_cast<int>(seiten), "borderId", "applyBorder", rahmen);
+    const int rahmen = RahmenMit(Xf(xf).attribute("borderId").as_int());
+    return Abgeleitet(xf, 'r', 0, "borderId", "applyBorder", rahmen);
 }
 
 int CZellStile::FuellungMit(int farbIndex)

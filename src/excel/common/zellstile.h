@@ -11,13 +11,11 @@
 
 class CZellStile {
 public:
-    // The sides of a cell's frame.
-    enum ESeite : unsigned { kLinks = 1, kRechts = 2, kOben = 4, kUnten = 8, kAlleSeiten = 15 };
-
     explicit CZellStile(pugi::xml_document& stile);
 
-    // Format `xf` with thin lines on the given sides.
-    int MitRahmen(int xf, unsigned seiten);
+    // Format `xf` framed: thin lines in the automatic colour on all four
+    // sides.
+    int MitRahmen(int xf);
     // Format `xf` filled with the colour of the palette index (1 to 56; other
     // values take the fill away).
     int MitFarbIndex(int xf, int farbIndex);
@@ -28,7 +26,7 @@ public:
 private:
     pugi::xml_node Xf(int xf) const;
     int Abgeleitet(int xf, char art, int wert, const char* attribut, const char* anwenden, int neuerWert);
-    int RahmenMit(int rahmen, unsigned seiten);
+    int RahmenMit(int rahmen);
     int FuellungMit(int farbIndex);
 
     pugi::xml_document& m_Stile;
@@ -36,6 +34,6 @@ private:
     pugi::xml_node m_Rahmen;   // borders
     pugi::xml_node m_Fuellungen;  // fills
     std::map<std::tuple<int, char, int>, int> m_Abgeleitet;
-    std::map<std::pair<int, unsigned>, int> m_RahmenMit;
+    std::map<int, int> m_RahmenMit;
     std::map<int, int> m_FuellungMit;
 };

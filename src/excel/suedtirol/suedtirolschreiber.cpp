@@ -52,9 +52,9 @@ CSuedtirolSchreiber::CSuedtirolSchreiber(const std::filesystem::path& pfad, std:
 void CSuedtirolSchreiber::WriteRow(const SExcelZeile& zeile)
 {
     const int r = m_nZeile;
-    const SZellBereich reihe = m_Mappe.GetCellRange('A', r, 'Q', r);
-    m_Mappe.BorderAround(reihe);
-    m_Mappe.SetBordersLineStyle(reihe);
+    // The frame around the row and the lines between its cells together:
+    // every cell from A to Q framed on its four sides.
+    m_Mappe.SetBordersLineStyle(m_Mappe.GetCellRange('A', r, 'Q', r));
     switch (zeile.nArt) {
     case kGruppe:
         m_Mappe.SetCellValue('A', r, SuedtirolText(zeile.pszText));
