@@ -125,8 +125,22 @@ TEST_F(ExcelMappeTest, PartsThatAreNoWorkbookAreRefusedWithTheirReason)
             EXPECT_THAT(fehler.what(), HasSubstr(fall.grund)) << fall.blatt;
         }
     }
+    // A file that is no zip package, and a zip package that holds no workbook.
+    const auto abgelehnt = [this](const char* grund) {
+        try {
+            CExcelMappe mappe(m_Pfad);
+            ADD_FAILURE() << grund;
+        } catch (const CExcelFehler& fehler) {
+            EXPECT_EQ(fehler.Ergebnis(), kExcelFehlerOeffnen);
+            EXPECT_THAT(fehler.what(), HasSubstr(grund));
+        }
+    };
     std::filesystem::copy_file("/proc/self/exe", m_Pfad, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_THROW(CExcelMappe{m_Pfad}, CExcelFehler);
+    abgelehnt("kein Zip-Archiv");
+    CExcelPaket paket;
+    paket.Setzen("liesmich.txt", "kein Arbeitsblatt");
+    paket.Schreiben(m_Pfad);
+    abgelehnt("[Content_Types].xml fehlt");
 }
 
 // A written cell keeps its format; a new one takes its row's (when the row
