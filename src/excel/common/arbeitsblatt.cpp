@@ -226,10 +226,13 @@ std::string CArbeitsblatt::Text(SZellOrt ort) const
 pugi::xml_node CArbeitsblatt::WertZelle(SZellOrt ort)
 {
     const auto abgelehnt = [&](const std::string& grund) {
-        throw CExcelFehler(kExcelFehlerZelle, ExcelTextMit(kExcelTextFehler, 3, {m_Pfad.string(), ZellAdresse(ort), grund}));
+        throw CExcelFehler(kExcelFehlerZelle,
+                           ExcelTextMit(kExcelTextFehler, 3, {m_Pfad.string(), ZellAdresse(ort), grund}));
     };
     for (const auto& [bereich, ref] : m_Matrixformeln) {
-        if (ImBereich(ort, bereich)) abgelehnt(ExcelTextMit(kExcelTextGrund, 13, {ref.empty() ? ZellAdresse(ort) : ref}));
+        if (ImBereich(ort, bereich)) {
+            abgelehnt(ExcelTextMit(kExcelTextGrund, 13, {ref.empty() ? ZellAdresse(ort) : ref}));
+        }
     }
     if (const pugi::xml_node zelle = ZelleFalls(ort);
         std::string_view(KindNamens(zelle, "f").attribute("t").value()) == "shared") {
