@@ -7,6 +7,8 @@
 #include "base/texttabelle.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
+#include "database/dbtabtableinfo.h"
+#include "database/dbtabuser.h"
 #include "database/recordset.h"
 #include "model/daten.h"
 #include "model/schule.h"
@@ -20,6 +22,11 @@ constexpr int kProfil = 1;
 std::int32_t IdAusText(const std::string& text) { return std::abs(TextToInt(text)); }
 
 }  // namespace
+
+CDbSitzung::CDbSitzung()
+    : m_pTableInfo(std::make_unique<CDbTabTableInfo>(*this)), m_pUserTab(std::make_unique<db::CDbTabUser>(*this))
+{
+}
 
 CDbSitzung::~CDbSitzung()
 {

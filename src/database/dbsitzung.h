@@ -17,10 +17,14 @@
 #include "model/untdatenbank.h"
 
 class CDbTab;
+class CDbTabTableInfo;
 class CElement0;
 class CElListe;
 class CRecordset;
 class CUnt;
+namespace db {
+class CDbTabUser;
+}
 
 // One user action of the change queue: item, sub-item and options.
 struct CDbAktion {
@@ -37,7 +41,7 @@ public:
     static constexpr std::uint8_t kAnmelden = 8;
     static constexpr std::uint8_t kModellSchreiben = 9;
 
-    CDbSitzung() = default;
+    CDbSitzung();
     CDbSitzung(const CDbSitzung&) = delete;
     CDbSitzung& operator=(const CDbSitzung&) = delete;
     ~CDbSitzung() override;
@@ -114,6 +118,11 @@ public:
     void TimerTick();
 
     // ---- The accessors ------------------------------------------------
+
+    // The accessors of the administration tables, which the load order
+    // does not register.
+    [[nodiscard]] CDbTabTableInfo& TableInfoTab() const { return *m_pTableInfo; }
+    [[nodiscard]] db::CDbTabUser& UserTab() const { return *m_pUserTab; }
 
     // Takes an accessor into the session's ownership: InitSession registers
     // it after those added before, with its recordset, its model list and
@@ -223,6 +232,9 @@ private:
 
     std::vector<CTabEintrag> m_TabObjekte;  // in load order
     std::string m_strVerbindung;
+    // Declared after the connection: they go before it.
+    std::unique_ptr<CDbTabTableInfo> m_pTableInfo;
+    std::unique_ptr<db::CDbTabUser> m_pUserTab;
 };
 
 // The session of the current school.

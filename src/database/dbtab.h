@@ -260,8 +260,11 @@ public:
     void SortBySortId();
     // Bubble sort of the element array; the comparisons made.
     int SortArray(int flags);
-    // Next id and sort number from the table's reserved block.
-    void GetNewId(std::int32_t& id, std::string& idText, std::int32_t& sortId);
+    // Next id and sort number from the table's reserved block, which is
+    // refilled by five; false (nothing handed out) when no block could be
+    // reserved as this user's own.
+    static constexpr int kIdBlock = 5;
+    bool GetNewId(std::int32_t& id, std::string& idText, std::int32_t& sortId);
 
     // Resets (flags bit 0) or feeds the tracker of deleted rows during a
     // re-read: an element is deleted in the model once all its re-read rows

@@ -1,9 +1,9 @@
 #include "database/dbverwaltung.h"
 
-// Gap: the administration tables, the id reservation and the version
-// counters ("Database mode III") fill these; until then no TableInfo,
-// Version, SchoolYear or School row is read or written.
-void DbTableInfoAktualisieren(CDbSitzung&) {}
+#include "database/dbsitzung.h"
+#include "database/dbtabtableinfo.h"
+
+void DbTableInfoAktualisieren(CDbSitzung& sitzung) { sitzung.TableInfoTab().CheckTableInfo(); }
 
 // Gap: the Version row's bracket comes with the version counters ("Database
 // mode III").

@@ -537,23 +537,16 @@ TEST_F(DbTabModell, NumberingFillsMissingIdsAboveTheHighest)
     EXPECT_EQ(Ids(), (std::vector<std::int32_t>{3, 5, 6, 7}));
 }
 
-TEST_F(DbTabModell, NewIdsComeInBlocksOfFive)
+TEST_F(DbTabModell, WithoutAReservedBlockNoIdIsHandedOut)
 {
-    m_Tab.m_MaxId = 10;
-    m_Tab.m_MaxSortId = 40;
-    std::vector<std::int32_t> ids;
-    std::int32_t id = 0;
-    std::int32_t sortId = 0;
-    std::string text;
-    for (int i = 0; i < 6; ++i) {
-        m_Tab.GetNewId(id, text, sortId);
-        ids.push_back(id);
-    }
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{11, 12, 13, 14, 15, 16}));
-    EXPECT_EQ(text, "16");
-    EXPECT_EQ(sortId, 46);
-    // The second block was reserved by the sixth call.
-    EXPECT_EQ(m_Tab.m_MaxId, 20);
+    // No connection: nothing can be reserved, and nothing is made up.
+    std::int32_t id = -1;
+    std::int32_t sortId = -1;
+    std::string text = "x";
+    EXPECT_FALSE(m_Tab.GetNewId(id, text, sortId));
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(sortId, -1);
+    EXPECT_EQ(text, "x");
 }
 
 TEST_F(DbTabModell, PlaceholdersAreMarkedDeletedAfterTheLoadWhenOthersExist)
