@@ -7,8 +7,10 @@
 #include "base/texttabelle.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
+#include "database/dbtabschool.h"
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabuser.h"
+#include "database/dbtabversion.h"
 #include "database/recordset.h"
 #include "model/daten.h"
 #include "model/schule.h"
@@ -24,7 +26,10 @@ std::int32_t IdAusText(const std::string& text) { return std::abs(TextToInt(text
 }  // namespace
 
 CDbSitzung::CDbSitzung()
-    : m_pTableInfo(std::make_unique<CDbTabTableInfo>(*this)), m_pUserTab(std::make_unique<db::CDbTabUser>(*this))
+    : m_pTableInfo(std::make_unique<CDbTabTableInfo>(*this)), m_pUserTab(std::make_unique<db::CDbTabUser>(*this)),
+      m_pVersion(std::make_unique<CDbTabVersion>(*this)),
+      m_pSchool(std::make_unique<CDbTabSchool>(*this)),
+      m_pSchoolYear(std::make_unique<CDbTabSchoolYear>(*this))
 {
 }
 

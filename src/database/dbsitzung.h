@@ -17,7 +17,10 @@
 #include "model/untdatenbank.h"
 
 class CDbTab;
+class CDbTabSchool;
+class CDbTabSchoolYear;
 class CDbTabTableInfo;
+class CDbTabVersion;
 class CElement0;
 class CElListe;
 class CRecordset;
@@ -123,6 +126,9 @@ public:
     // does not register.
     [[nodiscard]] CDbTabTableInfo& TableInfoTab() const { return *m_pTableInfo; }
     [[nodiscard]] db::CDbTabUser& UserTab() const { return *m_pUserTab; }
+    [[nodiscard]] CDbTabVersion& VersionTab() const { return *m_pVersion; }
+    [[nodiscard]] CDbTabSchool& SchoolTab() const { return *m_pSchool; }
+    [[nodiscard]] CDbTabSchoolYear& SchoolYearTab() const { return *m_pSchoolYear; }
 
     // Takes an accessor into the session's ownership: InitSession registers
     // it after those added before, with its recordset, its model list and
@@ -235,6 +241,9 @@ private:
     // Declared after the connection: they go before it.
     std::unique_ptr<CDbTabTableInfo> m_pTableInfo;
     std::unique_ptr<db::CDbTabUser> m_pUserTab;
+    std::unique_ptr<CDbTabVersion> m_pVersion;
+    std::unique_ptr<CDbTabSchool> m_pSchool;
+    std::unique_ptr<CDbTabSchoolYear> m_pSchoolYear;
 };
 
 // The session of the current school.

@@ -215,6 +215,27 @@ public:
     // An open record is read again; otherwise opened read-only (flags bit
     // 0) or for changes. False when opening failed (the box is shown).
     bool OpenRecordset(int flags);
+    // Reads the record's filter once: whether it selects a row.
+    bool HasRow();
+    // Reads every row of the table (no filter) into copies.
+    template <class K>
+    bool ReadAllRows(K& satz, std::vector<K>& zeilen)
+    {
+        satz.m_Filter.clear();
+        satz.m_Sort.clear();
+        if (!OpenRecordset(1)) return false;
+        zeilen.clear();
+        for (; !satz.IsEOF(); satz.MoveNext()) zeilen.push_back(satz);
+        satz.Close();
+        return true;
+    }
+    // Before a new administration row (school, version): the result 2 when
+    // the open record found the id already (message 10261), 0 when the text
+    // is longer than `laenge` letters (message 10262), else -1: go on.
+    int CheckNewRow(std::string_view text, std::size_t laenge);
+    // Opens the record for changes and makes its first row editable (true),
+    // or starts a new row when the filter selects none (false).
+    bool OpenForUpdate();
     // Record MoveNext; whether it stands past its last row.
     bool MoveNext();
     [[nodiscard]] bool IsEndOfTable() const { return m_bEof; }

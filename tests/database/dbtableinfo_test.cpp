@@ -35,25 +35,13 @@ struct CInfoZeile {
     std::int32_t lessonNrMax = 0;
 };
 
-// A session of one user on the test database, with the scope of the tests.
-void Anmelden(CDbSitzung& sitzung, DbMaschine maschine, std::int32_t user)
-{
-    sitzung.SetVerbindung(TestVerbindung(maschine));
-    sitzung.Verbinden();
-    sitzung.m_SchoolId = kSchule;
-    sitzung.m_SchoolYearId = kJahr;
-    sitzung.m_Version = kVersion;
-    sitzung.m_UserId = user;
-    sitzung.m_State = CDbSitzung::kOffen;
-}
-
 class DbTableInfo : public ::testing::TestWithParam<DbMaschine> {
 protected:
     void SetUp() override
     {
         SetPeriodenZahl(1);
         testenv::Meldungen().Clear();
-        Anmelden(m_Sitzung, GetParam(), 1);
+        TestAnmelden(m_Sitzung, GetParam(), 1);
         m_Sitzung.m_Database.ExecuteSQL("DELETE FROM \"TableInfo\"");
     }
 
@@ -157,7 +145,7 @@ TEST_P(DbTableInfo, TwoUsersReservingAtOnceEndWithDisjointBlocks)
     Zeile({kUnt, 40, 12});
     CDbTab& tab = Tab(kUnt);
     CDbSitzung andere;
-    Anmelden(andere, GetParam(), 2);
+    TestAnmelden(andere, GetParam(), 2);
     CDbTab andererTab(andere, kUnt);
     std::int32_t andereId = 0;
     std::int32_t andereSortId = 0;
