@@ -186,6 +186,9 @@ public:
     std::string m_strVersion;       // m_Version as decimal text
     std::string m_strCounterNew;    // m_CounterNew as decimal text
     std::string m_strKonflikte;     // rows not written because others changed them
+    // The element the accessors' conflict texts named last (shared by all
+    // accessors of the session, so that one element is named once).
+    std::string m_strLetzterKonflikt;
 
     std::int32_t m_UserId = 0;  // the logged-in user's number, 0 none
     std::int32_t m_SchoolYearId = 0;

@@ -53,6 +53,10 @@ public:
     static constexpr int kNochmalsOk = 0x01;
     static constexpr int kMitElement = 0x02;
     // Error codes of the base's boxes.
+    static constexpr int kFehlerEinfuegenDb = 400;
+    static constexpr int kFehlerEinfuegen = 401;
+    static constexpr int kFehlerAendernDb = 402;
+    static constexpr int kFehlerAendern = 403;
     static constexpr int kFehlerKeyFilterDb = 601;
     static constexpr int kFehlerKeyFilter = 602;
     static constexpr int kFehlerOeffnen = 801;
@@ -197,16 +201,31 @@ public:
 
     // The full load of the table; the rows visited.
     int ReadTable();
-    // The merge write of the whole table; the rows written.
-    // Gap: the write engine ("Database mode III") writes the rows.
+    // The merge write of the whole table (the caller filled the element
+    // array): rows of new elements inserted, changed rows updated, rows of
+    // vanished elements marked Deleted; the rows written.
     virtual int WriteTable();
-    // The same for a sub-row table, owner by owner.
-    // Gap: the write engine ("Database mode III") writes the rows.
-    int WriteSubTable();
-    // The rows of the current element and of one element.
-    // Gap: the write engine ("Database mode III") writes the rows.
-    int WriteSatz();
-    int WriteElement(CElement* element);
+    // The rows of the current element; the rows written.
+    int WriteElement();
+    // One row with the conflict test: a row another user wrote after this
+    // program read the table is left alone and named in the conflict text.
+    // 1 when the row was written or removed, 0 when not (unchanged,
+    // conflict, or the write failed).
+    int WriteSatz(CDbElement0& soll, bool einfuegen);
+    // A sub-row table over all its owners (rows of the filter below the
+    // counter limit); leftover rows below the new counter are marked
+    // Deleted. The rows written.
+    int WriteSubTable(std::int32_t counterLimit);
+    // The sub-rows of every element of the current owner.
+    int WriteSubOwner();
+    // Orders the desired sub-records (and numbers them with
+    // m_bNumberSubSaetze).
+    void SortSubSaetze();
+    // Merges the desired sub-records of one owner element with the table.
+    void WriteSubSaetze();
+    // Adds an element (and the user who changed its row, unless 0) to the
+    // conflict text; the same element twice in a row is named once.
+    void AddConflictUser(const std::string& name, std::int32_t userId);
     // Deletes the rows of a school, school year (0 all) or version (0 all).
     bool DeleteRows(std::int32_t school, std::int32_t year, std::int32_t version);
     // Runs one statement on the record's connection; false when the
@@ -374,6 +393,10 @@ protected:
 
 private:
     bool NextPerTerm();
+    // The write engine's steps.
+    void ZeilenUeberspringen(bool iterationEnde);
+    bool ZeileLoeschen(int flags);
+    [[nodiscard]] std::string KonfliktName() const;
     // The list of a table code: this accessor's own, else that of the
     // registered accessor of the code.
     [[nodiscard]] CElListe* ListeDesCodes(int tabCode) const;

@@ -19,6 +19,7 @@
 #include "database/dbtab.h"
 #include "database/recordset.h"
 #include "fixturesatz.h"
+#include "fixturetab.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -36,22 +37,10 @@ constexpr std::int32_t kVersion = 1;
 
 // The accessor of the tests: keys FIXTURE_ID and TERM_ID, and the day
 // limits read with the row.
-class CDbTabFixture : public CDbTab {
+class CDbTabFixture : public CDbTabFixtureSchluessel {
 public:
-    explicit CDbTabFixture(CDbSitzung& sitzung) : CDbTab(sitzung, 100) {}
+    explicit CDbTabFixture(CDbSitzung& sitzung) : CDbTabFixtureSchluessel(sitzung, 100) {}
 
-    [[nodiscard]] std::string GetKeyColumn(int i) const override
-    {
-        if (i == 1) return "FIXTURE_ID";
-        if (i == 2) return "TERM_ID";
-        return {};
-    }
-    [[nodiscard]] std::vector<std::string> GetOrderBy() const override
-    {
-        auto sort = CDbTab::GetOrderBy();
-        sort.insert(sort.end(), {"FIXTURE_ID", "TERM_ID"});
-        return sort;
-    }
     bool CreateMemCElement() override
     {
         if (!CDbTab::CreateMemCElement()) return false;
