@@ -59,14 +59,14 @@ void CDbSitzung::LastLoginLesen()
 void CDbSitzung::InitSession()
 {
     LastLoginLesen();
-    // Gap: the administration recordsets (User, UserGroup, School, Version,
-    // SchoolYear) are pointed at the session's own with the administration
-    // tables ("Database mode III").
+    // The administration accessors (TableInfo, Version, School, SchoolYear,
+    // User) are the session's own from its construction.
+    // Gap: the UserGroup accessor (user groups and access rights) joins
+    // them.
     //
     // Gap: the table accessors are added here in load order (CommonData,
     // Terms, Department, ... EventElement) by the issues that build them,
-    // each with its recordset, model list and sub-tables; the TableInfo
-    // accessor is bound between Subjects and Teacher.
+    // each with its recordset, model list and sub-tables.
     m_Tabs.clear();
     m_Tabs.reserve(m_TabObjekte.size());
     for (CTabEintrag& eintrag : m_TabObjekte) {

@@ -49,8 +49,8 @@ void CDbTab::RenumberIds()
     FillSortArray();
     std::int32_t hoechste = 0;
     for (bool ende = First(2) || Next(0); !ende; ende = Next(0)) hoechste = std::max(hoechste, GetElementId());
-    // Gap: the lesson accessor ("Database mode III") gives a lesson without
-    // id its lesson number where that is free.
+    // Gap: the lesson accessor gives a lesson without id its lesson number
+    // where that is free.
     std::int32_t sortNr = 0;
     for (bool ende = First(2) || Next(0); !ende; ende = Next(0)) {
         const bool ohneId = GetElementId() == 0;

@@ -246,6 +246,33 @@ TEST_P(DbSchreiben, ARowAnotherUserWroteSinceTheLoadIsLeftAloneAndNamedOnce)
     EXPECT_EQ(m_Tab->GetKonflikte(), "1b (Ben), 4a");
 }
 
+TEST_P(DbSchreiben, ABusyRowIsNotedTwiceAndShownTheThirdTime)
+{
+    Einfuegen({1, "1a"});
+    Klasse({1, "1b"});
+    TheDbSitzung().m_State = CDbSitzung::kOffen;
+    m_Tab->m_CounterLast = 5;
+    m_Tab->FillSortArray();
+    // Another connection holds the row.
+    CDatabase andere;
+    andere.OpenEx(TestVerbindung(GetParam()));
+    andere.BeginTrans();
+    andere.ExecuteSQL("UPDATE \"Fixture\" SET \"Owner\" = \"Owner\"");
+    const auto& boxen = testenv::Meldungen().boxes;
+    for (int versuch = 1; versuch <= 2; ++versuch) {
+        EXPECT_EQ(m_Tab->WriteTable(), 0) << versuch;
+        EXPECT_EQ(m_Tab->GetKonflikte(), "1b");
+        EXPECT_TRUE(boxen.empty());
+    }
+    EXPECT_EQ(m_Tab->WriteTable(), 0);
+    ASSERT_EQ(boxen.size(), 1U);
+    EXPECT_NE(boxen[0].text.find("\n402 [Fixture] - "), std::string::npos) << boxen[0].text;
+    andere.Rollback();
+    EXPECT_EQ(m_Tab->WriteTable(), 1);
+    EXPECT_EQ(m_Tab->m_nUpdateFehler, 0);
+    EXPECT_EQ(Zeilen(), (std::vector<CZeile>{{1, "1b", kNeu}}));
+}
+
 // Numbered sub-rows of the classes: Number is the row's place under its
 // class; the desired rows come from the class's name, one per letter.
 class CUnterTab final : public CDbTab {
