@@ -213,8 +213,11 @@ TEST_P(DbSchreiben, TheMergeBringsTheTableInLineWithTheModel)
         TheDbSitzung().m_State = fall.zustand;
         m_Tab->m_CounterLast = 5;
         m_Tab->FillSortArray();
+        TheDbSitzung().m_Step = 0;
         EXPECT_EQ(m_Tab->WriteTable(), fall.geschrieben);
         EXPECT_EQ(Zeilen(), fall.nachher);
+        // The last element's write marks its end for the stuck-cycle report.
+        EXPECT_EQ(TheDbSitzung().m_Step, fall.modell.empty() ? 0 : 138);
         EXPECT_EQ(m_Tab->GetKonflikte(), "");
         EXPECT_FALSE(m_Satz->IsOpen());
     }
