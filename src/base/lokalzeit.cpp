@@ -190,3 +190,9 @@ std::string LocaleTimeText(std::time_t zeit, unsigned flags)
 {
     return LokalerText(zeit, [flags](const CZeitLocale& locale) { return ZeitFormatMitFlags(locale, flags); }, "%X");
 }
+
+int CurrentYmd()
+{
+    const auto teile = LokaleZeitteile(std::time(nullptr));
+    return teile ? (teile->tm_year + 1900) * 10000 + (teile->tm_mon + 1) * 100 + teile->tm_mday : 0;
+}

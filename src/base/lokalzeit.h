@@ -26,3 +26,6 @@ inline constexpr unsigned kZeit24Stunden = 0x08;      // 24-hour clock
 // value that cannot be broken down.
 std::string LocaleDateText(std::time_t zeit, unsigned flags);
 std::string LocaleTimeText(std::time_t zeit, unsigned flags);
+
+// Today's local date as the number year * 10000 + month * 100 + day.
+int CurrentYmd();

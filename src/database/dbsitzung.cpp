@@ -7,6 +7,10 @@
 #include "base/texttabelle.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
+#include "database/dbtabschool.h"
+#include "database/dbtabtableinfo.h"
+#include "database/dbtabuser.h"
+#include "database/dbtabversion.h"
 #include "database/recordset.h"
 #include "model/daten.h"
 #include "model/schule.h"
@@ -20,6 +24,14 @@ constexpr int kProfil = 1;
 std::int32_t IdAusText(const std::string& text) { return std::abs(TextToInt(text)); }
 
 }  // namespace
+
+CDbSitzung::CDbSitzung()
+    : m_pTableInfo(std::make_unique<CDbTabTableInfo>(*this)), m_pUserTab(std::make_unique<db::CDbTabUser>(*this)),
+      m_pVersion(std::make_unique<CDbTabVersion>(*this)),
+      m_pSchool(std::make_unique<CDbTabSchool>(*this)),
+      m_pSchoolYear(std::make_unique<CDbTabSchoolYear>(*this))
+{
+}
 
 CDbSitzung::~CDbSitzung()
 {
@@ -47,14 +59,14 @@ void CDbSitzung::LastLoginLesen()
 void CDbSitzung::InitSession()
 {
     LastLoginLesen();
-    // Gap: the administration recordsets (User, UserGroup, School, Version,
-    // SchoolYear) are pointed at the session's own with the administration
-    // tables ("Database mode III").
+    // The administration accessors (TableInfo, Version, School, SchoolYear,
+    // User) are the session's own from its construction.
+    // Gap: the UserGroup accessor (user groups and access rights) joins
+    // them.
     //
     // Gap: the table accessors are added here in load order (CommonData,
     // Terms, Department, ... EventElement) by the issues that build them,
-    // each with its recordset, model list and sub-tables; the TableInfo
-    // accessor is bound between Subjects and Teacher.
+    // each with its recordset, model list and sub-tables.
     m_Tabs.clear();
     m_Tabs.reserve(m_TabObjekte.size());
     for (CTabEintrag& eintrag : m_TabObjekte) {

@@ -17,10 +17,17 @@
 #include "model/untdatenbank.h"
 
 class CDbTab;
+class CDbTabSchool;
+class CDbTabSchoolYear;
+class CDbTabTableInfo;
+class CDbTabVersion;
 class CElement0;
 class CElListe;
 class CRecordset;
 class CUnt;
+namespace db {
+class CDbTabUser;
+}
 
 // One user action of the change queue: item, sub-item and options.
 struct CDbAktion {
@@ -37,7 +44,7 @@ public:
     static constexpr std::uint8_t kAnmelden = 8;
     static constexpr std::uint8_t kModellSchreiben = 9;
 
-    CDbSitzung() = default;
+    CDbSitzung();
     CDbSitzung(const CDbSitzung&) = delete;
     CDbSitzung& operator=(const CDbSitzung&) = delete;
     ~CDbSitzung() override;
@@ -115,6 +122,14 @@ public:
 
     // ---- The accessors ------------------------------------------------
 
+    // The accessors of the administration tables, which the load order
+    // does not register.
+    [[nodiscard]] CDbTabTableInfo& TableInfoTab() const { return *m_pTableInfo; }
+    [[nodiscard]] db::CDbTabUser& UserTab() const { return *m_pUserTab; }
+    [[nodiscard]] CDbTabVersion& VersionTab() const { return *m_pVersion; }
+    [[nodiscard]] CDbTabSchool& SchoolTab() const { return *m_pSchool; }
+    [[nodiscard]] CDbTabSchoolYear& SchoolYearTab() const { return *m_pSchoolYear; }
+
     // Takes an accessor into the session's ownership: InitSession registers
     // it after those added before, with its recordset, its model list and
     // its sub-tables (accessors the session owns, added before or after).
@@ -171,6 +186,9 @@ public:
     std::string m_strVersion;       // m_Version as decimal text
     std::string m_strCounterNew;    // m_CounterNew as decimal text
     std::string m_strKonflikte;     // rows not written because others changed them
+    // The element the accessors' conflict texts named last (shared by all
+    // accessors of the session, so that one element is named once).
+    std::string m_strLetzterKonflikt;
 
     std::int32_t m_UserId = 0;  // the logged-in user's number, 0 none
     std::int32_t m_SchoolYearId = 0;
@@ -223,6 +241,12 @@ private:
 
     std::vector<CTabEintrag> m_TabObjekte;  // in load order
     std::string m_strVerbindung;
+    // Declared after the connection: they go before it.
+    std::unique_ptr<CDbTabTableInfo> m_pTableInfo;
+    std::unique_ptr<db::CDbTabUser> m_pUserTab;
+    std::unique_ptr<CDbTabVersion> m_pVersion;
+    std::unique_ptr<CDbTabSchool> m_pSchool;
+    std::unique_ptr<CDbTabSchoolYear> m_pSchoolYear;
 };
 
 // The session of the current school.

@@ -53,7 +53,7 @@ int CDbSitzung::WriteModel(int flags)
         // Gap: an accessor marked as not written (the table accessor base)
         // is skipped here once the base has the mark.
         if (tab->m_bIsSubTable) {
-            tab->WriteSubTable();
+            tab->WriteSubTable(-1);
         } else {
             tab->WriteTable();
         }

@@ -5,6 +5,8 @@
 
 #include "base/dbtimerpause.h"
 #include "database/dbsitzung.h"
+#include "database/dbtab.h"
+#include "database/dbtabtableinfo.h"
 
 void CDbSitzung::QueueCommonData(std::uint32_t block)
 {
@@ -26,9 +28,20 @@ void CDbSitzung::TimerTick()
     DbTimerProc();
 }
 
-// Gap: the id reservation ("Database mode III") reserves lesson numbers in
-// the lesson table.
-bool CDbSitzung::ReserviereNummern(std::span<ReservierteUntNummer>) { return false; }
+bool CDbSitzung::ReserviereNummern(std::span<ReservierteUntNummer> nummern)
+{
+    CDbTab* unterricht = FindTab(CUntDbDienst::kAktionUnt);
+    if (unterricht == nullptr || nummern.empty()) return false;
+    std::int32_t erstesId = 0;
+    std::int32_t ersteSortId = 0;
+    // Only a block read back as this user's own is handed out.
+    if (!m_pTableInfo->ReserveIds(static_cast<int>(nummern.size()), *unterricht, erstesId, ersteSortId, 1)) return false;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        const auto schritt = static_cast<std::int32_t>(i);
+        nummern[i] = {erstesId + schritt, ersteSortId + schritt};
+    }
+    return true;
+}
 
 // Gap: the change queue queues the lesson at its accessor.
 int CDbSitzung::UpdateDb(CUnt&, int, int, int, int) { return 0; }

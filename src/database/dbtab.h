@@ -53,6 +53,10 @@ public:
     static constexpr int kNochmalsOk = 0x01;
     static constexpr int kMitElement = 0x02;
     // Error codes of the base's boxes.
+    static constexpr int kFehlerEinfuegenDb = 400;
+    static constexpr int kFehlerEinfuegen = 401;
+    static constexpr int kFehlerAendernDb = 402;
+    static constexpr int kFehlerAendern = 403;
     static constexpr int kFehlerKeyFilterDb = 601;
     static constexpr int kFehlerKeyFilter = 602;
     static constexpr int kFehlerOeffnen = 801;
@@ -197,16 +201,31 @@ public:
 
     // The full load of the table; the rows visited.
     int ReadTable();
-    // The merge write of the whole table; the rows written.
-    // Gap: the write engine ("Database mode III") writes the rows.
+    // The merge write of the whole table (the caller filled the element
+    // array): rows of new elements inserted, changed rows updated, rows of
+    // vanished elements marked Deleted; the rows written.
     virtual int WriteTable();
-    // The same for a sub-row table, owner by owner.
-    // Gap: the write engine ("Database mode III") writes the rows.
-    int WriteSubTable();
-    // The rows of the current element and of one element.
-    // Gap: the write engine ("Database mode III") writes the rows.
-    int WriteSatz();
-    int WriteElement(CElement* element);
+    // The rows of the current element; the rows written.
+    int WriteElement();
+    // One row with the conflict test: a row another user wrote after this
+    // program read the table is left alone and named in the conflict text.
+    // 1 when the row was written or removed, 0 when not (unchanged,
+    // conflict, or the write failed).
+    int WriteSatz(CDbElement0& soll, bool einfuegen);
+    // A sub-row table over all its owners (rows of the filter below the
+    // counter limit); leftover rows below the new counter are marked
+    // Deleted. The rows written.
+    int WriteSubTable(std::int32_t counterLimit);
+    // The sub-rows of every element of the current owner.
+    int WriteSubOwner();
+    // Orders the desired sub-records (and numbers them with
+    // m_bNumberSubSaetze).
+    void SortSubSaetze();
+    // Merges the desired sub-records of one owner element with the table.
+    void WriteSubSaetze();
+    // Adds an element (and the user who changed its row, unless 0) to the
+    // conflict text; the same element twice in a row is named once.
+    void AddConflictUser(const std::string& name, std::int32_t userId);
     // Deletes the rows of a school, school year (0 all) or version (0 all).
     bool DeleteRows(std::int32_t school, std::int32_t year, std::int32_t version);
     // Runs one statement on the record's connection; false when the
@@ -215,6 +234,27 @@ public:
     // An open record is read again; otherwise opened read-only (flags bit
     // 0) or for changes. False when opening failed (the box is shown).
     bool OpenRecordset(int flags);
+    // Reads the record's filter once: whether it selects a row.
+    bool HasRow();
+    // Reads every row of the table (no filter) into copies.
+    template <class K>
+    bool ReadAllRows(K& satz, std::vector<K>& zeilen)
+    {
+        satz.m_Filter.clear();
+        satz.m_Sort.clear();
+        if (!OpenRecordset(1)) return false;
+        zeilen.clear();
+        for (; !satz.IsEOF(); satz.MoveNext()) zeilen.push_back(satz);
+        satz.Close();
+        return true;
+    }
+    // Before a new administration row (school, version): the result 2 when
+    // the open record found the id already (message 10261), 0 when the text
+    // is longer than `laenge` letters (message 10262), else -1: go on.
+    int CheckNewRow(std::string_view text, std::size_t laenge);
+    // Opens the record for changes and makes its first row editable (true),
+    // or starts a new row when the filter selects none (false).
+    bool OpenForUpdate();
     // Record MoveNext; whether it stands past its last row.
     bool MoveNext();
     [[nodiscard]] bool IsEndOfTable() const { return m_bEof; }
@@ -260,8 +300,11 @@ public:
     void SortBySortId();
     // Bubble sort of the element array; the comparisons made.
     int SortArray(int flags);
-    // Next id and sort number from the table's reserved block.
-    void GetNewId(std::int32_t& id, std::string& idText, std::int32_t& sortId);
+    // Next id and sort number from the table's reserved block, which is
+    // refilled by five; false (nothing handed out) when no block could be
+    // reserved as this user's own.
+    static constexpr int kIdBlock = 5;
+    bool GetNewId(std::int32_t& id, std::string& idText, std::int32_t& sortId);
 
     // Resets (flags bit 0) or feeds the tracker of deleted rows during a
     // re-read: an element is deleted in the model once all its re-read rows
@@ -350,6 +393,10 @@ protected:
 
 private:
     bool NextPerTerm();
+    // The write engine's steps.
+    void ZeilenUeberspringen(bool iterationEnde);
+    bool ZeileLoeschen(int flags);
+    [[nodiscard]] std::string KonfliktName() const;
     // The list of a table code: this accessor's own, else that of the
     // registered accessor of the code.
     [[nodiscard]] CElListe* ListeDesCodes(int tabCode) const;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "base/meldung.h"
+#include "base/utf8.h"
 #include "database/dbelement0.h"
 #include "database/dbfehler.h"
 #include "database/dbsitzung.h"
@@ -48,6 +50,38 @@ bool CDbTab::OpenRecordset(int flags)
         return false;
     }
     m_bEof = m_pRecord->IsEOF();
+    return true;
+}
+
+bool CDbTab::HasRow()
+{
+    if (!OpenRecordset(1)) return false;
+    const bool gefunden = !m_pRecord->IsEOF();
+    m_pRecord->Close();
+    return gefunden;
+}
+
+int CDbTab::CheckNewRow(std::string_view text, std::size_t laenge)
+{
+    if (!m_pRecord->IsEOF()) {
+        ShowMeldung(-1026101);
+        return 2;
+    }
+    if (Utf8Zeichenzahl(text) > laenge) {
+        ShowMeldung(-1026201);
+        return 0;
+    }
+    return -1;
+}
+
+bool CDbTab::OpenForUpdate()
+{
+    if (!OpenRecordset(2)) return false;
+    if (m_pRecord->IsEOF()) {
+        m_pRecord->AddNew();
+        return false;
+    }
+    m_pRecord->Edit();
     return true;
 }
 

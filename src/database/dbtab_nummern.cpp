@@ -6,7 +6,8 @@
 
 #include "database/dbelement0.h"
 #include "database/dbtab.h"
-#include "database/dbtableinfo.h"
+#include "database/dbsitzung.h"
+#include "database/dbtabtableinfo.h"
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/elperioden.h"
@@ -48,8 +49,8 @@ void CDbTab::RenumberIds()
     FillSortArray();
     std::int32_t hoechste = 0;
     for (bool ende = First(2) || Next(0); !ende; ende = Next(0)) hoechste = std::max(hoechste, GetElementId());
-    // Gap: the lesson accessor ("Database mode III") gives a lesson without
-    // id its lesson number where that is free.
+    // Gap: the lesson accessor gives a lesson without id its lesson number
+    // where that is free.
     std::int32_t sortNr = 0;
     for (bool ende = First(2) || Next(0); !ende; ende = Next(0)) {
         const bool ohneId = GetElementId() == 0;
@@ -146,11 +147,21 @@ int CDbTab::SortArray(int flags)
     return vergleiche;
 }
 
-void CDbTab::GetNewId(std::int32_t& id, std::string& idText, std::int32_t& sortId)
+bool CDbTab::GetNewId(std::int32_t& id, std::string& idText, std::int32_t& sortId)
 {
-    if (m_nIdsFrei <= 0 && CDbTabTableInfo::ReserveIds(5, *this, m_nNextId, m_nNextSortId, 1)) m_nIdsFrei = 5;
+    // Only a block the reservation read back as this user's own is handed
+    // out; without one the object waits for a later cycle.
+    if (m_nIdsFrei <= 0) {
+        std::int32_t erstesId = 0;
+        std::int32_t ersteSortId = 0;
+        if (!m_Sitzung.TableInfoTab().ReserveIds(kIdBlock, *this, erstesId, ersteSortId, 1)) return false;
+        m_nNextId = erstesId;
+        m_nNextSortId = ersteSortId;
+        m_nIdsFrei = kIdBlock;
+    }
     id = m_nNextId++;
     idText = std::to_string(id);
     sortId = m_nNextSortId++;
     --m_nIdsFrei;
+    return true;
 }

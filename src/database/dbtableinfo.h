@@ -1,18 +1,32 @@
 #pragma once
-// CDbTabTableInfo: the accessor of the TableInfo table, which keeps per
-// table the highest id, sort number and change counter handed out, so that
-// several users draw ids from one place.
+// CDbTableInfo: the recordset of the table TableInfo, one row per table
+// code within a school, school year and version: the highest id, sort
+// number and lesson number reserved for the table, and (in the common
+// columns Counter and USER_ID) the change counter of the table's last
+// change and who made it. Type holds the table code, ID is always 0.
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
-class CDbTab;
+#include "database/dbelement0.h"
 
-class CDbTabTableInfo {
+class CDbTableInfo : public CDbElement0 {
 public:
-    // Reserves `anzahl` ids and sort numbers of the accessor's table; the
-    // first of each come back. False when nothing was reserved.
-    // Gap: the TableInfo accessor ("Database mode III") raises the stored
-    // values by a verified UPDATE; until then the ids follow the highest ones
-    // the accessor's last load saw, which holds while one user works.
-    static bool ReserveIds(int anzahl, CDbTab& tab, std::int32_t& erstesId, std::int32_t& ersteSortId, int flags);
+    CDbTableInfo() { Binden(); }
+    CDbTableInfo(std::string dsn, CDatabase* db) : CDbElement0(std::move(dsn), db) { Binden(); }
+
+    [[nodiscard]] std::string GetDefaultSQL() const override { return "[TableInfo]"; }
+    void DoFieldExchange(CFeldAustausch& fx) override;
+    int CountFields() override;
+    CDbElement0& CopyFrom(const CDbElement0& anderer) override;
+
+    std::int32_t m_Date = 0;
+    std::int32_t m_Time = 0;
+    std::int32_t m_IdMax = 0;
+    std::int32_t m_SortIdMax = 0;
+    std::int32_t m_LessonNrMax = 0;
+
+private:
+    void Binden();
 };

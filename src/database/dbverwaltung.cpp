@@ -1,13 +1,13 @@
 #include "database/dbverwaltung.h"
 
-// Gap: the administration tables, the id reservation and the version
-// counters ("Database mode III") fill these; until then no TableInfo,
-// Version, SchoolYear or School row is read or written.
-void DbTableInfoAktualisieren(CDbSitzung&) {}
+#include "database/dbsitzung.h"
+#include "database/dbtabschool.h"
+#include "database/dbtabtableinfo.h"
+#include "database/dbtabversion.h"
 
-// Gap: the Version row's bracket comes with the version counters ("Database
-// mode III").
-void DbVersionKlammer(CDbSitzung&, int) {}
+void DbTableInfoAktualisieren(CDbSitzung& sitzung) { sitzung.TableInfoTab().CheckTableInfo(); }
+
+void DbVersionKlammer(CDbSitzung& sitzung, int modus) { sitzung.VersionTab().WriteVersionRow(modus); }
 
 // Gap: the common-data accessor writes its blocks once it exists.
 void DbCommonDataSchreiben(CDbSitzung&, std::uint32_t) {}
@@ -18,5 +18,14 @@ void DbKlausurenNeuNummerieren(CDbSitzung&, int) {}
 // Gap: the student accessor links students and choices once it exists.
 void DbStudentenVerknuepfen(CDbSitzung&) {}
 
-// Gap: the administration tables ("Database mode III") delete their rows.
-bool DbVerwaltungLoeschen(CDbSitzung&, DbVerwaltungsTabelle, std::int32_t, std::int32_t, std::int32_t) { return true; }
+bool DbVerwaltungLoeschen(CDbSitzung& sitzung, DbVerwaltungsTabelle tabelle, std::int32_t school, std::int32_t year,
+                          std::int32_t version)
+{
+    switch (tabelle) {
+        case DbVerwaltungsTabelle::Version: return sitzung.VersionTab().DeleteRows(school, year, version);
+        case DbVerwaltungsTabelle::TableInfo: return sitzung.TableInfoTab().DeleteRows(school, year, version);
+        case DbVerwaltungsTabelle::SchoolYear: return sitzung.SchoolYearTab().DeleteRows(school, year, 0);
+        case DbVerwaltungsTabelle::School: return sitzung.SchoolTab().DeleteRows(school, 0, 0);
+    }
+    return false;
+}

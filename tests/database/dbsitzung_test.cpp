@@ -16,6 +16,7 @@
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
+#include "database/dbversion.h"
 #include "fixturesatz.h"
 #include "model/elliste.h"
 #include "document/hdoc.h"
@@ -349,14 +350,30 @@ TEST_P(DbSitzungMaschine, WholeModelWriteVisitsTheTablesInLoadOrder)
     CDbTab& sub = Tab(155);
     CDbTab& raum = Tab(102, {&sub});
     Tab(100);
+    // The version's row holds counter 7.
+    m_Sitzung.Verbinden();
+    m_Sitzung.m_Database.ExecuteSQL("DELETE FROM \"Version\"");
+    m_Sitzung.m_Database.ExecuteSQL("DELETE FROM \"TableInfo\"");
+    {
+        CDbVersion version(kDbDsn, &m_Sitzung.m_Database);
+        version.Open();
+        version.AddNew();
+        version.m_SCHOOL_ID = m_Sitzung.m_SchoolId;
+        version.m_SCHOOLYEAR_ID = m_Sitzung.m_SchoolYearId;
+        version.m_VERSION_ID = static_cast<std::uint8_t>(m_Sitzung.m_Version);
+        version.m_CounterLast = 7;
+        version.Update();
+    }
     m_Sitzung.m_CounterLoaded = 7;
+    m_Sitzung.m_NewVersion = 0;
     m_Sitzung.m_CurAktion = CDbAktion{223, 0, 0};
     EXPECT_EQ(m_Sitzung.WriteModel(1), 1);
     // The sub-table is written owner by owner, not as a whole table.
     EXPECT_EQ(m_Protokoll, (std::vector<std::string>{"schreiben 102", "schreiben 100"}));
-    EXPECT_EQ(m_Sitzung.m_CounterNew, 7);
-    EXPECT_EQ(m_Sitzung.m_strCounterNew, "7");
-    EXPECT_EQ(raum.m_CounterLast, 7);
+    // The write takes the version's next counter, and every table knows it.
+    EXPECT_EQ(m_Sitzung.m_CounterNew, 8);
+    EXPECT_EQ(m_Sitzung.m_strCounterNew, "8");
+    EXPECT_EQ(raum.m_CounterLast, 8);
     EXPECT_EQ(m_Sitzung.m_State, CDbSitzung::kModellSchreiben);
     EXPECT_TRUE(m_Sitzung.m_Database.IsOpen());
 

@@ -19,6 +19,7 @@
 #include "database/dbtab.h"
 #include "database/recordset.h"
 #include "fixturesatz.h"
+#include "fixturetab.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -36,22 +37,10 @@ constexpr std::int32_t kVersion = 1;
 
 // The accessor of the tests: keys FIXTURE_ID and TERM_ID, and the day
 // limits read with the row.
-class CDbTabFixture : public CDbTab {
+class CDbTabFixture : public CDbTabFixtureSchluessel {
 public:
-    explicit CDbTabFixture(CDbSitzung& sitzung) : CDbTab(sitzung, 100) {}
+    explicit CDbTabFixture(CDbSitzung& sitzung) : CDbTabFixtureSchluessel(sitzung, 100) {}
 
-    [[nodiscard]] std::string GetKeyColumn(int i) const override
-    {
-        if (i == 1) return "FIXTURE_ID";
-        if (i == 2) return "TERM_ID";
-        return {};
-    }
-    [[nodiscard]] std::vector<std::string> GetOrderBy() const override
-    {
-        auto sort = CDbTab::GetOrderBy();
-        sort.insert(sort.end(), {"FIXTURE_ID", "TERM_ID"});
-        return sort;
-    }
     bool CreateMemCElement() override
     {
         if (!CDbTab::CreateMemCElement()) return false;
@@ -537,23 +526,16 @@ TEST_F(DbTabModell, NumberingFillsMissingIdsAboveTheHighest)
     EXPECT_EQ(Ids(), (std::vector<std::int32_t>{3, 5, 6, 7}));
 }
 
-TEST_F(DbTabModell, NewIdsComeInBlocksOfFive)
+TEST_F(DbTabModell, WithoutAReservedBlockNoIdIsHandedOut)
 {
-    m_Tab.m_MaxId = 10;
-    m_Tab.m_MaxSortId = 40;
-    std::vector<std::int32_t> ids;
-    std::int32_t id = 0;
-    std::int32_t sortId = 0;
-    std::string text;
-    for (int i = 0; i < 6; ++i) {
-        m_Tab.GetNewId(id, text, sortId);
-        ids.push_back(id);
-    }
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{11, 12, 13, 14, 15, 16}));
-    EXPECT_EQ(text, "16");
-    EXPECT_EQ(sortId, 46);
-    // The second block was reserved by the sixth call.
-    EXPECT_EQ(m_Tab.m_MaxId, 20);
+    // No connection: nothing can be reserved, and nothing is made up.
+    std::int32_t id = -1;
+    std::int32_t sortId = -1;
+    std::string text = "x";
+    EXPECT_FALSE(m_Tab.GetNewId(id, text, sortId));
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(sortId, -1);
+    EXPECT_EQ(text, "x");
 }
 
 TEST_F(DbTabModell, PlaceholdersAreMarkedDeletedAfterTheLoadWhenOthersExist)

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "database/dbschool.h"
+#include "database/dbtableinfo.h"
+#include "database/dbuser.h"
+#include "database/dbversion.h"
 #include "ddlpfade.h"
 #include "fixturesatz.h"
 
@@ -77,7 +81,16 @@ std::string ErwarteterTyp(DbArt art, bool gross)
 
 // The recordset classes of the shipped tables; each new table class joins
 // this list.
-std::vector<std::unique_ptr<CRecordset>> SchemaTabellen() { return {}; }
+std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
+{
+    std::vector<std::unique_ptr<CRecordset>> tabellen;
+    tabellen.push_back(std::make_unique<CDbSchool>());
+    tabellen.push_back(std::make_unique<CDbSchoolYear>());
+    tabellen.push_back(std::make_unique<CDbVersion>());
+    tabellen.push_back(std::make_unique<CDbUser>());
+    tabellen.push_back(std::make_unique<CDbTableInfo>());
+    return tabellen;
+}
 
 void TabelleVergleichen(CRecordset& satz, const std::map<std::string, CDdlTabelle>& ddl, bool gross)
 {

@@ -1,5 +1,6 @@
 -- The fixture table of the database tests: every column kind of the
--- element tables (all common columns, the day limits), a key and an id list.
+-- element tables (all common columns, the day limits), a key and an id list;
+-- Number joins the key so that sub-rows numbered under one id fit.
 CREATE TABLE "Fixture" (
   "SCHOOL_ID"                integer  NOT NULL DEFAULT 0,
   "SCHOOLYEAR_ID"            integer  NOT NULL DEFAULT 0,
@@ -40,5 +41,5 @@ CREATE TABLE "Fixture" (
   "BlocksLssnTo"             smallint NOT NULL DEFAULT 0,
   "FIXTURE_ID"               integer  NOT NULL DEFAULT 0,
   "Elements"                 text     NOT NULL DEFAULT '',
-  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "FIXTURE_ID", "TERM_ID")
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "FIXTURE_ID", "TERM_ID", "Number")
 );

@@ -1,5 +1,7 @@
 #include "testdatenbank.h"
 
+#include "database/dbsitzung.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -73,4 +75,15 @@ std::string MaschinenName(DbMaschine maschine)
         case DbMaschine::Unbekannt: break;
     }
     return "Unbekannt";
+}
+
+void TestAnmelden(CDbSitzung& sitzung, DbMaschine maschine, std::int32_t user)
+{
+    sitzung.SetVerbindung(TestVerbindung(maschine));
+    sitzung.Verbinden();
+    sitzung.m_SchoolId = 1;
+    sitzung.m_SchoolYearId = 2026;
+    sitzung.m_Version = 1;
+    sitzung.m_UserId = user;
+    sitzung.m_State = CDbSitzung::kOffen;
 }

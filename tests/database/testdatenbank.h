@@ -5,12 +5,19 @@
 // programs and CTest's processes run side by side. Without that set-up the
 // call throws: a database test that cannot reach its server fails.
 
+#include <cstdint>
 #include <string>
 
 #include "database/datenbank.h"
 
 // The connect string of this process's database on the engine.
 std::string TestVerbindung(DbMaschine maschine);
+
+class CDbSitzung;
+
+// A session of the user on this process's database of the engine, logged
+// in to school 1, school year 2026, version 1.
+void TestAnmelden(CDbSitzung& sitzung, DbMaschine maschine, std::int32_t user);
 
 // A readable name of the engine for parameterised tests.
 std::string MaschinenName(DbMaschine maschine);

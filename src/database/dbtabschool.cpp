@@ -1,0 +1,110 @@
+#include "database/dbtabschool.h"
+
+#include <cstdlib>
+
+#include "base/fixfeld.h"
+#include "base/lokalzeit.h"
+#include "base/texttabelle.h"
+#include "database/dbelement0.h"
+#include "database/dbfehler.h"
+#include "database/dbsitzung.h"
+#include "model/zeitraster.h"
+#include "base/progmodus.h"
+
+namespace {
+
+std::int32_t SchulId(std::string_view nummer) { return std::abs(TextToInt(nummer)); }
+
+}  // namespace
+
+CDbTabSchool::CDbTabSchool(CDbSitzung& sitzung)
+    : CDbTab(sitzung, 0), m_pSatz(std::make_unique<CDbSchool>(kDbDsn, &sitzung.m_Database))
+{
+    Init(m_pSatz.get(), nullptr, {});
+}
+
+CDbTabSchool::~CDbTabSchool() = default;
+
+bool CDbTabSchool::SchoolExists(std::string_view nummer)
+{
+    m_pSatz->m_Filter = {{"SCHOOL_ID", DbVergleich::Gleich, SchulId(nummer)}};
+    m_pSatz->m_Sort.clear();
+    return HasRow();
+}
+
+bool CDbTabSchool::ReadSchools() { return ReadAllRows(*m_pSatz, m_aSchools); }
+
+bool CDbTabSchool::WriteSchoolRow(int /*flag*/)
+{
+    CDbSchool& satz = *m_pSatz;
+    const CDbSitzung& s = m_Sitzung;
+    satz.m_Filter = {{"SCHOOL_ID", DbVergleich::Gleich, s.m_SchoolId}};
+    satz.m_Sort.clear();
+    bool ok = false;
+    try {
+        OpenForUpdate();
+        if (satz.IsOpen()) {
+            satz.m_SCHOOL_ID = s.m_SchoolId;
+            satz.m_SchoolNo = s.m_strSchoolNo;
+            satz.m_USER_ID = s.m_UserId;
+            satz.m_Date = CurrentYmd();
+            satz.m_Time = CurrentHhmm();
+            satz.m_VERSION_ID = static_cast<std::uint8_t>(s.m_Version);
+            satz.m_LightModus = CProgModus::IsLightModus();
+            satz.Update();
+            ok = true;
+        }
+    } catch (const CDbFehler& fehler) {
+        ShowDbError(fehler, kFehlerZeileDb, kNochmalsOk);
+    } catch (const std::logic_error& fehler) {
+        ShowDbError(fehler, kFehlerZeile, kNochmalsOk);
+    }
+    satz.Close();
+    return ok;
+}
+
+std::string CDbTabSchool::FormatSchoolText(std::string_view nummer, int flags)
+{
+    std::string text;
+    if ((flags & kMitTitel) != 0) text = LinguaText(1024, 1) + ": ";
+    text += nummer;
+    const std::string zahl = std::to_string(TextToInt(nummer));
+    if (zahl != nummer) text += " (" + zahl + ")";
+    return text;
+}
+
+int CDbTabSchool::CreateSchool(std::string_view nummer, std::string_view name)
+{
+    CDbSchool& satz = *m_pSatz;
+    satz.m_Filter = {{"SCHOOL_ID", DbVergleich::Gleich, SchulId(nummer)}};
+    satz.m_Sort.clear();
+    if (!OpenRecordset(0)) return 0;
+    int ergebnis = 0;
+    try {
+        ergebnis = CheckNewRow(name, kNameLaenge);
+        if (ergebnis < 0) {
+            satz.AddNew();
+            satz.m_SCHOOL_ID = SchulId(nummer);
+            satz.m_SchoolNo = nummer;
+            satz.m_Text = name;
+            satz.Update();
+            ergebnis = 1;
+        }
+    } catch (const CDbFehler& fehler) {
+        ShowDbError(fehler, kFehlerNeuDb, kNochmalsOk);
+        ergebnis = 0;
+    } catch (const std::logic_error& fehler) {
+        ShowDbError(fehler, kFehlerNeu, kNochmalsOk);
+        ergebnis = 0;
+    }
+    satz.Close();
+    return ergebnis;
+}
+
+CDbTabSchoolYear::CDbTabSchoolYear(CDbSitzung& sitzung)
+    : CDbTab(sitzung, 0), m_pSatz(std::make_unique<CDbSchoolYear>(kDbDsn, &sitzung.m_Database))
+{
+    Init(m_pSatz.get(), nullptr, {});
+}
+
+CDbTabSchoolYear::~CDbTabSchoolYear() = default;

@@ -1,0 +1,26 @@
+#include "database/dbtabuser.h"
+
+#include "database/dbelement0.h"
+#include "database/dbsitzung.h"
+#include "database/dbuser.h"
+
+namespace db {
+
+CDbTabUser::CDbTabUser(CDbSitzung& sitzung)
+    : CDbTab(sitzung, 0), m_pSatz(std::make_unique<CDbUser>(kDbDsn, &sitzung.m_Database))
+{
+    Init(m_pSatz.get(), nullptr, {});
+}
+
+CDbTabUser::~CDbTabUser() = default;
+
+std::string CDbTabUser::GetUserName(std::int32_t userId) const
+{
+    if (userId == m_Sitzung.m_UserId && !m_Sitzung.m_strUser.empty()) return m_Sitzung.m_strUser;
+    for (const CDbUser& user : m_aUsers) {
+        if (user.m_USER_ID == userId) return user.m_Name;
+    }
+    return std::to_string(userId);
+}
+
+}  // namespace db

@@ -1,0 +1,272 @@
+#include "database/dbtabversion.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/fixfeld.h"
+#include "base/happ.h"
+#include "base/lokalzeit.h"
+#include "database/datenbank.h"
+#include "database/dbelement0.h"
+#include "database/dbfehler.h"
+#include "database/dbsitzung.h"
+#include "model/zeitraster.h"
+#include "model/daten.h"
+
+namespace {
+
+// The action that copies the model into a new version.
+constexpr int kAktionNeueVersion = 223;
+
+std::int32_t ZahlAusText(std::string_view text) { return std::abs(TextToInt(text)); }
+
+std::string Spalte(const char* name) { return SqlBezeichner(name); }
+
+}  // namespace
+
+CDbTabVersion::CDbTabVersion(CDbSitzung& sitzung)
+    : CDbTab(sitzung, 0), m_pSatz(std::make_unique<CDbVersion>(kDbDsn, &sitzung.m_Database))
+{
+    Init(m_pSatz.get(), nullptr, {});
+}
+
+CDbTabVersion::~CDbTabVersion() = default;
+
+void CDbTabVersion::LoginFilter()
+{
+    SetSchoolFilter(m_Sitzung.m_SchoolId, m_Sitzung.m_SchoolYearId, m_Sitzung.m_Version);
+    m_pSatz->m_Sort.clear();
+}
+
+bool CDbTabVersion::ZaehlerVersuch(const std::string& sql, std::vector<CDbWert> parameter, int versuch, bool immer)
+{
+    CDbVersion& satz = *m_pSatz;
+    OpenForUpdate();
+    if (!satz.IsOpen()) return false;
+    try {
+        const std::string anweisung = sql + SqlBedingungen(satz.m_Filter, parameter);
+        m_Sitzung.m_Database.ExecuteSQL(anweisung, parameter);
+    } catch (const CDbFehler& fehler) {
+        // A busy database is tried again quietly six times.
+        if (!fehler.IstBeschaeftigt() || versuch <= kVersucheStill) {
+            satz.Close();
+            return false;
+        }
+        ShowDbError(fehler, kFehlerZaehlerDb, kMitElement);
+    } catch (const std::logic_error& fehler) {
+        ShowDbError(fehler, kFehlerZaehler, kMitElement);
+    }
+    try {
+        satz.Requery();
+    } catch (const CDbFehler&) {
+        satz.Close();
+        return false;
+    }
+    return !satz.IsEOF() && (immer || satz.m_USER_IDLast == m_Sitzung.m_UserId);
+}
+
+std::int32_t CDbTabVersion::IncrementCounter(int flags)
+{
+    LoginFilter();
+    const char* spalte = (flags & kCounterLast) != 0 ? "CounterLast" : "UserCounterLast";
+    const std::string sql = "UPDATE " + Spalte("Version") + " SET " + Spalte(spalte) + " = " + Spalte(spalte) + " + 1, " +
+                            Spalte("USER_IDLast") + " = ?";
+    CDbVersion& satz = *m_pSatz;
+    for (int versuch = 1; versuch <= kVersuche; ++versuch) {
+        if (!ZaehlerVersuch(sql, {m_Sitzung.m_UserId}, versuch, false)) continue;
+        const std::int32_t wert = (flags & kCounterLast) != 0 ? satz.m_CounterLast : satz.m_UserCounterLast;
+        satz.Close();
+        return wert;
+    }
+    satz.Close();
+    return 0;
+}
+
+int CDbTabVersion::SignalVersion(int flags)
+{
+    LoginFilter();
+    CDbVersion& satz = *m_pSatz;
+    // Without the version's row there is nothing to signal on; no row is
+    // made here.
+    if (!OpenForUpdate()) {
+        satz.Close();
+        return (flags & kZuruecksetzen) != 0 ? 1 : 0;
+    }
+    if ((flags & kZuruecksetzen) != 0) {
+        try {
+            if ((flags & kReadDb) != 0) {
+                satz.m_ReadDb = false;
+            } else {
+                satz.m_UpdateDb = false;
+                satz.m_Action = false;
+            }
+            satz.Update();
+        } catch (const std::exception&) {
+            // Only closed: the next reset tries again.
+        }
+        satz.Close();
+        return 1;
+    }
+
+    const bool a = satz.m_Action;
+    const bool u = satz.m_UpdateDb;
+    const bool r = satz.m_ReadDb;
+    if ((flags & kNichtWarten) == 0 && (a || u || r)) {
+        const int w = m_nWarten;
+        bool weiter = false;
+        if ((flags & kAction) != 0) weiter = (a && w > 10) || (u && w > 5) || (r && w > 3);
+        else if ((flags & kUpdateDb) != 0) weiter = (a && w > 5) || (u && w > 3) || (r && w > 2);
+        else if ((flags & kReadDb) != 0) weiter = (a && w > 3) || (u && w > 2) || (r && !a && !u);
+        else weiter = w >= 4;
+        if (!weiter) {
+            ++m_nWarten;
+            satz.Close();
+            return 0;
+        }
+    }
+
+    m_nWarten = 0;
+    std::string sql = "UPDATE " + Spalte("Version") + " SET ";
+    std::vector<CDbWert> parameter;
+    if ((flags & kReadDb) != 0) {
+        sql += Spalte("ReadDb") + " = ?";
+        parameter.emplace_back(1);
+    } else {
+        sql += Spalte("CounterLast") + " = " + Spalte("CounterLast") + " + 1, " + Spalte("USER_IDLast") + " = ?";
+        parameter.emplace_back(m_Sitzung.m_UserId);
+        if ((flags & kAction) != 0) {
+            sql += ", " + Spalte("Action") + " = ?";
+            parameter.emplace_back(1);
+        }
+        if ((flags & kUpdateDb) != 0) {
+            sql += ", " + Spalte("UpdateDb") + " = ?";
+            parameter.emplace_back(1);
+        }
+    }
+    for (int versuch = 1; versuch <= kVersuche; ++versuch) {
+        if (!ZaehlerVersuch(sql, parameter, versuch, (flags & kReadDb) != 0)) continue;
+        m_Sitzung.SetCounterNew(satz.m_CounterLast);
+        satz.Close();
+        return 1;
+    }
+    // The counter was never read back as this user's own: the cycle must
+    // not stamp its rows with a counter it does not hold.
+    satz.Close();
+    return 0;
+}
+
+int CDbTabVersion::WriteVersionRow(int flags)
+{
+    LoginFilter();
+    CDbVersion& satz = *m_pSatz;
+    CDbSitzung& s = m_Sitzung;
+    try {
+        const bool gefunden = OpenForUpdate();
+        if (satz.IsOpen()) {
+            satz.m_SCHOOL_ID = s.m_SchoolId;
+            satz.m_SCHOOLYEAR_ID = s.m_SchoolYearId;
+            satz.m_VERSION_ID = static_cast<std::uint8_t>(s.m_Version);
+            satz.m_ProgDate = CHApp::BuildDate();
+            if ((flags & kNichtAllein) != 0) satz.m_Only1User = false;
+            if ((flags & kAllein) != 0) satz.m_Only1User = true;
+            if (!satz.m_Only1User || (flags & kAllein) != 0) {
+                satz.m_USER_ID = s.m_UserId;
+                satz.m_Mode = TheDaten().GetModus();
+                satz.m_Process = s.m_State;
+                satz.m_Date = CurrentYmd();
+                satz.m_Time = CurrentHhmm();
+            }
+            if ((flags & kNeuSchreiben) != 0 && s.m_CurAktion.m_nItem == kAktionNeueVersion && s.m_CurAktion.m_nSubItem == 0)
+                satz.m_CounterLast = std::min(satz.m_CounterLast, s.m_CounterLoaded);
+            s.m_CounterLoaded = std::max({satz.m_CounterLast, s.m_CounterLoaded, s.m_CounterNew});
+            if (!gefunden || s.m_NewVersion != 0) {
+                s.m_NewVersion = 1;
+                s.m_CounterLoaded = 1;
+            }
+            if ((flags & kNeuSchreiben) != 0) {
+                ++s.m_CounterLoaded;
+                s.SetCounterNew(s.m_CounterLoaded);
+            }
+            satz.m_CounterLast = s.m_CounterLoaded;
+            satz.Update();
+        }
+    } catch (const CDbFehler& fehler) {
+        if (!fehler.IstBeschaeftigt()) ShowDbError(fehler, kFehlerZeileDb, kMitElement);
+    } catch (const std::logic_error& fehler) {
+        ShowDbError(fehler, kFehlerZeile, kMitElement);
+    }
+    satz.Close();
+    return 1;
+}
+
+bool CDbTabVersion::VersionExists(std::string_view school, std::string_view year, std::string_view version, int flags)
+{
+    const std::int32_t nummer = ZahlAusText(version);
+    if ((flags & 1) != 0) {
+        m_Sitzung.m_Version = nummer;
+        m_Sitzung.m_strVersion = std::to_string(nummer);
+    }
+    SetSchoolFilter(ZahlAusText(school), ZahlAusText(year), nummer);
+    m_pSatz->m_Sort.clear();
+    return HasRow();
+}
+
+bool CDbTabVersion::ReadVersions() { return ReadAllRows(*m_pSatz, m_aVersions); }
+
+std::string CDbTabVersion::GetVersionList(std::int32_t school, std::int32_t year) const
+{
+    std::string liste;
+    for (const CDbVersion& version : m_aVersions) {
+        if (version.m_SCHOOL_ID != school || version.m_SCHOOLYEAR_ID != year) continue;
+        if (!liste.empty()) liste += ",";
+        liste += std::to_string(version.m_VERSION_ID);
+    }
+    return liste;
+}
+
+const CDbVersion* CDbTabVersion::FindVersion(std::int32_t school, std::int32_t year, std::int32_t version) const
+{
+    const auto it = std::find_if(m_aVersions.begin(), m_aVersions.end(), [&](const CDbVersion& v) {
+        return v.m_SCHOOL_ID == school && v.m_SCHOOLYEAR_ID == year && v.m_VERSION_ID == version;
+    });
+    return it != m_aVersions.end() ? &*it : nullptr;
+}
+
+int CDbTabVersion::CreateVersion(std::int32_t nummer, std::string_view text)
+{
+    CDbVersion& satz = *m_pSatz;
+    CDbSitzung& s = m_Sitzung;
+    satz.m_Filter = {{"SCHOOL_ID", DbVergleich::Gleich, s.m_SchoolId},
+                     {"SCHOOLYEAR_ID", DbVergleich::Gleich, s.m_SchoolYearId},
+                     {"VERSION_ID", DbVergleich::Gleich, nummer}};
+    satz.m_Sort.clear();
+    if (!OpenRecordset(0)) return 0;
+    int ergebnis = 0;
+    try {
+        ergebnis = CheckNewRow(text, kTextLaenge);
+        if (ergebnis < 0) {
+            satz.AddNew();
+            satz.m_VERSION_ID = static_cast<std::uint8_t>(nummer);
+            satz.m_Text = text;
+            satz.m_SCHOOL_ID = s.m_SchoolId;
+            satz.m_SCHOOLYEAR_ID = s.m_SchoolYearId;
+            satz.m_Date = CurrentYmd();
+            satz.m_Time = CurrentHhmm();
+            satz.m_ProgDate = CHApp::BuildDate();
+            satz.m_Only1User = s.m_Alone;
+            s.m_CounterLoaded = std::max(s.m_CounterLoaded, s.m_CounterNew) + 1;
+            s.SetCounterNew(s.m_CounterLoaded);
+            satz.m_CounterLast = s.m_CounterLoaded;
+            satz.Update();
+            ergebnis = 1;
+        }
+    } catch (const CDbFehler& fehler) {
+        ShowDbError(fehler, kFehlerNeuDb, kNochmalsOk);
+        ergebnis = 0;
+    } catch (const std::logic_error& fehler) {
+        ShowDbError(fehler, kFehlerNeu, kNochmalsOk);
+        ergebnis = 0;
+    }
+    satz.Close();
+    return ergebnis;
+}
