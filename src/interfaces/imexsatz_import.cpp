@@ -118,6 +118,28 @@ int CImExSatz::ImportElement(CElement*& element, int readFields)
     return 0;
 }
 
+CElement* CImExSatz::HilfsElement(int art, std::string_view name, int wie)
+{
+    name = Getrimmt(name);
+    if (name.empty()) return nullptr;
+    CImExSatz hilf(art, 0);
+    hilf.InheritOptions(*this);
+    for (int k = 0; k < static_cast<int>(m_aSuchModus.size()); ++k) hilf.SetSuchModus(k, GetSuchModus(k));
+    CElement* element = nullptr;
+    if (wie == kFindenOderAnlegen) {
+        hilf.SetZeile(0, name, kFeldErsetzen);
+        hilf.FindOrCreateElement(name, element);
+    } else {
+        hilf.SetZeile(GetSuchModus(art), name, kFeldErsetzen);
+        hilf.ImportElement(element, 0);
+    }
+    if (element != nullptr) {
+        m_bGeaendert = 1;
+        if (hilf.GetElListe() == m_pElListe) m_bElListeGeaendert = true;
+    }
+    return element;
+}
+
 int CImExSatz::LoadElement(std::string_view schluessel, int modus)
 {
     CElement* element = FindElement(schluessel, modus);

@@ -31,7 +31,7 @@ class CAsciZeilen;
 class CBeschreibung;
 class CDifFile;
 class CElListe;
-class CImExSatz;
+class CImExSatzKern;
 class CRaum;
 
 class CElement : public CElement0 {
@@ -112,10 +112,10 @@ public:
     virtual void RemapZeitraster();
     // Clears the temporary bits 5 to 7 of flag byte 1.
     virtual void ClearMarks();
-    // Interchange record reader and writer; filled by the interface
-    // framework.
-    virtual void ReadImEx(CImExSatz& satz);
-    virtual void WriteImEx(CImExSatz& satz) const;
+    // Interchange record reader and writer: the common fields, then each
+    // kind's own.
+    virtual void ReadImEx(CImExSatzKern& satz);
+    virtual void WriteImEx(CImExSatzKern& satz) const;
     // True when the element has time requests.
     [[nodiscard]] virtual bool HasZeitwuensche() const;
     // After the home room (m_pRaum) of a subject, class, teacher or room
