@@ -325,8 +325,10 @@ void CUnt::ReadImEx(CImExSatzKern& satz)
     }
     ReadUntDatum(satz, 13, m_VonDatum, m_nLeer, kLeerVon, true);
     ReadUntDatum(satz, 14, m_BisDatum, m_nLeer, kLeerBis, false);
+    // A letter the lesson has already is not appended again, so a record
+    // read twice (or carrying one letter in 29 and 45) adds it once.
     const auto codeAnhaengen = [&](char c) {
-        if (static_cast<unsigned char>(c) > ' ') m_strCodes += c;
+        if (static_cast<unsigned char>(c) > ' ' && m_strCodes.find(c) == std::string::npos) m_strCodes += c;
     };
     if (const std::string codes = satz.GetFeld(29); !codes.empty()) codeAnhaengen(codes.front());
     for (const char c : satz.GetFeld(45)) codeAnhaengen(c);
