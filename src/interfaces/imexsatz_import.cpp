@@ -60,8 +60,9 @@ CUnt* CImExSatz::FindUnterricht(std::string_view schluessel, int modus)
     if (schluessel.empty()) return nullptr;
     switch (modus) {
     case 1:
-        // Gap: lessons carry no foreign key yet; the lesson fields of the
-        // interchange record bring it.
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (!unt->IsGeloescht() && unt->m_strText2 == schluessel) return unt.get();
+        }
         return nullptr;
     case 2: return FindUntByAlias(schluessel, AktuellePeriode());
     default: {

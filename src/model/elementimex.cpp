@@ -3,6 +3,7 @@
 #include "model/elementimex.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "base/datum.h"
@@ -60,4 +61,21 @@ char ReadImExGeschlecht(const CImExSatzKern& satz, int n)
 void ReadImExZahl(const CImExSatzKern& satz, int n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer)
 {
     if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(n), wert, 1) == 0) flags &= static_cast<std::uint8_t>(~leer);
+}
+
+std::string ImExListenEintrag(std::string_view liste, int k)
+{
+    for (int i = 1; i < k; ++i) {
+        const std::size_t trenner = liste.find('~');
+        if (trenner == std::string_view::npos) return {};
+        liste.remove_prefix(trenner + 1);
+    }
+    return std::string(liste.substr(0, liste.find('~')));
+}
+
+bool ImExGleichOhneGross(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }

@@ -2,6 +2,7 @@
 // Helpers the element kinds share for their interchange-record fields.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class CDatum;
@@ -34,3 +35,8 @@ char ReadImExGeschlecht(const CImExSatzKern& satz, int n);
 
 // A number field given: the value set and the unset bit cleared.
 void ReadImExZahl(const CImExSatzKern& satz, int n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer);
+
+// The k-th entry (from 1) of a ~-list; empty beyond its end.
+std::string ImExListenEintrag(std::string_view liste, int k);
+// Equal texts without regard to the case of ASCII letters.
+bool ImExGleichOhneGross(std::string_view a, std::string_view b);

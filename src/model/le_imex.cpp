@@ -26,21 +26,6 @@ void SetFeldWennNichtLeer(const CImExSatzKern& satz, int n, std::string& text)
     if (std::string wert = satz.GetFeld(n); !wert.empty()) text = std::move(wert);
 }
 
-// The ~-joined entries of a text, up to the first empty one.
-std::vector<std::string> ListenEintraege(std::string_view text)
-{
-    std::vector<std::string> eintraege;
-    while (!text.empty()) {
-        const std::size_t ende = text.find('~');
-        const std::string_view eintrag = text.substr(0, ende);
-        if (eintrag.empty()) break;
-        eintraege.emplace_back(eintrag);
-        if (ende == std::string_view::npos) break;
-        text.remove_prefix(ende + 1);
-    }
-    return eintraege;
-}
-
 }  // namespace
 
 void CLe::WriteImEx(CImExSatzKern& satz) const
@@ -104,7 +89,12 @@ void CLe::ReadImEx(CImExSatzKern& satz)
     // The record replaces the whole department list; a department named
     // in more than one field is entered once.
     std::vector<std::string> namen{satz.GetFeld(14), satz.GetFeld(22), satz.GetFeld(23)};
-    for (std::string& name : ListenEintraege(satz.GetFeld(kFeldAbteilungen))) namen.push_back(std::move(name));
+    const std::string liste = satz.GetFeld(kFeldAbteilungen);
+    for (int k = 1;; ++k) {
+        std::string name = ImExListenEintrag(liste, k);
+        if (name.empty()) break;
+        namen.push_back(std::move(name));
+    }
     m_apAbt.clear();
     m_aAbtNamen.clear();
     for (const std::string& name : namen) {

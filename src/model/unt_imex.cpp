@@ -3,7 +3,6 @@
 // import of one line into the lesson.
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -42,13 +41,6 @@ constexpr int kOptKlassenListe = 0x10;
 constexpr int kOptStundenZusammen = 0x100;
 constexpr int kOptAliasMitFach = 0x400;
 constexpr int kZwoelftel = 12;
-
-bool GleichOhneGross(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 std::string Hhmm(int minuten)
 {
@@ -478,7 +470,7 @@ void CUnt::ReadImExStunde(CImExSatzKern& satz)
         const std::string lehrer = satz.GetFeld(9);
         for (std::size_t i = 0; i < m_aKoppZeilen.size(); ++i) {
             const CElement* le = m_aKoppZeilen[i].GetElement(*this, 'L');
-            if (le != nullptr && GleichOhneGross(le->m_strName, lehrer)) {
+            if (le != nullptr && ImExGleichOhneGross(le->m_strName, lehrer)) {
                 zeile = static_cast<int>(i);
                 break;
             }
