@@ -75,6 +75,8 @@ TEST_F(ImExUnterrichtTest, LinesAndClassMarkers)
     EXPECT_EQ(satz.GetZeile(zeilenArt), "U-7");
     EXPECT_EQ(zeilenArt, 1);
     EXPECT_EQ(satz.GetFeld(0), "7");
+    EXPECT_EQ(CImExSatz::FindUnterricht("U-7", 1), &unt);
+    EXPECT_EQ(CImExSatz::FindUnterricht("U-8", 1), nullptr);
 }
 
 TEST_F(ImExUnterrichtTest, LinesReadBackIntoALesson)
