@@ -198,6 +198,8 @@ protected:
     // Zeroes the block of common fields from flag byte 1 to the factor text
     // (flags, links, time spans, factor, numbers, colours, kind letter).
     void ClearFlagsBisFaktorText();
+    // ReadImEx: fields 6 to 8, the home room, the text and the description.
+    void ReadImExRaumTextBeschreibung(CImExSatzKern& satz);
     // ResolveRefs in its steps, for the kinds that add to it: the room link
     // (true when a room was looked up and found) and the description link.
     bool ResolveRaumLink();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kArtRaum = 1;
 constexpr int kArtBeschreibung = 7;
+constexpr int kStTafelZeile = 18;
 constexpr int kZeitwunschErste = 25;
 constexpr int kZeitwunschLetzte = 28;
 // A time-request record with this value clears the per-day rules too.
@@ -42,6 +43,9 @@ std::uint8_t ZeitwunschCode(int wert)
     return 0;
 }
 
+// Curriculum lines use fields 6 to 8 for the line's subject and limits.
+bool OhneRaumTextBeschreibung(const CImExSatzKern& satz) { return satz.GetSatzArt(0) == kStTafelZeile; }
+
 }  // namespace
 
 void CElement::WriteImEx(CImExSatzKern& satz) const
@@ -67,9 +71,11 @@ void CElement::WriteImEx(CImExSatzKern& satz) const
     WriteFlagLetters(flags);
     satz.SetFeld(2, flags);
     satz.SetFeld(5, m_strLangname);
-    satz.SetFeldName(6, m_pRaum, kArtRaum);
-    satz.SetFeld(7, m_strText);
-    satz.SetFeldName(8, m_pBeschreibung, kArtBeschreibung);
+    if (!OhneRaumTextBeschreibung(satz)) {
+        satz.SetFeldName(6, m_pRaum, kArtRaum);
+        satz.SetFeld(7, m_strText);
+        satz.SetFeldName(8, m_pBeschreibung, kArtBeschreibung);
+    }
     const std::string_view faktor(m_szFaktor.data(), m_szFaktor.size());
     std::string_view bisLeer = faktor.substr(0, std::min(faktor.find_first_of(std::string_view(" \0", 2)), faktor.size()));
     bisLeer = bisLeer.substr(0, std::min<std::size_t>(bisLeer.size(), kFaktorTextLaenge - 1));
@@ -108,17 +114,7 @@ void CElement::ReadImEx(CImExSatzKern& satz)
     }
     if (const std::string flags = satz.GetFeld(2); !flags.empty()) ReadFlagLetters(flags);
     satz.ApplyFeld(5, m_strLangname);
-    CElement* raum = satz.HilfsElement(kArtRaum, satz.GetFeld(6), CImExSatzKern::kAufloesen);
-    if (raum != nullptr || satz.GetFeldArt(6) != CImExSatzKern::kFeldNeu) {
-        m_pRaum = raum;
-        m_strRaumName = raum != nullptr ? raum->m_strName : std::string();
-    }
-    satz.ApplyFeld(7, m_strText);
-    if (CElement* beschreibung = satz.HilfsElement(kArtBeschreibung, satz.GetFeld(8), CImExSatzKern::kFindenOderAnlegen);
-        beschreibung != nullptr) {
-        m_pBeschreibung = dynamic_cast<CBeschreibung*>(beschreibung);
-        m_strBeschreibungName = beschreibung->m_strName;
-    }
+    if (!OhneRaumTextBeschreibung(satz)) ReadImExRaumTextBeschreibung(satz);
     if (satz.IsGegeben(9)) {
         std::string faktor = satz.GetFeld(9).substr(0, kFaktorTextLaenge);
         std::replace(faktor.begin(), faktor.end(), '\0', ' ');
@@ -150,5 +146,20 @@ void CElement::ReadImEx(CImExSatzKern& satz)
         m_nVordergrund = CImExSatzKern::FarbeUmkehren(static_cast<std::uint32_t>(vorne));
         m_nHintergrund = CImExSatzKern::FarbeUmkehren(static_cast<std::uint32_t>(hinten));
         if (m_nVordergrund == m_nHintergrund) m_nFlags1 &= static_cast<std::uint8_t>(~kEigeneFarben);
+    }
+}
+
+void CElement::ReadImExRaumTextBeschreibung(CImExSatzKern& satz)
+{
+    CElement* raum = satz.HilfsElement(kArtRaum, satz.GetFeld(6), CImExSatzKern::kAufloesen);
+    if (raum != nullptr || satz.GetFeldArt(6) != CImExSatzKern::kFeldNeu) {
+        m_pRaum = raum;
+        m_strRaumName = raum != nullptr ? raum->m_strName : std::string();
+    }
+    satz.ApplyFeld(7, m_strText);
+    if (CElement* beschreibung = satz.HilfsElement(kArtBeschreibung, satz.GetFeld(8), CImExSatzKern::kFindenOderAnlegen);
+        beschreibung != nullptr) {
+        m_pBeschreibung = dynamic_cast<CBeschreibung*>(beschreibung);
+        m_strBeschreibungName = beschreibung->m_strName;
     }
 }

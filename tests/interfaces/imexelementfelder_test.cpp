@@ -19,6 +19,7 @@
 #include "model/raum.h"
 #include "model/schule.h"
 #include "model/student.h"
+#include "model/sttafel.h"
 #include "model/zeitraster.h"
 #include "support/fixture.h"
 
@@ -241,6 +242,40 @@ TEST_F(ImExElementFelderTest, ClassFieldsOmittedWhenUnset)
     kopie.ReadImEx(satz);
     EXPECT_EQ(kopie.m_nJahrgang, 7);
     EXPECT_EQ(kopie.m_nKlaFlagsB & CKla::kJahrgangLeer, 0);
+}
+
+TEST_F(ImExElementFelderTest, CurriculumLines)
+{
+    CStTafel& tafel = *m_Schule.ahs;
+    tafel.m_strLangname = "Gymnasium";
+    CImExSatz satz(18);
+    satz.SetZeile(0, "AHS", CImExSatz::kFeldErsetzen);
+    satz.SetFeld(6, "MA");
+    satz.SetFeld(7, "3");
+    satz.SetFeld(8, "");
+    tafel.ReadImEx(satz);
+    ASSERT_EQ(tafel.m_aFaecher.size(), 1U);
+    EXPECT_EQ(tafel.m_aFaecher[0].m_strFach, "MA");
+    EXPECT_EQ(tafel.m_aFaecher[0].m_nWochenMin, 3);
+    EXPECT_EQ(tafel.m_aFaecher[0].m_nFlags & CSttFach::kWochenMinLeer, 0);
+    EXPECT_NE(tafel.m_aFaecher[0].m_nFlags & CSttFach::kWochenMaxLeer, 0);
+    EXPECT_EQ(tafel.m_pBeschreibung, nullptr) << "field 8 is no description here";
+    // The line of the subject is updated, another subject appended.
+    satz.SetFeld(7, "4");
+    tafel.ReadImEx(satz);
+    satz.SetFeld(6, "DE");
+    tafel.ReadImEx(satz);
+    ASSERT_EQ(tafel.m_aFaecher.size(), 2U);
+    EXPECT_EQ(tafel.m_aFaecher[0].m_nWochenMin, 4);
+
+    CImExSatz aus(18);
+    aus.SetSubPositionen(0, -1, -1);
+    tafel.WriteImEx(aus);
+    EXPECT_EQ(aus.GetFeld(0), "AHS");
+    EXPECT_EQ(aus.GetFeld(5), "Gymnasium");
+    EXPECT_EQ(aus.GetFeld(6), "MA");
+    EXPECT_EQ(aus.GetFeld(7), "4");
+    EXPECT_EQ(aus.GetFeldRaw(8), "");
 }
 
 TEST_F(ImExElementFelderTest, TeacherFields)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "interfaces/imexsatz.h"
+#include "model/alias.h"
 #include "model/daten.h"
 #include "model/unt.h"
 #include "model/untstd.h"
@@ -77,6 +78,28 @@ TEST_F(ImExUnterrichtTest, LinesAndClassMarkers)
     EXPECT_EQ(satz.GetFeld(0), "7");
     EXPECT_EQ(CImExSatz::FindUnterricht("U-7", 1), &unt);
     EXPECT_EQ(CImExSatz::FindUnterricht("U-8", 1), nullptr);
+}
+
+TEST_F(ImExUnterrichtTest, ClassAliasWithOption0x1)
+{
+    CUnt& unt = NeuerUnt(11, {{m_Schule.de, {m_Schule.k1a, m_Schule.k1b}, m_Schule.hugo},
+                              {m_Schule.ma, {m_Schule.k2a}, m_Schule.maier}});
+    auto alias = std::make_unique<CAlias>('K');
+    alias->m_strName = "1ab";
+    alias->m_apElemente = {m_Schule.k1a, m_Schule.k1b};
+    CAlias* gesetzt = AddAlias(std::move(alias));
+    CImExSatz satz(kImExUntZeile);
+    satz.AddOptions(0x1 | 0x10);
+    Schreibe(unt, satz, 0, 0);
+    EXPECT_EQ(satz.GetFeld(16), "A");
+    EXPECT_EQ(satz.GetFeld(8), "1ab");
+    // A line of one class looks for an alias only with option 0x4.
+    Schreibe(unt, satz, 1, 0);
+    EXPECT_EQ(satz.GetFeld(16), "K");
+    CAliasIter iter('K', CAliasIter::kAllePerioden, CAliasIter::kMitGeloeschten);
+    while (CAlias* a = iter.Next()) {
+        if (a == gesetzt) iter.Remove(a);
+    }
 }
 
 TEST_F(ImExUnterrichtTest, LinesReadBackIntoALesson)
