@@ -112,7 +112,6 @@ void CElement::WriteDif(CDifFile& /*datei*/) const {}
 void CElement::ReadDif(CDifFile& /*datei*/, int /*flagSpalte*/, int /*faktorSpalte*/) {}
 void CElement::ReadDifExtra(CDifFile& /*datei*/) {}
 
-
 void CElement::ClearMarks() { m_nFlags1 &= static_cast<std::uint8_t>(~kMarkenBits); }
 
 bool CElement::HasZeitwuensche() const { return m_Zeitwunsch.HasValues(); }

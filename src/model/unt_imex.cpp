@@ -200,7 +200,7 @@ void CUnt::WriteImExZeile(CImExSatzKern& satz, const CKoppZeile* zeile) const
     satz.SetFeldChar(30, m_cKollision);
     satz.SetFeldChar(31, m_cFolgeKla != 0 ? m_cFolgeKla : ' ');
     satz.SetFeldChar(32, m_cFolgeLe != 0 ? m_cFolgeLe : ' ');
-    if (m_pGru != nullptr) satz.SetFeld(24, reinterpret_cast<const CElement*>(m_pGru)->m_strName);
+    if (m_pGru != nullptr) satz.SetFeld(24, m_pGru->m_strName);
     if (m_pBeschreibung != nullptr) satz.SetFeld(22, m_pBeschreibung->m_strName);
     satz.SetFeld(23, m_strText1);
     if ((m_nLeer & kLeerNummernFeld) == 0) satz.SetFeldInt(35, m_nNummernFeld);
