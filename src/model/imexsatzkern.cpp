@@ -39,7 +39,11 @@ template <class T>
 int ZahlAnwenden(std::string_view roh, T& ziel, int nichtGegeben, double faktor)
 {
     if (roh.size() < 2) return nichtGegeben;
-    const double wert = ZahlLesen(roh.substr(1)) * faktor;
+    // A decimal text times its multiplier may land a hair below the whole
+    // number it stands for (1.001 * 1000 = 1000.99...): a relative nudge
+    // before cutting keeps written values intact on the way back.
+    constexpr double kAnstoss = 1.0 + 1e-12;
+    const double wert = ZahlLesen(roh.substr(1)) * faktor * kAnstoss;
     // Out of range (or not a number): the nearest value that fits 64 bits,
     // then cut to the target's width.
     constexpr double kGrenze = 9.2e18;

@@ -302,6 +302,19 @@ TEST_F(ImExElementFelderTest, TeacherFields)
     EXPECT_EQ(kopie.m_nWochenSoll, 22500);
     EXPECT_EQ(kopie.m_nLeFlagsB & CLe::kWochenSollLeer, 0);
     EXPECT_EQ(kopie.m_nJahresSoll, 81234);
+    // Values whose decimal text times the multiplier is not exact in
+    // binary come back unchanged.
+    for (const std::int32_t wert : {1001, 22123, 29, 57}) {
+        SCOPED_TRACE(wert);
+        le.m_nWochenSoll = wert;
+        le.m_nJahresSoll = wert;
+        CImExSatz hin(kImExLehrer);
+        le.WriteImEx(hin);
+        CLe zurueck;
+        zurueck.ReadImEx(hin);
+        EXPECT_EQ(zurueck.m_nWochenSoll, wert);
+        EXPECT_EQ(zurueck.m_nJahresSoll, wert);
+    }
 
     // Gender letters: w female, X unchanged, M male.
     struct Fall {
