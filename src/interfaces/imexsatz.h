@@ -1,5 +1,7 @@
 #pragma once
 // CImExSatz: the one neutral record every import and export passes through.
+// The fields, lookup modes and options are the record's core
+// (CImExSatzKern, model/imexsatzkern.h), which the model reads and writes.
 // An export lets the record walk the model list of its kind; at each step
 // the record holds the entity's data as numbered text fields, which the
 // worker formats into its file. An import fills the fields from a line and
@@ -16,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/imexsatzkern.h"
 
 class CDatum;
 class CElement;
@@ -36,19 +40,11 @@ inline constexpr int kImExSchule = 17;
 inline constexpr int kImExZeitraster = 19;
 inline constexpr int kImExVertretung = 22;
 
-class CImExSatz {
+class CImExSatz : public CImExSatzKern {
 public:
-    // Field mode codes.
-    static constexpr int kFeldErsetzen = 0;  // 'R'
-    static constexpr int kFeldLoeschen = 1;  // 'D'
-    static constexpr int kFeldAnhaengen = 2; // 'A'
-    static constexpr int kFeldNeu = 4;       // 'N'
-    static constexpr int kFeldRoh = 8;       // no letter
-
     // Options (bits of the options word).
     static constexpr int kOptNormalisiert = 0x20;  // element import: retry with the normalised name
     static constexpr int kOptNichtAnlegen = 0x40;  // element import: never create
-    static constexpr int kOptVererben = 0x8000;    // auxiliary records take over the options
 
     // Positions.
     static constexpr int kVorAnfang = -1;
@@ -69,23 +65,13 @@ public:
     void CopyTo(CImExSatz& ziel) const;
 
     // ---- Kind, line, fields ----
-    // The kind (low 12 bits), or the whole kind word when `ganz` is set.
-    [[nodiscard]] virtual int GetSatzArt(int ganz) const;
+    [[nodiscard]] int GetSatzArt(int ganz) const override;
+    [[nodiscard]] CElement* HilfsElement(int art, std::string_view name, int wie) override;
     // A new pass: commits a changed kind (auto-commit), sets kind word,
     // list pointer and field count, and moves before the first entity.
     virtual int SetSatzArt(int art);
     [[nodiscard]] virtual bool IsValid() const;
-    [[nodiscard]] virtual const std::string& GetZeile(int& zeilenArt) const;
-    virtual void SetZeile(int zeilenArt, std::string_view text, int modus);
-    virtual int SetSuchModus(int art, int modus);
-    [[nodiscard]] virtual int GetSuchModus(int art) const;
     [[nodiscard]] virtual int GetFeldAnzahl() const;
-    [[nodiscard]] virtual bool HasOption(int bits) const { return (m_nOptionen & bits) != 0; }
-    [[nodiscard]] virtual int GetOptions() const { return m_nOptionen; }
-    virtual int AddOptions(int bits);
-    virtual void RemoveOptions(int bits) { m_nOptionen &= ~bits; }
-    [[nodiscard]] virtual CUnt* GetUnterricht() const { return m_pUnt; }
-    virtual void SetUnterricht(CUnt* unt) { m_pUnt = unt; }
     virtual void Reset();
     // Empties every field (the count stays) and the three element pointers,
     // unless the fields are kept.
@@ -140,44 +126,9 @@ public:
     virtual int ExportKlausur();
     virtual int ImportKlausur();
 
-    // ---- Field writers and readers ----
-    // Stores the mode letter and the text; code 8 the text alone.
-    void SetFeld(int n, std::string_view text, int code = kFeldErsetzen);
-    void SetFeldInt(int n, int wert, int code = kFeldErsetzen);
-    void SetFeldDatum(int n, const CDatum& datum, int code = kFeldErsetzen);
-    // Character 0 gives an empty text.
-    void SetFeldChar(int n, char c, int code = kFeldErsetzen);
-    // The text after the letter; empty for an empty or missing field.
-    [[nodiscard]] std::string GetFeld(int n) const;
-    // The stored text with its letter.
-    [[nodiscard]] std::string_view GetFeldRaw(int n) const;
-    // The code of the field's letter; 8 for an empty field or no letter.
-    [[nodiscard]] int GetFeldArt(int n) const;
-    // The first character after the letter; blank when there is none.
-    void GetFeldCh(int n, char& c) const;
-    // The text, and its number in the target (0 for an empty field).
-    std::string GetFeldInt(int n, std::int8_t& ziel) const;
-    std::string GetFeldInt(int n, std::int16_t& ziel) const;
-    std::string GetFeldInt(int n, std::int32_t& ziel) const;
-    std::string GetFeldInt(int n, double& ziel) const;
-
-    // Merges a stored field into a model text by its letter; a field
-    // shorter than two characters changes nothing.
-    static void ApplyFeld(std::string_view roh, std::string& text);
-    // The number after the letter times the multiplier, cut to the
-    // target's width; 0, or `nichtGegeben` with the target unchanged when
-    // the field is shorter than two characters.
-    static int ApplyFeldZahl(std::string_view roh, std::int8_t& ziel, int nichtGegeben, double faktor = 1.0);
-    static int ApplyFeldZahl(std::string_view roh, std::int16_t& ziel, int nichtGegeben, double faktor = 1.0);
-    static int ApplyFeldZahl(std::string_view roh, std::int32_t& ziel, int nichtGegeben, double faktor = 1.0);
-
-    // Takes over the options of `von` when it passes them on (0x8000).
-    void InheritOptions(const CImExSatz& von);
     void SetStartPos(int position, int sub1, int sub3);
     [[nodiscard]] int GetGesichertePeriode() const { return m_nGesichertePeriode; }
     void SetGesichertePeriode(int periode) { m_nGesichertePeriode = periode; }
-    // Exchanges red and blue of a 24-bit colour (both directions).
-    [[nodiscard]] static std::uint32_t FarbeUmkehren(std::uint32_t farbe);
     // The lesson named by the key in the lookup mode (0 number, 1 foreign
     // key, 2 alias); null for none or an empty key.
     [[nodiscard]] static CUnt* FindUnterricht(std::string_view schluessel, int modus);
@@ -199,11 +150,6 @@ private:
     int WalkEnde();
 
     int m_nArt = 0;
-    int m_nZeilenArt = 0;
-    std::string m_strZeile;
-    std::vector<std::string> m_aFelder;
-    std::array<std::int16_t, 32> m_aSuchModus{};
-    int m_nOptionen = 0;
     CElListe* m_pElListe = nullptr;
     CUntListe* m_pUntListe = nullptr;
     int m_bGeaendert = 0;
@@ -213,13 +159,7 @@ private:
     int m_bAutoCommit = 1;
     bool m_bBandBedGeaendert = false;
     int m_nGesichertePeriode = -1;
-    CUnt* m_pUnt = nullptr;
-    int m_nZeilen = 0;
     std::string m_strUntSchluessel;
-    std::int16_t m_nSub1 = -1;
-    std::int16_t m_nSub2 = -1;
-    std::int16_t m_nSchritt = 1;
-    std::int16_t m_nSub3 = -1;
     int m_bFelderBehalten = 0;
 };
 

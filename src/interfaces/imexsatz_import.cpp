@@ -60,8 +60,9 @@ CUnt* CImExSatz::FindUnterricht(std::string_view schluessel, int modus)
     if (schluessel.empty()) return nullptr;
     switch (modus) {
     case 1:
-        // Gap: lessons carry no foreign key yet; the lesson fields of the
-        // interchange record bring it.
+        for (const auto& unt : TheUntListe().Unterrichte()) {
+            if (!unt->IsGeloescht() && unt->m_strText2 == schluessel) return unt.get();
+        }
         return nullptr;
     case 2: return FindUntByAlias(schluessel, AktuellePeriode());
     default: {
@@ -116,6 +117,28 @@ int CImExSatz::ImportElement(CElement*& element, int readFields)
     m_bGeaendert = 1;
     m_bElListeGeaendert = true;
     return 0;
+}
+
+CElement* CImExSatz::HilfsElement(int art, std::string_view name, int wie)
+{
+    name = Getrimmt(name);
+    if (name.empty()) return nullptr;
+    CImExSatz hilf(art, 0);
+    hilf.InheritOptions(*this);
+    for (int k = 0; k < static_cast<int>(m_aSuchModus.size()); ++k) hilf.SetSuchModus(k, GetSuchModus(k));
+    CElement* element = nullptr;
+    if (wie == kFindenOderAnlegen) {
+        hilf.SetZeile(0, name, kFeldErsetzen);
+        hilf.FindOrCreateElement(name, element);
+    } else {
+        hilf.SetZeile(GetSuchModus(art), name, kFeldErsetzen);
+        hilf.ImportElement(element, 0);
+    }
+    if (element != nullptr) {
+        m_bGeaendert = 1;
+        if (hilf.GetElListe() == m_pElListe) m_bElListeGeaendert = true;
+    }
+    return element;
 }
 
 int CImExSatz::LoadElement(std::string_view schluessel, int modus)

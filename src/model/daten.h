@@ -383,6 +383,10 @@ public:
     std::int32_t m_nKopfZahl6 = 10;
     std::int32_t m_nKopfZahl7 = 1;
     std::int32_t m_nKopfZahl8 = 13;
+    // The last running number given to a coupling line that had none; 0
+    // until the first is given, which starts above the highest in use.
+    std::int32_t m_nKoppZeilenNummer = 0;
+    int NaechsteKoppZeilenNummer();
     bool m_bKopfSchalter9 = false;
     std::string m_strKopfText;
     // ---- end header settings ----

@@ -82,6 +82,7 @@ void CDaten::ClearData()
     DeletePDlgListe1();
     DeletePDlgListe2();
     m_apFolgenHilfen.clear();
+    m_nKoppZeilenNummer = 0;
     m_pAktUnt = nullptr;
     m_pAktStp = nullptr;
     ClearAktElemente();

@@ -111,8 +111,7 @@ int CElement::CheckAktAbt(int /*flags*/) { return 1; }
 void CElement::WriteDif(CDifFile& /*datei*/) const {}
 void CElement::ReadDif(CDifFile& /*datei*/, int /*flagSpalte*/, int /*faktorSpalte*/) {}
 void CElement::ReadDifExtra(CDifFile& /*datei*/) {}
-void CElement::ReadImEx(CImExSatz& /*satz*/) {}
-void CElement::WriteImEx(CImExSatz& /*satz*/) const {}
+
 void CElement::ClearMarks() { m_nFlags1 &= static_cast<std::uint8_t>(~kMarkenBits); }
 
 bool CElement::HasZeitwuensche() const { return m_Zeitwunsch.HasValues(); }

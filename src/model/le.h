@@ -74,6 +74,10 @@ public:
 
     // ---- Virtual operations ---------------------------------------------
 
+    // The interchange record's fields of the kind.
+    void ReadImEx(CImExSatzKern& satz) override;
+    void WriteImEx(CImExSatzKern& satz) const override;
+
     // The class-and-teacher comparison, then the teacher's own fields (the
     // foreign key, the mobile phone and the optional lists are not compared).
     [[nodiscard]] bool IsEqual(const CElement& other) const override;

@@ -71,6 +71,9 @@ public:
     // The own fields' defaults: weight 2 and capacity not given, blank
     // dislocation, no department; kind letter 'R'.
     void Reset() override;
+    // The interchange record's fields of the kind.
+    void ReadImEx(CImExSatzKern& satz) override;
+    void WriteImEx(CImExSatzKern& satz) const override;
     // The department of the "SP" record: the name, and the department when
     // one was looked up.
     void SetSPAbteilung(std::string_view name, CAbt* abt) override;

@@ -38,6 +38,7 @@ class CElement;
 class CFa;
 class CFachTagZaehler;
 class CGru;
+class CImExSatzKern;
 class CKla;
 class CLe;
 class CRaum;
@@ -129,6 +130,12 @@ public:
     // Frees the owned objects and empties the arrays, except the element
     // arrays.
     virtual void ClearData();
+    // The lesson in the interchange record: kind 5 one coupling line (the
+    // record's sub-positions 1 and 2 name the line and its class), kind 11
+    // one placement (sub-position 3). A line without a running number gets
+    // the next one of the data object on its first export.
+    virtual void ReadImEx(CImExSatzKern& satz);
+    virtual void WriteImEx(CImExSatzKern& satz);
     // Destroys every coupling line.
     void DeleteKoppZeilen() { m_aKoppZeilen.clear(); }
     // True when the time requests hold a value other than 0.
@@ -695,6 +702,13 @@ public:
     std::unique_ptr<CUntSchueler> m_pSchueler;  // the student list of a course; may be null
     std::unique_ptr<CUntUpis> m_pUpis;          // UPIS codes; may be null
     std::unique_ptr<CUntGenerierung> m_pGenerierung;  // the lesson generation's record; may be null
+
+private:
+    // The interchange record's line, placement and lesson parts.
+    void WriteImExZeile(CImExSatzKern& satz, const CKoppZeile* zeile) const;
+    void WriteImExStunde(CImExSatzKern& satz, const CKoppZeile* zeile) const;
+    void ReadImExZeile(CImExSatzKern& satz);
+    void ReadImExStunde(CImExSatzKern& satz);
 
 private:
     // CopyFrom with the Clone flags.

@@ -1,0 +1,165 @@
+// The fields every element kind shares in the interchange record, and the
+// time-request records of teachers, classes, rooms and subjects.
+
+#include <algorithm>
+#include <string>
+
+#include "model/beschreibung.h"
+#include "model/element.h"
+#include "model/imexsatzkern.h"
+#include "model/schule.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
+
+namespace {
+
+constexpr int kArtRaum = 1;
+constexpr int kArtBeschreibung = 7;
+constexpr int kStTafelZeile = 18;
+constexpr int kZeitwunschErste = 25;
+constexpr int kZeitwunschLetzte = 28;
+// A time-request record with this value clears the per-day rules too.
+constexpr int kAllesLoeschen = 100;
+
+bool IstZeitwunschSatz(const CImExSatzKern& satz)
+{
+    const int art = satz.GetSatzArt(0);
+    return art >= kZeitwunschErste && art <= kZeitwunschLetzte;
+}
+
+// Stored codes 1..3 are -3..-1, 4..6 are +1..+3.
+int ZeitwunschWert(std::uint8_t code)
+{
+    if (code >= 1 && code <= 3) return static_cast<int>(code) - 4;
+    if (code >= 4 && code <= 6) return static_cast<int>(code) - 3;
+    return 0;
+}
+
+std::uint8_t ZeitwunschCode(int wert)
+{
+    wert = std::clamp(wert, -3, 3);
+    if (wert < 0) return static_cast<std::uint8_t>(wert + 4);
+    if (wert > 0) return static_cast<std::uint8_t>(wert + 3);
+    return 0;
+}
+
+// Curriculum lines use fields 6 to 8 for the line's subject and limits.
+bool OhneRaumTextBeschreibung(const CImExSatzKern& satz) { return satz.GetSatzArt(0) == kStTafelZeile; }
+
+}  // namespace
+
+void CElement::WriteImEx(CImExSatzKern& satz) const
+{
+    if (!m_strFremdschluessel.empty()) {
+        satz.SetZeile(1, m_strFremdschluessel, CImExSatzKern::kFeldErsetzen);
+    } else {
+        satz.SetZeile(0, m_strName, CImExSatzKern::kFeldErsetzen);
+    }
+    satz.SetFeld(0, m_strName);
+    satz.SetFeld(1, m_strFremdschluessel);
+    if (IstZeitwunschSatz(satz)) {
+        // The walk names the slot in sub-position 1.
+        const CZeitraster& raster = TheZeitraster();
+        const CZrStunde* stunde = raster.GetStunde(satz.GetSub1());
+        satz.SetFeldChar(20, m_cArt);
+        satz.SetFeldInt(21, stunde != nullptr ? stunde->m_nTag : 0);
+        satz.SetFeldInt(22, stunde != nullptr ? stunde->m_nPeriode : 0);
+        satz.SetFeldInt(23, ZeitwunschWert(m_Zeitwunsch.Get(satz.GetSub1())));
+        return;
+    }
+    std::string flags;
+    WriteFlagLetters(flags);
+    satz.SetFeld(2, flags);
+    satz.SetFeld(5, m_strLangname);
+    if (!OhneRaumTextBeschreibung(satz)) {
+        satz.SetFeldName(6, m_pRaum, kArtRaum);
+        satz.SetFeld(7, m_strText);
+        satz.SetFeldName(8, m_pBeschreibung, kArtBeschreibung);
+    }
+    const std::string_view faktor(m_szFaktor.data(), m_szFaktor.size());
+    std::string_view bisLeer = faktor.substr(0, std::min(faktor.find_first_of(std::string_view(" \0", 2)), faktor.size()));
+    bisLeer = bisLeer.substr(0, std::min<std::size_t>(bisLeer.size(), kFaktorTextLaenge - 1));
+    satz.SetFeld(9, bisLeer.empty() ? std::string_view("1000") : bisLeer);
+    satz.SetFeld(10, m_strFremddaten);
+    if (!m_aMerkmale.empty()) satz.SetFeldChar(11, static_cast<char>(m_aMerkmale[0]));
+    if (m_aMerkmale.size() >= 2) satz.SetFeldChar(12, static_cast<char>(m_aMerkmale[1]));
+    satz.SetFeldInt(13, m_nFaktor);
+    if (m_pBeschreibung != nullptr) satz.SetFeld(15, m_pBeschreibung->m_strLangname);
+    if ((m_nFlags1 & kEigeneFarben) != 0) {
+        satz.SetFeldInt(16, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nVordergrund)));
+        satz.SetFeldInt(17, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nHintergrund)));
+    }
+}
+
+void CElement::ReadImEx(CImExSatzKern& satz)
+{
+    satz.ApplyFeld(1, m_strFremdschluessel);
+    if (IstZeitwunschSatz(satz)) {
+        std::int32_t tag = 0;
+        std::int32_t periode = 0;
+        std::int32_t wert = 0;
+        satz.GetFeldInt(21, tag);
+        satz.GetFeldInt(22, periode);
+        satz.GetFeldInt(23, wert);
+        if (tag == 0 && periode == 0) {
+            m_Zeitwunsch.Clear();
+            if (wert == kAllesLoeschen) {
+                if (CTagesWerte* tageswerte = GetTagesWerteZumAendern(); tageswerte != nullptr) tageswerte->Clear();
+            }
+            return;
+        }
+        const int slot = TheZeitraster().GetStundenNr(tag, periode);
+        if (slot > 0) m_Zeitwunsch.Set(slot, ZeitwunschCode(wert));
+        return;
+    }
+    if (const std::string flags = satz.GetFeld(2); !flags.empty()) ReadFlagLetters(flags);
+    satz.ApplyFeld(5, m_strLangname);
+    if (!OhneRaumTextBeschreibung(satz)) ReadImExRaumTextBeschreibung(satz);
+    if (satz.IsGegeben(9)) {
+        std::string faktor = satz.GetFeld(9).substr(0, kFaktorTextLaenge);
+        std::replace(faktor.begin(), faktor.end(), '\0', ' ');
+        if (faktor.find_first_not_of(' ') != std::string::npos) {
+            m_szFaktor.fill(' ');
+            std::copy(faktor.begin(), faktor.end(), m_szFaktor.begin());
+            CalcFaktor(0);
+        }
+    }
+    satz.ApplyFeld(10, m_strFremddaten);
+    char c = ' ';
+    m_aMerkmale.clear();
+    satz.GetFeldCh(11, c);
+    if (c != ' ') m_aMerkmale.push_back(static_cast<std::uint8_t>(c));
+    satz.GetFeldCh(12, c);
+    if (c != ' ') {
+        if (m_aMerkmale.empty()) m_aMerkmale.push_back(' ');
+        m_aMerkmale.push_back(static_cast<std::uint8_t>(c));
+    }
+    CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(13), m_nFaktor, 1);
+    if (m_pBeschreibung != nullptr) satz.ApplyFeld(15, m_pBeschreibung->m_strLangname);
+    // A colour not given keeps its value.
+    auto vorne = static_cast<std::int32_t>(CImExSatzKern::FarbeUmkehren(m_nVordergrund));
+    auto hinten = static_cast<std::int32_t>(CImExSatzKern::FarbeUmkehren(m_nHintergrund));
+    const bool vorneGegeben = CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(16), vorne, 1) == 0;
+    const bool hintenGegeben = CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(17), hinten, 1) == 0;
+    if (vorneGegeben || hintenGegeben) {
+        m_nFlags1 |= kEigeneFarben;
+        m_nVordergrund = CImExSatzKern::FarbeUmkehren(static_cast<std::uint32_t>(vorne));
+        m_nHintergrund = CImExSatzKern::FarbeUmkehren(static_cast<std::uint32_t>(hinten));
+        if (m_nVordergrund == m_nHintergrund) m_nFlags1 &= static_cast<std::uint8_t>(~kEigeneFarben);
+    }
+}
+
+void CElement::ReadImExRaumTextBeschreibung(CImExSatzKern& satz)
+{
+    CElement* raum = satz.HilfsElement(kArtRaum, satz.GetFeld(6), CImExSatzKern::kAufloesen);
+    if (raum != nullptr || satz.GetFeldArt(6) != CImExSatzKern::kFeldNeu) {
+        m_pRaum = raum;
+        m_strRaumName = raum != nullptr ? raum->m_strName : std::string();
+    }
+    satz.ApplyFeld(7, m_strText);
+    if (CElement* beschreibung = satz.HilfsElement(kArtBeschreibung, satz.GetFeld(8), CImExSatzKern::kFindenOderAnlegen);
+        beschreibung != nullptr) {
+        m_pBeschreibung = dynamic_cast<CBeschreibung*>(beschreibung);
+        m_strBeschreibungName = beschreibung->m_strName;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Helpers the element kinds share for their interchange-record fields.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CDatum;
+class CElement;
+class CImExSatzKern;
+
+// Auxiliary record kinds the element fields name.
+inline constexpr int kImExArtRaum = 1;
+inline constexpr int kImExArtFach = 2;
+inline constexpr int kImExArtLehrer = 3;
+inline constexpr int kImExArtKlasse = 4;
+inline constexpr int kImExArtAbteilung = 6;
+inline constexpr int kImExArtBeschreibung = 7;
+inline constexpr int kImExArtGruppe = 9;
+inline constexpr int kImExArtStTafel = 18;
+
+// Fields 3 and 4: the name of the element's own alias and its flags.
+void WriteImExAlias(const CElement& element, CImExSatzKern& satz);
+// Field 3 not empty: the element's own alias is found or created and named.
+void ReadImExAlias(CElement& element, const CImExSatzKern& satz);
+
+// A date field: "%04d%02d%02d" unless the date is unset.
+void WriteImExDatum(CImExSatzKern& satz, int n, const CDatum& datum, bool unset);
+// A date field with something after its letter sets the date and returns
+// true; otherwise the date stays and the result is false (unset).
+bool ReadImExDatum(const CImExSatzKern& satz, int n, CDatum& datum);
+
+// A gender field: 'w' female, 'm' male, 0 for another letter (unchanged).
+char ReadImExGeschlecht(const CImExSatzKern& satz, int n);
+
+// A number field given: the value set and the unset bit cleared.
+void ReadImExZahl(const CImExSatzKern& satz, int n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer);
+
+// The k-th entry (from 1) of a ~-list; empty beyond its end.
+std::string ImExListenEintrag(std::string_view liste, int k);
+// Equal texts without regard to the case of ASCII letters.
+bool ImExGleichOhneGross(std::string_view a, std::string_view b);

@@ -1,0 +1,231 @@
+// The record's key line, fields, lookup modes and options.
+
+#include "model/imexsatzkern.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <type_traits>
+
+#include "base/datum.h"
+#include "base/textrand.h"
+#include "model/element.h"
+
+namespace {
+
+int CodeBuchstabe(int code)
+{
+    switch (code) {
+    case CImExSatzKern::kFeldLoeschen: return 'D';
+    case CImExSatzKern::kFeldAnhaengen: return 'A';
+    case CImExSatzKern::kFeldNeu: return 'N';
+    case CImExSatzKern::kFeldRoh: return 0;
+    default: return 'R';
+    }
+}
+
+// The leading number of the text as strtod reads it; 0 without one.
+double ZahlLesen(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    (void)ende;
+    return fehler == std::errc() ? wert : 0.0;
+}
+
+template <class T>
+int ZahlAnwenden(std::string_view roh, T& ziel, int nichtGegeben, double faktor)
+{
+    if (roh.size() < 2) return nichtGegeben;
+    // A decimal text times its multiplier may land a hair below the whole
+    // number it stands for (1.001 * 1000 = 1000.99...): a relative nudge
+    // before cutting keeps written values intact on the way back.
+    constexpr double kAnstoss = 1.0 + 1e-12;
+    const double wert = ZahlLesen(roh.substr(1)) * faktor * kAnstoss;
+    // Out of range (or not a number): the nearest value that fits 64 bits,
+    // then cut to the target's width.
+    constexpr double kGrenze = 9.2e18;
+    const double begrenzt = wert != wert ? 0.0 : std::clamp(wert, -kGrenze, kGrenze);
+    const auto ganz = static_cast<std::int64_t>(begrenzt);
+    ziel = static_cast<T>(static_cast<std::uint64_t>(ganz));
+    return 0;
+}
+
+template <class T>
+std::string FeldZahl(const CImExSatzKern& satz, int n, T& ziel)
+{
+    std::string text = satz.GetFeld(n);
+    const double wert = text.empty() ? 0.0 : ZahlLesen(text);
+    if constexpr (std::is_floating_point_v<T>) {
+        ziel = wert;
+    } else {
+        constexpr double kGrenze = 9.2e18;
+        ziel = static_cast<T>(static_cast<std::uint64_t>(static_cast<std::int64_t>(std::clamp(wert, -kGrenze, kGrenze))));
+    }
+    return text;
+}
+
+}  // namespace
+
+CImExSatzKern::CImExSatzKern() = default;
+
+CImExSatzKern::~CImExSatzKern() = default;
+
+const std::string& CImExSatzKern::GetZeile(int& zeilenArt) const
+{
+    zeilenArt = m_nZeilenArt;
+    return m_strZeile;
+}
+
+void CImExSatzKern::SetZeile(int zeilenArt, std::string_view text, int modus)
+{
+    m_nZeilenArt = zeilenArt >= 0 && zeilenArt <= 2 ? zeilenArt : 0;
+    m_strZeile = std::string(Getrimmt(text));
+    SetFeld(0, text, modus);
+}
+
+int CImExSatzKern::SetSuchModus(int art, int modus)
+{
+    if (art < 0 || art >= static_cast<int>(m_aSuchModus.size())) return 0;
+    const int wert = modus >= 0 && modus <= 2 ? modus : 0;
+    m_aSuchModus[static_cast<std::size_t>(art)] = static_cast<std::int16_t>(wert);
+    return wert;
+}
+
+int CImExSatzKern::GetSuchModus(int art) const
+{
+    if (art < 0 || art >= static_cast<int>(m_aSuchModus.size())) return 0;
+    return m_aSuchModus[static_cast<std::size_t>(art)];
+}
+
+int CImExSatzKern::AddOptions(int bits)
+{
+    const int vorher = m_nOptionen;
+    m_nOptionen |= bits;
+    return vorher;
+}
+
+void CImExSatzKern::SetFeld(int n, std::string_view text, int code)
+{
+    if (n < 0) return;
+    if (static_cast<std::size_t>(n) >= m_aFelder.size()) m_aFelder.resize(static_cast<std::size_t>(n) + 1);
+    std::string& feld = m_aFelder[static_cast<std::size_t>(n)];
+    feld.clear();
+    if (const int buchstabe = CodeBuchstabe(code); buchstabe != 0) feld += static_cast<char>(buchstabe);
+    feld += text;
+}
+
+void CImExSatzKern::SetFeldInt(int n, int wert, int code) { SetFeld(n, std::to_string(wert), code); }
+
+void CImExSatzKern::SetFeldDatum(int n, const CDatum& datum, int code)
+{
+    const int ymd = datum.GetYmd();
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", ymd / 10000, ymd / 100 % 100, ymd % 100);
+    SetFeld(n, text, code);
+}
+
+void CImExSatzKern::SetFeldChar(int n, char c, int code)
+{
+    SetFeld(n, c == 0 ? std::string_view() : std::string_view(&c, 1), code);
+}
+
+std::string_view CImExSatzKern::GetFeldRaw(int n) const
+{
+    if (n < 0 || static_cast<std::size_t>(n) >= m_aFelder.size()) return {};
+    return m_aFelder[static_cast<std::size_t>(n)];
+}
+
+std::string CImExSatzKern::GetFeld(int n) const
+{
+    const std::string_view roh = GetFeldRaw(n);
+    return roh.empty() ? std::string() : std::string(roh.substr(1));
+}
+
+int CImExSatzKern::GetFeldArt(int n) const
+{
+    const std::string_view roh = GetFeldRaw(n);
+    if (roh.empty()) return kFeldRoh;
+    switch (roh.front()) {
+    case 'R': return kFeldErsetzen;
+    case 'D': return kFeldLoeschen;
+    case 'A': return kFeldAnhaengen;
+    case 'N': return kFeldNeu;
+    default: return kFeldRoh;
+    }
+}
+
+void CImExSatzKern::GetFeldCh(int n, char& c) const
+{
+    const std::string_view roh = GetFeldRaw(n);
+    c = roh.size() >= 2 ? roh[1] : ' ';
+}
+
+std::string CImExSatzKern::GetFeldInt(int n, std::int8_t& ziel) const { return FeldZahl(*this, n, ziel); }
+std::string CImExSatzKern::GetFeldInt(int n, std::int16_t& ziel) const { return FeldZahl(*this, n, ziel); }
+std::string CImExSatzKern::GetFeldInt(int n, std::int32_t& ziel) const { return FeldZahl(*this, n, ziel); }
+std::string CImExSatzKern::GetFeldInt(int n, double& ziel) const { return FeldZahl(*this, n, ziel); }
+
+void CImExSatzKern::ApplyFeld(std::string_view roh, std::string& text)
+{
+    if (roh.size() < 2) return;
+    const std::string_view wert = roh.substr(1);
+    switch (roh.front()) {
+    case 'D': text.clear(); break;
+    case 'A': text += wert; break;
+    case 'N':
+        if (text.empty()) text = std::string(wert);
+        break;
+    default: text = std::string(wert); break;
+    }
+}
+
+int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::int8_t& ziel, int nichtGegeben, double faktor)
+{
+    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
+}
+
+int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::int16_t& ziel, int nichtGegeben, double faktor)
+{
+    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
+}
+
+int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::int32_t& ziel, int nichtGegeben, double faktor)
+{
+    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
+}
+
+void CImExSatzKern::InheritOptions(const CImExSatzKern& von)
+{
+    if (von.HasOption(kOptVererben)) m_nOptionen = von.m_nOptionen;
+}
+
+std::uint32_t CImExSatzKern::FarbeUmkehren(std::uint32_t farbe)
+{
+    return ((farbe & 0xFFU) << 16) | (farbe & 0xFF00U) | ((farbe >> 16) & 0xFFU);
+}
+
+void CImExSatzKern::SetFeldName(int n, const CElement* element, int art)
+{
+    if (element == nullptr) return;
+    SetFeld(n, GetSuchModus(art) != 0 ? element->m_strFremdschluessel : element->m_strName);
+}
+
+int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::uint8_t& ziel, int nichtGegeben, double faktor)
+{
+    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
+}
+
+int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::uint16_t& ziel, int nichtGegeben, double faktor)
+{
+    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
+}
+
+void CImExSatzKern::SetSubPositionen(int sub1, int sub2, int sub3)
+{
+    m_nSub1 = static_cast<std::int16_t>(sub1);
+    m_nSub2 = static_cast<std::int16_t>(sub2);
+    m_nSub3 = static_cast<std::int16_t>(sub3);
+}

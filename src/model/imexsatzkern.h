@@ -1,0 +1,130 @@
+#pragma once
+// CImExSatzKern: the part of the interchange record the model reads and
+// writes: the key line, the numbered fields with their mode letters, the
+// lookup modes, the options, the walk's sub-positions and the lesson being
+// assembled. The model's ReadImEx and WriteImEx work on it; the whole
+// record (CImExSatz, interfaces/imexsatz.h) adds the walks over the model
+// lists and the import passes, and finds or creates the elements a field
+// names on an auxiliary record (HilfsElement).
+//
+// Every stored field begins with a mode letter that tells the import how to
+// merge it: 'R' replace, 'D' delete, 'A' append, 'N' only into an empty
+// text.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CDatum;
+class CElement;
+class CUnt;
+
+class CImExSatzKern {
+public:
+    // Field mode codes.
+    static constexpr int kFeldErsetzen = 0;  // 'R'
+    static constexpr int kFeldLoeschen = 1;  // 'D'
+    static constexpr int kFeldAnhaengen = 2; // 'A'
+    static constexpr int kFeldNeu = 4;       // 'N'
+    static constexpr int kFeldRoh = 8;       // no letter
+
+    // HilfsElement: how the auxiliary record takes the name.
+    static constexpr int kFindenOderAnlegen = 0;  // FindOrCreateElement
+    static constexpr int kAufloesen = 1;          // ImportElement without reading fields
+
+    CImExSatzKern();
+    virtual ~CImExSatzKern();
+    CImExSatzKern(const CImExSatzKern&) = delete;
+    CImExSatzKern& operator=(const CImExSatzKern&) = delete;
+
+    // The kind (low 12 bits), or the whole kind word when `ganz` is set.
+    [[nodiscard]] virtual int GetSatzArt(int ganz) const = 0;
+    // The element of record kind `art` named by `name`, on an auxiliary
+    // record of that kind (auto-commit 0, this record's lookup mode for the
+    // kind, its options when it passes them on): found or created, or only
+    // resolved. Null for an empty name or when nothing is found.
+    [[nodiscard]] virtual CElement* HilfsElement(int art, std::string_view name, int wie) = 0;
+
+    [[nodiscard]] virtual const std::string& GetZeile(int& zeilenArt) const;
+    virtual void SetZeile(int zeilenArt, std::string_view text, int modus);
+    virtual int SetSuchModus(int art, int modus);
+    [[nodiscard]] virtual int GetSuchModus(int art) const;
+    [[nodiscard]] virtual bool HasOption(int bits) const { return (m_nOptionen & bits) != 0; }
+    [[nodiscard]] virtual int GetOptions() const { return m_nOptionen; }
+    virtual int AddOptions(int bits);
+    virtual void RemoveOptions(int bits) { m_nOptionen &= ~bits; }
+    [[nodiscard]] virtual CUnt* GetUnterricht() const { return m_pUnt; }
+    virtual void SetUnterricht(CUnt* unt) { m_pUnt = unt; }
+
+    // ---- Field writers and readers ----
+    // Stores the mode letter and the text; code 8 the text alone.
+    void SetFeld(int n, std::string_view text, int code = kFeldErsetzen);
+    void SetFeldInt(int n, int wert, int code = kFeldErsetzen);
+    void SetFeldDatum(int n, const CDatum& datum, int code = kFeldErsetzen);
+    // Character 0 gives an empty text.
+    void SetFeldChar(int n, char c, int code = kFeldErsetzen);
+    // The element's short name, or its foreign key when the lookup mode for
+    // record kind `art` is not 0; nothing for no element.
+    void SetFeldName(int n, const CElement* element, int art);
+    // The text after the letter; empty for an empty or missing field.
+    [[nodiscard]] std::string GetFeld(int n) const;
+    // The stored text with its letter.
+    [[nodiscard]] std::string_view GetFeldRaw(int n) const;
+    // The code of the field's letter; 8 for an empty field or no letter.
+    [[nodiscard]] int GetFeldArt(int n) const;
+    // The first character after the letter; blank when there is none.
+    void GetFeldCh(int n, char& c) const;
+    // The text, and its number in the target (0 for an empty field).
+    std::string GetFeldInt(int n, std::int8_t& ziel) const;
+    std::string GetFeldInt(int n, std::int16_t& ziel) const;
+    std::string GetFeldInt(int n, std::int32_t& ziel) const;
+    std::string GetFeldInt(int n, double& ziel) const;
+    // A field holds more than its mode letter.
+    [[nodiscard]] bool IsGegeben(int n) const { return GetFeldRaw(n).size() >= 2; }
+    // Merges field n into the text by its letter.
+    void ApplyFeld(int n, std::string& text) const { ApplyFeld(GetFeldRaw(n), text); }
+
+    // Merges a stored field into a model text by its letter; a field
+    // shorter than two characters changes nothing.
+    static void ApplyFeld(std::string_view roh, std::string& text);
+    // The number after the letter times the multiplier, cut to the
+    // target's width; 0, or `nichtGegeben` with the target unchanged when
+    // the field is shorter than two characters.
+    static int ApplyFeldZahl(std::string_view roh, std::int8_t& ziel, int nichtGegeben, double faktor = 1.0);
+    static int ApplyFeldZahl(std::string_view roh, std::int16_t& ziel, int nichtGegeben, double faktor = 1.0);
+    static int ApplyFeldZahl(std::string_view roh, std::int32_t& ziel, int nichtGegeben, double faktor = 1.0);
+    // For unsigned members of the same widths.
+    static int ApplyFeldZahl(std::string_view roh, std::uint8_t& ziel, int nichtGegeben, double faktor = 1.0);
+    static int ApplyFeldZahl(std::string_view roh, std::uint16_t& ziel, int nichtGegeben, double faktor = 1.0);
+
+    // Takes over the options of `von` when it passes them on (0x8000).
+    void InheritOptions(const CImExSatzKern& von);
+    // Exchanges red and blue of a 24-bit colour (both directions).
+    [[nodiscard]] static std::uint32_t FarbeUmkehren(std::uint32_t farbe);
+
+    // The walk's sub-positions: coupling line, class of the line, placement.
+    [[nodiscard]] int GetSub1() const { return m_nSub1; }
+    [[nodiscard]] int GetSub2() const { return m_nSub2; }
+    [[nodiscard]] int GetSub3() const { return m_nSub3; }
+    void SetSubPositionen(int sub1, int sub2, int sub3);
+    // The import lines given to the current lesson so far.
+    [[nodiscard]] int GetZeilenZaehler() const { return m_nZeilen; }
+    void SetZeilenZaehler(int zeilen) { m_nZeilen = zeilen; }
+
+    static constexpr int kOptVererben = 0x8000;
+
+protected:
+    int m_nZeilenArt = 0;
+    std::string m_strZeile;
+    std::vector<std::string> m_aFelder;
+    std::array<std::int16_t, 32> m_aSuchModus{};
+    int m_nOptionen = 0;
+    CUnt* m_pUnt = nullptr;
+    int m_nZeilen = 0;
+    std::int16_t m_nSub1 = -1;
+    std::int16_t m_nSub2 = -1;
+    std::int16_t m_nSchritt = 1;
+    std::int16_t m_nSub3 = -1;
+};

@@ -1,0 +1,27 @@
+// A room's fields in the interchange record.
+
+#include "model/abt.h"
+#include "model/elementimex.h"
+#include "model/imexsatzkern.h"
+#include "model/raum.h"
+
+void CRaum::WriteImEx(CImExSatzKern& satz) const
+{
+    CElement::WriteImEx(satz);
+    satz.SetFeldInt(20, m_nKapazitaet);
+    satz.SetFeldName(14, m_pAbt, kImExArtAbteilung);
+}
+
+void CRaum::ReadImEx(CImExSatzKern& satz)
+{
+    CElement::ReadImEx(satz);
+    if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(20), m_nKapazitaet, 1) == 0) {
+        m_nRaumFlags &= static_cast<std::uint8_t>(~kKapazitaetLeer);
+    } else {
+        m_nRaumFlags |= kKapazitaetLeer;
+    }
+    if (CElement* abt = satz.HilfsElement(kImExArtAbteilung, satz.GetFeld(14), CImExSatzKern::kFindenOderAnlegen);
+        abt != nullptr) {
+        SetSPAbteilung(abt->m_strName, dynamic_cast<CAbt*>(abt));
+    }
+}

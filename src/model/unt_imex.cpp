@@ -1,0 +1,481 @@
+// A lesson in the interchange record: one kind-5 record per coupling line
+// (or per class of a line), one kind-11 record per placement, and the
+// import of one line into the lesson.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "base/datum.h"
+#include "base/datumformat.h"
+#include "base/schuljahrbasis.h"
+#include "base/tagelaeufe.h"
+#include "base/wertcodes.h"
+#include "base/zeitbereich.h"
+#include "model/alias.h"
+#include "model/aliassuche.h"
+#include "model/beschreibung.h"
+#include "model/daten.h"
+#include "model/elementimex.h"
+#include "model/fa.h"
+#include "model/gru.h"
+#include "model/imexsatzkern.h"
+#include "model/kla.h"
+#include "model/koppzeile.h"
+#include "model/le.h"
+#include "model/minutenstundenplan.h"
+#include "model/raum.h"
+#include "model/unt.h"
+#include "model/untschueler.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
+#include "model/stundenzeit.h"
+
+namespace {
+
+constexpr int kImExUnterricht = 5;
+constexpr int kOptZeileEinzeln = 0x1;
+constexpr int kOptAliasEinerKlasse = 0x4;
+constexpr int kOptKlassenListe = 0x10;
+constexpr int kOptStundenZusammen = 0x100;
+constexpr int kOptAliasMitFach = 0x400;
+constexpr int kZwoelftel = 12;
+
+std::string Hhmm(int minuten)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d%02d", minuten / 60 % 100, minuten % 60);
+    return text;
+}
+
+std::string OhneEndBlanks(const WertCode& code)
+{
+    std::string text(code.begin(), code.end());
+    text.erase(text.find_last_not_of(std::string_view(" \0", 2)) + 1);
+    return text;
+}
+
+// The index (from 1) of the element in the array, appended when missing; 0
+// for no element.
+template <class T>
+std::uint8_t IndexOderNeu(std::vector<T*>& elemente, T* element)
+{
+    if (element == nullptr) return 0;
+    auto it = std::ranges::find(elemente, element);
+    if (it == elemente.end()) {
+        elemente.push_back(element);
+        it = elemente.end() - 1;
+    }
+    return static_cast<std::uint8_t>(it - elemente.begin() + 1);
+}
+
+// Field 8: the class of the record's class position, all classes of the
+// line joined by "," (marker M) or a class alias (marker A).
+void WriteKlassen(CImExSatzKern& satz, const CUnt& unt, const CKoppZeile& zeile)
+{
+    std::vector<CKla*> klassen;
+    zeile.GetKlassen(unt, klassen);
+    std::erase(klassen, nullptr);
+    const bool mehrere = klassen.size() >= 2;
+    if (satz.HasOption(kOptZeileEinzeln) && (mehrere || (klassen.size() == 1 && satz.HasOption(kOptAliasEinerKlasse)))) {
+        std::vector<CElement*> menge(klassen.begin(), klassen.end());
+        std::string name;
+        const CElement* fach = zeile.GetElement(unt, 'F');
+        const std::string muster = satz.HasOption(kOptAliasMitFach) && fach != nullptr ? fach->m_strName : std::string();
+        if (FindAliasForSet('K', menge, name, 0, muster) != nullptr) {
+            satz.SetFeld(16, "A");
+            satz.SetFeld(8, name);
+            return;
+        }
+    }
+    if (satz.HasOption(kOptKlassenListe) && mehrere) {
+        std::string namen;
+        for (const CKla* kla : klassen) {
+            if (!namen.empty()) namen += ',';
+            namen += kla->m_strName;
+        }
+        satz.SetFeld(16, "M");
+        satz.SetFeld(8, namen);
+        return;
+    }
+    satz.SetFeld(16, "K");
+    const int position = std::max(satz.GetSub2(), 0);
+    if (position < static_cast<int>(zeile.m_aKlaIndex.size())) {
+        const int index = zeile.m_aKlaIndex[static_cast<std::size_t>(position)];
+        if (index >= 1 && index <= static_cast<int>(unt.m_apKla.size())) {
+            satz.SetFeldName(8, unt.m_apKla[static_cast<std::size_t>(index - 1)], kImExArtKlasse);
+        }
+    }
+}
+
+// The class the record names (marker K), for fields 28 and 41.
+CKla* KlasseDesSatzes(const CUnt& unt, const CKoppZeile& zeile, const CImExSatzKern& satz)
+{
+    const int position = std::max(satz.GetSub2(), 0);
+    if (position >= static_cast<int>(zeile.m_aKlaIndex.size())) return nullptr;
+    const int index = zeile.m_aKlaIndex[static_cast<std::size_t>(position)];
+    return index >= 1 && index <= static_cast<int>(unt.m_apKla.size()) ? unt.m_apKla[static_cast<std::size_t>(index - 1)]
+                                                                     : nullptr;
+}
+
+}  // namespace
+
+void CUnt::WriteImEx(CImExSatzKern& satz)
+{
+    if (!m_strText2.empty()) {
+        satz.SetZeile(1, m_strText2, CImExSatzKern::kFeldErsetzen);
+    } else {
+        satz.SetZeile(0, std::to_string(m_nNummer), CImExSatzKern::kFeldErsetzen);
+    }
+    satz.SetFeldInt(0, m_nNummer);
+    satz.SetFeld(15, m_strText3);
+    satz.SetFeld(1, m_strText2);
+    if (const CAlias* alias = FindAliasUnt(this, {}, 0); alias != nullptr) {
+        satz.SetFeld(3, alias->m_strName);
+        satz.SetFeldInt(4, ((alias->m_nFlags & CAlias::kStundenplan) != 0 ? 2 : 0) |
+                               ((alias->m_nFlags & CAlias::kBehoerde) != 0 ? 1 : 0));
+    }
+    const bool halb = (m_nFlags & kHalbeStunde) != 0;
+    satz.SetFeldInt(5, m_nStunden * kZwoelftel - (halb ? kZwoelftel / 2 : 0));
+
+    const int zeilenIndex = satz.GetSub1();
+    CKoppZeile* zeile = zeilenIndex >= 0 && zeilenIndex < static_cast<int>(m_aKoppZeilen.size())
+                            ? &m_aKoppZeilen[static_cast<std::size_t>(zeilenIndex)]
+                            : nullptr;
+    if (zeile != nullptr) {
+        satz.SetFeldName(10, zeile->GetElement(*this, 'F'), kImExArtFach);
+        WriteKlassen(satz, *this, *zeile);
+        if (CKla* kla = KlasseDesSatzes(*this, *zeile, satz); kla != nullptr) {
+            const std::size_t index = static_cast<std::size_t>(std::ranges::find(m_apKla, kla) - m_apKla.begin());
+            const char zeichen = index < m_aKlaZeichen.size() ? static_cast<char>(m_aKlaZeichen[index]) : 0;
+            if (zeichen > ' ') satz.SetFeldChar(28, zeichen);
+            satz.SetFeldInt(41, WertFuerElement(this, kla, nullptr, 0));
+        }
+        const CElement* le = zeile->GetElement(*this, 'L');
+        satz.SetFeldName(9, le, kImExArtLehrer);
+        if (le != nullptr) {
+            const bool ganz = satz.HasOption(kOptKlassenListe) && zeile->m_aKlaIndex.size() >= 2;
+            satz.SetFeldInt(37, ganz ? WertFuerElement(this, le, nullptr, 0)
+                                     : KoppZeileWert(this, le, zeilenIndex, 0));
+        }
+    }
+    const bool kopplung = m_apFa.size() > 1 || m_apKla.size() > 1 || m_apLe.size() > 1;
+    satz.SetFeld(11, kopplung ? "T" : "F");
+    if (m_pZeitbereich != nullptr) satz.SetFeld(12, TageBitsText(m_pZeitbereich->m_Schultage));
+    WriteImExDatum(satz, 13, m_VonDatum, (m_nLeer & kLeerVon) != 0);
+    WriteImExDatum(satz, 14, m_BisDatum, (m_nLeer & kLeerBis) != 0);
+    std::string flags;
+    WriteFlagLetters(flags);
+    if ((m_nZustand2 & kZ2Inaktiv) != 0) flags += 'i';
+    satz.SetFeld(2, flags);
+    if (zeile != nullptr) {
+        if (zeile->m_nNummer <= 0) zeile->m_nNummer = TheDaten().NaechsteKoppZeilenNummer();
+        satz.SetFeldInt(18, zeile->m_nNummer);
+    }
+    if (satz.GetSatzArt(0) == kImExUnterricht) {
+        WriteImExZeile(satz, zeile);
+    } else {
+        WriteImExStunde(satz, zeile);
+    }
+}
+
+void CUnt::WriteImExZeile(CImExSatzKern& satz, const CKoppZeile* zeile) const
+{
+    if (zeile != nullptr) {
+        satz.SetFeldName(20, zeile->GetElement(*this, 'R'), kImExArtRaum);
+        satz.SetFeldName(21, zeile->GetElement(*this, 'S'), kImExArtRaum);
+        satz.SetFeldChar(25, zeile->m_cCode);
+        if ((zeile->m_nFlags & CKoppZeile::kAnzahl1Leer) == 0) satz.SetFeldInt(26, zeile->m_nSchueler1);
+        if ((zeile->m_nFlags & CKoppZeile::kAnzahl2Leer) == 0) satz.SetFeldInt(27, zeile->m_nSchueler2);
+        satz.SetFeld(33, zeile->m_strText1);
+        satz.SetFeld(38, zeile->m_strText2);
+        satz.SetFeld(34, OhneEndBlanks(zeile->m_szWert));
+        satz.SetFeld(42, zeile->m_strText3);
+        satz.SetFeldChar(43, zeile->m_cZeile);
+        satz.SetFeld(44, zeile->m_strText4);
+    }
+    if (!m_strCodes.empty()) satz.SetFeldChar(29, m_strCodes.front());
+    satz.SetFeld(45, m_strCodes);
+    satz.SetFeldChar(30, m_cKollision);
+    satz.SetFeldChar(31, m_cFolgeKla != 0 ? m_cFolgeKla : ' ');
+    satz.SetFeldChar(32, m_cFolgeLe != 0 ? m_cFolgeLe : ' ');
+    if (m_pGru != nullptr) satz.SetFeld(24, m_pGru->m_strName);
+    if (m_pBeschreibung != nullptr) satz.SetFeld(22, m_pBeschreibung->m_strName);
+    satz.SetFeld(23, m_strText1);
+    if ((m_nLeer & kLeerNummernFeld) == 0) satz.SetFeldInt(35, m_nNummernFeld);
+    satz.SetFeld(36, OhneEndBlanks(m_szWert));
+    if (m_pSchueler != nullptr) {
+        if ((m_pSchueler->m_nLeer & CUntSchueler::kMinimumLeer) == 0) satz.SetFeldInt(39, m_pSchueler->m_nMinimum);
+        if ((m_pSchueler->m_nLeer & CUntSchueler::kMaximumLeer) == 0) satz.SetFeldInt(40, m_pSchueler->m_nMaximum);
+    }
+    if ((m_nZustand4 & kZ4Farben) != 0) {
+        satz.SetFeldInt(46, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nVordergrund)));
+        satz.SetFeldInt(47, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nHintergrund)));
+    }
+}
+
+void CUnt::WriteImExStunde(CImExSatzKern& satz, const CKoppZeile* zeile) const
+{
+    const int index = satz.GetSub3();
+    if (index < 0 || index >= static_cast<int>(m_aStd.size())) return;
+    const CUntStd& std = m_aStd[static_cast<std::size_t>(index)];
+    const int raumZeile = zeile != nullptr ? zeile->m_nRaumIndex : 0;
+    const auto raumBei = [&](const CUntStd& eintrag) -> const CRaum* {
+        if (raumZeile <= 0 || raumZeile > static_cast<int>(eintrag.m_apRaeume.size())) return nullptr;
+        return eintrag.m_apRaeume[static_cast<std::size_t>(raumZeile - 1)];
+    };
+    satz.SetFeldName(21, raumBei(std), kImExArtRaum);
+    if (IsMinutenStundenplan()) {
+        satz.SetFeldInt(22, std.m_nTag);
+        satz.SetFeld(25, FiveMinuteText(std.m_nBeginn, false));
+        satz.SetFeld(26, FiveMinuteText(std.m_nBeginn + std.m_nLaenge, false));
+        satz.SetFeld(24, FiveMinuteText(std.m_nLaenge, true));
+        return;
+    }
+    const CZrStunde* slot = TheZeitraster().GetStunde(std.m_nStunde);
+    satz.SetFeld(20, std.IstPlatziert() ? "1" : "0");
+    const int tag = slot != nullptr ? slot->m_nTag : 0;
+    const int periode = slot != nullptr ? slot->m_nPeriode : 0;
+    satz.SetFeldInt(22, tag);
+    const bool zweite = (std.m_nFlags & CUntStd::kZweiteHaelfte) != 0;
+    const bool erste = (std.m_nFlags & CUntStd::kErsteHaelfte) != 0;
+    satz.SetFeldInt(23, std::max(periode - 1, 0) * kZwoelftel + (zweite ? kZwoelftel / 2 : 0));
+    const StundenZeit zeit = GetStundenZeit(tag, periode);
+    int von = zeit.vonStunde * 60 + zeit.vonMinute;
+    int bis = zeit.bisStunde * 60 + zeit.bisMinute;
+    const int mitte = (von + bis) / 2;
+    const int dauer = (bis - von) / (zweite || erste ? 2 : 1);
+    if (zweite) von = mitte;
+    if (erste) bis = mitte;
+    satz.SetFeld(25, Hhmm(von));
+    satz.SetFeld(26, Hhmm(bis));
+    satz.SetFeldInt(24, dauer);
+    int anzahl = 1;
+    if (satz.HasOption(kOptStundenZusammen) && std.IstPlatziert()) {
+        // The following placements on the same day in the directly
+        // following periods, in the same room, join this record.
+        for (int n = index + 1; n < static_cast<int>(m_aStd.size()) && n < m_nStunden; ++n) {
+            const CUntStd& naechste = m_aStd[static_cast<std::size_t>(n)];
+            const CZrStunde* s = TheZeitraster().GetStunde(naechste.m_nStunde);
+            if (s == nullptr || s->m_nTag != tag || s->m_nPeriode != periode + anzahl) break;
+            if (raumZeile > 0 && raumBei(naechste) != raumBei(std)) break;
+            ++anzahl;
+        }
+    }
+    satz.SetFeldInt(27, anzahl);
+    satz.SetFeldInt(28, satz.GetSub1() + 1);
+}
+
+namespace {
+
+// A lesson date of field n: kept inside the school year; a field with fewer
+// than two characters after its letter changes nothing.
+void ReadUntDatum(const CImExSatzKern& satz, int n, CDatum& datum, std::uint8_t& leer, std::uint8_t bit, bool erster)
+{
+    if (satz.GetFeld(n).size() < 2) return;
+    CDatum wert = datum;
+    ReadImExDatum(satz, n, wert);
+    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    const int anfang = jahr.m_Beginn.GetTag();
+    const int ende = jahr.m_Ende.GetTag();
+    const int tag = wert.GetTag();
+    bool unset = false;
+    if (erster && tag >= ende) {
+        wert = jahr.m_Ende;
+    } else if (!erster && tag <= anfang) {
+        wert = jahr.m_Beginn;
+    } else if (erster && tag <= anfang) {
+        wert = jahr.m_Beginn;
+        unset = true;
+    } else if (!erster && tag >= ende) {
+        wert = jahr.m_Ende;
+        unset = true;
+    }
+    datum = wert;
+    if (unset) {
+        leer |= bit;
+    } else {
+        leer &= static_cast<std::uint8_t>(~bit);
+    }
+}
+
+}  // namespace
+
+void CUnt::ReadImEx(CImExSatzKern& satz)
+{
+    const bool zeilenSatz = satz.GetSatzArt(0) == kImExUnterricht;
+    if (zeilenSatz) {
+        std::int32_t stunden = 0;
+        satz.GetFeldInt(5, stunden);
+        m_nStunden = static_cast<std::uint8_t>(stunden);
+    }
+    ReadImExZeile(satz);
+    if (!zeilenSatz) {
+        ReadImExStunde(satz);
+        return;
+    }
+    ReadUntDatum(satz, 13, m_VonDatum, m_nLeer, kLeerVon, true);
+    ReadUntDatum(satz, 14, m_BisDatum, m_nLeer, kLeerBis, false);
+    // A letter the lesson has already is not appended again, so a record
+    // read twice (or carrying one letter in 29 and 45) adds it once.
+    const auto codeAnhaengen = [&](char c) {
+        if (static_cast<unsigned char>(c) > ' ' && m_strCodes.find(c) == std::string::npos) m_strCodes += c;
+    };
+    if (const std::string codes = satz.GetFeld(29); !codes.empty()) codeAnhaengen(codes.front());
+    for (const char c : satz.GetFeld(45)) codeAnhaengen(c);
+    if (satz.GetZeilenZaehler() == 1) satz.ApplyFeld(23, m_strText1);
+    if (const std::string flags = satz.GetFeld(2); !flags.empty()) ReadFlagLetters(flags);
+    if (satz.IsGegeben(31)) {
+        satz.GetFeldCh(31, m_cFolgeKla);
+        m_nZustand1 &= static_cast<std::uint8_t>(~kZ1FolgeKlaLeer);
+    }
+    if (satz.IsGegeben(32)) {
+        satz.GetFeldCh(32, m_cFolgeLe);
+        m_nZustand1 &= static_cast<std::uint8_t>(~kZ1FolgeLeLeer);
+    }
+    if (satz.IsGegeben(30)) satz.GetFeldCh(30, m_cKollision);
+    if (CElement* beschreibung = satz.HilfsElement(kImExArtBeschreibung, satz.GetFeld(22), CImExSatzKern::kFindenOderAnlegen);
+        beschreibung != nullptr) {
+        m_pBeschreibung = dynamic_cast<CBeschreibung*>(beschreibung);
+    }
+    if (CElement* gru = satz.HilfsElement(kImExArtGruppe, satz.GetFeld(24), CImExSatzKern::kFindenOderAnlegen);
+        gru != nullptr) {
+        m_pGru = dynamic_cast<CGru*>(gru);
+    }
+    if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(35), m_nNummernFeld, 1) == 0) {
+        m_nLeer &= static_cast<std::uint8_t>(~kLeerNummernFeld);
+    }
+    // The first 9 characters; missing ones become blanks.
+    const std::string wert = satz.GetFeld(36);
+    m_szWert = kWertCodeLeer;
+    std::copy_n(wert.begin(), std::min(wert.size(), m_szWert.size()), m_szWert.begin());
+    satz.ApplyFeld(15, m_strText3);
+    if (const std::string alias = satz.GetFeld(3); !alias.empty()) SetAliasNameUnt(this, alias);
+    const bool minGegeben = satz.IsGegeben(39);
+    const bool maxGegeben = satz.IsGegeben(40);
+    if (minGegeben || maxGegeben) {
+        if (m_pSchueler == nullptr) SetSchuelerListe(1);
+        if (m_pSchueler != nullptr) {
+            if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(39), m_pSchueler->m_nMinimum, 1) == 0) {
+                m_pSchueler->m_nLeer &= static_cast<std::uint8_t>(~CUntSchueler::kMinimumLeer);
+            }
+            if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(40), m_pSchueler->m_nMaximum, 1) == 0) {
+                m_pSchueler->m_nLeer &= static_cast<std::uint8_t>(~CUntSchueler::kMaximumLeer);
+            }
+        }
+    }
+}
+
+void CUnt::ReadImExZeile(CImExSatzKern& satz)
+{
+    auto* le = dynamic_cast<CLe*>(satz.HilfsElement(kImExArtLehrer, satz.GetFeld(9), CImExSatzKern::kAufloesen));
+    auto* fa = dynamic_cast<CFa*>(satz.HilfsElement(kImExArtFach, satz.GetFeld(10), CImExSatzKern::kAufloesen));
+    auto* geplant = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(20), CImExSatzKern::kAufloesen));
+    auto* gewuenscht =
+        dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(21), CImExSatzKern::kAufloesen));
+    const std::uint8_t leIndex = IndexOderNeu(m_apLe, le);
+    const std::uint8_t faIndex = IndexOderNeu(m_apFa, fa);
+
+    std::uint8_t raumIndex = 0;
+    if (geplant != nullptr || gewuenscht != nullptr) {
+        CRaum* raum = geplant != nullptr ? geplant : gewuenscht;
+        auto it = std::ranges::find_if(m_aRaumZeilen, [&](const CUntRaumZeile& z) { return z.m_pRaum == raum; });
+        if (it == m_aRaumZeilen.end()) {
+            SetZeilenAnzahl(static_cast<int>(m_aRaumZeilen.size()) + 1, 1);
+            it = m_aRaumZeilen.end() - 1;
+            it->m_pRaum = raum;
+            it->m_pWunschRaum = gewuenscht;
+        }
+        raumIndex = static_cast<std::uint8_t>(it - m_aRaumZeilen.begin() + 1);
+    }
+
+    const std::string feld8 = satz.GetFeld(8);
+    const bool liste = satz.HasOption(kOptKlassenListe);
+    std::int32_t nummer = 0;
+    satz.GetFeldInt(18, nummer);
+    std::size_t start = 0;
+    do {
+        const std::size_t ende = liste ? feld8.find(',', start) : std::string::npos;
+        const std::string name = feld8.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
+        if (liste && start > 0 && name.empty()) break;
+        auto* kla = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, name, CImExSatzKern::kAufloesen));
+        const std::uint8_t klaIndex = IndexOderNeu(m_apKla, kla);
+
+        auto zeile = m_aKoppZeilen.end();
+        if (nummer > 0) {
+            zeile = std::ranges::find_if(m_aKoppZeilen, [&](const CKoppZeile& z) { return z.m_nNummer == nummer; });
+        } else {
+            zeile = std::ranges::find_if(m_aKoppZeilen, [&](const CKoppZeile& z) {
+                return z.m_nLeIndex == leIndex && (z.m_nFaIndex == 0 || z.m_nFaIndex == faIndex);
+            });
+        }
+        if (zeile == m_aKoppZeilen.end()) {
+            m_aKoppZeilen.emplace_back();
+            zeile = m_aKoppZeilen.end() - 1;
+        }
+        zeile->m_nLeIndex = leIndex;
+        if (klaIndex != 0 && std::ranges::find(zeile->m_aKlaIndex, klaIndex) == zeile->m_aKlaIndex.end()) {
+            zeile->m_aKlaIndex.push_back(klaIndex);
+        }
+        zeile->m_nFaIndex = faIndex;
+        zeile->m_nRaumIndex = raumIndex;
+
+        char zeichen = ' ';
+        satz.GetFeldCh(28, zeichen);
+        if (static_cast<unsigned char>(zeichen) > ' ' && klaIndex != 0) {
+            if (m_aKlaZeichen.size() < klaIndex) m_aKlaZeichen.resize(klaIndex, ' ');
+            m_aKlaZeichen[klaIndex - 1U] = static_cast<std::uint8_t>(zeichen);
+        }
+        satz.GetFeldCh(25, zeile->m_cCode);
+        if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(26), zeile->m_nSchueler1, 1) == 0) {
+            zeile->m_nFlags &= static_cast<std::uint8_t>(~CKoppZeile::kAnzahl1Leer);
+        }
+        if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(27), zeile->m_nSchueler2, 1) == 0) {
+            zeile->m_nFlags &= static_cast<std::uint8_t>(~CKoppZeile::kAnzahl2Leer);
+        }
+        satz.ApplyFeld(33, zeile->m_strText1);
+        satz.ApplyFeld(38, zeile->m_strText2);
+        const std::string wert = satz.GetFeld(34);
+        zeile->m_szWert.fill('\0');
+        std::copy_n(wert.begin(), std::min(wert.size(), zeile->m_szWert.size()), zeile->m_szWert.begin());
+        const std::string_view code(zeile->m_szWert.data(), zeile->m_szWert.size());
+        if (code.find_first_not_of(' ') != std::string_view::npos) {
+            zeile->m_nWertFaktor = ParseWertCode(code, static_cast<int>(code.size()), 0);
+        }
+        if (nummer > 0) zeile->m_nNummer = nummer;
+        start = ende == std::string::npos ? feld8.size() + 1 : ende + 1;
+    } while (liste && start <= feld8.size());
+}
+
+void CUnt::ReadImExStunde(CImExSatzKern& satz)
+{
+    std::int32_t tag = 0;
+    std::int32_t periode = 0;
+    std::int32_t anzahl = 0;
+    satz.GetFeldInt(22, tag);
+    satz.GetFeldInt(23, periode);
+    satz.GetFeldInt(27, anzahl);
+    if (anzahl <= 0) anzahl = 1;
+    if (SetStunden(tag, periode, anzahl) != 0) return;
+    auto* raum = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(21), CImExSatzKern::kAufloesen));
+    if (raum == nullptr) return;
+    int zeile = satz.GetSub1();
+    if (zeile < 0) {
+        std::int32_t nummer = 0;
+        satz.GetFeldInt(28, nummer);
+        zeile = nummer - 1;
+    }
+    if (zeile < 0) {
+        const std::string lehrer = satz.GetFeld(9);
+        for (std::size_t i = 0; i < m_aKoppZeilen.size(); ++i) {
+            const CElement* le = m_aKoppZeilen[i].GetElement(*this, 'L');
+            if (le != nullptr && ImExGleichOhneGross(le->m_strName, lehrer)) {
+                zeile = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    if (zeile < 0 || zeile >= static_cast<int>(m_aKoppZeilen.size())) return;
+    m_aKoppZeilen[static_cast<std::size_t>(zeile)].SetRaumAnStd(*this, tag, periode, raum, anzahl);
+}
