@@ -161,7 +161,7 @@ TEST_F(ExcelMappeTest, NewCellsTakeTheFormatOfTheirRowElseOfTheirColumn)
         mappe.SetCellValue('D', 3, 4.0);
         mappe.Save();
     }
-    const std::string& blatt = *CExcelPaket::Lesen(m_Pfad).Inhalt("xl/worksheets/sheet1.xml");
+    const std::string blatt = *CExcelPaket::Lesen(m_Pfad).Inhalt("xl/worksheets/sheet1.xml");
     EXPECT_THAT(blatt, HasSubstr(R"(<c r="C1" s="1" t="inlineStr">)"));
     EXPECT_THAT(blatt, HasSubstr(R"(<c r="A2" s="3" t="inlineStr">)"));
     EXPECT_THAT(blatt, HasSubstr(R"(<c r="C2" s="2"><v>2</v></c>)"));
