@@ -50,8 +50,7 @@ int CDbSitzung::WriteModel(int flags)
         m_CurTab = tab;
         if (neueVersion) tab->m_CounterLast = m_CounterLoaded;
         if (umgebung != nullptr) umgebung->FortschrittSetzen(static_cast<int>(i + 4), titel + " - " + TabText(*tab));
-        // Gap: an accessor marked as not written (the table accessor base)
-        // is skipped here once the base has the mark.
+        if (tab->m_bNichtSchreiben) continue;
         if (tab->m_bIsSubTable) {
             tab->WriteSubTable(-1);
         } else {

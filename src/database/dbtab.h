@@ -357,6 +357,8 @@ public:
     bool m_bLoadedWithOwner = false;
     // Set by an owner's Init.
     bool m_bIsSubTable = false;
+    // The whole-model write passes the table over (its accessor says so).
+    bool m_bNichtSchreiben = false;
     // Cleared before each row is read; the tables use it.
     bool m_bZeilenFlag = false;
     // The accessor created or deleted an element.

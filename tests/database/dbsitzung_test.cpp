@@ -350,6 +350,7 @@ TEST_P(DbSitzungMaschine, WholeModelWriteVisitsTheTablesInLoadOrder)
     CDbTab& sub = Tab(155);
     CDbTab& raum = Tab(102, {&sub});
     Tab(100);
+    Tab(10).m_bNichtSchreiben = true;  // a table its accessor keeps out of the write
     // The version's row holds counter 7.
     m_Sitzung.Verbinden();
     m_Sitzung.m_Database.ExecuteSQL("DELETE FROM \"Version\"");
