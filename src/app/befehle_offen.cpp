@@ -18,7 +18,9 @@ struct SBereich {
 
 // clang-format off
 constexpr std::array kOffen{
-    SBereich{30041, 30055},
+    SBereich{30042, 30042},
+    SBereich{30048, 30048},
+    SBereich{30051, 30051},
     SBereich{30057, 30059},
     SBereich{30066, 30071},
     SBereich{30082, 30082},

@@ -107,11 +107,6 @@ CElement* CElement::GetPeriodEl(int /*periode*/, int /*flags*/) { return this; }
 
 int CElement::CheckAktAbt(int /*flags*/) { return 1; }
 
-// The interface framework fills these.
-void CElement::WriteDif(CDifFile& /*datei*/) const {}
-void CElement::ReadDif(CDifFile& /*datei*/, int /*flagSpalte*/, int /*faktorSpalte*/) {}
-void CElement::ReadDifExtra(CDifFile& /*datei*/) {}
-
 void CElement::ClearMarks() { m_nFlags1 &= static_cast<std::uint8_t>(~kMarkenBits); }
 
 bool CElement::HasZeitwuensche() const { return m_Zeitwunsch.HasValues(); }

@@ -74,6 +74,9 @@ public:
     // The interchange record's fields of the kind.
     void ReadImEx(CImExSatzKern& satz) override;
     void WriteImEx(CImExSatzKern& satz) const override;
+    // The record of "KVU005.TXT" (raum_dif.cpp).
+    void WriteDif(IDifDatei& datei) const override;
+    void ReadDifExtra(IDifDatei& datei) override;
     // The department of the "SP" record: the name, and the department when
     // one was looked up.
     void SetSPAbteilung(std::string_view name, CAbt* abt) override;

@@ -154,7 +154,9 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         const char* worauf;
     };
     const SWarten offen[] = {
-        {30041, 30055, "interfaces: DIF export and import"},
+        {30042, 30042, "interfaces: DIF teachers"},
+        {30048, 30048, "interfaces: DIF teaching qualifications"},
+        {30051, 30051, "interfaces: DIF teachers"},
         {30057, 30059, "interfaces: department timetables"},
         {30066, 30071, "interfaces of countries"},
         {30082, 30082, "interfaces of countries"},

@@ -27,6 +27,7 @@
 #include "app/ui/kurswahl_loeschen_dlg.h"
 #include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/skw_rahmen.h"
+#include "app/ui/difbefehle_ui.h"
 #include "app/ui/lekt_import_befehl.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/fparahmen.h"
@@ -677,6 +678,7 @@ void CMainFrame::BefehleRegistrieren()
     KlausurPlanungAnmelden(m_Weg);
     KlausurMatrixAnmelden(m_Weg);
     LektImportAnmelden(m_Weg);
+    DifBefehleAnmelden(m_Weg, this);
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);

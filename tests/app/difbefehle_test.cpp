@@ -1,0 +1,76 @@
+// The commands of the classic DIF/ASCII files without widgets: which file
+// each one handles, its caption and its file dialog.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/befehle.h"
+#include "app/difbefehle.h"
+#include "support/dateidialogantwort.h"
+#include "support/vorlagen_testapp.h"
+
+namespace {
+
+TEST(DifBefehle, EachCommandNamesItsFileAndCaption)
+{
+    struct Fall {
+        int befehl;
+        const char* datei;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {30041, "KVU003.TXT", "Export DIF-Datei Klassen"},
+        {30043, "KVU005.TXT", "Export DIF-Datei Räume"},
+        {30044, "KVU006.TXT", "Export DIF-Datei Fächer"},
+        {30045, "KVU002.TXT", "Export DIF-Datei Unterricht"},
+        {30046, "KVU001.TXT", "Export DIF-Datei Stundenplan"},
+        {30047, "KVU007.TXT", "Export DIF-Datei Abteilungen"},
+        {30049, "KVU009.TXT", "Export DIF-Datei Pausenaufsichten"},
+        {30050, "KVU003.TXT", "Import DIF-Datei Klassen"},
+        {30052, "KVU005.TXT", "Import DIF-Datei Räume"},
+        {30053, "KVU006.TXT", "Import DIF-Datei Fächer"},
+        {30054, "KVU002.TXT", "Import DIF-Datei Unterricht"},
+        {30055, "KVU007.TXT", "Import DIF-Datei Abteilungen"},
+    };
+    ASSERT_EQ(DifBefehle().size(), std::size(faelle));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        const SDifBefehl* befehl = FindDifBefehl(f.befehl);
+        ASSERT_NE(befehl, nullptr);
+        EXPECT_STREQ(befehl->datei, f.datei);
+        EXPECT_EQ(DifBeschriftung(*befehl), f.titel);
+        EXPECT_FALSE(IstBefehlOffen(f.befehl));
+    }
+    // Teachers and teaching qualifications belong to the generic interface.
+    for (const int befehl : {30042, 30048, 30051}) {
+        EXPECT_EQ(FindDifBefehl(befehl), nullptr);
+        EXPECT_TRUE(IstBefehlOffen(befehl));
+    }
+}
+
+TEST(DifBefehle, TheFileDialogStartsInTheDifFolderWithTheDefaultName)
+{
+    CDateiDialogAntwort dialog;
+    CVorlagenTestUmfeld umfeld{"difbefehle", &dialog};
+    const CDateiAuswahl ohneOrdner = DifDateiAuswahl(*FindDifBefehl(30041));
+    EXPECT_TRUE(ohneOrdner.startOrdner.empty());
+
+    umfeld.app->WriteSettingString("Dateiablage", "dif", "/schule/dif", 1);
+    const CDateiAuswahl exportDatei = DifDateiAuswahl(*FindDifBefehl(30041));
+    EXPECT_FALSE(exportDatei.oeffnen);
+    EXPECT_EQ(exportDatei.titel, "Export DIF-Datei Klassen");
+    EXPECT_EQ(exportDatei.dateiName, "KVU003.TXT");
+    EXPECT_EQ(exportDatei.standardEndung, "TXT");
+    EXPECT_EQ(exportDatei.filter, (std::vector<CDateiFilter>{{"Export DIF-Datei Klassen (*.TXT)", "*.TXT"},
+                                                             {"Alle Dateien (*.*)", "*.*"}}));
+    EXPECT_EQ(exportDatei.flags, kOfnUeberschreibenFragen | kOfnPfadMussExistieren | kOfnNurLesenVerbergen);
+    EXPECT_EQ(exportDatei.startOrdner, std::filesystem::path("/schule/dif"));
+
+    const CDateiAuswahl importDatei = DifDateiAuswahl(*FindDifBefehl(30054));
+    EXPECT_TRUE(importDatei.oeffnen);
+    EXPECT_EQ(importDatei.dateiName, "KVU002.TXT");
+    EXPECT_EQ(importDatei.flags, kOfnDateiMussExistieren | kOfnPfadMussExistieren | kOfnNurLesenVerbergen);
+}
+
+}  // namespace
