@@ -83,9 +83,8 @@ public:
     void WriteBytes(std::string_view bytes);
 
     // ---- Fields of the current line (imexfelder.cpp) ----
-    // Gap: the classic DIF/ASCII import runner (the file choice, element
-    // lines, the refresh afterwards) is not built; it will read the lesson
-    // file through these readers with ReadDifUntZeile and EndDifUnt.
+    // The classic DIF/ASCII import (CDifFile, diffile.h) reads its element
+    // and lesson lines through these readers.
     void SetTrennzeichen(char trenner, char begrenzer)
     {
         m_cTrenner = trenner;
