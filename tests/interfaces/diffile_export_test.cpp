@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "interfaces/difschule.h"
 #include "model/daten.h"
 #include "model/untliste.h"
+#include "model/untstdliste.h"
+#include "model/zeitrasterschalter.h"
 #include "support/dateitext.h"
 #include "support/testenv.h"
 
@@ -139,6 +142,25 @@ TEST_F(DifExport, ALessonCountsItsPeriodsOnceForEachClassAndTeacher)
     for (const std::string& zeile : Zeilen(Schreiben("KVU001.TXT", 'U', CDifFile::kStundenplan))) {
         EXPECT_NE(zeile.rfind("3,", 0), 0U) << zeile;
     }
+}
+
+TEST_F(DifExport, InMinuteModeTheTimetableHoldsTheTimedEntriesWithTheirTimes)
+{
+    struct MinutenModus {
+        MinutenModus() { GetZeitrasterSchalter().bMinutenDaten = true; }
+        ~MinutenModus() { GetZeitrasterSchalter().bMinutenDaten = false; }
+    } modus;
+    CUnt& unt = *m_Zusatz.unt1;
+    unt.m_pMinStd = std::make_unique<CUntStdListe>();
+    CUntStd& eintrag = unt.m_pMinStd->Add();
+    eintrag.m_nTag = 2;
+    eintrag.m_nBeginn = 57;  // 3:00 + 285 minutes
+    eintrag.m_nLaenge = 9;
+    eintrag.m_apRaeume = {m_Schule.turnhalle};
+    unt.m_pMinStd->Add();  // no day: not written
+    const std::vector<std::string> zeilen = Zeilen(Schreiben("KVU001.TXT", 'U', CDifFile::kStundenplan));
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"1,\"1a\",\"Hugo\",\"DE\",\"Turnhalle\",2,\"7.45\",\"0.45\",",
+                                                "1,\"1b\",\"Hugo\",\"DE\",\"Turnhalle\",2,\"7.45\",\"0.45\","}));
 }
 
 TEST_F(DifExport, EveryLessonLineHasFortyOneFieldsEvenWithoutCollisionCode)
