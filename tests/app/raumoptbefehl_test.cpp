@@ -44,7 +44,7 @@ protected:
 TEST_F(RaumOptBefehlTest, TheCommandIsBuilt)
 {
     EXPECT_FALSE(IstBefehlOffen(raumopt::kBefehl));
-    EXPECT_TRUE(IstBefehlOffen(raumopt::kBefehl + 11));
+    EXPECT_TRUE(IstBefehlOffen(raumopt::kBefehl + 12));
 }
 
 TEST_F(RaumOptBefehlTest, RefusedWhileTheOptimisationRunsAndWithoutLessons)
