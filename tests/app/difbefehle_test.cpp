@@ -42,6 +42,12 @@ TEST(DifBefehle, EachCommandNamesItsFileAndCaption)
         EXPECT_EQ(DifBeschriftung(*befehl), f.titel);
         EXPECT_FALSE(IstBefehlOffen(f.befehl));
     }
+    // Of the imports only the departments wait while an optimisation runs.
+    for (const int befehl : {30050, 30052, 30053, 30054, 30055}) {
+        const SBefehl* zeile = FindeBefehl(befehl);
+        ASSERT_NE(zeile, nullptr);
+        EXPECT_EQ((zeile->waechter & befehl::kG) != 0, befehl == 30055) << befehl;
+    }
     // Teachers and teaching qualifications belong to the generic interface.
     for (const int befehl : {30042, 30048, 30051}) {
         EXPECT_EQ(FindDifBefehl(befehl), nullptr);

@@ -110,6 +110,7 @@ TEST_F(DifImport, AClassLineChangesWhatItGivesAndKeepsWhatItLeavesEmpty)
 
 TEST_F(DifImport, UnknownNamesCreateElementsAndAnEmptyLineEndsTheFile)
 {
+    m_Schule.ma->SetGeloescht(true);
     ASSERT_EQ(LesenText('F', "\"DE\",,,\"R999\",\r\n\"NEU\",\"Neues Fach\",\r\n,\"ohne Namen\",\r\n\r\n\"SPAET\",\r\n"), 0);
     const CElement* raum = Liste('R').FindByName("R999", CElListe::kNameStill);
     ASSERT_NE(raum, nullptr);
@@ -117,6 +118,10 @@ TEST_F(DifImport, UnknownNamesCreateElementsAndAnEmptyLineEndsTheFile)
     ASSERT_NE(Liste('F').FindByName("NEU", CElListe::kNameStill), nullptr);
     EXPECT_EQ(Liste('F').FindByName("NEU", CElListe::kNameStill)->m_strLangname, "Neues Fach");
     EXPECT_EQ(Liste('F').FindByName("SPAET", CElListe::kNameStill), nullptr);
+    // A deleted subject named by a line comes back.
+    ASSERT_EQ(LesenText('F', "\"MA\",\"Mathe\",\r\n"), 0);
+    EXPECT_FALSE(m_Schule.ma->IsGeloescht());
+    EXPECT_EQ(m_Schule.ma->m_strLangname, "Mathe");
     EXPECT_EQ(Liste('F').GetSize(), 4);
 }
 
