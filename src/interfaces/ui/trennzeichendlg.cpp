@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "base/minzeichen.h"
@@ -46,6 +47,8 @@ CTrennzeichenDlg::CTrennzeichenDlg(char trennzeichen, char begrenzung, QWidget* 
     m_pBegrenzung = new QLineEdit(this);
     m_pBegrenzung->setMaxLength(1);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QtText(LinguaText(9002, 1)));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtText(LinguaText(9001, 1)));
     raster->addWidget(felder, 0, 0, 1, 2);
     raster->addWidget(begrenzungText, 1, 0);
     raster->addWidget(m_pBegrenzung, 1, 1);

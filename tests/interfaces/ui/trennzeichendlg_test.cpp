@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
 #include <QRadioButton>
 
 #include <string>
@@ -69,6 +71,11 @@ TEST(TrennzeichenDlg, EditsTakeOneCharacterAndOpenWithTheGivenChoice)
     CTrennzeichenDlg anders('#', '"');
     EXPECT_TRUE(anders.Knopf(CTrennzeichenDlg::kAnderes)->isChecked());
     EXPECT_EQ(anders.Anderes()->text(), "#");
+    // The buttons speak the language of the texts.
+    QStringList knoepfe;
+    for (const QPushButton* knopf : dlg.findChildren<QPushButton*>()) knoepfe << knopf->text();
+    knoepfe.sort();
+    EXPECT_EQ(knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ok")}));
 }
 
 TEST(MinChars, CountsCharactersOnlyWhileStoring)
