@@ -79,6 +79,7 @@ Zusatz Fuellen(const fixture::Schule& s)
     s.k1b->m_nMaennlich = 9;
 
     CRaum& r = *s.r101;
+    r.m_strLangname = "Übungsraum";  // written in the code page: one byte 0xDC
     r.m_cDisloz = '2';
     r.m_nGewicht = 3;
     r.m_nKapazitaet = 30;
