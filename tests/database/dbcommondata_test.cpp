@@ -38,19 +38,6 @@ std::vector<std::string> KopfSatzZeilen()
     return zeilen.Zeilen();
 }
 
-// A grid of `tage` days with `perioden` morning periods.
-void TestRaster(int tage, int perioden)
-{
-    CZeitraster& raster = TheZeitraster();
-    raster.SetGrunddaten(tage, perioden, 0, 0, 1, 0, 0);
-    raster.CreateTage();
-    for (int tag = 1; tag <= tage; ++tag) {
-        raster.SetTagesbereich(tag, 1, perioden, 0, 0, 0, 0);
-        raster.BuildTag(tag);
-    }
-    raster.Rebuild();
-}
-
 struct CBlockZeile {
     std::int32_t id;
     std::int32_t owner;
@@ -150,10 +137,10 @@ TEST_P(DbCommonData, DemoSchoolSettingsComeBackIntoAnEmptySchool)
 
 TEST_P(DbCommonData, FewerPeriodsLeaveTheRowsBeyondAndReadingIgnoresThem)
 {
-    TestRaster(5, 10);
+    testenv::SetZeitraster(5, 10);
     TheZeitraster().m_aStundenDefs[9].m_aTexte[0] = "neunte";
     EXPECT_EQ(Tab().WriteCommonData(0, 30), 10);
-    TestRaster(5, 8);
+    testenv::SetZeitraster(5, 8);
     TheZeitraster().m_aStundenDefs[3].m_aTexte[0] = "dritte";
     // Only row 3 changed; rows 9 and 10 stay.
     EXPECT_EQ(Tab().WriteCommonData(0, 30), 1);
@@ -163,7 +150,7 @@ TEST_P(DbCommonData, FewerPeriodsLeaveTheRowsBeyondAndReadingIgnoresThem)
     CSchulAuswahl auswahl(leer);
     CDbSitzung& sitzung = TheDbSitzung();
     Anmelden(sitzung, 1);
-    TestRaster(5, 8);
+    testenv::SetZeitraster(5, 8);
     Laden(sitzung);
     const CZeitraster& raster = TheZeitraster();
     EXPECT_EQ(raster.m_nStundenProTag, 8);
@@ -174,7 +161,7 @@ TEST_P(DbCommonData, FewerPeriodsLeaveTheRowsBeyondAndReadingIgnoresThem)
 
 TEST_P(DbCommonData, AMissingRowIsFilledByTheNextAndTheLastInserted)
 {
-    TestRaster(5, 3);
+    testenv::SetZeitraster(5, 3);
     ASSERT_EQ(Tab().WriteCommonData(0, 30), 3);
     m_Sitzung.m_Database.ExecuteSQL("DELETE FROM \"CommonData\" WHERE \"ID\" = 30 AND \"Number\" = 2");
     EXPECT_EQ(Tab().WriteCommonData(0, 30), 2);
@@ -184,7 +171,7 @@ TEST_P(DbCommonData, AMissingRowIsFilledByTheNextAndTheLastInserted)
 
 TEST_P(DbCommonData, RowsOfLaterBlocksStampedWithTheSameCounterStay)
 {
-    TestRaster(5, 3);
+    testenv::SetZeitraster(5, 3);
     ASSERT_GT(Tab().WriteCommonData(0, 0), 0);
     const std::size_t alle = Zeilen(160).size() + Zeilen(170).size();
     // The same counter again: every row is found, none inserted twice.
@@ -248,7 +235,7 @@ TEST_P(DbCommonData, ExtraHeaderLinesWriteOneRowEach)
 
 TEST_P(DbCommonData, SlotPairsTravelAsTextAndComeBack)
 {
-    TestRaster(5, 3);
+    testenv::SetZeitraster(5, 3);
     CZrStunde& stunde = *TheZeitraster().GetStunde(1);
     stunde.m_aPaar1 = {1, 3};
     stunde.m_aPaar2 = {2, 4};

@@ -13,6 +13,7 @@
 
 #include "base/happ.h"
 #include "base/programm.h"
+#include "database/dbcommondata.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
@@ -381,6 +382,13 @@ TEST_P(DbSitzungMaschine, WholeModelWriteVisitsTheTablesInLoadOrder)
     EXPECT_EQ(m_Sitzung.WriteModel(1), 1);
     // The sub-table is written owner by owner, not as a whole table.
     EXPECT_EQ(m_Protokoll, (std::vector<std::string>{"schreiben 102", "schreiben 100"}));
+    // The common data go only through their own write, which the whole-model
+    // write runs first.
+    {
+        CDbCommonData allgemein(kDbDsn, &m_Sitzung.m_Database);
+        allgemein.Open();
+        EXPECT_FALSE(allgemein.IsEOF());
+    }
     // The write takes the version's next counter, and every table knows it.
     EXPECT_EQ(m_Sitzung.m_CounterNew, 8);
     EXPECT_EQ(m_Sitzung.m_strCounterNew, "8");
