@@ -59,6 +59,12 @@ bool CDbTabCommonData::ReadSatz()
     return true;
 }
 
+void CDbTabCommonData::AfterLoginRead()
+{
+    m_bBenutzerZustandGelesen = false;
+    *m_pLeseStand = {};
+}
+
 void CDbTabCommonData::AfterRead() { EndOfHeaderRead(); }
 
 int CDbTabCommonData::WriteCommonData(std::int32_t ersterZaehler, std::uint32_t block)

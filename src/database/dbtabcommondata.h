@@ -54,6 +54,8 @@ public:
     [[nodiscard]] std::vector<std::string> GetOrderBy() const override;
     // Applies the current row to the model; always true.
     bool ReadSatz() override;
+    // Before the load: no working state read yet, no basic values pending.
+    void AfterLoginRead() override;
     // The set-up the data-file reader runs after the header records.
     void AfterRead() override;
 
@@ -75,8 +77,6 @@ public:
 
     // Set when the load applied the logged-in user's own working state.
     bool m_bBenutzerZustandGelesen = false;
-    // Set when a row could not be stored during the running pass.
-    bool m_bSpeicherFehler = false;
 
 private:
     // Fills `satz` with the block's values of the row, or reads them back;
@@ -92,4 +92,6 @@ private:
 
     std::unique_ptr<CDbCommonData> m_pSatz;
     std::unique_ptr<commondata::CLeseStand> m_pLeseStand;
+    // Set when a row could not be stored during the running pass.
+    bool m_bSpeicherFehler = false;
 };

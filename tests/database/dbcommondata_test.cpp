@@ -182,8 +182,6 @@ TEST_P(DbCommonData, RowsOfLaterBlocksStampedWithTheSameCounterStay)
 
 TEST_P(DbCommonData, EachUserWritesAndReadsOnlyTheOwnWorkingState)
 {
-    ThePeriodenVerw().m_nAktivIndex = 2;
-    EXPECT_EQ(Tab().WriteCommonData(0, 240), 1);
     {
         CSchule andere;
         CSchulAuswahl auswahl(andere);
@@ -191,11 +189,12 @@ TEST_P(DbCommonData, EachUserWritesAndReadsOnlyTheOwnWorkingState)
         Anmelden(zwei, 2);
         ThePeriodenVerw().m_nAktivIndex = 3;
         EXPECT_EQ(zwei.CommonDataTab().WriteCommonData(0, 240), 1);
-        // The first user's row stays as it is.
-        EXPECT_EQ(zwei.CommonDataTab().WriteCommonData(0, 240), 0);
     }
+    // The first user's row goes in before the row of the higher number.
+    ThePeriodenVerw().m_nAktivIndex = 2;
+    EXPECT_EQ(Tab().WriteCommonData(0, 240), 1);
     EXPECT_EQ(Zeilen(240), (std::vector<CBlockZeile>{{240, 1, 1, 1}, {240, 2, 1, 1}}));
-    // A third user's row goes before the rows of higher numbers.
+    EXPECT_EQ(Tab().WriteCommonData(0, 240), 0);
     ThePeriodenVerw().m_nAktivIndex = 1;
     EXPECT_EQ(Tab().WriteCommonData(0, 240), 1);
 
@@ -207,8 +206,10 @@ TEST_P(DbCommonData, EachUserWritesAndReadsOnlyTheOwnWorkingState)
         Anmelden(sitzung, user);
         Laden(sitzung);
         EXPECT_EQ(ThePeriodenVerw().m_nAktivIndex, user == 1 ? 1 : 3);
+        EXPECT_TRUE(sitzung.CommonDataTab().m_bBenutzerZustandGelesen);
     }
     EXPECT_EQ(Zeilen(240).size(), 2U);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
 TEST_P(DbCommonData, FirstWeekdayZeroIsStoredAsOne)
