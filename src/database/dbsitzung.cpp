@@ -7,6 +7,7 @@
 #include "base/texttabelle.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
+#include "database/dbtabcommondata.h"
 #include "database/dbtabschool.h"
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabuser.h"
@@ -29,7 +30,8 @@ CDbSitzung::CDbSitzung()
     : m_pTableInfo(std::make_unique<CDbTabTableInfo>(*this)), m_pUserTab(std::make_unique<db::CDbTabUser>(*this)),
       m_pVersion(std::make_unique<CDbTabVersion>(*this)),
       m_pSchool(std::make_unique<CDbTabSchool>(*this)),
-      m_pSchoolYear(std::make_unique<CDbTabSchoolYear>(*this))
+      m_pSchoolYear(std::make_unique<CDbTabSchoolYear>(*this)),
+      m_pCommonData(std::make_unique<CDbTabCommonData>(*this))
 {
 }
 
@@ -64,11 +66,14 @@ void CDbSitzung::InitSession()
     // Gap: the UserGroup accessor (user groups and access rights) joins
     // them.
     //
-    // Gap: the table accessors are added here in load order (CommonData,
-    // Terms, Department, ... EventElement) by the issues that build them,
+    // Gap: the table accessors are added here in load order (Terms,
+    // Department, ... EventElement) by the issues that build them,
     // each with its recordset, model list and sub-tables.
     m_Tabs.clear();
-    m_Tabs.reserve(m_TabObjekte.size());
+    m_Tabs.reserve(m_TabObjekte.size() + 1);
+    // The common data come first: the grid and the settings they carry are
+    // in place before any other table is read.
+    m_Tabs.push_back(m_pCommonData.get());
     for (CTabEintrag& eintrag : m_TabObjekte) {
         eintrag.tab->Init(eintrag.record, eintrag.liste, eintrag.subTabs);
         m_Tabs.push_back(eintrag.tab.get());

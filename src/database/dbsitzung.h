@@ -17,6 +17,7 @@
 #include "model/untdatenbank.h"
 
 class CDbTab;
+class CDbTabCommonData;
 class CDbTabSchool;
 class CDbTabSchoolYear;
 class CDbTabTableInfo;
@@ -113,6 +114,9 @@ public:
 
     // Queues a common-data block for the next write cycle (once).
     void QueueCommonData(std::uint32_t block);
+    // Writes the queued common-data blocks; a block a row of which could
+    // not be stored stays queued for the next cycle. The rows written.
+    int WriteQueuedCommonData();
     // Writes the queued own changes; `forced` at once.
     void WriteOwnChanges(bool forced);
     // One tick of the sync timer.
@@ -129,6 +133,8 @@ public:
     [[nodiscard]] CDbTabVersion& VersionTab() const { return *m_pVersion; }
     [[nodiscard]] CDbTabSchool& SchoolTab() const { return *m_pSchool; }
     [[nodiscard]] CDbTabSchoolYear& SchoolYearTab() const { return *m_pSchoolYear; }
+    // The common-data accessor, the first of the load order.
+    [[nodiscard]] CDbTabCommonData& CommonDataTab() const { return *m_pCommonData; }
 
     // Takes an accessor into the session's ownership: InitSession registers
     // it after those added before, with its recordset, its model list and
@@ -162,6 +168,7 @@ public:
     [[nodiscard]] bool IsSynchron() const override { return m_DbMode && m_State == kOffen; }
     bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) override;
     int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) override;
+    int WriteCommonData(std::int32_t ersterZaehler, std::uint32_t block) override;
 
     // The registered accessors in load order (the session owns them, see
     // TabHinzufuegen).
@@ -247,6 +254,7 @@ private:
     std::unique_ptr<CDbTabVersion> m_pVersion;
     std::unique_ptr<CDbTabSchool> m_pSchool;
     std::unique_ptr<CDbTabSchoolYear> m_pSchoolYear;
+    std::unique_ptr<CDbTabCommonData> m_pCommonData;
 };
 
 // The session of the current school.

@@ -2,10 +2,13 @@
 // data, the write of own changes and the timer's tick.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/dbtimerpause.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
+#include "database/dbtabcommondata.h"
 #include "database/dbtabtableinfo.h"
 
 void CDbSitzung::QueueCommonData(std::uint32_t block)
@@ -15,8 +18,29 @@ void CDbSitzung::QueueCommonData(std::uint32_t block)
     }
 }
 
+int CDbSitzung::WriteQueuedCommonData()
+{
+    std::vector<std::uint32_t> bleiben;
+    int geschrieben = 0;
+    for (const std::uint32_t block : m_CommonDataIds) {
+        bool fehler = false;
+        geschrieben += m_pCommonData->WriteCommonData(0, block, fehler);
+        // A block whose row could not be stored is written again by the
+        // next cycle, so that the other users still get the setting.
+        if (fehler) bleiben.push_back(block);
+    }
+    m_CommonDataIds = std::move(bleiben);
+    return geschrieben;
+}
+
+int CDbSitzung::WriteCommonData(std::int32_t ersterZaehler, std::uint32_t block)
+{
+    if (!m_DbMode) return 0;
+    return m_pCommonData->WriteCommonData(ersterZaehler, block);
+}
+
 // Gap: the change queue and the one-second sync write the queued own
-// changes here.
+// changes here (the common data through WriteQueuedCommonData).
 void CDbSitzung::WriteOwnChanges(bool) {}
 
 // Gap: the change queue and the one-second sync run their cycle here.

@@ -1,6 +1,7 @@
 #include "database/dbverwaltung.h"
 
 #include "database/dbsitzung.h"
+#include "database/dbtabcommondata.h"
 #include "database/dbtabschool.h"
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabversion.h"
@@ -9,8 +10,12 @@ void DbTableInfoAktualisieren(CDbSitzung& sitzung) { sitzung.TableInfoTab().Chec
 
 void DbVersionKlammer(CDbSitzung& sitzung, int modus) { sitzung.VersionTab().WriteVersionRow(modus); }
 
-// Gap: the common-data accessor writes its blocks once it exists.
-void DbCommonDataSchreiben(CDbSitzung&, std::uint32_t) {}
+bool DbCommonDataSchreiben(CDbSitzung& sitzung, std::uint32_t block)
+{
+    bool fehler = false;
+    sitzung.CommonDataTab().WriteCommonData(0, block, fehler);
+    return !fehler;
+}
 
 // Gap: the exam accessor renumbers its exams once it exists.
 void DbKlausurenNeuNummerieren(CDbSitzung&, int) {}

@@ -16,8 +16,9 @@ void DbTableInfoAktualisieren(CDbSitzung& sitzung);
 // The Version row's bracket of a whole-model write: begin with mode 5, end
 // with mode 2.
 void DbVersionKlammer(CDbSitzung& sitzung, int modus);
-// Writes the common-data block (0: every block).
-void DbCommonDataSchreiben(CDbSitzung& sitzung, std::uint32_t block);
+// Writes the common-data block (0: every block); false when a row could
+// not be stored.
+bool DbCommonDataSchreiben(CDbSitzung& sitzung, std::uint32_t block);
 // The exam accessor's renumbering pass (flag 4: after a whole-model write).
 void DbKlausurenNeuNummerieren(CDbSitzung& sitzung, int flags);
 // The student accessor links students and their course choices again.

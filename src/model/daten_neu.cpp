@@ -12,6 +12,7 @@
 #include "model/schuljahr.h"
 #include "model/standardelemente.h"
 #include "model/stpel.h"
+#include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/klausurdatei.h"
 #include "model/vertretungsdatei.h"
@@ -126,7 +127,7 @@ void CDaten::NewDocDefaults()
     SetSchuljahr(beginn, ende, 0);
     // Substitution planning starts afresh, its calendar of this school year.
     if (IVertretungsDatei* vertretung = GetVertretungsDatei()) vertretung->NeuesDokument();
-    // Gap: in database mode the database layer takes the new data once it
-    // exists.
+    // In database mode the new school's settings go to the database at once.
+    if (CUntDbDienst* db = GetUntDbDienst(); db != nullptr && db->IsDbModus()) db->WriteCommonData(0, 0);
     m_bNeuesDokument = 1;
 }

@@ -42,6 +42,13 @@ public:
     virtual bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) = 0;
     // Queues one lesson change for the database.
     virtual int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) = 0;
+    // Writes the common-data block (0: every block) of the school's
+    // settings; the rows written.
+    virtual int WriteCommonData(std::int32_t ersterZaehler, std::uint32_t block)
+    {
+        (void)ersterZaehler, (void)block;
+        return 0;
+    }
     // Queues one change of any other stored object (element, alias, student,
     // lesson group, ...) for the database.
     // Brackets one user action (a code such as 36, entering the teaching

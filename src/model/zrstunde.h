@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/zrzeiten.h"
 
@@ -60,4 +61,9 @@ struct CZrStunde : CZrZeiten {
     // The slot takes part in substitution planning. Gap: the data file
     // keeps the flag once the substitution planning's records carry it.
     bool m_bVertretung = true;
+    // Two lists of byte values kept with the slot, entry i of both forming
+    // pair i; the database's common data carries them. Gap: the planning
+    // that reads them fills them too once it exists.
+    std::vector<std::uint8_t> m_aPaar1{};
+    std::vector<std::uint8_t> m_aPaar2{};
 };

@@ -13,9 +13,11 @@
 
 #include "base/happ.h"
 #include "base/programm.h"
+#include "database/dbcommondata.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
+#include "database/dbtabcommondata.h"
 #include "database/dbversion.h"
 #include "fixturesatz.h"
 #include "model/elliste.h"
@@ -202,7 +204,11 @@ TEST_F(DbSitzungTest, AccessorsAreRegisteredInLoadOrderAndFoundByCode)
     CDbTab& raum = Tab(102, {&zeitwunsch});
     m_Sitzung.m_pUntZeitwunschTab = &untZeitwunsch;
     m_Sitzung.InitSession();
-    ASSERT_EQ(m_Sitzung.m_Tabs, (std::vector<CDbTab*>{&zeitwunsch, &untZeitwunsch, &raum}));
+    // The common data are the session's own and come first.
+    CDbTab* allgemein = &m_Sitzung.CommonDataTab();
+    ASSERT_EQ(m_Sitzung.m_Tabs, (std::vector<CDbTab*>{allgemein, &zeitwunsch, &untZeitwunsch, &raum}));
+    EXPECT_EQ(m_Sitzung.FindTab(CDbTabCommonData::kCode), allgemein);
+    EXPECT_TRUE(allgemein->m_bNichtSchreiben);
     EXPECT_TRUE(zeitwunsch.m_bIsSubTable);
 
     CUnt unt;
@@ -214,7 +220,7 @@ TEST_F(DbSitzungTest, AccessorsAreRegisteredInLoadOrderAndFoundByCode)
 
     // A second InitSession registers the same accessors again, not twice.
     m_Sitzung.InitSession();
-    EXPECT_EQ(m_Sitzung.m_Tabs.size(), 3U);
+    EXPECT_EQ(m_Sitzung.m_Tabs.size(), 4U);
 }
 
 TEST_F(DbSitzungTest, TableCodesOfKindLettersAndWindowCodes)
@@ -275,6 +281,10 @@ protected:
     void SetUp() override
     {
         m_Sitzung.SetVerbindung(TestVerbindung(GetParam()));
+        // The new-document defaults of an empty version write the common
+        // data: each test starts without those of the one before.
+        m_Sitzung.Verbinden();
+        m_Sitzung.m_Database.ExecuteSQL("DELETE FROM \"CommonData\"");
         TheDienste().Set<IDbZeitgeber>(&m_Zeitgeber);
         TheDienste().Set<IDbLoginDialog>(&m_Login);
     }
@@ -340,7 +350,8 @@ TEST_P(DbSitzungMaschine, AnAbortedLoadStopsAfterTheTableAndEndsTheSession)
     m_Login.Run(m_Sitzung, 1);
     TheDienste().Set<IDbSitzungUmgebung>(&m_Umgebung);
     EXPECT_EQ(m_Sitzung.LoginRead(), 0);
-    EXPECT_EQ(m_Protokoll, std::vector<std::string>{"laden 6"});
+    // The load stops after its first table, the common data.
+    EXPECT_TRUE(m_Protokoll.empty());
     EXPECT_EQ(m_Sitzung.m_TimerId, 0U);
     EXPECT_EQ(m_Sitzung.m_NewVersion, 0U);
 }
@@ -371,6 +382,13 @@ TEST_P(DbSitzungMaschine, WholeModelWriteVisitsTheTablesInLoadOrder)
     EXPECT_EQ(m_Sitzung.WriteModel(1), 1);
     // The sub-table is written owner by owner, not as a whole table.
     EXPECT_EQ(m_Protokoll, (std::vector<std::string>{"schreiben 102", "schreiben 100"}));
+    // The common data go only through their own write, which the whole-model
+    // write runs first.
+    {
+        CDbCommonData allgemein(kDbDsn, &m_Sitzung.m_Database);
+        allgemein.Open();
+        EXPECT_FALSE(allgemein.IsEOF());
+    }
     // The write takes the version's next counter, and every table knows it.
     EXPECT_EQ(m_Sitzung.m_CounterNew, 8);
     EXPECT_EQ(m_Sitzung.m_strCounterNew, "8");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "database/dbcommondata.h"
 #include "database/dbschool.h"
 #include "database/dbtableinfo.h"
 #include "database/dbuser.h"
@@ -89,6 +90,7 @@ std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
     tabellen.push_back(std::make_unique<CDbVersion>());
     tabellen.push_back(std::make_unique<CDbUser>());
     tabellen.push_back(std::make_unique<CDbTableInfo>());
+    tabellen.push_back(std::make_unique<CDbCommonData>());
     return tabellen;
 }
 
