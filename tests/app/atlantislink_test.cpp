@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@
 
 #include "app/instanzlink.h"
 #include "base/helfertexte.h"
+#include "calendar/kalender.h"
+#include "document/fenster.h"
+#include "interfaces/formatsuche.h"
+#include "interfaces/germany/atlantisfenster.h"
 #include "interfaces/germany/atlantislink.h"
 #include "model/daten.h"
 #include "model/elementiter.h"
@@ -29,6 +34,9 @@
 #include "views/mask0.h"
 #include "views/maskeoeffnen.h"
 #include "support/testenv.h"
+#include "timetable/stp.h"
+#include "timetable/stplayout.h"
+#include "timetable/stpliste.h"
 
 namespace fs = std::filesystem;
 
@@ -402,6 +410,45 @@ TEST_F(AtlantisLinkTest, ShowRequestsAnswerForAnyCopyWithTargetZero)
     m_Atlantis.Anfrage('K', "5a", 4243);
     m_Atlantis.Senden(L::kZeigen);
     EXPECT_TRUE(m_Atlantis.antworten.empty());
+}
+
+TEST_F(AtlantisLinkTest, AShownTimetableTakesTheElementAndTheDate)
+{
+    ASSERT_TRUE(m_Demo.Geladen());
+    // The shell's window: the first class format's, asked for each time.
+    std::unique_ptr<CStpLayout> layout;
+    std::vector<const CStp*> gefragt;
+    SetAtlantisStpFenster([&](CStp& format) -> CStpLayout* {
+        gefragt.push_back(&format);
+        if (layout == nullptr) layout = std::make_unique<CStpLayout>(format);
+        return layout.get();
+    });
+    int index = -1;
+    const CStp* ohneName = FindStpFormat(FensterTyp("St"), 'K', "", index);
+    ASSERT_GE(index, 0);
+    const CStp* erwartet = ohneName != nullptr ? ohneName : GetStpListe()[static_cast<std::size_t>(index)];
+    const auto [montag, freitag] = ZweiteWoche();
+    // The calendar of the school year, which the program builds at start.
+    const bool kalenderGebaut = TheKalender().IstLeer();
+    if (kalenderGebaut) TheKalender().Build();
+    m_Atlantis.Anfrage('K', "5b", 0, freitag);
+    m_Atlantis.Senden(L::kZeigen);
+    EXPECT_EQ(m_Atlantis.Codes(), std::vector<std::uint32_t>{103});
+    EXPECT_EQ(m_Atlantis.Status(), 0);
+    EXPECT_EQ(gefragt, std::vector<const CStp*>{erwartet});
+    ASSERT_NE(layout->m_pElement, nullptr);
+    EXPECT_EQ(layout->m_pElement->m_strName, "5b");
+    EXPECT_EQ(TheKalender().m_AktDatum.YmdText(), freitag);
+    // An element the window cannot show: status 3, and the day still
+    // follows.
+    m_Atlantis.Anfrage('K', "MUE", 0, montag);
+    m_Atlantis.Senden(L::kZeigen);
+    EXPECT_EQ(m_Atlantis.Codes(), std::vector<std::uint32_t>{102});
+    EXPECT_EQ(m_Atlantis.Status(), 3);
+    EXPECT_EQ(layout->m_pElement->m_strName, "5b");
+    EXPECT_EQ(TheKalender().m_AktDatum.YmdText(), montag);
+    SetAtlantisStpFenster(nullptr);
+    if (kalenderGebaut) TheKalender().DeleteTage();
 }
 
 TEST_F(AtlantisLinkTest, TheInstanceLinksRequest100CarriesTheRequestBlock)
