@@ -23,6 +23,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/unt.h"
+#include "model/untliste.h"
 #include "support/dateidialogantwort.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
