@@ -277,6 +277,11 @@ TEST_F(AtlantisLinkTest, ElementLinesListsAndKinds)
     m_Atlantis.Anfrage('L', "MUE");
     m_Atlantis.Senden(L::kElementSatz);
     EXPECT_EQ(Felder(m_Atlantis.Text().substr(5))[2], "M\xfcller") << "the long name in code page 1252";
+    // The name asked for is read in the code page too.
+    mann->m_strName = "SCHÖ";
+    m_Atlantis.Anfrage('L', "SCH\xd6");
+    m_Atlantis.Senden(L::kElementSatz);
+    EXPECT_EQ(Felder(m_Atlantis.Text().substr(5))[0], "SCH\xd6");
 
     // Kind 'l': the teacher's lesson line with fields 0, 1 and 30.
     m_Atlantis.Anfrage('l', "MUE");

@@ -56,14 +56,15 @@ std::int32_t CAtlantisLink::Zeigen(const std::vector<std::uint8_t>& block)
         int index = -1;
         CMask0* maske = FindMaskeDef(FensterTyp("Un"), fensterArt, "", index);
         if (maske == nullptr && index >= 0) maske = TheAnsichtenVerw().GetMasken()[static_cast<std::size_t>(index)].get();
-        if (maske == nullptr) return kStatusKeinFenster;
-        maske->CreateMaske();
-        maske->Open(0);
+        if (maske != nullptr) {
+            maske->CreateMaske();
+            maske->Open(0);
+        }
         if (CUnt* unt = TheUntListe().FindByNr(AtlantisUntNummer(name), 0)) {
             TheDaten().m_pAktUnt = unt;
             AtlantisAnsichtenAktualisieren(1);
         }
-        return kStatusFertig;
+        return maske != nullptr ? kStatusFertig : kStatusKeinFenster;
     }
     int index = -1;
     CStp* format = FindStpFormat(FensterTyp("St"), art, "", index);
