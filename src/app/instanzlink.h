@@ -86,6 +86,8 @@ public:
     [[nodiscard]] CVglBloecke& Bloecke() { return m_Bloecke; }
     // The channel Atlantis sends its requests to.
     [[nodiscard]] CInstanzKanal& AtlantisKanal() { return *m_pAtlantisKanal; }
+    // The blocks of the Atlantis request being handled (none in between).
+    [[nodiscard]] const CVglBloecke& AtlantisBloecke() const { return m_AtlantisBloecke; }
     // Broadcasts a request to every other copy (request 6 at the end).
     int Rundsenden(int code, std::int64_t wert) { return m_pKanal->Rundsenden(static_cast<std::uint32_t>(code), wert); }
 

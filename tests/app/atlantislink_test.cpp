@@ -324,6 +324,38 @@ TEST_F(AtlantisLinkTest, ElementLinesListsAndKinds)
     EXPECT_EQ(*m_Atlantis.antworten[0].antwort, std::vector<std::uint8_t>{0});
 }
 
+TEST_F(AtlantisLinkTest, ARequestSentWhileAnAnswerIsHandledHasItsOwnBlocks)
+{
+    ASSERT_TRUE(m_Demo.Geladen());
+    // Atlantis asks for the class list while it handles the answer to a
+    // teacher's line, as a window may send while it handles a sent message.
+    bool innen = false;
+    m_Atlantis.kanal.SetEmpfaenger([this, &innen](const CKanalAnfrage& anfrage) -> std::int64_t {
+        SAtlantisAntwort a{anfrage.code, anfrage.wert, std::nullopt};
+        if (const auto it = m_Atlantis.bloecke.find(L::kAntwortBlock); it != m_Atlantis.bloecke.end()) a.antwort = it->second;
+        m_Atlantis.antworten.push_back(a);
+        if (!innen) {
+            innen = true;
+            const CVglBloecke aussen = m_Atlantis.bloecke;
+            m_Atlantis.Anfrage('K', "");
+            m_Atlantis.bloecke.erase(L::kAntwortBlock);
+            EXPECT_EQ(m_Atlantis.kanal.Senden(kHorix, L::kElementListe, kAtlantis), 1);
+            m_Atlantis.bloecke = aussen;
+        }
+        return 1;
+    });
+    m_Atlantis.Anfrage('L', "MUE");
+    EXPECT_EQ(m_Atlantis.Senden(L::kElementSatz), 1);
+    ASSERT_EQ(m_Atlantis.Codes(), (std::vector<std::uint32_t>{101, 107}));
+    const auto text = [](const SAtlantisAntwort& a) {
+        return a.antwort ? std::string(a.antwort->begin(), a.antwort->end()) : std::string("<none>");
+    };
+    EXPECT_EQ(text(m_Atlantis.antworten[0]).substr(0, 8), "LE\tI\tMUE");
+    EXPECT_EQ(text(m_Atlantis.antworten[1]).substr(0, 6), "5a\t5b\t");
+    EXPECT_EQ(m_Atlantis.Status(), 0);
+    EXPECT_TRUE(m_Link.AtlantisBloecke().empty()) << "the link keeps no block between requests";
+}
+
 TEST_F(AtlantisLinkTest, TimetableTextOverDays)
 {
     ASSERT_TRUE(m_Demo.Geladen());
