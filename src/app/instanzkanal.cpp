@@ -390,16 +390,26 @@ void CInstanzKanal::Behandeln(int verbindung)
     if (!prozess || !KanalRahmenLesen(verbindung, rahmen, 2000) || rahmen.art == 3) return;
     // The sender writes its handle itself; the socket tells who sent it.
     if (!KanalHandleGehoert(*prozess, rahmen.anfrage.absender)) return;
-    KanalBloeckeUebernehmen(m_Bloecke, rahmen.bloecke);
+    // Blocks of each request alone: the ones of a request handled around
+    // this one (a request served while an answer is sent) come back after.
+    CVglBloecke vorher;
+    if (m_bBloeckeJeAnfrage) {
+        vorher = std::move(m_Bloecke);
+        m_Bloecke = std::move(rahmen.bloecke);
+    } else {
+        KanalBloeckeUebernehmen(m_Bloecke, rahmen.bloecke);
+    }
     std::int64_t ergebnis = 0;
     if (m_Empfaenger) ergebnis = m_Empfaenger(rahmen.anfrage);
     // A posted request (2) has no answer: the sender did not wait.
-    if (rahmen.art != 1) return;
-    instanzkanal::Rahmen antwort;
-    antwort.art = 3;
-    antwort.anfrage = {m_nHandle, rahmen.anfrage.code, ergebnis};
-    antwort.bloecke = m_Bloecke;
-    KanalRahmenSenden(verbindung, antwort);
+    if (rahmen.art == 1) {
+        instanzkanal::Rahmen antwort;
+        antwort.art = 3;
+        antwort.anfrage = {m_nHandle, rahmen.anfrage.code, ergebnis};
+        antwort.bloecke = m_Bloecke;
+        KanalRahmenSenden(verbindung, antwort);
+    }
+    if (m_bBloeckeJeAnfrage) m_Bloecke = std::move(vorher);
 }
 
 void CInstanzKanal::Bedienen()

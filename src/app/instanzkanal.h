@@ -63,6 +63,11 @@ public:
     CInstanzKanal& operator=(const CInstanzKanal&) = delete;
 
     void SetEmpfaenger(Empfaenger empfaenger) { m_Empfaenger = std::move(empfaenger); }
+    // The receiver holds only the blocks of the request it handles: they
+    // replace its blocks for the handler and the answer, and the blocks
+    // before come back afterwards (a partner that sends a block with each
+    // request, so that one it leaves out is not there).
+    void SetBloeckeJeAnfrage(bool jeAnfrage) { m_bBloeckeJeAnfrage = jeAnfrage; }
     [[nodiscard]] bool IstBereit() const { return m_nLauschen >= 0; }
     [[nodiscard]] int LauschDeskriptor() const { return m_nLauschen; }
     [[nodiscard]] std::int64_t Handle() const { return m_nHandle; }
@@ -99,6 +104,7 @@ private:
     CVglBloecke& m_Bloecke;
     Empfaenger m_Empfaenger;
     int m_nLauschen = -1;
+    bool m_bBloeckeJeAnfrage = false;
 };
 
 // Encoding of a message (exposed for the tests of the frame reader):

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "base/happ.h"
 #include "base/logdatei.h"
 #include "base/meldung.h"
+#include "interfaces/germany/atlantislink.h"
 
 int CInstanzLink::WarteZahl(int einstellung)
 {
@@ -16,12 +18,22 @@ int CInstanzLink::WarteZahl(int einstellung)
 
 CInstanzLink::CInstanzLink(std::int64_t hauptfenster, std::filesystem::path ordner)
     : m_hHauptfenster(hauptfenster),
-      m_pKanal(std::make_unique<CInstanzKanal>(std::string(kHorixHorix), hauptfenster, std::move(ordner), m_Bloecke))
+      m_pKanal(std::make_unique<CInstanzKanal>(std::string(kHorixHorix), hauptfenster, ordner, m_Bloecke))
 {
     const CHApp* app = CHApp::Get();
     m_nWarten = WarteZahl(app != nullptr ? app->GetSettingInt("Settings", "Timeout", -1, 1) : -1);
     m_pKanal->SetEmpfaenger([this](const CKanalAnfrage& anfrage) -> std::int64_t { return OnMessage(anfrage); });
+    m_pAtlantisKanal = std::make_unique<CInstanzKanal>(std::string(kAtlantisHorix), hauptfenster, std::move(ordner), m_AtlantisBloecke,
+                                                       std::string(kHorixAtlantis));
+    m_pAtlantisKanal->SetBloeckeJeAnfrage(true);
+    m_pAtlantisKanal->SetEmpfaenger([this](const CKanalAnfrage& anfrage) -> std::int64_t { return OnAtlantis(anfrage); });
+    // Every answer carries this copy's window, and the blocks as they are.
+    m_pAtlantis = std::make_unique<CAtlantisLink>(hauptfenster, m_AtlantisBloecke, [this](std::int64_t ziel, int code) {
+        m_pAtlantisKanal->Senden(ziel, static_cast<std::uint32_t>(code), m_hHauptfenster);
+    });
 }
+
+CInstanzLink::~CInstanzLink() = default;
 
 int CInstanzLink::FindPartner(int anzahl)
 {
@@ -95,13 +107,37 @@ int CInstanzLink::OnMessage(const CKanalAnfrage& anfrage)
     case kText:
         if (wert > 0 && wert < 100000) ShowMeldung(-static_cast<int>(wert * 100 + 1));
         return 1;
-    case kAtlantis:
-        // Gap: the requests of the partner program Atlantis come with its
-        // interface; until then the request is not handled.
-        return 0;
+    case kAtlantis: return AtlantisVomLink(anfrage);
     default:
         break;
     }
     if (code >= 51 && code <= 59) return m_pVergleich != nullptr ? m_pVergleich->OnMessage(code, wert) : 0;
     return 0;
+}
+
+int CInstanzLink::OnAtlantis(const CKanalAnfrage& anfrage)
+{
+    // The answers go to the window the request names: only its sender's.
+    if (anfrage.wert != anfrage.absender) {
+        WriteLogLine("CInstanzLink: Atlantis request " + std::to_string(anfrage.code) + " naming another window than its sender refused");
+        return 0;
+    }
+    return m_pAtlantis->AtlantisDispatch(static_cast<int>(anfrage.code), anfrage.wert);
+}
+
+int CInstanzLink::AtlantisVomLink(const CKanalAnfrage& anfrage)
+{
+    if (anfrage.wert != anfrage.absender) {
+        WriteLogLine("CInstanzLink: request 100 naming another window than its sender refused");
+        return 0;
+    }
+    // The request block came with this request; the answer goes out over
+    // the Atlantis channel with it alone.
+    CVglBloecke vorher = std::exchange(m_AtlantisBloecke, {});
+    if (const auto it = m_Bloecke.find(CAtlantisLink::kAnfrageBlock); it != m_Bloecke.end()) {
+        m_AtlantisBloecke.insert(m_Bloecke.extract(it));
+    }
+    m_pAtlantis->AtlantisShowElement(anfrage.wert);
+    m_AtlantisBloecke = std::move(vorher);
+    return 1;
 }

@@ -10,10 +10,16 @@
 // answering copy), 3 the partner ended the link, 4 the partner finished an
 // exchange, 5 show text (value: the text number), 6 a comparison partner
 // ended, 51-56 and 59 the timetable comparison, 57 and 58 the lesson
-// comparison. Requests 3, 4 and 51-59 are taken only from the linked
+// comparison, 100 a show request of the partner program Atlantis (its
+// request block travels with the request, interfaces/germany/atlantislink.h). Requests 3, 4 and 51-59 are taken only from the linked
 // partner (59 also from this copy itself); the channel has checked that the
 // sender is the process it claims to be, and a search or answer naming
 // another copy than its sender is refused.
+//
+// The link also listens for Atlantis: a second channel "WM_AtlantisHorix"
+// whose answers go to "WM_HorixAtlantis" of the window named in the
+// request, which must be its sender. Its blocks are those of each request
+// alone.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +27,8 @@
 #include <string_view>
 
 #include "app/instanzkanal.h"
+
+class CAtlantisLink;
 
 // The comparison object that takes the requests 3, 4, 6 and 51-59.
 class IVergleichsEmpfaenger {
@@ -53,6 +61,9 @@ public:
     // `hauptfenster` is this copy's handle (its main window). The wait count
     // comes from [Settings] Timeout of the program profile.
     explicit CInstanzLink(std::int64_t hauptfenster, std::filesystem::path ordner = CInstanzKanal::StandardOrdner());
+    ~CInstanzLink();
+    CInstanzLink(const CInstanzLink&) = delete;
+    CInstanzLink& operator=(const CInstanzLink&) = delete;
 
     // Searches a partner; 0 the stored wait count. 1 when a copy answered.
     int FindPartner(int anzahl = 0);
@@ -73,10 +84,17 @@ public:
     void SetWarten(int warten) { m_nWarten = WarteZahl(warten); }
     [[nodiscard]] CInstanzKanal& Kanal() { return *m_pKanal; }
     [[nodiscard]] CVglBloecke& Bloecke() { return m_Bloecke; }
+    // The channel Atlantis sends its requests to.
+    [[nodiscard]] CInstanzKanal& AtlantisKanal() { return *m_pAtlantisKanal; }
+    // The blocks of the Atlantis request being handled (none in between).
+    [[nodiscard]] const CVglBloecke& AtlantisBloecke() const { return m_AtlantisBloecke; }
     // Broadcasts a request to every other copy (request 6 at the end).
     int Rundsenden(int code, std::int64_t wert) { return m_pKanal->Rundsenden(static_cast<std::uint32_t>(code), wert); }
 
 private:
+    int OnAtlantis(const CKanalAnfrage& anfrage);
+    int AtlantisVomLink(const CKanalAnfrage& anfrage);
+
     std::int64_t m_hHauptfenster;
     std::int64_t m_hPartner = 0;
     std::int64_t m_hAntwort = 0;
@@ -84,4 +102,7 @@ private:
     IVergleichsEmpfaenger* m_pVergleich = nullptr;
     CVglBloecke m_Bloecke;
     std::unique_ptr<CInstanzKanal> m_pKanal;
+    CVglBloecke m_AtlantisBloecke;
+    std::unique_ptr<CInstanzKanal> m_pAtlantisKanal;
+    std::unique_ptr<CAtlantisLink> m_pAtlantis;
 };

@@ -27,22 +27,33 @@ CStp* FindStpFormat(std::uint16_t typ, char art, std::string_view name, int& ind
     return nullptr;
 }
 
-CMask0* FindMask(std::uint16_t typ, char art, std::string_view name, int& index)
+CMask0* FindMaskeDef(std::uint16_t typ, char art, std::string_view name, int& index)
 {
     index = -1;
-    int ersteStandard = -1;
     const auto& masken = TheAnsichtenVerw().GetMasken();
     for (std::size_t i = 0; i < masken.size(); ++i) {
         CMask0& maske = *masken[i];
         if (maske.m_nTyp != typ || maske.m_cArt != art) continue;
         if (index < 0) index = static_cast<int>(i);
-        if (ersteStandard < 0 && (maske.GetOptionByte(1) & CMask0::kStandard) != 0) ersteStandard = static_cast<int>(i);
         if (maske.m_strName == name) {
             index = static_cast<int>(i);
             return &maske;
         }
     }
-    if (ersteStandard >= 0) index = ersteStandard;
+    return nullptr;
+}
+
+CMask0* FindMask(std::uint16_t typ, char art, std::string_view name, int& index)
+{
+    if (CMask0* maske = FindMaskeDef(typ, art, name, index)) return maske;
+    const auto& masken = TheAnsichtenVerw().GetMasken();
+    for (std::size_t i = 0; i < masken.size(); ++i) {
+        const CMask0& maske = *masken[i];
+        if (maske.m_nTyp == typ && maske.m_cArt == art && (maske.GetOptionByte(1) & CMask0::kStandard) != 0) {
+            index = static_cast<int>(i);
+            break;
+        }
+    }
     return nullptr;
 }
 

@@ -20,6 +20,10 @@ CStp* FindStpFormat(std::uint16_t typ, char art, std::string_view name, int& ind
 // type and kind that is the default mask, else the first of that type and
 // kind.
 CMask0* FindMask(std::uint16_t typ, char art, std::string_view name, int& index);
+// The mask definition of that type, kind and name, and its index; without
+// one null, and the index is that of the first definition of that type and
+// kind, or -1.
+CMask0* FindMaskeDef(std::uint16_t typ, char art, std::string_view name, int& index);
 // The screen set with that name and mode letter and its index; null and -1
 // otherwise.
 CScreenSet* FindScreenSet(std::string_view name, char art, int& index);

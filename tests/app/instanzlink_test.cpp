@@ -168,9 +168,11 @@ TEST(InstanzLink, DispatchIgnoresOwnWindowUnknownCodesAndStrangers)
     EXPECT_EQ(a.Partner(), 0);
     EXPECT_EQ(a.OnMessage({202, 2, 201}), 1);
     EXPECT_EQ(a.Antwort(), 0);
-    for (int code : {7, 99, 0, 100}) {
+    for (int code : {7, 99, 0}) {
         EXPECT_EQ(a.OnMessage({202, static_cast<std::uint32_t>(code), 0}), 0) << code;
     }
+    // Atlantis's request 100 naming another window than its sender.
+    EXPECT_EQ(a.OnMessage({202, 100, 203}), 0);
     // The partner's requests from a copy that is not linked are refused.
     for (int code : {3, 4, 51, 53, 59}) {
         EXPECT_EQ(a.OnMessage({202, static_cast<std::uint32_t>(code), 0}), 0) << code;

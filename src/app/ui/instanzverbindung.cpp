@@ -16,6 +16,7 @@
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
 #include "input/umatrix.h"
+#include "interfaces/germany/atlantisfenster.h"
 #include "timetable/stp.h"
 #include "timetable/ui/stpdisview.h"
 
@@ -45,6 +46,16 @@ CStpDisView* InstanzSichtDesFormats(QMainWindow* hauptfenster, const CStp* forma
     return nullptr;
 }
 
+// Brings the frame of the view to the top of its window area.
+void InstanzRahmenNachVorn(QWidget* sicht)
+{
+    QWidget* w = sicht;
+    while (w != nullptr && qobject_cast<QMdiSubWindow*>(w) == nullptr) w = w->parentWidget();
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(w); rahmen != nullptr && rahmen->mdiArea() != nullptr) {
+        rahmen->mdiArea()->setActiveSubWindow(rahmen);
+    }
+}
+
 }  // namespace
 
 CInstanzVerbindung::CInstanzVerbindung(CMainFrame& hauptfenster) : QObject(&hauptfenster), m_pHauptfenster(&hauptfenster)
@@ -56,6 +67,19 @@ CInstanzVerbindung::CInstanzVerbindung(CMainFrame& hauptfenster) : QObject(&haup
         m_pMelder = new QSocketNotifier(m_pLink->Kanal().LauschDeskriptor(), QSocketNotifier::Read, this);
         connect(m_pMelder, &QSocketNotifier::activated, this, [this] { m_pLink->Kanal().Bedienen(); });
     }
+    if (m_pLink->AtlantisKanal().IstBereit()) {
+        m_pAtlantisMelder = new QSocketNotifier(m_pLink->AtlantisKanal().LauschDeskriptor(), QSocketNotifier::Read, this);
+        connect(m_pAtlantisMelder, &QSocketNotifier::activated, this, [this] { m_pLink->AtlantisKanal().Bedienen(); });
+    }
+    // Atlantis shows a timetable in the format's first window: opened when
+    // none is, else brought to the top.
+    SetAtlantisStpFenster([this](CStp& format) -> CStpLayout* {
+        if (CStpDisView* sicht = InstanzSichtDesFormats(m_pHauptfenster, &format, nullptr)) {
+            InstanzRahmenNachVorn(sicht);
+            return &sicht->GetLayout();
+        }
+        return LayoutOeffnen(format);
+    });
     CSynchro& synchro = TheSynchro();
     synchro.Verbinden(QCoreApplication::applicationPid());
     if (const int fd = synchro.Deskriptor(); fd >= 0) {
@@ -65,12 +89,7 @@ CInstanzVerbindung::CInstanzVerbindung(CMainFrame& hauptfenster) : QObject(&haup
     CStpVglPartner& vergleich = *m_pStpVergleich;
     vergleich.fnLayoutOeffnen = [this](CStp& format) { return LayoutOeffnen(format); };
     vergleich.fnRahmenNachVorn = [this](CStpLayout& layout) {
-        CStpDisView* sicht = InstanzSichtDesFormats(m_pHauptfenster, nullptr, &layout);
-        QWidget* w = sicht;
-        while (w != nullptr && qobject_cast<QMdiSubWindow*>(w) == nullptr) w = w->parentWidget();
-        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(w); rahmen != nullptr && rahmen->mdiArea() != nullptr) {
-            rahmen->mdiArea()->setActiveSubWindow(rahmen);
-        }
+        InstanzRahmenNachVorn(InstanzSichtDesFormats(m_pHauptfenster, nullptr, &layout));
     };
     vergleich.fnHauptfensterNachVorn = [this] {
         if (m_pHauptfenster == nullptr) return;
@@ -109,6 +128,7 @@ CInstanzVerbindung::CInstanzVerbindung(CMainFrame& hauptfenster) : QObject(&haup
 
 CInstanzVerbindung::~CInstanzVerbindung()
 {
+    SetAtlantisStpFenster(nullptr);
     SetStpVergleich(nullptr);
     SetUntVergleich(nullptr);
     m_pStpVergleich->SetUnterrichtsVergleich(nullptr);

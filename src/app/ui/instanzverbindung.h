@@ -8,7 +8,8 @@
 // windows are arranged side by side and restored, the toolbars rebuilt
 // for the program's state after the restore. It also serves the
 // link with the partner program (CSynchro) and withdraws from it at the
-// end.
+// end, and the requests of Atlantis, whose timetable window it opens or
+// brings to the top.
 
 #include <QByteArray>
 #include <QObject>
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<CUntVergleich> m_pUntVergleich;  // also registered for the matrices
     QSocketNotifier* m_pMelder = nullptr;  // owned as a child
     QSocketNotifier* m_pSynchroMelder = nullptr;  // the partner program's link; a child
+    QSocketNotifier* m_pAtlantisMelder = nullptr;  // requests of Atlantis; a child
     QByteArray m_Platzierung;              // the main window's saved geometry
     QByteArray m_Leisten;                  // and its toolbar state
     bool m_bGesichert = false;
