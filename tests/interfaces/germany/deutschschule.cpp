@@ -17,6 +17,8 @@ using koppschule::Zeile;
 void DeutschSchulTest::SetUp()
 {
     SchulTest::SetUp();
+    m_pApp = std::make_unique<CHApp>();
+    m_pApp->SetupSettingsStores(std::nullopt);
     testenv::SetSchuljahr(20240902, 20240913);
     TheDaten().m_strSchulNummer = "1234";
     TheDaten().m_strSchulart = "GY";
@@ -37,6 +39,7 @@ void DeutschSchulTest::TearDown()
 {
     TheDaten().m_strSchulNummer.clear();
     TheDaten().m_strSchulart.clear();
+    m_pApp.reset();
     SchulTest::TearDown();
     testenv::SetSchuljahr(0, 0);
 }
