@@ -20,7 +20,8 @@ struct SBereich {
 constexpr std::array kOffen{
     SBereich{30041, 30055},
     SBereich{30057, 30059},
-    SBereich{30066, 30071},
+    SBereich{30066, 30066},
+    SBereich{30068, 30071},
     SBereich{30082, 30082},
     SBereich{30087, 30088},
     SBereich{30090, 30090},
@@ -44,7 +45,7 @@ constexpr std::array kOffen{
     SBereich{30181, 30182},
     SBereich{30189, 30189},
     SBereich{30193, 30194},
-    SBereich{30221, 30223},
+    SBereich{30222, 30223},
     SBereich{30225, 30226},
     SBereich{30228, 30230},
     SBereich{30232, 30233},

@@ -156,7 +156,8 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     const SWarten offen[] = {
         {30041, 30055, "interfaces: DIF export and import"},
         {30057, 30059, "interfaces: department timetables"},
-        {30066, 30071, "interfaces of countries"},
+        {30066, 30066, "interfaces of countries"},
+        {30068, 30071, "interfaces of countries"},
         {30082, 30082, "interfaces of countries"},
         {30087, 30088, "interfaces: DIF students"},
         {30090, 30090, "interfaces: general interface"},
@@ -188,7 +189,7 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30189, 30189, "too thin: the teacher assignment"},
         {30193, 30193, "interfaces: DIF lesson sequences"},
         {30194, 30194, "interfaces of countries"},
-        {30221, 30222, "interfaces of countries"},
+        {30222, 30222, "interfaces of countries"},
         {30223, 30223, "interfaces: DIF teaching qualifications"},
         {30225, 30226, "interfaces: DIF holidays"},
         {30228, 30229, "interfaces: DIF lesson sequences"},
