@@ -16,6 +16,8 @@ namespace {
 constexpr int kDedUDTitel = 49540;
 constexpr int kDedUDExportTitel = 49542;
 constexpr int kDedUDSchalter = 40305;  // 1 overwrite, 2 coupling codes, 3 prefix
+// A folder name of usual length stays readable.
+constexpr int kDedUDPfadBreite = 320;
 
 }  // namespace
 
@@ -23,6 +25,7 @@ CImportDedUDPropertyPage::CImportDedUDPropertyPage(QWidget* parent) : CImportPro
 {
     SetPfad(dedud::ImportOrdner());
     InitPage(kDedUDTitel, {}, {}, imexseite::kOrdner);
+    PfadFeld()->setMinimumWidth(kDedUDPfadBreite);
     m_pUeberschreiben = new QCheckBox(QtText(LinguaText(kDedUDSchalter, 1)), this);
     m_pUeberschreiben->setObjectName(QStringLiteral("ueberschreiben"));
     m_pUeberschreiben->setChecked(dedud::Ueberschreiben());
@@ -36,6 +39,7 @@ CExportDedUDPropertyPage::CExportDedUDPropertyPage(QWidget* parent) : CExportPro
 {
     SetPfad(dedud::ExportOrdner());
     InitPage(kDedUDExportTitel, {}, {}, imexseite::kOrdner);
+    PfadFeld()->setMinimumWidth(kDedUDPfadBreite);
     m_pAutoKopplung = new QCheckBox(QtText(LinguaText(kDedUDSchalter, 2)), this);
     m_pAutoKopplung->setObjectName(QStringLiteral("autoKopplung"));
     m_pAutoKopplung->setChecked(dedud::AutoKopplung());
