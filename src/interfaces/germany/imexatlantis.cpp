@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/texttabelle.h"
+#include "interfaces/germany/einzeilig.h"
 #include "interfaces/imexsatz.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -70,14 +71,6 @@ std::string AtlantisGeschlecht(const std::string& wert)
     if (wert == "1") return "W";
     if (wert == "2") return "M";
     return {};
-}
-
-// A line break inside a text would start a record of its own.
-std::string AtlantisEinzeilig(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
 }
 
 // A room that holds the strongest negative request in every period.
@@ -159,7 +152,7 @@ int CImExAtlantis::WriteRecord(CImExSatz& satz)
         } else if (spalte != kAtlLeer) {
             text = satz.GetFeld(spalte);
         }
-        AppendFeld(m_strZeile, AtlantisEinzeilig(std::move(text)), 0, i + 1 == eintrag->export_.size() ? 1 : 0);
+        AppendFeld(m_strZeile, EinzeiligerText(std::move(text)), 0, i + 1 == eintrag->export_.size() ? 1 : 0);
     }
     return CImExFile::WriteRecord(satz);
 }

@@ -9,6 +9,7 @@
 #include "base/datum.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
+#include "interfaces/germany/einzeilig.h"
 #include "interfaces/germany/imexdedud.h"
 #include "interfaces/imexhilfen.h"
 #include "interfaces/imexsatz.h"
@@ -28,15 +29,6 @@
 namespace {
 
 constexpr int kZwoelftelStdplan = 12;
-
-// A line break inside a text would start a record of its own.
-std::string OhneZeilenwechsel(std::string_view text)
-{
-    std::string ergebnis(text);
-    std::replace(ergebnis.begin(), ergebnis.end(), '\r', ' ');
-    std::replace(ergebnis.begin(), ergebnis.end(), '\n', ' ');
-    return ergebnis;
-}
 
 int ZahlStdplan(const std::string& text) { return std::atoi(text.c_str()); }
 
@@ -242,7 +234,7 @@ void CImExDedUD::WriteStdplanZeilen(CUnt& unt, int zeile, const CUntVerlaufDaten
         spalten[4] = stunden;
         spalten[5] = kz;
         std::string text;
-        for (const std::string& spalte : spalten) AppendQuotedFeld(text, OhneZeilenwechsel(spalte), 1, 0);
+        for (const std::string& spalte : spalten) AppendQuotedFeld(text, EinzeiligerText(spalte), 1, 0);
         AppendQuotedFeld(text, weiter, 1, 0);
         AppendQuotedFeld(text, std::to_string(n), 1, m_bAtlantis != 0 ? 0 : 1);
         WriteLine(text);
