@@ -24,14 +24,12 @@ std::string StammraumDedUD(char art, const std::string& name)
     return element->m_pRaum->m_strName;
 }
 
-// A line of another school number than the school's is not imported.
-bool FremdeSchulnummer(const std::string& spalte)
-{
-    const int schule = std::atoi(TheDaten().m_strSchulNummer.c_str());
-    return schule > 0 && std::atoi(spalte.c_str()) != schule;
-}
-
 }  // namespace
+
+bool CImExDedUD::FremdeSchulnummer(const std::string& spalte) const
+{
+    return m_nSchulNr > 0 && std::atoi(spalte.c_str()) != m_nSchulNr;
+}
 
 std::string CImExDedUD::Spalte(int n) const
 {

@@ -58,6 +58,8 @@ private:
     void LeseFach(CImExSatz& satz) const;
     void LeseKlasse(CImExSatz& satz) const;
     void LeseUnterricht(CImExSatz& satz) const;
+    // A line of another school number than the school's is not imported.
+    [[nodiscard]] bool FremdeSchulnummer(const std::string& spalte) const;
     // A class of another school than the school's.
     [[nodiscard]] bool IstFremdeSchule(const CKla* kla) const;
     // The student count N of the coupling line.

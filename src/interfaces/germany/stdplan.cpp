@@ -155,7 +155,7 @@ int CImExDedUD::ExportStdplan()
                 unt->WriteImEx(satz);
                 if (satz.GetFeld(29).find('-') != std::string::npos) break;
                 CKla* kla = KlasseDesEintrags(*unt, zeile, k);
-                if (m_bAtlantis == 0 && m_nSchulNr > 0 && IstFremdeSchule(kla)) continue;
+                if (m_bAtlantis == 0 && IstFremdeSchule(kla)) continue;
                 WriteStdplanZeilen(*unt, z, gruppe, satz, kla);
             }
         }
