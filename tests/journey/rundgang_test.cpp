@@ -871,6 +871,39 @@ TEST_F(Rundgang, FormatTransferSheetWithItsImportPage)
     Melden();
 }
 
+// The German interfaces' sheets: Atlantis with three pages, DedUD with two;
+// each page's own controls under their German texts.
+TEST_F(Rundgang, AtlantisAndDedUDSheetsWithTheirPages)
+{
+    const auto pruefe = [](int seiten, const QStringList& erwartet) {
+        return [seiten, erwartet](QWidget& fenster, CBefunde& befunde) {
+            auto* reiter = fenster.findChild<QTabWidget*>();
+            if (reiter == nullptr || reiter->count() != seiten) {
+                befunde.push_back({befund::kFehlt, "the sheet does not show its " + std::to_string(seiten) + " pages"});
+                return;
+            }
+            if (reiter->tabBar()->width() < reiter->tabBar()->sizeHint().width())
+                befunde.push_back({befund::kText, "the page titles are cut off"});
+            QStringList texte;
+            for (const QWidget* w : reiter->currentWidget()->findChildren<QWidget*>()) {
+                if (!w->isVisible()) continue;
+                if (const auto* l = qobject_cast<const QLabel*>(w); l != nullptr && !l->text().isEmpty()) texte << l->text();
+                if (const auto* k = qobject_cast<const QAbstractButton*>(w)) texte << k->text();
+            }
+            for (const QString& text : erwartet) {
+                if (!texte.contains(text)) befunde.push_back({befund::kText, "missing " + text.toStdString() + " in " + texte.join('|').toStdString()});
+            }
+        };
+    };
+    Gehen("atlantis_import", pruefe(3, {"Importdatei", "&Durchsuchen", "&Importieren", "Info:", "Zeilennummer:"}));
+    Gehen("atlantis_statistik", pruefe(3, {"Exportverzeichnis", "&Exportieren"}));
+    Gehen("dedud_import", pruefe(2, {"Importverzeichnis", "&Inhalte von Stammdatenfeldern überschreiben", "&Importieren"}));
+    Gehen("dedud_export", pruefe(2, {"Exportverzeichnis", "&Kopplungkennzeichen automatisch erzeugen",
+                                     "&Prefix für Kopplungkennzeichen", "Export mit zusätzlichen Feldern für Atlantis",
+                                     "&Exportieren"}));
+    Melden();
+}
+
 // With Ctrl held the Info sheet offers its web page: the server's profile
 // fields, each under its German label, and the uploads.
 TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)

@@ -120,6 +120,13 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"perioden", {}, 30072},
     SRundgangSchritt{"speichern_unter", {}, 30037},
     SRundgangSchritt{"formate_import_export", {}, 30077},
+    // The German interfaces: Atlantis with its import, export and
+    // statistics pages, DedUD with its import and export.
+    SRundgangSchritt{"atlantis_import", {}, 30221, 0, nullptr, "Importieren von Atlantis"},
+    SRundgangSchritt{"atlantis_export", {}, 30221, 0, nullptr, "Exportieren für Atlantis"},
+    SRundgangSchritt{"atlantis_statistik", {}, 30221, 0, nullptr, "Exportieren für DedUD"},
+    SRundgangSchritt{"dedud_import", {}, 30067, 0, nullptr, "Import/Export DedUD"},
+    SRundgangSchritt{"dedud_export", {}, 30067, 0, nullptr, "Exportieren für DedUD"},
     // The other masks last: the departments' mask makes the unnamed
     // department current, and the print choice then offers no class.
     SRundgangSchritt{"studenten", {}, 30064},

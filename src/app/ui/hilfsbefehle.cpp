@@ -19,6 +19,8 @@
 #include "app/ui/mainframe.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "interfaces/germany/ui/atlantisseiten.h"
+#include "interfaces/germany/ui/dedudseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
@@ -40,6 +42,8 @@ constexpr int kDiagnoseBefehl = 30025;
 constexpr int kListenAuswahl = 30152;
 constexpr int kEingabeassistent = 30204;
 constexpr int kInfoModul = 30131;
+constexpr int kDedUD = 30067;
+constexpr int kAtlantis = 30221;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -79,6 +83,8 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     // The day lists of the substitution planning.
     weg.Registrieren(30170, [](int) { TagesListenDrucken(); });
     weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });
+    weg.Registrieren(kDedUD, [owner](int) { OnDedUD(owner); });
+    weg.Registrieren(kAtlantis, [owner](int) { OnAtlantis(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/anwendung.h"
+#include "app/befehle.h"
 #include "app/imexmenue.h"
 #include "app/kommandozeile.h"
 #include "app/ui/anwendung.h"
@@ -304,7 +305,8 @@ TEST_F(FensterAnzeigeTest, EnterInTheDataAnalysisPressesOk)
 // The Import/Export popup of the demo school is composed anew at every
 // opening from the menu mode: its own country's items without prefix in
 // mode 4, every item in mode 1, one submenu per country in mode 2. The
-// interfaces not built yet stay disabled.
+// interfaces not built yet stay disabled, the built ones (Atlantis, DedUD)
+// can be chosen.
 TEST_F(FensterAnzeigeTest, TheImportExportPopupFollowsTheMenuModeAtTheNextOpening)
 {
     QMenu* imex = m_pFrame->Menue().Popup(30040);
@@ -324,12 +326,12 @@ TEST_F(FensterAnzeigeTest, TheImportExportPopupFollowsTheMenuModeAtTheNextOpenin
                 texte << QStringLiteral("[") + punkt->menu()->title() + QStringLiteral("]");
                 for (const QAction* kind : punkt->menu()->actions()) {
                     if (!kind->isSeparator()) {
-                        EXPECT_FALSE(kind->isEnabled()) << kind->text().toStdString();
+                        EXPECT_EQ(kind->isEnabled(), !IstBefehlOffen(kind->data().toInt())) << kind->text().toStdString();
                     }
                     texte << (kind->isSeparator() ? QStringLiteral("-") : kind->text());
                 }
             } else if (!punkt->isSeparator()) {
-                EXPECT_FALSE(punkt->isEnabled()) << punkt->text().toStdString();
+                EXPECT_EQ(punkt->isEnabled(), !IstBefehlOffen(punkt->data().toInt())) << punkt->text().toStdString();
                 texte << punkt->text();
             }
         }

@@ -1,0 +1,108 @@
+// Reading DedUD's files: teachers "STDLEHR.TXT", subjects "STDFACH.TXT",
+// classes "STDKLAS.TXT" and lessons "STDPLAN.TXT", one record per line.
+
+#include <cstdlib>
+
+#include "interfaces/germany/imexdedud.h"
+#include "interfaces/imexsatz.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+
+namespace {
+
+constexpr int kZeileKurzname = 0;
+constexpr int kZeileFremdschluessel = 1;
+
+// The short name of the home room of the element of the list named `name`;
+// empty when there is none.
+std::string StammraumDedUD(char art, const std::string& name)
+{
+    CElListe* liste = TheDaten().GetListe(art);
+    if (liste == nullptr || name.empty()) return {};
+    const CElement* element = liste->FindByName(name, CElListe::kNameStill);
+    if (element == nullptr || element->m_pRaum == nullptr) return {};
+    return element->m_pRaum->m_strName;
+}
+
+}  // namespace
+
+bool CImExDedUD::FremdeSchulnummer(const std::string& spalte) const
+{
+    return m_nSchulNr > 0 && std::atoi(spalte.c_str()) != m_nSchulNr;
+}
+
+std::string CImExDedUD::Spalte(int n) const
+{
+    std::string text;
+    GetQuotedFeld(n, text);
+    return text;
+}
+
+int CImExDedUD::ReadRecord(CImExSatz& satz)
+{
+    // A line that is not imported leaves the record without a key.
+    satz.ClearFelder();
+    satz.SetZeile(kZeileKurzname, {}, CImExSatzKern::kFeldErsetzen);
+    CImExFile::ReadRecord(satz);
+    switch (satz.GetSatzArt(0)) {
+    case kImExLehrer: LeseLehrer(satz); break;
+    case kImExFach: LeseFach(satz); break;
+    case kImExKlasse: LeseKlasse(satz); break;
+    case kImExUntZeile: LeseUnterricht(satz); break;
+    default: break;
+    }
+    return 0;
+}
+
+void CImExDedUD::LeseLehrer(CImExSatz& satz) const
+{
+    satz.SetZeile(kZeileKurzname, Spalte(1), CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(20, Spalte(3), m_nFeldModus);
+    satz.SetFeld(21, Spalte(4), m_nFeldModus);
+    const std::string titel = Spalte(5);
+    satz.SetFeld(5, titel.empty() ? Spalte(2) : titel + " " + Spalte(2), m_nFeldModus);
+    satz.SetFeld(26, Spalte(6), CImExSatzKern::kFeldErsetzen);
+}
+
+void CImExDedUD::LeseFach(CImExSatz& satz) const
+{
+    const std::string& schulart = TheDaten().m_strSchulart;
+    if (!schulart.empty() && Spalte(4) != schulart) return;
+    satz.SetZeile(kZeileKurzname, Spalte(1), CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(5, Spalte(2), m_nFeldModus);
+    satz.SetFeld(1, Spalte(3), CImExSatzKern::kFeldErsetzen);
+}
+
+void CImExDedUD::LeseKlasse(CImExSatz& satz) const
+{
+    if (FremdeSchulnummer(Spalte(4))) return;
+    satz.SetZeile(kZeileKurzname, Spalte(1), CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(27, Spalte(2), m_nFeldModus);
+    const std::string text = Spalte(3);
+    satz.SetFeld(7, text.empty() ? std::string() : "(" + text + ")", m_nFeldModus);
+    satz.SetFeld(6, Spalte(6), CImExSatzKern::kFeldErsetzen);
+}
+
+void CImExDedUD::LeseUnterricht(CImExSatz& satz) const
+{
+    if (FremdeSchulnummer(Spalte(10))) return;
+    const std::string kopplung = Spalte(6);
+    const std::string klasse = Spalte(2);
+    const std::string fach = Spalte(3);
+    // Lines of one coupling code, or of one column 1, build one lesson.
+    satz.SetZeile(kZeileFremdschluessel, kopplung.empty() ? Spalte(1) : kopplung, CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(3, Spalte(1));
+    satz.SetFeld(8, klasse);
+    satz.SetFeld(10, fach);
+    satz.SetFeld(9, Spalte(4));
+    satz.SetFeld(5, Spalte(5));
+    if (!kopplung.empty()) satz.SetFeld(23, kopplung);
+    const std::string raum = Spalte(7);
+    if (!raum.empty()) {
+        satz.SetFeld(21, raum);
+    } else {
+        if (std::string r = StammraumDedUD('K', klasse); !r.empty()) satz.SetFeld(21, r);
+        if (std::string r = StammraumDedUD('F', fach); !r.empty()) satz.SetFeld(20, r);
+    }
+    satz.SetFeld(29, Spalte(8));
+}
