@@ -64,9 +64,7 @@ void CDbSitzung::InitSession()
     // Gap: the UserGroup accessor (user groups and access rights) joins
     // them.
     //
-    // Gap: the table accessors are added here in load order (CommonData,
-    // Terms, Department, ... EventElement) by the issues that build them,
-    // each with its recordset, model list and sub-tables.
+    if (m_bModellTabellen && !m_bModellTabellenAngemeldet) ModellTabellenAnmelden();
     m_Tabs.clear();
     m_Tabs.reserve(m_TabObjekte.size());
     for (CTabEintrag& eintrag : m_TabObjekte) {
@@ -79,7 +77,15 @@ CDbTab& CDbSitzung::TabHinzufuegen(std::unique_ptr<CDbTab> tab, CRecordset* reco
                                    std::vector<CDbTab*> subTabs)
 {
     CDbTab& neu = *tab;
-    m_TabObjekte.push_back(CTabEintrag{std::move(tab), record, liste, std::move(subTabs)});
+    m_TabObjekte.push_back(CTabEintrag{std::move(tab), record, liste, std::move(subTabs), nullptr});
+    return neu;
+}
+
+CDbTab& CDbSitzung::TabHinzufuegen(std::unique_ptr<CDbTab> tab, std::unique_ptr<CRecordset> record, CElListe* liste,
+                                   std::vector<CDbTab*> subTabs)
+{
+    CDbTab& neu = TabHinzufuegen(std::move(tab), record.get(), liste, std::move(subTabs));
+    m_TabObjekte.back().eigenerSatz = std::move(record);
     return neu;
 }
 
