@@ -199,6 +199,11 @@ int CDbTabPerTabElement::CompareRecords(const CDbElement0& a, const CDbElement0&
     return CDbTab::CompareRecords(a, b, flags & ~1);
 }
 
+void CDbTabPerTabElement::ExchangeFields(CDbElement0& satz, int flags)
+{
+    if (auto* zeile = dynamic_cast<CDbPerTabElement*>(&satz)) ExchangeSubFields(*zeile, nullptr, flags);
+}
+
 // ---- addresses --------------------------------------------------------------------
 
 CDbTabAddress::CDbTabAddress(CDbSitzung& sitzung) : CDbTab(sitzung, 164) {}
@@ -414,6 +419,11 @@ bool CDbTabTeachQuali::IsEqualElementData(const CElement0* a, const CElement0* b
     const auto* lb = dynamic_cast<const CLe*>(b);
     if (la == nullptr || lb == nullptr) return la == lb;
     return CLbef::IsEqualListe(la->m_aLbef, lb->m_aLbef);
+}
+
+void CDbTabTeachQuali::ExchangeFields(CDbElement0& satz, int flags)
+{
+    if (auto* zeile = dynamic_cast<CDbTeachQuali*>(&satz)) ExchangeSubFields(*zeile, nullptr, flags);
 }
 
 int CDbTabTeachQuali::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const

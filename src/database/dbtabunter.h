@@ -39,6 +39,8 @@ public:
     // The owner's lines become the scratch lines, in their order.
     void EndSubRows() override;
     [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
+    // Before a row read is compared: its blank indicators from BlankFlags.
+    void ExchangeFields(CDbElement0& satz, int flags) override;
 
     // The line's own columns: kElementZuSatz, kSatzZuElement, or (neither)
     // the blank indicators from BlankFlags.
@@ -88,6 +90,8 @@ public:
     void EndSubRows() override;
     [[nodiscard]] bool IsEqualElementData(const CElement0* a, const CElement0* b) const override;
     [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
+    // Before a row read is compared: its blank indicators from BlankFlags.
+    void ExchangeFields(CDbElement0& satz, int flags) override;
 
     static void ExchangeSubFields(CDbTeachQuali& satz, CLbef* eintrag, int flags);
 
