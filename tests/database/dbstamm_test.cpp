@@ -300,6 +300,13 @@ TEST_P(DbStamm, AModelWrittenAndLoadedIntoAnEmptySchoolIsTheSame)
     }
     EXPECT_EQ(nachher.size(), vorher.size());
 
+    // The twelve-digit address number: its last nine digits and its first three.
+    const auto adressen = Zeilen<CDbAddress>({"ID"});
+    ASSERT_EQ(adressen.size(), 1U);
+    EXPECT_EQ(adressen[0]->m_Id1, 456789012);
+    EXPECT_EQ(adressen[0]->m_Id2, 123);
+    EXPECT_EQ(adressen[0]->m_Type, 101);
+
     // A second write of the unchanged model changes no row.
     Schreiben(m_Sitzung, 6);
     for (const auto& satz : Zeilen<CDbTeacher>({"TEACHER_ID"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
@@ -308,6 +315,104 @@ TEST_P(DbStamm, AModelWrittenAndLoadedIntoAnEmptySchoolIsTheSame)
     for (const auto& satz : Zeilen<CDbClass>({"CLASS_ID"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
     for (const auto& satz : Zeilen<CDbRoom>({"ROOM_ID"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
     for (const auto& satz : Zeilen<CDbSubjects>({"SUBJECT_ID"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
+}
+
+TEST_P(DbStamm, CurriculumLinesAreNumberedAndSortedAndKeepFiveBlocks)
+{
+    CStTafel& tafel = NeuesElement<CStTafel>('S', "ST");
+    for (const std::int32_t nummer : {0, 5, 0}) {
+        CSttFach zeile;
+        zeile.m_strFach = "F" + std::to_string(nummer);
+        zeile.m_nNummer = nummer;
+        tafel.m_aFaecher.push_back(zeile);
+    }
+    tafel.m_aFaecher[0].m_aBloecke = {1, 2, 3, 4, 5, 6, 7};
+    tafel.m_aFaecher[1].m_aBloecke = {2, 3};
+    Schreiben(m_Sitzung, 5);
+    EXPECT_EQ(tafel.m_aFaecher[0].m_nNummer, 6);
+    EXPECT_EQ(tafel.m_aFaecher[2].m_nNummer, 7);
+    struct CErwartet {
+        std::int32_t nummer;
+        std::int32_t sortId;
+        std::vector<int> bloecke;
+    };
+    const CErwartet erwartet[] = {{5, 2, {2, 3, 0, 0, 0}}, {6, 1, {1, 2, 3, 4, 5}}, {7, 3, {0, 0, 0, 0, 0}}};
+    const auto zeilen = Zeilen<CDbPerTabElement>({"Number"});
+    ASSERT_EQ(zeilen.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zeilen[i]->m_Number, erwartet[i].nummer);
+        EXPECT_EQ(zeilen[i]->m_SortId, erwartet[i].sortId);
+        std::vector<int> bloecke;
+        for (int b = 0; b < CDbPerTabElement::kBlockSpalten; ++b) bloecke.push_back(zeilen[i]->Block(b));
+        EXPECT_EQ(bloecke, erwartet[i].bloecke);
+    }
+
+    // Loaded, the lines come in the order of their sort numbers' rows.
+    InNeueSchuleLaden([] {
+        const auto* geladen = static_cast<const CStTafel*>(TheDaten().GetListe('S')->FindByName("ST", 0x10));
+        ASSERT_NE(geladen, nullptr);
+        ASSERT_EQ(geladen->m_aFaecher.size(), 3U);
+        EXPECT_EQ(geladen->m_aFaecher[0].m_strFach, "F5");
+        EXPECT_EQ(geladen->m_aFaecher[1].m_aBloecke, (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
+    });
+}
+
+// The re-read of a running session: sub-rows go to the scratch element and
+// reach the owner at the end of its rows, whatever the owner held.
+TEST_P(DbStamm, AReReadReplacesTheOwnersLinesAndQualifications)
+{
+    CStTafel& tafel = NeuesElement<CStTafel>('S', "ST");
+    for (const char* fach : {"DE", "MA", "EN", "SP"}) tafel.m_aFaecher.push_back(CSttFach{.m_strFach = fach});
+    CLe& le = NeuesElement<CLe>('L', "Hugo");
+    le.m_aLbef = {CLbef{"DE", "", 1, 4, 0, 1}, CLbef{"MA", "", 0, 0, CLbef::kVonLeer, 2}};
+    Schreiben(m_Sitzung, 5);
+    tafel.m_aFaecher.resize(2);
+    tafel.m_aFaecher[0].m_strFach = "alt";
+    le.m_aLbef.clear();
+
+    m_Sitzung.m_State = CDbSitzung::kOffen;
+    const auto wiederLesen = [&](int code, std::int32_t eigentuemer) {
+        CDbTab* tab = m_Sitzung.FindTab(code);
+        tab->SetFilter(-1, 0);
+        ASSERT_TRUE(tab->OpenRecordset(1));
+        tab->BeginSubRows();
+        for (; !tab->IsEndOfTable(); tab->MoveNext()) ASSERT_TRUE(tab->ReadSatz());
+        tab->GetRecord()->Close();
+        m_Sitzung.FindTab(eigentuemer)->SetCurrentElement(code == 57 ? static_cast<CElement*>(&tafel) : &le);
+        tab->EndSubRows();
+    };
+    wiederLesen(165, 101);
+    ASSERT_EQ(le.m_aLbef.size(), 2U);
+    EXPECT_EQ(le.m_aLbef[0].m_nBis, 4);
+    EXPECT_EQ(le.m_aLbef[1].m_nFlags, CLbef::kVonLeer);
+    EXPECT_TRUE(CLbef::IsEqualListe(le.m_aLbef, std::vector<CLbef>{CLbef{"DE", "", 1, 4, 0, 1}, CLbef{"MA", "", 0, 0, CLbef::kVonLeer, 2}}));
+
+    // The rows are read while the owner still holds its two lines.
+    CDbTab* zeilenTab = m_Sitzung.FindTab(57);
+    zeilenTab->SetFilter(-1, 0);
+    ASSERT_TRUE(zeilenTab->OpenRecordset(1));
+    zeilenTab->BeginSubRows();
+    for (; !zeilenTab->IsEndOfTable(); zeilenTab->MoveNext()) ASSERT_TRUE(zeilenTab->ReadSatz());
+    zeilenTab->GetRecord()->Close();
+    EXPECT_EQ(tafel.m_aFaecher.size(), 2U);
+    m_Sitzung.FindTab(16)->SetCurrentElement(&tafel);
+    zeilenTab->EndSubRows();
+    std::vector<std::string> faecher;
+    for (const CSttFach& zeile : tafel.m_aFaecher) faecher.push_back(zeile.m_strFach);
+    EXPECT_EQ(faecher, (std::vector<std::string>{"DE", "MA", "EN", "SP"}));
+}
+
+TEST_P(DbStamm, TheDepartmentRowsOfEverySchoolAndTheirNames)
+{
+    NeuesElement<CAbt>('M', "MA");
+    NeuesElement<CAbt>('M', "DE");
+    Schreiben(m_Sitzung, 5);
+    auto& abteilungen = dynamic_cast<CDbTabDepartment&>(*m_Sitzung.FindTab(6));
+    ASSERT_TRUE(abteilungen.ReadAllRows());
+    EXPECT_EQ(abteilungen.GetNameList(kStammSchule, 2026, 1), "MA,DE");
+    EXPECT_EQ(abteilungen.GetNameList(kStammSchule, 2026, 2), "");
+    EXPECT_EQ(abteilungen.GetNameList(kStammSchule + 1, 2026, 1), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbStamm, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
