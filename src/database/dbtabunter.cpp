@@ -9,6 +9,7 @@
 #include "database/dbuntersaetze.h"
 #include "model/adresse.h"
 #include "model/lbef.h"
+#include "model/elperioden.h"
 #include "model/le.h"
 #include "model/sttafel.h"
 #include "model/sttfach.h"
@@ -23,6 +24,21 @@ std::vector<std::string> UnterSortierung(std::vector<std::string> sort, std::ini
 {
     sort.insert(sort.end(), mehr.begin(), mehr.end());
     return sort;
+}
+
+// The teacher a sub-row belongs to and, while the teacher stands in its list
+// for the row's term, that term's copy too: both hold the term's data.
+std::vector<CLe*> LehrerUndKopie(CLe* lehrer, std::int32_t term)
+{
+    std::vector<CLe*> ziele;
+    if (lehrer == nullptr) return ziele;
+    ziele.push_back(lehrer);
+    const CElPerioden* gruppe = lehrer->m_pPerioden;
+    if (gruppe != nullptr && gruppe->m_pListenElement == lehrer) {
+        auto* kopie = dynamic_cast<CLe*>(gruppe->GetEintrag(std::max(term - 1, 0)));
+        if (kopie != nullptr && kopie != lehrer) ziele.push_back(kopie);
+    }
+    return ziele;
 }
 
 }  // namespace
@@ -274,14 +290,16 @@ bool CDbTabAddress::ReadSatz()
     if (satz == nullptr) return false;
     auto* lehrer = dynamic_cast<CLe*>(FindOwnerElement(*satz));
     if (lehrer == nullptr) return false;
-    if (lehrer->m_pAdresse == nullptr) lehrer->m_pAdresse = std::make_unique<CAdresse>();
-    CAdresse& adresse = *lehrer->m_pAdresse;
-    adresse.m_nNummer = static_cast<std::int64_t>(satz->m_Id2) * CDbAddress::kIdTeiler + satz->m_Id1;
-    adresse.m_strPlz = satz->m_PostCode;
-    adresse.m_strStrasse = satz->m_Street;
-    adresse.m_strHausnummer = satz->m_StreetNumber;
-    adresse.m_strOrt = satz->m_Location;
-    adresse.m_strLand = satz->m_State;
+    for (CLe* ziel : LehrerUndKopie(lehrer, satz->m_TERM_ID)) {
+        if (ziel->m_pAdresse == nullptr) ziel->m_pAdresse = std::make_unique<CAdresse>();
+        CAdresse& adresse = *ziel->m_pAdresse;
+        adresse.m_nNummer = static_cast<std::int64_t>(satz->m_Id2) * CDbAddress::kIdTeiler + satz->m_Id1;
+        adresse.m_strPlz = satz->m_PostCode;
+        adresse.m_strStrasse = satz->m_Street;
+        adresse.m_strHausnummer = satz->m_StreetNumber;
+        adresse.m_strOrt = satz->m_Location;
+        adresse.m_strLand = satz->m_State;
+    }
     return true;
 }
 
@@ -397,11 +415,15 @@ bool CDbTabTeachQuali::ReadSatz()
     auto* satz = dynamic_cast<CDbTeachQuali*>(GetRecord());
     if (satz == nullptr) return false;
     auto* owner = dynamic_cast<CLe*>(FindOwnerElement(*satz));
-    CLe* ziel = m_Sitzung.m_State == CDbSitzung::kOffen ? m_pScratch.get() : owner;
-    if (owner == nullptr || ziel == nullptr) return false;
+    if (owner == nullptr) return false;
     CLbef eintrag;
     ExchangeSubFields(*satz, &eintrag, kSatzZuElement);
-    ziel->m_aLbef.push_back(std::move(eintrag));
+    if (m_Sitzung.m_State == CDbSitzung::kOffen) {
+        m_pScratch->m_aLbef.push_back(std::move(eintrag));
+        m_nScratchTerm = satz->m_TERM_ID;
+        return true;
+    }
+    for (CLe* ziel : LehrerUndKopie(owner, satz->m_TERM_ID)) ziel->m_aLbef.push_back(eintrag);
     return true;
 }
 
@@ -409,8 +431,7 @@ void CDbTabTeachQuali::BeginSubRows() { m_pScratch->m_aLbef.clear(); }
 
 void CDbTabTeachQuali::EndSubRows()
 {
-    CLe* lehrer = OwnerLehrer();
-    if (lehrer != nullptr) lehrer->m_aLbef = m_pScratch->m_aLbef;
+    for (CLe* ziel : LehrerUndKopie(OwnerLehrer(), m_nScratchTerm)) ziel->m_aLbef = m_pScratch->m_aLbef;
 }
 
 bool CDbTabTeachQuali::IsEqualElementData(const CElement0* a, const CElement0* b) const

@@ -100,4 +100,5 @@ private:
     [[nodiscard]] CDbTab* OwnerTab() const;
 
     std::unique_ptr<CLe> m_pScratch;
+    std::int32_t m_nScratchTerm = 0;  // the term of the rows the scratch teacher holds
 };

@@ -16,6 +16,7 @@
 
 #include "base/ascizeilen.h"
 #include "base/datum.h"
+#include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "database/dbklalesaetze.h"
 #include "database/dbsitzung.h"
@@ -30,7 +31,9 @@
 #include "model/absenzgrund.h"
 #include "model/adresse.h"
 #include "model/daten.h"
+#include "model/aktuelleperiode.h"
 #include "model/elliste.h"
+#include "model/elperioden.h"
 #include "model/fa.h"
 #include "model/ferien.h"
 #include "model/gang.h"
@@ -98,6 +101,8 @@ protected:
     }
     void TearDown() override
     {
+        SetPeriodenZahl(1);
+        SetAktuellePeriode(0);
         m_Sitzung.m_State = CDbSitzung::kKeineSitzung;
         m_Sitzung.m_Database.Close();
     }
@@ -138,10 +143,12 @@ protected:
     }
 
     // Loads the written rows into a school of its own and answers its picture.
-    std::map<std::string, std::string> InNeueSchuleLaden(const std::function<void()>& danach = {})
+    std::map<std::string, std::string> InNeueSchuleLaden(const std::function<void()>& danach = {}, int perioden = 1)
     {
         CSchule schule;
         CSchulAuswahl auswahl(schule);
+        SetPeriodenZahl(perioden);
+        SetAktuellePeriode(0);
         CDbSitzung& sitzung = TheDbSitzung();
         Anmelden(sitzung);
         Laden(sitzung);
@@ -315,6 +322,61 @@ TEST_P(DbStamm, AModelWrittenAndLoadedIntoAnEmptySchoolIsTheSame)
     for (const auto& satz : Zeilen<CDbClass>({"CLASS_ID"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
     for (const auto& satz : Zeilen<CDbRoom>({"ROOM_ID"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
     for (const auto& satz : Zeilen<CDbSubjects>({"SUBJECT_ID"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
+}
+
+// A teacher of two terms with a copy of its own per term: one row per term,
+// and loaded, the copies per term again, each with its own values and its
+// own qualifications.
+TEST_P(DbStamm, TeachersOfTwoTermsComeBackTermByTerm)
+{
+    SetPeriodenZahl(2);
+    SetAktuellePeriode(0);
+    CLe& hugo = NeuesElement<CLe>('L', "Hugo");
+    auto gruppe = std::make_unique<CElPerioden>();
+    gruppe->m_aEintraege.resize(2);
+    for (int term = 0; term < 2; ++term) {
+        auto kopie = CElListe::NewElement('L');
+        auto& le = static_cast<CLe&>(*kopie);
+        le.CopyFrom(hugo, 0);
+        le.m_strVorname = "Term " + std::to_string(term + 1);
+        le.m_nHohlMax = static_cast<std::uint8_t>(3 + term);
+        le.m_nLeFlagsB = static_cast<std::uint8_t>(le.m_nLeFlagsB & ~CLe::kHohlMaxLeer);
+        le.m_aLbef = {CLbef{term == 0 ? "DE" : "MA", "", 0, 0, CLbef::kVonLeer | CLbef::kBisLeer, term}};
+        le.m_pPerioden = gruppe.get();
+        le.m_nPeriode = static_cast<std::uint8_t>(term);
+        gruppe->m_aEintraege[static_cast<std::size_t>(term)].m_pKopie = kopie.get();
+        gruppe->m_apKopien.push_back(std::move(kopie));
+    }
+    hugo.CopyFrom(*gruppe->m_aEintraege[0].m_pKopie, 0);
+    hugo.m_pPerioden = gruppe.get();
+    gruppe->m_pListenElement = &hugo;
+    gruppe->m_nGeladen = 0;
+    PeriodenGruppen('L')->push_back(std::move(gruppe));
+    Schreiben(m_Sitzung, 5);
+
+    const auto zeilen = Zeilen<CDbTeacher>({"TEACHER_ID", "TERM_ID"});
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[0]->m_TERM_ID, 1);
+    EXPECT_EQ(zeilen[1]->m_FirstName, "Term 2");
+    EXPECT_EQ(Zeilen<CDbTeachQuali>({"TERM_ID"}).size(), 2U);
+
+    InNeueSchuleLaden([] {
+        auto* geladen = dynamic_cast<CLe*>(TheDaten().GetListe('L')->FindByName("Hugo", 0x10));
+        ASSERT_NE(geladen, nullptr);
+        const CElPerioden* perioden = PeriodenGruppe(geladen);
+        ASSERT_NE(perioden, nullptr);
+        for (int term = 0; term < 2; ++term) {
+            SCOPED_TRACE(term);
+            const auto* kopie = dynamic_cast<const CLe*>(perioden->GetEintrag(term));
+            ASSERT_NE(kopie, nullptr);
+            EXPECT_EQ(kopie->m_strVorname, "Term " + std::to_string(term + 1));
+            EXPECT_EQ(kopie->m_nHohlMax, 3 + term);
+            ASSERT_EQ(kopie->m_aLbef.size(), 1U);
+            EXPECT_EQ(kopie->m_aLbef[0].m_strFach, term == 0 ? "DE" : "MA");
+        }
+        // The list element shows the current term.
+        EXPECT_EQ(geladen->m_strVorname, "Term 1");
+    }, 2);
 }
 
 TEST_P(DbStamm, CurriculumLinesAreNumberedAndSortedAndKeepFiveBlocks)
