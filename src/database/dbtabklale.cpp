@@ -151,11 +151,6 @@ void CDbTabTeacher::ExchangeFields(CDbElement0& satz0, int flags)
          CLe::kStundensatzLeer, 0);
 }
 
-int CDbTabTeacher::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const
-{
-    return CDbTab::CompareRecords(a, b, flags & ~1);
-}
-
 void CDbTabTeacher::CreateTermCopy() { PeriodenKopienAbgleichen(GetListe()); }
 
 // ---- classes ----------------------------------------------------------------
@@ -257,11 +252,6 @@ void CDbTabClass::ExchangeFields(CDbElement0& satz0, int flags)
          CKla::kGanzerTag);
     wert(C::kMinutBreakMax, 'E', satz->m_MinutBreakMax, &CKla::m_nPausenMax, &CKla::m_nKlaFlagsB, CKla::kPausenLeer,
          CKla::kGanzerTag);
-}
-
-int CDbTabClass::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const
-{
-    return CDbTab::CompareRecords(a, b, flags & ~1);
 }
 
 void CDbTabClass::CreateTermCopy() { PeriodenKopienAbgleichen(GetListe()); }

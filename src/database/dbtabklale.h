@@ -22,7 +22,6 @@ public:
     bool ReadSatz() override;
     CDbElement0* UpdateSatz(int zeile) override;
     void ExchangeFields(CDbElement0& satz, int flags) override;
-    [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
     void CreateTermCopy() override;
 
 private:
@@ -37,7 +36,6 @@ public:
     bool ReadSatz() override;
     CDbElement0* UpdateSatz(int zeile) override;
     void ExchangeFields(CDbElement0& satz, int flags) override;
-    [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
     void CreateTermCopy() override;
 
 private:

@@ -35,6 +35,12 @@ std::vector<std::string> CDbTabStamm::GetOrderBy() const
     return sort;
 }
 
+int CDbTabStamm::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const
+{
+    const bool proTerm = std::ranges::find(m_Schluessel, "TERM_ID") != m_Schluessel.end();
+    return CDbTab::CompareRecords(a, b, proTerm ? flags & ~1 : flags);
+}
+
 std::string CDbTabStamm::ZeichenText(char zeichen, bool leerBehalten)
 {
     // On the signed character: codes of 128 and more are below the blank.
@@ -83,4 +89,39 @@ void CDbTabStamm::TermKopieAbgleichen()
         kopieStp->m_pPerioden = &gruppe;
         kopieStp->m_nPeriode = static_cast<std::uint8_t>(term);
     }
+}
+
+// ---- sub-rows ---------------------------------------------------------------
+
+CDbTabUnterzeilen::CDbTabUnterzeilen(CDbSitzung& sitzung, std::uint8_t tabCode, int ownerCode)
+    : CDbTab(sitzung, tabCode), m_nOwnerCode(ownerCode)
+{
+}
+
+CDbTab* CDbTabUnterzeilen::OwnerTab() const
+{
+    return m_pCurOwner != nullptr ? m_pCurOwner : m_Sitzung.FindTab(m_nOwnerCode);
+}
+
+std::string CDbTabUnterzeilen::GetKeyColumn(int i) const
+{
+    const CDbTab* owner = OwnerTab();
+    return owner != nullptr ? owner->GetKeyColumn(i) : std::string();
+}
+
+std::int32_t CDbTabUnterzeilen::GetKeyValue(int i)
+{
+    CDbTab* owner = OwnerTab();
+    return owner != nullptr ? owner->GetKeyValue(i) : 0;
+}
+
+std::int32_t CDbTabUnterzeilen::GetElementId()
+{
+    CDbTab* owner = OwnerTab();
+    return owner != nullptr ? owner->GetElementId() : 0;
+}
+
+int CDbTabUnterzeilen::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const
+{
+    return CDbTab::CompareRecords(a, b, flags & ~1);
 }

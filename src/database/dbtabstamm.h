@@ -31,6 +31,9 @@ public:
     [[nodiscard]] std::string GetKeyColumn(int i) const override;
     // The scope, then the key columns.
     [[nodiscard]] std::vector<std::string> GetOrderBy() const override;
+    // The tables of one row per term (keyed with TERM_ID) compare Number
+    // too, without the base's option to skip it.
+    [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
 
     // The element's database number, 0 for none.
     [[nodiscard]] static std::int32_t DbNr(CElement* element);
@@ -91,4 +94,26 @@ protected:
 
 private:
     std::vector<std::string> m_Schluessel;
+};
+
+// The base of the sub-row accessors: the owner accessor of a table code
+// answers for the key columns, the key values and the element id.
+class CDbTabUnterzeilen : public CDbTab {
+public:
+    CDbTabUnterzeilen(CDbSitzung& sitzung, std::uint8_t tabCode, int ownerCode);
+
+    [[nodiscard]] std::string GetKeyColumn(int i) const override;
+    [[nodiscard]] std::int32_t GetKeyValue(int i) override;
+    [[nodiscard]] std::int32_t GetElementId() override;
+    // Without the base's option to skip Number.
+    [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
+
+protected:
+    // The owner accessor: the current one, else the registered one of the
+    // owner's code.
+    [[nodiscard]] CDbTab* OwnerTab() const;
+    [[nodiscard]] int OwnerCode() const { return m_nOwnerCode; }
+
+private:
+    int m_nOwnerCode;
 };

@@ -74,11 +74,6 @@ void CDbTabRoom::ExchangeFields(CDbElement0& satz0, int flags)
              CStpEl::kPauseLeer, &leer[CDbRoom::kMinutBreakMin], 'B', satz->m_MinutBreakMin, CStpEl::kStandardPause);
 }
 
-int CDbTabRoom::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const
-{
-    return CDbTab::CompareRecords(a, b, flags & ~1);
-}
-
 void CDbTabRoom::CreateTermCopy()
 {
     const CElListe* liste = GetListe();

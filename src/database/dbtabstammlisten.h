@@ -18,7 +18,6 @@ public:
     bool ReadSatz() override;
     CDbElement0* UpdateSatz(int zeile) override;
     void ExchangeFields(CDbElement0& satz, int flags) override;
-    [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
     void CreateTermCopy() override;
     // Every room and each of its copies that is not deleted is linked to
     // the alternative room of its stored id (deleted rooms included). In

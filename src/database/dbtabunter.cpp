@@ -46,16 +46,11 @@ std::vector<CLe*> LehrerUndKopie(CLe* lehrer, std::int32_t term)
 // ---- curriculum lines -------------------------------------------------------------
 
 CDbTabPerTabElement::CDbTabPerTabElement(CDbSitzung& sitzung)
-    : CDbTab(sitzung, 57), m_pScratch(std::make_unique<CStTafel>())
+    : CDbTabUnterzeilen(sitzung, 57, kStTafelCode), m_pScratch(std::make_unique<CStTafel>())
 {
 }
 
 CDbTabPerTabElement::~CDbTabPerTabElement() = default;
-
-CDbTab* CDbTabPerTabElement::OwnerTab() const
-{
-    return m_pCurOwner != nullptr ? m_pCurOwner : m_Sitzung.FindTab(kStTafelCode);
-}
 
 CStTafel* CDbTabPerTabElement::OwnerTafel() const
 {
@@ -63,27 +58,9 @@ CStTafel* CDbTabPerTabElement::OwnerTafel() const
     return owner != nullptr ? dynamic_cast<CStTafel*>(owner->GetCurElement()) : nullptr;
 }
 
-std::string CDbTabPerTabElement::GetKeyColumn(int i) const
-{
-    const CDbTab* owner = OwnerTab();
-    return owner != nullptr ? owner->GetKeyColumn(i) : std::string();
-}
-
 std::vector<std::string> CDbTabPerTabElement::GetOrderBy() const
 {
     return UnterSortierung(CDbTab::GetOrderBy(), {"PERIODS_TABLE_ID", "Number"});
-}
-
-std::int32_t CDbTabPerTabElement::GetKeyValue(int i)
-{
-    CDbTab* owner = OwnerTab();
-    return owner != nullptr ? owner->GetKeyValue(i) : 0;
-}
-
-std::int32_t CDbTabPerTabElement::GetElementId()
-{
-    CDbTab* owner = OwnerTab();
-    return owner != nullptr ? owner->GetElementId() : 0;
 }
 
 CElement* CDbTabPerTabElement::FindOwnerElement(const CDbElement0& satz)
@@ -200,19 +177,7 @@ void CDbTabPerTabElement::BeginSubRows() { m_pScratch->m_aFaecher.clear(); }
 
 void CDbTabPerTabElement::EndSubRows()
 {
-    CStTafel* tafel = OwnerTafel();
-    if (tafel == nullptr) return;
-    auto& zeilen = tafel->m_aFaecher;
-    const auto& neu = m_pScratch->m_aFaecher;
-    const std::size_t gemeinsam = std::min(zeilen.size(), neu.size());
-    for (std::size_t i = 0; i < gemeinsam; ++i) zeilen[i] = neu[i];
-    zeilen.insert(zeilen.end(), neu.begin() + static_cast<std::ptrdiff_t>(gemeinsam), neu.end());
-    zeilen.resize(neu.size());
-}
-
-int CDbTabPerTabElement::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const
-{
-    return CDbTab::CompareRecords(a, b, flags & ~1);
+    if (CStTafel* tafel = OwnerTafel()) tafel->m_aFaecher = m_pScratch->m_aFaecher;
 }
 
 void CDbTabPerTabElement::ExchangeFields(CDbElement0& satz, int flags)
@@ -222,7 +187,7 @@ void CDbTabPerTabElement::ExchangeFields(CDbElement0& satz, int flags)
 
 // ---- addresses --------------------------------------------------------------------
 
-CDbTabAddress::CDbTabAddress(CDbSitzung& sitzung) : CDbTab(sitzung, 164) {}
+CDbTabAddress::CDbTabAddress(CDbSitzung& sitzung) : CDbTabUnterzeilen(sitzung, 164, kLehrerCode) {}
 
 std::string CDbTabAddress::GetKeyColumn(int i) const
 {
@@ -248,14 +213,8 @@ std::vector<CDbBedingung> CDbTabAddress::GetFilterBedingungen(std::int32_t count
 
 CLe* CDbTabAddress::OwnerLehrer() const
 {
-    const CDbTab* owner = m_pCurOwner != nullptr ? m_pCurOwner : m_Sitzung.FindTab(kLehrerCode);
+    const CDbTab* owner = OwnerTab();
     return owner != nullptr ? dynamic_cast<CLe*>(owner->GetCurElement()) : nullptr;
-}
-
-std::int32_t CDbTabAddress::GetElementId()
-{
-    CDbTab* owner = m_pCurOwner != nullptr ? m_pCurOwner : m_Sitzung.FindTab(kLehrerCode);
-    return owner != nullptr ? owner->GetElementId() : 0;
 }
 
 bool CDbTabAddress::HasSubRows() const
@@ -313,21 +272,14 @@ bool CDbTabAddress::IsEqualElementData(const CElement0* a, const CElement0* b) c
     return *aa == *ab;
 }
 
-int CDbTabAddress::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const
-{
-    return CDbTab::CompareRecords(a, b, flags & ~1);
-}
-
 // ---- teaching qualifications -------------------------------------------------------
 
-CDbTabTeachQuali::CDbTabTeachQuali(CDbSitzung& sitzung) : CDbTab(sitzung, 165), m_pScratch(std::make_unique<CLe>()) {}
+CDbTabTeachQuali::CDbTabTeachQuali(CDbSitzung& sitzung)
+    : CDbTabUnterzeilen(sitzung, 165, kLehrerCode), m_pScratch(std::make_unique<CLe>())
+{
+}
 
 CDbTabTeachQuali::~CDbTabTeachQuali() = default;
-
-CDbTab* CDbTabTeachQuali::OwnerTab() const
-{
-    return m_pCurOwner != nullptr ? m_pCurOwner : m_Sitzung.FindTab(kLehrerCode);
-}
 
 CLe* CDbTabTeachQuali::OwnerLehrer() const
 {
@@ -335,27 +287,9 @@ CLe* CDbTabTeachQuali::OwnerLehrer() const
     return owner != nullptr ? dynamic_cast<CLe*>(owner->GetCurElement()) : nullptr;
 }
 
-std::string CDbTabTeachQuali::GetKeyColumn(int i) const
-{
-    const CDbTab* owner = OwnerTab();
-    return owner != nullptr ? owner->GetKeyColumn(i) : std::string();
-}
-
 std::vector<std::string> CDbTabTeachQuali::GetOrderBy() const
 {
     return UnterSortierung(CDbTab::GetOrderBy(), {"TEACHER_ID", "TERM_ID", "Number"});
-}
-
-std::int32_t CDbTabTeachQuali::GetKeyValue(int i)
-{
-    CDbTab* owner = OwnerTab();
-    return owner != nullptr ? owner->GetKeyValue(i) : 0;
-}
-
-std::int32_t CDbTabTeachQuali::GetElementId()
-{
-    CDbTab* owner = OwnerTab();
-    return owner != nullptr ? owner->GetElementId() : 0;
 }
 
 CElement* CDbTabTeachQuali::FindOwnerElement(const CDbElement0& satz)
@@ -445,9 +379,4 @@ bool CDbTabTeachQuali::IsEqualElementData(const CElement0* a, const CElement0* b
 void CDbTabTeachQuali::ExchangeFields(CDbElement0& satz, int flags)
 {
     if (auto* zeile = dynamic_cast<CDbTeachQuali*>(&satz)) ExchangeSubFields(*zeile, nullptr, flags);
-}
-
-int CDbTabTeachQuali::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const
-{
-    return CDbTab::CompareRecords(a, b, flags & ~1);
 }

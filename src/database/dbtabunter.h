@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "database/dbtab.h"
+#include "database/dbtabstamm.h"
 
 class CDbPerTabElement;
 class CDbTeachQuali;
@@ -20,15 +20,12 @@ class CLe;
 class CStTafel;
 class CSttFach;
 
-class CDbTabPerTabElement final : public CDbTab {
+class CDbTabPerTabElement final : public CDbTabUnterzeilen {
 public:
     explicit CDbTabPerTabElement(CDbSitzung& sitzung);
     ~CDbTabPerTabElement() override;
 
-    [[nodiscard]] std::string GetKeyColumn(int i) const override;
     [[nodiscard]] std::vector<std::string> GetOrderBy() const override;
-    [[nodiscard]] std::int32_t GetKeyValue(int i) override;
-    [[nodiscard]] std::int32_t GetElementId() override;
     CElement* FindOwnerElement(const CDbElement0& satz) override;
     [[nodiscard]] bool HasSubRows() const override;
     // Numbers the lines first: each gets its position as sort number, and
@@ -38,7 +35,6 @@ public:
     void BeginSubRows() override;
     // The owner's lines become the scratch lines, in their order.
     void EndSubRows() override;
-    [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
     // Before a row read is compared: its blank indicators from BlankFlags.
     void ExchangeFields(CDbElement0& satz, int flags) override;
 
@@ -48,12 +44,11 @@ public:
 
 private:
     [[nodiscard]] CStTafel* OwnerTafel() const;
-    [[nodiscard]] CDbTab* OwnerTab() const;
 
     std::unique_ptr<CStTafel> m_pScratch;
 };
 
-class CDbTabAddress final : public CDbTab {
+class CDbTabAddress final : public CDbTabUnterzeilen {
 public:
     explicit CDbTabAddress(CDbSitzung& sitzung);
 
@@ -61,26 +56,21 @@ public:
     [[nodiscard]] std::vector<std::string> GetOrderBy() const override;
     // The login's rows of the owner's table code.
     [[nodiscard]] std::vector<CDbBedingung> GetFilterBedingungen(std::int32_t counterLimit) const override;
-    [[nodiscard]] std::int32_t GetElementId() override;
     [[nodiscard]] bool HasSubRows() const override;
     int BuildSubSaetze() override;
     bool ReadSatz() override;
     [[nodiscard]] bool IsEqualElementData(const CElement0* a, const CElement0* b) const override;
-    [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
 
 private:
     [[nodiscard]] CLe* OwnerLehrer() const;
 };
 
-class CDbTabTeachQuali final : public CDbTab {
+class CDbTabTeachQuali final : public CDbTabUnterzeilen {
 public:
     explicit CDbTabTeachQuali(CDbSitzung& sitzung);
     ~CDbTabTeachQuali() override;
 
-    [[nodiscard]] std::string GetKeyColumn(int i) const override;
     [[nodiscard]] std::vector<std::string> GetOrderBy() const override;
-    [[nodiscard]] std::int32_t GetKeyValue(int i) override;
-    [[nodiscard]] std::int32_t GetElementId() override;
     CElement* FindOwnerElement(const CDbElement0& satz) override;
     [[nodiscard]] bool HasSubRows() const override;
     int BuildSubSaetze() override;
@@ -89,7 +79,6 @@ public:
     // The owner's list becomes copies of the scratch entries, in order.
     void EndSubRows() override;
     [[nodiscard]] bool IsEqualElementData(const CElement0* a, const CElement0* b) const override;
-    [[nodiscard]] int CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const override;
     // Before a row read is compared: its blank indicators from BlankFlags.
     void ExchangeFields(CDbElement0& satz, int flags) override;
 
@@ -97,7 +86,6 @@ public:
 
 private:
     [[nodiscard]] CLe* OwnerLehrer() const;
-    [[nodiscard]] CDbTab* OwnerTab() const;
 
     std::unique_ptr<CLe> m_pScratch;
     std::int32_t m_nScratchTerm = 0;  // the term of the rows the scratch teacher holds

@@ -425,7 +425,11 @@ TEST_P(DbStamm, CurriculumLinesAreNumberedAndSortedAndKeepFiveBlocks)
 TEST_P(DbStamm, AReReadReplacesTheOwnersLinesAndQualifications)
 {
     CStTafel& tafel = NeuesElement<CStTafel>('S', "ST");
-    for (const char* fach : {"DE", "MA", "EN", "SP"}) tafel.m_aFaecher.push_back(CSttFach{.m_strFach = fach});
+    for (const char* fach : {"DE", "MA", "EN", "SP"}) {
+        CSttFach zeile;
+        zeile.m_strFach = fach;
+        tafel.m_aFaecher.push_back(zeile);
+    }
     CLe& le = NeuesElement<CLe>('L', "Hugo");
     le.m_aLbef = {CLbef{"DE", "", 1, 4, 0, 1}, CLbef{"MA", "", 0, 0, CLbef::kVonLeer, 2}};
     Schreiben(m_Sitzung, 5);
