@@ -260,7 +260,7 @@ void StammSchuleBauen()
     k5a.m_strKlassenlehrer = "Hugo";
     k5a.m_pAbt = &sprachen;
     k5a.m_strAbtName = "SPR";
-    k5a.m_strHauptklasse = "5a,5b";
+    k5a.m_strHauptklasse = "5a,Łódź";  // outside the Windows code page
     k5a.m_strStammschule = "Grünau";
     k5a.m_cKlGruppe = 'A';
     k5a.m_nJahrgang = 5;
@@ -296,6 +296,9 @@ TEST_P(DbStamm, AModelWrittenAndLoadedIntoAnEmptySchoolIsTheSame)
         EXPECT_EQ(hugo->m_aAbtNamen, (std::vector<std::string>{"SPR", "MA"}));
         EXPECT_EQ(hugo->m_cOptKennzeichen, 'X');
         EXPECT_EQ(hugo->m_aLbef.size(), 2U);
+        const auto* k5a = static_cast<const CKla*>(TheDaten().GetListe('K')->FindByName("5a", 0x10));
+        ASSERT_NE(k5a, nullptr);
+        EXPECT_EQ(k5a->m_strHauptklasse, "5a,Łódź");
         const auto* offen = static_cast<const CLe*>(TheDaten().GetListe('L')->FindByName("?1", 0x10));
         ASSERT_NE(offen, nullptr);
         EXPECT_NE(offen->m_nLeFlagsA & CLe::kPlatzhalter, 0);
