@@ -490,3 +490,95 @@ CREATE TABLE "TeachQuali" (
   "ForeignId"       integer  NOT NULL DEFAULT 0,
   PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TEACHER_ID", "TERM_ID", "Number")
 );
+
+-- Student: one row per student of course planning.
+CREATE TABLE "Student" (
+  "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"     smallint NOT NULL DEFAULT 0,
+  "Counter"        integer  NOT NULL DEFAULT 0,
+  "USER_ID"        integer  NOT NULL DEFAULT 0,
+  "Deleted"        integer  NOT NULL DEFAULT 0,
+  "SortId"         integer  NOT NULL DEFAULT 0,
+  "Name"           text     NOT NULL DEFAULT '',
+  "Text"           text     NOT NULL DEFAULT '',
+  "Statistics"     text     NOT NULL DEFAULT '',
+  "Longname"       text     NOT NULL DEFAULT '',
+  "Flags"          text     NOT NULL DEFAULT '',
+  "BlankFlags"     text     NOT NULL DEFAULT '',
+  "DESCRIPTION_ID" integer  NOT NULL DEFAULT 0,
+  "ForeColor"      integer  NOT NULL DEFAULT 0,
+  "BackColor"      integer  NOT NULL DEFAULT 0,
+  "Factor"         text     NOT NULL DEFAULT '',
+  "ForeignData"    text     NOT NULL DEFAULT '',
+  "ForeignKey"     text     NOT NULL DEFAULT '',
+  "STUDENT_ID"     integer  NOT NULL DEFAULT 0,
+  "FirstName"      text     NOT NULL DEFAULT '',
+  "StudNumber"     text     NOT NULL DEFAULT '',
+  "Email"          text     NOT NULL DEFAULT '',
+  "BirthDate"      integer  NOT NULL DEFAULT 0,
+  "OptSign"        text     NOT NULL DEFAULT '',
+  "CLASS_ID"       integer  NOT NULL DEFAULT 0,
+  "CLASS_ID2"      integer  NOT NULL DEFAULT 0,
+  "CLASS_ID3"      integer  NOT NULL DEFAULT 0,
+  "CLASS_ID4"      integer  NOT NULL DEFAULT 0,
+  "CLASS_ID5"      integer  NOT NULL DEFAULT 0,
+  "CLASS_ID6"      integer  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "STUDENT_ID")
+);
+
+-- StudentChoice: one row per course choice of a student (the course lists kept whole).
+CREATE TABLE "StudentChoice" (
+  "SCHOOL_ID"              integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"          integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"             smallint NOT NULL DEFAULT 0,
+  "Counter"                integer  NOT NULL DEFAULT 0,
+  "USER_ID"                integer  NOT NULL DEFAULT 0,
+  "Deleted"                integer  NOT NULL DEFAULT 0,
+  "Number"                 integer  NOT NULL DEFAULT 0,
+  "TERM_ID"                integer  NOT NULL DEFAULT 0,
+  "SortId"                 integer  NOT NULL DEFAULT 0,
+  "Statistics"             text     NOT NULL DEFAULT '',
+  "Flags"                  text     NOT NULL DEFAULT '',
+  "STUDENT_ID"             integer  NOT NULL DEFAULT 0,
+  "NumberAlternativeGiven" smallint NOT NULL DEFAULT 0,
+  "AlternativeCourses"     text     NOT NULL DEFAULT '',
+  "StandByCourses"         text     NOT NULL DEFAULT '',
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "STUDENT_ID", "TERM_ID", "Number")
+);
+
+-- Alias: one row per alias and period (ElementIds kept whole).
+CREATE TABLE "Alias" (
+  "SCHOOL_ID"     integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID" integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"    smallint NOT NULL DEFAULT 0,
+  "Counter"       integer  NOT NULL DEFAULT 0,
+  "USER_ID"       integer  NOT NULL DEFAULT 0,
+  "Deleted"       integer  NOT NULL DEFAULT 0,
+  "Type"          smallint NOT NULL DEFAULT 0,
+  "TERM_ID"       integer  NOT NULL DEFAULT 0,
+  "SortId"        integer  NOT NULL DEFAULT 0,
+  "Name"          text     NOT NULL DEFAULT '',
+  "Flags"         text     NOT NULL DEFAULT '',
+  "ALIAS_ID"      integer  NOT NULL DEFAULT 0,
+  "ElementIds"    text     NOT NULL DEFAULT '',
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ALIAS_ID", "TERM_ID")
+);
+
+-- Terms: one row per period while the school year has two or more.
+CREATE TABLE "Terms" (
+  "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"     smallint NOT NULL DEFAULT 0,
+  "Counter"        integer  NOT NULL DEFAULT 0,
+  "USER_ID"        integer  NOT NULL DEFAULT 0,
+  "Deleted"        integer  NOT NULL DEFAULT 0,
+  "Name"           text     NOT NULL DEFAULT '',
+  "Longname"       text     NOT NULL DEFAULT '',
+  "Flags"          text     NOT NULL DEFAULT '',
+  "TERM_ID"        integer  NOT NULL DEFAULT 0,
+  "DateFrom"       integer  NOT NULL DEFAULT 0,
+  "DateTo"         integer  NOT NULL DEFAULT 0,
+  "TERM_ID_Mother" integer  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TERM_ID")
+);

@@ -495,3 +495,95 @@ CREATE TABLE "TeachQuali" (
   "ForeignId"       INTEGER  NOT NULL DEFAULT 0,
   PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TEACHER_ID", "TERM_ID", "Number")
 );
+
+-- Student: one row per student of course planning.
+CREATE TABLE "Student" (
+  "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"     SMALLINT NOT NULL DEFAULT 0,
+  "Counter"        INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"        INTEGER  NOT NULL DEFAULT 0,
+  "SortId"         INTEGER  NOT NULL DEFAULT 0,
+  "Name"           TEXT     NOT NULL DEFAULT '',
+  "Text"           TEXT     NOT NULL DEFAULT '',
+  "Statistics"     TEXT     NOT NULL DEFAULT '',
+  "Longname"       TEXT     NOT NULL DEFAULT '',
+  "Flags"          TEXT     NOT NULL DEFAULT '',
+  "BlankFlags"     TEXT     NOT NULL DEFAULT '',
+  "DESCRIPTION_ID" INTEGER  NOT NULL DEFAULT 0,
+  "ForeColor"      INTEGER  NOT NULL DEFAULT 0,
+  "BackColor"      INTEGER  NOT NULL DEFAULT 0,
+  "Factor"         TEXT     NOT NULL DEFAULT '',
+  "ForeignData"    TEXT     NOT NULL DEFAULT '',
+  "ForeignKey"     TEXT     NOT NULL DEFAULT '',
+  "STUDENT_ID"     INTEGER  NOT NULL DEFAULT 0,
+  "FirstName"      TEXT     NOT NULL DEFAULT '',
+  "StudNumber"     TEXT     NOT NULL DEFAULT '',
+  "Email"          TEXT     NOT NULL DEFAULT '',
+  "BirthDate"      INTEGER  NOT NULL DEFAULT 0,
+  "OptSign"        TEXT     NOT NULL DEFAULT '',
+  "CLASS_ID"       INTEGER  NOT NULL DEFAULT 0,
+  "CLASS_ID2"      INTEGER  NOT NULL DEFAULT 0,
+  "CLASS_ID3"      INTEGER  NOT NULL DEFAULT 0,
+  "CLASS_ID4"      INTEGER  NOT NULL DEFAULT 0,
+  "CLASS_ID5"      INTEGER  NOT NULL DEFAULT 0,
+  "CLASS_ID6"      INTEGER  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "STUDENT_ID")
+);
+
+-- StudentChoice: one row per course choice of a student (the course lists kept whole).
+CREATE TABLE "StudentChoice" (
+  "SCHOOL_ID"              INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"          INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"             SMALLINT NOT NULL DEFAULT 0,
+  "Counter"                INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"                INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"                INTEGER  NOT NULL DEFAULT 0,
+  "Number"                 INTEGER  NOT NULL DEFAULT 0,
+  "TERM_ID"                INTEGER  NOT NULL DEFAULT 0,
+  "SortId"                 INTEGER  NOT NULL DEFAULT 0,
+  "Statistics"             TEXT     NOT NULL DEFAULT '',
+  "Flags"                  TEXT     NOT NULL DEFAULT '',
+  "STUDENT_ID"             INTEGER  NOT NULL DEFAULT 0,
+  "NumberAlternativeGiven" SMALLINT NOT NULL DEFAULT 0,
+  "AlternativeCourses"     TEXT     NOT NULL DEFAULT '',
+  "StandByCourses"         TEXT     NOT NULL DEFAULT '',
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "STUDENT_ID", "TERM_ID", "Number")
+);
+
+-- Alias: one row per alias and period (ElementIds kept whole).
+CREATE TABLE "Alias" (
+  "SCHOOL_ID"     INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID" INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"    SMALLINT NOT NULL DEFAULT 0,
+  "Counter"       INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"       INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"       INTEGER  NOT NULL DEFAULT 0,
+  "Type"          SMALLINT NOT NULL DEFAULT 0,
+  "TERM_ID"       INTEGER  NOT NULL DEFAULT 0,
+  "SortId"        INTEGER  NOT NULL DEFAULT 0,
+  "Name"          TEXT     NOT NULL DEFAULT '',
+  "Flags"         TEXT     NOT NULL DEFAULT '',
+  "ALIAS_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "ElementIds"    TEXT     NOT NULL DEFAULT '',
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ALIAS_ID", "TERM_ID")
+);
+
+-- Terms: one row per period while the school year has two or more.
+CREATE TABLE "Terms" (
+  "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"     SMALLINT NOT NULL DEFAULT 0,
+  "Counter"        INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"        INTEGER  NOT NULL DEFAULT 0,
+  "Name"           TEXT     NOT NULL DEFAULT '',
+  "Longname"       TEXT     NOT NULL DEFAULT '',
+  "Flags"          TEXT     NOT NULL DEFAULT '',
+  "TERM_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "DateFrom"       INTEGER  NOT NULL DEFAULT 0,
+  "DateTo"         INTEGER  NOT NULL DEFAULT 0,
+  "TERM_ID_Mother" INTEGER  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TERM_ID")
+);

@@ -16,6 +16,7 @@
 
 #include "database/dbklalesaetze.h"
 #include "database/dbschool.h"
+#include "database/dbschuelersaetze.h"
 #include "database/dbstammsaetze.h"
 #include "database/dbtableinfo.h"
 #include "database/dbuntersaetze.h"
@@ -106,6 +107,10 @@ std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
     tabellen.push_back(std::make_unique<CDbPerTabElement>());
     tabellen.push_back(std::make_unique<CDbAddress>());
     tabellen.push_back(std::make_unique<CDbTeachQuali>());
+    tabellen.push_back(std::make_unique<CDbStudent>());
+    tabellen.push_back(std::make_unique<CDbStudentChoice>());
+    tabellen.push_back(std::make_unique<CDbAlias>());
+    tabellen.push_back(std::make_unique<CDbTerms>());
     return tabellen;
 }
 
