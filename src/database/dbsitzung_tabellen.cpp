@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "database/dbklalesaetze.h"
+#include "database/dbschuelersaetze.h"
 #include "database/dbsitzung.h"
 #include "database/dbstammsaetze.h"
 #include "database/dbtabklale.h"
 #include "database/dbtabstammlisten.h"
+#include "database/dbtabterms.h"
 #include "database/dbtabunter.h"
 #include "database/dbuntersaetze.h"
 #include "model/daten.h"
@@ -38,7 +40,8 @@ void CDbSitzung::ModellTabellenAnmelden()
     CDbTab* teachQualiTab = teachQuali.get();
     CDbTab* perTabElementTab = perTabElement.get();
 
-    // Gap: CommonData and Terms come first, with the issues that build them.
+    // Gap: CommonData comes first, with the issue that builds it.
+    TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabDepartment>(*this), Satz<CDbDepartment>(db), daten.GetListe('M'));
     TabHinzufuegen(std::make_unique<CDbTabDescription>(*this), Satz<CDbDescription>(db), daten.GetListe('='));
     // Gap: the Corridor's sub-table BreakSupervision.
