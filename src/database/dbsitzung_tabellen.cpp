@@ -10,6 +10,7 @@
 #include "database/dbstammsaetze.h"
 #include "database/dbtabklale.h"
 #include "database/dbtabstammlisten.h"
+#include "database/dbtabstudent.h"
 #include "database/dbtabterms.h"
 #include "database/dbtabunter.h"
 #include "database/dbuntersaetze.h"
@@ -58,7 +59,8 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabTeacher>(*this), Satz<CDbTeacher>(db), daten.GetListe('L'),
                    {addressTab, teachQualiTab});
     TabHinzufuegen(std::make_unique<CDbTabClass>(*this), Satz<CDbClass>(db), daten.GetListe('K'));
-    // Gap: Student.
+    // Gap: the Student's sub-table StudentChoice.
+    TabHinzufuegen(std::make_unique<CDbTabStudent>(*this), Satz<CDbStudent>(db), daten.GetListe('T'));
     TabHinzufuegen(std::make_unique<CDbTabHoliday>(*this), Satz<CDbHolliday>(db), daten.GetListe('I'));
     TabHinzufuegen(std::make_unique<CDbTabAbsenceReason>(*this), Satz<CDbAbsenceReason>(db), daten.GetListe('W'));
     // Gap: CountValue, the lesson tables and the time-request tables.

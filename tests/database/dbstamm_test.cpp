@@ -19,6 +19,7 @@
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "database/dbklalesaetze.h"
+#include "database/dbschuelersaetze.h"
 #include "database/dbsitzung.h"
 #include "database/dbstammsaetze.h"
 #include "database/dbtab.h"
@@ -44,6 +45,7 @@
 #include "model/schule.h"
 #include "model/sttafel.h"
 #include "model/sttfach.h"
+#include "model/student.h"
 #include "testdatenbank.h"
 
 namespace {
@@ -64,7 +66,7 @@ T& NeuesElement(char art, const std::string& name)
 std::map<std::string, std::string> StammBild()
 {
     std::map<std::string, std::string> bild;
-    for (const char art : {'M', '=', 'H', 'E', 'R', 'S', 'F', 'L', 'K', 'I', 'W'}) {
+    for (const char art : {'M', '=', 'H', 'E', 'R', 'S', 'F', 'L', 'K', 'T', 'I', 'W'}) {
         for (const auto& element : TheDaten().GetListe(art)->Elemente()) {
             if (element->IsGeloescht()) continue;
             CAsciZeilen zeilen;
@@ -79,6 +81,12 @@ std::map<std::string, std::string> StammBild()
                 if (le->m_pAdresse != nullptr) text += "address " + std::to_string(le->m_pAdresse->m_nNummer) + "\n";
                 text += "flags " + std::to_string(le->m_nLeFlagsA) + " " + std::to_string(le->m_nLeFlagsB) + " " +
                         std::to_string(le->m_nLeFlagsC) + "\n";
+            }
+            if (const auto* student = dynamic_cast<const CStudent*>(element.get())) {
+                text += "class " + (student->m_pKlasse != nullptr ? student->m_pKlasse->m_strName : std::string("-")) + "\n";
+                for (const CKla* kla : student->m_apKlassen) text += "further " + kla->m_strName + "\n";
+                text += "born " + std::to_string(student->m_Geburtsdatum.GetYmd()) + " flags " +
+                        std::to_string(student->m_nStudentFlags) + " sign " + std::string(1, student->m_cOptimierung) + "\n";
             }
             if (const auto* tafel = dynamic_cast<const CStTafel*>(element.get())) {
                 for (const CSttFach& zeile : tafel->m_aFaecher) {
@@ -272,6 +280,17 @@ void StammSchuleBauen()
     CKla& k5b = NeuesElement<CKla>('K', "5b");
     k5b.m_cKlGruppe = ' ';
 
+    CStudent& anna = NeuesElement<CStudent>('T', "Anna");
+    anna.m_pKlasse = &k5a;
+    anna.m_apKlassen = {&k5b, &k5a};
+    anna.m_strVorname = "Anna";
+    anna.m_strIdNummer = "S-17";
+    anna.m_cOptimierung = 'Q';
+    anna.m_Geburtsdatum.Set(20120407, 1);
+    anna.m_nStudentFlags = 0;
+    CStudent& ben = NeuesElement<CStudent>('T', "Ben");
+    ben.m_cOptimierung = ' ';
+
     CFerien& ferien = NeuesElement<CFerien>('I', "Herbst");
     ferien.m_Von.Set(20261026, 1);
     ferien.m_Bis.Set(20261030, 1);
@@ -287,7 +306,7 @@ TEST_P(DbStamm, AModelWrittenAndLoadedIntoAnEmptySchoolIsTheSame)
     StammSchuleBauen();
     Schreiben(m_Sitzung, 5);
     const auto vorher = StammBild();
-    ASSERT_EQ(vorher.size(), 18U);
+    ASSERT_EQ(vorher.size(), 20U);
     const auto nachher = InNeueSchuleLaden([] {
         // What the data file does not show: the signs and the teacher's
         // department names in their order.
@@ -318,6 +337,7 @@ TEST_P(DbStamm, AModelWrittenAndLoadedIntoAnEmptySchoolIsTheSame)
     EXPECT_EQ(adressen[0]->m_Type, 101);
 
     // A second write of the unchanged model changes no row.
+    for (const auto& satz : Zeilen<CDbStudent>({"STUDENT_ID"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
     Schreiben(m_Sitzung, 6);
     for (const auto& satz : Zeilen<CDbTeacher>({"TEACHER_ID"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
     for (const auto& satz : Zeilen<CDbPerTabElement>({"Number"})) EXPECT_EQ(satz->m_Counter, 5) << satz->m_Number;
@@ -470,6 +490,25 @@ TEST_P(DbStamm, AReReadReplacesTheOwnersLinesAndQualifications)
     std::vector<std::string> faecher;
     for (const CSttFach& zeile : tafel.m_aFaecher) faecher.push_back(zeile.m_strFach);
     EXPECT_EQ(faecher, (std::vector<std::string>{"DE", "MA", "EN", "SP"}));
+}
+
+TEST_P(DbStamm, AStudentsFirstFiveFurtherClassesAreWritten)
+{
+    std::vector<CKla*> klassen;
+    for (int i = 1; i <= 7; ++i) klassen.push_back(&NeuesElement<CKla>('K', "K" + std::to_string(i)));
+    NeuesElement<CStudent>('T', "Anna").m_apKlassen = klassen;
+    NeuesElement<CStudent>('T', "Ben");
+    Schreiben(m_Sitzung, 5);
+    const auto zeilen = Zeilen<CDbStudent>({"STUDENT_ID"});
+    ASSERT_EQ(zeilen.size(), 2U);
+    std::vector<std::int32_t> anna;
+    std::vector<std::int32_t> ben;
+    for (int i = 0; i < CDbStudent::kWeitereKlassen; ++i) {
+        anna.push_back(zeilen[0]->WeitereKlasse(i));
+        ben.push_back(zeilen[1]->WeitereKlasse(i));
+    }
+    EXPECT_EQ(anna, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ben, (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
 }
 
 TEST_P(DbStamm, TheDepartmentRowsOfEverySchoolAndTheirNames)
