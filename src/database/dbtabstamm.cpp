@@ -17,6 +17,18 @@ constexpr std::uint32_t kHinweisStundenplan = 0x2000;
 
 }  // namespace
 
+std::string DbNamensListe(const std::vector<CDbNamensZeile>& zeilen, std::int32_t school, std::int32_t year,
+                          std::int32_t version)
+{
+    std::string liste;
+    for (const CDbNamensZeile& zeile : zeilen) {
+        if (zeile.m_SCHOOL_ID != school || zeile.m_SCHOOLYEAR_ID != year || zeile.m_VERSION_ID != version) continue;
+        if (!liste.empty()) liste += ",";
+        liste += zeile.m_Name;
+    }
+    return liste;
+}
+
 CDbTabStamm::CDbTabStamm(CDbSitzung& sitzung, std::uint8_t tabCode, std::vector<std::string> schluessel)
     : CDbTab(sitzung, tabCode), m_Schluessel(std::move(schluessel))
 {

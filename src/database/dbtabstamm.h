@@ -19,6 +19,21 @@
 
 class CDatum;
 
+// One row of a table as the administration dialogs list it: scope, id and
+// short name (departments, periods).
+struct CDbNamensZeile {
+    std::int32_t m_SCHOOL_ID = 0;
+    std::int32_t m_SCHOOLYEAR_ID = 0;
+    std::int32_t m_VERSION_ID = 0;
+    std::int32_t m_Id = 0;
+    std::string m_Name;
+};
+
+// The names of the rows of the school, school year and version, in the
+// order of the list, joined by ","; empty when there is none.
+[[nodiscard]] std::string DbNamensListe(const std::vector<CDbNamensZeile>& zeilen, std::int32_t school, std::int32_t year,
+                                        std::int32_t version);
+
 class CDbTabStamm : public CDbTab {
 public:
     // The table codes the master-data accessors look each other up by.

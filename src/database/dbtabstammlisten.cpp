@@ -254,7 +254,7 @@ bool CDbTabDepartment::ReadAllRows()
     satz->m_Filter.clear();
     satz->m_Sort.clear();
     if (!OpenRecordset(1)) return false;
-    std::vector<CDbAbteilungsZeile> zeilen;
+    std::vector<CDbNamensZeile> zeilen;
     for (; !satz->IsEOF(); satz->MoveNext()) {
         zeilen.push_back({satz->m_SCHOOL_ID, satz->m_SCHOOLYEAR_ID, satz->m_VERSION_ID, satz->m_Id, satz->m_Name});
     }
@@ -265,11 +265,5 @@ bool CDbTabDepartment::ReadAllRows()
 
 std::string CDbTabDepartment::GetNameList(std::int32_t school, std::int32_t year, std::int32_t version) const
 {
-    std::string liste;
-    for (const CDbAbteilungsZeile& zeile : m_aZeilen) {
-        if (zeile.m_SCHOOL_ID != school || zeile.m_SCHOOLYEAR_ID != year || zeile.m_VERSION_ID != version) continue;
-        if (!liste.empty()) liste += ",";
-        liste += zeile.m_Name;
-    }
-    return liste;
+    return DbNamensListe(m_aZeilen, school, year, version);
 }

@@ -108,16 +108,6 @@ public:
     bool ReadSatz() override;
 };
 
-// One row of the Department table as the user-group administration reads
-// it: scope and name.
-struct CDbAbteilungsZeile {
-    std::int32_t m_SCHOOL_ID = 0;
-    std::int32_t m_SCHOOLYEAR_ID = 0;
-    std::int32_t m_VERSION_ID = 0;
-    std::int32_t m_Id = 0;
-    std::string m_Name;
-};
-
 class CDbTabDepartment final : public CDbTabEinfach<CDbDepartment> {
 public:
     explicit CDbTabDepartment(CDbSitzung& sitzung) : CDbTabEinfach(sitzung, 6, "DEPARTMENT_ID") {}
@@ -129,8 +119,8 @@ public:
     // The names of the rows of the school, school year and version, in the
     // order read, joined by ","; empty when there is none.
     [[nodiscard]] std::string GetNameList(std::int32_t school, std::int32_t year, std::int32_t version) const;
-    [[nodiscard]] const std::vector<CDbAbteilungsZeile>& Zeilen() const { return m_aZeilen; }
+    [[nodiscard]] const std::vector<CDbNamensZeile>& Zeilen() const { return m_aZeilen; }
 
 private:
-    std::vector<CDbAbteilungsZeile> m_aZeilen;
+    std::vector<CDbNamensZeile> m_aZeilen;
 };

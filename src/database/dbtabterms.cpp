@@ -121,7 +121,7 @@ bool CDbTabTerms::ReadAllRows(int modus)
                           {"VERSION_ID", DbVergleich::Gleich, m_Sitzung.m_Version}};
     }
     if (!OpenRecordset(1)) return false;
-    std::vector<CDbPeriodenZeile> zeilen;
+    std::vector<CDbNamensZeile> zeilen;
     for (; !satz->IsEOF(); satz->MoveNext())
         zeilen.push_back({satz->m_SCHOOL_ID, satz->m_SCHOOLYEAR_ID, satz->m_VERSION_ID, satz->m_Id, satz->m_Name});
     satz->Close();
@@ -131,11 +131,5 @@ bool CDbTabTerms::ReadAllRows(int modus)
 
 std::string CDbTabTerms::GetNameList(std::int32_t school, std::int32_t year, std::int32_t version) const
 {
-    std::string liste;
-    for (const CDbPeriodenZeile& zeile : m_aZeilen) {
-        if (zeile.m_SCHOOL_ID != school || zeile.m_SCHOOLYEAR_ID != year || zeile.m_VERSION_ID != version) continue;
-        if (!liste.empty()) liste += ",";
-        liste += zeile.m_Name;
-    }
-    return liste;
+    return DbNamensListe(m_aZeilen, school, year, version);
 }

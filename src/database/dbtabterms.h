@@ -11,18 +11,9 @@
 #include <vector>
 
 #include "database/dbschuelersaetze.h"
-#include "database/dbtab.h"
+#include "database/dbtabstamm.h"
 
 class CPeriode;
-
-// One row of the Terms table as the administration reads it.
-struct CDbPeriodenZeile {
-    std::int32_t m_SCHOOL_ID = 0;
-    std::int32_t m_SCHOOLYEAR_ID = 0;
-    std::int32_t m_VERSION_ID = 0;
-    std::int32_t m_TERM_ID = 0;
-    std::string m_Name;
-};
 
 class CDbTabTerms final : public CDbTab {
 public:
@@ -53,7 +44,7 @@ public:
     // The names of the rows of the school, school year and version, in the
     // order read, joined by ","; empty when there is none.
     [[nodiscard]] std::string GetNameList(std::int32_t school, std::int32_t year, std::int32_t version) const;
-    [[nodiscard]] const std::vector<CDbPeriodenZeile>& Zeilen() const { return m_aZeilen; }
+    [[nodiscard]] const std::vector<CDbNamensZeile>& Zeilen() const { return m_aZeilen; }
 
     [[nodiscard]] CPeriode* GetPeriode() const { return m_pPeriode; }
 
@@ -61,5 +52,5 @@ private:
     CPeriode* m_pPeriode = nullptr;
     int m_nPeriode = -1;
     CDbTerms m_Puffer;
-    std::vector<CDbPeriodenZeile> m_aZeilen;
+    std::vector<CDbNamensZeile> m_aZeilen;
 };
