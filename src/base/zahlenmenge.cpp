@@ -58,6 +58,13 @@ void WordArrayUnique(WordArray& array) { array.erase(std::unique(array.begin(), 
 
 void WordArrayCopy(const WordArray& source, WordArray& target) { target = source; }
 
+int DWordArraySameSet(const DWordArray& a, const DWordArray& b)
+{
+    if (a.size() != b.size()) return -1;
+    const bool alle = std::all_of(a.begin(), a.end(), [&b](std::uint32_t v) { return menge::Contains(b, v); });
+    return alle ? 0 : -1;
+}
+
 bool WordArraySameSet(const WordArray& a, const WordArray& b)
 {
     if (a.size() != b.size()) return false;

@@ -7,6 +7,7 @@
 
 using WordArray = std::vector<std::uint16_t>;
 using IntArray = std::vector<std::int32_t>;
+using DWordArray = std::vector<std::uint32_t>;
 
 bool WordArrayContains(const WordArray& array, std::uint16_t v);
 
@@ -39,3 +40,6 @@ void WordArrayUnique(WordArray& array);
 void WordArrayCopy(const WordArray& source, WordArray& target);
 // True when both have the same count and every value of a is in b.
 bool WordArraySameSet(const WordArray& a, const WordArray& b);
+// 0 when both have the same count and every value of a is in b (values
+// standing twice count once), else -1.
+int DWordArraySameSet(const DWordArray& a, const DWordArray& b);

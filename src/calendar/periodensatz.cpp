@@ -53,12 +53,17 @@ CPeriode& ReadPeriodeRecord(std::string_view line)
     if (buchstaben.find('F') != std::string::npos) periode->m_nFlags |= CPeriode::kFixiert;
     if (buchstaben.find('G') != std::string::npos) periode->m_nFlags |= CPeriode::kGeaendert;
 
+    return PeriodeAufnehmen(std::move(periode), buchstaben.find('A') != std::string::npos);
+}
+
+CPeriode& PeriodeAufnehmen(std::unique_ptr<CPeriode> periode, bool aktiv)
+{
     CPeriodenVerw& verw = ThePeriodenVerw();
     CPeriode& gelesen = *periode;
     verw.m_apPerioden.push_back(std::move(periode));
     const int index = static_cast<int>(verw.m_apPerioden.size()) - 1;
     gelesen.m_nIndex = static_cast<std::uint8_t>(index);
-    if (buchstaben.find('A') != std::string::npos || verw.m_pAktivePeriode == nullptr) {
+    if (aktiv || verw.m_pAktivePeriode == nullptr) {
         verw.m_pAktivePeriode = &gelesen;
         verw.m_nAktivIndex = index;
         SetAktuellePeriode(static_cast<std::uint8_t>(index));

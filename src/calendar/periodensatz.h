@@ -6,6 +6,7 @@
 // mother period's short name and the letter codes ('A' active, 'F' fixed,
 // 'G' changed), each followed by a comma.
 
+#include <memory>
 #include <string_view>
 
 class CAsciZeilen;
@@ -19,6 +20,11 @@ void WritePeriodeRecord(const CPeriode& periode, bool aktiv, CAsciZeilen& zeilen
 // mother links of all periods are rebuilt. A record with the letter 'A', or
 // the first one read while no period is active, becomes the active period.
 CPeriode& ReadPeriodeRecord(std::string_view line);
+
+// Appends the period to the period manager's list and rebuilds the mother
+// links; with `aktiv`, or when no period is active yet, it becomes the
+// active period. The record reader and the database's period rows use it.
+CPeriode& PeriodeAufnehmen(std::unique_ptr<CPeriode> periode, bool aktiv);
 
 // Every period's mother is the other period whose short name equals its
 // mother name (the last of several); with database keys the mother names

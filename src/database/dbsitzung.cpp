@@ -66,9 +66,7 @@ void CDbSitzung::InitSession()
     // Gap: the UserGroup accessor (user groups and access rights) joins
     // them.
     //
-    // Gap: the table accessors are added here in load order (Terms,
-    // Department, ... EventElement) by the issues that build them,
-    // each with its recordset, model list and sub-tables.
+    if (m_bModellTabellen && !m_bModellTabellenAngemeldet) ModellTabellenAnmelden();
     m_Tabs.clear();
     m_Tabs.reserve(m_TabObjekte.size() + 1);
     // The common data come first: the grid and the settings they carry are
@@ -84,7 +82,15 @@ CDbTab& CDbSitzung::TabHinzufuegen(std::unique_ptr<CDbTab> tab, CRecordset* reco
                                    std::vector<CDbTab*> subTabs)
 {
     CDbTab& neu = *tab;
-    m_TabObjekte.push_back(CTabEintrag{std::move(tab), record, liste, std::move(subTabs)});
+    m_TabObjekte.push_back(CTabEintrag{std::move(tab), record, liste, std::move(subTabs), nullptr});
+    return neu;
+}
+
+CDbTab& CDbSitzung::TabHinzufuegen(std::unique_ptr<CDbTab> tab, std::unique_ptr<CRecordset> record, CElListe* liste,
+                                   std::vector<CDbTab*> subTabs)
+{
+    CDbTab& neu = TabHinzufuegen(std::move(tab), record.get(), liste, std::move(subTabs));
+    m_TabObjekte.back().eigenerSatz = std::move(record);
     return neu;
 }
 

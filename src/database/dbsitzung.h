@@ -141,6 +141,9 @@ public:
     // its sub-tables (accessors the session owns, added before or after).
     CDbTab& TabHinzufuegen(std::unique_ptr<CDbTab> tab, CRecordset* record, CElListe* liste,
                            std::vector<CDbTab*> subTabs = {});
+    // The same with the accessor's recordset, which the session keeps too.
+    CDbTab& TabHinzufuegen(std::unique_ptr<CDbTab> tab, std::unique_ptr<CRecordset> record, CElListe* liste,
+                           std::vector<CDbTab*> subTabs = {});
 
     // The table code of both time-request accessors.
     static constexpr int kZeitwunschCode = 155;
@@ -166,6 +169,7 @@ public:
 
     [[nodiscard]] bool IsDbModus() const override { return m_DbMode; }
     [[nodiscard]] bool IsSynchron() const override { return m_DbMode && m_State == kOffen; }
+    [[nodiscard]] bool IsDbLaden() const override { return m_DbMode && m_State == kAnmelden; }
     bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) override;
     int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) override;
     int WriteCommonData(std::int32_t ersterZaehler, std::uint32_t block) override;
@@ -228,6 +232,10 @@ public:
     std::int32_t m_ReservedAlone[3] = {0, 0, 0};  // flag, item, sub-item
     std::int32_t m_AktItem[2] = {0, 0};           // item and sub-item of the action last begun
 
+    // The first InitSession registers the accessors of the model's tables
+    // in load order; a test that builds a registry of its own turns it off.
+    bool m_bModellTabellen = true;
+
     // The connection to the data source "kvHorix".
     CDatabase m_Database;
     // The session's timing slots.
@@ -239,14 +247,19 @@ private:
         CRecordset* record = nullptr;
         CElListe* liste = nullptr;
         std::vector<CDbTab*> subTabs;
+        std::unique_ptr<CRecordset> eigenerSatz;  // the recordset, when the session keeps it
     };
 
     // Registers the session with the model while database mode is on, and
     // takes it back when it is off.
     void DienstAbgleichen();
     void LastLoginLesen();
+    // Registers the accessors of the model's tables with their recordsets
+    // and lists (dbsitzung_tabellen.cpp).
+    void ModellTabellenAnmelden();
 
     std::vector<CTabEintrag> m_TabObjekte;  // in load order
+    bool m_bModellTabellenAngemeldet = false;
     std::string m_strVerbindung;
     // Declared after the connection: they go before it.
     std::unique_ptr<CDbTabTableInfo> m_pTableInfo;

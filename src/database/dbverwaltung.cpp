@@ -3,6 +3,7 @@
 #include "database/dbsitzung.h"
 #include "database/dbtabcommondata.h"
 #include "database/dbtabschool.h"
+#include "database/dbtabstudent.h"
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabversion.h"
 
@@ -20,8 +21,12 @@ bool DbCommonDataSchreiben(CDbSitzung& sitzung, std::uint32_t block)
 // Gap: the exam accessor renumbers its exams once it exists.
 void DbKlausurenNeuNummerieren(CDbSitzung&, int) {}
 
-// Gap: the student accessor links students and choices once it exists.
-void DbStudentenVerknuepfen(CDbSitzung&) {}
+// The choice lists in the order of their numbers.
+// Gap: the choice accessor links the choices to their courses once it exists.
+void DbStudentenVerknuepfen(CDbSitzung& sitzung)
+{
+    if (auto* studenten = dynamic_cast<CDbTabStudent*>(sitzung.FindTab(103))) studenten->SortWahlListen();
+}
 
 bool DbVerwaltungLoeschen(CDbSitzung& sitzung, DbVerwaltungsTabelle tabelle, std::int32_t school, std::int32_t year,
                           std::int32_t version)

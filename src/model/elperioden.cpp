@@ -191,3 +191,13 @@ std::vector<CElement*> ElementUndKopien(CStpEl& element)
     }
     return alle;
 }
+
+void SyncPeriodenKopien(CElPeriodenGruppen& gruppen, int periode)
+{
+    if (periode < 0) return;
+    for (const auto& gruppe : gruppen) {
+        CElement* element = gruppe != nullptr ? gruppe->m_pListenElement : nullptr;
+        if (element == nullptr || element->IsGeloescht() || gruppe->GetEintrag(periode) != nullptr) continue;
+        gruppe->SetKopie(element, periode, CElPerioden::kListenElementLassen);
+    }
+}

@@ -83,6 +83,11 @@ using CElPeriodenGruppen = std::vector<std::unique_ptr<CElPerioden>>;
 // other kind (CPeriodenVerw::GetGruppen).
 CElPeriodenGruppen* PeriodenGruppen(char art);
 
+// Brings the per-period copies of a kind in line for the period: every
+// group whose list element is alive and that has no copy for the period gets
+// one filled from its list element.
+void SyncPeriodenKopien(CElPeriodenGruppen& gruppen, int periode);
+
 class CStpEl;
 // The element and every distinct copy its period group holds, each once; the
 // element alone while it has no group. What is changed in all of them is

@@ -4,6 +4,7 @@
 
 #include "model/abt.h"
 #include "model/daten.h"
+#include "model/untdatenbank.h"
 
 CLe::CLe() { CLe::Reset(); }
 
@@ -178,8 +179,9 @@ bool CLe::IsInAbt(const CAbt* abt) const
 void CLe::ResolveRefs()
 {
     CKlaLe::ResolveRefs();
-    // (While the database layer loads, it keeps the links it set; that
-    // switch comes with the database layer.)
+    // A database load set the departments from their ids (a name may stand
+    // twice for one department); it keeps them.
+    if (IsUntDbLaden()) return;
     CElListe* abteilungen = TheDaten().GetListe('M');
     if (abteilungen == nullptr) return;
     m_apAbt.clear();

@@ -74,6 +74,7 @@ void CRaum::CopyFrom(const CElement& source, int flags)
     m_nRaumFlags = raum->m_nRaumFlags;
     m_nKapazitaet = raum->m_nKapazitaet;
     m_pAbt = raum->m_pAbt;
+    m_nAusweichNr = raum->m_nAusweichNr;
 }
 
 void CRaum::Normalize()

@@ -134,6 +134,9 @@ public:
     std::uint8_t m_nRaumFlags = kKapazitaetLeer | kGewichtLeer;
     std::int16_t m_nKapazitaet = 0;  // students, 0..999
     CAbt* m_pAbt = nullptr;          // not owned
+    // The database id of the alternative room while a database load links
+    // it (the room link is set from it once all rooms are read).
+    std::int32_t m_nAusweichNr = 0;
 
 private:
     void ResetRaumFelder();

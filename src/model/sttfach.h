@@ -74,6 +74,10 @@ public:
     std::uint8_t m_nWert2 = 0;
     std::array<std::int32_t, 4> m_aStatistik{};
     char m_cStatistik = 0;      // statistics letter
+    // The line's number within its curriculum and its sort number, which
+    // the database keeps (0 until a database write numbers the line).
+    std::int32_t m_nNummer = 0;
+    std::int32_t m_nSortId = 0;
 
 public:
     // ---- room, subject, corridor and group records ----

@@ -38,6 +38,8 @@ void SetUntDbDienst(CUntDbDienst* dienst)
 
 bool IsUntDbModus() { return GetUntDbDienst() != nullptr && GetUntDbDienst()->IsDbModus(); }
 
+bool IsUntDbLaden() { return GetUntDbDienst() != nullptr && GetUntDbDienst()->IsDbLaden(); }
+
 bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen)
 {
     if (!IsUntDbModus()) return false;

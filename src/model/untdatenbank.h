@@ -139,6 +139,9 @@ public:
         (void)recht, (void)unter, (void)flag;
         return 1;
     }
+    // The full load of a login runs: the elements' links come from the
+    // database's ids, not from the names.
+    [[nodiscard]] virtual bool IsDbLaden() const { return false; }
 };
 
 // The registered service, or null.
@@ -147,6 +150,8 @@ CUntDbDienst* GetUntDbDienst();
 void SetUntDbDienst(CUntDbDienst* dienst);
 // True while a service is registered and reports database mode.
 bool IsUntDbModus();
+// True while a registered service runs the full load of a login.
+bool IsUntDbLaden();
 
 // The next reserved number, reserving a block of five first when none is
 // left; `nehmen` takes it out of the reserve. False without database mode

@@ -125,6 +125,18 @@ TEST(HelferMengen, WordBytePointerSets)
     EXPECT_TRUE(WordArraySameSet(w, WordArray{9, 3, 2, 1}));
     EXPECT_FALSE(WordArraySameSet(w, WordArray{9, 3, 2}));
 
+    // The 32-bit sets answer 0 for the same set, -1 otherwise.
+    struct CMengen {
+        DWordArray a;
+        DWordArray b;
+        int ergebnis;
+    };
+    const CMengen mengen[] = {
+        {{3, 5}, {5, 3}, 0},          {{3, 5}, {3, 5, 7}, -1},          {{}, {}, 0},
+        {{1, 1}, {1, 2}, 0},          {{1, 2}, {1, 1}, -1},             {{0xFFFFFFFFU}, {0xFFFFFFFFU}, 0},
+    };
+    for (const CMengen& m : mengen) EXPECT_EQ(DWordArraySameSet(m.a, m.b), m.ergebnis) << m.a.size() << " " << m.b.size();
+
     ByteArray b{'A', 'B', 'A'};
     EXPECT_FALSE(ByteArrayAddNew(b, 0));
     EXPECT_FALSE(ByteArrayAddNew(b, 'B'));

@@ -108,8 +108,15 @@ class DbSitzungTest : public ::testing::Test {
 protected:
     CSchule m_Schule;
     CSchulAuswahl m_Auswahl{m_Schule};
-    CDbSitzung& m_Sitzung = TheDbSitzung();
+    CDbSitzung& m_Sitzung = ModellOhneTabellen(TheDbSitzung());
     std::vector<std::string> m_Protokoll;
+
+    // The tests register accessors of their own.
+    static CDbSitzung& ModellOhneTabellen(CDbSitzung& sitzung)
+    {
+        sitzung.m_bModellTabellen = false;
+        return sitzung;
+    }
 
     CDbTab& Tab(std::uint8_t code, std::vector<CDbTab*> subTabs = {})
     {

@@ -15,8 +15,12 @@
 #include <vector>
 
 #include "database/dbcommondata.h"
+#include "database/dbklalesaetze.h"
 #include "database/dbschool.h"
+#include "database/dbschuelersaetze.h"
+#include "database/dbstammsaetze.h"
 #include "database/dbtableinfo.h"
+#include "database/dbuntersaetze.h"
 #include "database/dbuser.h"
 #include "database/dbversion.h"
 #include "ddlpfade.h"
@@ -91,6 +95,24 @@ std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
     tabellen.push_back(std::make_unique<CDbUser>());
     tabellen.push_back(std::make_unique<CDbTableInfo>());
     tabellen.push_back(std::make_unique<CDbCommonData>());
+    tabellen.push_back(std::make_unique<CDbClass>());
+    tabellen.push_back(std::make_unique<CDbTeacher>());
+    tabellen.push_back(std::make_unique<CDbRoom>());
+    tabellen.push_back(std::make_unique<CDbSubjects>());
+    tabellen.push_back(std::make_unique<CDbCorridor>());
+    tabellen.push_back(std::make_unique<CDbDepartment>());
+    tabellen.push_back(std::make_unique<CDbDescription>());
+    tabellen.push_back(std::make_unique<CDbAbsenceReason>());
+    tabellen.push_back(std::make_unique<CDbCV_Reason>());
+    tabellen.push_back(std::make_unique<CDbHolliday>());
+    tabellen.push_back(std::make_unique<CDbPeriodsTable>());
+    tabellen.push_back(std::make_unique<CDbPerTabElement>());
+    tabellen.push_back(std::make_unique<CDbAddress>());
+    tabellen.push_back(std::make_unique<CDbTeachQuali>());
+    tabellen.push_back(std::make_unique<CDbStudent>());
+    tabellen.push_back(std::make_unique<CDbStudentChoice>());
+    tabellen.push_back(std::make_unique<CDbAlias>());
+    tabellen.push_back(std::make_unique<CDbTerms>());
     return tabellen;
 }
 

@@ -1,0 +1,71 @@
+// The session's registry of the model's tables: each accessor with its
+// recordset (on the session's connection), its model list and its
+// sub-tables, in load order.
+
+#include <memory>
+
+#include "database/dbklalesaetze.h"
+#include "database/dbschuelersaetze.h"
+#include "database/dbsitzung.h"
+#include "database/dbstammsaetze.h"
+#include "database/dbtabklale.h"
+#include "database/dbtabstammlisten.h"
+#include "database/dbtabstudent.h"
+#include "database/dbtabterms.h"
+#include "database/dbtabunter.h"
+#include "database/dbuntersaetze.h"
+#include "model/daten.h"
+
+namespace {
+
+template <class S>
+std::unique_ptr<CRecordset> Satz(CDatabase& db)
+{
+    return std::make_unique<S>(kDbDsn, &db);
+}
+
+}  // namespace
+
+void CDbSitzung::ModellTabellenAnmelden()
+{
+    m_bModellTabellenAngemeldet = true;
+    CDaten& daten = TheDaten();
+    CDatabase& db = m_Database;
+
+    // The sub-tables are made first, so that their owners can name them;
+    // each is registered at its own place in the load order.
+    auto address = std::make_unique<CDbTabAddress>(*this);
+    auto teachQuali = std::make_unique<CDbTabTeachQuali>(*this);
+    auto perTabElement = std::make_unique<CDbTabPerTabElement>(*this);
+    CDbTab* addressTab = address.get();
+    CDbTab* teachQualiTab = teachQuali.get();
+    CDbTab* perTabElementTab = perTabElement.get();
+
+    // The common data are the session's own and come before these (InitSession).
+    TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
+    TabHinzufuegen(std::make_unique<CDbTabDepartment>(*this), Satz<CDbDepartment>(db), daten.GetListe('M'));
+    TabHinzufuegen(std::make_unique<CDbTabDescription>(*this), Satz<CDbDescription>(db), daten.GetListe('='));
+    // Gap: the Corridor's sub-table BreakSupervision.
+    TabHinzufuegen(std::make_unique<CDbTabCorridor>(*this), Satz<CDbCorridor>(db), daten.GetListe('H'));
+    TabHinzufuegen(std::make_unique<CDbTabCV_Reason>(*this), Satz<CDbCV_Reason>(db), daten.GetListe('E'));
+    // Gap: the time-request sub-tables of rooms, subjects, teachers and
+    // classes (TimeRequest, TimeRequestMinut, DayRequest, SubstPlGrid,
+    // BreakSVRequest, Glaettung, ValueCorrection) join their owners' lists.
+    TabHinzufuegen(std::make_unique<CDbTabRoom>(*this), Satz<CDbRoom>(db), daten.GetListe('R'));
+    // Gap: LessonGroup.
+    TabHinzufuegen(std::make_unique<CDbTabPeriodsTable>(*this), Satz<CDbPeriodsTable>(db), daten.GetListe('S'),
+                   {perTabElementTab});
+    TabHinzufuegen(std::make_unique<CDbTabSubjects>(*this), Satz<CDbSubjects>(db), daten.GetListe('F'));
+    TabHinzufuegen(std::make_unique<CDbTabTeacher>(*this), Satz<CDbTeacher>(db), daten.GetListe('L'),
+                   {addressTab, teachQualiTab});
+    TabHinzufuegen(std::make_unique<CDbTabClass>(*this), Satz<CDbClass>(db), daten.GetListe('K'));
+    // Gap: the Student's sub-table StudentChoice.
+    TabHinzufuegen(std::make_unique<CDbTabStudent>(*this), Satz<CDbStudent>(db), daten.GetListe('T'));
+    TabHinzufuegen(std::make_unique<CDbTabHoliday>(*this), Satz<CDbHolliday>(db), daten.GetListe('I'));
+    TabHinzufuegen(std::make_unique<CDbTabAbsenceReason>(*this), Satz<CDbAbsenceReason>(db), daten.GetListe('W'));
+    // Gap: CountValue, the lesson tables and the time-request tables.
+    TabHinzufuegen(std::move(address), Satz<CDbAddress>(db), nullptr);
+    TabHinzufuegen(std::move(teachQuali), Satz<CDbTeachQuali>(db), nullptr);
+    TabHinzufuegen(std::move(perTabElement), Satz<CDbPerTabElement>(db), nullptr);
+    // Gap: StudentChoice and the tables after it (Glaettung ... EventElement).
+}
