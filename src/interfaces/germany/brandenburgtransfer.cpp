@@ -51,6 +51,9 @@ bool SchulNrGueltig(const std::string& nummer)
     return CheckRegionalRule(kSchulNrPruefung, nummer) != 0;
 }
 
+// Gap: the progress ranges are the counts of the interchange record's
+// walks (lesson lines, teachers, course choices) once the record counts
+// them; until then the sizes of the model lists.
 int BranAnzahl(char art)
 {
     const CElListe* liste = TheDaten().GetListe(art);

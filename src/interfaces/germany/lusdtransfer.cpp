@@ -68,6 +68,8 @@ int LusdExport(const std::string& datei, bool klassengruppe, const CImExBase::Fo
     CImExLusd worker(CImExBase::kExport, LusdDatei(datei));
     worker.SetFortschritt(fortschritt);
     const int optionen = klassengruppe ? kOptKlassenListe : 0;
+    // Gap: the range is the count of the lesson records of these options
+    // once the interchange record counts its walks; until then the lessons.
     worker.InitProgress(0, static_cast<int>(TheUntListe().Unterrichte().size()), 1);
     return Melden(worker, worker.Run(kImExUntZeile, 0, optionen));
 }

@@ -17,6 +17,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "deutschschule.h"
+#include "sheetreiter.h"
 #include "grid/ui/vsflexgrid.h"
 #include "interfaces/germany/brandenburgproblem.h"
 #include "interfaces/germany/ui/brandenburgdiagview.h"
@@ -34,13 +35,6 @@ constexpr int kBranAnsichten = 3;
 
 using BrandenburgSeitenTest = DeutschSchulTest;
 
-QStringList BranReiter(const CImExPropertySheet& sheet)
-{
-    QStringList titel;
-    for (int i = 0; i < sheet.Reiter().count(); ++i) titel << sheet.Reiter().tabText(i);
-    return titel;
-}
-
 std::vector<std::string> GridZeile(const CVSFlexGrid& grid, int zeile)
 {
     std::vector<std::string> texte;
@@ -53,7 +47,7 @@ TEST_F(BrandenburgSeitenTest, TheImportPageReadsTheChosenFilesOfTheFolder)
     CImExPropertySheet sheet(1647, nullptr, 0, "Brandenburg");
     BrandenburgSheetFuellen(sheet);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Schnittstelle Brandenburg"));
-    EXPECT_EQ(BranReiter(sheet), (QStringList{"Importieren von LUD", "Exportieren für LUD"}));
+    EXPECT_EQ(SheetReiter(sheet), (QStringList{"Importieren von LUD", "Exportieren für LUD"}));
     auto* seite = qobject_cast<CImportBrandenburgPropertyPage*>(sheet.Reiter().widget(0));
     ASSERT_NE(seite, nullptr);
     EXPECT_EQ(seite->NamensModus(), 2);
@@ -134,7 +128,7 @@ TEST_F(BrandenburgSeitenTest, TheLusdSheetImportsTheChosenFile)
     CImExPropertySheet sheet(LinguaText(1602, 1), nullptr, 0, "LUSD");
     LusdSheetFuellen(sheet);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Import/Export LUSD"));
-    EXPECT_EQ(BranReiter(sheet), (QStringList{"Importieren von LUSD", "Exportieren zur LUSD"}));
+    EXPECT_EQ(SheetReiter(sheet), (QStringList{"Importieren von LUSD", "Exportieren zur LUSD"}));
     auto* import = qobject_cast<CImportLusdPropertyPage*>(sheet.Reiter().widget(0));
     ASSERT_NE(import, nullptr);
     EXPECT_EQ(import->PfadFeld()->text(), QStringLiteral("LUSDI.TXT"));
