@@ -102,6 +102,8 @@ protected:
         NeuerUnt(12, {Zeile{s.sp, {s.k1a}, s.schmidt}}, 1).m_aKoppZeilen[0].m_strText2 = "AG";
         CUnt& halb = NeuerUnt(13, {Zeile{s.de, {s.k2a}, s.hugo}}, 3);
         halb.m_nFlags |= CUnt::kHalbeStunde;
+        // Summed with MA of 1b in lesson 3.
+        NeuerUnt(16, {Zeile{s.ma, {s.k1b}, s.maier}}, 1);
         NeuerUnt(0, {Zeile{s.de, {s.k1a}, s.maier}}, 5);
         NeuerUnt(14, {Zeile{s.de, {s.k1a}, s.maier}}, 5).m_nFlags2 |= CUnt::kGeloescht;
         for (const auto& unt : TheUntListe().Unterrichte()) unt->CalcWertFaktor();
@@ -153,8 +155,9 @@ TEST_F(BrandenburgTest, LessonsAreSummedPerTeacherFlagClassesAndKey)
         posten.push_back(std::to_string(p.m_pUnt->m_nNummer) + ":" + p.m_strSchluessel + ":" + p.m_strKlasse + ":" +
                          std::to_string(p.m_dWert));
     }
-    // MA of 1a in lessons 2 and 7 differ by their "Art,Bez" texts.
-    EXPECT_EQ(posten, (std::vector<std::string>{"2:MA;:1a:2.000000", "3:MA;:1b:3.000000", "7:MA;LK,ma1:1a:4.000000",
+    // MA of 1a in lessons 2 and 7 differ by their "Art,Bez" texts; MA of 1b
+    // in lessons 3 and 16 is one entry, named by the first lesson.
+    EXPECT_EQ(posten, (std::vector<std::string>{"2:MA;:1a:2.000000", "3:MA;:1b:4.000000", "7:MA;LK,ma1:1a:4.000000",
                                                 "8:MA;LK;abcdefghijk:1b:2.000000"}));
     const CImExBrandenburgGruppe* hugo = worker.FindGruppe("Hugo");
     ASSERT_NE(hugo, nullptr);

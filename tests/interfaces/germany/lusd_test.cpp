@@ -109,7 +109,7 @@ TEST_F(LusdTest, ImportLinesByTag)
 TEST_F(LusdTest, TheImportCreatesElementsAndRemembersTheFile)
 {
     const auto datei = testenv::FreshDir("lusd_import") / "LUSDI.TXT";
-    LusdSchreibe(datei, "FA;CH;Chemie\r\nLE;MEI;Meier Anna;26\r\nZZ;1\r\nKL;7c;Klasse 7c;7\r\n");
+    LusdSchreibe(datei, "FA;CH;Chemie\r\nLE;MEI;Meier Anna;26\r\nZZ;1\r\nKL;7c;Klasse 7c;7\r\nLBF;MEI;CH;5;10\r\n");
     int letzte = -1;
     EXPECT_EQ(LusdImport(datei.string(), [&letzte](int position, int, int) { letzte = position; }), 0);
     const CElement* ch = Liste('F').FindByName("CH", CElListe::kNameStill);
@@ -118,6 +118,7 @@ TEST_F(LusdTest, TheImportCreatesElementsAndRemembersTheFile)
     const auto* mei = dynamic_cast<const CLe*>(Liste('L').FindByName("MEI", CElListe::kNameStill));
     ASSERT_NE(mei, nullptr);
     EXPECT_EQ(mei->m_strLangname, "Meier");
+    // A teaching qualification leaves the teacher's own fields alone.
     EXPECT_EQ(mei->m_strVorname, "Anna");
     const auto* kla = dynamic_cast<const CKla*>(Liste('K').FindByName("7c", CElListe::kNameStill));
     ASSERT_NE(kla, nullptr);
