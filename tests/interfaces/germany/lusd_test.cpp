@@ -200,6 +200,8 @@ TEST_F(LusdTest, TheExportFileOfTheFixtureSchool)
     // A six-character teacher is cut to four.
     s.schmidt->m_strName = "Schmid";
     NeuerUnt(7, {Zeile{s.ma, {s.k1a, s.k1b}, s.maier}}, 3);
+    // Neither subject nor teacher: no line, as for lesson 4 with the letter '-'.
+    NeuerUnt(8, {Zeile{nullptr, {s.k2a}, nullptr, s.r101}}, 1);
     EXPECT_EQ(Exportiert(true), Golden("lusd_gruppen.txt"));
     EXPECT_EQ(Exportiert(false), Golden("lusd_klassen.txt"));
 }
