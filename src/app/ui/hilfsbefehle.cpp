@@ -20,7 +20,9 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "interfaces/germany/ui/atlantisseiten.h"
+#include "interfaces/germany/ui/brandenburgseiten.h"
 #include "interfaces/germany/ui/dedudseiten.h"
+#include "interfaces/germany/ui/lusdseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
@@ -43,6 +45,8 @@ constexpr int kListenAuswahl = 30152;
 constexpr int kEingabeassistent = 30204;
 constexpr int kInfoModul = 30131;
 constexpr int kDedUD = 30067;
+constexpr int kLusd = 30068;
+constexpr int kBrandenburg = 30134;
 constexpr int kAtlantis = 30221;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
@@ -84,6 +88,8 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(30170, [](int) { TagesListenDrucken(); });
     weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });
     weg.Registrieren(kDedUD, [owner](int) { OnDedUD(owner); });
+    weg.Registrieren(kLusd, [owner](int) { OnLusd(owner); });
+    weg.Registrieren(kBrandenburg, [owner](int) { OnBrandenburg(owner); });
     weg.Registrieren(kAtlantis, [owner](int) { OnAtlantis(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
