@@ -23,7 +23,7 @@ void SchreibeAtlantis(const std::filesystem::path& datei, const std::string& tex
 }
 
 // What the import page would show, call by call.
-struct StatusProtokoll : IAtlantisStatus {
+struct StatusProtokoll : IImportStatus {
     void SetInfo(const std::string& text) override { info.push_back(text); }
     void SetZeilennummer(const std::string& text) override { zeilen.push_back(text); }
     std::vector<std::string> info;
