@@ -11,6 +11,7 @@
 #include "interfaces/germany/imexstptransfer.h"
 #include "interfaces/imexsatz.h"
 #include "model/bundesland.h"
+#include "model/sttfach.h"
 
 namespace {
 
@@ -63,7 +64,10 @@ std::string ExportPfad() { return Text(kStpSektion, "Exportpath", "HOSTF.TXT"); 
 
 int FachSpalte()
 {
-    const int spalte = Zahl("FachPos", CImExStpTransfer::kFachSpalte);
+    // Read as text: the store's numbers know no sign, and a negative column
+    // is to count as the default, not as column 0.
+    const std::string text = Text(kStpSektion, "FachPos", {});
+    const int spalte = text.empty() ? CImExStpTransfer::kFachSpalte : AtoiText(text);
     return spalte < 0 || spalte > kFachSpalteMax ? CImExStpTransfer::kFachSpalte : spalte;
 }
 
