@@ -20,22 +20,8 @@ constexpr int kUnbekannt = 401721;
 }  // namespace
 
 CImExStpTransferCurriculum::CImExStpTransferCurriculum(char modus, std::filesystem::path pfad)
-    : CImExFile(modus, std::move(pfad))
+    : CStpTransferLeser(modus, std::move(pfad))
 {
-}
-
-std::string CImExStpTransferCurriculum::Q(int n) const
-{
-    std::string text;
-    GetQuotedFeld(n, text);
-    return text;
-}
-
-std::string CImExStpTransferCurriculum::P(int n) const
-{
-    std::string text;
-    GetFeld(n, text);
-    return text;
 }
 
 int CImExStpTransferCurriculum::ReadRecord(CImExSatz& satz)
@@ -87,32 +73,13 @@ int CImExStpTransferCurriculum::Lesen(const std::string& tag, CImExSatz& satz)
     } else if (tag == "L2") {
         return LeseGesperrt(satz, stptransfer::kSatzGesperrtLe, "L");
     } else if (tag == "L3") {
-        satz.SetSatzArt(stptransfer::kSatzLehrbefaehigung);
-        stptransfer::Schluessel(satz, 0, Q(2));
-        const int anzahl = AtoiText(P(3));
-        for (int i = 0; i < anzahl; ++i) {
-            satz.SetFeld(20, P(4 + i));
-            Dispatch(satz);
-        }
-        return 1;
+        return LeseLehrbefaehigungen(satz, 2);
     } else if (tag == "L4") {
-        satz.SetSatzArt(kImExLehrer);
-        stptransfer::Schluessel(satz, 0, Q(3));
-        std::string liste;
-        const int anzahl = AtoiText(P(4));
-        for (int i = 0; i < anzahl; ++i) liste += P(5 + i) + "~";
-        satz.SetFeld(43, liste);
+        LeseLehrerListe(satz);
     } else if (tag == "T1") {
         satz.SetSatzArt(stptransfer::kSatzStTafel);
         stptransfer::Schluessel(satz, 0, Q(2));
-        const int anzahl = AtoiText(P(3));
-        for (int k = 0; k < anzahl; ++k) {
-            satz.SetFeld(6, Q(4 + 2 * k));
-            const std::string stunden = P(5 + 2 * k);
-            satz.SetFeld(7, stunden);
-            satz.SetFeld(8, stunden);
-            Dispatch(satz);
-        }
+        LeseStTafelZeilen(satz, 3, 2, 1);
         return 1;
     } else if (tag == "K1") {
         satz.SetSatzArt(kImExKlasse);
@@ -134,10 +101,7 @@ int CImExStpTransferCurriculum::Lesen(const std::string& tag, CImExSatz& satz)
         satz.SetFeld(5, P(8));
         satz.SetFeld(23, P(9));
     } else if (tag == "U2") {
-        satz.SetSatzArt(stptransfer::kSatzPlatzierung);
-        const std::string schluessel = P(2);
-        stptransfer::Schluessel(satz, 1, schluessel);
-        satz.SetSubPositionen(m_PlatzZaehler.Naechster(schluessel), satz.GetSub2(), satz.GetSub3());
+        LesePlatzSchluessel(satz);
         satz.SetFeld(27, "1");
         const int anzahl = AtoiText(P(3));
         for (int k = 0; k < anzahl; ++k) {

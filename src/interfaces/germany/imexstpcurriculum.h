@@ -10,15 +10,10 @@
 #include <string>
 
 #include "interfaces/germany/stptransferzeile.h"
-#include "interfaces/imexdatei.h"
 
-class CImExStpTransferCurriculum : public CImExFile {
+class CImExStpTransferCurriculum : public CStpTransferLeser {
 public:
     CImExStpTransferCurriculum(char modus, std::filesystem::path pfad);
-
-    // Null: no progress texts.
-    void SetStatus(IImportStatus* status) { m_Fortschritt.SetStatus(status); }
-    [[nodiscard]] int GetZeilennummer() const { return m_Fortschritt.GetZeile(); }
 
     // Reads one line: 1 when its records were handed to the model already,
     // 0 when the driver is to dispatch the record.
@@ -27,9 +22,4 @@ public:
 private:
     int Lesen(const std::string& tag, CImExSatz& satz);
     int LeseGesperrt(CImExSatz& satz, int art, const char* buchstabe);
-    [[nodiscard]] std::string Q(int n) const;
-    [[nodiscard]] std::string P(int n) const;
-
-    stptransfer::CFortschritt m_Fortschritt;
-    stptransfer::CPlatzZaehler m_PlatzZaehler;
 };

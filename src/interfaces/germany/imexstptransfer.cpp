@@ -2,6 +2,6 @@
 
 #include "model/zeitraster.h"
 
-CImExStpTransfer::CImExStpTransfer(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)) {}
+CImExStpTransfer::CImExStpTransfer(char modus, std::filesystem::path pfad) : CStpTransferLeser(modus, std::move(pfad)) {}
 
 CImExStpTransfer::~CImExStpTransfer() = default;

@@ -14,13 +14,12 @@
 #include <utility>
 
 #include "interfaces/germany/stptransferzeile.h"
-#include "interfaces/imexdatei.h"
 
 class CGru;
 class CStTafel;
 class CZeitraster;
 
-class CImExStpTransfer : public CImExFile {
+class CImExStpTransfer : public CStpTransferLeser {
 public:
     // The column of the subject in "U1" lines unless set otherwise.
     static constexpr int kFachSpalte = 7;
@@ -33,10 +32,6 @@ public:
     // Teacher values ("L5") are summed into the teacher instead of making
     // value lessons.
     void SetWertImport(int an) { m_bWertImport = an; }
-    // Null: no progress texts.
-    void SetStatus(IImportStatus* status) { m_Fortschritt.SetStatus(status); }
-    [[nodiscard]] int GetZeilennummer() const { return m_Fortschritt.GetZeile(); }
-
     // Reads one line: 1 when its records were handed to the model already,
     // 0 when the driver is to dispatch the record.
     int ReadRecord(CImExSatz& satz) override;
@@ -66,17 +61,12 @@ private:
     // periods are in range (stptransfer_zeitraster.cpp).
     void LeseSchuldaten(CImExSatz& satz);
     void ZeitrasterAnwenden();
-    // The quoted or plain column n.
-    [[nodiscard]] std::string Q(int n) const;
-    [[nodiscard]] std::string P(int n) const;
 
     // The export of one kind (stptransfer_schreiben.cpp).
     void SchreibeStudent(const CImExSatz& satz);
     void SchreibeStTafel(const CImExSatz& satz);
     void SchreibeUnterricht(CImExSatz& satz);
 
-    stptransfer::CFortschritt m_Fortschritt;
-    stptransfer::CPlatzZaehler m_PlatzZaehler;
     const CStTafel* m_pLetzteStTafel = nullptr;
     std::string m_strGruppenName;
     int m_nWertUnt = -1;

@@ -37,20 +37,6 @@ std::string Tausendstel(std::string text)
 
 }  // namespace
 
-std::string CImExStpTransfer::Q(int n) const
-{
-    std::string text;
-    GetQuotedFeld(n, text);
-    return text;
-}
-
-std::string CImExStpTransfer::P(int n) const
-{
-    std::string text;
-    GetFeld(n, text);
-    return text;
-}
-
 int CImExStpTransfer::ReadRecord(CImExSatz& satz)
 {
     CImExFile::ReadRecord(satz);
@@ -113,35 +99,16 @@ int CImExStpTransfer::Lesen(const std::string& tag, CImExSatz& satz)
     } else if (tag == "L2") {
         return LeseGesperrt(satz, stptransfer::kSatzGesperrtLe, "L");
     } else if (tag == "L3") {
-        satz.SetSatzArt(stptransfer::kSatzLehrbefaehigung);
-        stptransfer::Schluessel(satz, 0, Q(3));
-        const int anzahl = AtoiText(P(4));
-        for (int i = 0; i < anzahl; ++i) {
-            satz.SetFeld(20, P(5 + i));
-            Dispatch(satz);
-        }
-        return 1;
+        return LeseLehrbefaehigungen(satz, 3);
     } else if (tag == "L4") {
-        satz.SetSatzArt(kImExLehrer);
-        stptransfer::Schluessel(satz, 0, Q(3));
-        std::string liste;
-        const int anzahl = AtoiText(P(4));
-        for (int i = 0; i < anzahl; ++i) liste += P(5 + i) + "~";
-        satz.SetFeld(43, liste);
+        LeseLehrerListe(satz);
     } else if (tag == "L5") {
         return LeseWerte(satz);
     } else if (tag == "T1") {
         satz.SetSatzArt(stptransfer::kSatzStTafel);
         stptransfer::Schluessel(satz, 0, Q(3));
         satz.SetFeld(5, Q(4));
-        const int anzahl = AtoiText(P(5));
-        for (int k = 0; k < anzahl; ++k) {
-            satz.SetFeld(6, Q(6 + 6 * k));
-            const std::string stunden = P(8 + 6 * k);
-            satz.SetFeld(7, stunden);
-            satz.SetFeld(8, stunden);
-            Dispatch(satz);
-        }
+        LeseStTafelZeilen(satz, 5, 6, 2);
         return 1;
     } else if (tag == "K1") {
         satz.SetSatzArt(kImExKlasse);
@@ -305,10 +272,7 @@ int CImExStpTransfer::LeseUnterricht(CImExSatz& satz)
 
 int CImExStpTransfer::LesePlatzierungen(CImExSatz& satz)
 {
-    satz.SetSatzArt(stptransfer::kSatzPlatzierung);
-    const std::string schluessel = P(2);
-    stptransfer::Schluessel(satz, 1, schluessel);
-    satz.SetSubPositionen(m_PlatzZaehler.Naechster(schluessel), satz.GetSub2(), satz.GetSub3());
+    LesePlatzSchluessel(satz);
     std::vector<std::uint8_t> laengen;
     const int anzahl = AtoiText(P(3));
     for (int k = 0; k < anzahl; ++k) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/texttabelle.h"
+#include "model/sttfach.h"
 #include "interfaces/germany/importstatus.h"
 #include "interfaces/imexsatz.h"
 
@@ -64,3 +65,60 @@ int CPlatzZaehler::Naechster(const std::string& schluessel)
 }
 
 }  // namespace stptransfer
+
+std::string CStpTransferLeser::Q(int n) const
+{
+    std::string text;
+    GetQuotedFeld(n, text);
+    return text;
+}
+
+std::string CStpTransferLeser::P(int n) const
+{
+    std::string text;
+    GetFeld(n, text);
+    return text;
+}
+
+int CStpTransferLeser::LeseLehrbefaehigungen(CImExSatz& satz, int schluessel)
+{
+    satz.SetSatzArt(stptransfer::kSatzLehrbefaehigung);
+    stptransfer::Schluessel(satz, 0, Q(schluessel));
+    const int anzahl = AtoiText(P(schluessel + 1));
+    for (int i = 0; i < anzahl; ++i) {
+        satz.SetFeld(20, P(schluessel + 2 + i));
+        Dispatch(satz);
+    }
+    return 1;
+}
+
+void CStpTransferLeser::LeseLehrerListe(CImExSatz& satz)
+{
+    satz.SetSatzArt(kImExLehrer);
+    stptransfer::Schluessel(satz, 0, Q(3));
+    std::string liste;
+    const int anzahl = AtoiText(P(4));
+    for (int i = 0; i < anzahl; ++i) liste += P(5 + i) + "~";
+    satz.SetFeld(43, liste);
+}
+
+void CStpTransferLeser::LeseStTafelZeilen(CImExSatz& satz, int anzahl, int breite, int stundenVersatz)
+{
+    const int zeilen = AtoiText(P(anzahl));
+    for (int k = 0; k < zeilen; ++k) {
+        const int spalte = anzahl + 1 + k * breite;
+        satz.SetFeld(6, Q(spalte));
+        const std::string stunden = P(spalte + stundenVersatz);
+        satz.SetFeld(7, stunden);
+        satz.SetFeld(8, stunden);
+        Dispatch(satz);
+    }
+}
+
+void CStpTransferLeser::LesePlatzSchluessel(CImExSatz& satz)
+{
+    satz.SetSatzArt(stptransfer::kSatzPlatzierung);
+    const std::string schluessel = P(2);
+    stptransfer::Schluessel(satz, 1, schluessel);
+    satz.SetSubPositionen(m_PlatzZaehler.Naechster(schluessel), satz.GetSub2(), satz.GetSub3());
+}

@@ -1,10 +1,13 @@
 #pragma once
 // What the two import layouts of the school-data transfer format share: the
 // category text a record tag shows while its lines are read, the progress
-// texts of the page, and the count of the placement lines of one lesson key.
+// texts of the page, the count of the placement lines of one lesson key, and
+// the reader both layouts build on.
 
 #include <string>
 #include <string_view>
+
+#include "interfaces/imexdatei.h"
 
 class CImExSatz;
 class IImportStatus;
@@ -61,3 +64,37 @@ private:
 };
 
 }  // namespace stptransfer
+
+// The reader of both import layouts: the columns of the current line ("q"
+// columns may be quoted, plain ones are read as they stand), the progress
+// texts and the records both layouts read alike.
+class CStpTransferLeser : public CImExFile {
+public:
+    using CImExFile::CImExFile;
+
+    // Null: no progress texts.
+    void SetStatus(IImportStatus* status) { m_Fortschritt.SetStatus(status); }
+    [[nodiscard]] int GetZeilennummer() const { return m_Fortschritt.GetZeile(); }
+
+protected:
+    [[nodiscard]] std::string Q(int n) const;
+    [[nodiscard]] std::string P(int n) const;
+    // "L3": the teacher in column `schluessel`, the count in the next
+    // column, the subjects after it; one committed record per subject. 1.
+    int LeseLehrbefaehigungen(CImExSatz& satz, int schluessel);
+    // "L4": the teacher in column 3, the count in column 4, the entries
+    // after it joined into field 43, each followed by "~".
+    void LeseLehrerListe(CImExSatz& satz);
+    // The subject lines of "T1": the count in column `anzahl`, line k from
+    // column anzahl + 1 + k * breite with the subject (quoted) and the hours
+    // `stundenVersatz` columns further; one committed record per line.
+    void LeseStTafelZeilen(CImExSatz& satz, int anzahl, int breite, int stundenVersatz);
+    // "U2": the lesson key of column 2 and the line of the lesson the
+    // placements belong to.
+    void LesePlatzSchluessel(CImExSatz& satz);
+
+    stptransfer::CFortschritt m_Fortschritt;
+
+private:
+    stptransfer::CPlatzZaehler m_PlatzZaehler;
+};

@@ -95,13 +95,6 @@ std::vector<std::string> Haupt(const std::string& zeilen, int wertImport = 0, in
     });
 }
 
-struct StfStatus : IImportStatus {
-    void SetInfo(const std::string& text) override { info.push_back(text); }
-    void SetZeilennummer(const std::string& text) override { zeilen.push_back(text); }
-    std::vector<std::string> info;
-    std::vector<std::string> zeilen;
-};
-
 using StpTransferTest = DeutschSchulTest;
 
 TEST_F(StpTransferTest, EveryTagFillsItsFieldsAndCommitsAsItsRuleSays)
@@ -295,7 +288,7 @@ TEST_F(StpTransferTest, ThePageShowsTheCategoryOnlyWhenItChangesAndEveryLineNumb
 {
     const auto datei = testenv::FreshDir("stptransfer_status") / "STFHO.TXT";
     StfSchreiben(datei, "R1;;\"A1\"\r\nR2;R1;0\r\nF1;;\"DE\"\r\nXX\r\nU1;1;\"5a\"");
-    StfStatus status;
+    ImportStatusProtokoll status;
     CImExStpTransfer leser(CImExBase::kImport, datei);
     leser.SetStatus(&status);
     ASSERT_EQ(leser.Open(), 0);
@@ -305,7 +298,7 @@ TEST_F(StpTransferTest, ThePageShowsTheCategoryOnlyWhenItChangesAndEveryLineNumb
     EXPECT_EQ(status.zeilen, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(leser.GetZeilennummer(), 5);
 
-    StfStatus curriculum;
+    ImportStatusProtokoll curriculum;
     CImExStpTransferCurriculum zweiter(CImExBase::kImport, datei);
     zweiter.SetStatus(&curriculum);
     ASSERT_EQ(zweiter.Open(), 0);
@@ -317,7 +310,7 @@ TEST_F(StpTransferTest, TheImportTakesElementsIntoTheModelAndRemembersTheFile)
 {
     const auto datei = testenv::FreshDir("stptransfer_import") / "STFHO.TXT";
     StfSchreiben(datei, "R1;;\"R9\";\"Labor\";;24\r\nL1;\"77\";\"Neu\";\"Neumann\";\"Nina\"\r\nF1;5;\"CH\";\"Chemie\";C");
-    StfStatus status;
+    ImportStatusProtokoll status;
     std::vector<int> positionen;
     EXPECT_EQ(StpTransferImport(datei.string(), false, &status, [&](int pos, int, int) { positionen.push_back(pos); }), 0);
     const auto* raum = dynamic_cast<CRaum*>(Liste('R').FindByName("R9", CElListe::kNameStill));

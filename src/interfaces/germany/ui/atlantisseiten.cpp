@@ -1,6 +1,5 @@
 #include "interfaces/germany/ui/atlantisseiten.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -20,16 +19,6 @@ constexpr int kAtlantisStatistikTitel = 49542;
 
 std::string AtlantisFilter() { return LinguaText(9077, 1) + "|*.TXT"; }
 
-// The page's progress bar follows the transfer; the window stays painted.
-atlantis::FortschrittFn AtlantisFortschritt(CImExPage& seite)
-{
-    return [&seite](int position, int von, int bis) {
-        seite.Fortschritt().setRange(von, bis);
-        seite.Fortschritt().setValue(position);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-}
-
 }  // namespace
 
 CImportAtlantisPropertyPage::CImportAtlantisPropertyPage(QWidget* parent) : CImportPropertyPage(parent)
@@ -39,7 +28,7 @@ CImportAtlantisPropertyPage::CImportAtlantisPropertyPage(QWidget* parent) : CImp
     m_Status.Anlegen(*this);
 }
 
-int CImportAtlantisPropertyPage::Transfer() { return AtlantisImport(GetPfad(), &m_Status, AtlantisFortschritt(*this)); }
+int CImportAtlantisPropertyPage::Transfer() { return AtlantisImport(GetPfad(), &m_Status, SeitenFortschritt(*this)); }
 
 CExportAtlantisPropertyPage::CExportAtlantisPropertyPage(QWidget* parent) : CExportPropertyPage(parent)
 {
@@ -50,7 +39,7 @@ CExportAtlantisPropertyPage::CExportAtlantisPropertyPage(QWidget* parent) : CExp
     m_Status.SetZeilennummer({});
 }
 
-int CExportAtlantisPropertyPage::Transfer() { return AtlantisExport(GetPfad(), &m_Status, AtlantisFortschritt(*this)); }
+int CExportAtlantisPropertyPage::Transfer() { return AtlantisExport(GetPfad(), &m_Status, SeitenFortschritt(*this)); }
 
 CStatistikAtlantisPropertyPage::CStatistikAtlantisPropertyPage(QWidget* parent) : CExportPropertyPage(parent)
 {

@@ -2,6 +2,8 @@
 // The "Info:" and "Zeilennummer:" texts of an import or export page: the
 // category of the record being read and the number of the line.
 
+#include <functional>
+
 #include "interfaces/germany/importstatus.h"
 
 class CImExPage;
@@ -19,3 +21,7 @@ private:
     QLabel* m_pInfo = nullptr;
     QLabel* m_pZeile = nullptr;
 };
+
+// The page's progress bar follows a transfer: the position within the range
+// von..bis; the window stays painted.
+std::function<void(int position, int von, int bis)> SeitenFortschritt(CImExPage& seite);

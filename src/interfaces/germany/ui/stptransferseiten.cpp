@@ -1,7 +1,6 @@
 #include "interfaces/germany/ui/stptransferseiten.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QProcess>
 #include <QProgressBar>
@@ -22,16 +21,6 @@ constexpr int kStpExportTitel = 49523;
 constexpr int kMagellanTitel = 49636;
 
 std::string StpTransferFilter() { return LinguaText(9077, 1) + "|*.TXT"; }
-
-// The page's progress bar follows the transfer; the window stays painted.
-stptransfer::FortschrittFn SeitenFortschritt(CImExPage& seite)
-{
-    return [&seite](int position, int von, int bis) {
-        seite.Fortschritt().setRange(von, bis);
-        seite.Fortschritt().setValue(position);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-}
 
 // The button that starts Magellan's synchronisation; shown only while
 // Magellan's program folder is set.
