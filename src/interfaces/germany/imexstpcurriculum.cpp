@@ -103,7 +103,7 @@ int CImExStpTransferCurriculum::Lesen(const std::string& tag, CImExSatz& satz)
     } else if (tag == "U2") {
         LesePlatzSchluessel(satz);
         satz.SetFeld(27, "1");
-        const int anzahl = AtoiText(P(3));
+        const int anzahl = Anzahl(3);
         for (int k = 0; k < anzahl; ++k) {
             satz.SetFeld(22, P(4 + 4 * k));
             satz.SetFeld(23, P(5 + 4 * k));

@@ -136,7 +136,7 @@ int CImExStpTransfer::Lesen(const std::string& tag, CImExSatz& satz)
     } else if (tag == "U6") {
         satz.SetSatzArt(kImExUntZeile);
         stptransfer::Schluessel(satz, 1, P(2));
-        const int anzahl = AtoiText(P(3));
+        const int anzahl = Anzahl(3);
         std::string klassen;
         for (int i = 0; i < anzahl; ++i) klassen += (i > 0 ? "," : "") + Q(4 + i);
         satz.SetFeld(8, klassen);
@@ -159,11 +159,12 @@ int CImExStpTransfer::LeseGesperrt(CImExSatz& satz, int art, const char* buchsta
     stptransfer::Schluessel(satz, 0, Q(2));
     satz.SetFeld(20, buchstabe);
     satz.SetFeld(23, "-3");
-    const int bloecke = AtoiText(P(3));
+    const int bloecke = Anzahl(3);
     for (int k = 0; k < bloecke; ++k) {
         const std::string tag = P(4 + 5 * k);
         const int erste = AtoiText(P(5 + 5 * k));
-        const int anzahl = AtoiText(P(6 + 5 * k));
+        // No day has more periods than a time grid can.
+        const int anzahl = std::min(AtoiText(P(6 + 5 * k)), stptransfer::kPeriodenMax);
         if (art == stptransfer::kSatzGesperrtKl && AtoiText(tag) == 0 && erste == 0) continue;
         satz.SetFeld(21, tag);
         for (int periode = erste; periode < erste + anzahl; ++periode) {
@@ -183,7 +184,7 @@ int CImExStpTransfer::LeseWerte(CImExSatz& satz)
     const std::string lehrer = Q(3);
     satz.SetFeld(9, lehrer);
     double summe = 0.0;
-    const int anzahl = AtoiText(P(4));
+    const int anzahl = Anzahl(4);
     for (int k = 0; k < anzahl; ++k) {
         const std::string code = Q(5 + 4 * k);
         satz.SetFeld(10, code);
@@ -223,7 +224,7 @@ int CImExStpTransfer::LeseStudent(CImExSatz& satz)
     if (schluessel.empty()) schluessel = Q(7);
     if (schluessel.empty()) schluessel = klasse + "_" + Q(4) + "_" + Q(5);
     stptransfer::Schluessel(satz, 0, schluessel);
-    const int wahlen = AtoiText(Q(9));
+    const int wahlen = std::min(AtoiText(Q(9)), Spalten());
     if (wahlen < 1) return 0;
     Dispatch(satz);
     satz.SetSatzArt(stptransfer::kSatzKurswahl);
@@ -274,7 +275,7 @@ int CImExStpTransfer::LesePlatzierungen(CImExSatz& satz)
 {
     LesePlatzSchluessel(satz);
     std::vector<std::uint8_t> laengen;
-    const int anzahl = AtoiText(P(3));
+    const int anzahl = Anzahl(3);
     for (int k = 0; k < anzahl; ++k) {
         satz.SetFeld(22, P(4 + 6 * k));
         satz.SetFeld(23, P(5 + 6 * k));

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kTageMax = 7;
-constexpr int kPeriodenMax = 50;
 // The school year's end lies this many days after its start.
 constexpr int kSchuljahrTage = 360;
 // Keeps the grid's afternoon periods.
@@ -34,7 +32,7 @@ void CImExStpTransfer::LeseSchuldaten(CImExSatz& satz)
     }
     const int perioden = AtoiText(P(5));
     const int tage = AtoiText(P(8));
-    if (tage < 1 || tage > kTageMax || perioden < 1 || perioden > kPeriodenMax) return;
+    if (tage < 1 || tage > stptransfer::kTageMax || perioden < 1 || perioden > stptransfer::kPeriodenMax) return;
     if (!m_pZeitraster) m_pZeitraster = std::make_unique<CZeitraster>(TheZeitraster());
     m_pZeitraster->SetDimensions(tage, perioden, kNachmittagBehalten);
     const int laenge = AtoiText(P(9));

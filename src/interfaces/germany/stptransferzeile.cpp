@@ -80,11 +80,15 @@ std::string CStpTransferLeser::P(int n) const
     return text;
 }
 
+int CStpTransferLeser::Spalten() const { return static_cast<int>(std::ranges::count(m_strZeile, GetTrenner())) + 1; }
+
+int CStpTransferLeser::Anzahl(int n) const { return std::min(AtoiText(P(n)), Spalten()); }
+
 int CStpTransferLeser::LeseLehrbefaehigungen(CImExSatz& satz, int schluessel)
 {
     satz.SetSatzArt(stptransfer::kSatzLehrbefaehigung);
     stptransfer::Schluessel(satz, 0, Q(schluessel));
-    const int anzahl = AtoiText(P(schluessel + 1));
+    const int anzahl = Anzahl(schluessel + 1);
     for (int i = 0; i < anzahl; ++i) {
         satz.SetFeld(20, P(schluessel + 2 + i));
         Dispatch(satz);
@@ -97,14 +101,14 @@ void CStpTransferLeser::LeseLehrerListe(CImExSatz& satz)
     satz.SetSatzArt(kImExLehrer);
     stptransfer::Schluessel(satz, 0, Q(3));
     std::string liste;
-    const int anzahl = AtoiText(P(4));
+    const int anzahl = Anzahl(4);
     for (int i = 0; i < anzahl; ++i) liste += P(5 + i) + "~";
     satz.SetFeld(43, liste);
 }
 
 void CStpTransferLeser::LeseStTafelZeilen(CImExSatz& satz, int anzahl, int breite, int stundenVersatz)
 {
-    const int zeilen = AtoiText(P(anzahl));
+    const int zeilen = Anzahl(anzahl);
     for (int k = 0; k < zeilen; ++k) {
         const int spalte = anzahl + 1 + k * breite;
         satz.SetFeld(6, Q(spalte));

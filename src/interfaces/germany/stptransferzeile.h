@@ -26,6 +26,9 @@ inline constexpr int kSatzKurswahl = 24;
 inline constexpr int kSatzGesperrtLe = 25;
 inline constexpr int kSatzGesperrtKl = 26;
 inline constexpr int kSatzGesperrtRa = 27;
+// The most days and periods per day of a time grid.
+inline constexpr int kTageMax = 7;
+inline constexpr int kPeriodenMax = 50;
 
 // The key: the record's line in the lookup mode, and field 0.
 void Schluessel(CImExSatz& satz, int modus, const std::string& text);
@@ -79,6 +82,11 @@ public:
 protected:
     [[nodiscard]] std::string Q(int n) const;
     [[nodiscard]] std::string P(int n) const;
+    // The count of column n, no more than the line has columns: a count
+    // beyond them names nothing the line holds and would only repeat empty
+    // records.
+    [[nodiscard]] int Anzahl(int n) const;
+    [[nodiscard]] int Spalten() const;
     // "L3": the teacher in column `schluessel`, the count in the next
     // column, the subjects after it; one committed record per subject. 1.
     int LeseLehrbefaehigungen(CImExSatz& satz, int schluessel);

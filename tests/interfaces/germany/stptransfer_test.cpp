@@ -23,6 +23,7 @@
 #include "model/fa.h"
 #include "model/gru.h"
 #include "model/koppzeile.h"
+#include "model/maskendienste.h"
 #include "model/raum.h"
 #include "model/sttfach.h"
 #include "model/student.h"
@@ -256,6 +257,33 @@ TEST_F(StpTransferTest, ASchoolLineSetsTheTimeGridWithinItsLimits)
     }
 }
 
+// The days of the grid when the time-request masks are asked to close.
+struct MaskenSchliessen : IMaskenDienste {
+    void CloseZwMasks() override { tage.push_back(TheZeitraster().GetTage()); }
+    std::vector<int> tage;
+};
+
+TEST_F(StpTransferTest, TheTimeRequestMasksCloseBeforeTheNewGridTakesOver)
+{
+    MaskenSchliessen masken;
+    IMaskenDienste* vorher = GetMaskenDienste();
+    SetMaskenDienste(&masken);
+    const int tage = TheZeitraster().GetTage();
+    Haupt("U0;20240902;;;4;;;" + std::to_string(tage == 6 ? 5 : 6) + ";45;8.00");
+    SetMaskenDienste(vorher);
+    ASSERT_FALSE(masken.tage.empty());
+    EXPECT_EQ(masken.tage.front(), tage);
+    EXPECT_NE(TheZeitraster().GetTage(), tage);
+}
+
+TEST_F(StpTransferTest, CountsBeyondTheLineReadNoMoreThanTheLineHolds)
+{
+    EXPECT_EQ(Haupt("L3;x;\"Hu\";2000000000;DE").size(), 5U);
+    EXPECT_EQ(Haupt("R2;R1;2000000000;2;3;2000000000").size(), 50U);
+    // The student and one choice per column from column 10 on.
+    EXPECT_EQ(Haupt("P1;S1;5a;x;x;x;x;x;2000000000;MA").size(), 11U);
+}
+
 TEST_F(StpTransferTest, TheStartTimesAndTheLengthGiveThePeriodTexts)
 {
     Haupt("U0;20240902;;;3;;;5;45;7.45;8.15;11.50");
@@ -418,6 +446,33 @@ TEST_F(StpTransferExportTest, TheFixtureSchoolGivesTheGoldenFile)
     }
     ASSERT_EQ(schreiber.Close(), 0);
     EXPECT_EQ(Lesen(datei), Golden("hostf.txt"));
+}
+
+TEST_F(StpTransferExportTest, MasterDataAndCurriculaReadBackWhatTheExportWrote)
+{
+    const auto datei = testenv::FreshDir("stptransfer_rund") / "HOSTF.TXT";
+    {
+        CImExStpTransfer schreiber(CImExBase::kExport, datei);
+        ASSERT_EQ(schreiber.Open(), 0);
+        for (const int art : {kImExRaum, kImExFach, kImExLehrer, kImExKlasse, 18}) ExportSchritte(schreiber, art, 0);
+        ASSERT_EQ(schreiber.Close(), 0);
+    }
+    const fixture::Schule& s = m_Schule;
+    for (CElement* element : std::initializer_list<CElement*>{s.r101, s.de, s.hugo, s.k1a}) element->m_strLangname.clear();
+    s.k1a->m_pStTafel = nullptr;
+    s.ahs->m_aFaecher.clear();
+    ASSERT_EQ(StpTransferImport(datei.string(), false, nullptr, {}), 0);
+    EXPECT_EQ(s.r101->m_strLangname, "Raum 101");
+    EXPECT_EQ(s.de->m_strLangname, "Deutsch");
+    EXPECT_EQ(s.hugo->m_strLangname, "Hugo");
+    EXPECT_EQ(s.k1a->m_strLangname, "Klasse 1a");
+    EXPECT_EQ(s.k1a->m_pStTafel, s.ahs);
+    // The file carries one hour value per line: it becomes minimum and maximum.
+    ASSERT_EQ(s.ahs->m_aFaecher.size(), 3U);
+    EXPECT_EQ(s.ahs->m_aFaecher[0].m_strFach, "DE");
+    EXPECT_EQ(s.ahs->m_aFaecher[0].m_nWochenMin, 5);
+    EXPECT_EQ(s.ahs->m_aFaecher[0].m_nWochenMax, 5);
+    EXPECT_EQ(s.ahs->m_aFaecher[1].m_nWochenMax, 2);
 }
 
 TEST_F(StpTransferExportTest, TheExportPageWritesTheFileAndAFileThatCannotBeWrittenIsReported)
