@@ -32,6 +32,7 @@ QStringList StfReiter(const CImExPropertySheet& sheet)
 
 TEST_F(StpTransferSeitenTest, TheImportPageReadsEitherLayoutAndShowsCategoryAndLine)
 {
+    m_pApp->DeleteSetting("MAGELLAN", "BinFolder", 1);
     CImExPropertySheet sheet(49521, nullptr, 0, "StpTransfer");
     StpTransferSheetFuellen(sheet);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Schuldatentransferformat"));
@@ -108,6 +109,7 @@ TEST_F(StpTransferSeitenTest, TheMagellanButtonShowsWithItsFolderAndStartsTheSyn
     std::string pwd;
     std::getline(ein, pwd);
     EXPECT_EQ(std::filesystem::path(pwd), std::filesystem::canonical(ordner));
+    m_pApp->DeleteSetting("MAGELLAN", "BinFolder", 1);
 }
 
 TEST_F(StpTransferSeitenTest, TheMagellanSheetWritesItsFilesIntoTheFolder)
