@@ -77,18 +77,17 @@ bool WertImport()
     return Zahl("WertImport", 0) == 1;
 }
 
-std::optional<std::string> MagellanOrdner()
+int GetMagellanBinFolder(std::string& ordner)
 {
-    std::string ordner = Text(kMagellanBinSektion, "BinFolder", {});
-    if (ordner.empty()) return std::nullopt;
-    return ordner;
+    ordner = Text(kMagellanBinSektion, "BinFolder", {});
+    return ordner.empty() ? -1 : 0;
 }
 
 std::optional<std::filesystem::path> MagellanProgramm()
 {
-    const std::optional<std::string> ordner = MagellanOrdner();
-    if (!ordner) return std::nullopt;
-    return std::filesystem::path(*ordner) / kSyncProgramm;
+    std::string ordner;
+    if (GetMagellanBinFolder(ordner) != 0) return std::nullopt;
+    return std::filesystem::path(ordner) / kSyncProgramm;
 }
 
 }  // namespace stptransfer

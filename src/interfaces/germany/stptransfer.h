@@ -25,9 +25,9 @@ using FortschrittFn = std::function<void(int position, int von, int bis)>;
 [[nodiscard]] bool WertImport();
 
 // Magellan's program folder: the setting "BinFolder" of section "MAGELLAN"
-// of the program profile, which the program only reads. None while it is
-// not set.
-[[nodiscard]] std::optional<std::string> MagellanOrdner();
+// of the program profile, which the program only reads. 0 with the folder,
+// -1 (and an empty text) while it is not set.
+int GetMagellanBinFolder(std::string& ordner);
 // Magellan's synchronisation program "MagSDTFSync" in that folder; none
 // while the folder is not set.
 [[nodiscard]] std::optional<std::filesystem::path> MagellanProgramm();

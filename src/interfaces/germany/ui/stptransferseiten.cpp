@@ -29,7 +29,8 @@ QPushButton* MagellanKnopf(CImExPage& seite)
     auto* knopf = new QPushButton(QStringLiteral("Magellan"), &seite);
     knopf->setObjectName(QStringLiteral("magellan"));
     knopf->setToolTip(QString::fromUtf8("Startet die Synchronisation von Magellan"));
-    knopf->setVisible(stptransfer::MagellanOrdner().has_value());
+    std::string ordner;
+    knopf->setVisible(stptransfer::GetMagellanBinFolder(ordner) == 0);
     QObject::connect(knopf, &QPushButton::clicked, &seite, [] { CImportStpTransferPropertyPage::OnMagellan(); });
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(knopf);
