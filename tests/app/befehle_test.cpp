@@ -181,7 +181,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30143, 30143, "interfaces of countries"},
         {30156, 30156, "interfaces: course data"},
         {30157, 30159, "interfaces of countries"},
-        {30161, 30161, "interfaces of countries"},
         {30164, 30164, "interfaces of countries"},
         {30172, 30172, "interfaces of countries"},
         {30178, 30178, "interfaces of countries"},
@@ -197,7 +196,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30230, 30230, "interfaces: DIF exams"},
         {30232, 30233, "interfaces of countries"},
         {30237, 30237, "interfaces of countries"},
-        {30239, 30239, "interfaces of countries"},
         {30241, 30241, "interfaces of countries"},
         {30243, 30243, "interfaces of countries"},
         {30245, 30245, "interfaces of countries"},
@@ -225,7 +223,7 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     // stored plans are built.
     for (const int id : {30095, 30085, 30113, 30076, 30078, 30079, 30146, 30160, 30253, 35203, 18205, 35256, 35257,
                          35310, 57606, 30165, 35302, 30268, 30277, 30022, 57600, 30036, 30084, 30106, 30021,
-                         30258, 30260, 30301})
+                         30258, 30260, 30301, 30161, 30239})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
 }

@@ -23,6 +23,7 @@
 #include "interfaces/germany/ui/brandenburgseiten.h"
 #include "interfaces/germany/ui/dedudseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
+#include "interfaces/germany/ui/stptransferseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
@@ -48,6 +49,8 @@ constexpr int kDedUD = 30067;
 constexpr int kLusd = 30068;
 constexpr int kBrandenburg = 30134;
 constexpr int kAtlantis = 30221;
+constexpr int kStpTransfer = 30161;
+constexpr int kMagellan = 30239;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -91,6 +94,8 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kLusd, [owner](int) { OnLusd(owner); });
     weg.Registrieren(kBrandenburg, [owner](int) { OnBrandenburg(owner); });
     weg.Registrieren(kAtlantis, [owner](int) { OnAtlantis(owner); });
+    weg.Registrieren(kStpTransfer, [owner](int) { OnStpTransfer(owner); });
+    weg.Registrieren(kMagellan, [owner](int) { OnMagellan(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

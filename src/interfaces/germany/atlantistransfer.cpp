@@ -5,6 +5,7 @@
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "interfaces/germany/dedudtransfer.h"
+#include "interfaces/germany/exportanzahl.h"
 #include "interfaces/germany/imexatlantis.h"
 #include "interfaces/imexsatz.h"
 
@@ -25,20 +26,6 @@ void AtlantisSchreiben(std::string_view schluessel, const std::string& text)
     if (const CHApp* app = CHApp::Get()) app->WriteSettingString(kAtlantisSektion, schluessel, text, kAtlantisProfil);
 }
 
-// The entities the export walk of the kind yields.
-int AtlantisZaehlen(CImExAtlantis& datei, int art, int optionen)
-{
-    CImExSatz satz(art, 0);
-    satz.AddOptions(optionen);
-    int anzahl = 0;
-    while (!satz.IsEnd()) {
-        const int ergebnis = datei.ExportStep(satz);
-        if (ergebnis < 0) break;
-        if (ergebnis == 0 && !satz.IsEnd()) ++anzahl;
-    }
-    return anzahl;
-}
-
 }  // namespace
 
 namespace atlantis {
@@ -49,7 +36,7 @@ std::string StatistikOrdner() { return AtlantisText("Statistikpath", {}); }
 
 }  // namespace atlantis
 
-int AtlantisImport(const std::string& pfad, IAtlantisStatus* status, const atlantis::FortschrittFn& fortschritt)
+int AtlantisImport(const std::string& pfad, IImportStatus* status, const atlantis::FortschrittFn& fortschritt)
 {
     AtlantisSchreiben("Importpath", pfad);
     CImExAtlantis datei(CImExBase::kImport, pfad);
@@ -59,7 +46,7 @@ int AtlantisImport(const std::string& pfad, IAtlantisStatus* status, const atlan
     return datei.Run(0, 1, 0);
 }
 
-int AtlantisExport(const std::string& pfad, IAtlantisStatus* status, const atlantis::FortschrittFn& fortschritt)
+int AtlantisExport(const std::string& pfad, IImportStatus* status, const atlantis::FortschrittFn& fortschritt)
 {
     AtlantisSchreiben("Exportpath", pfad);
     CImExAtlantis datei(CImExBase::kExport, pfad);
@@ -73,7 +60,7 @@ int AtlantisExport(const std::string& pfad, IAtlantisStatus* status, const atlan
     constexpr std::array kArten{kImExFach, kImExLehrer, kImExRaum, kImExKlasse, 15, kImExUntZeile, kImExStudent, 24};
     for (const int art : kArten) {
         const int optionen = art == kImExUntZeile ? 0x10 : 0;
-        datei.InitProgress(0, AtlantisZaehlen(datei, art, optionen), 1);
+        datei.InitProgress(0, ExportAnzahl(datei, art, optionen), 1);
         datei.ExportLoop(art, 1, optionen);
     }
     if (datei.Close() != 0) {

@@ -21,31 +21,6 @@ std::string AtlantisFilter() { return LinguaText(9077, 1) + "|*.TXT"; }
 
 }  // namespace
 
-void CAtlantisStatusTexte::Anlegen(CImExPage& seite)
-{
-    auto* form = new QFormLayout;
-    m_pInfo = new QLabel(&seite);
-    m_pInfo->setObjectName(QStringLiteral("info"));
-    m_pZeile = new QLabel(&seite);
-    m_pZeile->setObjectName(QStringLiteral("zeilennummer"));
-    form->addRow(QString::fromUtf8("Info:"), m_pInfo);
-    form->addRow(QString::fromUtf8("Zeilennummer:"), m_pZeile);
-    seite.Inhalt().addLayout(form);
-    seite.Inhalt().addStretch(1);
-}
-
-void CAtlantisStatusTexte::SetInfo(const std::string& text)
-{
-    m_pInfo->setText(QtText(text));
-    m_pInfo->repaint();
-}
-
-void CAtlantisStatusTexte::SetZeilennummer(const std::string& text)
-{
-    m_pZeile->setText(QtText(text));
-    m_pZeile->repaint();
-}
-
 CImportAtlantisPropertyPage::CImportAtlantisPropertyPage(QWidget* parent) : CImportPropertyPage(parent)
 {
     SetPfad(atlantis::ImportPfad());
