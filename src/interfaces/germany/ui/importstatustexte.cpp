@@ -1,9 +1,7 @@
 #include "interfaces/germany/ui/importstatustexte.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include "base/ui/qttext.h"
@@ -32,13 +30,4 @@ void CImportStatusTexte::SetZeilennummer(const std::string& text)
 {
     m_pZeile->setText(QtText(text));
     m_pZeile->repaint();
-}
-
-std::function<void(int position, int von, int bis)> SeitenFortschritt(CImExPage& seite)
-{
-    return [&seite](int position, int von, int bis) {
-        seite.Fortschritt().setRange(von, bis);
-        seite.Fortschritt().setValue(position);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
 }

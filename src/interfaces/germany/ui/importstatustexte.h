@@ -2,8 +2,6 @@
 // The "Info:" and "Zeilennummer:" texts of an import or export page: the
 // category of the record being read and the number of the line.
 
-#include <functional>
-
 #include "interfaces/germany/importstatus.h"
 
 class CImExPage;
@@ -21,7 +19,3 @@ private:
     QLabel* m_pInfo = nullptr;
     QLabel* m_pZeile = nullptr;
 };
-
-// The page's progress bar follows a transfer: the position within the range
-// von..bis; the window stays painted.
-std::function<void(int position, int von, int bis)> SeitenFortschritt(CImExPage& seite);
