@@ -38,6 +38,9 @@
 #include "app/ui/stprahmen.h"
 #include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
+#include "interfaces/ui/abtexportdlg.h"
+#include "interfaces/ui/aktuntseite.h"
+#include "interfaces/ui/vtrimportseite.h"
 
 #include <algorithm>
 
