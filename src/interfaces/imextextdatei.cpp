@@ -52,6 +52,20 @@ std::string CImExTextFile::Kopf(const CElement& lehrer, const CDatum& tag, int p
     return kopf;
 }
 
+std::string CImExTextFile::Schwanz(const CStundenEintrag& eintrag, std::string_view zaehlt, std::string_view beginn,
+                                   std::string_view laenge) const
+{
+    std::string schwanz;
+    AppendFeld(schwanz, eintrag.pRaum != nullptr ? eintrag.pRaum->m_strName : std::string(), 0, 0);
+    AppendFeld(schwanz, zaehlt, 0, 0);
+    AppendFeld(schwanz, {}, 0, 0);
+    AppendFeld(schwanz, std::to_string(eintrag.nUntNr), 0, 0);
+    AppendFeld(schwanz, beginn, 0, 0);
+    AppendFeld(schwanz, laenge, 0, 0);
+    AppendFeld(schwanz, FachGruppe(eintrag), 0, 1);
+    return schwanz;
+}
+
 void CImExTextFile::SchreibeEintrag(const std::string& kopf, const std::string& schwanz,
                                     const CStundenEintrag& eintrag)
 {
@@ -96,15 +110,8 @@ void CImExTextFile::ExportStunden(const CDatum& von, const CDatum& bis, std::spa
                 SammleLehrerEintraege(*le, tag, periode, eintraege);
                 for (const CStundenEintrag& eintrag : eintraege) {
                     if (eintrag.IsSonderfall()) continue;
-                    std::string schwanz;
-                    AppendFeld(schwanz, eintrag.pRaum != nullptr ? eintrag.pRaum->m_strName : std::string(), 0, 0);
-                    AppendFeld(schwanz, eintrag.nWert2 != 0 ? "1" : "0", 0, 0);
-                    AppendFeld(schwanz, {}, 0, 0);
-                    AppendFeld(schwanz, std::to_string(eintrag.nUntNr), 0, 0);
-                    AppendFeld(schwanz, {}, 0, 0);
-                    AppendFeld(schwanz, {}, 0, 0);
-                    AppendFeld(schwanz, FachGruppe(eintrag), 0, 1);
-                    SchreibeEintrag(Kopf(*le, datum, periode, eintrag), schwanz, eintrag);
+                    const std::string zaehlt = eintrag.nWert2 != 0 ? "1" : "0";
+                    SchreibeEintrag(Kopf(*le, datum, periode, eintrag), Schwanz(eintrag, zaehlt, {}, {}), eintrag);
                 }
             }
             StepProgress();
@@ -124,14 +131,8 @@ void CImExTextFile::ExportMinuten(const CDatum& von, const CDatum& bis, std::spa
             stpel->GetStundenAmDatum(datum, eintraege);
             for (const CStundenEintrag& eintrag : eintraege) {
                 if (eintrag.IsSonderfall()) continue;
-                std::string schwanz;
-                AppendFeld(schwanz, eintrag.pRaum != nullptr ? eintrag.pRaum->m_strName : std::string(), 0, 0);
-                AppendFeld(schwanz, {}, 0, 0);
-                AppendFeld(schwanz, {}, 0, 0);
-                AppendFeld(schwanz, std::to_string(eintrag.nUntNr), 0, 0);
-                AppendFeld(schwanz, FuenfMinutenText(eintrag.nStart, true), 0, 0);
-                AppendFeld(schwanz, FuenfMinutenText(eintrag.nLaenge, false), 0, 0);
-                AppendFeld(schwanz, FachGruppe(eintrag), 0, 1);
+                const std::string schwanz = Schwanz(eintrag, {}, FuenfMinutenText(eintrag.nStart, true),
+                                                    FuenfMinutenText(eintrag.nLaenge, false));
                 SchreibeEintrag(Kopf(*stpel, datum, 0, eintrag), schwanz, eintrag);
             }
             StepProgress();

@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/datum.h"
@@ -39,6 +40,10 @@ private:
     // Writes the lines of one entry: head + classes + ',' + tail, once per
     // class with a class per line, else with the names joined by '~'.
     void SchreibeEintrag(const std::string& kopf, const std::string& schwanz, const CStundenEintrag& eintrag);
+    // Room, counting flag, an empty field, lesson number, start, length and
+    // the subject group (the last field, without a comma).
+    [[nodiscard]] std::string Schwanz(const CStundenEintrag& eintrag, std::string_view zaehlt, std::string_view beginn,
+                                      std::string_view laenge) const;
     // Teacher, year, month, day, period and subject, each with its comma.
     [[nodiscard]] std::string Kopf(const CElement& lehrer, const CDatum& tag, int periode,
                                    const CStundenEintrag& eintrag) const;

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,19 +22,12 @@
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "support/dateitext.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
 
 namespace {
-
-std::string DateiText(const std::filesystem::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream text;
-    text << datei.rdbuf();
-    return text.str();
-}
 
 void Schreibe(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen)
 {

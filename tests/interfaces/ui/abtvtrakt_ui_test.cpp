@@ -15,7 +15,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "base/happ.h"
@@ -30,19 +29,12 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "substitution/tavero.h"
+#include "support/dateitext.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
 
 namespace {
-
-std::string DateiText(const std::filesystem::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream text;
-    text << datei.rdbuf();
-    return text.str();
-}
 
 class FensterTest : public DatenDateiTest {
 protected:
