@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/periodenzahl.h"
 #include "document/hdoc.h"
 #include "interfaces/abtmodul.h"
 #include "model/abt.h"
+#include "model/alias.h"
 #include "model/abtzustand.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -19,6 +21,8 @@
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
+#include "model/student.h"
+#include "model/wal.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
@@ -324,6 +328,83 @@ TEST_F(AbtModulTest, WithoutDepartmentsOfClassesAndForAppointments)
     CAbtModul::Verabredungen();
     EXPECT_EQ(Texte(), (std::vector<std::string>{"Es existiert keine Abteilung der Klassen zugeordnet sind",
                                                  "Diese Verarbeitung wird in Version 2003 realisiert"}));
+}
+
+TEST_F(AbtModulTest, ARenumberedLessonOfTheFileLeavesTheChoicesOfOtherDepartmentsAlone)
+{
+    CHDoc doc;
+    {
+        CAbtModul modul(doc);
+        modul.ExportAbteilungen([](CAbtModul& m) { m.Ok(false); });
+    }
+    std::filesystem::remove(Datei("Sued"));
+    // Sued's lesson takes number 2, which the Nord file's second lesson
+    // has too; a student of Sued chooses it.
+    CUnt* suedUnt = nullptr;
+    for (const CUnt* unt : koppschule::Lebende()) {
+        if (unt->m_nNummer == 17) suedUnt = const_cast<CUnt*>(unt);
+    }
+    ASSERT_NE(suedUnt, nullptr);
+    suedUnt->m_nNummer = 2;
+    auto* bert = static_cast<CStudent*>(datenschule::Neu('T', "Bert"));
+    bert->m_pKlasse = k6a;
+    auto wahl = std::make_shared<CWal>();
+    wahl->m_nUntNummer = 2;
+    wahl->m_pKurs = suedUnt;
+    bert->m_apWahlen.push_back(wahl);
+
+    CAbtModul modul(doc);
+    modul.ImportAbteilungen([](CAbtModul& m) { m.Ok(false); });
+
+    EXPECT_EQ(Nummern(), (std::vector<int>{2, 1, 3}));
+    ASSERT_EQ(bert->m_apWahlen.size(), 1u);
+    EXPECT_EQ(bert->m_apWahlen[0]->m_nUntNummer, 2);
+    EXPECT_EQ(bert->m_apWahlen[0]->m_pKurs, suedUnt);
+}
+
+TEST_F(AbtModulTest, WithSeveralPeriodsTheExportAsksFirst)
+{
+    SetPeriodenZahl(2);
+    CHDoc doc;
+    testenv::Meldungen().antwort = IDNO;
+    {
+        CAbtModul modul(doc);
+        modul.ExportAbteilungen([](CAbtModul& m) { m.Ok(false); });
+    }
+    testenv::Meldungen().antwort = IDOK;
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Soll trotzdem exportiert werden ?"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Datei("Nord")));
+}
+
+TEST_F(AbtModulTest, AliasesOfTheFileAreTakenOnlyForTheDepartmentAndNotTwice)
+{
+    const auto alias = [](char art, const std::string& name, CElement* element) {
+        auto neu = std::make_unique<CAlias>(art);
+        neu->m_strName = name;
+        neu->m_apElemente = {element};
+        AddAlias(std::move(neu));
+    };
+    alias('K', "Fuenf-A", k5a);
+    alias('K', "Sechs-A", k6a);
+    alias('R', "Raum-1", r1);
+    CHDoc doc;
+    {
+        CAbtModul modul(doc);
+        modul.ExportAbteilungen([](CAbtModul& m) { m.Ok(false); });
+    }
+    ASSERT_EQ(datenschule::ZeilenMit(DateiText(Datei("Nord")), "0N").size(), 3u);
+    std::filesystem::remove(Datei("Sued"));
+    TheDaten().m_apAliases.front()->m_strName = "geaendert";
+
+    CAbtModul modul(doc);
+    modul.ImportAbteilungen([](CAbtModul& m) { m.Ok(false); });
+
+    // The department's class alias takes the file's name; the other
+    // department's and the room's are not read again.
+    std::vector<std::string> namen;
+    for (const auto& a : TheDaten().m_apAliases) namen.push_back(a->m_strName);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Fuenf-A", "Sechs-A", "Raum-1"}));
 }
 
 }  // namespace
