@@ -90,10 +90,8 @@ void CAbtModul::ExportAbteilungen(const Dialog& dialog)
         if (ShowMeldungText(frage, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     }
     m_bExportLauf = true;
-    TheAbtZustand().m_bExport = true;
     Start();
     DialogSchleife(dialog);
-    TheAbtZustand().m_bExport = false;
 }
 
 void CAbtModul::ImportAbteilungen(const Dialog& dialog)
@@ -273,9 +271,14 @@ void CAbtModul::ProcessAbteilung()
 
 void CAbtModul::ExportDatei()
 {
+    // The writer keeps to the department only while this file is written:
+    // a backup written while the dialog is open holds the whole school.
     // The document stays the whole school's: path, modified flag and the
     // file it holds are as before.
+    CAbtZustand& zustand = TheAbtZustand();
+    zustand.m_bExport = true;
     DokumentKopieSchreiben(m_Doc, m_Datei);
+    zustand.m_bExport = false;
 }
 
 void CAbtModul::ImportAbteilung()
