@@ -118,6 +118,30 @@ int ZahlVor(QWidget& fenster, const std::string& text)
     return -1;
 }
 
+// A transfer sheet with its pages; the shown page's own controls under
+// their German texts, its page titles whole.
+PruefenFn SheetSeite(int seiten, const QStringList& erwartet)
+{
+    return [seiten, erwartet](QWidget& fenster, CBefunde& befunde) {
+        auto* reiter = fenster.findChild<QTabWidget*>();
+        if (reiter == nullptr || reiter->count() != seiten) {
+            befunde.push_back({befund::kFehlt, "the sheet does not show its " + std::to_string(seiten) + " pages"});
+            return;
+        }
+        if (reiter->tabBar()->width() < reiter->tabBar()->sizeHint().width())
+            befunde.push_back({befund::kText, "the page titles are cut off"});
+        QStringList texte;
+        for (const QWidget* w : reiter->currentWidget()->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            if (const auto* l = qobject_cast<const QLabel*>(w); l != nullptr && !l->text().isEmpty()) texte << l->text();
+            if (const auto* k = qobject_cast<const QAbstractButton*>(w)) texte << k->text();
+        }
+        for (const QString& text : erwartet) {
+            if (!texte.contains(text)) befunde.push_back({befund::kText, "missing " + text.toStdString() + " in " + texte.join('|').toStdString()});
+        }
+    };
+}
+
 // ---- master data ----
 
 struct SMaske {
@@ -875,32 +899,30 @@ TEST_F(Rundgang, FormatTransferSheetWithItsImportPage)
 // each page's own controls under their German texts.
 TEST_F(Rundgang, AtlantisAndDedUDSheetsWithTheirPages)
 {
-    const auto pruefe = [](int seiten, const QStringList& erwartet) {
-        return [seiten, erwartet](QWidget& fenster, CBefunde& befunde) {
-            auto* reiter = fenster.findChild<QTabWidget*>();
-            if (reiter == nullptr || reiter->count() != seiten) {
-                befunde.push_back({befund::kFehlt, "the sheet does not show its " + std::to_string(seiten) + " pages"});
-                return;
-            }
-            if (reiter->tabBar()->width() < reiter->tabBar()->sizeHint().width())
-                befunde.push_back({befund::kText, "the page titles are cut off"});
-            QStringList texte;
-            for (const QWidget* w : reiter->currentWidget()->findChildren<QWidget*>()) {
-                if (!w->isVisible()) continue;
-                if (const auto* l = qobject_cast<const QLabel*>(w); l != nullptr && !l->text().isEmpty()) texte << l->text();
-                if (const auto* k = qobject_cast<const QAbstractButton*>(w)) texte << k->text();
-            }
-            for (const QString& text : erwartet) {
-                if (!texte.contains(text)) befunde.push_back({befund::kText, "missing " + text.toStdString() + " in " + texte.join('|').toStdString()});
-            }
-        };
-    };
-    Gehen("atlantis_import", pruefe(3, {"Importdatei", "&Durchsuchen", "&Importieren", "Info:", "Zeilennummer:"}));
-    Gehen("atlantis_statistik", pruefe(3, {"Exportverzeichnis", "&Exportieren"}));
-    Gehen("dedud_import", pruefe(2, {"Importverzeichnis", "&Inhalte von Stammdatenfeldern überschreiben", "&Importieren"}));
-    Gehen("dedud_export", pruefe(2, {"Exportverzeichnis", "&Kopplungkennzeichen automatisch erzeugen",
+    Gehen("atlantis_import", SheetSeite(3, {"Importdatei", "&Durchsuchen", "&Importieren", "Info:", "Zeilennummer:"}));
+    Gehen("atlantis_statistik", SheetSeite(3, {"Exportverzeichnis", "&Exportieren"}));
+    Gehen("dedud_import", SheetSeite(2, {"Importverzeichnis", "&Inhalte von Stammdatenfeldern überschreiben", "&Importieren"}));
+    Gehen("dedud_export", SheetSeite(2, {"Exportverzeichnis", "&Kopplungkennzeichen automatisch erzeugen",
                                      "&Prefix für Kopplungkennzeichen", "Export mit zusätzlichen Feldern für Atlantis",
                                      "&Exportieren"}));
+    Melden();
+}
+
+// Brandenburg and LUSD with two pages each, the school-data transfer format
+// with two and Magellan with one; the current-lesson export with its
+// teacher selection.
+TEST_F(Rundgang, StateInterfaceSheetsWithTheirPages)
+{
+    Gehen("brandenburg_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "Schlüsseldatei schluessel.txt",
+                                               "Lehrerkräftedatei lehrkstd.txt", "&Importieren"}));
+    Gehen("brandenburg_export", SheetSeite(2, {"&Exportieren"}));
+    Gehen("lusd_import", SheetSeite(2, {"&Durchsuchen", "&Importieren"}));
+    Gehen("lusd_export", SheetSeite(2, {"&Exportieren"}));
+    Gehen("stptransfer_import", SheetSeite(2, {"Importdatei", "Import von Curriculum", "Info:", "Zeilennummer:", "&Importieren"}));
+    Gehen("stptransfer_export", SheetSeite(2, {"&Exportieren"}));
+    Gehen("magellan", SheetSeite(1, {"&Exportieren"}));
+    Gehen("aktueller_unterricht", SheetSeite(1, {"Exportdatei", "Zeitbereich", "&Auswahl...", "Pro Klasse eine &Zeile",
+                                                 "&Alias für Elemente verwenden", "&Exportieren"}));
     Melden();
 }
 

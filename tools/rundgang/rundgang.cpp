@@ -127,6 +127,17 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"atlantis_statistik", {}, 30221, 0, nullptr, "Exportieren für DedUD"},
     SRundgangSchritt{"dedud_import", {}, 30067, 0, nullptr, "Import/Export DedUD"},
     SRundgangSchritt{"dedud_export", {}, 30067, 0, nullptr, "Exportieren für DedUD"},
+    // Brandenburg, LUSD, the school-data transfer format and Magellan.
+    SRundgangSchritt{"brandenburg_import", {}, 30134, 0, nullptr, "Importieren von LUD"},
+    SRundgangSchritt{"brandenburg_export", {}, 30134, 0, nullptr, "Exportieren für LUD"},
+    SRundgangSchritt{"lusd_import", {}, 30068, 0, nullptr, "Importieren von LUSD"},
+    SRundgangSchritt{"lusd_export", {}, 30068, 0, nullptr, "Exportieren zur LUSD"},
+    SRundgangSchritt{"stptransfer_import", {}, 30161, 0, nullptr, "Importieren"},
+    SRundgangSchritt{"stptransfer_export", {}, 30161, 0, nullptr, "Exportieren"},
+    SRundgangSchritt{"magellan", {}, 30239},
+    // The department module's export and the current-lesson export.
+    SRundgangSchritt{"abteilung_export", {}, 30057},
+    SRundgangSchritt{"aktueller_unterricht", {}, 30117},
     // The other masks last: the departments' mask makes the unnamed
     // department current, and the print choice then offers no class.
     SRundgangSchritt{"studenten", {}, 30064},

@@ -67,11 +67,10 @@ CExportAktUntPropertyPage::CExportAktUntPropertyPage(QWidget* parent) : CExportP
     m_pGruppe = new QGroupBox(this);
     m_pGruppe->setObjectName(QStringLiteral("lehrer"));
     auto* gruppenReihe = new QHBoxLayout(m_pGruppe);
-    m_pSumme = new QLabel(m_pGruppe);
     auto* auswahl = new QPushButton(QtText(LinguaText(40193, 1)), m_pGruppe);
     auswahl->setObjectName(QStringLiteral("auswahl"));
     connect(auswahl, &QPushButton::clicked, this, [this] { OnAuswahl(); });
-    gruppenReihe->addWidget(m_pSumme, 1);
+    gruppenReihe->addStretch(1);
     gruppenReihe->addWidget(auswahl);
     layout->addWidget(m_pGruppe);
 
@@ -99,8 +98,7 @@ void CExportAktUntPropertyPage::Zusammenfassung()
 {
     CElementAuswahl zaehlen(m_Lehrer, 0);
     zaehlen.FillListe(CElementAuswahl::kBehalten);
-    m_pSumme->setText(QtText(zaehlen.GetAuswahlText()));
-    m_pGruppe->setTitle(m_pSumme->text());
+    m_pGruppe->setTitle(QtText(zaehlen.GetAuswahlText()));
 }
 
 void CExportAktUntPropertyPage::OnAuswahl()

@@ -10,7 +10,6 @@ class CElementAuswahlDlg;
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
-class QLabel;
 
 class CExportAktUntPropertyPage : public CExportPropertyPage {
     Q_OBJECT
@@ -38,7 +37,6 @@ private:
     QDateEdit* m_pVon = nullptr;
     QDateEdit* m_pBis = nullptr;
     QGroupBox* m_pGruppe = nullptr;
-    QLabel* m_pSumme = nullptr;
     QCheckBox* m_pKlasseJeZeile = nullptr;
     QCheckBox* m_pAlias = nullptr;
 };

@@ -17,18 +17,12 @@
 #include "deutschschule.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
 #include "model/elliste.h"
+#include "sheetreiter.h"
 #include "support/testenv.h"
 
 namespace {
 
 using StpTransferSeitenTest = DeutschSchulTest;
-
-QStringList StfReiter(const CImExPropertySheet& sheet)
-{
-    QStringList titel;
-    for (int i = 0; i < sheet.Reiter().count(); ++i) titel << sheet.Reiter().tabText(i);
-    return titel;
-}
 
 TEST_F(StpTransferSeitenTest, TheImportPageReadsEitherLayoutAndShowsCategoryAndLine)
 {
@@ -36,7 +30,7 @@ TEST_F(StpTransferSeitenTest, TheImportPageReadsEitherLayoutAndShowsCategoryAndL
     CImExPropertySheet sheet(49521, nullptr, 0, "StpTransfer");
     StpTransferSheetFuellen(sheet);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Schuldatentransferformat"));
-    EXPECT_EQ(StfReiter(sheet), (QStringList{"Importieren", "Exportieren"}));
+    EXPECT_EQ(SheetReiter(sheet), (QStringList{"Importieren", "Exportieren"}));
     auto* seite = qobject_cast<CImportStpTransferPropertyPage*>(sheet.Reiter().widget(0));
     ASSERT_NE(seite, nullptr);
     EXPECT_EQ(seite->PfadFeld()->text(), QStringLiteral("STFHO.TXT"));
@@ -117,7 +111,7 @@ TEST_F(StpTransferSeitenTest, TheMagellanSheetWritesItsFilesIntoTheFolder)
     CImExPropertySheet sheet(49636, nullptr, 0, "MAGELLAN");
     MagellanSheetFuellen(sheet);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Import/Export Magellan"));
-    EXPECT_EQ(StfReiter(sheet), (QStringList{"Import/Export Magellan"}));
+    EXPECT_EQ(SheetReiter(sheet), (QStringList{"Import/Export Magellan"}));
     auto* seite = qobject_cast<CExportMagellanPropertyPage*>(sheet.Reiter().widget(0));
     ASSERT_NE(seite, nullptr);
     EXPECT_EQ(seite->NamensModus(), 2);
