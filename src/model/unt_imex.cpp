@@ -28,6 +28,7 @@
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/untstd.h"
+#include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "model/stundenzeit.h"
@@ -218,8 +219,13 @@ void CUnt::WriteImExZeile(CImExSatzKern& satz, const CKoppZeile* zeile) const
 void CUnt::WriteImExStunde(CImExSatzKern& satz, const CKoppZeile* zeile) const
 {
     const int index = satz.GetSub3();
-    if (index < 0 || index >= static_cast<int>(m_aStd.size())) return;
-    const CUntStd& std = m_aStd[static_cast<std::size_t>(index)];
+    const bool minuten = IsMinutenStundenplan() && m_pMinStd != nullptr;
+    // In minute mode the walk names an entry of the timed entries.
+    const CUntStd* eintrag = minuten ? m_pMinStd->GetAt(index)
+                             : index >= 0 && index < static_cast<int>(m_aStd.size()) ? &m_aStd[static_cast<std::size_t>(index)]
+                                                                                      : nullptr;
+    if (eintrag == nullptr) return;
+    const CUntStd& std = *eintrag;
     const int raumZeile = zeile != nullptr ? zeile->m_nRaumIndex : 0;
     const auto raumBei = [&](const CUntStd& eintrag) -> const CRaum* {
         if (raumZeile <= 0 || raumZeile > static_cast<int>(eintrag.m_apRaeume.size())) return nullptr;
