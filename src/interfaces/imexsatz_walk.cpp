@@ -358,6 +358,11 @@ int CImExSatz::NextUntFolg()
         m_nPos = 0;
         m_nSub1 = -1;
     }
+    // With the member list in one record, one record per sequence.
+    if (HasOption(kOptListen) && m_nSub1 >= 0) {
+        ++m_nPos;
+        m_nSub1 = -1;
+    }
     for (; m_nPos < static_cast<int>(folgen.size()); ++m_nPos, m_nSub1 = -1) {
         const CUntFolg& folge = *folgen[static_cast<std::size_t>(m_nPos)];
         if (folge.IsGeloescht()) continue;

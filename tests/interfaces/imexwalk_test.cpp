@@ -47,6 +47,7 @@ TEST_F(ImExWalkTest, CountEqualsTheWalkOfEveryKind)
         {kImExEreignis, 0, 1, "deleted event left out"},
         {kImExPeriode, 0, 0, "no periods"},
         {kImExUntFolg, 0, 2, "deleted member, deleted and empty sequence left out"},
+        {kImExUntFolg, CImExSatz::kOptListen, 1, "one per sequence"},
         {kImExBandBed, 0, 2, "entry of a deleted lesson left out"},
         {kImExKlausur, 0, 1, ""},
         {kImExSchule, 0, 0, "no walk"},
@@ -57,7 +58,8 @@ TEST_F(ImExWalkTest, CountEqualsTheWalkOfEveryKind)
         satz.AddOptions(f.optionen);
         EXPECT_EQ(satz.Count(), f.anzahl);
         EXPECT_EQ(satz.GetPos(), CImExSatz::kVorAnfang);
-        if (f.art != kImExSchule && (f.optionen & (CImExSatz::kOptListen | CImExSatz::kOptZeileGanz)) == 0) {
+        const bool zeilenGanz = f.art == kImExUntZeile && f.optionen != 0;
+        if (f.art != kImExSchule && !zeilenGanz) {
             EXPECT_EQ(static_cast<int>(imexwalk::Exportieren(f.art, f.optionen).size()), f.anzahl);
         }
     }
