@@ -127,6 +127,9 @@ public:
     // The lesson the key names in the line kind (1 foreign key, 2 alias,
     // 0 number), else a new lesson: 0 found or made.
     virtual int FindOrCreateUnterricht(std::string_view schluessel, CUnt*& unt);
+    // A lesson record (kind 5, key "-1") of one period for the teacher,
+    // class and subject: its import makes the lesson.
+    CUnt* KursAnlegen(std::string_view lehrer, std::string_view klasse, std::string_view fach) override;
 
     // ---- Walks, export fills and imports per kind ----
     // True once the walk has passed its end.

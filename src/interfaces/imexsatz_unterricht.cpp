@@ -96,6 +96,23 @@ void CImExSatz::FinishUnterricht(CUnt*& unt)
     m_strUntSchluessel.clear();
 }
 
+CUnt* CImExSatz::KursAnlegen(std::string_view lehrer, std::string_view klasse, std::string_view fach)
+{
+    CImExSatz satz(kImExUntZeile);
+    satz.SetZeile(0, "-1", kFeldErsetzen);
+    satz.SetFeld(9, lehrer);
+    satz.SetFeld(8, klasse);
+    satz.SetFeld(10, fach);
+    satz.SetFeld(5, "1");
+    CUnt* unt = nullptr;
+    satz.ImportUnterricht(unt);
+    if (unt != nullptr) {
+        m_bGeaendert = 1;
+        m_bUntListeGeaendert = true;
+    }
+    return unt;
+}
+
 int CImExSatz::DeleteEntity()
 {
     const int art = m_nArt & 0xFFF;
