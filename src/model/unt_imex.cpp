@@ -331,7 +331,11 @@ void CUnt::ReadImEx(CImExSatzKern& satz)
     if (const std::string codes = satz.GetFeld(29); !codes.empty()) codeAnhaengen(codes.front());
     for (const char c : satz.GetFeld(45)) codeAnhaengen(c);
     if (satz.GetZeilenZaehler() == 1) satz.ApplyFeld(23, m_strText1);
-    if (const std::string flags = satz.GetFeld(2); !flags.empty()) ReadFlagLetters(flags);
+    if (const std::string flags = satz.GetFeld(2); !flags.empty()) {
+        ReadFlagLetters(flags);
+        // The letter the export adds for a lesson ignored in the timetable.
+        if (flags.find('i') != std::string::npos) m_nZustand2 |= kZ2Inaktiv;
+    }
     if (satz.IsGegeben(31)) {
         satz.GetFeldCh(31, m_cFolgeKla);
         m_nZustand1 &= static_cast<std::uint8_t>(~kZ1FolgeKlaLeer);
