@@ -34,6 +34,7 @@ inline constexpr int kImExLehrer = 3;
 inline constexpr int kImExKlasse = 4;
 inline constexpr int kImExUntZeile = 5;
 inline constexpr int kImExAbteilung = 6;
+inline constexpr int kImExGang = 8;
 inline constexpr int kImExGruppe = 9;
 inline constexpr int kImExStudent = 10;
 inline constexpr int kImExStunde = 11;
