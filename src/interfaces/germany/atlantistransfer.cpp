@@ -25,20 +25,6 @@ void AtlantisSchreiben(std::string_view schluessel, const std::string& text)
     if (const CHApp* app = CHApp::Get()) app->WriteSettingString(kAtlantisSektion, schluessel, text, kAtlantisProfil);
 }
 
-// The entities the export walk of the kind yields.
-int AtlantisZaehlen(CImExAtlantis& datei, int art, int optionen)
-{
-    CImExSatz satz(art, 0);
-    satz.AddOptions(optionen);
-    int anzahl = 0;
-    while (!satz.IsEnd()) {
-        const int ergebnis = datei.ExportStep(satz);
-        if (ergebnis < 0) break;
-        if (ergebnis == 0 && !satz.IsEnd()) ++anzahl;
-    }
-    return anzahl;
-}
-
 }  // namespace
 
 namespace atlantis {
@@ -73,7 +59,9 @@ int AtlantisExport(const std::string& pfad, IAtlantisStatus* status, const atlan
     constexpr std::array kArten{kImExFach, kImExLehrer, kImExRaum, kImExKlasse, 15, kImExUntZeile, kImExStudent, 24};
     for (const int art : kArten) {
         const int optionen = art == kImExUntZeile ? 0x10 : 0;
-        datei.InitProgress(0, AtlantisZaehlen(datei, art, optionen), 1);
+        CImExSatz zaehler(art, 0);
+        zaehler.AddOptions(optionen);
+        datei.InitProgress(0, zaehler.Count(), 1);
         datei.ExportLoop(art, 1, optionen);
     }
     if (datei.Close() != 0) {
