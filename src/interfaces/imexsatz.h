@@ -190,6 +190,10 @@ private:
     int NextElement();
     int NextUnterricht();
     int NextUntZeile();
+    // Moves to the index: 0, or the end (1) at `anzahl`.
+    int PosSetzen(int index, int anzahl);
+    // The next element of the list of the kind letter that is not deleted.
+    int NextImListe(char art);
     int NextGruppe();
     int NextAlias();
     int NextFerien();

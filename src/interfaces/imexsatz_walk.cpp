@@ -264,36 +264,37 @@ int CImExSatz::NextUntZeile()
     return WalkEnde();
 }
 
-int CImExSatz::NextGruppe()
+int CImExSatz::PosSetzen(int index, int anzahl)
 {
-    if (m_nPos == kEnde) return 1;
-    const CElListe* liste = TheDaten().GetListe('G');
-    if (liste == nullptr) return WalkEnde();
-    const auto elemente = liste->Elemente();
-    m_nPos = NaechsterIndex(elemente, m_nPos, [](const CElement& e) { return !e.IsGeloescht(); });
-    return m_nPos < static_cast<int>(elemente.size()) ? 0 : WalkEnde();
+    m_nPos = index;
+    return index < anzahl ? 0 : WalkEnde();
 }
 
-int CImExSatz::NextFerien()
+int CImExSatz::NextImListe(char art)
 {
     if (m_nPos == kEnde) return 1;
-    const CElListe* liste = TheDaten().GetListe('I');
+    const CElListe* liste = TheDaten().GetListe(art);
     if (liste == nullptr) return WalkEnde();
     const auto elemente = liste->Elemente();
-    m_nPos = NaechsterIndex(elemente, m_nPos, [](const CElement& e) { return !e.IsGeloescht(); });
-    return m_nPos < static_cast<int>(elemente.size()) ? 0 : WalkEnde();
+    return PosSetzen(NaechsterIndex(elemente, m_nPos, [](const CElement& e) { return !e.IsGeloescht(); }),
+                     static_cast<int>(elemente.size()));
 }
+
+int CImExSatz::NextGruppe() { return NextImListe('G'); }
+
+int CImExSatz::NextFerien() { return NextImListe('I'); }
 
 int CImExSatz::NextAlias()
 {
     if (m_nPos == kEnde) return 1;
     const auto& aliases = TheDaten().m_apAliases;
     const bool nurKlassen = HasOption(kOptNurKlassenAlias);
-    m_nPos = NaechsterIndex(aliases, m_nPos, [nurKlassen](const CAlias& a) {
-        if (a.IsGeloescht() || !a.IsInPeriode(CAliasIter::kAktuellePeriode)) return false;
-        return nurKlassen ? a.m_cArt == 'K' : a.GetAnzahl() >= 2;
-    });
-    return m_nPos < static_cast<int>(aliases.size()) ? 0 : WalkEnde();
+    return PosSetzen(NaechsterIndex(aliases, m_nPos,
+                                    [nurKlassen](const CAlias& a) {
+                                        if (a.IsGeloescht() || !a.IsInPeriode(CAliasIter::kAktuellePeriode)) return false;
+                                        return nurKlassen ? a.m_cArt == 'K' : a.GetAnzahl() >= 2;
+                                    }),
+                     static_cast<int>(aliases.size()));
 }
 
 int CImExSatz::NextZeitraster()
@@ -319,35 +320,29 @@ int CImExSatz::NextZeitraster()
 int CImExSatz::NextAbsenz()
 {
     if (m_nPos == kEnde) return 1;
-    const auto& absenzen = TheTavero().GetAbsenzen();
-    m_nPos = NaechsterIndex(absenzen, m_nPos, [](const CAbsenz& a) { return !AbsenzAusgelassen(a); });
-    return m_nPos < static_cast<int>(absenzen.size()) ? 0 : WalkEnde();
+    const auto& liste = TheTavero().GetAbsenzen();
+    return PosSetzen(NaechsterIndex(liste, m_nPos, [](const CAbsenz& a) { return !AbsenzAusgelassen(a); }), static_cast<int>(liste.size()));
 }
 
 int CImExSatz::NextVertretung()
 {
     if (m_nPos == kEnde) return 1;
-    const auto& vertretungen = TheTavero().GetVertretungen();
-    m_nPos = NaechsterIndex(vertretungen, m_nPos, [](const CVertretung& v) {
-        return !v.Hat(CVertretung::kEntfernt) && !v.m_Tag.IsEmpty();
-    });
-    return m_nPos < static_cast<int>(vertretungen.size()) ? 0 : WalkEnde();
+    const auto& liste = TheTavero().GetVertretungen();
+    return PosSetzen(NaechsterIndex(liste, m_nPos, [](const CVertretung& v) { return !v.Hat(CVertretung::kEntfernt) && !v.m_Tag.IsEmpty(); }), static_cast<int>(liste.size()));
 }
 
 int CImExSatz::NextEreignis()
 {
     if (m_nPos == kEnde) return 1;
-    const auto& ereignisse = TheTavero().GetVeranstaltungen();
-    m_nPos = NaechsterIndex(ereignisse, m_nPos, [](const CVeranstaltung& v) { return !v.IsGeloescht(); });
-    return m_nPos < static_cast<int>(ereignisse.size()) ? 0 : WalkEnde();
+    const auto& liste = TheTavero().GetVeranstaltungen();
+    return PosSetzen(NaechsterIndex(liste, m_nPos, [](const CVeranstaltung& v) { return !v.IsGeloescht(); }), static_cast<int>(liste.size()));
 }
 
 int CImExSatz::NextPeriode()
 {
     if (m_nPos == kEnde) return 1;
-    const auto& perioden = ThePeriodenVerw().m_apPerioden;
-    m_nPos = NaechsterIndex(perioden, m_nPos, [](const CPeriode& p) { return !p.IsGeloescht(); });
-    return m_nPos < static_cast<int>(perioden.size()) ? 0 : WalkEnde();
+    const auto& liste = ThePeriodenVerw().m_apPerioden;
+    return PosSetzen(NaechsterIndex(liste, m_nPos, [](const CPeriode& p) { return !p.IsGeloescht(); }), static_cast<int>(liste.size()));
 }
 
 int CImExSatz::NextUntFolg()
