@@ -74,6 +74,35 @@ TEST_F(ImExWalkTest, LessonLinesWithTheSameKeyMakeOneLesson)
     EXPECT_EQ(m_Zusatz.unt2->m_aKoppZeilen.size(), 2U);
 }
 
+TEST_F(ImExWalkTest, LessonKeysByForeignKeyAndAlias)
+{
+    m_Zusatz.unt2->m_strText2 = "EXT-2";
+    SetAliasNameUnt(m_Zusatz.unt1, "Kurs1");
+    struct Fall {
+        int zeilenArt;
+        const char* schluessel;
+        CUnt* unt;  // null: a new lesson
+    };
+    const Fall faelle[] = {
+        {1, "EXT-2", m_Zusatz.unt2}, {2, "Kurs1", m_Zusatz.unt1}, {0, "3", m_Zusatz.unt3}, {1, "EXT-9", nullptr},
+        {2, "Kurs9", nullptr},       {0, "-4", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.schluessel);
+        CImExSatz satz(kImExUntZeile, 0);
+        satz.SetZeile(f.zeilenArt, f.schluessel, CImExSatz::kFeldErsetzen);
+        CUnt* unt = nullptr;
+        ASSERT_EQ(satz.FindOrCreateUnterricht(f.schluessel, unt), 0);
+        if (f.unt != nullptr) {
+            EXPECT_EQ(unt, f.unt);
+        } else {
+            EXPECT_EQ(unt->m_nNummer, TheUntListe().GetMaxNr());
+            EXPECT_EQ(unt->m_strText2, f.schluessel);
+            EXPECT_TRUE(unt->m_aKoppZeilen.empty());
+        }
+    }
+}
+
 TEST_F(ImExWalkTest, StudentListOfANewCourseWithOption2)
 {
     for (const int optionen : {0, CImExSatz::kOptSchuelerListe}) {
