@@ -1,6 +1,7 @@
 // The export fills of the interchange record: each runs its kind's next
 // step and writes the entity it reached into the fields.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -128,7 +129,12 @@ int CImExSatz::ExportAlias()
     m_pAktuell = alias;
     SetZeile(0, alias->m_strName, kFeldErsetzen);
     SetFeld(0, alias->m_strName);
-    SetFeld(3, ElementeText(alias->m_cArt, alias->m_apElemente, -1, kElTextOhneAlias));
+    // The alias keeps its set in memory order: the names go out in list order.
+    std::vector<CElement*> elemente = alias->m_apElemente;
+    if (const CElListe* liste = TheDaten().GetListe(alias->m_cArt); liste != nullptr) {
+        std::ranges::stable_sort(elemente, {}, [liste](const CElement* e) { return liste->GetAktivIndex(e); });
+    }
+    SetFeld(3, ElementeText(alias->m_cArt, elemente, -1, kElTextOhneAlias));
     return 0;
 }
 

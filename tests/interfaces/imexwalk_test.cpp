@@ -10,6 +10,7 @@
 #include "interfaces/imexwalkschule.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
+#include "model/unt.h"
 #include "model/untfolg.h"
 
 namespace {
@@ -95,6 +96,22 @@ TEST_F(ImExWalkTest, ALessonLineWrittenWholeMovesTheWalkOn)
     ASSERT_EQ(einzeln.size(), 4U);
     EXPECT_NE(einzeln[0].find("8=1a"), std::string::npos);
     EXPECT_NE(einzeln[1].find("8=1b"), std::string::npos);
+}
+
+TEST_F(ImExWalkTest, PlacementsInARowAreOneRecordWithOption100)
+{
+    // Lesson 2 on day 3 in periods 2, 3 and 4.
+    m_Zusatz.unt2->m_aStd[1].m_nStunde = 15;
+    m_Zusatz.unt2->m_aStd[2].m_nStunde = 16;
+    const auto zeilenVon2 = [](int optionen) {
+        std::vector<std::string> anzahlen;
+        for (const std::string& satz : imexwalk::Exportieren(kImExStunde, optionen)) {
+            if (satz.starts_with("0=2|")) anzahlen.push_back(satz.substr(satz.find("|27=") + 4, 1));
+        }
+        return anzahlen;
+    };
+    EXPECT_EQ(zeilenVon2(0), (std::vector<std::string>{"1", "1", "1"}));
+    EXPECT_EQ(zeilenVon2(0x100), (std::vector<std::string>{"3"}));
 }
 
 TEST_F(ImExWalkTest, EmptyListsEndAtOnce)
