@@ -156,6 +156,8 @@ CREATE TABLE "CommonData" (
   "FieldText100C"  text     NOT NULL DEFAULT '',
   "FieldText100D"  text     NOT NULL DEFAULT '',
   PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "ID", "Owner", "Number", "Number1")
+);
+
 -- Class: one row per class and term.
 CREATE TABLE "Class" (
   "SCHOOL_ID"                integer  NOT NULL DEFAULT 0,

@@ -161,6 +161,8 @@ CREATE TABLE "CommonData" (
   "FieldText100C"  TEXT     NOT NULL DEFAULT '',
   "FieldText100D"  TEXT     NOT NULL DEFAULT '',
   PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "ID", "Owner", "Number", "Number1")
+);
+
 -- Class: one row per class and term.
 CREATE TABLE "Class" (
   "SCHOOL_ID"                INTEGER  NOT NULL DEFAULT 0,

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/dokumentkopie.h"
+#include "document/dokumentkopie.h"
 #include "base/dateiablage.h"
 #include "base/meldung.h"
 #include "base/pfade.h"

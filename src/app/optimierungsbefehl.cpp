@@ -1,6 +1,6 @@
 #include "app/optimierungsbefehl.h"
 
-#include "app/dokumentkopie.h"
+#include "document/dokumentkopie.h"
 #include "base/dateiablage.h"
 #include "document/hdoc.h"
 #include "document/schulkopie.h"

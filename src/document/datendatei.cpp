@@ -21,6 +21,7 @@
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
+#include "model/abtzustand.h"
 #include "model/alias.h"
 #include "model/anrechnung.h"
 #include "model/bandbedingung.h"
@@ -132,8 +133,11 @@ int ReadDataLine(CHDoc& doc, std::string_view line)
         if (IVertretungsDatei* vertretung = GetVertretungsDatei()) vertretung->LeseBeginn();
     }
     // An import that merges another file into the open school reads no
-    // period blocks; that comes with the department module.
-    if (IPeriodenDatei* perioden = Perioden(); perioden != nullptr && perioden->ReadLine(line) == 1) return 0;
+    // period blocks.
+    if (IPeriodenDatei* perioden = Perioden();
+        perioden != nullptr && !IsAbtImport() && perioden->ReadLine(line) == 1) {
+        return 0;
+    }
     if (ZeichenAn(line, 0) == '0') {
         zustand.m_cGruppe = ZeichenAn(line, 1);
         ReadGroupRecord(doc, line);
@@ -287,9 +291,8 @@ void ReadElementRecord(CHDoc& /*doc*/, std::string_view line)
     if (ReadUntSubRecord(line)) return;
     if (ReadElementSubRecord(line)) return;
     if (tag == "FE") {
-        // An import of another file into the open school ignores holidays;
-        // that comes with the department module.
-        ReadFerienSatz(line);
+        // An import of another file into the open school ignores holidays.
+        if (!IsAbtImport()) ReadFerienSatz(line);
         TheLeseZustand().m_pElement = nullptr;
         return;
     }

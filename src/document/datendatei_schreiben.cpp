@@ -38,6 +38,7 @@
 #include "document/kopfsaetze.h"
 #include "document/maskendatei.h"
 #include "document/stpdatei.h"
+#include "model/abtzustand.h"
 #include "model/alias.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
@@ -179,6 +180,9 @@ bool Ferien(CSchreibStand& stand, CAsciZeilen& zeilen)
     return false;
 }
 
+// A department export writes only its department's lessons.
+bool AbtSchreibtUnt(const CUnt& unt) { return !IsAbtExport() || TheAbtZustand().IsUntInAbt(unt); }
+
 bool Unterrichte(CSchreibStand& stand, CAsciZeilen& zeilen)
 {
     const CUntListe& liste = TheUntListe();
@@ -188,7 +192,7 @@ bool Unterrichte(CSchreibStand& stand, CAsciZeilen& zeilen)
             // The lessons of sequences of type 1 and 3 come first.
             if (index == 0) WriteAltUntFolgen(zeilen);
             if (const CUnt* unt = liste.GetUnt(index)) WriteAltUntWennFrei(*unt, zeilen);
-        } else if (CUnt* unt = liste.GetUnt(index)) {
+        } else if (CUnt* unt = liste.GetUnt(index); unt != nullptr && AbtSchreibtUnt(*unt)) {
             WriteUntRecords(*unt, index, stand.m_nUntGrenze, -1, zeilen);
         }
         if (!zeilen.Zeilen().empty()) return true;
@@ -339,9 +343,8 @@ void InitWriteState(CAsciZeilen& zeilen)
     CSchreibStand& stand = Stand();
     stand = CSchreibStand();
     const int periodenZahl = GetPeriodenZahl();
-    // A department export writes a single period's data; that comes with
-    // the department module.
-    if (periodenZahl > 1 && !zeilen.IsFestSatz()) stand.m_pPerioden = GetPeriodenDatei();
+    // A department export writes a single period's data.
+    if (periodenZahl > 1 && !zeilen.IsFestSatz() && !IsAbtExport()) stand.m_pPerioden = GetPeriodenDatei();
     if (stand.m_pPerioden != nullptr) stand.m_nPeriodenGrenze = periodenZahl;
     stand.m_Elemente.Start(stand.m_pPerioden);
     PrepareGlaettung();

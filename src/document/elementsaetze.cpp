@@ -12,6 +12,7 @@
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/satzkennung.h"
+#include "model/abtzustand.h"
 #include "model/aktuelleperiode.h"
 #include "model/anrechnung.h"
 #include "model/daten.h"
@@ -122,7 +123,7 @@ constexpr Unterbefehl kUnterSaetze[] = {
     {"Ad", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) el->ReadAd(l); }},
     {"RA", [](CLeseZustand& z, std::string_view l) { if (auto* raum = z.m_pRaum) raum->ReadRA(l); }},
     {"Ra", [](CLeseZustand& z, std::string_view l) { if (auto* raum = z.m_pRaum) raum->ReadRa(l); }},
-    {"SP", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pStpEl) el->ReadSP(l); }},
+    {"SP", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pStpEl) el->ReadSP(l, IsAbtImport()); }},
     {"Su", LiesSu},
     {"Sw", [](CLeseZustand& z, std::string_view l) { if (auto* st = z.m_pStudent) st->ReadSw(l, AktuellePeriode()); }},
     {"TT", [](CLeseZustand& z, std::string_view l) { if (auto* tafel = z.m_pStTafel) tafel->ReadTT(l); }},
@@ -130,6 +131,20 @@ constexpr Unterbefehl kUnterSaetze[] = {
     {"ZM", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pElement) el->ReadZM(l); }},
     {"ZT", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) el->m_TagesWerte.ReadZT(l); }},
 };
+
+// A department export writes of the classes those flagged for its
+// department and of the students those whose class is in it.
+bool AbtSchreibtElement(const CElement& element)
+{
+    const CAbtZustand& abt = TheAbtZustand();
+    if (element.m_cArt == 'K') return abt.IstKlasseMarkiert(&element);
+    if (element.m_cArt == 'T') {
+        const auto* student = dynamic_cast<const CStudent*>(&element);
+        const CKla* klasse = student != nullptr ? student->m_pKlasse : nullptr;
+        return klasse != nullptr && abt.m_pAbteilung != nullptr && klasse->GetSPAbteilung() == abt.m_pAbteilung;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -156,14 +171,35 @@ void ReadElementMain(char art, std::string_view line)
         return;
     }
     // An import of one department's file into the open school takes over
-    // deleted classes, teachers and rooms of the same name; that comes with
-    // the department module.
+    // deleted classes, teachers and rooms of the same name.
+    if (IsAbtImport() && (art == 'K' || art == 'L' || art == 'R')) {
+        CElement* vorhanden = liste->FindByName(element->m_strName, CElListe::kNameGeloeschte);
+        if (vorhanden != nullptr && vorhanden->IsGeloescht()) {
+            vorhanden->CopyFrom(*element, 0);
+            zustand.Vergessen(element.get());
+            SetAktuellesElement(*vorhanden);
+            return;
+        }
+    }
     if ((GetPeriodenZahl() <= 1 || art == 'W') && HatNamen(*liste, element->m_strName)) element->SetGeloescht(true);
     if (liste->GetSize() > 0 && element->m_strName == kPlatzhalter) {
         zustand.Vergessen(element.get());
         return;
     }
     zustand.m_pElement = liste->Add(std::move(element));
+}
+
+void SetAktuellesElement(CElement& element)
+{
+    CLeseZustand& zustand = TheLeseZustand();
+    zustand.m_cArt = element.m_cArt;
+    zustand.m_pElement = &element;
+    zustand.m_pStpEl = dynamic_cast<CStpEl*>(&element);
+    zustand.m_pKlaLe = dynamic_cast<CKlaLe*>(&element);
+    zustand.m_pKla = dynamic_cast<CKla*>(&element);
+    zustand.m_pLe = dynamic_cast<CLe*>(&element);
+    zustand.m_pRaum = dynamic_cast<CRaum*>(&element);
+    zustand.m_pStudent = dynamic_cast<CStudent*>(&element);
 }
 
 bool ReadElementSubRecord(std::string_view line)
@@ -247,6 +283,7 @@ bool CElementAbschnitt::Next(CAsciZeilen& zeilen)
                 le != nullptr && le->m_bNachLadenAngelegt && le->m_apUnterrichte.empty()) {
                 continue;
             }
+            if (IsAbtExport() && !AbtSchreibtElement(*element)) continue;
             if (zeilen.IsFestSatz()) {
                 if (NormalizeKurzname(*element)) WriteAltElement(*element, zeilen);
                 if (zeilen.Zeilen().empty()) continue;

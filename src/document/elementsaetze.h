@@ -9,6 +9,7 @@
 #include <string_view>
 
 class CAsciZeilen;
+class CElement;
 class CElPerioden;
 class IPeriodenDatei;
 
@@ -24,6 +25,10 @@ void ReadElementMain(char art, std::string_view line);
 // without one the line is passed over. False when the tag is none of the
 // element sub-records.
 bool ReadElementSubRecord(std::string_view line);
+// Makes an existing element the reader's current element of its kind, as
+// its record constructor does for a new one: the sub-records that follow
+// apply to it.
+void SetAktuellesElement(CElement& element);
 
 // The element section of the writer: the element lists in the settings
 // object's order, the holiday list passed over. One element (or per-period

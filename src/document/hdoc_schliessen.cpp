@@ -4,6 +4,7 @@
 #include "document/hdoc.h"
 #include "document/maskendatei.h"
 #include "document/hdocumgebung.h"
+#include "model/abtzustand.h"
 #include "model/klausurdatei.h"
 #include "model/daten.h"
 #include "model/infoeinstellungen.h"
@@ -62,6 +63,8 @@ void CloseDocData()
     TheInfoEinstellungen().Reset();
     // So do the course lists and the course planning's grade and class.
     TheKursPlanung().Clear();
+    // The department module's counters and its current department.
+    TheAbtZustand().ResetZaehler();
     // No current object of the reader may outlive the elements.
     ResetDataReader();
     umgebung.DatenLeeren();

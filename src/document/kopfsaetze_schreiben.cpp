@@ -16,6 +16,7 @@
 #include "base/wochentag.h"
 #include "document/detail/kopfspalten.h"
 #include "document/kopfsaetze.h"
+#include "model/abtzustand.h"
 #include "model/daten.h"
 #include "model/druckkopffuss.h"
 #include "model/kopfwerte.h"
@@ -70,7 +71,10 @@ void WriteAA01(CAsciZeilen& zeilen, const CKopfDokumentWerte& werte)
     PutFlag(zeilen, i, CProgModus::IsLightModus(), kLightModus);
     zeilen.PutDatum(i, daten.m_nKopfVersion, kKopfVersion, 2);
     int spalte = zeilen.PutFeld(i, kKommaAA01, kPutLeer);
-    spalte = zeilen.PutFeld(i, spalte, kPutText, werte.m_strExportAbteilung);
+    // A department's file names its department, also when saved again.
+    const std::string abteilung =
+        !werte.m_strExportAbteilung.empty() ? werte.m_strExportAbteilung : TheAbtZustand().GetAbteilungsName();
+    spalte = zeilen.PutFeld(i, spalte, kPutText, abteilung);
     spalte = zeilen.PutFeld(i, spalte, kPutText, CHApp::BuildDate());
     spalte = zeilen.PutFeld(i, spalte, kPutText, std::to_string(kopfWerte.m_nBildschirmBreite));
     zeilen.PutFeld(i, spalte, kPutText, daten.m_strElementBezug);

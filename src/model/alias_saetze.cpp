@@ -9,6 +9,9 @@
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
 #include "base/periodenzahl.h"
+#include "base/zeigermenge.h"
+#include "model/abtzustand.h"
+#include "model/aktuelleperiode.h"
 #include "model/alias.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -69,6 +72,32 @@ void CAlias::WriteRecord(CAsciZeilen& zeilen) const
     }
 }
 
+namespace {
+
+// While a department file is read into the open school: only aliases of
+// subjects, and of classes and teachers of the imported department, are
+// taken, for the current period; an alias there with the same members takes
+// over the new one's name, settings and members.
+void AbtAliasUebernehmen(std::unique_ptr<CAlias> alias)
+{
+    const char art = alias->m_cArt;
+    if (art != 'F' && art != 'K' && art != 'L') return;
+    if (art != 'F') {
+        const CElement* erstes = alias->m_apElemente.empty() ? nullptr : alias->m_apElemente.front();
+        if (erstes == nullptr || !TheAbtZustand().IstInAktAbt(*erstes)) return;
+    }
+    alias->m_nPeriode = AktuellePeriode();
+    for (const auto& vorhanden : TheDaten().m_apAliases) {
+        if (vorhanden == nullptr || vorhanden->m_cArt != art || vorhanden->m_nPeriode != alias->m_nPeriode) continue;
+        if (!PtrArraySameSet(vorhanden->m_apElemente, alias->m_apElemente, 0)) continue;
+        vorhanden->CopyFrom(*alias);
+        return;
+    }
+    AddAlias(std::move(alias));
+}
+
+}  // namespace
+
 void ReadAlias(std::string_view line)
 {
     const std::string name = GetFeld(line, 1);
@@ -95,9 +124,11 @@ void ReadAlias(std::string_view line)
             if (CElement* element = liste->FindByName(text, 0)) alias->m_apElemente.push_back(element);
         }
     }
-    // Gap: the department import's filter and merge come with the
-    // department module.
     if (alias->GetAnzahl() == 0) return;
+    if (IsAbtImport()) {
+        AbtAliasUebernehmen(std::move(alias));
+        return;
+    }
 
     const int perioden = GetPeriodenZahl();
     const bool jedePeriode = TheDaten().m_nDatenVersion < kPeriodenAliasVersion && perioden >= 2;

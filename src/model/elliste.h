@@ -9,6 +9,7 @@
 // leave the list only when it is emptied as a whole.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@
 #include "model/elperioden.h"
 
 class CDatum;
+class CStudent;
 
 class CElListe {
 public:
@@ -230,7 +232,8 @@ public:
     // choices and their entries become lessons, renumbered while the
     // reader's lesson renumbering is active. Nothing while the school year
     // has several periods and no renumbering is active.
-    void ResolveLessons();
+    // With `nur`, only the students it accepts.
+    void ResolveLessons(const std::function<bool(const CStudent&)>& nur = {});
     // ---- end settings object ----
 
     // ---- placeholders ----

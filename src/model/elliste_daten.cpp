@@ -49,14 +49,14 @@ void CElListe::EntferneMerkmaleQ6()
     }
 }
 
-void CElListe::ResolveLessons()
+void CElListe::ResolveLessons(const std::function<bool(const CStudent&)>& nur)
 {
     const CLeseZustand& zustand = TheLeseZustand();
     if (GetPeriodenZahl() > 1 && !zustand.m_bUmnummerieren) return;
     CUntListe& unterrichte = TheUntListe();
     for (const auto& element : m_apElemente) {
         const auto* student = dynamic_cast<const CStudent*>(element.get());
-        if (student == nullptr) continue;
+        if (student == nullptr || (nur && !nur(*student))) continue;
         for (const auto& wal : student->m_apWahlen) {
             wal->m_nUntNummer = NeueNummer(zustand, wal->m_nUntNummer);
             wal->m_pKurs = unterrichte.FindByNr(wal->m_nUntNummer, 0);

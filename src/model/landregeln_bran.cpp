@@ -48,7 +48,7 @@ CElement* FindSchluessel(std::string_view text, char liste)
 
 int CheckZeilenTextBRAN(std::string_view text) { return CheckListe(text, '4', 6); }
 
-int CheckZeilenText2BRAN(std::string_view text)
+int CheckArtBez(std::string_view text)
 {
     std::string felder(text);
     std::replace(felder.begin(), felder.end(), ',', ';');
@@ -66,16 +66,27 @@ int CheckZeilenText2BRAN(std::string_view text)
         } else if (FindSchluessel(art, '6') != nullptr) {
             kind = 6;
         } else {
-            return landregeln::Ablehnen(49205, 5);
+            return kArtBezUngueltigeArt;
         }
     }
     if (!name.empty()) {
-        if (kind == 6) return landregeln::Ablehnen(49205, 6);
-        if (Zeichen(name) > 7) return landregeln::Ablehnen(49205, 4);
+        if (kind == 6) return kArtBezBezeichnungBeiGruppe;
+        if (Zeichen(name) > 7) return kArtBezZuLang;
     } else if (kind == 3) {
-        return landregeln::Ablehnen(49205, 7);
+        return kArtBezOhneBezeichnung;
     }
-    return 1;
+    return 0;
+}
+
+int CheckZeilenText2BRAN(std::string_view text)
+{
+    switch (CheckArtBez(text)) {
+    case kArtBezUngueltigeArt: return landregeln::Ablehnen(49205, 5);
+    case kArtBezBezeichnungBeiGruppe: return landregeln::Ablehnen(49205, 6);
+    case kArtBezZuLang: return landregeln::Ablehnen(49205, 4);
+    case kArtBezOhneBezeichnung: return landregeln::Ablehnen(49205, 7);
+    default: return 1;
+    }
 }
 
 int CLandRegelnBRAN::CheckFeld(int feldId, std::string_view text, CRegelObjekt /*objekt*/)

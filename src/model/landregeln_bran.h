@@ -15,7 +15,16 @@ CElement* FindSchluessel(std::string_view text, char liste);
 // A non-empty line text must be a language of list 4 (message 49204.6).
 // 1 accepted, 0 rejected.
 int CheckZeilenTextBRAN(std::string_view text);
-// The second line text "kind;name" ("," counts as ";"): the kind from list
-// 3 or 6, a name of at most 7 characters for kind 3 and none for kind 6.
-// 1 accepted, 0 rejected with its message.
+// The findings of CheckArtBez.
+inline constexpr int kArtBezUngueltigeArt = -105;
+inline constexpr int kArtBezBezeichnungBeiGruppe = -106;
+inline constexpr int kArtBezZuLang = -104;
+inline constexpr int kArtBezOhneBezeichnung = -107;
+// A type-and-designation text "kind;name" ("," counts as ";"), checked in
+// this order: a kind not from list 3 or 6 (-105); a name with a kind of
+// list 6 (-106); a name of more than 7 characters (-104); no name with a
+// kind of list 3 (-107). 0 when it passes; an empty text passes.
+int CheckArtBez(std::string_view text);
+// CheckArtBez with its message (49205.5, .6, .4, .7). 1 accepted, 0
+// rejected.
 int CheckZeilenText2BRAN(std::string_view text);

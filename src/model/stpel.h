@@ -28,6 +28,7 @@ class CElPerioden;
 class CUnt;
 class CZeitbereich;
 struct CUntPerioden;
+struct CStundenEintrag;
 struct CUntStd;
 
 // The lessons of an element at one slot and their placements there, in two
@@ -256,6 +257,12 @@ public:
     // that a change of the lessons shows at once (flag 1, collect again, is
     // therefore always in force).
     bool GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int stunde, int flags);
+    // The element's timetable entries of a date, one per placement (in the
+    // minute timetable per minute placement, with its start and length; else
+    // with its period of the day): lesson number, first subject, classes and
+    // the placement's first room. The list is emptied first; true when it
+    // holds entries.
+    bool GetStundenAmDatum(const CDatum& datum, std::vector<CStundenEintrag>& eintraege);
 
     // ---- Totals (stpel_summen.cpp) --------------------------------------
 

@@ -11,6 +11,11 @@
 #include "base/zeitbereich.h"
 #include "model/detail/stpelunt.h"
 #include "model/kla.h"
+#include "model/minutenstundenplan.h"
+#include "model/raum.h"
+#include "model/stundeneintrag.h"
+#include "model/unt.h"
+#include "model/untstd.h"
 #include "model/stpel.h"
 #include "model/untperioden.h"
 #include "model/zeitraster.h"
@@ -142,9 +147,13 @@ void CStpEl::GetUnterrichteMitKlasse(std::vector<CUnt*>& result, const CZeitbere
     }
 }
 
-bool CStpEl::GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int stunde, int flags)
+namespace {
+
+// The lessons of the element in force on the date (a student's through its
+// class); false outside the school year, for a day not in the calendar and,
+// unless flags 0x0C, for a day without school.
+bool UnterrichteAmDatum(CStpEl& element, const CDatum& datum, int flags, std::vector<CUnt*>& amTag)
 {
-    result.clear();
     const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
     const int tag = datum.GetTag();
     if (tag < schuljahr.m_Beginn.GetTag() || tag > schuljahr.m_Ende.GetTag()) return false;
@@ -153,20 +162,47 @@ bool CStpEl::GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int 
     constexpr std::uint8_t kKeinSchultag = 0x04;
     if ((kalenderTag->m_nFlags & kKeinSchultag) != 0 && (flags & 0x0C) == 0) return false;
 
-    // A student's lessons are found through its class.
-    std::vector<CUnt*> amTag;
-    CKla* klasse = stpelunt::KlasseVon(*this);
-    CStpEl& sammler = klasse != nullptr ? *klasse : *this;
+    CKla* klasse = stpelunt::KlasseVon(element);
+    CStpEl& sammler = klasse != nullptr ? *klasse : element;
     const bool einePeriode = GetPeriodenZahl() < 2;
     int periode = 0;
-    sammler.AlleUnterrichte(kUntStart, &periode);
-    while (CUnt* unt = sammler.AlleUnterrichte(kUntNaechster, &periode)) {
+    sammler.AlleUnterrichte(CStpEl::kUntStart, &periode);
+    while (CUnt* unt = sammler.AlleUnterrichte(CStpEl::kUntNaechster, &periode)) {
         if (!einePeriode && periode != kalenderTag->m_nPeriode) continue;
         if (unt->m_pZeitbereich != nullptr && !unt->m_pZeitbereich->ContainsDay(tag)) continue;
-        if (m_cArt == 'T' && unt->m_pSchueler != nullptr && !unt->IsBeteiligt(this, nullptr, 0)) continue;
+        if (element.m_cArt == 'T' && unt->m_pSchueler != nullptr && !unt->IsBeteiligt(&element, nullptr, 0)) continue;
         amTag.push_back(unt);
     }
+    return true;
+}
 
+// One entry of a placement: the lesson's number, first subject and
+// classes, the placement's first room.
+CStundenEintrag PlatzEintrag(CStpEl& element, CUnt& unt, const CUntStd& std)
+{
+    CStundenEintrag eintrag;
+    eintrag.nUntNr = unt.m_nNummer;
+    eintrag.pUnt = &unt;
+    eintrag.pElement = &element;
+    eintrag.pFach = unt.GetFa(1);
+    for (CRaum* raum : std.m_apRaeume) {
+        if (raum == nullptr) continue;
+        eintrag.pRaum = raum;
+        break;
+    }
+    eintrag.apKlassen.assign(unt.m_apKla.begin(), unt.m_apKla.end());
+    return eintrag;
+}
+
+}  // namespace
+
+bool CStpEl::GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int stunde, int flags)
+{
+    result.clear();
+    std::vector<CUnt*> amTag;
+    if (!UnterrichteAmDatum(*this, datum, flags, amTag)) return false;
+
+    const int tag = datum.GetTag();
     const int wochentag = datum.GetWochentag();
     const int slot = TheZeitraster().GetStundenNrZuDatum(tag, stunde);
     const bool minuten = IsMinutenStundenplan();
@@ -181,6 +217,42 @@ bool CStpEl::GetUntAmDatum(std::vector<CUnt*>& result, const CDatum& datum, int 
         if (std != nullptr && unt->IsBeteiligt(this, std, 0)) result.push_back(unt);
     }
     return !result.empty();
+}
+
+bool CStpEl::GetStundenAmDatum(const CDatum& datum, std::vector<CStundenEintrag>& eintraege)
+{
+    eintraege.clear();
+    std::vector<CUnt*> amTag;
+    if (!UnterrichteAmDatum(*this, datum, 0, amTag)) return false;
+
+    const int tag = datum.GetTag();
+    const int wochentag = datum.GetWochentag();
+    const CZeitraster& raster = TheZeitraster();
+    const bool minuten = IsMinutenStundenplan();
+    for (CUnt* unt : amTag) {
+        if (stpelunt::IstIgnoriert(*unt)) continue;
+        if (minuten) {
+            CUntStdPos pos;
+            unt->NextStd(pos, CUnt::kStdStart | CUnt::kStdNurPlatzierte);
+            while (const CUntStd* std = unt->NextStd(pos, 0)) {
+                if (std->m_nTag != wochentag || !unt->IsBeteiligt(this, std, 0)) continue;
+                CStundenEintrag eintrag = PlatzEintrag(*this, *unt, *std);
+                eintrag.nStart = std->m_nBeginn;
+                eintrag.nLaenge = std->m_nLaenge;
+                eintraege.push_back(std::move(eintrag));
+            }
+            continue;
+        }
+        for (int periode = 1; periode <= raster.m_nStundenProTag; ++periode) {
+            const int slot = raster.GetStundenNrZuDatum(tag, periode);
+            const CUntStd* std = slot > 0 ? std::as_const(*unt).GetStd(slot) : nullptr;
+            if (std == nullptr || !unt->IsBeteiligt(this, std, 0)) continue;
+            CStundenEintrag eintrag = PlatzEintrag(*this, *unt, *std);
+            eintrag.nStunde = periode;
+            eintraege.push_back(std::move(eintrag));
+        }
+    }
+    return !eintraege.empty();
 }
 
 void AddUntInZeitbereich(std::vector<CUnt*>& result, const CZeitbereich* bereich, CUnt* unt)

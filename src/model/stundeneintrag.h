@@ -31,7 +31,7 @@ struct CStundenEintrag {
     // 1 and 3 changed by substitution planning; 0x100 on a kind 3: the
     // element still gives the lesson.
     int nArt = 0;
-    int nWert2 = 0;
+    int nWert2 = 0;                // a substitution entry: the counting flag
     std::array<char, kMarkeLaenge + 1> szMarke = LeereMarke();
     std::uint16_t nStart = 0;   // minute mode
     std::uint16_t nLaenge = 0;

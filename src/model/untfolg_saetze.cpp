@@ -11,6 +11,7 @@
 #include "base/fixfeld.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
+#include "model/abtzustand.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/periodenverw.h"
@@ -141,17 +142,26 @@ void ReadUntFolg(std::string_view line, int periode)
 
     // Every lesson field up to the first empty one; the writer writes as
     // many as the sequence has.
-    // Gap: the department import's lesson-number table and department
-    // filter come with the department module.
+    // A file read into the open school names its lessons by their numbers
+    // in that file: they go through the renumbering table, and only lessons
+    // of the imported department are taken.
+    const bool import = IsAbtImport();
+    const CAbtZustand* abteilung = import ? &TheAbtZustand() : nullptr;
     CDoppelPruefung pruefung(*folge);
     for (int feld = kErsteUnt;; ++feld) {
         const std::string text = GetFeld(line, feld);
         if (text.empty()) break;
+        int nummer = TextToInt(text);
+        if (import) {
+            nummer = CAbtZustand::MapUntNr(nummer);
+            if (nummer == 0) continue;
+        }
         // A sequence of a period names that period's copies, which need
         // not be in the lesson list while the file is read.
-        CUnt* unt = GetPeriodenZahl() >= 2 ? GetUntPer(TextToInt(text), periode) : nullptr;
-        if (unt == nullptr) unt = TheUntListe().FindByNr(TextToInt(text), 0);
+        CUnt* unt = GetPeriodenZahl() >= 2 && !import ? GetUntPer(nummer, periode) : nullptr;
+        if (unt == nullptr) unt = TheUntListe().FindByNr(nummer, 0);
         if (unt == nullptr) continue;
+        if (abteilung != nullptr && abteilung->m_pAbteilung != nullptr && !abteilung->IsUntInAbt(*unt)) continue;
         if (art == CUntFolg::kKursband) pruefung.Pruefe(*unt);
         const std::size_t position = folge->m_apUnterrichte.size();
         folge->m_apUnterrichte.push_back(unt);
@@ -160,7 +170,7 @@ void ReadUntFolg(std::string_view line, int periode)
     }
     if (folge->m_apUnterrichte.empty()) return;
 
-    if (GetPeriodenZahl() >= 2) {
+    if (GetPeriodenZahl() >= 2 && !import) {
         ThePeriodenVerw().FolgeGelesen(std::move(folge), periode);
         return;
     }

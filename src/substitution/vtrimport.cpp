@@ -1,11 +1,18 @@
 #include "substitution/vtrimport.h"
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "base/meldung.h"
 #include "base/programm.h"
 #include "document/ascidoc.h"
+#include "model/absenzgrund.h"
+#include "model/daten.h"
+#include "model/dokumentaenderung.h"
+#include "model/elliste.h"
+#include "model/lesezustand.h"
 #include "model/vertretungsdatei.h"
 #include "planning/diagitem.h"
 #include "substitution/absenz.h"
@@ -13,8 +20,14 @@
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
+#include "values/leglaettung.h"
 
 namespace {
+
+// The first characters of every data file of the program.
+constexpr std::string_view kKopf = "AA01 kv-Horix";
+constexpr int kKeineDatendatei = -1000401;  // "Datei falsch - keine kv-Horix-Datei"
+constexpr int kAllesLoeschen = 40016;        // the planning is replaced: continue?
 
 struct CVtrImportDiagHaken {
     using Typ = VtrImportDiagOeffner;
@@ -72,6 +85,25 @@ public:
 private:
     CVtrImport& m_Import;
 };
+
+// An absence reason of the file: one of the same short name takes its data
+// over, a new one joins the list.
+void AbsenzGrundUebernehmen(std::string_view zeile)
+{
+    CElListe* liste = TheDaten().GetListe('W');
+    std::unique_ptr<CAbsenzGrund> grund = CAbsenzGrund::CAbsenzGrundFromRecord(zeile, false);
+    // The record made it the reader's current element; nothing follows it.
+    TheLeseZustand().Vergessen(grund.get());
+    if (liste == nullptr || grund == nullptr) return;
+    if (CElement* vorhanden = liste->FindByName(grund->m_strName, 0)) {
+        const bool geloescht = vorhanden->IsGeloescht();
+        grund->SetGeloescht(geloescht);
+        vorhanden->CopyFrom(*grund, 0);
+        return;
+    }
+    grund->SetGeloescht(false);
+    liste->Add(std::move(grund));
+}
 
 }  // namespace
 
@@ -166,6 +198,14 @@ bool CVtrImport::Zeile(std::string_view zeile)
         datei->ReadZeitraum(zeile);
     } else if (IstVtrUnterSatz(tag) || IstVaUnterSatz(tag)) {
         datei->ReadUnterSatz(zeile);
+    } else if (tag == "0G") {
+        ReadLeGlaettung(zeile);
+    } else if (tag == "0K") {
+        datei->ReadKalenderTag(zeile);
+    } else if (tag == "Ks" || tag == "Kt" || tag == "Kn") {
+        datei->ReadKalenderUnterSatz(zeile);
+    } else if (tag == "00" && zeile.size() > 2 && zeile[2] == 'W') {
+        AbsenzGrundUebernehmen(zeile);
     }
     return true;
 }
@@ -179,6 +219,25 @@ void CVtrImport::Beenden()
     if (konflikt && tavero.ImportDiag() != nullptr) {
         if (const VtrImportDiagOeffner& oeffner = TheDienste().Wert<CVtrImportDiagHaken>()) oeffner(tavero.ImportDiag());
     }
+}
+
+int CVtrImport::ImportVtrDaten(const std::filesystem::path& pfad, bool behalten, bool still)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) return -1;
+    std::string kopf(kKopf.size(), '\0');
+    datei.read(kopf.data(), static_cast<std::streamsize>(kopf.size()));
+    datei.close();
+    if (kopf != kKopf) {
+        ShowMeldung(kKeineDatendatei, {}, 0, {}, 0, MB_OK | MB_ICONWARNING);
+        return -1;
+    }
+    if (!still && !behalten) {
+        if (ShowMeldung(kAllesLoeschen, {}, 0, {}, 0, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return -1;
+    }
+    if (!DateiLesen(pfad, behalten)) return -1;
+    MarkDokumentGeaendert();
+    return 0;
 }
 
 bool CVtrImport::DateiLesen(const std::filesystem::path& pfad, bool behalten)

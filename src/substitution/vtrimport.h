@@ -1,6 +1,8 @@
 #pragma once
 // CVtrImport: reading the substitution data (absences, substitutions,
-// events, absence ranges) of another data file into the current one. When
+// events, absence ranges; when the planning is replaced also the calendar
+// days, the teachers' value smoothing and the absence reasons, merged by
+// short name) of another data file into the current one. When
 // the existing data are kept, the import runs with diagnosis: records that
 // exist already are skipped, an absence overlapping one held is not taken
 // and listed, and from the first substitution on nothing more is read once
@@ -32,6 +34,12 @@ public:
     void Beenden();
     // The whole run over a data file; false when it could not be read.
     bool DateiLesen(const std::filesystem::path& pfad, bool behalten);
+    // The import of another data file's substitution planning: a file that
+    // is no data file of the program is refused (10004.1, also when
+    // `still`); replacing the planning is confirmed first unless `still`
+    // (40016, Cancel changes nothing). 0 after a complete read, -1 when
+    // nothing was imported.
+    int ImportVtrDaten(const std::filesystem::path& pfad, bool behalten, bool still);
 
 private:
     // The main records the last "0V" and "0W" lines made; null after a

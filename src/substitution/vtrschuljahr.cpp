@@ -58,7 +58,7 @@ void VtrNachSchuljahr()
         if (lesen) {
             // The substitution data come again from the import file.
             CVtrImport import;
-            import.DateiLesen(pfad, false);
+            import.ImportVtrDaten(pfad, false, true);
         } else {
             // No file to read them from: the records stay and take the new
             // calendar.

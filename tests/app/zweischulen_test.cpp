@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/dokumentkopie.h"
+#include "document/dokumentkopie.h"
 #include "app/optimierungsbefehl.h"
 #include "document/datendatei.h"
 #include "document/hdoc.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/happ.h"
@@ -386,6 +387,17 @@ TEST_F(LandRegelnTest, BrandenburgKeyListsAndNumbers)
         EXPECT_EQ(regeln.CheckFeld(fall.feld, fall.text, {}), fall.box.empty() ? 1 : 0)
             << fall.feld << " " << fall.text;
         EXPECT_EQ(Box(), fall.box) << fall.feld << " " << fall.text;
+    }
+
+    // The check itself, without a message; a name of exactly seven
+    // characters passes, eight do not.
+    const std::vector<std::pair<const char*, int>> artBez{
+        {"", 0}, {"k;Kurs123", 0}, {"k;Kurs1234", kArtBezZuLang}, {"z", kArtBezUngueltigeArt},
+        {"g,x", kArtBezBezeichnungBeiGruppe}, {"K;", kArtBezOhneBezeichnung}, {"g", 0},
+    };
+    for (const auto& [text, ergebnis] : artBez) {
+        EXPECT_EQ(CheckArtBez(text), ergebnis) << text;
+        EXPECT_EQ(Box(), "") << text;
     }
 
     EXPECT_FALSE(regeln.IsOSZ());

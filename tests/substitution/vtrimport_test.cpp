@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/ascizeilen.h"
+#include "model/absenzgrund.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "model/vertretungsdatei.h"
 #include "planning/diagitem.h"
 #include "substitution/abszeitraum.h"
@@ -249,6 +254,87 @@ TEST_F(VtrImportTest, SubRecordsFollowTheirMainRecordAndOtherTagsAreSkipped)
     ASSERT_EQ(tavero.GetVertretungen().size(), 2u);
     EXPECT_EQ(import.ReadVtrImportZeile(unterSaetze.front()), 0);
     import.Beenden();
+}
+
+}  // namespace
+
+namespace {
+
+class VtrImportDateiTest : public VtrImportTest {
+protected:
+    std::filesystem::path Datei(const std::vector<std::string>& zeilen, const std::string& kopf = "AA01 kv-Horix")
+    {
+        const std::filesystem::path pfad = testenv::FreshDir("vtrimportdatei") / "andere.kvn";
+        std::ofstream datei(pfad, std::ios::binary);
+        datei << kopf << "\r\n";
+        for (const std::string& zeile : zeilen) datei << zeile << "\r\n";
+        return pfad;
+    }
+    static std::string Grund(const std::string& name, const std::string& langname)
+    {
+        CAbsenzGrund grund;
+        grund.m_strName = name;
+        grund.m_strLangname = langname;
+        CAsciZeilen zeilen;
+        grund.WriteRecords(zeilen);
+        zeilen.FinishLines();
+        return zeilen.Zeilen().front();
+    }
+};
+
+TEST_F(VtrImportDateiTest, AFileOfAnotherKindIsRefusedAlsoWithoutQuestions)
+{
+    Bestand();
+    const auto pfad = Datei({"0A x"}, "Keine Datendatei");
+    for (const bool still : {false, true}) {
+        testenv::Meldungen().Clear();
+        CVtrImport import;
+        EXPECT_EQ(import.ImportVtrDaten(pfad, false, still), -1);
+        ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
+        EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Datei falsch - keine kv-Horix-Datei");
+    }
+    EXPECT_EQ(Aktive(TheTavero().GetAbsenzen()), 1);
+    CVtrImport import;
+    EXPECT_EQ(import.ImportVtrDaten(pfad.parent_path() / "fehlt.kvn", false, false), -1);
+}
+
+TEST_F(VtrImportDateiTest, CancelAtTheQuestionChangesNothingAndOkReplaces)
+{
+    Bestand();
+    const auto pfad = Datei({});
+    testenv::Meldungen().antwort = IDCANCEL;
+    CVtrImport import;
+    EXPECT_EQ(import.ImportVtrDaten(pfad, false, false), -1);
+    testenv::Meldungen().antwort = IDOK;
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1u);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Fortfahren ?"), std::string::npos);
+    EXPECT_EQ(Aktive(TheTavero().GetAbsenzen()), 1);
+    EXPECT_EQ(Aktive(TheTavero().GetVertretungen()), 1);
+
+    // OK: the empty file's planning replaces the school's.
+    EXPECT_EQ(import.ImportVtrDaten(pfad, false, false), 0);
+    EXPECT_EQ(Aktive(TheTavero().GetAbsenzen()), 0);
+    EXPECT_EQ(Aktive(TheTavero().GetVertretungen()), 0);
+}
+
+TEST_F(VtrImportDateiTest, ReplacingMergesAbsenceReasonsByShortName)
+{
+    CElListe& gruende = *TheDaten().GetListe('W');
+    auto* krank = static_cast<CAbsenzGrund*>(gruende.Add(std::make_unique<CAbsenzGrund>()));
+    krank->m_strName = "KR";
+    krank->m_strLangname = "alt";
+    const int vorher = gruende.GetSize();
+    const auto pfad = Datei({Grund("KR", "krank"), Grund("FB", "Fortbildung")});
+    CVtrImport import;
+    EXPECT_EQ(import.ImportVtrDaten(pfad, false, true), 0);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(krank->m_strLangname, "krank");
+    ASSERT_EQ(gruende.GetSize(), vorher + 1);
+    EXPECT_EQ(gruende.FindByName("FB", 0)->m_strLangname, "Fortbildung");
+    // Keeping the planning leaves the reasons alone.
+    const auto zweite = Datei({Grund("KR", "neu")});
+    EXPECT_EQ(import.ImportVtrDaten(zweite, true, false), 0);
+    EXPECT_EQ(krank->m_strLangname, "krank");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "planning/ui/totaldiagdlg.h"
 #include "calendar/ui/perfindiagview.h"
 #include "substitution/ui/diagviewimpvtr.h"
+#include "interfaces/germany/ui/brandenburgdiagview.h"
 #include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
@@ -230,6 +231,7 @@ void CAnwendungUi::ShellAnmelden()
     StpEinstFensterAnmelden();
     PerFinDiagAnmelden();
     VtrImportDiagAnmelden();
+    BrandenburgDiagAnmelden();
     PerFinEinstellungenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }

@@ -20,7 +20,10 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "interfaces/germany/ui/atlantisseiten.h"
+#include "interfaces/germany/ui/brandenburgseiten.h"
 #include "interfaces/germany/ui/dedudseiten.h"
+#include "interfaces/germany/ui/lusdseiten.h"
+#include "interfaces/germany/ui/stptransferseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
@@ -43,7 +46,11 @@ constexpr int kListenAuswahl = 30152;
 constexpr int kEingabeassistent = 30204;
 constexpr int kInfoModul = 30131;
 constexpr int kDedUD = 30067;
+constexpr int kLusd = 30068;
+constexpr int kBrandenburg = 30134;
 constexpr int kAtlantis = 30221;
+constexpr int kStpTransfer = 30161;
+constexpr int kMagellan = 30239;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -84,7 +91,11 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(30170, [](int) { TagesListenDrucken(); });
     weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });
     weg.Registrieren(kDedUD, [owner](int) { OnDedUD(owner); });
+    weg.Registrieren(kLusd, [owner](int) { OnLusd(owner); });
+    weg.Registrieren(kBrandenburg, [owner](int) { OnBrandenburg(owner); });
     weg.Registrieren(kAtlantis, [owner](int) { OnAtlantis(owner); });
+    weg.Registrieren(kStpTransfer, [owner](int) { OnStpTransfer(owner); });
+    weg.Registrieren(kMagellan, [owner](int) { OnMagellan(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

@@ -38,6 +38,9 @@
 #include "app/ui/stprahmen.h"
 #include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
+#include "interfaces/ui/abtexportdlg.h"
+#include "interfaces/ui/aktuntseite.h"
+#include "interfaces/ui/vtrimportseite.h"
 
 #include <algorithm>
 
@@ -679,6 +682,12 @@ void CMainFrame::BefehleRegistrieren()
     KlausurMatrixAnmelden(m_Weg);
     LektImportAnmelden(m_Weg);
     DifBefehleAnmelden(m_Weg, this);
+    m_Weg.Registrieren(30057, [this](int) { AbtExportBefehl(this); });
+    m_Weg.Registrieren(30058, [this](int) { AbtImportBefehl(this); });
+    m_Weg.Registrieren(30059, [](int) { AbtVerabredungenBefehl(); });
+    m_Weg.Registrieren(30107, [this](int) { AbtEinmischenBefehl(this); });
+    m_Weg.Registrieren(30096, [this](int) { VtrImportBefehl(this); });
+    m_Weg.Registrieren(30117, [this](int) { AktUntExportBefehl(this); });
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);

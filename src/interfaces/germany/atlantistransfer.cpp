@@ -5,6 +5,7 @@
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "interfaces/germany/dedudtransfer.h"
+#include "interfaces/germany/exportanzahl.h"
 #include "interfaces/germany/imexatlantis.h"
 #include "interfaces/imexsatz.h"
 
@@ -35,7 +36,7 @@ std::string StatistikOrdner() { return AtlantisText("Statistikpath", {}); }
 
 }  // namespace atlantis
 
-int AtlantisImport(const std::string& pfad, IAtlantisStatus* status, const atlantis::FortschrittFn& fortschritt)
+int AtlantisImport(const std::string& pfad, IImportStatus* status, const atlantis::FortschrittFn& fortschritt)
 {
     AtlantisSchreiben("Importpath", pfad);
     CImExAtlantis datei(CImExBase::kImport, pfad);
@@ -45,7 +46,7 @@ int AtlantisImport(const std::string& pfad, IAtlantisStatus* status, const atlan
     return datei.Run(0, 1, 0);
 }
 
-int AtlantisExport(const std::string& pfad, IAtlantisStatus* status, const atlantis::FortschrittFn& fortschritt)
+int AtlantisExport(const std::string& pfad, IImportStatus* status, const atlantis::FortschrittFn& fortschritt)
 {
     AtlantisSchreiben("Exportpath", pfad);
     CImExAtlantis datei(CImExBase::kExport, pfad);
@@ -59,9 +60,7 @@ int AtlantisExport(const std::string& pfad, IAtlantisStatus* status, const atlan
     constexpr std::array kArten{kImExFach, kImExLehrer, kImExRaum, kImExKlasse, 15, kImExUntZeile, kImExStudent, 24};
     for (const int art : kArten) {
         const int optionen = art == kImExUntZeile ? 0x10 : 0;
-        CImExSatz zaehler(art, 0);
-        zaehler.AddOptions(optionen);
-        datei.InitProgress(0, zaehler.Count(), 1);
+        datei.InitProgress(0, ExportAnzahl(art, optionen), 1);
         datei.ExportLoop(art, 1, optionen);
     }
     if (datei.Close() != 0) {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-class IAtlantisStatus;
+class IImportStatus;
 
 namespace atlantis {
 // Progress of a transfer: the position within the range von..bis.
@@ -19,9 +19,9 @@ using FortschrittFn = std::function<void(int position, int von, int bis)>;
 }  // namespace atlantis
 
 // Imports the file; 0, or the failed run's value.
-int AtlantisImport(const std::string& pfad, IAtlantisStatus* status, const atlantis::FortschrittFn& fortschritt);
+int AtlantisImport(const std::string& pfad, IImportStatus* status, const atlantis::FortschrittFn& fortschritt);
 // Writes the file; 0, or -1 after the file's error was shown.
-int AtlantisExport(const std::string& pfad, IAtlantisStatus* status, const atlantis::FortschrittFn& fortschritt);
+int AtlantisExport(const std::string& pfad, IImportStatus* status, const atlantis::FortschrittFn& fortschritt);
 // Writes "STDPLAN.TXT" with the Atlantis columns into the folder; 0, or -1
 // after the file's error was shown.
 int AtlantisStatistik(const std::string& ordner);

@@ -1,3 +1,4 @@
+#include "interfaces/germany/dateifehler.h"
 #include "interfaces/germany/dedudtransfer.h"
 
 #include "base/happ.h"
@@ -42,8 +43,6 @@ std::filesystem::path DedUDDatei(const std::string& ordner, const char* name)
 {
     return GespeicherterPfad(ordner, KonfigOrdner()) / name;
 }
-
-void DateiFehlerZeigen(const CImExFile& datei) { ShowMeldung(0, datei.GetFehlerText(), 0, datei.GetPfad().string()); }
 
 // The keys of this import served only to join its lines into lessons; the
 // lessons' own aliases it made go as well.

@@ -11,16 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "interfaces/germany/importstatus.h"
 #include "interfaces/imexdatei.h"
-
-// Where an import shows its progress: the status text of the record code
-// being read and the number of the line.
-class IAtlantisStatus {
-public:
-    virtual ~IAtlantisStatus() = default;
-    virtual void SetInfo(const std::string& text) = 0;
-    virtual void SetZeilennummer(const std::string& text) = 0;
-};
 
 class CImExAtlantis : public CImExFile {
 public:
@@ -28,7 +20,7 @@ public:
     CImExAtlantis(char modus, std::filesystem::path pfad);
 
     // Null: no status texts.
-    void SetStatus(IAtlantisStatus* status) { m_pStatus = status; }
+    void SetStatus(IImportStatus* status) { m_pStatus = status; }
     // One line into the record: a known code sets the kind, the key and
     // the fields; any other code leaves the record without a kind. 0.
     int ReadRecord(CImExSatz& satz) override;
@@ -45,7 +37,7 @@ public:
     [[nodiscard]] static int StatusTextDesCodes(std::string_view code);
 
 private:
-    IAtlantisStatus* m_pStatus = nullptr;
+    IImportStatus* m_pStatus = nullptr;
     int m_nZeile = 0;
     std::string m_strLetzterCode;
 };

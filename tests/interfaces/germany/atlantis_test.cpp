@@ -26,14 +26,6 @@ void SchreibeAtlantis(const std::filesystem::path& datei, const std::string& tex
     aus << text;
 }
 
-// What the import page would show, call by call.
-struct StatusProtokoll : IAtlantisStatus {
-    void SetInfo(const std::string& text) override { info.push_back(text); }
-    void SetZeilennummer(const std::string& text) override { zeilen.push_back(text); }
-    std::vector<std::string> info;
-    std::vector<std::string> zeilen;
-};
-
 using AtlantisTest = DeutschSchulTest;
 
 constexpr const char* kAtlantisDatei =
@@ -48,7 +40,7 @@ TEST_F(AtlantisTest, LinesGoIntoTheFieldsOfTheirCodeAndUnknownCodesImportNothing
     const auto datei = testenv::FreshDir("atlantis_lesen") / "ATLANHO.TXT";
     SchreibeAtlantis(datei, kAtlantisDatei);
     CImExAtlantis leser(CImExBase::kImport, datei);
-    StatusProtokoll status;
+    ImportStatusProtokoll status;
     leser.SetStatus(&status);
     ASSERT_EQ(leser.Open(), 0);
     std::vector<std::unique_ptr<CImExSatz>> saetze;
@@ -84,7 +76,7 @@ TEST_F(AtlantisTest, TheImportCreatesSubjectsAndTeachersAndRemembersTheFile)
 {
     const auto datei = testenv::FreshDir("atlantis_import") / "ATLANHO.TXT";
     SchreibeAtlantis(datei, kAtlantisDatei);
-    StatusProtokoll status;
+    ImportStatusProtokoll status;
     int letzte = -1;
     EXPECT_EQ(AtlantisImport(datei.string(), &status, [&letzte](int position, int, int) { letzte = position; }), 0);
     const auto* fach = static_cast<const CFa*>(Liste('F').FindByName("DE", CElListe::kNameStill));

@@ -8,11 +8,21 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/happ.h"
+#include "interfaces/germany/importstatus.h"
 #include "support/fixture.h"
 
 class CUnt;
+
+// What an import page would show, call by call.
+struct ImportStatusProtokoll : IImportStatus {
+    void SetInfo(const std::string& text) override { info.push_back(text); }
+    void SetZeilennummer(const std::string& text) override { zeilen.push_back(text); }
+    std::vector<std::string> info;
+    std::vector<std::string> zeilen;
+};
 
 class DeutschSchulTest : public SchulTest {
 protected:

@@ -1,14 +1,13 @@
 #include "interfaces/germany/ui/atlantisseiten.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "interfaces/germany/atlantistransfer.h"
+#include "interfaces/germany/ui/seitenfortschritt.h"
 #include "interfaces/imexseite.h"
 
 namespace {
@@ -20,42 +19,7 @@ constexpr int kAtlantisStatistikTitel = 49542;
 
 std::string AtlantisFilter() { return LinguaText(9077, 1) + "|*.TXT"; }
 
-// The page's progress bar follows the transfer; the window stays painted.
-atlantis::FortschrittFn AtlantisFortschritt(CImExPage& seite)
-{
-    return [&seite](int position, int von, int bis) {
-        seite.Fortschritt().setRange(von, bis);
-        seite.Fortschritt().setValue(position);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-}
-
 }  // namespace
-
-void CAtlantisStatusTexte::Anlegen(CImExPage& seite)
-{
-    auto* form = new QFormLayout;
-    m_pInfo = new QLabel(&seite);
-    m_pInfo->setObjectName(QStringLiteral("info"));
-    m_pZeile = new QLabel(&seite);
-    m_pZeile->setObjectName(QStringLiteral("zeilennummer"));
-    form->addRow(QString::fromUtf8("Info:"), m_pInfo);
-    form->addRow(QString::fromUtf8("Zeilennummer:"), m_pZeile);
-    seite.Inhalt().addLayout(form);
-    seite.Inhalt().addStretch(1);
-}
-
-void CAtlantisStatusTexte::SetInfo(const std::string& text)
-{
-    m_pInfo->setText(QtText(text));
-    m_pInfo->repaint();
-}
-
-void CAtlantisStatusTexte::SetZeilennummer(const std::string& text)
-{
-    m_pZeile->setText(QtText(text));
-    m_pZeile->repaint();
-}
 
 CImportAtlantisPropertyPage::CImportAtlantisPropertyPage(QWidget* parent) : CImportPropertyPage(parent)
 {
@@ -64,7 +28,7 @@ CImportAtlantisPropertyPage::CImportAtlantisPropertyPage(QWidget* parent) : CImp
     m_Status.Anlegen(*this);
 }
 
-int CImportAtlantisPropertyPage::Transfer() { return AtlantisImport(GetPfad(), &m_Status, AtlantisFortschritt(*this)); }
+int CImportAtlantisPropertyPage::Transfer() { return AtlantisImport(GetPfad(), &m_Status, SeitenFortschritt(*this)); }
 
 CExportAtlantisPropertyPage::CExportAtlantisPropertyPage(QWidget* parent) : CExportPropertyPage(parent)
 {
@@ -75,7 +39,7 @@ CExportAtlantisPropertyPage::CExportAtlantisPropertyPage(QWidget* parent) : CExp
     m_Status.SetZeilennummer({});
 }
 
-int CExportAtlantisPropertyPage::Transfer() { return AtlantisExport(GetPfad(), &m_Status, AtlantisFortschritt(*this)); }
+int CExportAtlantisPropertyPage::Transfer() { return AtlantisExport(GetPfad(), &m_Status, SeitenFortschritt(*this)); }
 
 CStatistikAtlantisPropertyPage::CStatistikAtlantisPropertyPage(QWidget* parent) : CExportPropertyPage(parent)
 {

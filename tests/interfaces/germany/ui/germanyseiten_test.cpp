@@ -13,6 +13,7 @@
 
 #include "base/ui/qttext.h"
 #include "deutschschule.h"
+#include "sheetreiter.h"
 #include "interfaces/germany/ui/atlantisseiten.h"
 #include "interfaces/germany/ui/dedudseiten.h"
 #include "model/elliste.h"
@@ -22,19 +23,12 @@ namespace {
 
 using GermanySeitenTest = DeutschSchulTest;
 
-QStringList Reiter(const CImExPropertySheet& sheet)
-{
-    QStringList titel;
-    for (int i = 0; i < sheet.Reiter().count(); ++i) titel << sheet.Reiter().tabText(i);
-    return titel;
-}
-
 TEST_F(GermanySeitenTest, TheAtlantisSheetImportsAndShowsTheStatusOfTheLastLine)
 {
     CImExPropertySheet sheet(49615, nullptr, 0, "Atlantis");
     AtlantisSheetFuellen(sheet);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Schnittstelle Atlantis"));
-    EXPECT_EQ(Reiter(sheet), (QStringList{"Importieren von Atlantis", "Exportieren für Atlantis", "Exportieren für DedUD"}));
+    EXPECT_EQ(SheetReiter(sheet), (QStringList{"Importieren von Atlantis", "Exportieren für Atlantis", "Exportieren für DedUD"}));
     auto* import = qobject_cast<CImportAtlantisPropertyPage*>(sheet.Reiter().widget(0));
     ASSERT_NE(import, nullptr);
     EXPECT_EQ(import->PfadFeld()->text(), QStringLiteral("ATLANHO.TXT"));
@@ -74,7 +68,7 @@ TEST_F(GermanySeitenTest, TheDedUDExportRefusesAPrefixThatIsNoLetterAndKeepsTheP
     CImExPropertySheet sheet(49540, nullptr, 1, "DedUD");
     DedUDSheetFuellen(sheet);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Import/Export DedUD"));
-    EXPECT_EQ(Reiter(sheet), (QStringList{"Import/Export DedUD", "Exportieren für DedUD"}));
+    EXPECT_EQ(SheetReiter(sheet), (QStringList{"Import/Export DedUD", "Exportieren für DedUD"}));
     auto* seite = qobject_cast<CExportDedUDPropertyPage*>(sheet.Reiter().currentWidget());
     ASSERT_NE(seite, nullptr);
     EXPECT_EQ(seite->AutoKopplung().text(), QStringLiteral("&Kopplungkennzeichen automatisch erzeugen"));

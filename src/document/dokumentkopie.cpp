@@ -1,4 +1,4 @@
-#include "app/dokumentkopie.h"
+#include "document/dokumentkopie.h"
 
 #include <exception>
 

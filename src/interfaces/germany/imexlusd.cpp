@@ -1,0 +1,230 @@
+#include "interfaces/germany/imexlusd.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "base/schuljahrbasis.h"
+#include "base/textrand.h"
+#include "interfaces/imexhilfen.h"
+#include "interfaces/imexsatz.h"
+#include "model/gru.h"
+#include "model/kla.h"
+#include "model/koppzeile.h"
+#include "model/unt.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
+
+namespace {
+
+constexpr int kZwoelftel = 12;
+constexpr int kMaxWochentypen = 16;
+
+struct STag {
+    const char* tag;
+    int art;
+};
+
+constexpr STag kTags[] = {
+    {"FA", kImExFach}, {"RA", kImExRaum}, {"LE", kImExLehrer}, {"LBF", kImExLehrbefaehigung},
+    {"KL", kImExKlasse}, {"UN", kImExUntZeile}, {"FE", kImExFerien},
+};
+
+std::string WochenCode(int erste, int laenge)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%d%d", erste, laenge);
+    return text;
+}
+
+// The coupling line the record names; null when none.
+const CKoppZeile* ZeileDesSatzes(const CUnt& unt, const CImExSatz& satz)
+{
+    const int index = satz.GetSub1();
+    return index >= 0 && index < static_cast<int>(unt.m_aKoppZeilen.size())
+               ? &unt.m_aKoppZeilen[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+// The class of position `position` of the line; null when none.
+CKla* KlasseDerZeile(const CUnt& unt, const CKoppZeile& zeile, int position)
+{
+    if (position < 0 || position >= static_cast<int>(zeile.m_aKlaIndex.size())) return nullptr;
+    const std::size_t index = zeile.m_aKlaIndex[static_cast<std::size_t>(position)];
+    return index >= 1 && index <= unt.m_apKla.size() ? unt.m_apKla[index - 1] : nullptr;
+}
+
+}  // namespace
+
+void LusdWeekCodes(const CGru& gru, int wochenTypen, std::vector<std::string>& codes)
+{
+    const int n = std::min(wochenTypen, kMaxWochentypen);
+    std::vector<int> gesetzt;
+    for (int j = 0; j < n; ++j) {
+        if ((gru.m_nWochentypen & (1U << (15 - j))) != 0) gesetzt.push_back(j);
+    }
+    const int s = static_cast<int>(gesetzt.size());
+    if (s == 0 || s == n) {
+        codes.emplace_back("00");
+        return;
+    }
+    if (s == 1) {
+        codes.push_back(WochenCode(gesetzt.front() + 1, n));
+        return;
+    }
+    std::vector<int> zyklen = gesetzt;
+    if (n > 2) {
+        for (const int typ : gesetzt) zyklen.push_back(typ + n);
+    }
+    const int abstand = zyklen[1] - zyklen[0];
+    const bool gleichmaessig = std::adjacent_find(zyklen.begin(), zyklen.end(), [abstand](int a, int b) {
+                                   return b - a != abstand;
+                               }) == zyklen.end();
+    if (gleichmaessig && abstand > 0) {
+        codes.push_back(WochenCode(gesetzt.front() + 1, n / abstand));
+        return;
+    }
+    for (const int typ : gesetzt) codes.push_back(WochenCode(typ + 1, n));
+}
+
+CImExLusd::CImExLusd(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
+{
+    SetTrennzeichen(';', '"');
+}
+
+int CImExLusd::ReadRecord(CImExSatz& satz)
+{
+    satz.ClearFelder();
+    CImExFile::ReadRecord(satz);
+    const std::string tag = GetField(1);
+    const std::string schluessel = GetField(2);
+    const auto* eintrag = std::find_if(std::begin(kTags), std::end(kTags), [&](const STag& t) { return tag == t.tag; });
+    if (eintrag == std::end(kTags)) {
+        satz.Reset();
+        return 0;
+    }
+    satz.SetSatzArt(eintrag->art);
+    satz.SetZeile(0, schluessel, CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(0, schluessel);
+    const auto nach = [&](int spalte, int feld) { satz.SetFeld(feld, GetField(spalte)); };
+    switch (eintrag->art) {
+    case kImExFach:
+    case kImExRaum: nach(3, 5); break;
+    case kImExLehrer: {
+        const std::string name = GetField(3);
+        const std::size_t blank = name.rfind(' ');
+        if (blank != std::string::npos) {
+            satz.SetFeld(5, name.substr(0, blank));
+            satz.SetFeld(20, name.substr(blank + 1));
+        } else {
+            satz.SetFeld(5, name);
+        }
+        nach(4, 30);
+        break;
+    }
+    case kImExLehrbefaehigung:
+        nach(3, 20);
+        nach(4, 21);
+        nach(5, 22);
+        break;
+    case kImExKlasse:
+        nach(3, 5);
+        nach(4, 20);
+        break;
+    case kImExUntZeile: {
+        satz.SetZeile(1, schluessel, CImExSatzKern::kFeldErsetzen);
+        satz.SetFeld(3, Getrimmt(schluessel));
+        nach(4, 8);
+        nach(5, 9);
+        nach(6, 10);
+        nach(7, 5);
+        nach(8, 26);
+        nach(9, 21);
+        const std::string fremd = GetField(10) + '\t' + GetField(11);
+        if (fremd != "\t") satz.SetFeld(15, fremd);
+        break;
+    }
+    case kImExFerien:
+        nach(3, 4);
+        nach(4, 5);
+        nach(5, 6);
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+int CImExLusd::Dispatch(CImExSatz& satz)
+{
+    // Gap: a teaching qualification (kind 15) is imported into its
+    // teacher's entries once the teacher's record import knows that kind;
+    // until then it would overwrite the teacher's own fields 20 to 22.
+    if (satz.GetSatzArt(0) == kImExLehrbefaehigung) return satz.ImportOhne();
+    return CImExFile::Dispatch(satz);
+}
+
+int CImExLusd::WriteRecord(CImExSatz& satz)
+{
+    if (satz.GetSatzArt(0) != kImExUntZeile || satz.GetFeld(0).empty()) return 0;
+    const CUnt* unt = satz.GetUnterricht();
+    const CKoppZeile* koppZeile = unt != nullptr ? ZeileDesSatzes(*unt, satz) : nullptr;
+    if (koppZeile == nullptr || unt->HasCodeChar("-", 0)) return 1;
+    const CElement* fach = koppZeile->GetElement(*unt, 'F');
+    if (fach == nullptr && koppZeile->GetElement(*unt, 'L') == nullptr) return 1;
+
+    std::string zeile = "UN;";
+    AppendFeld(zeile, unt->m_strText2.empty() ? std::string("0") : unt->m_strText2, 0, 0);
+    const bool eineKlasse = satz.GetFeld(16) == "K";
+    AppendFeld(zeile, eineKlasse ? "K" : "G", 0, 0);
+    if (eineKlasse) {
+        AppendFeld(zeile, GetImExName(KlasseDerZeile(*unt, *koppZeile, std::max(satz.GetSub2(), 0))), 6, 0);
+    } else {
+        const CKla* erste = KlasseDerZeile(*unt, *koppZeile, 0);
+        char code[24];
+        std::snprintf(code, sizeof code, "U%02d%03d", erste != nullptr ? erste->m_nJahrgang : 0, m_nGruppenZaehler);
+        ++m_nGruppenZaehler;
+        AppendFeld(zeile, code, 6, 0);
+    }
+    AppendFeld(zeile, satz.GetFeld(9), 4, 0);
+    AppendFeld(zeile, GetImExName(fach), 4, 0);
+    std::int32_t zwoelftel = 0;
+    satz.GetFeldInt(5, zwoelftel);
+    AppendFeld(zeile, std::to_string(zwoelftel / kZwoelftel), 0, 0);
+    AppendFeld(zeile, satz.GetFeld(26), 0, 0);
+    const std::string raum = satz.GetFeld(20);
+    AppendFeld(zeile, raum.empty() ? satz.GetFeld(21) : raum, 4, 0);
+    AppendFeld(zeile, satz.GetFeld(0), 0, 0);
+    std::string teil1;
+    std::string teil2;
+    if (const std::string fremd = satz.GetFeld(15); fremd.starts_with("DEHESS")) {
+        const std::size_t tab = fremd.find('\t');
+        teil1 = fremd.substr(0, tab);
+        if (tab != std::string::npos) teil2 = fremd.substr(tab + 1);
+    }
+    AppendFeld(zeile, teil1, 0, 0);
+    AppendFeld(zeile, teil2, 0, 0);
+    AppendFeld(zeile, BuildPlacementCodes(*unt), 0, 0);
+    return WriteLine(zeile);
+}
+
+std::string CImExLusd::BuildPlacementCodes(const CUnt& unt) const
+{
+    std::vector<std::string> wochen;
+    const int wochenTypen = AktuellesSchuljahr().m_nWochenTypen;
+    if (wochenTypen > 1 && unt.m_pGru != nullptr) {
+        LusdWeekCodes(*unt.m_pGru, wochenTypen, wochen);
+    } else {
+        wochen.emplace_back("00");
+    }
+    std::string codes;
+    for (const CUntStd& stunde : unt.m_aStd) {
+        if (!stunde.IstPlatziert()) continue;
+        const CZrStunde* slot = TheZeitraster().GetStunde(stunde.m_nStunde);
+        if (slot == nullptr) continue;
+        char platz[16];
+        std::snprintf(platz, sizeof platz, "%d%02d", slot->m_nTag, slot->m_nPeriode);
+        for (const std::string& woche : wochen) codes += platz + woche;
+    }
+    return codes;
+}

@@ -1,0 +1,136 @@
+#include "interfaces/germany/imexstpcurriculum.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "interfaces/imexsatz.h"
+#include "model/sttfach.h"
+
+namespace {
+
+constexpr int kWochentage = 7;
+constexpr char kGesperrt = '-';
+// The tags of this layout; any other shows "Unbekannt".
+constexpr std::array<std::string_view, 14> kTags{"R1", "R2", "A1", "S1", "F1", "F2", "L1",
+                                                 "L2", "L3", "L4", "T1", "K1", "K2", "U1"};
+constexpr std::string_view kPlatzTag = "U2";
+constexpr int kUnbekannt = 401721;
+
+}  // namespace
+
+CImExStpTransferCurriculum::CImExStpTransferCurriculum(char modus, std::filesystem::path pfad)
+    : CStpTransferLeser(modus, std::move(pfad))
+{
+}
+
+int CImExStpTransferCurriculum::ReadRecord(CImExSatz& satz)
+{
+    CImExFile::ReadRecord(satz);
+    const std::string tag = IsEnde() ? std::string() : P(1);
+    satz.ClearFelder();
+    satz.AddOptions(stptransfer::kOptImport);
+    const int ergebnis = Lesen(tag, satz);
+    // The empty read past the last line is no line of the file.
+    if (!IsEnde()) {
+        m_Fortschritt.NaechsteZeile();
+        const bool bekannt = tag == kPlatzTag || std::ranges::find(kTags, tag) != kTags.end();
+        const int text = bekannt ? stptransfer::KategorieText(tag) : kUnbekannt;
+        m_Fortschritt.Zeigen(std::to_string(text), text);
+    }
+    return ergebnis;
+}
+
+int CImExStpTransferCurriculum::Lesen(const std::string& tag, CImExSatz& satz)
+{
+    if (tag == "R1") {
+        satz.SetSatzArt(kImExRaum);
+        stptransfer::Schluessel(satz, 0, Q(2));
+        satz.SetFeld(5, Q(3));
+        satz.SetFeld(20, P(5));
+    } else if (tag == "R2") {
+        return LeseGesperrt(satz, stptransfer::kSatzGesperrtRa, "R");
+    } else if (tag == "A1" || tag == "S1") {
+        satz.SetSatzArt(tag == "A1" ? kImExAbteilung : stptransfer::kSatzBeschreibung);
+        stptransfer::Schluessel(satz, 0, Q(2));
+        satz.SetFeld(5, Q(3));
+    } else if (tag == "F1") {
+        satz.SetSatzArt(kImExFach);
+        stptransfer::Schluessel(satz, 0, Q(2));
+        satz.SetFeld(5, Q(3));
+        satz.SetFeld(3, P(4));
+    } else if (tag == "F2") {
+        satz.SetSatzArt(kImExFach);
+        stptransfer::Schluessel(satz, 0, Q(2));
+        satz.SetFeld(6, Q(4));
+    } else if (tag == "L1") {
+        satz.SetSatzArt(kImExLehrer);
+        stptransfer::Schluessel(satz, 0, Q(2));
+        satz.SetFeld(5, Q(3));
+        satz.SetFeld(20, Q(4));
+        satz.SetFeld(7, Q(5));
+        satz.SetFeld(36, P(6));
+    } else if (tag == "L2") {
+        return LeseGesperrt(satz, stptransfer::kSatzGesperrtLe, "L");
+    } else if (tag == "L3") {
+        return LeseLehrbefaehigungen(satz, 2);
+    } else if (tag == "L4") {
+        LeseLehrerListe(satz);
+    } else if (tag == "T1") {
+        satz.SetSatzArt(stptransfer::kSatzStTafel);
+        stptransfer::Schluessel(satz, 0, Q(2));
+        LeseStTafelZeilen(satz, 3, 2, 1);
+        return 1;
+    } else if (tag == "K1") {
+        satz.SetSatzArt(kImExKlasse);
+        stptransfer::Schluessel(satz, 0, Q(2));
+        satz.SetFeld(5, Q(3));
+        satz.SetFeld(14, Q(4));
+        satz.SetFeld(27, Q(5));
+        satz.SetFeld(21, Q(9));
+        satz.SetFeld(20, Q(10));
+    } else if (tag == "K2") {
+        return LeseGesperrt(satz, stptransfer::kSatzGesperrtKl, "K");
+    } else if (tag == "U1") {
+        satz.SetSatzArt(kImExUntZeile);
+        stptransfer::Schluessel(satz, 1, P(2));
+        satz.SetFeld(8, Q(3));
+        satz.SetFeld(9, Q(4));
+        satz.SetFeld(10, Q(5));
+        satz.SetFeld(21, Q(7));
+        satz.SetFeld(5, P(8));
+        satz.SetFeld(23, P(9));
+    } else if (tag == "U2") {
+        LesePlatzSchluessel(satz);
+        satz.SetFeld(27, "1");
+        const int anzahl = Anzahl(3);
+        for (int k = 0; k < anzahl; ++k) {
+            satz.SetFeld(22, P(4 + 4 * k));
+            satz.SetFeld(23, P(5 + 4 * k));
+            satz.SetFeld(21, Q(6 + 4 * k));
+            Dispatch(satz);
+        }
+        return 1;
+    } else {
+        satz.Reset();
+    }
+    return 0;
+}
+
+int CImExStpTransferCurriculum::LeseGesperrt(CImExSatz& satz, int art, const char* buchstabe)
+{
+    satz.SetSatzArt(art);
+    stptransfer::Schluessel(satz, 0, Q(2));
+    satz.SetFeld(20, buchstabe);
+    satz.SetFeld(23, "-3");
+    for (int tag = 1; tag <= kWochentage; ++tag) {
+        const std::string marken = P(2 + tag);
+        satz.SetFeldInt(21, tag);
+        for (std::size_t j = 0; j < marken.size(); ++j) {
+            if (marken[j] != kGesperrt) continue;
+            satz.SetFeldInt(22, static_cast<int>(j) + 1);
+            Dispatch(satz);
+        }
+    }
+    return 1;
+}
