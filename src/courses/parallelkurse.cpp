@@ -155,10 +155,9 @@ int CParallelkursGruppe::KurseAnlegen()
             neu->m_strName = name;
             fach = static_cast<CFa*>(faecher->Add(std::move(neu)));
         }
-        // Gap: the lesson interchange record (kind 5, options 0x12, ImportUnterricht)
-        // makes the lesson once the interface framework is here; until then its
-        // fields go to the lesson directly: number, weekly periods, classes,
-        // teacher "?", subject, minimum and maximum.
+        // The lesson gets what a lesson line of the interchange record would
+        // give it: number, weekly periods, classes, teacher "?", subject,
+        // minimum and maximum; the record lies above course planning.
         const int nummer = TheUntListe().GetMaxNr() + 1;
         CKla* erste = m_pModell->m_apKla.empty() ? nullptr : m_pModell->m_apKla.front();
         auto* fragezeichen = dynamic_cast<CLe*>(daten.FindElement("?", "L", 0));

@@ -64,6 +64,7 @@ int CImExBase::ExportStep(CImExSatz& satz)
     case 29: return satz.ExportUntFolg();
     case 30: return satz.ExportBandBed();
     case 31: return satz.ExportKlausur();
+    case 32: return satz.ExportEreignis();
     default: return satz.ExportElement();
     }
 }

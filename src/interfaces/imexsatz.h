@@ -34,15 +34,37 @@ inline constexpr int kImExLehrer = 3;
 inline constexpr int kImExKlasse = 4;
 inline constexpr int kImExUntZeile = 5;
 inline constexpr int kImExAbteilung = 6;
+inline constexpr int kImExGang = 8;
+inline constexpr int kImExGruppe = 9;
 inline constexpr int kImExStudent = 10;
+inline constexpr int kImExStunde = 11;
+inline constexpr int kImExAlias = 12;
+inline constexpr int kImExLehrbefaehigung = 15;
 inline constexpr int kImExFerien = 16;
 inline constexpr int kImExSchule = 17;
+inline constexpr int kImExStTafel = 18;
 inline constexpr int kImExZeitraster = 19;
+inline constexpr int kImExAbsenz = 21;
 inline constexpr int kImExVertretung = 22;
+inline constexpr int kImExPeriode = 23;
+inline constexpr int kImExKurswahl = 24;
+inline constexpr int kImExZeitwunschLehrer = 25;
+inline constexpr int kImExZeitwunschFach = 28;
+inline constexpr int kImExUntFolg = 29;
+inline constexpr int kImExBandBed = 30;
+inline constexpr int kImExKlausur = 31;
+inline constexpr int kImExEreignis = 32;
 
 class CImExSatz : public CImExSatzKern {
 public:
     // Options (bits of the options word).
+    static constexpr int kOptZeileGanz = 0x1;       // lessons: a coupling line of several classes as one record
+    static constexpr int kOptSchuelerListe = 0x2;   // lesson import: a course without student list gets one
+    static constexpr int kOptNurKlassenAlias = 0x4; // aliases: only class aliases
+    static constexpr int kOptErsteZeile = 0x8;      // placements: those of the first line and class only
+    static constexpr int kOptListen = 0x10;         // lessons and sequences: several values as one list
+    static constexpr int kOptAliasErgaenzen = 0x200; // alias import: add the classes to an existing alias
+    static constexpr int kOpt12Stunden = 0x1000;    // time grid: a 12-hour clock
     static constexpr int kOptNormalisiert = 0x20;  // element import: retry with the normalised name
     static constexpr int kOptNichtAnlegen = 0x40;  // element import: never create
 
@@ -97,6 +119,18 @@ public:
     // (`readFields`): 0 imported, 1 nothing to import.
     virtual int ImportElement(CElement*& element, int readFields);
     virtual void ResetPos();
+    // The records the kind's walk yields (0 for an empty walk or a kind
+    // without a walk); the walk starts anew afterwards.
+    virtual int Count();
+    // Deletes the element or lesson the line names: 0 done (and for kinds
+    // that delete nothing), -6 nothing found, -7 the delete was refused.
+    virtual int DeleteEntity();
+    // The lesson the key names in the line kind (1 foreign key, 2 alias,
+    // 0 number), else a new lesson: 0 found or made.
+    virtual int FindOrCreateUnterricht(std::string_view schluessel, CUnt*& unt);
+    // A lesson record (kind 5, key "-1") of one period for the teacher,
+    // class and subject: its import makes the lesson.
+    CUnt* KursAnlegen(std::string_view lehrer, std::string_view klasse, std::string_view fach) override;
 
     // ---- Walks, export fills and imports per kind ----
     // True once the walk has passed its end.
@@ -125,6 +159,11 @@ public:
     virtual int ImportBandBed();
     virtual int ExportKlausur();
     virtual int ImportKlausur();
+    // Events are written by the interfaces that export them.
+    virtual int ExportEreignis();
+
+    // The kind's next step: 0 moved to an entity, 1 at the end.
+    int NextStep();
 
     void SetStartPos(int position, int sub1, int sub3);
     [[nodiscard]] int GetGesichertePeriode() const { return m_nGesichertePeriode; }
@@ -146,8 +185,28 @@ public:
     void* m_pAktuell = nullptr;
 
 private:
-    // Hands a reference to the kind's walk: 1 at the end.
+    // Marks the walk's end: 1.
     int WalkEnde();
+    int NextElement();
+    int NextUnterricht();
+    int NextUntZeile();
+    // Moves to the index: 0, or the end (1) at `anzahl`.
+    int PosSetzen(int index, int anzahl);
+    // The next element of the list of the kind letter that is not deleted.
+    int NextImListe(char art);
+    int NextGruppe();
+    int NextAlias();
+    int NextFerien();
+    int NextZeitraster();
+    int NextAbsenz();
+    int NextVertretung();
+    int NextPeriode();
+    int NextUntFolg();
+    int NextBandBed();
+    int NextKlausur();
+    int NextEreignis();
+    // The lesson at the walk's position, or null.
+    [[nodiscard]] CUnt* UntAnPos() const;
 
     int m_nArt = 0;
     CElListe* m_pElListe = nullptr;

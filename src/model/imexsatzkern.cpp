@@ -223,6 +223,11 @@ int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::uint16_t& ziel, int 
     return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
 }
 
+CUnt* CImExSatzKern::KursAnlegen(std::string_view /*lehrer*/, std::string_view /*klasse*/, std::string_view /*fach*/)
+{
+    return nullptr;
+}
+
 void CImExSatzKern::SetSubPositionen(int sub1, int sub2, int sub3)
 {
     m_nSub1 = static_cast<std::int16_t>(sub1);

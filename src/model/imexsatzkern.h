@@ -58,6 +58,15 @@ public:
     [[nodiscard]] virtual CUnt* GetUnterricht() const { return m_pUnt; }
     virtual void SetUnterricht(CUnt* unt) { m_pUnt = unt; }
 
+    // The create-courses switch of a plug-in run: a course choice whose
+    // course is not found makes a new lesson for it (KursAnlegen).
+    void SetKurseAnlegen(bool an) { m_bKurseAnlegen = an; }
+    [[nodiscard]] bool GetKurseAnlegen() const { return m_bKurseAnlegen; }
+    // A new lesson of one period for the teacher, class and subject short
+    // names, made as a lesson line would make it; null when none is made
+    // (the core alone makes none).
+    virtual CUnt* KursAnlegen(std::string_view lehrer, std::string_view klasse, std::string_view fach);
+
     // ---- Field writers and readers ----
     // Stores the mode letter and the text; code 8 the text alone.
     void SetFeld(int n, std::string_view text, int code = kFeldErsetzen);
@@ -127,4 +136,5 @@ protected:
     std::int16_t m_nSub2 = -1;
     std::int16_t m_nSchritt = 1;
     std::int16_t m_nSub3 = -1;
+    bool m_bKurseAnlegen = false;
 };

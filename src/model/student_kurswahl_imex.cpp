@@ -155,8 +155,9 @@ void CStudent::ReadImExKurswahl(CImExSatzKern& satz)
                   FormatLinguaText(49062, 1, text.c_str()) + "\n" + LinguaText(49062, 2));
         }
     }
-    // Gap: with the create-courses switch a missing course is made on a
-    // lesson record; that needs the lesson import of the record walk.
+    if (kurs == nullptr && satz.GetKurseAnlegen()) {
+        kurs = satz.KursAnlegen(satz.GetFeld(29), m_pKlasse != nullptr ? m_pKlasse->m_strName : std::string(), fachName);
+    }
 
     CWal* wahl = nullptr;
     if (kurs != nullptr) {

@@ -76,9 +76,9 @@ CUnt* CreateUnt(CKla& kla, CFa& fach, int stunden, int& nr)
     if (CUnt* vorhanden = TheUntListe().FindByText(kla.m_strName + ",," + fach.m_strName, nullptr, CUntListe::kNurElemente)) {
         return vorhanden;
     }
-    // Gap: the interchange record of the interface framework (record kind 5)
-    // makes the lesson once it is here; until then the record's fields are
-    // given to the lesson directly.
+    // The lesson is built here as a lesson line of the interchange record
+    // would build it (teacher "?", subject, class, weekly periods, rooms);
+    // the record lies above the model and is not reached from here.
     auto* fragezeichen = dynamic_cast<CLe*>(TheDaten().FindElement("?", "L", 0));
     CUnt* unt = CUnt::InsertNew(std::make_unique<CUnt>(), -1, fragezeichen, &fach, &kla);
     if (unt == nullptr) return nullptr;

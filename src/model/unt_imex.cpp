@@ -28,6 +28,7 @@
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/untstd.h"
+#include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "model/stundenzeit.h"
@@ -218,8 +219,13 @@ void CUnt::WriteImExZeile(CImExSatzKern& satz, const CKoppZeile* zeile) const
 void CUnt::WriteImExStunde(CImExSatzKern& satz, const CKoppZeile* zeile) const
 {
     const int index = satz.GetSub3();
-    if (index < 0 || index >= static_cast<int>(m_aStd.size())) return;
-    const CUntStd& std = m_aStd[static_cast<std::size_t>(index)];
+    const bool minuten = IsMinutenStundenplan() && m_pMinStd != nullptr;
+    // In minute mode the walk names an entry of the timed entries.
+    const CUntStd* eintrag = minuten ? m_pMinStd->GetAt(index)
+                             : index >= 0 && index < static_cast<int>(m_aStd.size()) ? &m_aStd[static_cast<std::size_t>(index)]
+                                                                                      : nullptr;
+    if (eintrag == nullptr) return;
+    const CUntStd& std = *eintrag;
     const int raumZeile = zeile != nullptr ? zeile->m_nRaumIndex : 0;
     const auto raumBei = [&](const CUntStd& eintrag) -> const CRaum* {
         if (raumZeile <= 0 || raumZeile > static_cast<int>(eintrag.m_apRaeume.size())) return nullptr;
@@ -325,7 +331,11 @@ void CUnt::ReadImEx(CImExSatzKern& satz)
     if (const std::string codes = satz.GetFeld(29); !codes.empty()) codeAnhaengen(codes.front());
     for (const char c : satz.GetFeld(45)) codeAnhaengen(c);
     if (satz.GetZeilenZaehler() == 1) satz.ApplyFeld(23, m_strText1);
-    if (const std::string flags = satz.GetFeld(2); !flags.empty()) ReadFlagLetters(flags);
+    if (const std::string flags = satz.GetFeld(2); !flags.empty()) {
+        ReadFlagLetters(flags);
+        // The letter the export adds for a lesson ignored in the timetable.
+        if (flags.find('i') != std::string::npos) m_nZustand2 |= kZ2Inaktiv;
+    }
     if (satz.IsGegeben(31)) {
         satz.GetFeldCh(31, m_cFolgeKla);
         m_nZustand1 &= static_cast<std::uint8_t>(~kZ1FolgeKlaLeer);

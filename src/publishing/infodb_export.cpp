@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/codepage.h"
+#include "base/fixfeld.h"
 #include "base/happ.h"
 #include "base/landcodepage.h"
 #include "base/meldung.h"
@@ -15,6 +16,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/taginfo.h"
 #include "exams/klausurdienste.h"
+#include "interfaces/imexsatz.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -246,6 +248,54 @@ void CInfoDbFile::WriteAufsichten()
     }
 }
 
+void CInfoDbFile::WriteStammdaten(int art)
+{
+    CImExSatz zaehler(art, 0);
+    InitProgress(0, zaehler.Count(), 1);
+    ExportLoop(art, 1, 0);
+}
+
+int CInfoDbFile::WriteRecord(CImExSatz& satz)
+{
+    static const std::vector<int> kRaum{0, 5, 20};
+    static const std::vector<int> kFach{0, 5, 3};
+    static const std::vector<int> kLehrer{0, 5, 3, 20};
+    static const std::vector<int> kKlasse{0, 5, 3};
+    static const std::vector<int> kGang{0, 5};
+    static const std::vector<int> kStudent{0, 5, 20, 21, 22};
+    static const std::vector<int> kZeitraster{0, 1, 4, 2, 3};
+    const int art = satz.GetSatzArt(0);
+    const auto* element = art != kImExZeitraster ? static_cast<const CElement*>(satz.m_pAktuell) : nullptr;
+    const std::vector<int>* felder = nullptr;
+    switch (art) {
+    case kImExRaum:
+        if (element != nullptr && element->IsAllesGesperrt()) return 0;
+        felder = &kRaum;
+        break;
+    case kImExFach: felder = &kFach; break;
+    case kImExLehrer:
+        if (element != nullptr && element->m_strName.starts_with('?')) return 0;
+        felder = &kLehrer;
+        break;
+    case kImExKlasse: felder = &kKlasse; break;
+    case kImExGang: felder = &kGang; break;
+    case kImExStudent: felder = &kStudent; break;
+    case kImExZeitraster: felder = &kZeitraster; break;
+    default: return 0;
+    }
+    std::string zeile;
+    for (std::size_t i = 0; i < felder->size(); ++i) {
+        const int n = (*felder)[i];
+        std::string text = satz.GetFeld(n);
+        if (art == kImExZeitraster && n == 1 && m_bStunde0 != 0) {
+            text = std::to_string(TextToInt(text) + TheZeitraster().m_nErsteNummer - 1);
+        }
+        AppendFeld(zeile, text, 0, i + 1 == felder->size() ? 1 : 0);
+    }
+    Zeile(std::move(zeile));
+    return 0;
+}
+
 int InfoDbExport(const CInfoDbEinstellungen& einstellungen, const CDatum& start, IInfoExportAnzeige* fortschritt,
                  const int* abbruch)
 {
@@ -280,9 +330,18 @@ int InfoDbExport(const CInfoDbEinstellungen& einstellungen, const CDatum& start,
         datum.WriteDatum();
         datum.Close();
     }
-    // Gap: the master-data files "time.txt", "teacher.txt", "class.txt",
-    // "room.txt", "subject.txt", "corridor.txt" and "student.txt" come here
-    // once the interchange record writes the element kinds.
+    static constexpr std::pair<std::string_view, int> kStammdaten[] = {
+        {"time.txt", kImExZeitraster}, {"teacher.txt", kImExLehrer}, {"class.txt", kImExKlasse},
+        {"room.txt", kImExRaum},       {"subject.txt", kImExFach},   {"corridor.txt", kImExGang},
+        {"student.txt", kImExStudent},
+    };
+    for (const auto& [name, art] : kStammdaten) {
+        CInfoDbFile datei(ordner, name, einstellungen.m_bStunde0);
+        if (datei.Open() != 0) continue;
+        fortschrittAn(datei);
+        datei.WriteStammdaten(art);
+        datei.Close();
+    }
 
     CInfoDbFile stunden(ordner, "lesson.txt", einstellungen.m_bStunde0);
     stunden.SetBereich(von, bis);

@@ -13,6 +13,7 @@
 #include "interfaces/imexdatei.h"
 
 class CElement;
+class CImExSatz;
 class IInfoExportAnzeige;
 
 // What one run uses: the page's folder and lesson-0 box, and the settings
@@ -66,6 +67,12 @@ public:
     // The weekly supervision plan of the corridors of the list, then the
     // dated changes of the range.
     void WriteAufsichten();
+    // The master-data file of an interchange record kind: the record's
+    // walk counted for the progress, then one line per record (WriteRecord).
+    void WriteStammdaten(int art);
+    // The fields of the kind's master-data line; rooms blocked in every
+    // slot and teachers whose short name begins with "?" are left out.
+    int WriteRecord(CImExSatz& satz) override;
 
 private:
     // The line, when not empty, into the file.

@@ -56,6 +56,35 @@ bool CVertretung::IstTagFrei() const
     return kalender.HatTag(m_Tag.GetTag()) && kalender.IstUnterrichtsfrei(m_Tag.GetTag(), m_nStunde, 0);
 }
 
+namespace {
+
+CAbsenz* AbsenzDesElements(const CElement* element, const CDatum& tag, int stunde)
+{
+    if (element == nullptr || tag.IsEmpty()) return nullptr;
+    for (const auto& absenz : TheTavero().GetAbsenzen()) {
+        if (absenz->m_pElement == element && absenz->Umfasst(tag.GetTag(), stunde)) return absenz.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CAbsenz* CVertretung::GetAbsenz(int /*option*/) const
+{
+    if (CAbsenz* absenz = AbsenzDesElements(m_pLehrer, m_Tag, m_nStunde); absenz != nullptr) return absenz;
+    for (const CElement* klasse : m_apKlassen) {
+        if (CAbsenz* absenz = AbsenzDesElements(klasse, m_Tag, m_nStunde); absenz != nullptr) return absenz;
+    }
+    return nullptr;
+}
+
+int CVertretung::AbwesendeKlassen() const
+{
+    return static_cast<int>(std::count_if(m_apKlassen.begin(), m_apKlassen.end(), [this](const CElement* klasse) {
+        return AbsenzDesElements(klasse, m_Tag, m_nStunde) != nullptr;
+    }));
+}
+
 bool CVertretung::KannEntfallen() const
 {
     // Gap: question 22251 (a lesson that others still need) comes with the

@@ -13,6 +13,7 @@
 #include "base/datum.h"
 #include "model/element0.h"
 
+class CAbsenz;
 class CAsciZeilen;
 class CElement;
 
@@ -107,6 +108,13 @@ public:
     // True on a day outside the time grid's days, a period outside its
     // periods per day, and a day or period the calendar keeps free.
     [[nodiscard]] bool IstTagFrei() const;
+    // The absence that caused the substitution: an absence of the lesson's
+    // teacher that covers its day and period, else one of a class of the
+    // lesson; null when there is none.
+    [[nodiscard]] CAbsenz* GetAbsenz(int option = 0) const;
+    // How many classes of the lesson (m_apKlassen) are absent at the
+    // substitution's day and period.
+    [[nodiscard]] int AbwesendeKlassen() const;
     // Still waits for a substitute teacher: takes place (not cancelled,
     // released or a class cancellation), needs one, is not fixed and has
     // none yet.

@@ -134,14 +134,15 @@ TEST_F(ImExWorkerTest, FailedExportLeavesThePreviousFileAndEmptyExportAnEmptyOne
     EXPECT_EQ(fehler.Run(kImExRaum, 1, 0), -5);
     EXPECT_EQ(Lesen(m_Ordner / "aus.txt"), "alt\r\n");
 
-    // The record's own walk: nothing to export yet.
+    // The record's own walk over a list without entries (the school has no
+    // periods): nothing to export.
     CImExFile leer(CImExFile::kExport, m_Ordner / "aus.txt");
-    EXPECT_EQ(leer.Run(kImExRaum, 1, 0), 0);
+    EXPECT_EQ(leer.Run(kImExPeriode, 1, 0), 0);
     EXPECT_TRUE(fs::exists(m_Ordner / "aus.txt"));
     EXPECT_EQ(Lesen(m_Ordner / "aus.txt"), "");
     CImExFile schleife(CImExFile::kExport, m_Ordner / "aus.txt");
-    ASSERT_EQ(schleife.Open(kImExRaum), 0);
-    EXPECT_EQ(schleife.ExportLoop(kImExRaum, 1, 0), 0);
+    ASSERT_EQ(schleife.Open(kImExPeriode), 0);
+    EXPECT_EQ(schleife.ExportLoop(kImExPeriode, 1, 0), 0);
     EXPECT_EQ(schleife.Close(), 0);
 
     CImExFile ohneOrdner(CImExFile::kExport, m_Ordner / "fehlt" / "aus.txt");

@@ -88,7 +88,8 @@ TEST_F(InfoDbExportTest, DateLinesPerWeekOfTheRange)
         EXPECT_TRUE(fs::exists(ordner / "supervision.txt"));
     }
     EXPECT_EQ(InfoDbZeilen(ordner / "date.txt").back(), "31\t28.7.\t20250728\t53\t");
-    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(ordner), fs::directory_iterator()).size(), 3U);
+    // date.txt, the seven master-data files, lesson.txt and supervision.txt.
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(ordner), fs::directory_iterator()).size(), 10U);
 }
 
 TEST_F(InfoDbExportTest, StartOutsideTheSchoolYearWritesNothing)
@@ -185,6 +186,37 @@ TEST_F(InfoDbExportTest, FieldsReplaceTabsAndSubstitutionsOnlyWhenAsked)
     werte.m_bVertretungen = 1;
     ASSERT_EQ(Export(20240904), 0);
     EXPECT_TRUE(fs::exists(ordner / "substitution.txt"));
+}
+
+// The seven master-data files: the fields of each kind's records, rooms
+// blocked in every slot and "?" teachers left out.
+TEST_F(InfoDbExportTest, MasterDataFilesOfTheSchool)
+{
+    m_Schule.hugo->m_strLangname = "Hugo Huber";
+    m_Schule.hugo->m_strVorname = "Hugo";
+    fixture::NeuesElement('L', "?1");
+    for (int slot = 0; slot <= TheZeitraster().GetStunden(); ++slot) m_Schule.turnhalle->m_Zeitwunsch.Set(slot, 1);
+    ASSERT_TRUE(m_Schule.turnhalle->IsAllesGesperrt());
+    fixture::NeuesElement('T', "Anna", "Berger");
+    ASSERT_EQ(Export(20240904), 0);
+
+    const std::vector<std::string> zeit = InfoDbZeilen(ordner / "time.txt");
+    ASSERT_EQ(zeit.size(), static_cast<std::size_t>(TheZeitraster().GetStunden()));
+    EXPECT_EQ(zeit.front(), "1\t1\t1\t0800\t0845");
+    EXPECT_EQ(zeit[1], "1\t2\t1\t0855\t0940");
+    EXPECT_EQ(InfoDbZeilen(ordner / "teacher.txt"),
+              (std::vector<std::string>{"Hugo\tHugo Huber\t\tHugo", "Maier\tEva Maier\t\t", "Schmidt\t\t\t"}));
+    EXPECT_EQ(InfoDbZeilen(ordner / "class.txt"), (std::vector<std::string>{"1a\tKlasse 1a\t", "1b\tKlasse 1b\t", "2a\tKlasse 2a\t"}));
+    EXPECT_EQ(InfoDbZeilen(ordner / "room.txt"), (std::vector<std::string>{"R101\tRaum 101\t0", "R102\tRaum 102\t0"}));
+    EXPECT_EQ(InfoDbZeilen(ordner / "subject.txt"), (std::vector<std::string>{"DE\tDeutsch\t", "MA\tMathematik\t", "SP\tSport\t"}));
+    EXPECT_EQ(InfoDbZeilen(ordner / "corridor.txt"), (std::vector<std::string>{"Aula\t"}));
+    EXPECT_EQ(InfoDbZeilen(ordner / "student.txt"), (std::vector<std::string>{"Anna\tBerger\t\t\t"}));
+
+    // With the lesson-0 box and a grid counting from 0 the periods move down.
+    TheZeitraster().m_nErsteNummer = 0;
+    werte.m_bStunde0 = 1;
+    ASSERT_EQ(Export(20240904), 0);
+    EXPECT_EQ(InfoDbZeilen(ordner / "time.txt").front(), "1\t0\t1\t0800\t0845");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ int AtlantisExport(const std::string& pfad, IImportStatus* status, const atlanti
     constexpr std::array kArten{kImExFach, kImExLehrer, kImExRaum, kImExKlasse, 15, kImExUntZeile, kImExStudent, 24};
     for (const int art : kArten) {
         const int optionen = art == kImExUntZeile ? 0x10 : 0;
-        datei.InitProgress(0, ExportAnzahl(datei, art, optionen), 1);
+        datei.InitProgress(0, ExportAnzahl(art, optionen), 1);
         datei.ExportLoop(art, 1, optionen);
     }
     if (datei.Close() != 0) {

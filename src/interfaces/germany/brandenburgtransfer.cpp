@@ -1,5 +1,6 @@
 #include "interfaces/germany/dateifehler.h"
 #include "interfaces/germany/brandenburgtransfer.h"
+#include "interfaces/germany/exportanzahl.h"
 
 #include <string_view>
 #include <utility>
@@ -51,14 +52,6 @@ bool SchulNrGueltig(const std::string& nummer)
     return CheckRegionalRule(kSchulNrPruefung, nummer) != 0;
 }
 
-// Gap: the progress ranges are the counts of the interchange record's
-// walks (lesson lines, teachers, course choices) once the record counts
-// them; until then the sizes of the model lists.
-int BranAnzahl(char art)
-{
-    const CElListe* liste = TheDaten().GetListe(art);
-    return liste != nullptr ? static_cast<int>(liste->Elemente().size()) : 0;
-}
 
 }  // namespace
 
@@ -112,7 +105,7 @@ int BrandenburgExport(const std::string& ordner, const CImExBase::FortschrittFn&
     }
     worker.InitProgress(0, static_cast<int>(TheUntListe().Unterrichte().size()), 1);
     worker.CollectLessons();
-    worker.InitProgress(0, BranAnzahl('L'), 1);
+    worker.InitProgress(0, ExportAnzahl(kBrandenburgLA, 0), 1);
     worker.ExportLoop(kBrandenburgLA, 1, 0);
     if (worker.Close() != 0) {
         DateiFehlerZeigen(worker);
@@ -121,7 +114,7 @@ int BrandenburgExport(const std::string& ordner, const CImExBase::FortschrittFn&
 
     worker.SetFileName(datei("LU"));
     if (worker.Open(kBrandenburgLU) == 0) {
-        worker.InitProgress(0, BranAnzahl('L'), 1);
+        worker.InitProgress(0, ExportAnzahl(kBrandenburgLU, 0), 1);
         worker.ExportLoop(kBrandenburgLU, 1, 0);
         if (worker.Close() != 0) DateiFehlerZeigen(worker);
     } else {
@@ -131,7 +124,7 @@ int BrandenburgExport(const std::string& ordner, const CImExBase::FortschrittFn&
     worker.SetFileName(datei("SK"));
     ergebnis = worker.Open(kImExKurswahlSatz);
     if (ergebnis == 0) {
-        worker.InitProgress(0, BranAnzahl('T'), 1);
+        worker.InitProgress(0, ExportAnzahl(kImExKurswahlSatz, 0), 1);
         worker.ExportLoop(kImExKurswahlSatz, 1, 0);
         if (worker.Close() != 0) DateiFehlerZeigen(worker);
     } else {

@@ -1,7 +1,5 @@
 #pragma once
-// The number of entities an export walk of a record kind yields: the range
-// of the progress bar before the kind is written.
+// The number of entities an export walk of a record kind yields with the
+// options: the range of the progress bar before the kind is written.
 
-class CImExBase;
-
-int ExportAnzahl(CImExBase& worker, int art, int optionen);
+int ExportAnzahl(int art, int optionen);

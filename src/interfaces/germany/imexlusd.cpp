@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kImExLehrbefaehigung = 15;
 constexpr int kZwoelftel = 12;
 constexpr int kMaxWochentypen = 16;
 

@@ -130,7 +130,7 @@ int MagellanExport(const std::string& ordner, const std::function<void(int posit
     for (const SMagellanDatei& eintrag : kDateien) {
         datei.SetFileName(std::filesystem::path(ohneTrenner) / eintrag.name);
         if (datei.Open(eintrag.art) == 0) {
-            datei.InitProgress(0, ExportAnzahl(datei, eintrag.art, 0), 1);
+            datei.InitProgress(0, ExportAnzahl(eintrag.art, 0), 1);
             datei.ExportLoop(eintrag.art, 1, 0);
             if (datei.Close() == 0) continue;
         }

@@ -6,9 +6,9 @@
 #include "base/happ.h"
 #include "base/pfade.h"
 #include "interfaces/germany/dateifehler.h"
+#include "interfaces/germany/exportanzahl.h"
 #include "interfaces/germany/imexlusd.h"
 #include "interfaces/imexsatz.h"
-#include "model/untliste.h"
 
 namespace {
 
@@ -68,8 +68,6 @@ int LusdExport(const std::string& datei, bool klassengruppe, const CImExBase::Fo
     CImExLusd worker(CImExBase::kExport, LusdDatei(datei));
     worker.SetFortschritt(fortschritt);
     const int optionen = klassengruppe ? kOptKlassenListe : 0;
-    // Gap: the range is the count of the lesson records of these options
-    // once the interchange record counts its walks; until then the lessons.
-    worker.InitProgress(0, static_cast<int>(TheUntListe().Unterrichte().size()), 1);
+    worker.InitProgress(0, ExportAnzahl(kImExUntZeile, optionen), 1);
     return Melden(worker, worker.Run(kImExUntZeile, 0, optionen));
 }

@@ -122,7 +122,7 @@ int StpTransferExport(const std::string& pfad, IImportStatus* status, const stpt
     constexpr std::array kArten{kImExRaum, kImExFach, kImExLehrer, kImExKlasse, kImExStudent, stptransfer::kSatzStTafel, kImExUntZeile};
     for (const int art : kArten) {
         const int optionen = art == kImExUntZeile ? stptransfer::kOptZeilen : 0;
-        datei.InitProgress(0, ExportAnzahl(datei, art, optionen), 1);
+        datei.InitProgress(0, ExportAnzahl(art, optionen), 1);
         datei.ExportLoop(art, 1, optionen);
     }
     if (datei.Close() != 0) {

@@ -10,8 +10,12 @@
 #include "interfaces/imexsatz.h"
 #include "model/elliste.h"
 #include "model/fa.h"
+#include "model/kla.h"
 #include "model/le.h"
+#include "model/koppzeile.h"
 #include "model/raum.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "support/testenv.h"
 
 namespace {
@@ -142,6 +146,65 @@ TEST_F(AtlantisExportTest, ARoomBlockedInEveryPeriodIsLeftOut)
     EXPECT_EQ(Zeile(raum, kImExRaum), "");
     raum.m_Zeitwunsch.Set(17, 2);
     EXPECT_EQ(Zeile(raum, kImExRaum).substr(0, 10), "RA\tI\tR102\t");
+}
+
+// The whole export: one line per record of each kind's walk, in the order
+// of the kinds; the progress of each kind runs to the walk's count.
+TEST_F(AtlantisExportTest, TheExportWritesEveryKindInTurn)
+{
+    Unterrichte();
+    const auto datei = testenv::FreshDir("atlantis_export") / "HOATLAN.TXT";
+    std::vector<int> bereiche;
+    EXPECT_EQ(AtlantisExport(datei.string(), nullptr,
+                             [&bereiche](int position, int von, int bis) {
+                                 if (position == von) bereiche.push_back(bis);
+                             }),
+              0);
+    std::vector<std::string> codes;
+    std::string text = Lesen(datei);
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = text.find("\r\n", anfang);
+        codes.push_back(text.substr(anfang, 2));
+        anfang = ende == std::string::npos ? text.size() : ende + 2;
+    }
+    std::vector<std::string> erwartet;
+    for (int i = 0; i < 3; ++i) erwartet.emplace_back("FA");
+    // The placeholder teacher "?" is walked but writes no line.
+    for (int i = 0; i < 3; ++i) erwartet.emplace_back("LE");
+    for (int i = 0; i < 3; ++i) erwartet.emplace_back("RA");
+    for (int i = 0; i < 3; ++i) erwartet.emplace_back("KL");
+    EXPECT_EQ(codes, erwartet) << text;
+    // Subjects 3, teachers 4 with the placeholder, rooms 3, classes 3.
+    ASSERT_GE(bereiche.size(), 4U);
+    EXPECT_EQ(std::vector<int>(bereiche.begin(), bereiche.begin() + 4), (std::vector<int>{3, 4, 3, 3}));
+    EXPECT_EQ(atlantis::ExportPfad(), datei.string());
+}
+
+// A lesson line of the import file makes a lesson with its class, subject,
+// teacher, room and weekly periods.
+TEST_F(AtlantisTest, TheImportMakesTheLessonsOfItsLines)
+{
+    const auto datei = testenv::FreshDir("atlantis_unterricht") / "ATLANHO.TXT";
+    SchreibeAtlantis(datei, kAtlantisDatei);
+    EXPECT_EQ(AtlantisImport(datei.string(), nullptr, {}), 0);
+    // The lesson list keeps an empty lesson of number 0 while it has no other.
+    std::vector<const CUnt*> neu;
+    for (const auto& u : TheUntListe().Unterrichte()) {
+        if (!u->IsGeloescht() && u->m_nNummer != 0) neu.push_back(u.get());
+    }
+    ASSERT_EQ(neu.size(), 1U);
+    const CUnt& unt = *neu.front();
+    EXPECT_EQ(unt.m_strText2, "12");
+    EXPECT_EQ(unt.m_nStunden, 4);
+    ASSERT_EQ(unt.m_aKoppZeilen.size(), 1U);
+    const CKoppZeile& zeile = unt.m_aKoppZeilen.front();
+    EXPECT_EQ(unt.m_apKla, (std::vector<CKla*>{m_Schule.k1a}));
+    EXPECT_EQ(zeile.m_aKlaIndex, (std::vector<std::uint8_t>{1}));
+    EXPECT_EQ(zeile.GetElement(unt, 'F')->m_strName, "DE");
+    EXPECT_EQ(zeile.GetElement(unt, 'L')->m_strName, "Hu");
+    EXPECT_EQ(zeile.GetElement(unt, 'R'), m_Schule.r101);
+    EXPECT_EQ(zeile.m_nSchueler1, 11);
+    EXPECT_EQ(zeile.m_nSchueler2, 13);
 }
 
 }  // namespace
