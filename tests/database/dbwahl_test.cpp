@@ -296,6 +296,13 @@ TEST_P(DbWahl, AliasesRoundTripAndReadTheirElementsUpToTheFirstZero)
     EXPECT_EQ(aliases[2]->m_cArt, 'U');
     EXPECT_EQ(aliases[2]->m_apUnt, std::vector<CUnt*>{&kurs});
     EXPECT_EQ(aliases[2]->m_nDbId, zeilen[2]->m_Id);
+
+    // Read back in a running session, a row names all the alias's elements.
+    Sql("UPDATE \"Alias\" SET \"ElementIds\" = ',2,' WHERE \"Name\" = '5abc'");
+    m_Sitzung.m_State = CDbSitzung::kOffen;
+    EXPECT_EQ(m_Sitzung.FindTab(kAliasCode)->ReadTable(), 3);
+    ASSERT_EQ(aliases.size(), 3U);
+    EXPECT_EQ(aliases[0]->m_apElemente, std::vector<CElement*>{klassen[1]});
 }
 
 TEST_P(DbWahl, AnAliasWhoseElementsAreAllGoneIsWrittenDeleted)
