@@ -1,0 +1,243 @@
+// User groups and access rights: the scope lists and their routines, the
+// level texts and the item table without a database; on both engines the
+// group table (an empty one gets the Administrator group, a group comes
+// back whole) and what "all" stands for in a scope row.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "database/dbsitzung.h"
+#include "database/dbtabschool.h"
+#include "database/dbtabstammlisten.h"
+#include "database/dbtabterms.h"
+#include "database/dbtabusergroup.h"
+#include "database/dbtabversion.h"
+#include "database/dbusergroup.h"
+#include "database/rechtebereiche.h"
+#include "database/rechtetabelle.h"
+#include "model/schule.h"
+#include "testdatenbank.h"
+
+namespace {
+
+using Liste = std::vector<std::string>;
+
+TEST(RechteBereiche, ListsSplitAndNormalise)
+{
+    Liste liste{"alt"};
+    SplitTildeList("", liste);
+    EXPECT_EQ(liste, Liste{""});
+    SplitTildeList("1, 2~~ 3", liste);
+    EXPECT_EQ(liste, (Liste{"1,2", "", "3"}));
+    SplitTildeList("~", liste);
+    EXPECT_EQ(liste, (Liste{"", ""}));
+
+    EXPECT_EQ(NormaliseList("3, 1,3", ','), "3,1");
+    EXPECT_EQ(NormaliseList("  ", ','), "");
+    EXPECT_EQ(NormaliseList("a~b~a~c", '~'), "a~b~c");
+
+    Liste teile{"x"};
+    SplitCommaList(teile, "a,b,,c");
+    EXPECT_EQ(teile, (Liste{"x", "a", "b"}));
+    SplitCommaList(teile, "");
+    EXPECT_EQ(teile.size(), 3U);
+
+    EXPECT_TRUE(IsCompleteList("1,2,3", "1,2,3"));
+    EXPECT_TRUE(IsCompleteList("1,2,3", "3,1,2"));
+    EXPECT_FALSE(IsCompleteList("1,2,3", "1,2"));
+    EXPECT_FALSE(IsCompleteList("1,2,3", "1,2,4"));
+    EXPECT_TRUE(IsCompleteList("", ""));
+}
+
+TEST(RechteBereiche, ScopeRowsOfAGroup)
+{
+    CDbUserGroup gruppe;
+    CRechteBereiche bereiche;
+    // Empty columns: one row without restriction.
+    bereiche.FromGroup(gruppe);
+    EXPECT_EQ(bereiche.GetZeilen(), 1);
+    for (const auto& liste : bereiche.m_aListen) EXPECT_EQ(liste, Liste{""});
+
+    gruppe.m_Schools = "1~2~1";
+    gruppe.m_SchoolYears = "2026~~2026";
+    gruppe.m_Versions = "~~";
+    gruppe.m_TermNames = "P1~~P1";
+    gruppe.m_Department = "MA,DE~~MA,DE";
+    bereiche.FromGroup(gruppe);
+    ASSERT_EQ(bereiche.GetZeilen(), 3);
+    EXPECT_EQ(bereiche.Eintrag(CRechteBereiche::kAbteilungen, 0), "MA,DE");
+    EXPECT_EQ(bereiche.Eintrag(CRechteBereiche::kPerioden, 1), "");
+    EXPECT_TRUE(bereiche.IsDuplicateZeile(2));
+    EXPECT_FALSE(bereiche.IsDuplicateZeile(1));
+    bereiche.DeleteZeile(2);
+    CDbUserGroup zurueck;
+    bereiche.ToGroup(zurueck);
+    EXPECT_EQ(zurueck.m_Schools, "1~2");
+    EXPECT_EQ(zurueck.m_SchoolYears, "2026~");
+    EXPECT_EQ(zurueck.m_Versions, "~");
+    EXPECT_EQ(zurueck.m_Department, "MA,DE~");
+}
+
+TEST(RechteBereiche, LevelsAndNewGroupNumbers)
+{
+    const std::vector<std::pair<std::uint8_t, std::string>> stufen = {
+        {0, "keine Rechte"}, {1, "eigene ansehen"}, {3, "eigene bearbeiten"},
+        {5, "alle ansehen"}, {7, "alle bearbeiten"}, {4, "keine Rechte"}};
+    for (const auto& [stufe, text] : stufen) EXPECT_EQ(LevelText(stufe), text) << int{stufe};
+    EXPECT_EQ(LevelFromText("alle bearbeiten"), 7);
+    EXPECT_EQ(LevelFromText("eigene ansehen"), 1);
+    EXPECT_EQ(LevelFromText("alle"), 0);
+
+    std::vector<CDbUserGroup> gruppen(2);
+    gruppen[0].m_USER_GROUP_ID = 1;
+    gruppen[1].m_USER_GROUP_ID = 5;
+    EXPECT_EQ(NextGroupId(gruppen), 6);
+    gruppen.pop_back();
+    EXPECT_EQ(NextGroupId(gruppen), 2);
+    EXPECT_EQ(NextGroupId({}), 2);
+}
+
+TEST(RechtTabelle, ItemsCarryTheBitOfTheirGroup)
+{
+    const auto tabelle = RechtTabelle();
+    ASSERT_EQ(tabelle.size(), 71U);
+    EXPECT_EQ(tabelle.back().m_nNummer, 0U);
+    EXPECT_EQ(tabelle.back().m_nGruppe, 0U);
+    for (const SRechtItem& zeile : tabelle.first(tabelle.size() - 1)) {
+        SCOPED_TRACE(zeile.m_nNummer);
+        EXPECT_EQ(std::popcount(zeile.m_nGruppe), 1);
+        if (zeile.m_nNummer >= 220) {
+            EXPECT_EQ(zeile.m_nGruppe, std::uint64_t{1} << (zeile.m_nNummer - 220));
+        }
+        EXPECT_TRUE(zeile.m_nNummer == 224 || zeile.m_strText.starts_with("$"));
+    }
+    EXPECT_EQ(FindRechtItem(233, 0), nullptr);
+    EXPECT_EQ(FindRechtItem(14, 1), nullptr);
+    const SRechtItem* schwerpunkt = FindRechtItem(34, 0);
+    ASSERT_NE(schwerpunkt, nullptr);
+    EXPECT_EQ(schwerpunkt->m_nGruppe, std::uint64_t{1} << 13);
+    const SRechtItem* leer = FindRechtItem(224, 0);
+    ASSERT_NE(leer, nullptr);
+    EXPECT_EQ(leer->m_strText, "");
+    EXPECT_EQ(leer->m_nGruppe, std::uint64_t{1} << 4);
+    ASSERT_NE(FindRechtItem(14, 0), nullptr);
+    EXPECT_EQ(FindRechtItem(14, 0)->m_strText, "$Beste Pläne einer Optimierung");
+}
+
+// ---- on both engines --------------------------------------------------------------------
+
+class DbUserGroup : public ::testing::TestWithParam<DbMaschine> {
+protected:
+    void SetUp() override
+    {
+        ModellAnmelden(m_Sitzung, GetParam());
+        Leeren();
+    }
+    void TearDown() override
+    {
+        Leeren();
+        m_Sitzung.m_Database.Close();
+    }
+    void Leeren()
+    {
+        for (const char* tabelle : {"UserGroup", "School", "SchoolYear", "Version", "Terms", "Department"})
+            Sql(std::string("DELETE FROM \"") + tabelle + "\"");
+    }
+    void Sql(const std::string& text) { m_Sitzung.m_Database.ExecuteSQL(text); }
+
+    CSchule m_Schule;
+    CSchulAuswahl m_Auswahl{m_Schule};
+    CDbSitzung& m_Sitzung = TheDbSitzung();
+};
+
+TEST_P(DbUserGroup, AnEmptyTableGetsTheAdministratorAndAGroupComesBackWhole)
+{
+    CDbTabUserGroup& tab = m_Sitzung.UserGroupTab();
+    ASSERT_TRUE(tab.ReadUserGroups());
+    ASSERT_EQ(tab.m_aGruppen.size(), 1U);
+    const CDbUserGroup& admin = tab.m_aGruppen[0];
+    EXPECT_EQ(admin.m_USER_GROUP_ID, 1);
+    EXPECT_EQ(tab.GetUserGroupName(1), "Administrator");
+    EXPECT_EQ(tab.GetUserGroupName(2), "");
+    EXPECT_EQ(admin.m_Schools, "");
+    CDbUserGroup pruefen = admin;
+    for (int i = 0; i < CDbUserGroup::kRechte; ++i) EXPECT_TRUE(pruefen.Recht(i)) << i;
+    for (int i = 0; i < CDbUserGroup::kStufen; ++i) EXPECT_EQ(pruefen.Stufe(i), 7) << i;
+
+    // A second group with a long scope list and mixed rights.
+    CDbUserGroup gruppe;
+    gruppe.m_USER_GROUP_ID = 5;
+    gruppe.m_Name = "Planer";
+    for (int i = 0; i < 100; ++i) gruppe.m_Schools += std::to_string(1000 + i) + (i < 99 ? "," : "");
+    gruppe.m_TermNames = "P1~P2";
+    gruppe.m_Print = true;
+    gruppe.m_Lesson = 3;
+    gruppe.m_Coursplaning = 5;
+    CDbUserGroup& satz = tab.Satz();
+    satz.m_Filter.clear();
+    ASSERT_TRUE(tab.OpenRecordset(0));
+    satz.AddNew();
+    satz.CopyFrom(gruppe);
+    satz.Update();
+    satz.Close();
+    ASSERT_TRUE(tab.ReadUserGroups());
+    ASSERT_EQ(tab.m_aGruppen.size(), 2U);
+    const auto zurueck = std::find_if(tab.m_aGruppen.begin(), tab.m_aGruppen.end(),
+                                      [](const CDbUserGroup& g) { return g.m_USER_GROUP_ID == 5; });
+    ASSERT_NE(zurueck, tab.m_aGruppen.end());
+    EXPECT_TRUE(zurueck->IsEqual(gruppe));
+    EXPECT_GT(zurueck->m_Schools.size(), 255U);
+    EXPECT_EQ(tab.GetUserGroupName(5), "Planer");
+}
+
+TEST_P(DbUserGroup, AllStandsForTheRowsOfTheSchoolsYearsAndVersionsNamed)
+{
+    Sql("INSERT INTO \"School\" (\"SCHOOL_ID\") VALUES (1)");
+    Sql("INSERT INTO \"School\" (\"SCHOOL_ID\") VALUES (2)");
+    for (const char* werte : {"1, 2026", "1, 2027", "2, 2026"})
+        Sql(std::string("INSERT INTO \"SchoolYear\" (\"SCHOOL_ID\", \"SCHOOLYEAR_ID\") VALUES (") + werte + ")");
+    for (const char* werte : {"1, 2026, 1", "1, 2026, 2", "1, 2027, 1", "2, 2026, 1"})
+        Sql(std::string("INSERT INTO \"Version\" (\"SCHOOL_ID\", \"SCHOOLYEAR_ID\", \"VERSION_ID\") VALUES (") + werte + ")");
+    for (const char* werte : {"1, 2026, 1, 1, 'P1'", "1, 2026, 2, 1, 'P1'", "1, 2026, 2, 2, 'P2'"}) {
+        Sql(std::string("INSERT INTO \"Terms\" (\"SCHOOL_ID\", \"SCHOOLYEAR_ID\", \"VERSION_ID\", \"TERM_ID\", \"Name\") "
+                        "VALUES (") +
+            werte + ")");
+    }
+    for (const char* werte : {"1, 2026, 1, 1, 'MA'", "2, 2026, 1, 1, 'DE'"}) {
+        Sql(std::string("INSERT INTO \"Department\" (\"SCHOOL_ID\", \"SCHOOLYEAR_ID\", \"VERSION_ID\", "
+                        "\"DEPARTMENT_ID\", \"Name\") VALUES (") +
+            werte + ")");
+    }
+    // What the user-group dialog reads as it opens.
+    ASSERT_TRUE(m_Sitzung.SchoolTab().ReadSchools());
+    ASSERT_TRUE(m_Sitzung.SchoolYearTab().LoadRows());
+    ASSERT_TRUE(m_Sitzung.VersionTab().ReadVersions());
+    ASSERT_TRUE(dynamic_cast<CDbTabTerms&>(*m_Sitzung.FindTab(CDbSitzung::kTermsCode)).ReadAllRows(1));
+    ASSERT_TRUE(dynamic_cast<CDbTabDepartment&>(*m_Sitzung.FindTab(6)).ReadAllRows());
+    EXPECT_EQ(m_Sitzung.SchoolYearTab().GetYearList(1), "2026,2027");
+    EXPECT_EQ(m_Sitzung.SchoolYearTab().GetYearList(3), "");
+
+    CDbUserGroup gruppe;
+    gruppe.m_Schools = "~2";
+    gruppe.m_SchoolYears = "~";
+    gruppe.m_Versions = "~";
+    gruppe.m_TermNames = "~";
+    gruppe.m_Department = "~";
+    CRechteBereiche bereiche;
+    bereiche.FromGroup(gruppe);
+    using A = std::array<std::string, CRechteBereiche::kSpalten>;
+    EXPECT_EQ(ExpandAll(m_Sitzung, bereiche, 0), (A{"1,2", "2026,2027", "1,2", "P1,P2", "MA,DE"}));
+    EXPECT_EQ(ExpandAll(m_Sitzung, bereiche, 1), (A{"1,2", "2026", "1", "", "DE"}));
+    // The complete list typed in another order counts as all.
+    EXPECT_TRUE(IsCompleteList(ExpandAll(m_Sitzung, bereiche, 0)[CRechteBereiche::kSchuljahre], "2027,2026"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maschinen, DbUserGroup, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
+                         [](const auto& info) { return MaschinenName(info.param); });
+
+}  // namespace
