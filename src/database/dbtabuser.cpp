@@ -1,5 +1,7 @@
 #include "database/dbtabuser.h"
 
+#include <utility>
+
 #include "database/dbelement0.h"
 #include "database/dbsitzung.h"
 #include "database/dbuser.h"
@@ -21,6 +23,22 @@ std::string CDbTabUser::GetUserName(std::int32_t userId) const
         if (user.m_USER_ID == userId) return user.m_Name;
     }
     return std::to_string(userId);
+}
+
+bool CDbTabUser::LoadUsers()
+{
+    std::vector<CDbUser> zeilen;
+    if (!ReadAllRows(*m_pSatz, zeilen)) return false;
+    m_aUsers = std::move(zeilen);
+    return true;
+}
+
+const CDbUser* CDbTabUser::FindUser(std::string_view name) const
+{
+    for (const CDbUser& user : m_aUsers) {
+        if (user.m_Name == name) return &user;
+    }
+    return nullptr;
 }
 
 }  // namespace db

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/dbtab.h"
@@ -30,6 +31,13 @@ public:
     // no row names it.
     // Gap: users and passwords ("Database mode VII") read the users' rows.
     [[nodiscard]] std::string GetUserName(std::int32_t userId) const;
+    // Reads every User row into the list, in table order; false (the list
+    // unchanged) when the table cannot be read.
+    // Gap: users and passwords ("Database mode VII") make user 1 in an
+    // empty table.
+    bool LoadUsers();
+    // The listed user with the name; null when none.
+    [[nodiscard]] const CDbUser* FindUser(std::string_view name) const;
 
     // The version's counter at the last six heartbeats, newest first.
     // Gap: the heartbeat ("Database mode VII") shifts it.

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kStufenText = 11616;  // "keine Rechte" ... "alle bearbeiten"
 constexpr std::uint8_t kStufen[] = {0, 1, 3, 5, 7};
-constexpr int kAbteilungCode = 6;
 
 std::string OhneLeerzeichen(std::string_view text)
 {
@@ -174,7 +173,7 @@ std::array<std::string, CRechteBereiche::kSpalten> ExpandAll(const CDbSitzung& s
 
     const std::vector<std::int32_t> versionen = Nummern(eintragOder(B::kVersionen));
     const auto* terms = dynamic_cast<const CDbTabTerms*>(sitzung.FindTab(CDbSitzung::kTermsCode));
-    const auto* abteilungen = dynamic_cast<const CDbTabDepartment*>(sitzung.FindTab(kAbteilungCode));
+    const auto* abteilungen = dynamic_cast<const CDbTabDepartment*>(sitzung.FindTab(CDbTabStamm::kCodeAbteilung));
     std::vector<std::string> perioden;
     teile.clear();
     for (const std::int32_t schule : schulen) {

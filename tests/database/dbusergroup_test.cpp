@@ -20,7 +20,9 @@
 #include "database/dbusergroup.h"
 #include "database/rechtebereiche.h"
 #include "database/rechtetabelle.h"
+#include "database/usergroupverw.h"
 #include "model/schule.h"
+#include "support/testenv.h"
 #include "testdatenbank.h"
 
 namespace {
@@ -145,7 +147,7 @@ protected:
     }
     void Leeren()
     {
-        for (const char* tabelle : {"UserGroup", "School", "SchoolYear", "Version", "Terms", "Department"})
+        for (const char* tabelle : {"UserGroup", "User", "School", "SchoolYear", "Version", "Terms", "Department"})
             Sql(std::string("DELETE FROM \"") + tabelle + "\"");
     }
     void Sql(const std::string& text) { m_Sitzung.m_Database.ExecuteSQL(text); }
@@ -235,6 +237,102 @@ TEST_P(DbUserGroup, AllStandsForTheRowsOfTheSchoolsYearsAndVersionsNamed)
     EXPECT_EQ(ExpandAll(m_Sitzung, bereiche, 1), (A{"1,2", "2026", "1", "", "DE"}));
     // The complete list typed in another order counts as all.
     EXPECT_TRUE(IsCompleteList(ExpandAll(m_Sitzung, bereiche, 0)[CRechteBereiche::kSchuljahre], "2027,2026"));
+}
+
+// The dialog's rules on the working copy: numbers of new groups, group 1
+// and groups with users refused, delete marks toggled, scope entries
+// normalised, nothing written before Speichern.
+TEST_P(DbUserGroup, TheGroupDialogEditsAWorkingCopyAndWritesItOnSave)
+{
+    Sql("INSERT INTO \"School\" (\"SCHOOL_ID\") VALUES (1)");
+    Sql("INSERT INTO \"SchoolYear\" (\"SCHOOL_ID\", \"SCHOOLYEAR_ID\") VALUES (1, 2026)");
+    Sql("INSERT INTO \"SchoolYear\" (\"SCHOOL_ID\", \"SCHOOLYEAR_ID\") VALUES (1, 2027)");
+    Sql("INSERT INTO \"User\" (\"USER_ID\", \"USER_GROUP_ID\", \"Name\") VALUES (7, 5, 'Eva')");
+    ASSERT_TRUE(m_Sitzung.UserGroupTab().ReadUserGroups());
+    {
+        CUserGroupVerw verw(m_Sitzung, true);
+        ASSERT_TRUE(verw.Laden());
+        const int fuenf = verw.NewGroup();
+        ASSERT_EQ(fuenf, 1);
+        EXPECT_EQ(verw.Gruppen()[1].m_USER_GROUP_ID, 2);
+        ASSERT_TRUE(verw.Speichern());
+    }
+    Sql("UPDATE \"UserGroup\" SET \"USER_GROUP_ID\" = 5 WHERE \"USER_GROUP_ID\" = 2");
+    testenv::Meldungen().Clear();
+
+    CUserGroupVerw verw(m_Sitzung, true);
+    ASSERT_TRUE(verw.Laden());
+    ASSERT_EQ(verw.Gruppen().size(), 2U);
+    EXPECT_EQ(verw.AnzahlUser(5), 1);
+    // Group 1 refuses changes and deletion.
+    EXPECT_FALSE(verw.SetName(0, "Chef"));
+    EXPECT_FALSE(verw.DeleteGroup());
+    // Group 5 has a user: no deletion.
+    verw.Waehlen(1);
+    EXPECT_FALSE(verw.DeleteGroup());
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 3U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Diese Benutzergruppe kann nicht verändert werden.");
+    EXPECT_EQ(testenv::Meldungen().boxes[1].text, "Diese Benutzergruppe kann nicht gelöscht werden.");
+    EXPECT_EQ(testenv::Meldungen().boxes[2].text,
+              "Die Benutzergruppe kann nicht gelöscht werden, da ihr noch Benutzer angehören.");
+    EXPECT_FALSE(verw.HatAenderungen());
+
+    // After group 5 the new one is 6; delete marks toggle and alone are no change.
+    const int neu = verw.NewGroup();
+    EXPECT_EQ(verw.Gruppen()[static_cast<std::size_t>(neu)].m_USER_GROUP_ID, 6);
+    EXPECT_TRUE(verw.HatAenderungen());
+    EXPECT_TRUE(verw.DeleteGroup());
+    EXPECT_TRUE(verw.IsMarkiert(neu));
+    EXPECT_TRUE(verw.DeleteGroup());
+    EXPECT_FALSE(verw.IsMarkiert(neu));
+
+    // The scope of group 5: a typed list with blanks and a repeat, the
+    // complete list in another order, the word for all.
+    verw.Waehlen(1);
+    EXPECT_EQ(verw.ZeileTexte(0, false)[0], "alle");
+    EXPECT_TRUE(verw.SetBereich(0, CRechteBereiche::kSchulen, "3, 1,3"));
+    EXPECT_EQ(verw.Gruppen()[1].m_Schools, "3,1");
+    EXPECT_TRUE(verw.SetBereich(0, CRechteBereiche::kSchuljahre, "2027, 2026"));
+    EXPECT_EQ(verw.Gruppen()[1].m_SchoolYears, "");
+    EXPECT_TRUE(verw.SetBereich(0, CRechteBereiche::kSchulen, "alle"));
+    EXPECT_EQ(verw.Gruppen()[1].m_Schools, "");
+    EXPECT_EQ(verw.ZeileTexte(0, true)[CRechteBereiche::kSchuljahre], "2026,2027");
+    // A second row without restriction equals the first: no third row, and
+    // choosing a group removes the copy.
+    EXPECT_TRUE(verw.NeueZeile());
+    EXPECT_FALSE(verw.NeueZeile());
+    verw.Waehlen(0);
+    EXPECT_EQ(verw.Gruppen()[1].m_Schools, "");
+    verw.Waehlen(1);
+    EXPECT_EQ(verw.Bereiche().GetZeilen(), 1);
+    EXPECT_TRUE(verw.SetStufe(1, 3, 5));
+    EXPECT_TRUE(verw.SetRecht(1, 6, true));
+    EXPECT_TRUE(verw.SetBereich(0, CRechteBereiche::kPerioden, "P1"));
+
+    // Nothing reached the table before saving.
+    CDbTabUserGroup& tab = m_Sitzung.UserGroupTab();
+    ASSERT_TRUE(tab.ReadUserGroups());
+    EXPECT_EQ(tab.m_aGruppen.size(), 2U);
+    ASSERT_TRUE(verw.Speichern());
+    ASSERT_EQ(tab.m_aGruppen.size(), 3U);
+    const CDbUserGroup* fuenf = nullptr;
+    for (const CDbUserGroup& gruppe : tab.m_aGruppen) {
+        if (gruppe.m_USER_GROUP_ID == 5) fuenf = &gruppe;
+    }
+    ASSERT_NE(fuenf, nullptr);
+    EXPECT_EQ(fuenf->m_Lesson, 5);
+    EXPECT_TRUE(fuenf->m_Print);
+    EXPECT_EQ(fuenf->m_TermNames, "P1");
+
+    // Without the edit flag: the user's own group only, nothing changes.
+    m_Sitzung.m_strUser = "Eva";
+    CUserGroupVerw ansicht(m_Sitzung, false);
+    ASSERT_TRUE(ansicht.Laden());
+    ASSERT_EQ(ansicht.Gruppen().size(), 1U);
+    EXPECT_EQ(ansicht.Gruppen()[0].m_USER_GROUP_ID, 5);
+    EXPECT_EQ(ansicht.NewGroup(), -1);
+    EXPECT_FALSE(ansicht.SetName(0, "x"));
+    EXPECT_FALSE(ansicht.NeueZeile());
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbUserGroup, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
