@@ -78,6 +78,7 @@ CREATE TABLE "User" (
   "Process"          smallint NOT NULL DEFAULT 0,
   "Type"             smallint NOT NULL DEFAULT 0,
   "HorixName"        text     NOT NULL DEFAULT '',
+  "PasswordHash"     text     NOT NULL DEFAULT '',
   PRIMARY KEY ("USER_ID")
 );
 

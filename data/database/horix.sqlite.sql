@@ -83,6 +83,7 @@ CREATE TABLE "User" (
   "Process"          SMALLINT NOT NULL DEFAULT 0,
   "Type"             SMALLINT NOT NULL DEFAULT 0,
   "HorixName"        TEXT     NOT NULL DEFAULT '',
+  "PasswordHash"     TEXT     NOT NULL DEFAULT '',
   PRIMARY KEY ("USER_ID")
 );
 

@@ -5,6 +5,7 @@
 #include "database/dbelement0.h"
 #include "database/dbsitzung.h"
 #include "database/dbuser.h"
+#include "database/passwort.h"
 
 namespace db {
 
@@ -39,6 +40,12 @@ const CDbUser* CDbTabUser::FindUser(std::string_view name) const
         if (user.m_Name == name) return &user;
     }
     return nullptr;
+}
+
+bool CDbTabUser::CheckPassword(std::string_view passwort) const
+{
+    const CDbUser* user = FindUser(m_Sitzung.m_strUser);
+    return user != nullptr && PasswordPasst(user->m_PasswordHash, passwort, user->m_Name);
 }
 
 }  // namespace db

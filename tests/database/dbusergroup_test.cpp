@@ -21,6 +21,10 @@
 #include "database/rechtebereiche.h"
 #include "database/rechtetabelle.h"
 #include "database/usergroupverw.h"
+#include "database/userverw.h"
+#include "database/passwort.h"
+#include "database/dbtabuser.h"
+#include "database/dbuser.h"
 #include "model/schule.h"
 #include "support/testenv.h"
 #include "testdatenbank.h"
@@ -129,6 +133,30 @@ TEST(RechtTabelle, ItemsCarryTheBitOfTheirGroup)
     EXPECT_EQ(leer->m_nGruppe, std::uint64_t{1} << 4);
     ASSERT_NE(FindRechtItem(14, 0), nullptr);
     EXPECT_EQ(FindRechtItem(14, 0)->m_strText, "$Beste Pläne einer Optimierung");
+}
+
+TEST(Passwort, ASaltedHashOfNameAndPasswordThatOnlyThePairVerifies)
+{
+    EXPECT_EQ(PasswordHash("", "Eva"), "");
+    const std::string eva = PasswordHash("geheim", "Eva");
+    ASSERT_FALSE(eva.empty());
+    EXPECT_EQ(eva.find("geheim"), std::string::npos);
+    // One password of two users, and the same pair twice: different texts.
+    EXPECT_NE(PasswordHash("geheim", "Udo"), eva);
+    EXPECT_NE(PasswordHash("geheim", "Eva"), eva);
+    EXPECT_TRUE(PasswordPasst(eva, "geheim", "Eva"));
+    EXPECT_FALSE(PasswordPasst(eva, "Geheim", "Eva"));
+    EXPECT_FALSE(PasswordPasst(eva, "", "Eva"));
+    // A renamed user's old password no longer matches.
+    EXPECT_FALSE(PasswordPasst(eva, "geheim", "Eve"));
+    // Name and password do not run into each other.
+    EXPECT_FALSE(PasswordPasst(PasswordHash("b", "Ev"), "ab", "E"));
+    // No password, and a stored text that is no hash.
+    EXPECT_TRUE(PasswordPasst("", "", "Eva"));
+    EXPECT_FALSE(PasswordPasst("", "x", "Eva"));
+    EXPECT_FALSE(PasswordPasst("kein Hash", "geheim", "Eva"));
+    const std::string umlaut = PasswordHash("Grüße", "Jörg");
+    EXPECT_TRUE(PasswordPasst(umlaut, "Grüße", "Jörg"));
 }
 
 // ---- on both engines --------------------------------------------------------------------
@@ -333,6 +361,106 @@ TEST_P(DbUserGroup, TheGroupDialogEditsAWorkingCopyAndWritesItOnSave)
     EXPECT_EQ(ansicht.NewGroup(), -1);
     EXPECT_FALSE(ansicht.SetName(0, "x"));
     EXPECT_FALSE(ansicht.NeueZeile());
+}
+
+TEST_P(DbUserGroup, ANewUserIsCheckedAndWrittenAtOnce)
+{
+    testenv::Meldungen().Clear();
+    const auto versuch = [&](const char* name, std::int32_t gruppe, const char* passwort, const char* wiederholung) {
+        return NeuerUserAnlegen(m_Sitzung, CNeuerUserEingabe{name, gruppe, passwort, wiederholung});
+    };
+    EXPECT_FALSE(versuch("   ", 1, "", ""));
+    EXPECT_FALSE(versuch("Eva", -1, "", ""));
+    EXPECT_FALSE(versuch("Eva", 1, "geheim", "geheim2"));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 3U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Bitte geben Sie einen Namen an.");
+    EXPECT_EQ(testenv::Meldungen().boxes[1].text, "Bitte wählen Sie eine Benutzergruppe.");
+    EXPECT_EQ(testenv::Meldungen().boxes[2].text, "Sie haben 2 verschiedene Passwörter eingegeben.");
+
+    // The first user of an empty table is 1; a leading blank stays.
+    ASSERT_TRUE(versuch(" Eva", 1, "geheim", "geheim"));
+    Sql("UPDATE \"User\" SET \"USER_ID\" = 7");
+    ASSERT_TRUE(versuch("Udo", 5, "", ""));
+    db::CDbTabUser& users = m_Sitzung.UserTab();
+    ASSERT_TRUE(users.LoadUsers());
+    ASSERT_EQ(users.m_aUsers.size(), 2U);
+    const CDbUser* eva = users.FindUser(" Eva");
+    const CDbUser* udo = users.FindUser("Udo");
+    ASSERT_NE(eva, nullptr);
+    ASSERT_NE(udo, nullptr);
+    EXPECT_EQ(udo->m_USER_ID, 8);
+    EXPECT_EQ(udo->m_USER_GROUP_ID, 5);
+    EXPECT_EQ(eva->m_Password, 1);
+    EXPECT_EQ(udo->m_Password, 0);
+    EXPECT_TRUE(udo->m_PasswordHash.empty());
+    EXPECT_EQ(eva->m_PasswordHash.find("geheim"), std::string::npos);
+    m_Sitzung.m_strUser = " Eva";
+    EXPECT_TRUE(users.CheckPassword("geheim"));
+    EXPECT_FALSE(users.CheckPassword("falsch"));
+    m_Sitzung.m_strUser = "Niemand";
+    EXPECT_FALSE(users.CheckPassword(""));
+}
+
+TEST_P(DbUserGroup, TheUserListChangesACopyAndWritesItOnSave)
+{
+    for (const auto* name : {"Admin", "Eva", "Udo"}) {
+        ASSERT_TRUE(NeuerUserAnlegen(m_Sitzung, CNeuerUserEingabe{name, 1, name[0] == 'U' ? "" : "geheim",
+                                                                  name[0] == 'U' ? "" : "geheim"}));
+    }
+    testenv::Meldungen().Clear();
+    CUserVerw verw(m_Sitzung);
+    ASSERT_TRUE(verw.Laden());
+    ASSERT_EQ(verw.Benutzer().size(), 3U);
+    // User 1 can be neither changed nor deleted.
+    EXPECT_FALSE(verw.SetName(0, "Chef"));
+    EXPECT_FALSE(verw.Loeschen(0));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);
+    EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Diese Änderung ist bei diesem Benutzer nicht möglich.");
+    EXPECT_EQ(testenv::Meldungen().boxes[1].text, "Dieser Benutzer kann nicht gelöscht werden.");
+    // A user without password is offered no reset.
+    EXPECT_EQ(verw.PasswortText(2), "keines");
+    EXPECT_FALSE(verw.SetPasswortZuruecksetzen(2, true));
+    // Reset and back restores the stored value; a second delete removes the mark.
+    EXPECT_TRUE(verw.SetPasswortZuruecksetzen(1, true));
+    EXPECT_EQ(verw.PasswortText(1), "wird gelöscht");
+    EXPECT_TRUE(verw.SetPasswortZuruecksetzen(1, false));
+    EXPECT_EQ(verw.PasswortText(1), "gesetzt");
+    EXPECT_TRUE(verw.Loeschen(2));
+    EXPECT_TRUE(verw.IsMarkiert(2));
+    EXPECT_TRUE(verw.Loeschen(2));
+    EXPECT_FALSE(verw.IsMarkiert(2));
+    EXPECT_EQ(verw.AnzahlGeaendert(), 0);
+
+    // Eva is renamed (her stored hash stays), Udo goes; nothing is written
+    // before saving.
+    EXPECT_TRUE(verw.SetName(1, "Eve"));
+    EXPECT_TRUE(verw.SetGruppe(1, 5));
+    EXPECT_TRUE(verw.Loeschen(2));
+    EXPECT_EQ(verw.AnzahlGeaendert(), 2);
+    db::CDbTabUser& users = m_Sitzung.UserTab();
+    ASSERT_TRUE(users.LoadUsers());
+    EXPECT_EQ(users.m_aUsers.size(), 3U);
+    ASSERT_TRUE(verw.Speichern());
+    ASSERT_TRUE(users.LoadUsers());
+    ASSERT_EQ(users.m_aUsers.size(), 2U);
+    const CDbUser* eve = users.FindUser("Eve");
+    ASSERT_NE(eve, nullptr);
+    EXPECT_EQ(eve->m_USER_GROUP_ID, 5);
+    EXPECT_EQ(eve->m_Password, 1);
+    m_Sitzung.m_strUser = "Eve";
+    EXPECT_FALSE(users.CheckPassword("geheim"));
+
+    // A reset written on save empties the hash too.
+    CUserVerw zweite(m_Sitzung);
+    ASSERT_TRUE(zweite.Laden());
+    ASSERT_TRUE(zweite.SetPasswortZuruecksetzen(1, true));
+    ASSERT_TRUE(zweite.Speichern());
+    ASSERT_TRUE(users.LoadUsers());
+    eve = users.FindUser("Eve");
+    ASSERT_NE(eve, nullptr);
+    EXPECT_EQ(eve->m_Password, 0);
+    EXPECT_TRUE(eve->m_PasswordHash.empty());
+    EXPECT_TRUE(users.CheckPassword(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbUserGroup, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
