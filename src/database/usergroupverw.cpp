@@ -1,11 +1,9 @@
 #include "database/usergroupverw.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
-#include "database/dbfehler.h"
 #include "database/dbsitzung.h"
 #include "database/dbtabschool.h"
 #include "database/dbtabstammlisten.h"
@@ -241,39 +239,33 @@ bool CUserGroupVerw::Speichern()
     const std::size_t n = tab.m_aGruppen.size();
     satz.m_Filter.clear();
     if (!tab.OpenRecordset(0)) return false;
-    try {
-        for (std::size_t j = 0; j < n && j < m_aArbeit.size(); ++j) {
-            const CDbUserGroup& arbeit = m_aArbeit[j];
-            const bool markiert = m_aMarken[j];
-            if (!markiert && arbeit.IsEqual(tab.m_aGruppen[j])) continue;
-            satz.m_Filter = {{"USER_GROUP_ID", DbVergleich::Gleich, tab.m_aGruppen[j].m_USER_GROUP_ID}};
-            satz.Requery();
-            // A row another user removed meanwhile is passed over.
-            if (satz.IsEOF()) continue;
-            if (markiert) {
-                satz.Delete();
-            } else {
-                satz.Edit();
-                satz.CopyFrom(arbeit);
+    const bool ok = tab.SchreibenOderMelden(
+        [&] {
+            for (std::size_t j = 0; j < n && j < m_aArbeit.size(); ++j) {
+                const CDbUserGroup& arbeit = m_aArbeit[j];
+                const bool markiert = m_aMarken[j];
+                if (!markiert && arbeit.IsEqual(tab.m_aGruppen[j])) continue;
+                satz.m_Filter = {{"USER_GROUP_ID", DbVergleich::Gleich, tab.m_aGruppen[j].m_USER_GROUP_ID}};
+                satz.Requery();
+                // A row another user removed meanwhile is passed over.
+                if (satz.IsEOF()) continue;
+                if (markiert) {
+                    satz.Delete();
+                } else {
+                    satz.Edit();
+                    satz.CopyFrom(arbeit);
+                    satz.Update();
+                }
+            }
+            for (std::size_t j = n; j < m_aArbeit.size(); ++j) {
+                if (m_aMarken[j]) continue;
+                satz.AddNew();
+                satz.CopyFrom(m_aArbeit[j]);
                 satz.Update();
             }
-        }
-        for (std::size_t j = n; j < m_aArbeit.size(); ++j) {
-            if (m_aMarken[j]) continue;
-            satz.AddNew();
-            satz.CopyFrom(m_aArbeit[j]);
-            satz.Update();
-        }
-    } catch (const CDbFehler& fehler) {
-        satz.Close();
-        tab.ShowDbError(fehler, kFehlerSpeichernDb, 0);
-        return false;
-    } catch (const std::exception& fehler) {
-        satz.Close();
-        tab.ShowDbError(fehler, kFehlerSpeichern, 0);
-        return false;
-    }
-    satz.Close();
+        },
+        kFehlerSpeichernDb, kFehlerSpeichern);
+    if (!ok) return false;
     tab.ReadUserGroups();
     return true;
 }

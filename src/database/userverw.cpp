@@ -1,11 +1,9 @@
 #include "database/userverw.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
-#include "database/dbfehler.h"
 #include "database/dbsitzung.h"
 #include "database/dbtabuser.h"
 #include "database/dbtabusergroup.h"
@@ -117,41 +115,33 @@ bool CUserVerw::Speichern()
     satz.m_Sort.clear();
     if (!tab.OpenRecordset(0)) return false;
     const auto& users = tab.m_aUsers;
-    try {
-        for (std::size_t i = 0; i < users.size() && i < m_aArbeit.size(); ++i) {
-            const CDbUser& arbeit = m_aArbeit[i];
-            if (arbeit.IsEqual(users[i])) continue;
-            satz.m_Filter = {{"USER_ID", DbVergleich::Gleich, users[i].m_USER_ID}};
-            satz.Requery();
-            // A row another user removed meanwhile is passed over.
-            if (satz.IsEOF()) continue;
-            if (arbeit.m_USER_ID == kGeloescht) {
-                satz.Delete();
-                continue;
+    return tab.SchreibenOderMelden(
+        [&] {
+            for (std::size_t i = 0; i < users.size() && i < m_aArbeit.size(); ++i) {
+                const CDbUser& arbeit = m_aArbeit[i];
+                if (arbeit.IsEqual(users[i])) continue;
+                satz.m_Filter = {{"USER_ID", DbVergleich::Gleich, users[i].m_USER_ID}};
+                satz.Requery();
+                // A row another user removed meanwhile is passed over.
+                if (satz.IsEOF()) continue;
+                if (arbeit.m_USER_ID == kGeloescht) {
+                    satz.Delete();
+                    continue;
+                }
+                satz.Edit();
+                satz.m_USER_ID = arbeit.m_USER_ID;
+                satz.m_USER_GROUP_ID = arbeit.m_USER_GROUP_ID;
+                satz.m_Name = arbeit.m_Name;
+                if (arbeit.m_Password == kZuruecksetzen) {
+                    satz.m_Password = 0;
+                    satz.m_PasswordHash.clear();
+                }
+                satz.m_Type = arbeit.m_Type;
+                satz.m_HorixName = arbeit.m_HorixName;
+                satz.StampAndUpdate(kUserGeaendert);
             }
-            satz.Edit();
-            satz.m_USER_ID = arbeit.m_USER_ID;
-            satz.m_USER_GROUP_ID = arbeit.m_USER_GROUP_ID;
-            satz.m_Name = arbeit.m_Name;
-            if (arbeit.m_Password == kZuruecksetzen) {
-                satz.m_Password = 0;
-                satz.m_PasswordHash.clear();
-            }
-            satz.m_Type = arbeit.m_Type;
-            satz.m_HorixName = arbeit.m_HorixName;
-            satz.StampAndUpdate(kUserGeaendert);
-        }
-    } catch (const CDbFehler& fehler) {
-        satz.Close();
-        tab.ShowDbError(fehler, kFehlerSpeichernDb, 0);
-        return false;
-    } catch (const std::exception& fehler) {
-        satz.Close();
-        tab.ShowDbError(fehler, kFehlerSpeichern, 0);
-        return false;
-    }
-    satz.Close();
-    return true;
+        },
+        kFehlerSpeichernDb, kFehlerSpeichern);
 }
 
 std::int32_t NextUserId(const std::vector<CDbUser>& users)
@@ -181,26 +171,18 @@ bool NeuerUserAnlegen(CDbSitzung& sitzung, const CNeuerUserEingabe& eingabe)
     satz.m_Filter.clear();
     satz.m_Sort.clear();
     if (!tab.OpenRecordset(0)) return false;
-    try {
-        satz.AddNew();
-        CDbUser neu;
-        neu.m_USER_ID = NextUserId(tab.m_aUsers);
-        neu.m_USER_GROUP_ID = eingabe.m_nGruppe;
-        neu.m_Name = eingabe.m_strName;
-        neu.m_PasswordHash = PasswordHash(eingabe.m_strPasswort, eingabe.m_strName);
-        neu.m_Password = neu.m_PasswordHash.empty() ? 0 : 1;
-        satz.CopyFrom(neu);
-        tab.m_aUsers.push_back(satz);
-        satz.StampAndUpdate(kNeuerUser);
-    } catch (const CDbFehler& fehler) {
-        satz.Close();
-        tab.ShowDbError(fehler, kFehlerNeuDb, 0);
-        return false;
-    } catch (const std::exception& fehler) {
-        satz.Close();
-        tab.ShowDbError(fehler, kFehlerNeu, 0);
-        return false;
-    }
-    satz.Close();
-    return true;
+    return tab.SchreibenOderMelden(
+        [&] {
+            satz.AddNew();
+            CDbUser neu;
+            neu.m_USER_ID = NextUserId(tab.m_aUsers);
+            neu.m_USER_GROUP_ID = eingabe.m_nGruppe;
+            neu.m_Name = eingabe.m_strName;
+            neu.m_PasswordHash = PasswordHash(eingabe.m_strPasswort, eingabe.m_strName);
+            neu.m_Password = neu.m_PasswordHash.empty() ? 0 : 1;
+            satz.CopyFrom(neu);
+            tab.m_aUsers.push_back(satz);
+            satz.StampAndUpdate(kNeuerUser);
+        },
+        kFehlerNeuDb, kFehlerNeu);
 }
