@@ -169,6 +169,19 @@ TEST_P(UserGroupVerwDlg, ViewModeShowsTheUsersOwnGroupReadOnly)
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
+TEST_P(UserGroupVerwDlg, ATableThatCannotBeReadClosesTheDialogAsCancelled)
+{
+    m_Sitzung.m_Database.Close();
+    testenv::Meldungen().Clear();
+    CDb_UserGroupVerwDlg dlg(m_Sitzung, true);
+    EXPECT_FALSE(dlg.IsGeladen());
+    dlg.show();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+    EXPECT_EQ(testenv::Meldungen().boxes.back().text, "Verbindung mit Datenbank nicht möglich - Verarbeitung abgebrochen");
+}
+
 INSTANTIATE_TEST_SUITE_P(Maschinen, UserGroupVerwDlg, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
                          [](const auto& info) { return MaschinenName(info.param); });
 
