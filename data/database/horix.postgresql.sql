@@ -78,7 +78,35 @@ CREATE TABLE "User" (
   "Process"          smallint NOT NULL DEFAULT 0,
   "Type"             smallint NOT NULL DEFAULT 0,
   "HorixName"        text     NOT NULL DEFAULT '',
+  "PasswordHash"     text     NOT NULL DEFAULT '',
   PRIMARY KEY ("USER_ID")
+);
+
+-- UserGroup: one row per user group (rights and scope; the groups serve every school).
+CREATE TABLE "UserGroup" (
+  "USER_GROUP_ID"          integer  NOT NULL DEFAULT 0,
+  "Name"                   text     NOT NULL DEFAULT '',
+  "Schools"                text     NOT NULL DEFAULT '',
+  "SchoolYears"            text     NOT NULL DEFAULT '',
+  "Versions"               text     NOT NULL DEFAULT '',
+  "Department"             text     NOT NULL DEFAULT '',
+  "TermNames"              text     NOT NULL DEFAULT '',
+  "OpenSchool"             integer  NOT NULL DEFAULT 0,
+  "OpenSchoolYear"         integer  NOT NULL DEFAULT 0,
+  "OpenVersion"            integer  NOT NULL DEFAULT 0,
+  "UserAdministration"     integer  NOT NULL DEFAULT 0,
+  "Administration"         integer  NOT NULL DEFAULT 0,
+  "TimetableOptimisation"  integer  NOT NULL DEFAULT 0,
+  "Print"                  integer  NOT NULL DEFAULT 0,
+  "Timetable"              smallint NOT NULL DEFAULT 0,
+  "MasterData"             smallint NOT NULL DEFAULT 0,
+  "SpecialData"            smallint NOT NULL DEFAULT 0,
+  "Lesson"                 smallint NOT NULL DEFAULT 0,
+  "Terms"                  smallint NOT NULL DEFAULT 0,
+  "Substitution"           smallint NOT NULL DEFAULT 0,
+  "Absences"               smallint NOT NULL DEFAULT 0,
+  "Coursplaning"           smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("USER_GROUP_ID")
 );
 
 -- TableInfo: one row per table code of a version: reserved maxima and last change.

@@ -83,7 +83,35 @@ CREATE TABLE "User" (
   "Process"          SMALLINT NOT NULL DEFAULT 0,
   "Type"             SMALLINT NOT NULL DEFAULT 0,
   "HorixName"        TEXT     NOT NULL DEFAULT '',
+  "PasswordHash"     TEXT     NOT NULL DEFAULT '',
   PRIMARY KEY ("USER_ID")
+);
+
+-- UserGroup: one row per user group (rights and scope; the groups serve every school).
+CREATE TABLE "UserGroup" (
+  "USER_GROUP_ID"          INTEGER  NOT NULL DEFAULT 0,
+  "Name"                   TEXT     NOT NULL DEFAULT '',
+  "Schools"                TEXT     NOT NULL DEFAULT '',
+  "SchoolYears"            TEXT     NOT NULL DEFAULT '',
+  "Versions"               TEXT     NOT NULL DEFAULT '',
+  "Department"             TEXT     NOT NULL DEFAULT '',
+  "TermNames"              TEXT     NOT NULL DEFAULT '',
+  "OpenSchool"             INTEGER  NOT NULL DEFAULT 0,
+  "OpenSchoolYear"         INTEGER  NOT NULL DEFAULT 0,
+  "OpenVersion"            INTEGER  NOT NULL DEFAULT 0,
+  "UserAdministration"     INTEGER  NOT NULL DEFAULT 0,
+  "Administration"         INTEGER  NOT NULL DEFAULT 0,
+  "TimetableOptimisation"  INTEGER  NOT NULL DEFAULT 0,
+  "Print"                  INTEGER  NOT NULL DEFAULT 0,
+  "Timetable"              SMALLINT NOT NULL DEFAULT 0,
+  "MasterData"             SMALLINT NOT NULL DEFAULT 0,
+  "SpecialData"            SMALLINT NOT NULL DEFAULT 0,
+  "Lesson"                 SMALLINT NOT NULL DEFAULT 0,
+  "Terms"                  SMALLINT NOT NULL DEFAULT 0,
+  "Substitution"           SMALLINT NOT NULL DEFAULT 0,
+  "Absences"               SMALLINT NOT NULL DEFAULT 0,
+  "Coursplaning"           SMALLINT NOT NULL DEFAULT 0,
+  PRIMARY KEY ("USER_GROUP_ID")
 );
 
 -- TableInfo: one row per table code of a version: reserved maxima and last change.

@@ -11,6 +11,7 @@
 #include "database/dbtabschool.h"
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabuser.h"
+#include "database/dbtabusergroup.h"
 #include "database/dbtabversion.h"
 #include "database/recordset.h"
 #include "model/daten.h"
@@ -31,6 +32,7 @@ CDbSitzung::CDbSitzung()
       m_pVersion(std::make_unique<CDbTabVersion>(*this)),
       m_pSchool(std::make_unique<CDbTabSchool>(*this)),
       m_pSchoolYear(std::make_unique<CDbTabSchoolYear>(*this)),
+      m_pUserGroup(std::make_unique<CDbTabUserGroup>(*this)),
       m_pCommonData(std::make_unique<CDbTabCommonData>(*this))
 {
 }
@@ -62,10 +64,7 @@ void CDbSitzung::InitSession()
 {
     LastLoginLesen();
     // The administration accessors (TableInfo, Version, School, SchoolYear,
-    // User) are the session's own from its construction.
-    // Gap: the UserGroup accessor (user groups and access rights) joins
-    // them.
-    //
+    // User, UserGroup) are the session's own from its construction.
     if (m_bModellTabellen && !m_bModellTabellenAngemeldet) ModellTabellenAnmelden();
     m_Tabs.clear();
     m_Tabs.reserve(m_TabObjekte.size() + 1);

@@ -21,6 +21,7 @@ class CDbTabCommonData;
 class CDbTabSchool;
 class CDbTabSchoolYear;
 class CDbTabTableInfo;
+class CDbTabUserGroup;
 class CDbTabVersion;
 class CElement0;
 class CElListe;
@@ -133,6 +134,7 @@ public:
     [[nodiscard]] CDbTabVersion& VersionTab() const { return *m_pVersion; }
     [[nodiscard]] CDbTabSchool& SchoolTab() const { return *m_pSchool; }
     [[nodiscard]] CDbTabSchoolYear& SchoolYearTab() const { return *m_pSchoolYear; }
+    [[nodiscard]] CDbTabUserGroup& UserGroupTab() const { return *m_pUserGroup; }
     // The common-data accessor, the first of the load order.
     [[nodiscard]] CDbTabCommonData& CommonDataTab() const { return *m_pCommonData; }
 
@@ -267,6 +269,7 @@ private:
     std::unique_ptr<CDbTabVersion> m_pVersion;
     std::unique_ptr<CDbTabSchool> m_pSchool;
     std::unique_ptr<CDbTabSchoolYear> m_pSchoolYear;
+    std::unique_ptr<CDbTabUserGroup> m_pUserGroup;
     std::unique_ptr<CDbTabCommonData> m_pCommonData;
 };
 

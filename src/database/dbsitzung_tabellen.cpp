@@ -8,9 +8,11 @@
 #include "database/dbschuelersaetze.h"
 #include "database/dbsitzung.h"
 #include "database/dbstammsaetze.h"
+#include "database/dbtabalias.h"
 #include "database/dbtabklale.h"
 #include "database/dbtabstammlisten.h"
 #include "database/dbtabstudent.h"
+#include "database/dbtabstudentchoice.h"
 #include "database/dbtabterms.h"
 #include "database/dbtabunter.h"
 #include "database/dbuntersaetze.h"
@@ -39,7 +41,9 @@ void CDbSitzung::ModellTabellenAnmelden()
     auto perTabElement = std::make_unique<CDbTabPerTabElement>(*this);
     CDbTab* addressTab = address.get();
     CDbTab* teachQualiTab = teachQuali.get();
+    auto studentChoice = std::make_unique<CDbTabStudentChoice>(*this);
     CDbTab* perTabElementTab = perTabElement.get();
+    CDbTab* studentChoiceTab = studentChoice.get();
 
     // The common data are the session's own and come before these (InitSession).
     TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
@@ -59,13 +63,16 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabTeacher>(*this), Satz<CDbTeacher>(db), daten.GetListe('L'),
                    {addressTab, teachQualiTab});
     TabHinzufuegen(std::make_unique<CDbTabClass>(*this), Satz<CDbClass>(db), daten.GetListe('K'));
-    // Gap: the Student's sub-table StudentChoice.
-    TabHinzufuegen(std::make_unique<CDbTabStudent>(*this), Satz<CDbStudent>(db), daten.GetListe('T'));
+    TabHinzufuegen(std::make_unique<CDbTabStudent>(*this), Satz<CDbStudent>(db), daten.GetListe('T'),
+                   {studentChoiceTab});
     TabHinzufuegen(std::make_unique<CDbTabHoliday>(*this), Satz<CDbHolliday>(db), daten.GetListe('I'));
     TabHinzufuegen(std::make_unique<CDbTabAbsenceReason>(*this), Satz<CDbAbsenceReason>(db), daten.GetListe('W'));
     // Gap: CountValue, the lesson tables and the time-request tables.
     TabHinzufuegen(std::move(address), Satz<CDbAddress>(db), nullptr);
     TabHinzufuegen(std::move(teachQuali), Satz<CDbTeachQuali>(db), nullptr);
     TabHinzufuegen(std::move(perTabElement), Satz<CDbPerTabElement>(db), nullptr);
-    // Gap: StudentChoice and the tables after it (Glaettung ... EventElement).
+    TabHinzufuegen(std::move(studentChoice), Satz<CDbStudentChoice>(db), nullptr);
+    // Gap: Glaettung, ValueCorrection and LessonSequence.
+    TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
+    // Gap: the tables after Alias (CouplCond ... EventElement).
 }

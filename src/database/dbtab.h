@@ -16,6 +16,7 @@
 // accessor operation runs at a time.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -318,6 +319,10 @@ public:
     void ShowDbError(std::string_view message, std::string_view detail, int code, int flags);
     void ShowDbError(const CDbFehler& fehler, int code, int flags);
     void ShowDbError(const std::exception& fehler, int code, int flags);
+    // Runs the writes on the open record; a database exception shows the
+    // box with `codeDb`, any other with `code`. The record is closed in
+    // any case; false after an exception (what was written stays).
+    bool SchreibenOderMelden(const std::function<void()>& schritte, int codeDb, int code);
     void ClearOwnedObjects();
     void ClearSubSaetze();
 

@@ -112,3 +112,19 @@ void CDbTab::ShowDbError(const CDbFehler& fehler, int code, int flags)
 }
 
 void CDbTab::ShowDbError(const std::exception& fehler, int code, int flags) { ShowDbError(fehler.what(), {}, code, flags); }
+
+bool CDbTab::SchreibenOderMelden(const std::function<void()>& schritte, int codeDb, int code)
+{
+    bool ok = true;
+    try {
+        schritte();
+    } catch (const CDbFehler& fehler) {
+        ShowDbError(fehler, codeDb, 0);
+        ok = false;
+    } catch (const std::exception& fehler) {
+        ShowDbError(fehler, code, 0);
+        ok = false;
+    }
+    if (m_pRecord != nullptr) m_pRecord->Close();
+    return ok;
+}

@@ -1,6 +1,7 @@
 #include "database/dbtabschool.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "base/fixfeld.h"
 #include "base/lokalzeit.h"
@@ -108,3 +109,22 @@ CDbTabSchoolYear::CDbTabSchoolYear(CDbSitzung& sitzung)
 }
 
 CDbTabSchoolYear::~CDbTabSchoolYear() = default;
+
+bool CDbTabSchoolYear::LoadRows()
+{
+    std::vector<CDbSchoolYear> zeilen;
+    if (!ReadAllRows(*m_pSatz, zeilen)) return false;
+    m_aSchoolYears = std::move(zeilen);
+    return true;
+}
+
+std::string CDbTabSchoolYear::GetYearList(std::int32_t school) const
+{
+    std::string liste;
+    for (const CDbSchoolYear& jahr : m_aSchoolYears) {
+        if (jahr.m_SCHOOL_ID != school) continue;
+        if (!liste.empty()) liste += ",";
+        liste += std::to_string(jahr.m_SCHOOLYEAR_ID);
+    }
+    return liste;
+}

@@ -52,9 +52,16 @@ public:
     explicit CDbTabSchoolYear(CDbSitzung& sitzung);
     ~CDbTabSchoolYear() override;
 
+    // Reads all SchoolYear rows into the array, in table order; false (the
+    // array unchanged) when the table cannot be read.
+    bool LoadRows();
+    // The school years of the school in array order, "%d" joined by ",";
+    // empty when none.
+    [[nodiscard]] std::string GetYearList(std::int32_t school) const;
+
     // Copies of the SchoolYear rows; the administration dialogs read them.
     // Gap: the school-year administration (schools, school years and
-    // versions) reads and writes them.
+    // versions) writes them.
     std::vector<CDbSchoolYear> m_aSchoolYears;
 
 private:

@@ -115,6 +115,15 @@ CDbTab* CDbTabUnterzeilen::OwnerTab() const
     return m_pCurOwner != nullptr ? m_pCurOwner : m_Sitzung.FindTab(m_nOwnerCode);
 }
 
+CElement* CDbTabUnterzeilen::FindOwnerByKey(const CDbElement0& satz)
+{
+    m_pCurOwner = m_Sitzung.FindTab(m_nOwnerCode);
+    if (m_pCurOwner == nullptr) return nullptr;
+    CElement* element = m_pCurOwner->FindMemElement(satz);
+    m_pCurOwner->SetCurrentElement(element);
+    return element;
+}
+
 std::string CDbTabUnterzeilen::GetKeyColumn(int i) const
 {
     const CDbTab* owner = OwnerTab();

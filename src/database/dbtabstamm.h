@@ -128,6 +128,10 @@ protected:
     // owner's code.
     [[nodiscard]] CDbTab* OwnerTab() const;
     [[nodiscard]] int OwnerCode() const { return m_nOwnerCode; }
+    // The registered owner accessor becomes the current owner, with the
+    // element of the row's owner key (its FindMemElement) as its current
+    // element; the element, null when none.
+    CElement* FindOwnerByKey(const CDbElement0& satz);
 
 private:
     int m_nOwnerCode;

@@ -63,14 +63,7 @@ std::vector<std::string> CDbTabPerTabElement::GetOrderBy() const
     return UnterSortierung(CDbTab::GetOrderBy(), {"PERIODS_TABLE_ID", "Number"});
 }
 
-CElement* CDbTabPerTabElement::FindOwnerElement(const CDbElement0& satz)
-{
-    m_pCurOwner = m_Sitzung.FindTab(kStTafelCode);
-    if (m_pCurOwner == nullptr) return nullptr;
-    CElement* tafel = m_pCurOwner->FindMemElement(satz);
-    m_pCurOwner->SetCurrentElement(tafel);
-    return tafel;
-}
+CElement* CDbTabPerTabElement::FindOwnerElement(const CDbElement0& satz) { return FindOwnerByKey(satz); }
 
 bool CDbTabPerTabElement::HasSubRows() const
 {

@@ -1,8 +1,11 @@
 #include "database/dbtabuser.h"
 
+#include <utility>
+
 #include "database/dbelement0.h"
 #include "database/dbsitzung.h"
 #include "database/dbuser.h"
+#include "database/passwort.h"
 
 namespace db {
 
@@ -21,6 +24,28 @@ std::string CDbTabUser::GetUserName(std::int32_t userId) const
         if (user.m_USER_ID == userId) return user.m_Name;
     }
     return std::to_string(userId);
+}
+
+bool CDbTabUser::LoadUsers()
+{
+    std::vector<CDbUser> zeilen;
+    if (!ReadAllRows(*m_pSatz, zeilen)) return false;
+    m_aUsers = std::move(zeilen);
+    return true;
+}
+
+const CDbUser* CDbTabUser::FindUser(std::string_view name) const
+{
+    for (const CDbUser& user : m_aUsers) {
+        if (user.m_Name == name) return &user;
+    }
+    return nullptr;
+}
+
+bool CDbTabUser::CheckPassword(std::string_view passwort) const
+{
+    const CDbUser* user = FindUser(m_Sitzung.m_strUser);
+    return user != nullptr && PasswordPasst(user->m_PasswordHash, passwort, user->m_Name);
 }
 
 }  // namespace db

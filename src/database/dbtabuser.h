@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/dbtab.h"
@@ -30,6 +31,16 @@ public:
     // no row names it.
     // Gap: users and passwords ("Database mode VII") read the users' rows.
     [[nodiscard]] std::string GetUserName(std::int32_t userId) const;
+    // Reads every User row into the list, in table order; false (the list
+    // unchanged) when the table cannot be read.
+    // Gap: users and passwords ("Database mode VII") make user 1 in an
+    // empty table.
+    bool LoadUsers();
+    // The listed user with the name; null when none.
+    [[nodiscard]] const CDbUser* FindUser(std::string_view name) const;
+    // The typed password matches the stored one of the session's user (the
+    // name given at login); false when the list has no such user.
+    [[nodiscard]] bool CheckPassword(std::string_view passwort) const;
 
     // The version's counter at the last six heartbeats, newest first.
     // Gap: the heartbeat ("Database mode VII") shifts it.
@@ -38,6 +49,8 @@ public:
     std::int32_t m_nHeartbeat = 0;
     // Copies of the users' rows.
     std::vector<CDbUser> m_aUsers;
+
+    [[nodiscard]] CDbUser& Satz() const { return *m_pSatz; }
 
 private:
     std::unique_ptr<CDbUser> m_pSatz;

@@ -34,6 +34,7 @@ constexpr std::array kUserSpalten{
     CDbSpalte<U>{"Process", DbArt::Byte, &U::m_Process},
     CDbSpalte<U>{"Type", DbArt::Byte, &U::m_Type},
     CDbSpalte<U>{"HorixName", DbArt::Text, &U::m_HorixName},
+    CDbSpalte<U>{"PasswordHash", DbArt::Text, &U::m_PasswordHash},
 };
 
 }  // namespace

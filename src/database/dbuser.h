@@ -53,4 +53,7 @@ public:
     std::uint8_t m_Process = 0;
     std::uint8_t m_Type = 0;
     std::string m_HorixName;
+    // The password as a salted slow hash (database/passwort.h); empty for
+    // none. m_Password stays the marker the dialogs show: 0 none, 1 set.
+    std::string m_PasswordHash;
 };

@@ -21,8 +21,8 @@ bool DbCommonDataSchreiben(CDbSitzung& sitzung, std::uint32_t block)
 // Gap: the exam accessor renumbers its exams once it exists.
 void DbKlausurenNeuNummerieren(CDbSitzung&, int) {}
 
-// The choice lists in the order of their numbers.
-// Gap: the choice accessor links the choices to their courses once it exists.
+// The choice lists in the order of their numbers; each choice was linked
+// to its course when its row was read.
 void DbStudentenVerknuepfen(CDbSitzung& sitzung)
 {
     if (auto* studenten = dynamic_cast<CDbTabStudent*>(sitzung.FindTab(103))) studenten->SortWahlListen();

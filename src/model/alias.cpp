@@ -8,6 +8,7 @@
 #include <functional>
 #include <tuple>
 
+#include "base/kennbuchstaben.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
 #include "model/aktuelleperiode.h"
@@ -132,6 +133,20 @@ void CAlias::SortiereElemente()
     std::sort(m_apElemente.begin(), m_apElemente.end(), VorAdresse<CElement>);
     std::sort(m_apUnt.begin(), m_apUnt.end(), VorAdresse<CUnt>);
 }
+
+namespace {
+
+constexpr FlagBuchstabe kAliasBuchstaben[] = {
+    {'S', CAlias::kStundenplan},
+    {'U', CAlias::kDritteVerwendung},
+    {'B', CAlias::kBehoerde},
+};
+
+}  // namespace
+
+void CAlias::WriteFlagLetters(std::string& text) const { AppendFlagLetters(text, m_nFlags, kAliasBuchstaben); }
+
+void CAlias::ReadFlagLetters(std::string_view text) { ReadFlagLetterBits(text, m_nFlags, kAliasBuchstaben); }
 
 void CAliasIter::Init(char art, int periode, int optionen)
 {

@@ -50,6 +50,11 @@ public:
     [[nodiscard]] int GetAnzahl() const;
     // Orders the set by object address.
     void SortiereElemente();
+    // The option letters of the database: S (bit 1), U (bit 2), B (bit 3),
+    // appended to the text; the reader sets those bits from a text and
+    // leaves the deleted bit.
+    void WriteFlagLetters(std::string& text) const;
+    void ReadFlagLetters(std::string_view text);
 
     // The named elements (every kind but 'U') or lessons (kind 'U'); not
     // owned. Only the array of the alias's kind is used.
@@ -58,6 +63,11 @@ public:
     std::uint8_t m_nFlags = 0;
     char m_cArt = 0;
     std::int16_t m_nPeriode = 0;
+    // Database mode: the row id (equal aliases of different periods share
+    // it), the sort number and the table code of the kind; not copied.
+    std::int32_t m_nDbId = 0;
+    std::int32_t m_nSortId = 0;
+    std::uint8_t m_nTabCode = 0;
 
     // ---- group records ----
     // The "0N" record: the kind and the option bits in the head, the name,

@@ -27,6 +27,7 @@
 
 class CStundenUmnummerung;
 class CUnt;
+class CWal;
 class CStp;
 class CStpLayout;
 
@@ -331,6 +332,11 @@ public:
     // CAliasIter::Remove and the period maintenance.
     std::vector<std::unique_ptr<CAlias>> m_apAliases;
     // ---- end aliases ----
+
+    // Course choices the database took out of their students (a row read
+    // back no longer brings them); owned until the course planning deletes
+    // them.
+    std::vector<std::shared_ptr<CWal>> m_apEntfernteWahlen;
 
 public:
     // ---- checks ----

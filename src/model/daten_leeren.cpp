@@ -76,6 +76,7 @@ void CDaten::ClearData()
     m_apUntFolgen.clear();
     TheKursPlanung().SetAktBand(nullptr);
     m_apAliases.clear();
+    m_apEntfernteWahlen.clear();
     TheBandBedingungen().clear();
     m_apFachTagZaehler.clear();
 

@@ -156,8 +156,18 @@ public:
     // The choice with the key (and with several periods the period).
     [[nodiscard]] CWal* FindWahlNr(int schluessel, int periode) const;
     // The choice of the key and period of a stored record (with several
-    // periods the record counts periods from 1); else a new appended one.
-    CWal* GetOrAddWahl(int schluessel, int satzPeriode);
+    // periods the record counts periods from 1, and 0 stands for the first
+    // period); else a new appended one.
+    CWal* FindOrCreateWahl(int schluessel, int satzPeriode);
+    // The list the database keeps: with several periods the all-periods
+    // list, else the current one.
+    [[nodiscard]] std::vector<std::shared_ptr<CWal>>& GetWahlListe();
+    // Clears the read mark of every choice of both lists.
+    void ClearWahlSeen();
+    // Every choice of the database's list without read mark, from the last
+    // to the first: detached from its course, appended to `entfernt` and
+    // taken out of both lists. The number moved.
+    int EntferneUngeleseneWahlen(std::vector<std::shared_ptr<CWal>>& entfernt);
     // Removes the choice from both lists and the student from its course's
     // student list; the choice is released.
     void DeleteWahl(CWal* wal);

@@ -84,10 +84,10 @@ CWal* CStudent::FindWahlNr(int schluessel, int periode) const
     return nullptr;
 }
 
-CWal* CStudent::GetOrAddWahl(int schluessel, int satzPeriode)
+CWal* CStudent::FindOrCreateWahl(int schluessel, int satzPeriode)
 {
     const bool perioden = MehrerePerioden();
-    const int periode = perioden ? satzPeriode - 1 : 0;
+    const int periode = perioden ? std::max(satzPeriode - 1, 0) : 0;
     if (CWal* wal = FindWahlNr(schluessel, periode)) return wal;
     CWal* wal = AddWahl(-1);
     wal->m_nSchluessel = schluessel;
@@ -95,6 +95,29 @@ CWal* CStudent::GetOrAddWahl(int schluessel, int satzPeriode)
     // A choice of another period stays in the all-periods list only.
     if (perioden && periode != AktuellePeriode()) m_apWahlen.erase(Finde(m_apWahlen, wal));
     return wal;
+}
+
+std::vector<std::shared_ptr<CWal>>& CStudent::GetWahlListe() { return MehrerePerioden() ? m_apWahlenPerioden : m_apWahlen; }
+
+void CStudent::ClearWahlSeen()
+{
+    for (const auto* liste : {&m_apWahlen, &m_apWahlenPerioden}) {
+        for (const auto& wal : *liste) wal->m_bGelesen = false;
+    }
+}
+
+int CStudent::EntferneUngeleseneWahlen(std::vector<std::shared_ptr<CWal>>& entfernt)
+{
+    const std::vector<std::shared_ptr<CWal>> liste = GetWahlListe();
+    int anzahl = 0;
+    for (auto stelle = liste.rbegin(); stelle != liste.rend(); ++stelle) {
+        CWal& wal = **stelle;
+        if (wal.m_bGelesen) continue;
+        DetachKurs(wal, *this);
+        entfernt.push_back(Herausnehmen(&wal));
+        ++anzahl;
+    }
+    return anzahl;
 }
 
 void CStudent::DeleteWahl(CWal* wal)

@@ -111,6 +111,16 @@ CUnt* GetUntPer(int nummer, int periode)
     return tabelle != nullptr ? tabelle->GetUnt(periode) : nullptr;
 }
 
+CUnt* GetUntPerById(int dbId, int periode)
+{
+    if (dbId == 0) return nullptr;
+    if (GetPeriodenZahl() < 2) return TheUntListe().FindByNr(dbId, CUntListe::kDbNummer);
+    for (const auto& tabelle : ThePeriodenVerw().m_apUntPerioden) {
+        if (tabelle->m_nDbNummer == dbId) return tabelle->GetUnt(periode);
+    }
+    return nullptr;
+}
+
 CUnt* GetUntByZweitNr(int zweitNr, int periode)
 {
     CUntPerioden* tabelle = FindUntPerioden(zweitNr, kUntPerZweitNr);

@@ -86,6 +86,10 @@ CUntPerioden* FindUntPerioden(int nummer, int flags);
 // the list, otherwise the table's copy (its period index set); null when
 // none.
 CUnt* GetUntPer(int nummer, int periode);
+// The lesson of the database id for the period: with one period the
+// lesson of the list, otherwise the copy of the table with that id (its
+// period index set); null for 0 or when none.
+CUnt* GetUntPerById(int dbId, int periode);
 // The copy for the period of the table with that second key.
 CUnt* GetUntByZweitNr(int zweitNr, int periode);
 // The key (lesson number) of the table with that second key; 0 when none.

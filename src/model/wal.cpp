@@ -1,7 +1,6 @@
 #include "model/wal.h"
 
 #include "base/datenfeld.h"
-#include "base/periodenzahl.h"
 #include "base/zeigermenge.h"
 #include "model/daten.h"
 #include "model/fa.h"
@@ -25,19 +24,6 @@ void LinkEintrag(CWalEintrag& eintrag)
 {
     if (eintrag.m_pKurs != nullptr) eintrag.m_nUntNummer = eintrag.m_pKurs->m_nNummer;
     eintrag.m_pKurs = TheUntListe().FindByNr(eintrag.m_nUntNummer, 0);
-}
-
-// The lesson's second number: its period table's second key, else (one
-// period) its number.
-int ZweitNr(const CUnt& unt) { return unt.m_pPerioden != nullptr ? unt.m_pPerioden->m_nZweitNr : unt.m_nNummer; }
-
-// The lesson of the second number in the period: the copy of the period
-// table with that second key; with one period (no tables) the lesson of
-// that number.
-CUnt* KursZuZweitNr(int zweitNr, int periode)
-{
-    if (GetPeriodenZahl() <= 1) return TheUntListe().FindByNr(zweitNr, 0);
-    return GetUntByZweitNr(zweitNr, periode);
 }
 
 }  // namespace
@@ -153,7 +139,7 @@ std::string CWal::FormatEntries(const std::vector<CWalEintrag>& eintraege)
     std::string text;
     for (const CWalEintrag& eintrag : eintraege) {
         if (!text.empty()) text += kEintragTrenner;
-        text += std::to_string(eintrag.m_pKurs != nullptr ? ZweitNr(*eintrag.m_pKurs) : 0);
+        text += std::to_string(eintrag.KursNummer());
         text += kTeilTrenner;
         text += std::to_string(eintrag.m_pFa != nullptr ? eintrag.m_pFa->m_nNummer : 0);
         text += kTeilTrenner;
@@ -170,7 +156,7 @@ void CWal::ParseEntries(std::string_view text, std::vector<CWalEintrag>& eintrae
     for (int n = 1; n <= kMaxEintraege; ++n) {
         const std::string item = SplitPart(text, n, kEintragTrenner);
         if (item.empty()) break;
-        CUnt* kurs = KursZuZweitNr(SplitPartInt(item, 1, kTeilTrenner), m_nPeriode);
+        CUnt* kurs = GetUntPer(SplitPartInt(item, 1, kTeilTrenner), m_nPeriode);
         if (kurs == nullptr) continue;
         CWalEintrag eintrag;
         eintrag.m_pKurs = kurs;

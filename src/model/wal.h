@@ -90,13 +90,13 @@ public:
     // name; `trenner2` between entries.
     [[nodiscard]] std::string FormatKurse(std::string_view trenner1, std::string_view trenner2) const;
 
-    // The database form of entries: items lesson/subject/value (the lesson's
-    // second number, the subject's number, the value) joined by ",".
+    // The database form of entries: items lesson/subject/value (the course
+    // lesson's number, the subject's number, the value) joined by ",".
     [[nodiscard]] static std::string FormatEntries(const std::vector<CWalEintrag>& eintraege);
     // Empties the entries, then reads items 1 to 998 of the text; an empty
-    // item ends the list. The lesson is found by its second number in the
-    // choice's period, the subject by its number; an item whose lesson is
-    // not found is skipped.
+    // item ends the list. The lesson is found by its number in the choice's
+    // period, the subject by its number; an item whose lesson is not found
+    // is skipped.
     void ParseEntries(std::string_view text, std::vector<CWalEintrag>& eintraege) const;
 
     // ---- Alternatives and reserve courses (wahl_eintraege.cpp) ----------
@@ -140,6 +140,9 @@ public:
     CUnt* m_pKurs = nullptr;         // the linked course; not owned
     std::int32_t m_nSchluessel = 0;  // the key number
     std::int32_t m_nNummer = 0;      // order number (CStudent::NummeriereWahlen)
+    // Set when the database read the choice's row; cleared before a
+    // student's rows are read again (CStudent::ClearWahlSeen). Not copied.
+    bool m_bGelesen = false;
 
 public:
     // ---- class, teacher and student records ----

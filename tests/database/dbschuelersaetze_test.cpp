@@ -41,6 +41,9 @@ protected:
         zurueck.CopyFrom(gelesen);
         gelesen.MoveNext();
         EXPECT_TRUE(gelesen.IsEOF());
+        gelesen.Close();
+        // The row belongs to no school the other tests clear.
+        m_Db.ExecuteSQL("DELETE FROM \"" + satz.TabellenName() + "\"");
     }
 
     CDatabase m_Db;

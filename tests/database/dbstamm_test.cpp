@@ -52,15 +52,6 @@ namespace {
 
 constexpr std::int32_t kStammSchule = 1;
 
-template <class T>
-T& NeuesElement(char art, const std::string& name)
-{
-    auto element = CElListe::NewElement(art);
-    element->Reset();
-    element->m_strName = name;
-    return static_cast<T&>(*TheDaten().GetListe(art)->Add(std::move(element)));
-}
-
 // What the school holds of the master data: per element the data-file
 // records it writes and the values the data file does not carry.
 std::map<std::string, std::string> StammBild()
@@ -115,28 +106,9 @@ protected:
         m_Sitzung.m_Database.Close();
     }
 
-    void Anmelden(CDbSitzung& sitzung)
-    {
-        sitzung.SetVerbindung(TestVerbindung(GetParam()));
-        sitzung.Verbinden();
-        sitzung.InitSession();
-        sitzung.m_SchoolId = kStammSchule;
-        sitzung.m_SchoolYearId = 2026;
-        sitzung.m_Version = 1;
-        sitzung.m_UserId = 3;
-    }
+    void Anmelden(CDbSitzung& sitzung) { ModellAnmelden(sitzung, GetParam()); }
 
-    // The whole write of the model tables, as the whole-model write runs it.
-    void Schreiben(CDbSitzung& sitzung, std::int32_t counter)
-    {
-        sitzung.m_State = CDbSitzung::kModellSchreiben;
-        sitzung.SetCounterNew(counter);
-        sitzung.AssignIds();
-        for (CDbTab* tab : sitzung.m_Tabs) {
-            if (tab->m_bIsSubTable) tab->WriteSubTable(-1);
-            else tab->WriteTable();
-        }
-    }
+    static void Schreiben(CDbSitzung& sitzung, std::int32_t counter) { ModellSchreiben(sitzung, counter); }
 
     // The full load of the model tables, as the login runs it.
     static void Laden(CDbSitzung& sitzung)
@@ -170,16 +142,7 @@ protected:
     template <class S>
     std::vector<std::unique_ptr<S>> Zeilen(const std::vector<std::string>& sort)
     {
-        S satz(kDbDsn, &m_Sitzung.m_Database);
-        satz.m_Sort = sort;
-        satz.Open(CRecordset::forwardOnly, CRecordset::readOnly);
-        std::vector<std::unique_ptr<S>> zeilen;
-        for (; !satz.IsEOF(); satz.MoveNext()) {
-            auto kopie = std::make_unique<S>();
-            kopie->CopyFrom(satz);
-            zeilen.push_back(std::move(kopie));
-        }
-        return zeilen;
+        return AlleZeilen<S>(m_Sitzung.m_Database, sort);
     }
 
     CSchule m_Schule;

@@ -45,16 +45,7 @@ protected:
         m_Sitzung.m_State = CDbSitzung::kKeineSitzung;
     }
 
-    void Anmelden(CDbSitzung& sitzung)
-    {
-        sitzung.SetVerbindung(TestVerbindung(GetParam()));
-        sitzung.Verbinden();
-        sitzung.InitSession();
-        sitzung.m_SchoolId = 1;
-        sitzung.m_SchoolYearId = 2026;
-        sitzung.m_Version = 1;
-        sitzung.m_UserId = 3;
-    }
+    void Anmelden(CDbSitzung& sitzung) { ModellAnmelden(sitzung, GetParam()); }
     static CDbTabTerms& Tab(CDbSitzung& sitzung) { return dynamic_cast<CDbTabTerms&>(*sitzung.FindTab(152)); }
 
     int Schreiben()

@@ -22,6 +22,7 @@
 #include "database/dbtableinfo.h"
 #include "database/dbuntersaetze.h"
 #include "database/dbuser.h"
+#include "database/dbusergroup.h"
 #include "database/dbversion.h"
 #include "ddlpfade.h"
 #include "fixturesatz.h"
@@ -93,6 +94,7 @@ std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
     tabellen.push_back(std::make_unique<CDbSchoolYear>());
     tabellen.push_back(std::make_unique<CDbVersion>());
     tabellen.push_back(std::make_unique<CDbUser>());
+    tabellen.push_back(std::make_unique<CDbUserGroup>());
     tabellen.push_back(std::make_unique<CDbTableInfo>());
     tabellen.push_back(std::make_unique<CDbCommonData>());
     tabellen.push_back(std::make_unique<CDbClass>());

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "database/dbfehler.h"
+#include "database/dbtab.h"
 
 namespace {
 
@@ -86,4 +87,26 @@ void TestAnmelden(CDbSitzung& sitzung, DbMaschine maschine, std::int32_t user)
     sitzung.m_Version = 1;
     sitzung.m_UserId = user;
     sitzung.m_State = CDbSitzung::kOffen;
+}
+
+void ModellAnmelden(CDbSitzung& sitzung, DbMaschine maschine)
+{
+    sitzung.SetVerbindung(TestVerbindung(maschine));
+    sitzung.Verbinden();
+    sitzung.InitSession();
+    sitzung.m_SchoolId = 1;
+    sitzung.m_SchoolYearId = 2026;
+    sitzung.m_Version = 1;
+    sitzung.m_UserId = 3;
+}
+
+void ModellSchreiben(CDbSitzung& sitzung, std::int32_t counter)
+{
+    sitzung.m_State = CDbSitzung::kModellSchreiben;
+    sitzung.SetCounterNew(counter);
+    sitzung.AssignIds();
+    for (CDbTab* tab : sitzung.m_Tabs) {
+        if (tab->m_bIsSubTable) tab->WriteSubTable(-1);
+        else tab->WriteTable();
+    }
 }

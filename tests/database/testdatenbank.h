@@ -6,9 +6,15 @@
 // call throws: a database test that cannot reach its server fails.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "database/datenbank.h"
+#include "database/dbelement0.h"
+#include "database/recordset.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 
 // The connect string of this process's database on the engine.
 std::string TestVerbindung(DbMaschine maschine);
@@ -21,3 +27,35 @@ void TestAnmelden(CDbSitzung& sitzung, DbMaschine maschine, std::int32_t user);
 
 // A readable name of the engine for parameterised tests.
 std::string MaschinenName(DbMaschine maschine);
+
+// A session of the model tables on this process's database of the engine:
+// the accessors registered, school 1, school year 2026, version 1, user 3.
+void ModellAnmelden(CDbSitzung& sitzung, DbMaschine maschine);
+// The whole write of the model tables, as the whole-model write runs it.
+void ModellSchreiben(CDbSitzung& sitzung, std::int32_t counter);
+
+// Every row of the table, in the sort given.
+template <class S>
+std::vector<std::unique_ptr<S>> AlleZeilen(CDatabase& db, const std::vector<std::string>& sort)
+{
+    S satz(kDbDsn, &db);
+    satz.m_Sort = sort;
+    satz.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    std::vector<std::unique_ptr<S>> zeilen;
+    for (; !satz.IsEOF(); satz.MoveNext()) {
+        auto kopie = std::make_unique<S>();
+        kopie->CopyFrom(satz);
+        zeilen.push_back(std::move(kopie));
+    }
+    return zeilen;
+}
+
+// A new element of the kind with the short name in the current school's list.
+template <class T>
+T& NeuesElement(char art, const std::string& name)
+{
+    auto element = CElListe::NewElement(art);
+    element->Reset();
+    element->m_strName = name;
+    return static_cast<T&>(*TheDaten().GetListe(art)->Add(std::move(element)));
+}

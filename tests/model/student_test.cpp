@@ -214,8 +214,8 @@ TEST_F(StudentTest, ChoiceListsAddWalkAndFind)
 
     c->m_nSchluessel = 3;
     EXPECT_EQ(m_pEva->FindWahlNr(3, 0), c);
-    EXPECT_EQ(m_pEva->GetOrAddWahl(3, 1), c);
-    CWal* neu = m_pEva->GetOrAddWahl(4, 1);
+    EXPECT_EQ(m_pEva->FindOrCreateWahl(3, 1), c);
+    CWal* neu = m_pEva->FindOrCreateWahl(4, 1);
     EXPECT_EQ(neu->m_nSchluessel, 4);
     EXPECT_EQ(m_pEva->m_apWahlen.back().get(), neu);
 
@@ -233,12 +233,14 @@ TEST_F(StudentTest, ChoiceListsOfSeveralPeriods)
 
     // A stored record counts periods from 1: period 1 of the record is
     // period 0, not the current one.
-    CWal* frueher = m_pEva->GetOrAddWahl(9, 1);
+    CWal* frueher = m_pEva->FindOrCreateWahl(9, 1);
     EXPECT_EQ(frueher->m_nPeriode, 0);
     EXPECT_EQ(Zeiger(m_pEva->m_apWahlen), std::vector<CWal*>{aktuell});
     EXPECT_EQ(Zeiger(m_pEva->m_apWahlenPerioden), (std::vector<CWal*>{aktuell, frueher}));
     EXPECT_EQ(m_pEva->FindWahlNr(9, 0), frueher);
     EXPECT_EQ(m_pEva->FindWahlNr(9, 1), nullptr);
+    // A record without period names the first one.
+    EXPECT_EQ(m_pEva->FindOrCreateWahl(9, 0), frueher);
 
     CWahlIter iter;
     EXPECT_EQ(m_pEva->NextWahl(iter, CStudent::kWahlStart), aktuell);
