@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "database/datenbank.h"
 #include "database/dbschuelersaetze.h"
@@ -16,19 +15,12 @@ namespace {
 class DbSchuelerSaetze : public ::testing::TestWithParam<DbMaschine> {
 protected:
     void SetUp() override { m_Db.OpenEx(TestVerbindung(GetParam())); }
-    // The rows written here belong to no school: the tests after this one
-    // read whole tables.
-    void TearDown() override
-    {
-        for (const std::string& tabelle : m_Tabellen) m_Db.ExecuteSQL("DELETE FROM \"" + tabelle + "\"");
-    }
 
     // Writes the row and reads the table's only row back into `zurueck`.
     template <class S>
     void HinUndZurueck(S& satz, S& zurueck)
     {
         m_Db.ExecuteSQL("DELETE FROM \"" + satz.TabellenName() + "\"");
-        m_Tabellen.push_back(satz.TabellenName());
         S neu(kDbDsn, &m_Db);
         neu.Open(CRecordset::dynaset);
         neu.AddNew();
@@ -47,7 +39,6 @@ protected:
     }
 
     CDatabase m_Db;
-    std::vector<std::string> m_Tabellen;
 };
 
 TEST_P(DbSchuelerSaetze, RowsComeBackEqualWithTheirLongTextsWhole)
