@@ -212,32 +212,42 @@ void CSpaltenBewertung::BuildMatrix()
     int letzte = 0;
     if (vorab) {
         if (speicher != nullptr) speicher->MatrixBeginnen(m_apGruppe, m_aS0, AktuellesSchuljahr().m_pAktuellerBereich);
+        // Putting a column back reserves no room: the rooms are cleared
+        // once, before the first column.
         for (int r = 1; r <= n; ++r) {
             if (m_aS0[static_cast<std::size_t>(r)].m_nWert >= sperre) continue;
+            SpalteZuruecklegenGemerkt(r, speicher, letzte != 0);
             letzte = r;
-            SpalteZuruecklegenGemerkt(r, speicher);
         }
     }
+    // Only a rated row reserves rooms: after the columns put back and after
+    // a kept row none are left to clear.
+    bool raeumeFrei = letzte != 0;
     for (int r = 1; r <= n; ++r) {
-        std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
         m_bGefunden = false;
         const bool offen = m_aS0[static_cast<std::size_t>(r)].m_nWert < sperre;
         if (vorab && offen) {
             bew.m_nStunde = r;
-            RaumReservierungenLoeschen();
+            if (!raeumeFrei) RaumReservierungenLoeschen();
+            raeumeFrei = true;
             int summe = 0;
             const CSlotZeile* gemerkt = speicher != nullptr && r != letzte ? speicher->Finden(r, summe) : nullptr;
             if (gemerkt != nullptr) {
-                for (int c = 0; c <= n; ++c) m_M.At(r, c) = (*gemerkt)[static_cast<std::size_t>(c)];
+                // A kept row is never the last of the matrix: the next row
+                // starts from the base row again.
+                std::copy_n(gemerkt->begin(), n + 1, &m_M.At(r, 0));
                 m_nSumme += summe;
                 ++m_nBehalten;
                 KannNichtBleibenMarken(r, (*gemerkt)[static_cast<std::size_t>(r)]);
                 continue;
             }
+            std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
+            raeumeFrei = false;
             const int summeVorher = m_nSumme;
             RateColumnEntries(r, 0);
             if (speicher != nullptr) speicher->Merken(r, bew.Zeile(), m_nSumme - summeVorher);
         } else if (!vorab && (offen || m_bModusA)) {
+            std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
             RateColumn(r, m_bModusB ? CBewertung::kNurEigene : 0);
             if (m_bModusA) {
                 if (CZrStunde* zr = TheZeitraster().GetStunde(r)) {
@@ -245,8 +255,10 @@ void CSpaltenBewertung::BuildMatrix()
                     if (m_bGefunden && r != m_nAusgeschlossen) zr->m_nSpalte |= kSpalteUnt;
                 }
             }
+        } else {
+            std::copy(m_aS0.begin(), m_aS0.end(), bew.Zeile().begin());
         }
-        for (int c = 0; c <= n; ++c) m_M.At(r, c) = bew.Zeile()[static_cast<std::size_t>(c)];
+        std::copy_n(bew.Zeile().begin(), n + 1, &m_M.At(r, 0));
     }
     m_bFreiWege = false;
 }
@@ -308,7 +320,7 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
     }
     if (speicher != nullptr) speicher->MatrixBeginnen(m_apGruppe, m_aS0, AktuellesSchuljahr().m_pAktuellerBereich);
     for (const int r : zeilen) {
-        SpalteZuruecklegenGemerkt(r, speicher);
+        SpalteZuruecklegenGemerkt(r, speicher, r != zeilen.front());
         // What the rating would make on first use is made here.
         for (CKla* kla : m_apGruppe) {
             if (CUnt* unt = kla->m_aSlots.GetUnt(r)) {
@@ -330,7 +342,7 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
         if (r == letzte) continue;
         int summe = 0;
         if (const CSlotZeile* gemerkt = speicher != nullptr ? speicher->Finden(r, summe) : nullptr) {
-            for (int c = 0; c <= n; ++c) m_M.At(r, c) = (*gemerkt)[static_cast<std::size_t>(c)];
+            std::copy_n(gemerkt->begin(), n + 1, &m_M.At(r, 0));
             m_aGetrenntSummen[i] = summe;
             ++m_nBehalten;
             continue;
@@ -356,7 +368,7 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
             std::copy(m_aS0.begin(), m_aS0.end(), eigene.Zeile().begin());
             const auto f = static_cast<std::size_t>(faden);
             m_aGetrenntSummen[i] = SpalteBewerten(eigene, m_aGesehenFaeden[f], &m_aFreiWegeFaeden[f], 0).m_nSumme;
-            for (int c = 0; c <= n; ++c) m_M.At(r, c) = eigene.Zeile()[static_cast<std::size_t>(c)];
+            std::copy_n(eigene.Zeile().begin(), n + 1, &m_M.At(r, 0));
         };
         // Meanwhile the store notes what the rows read, and the run's own
         // evaluation (its room reservations kept to itself until the
@@ -399,7 +411,7 @@ void CSpaltenBewertung::BuildMatrixGetrennt(int faeden, CZeilenSpeicher* speiche
     }
     for (int r = 1; r <= n; ++r) {
         if (m_aS0[static_cast<std::size_t>(r)].m_nWert >= sperre) {
-            for (int c = 0; c <= n; ++c) m_M.At(r, c) = m_aS0[static_cast<std::size_t>(c)];
+            std::copy_n(m_aS0.begin(), n + 1, &m_M.At(r, 0));
         }
     }
     if (letzte != n) {
@@ -420,7 +432,7 @@ void CSpaltenBewertung::LetzteZeile(int letzte, std::vector<CFreiWeg>& wege)
     const CZeilenLauf lauf = SpalteBewerten(bew, m_apUnt, &wege, 0);
     m_nLetzteSumme = lauf.m_nSumme;
     m_bGefunden = lauf.m_bGefunden;
-    for (int c = 0; c <= n; ++c) m_M.At(letzte, c) = bew.Zeile()[static_cast<std::size_t>(c)];
+    std::copy_n(bew.Zeile().begin(), n + 1, &m_M.At(letzte, 0));
 }
 
 CRechenFaeden& CSpaltenBewertung::Arbeiter(int faeden, const CBewertung& bew)
@@ -523,10 +535,10 @@ void CSpaltenBewertung::SpalteStaende(int eigen, std::vector<std::uintptr_t>& st
     }
 }
 
-void CSpaltenBewertung::SpalteZuruecklegen(int eigen)
+void CSpaltenBewertung::SpalteZuruecklegen(int eigen, bool raeumeFrei)
 {
     TheBewertung().m_nStunde = eigen;
-    RaumReservierungenLoeschen();
+    if (!raeumeFrei) RaumReservierungenLoeschen();
     // In normal mode the lessons of the column are taken out of the slot and
     // put back, so that their rooms and marks are fresh.
     if (!m_bModusA && !m_bModusB && TotalDiagAufzeichnung() == nullptr && !m_apGruppe.empty()) {
@@ -538,14 +550,14 @@ void CSpaltenBewertung::SpalteZuruecklegen(int eigen)
     }
 }
 
-void CSpaltenBewertung::SpalteZuruecklegenGemerkt(int eigen, CZeilenSpeicher* speicher)
+void CSpaltenBewertung::SpalteZuruecklegenGemerkt(int eigen, CZeilenSpeicher* speicher, bool raeumeFrei)
 {
     if (speicher == nullptr) {
-        SpalteZuruecklegen(eigen);
+        SpalteZuruecklegen(eigen, raeumeFrei);
         return;
     }
     SpalteStaende(eigen, m_aStaendeVorher);
-    SpalteZuruecklegen(eigen);
+    SpalteZuruecklegen(eigen, raeumeFrei);
     SpalteStaende(eigen, m_aStaendeNachher);
     // Putting the column back took other rooms or marks: the store looks at
     // what its rows read afresh.

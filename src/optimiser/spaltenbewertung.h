@@ -104,11 +104,12 @@ private:
     [[nodiscard]] CZeilenLauf SpalteBewerten(CBewertung& bew, std::vector<CUnt*>& gesehen, std::vector<CFreiWeg>* wege,
                                              int optionen) const;
     // RateColumn in its two steps: the column's lessons taken out and put
-    // back, then its entries rated.
-    void SpalteZuruecklegen(int eigen);
+    // back, then its entries rated. Putting them back reserves no room, so
+    // the rooms are not cleared again where they are known to be free.
+    void SpalteZuruecklegen(int eigen, bool raeumeFrei = false);
     // The same, telling the row store (when given) when putting the column
     // back changed what its rows read.
-    void SpalteZuruecklegenGemerkt(int eigen, CZeilenSpeicher* speicher);
+    void SpalteZuruecklegenGemerkt(int eigen, CZeilenSpeicher* speicher, bool raeumeFrei);
     // What putting the column back may change: its lessons' entries at the
     // slot, their rooms and the slot marks of their classes and teachers.
     void SpalteStaende(int eigen, std::vector<std::uintptr_t>& staende) const;

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
-#include <unordered_map>
 
 #include "model/fachtagzaehler.h"
 #include "model/kla.h"
@@ -20,69 +20,53 @@ namespace {
 
 using Worte = std::vector<std::uint64_t>;
 
-// Writes an object's words over those it had when last seen and notes
-// whether any differs.
+// Collects an object's words in a buffer of the store; Ende then writes them
+// over those it had when last seen and tells whether any differs.
 class CAbgleich {
 public:
-    explicit CAbgleich(Worte& worte) : m_aWorte(worte) {}
-    void push_back(std::uint64_t wort)
-    {
-        if (m_nIndex < m_aWorte.size()) {
-            if (m_aWorte[m_nIndex] != wort) {
-                m_aWorte[m_nIndex] = wort;
-                m_bAnders = true;
-            }
-        } else {
-            m_aWorte.push_back(wort);
-            m_bAnders = true;
-        }
-        ++m_nIndex;
-    }
+    CAbgleich(Worte& worte, Worte& puffer) : m_aWorte(worte), m_aPuffer(puffer) { m_aPuffer.clear(); }
+    void push_back(std::uint64_t wort) { m_aPuffer.push_back(wort); }
     // True when the words differ from those before.
     bool Ende()
     {
-        if (m_nIndex != m_aWorte.size()) {
-            m_aWorte.resize(m_nIndex);
-            m_bAnders = true;
-        }
-        return m_bAnders;
+        if (m_aPuffer == m_aWorte) return false;
+        m_aWorte.swap(m_aPuffer);
+        return true;
     }
 
 private:
     Worte& m_aWorte;
-    std::size_t m_nIndex = 0;
-    bool m_bAnders = false;
+    Worte& m_aPuffer;
 };
 
 std::uint64_t Wort(const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); }
 
 std::uint64_t Wort(long long n) { return static_cast<std::uint64_t>(n); }
 
-// No row that reads the element is kept while a slot holds several lessons
-// (a rating may change their marks) or a half-period lesson (whose half rows
-// the rows of a matrix carry along).
-bool ElementBehaltbar(const CStpEl& element)
-{
-    return std::none_of(element.m_aSlots.begin(), element.m_aSlots.end(), [](const CStpElSlot& slot) {
-        return (slot.m_nZustand & elstunde::kMehrere) != 0 ||
-               (slot.m_pUnt != nullptr && (slot.m_pUnt->m_nFlags & CUnt::kHalbeStunde) != 0);
-    });
-}
-
-// The element's slots as they were last seen become those of now; true when
-// they differ.
-bool ElementAbgleichen(const CStpEl& element, std::vector<CStpElSlot>& slots, std::vector<CStpElWeiterer>& weitere)
+// The element's slots as they were last seen become those of now: 1 when
+// they differ, 0 when not. Nothing is taken over and -1 returned while a
+// slot holds several lessons (a rating may change their marks) or a
+// half-period lesson (whose half rows the rows of a matrix carry along): no
+// row that reads the element is kept then.
+int ElementAbgleichen(const CStpEl& element, std::vector<CStpElSlot>& slots, std::vector<CStpElWeiterer>& weitere)
 {
     const CStpElSlotArray& jetzt = element.m_aSlots;
-    const bool gleich = std::equal(jetzt.begin(), jetzt.end(), slots.begin(), slots.end(),
-                                   [](const CStpElSlot& a, const CStpElSlot& b) {
-                                       return a.m_pUnt == b.m_pUnt && a.m_nZustand == b.m_nZustand && a.m_nLaenge == b.m_nLaenge;
-                                   }) &&
-                        jetzt.GetWeitere() == weitere;
-    if (gleich) return false;
+    bool gleich = jetzt.size() == slots.size();
+    for (std::size_t s = 0; s < jetzt.size(); ++s) {
+        const CStpElSlot& slot = jetzt[s];
+        if ((slot.m_nZustand & elstunde::kMehrere) != 0 ||
+            (slot.m_pUnt != nullptr && (slot.m_pUnt->m_nFlags & CUnt::kHalbeStunde) != 0)) {
+            return -1;
+        }
+        if (gleich) {
+            const CStpElSlot& vorher = slots[s];
+            gleich = slot.m_pUnt == vorher.m_pUnt && slot.m_nZustand == vorher.m_nZustand && slot.m_nLaenge == vorher.m_nLaenge;
+        }
+    }
+    if (gleich && jetzt.GetWeitere() == weitere) return 0;
     slots.assign(jetzt.begin(), jetzt.end());
     weitere = jetzt.GetWeitere();
-    return true;
+    return 1;
 }
 
 void StdWorte(const CUntStd& std, CAbgleich& worte)
@@ -160,9 +144,13 @@ struct CZeilenSpeicher::CDaten {
         CSlotZeile m_aBasis;
         const void* m_pBereich = nullptr;
         std::vector<CZeile> m_aZeilen;
+        std::vector<CStand*> m_apKlassen;  // the stands of the group's classes, found once
     };
 
-    std::unordered_map<const void*, CStand> m_Staende;  // nodes stay where they are
+    std::deque<CStand> m_aStaende;  // records stay where they are
+    // The stands by object: open addressing over a power-of-two table,
+    // never more than half full.
+    std::vector<CStand*> m_apTabelle = std::vector<CStand*>(1024, nullptr);
     std::map<std::vector<CKla*>, CGruppe> m_Gruppen;
     CGruppe* m_pGruppe = nullptr;
     const std::vector<CKla*>* m_pKlassen = nullptr;
@@ -172,7 +160,40 @@ struct CZeilenSpeicher::CDaten {
     // stood, which Vergessen is told when it is not so).
     std::uint64_t m_nMatrix = 1;
     std::vector<CAbh> m_aAbh;
+    Worte m_aPuffer;  // the words of the object being looked at
 
+    // The object's stand, made on first sight.
+    CStand& Stand(const void* objekt, char art)
+    {
+        const std::size_t maske = m_apTabelle.size() - 1;
+        std::size_t i = Streuwert(objekt) & maske;
+        while (m_apTabelle[i] != nullptr) {
+            if (m_apTabelle[i]->m_pObjekt == objekt) return *m_apTabelle[i];
+            i = (i + 1) & maske;
+        }
+        CStand& stand = m_aStaende.emplace_back();
+        stand.m_pObjekt = objekt;
+        stand.m_cArt = art;
+        m_apTabelle[i] = &stand;
+        if (2 * m_aStaende.size() > m_apTabelle.size()) Wachsen();
+        return stand;
+    }
+    static std::size_t Streuwert(const void* objekt)
+    {
+        const auto wert = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(objekt));
+        return static_cast<std::size_t>((wert * 0x9E3779B97F4A7C15ULL) >> 32);
+    }
+    void Wachsen()
+    {
+        std::vector<CStand*> tabelle(m_apTabelle.size() * 2, nullptr);
+        const std::size_t maske = tabelle.size() - 1;
+        for (CStand& stand : m_aStaende) {
+            std::size_t i = Streuwert(stand.m_pObjekt) & maske;
+            while (tabelle[i] != nullptr) i = (i + 1) & maske;
+            tabelle[i] = &stand;
+        }
+        m_apTabelle.swap(tabelle);
+    }
     // The object's version in this matrix; 0 when no row that reads it can
     // be kept: an element with a slot of several lessons, whose marks a
     // rating may change, or with a half-period lesson, whose half rows the
@@ -183,15 +204,16 @@ struct CZeilenSpeicher::CDaten {
         stand.m_nMatrix = m_nMatrix;
         bool anders = false;
         if (stand.m_cArt == 'E') {
-            const auto& element = *static_cast<const CStpEl*>(stand.m_pObjekt);
-            if (!ElementBehaltbar(element)) {
+            const int abgleich =
+                ElementAbgleichen(*static_cast<const CStpEl*>(stand.m_pObjekt), stand.m_aSlots, stand.m_aWeitere);
+            if (abgleich < 0) {
                 stand.m_nVersion = 0;
                 stand.m_nGesehen = 0;
                 return 0;
             }
-            anders = ElementAbgleichen(element, stand.m_aSlots, stand.m_aWeitere);
+            anders = abgleich > 0;
         } else {
-            CAbgleich worte(stand.m_aWorte);
+            CAbgleich worte(stand.m_aWorte, m_aPuffer);
             if (stand.m_cArt == 'U') {
                 UntWorte(*static_cast<const CUnt*>(stand.m_pObjekt), worte);
             } else {
@@ -206,21 +228,41 @@ struct CZeilenSpeicher::CDaten {
     void Notieren(const void* objekt, char art)
     {
         if (objekt == nullptr) return;
-        CStand& stand = m_Staende[objekt];
-        if (stand.m_pObjekt == nullptr) {
-            stand.m_pObjekt = objekt;
-            stand.m_cArt = art;
+        // A row reads few objects, many of them twice (the group's classes
+        // are also the classes of its lessons).
+        if (std::any_of(m_aAbh.begin(), m_aAbh.end(), [objekt](const CAbh& abh) { return abh.m_pStand->m_pObjekt == objekt; })) {
+            return;
         }
-        if (std::any_of(m_aAbh.begin(), m_aAbh.end(), [&stand](const CAbh& abh) { return abh.m_pStand == &stand; })) return;
+        CStand& stand = Stand(objekt, art);
         m_aAbh.push_back(CAbh{&stand, Gesehen(stand)});
     }
     void Element(const CStpEl* element) { Notieren(element, 'E'); }
+    // The group's classes, whose stands the group keeps.
+    void Klassen()
+    {
+        std::vector<CStand*>& staende = m_pGruppe->m_apKlassen;
+        if (staende.size() != m_pKlassen->size()) {
+            staende.clear();
+            for (const CKla* kla : *m_pKlassen) {
+                CStand* stand = nullptr;
+                if (const CStpEl* element = kla; element != nullptr) stand = &Stand(element, 'E');
+                staende.push_back(stand);
+            }
+        }
+        for (CStand* stand : staende) {
+            if (stand == nullptr ||
+                std::any_of(m_aAbh.begin(), m_aAbh.end(), [stand](const CAbh& abh) { return abh.m_pStand == stand; })) {
+                continue;
+            }
+            m_aAbh.push_back(CAbh{stand, Gesehen(*stand)});
+        }
+    }
     // What the row of slot r reads, each with its version, in m_aAbh; false
     // when the row cannot be kept.
     bool Erfassen(int r)
     {
         m_aAbh.clear();
-        for (const CKla* kla : *m_pKlassen) Element(kla);
+        Klassen();
         for (const CKla* kla : *m_pKlassen) {
             const CUnt* unt = kla != nullptr ? kla->m_aSlots.GetUnt(r) : nullptr;
             if (unt == nullptr) continue;
@@ -275,7 +317,8 @@ void CZeilenSpeicher::Schliessen()
 void CZeilenSpeicher::MatrixBeginnen(const std::vector<CKla*>& gruppe, const CSlotZeile& basis, const void* bereich)
 {
     if (m_p == nullptr) return;
-    CDaten::CGruppe& eintrag = m_p->m_Gruppen[gruppe];
+    const auto stelle = m_p->m_Gruppen.try_emplace(gruppe).first;
+    CDaten::CGruppe& eintrag = stelle->second;
     const bool gleich = eintrag.m_pBereich == bereich &&
                         std::equal(eintrag.m_aBasis.begin(), eintrag.m_aBasis.end(), basis.begin(), basis.end(),
                                    [](const CSlotWert& a, const CSlotWert& b) {
@@ -289,7 +332,7 @@ void CZeilenSpeicher::MatrixBeginnen(const std::vector<CKla*>& gruppe, const CSl
     if (eintrag.m_aZeilen.size() < basis.size()) eintrag.m_aZeilen.resize(basis.size());
     m_p->m_pGruppe = &eintrag;
     ++m_p->m_nMatrix;
-    m_p->m_pKlassen = &m_p->m_Gruppen.find(gruppe)->first;
+    m_p->m_pKlassen = &stelle->first;
 }
 
 const CSlotZeile* CZeilenSpeicher::Finden(int r, int& summe)
