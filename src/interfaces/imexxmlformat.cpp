@@ -17,13 +17,13 @@
 
 namespace {
 
-struct SAbschnitt {
+struct SXmlAbschnitt {
     const char* name;
     int art;
     int optionen;
 };
 
-constexpr std::array<SAbschnitt, 10> kAbschnitte{{
+constexpr std::array<SXmlAbschnitt, 10> kXmlAbschnitte{{
     {"general", kImExSchule, 0},
     {"timeperiods", kImExZeitraster, 0},
     {"descriptions", kImExArtBeschreibung, 0},
@@ -36,7 +36,7 @@ constexpr std::array<SAbschnitt, 10> kAbschnitte{{
     {"lessons", kImExStunde, CImExSatz::kOptListen},
 }};
 
-std::string Zeitstempel(const std::tm& teile, const char* format)
+std::string ExportZeitstempel(const std::tm& teile, const char* format)
 {
     char text[16] = {};
     std::strftime(text, sizeof text, format, &teile);
@@ -68,7 +68,7 @@ int CImExXmlFormat::SaveDocument()
 int CImExXmlFormat::AnzahlSaetze()
 {
     int anzahl = 0;
-    for (const SAbschnitt& abschnitt : kAbschnitte) {
+    for (const SXmlAbschnitt& abschnitt : kXmlAbschnitte) {
         CImExSatz satz(abschnitt.art);
         satz.AddOptions(abschnitt.optionen);
         // The school header has no walk: one record.
@@ -82,12 +82,12 @@ int CImExXmlFormat::ExportDocument()
     if (CreateXmlDocument(m_pDokument) != 0) return -1;
     const pugi::xml_node wurzel = AddChildElement(*m_pDokument, "document", {});
     const std::optional<std::tm> jetzt = LokaleZeitteile(std::time(nullptr));
-    if (!wurzel || !jetzt || SetXmlAttribute(wurzel, "date", Zeitstempel(*jetzt, "%Y%m%d")) != 0 ||
-        SetXmlAttribute(wurzel, "time", Zeitstempel(*jetzt, "%H%M%S")) != 0) {
+    if (!wurzel || !jetzt || SetXmlAttribute(wurzel, "date", ExportZeitstempel(*jetzt, "%Y%m%d")) != 0 ||
+        SetXmlAttribute(wurzel, "time", ExportZeitstempel(*jetzt, "%H%M%S")) != 0) {
         return 1;
     }
     InitProgress(0, AnzahlSaetze(), 1);
-    for (const SAbschnitt& abschnitt : kAbschnitte) {
+    for (const SXmlAbschnitt& abschnitt : kXmlAbschnitte) {
         m_strTabellenPfad = abschnitt.name;
         m_pKnoten->abschnitt = AddChildElement(wurzel, abschnitt.name, {});
         if (!m_pKnoten->abschnitt) return 1;

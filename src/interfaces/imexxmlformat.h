@@ -61,7 +61,6 @@ public:
 private:
     struct CKnoten;
 
-    int SchreibeKopf(CImExSatz& satz);
     int SchreibeZeitraster(CImExSatz& satz);
     int SchreibeElement(CImExSatz& satz);
     int SchreibeStunde(CImExSatz& satz);

@@ -23,164 +23,173 @@
 
 namespace {
 
-enum class EWert : std::uint8_t {
+enum class EXmlWert : std::uint8_t {
     Text,       // a plain value: the field's text
     Verweis,    // a reference: an empty element with the attribute `id`
     Geschlecht  // the gender code as "M" or "F"
 };
 
 // One value element of a row and the code its failure returns.
-struct SSpalte {
+struct SXmlSpalte {
     std::string_view name;
     int feld;
-    EWert wert;
+    EXmlWert wert;
     std::string_view praefix;
     int code;
 };
 
 // A record kind: its row element, the prefix of the row's id and the value
 // elements. Without a row name the values stand directly in the section.
-struct SZeilenArt {
+struct SXmlZeilenArt {
     int art;
     std::string_view zeile;
     std::string_view praefix;
-    std::span<const SSpalte> spalten;
+    std::span<const SXmlSpalte> spalten;
 };
 
-constexpr SSpalte kSchule[] = {
-    {"schoolname", 0, EWert::Text, {}, -1},           {"schoolnumber", 5, EWert::Text, {}, -2},
-    {"schooltype", 4, EWert::Text, {}, -3},           {"schoolyearbegindate", 8, EWert::Text, {}, -4},
-    {"schoolyearenddate", 9, EWert::Text, {}, -5},    {"header1", 13, EWert::Text, {}, -6},
-    {"header2", 14, EWert::Text, {}, -7},             {"footer", 15, EWert::Text, {}, -8},
+constexpr SXmlSpalte kXmlSchule[] = {
+    {"schoolname", 0, EXmlWert::Text, {}, -1},
+    {"schoolnumber", 5, EXmlWert::Text, {}, -2},
+    {"schooltype", 4, EXmlWert::Text, {}, -3},
+    {"schoolyearbegindate", 8, EXmlWert::Text, {}, -4},
+    {"schoolyearenddate", 9, EXmlWert::Text, {}, -5},
+    {"header1", 13, EXmlWert::Text, {}, -6},
+    {"header2", 14, EXmlWert::Text, {}, -7},
+    {"footer", 15, EXmlWert::Text, {}, -8},
 };
 
-constexpr SSpalte kZeitraster[] = {
-    {"day", 0, EWert::Text, {}, -2},     {"period", 1, EWert::Text, {}, -3}, {"starttime", 2, EWert::Text, {}, -4},
-    {"endtime", 3, EWert::Text, {}, -5}, {"label", 7, EWert::Text, {}, -6},  {"foreignkey", 9, EWert::Text, {}, -7},
+// The row is made with the running number as its id (-1).
+constexpr SXmlSpalte kXmlZeitraster[] = {
+    {"day", 0, EXmlWert::Text, {}, -2},
+    {"period", 1, EXmlWert::Text, {}, -3},
+    {"starttime", 2, EXmlWert::Text, {}, -4},
+    {"endtime", 3, EXmlWert::Text, {}, -5},
+    {"label", 7, EXmlWert::Text, {}, -6},
+    {"foreignkey", 9, EXmlWert::Text, {}, -7},
 };
 
-constexpr SSpalte kBeschreibung[] = {
-    {"longname", 5, EWert::Text, {}, -2},
-    {"flags", 11, EWert::Text, {}, -3},
-    {"foreignkey", 1, EWert::Text, {}, -4},
+constexpr SXmlSpalte kXmlBeschreibung[] = {
+    {"longname", 5, EXmlWert::Text, {}, -2},
+    {"flags", 11, EXmlWert::Text, {}, -3},
+    {"foreignkey", 1, EXmlWert::Text, {}, -4},
 };
 
-constexpr SSpalte kAbteilung[] = {
-    {"longname", 5, EWert::Text, {}, -2},
-    {"foreignkey", 1, EWert::Text, {}, -3},
+constexpr SXmlSpalte kXmlAbteilung[] = {
+    {"longname", 5, EXmlWert::Text, {}, -2},
+    {"foreignkey", 1, EXmlWert::Text, {}, -3},
 };
 
-constexpr SSpalte kRaum[] = {
-    {"longname", 5, EWert::Text, {}, -2},
-    {"capacity", 20, EWert::Text, {}, -3},
-    {"text", 7, EWert::Text, {}, -4},
-    {"flags", 11, EWert::Text, {}, -5},
-    {"room_description", 8, EWert::Verweis, "DS_", -6},
-    {"room_department", 14, EWert::Verweis, "DP_", -7},
-    {"foreignkey", 1, EWert::Text, {}, -8},
+constexpr SXmlSpalte kXmlRaum[] = {
+    {"longname", 5, EXmlWert::Text, {}, -2},
+    {"capacity", 20, EXmlWert::Text, {}, -3},
+    {"text", 7, EXmlWert::Text, {}, -4},
+    {"flags", 11, EXmlWert::Text, {}, -5},
+    {"room_description", 8, EXmlWert::Verweis, "DS_", -6},
+    {"room_department", 14, EXmlWert::Verweis, "DP_", -7},
+    {"foreignkey", 1, EXmlWert::Text, {}, -8},
 };
 
-constexpr SSpalte kFach[] = {
-    {"longname", 5, EWert::Text, {}, -2},
-    {"alias", 3, EWert::Text, {}, -3},
-    {"text", 7, EWert::Text, {}, -4},
-    {"subjectgroup", 20, EWert::Text, {}, -5},
-    {"subject_room", 6, EWert::Verweis, "RM_", -6},
-    {"flags", 11, EWert::Text, {}, -7},
-    {"subject_description", 8, EWert::Verweis, "DS_", -8},
-    {"foreignkey", 1, EWert::Text, {}, -9},
+constexpr SXmlSpalte kXmlFach[] = {
+    {"longname", 5, EXmlWert::Text, {}, -2},
+    {"alias", 3, EXmlWert::Text, {}, -3},
+    {"text", 7, EXmlWert::Text, {}, -4},
+    {"subjectgroup", 20, EXmlWert::Text, {}, -5},
+    {"subject_room", 6, EXmlWert::Verweis, "RM_", -6},
+    {"flags", 11, EXmlWert::Text, {}, -7},
+    {"subject_description", 8, EXmlWert::Verweis, "DS_", -8},
+    {"foreignkey", 1, EXmlWert::Text, {}, -9},
 };
 
 // The teacher's codes skip -8.
-constexpr SSpalte kLehrer[] = {
-    {"forename", 20, EWert::Text, {}, -2},
-    {"surname", 5, EWert::Text, {}, -3},
-    {"alias", 3, EWert::Text, {}, -4},
-    {"title", 21, EWert::Text, {}, -5},
-    {"gender", 26, EWert::Geschlecht, {}, -6},
-    {"birthdate", 28, EWert::Text, {}, -7},
-    {"status", 24, EWert::Text, {}, -9},
-    {"payrollnumber", 25, EWert::Text, {}, -10},
-    {"email", 44, EWert::Text, {}, -11},
-    {"phone", 47, EWert::Text, {}, -12},
-    {"text", 7, EWert::Text, {}, -13},
-    {"teacher_room", 6, EWert::Verweis, "RM_", -14},
-    {"flags", 11, EWert::Text, {}, -15},
-    {"teacher_description", 8, EWert::Verweis, "DS_", -16},
-    {"teacher_department", 14, EWert::Verweis, "DP_", -17},
-    {"foreignkey", 1, EWert::Text, {}, -18},
+constexpr SXmlSpalte kXmlLehrer[] = {
+    {"forename", 20, EXmlWert::Text, {}, -2},
+    {"surname", 5, EXmlWert::Text, {}, -3},
+    {"alias", 3, EXmlWert::Text, {}, -4},
+    {"title", 21, EXmlWert::Text, {}, -5},
+    {"gender", 26, EXmlWert::Geschlecht, {}, -6},
+    {"birthdate", 28, EXmlWert::Text, {}, -7},
+    {"status", 24, EXmlWert::Text, {}, -9},
+    {"payrollnumber", 25, EXmlWert::Text, {}, -10},
+    {"email", 44, EXmlWert::Text, {}, -11},
+    {"phone", 47, EXmlWert::Text, {}, -12},
+    {"text", 7, EXmlWert::Text, {}, -13},
+    {"teacher_room", 6, EXmlWert::Verweis, "RM_", -14},
+    {"flags", 11, EXmlWert::Text, {}, -15},
+    {"teacher_description", 8, EXmlWert::Verweis, "DS_", -16},
+    {"teacher_department", 14, EXmlWert::Verweis, "DP_", -17},
+    {"foreignkey", 1, EXmlWert::Text, {}, -18},
 };
 
-constexpr SSpalte kKlasse[] = {
-    {"longname", 5, EWert::Text, {}, -2},
-    {"class_teacher", 27, EWert::Verweis, "TR_", -3},
-    {"class_room", 6, EWert::Verweis, "RM_", -4},
-    {"classlevel", 20, EWert::Text, {}, -5},
-    {"studentsmale", 22, EWert::Text, {}, -6},
-    {"studentsfemale", 23, EWert::Text, {}, -7},
-    {"text", 7, EWert::Text, {}, -8},
-    {"begindate", 24, EWert::Text, {}, -9},
-    {"enddate", 25, EWert::Text, {}, -10},
-    {"flags", 11, EWert::Text, {}, -11},
-    {"class_description", 8, EWert::Verweis, "DS_", -12},
-    {"class_department", 14, EWert::Verweis, "DP_", -13},
-    {"foreignkey", 1, EWert::Text, {}, -14},
+constexpr SXmlSpalte kXmlKlasse[] = {
+    {"longname", 5, EXmlWert::Text, {}, -2},
+    {"class_teacher", 27, EXmlWert::Verweis, "TR_", -3},
+    {"class_room", 6, EXmlWert::Verweis, "RM_", -4},
+    {"classlevel", 20, EXmlWert::Text, {}, -5},
+    {"studentsmale", 22, EXmlWert::Text, {}, -6},
+    {"studentsfemale", 23, EXmlWert::Text, {}, -7},
+    {"text", 7, EXmlWert::Text, {}, -8},
+    {"begindate", 24, EXmlWert::Text, {}, -9},
+    {"enddate", 25, EXmlWert::Text, {}, -10},
+    {"flags", 11, EXmlWert::Text, {}, -11},
+    {"class_description", 8, EXmlWert::Verweis, "DS_", -12},
+    {"class_department", 14, EXmlWert::Verweis, "DP_", -13},
+    {"foreignkey", 1, EXmlWert::Text, {}, -14},
 };
 
-constexpr SSpalte kStudent[] = {
-    {"forename", 20, EWert::Text, {}, -2},
-    {"surname", 5, EWert::Text, {}, -3},
-    {"gender", 23, EWert::Geschlecht, {}, -4},
-    {"birthdate", 26, EWert::Text, {}, -5},
-    {"idnumber", 21, EWert::Text, {}, -6},
-    {"email", 27, EWert::Text, {}, -7},
-    {"student_class", 22, EWert::Verweis, "CL_", -8},
-    {"text", 7, EWert::Text, {}, -9},
-    {"flags", 11, EWert::Text, {}, -10},
-    {"student_description", 8, EWert::Verweis, "DS_", -11},
-    {"foreignkey", 1, EWert::Text, {}, -12},
+constexpr SXmlSpalte kXmlStudent[] = {
+    {"forename", 20, EXmlWert::Text, {}, -2},
+    {"surname", 5, EXmlWert::Text, {}, -3},
+    {"gender", 23, EXmlWert::Geschlecht, {}, -4},
+    {"birthdate", 26, EXmlWert::Text, {}, -5},
+    {"idnumber", 21, EXmlWert::Text, {}, -6},
+    {"email", 27, EXmlWert::Text, {}, -7},
+    {"student_class", 22, EXmlWert::Verweis, "CL_", -8},
+    {"text", 7, EXmlWert::Text, {}, -9},
+    {"flags", 11, EXmlWert::Text, {}, -10},
+    {"student_description", 8, EXmlWert::Verweis, "DS_", -11},
+    {"foreignkey", 1, EXmlWert::Text, {}, -12},
 };
 
-constexpr SZeilenArt kZeilenArten[] = {
-    {kImExArtBeschreibung, "description", "DS_", kBeschreibung},
-    {kImExAbteilung, "department", "DP_", kAbteilung},
-    {kImExRaum, "room", "RM_", kRaum},
-    {kImExFach, "subject", "SU_", kFach},
-    {kImExLehrer, "teacher", "TR_", kLehrer},
-    {kImExKlasse, "class", "CL_", kKlasse},
-    {kImExStudent, "student", "ST_", kStudent},
+constexpr SXmlZeilenArt kXmlZeilenArten[] = {
+    {kImExArtBeschreibung, "description", "DS_", kXmlBeschreibung},
+    {kImExAbteilung, "department", "DP_", kXmlAbteilung},
+    {kImExRaum, "room", "RM_", kXmlRaum},
+    {kImExFach, "subject", "SU_", kXmlFach},
+    {kImExLehrer, "teacher", "TR_", kXmlLehrer},
+    {kImExKlasse, "class", "CL_", kXmlKlasse},
+    {kImExStudent, "student", "ST_", kXmlStudent},
 };
 
 // Lesson element codes.
-constexpr int kCodeLesson = -1;
-constexpr int kCodePeriods = -2;
-constexpr int kCodeFach = -3;
-constexpr int kCodeLehrer = -4;
-constexpr int kCodeKlassen = -5;
-constexpr int kCodeStudenten = -6;
-constexpr int kCodeBeginn = -7;
-constexpr int kCodeEnde = -8;
-constexpr int kCodeTimes = -9;
-constexpr int kCodeTime = -10;
-constexpr int kCodeTag = -11;
-constexpr int kCodeStunde = -12;
-constexpr int kCodeRaum = -13;
+constexpr int kXmlCodeLesson = -1;
+constexpr int kXmlCodePeriods = -2;
+constexpr int kXmlCodeFach = -3;
+constexpr int kXmlCodeLehrer = -4;
+constexpr int kXmlCodeKlassen = -5;
+constexpr int kXmlCodeStudenten = -6;
+constexpr int kXmlCodeBeginn = -7;
+constexpr int kXmlCodeEnde = -8;
+constexpr int kXmlCodeTimes = -9;
+constexpr int kXmlCodeTime = -10;
+constexpr int kXmlCodeTag = -11;
+constexpr int kXmlCodeStunde = -12;
+constexpr int kXmlCodeRaum = -13;
 
-constexpr int kZwoelftel = 12;
+constexpr int kXmlZwoelftel = 12;
 
 // The value elements of the record below the parent: 0, or the code of the
 // first that could not be made.
-int SchreibeSpalten(pugi::xml_node parent, const CImExSatz& satz, std::span<const SSpalte> spalten)
+int SchreibeSpalten(pugi::xml_node parent, const CImExSatz& satz, std::span<const SXmlSpalte> spalten)
 {
-    for (const SSpalte& spalte : spalten) {
+    for (const SXmlSpalte& spalte : spalten) {
         const std::string feld = satz.GetFeld(spalte.feld);
         pugi::xml_node knoten;
         switch (spalte.wert) {
-        case EWert::Text: knoten = CImExXmlFormat::AddTextChild(parent, spalte.name, feld); break;
-        case EWert::Verweis:
+        case EXmlWert::Text: knoten = CImExXmlFormat::AddTextChild(parent, spalte.name, feld); break;
+        case EXmlWert::Verweis:
             knoten = CImExXmlFormat::AddRefChild(parent, spalte.name, CImExXmlFormat::MakeRefId(spalte.praefix, feld));
             break;
-        case EWert::Geschlecht:
+        case EXmlWert::Geschlecht:
             knoten = CImExXmlFormat::AddTextChild(parent, spalte.name, CImExXmlFormat::GenderToXml(feld));
             break;
         }
@@ -189,23 +198,29 @@ int SchreibeSpalten(pugi::xml_node parent, const CImExSatz& satz, std::span<cons
     return 0;
 }
 
-std::string ErsetzeAlle(std::string text, std::string_view was, std::string_view durch)
+// The ids of the classes field 8 joins by ",", separated by blanks.
+std::string KlassenIds(const std::string& feld)
 {
-    for (std::size_t pos = text.find(was); pos != std::string::npos; pos = text.find(was, pos + durch.size())) {
-        text.replace(pos, was.size(), durch);
+    std::string ids;
+    for (const char c : feld) {
+        if (c == ',') {
+            ids += " CL_";
+        } else {
+            ids += c;
+        }
     }
-    return text;
+    return CImExXmlFormat::MakeRefId("CL_", ids);
 }
 
 // Elements marked '-' in their attribute letters stay out of the document.
-bool Ausgeschlossen(const CElement* element) { return HatElementMerkmal(element, "-"); }
+bool MitMinusMerkmal(const CElement* element) { return HatElementMerkmal(element, "-"); }
 
 }  // namespace
 
 int CImExXmlFormat::WriteXmlFormat(CImExSatz& satz)
 {
     switch (satz.GetSatzArt(0)) {
-    case kImExSchule: return SchreibeSpalten(m_pKnoten->abschnitt, satz, kSchule);
+    case kImExSchule: return SchreibeSpalten(m_pKnoten->abschnitt, satz, kXmlSchule);
     case kImExZeitraster: return SchreibeZeitraster(satz);
     case kImExStunde: return SchreibeStunde(satz);
     default: return SchreibeElement(satz);
@@ -218,17 +233,17 @@ int CImExXmlFormat::SchreibeZeitraster(CImExSatz& satz)
     const pugi::xml_node zeile =
         AddRefChild(m_pKnoten->abschnitt, "timeperiod", "TP_" + std::to_string(m_nZeitZaehler));
     if (!zeile) return -1;
-    return SchreibeSpalten(zeile, satz, kZeitraster);
+    return SchreibeSpalten(zeile, satz, kXmlZeitraster);
 }
 
 int CImExXmlFormat::SchreibeElement(CImExSatz& satz)
 {
     const int art = satz.GetSatzArt(0);
-    for (const SZeilenArt& zeilenArt : kZeilenArten) {
+    for (const SXmlZeilenArt& zeilenArt : kXmlZeilenArten) {
         if (zeilenArt.art != art) continue;
         if (art == kImExRaum || art == kImExFach || art == kImExLehrer) {
             const auto* element = static_cast<const CElement*>(satz.m_pAktuell);
-            if (Ausgeschlossen(element)) return 0;
+            if (MitMinusMerkmal(element)) return 0;
             if (art == kImExLehrer && IsLePlatzhalter(dynamic_cast<const CLe*>(element))) return 0;
         }
         const pugi::xml_node zeile =
@@ -247,13 +262,13 @@ int CImExXmlFormat::SchreibeStunde(CImExSatz& satz)
         if (const int code = NeuesLessonElement(satz); code != 0) return code;
     }
     const pugi::xml_node zeit = AddChildElement(m_pKnoten->zeiten, "time", {});
-    if (!zeit) return kCodeTime;
-    if (!AddTextChild(zeit, "assigned_day", satz.GetFeld(22))) return kCodeTag;
+    if (!zeit) return kXmlCodeTime;
+    if (!AddTextChild(zeit, "assigned_day", satz.GetFeld(22))) return kXmlCodeTag;
     std::int32_t zwoelftel = 0;
     satz.GetFeldInt(23, zwoelftel);
-    const int stunde = zwoelftel / kZwoelftel + TheZeitraster().m_nErsteNummer;
-    if (!AddTextChild(zeit, "assigned_period", std::to_string(stunde))) return kCodeStunde;
-    if (!AddRefChild(zeit, "assigned_room", MakeRefId("RM_", satz.GetFeld(21)))) return kCodeRaum;
+    const int stunde = zwoelftel / kXmlZwoelftel + TheZeitraster().m_nErsteNummer;
+    if (!AddTextChild(zeit, "assigned_period", std::to_string(stunde))) return kXmlCodeStunde;
+    if (!AddRefChild(zeit, "assigned_room", MakeRefId("RM_", satz.GetFeld(21)))) return kXmlCodeRaum;
     return 0;
 }
 
@@ -264,13 +279,13 @@ int CImExXmlFormat::NeuesLessonElement(CImExSatz& satz)
     char id[32];
     std::snprintf(id, sizeof id, "LS_%d%02d", unt.m_nNummer, zeilenIndex);
     const pugi::xml_node zeile = AddRefChild(m_pKnoten->abschnitt, "lesson", id);
-    if (!zeile) return kCodeLesson;
+    if (!zeile) return kXmlCodeLesson;
 
     std::int32_t zwoelftel = 0;
     satz.GetFeldInt(5, zwoelftel);
     char stunden[32];
-    std::snprintf(stunden, sizeof stunden, "%1.f", static_cast<double>(zwoelftel) / kZwoelftel);
-    if (!AddTextChild(zeile, "periods", stunden)) return kCodePeriods;
+    std::snprintf(stunden, sizeof stunden, "%1.f", static_cast<double>(zwoelftel) / kXmlZwoelftel);
+    if (!AddTextChild(zeile, "periods", stunden)) return kXmlCodePeriods;
 
     // The subject and teacher of the coupling line the record walks.
     const CKoppZeile* koppZeile = zeilenIndex >= 0 && zeilenIndex < static_cast<int>(unt.m_aKoppZeilen.size())
@@ -278,17 +293,16 @@ int CImExXmlFormat::NeuesLessonElement(CImExSatz& satz)
                                       : nullptr;
     const CElement* fach = koppZeile != nullptr ? koppZeile->GetElement(unt, 'F') : nullptr;
     const CElement* lehrer = koppZeile != nullptr ? koppZeile->GetElement(unt, 'L') : nullptr;
-    if (fach != nullptr && !Ausgeschlossen(fach) &&
+    if (fach != nullptr && !MitMinusMerkmal(fach) &&
         !AddRefChild(zeile, "lesson_subject", MakeRefId("SU_", satz.GetFeld(10)))) {
-        return kCodeFach;
+        return kXmlCodeFach;
     }
-    if (lehrer != nullptr && !Ausgeschlossen(lehrer) && !IsLePlatzhalter(dynamic_cast<const CLe*>(lehrer)) &&
+    if (lehrer != nullptr && !MitMinusMerkmal(lehrer) && !IsLePlatzhalter(dynamic_cast<const CLe*>(lehrer)) &&
         !AddRefChild(zeile, "lesson_teacher", MakeRefId("TR_", satz.GetFeld(9)))) {
-        return kCodeLehrer;
+        return kXmlCodeLehrer;
     }
-    // Field 8 joins the classes of the line by ",".
-    if (!AddRefChild(zeile, "lesson_classes", MakeRefId("CL_", ErsetzeAlle(satz.GetFeld(8), ",", " CL_")))) {
-        return kCodeKlassen;
+    if (!AddRefChild(zeile, "lesson_classes", KlassenIds(satz.GetFeld(8)))) {
+        return kXmlCodeKlassen;
     }
     std::string studenten;
     if (unt.m_pSchueler != nullptr) {
@@ -296,11 +310,11 @@ int CImExXmlFormat::NeuesLessonElement(CImExSatz& satz)
             if (student != nullptr) studenten += " ST_" + student->m_strName;
         }
     }
-    if (!AddRefChild(zeile, "lesson_students", studenten)) return kCodeStudenten;
-    if (!AddTextChild(zeile, "begindate", satz.GetFeld(13))) return kCodeBeginn;
-    if (!AddTextChild(zeile, "enddate", satz.GetFeld(14))) return kCodeEnde;
+    if (!AddRefChild(zeile, "lesson_students", studenten)) return kXmlCodeStudenten;
+    if (!AddTextChild(zeile, "begindate", satz.GetFeld(13))) return kXmlCodeBeginn;
+    if (!AddTextChild(zeile, "enddate", satz.GetFeld(14))) return kXmlCodeEnde;
     m_pKnoten->zeiten = AddChildElement(zeile, "times", {});
-    if (!m_pKnoten->zeiten) return kCodeTimes;
+    if (!m_pKnoten->zeiten) return kXmlCodeTimes;
     m_nLetzteUntNummer = unt.m_nNummer;
     m_nLetzteKoppZeile = zeilenIndex;
     return 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/textrand.h"
 #include "base/utf8.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr std::string_view kDeklaration = "<?xml version=\"1.0\" encoding=\"ISO-
 constexpr std::string_view kZeilenende = "\r\n";
 constexpr int kMaxEbenen = 9;
 
-void Maskiert(std::string& aus, std::string_view text, bool attribut)
+void MaskiertAnfuegen(std::string& aus, std::string_view text, bool attribut)
 {
     for (const char c : text) {
         switch (c) {
@@ -30,11 +31,11 @@ void Maskiert(std::string& aus, std::string_view text, bool attribut)
     }
 }
 
-void Roh(pugi::xml_node knoten, std::string& aus)
+void RohAnfuegen(pugi::xml_node knoten, std::string& aus)
 {
     switch (knoten.type()) {
     case pugi::node_document:
-        for (pugi::xml_node kind : knoten.children()) Roh(kind, aus);
+        for (pugi::xml_node kind : knoten.children()) RohAnfuegen(kind, aus);
         break;
     case pugi::node_element:
         aus += '<';
@@ -43,7 +44,7 @@ void Roh(pugi::xml_node knoten, std::string& aus)
             aus += ' ';
             aus += attribut.name();
             aus += "=\"";
-            Maskiert(aus, attribut.value(), true);
+            MaskiertAnfuegen(aus, attribut.value(), true);
             aus += '"';
         }
         if (!knoten.first_child()) {
@@ -51,24 +52,15 @@ void Roh(pugi::xml_node knoten, std::string& aus)
             break;
         }
         aus += '>';
-        for (pugi::xml_node kind : knoten.children()) Roh(kind, aus);
+        for (pugi::xml_node kind : knoten.children()) RohAnfuegen(kind, aus);
         aus += "</";
         aus += knoten.name();
         aus += '>';
         break;
     case pugi::node_pcdata:
-    case pugi::node_cdata: Maskiert(aus, knoten.value(), false); break;
+    case pugi::node_cdata: MaskiertAnfuegen(aus, knoten.value(), false); break;
     default: break;
     }
-}
-
-bool IstLeerraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view OhneLeerraum(std::string_view text)
-{
-    while (!text.empty() && IstLeerraum(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IstLeerraum(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace
@@ -76,7 +68,7 @@ std::string_view OhneLeerraum(std::string_view text)
 std::string XmlRohText(pugi::xml_node knoten)
 {
     std::string aus;
-    Roh(knoten, aus);
+    RohAnfuegen(knoten, aus);
     return aus;
 }
 
@@ -109,7 +101,7 @@ std::string XmlEinruecken(std::string_view markup)
         if (amZeilenanfang) {
             // Only blanks between tags are dropped; the blanks a text begins
             // with belong to it.
-            stueck = OhneLeerraum(stueck);
+            stueck = Getrimmt(stueck);
             const int ebene = std::clamp(tiefe + (stueck.starts_with("</") ? 1 : 0), 0, kMaxEbenen);
             aus.append(static_cast<std::size_t>(2 * ebene), ' ');
         }
