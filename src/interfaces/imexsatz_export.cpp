@@ -108,11 +108,12 @@ int CImExSatz::ExportUnterricht()
     if (unt == nullptr) return 2;
     m_pAktuell = unt;
     unt->WriteImEx(*this);
-    if ((m_nArt & 0xFFF) == kImExUntZeile) {
-        // A whole coupling line in one record: the walk moves to the next line.
-        const std::string marker = GetFeld(16);
-        if (marker == "A" || marker == "M") m_nSchritt = kZeileGanz;
-    } else {
+    // A whole coupling line in one record (a class alias or all its
+    // classes): the walk moves on to the next line, for placements once
+    // their last one of the line is written.
+    const std::string marker = GetFeld(16);
+    if (marker == "A" || marker == "M") m_nSchritt = kZeileGanz;
+    if ((m_nArt & 0xFFF) == kImExStunde) {
         // Placements merged into this record are not yielded again.
         std::int32_t anzahl = 0;
         GetFeldInt(27, anzahl);

@@ -4,3 +4,5 @@
 #include "interfaces/difdateien.h"
 
 std::filesystem::path DifTestDatei(const std::string& name) { return std::filesystem::path(HORIX_DIF_ORDNER) / name; }
+
+std::filesystem::path XmlTestDatei(const std::string& name) { return std::filesystem::path(HORIX_XML_ORDNER) / name; }

@@ -38,6 +38,7 @@ TEST_F(ImExWalkTest, CountEqualsTheWalkOfEveryKind)
         {kImExUntZeile, CImExSatz::kOptZeileGanz, 3, "one per coupling line"},
         {kImExStunde, 0, 6, "lesson 1 twice per class, 2 and 3 once"},
         {kImExStunde, CImExSatz::kOptErsteZeile, 4, "one per placed period"},
+        {kImExStunde, CImExSatz::kOptListen, 4, "lesson 1's line of two classes written whole"},
         {kImExGruppe, 0, 1, "deleted group left out"},
         {kImExAlias, 0, 2, "aliases of two elements"},
         {kImExAlias, CImExSatz::kOptNurKlassenAlias, 2, "class aliases"},

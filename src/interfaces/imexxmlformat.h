@@ -1,0 +1,77 @@
+#pragma once
+// CImExXmlFormat: the worker of the program's own XML interchange document.
+// An export builds the whole document in memory, section by section in a
+// fixed order (general, timeperiods, descriptions, departments, rooms,
+// subjects, teachers, classes, students, lessons; every section even when
+// empty), each entity a row element with an id of a prefix and its short
+// name, and saves it in the indented text form at the end.
+//
+// WriteXmlFormat returns a negative code for a node that cannot be made
+// (the row -1, each later node its own code in document order); the export
+// then stops and returns that code negated, and nothing is saved.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "interfaces/imexxml.h"
+
+class CImExXmlFormat : public CImExXml {
+public:
+    CImExXmlFormat(char modus, std::filesystem::path datei);
+    ~CImExXmlFormat() override;
+
+    // Export mode has nothing to open: 0. In import mode the table of the
+    // current path is selected; a failure shows its text and the file name
+    // and returns -1.
+    int Open(int art) override;
+    int WriteRecord(CImExSatz& satz) override { return WriteXmlFormat(satz); }
+    // The indented text form; the result is kept as the error code.
+    int SaveDocument() override;
+
+    // Writes the whole document: 0; a positive code when a record could not
+    // be written (the negated code of WriteXmlFormat); 1 when the frame of
+    // the document could not be built; -1 when the file cannot be written
+    // (after a message).
+    int ExportDocument();
+    // Writes the entity the record holds into the current section: 0 (also
+    // for an entity left out), or a negative node code.
+    int WriteXmlFormat(CImExSatz& satz);
+    // Gap: the import of the document (ImportDocument, the row reader
+    // ReadXmlFormat with its term table and student assignments) comes with
+    // the XML import.
+
+    void SetTabellenPfad(std::string pfad) { m_strTabellenPfad = std::move(pfad); }
+    [[nodiscard]] const std::string& GetTabellenPfad() const { return m_strTabellenPfad; }
+
+    // ---- Element helpers of the writer ----
+    // AddChildElement when the value is neither empty nor "0"; otherwise
+    // nothing, and the parent comes back.
+    static pugi::xml_node AddTextChild(pugi::xml_node parent, std::string_view name, std::string_view wert);
+    // An empty element with the attribute `id` when the id is neither empty
+    // nor "0" (null when that fails); otherwise the parent.
+    static pugi::xml_node AddRefChild(pugi::xml_node parent, std::string_view name, std::string_view id);
+    // prefix + value; empty for an empty value.
+    static std::string MakeRefId(std::string_view praefix, std::string_view wert);
+    // "M" for the male code "2", "F" for the female code "1", empty for
+    // every other value.
+    static std::string GenderToXml(std::string_view wert);
+
+private:
+    struct CKnoten;
+
+    int SchreibeZeitraster(CImExSatz& satz);
+    int SchreibeElement(CImExSatz& satz);
+    int SchreibeStunde(CImExSatz& satz);
+    // A new lesson element for the record's lesson and coupling line.
+    int NeuesLessonElement(CImExSatz& satz);
+    // The records of the ten sections, for the progress range.
+    static int AnzahlSaetze();
+
+    std::unique_ptr<CKnoten> m_pKnoten;
+    int m_nLetzteKoppZeile = 0;
+    int m_nLetzteUntNummer = 0;
+    int m_nZeitZaehler = 0;
+    std::string m_strTabellenPfad;
+};
