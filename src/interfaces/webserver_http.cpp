@@ -203,6 +203,13 @@ std::size_t WebBodyLesen(char* ziel, std::size_t groesse, std::size_t anzahl, vo
     return n;
 }
 
+// A fresh handle; libcurl is set up once, before the first.
+CURL* WebCurlNeu()
+{
+    [[maybe_unused]] static const bool bereit = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return curl_easy_init();
+}
+
 // The text of a failed exchange, cut to 255 characters.
 std::string WebFehlerText(const char* puffer, CURLcode rc)
 {
@@ -218,8 +225,7 @@ void CImExHttp::VerbindungPruefen()
     m_bVerbunden = false;
     m_Fehlertext.clear();
     if (m_Server.empty()) return;
-    [[maybe_unused]] static const bool bereit = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    std::unique_ptr<CURL, WebCurlFrei> curl(curl_easy_init());
+    std::unique_ptr<CURL, WebCurlFrei> curl(WebCurlNeu());
     if (!curl) {
         m_Fehlertext = "libcurl nicht bereit";
         return;
@@ -249,8 +255,7 @@ int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
     m_Fehlertext.clear();
     m_nStatus = 0;
     if (m_Url.empty() || m_Server.empty()) return kWebKeineVerbindung;
-    [[maybe_unused]] static const bool bereit = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    std::unique_ptr<CURL, WebCurlFrei> curl(curl_easy_init());
+    std::unique_ptr<CURL, WebCurlFrei> curl(WebCurlNeu());
     if (!curl) {
         m_Fehlertext = "libcurl nicht bereit";
         return kWebKeineVerbindung;

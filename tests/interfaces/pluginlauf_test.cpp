@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "base/happ.h"
 #include "base/periodenzahl.h"
 #include "interfaces/allgschnittstelle.h"
 #include "interfaces/imexplugin.h"
@@ -40,6 +41,7 @@ public:
     CKvUser& operator=(const CKvUser&) = delete;
 
     [[nodiscard]] bool Geladen() const { return m_pHandle != nullptr; }
+    [[nodiscard]] void* Handle() const { return m_pHandle; }
     // Runs the function and returns its protocol.
     std::string Lauf(const std::string& funktion, bool kurseAnlegen = false)
     {
@@ -117,6 +119,32 @@ TEST_F(PluginTest, AMissingLibraryOrFunctionIsReportedAndNothingRuns)
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("FEHLT"), std::string::npos);
     // Outside a run the callback answers nothing.
     EXPECT_EQ(ImExPluginCallback(kPluginEnd, nullptr, nullptr), kPluginUnbekannt);
+}
+
+TEST_F(PluginTest, TheCommandTakesLibraryFunctionAndSwitchFromTheProfile)
+{
+    const fs::path ordner = testenv::FreshDir("plugin_befehl");
+    CPlattformAngaben plattform;
+    plattform.programmDatei = KvUserOrdner() / "horix";
+    plattform.konfigOrdner = ordner;
+    CHApp app(plattform);
+    const SPluginAufruf vorgabe = PluginEinstellungen();
+    EXPECT_EQ(vorgabe.bibliothek, "KVUSER.DLL");
+    EXPECT_EQ(vorgabe.funktion, "KVUSERFUNC");
+    EXPECT_FALSE(vorgabe.kurseAnlegen);
+    for (const int wert : {2, 1}) {
+        app.WriteSettingInt("Userdefined", "createunt", wert, 1);
+        EXPECT_EQ(PluginEinstellungen().kurseAnlegen, wert == 1);
+    }
+    app.WriteSettingString("Userdefined", "USERDLL", "c:\\horix\\kvuser.DLL", 1);
+    EXPECT_EQ(PluginDatei(PluginEinstellungen().bibliothek, KvUserOrdner()), KvUserOrdner() / "kvuser.so");
+    // The library of the program folder answers the command.
+    app.WriteSettingString("Userdefined", "USERDLL", "KVUSER.DLL", 1);
+    app.WriteSettingString("Userdefined", "USERFUNC", "Version199", 1);
+    reinterpret_cast<void (*)()>(dlsym(m_KvUser.Handle(), "KvTestLeeren"))();
+    AllgemeineSchnittstelle();
+    EXPECT_STREQ(reinterpret_cast<const char* (*)()>(dlsym(m_KvUser.Handle(), "KvTestProtokoll"))(), "2=0");
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
 TEST_F(PluginTest, TeachersGoOutAndANewTeacherComesIn)
