@@ -350,10 +350,10 @@ TEST(DbfLibreOffice, AWrittenTableOpensInLibreOffice)
     tabelle.m_nAnzahl = 0;
     tabelle.AppendRecord();
     ASSERT_TRUE(tabelle.Close(0));
-    const std::string ausgabe =
-        ProzessAusgabe("cd '" + ordner.string() + "' && soffice --headless '-env:UserInstallation=file://" +
-                       (ordner / "profil").string() +
-                       "' --infilter=dBase:ANSI --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76' klassen.dbf 2>&1");
+    const std::string ausgabe = ProzessAusgabe(
+        "soffice --headless '-env:UserInstallation=file://" + (ordner / "profil").string() +
+        "' --infilter=dBase:ANSI --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76' --outdir '" + ordner.string() +
+        "' '" + (ordner / "klassen.dbf").string() + "' 2>&1");
     const std::string csv = DateiText(ordner / "klassen.csv");
     ASSERT_FALSE(csv.empty()) << ausgabe;
     // The text in the Windows code page, as the import dialog's "ANSI".
