@@ -25,7 +25,6 @@ constexpr std::array kOffen{
     SBereich{30069, 30071},
     SBereich{30082, 30082},
     SBereich{30087, 30088},
-    SBereich{30090, 30090},
     SBereich{30097, 30099},
     SBereich{30101, 30102},
     SBereich{30110, 30110},

@@ -22,7 +22,9 @@ void CImExBase::SetModus(char modus)
 
 int CImExBase::IsExportEnd(CImExSatz& satz) { return m_cModus == kExport ? (satz.IsEnd() ? 1 : 0) : 1; }
 
-int CImExBase::Dispatch(CImExSatz& satz)
+int CImExBase::Dispatch(CImExSatz& satz) { return ImportNachArt(satz); }
+
+int CImExBase::ImportNachArt(CImExSatz& satz)
 {
     CElement* element = nullptr;
     CUnt* unt = nullptr;
@@ -46,6 +48,11 @@ int CImExBase::Dispatch(CImExSatz& satz)
 int CImExBase::ExportStep(CImExSatz& satz)
 {
     satz.ClearFelder();
+    return ExportNachArt(satz);
+}
+
+int CImExBase::ExportNachArt(CImExSatz& satz)
+{
     switch (satz.GetSatzArt(0)) {
     case 0:
         // A record without a kind is one record: the walk ends with it.

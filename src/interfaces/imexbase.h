@@ -50,6 +50,11 @@ public:
     // Fills the record with the next entity of its kind: 0 filled, a
     // positive value skip it, a negative value an error.
     virtual int ExportStep(CImExSatz& satz);
+    // The import operation and the export step the record's kind selects
+    // (the plug-in callback uses them without a worker); the export step
+    // leaves the fields as they are.
+    static int ImportNachArt(CImExSatz& satz);
+    static int ExportNachArt(CImExSatz& satz);
     // Exports the entities of the kind into the open resource (those
     // flagged 'I' only with `alle`): the last step's value, 0 when there was
     // nothing to export.

@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr int kZeileGanz = 1000;
-
 std::string Hhmm(int stunde, int minute)
 {
     char text[16];

@@ -99,16 +99,38 @@ std::string WebGroesseText(std::size_t maxAntwort)
 }
 
 CImExHttp::CImExHttp(char modus, std::string server, int port, Codepage cp)
-    : m_cModus(modus), m_Server(std::move(server)), m_nPort(port), m_Cp(cp), m_Grenzen(CWebGrenzen::AusEinstellungen())
+    : CImExFile(modus, {}), m_cModus(modus), m_Server(std::move(server)), m_nPort(port), m_Cp(cp),
+      m_Grenzen(CWebGrenzen::AusEinstellungen())
 {
     if (const CHApp* app = CHApp::Get()) m_strCaDatei = app->GetSettingString("Borvalo", "CaFile", "", 1);
+    VerbindungPruefen();
+}
+
+int CImExHttp::Close()
+{
+    CloseRequest();
+    return 0;
+}
+
+int CImExHttp::ReadRecord(CImExSatz&) { return 0; }
+
+int CImExHttp::WriteRecord(CImExSatz&)
+{
+    AppendLine(m_strZeile);
+    return 0;
+}
+
+int CImExHttp::WriteLine(std::string_view text)
+{
+    AppendLine(text);
+    return 0;
 }
 
 int CImExHttp::OpenRequest(std::string_view url, int verb)
 {
-    if (m_Server.empty()) return kWebKeineVerbindung;
+    if (m_Server.empty() || !m_bVerbunden) return kWebKeineVerbindung;
     m_Url.assign(url);
-    m_nVerb = verb == -1 ? (m_cModus == 'E' ? 1 : 0) : verb;
+    m_nVerb = verb == kWebVerbModus ? (m_cModus == 'E' ? kWebVerbPost : kWebVerbGet) : verb;
     return kWebOk;
 }
 
@@ -118,18 +140,20 @@ void CImExHttp::AppendLine(std::string_view text)
     m_Puffer += '\n';
 }
 
-std::string CImExHttp::VolleUrl() const
+std::string CImExHttp::Host() const
 {
     std::string server = m_Server;
-    std::string schema = "http://";
     for (std::string_view s : {"https://", "http://"}) {
-        if (server.rfind(s, 0) == 0) {
-            schema = s;
-            server.erase(0, s.size());
-        }
+        if (server.rfind(s, 0) == 0) server.erase(0, s.size());
     }
     while (!server.empty() && server.back() == '/') server.pop_back();
-    return schema + server + ":" + std::to_string(m_nPort) + m_Url;
+    return server;
+}
+
+std::string CImExHttp::VolleUrl() const
+{
+    const std::string schema = m_Server.rfind("https://", 0) == 0 ? "https://" : "http://";
+    return schema + Host() + ":" + std::to_string(m_nPort) + m_Url;
 }
 
 std::string CImExHttp::ProtokollUrl() const { return WebUrlOhnePasswort(VolleUrl()); }
@@ -158,15 +182,80 @@ std::size_t WebAntwortSammeln(char* daten, std::size_t groesse, std::size_t anza
     z->text->append(daten, n);
     return n;
 }
+// The body handed to libcurl one line at a time; the worker's progress
+// follows the bytes handed over.
+struct WebBodyQuelle {
+    std::string_view body;
+    std::size_t pos = 0;
+    CImExHttp* worker = nullptr;
+};
+std::size_t WebBodyLesen(char* ziel, std::size_t groesse, std::size_t anzahl, void* quelle)
+{
+    auto* q = static_cast<WebBodyQuelle*>(quelle);
+    const std::size_t platz = groesse * anzahl;
+    if (q->pos >= q->body.size() || platz == 0) return 0;
+    const std::size_t ende = q->body.find('\n', q->pos);
+    const std::size_t zeile = ende == std::string_view::npos ? q->body.size() - q->pos : ende + 1 - q->pos;
+    const std::size_t n = std::min(zeile, platz);
+    std::copy_n(q->body.data() + q->pos, n, ziel);
+    q->pos += n;
+    q->worker->SetProgressPos(static_cast<int>(q->pos));
+    return n;
+}
+
+// A fresh handle; libcurl is set up once, before the first.
+CURL* WebCurlNeu()
+{
+    [[maybe_unused]] static const bool bereit = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return curl_easy_init();
+}
+
+// The text of a failed exchange, cut to 255 characters.
+std::string WebFehlerText(const char* puffer, CURLcode rc)
+{
+    std::string text = puffer[0] != 0 ? puffer : curl_easy_strerror(rc);
+    if (text.size() > 255) text.resize(255);
+    return text;
+}
+
 }  // namespace
+
+void CImExHttp::VerbindungPruefen()
+{
+    m_bVerbunden = false;
+    m_Fehlertext.clear();
+    if (m_Server.empty()) return;
+    std::unique_ptr<CURL, WebCurlFrei> curl(WebCurlNeu());
+    if (!curl) {
+        m_Fehlertext = "libcurl nicht bereit";
+        return;
+    }
+    // Only the connection to the host and port; TLS and the request follow
+    // with the request itself.
+    char fehler[CURL_ERROR_SIZE] = {};
+    const std::string url = "http://" + Host() + ":" + std::to_string(m_nPort) + "/";
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
+    curl_easy_setopt(c, CURLOPT_PROXY, "");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehler);
+    const long gesamtMs = static_cast<long>(std::max<long long>(1, m_Grenzen.gesamt.count()));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(gesamtMs, 30000L));
+    const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) {
+        m_Fehlertext = WebFehlerText(fehler, rc);
+        return;
+    }
+    m_bVerbunden = true;
+}
 
 int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
 {
     m_Fehlertext.clear();
     m_nStatus = 0;
     if (m_Url.empty() || m_Server.empty()) return kWebKeineVerbindung;
-    [[maybe_unused]] static const bool bereit = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    std::unique_ptr<CURL, WebCurlFrei> curl(curl_easy_init());
+    std::unique_ptr<CURL, WebCurlFrei> curl(WebCurlNeu());
     if (!curl) {
         m_Fehlertext = "libcurl nicht bereit";
         return kWebKeineVerbindung;
@@ -200,12 +289,15 @@ int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
     // A fresh load from the server, and no content type of our own.
     std::unique_ptr<curl_slist, WebListeFrei> kopf(curl_slist_append(nullptr, "Cache-Control: no-cache"));
     curl_slist_append(kopf.get(), "Pragma: no-cache");
+    WebBodyQuelle quelle{body, 0, this};
     if (post) {
         curl_slist_append(kopf.get(), "Content-Type:");
         curl_slist_append(kopf.get(), "Expect:");
         curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, &WebBodyLesen);
+        curl_easy_setopt(c, CURLOPT_READDATA, &quelle);
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        InitProgress(0, static_cast<int>(body.size()) - 1, 1);
     } else {
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     }
@@ -222,15 +314,12 @@ int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
             m_Fehlertext = WebGroesseText(m_Grenzen.maxAntwort);
             return kWebSendeFehler;
         }
-        m_Fehlertext = fehler[0] != 0 ? fehler : curl_easy_strerror(rc);
-        if (m_Fehlertext.size() > 255) m_Fehlertext.resize(255);
+        m_Fehlertext = WebFehlerText(fehler, rc);
         if (rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE) {
             m_Fehlertext = "Der Webserver konnte sich nicht mit einem gültigen Zertifikat ausweisen (" + m_Fehlertext +
                            "). Es wurde nichts gesendet.";
         }
-        const bool keineVerbindung = rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST ||
-                                     rc == CURLE_URL_MALFORMAT || rc == CURLE_UNSUPPORTED_PROTOCOL;
-        return keineVerbindung ? kWebKeineVerbindung : kWebSendeFehler;
+        return kWebSendeFehler;
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &m_nStatus);
     return kWebOk;
@@ -240,8 +329,9 @@ int CImExHttp::Post()
 {
     m_Meldung.clear();
     const std::string body = m_Puffer.empty() ? std::string("NO DATA") : Utf8ToCodepage(m_Puffer, m_Cp);
+    m_Puffer.clear();
     std::string antwort;
-    const int rc = Senden(m_nVerb == 1, body, antwort);
+    const int rc = Senden(m_nVerb == kWebVerbPost, body, antwort);
     if (rc != kWebOk) return rc;
     if (m_nStatus != 200) return kWebStatusFehler;
     const CWebAntwort gelesen = WebAntwortLesen(CodepageToUtf8(antwort, m_Cp), kWebAnwendungsFehler);
@@ -252,8 +342,9 @@ int CImExHttp::Post()
 int CImExHttp::Get(std::vector<std::string>& zeilen)
 {
     std::string antwort;
+    m_Puffer.clear();
     const int rc = Senden(false, {}, antwort);
-    if (rc != kWebOk) return kWebKeineVerbindung;
+    if (rc != kWebOk) return rc;
     if (m_nStatus != 200) return kWebStatusFehler;
     CWebAntwort gelesen = WebAntwortLesen(CodepageToUtf8(antwort, m_Cp), kWebKeineVerbindung);
     for (std::string& zeile : gelesen.zeilen) zeilen.push_back(std::move(zeile));

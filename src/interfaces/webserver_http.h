@@ -1,10 +1,14 @@
 #pragma once
-// CImExHttp: the HTTP worker of the web timetable server's requests. One
-// request per object: OpenRequest names the URL, the post buffer collects the
-// upload's record lines, Post or Get sends it and reads the reply. Bodies are
+// CImExHttp: the interface worker that talks to a web application instead of
+// a file (its own file is never opened). One request per object: OpenRequest
+// names the page, the body collects the upload's record lines (WriteRecord,
+// WriteLine, AppendLine), Post or Get sends it and reads the reply. The
+// object checks at construction that the server can be reached. Bodies are
 // sent and replies read in the school's Windows code page, so element names
-// match the server's. The server name may begin with "https://" (TLS) or
-// "http://"; a bare name is reached over plain HTTP, as older servers need.
+// match the server's. The server name may begin with "https://" (TLS, the
+// server's certificate and host name checked) or "http://"; a bare name is
+// reached over plain HTTP, as older servers need. No proxy and no cache are
+// used; the body is never logged.
 
 #include <chrono>
 #include <cstddef>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "base/codepage.h"
+#include "interfaces/imexdatei.h"
 
 // Codes of the upload and of the queries.
 inline constexpr int kWebOk = 0;
@@ -22,6 +27,11 @@ inline constexpr int kWebStatusFehler = -3;
 inline constexpr int kWebSendeFehler = -4;
 inline constexpr int kWebLeseFehler = -5;
 inline constexpr int kWebAnwendungsFehler = -6;
+
+// Verbs of OpenRequest.
+inline constexpr int kWebVerbModus = -1;  // POST in export mode, GET otherwise
+inline constexpr int kWebVerbPost = 0;
+inline constexpr int kWebVerbGet = 1;
 
 // A reply as the server gives it: the first non-empty line is the result
 // code, every further non-empty line is data. A first line that is no
@@ -53,11 +63,25 @@ struct CWebGrenzen {
 std::string WebZeitText(std::chrono::milliseconds gesamt);
 std::string WebGroesseText(std::size_t maxAntwort);
 
-class CImExHttp {
+class CImExHttp : public CImExFile {
 public:
     // `modus` 'E' posts (export), any other letter gets. The limits are the
-    // program's (CWebGrenzen::AusEinstellungen).
+    // program's (CWebGrenzen::AusEinstellungen). Connects to the server once
+    // and hangs up: a server that cannot be reached makes OpenRequest fail,
+    // with the reason in Fehlertext.
     CImExHttp(char modus, std::string server, int port, Codepage cp = Codepage::Cp1252);
+
+    // ---- The worker's operations: the body instead of a file ----
+    // Closes the request. 0.
+    int Close() override;
+    // Nothing is read this way. 0.
+    int ReadRecord(CImExSatz& satz) override;
+    // The line buffer and a line feed into the body. 0.
+    int WriteRecord(CImExSatz& satz) override;
+    // The text and a line feed into the body. 0.
+    int WriteLine(std::string_view text) override;
+    // True when the server answered the connection at construction.
+    [[nodiscard]] bool IsVerbunden() const { return m_bVerbunden; }
 
     void SetGrenzen(const CWebGrenzen& grenzen) { m_Grenzen = grenzen; }
     [[nodiscard]] const CWebGrenzen& Grenzen() const { return m_Grenzen; }
@@ -67,19 +91,22 @@ public:
     // name.
     void SetCaDatei(std::string datei) { m_strCaDatei = std::move(datei); }
 
-    // 0, or -1 when the server name is empty. verb -1: by mode, 0 GET, 1 POST.
-    int OpenRequest(std::string_view url, int verb = -1);
+    // 0, or -1 without a connection. verb -1: by mode, 0 POST, 1 GET.
+    int OpenRequest(std::string_view url, int verb = kWebVerbModus);
     // Appends the text and a line feed to the post buffer.
     void AppendLine(std::string_view text);
     [[nodiscard]] const std::string& Buffer() const { return m_Puffer; }
 
     // Sends the request (the buffer, or "NO DATA" when it is empty, with
-    // POST) and returns the upload's code; the reply's further lines become
-    // the message text.
+    // the verb of OpenRequest) and returns the upload's code; the reply's
+    // further lines become the message text. -1 without a request, -3 when
+    // the status was not 200, -4 when the exchange failed (Fehlertext). The
+    // progress runs over the body's bytes, one line at a time. The body is
+    // empty afterwards.
     int Post();
     // Sends a query (GET) and returns the reply's first-line number; the data
-    // lines go to `zeilen`. -1 when the request could not be made, -3 when
-    // the status was not 200.
+    // lines go to `zeilen`. -1 without a request (or a first line that is no
+    // number), -3 when the status was not 200, -4 when the exchange failed.
     int Get(std::vector<std::string>& zeilen);
     void CloseRequest() { m_Url.clear(); }
 
@@ -92,9 +119,13 @@ public:
     [[nodiscard]] std::string ProtokollUrl() const;
 
 private:
-    // 0, or -1/-2/-4 with the error text kept.
+    // 0, or -1/-4 with the error text kept.
     int Senden(bool post, std::string_view body, std::string& antwort);
+    // The server without its scheme and trailing slashes.
+    [[nodiscard]] std::string Host() const;
     [[nodiscard]] std::string VolleUrl() const;
+    // The connection test of the constructor.
+    void VerbindungPruefen();
 
     char m_cModus;
     std::string m_Server;
@@ -108,6 +139,7 @@ private:
     std::string m_Meldung;
     std::string m_Fehlertext;
     long m_nStatus = 0;
+    bool m_bVerbunden = false;
 };
 
 // The URL with the value of every "pw=" parameter left out.

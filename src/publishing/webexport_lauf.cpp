@@ -190,7 +190,7 @@ CWebUploadErgebnis WebHochladen(const CWebServerSettings& profil, std::string_vi
     const std::string url = "/" + profil.m_AppName + std::string(kWebPfadUpload) +
                             profil.BuildQuery(WebSchuleAktuell()) + std::string(befehl);
     CWebUploadErgebnis ergebnis;
-    ergebnis.code = w.Http().OpenRequest(url, 1);
+    ergebnis.code = w.Http().OpenRequest(url, kWebVerbPost);
     if (ergebnis.code == kWebOk) {
         schreiben(w);
         if (kopie != nullptr) *kopie = w.Buffer();

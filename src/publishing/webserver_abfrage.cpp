@@ -15,7 +15,7 @@ CWebAbfrageErgebnis WebAbfrage(const CWebServerSettings& profil, std::string_vie
     CWebAbfrageErgebnis ergebnis;
     if (fortschritt != nullptr) fortschritt->Text("Connecting...");
     CImExHttp http('G', profil.m_Server, profil.m_nPort, cp);
-    if (http.OpenRequest(profil.Url(pfad, parameter), 0) != kWebOk) {
+    if (http.OpenRequest(profil.Url(pfad, parameter), kWebVerbGet) != kWebOk) {
         ShowMeldungText("Could not connect to Webserver");
         ergebnis.internetFehler = true;
         return ergebnis;
@@ -28,7 +28,7 @@ CWebAbfrageErgebnis WebAbfrage(const CWebServerSettings& profil, std::string_vie
         ergebnis.zeilen.clear();
         return ergebnis;
     }
-    if (code == kWebKeineVerbindung && !http.Fehlertext().empty()) {
+    if ((code == kWebSendeFehler || code == kWebKeineVerbindung) && !http.Fehlertext().empty()) {
         ShowMeldungText(http.Fehlertext());
         ergebnis.internetFehler = true;
         ergebnis.zeilen.clear();

@@ -161,7 +161,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30069, 30071, "interfaces of countries"},
         {30082, 30082, "interfaces of countries"},
         {30087, 30088, "interfaces: DIF students"},
-        {30090, 30090, "interfaces: general interface"},
         {30097, 30097, "interfaces of countries"},
         {30098, 30099, "interfaces: DIF curricula"},
         {30101, 30102, "interfaces of countries"},

@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "interfaces/imexsatz.h"
 #include "interfaces/webserver_http.h"
 #include "support/webserver_testserver.h"
 
@@ -76,34 +77,80 @@ TEST(WebHttp, BodyLinesGoInTheCodePageAndAnApplicationErrorShowsTheReply)
 
 TEST(WebHttp, ServerCodesAndFailuresGiveTheirTexts)
 {
-    {
-        CWebTestServer server(200, "-8504\n");
+    struct Fall {
+        int status;
+        const char* antwort;
+        int code;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {200, "-8503\n", -8503, "Benutzer ist ungültig"},
+        {200, "-8504\n", -8504, "Passwort ist falsch"},
+        {200, "42\nZeile eins\n\nZeile zwei\n", kWebAnwendungsFehler, "Application error\nZeile eins\nZeile zwei\n"},
+        {500, "0\n", kWebStatusFehler, "HTTP Status not ok"},
+        {404, "nicht da", kWebStatusFehler, "HTTP Status not ok"},
+    };
+    for (const Fall& f : faelle) {
+        CWebTestServer server(f.status, f.antwort);
         CImExHttp http('E', "127.0.0.1", server.Port());
-        http.OpenRequest("/B/x");
-        EXPECT_EQ(http.Post(), -8504);
-        EXPECT_EQ(http.GetErrorText(-8504), "Passwort ist falsch");
+        ASSERT_EQ(http.OpenRequest("/B/x"), 0) << f.antwort;
+        EXPECT_EQ(http.Post(), f.code) << f.antwort;
+        EXPECT_EQ(http.GetErrorText(f.code), f.text) << f.antwort;
     }
     {
         CWebTestServer server(404, "nicht da");
         CImExHttp http('E', "127.0.0.1", server.Port());
-        http.OpenRequest("/B/x");
-        EXPECT_EQ(http.Post(), kWebStatusFehler);
-        EXPECT_EQ(http.GetErrorText(kWebStatusFehler), "HTTP Status not ok");
         std::vector<std::string> zeilen;
-        http.OpenRequest("/B/y", 0);
+        http.OpenRequest("/B/y", kWebVerbGet);
         EXPECT_EQ(http.Get(zeilen), kWebStatusFehler);
     }
+}
+
+TEST(WebHttp, AnUnreachableServerFailsTheRequestWithTheReason)
+{
     int freierPort = 0;
     {
         CWebTestServer server(200, "0");
         freierPort = server.Port();
     }
     CImExHttp http('E', "127.0.0.1", freierPort);
-    http.OpenRequest("/B/x");
-    EXPECT_EQ(http.Post(), kWebKeineVerbindung);
+    EXPECT_FALSE(http.IsVerbunden());
+    EXPECT_EQ(http.OpenRequest("/B/x"), kWebKeineVerbindung);
+    EXPECT_FALSE(http.Fehlertext().empty());
+    EXPECT_LE(http.Fehlertext().size(), 255U);
     EXPECT_EQ(http.GetErrorText(kWebKeineVerbindung), "Could not connect to Webserver");
+    // Without a request nothing is sent.
+    EXPECT_EQ(http.Post(), kWebKeineVerbindung);
     CImExHttp ohneServer('E', "", 80);
     EXPECT_EQ(ohneServer.OpenRequest("/B/x"), kWebKeineVerbindung);
+}
+
+TEST(WebHttp, TheWorkerWritesRecordLinesIntoTheBodyAndPostsThemLineByLine)
+{
+    CWebTestServer server(200, "0\n");
+    CImExHttp http('E', "127.0.0.1", server.Port());
+    ASSERT_TRUE(http.IsVerbunden());
+    // The connection test made no request.
+    EXPECT_TRUE(server.Anfragen().empty());
+    std::vector<int> positionen;
+    int bis = 0;
+    http.SetFortschritt([&](int position, int, int b) {
+        positionen.push_back(position);
+        bis = b;
+    });
+    ASSERT_EQ(http.OpenRequest("/B/x", kWebVerbPost), 0);
+    http.WriteLine("KOPF");
+    http.m_strZeile = "L1\tHugo";
+    CImExSatz satz;
+    EXPECT_EQ(http.WriteRecord(satz), 0);
+    EXPECT_EQ(http.ReadRecord(satz), 0);
+    EXPECT_EQ(http.Post(), 0);
+    EXPECT_TRUE(http.Buffer().empty());
+    ASSERT_EQ(server.Anfragen().size(), 1U);
+    EXPECT_EQ(server.Anfragen()[0].body, "KOPF\nL1\tHugo\n");
+    EXPECT_EQ(bis, 12);
+    EXPECT_EQ(positionen, (std::vector<int>{0, 5, 13}));
+    EXPECT_EQ(http.Close(), 0);
 }
 
 TEST(WebHttp, QueryGetsByGetAndReturnsTheDataLines)
@@ -154,7 +201,7 @@ TEST(WebHttpGrenzen, ASilentServerEndsAtTheTotalTimeoutWithAClearMessage)
     upload->SetGrenzen(Grenzen(300, 1024 * 1024));
     abfrage->SetGrenzen(Grenzen(300, 1024 * 1024));
     ASSERT_EQ(upload->OpenRequest("/B/Remote/prgImpHorix.jsp?pw=x"), 0);
-    ASSERT_EQ(abfrage->OpenRequest("/B/Remote/GetBookings.jsp?pw=x", 0), 0);
+    ASSERT_EQ(abfrage->OpenRequest("/B/Remote/GetBookings.jsp?pw=x", kWebVerbGet), 0);
     auto code = std::make_shared<std::atomic<int>>(1);
     auto zeilen = std::make_shared<std::vector<std::string>>();
     auto codeAbfrage = std::make_shared<std::atomic<int>>(1);
@@ -169,7 +216,7 @@ TEST(WebHttpGrenzen, ASilentServerEndsAtTheTotalTimeoutWithAClearMessage)
     EXPECT_EQ(upload->GetErrorText(kWebSendeFehler),
               "Error while posting\nDer Webserver hat nicht innerhalb von 0,3 Sekunden geantwortet. Die Anfrage wurde "
               "abgebrochen; ihre Antwort wird nicht verwendet.");
-    EXPECT_EQ(codeAbfrage->load(), kWebKeineVerbindung);
+    EXPECT_EQ(codeAbfrage->load(), kWebSendeFehler);
     EXPECT_EQ(abfrage->Fehlertext(), WebZeitText(std::chrono::milliseconds(300)));
     EXPECT_TRUE(zeilen->empty());
 }
@@ -181,12 +228,12 @@ TEST(WebHttpGrenzen, AReplyOverTheSizeLimitIsDroppedWhole)
         CWebFlutServer server(kRiesig, mitLaenge);
         auto abfrage = std::make_shared<CImExHttp>('I', "127.0.0.1", server.Port());
         abfrage->SetGrenzen(Grenzen(10000, 64 * 1024));
-        ASSERT_EQ(abfrage->OpenRequest("/B/Remote/GetBookings.jsp?", 0), 0);
+        ASSERT_EQ(abfrage->OpenRequest("/B/Remote/GetBookings.jsp?", kWebVerbGet), 0);
         auto zeilen = std::make_shared<std::vector<std::string>>();
         auto code = std::make_shared<std::atomic<int>>(1);
         ASSERT_TRUE(EndetInnerhalb(std::chrono::seconds(5), [abfrage, zeilen, code] { *code = abfrage->Get(*zeilen); }))
             << mitLaenge;
-        EXPECT_EQ(code->load(), kWebKeineVerbindung) << mitLaenge;
+        EXPECT_EQ(code->load(), kWebSendeFehler) << mitLaenge;
         // Not one line of the part that came is used.
         EXPECT_EQ(zeilen->size(), 0U) << mitLaenge;
         EXPECT_EQ(abfrage->Fehlertext(), "Die Antwort des Webservers ist größer als 64 KB. Die Anfrage wurde "
@@ -223,9 +270,9 @@ TEST(WebHttpTls, AnHttpsServerIsCheckedAgainstItsCertificateBeforeTheQueryLeaves
         // The test's own certificate is not trusted by the system: nothing
         // is sent, and the message says why.
         CImExHttp http('I', "https://127.0.0.1", server.Port());
-        ASSERT_EQ(http.OpenRequest("/B/Remote/GetFreeRooms.jsp?pw=0123", 0), 0);
+        ASSERT_EQ(http.OpenRequest("/B/Remote/GetFreeRooms.jsp?pw=0123", kWebVerbGet), 0);
         std::vector<std::string> zeilen;
-        EXPECT_EQ(http.Get(zeilen), kWebKeineVerbindung);
+        EXPECT_EQ(http.Get(zeilen), kWebSendeFehler);
         EXPECT_TRUE(zeilen.empty());
         EXPECT_EQ(http.Fehlertext().rfind("Der Webserver konnte sich nicht mit einem gültigen Zertifikat ausweisen", 0),
                   0U)
@@ -236,7 +283,7 @@ TEST(WebHttpTls, AnHttpsServerIsCheckedAgainstItsCertificateBeforeTheQueryLeaves
         // Trusted, the query goes through the encrypted connection.
         CImExHttp http('I', "https://127.0.0.1", server.Port());
         http.SetCaDatei(server.CaDatei());
-        ASSERT_EQ(http.OpenRequest("/B/Remote/GetFreeRooms.jsp?pw=0123", 0), 0);
+        ASSERT_EQ(http.OpenRequest("/B/Remote/GetFreeRooms.jsp?pw=0123", kWebVerbGet), 0);
         std::vector<std::string> zeilen;
         EXPECT_EQ(http.Get(zeilen), 0) << http.Fehlertext();
         EXPECT_EQ(zeilen, std::vector<std::string>{"R1"});

@@ -38,6 +38,7 @@
 #include "app/ui/stprahmen.h"
 #include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
+#include "interfaces/allgschnittstelle.h"
 #include "interfaces/ui/abtexportdlg.h"
 #include "interfaces/ui/aktuntseite.h"
 #include "interfaces/ui/vtrimportseite.h"
@@ -688,6 +689,7 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(30107, [this](int) { AbtEinmischenBefehl(this); });
     m_Weg.Registrieren(30096, [this](int) { VtrImportBefehl(this); });
     m_Weg.Registrieren(30117, [this](int) { AktUntExportBefehl(this); });
+    m_Weg.Registrieren(30090, [](int) { AllgemeineSchnittstelle(); });
     ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);

@@ -1,0 +1,99 @@
+#include "interfaces/allgschnittstelle.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/happ.h"
+#include "base/meldung.h"
+#include "base/winstil.h"
+#include "interfaces/imexplugin.h"
+#include "interfaces/pluginlauf.h"
+#include "model/dokumentaenderung.h"
+
+namespace {
+
+constexpr int kKeineBibliothek = 40012;  // "Die Schnittstellen-DLL wurde nicht gefunden ..."
+constexpr int kKeineFunktion = 40013;    // "Die DLL-Import/Exportfunktion wurde nicht gefunden !"
+
+// A loaded library, unloaded when it goes.
+class CPluginBibliothek {
+public:
+    explicit CPluginBibliothek(const std::filesystem::path& datei)
+        : m_pHandle(dlopen(datei.c_str(), RTLD_NOW | RTLD_LOCAL))
+    {
+    }
+    ~CPluginBibliothek()
+    {
+        if (m_pHandle != nullptr) dlclose(m_pHandle);
+    }
+    CPluginBibliothek(const CPluginBibliothek&) = delete;
+    CPluginBibliothek& operator=(const CPluginBibliothek&) = delete;
+
+    [[nodiscard]] bool IsGeladen() const { return m_pHandle != nullptr; }
+    [[nodiscard]] void* Eintrag(const std::string& name) const { return dlsym(m_pHandle, name.c_str()); }
+
+private:
+    void* m_pHandle;
+};
+
+}  // namespace
+
+std::filesystem::path PluginDatei(std::string_view name, const std::filesystem::path& programmOrdner)
+{
+    const std::size_t trenner = name.find_last_of("/\\");
+    std::string datei(trenner == std::string_view::npos ? name : name.substr(trenner + 1));
+    std::string endung = datei.size() >= 4 ? datei.substr(datei.size() - 4) : std::string();
+    std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (endung == ".dll") datei.replace(datei.size() - 4, 4, ".so");
+    // Without a name, or with one of the folder names, nothing is loaded.
+    if (datei.empty() || datei == "." || datei == "..") return {};
+    return programmOrdner / datei;
+}
+
+SPluginAufruf PluginEinstellungen()
+{
+    SPluginAufruf aufruf;
+    if (const CHApp* app = CHApp::Get()) {
+        aufruf.bibliothek = app->GetSettingString("Userdefined", "USERDLL", aufruf.bibliothek, 1);
+        aufruf.funktion = app->GetSettingString("Userdefined", "USERFUNC", aufruf.funktion, 1);
+        aufruf.kurseAnlegen = app->GetSettingInt("Userdefined", "createunt", 0, 1) == 1;
+    }
+    return aufruf;
+}
+
+int PluginAusfuehren(const SPluginAufruf& aufruf, const std::filesystem::path& programmOrdner)
+{
+    const std::filesystem::path datei = PluginDatei(aufruf.bibliothek, programmOrdner);
+    const bool absolut = !datei.empty() && datei.is_absolute();
+    const CPluginBibliothek bibliothek(absolut ? datei : std::filesystem::path());
+    if (!absolut || !bibliothek.IsGeladen()) {
+        ShowMeldung(kKeineBibliothek, datei.empty() ? aufruf.bibliothek : datei.string(), 0, {}, 0, MB_ICONEXCLAMATION);
+        return kPluginOhneBibliothek;
+    }
+    void* eintrag = bibliothek.Eintrag(aufruf.funktion);
+    if (eintrag == nullptr) {
+        ShowMeldung(kKeineFunktion, aufruf.funktion, 0, {}, 0, MB_ICONEXCLAMATION);
+        return kPluginOhneFunktion;
+    }
+    const auto funktion = reinterpret_cast<ImExPluginFunktionFn>(eintrag);
+    bool geaendert = false;
+    {
+        CImExPluginLauf lauf(aufruf.kurseAnlegen);
+        funktion(&ImExPluginCallback);
+        geaendert = lauf.HatGeaendert();
+    }
+    if (geaendert) MarkDokumentGeaendert();
+    return kPluginGelaufen;
+}
+
+void AllgemeineSchnittstelle()
+{
+    const CHApp* app = CHApp::Get();
+    if (app == nullptr) return;
+    std::filesystem::path ordner = app->Plattform().ProgrammOrdner();
+    std::error_code fehler;
+    if (ordner.is_relative()) ordner = std::filesystem::absolute(ordner, fehler);
+    PluginAusfuehren(PluginEinstellungen(), ordner);
+}

@@ -1,0 +1,3 @@
+#include "pluginpfade.h"
+
+std::filesystem::path KvUserOrdner() { return HORIX_KVUSER_ORDNER; }
