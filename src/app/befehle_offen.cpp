@@ -34,7 +34,7 @@ constexpr std::array kOffen{
     SBereich{30128, 30130},
     SBereich{30132, 30132},
     SBereich{30138, 30139},
-    SBereich{30141, 30143},
+    SBereich{30141, 30142},
     SBereich{30156, 30159},
     SBereich{30164, 30164},
     SBereich{30172, 30172},

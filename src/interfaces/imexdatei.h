@@ -81,6 +81,8 @@ public:
     [[nodiscard]] bool IsEnde() const { return m_bEnde != 0; }
     // Appends code-page bytes as they are and a line end.
     void WriteBytes(std::string_view bytes);
+    // Appends bytes as they are, without a line end (binary files).
+    void WriteRoh(std::string_view bytes) { m_strAusgabe += bytes; }
 
     // ---- Fields of the current line (imexfelder.cpp) ----
     // The classic DIF/ASCII import (CDifFile, diffile.h) reads its element

@@ -173,7 +173,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30132, 30132, "interfaces: DIF substitutions"},
         {30138, 30139, "interfaces of countries"},
         {30141, 30142, "interfaces: DIF time requests"},
-        {30143, 30143, "interfaces of countries"},
         {30156, 30156, "interfaces: course data"},
         {30157, 30159, "interfaces of countries"},
         {30164, 30164, "interfaces of countries"},

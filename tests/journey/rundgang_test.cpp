@@ -909,8 +909,8 @@ TEST_F(Rundgang, AtlantisAndDedUDSheetsWithTheirPages)
 }
 
 // Brandenburg and LUSD with two pages each, the school-data transfer format
-// with two and Magellan with one; the current-lesson export with its
-// teacher selection.
+// with two, Magellan with one and Ibis with three; the current-lesson export
+// with its teacher selection.
 TEST_F(Rundgang, StateInterfaceSheetsWithTheirPages)
 {
     Gehen("brandenburg_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "Schlüsseldatei schluessel.txt",
@@ -921,6 +921,11 @@ TEST_F(Rundgang, StateInterfaceSheetsWithTheirPages)
     Gehen("stptransfer_import", SheetSeite(2, {"Importdatei", "Import von Curriculum", "Info:", "Zeilennummer:", "&Importieren"}));
     Gehen("stptransfer_export", SheetSeite(2, {"&Exportieren"}));
     Gehen("magellan", SheetSeite(1, {"&Exportieren"}));
+    Gehen("ibis_export", SheetSeite(3, {"Exportverzeichnis", "&Durchsuchen", "&Exportieren"}));
+    Gehen("ibis_kurs_import", SheetSeite(3, {"Importverzeichnis", "&Kurswahlen vor dem Import löschen",
+                                             "Kurswahlen um &Alternativkurse ergänzen",
+                                             "Zugeordneten Kurs durch &ersten Parallelkurs ersetzen", "&Importieren"}));
+    Gehen("ibis_kurs_export", SheetSeite(3, {"Exportverzeichnis", "Jahrgangsstufe", "Klasse", "&Exportieren"}));
     Gehen("aktueller_unterricht", SheetSeite(1, {"Exportdatei", "Zeitbereich", "&Auswahl...", "Pro Klasse eine &Zeile",
                                                  "&Alias für Elemente verwenden", "&Exportieren"}));
     Melden();

@@ -135,6 +135,10 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"stptransfer_import", {}, 30161, 0, nullptr, "Importieren"},
     SRundgangSchritt{"stptransfer_export", {}, 30161, 0, nullptr, "Exportieren"},
     SRundgangSchritt{"magellan", {}, 30239},
+    // Ibis: the timetable export and the two course pages.
+    SRundgangSchritt{"ibis_export", {}, 30143, 0, nullptr, "Export"},
+    SRundgangSchritt{"ibis_kurs_import", {}, 30143, 0, nullptr, "Import Kurse"},
+    SRundgangSchritt{"ibis_kurs_export", {}, 30143, 0, nullptr, "Export Kurse"},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

@@ -22,6 +22,7 @@
 #include "interfaces/germany/ui/atlantisseiten.h"
 #include "interfaces/germany/ui/brandenburgseiten.h"
 #include "interfaces/germany/ui/dedudseiten.h"
+#include "interfaces/germany/ui/ibisseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
@@ -48,6 +49,7 @@ constexpr int kInfoModul = 30131;
 constexpr int kDedUD = 30067;
 constexpr int kLusd = 30068;
 constexpr int kBrandenburg = 30134;
+constexpr int kIbis = 30143;
 constexpr int kAtlantis = 30221;
 constexpr int kStpTransfer = 30161;
 constexpr int kMagellan = 30239;
@@ -93,6 +95,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kDedUD, [owner](int) { OnDedUD(owner); });
     weg.Registrieren(kLusd, [owner](int) { OnLusd(owner); });
     weg.Registrieren(kBrandenburg, [owner](int) { OnBrandenburg(owner); });
+    weg.Registrieren(kIbis, [owner](int) { OnIbis(owner); });
     weg.Registrieren(kAtlantis, [owner](int) { OnAtlantis(owner); });
     weg.Registrieren(kStpTransfer, [owner](int) { OnStpTransfer(owner); });
     weg.Registrieren(kMagellan, [owner](int) { OnMagellan(owner); });

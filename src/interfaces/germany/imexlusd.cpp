@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kZwoelftel = 12;
+constexpr int kLusdZwoelftel = 12;
 constexpr int kMaxWochentypen = 16;
 
 struct STag {
@@ -26,7 +26,7 @@ struct STag {
     int art;
 };
 
-constexpr STag kTags[] = {
+constexpr STag kLusdTags[] = {
     {"FA", kImExFach}, {"RA", kImExRaum}, {"LE", kImExLehrer}, {"LBF", kImExLehrbefaehigung},
     {"KL", kImExKlasse}, {"UN", kImExUntZeile}, {"FE", kImExFerien},
 };
@@ -99,8 +99,8 @@ int CImExLusd::ReadRecord(CImExSatz& satz)
     CImExFile::ReadRecord(satz);
     const std::string tag = GetField(1);
     const std::string schluessel = GetField(2);
-    const auto* eintrag = std::find_if(std::begin(kTags), std::end(kTags), [&](const STag& t) { return tag == t.tag; });
-    if (eintrag == std::end(kTags)) {
+    const auto* eintrag = std::find_if(std::begin(kLusdTags), std::end(kLusdTags), [&](const STag& t) { return tag == t.tag; });
+    if (eintrag == std::end(kLusdTags)) {
         satz.Reset();
         return 0;
     }
@@ -190,7 +190,7 @@ int CImExLusd::WriteRecord(CImExSatz& satz)
     AppendFeld(zeile, GetImExName(fach), 4, 0);
     std::int32_t zwoelftel = 0;
     satz.GetFeldInt(5, zwoelftel);
-    AppendFeld(zeile, std::to_string(zwoelftel / kZwoelftel), 0, 0);
+    AppendFeld(zeile, std::to_string(zwoelftel / kLusdZwoelftel), 0, 0);
     AppendFeld(zeile, satz.GetFeld(26), 0, 0);
     const std::string raum = satz.GetFeld(20);
     AppendFeld(zeile, raum.empty() ? satz.GetFeld(21) : raum, 4, 0);
