@@ -29,7 +29,7 @@ using tlr::ErsteKlasse;
 using tlr::PlatzierteMinuten;
 constexpr int kImExBeschreibung = 7;  // record kind of the descriptions
 
-std::string Format(const char* format, int wert)
+std::string TlrFormat(const char* format, int wert)
 {
     char text[32];
     std::snprintf(text, sizeof text, format, wert);
@@ -86,7 +86,7 @@ CImExTLR::~CImExTLR() = default;
 
 std::string CImExTLR::BasisName(std::string_view schulNummer, int jahr)
 {
-    return "TU" + MitNullen(schulNummer, kSchulNrBreite) + "." + Format("%02d", ((jahr % 100) + 100) % 100);
+    return "TU" + MitNullen(schulNummer, kSchulNrBreite) + "." + TlrFormat("%02d", ((jahr % 100) + 100) % 100);
 }
 
 const CTLRGruppe* CImExTLR::Gruppe(std::string_view kurzname) const
@@ -151,8 +151,8 @@ void CImExTLR::WriteTH1(CImExSatz& satz)
     Feld(satz.GetFeld(5), 6);
     Feld(satz.GetFeld(8).substr(0, 4), 4);
     Feld("kv-Horix", 12);
-    Feld(Format("%02d", 7), 3);
-    Feld(Format("%03d", m_nLauf) + "001", 6);
+    Feld(TlrFormat("%02d", 7), 3);
+    Feld(TlrFormat("%03d", m_nLauf) + "001", 6);
     Feld(m_strDatum, 8);
     CImExFile::WriteRecord(satz);
 }
@@ -179,7 +179,7 @@ void CImExTLR::WriteT2(CImExSatz& satz)
     m_strZeile = "T2";
     Feld(m_strJahr, 4);
     Feld(SchulNummer(), 6);
-    Feld(Format("%03d", referenz), 3);
+    Feld(TlrFormat("%03d", referenz), 3);
     Feld(satz.GetFeld(20), 25);
     Feld(satz.GetFeld(5), 30);
     Feld(satz.GetFeld(26) == "1" ? "F" : "M", 1);
@@ -193,7 +193,7 @@ void CImExTLR::WriteT2(CImExSatz& satz)
     Feld(!SchulNummer().empty() && SchulNummer().front() == '7' ? std::string() : satz.GetFeld(25), 10);
     Feld(satz.GetFeld(7), 9);
     const int post = FindPostIE(satz.GetFeld(21));
-    Feld(post >= 1 ? Format("%d", post) : "6", 3);
+    Feld(post >= 1 ? TlrFormat("%d", post) : "6", 3);
     std::string status = satz.GetFeld(24);
     for (char& c : status) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     Feld(status, 2);
@@ -209,7 +209,7 @@ void CImExTLR::WriteT3(CImExSatz& satz)
     const CTLRGruppe* gruppe = Gruppe(satz.GetFeld(0));
     const int referenz = FuehrendeZahl(satz.GetFeld(3));
     if (gruppe == nullptr || referenz == 0) return;
-    const std::string praefix = "T3" + m_strJahr + MitNullen(SchulNummer(), kSchulNrBreite) + Format("%03d", referenz);
+    const std::string praefix = "T3" + m_strJahr + MitNullen(SchulNummer(), kSchulNrBreite) + TlrFormat("%03d", referenz);
     for (const CTLRPosten& posten : gruppe->m_aPosten) {
         if (posten.m_nArt != CTLRPosten::kKlassenkontakt) continue;
         CUnt& unt = *posten.m_pUnt;
@@ -225,8 +225,8 @@ void CImExTLR::WriteT3(CImExSatz& satz)
         m_strZeile = praefix;
         Feld(Programm(ErsteKlasse(unt, zeile)).substr(0, 3), 3);
         Feld(posten.m_strKlassenGruppe, 2);
-        Feld(Format("%02d", schueler1 + schueler2) + "1", 3);
-        Feld(posten.m_nFachNummer >= 1 && posten.m_nFachNummer <= 999 ? Format("%03d", posten.m_nFachNummer) : "000", 3);
+        Feld(TlrFormat("%02d", schueler1 + schueler2) + "1", 3);
+        Feld(posten.m_nFachNummer >= 1 && posten.m_nFachNummer <= 999 ? TlrFormat("%03d", posten.m_nFachNummer) : "000", 3);
         Feld(fa == nullptr ? std::string() : !fa->m_strLangname.empty() ? fa->m_strLangname : fa->m_strName, 25);
         const std::string merkmal = untSatz.GetFeld(29);
         const char g = !merkmal.empty() && (merkmal.front() == 'G' || merkmal.front() == 'g') ? 'G' : ' ';
@@ -248,7 +248,7 @@ void CImExTLR::WriteT4(CImExSatz& satz)
     const CTLRGruppe* gruppe = Gruppe(satz.GetFeld(0));
     const int referenz = FuehrendeZahl(satz.GetFeld(3));
     if (gruppe == nullptr || referenz == 0) return;
-    const std::string praefix = "T4" + m_strJahr + MitNullen(SchulNummer(), kSchulNrBreite) + Format("%03d", referenz);
+    const std::string praefix = "T4" + m_strJahr + MitNullen(SchulNummer(), kSchulNrBreite) + TlrFormat("%03d", referenz);
     const int tage = TheZeitraster().GetTage();
     for (const CTLRPosten& posten : gruppe->m_aPosten) {
         if (posten.m_nArt != CTLRPosten::kNichtKlassenkontakt) continue;
@@ -266,10 +266,10 @@ void CImExTLR::WriteT4(CImExSatz& satz)
             aktivitaet == '4' || aktivitaet == '5' ? Programm(ErsteKlasse(unt, zeile)).substr(0, 2) : std::string();
         const auto zeileSchreiben = [&](int tag, int stunden, int minuten) {
             m_strZeile = anfang;
-            Feld(Format("%d", tag), 1);
+            Feld(TlrFormat("%d", tag), 1);
             Feld(programm, 2);
-            Feld(Format("%02d", stunden), 2);
-            Feld(Format("%02d", minuten), 2);
+            Feld(TlrFormat("%02d", stunden), 2);
+            Feld(TlrFormat("%02d", minuten), 2);
             CImExFile::WriteRecord(satz);
         };
         std::array<int, kTage> minuten{};
@@ -299,7 +299,7 @@ void CImExTLR::WriteT5(CImExSatz& satz)
     Feld(SchulNummer(), 6);
     Feld(satz.GetFeld(0), 1);
     Feld("1", 1);
-    Feld(Format("%02d", periode), 2);
+    Feld(TlrFormat("%02d", periode), 2);
     Feld(MitDoppelpunkt(satz.GetFeld(2)), 5);
     Feld(MitDoppelpunkt(satz.GetFeld(3)), 5);
     CImExFile::WriteRecord(satz);

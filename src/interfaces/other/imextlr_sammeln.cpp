@@ -7,6 +7,8 @@
 #include "interfaces/other/imextlr.h"
 #include "interfaces/other/masterliste.h"
 #include "interfaces/other/tlrhilfen.h"
+#include "interfaces/other/zeitrasterpruefung.h"
+#include "base/programm.h"
 #include "model/alias.h"
 #include "model/aliassuche.h"
 #include "model/daten.h"
@@ -24,20 +26,19 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
-#include "settings/zrpruefung.h"
 
 namespace {
 
 // Categories of the problems.
-constexpr int kKlassenkontakt = 1;
-constexpr int kNichtKlassenkontakt = 2;
-constexpr int kAndere = 4;
-constexpr int kFach = 5;
+constexpr int kKatKlassenkontakt = 1;
+constexpr int kKatNichtKlassenkontakt = 2;
+constexpr int kKatAndere = 4;
+constexpr int kKatFach = 5;
 
 constexpr int kMaxMinutenProTag = 1440;
 constexpr const char* kNeuerAlias = "__Alias__";
 
-void Hinweis(CRegelHinweisListe& liste, int kategorie, int code, CUnt* unt, CElement* element)
+void TlrHinweis(CRegelHinweisListe& liste, int kategorie, int code, CUnt* unt, CElement* element)
 {
     liste.Add(std::make_unique<CRegelHinweis>(kategorie, code, unt, element, 0));
 }
@@ -81,10 +82,12 @@ int CImExTLR::CollectEintraege(CRegelHinweisListe* liste)
 {
     m_Gruppen.clear();
     CDaten& daten = TheDaten();
-    if (liste != nullptr && IsRollNrUngueltig(daten.m_strSchulNummer)) Hinweis(*liste, kAndere, 26, nullptr, nullptr);
+    if (liste != nullptr && IsRollNrUngueltig(daten.m_strSchulNummer)) TlrHinweis(*liste, kKatAndere, 26, nullptr, nullptr);
 
     const CZeitraster& raster = TheZeitraster();
-    for (int tag = 0; tag <= raster.GetTage(); ++tag) PruefeZeitraster(tag, raster, liste);
+    if (const ZeitrasterPruefungFn pruefen = TheDienste().GetFn<CZeitrasterPruefungHaken>(); pruefen != nullptr) {
+        for (int tag = 0; tag <= raster.GetTage(); ++tag) pruefen(tag, raster, liste);
+    }
 
     if (liste != nullptr) {
         CMasterSubjectList geladen;
@@ -110,7 +113,7 @@ int CImExTLR::CollectEintraege(CRegelHinweisListe* liste)
             if (le == nullptr || fa == nullptr) continue;
             StepProgress();
             if (HatElementMerkmal(fa, "Qq")) {
-                if (liste != nullptr) Hinweis(*liste, kAndere, 7, &unt, fa);
+                if (liste != nullptr) TlrHinweis(*liste, kKatAndere, 7, &unt, fa);
                 continue;
             }
             const int art =
@@ -143,17 +146,17 @@ void CImExTLR::PruefeKlassenkontakt(CRegelHinweisListe& liste, CUnt& unt, int in
     auto* fa = static_cast<CFa*>(zeile.GetElement(unt, 'F'));
     CKla* kla = tlr::ErsteKlasse(unt, zeile);
     if (kla == nullptr) {
-        Hinweis(liste, kKlassenkontakt, 1, &unt, nullptr);
+        TlrHinweis(liste, kKatKlassenkontakt, 1, &unt, nullptr);
     } else if (kla->m_pStTafel == nullptr) {
-        Hinweis(liste, kKlassenkontakt, 2, &unt, kla);
+        TlrHinweis(liste, kKatKlassenkontakt, 2, &unt, kla);
     } else if (const int code = CheckProgrammCode(kla->m_pStTafel->m_strName, true); code != 0) {
-        Hinweis(liste, kKlassenkontakt, code, &unt, kla);
+        TlrHinweis(liste, kKatKlassenkontakt, code, &unt, kla);
     }
     const int nummer = GetFachCodeIE(*fa);
-    if (nummer < 0 || nummer > 999) Hinweis(liste, kKlassenkontakt, 8, &unt, fa);
+    if (nummer < 0 || nummer > 999) TlrHinweis(liste, kKatKlassenkontakt, 8, &unt, fa);
     constexpr std::uint8_t kBeideLeer = CKoppZeile::kAnzahl1Leer | CKoppZeile::kAnzahl2Leer;
     if ((zeile.m_nFlags & kBeideLeer) == kBeideLeer || (zeile.m_nSchueler1 == 0 && zeile.m_nSchueler2 == 0))
-        Hinweis(liste, kKlassenkontakt, 30, &unt, fa);
+        TlrHinweis(liste, kKatKlassenkontakt, 30, &unt, fa);
 }
 
 void CImExTLR::PruefeNichtKlassenkontakt(CRegelHinweisListe& liste, CUnt& unt, int index) const
@@ -161,27 +164,27 @@ void CImExTLR::PruefeNichtKlassenkontakt(CRegelHinweisListe& liste, CUnt& unt, i
     const CKoppZeile& zeile = unt.m_aKoppZeilen[static_cast<std::size_t>(index)];
     auto* fa = static_cast<CFa*>(zeile.GetElement(unt, 'F'));
     const char aktivitaet = tlr::Aktivitaet(fa);
-    if (aktivitaet < '1' || aktivitaet > '6') Hinweis(liste, kFach, 9, &unt, fa);
+    if (aktivitaet < '1' || aktivitaet > '6') TlrHinweis(liste, kKatFach, 9, &unt, fa);
     if (aktivitaet == '4' || aktivitaet == '5') {
         CKla* kla = tlr::ErsteKlasse(unt, zeile);
         if (kla == nullptr) {
-            if (aktivitaet == '4') Hinweis(liste, kNichtKlassenkontakt, 1, &unt, nullptr);
+            if (aktivitaet == '4') TlrHinweis(liste, kKatNichtKlassenkontakt, 1, &unt, nullptr);
         } else if (kla->m_pStTafel == nullptr) {
-            if (aktivitaet == '4') Hinweis(liste, kNichtKlassenkontakt, 2, &unt, kla);
+            if (aktivitaet == '4') TlrHinweis(liste, kKatNichtKlassenkontakt, 2, &unt, kla);
         } else if (const int code = CheckProgrammCode(kla->m_pStTafel->m_strName, false);
                    code != 0 && !(aktivitaet == '5' && code == 2)) {
-            Hinweis(liste, kNichtKlassenkontakt, code, &unt, kla);
+            TlrHinweis(liste, kKatNichtKlassenkontakt, code, &unt, kla);
         }
     }
-    if (aktivitaet == '5' && zeile.m_strText1.empty()) Hinweis(liste, kNichtKlassenkontakt, 10, &unt, fa);
+    if (aktivitaet == '5' && zeile.m_strText1.empty()) TlrHinweis(liste, kKatNichtKlassenkontakt, 10, &unt, fa);
     if (!tlr::IstPlatziert(unt)) {
         int tag = 0;
         int stunden = 0;
         int minuten = 0;
         if (unt.m_strText1.empty()) {
-            Hinweis(liste, kNichtKlassenkontakt, 31, &unt, fa);
+            TlrHinweis(liste, kKatNichtKlassenkontakt, 31, &unt, fa);
         } else if (ParseTagZeit(unt.m_strText1, tag, stunden, minuten) != 0) {
-            Hinweis(liste, kNichtKlassenkontakt, 32, &unt, fa);
+            TlrHinweis(liste, kKatNichtKlassenkontakt, 32, &unt, fa);
         }
     }
 }
@@ -202,11 +205,11 @@ void CImExTLR::PruefeTagesminuten(CRegelHinweisListe* liste) const
             int minutenText = 0;
             if (ParseTagZeit(posten.m_pUnt->m_strText1, tag, stunden, minutenText) != 0) continue;
             minuten[static_cast<std::size_t>(tag - 1)] += stunden * 60 + minutenText;
-            if (platziert) Hinweis(*liste, kNichtKlassenkontakt, 39, nullptr, element.get());
+            if (platziert) TlrHinweis(*liste, kKatNichtKlassenkontakt, 39, nullptr, element.get());
         }
         for (int tag = 1; tag <= std::min(tage, tlr::kTage); ++tag) {
             if (minuten[static_cast<std::size_t>(tag - 1)] > kMaxMinutenProTag)
-                Hinweis(*liste, kNichtKlassenkontakt, 38, nullptr, element.get());
+                TlrHinweis(*liste, kKatNichtKlassenkontakt, 38, nullptr, element.get());
         }
     }
 }

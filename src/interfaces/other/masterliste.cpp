@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kProfil = 1;
-constexpr int kKategorieFach = 5;
+constexpr int kMasterProfil = 1;
+constexpr int kMasterKategorie = 5;
 constexpr int kCodeAktivitaet = 9;
 constexpr int kCodeNichtInListe = 36;
 constexpr int kCodeName = 37;
@@ -148,7 +148,7 @@ std::filesystem::path CMasterSubjectList::Pfad()
 {
     const std::string vorgabe = (std::filesystem::path(GetModellProgrammOrdner()) / "mastersu.txt").string();
     const CHApp* app = CHApp::Get();
-    const std::string pfad = app != nullptr ? app->GetSettingString("TLR", "mastersubjects", vorgabe, kProfil) : vorgabe;
+    const std::string pfad = app != nullptr ? app->GetSettingString("TLR", "mastersubjects", vorgabe, kMasterProfil) : vorgabe;
     return GespeicherterPfad(pfad, KonfigOrdner());
 }
 
@@ -214,13 +214,13 @@ int CMasterSubjectList::CheckNonClassContact(const CFa& fa) const
 void CMasterSubjectList::CheckKlassenFach(CRegelHinweisListe& liste, CFa& fa, int /*code*/)
 {
     if (const int code = CheckSubject(fa); code != 0)
-        liste.Add(std::make_unique<CRegelHinweis>(kKategorieFach, code, nullptr, &fa, 0));
+        liste.Add(std::make_unique<CRegelHinweis>(kMasterKategorie, code, nullptr, &fa, 0));
 }
 
 void CMasterSubjectList::CheckNichtKlassenFach(CRegelHinweisListe& liste, CFa& fa, int /*code*/)
 {
     if (const int code = CheckNonClassContact(fa); code != 0)
-        liste.Add(std::make_unique<CRegelHinweis>(kKategorieFach, code, nullptr, &fa, 0));
+        liste.Add(std::make_unique<CRegelHinweis>(kMasterKategorie, code, nullptr, &fa, 0));
 }
 
 void ApplyMasterSubject(CMasterSubject& eintrag, bool kurznamenUeberschreiben, const KurznameFrageFn& frage)
