@@ -204,19 +204,32 @@ void CImExTLR::WriteT2(CImExSatz& satz)
     CImExFile::WriteRecord(satz);
 }
 
-void CImExTLR::WriteT3(CImExSatz& satz)
+const CTLRGruppe* CImExTLR::GruppeDesLehrers(const CImExSatz& satz, const char* kennung, std::string& praefix) const
 {
     const CTLRGruppe* gruppe = Gruppe(satz.GetFeld(0));
     const int referenz = FuehrendeZahl(satz.GetFeld(3));
-    if (gruppe == nullptr || referenz == 0) return;
-    const std::string praefix = "T3" + m_strJahr + MitNullen(SchulNummer(), kSchulNrBreite) + TlrFormat("%03d", referenz);
+    if (gruppe == nullptr || referenz == 0) return nullptr;
+    praefix = kennung + m_strJahr + MitNullen(SchulNummer(), kSchulNrBreite) + TlrFormat("%03d", referenz);
+    return gruppe;
+}
+
+void CImExTLR::ZeileFuellen(CImExSatz& untSatz, const CTLRPosten& posten)
+{
+    untSatz.SetSubPositionen(posten.m_nKoppZeile, 0, 0);
+    posten.m_pUnt->WriteImEx(untSatz);
+}
+
+void CImExTLR::WriteT3(CImExSatz& satz)
+{
+    std::string praefix;
+    const CTLRGruppe* gruppe = GruppeDesLehrers(satz, "T3", praefix);
+    if (gruppe == nullptr) return;
     for (const CTLRPosten& posten : gruppe->m_aPosten) {
         if (posten.m_nArt != CTLRPosten::kKlassenkontakt) continue;
         CUnt& unt = *posten.m_pUnt;
         const CKoppZeile& zeile = unt.m_aKoppZeilen[static_cast<std::size_t>(posten.m_nKoppZeile)];
         CImExSatz untSatz(kImExUntZeile, 0);
-        untSatz.SetSubPositionen(posten.m_nKoppZeile, 0, 0);
-        unt.WriteImEx(untSatz);
+        ZeileFuellen(untSatz, posten);
         std::int32_t schueler1 = 0;
         std::int32_t schueler2 = 0;
         untSatz.GetFeldInt(26, schueler1);
@@ -245,18 +258,16 @@ void CImExTLR::WriteT3(CImExSatz& satz)
 
 void CImExTLR::WriteT4(CImExSatz& satz)
 {
-    const CTLRGruppe* gruppe = Gruppe(satz.GetFeld(0));
-    const int referenz = FuehrendeZahl(satz.GetFeld(3));
-    if (gruppe == nullptr || referenz == 0) return;
-    const std::string praefix = "T4" + m_strJahr + MitNullen(SchulNummer(), kSchulNrBreite) + TlrFormat("%03d", referenz);
+    std::string praefix;
+    const CTLRGruppe* gruppe = GruppeDesLehrers(satz, "T4", praefix);
+    if (gruppe == nullptr) return;
     const int tage = TheZeitraster().GetTage();
     for (const CTLRPosten& posten : gruppe->m_aPosten) {
         if (posten.m_nArt != CTLRPosten::kNichtKlassenkontakt) continue;
         CUnt& unt = *posten.m_pUnt;
         const CKoppZeile& zeile = unt.m_aKoppZeilen[static_cast<std::size_t>(posten.m_nKoppZeile)];
         CImExSatz untSatz(kImExUntZeile, 0);
-        untSatz.SetSubPositionen(posten.m_nKoppZeile, 0, 0);
-        unt.WriteImEx(untSatz);
+        ZeileFuellen(untSatz, posten);
         const char aktivitaet = Aktivitaet(zeile.GetElement(unt, 'F'));
         m_strZeile = praefix;
         Feld(std::string{'0', aktivitaet}, 2);

@@ -101,6 +101,11 @@ private:
     void WriteT3(CImExSatz& satz);
     void WriteT4(CImExSatz& satz);
     void WriteT5(CImExSatz& satz);
+    // The teacher's group and the line prefix of the kind ("T3", "T4"); null
+    // without group or reference number.
+    const CTLRGruppe* GruppeDesLehrers(const CImExSatz& satz, const char* kennung, std::string& praefix) const;
+    // The lesson record of the entry's coupling line.
+    static void ZeileFuellen(CImExSatz& untSatz, const CTLRPosten& posten);
     // The field cut or padded to the width.
     void Feld(std::string_view text, int breite) { AppendFeld(m_strZeile, text, breite, 1); }
     // The checks of one coupling line.
