@@ -67,7 +67,6 @@ TEST_F(TlrTest, RecordsOfTheFiveFiles)
     EXPECT_EQ(CImExTLR::BasisName("12345", 2006), "TU012345.06");
     EXPECT_EQ(CImExTLR::BasisName("12345X", 2006), "TU12345X.06");
     EXPECT_EQ(Export(kImExSchule), (std::vector<std::string>{"TH112345 2006kv-Horix    07 00500101092006"}));
-    testenv::SetSchuljahr(0, 0);
 
     const std::string leer35(35, ' ');
     EXPECT_EQ(Export(kImExLehrer),
@@ -207,6 +206,25 @@ TEST_F(TlrTest, RuleBreaksAndTheirCodes)
         fall.aendern();
         EXPECT_EQ(codes(fall.kategorie), fall.erwartet);
     }
+}
+
+TEST_F(TlrTest, AnEmptyReferenceNumberIsMissing)
+{
+    CAlias* alias = FindAliasEl(m_Schule.schmidt, "", -1, kAliasAnlegen);
+    ASSERT_NE(alias, nullptr);
+    alias->m_strName.clear();
+    CImExTLR tlr(CImExBase::kExport, "unused");
+    LeereStammliste stammliste;
+    tlr.SetStammliste(&stammliste);
+    CRegelHinweisListe liste;
+    tlr.CollectEintraege(&liste);
+    std::vector<int> codes;
+    for (const auto& hinweis : liste.Hinweise()) {
+        if (hinweis->m_pElement == m_Schule.schmidt && (hinweis->m_nCode == 22 || hinweis->m_nCode == 23))
+            codes.push_back(hinweis->m_nCode);
+    }
+    EXPECT_EQ(codes, (std::vector<int>{22}));
+    EXPECT_EQ(Export(kImExLehrer).size(), 1U);
 }
 
 TEST_F(TlrTest, SubjectFileImport)

@@ -88,6 +88,7 @@ void TlrSchulTest::SetUp()
 
 void TlrSchulTest::TearDown()
 {
+    testenv::SetSchuljahr(0, 0);
     TheDaten().m_apAliases.clear();
     TheDaten().m_strSchulNummer.clear();
     SetLandKz("  ");
