@@ -101,6 +101,13 @@ TEST_F(TlrTest, FieldsAreCutAfterEncodingAndSchoolsOf7HaveNoPayrollNumber)
     EXPECT_EQ(t2[0].substr(211, 10), std::string(10, ' '));
     EXPECT_EQ(t2[0].substr(230, 3), "6  ");
     EXPECT_EQ(t2[1].size(), 260U);
+
+    // 100 students: the "1" behind the count is cut.
+    m_apUnt[0]->m_aKoppZeilen[0].m_nSchueler1 = 95;
+    const std::vector<std::string> t3 = Export(kImExLehrer | CImExTLR::kOptT3);
+    ASSERT_EQ(t3.size(), 2U);
+    EXPECT_EQ(t3[0].substr(20, 3), "100");
+    EXPECT_EQ(t3[0].substr(0, 15), "T3200671234X007");
 }
 
 TEST_F(TlrTest, TeachersWithoutReferenceNumberAndUnreadableTimesWriteNoLines)
