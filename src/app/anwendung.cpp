@@ -28,6 +28,7 @@
 #include "courses/skw_fenster.h"
 #include "interfaces/formatsuche.h"
 #include "substitution/klausur_vtrdienste.h"
+#include "settings/zrpruefung.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "substitution/vtrnachladen.h"
@@ -210,6 +211,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     VertretungsDiensteAnmelden();
     VtrSchuljahrAnmelden();
     KalenderDiensteAnmelden();
+    ZeitrasterPruefungAnmelden();
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
     SetAltOptZeileLeser(&ReadAltOptZeile);

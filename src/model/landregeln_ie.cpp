@@ -80,7 +80,7 @@ CLeAngabenIE LeAngabenIE(const CLe& le)
 int LeReferenzNr(CLe& le)
 {
     const CAlias* alias = FindAliasEl(&le, "", -1, 0);
-    return alias != nullptr ? FuehrendeZahl(alias->m_strName) : -1;
+    return alias != nullptr && !alias->m_strName.empty() ? FuehrendeZahl(alias->m_strName) : -1;
 }
 
 int GetFachCodeIE(CFa& fa)

@@ -36,7 +36,8 @@ struct CLeAngabenIE {
 };
 CLeAngabenIE LeAngabenIE(const CLe& le);
 
-// The number in the teacher's alias text; -1 without an alias.
+// The number in the teacher's alias text; -1 without an alias or with an
+// empty alias name.
 int LeReferenzNr(CLe& le);
 // The leading number of the subject's alias text, or of its short name
 // when it has no alias.

@@ -4,11 +4,13 @@
 #include <string>
 #include <tuple>
 
+#include "base/programm.h"
 #include "base/happ.h"
 #include "base/nachfrage.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "model/daten.h"
+#include "interfaces/other/zeitrasterpruefung.h"
 #include "model/landregeln_hinweis.h"
 #include "model/zeitraster.h"
 
@@ -114,3 +116,5 @@ int PruefeZeitraster(int tag, const CZeitraster& raster, CRegelHinweisListe* hin
     }
     return ergebnis;
 }
+
+void ZeitrasterPruefungAnmelden() { TheDienste().SetFn<CZeitrasterPruefungHaken>(&PruefeZeitraster); }

@@ -25,3 +25,6 @@ int PruefeZeitraster(int tag, const CZeitraster& raster, CRegelHinweisListe* hin
 // null where the table holds no slot.
 const struct CZrStunde* ZrTabellenStunde(const CZeitraster& raster, int tag, int periode);
 struct CZrStunde* ZrTabellenStunde(CZeitraster& raster, int tag, int periode);
+
+// Gives the check to the Irish returns, which lie below the settings.
+void ZeitrasterPruefungAnmelden();

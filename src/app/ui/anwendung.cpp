@@ -36,6 +36,7 @@
 #include "calendar/ui/perfindiagview.h"
 #include "substitution/ui/diagviewimpvtr.h"
 #include "interfaces/germany/ui/brandenburgdiagview.h"
+#include "interfaces/other/ui/masterlistdlg.h"
 #include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
@@ -205,6 +206,7 @@ CStatusLeiste* CAnwendungUi::StatusLeiste()
 void CAnwendungUi::ShellAnmelden()
 {
     FensterTypenAnmelden();
+    IrlMasterListAnmelden();
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
     ZeitrasterFensterAnmelden();

@@ -1,0 +1,27 @@
+#pragma once
+// The small Irish school of the returns tests: school number 12345,
+// classes of curriculum 021, a
+// time grid of 5 days of 6 periods of 40 minutes from 8:00 (45 minutes
+// apart), and these lessons:
+//   1  DE (code 3) for 1a and 1b, Hugo, 20 + 5 students, code letter g,
+//      placed Monday period 1 and Wednesday period 2;
+//   2  SP (non-class contact, activity 5) for 1a, Hugo, text "Club; A",
+//      placed Tuesday periods 1 and 2;
+//   3  SP for Schmidt, unplaced, time text "TU 1:30", line text "Duty";
+//   4  DE for 2a, Maier (no reference number).
+// Hugo has reference 7, Schmidt 12, Maier none.
+
+#include "support/fixture.h"
+
+class CUnt;
+
+class TlrSchulTest : public SchulTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The slot of day and period.
+    static int Slot(int tag, int periode) { return (tag - 1) * 6 + periode; }
+
+    CFa* m_pQma = nullptr;  // qualification subject
+    CUnt* m_apUnt[4] = {};
+};
