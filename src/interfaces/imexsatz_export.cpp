@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr int kZeileGanz = 1000;
-
 std::string Hhmm(int stunde, int minute)
 {
     char text[16];
@@ -107,12 +105,15 @@ int CImExSatz::ExportUnterricht()
     CUnt* unt = UntAnPos();
     if (unt == nullptr) return 2;
     m_pAktuell = unt;
+    // The workers ask the record for the lesson it holds.
+    SetUnterricht(unt);
     unt->WriteImEx(*this);
-    if ((m_nArt & 0xFFF) == kImExUntZeile) {
-        // A whole coupling line in one record: the walk moves to the next line.
-        const std::string marker = GetFeld(16);
-        if (marker == "A" || marker == "M") m_nSchritt = kZeileGanz;
-    } else {
+    // A whole coupling line in one record: the walk moves to the next line
+    // (placements: once the placements of the line's first class are
+    // written), as Count counts it.
+    const std::string marker = GetFeld(16);
+    if (marker == "A" || marker == "M") m_nSchritt = kZeileGanz;
+    if ((m_nArt & 0xFFF) == kImExStunde) {
         // Placements merged into this record are not yielded again.
         std::int32_t anzahl = 0;
         GetFeldInt(27, anzahl);

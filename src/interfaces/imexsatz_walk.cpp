@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int kZeileGanz = 1000;
-
 bool IstUnterKind(int art) { return art == kImExLehrbefaehigung || art == kImExStTafel || art == kImExKurswahl; }
 
 bool IstZeitwunschKind(int art) { return art >= kImExZeitwunschLehrer && art <= kImExZeitwunschFach; }
