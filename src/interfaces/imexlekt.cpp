@@ -7,6 +7,7 @@
 
 #include "base/fixfeld.h"
 #include "interfaces/imexsatz.h"
+#include "interfaces/spaltenlesen.h"
 #include "model/unt.h"
 
 namespace {
@@ -32,30 +33,15 @@ CImExLekt::CImExLekt(char modus, std::filesystem::path pfad) : CImExFile(modus, 
     SetTrennzeichen(kLektTab, kLektAnfuehrung);
 }
 
-void CImExLekt::SpaltenLesen(CImExSatz& satz, std::initializer_list<int> felder) const
-{
-    int spalte = 3;
-    std::string text;
-    for (const int feld : felder) {
-        GetQuotedFeld(spalte++, text);
-        satz.SetFeld(feld, text);
-    }
-}
-
 int CImExLekt::ReadRecord(CImExSatz& satz)
 {
-    satz.ClearFelder();
-    CImExFile::ReadRecord(satz);
-    std::string code;
-    std::string schluessel;
-    GetQuotedFeld(1, code);
-    GetQuotedFeld(2, schluessel);
+    const auto [code, schluessel] = NaechsteZeile(*this, satz);
     const int suchModus = m_bImportUnterricht ? kLektFremdschluessel : kLektNummer;
 
     if (code == "ST") {
         satz.SetSatzArt(kImExStudent);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(satz, {5, 7, 8, 11, 12, 2, 20, 21, 22, 23, 24, 26});
+        SpaltenLesen(*this, satz, {5, 7, 8, 11, 12, 2, 20, 21, 22, 23, 24, 26});
         return 0;
     }
     if (code == "UF" || code == "KW" || code == "BB") {
@@ -63,11 +49,11 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
         satz.SetSuchModus(kImExUntZeile, suchModus);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         if (code == "UF") {
-            SpaltenLesen(satz, {20, 21, 22});
+            SpaltenLesen(*this, satz, {20, 21, 22});
         } else if (code == "KW") {
-            SpaltenLesen(satz, {20, 21, 24, 25, 27, 28});
+            SpaltenLesen(*this, satz, {20, 21, 24, 25, 27, 28});
         } else {
-            SpaltenLesen(satz, {20, 21, 22, 24});
+            SpaltenLesen(*this, satz, {20, 21, 22, 24});
         }
         return 0;
     }
@@ -76,17 +62,17 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
     if (code == "FA" || code == "LE") {
         satz.SetSatzArt(code == "FA" ? kImExFach : kImExLehrer);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(satz, {5});
+        SpaltenLesen(*this, satz, {5});
     } else if (code == "UN") {
         satz.SetSatzArt(kImExUntZeile);
         satz.AddOptions(CImExSatz::kOptSchuelerListe);
         satz.SetZeile(kLektFremdschluessel, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(satz, {3, 5, 8, 9, 10, 20, 21, 22, 23, 28, 29, 33, 38, 39, 40});
+        SpaltenLesen(*this, satz, {3, 5, 8, 9, 10, 20, 21, 22, 23, 28, 29, 33, 38, 39, 40});
     } else if (code == "SP") {
         satz.SetSatzArt(kImExStunde);
         satz.AddOptions(CImExSatz::kOptSchuelerListe);
         satz.SetZeile(kLektFremdschluessel, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(satz, {3, 9, 22, 23, 27, 28, 21});
+        SpaltenLesen(*this, satz, {3, 9, 22, 23, 27, 28, 21});
         // The file counts twelfths of a period from 0; the record wants the
         // period from 1.
         satz.SetFeldInt(23, TextToInt(satz.GetFeld(23)) / kLektZwoelftel + 1);

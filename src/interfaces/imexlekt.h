@@ -39,8 +39,6 @@ public:
     [[nodiscard]] bool GetImportUnterricht() const { return m_bImportUnterricht; }
 
 private:
-    // The columns from 2 on into the fields, in their order.
-    void SpaltenLesen(CImExSatz& satz, std::initializer_list<int> felder) const;
     // The texts of the fields, in their order.
     [[nodiscard]] static std::vector<std::string> Spalten(const CImExSatz& satz, std::initializer_list<int> felder);
     // The code and the columns into the line; no separator after the last.

@@ -6,6 +6,7 @@
 #include "interfaces/germany/exportanzahl.h"
 #include "interfaces/germany/winprosatransfer.h"
 #include "interfaces/imexsatz.h"
+#include "interfaces/spaltenlesen.h"
 #include "interfaces/interfacedatei.h"
 #include "model/kla.h"
 #include "model/student.h"
@@ -36,48 +37,33 @@ CImExWinprosa::CImExWinprosa(char modus, std::filesystem::path pfad) : CImExFile
     SetTrennzeichen(';', '"');
 }
 
-void CImExWinprosa::SpaltenLesen(CImExSatz& satz, std::initializer_list<int> felder) const
-{
-    int spalte = 3;
-    std::string text;
-    for (const int feld : felder) {
-        GetQuotedFeld(spalte++, text);
-        if (feld >= 0) satz.SetFeld(feld, text);
-    }
-}
-
 int CImExWinprosa::ReadRecord(CImExSatz& satz)
 {
-    satz.ClearFelder();
-    CImExFile::ReadRecord(satz);
-    std::string code;
-    std::string schluessel;
-    GetQuotedFeld(1, code);
-    GetQuotedFeld(2, schluessel);
+    const auto [code, schluessel] = NaechsteZeile(*this, satz);
     // Only a course line carries the options; the lines after it are read
     // as the file has them, whatever came before.
     satz.RemoveOptions(CImExSatz::kOptSchuelerListe | kOptListen);
     if (code == "St") {
         satz.SetSatzArt(kImExStudent);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(satz, {5, 7, 8, 11, 12, 2, 20, 21, 22, 23});
+        SpaltenLesen(*this, satz, {5, 7, 8, 11, 12, 2, 20, 21, 22, 23});
     } else if (code == "Ku") {
         satz.SetSatzArt(kImExUntZeile);
         satz.AddOptions(CImExSatz::kOptSchuelerListe | kOptListen);
         // A key no lesson has: the record makes a new lesson.
         satz.SetZeile(0, std::to_string(m_nUntZaehler--), CImExSatz::kFeldErsetzen);
         satz.SetFeld(10, schluessel);
-        SpaltenLesen(satz, {5, 9, 8});
+        SpaltenLesen(*this, satz, {5, 9, 8});
     } else if (code == "KW") {
         satz.SetSatzArt(kImExKurswahl);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(satz, {-1, 23, 21, 25});
+        SpaltenLesen(*this, satz, {-1, 23, 21, 25});
     } else if (code == "BA") {
         satz.SetSatzArt(kImExUntFolg);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         // Always a course band.
         satz.SetFeld(20, "2");
-        SpaltenLesen(satz, {21, 24, 25});
+        SpaltenLesen(*this, satz, {21, 24, 25});
     }
     return 0;
 }

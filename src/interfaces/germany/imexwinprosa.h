@@ -34,8 +34,6 @@ public:
     int ExportAlle();
 
 private:
-    // The columns from 3 on into the fields, in their order.
-    void SpaltenLesen(CImExSatz& satz, std::initializer_list<int> felder) const;
     // Appends the text and its ';'.
     void Spalte(std::string_view text) { AppendFeld(m_strZeile, text, 0, 0); }
 
