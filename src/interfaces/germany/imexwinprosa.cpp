@@ -8,6 +8,7 @@
 #include "interfaces/imexsatz.h"
 #include "interfaces/spaltenlesen.h"
 #include "interfaces/interfacedatei.h"
+#include "model/element.h"
 #include "model/kla.h"
 #include "model/student.h"
 #include "model/unt.h"
@@ -88,7 +89,7 @@ int CImExWinprosa::WriteRecord(CImExSatz& satz)
         Spalte(satz.GetFeld(8));
         break;
     case kImExKurswahl: {
-        const auto* student = static_cast<const CStudent*>(satz.m_pAktuell);
+        const auto* student = dynamic_cast<const CStudent*>(static_cast<const CElement*>(satz.m_pAktuell));
         m_strZeile = "KW;";
         Spalte(satz.GetFeld(0));
         Spalte(student != nullptr ? student->m_strIdNummer : std::string());

@@ -100,6 +100,7 @@ int CImExXxlTools::WriteRecord(CImExSatz& satz)
 
 void CImExXxlTools::SammleUnterricht()
 {
+    m_Gruppen.clear();
     for (const auto& eintrag : TheUntListe().Unterrichte()) {
         CUnt& unt = *eintrag;
         if (unt.m_nNummer == 0 || unt.IsGeloescht() || unt.m_aKoppZeilen.empty()) continue;

@@ -29,7 +29,7 @@ public:
     // nothing. 0.
     int WriteRecord(CImExSatz& satz) override;
     // The entries of every lesson's coupling lines with a teacher, in
-    // groups by the teacher's short name.
+    // groups by the teacher's short name (built afresh).
     void SammleUnterricht();
     // Collects the entries and writes the "UL" lines, the teachers in the
     // order of their short names. The last line's result (0).
