@@ -135,6 +135,12 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"stptransfer_import", {}, 30161, 0, nullptr, "Importieren"},
     SRundgangSchritt{"stptransfer_export", {}, 30161, 0, nullptr, "Exportieren"},
     SRundgangSchritt{"magellan", {}, 30239},
+    // The course data of Lekt, Winprosa and xxlTools.
+    SRundgangSchritt{"kursdaten_import", {}, 30156, 0, nullptr, "Import Kursdaten"},
+    SRundgangSchritt{"kursdaten_export", {}, 30156, 0, nullptr, "Export Kursdaten"},
+    SRundgangSchritt{"winprosa_import", {}, 30157, 0, nullptr, "Importieren von Winprosa"},
+    SRundgangSchritt{"winprosa_export", {}, 30157, 0, nullptr, "Exportieren für Winprosa"},
+    SRundgangSchritt{"xxltools", {}, 30130},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},
