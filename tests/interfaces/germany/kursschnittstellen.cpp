@@ -1,6 +1,7 @@
 #include "kursschnittstellen.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "model/daten.h"
 #include "model/druckkopffuss.h"
@@ -19,7 +20,7 @@ using koppschule::Zeile;
 
 namespace {
 
-CUnt& Unt(int nummer)
+CUnt& KursUnt(int nummer)
 {
     for (const auto& unt : TheUntListe().Unterrichte()) {
         if (unt->m_nNummer == nummer) return *unt;
@@ -27,7 +28,7 @@ CUnt& Unt(int nummer)
     throw std::logic_error("no lesson");
 }
 
-void Platz(CUnt& unt, std::size_t index, int tag, int periode)
+void KursPlatz(CUnt& unt, std::size_t index, int tag, int periode)
 {
     koppschule::Platziere(unt, static_cast<int>(index), TheZeitraster().GetStundenNr(tag, periode));
 }
@@ -38,13 +39,13 @@ void KursSchnittstellenTest::SetUp()
 {
     DeutschSchulTest::SetUp();
     Unterrichte();
-    CUnt& de = Unt(1);
-    CUnt& kopp = Unt(2);
+    CUnt& de = KursUnt(1);
+    CUnt& kopp = KursUnt(2);
     de.SetSchuelerListe(1);
     kopp.SetSchuelerListe(1);
-    Platz(de, 0, 1, 1);
-    Platz(de, 1, 3, 2);
-    Platz(kopp, 0, 2, 4);
+    KursPlatz(de, 0, 1, 1);
+    KursPlatz(de, 1, 3, 2);
+    KursPlatz(kopp, 0, 2, 4);
 
     m_pTom = static_cast<CStudent*>(fixture::NeuesElement('T', "Tom", "Tom Lang"));
     m_pTom->m_pKlasse = m_Schule.k1a;
@@ -67,7 +68,7 @@ void KursSchnittstellenTest::SetUp()
     TheDaten().m_apUntFolgen.push_back(std::move(band));
     auto folge = std::make_unique<CUntFolg>(CUntFolg::kFolge);
     folge->m_strName = "F1";
-    folge->m_apUnterrichte = {&Unt(3)};
+    folge->m_apUnterrichte = {&KursUnt(3)};
     TheDaten().m_apUntFolgen.push_back(std::move(folge));
 
     TheDruckKopfFuss().m_strTitel = "Gymnasium Nord";
