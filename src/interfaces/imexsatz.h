@@ -71,6 +71,8 @@ public:
     // Positions.
     static constexpr int kVorAnfang = -1;
     static constexpr int kEnde = -100;
+    // The step of the class position that passes a whole coupling line.
+    static constexpr int kZeileGanz = 1000;
 
     // Kind 0 (CImExSatzLeer), auto-commit on.
     CImExSatz();
@@ -237,6 +239,7 @@ struct CImExPosten {
     std::string m_strText;
     int m_nWert3 = 0;  // free; an export may keep the entry's kind here
     std::string m_strText2;
+    CUnt* m_pUnt = nullptr;  // not owned; the lesson of an entry of lessons
 };
 
 struct CImExGruppe {

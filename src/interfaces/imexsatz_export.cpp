@@ -105,6 +105,8 @@ int CImExSatz::ExportUnterricht()
     CUnt* unt = UntAnPos();
     if (unt == nullptr) return 2;
     m_pAktuell = unt;
+    // The workers ask the record for the lesson it holds.
+    SetUnterricht(unt);
     unt->WriteImEx(*this);
     // A whole coupling line in one record (a class alias or all its
     // classes): the walk moves on to the next line, for placements once

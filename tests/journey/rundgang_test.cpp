@@ -931,6 +931,17 @@ TEST_F(Rundgang, StateInterfaceSheetsWithTheirPages)
     Melden();
 }
 
+TEST_F(Rundgang, CourseDataSheetsWithTheirPages)
+{
+    Gehen("kursdaten_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Unterricht übernehmen",
+                                             "&Kurswahlen vor dem Import löschen", "&Importieren"}));
+    Gehen("kursdaten_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
+    Gehen("winprosa_import", SheetSeite(2, {"Importdatei", "&Kurswahlen vor dem Import löschen", "&Importieren"}));
+    Gehen("winprosa_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
+    Gehen("xxltools", SheetSeite(1, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
 // With Ctrl held the Info sheet offers its web page: the server's profile
 // fields, each under its German label, and the uploads.
 TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)

@@ -139,6 +139,12 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"ibis_export", {}, 30143, 0, nullptr, "Export"},
     SRundgangSchritt{"ibis_kurs_import", {}, 30143, 0, nullptr, "Import Kurse"},
     SRundgangSchritt{"ibis_kurs_export", {}, 30143, 0, nullptr, "Export Kurse"},
+    // The course data of Lekt, Winprosa and xxlTools.
+    SRundgangSchritt{"kursdaten_import", {}, 30156, 0, nullptr, "Import Kursdaten"},
+    SRundgangSchritt{"kursdaten_export", {}, 30156, 0, nullptr, "Export Kursdaten"},
+    SRundgangSchritt{"winprosa_import", {}, 30157, 0, nullptr, "Importieren von Winprosa"},
+    SRundgangSchritt{"winprosa_export", {}, 30157, 0, nullptr, "Exportieren für Winprosa"},
+    SRundgangSchritt{"xxltools", {}, 30130},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

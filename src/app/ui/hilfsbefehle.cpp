@@ -25,6 +25,9 @@
 #include "interfaces/germany/ui/ibisseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
+#include "interfaces/germany/ui/winprosaseiten.h"
+#include "interfaces/germany/ui/xxltoolsseiten.h"
+#include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
@@ -53,6 +56,9 @@ constexpr int kIbis = 30143;
 constexpr int kAtlantis = 30221;
 constexpr int kStpTransfer = 30161;
 constexpr int kMagellan = 30239;
+constexpr int kKursdaten = 30156;
+constexpr int kWinprosa = 30157;
+constexpr int kXxlTools = 30130;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -99,6 +105,9 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kAtlantis, [owner](int) { OnAtlantis(owner); });
     weg.Registrieren(kStpTransfer, [owner](int) { OnStpTransfer(owner); });
     weg.Registrieren(kMagellan, [owner](int) { OnMagellan(owner); });
+    weg.Registrieren(kKursdaten, [owner](int) { OnImExKursdaten(owner); });
+    weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner); });
+    weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

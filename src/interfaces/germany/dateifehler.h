@@ -1,7 +1,4 @@
 #pragma once
-// The message of an interface file that cannot be read or written: the
-// file's error text and, on the next line, its name.
+// The file error message of the interfaces lives with the framework.
 
-class CImExFile;
-
-void DateiFehlerZeigen(const CImExFile& datei);
+#include "interfaces/dateifehler.h"

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kFehlerTexte = 49512;
+constexpr int kFehlerTexte = 49518;
 constexpr int kMeldungWildcard = 1;
 constexpr int kMeldungKeinKurs = 2;
 constexpr int kOptKursImport = CImExSatz::kOptListen | CImExSatz::kOptSchuelerListe;

@@ -12,7 +12,7 @@ namespace {
 constexpr int kWochentage = 7;
 constexpr char kGesperrt = '-';
 // The tags of this layout; any other shows "Unbekannt".
-constexpr std::array<std::string_view, 14> kTags{"R1", "R2", "A1", "S1", "F1", "F2", "L1",
+constexpr std::array<std::string_view, 14> kCurriculumTags{"R1", "R2", "A1", "S1", "F1", "F2", "L1",
                                                  "L2", "L3", "L4", "T1", "K1", "K2", "U1"};
 constexpr std::string_view kPlatzTag = "U2";
 constexpr int kUnbekannt = 401721;
@@ -34,7 +34,7 @@ int CImExStpTransferCurriculum::ReadRecord(CImExSatz& satz)
     // The empty read past the last line is no line of the file.
     if (!IsEnde()) {
         m_Fortschritt.NaechsteZeile();
-        const bool bekannt = tag == kPlatzTag || std::ranges::find(kTags, tag) != kTags.end();
+        const bool bekannt = tag == kPlatzTag || std::ranges::find(kCurriculumTags, tag) != kCurriculumTags.end();
         const int text = bekannt ? stptransfer::KategorieText(tag) : kUnbekannt;
         m_Fortschritt.Zeigen(std::to_string(text), text);
     }

@@ -1,9 +1,4 @@
 #pragma once
-// The progress of a transfer shown in its page's progress bar; the window
-// stays painted while the transfer runs.
+// The progress of a page's transfer lives with the sheet's pages.
 
-#include "interfaces/imexbase.h"
-
-class CImExPage;
-
-[[nodiscard]] CImExBase::FortschrittFn SeitenFortschritt(CImExPage& seite);
+#include "interfaces/ui/seitenfortschritt.h"

@@ -1,4 +1,4 @@
-#include "interfaces/germany/ui/seitenfortschritt.h"
+#include "interfaces/ui/seitenfortschritt.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>

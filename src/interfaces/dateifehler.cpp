@@ -1,4 +1,4 @@
-#include "interfaces/germany/dateifehler.h"
+#include "interfaces/dateifehler.h"
 
 #include "base/meldung.h"
 #include "interfaces/imexdatei.h"

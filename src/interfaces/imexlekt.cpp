@@ -1,0 +1,138 @@
+#include "interfaces/imexlekt.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/fixfeld.h"
+#include "interfaces/imexsatz.h"
+#include "interfaces/spaltenlesen.h"
+#include "model/unt.h"
+
+namespace {
+
+constexpr char kLektTab = '\t';
+constexpr char kLektAnfuehrung = '"';
+constexpr int kLektZwoelftel = 12;
+// Lookup by the lesson's foreign key.
+constexpr int kLektFremdschluessel = 1;
+constexpr int kLektNummer = 0;
+
+// The record's lesson is a course: it has a student list.
+bool IstLektKurs(const CImExSatz& satz)
+{
+    const CUnt* unt = satz.GetUnterricht();
+    return unt != nullptr && unt->HasSchueler();
+}
+
+}  // namespace
+
+CImExLekt::CImExLekt(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
+{
+    SetTrennzeichen(kLektTab, kLektAnfuehrung);
+}
+
+int CImExLekt::ReadRecord(CImExSatz& satz)
+{
+    const auto [code, schluessel] = NaechsteZeile(*this, satz);
+    const int suchModus = m_bImportUnterricht ? kLektFremdschluessel : kLektNummer;
+
+    if (code == "ST") {
+        satz.SetSatzArt(kImExStudent);
+        satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
+        SpaltenLesen(*this, satz, {5, 7, 8, 11, 12, 2, 20, 21, 22, 23, 24, 26});
+        return 0;
+    }
+    if (code == "UF" || code == "KW" || code == "BB") {
+        satz.SetSatzArt(code == "UF" ? kImExUntFolg : code == "KW" ? kImExKurswahl : kImExBandBed);
+        satz.SetSuchModus(kImExUntZeile, suchModus);
+        satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
+        if (code == "UF") {
+            SpaltenLesen(*this, satz, {20, 21, 22});
+        } else if (code == "KW") {
+            SpaltenLesen(*this, satz, {20, 21, 24, 25, 27, 28});
+        } else {
+            SpaltenLesen(*this, satz, {20, 21, 22, 24});
+        }
+        return 0;
+    }
+    if (!m_bImportUnterricht) return 0;
+
+    if (code == "FA" || code == "LE") {
+        satz.SetSatzArt(code == "FA" ? kImExFach : kImExLehrer);
+        satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
+        SpaltenLesen(*this, satz, {5});
+    } else if (code == "UN") {
+        satz.SetSatzArt(kImExUntZeile);
+        satz.AddOptions(CImExSatz::kOptSchuelerListe);
+        satz.SetZeile(kLektFremdschluessel, schluessel, CImExSatz::kFeldErsetzen);
+        SpaltenLesen(*this, satz, {3, 5, 8, 9, 10, 20, 21, 22, 23, 28, 29, 33, 38, 39, 40});
+    } else if (code == "SP") {
+        satz.SetSatzArt(kImExStunde);
+        satz.AddOptions(CImExSatz::kOptSchuelerListe);
+        satz.SetZeile(kLektFremdschluessel, schluessel, CImExSatz::kFeldErsetzen);
+        SpaltenLesen(*this, satz, {3, 9, 22, 23, 27, 28, 21});
+        // The file counts twelfths of a period from 0; the record wants the
+        // period from 1.
+        satz.SetFeldInt(23, TextToInt(satz.GetFeld(23)) / kLektZwoelftel + 1);
+    }
+    return 0;
+}
+
+std::vector<std::string> CImExLekt::Spalten(const CImExSatz& satz, std::initializer_list<int> felder)
+{
+    std::vector<std::string> spalten;
+    spalten.reserve(felder.size());
+    for (const int feld : felder) spalten.push_back(satz.GetFeld(feld));
+    return spalten;
+}
+
+void CImExLekt::ZeileSchreiben(std::string_view code, const std::vector<std::string>& spalten)
+{
+    m_strZeile = code;
+    m_strZeile += kLektTab;
+    for (std::size_t i = 0; i < spalten.size(); ++i) AppendFeld(m_strZeile, spalten[i], 0, i + 1 == spalten.size() ? 1 : 0);
+}
+
+int CImExLekt::WriteRecord(CImExSatz& satz)
+{
+    m_strZeile.clear();
+    switch (satz.GetSatzArt(0)) {
+    case kImExFach: ZeileSchreiben("FA", Spalten(satz, {0, 5})); break;
+    case kImExStudent: ZeileSchreiben("ST", Spalten(satz, {0, 5, 7, 8, 11, 12, 2, 20, 21, 22, 23, 24, 26})); break;
+    case kImExKurswahl: ZeileSchreiben("KW", Spalten(satz, {0, 20, 21, 24, 25, 27, 28})); break;
+    case kImExBandBed: ZeileSchreiben("BB", Spalten(satz, {0, 20, 21, 22, 24})); break;
+    case kImExUntZeile: {
+        if (!IstLektKurs(satz)) return 0;
+        std::vector<std::string> spalten = Spalten(satz, {0, 3, 5, 8, 9, 10, 20, 21, 22, 23, 28, 29, 33, 38, 39, 40});
+        std::int32_t zwoelftel = 0;
+        satz.GetFeldInt(5, zwoelftel);
+        // Whole weekly periods: a half period at the end is dropped.
+        spalten[2] = std::to_string(zwoelftel / kLektZwoelftel);
+        ZeileSchreiben("UN", spalten);
+        break;
+    }
+    case kImExStunde: {
+        if (!IstLektKurs(satz)) return 0;
+        ZeileSchreiben("SP", Spalten(satz, {0, 3, 9, 22, 23, 27, 28, 21}));
+        break;
+    }
+    case kImExUntFolg:
+        if (satz.GetFeld(20) != "2") return 0;
+        ZeileSchreiben("UF", Spalten(satz, {0, 20, 21, 22}));
+        break;
+    default: break;
+    }
+    return CImExFile::WriteRecord(satz);
+}
+
+int CImExLekt::Export()
+{
+    const int geoeffnet = Open(0);
+    if (geoeffnet < 0) return geoeffnet;
+    for (const int art : {kImExFach, kImExUntZeile, kImExStunde, kImExStudent, kImExKurswahl, kImExUntFolg, kImExBandBed}) {
+        ExportLoop(art, 1, 0);
+    }
+    return Close();
+}
