@@ -187,9 +187,6 @@ public:
     void* m_pAktuell = nullptr;
 
 private:
-    // The walk's step after a coupling line written whole in one record.
-    static constexpr int kZeileGanz = 1000;
-
     // Marks the walk's end: 1.
     int WalkEnde();
     int NextElement();
