@@ -172,13 +172,19 @@ TEST_F(LfvTest, PreparationMakesTeachingGroupsAndTheGroupRecordsTakeThemApart)
 {
     Schule();
     CNachfrageFake fragen;
-    // A second line with the same classes makes a second group.
+    // A second line with the same classes makes a second group; the name
+    // U1 is taken by a class's own alias, so the groups are U2 and U3. A
+    // position without a teacher yet ("?") gives no entries.
     NeuerUnt(9, {Zeile{m_Schule.ma, {m_Schule.k1a, m_Schule.k1b}, m_Schule.hugo}}, 1);
+    auto* stelle = static_cast<CLe*>(fixture::NeuesElement('L', "?Stelle"));
+    NeuerUnt(10, {Zeile{m_Schule.ma, {m_Schule.k1b}, stelle}}, 1);
+    SetAliasName(m_Schule.k2a, CAliasIter::kAktuellePeriode, "U1");
     CLfvDatei datei('E', m_Ordner / "KVLFV.BRZ");
     datei.Vorbereiten();
     EXPECT_TRUE(datei.m_bGruppenErzeugt);
-    const CAlias* u1 = FindAliasByName('K', "U1", {}, 0);
-    const CAlias* u2 = FindAliasByName('K', "U2", {}, 0);
+    EXPECT_EQ(datei.m_LehrerPosten.count("?Stelle"), 0U);
+    const CAlias* u1 = FindAliasByName('K', "U2", {}, 0);
+    const CAlias* u2 = FindAliasByName('K', "U3", {}, 0);
     const CAlias* h1 = FindAliasByName('K', "|H1", {}, 0);
     ASSERT_NE(u1, nullptr);
     ASSERT_NE(u2, nullptr);
@@ -187,7 +193,7 @@ TEST_F(LfvTest, PreparationMakesTeachingGroupsAndTheGroupRecordsTakeThemApart)
     EXPECT_EQ(u2->m_apElemente.back(), m_Schule.ma);
     EXPECT_EQ(h1->m_apElemente, (std::vector<CElement*>{m_Schule.k1a, m_Schule.k1b, m_Schule.de}));
     ASSERT_EQ(datei.m_LehrerPosten.at("Hugo").m_aPosten.size(), 3U);
-    EXPECT_EQ(datei.m_LehrerPosten.at("Hugo").m_aPosten[0].m_strGruppe, "U1");
+    EXPECT_EQ(datei.m_LehrerPosten.at("Hugo").m_aPosten[0].m_strGruppe, "U2");
     EXPECT_EQ(datei.m_LehrerPosten.at("Hugo").m_aPosten[1].m_nArt, CLfvPosten::kMitverwendung);
     EXPECT_EQ(datei.m_LehrerPosten.count("Schmidt"), 0U);
     // Maier's line of the auxiliary class without classes is left out.
@@ -204,7 +210,7 @@ TEST_F(LfvTest, PreparationMakesTeachingGroupsAndTheGroupRecordsTakeThemApart)
     CLfvDatei zweite('E', m_Ordner / "KVLFV2.BRZ");
     zweite.Vorbereiten();
     EXPECT_TRUE(u1->IsGeloescht());
-    EXPECT_NE(FindAliasByName('K', "U1", {}, 0), u1);
+    EXPECT_NE(FindAliasByName('K', "U2", {}, 0), u1);
 }
 
 TEST_F(LfvTest, QuestionsAreSilentInBatchAndAFailedOpenWritesNoLog)
