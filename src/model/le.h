@@ -270,6 +270,9 @@ public:
     // The teacher's substitution counter of kind `art` (1, 2) over the
     // counting period `einheit` (3: the month) around day `monatsTag`.
     [[nodiscard]] int MonatsZaehler(int art, int einheit, int monatsTag) const;
+    // Quasi full-time: a target value of 19.500 to 19.999 and the attribute
+    // letter Q or q.
+    [[nodiscard]] bool IstQuasi() const;
     // Defined by the views library (the model never calls them):
     // The extra work of month 1-12: the count of substitutions (counter 1)
     // less those set off against them (counter 2), never below 0, and its
@@ -281,6 +284,10 @@ public:
     // summed by class text and validity span (CKlassenWert); lessons
     // without class text or value are left out.
     void KlassenWerte(int vonTag, int bisTag, std::vector<CKlassenWert>& liste) const;
+    // The teacher's co-use periods (hours lent to other schools) of the
+    // days: KlassenWerte, whose class text is the other school's number.
+    // The number of entries appended.
+    int MitverwendungenSammeln(int vonTag, int bisTag, std::vector<CKlassenWert>& liste) const;
     // The home school of the first class the teacher teaches in the lesson
     // when it is given and not the school's own number; else empty.
     [[nodiscard]] std::string KlassenText(const CUnt& unt) const;

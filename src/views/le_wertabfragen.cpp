@@ -71,6 +71,13 @@ void CLe::KlassenWerte(int vonTag, int bisTag, std::vector<CKlassenWert>& liste)
     }
 }
 
+int CLe::MitverwendungenSammeln(int vonTag, int bisTag, std::vector<CKlassenWert>& liste) const
+{
+    const std::size_t vorher = liste.size();
+    KlassenWerte(vonTag, bisTag, liste);
+    return static_cast<int>(liste.size() - vorher);
+}
+
 const std::vector<std::int32_t>* CLe::GlaettungsListe1() const
 {
     if (GetLandKz() != "AT") return nullptr;

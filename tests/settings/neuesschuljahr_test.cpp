@@ -274,12 +274,12 @@ TEST_F(NeuesSchuljahrTest, AfterOkLessonsAreRenumberedAndTheNextSaveAsksForAName
     TheUntListe().DeleteAll();
 }
 
-TEST_F(NeuesSchuljahrTest, AustrianResetsMarkClassUnionsAndClearTheTeachersDate)
+TEST_F(NeuesSchuljahrTest, AustrianResetsDeleteOldTeachingGroupsAndClearTheTeachersDate)
 {
     struct SFall {
         const char* name;
         std::vector<CElement*> klassen;
-        bool markiert;
+        bool geloescht;
     };
     const std::vector<SFall> faelle{
         {"U12", {m_Schule.k1a, m_Schule.k1b}, true},
@@ -302,8 +302,8 @@ TEST_F(NeuesSchuljahrTest, AustrianResetsMarkClassUnionsAndClearTheTeachersDate)
     NeuesSchuljahrNachOk(Werte(20250901, 20260705), nullptr);
     for (std::size_t i = 0; i < faelle.size(); ++i) {
         SCOPED_TRACE(faelle[i].name);
-        EXPECT_EQ((aliase[i]->m_nFlags & CAlias::kStundenplan) != 0, faelle[i].markiert);
-        EXPECT_FALSE(aliase[i]->IsGeloescht());
+        EXPECT_EQ(aliase[i]->IsGeloescht(), faelle[i].geloescht);
+        EXPECT_EQ(aliase[i]->m_nFlags & CAlias::kStundenplan, 0);
     }
     EXPECT_TRUE(m_Schule.maier->m_Austritt.IsEmpty());
     EXPECT_NE(m_Schule.maier->m_nFlags1 & CElement::kGeaendert, 0);
