@@ -4,6 +4,13 @@
 
 #include "base/texttabelle.h"
 
+namespace {
+
+// The texts of the document's own failures.
+constexpr int kXmlTexte = 90261;
+
+}  // namespace
+
 // The selected rows, the current row and its columns.
 struct CImExXml::CZeilen {
     pugi::xpath_node_set liste;
@@ -52,10 +59,10 @@ std::string CImExXml::GetFehlerText() const
 {
     switch (m_nFehler) {
     case 0: return LinguaText(800, 1);
-    case kXmlFehlerDom: return "Failed to instantiate an XML DOM.";
+    case kXmlFehlerDom: return LinguaText(kXmlTexte, 1);
     case kXmlFehlerLaden: return XmlParseErrorText(m_ParseFehler);
-    case kKeinWurzelElement: return "No root element";
-    case kKeineTabelle: return "Table not found";
+    case kKeinWurzelElement: return LinguaText(kXmlTexte, 2);
+    case kKeineTabelle: return LinguaText(kXmlTexte, 3);
     default: return LinguaText(801, 1);
     }
 }
