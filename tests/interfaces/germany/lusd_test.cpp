@@ -88,7 +88,7 @@ TEST_F(LusdTest, ImportLinesByTag)
         std::initializer_list<int> felder;
         const char* erwartet;
     };
-    const std::vector<Fall> faelle{
+    const Fall faelle[] = {
         {"FA;D;Deutsch", {0, 5}, "2|0:D|RD|RDeutsch"},
         {"RA;R1;Raum 1", {0, 5}, "1|0:R1|RR1|RRaum 1"},
         {"LE;MEI;Meier Anna;26", {5, 20, 30}, "3|0:MEI|RMeier|RAnna|R26"},
@@ -142,7 +142,7 @@ TEST_F(LusdTest, WeekCodesOfAGroup)
     constexpr std::uint16_t kA = 0x8000;
     constexpr std::uint16_t kB = 0x4000;
     constexpr std::uint16_t kC = 0x2000;
-    const std::vector<Fall> faelle{
+    const Fall faelle[] = {
         {2, kA, {"12"}},
         {2, kB, {"22"}},
         {2, kA | kB, {"00"}},
