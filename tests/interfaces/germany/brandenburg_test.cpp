@@ -185,6 +185,17 @@ TEST_F(BrandenburgTest, TheTeacherFilesOfTheFixtureSchool)
     EXPECT_EQ(Probleme(worker), (std::vector<std::string>{"2/6/1/-", "1/2/-/1b", "2/8/8/-", "2/1/2/-", "1/5/-/SP"}));
 }
 
+// The export command writes the same teacher files on the record's walks.
+TEST_F(BrandenburgTest, TheExportWalksTheTeachersIntoTheSameFiles)
+{
+    Statistikschule();
+    TheDaten().m_strSchulNummer = "123456";
+    const auto ordner = testenv::FreshDir("brandenburg_walk");
+    ASSERT_EQ(BrandenburgExport(ordner.string()), 0);
+    EXPECT_EQ(Lesen(ordner / "LA123456.TXT"), Golden("brandenburg_la.txt"));
+    EXPECT_EQ(Lesen(ordner / "LU123456.TXT"), Golden("brandenburg_lu.txt"));
+}
+
 TEST_F(BrandenburgTest, AnOszSchoolWritesTheTimeFormAndMissesItWhereAClassHasNone)
 {
     Statistikschule();

@@ -204,6 +204,12 @@ TEST_F(LusdTest, TheExportFileOfTheFixtureSchool)
     NeuerUnt(8, {Zeile{nullptr, {s.k2a}, nullptr, s.r101}}, 1);
     EXPECT_EQ(Exportiert(true), Golden("lusd_gruppen.txt"));
     EXPECT_EQ(Exportiert(false), Golden("lusd_klassen.txt"));
+    // The export command writes the same on the record's walks.
+    const auto datei = testenv::FreshDir("lusd_walk") / "LUSDE.TXT";
+    ASSERT_EQ(LusdExport(datei.string(), true, {}), 0);
+    EXPECT_EQ(Lesen(datei), Golden("lusd_gruppen.txt"));
+    ASSERT_EQ(LusdExport(datei.string(), false, {}), 0);
+    EXPECT_EQ(Lesen(datei), Golden("lusd_klassen.txt"));
 }
 
 }  // namespace

@@ -446,6 +446,10 @@ TEST_F(StpTransferExportTest, TheFixtureSchoolGivesTheGoldenFile)
     }
     ASSERT_EQ(schreiber.Close(), 0);
     EXPECT_EQ(Lesen(datei), Golden("hostf.txt"));
+    // The export command writes the same on the record's walks.
+    const auto walk = testenv::FreshDir("stptransfer_walk") / "HOSTF.TXT";
+    ASSERT_EQ(StpTransferExport(walk.string(), nullptr, {}), 0);
+    EXPECT_EQ(Lesen(walk), Golden("hostf.txt"));
 }
 
 TEST_F(StpTransferExportTest, MasterDataAndCurriculaReadBackWhatTheExportWrote)
