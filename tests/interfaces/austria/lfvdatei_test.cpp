@@ -55,9 +55,8 @@ protected:
         testenv::SetSchuljahr(20240902, 20240913);
         TheDaten().SetLandCode("AT");
         TheDaten().m_strSchulNummer = "904011";
-        m_Ordner = std::filesystem::path(testing::TempDir()) / "horix_lfv";
-        std::filesystem::remove_all(m_Ordner);
-        std::filesystem::create_directories(m_Ordner);
+        // The run's own folder: test programs run side by side.
+        m_Ordner = testenv::FreshDir("lfv");
     }
     void TearDown() override
     {
@@ -65,7 +64,6 @@ protected:
         TheDaten().m_apAliases.clear();
         TheDaten().m_strSchulNummer.clear();
         TheDaten().SetLandCode("");
-        std::filesystem::remove_all(m_Ordner);
         SchulTest::TearDown();
         testenv::SetSchuljahr(0, 0);
     }
