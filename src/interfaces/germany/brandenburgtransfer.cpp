@@ -1,4 +1,4 @@
-#include "interfaces/germany/dateifehler.h"
+#include "interfaces/dateifehler.h"
 #include "interfaces/germany/brandenburgtransfer.h"
 #include "interfaces/germany/exportanzahl.h"
 

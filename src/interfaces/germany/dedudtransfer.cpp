@@ -1,4 +1,4 @@
-#include "interfaces/germany/dateifehler.h"
+#include "interfaces/dateifehler.h"
 #include "interfaces/germany/dedudtransfer.h"
 
 #include "base/happ.h"

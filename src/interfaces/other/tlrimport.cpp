@@ -4,7 +4,7 @@
 
 #include "base/happ.h"
 #include "base/pfade.h"
-#include "interfaces/germany/dateifehler.h"
+#include "interfaces/dateifehler.h"
 #include "interfaces/other/imextlr.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "interfaces/germany/atlantistransfer.h"
-#include "interfaces/germany/ui/seitenfortschritt.h"
+#include "interfaces/ui/seitenfortschritt.h"
 #include "interfaces/imexseite.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "base/winstil.h"
 #include "grid/ui/elementcombos.h"
 #include "interfaces/germany/ibistransfer.h"
-#include "interfaces/germany/ui/seitenfortschritt.h"
+#include "interfaces/ui/seitenfortschritt.h"
 #include "interfaces/imexseite.h"
 #include "model/kla.h"
 #include "model/kursplanung.h"

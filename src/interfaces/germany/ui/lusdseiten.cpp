@@ -4,7 +4,7 @@
 
 #include "base/texttabelle.h"
 #include "interfaces/germany/lusdtransfer.h"
-#include "interfaces/germany/ui/seitenfortschritt.h"
+#include "interfaces/ui/seitenfortschritt.h"
 #include "interfaces/imexseite.h"
 
 namespace {

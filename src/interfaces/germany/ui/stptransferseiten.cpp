@@ -11,7 +11,7 @@
 #include "base/ui/qttext.h"
 #include "interfaces/germany/imexmagellan.h"
 #include "interfaces/germany/stptransfer.h"
-#include "interfaces/germany/ui/seitenfortschritt.h"
+#include "interfaces/ui/seitenfortschritt.h"
 #include "interfaces/imexseite.h"
 
 namespace {

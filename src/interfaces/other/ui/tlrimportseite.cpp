@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "base/texttabelle.h"
-#include "interfaces/germany/ui/seitenfortschritt.h"
+#include "interfaces/ui/seitenfortschritt.h"
 #include "interfaces/imexseite.h"
 #include "interfaces/other/tlrimport.h"
 
