@@ -27,6 +27,8 @@
 #include "interfaces/germany/ui/stptransferseiten.h"
 #include "interfaces/germany/ui/winprosaseiten.h"
 #include "interfaces/germany/ui/xxltoolsseiten.h"
+#include "interfaces/other/ui/datasetseiten.h"
+#include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "optimiser/ui/raumoptdlg.h"
@@ -59,6 +61,8 @@ constexpr int kMagellan = 30239;
 constexpr int kKursdaten = 30156;
 constexpr int kWinprosa = 30157;
 constexpr int kXxlTools = 30130;
+constexpr int kUnio = 30283;
+constexpr int kDataset = 30102;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -108,6 +112,8 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kKursdaten, [owner](int) { OnImExKursdaten(owner); });
     weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner); });
     weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner); });
+    weg.Registrieren(kUnio, [owner](int) { OnImExUnio(owner); });
+    weg.Registrieren(kDataset, [owner](int) { OnDataset(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
