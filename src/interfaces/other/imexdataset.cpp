@@ -114,7 +114,7 @@ int CImExDataset::ReadRecord(CImExSatz& satz)
     } else {
         satz.Reset();
     }
-    if (tag != m_strLetzterTag) {
+    if (tag != m_strLetzterTag && !IsEnde()) {
         m_strLetzterTag = tag;
         if (m_Info) m_Info(DatasetPhase(tag));
     }

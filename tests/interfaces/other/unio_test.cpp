@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/periodenzahl.h"
@@ -320,6 +321,85 @@ TEST_F(UnioTest, AFileThatCannotBeWrittenOrReadShowsTheFileError)
     EXPECT_EQ(UnioImport((ordner / "nichtda.txt").string()), -1);
     EXPECT_TRUE(Meldung().starts_with("Fehler: Import / Export\n")) << Meldung();
     EXPECT_EQ(Meldung().find("BNX031"), std::string::npos);
+}
+
+class UnioPeriodenTest : public UnioTest {
+protected:
+    void SetUp() override
+    {
+        UnioTest::SetUp();
+        CPeriodenVerw& verw = ThePeriodenVerw();
+        verw.DeleteAll();
+        for (const auto& [name, von, bis] : {std::tuple{"P1", 20250901, 20260131}, std::tuple{"P2", 20260201, 20260630}}) {
+            auto periode = std::make_unique<CPeriode>();
+            periode->m_strName = name;
+            periode->m_Von = testenv::Datum(von);
+            periode->m_Bis = testenv::Datum(bis);
+            verw.m_apPerioden.push_back(std::move(periode));
+        }
+        verw.CheckPerioden(1);
+        verw.m_nAllePerioden = 1;
+        verw.GruppenAnlegen();
+        verw.m_nAllePerioden = 0;
+        verw.m_pAktivePeriode = verw.GetPeriode(0);
+        verw.m_nAktivIndex = 0;
+        SetPeriodenZahl(2);
+        verw.SetAktivePeriode(1);
+    }
+    void TearDown() override
+    {
+        SetPeriodenZahl(1);
+        ThePeriodenVerw().DeleteAll();
+        UnioTest::TearDown();
+    }
+};
+
+TEST_F(UnioPeriodenTest, EachPeriodHasItsBlockAndTheActivePeriodStays)
+{
+    ASSERT_EQ(ThePeriodenVerw().m_nAktivIndex, 1);
+    const auto datei = testenv::FreshDir("unio_perioden") / "HO_CLUSUNIO.TXT";
+    ASSERT_EQ(UnioExport(datei.string()), 0);
+    EXPECT_EQ(Meldung(), "");
+    EXPECT_EQ(ThePeriodenVerw().m_nAktivIndex, 1);
+    const std::vector<std::string> zeilen = UnioZeilen(DateiText(datei));
+    ASSERT_GE(zeilen.size(), 4U);
+    EXPECT_EQ(zeilen[1], "PE\tP1\t20250901\t20260131\t");
+    EXPECT_EQ(zeilen[2], "PE\tP2\t20260201\t20260630\t");
+    EXPECT_EQ(zeilen[3], "PS\tP1\t");
+    std::vector<std::string> bloecke;
+    for (const std::string& zeile : zeilen) {
+        if (zeile.starts_with("PS\t") || zeile.starts_with("UN\t1\t") || zeile.starts_with("BD\t") ||
+            zeile.starts_with("KW\t")) {
+            bloecke.push_back(zeile);
+        }
+    }
+    const std::vector<std::string> erwartet{
+        "PS\tP1\t",
+        "UN\t1\tP1\tWPF\tDE\tHugo\t1a,1b\tR101\t2\t\t",
+        "BD\tB1\t0\tP1\t1\t2\t",
+        "KW\tTom\tP1\t1\tDE\t\t\t\t1\tDE\t2\tMA\t\t",
+        "PS\tP2\t",
+        "UN\t1\tP2\tWPF\tDE\tHugo\t1a,1b\tR101\t2\t\t",
+        "BD\tB1\t0\tP2\t1\t2\t",
+        "KW\tTom\tP2\t1\tDE\t\t\t\t1\tDE\t2\tMA\t\t",
+    };
+    EXPECT_EQ(bloecke, erwartet);
+
+    // The file is read back into both periods; the active one stays.
+    m_pTom->m_apWahlen.clear();
+    EXPECT_EQ(UnioImport(datei.string()), 0);
+    EXPECT_EQ(Meldung(), "");
+    EXPECT_EQ(ThePeriodenVerw().m_nAktivIndex, 1);
+}
+
+TEST_F(UnioPeriodenTest, APeriodLineWithOtherDatesStopsTheImportThere)
+{
+    const auto datei = testenv::FreshDir("unio_perioden_daten") / "CLUSUNIO_HO.TXT";
+    DateiSchreiben(datei, UnioDatei({"PE\tP1\t20250901\t20260131\t", "PE\tP2\t20260201\t20260629\t", "RA\tR900\t"}));
+    EXPECT_EQ(UnioImport(datei.string()), -1);
+    EXPECT_EQ(Meldung(), "Fehler: Import / Export\nPE\tP2\t20260201\t20260629\t");
+    EXPECT_EQ(Liste('R').FindByName("R900", 0), nullptr);
+    EXPECT_EQ(ThePeriodenVerw().m_nAktivIndex, 1);
 }
 
 }  // namespace
