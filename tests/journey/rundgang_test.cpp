@@ -942,6 +942,17 @@ TEST_F(Rundgang, CourseDataSheetsWithTheirPages)
     Melden();
 }
 
+// The exchange sheets of Clus/Unio (a file each way) and Dataset (a folder
+// each way).
+TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)
+{
+    Gehen("unio_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("unio_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
+    Gehen("dataset_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    Gehen("dataset_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
 // With Ctrl held the Info sheet offers its web page: the server's profile
 // fields, each under its German label, and the uploads.
 TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)
