@@ -34,20 +34,6 @@ namespace {
 
 using koppschule::NeuerUnt;
 
-// The file's lines without their line ends.
-std::vector<std::string> UnioZeilen(const std::string& text)
-{
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        const std::size_t ende = text.find("\r\n", anfang);
-        zeilen.push_back(text.substr(anfang, ende - anfang));
-        if (ende == std::string::npos) break;
-        anfang = ende + 2;
-    }
-    return zeilen;
-}
-
 std::string UnioText(const std::vector<std::string>& zeilen)
 {
     std::string text;
@@ -141,7 +127,7 @@ TEST_F(UnioTest, TheExportWritesEachKindInItsOrderAndProvesItself)
     const auto datei = testenv::FreshDir("unio_export") / "HO_CLUSUNIO.TXT";
     ASSERT_EQ(UnioExport(datei.string()), 0);
     EXPECT_EQ(Meldung(), "");
-    std::vector<std::string> zeilen = UnioZeilen(DateiText(datei));
+    std::vector<std::string> zeilen = CrLfZeilen(DateiText(datei));
     ASSERT_GE(zeilen.size(), 3U);
     const std::string kopf = zeilen.front();
     ASSERT_TRUE(kopf.starts_with("kv-Horix\t"));
@@ -304,8 +290,8 @@ TEST_F(UnioTest, AnExportAndItsImportGiveTheSameFileAgain)
     ASSERT_EQ(UnioImport((ordner / "eins.txt").string()), 0);
     EXPECT_EQ(Meldung(), "");
     ASSERT_EQ(UnioExport((ordner / "zwei.txt").string()), 0);
-    std::vector<std::string> eins = UnioZeilen(DateiText(ordner / "eins.txt"));
-    std::vector<std::string> zwei = UnioZeilen(DateiText(ordner / "zwei.txt"));
+    std::vector<std::string> eins = CrLfZeilen(DateiText(ordner / "eins.txt"));
+    std::vector<std::string> zwei = CrLfZeilen(DateiText(ordner / "zwei.txt"));
     // Header and check line carry the time of writing.
     ASSERT_GE(eins.size(), 2U);
     ASSERT_GE(zwei.size(), 2U);
@@ -361,7 +347,7 @@ TEST_F(UnioPeriodenTest, EachPeriodHasItsBlockAndTheActivePeriodStays)
     ASSERT_EQ(UnioExport(datei.string()), 0);
     EXPECT_EQ(Meldung(), "");
     EXPECT_EQ(ThePeriodenVerw().m_nAktivIndex, 1);
-    const std::vector<std::string> zeilen = UnioZeilen(DateiText(datei));
+    const std::vector<std::string> zeilen = CrLfZeilen(DateiText(datei));
     ASSERT_GE(zeilen.size(), 4U);
     EXPECT_EQ(zeilen[1], "PE\tP1\t20250901\t20260131\t");
     EXPECT_EQ(zeilen[2], "PE\tP2\t20260201\t20260630\t");
