@@ -145,6 +145,9 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"winprosa_import", {}, 30157, 0, nullptr, "Importieren von Winprosa"},
     SRundgangSchritt{"winprosa_export", {}, 30157, 0, nullptr, "Exportieren für Winprosa"},
     SRundgangSchritt{"xxltools", {}, 30130},
+    // The program's own XML interchange document.
+    SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
+    SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},
