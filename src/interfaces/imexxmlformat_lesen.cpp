@@ -30,6 +30,9 @@ namespace fs = std::filesystem;
 constexpr const char* kKopieName = "XMLImport.xml";
 constexpr int kTextOrdnerFehlt = -7300101;  // the folder cannot be made
 constexpr int kTextKopieFehlt = -7300201;   // the copy cannot be made
+// Course choices: a course whose subject matches exactly also takes the
+// student's class.
+constexpr int kOptKursKlasse = 0x80;
 
 struct STabelle {
     const char* pfad;
@@ -180,6 +183,8 @@ int KopieAnlegen(const fs::path& datei)
 int CImExXmlFormat::ImportDocument()
 {
     using namespace xmlformat_lesen;
+    m_Terme.clear();
+    m_aZuweisungen.clear();
     if (KopieAnlegen(GetFileName()) != 0) return -1;
     if (LoadDocument() != 0) {
         ShowMeldungText(GetFehlerText() + "\n" + GetFileName().string());
@@ -199,8 +204,7 @@ void CImExXmlFormat::StudentenZuweisen()
 {
     for (const auto& [student, unterricht] : m_aZuweisungen) {
         CImExSatz satz(kImExKurswahl);
-        // A course whose subject matches also takes the student's class.
-        satz.AddOptions(0x80);
+        satz.AddOptions(xmlformat_lesen::kOptKursKlasse);
         satz.SetFeld(0, student);
         satz.SetZeile(0, student, CImExSatz::kFeldErsetzen);
         satz.SetFeld(20, unterricht);
