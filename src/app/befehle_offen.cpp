@@ -50,7 +50,7 @@ constexpr std::array kOffen{
     SBereich{30241, 30241},
     SBereich{30243, 30243},
     SBereich{30245, 30245},
-    SBereich{30247, 30248},
+    SBereich{30248, 30248},
     SBereich{30250, 30250},
     SBereich{30267, 30267},
     SBereich{30285, 30286},

@@ -191,7 +191,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30241, 30241, "interfaces of countries"},
         {30243, 30243, "interfaces of countries"},
         {30245, 30245, "interfaces of countries"},
-        {30247, 30247, "interfaces: XML import and export"},
         {30248, 30248, "interfaces of countries"},
         {30250, 30250, "interfaces of countries"},
         {30267, 30267, "interfaces of countries"},

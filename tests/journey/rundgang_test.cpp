@@ -953,6 +953,13 @@ TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)
     Melden();
 }
 
+TEST_F(Rundgang, XmlSheetWithItsPages)
+{
+    Gehen("xml_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("xml_export", SheetSeite(2, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
+    Melden();
+}
+
 // With Ctrl held the Info sheet offers its web page: the server's profile
 // fields, each under its German label, and the uploads.
 TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)

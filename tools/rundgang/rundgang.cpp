@@ -150,6 +150,9 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"unio_export", {}, 30283, 0, nullptr, "NL Unio"},
     SRundgangSchritt{"dataset_import", {}, 30102, 0, nullptr, "Import from Rolls"},
     SRundgangSchritt{"dataset_export", {}, 30102, 0, nullptr, "Export to Rolls"},
+    // The program's own XML interchange document.
+    SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
+    SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},
