@@ -24,7 +24,9 @@
 #include "interfaces/germany/ui/dedudseiten.h"
 #include "interfaces/germany/ui/ibisseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
+#include "interfaces/germany/ui/rhpfseite.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
+#include "interfaces/germany/ui/winkdseite.h"
 #include "interfaces/germany/ui/winprosaseiten.h"
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
@@ -59,6 +61,8 @@ constexpr int kMagellan = 30239;
 constexpr int kKursdaten = 30156;
 constexpr int kWinprosa = 30157;
 constexpr int kXxlTools = 30130;
+constexpr int kWinKD = 30138;
+constexpr int kRheinlandPfalz = 30097;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -108,6 +112,8 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kKursdaten, [owner](int) { OnImExKursdaten(owner); });
     weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner); });
     weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner); });
+    weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner); });
+    weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
