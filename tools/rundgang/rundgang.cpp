@@ -145,6 +145,9 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"winprosa_import", {}, 30157, 0, nullptr, "Importieren von Winprosa"},
     SRundgangSchritt{"winprosa_export", {}, 30157, 0, nullptr, "Exportieren für Winprosa"},
     SRundgangSchritt{"xxltools", {}, 30130},
+    // The WinKD import of Bavaria and the statistics of Rheinland-Pfalz.
+    SRundgangSchritt{"winkd", {}, 30138},
+    SRundgangSchritt{"rheinland_pfalz", {}, 30097},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},
