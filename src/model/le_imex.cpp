@@ -30,6 +30,10 @@ void SetFeldWennNichtLeer(const CImExSatzKern& satz, int n, std::string& text)
 
 void CLe::WriteImEx(CImExSatzKern& satz) const
 {
+    if (satz.GetSatzArt(0) == kImExArtLehrbefaehigung) {
+        WriteImExLbef(satz);
+        return;
+    }
     CElement::WriteImEx(satz);
     satz.SetFeld(20, m_strVorname);
     satz.SetFeld(21, m_strTitel);
@@ -74,6 +78,10 @@ void CLe::WriteImEx(CImExSatzKern& satz) const
 
 void CLe::ReadImEx(CImExSatzKern& satz)
 {
+    if (satz.GetSatzArt(0) == kImExArtLehrbefaehigung) {
+        ReadImExLbef(satz);
+        return;
+    }
     CElement::ReadImEx(satz);
     satz.ApplyFeld(20, m_strVorname);
     satz.ApplyFeld(21, m_strTitel);

@@ -960,6 +960,15 @@ TEST_F(Rundgang, XmlSheetWithItsPages)
     Melden();
 }
 
+// WinKD's folder with its switch; the folder of the Rheinland-Pfalz tables.
+TEST_F(Rundgang, WinKdAndRheinlandPfalzSheets)
+{
+    Gehen("winkd", SheetSeite(1, {"Importverzeichnis", "&Durchsuchen",
+                                  "Alternativkurse nur für nicht festgelegte Kurswahlen importieren", "&Importieren"}));
+    Gehen("rheinland_pfalz", SheetSeite(1, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
 // With Ctrl held the Info sheet offers its web page: the server's profile
 // fields, each under its German label, and the uploads.
 TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)

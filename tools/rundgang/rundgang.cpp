@@ -153,6 +153,9 @@ constexpr std::array kSchritte{
     // The program's own XML interchange document.
     SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
     SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},
+    // The WinKD import of Bavaria and the statistics of Rheinland-Pfalz.
+    SRundgangSchritt{"winkd", {}, 30138},
+    SRundgangSchritt{"rheinland_pfalz", {}, 30097},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

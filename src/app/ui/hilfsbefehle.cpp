@@ -24,7 +24,9 @@
 #include "interfaces/germany/ui/dedudseiten.h"
 #include "interfaces/germany/ui/ibisseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
+#include "interfaces/germany/ui/rhpfseite.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
+#include "interfaces/germany/ui/winkdseite.h"
 #include "interfaces/germany/ui/winprosaseiten.h"
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
@@ -65,6 +67,8 @@ constexpr int kXxlTools = 30130;
 constexpr int kUnio = 30283;
 constexpr int kDataset = 30102;
 constexpr int kXmlImportExport = 30247;
+constexpr int kWinKD = 30138;
+constexpr int kRheinlandPfalz = 30097;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -117,6 +121,8 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kUnio, [owner](int) { OnImExUnio(owner); });
     weg.Registrieren(kDataset, [owner](int) { OnDataset(owner); });
     weg.Registrieren(kXmlImportExport, [owner](int) { OnXmlImportExport(owner); });
+    weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner); });
+    weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
