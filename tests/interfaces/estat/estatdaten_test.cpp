@@ -10,6 +10,7 @@
 #include "input/lbefregeln.h"
 #include "interfaces/estat/estatdaten.h"
 #include "interfaces/estat/estatdienste.h"
+#include "interfaces/estat/estatsttfach.h"
 #include "model/estatlisten.h"
 #include "model/fa.h"
 #include "model/kla.h"
