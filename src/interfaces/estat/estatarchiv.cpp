@@ -15,6 +15,7 @@
 #include "model/untliste.h"
 
 using estatzeilen::Feld;
+using estatzeilen::FeldText;
 
 namespace {
 
@@ -100,10 +101,10 @@ std::string CEStatKlassenArray::ArchivText() const
     std::string text;
     for (const auto& gruppe : m_aGruppen) {
         std::string kopf = "KL\t" + std::to_string(gruppe->m_apKlassen.size()) + '\t';
-        for (const CKla* kla : gruppe->m_apKlassen) kopf += kla->m_strName + '\t';
+        for (const CKla* kla : gruppe->m_apKlassen) kopf += FeldText(kla->m_strName) + '\t';
         EStatArchivZeile(text, kopf);
         for (const auto& fach : gruppe->m_aFaecher) {
-            EStatArchivZeile(text, "FA\t" + (fach->m_pFach != nullptr ? fach->m_pFach->m_strName : std::string()) +
+            EStatArchivZeile(text, "FA\t" + (fach->m_pFach != nullptr ? FeldText(fach->m_pFach->m_strName) : std::string()) +
                                        '\t' + Int64ToStr(fach->m_nWert) + '\t' + std::to_string(fach->m_aUnt.size()) +
                                        '\t' + std::to_string(fach->m_aLe.size()));
             for (const auto& eintrag : fach->m_aUnt) {
@@ -113,12 +114,12 @@ std::string CEStatKlassenArray::ArchivText() const
                 if (unt != nullptr && eintrag->m_nZeile >= 0 &&
                     eintrag->m_nZeile < static_cast<int>(unt->m_aKoppZeilen.size())) {
                     const CElement* le = unt->m_aKoppZeilen[static_cast<std::size_t>(eintrag->m_nZeile)].GetElement(*unt, 'L');
-                    if (le != nullptr) zeile += le->m_strName;
+                    if (le != nullptr) zeile += FeldText(le->m_strName);
                 }
                 EStatArchivZeile(text, zeile);
             }
             for (const auto& eintrag : fach->m_aLe) {
-                EStatArchivZeile(text, "LI\t" + (eintrag->m_pLe != nullptr ? eintrag->m_pLe->m_strName : std::string()) +
+                EStatArchivZeile(text, "LI\t" + (eintrag->m_pLe != nullptr ? FeldText(eintrag->m_pLe->m_strName) : std::string()) +
                                            '\t' + Int64ToStr(eintrag->m_nWert) + '\t');
             }
             std::string ids = "KI\t";

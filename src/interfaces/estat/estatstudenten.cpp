@@ -17,6 +17,7 @@
 
 namespace fs = std::filesystem;
 using estatzeilen::Feld;
+using estatzeilen::FeldText;
 
 namespace {
 
@@ -80,10 +81,11 @@ int WriteStudentenDat(const fs::path& ordner)
             const char* geschlecht = (student->m_nStudentFlags & CStudent::kMaennlich) != 0   ? "m"
                                      : (student->m_nStudentFlags & CStudent::kWeiblich) != 0 ? "w"
                                                                                             : "";
-            EStatStudZeile(text, student->m_strName + '\t' + student->m_strLangname + '\t' + student->m_strVorname + '\t' +
+            EStatStudZeile(text, FeldText(student->m_strName) + '\t' + FeldText(student->m_strLangname) + '\t' +
+                                     FeldText(student->m_strVorname) + '\t' +
                                      (ohneGeburt ? std::string() : EStatDatumText(student->m_Geburtsdatum)) + '\t' +
-                                     student->m_strFremdschluessel + '\t' +
-                                     (student->m_pKlasse != nullptr ? student->m_pKlasse->m_strName : std::string()) +
+                                     FeldText(student->m_strFremdschluessel) + '\t' +
+                                     (student->m_pKlasse != nullptr ? FeldText(student->m_pKlasse->m_strName) : std::string()) +
                                      '\t' + geschlecht);
         }
     }
@@ -130,13 +132,13 @@ int WriteUntStudentenDat(const fs::path& ordner)
     bool studentGeschrieben = false;
     for (const auto& gruppe : daten.m_Gruppen.m_aGruppen) {
         std::string kopf = "KL\t" + std::to_string(gruppe->m_apKlassen.size()) + '\t';
-        for (const CKla* kla : gruppe->m_apKlassen) kopf += kla->m_strName + '\t';
+        for (const CKla* kla : gruppe->m_apKlassen) kopf += FeldText(kla->m_strName) + '\t';
         EStatStudZeile(text, kopf);
         for (const auto& fach : gruppe->m_aFaecher) {
-            EStatStudZeile(text, "FA\t" + (fach->m_pFach != nullptr ? fach->m_pFach->m_strName : std::string()));
+            EStatStudZeile(text, "FA\t" + (fach->m_pFach != nullptr ? FeldText(fach->m_pFach->m_strName) : std::string()));
             for (const CStudent* student : fach->m_apStudenten) {
                 if (student->IsGeloescht() || student->m_strFremdschluessel.empty()) continue;
-                EStatStudZeile(text, student->m_strFremdschluessel);
+                EStatStudZeile(text, FeldText(student->m_strFremdschluessel));
                 studentGeschrieben = true;
             }
         }
@@ -168,8 +170,9 @@ int WriteBsstDat(const fs::path& ordner)
     std::string text;
     const auto schreiben = [&text](const char* art, const CEStatWerte& werte) {
         for (const auto& wert : werte) {
-            EStatStudZeile(text, std::string(art) + '\t' + Int64ToStr(wert->Id) + '\t' + wert->Text + '\t' +
-                                     Int64ToStr(wert->Bezug) + '\t' + Int64ToStr(wert->Zusatz) + '\t' + wert->Code);
+            EStatStudZeile(text, std::string(art) + '\t' + Int64ToStr(wert->Id) + '\t' + FeldText(wert->Text) + '\t' +
+                                     Int64ToStr(wert->Bezug) + '\t' + Int64ToStr(wert->Zusatz) + '\t' +
+                                     FeldText(wert->Code));
         }
     };
     schreiben("UFA", daten.Tabelle(CEStatDaten::TabellenIndex(kEStatUfach)));

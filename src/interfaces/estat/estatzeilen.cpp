@@ -33,6 +33,15 @@ std::optional<std::vector<std::string>> Lesen(const std::filesystem::path& datei
 
 std::string NachCodepage(std::string_view text) { return Utf8ToCodepage(text, Codepage::Cp1252); }
 
+std::string FeldText(std::string_view text)
+{
+    std::string feld(text);
+    for (char& c : feld) {
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    }
+    return feld;
+}
+
 std::string Feld(std::string_view zeile, int n) { return GetField(zeile, n, '\t'); }
 
 }  // namespace estatzeilen

@@ -17,6 +17,9 @@ namespace estatzeilen {
 [[nodiscard]] std::optional<std::vector<std::string>> Lesen(const std::filesystem::path& datei);
 // UTF-8 text in code page 1252.
 [[nodiscard]] std::string NachCodepage(std::string_view text);
+// A text as one field of a line: tabs and line ends become blanks, so that
+// no text can split a field or start a line of its own.
+[[nodiscard]] std::string FeldText(std::string_view text);
 // Field n (from 1) of a tab-separated line; empty when missing.
 [[nodiscard]] std::string Feld(std::string_view zeile, int n);
 

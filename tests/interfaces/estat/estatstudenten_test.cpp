@@ -54,13 +54,14 @@ TEST_F(EStatStudentenTest, StudentenDatIsWrittenByteForByteAndReadBack)
     a.m_pKlasse = m_Schule.k1a;
     CStudent& b = Student("Bert", "");
     b.m_nStudentFlags |= CStudent::kMaennlich;
+    b.m_strVorname = "Be\tr\r\nt";  // no text splits a field or a line
     Student("Intern", "7", false);
     Student("Weg", "8").m_nFlags2 |= CElement::kGeloescht;
 
     ASSERT_EQ(WriteStudentenDat(m_Ordner), 0);
     EXPECT_EQ(DateiText(m_Ordner / "Studenten.dat"),
               "M\xFCller\tM\xFCller Anna\tAnna\t19900305\t5000000001\t1a\tw\r\n"
-              "Bert\t\t\t\t\t\tm\r\n");
+              "Bert\t\tBe r  t\t\t\t\tm\r\n");
 
     // Read into a school with one of them already there: it keeps its data.
     fixture::Leeren();
