@@ -12,6 +12,7 @@
 #include "app/batchumgebung.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
+#include "interfaces/estat/estatdaten.h"
 #include "model/periodenverw.h"
 #include "planning/planbefund.h"
 #include "publishing/infoausgabe.h"
@@ -355,6 +356,24 @@ TEST(BatchUmgebungInfo, ClosingTheDocumentForgetsTheWizardsLessons)
     doc->OnCloseDocument();
     EXPECT_FALSE(TheAssistUnterrichte().Enthaelt(1));
     EXPECT_TRUE(TheAssistUnterrichte().Text().empty());
+}
+
+TEST(BatchUmgebungInfo, ClosingTheDocumentEmptiesTheEStatData)
+{
+    CBatchUmgebung umgebung(true);
+    const CUmgebungInstallation installation(umgebung);
+    auto doc = std::make_unique<CHDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoKopie()));
+    CEStatDaten& daten = GetEStatDaten();
+    daten.TabelleVonFlag(0x8000)->push_back(std::make_unique<CEStatWert>());
+    daten.m_nGeladen = 0x8000;
+    daten.m_bStudentenGelesen = 1;
+    daten.m_strDienststelle = "04123";
+    doc->OnCloseDocument();
+    EXPECT_TRUE(daten.TabelleVonFlag(0x8000)->empty());
+    EXPECT_EQ(daten.m_nGeladen, 0);
+    EXPECT_EQ(daten.m_bStudentenGelesen, 0);
+    EXPECT_EQ(daten.m_strDienststelle, "04123");
 }
 
 }  // namespace
