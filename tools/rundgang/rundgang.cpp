@@ -145,6 +145,8 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"winprosa_import", {}, 30157, 0, nullptr, "Importieren von Winprosa"},
     SRundgangSchritt{"winprosa_export", {}, 30157, 0, nullptr, "Exportieren für Winprosa"},
     SRundgangSchritt{"xxltools", {}, 30130},
+    SRundgangSchritt{"gep_import", {}, 30071, 0, nullptr, "GEP->Horix"},
+    SRundgangSchritt{"gep_export", {}, 30071, 0, nullptr, "Horix->GEP"},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

@@ -25,6 +25,7 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "interfaces/other/gepordner.h"
 #include "support/dateitext.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -32,13 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct SGepFeld {
-    const char* name;
-    char typ;
-    int laenge;
-    int dezimalen;
-};
 
 // A table as the program writes it, dated today: the header, the
 // descriptors with their offsets, the records (each after its blank
@@ -75,82 +69,6 @@ std::string GepTabellenBild(const std::vector<SGepFeld>& felder, const std::vect
     return kopf + '\x1A';
 }
 
-// Writes a table of text values: a number given as text stands
-// right-aligned; a row beginning with '*' is marked deleted.
-class CGepTestTabelle : public CDbfTabelle {
-public:
-    CGepTestTabelle(const std::vector<SGepFeld>& felder, std::vector<std::vector<std::string>> zeilen)
-        : m_aZeilen(std::move(zeilen))
-    {
-        for (const SGepFeld& f : felder) AddFeld(f.typ, f.name, f.laenge, f.dezimalen);
-    }
-    int DoFelder(int richtung) override
-    {
-        for (std::size_t i = 0; i < m_pZeile->size(); ++i) StringFeld(richtung, static_cast<int>(i) + 1, (*m_pZeile)[i]);
-        return 0;
-    }
-    void Schreiben(const fs::path& datei)
-    {
-        ASSERT_TRUE(Create(datei));
-        for (auto& zeile : m_aZeilen) {
-            m_pZeile = &zeile;
-            AppendRecord();
-        }
-        ASSERT_TRUE(Close(0));
-        // Deleted rows: their first value begins with '*'.
-        std::string bytes = DateiText(datei);
-        for (std::size_t i = 0; i < m_aZeilen.size(); ++i) {
-            if (!m_aZeilen[i].empty() && m_aZeilen[i][0].starts_with('*')) {
-                bytes[static_cast<std::size_t>(GetHeaderSize() + static_cast<int>(i) * GetRecordSize())] = '*';
-            }
-        }
-        DateiSchreiben(datei, bytes);
-    }
-
-private:
-    std::vector<std::vector<std::string>> m_aZeilen;
-    std::vector<std::string>* m_pZeile = nullptr;
-};
-
-// A text field's bytes: left-aligned, blank padded.
-std::string L(const std::string& text, std::size_t laenge) { return text + std::string(laenge - text.size(), ' '); }
-
-void GepDatei(const fs::path& datei, const std::vector<SGepFeld>& felder, std::vector<std::vector<std::string>> zeilen)
-{
-    CGepTestTabelle(felder, std::move(zeilen)).Schreiben(datei);
-}
-
-// The GEP folder of the import: three teachers (one file name in lower
-// case), a room, a subject, classes, a week pattern, class groups with
-// their members and four lessons.
-void GepOrdnerAnlegen(const fs::path& ordner)
-{
-    GepDatei(ordner / "x_ind.dbf", {{"NUMIND", 'C', 10, 0}, {"AINOMU", 'C', 20, 0}, {"AIPREN", 'C', 15, 0}, {"AICIVI", 'C', 2, 0}},
-             {{"P1", "ABCDEF", "GH", "M"}, {"P2", "ABCDXY", "GK", ""}, {"P3", "ABCDZZ", "GL", ""}});
-    GepDatei(ordner / "X_sal.dbf",
-             {{"SALCOD", 'C', 5, 0}, {"SALLOC", 'C', 2, 0}, {"SALCAP", 'N', 3, 0}, {"SALCOM", 'C', 20, 0}},
-             {{"S1", "A", "30", "Labor"}});
-    GepDatei(ordner / "X_tmt.dbf", {{"MATIMN", 'C', 5, 0}, {"MATILC", 'C', 20, 0}, {"MATILL", 'C', 20, 0}},
-             {{"MAT", "Mathe", ""}});
-    GepDatei(ordner / "X_div.dbf", {{"DIVCOD", 'C', 5, 0}, {"DIVLIB", 'C', 20, 0}, {"DIVEFDC", 'N', 2, 0}},
-             {{"5A", "Cinq A", "25"}, {"5B", "", "0"}, {"*6C", "geloescht", "9"}});
-    GepDatei(ordner / "X_alt.dbf",
-             {{"ALTCOD", 'C', 3, 0}, {"ALTLIC", 'C', 10, 0}, {"ALTLIL", 'C', 40, 0}, {"ALTNUM", 'N', 2, 0}},
-             {{"Q1", "sem1", "Semaine 1", "1"}});
-    GepDatei(ordner / "X_gro.dbf", {{"GROCOD", 'C', 8, 0}}, {{"GR1"}, {"GRX"}});
-    GepDatei(ordner / "X_gpd.dbf", {{"GROCOD", 'C', 8, 0}, {"DIVCOD", 'C', 5, 0}},
-             {{"GR1", "5A"}, {"GR1", "5B"}, {"GRX", "5A"}, {"GRZ", "5B"}});
-    GepDatei(ordner / "X_men.dbf",
-             {{"MENNUM", 'C', 5, 0}, {"MATIMN", 'C', 5, 0}, {"PRGELE", 'C', 1, 0}, {"MOCOCO", 'C', 2, 0},
-              {"ELSTCO", 'C', 8, 0}, {"ELSTTY", 'C', 1, 0}, {"MENHEN", 'N', 5, 2}, {"MENHAG", 'N', 5, 2},
-              {"MENHPO", 'N', 5, 2}, {"NUMIND", 'C', 10, 0}},
-             {{"101", "MAT", "A", "CG", "5A", "D", "3.00", "3.00", "0.00", "P1"},
-              {"102", "MAT", "B", "CO", "GR1", "G", "2.00", "2.50", "1.00", "P2"},
-              {"103", "MAT", "", "", "GRQ", "G", "1.00", "1.00", "0.00", "P3"},
-              {"104", "MAT", "", "", "5A", "X", "1.00", "1.00", "0.00", "P3"}});
-}
-
-// The school of the fixture in a school year, so its lessons take place.
 class GepTest : public SchulTest {
 protected:
     void SetUp() override
@@ -470,8 +388,8 @@ TEST_F(GepExportTest, AnImportedFolderIsWrittenBackInBothLayouts)
     EXPECT_EQ(DateiText(aus / "y_sal.dbf"),
               GepTabellenBild({{"SALCOD", 'C', 5, 0}, {"SALGRO", 'C', 5, 0}, {"SALLOC", 'C', 2, 0}, {"SALCAP", 'N', 3, 0},
                                {"SALCOM", 'C', 20, 0}},
-                              {L("R101", 10) + "Ra  0" + L("", 20), L("R102", 10) + "Ra  0" + L("", 20),
-                               L("Turnh", 12) + "  0" + L("", 20), L("S1", 10) + "A  30" + L("Labor", 20)}));
+                              {GepLinks("R101", 10) + "Ra  0" + GepLinks("", 20), GepLinks("R102", 10) + "Ra  0" + GepLinks("", 20),
+                               GepLinks("Turnh", 12) + "  0" + GepLinks("", 20), GepLinks("S1", 10) + "A  30" + GepLinks("Labor", 20)}));
     const std::vector<SGepFeld> menGep{{"MENNUM", 'C', 5, 0}, {"MATIMN", 'C', 5, 0}, {"PRGELE", 'C', 1, 0},
                                        {"MOCOCO", 'C', 2, 0}, {"ELSTCO", 'C', 8, 0}, {"ELSTTY", 'C', 1, 0},
                                        {"MENHEN", 'N', 5, 2}, {"MENHAG", 'N', 5, 2}, {"MENHPO", 'N', 5, 2},
@@ -508,6 +426,6 @@ TEST_F(GepExportTest, AnImportedFolderIsWrittenBackInBothLayouts)
               GepTabellenBild({{"COUJOU", 'C', 1, 0}, {"COUSEQ", 'C', 3, 0}, {"COUNBSQ", 'C', 2, 0}, {"MATIMN", 'C', 5, 0},
                                {"MOCOCO", 'C', 2, 0}, {"ELSTCO", 'C', 14, 0}, {"ELSTTY", 'C', 1, 0},
                                {"NUMIND", 'C', 10, 0}, {"SALCOD", 'C', 5, 0}},
-                              {"14  1 MAT  CG" + L("5A", 14) + "D" + L("P1", 15), "20  1 MAT  CO" + L("GR1", 14) + "G" + L("P2", 15),
-                               "32  1 DE     " + L("1a", 14) + "D" + L("Hugo", 15)}));
+                              {"14  1 MAT  CG" + GepLinks("5A", 14) + "D" + GepLinks("P1", 15), "20  1 MAT  CO" + GepLinks("GR1", 14) + "G" + GepLinks("P2", 15),
+                               "32  1 DE     " + GepLinks("1a", 14) + "D" + GepLinks("Hugo", 15)}));
 }
