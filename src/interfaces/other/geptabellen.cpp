@@ -318,7 +318,7 @@ int CGepGpd::ToRecord(CImExSatz& satz)
 
 // ---- Lessons ----
 
-void CGepMen::DefineFelderBE(bool belgisch)
+void CMenTabelle::DefineFelderBE(bool belgisch)
 {
     m_bBelgisch = belgisch;
     CDbfTabelle::DefineFelder();
@@ -334,7 +334,7 @@ void CGepMen::DefineFelderBE(bool belgisch)
     AddFeld('C', "NUMIND", 10, 0);
 }
 
-int CGepMen::DoFelder(int richtung)
+int CMenTabelle::DoFelder(int richtung)
 {
     Text(richtung, "MENNUM", m_strMennum);
     Text(richtung, "MATIMN", m_strMatimn);
@@ -432,7 +432,7 @@ int CGepCou::FromRecord(CImExSatz& satz)
     return 0;
 }
 
-void CGepCouBE::DefineFelder()
+void CCouBelgisch::DefineFelder()
 {
     CDbfTabelle::DefineFelder();
     AddFeld('C', "COUJOU", 1, 0);
@@ -446,7 +446,7 @@ void CGepCouBE::DefineFelder()
     AddFeld('C', "SALCOD", 5, 0);
 }
 
-int CGepCouBE::DoFelder(int richtung)
+int CCouBelgisch::DoFelder(int richtung)
 {
     Text(richtung, "COUJOU", m_strCoujou);
     Text(richtung, "COUSEQ", m_strCouseq);

@@ -128,19 +128,25 @@ public:
     double m_dGpdefpr = 0, m_dGpdefco = 0, m_dGpdefdc = 0;
 };
 
-// Lessons ("X_men.dbf", "y_men.dbf").
-class CGepMen : public CGepTabelle {
+// The lesson tables' layouts: GEP's and the Belgian one (GEP variant "BE",
+// ProEco).
+class CMenTabelle : public CGepTabelle {
 public:
     void DefineFelderBE(bool belgisch);
     void DefineFelder() override { DefineFelderBE(false); }
     int DoFelder(int richtung) override;
-    // In the GEP layout a line without lesson text is refused.
-    int FromRecord(CImExSatz& satz) override;
-    int ToRecord(CImExSatz& satz) override;
 
     bool m_bBelgisch = false;
     std::string m_strMennum, m_strMatimn, m_strPrgele, m_strMococo, m_strElstco, m_strElstty, m_strNumind;
     double m_dMenhen = 0, m_dMenhag = 0, m_dMenhpo = 0;
+};
+
+// Lessons ("X_men.dbf", "y_men.dbf").
+class CGepMen : public CMenTabelle {
+public:
+    // In the GEP layout a line without lesson text is refused.
+    int FromRecord(CImExSatz& satz) override;
+    int ToRecord(CImExSatz& satz) override;
 };
 
 // Scheduled lessons, GEP layout ("y_cou.dbf").
@@ -155,13 +161,18 @@ public:
     double m_dAltnum = 0;
 };
 
-// Scheduled lessons of the Belgian variant ("y_cou.dbf").
-class CGepCouBE : public CGepTabelle {
+// The Belgian layout of the scheduled lessons (GEP variant "BE", ProEco).
+class CCouBelgisch : public CGepTabelle {
 public:
     void DefineFelder() override;
     int DoFelder(int richtung) override;
-    int FromRecord(CImExSatz& satz) override;
 
     std::string m_strCoujou, m_strCouseq, m_strCounbsq, m_strMatimn, m_strMococo, m_strElstco, m_strElstty,
         m_strNumind, m_strSalcod;
+};
+
+// Scheduled lessons of the Belgian variant ("y_cou.dbf").
+class CGepCouBE : public CCouBelgisch {
+public:
+    int FromRecord(CImExSatz& satz) override;
 };

@@ -53,34 +53,6 @@ int CProEcoGpd::DoFelder(int richtung)
     return 0;
 }
 
-void CProEcoMen::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "MENNUM", 5, 0);
-    AddFeld('C', "MATIMN", 5, 0);
-    AddFeld('C', "MOCOCO", 2, 0);
-    AddFeld('C', "ELSTCO", 13, 0);
-    AddFeld('C', "ELSTTY", 1, 0);
-    AddFeld('N', "MENHEN", 5, 2);
-    AddFeld('N', "MENHAG", 5, 2);
-    AddFeld('N', "MENHPO", 5, 2);
-    AddFeld('C', "NUMIND", 10, 0);
-}
-
-int CProEcoMen::DoFelder(int richtung)
-{
-    Text(richtung, "MENNUM", m_strMennum);
-    Text(richtung, "MATIMN", m_strMatimn);
-    Text(richtung, "MOCOCO", m_strMococo);
-    Text(richtung, "ELSTCO", m_strElstco);
-    Text(richtung, "ELSTTY", m_strElstty);
-    Real(richtung, "MENHEN", m_dMenhen);
-    Real(richtung, "MENHAG", m_dMenhag);
-    Real(richtung, "MENHPO", m_dMenhpo);
-    Text(richtung, "NUMIND", m_strNumind);
-    return 0;
-}
-
 void CProEcoGro::DefineFelder()
 {
     CDbfTabelle::DefineFelder();
@@ -94,33 +66,5 @@ int CProEcoGro::DoFelder(int richtung)
     Text(richtung, "GROCOD", m_strGrocod);
     Ganz(richtung, "GROEFF", m_nGroeff);
     Text(richtung, "GROANFF", m_strGroanff);
-    return 0;
-}
-
-void CProEcoCou::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "COUJOU", 1, 0);
-    AddFeld('C', "COUSEQ", 3, 0);
-    AddFeld('C', "COUNBSQ", 2, 0);
-    AddFeld('C', "MATIMN", 5, 0);
-    AddFeld('C', "MOCOCO", 2, 0);
-    AddFeld('C', "ELSTCO", 14, 0);
-    AddFeld('C', "ELSTTY", 1, 0);
-    AddFeld('C', "NUMIND", 10, 0);
-    AddFeld('C', "SALCOD", 5, 0);
-}
-
-int CProEcoCou::DoFelder(int richtung)
-{
-    Text(richtung, "COUJOU", m_strCoujou);
-    Text(richtung, "COUSEQ", m_strCouseq);
-    Text(richtung, "COUNBSQ", m_strCounbsq);
-    Text(richtung, "MATIMN", m_strMatimn);
-    Text(richtung, "MOCOCO", m_strMococo);
-    Text(richtung, "ELSTCO", m_strElstco);
-    Text(richtung, "ELSTTY", m_strElstty);
-    Text(richtung, "NUMIND", m_strNumind);
-    Text(richtung, "SALCOD", m_strSalcod);
     return 0;
 }

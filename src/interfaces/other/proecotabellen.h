@@ -22,10 +22,10 @@ public:
 };
 
 // Rooms ("X_sal.dbf", "Y_sal.dbf").
-class CProEcoSal final : public CGepSal {};
+class CProEcoSal : public CGepSal {};
 
 // Subjects ("X_tmt.dbf").
-class CProEcoTmt final : public CGepTmt {};
+class CProEcoTmt : public CGepTmt {};
 
 // Classes ("X_div.dbf"): the pupil counts as integers, and a text.
 class CProEcoDiv : public CGepTabelle {
@@ -49,15 +49,11 @@ public:
     int m_nDiveff = 0;
 };
 
-// Lessons ("X_men.dbf").
-class CProEcoMen : public CGepTabelle {
+// Lessons ("X_men.dbf"), in the Belgian layout.
+class CProEcoMen : public CMenTabelle {
 public:
-    void DefineFelder() override;
-    int DoFelder(int richtung) override;
+    void DefineFelder() override { DefineFelderBE(true); }
     // Gap: the lesson's fields into the record come with the ProEco import.
-
-    std::string m_strMennum, m_strMatimn, m_strMococo, m_strElstco, m_strElstty, m_strNumind;
-    double m_dMenhen = 0, m_dMenhag = 0, m_dMenhpo = 0;
 };
 
 // Class groups ("Y_gro.dbf").
@@ -72,12 +68,6 @@ public:
 };
 
 // Scheduled lessons ("Y_cou.dbf").
-class CProEcoCou : public CGepTabelle {
-public:
-    void DefineFelder() override;
-    int DoFelder(int richtung) override;
+class CProEcoCou : public CCouBelgisch {
     // Gap: the row from the scheduled period comes with the ProEco export.
-
-    std::string m_strCoujou, m_strCouseq, m_strCounbsq, m_strMatimn, m_strMococo, m_strElstco, m_strElstty,
-        m_strNumind, m_strSalcod;
 };

@@ -69,20 +69,8 @@ std::string GepTabellenBild(const std::vector<SGepFeld>& felder, const std::vect
     return kopf + '\x1A';
 }
 
-class GepTest : public SchulTest {
+class GepTest : public GepSchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20240902, 20250630);
-    }
-    void TearDown() override
-    {
-        TheDaten().m_apAliases.clear();
-        testenv::SetSchuljahr(0, 0);
-        SchulTest::TearDown();
-    }
-
     // The lessons with a number.
     static int Unterrichte()
     {

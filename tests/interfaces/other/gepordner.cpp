@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/dbftabelle.h"
+#include "model/daten.h"
 #include "support/dateitext.h"
+#include "support/testenv.h"
 
 namespace fs = std::filesystem;
 
@@ -86,3 +88,16 @@ void GepOrdnerAnlegen(const fs::path& ordner)
 }
 
 // The school of the fixture in a school year, so its lessons take place.
+
+void GepSchulTest::SetUp()
+{
+    SchulTest::SetUp();
+    testenv::SetSchuljahr(20240902, 20250630);
+}
+
+void GepSchulTest::TearDown()
+{
+    TheDaten().m_apAliases.clear();
+    testenv::SetSchuljahr(0, 0);
+    SchulTest::TearDown();
+}

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fixture.h"
+
 struct SGepFeld {
     const char* name;
     char typ;
@@ -27,3 +29,11 @@ void GepDatei(const std::filesystem::path& datei, const std::vector<SGepFeld>& f
 // four lessons: 101 for 5A, 102 for GR1, 103 for an unknown group, 104 of
 // an unknown type.
 void GepOrdnerAnlegen(const std::filesystem::path& ordner);
+
+// The school of the fixture in a school year, so that its lessons take
+// place; the aliases the tests make go afterwards.
+class GepSchulTest : public SchulTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

@@ -21,20 +21,7 @@
 
 namespace {
 
-class GepSeitenTest : public SchulTest {
-protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20240902, 20250630);
-    }
-    void TearDown() override
-    {
-        TheDaten().m_apAliases.clear();
-        testenv::SetSchuljahr(0, 0);
-        SchulTest::TearDown();
-    }
-};
+using GepSeitenTest = GepSchulTest;
 
 TEST_F(GepSeitenTest, TheSheetImportsAFolderAndExportsIntoAnother)
 {
