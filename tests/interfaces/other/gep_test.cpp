@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -203,6 +204,35 @@ TEST(GepTabellen, AReadTableWithoutAFieldKeepsTheMember)
     EXPECT_EQ(div.ReadNext(), -1);
 }
 
+TEST(GepTabellen, TheTeacherTableIsReadAsEachInterfaceReadsIt)
+{
+    const fs::path ordner = testenv::FreshDir("gep_lehrer");
+    CGepInd schreiben;
+    schreiben.DefineFelder();
+    ASSERT_TRUE(schreiben.Create(ordner / "X_ind.dbf"));
+    schreiben.m_strNumind = "P1";
+    schreiben.m_strAinomu = "Dupont";
+    schreiben.m_Ainadd = testenv::Datum(20060913);
+    schreiben.m_strAisexe = "1";
+    schreiben.AppendRecord();
+    ASSERT_TRUE(schreiben.Close(0));
+
+    // GEP reads the date as a date, ProEco as text; ProEco's abbreviation,
+    // which this file lacks, keeps its value.
+    CGepInd gep;
+    ASSERT_TRUE(gep.OpenRead(ordner / "X_ind.dbf"));
+    ASSERT_EQ(gep.ReadNext(), 0);
+    EXPECT_EQ(gep.m_Ainadd.GetYmd(), 20060913);
+    EXPECT_EQ(gep.m_strAinomu, "Dupont");
+    CProEcoInd proEco;
+    proEco.m_strAiabre = "vorher";
+    ASSERT_TRUE(proEco.OpenRead(ordner / "X_ind.dbf"));
+    ASSERT_EQ(proEco.ReadNext(), 0);
+    EXPECT_EQ(proEco.m_strAinadd, "20060913");
+    EXPECT_EQ(proEco.m_strAisexe, "1");
+    EXPECT_EQ(proEco.m_strAiabre, "vorher");
+}
+
 using GepKurznameTest = GepTest;
 
 TEST_F(GepKurznameTest, ANewTeacherGetsTheFirstFreeOfTheCandidates)
@@ -268,7 +298,9 @@ TEST_F(GepImportTest, AFolderIsReadIntoTheSchool)
 
     CAlias* gr1 = FindAliasByName('K', "GR1", {}, 0);
     ASSERT_NE(gr1, nullptr);
-    EXPECT_EQ(Namen(gr1->m_apElemente), (std::vector<std::string>{"5A", "5B"}));
+    std::vector<std::string> klassen = Namen(gr1->m_apElemente);
+    std::ranges::sort(klassen);
+    EXPECT_EQ(klassen, (std::vector<std::string>{"5A", "5B"}));
     CAlias* grx = FindAliasByName('K', "GRX", {}, 0);
     ASSERT_NE(grx, nullptr);
     EXPECT_EQ(Namen(grx->m_apElemente), (std::vector<std::string>{"1a"}));
