@@ -383,8 +383,8 @@ int CGepMen::ToRecord(CImExSatz& satz)
     satz.SetFeld(0, m_strMennum);
     satz.SetFeld(3, m_strMennum);
     satz.SetFeld(10, m_strMatimn);
-    satz.SetFeld(15, "{" + m_strPrgele + "}{" + m_strMococo + "}{" + m_strElstty + "}{" + GepZahlText("%f", m_dMenhag) + "}{" +
-                         GepZahlText("%f", m_dMenhpo) + "}{" + m_strMennum + "}");
+    satz.SetFeld(15, "{" + m_strPrgele + "}{" + m_strMococo + "}{" + m_strElstty + "}{" + GepZahlText("%f", m_dMenhag) +
+                         "}{" + GepZahlText("%f", m_dMenhpo) + "}{" + m_strMennum + "}");
     satz.SetFeld(8, m_strElstco);
     satz.SetFeldInt(5, static_cast<int>(m_dMenhen));
     satz.SetFeld(9, m_strNumind);
