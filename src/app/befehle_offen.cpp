@@ -22,7 +22,7 @@ constexpr std::array kOffen{
     SBereich{30048, 30048},
     SBereich{30051, 30051},
     SBereich{30066, 30066},
-    SBereich{30069, 30071},
+    SBereich{30069, 30070},
     SBereich{30082, 30082},
     SBereich{30087, 30088},
     SBereich{30098, 30099},

@@ -158,7 +158,7 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30048, 30048, "interfaces: DIF teaching qualifications"},
         {30051, 30051, "interfaces: DIF teachers"},
         {30066, 30066, "interfaces of countries"},
-        {30069, 30071, "interfaces of countries"},
+        {30069, 30070, "interfaces of countries"},
         {30082, 30082, "interfaces of countries"},
         {30087, 30088, "interfaces: DIF students"},
         {30098, 30099, "interfaces: DIF curricula"},

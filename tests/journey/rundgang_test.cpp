@@ -969,6 +969,14 @@ TEST_F(Rundgang, WinKdAndRheinlandPfalzSheets)
     Melden();
 }
 
+// The GEP sheet: an import and an export page, each on a folder.
+TEST_F(Rundgang, GepSheetWithItsPages)
+{
+    Gehen("gep_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    Gehen("gep_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
 // With Ctrl held the Info sheet offers its web page: the server's profile
 // fields, each under its German label, and the uploads.
 TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)

@@ -156,6 +156,8 @@ constexpr std::array kSchritte{
     // The WinKD import of Bavaria and the statistics of Rheinland-Pfalz.
     SRundgangSchritt{"winkd", {}, 30138},
     SRundgangSchritt{"rheinland_pfalz", {}, 30097},
+    SRundgangSchritt{"gep_import", {}, 30071, 0, nullptr, "GEP->Horix"},
+    SRundgangSchritt{"gep_export", {}, 30071, 0, nullptr, "Horix->GEP"},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

@@ -30,6 +30,7 @@
 #include "interfaces/germany/ui/winprosaseiten.h"
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
+#include "interfaces/other/ui/gepseiten.h"
 #include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
@@ -69,6 +70,7 @@ constexpr int kDataset = 30102;
 constexpr int kXmlImportExport = 30247;
 constexpr int kWinKD = 30138;
 constexpr int kRheinlandPfalz = 30097;
+constexpr int kGep = 30071;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -123,6 +125,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kXmlImportExport, [owner](int) { OnXmlImportExport(owner); });
     weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner); });
     weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner); });
+    weg.Registrieren(kGep, [owner](int) { OnImExGep(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
