@@ -24,13 +24,6 @@ namespace {
 constexpr int kGestIBKlasse = kuerzel::kWortAnfang1 | kuerzel::kGrossbuchstaben | kuerzel::kZiffern;
 constexpr int kGestIBName = kuerzel::kWortAnfang3 | kuerzel::kZiffern;
 
-// The record's id as its raw line (lookup by foreign key) and field 1.
-void GestIBId(CImExSatz& satz, const std::string& id)
-{
-    satz.SetZeile(1, id, CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(1, id);
-}
-
 }  // namespace
 
 CGestIBXml::CGestIBXml(char modus, std::filesystem::path datei) : CImExXmlAbgleich(modus, std::move(datei), gestib::kSektion) {}
@@ -59,14 +52,14 @@ int CGestIBXml::ReadRecord(CImExSatz& satz)
         const std::string nachname = nom.substr(0, komma);
         std::string vorname = komma == std::string::npos ? std::string() : nom.substr(komma + 1);
         if (!vorname.empty() && vorname.front() == ' ') vorname.erase(0, 1);
-        GestIBId(satz, attribut("codi"));
+        IdSetzen(satz, attribut("codi"));
         satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(nachname, kGestIBName)));
         satz.SetFeld(5, nachname);
         satz.SetFeld(20, vorname);
         break;
     }
     case kImExFach:
-        GestIBId(satz, attribut("codi"));
+        IdSetzen(satz, attribut("codi"));
         satz.SetFeld(0, Kurznamen().MakeUnique(attribut("curta")));
         satz.SetFeld(5, attribut("descripcio"));
         satz.SetFeld(10, attribut("curs"));
@@ -74,7 +67,7 @@ int CGestIBXml::ReadRecord(CImExSatz& satz)
     case kImExRaum:
     case kImExArtBeschreibung: {
         const std::string descripcio = attribut("descripcio");
-        GestIBId(satz, attribut("codi"));
+        IdSetzen(satz, attribut("codi"));
         satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(descripcio, kGestIBName)));
         satz.SetFeld(5, descripcio);
         break;
@@ -100,7 +93,7 @@ void CGestIBXml::KlasseLesen(CImExSatz& satz)
     } else {
         m_nKindIndex = -1;
     }
-    GestIBId(satz, codi + "-" + grup);
+    IdSetzen(satz, codi + "-" + grup);
     satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(descripcio, kGestIBKlasse) + "-" + grup));
     satz.SetFeld(5, descripcio + "-" + grup);
     satz.SetFeld(3, descripcio);
@@ -113,14 +106,7 @@ void CGestIBXml::NeuesElement(int art, CElement& element)
     const std::string klassenSchluessel = element.m_strFremddaten + "-" + RightOfLast(element.m_strName, '-');
     CElListe* klassen = TheDaten().GetListe('K');
     const CElement* klasse = klassen != nullptr ? klassen->FindByFremdschluessel(klassenSchluessel, 0) : nullptr;
-    // Key "0": a new lesson.
-    CImExSatz satz(kImExUntZeile);
-    satz.SetZeile(0, "0", CImExSatzKern::kFeldErsetzen);
-    if (klasse != nullptr) satz.SetFeld(8, ElementText(klasse, false, 0));
-    satz.SetFeld(10, ElementText(&element, false, 0));
-    CUnt* unt = nullptr;
-    satz.ImportUnterricht(unt);
-    satz.CommitKind();
+    NeuerUnterricht(klasse != nullptr ? ElementText(klasse, false, 0) : std::string(), {}, ElementText(&element, false, 0));
 }
 
 int CGestIBXml::WriteRecord(CImExSatz& satz)

@@ -154,6 +154,25 @@ int CImExXmlAbgleich::Save()
     return ergebnis;
 }
 
+void CImExXmlAbgleich::IdSetzen(CImExSatz& satz, const std::string& id)
+{
+    satz.SetZeile(1, id, CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(1, id);
+}
+
+void CImExXmlAbgleich::NeuerUnterricht(const std::string& klasse, const std::string& lehrer, const std::string& fach)
+{
+    // Key "0" in lookup mode 0 names no lesson: the import makes a new one.
+    CImExSatz satz(kImExUntZeile);
+    satz.SetZeile(0, "0", CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(8, klasse);
+    satz.SetFeld(9, lehrer);
+    satz.SetFeld(10, fach);
+    CUnt* unt = nullptr;
+    satz.ImportUnterricht(unt);
+    satz.CommitKind();
+}
+
 std::string CImExXmlAbgleich::DebugId(const std::string& id, const CElement* element) const
 {
     if (!m_bDebug || id.empty() || element == nullptr) return id;

@@ -74,6 +74,13 @@ public:
     [[nodiscard]] const std::vector<CUnt*>& LeUnterricht(const CElement* lehrer) const;
     [[nodiscard]] CKurznamenZaehler& Kurznamen() { return m_Kurznamen; }
 
+    // The item's id as the record's raw line (lookup by foreign key) and as
+    // field 1, which becomes the element's foreign key.
+    static void IdSetzen(CImExSatz& satz, const std::string& id);
+    // A new lesson (a lesson line of key "0") with the class, teacher and
+    // subject of these display names (each may be empty).
+    static void NeuerUnterricht(const std::string& klasse, const std::string& lehrer, const std::string& fach);
+
 protected:
     // The follow-up for an element created from an unlinked entry.
     virtual void NeuesElement(int /*art*/, CElement& /*element*/) {}

@@ -12,13 +12,6 @@ namespace {
 constexpr int kSagaName = kuerzel::kWortAnfang3 | kuerzel::kZiffern;
 constexpr int kSagaKlasse = kuerzel::kWortAnfang3 | kuerzel::kGrossbuchstaben | kuerzel::kZiffern;
 
-// The record's id as its raw line (lookup by foreign key) and field 1.
-void SagaId(CImExSatz& satz, const std::string& id)
-{
-    satz.SetZeile(1, id, CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(1, id);
-}
-
 // The display text of the element of the kind whose foreign key is the id;
 // empty for none.
 std::string SagaElementText(char art, const std::string& id)
@@ -44,7 +37,7 @@ int CSagaXml::ReadRecord(CImExSatz& satz)
     switch (satz.GetSatzArt(0)) {
     case kImExLehrer: {
         const std::string nom = kindText("nom");
-        SagaId(satz, GetNodeAttribute(zeile, "id"));
+        IdSetzen(satz, GetNodeAttribute(zeile, "id"));
         satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(nom, kSagaName)));
         satz.SetFeld(5, nom);
         satz.SetFeld(3, kindText("alias"));
@@ -52,14 +45,14 @@ int CSagaXml::ReadRecord(CImExSatz& satz)
     }
     case kImExRaum: {
         const std::string name = kindText("name");
-        SagaId(satz, GetNodeAttribute(zeile, "id"));
+        IdSetzen(satz, GetNodeAttribute(zeile, "id"));
         satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(name, kSagaName)));
         satz.SetFeld(5, name);
         break;
     }
     case kImExFach: {
         const std::string name = GetNodeAttribute(zeile, "name");
-        SagaId(satz, GetNodeAttribute(zeile, "id"));
+        IdSetzen(satz, GetNodeAttribute(zeile, "id"));
         satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(name, kSagaName)));
         satz.SetFeld(5, name);
         break;
@@ -67,7 +60,7 @@ int CSagaXml::ReadRecord(CImExSatz& satz)
     case kImExKlasse: {
         const std::string name = GetNodeAttribute(zeile, "name");
         m_strGruppe = GetNodeAttribute(zeile, "id");
-        SagaId(satz, m_strGruppe);
+        IdSetzen(satz, m_strGruppe);
         satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(name, kSagaKlasse)));
         satz.SetFeld(5, name);
         satz.SetFeld(7, GetNodeAttribute(zeile, "regim"));
@@ -105,15 +98,9 @@ void CSagaXml::NeuesElement(int art, CElement& element)
 {
     if (art != kImExKlasse) return;
     for (const Zuordnung& zuordnung : Zuordnungen(element.m_strFremdschluessel)) {
-        // Key "0": a new lesson; the school's lessons stay as they are.
-        CImExSatz satz(kImExUntZeile);
-        satz.SetZeile(0, "0", CImExSatzKern::kFeldErsetzen);
-        satz.SetFeld(8, ElementText(&element, false, 0));
-        satz.SetFeld(10, SagaElementText('F', zuordnung.fach));
-        satz.SetFeld(9, SagaElementText('L', zuordnung.lehrer));
-        CUnt* unt = nullptr;
-        satz.ImportUnterricht(unt);
-        satz.CommitKind();
+        // The school's lessons stay as they are.
+        NeuerUnterricht(ElementText(&element, false, 0), SagaElementText('L', zuordnung.lehrer),
+                        SagaElementText('F', zuordnung.fach));
     }
 }
 

@@ -252,4 +252,10 @@ TEST_F(GestIBExportTest, SkippedTeachersAndLessonsAndTheDebugSuffix)
     EXPECT_EQ(text.find("<SESSIO ", text.find("<SESSIO ") + 1), std::string::npos) << text;
 }
 
+TEST_F(GestIBExportTest, AFileThatCannotBeWrittenEndsWithTheError)
+{
+    EXPECT_EQ(GestIBExport((m_Ordner / "fehlt" / "horari.xml").string(), Umgebung()), -1);
+    EXPECT_EQ(LetzteMeldung(), "Import / Export\nFehler (-1)!");
+}
+
 }  // namespace gestib_test

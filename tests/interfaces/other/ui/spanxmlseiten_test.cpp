@@ -8,9 +8,7 @@
 #include <QTabWidget>
 
 #include <memory>
-#include <optional>
 
-#include "base/happ.h"
 #include "base/helfertexte.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
@@ -18,7 +16,7 @@
 #include "interfaces/other/imexxmlabgleich.h"
 #include "interfaces/other/ui/spanabgleichdlg.h"
 #include "interfaces/other/ui/spanxmlseiten.h"
-#include "support/fixture.h"
+#include "interfaces/other/spanxmlschule.h"
 #include "support/testenv.h"
 
 namespace spanxmlseiten_test {
@@ -27,23 +25,8 @@ constexpr int kGruen = 0x00FF00;
 constexpr int kRot = 0x0000FF;
 constexpr int kBlassgelb = 0x80FFFF;
 
-class SpanXmlSeitenTest : public SchulTest {
+class SpanXmlSeitenTest : public SpanXmlTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        const auto ordner = testenv::FreshDir("spanxmlseiten");
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = ordner;
-        plattform.tempOrdner = ordner;
-        m_pApp = std::make_unique<CHApp>(plattform);
-        m_pApp->SetupSettingsStores(std::nullopt);
-    }
-    void TearDown() override
-    {
-        m_pApp.reset();
-        SchulTest::TearDown();
-    }
     // An entry as the reader makes it, linked by its id when an element
     // carries it.
     CImExAbgleichEintrag* Eintrag(int art, const std::string& id, const std::string& langname, const std::string& vorname = {})
@@ -64,7 +47,6 @@ protected:
         return grid.GetCellPropertyAt(grid::Zelle::Hintergrund, zeile, spalte);
     }
 
-    std::unique_ptr<CHApp> m_pApp;
     std::vector<std::unique_ptr<CImExAbgleichEintrag>> m_Eintraege;
 };
 
