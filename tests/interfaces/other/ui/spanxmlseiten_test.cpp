@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTabWidget>
 
 #include <memory>
@@ -148,6 +150,39 @@ TEST_F(SpanXmlSeitenTest, TheSheetsTakeTheirPathsAndSagaExportOnlyAnswers)
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("not implemented yet"), std::string::npos);
     EXPECT_EQ(m_pApp->GetSettingString("Saga", "Exportpath", "", 1), "");
+}
+
+TEST_F(SpanXmlSeitenTest, TheImportPageRunsThroughTheMatchingDialog)
+{
+    const std::string datei = Datei("gestib.xml", R"(<C><PROFESSORS><PROFESSOR codi="27" nom="Rudo Davuru, Zarid"/>
+        <PROFESSOR codi="28" nom="Pons"/></PROFESSORS></C>)");
+    m_Schule.hugo->m_strFremdschluessel = "27";
+    CImExPropertySheet sheet("ES GestIB", nullptr, 0, "GestIB");
+    GestIBSheetFuellen(sheet);
+    auto* seite = dynamic_cast<CGestIBImportPage*>(sheet.Reiter().widget(0));
+    ASSERT_NE(seite, nullptr);
+    seite->SetPfad(datei);
+    // The dialog that opens shows the teachers with the normal pointer and
+    // is closed with OK.
+    int gezeigt = 0;
+    QTimer zeitgeber;
+    QObject::connect(&zeitgeber, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CImExAbgleichDlg*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        ++gezeigt;
+        EXPECT_EQ(dialog->ImportGrid().GetRows(), 3);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+        dialog->OkKnopf().click();
+    });
+    zeitgeber.start(10);
+    EXPECT_EQ(seite->Transfer(), 0);
+    zeitgeber.stop();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(m_Schule.hugo->m_strName, "RudDav");
+    EXPECT_NE(MitSchluessel('L', "28"), nullptr);
+    EXPECT_EQ(LetzteMeldung(), "Import / Export\nOK!");
+    EXPECT_EQ(m_pApp->GetSettingString("GestIB", "Importpath", "", 1), datei);
 }
 
 }  // namespace spanxmlseiten_test
