@@ -707,7 +707,6 @@ private:
     // The interchange record's line, placement and lesson parts.
     void WriteImExZeile(CImExSatzKern& satz, const CKoppZeile* zeile) const;
     void WriteImExStunde(CImExSatzKern& satz, const CKoppZeile* zeile) const;
-    void ReadImExZeile(CImExSatzKern& satz);
     void ReadImExStunde(CImExSatzKern& satz);
 
 private:

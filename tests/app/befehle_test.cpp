@@ -189,13 +189,11 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30237, 30237, "interfaces of countries"},
         {30241, 30241, "interfaces of countries"},
         {30243, 30243, "interfaces of countries"},
-        {30245, 30245, "interfaces of countries"},
         {30248, 30248, "interfaces of countries"},
         {30250, 30250, "interfaces of countries"},
         {30267, 30267, "interfaces of countries"},
         {30285, 30285, "too thin: substitution messages by mail"},
         {30286, 30286, "interfaces of countries"},
-        {30294, 30294, "interfaces of countries"},
         {57667, 57667, "help content"},
         {57669, 57671, "help content"},
     };

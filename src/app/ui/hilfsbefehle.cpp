@@ -31,6 +31,7 @@
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
 #include "interfaces/other/ui/gepseiten.h"
+#include "interfaces/other/ui/spanxmlseiten.h"
 #include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
@@ -126,6 +127,8 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner); });
     weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner); });
     weg.Registrieren(kGep, [owner](int) { OnImExGep(owner); });
+    weg.Registrieren(30294, [owner](int) { OnGestIB(owner); });
+    weg.Registrieren(30245, [owner](int) { OnSaga(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
