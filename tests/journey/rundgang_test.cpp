@@ -953,6 +953,16 @@ TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)
     Melden();
 }
 
+// The sheets of the Spanish XML interfaces, a file each way.
+TEST_F(Rundgang, GestIBAndSagaSheetsWithTheirPages)
+{
+    Gehen("gestib_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("gestib_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
+    Gehen("saga_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("saga_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
+    Melden();
+}
+
 TEST_F(Rundgang, XmlSheetWithItsPages)
 {
     Gehen("xml_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));

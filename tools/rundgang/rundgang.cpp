@@ -150,6 +150,11 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"unio_export", {}, 30283, 0, nullptr, "NL Unio"},
     SRundgangSchritt{"dataset_import", {}, 30102, 0, nullptr, "Import from Rolls"},
     SRundgangSchritt{"dataset_export", {}, 30102, 0, nullptr, "Export to Rolls"},
+    // The Spanish XML interfaces GestIB and Saga.
+    SRundgangSchritt{"gestib_import", {}, 30294, 0, nullptr, "Import"},
+    SRundgangSchritt{"gestib_export", {}, 30294, 0, nullptr, "Export"},
+    SRundgangSchritt{"saga_import", {}, 30245, 0, nullptr, "Import"},
+    SRundgangSchritt{"saga_export", {}, 30245, 0, nullptr, "Export"},
     // The program's own XML interchange document.
     SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
     SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},
