@@ -29,6 +29,7 @@
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
+#include "interfaces/other/ui/tlrexportseite.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
 #include "settings/ui/assistent.h"
@@ -59,6 +60,7 @@ constexpr int kMagellan = 30239;
 constexpr int kKursdaten = 30156;
 constexpr int kWinprosa = 30157;
 constexpr int kXxlTools = 30130;
+constexpr int kTimetablingReturns = 30121;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -108,6 +110,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kKursdaten, [owner](int) { OnImExKursdaten(owner); });
     weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner); });
     weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner); });
+    weg.Registrieren(kTimetablingReturns, [owner](int) { OnTimetablingReturns(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

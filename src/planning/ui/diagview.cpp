@@ -60,7 +60,7 @@ CDiagView::CDiagView(std::unique_ptr<CDiagItemList> liste, QWidget* parent)
 
 CDiagView::~CDiagView()
 {
-    if (const CHApp* app = CHApp::Get()) {
+    if (const CHApp* app = CHApp::Get(); app != nullptr && m_bOrdnungSpeichern) {
         app->WriteSettingString(GetSettingsSection(), "DiagColOrder", m_Ordnung.Text(), kDiagViewAnsichten);
     }
 }
