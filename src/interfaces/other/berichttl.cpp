@@ -33,8 +33,8 @@ constexpr int kTlSchriftGroesse = 90;  // tenths of a point
 constexpr std::uint32_t kTlListenFlags = 3;
 constexpr std::uint32_t kTlProzent = 0x2;
 constexpr std::uint32_t kTlFett = 0x4;
-constexpr std::uint32_t kTlBreiteZeichen = 0x800000;
-constexpr std::uint32_t kTlZeile = 0xFE000000;
+constexpr std::uint32_t kTlPositionZeichen = 0x800000;  // the cell's place in character widths
+constexpr std::uint32_t kTlZeile = 0xFE000001;       // a line; the texts are used up
 constexpr int kTlSiebenTageProzent = 88;
 
 // The texts of the forms.
@@ -75,11 +75,11 @@ int TlProgrammCode(const CTLRPosten& posten)
     return std::atoi(kla->m_pStTafel->m_strName.substr(0, 2).c_str());
 }
 
-// A new cell of the band, `breite` characters wide (0: as wide as its text).
-int TlZelle(CListe& liste, int band, int breite)
+// A new cell of the band at `position` character widths from the left.
+int TlZelle(CListe& liste, int band, int position)
 {
     const int zelle = liste.NeueZelle(band);
-    if (breite > 0) liste.SetZellFormat(zelle, breite, kTlBreiteZeichen);
+    if (position > 0) liste.SetZellFormat(zelle, position, kTlPositionZeichen);
     return zelle;
 }
 
@@ -99,25 +99,24 @@ void CBerichtTL::KopfAufbauen()
 {
     Beginn(kTlListenFlags);
     int band = Teil(0, 4);
-    SetText(TlZelle(*this, band, 40), FormatLinguaText(kTlKopf, 1, m_Worker.m_nLauf));
-    SetText(TlZelle(*this, band, 0), LinguaText(kTlKopf, m_nForm == 1 ? 2 : 3));
+    SetText(TlZelle(*this, band, 0), FormatLinguaText(kTlKopf, 1, m_Worker.m_nLauf));
+    SetText(TlZelle(*this, band, 50), LinguaText(kTlKopf, m_nForm == 1 ? 2 : 3));
     SetText(NeueZelle(Teil(0, 4)), LinguaText(kTlKopf, 4));
     SetText(NeueZelle(Teil(0, 4)), LinguaText(kTlKopf, 5));
 
     band = Teil(0, 4);
-    SetText(TlZelle(*this, band, 16), LinguaText(kTlKopf, 6));
-    const int nummer = TlZelle(*this, band, 12);
+    SetText(TlZelle(*this, band, 0), LinguaText(kTlKopf, 6));
+    const int nummer = TlZelle(*this, band, 16);
     SetText(nummer, TheDaten().m_strSchulNummer);
     SetZellFormat(nummer, 0, kTlFett);
-    SetText(TlZelle(*this, band, 16), LinguaText(kTlKopf, 7));
-    const int name = TlZelle(*this, band, 0);
+    SetText(TlZelle(*this, band, 32), LinguaText(kTlKopf, 7));
+    const int name = TlZelle(*this, band, 52);
     SetText(name, TheDruckKopfFuss().m_strSchule);
     SetZellFormat(name, 0, kTlFett);
 
     band = Teil(0, 4);
-    SetText(TlZelle(*this, band, 16), LinguaText(kTlKopf, 8));
-    TlZelle(*this, band, 12);
-    SetText(TlZelle(*this, band, 0), LinguaText(kTlKopf, 9));
+    SetText(TlZelle(*this, band, 0), LinguaText(kTlKopf, 8));
+    SetText(TlZelle(*this, band, 32), LinguaText(kTlKopf, 9));
 }
 
 // ---- TL1 -------------------------------------------------------------------
@@ -134,18 +133,20 @@ void CBerichtTL1::Aufbauen()
     const int tage = Tage();
     const int prozent = tage == tlr::kTage ? kTlSiebenTageProzent : 100;
     const int kopf = Teil(0, 4);
-    const int periode = TlZelle(*this, kopf, 8);
+    const int periode = TlZelle(*this, kopf, 0);
     SetText(periode, LinguaText(kTlForm, 2));
     SetZellFormat(periode, prozent, kTlProzent);
     m_nZeile = Teil(1, 1);
-    m_nPeriode = TlZelle(*this, m_nZeile, 8);
+    m_nPeriode = TlZelle(*this, m_nZeile, 0);
     SetZellFormat(m_nPeriode, prozent, kTlProzent);
     m_anTage.clear();
+    const int abstand = tage == tlr::kTage ? 14 : 15;
     for (int tag = 1; tag <= tage; ++tag) {
-        const int name = TlZelle(*this, kopf, 15);
+        const int position = 8 + (tag - 1) * abstand;
+        const int name = TlZelle(*this, kopf, position);
         SetText(name, TlGross(WochentagText(tag, 2)));
         SetZellFormat(name, prozent, kTlProzent);
-        const int zelle = TlZelle(*this, m_nZeile, 15);
+        const int zelle = TlZelle(*this, m_nZeile, position);
         SetZellFormat(zelle, prozent, kTlProzent);
         m_anTage.push_back(zelle);
     }
@@ -176,16 +177,19 @@ void CBerichtTL3::Aufbauen()
     KopfAufbauen();
     m_nLehrerBand = Teil(1, 1);
     m_anLehrer.clear();
-    for (const int breite : {18, 30, 14, 14}) m_anLehrer.push_back(TlZelle(*this, m_nLehrerBand, breite));
+    for (const int position : {0, 22, 54, 70}) m_anLehrer.push_back(TlZelle(*this, m_nLehrerBand, position));
 
     m_nProgrammBand = Teil(2, 1);
     m_anProgramm.clear();
-    m_anProgramm.push_back(TlZelle(*this, m_nProgrammBand, 14));
-    for (int tag = 1; tag <= Tage(); ++tag) m_anProgramm.push_back(TlZelle(*this, m_nProgrammBand, 8));
-    m_anProgramm.push_back(TlZelle(*this, m_nProgrammBand, 10));
+    m_anProgramm.push_back(TlZelle(*this, m_nProgrammBand, 0));
+    for (int tag = 1; tag <= Tage(); ++tag)
+        m_anProgramm.push_back(TlZelle(*this, m_nProgrammBand, 14 + (tag - 1) * 9));
+    m_anProgramm.push_back(TlZelle(*this, m_nProgrammBand, 16 + Tage() * 9));
 
     m_nTextBand = Teil(3, 1);
-    m_anText = {TlZelle(*this, m_nTextBand, 46), TlZelle(*this, m_nTextBand, 0)};
+    m_anText = {TlZelle(*this, m_nTextBand, 0), TlZelle(*this, m_nTextBand, 60)};
+    m_nZusageBand = Teil(4, 1);
+    m_anZusage = {TlZelle(*this, m_nZusageBand, 0), TlZelle(*this, m_nZusageBand, 4)};
 }
 
 void CBerichtTL3::TextZeile(const std::string& links, const std::string& rechts)
@@ -280,9 +284,14 @@ void CBerichtTL3::Abschliessen()
         SchreibeLehrer(static_cast<const CLe&>(*element), *gruppe);
     }
     TextZeile(LinguaText(kTlSchluss, 2));
-    TextZeile("1", LinguaText(kTlSchluss, 3));
-    TextZeile("", LinguaText(kTlSchluss, 4));
-    TextZeile("2", LinguaText(kTlSchluss, 5));
-    TextZeile("", LinguaText(kTlSchluss, 6));
+    const auto zusage = [this](const std::string& nummer, const std::string& text) {
+        SetText(m_anZusage[0], nummer);
+        SetText(m_anZusage[1], text);
+        NeueZeile(m_nZusageBand, kTlZeile);
+    };
+    zusage("1", LinguaText(kTlSchluss, 3));
+    zusage("", LinguaText(kTlSchluss, 4));
+    zusage("2", LinguaText(kTlSchluss, 5));
+    zusage("", LinguaText(kTlSchluss, 6));
     TextZeile(LinguaText(kTlSchluss, 7));
 }

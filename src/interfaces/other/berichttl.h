@@ -62,7 +62,10 @@ private:
     // The programme table: code, one cell per day, the hours.
     int m_nProgrammBand = 0;
     std::vector<int> m_anProgramm;
-    // Totals and certification: a label and a value.
+    // Totals: a label and a value.
     int m_nTextBand = 0;
     std::vector<int> m_anText;
+    // The certification: its number and its text.
+    int m_nZusageBand = 0;
+    std::vector<int> m_anZusage;
 };

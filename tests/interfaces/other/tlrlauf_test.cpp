@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +16,7 @@
 #include "interfaces/other/tlrdiagitem.h"
 #include "interfaces/other/tlrlauf.h"
 #include "interfaces/other/tlrschule.h"
-#include "model/alias.h"
 #include "model/landregeln_hinweis.h"
-#include "model/le.h"
 #include "model/unt.h"
 #include "support/testenv.h"
 
@@ -63,28 +60,7 @@ protected:
         m_pApp.reset();
         TlrSchulTest::TearDown();
     }
-    // The school without problems: a valid roll number and the students of
-    // lesson 4 counted.
-    void Bereinigen()
-    {
-        TheDaten().m_strSchulNummer = "61234T";
-        m_apUnt[3]->m_aKoppZeilen[0].m_nSchueler1 = 18;
-        m_apUnt[3]->m_aKoppZeilen[0].m_nFlags = 0;
-        SetAliasName(m_Schule.maier, -1, "3");
-        m_Schule.maier->m_nLeFlagsA |= CLe::kMaennlich;
-        m_Schule.maier->m_strLangname = "Maier";
-        for (CLe* le : {m_Schule.hugo, m_Schule.schmidt, m_Schule.maier}) {
-            le->m_strVorname = "Anne";
-            le->m_strPersonalNr.clear();
-            le->m_strStammschule.clear();
-            le->m_strTitel = "AP";
-            le->m_strStatus = "V";
-        }
-        const std::filesystem::path liste = m_Ordner / "mastersu.txt";
-        std::ofstream(liste, std::ios::binary) << "Code\tName\tIrish\r\n3\tGerman\tGearmainis\r\n"
-                                                   "N5\tSport Club\tClub\r\n";
-        m_pApp->WriteSettingString("TLR", "mastersubjects", liste.string(), 1);
-    }
+    void Bereinigen() { FehlerBeheben(m_Ordner / "mastersu.txt"); }
     std::vector<std::string> Dateien() const
     {
         std::vector<std::string> namen;

@@ -1,5 +1,8 @@
 #include "interfaces/other/tlrschule.h"
 
+#include <fstream>
+
+#include "base/happ.h"
 #include "base/land.h"
 #include "support/koppschule.h"
 #include "model/alias.h"
@@ -94,4 +97,24 @@ void TlrSchulTest::TearDown()
     SetLandKz("  ");
     testenv::Meldungen().Clear();
     SchulTest::TearDown();
+}
+
+void TlrSchulTest::FehlerBeheben(const std::filesystem::path& stammliste)
+{
+    TheDaten().m_strSchulNummer = "61234T";
+    m_apUnt[3]->m_aKoppZeilen[0].m_nSchueler1 = 18;
+    m_apUnt[3]->m_aKoppZeilen[0].m_nFlags = 0;
+    SetAliasName(m_Schule.maier, -1, "3");
+    m_Schule.maier->m_nLeFlagsA |= CLe::kMaennlich;
+    m_Schule.maier->m_strLangname = "Maier";
+    for (CLe* le : {m_Schule.hugo, m_Schule.schmidt, m_Schule.maier}) {
+        le->m_strVorname = "Anne";
+        le->m_strPersonalNr.clear();
+        le->m_strStammschule.clear();
+        le->m_strTitel = "AP";
+        le->m_strStatus = "V";
+    }
+    std::ofstream(stammliste, std::ios::binary) << "Code\tName\tIrish\r\n3\tGerman\tGearmainis\r\n"
+                                                   "N5\tSport Club\tClub\r\n";
+    if (const CHApp* app = CHApp::Get()) app->WriteSettingString("TLR", "mastersubjects", stammliste.string(), 1);
 }

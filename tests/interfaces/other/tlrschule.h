@@ -11,6 +11,8 @@
 //   4  DE for 2a, Maier (no reference number).
 // Hugo has reference 7, Schmidt 12, Maier none.
 
+#include <filesystem>
+
 #include "support/fixture.h"
 
 class CUnt;
@@ -19,6 +21,10 @@ class TlrSchulTest : public SchulTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Mends every problem the checks find: a valid roll number, students
+    // in lesson 4, complete teachers (reference numbers 7, 12 and 3), and
+    // the master list `stammliste` (written) under [TLR] mastersubjects.
+    void FehlerBeheben(const std::filesystem::path& stammliste);
     // The slot of day and period.
     static int Slot(int tag, int periode) { return (tag - 1) * 6 + periode; }
 
