@@ -80,6 +80,14 @@ void TlrPruefenKlicken(QWidget& dialog, int nummer)
     if (dialog.isVisible()) Schliessen(dialog);
 }
 
+// The returns sheet's Preview TL3 button; the preview of the form is closed.
+void TlrVorschauKlicken(QWidget& dialog, int nummer)
+{
+    auto* knopf = nummer == 0 ? dialog.findChild<QPushButton*>(QStringLiteral("16211")) : nullptr;
+    if (knopf != nullptr && knopf->isVisible()) knopf->click();
+    if (dialog.isVisible()) Schliessen(dialog);
+}
+
 // The school's country code for the time of a step.
 class CRundgangLand {
 public:
@@ -217,11 +225,15 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"bereitschaften", {}, 30168},
     // The Irish timetabling returns, for a school set to Ireland while the
     // step runs: the sheet opens on its export page; Validate lists the
-    // demo school's problems in the TLR diagnosis window.
+    // demo school's problems in the TLR diagnosis window; Preview TL3 shows
+    // the form.
     SRundgangSchritt{.name = "tlr_export", .befehl = 30121, .land = "IE"},
     SRundgangSchritt{.name = "tlr_diagnose",
                      .fenster = {"tlr_pruefen", "tlr_diagnose"},
                      .befehl = 30121, .antwort = TlrPruefenKlicken, .land = "IE"},
+    SRundgangSchritt{.name = "tlr_vorschau",
+                     .fenster = {"tlr_vorschau_sheet", "tlr_vorschau"},
+                     .befehl = 30121, .antwort = TlrVorschauKlicken, .land = "IE"},
 };
 // clang-format on
 
