@@ -78,6 +78,9 @@ signals:
 protected:
     // A subclass with a section of its own reads its column order again.
     void SpaltenOrdnungLesen();
+    // The entry of the grid's current row (its number cell names it); null
+    // for the heading or a row that names none.
+    [[nodiscard]] CDiagItem* AktuellerEintrag() const;
     // A subclass that keeps its column order elsewhere sets it here (and
     // clears m_bOrdnungSpeichern).
     void SetOrdnung(const CDiagSpaltenOrdnung& ordnung) { m_Ordnung = ordnung; }

@@ -1,6 +1,7 @@
 #include "interfaces/other/tlrschule.h"
 
 #include <fstream>
+#include <optional>
 
 #include "base/happ.h"
 #include "base/land.h"
@@ -117,4 +118,15 @@ void TlrSchulTest::FehlerBeheben(const std::filesystem::path& stammliste)
     std::ofstream(stammliste, std::ios::binary) << "Code\tName\tIrish\r\n3\tGerman\tGearmainis\r\n"
                                                    "N5\tSport Club\tClub\r\n";
     if (const CHApp* app = CHApp::Get()) app->WriteSettingString("TLR", "mastersubjects", stammliste.string(), 1);
+}
+
+std::unique_ptr<CHApp> TlrTestApp(const std::filesystem::path& ordner)
+{
+    CPlattformAngaben plattform;
+    plattform.konfigOrdner = ordner / "config";
+    plattform.tempOrdner = ordner;
+    std::filesystem::create_directories(plattform.konfigOrdner);
+    auto app = std::make_unique<CHApp>(plattform);
+    app->SetupSettingsStores(std::nullopt);
+    return app;
 }

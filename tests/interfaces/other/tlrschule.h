@@ -12,10 +12,15 @@
 // Hugo has reference 7, Schmidt 12, Maier none.
 
 #include <filesystem>
+#include <memory>
 
 #include "support/fixture.h"
 
+class CHApp;
 class CUnt;
+
+// An application object whose settings live in `ordner`/config.
+[[nodiscard]] std::unique_ptr<CHApp> TlrTestApp(const std::filesystem::path& ordner);
 
 class TlrSchulTest : public SchulTest {
 protected:

@@ -64,12 +64,7 @@ std::string CTLRDiagView::KopierText() const
 
 bool CTLRDiagView::ZeileWaehlen()
 {
-    const CVSFlexGrid& g = Grid();
-    const int zeile = g.GetRow();
-    const CDiagItemList* liste = GetListe();
-    if (liste == nullptr || zeile < g.GetFixedRows() || zeile >= g.GetRows()) return false;
-    const auto* eintrag =
-        dynamic_cast<const CTLRDiagItem*>(liste->EintragZuNummer(g.GetTextMatrix(zeile, Ordnung().Spalte(0))));
+    const auto* eintrag = dynamic_cast<const CTLRDiagItem*>(AktuellerEintrag());
     if (eintrag == nullptr) return false;
     CDaten& daten = TheDaten();
     std::uint32_t hint = 0;

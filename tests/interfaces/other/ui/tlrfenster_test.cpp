@@ -40,12 +40,7 @@ protected:
     {
         TlrSchulTest::SetUp();
         m_Ordner = testenv::FreshDir("tlrfenster");
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = m_Ordner / "config";
-        plattform.tempOrdner = m_Ordner;
-        std::filesystem::create_directories(plattform.konfigOrdner);
-        m_pApp = std::make_unique<CHApp>(plattform);
-        m_pApp->SetupSettingsStores(std::nullopt);
+        m_pApp = TlrTestApp(m_Ordner);
         testenv::SetSchuljahr(20060901, 20070630);
     }
     void TearDown() override
