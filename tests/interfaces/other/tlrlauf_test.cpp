@@ -41,21 +41,8 @@ public:
     int m_nFormLauf = 0;
 };
 
-class TlrLaufTest : public TlrSchulTest {
+class TlrLaufTest : public TlrAppTest {
 protected:
-    void SetUp() override
-    {
-        TlrSchulTest::SetUp();
-        m_Ordner = testenv::FreshDir("tlrlauf");
-        m_pApp = TlrTestApp(m_Ordner);
-        testenv::SetSchuljahr(20060901, 20070630);
-    }
-    void TearDown() override
-    {
-        m_pApp.reset();
-        TlrSchulTest::TearDown();
-    }
-    void Bereinigen() { FehlerBeheben(m_Ordner / "mastersu.txt"); }
     std::vector<std::string> Dateien() const
     {
         std::vector<std::string> namen;
@@ -64,9 +51,6 @@ protected:
         std::sort(namen.begin(), namen.end());
         return namen;
     }
-
-    std::filesystem::path m_Ordner;
-    std::unique_ptr<CHApp> m_pApp;
 };
 
 std::vector<std::string> Codes(const CRegelHinweisListe& liste)

@@ -120,13 +120,21 @@ void TlrSchulTest::FehlerBeheben(const std::filesystem::path& stammliste)
     if (const CHApp* app = CHApp::Get()) app->WriteSettingString("TLR", "mastersubjects", stammliste.string(), 1);
 }
 
-std::unique_ptr<CHApp> TlrTestApp(const std::filesystem::path& ordner)
+void TlrAppTest::SetUp()
 {
+    TlrSchulTest::SetUp();
+    m_Ordner = testenv::FreshDir("tlrapp");
     CPlattformAngaben plattform;
-    plattform.konfigOrdner = ordner / "config";
-    plattform.tempOrdner = ordner;
+    plattform.konfigOrdner = m_Ordner / "config";
+    plattform.tempOrdner = m_Ordner;
     std::filesystem::create_directories(plattform.konfigOrdner);
-    auto app = std::make_unique<CHApp>(plattform);
-    app->SetupSettingsStores(std::nullopt);
-    return app;
+    m_pApp = std::make_unique<CHApp>(plattform);
+    m_pApp->SetupSettingsStores(std::nullopt);
+    testenv::SetSchuljahr(20060901, 20070630);
+}
+
+void TlrAppTest::TearDown()
+{
+    m_pApp.reset();
+    TlrSchulTest::TearDown();
 }

@@ -19,8 +19,6 @@
 class CHApp;
 class CUnt;
 
-// An application object whose settings live in `ordner`/config.
-[[nodiscard]] std::unique_ptr<CHApp> TlrTestApp(const std::filesystem::path& ordner);
 
 class TlrSchulTest : public SchulTest {
 protected:
@@ -35,4 +33,16 @@ protected:
 
     CFa* m_pQma = nullptr;  // qualification subject
     CUnt* m_apUnt[4] = {};
+};
+
+// The school with an application object whose settings live in a fresh
+// folder, and the school year 2006/07.
+class TlrAppTest : public TlrSchulTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void Bereinigen() { FehlerBeheben(m_Ordner / "mastersu.txt"); }
+
+    std::filesystem::path m_Ordner;
+    std::unique_ptr<CHApp> m_pApp;
 };

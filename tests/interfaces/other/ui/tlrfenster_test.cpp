@@ -34,22 +34,8 @@
 
 namespace {
 
-class TlrFensterTest : public TlrSchulTest {
+class TlrFensterTest : public TlrAppTest {
 protected:
-    void SetUp() override
-    {
-        TlrSchulTest::SetUp();
-        m_Ordner = testenv::FreshDir("tlrfenster");
-        m_pApp = TlrTestApp(m_Ordner);
-        testenv::SetSchuljahr(20060901, 20070630);
-    }
-    void TearDown() override
-    {
-        m_pApp.reset();
-        TlrSchulTest::TearDown();
-    }
-    void Bereinigen() { FehlerBeheben(m_Ordner / "mastersu.txt"); }
-
     // The window with the problems of the checks, as it first shows.
     std::unique_ptr<CTLRDiagView> Fenster()
     {
@@ -59,19 +45,17 @@ protected:
         view->OnInitialUpdate();
         return view;
     }
-    std::string Pdf(CBericht* bericht, const std::string& name)
+    // The form printed to a PDF file, as text.
+    std::string Pdf(std::unique_ptr<CBericht> bericht, const std::string& name)
     {
         const std::filesystem::path pdf = m_Ordner / name;
         CReportView ansicht;
         ansicht.SetPdfDatei(QtText(pdf.string()));
         bericht->SetDirekt(1);
-        ansicht.SetBericht(std::unique_ptr<CBericht>(bericht));
+        ansicht.SetBericht(std::move(bericht));
         ansicht.FilePrint();
         return ProzessAusgabe("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
     }
-
-    std::filesystem::path m_Ordner;
-    std::unique_ptr<CHApp> m_pApp;
 };
 
 std::vector<std::string> Zeilen(const std::string& text)
@@ -197,7 +181,7 @@ TEST_F(TlrFensterTest, FormsTL1AndTL3)
     worker.m_nLauf = 7;
     worker.CollectEintraege(nullptr);
 
-    const std::string tl1 = Pdf(new CBerichtTL1(worker), "tl1.pdf");
+    const std::string tl1 = Pdf(std::make_unique<CBerichtTL1>(worker), "tl1.pdf");
     for (const char* text : {"RUN NUMBER 007", "FOIRM TL1", "AN ROINN OIDEACHAIS - AMCHLARU ODI",
                              "DEPARTMENT OF EDUCATION - TEACHER TIMETABLING", "UIMHIR SCOILE", "12345",
                              "AINM NA SCOILE", "Scoil Bhride", "(SCHOOL.NO)", "TIMETABLE TYPE 1", "PERIOD", "MONTAG",
@@ -205,7 +189,7 @@ TEST_F(TlrFensterTest, FormsTL1AndTL3)
         EXPECT_NE(tl1.find(text), std::string::npos) << text;
     }
 
-    const std::string tl3 = Pdf(new CBerichtTL3(worker), "tl3.pdf");
+    const std::string tl3 = Pdf(std::make_unique<CBerichtTL3>(worker), "tl3.pdf");
     // Hugo teaches programme 2 on Monday and Wednesday and has 80 minutes
     // of club; Schmidt's duty is unplaced, 90 minutes by its time text.
     for (const char* text : {"RUN NUMBER 007", "FOIRM TL3", "UIMHIR THAG.OIDE", "(TEACHER REF.NO)", "Hugo Huber",
