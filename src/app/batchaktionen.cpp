@@ -1,5 +1,6 @@
 #include "app/batchaktionen.h"
 
+#include "app/batchxml.h"
 #include "base/texttabelle.h"
 #include "publishing/info_export.h"
 #include "publishing/infohtmldienste.h"
@@ -10,8 +11,8 @@ namespace {
 constexpr int kTextKeinProfil = 90108;  // no static Info profile
 constexpr int kTextFehlt = 90109;       // 1 interface export, 2 import, 3 XML transfer
 
-// The HTML output of a static Info profile is built; the interfaces and the
-// XML transfer answer that they are missing.
+// The HTML output of a static Info profile and the XML transfer are built;
+// the interfaces answer that they are missing.
 class CFehlendeAktionen final : public IBatchAktionen {
 public:
     CBatchErgebnis Export(int /*nummer*/, const std::string& /*pfad*/) override { return Fehlt(1); }
@@ -29,7 +30,7 @@ public:
         if (ergebnis == -1 && fehlertext.empty()) fehlertext = LinguaText(kTextKeinProfil);
         return {CBatchErgebnis::kFehler, fehlertext};
     }
-    CBatchErgebnis Xml(const std::string& /*pfad*/) override { return Fehlt(3); }
+    CBatchErgebnis Xml(const std::string& pfad) override { return XmlBatchExport(pfad); }
 
 private:
     static CBatchErgebnis Fehlt(int zeile) { return {CBatchErgebnis::kNichtVorhanden, LinguaText(kTextFehlt, zeile)}; }

@@ -170,12 +170,12 @@ TEST_F(Batch, UnbuiltSubsystemFailsLoudlyOnce)
         EXPECT_EQ(m_Fehler.str(), "horix: it went wrong\n");
         EXPECT_FALSE(Gespeichert());
     }
-    // The actions of this build: the XML transfer is not there yet; the
-    // HTML output needs a defined static profile.
+    // The actions of this build: an XML file that cannot be written fails
+    // the run; the HTML output needs a defined static profile.
     std::ostringstream fehler;
-    EXPECT_EQ(RunBatchAction(ParseKommandozeile({"--xml=/x"}).optionen, StandardBatchAktionen(), fehler),
-              kBatchNichtVorhanden);
-    EXPECT_EQ(fehler.str(), "horix: die XML-Übertragung ist in diesem Programm nicht vorhanden\n");
+    EXPECT_EQ(RunBatchAction(ParseKommandozeile({"--xml=/fehlt/x.xml"}).optionen, StandardBatchAktionen(), fehler),
+              kBatchFehler);
+    EXPECT_EQ(fehler.str(), "horix: Nicht spezifizierter Fehler: /fehlt/x.xml\n");
     std::ostringstream html;
     EXPECT_NE(RunBatchAction(ParseKommandozeile({"--html=/www"}).optionen, StandardBatchAktionen(), html),
               kBatchErledigt);

@@ -965,6 +965,21 @@ TEST_F(Rundgang, IrishReturnsSheetAndDiagnosisWindow)
             befunde.push_back({befund::kText, "the window is titled " + fenster.windowTitle().toStdString()});
     });
     EXPECT_EQ(GetLandKz(), land);
+// The exchange sheets of Clus/Unio (a file each way) and Dataset (a folder
+// each way).
+TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)
+{
+    Gehen("unio_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("unio_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
+    Gehen("dataset_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    Gehen("dataset_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
+TEST_F(Rundgang, XmlSheetWithItsPages)
+{
+    Gehen("xml_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("xml_export", SheetSeite(2, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
     Melden();
 }
 

@@ -177,6 +177,14 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"winprosa_import", {}, 30157, 0, nullptr, "Importieren von Winprosa"},
     SRundgangSchritt{"winprosa_export", {}, 30157, 0, nullptr, "Exportieren für Winprosa"},
     SRundgangSchritt{"xxltools", {}, 30130},
+    // The Dutch exchange file of Clus/Unio and the Irish Dataset files.
+    SRundgangSchritt{"unio_import", {}, 30283, 0, nullptr, "Import/Export Unio"},
+    SRundgangSchritt{"unio_export", {}, 30283, 0, nullptr, "NL Unio"},
+    SRundgangSchritt{"dataset_import", {}, 30102, 0, nullptr, "Import from Rolls"},
+    SRundgangSchritt{"dataset_export", {}, 30102, 0, nullptr, "Export to Rolls"},
+    // The program's own XML interchange document.
+    SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
+    SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

@@ -27,9 +27,12 @@
 #include "interfaces/germany/ui/stptransferseiten.h"
 #include "interfaces/germany/ui/winprosaseiten.h"
 #include "interfaces/germany/ui/xxltoolsseiten.h"
+#include "interfaces/other/ui/datasetseiten.h"
+#include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "interfaces/other/ui/tlrexportseite.h"
+#include "interfaces/ui/xmlseiten.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
 #include "settings/ui/assistent.h"
@@ -61,6 +64,9 @@ constexpr int kKursdaten = 30156;
 constexpr int kWinprosa = 30157;
 constexpr int kXxlTools = 30130;
 constexpr int kTimetablingReturns = 30121;
+constexpr int kUnio = 30283;
+constexpr int kDataset = 30102;
+constexpr int kXmlImportExport = 30247;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -111,6 +117,9 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner); });
     weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner); });
     weg.Registrieren(kTimetablingReturns, [owner](int) { OnTimetablingReturns(owner); });
+    weg.Registrieren(kUnio, [owner](int) { OnImExUnio(owner); });
+    weg.Registrieren(kDataset, [owner](int) { OnDataset(owner); });
+    weg.Registrieren(kXmlImportExport, [owner](int) { OnXmlImportExport(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
