@@ -965,6 +965,9 @@ TEST_F(Rundgang, IrishReturnsSheetAndDiagnosisWindow)
             befunde.push_back({befund::kText, "the window is titled " + fenster.windowTitle().toStdString()});
     });
     EXPECT_EQ(GetLandKz(), land);
+    Melden();
+}
+
 // The exchange sheets of Clus/Unio (a file each way) and Dataset (a folder
 // each way).
 TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)
