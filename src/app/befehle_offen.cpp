@@ -29,7 +29,7 @@ constexpr std::array kOffen{
     SBereich{30101, 30101},
     SBereich{30110, 30110},
     SBereich{30114, 30116},
-    SBereich{30121, 30124},
+    SBereich{30122, 30124},
     SBereich{30126, 30126},
     SBereich{30128, 30129},
     SBereich{30132, 30132},

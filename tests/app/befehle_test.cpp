@@ -165,7 +165,7 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30101, 30101, "interfaces of countries"},
         {30110, 30110, "interfaces of countries"},
         {30114, 30116, "interfaces: DIF absences"},
-        {30121, 30124, "interfaces of countries"},
+        {30122, 30124, "interfaces of countries"},
         {30126, 30126, "interfaces of countries"},
         {30128, 30129, "interfaces: DIF course choices"},
         {30132, 30132, "interfaces: DIF substitutions"},

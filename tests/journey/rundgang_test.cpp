@@ -44,7 +44,10 @@
 #include "calendar/ui/kalendergrid.h"
 #include "calendar/ui/schuljkalender_ferien.h"
 #include "base/happ.h"
+#include "base/land.h"
 #include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
+#include "interfaces/other/ui/tlrdiagview.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
 #include "grid/ui/vsflexgridex.h"
@@ -939,6 +942,29 @@ TEST_F(Rundgang, CourseDataSheetsWithTheirPages)
     Gehen("winprosa_import", SheetSeite(2, {"Importdatei", "&Kurswahlen vor dem Import löschen", "&Importieren"}));
     Gehen("winprosa_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
     Gehen("xxltools", SheetSeite(1, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
+// The Irish returns on the demo school set to Ireland: the export page with
+// its run number, output choices and buttons; Validate lists the school's
+// problems in the TLR diagnosis window, and the school's country stays.
+TEST_F(Rundgang, IrishReturnsSheetAndDiagnosisWindow)
+{
+    const std::string land = GetLandKz();
+    Gehen("tlr_export", SheetSeite(2, {"Exportverzeichnis", "Run No.: 1", "&all", "only &Files", "only Report TL&1",
+                                       "only Report TL&3", "Pre&view TL1", "Pre&view TL3", "&Validate",
+                                       "&Exportieren"}));
+    Gehen("tlr_diagnose", [](QWidget& fenster, CBefunde& befunde) {
+        const auto* view = fenster.findChild<CTLRDiagView*>();
+        if (view == nullptr) return;  // the sheet and a message on the way
+        const CVSFlexGrid& g = view->Grid();
+        if (g.GetCols() != 6 || g.GetTextMatrix(0, 0) != "Nr" || g.GetTextMatrix(0, 5) != "Element")
+            befunde.push_back({befund::kText, "the six columns are not headed Nr ... Element"});
+        if (g.GetRows() < 2) befunde.push_back({befund::kLeer, "no problem is listed"});
+        if (fenster.windowTitle() != QStringLiteral("TLR Diagnosis"))
+            befunde.push_back({befund::kText, "the window is titled " + fenster.windowTitle().toStdString()});
+    });
+    EXPECT_EQ(GetLandKz(), land);
     Melden();
 }
 

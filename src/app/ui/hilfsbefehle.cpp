@@ -35,6 +35,7 @@
 #include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
+#include "interfaces/other/ui/tlrexportseite.h"
 #include "interfaces/ui/xmlseiten.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
@@ -66,6 +67,7 @@ constexpr int kMagellan = 30239;
 constexpr int kKursdaten = 30156;
 constexpr int kWinprosa = 30157;
 constexpr int kXxlTools = 30130;
+constexpr int kTimetablingReturns = 30121;
 constexpr int kUnio = 30283;
 constexpr int kDataset = 30102;
 constexpr int kXmlImportExport = 30247;
@@ -121,6 +123,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kKursdaten, [owner](int) { OnImExKursdaten(owner); });
     weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner); });
     weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner); });
+    weg.Registrieren(kTimetablingReturns, [owner](int) { OnTimetablingReturns(owner); });
     weg.Registrieren(kUnio, [owner](int) { OnImExUnio(owner); });
     weg.Registrieren(kDataset, [owner](int) { OnDataset(owner); });
     weg.Registrieren(kXmlImportExport, [owner](int) { OnXmlImportExport(owner); });
