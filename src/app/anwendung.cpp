@@ -27,6 +27,7 @@
 #include "courses/kursstudmatrix_fenster.h"
 #include "courses/skw_fenster.h"
 #include "interfaces/formatsuche.h"
+#include "interfaces/germany/kvusonderexporte.h"
 #include "substitution/klausur_vtrdienste.h"
 #include "settings/zrpruefung.h"
 #include "substitution/taverodienste.h"
@@ -212,6 +213,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     VtrSchuljahrAnmelden();
     KalenderDiensteAnmelden();
     ZeitrasterPruefungAnmelden();
+    KvuSonderExporteAnmelden();
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
     SetAltOptZeileLeser(&ReadAltOptZeile);

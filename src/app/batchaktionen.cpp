@@ -1,6 +1,11 @@
 #include "app/batchaktionen.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "base/linguaformat.h"
 #include "base/texttabelle.h"
+#include "interfaces/kvudateien.h"
 #include "publishing/info_export.h"
 #include "publishing/infohtmldienste.h"
 
@@ -9,13 +14,27 @@ namespace {
 // The batch run's own texts.
 constexpr int kTextKeinProfil = 90108;  // no static Info profile
 constexpr int kTextFehlt = 90109;       // 1 interface export, 2 import, 3 XML transfer
+constexpr int kTextKvuDatei = 90157;    // 1 not written, 2 not read
 
 // The HTML output of a static Info profile is built; the interfaces and the
 // XML transfer answer that they are missing.
 class CFehlendeAktionen final : public IBatchAktionen {
 public:
-    CBatchErgebnis Export(int /*nummer*/, const std::string& /*pfad*/) override { return Fehlt(1); }
-    CBatchErgebnis Import(int /*nummer*/, const std::string& /*pfad*/, char /*trenner*/) override { return Fehlt(2); }
+    CBatchErgebnis Export(int nummer, const std::string& pfad) override
+    {
+        return KvuErgebnis(ExportKvuDatei(nummer, pfad, 0), 1);
+    }
+    CBatchErgebnis Import(int nummer, const std::string& pfad, char trenner) override
+    {
+        // Without a file named each number reads the file its export writes.
+        std::string datei = pfad;
+        if (datei.empty()) {
+            datei = KvuDateiName(nummer, {}).string();
+            std::error_code fehler;
+            if (!std::filesystem::is_regular_file(datei, fehler)) return {CBatchErgebnis::kKeineDatei, {}};
+        }
+        return KvuErgebnis(ImportKvuDatei(nummer, datei, trenner), 2);
+    }
     CBatchErgebnis Html(const std::string& ordner, int profil) override
     {
         // Without the interface's services the pages are written through
@@ -32,6 +51,13 @@ public:
     CBatchErgebnis Xml(const std::string& /*pfad*/) override { return Fehlt(3); }
 
 private:
+    // A file that could not be written (line 1) or read (line 2).
+    static CBatchErgebnis KvuErgebnis(const SKvuErgebnis& kvu, int zeile)
+    {
+        if (kvu.ergebnis >= 0) return {};
+        return {CBatchErgebnis::kFehler,
+                FormatLinguaText(kTextKvuDatei, zeile, kvu.datei.string().c_str(), kvu.fehler.c_str())};
+    }
     static CBatchErgebnis Fehlt(int zeile) { return {CBatchErgebnis::kNichtVorhanden, LinguaText(kTextFehlt, zeile)}; }
 };
 
