@@ -31,6 +31,8 @@ void SetFeldWennNichtLeer(const CImExSatzKern& satz, int n, std::string& text)
 void CLe::WriteImEx(CImExSatzKern& satz) const
 {
     CElement::WriteImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     satz.SetFeld(20, m_strVorname);
     satz.SetFeld(21, m_strTitel);
     satz.SetFeld(24, m_strStatus);
@@ -75,6 +77,8 @@ void CLe::WriteImEx(CImExSatzKern& satz) const
 void CLe::ReadImEx(CImExSatzKern& satz)
 {
     CElement::ReadImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     satz.ApplyFeld(20, m_strVorname);
     satz.ApplyFeld(21, m_strTitel);
     satz.ApplyFeld(24, m_strStatus);
