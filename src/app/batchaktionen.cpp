@@ -6,6 +6,7 @@
 #include "base/linguaformat.h"
 #include "base/texttabelle.h"
 #include "interfaces/kvudateien.h"
+#include "model/periodenverw.h"
 #include "publishing/info_export.h"
 #include "publishing/infohtmldienste.h"
 
@@ -33,7 +34,12 @@ public:
             std::error_code fehler;
             if (!std::filesystem::is_regular_file(datei, fehler)) return {CBatchErgebnis::kKeineDatei, {}};
         }
-        return KvuErgebnis(ImportKvuDatei(nummer, datei, trenner), 2);
+        const CBatchErgebnis ergebnis = KvuErgebnis(ImportKvuDatei(nummer, datei, trenner), 2);
+        // The data file writes the periods' copies: they take what the
+        // import put into the active period's lists.
+        CPeriodenVerw& perioden = ThePeriodenVerw();
+        perioden.Wechseln(perioden.m_pAktivePeriode, nullptr, 0);
+        return ergebnis;
     }
     CBatchErgebnis Html(const std::string& ordner, int profil) override
     {
