@@ -9,13 +9,13 @@
 #include <string>
 
 #include "base/happ.h"
-#include "base/pfade.h"
 #include "interfaces/difdateien.h"
 #include "interfaces/imexwalkschule.h"
 #include "interfaces/kvudateien.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/untfolg.h"
+#include "support/arbeitsordner.h"
 #include "support/dateitext.h"
 #include "support/testenv.h"
 
@@ -28,25 +28,19 @@ protected:
     void SetUp() override
     {
         ImExWalkTest::SetUp();
-        m_Ordner = Ordner();
-        m_Vorher = fs::current_path();
-        fs::create_directories(m_Ordner / "arbeit");
-        fs::current_path(m_Ordner / "arbeit");
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = m_Ordner / "konfig";
-        fs::create_directories(plattform.konfigOrdner);
-        m_pApp = std::make_unique<CHApp>(plattform);
+        m_pArbeit = std::make_unique<CArbeitsordner>(Ordner());
+        m_Ordner = m_pArbeit->Ordner();
+        m_pApp = &m_pArbeit->App();
     }
     void TearDown() override
     {
-        m_pApp.reset();
-        fs::current_path(m_Vorher);
+        m_pArbeit.reset();
         ImExWalkTest::TearDown();
     }
 
+    std::unique_ptr<CArbeitsordner> m_pArbeit;
     fs::path m_Ordner;
-    fs::path m_Vorher;
-    std::unique_ptr<CHApp> m_pApp;
+    CHApp* m_pApp = nullptr;
 };
 
 TEST_F(KvuDateienTest, TheFileOfANumberFollowsThePathOrTheDefaultFolder)

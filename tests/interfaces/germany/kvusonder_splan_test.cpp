@@ -9,11 +9,11 @@
 #include <string>
 
 #include "base/happ.h"
-#include "base/pfade.h"
 #include "interfaces/germany/kvusonderexporte.h"
 #include "interfaces/germany/splan.h"
 #include "interfaces/kvudateien.h"
 #include "kursschnittstellen.h"
+#include "support/arbeitsordner.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -25,27 +25,21 @@ protected:
     void SetUp() override
     {
         KursSchnittstellenTest::SetUp();
-        m_Ordner = testenv::FreshDir("kvu_sonder");
-        m_Vorher = fs::current_path();
-        fs::create_directories(m_Ordner / "arbeit");
-        fs::current_path(m_Ordner / "arbeit");
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = m_Ordner / "konfig";
-        fs::create_directories(plattform.konfigOrdner);
-        m_pApp = std::make_unique<CHApp>(plattform);
+        m_pArbeit = std::make_unique<CArbeitsordner>(testenv::FreshDir("kvu_sonder"));
+        m_Ordner = m_pArbeit->Ordner();
+        m_pApp = &m_pArbeit->App();
         KvuSonderExporteAnmelden();
         testenv::Meldungen().Clear();
     }
     void TearDown() override
     {
-        m_pApp.reset();
-        fs::current_path(m_Vorher);
+        m_pArbeit.reset();
         KursSchnittstellenTest::TearDown();
     }
 
+    std::unique_ptr<CArbeitsordner> m_pArbeit;
     fs::path m_Ordner;
-    fs::path m_Vorher;
-    std::unique_ptr<CHApp> m_pApp;
+    CHApp* m_pApp = nullptr;
 };
 
 TEST_F(KvuSonderTest, NumberTwoHundredOneWritesTheXxlToolsFileWithoutItsHeader)
