@@ -145,6 +145,8 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"winprosa_import", {}, 30157, 0, nullptr, "Importieren von Winprosa"},
     SRundgangSchritt{"winprosa_export", {}, 30157, 0, nullptr, "Exportieren für Winprosa"},
     SRundgangSchritt{"xxltools", {}, 30130},
+    // The standard files for S-Plan.
+    SRundgangSchritt{"splan", {}, 30232},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},
