@@ -26,6 +26,7 @@
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstudmatrix_fenster.h"
 #include "courses/skw_fenster.h"
+#include "interfaces/estat/estatdienste.h"
 #include "interfaces/formatsuche.h"
 #include "interfaces/germany/kvusonderexporte.h"
 #include "substitution/klausur_vtrdienste.h"
@@ -223,6 +224,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     StpDiensteAnmelden();
     FensterGruppenSucheAnmelden();
     VtrNachLadenAnmelden();
+    EStatDiensteAnmelden();
     m_pUmgebung = &umgebung;
     m_pNachLaden = std::make_unique<CShellNachLaden>(
         NachLadenDienste(),

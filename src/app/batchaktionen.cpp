@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/batchxml.h"
 #include "base/linguaformat.h"
 #include "base/texttabelle.h"
 #include "interfaces/kvudateien.h"
@@ -14,11 +15,10 @@ namespace {
 
 // The batch run's own texts.
 constexpr int kTextKeinProfil = 90108;  // no static Info profile
-constexpr int kTextFehlt = 90109;       // 1 interface export, 2 import, 3 XML transfer
 constexpr int kTextKvuDatei = 90157;    // 1 not written, 2 not read
 
-// The HTML output of a static Info profile is built; the interfaces and the
-// XML transfer answer that they are missing.
+// Every action is built: the interface export and import of the numbered
+// files, the HTML output of a static Info profile and the XML transfer.
 class CFehlendeAktionen final : public IBatchAktionen {
 public:
     CBatchErgebnis Export(int nummer, const std::string& pfad) override
@@ -54,7 +54,7 @@ public:
         if (ergebnis == -1 && fehlertext.empty()) fehlertext = LinguaText(kTextKeinProfil);
         return {CBatchErgebnis::kFehler, fehlertext};
     }
-    CBatchErgebnis Xml(const std::string& /*pfad*/) override { return Fehlt(3); }
+    CBatchErgebnis Xml(const std::string& pfad) override { return XmlBatchExport(pfad); }
 
 private:
     // A file that could not be written (line 1) or read (line 2).
@@ -64,7 +64,6 @@ private:
         return {CBatchErgebnis::kFehler,
                 FormatLinguaText(kTextKvuDatei, zeile, kvu.datei.string().c_str(), kvu.fehler.c_str())};
     }
-    static CBatchErgebnis Fehlt(int zeile) { return {CBatchErgebnis::kNichtVorhanden, LinguaText(kTextFehlt, zeile)}; }
 };
 
 }  // namespace

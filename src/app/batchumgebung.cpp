@@ -1,6 +1,7 @@
 #include "app/batchumgebung.h"
 
 #include "base/winstil.h"
+#include "interfaces/estat/estatdaten.h"
 #include "publishing/infoausgabe.h"
 #include "settings/assistent_zeilen.h"
 
@@ -10,4 +11,5 @@ void CBatchUmgebung::DatenLeeren()
 {
     TheInfoAusgabe().Reset();
     TheAssistUnterrichte().Leeren();
+    GetEStatDaten().Reset();
 }

@@ -20,6 +20,7 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
+#include "interfaces/estat/estatordner.h"
 #include "model/bundesland.h"
 
 namespace {
@@ -310,7 +311,8 @@ CSupportAngaben SupportAngabenSammeln()
     a.logDatei = GetLogDatei();
     a.land = GetLandKz();
     a.bundesland = GetBundeslandKz();
-    // Gap: the E-Stat folder comes with the E-Stat interface.
+    // The E-Stat files go with the archive only in Baden-Wuerttemberg.
+    if (a.land == "DE" && a.bundesland == "BAWU") a.estatOrdner = GetEStatDatenOrdner();
     const char* drucker = std::getenv("PRINTER");
     a.drucker = drucker != nullptr ? drucker : "";
     a.buildDatum = CHApp::BuildDate();

@@ -137,10 +137,15 @@ int AlleLbefLoeschen()
     return entfernt;
 }
 
-std::vector<CEStatEintrag> LbefEStatListe(LbefListe /*liste*/)
+std::vector<CEStatEintrag> LbefEStatListe(LbefListe liste)
 {
-    // Gap: the qualification kinds, teaching subjects and exam references
-    // come from the E-Stat value tables once the E-Stat data is read.
+    // The qualification kinds, teaching subjects and exam references of the
+    // E-Stat value tables, with their whole keys.
+    switch (liste) {
+    case LbefListe::Art: return EStatListe64(0x4000);
+    case LbefListe::Lehrfach: return EStatListe64(0x8000);
+    case LbefListe::Pruefbezug: return EStatListe64(0x10000);
+    }
     return {};
 }
 

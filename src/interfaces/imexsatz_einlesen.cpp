@@ -193,6 +193,7 @@ int CImExSatz::ImportGruppe()
     auto* gru = liste != nullptr ? dynamic_cast<CGru*>(liste->FindByName(GetFeld(0), CElListe::kNameAnlegen)) : nullptr;
     if (gru == nullptr) return 1;
     ApplyFeld(4, gru->m_strLangname);
+    ApplyFeld(10, gru->m_strFremddaten);
     if (const std::string von = GetFeld(5); !von.empty()) {
         gru->m_Von = DatumFromText(von, 0);
         gru->m_nDatumFlags &= static_cast<std::uint8_t>(~CGru::kVonLeer);

@@ -165,6 +165,8 @@ int CImExSatz::ExportGruppe()
     SetFeld(4, gru->m_strLangname);
     if (!gru->m_Von.IsEmpty()) SetFeldDatum(5, gru->m_Von);
     if (!gru->m_Bis.IsEmpty()) SetFeldDatum(6, gru->m_Bis);
+    // The foreign data, as every element kind carries it.
+    if (!gru->m_strFremddaten.empty()) SetFeld(10, gru->m_strFremddaten);
     return 0;
 }
 

@@ -17,10 +17,15 @@ void WriteImExAlias(const CElement& element, CImExSatzKern& satz)
         FindAliasEl(const_cast<CElement*>(&element), {}, CAliasIter::kAktuellePeriode, 0);
     if (alias == nullptr) return;
     satz.SetFeld(3, alias->m_strName);
+    satz.SetFeldInt(4, ImExAliasFlags(*alias));
+}
+
+int ImExAliasFlags(const CAlias& alias)
+{
     int flags = 0;
-    if ((alias->m_nFlags & CAlias::kStundenplan) != 0) flags |= 2;
-    if ((alias->m_nFlags & CAlias::kBehoerde) != 0) flags |= 1;
-    satz.SetFeldInt(4, flags);
+    if ((alias.m_nFlags & CAlias::kStundenplan) != 0) flags |= 2;
+    if ((alias.m_nFlags & CAlias::kBehoerde) != 0) flags |= 1;
+    return flags;
 }
 
 void ReadImExAlias(CElement& element, const CImExSatzKern& satz)

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class CAlias;
 class CDatum;
 class CElement;
 class CImExSatzKern;
@@ -17,6 +18,7 @@ inline constexpr int kImExArtKlasse = 4;
 inline constexpr int kImExArtAbteilung = 6;
 inline constexpr int kImExArtBeschreibung = 7;
 inline constexpr int kImExArtGruppe = 9;
+inline constexpr int kImExArtLehrbefaehigung = 15;
 inline constexpr int kImExArtStTafel = 18;
 
 // A record of kinds 25 to 28: a time request of a teacher, class, room or
@@ -25,6 +27,9 @@ inline constexpr int kImExArtStTafel = 18;
 
 // Fields 3 and 4: the name of the element's own alias and its flags.
 void WriteImExAlias(const CElement& element, CImExSatzKern& satz);
+// An alias's flags as the record's field 4 gives them: 1 for the
+// authorities, 2 for the timetable.
+[[nodiscard]] int ImExAliasFlags(const CAlias& alias);
 // Field 3 not empty: the element's own alias is found or created and named.
 void ReadImExAlias(CElement& element, const CImExSatzKern& satz);
 

@@ -30,6 +30,10 @@ void SetFeldWennNichtLeer(const CImExSatzKern& satz, int n, std::string& text)
 
 void CLe::WriteImEx(CImExSatzKern& satz) const
 {
+    if (satz.GetSatzArt(0) == kImExArtLehrbefaehigung) {
+        WriteImExLbef(satz);
+        return;
+    }
     CElement::WriteImEx(satz);
     // A time request carries the slot in the fields of the kind's own.
     if (IstImExZeitwunsch(satz)) return;
@@ -76,6 +80,10 @@ void CLe::WriteImEx(CImExSatzKern& satz) const
 
 void CLe::ReadImEx(CImExSatzKern& satz)
 {
+    if (satz.GetSatzArt(0) == kImExArtLehrbefaehigung) {
+        ReadImExLbef(satz);
+        return;
+    }
     CElement::ReadImEx(satz);
     // A time request carries the slot in the fields of the kind's own.
     if (IstImExZeitwunsch(satz)) return;

@@ -134,8 +134,7 @@ void CUnt::WriteImEx(CImExSatzKern& satz)
     satz.SetFeld(1, m_strText2);
     if (const CAlias* alias = FindAliasUnt(this, {}, 0); alias != nullptr) {
         satz.SetFeld(3, alias->m_strName);
-        satz.SetFeldInt(4, ((alias->m_nFlags & CAlias::kStundenplan) != 0 ? 2 : 0) |
-                               ((alias->m_nFlags & CAlias::kBehoerde) != 0 ? 1 : 0));
+        satz.SetFeldInt(4, ImExAliasFlags(*alias));
     }
     const bool halb = (m_nFlags & kHalbeStunde) != 0;
     satz.SetFeldInt(5, m_nStunden * kZwoelftel - (halb ? kZwoelftel / 2 : 0));

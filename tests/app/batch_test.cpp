@@ -12,6 +12,7 @@
 #include "app/batchumgebung.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
+#include "interfaces/estat/estatdaten.h"
 #include "model/periodenverw.h"
 #include "planning/planbefund.h"
 #include "publishing/infoausgabe.h"
@@ -177,12 +178,12 @@ TEST_F(Batch, UnbuiltSubsystemFailsLoudlyOnce)
         EXPECT_EQ(m_Fehler.str(), "horix: it went wrong\n");
         EXPECT_FALSE(Gespeichert());
     }
-    // The actions of this build: the XML transfer is not there yet; the
-    // HTML output needs a defined static profile.
+    // The actions of this build: an XML file that cannot be written fails
+    // the run; the HTML output needs a defined static profile.
     std::ostringstream fehler;
-    EXPECT_EQ(RunBatchAction(ParseKommandozeile({"--xml=/x"}).optionen, StandardBatchAktionen(), fehler),
-              kBatchNichtVorhanden);
-    EXPECT_EQ(fehler.str(), "horix: die XML-Übertragung ist in diesem Programm nicht vorhanden\n");
+    EXPECT_EQ(RunBatchAction(ParseKommandozeile({"--xml=/fehlt/x.xml"}).optionen, StandardBatchAktionen(), fehler),
+              kBatchFehler);
+    EXPECT_EQ(fehler.str(), "horix: Nicht spezifizierter Fehler: /fehlt/x.xml\n");
     std::ostringstream html;
     EXPECT_NE(RunBatchAction(ParseKommandozeile({"--html=/www"}).optionen, StandardBatchAktionen(), html),
               kBatchErledigt);
@@ -362,6 +363,24 @@ TEST(BatchUmgebungInfo, ClosingTheDocumentForgetsTheWizardsLessons)
     doc->OnCloseDocument();
     EXPECT_FALSE(TheAssistUnterrichte().Enthaelt(1));
     EXPECT_TRUE(TheAssistUnterrichte().Text().empty());
+}
+
+TEST(BatchUmgebungInfo, ClosingTheDocumentEmptiesTheEStatData)
+{
+    CBatchUmgebung umgebung(true);
+    const CUmgebungInstallation installation(umgebung);
+    auto doc = std::make_unique<CHDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument(testenv::DemoKopie()));
+    CEStatDaten& daten = GetEStatDaten();
+    daten.TabelleVonFlag(0x8000)->push_back(std::make_unique<CEStatWert>());
+    daten.m_nGeladen = 0x8000;
+    daten.m_bStudentenGelesen = 1;
+    daten.m_strDienststelle = "04123";
+    doc->OnCloseDocument();
+    EXPECT_TRUE(daten.TabelleVonFlag(0x8000)->empty());
+    EXPECT_EQ(daten.m_nGeladen, 0);
+    EXPECT_EQ(daten.m_bStudentenGelesen, 0);
+    EXPECT_EQ(daten.m_strDienststelle, "04123");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         {{"--date=garbage", "--html=" + aus.string(), s}, kKommandozeilenFehler, "das Datum 'garbage' lässt sich nicht lesen"},
         // Without a batch option the window needs a display.
         {{s}, 1, "keine Anzeige"},
-        {{"--xml=" + (aus / "t.xml").string(), s}, kBatchNichtVorhanden, "XML-Übertragung ist in diesem Programm nicht vorhanden"},
+        {{"--xml=" + (ordner / "fehlt" / "t.xml").string(), s}, kBatchFehler, "Nicht spezifizierter Fehler: "},
         {{"--imp3=" + (ordner / "unlesbar.txt").string(), s}, kBatchFehler, "lässt sich nicht lesen"},
         {{"--imp3=" + (ordner / "fehlt.txt").string(), s}, kBatchFehler, "gibt es nicht"},
         // A folder that is not there is no file to write.
@@ -141,6 +141,14 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         EXPECT_EQ(InhaltBatchprozess(e.path()).find("class=\"warn\""), std::string::npos) << e.path();
     }
     EXPECT_EQ(seiten, 14 + 31 + 28);
+    EXPECT_EQ(InhaltBatchprozess(schule), vorher);
+
+    // The XML document of the demo school, silently.
+    const fs::path xml = ordner / "schule.xml";
+    const Ergebnis xmlExport = Starte({"--xml=" + xml.string(), s}, ordner);
+    EXPECT_EQ(xmlExport.code, kBatchErledigt);
+    EXPECT_EQ(xmlExport.fehler, "");
+    EXPECT_NE(InhaltBatchprozess(xml).find("<lessons>"), std::string::npos);
     EXPECT_EQ(InhaltBatchprozess(schule), vorher);
 }
 

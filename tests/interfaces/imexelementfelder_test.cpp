@@ -15,6 +15,7 @@
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/kla.h"
+#include "model/lbef.h"
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/schule.h"
@@ -276,6 +277,47 @@ TEST_F(ImExElementFelderTest, CurriculumLines)
     EXPECT_EQ(aus.GetFeld(6), "MA");
     EXPECT_EQ(aus.GetFeld(7), "4");
     EXPECT_EQ(aus.GetFeldRaw(8), "");
+}
+
+TEST_F(ImExElementFelderTest, TeachingQualificationsCarryNoTeacherFields)
+{
+    CLe& hugo = *m_Schule.hugo;
+    hugo.m_strVorname = "Hugo";
+    SetAliasName(m_Schule.ma, -1, "MAT");
+    m_Schule.ma->m_strFremdschluessel = "F-7";
+    CImExSatz satz(kImExLehrbefaehigung);
+    satz.SetZeile(0, "Hugo", CImExSatz::kFeldErsetzen);
+    satz.SetFeld(20, "MA");
+    satz.SetFeld(21, "5");
+    hugo.ReadImEx(satz);
+    // The entry of the subject is updated, another one appended.
+    satz.SetFeld(21, "7");
+    hugo.ReadImEx(satz);
+    satz.SetFeld(20, "DE");
+    satz.SetFeld(21, "");
+    satz.SetFeld(22, "10");
+    hugo.ReadImEx(satz);
+    EXPECT_EQ(hugo.m_strVorname, "Hugo") << "field 20 is the subject here";
+    ASSERT_EQ(hugo.m_aLbef.size(), 2U);
+    EXPECT_EQ(hugo.m_aLbef[0].m_strFach, "MA");
+    EXPECT_EQ(hugo.m_aLbef[0].m_nVon, 7);
+    EXPECT_NE(hugo.m_aLbef[0].m_nFlags & CLbef::kBisLeer, 0);
+    EXPECT_NE(hugo.m_aLbef[1].m_nFlags & CLbef::kVonLeer, 0);
+    EXPECT_EQ(hugo.m_aLbef[1].m_nBis, 10);
+
+    CImExSatz aus(kImExLehrbefaehigung);
+    aus.SetSubPositionen(0, -1, -1);
+    hugo.WriteImEx(aus);
+    int zeilenArt = -1;
+    EXPECT_EQ(aus.GetZeile(zeilenArt), "Hugo");
+    EXPECT_EQ(aus.GetFeld(0), "Hugo");
+    EXPECT_EQ(aus.GetFeld(20), "MA");
+    EXPECT_EQ(aus.GetFeld(21), "7");
+    EXPECT_EQ(aus.GetFeldRaw(22), "");
+    EXPECT_EQ(aus.GetFeld(25), "F-7");
+    EXPECT_EQ(aus.GetFeld(23), "MAT");
+    EXPECT_EQ(aus.GetFeld(24), "3");
+    EXPECT_EQ(aus.GetFeldRaw(5), "") << "no common fields";
 }
 
 TEST_F(ImExElementFelderTest, TeacherFields)

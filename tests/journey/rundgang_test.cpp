@@ -942,6 +942,41 @@ TEST_F(Rundgang, CourseDataSheetsWithTheirPages)
     Melden();
 }
 
+// The exchange sheets of Clus/Unio (a file each way) and Dataset (a folder
+// each way).
+TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)
+{
+    Gehen("unio_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("unio_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
+    Gehen("dataset_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    Gehen("dataset_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
+TEST_F(Rundgang, XmlSheetWithItsPages)
+{
+    Gehen("xml_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("xml_export", SheetSeite(2, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
+    Melden();
+}
+
+// WinKD's folder with its switch; the folder of the Rheinland-Pfalz tables.
+TEST_F(Rundgang, WinKdAndRheinlandPfalzSheets)
+{
+    Gehen("winkd", SheetSeite(1, {"Importverzeichnis", "&Durchsuchen",
+                                  "Alternativkurse nur für nicht festgelegte Kurswahlen importieren", "&Importieren"}));
+    Gehen("rheinland_pfalz", SheetSeite(1, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
+// The GEP sheet: an import and an export page, each on a folder.
+TEST_F(Rundgang, GepSheetWithItsPages)
+{
+    Gehen("gep_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    Gehen("gep_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
 TEST_F(Rundgang, SPlanSheetWithItsFolder)
 {
     Gehen("splan", SheetSeite(1, {"Exportverzeichnis", "&Exportieren"}));

@@ -145,6 +145,19 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"winprosa_import", {}, 30157, 0, nullptr, "Importieren von Winprosa"},
     SRundgangSchritt{"winprosa_export", {}, 30157, 0, nullptr, "Exportieren für Winprosa"},
     SRundgangSchritt{"xxltools", {}, 30130},
+    // The Dutch exchange file of Clus/Unio and the Irish Dataset files.
+    SRundgangSchritt{"unio_import", {}, 30283, 0, nullptr, "Import/Export Unio"},
+    SRundgangSchritt{"unio_export", {}, 30283, 0, nullptr, "NL Unio"},
+    SRundgangSchritt{"dataset_import", {}, 30102, 0, nullptr, "Import from Rolls"},
+    SRundgangSchritt{"dataset_export", {}, 30102, 0, nullptr, "Export to Rolls"},
+    // The program's own XML interchange document.
+    SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
+    SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},
+    // The WinKD import of Bavaria and the statistics of Rheinland-Pfalz.
+    SRundgangSchritt{"winkd", {}, 30138},
+    SRundgangSchritt{"rheinland_pfalz", {}, 30097},
+    SRundgangSchritt{"gep_import", {}, 30071, 0, nullptr, "GEP->Horix"},
+    SRundgangSchritt{"gep_export", {}, 30071, 0, nullptr, "Horix->GEP"},
     // The standard files for S-Plan.
     SRundgangSchritt{"splan", {}, 30232},
     // The department module's export and the current-lesson export.

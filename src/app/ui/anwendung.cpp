@@ -35,6 +35,7 @@
 #include "planning/ui/totaldiagdlg.h"
 #include "calendar/ui/perfindiagview.h"
 #include "substitution/ui/diagviewimpvtr.h"
+#include "interfaces/estat/estatdaten.h"
 #include "interfaces/germany/ui/brandenburgdiagview.h"
 #include "interfaces/other/ui/masterlistdlg.h"
 #include "calendar/ui/perfinoptsettingsps.h"
@@ -437,6 +438,8 @@ void CAnwendungUi::DatenLeeren()
     TheInfoAusgabe().Reset();
     // The wizard's lessons belong to the file just closed.
     TheAssistUnterrichte().Leeren();
+    // So do the E-Stat tables and the groups of external students.
+    GetEStatDaten().Reset();
 }
 
 void CAnwendungUi::ProgrammModusErneuern()

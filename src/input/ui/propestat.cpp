@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -367,12 +369,35 @@ CPropEstatSt::CPropEstatSt(CMaske* maske, QWidget* parent) : CErfSeite(maske, 'T
     m_pExtern = new QCheckBox(QStringLiteral("externer Student"), this);
     m_pExtern->setObjectName("17080");
     raster->addWidget(m_pExtern, 0, 0);
-    // Gap: the group "Studenten aus Schülerverwaltung" with "&Laden" and
-    // "&Speichern" of the external students file comes with the E-Stat
-    // exchange.
-    raster->setRowStretch(1, 1);
+    auto* gruppe = new QGroupBox(QStringLiteral("Studenten aus Schülerverwaltung"), this);
+    auto* knoepfe = new QHBoxLayout(gruppe);
+    m_pStudentenLaden = new QPushButton(QStringLiteral("&Laden"), gruppe);
+    m_pStudentenLaden->setObjectName("16842");
+    m_pStudentenSpeichern = new QPushButton(QStringLiteral("&Speichern"), gruppe);
+    m_pStudentenSpeichern->setObjectName("16841");
+    knoepfe->addWidget(m_pStudentenLaden);
+    knoepfe->addWidget(m_pStudentenSpeichern);
+    raster->addWidget(gruppe, 1, 0);
+    raster->setRowStretch(2, 1);
     connect(m_pExtern, &QCheckBox::clicked, this, &CPropEstatSt::OnExtern);
+    connect(m_pStudentenLaden, &QPushButton::clicked, this, &CPropEstatSt::OnStudentenLaden);
+    connect(m_pStudentenSpeichern, &QPushButton::clicked, this, [] {
+        if (IEStatDienste* dienste = GetEStatDienste()) dienste->StudentenSpeichern();
+    });
     Laden();
+}
+
+void CPropEstatSt::OnStudentenLaden()
+{
+    IEStatDienste* dienste = GetEStatDienste();
+    if (dienste == nullptr) return;
+    dienste->StudentenLaden();
+    // The student mask's grid shows the students read.
+    CMaske* maske = Maske();
+    if (maske != nullptr && maske->GetGrid() != nullptr) {
+        maske->m_bNeuAufbau = true;
+        maske->FillZeilen(0);
+    }
 }
 
 void CPropEstatSt::Laden()

@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
+class QPushButton;
 
 // Shared by the pages with a statistics text.
 class CStatistikSeite : public CErfSeite {
@@ -108,6 +109,10 @@ public:
 
 private:
     void OnExtern();
+    // "&Laden": the external students' file of the E-Stat folder.
+    void OnStudentenLaden();
 
     QCheckBox* m_pExtern = nullptr;
+    QPushButton* m_pStudentenLaden = nullptr;
+    QPushButton* m_pStudentenSpeichern = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "interfaces/germany/dedudtransfer.h"
-#include "interfaces/germany/exportanzahl.h"
+#include "interfaces/exportanzahl.h"
 #include "interfaces/germany/imexatlantis.h"
 #include "interfaces/imexsatz.h"
 

@@ -1,6 +1,6 @@
 #include "interfaces/dateifehler.h"
 #include "interfaces/germany/brandenburgtransfer.h"
-#include "interfaces/germany/exportanzahl.h"
+#include "interfaces/exportanzahl.h"
 
 #include <string_view>
 #include <utility>

@@ -11,7 +11,7 @@
 #include "courses/kursdaten_refresh.h"
 #include "courses/wahl_operationen.h"
 #include "grid/elementauswahl.h"
-#include "interfaces/germany/exportanzahl.h"
+#include "interfaces/exportanzahl.h"
 #include "interfaces/germany/imexibis.h"
 #include "interfaces/germany/imexibiskurs.h"
 #include "interfaces/imexsatz.h"

@@ -6,7 +6,7 @@
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/utf8.h"
-#include "interfaces/germany/exportanzahl.h"
+#include "interfaces/exportanzahl.h"
 #include "interfaces/imexsatz.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "interfaces/germany/exportanzahl.h"
+#include "interfaces/exportanzahl.h"
 #include "interfaces/germany/winprosatransfer.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/spaltenlesen.h"

@@ -6,7 +6,7 @@
 #include "base/happ.h"
 #include "base/pfade.h"
 #include "interfaces/dateifehler.h"
-#include "interfaces/germany/exportanzahl.h"
+#include "interfaces/exportanzahl.h"
 #include "interfaces/germany/imexlusd.h"
 #include "interfaces/imexsatz.h"
 

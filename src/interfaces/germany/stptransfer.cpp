@@ -6,7 +6,7 @@
 #include "base/happ.h"
 #include "base/land.h"
 #include "base/meldung.h"
-#include "interfaces/germany/exportanzahl.h"
+#include "interfaces/exportanzahl.h"
 #include "interfaces/germany/imexstpcurriculum.h"
 #include "interfaces/germany/imexstptransfer.h"
 #include "interfaces/imexsatz.h"

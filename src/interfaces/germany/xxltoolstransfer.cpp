@@ -4,7 +4,7 @@
 
 #include "base/happ.h"
 #include "base/meldung.h"
-#include "interfaces/germany/exportanzahl.h"
+#include "interfaces/exportanzahl.h"
 #include "interfaces/imexsatz.h"
 
 namespace {

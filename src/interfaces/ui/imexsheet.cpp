@@ -210,10 +210,10 @@ CImExPropertySheet::CImExPropertySheet(int titelText, QWidget* parent, int start
 {
 }
 
-int CImExPropertySheet::StartSeite(const std::string& schluessel)
+int CImExPropertySheet::StartSeite(const std::string& schluessel, int vorgabe)
 {
     const CHApp* app = CHApp::Get();
-    return app != nullptr && !schluessel.empty() ? app->GetSettingInt(kSektion, schluessel, 0, 1) : 0;
+    return app != nullptr && !schluessel.empty() ? app->GetSettingInt(kSektion, schluessel, vorgabe, 1) : vorgabe;
 }
 
 void CImExPropertySheet::AddPage(CImExPage* seite, const std::string& titel) { m_pReiter->addTab(seite, QtText(titel)); }

@@ -118,8 +118,8 @@ public:
     // under "PropSheet" (empty: the active page is not remembered).
     CImExPropertySheet(const std::string& titel, QWidget* parent, int startSeite, std::string schluessel);
     CImExPropertySheet(int titelText, QWidget* parent, int startSeite, std::string schluessel);
-    // The remembered start page of the key, 0 at first.
-    [[nodiscard]] static int StartSeite(const std::string& schluessel);
+    // The remembered start page of the key, `vorgabe` at first.
+    [[nodiscard]] static int StartSeite(const std::string& schluessel, int vorgabe = 0);
 
     void AddPage(CImExPage* seite, const std::string& titel);
     // Shows the start page (once every page is added).

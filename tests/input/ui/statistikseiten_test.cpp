@@ -6,11 +6,13 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "erfformtest.h"
 #include "input/ui/erfpropsheet.h"
 #include "model/element.h"
+#include "model/estatlisten.h"
 #include "model/landregeln.h"
 #include "model/student.h"
 #include "support/datenbankrecorder.h"
@@ -137,6 +139,45 @@ TEST_F(StatistikSeitenTest, TheExternalStudentBox)
     box->click();
     EXPECT_NE(anna->m_nStudentFlags & CStudent::kExtern, 0);
     EXPECT_TRUE(box->isChecked());
+}
+
+// Counts the calls of the student file's buttons.
+class CStudentDateiDienste final : public IEStatDienste {
+public:
+    std::vector<CEStatEintrag> Liste(std::uint32_t /*selektor*/, int /*unterId*/) override { return {}; }
+    std::vector<std::int64_t> Berufe(std::int64_t /*bildungsgang*/) override { return {}; }
+    int StudentenLaden() override
+    {
+        ++geladen;
+        return 0;
+    }
+    int StudentenSpeichern() override
+    {
+        ++gespeichert;
+        return 0;
+    }
+    int geladen = 0;
+    int gespeichert = 0;
+};
+
+TEST_F(StatistikSeitenTest, TheStudentFileButtonsLoadAndSaveTheExternalStudents)
+{
+    Land("BAWU");
+    CStudentDateiDienste dienste;
+    SetEStatDienste(&dienste);
+    auto* anna = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    Oeffnen('T');
+    Zeige(anna);
+    auto* laden = Control<QPushButton>(16842);
+    auto* speichern = Control<QPushButton>(16841);
+    ASSERT_NE(laden, nullptr);
+    ASSERT_NE(speichern, nullptr);
+    EXPECT_EQ(laden->text(), "&Laden");
+    laden->click();
+    speichern->click();
+    speichern->click();
+    EXPECT_EQ(dienste.geladen, 1);
+    EXPECT_EQ(dienste.gespeichert, 2);
 }
 
 }  // namespace

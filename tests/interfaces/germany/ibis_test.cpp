@@ -24,6 +24,7 @@
 #include "model/zeitraster.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
+#include "support/dateitext.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
@@ -50,19 +51,6 @@ void IbisSchreibe(const std::filesystem::path& datei, const std::string& text)
 {
     std::ofstream aus(datei, std::ios::binary);
     aus << text;
-}
-
-std::vector<std::string> IbisZeilen(const std::string& text)
-{
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        const std::size_t ende = text.find("\r\n", anfang);
-        zeilen.push_back(text.substr(anfang, ende - anfang));
-        if (ende == std::string::npos) break;
-        anfang = ende + 2;
-    }
-    return zeilen;
 }
 
 class IbisTest : public DeutschSchulTest {
@@ -268,7 +256,7 @@ protected:
     std::vector<std::string> Exportiert(int jahrgang, CKla* klasse)
     {
         EXPECT_EQ(IbisKursExport(m_Ordner.string(), jahrgang, klasse), 0);
-        return IbisZeilen(Lesen(m_Ordner / "kursibis.dat"));
+        return CrLfZeilen(Lesen(m_Ordner / "kursibis.dat"));
     }
 
     CFa* m_pD1 = nullptr;

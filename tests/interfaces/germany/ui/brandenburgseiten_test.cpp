@@ -17,7 +17,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "deutschschule.h"
-#include "sheetreiter.h"
+#include "support/ui/sheetreiter.h"
 #include "grid/ui/vsflexgrid.h"
 #include "interfaces/germany/brandenburgproblem.h"
 #include "interfaces/germany/ui/brandenburgdiagview.h"

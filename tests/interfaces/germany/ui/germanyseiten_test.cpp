@@ -13,7 +13,7 @@
 
 #include "base/ui/qttext.h"
 #include "deutschschule.h"
-#include "sheetreiter.h"
+#include "support/ui/sheetreiter.h"
 #include "interfaces/germany/ui/atlantisseiten.h"
 #include "interfaces/germany/ui/dedudseiten.h"
 #include "model/elliste.h"

@@ -16,7 +16,7 @@
 #include "interfaces/germany/ui/ibisseiten.h"
 #include "model/kursplanung.h"
 #include "model/student.h"
-#include "sheetreiter.h"
+#include "support/ui/sheetreiter.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
 

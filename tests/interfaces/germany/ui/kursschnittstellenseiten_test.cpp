@@ -13,7 +13,7 @@
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "kursschnittstellen.h"
 #include "model/student.h"
-#include "sheetreiter.h"
+#include "support/ui/sheetreiter.h"
 #include "support/kalenderuhr.h"
 #include "support/testenv.h"
 

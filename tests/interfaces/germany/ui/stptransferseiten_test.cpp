@@ -17,7 +17,7 @@
 #include "deutschschule.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
 #include "model/elliste.h"
-#include "sheetreiter.h"
+#include "support/ui/sheetreiter.h"
 #include "support/testenv.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "interfaces/germany/exportanzahl.h"
+#include "interfaces/exportanzahl.h"
 
 #include "interfaces/imexsatz.h"
 

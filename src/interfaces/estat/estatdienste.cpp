@@ -1,0 +1,40 @@
+#include "interfaces/estat/estatdienste.h"
+
+#include "base/programm.h"
+#include "interfaces/estat/estatdaten.h"
+#include "interfaces/estat/estatordner.h"
+#include "interfaces/estat/estatstudenten.h"
+#include "model/estatlisten.h"
+
+namespace {
+
+// Asks the current school's E-Stat data; holds nothing itself.
+class CEStatDiensteSchule final : public IEStatDienste {
+public:
+    std::vector<CEStatEintrag> Liste(std::uint32_t selektor, int unterId) override
+    {
+        CEStatDaten& daten = GetEStatDaten();
+        std::vector<CEStatEintrag> liste;
+        if (daten.LoadTabellen(static_cast<int>(selektor), kEStatAlleEinzeln) != 0) return liste;
+        const CEStatWerte* tabelle = daten.AktuelleTabelle();
+        if (tabelle == nullptr) return liste;
+        const std::int64_t eltern = unterId;
+        for (const auto& wert : *tabelle) {
+            if (unterId == 0 || wert->Bezug == eltern) liste.push_back({wert->Id, wert->Text});
+        }
+        return liste;
+    }
+
+    std::vector<std::int64_t> Berufe(std::int64_t bildungsgang) override
+    {
+        const CEStatIds* berufe = GetEStatDaten().GetAusbildungsberufe(bildungsgang);
+        return berufe != nullptr ? *berufe : std::vector<std::int64_t>{};
+    }
+
+    int StudentenLaden() override { return ReadStudentenDat(GetEStatDatenOrdner()); }
+    int StudentenSpeichern() override { return WriteStudentenDat(GetEStatDatenOrdner()); }
+};
+
+}  // namespace
+
+void EStatDiensteAnmelden() { SetEStatDienste(&TheDienste().Objekt<CEStatDiensteSchule>()); }

@@ -1,0 +1,24 @@
+#pragma once
+// The sheet of command 30138 "Import WinKD" with its one page: the folder
+// of WinKD's tables and the switch "Alternativkurse nur für nicht
+// festgelegte Kurswahlen importieren". The sheet always starts on its page.
+
+#include "interfaces/ui/imexsheet.h"
+
+class QCheckBox;
+
+class CImportWinKDPropertyPage : public CImportPropertyPage {
+    Q_OBJECT
+
+public:
+    explicit CImportWinKDPropertyPage(QWidget* parent = nullptr);
+    int Transfer() override;
+    [[nodiscard]] QCheckBox& AltKurseFeld() const { return *m_pAltKurse; }
+
+private:
+    QCheckBox* m_pAltKurse = nullptr;
+};
+
+void WinKDSheetFuellen(CImExPropertySheet& sheet);
+// Command 30138.
+void OnWinKD(QWidget* owner);

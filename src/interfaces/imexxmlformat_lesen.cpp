@@ -1,0 +1,348 @@
+// The reader of the XML interchange document: the tables in the order of
+// their references, each row into one record, the terms the lessons name
+// and the student assignments of the lessons' lists.
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "base/meldung.h"
+#include "base/pfade.h"
+#include "interfaces/imexsatz.h"
+#include "interfaces/imexxmlformat.h"
+#include "model/dokumentaenderung.h"
+#include "model/elementimex.h"
+
+namespace xmlformat_lesen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The copy of every imported file in the data folder.
+constexpr const char* kKopieName = "XMLImport.xml";
+constexpr int kTextOrdnerFehlt = -7300101;  // the folder cannot be made
+constexpr int kTextKopieFehlt = -7300201;   // the copy cannot be made
+// Course choices: a course whose subject matches exactly also takes the
+// student's class.
+constexpr int kOptKursKlasse = 0x80;
+
+struct STabelle {
+    const char* pfad;
+    int art;
+    int optionen;
+    int code;
+};
+
+// Every table after those its references name.
+constexpr std::array<STabelle, 10> kTabellen{{
+    {"general", kImExSchule, 0, 11},
+    {"descriptions/description", kImExArtBeschreibung, 0, 12},
+    {"departments/department", kImExAbteilung, 0, 13},
+    {"rooms/room", kImExRaum, 0, 14},
+    {"subjects/subject", kImExFach, 0, 15},
+    {"teachers/teacher", kImExLehrer, 0, 16},
+    {"classes/class", kImExKlasse, 0, 17},
+    {"students/student", kImExStudent, 0, 18},
+    {"terms/term", kImExPeriode, 0, 19},
+    {"lessons/lesson", kImExUntZeile, CImExSatz::kOptListen, 20},
+}};
+
+enum class EWert : unsigned char {
+    Text,        // the child's text
+    Zahl,        // the child's text as a number
+    Verweis,     // the stripped id of the child
+    Geschlecht,  // the child's letter as a gender code
+};
+
+struct SSpalte {
+    const char* name;
+    int feld;
+    EWert wert;
+};
+
+constexpr SSpalte kSchule[] = {
+    {"schoolname", 0, EWert::Text},   {"schoolnumber", 5, EWert::Text},         {"schooltype", 4, EWert::Text},
+    {"schoolyearbegindate", 8, EWert::Text}, {"schoolyearenddate", 9, EWert::Text}, {"header1", 13, EWert::Text},
+    {"header2", 14, EWert::Text},     {"footer", 15, EWert::Text},
+};
+
+constexpr SSpalte kBeschreibung[] = {
+    {"longname", 5, EWert::Text}, {"flags", 11, EWert::Text}, {"foreignkey", 1, EWert::Text},
+};
+
+constexpr SSpalte kAbteilung[] = {{"longname", 5, EWert::Text}, {"foreignkey", 1, EWert::Text}};
+
+constexpr SSpalte kRaum[] = {
+    {"longname", 5, EWert::Text},           {"capacity", 20, EWert::Zahl},           {"text", 7, EWert::Text},
+    {"flags", 11, EWert::Text},             {"room_description", 8, EWert::Verweis}, {"room_department", 14, EWert::Verweis},
+    {"foreignkey", 1, EWert::Text},
+};
+
+constexpr SSpalte kFach[] = {
+    {"longname", 5, EWert::Text},      {"alias", 3, EWert::Text},  {"text", 7, EWert::Text},
+    {"subjectgroup", 20, EWert::Text}, {"subject_room", 6, EWert::Verweis}, {"flags", 11, EWert::Text},
+    {"subject_description", 8, EWert::Verweis}, {"foreignkey", 1, EWert::Text},
+};
+
+constexpr SSpalte kLehrer[] = {
+    {"forename", 20, EWert::Text},      {"surname", 5, EWert::Text},
+    {"alias", 3, EWert::Text},          {"title", 21, EWert::Text},
+    {"gender", 26, EWert::Geschlecht},  {"birthdate", 28, EWert::Text},
+    {"status", 24, EWert::Text},        {"payrollnumber", 25, EWert::Text},
+    {"email", 44, EWert::Text},         {"phone", 47, EWert::Text},
+    {"text", 7, EWert::Text},           {"teacher_room", 6, EWert::Verweis},
+    {"flags", 11, EWert::Text},         {"teacher_description", 8, EWert::Verweis},
+    {"teacher_department", 14, EWert::Verweis}, {"foreignkey", 1, EWert::Text},
+};
+
+constexpr SSpalte kKlasse[] = {
+    {"longname", 5, EWert::Text},         {"class_teacher", 27, EWert::Verweis},
+    {"class_room", 6, EWert::Verweis},    {"classlevel", 20, EWert::Zahl},
+    {"studentsmale", 22, EWert::Zahl},    {"studentsfemale", 23, EWert::Zahl},
+    {"text", 7, EWert::Text},             {"begindate", 24, EWert::Text},
+    {"enddate", 25, EWert::Text},         {"flags", 11, EWert::Text},
+    {"class_description", 8, EWert::Verweis}, {"class_department", 14, EWert::Verweis},
+    {"foreignkey", 1, EWert::Text},
+};
+
+constexpr SSpalte kStudent[] = {
+    {"forename", 20, EWert::Text},       {"surname", 5, EWert::Text},
+    {"gender", 23, EWert::Geschlecht},   {"birthdate", 26, EWert::Text},
+    {"idnumber", 21, EWert::Text},       {"email", 27, EWert::Text},
+    {"student_class", 22, EWert::Verweis}, {"text", 7, EWert::Text},
+    {"flags", 11, EWert::Text},          {"student_description", 8, EWert::Verweis},
+    {"foreignkey", 1, EWert::Text},
+};
+
+// The value elements of an element kind; empty for the kinds without.
+std::span<const SSpalte> ElementSpalten(int art)
+{
+    switch (art) {
+    case kImExArtBeschreibung: return kBeschreibung;
+    case kImExAbteilung: return kAbteilung;
+    case kImExRaum: return kRaum;
+    case kImExFach: return kFach;
+    case kImExLehrer: return kLehrer;
+    case kImExKlasse: return kKlasse;
+    case kImExStudent: return kStudent;
+    default: return {};
+    }
+}
+
+// A decimal number at the start of the text (blanks before it skipped);
+// 0 for an empty or non-numeric text.
+int TextZahl(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int zahl = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
+    static_cast<void>(ende);
+    return fehler == std::errc() ? zahl : 0;
+}
+
+// Every occurrence of `was` in the text replaced by one blank.
+void DurchLeerzeichen(std::string& text, std::string_view was)
+{
+    for (std::size_t pos = text.find(was); pos != std::string::npos; pos = text.find(was, pos + 1)) {
+        text.replace(pos, was.size(), " ");
+    }
+}
+
+// Copies the file into the data folder as "XMLImport.xml": 0, or -1 after
+// a message.
+int KopieAnlegen(const fs::path& datei)
+{
+    const fs::path ordner = KonfigOrdner();
+    std::error_code fehler;
+    if (!fs::is_directory(ordner, fehler) && !fs::create_directories(ordner, fehler)) {
+        ShowMeldung(kTextOrdnerFehlt, ordner.string());
+        return -1;
+    }
+    const fs::path kopie = ordner / kKopieName;
+    // A file read from the copy itself is its own copy already.
+    if (fs::equivalent(datei, kopie, fehler)) return 0;
+    if (!fs::copy_file(datei, kopie, fs::copy_options::overwrite_existing, fehler)) {
+        ShowMeldung(kTextKopieFehlt, kopie.string());
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace xmlformat_lesen
+
+int CImExXmlFormat::ImportDocument()
+{
+    using namespace xmlformat_lesen;
+    m_Terme.clear();
+    m_aZuweisungen.clear();
+    if (KopieAnlegen(GetFileName()) != 0) return -1;
+    if (LoadDocument() != 0) {
+        ShowMeldungText(GetFehlerText() + "\n" + GetFileName().string());
+        return -1;
+    }
+    for (const STabelle& tabelle : kTabellen) {
+        m_strTabellenPfad = tabelle.pfad;
+        if (Run(tabelle.art, 1, tabelle.optionen) != 0) return tabelle.code;
+    }
+    StudentenZuweisen();
+    AfterImport();
+    MarkDokumentGeaendert();
+    return 0;
+}
+
+void CImExXmlFormat::StudentenZuweisen()
+{
+    for (const auto& [student, unterricht] : m_aZuweisungen) {
+        CImExSatz satz(kImExKurswahl);
+        satz.AddOptions(xmlformat_lesen::kOptKursKlasse);
+        satz.SetFeld(0, student);
+        satz.SetZeile(0, student, CImExSatz::kFeldErsetzen);
+        satz.SetFeld(20, unterricht);
+        Dispatch(satz);
+    }
+}
+
+int CImExXmlFormat::ReadXmlFormat(CImExSatz& satz)
+{
+    using namespace xmlformat_lesen;
+    satz.ClearFelder();
+    if (CImExXml::ReadRecord(satz) != 0) return -1;
+    const int art = satz.GetSatzArt(0);
+    if (art == kImExPeriode) {
+        LiesTerm();
+        return 0;
+    }
+    if (art == kImExUntZeile) {
+        LiesStunde(satz);
+        return 0;
+    }
+    std::span<const SSpalte> spalten = ElementSpalten(art);
+    if (art == kImExSchule) {
+        spalten = kSchule;
+    } else if (!spalten.empty()) {
+        // The record names the element by its short name.
+        const std::string id = GetIdAttribute("id");
+        satz.SetFeld(0, id);
+        satz.SetZeile(0, id, CImExSatz::kFeldErsetzen);
+    }
+    for (const SSpalte& spalte : spalten) {
+        switch (spalte.wert) {
+        case EWert::Text: satz.SetFeld(spalte.feld, GetChildText(spalte.name)); break;
+        case EWert::Zahl: satz.SetFeldInt(spalte.feld, TextZahl(GetChildText(spalte.name))); break;
+        case EWert::Verweis: satz.SetFeld(spalte.feld, GetRefId(spalte.name)); break;
+        case EWert::Geschlecht: satz.SetFeldInt(spalte.feld, GenderFromXml(GetChildText(spalte.name))); break;
+        }
+    }
+    return 0;
+}
+
+void CImExXmlFormat::LiesTerm()
+{
+    m_Terme[GetIdAttribute("id")] = {GetChildText("begindate"), GetChildText("enddate")};
+}
+
+void CImExXmlFormat::LiesStunde(CImExSatz& satz)
+{
+    // The export's two digits of the coupling line go: the lines of one
+    // lesson carry one number.
+    std::string nummer = GetIdAttribute("id");
+    nummer.resize(nummer.size() > 2 ? nummer.size() - 2 : 0);
+    satz.SetFeld(0, nummer);
+    satz.SetZeile(0, nummer, CImExSatz::kFeldErsetzen);
+    satz.SetFeld(5, GetChildText("periods"));
+    satz.SetFeld(10, GetRefId("lesson_subject"));
+    satz.SetFeld(9, GetRefId("lesson_teacher"));
+    std::string klassen = GetRefId("lesson_classes");
+    std::ranges::replace(klassen, ' ', ',');
+    satz.SetFeld(8, klassen);
+
+    // Only a lesson with a list becomes a course: the option goes again for
+    // the next row without one.
+    const std::string studenten = GetRefId("lesson_students");
+    satz.RemoveOptions(CImExSatz::kOptSchuelerListe);
+    if (!studenten.empty()) {
+        satz.AddOptions(CImExSatz::kOptSchuelerListe);
+        // Each piece between blanks is a name, an empty one too; the
+        // assignment names the lesson by its whole number.
+        std::size_t anfang = 0;
+        for (std::size_t blank = studenten.find(' '); blank != std::string::npos; blank = studenten.find(' ', anfang)) {
+            m_aZuweisungen.emplace_back(studenten.substr(anfang, blank - anfang), nummer);
+            anfang = blank + 1;
+        }
+        m_aZuweisungen.emplace_back(studenten.substr(anfang), nummer);
+    }
+    satz.SetFeld(21, GetRefId("lesson_room"));
+
+    std::string beginn = GetChildText("begindate");
+    std::string ende = GetChildText("enddate");
+    if (const std::string term = GetRefId("lesson_term"); !term.empty()) {
+        if (const auto it = m_Terme.find(term); it != m_Terme.end()) {
+            beginn = it->second.first;
+            ende = it->second.second;
+        }
+    }
+    satz.SetFeld(13, beginn);
+    satz.SetFeld(14, ende);
+    satz.SetFeld(23, GetChildText("text"));
+    satz.SetFeld(29, GetChildText("flags"));
+    satz.SetFeld(38, GetChildText("foreignkey"));
+}
+
+std::string CImExXmlFormat::GetChildText(std::string_view name) const
+{
+    for (const pugi::xml_node spalte : GetSpalten()) {
+        const std::string_view spaltenName = spalte.name();
+        const bool gleich = spaltenName.size() == name.size() &&
+                            std::equal(name.begin(), name.end(), spaltenName.begin(), [](char a, char b) {
+                                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                            });
+        if (spalte.type() == pugi::node_element && gleich) return GetNodeText(spalte);
+    }
+    return {};
+}
+
+std::string CImExXmlFormat::GetIdAttribute(std::string_view name) const { return GetIdAttribute(name, GetAktuelleZeile()); }
+
+std::string CImExXmlFormat::GetIdAttribute(std::string_view name, pugi::xml_node knoten)
+{
+    const std::string wert = knoten.type() == pugi::node_element ? GetNodeAttribute(knoten, name) : std::string();
+    if (name != "id") return wert;
+    const std::size_t strich = wert.find('_');
+    std::string id = strich == std::string::npos ? wert : wert.substr(strich + 1);
+    xmlformat_lesen::DurchLeerzeichen(id, " CL_");
+    xmlformat_lesen::DurchLeerzeichen(id, " ST_");
+    return id;
+}
+
+std::string CImExXmlFormat::GetRefId(std::string_view pfad) const
+{
+    const pugi::xml_node zeile = GetAktuelleZeile();
+    if (!zeile) return {};
+    try {
+        const pugi::xpath_node knoten = zeile.select_node(std::string(pfad).c_str());
+        return GetIdAttribute("id", knoten.node());
+    } catch (const pugi::xpath_exception&) {
+        return {};
+    }
+}
+
+int CImExXmlFormat::GenderFromXml(std::string_view text)
+{
+    if (text.size() != 1) return 0;
+    switch (std::toupper(static_cast<unsigned char>(text.front()))) {
+    case 'M': return 2;
+    case 'F':
+    case 'W': return 1;
+    default: return 0;
+    }
+}

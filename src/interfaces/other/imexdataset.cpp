@@ -1,0 +1,186 @@
+#include "interfaces/other/imexdataset.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "base/textrand.h"
+#include "base/texttabelle.h"
+#include "interfaces/imexsatz.h"
+#include "model/aliassuche.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/kla.h"
+#include "model/zeitraster.h"
+#include "model/zrtagdef.h"
+
+namespace {
+
+constexpr int kDatasetZwoelftel = 12;
+constexpr int kDatasetOptKlasseEintragen = 0x80;
+// Line kinds of the key: by short name, through an alias of the kind.
+constexpr int kDatasetKurzname = 0;
+constexpr int kDatasetAlias = 2;
+
+// The phase texts of the tags (number and line).
+struct SDatasetPhase {
+    std::string_view tag;
+    int text;
+    int zeile;
+};
+constexpr std::array kDatasetPhasen{
+    SDatasetPhase{"SU", 40170, 5}, SDatasetPhase{"TE", 40170, 6}, SDatasetPhase{"CL", 40170, 8},
+    SDatasetPhase{"ST", 40170, 9}, SDatasetPhase{"LE", 40171, 1}, SDatasetPhase{"CO", 40171, 2},
+};
+
+std::string DatasetPhase(std::string_view tag)
+{
+    for (const SDatasetPhase& phase : kDatasetPhasen) {
+        if (phase.tag == tag) return LinguaText(phase.text, phase.zeile);
+    }
+    return LinguaText(40172, 1);
+}
+
+std::string DatasetNummer(int nummer)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", nummer);
+    return text;
+}
+
+}  // namespace
+
+CImExDataset::CImExDataset(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
+{
+    SetTrennzeichen('\t', ' ');
+}
+
+int CImExDataset::ReadRecord(CImExSatz& satz)
+{
+    satz.ClearFelder();
+    CImExFile::ReadRecord(satz);
+    const std::string tag = Spalte(1);
+    const auto kopf = [&satz](int art, const std::string& schluessel, int zeilenArt) {
+        satz.SetSatzArt(art);
+        satz.SetZeile(zeilenArt, schluessel, CImExSatz::kFeldErsetzen);
+    };
+    if (tag == "SU") {
+        kopf(kImExFach, Spalte(5), kDatasetAlias);
+        satz.SetFeld(3, Spalte(5));
+        satz.SetFeld(0, Spalte(5));
+        satz.SetFeld(5, Spalte(3));
+    } else if (tag == "TE") {
+        kopf(kImExLehrer, Spalte(2), kDatasetAlias);
+        satz.SetFeld(3, Spalte(2));
+        satz.SetFeld(5, Spalte(3));
+        satz.SetFeld(0, Spalte(4));
+    } else if (tag == "CL") {
+        kopf(kImExKlasse, Spalte(2), kDatasetAlias);
+        satz.SetSuchModus(kImExLehrer, kDatasetAlias);
+        satz.SetFeld(3, Spalte(2));
+        satz.SetFeld(0, Spalte(3));
+        satz.SetFeld(5, Spalte(3));
+        satz.SetFeld(7, Spalte(4));
+        satz.SetFeld(27, Spalte(5));
+        satz.SetFeld(20, Spalte(6));
+    } else if (tag == "ST") {
+        kopf(kImExStudent, Spalte(2), kDatasetKurzname);
+        satz.SetSuchModus(kImExKlasse, kDatasetAlias);
+        int n = 2;
+        for (const int feld : {0, 5, 20, 21, 22}) satz.SetFeld(feld, Spalte(n++));
+        satz.SetFeld(23, Spalte(8));
+        satz.SetFeld(25, Spalte(9));
+        satz.SetFeld(27, Spalte(10));
+    } else if (tag == "LE") {
+        const std::string schluessel(Getrimmt(Spalte(2)));
+        // Every lesson line asks for a student list; column 7 ("Y") is not
+        // consulted.
+        satz.AddOptions(CImExSatz::kOptSchuelerListe);
+        satz.SetSuchModus(kImExFach, kDatasetAlias);
+        satz.SetSuchModus(kImExLehrer, kDatasetAlias);
+        kopf(kImExUntZeile, schluessel, kDatasetKurzname);
+        satz.SetFeld(0, schluessel);
+        satz.SetFeld(3, Spalte(3));
+        satz.SetFeld(10, Spalte(4));
+        satz.SetFeld(9, Spalte(5));
+        satz.SetFeld(5, "1");
+    } else if (tag == "CO" && !Spalte(2).empty() && !Spalte(3).empty()) {
+        satz.AddOptions(kDatasetOptKlasseEintragen);
+        satz.SetSuchModus(kImExUntZeile, kDatasetKurzname);
+        kopf(kImExKurswahl, Spalte(3), kDatasetKurzname);
+        satz.SetFeld(0, Spalte(3));
+        satz.SetFeld(20, Spalte(2));
+    } else {
+        satz.Reset();
+    }
+    if (tag != m_strLetzterTag && !IsEnde()) {
+        m_strLetzterTag = tag;
+        if (m_Info) m_Info(DatasetPhase(tag));
+    }
+    return 0;
+}
+
+int CImExDataset::WriteRecord(CImExSatz& satz)
+{
+    m_strZeile.clear();
+    switch (satz.GetSatzArt(0)) {
+    case kImExUntZeile: return SchreibeUnterricht(satz);
+    case kImExStunde: return SchreibeStunde(satz);
+    case kImExKurswahl: {
+        std::string nummer = satz.GetFeld(20);
+        if (nummer.size() < 4) nummer.insert(0, 4 - nummer.size(), '0');
+        Feld("CO");
+        Feld(nummer);
+        LetztesFeld(satz.GetFeld(0));
+        return CImExFile::WriteRecord(satz);
+    }
+    default: return 1;
+    }
+}
+
+int CImExDataset::SchreibeUnterricht(CImExSatz& satz)
+{
+    std::int32_t nummer = 0;
+    satz.GetFeldInt(0, nummer);
+    const std::string klassen = satz.GetFeld(8);
+    const std::string alias = satz.GetFeld(3);
+    if (klassen.empty() || alias.empty()) return 1;
+    CDaten& daten = TheDaten();
+    CElement* fach = daten.GetListe('F')->FindByName(satz.GetFeld(10), 0);
+    std::string fachAlias = fach != nullptr ? GetAliasNameEl(fach, 0) : std::string();
+    if (fachAlias.empty()) fachAlias = "000";
+    CElement* lehrer = daten.GetListe('L')->FindByName(satz.GetFeld(9), 0);
+    std::string lehrerAlias = lehrer != nullptr ? GetAliasNameEl(lehrer, 0) : std::string();
+    if (lehrerAlias.empty()) lehrerAlias = satz.GetFeld(9);
+    // The line's class: the first of a list of several.
+    const auto* kla = dynamic_cast<const CKla*>(daten.GetListe('K')->FindByName(klassen.substr(0, klassen.find(',')), 0));
+    const bool mitStufe = kla != nullptr && (kla->m_nKlaFlagsB & CKla::kJahrgangLeer) == 0;
+    Feld("LE");
+    Feld(DatasetNummer(nummer));
+    Feld(alias);
+    Feld(fachAlias);
+    Feld(lehrerAlias);
+    LetztesFeld(mitStufe ? std::to_string(kla->m_nJahrgang) : std::string());
+    return CImExFile::WriteRecord(satz);
+}
+
+int CImExDataset::SchreibeStunde(CImExSatz& satz)
+{
+    std::int32_t nummer = 0;
+    std::int32_t tag = 0;
+    std::int32_t beginn = 0;
+    satz.GetFeldInt(0, nummer);
+    satz.GetFeldInt(22, tag);
+    satz.GetFeldInt(23, beginn);
+    const int periode = beginn / kDatasetZwoelftel + 1;
+    const CZeitraster& raster = TheZeitraster();
+    const bool vormittag = tag >= 0 && tag < static_cast<int>(raster.m_aTage.size()) &&
+                           periode <= raster.m_aTage[static_cast<std::size_t>(tag)].m_nVmLetzte;
+    Feld("TI");
+    Feld(DatasetNummer(nummer));
+    Feld(std::to_string(tag));
+    Feld(std::to_string(periode));
+    LetztesFeld(vormittag ? "M" : "A");
+    return CImExFile::WriteRecord(satz);
+}

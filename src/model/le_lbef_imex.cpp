@@ -1,0 +1,73 @@
+// A teacher's teaching qualifications in the interchange record: one record
+// per teacher and entry, with the entry's subject, its grades and the
+// subject's foreign key and own alias.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "model/alias.h"
+#include "model/daten.h"
+#include "model/elementimex.h"
+#include "model/elliste.h"
+#include "model/imexsatzkern.h"
+#include "model/lbef.h"
+#include "model/le.h"
+
+namespace {
+
+constexpr int kLbefZeileFremdschluessel = 1;
+constexpr int kLbefZeileKurzname = 0;
+
+// A grade field: the number, or the unset mark when it is not given.
+void LbefStufeLesen(const CImExSatzKern& satz, int n, std::uint8_t& stufe, std::uint8_t& flags, std::uint8_t leer)
+{
+    if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(n), stufe, 1) == 0) {
+        flags = static_cast<std::uint8_t>(flags & ~leer);
+    } else {
+        flags = static_cast<std::uint8_t>(flags | leer);
+    }
+}
+
+}  // namespace
+
+void CLe::WriteImExLbef(CImExSatzKern& satz) const
+{
+    if (!m_strFremdschluessel.empty()) {
+        satz.SetZeile(kLbefZeileFremdschluessel, m_strFremdschluessel, CImExSatzKern::kFeldErsetzen);
+    } else {
+        satz.SetZeile(kLbefZeileKurzname, m_strName, CImExSatzKern::kFeldErsetzen);
+    }
+    satz.SetFeld(0, m_strName);
+    const int index = satz.GetSub1();
+    if (index < 0 || index >= static_cast<int>(m_aLbef.size())) return;
+    const CLbef& lbef = m_aLbef[static_cast<std::size_t>(index)];
+    satz.SetFeld(20, lbef.m_strFach);
+    if ((lbef.m_nFlags & CLbef::kVonLeer) == 0) satz.SetFeldInt(21, lbef.m_nVon);
+    if ((lbef.m_nFlags & CLbef::kBisLeer) == 0) satz.SetFeldInt(22, lbef.m_nBis);
+    const CElListe* faecher = TheDaten().GetListe('F');
+    CElement* fach = faecher != nullptr ? const_cast<CElListe*>(faecher)->FindByName(lbef.m_strFach, 0) : nullptr;
+    if (fach == nullptr) return;
+    satz.SetFeld(25, fach->m_strFremdschluessel);
+    if (const CAlias* alias = FindAliasEl(fach, {}, CAliasIter::kAktuellePeriode, 0); alias != nullptr) {
+        satz.SetFeld(23, alias->m_strName);
+        satz.SetFeldInt(24, ImExAliasFlags(*alias));
+    }
+}
+
+void CLe::ReadImExLbef(CImExSatzKern& satz)
+{
+    std::string fach;
+    satz.ApplyFeld(20, fach);
+    if (fach.empty()) return;
+    auto it = std::ranges::find_if(m_aLbef, [&fach](const CLbef& lbef) { return lbef.m_strFach == fach; });
+    if (it == m_aLbef.end()) {
+        CLbef neu;
+        neu.m_strFach = fach;
+        m_aLbef.push_back(neu);
+        it = m_aLbef.end() - 1;
+    }
+    it->m_strText.clear();
+    LbefStufeLesen(satz, 21, it->m_nVon, it->m_nFlags, CLbef::kVonLeer);
+    LbefStufeLesen(satz, 22, it->m_nBis, it->m_nFlags, CLbef::kBisLeer);
+}
