@@ -10,7 +10,7 @@
 #include "base/ui/qttext.h"
 #include "interfaces/germany/ui/splanseite.h"
 #include "kursschnittstellen.h"
-#include "sheetreiter.h"
+#include "support/ui/sheetreiter.h"
 #include "support/testenv.h"
 
 namespace {
