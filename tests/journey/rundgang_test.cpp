@@ -1013,6 +1013,12 @@ TEST_F(Rundgang, GepSheetWithItsPages)
     Melden();
 }
 
+TEST_F(Rundgang, SPlanSheetWithItsFolder)
+{
+    Gehen("splan", SheetSeite(1, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
 // With Ctrl held the Info sheet offers its web page: the server's profile
 // fields, each under its German label, and the uploads.
 TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)

@@ -195,6 +195,8 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"rheinland_pfalz", {}, 30097},
     SRundgangSchritt{"gep_import", {}, 30071, 0, nullptr, "GEP->Horix"},
     SRundgangSchritt{"gep_export", {}, 30071, 0, nullptr, "Horix->GEP"},
+    // The standard files for S-Plan.
+    SRundgangSchritt{"splan", {}, 30232},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

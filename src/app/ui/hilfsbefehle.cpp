@@ -25,6 +25,7 @@
 #include "interfaces/germany/ui/ibisseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
 #include "interfaces/germany/ui/rhpfseite.h"
+#include "interfaces/germany/ui/splanseite.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
 #include "interfaces/germany/ui/winkdseite.h"
 #include "interfaces/germany/ui/winprosaseiten.h"
@@ -132,6 +133,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kGep, [owner](int) { OnImExGep(owner); });
     weg.Registrieren(30294, [owner](int) { OnGestIB(owner); });
     weg.Registrieren(30245, [owner](int) { OnSaga(owner); });
+    weg.Registrieren(30232, [owner](int) { OnSPlan(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
