@@ -111,7 +111,7 @@ bool CDbTabUser::ErsterUser()
             neu.m_Password = 1;
             satz.AddNew();
             satz.CopyFrom(neu);
-            satz.StampAndUpdate(kCodeErsterUser);
+            Stempeln(kCodeErsterUser);
             m_aUsers.push_back(satz);
         },
         kFehlerLadenDb, kFehlerLaden);
@@ -180,6 +180,14 @@ bool CDbTabUser::EigeneZeile(std::int32_t userId)
         return false;
     }
     return true;
+}
+
+void CDbTabUser::Stempeln(int code)
+{
+    // The writer is this accessor's session's user, whichever school is
+    // current.
+    m_pSatz->StampUser2Text(code, m_Sitzung.m_UserId, m_CounterHistory.front(), m_nHeartbeat);
+    m_pSatz->Update();
 }
 
 std::int32_t CDbTabUser::AktuellerZaehler()
@@ -286,7 +294,7 @@ void CDbTabUser::WriteLogin(const CDbUser& user, int flags)
                 m_bTimerLaeuft = false;
             }
             satz.m_Mode = TheDaten().GetModus();
-            satz.StampAndUpdate(kCodeEigen);
+            Stempeln(kCodeEigen);
         },
         kFehlerLoginDb, kFehlerLogin);
 }
@@ -332,7 +340,7 @@ int CDbTabUser::LogOffUser(std::int32_t userId)
                    satz.m_LoggedIn = false;
                    satz.m_LogOutDate = CurrentYmd();
                    satz.m_LogOutTime = JetztHhmm();
-                   satz.StampAndUpdate(kCodeAbgemeldet);
+                   Stempeln(kCodeAbgemeldet);
                },
                kFehlerAbmeldenDb, kFehlerAbmelden)
                ? 1
@@ -396,7 +404,7 @@ void CDbTabUser::Heartbeat()
             [&] {
                 satz.Edit();
                 satz.m_UserCounterLast = neu;
-                satz.StampAndUpdate(kCodeHerzschlag);
+                Stempeln(kCodeHerzschlag);
             },
             kFehlerHerzschlagDb, kFehlerHerzschlag);
         if (ok) m_nEigenerZaehler = neu;
@@ -421,7 +429,7 @@ void CDbTabUser::WriteRecht()
         [&] {
             satz.Edit();
             satz.m_Process = static_cast<std::uint8_t>(m_Recht.m_nItem);
-            satz.StampAndUpdate(kCodeRecht);
+            Stempeln(kCodeRecht);
         },
         kFehlerZeileDb, kFehlerZeile);
 }
@@ -434,7 +442,7 @@ void CDbTabUser::WriteTerm(std::int32_t term)
             [&] {
                 satz.Edit();
                 satz.m_TERM_ID = term;
-                satz.StampAndUpdate(kCodePeriode);
+                Stempeln(kCodePeriode);
             },
             kFehlerZeileDb, kFehlerZeile);
     }
@@ -501,7 +509,7 @@ int CDbTabUser::SetPassword(const std::string& hash)
                    satz.Edit();
                    satz.m_PasswordHash = hash;
                    satz.m_Password = hash.empty() ? 0 : 1;
-                   satz.StampAndUpdate(kCodePasswort);
+                   Stempeln(kCodePasswort);
                },
                kFehlerZeileDb, kFehlerZeile)
                ? 1

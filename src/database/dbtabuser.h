@@ -183,6 +183,8 @@ private:
     // Opens the own row (or the user's) for a write; false when it is gone.
     bool EigeneZeile(std::int32_t userId);
     bool ErsterUser();
+    // Stamps the open row with the writer and the code, then writes it.
+    void Stempeln(int code);
     [[nodiscard]] std::int32_t AktuellerZaehler();
 
     std::unique_ptr<CDbUser> m_pSatz;

@@ -23,11 +23,11 @@
 namespace db {
 namespace tabuser_rechte {
 
-constexpr std::size_t kSchulen = 0;
-constexpr std::size_t kSchuljahre = 1;
-constexpr std::size_t kVersionen = 2;
-constexpr std::size_t kPerioden = 3;
-constexpr std::size_t kAbteilungen = 4;
+constexpr std::size_t kListeSchulen = 0;
+constexpr std::size_t kListeSchuljahre = 1;
+constexpr std::size_t kListeVersionen = 2;
+constexpr std::size_t kListePerioden = 3;
+constexpr std::size_t kListeAbteilungen = 4;
 
 constexpr int kTextRechte = 10270;
 constexpr int kTextKonflikt = 10528;
@@ -231,14 +231,14 @@ int CDbTabUser::CheckAlleinBenutzer(std::int32_t item, std::int32_t unter, int f
 int CDbTabUser::CheckSchuleJahrVersion(std::string_view name, int modus, bool meldung) const
 {
     if (!m_Sitzung.m_DbMode) return 1;
-    const auto& liste = m_aErlaubt[modus == 1 ? kPerioden : kAbteilungen];
+    const auto& liste = m_aErlaubt[modus == 1 ? kListePerioden : kListeAbteilungen];
     const std::string schule = std::to_string(m_Sitzung.m_SchoolId);
     const std::string jahr = std::to_string(m_Sitzung.m_SchoolYearId);
     const std::string version = std::to_string(m_Sitzung.m_Version);
-    for (std::size_t i = 0; i < m_aErlaubt[kSchulen].size(); ++i) {
-        if (dbrechte::IsInList(schule, RechteEintrag(m_aErlaubt[kSchulen], i)) &&
-            dbrechte::IsInList(jahr, RechteEintrag(m_aErlaubt[kSchuljahre], i)) &&
-            dbrechte::IsInList(version, RechteEintrag(m_aErlaubt[kVersionen], i)) &&
+    for (std::size_t i = 0; i < m_aErlaubt[kListeSchulen].size(); ++i) {
+        if (dbrechte::IsInList(schule, RechteEintrag(m_aErlaubt[kListeSchulen], i)) &&
+            dbrechte::IsInList(jahr, RechteEintrag(m_aErlaubt[kListeSchuljahre], i)) &&
+            dbrechte::IsInList(version, RechteEintrag(m_aErlaubt[kListeVersionen], i)) &&
             dbrechte::IsInList(name, RechteEintrag(liste, i)))
             return 1;
     }
@@ -250,10 +250,10 @@ int CDbTabUser::CheckLoginSchule(std::int32_t school, std::int32_t year, std::in
 {
     if (!m_Sitzung.m_DbMode) return 1;
     if (FindUser(m_Sitzung.m_strUser, true) != nullptr) {
-        for (std::size_t i = 0; i < m_aErlaubt[kSchulen].size(); ++i) {
-            if (dbrechte::IsInList(std::to_string(school), RechteEintrag(m_aErlaubt[kSchulen], i)) &&
-                dbrechte::IsInList(std::to_string(year), RechteEintrag(m_aErlaubt[kSchuljahre], i)) &&
-                dbrechte::IsInList(std::to_string(version), RechteEintrag(m_aErlaubt[kVersionen], i)))
+        for (std::size_t i = 0; i < m_aErlaubt[kListeSchulen].size(); ++i) {
+            if (dbrechte::IsInList(std::to_string(school), RechteEintrag(m_aErlaubt[kListeSchulen], i)) &&
+                dbrechte::IsInList(std::to_string(year), RechteEintrag(m_aErlaubt[kListeSchuljahre], i)) &&
+                dbrechte::IsInList(std::to_string(version), RechteEintrag(m_aErlaubt[kListeVersionen], i)))
                 return 1;
         }
     }
@@ -313,11 +313,11 @@ void CDbTabUser::CalcGroupRights(const CDbUser& user)
     m_nViewMask = dbrechte::CalcMask(*gruppe, CDbUserGroup::kAnsehen);
     m_nEditMask = dbrechte::CalcMask(*gruppe, CDbUserGroup::kBearbeiten);
     m_nLevel4Mask = dbrechte::CalcMask(*gruppe, CDbUserGroup::kAlle);
-    SplitTildeList(gruppe->m_Schools, m_aErlaubt[kSchulen]);
-    SplitTildeList(gruppe->m_SchoolYears, m_aErlaubt[kSchuljahre]);
-    SplitTildeList(gruppe->m_Versions, m_aErlaubt[kVersionen]);
-    SplitTildeList(gruppe->m_TermNames, m_aErlaubt[kPerioden]);
-    SplitTildeList(gruppe->m_Department, m_aErlaubt[kAbteilungen]);
+    SplitTildeList(gruppe->m_Schools, m_aErlaubt[kListeSchulen]);
+    SplitTildeList(gruppe->m_SchoolYears, m_aErlaubt[kListeSchuljahre]);
+    SplitTildeList(gruppe->m_Versions, m_aErlaubt[kListeVersionen]);
+    SplitTildeList(gruppe->m_TermNames, m_aErlaubt[kListePerioden]);
+    SplitTildeList(gruppe->m_Department, m_aErlaubt[kListeAbteilungen]);
 }
 
 }  // namespace db
