@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "base/happ.h"
 #include "base/meldung.h"
+#include "base/periodenzahl.h"
+#include "calendar/periodensatz.h"
 #include "database/dbrechtart.h"
 #include "database/dbsitzung.h"
 #include "database/dbtabuser.h"
@@ -20,6 +23,9 @@
 #include "database/dbusergroup.h"
 #include "database/testdatenbank.h"
 #include "database/userverw.h"
+#include "model/aktuelleperiode.h"
+#include "model/periode.h"
+#include "model/periodenverw.h"
 #include "model/schule.h"
 #include "model/untdatenbank.h"
 #include "support/testenv.h"
@@ -363,6 +369,52 @@ TEST_P(DbRechteTest, TheModelsChecksAskTheSession)
     EXPECT_FALSE(m_B.UserTab().m_Recht.IsGesetzt());
     EXPECT_EQ(CDbTabUser::CheckEdit(nullptr, 100, 0, 2), 0);
     SetUntDbDienst(nullptr);
+}
+
+TEST_P(DbRechteTest, ThePeriodTheUserMayWorkIn)
+{
+    db::CDbTabUser& b = m_B.UserTab();
+    // A single period: TERM_ID 0.
+    m_A.m_Database.ExecuteSQL("UPDATE \"User\" SET \"TERM_ID\" = 9 WHERE \"Name\" = 'B'");
+    EXPECT_EQ(b.ChoosePeriode(), 1);
+    EXPECT_EQ(Zeile("B").m_TERM_ID, 0);
+
+    for (const char* name : {"P1", "P2"}) {
+        auto periode = std::make_unique<CPeriode>();
+        periode->m_strName = name;
+        periode->m_nDbNr = name[1] - '0';
+        periode->m_Von.Set(name[1] == '1' ? 20260901 : 20270201, 1);
+        periode->m_Bis.Set(name[1] == '1' ? 20270131 : 20270630, 1);
+        PeriodeAufnehmen(std::move(periode), name[1] == '1');
+    }
+    ASSERT_GT(GetPeriodenZahl(), 1);
+    auto erlauben = [&](const char* perioden) {
+        m_A.m_Database.ExecuteSQL(std::string("UPDATE \"UserGroup\" SET \"Versions\" = '', \"TermNames\" = '") + perioden +
+                                  "' WHERE \"USER_GROUP_ID\" = 2");
+        ASSERT_TRUE(m_B.UserGroupTab().ReadUserGroups());
+        ASSERT_NE(b.FindUser("B", true), nullptr);
+        testenv::Meldungen().Clear();
+    };
+    // The active period allowed: kept.
+    erlauben("P1,P2");
+    EXPECT_EQ(b.ChoosePeriode(), 1);
+    EXPECT_EQ(Zeile("B").m_TERM_ID, 1);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    // Not allowed: the first allowed one, with the message.
+    erlauben("P2");
+    EXPECT_EQ(b.ChoosePeriode(), 1);
+    EXPECT_TRUE(Gezeigt("Sie arbeiteten zuletzt in der folgenden Periode:\nP1\nLeider fehlt Ihnen im Moment die für diese "
+                        "Periode erforderliche Berechtigung.\nStatt dessen wird folgende Periode eingestellt:\nP2\nWenden Sie "
+                        "sich bitte an Ihren Systemadministrator."));
+    EXPECT_EQ(ThePeriodenVerw().m_nAktivIndex, 1);
+    EXPECT_EQ(Zeile("B").m_TERM_ID, 2);
+    // None allowed.
+    erlauben("P9");
+    EXPECT_EQ(b.ChoosePeriode(), 0);
+    EXPECT_TRUE(Gezeigt("Sie haben für keine der vorhandenen Perioden die erforderliche Berechtigung.\nWenden Sie sich"));
+    ThePeriodenVerw().DeleteAll();
+    SetPeriodenZahl(1);
+    SetAktuellePeriode(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbRechteTest, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
