@@ -352,10 +352,11 @@ bool CDbTabUser::OnTimer(std::int64_t tick)
     if (m_bTimerLaeuft) return true;
     m_bTimerLaeuft = true;
     if (m_bEditCheck) m_nHeartbeat = m_CounterHistory.front();
-    if (tick - m_nLetzteZeile > kZeilenPruefung) {
+    // Only a row this copy logged in can be taken from it.
+    if (m_nAngemeldet != 0 && tick - m_nLetzteZeile > kZeilenPruefung) {
         m_nLetzteZeile = tick;
         CDbUser& satz = *m_pSatz;
-        satz.m_Filter = {{"USER_ID", DbVergleich::Gleich, m_Sitzung.m_UserId}};
+        satz.m_Filter = {{"USER_ID", DbVergleich::Gleich, m_nAngemeldet}};
         satz.m_Sort.clear();
         bool abgemeldet = false;
         std::int32_t von = 0;
