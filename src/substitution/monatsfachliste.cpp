@@ -13,20 +13,11 @@
 
 namespace monatsfachliste {
 
-// Character n of the Austrian lesson record: the five code characters,
-// then each field after a '{'.
-char ATZeichen(const CUnt::CStatistikAT& satz, std::size_t n)
-{
-    std::string text(satz.m_acCodes.begin(), satz.m_acCodes.end());
-    for (const std::string& feld : satz.m_astrFelder) text += '{' + feld;
-    return n < text.size() ? text[n] : '\0';
-}
-
 bool IstHOderX(const CUnt& unt)
 {
     if (unt.m_pStatistikAT == nullptr) return false;
-    const char art = ATZeichen(*unt.m_pStatistikAT, 6);
-    const char x = ATZeichen(*unt.m_pStatistikAT, 7);
+    const char art = unt.m_pStatistikAT->Zeichen(6);
+    const char x = unt.m_pStatistikAT->Zeichen(7);
     return art == 'H' || art == 'h' || x == 'X' || x == 'x';
 }
 

@@ -169,6 +169,11 @@ TEST_F(FmdTest, JanuaryAcrossTheYearEndListsWeek52First)
     Lehrer();
     ASSERT_EQ(m_Seite.MitverwendungSuchen(2006, 1), 0);
     EXPECT_EQ(Wochen(*m_Seite.m_Mitverwendung.at("Hugo")->m_aSchulen[0]), (std::vector<int>{52, 1, 2, 3, 4, 5}));
+
+    // Saturday 1 December 2007 lies in calendar week 48.
+    testenv::SetSchuljahr(20070903, 20080627);
+    ASSERT_EQ(m_Seite.MitverwendungSuchen(2007, 12), 0);
+    EXPECT_EQ(Wochen(*m_Seite.m_Mitverwendung.at("Hugo")->m_aSchulen[0]), (std::vector<int>{48, 49, 50, 51, 52, 1}));
 }
 
 TEST_F(FmdTest, GridEditsBecomeFilesThatReadBackWithoutRegardToCase)
