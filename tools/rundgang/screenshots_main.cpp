@@ -26,6 +26,7 @@
 #include "app/ui/mainframe.h"
 #include "base/meldung.h"
 #include "base/pfade.h"
+#include "base/ui/zahlenformat.h"
 #include "rundgang/programmstart.h"
 #include "rundgang/rundgang.h"
 
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
     int ergebnis = 0;
     {
         QApplication app(argc, argv);
+        ZahlenMitPunkt();
         CPlattformAngaben plattform = CPlattformAngaben::Aktuell();
         plattform.frischeEinstellungen = true;
         plattform.arbeitsOrdner = ordner;
