@@ -19,6 +19,7 @@ constexpr std::uint32_t kMbZeileMitKopf = 0xFE000011;
 constexpr std::uint32_t kMbLehrerZeile = 0xFE000101;
 constexpr std::uint32_t kMbErsteWoche = 0xFE000003;
 constexpr std::uint32_t kMbBreite = 0x400000;  // cell width in characters
+constexpr std::uint32_t kMbUeberlauf = 0xFB000001;  // the text may run into the next cells
 
 struct MbSpalte {
     const char* titel;
@@ -314,7 +315,8 @@ void CATMonatsBericht::LehrerTabelle(const CMonatsKonto& konto, const CLe& lehre
 
     TabellenZeile(kMbZeile);
     if (m_bMdl) {
-        SetText(m_aTabelle[0], "nach Aliquotierung:");
+        // Its own format: the text runs on over the empty columns.
+        SetText(m_aTabelle[0], "nach Aliquotierung:", kMbUeberlauf);
         SetSpalte("MDL-bez", ATStundenText(aliquotBezahlt));
         SetSpalte("bez. Vert", ATStundenText(aliquotVertretungen));
         TabellenZeile(kMbZeile);
