@@ -41,7 +41,7 @@ constexpr std::array kOffen{
     SBereich{30178, 30178},
     SBereich{30181, 30182},
     SBereich{30189, 30189},
-    SBereich{30193, 30194},
+    SBereich{30193, 30193},
     SBereich{30222, 30223},
     SBereich{30225, 30226},
     SBereich{30228, 30230},

@@ -179,7 +179,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30182, 30182, "interfaces of countries"},
         {30189, 30189, "too thin: the teacher assignment"},
         {30193, 30193, "interfaces: DIF lesson sequences"},
-        {30194, 30194, "interfaces of countries"},
         {30222, 30222, "interfaces of countries"},
         {30223, 30223, "interfaces: DIF teaching qualifications"},
         {30225, 30226, "interfaces: DIF holidays"},

@@ -31,6 +31,7 @@
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
 #include "interfaces/other/ui/gepseiten.h"
+#include "interfaces/other/ui/proecoseiten.h"
 #include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
@@ -71,6 +72,7 @@ constexpr int kXmlImportExport = 30247;
 constexpr int kWinKD = 30138;
 constexpr int kRheinlandPfalz = 30097;
 constexpr int kGep = 30071;
+constexpr int kProEco = 30194;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -126,6 +128,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner); });
     weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner); });
     weg.Registrieren(kGep, [owner](int) { OnImExGep(owner); });
+    weg.Registrieren(kProEco, [owner](int) { OnImExProEco(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

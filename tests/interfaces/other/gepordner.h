@@ -18,6 +18,11 @@ struct SGepFeld {
 // A text field's bytes: left-aligned, blank padded.
 std::string GepLinks(const std::string& text, std::size_t laenge);
 
+// A table as the program writes it, dated today: the header, the
+// descriptors with their offsets, the records (each after its blank
+// deletion flag) and the end byte.
+std::string GepTabellenBild(const std::vector<SGepFeld>& felder, const std::vector<std::string>& saetze);
+
 // Writes the table: a number given as text stands right-aligned; a row
 // whose first value begins with '*' is marked deleted.
 void GepDatei(const std::filesystem::path& datei, const std::vector<SGepFeld>& felder,
