@@ -30,7 +30,8 @@ constexpr int kProEcoPruefOptionen = 285;    // and an alias of one class
 constexpr int kProEcoStundenOptionen = 1309; // and the alias that names the subject
 
 // Entry kinds of the check.
-enum ProEcoArt : int {
+namespace proecoart {
+enum : int {
     kKlassenFehlen = 2,
     kLehrerFehlen = 3,
     kFaecherFehlen = 4,
@@ -42,6 +43,7 @@ enum ProEcoArt : int {
     kKlasseUnbekannt = 10,
     kKeinAlias = 11,
 };
+}  // namespace proecoart
 
 std::string ProEcoEinstellung(std::string_view schluessel)
 {
@@ -88,11 +90,11 @@ std::string ExportOrdner() { return ProEcoEinstellung("Exportpath"); }
 std::string CProEcoDiagItem::GetValueText() const
 {
     switch (m_nArt) {
-    case kLehrerUnbekannt: return MeldungText(-4202101);
-    case kFachUnbekannt: return MeldungText(-4202103);
-    case kKlasseUnbekannt: return MeldungText(-4202102);
-    case kKeinAlias: return MeldungText(-4202104);
-    default: return m_nArt >= 1 && m_nArt <= kFaecherUnlesbar ? MeldungText(-(4202000 + m_nArt)) : std::string();
+    case proecoart::kLehrerUnbekannt: return MeldungText(-4202101);
+    case proecoart::kFachUnbekannt: return MeldungText(-4202103);
+    case proecoart::kKlasseUnbekannt: return MeldungText(-4202102);
+    case proecoart::kKeinAlias: return MeldungText(-4202104);
+    default: return m_nArt >= 1 && m_nArt <= proecoart::kFaecherUnlesbar ? MeldungText(-(4202000 + m_nArt)) : std::string();
     }
 }
 
@@ -177,9 +179,9 @@ int ProEcoPruefung(CImExDbf& worker, CDiagItemList& liste, const ProEcoOrdnerFra
     CProEcoInd lehrer;
     CProEcoTmt faecher;
     const std::array<std::tuple<SProEcoCodeTabelle, CGepTabelle*, std::set<std::string>*>, 3> tabellen{{
-        {{"X_div.dbf", kImExKlasse, kKlassenFehlen, kKlassenUnlesbar}, &klassen, &klassenCodes},
-        {{"X_ind.dbf", kImExLehrer, kLehrerFehlen, kLehrerUnlesbar}, &lehrer, &lehrerCodes},
-        {{"X_tmt.dbf", kImExFach, kFaecherFehlen, kFaecherUnlesbar}, &faecher, &faecherCodes},
+        {{"X_div.dbf", kImExKlasse, proecoart::kKlassenFehlen, proecoart::kKlassenUnlesbar}, &klassen, &klassenCodes},
+        {{"X_ind.dbf", kImExLehrer, proecoart::kLehrerFehlen, proecoart::kLehrerUnlesbar}, &lehrer, &lehrerCodes},
+        {{"X_tmt.dbf", kImExFach, proecoart::kFaecherFehlen, proecoart::kFaecherUnlesbar}, &faecher, &faecherCodes},
     }};
     int ergebnis = 0;
     for (const auto& [art, tabelle, codes] : tabellen) {
@@ -209,16 +211,16 @@ int ProEcoPruefung(CImExDbf& worker, CDiagItemList& liste, const ProEcoOrdnerFra
         if (schritt == 0 && unt != nullptr) {
             if (CElement* fach = ProEcoZeilenElement(satz, 'F');
                 fach != nullptr && unbekannt(faecherCodes, faecherGemeldet, fach)) {
-                ProEcoEintrag(liste, kFachUnbekannt, unt, fach);
+                ProEcoEintrag(liste, proecoart::kFachUnbekannt, unt, fach);
                 faecherGemeldet.insert(fach);
             }
             const std::string marke = satz.GetFeld(16);
             CElement* klasse = ProEcoZeilenElement(satz, 'K');
             if (marke == "K" && klasse != nullptr && unbekannt(klassenCodes, klassenGemeldet, klasse)) {
-                ProEcoEintrag(liste, kKlasseUnbekannt, unt, klasse);
+                ProEcoEintrag(liste, proecoart::kKlasseUnbekannt, unt, klasse);
                 klassenGemeldet.insert(klasse);
             } else if (marke == "M") {
-                ProEcoEintrag(liste, kKeinAlias, unt, klasse);
+                ProEcoEintrag(liste, proecoart::kKeinAlias, unt, klasse);
                 char name[24];
                 std::snprintf(name, sizeof name, "grp%d", ++gruppe);
                 if (FindAliasByName('K', name, {}, 0) == nullptr) {
@@ -235,7 +237,7 @@ int ProEcoPruefung(CImExDbf& worker, CDiagItemList& liste, const ProEcoOrdnerFra
             if (klasse != nullptr) {
                 CElement* le = ProEcoZeilenElement(satz, 'L');
                 if (unbekannt(lehrerCodes, lehrerGemeldet, le)) {
-                    ProEcoEintrag(liste, kLehrerUnbekannt, unt, le);
+                    ProEcoEintrag(liste, proecoart::kLehrerUnbekannt, unt, le);
                     lehrerGemeldet.insert(le);
                 }
             }

@@ -78,10 +78,12 @@ protected:
         return nullptr;
     }
 
+    // The short names, sorted: an alias keeps its set in memory order.
     static std::vector<std::string> Namen(const std::vector<CElement*>& elemente)
     {
         std::vector<std::string> namen;
         for (const CElement* e : elemente) namen.push_back(e->m_strName);
+        std::ranges::sort(namen);
         return namen;
     }
 
@@ -256,9 +258,7 @@ TEST_F(ProEcoPruefungTest, EachUnknownCodeIsReportedOnceAndClassesWithoutAliasGe
     EXPECT_EQ(Namen(FindAliasByName('K', "grp2", {}, 0)->m_apElemente), (std::vector<std::string>{"2a"}));
     CAlias* grp3 = FindAliasByName('K', "grp3", {}, 0);
     ASSERT_NE(grp3, nullptr);
-    std::vector<std::string> klassen = Namen(grp3->m_apElemente);
-    std::ranges::sort(klassen);
-    EXPECT_EQ(klassen, (std::vector<std::string>{"1b", "2a"}));
+    EXPECT_EQ(Namen(grp3->m_apElemente), (std::vector<std::string>{"1b", "2a"}));
     EXPECT_EQ(proeco::ImportOrdner(), ordner.string());
 }
 
