@@ -52,14 +52,6 @@ protected:
         return text.starts_with('\n') ? text.substr(1) : text;
     }
 
-    static CUnt* UnterrichtMitText(const std::string& text2)
-    {
-        for (const auto& unt : TheUntListe().Unterrichte()) {
-            if (!unt->IsGeloescht() && unt->m_strText2 == text2) return unt.get();
-        }
-        return nullptr;
-    }
-
     static std::vector<std::string> Namen(const std::vector<CElement*>& elemente)
     {
         std::vector<std::string> namen;

@@ -6,6 +6,8 @@
 
 #include "interfaces/dbftabelle.h"
 #include "model/daten.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "support/dateitext.h"
 #include "support/testenv.h"
 
@@ -137,4 +139,12 @@ void GepSchulTest::TearDown()
     TheDaten().m_apAliases.clear();
     testenv::SetSchuljahr(0, 0);
     SchulTest::TearDown();
+}
+
+CUnt* GepSchulTest::UnterrichtMitText(const std::string& text2)
+{
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (!unt->IsGeloescht() && unt->m_strText2 == text2) return unt.get();
+    }
+    return nullptr;
 }

@@ -8,6 +8,8 @@
 
 #include "support/fixture.h"
 
+class CUnt;
+
 struct SGepFeld {
     const char* name;
     char typ;
@@ -41,4 +43,7 @@ class GepSchulTest : public SchulTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The lesson an import keyed with the text; null when none.
+    static CUnt* UnterrichtMitText(const std::string& text2);
 };

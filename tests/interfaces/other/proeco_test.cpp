@@ -70,14 +70,6 @@ protected:
         alias->m_nFlags |= CAlias::kBehoerde;
     }
 
-    static CUnt* UnterrichtMitText(const std::string& text2)
-    {
-        for (const auto& unt : TheUntListe().Unterrichte()) {
-            if (!unt->IsGeloescht() && unt->m_strText2 == text2) return unt.get();
-        }
-        return nullptr;
-    }
-
     // The short names, sorted: an alias keeps its set in memory order.
     static std::vector<std::string> Namen(const std::vector<CElement*>& elemente)
     {
