@@ -18,6 +18,7 @@
 #include "model/aliassuche.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
+#include "model/dokumentaenderung.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -32,6 +33,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Times the document was marked modified.
+int g_nProEcoGeaendert = 0;
 
 const std::vector<SGepFeld> kProEcoInd{{"NUMIND", 'C', 10, 0}, {"AINOMU", 'C', 20, 0}, {"AIPREN", 'C', 15, 0},
                                        {"AINADD", 'C', 8, 0},  {"AICIVI", 'C', 2, 0},  {"AIABRE", 'C', 5, 0},
@@ -236,8 +240,13 @@ TEST_F(ProEcoPruefungTest, EachUnknownCodeIsReportedOnceAndClassesWithoutAliasGe
     CImExProEco worker(CImExBase::kExport, ordner / "Y_sal.dbf", &raeume);
     CDiagItemList liste;
     bool gefragt = false;
+    g_nProEcoGeaendert = 0;
+    const DokumentGeaendertFn vorher = SetDokumentGeaendertFn([] { ++g_nProEcoGeaendert; });
     EXPECT_EQ(ProEcoPruefung(worker, liste, [&gefragt] { gefragt = true; return std::optional<std::string>(); }), 0);
+    SetDokumentGeaendertFn(vorher);
     EXPECT_FALSE(gefragt);
+    // The new aliases grp1 and grp3 mark the document modified.
+    EXPECT_EQ(g_nProEcoGeaendert, 2);
     EXPECT_EQ(Eintraege(liste), (std::vector<std::string>{"9 2 MA", "10 2 1b", "8 2 Maier", "11 4 1a", "11 5 1a",
                                                           "8 5 -", "11 6 2a", "9 7 SP"}));
     EXPECT_EQ(liste.At(0)->GetValueText(), "La matière n'exite pas!");
