@@ -60,7 +60,7 @@ CDiagView::CDiagView(std::unique_ptr<CDiagItemList> liste, QWidget* parent)
 
 CDiagView::~CDiagView()
 {
-    if (const CHApp* app = CHApp::Get()) {
+    if (const CHApp* app = CHApp::Get(); app != nullptr && m_bOrdnungSpeichern) {
         app->WriteSettingString(GetSettingsSection(), "DiagColOrder", m_Ordnung.Text(), kDiagViewAnsichten);
     }
 }
@@ -147,11 +147,16 @@ std::string CDiagView::KopierText() const { return GridCopyText(*m_pGrid, '\t', 
 
 void CDiagView::Kopieren() { CopyToClipboard(KopierText(), 0); }
 
-bool CDiagView::ZeileWaehlen()
+CDiagItem* CDiagView::AktuellerEintrag() const
 {
     const int zeile = m_pGrid->GetRow();
-    if (m_pListe == nullptr || zeile < m_pGrid->GetFixedRows() || zeile >= m_pGrid->GetRows()) return false;
-    const CDiagItem* eintrag = m_pListe->EintragZuNummer(m_pGrid->GetTextMatrix(zeile, m_Ordnung.Spalte(0)));
+    if (m_pListe == nullptr || zeile < m_pGrid->GetFixedRows() || zeile >= m_pGrid->GetRows()) return nullptr;
+    return m_pListe->EintragZuNummer(m_pGrid->GetTextMatrix(zeile, m_Ordnung.Spalte(0)));
+}
+
+bool CDiagView::ZeileWaehlen()
+{
+    const CDiagItem* eintrag = AktuellerEintrag();
     if (eintrag == nullptr) return false;
     CDaten& daten = TheDaten();
     std::uint32_t hint = 0;
