@@ -32,7 +32,6 @@ constexpr std::array kOffen{
     SBereich{30178, 30178},
     SBereich{30182, 30182},
     SBereich{30189, 30189},
-    SBereich{30194, 30194},
     SBereich{30222, 30222},
     SBereich{30233, 30233},
     SBereich{30237, 30237},

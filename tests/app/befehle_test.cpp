@@ -168,7 +168,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30178, 30178, "interfaces of countries"},
         {30182, 30182, "interfaces of countries"},
         {30189, 30189, "too thin: the teacher assignment"},
-        {30194, 30194, "interfaces of countries"},
         {30222, 30222, "interfaces of countries"},
         {30233, 30233, "interfaces of countries"},
         {30237, 30237, "interfaces of countries"},

@@ -56,6 +56,7 @@
 #include "input/ui/stammdatgrid.h"
 #include "input/ui/unteingabegrid.h"
 #include "input/ui/zitwugrid.h"
+#include "interfaces/other/ui/proecodiagview.h"
 #include "journey/pruefungen.h"
 #include "journey/rundgang_fixture.h"
 #include "model/ferien.h"
@@ -1010,6 +1011,37 @@ TEST_F(Rundgang, GepSheetWithItsPages)
 {
     Gehen("gep_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
     Gehen("gep_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
+// The ProEco sheet with its pages; the export's check opens its window with
+// the number, message, lesson and element of each finding, the missing code
+// tables first.
+TEST_F(Rundgang, ProEcoSheetAndTheWindowOfItsCheck)
+{
+    Gehen("proeco_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    bool gesehen = false;
+    Gehen("proeco_export", [&gesehen](QWidget& fenster, CBefunde& befunde) {
+        if (fenster.findChild<QTabWidget*>() != nullptr) {
+            SheetSeite(2, {"Exportverzeichnis", "&Exportieren"})(fenster, befunde);
+            return;
+        }
+        auto* view = qobject_cast<CProEcoDiagView*>(&fenster);
+        if (view == nullptr) view = fenster.findChild<CProEcoDiagView*>();
+        if (view == nullptr) {
+            befunde.push_back({befund::kFehlt, "the window of the check is not the ProEco list"});
+            return;
+        }
+        gesehen = true;
+        const CVSFlexGrid& grid = view->Grid();
+        const int fehler = view->Ordnung().Spalte(2);
+        if (grid.GetRows() < 5 || grid.GetTextMatrix(1, fehler) != "Le fichier X_div.dbf est introuvable!" ||
+            grid.GetTextMatrix(3, fehler) != "Le fichier X_tmt.dbf est introuvable!") {
+            befunde.push_back({befund::kText, "the missing code tables are not listed first"});
+        }
+        if (!grid.GetColHidden(view->Ordnung().Spalte(1))) befunde.push_back({befund::kText, "the category column is shown"});
+    });
+    EXPECT_TRUE(gesehen);
     Melden();
 }
 

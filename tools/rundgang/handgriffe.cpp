@@ -1,11 +1,13 @@
 #include "rundgang/handgriffe.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,10 +18,12 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
 #include "base/datum.h"
+#include "base/happ.h"
 #include "calendar/kalender.h"
 #include "calendar/ui/kalenderform.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
+#include "interfaces/other/ui/proecoseiten.h"
 #include "rundgang/menuebefehl.h"
 #include "substitution/vertretung.h"
 #include "views/maske_vtr.h"
@@ -124,4 +128,23 @@ void VertretungsvorschlaegeOeffnen(QWidget& fenster)
         QApplication::processEvents();
         return;
     }
+}
+
+void ProEcoExportieren(QWidget& dialog, int /*nummer*/)
+{
+    auto* seite = dialog.findChild<CProEcoExportPage*>();
+    auto* modal = qobject_cast<QDialog*>(&dialog);
+    if (seite == nullptr || !seite->isVisible()) {
+        if (modal != nullptr) modal->reject();
+        return;
+    }
+    const std::filesystem::path basis = std::filesystem::temp_directory_path() / "horix_rundgang_proeco";
+    std::error_code fehler;
+    std::filesystem::remove_all(basis, fehler);
+    std::filesystem::create_directories(basis / "ein", fehler);
+    std::filesystem::create_directories(basis / "aus", fehler);
+    if (const CHApp* app = CHApp::Get()) app->WriteSettingString("Proeco", "Importpath", (basis / "ein").string(), 1);
+    seite->PfadFeld()->setText(QString::fromStdString((basis / "aus").string()));
+    seite->AktionsKnopf().click();
+    if (modal != nullptr && modal->isVisible()) modal->reject();
 }

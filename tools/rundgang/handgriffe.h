@@ -24,3 +24,8 @@ void KlausurBaenderWaehlen(QWidget& fenster);
 // without a substitute is chosen and its proposals are opened. Other
 // windows are left alone.
 void VertretungsvorschlaegeOeffnen(QWidget& fenster);
+
+// The ProEco sheet: the export is run into a fresh folder of the temporary
+// folder, its check against an empty import folder there, so that the
+// check's window opens with what it found. Other dialogs are cancelled.
+void ProEcoExportieren(QWidget& dialog, int nummer);

@@ -195,6 +195,9 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"rheinland_pfalz", {}, 30097},
     SRundgangSchritt{"gep_import", {}, 30071, 0, nullptr, "GEP->Horix"},
     SRundgangSchritt{"gep_export", {}, 30071, 0, nullptr, "Horix->GEP"},
+    // ProEco: the export's check lists what the import folder lacks.
+    SRundgangSchritt{"proeco_import", {}, 30194, 0, nullptr, "Importieren von ProEco"},
+    SRundgangSchritt{"proeco_export", {"", "proeco_diagnose"}, 30194, 0, ProEcoExportieren, "Exportieren für ProEco"},
     // The standard files for S-Plan.
     SRundgangSchritt{"splan", {}, 30232},
     // The department module's export and the current-lesson export.

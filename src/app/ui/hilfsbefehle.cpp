@@ -32,6 +32,7 @@
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
 #include "interfaces/other/ui/gepseiten.h"
+#include "interfaces/other/ui/proecoseiten.h"
 #include "interfaces/other/ui/spanxmlseiten.h"
 #include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
@@ -75,6 +76,7 @@ constexpr int kXmlImportExport = 30247;
 constexpr int kWinKD = 30138;
 constexpr int kRheinlandPfalz = 30097;
 constexpr int kGep = 30071;
+constexpr int kProEco = 30194;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -131,6 +133,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner); });
     weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner); });
     weg.Registrieren(kGep, [owner](int) { OnImExGep(owner); });
+    weg.Registrieren(kProEco, [owner](int) { OnImExProEco(owner); });
     weg.Registrieren(30294, [owner](int) { OnGestIB(owner); });
     weg.Registrieren(30245, [owner](int) { OnSaga(owner); });
     weg.Registrieren(30232, [owner](int) { OnSPlan(owner); });

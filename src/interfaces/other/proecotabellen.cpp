@@ -1,5 +1,19 @@
 #include "interfaces/other/proecotabellen.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "interfaces/imexsatz.h"
+#include "model/alias.h"
+#include "model/aliassuche.h"
+#include "model/beschreibung.h"
+#include "model/element.h"
+#include "model/elementetext.h"
+#include "model/kla.h"
+#include "model/koppzeile.h"
+#include "model/unt.h"
+
 void CProEcoInd::DefineFelder()
 {
     CDbfTabelle::DefineFelder();
@@ -66,5 +80,133 @@ int CProEcoGro::DoFelder(int richtung)
     Text(richtung, "GROCOD", m_strGrocod);
     Ganz(richtung, "GROEFF", m_nGroeff);
     Text(richtung, "GROANFF", m_strGroanff);
+    return 0;
+}
+
+// ---- Into and out of the interchange record ----
+
+namespace {
+
+constexpr int kProEcoSequenz = 6;  // half a period in twelfths
+
+std::string ProEcoZahl(const char* format, int wert)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, format, wert);
+    return text;
+}
+
+}  // namespace
+
+std::string ProEcoCode(const CElement* element) { return ElementText(element, false, kTextAliasBehoerde); }
+
+CElement* ProEcoZeilenElement(const CImExSatz& satz, char art)
+{
+    const CUnt* unt = satz.GetUnterricht();
+    const int index = satz.GetSub1();
+    if (unt == nullptr || index < 0 || index >= static_cast<int>(unt->m_aKoppZeilen.size())) return nullptr;
+    const CKoppZeile& zeile = unt->m_aKoppZeilen[static_cast<std::size_t>(index)];
+    if (art != 'K') return zeile.GetElement(*unt, art);
+    const auto position = static_cast<std::size_t>(std::max(satz.GetSub2(), 0));
+    if (position >= zeile.m_aKlaIndex.size()) return nullptr;
+    const int kla = zeile.m_aKlaIndex[position];
+    return kla >= 1 && kla <= static_cast<int>(unt->m_apKla.size()) ? unt->m_apKla[static_cast<std::size_t>(kla - 1)]
+                                                                   : nullptr;
+}
+
+int CProEcoInd::ToRecord(CImExSatz& satz)
+{
+    satz.SetZeile(2, m_strNumind, CImExSatz::kFeldErsetzen);
+    satz.SetFeld(5, m_strAinomu);
+    satz.SetFeld(20, m_strAipren);
+    satz.SetFeld(21, m_strAicivi);
+    satz.SetFeld(28, m_strAinadd);
+    satz.SetFeld(25, m_strNumind);
+    satz.SetFeld(26, m_strAisexe == "1" ? "2" : "1");
+    satz.SetFeld(0, m_strAiabre.empty() ? m_strNumind : m_strAiabre);
+    return 0;
+}
+
+int CProEcoDiv::ToRecord(CImExSatz& satz)
+{
+    satz.SetZeile(0, m_strDivcod, CImExSatz::kFeldErsetzen);
+    if (!m_strDivlib.empty()) satz.SetFeld(5, m_strDivlib);
+    if (m_nDivefdc != 0) satz.SetFeldInt(23, m_nDivefdc);
+    satz.SetFeld(7, m_strDivanff);
+    return 0;
+}
+
+int CProEcoGpd::FromRecord(CImExSatz& satz)
+{
+    const auto* alias = static_cast<const CAlias*>(satz.m_pAktuell);
+    if (alias == nullptr) return 1;
+    for (const CElement* element : alias->m_apElemente) {
+        if (element == nullptr) continue;
+        m_strGrocod = satz.GetFeld(0);
+        m_strDivcod = element->m_strName;
+        m_nDiveff = 0;
+        AppendRecord();
+    }
+    return 1;
+}
+
+int CProEcoGpd::ToRecord(CImExSatz& satz)
+{
+    satz.SetZeile(0, m_strGrocod, CImExSatz::kFeldErsetzen);
+    satz.SetFeld(3, m_strDivcod);
+    return 0;
+}
+
+int CProEcoMen::ToRecord(CImExSatz& satz)
+{
+    // The teacher of field 9 is found by its alias.
+    satz.SetSuchModus(kImExLehrer, 2);
+    // Matched by the ProEco number the lesson keeps as its key, so a second
+    // import updates the lesson and never one the school numbered alike.
+    satz.SetZeile(1, m_strMennum, CImExSatz::kFeldErsetzen);
+    satz.SetFeld(0, m_strMennum);
+    satz.SetFeld(10, m_strMatimn);
+    satz.SetFeld(22, m_strMococo);
+    std::string klassen = m_strElstco;
+    if (m_strElstty == "G") {
+        if (const CAlias* alias = FindAliasByName('K', m_strElstco, {}, 0); alias != nullptr) {
+            klassen = ElementeText('K', alias->m_apElemente, CAliasIter::kAktuellePeriode, kElTextOhneAlias);
+        }
+    }
+    satz.SetFeld(8, klassen);
+    satz.SetFeldInt(5, static_cast<int>(m_dMenhen));
+    satz.SetFeld(9, m_strNumind);
+    return 0;
+}
+
+int CProEcoGro::FromRecord(CImExSatz& satz)
+{
+    const auto* alias = static_cast<const CAlias*>(satz.m_pAktuell);
+    m_strGrocod = satz.GetFeld(0);
+    m_nGroeff = 0;
+    m_strGroanff.clear();
+    if (alias != nullptr && !alias->m_apElemente.empty() && alias->m_apElemente.front() != nullptr) {
+        m_strGroanff = alias->m_apElemente.front()->m_strText;
+    }
+    return 0;
+}
+
+int CProEcoCou::FromRecord(CImExSatz& satz)
+{
+    const CUnt* unt = satz.GetUnterricht();
+    m_strCoujou = satz.GetFeld(22);
+    m_strCouseq = ProEcoZahl("%03d", std::atoi(satz.GetFeld(23).c_str()) / kProEcoSequenz);
+    m_strCounbsq = ProEcoZahl("%02d", std::atoi(satz.GetFeld(27).c_str()) * 2);
+    m_strMatimn = ProEcoCode(ProEcoZeilenElement(satz, 'F'));
+    m_strMococo = unt != nullptr ? ElementName(unt->m_pBeschreibung) : std::string();
+    if (satz.GetFeld(16) == "K") {
+        m_strElstty = "D";
+        m_strElstco = ProEcoCode(ProEcoZeilenElement(satz, 'K'));
+    } else {
+        m_strElstty = "G";
+        m_strElstco = satz.GetFeld(8);
+    }
+    m_strNumind = ProEcoCode(ProEcoZeilenElement(satz, 'L'));
+    m_strSalcod = satz.GetFeld(21);
     return 0;
 }

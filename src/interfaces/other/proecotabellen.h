@@ -4,18 +4,23 @@
 // lessons and scheduled lessons. They share the file names and codes of the
 // GEP tables (geptabellen.h); class groups, members, lessons and scheduled
 // lessons have the Belgian layout. Rooms and subjects are read and written
-// as GEP does.
+// as GEP does. ProEco names teachers, subjects and classes by their codes:
+// a teacher is matched by its alias, and an export names an element by its
+// alias for the authorities where it has one.
 
 #include <string>
 
 #include "interfaces/other/geptabellen.h"
+
+class CElement;
 
 // Teachers ("X_ind.dbf"): GEP's fields as texts, and the abbreviation.
 class CProEcoInd : public CGepTabelle {
 public:
     void DefineFelder() override;
     int DoFelder(int richtung) override;
-    // Gap: the teacher's fields into the record come with the ProEco import.
+    // Matched by its alias NUMIND; the short name AIABRE, else NUMIND.
+    int ToRecord(CImExSatz& satz) override;
 
     std::string m_strNumind, m_strAinomu, m_strAipren, m_strAinomn, m_strAinadd, m_strAicivi, m_strAiabre,
         m_strAisexe;
@@ -31,7 +36,7 @@ class CProEcoTmt : public CGepTmt {};
 class CProEcoDiv : public CGepTabelle {
 public:
     int DoFelder(int richtung) override;
-    // Gap: the class's fields into the record come with the ProEco import.
+    int ToRecord(CImExSatz& satz) override;
 
     std::string m_strDivcod, m_strDivlib, m_strDivanff;
     int m_nDivefpr = 0, m_nDivefco = 0, m_nDivefdc = 0;
@@ -42,8 +47,10 @@ class CProEcoGpd : public CGepTabelle {
 public:
     void DefineFelder() override;
     int DoFelder(int richtung) override;
-    // Gap: the rows from and into the record come with the ProEco import
-    // and export.
+    // Appends one row per class of the alias itself: 1.
+    int FromRecord(CImExSatz& satz) override;
+    // The class DIVCOD for the class alias GROCOD.
+    int ToRecord(CImExSatz& satz) override;
 
     std::string m_strGrocod, m_strDivcod;
     int m_nDiveff = 0;
@@ -53,7 +60,8 @@ public:
 class CProEcoMen : public CMenTabelle {
 public:
     void DefineFelder() override { DefineFelderBE(true); }
-    // Gap: the lesson's fields into the record come with the ProEco import.
+    // A "G" lesson of an existing class alias names the alias's classes.
+    int ToRecord(CImExSatz& satz) override;
 };
 
 // Class groups ("Y_gro.dbf").
@@ -61,7 +69,8 @@ class CProEcoGro : public CGepTabelle {
 public:
     void DefineFelder() override;
     int DoFelder(int richtung) override;
-    // Gap: the row from the class alias comes with the ProEco export.
+    // GROANFF: the text of the alias's first element.
+    int FromRecord(CImExSatz& satz) override;
 
     std::string m_strGrocod, m_strGroanff;
     int m_nGroeff = 0;
@@ -69,5 +78,14 @@ public:
 
 // Scheduled lessons ("Y_cou.dbf").
 class CProEcoCou : public CCouBelgisch {
-    // Gap: the row from the scheduled period comes with the ProEco export.
+public:
+    int FromRecord(CImExSatz& satz) override;
 };
+
+// The code ProEco knows an element by: the name of its alias for the
+// authorities, else its short name; empty for no element.
+[[nodiscard]] std::string ProEcoCode(const CElement* element);
+// The element of the lesson record's coupling line: 'F' its subject, 'L'
+// its teacher, 'K' the class of the record's class position (the line's
+// first class for a record of several); null for none.
+[[nodiscard]] CElement* ProEcoZeilenElement(const CImExSatz& satz, char art);

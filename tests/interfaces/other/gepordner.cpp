@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "interfaces/dbftabelle.h"
 #include "model/daten.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "support/dateitext.h"
 #include "support/testenv.h"
 
@@ -51,6 +55,41 @@ private:
 }  // namespace
 
 std::string GepLinks(const std::string& text, std::size_t laenge) { return text + std::string(laenge - text.size(), ' '); }
+
+// A table as the program writes it, dated today: the header, the
+// descriptors with their offsets, the records (each after its blank
+// deletion flag) and the end byte.
+std::string GepTabellenBild(const std::vector<SGepFeld>& felder, const std::vector<std::string>& saetze)
+{
+    int satzLaenge = 1;
+    for (const SGepFeld& f : felder) satzLaenge += f.laenge;
+    const int kopfLaenge = 32 * static_cast<int>(felder.size()) + 33;
+    std::string kopf(32, '\0');
+    kopf[0] = 3;
+    const auto datum = DbfKopfDatum(std::time(nullptr));
+    for (int i = 0; i < 3; ++i) kopf[static_cast<std::size_t>(i) + 1] = static_cast<char>(datum[static_cast<std::size_t>(i)]);
+    kopf[4] = static_cast<char>(saetze.size());
+    kopf[8] = static_cast<char>(kopfLaenge & 0xFF);
+    kopf[9] = static_cast<char>(kopfLaenge >> 8);
+    kopf[10] = static_cast<char>(satzLaenge);
+    int offset = 1;
+    for (const SGepFeld& f : felder) {
+        std::string d(32, '\0');
+        d.replace(0, std::char_traits<char>::length(f.name), f.name);
+        d[11] = f.typ;
+        d[12] = static_cast<char>(offset);
+        d[16] = static_cast<char>(f.laenge);
+        d[17] = static_cast<char>(f.dezimalen);
+        kopf += d;
+        offset += f.laenge;
+    }
+    kopf += '\x0D';
+    for (const std::string& satz : saetze) {
+        EXPECT_EQ(static_cast<int>(satz.size()) + 1, satzLaenge) << satz;
+        kopf += ' ' + satz;
+    }
+    return kopf + '\x1A';
+}
 
 void GepDatei(const fs::path& datei, const std::vector<SGepFeld>& felder, std::vector<std::vector<std::string>> zeilen)
 {
@@ -100,4 +139,12 @@ void GepSchulTest::TearDown()
     TheDaten().m_apAliases.clear();
     testenv::SetSchuljahr(0, 0);
     SchulTest::TearDown();
+}
+
+CUnt* GepSchulTest::UnterrichtMitText(const std::string& text2)
+{
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (!unt->IsGeloescht() && unt->m_strText2 == text2) return unt.get();
+    }
+    return nullptr;
 }

@@ -8,6 +8,8 @@
 
 #include "support/fixture.h"
 
+class CUnt;
+
 struct SGepFeld {
     const char* name;
     char typ;
@@ -17,6 +19,11 @@ struct SGepFeld {
 
 // A text field's bytes: left-aligned, blank padded.
 std::string GepLinks(const std::string& text, std::size_t laenge);
+
+// A table as the program writes it, dated today: the header, the
+// descriptors with their offsets, the records (each after its blank
+// deletion flag) and the end byte.
+std::string GepTabellenBild(const std::vector<SGepFeld>& felder, const std::vector<std::string>& saetze);
 
 // Writes the table: a number given as text stands right-aligned; a row
 // whose first value begins with '*' is marked deleted.
@@ -36,4 +43,7 @@ class GepSchulTest : public SchulTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The lesson an import keyed with the text; null when none.
+    static CUnt* UnterrichtMitText(const std::string& text2);
 };
