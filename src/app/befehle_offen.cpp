@@ -39,7 +39,6 @@ constexpr std::array kOffen{
     SBereich{30243, 30243},
     SBereich{30248, 30248},
     SBereich{30250, 30250},
-    SBereich{30267, 30267},
     SBereich{30285, 30286},
     SBereich{57667, 57667},
     SBereich{57669, 57671},

@@ -69,7 +69,7 @@ std::string CImExXml::GetFehlerText() const
 
 int CImExXml::LoadDocument()
 {
-    m_nFehler = LoadXmlDocument(m_Datei, m_pDokument, m_ParseFehler);
+    m_nFehler = LoadXmlDocument(m_Datei, m_pDokument, m_ParseFehler, m_bKommentare);
     return m_nFehler;
 }
 

@@ -73,6 +73,8 @@ public:
 
 protected:
     void SetFehler(int fehler) { m_nFehler = fehler; }
+    // LoadDocument keeps the comments as nodes.
+    void SetKommentareLaden(bool laden) { m_bKommentare = laden; }
 
     std::unique_ptr<pugi::xml_document> m_pDokument;
 
@@ -80,6 +82,7 @@ private:
     struct CZeilen;
 
     int m_nFehler = 0;
+    bool m_bKommentare = false;
     XmlParseFehler m_ParseFehler;
     std::unique_ptr<CZeilen> m_pZeilen;
     int m_nZeile = 0;

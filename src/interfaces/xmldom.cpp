@@ -49,7 +49,7 @@ int CreateXmlDocument(std::unique_ptr<pugi::xml_document>& dokument)
 }
 
 int LoadXmlDocument(const std::filesystem::path& datei, std::unique_ptr<pugi::xml_document>& dokument,
-                    XmlParseFehler& fehler)
+                    XmlParseFehler& fehler, bool kommentare)
 {
     fehler = {};
     CreateXmlDocument(dokument);
@@ -68,7 +68,8 @@ int LoadXmlDocument(const std::filesystem::path& datei, std::unique_ptr<pugi::xm
     }
     // The default parse leaves a document type declaration out and replaces
     // no entity but the five of XML itself.
-    const pugi::xml_parse_result ergebnis = dokument->load_buffer(inhalt.data(), inhalt.size());
+    const unsigned int optionen = kommentare ? pugi::parse_default | pugi::parse_comments : pugi::parse_default;
+    const pugi::xml_parse_result ergebnis = dokument->load_buffer(inhalt.data(), inhalt.size(), optionen);
     if (ergebnis) return 0;
     fehler.grund = ergebnis.description();
     // The parser counts in the text it converted to UTF-8.

@@ -33,9 +33,10 @@ struct XmlParseFehler {
 // A new empty document in `dokument` (the previous one is released). 0.
 int CreateXmlDocument(std::unique_ptr<pugi::xml_document>& dokument);
 // A new document loaded from the file: 0, or -1002 with the parser's error
-// in `fehler` (then `dokument` holds what could be read).
+// in `fehler` (then `dokument` holds what could be read). With
+// `kommentare` the comments stay in the document as nodes.
 int LoadXmlDocument(const std::filesystem::path& datei, std::unique_ptr<pugi::xml_document>& dokument,
-                    XmlParseFehler& fehler);
+                    XmlParseFehler& fehler, bool kommentare = false);
 // Writes the document: with `useDomSave` the DOM's own form (UTF-8, tab
 // indentation), otherwise the indented text form of xmltextform.h. The file
 // is replaced only when complete; 0, or -1003 when it cannot be written.

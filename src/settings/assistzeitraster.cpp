@@ -5,9 +5,8 @@
 #include "base/meldung.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
-#include "model/maskenclip.h"
-#include "model/maskendienste.h"
 #include "model/zeitraster.h"
+#include "model/zeitrasteruebernahme.h"
 
 bool CAssistZeitraster::OnDaysChange(int wert)
 {
@@ -60,14 +59,8 @@ void CAssistZeitraster::Zuruecksetzen()
 
 void CAssistZeitraster::ApplyDimensions(int tage, int perioden, int nachmittag)
 {
-    CDaten& daten = TheDaten();
     auto neu = std::make_unique<CZeitraster>();
     neu->Copy(TheZeitraster());
     neu->SetDimensions(tage, perioden, nachmittag);
-    daten.ApplyZeitraster(1);
-    TheZeitraster().Copy(*neu);
-    if (IMaskenDienste* masken = GetMaskenDienste()) masken->CloseZwMasks();
-    daten.ApplyZeitraster(2);
-    TheMaskenClip().Clear();
-    daten.ApplyZeitraster(1);
+    ZeitrasterUebernehmen(*neu);
 }

@@ -175,7 +175,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30243, 30243, "interfaces of countries"},
         {30248, 30248, "interfaces of countries"},
         {30250, 30250, "interfaces of countries"},
-        {30267, 30267, "interfaces of countries"},
         {30285, 30285, "too thin: substitution messages by mail"},
         {30286, 30286, "interfaces of countries"},
         {57667, 57667, "help content"},

@@ -990,6 +990,14 @@ TEST_F(Rundgang, GestIBAndSagaSheetsWithTheirPages)
     Melden();
 }
 
+// The Seneca sheet, a document each way.
+TEST_F(Rundgang, SenecaSheetWithItsPages)
+{
+    Gehen("seneca_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("seneca_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
+    Melden();
+}
+
 TEST_F(Rundgang, XmlSheetWithItsPages)
 {
     Gehen("xml_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));

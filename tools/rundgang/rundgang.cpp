@@ -187,6 +187,8 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"gestib_export", {}, 30294, 0, nullptr, "Export"},
     SRundgangSchritt{"saga_import", {}, 30245, 0, nullptr, "Import"},
     SRundgangSchritt{"saga_export", {}, 30245, 0, nullptr, "Export"},
+    SRundgangSchritt{"seneca_import", {}, 30267, 0, nullptr, "Import"},
+    SRundgangSchritt{"seneca_export", {}, 30267, 0, nullptr, "Export"},
     // The program's own XML interchange document.
     SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
     SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},

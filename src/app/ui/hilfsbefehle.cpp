@@ -136,6 +136,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kProEco, [owner](int) { OnImExProEco(owner); });
     weg.Registrieren(30294, [owner](int) { OnGestIB(owner); });
     weg.Registrieren(30245, [owner](int) { OnSaga(owner); });
+    weg.Registrieren(30267, [owner](int) { OnSeneca(owner); });
     weg.Registrieren(30232, [owner](int) { OnSPlan(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });

@@ -1,7 +1,5 @@
 #include "interfaces/other/gestibxml.h"
 
-#include <set>
-
 #include "interfaces/imexsatz.h"
 #include "interfaces/other/spanxmllauf.h"
 #include "interfaces/xmldom.h"
@@ -123,13 +121,7 @@ int CGestIBXml::WriteRecord(CImExSatz& satz)
 
 void CGestIBXml::SessionsSchreiben(const CLe& lehrer, const std::string& professor, CUnt& unt)
 {
-    const CKoppZeile* zeile = nullptr;
-    for (const CKoppZeile& z : unt.m_aKoppZeilen) {
-        if (z.GetElement(unt, 'L') == &lehrer) {
-            zeile = &z;
-            break;
-        }
-    }
+    const CKoppZeile* zeile = ZeileDesLehrers(unt, &lehrer);
     if (zeile == nullptr) return;
     const CElement* fach = zeile->GetElement(unt, 'F');
     const std::string materia = fach != nullptr ? DebugId(fach->m_strFremdschluessel, fach) : std::string();
@@ -141,13 +133,7 @@ void CGestIBXml::SessionsSchreiben(const CLe& lehrer, const std::string& profess
     std::erase(klassen, nullptr);
     if (klassen.empty()) klassen.push_back(nullptr);
 
-    // The placed slots of the weekly periods, each once, ascending.
-    std::set<int> belegt;
-    const std::size_t drittel = unt.m_aStd.size() / 3;
-    for (std::size_t i = 0; i < drittel; ++i) {
-        if (unt.m_aStd[i].m_nStunde > 0) belegt.insert(unt.m_aStd[i].m_nStunde);
-    }
-    const std::vector<int> slots(belegt.begin(), belegt.end());
+    const std::vector<int> slots = BelegteStunden(unt);
     CLe* le = const_cast<CLe*>(&lehrer);
     const CZeitraster& raster = TheZeitraster();
     for (const CKla* klasse : klassen) {

@@ -1,5 +1,7 @@
 #include "interfaces/other/imexxmlabgleich.h"
 
+#include <set>
+
 #include "base/happ.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/xmldom.h"
@@ -48,7 +50,7 @@ CImExXmlAbgleich::~CImExXmlAbgleich() = default;
 
 int CImExXmlAbgleich::ImportTabelle(int art, CImExAbgleichListe* liste, const std::string& pfad)
 {
-    if (SelectTable(pfad) != 0) return -1;
+    if (TabelleWaehlen(pfad) != 0) return -1;
     m_nKindIndex = -1;
     CImExSatz satz(art);
     while (IsImportEnd(satz) == 0) {
@@ -177,4 +179,23 @@ std::string CImExXmlAbgleich::DebugId(const std::string& id, const CElement* ele
 {
     if (!m_bDebug || id.empty() || element == nullptr) return id;
     return id + "#" + element->m_strLangname;
+}
+
+std::vector<int> CImExXmlAbgleich::BelegteStunden(const CUnt& unt)
+{
+    // The first third of the placements holds one record per weekly period.
+    std::set<int> belegt;
+    const std::size_t drittel = unt.m_aStd.size() / 3;
+    for (std::size_t i = 0; i < drittel; ++i) {
+        if (unt.m_aStd[i].m_nStunde > 0) belegt.insert(unt.m_aStd[i].m_nStunde);
+    }
+    return {belegt.begin(), belegt.end()};
+}
+
+const CKoppZeile* CImExXmlAbgleich::ZeileDesLehrers(const CUnt& unt, const CElement* lehrer)
+{
+    for (const CKoppZeile& zeile : unt.m_aKoppZeilen) {
+        if (zeile.GetElement(unt, 'L') == lehrer) return &zeile;
+    }
+    return nullptr;
 }

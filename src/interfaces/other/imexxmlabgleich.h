@@ -23,6 +23,7 @@
 #include "interfaces/other/spankurzname.h"
 
 class CElement;
+class CKoppZeile;
 class CUnt;
 
 // One item of a matched table. Apply copies its names into the linked
@@ -80,8 +81,14 @@ public:
     // A new lesson (a lesson line of key "0") with the class, teacher and
     // subject of these display names (each may be empty).
     static void NeuerUnterricht(const std::string& klasse, const std::string& lehrer, const std::string& fach);
+    // The distinct placed slots of the lesson's weekly periods, ascending.
+    [[nodiscard]] static std::vector<int> BelegteStunden(const CUnt& unt);
+    // The lesson's first coupling line with the teacher, or null.
+    [[nodiscard]] static const CKoppZeile* ZeileDesLehrers(const CUnt& unt, const CElement* lehrer);
 
 protected:
+    // Selects the rows of the table: 0, or -1 when it cannot be read.
+    virtual int TabelleWaehlen(const std::string& pfad) { return SelectTable(pfad) != 0 ? -1 : 0; }
     // The follow-up for an element created from an unlinked entry.
     virtual void NeuesElement(int /*art*/, CElement& /*element*/) {}
     // Teachers show their first name in the matching dialog.

@@ -8,6 +8,7 @@
 #include "interfaces/imexseite.h"
 #include "interfaces/other/gestibxml.h"
 #include "interfaces/other/sagaxml.h"
+#include "interfaces/other/senecaxml.h"
 #include "interfaces/other/spanxmllauf.h"
 #include "interfaces/other/ui/spanabgleichdlg.h"
 #include "interfaces/ui/seitenfortschritt.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kGestIBTitel = 49666;
 constexpr int kSagaTitel = 49644;
+constexpr int kSenecaTitel = 49660;
 constexpr int kImportTitel = 49647;
 constexpr int kExportTitel = 49648;
 
@@ -102,6 +104,28 @@ int CSagaExportPage::Transfer()
     return 0;
 }
 
+CSenecaImportPage::CSenecaImportPage(QWidget* parent) : CImportPropertyPage(parent)
+{
+    spanxmlseiten::SeiteEinrichten(*this, seneca::kSektion, "Importpath", spanxmlseiten::kImportTitel);
+}
+
+int CSenecaImportPage::Transfer()
+{
+    SenecaImport(GetPfad(), SpanXmlSeitenUmgebung(*this));
+    return 0;
+}
+
+CSenecaExportPage::CSenecaExportPage(QWidget* parent) : CExportPropertyPage(parent)
+{
+    spanxmlseiten::SeiteEinrichten(*this, seneca::kSektion, "Exportpath", spanxmlseiten::kExportTitel);
+}
+
+int CSenecaExportPage::Transfer()
+{
+    SenecaExport(GetPfad(), SpanXmlSeitenUmgebung(*this));
+    return 0;
+}
+
 void GestIBSheetFuellen(CImExPropertySheet& sheet)
 {
     sheet.AddPage(new CGestIBImportPage(&sheet), LinguaText(spanxmlseiten::kImportTitel, 1));
@@ -119,3 +143,15 @@ void SagaSheetFuellen(CImExPropertySheet& sheet)
 void OnGestIB(QWidget* owner) { spanxmlseiten::SheetZeigen(spanxmlseiten::kGestIBTitel, gestib::kSektion, owner, GestIBSheetFuellen); }
 
 void OnSaga(QWidget* owner) { spanxmlseiten::SheetZeigen(spanxmlseiten::kSagaTitel, saga::kSektion, owner, SagaSheetFuellen); }
+
+void SenecaSheetFuellen(CImExPropertySheet& sheet)
+{
+    sheet.AddPage(new CSenecaImportPage(&sheet), LinguaText(spanxmlseiten::kImportTitel, 1));
+    sheet.AddPage(new CSenecaExportPage(&sheet), LinguaText(spanxmlseiten::kExportTitel, 1));
+    sheet.Starten();
+}
+
+void OnSeneca(QWidget* owner)
+{
+    spanxmlseiten::SheetZeigen(spanxmlseiten::kSenecaTitel, seneca::kSektion, owner, SenecaSheetFuellen);
+}

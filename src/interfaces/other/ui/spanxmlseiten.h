@@ -1,8 +1,9 @@
 #pragma once
 // The sheets of the Spanish XML interfaces: "ES GestIB" (command 30294)
 // with an import and an export page, and "ES Saga" (command 30245) with an
-// import page and an export page that only says "not implemented yet".
-// The pages keep their paths in the sections "GestIB" and "Saga"; the
+// import page and an export page that only says "not implemented yet",
+// "ES Seneca" (command 30267) with an import and an export page. The pages
+// keep their paths in the sections "GestIB", "Saga" and "Seneca"; the
 // sheets remember their page under the same keys.
 
 #include "interfaces/ui/imexsheet.h"
@@ -42,12 +43,30 @@ public:
     int Transfer() override;
 };
 
+class CSenecaImportPage : public CImportPropertyPage {
+    Q_OBJECT
+
+public:
+    explicit CSenecaImportPage(QWidget* parent = nullptr);
+    int Transfer() override;
+};
+
+class CSenecaExportPage : public CExportPropertyPage {
+    Q_OBJECT
+
+public:
+    explicit CSenecaExportPage(QWidget* parent = nullptr);
+    int Transfer() override;
+};
+
 // What a page lends its run: the progress bar, the wait pointer and the
 // matching dialog (shown with the normal pointer).
 [[nodiscard]] SpanXmlUmgebung SpanXmlSeitenUmgebung(CImExPage& seite);
 
 void GestIBSheetFuellen(CImExPropertySheet& sheet);
 void SagaSheetFuellen(CImExPropertySheet& sheet);
-// Commands 30294 and 30245.
+void SenecaSheetFuellen(CImExPropertySheet& sheet);
+// Commands 30294, 30245 and 30267.
 void OnGestIB(QWidget* owner);
 void OnSaga(QWidget* owner);
+void OnSeneca(QWidget* owner);

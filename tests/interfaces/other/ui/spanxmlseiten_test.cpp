@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <memory>
 
 #include "base/helfertexte.h"
@@ -19,6 +20,7 @@
 #include "interfaces/other/ui/spanabgleichdlg.h"
 #include "interfaces/other/ui/spanxmlseiten.h"
 #include "interfaces/other/spanxmlschule.h"
+#include "support/koppschule.h"
 #include "support/testenv.h"
 
 namespace spanxmlseiten_test {
@@ -183,6 +185,32 @@ TEST_F(SpanXmlSeitenTest, TheImportPageRunsThroughTheMatchingDialog)
     EXPECT_NE(MitSchluessel('L', "28"), nullptr);
     EXPECT_EQ(LetzteMeldung(), "Import / Export\nOK!");
     EXPECT_EQ(m_pApp->GetSettingString("GestIB", "Importpath", "", 1), datei);
+}
+
+TEST_F(SpanXmlSeitenTest, TheSenecaSheetTakesItsPathsAndTheExportPageWrites)
+{
+    const std::string alt = Datei("seneca_alt.xml", "");
+    m_pApp->WriteSettingString("Seneca", "Importpath", alt, 1);
+    CImExPropertySheet sheet("ES Seneca", nullptr, 0, "Seneca");
+    SenecaSheetFuellen(sheet);
+    ASSERT_EQ(sheet.Reiter().count(), 2);
+    EXPECT_EQ(sheet.Reiter().tabText(0), "Import");
+    EXPECT_EQ(sheet.Reiter().tabText(1), "Export");
+    auto* importSeite = dynamic_cast<CSenecaImportPage*>(sheet.Reiter().widget(0));
+    ASSERT_NE(importSeite, nullptr);
+    EXPECT_EQ(importSeite->GetPfad(), alt);
+
+    m_Schule.hugo->m_strFremdschluessel = "27";
+    koppschule::NeuerUnt(1, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo}}, 1);
+    auto* exportSeite = dynamic_cast<CSenecaExportPage*>(sheet.Reiter().widget(1));
+    ASSERT_NE(exportSeite, nullptr);
+    const std::string ziel = (m_Ordner / "seneca.xml").string();
+    exportSeite->SetPfad(ziel);
+    EXPECT_EQ(exportSeite->Transfer(), 0);
+    EXPECT_EQ(LetzteMeldung(), "Import / Export\nOK!");
+    EXPECT_EQ(m_pApp->GetSettingString("Seneca", "Exportpath", "", 1), ziel);
+    EXPECT_TRUE(std::filesystem::exists(ziel));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace spanxmlseiten_test
