@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <vector>
 
 #include "base/datumformat.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/other/spanxmllauf.h"
 #include "interfaces/xmldom.h"
+#include "model/beschreibung.h"
 #include "model/daten.h"
 #include "model/element.h"
+#include "model/elementimex.h"
 #include "model/kla.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
