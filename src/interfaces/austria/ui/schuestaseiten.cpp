@@ -88,6 +88,31 @@ bool CSchueStaSeite::JahrLesen(int& jahr) const
     return false;
 }
 
+bool CSchueStaSeite::Pruefen(const std::string& ordner, bool export_) const
+{
+    if (m_bOrdnerSichtbar && !SchueStaOrdnerPruefen(ordner, export_)) return false;
+    int jahr = 0;
+    return JahrLesen(jahr);
+}
+
+int CSchueStaSeite::Ausfuehren(CImExPage& seite, const SSchueStaEinstellungen& werte, bool import)
+{
+    SSchueStaLauf lauf;
+    lauf.werte = werte;
+    lauf.werte.ordner = seite.GetPfad();
+    lauf.werte.useFachalias = m_pAlias->isChecked();
+    lauf.werte.useFachgruppe = m_pGruppe->isChecked();
+    if (!JahrLesen(lauf.jahr)) return imexseite::kGestoppt;
+    lauf.ordnerSichtbar = m_bOrdnerSichtbar;
+    lauf.programmOrdner = SchueStaProgrammOrdner();
+    lauf.fenster = seite.window();
+    lauf.fortschritt = SeitenFortschritt(seite);
+    std::string log;
+    const int ergebnis = import ? SchueStaImport(lauf, log) : SchueStaExport(lauf, log);
+    SchueStaLogAblegen(log);
+    return ergebnis;
+}
+
 // ---- Import --------------------------------------------------------------------------------------
 
 CSchueStaImportPage::CSchueStaImportPage(QWidget* parent) : CImportPropertyPage(parent)
@@ -104,30 +129,16 @@ CSchueStaImportPage::CSchueStaImportPage(QWidget* parent) : CImportPropertyPage(
 
 void CSchueStaImportPage::OnAktion()
 {
-    if (OrdnerSichtbar() && !SchueStaOrdnerPruefen(GetPfad(), false)) return;
-    int jahr = 0;
-    if (!JahrLesen(jahr)) return;
+    if (!Pruefen(GetPfad(), false)) return;
     SheetSchliessen(ImportAusfuehren(imexseite::kOhneName, {}, [this] { return Transfer(); }));
 }
 
 int CSchueStaImportPage::Transfer()
 {
-    SSchueStaLauf lauf;
-    lauf.werte = SchueStaEinstellungenLesen();
-    lauf.werte.ordner = GetPfad();
-    lauf.werte.createUnt = m_pAnlegen->isChecked();
-    lauf.werte.useFachalias = m_pAlias->isChecked();
-    lauf.werte.useFachgruppe = m_pGruppe->isChecked();
-    lauf.werte.ignoreCase = m_pGrossKlein->isChecked();
-    if (!JahrLesen(lauf.jahr)) return imexseite::kGestoppt;
-    lauf.ordnerSichtbar = OrdnerSichtbar();
-    lauf.programmOrdner = SchueStaProgrammOrdner();
-    lauf.fenster = window();
-    lauf.fortschritt = SeitenFortschritt(*this);
-    std::string log;
-    const int ergebnis = SchueStaImport(lauf, log);
-    SchueStaLogAblegen(log);
-    return ergebnis;
+    SSchueStaEinstellungen werte = SchueStaEinstellungenLesen();
+    werte.createUnt = m_pAnlegen->isChecked();
+    werte.ignoreCase = m_pGrossKlein->isChecked();
+    return Ausfuehren(*this, werte, true);
 }
 
 // ---- Export --------------------------------------------------------------------------------------
@@ -146,30 +157,16 @@ CSchueStaExportPage::CSchueStaExportPage(QWidget* parent) : CExportPropertyPage(
 
 void CSchueStaExportPage::OnAktion()
 {
-    if (OrdnerSichtbar() && !SchueStaOrdnerPruefen(GetPfad(), true)) return;
-    int jahr = 0;
-    if (!JahrLesen(jahr)) return;
+    if (!Pruefen(GetPfad(), true)) return;
     SheetSchliessen(ExportAusfuehren(imexseite::kOhneName, {}, [this] { return Transfer(); }));
 }
 
 int CSchueStaExportPage::Transfer()
 {
-    SSchueStaLauf lauf;
-    lauf.werte = SchueStaEinstellungenLesen();
-    lauf.werte.ordner = GetPfad();
-    lauf.werte.delEntries = m_pLoeschen->isChecked();
-    lauf.werte.useFachalias = m_pAlias->isChecked();
-    lauf.werte.useFachgruppe = m_pGruppe->isChecked();
-    lauf.werte.exportFaecher = m_pFaecher->isChecked();
-    if (!JahrLesen(lauf.jahr)) return imexseite::kGestoppt;
-    lauf.ordnerSichtbar = OrdnerSichtbar();
-    lauf.programmOrdner = SchueStaProgrammOrdner();
-    lauf.fenster = window();
-    lauf.fortschritt = SeitenFortschritt(*this);
-    std::string log;
-    const int ergebnis = SchueStaExport(lauf, log);
-    SchueStaLogAblegen(log);
-    return ergebnis;
+    SSchueStaEinstellungen werte = SchueStaEinstellungenLesen();
+    werte.delEntries = m_pLoeschen->isChecked();
+    werte.exportFaecher = m_pFaecher->isChecked();
+    return Ausfuehren(*this, werte, false);
 }
 
 void SchueStaSheetFuellen(CImExPropertySheet& sheet)

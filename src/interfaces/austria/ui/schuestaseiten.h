@@ -4,6 +4,8 @@
 // assignment to it, both through SchueSta's library. The sheet remembers
 // its page under "SchueSta".
 
+#include <string>
+
 #include "interfaces/ui/imexsheet.h"
 
 class QCheckBox;
@@ -26,6 +28,10 @@ protected:
     void Anlegen(CImExPage& seite, int titel, const SSchueStaEinstellungen& werte);
     // Ticking one naming box clears the other.
     static void BoxenKoppeln(QCheckBox& alias, QCheckBox& gruppe);
+    // The checks of the action button: the shown folder, the year.
+    [[nodiscard]] bool Pruefen(const std::string& ordner, bool export_) const;
+    // The run of the page with its own switches in `werte`.
+    int Ausfuehren(CImExPage& seite, const SSchueStaEinstellungen& werte, bool import);
     // The year of the field when it passes the check.
     [[nodiscard]] bool JahrLesen(int& jahr) const;
 
