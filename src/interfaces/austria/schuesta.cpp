@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr int kMeldungKeineBibliothek = 40030;
-constexpr int kMeldungVeraltet = 40031;
-constexpr int kSatzStudent = 10;
+constexpr int kSchueStaKeineBibliothek = 40030;
+constexpr int kSchueStaVeraltet = 40031;
+constexpr int kSchueStaSatzStudent = 10;
 
-constexpr const char* kBibliothekName = "swtokv.so";
+constexpr const char* kSchueStaBibliothekName = "swtokv.so";
 
 template <typename Fn>
 Fn SchueStaEintrag(const CPluginBibliothek& bibliothek, const char* name)
@@ -43,17 +43,16 @@ std::vector<std::string> SchueStaFelder(std::string_view satz, char trenner)
     return felder;
 }
 
-const std::string& SchueStaFeld(const std::vector<std::string>& felder, std::size_t n)
+std::string SchueStaFeld(const std::vector<std::string>& felder, std::size_t n)
 {
-    static const std::string leer;
-    return n < felder.size() ? felder[n] : leer;
+    return n < felder.size() ? felder[n] : std::string();
 }
 
 }  // namespace
 
 std::filesystem::path SchueStaBibliothek(const std::filesystem::path& programmOrdner)
 {
-    return programmOrdner / kBibliothekName;
+    return programmOrdner / kSchueStaBibliothekName;
 }
 
 int SchueStaVersion(const std::filesystem::path& programmOrdner)
@@ -89,7 +88,7 @@ int CSchueSta::LoadDll(const std::filesystem::path& programmOrdner)
 {
     auto bibliothek = std::make_unique<CPluginBibliothek>(SchueStaBibliothek(programmOrdner));
     if (!bibliothek->IsGeladen()) {
-        ShowMeldung(kMeldungKeineBibliothek, {}, 0, {}, 0, MB_ICONEXCLAMATION);
+        ShowMeldung(kSchueStaKeineBibliothek, {}, 0, {}, 0, MB_ICONEXCLAMATION);
         return kOhneBibliothek;
     }
     m_pVersion = SchueStaEintrag<swtokv::VersionFn>(*bibliothek, "SwToKvVersion");
@@ -101,7 +100,7 @@ int CSchueSta::LoadDll(const std::filesystem::path& programmOrdner)
     m_pLehrer = SchueStaEintrag<swtokv::LehrerFn>(*bibliothek, "KvToSwLehrer");
     if (m_pAnlegen == nullptr || m_pLesen == nullptr || m_pLoeschen == nullptr || m_pLehrFach == nullptr ||
         m_pLehrer == nullptr) {
-        ShowMeldung(kMeldungVeraltet, {}, 0, {}, 0, MB_ICONEXCLAMATION);
+        ShowMeldung(kSchueStaVeraltet, {}, 0, {}, 0, MB_ICONEXCLAMATION);
         return kOhneFunktion;
     }
     m_pKanon = SchueStaEintrag<swtokv::KanonFn>(*bibliothek, "KvToSwKanon");
@@ -180,9 +179,9 @@ int CSchueSta::ReadRecord(CImExSatz& satz)
 
     const auto felder = SchueStaFelder(zeile, Trenner(zeile));
     if (SchueStaFeld(felder, 1) != "ST") return 1;
-    const std::string& nummer = SchueStaFeld(felder, 2);
-    const std::string& geschlecht = SchueStaFeld(felder, 5);
-    const std::string& klasse = SchueStaFeld(felder, 6);
+    const std::string nummer = SchueStaFeld(felder, 2);
+    const std::string geschlecht = SchueStaFeld(felder, 5);
+    const std::string klasse = SchueStaFeld(felder, 6);
     const bool maennlich = geschlecht == "m";
 
     if (klasse != m_strLetzteKlasse || m_pLetzteKlasse == nullptr) {
@@ -241,7 +240,7 @@ void CSchueSta::WahlHinzufuegen(CSchueStaWahl wahl, const std::string& student, 
 
 int CSchueSta::Importieren()
 {
-    const int ergebnis = Run(kSatzStudent, 1, m_bSchalter ? kOptionenGrossKlein : 0);
+    const int ergebnis = Run(kSchueStaSatzStudent, 1, m_bSchalter ? kOptionenGrossKlein : 0);
     if (ergebnis < 0 && m_strFehler.empty()) m_strFehler = "SchueSta: " + std::to_string(ergebnis);
     ImportAbschluss();
     return ergebnis;

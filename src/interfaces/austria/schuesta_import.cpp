@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kSatzUnterricht = 5;
+constexpr int kSchueStaSatzUnterricht = 5;
 
 CFa* SchueStaFachMitGruppe(std::string_view gruppe)
 {
@@ -83,7 +83,7 @@ CUnt* CSchueSta::UnterrichtZurWahl(const CSchueStaWahl& wahl, int& neueNummer)
         if (CFa* fa = SchueStaFachMitGruppe(wahl.m_strFach)) unt = SucheUnterricht(wahl, fa->m_strName);
     }
     if (unt != nullptr || !m_bAnlegen) return unt;
-    CImExSatz satz(kSatzUnterricht);
+    CImExSatz satz(kSchueStaSatzUnterricht);
     satz.SetZeile(0, std::to_string(neueNummer--), 0);
     satz.SetFeld(9, wahl.m_strLehrer);
     satz.SetFeld(8, wahl.m_strKlasse);

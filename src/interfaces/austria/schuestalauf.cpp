@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr int kKeinImportordner = 40005;
-constexpr int kImportordnerLeer = 40006;
-constexpr int kKeinExportordner = 40019;
-constexpr int kExportordnerLeer = 40020;
-constexpr int kJahrVon = 1980;
-constexpr int kJahrBis = 2100;
+constexpr int kSchueStaKeinImportordner = 40005;
+constexpr int kSchueStaImportordnerLeer = 40006;
+constexpr int kSchueStaKeinExportordner = 40019;
+constexpr int kSchueStaExportordnerLeer = 40020;
+constexpr int kSchueStaJahrVon = 1980;
+constexpr int kSchueStaJahrBis = 2100;
 
 bool SchueStaSchalter(const CHApp& app, const char* schluessel)
 {
@@ -115,9 +115,9 @@ int SchueStaJahrVorgabe() { return TheSchuljahr().GetBeginn().GetYmd() / 10000; 
 
 bool SchueStaJahrPruefen(int jahr)
 {
-    if (jahr >= kJahrVon && jahr <= kJahrBis) return true;
-    ShowMeldungText("Geben Sie eine ganze Zahl zwischen " + std::to_string(kJahrVon) + " und " +
-                        std::to_string(kJahrBis) + " ein.",
+    if (jahr >= kSchueStaJahrVon && jahr <= kSchueStaJahrBis) return true;
+    ShowMeldungText("Geben Sie eine ganze Zahl zwischen " + std::to_string(kSchueStaJahrVon) + " und " +
+                        std::to_string(kSchueStaJahrBis) + " ein.",
                     MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
@@ -125,11 +125,11 @@ bool SchueStaJahrPruefen(int jahr)
 bool SchueStaOrdnerPruefen(const std::string& ordner, bool export_)
 {
     if (ordner.empty()) {
-        ShowMeldung(export_ ? kKeinExportordner : kKeinImportordner);
+        ShowMeldung(export_ ? kSchueStaKeinExportordner : kSchueStaKeinImportordner);
         return false;
     }
     if (!OrdnerHatEintrag(ordner)) {
-        ShowMeldung(export_ ? kExportordnerLeer : kImportordnerLeer);
+        ShowMeldung(export_ ? kSchueStaExportordnerLeer : kSchueStaImportordnerLeer);
         return false;
     }
     return true;
