@@ -22,7 +22,6 @@ constexpr std::array kOffen{
     SBereich{30069, 30070},
     SBereich{30082, 30082},
     SBereich{30101, 30101},
-    SBereich{30110, 30110},
     SBereich{30122, 30124},
     SBereich{30126, 30126},
     SBereich{30139, 30139},

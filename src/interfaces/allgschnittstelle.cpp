@@ -1,7 +1,5 @@
 #include "interfaces/allgschnittstelle.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -9,6 +7,7 @@
 #include "base/meldung.h"
 #include "base/winstil.h"
 #include "interfaces/imexplugin.h"
+#include "interfaces/pluginbibliothek.h"
 #include "interfaces/pluginlauf.h"
 #include "model/dokumentaenderung.h"
 
@@ -16,27 +15,6 @@ namespace {
 
 constexpr int kKeineBibliothek = 40012;  // "Die Schnittstellen-DLL wurde nicht gefunden ..."
 constexpr int kKeineFunktion = 40013;    // "Die DLL-Import/Exportfunktion wurde nicht gefunden !"
-
-// A loaded library, unloaded when it goes.
-class CPluginBibliothek {
-public:
-    explicit CPluginBibliothek(const std::filesystem::path& datei)
-        : m_pHandle(dlopen(datei.c_str(), RTLD_NOW | RTLD_LOCAL))
-    {
-    }
-    ~CPluginBibliothek()
-    {
-        if (m_pHandle != nullptr) dlclose(m_pHandle);
-    }
-    CPluginBibliothek(const CPluginBibliothek&) = delete;
-    CPluginBibliothek& operator=(const CPluginBibliothek&) = delete;
-
-    [[nodiscard]] bool IsGeladen() const { return m_pHandle != nullptr; }
-    [[nodiscard]] void* Eintrag(const std::string& name) const { return dlsym(m_pHandle, name.c_str()); }
-
-private:
-    void* m_pHandle;
-};
 
 }  // namespace
 

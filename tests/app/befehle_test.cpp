@@ -158,7 +158,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30069, 30070, "interfaces of countries"},
         {30082, 30082, "interfaces of countries"},
         {30101, 30101, "interfaces of countries"},
-        {30110, 30110, "interfaces of countries"},
         {30122, 30124, "interfaces of countries"},
         {30126, 30126, "interfaces of countries"},
         {30139, 30139, "interfaces of countries"},

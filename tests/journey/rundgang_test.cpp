@@ -969,6 +969,20 @@ TEST_F(Rundgang, IrishReturnsSheetAndDiagnosisWindow)
     Melden();
 }
 
+// The SchueSta sheet: without SchueSta's library in the program folder
+// both pages ask for its data folder and the school year.
+TEST_F(Rundgang, SchueStaSheetWithItsPages)
+{
+    Gehen("schuesta_import", SheetSeite(2, {"SchüSta-Datenverzeichnis", "&Durchsuchen", "Aus &Registry",
+                                            "Schuljahresbeginn", "Nicht vorhandenen Unterricht &neu anlegen",
+                                            "Fachalias als Fachname verwenden", "Fachgruppen als Fachname verwenden",
+                                            "&Groß-/Kleinschreibung ignorieren", "&Importieren"}));
+    Gehen("schuesta_export", SheetSeite(2, {"SchüSta-Datenverzeichnis", "Aus &Registry", "Schuljahresbeginn",
+                                            "Vorhandene Einträge in SchüSta &löschen", "Fächer&kanon exportieren",
+                                            "&Exportieren"}));
+    Melden();
+}
+
 // The exchange sheets of Clus/Unio (a file each way) and Dataset (a folder
 // each way).
 TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)

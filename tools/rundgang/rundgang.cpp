@@ -181,6 +181,9 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"unio_import", {}, 30283, 0, nullptr, "Import/Export Unio"},
     SRundgangSchritt{"unio_export", {}, 30283, 0, nullptr, "NL Unio"},
     SRundgangSchritt{"dataset_import", {}, 30102, 0, nullptr, "Import from Rolls"},
+    // The exchange with SchueSta through its library.
+    SRundgangSchritt{"schuesta_import", {}, 30110, 0, nullptr, "Importieren von SchüSta"},
+    SRundgangSchritt{"schuesta_export", {}, 30110, 0, nullptr, "Exportieren für SchüSta"},
     SRundgangSchritt{"dataset_export", {}, 30102, 0, nullptr, "Export to Rolls"},
     // The Spanish XML interfaces GestIB and Saga.
     SRundgangSchritt{"gestib_import", {}, 30294, 0, nullptr, "Import"},

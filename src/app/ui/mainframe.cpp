@@ -39,6 +39,7 @@
 #include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
 #include "interfaces/allgschnittstelle.h"
+#include "interfaces/austria/ui/schuestaseiten.h"
 #include "interfaces/ui/abtexportdlg.h"
 #include "interfaces/ui/aktuntseite.h"
 #include "interfaces/ui/vtrimportseite.h"
@@ -617,6 +618,8 @@ bool CMainFrame::OnBefehl(int befehl)
     return m_Weg.Ausfuehren(befehl, stationen, BefehlsLage(), pruefung);
 }
 
+void CMainFrame::OnImExSchuesta() { SchueStaSheetZeigen(this); }
+
 void CMainFrame::BefehleRegistrieren()
 {
     m_Weg.Registrieren(kDateiNeu, [this](int) { OnFileNew(); });
@@ -697,6 +700,7 @@ void CMainFrame::BefehleRegistrieren()
     KalenderFensterAnmelden(m_Weg);
     VertretungsBefehleRegistrieren(m_Weg, *this);
     GridBefehleRegistrieren(m_Weg, *m_pMdiArea);
+    m_Weg.Registrieren(30110, [this](int) { OnImExSchuesta(); });
     m_Weg.Registrieren(30118, [](int) { PausenaufsichtFensterOeffnen(); });
     m_Weg.Registrieren(30168, [](int) { BereitschaftFensterOeffnen(); });
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });

@@ -164,6 +164,8 @@ public:
     // The title of a database session's school after its login.
     void DbTitelZeigen();
     void OnAppAbout();
+    // 30110: the SchueSta exchange sheet.
+    void OnImExSchuesta();
     // Rebuilds the recent-file items of the File menu ("Keine Dateien"
     // when the list is empty).
     void RecentFileMenuAktualisieren();
