@@ -11,6 +11,7 @@
 #include "base/meldung.h"
 #include "interfaces/other/imexeduc.h"
 #include "interfaces/other/lagapes.h"
+#include "interfaces/other/schuljahrschultest.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/fa.h"
@@ -26,20 +27,8 @@
 
 namespace {
 
-class EducLagapesTest : public SchulTest {
+class EducLagapesTest : public SchuljahrSchulTest {
 protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20250901, 20260630);
-        testenv::Meldungen().Clear();
-    }
-    void TearDown() override
-    {
-        testenv::SetSchuljahr(0, 0);
-        testenv::Meldungen().Clear();
-        SchulTest::TearDown();
-    }
     CLe* Lehrer(const std::string& name) { return dynamic_cast<CLe*>(Liste('L').FindByName(name, 0)); }
 };
 

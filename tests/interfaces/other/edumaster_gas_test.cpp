@@ -10,6 +10,7 @@
 
 #include "interfaces/other/imexedumaster.h"
 #include "interfaces/other/imexgas.h"
+#include "interfaces/other/schuljahrschultest.h"
 #include "model/gru.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
@@ -28,21 +29,7 @@ using koppschule::Platziere;
 // Slot of day and period in the fixture's grid of six periods a day.
 int GasSlot(int tag, int periode) { return (tag - 1) * 6 + periode; }
 
-class EduMasterGasTest : public SchulTest {
-protected:
-    void SetUp() override
-    {
-        SchulTest::SetUp();
-        testenv::SetSchuljahr(20250901, 20260630);
-        testenv::Meldungen().Clear();
-    }
-    void TearDown() override
-    {
-        testenv::SetSchuljahr(0, 0);
-        testenv::Meldungen().Clear();
-        SchulTest::TearDown();
-    }
-};
+using EduMasterGasTest = SchuljahrSchulTest;
 
 TEST_F(EduMasterGasTest, EduMasterWritesOneTeacherLineWithoutAFinalSeparator)
 {
