@@ -45,6 +45,11 @@ TEST_F(EduMasterGasTest, EduMasterWritesOneTeacherLineWithoutAFinalSeparator)
                                 "TE;1;Maier, Anna;;;Teil,zeit\r\n"
                                 "TE;1;;;;\r\n");
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+
+    // A teacher ignored in the timetable is passed over.
+    m_Schule.maier->m_nFlags1 |= CElement::kIgnoriert;
+    EXPECT_GE(EduMasterExport(datei.string()), 0);
+    EXPECT_EQ(DateiText(datei), "TE;1;L1;V1;4711;\r\nTE;1;;;;\r\n");
 }
 
 TEST_F(EduMasterGasTest, EduMasterWritesAnEmptyFileForNoTeachersAndShowsAFileItCannotWrite)
