@@ -17,6 +17,13 @@ class CMaske;
 class CPaPlan;
 struct CTageSpanne;
 
+// The export a higher folder hangs behind the print of a grid view: called
+// with the short name of the printed view.
+using GridDruckExportFn = int (*)(const std::string& ansicht);
+struct GridDruckExportHaken {
+    using Typ = GridDruckExportFn;
+};
+
 // The printing state of a mask while its grid view prints.
 struct CGridDruckZustand {
     bool bDruckLaeuft = false;   // set by the pre-dialog and the preparation, cleared at the end

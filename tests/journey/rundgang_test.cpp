@@ -1073,6 +1073,18 @@ TEST_F(Rundgang, SPlanSheetWithItsFolder)
     Melden();
 }
 
+// The sheets of EduMaster and GAS (a file each), Educ+ (a folder) and
+// Lagapes (a folder each way).
+TEST_F(Rundgang, EduMasterGasEducAndLagapesSheets)
+{
+    Gehen("edumaster", SheetSeite(1, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
+    Gehen("gas", SheetSeite(1, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
+    Gehen("educ", SheetSeite(1, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    Gehen("lagapes_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    Gehen("lagapes_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
 // With Ctrl held the Info sheet offers its web page: the server's profile
 // fields, each under its German label, and the uploads.
 TEST_F(Rundgang, InfoSheetWebPageWithCtrlHeld)

@@ -205,6 +205,12 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"proeco_export", {"", "proeco_diagnose"}, 30194, 0, ProEcoExportieren, "Exportieren für ProEco"},
     // The standard files for S-Plan.
     SRundgangSchritt{"splan", {}, 30232},
+    // EduMaster's teacher file, GAS's timetable file, Educ+ and Lagapes.
+    SRundgangSchritt{"edumaster", {}, 30178},
+    SRundgangSchritt{"gas", {}, 30164},
+    SRundgangSchritt{"educ", {}, 30158},
+    SRundgangSchritt{"lagapes_import", {}, 30139, 0, nullptr, "Importieren von Lagapes"},
+    SRundgangSchritt{"lagapes_export", {}, 30139, 0, nullptr, "Exportieren für Lagapes"},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

@@ -37,6 +37,7 @@
 #include "substitution/ui/diagviewimpvtr.h"
 #include "interfaces/estat/estatdaten.h"
 #include "interfaces/germany/ui/brandenburgdiagview.h"
+#include "interfaces/other/schooltalk.h"
 #include "interfaces/other/ui/masterlistdlg.h"
 #include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
@@ -208,6 +209,7 @@ void CAnwendungUi::ShellAnmelden()
 {
     FensterTypenAnmelden();
     IrlMasterListAnmelden();
+    SchoolTalkAnmelden();
     FensterGruppenFensterAnmelden();
     GewichtungFensterAnmelden();
     ZeitrasterFensterAnmelden();

@@ -30,11 +30,13 @@
 #include "interfaces/germany/ui/winkdseite.h"
 #include "interfaces/germany/ui/winprosaseiten.h"
 #include "interfaces/germany/ui/xxltoolsseiten.h"
+#include "interfaces/other/ui/chseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
 #include "interfaces/other/ui/gepseiten.h"
 #include "interfaces/other/ui/proecoseiten.h"
 #include "interfaces/other/ui/spanxmlseiten.h"
 #include "interfaces/other/ui/unioseiten.h"
+#include "interfaces/other/ui/zadkseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
 #include "interfaces/other/ui/tlrexportseite.h"
@@ -138,6 +140,10 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(30245, [owner](int) { OnSaga(owner); });
     weg.Registrieren(30267, [owner](int) { OnSeneca(owner); });
     weg.Registrieren(30232, [owner](int) { OnSPlan(owner); });
+    weg.Registrieren(30178, [owner](int) { OnEduMaster(owner); });
+    weg.Registrieren(30164, [owner](int) { OnGAS(owner); });
+    weg.Registrieren(30158, [owner](int) { OnImportEduc(owner); });
+    weg.Registrieren(30139, [owner](int) { OnLagapes(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

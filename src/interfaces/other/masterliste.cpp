@@ -14,6 +14,7 @@
 #include "base/pfade.h"
 #include "base/texttabelle.h"
 #include "model/alias.h"
+#include "model/aliassuche.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"

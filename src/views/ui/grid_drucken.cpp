@@ -1,14 +1,17 @@
 // The print and preview commands of the grid view of a mask.
 
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "base/programm.h"
 #include "document/hdoc.h"
 #include "report/berichtgeraet.h"
 #include "report/druckkopffussdruck.h"
 #include "report/liste.h"
 #include "report/listehtml.h"
 #include "report/ui/reportview.h"
+#include "views/griddruck.h"
 #include "views/maskdruckbericht.h"
 #include "views/maske.h"
 #include "views/ui/grid.h"
@@ -49,8 +52,9 @@ CGridDruckDienste CGrid::DruckDienste()
     dienste.listeDrucken = [this] { DruckAusgeben(false); };
     dienste.listeVorschau = [this] { DruckAusgeben(true); };
     dienste.berichtVorschau = [this] { DruckAusgeben(true); };
-    // Gap: the export for the school-communication program follows the
-    // print once the interfaces of other countries are built.
+    if (const GridDruckExportFn exportFn = TheDienste().GetFn<GridDruckExportHaken>(); exportFn != nullptr) {
+        dienste.schoolTalk = [exportFn](const std::string& ansicht) { exportFn(ansicht); };
+    }
     dienste.istAktiverRahmen = [this] { return isVisible() && isActiveWindow(); };
     dienste.ansichtenAktualisieren = [this] {
         if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(nullptr, 0);
