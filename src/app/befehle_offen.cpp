@@ -47,7 +47,6 @@ constexpr std::array kOffen{
     SBereich{30228, 30230},
     SBereich{30232, 30233},
     SBereich{30237, 30237},
-    SBereich{30241, 30241},
     SBereich{30243, 30243},
     SBereich{30245, 30245},
     SBereich{30248, 30248},

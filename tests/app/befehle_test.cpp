@@ -187,7 +187,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30230, 30230, "interfaces: DIF exams"},
         {30232, 30233, "interfaces of countries"},
         {30237, 30237, "interfaces of countries"},
-        {30241, 30241, "interfaces of countries"},
         {30243, 30243, "interfaces of countries"},
         {30245, 30245, "interfaces of countries"},
         {30248, 30248, "interfaces of countries"},

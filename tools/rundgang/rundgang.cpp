@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +18,7 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
+#include "interfaces/germany/ui/mvstatseiten.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
@@ -68,6 +72,46 @@ void BuchungenHolen(QWidget& dialog, int nummer)
 {
     auto* knopf = nummer == 0 ? dialog.findChild<QPushButton*>(QStringLiteral("import")) : nullptr;
     if (knopf != nullptr && knopf->isVisible()) knopf->click();
+    if (dialog.isVisible()) Schliessen(dialog);
+}
+
+// The MV statistics sheet imports a teachers' file of a fresh folder of
+// the temporary folder; the import starts from the sheet's own loop, so
+// that the matching dialog it opens is seen and cancelled in turn.
+void MvStatImportieren(QWidget& dialog, int nummer)
+{
+    auto* seite = nummer == 0 ? dialog.findChild<CImportMVStatPropertyPage*>() : nullptr;
+    if (seite == nullptr || seite->PfadFeld() == nullptr) {
+        Schliessen(dialog);
+        return;
+    }
+    const QDir ordner(QDir::temp().filePath(QStringLiteral("horix_mvstat_rundgang_import")));
+    ordner.mkpath(QStringLiteral("."));
+    QFile datei(ordner.filePath(QStringLiteral("Schule_Lehrer.xml")));
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        datei.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Alle_Lehrer><Lehrer><Lehrernummer>4711</Lehrernummer>"
+                    "<Lehrerdaten><Grunddaten><Name>Krüger</Name><Vorname>Anna</Vorname><Titel>Dr.</Titel>"
+                    "</Grunddaten></Lehrerdaten></Lehrer></Alle_Lehrer>\n");
+        datei.close();
+    }
+    seite->PfadFeld()->setText(ordner.path());
+    QTimer::singleShot(0, seite, [seite, sheet = QPointer<QWidget>(&dialog)] {
+        seite->AktionsKnopf().click();
+        if (sheet != nullptr && sheet->isVisible()) Schliessen(*sheet);
+    });
+}
+
+// The MV statistics sheet exports the lesson units into a fresh folder of
+// the temporary folder; the problems window opens after the sheet.
+void MvStatExportieren(QWidget& dialog, int nummer)
+{
+    auto* seite = nummer == 0 ? dialog.findChild<CExportMVStatPropertyPage*>() : nullptr;
+    if (seite != nullptr && seite->PfadFeld() != nullptr) {
+        const QString ordner = QDir::temp().filePath(QStringLiteral("horix_mvstat_rundgang"));
+        QDir().mkpath(ordner);
+        seite->PfadFeld()->setText(ordner);
+        seite->ExportKnopf().click();
+    }
     if (dialog.isVisible()) Schliessen(dialog);
 }
 
@@ -158,6 +202,12 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"rheinland_pfalz", {}, 30097},
     SRundgangSchritt{"gep_import", {}, 30071, 0, nullptr, "GEP->Horix"},
     SRundgangSchritt{"gep_export", {}, 30071, 0, nullptr, "Horix->GEP"},
+    // The MV statistics sheet; its export lists the problems of the demo
+    // school, whose elements carry no SBS ids.
+    SRundgangSchritt{"mvstat_import", {}, 30241, 0, nullptr, "Import"},
+    SRundgangSchritt{"mvstat_export", {}, 30241, 0, nullptr, "Export"},
+    SRundgangSchritt{"mvstat_abgleich", {"mvstat_import_lauf", "mvstat_abgleich"}, 30241, 0, MvStatImportieren, "Import"},
+    SRundgangSchritt{"mvstat_diagnose", {"mvstat_export_lauf", "mvstat_diagnose"}, 30241, 0, MvStatExportieren, "Export"},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

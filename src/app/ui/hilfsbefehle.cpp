@@ -24,6 +24,7 @@
 #include "interfaces/germany/ui/dedudseiten.h"
 #include "interfaces/germany/ui/ibisseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
+#include "interfaces/germany/ui/mvstatseiten.h"
 #include "interfaces/germany/ui/rhpfseite.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
 #include "interfaces/germany/ui/winkdseite.h"
@@ -71,6 +72,7 @@ constexpr int kXmlImportExport = 30247;
 constexpr int kWinKD = 30138;
 constexpr int kRheinlandPfalz = 30097;
 constexpr int kGep = 30071;
+constexpr int kMVStat = 30241;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -126,6 +128,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner); });
     weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner); });
     weg.Registrieren(kGep, [owner](int) { OnImExGep(owner); });
+    weg.Registrieren(kMVStat, [owner](int) { OnMVStat(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kMvAbgleichGruen = 0x00FF00;
 constexpr int kMvAbgleichAnders = 0x80FFFF;
-constexpr int kMvAbgleichOhne = 0;
 constexpr int kMvSpalteHaken = 1;
 
 // The heading lines (of the column texts) of the names after the SBS id.
@@ -86,9 +85,10 @@ void MvKoepfe(CVSFlexGridEx& grid, int erste, const std::vector<int>& zeilen)
     }
 }
 
-void MvZeileFaerben(CVSFlexGridEx& grid, int zeile, int farbe)
+// A linked row turns green; the others keep the grid's own colour.
+void MvZeileGruen(CVSFlexGridEx& grid, int zeile)
 {
-    grid.SetCellProperty(grid::Zelle::Hintergrund, zeile, 0, zeile, grid.GetCols() - 1, farbe);
+    grid.SetCellProperty(grid::Zelle::Hintergrund, zeile, 0, zeile, grid.GetCols() - 1, kMvAbgleichGruen);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void CMVStatAbgleichDlg::FillElementGrid()
         if (art == 'L') texte.push_back(MvTitel(element));
         for (std::size_t s = 0; s < texte.size(); ++s) grid.SetTextMatrix(zeile, static_cast<int>(s), texte[s]);
         grid.SetRowDataPtr(zeile, &element);
-        MvZeileFaerben(grid, zeile, element.m_strFremdschluessel.empty() ? kMvAbgleichOhne : kMvAbgleichGruen);
+        if (!element.m_strFremdschluessel.empty()) MvZeileGruen(grid, zeile);
         const CDatenabgleichEintrag* eintrag = FindEintrag(&element);
         if (eintrag == nullptr) continue;
         for (const int feld : felder) {
@@ -131,6 +131,7 @@ void CMVStatAbgleichDlg::FillElementGrid()
             }
         }
     }
+    grid.AutoSize(0, grid.GetCols() - 1);
 }
 
 void CMVStatAbgleichDlg::FillEntryGrid()
@@ -147,6 +148,7 @@ void CMVStatAbgleichDlg::FillEntryGrid()
         grid.SetTextMatrix(zeile, 2, eintrag.Feld(1));
         for (std::size_t f = 0; f < felder.size(); ++f) grid.SetTextMatrix(zeile, 3 + static_cast<int>(f), eintrag.Feld(felder[f]));
         grid.SetRowDataPtr(zeile, &eintrag);
-        MvZeileFaerben(grid, zeile, eintrag.m_pElement != nullptr ? kMvAbgleichGruen : kMvAbgleichOhne);
+        if (eintrag.m_pElement != nullptr) MvZeileGruen(grid, zeile);
     }
+    grid.AutoSize(0, grid.GetCols() - 1);
 }

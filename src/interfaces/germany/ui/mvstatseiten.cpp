@@ -22,6 +22,8 @@ constexpr int kMvStatExportTitel = 49648;
 constexpr std::array<int, mvstat::kTeile> kMvImportSchalterIds{17000, 17002, 17004, 17006};
 constexpr int kMvExportEinheitenId = 16996;
 constexpr int kMvExportSchuelerId = 16998;
+// The file names are read whole: "Unterrichtseinheiten.Schueler.xml".
+constexpr int kMvDateiBreite = 240;
 
 // A check box and the file-name field it enables, in one row of the grid.
 std::pair<QCheckBox*, QLineEdit*> MvSchalterZeile(QWidget& seite, QGridLayout& raster, int zeile, int textZeile, int id,
@@ -31,11 +33,13 @@ std::pair<QCheckBox*, QLineEdit*> MvSchalterZeile(QWidget& seite, QGridLayout& r
     schalter->setObjectName(QString::number(id));
     auto* datei = new QLineEdit(&seite);
     datei->setObjectName(QString::number(id + 1));
+    datei->setMinimumWidth(kMvDateiBreite);
     schalter->setChecked(an);
     datei->setEnabled(an);
     QObject::connect(schalter, &QCheckBox::toggled, datei, &QLineEdit::setEnabled);
     raster.addWidget(schalter, zeile, 0);
     raster.addWidget(datei, zeile, 1);
+    raster.setColumnStretch(1, 1);
     return {schalter, datei};
 }
 
