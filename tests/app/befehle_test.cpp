@@ -167,7 +167,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30222, 30222, "interfaces of countries"},
         {30233, 30233, "interfaces of countries"},
         {30237, 30237, "interfaces of countries"},
-        {30241, 30241, "interfaces of countries"},
         {30243, 30243, "interfaces of countries"},
         {30248, 30248, "interfaces of countries"},
         {30250, 30250, "interfaces of countries"},

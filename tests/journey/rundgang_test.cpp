@@ -56,6 +56,8 @@
 #include "input/ui/stammdatgrid.h"
 #include "input/ui/unteingabegrid.h"
 #include "input/ui/zitwugrid.h"
+#include "interfaces/germany/ui/mvstatabgleichdlg.h"
+#include "interfaces/germany/ui/mvstatdiagview.h"
 #include "interfaces/other/ui/proecodiagview.h"
 #include "journey/pruefungen.h"
 #include "journey/rundgang_fixture.h"
@@ -1082,6 +1084,43 @@ TEST_F(Rundgang, EduMasterGasEducAndLagapesSheets)
     Gehen("educ", SheetSeite(1, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
     Gehen("lagapes_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
     Gehen("lagapes_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
+// The MV statistics sheet with its two pages; its export of the demo school
+// lists the problems in a window of their own.
+TEST_F(Rundgang, MVStatSheetAndItsProblemsWindow)
+{
+    Gehen("mvstat_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "Lehrer importieren", "Klassen importieren",
+                                          "Schüler importieren", "Fächer importieren (Katalogdatei)", "&Importieren"}));
+    Gehen("mvstat_export", SheetSeite(2, {"Exportverzeichnis", "Unterrichtseinheiten exportieren",
+                                          "Unterrichtseinheiten für Schüler exportieren", "&Exportieren"}));
+    bool geoeffnet = false;
+    Gehen("mvstat_diagnose", [&](QWidget& fenster, CBefunde& befunde) {
+        auto* view = fenster.findChild<CMVStatDiagView*>();
+        if (view == nullptr) return;
+        geoeffnet = true;
+        const CVSFlexGrid& grid = view->Grid();
+        if (grid.GetRows() < 2) befunde.push_back({befund::kLeer, "no problem listed"});
+        int spalte = 0;
+        for (const char* kopf : {"Nr", "SBS-ID", "Unr", "Element", "Problem"}) {
+            if (grid.GetTextMatrix(0, spalte++) != kopf) befunde.push_back({befund::kKopf, std::string("no header \"") + kopf + "\""});
+        }
+    });
+    EXPECT_TRUE(geoeffnet) << "the export opened no problems window";
+    bool abgleich = false;
+    Gehen("mvstat_abgleich", [&](QWidget& fenster, CBefunde& befunde) {
+        auto* dialog = qobject_cast<CMVStatAbgleichDlg*>(&fenster);
+        if (dialog == nullptr) return;
+        abgleich = true;
+        if (dialog->ImportGrid().GetRows() != 2) befunde.push_back({befund::kFehlt, "the teacher of the file is not listed"});
+        if (dialog->ImportGrid().GetTextMatrix(1, 2) != "4711") befunde.push_back({befund::kText, "no SBS id in the import grid"});
+        if (dialog->ElementGrid().GetRows() < 2) befunde.push_back({befund::kLeer, "no teachers of the school listed"});
+    });
+    EXPECT_TRUE(abgleich) << "the import opened no matching dialog";
+    for (QMdiSubWindow* fenster : Frame().MdiArea()->subWindowList()) {
+        if (fenster->findChild<CMVStatDiagView*>() != nullptr) fenster->close();
+    }
     Melden();
 }
 

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +19,7 @@
 
 #include "app/ui/mainframe.h"
 #include "base/land.h"
+#include "interfaces/germany/ui/mvstatseiten.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
@@ -102,6 +106,46 @@ public:
 private:
     std::string m_strVorher;
 };
+
+// The MV statistics sheet imports a teachers' file of a fresh folder of
+// the temporary folder; the import starts from the sheet's own loop, so
+// that the matching dialog it opens is seen and cancelled in turn.
+void MvStatImportieren(QWidget& dialog, int nummer)
+{
+    auto* seite = nummer == 0 ? dialog.findChild<CImportMVStatPropertyPage*>() : nullptr;
+    if (seite == nullptr || seite->PfadFeld() == nullptr) {
+        Schliessen(dialog);
+        return;
+    }
+    const QDir ordner(QDir::temp().filePath(QStringLiteral("horix_mvstat_rundgang_import")));
+    ordner.mkpath(QStringLiteral("."));
+    QFile datei(ordner.filePath(QStringLiteral("Schule_Lehrer.xml")));
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        datei.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Alle_Lehrer><Lehrer><Lehrernummer>4711</Lehrernummer>"
+                    "<Lehrerdaten><Grunddaten><Name>Krüger</Name><Vorname>Anna</Vorname><Titel>Dr.</Titel>"
+                    "</Grunddaten></Lehrerdaten></Lehrer></Alle_Lehrer>\n");
+        datei.close();
+    }
+    seite->PfadFeld()->setText(ordner.path());
+    QTimer::singleShot(0, seite, [seite, sheet = QPointer<QWidget>(&dialog)] {
+        seite->AktionsKnopf().click();
+        if (sheet != nullptr && sheet->isVisible()) Schliessen(*sheet);
+    });
+}
+
+// The MV statistics sheet exports the lesson units into a fresh folder of
+// the temporary folder; the problems window opens after the sheet.
+void MvStatExportieren(QWidget& dialog, int nummer)
+{
+    auto* seite = nummer == 0 ? dialog.findChild<CExportMVStatPropertyPage*>() : nullptr;
+    if (seite != nullptr && seite->PfadFeld() != nullptr) {
+        const QString ordner = QDir::temp().filePath(QStringLiteral("horix_mvstat_rundgang"));
+        QDir().mkpath(ordner);
+        seite->PfadFeld()->setText(ordner);
+        seite->ExportKnopf().click();
+    }
+    if (dialog.isVisible()) Schliessen(dialog);
+}
 
 // Shows the page of the tab text on the window's first tab widget that has it.
 void SeiteZeigen(QWidget& fenster, std::string_view seite)
@@ -211,6 +255,12 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"educ", {}, 30158},
     SRundgangSchritt{"lagapes_import", {}, 30139, 0, nullptr, "Importieren von Lagapes"},
     SRundgangSchritt{"lagapes_export", {}, 30139, 0, nullptr, "Exportieren für Lagapes"},
+    // The MV statistics sheet; its export lists the problems of the demo
+    // school, whose elements carry no SBS ids.
+    SRundgangSchritt{"mvstat_import", {}, 30241, 0, nullptr, "Import"},
+    SRundgangSchritt{"mvstat_export", {}, 30241, 0, nullptr, "Export"},
+    SRundgangSchritt{"mvstat_abgleich", {"mvstat_import_lauf", "mvstat_abgleich"}, 30241, 0, MvStatImportieren, "Import"},
+    SRundgangSchritt{"mvstat_diagnose", {"mvstat_export_lauf", "mvstat_diagnose"}, 30241, 0, MvStatExportieren, "Export"},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},

@@ -24,6 +24,7 @@
 #include "interfaces/germany/ui/dedudseiten.h"
 #include "interfaces/germany/ui/ibisseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
+#include "interfaces/germany/ui/mvstatseiten.h"
 #include "interfaces/germany/ui/rhpfseite.h"
 #include "interfaces/germany/ui/splanseite.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
@@ -35,11 +36,11 @@
 #include "interfaces/other/ui/gepseiten.h"
 #include "interfaces/other/ui/proecoseiten.h"
 #include "interfaces/other/ui/spanxmlseiten.h"
+#include "interfaces/other/ui/tlrexportseite.h"
 #include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/other/ui/zadkseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
-#include "interfaces/other/ui/tlrexportseite.h"
 #include "interfaces/ui/xmlseiten.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
@@ -79,6 +80,7 @@ constexpr int kWinKD = 30138;
 constexpr int kRheinlandPfalz = 30097;
 constexpr int kGep = 30071;
 constexpr int kProEco = 30194;
+constexpr int kMVStat = 30241;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -144,6 +146,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(30164, [owner](int) { OnGAS(owner); });
     weg.Registrieren(30158, [owner](int) { OnImportEduc(owner); });
     weg.Registrieren(30139, [owner](int) { OnLagapes(owner); });
+    weg.Registrieren(kMVStat, [owner](int) { OnMVStat(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
