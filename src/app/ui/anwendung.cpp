@@ -37,6 +37,8 @@
 #include "substitution/ui/diagviewimpvtr.h"
 #include "interfaces/estat/estatdaten.h"
 #include "interfaces/germany/ui/brandenburgdiagview.h"
+#include "interfaces/estat/ui/estatdiagview.h"
+#include "interfaces/estat/ui/estatladeanzeige.h"
 #include "interfaces/other/ui/masterlistdlg.h"
 #include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
@@ -235,6 +237,8 @@ void CAnwendungUi::ShellAnmelden()
     PerFinDiagAnmelden();
     VtrImportDiagAnmelden();
     BrandenburgDiagAnmelden();
+    EStatDiagAnmelden();
+    EStatLadeAnzeigeAnmelden();
     PerFinEinstellungenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }

@@ -1,7 +1,10 @@
 #include "interfaces/estat/estatdiag.h"
 
 #include <array>
+#include <cstdint>
 
+#include "base/fensternachricht.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "model/element.h"
 #include "model/sttfach.h"
@@ -20,6 +23,13 @@ constexpr std::array kEigenerText = {28, 31, 36, 38, 39, 51, 52};
 constexpr std::array kWarnungen = {31, 54, 55};
 // The check numbers without an entry of the catalogue.
 constexpr std::array kOhneText = {10, 44};
+
+// The window message that closes the list windows of a key.
+constexpr std::uint32_t kDiagFensterZuNachricht = 0x8011;
+
+struct CEStatDiagHaken {
+    using Typ = EStatDiagOeffner;
+};
 
 template <std::size_t N>
 bool Enthaelt(const std::array<int, N>& liste, int nummer)
@@ -57,9 +67,9 @@ CEStatExportEintrag::CEStatExportEintrag(int bereich, int pruefung, CUnt* unt, C
 {
 }
 
-CEStatExportEintrag::CEStatExportEintrag(int bereich, int pruefung, CUnt* unt, CElement* element, CSttFach* sttFach,
+CEStatExportEintrag::CEStatExportEintrag(int bereich, int pruefung, CUnt* unt, CElement* element, CSttFach& sttFach,
                                          std::string text)
-    : CDiagItem(bereich, pruefung, unt, element), m_pSttFach(sttFach), m_strText(std::move(text))
+    : CDiagItem(bereich, pruefung, unt, element), m_pSttFach(&sttFach), m_strText(std::move(text))
 {
 }
 
@@ -93,3 +103,15 @@ std::string CEStatExportEintrag::ZweitName() const
     if (m_pSttFach != nullptr) return m_pSttFach->m_strFach;
     return m_pElement2 != nullptr ? m_pElement2->m_strName : std::string();
 }
+
+EStatDiagOeffner SetEStatDiagOeffner(EStatDiagOeffner oeffner)
+{
+    return TheDienste().SetFn<estatdiag::CEStatDiagHaken>(std::move(oeffner));
+}
+
+void EStatDiagOeffnen(std::unique_ptr<CDiagItemList>& liste, bool export_)
+{
+    if (const EStatDiagOeffner& oeffner = TheDienste().Wert<estatdiag::CEStatDiagHaken>()) oeffner(liste, export_);
+}
+
+void EStatExportDiagSchliessen() { NachrichtAnAlle(estatdiag::kDiagFensterZuNachricht, 0, kEStatDiagSchluessel); }

@@ -4,6 +4,8 @@
 // of the statistics package found (CEStatExportEintrag, with the catalogue
 // of its check numbers).
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "planning/diagitem.h"
@@ -56,7 +58,7 @@ public:
     CEStatExportEintrag(int bereich, int pruefung, CUnt* unt, CElement* element, CElement* element2 = nullptr,
                         std::string text = {});
     // The same with a curriculum subject line as the further object.
-    CEStatExportEintrag(int bereich, int pruefung, CUnt* unt, CElement* element, CSttFach* sttFach,
+    CEStatExportEintrag(int bereich, int pruefung, CUnt* unt, CElement* element, CSttFach& sttFach,
                         std::string text = {});
 
     // "Stammdaten", "Unterricht", "Schüler"; empty for another area.
@@ -77,3 +79,14 @@ public:
     CSttFach* m_pSttFach = nullptr;  // not owned
     std::string m_strText;
 };
+
+// Opens the window of the entries (the interface registers the opener);
+// the window owns the list afterwards. Without an opener the list stays
+// the caller's.
+using EStatDiagOeffner = std::function<void(std::unique_ptr<CDiagItemList>& liste, bool export_)>;
+EStatDiagOeffner SetEStatDiagOeffner(EStatDiagOeffner oeffner);
+// The correction package's messages, or the export's problems.
+void EStatDiagOeffnen(std::unique_ptr<CDiagItemList>& liste, bool export_);
+// An export that found nothing closes an open export diagnosis: the
+// windows of the key get the closing message.
+void EStatExportDiagSchliessen();

@@ -67,7 +67,7 @@ public:
     [[nodiscard]] std::string KopierText() const;
     // The entry of the grid's current row becomes the program's current
     // lesson and element; false when the row names none.
-    bool ZeileWaehlen();
+    virtual bool ZeileWaehlen();
     // The frame's "WinSize" in the view's section.
     void RechteckSpeichern(const QRect& normal) const;
 

@@ -126,7 +126,7 @@ TEST_F(EStatAbgleichTest, ExportCatalogueGivesTextAreaAndSeverity)
         {0, 0, "", "eigen", 10},
     };
     for (const Fall& fall : faelle) {
-        const CEStatExportEintrag eintrag(fall.bereich, fall.nummer, nullptr, nullptr, static_cast<CElement*>(nullptr), "eigen");
+        const CEStatExportEintrag eintrag(fall.bereich, fall.nummer, nullptr, nullptr, nullptr, "eigen");
         EXPECT_EQ(eintrag.GetKindText(), fall.bereichText) << fall.nummer;
         EXPECT_EQ(eintrag.GetMeldung().text, fall.text) << fall.nummer;
         EXPECT_EQ(eintrag.GetValueText(), fall.text) << fall.nummer;
@@ -138,7 +138,7 @@ TEST_F(EStatAbgleichTest, ExportCatalogueGivesTextAreaAndSeverity)
               "In der Datei der Schülerverwaltung gibt es keinen Schüler mit der E-Stat-ID 123456789012.");
     CSttFach zeile;
     zeile.m_strFach = "MA";
-    EXPECT_EQ(CEStatExportEintrag(2, 8, nullptr, nullptr, &zeile).ZweitName(), "MA");
+    EXPECT_EQ(CEStatExportEintrag(2, 8, nullptr, nullptr, zeile).ZweitName(), "MA");
     EXPECT_EQ(CEStatExportEintrag(1, 22, nullptr, nullptr, m_Schule.k1b).ZweitName(), "1b");
 }
 
