@@ -78,6 +78,10 @@ signals:
 protected:
     // A subclass with a section of its own reads its column order again.
     void SpaltenOrdnungLesen();
+    // The entry the grid's current row names; null for none.
+    [[nodiscard]] const CDiagItem* AktuellerEintrag() const;
+    // The entry's lesson and element become current; the views are told.
+    static void UntUndElementWaehlen(const CDiagItem& eintrag);
     void resizeEvent(QResizeEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
 

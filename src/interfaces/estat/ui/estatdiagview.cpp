@@ -147,25 +147,11 @@ void CEstatDiagViewExp::FillGrid()
 bool CEstatDiagViewExp::ZeileWaehlen()
 {
     using namespace estatdiagview;
-    CVSFlexGrid& g = Grid();
-    const int zeile = g.GetRow();
-    if (GetListe() == nullptr || zeile < g.GetFixedRows() || zeile >= g.GetRows()) return false;
-    const auto* eintrag =
-        dynamic_cast<const CEStatExportEintrag*>(GetListe()->EintragZuNummer(g.GetTextMatrix(zeile, Ordnung().Spalte(0))));
+    const auto* eintrag = dynamic_cast<const CEStatExportEintrag*>(AktuellerEintrag());
     if (eintrag == nullptr) return false;
-    CDaten& daten = TheDaten();
-    CHDoc* doc = CHDoc::GetAktuell();
-    std::uint32_t hint = 0;
-    if (eintrag->m_pUnt != nullptr) {
-        daten.m_pAktUnt = eintrag->m_pUnt;
-        hint |= 1;
-    }
-    if (eintrag->m_pElement != nullptr) {
-        daten.SetAktElement(eintrag->m_pElement);
-        hint |= 4;
-    }
-    if (doc != nullptr) doc->UpdateAllViews(nullptr, hint);
+    UntUndElementWaehlen(*eintrag);
     if (eintrag->m_pElement2 == nullptr && eintrag->m_pSttFach == nullptr) return true;
+    CDaten& daten = TheDaten();
     const int pruefung = eintrag->Pruefung();
     const bool zeilenPruefung =
         pruefung == kFachstundentafelArt || pruefung == kFachstundentafelLehrbereich || pruefung == kLehrbereichId;
@@ -177,7 +163,7 @@ bool CEstatDiagViewExp::ZeileWaehlen()
     } else {
         daten.SetAktElement(eintrag->m_pElement2);
     }
-    if (doc != nullptr) doc->UpdateAllViews(nullptr, 4);
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, 4);
     return true;
 }
 
