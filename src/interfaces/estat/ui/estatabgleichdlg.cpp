@@ -27,6 +27,7 @@ constexpr int kRot = 0x0000FF;
 constexpr int kHakenBreite = 300;
 constexpr int kSpalteId = 1;  // the element grid's E-Stat ID
 constexpr int kEStatTexte = 90258;
+constexpr int kEStatName = 41200;  // "E-Stat"
 
 // The headings after the E-Stat ID; the import grid has the check box
 // before it.
@@ -98,8 +99,8 @@ void CEStatAbgleichDlg::Einrichten()
     Initialisieren();
     AutoKnopf().show();
     UnlinkKnopf().show();
-    ImportLabel().setText(QStringLiteral("E-Stat"));
-    ElementLabel().setText(QStringLiteral("kv-Horix"));
+    ImportLabel().setText(QtText(LinguaText(estatabgleichdlg::kEStatName, 1)));
+    ElementLabel().setText(QtText(LinguaText(41222, 2)));
 }
 
 void CEStatAbgleichDlg::showEvent(QShowEvent* ereignis)
