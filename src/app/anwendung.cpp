@@ -28,6 +28,7 @@
 #include "courses/skw_fenster.h"
 #include "interfaces/estat/estatdienste.h"
 #include "interfaces/formatsuche.h"
+#include "interfaces/germany/kvusonderexporte.h"
 #include "substitution/klausur_vtrdienste.h"
 #include "settings/zrpruefung.h"
 #include "substitution/taverodienste.h"
@@ -213,6 +214,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     VtrSchuljahrAnmelden();
     KalenderDiensteAnmelden();
     ZeitrasterPruefungAnmelden();
+    KvuSonderExporteAnmelden();
     AnsichtenVerwAnmelden();
     StpDateiAnmelden();
     SetAltOptZeileLeser(&ReadAltOptZeile);

@@ -69,10 +69,11 @@ int PeriodeDesTages(int ymd)
 }
 
 // The folder of an export of every interface ends with a separator, so that
-// each export writes its own file into it.
+// each export writes its own file into it. No folder stays empty: each
+// export then writes into its default folder, never into the root.
 std::string AlsOrdner(std::string pfad)
 {
-    if (pfad.empty() || (pfad.back() != '/' && pfad.back() != '\\')) pfad += '/';
+    if (!pfad.empty() && pfad.back() != '/' && pfad.back() != '\\') pfad += '/';
     return pfad;
 }
 

@@ -1,7 +1,13 @@
 #include "app/batchaktionen.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/batchxml.h"
+#include "base/linguaformat.h"
 #include "base/texttabelle.h"
+#include "interfaces/kvudateien.h"
+#include "model/periodenverw.h"
 #include "publishing/info_export.h"
 #include "publishing/infohtmldienste.h"
 
@@ -9,14 +15,32 @@ namespace {
 
 // The batch run's own texts.
 constexpr int kTextKeinProfil = 90108;  // no static Info profile
-constexpr int kTextFehlt = 90109;       // 1 interface export, 2 import, 3 XML transfer
+constexpr int kTextKvuDatei = 90157;    // 1 not written, 2 not read
 
-// The HTML output of a static Info profile and the XML transfer are built;
-// the interfaces answer that they are missing.
+// Every action is built: the interface export and import of the numbered
+// files, the HTML output of a static Info profile and the XML transfer.
 class CFehlendeAktionen final : public IBatchAktionen {
 public:
-    CBatchErgebnis Export(int /*nummer*/, const std::string& /*pfad*/) override { return Fehlt(1); }
-    CBatchErgebnis Import(int /*nummer*/, const std::string& /*pfad*/, char /*trenner*/) override { return Fehlt(2); }
+    CBatchErgebnis Export(int nummer, const std::string& pfad) override
+    {
+        return KvuErgebnis(ExportKvuDatei(nummer, pfad, 0), 1);
+    }
+    CBatchErgebnis Import(int nummer, const std::string& pfad, char trenner) override
+    {
+        // Without a file named each number reads the file its export writes.
+        std::string datei = pfad;
+        if (datei.empty()) {
+            datei = KvuDateiName(nummer, {}).string();
+            std::error_code fehler;
+            if (!std::filesystem::is_regular_file(datei, fehler)) return {CBatchErgebnis::kKeineDatei, {}};
+        }
+        const CBatchErgebnis ergebnis = KvuErgebnis(ImportKvuDatei(nummer, datei, trenner), 2);
+        // The data file writes the periods' copies: they take what the
+        // import put into the active period's lists.
+        CPeriodenVerw& perioden = ThePeriodenVerw();
+        perioden.Wechseln(perioden.m_pAktivePeriode, nullptr, 0);
+        return ergebnis;
+    }
     CBatchErgebnis Html(const std::string& ordner, int profil) override
     {
         // Without the interface's services the pages are written through
@@ -33,7 +57,13 @@ public:
     CBatchErgebnis Xml(const std::string& pfad) override { return XmlBatchExport(pfad); }
 
 private:
-    static CBatchErgebnis Fehlt(int zeile) { return {CBatchErgebnis::kNichtVorhanden, LinguaText(kTextFehlt, zeile)}; }
+    // A file that could not be written (line 1) or read (line 2).
+    static CBatchErgebnis KvuErgebnis(const SKvuErgebnis& kvu, int zeile)
+    {
+        if (kvu.ergebnis >= 0) return {};
+        return {CBatchErgebnis::kFehler,
+                FormatLinguaText(kTextKvuDatei, zeile, kvu.datei.string().c_str(), kvu.fehler.c_str())};
+    }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/dateiablage.h"
 #include "base/texttabelle.h"
 #include "interfaces/diffile.h"
+#include "interfaces/difschnittstelle.h"
 #include "model/daten.h"
 #include "model/untliste.h"
 
@@ -29,13 +30,49 @@ constexpr std::array kDifBefehle{
 };
 // clang-format on
 
+// clang-format off
+constexpr std::array kDifArtBefehle{
+    SDifArtBefehl{30042, 3, 'E'},  SDifArtBefehl{30051, 3, 'I'},
+    SDifArtBefehl{30048, 15, 'E'}, SDifArtBefehl{30223, 15, 'I'},
+    SDifArtBefehl{30087, 10, 'E'}, SDifArtBefehl{30088, 10, 'I'},
+    SDifArtBefehl{30098, 18, 'E'}, SDifArtBefehl{30099, 18, 'I'},
+    SDifArtBefehl{30114, 20, 'E'}, SDifArtBefehl{30116, 20, 'I'},
+    SDifArtBefehl{30115, 21, 'E'}, SDifArtBefehl{30132, 22, 'E'},
+    SDifArtBefehl{30128, 24, 'E'}, SDifArtBefehl{30129, 24, 'I'},
+    SDifArtBefehl{30142, 25, 'E'}, SDifArtBefehl{30141, 25, 'I'},
+    SDifArtBefehl{30181, 31, 'E'}, SDifArtBefehl{30230, 31, 'I'},
+    SDifArtBefehl{30226, 16, 'E'}, SDifArtBefehl{30225, 16, 'I'},
+    SDifArtBefehl{30228, 29, 'E'}, SDifArtBefehl{30193, 29, 'I'}, SDifArtBefehl{30229, 29, 'I'},
+};
+// clang-format on
+
 constexpr int kTextExport = 16145;
 constexpr int kTextImport = 16146;
 constexpr int kTextAlleDateien = 8048;
+constexpr int kTextTextdateien = 9077;
 
 }  // namespace
 
 std::span<const SDifBefehl> DifBefehle() { return kDifBefehle; }
+
+std::span<const SDifArtBefehl> DifArtBefehle() { return kDifArtBefehle; }
+
+CDateiAuswahl DifArtDateiAuswahl(const SDifArt& art, char modus)
+{
+    const bool import = modus != 'E';
+    CDateiAuswahl auswahl;
+    auswahl.oeffnen = import;
+    auswahl.flags =
+        kOfnPfadMussExistieren | kOfnNurLesenVerbergen | (import ? kOfnDateiMussExistieren : kOfnUeberschreibenFragen);
+    auswahl.titel = DifArtBeschriftung(art, modus);
+    auswahl.filter = {CDateiFilter{LinguaText(kTextTextdateien, 1), "*.TXT"},
+                      CDateiFilter{LinguaText(kTextAlleDateien, 2), "*.*"}};
+    auswahl.standardEndung = "TXT";
+    const std::filesystem::path vorgabe = DifArtVorgabe(art);
+    auswahl.dateiName = vorgabe.filename().string();
+    if (vorgabe.has_parent_path()) auswahl.startOrdner = vorgabe.parent_path();
+    return auswahl;
+}
 
 const SDifBefehl* FindDifBefehl(int befehl)
 {

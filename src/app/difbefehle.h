@@ -1,8 +1,9 @@
 #pragma once
-// The commands of Import/Export that write and read the classic DIF/ASCII
-// files of the KVU series, without widgets: which file each command
-// handles, the caption of its dialogs, the file dialog's set-up and the
-// transfer itself.
+// The commands of Import/Export that write and read the DIF/ASCII files of
+// the KVU series, without widgets: which file each command handles, the
+// caption of its dialogs, the file dialog's set-up and the transfer itself.
+// The classic files have a row of SDifBefehl each; the files of the generic
+// interface (interfaces/difschnittstelle.h) a row of SDifArtBefehl.
 
 #include <filesystem>
 #include <span>
@@ -32,3 +33,18 @@ struct SDifBefehl {
 // Writes or reads the file with the separator and quote character given:
 // 0, or -1 after message 42.1 when the file could not be reached.
 int DifBefehlAusfuehren(const SDifBefehl& befehl, const std::filesystem::path& pfad, char trenner, char begrenzer);
+
+// A command of the generic interface: the record kind and the direction.
+struct SDifArtBefehl {
+    int befehl = 0;
+    int art = 0;
+    char modus = 0;  // 'E' export, 'I' import
+};
+// The twenty-three commands (the timetable's generic export is 30046 with
+// the Ctrl key held, kDifStundenplanStrg).
+[[nodiscard]] std::span<const SDifArtBefehl> DifArtBefehle();
+inline constexpr SDifArtBefehl kDifStundenplanStrg{30046, 11, 'E'};
+// The save or open dialog of a kind: its caption as title, filters "Text
+// files (*.TXT)" and all files, preset with the kind's default path.
+struct SDifArt;
+[[nodiscard]] CDateiAuswahl DifArtDateiAuswahl(const SDifArt& art, char modus);

@@ -175,6 +175,16 @@ public:
     bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) override;
     int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) override;
     int WriteCommonData(std::int32_t ersterZaehler, std::uint32_t block) override;
+    // The rights and edit checks, answered by the User accessor
+    // (dbsitzung_rechte.cpp).
+    int CheckEdit(const CElement0* objekt, int art, int unterArt, int flags) override;
+    int CheckEditModus(const CElement0* objekt, int art, int unterArt, int flags, int modus) override;
+    int CheckEditUnt(const CUnt& unt, int art, int unterArt, int flags) override;
+    int CheckRecht(int recht, int unter, int flags) override;
+    int HatRecht(int recht, int unter, int flags) override;
+    int CheckAlleinBenutzer(int recht, int unter, int flags) override;
+    void ResetRecht() override;
+    int HatPeriodenRecht(int periodeDbNr) override;
 
     // The registered accessors in load order (the session owns them, see
     // TabHinzufuegen).

@@ -5,10 +5,10 @@
 
 #include "base/dbtimerpause.h"
 #include "base/logdatei.h"
-#include "database/dbbenutzer.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
+#include "database/dbtabuser.h"
 #include "database/dbverwaltung.h"
 #include "database/recordset.h"
 #include "document/hdoc.h"
@@ -108,7 +108,8 @@ void CDbSitzung::LoginUebernehmen(CDbSitzung& von)
     von.DienstAbgleichen();
     von.m_Database.Close();
     DienstAbgleichen();
-    DbLoginUser(*this);
+    // The user row this copy logged in is the new session's now.
+    m_pUserTab->LoginUebernehmen(*von.m_pUserTab);
 }
 
 int CDbSitzung::LoginRead()
@@ -155,7 +156,7 @@ int CDbSitzung::LoginRead()
     if (gesamt > 0 && doc != nullptr) doc->KvsulGelesen();
 
     m_AloneAtLogin = false;
-    DbChoosePeriode(*this);
+    m_pUserTab->ChoosePeriode();
 
     if (IDbZeitgeber* zeitgeber = GetDbZeitgeber(); zeitgeber != nullptr && m_TimerId == 0) {
         m_TimerId = zeitgeber->Start(kTimerId, kTimerMillisekunden, [this] { TimerTick(); });

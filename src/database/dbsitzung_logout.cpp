@@ -2,6 +2,7 @@
 
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
+#include "database/dbtabuser.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 
@@ -26,6 +27,9 @@ int CDbSitzung::Logout()
     TheDaten().RefreshViews(2);
     WriteOwnChanges(true);
 
+    // The user row says the user left (a row another copy took over is
+    // left alone, db::CDbTabUser::OnTimer).
+    if (m_Database.IsOpen()) m_pUserTab->LogoutUser();
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(false);
     // Database mode ends before the document closes: the close, which asks
     // for a logout itself, finds no session then.

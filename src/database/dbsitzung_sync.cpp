@@ -2,6 +2,7 @@
 // data, the write of own changes and the timer's tick.
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "database/dbtab.h"
 #include "database/dbtabcommondata.h"
 #include "database/dbtabtableinfo.h"
+#include "database/dbtabuser.h"
 
 void CDbSitzung::QueueCommonData(std::uint32_t block)
 {
@@ -43,8 +45,16 @@ int CDbSitzung::WriteCommonData(std::int32_t ersterZaehler, std::uint32_t block)
 // changes here (the common data through WriteQueuedCommonData).
 void CDbSitzung::WriteOwnChanges(bool) {}
 
-// Gap: the change queue and the one-second sync run their cycle here.
-void CDbSitzung::DbTimerProc() {}
+void CDbSitzung::DbTimerProc()
+{
+    // Phase 1: the user's row, heartbeat and idle right. A logout ends the
+    // cycle: the session may be gone with its document.
+    const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    if (!m_pUserTab->OnTimer(tick.count())) return;
+    // Gap: the change queue and the one-second sync run the rest of their
+    // cycle here.
+}
 
 void CDbSitzung::TimerTick()
 {

@@ -8,3 +8,5 @@ IDbZeitgeber* GetDbZeitgeber() { return TheDienste().Get<IDbZeitgeber>(); }
 IDbLoginDialog* GetDbLoginDialog() { return TheDienste().Get<IDbLoginDialog>(); }
 
 IDbSitzungUmgebung* GetDbSitzungUmgebung() { return TheDienste().Get<IDbSitzungUmgebung>(); }
+
+IDbErstesPasswort* GetDbErstesPasswort() { return TheDienste().Get<IDbErstesPasswort>(); }

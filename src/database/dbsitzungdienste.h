@@ -61,3 +61,15 @@ public:
 IDbZeitgeber* GetDbZeitgeber();
 IDbLoginDialog* GetDbLoginDialog();
 IDbSitzungUmgebung* GetDbSitzungUmgebung();
+
+// The password of the first user of an empty User table, asked for twice
+// (the interface shows 210006 when the two differ). Registered by the
+// interface; without it the password comes from the program profile.
+class IDbErstesPasswort {
+public:
+    virtual ~IDbErstesPasswort() = default;
+    // False when the planner gave none.
+    virtual bool Abfragen(std::string& passwort) = 0;
+};
+
+IDbErstesPasswort* GetDbErstesPasswort();

@@ -135,7 +135,7 @@ int CDifFile::Export()
 {
     SetModus(kExport);
     if (Open() != 0) {
-        ShowMeldung(kMeldungKeinZugriff);
+        if (!m_bOhneMeldung) ShowMeldung(kMeldungKeinZugriff);
         return -1;
     }
     if (m_pElListe != nullptr) {
@@ -153,7 +153,7 @@ int CDifFile::Export()
         }
     }
     if (Close() != 0) {
-        ShowMeldung(kMeldungKeinZugriff);
+        if (!m_bOhneMeldung) ShowMeldung(kMeldungKeinZugriff);
         return -1;
     }
     return 0;
@@ -165,7 +165,7 @@ int CDifFile::Import()
 {
     SetModus(kImport);
     if (Open() != 0) {
-        ShowMeldung(kMeldungKeinZugriff);
+        if (!m_bOhneMeldung) ShowMeldung(kMeldungKeinZugriff);
         return -1;
     }
     TheDaten().RefreshViews(0);

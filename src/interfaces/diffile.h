@@ -40,6 +40,10 @@ public:
         m_nFlags = flags;
     }
 
+    // A caller that reports a failure itself (GetFehlerText) turns message
+    // 42.1 off.
+    void SetOhneMeldung(bool ohne) { m_bOhneMeldung = ohne; }
+
     // Writes the source into the file. A file that cannot be written gives
     // message 42.1 and -1; otherwise 0.
     int Export();
@@ -87,4 +91,5 @@ private:
     CElListe* m_pElListe = nullptr;   // not owned
     CUntListe* m_pUntListe = nullptr;  // not owned
     int m_nFlags = 0;
+    bool m_bOhneMeldung = false;
 };

@@ -105,7 +105,7 @@ bool CElement::IsInAbt(const CAbt* /*abt*/) const { return false; }
 
 CElement* CElement::GetPeriodEl(int /*periode*/, int /*flags*/) { return this; }
 
-int CElement::CheckAktAbt(int /*flags*/) { return 1; }
+int CElement::CheckAktAbt(int /*flags*/) const { return 1; }
 
 void CElement::ClearMarks() { m_nFlags1 &= static_cast<std::uint8_t>(~kMarkenBits); }
 

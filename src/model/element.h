@@ -80,7 +80,7 @@ public:
     virtual CElement* GetPeriodEl(int periode, int flags);
     [[nodiscard]] virtual int GetPeriodNr() const { return 0; }
     // May the element be edited under the current department: 1.
-    virtual int CheckAktAbt(int flags);
+    virtual int CheckAktAbt(int flags) const;
     // Resolves the room and description names read from the file.
     virtual void ResolveRefs();
     // Reads the element's main data-file record; the element becomes the

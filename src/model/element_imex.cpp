@@ -6,6 +6,7 @@
 
 #include "model/beschreibung.h"
 #include "model/element.h"
+#include "model/elementimex.h"
 #include "model/imexsatzkern.h"
 #include "model/schule.h"
 #include "model/zeitraster.h"
@@ -16,16 +17,9 @@ namespace {
 constexpr int kArtRaum = 1;
 constexpr int kArtBeschreibung = 7;
 constexpr int kStTafelZeile = 18;
-constexpr int kZeitwunschErste = 25;
-constexpr int kZeitwunschLetzte = 28;
 // A time-request record with this value clears the per-day rules too.
 constexpr int kAllesLoeschen = 100;
 
-bool IstZeitwunschSatz(const CImExSatzKern& satz)
-{
-    const int art = satz.GetSatzArt(0);
-    return art >= kZeitwunschErste && art <= kZeitwunschLetzte;
-}
 
 // Stored codes 1..3 are -3..-1, 4..6 are +1..+3.
 int ZeitwunschWert(std::uint8_t code)
@@ -57,7 +51,7 @@ void CElement::WriteImEx(CImExSatzKern& satz) const
     }
     satz.SetFeld(0, m_strName);
     satz.SetFeld(1, m_strFremdschluessel);
-    if (IstZeitwunschSatz(satz)) {
+    if (IstImExZeitwunsch(satz)) {
         // The walk names the slot in sub-position 1.
         const CZeitraster& raster = TheZeitraster();
         const CZrStunde* stunde = raster.GetStunde(satz.GetSub1());
@@ -94,7 +88,7 @@ void CElement::WriteImEx(CImExSatzKern& satz) const
 void CElement::ReadImEx(CImExSatzKern& satz)
 {
     satz.ApplyFeld(1, m_strFremdschluessel);
-    if (IstZeitwunschSatz(satz)) {
+    if (IstImExZeitwunsch(satz)) {
         std::int32_t tag = 0;
         std::int32_t periode = 0;
         std::int32_t wert = 0;

@@ -84,3 +84,9 @@ bool ImExGleichOhneGross(std::string_view a, std::string_view b)
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }
+
+bool IstImExZeitwunsch(const CImExSatzKern& satz)
+{
+    const int art = satz.GetSatzArt(0);
+    return art >= 25 && art <= 28;
+}

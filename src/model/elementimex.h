@@ -21,6 +21,10 @@ inline constexpr int kImExArtGruppe = 9;
 inline constexpr int kImExArtLehrbefaehigung = 15;
 inline constexpr int kImExArtStTafel = 18;
 
+// A record of kinds 25 to 28: a time request of a teacher, class, room or
+// subject; fields 20 to 23 hold its slot and value, not the kind's own.
+[[nodiscard]] bool IstImExZeitwunsch(const CImExSatzKern& satz);
+
 // Fields 3 and 4: the name of the element's own alias and its flags.
 void WriteImExAlias(const CElement& element, CImExSatzKern& satz);
 // An alias's flags as the record's field 4 gives them: 1 for the

@@ -7,6 +7,8 @@
 void CFa::WriteImEx(CImExSatzKern& satz) const
 {
     CElement::WriteImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     satz.SetFeld(20, m_strFachgruppe);
     satz.SetFeldChar(21, m_cFolgeKla);
     satz.SetFeldChar(22, m_cFolgeLe);
@@ -16,6 +18,8 @@ void CFa::WriteImEx(CImExSatzKern& satz) const
 void CFa::ReadImEx(CImExSatzKern& satz)
 {
     CElement::ReadImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     satz.ApplyFeld(20, m_strFachgruppe);
     // The sequence codes come back in 31 and 32, not in the exported 21
     // and 22.

@@ -11,6 +11,8 @@
 void CKla::WriteImEx(CImExSatzKern& satz) const
 {
     CElement::WriteImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     if ((m_nKlaFlagsB & kJahrgangLeer) == 0) satz.SetFeldInt(20, m_nJahrgang);
     if ((m_nKlaFlagsA & kMaennlichLeer) == 0) satz.SetFeldInt(22, m_nMaennlich);
     if ((m_nKlaFlagsA & kWeiblichLeer) == 0) satz.SetFeldInt(23, m_nWeiblich);
@@ -39,6 +41,8 @@ void CKla::WriteImEx(CImExSatzKern& satz) const
 void CKla::ReadImEx(CImExSatzKern& satz)
 {
     CElement::ReadImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(20), m_nJahrgang, 1) == 0) {
         m_nKlaFlagsB &= static_cast<std::uint8_t>(~kJahrgangLeer);
     } else {

@@ -7,6 +7,7 @@
 // entries.
 
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<CRegelHinweis>>& Hinweise() const { return m_apHinweise; }
     [[nodiscard]] std::size_t size() const { return m_apHinweise.size(); }
     void clear() { m_apHinweise.clear(); }
+    // Hands every entry over; the list is empty afterwards.
+    [[nodiscard]] std::vector<std::unique_ptr<CRegelHinweis>> Abgeben() { return std::exchange(m_apHinweise, {}); }
 
 private:
     std::vector<std::unique_ptr<CRegelHinweis>> m_apHinweise;

@@ -278,6 +278,9 @@ public:
     // Quasi full-time: a target value of 19.500 to 19.999 and the attribute
     // letter Q or q.
     [[nodiscard]] bool IstQuasi() const;
+    // A teacher of another school: the home-school number is set and is
+    // not the school's.
+    [[nodiscard]] bool IstFremdlehrer() const;
     // Defined by the views library (the model never calls them):
     // The extra work of month 1-12: the count of substitutions (counter 1)
     // less those set off against them (counter 2), never below 0, and its

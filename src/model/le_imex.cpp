@@ -35,6 +35,8 @@ void CLe::WriteImEx(CImExSatzKern& satz) const
         return;
     }
     CElement::WriteImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     satz.SetFeld(20, m_strVorname);
     satz.SetFeld(21, m_strTitel);
     satz.SetFeld(24, m_strStatus);
@@ -83,6 +85,8 @@ void CLe::ReadImEx(CImExSatzKern& satz)
         return;
     }
     CElement::ReadImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     satz.ApplyFeld(20, m_strVorname);
     satz.ApplyFeld(21, m_strTitel);
     satz.ApplyFeld(24, m_strStatus);

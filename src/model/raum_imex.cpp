@@ -8,6 +8,8 @@
 void CRaum::WriteImEx(CImExSatzKern& satz) const
 {
     CElement::WriteImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     satz.SetFeldInt(20, m_nKapazitaet);
     satz.SetFeldName(14, m_pAbt, kImExArtAbteilung);
 }
@@ -15,6 +17,8 @@ void CRaum::WriteImEx(CImExSatzKern& satz) const
 void CRaum::ReadImEx(CImExSatzKern& satz)
 {
     CElement::ReadImEx(satz);
+    // A time request carries the slot in the fields of the kind's own.
+    if (IstImExZeitwunsch(satz)) return;
     if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(20), m_nKapazitaet, 1) == 0) {
         m_nRaumFlags &= static_cast<std::uint8_t>(~kKapazitaetLeer);
     } else {

@@ -88,7 +88,7 @@ void CStpEl::ClearData()
 
 int CStpEl::GetPeriodNr() const { return GetPeriodenZahl() > 1 ? m_nPeriode + 1 : 0; }
 
-int CStpEl::CheckAktAbt(int flags)
+int CStpEl::CheckAktAbt(int flags) const
 {
     // The current department is the program's current element of kind 'M'.
     const auto* abt = static_cast<const CAbt*>(TheDaten().GetAktElement('M'));

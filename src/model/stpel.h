@@ -91,7 +91,7 @@ public:
     [[nodiscard]] int GetPeriodNr() const override;
     // 0 when a current department is set and the element is not in it (flag
     // 1 shows message 10275 first); else 1.
-    int CheckAktAbt(int flags) override;
+    int CheckAktAbt(int flags) const override;
     // The element becomes the file reader's current timetable element (for
     // the "SP" record), then the element reader reads the line.
     void ReadRecord(std::string_view line) override;

@@ -649,6 +649,10 @@ public:
     struct CStatistikAT {
         std::array<char, 5> m_acCodes{' ', ' ', ' ', ' ', ' '};
         std::vector<std::string> m_astrFelder;
+
+        // Character n (from 0) of the record as text: the five code
+        // characters, then each field after a '{'; '\0' beyond it.
+        [[nodiscard]] char Zeichen(std::size_t n) const;
     };
     // General record: the key of country (2) and region (4 characters) and
     // six fields; `m_bDaten` marks that it holds data.
@@ -707,7 +711,6 @@ private:
     // The interchange record's line, placement and lesson parts.
     void WriteImExZeile(CImExSatzKern& satz, const CKoppZeile* zeile) const;
     void WriteImExStunde(CImExSatzKern& satz, const CKoppZeile* zeile) const;
-    void ReadImExZeile(CImExSatzKern& satz);
     void ReadImExStunde(CImExSatzKern& satz);
 
 private:

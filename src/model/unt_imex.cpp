@@ -8,7 +8,6 @@
 
 #include "base/datum.h"
 #include "base/datumformat.h"
-#include "base/schuljahrbasis.h"
 #include "base/tagelaeufe.h"
 #include "base/wertcodes.h"
 #include "base/zeitbereich.h"
@@ -26,6 +25,7 @@
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/unt.h"
+#include "model/untfeldleser.h"
 #include "model/untschueler.h"
 #include "model/untstd.h"
 #include "model/untstdliste.h"
@@ -55,20 +55,6 @@ std::string OhneEndBlanks(const WertCode& code)
     std::string text(code.begin(), code.end());
     text.erase(text.find_last_not_of(std::string_view(" \0", 2)) + 1);
     return text;
-}
-
-// The index (from 1) of the element in the array, appended when missing; 0
-// for no element.
-template <class T>
-std::uint8_t IndexOderNeu(std::vector<T*>& elemente, T* element)
-{
-    if (element == nullptr) return 0;
-    auto it = std::ranges::find(elemente, element);
-    if (it == elemente.end()) {
-        elemente.push_back(element);
-        it = elemente.end() - 1;
-    }
-    return static_cast<std::uint8_t>(it - elemente.begin() + 1);
 }
 
 // Field 8: the class of the record's class position, all classes of the
@@ -279,26 +265,9 @@ namespace {
 void ReadUntDatum(const CImExSatzKern& satz, int n, CDatum& datum, std::uint8_t& leer, std::uint8_t bit, bool erster)
 {
     if (satz.GetFeld(n).size() < 2) return;
-    CDatum wert = datum;
-    ReadImExDatum(satz, n, wert);
-    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
-    const int anfang = jahr.m_Beginn.GetTag();
-    const int ende = jahr.m_Ende.GetTag();
-    const int tag = wert.GetTag();
-    bool unset = false;
-    if (erster && tag >= ende) {
-        wert = jahr.m_Ende;
-    } else if (!erster && tag <= anfang) {
-        wert = jahr.m_Beginn;
-    } else if (erster && tag <= anfang) {
-        wert = jahr.m_Beginn;
-        unset = true;
-    } else if (!erster && tag >= ende) {
-        wert = jahr.m_Ende;
-        unset = true;
-    }
-    datum = wert;
-    if (unset) {
+    const int offen = ReadDatumsgrenze(satz.GetFeldRaw(n), datum, 0,
+                                       erster ? datumsgrenze::kOffenerAnfang : datumsgrenze::kOffenesEnde);
+    if (offen != 0) {
         leer |= bit;
     } else {
         leer &= static_cast<std::uint8_t>(~bit);
@@ -315,7 +284,7 @@ void CUnt::ReadImEx(CImExSatzKern& satz)
         satz.GetFeldInt(5, stunden);
         m_nStunden = static_cast<std::uint8_t>(stunden);
     }
-    ReadImExZeile(satz);
+    ReadKoppZeilen(*this, satz);
     if (!zeilenSatz) {
         ReadImExStunde(satz);
         return;
@@ -376,87 +345,6 @@ void CUnt::ReadImEx(CImExSatzKern& satz)
     }
 }
 
-void CUnt::ReadImExZeile(CImExSatzKern& satz)
-{
-    auto* le = dynamic_cast<CLe*>(satz.HilfsElement(kImExArtLehrer, satz.GetFeld(9), CImExSatzKern::kAufloesen));
-    auto* fa = dynamic_cast<CFa*>(satz.HilfsElement(kImExArtFach, satz.GetFeld(10), CImExSatzKern::kAufloesen));
-    auto* geplant = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(20), CImExSatzKern::kAufloesen));
-    auto* gewuenscht =
-        dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(21), CImExSatzKern::kAufloesen));
-    const std::uint8_t leIndex = IndexOderNeu(m_apLe, le);
-    const std::uint8_t faIndex = IndexOderNeu(m_apFa, fa);
-
-    std::uint8_t raumIndex = 0;
-    if (geplant != nullptr || gewuenscht != nullptr) {
-        CRaum* raum = geplant != nullptr ? geplant : gewuenscht;
-        auto it = std::ranges::find_if(m_aRaumZeilen, [&](const CUntRaumZeile& z) { return z.m_pRaum == raum; });
-        if (it == m_aRaumZeilen.end()) {
-            SetZeilenAnzahl(static_cast<int>(m_aRaumZeilen.size()) + 1, 1);
-            it = m_aRaumZeilen.end() - 1;
-            it->m_pRaum = raum;
-            it->m_pWunschRaum = gewuenscht;
-        }
-        raumIndex = static_cast<std::uint8_t>(it - m_aRaumZeilen.begin() + 1);
-    }
-
-    const std::string feld8 = satz.GetFeld(8);
-    const bool liste = satz.HasOption(kOptKlassenListe);
-    std::int32_t nummer = 0;
-    satz.GetFeldInt(18, nummer);
-    std::size_t start = 0;
-    do {
-        const std::size_t ende = liste ? feld8.find(',', start) : std::string::npos;
-        const std::string name = feld8.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
-        if (liste && start > 0 && name.empty()) break;
-        auto* kla = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, name, CImExSatzKern::kAufloesen));
-        const std::uint8_t klaIndex = IndexOderNeu(m_apKla, kla);
-
-        auto zeile = m_aKoppZeilen.end();
-        if (nummer > 0) {
-            zeile = std::ranges::find_if(m_aKoppZeilen, [&](const CKoppZeile& z) { return z.m_nNummer == nummer; });
-        } else {
-            zeile = std::ranges::find_if(m_aKoppZeilen, [&](const CKoppZeile& z) {
-                return z.m_nLeIndex == leIndex && (z.m_nFaIndex == 0 || z.m_nFaIndex == faIndex);
-            });
-        }
-        if (zeile == m_aKoppZeilen.end()) {
-            m_aKoppZeilen.emplace_back();
-            zeile = m_aKoppZeilen.end() - 1;
-        }
-        zeile->m_nLeIndex = leIndex;
-        if (klaIndex != 0 && std::ranges::find(zeile->m_aKlaIndex, klaIndex) == zeile->m_aKlaIndex.end()) {
-            zeile->m_aKlaIndex.push_back(klaIndex);
-        }
-        zeile->m_nFaIndex = faIndex;
-        zeile->m_nRaumIndex = raumIndex;
-
-        char zeichen = ' ';
-        satz.GetFeldCh(28, zeichen);
-        if (static_cast<unsigned char>(zeichen) > ' ' && klaIndex != 0) {
-            if (m_aKlaZeichen.size() < klaIndex) m_aKlaZeichen.resize(klaIndex, ' ');
-            m_aKlaZeichen[klaIndex - 1U] = static_cast<std::uint8_t>(zeichen);
-        }
-        satz.GetFeldCh(25, zeile->m_cCode);
-        if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(26), zeile->m_nSchueler1, 1) == 0) {
-            zeile->m_nFlags &= static_cast<std::uint8_t>(~CKoppZeile::kAnzahl1Leer);
-        }
-        if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(27), zeile->m_nSchueler2, 1) == 0) {
-            zeile->m_nFlags &= static_cast<std::uint8_t>(~CKoppZeile::kAnzahl2Leer);
-        }
-        satz.ApplyFeld(33, zeile->m_strText1);
-        satz.ApplyFeld(38, zeile->m_strText2);
-        const std::string wert = satz.GetFeld(34);
-        zeile->m_szWert.fill('\0');
-        std::copy_n(wert.begin(), std::min(wert.size(), zeile->m_szWert.size()), zeile->m_szWert.begin());
-        const std::string_view code(zeile->m_szWert.data(), zeile->m_szWert.size());
-        if (code.find_first_not_of(' ') != std::string_view::npos) {
-            zeile->m_nWertFaktor = ParseWertCode(code, static_cast<int>(code.size()), 0);
-        }
-        if (nummer > 0) zeile->m_nNummer = nummer;
-        start = ende == std::string::npos ? feld8.size() + 1 : ende + 1;
-    } while (liste && start <= feld8.size());
-}
-
 void CUnt::ReadImExStunde(CImExSatzKern& satz)
 {
     std::int32_t tag = 0;
@@ -475,16 +363,7 @@ void CUnt::ReadImExStunde(CImExSatzKern& satz)
         satz.GetFeldInt(28, nummer);
         zeile = nummer - 1;
     }
-    if (zeile < 0) {
-        const std::string lehrer = satz.GetFeld(9);
-        for (std::size_t i = 0; i < m_aKoppZeilen.size(); ++i) {
-            const CElement* le = m_aKoppZeilen[i].GetElement(*this, 'L');
-            if (le != nullptr && ImExGleichOhneGross(le->m_strName, lehrer)) {
-                zeile = static_cast<int>(i);
-                break;
-            }
-        }
-    }
+    if (zeile < 0) zeile = FindKoppZeileByLehrer(this, satz.GetFeld(9));
     if (zeile < 0 || zeile >= static_cast<int>(m_aKoppZeilen.size())) return;
     m_aKoppZeilen[static_cast<std::size_t>(zeile)].SetRaumAnStd(*this, tag, periode, raum, anzahl);
 }

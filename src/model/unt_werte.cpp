@@ -24,23 +24,14 @@ namespace {
 
 int Ganz(double x) { return static_cast<int>(std::trunc(x)); }
 
-// Character n (from 0) of the Austrian lesson-type record: the five code
-// characters, '{' and the fields, each after a '{'.
-char ATZeichen(const CUnt::CStatistikAT& satz, std::size_t n)
-{
-    std::string text(satz.m_acCodes.begin(), satz.m_acCodes.end());
-    for (const std::string& feld : satz.m_astrFelder) text += '{' + feld;
-    return n < text.size() ? text[n] : '\0';
-}
-
 // Austrian lessons of kind O or C never count, those of kind X only on
 // request.
 bool ZaehltInAT(const CUnt& unt, int flags)
 {
     if (GetLandKz() != "AT" || unt.m_pStatistikAT == nullptr) return true;
-    const char art = ATZeichen(*unt.m_pStatistikAT, 6);
+    const char art = unt.m_pStatistikAT->Zeichen(6);
     if (art == 'O' || art == 'o' || art == 'C' || art == 'c') return false;
-    const char x = ATZeichen(*unt.m_pStatistikAT, 7);
+    const char x = unt.m_pStatistikAT->Zeichen(7);
     return !((x == 'X' || x == 'x') && (flags & CUnt::kWertMitATX) == 0);
 }
 
@@ -131,6 +122,13 @@ void CUnt::CalcWertFaktor()
     if (IsWertFix()) return;
     if (m_pGru != nullptr) m_nWertFaktor = Ganz(static_cast<double>(m_pGru->m_nFaktor) * m_nWertFaktor * 0.00001);
     for (CKoppZeile& zeile : m_aKoppZeilen) zeile.CalcWertFaktor(*this);
+}
+
+char CUnt::CStatistikAT::Zeichen(std::size_t n) const
+{
+    std::string text(m_acCodes.begin(), m_acCodes.end());
+    for (const std::string& feld : m_astrFelder) text += '{' + feld;
+    return n < text.size() ? text[n] : '\0';
 }
 
 int CUnt::KoppZeileWert(CUnt* unt, const CElement* element, int zeile, int flags)

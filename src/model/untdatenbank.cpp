@@ -7,6 +7,7 @@
 #include "base/meldung.h"
 #include "base/programm.h"
 #include "model/element.h"
+#include "model/unt.h"
 
 namespace {
 
@@ -122,16 +123,47 @@ int CDb::QueueElement(const void* hoerer, int& zaehler, int aktion)
     return GetUntDbDienst()->QueueElement(hoerer, zaehler, aktion);
 }
 
-int CDbTabUser::CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int /*reserve*/)
+namespace {
+
+// Flag bit 1 of an edit check: the edit rights, and the department check.
+constexpr int kEditBearbeiten = 0x02;
+
+// The kind letter whose elements the department restricts: the letter of
+// the table code, or the object's own for the element code.
+bool IstAbteilungsArt(const CElement& element, int art)
 {
-    if (!IsUntDbModus()) return 1;
-    return GetUntDbDienst()->CheckEdit(objekt, art, unterArt, modus);
+    char buchstabe = ' ';
+    for (const char k : {'K', 'L', 'R', 'T'}) {
+        if (CDb::GetArtNr(k) == art) buchstabe = k;
+    }
+    if (art == CDb::kAktionElement) buchstabe = element.m_cArt;
+    return buchstabe == 'K' || buchstabe == 'L' || buchstabe == 'R' || buchstabe == 'T';
 }
 
-int CDbTabUser::CheckEdit(const CUnt& unt, int art, int unterArt, int modus)
+}  // namespace
+
+int CDbTabUser::CheckEdit(const CElement0* objekt, int art, int unterArt, int flags, int modus)
+{
+    if ((flags & kEditBearbeiten) != 0) {
+        if (const auto* element = dynamic_cast<const CElement*>(objekt);
+            element != nullptr && IstAbteilungsArt(*element, art) && element->CheckAktAbt(1) == 0)
+            return 0;
+    }
+    if (!IsUntDbModus()) return 1;
+    return GetUntDbDienst()->CheckEditModus(objekt, art, unterArt, flags, modus);
+}
+
+int CDbTabUser::CheckEdit(const CUnt& unt, int art, int unterArt, int flags)
+{
+    if ((flags & kEditBearbeiten) != 0 && art == CDb::kAktionUnt && unt.CheckAktAbt(CUnt::kAbtMeldung) == 0) return 0;
+    if (!IsUntDbModus()) return 1;
+    return GetUntDbDienst()->CheckEditUnt(unt, art, unterArt, flags);
+}
+
+int CDbTabUser::CheckRecht(int recht, int unter, int flags)
 {
     if (!IsUntDbModus()) return 1;
-    return GetUntDbDienst()->CheckEditUnt(unt, art, unterArt, modus);
+    return GetUntDbDienst()->CheckRecht(recht, unter, flags);
 }
 
 void CDbTabUser::ResetRecht()

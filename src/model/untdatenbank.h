@@ -96,11 +96,27 @@ public:
         (void)objekt, (void)art, (void)unterArt, (void)modus;
         return 1;
     }
+    // The same with the flags of the check (bit 0 the view, bit 1 the edit
+    // rights, bit 7 no message) and its mode (bit 0: only a test, the
+    // current right stays).
+    virtual int CheckEditModus(const CElement0* objekt, int art, int unterArt, int flags, int modus)
+    {
+        (void)modus;
+        return CheckEdit(objekt, art, unterArt, flags);
+    }
     // 0 when the current user may not edit the lesson.
     virtual int CheckEditUnt(const CUnt& unt, int art, int unterArt, int modus)
     {
         (void)unt, (void)art, (void)unterArt, (void)modus;
         return 1;
+    }
+    // Takes the right `recht` as the user's current activity; 0 (after the
+    // message) while the group lacks nothing but another user's activity
+    // excludes it. Flag bit 0: a test, the right is not published.
+    virtual int CheckRecht(int recht, int unter, int flags)
+    {
+        (void)flags;
+        return HatRecht(recht, unter, 1);
     }
     // Forgets the access right a window checked when it opened (its window
     // closes).
@@ -118,8 +134,6 @@ public:
 
     // 0 when the current user may not work in the period with this
     // database key.
-    // Gap: the database layer answers from the user's period rights; until
-    // then every period is allowed.
     virtual int HatPeriodenRecht(int periodeDbNr)
     {
         (void)periodeDbNr;
@@ -240,10 +254,12 @@ class CDbTabUser {
 public:
     // 0 when the current user may not create or edit `objekt` (or, with a
     // null object, objects of the kind or action code `art`); 1 outside
-    // database mode.
-    static int CheckEdit(const CElement0* objekt, int art, int unterArt, int modus, int reserve = 0);
-    // The same for a lesson.
-    static int CheckEdit(const CUnt& unt, int art, int unterArt, int modus);
+    // database mode. `flags` bit 1 (kModusNeu) asks the edit rights and
+    // first, in both modes, the department check of an object of kind K,
+    // L, R or T; bit 0 the view rights. `modus` bit 0: only a test.
+    static int CheckEdit(const CElement0* objekt, int art, int unterArt, int flags, int modus = 0);
+    // The same for a lesson (its department check with flags bit 1).
+    static int CheckEdit(const CUnt& unt, int art, int unterArt, int flags);
     // Forgets the current access right; nothing outside database mode.
     static void ResetRecht();
 
@@ -251,7 +267,7 @@ public:
     // (mode 2), CheckRecht shows the refusal (mode 1). 1 outside database
     // mode.
     static int HatRecht(int recht, int unter = 0, int modus = 2);
-    static int CheckRecht(int recht, int unter = 0) { return HatRecht(recht, unter, 1); }
+    static int CheckRecht(int recht, int unter = 0, int flags = 0);
     // The exclusive-use check of an action; 1 outside database mode.
     static int CheckAlleinBenutzer(int recht, int unter, int flag);
 };

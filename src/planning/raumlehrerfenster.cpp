@@ -74,10 +74,11 @@ bool RaumFensterDokumentAendern(int flags)
 }
 
 // The department check, then the database edit check of the lesson's
-// rooms (or teachers).
+// rooms (or teachers); the edit check's own department check shows the
+// refusal, so a silent call checks the department first.
 bool RaumFensterDarfAendern(const CUnt& unt, int unterArt, bool meldung)
 {
-    if (unt.CheckAktAbt(meldung ? CUnt::kAbtMeldung : 0) == 0) return false;
+    if (!meldung && unt.CheckAktAbt(0) == 0) return false;
     return CDbTabUser::CheckEdit(unt, CUntDbDienst::kAktionUnt, unterArt, 2) != 0;
 }
 

@@ -195,6 +195,12 @@ bool PruefeGlaettung()
     return false;
 }
 
+bool PruefeMdlGlaettung()
+{
+    ShowMeldung(22004);
+    return false;
+}
+
 std::int32_t GetGlaettungWoche(const CLe& lehrer, int schulwoche)
 {
     const CLeGlaettung* satz = FindLeGlaettung(lehrer.m_strName, kGlaettungNurSuchen);

@@ -106,6 +106,12 @@ bool AddLeWert(int modus, std::string_view le, char typ, int datum, int vonWoche
 // Before an account needs the smoothing: message 22004 and false while the
 // calculation was not done.
 bool PruefeGlaettung();
+// The extra-duty accounting's check before it calculates: message 22004 and
+// false while the smoothing calculation it needs was not done.
+// Gap: that smoothing calculation (its results per teacher and week) comes
+// with the extra-duty accounting; until then it counts as not done, so no
+// extra-duty figure is computed from nothing.
+bool PruefeMdlGlaettung();
 // The teacher's smoothing value of the school week: the sum of the values
 // of the smoothing entries whose weeks hold it (signed); 0 without entries.
 [[nodiscard]] std::int32_t GetGlaettungWoche(const CLe& lehrer, int schulwoche);

@@ -1,5 +1,7 @@
 #include "values/levtrkonto.h"
 
+#include <algorithm>
+
 #include "base/datum.h"
 #include "base/schuljahrbasis.h"
 #include "base/taginfo.h"
@@ -38,4 +40,33 @@ int CLeVtrKonto::Wert(const CLe& lehrer, int typ, int zeitraum, int bezugsTag)
     int bis = 0;
     KontoZeitraum(zeitraum, bezugsTag, von, bis);
     return ZaehleElementVertretungen(lehrer, von, bis, typ);
+}
+
+std::int32_t CLeVtrKonto::GetMDL(const CLe& /*lehrer*/, std::int32_t& abzug) const
+{
+    abzug = std::max<std::int32_t>(0, m_nMdlAbzug);
+    return std::max<std::int32_t>(0, m_nMdl);
+}
+
+std::int32_t CLeVtrKonto::GetAbzug(const CLe& /*lehrer*/) const { return m_nAbzug; }
+
+int CLeVtrKonto::GetLvgListe(const CLe& /*lehrer*/, std::vector<CLvgEintrag>& liste) const
+{
+    liste.clear();
+    for (const CLeVtrEintrag& eintrag : m_aEintraege) {
+        if (eintrag.m_strLvg.empty()) continue;
+        auto gruppe = std::find_if(liste.begin(), liste.end(),
+                                   [&](const CLvgEintrag& e) { return e.m_strLvg == eintrag.m_strLvg; });
+        if (gruppe == liste.end()) {
+            liste.push_back({eintrag.m_strLvg, eintrag.m_nStunden});
+        } else {
+            gruppe->m_nStunden += eintrag.m_nStunden;
+        }
+    }
+    return static_cast<int>(liste.size());
+}
+
+void CLeVtrKonto::ZaehleEntfallstage()
+{
+    m_nEntfallstage = static_cast<int>(std::count(m_strTage.begin(), m_strTage.end(), '-'));
 }

@@ -1,10 +1,14 @@
 #include "values/monatskonto.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/datum.h"
+#include "base/schuljahrbasis.h"
+#include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "model/le.h"
+#include "model/schuljahrhilfen.h"
 #include "values/levtrkonto.h"
 
 namespace {
@@ -13,6 +17,28 @@ constexpr std::uint32_t kKontoTitelFormat = 0xF7000003;
 constexpr std::uint32_t kKontoZeile = 0xFE000001;
 
 }  // namespace
+
+std::unique_ptr<CMonatsKonto> CMonatsKonto::FuerMonat(CLe& lehrer, int monat)
+{
+    const int erster = MonthStartDay(monat);
+    auto konto = std::make_unique<CMonatsKonto>(lehrer, erster);
+    konto->m_nMonat = monat;
+    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    const int von = std::max(erster, jahr.m_Beginn.GetTag());
+    const int bis = std::min(erster + CTagInfo(erster).m_nMonatsLaenge - 1, jahr.m_Ende.GetTag());
+    for (int tag = von; tag <= bis; ++tag) {
+        const int schulwoche = CTagInfo(tag).m_nSchulwoche;
+        if (konto->m_aWochen.empty() || konto->m_aWochen.back().m_nSchulwoche != schulwoche) {
+            CDatum anfang = CDatum::FromTag(tag);
+            anfang.ToWochenAnfang();
+            konto->m_aWochen.emplace_back(anfang.GetTag(), anfang.GetTag() + 6, schulwoche, 0);
+        }
+        ++konto->m_aWochen.back().m_nTageImMonat;
+    }
+    return konto;
+}
+
+CLe* CMonatsKonto::GetLehrer() const { return dynamic_cast<CLe*>(m_pElement); }
 
 void CMonatsKonto::Rechnen(int /*art*/, int /*option*/)
 {

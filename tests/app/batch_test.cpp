@@ -125,6 +125,13 @@ TEST_F(Batch, ExportOfOneOrEveryInterface)
         EXPECT_EQ(m_Aktionen.aufrufe.front(), "exp 1 /out/");
         EXPECT_EQ(m_Aktionen.aufrufe.back(), "exp 19 /out/");
     }
+    // No folder: each export takes its default folder, never the root.
+    for (const char* option : {"--exp*", "--exp*="}) {
+        m_Aktionen.aufrufe.clear();
+        EXPECT_EQ(Lauf({option}), kBatchErledigt);
+        ASSERT_EQ(m_Aktionen.aufrufe.size(), 19U) << option;
+        EXPECT_EQ(m_Aktionen.aufrufe.front(), "exp 1 ") << option;
+    }
     EXPECT_FALSE(Gespeichert());
 }
 

@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/batch.h"
@@ -92,9 +94,6 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
     };
     const std::string s = schule.string();
     const Fall faelle[] = {
-        {{"--exp3=" + aus.string() + "/", s}, kBatchNichtVorhanden, "Export über Schnittstellen ist in diesem Programm nicht vorhanden"},
-        {{"-EXP*=" + aus.string(), s}, kBatchNichtVorhanden, "Export über Schnittstellen ist in diesem Programm nicht vorhanden"},
-        {{"--imp*", s}, kBatchNichtVorhanden, "Import über Schnittstellen ist in diesem Programm nicht vorhanden"},
         // The output folder of a site must be there.
         {{"--html=" + (ordner / "fehlt").string() + ",9", s}, kBatchFehler, "Betriebssystemfehler 2"},
         // A command line the program cannot read runs nothing.
@@ -105,6 +104,11 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         {{"--xml=" + (ordner / "fehlt" / "t.xml").string(), s}, kBatchFehler, "Nicht spezifizierter Fehler: "},
         {{"--imp3=" + (ordner / "unlesbar.txt").string(), s}, kBatchFehler, "lässt sich nicht lesen"},
         {{"--imp3=" + (ordner / "fehlt.txt").string(), s}, kBatchFehler, "gibt es nicht"},
+        // A folder that is not there is no file to write.
+        {{"--exp4=" + (ordner / "fehlt").string() + "/", s}, kBatchFehler, "wurde nicht geschrieben"},
+        // Without a file named, number 5 reads its default file, which is
+        // not there.
+        {{"--imp5", s}, kBatchFehler, "Schnittstelle 5 fand keine Datei"},
         {{"--ro", "--imp3=" + lesbar.string(), s}, kBatchFehler, "schreibgeschützt"},
         {{"--imp3=" + lesbar.string()}, kBatchNichtsZuTun, "braucht eine Datendatei"},
         {{"--exp=" + aus.string(), s}, kBatchNichtsZuTun, "fehlt die Nummer der Schnittstelle"},
@@ -146,6 +150,62 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
     EXPECT_EQ(xmlExport.fehler, "");
     EXPECT_NE(InhaltBatchprozess(xml).find("<lessons>"), std::string::npos);
     EXPECT_EQ(InhaltBatchprozess(schule), vorher);
+}
+
+// The KVU files by number: written into a folder given with or without a
+// final separator or into the working folder, read from a file named or
+// from the default files, and the data file saved after an import.
+TEST(BatchProzess, ExportsAndImportsTheKvuFiles)
+{
+    ASSERT_TRUE(fs::exists(Programm())) << "build the horix program first: " << Programm();
+    const fs::path ordner = testenv::FreshDir("batchprozess_kvu");
+    const fs::path schule = ordner / "demo.kvn";
+    fs::copy_file(DemoSchule(), schule);
+    const std::string s = schule.string();
+    const std::string vorher = InhaltBatchprozess(schule);
+    const fs::path aus = ordner / "aus";
+    const fs::path alle = ordner / "alle";
+    const fs::path leer = ordner / "leer";
+    for (const fs::path& o : {aus, alle, leer}) fs::create_directory(o);
+    const auto datei = [](const fs::path& o, int nummer) {
+        char name[16];
+        std::snprintf(name, sizeof name, "KVU%03d.TXT", nummer);
+        return o / name;
+    };
+
+    Ergebnis e = Starte({"--exp4=" + aus.string() + "/", s}, ordner);
+    EXPECT_EQ(e.code, kBatchErledigt);
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_TRUE(fs::exists(datei(aus, 4)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(aus), fs::directory_iterator()), 1);
+    for (const auto& [argumente, ziel] : {std::pair{std::vector<std::string>{"--exp*=" + alle.string(), s}, alle},
+                                          std::pair{std::vector<std::string>{"--exp*", s}, leer}}) {
+        e = Starte(argumente, ziel);
+        EXPECT_EQ(e.code, kBatchErledigt) << argumente.front();
+        EXPECT_EQ(e.fehler, "");
+        for (int nummer = 1; nummer <= 19; ++nummer) EXPECT_TRUE(fs::exists(datei(ziel, nummer))) << nummer;
+    }
+    EXPECT_EQ(InhaltBatchprozess(schule), vorher);
+    EXPECT_EQ(InhaltBatchprozess(datei(alle, 4)), InhaltBatchprozess(datei(aus, 4)));
+
+    // One file named: its teacher is in the saved data file.
+    const fs::path neu = ordner / "neu.txt";
+    std::ofstream(neu, std::ios::binary) << "\"NEULEHRER\",\"Neuer Lehrer\"\r\n";
+    e = Starte({"--imp4=" + neu.string(), s}, ordner);
+    EXPECT_EQ(e.code, kBatchErledigt);
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_NE(InhaltBatchprozess(schule).find("NEULEHRER"), std::string::npos);
+    e = Starte({"--exp4=" + aus.string() + "/", s}, ordner);
+    EXPECT_NE(InhaltBatchprozess(datei(aus, 4)).find("\"NEULEHRER\",\"Neuer Lehrer\""), std::string::npos);
+
+    // Every number from its default file in the working folder.
+    std::ofstream(datei(alle, 4), std::ios::binary | std::ios::app) << "\"IMPSTERN\",\"Aus allen Dateien\"\r\n";
+    e = Starte({"--imp*", s}, alle);
+    EXPECT_EQ(e.code, kBatchErledigt);
+    EXPECT_EQ(e.fehler, "");
+    const std::string nachher = InhaltBatchprozess(schule);
+    EXPECT_NE(nachher.find("IMPSTERN"), std::string::npos);
+    EXPECT_NE(nachher.find("NEULEHRER"), std::string::npos);
 }
 
 }  // namespace

@@ -242,9 +242,9 @@ TEST_F(Freigabe, OpeningPopupsLabelsItemsWithoutHandler) {
 
 TEST_F(Freigabe, CommandsOfMissingSubsystemsStayDisabled) {
     SBefehlsLage lage = Geladen();
-    ASSERT_TRUE(IstBefehlOffen(30098));
-    EXPECT_FALSE(freigabe.Aktualisieren(30098, lage).enabled);
-    EXPECT_TRUE(freigabe.Aktualisieren(30098, lage).text);
+    ASSERT_TRUE(IstBefehlOffen(30189));
+    EXPECT_FALSE(freigabe.Aktualisieren(30189, lage).enabled);
+    EXPECT_TRUE(freigabe.Aktualisieren(30189, lage).text);
     EXPECT_FALSE(freigabe.Aktualisieren(30081, lage).enabled);
 }
 

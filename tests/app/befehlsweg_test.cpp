@@ -137,13 +137,13 @@ TEST(BefehlsWeg, GuardsEndTheCommandAndMissingSubsystemsDoNothing) {
     CBefehlsWeg weg;
     std::vector<int> gelaufen;
     const auto merken = [&gelaufen](int id) { gelaufen.push_back(id); };
-    weg.Registrieren(30098, merken);
+    weg.Registrieren(30189, merken);
     weg.Registrieren(30309, 30311, merken);
     weg.Registrieren(35256, merken);
     SBefehlsLage lage;
     Pruefung p;
-    ASSERT_TRUE(IstBefehlOffen(30098));
-    EXPECT_FALSE(weg.Ausfuehren(30098, {}, lage, p));
+    ASSERT_TRUE(IstBefehlOffen(30189));
+    EXPECT_FALSE(weg.Ausfuehren(30189, {}, lage, p));
     EXPECT_TRUE(p.gefragt.empty());
 
     EXPECT_TRUE(weg.Ausfuehren(30310, {}, lage, p));

@@ -51,7 +51,7 @@ TEST(DifBefehle, EachCommandNamesItsFileAndCaption)
     // Teachers and teaching qualifications belong to the generic interface.
     for (const int befehl : {30042, 30048, 30051}) {
         EXPECT_EQ(FindDifBefehl(befehl), nullptr);
-        EXPECT_TRUE(IstBefehlOffen(befehl));
+        EXPECT_FALSE(IstBefehlOffen(befehl));
     }
 }
 

@@ -44,7 +44,7 @@ protected:
 TEST_F(RaumOptBefehlTest, TheCommandIsBuilt)
 {
     EXPECT_FALSE(IstBefehlOffen(raumopt::kBefehl));
-    EXPECT_TRUE(IstBefehlOffen(raumopt::kBefehl + 12));
+    EXPECT_TRUE(IstBefehlOffen(30189));  // still waiting for its description
 }
 
 TEST_F(RaumOptBefehlTest, RefusedWhileTheOptimisationRunsAndWithoutLessons)

@@ -44,7 +44,10 @@
 #include "calendar/ui/kalendergrid.h"
 #include "calendar/ui/schuljkalender_ferien.h"
 #include "base/happ.h"
+#include "base/land.h"
 #include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
+#include "interfaces/other/ui/tlrdiagview.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
 #include "grid/ui/vsflexgridex.h"
@@ -942,6 +945,29 @@ TEST_F(Rundgang, CourseDataSheetsWithTheirPages)
     Melden();
 }
 
+// The Irish returns on the demo school set to Ireland: the export page with
+// its run number, output choices and buttons; Validate lists the school's
+// problems in the TLR diagnosis window, and the school's country stays.
+TEST_F(Rundgang, IrishReturnsSheetAndDiagnosisWindow)
+{
+    const std::string land = GetLandKz();
+    Gehen("tlr_export", SheetSeite(2, {"Exportverzeichnis", "Run No.: 1", "&all", "only &Files", "only Report TL&1",
+                                       "only Report TL&3", "Pre&view TL1", "Pre&view TL3", "&Validate",
+                                       "&Exportieren"}));
+    Gehen("tlr_diagnose", [](QWidget& fenster, CBefunde& befunde) {
+        const auto* view = fenster.findChild<CTLRDiagView*>();
+        if (view == nullptr) return;  // the sheet and a message on the way
+        const CVSFlexGrid& g = view->Grid();
+        if (g.GetCols() != 6 || g.GetTextMatrix(0, 0) != "Nr" || g.GetTextMatrix(0, 5) != "Element")
+            befunde.push_back({befund::kText, "the six columns are not headed Nr ... Element"});
+        if (g.GetRows() < 2) befunde.push_back({befund::kLeer, "no problem is listed"});
+        if (fenster.windowTitle() != QStringLiteral("TLR Diagnosis"))
+            befunde.push_back({befund::kText, "the window is titled " + fenster.windowTitle().toStdString()});
+    });
+    EXPECT_EQ(GetLandKz(), land);
+    Melden();
+}
+
 // The exchange sheets of Clus/Unio (a file each way) and Dataset (a folder
 // each way).
 TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)
@@ -950,6 +976,16 @@ TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)
     Gehen("unio_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
     Gehen("dataset_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
     Gehen("dataset_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
+// The sheets of the Spanish XML interfaces, a file each way.
+TEST_F(Rundgang, GestIBAndSagaSheetsWithTheirPages)
+{
+    Gehen("gestib_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("gestib_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
+    Gehen("saga_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("saga_export", SheetSeite(2, {"Exportdatei", "&Exportieren"}));
     Melden();
 }
 
@@ -974,6 +1010,12 @@ TEST_F(Rundgang, GepSheetWithItsPages)
 {
     Gehen("gep_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
     Gehen("gep_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
+TEST_F(Rundgang, SPlanSheetWithItsFolder)
+{
+    Gehen("splan", SheetSeite(1, {"Exportverzeichnis", "&Exportieren"}));
     Melden();
 }
 

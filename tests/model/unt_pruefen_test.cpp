@@ -9,6 +9,7 @@
 #include "model/daten.h"
 #include "model/fachtagzaehler.h"
 #include "model/unt.h"
+#include "model/untdatenbank.h"
 #include "model/untzeitwunschfrage.h"
 #include "support/testenv.h"
 
@@ -188,6 +189,35 @@ TEST_F(UntPruefenTest, ALessonWithoutClassesCountsPerSubject)
     ASSERT_EQ(m_Unt.m_apFachTagZaehler.size(), 2U);
     EXPECT_TRUE(m_Unt.HasFachTagZaehler(m_Schule.de, nullptr));
     EXPECT_EQ(TheDaten().m_apFachTagZaehler.size(), 2U);
+}
+
+TEST_F(UntPruefenTest, TheEditCheckRunsTheDepartmentChecksAlsoOutsideDatabaseMode)
+{
+    auto* abt = static_cast<CAbt*>(fixture::NeuesElement('M', "OS"));
+    TheDaten().SetAktElement(abt);
+    struct CFall {
+        CElement* element;
+        int art;
+        int flags;
+        int ergebnis;
+    };
+    const CFall faelle[] = {
+        {m_Schule.k1a, CDb::kAktionElement, CDb::kModusNeu, 0},
+        {m_Schule.k1a, CDb::GetArtNr('K'), CDb::kModusNeu, 0},
+        // Without flag bit 1 no department check; subjects have none.
+        {m_Schule.k1a, CDb::kAktionElement, CDb::kModusAendern, 1},
+        {m_Schule.ma, CDb::kAktionElement, CDb::kModusNeu, 1},
+    };
+    for (const CFall& fall : faelle) {
+        testenv::Meldungen().Clear();
+        EXPECT_EQ(CDbTabUser::CheckEdit(fall.element, fall.art, 0, fall.flags), fall.ergebnis) << fall.art << " " << fall.flags;
+        EXPECT_EQ(Boxen().size(), fall.ergebnis == 0 ? 1U : 0U);
+    }
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(CDbTabUser::CheckEdit(m_Unt, CDb::kAktionUnt, 0, CDb::kModusNeu), 0);
+    ASSERT_EQ(Boxen().size(), 1U);
+    EXPECT_EQ(Boxen()[0].text, "Sie können nur Unterrcht der aktuellen Abteilung bearbeiten\nUnterricht: 12\nAbteilung: OS");
+    EXPECT_EQ(CDbTabUser::CheckEdit(m_Unt, CDb::kAktionUnt, 0, CDb::kModusAendern), 1);
 }
 
 }  // namespace

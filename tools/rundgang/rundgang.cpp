@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
+#include "base/land.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
@@ -70,6 +71,37 @@ void BuchungenHolen(QWidget& dialog, int nummer)
     if (knopf != nullptr && knopf->isVisible()) knopf->click();
     if (dialog.isVisible()) Schliessen(dialog);
 }
+
+// The returns sheet's Validate button; any message on the way is closed.
+void TlrPruefenKlicken(QWidget& dialog, int nummer)
+{
+    auto* knopf = nummer == 0 ? dialog.findChild<QPushButton*>(QStringLiteral("16216")) : nullptr;
+    if (knopf != nullptr && knopf->isVisible()) knopf->click();
+    if (dialog.isVisible()) Schliessen(dialog);
+}
+
+// The returns sheet's Preview TL3 button; the preview of the form is closed.
+void TlrVorschauKlicken(QWidget& dialog, int nummer)
+{
+    auto* knopf = nummer == 0 ? dialog.findChild<QPushButton*>(QStringLiteral("16211")) : nullptr;
+    if (knopf != nullptr && knopf->isVisible()) knopf->click();
+    if (dialog.isVisible()) Schliessen(dialog);
+}
+
+// The school's country code for the time of a step.
+class CRundgangLand {
+public:
+    explicit CRundgangLand(std::string_view land) : m_strVorher(GetLandKz())
+    {
+        if (!land.empty()) SetLandKz(land);
+    }
+    ~CRundgangLand() { SetLandKz(m_strVorher); }
+    CRundgangLand(const CRundgangLand&) = delete;
+    CRundgangLand& operator=(const CRundgangLand&) = delete;
+
+private:
+    std::string m_strVorher;
+};
 
 // Shows the page of the tab text on the window's first tab widget that has it.
 void SeiteZeigen(QWidget& fenster, std::string_view seite)
@@ -150,6 +182,11 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"unio_export", {}, 30283, 0, nullptr, "NL Unio"},
     SRundgangSchritt{"dataset_import", {}, 30102, 0, nullptr, "Import from Rolls"},
     SRundgangSchritt{"dataset_export", {}, 30102, 0, nullptr, "Export to Rolls"},
+    // The Spanish XML interfaces GestIB and Saga.
+    SRundgangSchritt{"gestib_import", {}, 30294, 0, nullptr, "Import"},
+    SRundgangSchritt{"gestib_export", {}, 30294, 0, nullptr, "Export"},
+    SRundgangSchritt{"saga_import", {}, 30245, 0, nullptr, "Import"},
+    SRundgangSchritt{"saga_export", {}, 30245, 0, nullptr, "Export"},
     // The program's own XML interchange document.
     SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
     SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},
@@ -158,6 +195,8 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"rheinland_pfalz", {}, 30097},
     SRundgangSchritt{"gep_import", {}, 30071, 0, nullptr, "GEP->Horix"},
     SRundgangSchritt{"gep_export", {}, 30071, 0, nullptr, "Horix->GEP"},
+    // The standard files for S-Plan.
+    SRundgangSchritt{"splan", {}, 30232},
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},
@@ -204,6 +243,17 @@ constexpr std::array kSchritte{
     SRundgangSchritt{.name = "vertretungsansichten", .befehl = 30079, .tag = kAbsenzTag},
     SRundgangSchritt{.name = "vertretung_planungsdialog", .befehl = 30160, .tag = kAbsenzTag},
     SRundgangSchritt{"bereitschaften", {}, 30168},
+    // The Irish timetabling returns, for a school set to Ireland while the
+    // step runs: the sheet opens on its export page; Validate lists the
+    // demo school's problems in the TLR diagnosis window; Preview TL3 shows
+    // the form.
+    SRundgangSchritt{.name = "tlr_export", .befehl = 30121, .land = "IE"},
+    SRundgangSchritt{.name = "tlr_diagnose",
+                     .fenster = {"tlr_pruefen", "tlr_diagnose"},
+                     .befehl = 30121, .antwort = TlrPruefenKlicken, .land = "IE"},
+    SRundgangSchritt{.name = "tlr_vorschau",
+                     .fenster = {"tlr_vorschau_sheet", "tlr_vorschau"},
+                     .befehl = 30121, .antwort = TlrVorschauKlicken, .land = "IE"},
 };
 // clang-format on
 
@@ -241,6 +291,7 @@ const SRundgangSchritt* FindeRundgangSchritt(std::string_view name)
 
 std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, const FensterSehenFn& sehen)
 {
+    const CRundgangLand land(schritt.land);
     if (!schritt.tag.empty()) {
         if (std::string fehler = TagWaehlen(frame, schritt.tag); !fehler.empty()) return fehler;
     }

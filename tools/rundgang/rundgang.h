@@ -40,6 +40,9 @@ struct SRundgangSchritt {
     // ("18.11.2024"); empty: the calendar's day stays.
     std::string_view tag{};
     HandgriffFn handgriff = nullptr;  // null: the windows are seen as they open
+    // The school's country code while the step runs, for a command that
+    // serves one country only ("IE"); empty: the school's own.
+    std::string_view land{};
 };
 
 // The steps in the order a planner goes.

@@ -25,15 +25,18 @@
 #include "interfaces/germany/ui/ibisseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
 #include "interfaces/germany/ui/rhpfseite.h"
+#include "interfaces/germany/ui/splanseite.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
 #include "interfaces/germany/ui/winkdseite.h"
 #include "interfaces/germany/ui/winprosaseiten.h"
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
 #include "interfaces/other/ui/gepseiten.h"
+#include "interfaces/other/ui/spanxmlseiten.h"
 #include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/ui/kursdatenseiten.h"
 #include "interfaces/ui/kvfseitendlg.h"
+#include "interfaces/other/ui/tlrexportseite.h"
 #include "interfaces/ui/xmlseiten.h"
 #include "optimiser/ui/raumoptdlg.h"
 #include "publishing/ui/infoeinst_seiten.h"
@@ -65,6 +68,7 @@ constexpr int kMagellan = 30239;
 constexpr int kKursdaten = 30156;
 constexpr int kWinprosa = 30157;
 constexpr int kXxlTools = 30130;
+constexpr int kTimetablingReturns = 30121;
 constexpr int kUnio = 30283;
 constexpr int kDataset = 30102;
 constexpr int kXmlImportExport = 30247;
@@ -120,12 +124,16 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kKursdaten, [owner](int) { OnImExKursdaten(owner); });
     weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner); });
     weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner); });
+    weg.Registrieren(kTimetablingReturns, [owner](int) { OnTimetablingReturns(owner); });
     weg.Registrieren(kUnio, [owner](int) { OnImExUnio(owner); });
     weg.Registrieren(kDataset, [owner](int) { OnDataset(owner); });
     weg.Registrieren(kXmlImportExport, [owner](int) { OnXmlImportExport(owner); });
     weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner); });
     weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner); });
     weg.Registrieren(kGep, [owner](int) { OnImExGep(owner); });
+    weg.Registrieren(30294, [owner](int) { OnGestIB(owner); });
+    weg.Registrieren(30245, [owner](int) { OnSaga(owner); });
+    weg.Registrieren(30232, [owner](int) { OnSPlan(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

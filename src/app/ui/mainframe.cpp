@@ -110,6 +110,7 @@
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "database/ui/db_logindlg.h"
 #include "document/bildschirmsatz.h"
 #include "base/ui/statusbarex.h"
 #include "document/hdoc.h"
@@ -220,6 +221,7 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     m_pLeistenTakt->start(kLeistenTaktMs);
     LeistenAktualisieren();
     m_pDbZeitgeber = std::make_unique<CDbZeitgeber>(*this);
+    m_pDbLogin = std::make_unique<CDbLoginDienste>(this);
     if (CAnwendung* anwendung = CAnwendung::Get()) anwendung->DbShell().SetShiftAbfrage(&CDbZeitgeber::IsShiftGedrueckt);
     WriteLogLine("CMainFrame::OnCreate() 20");
 }

@@ -29,6 +29,7 @@ class CIniDatei;
 class CSplashDlg;
 class CAutoInfoRahmen;
 class CDbZeitgeber;
+class CDbLoginDienste;
 class CToolBarEx;
 class QLabel;
 class QMdiArea;
@@ -209,6 +210,8 @@ private:
     QTimer* m_pLeistenTakt = nullptr;  // owned by the window
     // The database session's sync timer.
     std::unique_ptr<CDbZeitgeber> m_pDbZeitgeber;
+    // The database login dialog for the session.
+    std::unique_ptr<CDbLoginDienste> m_pDbLogin;
     CBefehlsWeg m_Weg;
     std::string m_strHilfedatei;
 };

@@ -50,10 +50,11 @@ void CKurswahlKopierenDlg::accept()
     for (int i = 0; i < m_pListe->count(); ++i) {
         if (!m_pListe->item(i)->isSelected()) continue;
         const CPeriode& periode = *m_apAngebot[static_cast<std::size_t>(i)];
-        // Gap: in database mode the right to the period comes from the
-        // database's school, year and version check; until then the
-        // caller's check (none: every period) decides.
-        if (m_fnRecht && !m_fnRecht(periode)) {
+        // The caller's check, else in database mode the user's right to
+        // the period.
+        const bool erlaubt = m_fnRecht ? m_fnRecht(periode)
+                                       : !IsUntDbModus() || GetUntDbDienst()->HatPeriodenRecht(periode.m_nDbNr) != 0;
+        if (!erlaubt) {
             if (IsUntDbModus()) ShowMeldungText(LinguaText(10270, 4));
             continue;
         }

@@ -131,14 +131,17 @@ int CImExWinprosa::ExportAlle()
     return ergebnis;
 }
 
-int ExportWinprosa(const std::string& pfad)
+int ExportWinprosa(const std::string& pfad, std::string* fehler)
 {
     std::string datei = pfad.empty() ? winprosa::ExportDatei({}) : pfad;
     if (datei.empty()) datei = "kvwinprosa.txt";
     CImExWinprosa worker(CImExBase::kExport, InterfaceDatei(datei));
-    const int geoeffnet = worker.Open(0);
-    if (geoeffnet < 0) return geoeffnet;
-    const int ergebnis = worker.ExportAlle();
-    const int geschlossen = worker.Close();
-    return geschlossen < 0 ? geschlossen : ergebnis;
+    int ergebnis = worker.Open(0);
+    if (ergebnis >= 0) {
+        ergebnis = worker.ExportAlle();
+        const int geschlossen = worker.Close();
+        if (geschlossen < 0) ergebnis = geschlossen;
+    }
+    if (ergebnis < 0 && fehler != nullptr) *fehler = worker.GetFehlerText();
+    return ergebnis;
 }

@@ -43,5 +43,6 @@ private:
 
 // The batch export: the path given, else "Exportpath" of section
 // "BWWinprosa", else "kvwinprosa.txt"; no progress, no messages. 0, or the
-// negative result of opening or writing the file.
-int ExportWinprosa(const std::string& pfad);
+// negative result of opening or writing the file, with the file error's
+// text in `fehler` when one is given.
+int ExportWinprosa(const std::string& pfad, std::string* fehler = nullptr);

@@ -60,7 +60,7 @@ CDiagView::CDiagView(std::unique_ptr<CDiagItemList> liste, QWidget* parent)
 
 CDiagView::~CDiagView()
 {
-    if (const CHApp* app = CHApp::Get()) {
+    if (const CHApp* app = CHApp::Get(); app != nullptr && m_bOrdnungSpeichern) {
         app->WriteSettingString(GetSettingsSection(), "DiagColOrder", m_Ordnung.Text(), kDiagViewAnsichten);
     }
 }
@@ -147,37 +147,32 @@ std::string CDiagView::KopierText() const { return GridCopyText(*m_pGrid, '\t', 
 
 void CDiagView::Kopieren() { CopyToClipboard(KopierText(), 0); }
 
-const CDiagItem* CDiagView::AktuellerEintrag() const
+CDiagItem* CDiagView::AktuellerEintrag() const
 {
     const int zeile = m_pGrid->GetRow();
     if (m_pListe == nullptr || zeile < m_pGrid->GetFixedRows() || zeile >= m_pGrid->GetRows()) return nullptr;
     return m_pListe->EintragZuNummer(m_pGrid->GetTextMatrix(zeile, m_Ordnung.Spalte(0)));
 }
 
-void CDiagView::UntUndElementWaehlen(const CDiagItem& eintrag)
-{
-    CDaten& daten = TheDaten();
-    std::uint32_t hint = 0;
-    if (eintrag.m_pUnt != nullptr) {
-        daten.m_pAktUnt = eintrag.m_pUnt;
-        hint |= 1;
-    }
-    if (eintrag.m_pElement != nullptr) {
-        daten.SetAktElement(eintrag.m_pElement);
-        hint |= 4;
-    }
-    CHDoc* doc = CHDoc::GetAktuell();
-    if (doc != nullptr && hint != 0) doc->UpdateAllViews(nullptr, hint);
-}
-
 bool CDiagView::ZeileWaehlen()
 {
     const CDiagItem* eintrag = AktuellerEintrag();
     if (eintrag == nullptr) return false;
-    UntUndElementWaehlen(*eintrag);
+    CDaten& daten = TheDaten();
+    std::uint32_t hint = 0;
+    if (eintrag->m_pUnt != nullptr) {
+        daten.m_pAktUnt = eintrag->m_pUnt;
+        hint |= 1;
+    }
+    if (eintrag->m_pElement != nullptr) {
+        daten.SetAktElement(eintrag->m_pElement);
+        hint |= 4;
+    }
+    CHDoc* doc = CHDoc::GetAktuell();
+    if (doc != nullptr && hint != 0) doc->UpdateAllViews(nullptr, hint);
     if (eintrag->m_pElement2 != nullptr) {
-        TheDaten().SetAktElement(eintrag->m_pElement2);
-        if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, 4);
+        daten.SetAktElement(eintrag->m_pElement2);
+        if (doc != nullptr) doc->UpdateAllViews(nullptr, 4);
     }
     return true;
 }

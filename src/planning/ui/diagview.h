@@ -64,7 +64,7 @@ public:
     // Heading row and selected rows as tab-separated text on the clipboard.
     void Kopieren();
     // The text Kopieren puts on the clipboard.
-    [[nodiscard]] std::string KopierText() const;
+    [[nodiscard]] virtual std::string KopierText() const;
     // The entry of the grid's current row becomes the program's current
     // lesson and element; false when the row names none.
     virtual bool ZeileWaehlen();
@@ -78,10 +78,12 @@ signals:
 protected:
     // A subclass with a section of its own reads its column order again.
     void SpaltenOrdnungLesen();
-    // The entry the grid's current row names; null for none.
-    [[nodiscard]] const CDiagItem* AktuellerEintrag() const;
-    // The entry's lesson and element become current; the views are told.
-    static void UntUndElementWaehlen(const CDiagItem& eintrag);
+    // The entry of the grid's current row (its number cell names it); null
+    // for the heading or a row that names none.
+    [[nodiscard]] CDiagItem* AktuellerEintrag() const;
+    // A subclass that keeps its column order elsewhere sets it here (and
+    // clears m_bOrdnungSpeichern).
+    void SetOrdnung(const CDiagSpaltenOrdnung& ordnung) { m_Ordnung = ordnung; }
     void resizeEvent(QResizeEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
 
@@ -91,6 +93,8 @@ protected:
     bool m_bRefresh = false;
     bool m_bStatus = false;
     int m_nSpalten = kDiagBasisSpalten;
+    // The destructor writes the column order to the views settings.
+    bool m_bOrdnungSpeichern = true;
 
 private:
     void Anordnen();

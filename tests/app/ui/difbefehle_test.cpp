@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,12 +17,16 @@
 #include "interfaces/diftrennzeichen.h"
 #include "interfaces/ui/trennzeichendlg.h"
 #include "model/abt.h"
+#include "model/koppzeile.h"
+#include "model/le.h"
+#include "model/zeitraster.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "support/dateidialogantwort.h"
 #include "support/dateitext.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "support/untlisteschule.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -105,6 +110,74 @@ TEST_F(DifBefehlTest, ImportReadsTheChosenFileWithTheChosenSeparator)
     const CElement* neu = TheDaten().GetListe('K')->FindByName("9z", CElListe::kNameStill);
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(neu->m_strLangname, "Neue Klasse");
+}
+
+TEST_F(DifBefehlTest, AGenericExportShowsItsCaptionAndDefaultFileAndWritesItsLayout)
+{
+    m_Dialog.antwort = m_Umfeld.ordner / "lehrer.txt";
+    TrennzeichenBeantworten(CTrennzeichenDlg::kKomma, QStringLiteral("\""), true);
+    ASSERT_TRUE(m_Frame.OnBefehl(30042));
+    EXPECT_EQ(m_strTitel, "Export DIF-Datei Lehrer");
+    ASSERT_EQ(m_Dialog.gezeigt.size(), 1U);
+    const CDateiAuswahl& auswahl = m_Dialog.gezeigt[0];
+    EXPECT_FALSE(auswahl.oeffnen);
+    EXPECT_EQ(auswahl.dateiName, "KVU004.TXT");
+    EXPECT_EQ(auswahl.titel, "Export DIF-Datei Lehrer");
+    ASSERT_EQ(auswahl.filter.size(), 2U);
+    EXPECT_EQ(auswahl.filter[0].muster, "*.TXT");
+    EXPECT_EQ(DateiText(*m_Dialog.antwort).rfind("\"Hugo\",", 0), 0U) << DateiText(*m_Dialog.antwort);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(DifBefehlTest, AGenericImportReadsTimeRequestsAndAFailureShowsTheFileError)
+{
+    m_Dialog.antwort = m_Umfeld.ordner / "KVU016.TXT";
+    DateiSchreiben(*m_Dialog.antwort, "\"L\";\"Hugo\";1;2;-3\r\n");
+    TrennzeichenBeantworten(CTrennzeichenDlg::kSemikolon, QStringLiteral("\""), true);
+    ASSERT_TRUE(m_Frame.OnBefehl(30141));
+    EXPECT_EQ(m_strTitel, "Import DIF-Datei Zeitwünsche");
+    ASSERT_EQ(m_Dialog.gezeigt.size(), 1U);
+    EXPECT_TRUE(m_Dialog.gezeigt[0].oeffnen);
+    EXPECT_NE(m_Schule.hugo->GetZeitwunsch(TheZeitraster().GetStundenNr(1, 2)), 0);
+
+    m_Dialog.antwort = m_Umfeld.ordner / "fehlt.txt";
+    TrennzeichenBeantworten(CTrennzeichenDlg::kSemikolon, QStringLiteral("\""), true);
+    ASSERT_TRUE(m_Frame.OnBefehl(30051));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    const std::string& text = testenv::Meldungen().boxes[0].text;
+    EXPECT_NE(text.find("Fehler: "), std::string::npos) << text;
+}
+
+TEST_F(DifBefehlTest, TheTimetableGoesThroughTheGenericLayoutWithCtrlHeld)
+{
+    // One placed period of Hugo's DE in 1a.
+    CUnt& unt = untlisteschule::Neu(1, {m_Schule.k1a}, {m_Schule.hugo}, {m_Schule.de});
+    unt.m_nStunden = 1;
+    CKoppZeile zeile;
+    zeile.m_nLeIndex = 1;
+    zeile.m_nFaIndex = 1;
+    zeile.m_aKlaIndex = {1};
+    unt.m_aKoppZeilen.push_back(zeile);
+    unt.ResetStd();
+    unt.m_aStd[0].m_nStunde = 2;
+    for (const bool strg : {false, true}) {
+        m_Dialog.strg = strg;
+        m_Dialog.gezeigt.clear();
+        m_Dialog.antwort = m_Umfeld.ordner / (strg ? "generisch.txt" : "klassisch.txt");
+        TrennzeichenBeantworten(CTrennzeichenDlg::kKomma, QStringLiteral("\""), true);
+        ASSERT_TRUE(m_Frame.OnBefehl(30046));
+        EXPECT_EQ(m_strTitel, "Export DIF-Datei Stundenplan") << strg;
+        ASSERT_EQ(m_Dialog.gezeigt.size(), 1U);
+        EXPECT_EQ(m_Dialog.gezeigt[0].dateiName, "KVU001.TXT");
+        EXPECT_TRUE(std::filesystem::exists(*m_Dialog.antwort)) << strg;
+    }
+    // The classic file quotes its texts and names the lesson first; the
+    // generic one begins with the classes, unquoted.
+    const std::string klassisch = DateiText(m_Umfeld.ordner / "klassisch.txt");
+    const std::string generisch = DateiText(m_Umfeld.ordner / "generisch.txt");
+    ASSERT_FALSE(generisch.empty());
+    EXPECT_NE(klassisch.find('"'), std::string::npos) << klassisch;
+    EXPECT_EQ(generisch.find('"'), std::string::npos) << generisch;
 }
 
 }  // namespace

@@ -360,7 +360,7 @@ TEST_F(MainFrameMenueTest, ClosingDuringAnOptimisationIsRefusedAfterTheSettingsA
     EXPECT_EQ(boxen[0].text, "Optimierung läuft; Verarbeitung nicht möglich.");
     EXPECT_EQ(boxen[1].text, "Während der Optimierung darf das Fenster nicht geschlossen werden");
     EXPECT_EQ(app.GetSettingInt("Settings", "ShowStatusbar", 1, 1), 0);
-    EXPECT_FALSE(frame.OnBefehl(30098));  // a command of a subsystem not built does nothing
+    EXPECT_FALSE(frame.OnBefehl(30189));  // a command not built does nothing
 }
 
 TEST_F(MainFrameMenueTest, TheUpdateMessageReachesTheViewsOnlyWithADocument)

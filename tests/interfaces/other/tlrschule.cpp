@@ -1,5 +1,9 @@
 #include "interfaces/other/tlrschule.h"
 
+#include <fstream>
+#include <optional>
+
+#include "base/happ.h"
 #include "base/land.h"
 #include "support/koppschule.h"
 #include "model/alias.h"
@@ -94,4 +98,43 @@ void TlrSchulTest::TearDown()
     SetLandKz("  ");
     testenv::Meldungen().Clear();
     SchulTest::TearDown();
+}
+
+void TlrSchulTest::FehlerBeheben(const std::filesystem::path& stammliste)
+{
+    TheDaten().m_strSchulNummer = "61234T";
+    m_apUnt[3]->m_aKoppZeilen[0].m_nSchueler1 = 18;
+    m_apUnt[3]->m_aKoppZeilen[0].m_nFlags = 0;
+    SetAliasName(m_Schule.maier, -1, "3");
+    m_Schule.maier->m_nLeFlagsA |= CLe::kMaennlich;
+    m_Schule.maier->m_strLangname = "Maier";
+    for (CLe* le : {m_Schule.hugo, m_Schule.schmidt, m_Schule.maier}) {
+        le->m_strVorname = "Anne";
+        le->m_strPersonalNr.clear();
+        le->m_strStammschule.clear();
+        le->m_strTitel = "AP";
+        le->m_strStatus = "V";
+    }
+    std::ofstream(stammliste, std::ios::binary) << "Code\tName\tIrish\r\n3\tGerman\tGearmainis\r\n"
+                                                   "N5\tSport Club\tClub\r\n";
+    if (const CHApp* app = CHApp::Get()) app->WriteSettingString("TLR", "mastersubjects", stammliste.string(), 1);
+}
+
+void TlrAppTest::SetUp()
+{
+    TlrSchulTest::SetUp();
+    m_Ordner = testenv::FreshDir("tlrapp");
+    CPlattformAngaben plattform;
+    plattform.konfigOrdner = m_Ordner / "config";
+    plattform.tempOrdner = m_Ordner;
+    std::filesystem::create_directories(plattform.konfigOrdner);
+    m_pApp = std::make_unique<CHApp>(plattform);
+    m_pApp->SetupSettingsStores(std::nullopt);
+    testenv::SetSchuljahr(20060901, 20070630);
+}
+
+void TlrAppTest::TearDown()
+{
+    m_pApp.reset();
+    TlrSchulTest::TearDown();
 }

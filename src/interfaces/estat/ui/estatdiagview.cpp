@@ -149,21 +149,29 @@ bool CEstatDiagViewExp::ZeileWaehlen()
     using namespace estatdiagview;
     const auto* eintrag = dynamic_cast<const CEStatExportEintrag*>(AktuellerEintrag());
     if (eintrag == nullptr) return false;
-    UntUndElementWaehlen(*eintrag);
-    if (eintrag->m_pElement2 == nullptr && eintrag->m_pSttFach == nullptr) return true;
-    CDaten& daten = TheDaten();
     const int pruefung = eintrag->Pruefung();
-    const bool zeilenPruefung =
-        pruefung == kFachstundentafelArt || pruefung == kFachstundentafelLehrbereich || pruefung == kLehrbereichId;
-    if (zeilenPruefung || eintrag->m_pSttFach != nullptr) {
-        CStTafel* tafel = StTafelMitZeile(eintrag->m_pSttFach);
-        if (tafel != nullptr) daten.SetAktElement(tafel);
-    } else if (pruefung == kKlassenalias) {
-        return true;
-    } else {
-        daten.SetAktElement(eintrag->m_pElement2);
+    const bool zeilenPruefung = eintrag->m_pSttFach != nullptr || pruefung == kFachstundentafelArt ||
+                                pruefung == kFachstundentafelLehrbereich || pruefung == kLehrbereichId;
+    // The further element becomes current after the lesson and the element,
+    // as in every list window.
+    if (!zeilenPruefung && pruefung != kKlassenalias) return CDiagView::ZeileWaehlen();
+    CDaten& daten = TheDaten();
+    CHDoc* doc = CHDoc::GetAktuell();
+    std::uint32_t hint = 0;
+    if (eintrag->m_pUnt != nullptr) {
+        daten.m_pAktUnt = eintrag->m_pUnt;
+        hint |= 1;
     }
-    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, 4);
+    if (eintrag->m_pElement != nullptr) {
+        daten.SetAktElement(eintrag->m_pElement);
+        hint |= 4;
+    }
+    if (doc != nullptr && hint != 0) doc->UpdateAllViews(nullptr, hint);
+    if (!zeilenPruefung || (eintrag->m_pElement2 == nullptr && eintrag->m_pSttFach == nullptr)) return true;
+    if (CStTafel* tafel = StTafelMitZeile(eintrag->m_pSttFach)) {
+        daten.SetAktElement(tafel);
+        if (doc != nullptr) doc->UpdateAllViews(nullptr, 4);
+    }
     return true;
 }
 
