@@ -21,6 +21,7 @@
 #include "model/le.h"
 #include "model/student.h"
 #include "support/datenschule.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "support/testenv.h"
 
 namespace {
@@ -34,12 +35,7 @@ protected:
     void SetUp() override
     {
         DatenDateiTest::SetUp();
-        const auto ordner = testenv::FreshDir("estatabgleichdlg");
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = ordner;
-        plattform.tempOrdner = ordner;
-        m_pApp = std::make_unique<CHApp>(plattform);
-        m_pApp->SetupSettingsStores(std::nullopt);
+        m_pApp = AnsichtenApp("estatabgleichdlg");
     }
     void TearDown() override
     {

@@ -18,6 +18,7 @@
 #include "model/daten.h"
 #include "model/sttafel.h"
 #include "support/fixture.h"
+#include "support/ansichtseinstellungen_umgebung.h"
 #include "support/testenv.h"
 
 namespace {
@@ -27,12 +28,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        const auto ordner = testenv::FreshDir("estatdiagview");
-        CPlattformAngaben plattform;
-        plattform.konfigOrdner = ordner;
-        plattform.tempOrdner = ordner;
-        m_pApp = std::make_unique<CHApp>(plattform);
-        m_pApp->SetupSettingsStores(std::nullopt);
+        m_pApp = AnsichtenApp("estatdiagview");
     }
     void TearDown() override
     {
