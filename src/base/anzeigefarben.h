@@ -63,6 +63,11 @@ struct CAnzeigeFarben {
     std::uint32_t m_nTeilOptWarnung = Rgb(255, 128, 128);
     std::uint32_t m_nTeilOptUnterMinimum = Rgb(192, 220, 255);
     std::uint32_t m_nTeilOptUeberMaximum = Rgb(255, 192, 128);
+    // The E-Stat diagnosis lists: rows of a fatal error, of an error, and
+    // the text of rows about students.
+    std::uint32_t m_nFehlerSchwer = Rgb(255, 128, 128);
+    std::uint32_t m_nFehler = Rgb(255, 192, 192);
+    std::uint32_t m_nSchuelerText = Rgb(0, 0, 255);
 };
 
 // The program's display colours (kept by CProgramm).

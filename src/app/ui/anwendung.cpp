@@ -38,6 +38,8 @@
 #include "interfaces/estat/estatdaten.h"
 #include "interfaces/germany/ui/brandenburgdiagview.h"
 #include "interfaces/other/schooltalk.h"
+#include "interfaces/estat/ui/estatdiagview.h"
+#include "interfaces/estat/ui/estatladeanzeige.h"
 #include "interfaces/other/ui/masterlistdlg.h"
 #include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
@@ -237,6 +239,8 @@ void CAnwendungUi::ShellAnmelden()
     PerFinDiagAnmelden();
     VtrImportDiagAnmelden();
     BrandenburgDiagAnmelden();
+    EStatDiagAnmelden();
+    EStatLadeAnzeigeAnmelden();
     PerFinEinstellungenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }

@@ -5,7 +5,10 @@
 
 CEStatDaten& GetEStatDaten() { return TheSchule().Teil<CEStatDaten>(); }
 
-int LoadEStatTabellen(int tabelle, int weitere) { return GetEStatDaten().LoadTabellen(tabelle, weitere); }
+int LoadEStatTabellen(int tabelle, int weitere, bool neuLesen)
+{
+    return GetEStatDaten().LoadTabellen(tabelle, weitere, neuLesen);
+}
 
 int NextEStatEintrag(std::string& text, int& id, int bezug) { return GetEStatDaten().NextEintrag(text, id, bezug); }
 
@@ -25,8 +28,9 @@ CEStatWerte* CEStatDaten::TabelleVonFlag(int flag)
     return index >= 0 ? &m_aTabellen[static_cast<std::size_t>(index)] : nullptr;
 }
 
-int CEStatDaten::LoadTabellen(int tabelle, int weitere)
+int CEStatDaten::LoadTabellen(int tabelle, int weitere, bool neuLesen)
 {
+    if (m_bLaedt.load() != 0) EStatHintergrundAbwarten(m_bLaedt);
     m_nAngefordert = tabelle;
     m_nPosition = 0;
     // The flags with the tables each one hangs below: a base-curriculum
@@ -37,11 +41,9 @@ int CEStatDaten::LoadTabellen(int tabelle, int weitere)
     if ((gewuenscht & kEStatJgstufe) != 0) gewuenscht |= kEStatBsstBldg;
     if ((gewuenscht & kEStatBsstBldg) != 0) gewuenscht |= kEStatBildungsgang;
     if ((gewuenscht & kEStatAusbildungsberuf) != 0) gewuenscht |= kEStatBildungsgang;
-    if ((gewuenscht & ~m_nGeladen) != 0) {
-        // Gap: reading the value package (the settings of "estat.ini", the
-        // tables not yet loaded, the cache "bsst.dat" and the waiting for
-        // the background load) comes with the loading of the value tables;
-        // until then the tables hold what was put into them.
+    if ((gewuenscht & ~m_nGeladen) != 0 || neuLesen) {
+        const int ergebnis = TabellenLesen(gewuenscht);
+        if (ergebnis < 0) return ergebnis;
     }
     m_pAktuell = nullptr;
     if (tabelle == 0x200 || tabelle == 0x2000 || tabelle == 0x20000 || tabelle == 0x40000) return 1;
@@ -76,6 +78,7 @@ void CEStatDaten::AddAusbildungsberuf(std::int64_t bildungsgang, std::int64_t be
 
 void CEStatDaten::Reset()
 {
+    HintergrundBeenden();
     m_nGeladen = 0;
     m_pAktuell = nullptr;
     m_nPosition = 0;

@@ -1,6 +1,7 @@
 #include "interfaces/estat/estatdienste.h"
 
 #include "base/programm.h"
+#include "interfaces/estat/estatanzeige.h"
 #include "interfaces/estat/estatdaten.h"
 #include "interfaces/estat/estatordner.h"
 #include "interfaces/estat/estatstudenten.h"
@@ -15,7 +16,10 @@ public:
     {
         CEStatDaten& daten = GetEStatDaten();
         std::vector<CEStatEintrag> liste;
-        if (daten.LoadTabellen(static_cast<int>(selektor), kEStatAlleEinzeln) != 0) return liste;
+        // Ctrl held down: the settings are read again.
+        const IEStatLadeAnzeige* anzeige = GetEStatLadeAnzeige();
+        const bool neuLesen = anzeige != nullptr && anzeige->IsStrgGehalten();
+        if (daten.LoadTabellen(static_cast<int>(selektor), kEStatAlleEinzeln, neuLesen) != 0) return liste;
         const CEStatWerte* tabelle = daten.AktuelleTabelle();
         if (tabelle == nullptr) return liste;
         const std::int64_t eltern = unterId;

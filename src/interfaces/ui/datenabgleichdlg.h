@@ -43,6 +43,8 @@ public:
     [[nodiscard]] QPushButton& UnlinkKnopf() const { return *m_pUnlink; }
     [[nodiscard]] QPushButton& OkKnopf() const { return *m_pOk; }
     [[nodiscard]] QPushButton& AbbrechenKnopf() const { return *m_pAbbrechen; }
+    [[nodiscard]] QLabel& ImportLabel() const { return *m_pImportLabel; }
+    [[nodiscard]] QLabel& ElementLabel() const { return *m_pElementLabel; }
 
     // Texts, grids, hidden extra buttons and the stored size; runs once,
     // before the dialog first shows.

@@ -38,6 +38,9 @@ CEStatWerte& Tabelle(int flag) { return *GetEStatDaten().TabelleVonFlag(flag); }
 // 9491), grade entry 30 (grade 7) and lesson categories 40 and 41.
 void Kette()
 {
+    // Every table counts as loaded, so that no request reads a package.
+    GetEStatDaten().m_nGeladen = kEStatAlleEinzeln | kEStatBsstBldg | kEStatBildungsgang | kEStatJgstufe |
+                                 kEStatUkategorie | kEStatUfach;
     Tabelle(kEStatBildungsgang).push_back(Wert(10, "BG (1)", 0, 0, "31101"));
     Tabelle(kEStatBsstBldg).push_back(Wert(20, "Profil", 10, 9491));
     Tabelle(kEStatBsstBldg).push_back(Wert(21, "Anderes", 11, 9000));
@@ -188,7 +191,7 @@ TEST_F(EStatDatenTest, FindKlassenInAnyOrderAndResetKeepsTheSettings)
     daten.AddAusbildungsberuf(10, 104);
     EXPECT_EQ(*daten.GetAusbildungsberufe(10), (CEStatIds{101, 104}));
     EXPECT_EQ(daten.GetAusbildungsberufe(11), nullptr);
-    daten.m_nGeladen = kEStatWertelisten;
+    daten.m_nGeladen |= kEStatWertelisten;
     daten.m_bStudentenGelesen = daten.m_bUntStudentenGelesen = 1;
     daten.m_strDienststelle = "04123";
     daten.m_aProfile = {9491};

@@ -1,0 +1,9 @@
+#pragma once
+// The built-in table of Bildungsgang/Ausbildungsberuf code pairs: records
+// of ten digits (five of the Bildungsgang, five of the Ausbildungsberuf),
+// ended by a NUL character.
+
+#include <string_view>
+
+// The table with its NUL; empty when the program holds none.
+std::string_view EStatBerufPaare();

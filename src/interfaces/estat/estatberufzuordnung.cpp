@@ -1,0 +1,26 @@
+#include <string>
+
+#include "base/int64text.h"
+#include "interfaces/estat/estatberufpaare.h"
+#include "interfaces/estat/estatdaten.h"
+
+int CEStatDaten::ReadBerufZuordnung() { return ReadBerufZuordnung(EStatBerufPaare()); }
+
+int CEStatDaten::ReadBerufZuordnung(std::string_view paare)
+{
+    const std::size_t ende = paare.find('\0');
+    if (ende != std::string_view::npos) paare = paare.substr(0, ende);
+    if (paare.empty()) return -1;
+    const CEStatWerte& gaenge = *TabelleVonFlag(kEStatBildungsgang);
+    const CEStatWerte& berufe = *TabelleVonFlag(kEStatAusbildungsberuf);
+    // A record cut short by the end gives the codes it has.
+    for (std::size_t pos = 0; pos < paare.size(); pos += 10) {
+        const std::string_view satz = paare.substr(pos, 10);
+        if (satz.size() <= 5) continue;
+        const CEStatWert* gang = EStatFindByCode(gaenge, satz.substr(0, 5));
+        const CEStatWert* beruf = EStatFindByCode(berufe, satz.substr(5));
+        if (gang == nullptr || beruf == nullptr) continue;
+        AddAusbildungsberuf(gang->Id, beruf->Id);
+    }
+    return 0;
+}
