@@ -6,7 +6,6 @@
 // returns at once with its neutral result.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -271,8 +270,6 @@ public:
         std::int64_t tick = 0;
     };
     CTimerZustand m_Timer;
-    // Ends a forced log-off: closes the main window.
-    std::function<void()> m_fnHauptfensterSchliessen;
 
     // The first InitSession registers the accessors of the model's tables
     // in load order; a test that builds a registry of its own turns it off.

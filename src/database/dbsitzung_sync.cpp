@@ -252,12 +252,11 @@ void CDbSitzung::DbTimerProc(std::int64_t tick)
             WriteOwnChanges(true);
             m_Phase = 5;
             ende();
-            if (m_TimerId != 0) {
-                if (IDbZeitgeber* zeitgeber = GetDbZeitgeber()) zeitgeber->Kill(m_TimerId);
-                m_TimerId = 0;
-            }
+            IDbZeitgeber* zeitgeber = GetDbZeitgeber();
+            if (m_TimerId != 0 && zeitgeber != nullptr) zeitgeber->Kill(m_TimerId);
+            m_TimerId = 0;
             m_Step = 54;
-            if (m_fnHauptfensterSchliessen) m_fnHauptfensterSchliessen();
+            if (zeitgeber != nullptr) zeitgeber->HauptfensterSchliessen();
             return;
         }
         if (t.letzterWrite > tick || t.letzterRead > tick) t.letzterWrite = t.letzterRead = 0;

@@ -39,6 +39,7 @@ struct CDbAenderung {
     CElement0* m_pObjekt = nullptr;  // null: a change of the whole list (bit 8)
     std::int32_t m_nBits = 0;  // change bits; 2 marks a new object
     CDbTab* m_pOwner = nullptr;  // in a sub-table: the accessor of the owning element
+    std::uint8_t m_nFehler = 0;  // cycles whose write of the entry failed
     std::uint8_t m_nTerm = 0;  // term index of the change
 };
 
@@ -313,7 +314,10 @@ public:
     // The entry of the object and term, null when none is queued.
     CDbAenderung* FindPending(const CElement0* objekt, std::uint8_t term);
     // Writes the entries fixed by the session's preparation (main table or
-    // sub-table); an exception ends the table and drops its entries.
+    // sub-table). An exception ends the table for this cycle: the entries
+    // written go, the failing entry and those after it stay queued; the
+    // failing entry's box shows at its first failure and when it is given
+    // up after its third.
     void WritePending(std::size_t anzahl);
     // Writes the current pending entry's rows.
     void DbUpdateRecEinElement();

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Cycles an entry's write may fail before it is given up.
+constexpr std::uint8_t kDbSchreibVersuche = 3;
+
 std::string DbSyncKuerzel(const CDbSitzung& sitzung) { return "User:" + sitzung.m_strUser.substr(0, 2); }
 
 }  // namespace
@@ -62,12 +65,30 @@ void CDbTab::WritePending(std::size_t anzahl)
             }
         }
     };
-    // An exception ends the table: its entries of this cycle are dropped
-    // with those already written.
-    SchreibenOderMelden(schreiben, m_bIsSubTable ? 504 : 502, m_bIsSubTable ? 505 : 503);
+    // An entry that fails in every cycle shows its box once, and once more
+    // when it is given up, not every ten seconds.
+    const auto fehler = [&](const auto& ausnahme, int code) {
+        CDbAenderung& eintrag = m_aPending[erledigt];
+        ++eintrag.m_nFehler;
+        const bool aufgeben = eintrag.m_nFehler >= kDbSchreibVersuche;
+        if (eintrag.m_nFehler == 1 || aufgeben) ShowDbError(ausnahme, code, kMitElement);
+        if (aufgeben) ++erledigt;
+    };
+    bool ok = true;
+    try {
+        schreiben();
+    } catch (const CDbFehler& ausnahme) {
+        fehler(ausnahme, m_bIsSubTable ? 504 : 502);
+        ok = false;
+    } catch (const std::exception& ausnahme) {
+        fehler(ausnahme, m_bIsSubTable ? 505 : 503);
+        ok = false;
+    }
+    if (m_pRecord != nullptr) m_pRecord->Close();
     m_pCurPending = nullptr;
-    m_aPending.erase(m_aPending.begin(), m_aPending.begin() + static_cast<std::ptrdiff_t>(anzahl));
-    if (!m_bIsSubTable) m_aPendingOwners.clear();
+    if (ok) erledigt = anzahl;
+    m_aPending.erase(m_aPending.begin(), m_aPending.begin() + static_cast<std::ptrdiff_t>(erledigt));
+    if (!m_bIsSubTable || m_aPending.empty()) m_aPendingOwners.clear();
     m_Sitzung.TableInfoTab().StampTable(*this);
     if (sortiert && !m_bIsSubTable) WriteSortIds();
 }

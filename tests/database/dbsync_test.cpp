@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/dbtimerpause.h"
 #include "base/meldung.h"
@@ -320,6 +323,55 @@ TEST_P(DbSync, AStuckCycleIsAbandonedAndOneInTheWritePhaseLogsOut)
     for (int i = 0; i <= 30; ++i) Tick(A(), 4000 + i);
     EXPECT_FALSE(Boxen().empty());
     EXPECT_FALSE(A().m_DbMode);
+}
+
+// A box that lets the message loop deliver timer ticks while it is open.
+class CTickSink final : public IMeldungSink {
+public:
+    explicit CTickSink(std::function<void()> tick) : m_Tick(std::move(tick)) {}
+    int Show(const MeldungBox& box) override
+    {
+        texte.push_back(box.text);
+        if (texte.size() == 1) {
+            for (int i = 0; i < 50; ++i) m_Tick();
+        }
+        return IDOK;
+    }
+    std::vector<std::string> texte;
+
+private:
+    std::function<void()> m_Tick;
+};
+
+TEST_P(DbSync, TicksDuringABoxOfTheCycleNeitherStartACycleNorCount)
+{
+    std::int64_t tick = 1000;
+    CTickSink sink([&] {
+        Tick(A(), ++tick);
+        const CSchulAuswahl auswahl(m_SchuleA);
+        A().TimerTick();
+    });
+    SetMeldungSink(&sink);
+    A().m_strKonflikte = "\nKlasse: 1a (Bert)";
+    Tick(A(), 1000);
+    SetMeldungSink(&testenv::Meldungen());
+    ASSERT_EQ(sink.texte.size(), 1U);
+    EXPECT_NE(sink.texte[0].find("1a (Bert)"), std::string::npos);
+    EXPECT_EQ(A().m_Timer.ticksImZyklus, 0);
+    EXPECT_FALSE(A().m_CycleRunning);
+    EXPECT_TRUE(A().m_strKonflikte.empty());
+    EXPECT_EQ(g_nDbTimerPause.load(), 0);
+
+    // Outside a cycle a tick during a box starts none.
+    CKla* kla = Klasse(m_SchuleA, "1a");
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0);
+        g_nDbTimerPause = 1;
+        A().TimerTick();
+        g_nDbTimerPause = 0;
+    }
+    EXPECT_FALSE(A().m_PendingTabs.empty());
 }
 
 TEST(DbSyncMeldung, ABoxPutsBackTheEarlierPauseOfTheTimer)
