@@ -63,6 +63,11 @@ int CDb::UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen)
 int CDb::UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen)
 {
     if (!IsUntDbModus()) return 0;
+    if (aktion == kAktionElement && modus == kModusAendern) {
+        if (auto* element = dynamic_cast<CElement*>(&objekt); element != nullptr && element->GetNummer() == 0) {
+            modus = kModusNeu;
+        }
+    }
     return GetUntDbDienst()->UpdateDbObjekt(objekt, aktion, unterCode, modus, optionen);
 }
 

@@ -202,8 +202,8 @@ public:
     // Queues a lesson change.
     static int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen);
     // Queues a change of an element, alias, student or other object. A change
-    // (mode 1) of an element without database id is queued as a new entry;
-    // a code without table queues nothing.
+    // (mode 1) of an element without element number is queued as a new
+    // entry; a code without table queues nothing.
     static int UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen);
     // Queues a change of a band condition (action 9).
     static int UpdateDb(CBandBed& bedingung, int modus);
