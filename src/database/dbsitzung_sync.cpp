@@ -322,5 +322,6 @@ bool CDbSitzung::ReserviereNummern(std::span<ReservierteUntNummer> nummern)
     return true;
 }
 
-// Gap: the change queue queues the lesson at its accessor.
+// Gap: the lesson accessor, once registered, takes the lesson into the
+// queue here (UpdateDbObjekt for lessons).
 int CDbSitzung::UpdateDb(CUnt&, int, int, int, int) { return 0; }
