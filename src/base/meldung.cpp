@@ -58,13 +58,16 @@ int ShowMeldung(int nr, std::string_view text1, int nr1, std::string_view text2,
     IMeldungSink* sink = TheDienste().Get<IMeldungSink>();
     if (sink == nullptr) return 0;
 
-    // Open-box flags: set for the time the box is shown. An inner box clears
-    // them on return even while an outer box is still open.
+    // Open-box flags: set for the time the box is shown, and put back to
+    // what they were afterwards, so that an inner box leaves an outer box's
+    // (or a running view update's) pause in place.
+    const int offenVorher = g_bMeldungOffen.load();
+    const int pauseVorher = g_nDbTimerPause.load();
     g_bMeldungOffen = 1;
     g_nDbTimerPause = 1;
     const int button = sink->Show(box);
-    g_bMeldungOffen = 0;
-    g_nDbTimerPause = 0;
+    g_bMeldungOffen = offenVorher;
+    g_nDbTimerPause = pauseVorher;
     return button;
 }
 

@@ -118,10 +118,21 @@ public:
     // Writes the queued common-data blocks; a block a row of which could
     // not be stored stays queued for the next cycle. The rows written.
     int WriteQueuedCommonData();
-    // Writes the queued own changes; `forced` at once.
-    void WriteOwnChanges(bool forced);
-    // One tick of the sync timer.
+    // Writes the queued own changes; `forced` takes the version row even
+    // while another user holds it. 1 written or nothing to write, 0 the
+    // version row could not be taken (the changes stay queued).
+    int WriteOwnChanges(bool forced);
+    int DbUpdateRec();
+    // Reads the rows other users changed; 0 when the version row could not
+    // be taken.
+    int ReadOthersChanges();
+    int DbUpdateMem();
+    // Processes the queued finished actions (rewrites, common data, the
+    // whole model); they stay queued while the version row is held.
+    int ProcessAktionen();
+    // One tick of the sync timer, with the tick count in milliseconds.
     void DbTimerProc();
+    void DbTimerProc(std::int64_t tick);
     // The timer's tick: skipped while the message box pauses the timer.
     void TimerTick();
 
@@ -174,6 +185,12 @@ public:
     [[nodiscard]] bool IsDbLaden() const override { return m_DbMode && m_State == kAnmelden; }
     bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) override;
     int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) override;
+    // The change queue (dbsitzung_queue.cpp).
+    int UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int optionen) override;
+    int UpdateDbListe(char art, int aktion, int modus, int optionen) override;
+    int QueueElement(const void* hoerer, int& zaehler, int aktion) override;
+    int BeginAktion(int aktion, int sub, int) override;
+    void EndAktion(int aktion, int sub, int optionen) override;
     int WriteCommonData(std::int32_t ersterZaehler, std::uint32_t block) override;
     // The rights and edit checks, answered by the User accessor
     // (dbsitzung_rechte.cpp).
@@ -228,7 +245,6 @@ public:
     std::int32_t m_Phase = 0;      // phase of the running timer cycle
     CDbAktion m_CurAktion;         // the action being processed
     CDbTab* m_CurTab = nullptr;    // accessor being worked on, named in error reports
-    std::uint32_t m_Busy = 0;      // a message box or a view update runs
     std::uint32_t m_NewVersion = 0;  // the version held no rows at login
     std::uint8_t m_State = kKeineSitzung;
     // No other user works on the same school, school year and version, so
@@ -243,6 +259,17 @@ public:
     bool m_DiscardAktion = false;
     std::int32_t m_ReservedAlone[3] = {0, 0, 0};  // flag, item, sub-item
     std::int32_t m_AktItem[2] = {0, 0};           // item and sub-item of the action last begun
+
+    // What the timer keeps between its ticks.
+    struct CTimerZustand {
+        std::int64_t letzterWrite = 0;  // tick of the last successful write
+        std::int64_t letzterRead = 0;   // tick of the last successful read
+        bool readFaellig = false;       // a write succeeded, the read is next
+        int ticksImZyklus = 0;          // ticks while a cycle still ran
+        int abgebrochen = 0;            // cycles abandoned
+        std::int64_t tick = 0;
+    };
+    CTimerZustand m_Timer;
 
     // The first InitSession registers the accessors of the model's tables
     // in load order; a test that builds a registry of its own turns it off.

@@ -21,6 +21,11 @@ int CDbSitzung::Logout()
         m_TimerId = 0;
     }
     if (!m_DbMode) return 0;
+    // A logout from inside a timer cycle ends it: the cycle touches nothing
+    // afterwards, and a later login starts with a fresh timer state.
+    m_CycleRunning = false;
+    m_Phase = 0;
+    m_Timer = {};
     QueueCommonData(kBlockAnsicht);
     QueueCommonData(kBlockBenutzer);
     CHDoc::SetLetzteDatei({});

@@ -12,6 +12,15 @@
 #include "database/dbtabcommondata.h"
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabuser.h"
+#include "database/dbtabversion.h"
+#include "database/dbfehler.h"
+#include "database/dbsitzungdienste.h"
+#include "database/recordset.h"
+#include "base/logdatei.h"
+#include "base/meldung.h"
+#include "base/texttabelle.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 
 void CDbSitzung::QueueCommonData(std::uint32_t block)
 {
@@ -41,23 +50,259 @@ int CDbSitzung::WriteCommonData(std::int32_t ersterZaehler, std::uint32_t block)
     return m_pCommonData->WriteCommonData(ersterZaehler, block);
 }
 
-// Gap: the change queue and the one-second sync write the queued own
-// changes here (the common data through WriteQueuedCommonData).
-void CDbSitzung::WriteOwnChanges(bool) {}
+namespace {
+
+std::string DbZyklusKuerzel(const CDbSitzung& sitzung) { return "User:" + sitzung.m_strUser.substr(0, 2); }
+
+// Sets the timer's pause for the time of a box or an update and puts the
+// earlier value back.
+class CDbPauseSetzen {
+public:
+    CDbPauseSetzen() : m_nVorher(g_nDbTimerPause.exchange(1)) {}
+    CDbPauseSetzen(const CDbPauseSetzen&) = delete;
+    CDbPauseSetzen& operator=(const CDbPauseSetzen&) = delete;
+    ~CDbPauseSetzen() { g_nDbTimerPause = m_nVorher; }
+
+private:
+    int m_nVorher;
+};
+
+constexpr std::int64_t kDbWriteAbstand = 10000;
+constexpr std::int64_t kDbWechselAbstand = 5000;
+
+}  // namespace
+
+int CDbSitzung::WriteOwnChanges(bool forced)
+{
+    if (!m_DbMode) return 1;
+    if (m_PendingTabs.empty() && m_CommonDataIds.empty()) return 1;
+    const int modus = CDbTabVersion::kUpdateDb | (forced ? CDbTabVersion::kNichtWarten : 0);
+    if (m_pVersion->SignalVersion(modus) == 0) return 0;
+    m_Zeitmessung.Start(0);
+    DbUpdateRec();
+    m_pVersion->SignalVersion(CDbTabVersion::kUpdateDb | CDbTabVersion::kZuruecksetzen);
+    m_Zeitmessung.Stop(0);
+    return 1;
+}
+
+int CDbSitzung::DbUpdateRec()
+{
+    WriteQueuedCommonData();
+    // The entries queued so far are written; those added meanwhile wait.
+    std::vector<std::pair<CDbTab*, std::size_t>> anzahl;
+    for (CDbTab* tab : m_PendingTabs) {
+        m_CurTab = tab;
+        if (tab->m_bIsSubTable) {
+            for (CDbTab* owner : tab->m_aPendingOwners) owner->CreateTermCopy();
+        } else {
+            tab->CreateTermCopy();
+            auto& liste = tab->m_aPending;
+            std::erase_if(liste, [](const CDbAenderung& e) { return (e.m_nBits & 6) == 6 && e.m_pObjekt != nullptr; });
+            int neue = 0;
+            for (std::size_t i = 0; i < liste.size(); ++i) {
+                if (liste[i].m_pObjekt == nullptr) continue;
+                tab->SelectPendingElement(liste[i]);
+                if (tab->GetCurElement() != nullptr && tab->GetElementId() == 0) liste[i].m_nBits |= 2;
+                if (tab->SelectPending(static_cast<int>(i)) && tab->GetElementId() == 0) ++neue;
+            }
+            std::int32_t id = 0;
+            std::int32_t sortId = 0;
+            if (neue != 0 && m_pTableInfo->ReserveIds(neue, *tab, id, sortId, 0)) {
+                for (std::size_t i = 0; i < liste.size(); ++i) {
+                    if (liste[i].m_pObjekt == nullptr) continue;
+                    tab->SelectPendingElement(liste[i]);
+                    if ((liste[i].m_nBits & 2) == 0 || tab->GetElementId() != 0) continue;
+                    tab->SetElementId(id++);
+                    tab->SetSortId(sortId++);
+                }
+            }
+        }
+        anzahl.emplace_back(tab, tab->m_aPending.size());
+    }
+    WriteLogLine(DbZyklusKuerzel(*this) + " DbUpdateRec Db.m_CounterNew = " + std::to_string(m_CounterNew) +
+                 "   *************************");
+    for (auto& [tab, n] : anzahl) {
+        m_CurTab = tab;
+        if (n != 0) tab->WritePending(n);
+        if (!tab->GetKonflikte().empty()) {
+            const CDbTab* liste = tab->m_bIsSubTable && tab->GetCurOwner() != nullptr ? tab->GetCurOwner() : tab;
+            m_strKonflikte += "\n" + liste->GetListText() + ": " + tab->GetKonflikte();
+            tab->KonflikteLeeren();
+        }
+    }
+    m_CurTab = nullptr;
+    // Accessors whose every entry is written leave the list; those with
+    // entries queued meanwhile stay.
+    std::erase_if(m_PendingTabs, [](const CDbTab* tab) { return tab->m_aPending.empty(); });
+    return 1;
+}
+
+int CDbSitzung::ReadOthersChanges()
+{
+    if (m_pTableInfo->FindChangedTables() == 0) return 1;
+    if (m_pVersion->SignalVersion(CDbTabVersion::kReadDb) == 0) return 0;
+    DbUpdateMem();
+    m_pVersion->SignalVersion(CDbTabVersion::kReadDb | CDbTabVersion::kZuruecksetzen);
+    return 1;
+}
+
+int CDbSitzung::DbUpdateMem()
+{
+    const std::string kuerzel = DbZyklusKuerzel(*this);
+    WriteLogLine(kuerzel + " DbUpdateMem-0 Db.m_CounterNew = " + std::to_string(m_CounterNew) +
+                 "     +++++++++++++++++++");
+    bool klassen = false;
+    for (CDbTab* tab : m_ReadTabs) {
+        if (tab->m_bNoReRead) continue;
+        m_CurTab = tab;
+        tab->DbUpdateMemTable();
+        if (tab->m_bGeaendertImReRead || tab->m_bGeloeschtImReRead || tab->m_bNeueImReRead) {
+            const int code = tab->GetTabCode();
+            if (code == CDb::GetArtNr('K') || code == CDb::GetArtNr('F') || code == CDb::GetArtNr('L')) klassen = true;
+            m_ViewHint |= 1;
+        }
+        tab->m_bGeloeschtImReRead = false;
+        tab->m_bNeueImReRead = false;
+    }
+    m_CurTab = nullptr;
+    m_ReadTabs.clear();
+    WriteLogLine(kuerzel + " DbUpdateMem-99 Db.m_CounterNew = " + std::to_string(m_CounterNew) +
+                 "     +++++++++++++++++++");
+    // Gap: the lesson accessors let the lesson list recalculate here once
+    // they re-read lessons and lesson elements.
+    if (klassen) {
+        const CDbPauseSetzen pause;
+        if (CElListe* liste = TheDaten().GetListe('K')) liste->UpdateIfChanged();
+    }
+    if (m_ViewHint != 0) {
+        const CDbPauseSetzen pause;
+        TheDaten().UpdateAllViews(static_cast<int>(m_ViewHint));
+        m_ViewHint = 0;
+    }
+    return 1;
+}
 
 void CDbSitzung::DbTimerProc()
 {
-    // Phase 1: the user's row, heartbeat and idle right. A logout ends the
-    // cycle: the session may be gone with its document.
     const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-    if (!m_pUserTab->OnTimer(tick.count())) return;
-    // Gap: the change queue and the one-second sync run the rest of their
-    // cycle here.
+    DbTimerProc(tick.count());
+}
+
+void CDbSitzung::DbTimerProc(std::int64_t tick)
+{
+    CTimerZustand& t = m_Timer;
+    t.tick = tick;
+    if (m_CycleRunning) {
+        if (g_nDbTimerPause == 1) return;
+        const int grenze = m_Phase == 2 ? 40 : m_Phase == 4 ? 20 : 30;
+        if (++t.ticksImZyklus <= grenze) return;
+        {
+            const CDbPauseSetzen pause;
+            std::string text = MeldungText(-1027101) + "\n\n Status=" + std::to_string(m_Step) +
+                               ", Status1=" + std::to_string(m_Phase);
+            if (m_CurTab != nullptr && m_CurTab->GetRecord() != nullptr) {
+                text += ", Table=" + m_CurTab->GetRecord()->GetDefaultSQL();
+            }
+            ShowMeldungText(text);
+        }
+        t.ticksImZyklus = 0;
+        if (m_Phase == 2) m_Aktionen.clear();
+        if (m_Phase == 3) m_PendingTabs.clear();
+        m_CycleRunning = false;
+        ++t.abgebrochen;
+        if (t.abgebrochen >= 3 || (m_Phase >= 2 && m_Phase <= 4)) {
+            t.abgebrochen = 0;
+            Logout();
+            return;
+        }
+    }
+    t.ticksImZyklus = 0;
+    m_Step = 52;
+    m_Phase = 0;
+    m_CurTab = nullptr;
+    m_CycleRunning = true;
+    // The session may end inside the cycle (a logout): nothing of it is
+    // touched afterwards then.
+    const auto ende = [this] {
+        m_Step = 57;
+        m_CycleRunning = false;
+        m_Phase = 0;
+    };
+    try {
+        if (!m_Aktionen.empty()) {
+            m_Phase = 2;
+            m_Step = 5202;
+            ProcessAktionen();
+            ende();
+            return;
+        }
+        m_Phase = 1;
+        m_Zeitmessung.Start(4);
+        const bool angemeldet = m_pUserTab->OnTimer(tick);
+        m_Zeitmessung.Stop(4);
+        if (!angemeldet) return;
+        if (m_ExclusiveAktion[0] != 0 || m_DiscardAktion) {
+            ende();
+            return;
+        }
+        if (m_LogoffRequest) {
+            m_Step = 53;
+            m_Phase = 3;
+            WriteOwnChanges(true);
+            m_Phase = 5;
+            ende();
+            IDbZeitgeber* zeitgeber = GetDbZeitgeber();
+            if (m_TimerId != 0 && zeitgeber != nullptr) zeitgeber->Kill(m_TimerId);
+            m_TimerId = 0;
+            m_Step = 54;
+            if (zeitgeber != nullptr) zeitgeber->HauptfensterSchliessen();
+            return;
+        }
+        if (t.letzterWrite > tick || t.letzterRead > tick) t.letzterWrite = t.letzterRead = 0;
+        if (tick - t.letzterWrite >= kDbWriteAbstand && tick - t.letzterRead >= kDbWechselAbstand && !t.readFaellig) {
+            m_Phase = 3;
+            WriteLogLine(DbZyklusKuerzel(*this) + " Db.m_CounterNew = " + std::to_string(m_CounterNew) +
+                         " Db.DbUpdateRec+++++++");
+            m_Step = 5501;
+            if (WriteOwnChanges(false) != 0) {
+                t.letzterWrite = tick;
+                t.readFaellig = true;
+            }
+        } else if (tick - t.letzterRead >= kDbWriteAbstand && tick - t.letzterWrite >= kDbWechselAbstand &&
+                   t.readFaellig) {
+            m_Phase = 4;
+            WriteLogLine(DbZyklusKuerzel(*this) + " Db.m_CounterNew = " + std::to_string(m_CounterNew) +
+                         " Db.DbUpdateMem+++++++");
+            m_Zeitmessung.Start(1);
+            const int gelesen = ReadOthersChanges();
+            m_Zeitmessung.Stop(1);
+            if (gelesen != 0) {
+                t.letzterRead = tick;
+                t.readFaellig = false;
+            }
+        }
+        if (!m_strKonflikte.empty()) {
+            {
+                const CDbPauseSetzen pause;
+                ShowMeldung(-1026601, m_strKonflikte);
+            }
+            WriteLogLine(DbZyklusKuerzel(*this) + " Db.m_CounterNew = " + std::to_string(m_CounterNew) + " " +
+                         MeldungText(-1026601) + "  " + m_strKonflikte);
+            m_strKonflikte.clear();
+        }
+    } catch (const CDbFehler& fehler) {
+        m_pTableInfo->ShowDbError(fehler, 500, 0);
+    } catch (const std::exception& fehler) {
+        m_pTableInfo->ShowDbError(fehler, 501, 0);
+    }
+    ende();
 }
 
 void CDbSitzung::TimerTick()
 {
+    // A box outside a cycle starts none: its message loop would run the
+    // cycle inside the box.
     if (g_nDbTimerPause == 1 || !m_DbMode) return;
     DbTimerProc();
 }
@@ -77,5 +322,6 @@ bool CDbSitzung::ReserviereNummern(std::span<ReservierteUntNummer> nummern)
     return true;
 }
 
-// Gap: the change queue queues the lesson at its accessor.
+// Gap: the lesson accessor, once registered, takes the lesson into the
+// queue here (UpdateDbObjekt for lessons).
 int CDbSitzung::UpdateDb(CUnt&, int, int, int, int) { return 0; }

@@ -18,6 +18,9 @@ public:
     // running timer's id (0 when none started).
     virtual std::uint32_t Start(std::uint32_t id, int millisekunden, std::function<void()> tick) = 0;
     virtual void Kill(std::uint32_t id) = 0;
+    // A forced log-off ends: the main window is asked to close, after the
+    // running timer call has returned.
+    virtual void HauptfensterSchliessen() {}
 };
 
 // The login dialog: mode 1 logs in, mode 2 logs in to write the model. On

@@ -36,8 +36,10 @@ class CRecordset;
 
 // One queued change of the accessor's table.
 struct CDbAenderung {
-    CElement0* m_pObjekt = nullptr;
+    CElement0* m_pObjekt = nullptr;  // null: a change of the whole list (bit 8)
     std::int32_t m_nBits = 0;  // change bits; 2 marks a new object
+    CDbTab* m_pOwner = nullptr;  // in a sub-table: the accessor of the owning element
+    std::uint8_t m_nFehler = 0;  // cycles whose write of the entry failed
     std::uint8_t m_nTerm = 0;  // term index of the change
 };
 
@@ -307,6 +309,28 @@ public:
     static constexpr int kIdBlock = 5;
     bool GetNewId(std::int32_t& id, std::string& idText, std::int32_t& sortId);
 
+    // ---- Change queue and re-read (dbtab_sync.cpp) -----------------------
+
+    // The entry of the object and term, null when none is queued.
+    CDbAenderung* FindPending(const CElement0* objekt, std::uint8_t term);
+    // Writes the entries fixed by the session's preparation (main table or
+    // sub-table). An exception ends the table for this cycle: the entries
+    // written go, the failing entry and those after it stay queued; the
+    // failing entry's box shows at its first failure and when it is given
+    // up after its third.
+    void WritePending(std::size_t anzahl);
+    // Writes the current pending entry's rows.
+    void DbUpdateRecEinElement();
+    // Reads the rows other users stamped in the Counter window.
+    void DbUpdateMemTable();
+    void DbUpdateMemHauptdaten();
+    // Another user's row of the current element: a queued own change of the
+    // same object is dropped and named with the user.
+    void ReReadKonflikt(std::int32_t userId);
+    // Re-read results the session reads and clears.
+    bool m_bGeaendertImReRead = false;
+    bool m_bGeloeschtImReRead = false;
+
     // Resets (flags bit 0) or feeds the tracker of deleted rows during a
     // re-read: an element is deleted in the model once all its re-read rows
     // were marked Deleted.
@@ -335,8 +359,10 @@ public:
     [[nodiscard]] const std::vector<CDbTab*>& Owners() const { return m_aOwners; }
     [[nodiscard]] CElement* GetCurElement() const { return m_pCurElement; }
     [[nodiscard]] CDbTab* GetCurOwner() const { return m_pCurOwner; }
+    void SetCurOwner(CDbTab* owner) { m_pCurOwner = owner; }
     [[nodiscard]] const std::vector<CElement*>& SortArrayEntries() const { return m_aSortArray; }
     [[nodiscard]] const std::string& GetKonflikte() const { return m_strKonflikte; }
+    void KonflikteLeeren() { m_strKonflikte.clear(); }
 
     // ---- State the session and the tables read --------------------------
 

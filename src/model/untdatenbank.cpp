@@ -1,6 +1,5 @@
 #include "model/untdatenbank.h"
 
-#include <algorithm>
 #include <array>
 #include <deque>
 
@@ -55,23 +54,6 @@ bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen)
     return true;
 }
 
-namespace {
-
-constexpr std::array kBekannteAktionen{CDb::kAktionFormat, CDb::kAktionMaske, CDb::kAktionAlias,      CDb::kAktionUntGruppe, CDb::kAktionAbsenz,
-                                       CDb::kAktionAbsenzZeit, CDb::kAktionLehrplan,  CDb::kAktionVertretung,
-                                       CDb::kAktionStudent,    CDb::kAktionElement,   CDb::kAktionUnt,
-                                       // a teacher's qualification entries and statistics pairs
-                                       CDb::GetArtNr('L'),
-                                       // the view table of the static window descriptors
-                                       12};
-
-bool IstBekannteAktion(int aktion)
-{
-    return std::find(kBekannteAktionen.begin(), kBekannteAktionen.end(), aktion) != kBekannteAktionen.end();
-}
-
-}  // namespace
-
 int CDb::UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen)
 {
     if (!IsUntDbModus()) return 0;
@@ -81,10 +63,6 @@ int CDb::UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen)
 int CDb::UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen)
 {
     if (!IsUntDbModus()) return 0;
-    if (!IstBekannteAktion(aktion)) {
-        ShowMeldungText("UpdateDb Falscher Parameter WasTun");
-        return 0;
-    }
     if (aktion == kAktionElement && modus == kModusAendern) {
         if (auto* element = dynamic_cast<CElement*>(&objekt); element != nullptr && element->GetNummer() == 0) {
             modus = kModusNeu;

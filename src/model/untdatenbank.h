@@ -124,8 +124,6 @@ public:
     // Registers a listener (a window descriptor) with the table of the
     // action code; 1 when it was newly registered, with the table's change
     // counter in `zaehler` (reset there); 0 when it was registered already.
-    // Gap: the database sync keeps the listeners of its tables; until then
-    // no window is registered.
     virtual int QueueElement(const void* hoerer, int& zaehler, int aktion)
     {
         (void)hoerer, (void)zaehler, (void)aktion;
@@ -205,7 +203,7 @@ public:
     static int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen);
     // Queues a change of an element, alias, student or other object. A change
     // (mode 1) of an element without element number is queued as a new
-    // entry. An action code the queue does not know shows a message.
+    // entry; a code without table queues nothing.
     static int UpdateDb(CElement0& objekt, int aktion, int unterCode, int modus, int optionen);
     // Queues a change of a band condition (action 9).
     static int UpdateDb(CBandBed& bedingung, int modus);

@@ -2,6 +2,7 @@
 
 #include "base/texttabelle.h"
 #include "model/opteinstellungen.h"
+#include "model/untdatenbank.h"
 #include "optimiser/raumoptimierung.h"
 
 void CRaumOptStart::Init()
@@ -25,9 +26,12 @@ bool CRaumOptStart::OnStart(const Knopf& knopf)
     opt.m_bDislozierte = m_bDislozierte;
     opt.m_bKapazitaet = m_bKapazitaet;
     TheOptEinstellungen().m_nRaumKapazitaet = m_bKapazitaet ? 1 : 0;
-    // Gap: the database action of the room optimisation opens and closes
-    // around the run once the database layer exists.
+    // The room optimisation's action: the lesson placements are rewritten
+    // after the run.
+    constexpr int kRaumOptAktion = 15;
+    if (CDb::BeginAktion(kRaumOptAktion, 0, 0) == 0) return false;
     opt.Run();
+    CDb::EndAktion(kRaumOptAktion, 0, 0);
     m_nZustand = kLaeuft;
     if (knopf) knopf(LinguaText(16018, 5), true);
     m_nZustand = kBeendet;

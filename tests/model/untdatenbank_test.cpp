@@ -1,5 +1,6 @@
 // The model's entry to the database queue: no effect outside database mode,
-// new entries for elements without number, refused action codes, the kind
+// new entries for elements without number, every other report forwarded to
+// the session as made (a code without table queues nothing there), the kind
 // letters' action codes and the user's edit right.
 
 #include <gtest/gtest.h>
@@ -29,10 +30,9 @@ TEST_F(DbTest, QueueOnlyInDatabaseModeAndNewForElementsWithoutNumber)
                                 {"Hugo", 150, 2}, {"Maier", 150, 1}, {"Hugo", 7, 1}, {"Hugo", 12, 1}}));
     EXPECT_EQ(CDbTabUser::CheckEdit(m_Schule.hugo, CDb::kAktionElement, 0, CDb::kModusAendern), 0);
 
-    EXPECT_EQ(CDb::UpdateDb(*m_Schule.hugo, 99, 0, CDb::kModusAendern, 0), 0);
-    EXPECT_EQ(db.auftraege.size(), 4U);
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
-    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("UpdateDb Falscher Parameter WasTun"), std::string::npos);
+    CDb::UpdateDb(*m_Schule.hugo, 99, 0, CDb::kModusAendern, 0);
+    EXPECT_EQ(db.auftraege.size(), 5U);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
 TEST(DbArtNr, KindLettersGiveTheirActionCodes)

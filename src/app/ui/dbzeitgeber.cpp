@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include "base/programm.h"
 
@@ -38,4 +39,11 @@ void CDbZeitgeber::Kill(std::uint32_t id)
 bool CDbZeitgeber::IsShiftGedrueckt()
 {
     return (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+}
+
+void CDbZeitgeber::HauptfensterSchliessen()
+{
+    if (auto* fenster = qobject_cast<QWidget*>(&m_Besitzer)) {
+        QMetaObject::invokeMethod(fenster, &QWidget::close, Qt::QueuedConnection);
+    }
 }

@@ -22,6 +22,7 @@ public:
 
     std::uint32_t Start(std::uint32_t id, int millisekunden, std::function<void()> tick) override;
     void Kill(std::uint32_t id) override;
+    void HauptfensterSchliessen() override;
 
     // The Shift key is held now.
     static bool IsShiftGedrueckt();

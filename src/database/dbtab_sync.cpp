@@ -1,0 +1,219 @@
+// The accessor base in the sync cycle: the queued entries of the table, the
+// write of one entry, and the re-read of the rows other users stamped since
+// the model last read the table.
+
+#include <algorithm>
+
+#include "base/logdatei.h"
+#include "database/dbelement0.h"
+#include "database/dbfehler.h"
+#include "database/dbsitzung.h"
+#include "database/dbtab.h"
+#include "database/dbtabtableinfo.h"
+#include "database/dbtabuser.h"
+#include "model/element.h"
+
+namespace {
+
+// Cycles an entry's write may fail before it is given up.
+constexpr std::uint8_t kDbSchreibVersuche = 3;
+
+std::string DbSyncKuerzel(const CDbSitzung& sitzung) { return "User:" + sitzung.m_strUser.substr(0, 2); }
+
+}  // namespace
+
+CDbAenderung* CDbTab::FindPending(const CElement0* objekt, std::uint8_t term)
+{
+    const auto it = std::find_if(m_aPending.begin(), m_aPending.end(), [&](const CDbAenderung& e) {
+        return e.m_pObjekt == objekt && e.m_nTerm == term;
+    });
+    return it != m_aPending.end() ? &*it : nullptr;
+}
+
+void CDbTab::WritePending(std::size_t anzahl)
+{
+    anzahl = std::min(anzahl, m_aPending.size());
+    bool sortiert = false;
+    std::size_t erledigt = 0;
+    const auto schreiben = [&] {
+        for (; erledigt < anzahl; ++erledigt) {
+            m_Sitzung.m_Step = m_bIsSubTable ? 191 : 91;
+            CDbAenderung& eintrag = m_aPending[erledigt];
+            if ((eintrag.m_nBits & 8) != 0) {
+                eintrag.m_nBits &= ~8;
+                sortiert = true;
+            }
+            if (eintrag.m_nBits == 0 || eintrag.m_pObjekt == nullptr) continue;
+            m_pCurPending = &eintrag;
+            if (m_bIsSubTable) {
+                m_pCurOwner = eintrag.m_pOwner;
+                if (m_pCurOwner == nullptr) continue;
+                m_pCurOwner->SelectPendingElement(eintrag);
+                SetKeyFilter(m_pCurOwner->GetCurElement());
+                if (!OpenRecordset(0)) continue;
+                ClearSubSaetze();
+                if (!m_pCurOwner->IsElementDeleted()) BuildSubSaetze();
+                SortSubSaetze();
+                WriteSubSaetze();
+                const std::int32_t neu = m_Sitzung.m_CounterNew;
+                while (!m_bEof) {
+                    if (Satz()->m_Counter != neu) ZeileLoeschen(CDbElement0::kDeleteWeiter | CDbElement0::kDeleteStempeln);
+                    else MoveNext();
+                }
+            } else {
+                DbUpdateRecEinElement();
+            }
+        }
+    };
+    // An entry that fails in every cycle shows its box once, and once more
+    // when it is given up, not every ten seconds.
+    const auto fehler = [&](const auto& ausnahme, int code) {
+        CDbAenderung& eintrag = m_aPending[erledigt];
+        ++eintrag.m_nFehler;
+        const bool aufgeben = eintrag.m_nFehler >= kDbSchreibVersuche;
+        if (eintrag.m_nFehler == 1 || aufgeben) ShowDbError(ausnahme, code, kMitElement);
+        if (aufgeben) ++erledigt;
+    };
+    bool ok = true;
+    try {
+        schreiben();
+    } catch (const CDbFehler& ausnahme) {
+        fehler(ausnahme, m_bIsSubTable ? 504 : 502);
+        ok = false;
+    } catch (const std::exception& ausnahme) {
+        fehler(ausnahme, m_bIsSubTable ? 505 : 503);
+        ok = false;
+    }
+    if (m_pRecord != nullptr) m_pRecord->Close();
+    m_pCurPending = nullptr;
+    if (ok) erledigt = anzahl;
+    m_aPending.erase(m_aPending.begin(), m_aPending.begin() + static_cast<std::ptrdiff_t>(erledigt));
+    if (!m_bIsSubTable || m_aPending.empty()) m_aPendingOwners.clear();
+    m_Sitzung.TableInfoTab().StampTable(*this);
+    if (sortiert && !m_bIsSubTable) WriteSortIds();
+}
+
+void CDbTab::DbUpdateRecEinElement()
+{
+    CDbAenderung& eintrag = *m_pCurPending;
+    SelectPendingElement(eintrag);
+    CElement* element = m_pCurElement;
+    if (element == nullptr) return;
+    if (m_pListe != nullptr && m_nTabCode != kCodeAnrechnung && (element->m_strName == "." || element->m_strName.empty())) {
+        return;
+    }
+    m_Sitzung.m_Step = 111;
+    SetKeyFilter(element);
+    SetCurrentElement(element);
+    WriteLogLine(DbSyncKuerzel(m_Sitzung) + " DbUpdateRecEinElement        " + element->m_strName);
+    if (!OpenRecordset(0)) return;
+    CDbElement0* satz = Satz();
+    const std::int32_t neu = m_Sitzung.m_CounterNew;
+    if ((eintrag.m_nBits & 4) == 0) {
+        m_Sitzung.m_Step = 113;
+        while (!m_bEof && CompareElementRecord(*satz) > 0) {
+            ZeileLoeschen(CDbElement0::kDeleteWeiter | CDbElement0::kDeleteStempeln);
+        }
+        WriteElement();
+        m_Sitzung.m_Step = 116;
+    }
+    if ((eintrag.m_nBits & 4) == 0) return;
+    // A deleted object: its rows not written in this cycle go.
+    m_Sitzung.m_Step = 118;
+    while (!m_bEof) {
+        if (satz->m_Counter != neu) ZeileLoeschen(CDbElement0::kDeleteWeiter | CDbElement0::kDeleteStempeln);
+        else MoveNext();
+    }
+}
+
+void CDbTab::ReReadKonflikt(std::int32_t userId)
+{
+    CDbTab* tab = m_bIsSubTable && m_pCurOwner != nullptr ? m_pCurOwner : this;
+    if (tab->m_aPending.empty() || m_pCurElement == nullptr) return;
+    CElement* element = tab == this ? m_pCurElement : tab->GetCurElement();
+    auto& liste = tab->m_aPending;
+    const auto it = std::find_if(liste.begin(), liste.end(), [&](const CDbAenderung& e) {
+        if (e.m_pObjekt == element) return true;
+        auto* anderes = dynamic_cast<CElement*>(e.m_pObjekt);
+        return anderes != nullptr && tab->IsSameElementId(anderes, element);
+    });
+    if (it == liste.end()) return;
+    liste.erase(it);
+    if (m_bNoReRead) return;
+    tab->AddConflictUser(tab->GetElementText(), userId);
+}
+
+void CDbTab::DbUpdateMemTable()
+{
+    CDbElement0* satz = Satz();
+    if (satz == nullptr) return;
+    const std::string kuerzel = DbSyncKuerzel(m_Sitzung);
+    WriteLogLine(kuerzel + " DbUpdateMem-01 m_CounterLast = " + std::to_string(m_CounterLast) +
+                 ", m_CounterLastNae = " + std::to_string(m_CounterLastNae) + ", ");
+    SetFilter(0, 0);
+    satz->m_Filter.push_back({"Counter", DbVergleich::Groesser, m_CounterLast});
+    satz->m_Filter.push_back({"Counter", DbVergleich::KleinerGleich, m_CounterLastNae});
+    satz->m_Filter.push_back({"USER_ID", DbVergleich::Ungleich, m_Sitzung.m_UserId});
+    const auto lesen = [&] {
+        if (m_bEof) return;
+        m_bReReadLaeuft = true;
+        if (m_bIsSubTable) {
+            CElement* letzter = nullptr;
+            for (; !m_bEof; MoveNext()) {
+                CElement* owner = FindOwnerElement(*satz);
+                if (owner == nullptr || owner->IsGeloescht()) continue;
+                if (owner != letzter) {
+                    if (letzter != nullptr) EndSubRows();
+                    BeginSubRows();
+                    letzter = owner;
+                }
+                if (!satz->m_Deleted) {
+                    ReReadKonflikt(satz->m_USER_ID);
+                    ReadSatz();
+                }
+            }
+            if (letzter != nullptr) EndSubRows();
+        } else {
+            DbUpdateMemHauptdaten();
+        }
+        m_bReReadLaeuft = false;
+    };
+    if (OpenRecordset(1)) SchreibenOderMelden(lesen, 508, 509);
+    m_bReReadLaeuft = false;
+    m_CounterLast = std::max(m_CounterLast, m_CounterLastNae);
+    m_aViews.clear();
+    WriteLogLine(kuerzel + " DbUpdateMem-0999 m_CounterLast = " + std::to_string(m_CounterLast) +
+                 ", m_CounterLastNae = " + std::to_string(m_CounterLastNae) + ", ");
+}
+
+void CDbTab::DbUpdateMemHauptdaten()
+{
+    CDbElement0* satz = Satz();
+    const std::string kuerzel = DbSyncKuerzel(m_Sitzung);
+    WriteLogLine(kuerzel + " DbUpdateMemHauptdaten-0");
+    TrackDeletedRows(1);
+    for (; !m_bEof; MoveNext()) {
+        CElement* element = FindMemElement(*satz);
+        if (satz->m_Deleted && satz->m_Number <= 1) {
+            if (element != nullptr && !element->IsGeloescht()) {
+                SetCurrentElement(element);
+                ReReadKonflikt(satz->m_USER_ID);
+                DeleteMemElement(element);
+                m_bGeloeschtImReRead = true;
+                m_bModelChanged = true;
+            }
+            continue;
+        }
+        SetCurrentElement(element);
+        if (element != nullptr) ReReadKonflikt(satz->m_USER_ID);
+        TrackDeletedRows(0);
+        if (!satz->m_Deleted) {
+            if (element == nullptr) m_bNeueImReRead = true;
+            ReadSatz();
+            m_bGeaendertImReRead = true;
+        }
+    }
+    TrackDeletedRows(0);
+    AfterRead();
+    WriteLogLine(kuerzel + " DbUpdateMemHauptdaten-99");
+}

@@ -1,0 +1,391 @@
+// The change queue and the one-second synchronisation on both engines: the
+// rules of a change report, the action table's hold on the queue, two users'
+// copies of one school writing and re-reading each other's changes with a
+// conflict, the timer's rhythm and its watch over a stuck cycle.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/dbtimerpause.h"
+#include "base/meldung.h"
+#include "base/periodenzahl.h"
+#include "database/dbaktionen.h"
+#include "database/dbsitzung.h"
+#include "database/dbtab.h"
+#include "database/dbtabtableinfo.h"
+#include "database/dbtabuser.h"
+#include "database/dbtabusergroup.h"
+#include "database/dbversion.h"
+#include "database/recordset.h"
+#include "database/userverw.h"
+#include "model/daten.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/kla.h"
+#include "model/schule.h"
+#include "support/testenv.h"
+#include "testdatenbank.h"
+
+namespace dbsync_test {
+
+constexpr int kKlassen = 100;
+
+// Two copies of school 1, school year 2026, version 1: user A (id 1) and
+// user B (id 2), each with its own school in memory, both loaded from the
+// rows A wrote of classes "1a" and "1b".
+class DbSync : public ::testing::TestWithParam<DbMaschine> {
+protected:
+    void SetUp() override
+    {
+        SetPeriodenZahl(1);
+        testenv::Meldungen().Clear();
+        {
+            const CSchulAuswahl auswahl(m_SchuleA);
+            ModellAnmelden(A(), GetParam());
+            A().m_UserId = 1;
+            CDatabase& db = A().m_Database;
+            for (CDbTab* tab : A().m_Tabs) ASSERT_TRUE(tab->DeleteRows(1, 0, 0));
+            for (const char* tabelle : {"User", "UserGroup", "Version", "TableInfo"}) {
+                db.ExecuteSQL(std::string("DELETE FROM \"") + tabelle + "\"");
+            }
+            ASSERT_TRUE(A().UserGroupTab().ReadUserGroups());
+            ASSERT_TRUE(NeuerUserAnlegen(A(), CNeuerUserEingabe{"Anna", 1, "a", "a"}));
+            ASSERT_TRUE(NeuerUserAnlegen(A(), CNeuerUserEingabe{"Bert", 1, "b", "b"}));
+            VersionZeile(db);
+            NeuesElement<CKla>('K', "1a").m_strLangname = "erste";
+            NeuesElement<CKla>('K', "1b");
+            ModellSchreiben(A(), 5);
+            A().TableInfoTab().CheckTableInfo();
+        }
+        Oeffnen(A(), m_SchuleA, 1, "Anna", "a");
+        {
+            const CSchulAuswahl auswahl(m_SchuleB);
+            ModellAnmelden(B(), GetParam());
+        }
+        Oeffnen(B(), m_SchuleB, 2, "Bert", "b");
+        {
+            const CSchulAuswahl auswahl(m_SchuleB);
+            B().m_State = CDbSitzung::kAnmelden;
+            for (CDbTab* tab : B().m_Tabs) {
+                if (tab->m_bLoadedWithOwner) continue;
+                tab->AfterLoginRead();
+                tab->ReadTable();
+                tab->AfterRead();
+            }
+            B().TableInfoTab().CheckTableInfo();
+            B().m_State = CDbSitzung::kOffen;
+        }
+        testenv::Meldungen().Clear();
+    }
+    void TearDown() override
+    {
+        for (CDbSitzung* s : {&A(), &B()}) {
+            s->m_DbMode = false;
+            s->m_State = CDbSitzung::kKeineSitzung;
+            s->m_Database.Close();
+        }
+        g_nDbTimerPause = 0;
+        testenv::Meldungen().Clear();
+    }
+
+    static void VersionZeile(CDatabase& db)
+    {
+        CDbVersion satz(kDbDsn, &db);
+        satz.m_Filter = {{"VERSION_ID", DbVergleich::Gleich, -1}};
+        satz.Open();
+        satz.AddNew();
+        satz.m_SCHOOL_ID = 1;
+        satz.m_SCHOOLYEAR_ID = 2026;
+        satz.m_VERSION_ID = 1;
+        satz.m_CounterLast = 10;
+        satz.m_USER_IDLast = 1;
+        satz.Update();
+        satz.Close();
+    }
+
+    static void Oeffnen(CDbSitzung& s, CSchule& schule, std::int32_t user, const char* name, const char* passwort)
+    {
+        const CSchulAuswahl auswahl(schule);
+        s.m_UserId = user;
+        s.m_strUser = name;
+        ASSERT_TRUE(s.UserTab().LoadUsers());
+        ASSERT_EQ(s.UserTab().LoginUser(name, passwort), 1);
+        s.m_DbMode = true;
+        s.m_State = CDbSitzung::kOffen;
+    }
+
+    // One timer tick of the copy, in its school.
+    void Tick(CDbSitzung& s, std::int64_t tick)
+    {
+        const CSchulAuswahl auswahl(&s == &A() ? m_SchuleA : m_SchuleB);
+        s.DbTimerProc(tick);
+    }
+
+    static CKla* Klasse(CSchule& schule, const std::string& name)
+    {
+        const CSchulAuswahl auswahl(schule);
+        for (const auto& element : TheDaten().GetListe('K')->Elemente()) {
+            if (element->m_strName == name && !element->IsGeloescht()) return static_cast<CKla*>(element.get());
+        }
+        return nullptr;
+    }
+
+    std::string Boxen() const
+    {
+        std::string text;
+        for (const auto& box : testenv::Meldungen().boxes) text += box.text + "|";
+        return text;
+    }
+
+    // Each school's own session, which the rows' stamps read.
+    CDbSitzung& A()
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        return TheDbSitzung();
+    }
+    CDbSitzung& B()
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        return TheDbSitzung();
+    }
+    CDbTab& Klassen(CDbSitzung& s) { return *s.FindTab(kKlassen); }
+
+    CSchule m_SchuleA;
+    CSchule m_SchuleB;
+};
+
+TEST_P(DbSync, AReportQueuesOneEntryPerObjectByTheRulesOfTheQueue)
+{
+    const CSchulAuswahl auswahl(m_SchuleA);
+    CKla* kla = Klasse(m_SchuleA, "1a");
+    ASSERT_NE(kla, nullptr);
+    auto& pending = Klassen(A()).m_aPending;
+    // Code 150 of a class goes to the class table; bits collect.
+    EXPECT_EQ(A().UpdateDbObjekt(*kla, CDb::kAktionElement, 0, 1, 0), 1);
+    EXPECT_EQ(A().UpdateDbObjekt(*kla, kKlassen, 0, 4, 0), 5);
+    ASSERT_EQ(pending.size(), 1U);
+    EXPECT_EQ(pending[0].m_nBits, 5);
+    pending.clear();
+
+    // A change of an element without id is new; deleted again before the
+    // write, nothing is left.
+    CKla& neu = NeuesElement<CKla>('K', "2c");
+    A().UpdateDbObjekt(neu, CDb::kAktionElement, 0, 1, 0);
+    ASSERT_EQ(pending.size(), 1U);
+    EXPECT_EQ(pending[0].m_nBits, 2);
+    A().UpdateDbObjekt(neu, CDb::kAktionElement, 0, 4, 0);
+    EXPECT_TRUE(pending.empty());
+
+    // "." queues nothing with a non-zero result, an empty name with 0.
+    neu.m_strName = ".";
+    EXPECT_NE(A().UpdateDbObjekt(neu, kKlassen, 0, 1, 0), 0);
+    neu.m_strName.clear();
+    EXPECT_EQ(A().UpdateDbObjekt(neu, kKlassen, 0, 1, 0), 0);
+    EXPECT_TRUE(pending.empty());
+
+    // Wrong arguments show the literal boxes and queue anyway.
+    A().UpdateDbObjekt(*kla, kKlassen, 0, 0x100, 0);
+    A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 3);
+    EXPECT_EQ(Boxen(), "\nUpdateDb Falscher Parameter WasTun|\nUpdateDb Falscher Parameter Options|");
+    EXPECT_EQ(pending.size(), 1U);
+
+    // A changed order without object: one entry without object, which the
+    // write turns into the sort numbers.
+    EXPECT_EQ(A().UpdateDbListe('K', CDb::kAktionElement, 8, 0), 1);
+    EXPECT_EQ(pending.size(), 2U);
+
+    // A new school year needs the version alone: refused while Bert is
+    // logged in, naming him.
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(A().BeginAktion(dbaktion::kNeuesSchuljahr, 0, 0), 0);
+    EXPECT_NE(Boxen().find("Bert"), std::string::npos) << Boxen();
+    EXPECT_EQ(pending.size(), 2U);
+    {
+        const CSchulAuswahl schuleB(m_SchuleB);
+        B().UserTab().LogoutUser();
+    }
+    // Alone, it empties the queue and holds it while it runs (flags 30).
+    EXPECT_EQ(A().BeginAktion(dbaktion::kNeuesSchuljahr, 0, 0), 1);
+    EXPECT_TRUE(pending.empty());
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+    EXPECT_NE(A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0), 0);
+    EXPECT_TRUE(pending.empty());
+}
+
+TEST_P(DbSync, TheActionTableHasItsRows)
+{
+    const auto tabelle = dbaktion::Tabelle();
+    ASSERT_EQ(tabelle.size(), 78U);
+    int rows223 = 0;
+    for (const CDbAktionDef& def : tabelle) {
+        EXPECT_EQ(def.m_nSubItem, 0);
+        if (def.m_nItem == dbaktion::kNeuesSchuljahr) rows223 |= def.m_nFlags;
+    }
+    EXPECT_EQ(rows223, 30);
+}
+
+TEST_P(DbSync, TwoCopiesWriteAndReadEachOthersChangesAndReportAConflict)
+{
+    CKla* a1a = Klasse(m_SchuleA, "1a");
+    CKla* b1a = Klasse(m_SchuleB, "1a");
+    ASSERT_NE(a1a, nullptr);
+    ASSERT_NE(b1a, nullptr);
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        a1a->m_strLangname = "von Anna";
+        A().UpdateDbObjekt(*a1a, CDb::kAktionElement, 0, 1, 0);
+        CKla& neu = NeuesElement<CKla>('K', "2b");
+        A().UpdateDbObjekt(neu, CDb::kAktionElement, 0, 2, 0);
+        CKla* a1b = Klasse(m_SchuleA, "1b");
+        a1b->SetGeloescht(true);
+        A().UpdateDbObjekt(*a1b, CDb::kAktionElement, 0, 4, 0);
+    }
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        b1a->m_strLangname = "von Bert";
+        B().UpdateDbObjekt(*b1a, CDb::kAktionElement, 0, 1, 0);
+    }
+    // A writes at its first due tick; B's re-read comes after its own
+    // write: its change of "1a" meets Anna's row and is named.
+    Tick(A(), 10000);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+    EXPECT_NE(Klasse(m_SchuleA, "2b")->m_nNummer, 0);
+    Tick(B(), 10000);
+    Tick(B(), 15000);
+    EXPECT_NE(Boxen().find("Daten wurden von anderem Benutzer geändert:"), std::string::npos) << Boxen();
+    EXPECT_NE(Boxen().find("1a (Anna)"), std::string::npos) << Boxen();
+    ASSERT_NE(Klasse(m_SchuleB, "2b"), nullptr);
+    EXPECT_EQ(Klasse(m_SchuleB, "2b")->m_nNummer, Klasse(m_SchuleA, "2b")->m_nNummer);
+    EXPECT_EQ(Klasse(m_SchuleB, "1b"), nullptr);
+    EXPECT_EQ(Klasse(m_SchuleB, "1a")->m_strLangname, "von Anna");
+    EXPECT_TRUE(B().m_strKonflikte.empty());
+}
+
+TEST_P(DbSync, WriteAndReadAlternateAndTheTickWrapResetsTheirTimes)
+{
+    CKla* kla = Klasse(m_SchuleA, "1a");
+    const auto aendern = [&] {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0);
+    };
+    aendern();
+    Tick(A(), 9999);
+    EXPECT_FALSE(A().m_PendingTabs.empty());
+    Tick(A(), 10000);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+    EXPECT_TRUE(A().m_Timer.readFaellig);
+    aendern();
+    Tick(A(), 14999);  // the read waits 5 s after the write
+    EXPECT_TRUE(A().m_Timer.readFaellig);
+    Tick(A(), 15000);
+    EXPECT_FALSE(A().m_Timer.readFaellig);
+    Tick(A(), 19999);  // no write within 10 s of the last one
+    EXPECT_FALSE(A().m_PendingTabs.empty());
+    Tick(A(), 20000);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+
+    // The tick count wrapped: both times restart at 0.
+    aendern();
+    A().m_Timer.readFaellig = false;
+    Tick(A(), 500);
+    EXPECT_EQ(A().m_Timer.letzterWrite, 0);
+    EXPECT_EQ(A().m_Timer.letzterRead, 0);
+    EXPECT_FALSE(A().m_PendingTabs.empty());
+    Tick(A(), 10000);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+}
+
+TEST_P(DbSync, AStuckCycleIsAbandonedAndOneInTheWritePhaseLogsOut)
+{
+    // A tick while a box of the cycle is open counts nothing.
+    A().m_CycleRunning = true;
+    A().m_Phase = 1;
+    g_nDbTimerPause = 1;
+    for (int i = 0; i < 50; ++i) Tick(A(), 1000 + i);
+    EXPECT_EQ(A().m_Timer.ticksImZyklus, 0);
+    EXPECT_TRUE(A().m_CycleRunning);
+    g_nDbTimerPause = 0;
+    for (int i = 0; i < 30; ++i) Tick(A(), 2000 + i);
+    EXPECT_TRUE(Boxen().empty());
+    Tick(A(), 3000);  // the 31st: abandoned, a new cycle runs
+    EXPECT_NE(Boxen().find("Die Verbindung zur Datenbank wurde unterbrochen.\n\n Status="), std::string::npos) << Boxen();
+    EXPECT_EQ(A().m_Timer.abgebrochen, 1);
+    EXPECT_FALSE(A().m_CycleRunning);
+    EXPECT_TRUE(A().m_DbMode);
+
+    testenv::Meldungen().Clear();
+    A().m_CycleRunning = true;
+    A().m_Phase = 3;
+    for (int i = 0; i <= 30; ++i) Tick(A(), 4000 + i);
+    EXPECT_FALSE(Boxen().empty());
+    EXPECT_FALSE(A().m_DbMode);
+}
+
+// A box that lets the message loop deliver timer ticks while it is open.
+class CTickSink final : public IMeldungSink {
+public:
+    explicit CTickSink(std::function<void()> tick) : m_Tick(std::move(tick)) {}
+    int Show(const MeldungBox& box) override
+    {
+        texte.push_back(box.text);
+        if (texte.size() == 1) {
+            for (int i = 0; i < 50; ++i) m_Tick();
+        }
+        return IDOK;
+    }
+    std::vector<std::string> texte;
+
+private:
+    std::function<void()> m_Tick;
+};
+
+TEST_P(DbSync, TicksDuringABoxOfTheCycleNeitherStartACycleNorCount)
+{
+    std::int64_t tick = 1000;
+    CTickSink sink([&] {
+        Tick(A(), ++tick);
+        const CSchulAuswahl auswahl(m_SchuleA);
+        A().TimerTick();
+    });
+    SetMeldungSink(&sink);
+    A().m_strKonflikte = "\nKlasse: 1a (Bert)";
+    Tick(A(), 1000);
+    SetMeldungSink(&testenv::Meldungen());
+    ASSERT_EQ(sink.texte.size(), 1U);
+    EXPECT_NE(sink.texte[0].find("1a (Bert)"), std::string::npos);
+    EXPECT_EQ(A().m_Timer.ticksImZyklus, 0);
+    EXPECT_FALSE(A().m_CycleRunning);
+    EXPECT_TRUE(A().m_strKonflikte.empty());
+    EXPECT_EQ(g_nDbTimerPause.load(), 0);
+
+    // Outside a cycle a tick during a box starts none.
+    CKla* kla = Klasse(m_SchuleA, "1a");
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0);
+        g_nDbTimerPause = 1;
+        A().TimerTick();
+        g_nDbTimerPause = 0;
+    }
+    EXPECT_FALSE(A().m_PendingTabs.empty());
+}
+
+TEST(DbSyncMeldung, ABoxPutsBackTheEarlierPauseOfTheTimer)
+{
+    g_nDbTimerPause = 1;
+    ShowMeldungText("innen");
+    EXPECT_EQ(g_nDbTimerPause.load(), 1);
+    g_nDbTimerPause = 0;
+    ShowMeldungText("innen");
+    EXPECT_EQ(g_nDbTimerPause.load(), 0);
+    testenv::Meldungen().Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Maschinen, DbSync, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
+                         [](const auto& info) { return MaschinenName(info.param); });
+
+}  // namespace dbsync_test
