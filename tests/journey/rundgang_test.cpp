@@ -57,6 +57,7 @@
 #include "input/ui/unteingabegrid.h"
 #include "input/ui/zitwugrid.h"
 #include "interfaces/germany/ui/mvstatabgleichdlg.h"
+#include "interfaces/austria/ui/atmdlseiten.h"
 #include "interfaces/germany/ui/mvstatdiagview.h"
 #include "interfaces/other/ui/proecodiagview.h"
 #include "journey/pruefungen.h"
@@ -982,6 +983,39 @@ TEST_F(Rundgang, SchueStaSheetWithItsPages)
     Gehen("schuesta_export", SheetSeite(2, {"SchüSta-Datenverzeichnis", "Aus &Registry", "Schuljahresbeginn",
                                             "Vorhandene Einträge in SchüSta &löschen", "Fächer&kanon exportieren",
                                             "&Exportieren"}));
+    Melden();
+}
+
+// The Austrian extra duty for a school set to Austria: the extra-duty
+// window with its month page (the teachers with a personnel number chosen,
+// the co-used teachers' grid under its header) and its settings; for a
+// vocational school the salary window.
+TEST_F(Rundgang, ExtraDutyAndSalaryWindowsWithTheirPages)
+{
+    Gehen("mdl_abrechnung", [](QWidget& fenster, CBefunde& befunde) {
+        SheetSeite(2, {"Monat", "&Auswahl...", "&Fremdlehrer", "Nur &Summen", "&Septemberausgabe (Nur O/K-File)",
+                       "Sta&tistik", "M&DL + Statistik", "Nur &MDL", "Nur Stat&istik", "Mitverwendete Lehrer",
+                       "Neu rechnen", "&Laden", "&Speichern", "&Vorschau", "Druck", "&Exportieren", "Schließen",
+                       "Hilfe"})(fenster, befunde);
+        if (fenster.windowTitle() != QStringLiteral("MDL-Abrechnung"))
+            befunde.push_back({befund::kText, "the window is titled " + fenster.windowTitle().toStdString()});
+        const auto* seite = fenster.findChild<CATMDLMonatSeite*>();
+        if (seite == nullptr) {
+            befunde.push_back({befund::kFehlt, "no month page"});
+            return;
+        }
+        const std::string lehrer = std::to_string(Namen('L').size());
+        if (seite->AuswahlText() != "Lehrer: " + lehrer + "/" + lehrer)
+            befunde.push_back({befund::kText, "the choice shows " + seite->AuswahlText()});
+        if (seite->Grid().GetTextMatrix(0, 0) != "Lehrer" || seite->Grid().GetTextMatrix(0, 1) != "Schule")
+            befunde.push_back({befund::kText, "the co-used teachers' grid is not headed Lehrer, Schule"});
+        if (!seite->PdfKnopf().isHidden()) befunde.push_back({befund::kText, "the PDF button shows without a PDF folder"});
+    });
+    Gehen("mdl_einstellungen", SheetSeite(2, {"MDL-Dateiname", "Verzeichnis der FMD-Dateien", "&Durchsuchen", "Schrift", "Druck"}));
+    Gehen("besoldung", [](QWidget& fenster, CBefunde& befunde) {
+        SheetSeite(2, {"Monat", "&Auswahl...", "&Vorschau", "Druck", "&Exportieren", "Schließen", "Hilfe"})(fenster, befunde);
+        if (fenster.findChild<CATBesoldungMonatSeite*>() == nullptr) befunde.push_back({befund::kFehlt, "no salary page"});
+    });
     Melden();
 }
 
