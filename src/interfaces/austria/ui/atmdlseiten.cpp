@@ -71,6 +71,24 @@ int EinstellungZahl(const char* sektion, const char* schluessel, int vorgabe)
     return app != nullptr ? app->GetSettingInt(sektion, schluessel, vorgabe, 1) : vorgabe;
 }
 
+// The first row of both month pages: "Monat" with its edit, the button that
+// shows the selection and "Auswahl...".
+void MonatsZeile(QWidget& seite, QGridLayout& raster, QLineEdit*& monat, QPushButton*& text, QPushButton*& auswahl)
+{
+    auto* label = new QLabel(QtText(LinguaText(9049, 1)), &seite);
+    label->setObjectName(QStringLiteral("16096"));
+    monat = new QLineEdit(&seite);
+    monat->setObjectName(QStringLiteral("16097"));
+    label->setBuddy(monat);
+    text = new QPushButton(&seite);
+    text->setObjectName(QStringLiteral("16090"));
+    auswahl = Knopf(seite, 40193, 1, "16089");
+    raster.addWidget(label, 0, 0);
+    raster.addWidget(monat, 0, 1);
+    raster.addWidget(text, 0, 2);
+    raster.addWidget(auswahl, 0, 3);
+}
+
 // The font dialog on the font; true when the user confirmed.
 bool SchriftWaehlen(CSchrift& schrift)
 {
@@ -132,17 +150,7 @@ CATMDLMonatSeite::~CATMDLMonatSeite()
 void CATMDLMonatSeite::Anlegen()
 {
     auto* raster = new QGridLayout;
-    auto* monatLabel = new QLabel(QtText(LinguaText(9049, 1)), this);
-    m_pMonat = new QLineEdit(this);
-    m_pMonat->setObjectName(QStringLiteral("16097"));
-    monatLabel->setBuddy(m_pMonat);
-    m_pAuswahlText = new QPushButton(this);
-    m_pAuswahlText->setObjectName(QStringLiteral("16090"));
-    m_pAuswahl = Knopf(*this, 40193, 1, "16089");
-    raster->addWidget(monatLabel, 0, 0);
-    raster->addWidget(m_pMonat, 0, 1);
-    raster->addWidget(m_pAuswahlText, 0, 2);
-    raster->addWidget(m_pAuswahl, 0, 3);
+    MonatsZeile(*this, *raster, m_pMonat, m_pAuswahlText, m_pAuswahl);
     m_pFremd = Box(*this, 40140, 6, "16101");
     m_pSummen = Box(*this, 40140, 1, "16099");
     m_pSeptember = Box(*this, 40141, 4, "16100");
@@ -466,18 +474,8 @@ CATBesoldungMonatSeite::CATBesoldungMonatSeite(int schulart, QWidget* parent)
     m_pLauf->EinstellungenLesen();
     InitPage(0, {}, {}, imexseite::kOhneName);
     auto* raster = new QGridLayout;
-    auto* monatLabel = new QLabel(QtText(LinguaText(9049, 1)), this);
-    monatLabel->setObjectName(QStringLiteral("16096"));
-    m_pMonat = new QLineEdit(QString::number(m_pLauf->m_nMonat), this);
-    m_pMonat->setObjectName(QStringLiteral("16097"));
-    monatLabel->setBuddy(m_pMonat);
-    m_pAuswahlText = new QPushButton(this);
-    m_pAuswahlText->setObjectName(QStringLiteral("16090"));
-    m_pAuswahl = Knopf(*this, 40193, 1, "16089");
-    raster->addWidget(monatLabel, 0, 0);
-    raster->addWidget(m_pMonat, 0, 1);
-    raster->addWidget(m_pAuswahlText, 0, 2);
-    raster->addWidget(m_pAuswahl, 0, 3);
+    MonatsZeile(*this, *raster, m_pMonat, m_pAuswahlText, m_pAuswahl);
+    m_pMonat->setText(QString::number(m_pLauf->m_nMonat));
     auto* warnung = new QLabel(this);
     warnung->setObjectName(QStringLiteral("16094"));
     raster->addWidget(warnung, 1, 0, 1, 4);
