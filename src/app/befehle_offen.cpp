@@ -22,7 +22,7 @@ constexpr std::array kOffen{
     SBereich{30069, 30070},
     SBereich{30082, 30082},
     SBereich{30101, 30101},
-    SBereich{30122, 30124},
+    SBereich{30122, 30123},
     SBereich{30126, 30126},
     SBereich{30159, 30159},
     SBereich{30172, 30172},

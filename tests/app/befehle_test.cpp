@@ -158,7 +158,7 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30069, 30070, "interfaces of countries"},
         {30082, 30082, "interfaces of countries"},
         {30101, 30101, "interfaces of countries"},
-        {30122, 30124, "interfaces of countries"},
+        {30122, 30123, "interfaces of countries"},
         {30126, 30126, "interfaces of countries"},
         {30159, 30159, "interfaces of countries"},
         {30172, 30172, "interfaces of countries"},
@@ -188,7 +188,7 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     // stored plans are built.
     for (const int id : {30095, 30085, 30113, 30076, 30078, 30079, 30146, 30160, 30253, 35203, 18205, 35256, 35257,
                          35310, 57606, 30165, 35302, 30268, 30277, 30022, 57600, 30036, 30084, 30106, 30021,
-                         30258, 30260, 30301, 30161, 30239})
+                         30258, 30260, 30301, 30161, 30239, 30124})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
 }

@@ -57,6 +57,8 @@
 #include "input/ui/unteingabegrid.h"
 #include "input/ui/zitwugrid.h"
 #include "interfaces/germany/ui/mvstatabgleichdlg.h"
+#include "interfaces/austria/ui/atmdlseiten.h"
+#include "interfaces/austria/ui/atsheet.h"
 #include "interfaces/germany/ui/mvstatdiagview.h"
 #include "interfaces/other/ui/proecodiagview.h"
 #include "journey/pruefungen.h"
@@ -982,6 +984,58 @@ TEST_F(Rundgang, SchueStaSheetWithItsPages)
     Gehen("schuesta_export", SheetSeite(2, {"SchüSta-Datenverzeichnis", "Aus &Registry", "Schuljahresbeginn",
                                             "Vorhandene Einträge in SchüSta &löschen", "Fächer&kanon exportieren",
                                             "&Exportieren"}));
+    Melden();
+}
+
+// The Austrian extra duty for a school set to Austria: the extra-duty
+// window with its month page (the teachers with a personnel number chosen,
+// the co-used teachers' grid under its header) and its settings; for a
+// vocational school the salary window.
+TEST_F(Rundgang, ExtraDutyAndSalaryWindowsWithTheirPages)
+{
+    // The sheet's own buttons below its pages.
+    const auto sheetKnoepfe = [](QWidget& fenster, CBefunde& befunde) {
+        const auto* sheet = fenster.findChild<CATSheet*>();
+        if (sheet == nullptr || sheet->SchliessenKnopf().text() != QStringLiteral("Schließen") ||
+            sheet->HilfeKnopf().text() != QStringLiteral("Hilfe") || !sheet->SchliessenKnopf().isVisible())
+            befunde.push_back({befund::kText, "the sheet lacks Schließen and Hilfe"});
+        if (fenster.windowTitle() != QStringLiteral("MDL-Abrechnung"))
+            befunde.push_back({befund::kText, "the window is titled " + fenster.windowTitle().toStdString()});
+    };
+    // Every teacher offered (all have a personnel number) is chosen.
+    const auto lehrerGewaehlt = [](const std::string& text, CBefunde& befunde) {
+        const std::size_t strich = text.find('/');
+        const std::string gewaehlt = text.substr(std::min(text.size(), std::string_view("Lehrer: ").size()), strich - 8);
+        if (!text.starts_with("Lehrer: ") || strich == std::string::npos || gewaehlt != text.substr(strich + 1) ||
+            std::atoi(gewaehlt.c_str()) < 20)
+            befunde.push_back({befund::kText, "the choice shows " + text});
+    };
+    Gehen("mdl_abrechnung", [&](QWidget& fenster, CBefunde& befunde) {
+        SheetSeite(2, {"Monat", "&Auswahl...", "&Fremdlehrer", "Nur &Summen", "&Septemberausgabe (Nur O/K-File)",
+                       "M&DL + Statistik", "Nur &MDL", "Nur Stat&istik", "Mitverwendete Lehrer", "Neu rechnen",
+                       "&Laden", "&Speichern", "&Vorschau", "Druck", "&Exportieren"})(fenster, befunde);
+        sheetKnoepfe(fenster, befunde);
+        const auto* seite = fenster.findChild<CATMDLMonatSeite*>();
+        if (seite == nullptr) {
+            befunde.push_back({befund::kFehlt, "no month page"});
+            return;
+        }
+        lehrerGewaehlt(seite->AuswahlText(), befunde);
+        if (seite->Grid().GetRows() != 1 || seite->Grid().GetTextMatrix(0, 0) != "Lehrer")
+            befunde.push_back({befund::kText, "the co-used teachers' grid is not its header under Lehrer"});
+        if (!seite->PdfKnopf().isHidden()) befunde.push_back({befund::kText, "the PDF button shows without a PDF folder"});
+    });
+    Gehen("mdl_einstellungen", SheetSeite(2, {"MDL-Dateiname", "Verzeichnis der FMD-Dateien", "&Durchsuchen", "Schrift", "Druck"}));
+    Gehen("besoldung", [&](QWidget& fenster, CBefunde& befunde) {
+        SheetSeite(2, {"Monat", "&Auswahl...", "&Vorschau", "Druck", "&Exportieren"})(fenster, befunde);
+        sheetKnoepfe(fenster, befunde);
+        const auto* seite = fenster.findChild<CATBesoldungMonatSeite*>();
+        if (seite == nullptr) {
+            befunde.push_back({befund::kFehlt, "no salary page"});
+            return;
+        }
+        lehrerGewaehlt(seite->AuswahlText(), befunde);
+    });
     Melden();
 }
 

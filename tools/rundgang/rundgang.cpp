@@ -19,6 +19,7 @@
 
 #include "app/ui/mainframe.h"
 #include "base/land.h"
+#include "model/daten.h"
 #include "interfaces/germany/ui/mvstatseiten.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "rundgang/handgriffe.h"
@@ -92,19 +93,26 @@ void TlrVorschauKlicken(QWidget& dialog, int nummer)
     if (dialog.isVisible()) Schliessen(dialog);
 }
 
-// The school's country code for the time of a step.
+// The school's country code and school type for the time of a step.
 class CRundgangLand {
 public:
-    explicit CRundgangLand(std::string_view land) : m_strVorher(GetLandKz())
+    CRundgangLand(std::string_view land, std::string_view schulart)
+        : m_strVorher(GetLandKz()), m_strSchulartVorher(TheDaten().m_strSchulart)
     {
         if (!land.empty()) SetLandKz(land);
+        if (!schulart.empty()) TheDaten().m_strSchulart = std::string(schulart);
     }
-    ~CRundgangLand() { SetLandKz(m_strVorher); }
+    ~CRundgangLand()
+    {
+        SetLandKz(m_strVorher);
+        TheDaten().m_strSchulart = m_strSchulartVorher;
+    }
     CRundgangLand(const CRundgangLand&) = delete;
     CRundgangLand& operator=(const CRundgangLand&) = delete;
 
 private:
     std::string m_strVorher;
+    std::string m_strSchulartVorher;
 };
 
 // The MV statistics sheet imports a teachers' file of a fresh folder of
@@ -229,6 +237,11 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"schuesta_import", {}, 30110, 0, nullptr, "Importieren von SchüSta"},
     SRundgangSchritt{"schuesta_export", {}, 30110, 0, nullptr, "Exportieren für SchüSta"},
     SRundgangSchritt{"dataset_export", {}, 30102, 0, nullptr, "Export to Rolls"},
+    // The Austrian extra duty of the month, for a school set to Austria
+    // while the step runs; a vocational school gets the salary window.
+    SRundgangSchritt{.name = "mdl_abrechnung", .befehl = 30124, .land = "AT"},
+    SRundgangSchritt{.name = "mdl_einstellungen", .befehl = 30124, .seite = "Einstellungen", .land = "AT"},
+    SRundgangSchritt{.name = "besoldung", .befehl = 30124, .land = "AT", .schulart = "BS"},
     // The Spanish XML interfaces GestIB and Saga.
     SRundgangSchritt{"gestib_import", {}, 30294, 0, nullptr, "Import"},
     SRundgangSchritt{"gestib_export", {}, 30294, 0, nullptr, "Export"},
@@ -355,7 +368,7 @@ const SRundgangSchritt* FindeRundgangSchritt(std::string_view name)
 
 std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, const FensterSehenFn& sehen)
 {
-    const CRundgangLand land(schritt.land);
+    const CRundgangLand land(schritt.land, schritt.schulart);
     if (!schritt.tag.empty()) {
         if (std::string fehler = TagWaehlen(frame, schritt.tag); !fehler.empty()) return fehler;
     }

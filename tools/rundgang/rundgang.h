@@ -43,6 +43,8 @@ struct SRundgangSchritt {
     // The school's country code while the step runs, for a command that
     // serves one country only ("IE"); empty: the school's own.
     std::string_view land{};
+    // The school type text while the step runs ("BS"); empty: the school's own.
+    std::string_view schulart{};
 };
 
 // The steps in the order a planner goes.

@@ -15,6 +15,7 @@
 #include "model/elliste.h"
 #include "model/gang.h"
 #include "model/infoeinstellungen.h"
+#include "model/le.h"
 #include "model/klausurdatei.h"
 #include "model/periodendatei.h"
 #include "model/standardelemente.h"
@@ -35,6 +36,21 @@ namespace demoschule {
 namespace {
 
 std::time_t SpeicherZeit() { return kSpeicherZeit; }
+
+// Every teacher has a personnel number and an employment code, as the
+// salary and extra-duty reports ask for them.
+void PersonalNummernAnlegen()
+{
+    std::vector<CElement*> lehrer;
+    TheDaten().GetListe('L')->GetElemente(lehrer, 0);
+    int nummer = 1000;
+    for (CElement* element : lehrer) {
+        auto* le = dynamic_cast<CLe*>(element);
+        if (le == nullptr) continue;
+        le->m_strPersonalNr = std::to_string(++nummer);
+        le->m_strStatus = "L1";
+    }
+}
 
 // The hall and the yard are watched in the breaks before the third and the
 // fifth period, by the teachers in turn. They replace the corridors'
@@ -120,6 +136,7 @@ void Erzeuge()
     kopf.m_strSchule = kSchulname;
     kopf.m_strSchule2 = kSchulort;
     AufsichtenAnlegen();
+    PersonalNummernAnlegen();
     InfoProfilAnlegen();
     SchuljahrAnlegen();
     BereitschaftenAnlegen();

@@ -28,6 +28,7 @@
 #include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/skw_rahmen.h"
 #include "app/ui/difbefehle_ui.h"
+#include "app/ui/atmdlrahmen.h"
 #include "app/ui/lekt_import_befehl.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 #include "app/ui/fparahmen.h"
@@ -687,6 +688,7 @@ void CMainFrame::BefehleRegistrieren()
     KlausurPlanungAnmelden(m_Weg);
     KlausurMatrixAnmelden(m_Weg);
     LektImportAnmelden(m_Weg);
+    ATMDLAnmelden(m_Weg);
     DifBefehleAnmelden(m_Weg, this);
     m_Weg.Registrieren(30057, [this](int) { AbtExportBefehl(this); });
     m_Weg.Registrieren(30058, [this](int) { AbtImportBefehl(this); });

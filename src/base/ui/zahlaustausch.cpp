@@ -34,8 +34,14 @@ std::optional<int> ZahlAusEdit(QLineEdit& edit, int minimum, int maximum)
     const std::optional<int> wert = ZahlAusEdit(edit);
     if (!wert) return std::nullopt;
     if (*wert < minimum || *wert > maximum) {
-        return ZahlAustauschAbgelehnt(edit, "Geben Sie eine ganze Zahl zwischen " + std::to_string(minimum) + " und " +
-                                                std::to_string(maximum) + " ein.");
+        ZahlBereichAbgelehnt(edit, minimum, maximum);
+        return std::nullopt;
     }
     return wert;
+}
+
+void ZahlBereichAbgelehnt(QLineEdit& edit, int minimum, int maximum)
+{
+    ZahlAustauschAbgelehnt(edit, "Geben Sie eine ganze Zahl zwischen " + std::to_string(minimum) + " und " +
+                                     std::to_string(maximum) + " ein.");
 }

@@ -14,3 +14,6 @@ std::optional<int> ZahlAusEdit(QLineEdit& edit);
 // The number in the edit within minimum .. maximum; none after the range
 // message otherwise.
 std::optional<int> ZahlAusEdit(QLineEdit& edit, int minimum, int maximum);
+// The range message of a number outside minimum .. maximum; the focus goes
+// back into the edit.
+void ZahlBereichAbgelehnt(QLineEdit& edit, int minimum, int maximum);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <system_error>
 
+#include "base/dateiablage.h"
 #include "base/datum.h"
 #include "base/happ.h"
 #include "base/kalender.h"
@@ -20,6 +22,7 @@
 #include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "interfaces/austria/atmdldatei.h"
+#include "interfaces/austria/atmonatsbericht.h"
 #include "interfaces/austria/fmddatei.h"
 #include "interfaces/dateifehler.h"
 #include "interfaces/dateiohnefall.h"
@@ -575,4 +578,84 @@ int CPPATFremdlehrerMDL::Transfer(int monat)
         return -1;
     }
     return 0;
+}
+
+std::string MonatsText(int monat, int monat2)
+{
+    return monat == monat2 ? std::to_string(monat) : std::to_string(monat) + "-" + std::to_string(monat2);
+}
+
+bool MonatsTextLesen(std::string_view text, int& monat, int& monat2)
+{
+    const auto fuehrend = [](std::string_view teil) { return std::atoi(std::string(teil).c_str()); };
+    const std::size_t strich = text.find('-');
+    const int von = fuehrend(text.substr(0, strich));
+    const int bis = strich == std::string_view::npos ? von : fuehrend(text.substr(strich + 1));
+    if (von < 1 || von > 12 || bis < 1 || bis > 12) return false;
+    monat = von;
+    monat2 = bis;
+    return true;
+}
+
+SSeptemberRegel SeptemberRegel(int kalenderMonat, int monat, int monat2, bool test)
+{
+    SSeptemberRegel regel;
+    regel.boxFrei = test;
+    if (kalenderMonat == 9 && monat == 9) regel.ausgabe = true;
+    if (kalenderMonat == 10 && monat == 9) {
+        regel.ausgabe = false;
+        regel.boxFrei = true;
+    }
+    if (monat != monat2) {
+        regel.ausgabe = false;
+        regel.boxFrei = false;
+    }
+    regel.ausgabeArt = regel.ausgabe ? kNurMdl : kMdlUndStatistik;
+    regel.artenFrei = !regel.ausgabe;
+    return regel;
+}
+
+std::string PdfDateiName(std::string_view kurzname)
+{
+    std::string name(kurzname);
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
+    if (name.find("..") != std::string::npos || name.empty()) std::replace(name.begin(), name.end(), '.', '_');
+    return (name.empty() ? std::string("_") : name) + ".pdf";
+}
+
+std::filesystem::path PdfOrdner() { return std::filesystem::path(GetDateiablagePfad(kAblageImEx)) / "Mail"; }
+
+int CPPATMDL::RechnenMitMeldung(int monat, bool keineLehrer)
+{
+    const int ergebnis = Rechnen(monat);
+    if (ergebnis == 0 && keineLehrer) ShowMeldung(ppatmdl::kKeineLehrer);
+    if (ergebnis == -1) ShowMeldung(ppatmdl::kMdlDatenFehlen);
+    return ergebnis;
+}
+
+bool CPPATMDL::FMDSpeichernFragen()
+{
+    if (!m_bGeaendert) return false;
+    if (ShowMeldung(-(40148 * 100 + 3), {}, 0, {}, 0, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        FMDSchreiben(JahrDesMonats(m_nMonat), m_nMonat);
+    } else {
+        // The edits stay in the grid only; the files keep what they had.
+        m_bGeaendert = false;
+    }
+    return true;
+}
+
+std::unique_ptr<CATMDLBericht> CPPATMDL::ErstelleBericht(const CSchrift* schrift)
+{
+    GridLesen();
+    FMDSpeichernFragen();
+    if (RechnenMitMeldung(m_nMonat, true) <= 0) return nullptr;
+    auto bericht = std::make_unique<CATMDLBericht>(m_aKonten, schrift);
+    bericht->SetDetailliert(m_bDetail);
+    return bericht;
+}
+
+int CPPATMDL::AuswahlOptionen() const
+{
+    return (m_bFremdlehrer ? 0x02 : 0) | (m_nAusgabeArt == kMdlUndStatistik || m_nAusgabeArt == kNurStatistik ? 0x20 : 0);
 }

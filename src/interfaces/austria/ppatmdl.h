@@ -28,6 +28,32 @@ class CMitverwendungSchule;
 // The calendar year of month 1-12 in the current school year.
 [[nodiscard]] int JahrDesMonats(int monat);
 
+// The month edit of the page: "%d", or "%d-%d" for a range.
+[[nodiscard]] std::string MonatsText(int monat, int monat2);
+// Reads the month edit: a text with '-' gives the leading integers of the
+// parts before and after it, any other text its leading integer twice.
+// False, with both values unchanged, when one of them is outside 1-12.
+[[nodiscard]] bool MonatsTextLesen(std::string_view text, int& monat, int& monat2);
+
+// The September output and the statistics choice after a month change:
+// `kalenderMonat` is today's month.
+struct SSeptemberRegel {
+    bool ausgabe = false;    // "Septemberausgabe" on
+    bool boxFrei = false;    // its check box enabled
+    int ausgabeArt = 1;      // the kind selected: 2 "Nur MDL" with the output, else 1
+    bool artenFrei = true;   // kinds 1 and 3 may be chosen
+};
+[[nodiscard]] SSeptemberRegel SeptemberRegel(int kalenderMonat, int monat, int monat2, bool test);
+
+// The PDF statement of a teacher: the short name with no path separator
+// and no "..", and ".pdf".
+[[nodiscard]] std::string PdfDateiName(std::string_view kurzname);
+// The folder of the PDF statements: "Mail" in the import/export folder.
+[[nodiscard]] std::filesystem::path PdfOrdner();
+
+class CATMDLBericht;
+class CSchrift;
+
 class CPPATMDL {
 public:
     // Grid columns.
@@ -85,6 +111,20 @@ public:
     // shorter than 7 is padded with '0' in `text`.
     bool GridPruefen(int zeile, int spalte, std::string& text);
 
+    // Rechnen with the page's messages: 40144.1 when FMD data is missing,
+    // with `keineLehrer` also 40142.1 when no teacher is selected.
+    int RechnenMitMeldung(int monat, bool keineLehrer);
+    // When the co-used data changed: question 40148.3; Yes writes the FMD
+    // files of the grid, No leaves them as they are. False when nothing
+    // changed.
+    bool FMDSpeichernFragen();
+    // The statement of the month in force: the question 40148.3, the
+    // calculation and its messages; none without accounts.
+    std::unique_ptr<CATMDLBericht> ErstelleBericht(const CSchrift* schrift);
+    // The options of the teacher choice: 2 with "Fremdlehrer", 0x20 for the
+    // output kinds 1 and 3.
+    [[nodiscard]] int AuswahlOptionen() const;
+
     // The FMD folder of the page's setting `FMDPath`.
     [[nodiscard]] std::filesystem::path FmdOrdnerPfad() const;
 
@@ -111,11 +151,21 @@ public:
     // The clock of the MDL file's headers; the current time when unset.
     std::function<std::tm()> m_fnUhr;
 
+    // The window's side of a range export: control 16581 shows the month
+    // in force (0: empty); the teacher selection follows the period of the
+    // month's first day.
+    std::function<void(int)> m_fnMonatAnzeigen;
+    std::function<void(int)> m_fnAuswahlPeriode;
+
 protected:
-    // Control 16581 shows the month in force (0: empty).
-    virtual void MonatAnzeigen(int /*monat*/) {}
-    // The teacher selection follows the period of the month's first day.
-    virtual void AuswahlPeriode(int /*monat*/) {}
+    virtual void MonatAnzeigen(int monat)
+    {
+        if (m_fnMonatAnzeigen) m_fnMonatAnzeigen(monat);
+    }
+    virtual void AuswahlPeriode(int monat)
+    {
+        if (m_fnAuswahlPeriode) m_fnAuswahlPeriode(monat);
+    }
 
 private:
     // Writes one month into the open file.

@@ -77,6 +77,19 @@ void CReportView::FilePrint()
     m_Ablauf.DruckBeendet();
 }
 
+bool CReportView::PdfAusgeben(const QString& datei)
+{
+    bool gedruckt = false;
+    if (GetBericht() != nullptr) {
+        const std::unique_ptr<QPrinter> drucker = MessDrucker();
+        drucker->setOutputFileName(datei);
+        CDruckGeraet geraet(*drucker, m_Fabrik, window());
+        gedruckt = m_Ablauf.Ausfuehren(geraet, false);
+    }
+    m_Ablauf.DruckBeendet();
+    return gedruckt;
+}
+
 void CReportView::FilePrintPreview()
 {
     CBericht* bericht = GetBericht();

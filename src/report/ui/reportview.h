@@ -53,6 +53,10 @@ public:
     virtual void FilePrint();
     // The preview command; subclasses make their report here and call this.
     virtual void FilePrintPreview();
+    // Prints the report into the PDF file without the print dialog,
+    // whatever printer is set up (the page of the printer set-up); false
+    // when nothing was printed.
+    bool PdfAusgeben(const QString& datei);
     // A preview of this view ended (the auto close happens here).
     virtual void EndPreview();
 
