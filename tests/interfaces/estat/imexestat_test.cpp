@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Wednesday, 16.12.2026, 13:08:52.
-std::tm Uhr()
+std::tm ExportUhr()
 {
     std::tm zeit{};
     zeit.tm_year = 126;
@@ -49,7 +49,7 @@ std::tm Uhr()
     return zeit;
 }
 
-std::unique_ptr<CEStatWert> Wert(std::int64_t id, std::string code = {})
+std::unique_ptr<CEStatWert> CodeWert(std::int64_t id, std::string code = {})
 {
     auto wert = std::make_unique<CEStatWert>();
     wert->Id = id;
@@ -57,16 +57,16 @@ std::unique_ptr<CEStatWert> Wert(std::int64_t id, std::string code = {})
     return wert;
 }
 
-CEStatWerte& Tabelle(int flag) { return *GetEStatDaten().TabelleVonFlag(flag); }
+CEStatWerte& WerteTabelle(int flag) { return *GetEStatDaten().TabelleVonFlag(flag); }
 
-std::string Lesen(const fs::path& datei)
+std::string DateiInhalt(const fs::path& datei)
 {
     std::ifstream ein(datei, std::ios::binary);
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
 // The cells of every row of a table of the document.
-std::vector<std::vector<std::string>> Zeilen(pugi::xml_document* dokument, std::string_view tabelle)
+std::vector<std::vector<std::string>> TabellenZeilen(pugi::xml_document* dokument, std::string_view tabelle)
 {
     std::vector<std::vector<std::string>> zeilen;
     for (const pugi::xpath_node& row : XmlTabellenPfad(dokument->document_element(), "table[@name=$name]/rows/row", tabelle)) {
@@ -78,7 +78,7 @@ std::vector<std::vector<std::string>> Zeilen(pugi::xml_document* dokument, std::
 }
 
 // (check number, element short name) of every entry.
-std::vector<std::pair<int, std::string>> Pruefungen(CImExEStat& estat)
+std::vector<std::pair<int, std::string>> ExportPruefungen(CImExEStat& estat)
 {
     std::vector<std::pair<int, std::string>> liste;
     const CDiagItemList& diag = estat.GetDiagListe();
@@ -117,7 +117,7 @@ protected:
     }
 
     [[nodiscard]] CIniDatei Ini() const { return CIniDatei(m_Basis / "estat" / "estat.ini"); }
-    [[nodiscard]] CImExEStat Export() const { return CImExEStat('E', m_Basis / "export.xml", Uhr); }
+    [[nodiscard]] CImExEStat Export() const { return CImExEStat('E', m_Basis / "export.xml", ExportUhr); }
 
     // A school year of `wochen` full weeks of five school days from
     // Monday, 7.9.2026.
@@ -142,18 +142,18 @@ protected:
         CEStatDaten& daten = GetEStatDaten();
         daten.m_nGeladen = kEStatAlleEinzeln | kEStatBsstBldg | kEStatBildungsgang | kEStatJgstufe |
                            kEStatUkategorie | kEStatUfach;
-        Tabelle(kEStatBildungsgang).push_back(Wert(10, "31101"));
-        Tabelle(kEStatBildungsgang).push_back(Wert(12, "55555"));
+        WerteTabelle(kEStatBildungsgang).push_back(CodeWert(10, "31101"));
+        WerteTabelle(kEStatBildungsgang).push_back(CodeWert(12, "55555"));
         if (berufe) {
-            Tabelle(kEStatAusbildungsberuf).push_back(Wert(700, "00101"));
-            Tabelle(kEStatAusbildungsberuf).push_back(Wert(701, "00104"));
+            WerteTabelle(kEStatAusbildungsberuf).push_back(CodeWert(700, "00101"));
+            WerteTabelle(kEStatAusbildungsberuf).push_back(CodeWert(701, "00104"));
             daten.ReadBerufZuordnung();
         }
-        Tabelle(0x1).push_back(Wert(1));
-        Tabelle(0x1).push_back(Wert(2));
-        Tabelle(0x400).push_back(Wert(7));
-        Tabelle(0x400).push_back(Wert(8));
-        Tabelle(0x2000).push_back(Wert(900, "GYM"));
+        WerteTabelle(0x1).push_back(CodeWert(1));
+        WerteTabelle(0x1).push_back(CodeWert(2));
+        WerteTabelle(0x400).push_back(CodeWert(7));
+        WerteTabelle(0x400).push_back(CodeWert(8));
+        WerteTabelle(0x2000).push_back(CodeWert(900, "GYM"));
     }
 
     fs::path m_Basis = testenv::FreshDir("imexestat");
@@ -178,7 +178,7 @@ TEST_F(ImExEStatTest, IniValuesAndOneLogLinePerTransfer)
 
     estat.Protokoll(0, "Export export.xml");
     estat.Protokoll(-1003, "Export export.xml");
-    EXPECT_EQ(Lesen(estat.GetLogDatei()), "Wed Dec 16 13:08:52 2026\t0\tExport export.xml\n"
+    EXPECT_EQ(DateiInhalt(estat.GetLogDatei()), "Wed Dec 16 13:08:52 2026\t0\tExport export.xml\n"
                                           "Wed Dec 16 13:08:52 2026\t-1003\tExport export.xml\n");
 }
 
@@ -189,7 +189,7 @@ TEST_F(ImExEStatTest, ImportTablesMapTheSchemaToTheFilesColumns)
            "<column>KL_KLASSE_ID</column></columndef><rows><row><cl>5a</cl><cl>?</cl><cl>-1</cl></row>"
            "<row><cl>5b</cl></row></rows></table>"
            "<table name=\"SVN_LEHRER\"><columndef/><rows><row><cl>x</cl></row></rows></table></data>";
-    CImExEStat estat('I', m_Basis / "klassen.xml", Uhr);
+    CImExEStat estat('I', m_Basis / "klassen.xml", ExportUhr);
     ASSERT_EQ(estat.LoadDocument(), 0);
     ASSERT_EQ(estat.Open(kImExKlasse), 0);
     ASSERT_EQ(estat.GetRowCount(), 2);
@@ -261,7 +261,7 @@ TEST_F(ImExEStatTest, DefaultWriterGivesTheFileByteForByte)
     estat.SetFortschritt([&](int position, int, int) { positionen = std::max(positionen, position); });
     ASSERT_EQ(estat.Save(), 0);
     EXPECT_EQ(positionen, 100);
-    EXPECT_EQ(Lesen(m_Basis / "export.xml"),
+    EXPECT_EQ(DateiInhalt(m_Basis / "export.xml"),
               "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
               "<!DOCTYPE data PUBLIC \"-//ISB AG//DTD ESTAT-INTERFACE//DE\" \"estat.dtd\">\r\n"
               "<data>\r\n"
@@ -306,7 +306,7 @@ TEST_F(ImExEStatTest, SimpleSaveAndFailedWrites)
     EXPECT_EQ(estat.Save(), -1003);
     estat.SetFileName(m_Basis / "einfach.xml");
     EXPECT_EQ(estat.Save(), 0);
-    const std::string text = Lesen(m_Basis / "einfach.xml");
+    const std::string text = DateiInhalt(m_Basis / "einfach.xml");
     EXPECT_TRUE(text.starts_with("<?xml version=\"1.0\"?>")) << text;
     EXPECT_EQ(text.find("DOCTYPE"), std::string::npos);
 }
@@ -362,7 +362,7 @@ TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
     EXPECT_EQ(TheDaten().m_strSchulart, "GYM");
     ASSERT_EQ(estat.Run(kImExKlasse, 1, 0), 0);
 
-    const auto zeilen = Zeilen(estat.GetDokument(), "SVN_KLASSE");
+    const auto zeilen = TabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0], (std::vector<std::string>{"-1", "1a", "10", "20", "5", "1", "1", "1", "0", "Plan", "1a",
                                                    "38", "4711", "07.09.2026", "11.06.2027", "701", "0", "Ort", "0",
@@ -373,12 +373,12 @@ TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
     EXPECT_EQ(a.m_strFremdschluessel, "-1");
     EXPECT_EQ(b.m_strFremdschluessel, "-2");
     EXPECT_EQ(c.m_strFremdschluessel, "");  // marked "-": no row
-    EXPECT_EQ(Zeilen(estat.GetDokument(), "SVN_KLASSE_EMERKMAL"),
+    EXPECT_EQ(TabellenZeilen(estat.GetDokument(), "SVN_KLASSE_EMERKMAL"),
               (std::vector<std::vector<std::string>>{{"-1", "-1", "7"}, {"-2", "-1", "99"}}));
     // The feature table precedes the class table in the file.
     EXPECT_STREQ(estat.GetDokument()->document_element().child("table").attribute("name").value(),
                  "SVN_KLASSE_EMERKMAL");
-    EXPECT_EQ(Pruefungen(estat), (std::vector<std::pair<int, std::string>>{
+    EXPECT_EQ(ExportPruefungen(estat), (std::vector<std::pair<int, std::string>>{
                                      {48, "1a"}, {2, "1b"}, {37, "1b"}, {1, "1b"}, {47, "1b"}}));
 }
 
@@ -405,7 +405,7 @@ TEST_F(ImExEStatTest, OccupationChecksOnlyForListedBildungsgaenge)
     };
     for (const Fall& fall : faelle) {
         Wertetabellen(fall.berufe);
-        Tabelle(0x400).clear();
+        WerteTabelle(0x400).clear();
         m_Schule.k1a->m_strFremddaten = std::string("DEBAWU  {1{20{") + fall.bildungsgang + "{" + fall.beruf + "{";
         m_Schule.k1a->m_nJahrgang = 5;
         m_Schule.k1a->m_nKlaFlagsB = static_cast<std::uint8_t>(m_Schule.k1a->m_nKlaFlagsB & ~CKla::kJahrgangLeer);
@@ -415,11 +415,11 @@ TEST_F(ImExEStatTest, OccupationChecksOnlyForListedBildungsgaenge)
         ASSERT_EQ(estat.CreateDokument(), 0);
         estat.ExportVorbereiten();
         ASSERT_EQ(estat.Run(kImExKlasse, 1, 0), 0);
-        const auto zeilen = Zeilen(estat.GetDokument(), "SVN_KLASSE");
+        const auto zeilen = TabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
         ASSERT_EQ(zeilen.size(), 1u);
         EXPECT_EQ(zeilen[0][15], fall.zelle) << fall.bildungsgang << "/" << fall.beruf;
         std::vector<int> nummern;
-        for (const auto& [nummer, name] : Pruefungen(estat)) {
+        for (const auto& [nummer, name] : ExportPruefungen(estat)) {
             if (nummer != 23 && nummer != 37) nummern.push_back(nummer);
         }
         EXPECT_EQ(nummern, fall.pruefungen) << fall.bildungsgang << "/" << fall.beruf;
@@ -447,7 +447,7 @@ TEST_F(ImExEStatTest, WeekCountScalingAndItsLimit)
             const auto* eintrag = dynamic_cast<const CEStatExportEintrag*>(estat.GetDiagListe().At(i));
             if (eintrag->Pruefung() == 28) text = eintrag->GetMeldung().text;
         }
-        return std::make_pair(Zeilen(estat.GetDokument(), "SVN_KLASSE")[0][11], text);
+        return std::make_pair(TabellenZeilen(estat.GetDokument(), "SVN_KLASSE")[0][11], text);
     };
     EXPECT_EQ(lauf(38, 42), std::make_pair(std::string("38"), std::string()));
     EXPECT_EQ(lauf(0, 42), std::make_pair(std::string("42"), std::string("Die Klasse hat 42 Unterrichtswochen (mehr als 40).")));
@@ -485,10 +485,10 @@ TEST_F(ImExEStatTest, BracketingRowsAndTheirChecks)
     ASSERT_EQ(estat.Run(kImExKlasse, 1, 0), 0);
     estat.GetDiagListe().Clear();
     ASSERT_EQ(estat.Run(kImExAlias, 1, CImExSatz::kOptNurKlassenAlias), 0);
-    EXPECT_EQ(Zeilen(estat.GetDokument(), "SVN_KLASSE_KLAMMERUNG"),
+    EXPECT_EQ(TabellenZeilen(estat.GetDokument(), "SVN_KLASSE_KLAMMERUNG"),
               (std::vector<std::vector<std::string>>{
                   {"-1", "-1", "-1", "1a"}, {"-2", "-2", "-1", "1a"}, {"-3", "-2", "-2", "1b"}}));
-    EXPECT_EQ(Pruefungen(estat),
+    EXPECT_EQ(ExportPruefungen(estat),
               (std::vector<std::pair<int, std::string>>{{35, "1b"}, {22, ""}, {34, "1a"}}));
 }
 
@@ -545,7 +545,7 @@ TEST_F(ImExEStatTest, StudentsOfTheAdministrationFileAreTiedAndCopied)
         ASSERT_EQ(estat.ExportSchueler(), 0);
         for (CStudent* gefunden : {anna, bert, cora, dora})
             EXPECT_NE(gefunden->m_nStudentFlags & CStudent::kImEStatGefunden, 0) << gefunden->m_strName;
-        const auto zeilen = Zeilen(estat.GetDokument(), "SVN_SCHUELER");
+        const auto zeilen = TabellenZeilen(estat.GetDokument(), "SVN_SCHUELER");
         ASSERT_EQ(zeilen.size(), 5u);
         const std::vector<std::string> klassen = {"-2", "", "-1", "-3", ""};
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -562,7 +562,7 @@ TEST_F(ImExEStatTest, StudentsOfTheAdministrationFileAreTiedAndCopied)
         for (const pugi::xml_node t : estat.GetDokument()->document_element().children("table"))
             namen.emplace_back(t.attribute("name").value());
         EXPECT_EQ(namen, (std::vector<std::string>{"SVN_KLASSE_EMERKMAL", "SVN_SCHUELER", "SVN_SCHUELER_BLDG"}));
-        EXPECT_EQ(Pruefungen(estat), (std::vector<std::pair<int, std::string>>{
+        EXPECT_EQ(ExportPruefungen(estat), (std::vector<std::pair<int, std::string>>{
                                          {41, "Bert"}, {52, "Cora"}, {40, "Dora"}, {51, ""}}));
         const CDiagItemList& diag = estat.GetDiagListe();
         EXPECT_EQ(dynamic_cast<const CEStatExportEintrag*>(diag.At(1))->GetMeldung().text,
