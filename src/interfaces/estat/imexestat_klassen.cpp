@@ -48,7 +48,7 @@ constexpr int kMaxWochen = 40;
 constexpr std::string_view kKlammerungPrefix = "ESKL_";
 constexpr std::string_view kAliasPrefix = "ESKL";
 
-enum Pruefung {
+enum PruefungNr {
     kOhneJahrgang = 1,
     kOhneBildungsgang = 2,
     kOhneKlassenart = 3,

@@ -35,7 +35,7 @@ constexpr int kNachname = 2;
 constexpr int kKlKlasseId = 41;
 constexpr int kKlasseId = 45;
 
-enum Pruefung {
+enum PruefungNr {
     kKlasseNichtExportiert = 40,
     kOhneKlasse = 41,
     kNichtGefunden = 51,
