@@ -73,6 +73,8 @@ public:
 
 protected:
     void SetFehler(int fehler) { m_nFehler = fehler; }
+    // Puts the row index past the last row: the import reads nothing more.
+    void ZeilenUeberspringen() { m_nZeile = m_nZeilenAnzahl; }
     // LoadDocument keeps the comments as nodes.
     void SetKommentareLaden(bool laden) { m_bKommentare = laden; }
 

@@ -46,6 +46,7 @@ public:
     static constexpr std::uint8_t kGruppeErste = 0x10;    // leads its class group (not stored)
     static constexpr std::uint8_t kGruppeWeitere = 0x20;  // a further class of a group (not stored)
     static constexpr std::uint8_t kKursKlasse = 0x40;     // has course students (course data refresh; not stored)
+    static constexpr std::uint8_t kProfilKlasse = 0x80;   // an E-Stat profile class (set by the E-Stat export; not stored)
 
     static constexpr std::uint8_t kKeineGrenze = 99;       // a one-byte limit of 99: no limit
     static constexpr std::int16_t kGanzerTag = 1440;       // a daily minute limit of 1440: no limit
@@ -155,6 +156,10 @@ public:
     [[nodiscard]] CLe* GetKlassenlehrer() const;
     // The element number of the class teacher; 0 when there is none.
     [[nodiscard]] int GetKlassenlehrerNr() const;
+    // The school weeks (numbered from 1) that share a day with the class's
+    // teaching dates (a date not given: the school year's start or end) and
+    // hold at least one school day (defined with the values, values/).
+    [[nodiscard]] int GetAktiveWochen() const;
     // The entry of the print main class that names the class `name`: with
     // commas the matching entry of the list (empty when none matches or the
     // name is empty); without commas the field itself for an empty name or

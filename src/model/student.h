@@ -55,6 +55,7 @@ public:
     static constexpr std::uint8_t kWeiblich = 0x02;     // W
     static constexpr std::uint8_t kGruppenErster = 0x04;  // first of a group with the same course lessons
     static constexpr std::uint8_t kGeburtLeer = 0x08;   // date of birth not given
+    static constexpr std::uint8_t kImEStatGefunden = 0x10;  // in the E-Stat student file (set by its export; not stored)
     static constexpr std::uint8_t kExtern = 0x20;       // external student
 
     // NextWahl flags.

@@ -7,3 +7,6 @@
 
 // The table with its NUL; empty when the program holds none.
 std::string_view EStatBerufPaare();
+// Whether a record of the table pairs the five-character Bildungsgang
+// code with an Ausbildungsberuf.
+[[nodiscard]] bool EStatBerufPaareKennen(std::string_view bildungsgang);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "base/int64text.h"
@@ -23,4 +24,15 @@ int CEStatDaten::ReadBerufZuordnung(std::string_view paare)
         AddAusbildungsberuf(gang->Id, beruf->Id);
     }
     return 0;
+}
+
+bool EStatBerufPaareKennen(std::string_view bildungsgang)
+{
+    std::string_view paare = EStatBerufPaare();
+    paare = paare.substr(0, std::min(paare.find('\0'), paare.size()));
+    if (bildungsgang.size() != 5) return false;
+    for (std::size_t pos = 0; pos + 5 < paare.size(); pos += 10) {
+        if (paare.substr(pos, 5) == bildungsgang) return true;
+    }
+    return false;
 }

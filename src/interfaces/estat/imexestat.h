@@ -1,0 +1,166 @@
+#pragma once
+// CImExEStat: the worker of one E-Stat import or export run. An XML table
+// worker (CImExXml) that the framework's loop drives record kind by record
+// kind, with what every E-Stat step shares: the school's station and office
+// ids and the teaching weeks of "estat.ini", the data folder with
+// "estat.ini" and "estat.log", the schema of the table being transferred,
+// the export document and its output tables, the id counters of the export
+// and the list of problems the export shows at its end.
+//
+// The export document (imexestat_dokument.cpp) is `data` with an `info`
+// element and one `table` per exported table; the default writer lays it
+// out one tag per line. The class, feature and bracketing rows are
+// imexestat_klassen.cpp, the students imexestat_schueler.cpp.
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "base/datum.h"
+#include "interfaces/estat/estatgruppen.h"
+#include "interfaces/estat/xmlspalte.h"
+#include "interfaces/imexxml.h"
+
+class CDiagItemList;
+class CElement;
+class CXmlTabelle;
+
+class CImExEStat : public CImExXml {
+public:
+    // The local time of the run: the `info` date and the log lines.
+    using UhrFn = std::function<std::tm()>;
+
+    static constexpr int kStandardWochen = 38;
+    static constexpr std::size_t kMaxId = 64;
+    // The output tables the export keeps open; the eighth holds the class
+    // features.
+    static constexpr std::size_t kAusgabeTabellen = 8;
+    static constexpr std::size_t kMerkmalTabelle = 7;
+
+    // Reads the ids and the weeks of "estat.ini" in the E-Stat data folder.
+    // Without a clock the machine's local time is used.
+    CImExEStat(char modus, std::filesystem::path datei, UhrFn uhr = {});
+    ~CImExEStat() override;
+
+    // Selects (import) or creates (export) the table of the record kind
+    // with its schema: 0, or -1 after a message.
+    int Open(int art) override;
+    // The class (kind 4) and bracketing (kind 12) rows: 0 written, 1 left
+    // out.
+    int WriteRecord(CImExSatz& satz) override;
+
+    // The cell of the current import row that holds the schema column;
+    // empty when the file lacks the column or the row the cell.
+    [[nodiscard]] std::string GetZellText(int spalte) const;
+    // One line of "estat.log": the time ("%c" of the C locale), a tab, the
+    // result, a tab, the text. A log that cannot be opened loses the line.
+    void Protokoll(int ergebnis, std::string_view text) const;
+    // Empties the positive E-Stat ids of the teachers: key, statistics
+    // fields 10 and 11 and address of the permanent E-Stat teachers; the
+    // entries of every teacher's three lists and qualifications.
+    void PermanenteIdsLoeschen();
+
+    // ---- The export document (imexestat_dokument.cpp) ----
+    // The document with `data` and `info`: 0, or -1.
+    int CreateDokument();
+    // Appends the table of the current schema to `data`; `rows` takes its
+    // rows element. 0, or -1 without a document element.
+    int CreateTabelle(std::string_view name, pugi::xml_node& rows);
+    // 0 the empty table was removed, 1 no such table, 2 it has rows and
+    // stays, -1 no document element. Null: the object's own document.
+    int EntferneLeereTabelle(pugi::xml_document* dokument, std::string_view name);
+    // Writes the document to the file: [Settings] "savesimple" 1 through
+    // the DOM's own save, otherwise the default writer. 0, or -1003.
+    virtual int Save();
+
+    // ---- Classes (imexestat_klassen.cpp) ----
+    // Counters, the feature table, the students' found flags, the value
+    // tables and the school branch. 0.
+    int ExportVorbereiten();
+
+    // ---- Students (imexestat_schueler.cpp) ----
+    // Copies the student file's tables into the export: 1 no file known,
+    // -1 it cannot be loaded, else 0.
+    int ExportSchueler();
+
+    // ---- Settings of the run ----
+    void SetMitStudenten(int mit) { m_bMitStudenten = mit; }
+    [[nodiscard]] int GetMitStudenten() const { return m_bMitStudenten; }
+    void SetSchulzweig(std::int64_t id) { m_nSchulzweig = id; }
+    [[nodiscard]] std::int64_t GetSchulzweig() const { return m_nSchulzweig; }
+    void SetImportOptionen(int stundentafeln, int befaehigungen, int nurSchulzweig)
+    {
+        m_bStundentafelnAnlegen = stundentafeln;
+        m_bBefaehigungenAnlegen = befaehigungen;
+        m_bNurSchulzweig = nurSchulzweig;
+    }
+
+    [[nodiscard]] const std::string& GetSchulstelle() const { return m_strSchulstelle; }
+    [[nodiscard]] const std::string& GetDienststelle() const { return m_strDienststelle; }
+    [[nodiscard]] int GetWochen() const { return m_nWochen; }
+    [[nodiscard]] const std::filesystem::path& GetIniDatei() const { return m_IniDatei; }
+    [[nodiscard]] const std::filesystem::path& GetLogDatei() const { return m_LogDatei; }
+    [[nodiscard]] const CDatum& GetHeute() const { return m_Heute; }
+    [[nodiscard]] const CXmlSpalten& GetSchema() const { return m_aSchema; }
+    [[nodiscard]] const CXmlSpalten& GetSpaltenMap() const { return m_aSpaltenMap; }
+    [[nodiscard]] CXmlTabelle* GetAusgabeTabelle(std::size_t index) const;
+    [[nodiscard]] pugi::xml_document* GetImportDokument() const { return m_pImportDokument.get(); }
+
+    // The problems the export found; the export page hands the list to the
+    // diagnosis window.
+    [[nodiscard]] CDiagItemList& GetDiagListe() { return *m_pDiagListe; }
+    [[nodiscard]] std::unique_ptr<CDiagItemList> TakeDiagListe();
+
+    // The groups of external students of the lesson export.
+    CEStatKlassenArray m_Gruppen;
+
+private:
+    int WriteKlasse(CImExSatz& satz);
+    int WriteKlammerung(CImExSatz& satz);
+    // Adds an export check unless an equal one is in the list.
+    void Pruefung(int bereich, int nummer, CElement* element, CElement* element2 = nullptr, std::string text = {});
+    // Shows the error text and the file name: -1.
+    int TabellenFehler();
+
+    UhrFn m_fnUhr;
+    int m_bMitStudenten = 1;
+    int m_nWochen = kStandardWochen;
+    pugi::xml_node m_Zeilen;  // the rows element of the table Open created
+    CXmlSpalten m_aSpaltenMap;
+    CXmlSpalten m_aSchema;
+    std::string m_strTabelle;
+    std::unique_ptr<CXmlTabelle> m_pTabelle;  // the table Open created, for its rows
+    std::string m_strSchulstelle;
+    std::string m_strDienststelle;
+    std::int64_t m_nSchulzweig = 0;
+    std::array<std::unique_ptr<CXmlTabelle>, kAusgabeTabellen> m_apTabellen;
+    std::int64_t m_nKlammerungId = -1;
+    std::int64_t m_nMerkmalId = -1;
+    CDatum m_Heute;
+    std::unique_ptr<CDiagItemList> m_pDiagListe;
+    int m_bStundentafelnAnlegen = 0;
+    int m_bBefaehigungenAnlegen = 0;
+    int m_bNurSchulzweig = 0;
+    std::filesystem::path m_DatenOrdner;
+    std::filesystem::path m_IniDatei;
+    std::filesystem::path m_LogDatei;
+    std::unique_ptr<pugi::xml_document> m_pImportDokument;
+};
+
+// The running number of a class name: its trailing digits as they stand;
+// else the letter's place in the alphabet (A or a = 1); else "1".
+[[nodiscard]] std::string EStatLaufendeNummer(std::string_view name);
+
+// The default writer's text of the document element (after the two header
+// lines): one tag per line, two blanks per level up to 14, a `column` and a
+// `row` on one line each, segments trimmed, CR LF, a final empty line;
+// ISO-8859-1 with numeric references beyond it. `fortschritt` gets the
+// percentage read whenever it grows.
+[[nodiscard]] std::string EStatDokumentText(pugi::xml_node wurzel, const std::function<void(int)>& fortschritt = {});
