@@ -12,6 +12,7 @@
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabuser.h"
 #include "model/element.h"
+#include "model/elliste.h"
 
 namespace {
 
@@ -204,8 +205,15 @@ void CDbTab::DbUpdateMemHauptdaten()
             }
             continue;
         }
+        // An element this copy deleted, its delete still queued, meets the
+        // other user's row too: the row brings it back, so the delete goes.
+        CElement* konflikt = element;
+        if (konflikt == nullptr && m_pListe != nullptr) konflikt = m_pListe->FindByNr(satz->m_Id, 1);
+        if (konflikt != nullptr) {
+            SetCurrentElement(konflikt);
+            ReReadKonflikt(satz->m_USER_ID);
+        }
         SetCurrentElement(element);
-        if (element != nullptr) ReReadKonflikt(satz->m_USER_ID);
         TrackDeletedRows(0);
         if (!satz->m_Deleted) {
             if (element == nullptr) m_bNeueImReRead = true;
