@@ -106,8 +106,9 @@ void CDbTabTableInfo::StampTable(CDbTab& tab)
             if (zeilen == nullptr) break;
             std::vector<CDbWert> werte{hoeher};
             std::vector<CDbBedingung> filter = tab.GetFilterBedingungen(0);
+            // The cycle's counter was this user's alone: its rows are this
+            // cycle's.
             filter.push_back({"Counter", DbVergleich::Gleich, zaehler});
-            filter.push_back({"USER_ID", DbVergleich::Gleich, user});
             const std::string umstempeln = "UPDATE " + SqlBezeichner(zeilen->TabellenName()) + " SET " +
                                            SqlBezeichner("Counter") + " = ?" + SqlBedingungen(filter, werte);
             m_Sitzung.m_Database.ExecuteSQL(umstempeln, werte);

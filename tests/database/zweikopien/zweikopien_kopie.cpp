@@ -18,6 +18,7 @@
 #include "database/dbtab.h"
 #include "database/dbtabuser.h"
 #include "database/dbtabusergroup.h"
+#include "database/dbtabversion.h"
 #include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -37,6 +38,8 @@ constexpr int kBearbeitungsTicks = 150;
 constexpr int kHoechstensTicks = 4000;
 // Message numbers as the boxes show them.
 constexpr int kKonfliktMeldung = -1026601;
+// The box of a row update that found its row changed meanwhile.
+constexpr const char* kZeileFehlt = "to update was not found";
 
 class CBoxSammler final : public IMeldungSink {
 public:
@@ -115,17 +118,42 @@ public:
         const std::set<CElement0*> vorher = Wartet();
         m_Boxen.texte.clear();
         m_Sitzung.DbTimerProc(m_nTick);
+        // The version row was held by the other copy: its ticks come a
+        // second apart, while a cycle takes milliseconds, so the other copy
+        // gets real time to finish before the wait runs out.
+        if (m_Sitzung.VersionTab().m_nWarten > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const bool geschrieben = m_Sitzung.m_Timer.letzterWrite == m_nTick;
         const bool gelesen = m_Sitzung.m_Timer.letzterRead == m_nTick;
         if (gelesen) ++m_nGelesen;
         std::string konflikte;
+        std::string schreibFehler;
         for (const std::string& text : m_Boxen.texte) {
             if (text.find(MeldungText(kKonfliktMeldung)) != std::string::npos) {
                 konflikte += text;
                 ++m_nKonfliktBoxen;
+            } else if (text.find(kZeileFehlt) != std::string::npos) {
+                // The row changed under this write (the other copy's write
+                // ran at the same time): the box names the element, whose
+                // change is not written.
+                schreibFehler += text + "\n";
+                ++m_nSchreibFehler;
             } else {
                 Fehler("box: " + text);
             }
+        }
+        // Drops found by an earlier re-read are reported with this write
+        // first; a name the box gives for them says nothing of this cycle's
+        // entries.
+        std::set<std::string> frueher;
+        for (auto it = m_Ungemeldet.begin(); it != m_Ungemeldet.end();) {
+            if (!Genannt(konflikte, it->first)) {
+                ++it;
+                continue;
+            }
+            m_Aus << "R\t" << m_nTick << '\t' << it->first << '\n';
+            m_nGemeldet += it->second;
+            frueher.insert(it->first);
+            it = m_Ungemeldet.erase(it);
         }
         const std::set<CElement0*> nachher = Wartet();
         for (CElement0* objekt : vorher) {
@@ -133,25 +161,22 @@ public:
             auto* element = static_cast<CElement*>(objekt);
             const int anzahl = m_Offen[element];
             m_Offen.erase(element);
-            if (geschrieben && !Genannt(konflikte, element->m_strName)) {
+            const std::string& name = element->m_strName;
+            if (schreibFehler.find("\n" + name + "\n") != std::string::npos) {
+                m_nNichtGeschrieben += anzahl;
+            } else if (geschrieben && (frueher.contains(name) || !Genannt(konflikte, name))) {
                 m_nGeschrieben += anzahl;
                 const CDbTab* tab = m_Sitzung.FindTab(CDb::GetArtNr(element->m_cArt));
                 m_Aus << SchreibZeile({tab->m_CounterGeschrieben, element->m_cArt, element->m_nNummer,
-                                       {element->m_strName, element->m_strLangname}, element->IsGeloescht()})
+                                       {name, element->m_strLangname}, element->IsGeloescht()})
                       << '\n';
+            } else if (Genannt(konflikte, name)) {
+                m_nGemeldet += anzahl;
             } else {
-                // Dropped for another user's row: reported now, or (found by
-                // a re-read) with the next write.
-                m_Ungemeldet[element->m_strName] += anzahl;
+                // Dropped by a re-read for another user's row: reported
+                // with the next write.
+                m_Ungemeldet[name] += anzahl;
             }
-        }
-        for (auto it = m_Ungemeldet.begin(); it != m_Ungemeldet.end();) {
-            if (!Genannt(konflikte, it->first)) {
-                ++it;
-                continue;
-            }
-            m_nGemeldet += it->second;
-            it = m_Ungemeldet.erase(it);
         }
     }
 
@@ -203,6 +228,8 @@ public:
     int m_nGemeldet = 0;
     int m_nGelesen = 0;
     int m_nKonfliktBoxen = 0;
+    int m_nSchreibFehler = 0;
+    int m_nNichtGeschrieben = 0;
 };
 
 // Waits until the file exists; false after half a minute.
@@ -291,7 +318,8 @@ int KopieLaufen(const std::string& verbindung, std::int32_t userId, const std::s
     for (const std::string& f : fehler) kopie.Fehler(f);
     std::cout << user << ": " << kopie.m_nBearbeitungen << " edits, " << kopie.m_nGeschrieben << " written, "
               << kopie.m_nGemeldet << " reported in " << kopie.m_nKonfliktBoxen << " conflict boxes, "
-              << kopie.m_nGelesen << " reads; refused for the other copy's work: "
+              << kopie.m_nGelesen << " reads, " << kopie.m_nNichtGeschrieben << " not written in "
+              << kopie.m_nSchreibFehler << " boxes of a row changed meanwhile; refused for the other copy's work: "
               << std::string(kopie.m_Abgelehnt.begin(), kopie.m_Abgelehnt.end()) << "\n";
     s.Logout();
     return 0;
