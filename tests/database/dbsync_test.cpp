@@ -59,7 +59,7 @@ protected:
             ASSERT_TRUE(A().UserGroupTab().ReadUserGroups());
             ASSERT_TRUE(NeuerUserAnlegen(A(), CNeuerUserEingabe{"Anna", 1, "a", "a"}));
             ASSERT_TRUE(NeuerUserAnlegen(A(), CNeuerUserEingabe{"Bert", 1, "b", "b"}));
-            VersionZeile(db);
+            VersionZeileAnlegen(db, 1);
             NeuesElement<CKla>('K', "1a").m_strLangname = "erste";
             NeuesElement<CKla>('K', "1b");
             ModellSchreiben(A(), 5);
@@ -94,21 +94,6 @@ protected:
         }
         g_nDbTimerPause = 0;
         testenv::Meldungen().Clear();
-    }
-
-    static void VersionZeile(CDatabase& db)
-    {
-        CDbVersion satz(kDbDsn, &db);
-        satz.m_Filter = {{"VERSION_ID", DbVergleich::Gleich, -1}};
-        satz.Open();
-        satz.AddNew();
-        satz.m_SCHOOL_ID = 1;
-        satz.m_SCHOOLYEAR_ID = 2026;
-        satz.m_VERSION_ID = 1;
-        satz.m_CounterLast = 10;
-        satz.m_USER_IDLast = 1;
-        satz.Update();
-        satz.Close();
     }
 
     static void Oeffnen(CDbSitzung& s, CSchule& schule, std::int32_t user, const char* name, const char* passwort)

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+class CDbSitzung;
+
 namespace zweikopien {
 
 // The element kinds the copies edit: every element table the database mode
@@ -52,6 +54,11 @@ void DateiLesen(const std::filesystem::path& datei, CStand& stand, std::vector<C
 
 // The differences of two states as readable lines (at most a few).
 std::vector<std::string> Unterschiede(const CStand& a, const CStand& b, std::string_view wer);
+
+// Logs the user in to school 1, school year 2026, version 1 of the
+// connection and loads the model; false when refused or not loaded.
+bool Anmelden(CDbSitzung& s, const std::string& verbindung, std::int32_t userId, const std::string& user,
+              const std::string& passwort);
 
 // What one copy does: log in as the user, edit, cycle until idle, write its
 // state and its writes to `ausgabe`. The exit code.

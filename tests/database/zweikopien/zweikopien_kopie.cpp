@@ -246,15 +246,9 @@ void Markieren(const std::filesystem::path& datei) { std::ofstream(datei) << "1\
 
 }  // namespace
 
-int KopieLaufen(const std::string& verbindung, std::int32_t userId, const std::string& user,
-                const std::string& passwort, std::uint32_t seed, const std::filesystem::path& ordner)
+bool Anmelden(CDbSitzung& s, const std::string& verbindung, std::int32_t userId, const std::string& user,
+              const std::string& passwort)
 {
-    std::ofstream aus(ordner / (user + ".txt"));
-    CDbSitzung& s = TheDbSitzung();
-    CKopie kopie(s, user, seed, aus);
-    const std::string andere = user == "Anna" ? "Bert" : "Anna";
-    kopie.m_strAndere = andere;
-
     s.SetVerbindung(verbindung);
     s.Verbinden();
     s.InitSession();
@@ -264,16 +258,28 @@ int KopieLaufen(const std::string& verbindung, std::int32_t userId, const std::s
     s.m_UserId = userId;
     s.m_strUser = user;
     if (!s.UserGroupTab().ReadUserGroups() || !s.UserTab().LoadUsers() || s.UserTab().LoginUser(user, passwort) != 1) {
-        kopie.Fehler("login refused");
-        return 1;
+        return false;
     }
     s.m_DbMode = true;
     s.m_State = CDbSitzung::kAnmelden;
-    if (s.LoginRead() == 0) {
-        kopie.Fehler("load failed");
+    const bool geladen = s.LoginRead() != 0;
+    s.m_State = CDbSitzung::kOffen;
+    return geladen;
+}
+
+int KopieLaufen(const std::string& verbindung, std::int32_t userId, const std::string& user,
+                const std::string& passwort, std::uint32_t seed, const std::filesystem::path& ordner)
+{
+    std::ofstream aus(ordner / (user + ".txt"));
+    CDbSitzung& s = TheDbSitzung();
+    CKopie kopie(s, user, seed, aus);
+    const std::string andere = user == "Anna" ? "Bert" : "Anna";
+    kopie.m_strAndere = andere;
+
+    if (!Anmelden(s, verbindung, userId, user, passwort)) {
+        kopie.Fehler("login or load failed");
         return 1;
     }
-    s.m_State = CDbSitzung::kOffen;
 
     // While the other copy is logged in, a new school year is refused
     // naming it.

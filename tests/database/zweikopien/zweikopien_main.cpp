@@ -74,17 +74,7 @@ CStand SchuleAnlegen(DbMaschine maschine, std::vector<std::string>& fehler)
     for (const CUser& u : {kAnna, kBert, kCarl}) {
         if (!NeuerUserAnlegen(s, CNeuerUserEingabe{u.name, 1, u.passwort, u.passwort})) fehler.push_back("no user " + std::string(u.name));
     }
-    CDbVersion satz(kDbDsn, &s.m_Database);
-    satz.m_Filter = {{"VERSION_ID", DbVergleich::Gleich, -1}};
-    satz.Open();
-    satz.AddNew();
-    satz.m_SCHOOL_ID = 1;
-    satz.m_SCHOOLYEAR_ID = 2026;
-    satz.m_VERSION_ID = 1;
-    satz.m_CounterLast = 10;
-    satz.m_USER_IDLast = kAnna.id;
-    satz.Update();
-    satz.Close();
+    VersionZeileAnlegen(s.m_Database, kAnna.id);
     const std::string buchstaben = "mdherflktw";
     for (std::size_t i = 0; i < kArten.size(); ++i) {
         for (int n = 1; n <= 3; ++n) {
@@ -108,20 +98,7 @@ CStand DritterStand(const std::string& verbindung, std::vector<std::string>& feh
     CSchule schule;
     const CSchulAuswahl auswahl(schule);
     CDbSitzung& s = TheDbSitzung();
-    s.SetVerbindung(verbindung);
-    s.Verbinden();
-    s.InitSession();
-    s.m_SchoolId = 1;
-    s.m_SchoolYearId = 2026;
-    s.m_Version = 1;
-    s.m_UserId = kCarl.id;
-    s.m_strUser = kCarl.name;
-    if (!s.UserGroupTab().ReadUserGroups() || !s.UserTab().LoadUsers() ||
-        s.UserTab().LoginUser(kCarl.name, kCarl.passwort) != 1) fehler.push_back("Carl: login refused");
-    s.m_DbMode = true;
-    s.m_State = CDbSitzung::kAnmelden;
-    if (s.LoginRead() == 0) fehler.push_back("Carl: load failed");
-    s.m_State = CDbSitzung::kOffen;
+    if (!Anmelden(s, verbindung, kCarl.id, kCarl.name, kCarl.passwort)) fehler.push_back("Carl: login or load failed");
     CStand stand = ModellStand(fehler);
     s.Logout();
     return stand;
