@@ -374,6 +374,8 @@ public:
     std::vector<CElement0*> m_aViews;
     // Highest Counter of the table known to the model.
     std::int32_t m_CounterLast = 0;
+    // The Counter the rows of the table's last write carry.
+    std::int32_t m_CounterGeschrieben = 0;
     // The table's Counter from TableInfo up to which the next re-read goes.
     std::int32_t m_CounterLastNae = 0;
     // Highest id, sort number and lesson number the last full load saw.

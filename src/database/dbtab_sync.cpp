@@ -7,11 +7,13 @@
 #include "base/logdatei.h"
 #include "database/dbelement0.h"
 #include "database/dbfehler.h"
+#include "database/feldaustausch.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabuser.h"
 #include "model/element.h"
+#include "model/elliste.h"
 
 namespace {
 
@@ -153,7 +155,12 @@ void CDbTab::DbUpdateMemTable()
     SetFilter(0, 0);
     satz->m_Filter.push_back({"Counter", DbVergleich::Groesser, m_CounterLast});
     satz->m_Filter.push_back({"Counter", DbVergleich::KleinerGleich, m_CounterLastNae});
-    satz->m_Filter.push_back({"USER_ID", DbVergleich::Ungleich, m_Sitzung.m_UserId});
+    // A table without the writer's column (the common data) reads its own
+    // rows back too, which only gives the model what it holds.
+    const auto spalten = satz->Spalten();
+    if (std::any_of(spalten.begin(), spalten.end(), [](const CDbSpaltenInfo& s) { return s.name == "USER_ID"; })) {
+        satz->m_Filter.push_back({"USER_ID", DbVergleich::Ungleich, m_Sitzung.m_UserId});
+    }
     const auto lesen = [&] {
         if (m_bEof) return;
         m_bReReadLaeuft = true;
@@ -204,8 +211,15 @@ void CDbTab::DbUpdateMemHauptdaten()
             }
             continue;
         }
+        // An element this copy deleted, its delete still queued, meets the
+        // other user's row too: the row brings it back, so the delete goes.
+        CElement* konflikt = element;
+        if (konflikt == nullptr && m_pListe != nullptr) konflikt = m_pListe->FindByNr(satz->m_Id, 1);
+        if (konflikt != nullptr) {
+            SetCurrentElement(konflikt);
+            ReReadKonflikt(satz->m_USER_ID);
+        }
         SetCurrentElement(element);
-        if (element != nullptr) ReReadKonflikt(satz->m_USER_ID);
         TrackDeletedRows(0);
         if (!satz->m_Deleted) {
             if (element == nullptr) m_bNeueImReRead = true;

@@ -9,6 +9,7 @@
 #include "database/dbfehler.h"
 #include "database/dbsitzung.h"
 #include "database/dbtableinfo.h"
+#include "database/dbtabversion.h"
 #include "database/dbzeitmessung.h"
 
 namespace {
@@ -77,27 +78,47 @@ void CDbTabTableInfo::StampTable(CDbTab& tab)
 {
     m_Sitzung.m_Zeitmessung.Start(kSlotDirekt);
     CDbTableInfo& satz = *m_pSatz;
-    ZeileFiltern(satz, tab);
-    if (OpenRecordset(0)) {
-        const std::int32_t neu = m_Sitzung.m_CounterNew;
-        for (int versuch = 1; versuch <= kStempelVersuche && !satz.IsEOF() && satz.m_Counter < neu; ++versuch) {
-            try {
-                satz.Edit();
-                satz.m_Counter = neu;
-                satz.m_USER_ID = m_Sitzung.m_UserId;
-                satz.Update();
-                satz.Requery();
-            } catch (const CDbFehler& fehler) {
-                if (versuch >= kStempelVersuche - 1) ShowDbError(fehler, kFehlerStempelDb, 0);
-                try {
-                    satz.Requery();
-                } catch (const CDbFehler&) {
-                    break;
-                }
-            } catch (const std::logic_error& fehler) {
-                if (versuch >= kStempelVersuche - 1) ShowDbError(fehler, kFehlerStempel, 0);
-                break;
-            }
+    std::int32_t zaehler = m_Sitzung.m_CounterNew;
+    tab.m_CounterGeschrieben = zaehler;
+    const std::int32_t user = m_Sitzung.m_UserId;
+    const bool synchron = m_Sitzung.m_DbMode && m_Sitzung.m_State == CDbSitzung::kOffen;
+    for (int versuch = 1; versuch <= kStempelVersuche; ++versuch) {
+        try {
+            // One statement that only raises the stamp: a cycle that
+            // stamps later with a lower counter never takes back a higher
+            // one that other users may have read up to already.
+            ZeileFiltern(satz, tab);
+            std::vector<CDbWert> parameter{zaehler, user};
+            satz.m_Filter.push_back({"Counter", DbVergleich::Kleiner, zaehler});
+            const std::string stempel = "UPDATE " + SqlBezeichner("TableInfo") + " SET " + SqlBezeichner("Counter") +
+                                        " = ?, " + SqlBezeichner("USER_ID") + " = ?" +
+                                        SqlBedingungen(satz.m_Filter, parameter);
+            m_Sitzung.m_Database.ExecuteSQL(stempel, parameter);
+            ZeileFiltern(satz, tab);
+            if (!OpenRecordset(0) || satz.IsEOF() || satz.m_Counter <= zaehler || !synchron) break;
+            // Another cycle with a higher counter stamped the table while
+            // this one still wrote: a re-read up to that stamp may have
+            // passed over this cycle's rows. They move to a new counter
+            // above it, and the stamp follows.
+            const std::int32_t hoeher = m_Sitzung.VersionTab().IncrementCounter(CDbTabVersion::kCounterLast);
+            if (hoeher <= satz.m_Counter) continue;
+            CRecordset* zeilen = tab.GetRecord();
+            if (zeilen == nullptr) break;
+            std::vector<CDbWert> werte{hoeher};
+            std::vector<CDbBedingung> filter = tab.GetFilterBedingungen(0);
+            // The cycle's counter was this user's alone: its rows are this
+            // cycle's.
+            filter.push_back({"Counter", DbVergleich::Gleich, zaehler});
+            const std::string umstempeln = "UPDATE " + SqlBezeichner(zeilen->TabellenName()) + " SET " +
+                                           SqlBezeichner("Counter") + " = ?" + SqlBedingungen(filter, werte);
+            m_Sitzung.m_Database.ExecuteSQL(umstempeln, werte);
+            zaehler = hoeher;
+            tab.m_CounterGeschrieben = zaehler;
+        } catch (const CDbFehler& fehler) {
+            if (versuch >= kStempelVersuche - 1) ShowDbError(fehler, kFehlerStempelDb, 0);
+        } catch (const std::logic_error& fehler) {
+            ShowDbError(fehler, kFehlerStempel, 0);
+            break;
         }
     }
     satz.Close();

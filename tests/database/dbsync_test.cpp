@@ -13,12 +13,16 @@
 #include "base/dbtimerpause.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
+#include "base/programm.h"
 #include "database/dbaktionen.h"
+#include "database/dbklalesaetze.h"
 #include "database/dbsitzung.h"
+#include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabuser.h"
 #include "database/dbtabusergroup.h"
+#include "database/dbtableinfo.h"
 #include "database/dbversion.h"
 #include "database/recordset.h"
 #include "database/userverw.h"
@@ -55,7 +59,7 @@ protected:
             ASSERT_TRUE(A().UserGroupTab().ReadUserGroups());
             ASSERT_TRUE(NeuerUserAnlegen(A(), CNeuerUserEingabe{"Anna", 1, "a", "a"}));
             ASSERT_TRUE(NeuerUserAnlegen(A(), CNeuerUserEingabe{"Bert", 1, "b", "b"}));
-            VersionZeile(db);
+            VersionZeileAnlegen(db, 1);
             NeuesElement<CKla>('K', "1a").m_strLangname = "erste";
             NeuesElement<CKla>('K', "1b");
             ModellSchreiben(A(), 5);
@@ -90,21 +94,6 @@ protected:
         }
         g_nDbTimerPause = 0;
         testenv::Meldungen().Clear();
-    }
-
-    static void VersionZeile(CDatabase& db)
-    {
-        CDbVersion satz(kDbDsn, &db);
-        satz.m_Filter = {{"VERSION_ID", DbVergleich::Gleich, -1}};
-        satz.Open();
-        satz.AddNew();
-        satz.m_SCHOOL_ID = 1;
-        satz.m_SCHOOLYEAR_ID = 2026;
-        satz.m_VERSION_ID = 1;
-        satz.m_CounterLast = 10;
-        satz.m_USER_IDLast = 1;
-        satz.Update();
-        satz.Close();
     }
 
     static void Oeffnen(CDbSitzung& s, CSchule& schule, std::int32_t user, const char* name, const char* passwort)
@@ -263,6 +252,118 @@ TEST_P(DbSync, TwoCopiesWriteAndReadEachOthersChangesAndReportAConflict)
     EXPECT_EQ(Klasse(m_SchuleB, "1b"), nullptr);
     EXPECT_EQ(Klasse(m_SchuleB, "1a")->m_strLangname, "von Anna");
     EXPECT_TRUE(B().m_strKonflikte.empty());
+}
+
+TEST_P(DbSync, ARowOfAnElementDeletedHereDropsTheQueuedDeleteAndBringsItBack)
+{
+    CKla* a1a = Klasse(m_SchuleA, "1a");
+    CKla* b1a = Klasse(m_SchuleB, "1a");
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        b1a->SetGeloescht(true);
+        B().UpdateDbObjekt(*b1a, kKlassen, 0, 4, 0);
+    }
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        a1a->m_strLangname = "von Anna";
+        A().UpdateDbObjekt(*a1a, kKlassen, 0, 1, 0);
+    }
+    Tick(A(), 10000);
+    // B reads before it writes: its re-read meets Anna's row of the class
+    // B deleted; the delete is dropped and named, the class is back with
+    // Anna's data.
+    B().m_Timer.readFaellig = true;
+    Tick(B(), 10000);
+    EXPECT_TRUE(Klassen(B()).m_aPending.empty());
+    ASSERT_NE(Klasse(m_SchuleB, "1a"), nullptr);
+    EXPECT_EQ(Klasse(m_SchuleB, "1a")->m_strLangname, "von Anna");
+    testenv::Meldungen().Clear();
+    Tick(B(), 20000);  // the next write shows the report
+    EXPECT_NE(Boxen().find("1a (Anna)"), std::string::npos) << Boxen();
+    CDbClass zeile(kDbDsn, &A().m_Database);
+    zeile.m_Filter = {{"Name", DbVergleich::Gleich, std::string("1a")}};
+    zeile.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    ASSERT_FALSE(zeile.IsEOF());
+    EXPECT_FALSE(zeile.m_Deleted);
+}
+
+TEST_P(DbSync, AStampOvertakenByAHigherOneMovesTheCyclesRowsAboveIt)
+{
+    const CSchulAuswahl auswahl(m_SchuleA);
+    CKla* kla = Klasse(m_SchuleA, "1a");
+    A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0);
+    Tick(A(), 10000);
+    const std::int32_t zyklus = A().m_CounterNew;
+    ASSERT_EQ(Klassen(A()).m_CounterGeschrieben, zyklus);
+    // Another user's cycle with a higher counter stamped the table while
+    // this one still wrote: a re-read up to that stamp passes this cycle's
+    // rows over, so they move above it.
+    CDatabase& db = A().m_Database;
+    const std::int32_t fremd = zyklus + 5;
+    db.ExecuteSQL("UPDATE \"Version\" SET \"CounterLast\" = ?", std::vector<CDbWert>{fremd});
+    db.ExecuteSQL("UPDATE \"TableInfo\" SET \"Counter\" = ?, \"USER_ID\" = 2 WHERE \"Type\" = ?",
+                  std::vector<CDbWert>{fremd, kKlassen});
+    A().TableInfoTab().StampTable(Klassen(A()));
+    const std::int32_t neu = Klassen(A()).m_CounterGeschrieben;
+    EXPECT_GT(neu, fremd);
+    CDbClass zeile(kDbDsn, &db);
+    zeile.m_Filter = {{"Name", DbVergleich::Gleich, std::string("1a")}};
+    zeile.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    ASSERT_FALSE(zeile.IsEOF());
+    EXPECT_EQ(zeile.m_Counter, neu);
+    zeile.Close();
+    for (const auto& info : AlleZeilen<CDbTableInfo>(db, {"Type"})) {
+        if (info->m_Type == kKlassen) {
+            EXPECT_EQ(info->m_Counter, neu);
+        }
+    }
+    // A lower stamp never takes a higher one back.
+    A().m_CounterNew = zyklus;
+    db.ExecuteSQL("UPDATE \"TableInfo\" SET \"Counter\" = ? WHERE \"Type\" = 1", std::vector<CDbWert>{fremd});
+    A().TableInfoTab().StampTable(*A().FindTab(1));
+    for (const auto& info : AlleZeilen<CDbTableInfo>(db, {"Type"})) {
+        if (info->m_Type == 1) {
+            EXPECT_GE(info->m_Counter, fremd);
+        }
+    }
+}
+
+// The main frame's timer and window as the forced log-off meets them.
+class CLogoffZeitgeber final : public IDbZeitgeber {
+public:
+    std::uint32_t Start(std::uint32_t id, int, std::function<void()>) override { return id; }
+    void Kill(std::uint32_t id) override { getoetet.push_back(id); }
+    void HauptfensterSchliessen() override { ++geschlossen; }
+    std::vector<std::uint32_t> getoetet;
+    int geschlossen = 0;
+};
+
+TEST_P(DbSync, AForcedLogOffWritesOnceMoreEvenWhileTheVersionIsHeldAndClosesTheMainWindow)
+{
+    CLogoffZeitgeber zeitgeber;
+    TheDienste().Set<IDbZeitgeber>(&zeitgeber);
+    CKla* kla = Klasse(m_SchuleA, "1a");
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        kla->m_strLangname = "zuletzt";
+        A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0);
+    }
+    // Bert holds the version row for his write.
+    A().m_Database.ExecuteSQL("UPDATE \"Version\" SET \"UpdateDb\" = 1");
+    A().m_TimerId = CDbSitzung::kTimerId;
+    A().m_LogoffRequest = true;
+    Tick(A(), 1000);
+    TheDienste().Set<IDbZeitgeber>(nullptr);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+    EXPECT_EQ(zeitgeber.getoetet, std::vector<std::uint32_t>{CDbSitzung::kTimerId});
+    EXPECT_EQ(A().m_TimerId, 0U);
+    EXPECT_EQ(zeitgeber.geschlossen, 1);
+    EXPECT_EQ(A().m_Step, 54);
+    CDbClass zeile(kDbDsn, &A().m_Database);
+    zeile.m_Filter = {{"Name", DbVergleich::Gleich, std::string("1a")}};
+    zeile.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    ASSERT_FALSE(zeile.IsEOF());
+    EXPECT_EQ(zeile.m_Longname, "zuletzt");
 }
 
 TEST_P(DbSync, WriteAndReadAlternateAndTheTickWrapResetsTheirTimes)

@@ -12,6 +12,7 @@
 
 #include "database/dbfehler.h"
 #include "database/dbtab.h"
+#include "database/dbversion.h"
 
 namespace {
 
@@ -109,4 +110,19 @@ void ModellSchreiben(CDbSitzung& sitzung, std::int32_t counter)
         if (tab->m_bIsSubTable) tab->WriteSubTable(-1);
         else tab->WriteTable();
     }
+}
+
+void VersionZeileAnlegen(CDatabase& db, std::int32_t user)
+{
+    CDbVersion satz(kDbDsn, &db);
+    satz.m_Filter = {{"VERSION_ID", DbVergleich::Gleich, -1}};
+    satz.Open();
+    satz.AddNew();
+    satz.m_SCHOOL_ID = 1;
+    satz.m_SCHOOLYEAR_ID = 2026;
+    satz.m_VERSION_ID = 1;
+    satz.m_CounterLast = 10;
+    satz.m_USER_IDLast = user;
+    satz.Update();
+    satz.Close();
 }

@@ -31,6 +31,9 @@ std::string MaschinenName(DbMaschine maschine);
 // A session of the model tables on this process's database of the engine:
 // the accessors registered, school 1, school year 2026, version 1, user 3.
 void ModellAnmelden(CDbSitzung& sitzung, DbMaschine maschine);
+// The Version row of school 1, school year 2026, version 1 with counter 10,
+// last raised by the user.
+void VersionZeileAnlegen(CDatabase& db, std::int32_t user);
 // The whole write of the model tables, as the whole-model write runs it.
 void ModellSchreiben(CDbSitzung& sitzung, std::int32_t counter);
 
