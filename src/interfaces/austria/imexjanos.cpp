@@ -5,6 +5,7 @@
 #include "interfaces/dateiohnefall.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/interfacedatei.h"
+#include "interfaces/spaltenlesen.h"
 
 namespace {
 
@@ -47,52 +48,26 @@ int CImExJanos::ReadRecord(CImExSatz& satz)
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
     if (m_strZeile.empty()) return 1;
-    const auto spalte = [this](int n) {
-        std::string text;
-        GetFeld(n, text);
-        return text;
-    };
     const int art = satz.GetSatzArt(0);
     satz.SetSatzArt(art);
     switch (art) {
-    case kImExLehrer: {
-        const std::string schluessel = spalte(1);
-        satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        satz.SetFeld(0, schluessel);
-        satz.SetFeld(5, spalte(2));
-        satz.SetFeld(20, spalte(3));
-        satz.SetFeld(25, spalte(4));
-        satz.SetFeld(1, spalte(4));
-        satz.SetFeld(30, spalte(5));
-        satz.SetFeld(24, spalte(7));
-        satz.SetFeld(21, spalte(8));
-        satz.SetFeld(27, spalte(9));
+    case kImExLehrer:
+        satz.SetZeile(0, Spalte(1), CImExSatz::kFeldErsetzen);
+        SpaltenInFelder(*this, satz, {{0, 1}, {5, 2}, {20, 3}, {25, 4}, {1, 4}, {30, 5}, {24, 7}, {21, 8}, {27, 9}});
         break;
-    }
     case kImExSchule:
         // The school data have no key.
-        satz.SetFeld(5, spalte(1));
-        satz.SetFeld(4, spalte(2));
-        satz.SetFeld(8, spalte(4));
-        satz.SetFeld(9, spalte(5));
+        SpaltenInFelder(*this, satz, {{5, 1}, {4, 2}, {8, 4}, {9, 5}});
         break;
     case kImExKlasse:
-        satz.SetZeile(0, spalte(1), CImExSatz::kFeldErsetzen);
-        satz.SetFeld(20, spalte(2));
-        satz.SetFeld(22, spalte(3));
-        satz.SetFeld(23, spalte(4));
-        satz.SetFeld(24, spalte(6));
-        satz.SetFeld(25, spalte(7));
+        satz.SetZeile(0, Spalte(1), CImExSatz::kFeldErsetzen);
+        SpaltenInFelder(*this, satz, {{20, 2}, {22, 3}, {23, 4}, {24, 6}, {25, 7}});
         break;
     case kImExUntZeile:
         // The teacher of a line is named by the teacher's foreign key.
         satz.SetSuchModus(kImExLehrer, 1);
-        satz.SetZeile(0, "-" + spalte(1), CImExSatz::kFeldErsetzen);
-        satz.SetFeld(5, spalte(2));
-        satz.SetFeld(8, spalte(3));
-        satz.SetFeld(9, spalte(4));
-        satz.SetFeld(10, spalte(5));
-        satz.SetFeld(26, spalte(6));
+        satz.SetZeile(0, "-" + Spalte(1), CImExSatz::kFeldErsetzen);
+        SpaltenInFelder(*this, satz, {{5, 2}, {8, 3}, {9, 4}, {10, 5}, {26, 6}});
         break;
     default: break;
     }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "base/happ.h"
@@ -15,6 +14,7 @@
 #include "interfaces/exportanzahl.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/interfacedatei.h"
+#include "interfaces/spaltenlesen.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -124,12 +124,7 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
-    const auto spalte = [this](int n) {
-        std::string text;
-        GetFeld(n, text);
-        return text;
-    };
-    const std::string tag = spalte(1);
+    const std::string tag = Spalte(1);
     const auto* eintrag = std::find_if(kZeusTags.begin(), kZeusTags.end(), [&tag](const SZeusTag& t) { return t.tag == tag; });
     if (eintrag == kZeusTags.end()) {
         satz.Reset();
@@ -140,30 +135,27 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
         if (m_Info) m_Info(ZeusText(eintrag->text));
     }
     satz.SetSatzArt(eintrag->art);
-    const auto felder = [&](std::initializer_list<std::pair<int, int>> paare) {
-        for (const auto& [feld, nummer] : paare) satz.SetFeld(feld, spalte(nummer));
-    };
     if (eintrag->art == kImExUntZeile) {
         // The lesson is found by its alias, which the key names.
-        const std::string alias(Getrimmt(spalte(3)));
-        satz.SetFeld(0, spalte(2));
+        const std::string alias(Getrimmt(Spalte(3)));
+        satz.SetFeld(0, Spalte(2));
         satz.SetZeile(2, alias, CImExSatz::kFeldErsetzen);
         satz.SetFeld(3, alias);
-        felder({{23, 4}, {9, 5}, {8, 6}, {10, 7}, {5, 8}});
+        SpaltenInFelder(*this, satz, {{23, 4}, {9, 5}, {8, 6}, {10, 7}, {5, 8}});
         return 0;
     }
-    satz.SetZeile(0, spalte(2), CImExSatz::kFeldErsetzen);
+    satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
     switch (eintrag->art) {
-    case kImExFach: felder({{5, 3}}); break;
+    case kImExFach: SpaltenInFelder(*this, satz, {{5, 3}}); break;
     case kImExLehrer: {
-        felder({{5, 3}, {20, 4}, {21, 5}, {25, 7}, {7, 8}, {24, 9}, {28, 10}, {47, 11}, {44, 12}});
-        const std::string geschlecht = spalte(6);
+        SpaltenInFelder(*this, satz, {{5, 3}, {20, 4}, {21, 5}, {25, 7}, {7, 8}, {24, 9}, {28, 10}, {47, 11}, {44, 12}});
+        const std::string geschlecht = Spalte(6);
         satz.SetFeld(26, geschlecht.starts_with('W') ? "1" : geschlecht.starts_with('M') ? "2" : geschlecht);
         break;
     }
-    case kImExLehrbefaehigung: felder({{20, 3}}); break;
-    case kImExKlasse: felder({{22, 3}, {23, 4}, {27, 5}}); break;
-    case kImExStTafel: felder({{6, 3}, {7, 4}, {8, 4}}); break;
+    case kImExLehrbefaehigung: SpaltenInFelder(*this, satz, {{20, 3}}); break;
+    case kImExKlasse: SpaltenInFelder(*this, satz, {{22, 3}, {23, 4}, {27, 5}}); break;
+    case kImExStTafel: SpaltenInFelder(*this, satz, {{6, 3}, {7, 4}, {8, 4}}); break;
     default: break;
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "interfaces/dateifehler.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/interfacedatei.h"
+#include "interfaces/spaltenlesen.h"
 
 namespace {
 
@@ -20,31 +21,18 @@ int CPdakDatei::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
-    const auto spalte = [this](int n) {
-        std::string text;
-        GetFeld(n, text);
-        return text;
-    };
-    const std::string tag = spalte(1);
-    const std::string schluessel = spalte(2);
+    const std::string tag = Spalte(1);
+    const std::string schluessel = Spalte(2);
     if (tag == "LE") {
         satz.SetSatzArt(kImExLehrer);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        satz.SetFeld(0, schluessel);
-        satz.SetFeld(5, spalte(3));
-        satz.SetFeld(20, spalte(4));
-        satz.SetFeld(21, spalte(5));
+        SpaltenInFelder(*this, satz, {{0, 2}, {5, 3}, {20, 4}, {21, 5}});
     } else if (tag == "UN") {
+        // The lesson is found by its foreign key.
         satz.SetSatzArt(kImExUntZeile);
         satz.SetZeile(1, schluessel, CImExSatz::kFeldErsetzen);
-        satz.SetFeld(0, schluessel);
         satz.SetFeld(3, Getrimmt(schluessel));
-        satz.SetFeld(8, spalte(3));
-        satz.SetFeld(9, spalte(4));
-        satz.SetFeld(10, spalte(5));
-        satz.SetFeld(5, spalte(6));
-        satz.SetFeld(21, spalte(7));
-        satz.SetFeld(23, spalte(8));
+        SpaltenInFelder(*this, satz, {{0, 2}, {8, 3}, {9, 4}, {10, 5}, {5, 6}, {21, 7}, {23, 8}});
     } else {
         satz.Reset();
     }
