@@ -1,6 +1,14 @@
 #include "interfaces/dateifehler.h"
 
+#include <string>
+
 #include "base/meldung.h"
+#include "base/texttabelle.h"
 #include "interfaces/imexdatei.h"
 
 void DateiFehlerZeigen(const CImExFile& datei) { ShowMeldung(0, datei.GetFehlerText(), 0, datei.GetPfad().string()); }
+
+void ImExFehlerZeigen(std::string_view text)
+{
+    ShowMeldungText(LinguaText(3000, 2) + ": " + LinguaText(16140, 1) + "\n" + std::string(text));
+}

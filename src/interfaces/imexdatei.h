@@ -67,6 +67,14 @@ public:
     void SetFileName(std::filesystem::path pfad) { m_Pfad = std::move(pfad); }
     // Field n (from 1) between separators, without quoting. 0.
     int GetFeld(int n, std::string& ziel) const;
+    // Field n (from 1) between separators as it stands, without quoting;
+    // empty when the line has fewer fields.
+    [[nodiscard]] std::string Spalte(int n) const
+    {
+        std::string feld;
+        GetFeld(n, feld);
+        return feld;
+    }
     // Field n with quotes: a separator between quotes belongs to the text.
     int GetQuotedFeld(int n, std::string& ziel) const;
     // `laenge` code-page bytes from the 0-based position, trailing blanks cut.

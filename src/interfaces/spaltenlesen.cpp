@@ -22,3 +22,8 @@ void SpaltenLesen(const CImExFile& datei, CImExSatz& satz, std::initializer_list
         if (feld >= 0) satz.SetFeld(feld, text);
     }
 }
+
+void SpaltenInFelder(const CImExFile& datei, CImExSatz& satz, std::initializer_list<std::pair<int, int>> feldSpalte)
+{
+    for (const auto& [feld, spalte] : feldSpalte) satz.SetFeld(feld, datei.Spalte(spalte));
+}

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 class CImExFile;
 class CImExSatz;
@@ -19,3 +20,6 @@ struct SZeilenKopf {
 // The columns from 3 on into the fields, in their order (with mode 'R');
 // a negative field number passes its column over.
 void SpaltenLesen(const CImExFile& datei, CImExSatz& satz, std::initializer_list<int> felder);
+// Columns as they stand (no quoting) into fields: each pair is the field
+// and the column (from 1) it takes, with mode 'R'.
+void SpaltenInFelder(const CImExFile& datei, CImExSatz& satz, std::initializer_list<std::pair<int, int>> feldSpalte);

@@ -1039,6 +1039,17 @@ TEST_F(Rundgang, ExtraDutyAndSalaryWindowsWithTheirPages)
     Melden();
 }
 
+// The Austrian sheets of PDAK (a file), Janos (a folder) and Zeus (a file
+// each way).
+TEST_F(Rundgang, PdakJanosAndZeusSheetsWithTheirPages)
+{
+    Gehen("pdak", SheetSeite(1, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("janos", SheetSeite(1, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    Gehen("zeus_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("zeus_export", SheetSeite(2, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
+    Melden();
+}
+
 // The exchange sheets of Clus/Unio (a file each way) and Dataset (a folder
 // each way).
 TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)

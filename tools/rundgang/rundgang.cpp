@@ -236,6 +236,11 @@ constexpr std::array kSchritte{
     // The exchange with SchueSta through its library.
     SRundgangSchritt{"schuesta_import", {}, 30110, 0, nullptr, "Importieren von SchüSta"},
     SRundgangSchritt{"schuesta_export", {}, 30110, 0, nullptr, "Exportieren für SchüSta"},
+    // The Austrian exchange files of PDAK, Janos and Zeus.
+    SRundgangSchritt{"pdak", {}, 30122},
+    SRundgangSchritt{"janos", {}, 30182},
+    SRundgangSchritt{"zeus_import", {}, 30250, 0, nullptr, "Importieren"},
+    SRundgangSchritt{"zeus_export", {}, 30250, 0, nullptr, "Exportieren"},
     SRundgangSchritt{"dataset_export", {}, 30102, 0, nullptr, "Export to Rolls"},
     // The Austrian extra duty of the month, for a school set to Austria
     // while the step runs; a vocational school gets the salary window.

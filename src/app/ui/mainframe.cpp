@@ -40,6 +40,7 @@
 #include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
 #include "interfaces/allgschnittstelle.h"
+#include "interfaces/austria/ui/atimexseiten.h"
 #include "interfaces/austria/ui/schuestaseiten.h"
 #include "interfaces/ui/abtexportdlg.h"
 #include "interfaces/ui/aktuntseite.h"
@@ -620,6 +621,9 @@ bool CMainFrame::OnBefehl(int befehl)
 }
 
 void CMainFrame::OnImExSchuesta() { SchueStaSheetZeigen(this); }
+void CMainFrame::OnImExPdak() { PdakSheetZeigen(this); }
+void CMainFrame::OnImExJanos() { JanosSheetZeigen(this); }
+void CMainFrame::OnATZeus() { ZeusSheetZeigen(this); }
 
 void CMainFrame::BefehleRegistrieren()
 {
@@ -703,6 +707,9 @@ void CMainFrame::BefehleRegistrieren()
     VertretungsBefehleRegistrieren(m_Weg, *this);
     GridBefehleRegistrieren(m_Weg, *m_pMdiArea);
     m_Weg.Registrieren(30110, [this](int) { OnImExSchuesta(); });
+    m_Weg.Registrieren(30122, [this](int) { OnImExPdak(); });
+    m_Weg.Registrieren(30182, [this](int) { OnImExJanos(); });
+    m_Weg.Registrieren(30250, [this](int) { OnATZeus(); });
     m_Weg.Registrieren(30118, [](int) { PausenaufsichtFensterOeffnen(); });
     m_Weg.Registrieren(30168, [](int) { BereitschaftFensterOeffnen(); });
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });

@@ -166,6 +166,10 @@ public:
     void OnAppAbout();
     // 30110: the SchueSta exchange sheet.
     void OnImExSchuesta();
+    // 30122, 30182, 30250: the sheets of PDAK, Janos and Zeus.
+    void OnImExPdak();
+    void OnImExJanos();
+    void OnATZeus();
     // Rebuilds the recent-file items of the File menu ("Keine Dateien"
     // when the list is empty).
     void RecentFileMenuAktualisieren();

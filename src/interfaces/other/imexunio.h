@@ -61,15 +61,6 @@ public:
     // "%06X" of the sum.
     [[nodiscard]] static std::string SummenText(std::int32_t summe);
 
-    // Field n (from 1) of the current line split at every tab, as it
-    // stands; empty when the line has fewer fields.
-    [[nodiscard]] std::string Spalte(int n) const
-    {
-        std::string feld;
-        GetFeld(n, feld);
-        return feld;
-    }
-
 private:
     // Adds the line to the sum and writes it.
     int ZeileSchreiben();

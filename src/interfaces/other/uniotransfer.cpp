@@ -4,10 +4,9 @@
 #include <string>
 
 #include "base/happ.h"
-#include "base/meldung.h"
 #include "base/periodenzahl.h"
-#include "base/texttabelle.h"
 #include "courses/kursdaten_refresh.h"
+#include "interfaces/dateifehler.h"
 #include "interfaces/exportanzahl.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/interfacedatei.h"
@@ -28,12 +27,6 @@ std::string UnioEinstellung(std::string_view schluessel, std::string_view vorgab
 void UnioEinstellungSchreiben(std::string_view schluessel, const std::string& text)
 {
     if (const CHApp* app = CHApp::Get()) app->WriteSettingString(kUnioSektion, schluessel, text, kUnioProfil);
-}
-
-// "Fehler: Import / Export" over the situation's text.
-void UnioFehler(const std::string& zweiterTeil)
-{
-    ShowMeldungText(LinguaText(3000, 2) + ": " + LinguaText(16140, 1) + "\n" + zweiterTeil);
 }
 
 // The kinds of one block in the file's order, with their walk options and
@@ -104,7 +97,7 @@ int UnioExport(const std::string& datei, const CImExBase::FortschrittFn& fortsch
     worker.SetFortschritt(fortschritt);
     CUnioPeriodeMerken merken;
     if (worker.Open(0) < 0) {
-        UnioFehler(worker.GetFehlerText());
+        ImExFehlerZeigen(worker.GetFehlerText());
         return -1;
     }
     worker.WriteKopf();
@@ -124,7 +117,7 @@ int UnioExport(const std::string& datei, const CImExBase::FortschrittFn& fortsch
         if (const std::string tag = UnioBlockSchreiben(worker, info); !tag.empty()) {
             worker.Close();
             merken.Zurueck();
-            UnioFehler(unio::InfoText(tag));
+            ImExFehlerZeigen(unio::InfoText(tag));
             return -1;
         }
     }
@@ -132,7 +125,7 @@ int UnioExport(const std::string& datei, const CImExBase::FortschrittFn& fortsch
     const int geschlossen = worker.Close();
     merken.Zurueck();
     if (geschlossen < 0) {
-        UnioFehler(worker.GetFehlerText());
+        ImExFehlerZeigen(worker.GetFehlerText());
         return -1;
     }
     return 0;
@@ -158,7 +151,7 @@ int UnioImport(const std::string& datei, const CImExBase::FortschrittFn& fortsch
             // A file that cannot be read says so, rather than that it is
             // not a proper exchange file.
             merken.Zurueck();
-            UnioFehler(worker.GetFehlerText());
+            ImExFehlerZeigen(worker.GetFehlerText());
             return -1;
         }
         while (ergebnis >= 0 && worker.IsImportEnd(satz) == 0) {
@@ -171,7 +164,7 @@ int UnioImport(const std::string& datei, const CImExBase::FortschrittFn& fortsch
     }
     if (ergebnis < 0) {
         merken.Zurueck();
-        UnioFehler("BNX031");
+        ImExFehlerZeigen("BNX031");
         return -1;
     }
     if (zeilen > 0) worker.InitProgress(0, zeilen, 1);
@@ -179,7 +172,7 @@ int UnioImport(const std::string& datei, const CImExBase::FortschrittFn& fortsch
     merken.Zurueck();
     if (ergebnis < 0) {
         // The line the import stopped at, as it stands.
-        UnioFehler(worker.m_strZeile);
+        ImExFehlerZeigen(worker.m_strZeile);
         return -1;
     }
     RefreshKursDaten();

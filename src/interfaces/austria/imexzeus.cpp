@@ -1,0 +1,300 @@
+#include "interfaces/austria/imexzeus.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "base/happ.h"
+#include "base/textrand.h"
+#include "base/texttabelle.h"
+#include "interfaces/dateifehler.h"
+#include "interfaces/exportanzahl.h"
+#include "interfaces/imexsatz.h"
+#include "interfaces/interfacedatei.h"
+#include "interfaces/spaltenlesen.h"
+#include "model/daten.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/gang.h"
+#include "model/koppzeile.h"
+#include "model/unt.h"
+#include "model/zeitraster.h"
+#include "substitution/pausenaufsicht.h"
+
+namespace {
+
+constexpr int kZeusProfil = 1;
+constexpr std::string_view kZeusSektion = "Zeus";
+constexpr int kZeusZwoelftel = 12;
+// The step of the break supervision, which no record walks.
+constexpr int kZeusPausenaufsichten = 999;
+
+struct SZeusText {
+    int nr;
+    int zeile;
+};
+
+struct SZeusTag {
+    std::string_view tag;
+    int art;
+    SZeusText text;
+};
+
+constexpr std::array kZeusTags{
+    SZeusTag{"FA", kImExFach, {40170, 5}},
+    SZeusTag{"LE", kImExLehrer, {40170, 6}},
+    SZeusTag{"LB", kImExLehrbefaehigung, {40170, 7}},
+    SZeusTag{"KL", kImExKlasse, {40170, 8}},
+    SZeusTag{"TA", kImExStTafel, {40172, 3}},
+    SZeusTag{"UN", kImExUntZeile, {40171, 1}},
+};
+
+struct SZeusTeil {
+    int art;
+    SZeusText text;
+};
+
+// The parts of the export in the file's order.
+constexpr std::array kZeusTeile{
+    SZeusTeil{kImExFach, {40170, 5}},
+    SZeusTeil{kImExLehrer, {40170, 6}},
+    SZeusTeil{kImExLehrbefaehigung, {40170, 7}},
+    SZeusTeil{kImExStTafel, {40172, 3}},
+    SZeusTeil{kImExUntZeile, {40171, 1}},
+    SZeusTeil{kImExStunde, {40171, 3}},
+    SZeusTeil{kZeusPausenaufsichten, {23500, 2}},
+    SZeusTeil{kImExAbsenz, {22101, 2}},
+    SZeusTeil{kImExVertretung, {22103, 2}},
+};
+
+std::string ZeusText(const SZeusText& text) { return LinguaText(text.nr, text.zeile); }
+
+std::string ZeusEinstellung(std::string_view schluessel, std::string_view vorgabe)
+{
+    const CHApp* app = CHApp::Get();
+    return app != nullptr ? app->GetSettingString(kZeusSektion, schluessel, vorgabe, kZeusProfil) : std::string(vorgabe);
+}
+
+void ZeusEinstellungSchreiben(std::string_view schluessel, const std::string& text)
+{
+    if (const CHApp* app = CHApp::Get()) app->WriteSettingString(kZeusSektion, schluessel, text, kZeusProfil);
+}
+
+bool ZeusEnthaelt(const std::string& text, char zeichen) { return text.find(zeichen) != std::string::npos; }
+
+// The element a lesson record stands for: the subject of its coupling
+// line.
+const CElement* ZeusZeilenFach(const CImExSatz& satz)
+{
+    const CUnt* unt = satz.GetUnterricht();
+    const int zeile = satz.GetSub1();
+    if (unt == nullptr || zeile < 0 || zeile >= static_cast<int>(unt->m_aKoppZeilen.size())) return nullptr;
+    return unt->m_aKoppZeilen[static_cast<std::size_t>(zeile)].GetElement(*unt, 'F');
+}
+
+// Lessons and timetable entries marked not to be passed on: the line's
+// subject carries the letter "-", or the lesson's first code is "-".
+bool ZeusAusgenommen(const CImExSatz& satz)
+{
+    return HatElementMerkmal(ZeusZeilenFach(satz), "-") || ZeusEnthaelt(satz.GetFeld(29), '-');
+}
+
+// The number of the field in twelfths of a period, in whole periods.
+int ZeusPerioden(const CImExSatz& satz, int feld)
+{
+    std::int32_t wert = 0;
+    satz.GetFeldInt(feld, wert);
+    return wert / kZeusZwoelftel;
+}
+
+// The breaks of a day: one before each of its periods.
+int ZeusPausenAmTag(const CZeitraster& raster, int tag)
+{
+    int anzahl = 0;
+    for (int periode = 1; periode <= raster.m_nStundenProTag; ++periode) anzahl += raster.GetStundenNr(tag, periode) != 0 ? 1 : 0;
+    return anzahl;
+}
+
+}  // namespace
+
+int CImExZeus::ReadRecord(CImExSatz& satz)
+{
+    satz.ClearFelder();
+    CImExFile::ReadRecord(satz);
+    const std::string tag = Spalte(1);
+    const auto* eintrag = std::find_if(kZeusTags.begin(), kZeusTags.end(), [&tag](const SZeusTag& t) { return t.tag == tag; });
+    if (eintrag == kZeusTags.end()) {
+        satz.Reset();
+        return 0;
+    }
+    if (tag != m_strLetzterTag) {
+        m_strLetzterTag = tag;
+        if (m_Info) m_Info(ZeusText(eintrag->text));
+    }
+    satz.SetSatzArt(eintrag->art);
+    if (eintrag->art == kImExUntZeile) {
+        // The lesson is found by its alias, which the key names.
+        const std::string alias(Getrimmt(Spalte(3)));
+        satz.SetFeld(0, Spalte(2));
+        satz.SetZeile(2, alias, CImExSatz::kFeldErsetzen);
+        satz.SetFeld(3, alias);
+        SpaltenInFelder(*this, satz, {{23, 4}, {9, 5}, {8, 6}, {10, 7}, {5, 8}});
+        return 0;
+    }
+    satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
+    switch (eintrag->art) {
+    case kImExFach: SpaltenInFelder(*this, satz, {{5, 3}}); break;
+    case kImExLehrer: {
+        SpaltenInFelder(*this, satz, {{5, 3}, {20, 4}, {21, 5}, {25, 7}, {7, 8}, {24, 9}, {28, 10}, {47, 11}, {44, 12}});
+        const std::string geschlecht = Spalte(6);
+        satz.SetFeld(26, geschlecht.starts_with('W') ? "1" : geschlecht.starts_with('M') ? "2" : geschlecht);
+        break;
+    }
+    case kImExLehrbefaehigung: SpaltenInFelder(*this, satz, {{20, 3}}); break;
+    case kImExKlasse: SpaltenInFelder(*this, satz, {{22, 3}, {23, 4}, {27, 5}}); break;
+    case kImExStTafel: SpaltenInFelder(*this, satz, {{6, 3}, {7, 4}, {8, 4}}); break;
+    default: break;
+    }
+    return 0;
+}
+
+int CImExZeus::WriteRecord(CImExSatz& satz)
+{
+    const auto felder = [&](std::string_view tag, std::initializer_list<int> nummern) {
+        m_strZeile = std::string(tag) + ";";
+        for (const int n : nummern) AppendFeld(m_strZeile, satz.GetFeld(n), 0, 0);
+    };
+    const auto anhaengen = [this](const std::string& text) { AppendFeld(m_strZeile, text, 0, 0); };
+    switch (satz.GetSatzArt(0)) {
+    case kImExFach:
+        if (ZeusEnthaelt(satz.GetFeld(11), '-')) return 0;
+        felder("FA", {0, 5});
+        break;
+    case kImExLehrer: {
+        const std::string geschlecht = satz.GetFeld(26);
+        felder("LE", {0, 5, 20, 21});
+        anhaengen(geschlecht.starts_with('1') ? "W" : geschlecht.starts_with('2') ? "M" : "");
+        for (const int n : {25, 7, 24, 28, 47, 44}) anhaengen(satz.GetFeld(n));
+        break;
+    }
+    case kImExLehrbefaehigung: felder("LB", {0, 20}); break;
+    case kImExStTafel: felder("TA", {0, 6, 7}); break;
+    case kImExUntZeile:
+        if (ZeusAusgenommen(satz)) return 0;
+        felder("UN", {0, 3, 23, 9, 8, 10});
+        anhaengen(std::to_string(ZeusPerioden(satz, 5)));
+        break;
+    case kImExStunde:
+        if (ZeusAusgenommen(satz)) return 0;
+        felder("SP", {9, 8, 10, 21, 22});
+        anhaengen(std::to_string(ZeusPerioden(satz, 23) + 1));
+        break;
+    case kImExAbsenz:
+        // Only the absences of teachers.
+        if (!satz.GetFeld(6).starts_with('L')) return 0;
+        felder("AZ", {7, 8, 9, 12});
+        break;
+    case kImExVertretung:
+        felder("VT", {11, 10, 8, 9, 14, 23, 20});
+        anhaengen(satz.GetFeld(24).starts_with('C') ? "E" : "V");
+        break;
+    default: return 0;
+    }
+    return CImExFile::WriteRecord(satz);
+}
+
+int CImExZeus::SchreibePausenaufsichten()
+{
+    const CZeitraster& raster = TheZeitraster();
+    std::vector<const CElement*> gaenge;
+    if (const CElListe* liste = TheDaten().GetListe('H')) {
+        for (int i = 0; i < liste->GetSize(); ++i) {
+            const CElement* gang = liste->GetAt(i);
+            if (gang != nullptr && !gang->IsGeloescht()) gaenge.push_back(gang);
+        }
+    }
+    for (int tag = 1; tag <= raster.GetTage(); ++tag) {
+        const int pausen = ZeusPausenAmTag(raster, tag);
+        for (int pause = 1; pause <= pausen; ++pause) {
+            for (const CElement* gang : gaenge) {
+                const CAufsichtEintrag* aufsicht = PausenaufsichtSuchen(gang, tag, pause);
+                if (aufsicht == nullptr) continue;
+                m_strZeile = "PA;";
+                AppendFeld(m_strZeile, aufsicht->m_pElement != nullptr ? aufsicht->m_pElement->m_strName : std::string(), 0, 0);
+                AppendFeld(m_strZeile, gang->m_strName, 0, 0);
+                AppendFeld(m_strZeile, std::to_string(tag), 0, 0);
+                AppendFeld(m_strZeile, std::to_string(pause), 0, 0);
+                WriteLine(m_strZeile);
+            }
+        }
+    }
+    StepProgress();
+    return 0;
+}
+
+int CImExZeus::ExportTeile(std::string& fehlerTeil)
+{
+    for (const SZeusTeil& teil : kZeusTeile) {
+        const std::string text = ZeusText(teil.text);
+        if (m_Info) m_Info(text);
+        int ergebnis = 0;
+        if (teil.art == kZeusPausenaufsichten) {
+            InitProgress(0, 1, 1);
+            ergebnis = SchreibePausenaufsichten();
+        } else {
+            InitProgress(0, ExportAnzahl(teil.art, 0), 1);
+            ergebnis = ExportLoop(teil.art, 1, 0);
+        }
+        if (ergebnis < 0) {
+            fehlerTeil = text;
+            Verwerfen();
+            return -1;
+        }
+    }
+    return 0;
+}
+
+namespace zeus {
+std::string ImportDatei() { return ZeusEinstellung("Importpath", "ZEUS_HO.TXT"); }
+std::string ExportDatei() { return ZeusEinstellung("Exportpath", "HO_ZEUS.TXT"); }
+}  // namespace zeus
+
+int ZeusImport(const std::string& datei, const CImExBase::FortschrittFn& fortschritt, const CImExZeus::InfoFn& info)
+{
+    ZeusEinstellungSchreiben("Importpath", datei);
+    CImExZeus worker(CImExBase::kImport, InterfaceDatei(datei));
+    worker.SetFortschritt(fortschritt);
+    worker.SetInfo(info);
+    if (const int zeilen = worker.CountLines(); zeilen > 0) worker.InitProgress(0, zeilen, 1);
+    if (worker.Run(0, 1, 0) < 0) {
+        ImExFehlerZeigen(worker.GetFehlerText());
+        return -1;
+    }
+    return 0;
+}
+
+int ZeusExport(const std::string& datei, const CImExBase::FortschrittFn& fortschritt, const CImExZeus::InfoFn& info)
+{
+    ZeusEinstellungSchreiben("Exportpath", datei);
+    CImExZeus worker(CImExBase::kExport, InterfaceDatei(datei));
+    worker.SetFortschritt(fortschritt);
+    worker.SetInfo(info);
+    if (worker.Open(0) < 0) {
+        ImExFehlerZeigen(worker.GetFehlerText());
+        return -1;
+    }
+    std::string fehlerTeil;
+    if (worker.ExportTeile(fehlerTeil) < 0) {
+        worker.Close();
+        ImExFehlerZeigen(fehlerTeil);
+        return -1;
+    }
+    if (worker.Close() < 0) {
+        ImExFehlerZeigen(worker.GetFehlerText());
+        return -1;
+    }
+    return 0;
+}

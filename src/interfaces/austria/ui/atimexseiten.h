@@ -1,0 +1,48 @@
+#pragma once
+// The sheets of three Austrian exchanges: command 30122 "AT PDAK" (the
+// teaching assignment from a PDAK file), command 30182 "AT Janos" (the
+// four files of a Janos folder) and command 30250 "AT Zeus" (the import
+// file from Zeus and the export file for it). The sheets remember their
+// page under "AT-PDAK", "Janos" and "Zeus".
+
+#include "interfaces/ui/imexsheet.h"
+
+class CPPPdakImport : public CImportPropertyPage {
+    Q_OBJECT
+
+public:
+    explicit CPPPdakImport(QWidget* parent = nullptr);
+    int Transfer() override;
+};
+
+class CPPJanosImport : public CImportPropertyPage {
+    Q_OBJECT
+
+public:
+    explicit CPPJanosImport(QWidget* parent = nullptr);
+    int Transfer() override;
+};
+
+class CImportZeusPropertyPage : public CImportPropertyPage {
+    Q_OBJECT
+
+public:
+    explicit CImportZeusPropertyPage(QWidget* parent = nullptr);
+    int Transfer() override;
+};
+
+class CExportZeusPropertyPage : public CExportPropertyPage {
+    Q_OBJECT
+
+public:
+    explicit CExportZeusPropertyPage(QWidget* parent = nullptr);
+    int Transfer() override;
+};
+
+void PdakSheetFuellen(CImExPropertySheet& sheet);
+void JanosSheetFuellen(CImExPropertySheet& sheet);
+void ZeusSheetFuellen(CImExPropertySheet& sheet);
+// The sheets of commands 30122, 30182 and 30250, run modally.
+void PdakSheetZeigen(QWidget* owner);
+void JanosSheetZeigen(QWidget* owner);
+void ZeusSheetZeigen(QWidget* owner);
