@@ -225,7 +225,9 @@ void CImExSICE::ElementLesen(CImExSatz& satz, int art)
     case kImExKlasse: {
         schluessel(11);
         satz.SetFeld(5, Spalten(2, 11));
-        const std::string gruppe = Spalten(12, 15);
+        // The code is a key the lessons look the class up by, and keys are
+        // compared trimmed: a shorter code must not keep its padding.
+        const std::string gruppe(Getrimmt(Spalten(12, 15)));
         satz.SetFeld(1, gruppe);
         satz.SetFeld(3, gruppe);
         satz.SetFeld(7, KursSchluessel(16, 19, 22, 25));
@@ -238,7 +240,7 @@ void CImExSICE::ElementLesen(CImExSatz& satz, int art)
     default:  // rooms
         schluessel(11);
         satz.SetFeld(5, Spalten(2, 11));
-        satz.SetFeld(1, Spalten(12, 15));
+        satz.SetFeld(1, Getrimmt(Spalten(12, 15)));
         satz.SetFeld(7, Spalten(16, 85));
         break;
     }
