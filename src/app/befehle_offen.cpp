@@ -29,7 +29,6 @@ constexpr std::array kOffen{
     SBereich{30189, 30189},
     SBereich{30222, 30222},
     SBereich{30233, 30233},
-    SBereich{30237, 30237},
     SBereich{30243, 30243},
     SBereich{30248, 30248},
     SBereich{30285, 30286},

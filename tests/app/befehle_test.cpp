@@ -165,7 +165,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         {30189, 30189, "too thin: the teacher assignment"},
         {30222, 30222, "interfaces of countries"},
         {30233, 30233, "interfaces of countries"},
-        {30237, 30237, "interfaces of countries"},
         {30243, 30243, "interfaces of countries"},
         {30248, 30248, "interfaces of countries"},
         {30285, 30285, "too thin: substitution messages by mail"},
@@ -186,7 +185,7 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     // stored plans are built.
     for (const int id : {30095, 30085, 30113, 30076, 30078, 30079, 30146, 30160, 30253, 35203, 18205, 35256, 35257,
                          35310, 57606, 30165, 35302, 30268, 30277, 30022, 57600, 30036, 30084, 30106, 30021,
-                         30258, 30260, 30301, 30161, 30239, 30124, 30122, 30182, 30250})
+                         30258, 30260, 30301, 30161, 30239, 30124, 30122, 30182, 30250, 30237})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
 }

@@ -1079,6 +1079,14 @@ TEST_F(Rundgang, SenecaSheetWithItsPages)
     Melden();
 }
 
+// The SICE sheet, a folder each way.
+TEST_F(Rundgang, SiceSheetWithItsPages)
+{
+    Gehen("sice_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
+    Gehen("sice_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
 TEST_F(Rundgang, XmlSheetWithItsPages)
 {
     Gehen("xml_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren"}));

@@ -254,6 +254,9 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"saga_export", {}, 30245, 0, nullptr, "Export"},
     SRundgangSchritt{"seneca_import", {}, 30267, 0, nullptr, "Import"},
     SRundgangSchritt{"seneca_export", {}, 30267, 0, nullptr, "Export"},
+    // The SICE sheet: a folder each way.
+    SRundgangSchritt{"sice_import", {}, 30237, 0, nullptr, "Import SICE"},
+    SRundgangSchritt{"sice_export", {}, 30237, 0, nullptr, "Export SICE"},
     // The program's own XML interchange document.
     SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
     SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},

@@ -35,6 +35,7 @@
 #include "interfaces/other/ui/datasetseiten.h"
 #include "interfaces/other/ui/gepseiten.h"
 #include "interfaces/other/ui/proecoseiten.h"
+#include "interfaces/other/ui/siceseiten.h"
 #include "interfaces/other/ui/spanxmlseiten.h"
 #include "interfaces/other/ui/tlrexportseite.h"
 #include "interfaces/other/ui/unioseiten.h"
@@ -141,6 +142,7 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(30294, [owner](int) { OnGestIB(owner); });
     weg.Registrieren(30245, [owner](int) { OnSaga(owner); });
     weg.Registrieren(30267, [owner](int) { OnSeneca(owner); });
+    weg.Registrieren(30237, [owner](int) { OnImExSICE(owner); });
     weg.Registrieren(30232, [owner](int) { OnSPlan(owner); });
     weg.Registrieren(30178, [owner](int) { OnEduMaster(owner); });
     weg.Registrieren(30164, [owner](int) { OnGAS(owner); });
