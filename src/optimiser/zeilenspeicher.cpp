@@ -102,12 +102,27 @@ void UntWorte(const CUnt& unt, CAbgleich& worte)
     for (std::size_t i = 0; i < anzahl; ++i) StdWorte(*stunden[i], worte);
 }
 
+// The bytes eight to a word, after their count.
+void ByteWorte(const std::vector<std::uint8_t>& bytes, CAbgleich& worte)
+{
+    worte.push_back(Wort(static_cast<long long>(bytes.size())));
+    std::uint64_t wort = 0;
+    int anzahl = 0;
+    for (const std::uint8_t wert : bytes) {
+        wort = (wort << 8) | wert;
+        if (++anzahl == 8) {
+            worte.push_back(wort);
+            wort = 0;
+            anzahl = 0;
+        }
+    }
+    if (anzahl != 0) worte.push_back(wort);
+}
+
 void ZaehlerWorte(const CFachTagZaehler& zaehler, CAbgleich& worte)
 {
-    for (const std::uint8_t wert : zaehler.m_aPerioden) worte.push_back(wert);
-    worte.push_back(~std::uint64_t{0});
-    for (const std::uint8_t wert : zaehler.m_aSlots) worte.push_back(wert);
-    worte.push_back(~std::uint64_t{0});
+    ByteWorte(zaehler.m_aPerioden, worte);
+    ByteWorte(zaehler.m_aSlots, worte);
     for (const CFachTagZaehler::Tag& tag : zaehler.m_aTage) worte.push_back(Wort(tag.m_nStunden) | (Wort(tag.m_nMarke) << 8));
     worte.push_back(Wort(zaehler.m_nFlags) | (Wort(zaehler.m_nGeplant) << 8) | (Wort(zaehler.m_nTageNoetig) << 16) |
                     (Wort(zaehler.m_nDoppelMin) << 24) | (Wort(zaehler.m_nDoppelMax) << 32) |
@@ -128,6 +143,7 @@ struct CZeilenSpeicher::CDaten {
         std::uint64_t m_nVersion = 0;
         std::uint64_t m_nMatrix = 0;   // the matrix in which it was last seen
         std::uint64_t m_nGesehen = 0;  // its version then; 0 = no row that reads it is kept
+        std::uint64_t m_nErfasst = 0;  // the last row whose reading noted it
     };
     struct CAbh {
         CStand* m_pStand = nullptr;
@@ -159,6 +175,7 @@ struct CZeilenSpeicher::CDaten {
     // matrix change nothing they read (a column's lessons go back where they
     // stood, which Vergessen is told when it is not so).
     std::uint64_t m_nMatrix = 1;
+    std::uint64_t m_nErfassung = 0;  // counts the rows whose reading is noted
     std::vector<CAbh> m_aAbh;
     Worte m_aPuffer;  // the words of the object being looked at
 
@@ -228,12 +245,14 @@ struct CZeilenSpeicher::CDaten {
     void Notieren(const void* objekt, char art)
     {
         if (objekt == nullptr) return;
-        // A row reads few objects, many of them twice (the group's classes
-        // are also the classes of its lessons).
-        if (std::any_of(m_aAbh.begin(), m_aAbh.end(), [objekt](const CAbh& abh) { return abh.m_pStand->m_pObjekt == objekt; })) {
-            return;
-        }
-        CStand& stand = Stand(objekt, art);
+        Aufnehmen(Stand(objekt, art));
+    }
+    // A row reads many objects twice (the group's classes are also the
+    // classes of its lessons): each is noted once.
+    void Aufnehmen(CStand& stand)
+    {
+        if (stand.m_nErfasst == m_nErfassung) return;
+        stand.m_nErfasst = m_nErfassung;
         m_aAbh.push_back(CAbh{&stand, Gesehen(stand)});
     }
     void Element(const CStpEl* element) { Notieren(element, 'E'); }
@@ -250,11 +269,7 @@ struct CZeilenSpeicher::CDaten {
             }
         }
         for (CStand* stand : staende) {
-            if (stand == nullptr ||
-                std::any_of(m_aAbh.begin(), m_aAbh.end(), [stand](const CAbh& abh) { return abh.m_pStand == stand; })) {
-                continue;
-            }
-            m_aAbh.push_back(CAbh{stand, Gesehen(*stand)});
+            if (stand != nullptr) Aufnehmen(*stand);
         }
     }
     // What the row of slot r reads, each with its version, in m_aAbh; false
@@ -262,6 +277,7 @@ struct CZeilenSpeicher::CDaten {
     bool Erfassen(int r)
     {
         m_aAbh.clear();
+        ++m_nErfassung;
         Klassen();
         for (const CKla* kla : *m_pKlassen) {
             const CUnt* unt = kla != nullptr ? kla->m_aSlots.GetUnt(r) : nullptr;
