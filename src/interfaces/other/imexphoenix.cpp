@@ -196,6 +196,11 @@ int CImExPhoenix::ReadRecord(CImExSatz& satz)
     satz.ClearFelder();
     satz.AddOptions(CImExSatz::kOptListen);
     CImExFile::ReadRecord(satz);
+    // The read past the last line is no line.
+    if (IsEnde()) {
+        satz.Reset();
+        return 0;
+    }
     ++m_nZeilen;
     const std::string tag = Spalte(1);
     std::string info = LinguaText(40172, 1);
