@@ -41,18 +41,14 @@ CImportPhoenixPropertyPage::CImportPhoenixPropertyPage(QWidget* parent) : CImpor
 {
     SetPfad(phoenix::ImportDatei());
     InitPage(kPhoenixImportTitel, GbFilter(), "TXT", imexseite::kDatei);
-    FortschrittText().setObjectName(QStringLiteral("16085"));
-    FortschrittText().clear();
-    m_pZeile = new QLabel(this);
-    m_pZeile->setObjectName(QStringLiteral("16086"));
-    Inhalt().addStretch(1);
-    Inhalt().addWidget(m_pZeile);
+    m_Status.Anlegen(*this);
 }
 
 int CImportPhoenixPropertyPage::Transfer()
 {
-    const auto zeile = [this](const std::string& text) { m_pZeile->setText(QtText(text)); };
-    return PhoenixImport(GetPfad(), SeitenFortschritt(*this), SeitenInfo(*this), zeile);
+    return PhoenixImport(GetPfad(), SeitenFortschritt(*this),
+                         [this](const std::string& text) { m_Status.SetInfo(text); },
+                         [this](const std::string& text) { m_Status.SetZeilennummer(text); });
 }
 
 CExportPhoenixPropertyPage::CExportPhoenixPropertyPage(QWidget* parent) : CExportPropertyPage(parent)

@@ -4,6 +4,7 @@
 // the timetable exports of command 30066 "GB Bromcom" and 30069 "UK Sims".
 // The sheets remember their page under "Phoenix", "Bromcom" and "Sims".
 
+#include "interfaces/germany/ui/importstatustexte.h"
 #include "interfaces/ui/imexsheet.h"
 
 class QLabel;
@@ -16,11 +17,11 @@ public:
     explicit CImportPhoenixPropertyPage(QWidget* parent = nullptr);
     int Transfer() override;
     // The kind of the lines being read and the number of the line.
-    [[nodiscard]] QLabel& Info() const { return FortschrittText(); }
-    [[nodiscard]] QLabel& ZeilenNummer() const { return *m_pZeile; }
+    [[nodiscard]] QLabel& Info() const { return m_Status.Info(); }
+    [[nodiscard]] QLabel& ZeilenNummer() const { return m_Status.Zeilennummer(); }
 
 private:
-    QLabel* m_pZeile = nullptr;
+    CImportStatusTexte m_Status;
 };
 
 // The export page lists the twelve data groups with a check box each; only
