@@ -1105,7 +1105,8 @@ TEST_F(Rundgang, PhoenixBromcomAndSimsSheets)
         if (g.GetRows() != 12 || g.GetTextMatrix(0, 1) != "Schuldaten" || g.GetTextMatrix(11, 1) != "Stundenplan")
             befunde.push_back({befund::kText, "the twelve data groups are not listed"});
         if (seite->Auswahl() != "111111111111") befunde.push_back({befund::kText, "not every data group is ticked"});
-        if (!g.isVisible() || g.height() < 100) befunde.push_back({befund::kLeer, "the list of data groups is not shown"});
+        if (!g.isVisible() || g.GetTopRow() != 0 || g.GetBottomRow() != 11)
+            befunde.push_back({befund::kLeer, "the list does not show every data group"});
     });
     Gehen("bromcom", SheetSeite(1, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
     Gehen("sims", SheetSeite(1, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));

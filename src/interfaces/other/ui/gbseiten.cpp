@@ -59,6 +59,8 @@ CExportPhoenixPropertyPage::CExportPhoenixPropertyPage(QWidget* parent) : CExpor
     FortschrittText().clear();
     m_pGrid = new CVSFlexGrid(this);
     m_pGrid->setObjectName(QStringLiteral("16656"));
+    // The page is tall enough for every group.
+    m_pGrid->SetGroesseNachInhalt(true);
     Inhalt().addWidget(m_pGrid, 1);
     // Only the check boxes can be changed.
     connect(m_pGrid, &CVSFlexGrid::vorBearbeiten, this, [](int, int spalte, bool& abbrechen) {
@@ -84,6 +86,7 @@ CExportPhoenixPropertyPage::CExportPhoenixPropertyPage(QWidget* parent) : CExpor
         g.SetCellChecked(auswahl[static_cast<std::size_t>(zeile)] == '1' ? grid::kHakenGesetzt : grid::kHakenLeer);
     }
     g.SetRow(0);
+    g.SetTopRow(0);
     g.AutoSize(1);
     g.SetRedraw(1);
 }
