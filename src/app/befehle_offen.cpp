@@ -18,10 +18,8 @@ struct SBereich {
 
 // clang-format off
 constexpr std::array kOffen{
-    SBereich{30066, 30066},
-    SBereich{30069, 30070},
+    SBereich{30070, 30070},
     SBereich{30082, 30082},
-    SBereich{30101, 30101},
     SBereich{30123, 30123},
     SBereich{30126, 30126},
     SBereich{30159, 30159},

@@ -60,6 +60,7 @@
 #include "interfaces/austria/ui/atmdlseiten.h"
 #include "interfaces/austria/ui/atsheet.h"
 #include "interfaces/germany/ui/mvstatdiagview.h"
+#include "interfaces/other/ui/gbseiten.h"
 #include "interfaces/other/ui/proecodiagview.h"
 #include "journey/pruefungen.h"
 #include "journey/rundgang_fixture.h"
@@ -1157,6 +1158,31 @@ TEST_F(Rundgang, EduMasterGasEducAndLagapesSheets)
     Gehen("educ", SheetSeite(1, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
     Gehen("lagapes_import", SheetSeite(2, {"Importverzeichnis", "&Durchsuchen", "&Importieren"}));
     Gehen("lagapes_export", SheetSeite(2, {"Exportverzeichnis", "&Exportieren"}));
+    Melden();
+}
+
+// The Phoenix sheet: the import page with its info and line number, the
+// export page with the twelve data groups, each ticked; the Bromcom and Sims
+// sheets with their file.
+TEST_F(Rundgang, PhoenixBromcomAndSimsSheets)
+{
+    Gehen("phoenix_import", SheetSeite(2, {"Importdatei", "&Durchsuchen", "&Importieren", "Info:", "Zeilennummer:"}));
+    Gehen("phoenix_export", [](QWidget& fenster, CBefunde& befunde) {
+        SheetSeite(2, {"Exportdatei", "&Exportieren"})(fenster, befunde);
+        auto* seite = fenster.findChild<CExportPhoenixPropertyPage*>();
+        if (seite == nullptr) {
+            befunde.push_back({befund::kFehlt, "the export page is missing"});
+            return;
+        }
+        CVSFlexGrid& g = seite->Grid();
+        if (g.GetRows() != 12 || g.GetTextMatrix(0, 1) != "Schuldaten" || g.GetTextMatrix(11, 1) != "Stundenplan")
+            befunde.push_back({befund::kText, "the twelve data groups are not listed"});
+        if (seite->Auswahl() != "111111111111") befunde.push_back({befund::kText, "not every data group is ticked"});
+        if (!g.isVisible() || g.GetTopRow() != 0 || g.GetBottomRow() != 11)
+            befunde.push_back({befund::kLeer, "the list does not show every data group"});
+    });
+    Gehen("bromcom", SheetSeite(1, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
+    Gehen("sims", SheetSeite(1, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
     Melden();
 }
 

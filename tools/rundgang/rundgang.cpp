@@ -276,6 +276,12 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"educ", {}, 30158},
     SRundgangSchritt{"lagapes_import", {}, 30139, 0, nullptr, "Importieren von Lagapes"},
     SRundgangSchritt{"lagapes_export", {}, 30139, 0, nullptr, "Exportieren für Lagapes"},
+    // The British exchanges: Phoenix's files each way, the timetables for
+    // Bromcom and Sims.
+    SRundgangSchritt{"phoenix_import", {}, 30101, 0, nullptr, "Importieren von Phoenix"},
+    SRundgangSchritt{"phoenix_export", {}, 30101, 0, nullptr, "Exportieren für Phoenix"},
+    SRundgangSchritt{"bromcom", {}, 30066},
+    SRundgangSchritt{"sims", {}, 30069},
     // The MV statistics sheet; its export lists the problems of the demo
     // school, whose elements carry no SBS ids.
     SRundgangSchritt{"mvstat_import", {}, 30241, 0, nullptr, "Import"},

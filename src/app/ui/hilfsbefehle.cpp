@@ -33,6 +33,7 @@
 #include "interfaces/germany/ui/xxltoolsseiten.h"
 #include "interfaces/other/ui/chseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
+#include "interfaces/other/ui/gbseiten.h"
 #include "interfaces/other/ui/gepseiten.h"
 #include "interfaces/other/ui/proecoseiten.h"
 #include "interfaces/other/ui/siceseiten.h"
@@ -148,6 +149,9 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(30164, [owner](int) { OnGAS(owner); });
     weg.Registrieren(30158, [owner](int) { OnImportEduc(owner); });
     weg.Registrieren(30139, [owner](int) { OnLagapes(owner); });
+    weg.Registrieren(30101, [owner](int) { OnImExPhoenix(owner); });
+    weg.Registrieren(30066, [owner](int) { OnExportBromcom(owner); });
+    weg.Registrieren(30069, [owner](int) { OnExportSims(owner); });
     weg.Registrieren(kMVStat, [owner](int) { OnMVStat(owner); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });

@@ -1,0 +1,280 @@
+#include "interfaces/other/imexphoenix.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/happ.h"
+#include "base/minutentext.h"
+#include "base/schuljahrbasis.h"
+#include "base/textrand.h"
+#include "base/texttabelle.h"
+#include "interfaces/imexsatz.h"
+#include "model/alias.h"
+#include "model/aliassuche.h"
+#include "model/fa.h"
+#include "model/daten.h"
+#include "model/student.h"
+#include "model/unt.h"
+#include "model/zeitraster.h"
+#include "model/zeitrasteruebernahme.h"
+
+namespace {
+
+constexpr int kPhoenixProfil = 1;
+constexpr std::string_view kPhoenixSektion = "Phoenix";
+constexpr int kPhxMaxTage = 7;
+constexpr int kPhxMaxPerioden = 50;
+constexpr int kPhxSchuelerListe = 0x2;
+
+// The import's record tags of the elements: kind and info text line.
+struct SPhoenixElement {
+    std::string_view tag;
+    int art;
+    int text;
+    int zeile;
+};
+constexpr std::array kPhoenixElemente{
+    SPhoenixElement{"DE", 7, 40170, 3},  SPhoenixElement{"RM", kImExRaum, 40170, 4},
+    SPhoenixElement{"SU", kImExFach, 40170, 5}, SPhoenixElement{"TE", kImExLehrer, 40170, 6},
+    SPhoenixElement{"TS", kImExLehrbefaehigung, 40170, 7}, SPhoenixElement{"CL", kImExKlasse, 40170, 8},
+    SPhoenixElement{"ST", kImExStudent, 40170, 9},
+};
+
+// The fields of an element line from position 3 on, by tag.
+struct SPhoenixFelder {
+    std::string_view tag;
+    std::array<int, 9> felder;  // -1: none
+};
+constexpr std::array kPhoenixFelder{
+    SPhoenixFelder{"DE", {5, -1, -1, -1, -1, -1, -1, -1, -1}},
+    SPhoenixFelder{"RM", {5, 20, 7, -1, -1, -1, -1, -1, -1}},
+    SPhoenixFelder{"SU", {5, 3, 20, -1, -1, -1, -1, -1, -1}},
+    SPhoenixFelder{"TE", {5, 21, 20, 25, 28, 26, 7, 8, 6}},
+    SPhoenixFelder{"TS", {20, -1, -1, -1, -1, -1, -1, -1, -1}},
+    SPhoenixFelder{"CL", {5, 22, 23, -1, -1, -1, -1, -1, -1}},
+    SPhoenixFelder{"ST", {5, 20, 23, 21, 22, -1, -1, -1, -1}},
+};
+
+std::string PhoenixEinstellung(std::string_view schluessel, std::string_view vorgabe)
+{
+    const CHApp* app = CHApp::Get();
+    return app != nullptr ? app->GetSettingString(kPhoenixSektion, schluessel, vorgabe, kPhoenixProfil)
+                          : std::string(vorgabe);
+}
+
+int PhoenixZahl(const std::string& text)
+{
+    int zahl = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') break;
+        zahl = zahl * 10 + (c - '0');
+        if (zahl > 100000) break;
+    }
+    return zahl;
+}
+
+}  // namespace
+
+namespace phoenix {
+
+const std::array<SPosten, kPosten> kExportPosten{{
+    {40170, 1, kImExSchule, 0},
+    {40170, 2, 0, 0},
+    {40170, 3, 7, 0},
+    {40170, 4, kImExRaum, 0},
+    {40170, 5, kImExFach, 0},
+    {40170, 6, kImExLehrer, 0},
+    {40170, 7, kImExLehrbefaehigung, 0},
+    {40170, 8, kImExKlasse, 0},
+    {40170, 9, kImExStudent, 0},
+    {40171, 1, kImExUntZeile, CImExSatz::kOptListen},
+    {40171, 2, kArtKurswahlen, 0},
+    {40171, 3, kImExStunde, 0},
+}};
+
+std::string PostenText(int posten)
+{
+    if (posten < 0 || posten >= kPosten) return {};
+    const SPosten& p = kExportPosten[static_cast<std::size_t>(posten)];
+    return LinguaText(p.text, p.zeile);
+}
+
+std::string ImportDatei() { return PhoenixEinstellung("Importpath", "PXHO.TXT"); }
+std::string ExportDatei() { return PhoenixEinstellung("Exportpath", "HOPX.TXT"); }
+
+std::string ExportAuswahl()
+{
+    std::string auswahl = PhoenixEinstellung("ExportData", "111111111111");
+    if (auswahl.size() < static_cast<std::size_t>(kPosten)) auswahl.resize(kPosten, '1');
+    return auswahl;
+}
+
+}  // namespace phoenix
+
+CImExPhoenix::CImExPhoenix(char modus, std::filesystem::path pfad)
+    : CImExFile(modus, std::move(pfad)), m_WahlFrage(0, MB_ICONEXCLAMATION)
+{
+    SetTrennzeichen(';', '"');
+    m_bZweiWochen = AktuellesSchuljahr().m_nWochenTypen == 2 && TheZeitraster().GetTage() == 5;
+    const CHApp* app = CHApp::Get();
+    m_bBlockNummer = app != nullptr && app->GetSettingInt(kPhoenixSektion, "ImportBlockNumber", 0, kPhoenixProfil) != 0;
+}
+
+CImExPhoenix::~CImExPhoenix() { RasterUebernehmen(); }
+
+void CImExPhoenix::RasterUebernehmen()
+{
+    if (!m_pNeuesRaster) return;
+    ZeitrasterUebernehmen(*m_pNeuesRaster);
+    // Every slot takes the times of its period as the file set them (a
+    // slot the old grid had would keep its old ones).
+    CZeitraster& raster = TheZeitraster();
+    for (int n = 1; n <= raster.GetStunden(); ++n) {
+        const CZrStundenDef* def = raster.GetStundenDef(raster.GetStunde(n)->m_nPeriode);
+        if (def != nullptr) raster.SetStundeZeiten(n, def->m_nVonStunde, def->m_nVonMinute, def->m_nBisStunde, def->m_nBisMinute);
+    }
+    raster.CheckTagesZeiten();
+    TheDaten().ApplyZeitraster(1);
+    m_pNeuesRaster.reset();
+}
+
+std::string CImExPhoenix::Spalte(int n) const
+{
+    std::string feld;
+    GetFeld(n, feld);
+    return feld;
+}
+
+// ---- Import ------------------------------------------------------------------------------------
+
+void CImExPhoenix::InfoZeigen(const std::string& tag, const std::string& text)
+{
+    if (tag != m_strLetzterTag) {
+        m_strLetzterTag = tag;
+        if (m_Info) m_Info(text);
+    }
+    if (m_ZeilenNummer) m_ZeilenNummer(std::to_string(m_nZeilen));
+}
+
+int CImExPhoenix::ReadRecord(CImExSatz& satz)
+{
+    satz.ClearFelder();
+    satz.AddOptions(CImExSatz::kOptListen);
+    CImExFile::ReadRecord(satz);
+    // The read past the last line is no line.
+    if (IsEnde()) {
+        satz.Reset();
+        return 0;
+    }
+    ++m_nZeilen;
+    const std::string tag = Spalte(1);
+    std::string info = LinguaText(40172, 1);
+    const auto* element = std::ranges::find_if(kPhoenixElemente, [&tag](const SPhoenixElement& e) { return e.tag == tag; });
+    if (tag == "SD") {
+        info = phoenix::PostenText(0);
+        SchuldatenLesen(satz);
+    } else if (tag == "TT") {
+        satz.Reset();
+        info = phoenix::PostenText(phoenix::kPostenZeitraster);
+        TagLesen();
+    } else if (element != kPhoenixElemente.end()) {
+        info = LinguaText(element->text, element->zeile);
+        satz.SetSatzArt(element->art);
+        satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
+        const auto* felder = std::ranges::find_if(kPhoenixFelder, [&tag](const SPhoenixFelder& f) { return f.tag == tag; });
+        int position = 3;
+        for (const int feld : felder->felder) {
+            if (feld >= 0) satz.SetFeld(feld, Spalte(position));
+            ++position;
+        }
+    } else if (tag == "LE") {
+        info = phoenix::PostenText(9);
+        UnterrichtLesen(satz);
+    } else if (tag == "LL") {
+        info = phoenix::PostenText(10);
+        KurswahlenLesen(satz);
+    } else {
+        satz.Reset();
+    }
+    InfoZeigen(tag, info);
+    return 0;
+}
+
+void CImExPhoenix::SchuldatenLesen(CImExSatz& satz)
+{
+    satz.SetSatzArt(kImExSchule);
+    satz.SetFeld(8, Spalte(2));
+    satz.SetFeld(9, Spalte(3));
+    satz.SetFeld(5, Spalte(4));
+    satz.SetFeld(11, Spalte(5));
+    const int tage = PhoenixZahl(Spalte(6));
+    const int perioden = PhoenixZahl(Spalte(7));
+    if (tage < 1 || tage > kPhxMaxTage || perioden < 1 || perioden > kPhxMaxPerioden || m_pNeuesRaster) return;
+    m_pNeuesRaster = std::make_unique<CZeitraster>(TheZeitraster());
+    m_pNeuesRaster->SetDimensions(tage, perioden, 0);
+}
+
+void CImExPhoenix::TagLesen()
+{
+    if (!m_pNeuesRaster) return;
+    CZeitraster& raster = *m_pNeuesRaster;
+    const int tag = PhoenixZahl(Spalte(2));
+    int n = PhoenixZahl(Spalte(3));
+    if (tag < 1 || tag > kPhxMaxTage || n < 1 || n > kPhxMaxPerioden || tag > raster.GetTage()) return;
+    const CZrTagDef* tagDef = raster.GetTagDef(tag);
+    if (tagDef == nullptr) return;
+    n = std::min(n, raster.m_nStundenProTag);
+    const int a = std::min<int>(tagDef->m_nVmLetzte, n);
+    int b = tagDef->m_nNmErste < a ? a + 1 : tagDef->m_nNmErste;
+    b = std::min(b, n);
+    const int c = std::min(std::max<int>(tagDef->m_nNmLetzte, b), n);
+    raster.SetTagesbereich(tag, 1, a, b, c, tagDef->m_nEingErste, tagDef->m_nEingLetzte);
+    for (int p = 1; p <= n && p < static_cast<int>(raster.m_aStundenDefs.size()); ++p) {
+        int vonStunde = 0;
+        int vonMinute = 0;
+        int bisStunde = 0;
+        int bisMinute = 0;
+        ParseTimeText(Spalte(2 * p + 2), vonStunde, vonMinute, 0);
+        ParseTimeText(Spalte(2 * p + 3), bisStunde, bisMinute, 0);
+        raster.SetStundenDefZeiten(p, vonStunde, vonMinute, bisStunde, bisMinute);
+    }
+}
+
+void CImExPhoenix::UnterrichtLesen(CImExSatz& satz)
+{
+    satz.AddOptions(kPhxSchuelerListe);
+    satz.SetSatzArt(kImExUntZeile);
+    satz.SetFeld(0, Spalte(2));
+    const std::string code(Getrimmt(Spalte(3)));
+    satz.SetZeile(2, code, CImExSatz::kFeldErsetzen);
+    satz.SetFeld(3, code);
+    satz.SetFeld(9, Spalte(4));
+    satz.SetFeld(10, Spalte(5));
+    std::string klassen = Spalte(6);
+    std::ranges::replace(klassen, '/', ',');
+    satz.SetFeld(8, klassen);
+    satz.SetFeld(21, Spalte(7));
+    satz.SetFeld(5, Spalte(8));
+    satz.SetFeld(13, Spalte(9));
+    satz.SetFeld(14, Spalte(10));
+    satz.SetFeld(26, Spalte(11));
+    satz.SetFeld(27, Spalte(12));
+    if (m_bBlockNummer) satz.SetFeld(28, Spalte(13));
+}
+
+void CImExPhoenix::KurswahlenLesen(CImExSatz& satz)
+{
+    satz.SetSatzArt(kImExStudent);
+    auto* student = dynamic_cast<CStudent*>(satz.FindElement(Getrimmt(Spalte(2)), 0));
+    for (int k = 3; student != nullptr; ++k) {
+        const std::string code = Spalte(k);
+        if (code.empty()) break;
+        const CAlias* alias = FindAliasByName('U', code, {}, 0);
+        if (alias == nullptr || alias->m_apUnt.empty() || alias->m_apUnt.front() == nullptr) continue;
+        CUnt* kurs = alias->m_apUnt.front();
+        CFa* fach = kurs->m_apFa.empty() ? nullptr : kurs->m_apFa.front();
+        if (student->AddKursWahl(kurs, fach, 0) == nullptr) m_WahlFrage.AskFor(nullptr, {});
+    }
+    satz.Reset();
+}
+
