@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "app/befehlsweg.h"
+#include "app/dateidialog.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/vorlagen.h"
@@ -66,6 +67,7 @@ CChildFrameATMonat* ATMonatsFensterOeffnen(std::unique_ptr<CFensterATMonat> fens
     form->setObjectName(besoldung ? QStringLiteral("CATBesoldungForm") : QStringLiteral("CATMDLForm"));
     rahmen->setWidget(form);
     form->m_fnSchliessen = [rahmen] { rahmen->close(); };
+    form->m_fnDateiDialog = DateiDialog;
     form->OnInitialUpdate();
     bereich.addSubWindow(rahmen);
     rahmen->PreCreateWindow(&beschreibung);

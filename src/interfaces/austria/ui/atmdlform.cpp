@@ -67,6 +67,7 @@ void CATMDLForm::SeitenAnlegen(CATSheet& sheet)
 {
     m_pMonat = new CATMDLMonatSeite(&sheet.Reiter(), m_fnLauf ? m_fnLauf() : nullptr);
     m_pEinst = new CATMDLEinstSeite(m_Schrift, &sheet.Reiter());
+    m_pEinst->m_fnDateiDialog = m_fnDateiDialog;
     sheet.AddPage(m_pMonat, LinguaText(kMdlMonatDialog, 1));
     sheet.AddPage(m_pEinst, LinguaText(kMdlEinstDialog, 1));
     m_pMonat->m_fnVorschau = [this] { FilePrintPreview(); };
@@ -146,6 +147,7 @@ void CATBesoldungForm::SeitenAnlegen(CATSheet& sheet)
 {
     m_pMonat = new CATBesoldungMonatSeite(m_Fenster.GetSchulart(), &sheet.Reiter());
     m_pEinst = new CATBesoldungEinstSeite(m_Fenster.GetSchulart(), m_Fenster.m_Schrift, &sheet.Reiter());
+    m_pEinst->m_fnDateiDialog = m_fnDateiDialog;
     sheet.AddPage(m_pMonat, LinguaText(kBesoldungMonatDialog, 1));
     sheet.AddPage(m_pEinst, LinguaText(kMdlEinstDialog, 1));
     m_pMonat->m_fnVorschau = [this] { FilePrintPreview(); };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/schrift.h"
+#include "interfaces/austria/ui/atdateidialog.h"
 #include "report/ui/reportview.h"
 
 class CATSheet;
@@ -37,6 +38,9 @@ public:
 
     // The window closes (the frame sets it).
     std::function<void()> m_fnSchliessen;
+    // The settings page's file dialog (the frame sets it before the
+    // initial update).
+    ATDateiDialog m_fnDateiDialog;
 
 protected:
     // The pages into the sheet.

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/dateidialog.h"
 #include "base/datumformat.h"
 #include "base/happ.h"
 #include "base/kalender.h"
@@ -411,7 +410,8 @@ void CATMDLEinstSeite::OnMdlDurchsuchen()
 {
     Speichern();
     std::string name = m_pMdl->text().toStdString();
-    if (DateiDialog(false, -(40141 * 100 + 1), "", "BRZ", name) == IDOK) m_pMdl->setText(QtText(name));
+    if (m_fnDateiDialog && m_fnDateiDialog(false, -(40141 * 100 + 1), "", "BRZ", name) == IDOK)
+        m_pMdl->setText(QtText(name));
 }
 
 void CATMDLEinstSeite::OnFmdDurchsuchen()
@@ -601,7 +601,8 @@ void CATBesoldungEinstSeite::OnDurchsuchen()
         return;
     }
     std::string name = m_pDatei->text().toStdString();
-    if (DateiDialog(false, -(40141 * 100 + 1), "", "BRZ", name) == IDOK) m_pDatei->setText(QtText(name));
+    if (m_fnDateiDialog && m_fnDateiDialog(false, -(40141 * 100 + 1), "", "BRZ", name) == IDOK)
+        m_pDatei->setText(QtText(name));
 }
 
 void CATBesoldungEinstSeite::OnSchrift() { SchriftWaehlen(m_Schrift); }

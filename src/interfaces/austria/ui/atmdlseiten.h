@@ -17,6 +17,7 @@
 #include <string>
 
 #include "interfaces/austria/ppatbesoldung.h"
+#include "interfaces/austria/ui/atdateidialog.h"
 #include "interfaces/austria/ppatmdl.h"
 #include "interfaces/ui/imexsheet.h"
 #include "model/elementptrliste.h"
@@ -127,6 +128,9 @@ public:
     [[nodiscard]] QLineEdit& FmdFeld() const { return *m_pFmd; }
     [[nodiscard]] QPushButton& SchriftKnopf() const { return *m_pSchrift; }
 
+    // The file dialog of the MDL file's button (the form sets it).
+    ATDateiDialog m_fnDateiDialog;
+
 private:
     CSchrift& m_Schrift;
     QLineEdit* m_pMdl = nullptr;
@@ -194,6 +198,9 @@ public:
     void OnSchrift();
 
     [[nodiscard]] QLineEdit& DateiFeld() const { return *m_pDatei; }
+
+    // The file dialog of the file's button (the form sets it).
+    ATDateiDialog m_fnDateiDialog;
 
 private:
     bool m_bBS;
