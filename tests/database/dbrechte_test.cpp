@@ -120,7 +120,10 @@ protected:
         TestAnmelden(m_A, GetParam(), 1);
         TestAnmelden(m_B, GetParam(), 2);
         CDatabase& db = m_A.m_Database;
-        for (const char* tabelle : {"User", "UserGroup"}) db.ExecuteSQL(std::string("DELETE FROM \"") + tabelle + "\"");
+        // A version row of an earlier test would clash with the one the
+        // heartbeat test makes.
+        for (const char* tabelle : {"User", "UserGroup", "Version"})
+            db.ExecuteSQL(std::string("DELETE FROM \"") + tabelle + "\"");
         ASSERT_TRUE(m_A.UserGroupTab().ReadUserGroups());
         db.ExecuteSQL("INSERT INTO \"UserGroup\" (\"USER_GROUP_ID\", \"Name\", \"Schools\", \"SchoolYears\", \"Versions\", "
                       "\"Lesson\") VALUES (2, 'Planer', '1, 2', '', '3', 3)");
