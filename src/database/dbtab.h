@@ -239,12 +239,14 @@ public:
     bool OpenRecordset(int flags);
     // Reads the record's filter once: whether it selects a row.
     bool HasRow();
-    // Reads every row of the table (no filter) into copies.
+    // Reads every row of the table (no filter) into copies, in the order of
+    // the key columns `sort`: a server without an order hands a changed row
+    // over last, and a list shown twice would change its lines.
     template <class K>
-    bool ReadAllRows(K& satz, std::vector<K>& zeilen)
+    bool ReadAllRows(K& satz, std::vector<K>& zeilen, std::vector<std::string> sort)
     {
         satz.m_Filter.clear();
-        satz.m_Sort.clear();
+        satz.m_Sort = std::move(sort);
         if (!OpenRecordset(1)) return false;
         zeilen.clear();
         for (; !satz.IsEOF(); satz.MoveNext()) zeilen.push_back(satz);

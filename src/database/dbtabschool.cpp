@@ -33,7 +33,7 @@ bool CDbTabSchool::SchoolExists(std::string_view nummer)
     return HasRow();
 }
 
-bool CDbTabSchool::ReadSchools() { return ReadAllRows(*m_pSatz, m_aSchools); }
+bool CDbTabSchool::ReadSchools() { return ReadAllRows(*m_pSatz, m_aSchools, {"SCHOOL_ID"}); }
 
 bool CDbTabSchool::WriteSchoolRow(int /*flag*/)
 {
@@ -113,7 +113,7 @@ CDbTabSchoolYear::~CDbTabSchoolYear() = default;
 bool CDbTabSchoolYear::LoadRows()
 {
     std::vector<CDbSchoolYear> zeilen;
-    if (!ReadAllRows(*m_pSatz, zeilen)) return false;
+    if (!ReadAllRows(*m_pSatz, zeilen, {"SCHOOL_ID", "SCHOOLYEAR_ID"})) return false;
     m_aSchoolYears = std::move(zeilen);
     return true;
 }

@@ -77,7 +77,7 @@ std::string CDbTabUser::GetUserName(std::int32_t userId) const
 bool CDbTabUser::LoadUsers()
 {
     std::vector<CDbUser> zeilen;
-    if (!ReadAllRows(*m_pSatz, zeilen)) return false;
+    if (!ReadAllRows(*m_pSatz, zeilen, {"USER_ID"})) return false;
     m_aUsers = std::move(zeilen);
     if (m_aUsers.empty()) ErsterUser();
     return true;

@@ -28,7 +28,7 @@ bool CDbTabUserGroup::ReadUserGroups()
 {
     CDbUserGroup& satz = *m_pSatz;
     satz.m_Filter.clear();
-    satz.m_Sort.clear();
+    satz.m_Sort = {"USER_GROUP_ID"};
     if (!OpenRecordset(0)) return false;
     m_aGruppen.clear();
     try {

@@ -211,7 +211,7 @@ bool CDbTabVersion::VersionExists(std::string_view school, std::string_view year
     return HasRow();
 }
 
-bool CDbTabVersion::ReadVersions() { return ReadAllRows(*m_pSatz, m_aVersions); }
+bool CDbTabVersion::ReadVersions() { return ReadAllRows(*m_pSatz, m_aVersions, {"SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID"}); }
 
 std::string CDbTabVersion::GetVersionList(std::int32_t school, std::int32_t year) const
 {

@@ -463,6 +463,26 @@ TEST_P(DbUserGroup, TheUserListChangesACopyAndWritesItOnSave)
     EXPECT_TRUE(users.CheckPassword(""));
 }
 
+// A server hands an updated row over last unless told the order: the list
+// keeps the order of the user ids however the rows were changed.
+TEST_P(DbUserGroup, UsersAndGroupsAreReadInTheOrderOfTheirIds)
+{
+    for (const auto* name : {"Admin", "Eva", "Udo"})
+        ASSERT_TRUE(NeuerUserAnlegen(m_Sitzung, CNeuerUserEingabe{name, 1, "", ""}));
+    Sql("INSERT INTO \"UserGroup\" (\"USER_GROUP_ID\", \"Name\") VALUES (7, 'Sieben')");
+    Sql("INSERT INTO \"UserGroup\" (\"USER_GROUP_ID\", \"Name\") VALUES (3, 'Drei')");
+    Sql("UPDATE \"User\" SET \"RefreshDate\" = 1 WHERE \"USER_ID\" = 1");
+    db::CDbTabUser& users = m_Sitzung.UserTab();
+    ASSERT_TRUE(users.LoadUsers());
+    std::vector<std::int32_t> ids;
+    for (const auto& user : users.m_aUsers) ids.push_back(user.m_USER_ID);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3}));
+    ASSERT_TRUE(m_Sitzung.UserGroupTab().ReadUserGroups());
+    ids.clear();
+    for (const auto& gruppe : m_Sitzung.UserGroupTab().m_aGruppen) ids.push_back(gruppe.m_USER_GROUP_ID);
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbUserGroup, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
                          [](const auto& info) { return MaschinenName(info.param); });
 
