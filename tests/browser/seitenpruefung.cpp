@@ -46,11 +46,13 @@ private:
 };
 
 // The browser's switches for a machine without network and without a user:
-// no sandbox as root, no connections, a fresh profile each run.
+// no sandbox as root, no connections, a fresh profile each run. The limit
+// only ends a browser that hangs: seven of them start at once, and on a busy
+// machine the page with every file in a frame takes more than a minute.
 std::string BrowserBefehl(const CProfile& profile, const std::string& profil)
 {
     const fs::path profilOrdner = profile.Neu(profil);
-    return "timeout 60 " + Quotiert(ChromiumProgramm().string()) +
+    return "timeout 300 " + Quotiert(ChromiumProgramm().string()) +
            " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking"
            " --disable-component-update --disable-sync --allow-file-access-from-files --user-data-dir=" +
            Quotiert(profilOrdner.string());
