@@ -52,8 +52,9 @@ bool CDbTab::ZeileLoeschen(int flags)
     // The row's own name where it belongs to no element at hand (a row the
     // model lacks in a whole-table write).
     const auto name = [&] {
+        if (m_bIsSubTable || !satz->m_bName || satz->m_Name.empty()) return KonfliktName();
         const bool eigene = m_pCurElement != nullptr && CompareElementRecord(*satz) == 0;
-        return !eigene && !m_bIsSubTable && satz->m_bName && !satz->m_Name.empty() ? satz->m_Name : KonfliktName();
+        return eigene ? KonfliktName() : satz->m_Name;
     };
     if (!satz->m_Deleted && VonAnderemGeaendert(*satz)) {
         // Another user changed the row since this program read it: it is

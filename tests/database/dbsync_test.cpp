@@ -342,38 +342,6 @@ TEST_P(DbSync, AWriteWhoseRowAnotherUsersWriteChangedAfterTheReadNamesItAsAConfl
     EXPECT_EQ(zeile.m_Longname, "von Bert");
 }
 
-// A trigger that refuses every change of the class rows while it exists.
-class CKlassenGesperrt {
-public:
-    CKlassenGesperrt(CDatabase& db, DbMaschine maschine) : m_Db(db), m_Maschine(maschine)
-    {
-        if (m_Maschine == DbMaschine::SQLite) {
-            m_Db.ExecuteSQL("CREATE TRIGGER \"KlassenGesperrt\" BEFORE UPDATE ON \"Class\" "
-                            "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
-        } else {
-            m_Db.ExecuteSQL("CREATE OR REPLACE FUNCTION klassen_gesperrt() RETURNS trigger AS "
-                            "$$ BEGIN RAISE EXCEPTION 'gesperrt'; END $$ LANGUAGE plpgsql");
-            m_Db.ExecuteSQL("CREATE TRIGGER \"KlassenGesperrt\" BEFORE UPDATE ON \"Class\" "
-                            "FOR EACH ROW EXECUTE FUNCTION klassen_gesperrt()");
-        }
-    }
-    CKlassenGesperrt(const CKlassenGesperrt&) = delete;
-    CKlassenGesperrt& operator=(const CKlassenGesperrt&) = delete;
-    ~CKlassenGesperrt() { Aufheben(); }
-    void Aufheben()
-    {
-        if (m_bAufgehoben) return;
-        m_bAufgehoben = true;
-        if (m_Maschine == DbMaschine::SQLite) m_Db.ExecuteSQL("DROP TRIGGER \"KlassenGesperrt\"");
-        else m_Db.ExecuteSQL("DROP TRIGGER \"KlassenGesperrt\" ON \"Class\"");
-    }
-
-private:
-    CDatabase& m_Db;
-    DbMaschine m_Maschine;
-    bool m_bAufgehoben = false;
-};
-
 TEST_P(DbSync, AnEntryWhoseWriteFailsStaysQueuedAndShowsItsBoxOnceNotEveryCycle)
 {
     CKla* kla = Klasse(m_SchuleA, "1a");
@@ -382,7 +350,8 @@ TEST_P(DbSync, AnEntryWhoseWriteFailsStaysQueuedAndShowsItsBoxOnceNotEveryCycle)
         kla->m_strLangname = "von Anna";
         A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0);
     }
-    CKlassenGesperrt sperre(A().m_Database, GetParam());
+    // No class row takes a change.
+    CZeilenSperre sperre(A().m_Database, GetParam(), "KlassenGesperrt", "UPDATE", "Class");
     Tick(A(), 10000);
     ASSERT_EQ(Klassen(A()).m_aPending.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U) << Boxen();
