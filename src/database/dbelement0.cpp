@@ -1,7 +1,9 @@
 #include "database/dbelement0.h"
 
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "database/dbsitzung.h"
 
@@ -72,6 +74,24 @@ int CDbElement0::CountFields()
     // The bound common columns and the key column.
     m_nFields = dbspalten::Leeren(*this, GemeinsameSpalten()) + 1;
     return m_nFields;
+}
+
+std::int32_t CDbElement0::SchreiberJetzt()
+{
+    std::vector<std::string> schluessel{"SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID"};
+    std::size_t gebunden = 0;
+    for (const auto& spalte : GemeinsameSpalten()) {
+        if (!dbspalten::Gebunden(*this, spalte)) continue;
+        ++gebunden;
+        const std::string_view name = spalte.name;
+        if (name == "Type" || name == "Number" || name == "Number1" || name == "TERM_ID") schluessel.emplace_back(name);
+    }
+    // The table's key column follows the common columns.
+    const auto spalten = Spalten();
+    if (gebunden < spalten.size()) schluessel.push_back(spalten[gebunden].name);
+    const auto wert = WertJetzt("USER_ID", schluessel);
+    const auto* user = wert ? std::get_if<std::int32_t>(&*wert) : nullptr;
+    return user != nullptr ? *user : 0;
 }
 
 bool CDbElement0::DeleteSatz(int flags)

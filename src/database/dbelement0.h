@@ -41,6 +41,10 @@ public:
     // new change counter and user). Flags bit 0 moves on to the next row.
     // Answers whether the recordset is past its last row.
     virtual bool DeleteSatz(int flags);
+    // The user who wrote the current row last, as the database holds it
+    // now (found by its scope, key column and sub-row numbers); 0 when the
+    // row is gone.
+    [[nodiscard]] std::int32_t SchreiberJetzt();
 
     static constexpr int kDeleteWeiter = 1;
     static constexpr int kDeleteStempeln = 2;

@@ -127,6 +127,9 @@ public:
     // be taken.
     int ReadOthersChanges();
     int DbUpdateMem();
+    // Moves the accessor's conflict text, under its list's name, into the
+    // cycle's report.
+    void KonflikteMelden(CDbTab& tab);
     // Processes the queued finished actions (rewrites, common data, the
     // whole model); they stay queued while the version row is held.
     int ProcessAktionen();

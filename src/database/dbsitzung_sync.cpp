@@ -124,17 +124,21 @@ int CDbSitzung::DbUpdateRec()
     for (auto& [tab, n] : anzahl) {
         m_CurTab = tab;
         if (n != 0) tab->WritePending(n);
-        if (!tab->GetKonflikte().empty()) {
-            const CDbTab* liste = tab->m_bIsSubTable && tab->GetCurOwner() != nullptr ? tab->GetCurOwner() : tab;
-            m_strKonflikte += "\n" + liste->GetListText() + ": " + tab->GetKonflikte();
-            tab->KonflikteLeeren();
-        }
+        KonflikteMelden(*tab);
     }
     m_CurTab = nullptr;
     // Accessors whose every entry is written leave the list; those with
     // entries queued meanwhile stay.
     std::erase_if(m_PendingTabs, [](const CDbTab* tab) { return tab->m_aPending.empty(); });
     return 1;
+}
+
+void CDbSitzung::KonflikteMelden(CDbTab& tab)
+{
+    if (tab.GetKonflikte().empty()) return;
+    const CDbTab* liste = tab.m_bIsSubTable && tab.GetCurOwner() != nullptr ? tab.GetCurOwner() : &tab;
+    m_strKonflikte += "\n" + liste->GetListText() + ": " + tab.GetKonflikte();
+    tab.KonflikteLeeren();
 }
 
 int CDbSitzung::ReadOthersChanges()
@@ -166,6 +170,9 @@ int CDbSitzung::DbUpdateMem()
     }
     m_CurTab = nullptr;
     m_ReadTabs.clear();
+    // Own changes the re-read dropped for other users' rows are reported by
+    // this cycle, not held until their table is written again.
+    for (CDbTab* tab : m_Tabs) KonflikteMelden(*tab);
     WriteLogLine(kuerzel + " DbUpdateMem-99 Db.m_CounterNew = " + std::to_string(m_CounterNew) +
                  "     +++++++++++++++++++");
     // Gap: the lesson accessors let the lesson list recalculate here once

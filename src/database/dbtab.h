@@ -434,6 +434,13 @@ private:
     void ZeilenUeberspringen(bool iterationEnde);
     bool ZeileLoeschen(int flags);
     [[nodiscard]] std::string KonfliktName() const;
+    // In normal synchronisation: whether another user wrote the row after
+    // this program last read the table.
+    [[nodiscard]] bool VonAnderemGeaendert(const CDbElement0& satz) const;
+    // A write that found its row no longer as read (another user's write
+    // came in between) is named as a conflict under `name`; false for any
+    // other error, which the caller shows.
+    bool ZeileGeaendertMelden(const CDbFehler& fehler, const std::string& name);
     // The list of a table code: this accessor's own, else that of the
     // registered accessor of the code.
     [[nodiscard]] CElListe* ListeDesCodes(int tabCode) const;

@@ -3,7 +3,9 @@
 // sorts, with the rows read in that order. Every row written carries the
 // session's new change counter and the writing user; a row another user
 // wrote after this program last read the table is left alone and named in
-// the conflict text, which the sync cycle shows.
+// the conflict text, which the sync cycle shows: when it is to be changed or
+// deleted, and when another user's write reached it between this program's
+// read and its write.
 //
 // The steps reached are recorded in the session's m_Step, which the report
 // of a stuck sync cycle names.
@@ -23,14 +25,56 @@ constexpr std::int32_t kStilleFehler = 2;
 
 }  // namespace
 
+bool CDbTab::VonAnderemGeaendert(const CDbElement0& satz) const
+{
+    return m_Sitzung.m_State == CDbSitzung::kOffen && satz.m_USER_ID != m_Sitzung.m_UserId && m_CounterLast < satz.m_Counter;
+}
+
+bool CDbTab::ZeileGeaendertMelden(const CDbFehler& fehler, const std::string& name)
+{
+    if (!fehler.IstKeineZeile() || m_Sitzung.m_State != CDbSitzung::kOffen) return false;
+    // The statement keyed on the row as read reached nothing: another
+    // user's write changed the row in between. The row is theirs now, as
+    // with a change found before the write.
+    std::int32_t user = 0;
+    try {
+        user = Satz()->SchreiberJetzt();
+    } catch (const std::exception&) {
+        // The name of the element alone is reported.
+    }
+    AddConflictUser(name, user);
+    return true;
+}
+
 bool CDbTab::ZeileLoeschen(int flags)
 {
     CDbElement0* satz = Satz();
+    // The row's own name where it belongs to no element at hand (a row the
+    // model lacks in a whole-table write).
+    const auto name = [&] {
+        if (m_bIsSubTable || !satz->m_bName || satz->m_Name.empty()) return KonfliktName();
+        const bool eigene = m_pCurElement != nullptr && CompareElementRecord(*satz) == 0;
+        return eigene ? KonfliktName() : satz->m_Name;
+    };
+    if (!satz->m_Deleted && VonAnderemGeaendert(*satz)) {
+        // Another user changed the row since this program read it: it is
+        // not deleted but named, as a changed row is.
+        AddConflictUser(name(), satz->m_USER_ID);
+        if ((flags & CDbElement0::kDeleteWeiter) != 0) MoveNext();
+        return m_bEof;
+    }
     try {
         m_bEof = satz->DeleteSatz(flags);
     } catch (const CDbFehler& fehler) {
-        // The row goes in a later cycle; the write goes on with the next.
-        ShowDbError(fehler, kFehlerAendernDb, kMitElement);
+        // A queued entry stays queued for the next cycle. Otherwise the row
+        // goes in a later cycle; the write goes on with the next.
+        if (ZeileGeaendertMelden(fehler, name())) {
+            // Named like a conflict found before the delete.
+        } else if (m_pCurPending != nullptr) {
+            throw;
+        } else {
+            ShowDbError(fehler, kFehlerAendernDb, kMitElement);
+        }
         if ((flags & CDbElement0::kDeleteWeiter) != 0) MoveNext();
     }
     return m_bEof;
@@ -153,7 +197,7 @@ int CDbTab::WriteSatz(CDbElement0& soll, bool einfuegen)
     schritt = 151;
     if (normal && !m_bEof) {
         schritt = 15101;
-        if (satz->m_USER_ID != m_Sitzung.m_UserId && m_CounterLast < satz->m_Counter) {
+        if (VonAnderemGeaendert(*satz)) {
             // Another user changed the row since this program read it.
             schritt = 15102;
             AddConflictUser(KonfliktName(), satz->m_USER_ID);
@@ -179,9 +223,11 @@ int CDbTab::WriteSatz(CDbElement0& soll, bool einfuegen)
         try {
             satz->AddNew();
         } catch (const CDbFehler& fehler) {
+            if (m_pCurPending != nullptr) throw;
             ShowDbError(fehler, kFehlerEinfuegenDb, kMitElement);
             ok = false;
         } catch (const std::logic_error& fehler) {
+            if (m_pCurPending != nullptr) throw;
             ShowDbError(fehler, kFehlerEinfuegen, kMitElement);
             ok = false;
         }
@@ -190,6 +236,8 @@ int CDbTab::WriteSatz(CDbElement0& soll, bool einfuegen)
         try {
             satz->Delete();
         } catch (const CDbFehler& fehler) {
+            if (ZeileGeaendertMelden(fehler, KonfliktName())) return 0;
+            if (m_pCurPending != nullptr) throw;
             ShowDbError(fehler, kFehlerAendernDb, kMitElement);
             return 0;
         }
@@ -207,7 +255,13 @@ int CDbTab::WriteSatz(CDbElement0& soll, bool einfuegen)
             satz->Update();
         } catch (const CDbFehler& fehler) {
             ok = false;
-            if (fehler.IstBeschaeftigt() && normal && m_nUpdateFehler < kStilleFehler) {
+            if (ZeileGeaendertMelden(fehler, KonfliktName())) {
+                // Named like a conflict found before the write.
+            } else if (m_pCurPending != nullptr) {
+                // A queued entry stays queued for the next cycle; the write
+                // of the queue decides when its error is shown.
+                throw;
+            } else if (fehler.IstBeschaeftigt() && normal && m_nUpdateFehler < kStilleFehler) {
                 // A busy row is only noted; the next cycle writes it.
                 schritt = 161;
                 AddConflictUser(KonfliktName(), 0);
@@ -216,6 +270,7 @@ int CDbTab::WriteSatz(CDbElement0& soll, bool einfuegen)
                 ShowDbError(fehler, kFehlerAendernDb, kMitElement);
             }
         } catch (const std::logic_error& fehler) {
+            if (m_pCurPending != nullptr) throw;
             ok = false;
             ShowDbError(fehler, kFehlerAendern, kMitElement);
         }

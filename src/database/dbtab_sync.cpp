@@ -67,23 +67,24 @@ void CDbTab::WritePending(std::size_t anzahl)
             }
         }
     };
-    // An entry that fails in every cycle shows its box once, and once more
-    // when it is given up, not every ten seconds.
-    const auto fehler = [&](const auto& ausnahme, int code) {
+    // An entry whose write fails stays queued with those after it. One that
+    // fails in every cycle shows its box once, and once more when it is
+    // given up, not every ten seconds; a busy database only at the end.
+    const auto fehler = [&](const auto& ausnahme, int code, bool beschaeftigt) {
         CDbAenderung& eintrag = m_aPending[erledigt];
         ++eintrag.m_nFehler;
         const bool aufgeben = eintrag.m_nFehler >= kDbSchreibVersuche;
-        if (eintrag.m_nFehler == 1 || aufgeben) ShowDbError(ausnahme, code, kMitElement);
+        if ((eintrag.m_nFehler == 1 && !beschaeftigt) || aufgeben) ShowDbError(ausnahme, code, kMitElement);
         if (aufgeben) ++erledigt;
     };
     bool ok = true;
     try {
         schreiben();
     } catch (const CDbFehler& ausnahme) {
-        fehler(ausnahme, m_bIsSubTable ? 504 : 502);
+        fehler(ausnahme, m_bIsSubTable ? 504 : 502, ausnahme.IstBeschaeftigt());
         ok = false;
     } catch (const std::exception& ausnahme) {
-        fehler(ausnahme, m_bIsSubTable ? 505 : 503);
+        fehler(ausnahme, m_bIsSubTable ? 505 : 503, false);
         ok = false;
     }
     if (m_pRecord != nullptr) m_pRecord->Close();

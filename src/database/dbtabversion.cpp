@@ -65,6 +65,74 @@ bool CDbTabVersion::ZaehlerVersuch(const std::string& sql, std::vector<CDbWert> 
     return !satz.IsEOF() && (immer || satz.m_USER_IDLast == m_Sitzung.m_UserId);
 }
 
+std::string CDbTabVersion::SignalAnweisung(int flags, std::vector<CDbWert>& parameter) const
+{
+    std::string sql = "UPDATE " + Spalte("Version") + " SET ";
+    if ((flags & kReadDb) != 0) {
+        sql += Spalte("ReadDb") + " = ?";
+        parameter.emplace_back(1);
+        return sql;
+    }
+    sql += Spalte("CounterLast") + " = " + Spalte("CounterLast") + " + 1, " + Spalte("USER_IDLast") + " = ?";
+    parameter.emplace_back(m_Sitzung.m_UserId);
+    if ((flags & kAction) != 0) {
+        sql += ", " + Spalte("Action") + " = ?";
+        parameter.emplace_back(1);
+    }
+    if ((flags & kUpdateDb) != 0) {
+        sql += ", " + Spalte("UpdateDb") + " = ?";
+        parameter.emplace_back(1);
+    }
+    return sql;
+}
+
+int CDbTabVersion::SignalNehmen(int flags)
+{
+    LoginFilter();
+    CDbVersion& satz = *m_pSatz;
+    std::vector<CDbWert> parameter;
+    const std::string sql = SignalAnweisung(flags & (kAction | kUpdateDb), parameter);
+    std::vector<CDbBedingung> filter = satz.m_Filter;
+    filter.push_back({"Action", DbVergleich::Gleich, 0});
+    filter.push_back({"UpdateDb", DbVergleich::Gleich, 0});
+    const std::string anweisung = sql + SqlBedingungen(filter, parameter);
+    long zeilen = -1;
+    for (int versuch = 1; versuch <= kVersuche; ++versuch) {
+        try {
+            zeilen = m_Sitzung.m_Database.ExecuteSQL(anweisung, parameter);
+            break;
+        } catch (const CDbFehler& fehler) {
+            // A busy database is tried again quietly six times.
+            if (!fehler.IstBeschaeftigt()) break;
+            if (versuch > kVersucheStill) ShowDbError(fehler, kFehlerZaehlerDb, kMitElement);
+        }
+    }
+    if (zeilen <= 0) {
+        satz.Close();
+        return zeilen == 0 ? 0 : -1;
+    }
+    // The signal is this user's. The counter it raised is the user's own
+    // when the row, read back, names the user as the last to raise one;
+    // otherwise another counter was raised meanwhile and the cycle takes
+    // the next one.
+    std::int32_t zaehler = 0;
+    try {
+        const bool gelesen = satz.IsOpen() ? (satz.Requery(), true) : OpenRecordset(2);
+        if (gelesen && !satz.IsEOF() && satz.m_USER_IDLast == m_Sitzung.m_UserId) zaehler = satz.m_CounterLast;
+    } catch (const CDbFehler&) {
+        zaehler = 0;
+    }
+    satz.Close();
+    if (zaehler == 0) zaehler = IncrementCounter(kCounterLast);
+    if (zaehler == 0) {
+        // No counter of its own: the signal goes back at once.
+        SignalVersion(kZuruecksetzen);
+        return -1;
+    }
+    m_Sitzung.SetCounterNew(zaehler);
+    return 1;
+}
+
 std::int32_t CDbTabVersion::IncrementCounter(int flags)
 {
     LoginFilter();
@@ -125,24 +193,21 @@ int CDbTabVersion::SignalVersion(int flags)
         }
     }
 
-    m_nWarten = 0;
-    std::string sql = "UPDATE " + Spalte("Version") + " SET ";
     std::vector<CDbWert> parameter;
-    if ((flags & kReadDb) != 0) {
-        sql += Spalte("ReadDb") + " = ?";
-        parameter.emplace_back(1);
-    } else {
-        sql += Spalte("CounterLast") + " = " + Spalte("CounterLast") + " + 1, " + Spalte("USER_IDLast") + " = ?";
-        parameter.emplace_back(m_Sitzung.m_UserId);
-        if ((flags & kAction) != 0) {
-            sql += ", " + Spalte("Action") + " = ?";
-            parameter.emplace_back(1);
+    const std::string sql = SignalAnweisung(flags, parameter);
+    if ((flags & kReadDb) == 0 && !a && !u) {
+        // No write or action held the row when it was read: it is taken by
+        // one statement that sets the signal only while none is set, so
+        // that of two users who both saw it free only one gets it.
+        const int genommen = SignalNehmen(flags);
+        if (genommen <= 0) {
+            if (genommen == 0) ++m_nWarten;
+            return 0;
         }
-        if ((flags & kUpdateDb) != 0) {
-            sql += ", " + Spalte("UpdateDb") + " = ?";
-            parameter.emplace_back(1);
-        }
+        m_nWarten = 0;
+        return 1;
     }
+    m_nWarten = 0;
     for (int versuch = 1; versuch <= kVersuche; ++versuch) {
         if (!ZaehlerVersuch(sql, parameter, versuch, (flags & kReadDb) != 0)) continue;
         m_Sitzung.SetCounterNew(satz.m_CounterLast);

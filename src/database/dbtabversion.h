@@ -55,11 +55,16 @@ public:
     // user's own.
     std::int32_t IncrementCounter(int flags);
     // Sets a signal (1 Action, 2 UpdateDb, 4 ReadDb) with a new change
-    // counter, or resets it (0x10). While another signal is set the call is
+    // counter, or resets it (0x10). A write or action signal seen free is
+    // taken only while it is still free (one conditional statement). While another signal is set the call is
     // refused (0) a bounded number of times unless 0x20 is given. 1 when
     // the signal was set (the session's new counter taken) or reset; 0 when
     // refused or when the row could not be raised as this user's own.
     int SignalVersion(int flags);
+    // Sets the write (2) or action (1) signal with a new change counter in
+    // one statement that holds only while neither signal is set: 1 taken
+    // (the session's new counter set), 0 another user holds one, -1 failed.
+    int SignalNehmen(int flags);
     // Writes the login's Version row (flags 1 alone, 2 not alone, 4 a new
     // write of the model) and moves the session's counters; 1.
     int WriteVersionRow(int flags);
@@ -88,6 +93,8 @@ private:
     // back; whether it names this user as the last to raise a counter (or
     // `immer`).
     bool ZaehlerVersuch(const std::string& sql, std::vector<CDbWert> parameter, int versuch, bool immer);
+    // The statement that sets the signals of `flags`, its values appended.
+    std::string SignalAnweisung(int flags, std::vector<CDbWert>& parameter) const;
 
     std::unique_ptr<CDbVersion> m_pSatz;
 };

@@ -1,5 +1,6 @@
 #include "database/recordset.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -269,6 +270,28 @@ void CRecordset::Update()
     if (m_pDatabase->ExecuteSQL(sql, parameter) < 1)
         throw CDbFehler(CDbFehler::Art::KeineZeile, "", 0, "the row of " + GetDefaultSQL() + " to update was not found");
     m_Zeilen[static_cast<std::size_t>(m_nPos)] = std::move(werte);
+}
+
+std::optional<CDbWert> CRecordset::WertJetzt(std::string_view spalte, std::span<const std::string> schluessel)
+{
+    AktuelleZeile();
+    const auto spalten = Spalten();
+    const auto& gelesen = m_Zeilen[static_cast<std::size_t>(m_nPos)];
+    std::vector<CDbBedingung> filter;
+    for (const std::string& name : schluessel) {
+        const auto it = std::find_if(spalten.begin(), spalten.end(), [&](const CDbSpaltenInfo& s) { return s.name == name; });
+        if (it == spalten.end()) throw std::logic_error(name + " is not a column of " + GetDefaultSQL());
+        filter.push_back({name, DbVergleich::Gleich, gelesen[static_cast<std::size_t>(it - spalten.begin())]});
+    }
+    std::vector<CDbWert> parameter;
+    const std::string sql = "SELECT " + SqlBezeichner(spalte) + " FROM " + SqlBezeichner(TabellenName()) +
+                            SqlBedingungen(filter, parameter);
+    COdbcAnweisung anweisung(*m_pDatabase);
+    anweisung.Ausfuehren(sql, parameter);
+    if (!anweisung.Naechste()) return std::nullopt;
+    const auto art = std::find_if(spalten.begin(), spalten.end(), [&](const CDbSpaltenInfo& s) { return s.name == spalte; });
+    if (art != spalten.end() && art->art == DbArt::Text) return CDbWert(anweisung.Text(1));
+    return CDbWert(anweisung.Zahl(1));
 }
 
 void CRecordset::Delete()

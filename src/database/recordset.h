@@ -12,6 +12,8 @@
 // table and column names are quoted as the subclass spells them.
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,10 @@ public:
     virtual void Update();
     // Removes the current row; the next MoveNext reaches the row after it.
     virtual void Delete();
+    // The value `spalte` holds now in the database, in the row that agrees
+    // with the current row as read on the columns `schluessel`; none when
+    // no such row is left.
+    [[nodiscard]] std::optional<CDbWert> WertJetzt(std::string_view spalte, std::span<const std::string> schluessel);
 
     [[nodiscard]] virtual std::string GetDefaultConnect() const;
     // The table's name in square brackets: "[Class]".

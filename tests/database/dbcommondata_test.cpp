@@ -258,40 +258,14 @@ TEST_P(DbCommonData, SlotPairsTravelAsTextAndComeBack)
     EXPECT_TRUE(TheZeitraster().GetStunde(2)->m_aPaar1.empty());
 }
 
-// Stops a row of block 150 from being inserted while it lives.
-class CEinfuegeSperre {
-public:
-    CEinfuegeSperre(CDatabase& db, DbMaschine maschine) : m_Db(db), m_Maschine(maschine)
-    {
-        if (maschine == DbMaschine::SQLite) {
-            db.ExecuteSQL("CREATE TRIGGER \"sperre150\" BEFORE INSERT ON \"CommonData\" WHEN NEW.\"ID\" = 150 "
-                          "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
-        } else {
-            db.ExecuteSQL("CREATE OR REPLACE FUNCTION sperre150() RETURNS trigger AS $$ BEGIN "
-                          "RAISE EXCEPTION 'gesperrt'; END $$ LANGUAGE plpgsql");
-            db.ExecuteSQL("CREATE TRIGGER \"sperre150\" BEFORE INSERT ON \"CommonData\" FOR EACH ROW "
-                          "WHEN (NEW.\"ID\" = 150) EXECUTE FUNCTION sperre150()");
-        }
-    }
-    ~CEinfuegeSperre()
-    {
-        m_Db.ExecuteSQL(m_Maschine == DbMaschine::SQLite ? "DROP TRIGGER \"sperre150\""
-                                                         : "DROP TRIGGER \"sperre150\" ON \"CommonData\"");
-    }
-    CEinfuegeSperre(const CEinfuegeSperre&) = delete;
-    CEinfuegeSperre& operator=(const CEinfuegeSperre&) = delete;
-
-private:
-    CDatabase& m_Db;
-    DbMaschine m_Maschine;
-};
-
 TEST_P(DbCommonData, ARowThatCannotBeStoredIsShownNotCountedAndStaysQueued)
 {
     TheKopfDokumentWerte().m_aAltKopf = {"eins", "zwei"};
     m_Sitzung.m_CommonDataIds = {150, 10};
     {
-        const CEinfuegeSperre sperre(m_Sitzung.m_Database, GetParam());
+        // No row of block 150 can be inserted.
+        const CZeilenSperre sperre(m_Sitzung.m_Database, GetParam(), "sperre150", "INSERT", "CommonData",
+                                   "NEW.\"ID\" = 150");
         EXPECT_EQ(m_Sitzung.WriteQueuedCommonData(), 3);
         EXPECT_EQ(m_Sitzung.m_CommonDataIds, std::vector<std::uint32_t>{150});
         ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);

@@ -270,21 +270,107 @@ TEST_P(DbSync, ARowOfAnElementDeletedHereDropsTheQueuedDeleteAndBringsItBack)
     }
     Tick(A(), 10000);
     // B reads before it writes: its re-read meets Anna's row of the class
-    // B deleted; the delete is dropped and named, the class is back with
-    // Anna's data.
+    // B deleted; the delete is dropped and named by the same cycle, the
+    // class is back with Anna's data.
     B().m_Timer.readFaellig = true;
     Tick(B(), 10000);
     EXPECT_TRUE(Klassen(B()).m_aPending.empty());
     ASSERT_NE(Klasse(m_SchuleB, "1a"), nullptr);
     EXPECT_EQ(Klasse(m_SchuleB, "1a")->m_strLangname, "von Anna");
-    testenv::Meldungen().Clear();
-    Tick(B(), 20000);  // the next write shows the report
     EXPECT_NE(Boxen().find("1a (Anna)"), std::string::npos) << Boxen();
+    EXPECT_TRUE(Klassen(B()).GetKonflikte().empty());
     CDbClass zeile(kDbDsn, &A().m_Database);
     zeile.m_Filter = {{"Name", DbVergleich::Gleich, std::string("1a")}};
     zeile.Open(CRecordset::forwardOnly, CRecordset::readOnly);
     ASSERT_FALSE(zeile.IsEOF());
     EXPECT_FALSE(zeile.m_Deleted);
+}
+
+TEST_P(DbSync, ADeleteOfARowAnotherUserChangedSinceTheReadIsNamedAndTheRowStays)
+{
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        CKla* b1a = Klasse(m_SchuleB, "1a");
+        b1a->m_strLangname = "von Bert";
+        B().UpdateDbObjekt(*b1a, kKlassen, 0, 1, 0);
+    }
+    Tick(B(), 10000);
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        CKla* a1a = Klasse(m_SchuleA, "1a");
+        a1a->SetGeloescht(true);
+        A().UpdateDbObjekt(*a1a, kKlassen, 0, 4, 0);
+    }
+    Tick(A(), 10000);
+    EXPECT_TRUE(Klassen(A()).m_aPending.empty());
+    EXPECT_NE(Boxen().find("1a (Bert)"), std::string::npos) << Boxen();
+    CDbClass zeile(kDbDsn, &A().m_Database);
+    zeile.m_Filter = {{"Name", DbVergleich::Gleich, std::string("1a")}};
+    zeile.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    ASSERT_FALSE(zeile.IsEOF());
+    EXPECT_FALSE(zeile.m_Deleted);
+    EXPECT_EQ(zeile.m_Longname, "von Bert");
+    EXPECT_EQ(zeile.m_USER_ID, 2);
+    zeile.Close();
+    // Anna's re-read brings the class back with Bert's data.
+    Tick(A(), 15000);
+    ASSERT_NE(Klasse(m_SchuleA, "1a"), nullptr);
+    EXPECT_EQ(Klasse(m_SchuleA, "1a")->m_strLangname, "von Bert");
+}
+
+TEST_P(DbSync, AWriteWhoseRowAnotherUsersWriteChangedAfterTheReadNamesItAsAConflict)
+{
+    const CSchulAuswahl auswahl(m_SchuleA);
+    CKla* kla = Klasse(m_SchuleA, "1a");
+    kla->m_strLangname = "von Anna";
+    CDbTab& tab = Klassen(A());
+    tab.SetKeyFilter(kla);
+    ASSERT_TRUE(tab.OpenRecordset(0));
+    // Bert's write reaches the row after Anna's program read it, so the
+    // row as read passes the test before the write.
+    A().m_Database.ExecuteSQL(
+        "UPDATE \"Class\" SET \"Longname\" = 'von Bert', \"USER_ID\" = 2, \"Counter\" = \"Counter\" + 100 "
+        "WHERE \"Name\" = '1a'");
+    EXPECT_EQ(tab.WriteElement(), 0);
+    tab.GetRecord()->Close();
+    EXPECT_EQ(tab.GetKonflikte(), "1a (Bert)");
+    EXPECT_EQ(Boxen(), "");
+    CDbClass zeile(kDbDsn, &A().m_Database);
+    zeile.m_Filter = {{"Name", DbVergleich::Gleich, std::string("1a")}};
+    zeile.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    ASSERT_FALSE(zeile.IsEOF());
+    EXPECT_EQ(zeile.m_Longname, "von Bert");
+}
+
+TEST_P(DbSync, AnEntryWhoseWriteFailsStaysQueuedAndShowsItsBoxOnceNotEveryCycle)
+{
+    CKla* kla = Klasse(m_SchuleA, "1a");
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        kla->m_strLangname = "von Anna";
+        A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0);
+    }
+    // No class row takes a change.
+    CZeilenSperre sperre(A().m_Database, GetParam(), "KlassenGesperrt", "UPDATE", "Class");
+    Tick(A(), 10000);
+    ASSERT_EQ(Klassen(A()).m_aPending.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U) << Boxen();
+    EXPECT_NE(Boxen().find("502"), std::string::npos) << Boxen();
+    Tick(A(), 15000);  // the read between
+    Tick(A(), 20000);
+    EXPECT_EQ(Klassen(A()).m_aPending.size(), 1U);
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U) << Boxen();
+    // Once the rows take changes again, the next write stores it.
+    sperre.Aufheben();
+    Tick(A(), 25000);
+    Tick(A(), 30000);
+    EXPECT_TRUE(Klassen(A()).m_aPending.empty());
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U) << Boxen();
+    CDbClass zeile(kDbDsn, &A().m_Database);
+    zeile.m_Filter = {{"Name", DbVergleich::Gleich, std::string("1a")}};
+    zeile.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    ASSERT_FALSE(zeile.IsEOF());
+    EXPECT_EQ(zeile.m_Longname, "von Anna");
 }
 
 TEST_P(DbSync, AStampOvertakenByAHigherOneMovesTheCyclesRowsAboveIt)

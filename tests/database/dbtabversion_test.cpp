@@ -101,6 +101,33 @@ TEST_P(DbVersion, AWriteWaitsFourCallsForAnotherUsersWriteAndGoesOnTheFifth)
     EXPECT_EQ(m_Sitzung.m_CounterNew, 33);
 }
 
+TEST_P(DbVersion, OfTwoUsersWhoBothSawTheVersionFreeOnlyOneTakesTheWriteSignal)
+{
+    Zeile(kVersion, 30);
+    CDbTabVersion& erste = m_Sitzung.VersionTab();
+    CDbTabVersion& zweite = m_Andere.VersionTab();
+    EXPECT_EQ(erste.SignalNehmen(CDbTabVersion::kUpdateDb), 1);
+    EXPECT_EQ(m_Sitzung.m_CounterNew, 31);
+    // The second statement finds the signal set and changes nothing.
+    EXPECT_EQ(zweite.SignalNehmen(CDbTabVersion::kUpdateDb), 0);
+    EXPECT_EQ(zweite.SignalNehmen(CDbTabVersion::kAction), 0);
+    CDbVersion zeile = Lesen();
+    EXPECT_EQ(zeile.m_CounterLast, 31);
+    EXPECT_EQ(zeile.m_USER_IDLast, 1);
+    EXPECT_TRUE(zeile.m_UpdateDb);
+    EXPECT_FALSE(zeile.m_Action);
+    // Through the signal call a refusal counts as a wait; once given back
+    // the signal is the other's at once, with the next counter.
+    EXPECT_EQ(zweite.SignalVersion(CDbTabVersion::kUpdateDb), 0);
+    EXPECT_EQ(zweite.m_nWarten, 1);
+    EXPECT_EQ(erste.SignalVersion(CDbTabVersion::kUpdateDb | CDbTabVersion::kZuruecksetzen), 1);
+    EXPECT_EQ(zweite.SignalVersion(CDbTabVersion::kAction), 1);
+    EXPECT_EQ(zweite.m_nWarten, 0);
+    EXPECT_EQ(m_Andere.m_CounterNew, 32);
+    EXPECT_EQ(erste.SignalNehmen(CDbTabVersion::kUpdateDb), 0);
+    EXPECT_EQ(Lesen().m_CounterLast, 32);
+}
+
 TEST_P(DbVersion, CountersRiseByOneForTheUserWhoReadsThemBack)
 {
     Zeile(kVersion, 30);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "database/dbfehler.h"
 #include "database/dbtab.h"
@@ -110,6 +111,32 @@ void ModellSchreiben(CDbSitzung& sitzung, std::int32_t counter)
         if (tab->m_bIsSubTable) tab->WriteSubTable(-1);
         else tab->WriteTable();
     }
+}
+
+CZeilenSperre::CZeilenSperre(CDatabase& db, DbMaschine maschine, std::string name, const std::string& ereignis,
+                             std::string tabelle, const std::string& bedingung)
+    : m_Db(db), m_Maschine(maschine), m_strName(std::move(name)), m_strTabelle(std::move(tabelle))
+{
+    const std::string ausloeser = "CREATE TRIGGER \"" + m_strName + "\" BEFORE " + ereignis + " ON \"" + m_strTabelle + "\" ";
+    if (m_Maschine == DbMaschine::SQLite) {
+        db.ExecuteSQL(ausloeser + (bedingung.empty() ? "" : "WHEN " + bedingung + " ") +
+                      "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    } else {
+        db.ExecuteSQL("CREATE OR REPLACE FUNCTION \"" + m_strName +
+                      "\"() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'gesperrt'; END $$ LANGUAGE plpgsql");
+        db.ExecuteSQL(ausloeser + "FOR EACH ROW " + (bedingung.empty() ? "" : "WHEN (" + bedingung + ") ") +
+                      "EXECUTE FUNCTION \"" + m_strName + "\"()");
+    }
+}
+
+CZeilenSperre::~CZeilenSperre() { Aufheben(); }
+
+void CZeilenSperre::Aufheben()
+{
+    if (m_bAufgehoben) return;
+    m_bAufgehoben = true;
+    const std::string sql = "DROP TRIGGER \"" + m_strName + "\"";
+    m_Db.ExecuteSQL(m_Maschine == DbMaschine::SQLite ? sql : sql + " ON \"" + m_strTabelle + "\"");
 }
 
 void VersionZeileAnlegen(CDatabase& db, std::int32_t user)

@@ -37,6 +37,26 @@ void VersionZeileAnlegen(CDatabase& db, std::int32_t user);
 // The whole write of the model tables, as the whole-model write runs it.
 void ModellSchreiben(CDbSitzung& sitzung, std::int32_t counter);
 
+// A trigger `name` that refuses the `ereignis` ("INSERT", "UPDATE") on the
+// table's rows (those the condition on NEW selects, when one is given) while
+// it lives or until Aufheben.
+class CZeilenSperre {
+public:
+    CZeilenSperre(CDatabase& db, DbMaschine maschine, std::string name, const std::string& ereignis,
+                  std::string tabelle, const std::string& bedingung = {});
+    CZeilenSperre(const CZeilenSperre&) = delete;
+    CZeilenSperre& operator=(const CZeilenSperre&) = delete;
+    ~CZeilenSperre();
+    void Aufheben();
+
+private:
+    CDatabase& m_Db;
+    DbMaschine m_Maschine;
+    std::string m_strName;
+    std::string m_strTabelle;
+    bool m_bAufgehoben = false;
+};
+
 // Every row of the table, in the sort given.
 template <class S>
 std::vector<std::unique_ptr<S>> AlleZeilen(CDatabase& db, const std::vector<std::string>& sort)

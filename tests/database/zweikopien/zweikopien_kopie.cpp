@@ -38,8 +38,6 @@ constexpr int kBearbeitungsTicks = 150;
 constexpr int kHoechstensTicks = 4000;
 // Message numbers as the boxes show them.
 constexpr int kKonfliktMeldung = -1026601;
-// The box of a row update that found its row changed meanwhile.
-constexpr const char* kZeileFehlt = "to update was not found";
 
 class CBoxSammler final : public IMeldungSink {
 public:
@@ -51,9 +49,19 @@ public:
     std::vector<std::string> texte;
 };
 
-bool Genannt(const std::string& text, const std::string& name)
+// Whether the boxes' text names the element in its list's line, with the
+// user who changed it.
+bool Genannt(const std::string& text, const std::string& liste, const std::string& name)
 {
-    return text.find(": " + name + " (") != std::string::npos || text.find(", " + name + " (") != std::string::npos;
+    for (std::size_t pos = text.find("\n" + liste + ": "); pos != std::string::npos;
+         pos = text.find("\n" + liste + ": ", pos + 1)) {
+        const std::size_t anfang = pos + liste.size() + 1;
+        const std::string zeile = text.substr(anfang, text.find('\n', anfang + 1) - anfang);
+        if (zeile.find(": " + name + " (") != std::string::npos || zeile.find(", " + name + " (") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 class CKopie {
@@ -126,35 +134,17 @@ public:
         const bool gelesen = m_Sitzung.m_Timer.letzterRead == m_nTick;
         if (gelesen) ++m_nGelesen;
         std::string konflikte;
-        std::string schreibFehler;
         for (const std::string& text : m_Boxen.texte) {
             if (text.find(MeldungText(kKonfliktMeldung)) != std::string::npos) {
-                konflikte += text;
+                konflikte += text + "\n";
                 ++m_nKonfliktBoxen;
-            } else if (text.find(kZeileFehlt) != std::string::npos) {
-                // The row changed under this write (the other copy's write
-                // ran at the same time): the box names the element, whose
-                // change is not written.
-                schreibFehler += text + "\n";
-                ++m_nSchreibFehler;
             } else {
                 Fehler("box: " + text);
             }
         }
-        // Drops found by an earlier re-read are reported with this write
-        // first; a name the box gives for them says nothing of this cycle's
-        // entries.
-        std::set<std::string> frueher;
-        for (auto it = m_Ungemeldet.begin(); it != m_Ungemeldet.end();) {
-            if (!Genannt(konflikte, it->first)) {
-                ++it;
-                continue;
-            }
-            m_Aus << "R\t" << m_nTick << '\t' << it->first << '\n';
-            m_nGemeldet += it->second;
-            frueher.insert(it->first);
-            it = m_Ungemeldet.erase(it);
-        }
+        // An entry that left the queue was written by this tick's write, or
+        // dropped as a conflict of its write or of its re-read, which this
+        // tick's box names.
         const std::set<CElement0*> nachher = Wartet();
         for (CElement0* objekt : vorher) {
             if (nachher.contains(objekt)) continue;
@@ -162,20 +152,16 @@ public:
             const int anzahl = m_Offen[element];
             m_Offen.erase(element);
             const std::string& name = element->m_strName;
-            if (schreibFehler.find("\n" + name + "\n") != std::string::npos) {
-                m_nNichtGeschrieben += anzahl;
-            } else if (geschrieben && (frueher.contains(name) || !Genannt(konflikte, name))) {
+            const CDbTab* tab = m_Sitzung.FindTab(CDb::GetArtNr(element->m_cArt));
+            if (Genannt(konflikte, tab->GetListText(), name)) {
+                m_nGemeldet += anzahl;
+            } else if (geschrieben) {
                 m_nGeschrieben += anzahl;
-                const CDbTab* tab = m_Sitzung.FindTab(CDb::GetArtNr(element->m_cArt));
                 m_Aus << SchreibZeile({tab->m_CounterGeschrieben, element->m_cArt, element->m_nNummer,
                                        {name, element->m_strLangname}, element->IsGeloescht()})
                       << '\n';
-            } else if (Genannt(konflikte, name)) {
-                m_nGemeldet += anzahl;
             } else {
-                // Dropped by a re-read for another user's row: reported
-                // with the next write.
-                m_Ungemeldet[name] += anzahl;
+                Fehler(std::to_string(anzahl) + " edits of " + name + " dropped without a report");
             }
         }
     }
@@ -219,7 +205,6 @@ public:
     std::map<CElement*, int> m_Offen;  // edits per element not yet written or dropped
     std::string m_strAndere;  // the other copy's user
     std::set<char> m_Abgelehnt;  // kinds of edits the other copy's work refused
-    std::map<std::string, int> m_Ungemeldet;  // edits dropped, by element name, not yet reported
     std::int64_t m_nTick = 0;
     int m_nNeu = 0;
     int m_nAenderung = 0;
@@ -228,8 +213,6 @@ public:
     int m_nGemeldet = 0;
     int m_nGelesen = 0;
     int m_nKonfliktBoxen = 0;
-    int m_nSchreibFehler = 0;
-    int m_nNichtGeschrieben = 0;
 };
 
 // Waits until the file exists; false after half a minute.
@@ -315,17 +298,13 @@ int KopieLaufen(const std::string& verbindung, std::int32_t userId, const std::s
     for (const auto& [element, anzahl] : kopie.m_Offen) {
         kopie.Fehler(std::to_string(anzahl) + " edits of " + element->m_strName + " not written");
     }
-    for (const auto& [name, anzahl] : kopie.m_Ungemeldet) {
-        kopie.Fehler(std::to_string(anzahl) + " edits of " + name + " dropped without a report");
-    }
 
     std::vector<std::string> fehler;
     for (const auto& [schluessel, e] : ModellStand(fehler)) aus << StandZeile(schluessel.first, schluessel.second, e) << '\n';
     for (const std::string& f : fehler) kopie.Fehler(f);
     std::cout << user << ": " << kopie.m_nBearbeitungen << " edits, " << kopie.m_nGeschrieben << " written, "
               << kopie.m_nGemeldet << " reported in " << kopie.m_nKonfliktBoxen << " conflict boxes, "
-              << kopie.m_nGelesen << " reads, " << kopie.m_nNichtGeschrieben << " not written in "
-              << kopie.m_nSchreibFehler << " boxes of a row changed meanwhile; refused for the other copy's work: "
+              << kopie.m_nGelesen << " reads; refused for the other copy's work: "
               << std::string(kopie.m_Abgelehnt.begin(), kopie.m_Abgelehnt.end()) << "\n";
     s.Logout();
     return 0;

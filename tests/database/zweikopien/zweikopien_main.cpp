@@ -1,4 +1,4 @@
-// horix_zweikopien lauf SQLite|PostgreSQL [SEED [streng]]: prepares a school on this
+// horix_zweikopien lauf SQLite|PostgreSQL [SEED] [streng]: prepares a school on this
 // process's test database of the engine (users Anna, Bert and Carl, a few
 // elements of every kind), starts itself twice as the copies of Anna and Bert
 // ("kopie ..."), waits for both, logs in a third time as Carl and checks:
@@ -151,10 +151,8 @@ int Lauf(DbMaschine maschine, std::uint32_t seed, const std::filesystem::path& o
     }
     for (const auto& z : Unterschiede(standA, standC, "Anna / Carl")) fehler.push_back(z);
     for (const auto& z : Unterschiede(standB, standC, "Bert / Carl")) fehler.push_back(z);
-    // The replay of the writes in counter order is checked strictly only on
-    // request ("streng"): where the other copy's write overlapped, a row may
-    // carry a lower counter than the write it replaced, and a box may name
-    // one element both for an earlier re-read and for this write.
+    // The replay of the writes in counter order is checked strictly on
+    // request ("streng"), otherwise its differences are printed as notes.
     for (const auto& z : Unterschiede(erwartet, standC, "writes in counter order / Carl")) {
         if (streng) fehler.push_back(z);
         else std::cout << "horix_zweikopien: note: " << z << '\n';
@@ -181,10 +179,12 @@ std::filesystem::path ArbeitsOrdner()
 int main(int argc, char** argv)
 {
     const std::string modus = argc > 1 ? argv[1] : "";
-    const bool lauf = modus == "lauf" && argc >= 3 && argc <= 5;
+    const bool streng = argc >= 4 && std::string(argv[argc - 1]) == "streng";
+    const int seedArgumente = argc - 3 - (streng ? 1 : 0);
+    const bool lauf = modus == "lauf" && argc >= 3 && seedArgumente >= 0 && seedArgumente <= 1;
     const bool kopie = modus == "kopie" && argc == 8;
     if (!lauf && !kopie) {
-        std::cerr << "usage: horix_zweikopien lauf SQLite|PostgreSQL [SEED [streng]]\n";
+        std::cerr << "usage: horix_zweikopien lauf SQLite|PostgreSQL [SEED] [streng]\n";
         return 2;
     }
     CHApp app;
@@ -203,9 +203,8 @@ int main(int argc, char** argv)
     } else {
         const std::string name = argv[2];
         const DbMaschine maschine = name == "SQLite" ? DbMaschine::SQLite : DbMaschine::PostgreSQL;
-        const bool streng = argc == 5 && std::string(argv[4]) == "streng";
-        const std::uint32_t seed = argc >= 4 ? static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10))
-                                             : std::random_device{}();
+        const std::uint32_t seed = seedArgumente == 1 ? static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10))
+                                                      : std::random_device{}();
         const std::filesystem::path ordner = ArbeitsOrdner();
         ergebnis = Lauf(maschine, seed, ordner, sink, streng);
         if (sink.m_nAnzahl != 0) ergebnis = 1;
