@@ -10,6 +10,7 @@
 #include "database/dbstammsaetze.h"
 #include "database/dbtabalias.h"
 #include "database/dbtabklale.h"
+#include "database/dbtablessongroup.h"
 #include "database/dbtabstammlisten.h"
 #include "database/dbtabstudent.h"
 #include "database/dbtabstudentchoice.h"
@@ -56,7 +57,7 @@ void CDbSitzung::ModellTabellenAnmelden()
     // classes (TimeRequest, TimeRequestMinut, DayRequest, SubstPlGrid,
     // BreakSVRequest, Glaettung, ValueCorrection) join their owners' lists.
     TabHinzufuegen(std::make_unique<CDbTabRoom>(*this), Satz<CDbRoom>(db), daten.GetListe('R'));
-    // Gap: LessonGroup.
+    TabHinzufuegen(std::make_unique<CDbTabLessonGroup>(*this), Satz<CDbLessonGroup>(db), daten.GetListe('G'));
     TabHinzufuegen(std::make_unique<CDbTabPeriodsTable>(*this), Satz<CDbPeriodsTable>(db), daten.GetListe('S'),
                    {perTabElementTab});
     TabHinzufuegen(std::make_unique<CDbTabSubjects>(*this), Satz<CDbSubjects>(db), daten.GetListe('F'));
