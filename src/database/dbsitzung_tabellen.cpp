@@ -9,6 +9,7 @@
 #include "database/dbsitzung.h"
 #include "database/dbstammsaetze.h"
 #include "database/dbtabalias.h"
+#include "database/dbtabcouplcond.h"
 #include "database/dbtabklale.h"
 #include "database/dbtablessongroup.h"
 #include "database/dbtabstammlisten.h"
@@ -75,5 +76,6 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::move(studentChoice), Satz<CDbStudentChoice>(db), nullptr);
     // Gap: Glaettung, ValueCorrection and LessonSequence.
     TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
-    // Gap: the tables after Alias (CouplCond ... EventElement).
+    TabHinzufuegen(std::make_unique<CDbTabCouplCond>(*this), Satz<CDbCouplCond>(db), nullptr);
+    // Gap: the tables after CouplCond (Calendar ... EventElement).
 }

@@ -18,9 +18,13 @@
 #include "database/dbunterrichtsaetze.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
+#include "model/bandbedingung.h"
 #include "model/elliste.h"
+#include "model/fa.h"
 #include "model/gru.h"
 #include "model/schule.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "testdatenbank.h"
 
 namespace {
@@ -184,6 +188,74 @@ TEST_P(DbUnterricht, LessonGroupsKeepDatesWeeksAndInterruptions)
     ModellSchreiben(m_Sitzung, 6);
     for (const auto& satz : AlleZeilen<CDbLessonGroup>(m_Sitzung.m_Database, {"LESSON_GROUP_ID"}))
         EXPECT_EQ(satz->m_Counter, 5) << satz->m_Name;
+}
+
+// Two lessons with database ids and the subjects of the band conditions;
+// the same in a school that loads them.
+void KursUnterricht()
+{
+    NeuesElement<CFa>('F', "DE").m_nNummer = 7;
+    NeuesElement<CFa>('F', "MA").m_nNummer = 8;
+    for (const auto& [nummer, id] : {std::pair{12, 1012}, std::pair{13, 1013}}) {
+        auto unt = std::make_unique<CUnt>();
+        unt->m_nNummer = nummer;
+        unt->m_nDbNummer = id;
+        TheUntListe().Add(std::move(unt));
+    }
+}
+
+TEST_P(DbUnterricht, BandConditionsNameTheirCoursesByIdAndLinkTheirConflict)
+{
+    KursUnterricht();
+    CBandBed erste;
+    erste.m_nNummer = 1;
+    erste.m_nMaxKurse = 2;
+    erste.m_aNummern = {12, 13, 99};  // lesson 99 does not exist
+    erste.m_aTexte = {"DE", "MA", "DE"};
+    erste.m_nVerknuepftNr = 2;
+    CBandBed zweite;
+    zweite.m_nNummer = 2;
+    zweite.m_aNummern = {13};
+    zweite.m_aTexte = {"MA"};
+    TheBandBedingungen() = {erste, zweite};
+    ModellSchreiben(m_Sitzung, 5);
+
+    const auto zeilen = AlleZeilen<CDbCouplCond>(m_Sitzung.m_Database, {"COUPL_COND_ID"});
+    ASSERT_EQ(zeilen.size(), 2U);
+    const CDbCouplCond& z1 = zeilen[0]->m_SortId == 1 ? *zeilen[0] : *zeilen[1];
+    const CDbCouplCond& z2 = zeilen[0]->m_SortId == 1 ? *zeilen[1] : *zeilen[0];
+    EXPECT_EQ(z1.m_LessonIds, ",1012,1013,0,");
+    EXPECT_EQ(z1.m_SubjectIds, ",7,8,7,");
+    EXPECT_EQ(z1.m_MaxCourses, 2);
+    EXPECT_EQ(z1.m_Conflict_COUPL_COND_ID, z2.m_Id);
+    EXPECT_NE(z2.m_Id, 0);
+    EXPECT_EQ(z2.m_Flags, "");
+
+    // A school of its own with the same lessons loads the rows.
+    CSchule schule;
+    CSchulAuswahl auswahl(schule);
+    KursUnterricht();
+    CDbSitzung& sitzung = TheDbSitzung();
+    ModellAnmelden(sitzung, GetParam());
+    sitzung.m_State = CDbSitzung::kAnmelden;
+    for (CDbTab* tab : sitzung.m_Tabs) {
+        if (tab->GetTabCode() != 9) continue;
+        tab->ReadTable();
+        tab->AfterRead();
+    }
+    auto& geladen = TheBandBedingungen();
+    ASSERT_EQ(geladen.size(), 2U);
+    const CBandBed& g1 = geladen[0].m_nNummer == 1 ? geladen[0] : geladen[1];
+    const CBandBed& g2 = geladen[0].m_nNummer == 1 ? geladen[1] : geladen[0];
+    // The pair whose lesson is gone is skipped, the loop goes on after it.
+    EXPECT_EQ(g1.m_aNummern, (std::vector<std::uint16_t>{12, 13}));
+    EXPECT_EQ(g1.m_aTexte, (std::vector<std::string>{"DE", "MA"}));
+    EXPECT_EQ(g1.m_nMaxKurse, 2);
+    EXPECT_EQ(g1.m_pVerknuepft, &g2);
+    EXPECT_EQ(g1.m_nVerknuepftNr, 2);
+    EXPECT_EQ(g2.m_pVerknuepft, nullptr);
+    sitzung.m_State = CDbSitzung::kKeineSitzung;
+    sitzung.m_Database.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbUnterricht, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
