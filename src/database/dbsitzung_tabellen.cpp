@@ -12,6 +12,7 @@
 #include "database/dbtabcouplcond.h"
 #include "database/dbtabklale.h"
 #include "database/dbtablessongroup.h"
+#include "database/dbtablessonsequence.h"
 #include "database/dbtabstammlisten.h"
 #include "database/dbtabstudent.h"
 #include "database/dbtabstudentchoice.h"
@@ -74,7 +75,8 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::move(teachQuali), Satz<CDbTeachQuali>(db), nullptr);
     TabHinzufuegen(std::move(perTabElement), Satz<CDbPerTabElement>(db), nullptr);
     TabHinzufuegen(std::move(studentChoice), Satz<CDbStudentChoice>(db), nullptr);
-    // Gap: Glaettung, ValueCorrection and LessonSequence.
+    // Gap: Glaettung and ValueCorrection.
+    TabHinzufuegen(std::make_unique<CDbTabLessonSequence>(*this), Satz<CDbLessonSequence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabCouplCond>(*this), Satz<CDbCouplCond>(db), nullptr);
     // Gap: the tables after CouplCond (Calendar ... EventElement).

@@ -15,6 +15,7 @@
 #include "base/schuljahrbasis.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
+#include "database/dbtablessonsequence.h"
 #include "database/dbunterrichtsaetze.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
@@ -24,6 +25,8 @@
 #include "model/gru.h"
 #include "model/schule.h"
 #include "model/unt.h"
+#include "model/untfolg.h"
+#include "model/untperioden.h"
 #include "model/untliste.h"
 #include "testdatenbank.h"
 
@@ -254,6 +257,73 @@ TEST_P(DbUnterricht, BandConditionsNameTheirCoursesByIdAndLinkTheirConflict)
     EXPECT_EQ(g1.m_pVerknuepft, &g2);
     EXPECT_EQ(g1.m_nVerknuepftNr, 2);
     EXPECT_EQ(g2.m_pVerknuepft, nullptr);
+    sitzung.m_State = CDbSitzung::kKeineSitzung;
+    sitzung.m_Database.Close();
+}
+
+TEST_P(DbUnterricht, LessonSequencesKeepKindLessonsAndAUniqueName)
+{
+    KursUnterricht();
+    CUnt* u12 = GetUntPerById(1012, 0);
+    CUnt* u13 = GetUntPerById(1013, 0);
+    ASSERT_NE(u12, nullptr);
+    auto& folgen = TheDaten().m_apUntFolgen;
+    for (const char art : {CUntFolg::kKursband, CUntFolg::kFolge}) {
+        auto folge = std::make_unique<CUntFolg>(art);
+        folge->m_strName = "Band";
+        folge->m_nGleichzeitig = 2;
+        folge->m_apUnterrichte = {u13, u12};
+        folgen.push_back(std::move(folge));
+    }
+    folgen[0]->m_nFlags1 |= CUntFolg::kFixiert;
+    ModellSchreiben(m_Sitzung, 5);
+
+    auto zeilen = AlleZeilen<CDbLessonSequence>(m_Sitzung.m_Database, {"Type"});
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[0]->m_Type, 1);
+    EXPECT_EQ(zeilen[1]->m_Type, 2);
+    EXPECT_EQ(zeilen[1]->m_LessonIds, ",1013,1012,");
+    EXPECT_EQ(zeilen[1]->m_Flags, "F");
+    EXPECT_EQ(zeilen[0]->m_Flags, "");
+    EXPECT_EQ(zeilen[0]->m_TERM_ID, 0);
+    // Another program named a lesson twice.
+    ASSERT_TRUE(m_Sitzung.m_Database.IsOpen());
+    {
+        CDbLessonSequence satz(kDbDsn, &m_Sitzung.m_Database);
+        satz.m_Filter = {{"Type", DbVergleich::Gleich, 1}};
+        satz.Open();
+        satz.Edit();
+        satz.m_LessonIds = ",1012,1012,1013,";
+        satz.Update();
+        satz.Close();
+    }
+
+    CSchule schule;
+    CSchulAuswahl auswahl(schule);
+    KursUnterricht();
+    CDbSitzung& sitzung = TheDbSitzung();
+    ModellAnmelden(sitzung, GetParam());
+    sitzung.m_State = CDbSitzung::kAnmelden;
+    sitzung.m_Alone = true;
+    for (CDbTab* tab : sitzung.m_Tabs) {
+        if (tab->GetTabCode() != CDbTabLessonSequence::kCode) continue;
+        tab->ReadTable();
+        tab->AfterRead();
+    }
+    sitzung.m_Alone = false;
+    const auto& geladen = TheDaten().m_apUntFolgen;
+    ASSERT_EQ(geladen.size(), 2U);
+    const CUntFolg& folge = geladen[0]->m_cArt == CUntFolg::kFolge ? *geladen[0] : *geladen[1];
+    const CUntFolg& band = geladen[0]->m_cArt == CUntFolg::kFolge ? *geladen[1] : *geladen[0];
+    EXPECT_EQ(folge.m_apUnterrichte, (std::vector<CUnt*>{GetUntPerById(1012, 0), GetUntPerById(1013, 0)}));
+    EXPECT_EQ(band.m_nGleichzeitig, 2);
+    EXPECT_NE(band.m_nFlags1 & CUntFolg::kFixiert, 0);
+    // The second of the two names was made unique, in the model and the row.
+    EXPECT_EQ(folge.m_strName, "Band");
+    EXPECT_EQ(band.m_strName, "Band1");
+    zeilen = AlleZeilen<CDbLessonSequence>(sitzung.m_Database, {"Type"});
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(zeilen[1]->m_Name, "Band1");
     sitzung.m_State = CDbSitzung::kKeineSitzung;
     sitzung.m_Database.Close();
 }
