@@ -181,6 +181,13 @@ CElement* CDbTabLessonSequence::FindMemElement(const CDbElement0& satz)
     return nullptr;
 }
 
+bool CDbTabLessonSequence::SelectPending(int i)
+{
+    if (i >= 0 && static_cast<std::size_t>(i) < m_aPending.size())
+        m_pFolge = dynamic_cast<CUntFolg*>(m_aPending[static_cast<std::size_t>(i)].m_pObjekt);
+    return CDbTab::SelectPending(i);
+}
+
 // ---- rows -------------------------------------------------------------------------------
 
 int CDbTabLessonSequence::CompareElementRecord(const CDbElement0& satz)

@@ -62,6 +62,8 @@ public:
     CElement* DeleteMemElement(CElement* element) override;
     // The sequence of the row's id (and period) becomes current.
     CElement* FindMemElement(const CDbElement0& satz) override;
+    // The queued sequence of entry i becomes current; whether it is new.
+    bool SelectPending(int i) override;
 
     // ---- Rows ---------------------------------------------------------------
 
