@@ -93,6 +93,12 @@ void CDbTabCouplCond::SwapArrayEntries(int i, int j)
     if (a != nullptr && b != nullptr) std::swap(*a, *b);
 }
 
+void CDbTabCouplCond::BeforeWriteTable()
+{
+    SortArray(0);
+    for (CBandBed& bedingung : TheBandBedingungen()) bedingung.m_pVerknuepft = CouplCondByNr(bedingung.m_nVerknuepftNr);
+}
+
 // ---- the current condition ----------------------------------------------------------
 
 std::int32_t CDbTabCouplCond::GetElementId()

@@ -37,6 +37,9 @@ public:
     // By database id.
     [[nodiscard]] int CompareArrayEntries(int i, int j, int flags) const override;
     void SwapArrayEntries(int i, int j) override;
+    // The merge write walks the conditions in the order of their rows: the
+    // array is sorted by id and the links follow the numbers again.
+    void BeforeWriteTable() override;
 
     // ---- The current condition ----------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "base/datenfeld.h"
@@ -76,7 +77,14 @@ void CDbTabLessonSequence::FillSortArray()
 
 bool CDbTabLessonSequence::First(int flags)
 {
-    if (m_apFolgen.size() != static_cast<std::size_t>(GetElementCount())) FillSortArray();
+    // The walk keeps its sorted array while it still holds exactly the
+    // sequences of the lists.
+    std::set<const CUntFolg*> lebend;
+    for (const auto* liste : FolgenListen())
+        for (const auto& folge : *liste) lebend.insert(folge.get());
+    const bool gueltig = lebend.size() == m_apFolgen.size() &&
+                         std::all_of(m_apFolgen.begin(), m_apFolgen.end(), [&](const CUntFolg* f) { return lebend.contains(f); });
+    if (!gueltig) FillSortArray();
     m_pFolge = nullptr;
     m_nIndex = -1;
     m_nFlags = flags;
@@ -107,6 +115,12 @@ int CDbTabLessonSequence::CompareArrayEntries(int i, int j, int flags) const
     if (ergebnis == 0) ergebnis = FolgVergleich(a->m_nDbNummer, b->m_nDbNummer);
     if (ergebnis == 0) ergebnis = FolgVergleich(a->m_nPeriode, b->m_nPeriode);
     return ergebnis;
+}
+
+void CDbTabLessonSequence::BeforeWriteTable()
+{
+    FillSortArray();
+    SortArray(kNachSchluessel);
 }
 
 void CDbTabLessonSequence::SwapArrayEntries(int i, int j)

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] int CompareArrayEntries(int i, int j, int flags) const override;
     void SwapArrayEntries(int i, int j) override;
     [[nodiscard]] bool IsPerTerm() const override { return false; }
+    // The merge write walks the sequences in the order of their rows.
+    void BeforeWriteTable() override;
     [[nodiscard]] bool IsSameTermOwner() const override { return false; }
 
     // ---- The current sequence --------------------------------------------

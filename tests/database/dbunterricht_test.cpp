@@ -257,6 +257,19 @@ TEST_P(DbUnterricht, BandConditionsNameTheirCoursesByIdAndLinkTheirConflict)
     EXPECT_EQ(g1.m_pVerknuepft, &g2);
     EXPECT_EQ(g1.m_nVerknuepftNr, 2);
     EXPECT_EQ(g2.m_pVerknuepft, nullptr);
+
+    // Written again in another order than their ids: the first condition
+    // lost its missing lesson and is rewritten, the second stays as it was.
+    std::swap(geladen[0], geladen[1]);
+    ModellSchreiben(sitzung, 6);
+    const auto wieder = AlleZeilen<CDbCouplCond>(sitzung.m_Database, {"COUPL_COND_ID"});
+    ASSERT_EQ(wieder.size(), 2U);
+    for (const auto& satz : wieder) {
+        EXPECT_EQ(satz->m_Counter, satz->m_SortId == 1 ? 6 : 5) << satz->m_SortId;
+        if (satz->m_SortId == 1) {
+            EXPECT_EQ(satz->m_LessonIds, ",1012,1013,");
+        }
+    }
     sitzung.m_State = CDbSitzung::kKeineSitzung;
     sitzung.m_Database.Close();
 }
