@@ -9,7 +9,10 @@
 #include "database/dbsitzung.h"
 #include "database/dbstammsaetze.h"
 #include "database/dbtabalias.h"
+#include "database/dbtabcouplcond.h"
 #include "database/dbtabklale.h"
+#include "database/dbtablessongroup.h"
+#include "database/dbtablessonsequence.h"
 #include "database/dbtabstammlisten.h"
 #include "database/dbtabstudent.h"
 #include "database/dbtabstudentchoice.h"
@@ -56,7 +59,7 @@ void CDbSitzung::ModellTabellenAnmelden()
     // classes (TimeRequest, TimeRequestMinut, DayRequest, SubstPlGrid,
     // BreakSVRequest, Glaettung, ValueCorrection) join their owners' lists.
     TabHinzufuegen(std::make_unique<CDbTabRoom>(*this), Satz<CDbRoom>(db), daten.GetListe('R'));
-    // Gap: LessonGroup.
+    TabHinzufuegen(std::make_unique<CDbTabLessonGroup>(*this), Satz<CDbLessonGroup>(db), daten.GetListe('G'));
     TabHinzufuegen(std::make_unique<CDbTabPeriodsTable>(*this), Satz<CDbPeriodsTable>(db), daten.GetListe('S'),
                    {perTabElementTab});
     TabHinzufuegen(std::make_unique<CDbTabSubjects>(*this), Satz<CDbSubjects>(db), daten.GetListe('F'));
@@ -72,7 +75,9 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::move(teachQuali), Satz<CDbTeachQuali>(db), nullptr);
     TabHinzufuegen(std::move(perTabElement), Satz<CDbPerTabElement>(db), nullptr);
     TabHinzufuegen(std::move(studentChoice), Satz<CDbStudentChoice>(db), nullptr);
-    // Gap: Glaettung, ValueCorrection and LessonSequence.
+    // Gap: Glaettung and ValueCorrection.
+    TabHinzufuegen(std::make_unique<CDbTabLessonSequence>(*this), Satz<CDbLessonSequence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
-    // Gap: the tables after Alias (CouplCond ... EventElement).
+    TabHinzufuegen(std::make_unique<CDbTabCouplCond>(*this), Satz<CDbCouplCond>(db), nullptr);
+    // Gap: the tables after CouplCond (Calendar ... EventElement).
 }

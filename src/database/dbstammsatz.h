@@ -76,7 +76,13 @@ public:
     {
         const int gemeinsam = Basis::CountFields();
         for (const auto& spalte : K::Spalten()) std::visit([&](auto glied) { Selbst().*glied = {}; }, spalte.feld);
-        m_Leer.fill(false);
+        // A table says with K::kLeerBeimLeeren whether clearing sets its
+        // indicators (1), keeps them (-1) or clears them (0, the default).
+        if constexpr (requires { K::kLeerBeimLeeren; }) {
+            if constexpr (K::kLeerBeimLeeren >= 0) m_Leer.fill(K::kLeerBeimLeeren == 1);
+        } else {
+            m_Leer.fill(false);
+        }
         this->m_nFields = gemeinsam + static_cast<int>(K::Spalten().size());
         return this->m_nFields;
     }

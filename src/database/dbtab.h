@@ -25,6 +25,7 @@
 #include "database/dbwert.h"
 
 class CDbElement0;
+class CDbTab;
 class CDbElementKlaLe;
 class CDbFehler;
 class CDbSitzung;

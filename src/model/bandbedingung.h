@@ -97,6 +97,8 @@ public:
     static constexpr std::uint8_t kGeloescht = 0x01;
     std::uint8_t m_nFlags = 0;              // kGeloescht
     std::int32_t m_nDbNummer = 0;           // identity in database mode; 0 = none yet
+    std::int32_t m_nSortId = 0;             // database mode: the row's sort number
+    std::int32_t m_nVerknuepftDbNr = 0;     // database mode: the linked condition's identity as read
 
 private:
     int SummeImBand(const CUntFolg& band, const CUnt* zusaetzlich, std::vector<const CUnt*>& result) const;

@@ -106,6 +106,9 @@ public:
 
     // The enumerator's position.
     std::size_t m_nPosition = 0;
+    // Database mode: the row's id and sort number (not copied).
+    std::int32_t m_nDbNummer = 0;
+    std::int32_t m_nSortId = 0;
     std::vector<CUnt*> m_apUnterrichte;     // in sequence order; not owned
     std::vector<std::uint16_t> m_aStunden;  // the complete slots: where the sequence stands as a whole
     std::vector<std::uint8_t> m_aKlassen;   // class-list indexes of the lessons' classes

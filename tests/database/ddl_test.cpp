@@ -21,6 +21,7 @@
 #include "database/dbstammsaetze.h"
 #include "database/dbtableinfo.h"
 #include "database/dbuntersaetze.h"
+#include "database/dbunterrichtsaetze.h"
 #include "database/dbuser.h"
 #include "database/dbusergroup.h"
 #include "database/dbversion.h"
@@ -115,6 +116,13 @@ std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
     tabellen.push_back(std::make_unique<CDbStudentChoice>());
     tabellen.push_back(std::make_unique<CDbAlias>());
     tabellen.push_back(std::make_unique<CDbTerms>());
+    tabellen.push_back(std::make_unique<CDbLesson>());
+    tabellen.push_back(std::make_unique<CDbLessonElement>());
+    tabellen.push_back(std::make_unique<CDbLesson_TT>());
+    tabellen.push_back(std::make_unique<CDbLesson_TTMinut>());
+    tabellen.push_back(std::make_unique<CDbLessonGroup>());
+    tabellen.push_back(std::make_unique<CDbLessonSequence>());
+    tabellen.push_back(std::make_unique<CDbCouplCond>());
     return tabellen;
 }
 

@@ -19,7 +19,7 @@ namespace zweikopien {
 
 // The element kinds the copies edit: every element table the database mode
 // loads so far.
-inline constexpr std::string_view kArten = "M=HERFLKTW";
+inline constexpr std::string_view kArten = "M=HERGFLKTW";
 
 // One element as the models must agree on it.
 struct CElementStand {

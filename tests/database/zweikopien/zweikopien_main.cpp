@@ -75,12 +75,14 @@ CStand SchuleAnlegen(DbMaschine maschine, std::vector<std::string>& fehler)
         if (!NeuerUserAnlegen(s, CNeuerUserEingabe{u.name, 1, u.passwort, u.passwort})) fehler.push_back("no user " + std::string(u.name));
     }
     VersionZeileAnlegen(s.m_Database, kAnna.id);
-    const std::string buchstaben = "mdherflktw";
+    // The names' first letter, one per kind of kArten.
+    constexpr std::string_view buchstaben = "mdhergflktw";
+    static_assert(buchstaben.size() == kArten.size());
     for (std::size_t i = 0; i < kArten.size(); ++i) {
         for (int n = 1; n <= 3; ++n) {
             auto element = CElListe::NewElement(kArten[i]);
             element->Reset();
-            element->m_strName = buchstaben[i] + std::string("0") + std::to_string(n);
+            element->m_strName = std::string(1, buchstaben[i]) + "0" + std::to_string(n);
             element->m_strLangname = "Anfang";
             TheDaten().GetListe(kArten[i])->Add(std::move(element));
         }
