@@ -62,8 +62,10 @@ int BremenMonatsEnde(int erster)
 }  // namespace
 
 CBremenExcel::CBremenExcel(std::filesystem::path mappe, int monat, const std::filesystem::path& bibliothek)
-    : m_Mappe(std::move(mappe)), m_nMonat(monat), m_nLadeErgebnis(LoadDll(bibliothek))
+    : m_Mappe(std::move(mappe)), m_nMonat(monat)
 {
+    // After the members' own initialisers, which empty the entries.
+    m_nLadeErgebnis = LoadDll(bibliothek);
 }
 
 CBremenExcel::~CBremenExcel() = default;

@@ -43,7 +43,7 @@ private:
     std::unique_ptr<CPluginBibliothek> m_pBibliothek;
     std::filesystem::path m_Mappe;
     int m_nMonat;
-    int m_nLadeErgebnis;
+    int m_nLadeErgebnis = kNichtGeladen;
     std::string m_strFehler;
     OpenExcelFileFn m_pOpen = nullptr;
     WriteDayDataFn m_pWriteDayData = nullptr;

@@ -200,7 +200,7 @@ void CNisaStabilFile::Ermaessigungen(const std::string& schluessel)
         if (code.empty() || code == "00") continue;
         const CElement* fach = NisaErmaessigungsFach(code);
         if (fach == nullptr) continue;
-        if (TheUntListe().FindByText(schluessel + "," + fach->m_strName, nullptr, CUntListe::kNurElemente) != nullptr) {
+        if (TheUntListe().FindByText(schluessel + "," + fach->m_strName, nullptr, 0) != nullptr) {
             continue;
         }
         CImExSatz satz(kImExUntZeile);
