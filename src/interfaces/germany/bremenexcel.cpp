@@ -215,7 +215,7 @@ int BremenExport(const std::string& vorlage, const std::string& ordner, int mona
         return -1;
     }
     if (vorlage.empty()) {
-        ShowMeldung(kBremenOhneVorlage);
+        ShowMeldung(-(kBremenOhneVorlage * 100 + 1));
         return -1;
     }
     return RunBremenExport(vorlage, ordner, monat, programmOrdner.empty() ? BremenProgrammOrdner() : programmOrdner);
