@@ -9,6 +9,7 @@
 #include "base/meldung.h"
 #include "calendar/kalender.h"
 #include "interfaces/allgschnittstelle.h"
+#include "interfaces/germany/ordnerdatei.h"
 #include "interfaces/pluginbibliothek.h"
 #include "model/daten.h"
 #include "model/schuljahr.h"
@@ -170,9 +171,7 @@ std::filesystem::path Mappe(const std::string& ordner, const std::string& schulN
 {
     std::string name = FormatText("%s-%02d", schulNummer.c_str(), monat);
     name += std::filesystem::path(vorlage).extension().string();
-    std::string ohneTrenner = ordner;
-    if (!ohneTrenner.empty() && (ohneTrenner.back() == '\\' || ohneTrenner.back() == '/')) ohneTrenner.pop_back();
-    return ohneTrenner.empty() ? std::filesystem::path(name) : std::filesystem::path(ohneTrenner) / name;
+    return OrdnerDatei(ordner, name);
 }
 }  // namespace bremen
 

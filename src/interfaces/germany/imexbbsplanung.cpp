@@ -7,6 +7,7 @@
 #include "base/meldung.h"
 #include "interfaces/dateifehler.h"
 #include "interfaces/exportanzahl.h"
+#include "interfaces/germany/ordnerdatei.h"
 #include "interfaces/imexhilfen.h"
 #include "interfaces/imexsatz.h"
 #include "model/daten.h"
@@ -95,12 +96,7 @@ std::string ExportOrdner()
     return app != nullptr ? app->GetSettingString(kBbsSektion, "Exportpath", "", kBbsProfil) : std::string();
 }
 
-std::filesystem::path Datei(const std::string& ordner)
-{
-    std::string ohneTrenner = ordner;
-    if (!ohneTrenner.empty() && (ohneTrenner.back() == '\\' || ohneTrenner.back() == '/')) ohneTrenner.pop_back();
-    return ohneTrenner.empty() ? std::filesystem::path("STD.TXT") : std::filesystem::path(ohneTrenner) / "STD.TXT";
-}
+std::filesystem::path Datei(const std::string& ordner) { return OrdnerDatei(ordner, "STD.TXT"); }
 }  // namespace bbsplanung
 
 int BbsPlanungExport(const std::string& ordner, const CImExBase::FortschrittFn& fortschritt)

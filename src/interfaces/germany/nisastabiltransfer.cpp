@@ -10,6 +10,7 @@
 #include "interfaces/dateifehler.h"
 #include "interfaces/exportanzahl.h"
 #include "interfaces/germany/imexnisastabil.h"
+#include "interfaces/germany/ordnerdatei.h"
 #include "model/daten.h"
 #include "model/schuljahr.h"
 #include "model/untliste.h"
@@ -47,12 +48,7 @@ std::string ImportOrdner() { return NisaText("Importpath", kNisaVorgabeOrdner); 
 std::string ExportOrdner() { return NisaText("Exportpath", kNisaVorgabeOrdner); }
 std::string Ausschluss() { return NisaText("Exclude", "-"); }
 
-std::filesystem::path Datei(const std::string& ordner, const char* name)
-{
-    std::string ohneTrenner = ordner;
-    if (!ohneTrenner.empty() && (ohneTrenner.back() == '\\' || ohneTrenner.back() == '/')) ohneTrenner.pop_back();
-    return ohneTrenner.empty() ? std::filesystem::path(name) : std::filesystem::path(ohneTrenner) / name;
-}
+std::filesystem::path Datei(const std::string& ordner, const char* name) { return OrdnerDatei(ordner, name); }
 }  // namespace nisastabil
 
 int NisaStabilImport(const std::string& ordner, const CImExBase::FortschrittFn& fortschritt)

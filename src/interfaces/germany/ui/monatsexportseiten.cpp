@@ -1,11 +1,13 @@
 #include "interfaces/germany/ui/monatsexportseiten.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "base/texttabelle.h"
@@ -14,6 +16,7 @@
 #include "interfaces/germany/imexnrwmehrarbeit.h"
 #include "interfaces/imexseite.h"
 #include "interfaces/ui/seitenfortschritt.h"
+#include "model/daten.h"
 
 namespace {
 
@@ -84,6 +87,7 @@ CExportBremenPropertyPage::CExportBremenPropertyPage(QWidget* parent) : CExportP
         return QFileDialog::getOpenFileName(this, QtText(LinguaText(kBremenUeberschrift, 1)), QtText(bisher), filter)
             .toStdString();
     };
+    m_MappeZeigen = [](const std::string& mappe) { QDesktopServices::openUrl(QUrl::fromLocalFile(QtText(mappe))); };
 }
 
 void CExportBremenPropertyPage::OnVorlageWaehlen()
@@ -95,7 +99,13 @@ void CExportBremenPropertyPage::OnVorlageWaehlen()
 
 int CExportBremenPropertyPage::Transfer()
 {
-    return BremenExport(m_pVorlage->text().toStdString(), GetPfad(), m_pMonat->value(), {});
+    const std::string vorlage = m_pVorlage->text().toStdString();
+    const int monat = m_pMonat->value();
+    const int ergebnis = BremenExport(vorlage, GetPfad(), monat, m_ProgrammOrdner);
+    if (ergebnis == 0 && m_MappeZeigen) {
+        m_MappeZeigen(bremen::Mappe(GetPfad(), TheDaten().m_strSchulNummer, monat, vorlage).string());
+    }
+    return ergebnis;
 }
 
 void NrwMehrarbeitSheetFuellen(CImExPropertySheet& sheet)

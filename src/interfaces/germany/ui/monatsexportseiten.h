@@ -5,6 +5,7 @@
 // of the statistics workbook in a folder). Both pages choose the month
 // (1-12) with a spin box.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,11 @@ public:
     // Asks for the template file (empty: none chosen); tests put their own
     // choice here.
     std::function<std::string(const std::string& bisher)> m_VorlageWaehlen;
+    // Shows the written workbook (with the desktop's program for it).
+    std::function<void(const std::string& mappe)> m_MappeZeigen;
+    // The folder the statistics library is loaded from; empty: the
+    // program's folder.
+    std::filesystem::path m_ProgrammOrdner;
 
 private:
     QSpinBox* m_pMonat = nullptr;

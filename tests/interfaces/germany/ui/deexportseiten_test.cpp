@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <fstream>
+
 #include "base/ui/qttext.h"
 #include "deutschschule.h"
 #include "interfaces/germany/ui/monatsexportseiten.h"
@@ -136,6 +138,30 @@ TEST_F(DeExportSeitenTest, TheBremenSheetChoosesMonthAndTemplate)
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Bitte geben Sie an, welche Exceldatei die Statistikvorlage enthält.");
     EXPECT_EQ(m_pApp->GetSettingInt("Bremen", "Monat", 0, 1), 5);
+}
+
+TEST_F(DeExportSeitenTest, TheBremenSheetShowsTheWrittenWorkbook)
+{
+    m_pApp->WriteSettingString("Bremen", "Dll", "BremenProtokoll.dll", 1);
+    const auto ordner = testenv::FreshDir("bremen_seite_lauf");
+    const auto vorlage = ordner / "vorlage.xlsx";
+    std::ofstream(vorlage) << "vorlage";
+    CImExPropertySheet sheet(std::string("x"), nullptr, 0, "Bremen");
+    BremenSheetFuellen(sheet);
+    auto* seite = AktuelleSeite<CExportBremenPropertyPage>(sheet);
+    ASSERT_NE(seite, nullptr);
+    std::string gezeigt;
+    seite->m_MappeZeigen = [&gezeigt](const std::string& mappe) { gezeigt = mappe; };
+    seite->m_ProgrammOrdner = HORIX_BREMEN_PROTOKOLL;
+    seite->m_VorlageWaehlen = [&vorlage](const std::string&) { return vorlage.string(); };
+    seite->findChild<QPushButton*>(QStringLiteral("vorlageDurchsuchen"))->click();
+    EXPECT_EQ(seite->VorlagenFeld().text(), QtText(vorlage.string()));
+    seite->PfadFeld()->setText(QtText(ordner.string()));
+    seite->MonatsFeld().setValue(9);
+    seite->AktionsKnopf().click();
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(gezeigt, (ordner / "1234-09.xlsx").string());
+    EXPECT_TRUE(std::filesystem::exists(ordner / "1234-09.xlsx.log"));
 }
 
 }  // namespace
