@@ -83,6 +83,7 @@ TEST_F(NiedersachsenTest, TheNisaImportReadsKeysTeachersQualificationsAndReducti
     EXPECT_EQ(neumann->m_strVorname, "Anna");
     EXPECT_EQ(neumann->m_Geburtsdatum.GetYmd(), 19700201);
     EXPECT_EQ(neumann->m_nWochenSoll, 25500);
+    EXPECT_NE(neumann->m_nLeFlagsA & CLe::kWeiblich, 0);
     ASSERT_EQ(neumann->m_aLbef.size(), 2U);
     EXPECT_EQ(neumann->m_aLbef[0].m_strFach, "DE");
     EXPECT_EQ(neumann->m_aLbef[1].m_strFach, "MA");
