@@ -155,18 +155,14 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     };
     const SWarten offen[] = {
         {30070, 30070, "interfaces of countries"},
-        {30082, 30082, "interfaces of countries"},
         {30123, 30123, "interfaces of countries"},
         {30126, 30126, "interfaces of countries"},
-        {30159, 30159, "interfaces of countries"},
         {30172, 30172, "interfaces of countries"},
         {30189, 30189, "too thin: the teacher assignment"},
-        {30222, 30222, "interfaces of countries"},
         {30233, 30233, "interfaces of countries"},
         {30243, 30243, "interfaces of countries"},
         {30248, 30248, "interfaces of countries"},
         {30285, 30285, "too thin: substitution messages by mail"},
-        {30286, 30286, "interfaces of countries"},
         {57667, 57667, "help content"},
         {57669, 57671, "help content"},
     };

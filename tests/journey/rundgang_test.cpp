@@ -951,6 +951,16 @@ TEST_F(Rundgang, CourseDataSheetsWithTheirPages)
     Melden();
 }
 
+TEST_F(Rundgang, NiedersachsenNrwAndBremenSheets)
+{
+    Gehen("nisa_import", SheetSeite(2, {"Importverzeichnis", "&Importieren"}));
+    Gehen("nisa_export", SheetSeite(2, {"Exportverzeichnis", "Zeitbereich", "&Exportieren"}));
+    Gehen("bbsplanung", SheetSeite(1, {"Exportverzeichnis", "&Exportieren"}));
+    Gehen("nrw_mehrarbeit", SheetSeite(1, {"Exportdatei", "Monat", "&Exportieren"}));
+    Gehen("bremen", SheetSeite(1, {"Exportverzeichnis", "Monat", "Excelvorlage", "&Durchsuchen", "&Exportieren"}));
+    Melden();
+}
+
 // The Irish returns on the demo school set to Ireland: the export page with
 // its run number, output choices and buttons; Validate lists the school's
 // problems in the TLR diagnosis window, and the school's country stays.

@@ -229,6 +229,12 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"winprosa_import", {}, 30157, 0, nullptr, "Importieren von Winprosa"},
     SRundgangSchritt{"winprosa_export", {}, 30157, 0, nullptr, "Exportieren für Winprosa"},
     SRundgangSchritt{"xxltools", {}, 30130},
+    // The Niedersachsen, NRW and Bremen sheets.
+    SRundgangSchritt{"nisa_import", {}, 30082, 0, nullptr, "Import von IZN-Stabil"},
+    SRundgangSchritt{"nisa_export", {}, 30082, 0, nullptr, "Export für IZN-Stabil"},
+    SRundgangSchritt{"bbsplanung", {}, 30159},
+    SRundgangSchritt{"nrw_mehrarbeit", {}, 30286},
+    SRundgangSchritt{"bremen", {}, 30222},
     // The Dutch exchange file of Clus/Unio and the Irish Dataset files.
     SRundgangSchritt{"unio_import", {}, 30283, 0, nullptr, "Import/Export Unio"},
     SRundgangSchritt{"unio_export", {}, 30283, 0, nullptr, "NL Unio"},

@@ -24,7 +24,9 @@
 #include "interfaces/germany/ui/dedudseiten.h"
 #include "interfaces/germany/ui/ibisseiten.h"
 #include "interfaces/germany/ui/lusdseiten.h"
+#include "interfaces/germany/ui/monatsexportseiten.h"
 #include "interfaces/germany/ui/mvstatseiten.h"
+#include "interfaces/germany/ui/niedersachsenseiten.h"
 #include "interfaces/germany/ui/rhpfseite.h"
 #include "interfaces/germany/ui/splanseite.h"
 #include "interfaces/germany/ui/stptransferseiten.h"
@@ -74,6 +76,10 @@ constexpr int kMagellan = 30239;
 constexpr int kKursdaten = 30156;
 constexpr int kWinprosa = 30157;
 constexpr int kXxlTools = 30130;
+constexpr int kNisaStabil = 30082;
+constexpr int kBbsPlanung = 30159;
+constexpr int kBremen = 30222;
+constexpr int kNrwMehrarbeit = 30286;
 constexpr int kTimetablingReturns = 30121;
 constexpr int kUnio = 30283;
 constexpr int kDataset = 30102;
@@ -132,6 +138,10 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(kKursdaten, [owner](int) { OnImExKursdaten(owner); });
     weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner); });
     weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner); });
+    weg.Registrieren(kNisaStabil, [owner](int) { OnNisaStabil(owner); });
+    weg.Registrieren(kBbsPlanung, [owner](int) { OnBbsPlanung(owner); });
+    weg.Registrieren(kBremen, [owner](int) { OnBremen(owner); });
+    weg.Registrieren(kNrwMehrarbeit, [owner](int) { OnNrwMehrarbeit(owner); });
     weg.Registrieren(kTimetablingReturns, [owner](int) { OnTimetablingReturns(owner); });
     weg.Registrieren(kUnio, [owner](int) { OnImExUnio(owner); });
     weg.Registrieren(kDataset, [owner](int) { OnDataset(owner); });

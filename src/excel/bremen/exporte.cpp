@@ -34,7 +34,6 @@ int WriteDayData(const SExcelTag* tag)
 
 int CloseExcelFile()
 {
-    // Gap: the export command shows the saved workbook to the user once it exists.
     return BremenSitzung().Schliessen();
 }
 
