@@ -38,7 +38,12 @@ inline constexpr int kSttBlockZwei = 61667;      // "Eine Blockung = 2 muss als 
 inline constexpr int kSttPufferLeer = 61055;     // "Es wurden keine Einträge ... kopiert."
 inline constexpr int kSttUeberschreiben = 61050;  // "Wollen Sie die Einträge ... überschreiben?"
 
-// The statistics values of a line: first value, 'L' flag, number, fourth.
+// The statistics values of a line, its E-Stat data: the E-Stat row number
+// (0 none, negative: the provisional number the export gave it), the
+// Lehrbereich id (shown as 'L'), the catalogue id (the base-curriculum
+// lesson category of a 'B' line, the base-curriculum subject of an 'F'
+// line, the lesson category of an 'S' line) and the lesson form id of an
+// 'S' line. The statistics letter is the E-Stat kind ('B', 'F', 'S' or 0).
 inline constexpr int kSttEStatWert = 0;
 inline constexpr int kSttEStatL = 1;
 inline constexpr int kSttEStatNummer = 2;
