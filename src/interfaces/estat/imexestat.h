@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -202,6 +203,7 @@ private:
     // counter of the lesson export.
     std::vector<CKlassenZeilen> m_aSttZeilen;
     int m_nSttSerial = -1;
+    std::set<const CSttFach*> m_Nummeriert;  // lines whose row number this run set
 };
 
 // The id of a class-curriculum row: the class's E-Stat id (0 when empty)

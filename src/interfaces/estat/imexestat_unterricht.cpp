@@ -169,6 +169,7 @@ int CImExEStat::VorbereitungUnterricht()
 void CImExEStat::SammleStundentafeln()
 {
     m_aSttZeilen.clear();
+    m_Nummeriert.clear();
     m_nSttSerial = -1;
     const CElListe* klassen = TheDaten().GetListe('K');
     if (klassen == nullptr) return;
@@ -195,7 +196,9 @@ void CImExEStat::Nummerieren(CEStatSttFach& zeile)
     if (zeile.m_nSerial != 0) return;
     zeile.m_nSerial = m_nSttSerial--;
     // The line keeps the serial as its provisional row number, which the
-    // correction of the row id replaces; a permanent one stays.
+    // correction of the row id replaces; a permanent one stays. A
+    // curriculum that several classes share keeps the first class's.
+    if (!m_Nummeriert.insert(zeile.m_pQuelle).second) return;
     std::int32_t& nummer = zeile.m_pQuelle->m_aStatistik[kSttEStatWert];
     if (nummer <= 0 && nummer != zeile.m_nSerial) {
         nummer = zeile.m_nSerial;

@@ -27,6 +27,7 @@
 #include "planning/diagitem.h"
 #include "support/anwendung_testplattform.h"
 #include "support/dateitext.h"
+#include "support/estattabellen.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 
@@ -63,18 +64,6 @@ std::string DateiInhalt(const fs::path& datei)
 {
     std::ifstream ein(datei, std::ios::binary);
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
-// The cells of every row of a table of the document.
-std::vector<std::vector<std::string>> TabellenZeilen(pugi::xml_document* dokument, std::string_view tabelle)
-{
-    std::vector<std::vector<std::string>> zeilen;
-    for (const pugi::xpath_node& row : XmlTabellenPfad(dokument->document_element(), "table[@name=$name]/rows/row", tabelle)) {
-        std::vector<std::string> zellen;
-        for (const pugi::xml_node cl : row.node().children("cl")) zellen.emplace_back(cl.text().get());
-        zeilen.push_back(std::move(zellen));
-    }
-    return zeilen;
 }
 
 // (check number, element short name) of every entry.
@@ -362,7 +351,7 @@ TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
     EXPECT_EQ(TheDaten().m_strSchulart, "GYM");
     ASSERT_EQ(estat.Run(kImExKlasse, 1, 0), 0);
 
-    const auto zeilen = TabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
+    const auto zeilen = EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0], (std::vector<std::string>{"-1", "1a", "10", "20", "5", "1", "1", "1", "0", "Plan", "1a",
                                                    "38", "4711", "07.09.2026", "11.06.2027", "701", "0", "Ort", "0",
@@ -373,7 +362,7 @@ TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
     EXPECT_EQ(a.m_strFremdschluessel, "-1");
     EXPECT_EQ(b.m_strFremdschluessel, "-2");
     EXPECT_EQ(c.m_strFremdschluessel, "");  // marked "-": no row
-    EXPECT_EQ(TabellenZeilen(estat.GetDokument(), "SVN_KLASSE_EMERKMAL"),
+    EXPECT_EQ(EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE_EMERKMAL"),
               (std::vector<std::vector<std::string>>{{"-1", "-1", "7"}, {"-2", "-1", "99"}}));
     // The feature table precedes the class table in the file.
     EXPECT_STREQ(estat.GetDokument()->document_element().child("table").attribute("name").value(),
@@ -415,7 +404,7 @@ TEST_F(ImExEStatTest, OccupationChecksOnlyForListedBildungsgaenge)
         ASSERT_EQ(estat.CreateDokument(), 0);
         estat.ExportVorbereiten();
         ASSERT_EQ(estat.Run(kImExKlasse, 1, 0), 0);
-        const auto zeilen = TabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
+        const auto zeilen = EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
         ASSERT_EQ(zeilen.size(), 1u);
         EXPECT_EQ(zeilen[0][15], fall.zelle) << fall.bildungsgang << "/" << fall.beruf;
         std::vector<int> nummern;
@@ -447,7 +436,7 @@ TEST_F(ImExEStatTest, WeekCountScalingAndItsLimit)
             const auto* eintrag = dynamic_cast<const CEStatExportEintrag*>(estat.GetDiagListe().At(i));
             if (eintrag->Pruefung() == 28) text = eintrag->GetMeldung().text;
         }
-        return std::make_pair(TabellenZeilen(estat.GetDokument(), "SVN_KLASSE")[0][11], text);
+        return std::make_pair(EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE")[0][11], text);
     };
     EXPECT_EQ(lauf(38, 42), std::make_pair(std::string("38"), std::string()));
     EXPECT_EQ(lauf(0, 42), std::make_pair(std::string("42"), std::string("Die Klasse hat 42 Unterrichtswochen (mehr als 40).")));
@@ -485,7 +474,7 @@ TEST_F(ImExEStatTest, BracketingRowsAndTheirChecks)
     ASSERT_EQ(estat.Run(kImExKlasse, 1, 0), 0);
     estat.GetDiagListe().Clear();
     ASSERT_EQ(estat.Run(kImExAlias, 1, CImExSatz::kOptNurKlassenAlias), 0);
-    EXPECT_EQ(TabellenZeilen(estat.GetDokument(), "SVN_KLASSE_KLAMMERUNG"),
+    EXPECT_EQ(EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE_KLAMMERUNG"),
               (std::vector<std::vector<std::string>>{
                   {"-1", "-1", "-1", "1a"}, {"-2", "-2", "-1", "1a"}, {"-3", "-2", "-2", "1b"}}));
     EXPECT_EQ(ExportPruefungen(estat),
@@ -545,7 +534,7 @@ TEST_F(ImExEStatTest, StudentsOfTheAdministrationFileAreTiedAndCopied)
         ASSERT_EQ(estat.ExportSchueler(), 0);
         for (CStudent* gefunden : {anna, bert, cora, dora})
             EXPECT_NE(gefunden->m_nStudentFlags & CStudent::kImEStatGefunden, 0) << gefunden->m_strName;
-        const auto zeilen = TabellenZeilen(estat.GetDokument(), "SVN_SCHUELER");
+        const auto zeilen = EStatTabellenZeilen(estat.GetDokument(), "SVN_SCHUELER");
         ASSERT_EQ(zeilen.size(), 5u);
         const std::vector<std::string> klassen = {"-2", "", "-1", "-3", ""};
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
