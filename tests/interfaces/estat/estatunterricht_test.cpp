@@ -240,3 +240,84 @@ TEST_F(EStatUnterrichtTest, TeachingElementsClassRowsAndCurriculumRows)
     EXPECT_TRUE(hat(36, "1b"));
     EXPECT_FALSE(hat(53, "1b", "DE"));
 }
+
+TEST_F(EStatUnterrichtTest, StudentsAndCourseChoicesOfTeachingElements)
+{
+    using koppschule::NeuerUnt;
+    CStTafel& tafel = *m_Schule.ahs;
+    tafel.m_aFaecher = {Zeile("DE", 3, 'F', 1, 500), Zeile("*", 2, 'B', 1, 600)};
+    m_Schule.k1b->m_pStTafel = &tafel;
+    m_Schule.k1b->m_nKlaFlagsC |= CKla::kProfilKlasse;
+    m_Schule.sp->m_strName = "SP3";
+    const auto student = [](const char* name, const char* id, CKla* kla, bool gefunden) {
+        auto* s = static_cast<CStudent*>(fixture::NeuesElement('T', name));
+        s->m_strFremdschluessel = id;
+        s->m_pKlasse = kla;
+        if (gefunden) s->m_nStudentFlags |= CStudent::kImEStatGefunden;
+        return s;
+    };
+    CStudent* anna = student("Anna", "9001", m_Schule.k1b, true);
+    CStudent* bert = student("Bert", "9002", m_Schule.k1b, false);
+    CStudent* carl = student("Carl", "9003", nullptr, true);
+    CStudent* dora = student("Dora", "", m_Schule.k1b, true);
+    CStudent* eva = student("Eva", "9005", m_Schule.k1b, true);  // listed without a choice
+    student("Fritz", "9006", m_Schule.k2a, true);
+    CStudent* gina = student("Gina", "9007", m_Schule.k1b, true);
+
+    const auto kurs = [](CUnt& unt, CFa* fach, std::initializer_list<std::pair<CStudent*, const char*>> wahlen) {
+        unt.SetSchuelerListe(1);
+        for (const auto& [s, pruefung] : wahlen) {
+            unt.m_pSchueler->m_apStudenten.push_back(s);
+            if (pruefung == nullptr) continue;
+            CWal* wahl = s->AddKursWahl(&unt, fach, 0x40);
+            ASSERT_NE(wahl, nullptr);
+            wahl->m_strText = pruefung;
+        }
+    };
+    kurs(NeuerUnt(10, {{m_Schule.ma, {m_Schule.k1b}, m_Schule.hugo}}), m_Schule.ma,
+         {{anna, "sM"}, {bert, ""}, {carl, ""}, {dora, ""}, {eva, nullptr}});
+    kurs(NeuerUnt(11, {{m_Schule.sp, {m_Schule.k1b}, m_Schule.hugo}}), m_Schule.sp, {{anna, ""}, {gina, ""}});
+    NeuerUnt(12, {{m_Schule.de, {m_Schule.k2a}, m_Schule.hugo}});
+
+    CImExEStat estat = Export();
+    ASSERT_EQ(estat.CreateDokument(), 0);
+    estat.VorbereitungUnterricht();
+    ASSERT_EQ(estat.ExportUnterricht(), 0);
+    pugi::xml_document* dokument = estat.GetDokument();
+    // Both courses map to the "*" line: Anna's second choice collides.
+    EXPECT_EQ(EStatTabellenZeilen(dokument, "SVN_SCHUELER_KURSWAHL"),
+              (Zeilen{{"-1", "9001", "1", "1", "1", "-1002"}, {"-2", "9007", "0", "0", "3", "-1002"}}));
+    EXPECT_EQ(EStatTabellenZeilen(dokument, "SVN_ZUORD_SCHUELER_UELMENT"),
+              (Zeilen{{"-1", "9001", "-1"}, {"-2", "9003", "-1"}, {"-3", "9001", "-2"}, {"-4", "9007", "-2"},
+                      {"-5", "9006", "-3"}}));
+    const auto pruefungen = Pruefungen(estat);
+    using P = std::tuple<int, std::string, std::string>;
+    EXPECT_EQ(std::ranges::count(pruefungen, P{55, "Bert", ""}), 1);
+    EXPECT_EQ(std::ranges::count(pruefungen, P{32, "Carl", ""}), 1);
+    EXPECT_EQ(std::ranges::count(pruefungen, P{54, "Anna", "SP3"}), 1);
+    EXPECT_EQ(std::ranges::count(pruefungen, P{5, "2a", ""}), 1);
+
+    // Without students: no student assignments.
+    CImExEStat ohne = Export();
+    ASSERT_EQ(ohne.CreateDokument(), 0);
+    ohne.SetMitStudenten(0);
+    ohne.VorbereitungUnterricht();
+    ASSERT_EQ(ohne.ExportUnterricht(), 0);
+    EXPECT_TRUE(EStatTabellenZeilen(ohne.GetDokument(), "SVN_ZUORD_SCHUELER_UELMENT").empty());
+    EXPECT_EQ(EStatTabellenZeilen(ohne.GetDokument(), "SVN_SCHUELER_KURSWAHL").size(), 2U);
+}
+
+TEST_F(EStatUnterrichtTest, AValuePackageThatIsNotNamedOrUnreadableStopsTheStep)
+{
+    CImExEStat estat = Export();
+    ASSERT_EQ(estat.CreateDokument(), 0);
+    CIniDatei ini(m_Basis / "estat" / "estat.ini");
+    ini.WriteString("xml", "importfile", (m_Basis / "fehlt.xml").string());
+    EXPECT_EQ(estat.ExportUnterricht(), -1);
+    ini.WriteString("xml", "importfile", "");
+    EXPECT_EQ(estat.ExportUnterricht(), -1);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("konnten nicht geladen"), std::string::npos);
+    EXPECT_NE(testenv::Meldungen().boxes[1].text.find("nicht mehr gefunden"), std::string::npos);
+    EXPECT_TRUE(EStatTabellenZeilen(estat.GetDokument(), "SVN_UNTERRICHTSELEMENT").empty());
+}
