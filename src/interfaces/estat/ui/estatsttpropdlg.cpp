@@ -114,7 +114,7 @@ CBwEstatSttPropDlg::CBwEstatSttPropDlg(ISttEStatAnsicht* ansicht, QWidget* paren
     });
     connect(m_pListe, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (m_bZeigen || zeile < 0) return;
-        if (m_Eigenschaften.m_cArt != 'B') m_Eigenschaften.WaehleBasisKategorie(m_pListe->item(zeile)->data(Qt::UserRole).toLongLong());
+        m_Eigenschaften.WaehleBasisKategorie(m_pListe->item(zeile)->data(Qt::UserRole).toLongLong());
         ArtZeigen();
     });
     connect(m_pBasisFach, &QComboBox::currentIndexChanged, this, [this](int index) {
