@@ -27,6 +27,7 @@
 #include "planning/diagitem.h"
 #include "support/anwendung_testplattform.h"
 #include "support/estatkatalog.h"
+#include "support/estatschuljahr.h"
 #include "support/estattabellen.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
@@ -77,7 +78,7 @@ protected:
         CIniDatei(m_Basis / "estat" / "estat.ini").WriteString("xml", "importfile", (m_Basis / "paket.xml").string());
         GetEStatDaten().Reset();
         estatkatalog::Fuellen();
-        Schuljahr(38);
+        EStatSchuljahr(38);
         const char* ids[] = {"-1", "-2", "-3"};
         CKla* klassen[] = {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a};
         for (int i = 0; i < 3; ++i) klassen[i]->m_strFremdschluessel = ids[i];
@@ -88,24 +89,9 @@ protected:
     void TearDown() override
     {
         GetEStatDaten().Reset();
-        TheSchuljahr().SetBeginnText(CSchuljahr::kStandardBeginn);
-        TheSchuljahr().SetEndeText(CSchuljahr::kStandardEnde);
-        TheSchuljahr().BerechneWochen();
+        EStatSchuljahrZurueck();
         testenv::Meldungen().Clear();
         SchulTest::TearDown();
-    }
-
-    // A school year of `wochen` full weeks from Monday, 7.9.2026.
-    static void Schuljahr(int wochen)
-    {
-        CDatum ende;
-        ende.Set(20260907, 1);
-        ende.AddTage(7 * (wochen - 1) + 4);
-        CSchuljahr& jahr = TheSchuljahr();
-        jahr.SetBeginnText("20260907");
-        jahr.SetEndeText(ende.YmdText());
-        jahr.BerechneWochen();
-        jahr.BuildKalender({}, 5);
     }
 
     [[nodiscard]] CImExEStat Export() const { return CImExEStat('E', m_Basis / "export.xml"); }

@@ -27,6 +27,7 @@
 #include "planning/diagitem.h"
 #include "support/anwendung_testplattform.h"
 #include "support/dateitext.h"
+#include "support/estatschuljahr.h"
 #include "support/estattabellen.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -99,28 +100,12 @@ protected:
         GetEStatDaten().Reset();
         TheDaten().m_apAliases.clear();
         TheDaten().m_strSchulart.clear();
-        TheSchuljahr().SetBeginnText(CSchuljahr::kStandardBeginn);
-        TheSchuljahr().SetEndeText(CSchuljahr::kStandardEnde);
-        TheSchuljahr().BerechneWochen();
+        EStatSchuljahrZurueck();
         SchulTest::TearDown();
     }
 
     [[nodiscard]] CIniDatei Ini() const { return CIniDatei(m_Basis / "estat" / "estat.ini"); }
     [[nodiscard]] CImExEStat Export() const { return CImExEStat('E', m_Basis / "export.xml", ExportUhr); }
-
-    // A school year of `wochen` full weeks of five school days from
-    // Monday, 7.9.2026.
-    static void Schuljahr(int wochen)
-    {
-        CDatum ende;
-        ende.Set(20260907, 1);
-        ende.AddTage(7 * (wochen - 1) + 4);
-        CSchuljahr& jahr = TheSchuljahr();
-        jahr.SetBeginnText("20260907");
-        jahr.SetEndeText(ende.YmdText());
-        jahr.BerechneWochen();
-        jahr.BuildKalender({}, 5);
-    }
 
     // Bildungsgang 10 (code 31101, listed by the built-in pairs with
     // occupations 700 and 701), 11 (31101 as well, its occupations not in
@@ -325,7 +310,7 @@ TEST_F(ImExEStatTest, RunningNumberOfAClassName)
 
 TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
 {
-    Schuljahr(40);
+    EStatSchuljahr(40);
     Wertetabellen();
     Ini().WriteString("Schule", "SST_SCHULSTELLEN_ID", "4711");
     TheDaten().m_strSchulart = "gym";
@@ -373,7 +358,7 @@ TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
 
 TEST_F(ImExEStatTest, OccupationChecksOnlyForListedBildungsgaenge)
 {
-    Schuljahr(40);
+    EStatSchuljahr(40);
     struct Fall {
         bool berufe;
         const char* bildungsgang;
@@ -418,7 +403,7 @@ TEST_F(ImExEStatTest, OccupationChecksOnlyForListedBildungsgaenge)
 
 TEST_F(ImExEStatTest, WeekCountScalingAndItsLimit)
 {
-    Schuljahr(42);
+    EStatSchuljahr(42);
     Wertetabellen();
     m_Schule.k1a->m_strFremddaten = "DEBAWU  {1{20{10{701{";
     SetElementMerkmale(m_Schule.k1b, "-");
@@ -447,7 +432,7 @@ TEST_F(ImExEStatTest, WeekCountScalingAndItsLimit)
 
 TEST_F(ImExEStatTest, BracketingRowsAndTheirChecks)
 {
-    Schuljahr(40);
+    EStatSchuljahr(40);
     Wertetabellen();
     const auto alias = [](std::string name, std::vector<CElement*> klassen, std::uint8_t flags = CAlias::kBehoerde) {
         auto neu = std::make_unique<CAlias>('K');
