@@ -183,7 +183,11 @@ int CBwEstatSttProp::Speichern(const CAuswahl& auswahl)
     if (geaendert) {
         // The export numbers the line anew; a permanent row number stays.
         if (zeile.m_aStatistik[kSttEStatWert] < 0) zeile.m_aStatistik[kSttEStatWert] = 0;
-        MarkDokumentGeaendert();
+        if (m_pKla->m_pStTafel != nullptr) {
+            SttGeaendert(*m_pKla->m_pStTafel);
+        } else {
+            MarkDokumentGeaendert();
+        }
     }
     m_bSpezifisch = m_cArt == 'S';
     return 0;

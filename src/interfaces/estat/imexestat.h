@@ -163,7 +163,7 @@ private:
 
     int WriteKlasse(CImExSatz& satz);
     // Gives the copy the next row serial unless it has one.
-    void Nummerieren(CEStatSttFach& zeile);
+    void Nummerieren(CKla& kla, CEStatSttFach& zeile);
     // The tables and row id counters of one lesson export.
     struct CUnterrichtLauf;
     void Unterrichtselement(CUnterrichtLauf& lauf, CEStatKlassen& gruppe, CEStatFaecher& faecher, int nummer);

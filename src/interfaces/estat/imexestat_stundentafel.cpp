@@ -131,7 +131,7 @@ int CImExEStat::ExportKlassenstundentafeln()
         std::vector<CSpezKategorie> spezifisch;
 
         for (CEStatSttFach& kopie : klasse.zeilen) {
-            Nummerieren(kopie);
+            Nummerieren(kla, kopie);
             const CSttFach& fach = kopie.m_Fach;
             CSttFach& quelle = *kopie.m_pQuelle;
             const std::int32_t lehrbereich = fach.m_aStatistik[kSttEStatL];

@@ -32,7 +32,6 @@
 #include "interfaces/estat/xmltabelle.h"
 #include "interfaces/xmldom.h"
 #include "model/daten.h"
-#include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/kla.h"
@@ -191,7 +190,7 @@ std::vector<CEStatSttFach>* CImExEStat::GetSttZeilen(const CKla* kla)
     return it != m_aSttZeilen.end() ? &it->zeilen : nullptr;
 }
 
-void CImExEStat::Nummerieren(CEStatSttFach& zeile)
+void CImExEStat::Nummerieren(CKla& kla, CEStatSttFach& zeile)
 {
     if (zeile.m_nSerial != 0) return;
     zeile.m_nSerial = m_nSttSerial--;
@@ -202,7 +201,7 @@ void CImExEStat::Nummerieren(CEStatSttFach& zeile)
     std::int32_t& nummer = zeile.m_pQuelle->m_aStatistik[kSttEStatWert];
     if (nummer <= 0 && nummer != zeile.m_nSerial) {
         nummer = zeile.m_nSerial;
-        MarkDokumentGeaendert();
+        if (kla.m_pStTafel != nullptr) SttGeaendert(*kla.m_pStTafel);
     }
 }
 
@@ -222,7 +221,7 @@ std::string CImExEStat::GetStundentafelId(CKla& kla, CFa& fach, int zaehlen)
         Pruefung(CEStatExportEintrag::kUnterricht, kOhneSttZeile, &kla, &fach);
         return {};
     }
-    Nummerieren(*it);
+    Nummerieren(kla, *it);
     if (zaehlen != 0) ++it->m_nAnzahl;
     return Int64ToStr(EStatZeilenId(kla, it->m_nSerial));
 }
