@@ -223,6 +223,12 @@ int SttZeilenLoeschen(CStTafel& tafel, const std::vector<int>& indizes)
     return static_cast<int>(weg.size());
 }
 
+void SttGeaendert(CStTafel& tafel)
+{
+    SttQueue(tafel, CDb::kModusAendern);
+    MarkDokumentGeaendert();
+}
+
 int SttEStatLeeren(CStTafel& tafel, const std::vector<int>& indizes)
 {
     int geleert = 0;
@@ -235,10 +241,7 @@ int SttEStatLeeren(CStTafel& tafel, const std::vector<int>& indizes)
         zeile.m_cStatistik = 0;
         ++geleert;
     }
-    if (geleert > 0) {
-        SttQueue(tafel, CDb::kModusAendern);
-        MarkDokumentGeaendert();
-    }
+    if (geleert > 0) SttGeaendert(tafel);
     return geleert;
 }
 

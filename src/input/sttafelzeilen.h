@@ -38,7 +38,12 @@ inline constexpr int kSttBlockZwei = 61667;      // "Eine Blockung = 2 muss als 
 inline constexpr int kSttPufferLeer = 61055;     // "Es wurden keine Einträge ... kopiert."
 inline constexpr int kSttUeberschreiben = 61050;  // "Wollen Sie die Einträge ... überschreiben?"
 
-// The statistics values of a line: first value, 'L' flag, number, fourth.
+// The statistics values of a line, its E-Stat data: the E-Stat row number
+// (0 none, negative: the provisional number the export gave it), the
+// Lehrbereich id (shown as 'L'), the catalogue id (the base-curriculum
+// lesson category of a 'B' line, the base-curriculum subject of an 'F'
+// line, the lesson category of an 'S' line) and the lesson form id of an
+// 'S' line. The statistics letter is the E-Stat kind ('B', 'F', 'S' or 0).
 inline constexpr int kSttEStatWert = 0;
 inline constexpr int kSttEStatL = 1;
 inline constexpr int kSttEStatNummer = 2;
@@ -72,6 +77,9 @@ bool SttZeileAendern(CStTafel& tafel, int index, const CSttZeilenTexte& texte);
 // Deletes the lines of the indices (each queued as removed); returns the
 // number deleted (0 when refused).
 int SttZeilenLoeschen(CStTafel& tafel, const std::vector<int>& indizes);
+// Queues the curriculum as changed and marks the document modified, after
+// a line's values were set in place.
+void SttGeaendert(CStTafel& tafel);
 // Clears the statistics values (not the 'L' flag) of the lines.
 int SttEStatLeeren(CStTafel& tafel, const std::vector<int>& indizes);
 // Replaces the lines by copies of the buffer: an empty buffer shows 61055,

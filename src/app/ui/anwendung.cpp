@@ -40,6 +40,7 @@
 #include "interfaces/other/schooltalk.h"
 #include "interfaces/estat/ui/estatdiagview.h"
 #include "interfaces/estat/ui/estatladeanzeige.h"
+#include "interfaces/estat/ui/estatsttpropdlg.h"
 #include "interfaces/other/ui/masterlistdlg.h"
 #include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
@@ -241,6 +242,7 @@ void CAnwendungUi::ShellAnmelden()
     BrandenburgDiagAnmelden();
     EStatDiagAnmelden();
     EStatLadeAnzeigeAnmelden();
+    EStatSttPropAnmelden();
     PerFinEinstellungenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }

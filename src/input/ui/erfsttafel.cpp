@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "base/happ.h"
+#include "base/meldung.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
 #include "base/texttabelle.h"
@@ -67,6 +68,9 @@ constexpr std::array<std::pair<int, int>, 5> kKopf{{{1053, 2}, {1000, 2}, {11051
 // The field ids of the fixed columns 1 to 5; their help topics follow them.
 constexpr std::array<int, 5> kFeldId{12122, 12117, 12021, 12099, 18392};
 constexpr int kHilfeFeldBasis = 131072;
+// "Bitte ordnen Sie der Stundentafel eine Klasse zu, ..."
+constexpr int kSttEStatOhneKlasse = 4191;
+constexpr int kSttEStatOhneKlasseZeile = 17;
 
 QString StTafelText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
 
@@ -188,6 +192,9 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
         }
     });
     connect(&g, &CVSFlexGrid::vorBearbeiten, this, &CErfStTafel::OnVorBearbeiten);
+    connect(&g, &CVSFlexGrid::doppelklick, this, [this] {
+        if (IstBawu() && m_pGitter->GetCol() < kSttFesteSpalten) OpenEStatProperties(m_pGitter->GetRow());
+    });
     connect(&g, &CVSFlexGrid::pruefeBearbeitung, this, &CErfStTafel::OnPruefen);
     connect(&g, &CVSFlexGrid::nachBearbeiten, this, &CErfStTafel::OnNachBearbeiten);
     connect(&g, &CVSFlexGrid::nachZellwechsel, this, [this](int alteZeile, int alteSpalte, int, int) {
@@ -274,6 +281,26 @@ void CErfStTafel::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*obj
     ElementZeigen();
 }
 
+void CErfStTafel::OpenEStatProperties(int zeile)
+{
+    const int index = ZeilenIndex(zeile);
+    if (index < 0) return;
+    if (m_apKlassen.empty()) {
+        ShowMeldungText(LinguaText(kSttEStatOhneKlasse, kSttEStatOhneKlasseZeile));
+        return;
+    }
+    if (SttEStatOeffnen(*this, m_pTafel->m_aFaecher[static_cast<std::size_t>(index)], *m_apKlassen.front())) FillGrid();
+}
+
+CSttFach* CErfStTafel::SttZeileBewegen(int schritt)
+{
+    const int neu = m_pGitter->GetRow() + schritt;
+    if (neu < 1 || neu >= m_pGitter->GetRows()) return nullptr;
+    m_pGitter->SetRow(neu);
+    const int index = ZeilenIndex(neu);
+    return index >= 0 ? &m_pTafel->m_aFaecher[static_cast<std::size_t>(index)] : nullptr;
+}
+
 int CErfStTafel::ZeilenIndex(int zeile) const
 {
     if (m_pTafel == nullptr) return -1;
@@ -323,9 +350,6 @@ int CErfStTafel::FillGrid()
         g.SetTextMatrix(0, s, LinguaText(text, z));
         g.SetColWidth(s, m_aBreiten[static_cast<std::size_t>(s)]);
     }
-    // Gap: the statistics column opens the E-Stat properties of its line
-    // (ellipsis button, double click) once the E-Stat exchange is built;
-    // until then it only shows the values and Delete clears them.
     g.SetColHidden(kSttSpalteEStat, m_aAktiv[static_cast<std::size_t>(kSttSpalteEStat)] == 0);
     for (std::size_t k = 0; k < m_apKlassen.size(); ++k) {
         const int s = kSttFesteSpalten + static_cast<int>(k);

@@ -21,6 +21,7 @@
 #include "base/befehlsziel.h"
 #include "document/hdocansicht.h"
 #include "grid/griddrucklayout.h"
+#include "input/sttestatdienst.h"
 #include "model/elementptrliste.h"
 #include "model/sttfach.h"
 
@@ -38,7 +39,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-class CErfStTafel final : public QWidget, public IHDocAnsicht, public IBefehlsZiel {
+class CErfStTafel final : public QWidget, public IHDocAnsicht, public IBefehlsZiel, public ISttEStatAnsicht {
     Q_OBJECT
 public:
     // Commands.
@@ -74,6 +75,11 @@ public:
     void OnCopy();
     void OnPaste();
     void OnSetLineKind(int befehl, int zeile);
+    // The E-Stat properties of the line of the grid row, for the first
+    // class of the curriculum (a message when it has none).
+    void OpenEStatProperties(int zeile);
+    void SttNeuFuellen() override { FillGrid(); }
+    CSttFach* SttZeileBewegen(int schritt) override;
     // Print (Ctrl held: the list of all curricula); false when nothing
     // was printed.
     bool Drucken(bool vorschau, bool strg);

@@ -54,6 +54,15 @@ public:
     int AddLehrer(CLe* le);
     [[nodiscard]] int FindLehrer(const CLe* le) const;
 
+    // The teaching weeks and the weekly hours (1/100000) of the group for
+    // the teaching weeks `w` of "estat.ini"; each lesson entry keeps its
+    // own (estatstunden.cpp).
+    void BerechneStunden(int w, int& wochen, int& stunden);
+    // The earliest start and the latest end day of the lessons (the school
+    // year's last and first day without lessons) and the first non-empty
+    // text of the entries' coupling lines.
+    void GetZeitraum(int& von, int& bis, std::string& text) const;
+
     CEStatKlassen* m_pGruppe = nullptr;
     CFa* m_pFach = nullptr;
     std::int64_t m_nWert = 0;    // carried by the archive form only

@@ -10,7 +10,9 @@
 // The export document (imexestat_dokument.cpp) is `data` with an `info`
 // element and one `table` per exported table; the default writer lays it
 // out one tag per line. The class, feature and bracketing rows are
-// imexestat_klassen.cpp, the students imexestat_schueler.cpp.
+// imexestat_klassen.cpp, the students imexestat_schueler.cpp, the teaching
+// elements imexestat_unterricht.cpp and the class curricula
+// imexestat_stundentafel.cpp.
 
 #include <array>
 #include <cstdint>
@@ -18,18 +20,25 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
 #include "base/datum.h"
 #include "interfaces/estat/estatgruppen.h"
+#include "interfaces/estat/estatsttfach.h"
 #include "interfaces/estat/xmlspalte.h"
 #include "interfaces/imexxml.h"
 
 class CDiagItemList;
+class CStudent;
+class CWal;
 class CElement;
+class CFa;
+class CKla;
 class CXmlTabelle;
 
 class CImExEStat : public CImExXml {
@@ -90,6 +99,30 @@ public:
     // -1 it cannot be loaded, else 0.
     int ExportSchueler();
 
+    // ---- Lessons (imexestat_unterricht.cpp) ----
+    // The class groups: the coupling lines of the lessons by class set and
+    // subject, the groups in the order their first line came, the subject
+    // groups of a group too. 0.
+    int VorbereitungUnterricht();
+    // The teaching elements with their class, teacher and student
+    // assignments and the course choices: 0, or -1 after a message when
+    // the value package is not named or cannot be loaded.
+    int ExportUnterricht();
+    // The copies of the curriculum lines with an E-Stat kind, per class in
+    // class-list order; the row serial counter back to -1.
+    void SammleStundentafeln();
+    // The class-curriculum row id of the class's first line that matches
+    // the subject: class id + serial x 1000; empty (after check 5 or 6)
+    // when there is none. `zaehlen` counts the use.
+    std::string GetStundentafelId(CKla& kla, CFa& fach, int zaehlen);
+    // The copies of the class; null when it has none.
+    [[nodiscard]] std::vector<CEStatSttFach>* GetSttZeilen(const CKla* kla);
+
+    // ---- Class curricula (imexestat_stundentafel.cpp) ----
+    // The rows of SVN_KLASSE_STUNDENTAFEL and SVN_KLASSE_STT_UKATEGORIE from
+    // the copies the lesson export left; empties them. 0.
+    int ExportKlassenstundentafeln();
+
     // ---- Settings of the run ----
     void SetMitStudenten(int mit) { m_bMitStudenten = mit; }
     [[nodiscard]] int GetMitStudenten() const { return m_bMitStudenten; }
@@ -118,11 +151,25 @@ public:
     [[nodiscard]] CDiagItemList& GetDiagListe() { return *m_pDiagListe; }
     [[nodiscard]] std::unique_ptr<CDiagItemList> TakeDiagListe();
 
-    // The groups of external students of the lesson export.
+    // The class groups of the lesson export.
     CEStatKlassenArray m_Gruppen;
 
 private:
+    // The curriculum-line copies of one class.
+    struct CKlassenZeilen {
+        CKla* kla = nullptr;
+        std::vector<CEStatSttFach> zeilen;
+    };
+
     int WriteKlasse(CImExSatz& satz);
+    // Gives the copy the next row serial unless it has one.
+    void Nummerieren(CKla& kla, CEStatSttFach& zeile);
+    // The tables and row id counters of one lesson export.
+    struct CUnterrichtLauf;
+    void Unterrichtselement(CUnterrichtLauf& lauf, CEStatKlassen& gruppe, CEStatFaecher& faecher, int nummer);
+    // The teaching element's students, with their course choices.
+    std::vector<CStudent*> ElementStudenten(CUnterrichtLauf& lauf, CEStatFaecher& faecher);
+    void Kurswahl(CUnterrichtLauf& lauf, CStudent& student, const CWal& wahl, CFa& fach);
     int WriteKlammerung(CImExSatz& satz);
     // Adds an export check unless an equal one is in the list.
     void Pruefung(int bereich, int nummer, CElement* element, CElement* element2 = nullptr, std::string text = {});
@@ -152,7 +199,18 @@ private:
     std::filesystem::path m_IniDatei;
     std::filesystem::path m_LogDatei;
     std::unique_ptr<pugi::xml_document> m_pImportDokument;
+    // The curriculum-line copies in class-list order and the row serial
+    // counter of the lesson export.
+    std::vector<CKlassenZeilen> m_aSttZeilen;
+    int m_nSttSerial = -1;
+    std::set<const CSttFach*> m_Nummeriert;  // lines whose row number this run set
 };
+
+// The id of a class-curriculum row: the class's E-Stat id (0 when empty)
+// + the row serial x 1000.
+[[nodiscard]] std::int64_t EStatZeilenId(const CKla& kla, int serial);
+// A number with one decimal and a point, whatever the locale.
+[[nodiscard]] std::string EStatZehntel(double zahl);
 
 // The running number of a class name: its trailing digits as they stand;
 // else the letter's place in the alphabet (A or a = 1); else "1".

@@ -144,8 +144,9 @@ int CImExEStat::WriteRecord(CImExSatz& satz)
     switch (satz.GetSatzArt(0) & 0xFFF) {
     case kImExKlasse: return WriteKlasse(satz);
     case kImExAlias: return WriteKlammerung(satz);
-    // Gap: the rows of teachers, lessons and class curricula come with
-    // their exports; until then their records are left out.
+    // Gap: the rows of teachers come with their export; until then their
+    // records are left out. Lessons and class curricula are steps of their
+    // own (ExportUnterricht, ExportKlassenstundentafeln).
     default: return 1;
     }
 }

@@ -23,6 +23,7 @@
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/sttafelzeilen.h"
+#include "input/sttestatdienst.h"
 #include "input/ui/erfsttafel.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
@@ -345,6 +346,55 @@ TEST_F(ErfStTafelTest, ActiveColumnsAreKeptAndTheStatisticsColumnFollowsTheState
     SetBundeslandKz("");
     SetLandKz("");
     app.reset();
+}
+
+TEST_F(ErfStTafelTest, DoubleClickOpensTheEStatPropertiesInBadenWuerttemberg)
+{
+    Tafel().m_aFaecher.resize(2);
+    Tafel().m_aFaecher[0].m_strFach = "DE";
+    Tafel().m_aFaecher[1].m_strFach = "MA";
+    std::vector<std::pair<CSttFach*, CKla*>> geoeffnet;
+    const SttEStatOeffner vorher = SetSttEStatOeffner([&geoeffnet](ISttEStatAnsicht&, CSttFach& zeile, CKla& kla) {
+        geoeffnet.emplace_back(&zeile, &kla);
+        return true;
+    });
+    const auto doppelklick = [this](int zeile, int spalte) {
+        form->Gitter().ZelleWaehlen(zeile, spalte);
+        emit form->Gitter().doppelklick();
+    };
+    SetLandKz("DE");
+    SetBundeslandKz("BAWU");
+    Oeffnen();
+    // Without a class only the message.
+    doppelklick(2, kSttSpalteEStat);
+    EXPECT_TRUE(geoeffnet.empty());
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Bitte ordnen Sie der Stundentafel eine Klasse zu"),
+              std::string::npos);
+
+    m_Schule.k1b->m_pStTafel = &Tafel();
+    m_Schule.k2a->m_pStTafel = &Tafel();
+    form->FillGrid();
+    doppelklick(2, kSttSpalteEStat);
+    doppelklick(1, kSttSpalteName);
+    doppelklick(1, kSttFesteSpalten);  // a class column: another dialog
+    doppelklick(3, kSttSpalteName);    // the empty row
+    ASSERT_EQ(geoeffnet.size(), 2U);
+    EXPECT_EQ(geoeffnet[0], (std::pair<CSttFach*, CKla*>{&Tafel().m_aFaecher[1], m_Schule.k1b}));
+    EXPECT_EQ(geoeffnet[1].first, &Tafel().m_aFaecher[0]);
+
+    // The arrows of the dialog step through the rows.
+    form->Gitter().ZelleWaehlen(1, kSttSpalteName);
+    EXPECT_EQ(form->SttZeileBewegen(1), &Tafel().m_aFaecher[1]);
+    EXPECT_EQ(form->Gitter().GetRow(), 2);
+    EXPECT_EQ(form->SttZeileBewegen(-5), nullptr);
+    EXPECT_EQ(form->Gitter().GetRow(), 2);
+
+    SetBundeslandKz("");
+    doppelklick(1, kSttSpalteName);
+    EXPECT_EQ(geoeffnet.size(), 2U);
+    SetLandKz("");
+    SetSttEStatOeffner(vorher);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "planning/diagitem.h"
 #include "support/anwendung_testplattform.h"
 #include "support/dateitext.h"
+#include "support/estatschuljahr.h"
+#include "support/estattabellen.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 
@@ -65,18 +67,6 @@ std::string DateiInhalt(const fs::path& datei)
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
-// The cells of every row of a table of the document.
-std::vector<std::vector<std::string>> TabellenZeilen(pugi::xml_document* dokument, std::string_view tabelle)
-{
-    std::vector<std::vector<std::string>> zeilen;
-    for (const pugi::xpath_node& row : XmlTabellenPfad(dokument->document_element(), "table[@name=$name]/rows/row", tabelle)) {
-        std::vector<std::string> zellen;
-        for (const pugi::xml_node cl : row.node().children("cl")) zellen.emplace_back(cl.text().get());
-        zeilen.push_back(std::move(zellen));
-    }
-    return zeilen;
-}
-
 // (check number, element short name) of every entry.
 std::vector<std::pair<int, std::string>> ExportPruefungen(CImExEStat& estat)
 {
@@ -110,28 +100,12 @@ protected:
         GetEStatDaten().Reset();
         TheDaten().m_apAliases.clear();
         TheDaten().m_strSchulart.clear();
-        TheSchuljahr().SetBeginnText(CSchuljahr::kStandardBeginn);
-        TheSchuljahr().SetEndeText(CSchuljahr::kStandardEnde);
-        TheSchuljahr().BerechneWochen();
+        EStatSchuljahrZurueck();
         SchulTest::TearDown();
     }
 
     [[nodiscard]] CIniDatei Ini() const { return CIniDatei(m_Basis / "estat" / "estat.ini"); }
     [[nodiscard]] CImExEStat Export() const { return CImExEStat('E', m_Basis / "export.xml", ExportUhr); }
-
-    // A school year of `wochen` full weeks of five school days from
-    // Monday, 7.9.2026.
-    static void Schuljahr(int wochen)
-    {
-        CDatum ende;
-        ende.Set(20260907, 1);
-        ende.AddTage(7 * (wochen - 1) + 4);
-        CSchuljahr& jahr = TheSchuljahr();
-        jahr.SetBeginnText("20260907");
-        jahr.SetEndeText(ende.YmdText());
-        jahr.BerechneWochen();
-        jahr.BuildKalender({}, 5);
-    }
 
     // Bildungsgang 10 (code 31101, listed by the built-in pairs with
     // occupations 700 and 701), 11 (31101 as well, its occupations not in
@@ -336,7 +310,7 @@ TEST_F(ImExEStatTest, RunningNumberOfAClassName)
 
 TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
 {
-    Schuljahr(40);
+    EStatSchuljahr(40);
     Wertetabellen();
     Ini().WriteString("Schule", "SST_SCHULSTELLEN_ID", "4711");
     TheDaten().m_strSchulart = "gym";
@@ -362,7 +336,7 @@ TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
     EXPECT_EQ(TheDaten().m_strSchulart, "GYM");
     ASSERT_EQ(estat.Run(kImExKlasse, 1, 0), 0);
 
-    const auto zeilen = TabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
+    const auto zeilen = EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0], (std::vector<std::string>{"-1", "1a", "10", "20", "5", "1", "1", "1", "0", "Plan", "1a",
                                                    "38", "4711", "07.09.2026", "11.06.2027", "701", "0", "Ort", "0",
@@ -373,7 +347,7 @@ TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
     EXPECT_EQ(a.m_strFremdschluessel, "-1");
     EXPECT_EQ(b.m_strFremdschluessel, "-2");
     EXPECT_EQ(c.m_strFremdschluessel, "");  // marked "-": no row
-    EXPECT_EQ(TabellenZeilen(estat.GetDokument(), "SVN_KLASSE_EMERKMAL"),
+    EXPECT_EQ(EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE_EMERKMAL"),
               (std::vector<std::vector<std::string>>{{"-1", "-1", "7"}, {"-2", "-1", "99"}}));
     // The feature table precedes the class table in the file.
     EXPECT_STREQ(estat.GetDokument()->document_element().child("table").attribute("name").value(),
@@ -384,7 +358,7 @@ TEST_F(ImExEStatTest, ClassRowsWithTheirCellsFeaturesAndChecks)
 
 TEST_F(ImExEStatTest, OccupationChecksOnlyForListedBildungsgaenge)
 {
-    Schuljahr(40);
+    EStatSchuljahr(40);
     struct Fall {
         bool berufe;
         const char* bildungsgang;
@@ -415,7 +389,7 @@ TEST_F(ImExEStatTest, OccupationChecksOnlyForListedBildungsgaenge)
         ASSERT_EQ(estat.CreateDokument(), 0);
         estat.ExportVorbereiten();
         ASSERT_EQ(estat.Run(kImExKlasse, 1, 0), 0);
-        const auto zeilen = TabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
+        const auto zeilen = EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE");
         ASSERT_EQ(zeilen.size(), 1u);
         EXPECT_EQ(zeilen[0][15], fall.zelle) << fall.bildungsgang << "/" << fall.beruf;
         std::vector<int> nummern;
@@ -429,7 +403,7 @@ TEST_F(ImExEStatTest, OccupationChecksOnlyForListedBildungsgaenge)
 
 TEST_F(ImExEStatTest, WeekCountScalingAndItsLimit)
 {
-    Schuljahr(42);
+    EStatSchuljahr(42);
     Wertetabellen();
     m_Schule.k1a->m_strFremddaten = "DEBAWU  {1{20{10{701{";
     SetElementMerkmale(m_Schule.k1b, "-");
@@ -447,7 +421,7 @@ TEST_F(ImExEStatTest, WeekCountScalingAndItsLimit)
             const auto* eintrag = dynamic_cast<const CEStatExportEintrag*>(estat.GetDiagListe().At(i));
             if (eintrag->Pruefung() == 28) text = eintrag->GetMeldung().text;
         }
-        return std::make_pair(TabellenZeilen(estat.GetDokument(), "SVN_KLASSE")[0][11], text);
+        return std::make_pair(EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE")[0][11], text);
     };
     EXPECT_EQ(lauf(38, 42), std::make_pair(std::string("38"), std::string()));
     EXPECT_EQ(lauf(0, 42), std::make_pair(std::string("42"), std::string("Die Klasse hat 42 Unterrichtswochen (mehr als 40).")));
@@ -458,7 +432,7 @@ TEST_F(ImExEStatTest, WeekCountScalingAndItsLimit)
 
 TEST_F(ImExEStatTest, BracketingRowsAndTheirChecks)
 {
-    Schuljahr(40);
+    EStatSchuljahr(40);
     Wertetabellen();
     const auto alias = [](std::string name, std::vector<CElement*> klassen, std::uint8_t flags = CAlias::kBehoerde) {
         auto neu = std::make_unique<CAlias>('K');
@@ -485,7 +459,7 @@ TEST_F(ImExEStatTest, BracketingRowsAndTheirChecks)
     ASSERT_EQ(estat.Run(kImExKlasse, 1, 0), 0);
     estat.GetDiagListe().Clear();
     ASSERT_EQ(estat.Run(kImExAlias, 1, CImExSatz::kOptNurKlassenAlias), 0);
-    EXPECT_EQ(TabellenZeilen(estat.GetDokument(), "SVN_KLASSE_KLAMMERUNG"),
+    EXPECT_EQ(EStatTabellenZeilen(estat.GetDokument(), "SVN_KLASSE_KLAMMERUNG"),
               (std::vector<std::vector<std::string>>{
                   {"-1", "-1", "-1", "1a"}, {"-2", "-2", "-1", "1a"}, {"-3", "-2", "-2", "1b"}}));
     EXPECT_EQ(ExportPruefungen(estat),
@@ -545,7 +519,7 @@ TEST_F(ImExEStatTest, StudentsOfTheAdministrationFileAreTiedAndCopied)
         ASSERT_EQ(estat.ExportSchueler(), 0);
         for (CStudent* gefunden : {anna, bert, cora, dora})
             EXPECT_NE(gefunden->m_nStudentFlags & CStudent::kImEStatGefunden, 0) << gefunden->m_strName;
-        const auto zeilen = TabellenZeilen(estat.GetDokument(), "SVN_SCHUELER");
+        const auto zeilen = EStatTabellenZeilen(estat.GetDokument(), "SVN_SCHUELER");
         ASSERT_EQ(zeilen.size(), 5u);
         const std::vector<std::string> klassen = {"-2", "", "-1", "-3", ""};
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
