@@ -20,8 +20,6 @@ struct SBereich {
 constexpr std::array kOffen{
     SBereich{30070, 30070},
     SBereich{30082, 30082},
-    SBereich{30123, 30123},
-    SBereich{30126, 30126},
     SBereich{30159, 30159},
     SBereich{30172, 30172},
     SBereich{30189, 30189},
