@@ -6,6 +6,7 @@
 
 #include "base/checkland.h"
 #include "base/texttabelle.h"
+#include "interfaces/austria/ui/atimexseiten.h"
 #include "interfaces/austria/ui/atmdlseiten.h"
 #include "interfaces/austria/ui/filetransferdlg.h"
 #include "interfaces/austria/upisrap.h"
@@ -24,13 +25,6 @@ constexpr const char* kEndung = "BRZ";
 constexpr int kAbgebrochen = 1;
 
 std::string BrzFilter() { return LinguaText(9077, 2) + "|*.BRZ"; }
-
-// A menu text as a title: its mnemonic mark goes.
-std::string AlsTitel(std::string text)
-{
-    std::erase(text, '&');
-    return text;
-}
 
 void Seite(CImExPage& seite, int ueberschrift, const char* sektion, const char* vorgabe)
 {
