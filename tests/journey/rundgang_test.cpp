@@ -1058,7 +1058,7 @@ TEST_F(Rundgang, UpisRapAndExternalTeachersSheetsWithTheirPages)
     Gehen("upisrap_schulorg", SheetSeite(3, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
     Gehen("upisrap_lfv", SheetSeite(3, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
     Gehen("upisrap_absenzen", SheetSeite(3, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
-    Gehen("fremdlehrer_mdl", SheetSeite(1, {"&Exportieren"}));
+    Gehen("fremdlehrer_mdl", SheetSeite(1, {"Exportverzeichnis", "Monat", "&Exportieren"}));
     Melden();
 }
 
