@@ -19,8 +19,6 @@ struct SBereich {
 // clang-format off
 constexpr std::array kOffen{
     SBereich{30070, 30070},
-    SBereich{30123, 30123},
-    SBereich{30126, 30126},
     SBereich{30172, 30172},
     SBereich{30189, 30189},
     SBereich{30233, 30233},

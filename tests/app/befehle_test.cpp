@@ -155,8 +155,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     };
     const SWarten offen[] = {
         {30070, 30070, "interfaces of countries"},
-        {30123, 30123, "interfaces of countries"},
-        {30126, 30126, "interfaces of countries"},
         {30172, 30172, "interfaces of countries"},
         {30189, 30189, "too thin: the teacher assignment"},
         {30233, 30233, "interfaces of countries"},

@@ -1061,6 +1061,17 @@ TEST_F(Rundgang, PdakJanosAndZeusSheetsWithTheirPages)
     Melden();
 }
 
+// The UPIS-RAP sheet with its three report files and the external
+// teachers' MDL sheet of an Austrian school.
+TEST_F(Rundgang, UpisRapAndExternalTeachersSheetsWithTheirPages)
+{
+    Gehen("upisrap_schulorg", SheetSeite(3, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
+    Gehen("upisrap_lfv", SheetSeite(3, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
+    Gehen("upisrap_absenzen", SheetSeite(3, {"Exportdatei", "&Durchsuchen", "&Exportieren"}));
+    Gehen("fremdlehrer_mdl", SheetSeite(1, {"Exportverzeichnis", "Monat", "&Exportieren"}));
+    Melden();
+}
+
 // The exchange sheets of Clus/Unio (a file each way) and Dataset (a folder
 // each way).
 TEST_F(Rundgang, UnioAndDatasetSheetsWithTheirPages)

@@ -253,6 +253,12 @@ constexpr std::array kSchritte{
     SRundgangSchritt{.name = "mdl_abrechnung", .befehl = 30124, .land = "AT"},
     SRundgangSchritt{.name = "mdl_einstellungen", .befehl = 30124, .seite = "Einstellungen", .land = "AT"},
     SRundgangSchritt{.name = "besoldung", .befehl = 30124, .land = "AT", .schulart = "BS"},
+    // The UPIS-RAP reports of an Austrian school of type 1 and the
+    // external teachers' MDL file.
+    SRundgangSchritt{.name = "upisrap_schulorg", .befehl = 30123, .seite = "Schulorganisation", .land = "AT", .schulart = "AHS"},
+    SRundgangSchritt{.name = "upisrap_lfv", .befehl = 30123, .seite = "Lehrfächerverteilung", .land = "AT", .schulart = "AHS"},
+    SRundgangSchritt{.name = "upisrap_absenzen", .befehl = 30123, .seite = "Abwesenheiten", .land = "AT", .schulart = "AHS"},
+    SRundgangSchritt{.name = "fremdlehrer_mdl", .befehl = 30126, .land = "AT", .schulart = "AHS"},
     // The Spanish XML interfaces GestIB and Saga.
     SRundgangSchritt{"gestib_import", {}, 30294, 0, nullptr, "Import"},
     SRundgangSchritt{"gestib_export", {}, 30294, 0, nullptr, "Export"},

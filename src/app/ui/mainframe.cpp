@@ -41,6 +41,7 @@
 #include "app/ui/totaldiagbefehl.h"
 #include "interfaces/allgschnittstelle.h"
 #include "interfaces/austria/ui/atimexseiten.h"
+#include "interfaces/austria/ui/upisrapseiten.h"
 #include "interfaces/austria/ui/schuestaseiten.h"
 #include "interfaces/ui/abtexportdlg.h"
 #include "interfaces/ui/aktuntseite.h"
@@ -624,6 +625,8 @@ void CMainFrame::OnImExSchuesta() { SchueStaSheetZeigen(this); }
 void CMainFrame::OnImExPdak() { PdakSheetZeigen(this); }
 void CMainFrame::OnImExJanos() { JanosSheetZeigen(this); }
 void CMainFrame::OnATZeus() { ZeusSheetZeigen(this); }
+void CMainFrame::OnExportUpisRap() { UpisRapSheetZeigen(this); }
+void CMainFrame::OnExportFremdlehrerMdl() { FremdlehrerMdlSheetZeigen(this); }
 
 void CMainFrame::BefehleRegistrieren()
 {
@@ -710,6 +713,8 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(30122, [this](int) { OnImExPdak(); });
     m_Weg.Registrieren(30182, [this](int) { OnImExJanos(); });
     m_Weg.Registrieren(30250, [this](int) { OnATZeus(); });
+    m_Weg.Registrieren(30123, [this](int) { OnExportUpisRap(); });
+    m_Weg.Registrieren(30126, [this](int) { OnExportFremdlehrerMdl(); });
     m_Weg.Registrieren(30118, [](int) { PausenaufsichtFensterOeffnen(); });
     m_Weg.Registrieren(30168, [](int) { BereitschaftFensterOeffnen(); });
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });

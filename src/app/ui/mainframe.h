@@ -170,6 +170,9 @@ public:
     void OnImExPdak();
     void OnImExJanos();
     void OnATZeus();
+    // 30123, 30126: the UPIS-RAP sheet and the external teachers' MDL sheet.
+    void OnExportUpisRap();
+    void OnExportFremdlehrerMdl();
     // Rebuilds the recent-file items of the File menu ("Keine Dateien"
     // when the list is empty).
     void RecentFileMenuAktualisieren();

@@ -9,6 +9,7 @@
 
 #include "base/datum.h"
 #include "base/kennbuchstaben.h"
+#include "base/lokalzeit.h"
 #include "base/schuljahrbasis.h"
 #include "base/textrand.h"
 #include "base/utf8.h"
@@ -76,6 +77,12 @@ std::string UhrZeitText(const std::tm& uhr)
     char text[32];
     std::strftime(text, sizeof text, "%H%M%S00", &uhr);
     return text;
+}
+
+std::tm ReportUhr(const std::optional<std::tm>& gesetzt)
+{
+    if (gesetzt) return *gesetzt;
+    return LokaleZeitteile(std::time(nullptr)).value_or(std::tm{});
 }
 
 std::string ErstellerText()

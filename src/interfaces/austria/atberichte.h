@@ -8,6 +8,7 @@
 // AlteUnterrichtsgruppenLoeschen.
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ std::string SchuljahrText();
 // The date of the clock as "%Y%m%d" and its time as "%H%M%S00".
 std::string UhrDatumText(const std::tm& uhr);
 std::string UhrZeitText(const std::tm& uhr);
+// The clock a report file was given, else the current local time.
+[[nodiscard]] std::tm ReportUhr(const std::optional<std::tm>& gesetzt);
 // "KV%02d" of the program year minus 2000.
 std::string ErstellerText();
 // The number in the printf format (one conversion of a floating value)

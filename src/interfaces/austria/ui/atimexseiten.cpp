@@ -26,13 +26,6 @@ constexpr const char* kZeusSchluessel = "Zeus";
 
 std::string TextDateiFilter() { return LinguaText(9077, 1) + "|*.TXT"; }
 
-// A menu or button text as a title: its mnemonic mark goes ("AT &Zeus").
-std::string AlsTitel(std::string text)
-{
-    std::erase(text, '&');
-    return text;
-}
-
 void SheetZeigen(QWidget* owner, int titel, const char* schluessel, void (*fuellen)(CImExPropertySheet&))
 {
     CImExPropertySheet sheet(AlsTitel(LinguaText(titel, 1)), owner, CImExPropertySheet::StartSeite(schluessel), schluessel);
@@ -77,6 +70,12 @@ CExportZeusPropertyPage::CExportZeusPropertyPage(QWidget* parent) : CExportPrope
 }
 
 int CExportZeusPropertyPage::Transfer() { return ZeusExport(GetPfad(), SeitenFortschritt(*this), SeitenInfo(*this)); }
+
+std::string AlsTitel(std::string text)
+{
+    std::erase(text, '&');
+    return text;
+}
 
 void PdakSheetFuellen(CImExPropertySheet& sheet)
 {

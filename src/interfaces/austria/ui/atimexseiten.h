@@ -5,6 +5,8 @@
 // file from Zeus and the export file for it). The sheets remember their
 // page under "AT-PDAK", "Janos" and "Zeus".
 
+#include <string>
+
 #include "interfaces/ui/imexsheet.h"
 
 class CPPPdakImport : public CImportPropertyPage {
@@ -38,6 +40,9 @@ public:
     explicit CExportZeusPropertyPage(QWidget* parent = nullptr);
     int Transfer() override;
 };
+
+// A menu or button text as a title: its mnemonic mark goes ("AT &Zeus").
+[[nodiscard]] std::string AlsTitel(std::string text);
 
 void PdakSheetFuellen(CImExPropertySheet& sheet);
 void JanosSheetFuellen(CImExPropertySheet& sheet);
