@@ -18,7 +18,6 @@ struct SBereich {
 
 // clang-format off
 constexpr std::array kOffen{
-    SBereich{30070, 30070},
     SBereich{30082, 30082},
     SBereich{30123, 30123},
     SBereich{30126, 30126},
@@ -26,9 +25,6 @@ constexpr std::array kOffen{
     SBereich{30172, 30172},
     SBereich{30189, 30189},
     SBereich{30222, 30222},
-    SBereich{30233, 30233},
-    SBereich{30243, 30243},
-    SBereich{30248, 30248},
     SBereich{30285, 30286},
     SBereich{57667, 57667},
     SBereich{57669, 57671},
