@@ -30,26 +30,26 @@
 
 namespace {
 
-constexpr const char* kAbschnitt = "Suedtirol";
-constexpr const char* kVorgabeExport = "Plansoll.xlsx";
-constexpr const char* kVorgabeVorlage = "Stellenplan_Vorlage.xlsx";
+constexpr const char* kSuedtirolAbschnitt = "Suedtirol";
+constexpr const char* kSuedtirolExport = "Plansoll.xlsx";
+constexpr const char* kSuedtirolVorlage = "Stellenplan_Vorlage.xlsx";
 // The library's name in message 40096, whatever the setting names.
-constexpr const char* kBibliothekName = "HorixSuedtirol.dll";
-constexpr int kNichtGefunden = 40037;     // "Die Datei %s wurde nicht gefunden !"
-constexpr int kBibliothekFehlt = 40096;   // "Die Programmbibliothek %s konnte nicht gefunden werden ..."
-constexpr double kWertEinheit = 0.00001;  // value units per stored unit
+constexpr const char* kSuedtirolDll = "HorixSuedtirol.dll";
+constexpr int kVorlageNichtGefunden = 40037;     // "Die Datei %s wurde nicht gefunden !"
+constexpr int kSuedtirolDllFehlt = 40096;   // "Die Programmbibliothek %s konnte nicht gefunden werden ..."
+constexpr double kSuedtirolWertEinheit = 0.00001;  // value units per stored unit
 
-constexpr int kGebunden = 0;
-constexpr int kNichtLadbar = 2;
-constexpr int kEintragFehlt = 4;
+constexpr int kDllGebunden = 0;
+constexpr int kDllNichtLadbar = 2;
+constexpr int kDllEintragFehlt = 4;
 
 // Row kinds of the library.
-constexpr std::int32_t kGruppe = 0;
-constexpr std::int32_t kLehrer = 1;
-constexpr std::int32_t kFach = 2;
-constexpr std::int32_t kKlasse = 3;
+constexpr std::int32_t kZeileGruppe = 0;
+constexpr std::int32_t kZeileLehrer = 1;
+constexpr std::int32_t kZeileFach = 2;
+constexpr std::int32_t kZeileKlasse = 3;
 
-std::string NameOderKurz(const CElement& element)
+std::string SuedtirolName(const CElement& element)
 {
     return element.m_strLangname.empty() ? element.m_strName : element.m_strLangname;
 }
@@ -57,7 +57,7 @@ std::string NameOderKurz(const CElement& element)
 // One line per distinct subject-group text (case counts), each resolved to
 // the subjects of its group ignoring case; the subjects without a group
 // text form one group too.
-CFachAuswahlListe Fachgruppen()
+CFachAuswahlListe SuedtirolGruppen()
 {
     CFachAuswahlListe gruppen(false);
     if (const CElListe* faecher = TheDaten().GetListe('F')) {
@@ -95,7 +95,7 @@ std::vector<CLe*> GruppenLehrer(const std::vector<CFa*>& faecher)
 }
 
 // The status letter in the workbook's code page; a blank without status.
-char StatusBuchstabe(const CLe& lehrer)
+char SuedtirolBuchstabe(const CLe& lehrer)
 {
     const std::string status = Utf8ToCodepage(lehrer.m_strStatus, Codepage::Cp1252);
     return status.empty() ? ' ' : status.front();
@@ -103,7 +103,7 @@ char StatusBuchstabe(const CLe& lehrer)
 
 // The template's bytes into the export file, which is replaced whole; the
 // system's error number when that fails.
-int VorlageKopieren(const std::filesystem::path& vorlage, const std::filesystem::path& ziel)
+int SuedtirolVorlageKopieren(const std::filesystem::path& vorlage, const std::filesystem::path& ziel)
 {
     std::ifstream ein(vorlage, std::ios::binary);
     if (!ein) return errno != 0 ? errno : ENOENT;
@@ -122,14 +122,14 @@ namespace suedtirol {
 std::string ExportDatei()
 {
     const CHApp* app = CHApp::Get();
-    return app != nullptr ? app->GetSettingString(kAbschnitt, "Exportfile", kVorgabeExport, 1) : kVorgabeExport;
+    return app != nullptr ? app->GetSettingString(kSuedtirolAbschnitt, "Exportfile", kSuedtirolExport, 1) : kSuedtirolExport;
 }
 
 std::string Vorlage(const std::filesystem::path& programmOrdner)
 {
-    const std::string vorgabe = (programmOrdner / kVorgabeVorlage).string();
+    const std::string vorgabe = (programmOrdner / kSuedtirolVorlage).string();
     const CHApp* app = CHApp::Get();
-    return app != nullptr ? app->GetSettingString(kAbschnitt, "ExcelTemplate", vorgabe, 1) : vorgabe;
+    return app != nullptr ? app->GetSettingString(kSuedtirolAbschnitt, "ExcelTemplate", vorgabe, 1) : vorgabe;
 }
 
 }  // namespace suedtirol
@@ -150,24 +150,24 @@ CSuedtirolExcel::~CSuedtirolExcel() = default;
 
 int CSuedtirolExcel::LoadDll()
 {
-    if (m_pBibliothek != nullptr && m_pBibliothek->IsGeladen()) return kGebunden;
+    if (m_pBibliothek != nullptr && m_pBibliothek->IsGeladen()) return kDllGebunden;
     const CHApp* app = CHApp::Get();
     const std::string name =
-        app != nullptr ? app->GetSettingString(kAbschnitt, "Dll", kBibliothekName, 1) : std::string(kBibliothekName);
+        app != nullptr ? app->GetSettingString(kSuedtirolAbschnitt, "Dll", kSuedtirolDll, 1) : std::string(kSuedtirolDll);
     m_pBibliothek = std::make_unique<CPluginBibliothek>(PluginDatei(name, m_ProgrammOrdner));
     if (!m_pBibliothek->IsGeladen()) {
         m_pBibliothek.reset();
-        return kNichtLadbar;
+        return kDllNichtLadbar;
     }
     m_pOpenExcelFile = reinterpret_cast<OpenExcelFileFn>(m_pBibliothek->Eintrag("OpenExcelFile"));
-    if (m_pOpenExcelFile == nullptr) return kEintragFehlt;
+    if (m_pOpenExcelFile == nullptr) return kDllEintragFehlt;
     m_pCloseExcelFile = reinterpret_cast<CloseExcelFileFn>(m_pBibliothek->Eintrag("CloseExcelFile"));
-    if (m_pCloseExcelFile == nullptr) return kEintragFehlt;
+    if (m_pCloseExcelFile == nullptr) return kDllEintragFehlt;
     m_pWriteRow = reinterpret_cast<WriteRowFn>(m_pBibliothek->Eintrag("WriteRow"));
-    if (m_pWriteRow == nullptr) return kEintragFehlt;
+    if (m_pWriteRow == nullptr) return kDllEintragFehlt;
     // Only for the text of a failure; a library without it is still bound.
     m_pGetExcelErrorText = reinterpret_cast<GetExcelErrorTextFn>(m_pBibliothek->Eintrag("GetExcelErrorText"));
-    return kGebunden;
+    return kDllGebunden;
 }
 
 void CSuedtirolExcel::FreeDll()
@@ -198,8 +198,8 @@ void CSuedtirolExcel::SortLehrer(std::vector<CLe*>& lehrer)
 
 int CSuedtirolExcel::WritePlansoll()
 {
-    if (m_nLoadResult != kGebunden || m_pOpenExcelFile == nullptr) return -1;
-    CFachAuswahlListe gruppen = Fachgruppen();
+    if (m_nLoadResult != kDllGebunden || m_pOpenExcelFile == nullptr) return -1;
+    CFachAuswahlListe gruppen = SuedtirolGruppen();
     CWertTabelle tabelle;
     const int jahr = TheSchuljahr().GetBeginn().GetYmd() / 10000;
     if (const int offen = Pruefen(m_pOpenExcelFile(TheDruckKopfFuss().m_strSchule.c_str(), jahr, m_strExportPfad.c_str()));
@@ -226,21 +226,21 @@ int CSuedtirolExcel::WritePlansoll()
         std::vector<CLe*> lehrer = GruppenLehrer(faecher);
         if (lehrer.empty()) continue;
         SortLehrer(lehrer);
-        if (!schreibe(kGruppe, NameOderKurz(*faecher.front()))) break;
+        if (!schreibe(kZeileGruppe, SuedtirolName(*faecher.front()))) break;
         for (const CLe* le : lehrer) {
             tabelle.Reset();
             sammler.SammleLehrer(*le, tabelle, &faecher);
-            zeile.cBuchstabe = StatusBuchstabe(*le);
-            zeile.dWert = tabelle.GetWertSumme() * kWertEinheit;
+            zeile.cBuchstabe = SuedtirolBuchstabe(*le);
+            zeile.dWert = tabelle.GetWertSumme() * kSuedtirolWertEinheit;
             if (zeile.dWert == 0) continue;
-            if (!schreibe(kLehrer, NameOderKurz(*le) + " " + le->m_strVorname)) break;
+            if (!schreibe(kZeileLehrer, SuedtirolName(*le) + " " + le->m_strVorname)) break;
             const auto& eintraege = tabelle.Eintraege();
             for (std::size_t f = 0; f < eintraege.size() && ergebnis >= 0; ++f) {
-                if (!schreibe(kFach, eintraege[f]->GetName())) break;
+                if (!schreibe(kZeileFach, eintraege[f]->GetName())) break;
                 const auto& klassen = eintraege[f]->unterTabelle.Eintraege();
                 for (std::size_t k = 0; k < klassen.size(); ++k) {
-                    zeile.dWert = klassen[k]->dWert * kWertEinheit;
-                    if (!schreibe(kKlasse, klassen[k]->GetName(), f + 1 == eintraege.size() && k + 1 == klassen.size())) {
+                    zeile.dWert = klassen[k]->dWert * kSuedtirolWertEinheit;
+                    if (!schreibe(kZeileKlasse, klassen[k]->GetName(), f + 1 == eintraege.size() && k + 1 == klassen.size())) {
                         break;
                     }
                 }
@@ -256,13 +256,13 @@ int RunSuedtirolExport(const std::string& vorlage, const std::string& exportDate
                        const std::filesystem::path& programmOrdner)
 {
     const std::filesystem::path ziel = InterfaceDatei(exportDatei);
-    if (const int fehler = VorlageKopieren(InterfaceDatei(vorlage), ziel); fehler != 0) {
-        ShowMeldungText(FormatLinguaText(kNichtGefunden, 1, vorlage.c_str()) + " (" + std::to_string(fehler) + ")");
+    if (const int fehler = SuedtirolVorlageKopieren(InterfaceDatei(vorlage), ziel); fehler != 0) {
+        ShowMeldungText(FormatLinguaText(kVorlageNichtGefunden, 1, vorlage.c_str()) + " (" + std::to_string(fehler) + ")");
         return -1;
     }
     CSuedtirolExcel excel(ziel.string(), programmOrdner);
-    if (excel.GetLoadResult() != kGebunden) {
-        ShowMeldungText(FormatLinguaText(kBibliothekFehlt, 1, kBibliothekName));
+    if (excel.GetLoadResult() != kDllGebunden) {
+        ShowMeldungText(FormatLinguaText(kSuedtirolDllFehlt, 1, kSuedtirolDll));
         excel.FreeDll();
         return -1;
     }
@@ -274,8 +274,8 @@ int RunSuedtirolExport(const std::string& vorlage, const std::string& exportDate
 int SuedtirolTransfer(const std::string& vorlage, const std::string& exportDatei)
 {
     if (const CHApp* app = CHApp::Get()) {
-        app->WriteSettingString(kAbschnitt, "Exportfile", exportDatei, 1);
-        app->WriteSettingString(kAbschnitt, "Exceltemplate", vorlage, 1);
+        app->WriteSettingString(kSuedtirolAbschnitt, "Exportfile", exportDatei, 1);
+        app->WriteSettingString(kSuedtirolAbschnitt, "Exceltemplate", vorlage, 1);
     }
     if (vorlage.empty()) {
         ShowMeldungText("Bitte geben Sie an, welche Exceldatei die Plansoll-Vorlage enthält.");

@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr int kSheetTitel = 1607;  // "Import/Export IST"
-constexpr const char* kSchluessel = "IST";
+constexpr int kIstTitel = 1607;  // "Import/Export IST"
+constexpr const char* kIstSchluessel = "IST";
 
 // A page without a name: the button alone; the library shows its own
 // progress.
 void OhneNamen(CImExPage& seite)
 {
-    seite.InitPage(kSheetTitel, {}, {}, imexseite::kOhneName);
+    seite.InitPage(kIstTitel, {}, {}, imexseite::kOhneName);
     seite.Fortschritt().hide();
     seite.FortschrittText().hide();
     seite.Inhalt().addStretch(1);
@@ -43,7 +43,7 @@ void IstSheetFuellen(CImExPropertySheet& sheet)
 
 void OnIstAnbindung(QWidget* owner)
 {
-    CImExPropertySheet sheet(LinguaText(kSheetTitel, 1), owner, CImExPropertySheet::StartSeite(kSchluessel), kSchluessel);
+    CImExPropertySheet sheet(LinguaText(kIstTitel, 1), owner, CImExPropertySheet::StartSeite(kIstSchluessel), kIstSchluessel);
     IstSheetFuellen(sheet);
     sheet.exec();
 }

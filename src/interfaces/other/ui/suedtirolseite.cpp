@@ -16,24 +16,24 @@
 
 namespace {
 
-constexpr int kSheetTitel = 49630;  // "Südtirol Sollplan"
-constexpr int kSeitenTitel = 49631; // "Sollplan Export"
-constexpr int kDurchsuchen = 9072;  // line 2 "&Durchsuchen"
-constexpr int kIdOk = 1;
-constexpr const char* kSchluessel = "Suedtirol";
+constexpr int kSuedtirolTitel = 49630;  // "Südtirol Sollplan"
+constexpr int kSuedtirolSeite = 49631; // "Sollplan Export"
+constexpr int kSuedtirolKnoepfe = 9072;  // line 2 "&Durchsuchen"
+constexpr int kSuedtirolIdOk = 1;
+constexpr const char* kSuedtirolSchluessel = "Suedtirol";
 
 }  // namespace
 
 CExportSuedtirolPropertyPage::CExportSuedtirolPropertyPage(QWidget* parent) : CExportPropertyPage(parent)
 {
     SetPfad(suedtirol::ExportDatei());
-    InitPage(kSeitenTitel, "Excel|*.XLSX", "XLSX", imexseite::kDatei);
+    InitPage(kSuedtirolSeite, "Excel|*.XLSX", "XLSX", imexseite::kDatei);
     auto* label = new QLabel(QStringLiteral("Excelvorlage"), this);
     label->setObjectName(QStringLiteral("vorlageName"));
     m_pVorlage = new QLineEdit(QtText(suedtirol::Vorlage(PluginProgrammOrdner())), this);
     m_pVorlage->setObjectName(QStringLiteral("vorlage"));
     label->setBuddy(m_pVorlage);
-    m_pVorlageKnopf = new QPushButton(QtText(LinguaText(kDurchsuchen, 2)), this);
+    m_pVorlageKnopf = new QPushButton(QtText(LinguaText(kSuedtirolKnoepfe, 2)), this);
     m_pVorlageKnopf->setObjectName(QStringLiteral("vorlageDurchsuchen"));
     connect(m_pVorlageKnopf, &QPushButton::clicked, this, [this] { OnBrowseVorlage(); });
     auto* zeile = new QHBoxLayout;
@@ -49,7 +49,7 @@ void CExportSuedtirolPropertyPage::OnBrowseVorlage()
 {
     if (!m_fnDateiDialog) return;
     std::string pfad = m_pVorlage->text().toStdString();
-    if (m_fnDateiDialog(true, kSeitenTitel, "ExcelDatei (*.xlsx)|*.xlsx", "xlsx", pfad) == kIdOk) {
+    if (m_fnDateiDialog(true, kSuedtirolSeite, "ExcelDatei (*.xlsx)|*.xlsx", "xlsx", pfad) == kSuedtirolIdOk) {
         m_pVorlage->setText(QtText(pfad));
     }
 }
@@ -69,13 +69,13 @@ void SuedtirolSheetFuellen(CImExPropertySheet& sheet, SuedtirolDateiDialog datei
     auto* seite = new CExportSuedtirolPropertyPage(&sheet);
     seite->m_fnDateiDialog = std::move(dateiDialog);
     seite->m_fnMappeZeigen = std::move(mappeZeigen);
-    sheet.AddPage(seite, LinguaText(kSeitenTitel));
+    sheet.AddPage(seite, LinguaText(kSuedtirolSeite));
     sheet.Starten();
 }
 
 void OnSuedtirol(QWidget* owner, SuedtirolDateiDialog dateiDialog, SuedtirolMappeZeigen mappeZeigen)
 {
-    CImExPropertySheet sheet(LinguaText(kSheetTitel, 1), owner, CImExPropertySheet::StartSeite(kSchluessel), kSchluessel);
+    CImExPropertySheet sheet(LinguaText(kSuedtirolTitel, 1), owner, CImExPropertySheet::StartSeite(kSuedtirolSchluessel), kSuedtirolSchluessel);
     SuedtirolSheetFuellen(sheet, std::move(dateiDialog), std::move(mappeZeigen));
     sheet.exec();
 }
