@@ -20,6 +20,7 @@ constexpr int kSuedtirolTitel = 49630;  // "Südtirol Sollplan"
 constexpr int kSuedtirolSeite = 49631; // "Sollplan Export"
 constexpr int kSuedtirolKnoepfe = 9072;  // line 2 "&Durchsuchen"
 constexpr int kSuedtirolIdOk = 1;
+constexpr int kSuedtirolPfadZeichen = 60;
 constexpr const char* kSuedtirolSchluessel = "Suedtirol";
 
 }  // namespace
@@ -32,6 +33,8 @@ CExportSuedtirolPropertyPage::CExportSuedtirolPropertyPage(QWidget* parent) : CE
     label->setObjectName(QStringLiteral("vorlageName"));
     m_pVorlage = new QLineEdit(QtText(suedtirol::Vorlage(PluginProgrammOrdner())), this);
     m_pVorlage->setObjectName(QStringLiteral("vorlage"));
+    // Room for a whole path of the program folder.
+    m_pVorlage->setMinimumWidth(m_pVorlage->fontMetrics().averageCharWidth() * kSuedtirolPfadZeichen);
     label->setBuddy(m_pVorlage);
     m_pVorlageKnopf = new QPushButton(QtText(LinguaText(kSuedtirolKnoepfe, 2)), this);
     m_pVorlageKnopf->setObjectName(QStringLiteral("vorlageDurchsuchen"));
