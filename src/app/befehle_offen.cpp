@@ -18,12 +18,8 @@ struct SBereich {
 
 // clang-format off
 constexpr std::array kOffen{
-    SBereich{30070, 30070},
     SBereich{30172, 30172},
     SBereich{30189, 30189},
-    SBereich{30233, 30233},
-    SBereich{30243, 30243},
-    SBereich{30248, 30248},
     SBereich{30285, 30285},
     SBereich{57667, 57667},
     SBereich{57669, 57671},

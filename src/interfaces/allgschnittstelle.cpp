@@ -11,13 +11,6 @@
 #include "interfaces/pluginlauf.h"
 #include "model/dokumentaenderung.h"
 
-namespace {
-
-constexpr int kKeineBibliothek = 40012;  // "Die Schnittstellen-DLL wurde nicht gefunden ..."
-constexpr int kKeineFunktion = 40013;    // "Die DLL-Import/Exportfunktion wurde nicht gefunden !"
-
-}  // namespace
-
 std::filesystem::path PluginDatei(std::string_view name, const std::filesystem::path& programmOrdner)
 {
     const std::size_t trenner = name.find_last_of("/\\");
@@ -47,12 +40,12 @@ int PluginAusfuehren(const SPluginAufruf& aufruf, const std::filesystem::path& p
     const bool absolut = !datei.empty() && datei.is_absolute();
     const CPluginBibliothek bibliothek(absolut ? datei : std::filesystem::path());
     if (!absolut || !bibliothek.IsGeladen()) {
-        ShowMeldung(kKeineBibliothek, datei.empty() ? aufruf.bibliothek : datei.string(), 0, {}, 0, MB_ICONEXCLAMATION);
+        ShowMeldung(aufruf.nMeldungBibliothek, datei.empty() ? aufruf.bibliothek : datei.string(), 0, {}, 0, MB_ICONEXCLAMATION);
         return kPluginOhneBibliothek;
     }
     void* eintrag = bibliothek.Eintrag(aufruf.funktion);
     if (eintrag == nullptr) {
-        ShowMeldung(kKeineFunktion, aufruf.funktion, 0, {}, 0, MB_ICONEXCLAMATION);
+        ShowMeldung(aufruf.nMeldungFunktion, aufruf.funktion, 0, {}, 0, MB_ICONEXCLAMATION);
         return kPluginOhneFunktion;
     }
     const auto funktion = reinterpret_cast<ImExPluginFunktionFn>(eintrag);
@@ -66,12 +59,18 @@ int PluginAusfuehren(const SPluginAufruf& aufruf, const std::filesystem::path& p
     return kPluginGelaufen;
 }
 
-void AllgemeineSchnittstelle()
+std::filesystem::path PluginProgrammOrdner()
 {
     const CHApp* app = CHApp::Get();
-    if (app == nullptr) return;
+    if (app == nullptr) return {};
     std::filesystem::path ordner = app->Plattform().ProgrammOrdner();
     std::error_code fehler;
     if (ordner.is_relative()) ordner = std::filesystem::absolute(ordner, fehler);
-    PluginAusfuehren(PluginEinstellungen(), ordner);
+    return ordner;
+}
+
+void AllgemeineSchnittstelle()
+{
+    if (CHApp::Get() == nullptr) return;
+    PluginAusfuehren(PluginEinstellungen(), PluginProgrammOrdner());
 }

@@ -16,6 +16,10 @@ struct SPluginAufruf {
     std::string funktion = "KVUSERFUNC";
     // [Userdefined] "createunt" 1: course choices make missing courses.
     bool kurseAnlegen = false;
+    // The messages of a library that does not load and of a missing
+    // function, each shown with the name.
+    int nMeldungBibliothek = 40012;
+    int nMeldungFunktion = 40013;
 };
 
 // Results of PluginAusfuehren.
@@ -32,9 +36,14 @@ std::filesystem::path PluginDatei(std::string_view name, const std::filesystem::
 SPluginAufruf PluginEinstellungen();
 
 // Loads the library, calls its function and unloads it. A missing library
-// shows message 40012 with the file, a missing function 40013 with its
-// name. After a run that imported or deleted the document is modified.
+// shows the call's library message (40012) with the file, a missing
+// function its function message (40013) with the name. After a run that
+// imported or deleted the document is modified.
 int PluginAusfuehren(const SPluginAufruf& aufruf, const std::filesystem::path& programmOrdner);
+
+// The program's folder as an absolute path, where libraries are loaded
+// from; empty without the application.
+std::filesystem::path PluginProgrammOrdner();
 
 // Command 30090: the profile's settings, the program's folder.
 void AllgemeineSchnittstelle();

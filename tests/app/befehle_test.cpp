@@ -154,12 +154,8 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         const char* worauf;
     };
     const SWarten offen[] = {
-        {30070, 30070, "interfaces of countries"},
         {30172, 30172, "interfaces of countries"},
         {30189, 30189, "too thin: the teacher assignment"},
-        {30233, 30233, "interfaces of countries"},
-        {30243, 30243, "interfaces of countries"},
-        {30248, 30248, "interfaces of countries"},
         {30285, 30285, "too thin: substitution messages by mail"},
         {57667, 57667, "help content"},
         {57669, 57671, "help content"},
@@ -177,7 +173,8 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     // stored plans are built.
     for (const int id : {30095, 30085, 30113, 30076, 30078, 30079, 30146, 30160, 30253, 35203, 18205, 35256, 35257,
                          35310, 57606, 30165, 35302, 30268, 30277, 30022, 57600, 30036, 30084, 30106, 30021,
-                         30258, 30260, 30301, 30161, 30239, 30124, 30122, 30182, 30250, 30237, 30066, 30069, 30101})
+                         30258, 30260, 30301, 30161, 30239, 30124, 30122, 30182, 30250, 30237, 30066, 30069, 30101,
+                         30070, 30233, 30243, 30248})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
 }

@@ -2,6 +2,7 @@
 // first sheet converted to CSV with every formula computed.
 
 #include "excel/excelbibliothek.h"
+#include "support/mappecsv.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,20 +14,6 @@ namespace {
 
 using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
-
-// The first sheet of a workbook as LibreOffice computes it, one CSV line a row.
-std::vector<std::string> AlsCsv(const CPrivaterOrdner& ordner, const std::filesystem::path& mappe)
-{
-    const std::filesystem::path profil = ordner.Pfad() / "profil";
-    const std::string ausgabe = ProzessAusgabe("soffice --headless '-env:UserInstallation=file://" + profil.string() +
-                                               "' --convert-to csv --outdir '" + ordner.Pfad().string() + "' '" +
-                                               mappe.string() + "' 2>&1");
-    std::ifstream csv(std::filesystem::path(mappe).replace_extension(".csv"));
-    EXPECT_TRUE(csv) << ausgabe;
-    std::vector<std::string> zeilen;
-    for (std::string zeile; std::getline(csv, zeile);) zeilen.push_back(zeile);
-    return zeilen;
-}
 
 TEST(LibreOfficeTest, TheStaffingPlanOpensWithItsGroupSumComputed)
 {

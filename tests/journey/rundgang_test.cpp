@@ -1182,6 +1182,16 @@ TEST_F(Rundgang, EduMasterGasEducAndLagapesSheets)
     Melden();
 }
 
+// The South Tyrol staffing plan's page with the export file and the
+// template; the IST sheet's two pages with a button each.
+TEST_F(Rundgang, SuedtirolAndIstSheets)
+{
+    Gehen("suedtirol", SheetSeite(1, {"Exportdatei", "Excelvorlage", "&Durchsuchen", "&Exportieren"}));
+    Gehen("ist_import", SheetSeite(2, {"&Importieren"}));
+    Gehen("ist_export", SheetSeite(2, {"&Exportieren"}));
+    Melden();
+}
+
 // The Phoenix sheet: the import page with its info and line number, the
 // export page with the twelve data groups, each ticked; the Bromcom and Sims
 // sheets with their file.

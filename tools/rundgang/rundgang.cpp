@@ -288,6 +288,10 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"educ", {}, 30158},
     SRundgangSchritt{"lagapes_import", {}, 30139, 0, nullptr, "Importieren von Lagapes"},
     SRundgangSchritt{"lagapes_export", {}, 30139, 0, nullptr, "Exportieren für Lagapes"},
+    // The South Tyrol staffing plan with its template; the IST link's pages.
+    SRundgangSchritt{"suedtirol", {}, 30233},
+    SRundgangSchritt{"ist_import", {}, 30070, 0, nullptr, "Importieren von IST"},
+    SRundgangSchritt{"ist_export", {}, 30070, 0, nullptr, "Exportieren zur IST"},
     // The British exchanges: Phoenix's files each way, the timetables for
     // Bromcom and Sims.
     SRundgangSchritt{"phoenix_import", {}, 30101, 0, nullptr, "Importieren von Phoenix"},

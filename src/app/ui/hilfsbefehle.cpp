@@ -1,10 +1,13 @@
 #include "app/ui/hilfsbefehle.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QUrl>
 
 #include "app/befehle.h"
 #include "app/befehlsweg.h"
+#include "app/dateidialog.h"
 #include "app/datenpflege.h"
 #include "app/raumoptbefehl.h"
 #include "app/supportarchiv.h"
@@ -33,13 +36,16 @@
 #include "interfaces/germany/ui/winkdseite.h"
 #include "interfaces/germany/ui/winprosaseiten.h"
 #include "interfaces/germany/ui/xxltoolsseiten.h"
+#include "interfaces/other/partnerbibliotheken.h"
 #include "interfaces/other/ui/chseiten.h"
 #include "interfaces/other/ui/datasetseiten.h"
 #include "interfaces/other/ui/gbseiten.h"
 #include "interfaces/other/ui/gepseiten.h"
+#include "interfaces/other/ui/istseiten.h"
 #include "interfaces/other/ui/proecoseiten.h"
 #include "interfaces/other/ui/siceseiten.h"
 #include "interfaces/other/ui/spanxmlseiten.h"
+#include "interfaces/other/ui/suedtirolseite.h"
 #include "interfaces/other/ui/tlrexportseite.h"
 #include "interfaces/other/ui/unioseiten.h"
 #include "interfaces/other/ui/zadkseiten.h"
@@ -89,6 +95,10 @@ constexpr int kRheinlandPfalz = 30097;
 constexpr int kGep = 30071;
 constexpr int kProEco = 30194;
 constexpr int kMVStat = 30241;
+constexpr int kIstAnbindung = 30070;
+constexpr int kSuedtirol = 30233;
+constexpr int kEscada = 30243;
+constexpr int kMagister = 30248;
 
 // The save dialog of the support archive: "support.zip" proposed, zip files
 // or all files, the extension "zip" added, an existing file asked about.
@@ -102,6 +112,14 @@ std::filesystem::path SupportZielWaehlen(QWidget* owner)
     dialog.selectFile(QStringLiteral("support.zip"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst().toStdString();
+}
+
+// The written staffing plan opens in the desktop's spreadsheet program, as
+// Excel stayed open with it; not on a screen no one sees.
+void MappeZeigen(const std::string& pfad)
+{
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QtText(pfad)));
 }
 
 // The wait cursor of the data-maintenance commands; the previous shape
@@ -163,6 +181,10 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
     weg.Registrieren(30066, [owner](int) { OnExportBromcom(owner); });
     weg.Registrieren(30069, [owner](int) { OnExportSims(owner); });
     weg.Registrieren(kMVStat, [owner](int) { OnMVStat(owner); });
+    weg.Registrieren(kIstAnbindung, [owner](int) { OnIstAnbindung(owner); });
+    weg.Registrieren(kSuedtirol, [owner](int) { OnSuedtirol(owner, DateiDialog, MappeZeigen); });
+    weg.Registrieren(kEscada, [](int) { OnEscada(); });
+    weg.Registrieren(kMagister, [](int) { OnMagister(); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });

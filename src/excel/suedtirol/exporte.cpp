@@ -34,7 +34,6 @@ int WriteRow(const SExcelZeile* zeile)
 
 int CloseExcelFile()
 {
-    // Gap: the export command shows the saved workbook to the user once it exists.
     return SuedtirolSitzung().Schliessen();
 }
 

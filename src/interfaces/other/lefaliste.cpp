@@ -1,5 +1,6 @@
 #include "interfaces/other/lefaliste.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -163,7 +164,7 @@ CLeFaListe::CLeFaListe(const CElementPtrListe* lehrer, const CSeitenLayout* layo
 {
 }
 
-void CLeFaListe::SammleLehrer(const CLe& lehrer, CWertTabelle& tabelle, std::string_view fachgruppe) const
+void CLeFaListe::SammleLehrer(const CLe& lehrer, CWertTabelle& tabelle, const std::vector<CFa*>* gruppe) const
 {
     for (CUnt* unt : lehrer.m_apUnterrichte) {
         if (unt == nullptr || !UntZaehlt(*unt)) continue;
@@ -175,7 +176,7 @@ void CLeFaListe::SammleLehrer(const CLe& lehrer, CWertTabelle& tabelle, std::str
             const CElement* fach = zeile->GetElement(*unt, 'F');
             if (fach == nullptr || fach == letztesFach) continue;
             letztesFach = fach;
-            if (!fachgruppe.empty() && static_cast<const CFa*>(fach)->m_strFachgruppe != fachgruppe) continue;
+            if (gruppe != nullptr && std::find(gruppe->begin(), gruppe->end(), fach) == gruppe->end()) continue;
             // The whole lesson's value for the teacher.
             const double wert = CUnt::WertFuerElement(unt, &lehrer, nullptr, 0);
             LeFaHinzufuegen(tabelle, fach, LeFaStunden(*unt), wert, m_Optionen.nMitKlassen != 0,

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "grid/druckoptionen.h"
 #include "report/bericht.h"
@@ -63,8 +63,8 @@ public:
     CLeFaListe(const CElementPtrListe* lehrer, const CSeitenLayout* layout, const CSchrift* schrift);
 
     // The teacher's lessons by subject (and class) into the table; with a
-    // subject group only that group's subjects.
-    void SammleLehrer(const CLe& lehrer, CWertTabelle& tabelle, std::string_view fachgruppe = {}) const;
+    // subject group (its subjects) only the lines of those subjects.
+    void SammleLehrer(const CLe& lehrer, CWertTabelle& tabelle, const std::vector<CFa*>* gruppe = nullptr) const;
     void SchreibeLehrer(const CLe& lehrer);
 
 protected:
