@@ -306,12 +306,13 @@ TEST_F(FensterAnzeigeTest, EnterInTheDataAnalysisPressesOk)
 // opening from the menu mode: its own country's items without prefix in
 // mode 4, every item in mode 1, one submenu per country in mode 2. The
 // interfaces not built yet stay disabled, the built ones (Atlantis, DedUD)
-// can be chosen.
+// can be chosen; the UPIS-RAP items only at an Austrian school.
 TEST_F(FensterAnzeigeTest, TheImportExportPopupFollowsTheMenuModeAtTheNextOpening)
 {
     QMenu* imex = m_pFrame->Menue().Popup(30040);
     ASSERT_NE(imex, nullptr);
-    const auto oeffnen = [imex] {
+    const auto waehlbar = [](int id) { return !IstBefehlOffen(id) && id != 30123 && id != 30126; };
+    const auto oeffnen = [imex, waehlbar] {
         emit imex->aboutToShow();
         QApplication::processEvents();
         QStringList texte;
@@ -326,12 +327,12 @@ TEST_F(FensterAnzeigeTest, TheImportExportPopupFollowsTheMenuModeAtTheNextOpenin
                 texte << QStringLiteral("[") + punkt->menu()->title() + QStringLiteral("]");
                 for (const QAction* kind : punkt->menu()->actions()) {
                     if (!kind->isSeparator()) {
-                        EXPECT_EQ(kind->isEnabled(), !IstBefehlOffen(kind->data().toInt())) << kind->text().toStdString();
+                        EXPECT_EQ(kind->isEnabled(), waehlbar(kind->data().toInt())) << kind->text().toStdString();
                     }
                     texte << (kind->isSeparator() ? QStringLiteral("-") : kind->text());
                 }
             } else if (!punkt->isSeparator()) {
-                EXPECT_EQ(punkt->isEnabled(), !IstBefehlOffen(punkt->data().toInt())) << punkt->text().toStdString();
+                EXPECT_EQ(punkt->isEnabled(), waehlbar(punkt->data().toInt())) << punkt->text().toStdString();
                 texte << punkt->text();
             }
         }
