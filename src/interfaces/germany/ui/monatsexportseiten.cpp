@@ -73,6 +73,8 @@ CExportBremenPropertyPage::CExportBremenPropertyPage(QWidget* parent) : CExportP
     label->setObjectName(QStringLiteral("vorlageLabel"));
     m_pVorlage = new QLineEdit(QtText(bremen::Vorlage()), this);
     m_pVorlage->setObjectName(QStringLiteral("vorlage"));
+    // Wide enough for a template path of the program folder.
+    m_pVorlage->setMinimumWidth(m_pVorlage->fontMetrics().averageCharWidth() * 48);
     label->setBuddy(m_pVorlage);
     auto* waehlen = new QPushButton(QtText(LinguaText(kDurchsuchen, 2)), this);
     waehlen->setObjectName(QStringLiteral("vorlageDurchsuchen"));
