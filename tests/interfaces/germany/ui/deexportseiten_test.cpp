@@ -14,6 +14,7 @@
 
 #include <fstream>
 
+#include "base/pfade.h"
 #include "base/ui/qttext.h"
 #include "deutschschule.h"
 #include "interfaces/germany/ui/monatsexportseiten.h"
@@ -23,7 +24,20 @@
 
 namespace {
 
-using DeExportSeitenTest = DeutschSchulTest;
+// The pages remember their files, months and templates in the settings: each
+// test starts from settings of its own, so that none sees what another left.
+class DeExportSeitenTest : public DeutschSchulTest {
+protected:
+    void SetUp() override
+    {
+        DeutschSchulTest::SetUp();
+        CPlattformAngaben plattform = CPlattformAngaben::Aktuell();
+        plattform.konfigOrdner = testenv::FreshDir("deexportseiten_konfig");
+        m_pApp.reset();
+        m_pApp = std::make_unique<CHApp>(std::move(plattform));
+        m_pApp->SetupSettingsStores(std::nullopt);
+    }
+};
 
 template <typename Seite>
 Seite* AktuelleSeite(CImExPropertySheet& sheet)
