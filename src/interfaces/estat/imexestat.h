@@ -179,6 +179,9 @@ public:
         m_bBefaehigungenAnlegen = befaehigungen;
         m_bNurSchulzweig = nurSchulzweig;
     }
+    [[nodiscard]] int GetStundentafelnAnlegen() const { return m_bStundentafelnAnlegen; }
+    [[nodiscard]] int GetBefaehigungenAnlegen() const { return m_bBefaehigungenAnlegen; }
+    [[nodiscard]] int GetNurSchulzweig() const { return m_bNurSchulzweig; }
 
     [[nodiscard]] const std::string& GetSchulstelle() const { return m_strSchulstelle; }
     [[nodiscard]] const std::string& GetDienststelle() const { return m_strDienststelle; }
@@ -207,6 +210,17 @@ private:
     };
 
     int WriteKlasse(CImExSatz& satz);
+    // Shows the step text in the page's info line.
+    void Info(int zeile) const;
+    // The matching of the entries read: true when confirmed.
+    bool Abgleichen(const CEStatAbgleichListe& liste) const;
+    // The entries after a confirmed matching: linked ones take their
+    // record over, unlinked ones marked for creation make an element.
+    void Uebernehmen(int art, const CEStatAbgleichListe& liste, int nurKlassen) const;
+    // The school station and the office of the value package into
+    // "estat.ini"; the subjects of the school branch.
+    void Schulstelle();
+    void Schulzweig();
     // Gives the copy the next row serial unless it has one.
     void Nummerieren(CKla& kla, CEStatSttFach& zeile);
     // The tables and row id counters of one lesson export.
@@ -234,6 +248,7 @@ private:
     std::string m_strSchulstelle;
     std::string m_strDienststelle;
     std::int64_t m_nSchulzweig = 0;
+    std::set<std::int64_t> m_SchulzweigFaecher;  // the subject ids of the school branch
     std::array<std::unique_ptr<CXmlTabelle>, kAusgabeTabellen> m_apTabellen;
     std::int64_t m_nKlammerungId = -1;
     std::int64_t m_nMerkmalId = -1;
