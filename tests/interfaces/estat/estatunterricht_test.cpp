@@ -27,6 +27,7 @@
 #include "planning/diagitem.h"
 #include "support/anwendung_testplattform.h"
 #include "support/estatkatalog.h"
+#include "support/estatpaket.h"
 #include "support/estatschuljahr.h"
 #include "support/estattabellen.h"
 #include "support/fixture.h"
@@ -306,4 +307,64 @@ TEST_F(EStatUnterrichtTest, AValuePackageThatIsNotNamedOrUnreadableStopsTheStep)
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("konnten nicht geladen"), std::string::npos);
     EXPECT_NE(testenv::Meldungen().boxes[1].text.find("nicht mehr gefunden"), std::string::npos);
     EXPECT_TRUE(EStatTabellenZeilen(estat.GetDokument(), "SVN_UNTERRICHTSELEMENT").empty());
+}
+
+TEST_F(EStatUnterrichtTest, ACorrectionPackageGivesTheExportedRecordsTheirPermanentIds)
+{
+    using koppschule::NeuerUnt;
+    CStTafel& tafel = *m_Schule.ahs;
+    tafel.m_aFaecher = {Zeile("DE", 3, 'F', 1, 500), Zeile("MA", 2, 'B', 0, 600)};
+    m_Schule.k1b->m_pStTafel = &tafel;
+    m_Schule.k2a->m_pStTafel = &tafel;
+    m_Schule.hugo->m_strFremdschluessel = "-5";
+    auto* student = static_cast<CStudent*>(fixture::NeuesElement('T', "-9"));
+    student->m_strFremdschluessel = "-9";
+    NeuerUnt(1, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo}});
+    NeuerUnt(2, {{m_Schule.ma, {m_Schule.k2a}, m_Schule.schmidt}});
+
+    CImExEStat estat = Export();
+    ASSERT_EQ(estat.CreateDokument(), 0);
+    ASSERT_EQ(estat.VorbereitungUnterricht(), 0);
+    ASSERT_EQ(estat.ExportUnterricht(), 0);
+    ASSERT_EQ(estat.ExportKlassenstundentafeln(), 0);
+    ASSERT_EQ(estat.Save(), 0);
+
+    // The administration's answer: a permanent id for every provisional
+    // one the export sent, the class changes first in the file.
+    pugi::xml_document gesendet;
+    ASSERT_TRUE(gesendet.load_file((m_Basis / "export.xml").c_str()));
+    std::vector<std::vector<std::string>> korrekturen;
+    const auto korrektur = [&korrekturen](const std::string& tabelle, const std::string& spalte, const std::string& alt,
+                                          const std::string& neu) {
+        korrekturen.push_back({tabelle, alt, spalte, alt, neu, "3072"});
+    };
+    for (const auto& zeile : EStatTabellenZeilen(&gesendet, "SVN_KLASSE_STUNDENTAFEL")) {
+        korrektur("SVN_KLASSE", "KL_KLASSE_ID", zeile[1], std::to_string(800 - std::stoi(zeile[1])));
+    }
+    for (const auto& zeile : EStatTabellenZeilen(&gesendet, "SVN_KLASSE_STUNDENTAFEL")) {
+        korrektur("SVN_KLASSE_STUNDENTAFEL", "KST_KLASSE_STUNDENTAFEL_ID", zeile[0],
+                  std::to_string(7000 - std::stoi(zeile[0]) / 1000));
+    }
+    for (const auto& zeile : EStatTabellenZeilen(&gesendet, "SVN_ZUORD_LEHRER_UELEMENT")) {
+        if (zeile[1].front() == '-') korrektur("SVN_LEHRER", "LEH_LEHRER_ID", zeile[1], "905");
+    }
+    korrektur("SVN_SCHUELER", "SCH_SCHUELER_ID", "-9", "909");
+    estatpaket::Schreiben(m_Basis / "korrektur.xml",
+                          {{"SVN_KORREKTUR",
+                            {"KRR_TABELLENNAME", "KRR_DATENSATZ_ID", "KRR_ATTRIBUT_BEZEICHNUNG", "KRR_WERT_ALT",
+                             "KRR_WERT_NEU", "KRR_ERC_CODE_ID"},
+                            korrekturen}});
+    CImExEStat import('I', m_Basis / "korrektur.xml");
+    ASSERT_EQ(import.LoadDocument(), 0);
+    ASSERT_EQ(import.ImportKorrekturpaket(), 0);
+
+    EXPECT_EQ(m_Schule.k1b->m_strFremdschluessel, "802");
+    EXPECT_EQ(m_Schule.k2a->m_strFremdschluessel, "803");
+    EXPECT_EQ(m_Schule.k1a->m_strFremdschluessel, "-1");  // sent no curriculum row
+    EXPECT_EQ(m_Schule.hugo->m_strFremdschluessel, "905");
+    EXPECT_EQ(student->m_strFremdschluessel, "909");
+    EXPECT_EQ(student->m_strName, "909");
+    // The shared curriculum's lines kept the serials of class 1b.
+    EXPECT_EQ(tafel.m_aFaecher[0].m_aStatistik[kSttEStatWert], 7001);
+    EXPECT_EQ(tafel.m_aFaecher[1].m_aStatistik[kSttEStatWert], 7002);
 }
