@@ -102,10 +102,23 @@ bool HatId(const CLeListe* liste, std::int64_t id)
     return false;
 }
 
-CLeListe& ListeVon(std::unique_ptr<CLeListe>& liste)
+// Every row whose teacher is found and whose id the teacher's list (made
+// when missing) lacks appends an entry of that id, filled from the row.
+template <class Fn>
+void ListenZeilen(CTabelle& tabelle, int idSpalte, int lehrerSpalte, std::unique_ptr<CLeListe> CLe::*liste,
+                  Fn&& fuellen)
 {
-    if (liste == nullptr) liste = std::make_unique<CLeListe>();
-    return *liste;
+    for (int n = 0; n < tabelle.Zeilen(); ++n) {
+        const pugi::xml_node zeile = tabelle.Zeile(n);
+        const std::int64_t id = StrToInt64(tabelle.Text(zeile, idSpalte));
+        CLe* le = Lehrer(tabelle.Text(zeile, lehrerSpalte));
+        if (le == nullptr || HatId((le->*liste).get(), id)) continue;
+        CLeListenEintrag satz;
+        satz.m_nNummer = id;
+        fuellen(zeile, satz);
+        if (le->*liste == nullptr) le->*liste = std::make_unique<CLeListe>();
+        (le->*liste)->m_aEintraege.push_back(std::move(satz));
+    }
 }
 
 }  // namespace
@@ -116,13 +129,7 @@ void CImExEStat::ImportReduktionen()
     using namespace imexestatlehrer;
     enum { kId = 0, kStunden = 1, kVon = 2, kBis = 3, kKommentar = 4, kDienststelle = 6, kLehrer = 7, kReduktion = 10, kGrund = 12 };
     CTabelle tabelle(GetDokument(), "SVN_LEHRER_REDUKTION");
-    for (int n = 0; n < tabelle.Zeilen(); ++n) {
-        const pugi::xml_node zeile = tabelle.Zeile(n);
-        const std::int64_t id = StrToInt64(tabelle.Text(zeile, kId));
-        CLe* le = Lehrer(tabelle.Text(zeile, kLehrer));
-        if (le == nullptr || HatId(le->m_pReduktionen.get(), id)) continue;
-        CLeListenEintrag satz;
-        satz.m_nNummer = id;
+    ListenZeilen(tabelle, kId, kLehrer, &CLe::m_pReduktionen, [&tabelle](pugi::xml_node zeile, CLeListenEintrag& satz) {
         satz.m_strText1 = tabelle.Text(zeile, kReduktion);
         satz.m_strText2 = tabelle.Text(zeile, kGrund);
         satz.m_nWert = static_cast<std::int32_t>(Zahl(tabelle.Text(zeile, kStunden)) * 100);
@@ -130,8 +137,7 @@ void CImExEStat::ImportReduktionen()
         satz.m_Bis = Datum(tabelle.Text(zeile, kBis));
         satz.m_strText3 = tabelle.Text(zeile, kKommentar);
         if (tabelle.Text(zeile, kDienststelle) == "1") satz.m_strText4 = "D";
-        ListeVon(le->m_pReduktionen).m_aEintraege.push_back(std::move(satz));
-    }
+    });
 }
 
 void CImExEStat::ImportFunktionen()
@@ -139,19 +145,12 @@ void CImExEStat::ImportFunktionen()
     using namespace imexestatlehrer;
     enum { kId = 0, kLehrer = 1, kLehrfach = 2, kFunktion = 3, kVon = 4, kBis = 5 };
     CTabelle tabelle(GetDokument(), "SVN_LEHRER_FKT_AUFG");
-    for (int n = 0; n < tabelle.Zeilen(); ++n) {
-        const pugi::xml_node zeile = tabelle.Zeile(n);
-        const std::int64_t id = StrToInt64(tabelle.Text(zeile, kId));
-        CLe* le = Lehrer(tabelle.Text(zeile, kLehrer));
-        if (le == nullptr || HatId(le->m_pFunktionen.get(), id)) continue;
-        CLeListenEintrag satz;
-        satz.m_nNummer = id;
+    ListenZeilen(tabelle, kId, kLehrer, &CLe::m_pFunktionen, [&tabelle](pugi::xml_node zeile, CLeListenEintrag& satz) {
         satz.m_strText1 = tabelle.Text(zeile, kFunktion);
         satz.m_strText2 = tabelle.Text(zeile, kLehrfach);
         satz.m_Von = Datum(tabelle.Text(zeile, kVon));
         satz.m_Bis = Datum(tabelle.Text(zeile, kBis));
-        ListeVon(le->m_pFunktionen).m_aEintraege.push_back(std::move(satz));
-    }
+    });
 }
 
 void CImExEStat::ImportLehrbefaehigungen()

@@ -29,6 +29,7 @@
 #include "support/estatkatalog.h"
 #include "support/estatpaket.h"
 #include "support/estatschuljahr.h"
+#include "support/estattestordner.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "values/statpaare.h"
@@ -112,9 +113,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        ASSERT_TRUE(m_App.WriteSettingString("BW-EStat", "datapath", (m_Basis / "estat").string(), 1));
-        fs::create_directories(m_Basis / "estat");
-        GetEStatDaten().Reset();
+        EStatTestOrdner(m_App, m_Basis);
         EStatSchuljahr(38);
         g_nGeaendert = 0;
         m_pVorher = SetDokumentGeaendertFn([] { ++g_nGeaendert; });

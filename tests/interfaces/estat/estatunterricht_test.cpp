@@ -30,6 +30,7 @@
 #include "support/estatpaket.h"
 #include "support/estatschuljahr.h"
 #include "support/estattabellen.h"
+#include "support/estattestordner.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -73,8 +74,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        ASSERT_TRUE(m_App.WriteSettingString("BW-EStat", "datapath", (m_Basis / "estat").string(), 1));
-        fs::create_directories(m_Basis / "estat");
+        EStatTestOrdner(m_App, m_Basis);
         std::ofstream(m_Basis / "paket.xml") << "<data/>";
         CIniDatei(m_Basis / "estat" / "estat.ini").WriteString("xml", "importfile", (m_Basis / "paket.xml").string());
         GetEStatDaten().Reset();

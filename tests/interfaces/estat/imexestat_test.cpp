@@ -29,6 +29,7 @@
 #include "support/dateitext.h"
 #include "support/estatschuljahr.h"
 #include "support/estattabellen.h"
+#include "support/estattestordner.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 
@@ -86,9 +87,7 @@ protected:
     void SetUp() override
     {
         SchulTest::SetUp();
-        ASSERT_TRUE(m_App.WriteSettingString("BW-EStat", "datapath", (m_Basis / "estat").string(), 1));
-        fs::create_directories(m_Basis / "estat");
-        GetEStatDaten().Reset();
+        EStatTestOrdner(m_App, m_Basis);
         // Classes taught the whole school year, without a grade.
         for (CKla* kla : {m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}) {
             kla->m_nKlaFlagsA |= CKla::kVonLeer | CKla::kBisLeer;
