@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -33,7 +34,10 @@
 #include "interfaces/estat/xmlspalte.h"
 #include "interfaces/imexxml.h"
 
+class CDatenabgleichEintrag;
 class CDiagItemList;
+class CEStatAbgleichEintrag;
+class CStTafel;
 class CStudent;
 class CWal;
 class CElement;
@@ -41,10 +45,19 @@ class CFa;
 class CKla;
 class CXmlTabelle;
 
+// The matching entries of one record kind of an import.
+using CEStatAbgleichListe = std::vector<std::unique_ptr<CEStatAbgleichEintrag>>;
+
 class CImExEStat : public CImExXml {
 public:
     // The local time of the run: the `info` date and the log lines.
     using UhrFn = std::function<std::tm()>;
+    // The matching dialog over the entries of one kind (the dialog runs the
+    // automatic matching unless Ctrl is held when it is made): true when the
+    // user confirmed it with OK.
+    using AbgleichFn = std::function<bool(const std::vector<CDatenabgleichEintrag*>& eintraege)>;
+    // The info line of the page that runs the import (its step texts).
+    using InfoFn = std::function<void(std::string_view text)>;
 
     static constexpr int kStandardWochen = 38;
     static constexpr std::size_t kMaxId = 64;
@@ -64,6 +77,38 @@ public:
     // The class (kind 4) and bracketing (kind 12) rows: 0 written, 1 left
     // out.
     int WriteRecord(CImExSatz& satz) override;
+
+    // Fills the record from the current import row by its kind: 0, 1 for a
+    // subject outside its validity (not imported), or the row read's error.
+    int ReadRecord(CImExSatz& satz) override;
+
+    // ---- Imports (imexestat_import.cpp, imexestat_korrektur.cpp,
+    // imexestat_lehrer.cpp) ----
+    // Reads one record kind of the loaded document into `liste` and runs the
+    // matching; `nurKlassen` 1: classes are neither linked while reading
+    // nor taken over when linked in the dialog. The last result of opening,
+    // reading or stepping (negative when the kind cannot be opened or a row
+    // not read).
+    int ImportAbgleich(int art, int optionen, CEStatAbgleichListe& liste, int nurKlassen);
+    // The whole value package of the loaded document: station and office
+    // into "estat.ini", teachers, subjects, classes, students, class
+    // curricula and the teachers' records; the document is marked
+    // modified. 0.
+    int ImportWertepaket();
+    // The correction package of the loaded document: its id changes
+    // applied, its other corrections, errors and hints shown in the
+    // diagnosis window. 0.
+    int ImportKorrekturpaket();
+    // The teachers' records of the loaded document; none creates a teacher.
+    void ImportReduktionen();
+    void ImportFunktionen();
+    void ImportLehrbefaehigungen();
+    void ImportAdressen();
+    void ImportBeschaeftigung();
+    // Without a dialog the matching runs automatically and ends as with OK.
+    void SetAbgleich(AbgleichFn abgleich) { m_fnAbgleich = std::move(abgleich); }
+    // Without a page the step texts are shown nowhere.
+    void SetInfo(InfoFn info) { m_fnInfo = std::move(info); }
 
     // The cell of the current import row that holds the schema column;
     // empty when the file lacks the column or the row the cell.
@@ -177,6 +222,8 @@ private:
     int TabellenFehler();
 
     UhrFn m_fnUhr;
+    AbgleichFn m_fnAbgleich;
+    InfoFn m_fnInfo;
     int m_bMitStudenten = 1;
     int m_nWochen = kStandardWochen;
     pugi::xml_node m_Zeilen;  // the rows element of the table Open created
@@ -205,6 +252,10 @@ private:
     int m_nSttSerial = -1;
     std::set<const CSttFach*> m_Nummeriert;  // lines whose row number this run set
 };
+
+// The first class, not deleted, in class-list order whose curriculum the
+// curriculum is; null when none.
+[[nodiscard]] CKla* FindKlasseZuStundentafel(const CStTafel* tafel);
 
 // The id of a class-curriculum row: the class's E-Stat id (0 when empty)
 // + the row serial x 1000.
