@@ -44,7 +44,7 @@ struct CUnzSchliessen {
 };
 using CUnzArchiv = std::unique_ptr<void, CUnzSchliessen>;
 
-void Meldung(int zeile) { ShowMeldungText(LinguaText(kTexte, zeile), MB_OK | MB_ICONEXCLAMATION); }
+void Meldung(int zeile) { ShowMeldungKurz(-(kTexte * 100 + zeile), MB_OK | MB_ICONEXCLAMATION); }
 
 // The message of a file that cannot be written or read, with its cause.
 void DateiMeldung(int zeile, const fs::path& datei, std::error_code fehler)

@@ -92,7 +92,7 @@ std::int64_t Schulzweig()
     const CEStatWerte* zweige = GetEStatDaten().TabelleVonFlag(kSchulzweige);
     const CEStatWert* zweig = zweige != nullptr ? EStatFindByCode(*zweige, schulart) : nullptr;
     if (zweig != nullptr && zweig->Id != 0) return zweig->Id;
-    ShowMeldungText(LinguaText(kMeldungen, kSchulzweigFehlt), MB_OK | MB_ICONEXCLAMATION);
+    ShowMeldungKurz(-(kMeldungen * 100 + kSchulzweigFehlt), MB_OK | MB_ICONEXCLAMATION);
     return 0;
 }
 
