@@ -7,7 +7,6 @@
 #include <zip.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,23 +14,12 @@
 #include "interfaces/estat/estatdateien.h"
 #include "support/dateitext.h"
 #include "support/prozessausgabe.h"
+#include "support/meldungstexte.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void Schreiben(const fs::path& datei, const std::string& inhalt)
-{
-    std::ofstream aus(datei, std::ios::binary);
-    aus << inhalt;
-}
-
-std::string Lesen(const fs::path& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
 
 // An archive of (stored name, content) entries, in this order.
 void Archiv(const fs::path& datei, const std::vector<std::pair<std::string, std::string>>& eintraege)
@@ -47,13 +35,6 @@ void Archiv(const fs::path& datei, const std::vector<std::pair<std::string, std:
         zipCloseFileInZip(zip);
     }
     ASSERT_EQ(zipClose(zip, ""), ZIP_OK);
-}
-
-std::vector<std::string> Texte()
-{
-    std::vector<std::string> texte;
-    for (const MeldungBox& box : testenv::Meldungen().boxes) texte.push_back(box.text);
-    return texte;
 }
 
 class EStatDateienTest : public ::testing::Test {
@@ -80,7 +61,7 @@ TEST(EStatEintragSicher, RefusesEveryNameThatLeavesTheFolder)
 TEST_F(EStatDateienTest, PackedDocumentPassesUnzipAndUnpacksByteForByte)
 {
     const std::string inhalt = "<?xml version=\"1.0\"?>\r\n<data>" + std::string(40000, 'x') + "</data>\r\n";
-    Schreiben(m_Ordner / "doc.xml", inhalt);
+    DateiSchreiben(m_Ordner / "doc.xml", inhalt);
     fs::create_directories(m_Ordner / "aus");
     const fs::path archiv = m_Ordner / "aus" / "svn_svsw_00001234_20070305.esi";
     ASSERT_EQ(ZipDatei(archiv, m_Ordner / "doc.xml", "svn_svsw_00001234_20070305.xml"), 0);
@@ -90,8 +71,8 @@ TEST_F(EStatDateienTest, PackedDocumentPassesUnzipAndUnpacksByteForByte)
     fs::path xml = "vorher";
     ASSERT_EQ(UnzipXmlDatei(archiv, xml), 0);
     EXPECT_EQ(xml, m_Ordner / "aus" / "svn_svsw_00001234_20070305.xml");
-    EXPECT_EQ(Lesen(xml), inhalt);
-    EXPECT_TRUE(Texte().empty());
+    EXPECT_EQ(DateiText(xml), inhalt);
+    EXPECT_TRUE(MeldungsTexte().empty());
     // No temporary file is left beside the archive.
     std::size_t dateien = 0;
     for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(m_Ordner / "aus")) ++dateien;
@@ -103,13 +84,13 @@ TEST_F(EStatDateienTest, PackingFailuresLeaveNoArchive)
     // The source cannot be read.
     EXPECT_EQ(ZipDatei(m_Ordner / "a.esi", m_Ordner / "fehlt.xml", "a.xml"), estatdateien::kQuelleFehler);
     EXPECT_FALSE(fs::exists(m_Ordner / "a.esi"));
-    ASSERT_EQ(Texte().size(), 1u);
-    EXPECT_NE(Texte()[0].find("fehlt.xml kann nicht gelesen werden"), std::string::npos) << Texte()[0];
+    ASSERT_EQ(MeldungsTexte().size(), 1u);
+    EXPECT_NE(MeldungsTexte()[0].find("fehlt.xml kann nicht gelesen werden"), std::string::npos) << MeldungsTexte()[0];
     // The archive's folder does not exist.
     testenv::Meldungen().Clear();
-    Schreiben(m_Ordner / "doc.xml", "<data/>");
+    DateiSchreiben(m_Ordner / "doc.xml", "<data/>");
     EXPECT_EQ(ZipDatei(m_Ordner / "kein" / "a.esi", m_Ordner / "doc.xml", "a.xml"), estatdateien::kArchivFehler);
-    EXPECT_EQ(Texte(), std::vector<std::string>{"Zip-Archiv kann nicht angelegt werden."});
+    EXPECT_EQ(MeldungsTexte(), std::vector<std::string>{"Zip-Archiv kann nicht angelegt werden."});
 }
 
 TEST_F(EStatDateienTest, UnpackingTakesTheFirstXmlEntryAndRefusesNamesOutsideTheFolder)
@@ -126,14 +107,14 @@ TEST_F(EStatDateienTest, UnpackingTakesTheFirstXmlEntryAndRefusesNamesOutsideThe
     fs::path xml = "vorher";
     ASSERT_EQ(UnzipXmlDatei(archiv, xml), 0);
     EXPECT_EQ(xml, m_Ordner / "paket" / "Erste.XML");
-    EXPECT_EQ(Lesen(m_Ordner / "paket" / "liesmich.txt"), "text");
-    EXPECT_EQ(Lesen(m_Ordner / "paket" / "zweite.xml"), "zwei");
+    EXPECT_EQ(DateiText(m_Ordner / "paket" / "liesmich.txt"), "text");
+    EXPECT_EQ(DateiText(m_Ordner / "paket" / "zweite.xml"), "zwei");
     EXPECT_FALSE(fs::exists(m_Ordner / "boese.xml"));
     EXPECT_FALSE(fs::exists(m_Ordner / "weg.xml"));
     std::size_t dateien = 0;
     for ([[maybe_unused]] const auto& eintrag : fs::recursive_directory_iterator(m_Ordner)) ++dateien;
     EXPECT_EQ(dateien, 5u);  // the folder, the archive and the three safe entries
-    const std::vector<std::string> texte = Texte();
+    const std::vector<std::string> texte = MeldungsTexte();
     ASSERT_EQ(texte.size(), 4u);
     EXPECT_NE(texte[0].find("../boese.xml"), std::string::npos) << texte[0];
     EXPECT_NE(texte[3].find("unter\\..\\..\\weg.xml"), std::string::npos) << texte[3];
@@ -145,13 +126,13 @@ TEST_F(EStatDateienTest, UnpackingWithoutXmlOrArchiveKeepsThePath)
     fs::path xml = "vorher";
     EXPECT_EQ(UnzipXmlDatei(m_Ordner / "a.zip", xml), 0);
     EXPECT_EQ(xml, "vorher");
-    EXPECT_EQ(Texte(), std::vector<std::string>{"Das zip-Archiv enthält keine XML-Datei."});
+    EXPECT_EQ(MeldungsTexte(), std::vector<std::string>{"Das zip-Archiv enthält keine XML-Datei."});
 
     testenv::Meldungen().Clear();
-    Schreiben(m_Ordner / "kein.zip", "kein Archiv");
+    DateiSchreiben(m_Ordner / "kein.zip", "kein Archiv");
     EXPECT_EQ(UnzipXmlDatei(m_Ordner / "kein.zip", xml), estatdateien::kArchivFehler);
     EXPECT_EQ(xml, "vorher");
-    EXPECT_EQ(Texte(), std::vector<std::string>{"Kein Zip-Archiv oder Fehler beim Öffnen"});
+    EXPECT_EQ(MeldungsTexte(), std::vector<std::string>{"Kein Zip-Archiv oder Fehler beim Öffnen"});
 }
 
 TEST_F(EStatDateienTest, AnEntryThatCannotBeCreatedEndsTheRun)
@@ -162,45 +143,45 @@ TEST_F(EStatDateienTest, AnEntryThatCannotBeCreatedEndsTheRun)
     EXPECT_EQ(UnzipXmlDatei(m_Ordner / "a.zip", xml), estatdateien::kEintragFehler);
     EXPECT_EQ(xml, "vorher");
     EXPECT_FALSE(fs::exists(m_Ordner / "danach.txt"));
-    ASSERT_EQ(Texte().size(), 1u);
-    EXPECT_NE(Texte()[0].find("fehlt/x.xml kann nicht angelegt werden: "), std::string::npos) << Texte()[0];
+    ASSERT_EQ(MeldungsTexte().size(), 1u);
+    EXPECT_NE(MeldungsTexte()[0].find("fehlt/x.xml kann nicht angelegt werden: "), std::string::npos) << MeldungsTexte()[0];
 }
 
 TEST_F(EStatDateienTest, FreeNamesCountBeforeTheExtension)
 {
     EXPECT_EQ(GetFreierDateiname(m_Ordner / "a.esi"), m_Ordner / "a.esi");
-    Schreiben(m_Ordner / "a.esi", "");
+    DateiSchreiben(m_Ordner / "a.esi", "");
     EXPECT_EQ(GetFreierDateiname(m_Ordner / "a.esi"), m_Ordner / "a_001.esi");
-    Schreiben(m_Ordner / "a_001.esi", "");
+    DateiSchreiben(m_Ordner / "a_001.esi", "");
     EXPECT_EQ(GetFreierDateiname(m_Ordner / "a.esi"), m_Ordner / "a_002.esi");
     fs::create_directories(m_Ordner / "o.d");
-    Schreiben(m_Ordner / "o.d" / "ohne", "");
+    DateiSchreiben(m_Ordner / "o.d" / "ohne", "");
     EXPECT_EQ(GetFreierDateiname(m_Ordner / "o.d" / "ohne"), m_Ordner / "o.d" / "ohne_001");
-    Schreiben(m_Ordner / "x.tar.gz", "");
+    DateiSchreiben(m_Ordner / "x.tar.gz", "");
     EXPECT_EQ(GetFreierDateiname(m_Ordner / "x.tar.gz"), m_Ordner / "x.tar_001.gz");
 }
 
 TEST_F(EStatDateienTest, CopiesReplaceOrTakeAFreeNameAndNeverTruncateTheSource)
 {
     fs::create_directories(m_Ordner / "ziel");
-    Schreiben(m_Ordner / "paket.xml", "neu");
-    Schreiben(m_Ordner / "ziel" / "paket.xml", "alt");
+    DateiSchreiben(m_Ordner / "paket.xml", "neu");
+    DateiSchreiben(m_Ordner / "ziel" / "paket.xml", "alt");
     fs::path ziel = "x";
     EXPECT_EQ(CopyDateiInOrdner(m_Ordner / "fehlt.xml", m_Ordner / "ziel", ziel, false), 2);
     EXPECT_TRUE(ziel.empty());
 
     EXPECT_EQ(CopyDateiInOrdner(m_Ordner / "paket.xml", m_Ordner / "ziel", ziel, true), 0);
     EXPECT_EQ(ziel, m_Ordner / "ziel" / "paket_001.xml");
-    EXPECT_EQ(Lesen(ziel), "neu");
-    EXPECT_EQ(Lesen(m_Ordner / "ziel" / "paket.xml"), "alt");
+    EXPECT_EQ(DateiText(ziel), "neu");
+    EXPECT_EQ(DateiText(m_Ordner / "ziel" / "paket.xml"), "alt");
 
     EXPECT_EQ(CopyDateiInOrdner(m_Ordner / "paket.xml", m_Ordner / "ziel", ziel, false), 0);
     EXPECT_EQ(ziel, m_Ordner / "ziel" / "paket.xml");
-    EXPECT_EQ(Lesen(ziel), "neu");
+    EXPECT_EQ(DateiText(ziel), "neu");
 
     // A package chosen inside the folder stays whole.
     EXPECT_EQ(CopyDateiInOrdner(m_Ordner / "ziel" / "paket.xml", m_Ordner / "ziel", ziel, false), 0);
-    EXPECT_EQ(Lesen(m_Ordner / "ziel" / "paket.xml"), "neu");
+    EXPECT_EQ(DateiText(m_Ordner / "ziel" / "paket.xml"), "neu");
 
     // A folder that does not exist.
     EXPECT_EQ(CopyDateiInOrdner(m_Ordner / "paket.xml", m_Ordner / "fehlt", ziel, false), 3);
