@@ -114,20 +114,18 @@ bool DateiLesen(const fs::path& datei, std::string& inhalt, std::error_code& feh
     return true;
 }
 
-// The entry's date: the source file's last change, local time.
+// The entry's date: the source file's last change, local time, as the
+// archive's DOS date.
 zip_fileinfo EintragInfo(const fs::path& quelle)
 {
     zip_fileinfo info{};
     struct stat angaben {};
-    std::time_t zeit = ::stat(quelle.c_str(), &angaben) == 0 ? angaben.st_mtime : std::time(nullptr);
+    const std::time_t zeit = ::stat(quelle.c_str(), &angaben) == 0 ? angaben.st_mtime : std::time(nullptr);
     std::tm tm{};
-    if (localtime_r(&zeit, &tm) == nullptr) return info;
-    info.tmz_date.tm_sec = static_cast<uInt>(tm.tm_sec);
-    info.tmz_date.tm_min = static_cast<uInt>(tm.tm_min);
-    info.tmz_date.tm_hour = static_cast<uInt>(tm.tm_hour);
-    info.tmz_date.tm_mday = static_cast<uInt>(tm.tm_mday);
-    info.tmz_date.tm_mon = static_cast<uInt>(tm.tm_mon);
-    info.tmz_date.tm_year = static_cast<uInt>(tm.tm_year + 1900);
+    if (localtime_r(&zeit, &tm) == nullptr || tm.tm_year < 80) return info;
+    info.dosDate = static_cast<uLong>(tm.tm_year - 80) << 25 | static_cast<uLong>(tm.tm_mon + 1) << 21 |
+                   static_cast<uLong>(tm.tm_mday) << 16 | static_cast<uLong>(tm.tm_hour) << 11 |
+                   static_cast<uLong>(tm.tm_min) << 5 | static_cast<uLong>(tm.tm_sec / 2);
     return info;
 }
 
