@@ -18,7 +18,6 @@ struct SBereich {
 
 // clang-format off
 constexpr std::array kOffen{
-    SBereich{30172, 30172},
     SBereich{30189, 30189},
     SBereich{30285, 30285},
     SBereich{57667, 57667},

@@ -154,7 +154,6 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         const char* worauf;
     };
     const SWarten offen[] = {
-        {30172, 30172, "interfaces of countries"},
         {30189, 30189, "too thin: the teacher assignment"},
         {30285, 30285, "too thin: substitution messages by mail"},
         {57667, 57667, "help content"},

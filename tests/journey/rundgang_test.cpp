@@ -984,6 +984,19 @@ TEST_F(Rundgang, IrishReturnsSheetAndDiagnosisWindow)
     Melden();
 }
 
+// The E-Stat sheet: its four pages with their own controls.
+TEST_F(Rundgang, EStatSheetWithItsPages)
+{
+    Gehen("estat_wertepaket", SheetSeite(4, {"Importdatei", "&Durchsuchen", "Nicht zugeordnete Stundentafeln neu anlegen",
+                                             "Nicht zugeordnete Lehrbefähigungen neu anlegen",
+                                             "Nur Fächer für den eingetragenen Schulzweig importieren",
+                                             "&Importieren"}));
+    Gehen("estat_export", SheetSeite(4, {"Exportverzeichnis", "&mit Studenten aus Schülerverwaltung", "&Exportieren"}));
+    Gehen("estat_korrektur", SheetSeite(4, {"Importdatei", "&Durchsuchen", "&Importieren"}));
+    Gehen("estat_svsw", SheetSeite(4, {"Importdatei", "&Importieren"}));
+    Melden();
+}
+
 // The SchueSta sheet: without SchueSta's library in the program folder
 // both pages ask for its data folder and the school year.
 TEST_F(Rundgang, SchueStaSheetWithItsPages)

@@ -269,6 +269,11 @@ constexpr std::array kSchritte{
     // The SICE sheet: a folder each way.
     SRundgangSchritt{"sice_import", {}, 30237, 0, nullptr, "Import SICE"},
     SRundgangSchritt{"sice_export", {}, 30237, 0, nullptr, "Export SICE"},
+    // The E-Stat statistics exchange of Baden-Wuerttemberg.
+    SRundgangSchritt{"estat_wertepaket", {}, 30172, 0, nullptr, "Importieren von E-Stat"},
+    SRundgangSchritt{"estat_export", {}, 30172, 0, nullptr, "Exportieren für E-Stat"},
+    SRundgangSchritt{"estat_korrektur", {}, 30172, 0, nullptr, "Korrekturdatenimport"},
+    SRundgangSchritt{"estat_svsw", {}, 30172, 0, nullptr, "Import SVSW"},
     // The program's own XML interchange document.
     SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
     SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},

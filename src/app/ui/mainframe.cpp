@@ -43,6 +43,7 @@
 #include "interfaces/austria/ui/atimexseiten.h"
 #include "interfaces/austria/ui/upisrapseiten.h"
 #include "interfaces/austria/ui/schuestaseiten.h"
+#include "interfaces/estat/ui/estatseiten.h"
 #include "interfaces/ui/abtexportdlg.h"
 #include "interfaces/ui/aktuntseite.h"
 #include "interfaces/ui/vtrimportseite.h"
@@ -627,6 +628,7 @@ void CMainFrame::OnImExJanos() { JanosSheetZeigen(this); }
 void CMainFrame::OnATZeus() { ZeusSheetZeigen(this); }
 void CMainFrame::OnExportUpisRap() { UpisRapSheetZeigen(this); }
 void CMainFrame::OnExportFremdlehrerMdl() { FremdlehrerMdlSheetZeigen(this); }
+void CMainFrame::OnEStat() { EStatSheetZeigen(this); }
 
 void CMainFrame::BefehleRegistrieren()
 {
@@ -715,6 +717,7 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(30250, [this](int) { OnATZeus(); });
     m_Weg.Registrieren(30123, [this](int) { OnExportUpisRap(); });
     m_Weg.Registrieren(30126, [this](int) { OnExportFremdlehrerMdl(); });
+    m_Weg.Registrieren(30172, [this](int) { OnEStat(); });
     m_Weg.Registrieren(30118, [](int) { PausenaufsichtFensterOeffnen(); });
     m_Weg.Registrieren(30168, [](int) { BereitschaftFensterOeffnen(); });
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });

@@ -173,6 +173,8 @@ public:
     // 30123, 30126: the UPIS-RAP sheet and the external teachers' MDL sheet.
     void OnExportUpisRap();
     void OnExportFremdlehrerMdl();
+    // 30172: the E-Stat sheet.
+    void OnEStat();
     // Rebuilds the recent-file items of the File menu ("Keine Dateien"
     // when the list is empty).
     void RecentFileMenuAktualisieren();

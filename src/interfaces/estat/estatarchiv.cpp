@@ -14,9 +14,6 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 
-using estatzeilen::Feld;
-using estatzeilen::FeldText;
-
 namespace {
 
 // Walks the archive's lines.
@@ -43,9 +40,9 @@ CElement* EStatArchivElement(char art, std::string_view name)
 std::vector<CKla*> EStatArchivKlassen(std::string_view zeile)
 {
     std::vector<CKla*> klassen;
-    const int anzahl = std::atoi(Feld(zeile, 2).c_str());
+    const int anzahl = std::atoi(estatzeilen::Feld(zeile, 2).c_str());
     for (int i = 0; i < anzahl; ++i) {
-        if (auto* kla = dynamic_cast<CKla*>(EStatArchivElement('K', Feld(zeile, i + 3)))) klassen.push_back(kla);
+        if (auto* kla = dynamic_cast<CKla*>(EStatArchivElement('K', estatzeilen::Feld(zeile, i + 3)))) klassen.push_back(kla);
     }
     return klassen;
 }
@@ -54,8 +51,8 @@ void EStatFaecherLesen(CEStatFaecher& fach, CEStatArchivLeser& leser)
 {
     for (int i = 0; i < fach.m_nUntAngesagt && !leser.Ende(); ++i) {
         const std::string& zeile = leser.Naechste();
-        CUnt* unt = TheUntListe().FindByNr(std::atoi(Feld(zeile, 2).c_str()), 0);
-        const int index = std::atoi(Feld(zeile, 3).c_str());
+        CUnt* unt = TheUntListe().FindByNr(std::atoi(estatzeilen::Feld(zeile, 2).c_str()), 0);
+        const int index = std::atoi(estatzeilen::Feld(zeile, 3).c_str());
         if (unt == nullptr || index < 0 || index >= static_cast<int>(unt->m_aKoppZeilen.size())) continue;
         fach.AddUnt(std::make_unique<CEStatGruppenEintrag>(unt, index, 0));
         auto* le = dynamic_cast<CLe*>(unt->m_aKoppZeilen[static_cast<std::size_t>(index)].GetElement(*unt, 'L'));
@@ -63,16 +60,16 @@ void EStatFaecherLesen(CEStatFaecher& fach, CEStatArchivLeser& leser)
     }
     for (int i = 0; i < fach.m_nLeAngesagt && !leser.Ende(); ++i) {
         const std::string& zeile = leser.Naechste();
-        const auto* le = dynamic_cast<const CLe*>(EStatArchivElement('L', Feld(zeile, 2)));
+        const auto* le = dynamic_cast<const CLe*>(EStatArchivElement('L', estatzeilen::Feld(zeile, 2)));
         if (const int eintrag = le != nullptr ? fach.FindLehrer(le) : -1; eintrag >= 0) {
-            fach.m_aLe[static_cast<std::size_t>(eintrag)]->m_nWert = StrToInt64(Feld(zeile, 3));
+            fach.m_aLe[static_cast<std::size_t>(eintrag)]->m_nWert = StrToInt64(estatzeilen::Feld(zeile, 3));
         }
     }
     fach.m_aKlassenIds.clear();
     if (leser.Ende()) return;
     const std::string& ids = leser.Naechste();
     for (int n = 2;; ++n) {
-        const int id = std::atoi(Feld(ids, n).c_str());
+        const int id = std::atoi(estatzeilen::Feld(ids, n).c_str());
         if (id == 0) break;
         fach.m_aKlassenIds.push_back(id);
     }
@@ -84,12 +81,12 @@ void EStatKlassenLesen(CEStatKlassen& gruppe, CEStatArchivLeser& leser)
         const std::string& zeile = leser.Naechste();
         if (zeile.starts_with("/KL")) return;
         if (!zeile.starts_with("FA")) continue;
-        auto* fa = dynamic_cast<CFa*>(EStatArchivElement('F', Feld(zeile, 2)));
+        auto* fa = dynamic_cast<CFa*>(EStatArchivElement('F', estatzeilen::Feld(zeile, 2)));
         if (fa == nullptr) continue;
         CEStatFaecher& fach = gruppe.Fach(fa);
-        fach.m_nWert = StrToInt64(Feld(zeile, 3));
-        fach.m_nUntAngesagt = std::atoi(Feld(zeile, 4).c_str());
-        fach.m_nLeAngesagt = std::atoi(Feld(zeile, 5).c_str());
+        fach.m_nWert = StrToInt64(estatzeilen::Feld(zeile, 3));
+        fach.m_nUntAngesagt = std::atoi(estatzeilen::Feld(zeile, 4).c_str());
+        fach.m_nLeAngesagt = std::atoi(estatzeilen::Feld(zeile, 5).c_str());
         EStatFaecherLesen(fach, leser);
     }
 }
@@ -101,10 +98,10 @@ std::string CEStatKlassenArray::ArchivText() const
     std::string text;
     for (const auto& gruppe : m_aGruppen) {
         std::string kopf = "KL\t" + std::to_string(gruppe->m_apKlassen.size()) + '\t';
-        for (const CKla* kla : gruppe->m_apKlassen) kopf += FeldText(kla->m_strName) + '\t';
+        for (const CKla* kla : gruppe->m_apKlassen) kopf += estatzeilen::FeldText(kla->m_strName) + '\t';
         EStatArchivZeile(text, kopf);
         for (const auto& fach : gruppe->m_aFaecher) {
-            EStatArchivZeile(text, "FA\t" + (fach->m_pFach != nullptr ? FeldText(fach->m_pFach->m_strName) : std::string()) +
+            EStatArchivZeile(text, "FA\t" + (fach->m_pFach != nullptr ? estatzeilen::FeldText(fach->m_pFach->m_strName) : std::string()) +
                                        '\t' + Int64ToStr(fach->m_nWert) + '\t' + std::to_string(fach->m_aUnt.size()) +
                                        '\t' + std::to_string(fach->m_aLe.size()));
             for (const auto& eintrag : fach->m_aUnt) {
@@ -114,12 +111,12 @@ std::string CEStatKlassenArray::ArchivText() const
                 if (unt != nullptr && eintrag->m_nZeile >= 0 &&
                     eintrag->m_nZeile < static_cast<int>(unt->m_aKoppZeilen.size())) {
                     const CElement* le = unt->m_aKoppZeilen[static_cast<std::size_t>(eintrag->m_nZeile)].GetElement(*unt, 'L');
-                    if (le != nullptr) zeile += FeldText(le->m_strName);
+                    if (le != nullptr) zeile += estatzeilen::FeldText(le->m_strName);
                 }
                 EStatArchivZeile(text, zeile);
             }
             for (const auto& eintrag : fach->m_aLe) {
-                EStatArchivZeile(text, "LI\t" + (eintrag->m_pLe != nullptr ? FeldText(eintrag->m_pLe->m_strName) : std::string()) +
+                EStatArchivZeile(text, "LI\t" + (eintrag->m_pLe != nullptr ? estatzeilen::FeldText(eintrag->m_pLe->m_strName) : std::string()) +
                                            '\t' + Int64ToStr(eintrag->m_nWert) + '\t');
             }
             std::string ids = "KI\t";

@@ -6,6 +6,7 @@
 #include "base/int64text.h"
 #include "base/linguaformat.h"
 #include "base/meldung.h"
+#include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "input/sttafelzeilen.h"
 #include "interfaces/estat/estatdaten.h"

@@ -16,8 +16,6 @@
 #include "model/student.h"
 
 namespace fs = std::filesystem;
-using estatzeilen::Feld;
-using estatzeilen::FeldText;
 
 namespace {
 
@@ -43,22 +41,22 @@ int ReadStudentenDat(const fs::path& ordner)
     CElListe* studenten = EStatStudListe('T');
     if (!zeilen || studenten == nullptr) return -1;
     for (const std::string& zeile : *zeilen) {
-        const std::string schluessel = Feld(zeile, 5);
+        const std::string schluessel = estatzeilen::Feld(zeile, 5);
         if (studenten->FindByKey(schluessel, 0) != nullptr) continue;
         std::unique_ptr<CElement> element = CElListe::NewElement('T');
         auto* student = dynamic_cast<CStudent*>(element.get());
         if (student == nullptr) return -1;
-        student->m_strName = Feld(zeile, 1);
-        student->m_strLangname = Feld(zeile, 2);
-        student->m_strVorname = Feld(zeile, 3);
-        if (const std::string geburt = Feld(zeile, 4); !geburt.empty() && IsDigitsOnly(geburt)) {
+        student->m_strName = estatzeilen::Feld(zeile, 1);
+        student->m_strLangname = estatzeilen::Feld(zeile, 2);
+        student->m_strVorname = estatzeilen::Feld(zeile, 3);
+        if (const std::string geburt = estatzeilen::Feld(zeile, 4); !geburt.empty() && IsDigitsOnly(geburt)) {
             student->m_Geburtsdatum.Set(std::atoi(geburt.c_str()), 1);
             student->m_nStudentFlags &= static_cast<std::uint8_t>(~CStudent::kGeburtLeer);
         }
         student->m_strFremdschluessel = schluessel;
         student->m_nStudentFlags |= CStudent::kExtern;
-        if (const std::string klasse = Feld(zeile, 6); !klasse.empty()) student->m_pKlasse = EStatStudKlasse(klasse);
-        const std::string geschlecht = Feld(zeile, 7);
+        if (const std::string klasse = estatzeilen::Feld(zeile, 6); !klasse.empty()) student->m_pKlasse = EStatStudKlasse(klasse);
+        const std::string geschlecht = estatzeilen::Feld(zeile, 7);
         if (geschlecht == "m") student->m_nStudentFlags |= CStudent::kMaennlich;
         if (geschlecht == "w") student->m_nStudentFlags |= CStudent::kWeiblich;
         studenten->Add(std::move(element));
@@ -81,11 +79,11 @@ int WriteStudentenDat(const fs::path& ordner)
             const char* geschlecht = (student->m_nStudentFlags & CStudent::kMaennlich) != 0   ? "m"
                                      : (student->m_nStudentFlags & CStudent::kWeiblich) != 0 ? "w"
                                                                                             : "";
-            EStatStudZeile(text, FeldText(student->m_strName) + '\t' + FeldText(student->m_strLangname) + '\t' +
-                                     FeldText(student->m_strVorname) + '\t' +
+            EStatStudZeile(text, estatzeilen::FeldText(student->m_strName) + '\t' + estatzeilen::FeldText(student->m_strLangname) + '\t' +
+                                     estatzeilen::FeldText(student->m_strVorname) + '\t' +
                                      (ohneGeburt ? std::string() : EStatDatumText(student->m_Geburtsdatum)) + '\t' +
-                                     FeldText(student->m_strFremdschluessel) + '\t' +
-                                     (student->m_pKlasse != nullptr ? FeldText(student->m_pKlasse->m_strName) : std::string()) +
+                                     estatzeilen::FeldText(student->m_strFremdschluessel) + '\t' +
+                                     (student->m_pKlasse != nullptr ? estatzeilen::FeldText(student->m_pKlasse->m_strName) : std::string()) +
                                      '\t' + geschlecht);
         }
     }
@@ -105,14 +103,14 @@ int ReadUntStudentenDat(const fs::path& ordner)
         if (zeile.empty()) continue;
         if (zeile.starts_with("KL")) {
             std::vector<CKla*> klassen;
-            const int anzahl = std::atoi(Feld(zeile, 2).c_str());
+            const int anzahl = std::atoi(estatzeilen::Feld(zeile, 2).c_str());
             for (int i = 0; i < anzahl; ++i) {
-                if (CKla* kla = EStatStudKlasse(Feld(zeile, i + 3))) klassen.push_back(kla);
+                if (CKla* kla = EStatStudKlasse(estatzeilen::Feld(zeile, i + 3))) klassen.push_back(kla);
             }
             gruppe = &daten.m_Gruppen.Add(std::move(klassen));
         } else if (zeile.starts_with("FA")) {
             if (gruppe == nullptr || faecher == nullptr) continue;
-            if (auto* fa = dynamic_cast<CFa*>(faecher->FindByName(Feld(zeile, 2), CElListe::kNameMeldung))) {
+            if (auto* fa = dynamic_cast<CFa*>(faecher->FindByName(estatzeilen::Feld(zeile, 2), CElListe::kNameMeldung))) {
                 fach = &gruppe->Fach(fa);
             }
         } else if (fach != nullptr && studenten != nullptr) {
@@ -132,13 +130,13 @@ int WriteUntStudentenDat(const fs::path& ordner)
     bool studentGeschrieben = false;
     for (const auto& gruppe : daten.m_Gruppen.m_aGruppen) {
         std::string kopf = "KL\t" + std::to_string(gruppe->m_apKlassen.size()) + '\t';
-        for (const CKla* kla : gruppe->m_apKlassen) kopf += FeldText(kla->m_strName) + '\t';
+        for (const CKla* kla : gruppe->m_apKlassen) kopf += estatzeilen::FeldText(kla->m_strName) + '\t';
         EStatStudZeile(text, kopf);
         for (const auto& fach : gruppe->m_aFaecher) {
-            EStatStudZeile(text, "FA\t" + (fach->m_pFach != nullptr ? FeldText(fach->m_pFach->m_strName) : std::string()));
+            EStatStudZeile(text, "FA\t" + (fach->m_pFach != nullptr ? estatzeilen::FeldText(fach->m_pFach->m_strName) : std::string()));
             for (const CStudent* student : fach->m_apStudenten) {
                 if (student->IsGeloescht() || student->m_strFremdschluessel.empty()) continue;
-                EStatStudZeile(text, FeldText(student->m_strFremdschluessel));
+                EStatStudZeile(text, estatzeilen::FeldText(student->m_strFremdschluessel));
                 studentGeschrieben = true;
             }
         }
@@ -170,9 +168,9 @@ int WriteBsstDat(const fs::path& ordner)
     std::string text;
     const auto schreiben = [&text](const char* art, const CEStatWerte& werte) {
         for (const auto& wert : werte) {
-            EStatStudZeile(text, std::string(art) + '\t' + Int64ToStr(wert->Id) + '\t' + FeldText(wert->Text) + '\t' +
+            EStatStudZeile(text, std::string(art) + '\t' + Int64ToStr(wert->Id) + '\t' + estatzeilen::FeldText(wert->Text) + '\t' +
                                      Int64ToStr(wert->Bezug) + '\t' + Int64ToStr(wert->Zusatz) + '\t' +
-                                     FeldText(wert->Code));
+                                     estatzeilen::FeldText(wert->Code));
         }
     };
     schreiben("UFA", daten.Tabelle(CEStatDaten::TabellenIndex(kEStatUfach)));
@@ -193,11 +191,11 @@ int ReadBsstDat(const fs::path& ordner)
         CEStatWerte* ziel = zeile.starts_with("UFA") ? &faecher : zeile.starts_with("UKA") ? &kategorien : nullptr;
         if (ziel == nullptr) continue;
         auto wert = std::make_unique<CEStatWert>();
-        wert->Id = StrToInt64(Feld(zeile, 2));
-        wert->Text = Feld(zeile, 3);
-        wert->Bezug = StrToInt64(Feld(zeile, 4));
-        wert->Zusatz = StrToInt64(Feld(zeile, 5));
-        wert->Code = Feld(zeile, 6);
+        wert->Id = StrToInt64(estatzeilen::Feld(zeile, 2));
+        wert->Text = estatzeilen::Feld(zeile, 3);
+        wert->Bezug = StrToInt64(estatzeilen::Feld(zeile, 4));
+        wert->Zusatz = StrToInt64(estatzeilen::Feld(zeile, 5));
+        wert->Code = estatzeilen::Feld(zeile, 6);
         ziel->push_back(std::move(wert));
     }
     return 0;
