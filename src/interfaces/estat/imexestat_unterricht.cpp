@@ -24,6 +24,7 @@
 #include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "base/pfade.h"
+#include "base/texttabelle.h"
 #include "input/sttafelzeilen.h"
 #include "interfaces/estat/estatdaten.h"
 #include "interfaces/estat/estatdiag.h"

@@ -2,9 +2,8 @@
 // (names from the office id and the clock, the archive, the copy in the
 // data folder, steps, diagnosis and log), and the three imports up to the
 // worker's import (settings, unpacking, copies, "estat.ini", the load, the
-// school branch, log and modified flag). The imports themselves are
-// stand-ins here: they fail, so every import ends with its failure message
-// and a log line with -1.
+// school branch, log and modified flag); the imports' own work is tested
+// beside them.
 
 #include <gtest/gtest.h>
 
@@ -34,8 +33,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int g_nGeaendert = 0;
-void Geaendert() { ++g_nGeaendert; }
+int g_nLaufGeaendert = 0;
+void Geaendert() { ++g_nLaufGeaendert; }
 
 // Monday, 5 March 2007, 10:00.
 std::tm MaerzUhr()
@@ -91,7 +90,7 @@ protected:
         zweig->Code = "GYM";
         daten.TabelleVonFlag(0x2000)->push_back(std::move(zweig));
         testenv::Meldungen().Clear();
-        g_nGeaendert = 0;
+        g_nLaufGeaendert = 0;
         m_pVorher = SetDokumentGeaendertFn(Geaendert);
         m_Vorher = SetEStatDiagOeffner([this](std::unique_ptr<CDiagItemList>& liste, bool export_) {
             m_nDiagEintraege = static_cast<int>(liste->size());
@@ -228,7 +227,7 @@ TEST_F(EStatLaufTest, ValuePackageArchiveIsUnpackedCopiedAndNamedInTheIni)
     lauf.datei = (paket / "WERTE.ESE").string();
     lauf.nurSchulzweig = 1;
     lauf.uhr = MaerzUhr;
-    EXPECT_EQ(EStatWertepaketImport(lauf), -1);  // the stand-in import
+    EXPECT_EQ(EStatWertepaketImport(lauf), 0);
 
     EXPECT_EQ(m_App.GetSettingString("BW-EStat", "Importpath", "", 1), lauf.datei);
     EXPECT_EQ(m_App.GetSettingInt("BW-EStat", "FachFilter", 0, 1), 1);
@@ -236,8 +235,8 @@ TEST_F(EStatLaufTest, ValuePackageArchiveIsUnpackedCopiedAndNamedInTheIni)
     EXPECT_EQ(DateiText(m_Daten / "estat.dtd"), "<!ELEMENT data ANY>");
     EXPECT_EQ(Ini().GetString("xml", "importfile"), (m_Daten / "werte.xml").string());
     EXPECT_EQ(TheDaten().m_strSchulart, "GYM");
-    EXPECT_EQ(Log(), std::vector<std::string>{"-1\tImport Wertepaket\t" + (paket / "werte.xml").string()});
-    EXPECT_EQ(g_nGeaendert, 1);
+    EXPECT_EQ(Log(), std::vector<std::string>{"0\tImport Wertepaket\t" + (paket / "werte.xml").string()});
+    EXPECT_EQ(g_nLaufGeaendert, 2);  // by the import and by the road
 }
 
 TEST_F(EStatLaufTest, ValuePackageRoadStopsWithoutLogOnABadFileOrSchoolType)
@@ -251,7 +250,7 @@ TEST_F(EStatLaufTest, ValuePackageRoadStopsWithoutLogOnABadFileOrSchoolType)
     ASSERT_FALSE(MeldungsTexte().empty());
     EXPECT_NE(MeldungsTexte().back().find(lauf.datei), std::string::npos);
     EXPECT_FALSE(fs::exists(m_Daten / "estat.log"));
-    EXPECT_EQ(g_nGeaendert, 0);
+    EXPECT_EQ(g_nLaufGeaendert, 0);
 
     // A school type that names no school branch.
     testenv::Meldungen().Clear();
@@ -263,7 +262,7 @@ TEST_F(EStatLaufTest, ValuePackageRoadStopsWithoutLogOnABadFileOrSchoolType)
     EXPECT_EQ(MeldungsTexte().back(), "Bitte tragen Sie unter Schuldaten im Feld Schulart einen gültigen Schulzweig "
                               "(siehe EStat_Horix.pdf) ein.");
     EXPECT_FALSE(fs::exists(m_Daten / "estat.log"));
-    EXPECT_EQ(g_nGeaendert, 0);
+    EXPECT_EQ(g_nLaufGeaendert, 0);
 }
 
 TEST_F(EStatLaufTest, MissingFileIsReportedAndLeavesAnEmptyPath)
@@ -283,15 +282,15 @@ TEST_F(EStatLaufTest, CorrectionPackagesOfOneNameAreAllKept)
     SEStatSeitenLauf seite;
     seite.uhr = MaerzUhr;
     const std::string datei = (m_Basis / "svn_korr.xml").string();
-    EXPECT_EQ(EStatKorrekturImport(datei, seite), -1);
-    EXPECT_EQ(EStatKorrekturImport(datei, seite), -1);
+    EXPECT_EQ(EStatKorrekturImport(datei, seite), 0);
+    EXPECT_EQ(EStatKorrekturImport(datei, seite), 0);
     EXPECT_EQ(DateiText(m_Daten / "svn_korr.xml"), kPaket);
     EXPECT_EQ(DateiText(m_Daten / "svn_korr_001.xml"), kPaket);
     EXPECT_EQ(Ini().GetString("xml", "korrekturfile"), (m_Daten / "svn_korr_001.xml").string());
     EXPECT_EQ(m_App.GetSettingString("BW-EStat", "Korrekturpath04711", "", 1), datei);
     const std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[1], "-1\tImport Korrekturpaket\t" + datei + "\t(" + (m_Daten / "svn_korr_001.xml").string() + ")");
+    EXPECT_EQ(log[1], "0\tImport Korrekturpaket\t" + datei + "\t(" + (m_Daten / "svn_korr_001.xml").string() + ")");
 }
 
 TEST_F(EStatLaufTest, StudentFileIsCopiedLoggedAndTheStudentFilesWritten)
@@ -299,10 +298,10 @@ TEST_F(EStatLaufTest, StudentFileIsCopiedLoggedAndTheStudentFilesWritten)
     DateiSchreiben(m_Basis / "svsw.xml", kPaket);
     SEStatSeitenLauf seite;
     const std::string datei = (m_Basis / "svsw.xml").string();
-    EXPECT_EQ(EStatSchuelerImport(datei, seite), -1);
+    EXPECT_EQ(EStatSchuelerImport(datei, seite), 0);
     EXPECT_EQ(Ini().GetString("xml", "studxml"), (m_Daten / "svsw.xml").string());
-    EXPECT_EQ(Log(), std::vector<std::string>{"-1\tImport Schülerpaket\t" + datei + "\t(" +
+    EXPECT_EQ(Log(), std::vector<std::string>{"0\tImport Schülerpaket\t" + datei + "\t(" +
                                               (m_Daten / "svsw.xml").string() + ")"});
     EXPECT_TRUE(fs::exists(m_Daten / "Studenten.dat"));
-    EXPECT_EQ(g_nGeaendert, 0);
+    EXPECT_EQ(g_nLaufGeaendert, 0);
 }
