@@ -28,6 +28,12 @@ public:
     [[nodiscard]] virtual std::filesystem::path Dateipfad() const { return {}; }
     // A plan variant ended with the row (series and plan number from 1).
     virtual void VarianteFertig(int serie, int plan, const COptErgebnis& zeile) { (void)serie, (void)plan, (void)zeile; }
+    // The run has its first whole plan (no open hours, none on a collision
+    // or a blocked slot) before its strategy's last series: strategies C and
+    // D complete a series' plan beside the run (series from 1). The plan is
+    // in the copy of the school the run completed it on, which is current
+    // while this is called.
+    virtual void PlanVollstaendig(int serie, const COptErgebnis& zeile) { (void)serie, (void)zeile; }
     // The progress step: the current row of the timetable.
     virtual void Fortschritt(const COptErgebnis& zeile) { (void)zeile; }
     // The report wants the row of every progress step; false: without a

@@ -223,6 +223,7 @@ void COptimierung::ResetRunState()
     m_nLaufFlags &= static_cast<std::uint8_t>(~(kStop | kPause | kPauseNachPlan | kPauseNachSerie));
     m_nVorverplant = m_bTeilLauf ? m_nVorverplant : 0;
     m_SetzListe.NeuerLauf();
+    m_Zwischenplan.reset();
     m_Tausch.m_nKlaspZaehler = 0;
     SetPlanung(kPlanungLauf);
 }
@@ -271,6 +272,7 @@ void COptimierung::StrategieA()
             m_pStatus->OnStopNow();
             WartenWennPausiert();
         }
+        ZwischenplanRechnen();
     } else {
         if (m_nSerie == 1) {
             if (TestZeichen(12) != 'S' && TestZeichen(11) != 'K') CopyPlacement(1, 0);
@@ -349,6 +351,7 @@ void COptimierung::StrategieC()
     const bool fix = m_bBedingtFix;
     m_bBedingtFix = false;
     if (m_nProzent == 0) m_nProzent = 30;
+    m_bZwischenplanSuchen = true;
     const bool mitB = m_cStrategie == 'D';
     if (mitB) {
         StrategieB();
@@ -369,6 +372,8 @@ void COptimierung::StrategieC()
         }
         m_bBedingtFix = true;
     }
+    m_bZwischenplanSuchen = false;
+    ZwischenplanWaehlen();
     m_bBedingtFix = fix;
     m_nProzent = prozent;
 }

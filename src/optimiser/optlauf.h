@@ -44,6 +44,11 @@ public:
     // nothing (the thread it works in may be any), its swap stages' score
     // matrix rated in `matrixFaeden` threads.
     void VarianteRechnen(const COptimierung& auftrag, int plan, int matrixFaeden);
+    // Once Kopieren succeeded: the copy's timetable completed as plan 1 of
+    // the current series of `auftrag` (COptimierung::ZwischenplanRechnen).
+    // True when the plan has neither open hours nor hours on a collision or
+    // a blocked slot; the report then hears of it, in the run's context.
+    bool Vervollstaendigen(const COptimierung& auftrag, IOptBericht& bericht);
     // The variant's row and its plan with the school's lessons and rooms.
     [[nodiscard]] COptErgebnis VarianteZeile() const;
     [[nodiscard]] CPlanAbbild VariantePlan() const;
