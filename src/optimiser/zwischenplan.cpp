@@ -1,5 +1,6 @@
-// The whole plans strategies C and D complete beside the run while their
-// series place only a share of the hours.
+// The first whole plan of a run, completed beside it on a copy of the
+// school: from the start plan before the first series, and from the best
+// plans of the series of strategies C and D that place a share of the hours.
 
 #include "model/schule.h"
 #include "model/unt.h"
@@ -24,7 +25,7 @@ bool OffeneStunden()
 void COptimierung::ZwischenplanRechnen()
 {
     if (!m_bZwischenplanSuchen || m_Zwischenplan || m_pBericht == nullptr || Gestoppt()) return;
-    if (m_nProzent < 1 || m_nProzent > 99 || !OffeneStunden()) return;
+    if (!OffeneStunden() && FalschPlatzierteStunden() == 0) return;
     COptLauf lauf;
     if (!lauf.Kopieren(TheSchule(), *m_pBericht) || !lauf.Vervollstaendigen(*this, *m_pBericht)) return;
     m_Zwischenplan = lauf.VariantePlan();

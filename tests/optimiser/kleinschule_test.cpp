@@ -440,15 +440,17 @@ TEST_P(SeiteAnSeiteTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
             EXPECT_EQ(eins.bericht.m_aNummern, nummern);
         }
         EXPECT_EQ(eins.gestoppt, stopp > 0);
-        // The run's own copy and one per completion of a series' plan
-        // (strategies C and D while they place a share), then one per
-        // variant of each series.
-        // (The small school's plans are never whole; the test of the stopped
-        // stepwise run below has a school whose plans are.)
+        // The run's own copy and one per completion beside the run (of the
+        // start plan, and of the series' plans of strategies C and D while
+        // they place a share), then one per variant of each series. (The
+        // small school's plans are never whole, so each series of C and D
+        // has its completion; the test of the stopped stepwise run below
+        // has a school whose plans are.)
         const int vervollstaendigt = eins.bericht.m_nKopien - 1;
         if (strategie == 'A' || strategie == 'B') {
-            EXPECT_EQ(vervollstaendigt, 0);
+            EXPECT_EQ(vervollstaendigt, 1);
         }
+        EXPECT_TRUE(eins.bericht.m_aGanz.empty());
         const auto serien = static_cast<int>(std::count_if(eins.bericht.m_aNummern.begin(), eins.bericht.m_aNummern.end(),
                                                            [](const std::pair<int, int>& n) { return n.second == 1; }));
         if (strategie != 'A') {
@@ -473,11 +475,12 @@ TEST_P(SeiteAnSeiteTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
     SetDatenDateiUhr(nullptr);
 }
 
-// Strategies C and D place a growing share of the hours series by series;
-// the first whole plan, completed beside the run from a series' best plan,
-// is what a run stopped before its last series gives, not a plan with open
-// hours; the run on leaves it as it is.
-TEST_F(KleinSchuleTest, AStoppedStepwiseRunGivesTheWholePlanCompletedBesideIt)
+// The first whole plan is completed beside the run: strategy A's from the
+// start plan before its first series; C and D, which place a growing share
+// of the hours series by series, from a series' best plan. It is what a
+// run stopped with open hours gives; the run goes on unchanged, with one
+// thread as with four.
+TEST_F(KleinSchuleTest, AStoppedRunGivesTheWholePlanCompletedBesideIt)
 {
     const auto neueSchule = [this] {
         TearDown();
@@ -488,8 +491,9 @@ TEST_F(KleinSchuleTest, AStoppedStepwiseRunGivesTheWholePlanCompletedBesideIt)
             .Erzeuge();
         SetPlanVorbereitung(0);
     };
-    for (const char strategie : {'C', 'D'}) {
+    for (const char strategie : {'A', 'C', 'D'}) {
         SCOPED_TRACE(strategie);
+        const bool stufenweise = strategie != 'A';
         // Whole runs with one thread and with four: the same whole plan,
         // before the last series, and the same best plan at the end.
         std::array<KopienBericht, 2> berichte;
@@ -502,14 +506,19 @@ TEST_F(KleinSchuleTest, AStoppedStepwiseRunGivesTheWholePlanCompletedBesideIt)
             plaene[i] = PlanFingerabdruck();
         }
         ASSERT_EQ(berichte[0].m_aGanz.size(), 1U);
-        EXPECT_LT(berichte[0].m_aGanz[0].serie, berichte[0].m_aNummern.back().first);
+        if (stufenweise) {
+            EXPECT_LT(berichte[0].m_aGanz[0].serie, berichte[0].m_aNummern.back().first);
+        } else {
+            EXPECT_EQ(berichte[0].m_aGanz[0].serie, 1);
+        }
         EXPECT_EQ(berichte[0].m_aGanz[0].zeile.m_nNichtVerplant, 0);
         EXPECT_EQ(berichte[1].m_aGanz, berichte[0].m_aGanz);
         EXPECT_EQ(berichte[1].m_aZeilen, berichte[0].m_aZeilen);
         EXPECT_EQ(plaene[1], plaene[0]);
 
-        // Stopped at the end of the first variant after it: the series it
-        // was completed from went on with a share of the hours.
+        // Stopped at the end of the first variant after it: A's first
+        // series gives its start plan, the series C and D completed went
+        // on with a share of the hours.
         neueSchule();
         TheOptEinstellungen().m_cStrategie = strategie;
         TheOptimierung().m_nVariantenFaeden = 1;
@@ -518,7 +527,9 @@ TEST_F(KleinSchuleTest, AStoppedStepwiseRunGivesTheWholePlanCompletedBesideIt)
         ASSERT_TRUE(TheOptimierung().Run(bericht));
         EXPECT_TRUE(TheOptimierung().Gestoppt());
         ASSERT_EQ(bericht.m_aGanz, berichte[0].m_aGanz);
-        EXPECT_GT(bericht.m_aZeilen.back().m_nNichtVerplant, 0);
+        if (stufenweise) {
+            EXPECT_GT(bericht.m_aZeilen.back().m_nNichtVerplant, 0);
+        }
         EXPECT_EQ(PlanFingerabdruck(), bericht.m_aGanz[0].plan);
         for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
         EXPECT_EQ(FalschPlatzierteStunden(), 0);
