@@ -202,10 +202,11 @@ public:
     // runs all its swap stages before its plan is rated, and strategies C
     // and D place a growing share of the hours, series by series, and come
     // to a whole plan only in their last series. So the start plan of the
-    // first series, and the best plan of each series of C and D that ended
-    // with open hours, is completed beside the run on a copy of the
-    // school: its placements kept, the open hours placed by the placement
-    // passes and the repairs, no swap stage. The first such plan without
+    // first series (with every strategy), and while that gave no whole plan
+    // the best plan of each series of C and D that ended with open hours,
+    // is completed beside the run on a copy of the school: its placements
+    // kept, all open hours placed by the placement passes and the repairs,
+    // no swap stage. The first such plan without
     // open hours and hard faults is kept (a run stopped with open hours
     // gives it) and reported; then no more is completed. The run itself
     // goes on unchanged; nothing happens when the report makes no copy or

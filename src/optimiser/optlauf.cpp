@@ -246,7 +246,7 @@ void COptimierung::StrategieA()
 {
     if (Gestoppt()) return;
     // The start plan of the first series completed beside the run.
-    if (m_nSerie == 1 && m_nProzent == 0) ZwischenplanRechnen();
+    if (m_nSerie == 1) ZwischenplanRechnen();
     SerieBeginnen();
     // Side by side each variant is taken over as soon as it and those
     // before it are done; without copies the run computes them itself.

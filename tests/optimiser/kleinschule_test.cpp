@@ -475,11 +475,11 @@ TEST_P(SeiteAnSeiteTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
     SetDatenDateiUhr(nullptr);
 }
 
-// The first whole plan is completed beside the run: strategy A's from the
-// start plan before its first series; C and D, which place a growing share
-// of the hours series by series, from a series' best plan. It is what a
-// run stopped with open hours gives; the run goes on unchanged, with one
-// thread as with four.
+// The first whole plan is completed beside the run from the start plan
+// before the first series, also by C and D, which place a growing share of
+// the hours series by series and have a whole plan of their own only in
+// their last. It is what a run stopped with open hours gives; the run goes
+// on unchanged, with one thread as with four.
 TEST_F(KleinSchuleTest, AStoppedRunGivesTheWholePlanCompletedBesideIt)
 {
     const auto neueSchule = [this] {
@@ -506,19 +506,18 @@ TEST_F(KleinSchuleTest, AStoppedRunGivesTheWholePlanCompletedBesideIt)
             plaene[i] = PlanFingerabdruck();
         }
         ASSERT_EQ(berichte[0].m_aGanz.size(), 1U);
+        EXPECT_EQ(berichte[0].m_aGanz[0].serie, 1);
         if (stufenweise) {
-            EXPECT_LT(berichte[0].m_aGanz[0].serie, berichte[0].m_aNummern.back().first);
-        } else {
-            EXPECT_EQ(berichte[0].m_aGanz[0].serie, 1);
+            EXPECT_GT(berichte[0].m_aNummern.back().first, 1);
         }
         EXPECT_EQ(berichte[0].m_aGanz[0].zeile.m_nNichtVerplant, 0);
         EXPECT_EQ(berichte[1].m_aGanz, berichte[0].m_aGanz);
         EXPECT_EQ(berichte[1].m_aZeilen, berichte[0].m_aZeilen);
         EXPECT_EQ(plaene[1], plaene[0]);
 
-        // Stopped at the end of the first variant after it: A's first
-        // series gives its start plan, the series C and D completed went
-        // on with a share of the hours.
+        // Stopped at the end of the first variant after it, whose plan C
+        // and D made on a share of the hours: the first series would give
+        // its start plan.
         neueSchule();
         TheOptEinstellungen().m_cStrategie = strategie;
         TheOptimierung().m_nVariantenFaeden = 1;
