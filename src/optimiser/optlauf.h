@@ -57,6 +57,12 @@ public:
     [[nodiscard]] CSchule* Kopie() const { return m_pKopie.get(); }
 
 private:
+    // In the run's context, selected by the caller: its controller takes
+    // `auftrag`'s values and series, reports to nothing and rates the
+    // score matrix in `matrixFaeden` threads; null when the copy has no
+    // plannable lesson.
+    COptimierung* NebenherBeginnen(const COptimierung& auftrag, int matrixFaeden);
+
     // The copy outlives the context whose parts point into it.
     std::unique_ptr<CSchule> m_pKopie;
     COptKontext m_Kontext;

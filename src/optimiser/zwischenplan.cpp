@@ -52,17 +52,10 @@ bool COptLauf::Vervollstaendigen(const COptimierung& auftrag, IOptBericht& beric
 {
     const CSchulAuswahl schule(*m_pKopie);
     const COptKontextAuswahl kontext(m_Kontext);
-    COptimierung& opt = m_Kontext.Teil<COptimierung>();
-    opt.AuftragUebernehmen(auftrag);
-    opt.m_pStatus = nullptr;
-    opt.m_pBericht = nullptr;
-    opt.m_bNebenher = true;
-    opt.m_nRechenFaeden = 1;
-    if (!opt.PlanListeVorbereiten()) return false;
-    opt.LaufBeginnen();
-    opt.m_nSerie = auftrag.m_nSerie;
-    opt.VarianteVervollstaendigen();
-    if (opt.Gestoppt() || OffeneStunden() || FalschPlatzierteStunden() != 0) return false;
-    bericht.PlanVollstaendig(auftrag.m_nSerie, opt.m_Ergebnisse.m_Aktuell);
+    COptimierung* opt = NebenherBeginnen(auftrag, 1);
+    if (opt == nullptr) return false;
+    opt->VarianteVervollstaendigen();
+    if (opt->Gestoppt() || OffeneStunden() || FalschPlatzierteStunden() != 0) return false;
+    bericht.PlanVollstaendig(auftrag.m_nSerie, opt->m_Ergebnisse.m_Aktuell);
     return true;
 }
