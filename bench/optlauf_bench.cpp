@@ -67,16 +67,10 @@ public:
     std::unique_ptr<CSchule> SchuleFuerLauf() override { return SchuleKopieren(); }
     // The progress steps' rows are not shown.
     bool FortschrittZeilen() const override { return false; }
-    void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& /*zeile*/) override
-    {
-        if (m_Vollstaendig) return;
-        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
-            if (unt->m_nOffen != 0) return;
-        }
-        if (FalschPlatzierteStunden() != 0) return;
-        m_Vollstaendig = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Beginn).count();
-        m_VollstaendigCpu = ProzessSekunden() - m_BeginnCpu;
-    }
+    void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& /*zeile*/) override { Pruefen(); }
+    // A whole plan of strategies C and D before their last series, in the
+    // copy of the school it was completed on.
+    void PlanVollstaendig(int /*serie*/, const COptErgebnis& /*zeile*/) override { Pruefen(); }
 
     // A run begins: the time to its first complete plan counts from now.
     void Beginnen()
@@ -94,6 +88,18 @@ public:
     [[nodiscard]] double VollstaendigCpu() const { return m_VollstaendigCpu.value_or(-1.0); }
 
 private:
+    // The time of the first plan of the current school that is whole.
+    void Pruefen()
+    {
+        if (m_Vollstaendig) return;
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+            if (unt->m_nOffen != 0) return;
+        }
+        if (FalschPlatzierteStunden() != 0) return;
+        m_Vollstaendig = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Beginn).count();
+        m_VollstaendigCpu = ProzessSekunden() - m_BeginnCpu;
+    }
+
     CHDoc& m_Doc;
     fs::path m_Ordner;
     std::chrono::steady_clock::time_point m_Beginn;

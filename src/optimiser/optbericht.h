@@ -28,6 +28,12 @@ public:
     [[nodiscard]] virtual std::filesystem::path Dateipfad() const { return {}; }
     // A plan variant ended with the row (series and plan number from 1).
     virtual void VarianteFertig(int serie, int plan, const COptErgebnis& zeile) { (void)serie, (void)plan, (void)zeile; }
+    // The run has its first whole plan (no open hours, none on a collision
+    // or a blocked slot), completed beside the run from the start plan or
+    // a series' plan of strategies C and D (COptimierung::ZwischenplanRechnen;
+    // series from 1). The plan is in the copy of the school it was
+    // completed on, which is current while this is called.
+    virtual void PlanVollstaendig(int serie, const COptErgebnis& zeile) { (void)serie, (void)zeile; }
     // The progress step: the current row of the timetable.
     virtual void Fortschritt(const COptErgebnis& zeile) { (void)zeile; }
     // The report wants the row of every progress step; false: without a

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,12 +198,39 @@ public:
     void StrategieB();
     void StrategieC();
     void StrategieD();
+    // A run's first whole plan comes late: every strategy's first variant
+    // runs all its swap stages before its plan is rated, and strategies C
+    // and D place a growing share of the hours, series by series, and come
+    // to a whole plan only in their last series. So the start plan of the
+    // first series (with every strategy), and while that gave no whole plan
+    // the best plan of each series of C and D that ended with open hours,
+    // is completed beside the run on a copy of the school: its placements
+    // kept, all open hours placed by the placement passes and the repairs,
+    // no swap stage. The first such plan without
+    // open hours and hard faults is kept (a run stopped with open hours
+    // gives it) and reported; then no more is completed. The run itself
+    // goes on unchanged; nothing happens when the report makes no copy or
+    // the run places only a share of the hours.
+    void ZwischenplanRechnen();
+    // In the copy's context: the completion of the timetable as plan 1 of
+    // the current series.
+    void VarianteVervollstaendigen();
+    // A run stopped with open hours takes the kept whole plan.
+    void ZwischenplanWaehlen();
+    bool m_bZwischenplanSuchen = false;  // while the strategies run, unless they place a share
+    bool m_bNurVervollstaendigen = false;  // the variant completes a plan (no swap stages)
+    std::optional<CPlanAbbild> m_Zwischenplan;  // the first whole plan completed beside the run
+    COptErgebnis m_ZwischenZeile;
     void Finish();
     void ResetRunState();
     void RunVariant();
     void ComputePassSizes();
     void PlacePasses();
     void SwapStages();
+    // Instead of the swap stages, when the variant only completes a plan:
+    // the open hours take the slots other lessons can leave or push them
+    // out, without the smoothing stage.
+    void OffeneSetzen();
     void EndVariant();
     // Copies placement store `von` into store `nach` (0 the timetable, 1
     // the start plan, 2 the best plan of the series).

@@ -100,6 +100,9 @@ void COptimierung::VarianteAllein(int plan)
 bool COptimierung::Strategien(CPlanAbbild& danach)
 {
     ErgebnisseAnlegen();
+    // A whole plan is looked for beside the run unless the run places only
+    // a share of the hours (strategies C and D reach the whole share).
+    m_bZwischenplanSuchen = !m_bTeilLauf && (m_nProzent == 0 || m_cStrategie == 'C' || m_cStrategie == 'D');
     switch (m_cStrategie) {
     case 'B':
         StrategieB();
@@ -114,6 +117,8 @@ bool COptimierung::Strategien(CPlanAbbild& danach)
         StrategieA();
         break;
     }
+    m_bZwischenplanSuchen = false;
+    ZwischenplanWaehlen();
     const bool gestoppt = Gestoppt();
     if (gestoppt) m_Ergebnisse.TakeFrom(danach);
     WriteWorkFiles();
@@ -223,6 +228,7 @@ void COptimierung::ResetRunState()
     m_nLaufFlags &= static_cast<std::uint8_t>(~(kStop | kPause | kPauseNachPlan | kPauseNachSerie));
     m_nVorverplant = m_bTeilLauf ? m_nVorverplant : 0;
     m_SetzListe.NeuerLauf();
+    m_Zwischenplan.reset();
     m_Tausch.m_nKlaspZaehler = 0;
     SetPlanung(kPlanungLauf);
 }
@@ -239,6 +245,8 @@ void COptimierung::SerieBeginnen()
 void COptimierung::StrategieA()
 {
     if (Gestoppt()) return;
+    // The start plan of the first series completed beside the run.
+    if (m_nSerie == 1) ZwischenplanRechnen();
     SerieBeginnen();
     // Side by side each variant is taken over as soon as it and those
     // before it are done; without copies the run computes them itself.
@@ -271,6 +279,8 @@ void COptimierung::StrategieA()
             m_pStatus->OnStopNow();
             WartenWennPausiert();
         }
+        // The best plan of a series of a share completed beside the run.
+        if (m_nProzent >= 1 && m_nProzent <= 99) ZwischenplanRechnen();
     } else {
         if (m_nSerie == 1) {
             if (TestZeichen(12) != 'S' && TestZeichen(11) != 'K') CopyPlacement(1, 0);

@@ -44,6 +44,11 @@ public:
     // nothing (the thread it works in may be any), its swap stages' score
     // matrix rated in `matrixFaeden` threads.
     void VarianteRechnen(const COptimierung& auftrag, int plan, int matrixFaeden);
+    // Once Kopieren succeeded: the copy's timetable completed as plan 1 of
+    // the current series of `auftrag` (COptimierung::ZwischenplanRechnen).
+    // True when the plan has neither open hours nor hours on a collision or
+    // a blocked slot; the report then hears of it, in the run's context.
+    bool Vervollstaendigen(const COptimierung& auftrag, IOptBericht& bericht);
     // The variant's row and its plan with the school's lessons and rooms.
     [[nodiscard]] COptErgebnis VarianteZeile() const;
     [[nodiscard]] CPlanAbbild VariantePlan() const;
@@ -52,6 +57,12 @@ public:
     [[nodiscard]] CSchule* Kopie() const { return m_pKopie.get(); }
 
 private:
+    // In the run's context, selected by the caller: its controller takes
+    // `auftrag`'s values and series, reports to nothing and rates the
+    // score matrix in `matrixFaeden` threads; null when the copy has no
+    // plannable lesson.
+    COptimierung* NebenherBeginnen(const COptimierung& auftrag, int matrixFaeden);
+
     // The copy outlives the context whose parts point into it.
     std::unique_ptr<CSchule> m_pKopie;
     COptKontext m_Kontext;

@@ -52,21 +52,26 @@ void COptLauf::Uebergeben(COptimierung& ziel) const
     ziel.PlanWaehlen(m_bGestoppt, COptErgebnisse::Uebersetzt(m_Danach, *m_Zuordnung));
 }
 
-void COptLauf::VarianteRechnen(const COptimierung& auftrag, int plan, int matrixFaeden)
+COptimierung* COptLauf::NebenherBeginnen(const COptimierung& auftrag, int matrixFaeden)
 {
-    const CSchulAuswahl schule(*m_pKopie);
-    const COptKontextAuswahl kontext(m_Kontext);
     COptimierung& opt = m_Kontext.Teil<COptimierung>();
     opt.AuftragUebernehmen(auftrag);
     opt.m_pStatus = nullptr;
     opt.m_pBericht = nullptr;
     opt.m_bNebenher = true;
     opt.m_nRechenFaeden = matrixFaeden;
-    if (!opt.PlanListeVorbereiten()) return;
+    if (!opt.PlanListeVorbereiten()) return nullptr;
     opt.LaufBeginnen();
     // The variant's chance choices follow its series as in the run.
     opt.m_nSerie = auftrag.m_nSerie;
-    opt.VarianteAllein(plan);
+    return &opt;
+}
+
+void COptLauf::VarianteRechnen(const COptimierung& auftrag, int plan, int matrixFaeden)
+{
+    const CSchulAuswahl schule(*m_pKopie);
+    const COptKontextAuswahl kontext(m_Kontext);
+    if (COptimierung* opt = NebenherBeginnen(auftrag, matrixFaeden)) opt->VarianteAllein(plan);
 }
 
 COptErgebnis COptLauf::VarianteZeile() const

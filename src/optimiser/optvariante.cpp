@@ -93,7 +93,11 @@ void COptimierung::RunVariant()
     if (!Gestoppt()) {
         UpdateProgress(0);
         if (TestZeichen(12) != 'S') {
-            SwapStages();
+            if (m_bNurVervollstaendigen) {
+                OffeneSetzen();
+            } else {
+                SwapStages();
+            }
             if (Gestoppt()) return;
             if (m_nWiederholen == 1) {
                 m_nWiederholen = 2;
@@ -231,6 +235,16 @@ void COptimierung::SwapStages()
         const auto ende = std::find(zeile.m_aCodes.begin(), zeile.m_aCodes.end(), 0);
         if (ende != zeile.m_aCodes.begin()) m_Tausch.RunStage(*this, *std::prev(ende));
     }
+    TheBewertungsZustand().m_cModus = ' ';
+    RecalcStpLists(kStpLast);
+}
+
+void COptimierung::OffeneSetzen()
+{
+    SetPlanung(kPlanungTauschen);
+    m_nDurchgang = 0;
+    if (!Gestoppt()) OffeneVerdraengen(*this);
+    if (!Gestoppt()) OffeneAuswerfen(*this);
     TheBewertungsZustand().m_cModus = ' ';
     RecalcStpLists(kStpLast);
 }

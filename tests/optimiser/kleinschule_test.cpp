@@ -35,6 +35,7 @@
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/rechenfaeden.h"
+#include "optimiser/reparatur.h"
 #include "optimiser/spaltenbewertung.h"
 #include "optimiser/slotbewertung.h"
 #include "optimiser/uzeitpruefer.h"
@@ -49,6 +50,9 @@ namespace {
 
 class KleinSchuleTest : public KleinLaufTest {
 protected:
+    // Lessons of the small school's generator whose plans can be whole.
+    static constexpr int kGanzUnterrichte = 30;
+
     void SetUp() override
     {
         KleinLaufTest::SetUp();
@@ -360,10 +364,25 @@ public:
         m_aNummern.emplace_back(serie, plan);
         m_aPlaene.push_back(PlanFingerabdruck());
         m_aZeilen.push_back(zeile);
-        if (plan == m_nStoppNach) TheOptimierung().m_nLaufFlags |= COptimierung::kStop;
+        if (plan == m_nStoppNach || (m_bStoppNachGanzemPlan && !m_aGanz.empty())) {
+            TheOptimierung().m_nLaufFlags |= COptimierung::kStop;
+        }
+    }
+    // Called in the copy the whole plan was completed on.
+    void PlanVollstaendig(int serie, const COptErgebnis& zeile) override
+    {
+        m_aGanz.push_back({serie, PlanFingerabdruck(), zeile});
     }
 
+    struct Ganz {
+        int serie = 0;
+        std::uint64_t plan = 0;
+        COptErgebnis zeile;
+        friend bool operator==(const Ganz&, const Ganz&) = default;
+    };
     int m_nStoppNach = 0;  // the plan at whose end the run is stopped; 0 none
+    bool m_bStoppNachGanzemPlan = false;  // stopped at the end of the variant after a whole plan
+    std::vector<Ganz> m_aGanz;  // the whole plans completed beside the run
     int m_nKopien = 0;
     std::vector<std::pair<int, int>> m_aNummern;  // series and plan
     std::vector<std::uint64_t> m_aPlaene;
@@ -421,8 +440,17 @@ TEST_P(SeiteAnSeiteTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
             EXPECT_EQ(eins.bericht.m_aNummern, nummern);
         }
         EXPECT_EQ(eins.gestoppt, stopp > 0);
-        // The run's own copy, then one per variant of each series.
-        EXPECT_EQ(eins.bericht.m_nKopien, 1);
+        // The run's own copy and one per completion beside the run (of the
+        // start plan, and of the series' plans of strategies C and D while
+        // they place a share), then one per variant of each series. (The
+        // small school's plans are never whole, so each series of C and D
+        // has its completion; the test of the stopped stepwise run below
+        // has a school whose plans are.)
+        const int vervollstaendigt = eins.bericht.m_nKopien - 1;
+        if (strategie == 'A' || strategie == 'B') {
+            EXPECT_EQ(vervollstaendigt, 1);
+        }
+        EXPECT_TRUE(eins.bericht.m_aGanz.empty());
         const auto serien = static_cast<int>(std::count_if(eins.bericht.m_aNummern.begin(), eins.bericht.m_aNummern.end(),
                                                            [](const std::pair<int, int>& n) { return n.second == 1; }));
         if (strategie != 'A') {
@@ -431,7 +459,8 @@ TEST_P(SeiteAnSeiteTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
         for (std::size_t i = 1; i < laeufe.size(); ++i) {
             SCOPED_TRACE(faeden[i]);
             const Lauf& neben = laeufe[i];
-            EXPECT_EQ(neben.bericht.m_nKopien, 1 + 5 * serien);
+            EXPECT_EQ(neben.bericht.m_nKopien, 1 + vervollstaendigt + 5 * serien);
+            EXPECT_EQ(neben.bericht.m_aGanz, eins.bericht.m_aGanz);
             EXPECT_EQ(neben.bericht.m_aNummern, eins.bericht.m_aNummern);
             EXPECT_EQ(neben.gestoppt, eins.gestoppt);
             EXPECT_EQ(neben.plan, eins.plan);
@@ -444,6 +473,66 @@ TEST_P(SeiteAnSeiteTest, PlanVariantsSideBySideGiveThePlansOfOneAfterTheOther)
         }
     }
     SetDatenDateiUhr(nullptr);
+}
+
+// The first whole plan is completed beside the run from the start plan
+// before the first series, also by C and D, which place a growing share of
+// the hours series by series and have a whole plan of their own only in
+// their last. It is what a run stopped with open hours gives; the run goes
+// on unchanged, with one thread as with four.
+TEST_F(KleinSchuleTest, AStoppedRunGivesTheWholePlanCompletedBesideIt)
+{
+    const auto neueSchule = [this] {
+        TearDown();
+        SetUp();
+        fixture::Leeren();
+        CSchulGenerator(7, {.klassen = 2, .lehrer = 5, .faecher = 8, .raeume = 4, .unterrichte = kGanzUnterrichte,
+                            .platzierteUnterrichte = 0})
+            .Erzeuge();
+        SetPlanVorbereitung(0);
+    };
+    for (const char strategie : {'A', 'C', 'D'}) {
+        SCOPED_TRACE(strategie);
+        const bool stufenweise = strategie != 'A';
+        // Whole runs with one thread and with four: the same whole plan,
+        // before the last series, and the same best plan at the end.
+        std::array<KopienBericht, 2> berichte;
+        std::array<std::uint64_t, 2> plaene{};
+        for (std::size_t i = 0; i < berichte.size(); ++i) {
+            neueSchule();
+            TheOptEinstellungen().m_cStrategie = strategie;
+            TheOptimierung().m_nVariantenFaeden = i == 0 ? 1 : 4;
+            ASSERT_TRUE(TheOptimierung().Run(berichte[i]));
+            plaene[i] = PlanFingerabdruck();
+        }
+        ASSERT_EQ(berichte[0].m_aGanz.size(), 1U);
+        EXPECT_EQ(berichte[0].m_aGanz[0].serie, 1);
+        if (stufenweise) {
+            EXPECT_GT(berichte[0].m_aNummern.back().first, 1);
+        }
+        EXPECT_EQ(berichte[0].m_aGanz[0].zeile.m_nNichtVerplant, 0);
+        EXPECT_EQ(berichte[1].m_aGanz, berichte[0].m_aGanz);
+        EXPECT_EQ(berichte[1].m_aZeilen, berichte[0].m_aZeilen);
+        EXPECT_EQ(plaene[1], plaene[0]);
+
+        // Stopped at the end of the first variant after it, whose plan C
+        // and D made on a share of the hours: the first series would give
+        // its start plan.
+        neueSchule();
+        TheOptEinstellungen().m_cStrategie = strategie;
+        TheOptimierung().m_nVariantenFaeden = 1;
+        KopienBericht bericht;
+        bericht.m_bStoppNachGanzemPlan = true;
+        ASSERT_TRUE(TheOptimierung().Run(bericht));
+        EXPECT_TRUE(TheOptimierung().Gestoppt());
+        ASSERT_EQ(bericht.m_aGanz, berichte[0].m_aGanz);
+        if (stufenweise) {
+            EXPECT_GT(bericht.m_aZeilen.back().m_nNichtVerplant, 0);
+        }
+        EXPECT_EQ(PlanFingerabdruck(), bericht.m_aGanz[0].plan);
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
+        EXPECT_EQ(FalschPlatzierteStunden(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategien, SeiteAnSeiteTest, testing::Values('A', 'B', 'C', 'D'),
