@@ -488,12 +488,13 @@ bool CDbTabTimeRequestMinut::HasSubRows() const
 
 bool CDbTabTimeRequestMinut::IsEqualElementData(const CElement0* a, const CElement0* b) const
 {
-    static const CZeitSpannen kLeer;
-    const auto spannen = [](const CElement0* e) -> const CZeitSpannen& {
+    // An element without list counts as one with an empty list.
+    const auto spannen = [](const CElement0* e) -> std::vector<CZeitSpanne> {
         const auto* element = dynamic_cast<const CElement*>(e);
-        return element != nullptr && element->m_pZeitSpannen != nullptr ? *element->m_pZeitSpannen : kLeer;
+        return element != nullptr && element->m_pZeitSpannen != nullptr ? element->m_pZeitSpannen->m_aSpannen
+                                                                        : std::vector<CZeitSpanne>{};
     };
-    return spannen(a).IsEqual(spannen(b));
+    return spannen(a) == spannen(b);
 }
 
 void CDbTabTimeRequestMinut::BeginSubRows() { m_Arbeit.m_aSpannen.clear(); }

@@ -159,6 +159,37 @@ std::vector<CRechteck> Rechtecke(const std::vector<std::unique_ptr<CDbTimeReques
 
 }  // namespace
 
+// The records compare their own columns; the writer does not count.
+TEST(DbZeitwunschSatz, OwnColumnsCompareAndTheWriterDoesNot)
+{
+    CDbTimeRequest a;
+    a.m_TimeRequest = 2;
+    a.m_LessonFrom = 1;
+    a.m_LessonTo = 3;
+    CDbTimeRequest b;
+    b.CopyFrom(a);
+    EXPECT_TRUE(a.IsEqual(b));
+    b.m_LessonTo = 4;
+    EXPECT_FALSE(a.IsEqual(b));
+    // A cleared record holds 0 in its own columns.
+    b.CountFields();
+    EXPECT_EQ(b.m_LessonTo, 0);
+    EXPECT_EQ(b.m_TimeRequest, 0);
+
+    CDbCountValue c;
+    c.m_Value = 5;
+    CDbCountValue d;
+    d.CopyFrom(c);
+    d.m_USER_ID = 9;
+    EXPECT_TRUE(c.IsEqual(d));
+    d.m_DateTo = 20270731;
+    EXPECT_FALSE(c.IsEqual(d));
+
+    // The grid and break-supervision records share the columns, not the table.
+    EXPECT_EQ(CDbSubstPlGrid().GetDefaultSQL(), "[SubstPlGrid]");
+    EXPECT_EQ(CDbBreakSVRequest().GetDefaultSQL(), "[BreakSVRequest]");
+}
+
 // Each array is cut into the rectangles its values give, from the first
 // slot on, and loaded back into the same array.
 TEST_P(DbZeitwunsch, ArraysAreWrittenAsRectanglesAndReadBackWhole)
