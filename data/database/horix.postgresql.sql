@@ -578,6 +578,161 @@ CREATE TABLE "TeachQuali" (
   PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TEACHER_ID", "TERM_ID", "Number")
 );
 
+-- TimeRequest: one rectangle of equal time-request values of an element or a lesson.
+CREATE TABLE "TimeRequest" (
+  "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"     smallint NOT NULL DEFAULT 0,
+  "Counter"        integer  NOT NULL DEFAULT 0,
+  "USER_ID"        integer  NOT NULL DEFAULT 0,
+  "Deleted"        integer  NOT NULL DEFAULT 0,
+  "Type"           smallint NOT NULL DEFAULT 0,
+  "Number"         integer  NOT NULL DEFAULT 0,
+  "TERM_ID"        integer  NOT NULL DEFAULT 0,
+  "ID"             integer  NOT NULL DEFAULT 0,
+  "TimeRequest"    smallint NOT NULL DEFAULT 0,
+  "LessonFrom"     smallint NOT NULL DEFAULT 0,
+  "LessonTo"       smallint NOT NULL DEFAULT 0,
+  "DayFrom"        smallint NOT NULL DEFAULT 0,
+  "DayTo"          smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- SubstPlGrid: one rectangle of set grid flags of a class.
+CREATE TABLE "SubstPlGrid" (
+  "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"     smallint NOT NULL DEFAULT 0,
+  "Counter"        integer  NOT NULL DEFAULT 0,
+  "USER_ID"        integer  NOT NULL DEFAULT 0,
+  "Deleted"        integer  NOT NULL DEFAULT 0,
+  "Type"           smallint NOT NULL DEFAULT 0,
+  "Number"         integer  NOT NULL DEFAULT 0,
+  "TERM_ID"        integer  NOT NULL DEFAULT 0,
+  "ID"             integer  NOT NULL DEFAULT 0,
+  "TimeRequest"    smallint NOT NULL DEFAULT 0,
+  "LessonFrom"     smallint NOT NULL DEFAULT 0,
+  "LessonTo"       smallint NOT NULL DEFAULT 0,
+  "DayFrom"        smallint NOT NULL DEFAULT 0,
+  "DayTo"          smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- BreakSVRequest: one rectangle of break-supervision slots of a teacher.
+CREATE TABLE "BreakSVRequest" (
+  "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"     smallint NOT NULL DEFAULT 0,
+  "Counter"        integer  NOT NULL DEFAULT 0,
+  "USER_ID"        integer  NOT NULL DEFAULT 0,
+  "Deleted"        integer  NOT NULL DEFAULT 0,
+  "Type"           smallint NOT NULL DEFAULT 0,
+  "Number"         integer  NOT NULL DEFAULT 0,
+  "TERM_ID"        integer  NOT NULL DEFAULT 0,
+  "ID"             integer  NOT NULL DEFAULT 0,
+  "TimeRequest"    smallint NOT NULL DEFAULT 0,
+  "LessonFrom"     smallint NOT NULL DEFAULT 0,
+  "LessonTo"       smallint NOT NULL DEFAULT 0,
+  "DayFrom"        smallint NOT NULL DEFAULT 0,
+  "DayTo"          smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- TimeRequestMinut: one span by minute of an element over a run of days.
+CREATE TABLE "TimeRequestMinut" (
+  "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"     smallint NOT NULL DEFAULT 0,
+  "Counter"        integer  NOT NULL DEFAULT 0,
+  "USER_ID"        integer  NOT NULL DEFAULT 0,
+  "Deleted"        integer  NOT NULL DEFAULT 0,
+  "Type"           smallint NOT NULL DEFAULT 0,
+  "Number"         integer  NOT NULL DEFAULT 0,
+  "TERM_ID"        integer  NOT NULL DEFAULT 0,
+  "ID"             integer  NOT NULL DEFAULT 0,
+  "TimeRequest"    smallint NOT NULL DEFAULT 0,
+  "TimeFrom"       integer  NOT NULL DEFAULT 0,
+  "TimeTo"         integer  NOT NULL DEFAULT 0,
+  "DayFrom"        smallint NOT NULL DEFAULT 0,
+  "DayTo"          smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- DayRequest: one field of the per-day values of a class or teacher.
+CREATE TABLE "DayRequest" (
+  "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"     smallint NOT NULL DEFAULT 0,
+  "Counter"        integer  NOT NULL DEFAULT 0,
+  "USER_ID"        integer  NOT NULL DEFAULT 0,
+  "Deleted"        integer  NOT NULL DEFAULT 0,
+  "Type"           smallint NOT NULL DEFAULT 0,
+  "Number"         integer  NOT NULL DEFAULT 0,
+  "TERM_ID"        integer  NOT NULL DEFAULT 0,
+  "ID"             integer  NOT NULL DEFAULT 0,
+  "TimeRequest"    smallint NOT NULL DEFAULT 0,
+  "TypeDay"        smallint NOT NULL DEFAULT 0,
+  "NumberDays"     smallint NOT NULL DEFAULT 0,
+  "Day"            smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- CountValue: one reduction.
+CREATE TABLE "CountValue" (
+  "SCHOOL_ID"       integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"   integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"      smallint NOT NULL DEFAULT 0,
+  "Counter"         integer  NOT NULL DEFAULT 0,
+  "USER_ID"         integer  NOT NULL DEFAULT 0,
+  "Deleted"         integer  NOT NULL DEFAULT 0,
+  "SortId"          integer  NOT NULL DEFAULT 0,
+  "Text"            text     NOT NULL DEFAULT '',
+  "Statistics"      text     NOT NULL DEFAULT '',
+  "Flags"           text     NOT NULL DEFAULT '',
+  "COUNT_VALUE_ID"  integer  NOT NULL DEFAULT 0,
+  "LESSON_ID"       integer  NOT NULL DEFAULT 0,
+  "Value"           integer  NOT NULL DEFAULT 0,
+  "CV_REASON_ID"    integer  NOT NULL DEFAULT 0,
+  "TEACHER_ID"      integer  NOT NULL DEFAULT 0,
+  "DateFrom"        integer  NOT NULL DEFAULT 0,
+  "DateTo"          integer  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "COUNT_VALUE_ID")
+);
+
+-- ValueCorrection: one value correction of a teacher.
+CREATE TABLE "ValueCorrection" (
+  "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"     smallint NOT NULL DEFAULT 0,
+  "Counter"        integer  NOT NULL DEFAULT 0,
+  "USER_ID"        integer  NOT NULL DEFAULT 0,
+  "Deleted"        integer  NOT NULL DEFAULT 0,
+  "Number"         integer  NOT NULL DEFAULT 0,
+  "Text"           text     NOT NULL DEFAULT '',
+  "Flags"          text     NOT NULL DEFAULT '',
+  "TEACHER_ID"     integer  NOT NULL DEFAULT 0,
+  "Date"           integer  NOT NULL DEFAULT 0,
+  "Type1"          text     NOT NULL DEFAULT '',
+  "Value"          integer  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TEACHER_ID", "Number")
+);
+
+-- Glaettung: one smoothing entry of a teacher.
+CREATE TABLE "Glaettung" (
+  "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"     smallint NOT NULL DEFAULT 0,
+  "Counter"        integer  NOT NULL DEFAULT 0,
+  "USER_ID"        integer  NOT NULL DEFAULT 0,
+  "Deleted"        integer  NOT NULL DEFAULT 0,
+  "Number"         integer  NOT NULL DEFAULT 0,
+  "TEACHER_ID"     integer  NOT NULL DEFAULT 0,
+  "WeekFrom"       smallint NOT NULL DEFAULT 0,
+  "WeekTo"         smallint NOT NULL DEFAULT 0,
+  "Glaettung"      integer  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TEACHER_ID", "Number")
+);
+
 -- Student: one row per student of course planning.
 CREATE TABLE "Student" (
   "SCHOOL_ID"      integer  NOT NULL DEFAULT 0,

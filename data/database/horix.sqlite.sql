@@ -583,6 +583,161 @@ CREATE TABLE "TeachQuali" (
   PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TEACHER_ID", "TERM_ID", "Number")
 );
 
+-- TimeRequest: one rectangle of equal time-request values of an element or a lesson.
+CREATE TABLE "TimeRequest" (
+  "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"     SMALLINT NOT NULL DEFAULT 0,
+  "Counter"        INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"        INTEGER  NOT NULL DEFAULT 0,
+  "Type"           SMALLINT NOT NULL DEFAULT 0,
+  "Number"         INTEGER  NOT NULL DEFAULT 0,
+  "TERM_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "ID"             INTEGER  NOT NULL DEFAULT 0,
+  "TimeRequest"    SMALLINT NOT NULL DEFAULT 0,
+  "LessonFrom"     SMALLINT NOT NULL DEFAULT 0,
+  "LessonTo"       SMALLINT NOT NULL DEFAULT 0,
+  "DayFrom"        SMALLINT NOT NULL DEFAULT 0,
+  "DayTo"          SMALLINT NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- SubstPlGrid: one rectangle of set grid flags of a class.
+CREATE TABLE "SubstPlGrid" (
+  "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"     SMALLINT NOT NULL DEFAULT 0,
+  "Counter"        INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"        INTEGER  NOT NULL DEFAULT 0,
+  "Type"           SMALLINT NOT NULL DEFAULT 0,
+  "Number"         INTEGER  NOT NULL DEFAULT 0,
+  "TERM_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "ID"             INTEGER  NOT NULL DEFAULT 0,
+  "TimeRequest"    SMALLINT NOT NULL DEFAULT 0,
+  "LessonFrom"     SMALLINT NOT NULL DEFAULT 0,
+  "LessonTo"       SMALLINT NOT NULL DEFAULT 0,
+  "DayFrom"        SMALLINT NOT NULL DEFAULT 0,
+  "DayTo"          SMALLINT NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- BreakSVRequest: one rectangle of break-supervision slots of a teacher.
+CREATE TABLE "BreakSVRequest" (
+  "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"     SMALLINT NOT NULL DEFAULT 0,
+  "Counter"        INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"        INTEGER  NOT NULL DEFAULT 0,
+  "Type"           SMALLINT NOT NULL DEFAULT 0,
+  "Number"         INTEGER  NOT NULL DEFAULT 0,
+  "TERM_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "ID"             INTEGER  NOT NULL DEFAULT 0,
+  "TimeRequest"    SMALLINT NOT NULL DEFAULT 0,
+  "LessonFrom"     SMALLINT NOT NULL DEFAULT 0,
+  "LessonTo"       SMALLINT NOT NULL DEFAULT 0,
+  "DayFrom"        SMALLINT NOT NULL DEFAULT 0,
+  "DayTo"          SMALLINT NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- TimeRequestMinut: one span by minute of an element over a run of days.
+CREATE TABLE "TimeRequestMinut" (
+  "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"     SMALLINT NOT NULL DEFAULT 0,
+  "Counter"        INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"        INTEGER  NOT NULL DEFAULT 0,
+  "Type"           SMALLINT NOT NULL DEFAULT 0,
+  "Number"         INTEGER  NOT NULL DEFAULT 0,
+  "TERM_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "ID"             INTEGER  NOT NULL DEFAULT 0,
+  "TimeRequest"    SMALLINT NOT NULL DEFAULT 0,
+  "TimeFrom"       INTEGER  NOT NULL DEFAULT 0,
+  "TimeTo"         INTEGER  NOT NULL DEFAULT 0,
+  "DayFrom"        SMALLINT NOT NULL DEFAULT 0,
+  "DayTo"          SMALLINT NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- DayRequest: one field of the per-day values of a class or teacher.
+CREATE TABLE "DayRequest" (
+  "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"     SMALLINT NOT NULL DEFAULT 0,
+  "Counter"        INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"        INTEGER  NOT NULL DEFAULT 0,
+  "Type"           SMALLINT NOT NULL DEFAULT 0,
+  "Number"         INTEGER  NOT NULL DEFAULT 0,
+  "TERM_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "ID"             INTEGER  NOT NULL DEFAULT 0,
+  "TimeRequest"    SMALLINT NOT NULL DEFAULT 0,
+  "TypeDay"        SMALLINT NOT NULL DEFAULT 0,
+  "NumberDays"     SMALLINT NOT NULL DEFAULT 0,
+  "Day"            SMALLINT NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID", "TERM_ID", "Number")
+);
+
+-- CountValue: one reduction.
+CREATE TABLE "CountValue" (
+  "SCHOOL_ID"       INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"   INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"      SMALLINT NOT NULL DEFAULT 0,
+  "Counter"         INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"         INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"         INTEGER  NOT NULL DEFAULT 0,
+  "SortId"          INTEGER  NOT NULL DEFAULT 0,
+  "Text"            TEXT     NOT NULL DEFAULT '',
+  "Statistics"      TEXT     NOT NULL DEFAULT '',
+  "Flags"           TEXT     NOT NULL DEFAULT '',
+  "COUNT_VALUE_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "LESSON_ID"       INTEGER  NOT NULL DEFAULT 0,
+  "Value"           INTEGER  NOT NULL DEFAULT 0,
+  "CV_REASON_ID"    INTEGER  NOT NULL DEFAULT 0,
+  "TEACHER_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "DateFrom"        INTEGER  NOT NULL DEFAULT 0,
+  "DateTo"          INTEGER  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "COUNT_VALUE_ID")
+);
+
+-- ValueCorrection: one value correction of a teacher.
+CREATE TABLE "ValueCorrection" (
+  "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"     SMALLINT NOT NULL DEFAULT 0,
+  "Counter"        INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"        INTEGER  NOT NULL DEFAULT 0,
+  "Number"         INTEGER  NOT NULL DEFAULT 0,
+  "Text"           TEXT     NOT NULL DEFAULT '',
+  "Flags"          TEXT     NOT NULL DEFAULT '',
+  "TEACHER_ID"     INTEGER  NOT NULL DEFAULT 0,
+  "Date"           INTEGER  NOT NULL DEFAULT 0,
+  "Type1"          TEXT     NOT NULL DEFAULT '',
+  "Value"          INTEGER  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TEACHER_ID", "Number")
+);
+
+-- Glaettung: one smoothing entry of a teacher.
+CREATE TABLE "Glaettung" (
+  "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"  INTEGER  NOT NULL DEFAULT 0,
+  "VERSION_ID"     SMALLINT NOT NULL DEFAULT 0,
+  "Counter"        INTEGER  NOT NULL DEFAULT 0,
+  "USER_ID"        INTEGER  NOT NULL DEFAULT 0,
+  "Deleted"        INTEGER  NOT NULL DEFAULT 0,
+  "Number"         INTEGER  NOT NULL DEFAULT 0,
+  "TEACHER_ID"     INTEGER  NOT NULL DEFAULT 0,
+  "WeekFrom"       SMALLINT NOT NULL DEFAULT 0,
+  "WeekTo"         SMALLINT NOT NULL DEFAULT 0,
+  "Glaettung"      INTEGER  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TEACHER_ID", "Number")
+);
+
 -- Student: one row per student of course planning.
 CREATE TABLE "Student" (
   "SCHOOL_ID"      INTEGER  NOT NULL DEFAULT 0,

@@ -11,6 +11,7 @@
 #include "database/dbtabalias.h"
 #include "database/dbtabcouplcond.h"
 #include "database/dbtabklale.h"
+#include "database/dbtablewerte.h"
 #include "database/dbtablessongroup.h"
 #include "database/dbtablessonsequence.h"
 #include "database/dbtabstammlisten.h"
@@ -18,7 +19,9 @@
 #include "database/dbtabstudentchoice.h"
 #include "database/dbtabterms.h"
 #include "database/dbtabunter.h"
+#include "database/dbtabzeitwunsch.h"
 #include "database/dbuntersaetze.h"
+#include "database/dbzeitwunschsaetze.h"
 #include "model/daten.h"
 
 namespace {
@@ -47,6 +50,20 @@ void CDbSitzung::ModellTabellenAnmelden()
     auto studentChoice = std::make_unique<CDbTabStudentChoice>(*this);
     CDbTab* perTabElementTab = perTabElement.get();
     CDbTab* studentChoiceTab = studentChoice.get();
+    auto timeRequestMinut = std::make_unique<CDbTabTimeRequestMinut>(*this);
+    auto timeRequest = std::make_unique<CDbTabTimeRequest>(*this);
+    auto breakSVRequest = std::make_unique<CDbTabBreakSVRequest>(*this);
+    auto dayRequest = std::make_unique<CDbTabDayRequest>(*this);
+    auto substPlGrid = std::make_unique<CDbTabSubstPlGrid>(*this);
+    auto glaettung = std::make_unique<CDbTabGlaettung>(*this);
+    auto valueCorrection = std::make_unique<CDbTabValueCorrection>(*this);
+    CDbTab* minutTab = timeRequestMinut.get();
+    CDbTab* zeitwunschTab = timeRequest.get();
+    CDbTab* aufsichtTab = breakSVRequest.get();
+    CDbTab* tageTab = dayRequest.get();
+    CDbTab* rasterTab = substPlGrid.get();
+    CDbTab* glaettungTab = glaettung.get();
+    CDbTab* korrekturTab = valueCorrection.get();
 
     // The common data are the session's own and come before these (InitSession).
     TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
@@ -55,27 +72,33 @@ void CDbSitzung::ModellTabellenAnmelden()
     // Gap: the Corridor's sub-table BreakSupervision.
     TabHinzufuegen(std::make_unique<CDbTabCorridor>(*this), Satz<CDbCorridor>(db), daten.GetListe('H'));
     TabHinzufuegen(std::make_unique<CDbTabCV_Reason>(*this), Satz<CDbCV_Reason>(db), daten.GetListe('E'));
-    // Gap: the time-request sub-tables of rooms, subjects, teachers and
-    // classes (TimeRequest, TimeRequestMinut, DayRequest, SubstPlGrid,
-    // BreakSVRequest, Glaettung, ValueCorrection) join their owners' lists.
-    TabHinzufuegen(std::make_unique<CDbTabRoom>(*this), Satz<CDbRoom>(db), daten.GetListe('R'));
+    TabHinzufuegen(std::make_unique<CDbTabRoom>(*this), Satz<CDbRoom>(db), daten.GetListe('R'), {zeitwunschTab, minutTab});
     TabHinzufuegen(std::make_unique<CDbTabLessonGroup>(*this), Satz<CDbLessonGroup>(db), daten.GetListe('G'));
     TabHinzufuegen(std::make_unique<CDbTabPeriodsTable>(*this), Satz<CDbPeriodsTable>(db), daten.GetListe('S'),
                    {perTabElementTab});
-    TabHinzufuegen(std::make_unique<CDbTabSubjects>(*this), Satz<CDbSubjects>(db), daten.GetListe('F'));
+    TabHinzufuegen(std::make_unique<CDbTabSubjects>(*this), Satz<CDbSubjects>(db), daten.GetListe('F'),
+                   {zeitwunschTab, minutTab});
     TabHinzufuegen(std::make_unique<CDbTabTeacher>(*this), Satz<CDbTeacher>(db), daten.GetListe('L'),
-                   {addressTab, teachQualiTab});
-    TabHinzufuegen(std::make_unique<CDbTabClass>(*this), Satz<CDbClass>(db), daten.GetListe('K'));
+                   {zeitwunschTab, minutTab, tageTab, addressTab, teachQualiTab, aufsichtTab, glaettungTab, korrekturTab});
+    TabHinzufuegen(std::make_unique<CDbTabClass>(*this), Satz<CDbClass>(db), daten.GetListe('K'),
+                   {zeitwunschTab, minutTab, tageTab, rasterTab});
     TabHinzufuegen(std::make_unique<CDbTabStudent>(*this), Satz<CDbStudent>(db), daten.GetListe('T'),
                    {studentChoiceTab});
     TabHinzufuegen(std::make_unique<CDbTabHoliday>(*this), Satz<CDbHolliday>(db), daten.GetListe('I'));
     TabHinzufuegen(std::make_unique<CDbTabAbsenceReason>(*this), Satz<CDbAbsenceReason>(db), daten.GetListe('W'));
-    // Gap: CountValue, the lesson tables and the time-request tables.
+    TabHinzufuegen(std::make_unique<CDbTabCountValue>(*this), Satz<CDbCountValue>(db), daten.GetListe('C'));
+    // Gap: the lesson tables (the lessons' time requests among them).
+    TabHinzufuegen(std::move(timeRequestMinut), Satz<CDbTimeRequestMinut>(db), nullptr);
+    TabHinzufuegen(std::move(timeRequest), Satz<CDbTimeRequest>(db), nullptr);
+    TabHinzufuegen(std::move(breakSVRequest), Satz<CDbBreakSVRequest>(db), nullptr);
+    TabHinzufuegen(std::move(dayRequest), Satz<CDbDayRequest>(db), nullptr);
+    TabHinzufuegen(std::move(substPlGrid), Satz<CDbSubstPlGrid>(db), nullptr);
     TabHinzufuegen(std::move(address), Satz<CDbAddress>(db), nullptr);
     TabHinzufuegen(std::move(teachQuali), Satz<CDbTeachQuali>(db), nullptr);
     TabHinzufuegen(std::move(perTabElement), Satz<CDbPerTabElement>(db), nullptr);
     TabHinzufuegen(std::move(studentChoice), Satz<CDbStudentChoice>(db), nullptr);
-    // Gap: Glaettung and ValueCorrection.
+    TabHinzufuegen(std::move(glaettung), Satz<CDbGlaettung>(db), nullptr);
+    TabHinzufuegen(std::move(valueCorrection), Satz<CDbValueCorrection>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabLessonSequence>(*this), Satz<CDbLessonSequence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabCouplCond>(*this), Satz<CDbCouplCond>(db), nullptr);

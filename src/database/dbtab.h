@@ -49,6 +49,8 @@ public:
     // Walk flags of First and Next.
     static constexpr int kErstesSofort = 0x01;  // First positions on the first element
     static constexpr int kPerioden = 0x08;       // visit the per-term copies
+    // SetFilter flag: the filter of the full load.
+    static constexpr int kFilterVollLaden = 0x01;
     // ExchangeFields / ExchangeKlaLeFields flags.
     static constexpr int kElementZuSatz = 0x01;
     static constexpr int kSatzZuElement = 0x02;

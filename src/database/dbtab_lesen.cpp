@@ -101,7 +101,7 @@ int CDbTab::ReadTable()
     m_MaxSortId = 0;
     CDbElement0* satz = Satz();
     if (satz == nullptr) return 0;
-    SetFilter(-1, 0);
+    SetFilter(-1, kFilterVollLaden);
     if (!OpenRecordset(0)) return 0;
     int zeilen = 0;
     {

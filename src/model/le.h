@@ -162,8 +162,8 @@ public:
     std::vector<CLbef> m_aLbef;           // teaching qualifications
     std::vector<std::uint16_t> m_aLpListe;
     // Slots in which the teacher must not supervise a break ("Sperrung";
-    // the break supervision's slots, "Ls"). Gap: the database does not keep
-    // them yet.
+    // the break supervision's slots, "Ls"); in the database the rows of
+    // BreakSVRequest.
     std::vector<std::uint16_t> m_aAufsichtSperren;
 
     // From here to the hourly rate: cleared by Reset and copied by CopyFrom

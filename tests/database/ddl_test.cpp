@@ -25,6 +25,7 @@
 #include "database/dbuser.h"
 #include "database/dbusergroup.h"
 #include "database/dbversion.h"
+#include "database/dbzeitwunschsaetze.h"
 #include "ddlpfade.h"
 #include "fixturesatz.h"
 
@@ -123,6 +124,14 @@ std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
     tabellen.push_back(std::make_unique<CDbLessonGroup>());
     tabellen.push_back(std::make_unique<CDbLessonSequence>());
     tabellen.push_back(std::make_unique<CDbCouplCond>());
+    tabellen.push_back(std::make_unique<CDbTimeRequest>());
+    tabellen.push_back(std::make_unique<CDbSubstPlGrid>());
+    tabellen.push_back(std::make_unique<CDbBreakSVRequest>());
+    tabellen.push_back(std::make_unique<CDbTimeRequestMinut>());
+    tabellen.push_back(std::make_unique<CDbDayRequest>());
+    tabellen.push_back(std::make_unique<CDbCountValue>());
+    tabellen.push_back(std::make_unique<CDbValueCorrection>());
+    tabellen.push_back(std::make_unique<CDbGlaettung>());
     return tabellen;
 }
 
