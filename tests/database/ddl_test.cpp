@@ -25,6 +25,7 @@
 #include "database/dbuser.h"
 #include "database/dbusergroup.h"
 #include "database/dbversion.h"
+#include "database/dbvertretungssaetze.h"
 #include "ddlpfade.h"
 #include "fixturesatz.h"
 
@@ -123,6 +124,16 @@ std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
     tabellen.push_back(std::make_unique<CDbLessonGroup>());
     tabellen.push_back(std::make_unique<CDbLessonSequence>());
     tabellen.push_back(std::make_unique<CDbCouplCond>());
+    tabellen.push_back(std::make_unique<CDbAbsence>());
+    tabellen.push_back(std::make_unique<CDbBreakSupervision>());
+    tabellen.push_back(std::make_unique<CDbCalendar>());
+    tabellen.push_back(std::make_unique<CDbCalendarDay>());
+    tabellen.push_back(std::make_unique<CDbEvent>());
+    tabellen.push_back(std::make_unique<CDbEventElement>());
+    tabellen.push_back(std::make_unique<CDbExam>());
+    tabellen.push_back(std::make_unique<CDbExamElement>());
+    tabellen.push_back(std::make_unique<CDbSubstitution>());
+    tabellen.push_back(std::make_unique<CDbTransfer>());
     return tabellen;
 }
 
