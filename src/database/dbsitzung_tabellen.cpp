@@ -8,17 +8,25 @@
 #include "database/dbschuelersaetze.h"
 #include "database/dbsitzung.h"
 #include "database/dbstammsaetze.h"
+#include "database/dbtababsence.h"
 #include "database/dbtabalias.h"
+#include "database/dbtabbreaksupervision.h"
+#include "database/dbtabcalendar.h"
 #include "database/dbtabcouplcond.h"
+#include "database/dbtabevent.h"
+#include "database/dbtabexam.h"
 #include "database/dbtabklale.h"
 #include "database/dbtablessongroup.h"
 #include "database/dbtablessonsequence.h"
 #include "database/dbtabstammlisten.h"
 #include "database/dbtabstudent.h"
 #include "database/dbtabstudentchoice.h"
+#include "database/dbtabsubstitution.h"
 #include "database/dbtabterms.h"
+#include "database/dbtabtransfer.h"
 #include "database/dbtabunter.h"
 #include "database/dbuntersaetze.h"
+#include "database/dbvertretungssaetze.h"
 #include "model/daten.h"
 
 namespace {
@@ -47,13 +55,21 @@ void CDbSitzung::ModellTabellenAnmelden()
     auto studentChoice = std::make_unique<CDbTabStudentChoice>(*this);
     CDbTab* perTabElementTab = perTabElement.get();
     CDbTab* studentChoiceTab = studentChoice.get();
+    auto breakSupervision = std::make_unique<CDbTabBreakSupervision>(*this);
+    auto calendarDay = std::make_unique<CDbTabCalendarDay>(*this);
+    auto examElement = std::make_unique<CDbTabExamElement>(*this);
+    auto eventElement = std::make_unique<CDbTabEventElement>(*this);
+    CDbTab* breakSupervisionTab = breakSupervision.get();
+    CDbTab* calendarDayTab = calendarDay.get();
+    CDbTab* examElementTab = examElement.get();
+    CDbTab* eventElementTab = eventElement.get();
 
     // The common data are the session's own and come before these (InitSession).
     TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabDepartment>(*this), Satz<CDbDepartment>(db), daten.GetListe('M'));
     TabHinzufuegen(std::make_unique<CDbTabDescription>(*this), Satz<CDbDescription>(db), daten.GetListe('='));
-    // Gap: the Corridor's sub-table BreakSupervision.
-    TabHinzufuegen(std::make_unique<CDbTabCorridor>(*this), Satz<CDbCorridor>(db), daten.GetListe('H'));
+    TabHinzufuegen(std::make_unique<CDbTabCorridor>(*this), Satz<CDbCorridor>(db), daten.GetListe('H'),
+                   {breakSupervisionTab});
     TabHinzufuegen(std::make_unique<CDbTabCV_Reason>(*this), Satz<CDbCV_Reason>(db), daten.GetListe('E'));
     // Gap: the time-request sub-tables of rooms, subjects, teachers and
     // classes (TimeRequest, TimeRequestMinut, DayRequest, SubstPlGrid,
@@ -71,6 +87,7 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabHoliday>(*this), Satz<CDbHolliday>(db), daten.GetListe('I'));
     TabHinzufuegen(std::make_unique<CDbTabAbsenceReason>(*this), Satz<CDbAbsenceReason>(db), daten.GetListe('W'));
     // Gap: CountValue, the lesson tables and the time-request tables.
+    TabHinzufuegen(std::move(breakSupervision), Satz<CDbBreakSupervision>(db), nullptr);
     TabHinzufuegen(std::move(address), Satz<CDbAddress>(db), nullptr);
     TabHinzufuegen(std::move(teachQuali), Satz<CDbTeachQuali>(db), nullptr);
     TabHinzufuegen(std::move(perTabElement), Satz<CDbPerTabElement>(db), nullptr);
@@ -79,5 +96,15 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabLessonSequence>(*this), Satz<CDbLessonSequence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabCouplCond>(*this), Satz<CDbCouplCond>(db), nullptr);
-    // Gap: the tables after CouplCond (Calendar ... EventElement).
+    // Gap: InputFormat, TT_Format and Views.
+    TabHinzufuegen(std::make_unique<CDbTabEvent>(*this), Satz<CDbEvent>(db), nullptr, {eventElementTab});
+    TabHinzufuegen(std::make_unique<CDbTabTransfer>(*this), Satz<CDbTransfer>(db), nullptr);
+    TabHinzufuegen(std::make_unique<CDbTabAbsence>(*this), Satz<CDbAbsence>(db), nullptr);
+    TabHinzufuegen(std::make_unique<CDbTabSubstitution>(*this), Satz<CDbSubstitution>(db), nullptr);
+    TabHinzufuegen(std::make_unique<CDbTabCalendar>(*this), Satz<CDbCalendar>(db), nullptr, {calendarDayTab});
+    TabHinzufuegen(std::make_unique<CDbTabExam>(*this), Satz<CDbExam>(db), nullptr, {examElementTab});
+    // Gap: ScreenSet, Windows, TT_FormatField and InputFormatField.
+    TabHinzufuegen(std::move(calendarDay), Satz<CDbCalendarDay>(db), nullptr);
+    TabHinzufuegen(std::move(examElement), Satz<CDbExamElement>(db), nullptr);
+    TabHinzufuegen(std::move(eventElement), Satz<CDbEventElement>(db), nullptr);
 }

@@ -181,6 +181,12 @@ public:
     // The owner accessor of the record's Type becomes current, with its
     // element of the record's row.
     virtual CElement* FindOwnerElement(const CDbElement0& satz);
+    // In the re-read of a sub-table: the owner of the row, null when it has
+    // none or it is deleted (the row is passed over).
+    [[nodiscard]] virtual const void* FindOwnerObjekt(const CDbElement0& satz);
+    // In the re-read: another user deleted the row of an object that is no
+    // element of a list; whether the object was found and deleted.
+    virtual bool DeleteMemObjekt(const CDbElement0& /*satz*/) { return false; }
     virtual void BeginSubRows() {}
     virtual void EndSubRows() {}
     // The table's own columns: flags kElementZuSatz, kSatzZuElement,
