@@ -55,10 +55,10 @@ bool CDbTabCalendar::ReadSatz()
     tag->m_pGrund =
         dynamic_cast<CAbsenzGrund*>(gruende != nullptr ? gruende->FindByNr(satz->m_ABSENCE_REASON_ID, 0) : nullptr);
     tag->ReadFlagLetters(satz->m_Flags);
-    // The free periods as fields from the third on, as the data file's
-    // calendar lines give them.
+    // The free periods as the fields from the third on, as the data file's
+    // calendar lines give them: the first 98 numbers of FreeLessons.
     tag->m_FreieStunden.clear();
-    tag->ParseFreieStunden(",," + satz->m_FreeLessons);
+    tag->ParseFreieStunden(",,," + satz->m_FreeLessons);
     ExchangeFields(*satz, kSatzZuElement);
     return true;
 }

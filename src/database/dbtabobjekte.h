@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "database/dbelement0.h"
 #include "database/dbtab.h"
 
 class CDatum;
