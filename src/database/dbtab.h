@@ -285,7 +285,12 @@ public:
     void MakeTermCopy();
     [[nodiscard]] bool IsSameElementId(CElement* a, CElement* b) const;
     // Makes the entry's element (its copy for the entry's term) current.
-    void SelectPendingElement(CDbAenderung& eintrag);
+    virtual void SelectPendingElement(CDbAenderung& eintrag);
+    // Whether the current pending entry has an object whose rows are
+    // written (an element with a name, where the list needs one).
+    [[nodiscard]] virtual bool PendingSchreibbar() const;
+    // Makes the reported object current (an element: SetCurrentElement).
+    virtual void SetCurrentObjekt(CElement0* objekt);
 
     // ---- Columns ---------------------------------------------------------
 

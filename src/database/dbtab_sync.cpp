@@ -100,15 +100,13 @@ void CDbTab::DbUpdateRecEinElement()
 {
     CDbAenderung& eintrag = *m_pCurPending;
     SelectPendingElement(eintrag);
+    if (!PendingSchreibbar()) return;
     CElement* element = m_pCurElement;
-    if (element == nullptr) return;
-    if (m_pListe != nullptr && m_nTabCode != kCodeAnrechnung && (element->m_strName == "." || element->m_strName.empty())) {
-        return;
-    }
     m_Sitzung.m_Step = 111;
     SetKeyFilter(element);
     SetCurrentElement(element);
-    WriteLogLine(DbSyncKuerzel(m_Sitzung) + " DbUpdateRecEinElement        " + element->m_strName);
+    WriteLogLine(DbSyncKuerzel(m_Sitzung) + " DbUpdateRecEinElement        " +
+                 (element != nullptr ? element->m_strName : GetElementText()));
     if (!OpenRecordset(0)) return;
     CDbElement0* satz = Satz();
     const std::int32_t neu = m_Sitzung.m_CounterNew;

@@ -40,6 +40,8 @@ bool CDbTabAbsence::ObjektLoeschen(CAbsenz& absenz)
     return true;
 }
 
+CAbsenz* CDbTabAbsence::AusObjekt(CElement0* objekt) const { return dynamic_cast<CAbsenz*>(objekt); }
+
 std::string CDbTabAbsence::GetListText() const { return LinguaText(kTextAbsenz, 1); }
 
 std::string CDbTabAbsence::GetElementText() const

@@ -65,6 +65,8 @@ bool CDbTabEvent::IstGueltig(CVeranstaltung& va)
     return true;
 }
 
+CVeranstaltung* CDbTabEvent::AusObjekt(CElement0* objekt) const { return dynamic_cast<CVeranstaltung*>(objekt); }
+
 std::string CDbTabEvent::GetListText() const { return LinguaText(kTextVeranstaltung, 3); }
 
 std::string CDbTabEvent::GetElementText() const

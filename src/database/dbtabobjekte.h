@@ -143,6 +143,14 @@ public:
         return nullptr;
     }
 
+    // ---- The change queue -----------------------------------------------
+
+    // The queued object as one of the table's, null when it is none.
+    [[nodiscard]] virtual T* AusObjekt(CElement0* /*objekt*/) const { return nullptr; }
+    void SetCurrentObjekt(CElement0* objekt) override { m_pAktuell = AusObjekt(objekt); }
+    void SelectPendingElement(CDbAenderung& eintrag) override { m_pAktuell = AusObjekt(eintrag.m_pObjekt); }
+    [[nodiscard]] bool PendingSchreibbar() const override { return m_pAktuell != nullptr; }
+
 protected:
     static int Vergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
     // Rows are read into existing objects only in the sync cycle.

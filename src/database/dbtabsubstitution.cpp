@@ -65,6 +65,8 @@ bool CDbTabSubstitution::IstGeloescht(const CVertretung& vertretung) const { ret
 
 CVertretung* CDbTabSubstitution::Finden(std::int32_t nummer) const { return TheTavero().GetVertretung(nummer, 0); }
 
+CVertretung* CDbTabSubstitution::AusObjekt(CElement0* objekt) const { return dynamic_cast<CVertretung*>(objekt); }
+
 std::string CDbTabSubstitution::GetListText() const { return LinguaText(kTextVertretung, 1); }
 
 std::string CDbTabSubstitution::GetElementText() const
