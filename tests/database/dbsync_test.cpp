@@ -77,13 +77,7 @@ protected:
         Oeffnen(B(), m_SchuleB, 2, "Bert", "b");
         {
             const CSchulAuswahl auswahl(m_SchuleB);
-            B().m_State = CDbSitzung::kAnmelden;
-            for (CDbTab* tab : B().m_Tabs) {
-                if (tab->m_bLoadedWithOwner) continue;
-                tab->AfterLoginRead();
-                tab->ReadTable();
-                tab->AfterRead();
-            }
+            ModellLaden(B());
             B().TableInfoTab().CheckTableInfo();
             B().m_State = CDbSitzung::kOffen;
         }

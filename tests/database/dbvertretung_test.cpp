@@ -118,13 +118,7 @@ protected:
         SchuleEinrichten();
         CDbSitzung& sitzung = TheDbSitzung();
         ModellAnmelden(sitzung, GetParam());
-        sitzung.m_State = CDbSitzung::kAnmelden;
-        for (CDbTab* tab : sitzung.m_Tabs) {
-            if (tab->m_bLoadedWithOwner) continue;
-            tab->AfterLoginRead();
-            tab->ReadTable();
-            tab->AfterRead();
-        }
+        ModellLaden(sitzung);
         pruefen();
         TheTavero().DeleteAll();
         TheKalender().DeleteTage();
