@@ -18,7 +18,11 @@
 #include "calendar/kalender.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
+#include "database/dbtababsence.h"
 #include "database/dbtabcalendar.h"
+#include "database/dbtabexam.h"
+#include "database/dbtabsubstitution.h"
+#include "database/dbtabtransfer.h"
 #include "database/dbvertretungssaetze.h"
 #include "exams/klausur.h"
 #include "model/absenzgrund.h"
@@ -451,6 +455,66 @@ TEST_P(DbVertretung, BreakSupervisionsAreNumberedPerDayAndBreak)
     ModellSchreiben(m_Sitzung, 6);
     for (const auto& satz : AlleZeilen<CDbBreakSupervision>(m_Sitzung.m_Database, {"Day", "Lesson", "Number"}))
         EXPECT_EQ(satz->m_Counter, 5);
+}
+
+// Rows of another user in the sync cycle, handed to the accessors as the
+// re-read does: an absence of a number held updates it; a deleted row
+// deletes a move and an exam and leaves a substitution.
+TEST_P(DbVertretung, AnotherUsersRowsUpdateAbsencesAndDeleteMovesAndExamsButNoSubstitution)
+{
+    CTavero& tavero = TheTavero();
+    auto& absenz = tavero.AddAbsenz(std::make_unique<CAbsenz>());
+    absenz.m_nNummer = 6;
+    absenz.m_pElement = Element<CLe>('L', "A");
+    absenz.m_Von = absenz.m_Bis = Datum(20261020);
+    auto verlegung = std::make_unique<CVerlegung>();
+    verlegung->m_nNummer = 2;
+    CVerlegung& move = tavero.AddVerlegung(std::move(verlegung));
+    auto vertretung = std::make_unique<CVertretung>();
+    vertretung->m_nNummer = 9;
+    CVertretung& vtr = tavero.AddVertretung(std::move(vertretung));
+    CKlausur* klausur = TheKlausurListe().NeueKlausur("Mathe", Tag(20261103), 1, 2);
+    ModellSchreiben(m_Sitzung, 5);
+    m_Sitzung.m_State = CDbSitzung::kOffen;
+
+    auto* absenzen = dynamic_cast<CDbTabAbsence*>(m_Sitzung.FindTab(CDbTabAbsence::kCode));
+    ASSERT_NE(absenzen, nullptr);
+    auto* zeile = dynamic_cast<CDbAbsence*>(absenzen->GetRecord());
+    ASSERT_NE(zeile, nullptr);
+    zeile->m_Id = 6;
+    zeile->m_TypeA = 101;
+    zeile->m_IDA = Element<CLe>('L', "B")->m_nNummer;
+    zeile->m_DateFrom = 20261021;
+    zeile->m_DateTo = 20261022;
+    zeile->m_LessonFrom = 2;
+    zeile->m_LessonTo = 4;
+    zeile->m_AbsText = "von Bert";
+    EXPECT_TRUE(absenzen->ReadSatz());
+    ASSERT_EQ(tavero.GetAbsenzen().size(), 1U);
+    EXPECT_EQ(absenz.m_pElement->m_strName, "B");
+    EXPECT_EQ(absenz.m_strText, "von Bert");
+    EXPECT_EQ(absenz.m_Bis.GetYmd(), 20261022);
+    // A row whose element is gone is not applied.
+    zeile->m_IDA = 9999;
+    EXPECT_FALSE(absenzen->ReadSatz());
+
+    const auto geloescht = [&](int code, std::int32_t id) {
+        CDbExam satz;
+        satz.m_Id = id;
+        satz.m_Deleted = true;
+        CDbTab* tab = m_Sitzung.FindTab(code);
+        tab->FindMemElement(satz);
+        return tab->DeleteMemObjekt(satz);
+    };
+    EXPECT_TRUE(geloescht(CDbTabTransfer::kCode, 2));
+    EXPECT_TRUE(move.IsGeloescht());
+    EXPECT_FALSE(geloescht(CDbTabSubstitution::kCode, 9));
+    EXPECT_FALSE(vtr.IsGeloescht());
+    const int nummer = klausur->m_nNummer;
+    EXPECT_TRUE(geloescht(CDbTabExam::kCode, nummer));
+    EXPECT_TRUE(klausur->m_bGeloescht);
+    EXPECT_EQ(TheKlausurListe().FindKlausur(nummer), nullptr);
+    m_Sitzung.m_State = CDbSitzung::kKeineSitzung;
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbVertretung, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
