@@ -1016,3 +1016,202 @@ CREATE TABLE "CouplCond" (
   "SubjectIds"             text     NOT NULL DEFAULT '',
   PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "COUPL_COND_ID")
 );
+
+-- Absence: one row per absence of the substitution planning.
+CREATE TABLE "Absence" (
+  "SCHOOL_ID"         integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"     integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"        smallint NOT NULL DEFAULT 0,
+  "Counter"           integer  NOT NULL DEFAULT 0,
+  "USER_ID"           integer  NOT NULL DEFAULT 0,
+  "Deleted"           integer  NOT NULL DEFAULT 0,
+  "Flags"             text     NOT NULL DEFAULT '',
+  "ABSENCE_ID"        integer  NOT NULL DEFAULT 0,
+  "TypeA"             smallint NOT NULL DEFAULT 0,
+  "IDA"               integer  NOT NULL DEFAULT 0,
+  "DateFrom"          integer  NOT NULL DEFAULT 0,
+  "DateTo"            integer  NOT NULL DEFAULT 0,
+  "ABSENCE_REASON_ID" integer  NOT NULL DEFAULT 0,
+  "Text"              text     NOT NULL DEFAULT '',
+  "LessonFrom"        smallint NOT NULL DEFAULT 0,
+  "LessonTo"          smallint NOT NULL DEFAULT 0,
+  "TRANSFER_ID"       integer  NOT NULL DEFAULT 0,
+  "EVENT_ID"          integer  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "ABSENCE_ID")
+);
+
+-- BreakSupervision: one row per break-supervision entry of a corridor.
+CREATE TABLE "BreakSupervision" (
+  "SCHOOL_ID"     integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID" integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"    smallint NOT NULL DEFAULT 0,
+  "Counter"       integer  NOT NULL DEFAULT 0,
+  "USER_ID"       integer  NOT NULL DEFAULT 0,
+  "Deleted"       integer  NOT NULL DEFAULT 0,
+  "Number"        integer  NOT NULL DEFAULT 0,
+  "TERM_ID"       integer  NOT NULL DEFAULT 0,
+  "CORRIDOR_ID"   integer  NOT NULL DEFAULT 0,
+  "Day"           smallint NOT NULL DEFAULT 0,
+  "Lesson"        smallint NOT NULL DEFAULT 0,
+  "TEACHER_ID"    integer  NOT NULL DEFAULT 0,
+  "Duration"      smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "CORRIDOR_ID", "TERM_ID", "Day", "Lesson", "Number")
+);
+
+-- Calendar: one row per day of the school-year calendar.
+CREATE TABLE "Calendar" (
+  "SCHOOL_ID"         integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"     integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"        smallint NOT NULL DEFAULT 0,
+  "Counter"           integer  NOT NULL DEFAULT 0,
+  "USER_ID"           integer  NOT NULL DEFAULT 0,
+  "Deleted"           integer  NOT NULL DEFAULT 0,
+  "Text"              text     NOT NULL DEFAULT '',
+  "Flags"             text     NOT NULL DEFAULT '',
+  "Date"              integer  NOT NULL DEFAULT 0,
+  "ABSENCE_REASON_ID" integer  NOT NULL DEFAULT 0,
+  "Note"              text     NOT NULL DEFAULT '',
+  "FreeLessons"       text     NOT NULL DEFAULT '',
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Date")
+);
+
+-- CalendarDay: one row per day text of a calendar day.
+CREATE TABLE "CalendarDay" (
+  "SCHOOL_ID"     integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID" integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"    smallint NOT NULL DEFAULT 0,
+  "Counter"       integer  NOT NULL DEFAULT 0,
+  "USER_ID"       integer  NOT NULL DEFAULT 0,
+  "Deleted"       integer  NOT NULL DEFAULT 0,
+  "Number"        integer  NOT NULL DEFAULT 0,
+  "Date"          integer  NOT NULL DEFAULT 0,
+  "TypeE"         smallint NOT NULL DEFAULT 0,
+  "DayText"       text     NOT NULL DEFAULT '',
+  "ElementIds"    text     NOT NULL DEFAULT '',
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Date", "Number")
+);
+
+-- Event: one row per event of the substitution planning.
+CREATE TABLE "Event" (
+  "SCHOOL_ID"         integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"     integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"        smallint NOT NULL DEFAULT 0,
+  "Counter"           integer  NOT NULL DEFAULT 0,
+  "USER_ID"           integer  NOT NULL DEFAULT 0,
+  "Deleted"           integer  NOT NULL DEFAULT 0,
+  "SortId"            integer  NOT NULL DEFAULT 0,
+  "Text"              text     NOT NULL DEFAULT '',
+  "Flags"             text     NOT NULL DEFAULT '',
+  "EVENT_ID"          integer  NOT NULL DEFAULT 0,
+  "DateFrom"          integer  NOT NULL DEFAULT 0,
+  "DateTo"            integer  NOT NULL DEFAULT 0,
+  "ABSENCE_REASON_ID" integer  NOT NULL DEFAULT 0,
+  "LessonFrom"        smallint NOT NULL DEFAULT 0,
+  "LessonTo"          smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "EVENT_ID")
+);
+
+-- EventElement: the members of an event, one of each list per row.
+CREATE TABLE "EventElement" (
+  "SCHOOL_ID"     integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID" integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"    smallint NOT NULL DEFAULT 0,
+  "Counter"       integer  NOT NULL DEFAULT 0,
+  "USER_ID"       integer  NOT NULL DEFAULT 0,
+  "Deleted"       integer  NOT NULL DEFAULT 0,
+  "Number"        integer  NOT NULL DEFAULT 0,
+  "EVENT_ID"      integer  NOT NULL DEFAULT 0,
+  "CLASS_ID"      integer  NOT NULL DEFAULT 0,
+  "CLASS_PART_ID" integer  NOT NULL DEFAULT 0,
+  "TEACHER_ID"    integer  NOT NULL DEFAULT 0,
+  "ROOM_ID"       integer  NOT NULL DEFAULT 0,
+  "ABSENCE_ID"    integer  NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "EVENT_ID", "Number")
+);
+
+-- Exam: one row per exam.
+CREATE TABLE "Exam" (
+  "SCHOOL_ID"     integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID" integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"    smallint NOT NULL DEFAULT 0,
+  "Counter"       integer  NOT NULL DEFAULT 0,
+  "USER_ID"       integer  NOT NULL DEFAULT 0,
+  "Deleted"       integer  NOT NULL DEFAULT 0,
+  "SortId"        integer  NOT NULL DEFAULT 0,
+  "Name"          text     NOT NULL DEFAULT '',
+  "Text"          text     NOT NULL DEFAULT '',
+  "Statistics"    text     NOT NULL DEFAULT '',
+  "EXAM_ID"       integer  NOT NULL DEFAULT 0,
+  "Date"          integer  NOT NULL DEFAULT 0,
+  "LessonFrom"    smallint NOT NULL DEFAULT 0,
+  "LessonTo"      smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "EXAM_ID")
+);
+
+-- ExamElement: the courses, students and supervisions of an exam.
+CREATE TABLE "ExamElement" (
+  "SCHOOL_ID"     integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID" integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"    smallint NOT NULL DEFAULT 0,
+  "Counter"       integer  NOT NULL DEFAULT 0,
+  "USER_ID"       integer  NOT NULL DEFAULT 0,
+  "Deleted"       integer  NOT NULL DEFAULT 0,
+  "Number"        integer  NOT NULL DEFAULT 0,
+  "EXAM_ID"       integer  NOT NULL DEFAULT 0,
+  "LESSON_ID"     integer  NOT NULL DEFAULT 0,
+  "SUBJECT_ID"    integer  NOT NULL DEFAULT 0,
+  "STUDENT_ID"    integer  NOT NULL DEFAULT 0,
+  "TEACHER_ID"    integer  NOT NULL DEFAULT 0,
+  "ROOM_ID"       integer  NOT NULL DEFAULT 0,
+  "CouplingNo"    integer  NOT NULL DEFAULT 0,
+  "Lesson"        smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "EXAM_ID", "Number")
+);
+
+-- Substitution: one row per substitution.
+CREATE TABLE "Substitution" (
+  "SCHOOL_ID"       integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID"   integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"      smallint NOT NULL DEFAULT 0,
+  "Counter"         integer  NOT NULL DEFAULT 0,
+  "USER_ID"         integer  NOT NULL DEFAULT 0,
+  "Deleted"         integer  NOT NULL DEFAULT 0,
+  "Text"            text     NOT NULL DEFAULT '',
+  "Statistics"      text     NOT NULL DEFAULT '',
+  "Flags"           text     NOT NULL DEFAULT '',
+  "SUBSTITUTION_ID" integer  NOT NULL DEFAULT 0,
+  "Date"            integer  NOT NULL DEFAULT 0,
+  "Lesson"          smallint NOT NULL DEFAULT 0,
+  "TEACHER_IDSubst" integer  NOT NULL DEFAULT 0,
+  "TEACHER_IDLessn" integer  NOT NULL DEFAULT 0,
+  "SUBJECT_IDSubst" integer  NOT NULL DEFAULT 0,
+  "ROOM_IDSubst"    integer  NOT NULL DEFAULT 0,
+  "LESSON_IDSubst"  integer  NOT NULL DEFAULT 0,
+  "CORRIDOR_ID"     integer  NOT NULL DEFAULT 0,
+  "TRANSFER_ID"     integer  NOT NULL DEFAULT 0,
+  "EXAM_ID"         integer  NOT NULL DEFAULT 0,
+  "Coupling"        smallint NOT NULL DEFAULT 0,
+  "Text2"           text     NOT NULL DEFAULT '',
+  "ClassIds"        text     NOT NULL DEFAULT '',
+  "AbsenceIds"      text     NOT NULL DEFAULT '',
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "SUBSTITUTION_ID")
+);
+
+-- Transfer: one row per lesson move.
+CREATE TABLE "Transfer" (
+  "SCHOOL_ID"     integer  NOT NULL DEFAULT 0,
+  "SCHOOLYEAR_ID" integer  NOT NULL DEFAULT 0,
+  "VERSION_ID"    smallint NOT NULL DEFAULT 0,
+  "Counter"       integer  NOT NULL DEFAULT 0,
+  "USER_ID"       integer  NOT NULL DEFAULT 0,
+  "Deleted"       integer  NOT NULL DEFAULT 0,
+  "Flags"         text     NOT NULL DEFAULT '',
+  "TRANSFER_ID"   integer  NOT NULL DEFAULT 0,
+  "TEACHER_ID"    integer  NOT NULL DEFAULT 0,
+  "LESSON_ID"     integer  NOT NULL DEFAULT 0,
+  "DateFrom"      integer  NOT NULL DEFAULT 0,
+  "DateTo"        integer  NOT NULL DEFAULT 0,
+  "LessonFrom"    smallint NOT NULL DEFAULT 0,
+  "LessonTo"      smallint NOT NULL DEFAULT 0,
+  PRIMARY KEY ("SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "TRANSFER_ID")
+);

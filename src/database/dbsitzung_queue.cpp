@@ -52,7 +52,7 @@ int CDbSitzung::UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int
     }
     CDbTab* a = FindTab(aktion, &objekt);
     if (a == nullptr) return 0;
-    a->SetCurrentElement(element);
+    a->SetCurrentObjekt(&objekt);
     if (element != nullptr && a->IsPerTerm() && !a->HasTermCopy()) a->CreateTermCopy();
     const std::uint8_t term = element != nullptr ? a->GetTermIndex() : 0;
     CDbTab* b = unterCode != 0 ? FindTab(unterCode, &objekt) : nullptr;
@@ -75,7 +75,7 @@ int CDbSitzung::UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int
                 int besucht = 0;
                 for (CDbTab* sub : ziel->SubTabs()) {
                     sub->SetCurOwner(ziel);
-                    ziel->SetCurrentElement(element);
+                    ziel->SetCurrentObjekt(&objekt);
                     if (!sub->HasSubRows()) continue;
                     UpdateDbObjekt(objekt, ziel->GetTabCode(), sub->GetTabCode(), modus, 0);
                     ++besucht;

@@ -8,8 +8,13 @@
 #include "database/dbschuelersaetze.h"
 #include "database/dbsitzung.h"
 #include "database/dbstammsaetze.h"
+#include "database/dbtababsence.h"
 #include "database/dbtabalias.h"
+#include "database/dbtabbreaksupervision.h"
+#include "database/dbtabcalendar.h"
 #include "database/dbtabcouplcond.h"
+#include "database/dbtabevent.h"
+#include "database/dbtabexam.h"
 #include "database/dbtabklale.h"
 #include "database/dbtablewerte.h"
 #include "database/dbtablessongroup.h"
@@ -17,10 +22,13 @@
 #include "database/dbtabstammlisten.h"
 #include "database/dbtabstudent.h"
 #include "database/dbtabstudentchoice.h"
+#include "database/dbtabsubstitution.h"
 #include "database/dbtabterms.h"
+#include "database/dbtabtransfer.h"
 #include "database/dbtabunter.h"
 #include "database/dbtabzeitwunsch.h"
 #include "database/dbuntersaetze.h"
+#include "database/dbvertretungssaetze.h"
 #include "database/dbzeitwunschsaetze.h"
 #include "model/daten.h"
 
@@ -64,13 +72,21 @@ void CDbSitzung::ModellTabellenAnmelden()
     CDbTab* rasterTab = substPlGrid.get();
     CDbTab* glaettungTab = glaettung.get();
     CDbTab* korrekturTab = valueCorrection.get();
+    auto breakSupervision = std::make_unique<CDbTabBreakSupervision>(*this);
+    auto calendarDay = std::make_unique<CDbTabCalendarDay>(*this);
+    auto examElement = std::make_unique<CDbTabExamElement>(*this);
+    auto eventElement = std::make_unique<CDbTabEventElement>(*this);
+    CDbTab* breakSupervisionTab = breakSupervision.get();
+    CDbTab* calendarDayTab = calendarDay.get();
+    CDbTab* examElementTab = examElement.get();
+    CDbTab* eventElementTab = eventElement.get();
 
     // The common data are the session's own and come before these (InitSession).
     TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabDepartment>(*this), Satz<CDbDepartment>(db), daten.GetListe('M'));
     TabHinzufuegen(std::make_unique<CDbTabDescription>(*this), Satz<CDbDescription>(db), daten.GetListe('='));
-    // Gap: the Corridor's sub-table BreakSupervision.
-    TabHinzufuegen(std::make_unique<CDbTabCorridor>(*this), Satz<CDbCorridor>(db), daten.GetListe('H'));
+    TabHinzufuegen(std::make_unique<CDbTabCorridor>(*this), Satz<CDbCorridor>(db), daten.GetListe('H'),
+                   {breakSupervisionTab});
     TabHinzufuegen(std::make_unique<CDbTabCV_Reason>(*this), Satz<CDbCV_Reason>(db), daten.GetListe('E'));
     TabHinzufuegen(std::make_unique<CDbTabRoom>(*this), Satz<CDbRoom>(db), daten.GetListe('R'), {zeitwunschTab, minutTab});
     TabHinzufuegen(std::make_unique<CDbTabLessonGroup>(*this), Satz<CDbLessonGroup>(db), daten.GetListe('G'));
@@ -90,6 +106,7 @@ void CDbSitzung::ModellTabellenAnmelden()
     // Gap: the lesson tables (the lessons' time requests among them).
     TabHinzufuegen(std::move(timeRequestMinut), Satz<CDbTimeRequestMinut>(db), nullptr);
     TabHinzufuegen(std::move(timeRequest), Satz<CDbTimeRequest>(db), nullptr);
+    TabHinzufuegen(std::move(breakSupervision), Satz<CDbBreakSupervision>(db), nullptr);
     TabHinzufuegen(std::move(breakSVRequest), Satz<CDbBreakSVRequest>(db), nullptr);
     TabHinzufuegen(std::move(dayRequest), Satz<CDbDayRequest>(db), nullptr);
     TabHinzufuegen(std::move(substPlGrid), Satz<CDbSubstPlGrid>(db), nullptr);
@@ -102,5 +119,15 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabLessonSequence>(*this), Satz<CDbLessonSequence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabCouplCond>(*this), Satz<CDbCouplCond>(db), nullptr);
-    // Gap: the tables after CouplCond (Calendar ... EventElement).
+    // Gap: InputFormat, TT_Format and Views.
+    TabHinzufuegen(std::make_unique<CDbTabEvent>(*this), Satz<CDbEvent>(db), nullptr, {eventElementTab});
+    TabHinzufuegen(std::make_unique<CDbTabTransfer>(*this), Satz<CDbTransfer>(db), nullptr);
+    TabHinzufuegen(std::make_unique<CDbTabAbsence>(*this), Satz<CDbAbsence>(db), nullptr);
+    TabHinzufuegen(std::make_unique<CDbTabSubstitution>(*this), Satz<CDbSubstitution>(db), nullptr);
+    TabHinzufuegen(std::make_unique<CDbTabCalendar>(*this), Satz<CDbCalendar>(db), nullptr, {calendarDayTab});
+    TabHinzufuegen(std::make_unique<CDbTabExam>(*this), Satz<CDbExam>(db), nullptr, {examElementTab});
+    // Gap: ScreenSet, Windows, TT_FormatField and InputFormatField.
+    TabHinzufuegen(std::move(calendarDay), Satz<CDbCalendarDay>(db), nullptr);
+    TabHinzufuegen(std::move(examElement), Satz<CDbExamElement>(db), nullptr);
+    TabHinzufuegen(std::move(eventElement), Satz<CDbEventElement>(db), nullptr);
 }

@@ -104,6 +104,15 @@ void CDbTab::SelectPendingElement(CDbAenderung& eintrag)
     }
 }
 
+bool CDbTab::PendingSchreibbar() const
+{
+    const CElement* element = m_pCurElement;
+    if (element == nullptr) return false;
+    return m_pListe == nullptr || m_nTabCode == kCodeAnrechnung || (element->m_strName != "." && !element->m_strName.empty());
+}
+
+void CDbTab::SetCurrentObjekt(CElement0* objekt) { SetCurrentElement(dynamic_cast<CElement*>(objekt)); }
+
 bool CDbTab::IsPerTerm() const { return m_pListe != nullptr && m_pListe->HatPeriodenGruppen(); }
 
 bool CDbTab::HasTermCopy() const

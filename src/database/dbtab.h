@@ -183,6 +183,12 @@ public:
     // The owner accessor of the record's Type becomes current, with its
     // element of the record's row.
     virtual CElement* FindOwnerElement(const CDbElement0& satz);
+    // In the re-read of a sub-table: the owner of the row, null when it has
+    // none or it is deleted (the row is passed over).
+    [[nodiscard]] virtual const void* FindOwnerObjekt(const CDbElement0& satz);
+    // In the re-read: another user deleted the row of an object that is no
+    // element of a list; whether the object was found and deleted.
+    virtual bool DeleteMemObjekt(const CDbElement0& /*satz*/) { return false; }
     virtual void BeginSubRows() {}
     virtual void EndSubRows() {}
     // The table's own columns: flags kElementZuSatz, kSatzZuElement,
@@ -281,7 +287,12 @@ public:
     void MakeTermCopy();
     [[nodiscard]] bool IsSameElementId(CElement* a, CElement* b) const;
     // Makes the entry's element (its copy for the entry's term) current.
-    void SelectPendingElement(CDbAenderung& eintrag);
+    virtual void SelectPendingElement(CDbAenderung& eintrag);
+    // Whether the current pending entry has an object whose rows are
+    // written (an element with a name, where the list needs one).
+    [[nodiscard]] virtual bool PendingSchreibbar() const;
+    // Makes the reported object current (an element: SetCurrentElement).
+    virtual void SetCurrentObjekt(CElement0* objekt);
 
     // ---- Columns ---------------------------------------------------------
 

@@ -100,15 +100,13 @@ void CDbTab::DbUpdateRecEinElement()
 {
     CDbAenderung& eintrag = *m_pCurPending;
     SelectPendingElement(eintrag);
+    if (!PendingSchreibbar()) return;
     CElement* element = m_pCurElement;
-    if (element == nullptr) return;
-    if (m_pListe != nullptr && m_nTabCode != kCodeAnrechnung && (element->m_strName == "." || element->m_strName.empty())) {
-        return;
-    }
     m_Sitzung.m_Step = 111;
     SetKeyFilter(element);
     SetCurrentElement(element);
-    WriteLogLine(DbSyncKuerzel(m_Sitzung) + " DbUpdateRecEinElement        " + element->m_strName);
+    WriteLogLine(DbSyncKuerzel(m_Sitzung) + " DbUpdateRecEinElement        " +
+                 (element != nullptr ? element->m_strName : GetElementText()));
     if (!OpenRecordset(0)) return;
     CDbElement0* satz = Satz();
     const std::int32_t neu = m_Sitzung.m_CounterNew;
@@ -146,6 +144,12 @@ void CDbTab::ReReadKonflikt(std::int32_t userId)
     tab->AddConflictUser(tab->GetElementText(), userId);
 }
 
+const void* CDbTab::FindOwnerObjekt(const CDbElement0& satz)
+{
+    const CElement* owner = FindOwnerElement(satz);
+    return owner != nullptr && !owner->IsGeloescht() ? owner : nullptr;
+}
+
 void CDbTab::DbUpdateMemTable()
 {
     CDbElement0* satz = Satz();
@@ -166,10 +170,10 @@ void CDbTab::DbUpdateMemTable()
         if (m_bEof) return;
         m_bReReadLaeuft = true;
         if (m_bIsSubTable) {
-            CElement* letzter = nullptr;
+            const void* letzter = nullptr;
             for (; !m_bEof; MoveNext()) {
-                CElement* owner = FindOwnerElement(*satz);
-                if (owner == nullptr || owner->IsGeloescht()) continue;
+                const void* owner = FindOwnerObjekt(*satz);
+                if (owner == nullptr) continue;
                 if (owner != letzter) {
                     if (letzter != nullptr) EndSubRows();
                     BeginSubRows();
@@ -203,7 +207,10 @@ void CDbTab::DbUpdateMemHauptdaten()
     for (; !m_bEof; MoveNext()) {
         CElement* element = FindMemElement(*satz);
         if (satz->m_Deleted && satz->m_Number <= 1) {
-            if (element != nullptr && !element->IsGeloescht()) {
+            if (element == nullptr && DeleteMemObjekt(*satz)) {
+                m_bGeloeschtImReRead = true;
+                m_bModelChanged = true;
+            } else if (element != nullptr && !element->IsGeloescht()) {
                 SetCurrentElement(element);
                 ReReadKonflikt(satz->m_USER_ID);
                 DeleteMemElement(element);

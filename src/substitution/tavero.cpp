@@ -232,6 +232,12 @@ CVeranstaltung& CTavero::AddVeranstaltung(std::unique_ptr<CVeranstaltung> verans
     return *m_apVeranstaltungen.back();
 }
 
+void CTavero::SortiereVeranstaltungen()
+{
+    std::stable_sort(m_apVeranstaltungen.begin(), m_apVeranstaltungen.end(),
+                     [](const auto& a, const auto& b) { return a->m_nSortNr < b->m_nSortNr; });
+}
+
 CVeranstaltung* CTavero::GetVeranstaltung(int nummer, int option) const
 {
     if (m_apVeranstaltungen.empty() || nummer == 0) return nullptr;

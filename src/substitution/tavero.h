@@ -142,6 +142,9 @@ public:
     CVeranstaltung& NeueVeranstaltung();
     // Takes a read event over.
     CVeranstaltung& AddVeranstaltung(std::unique_ptr<CVeranstaltung> veranstaltung);
+    // The events in the order of their sort numbers (equal ones keep
+    // their order).
+    void SortiereVeranstaltungen();
 
     // A new substitution record of the day and period, numbered and
     // appended; marked new.

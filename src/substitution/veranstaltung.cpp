@@ -116,7 +116,7 @@ void CVeranstaltung::Loeschen()
 {
     for (CAbsenz* absenz : m_apAbsenzen) absenz->SetFlag(CAbsenz::kGeloescht, true);
     m_apAbsenzen.clear();
-    if (m_nNummer > 0) CDb::UpdateDb(*this, kDbAktion, 4, CDb::kModusLoeschen, 0);
+    if (m_nNummer > 0) CDb::UpdateDb(*this, kDbAktion, 0, CDb::kModusLoeschen, 0);
     SetFlag(kGeloescht, true);
     CTavero& tavero = TheTavero();
     if (tavero.m_pAktVeranstaltung == this) tavero.m_pAktVeranstaltung = nullptr;

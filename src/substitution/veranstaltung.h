@@ -87,6 +87,7 @@ public:
     CAbsenzGrund* m_pGrund = nullptr;       // not owned
     std::string m_strText;
     std::uint8_t m_nFlags = 0;
+    std::int32_t m_nSortNr = 0;             // the database's sort number
     std::vector<CAbsenz*> m_apAbsenzen;     // derived; owned by the manager
 
 private:

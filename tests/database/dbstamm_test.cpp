@@ -113,13 +113,7 @@ protected:
     // The full load of the model tables, as the login runs it.
     static void Laden(CDbSitzung& sitzung)
     {
-        sitzung.m_State = CDbSitzung::kAnmelden;
-        for (CDbTab* tab : sitzung.m_Tabs) {
-            if (tab->m_bLoadedWithOwner) continue;
-            tab->AfterLoginRead();
-            tab->ReadTable();
-            tab->AfterRead();
-        }
+        ModellLaden(sitzung);
     }
 
     // Loads the written rows into a school of its own and answers its picture.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "database/dbtabusergroup.h"
 #include "database/dbtableinfo.h"
 #include "database/dbversion.h"
+#include "database/dbvertretungssaetze.h"
 #include "database/recordset.h"
 #include "database/userverw.h"
 #include "model/daten.h"
@@ -31,6 +33,8 @@
 #include "model/elliste.h"
 #include "model/kla.h"
 #include "model/schule.h"
+#include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 #include "support/testenv.h"
 #include "testdatenbank.h"
 
@@ -73,13 +77,7 @@ protected:
         Oeffnen(B(), m_SchuleB, 2, "Bert", "b");
         {
             const CSchulAuswahl auswahl(m_SchuleB);
-            B().m_State = CDbSitzung::kAnmelden;
-            for (CDbTab* tab : B().m_Tabs) {
-                if (tab->m_bLoadedWithOwner) continue;
-                tab->AfterLoginRead();
-                tab->ReadTable();
-                tab->AfterRead();
-            }
+            ModellLaden(B());
             B().TableInfoTab().CheckTableInfo();
             B().m_State = CDbSitzung::kOffen;
         }
@@ -252,6 +250,53 @@ TEST_P(DbSync, TwoCopiesWriteAndReadEachOthersChangesAndReportAConflict)
     EXPECT_EQ(Klasse(m_SchuleB, "1b"), nullptr);
     EXPECT_EQ(Klasse(m_SchuleB, "1a")->m_strLangname, "von Anna");
     EXPECT_TRUE(B().m_strKonflikte.empty());
+}
+
+TEST_P(DbSync, AReportedSubstitutionReachesTheOtherCopyAndItsDeletedRowLeavesItThere)
+{
+    CVertretung* vtr = nullptr;
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        auto neu = std::make_unique<CVertretung>();
+        neu->m_nNummer = 5;
+        neu->m_Tag.Set(20261020, 1);
+        neu->m_nStunde = 2;
+        neu->m_nUntNr = 12;
+        neu->m_strText = "Anna";
+        vtr = &TheTavero().AddVertretung(std::move(neu));
+        A().UpdateDbObjekt(*vtr, CVertretung::kDbAktion, 0, CDb::kModusNeu, 0);
+    }
+    Tick(A(), 10000);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+    Tick(B(), 10000);
+    Tick(B(), 15000);
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        const CVertretung* gelesen = TheTavero().GetVertretung(5);
+        ASSERT_NE(gelesen, nullptr);
+        EXPECT_EQ(gelesen->m_strText, "Anna");
+        EXPECT_TRUE(gelesen->Hat(CVertretung::kErhalten));  // received from another user
+    }
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        vtr->Setze(CVertretung::kEntfernt, true);
+        A().UpdateDbObjekt(*vtr, CVertretung::kDbAktion, 0, CDb::kModusLoeschen, 0);
+    }
+    // A reads at its next tick and writes at the one after.
+    Tick(A(), 20000);
+    Tick(A(), 30000);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+    const auto zeilen = AlleZeilen<CDbSubstitution>(A().m_Database, {"SUBSTITUTION_ID"});
+    ASSERT_EQ(zeilen.size(), 1U);
+    EXPECT_TRUE(zeilen[0]->m_Deleted);
+    Tick(B(), 35000);
+    Tick(B(), 45000);
+    // B read the deleted row.
+    EXPECT_GE(B().FindTab(CVertretung::kDbAktion)->m_CounterLast, zeilen[0]->m_Counter);
+    const CSchulAuswahl auswahl(m_SchuleB);
+    ASSERT_EQ(TheTavero().GetVertretungen().size(), 1U);
+    EXPECT_FALSE(TheTavero().GetVertretung(5)->IsGeloescht());
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
 }
 
 TEST_P(DbSync, ARowOfAnElementDeletedHereDropsTheQueuedDeleteAndBringsItBack)

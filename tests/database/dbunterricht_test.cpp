@@ -125,13 +125,7 @@ protected:
         CSchulAuswahl auswahl(schule);
         CDbSitzung& sitzung = TheDbSitzung();
         ModellAnmelden(sitzung, GetParam());
-        sitzung.m_State = CDbSitzung::kAnmelden;
-        for (CDbTab* tab : sitzung.m_Tabs) {
-            if (tab->m_bLoadedWithOwner) continue;
-            tab->AfterLoginRead();
-            tab->ReadTable();
-            tab->AfterRead();
-        }
+        ModellLaden(sitzung);
         pruefen();
         sitzung.m_State = CDbSitzung::kKeineSitzung;
         sitzung.m_Database.Close();

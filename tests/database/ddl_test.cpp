@@ -25,6 +25,7 @@
 #include "database/dbuser.h"
 #include "database/dbusergroup.h"
 #include "database/dbversion.h"
+#include "database/dbvertretungssaetze.h"
 #include "database/dbzeitwunschsaetze.h"
 #include "ddlpfade.h"
 #include "fixturesatz.h"
@@ -132,6 +133,16 @@ std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
     tabellen.push_back(std::make_unique<CDbCountValue>());
     tabellen.push_back(std::make_unique<CDbValueCorrection>());
     tabellen.push_back(std::make_unique<CDbGlaettung>());
+    tabellen.push_back(std::make_unique<CDbAbsence>());
+    tabellen.push_back(std::make_unique<CDbBreakSupervision>());
+    tabellen.push_back(std::make_unique<CDbCalendar>());
+    tabellen.push_back(std::make_unique<CDbCalendarDay>());
+    tabellen.push_back(std::make_unique<CDbEvent>());
+    tabellen.push_back(std::make_unique<CDbEventElement>());
+    tabellen.push_back(std::make_unique<CDbExam>());
+    tabellen.push_back(std::make_unique<CDbExamElement>());
+    tabellen.push_back(std::make_unique<CDbSubstitution>());
+    tabellen.push_back(std::make_unique<CDbTransfer>());
     return tabellen;
 }
 

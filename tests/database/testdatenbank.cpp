@@ -113,6 +113,17 @@ void ModellSchreiben(CDbSitzung& sitzung, std::int32_t counter)
     }
 }
 
+void ModellLaden(CDbSitzung& sitzung)
+{
+    sitzung.m_State = CDbSitzung::kAnmelden;
+    for (CDbTab* tab : sitzung.m_Tabs) {
+        if (tab->m_bLoadedWithOwner) continue;
+        tab->AfterLoginRead();
+        tab->ReadTable();
+        tab->AfterRead();
+    }
+}
+
 CZeilenSperre::CZeilenSperre(CDatabase& db, DbMaschine maschine, std::string name, const std::string& ereignis,
                              std::string tabelle, const std::string& bedingung)
     : m_Db(db), m_Maschine(maschine), m_strName(std::move(name)), m_strTabelle(std::move(tabelle))

@@ -36,6 +36,8 @@ void ModellAnmelden(CDbSitzung& sitzung, DbMaschine maschine);
 void VersionZeileAnlegen(CDatabase& db, std::int32_t user);
 // The whole write of the model tables, as the whole-model write runs it.
 void ModellSchreiben(CDbSitzung& sitzung, std::int32_t counter);
+// The full load of the model tables, as the login runs it.
+void ModellLaden(CDbSitzung& sitzung);
 
 // A trigger `name` that refuses the `ereignis` ("INSERT", "UPDATE") on the
 // table's rows (those the condition on NEW selects, when one is given) while
