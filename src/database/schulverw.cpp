@@ -119,7 +119,8 @@ std::string CSchulVerwListe::AndereBenutzer(std::int32_t school, std::int32_t ye
         if (!u.m_LoggedIn || u.m_USER_ID == m_Sitzung.m_UserId || u.m_SCHOOL_ID != school) continue;
         if (year != 0 && u.m_SCHOOLYEAR_ID != year) continue;
         if (version != 0 && u.m_VERSION_ID != version) continue;
-        namen += "\n" + u.m_Name;
+        if (!namen.empty()) namen += "\n";
+        namen += u.m_Name;
     }
     return namen;
 }

@@ -66,7 +66,7 @@ public:
 
 private:
     // Who other than this copy's user works in the school, school year or
-    // version (0 all); "\n" before each name, empty when nobody.
+    // version (0 all), one name a line; empty when nobody.
     [[nodiscard]] std::string AndereBenutzer(std::int32_t school, std::int32_t year, std::int32_t version) const;
     bool SchulenSpeichern();
     bool SchuljahreSpeichern();
