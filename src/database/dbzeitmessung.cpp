@@ -15,13 +15,6 @@ constexpr int kKopfzeilen = 2;
 
 bool Gueltig(int k) { return k >= 0 && k < CDbZeitmessung::kSlots; }
 
-std::uint32_t Uhr()
-{
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(ms.count());
-}
-
 // A value in 1/100000 units as the value texts take it (a session of more
 // than about six hours ends at their limit).
 int Wert5(std::int64_t wert) { return static_cast<int>(std::clamp<std::int64_t>(wert, INT_MIN, INT_MAX)); }
@@ -39,7 +32,14 @@ std::string Prozent(std::int64_t ms, std::int64_t referenz)
 
 }  // namespace
 
-int CDbZeitmessung::Measure(int k, int flags) { return Measure(k, flags, Uhr()); }
+std::uint32_t CDbZeitmessung::Jetzt()
+{
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(ms.count());
+}
+
+int CDbZeitmessung::Measure(int k, int flags) { return Measure(k, flags, Jetzt()); }
 
 int CDbZeitmessung::Measure(int k, int flags, std::uint32_t jetzt)
 {

@@ -36,6 +36,8 @@ public:
     // stop of a running measurement that lasted at least a millisecond.
     int Measure(int k, int flags);
     int Measure(int k, int flags, std::uint32_t jetzt);
+    // The clock's time in milliseconds.
+    [[nodiscard]] static std::uint32_t Jetzt();
     void Start(int k) { Measure(k, kStart); }
     // True when the stop recorded a duration.
     bool Stop(int k) { return Measure(k, 0) == 1; }
