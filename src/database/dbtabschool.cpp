@@ -148,14 +148,18 @@ int CDbTabSchoolYear::InsertYear(std::string_view jahr, std::string_view text, i
     satz.m_Filter = {{"SCHOOL_ID", DbVergleich::Gleich, s.m_SchoolId}, {"SCHOOLYEAR_ID", DbVergleich::Gleich, id}};
     satz.m_Sort.clear();
     if (!OpenRecordset(0)) return 0;
-    int ergebnis = 0;
-    try {
-        if (!satz.IsEOF()) {
-            if ((flags & kStill) == 0) ShowMeldung(-1026101);
-            ergebnis = 2;
-        } else if (Utf8Zeichenzahl(text) > kTextLaenge) {
-            ShowMeldung(-1026201);
-        } else {
+    if (!satz.IsEOF()) {
+        if ((flags & kStill) == 0) ShowMeldung(-1026101);
+        satz.Close();
+        return 2;
+    }
+    if (Utf8Zeichenzahl(text) > kTextLaenge) {
+        ShowMeldung(-1026201);
+        satz.Close();
+        return 0;
+    }
+    const bool ok = SchreibenOderMelden(
+        [&] {
             satz.AddNew();
             satz.m_SCHOOLYEAR_ID = id;
             satz.m_SchoolYearZoned = jahr;
@@ -164,19 +168,9 @@ int CDbTabSchoolYear::InsertYear(std::string_view jahr, std::string_view text, i
             satz.m_SCHOOL_ID = s.m_SchoolId;
             satz.m_Date = CurrentYmd();
             satz.m_Time = CurrentHhmm();
-            s.m_CounterLoaded = std::max(s.m_CounterLoaded, s.m_CounterNew) + 1;
-            s.SetCounterNew(s.m_CounterLoaded);
-            satz.m_CounterLast = s.m_CounterLoaded;
+            satz.m_CounterLast = s.NextCounter();
             satz.Update();
-            ergebnis = 1;
-        }
-    } catch (const CDbFehler& fehler) {
-        ShowDbError(fehler, kFehlerNeuDb, kNochmalsOk);
-        ergebnis = 0;
-    } catch (const std::logic_error& fehler) {
-        ShowDbError(fehler, kFehlerNeu, kNochmalsOk);
-        ergebnis = 0;
-    }
-    satz.Close();
-    return ergebnis;
+        },
+        kFehlerNeuDb, kFehlerNeu);
+    return ok ? 1 : 0;
 }

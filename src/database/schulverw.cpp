@@ -1,6 +1,5 @@
 #include "database/schulverw.h"
 
-#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -203,9 +202,7 @@ bool CSchulVerwListe::SchuljahreSpeichern()
         if (satz.IsEOF() || satz.m_Text == m_aZeilen[i].m_strText) continue;
         satz.Edit();
         satz.m_Text = m_aZeilen[i].m_strText;
-        s.m_CounterLoaded = std::max({satz.m_CounterLast, s.m_CounterLoaded, s.m_CounterNew}) + 1;
-        s.SetCounterNew(s.m_CounterLoaded);
-        satz.m_CounterLast = s.m_CounterLoaded;
+        satz.m_CounterLast = s.NextCounter(satz.m_CounterLast);
         satz.Update();
     }
     satz.Close();

@@ -15,6 +15,7 @@
 #include "database/dbsitzung.h"
 #include "database/dbtabschool.h"
 #include "database/dbtabversion.h"
+#include "database/ui/listenknoepfe.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgrid.h"
@@ -29,14 +30,9 @@ CDbVerwListeDlg::CDbVerwListeDlg(CDbSitzung& sitzung, SchulVerwArt art, bool aen
     m_pGrid = new CVSFlexGrid(this);
     m_pGrid->SetGroesseNachInhalt(true);
     layout->addWidget(m_pGrid);
-    auto* knoepfe = new QHBoxLayout;
-    m_pNeu = new QPushButton(QtText(LinguaText(6607, 1)), this);
-    m_pLoeschen = new QPushButton(QtText(LinguaText(9036, 3)), this);
-    knoepfe->addWidget(m_pNeu);
-    knoepfe->addWidget(m_pLoeschen);
-    knoepfe->addStretch();
-    knoepfe->addWidget(OkAbbrechenKnoepfe(*this));
-    layout->addLayout(knoepfe);
+    const CListenKnoepfe knoepfe = ListenKnoepfe(*this, *layout);
+    m_pNeu = knoepfe.neu;
+    m_pLoeschen = knoepfe.loeschen;
     connect(m_pNeu, &QPushButton::clicked, this, &CDbVerwListeDlg::OnNew);
     connect(m_pLoeschen, &QPushButton::clicked, this, &CDbVerwListeDlg::OnDelete);
     connect(m_pGrid, &CVSFlexGrid::klick, this, &CDbVerwListeDlg::OnKlick);
