@@ -1,5 +1,6 @@
 #include "database/dbsitzung.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/fixfeld.h"
@@ -121,6 +122,13 @@ void CDbSitzung::SetCounterNew(std::int32_t counter)
 {
     m_CounterNew = counter;
     m_strCounterNew = std::to_string(counter);
+}
+
+std::int32_t CDbSitzung::NextCounter(std::int32_t zeile)
+{
+    m_CounterLoaded = std::max({zeile, m_CounterLoaded, m_CounterNew}) + 1;
+    SetCounterNew(m_CounterLoaded);
+    return m_CounterLoaded;
 }
 
 void CDbSitzung::AssignIds()

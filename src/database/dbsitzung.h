@@ -105,6 +105,10 @@ public:
     // ---- Counters and ids -------------------------------------------------
 
     void SetCounterNew(std::int32_t counter);
+    // A new administration row's change counter: the greatest of the row's
+    // own, m_CounterLoaded and m_CounterNew, plus 1, becomes both session
+    // counters.
+    std::int32_t NextCounter(std::int32_t zeile = 0);
     // Gives every object of the master-data, lesson and format tables a
     // database id.
     void AssignIds();

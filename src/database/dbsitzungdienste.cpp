@@ -10,3 +10,7 @@ IDbLoginDialog* GetDbLoginDialog() { return TheDienste().Get<IDbLoginDialog>(); 
 IDbSitzungUmgebung* GetDbSitzungUmgebung() { return TheDienste().Get<IDbSitzungUmgebung>(); }
 
 IDbErstesPasswort* GetDbErstesPasswort() { return TheDienste().Get<IDbErstesPasswort>(); }
+
+IDbNeuesSchuljahrDialog* GetDbNeuesSchuljahrDialog() { return TheDienste().Get<IDbNeuesSchuljahrDialog>(); }
+
+IDbZeitDialog* GetDbZeitDialog() { return TheDienste().Get<IDbZeitDialog>(); }

@@ -60,10 +60,29 @@ public:
     virtual void FortschrittSchliessen() {}
 };
 
+class CDb_NewSchoolyearDlg;
+class CDbZeitmessung;
+
+// The database's new-school-year dialog over its rules; true for OK.
+class IDbNeuesSchuljahrDialog {
+public:
+    virtual ~IDbNeuesSchuljahrDialog() = default;
+    virtual bool Run(CDb_NewSchoolyearDlg& dialog) = 0;
+};
+
+// The statistics of the timing counters, shown modally.
+class IDbZeitDialog {
+public:
+    virtual ~IDbZeitDialog() = default;
+    virtual void Zeigen(const CDbZeitmessung& zeiten) = 0;
+};
+
 // The registered hooks, or null.
 IDbZeitgeber* GetDbZeitgeber();
 IDbLoginDialog* GetDbLoginDialog();
 IDbSitzungUmgebung* GetDbSitzungUmgebung();
+IDbNeuesSchuljahrDialog* GetDbNeuesSchuljahrDialog();
+IDbZeitDialog* GetDbZeitDialog();
 
 // The password of the first user of an empty User table, asked for twice
 // (the interface shows 210006 when the two differ). Registered by the

@@ -1,9 +1,12 @@
 #include "database/dbtabschool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "base/fixfeld.h"
+#include "base/meldung.h"
+#include "base/utf8.h"
 #include "base/lokalzeit.h"
 #include "base/texttabelle.h"
 #include "database/dbelement0.h"
@@ -127,4 +130,47 @@ std::string CDbTabSchoolYear::GetYearList(std::int32_t school) const
         liste += std::to_string(jahr.m_SCHOOLYEAR_ID);
     }
     return liste;
+}
+
+const CDbSchoolYear* CDbTabSchoolYear::FindRow(std::int32_t school, std::int32_t year) const
+{
+    const auto it = std::find_if(m_aSchoolYears.begin(), m_aSchoolYears.end(), [&](const CDbSchoolYear& j) {
+        return j.m_SCHOOL_ID == school && j.m_SCHOOLYEAR_ID == year;
+    });
+    return it != m_aSchoolYears.end() ? &*it : nullptr;
+}
+
+int CDbTabSchoolYear::InsertYear(std::string_view jahr, std::string_view text, int flags)
+{
+    CDbSchoolYear& satz = *m_pSatz;
+    CDbSitzung& s = m_Sitzung;
+    const std::int32_t id = SchulId(jahr);
+    satz.m_Filter = {{"SCHOOL_ID", DbVergleich::Gleich, s.m_SchoolId}, {"SCHOOLYEAR_ID", DbVergleich::Gleich, id}};
+    satz.m_Sort.clear();
+    if (!OpenRecordset(0)) return 0;
+    if (!satz.IsEOF()) {
+        if ((flags & kStill) == 0) ShowMeldung(-1026101);
+        satz.Close();
+        return 2;
+    }
+    if (Utf8Zeichenzahl(text) > kTextLaenge) {
+        ShowMeldung(-1026201);
+        satz.Close();
+        return 0;
+    }
+    const bool ok = SchreibenOderMelden(
+        [&] {
+            satz.AddNew();
+            satz.m_SCHOOLYEAR_ID = id;
+            satz.m_SchoolYearZoned = jahr;
+            satz.m_Text = text;
+            satz.m_USER_ID = 0;
+            satz.m_SCHOOL_ID = s.m_SchoolId;
+            satz.m_Date = CurrentYmd();
+            satz.m_Time = CurrentHhmm();
+            satz.m_CounterLast = s.NextCounter();
+            satz.Update();
+        },
+        kFehlerNeuDb, kFehlerNeu);
+    return ok ? 1 : 0;
 }

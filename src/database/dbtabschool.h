@@ -49,6 +49,13 @@ private:
 
 class CDbTabSchoolYear final : public CDbTab {
 public:
+    static constexpr int kFehlerNeuDb = 925;
+    static constexpr int kFehlerNeu = 926;
+    // The longest description of a new school year.
+    static constexpr std::size_t kTextLaenge = 50;
+    // InsertYear flag: an existing school year answers 2 without a message.
+    static constexpr int kStill = 1;
+
     explicit CDbTabSchoolYear(CDbSitzung& sitzung);
     ~CDbTabSchoolYear() override;
 
@@ -58,10 +65,15 @@ public:
     // The school years of the school in array order, "%d" joined by ",";
     // empty when none.
     [[nodiscard]] std::string GetYearList(std::int32_t school) const;
+    // The array's first row of the school and school year; null when none.
+    [[nodiscard]] const CDbSchoolYear* FindRow(std::int32_t school, std::int32_t year) const;
+    // Inserts the school year of the session's school, its id the value of
+    // the year text, stamped with a new change counter and USER_ID 0: 1
+    // inserted, 2 it exists (message 10261 unless kStill), 0 refused (text
+    // too long, 10262) or failed (codes 925, 926).
+    int InsertYear(std::string_view jahr, std::string_view text, int flags);
 
     // Copies of the SchoolYear rows; the administration dialogs read them.
-    // Gap: the school-year administration (schools, school years and
-    // versions) writes them.
     std::vector<CDbSchoolYear> m_aSchoolYears;
 
 private:

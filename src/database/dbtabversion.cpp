@@ -319,9 +319,7 @@ int CDbTabVersion::CreateVersion(std::int32_t nummer, std::string_view text)
             satz.m_Time = CurrentHhmm();
             satz.m_ProgDate = CHApp::BuildDate();
             satz.m_Only1User = s.m_Alone;
-            s.m_CounterLoaded = std::max(s.m_CounterLoaded, s.m_CounterNew) + 1;
-            s.SetCounterNew(s.m_CounterLoaded);
-            satz.m_CounterLast = s.m_CounterLoaded;
+            satz.m_CounterLast = s.NextCounter();
             satz.Update();
             ergebnis = 1;
         }

@@ -15,6 +15,7 @@ constexpr int kTextPasswort = 11632;  // 2 "gesetzt", 3 "keines", 4 "wird gelös
 constexpr int kMeldungName = -1163102;
 constexpr int kMeldungGruppe = -1163104;
 constexpr int kMeldungPasswoerter = 210006;
+constexpr int kMeldungFalsch = 210003;
 constexpr int kFehlerNeuDb = 911;
 constexpr int kFehlerNeu = 912;
 constexpr int kNeuerUser = 6;
@@ -185,4 +186,21 @@ bool NeuerUserAnlegen(CDbSitzung& sitzung, const CNeuerUserEingabe& eingabe)
             satz.StampAndUpdate(kNeuerUser);
         },
         kFehlerNeuDb, kFehlerNeu);
+}
+
+bool PasswortAendern(CDbSitzung& sitzung, std::string_view alt, std::string_view neu, std::string_view wiederholung)
+{
+    db::CDbTabUser& users = sitzung.UserTab();
+    if (!users.CheckPassword(alt)) {
+        ShowMeldung(kMeldungFalsch);
+        return false;
+    }
+    if (neu != wiederholung) {
+        ShowMeldung(kMeldungPasswoerter);
+        return false;
+    }
+    if (users.SetPassword(PasswordHash(neu, sitzung.m_strUser)) == 0) return false;
+    // The list answers the next login's check.
+    users.LoadUsers();
+    return true;
 }

@@ -77,3 +77,9 @@ struct CNeuerUserEingabe {
 // dialog stays open) after a message, a read failure or a failed write
 // (codes 911, 912).
 bool NeuerUserAnlegen(CDbSitzung& sitzung, const CNeuerUserEingabe& eingabe);
+
+// The password dialog's OK for the session's user: the old password must
+// match (210003), the new one and its repetition must be equal (210006);
+// an empty new password removes it. False (the dialog stays open) after a
+// message or a failed write.
+bool PasswortAendern(CDbSitzung& sitzung, std::string_view alt, std::string_view neu, std::string_view wiederholung);

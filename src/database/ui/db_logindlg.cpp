@@ -592,7 +592,9 @@ private:
 };
 
 CDbLoginDienste::CDbLoginDienste(QWidget* parent)
-    : m_pDialog(std::make_unique<CDialog>(parent)), m_pPasswort(std::make_unique<CPasswort>(parent))
+    : m_pDialog(std::make_unique<CDialog>(parent)),
+      m_pPasswort(std::make_unique<CPasswort>(parent)),
+      m_pVerwaltung(std::make_unique<CDbVerwaltungsDienste>(parent))
 {
     TheDienste().Set<IDbLoginDialog>(m_pDialog.get());
     TheDienste().Set<IDbErstesPasswort>(m_pPasswort.get());

@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class CDbVerwaltungsDienste;
 
 class CDb_LoginDlg : public QDialog {
     Q_OBJECT
@@ -115,4 +116,5 @@ private:
     class CPasswort;
     std::unique_ptr<CDialog> m_pDialog;
     std::unique_ptr<CPasswort> m_pPasswort;
+    std::unique_ptr<CDbVerwaltungsDienste> m_pVerwaltung;
 };

@@ -3,11 +3,11 @@
 // school years and versions with their entry dialogs, the active users and
 // the password change. Each runs modally over the session; 1 for OK.
 
+#include <memory>
+
 class CDbSitzung;
 class QWidget;
 
-// Gap: "Database mode XV" builds these dialogs; until then each returns 0
-// at once and changes nothing.
 int RunNeueSchuleDlg(CDbSitzung& sitzung, QWidget* parent);
 int RunSchulenVerwDlg(CDbSitzung& sitzung, QWidget* parent);
 int RunNeuesSchuljDlg(CDbSitzung& sitzung, QWidget* parent);
@@ -18,3 +18,19 @@ int RunVersionVerwDlg(CDbSitzung& sitzung, QWidget* parent);
 int RunActiveUsersDlg(CDbSitzung& sitzung, bool bearbeiten, QWidget* parent);
 // The password of the session's chosen user.
 int RunPasswDlg(CDbSitzung& sitzung, QWidget* parent);
+
+// The session's dialogs outside the login dialog, while the object lives:
+// the new school year of the database mode and the timing statistics.
+class CDbVerwaltungsDienste {
+public:
+    explicit CDbVerwaltungsDienste(QWidget* parent);
+    CDbVerwaltungsDienste(const CDbVerwaltungsDienste&) = delete;
+    CDbVerwaltungsDienste& operator=(const CDbVerwaltungsDienste&) = delete;
+    ~CDbVerwaltungsDienste();
+
+private:
+    class CNeuesSchuljahr;
+    class CZeiten;
+    std::unique_ptr<CNeuesSchuljahr> m_pNeuesSchuljahr;
+    std::unique_ptr<CZeiten> m_pZeiten;
+};

@@ -15,6 +15,7 @@
 #include "database/dbsitzung.h"
 #include "database/dbtabuser.h"
 #include "database/dbtabusergroup.h"
+#include "database/ui/listenknoepfe.h"
 #include "database/ui/neueruserdlg.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgrid.h"
@@ -34,14 +35,9 @@ CDb_UserVerwDlg::CDb_UserVerwDlg(CDbSitzung& sitzung, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_pGrid = new CVSFlexGrid(this);
     layout->addWidget(m_pGrid);
-    auto* knoepfe = new QHBoxLayout;
-    m_pNeu = new QPushButton(QtText(LinguaText(6607, 1)), this);
-    m_pLoeschen = new QPushButton(QtText(LinguaText(9036, 3)), this);
-    knoepfe->addWidget(m_pNeu);
-    knoepfe->addWidget(m_pLoeschen);
-    knoepfe->addStretch();
-    knoepfe->addWidget(OkAbbrechenKnoepfe(*this));
-    layout->addLayout(knoepfe);
+    const CListenKnoepfe knoepfe = ListenKnoepfe(*this, *layout);
+    m_pNeu = knoepfe.neu;
+    m_pLoeschen = knoepfe.loeschen;
     connect(m_pNeu, &QPushButton::clicked, this, &CDb_UserVerwDlg::OnNew);
     connect(m_pLoeschen, &QPushButton::clicked, this, &CDb_UserVerwDlg::OnDelete);
     connect(m_pGrid, &CVSFlexGrid::klick, this, &CDb_UserVerwDlg::OnKlick);
