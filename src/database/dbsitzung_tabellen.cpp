@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "database/dbformatsaetze.h"
 #include "database/dbklalesaetze.h"
 #include "database/dbschuelersaetze.h"
 #include "database/dbsitzung.h"
 #include "database/dbstammsaetze.h"
 #include "database/dbtabalias.h"
 #include "database/dbtabcouplcond.h"
+#include "database/dbtabinputformat.h"
 #include "database/dbtabklale.h"
 #include "database/dbtablessongroup.h"
 #include "database/dbtablessonsequence.h"
@@ -17,6 +19,7 @@
 #include "database/dbtabstudent.h"
 #include "database/dbtabstudentchoice.h"
 #include "database/dbtabterms.h"
+#include "database/dbtabtt_format.h"
 #include "database/dbtabunter.h"
 #include "database/dbuntersaetze.h"
 #include "model/daten.h"
@@ -47,6 +50,10 @@ void CDbSitzung::ModellTabellenAnmelden()
     auto studentChoice = std::make_unique<CDbTabStudentChoice>(*this);
     CDbTab* perTabElementTab = perTabElement.get();
     CDbTab* studentChoiceTab = studentChoice.get();
+    auto formatField = std::make_unique<CDbTabTT_FormatField>(*this);
+    auto inputFormatField = std::make_unique<CDbTabInputFormatField>(*this);
+    CDbTab* formatFieldTab = formatField.get();
+    CDbTab* inputFormatFieldTab = inputFormatField.get();
 
     // The common data are the session's own and come before these (InitSession).
     TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
@@ -79,5 +86,11 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabLessonSequence>(*this), Satz<CDbLessonSequence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabCouplCond>(*this), Satz<CDbCouplCond>(db), nullptr);
-    // Gap: the tables after CouplCond (Calendar ... EventElement).
+    // Gap: the masks' and formats' sub-table Windows.
+    TabHinzufuegen(std::make_unique<CDbTabInputFormat>(*this), Satz<CDbInputFormat>(db), nullptr, {inputFormatFieldTab});
+    TabHinzufuegen(std::make_unique<CDbTabTT_Format>(*this), Satz<CDbTT_Format>(db), nullptr, {formatFieldTab});
+    // Gap: Views and the tables after it up to Windows (Event ... ScreenSet).
+    TabHinzufuegen(std::move(formatField), Satz<CDbTT_FormatField>(db), nullptr);
+    TabHinzufuegen(std::move(inputFormatField), Satz<CDbInputFormatField>(db), nullptr);
+    // Gap: the tables after InputFormatField (CalendarDay ... EventElement).
 }
