@@ -49,7 +49,9 @@ std::vector<std::string> CDbTabFensterListe::GetOrderBy() const
 
 void CDbTabFensterListe::FillSortArray()
 {
-    m_aArbeit = Liste();
+    m_aArbeit.clear();
+    std::int32_t sortId = 0;
+    for (CFenster* objekt : Liste()) m_aArbeit.push_back({objekt, ++sortId});
     m_pAkt = nullptr;
 }
 
@@ -64,7 +66,7 @@ bool CDbTabFensterListe::First(int flags)
 bool CDbTabFensterListe::Next(int flags)
 {
     while (++m_nWalk < GetSortCount()) {
-        m_pAkt = m_aArbeit[static_cast<std::size_t>(m_nWalk)];
+        m_pAkt = m_aArbeit[static_cast<std::size_t>(m_nWalk)].objekt;
         if ((flags & kUebergehen) == 0 || !Uebergehen(*m_pAkt)) return false;
     }
     return true;
@@ -81,7 +83,7 @@ bool CDbTabFensterListe::SelectPending(int i)
 
 int CDbTabFensterListe::CompareArrayEntries(int i, int j, int /*flags*/) const
 {
-    return Vergleich(m_aArbeit[static_cast<std::size_t>(i)]->m_nId, m_aArbeit[static_cast<std::size_t>(j)]->m_nId);
+    return Vergleich(m_aArbeit[static_cast<std::size_t>(i)].objekt->m_nId, m_aArbeit[static_cast<std::size_t>(j)].objekt->m_nId);
 }
 
 void CDbTabFensterListe::SwapArrayEntries(int i, int j)
@@ -91,14 +93,43 @@ void CDbTabFensterListe::SwapArrayEntries(int i, int j)
 
 void CDbTabFensterListe::BeforeWriteTable()
 {
-    std::stable_sort(m_aArbeit.begin(), m_aArbeit.end(), [](const CFenster* a, const CFenster* b) { return a->m_nId < b->m_nId; });
+    std::stable_sort(m_aArbeit.begin(), m_aArbeit.end(),
+                     [](const CEintrag& a, const CEintrag& b) { return a.objekt->m_nId < b.objekt->m_nId; });
 }
 
-void CDbTabFensterListe::NachSortIdOrdnen()
+void CDbTabFensterListe::Gelesen(CFenster& objekt, std::int32_t sortId) { m_aArbeit.push_back({&objekt, sortId}); }
+
+void CDbTabFensterListe::AfterLoginRead()
 {
-    std::vector<CFenster*> liste = Liste();
-    std::stable_sort(liste.begin(), liste.end(), [](const CFenster* a, const CFenster* b) { return a->m_nSortId < b->m_nSortId; });
+    m_aArbeit.clear();
+    m_pAkt = nullptr;
+}
+
+void CDbTabFensterListe::AfterRead()
+{
+    // The descriptors read, by their rows' sort numbers; those no row
+    // brought keep their order after them.
+    const std::vector<CFenster*> vorher = Liste();
+    std::vector<CEintrag> gelesen;
+    for (const CEintrag& eintrag : m_aArbeit) {
+        if (std::find(vorher.begin(), vorher.end(), eintrag.objekt) == vorher.end()) continue;
+        std::erase_if(gelesen, [&](const CEintrag& e) { return e.objekt == eintrag.objekt; });
+        gelesen.push_back(eintrag);
+    }
+    std::stable_sort(gelesen.begin(), gelesen.end(), [](const CEintrag& a, const CEintrag& b) { return a.sortId < b.sortId; });
+    std::vector<CFenster*> liste;
+    for (const CEintrag& eintrag : gelesen) liste.push_back(eintrag.objekt);
+    for (CFenster* objekt : vorher)
+        if (std::find(liste.begin(), liste.end(), objekt) == liste.end()) liste.push_back(objekt);
     ListeOrdnen(liste);
+    FillSortArray();
+}
+
+CDbTabFensterListe::CEintrag* CDbTabFensterListe::AktEintrag()
+{
+    for (CEintrag& eintrag : m_aArbeit)
+        if (eintrag.objekt == m_pAkt && m_pAkt != nullptr) return &eintrag;
+    return nullptr;
 }
 
 std::int32_t CDbTabFensterListe::GetElementId() { return m_pAkt != nullptr ? m_pAkt->m_nId : 0; }
@@ -108,14 +139,18 @@ void CDbTabFensterListe::SetElementId(std::int32_t id)
     if (m_pAkt != nullptr) m_pAkt->m_nId = id;
 }
 
-std::int32_t CDbTabFensterListe::GetSortId() { return m_pAkt != nullptr ? m_pAkt->m_nSortId : 0; }
+std::int32_t CDbTabFensterListe::GetSortId()
+{
+    const CEintrag* eintrag = AktEintrag();
+    return eintrag != nullptr ? eintrag->sortId : 0;
+}
 
 void CDbTabFensterListe::SetSortId(std::int32_t sortId)
 {
-    if (m_pAkt != nullptr) m_pAkt->m_nSortId = sortId;
+    if (CEintrag* eintrag = AktEintrag()) eintrag->sortId = sortId;
 }
 
-std::int32_t CDbTabFensterListe::GetSortIdAt(int i) const { return m_aArbeit[static_cast<std::size_t>(i)]->m_nSortId; }
+std::int32_t CDbTabFensterListe::GetSortIdAt(int i) const { return m_aArbeit[static_cast<std::size_t>(i)].sortId; }
 
 int CDbTabFensterListe::CompareElementRecord(const CDbElement0& satz)
 {

@@ -3,9 +3,10 @@
 // window descriptors of one model list (input masks, timetable formats).
 // The walk goes over a work array of the list's descriptors: filled in list
 // order (so that numbering follows the list), sorted into id order before
-// the merge write, whose row order it must match. Ids and sort numbers are
-// the descriptors' own. After a load or a write the model list itself is
-// put in sort-number order. These tables are read at login and written by
+// the merge write, whose row order it must match. Ids are the descriptors'
+// own; the sort numbers are the rows', kept with the entries: numbered in
+// list order before a write, taken from the rows by a load, which puts the
+// model list in their order. These tables are read at login and written by
 // the change queue, but never re-read from other users' changes.
 
 #include <cstdint>
@@ -76,12 +77,17 @@ public:
     void SwapArrayEntries(int i, int j) override;
     // The merge write walks the descriptors in the order of their rows.
     void BeforeWriteTable() override;
-    void AfterWriteTable() override { NachSortIdOrdnen(); }
-    void AfterRead() override { NachSortIdOrdnen(); }
+    // The load starts with an empty work array.
+    void AfterLoginRead() override;
+    // The model list in the order of the rows' sort numbers.
+    void AfterRead() override;
 
     // ---- The current descriptor --------------------------------------------
 
     [[nodiscard]] CFenster* GetAkt() const { return m_pAkt; }
+    // A descriptor read from a row joins the work array with the row's
+    // sort number.
+    void Gelesen(CFenster& objekt, std::int32_t sortId);
     void SetAkt(CFenster* objekt) { m_pAkt = objekt; }
     [[nodiscard]] std::int32_t GetElementId() override;
     void SetElementId(std::int32_t id) override;
@@ -104,10 +110,15 @@ protected:
     [[nodiscard]] virtual bool Uebergehen(const CFenster& /*objekt*/) const { return false; }
 
 private:
-    void NachSortIdOrdnen();
+    struct CEintrag {
+        CFenster* objekt = nullptr;
+        std::int32_t sortId = 0;
+    };
+    // The entry of the current descriptor; null when it has none.
+    [[nodiscard]] CEintrag* AktEintrag();
 
     const char* m_pSchluessel;
-    std::vector<CFenster*> m_aArbeit;
+    std::vector<CEintrag> m_aArbeit;
     CFenster* m_pAkt = nullptr;
     int m_nWalk = -1;
 };

@@ -160,9 +160,9 @@ bool CDbTabTT_Format::ReadSatz()
     if (satz == nullptr) return false;
     CStp& stp = AddStp(std::make_unique<CStp>());
     SetAkt(&stp);
+    Gelesen(stp, satz->m_SortId);
     stp.ReadFormatFlagLetters(satz->m_Flags);
     stp.SetBild(fensterspalten::BildAusSatz(*satz));
-    stp.m_nUntAnsichtId = satz->m_INPUT_FORMAT_ID;
     const CMask0* maske = TheAnsichtenVerw().FindMask0ById(satz->m_INPUT_FORMAT_ID);
     stp.m_strUntAnsicht = maske != nullptr ? maske->m_strName : std::string();
     SchriftFromText(satz->m_Font, stp.m_aSchriften[CStp::kBasisSchrift]);
@@ -214,7 +214,7 @@ void CDbTabTT_Format::ExchangeFields(CDbElement0& satz0, int flags)
     Tausch(hin, s->m_Id, f.m_nId);
     Tausch(hin, s->m_Name, f.m_strName);
     Tausch(hin, s->m_Longname, f.m_strLangname);
-    Tausch(hin, s->m_SortId, f.m_nSortId);
+    if (hin) s->m_SortId = GetSortId();
     Tausch(hin, s->m_TypeHeader1, f.m_nKopfArt);
     Tausch(hin, s->m_TypeHeader2, f.m_nListenWert);
     Tausch(hin, s->m_Format, f.m_nFormat);

@@ -77,7 +77,6 @@ void CFenster::CopyFrom(const CFenster& andere)
     m_aPane = andere.m_aPane;
     m_nOpenArgument = andere.m_nOpenArgument;
     m_nId = andere.m_nId;
-    m_nSortId = andere.m_nSortId;
 }
 
 void CFenster::CopyFromPtr(const CFenster* andere)
@@ -163,12 +162,10 @@ void CFenster::GiveSettings(CFenster& live) const
 {
     const std::int32_t argument = live.m_nOpenArgument;
     const std::int32_t id = live.m_nId;
-    const std::int32_t sortId = live.m_nSortId;
     const char art = live.m_cArt;
     live.CopyFrom(*this);
     live.m_nOpenArgument = argument;
     live.m_nId = id;
-    live.m_nSortId = sortId;
     if (live.m_nTyp == FensterTyp("Wv")) live.m_cArt = art;
 }
 

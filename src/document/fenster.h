@@ -87,8 +87,8 @@ public:
 
     // Makes this entry a copy of the live descriptor's settings.
     void TakeSettings(const CFenster& live);
-    // Applies this entry to the live descriptor; its open argument, id and
-    // sort number stay.
+    // Applies this entry to the live descriptor; its open argument and id
+    // stay.
     void GiveSettings(CFenster& live) const;
 
     // The flags as letters: 'A' open, 'N' excluded, 'n' variant, 'F' active,
@@ -113,5 +113,4 @@ public:
     std::array<std::int32_t, 4> m_aPane{};
     std::int32_t m_nOpenArgument = 0;
     std::int32_t m_nId = 0;
-    std::int32_t m_nSortId = 0;  // sort number of the database rows
 };

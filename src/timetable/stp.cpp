@@ -105,7 +105,6 @@ void CStp::CopyFrom(const CStp& quelle, int flags)
     m_nKuerzelSpalten = quelle.m_nKuerzelSpalten;
     m_nUebFussnotenSpalten = quelle.m_nUebFussnotenSpalten;
     m_strUntAnsicht = quelle.m_strUntAnsicht;
-    m_nUntAnsichtId = quelle.m_nUntAnsichtId;
     m_nSpalten11 = quelle.m_nSpalten11;
     m_nZeilen11 = quelle.m_nZeilen11;
     m_nSpaltenUebersicht = quelle.m_nSpaltenUebersicht;

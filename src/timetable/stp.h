@@ -338,7 +338,6 @@ public:
     int m_nKuerzelSpalten = 1;         // columns of the name legend
     int m_nUebFussnotenSpalten = 0;    // footnote columns of the overviews; 0 means 2
     std::string m_strUntAnsicht;       // name of the lesson view of the lesson list
-    std::int32_t m_nUntAnsichtId = 0;  // its database id, kept when no view has it
 
     // Overviews (11, 20, 30): columns and rows per sheet of format 11 and
     // of the other overviews; 0 per sheet means 999.

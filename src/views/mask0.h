@@ -215,10 +215,6 @@ public:
     void WriteStatusRecord(CAsciZeilen& zeilen);
     void WriteFensterRecord(CAsciZeilen& zeilen) const;
     void ReadKopfRecord(std::string_view line);
-    // The heading items as "item/percent" joined by "~" (items not above 0
-    // left out), and back (the percent 100 when not given).
-    [[nodiscard]] std::string KopfItemsText() const;
-    void KopfItemsFromText(std::string_view text);
     void ReadStatusRecord(std::string_view line);
     void ReadFensterRecord(std::string_view line);
     // An "Ft" line: the first after the header goes to the grid font, every

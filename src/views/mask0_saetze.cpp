@@ -110,7 +110,13 @@ void CMask0::WriteKopfRecord(CAsciZeilen& zeilen)
     spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_strText4);
     spalte = zeilen.PutFeld(zeile, spalte, kPutDatum, {}, m_DatumVon.GetTag());
     spalte = zeilen.PutFeld(zeile, spalte, kPutDatum, {}, m_DatumBis.GetTag());
-    spalte = zeilen.PutFeld(zeile, spalte, kPutText, KopfItemsText());
+    std::string items;
+    for (const auto& [item, prozent] : m_aKopfItems) {
+        if (item <= 0) continue;
+        if (!items.empty()) items += '~';
+        items += std::to_string(item) + '/' + std::to_string(prozent);
+    }
+    spalte = zeilen.PutFeld(zeile, spalte, kPutText, items);
     spalte = zeilen.PutFeld(zeile, spalte, kPutLeer);
     std::string buchstaben;
     GetOptionBuchstaben(buchstaben);
@@ -191,36 +197,20 @@ void CMask0::ReadKopfRecord(std::string_view line)
     m_strText4 = felder.Feld(4);
     felder.DatumFeld(5, m_DatumVon, kDatumLeerBeginn);
     felder.DatumFeld(6, m_DatumBis, kDatumLeerBeginn);
-    KopfItemsFromText(felder.Feld(7));
-    SetOptionBuchstaben(felder.Feld(9));
-}
-
-std::string CMask0::KopfItemsText() const
-{
-    std::string items;
-    for (const auto& [item, prozent] : m_aKopfItems) {
-        if (item <= 0) continue;
-        if (!items.empty()) items += '~';
-        items += std::to_string(item) + '/' + std::to_string(prozent);
-    }
-    return items;
-}
-
-void CMask0::KopfItemsFromText(std::string_view items)
-{
     m_aKopfItems.clear();
+    const std::string items = felder.Feld(7);
     std::size_t anfang = 0;
     while (anfang <= items.size()) {
         const std::size_t ende = std::min(items.find('~', anfang), items.size());
-        const std::string_view stueck = items.substr(anfang, ende - anfang);
+        const std::string_view stueck = std::string_view(items).substr(anfang, ende - anfang);
         anfang = ende + 1;
-        if (stueck.empty()) continue;
         const std::size_t strich = stueck.find('/');
+        if (stueck.empty() || strich == std::string_view::npos) continue;
         const int item = TextToInt(stueck.substr(0, strich));
         if (item <= 0) continue;
-        const int prozent = strich == std::string_view::npos ? 100 : std::max(0, TextToInt(stueck.substr(strich + 1)));
-        m_aKopfItems.emplace_back(item, prozent);
+        m_aKopfItems.emplace_back(item, std::max(0, TextToInt(stueck.substr(strich + 1))));
     }
+    SetOptionBuchstaben(felder.Feld(9));
 }
 
 void CMask0::ReadStatusRecord(std::string_view line)

@@ -136,6 +136,7 @@ protected:
             if (i == n && zwischen) zwischen();
             CDbTab* tab = sitzung.FindTab(codes[i]);
             ASSERT_NE(tab, nullptr) << codes[i];
+            tab->AfterLoginRead();
             tab->ReadTable();
             tab->AfterRead();
         }
@@ -163,7 +164,7 @@ TEST_P(DbFormate, MasksKeepTheirSettingsAndStoreShownOrFilteredFields)
     maske.m_cMaskArt = 'L';
     maske.m_nSpaltenBreite = -7;
     maske.m_nSpaltenKopf = 300;  // a byte column keeps 44
-    maske.m_aKopfItems = {{3, 150}, {5, 100}};
+    maske.m_aKopfItems = {{3, 150}, {-1, 100}, {5, 100}};  // an item not above 0 is left out
     maske.m_aTexte = {"a,b", "a", "10,20"};
     maske.SetOption('A', true);
     ASSERT_GE(maske.GetFeldZahl(), 3);
@@ -346,7 +347,6 @@ TEST_P(DbFormate, FormatsKeepLayoutFontsLessonMaskAndCellFields)
         EXPECT_EQ(geladen.m_strName, "Kla1");
         EXPECT_EQ(geladen.m_strLangname, "Klassenplan");
         EXPECT_EQ(geladen.m_strUntAnsicht, "U-Kla");
-        EXPECT_NE(geladen.m_nUntAnsichtId, 0);
         EXPECT_EQ(geladen.m_nPlaeneProSeite, 44);
         EXPECT_EQ(geladen.m_nErsteMinute, -5);
         EXPECT_EQ(geladen.m_nSpalten11, 70000);
@@ -365,13 +365,11 @@ TEST_P(DbFormate, FormatsKeepLayoutFontsLessonMaskAndCellFields)
     });
     EXPECT_EQ(AlleZeilen<CDbTT_FormatField>(m_Sitzung.m_Database, {"TT_FORMAT_ID", "Number", "Number1"}).size(), 3U);
 
-    // A lesson mask id that names no mask: the name stays empty, the number
-    // is kept.
+    // A lesson mask id that names no mask leaves the name empty.
     m_Sitzung.m_Database.ExecuteSQL("UPDATE \"TT_Format\" SET \"INPUT_FORMAT_ID\" = 999");
     InNeueSchuleLaden({11, 10}, 2, {}, [] {
         const CStp& geladen = *GetStpListe()[0];
         EXPECT_TRUE(geladen.m_strUntAnsicht.empty());
-        EXPECT_EQ(geladen.m_nUntAnsichtId, 999);
     });
 }
 
