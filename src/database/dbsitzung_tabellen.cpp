@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "database/dbformatsaetze.h"
 #include "database/dbklalesaetze.h"
 #include "database/dbschuelersaetze.h"
 #include "database/dbsitzung.h"
@@ -15,6 +16,7 @@
 #include "database/dbtabcouplcond.h"
 #include "database/dbtabevent.h"
 #include "database/dbtabexam.h"
+#include "database/dbtabinputformat.h"
 #include "database/dbtabklale.h"
 #include "database/dbtablewerte.h"
 #include "database/dbtablessongroup.h"
@@ -25,6 +27,7 @@
 #include "database/dbtabsubstitution.h"
 #include "database/dbtabterms.h"
 #include "database/dbtabtransfer.h"
+#include "database/dbtabtt_format.h"
 #include "database/dbtabunter.h"
 #include "database/dbtabzeitwunsch.h"
 #include "database/dbuntersaetze.h"
@@ -80,6 +83,10 @@ void CDbSitzung::ModellTabellenAnmelden()
     CDbTab* calendarDayTab = calendarDay.get();
     CDbTab* examElementTab = examElement.get();
     CDbTab* eventElementTab = eventElement.get();
+    auto formatField = std::make_unique<CDbTabTT_FormatField>(*this);
+    auto inputFormatField = std::make_unique<CDbTabInputFormatField>(*this);
+    CDbTab* formatFieldTab = formatField.get();
+    CDbTab* inputFormatFieldTab = inputFormatField.get();
 
     // The common data are the session's own and come before these (InitSession).
     TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
@@ -119,14 +126,19 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabLessonSequence>(*this), Satz<CDbLessonSequence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabCouplCond>(*this), Satz<CDbCouplCond>(db), nullptr);
-    // Gap: InputFormat, TT_Format and Views.
+    // Gap: the masks' and formats' sub-table Windows.
+    TabHinzufuegen(std::make_unique<CDbTabInputFormat>(*this), Satz<CDbInputFormat>(db), nullptr, {inputFormatFieldTab});
+    TabHinzufuegen(std::make_unique<CDbTabTT_Format>(*this), Satz<CDbTT_Format>(db), nullptr, {formatFieldTab});
+    // Gap: Views.
     TabHinzufuegen(std::make_unique<CDbTabEvent>(*this), Satz<CDbEvent>(db), nullptr, {eventElementTab});
     TabHinzufuegen(std::make_unique<CDbTabTransfer>(*this), Satz<CDbTransfer>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAbsence>(*this), Satz<CDbAbsence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabSubstitution>(*this), Satz<CDbSubstitution>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabCalendar>(*this), Satz<CDbCalendar>(db), nullptr, {calendarDayTab});
     TabHinzufuegen(std::make_unique<CDbTabExam>(*this), Satz<CDbExam>(db), nullptr, {examElementTab});
-    // Gap: ScreenSet, Windows, TT_FormatField and InputFormatField.
+    // Gap: ScreenSet and Windows.
+    TabHinzufuegen(std::move(formatField), Satz<CDbTT_FormatField>(db), nullptr);
+    TabHinzufuegen(std::move(inputFormatField), Satz<CDbInputFormatField>(db), nullptr);
     TabHinzufuegen(std::move(calendarDay), Satz<CDbCalendarDay>(db), nullptr);
     TabHinzufuegen(std::move(examElement), Satz<CDbExamElement>(db), nullptr);
     TabHinzufuegen(std::move(eventElement), Satz<CDbEventElement>(db), nullptr);

@@ -96,6 +96,7 @@ bool CDbTab::SelectPending(int i)
 
 void CDbTab::SelectPendingElement(CDbAenderung& eintrag)
 {
+    SetCurrentObjekt(eintrag.m_pObjekt);
     SetCurrentElement(dynamic_cast<CElement*>(eintrag.m_pObjekt));
     if (m_pCurElement == nullptr) return;
     if (CElement* kopie = m_pCurElement->GetPeriodEl(eintrag.m_nTerm, 1)) {

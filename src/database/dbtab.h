@@ -180,6 +180,9 @@ public:
     virtual void SetElementId(std::int32_t id);
     virtual void SetSortId(std::int32_t sortId);
     virtual void SetCurrentElement(CElement* element);
+    // A queued object that is no element (a window descriptor) becomes
+    // current in the tables that keep such objects.
+    virtual void SetCurrentObjekt(CElement0* /*objekt*/) {}
     // The owner accessor of the record's Type becomes current, with its
     // element of the record's row.
     virtual CElement* FindOwnerElement(const CDbElement0& satz);
@@ -329,12 +332,19 @@ public:
 
     // The entry of the object and term, null when none is queued.
     CDbAenderung* FindPending(const CElement0* objekt, std::uint8_t term);
+    // The change queue writes the table whole (with its sub-tables) instead
+    // of entry by entry: tables whose rows are no elements.
+    [[nodiscard]] virtual bool WritesWholeTable() const { return false; }
     // Writes the entries fixed by the session's preparation (main table or
     // sub-table). An exception ends the table for this cycle: the entries
     // written go, the failing entry and those after it stay queued; the
     // failing entry's box shows at its first failure and when it is given
     // up after its third.
     void WritePending(std::size_t anzahl);
+    // The queued write of a WritesWholeTable accessor: it is numbered, merged
+    // with its table and its sub-tables; a sub-table has its owners do that.
+    // An exception leaves the entries queued for the next cycle.
+    void WritePendingWhole();
     // Writes the current pending entry's rows.
     void DbUpdateRecEinElement();
     // Reads the rows other users stamped in the Counter window.

@@ -32,8 +32,44 @@ CDbAenderung* CDbTab::FindPending(const CElement0* objekt, std::uint8_t term)
     return it != m_aPending.end() ? &*it : nullptr;
 }
 
+void CDbTab::WritePendingWhole()
+{
+    const auto schreiben = [](CDbTab& tab) {
+        tab.RenumberIds();
+        tab.WriteTable();
+        for (CDbTab* sub : tab.SubTabs()) {
+            sub->WriteSubTable(0);
+            sub->m_aPending.clear();
+            sub->m_aPendingOwners.clear();
+        }
+        tab.m_aPending.clear();
+    };
+    try {
+        if (m_bIsSubTable) {
+            for (CDbTab* owner : m_aOwners) schreiben(*owner);
+        } else {
+            schreiben(*this);
+        }
+    } catch (const CDbFehler& ausnahme) {
+        ShowDbError(ausnahme, m_bIsSubTable ? 504 : 502, 0);
+        if (m_pRecord != nullptr) m_pRecord->Close();
+        return;
+    } catch (const std::exception& ausnahme) {
+        ShowDbError(ausnahme, m_bIsSubTable ? 505 : 503, 0);
+        if (m_pRecord != nullptr) m_pRecord->Close();
+        return;
+    }
+    m_aPending.clear();
+    m_aPendingOwners.clear();
+    m_Sitzung.TableInfoTab().StampTable(*this);
+}
+
 void CDbTab::WritePending(std::size_t anzahl)
 {
+    if (WritesWholeTable()) {
+        WritePendingWhole();
+        return;
+    }
     anzahl = std::min(anzahl, m_aPending.size());
     bool sortiert = false;
     std::size_t erledigt = 0;

@@ -16,6 +16,7 @@
 #include "base/periodenzahl.h"
 #include "base/programm.h"
 #include "database/dbaktionen.h"
+#include "database/dbformatsaetze.h"
 #include "database/dbklalesaetze.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
@@ -36,6 +37,8 @@
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
 #include "support/testenv.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
 #include "testdatenbank.h"
 
 namespace dbsync_test {
@@ -297,6 +300,26 @@ TEST_P(DbSync, AReportedSubstitutionReachesTheOtherCopyAndItsDeletedRowLeavesItT
     ASSERT_EQ(TheTavero().GetVertretungen().size(), 1U);
     EXPECT_FALSE(TheTavero().GetVertretung(5)->IsGeloescht());
     EXPECT_TRUE(Boxen().empty()) << Boxen();
+TEST_P(DbSync, AReportedMaskIsWrittenWithItsFieldsAndNotReReadByTheOther)
+{
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        auto neu = std::make_unique<CMask0>('K', masktyp::kSd);
+        neu->m_strName = "Neu";
+        CMask0& maske = TheAnsichtenVerw().AppendMask0(std::move(neu));
+        EXPECT_NE(A().UpdateDbObjekt(maske, CDb::kAktionMaske, 0, 2, 0), 0);
+    }
+    Tick(A(), 10000);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+    const auto masken = AlleZeilen<CDbInputFormat>(A().m_Database, {"INPUT_FORMAT_ID"});
+    ASSERT_EQ(masken.size(), 1U);
+    EXPECT_EQ(masken[0]->m_Name, "Neu");
+    EXPECT_NE(masken[0]->m_Id, 0);
+    EXPECT_FALSE(AlleZeilen<CDbInputFormatField>(A().m_Database, {"INPUT_FORMAT_ID", "Number"}).empty());
+    Tick(B(), 10000);
+    Tick(B(), 15000);
+    const CSchulAuswahl auswahl(m_SchuleB);
+    EXPECT_TRUE(TheAnsichtenVerw().GetMasken().empty());
 }
 
 TEST_P(DbSync, ARowOfAnElementDeletedHereDropsTheQueuedDeleteAndBringsItBack)

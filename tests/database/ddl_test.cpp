@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "database/dbcommondata.h"
+#include "database/dbformatsaetze.h"
 #include "database/dbklalesaetze.h"
 #include "database/dbschool.h"
 #include "database/dbschuelersaetze.h"
@@ -143,6 +144,13 @@ std::vector<std::unique_ptr<CRecordset>> SchemaTabellen()
     tabellen.push_back(std::make_unique<CDbExamElement>());
     tabellen.push_back(std::make_unique<CDbSubstitution>());
     tabellen.push_back(std::make_unique<CDbTransfer>());
+    tabellen.push_back(std::make_unique<CDbInputFormat>());
+    tabellen.push_back(std::make_unique<CDbInputFormatField>());
+    tabellen.push_back(std::make_unique<CDbTT_Format>());
+    tabellen.push_back(std::make_unique<CDbTT_FormatField>());
+    tabellen.push_back(std::make_unique<CDbScreenSet>());
+    tabellen.push_back(std::make_unique<CDbViews>());
+    tabellen.push_back(std::make_unique<CDbWindows>());
     return tabellen;
 }
 
