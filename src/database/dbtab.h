@@ -180,9 +180,6 @@ public:
     virtual void SetElementId(std::int32_t id);
     virtual void SetSortId(std::int32_t sortId);
     virtual void SetCurrentElement(CElement* element);
-    // A queued object that is no element (a window descriptor) becomes
-    // current in the tables that keep such objects.
-    virtual void SetCurrentObjekt(CElement0* /*objekt*/) {}
     // The owner accessor of the record's Type becomes current, with its
     // element of the record's row.
     virtual CElement* FindOwnerElement(const CDbElement0& satz);
@@ -294,7 +291,9 @@ public:
     // Whether the current pending entry has an object whose rows are
     // written (an element with a name, where the list needs one).
     [[nodiscard]] virtual bool PendingSchreibbar() const;
-    // Makes the reported object current (an element: SetCurrentElement).
+    // Makes the reported object current (an element: SetCurrentElement;
+    // the tables of objects that are no elements, such as window
+    // descriptors or absences, keep their current object themselves).
     virtual void SetCurrentObjekt(CElement0* objekt);
 
     // ---- Columns ---------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "database/dbelement0.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
+#include "database/dbvergleich.h"
 #include "model/aktuelleperiode.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-int Vergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 bool IstPlatzhalter(const std::string& name) { return name.empty() || name == "."; }
 
@@ -234,38 +234,38 @@ void CDbTab::AfterRead()
 
 int CDbTab::CompareElementRecord(const CDbElement0& satz)
 {
-    int ergebnis = Vergleich(GetElementId(), satz.m_Id);
-    if (ergebnis == 0 && satz.m_bTERM_ID) ergebnis = Vergleich(GetElementTerm(), satz.m_TERM_ID);
+    int ergebnis = DbOrdnung(GetElementId(), satz.m_Id);
+    if (ergebnis == 0 && satz.m_bTERM_ID) ergebnis = DbOrdnung(GetElementTerm(), satz.m_TERM_ID);
     return ergebnis;
 }
 
 int CDbTab::CompareRecords(const CDbElement0& a, const CDbElement0& b, int flags) const
 {
     int ergebnis = 0;
-    if (a.m_bType) ergebnis = Vergleich(a.m_Type, b.m_Type);
-    if (ergebnis == 0) ergebnis = Vergleich(a.m_Id, b.m_Id);
-    if (ergebnis == 0 && a.m_bOwner) ergebnis = Vergleich(a.m_Owner, b.m_Owner);
-    if (ergebnis == 0 && a.m_bTERM_ID) ergebnis = Vergleich(a.m_TERM_ID, b.m_TERM_ID);
-    if (ergebnis == 0 && a.m_bNumber && (flags & 1) == 0) ergebnis = Vergleich(a.m_Number, b.m_Number);
-    if (ergebnis == 0 && a.m_bNumber1) ergebnis = Vergleich(a.m_Number1, b.m_Number1);
+    if (a.m_bType) ergebnis = DbOrdnung(a.m_Type, b.m_Type);
+    if (ergebnis == 0) ergebnis = DbOrdnung(a.m_Id, b.m_Id);
+    if (ergebnis == 0 && a.m_bOwner) ergebnis = DbOrdnung(a.m_Owner, b.m_Owner);
+    if (ergebnis == 0 && a.m_bTERM_ID) ergebnis = DbOrdnung(a.m_TERM_ID, b.m_TERM_ID);
+    if (ergebnis == 0 && a.m_bNumber && (flags & 1) == 0) ergebnis = DbOrdnung(a.m_Number, b.m_Number);
+    if (ergebnis == 0 && a.m_bNumber1) ergebnis = DbOrdnung(a.m_Number1, b.m_Number1);
     return ergebnis;
 }
 
 int CDbTab::CompareOwnerRecord(const CDbElement0& satz) const
 {
     const CDbElement0* owner = m_pCurOwner != nullptr ? m_pCurOwner->Satz() : nullptr;
-    return owner != nullptr ? Vergleich(satz.m_Id, owner->m_Id) : 0;
+    return owner != nullptr ? DbOrdnung(satz.m_Id, owner->m_Id) : 0;
 }
 
 int CDbTab::CompareArrayEntries(int i, int j, int /*flags*/) const
 {
     CElement* a = m_aSortArray[static_cast<std::size_t>(i)];
     CElement* b = m_aSortArray[static_cast<std::size_t>(j)];
-    int ergebnis = Vergleich(a->GetNummer(), b->GetNummer());
+    int ergebnis = DbOrdnung(a->GetNummer(), b->GetNummer());
     if (ergebnis == 0 && IsPerTerm()) {
         const auto* stpA = dynamic_cast<const CStpEl*>(a);
         const auto* stpB = dynamic_cast<const CStpEl*>(b);
-        if (stpA != nullptr && stpB != nullptr) ergebnis = Vergleich(stpA->m_nPeriode, stpB->m_nPeriode);
+        if (stpA != nullptr && stpB != nullptr) ergebnis = DbOrdnung(stpA->m_nPeriode, stpB->m_nPeriode);
     }
     return ergebnis;
 }

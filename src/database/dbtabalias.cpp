@@ -8,6 +8,7 @@
 #include "base/texttabelle.h"
 #include "base/zeigermenge.h"
 #include "database/dbsitzung.h"
+#include "database/dbvergleich.h"
 #include "model/alias.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -22,7 +23,6 @@ constexpr std::uint8_t kAliasCode = 7;
 constexpr int kTextAlias = 8099;        // "Alias (Zweit-Namen)"
 constexpr int kMaxAliasElemente = 100;  // ElementIds parts read at most
 
-int AliasVergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 // The TERM_ID of an alias's rows.
 std::int32_t AliasTermId(const CAlias& alias) { return GetPeriodenZahl() > 1 ? alias.m_nPeriode + 1 : 0; }
@@ -113,16 +113,16 @@ int CDbTabAlias::CompareArrayEntries(int i, int j, int flags) const
     const CAlias* a = AliasAt(i);
     const CAlias* b = AliasAt(j);
     if ((flags & kNachTabelle) != 0) {
-        int ergebnis = AliasVergleich(a->m_nTabCode, b->m_nTabCode);
-        if (ergebnis == 0) ergebnis = AliasVergleich(a->m_nDbId, b->m_nDbId);
-        if (ergebnis == 0) ergebnis = AliasVergleich(a->m_nPeriode, b->m_nPeriode);
+        int ergebnis = DbOrdnung(a->m_nTabCode, b->m_nTabCode);
+        if (ergebnis == 0) ergebnis = DbOrdnung(a->m_nDbId, b->m_nDbId);
+        if (ergebnis == 0) ergebnis = DbOrdnung(a->m_nPeriode, b->m_nPeriode);
         return ergebnis;
     }
     if ((flags & kNachPeriode) != 0) {
-        const int ergebnis = AliasVergleich(a->m_nPeriode, b->m_nPeriode);
-        return ergebnis != 0 ? ergebnis : AliasVergleich(static_cast<unsigned char>(a->m_cArt), static_cast<unsigned char>(b->m_cArt));
+        const int ergebnis = DbOrdnung(a->m_nPeriode, b->m_nPeriode);
+        return ergebnis != 0 ? ergebnis : DbOrdnung(static_cast<unsigned char>(a->m_cArt), static_cast<unsigned char>(b->m_cArt));
     }
-    return AliasVergleich(a->m_nSortId, b->m_nSortId);
+    return DbOrdnung(a->m_nSortId, b->m_nSortId);
 }
 
 void CDbTabAlias::SwapArrayEntries(int i, int j)
@@ -228,9 +228,9 @@ CElement* CDbTabAlias::FindMemElement(const CDbElement0& satz)
 int CDbTabAlias::CompareElementRecord(const CDbElement0& satz)
 {
     if (m_pAlias == nullptr) return 1;
-    int ergebnis = AliasVergleich(m_pAlias->m_nTabCode, satz.m_Type);
-    if (ergebnis == 0) ergebnis = AliasVergleich(m_pAlias->m_nDbId, satz.m_Id);
-    if (ergebnis == 0) ergebnis = AliasVergleich(AliasTermId(*m_pAlias), satz.m_TERM_ID);
+    int ergebnis = DbOrdnung(m_pAlias->m_nTabCode, satz.m_Type);
+    if (ergebnis == 0) ergebnis = DbOrdnung(m_pAlias->m_nDbId, satz.m_Id);
+    if (ergebnis == 0) ergebnis = DbOrdnung(AliasTermId(*m_pAlias), satz.m_TERM_ID);
     return ergebnis;
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "base/periodenzahl.h"
+#include "database/dbvergleich.h"
 #include "database/dbvertretungssaetze.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kGangCode = 5;
 
-int Vergleich(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 }  // namespace
 
@@ -35,8 +35,8 @@ int CDbTabBreakSupervision::CompareRecords(const CDbElement0& a, const CDbElemen
     const auto* pa = dynamic_cast<const CDbBreakSupervision*>(&a);
     const auto* pb = dynamic_cast<const CDbBreakSupervision*>(&b);
     if (pa != nullptr && pb != nullptr) {
-        if (const int tag = Vergleich(pa->m_Day, pb->m_Day); tag != 0) return tag;
-        if (const int pause = Vergleich(pa->m_Lesson, pb->m_Lesson); pause != 0) return pause;
+        if (const int tag = DbOrdnung(pa->m_Day, pb->m_Day); tag != 0) return tag;
+        if (const int pause = DbOrdnung(pa->m_Lesson, pb->m_Lesson); pause != 0) return pause;
     }
     return CDbTab::CompareRecords(a, b, flags & ~1);
 }

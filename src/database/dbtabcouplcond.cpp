@@ -6,6 +6,7 @@
 #include "base/datenfeld.h"
 #include "base/texttabelle.h"
 #include "database/dbsitzung.h"
+#include "database/dbvergleich.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kTextBandBedingungen = 11528;  // "Bandbedingungen"
 
-int BedVergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 CBandBed* CouplCondById(std::int32_t id)
 {
@@ -83,7 +83,7 @@ int CDbTabCouplCond::CompareArrayEntries(int i, int j, int /*flags*/) const
     const CBandBed* a = BandBedAt(i);
     const CBandBed* b = BandBedAt(j);
     if (a == nullptr || b == nullptr) return 0;
-    return BedVergleich(a->m_nDbNummer, b->m_nDbNummer);
+    return DbOrdnung(a->m_nDbNummer, b->m_nDbNummer);
 }
 
 void CDbTabCouplCond::SwapArrayEntries(int i, int j)
@@ -167,7 +167,7 @@ int CDbTabCouplCond::CompareElementRecord(const CDbElement0& satz)
 {
     const CBandBed* bedingung = GetBandBed();
     if (bedingung == nullptr) return 1;
-    return BedVergleich(bedingung->m_nDbNummer, satz.m_Id);
+    return DbOrdnung(bedingung->m_nDbNummer, satz.m_Id);
 }
 
 bool CDbTabCouplCond::ReadSatz()

@@ -6,6 +6,7 @@
 #include "base/bild.h"
 #include "document/fenster.h"
 #include "database/dbmasken.h"
+#include "database/dbvergleich.h"
 
 namespace fensterspalten {
 
@@ -28,7 +29,6 @@ std::unique_ptr<CBild> BildAusSatz(const CDbMasken& satz)
 
 namespace {
 
-int Vergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ bool CDbTabFensterListe::SelectPending(int i)
 
 int CDbTabFensterListe::CompareArrayEntries(int i, int j, int /*flags*/) const
 {
-    return Vergleich(m_aArbeit[static_cast<std::size_t>(i)].objekt->m_nId, m_aArbeit[static_cast<std::size_t>(j)].objekt->m_nId);
+    return DbOrdnung(m_aArbeit[static_cast<std::size_t>(i)].objekt->m_nId, m_aArbeit[static_cast<std::size_t>(j)].objekt->m_nId);
 }
 
 void CDbTabFensterListe::SwapArrayEntries(int i, int j)
@@ -154,7 +154,7 @@ std::int32_t CDbTabFensterListe::GetSortIdAt(int i) const { return m_aArbeit[sta
 
 int CDbTabFensterListe::CompareElementRecord(const CDbElement0& satz)
 {
-    return m_pAkt == nullptr ? 1 : Vergleich(m_pAkt->m_nId, satz.m_Id);
+    return m_pAkt == nullptr ? 1 : DbOrdnung(m_pAkt->m_nId, satz.m_Id);
 }
 
 CElement* CDbTabFensterListe::FindMemElement(const CDbElement0& satz)

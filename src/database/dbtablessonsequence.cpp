@@ -10,6 +10,7 @@
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
 #include "database/dbsitzung.h"
+#include "database/dbvergleich.h"
 #include "model/daten.h"
 #include "model/periodenverw.h"
 #include "model/unt.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kTextUntFolge = 11503;  // "Unterrichtsfolge"
 
-int FolgVergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 bool MehrerePerioden() { return GetPeriodenZahl() > 1; }
 
@@ -110,10 +110,10 @@ int CDbTabLessonSequence::CompareArrayEntries(int i, int j, int flags) const
 {
     const CUntFolg* a = m_apFolgen[static_cast<std::size_t>(i)];
     const CUntFolg* b = m_apFolgen[static_cast<std::size_t>(j)];
-    if ((flags & kNachSchluessel) == 0) return FolgVergleich(a->m_nSortId, b->m_nSortId);
-    int ergebnis = FolgVergleich(FolgArt(*a), FolgArt(*b));
-    if (ergebnis == 0) ergebnis = FolgVergleich(a->m_nDbNummer, b->m_nDbNummer);
-    if (ergebnis == 0) ergebnis = FolgVergleich(a->m_nPeriode, b->m_nPeriode);
+    if ((flags & kNachSchluessel) == 0) return DbOrdnung(a->m_nSortId, b->m_nSortId);
+    int ergebnis = DbOrdnung(FolgArt(*a), FolgArt(*b));
+    if (ergebnis == 0) ergebnis = DbOrdnung(a->m_nDbNummer, b->m_nDbNummer);
+    if (ergebnis == 0) ergebnis = DbOrdnung(a->m_nPeriode, b->m_nPeriode);
     return ergebnis;
 }
 
@@ -207,9 +207,9 @@ bool CDbTabLessonSequence::SelectPending(int i)
 int CDbTabLessonSequence::CompareElementRecord(const CDbElement0& satz)
 {
     if (m_pFolge == nullptr) return 1;
-    int ergebnis = FolgVergleich(FolgArt(*m_pFolge), satz.m_Type);
-    if (ergebnis == 0) ergebnis = FolgVergleich(m_pFolge->m_nDbNummer, satz.m_Id);
-    if (ergebnis == 0 && MehrerePerioden()) ergebnis = FolgVergleich(FolgTermId(*m_pFolge), satz.m_TERM_ID);
+    int ergebnis = DbOrdnung(FolgArt(*m_pFolge), satz.m_Type);
+    if (ergebnis == 0) ergebnis = DbOrdnung(m_pFolge->m_nDbNummer, satz.m_Id);
+    if (ergebnis == 0 && MehrerePerioden()) ergebnis = DbOrdnung(FolgTermId(*m_pFolge), satz.m_TERM_ID);
     return ergebnis;
 }
 

@@ -17,6 +17,7 @@
 
 #include "database/dbelement0.h"
 #include "database/dbtab.h"
+#include "database/dbvergleich.h"
 
 class CDatum;
 
@@ -89,7 +90,7 @@ public:
     void SetCurrentElement(CElement* /*element*/) override {}
     [[nodiscard]] int CompareArrayEntries(int i, int j, int /*flags*/) const override
     {
-        return Vergleich(Schluessel(*m_aArray[static_cast<std::size_t>(i)]),
+        return DbOrdnung(Schluessel(*m_aArray[static_cast<std::size_t>(i)]),
                          Schluessel(*m_aArray[static_cast<std::size_t>(j)]));
     }
     void SwapArrayEntries(int i, int j) override
@@ -126,7 +127,7 @@ public:
     // larger.
     [[nodiscard]] int CompareElementRecord(const CDbElement0& satz) override
     {
-        return Vergleich(m_pAktuell != nullptr ? Schluessel(*m_pAktuell) : 0, satz.m_Id);
+        return DbOrdnung(m_pAktuell != nullptr ? Schluessel(*m_pAktuell) : 0, satz.m_Id);
     }
     // Another user's deleted row: the object is deleted in the model as
     // the table says (ObjektLoeschen).
@@ -152,7 +153,6 @@ public:
     [[nodiscard]] bool PendingSchreibbar() const override { return m_pAktuell != nullptr; }
 
 protected:
-    static int Vergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
     // Rows are read into existing objects only in the sync cycle.
     [[nodiscard]] bool ImSyncZyklus() const { return DbImSyncZyklus(m_Sitzung); }
 

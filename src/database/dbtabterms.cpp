@@ -6,12 +6,12 @@
 #include "base/schuljahrbasis.h"
 #include "calendar/periodensatz.h"
 #include "database/dbsitzung.h"
+#include "database/dbvergleich.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 
 namespace {
 
-int Vergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ bool CDbTabTerms::IsElementDeleted() const { return m_pPeriode == nullptr || m_p
 
 std::string CDbTabTerms::GetElementText() const { return m_pPeriode != nullptr ? m_pPeriode->m_strName : std::string(); }
 
-int CDbTabTerms::CompareElementRecord(const CDbElement0& satz) { return Vergleich(GetElementId(), satz.m_Id); }
+int CDbTabTerms::CompareElementRecord(const CDbElement0& satz) { return DbOrdnung(GetElementId(), satz.m_Id); }
 
 bool CDbTabTerms::ReadSatz()
 {
