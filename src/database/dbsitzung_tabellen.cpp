@@ -11,8 +11,10 @@
 #include "database/dbtabalias.h"
 #include "database/dbtabcouplcond.h"
 #include "database/dbtabklale.h"
+#include "database/dbtablesson.h"
 #include "database/dbtablessongroup.h"
 #include "database/dbtablessonsequence.h"
+#include "database/dbtablessontt.h"
 #include "database/dbtabstammlisten.h"
 #include "database/dbtabstudent.h"
 #include "database/dbtabstudentchoice.h"
@@ -47,6 +49,10 @@ void CDbSitzung::ModellTabellenAnmelden()
     auto studentChoice = std::make_unique<CDbTabStudentChoice>(*this);
     CDbTab* perTabElementTab = perTabElement.get();
     CDbTab* studentChoiceTab = studentChoice.get();
+    auto lessonElement = std::make_unique<CDbTabLessonElement>(*this);
+    auto lessonTT = std::make_unique<CDbTabLessonTT>(*this);
+    auto lessonTTMinut = std::make_unique<CDbTabLessonTTMinut>(*this);
+    const std::vector<CDbTab*> lessonSubTabs{lessonElement.get(), lessonTT.get(), lessonTTMinut.get()};
 
     // The common data are the session's own and come before these (InitSession).
     TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
@@ -70,7 +76,13 @@ void CDbSitzung::ModellTabellenAnmelden()
                    {studentChoiceTab});
     TabHinzufuegen(std::make_unique<CDbTabHoliday>(*this), Satz<CDbHolliday>(db), daten.GetListe('I'));
     TabHinzufuegen(std::make_unique<CDbTabAbsenceReason>(*this), Satz<CDbAbsenceReason>(db), daten.GetListe('W'));
-    // Gap: CountValue, the lesson tables and the time-request tables.
+    // Gap: CountValue and the time-request tables.
+    TabHinzufuegen(std::make_unique<CDbTabLesson>(*this), Satz<CDbLesson>(db), nullptr, lessonSubTabs);
+    TabHinzufuegen(std::move(lessonElement), Satz<CDbLessonElement>(db), nullptr);
+    // Gap: TimeRequestUnt, the lessons' time requests, between their coupling
+    // lines and their placements.
+    TabHinzufuegen(std::move(lessonTT), Satz<CDbLesson_TT>(db), nullptr);
+    TabHinzufuegen(std::move(lessonTTMinut), Satz<CDbLesson_TTMinut>(db), nullptr);
     TabHinzufuegen(std::move(address), Satz<CDbAddress>(db), nullptr);
     TabHinzufuegen(std::move(teachQuali), Satz<CDbTeachQuali>(db), nullptr);
     TabHinzufuegen(std::move(perTabElement), Satz<CDbPerTabElement>(db), nullptr);

@@ -122,6 +122,16 @@ public:
     virtual void FillSortArray();
     // The model element of the record's row, null when none.
     virtual CElement* FindMemElement(const CDbElement0& satz);
+    // Whether FindMemElement found a model object for the row that is not
+    // deleted (tables of other objects than elements keep their own).
+    [[nodiscard]] virtual bool IsMemObjekt(const CElement* element) const;
+    // The sub-row's owner as an object of the model, null when there is none
+    // or it is deleted (FindOwnerElement for tables whose owners are
+    // elements).
+    virtual const void* FindOwnerObjekt(const CDbElement0& satz);
+    // The id a new element of the current one would like to have (a
+    // lesson's number); 0 for none.
+    [[nodiscard]] virtual std::int32_t GetPreferredId() const { return 0; }
     // Key value i (from 1): 1 the current element's id, 2 its term.
     [[nodiscard]] virtual std::int32_t GetKeyValue(int i);
     [[nodiscard]] virtual std::int32_t GetElementId();

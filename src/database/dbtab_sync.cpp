@@ -129,6 +129,14 @@ void CDbTab::DbUpdateRecEinElement()
     }
 }
 
+bool CDbTab::IsMemObjekt(const CElement* element) const { return element != nullptr && !element->IsGeloescht(); }
+
+const void* CDbTab::FindOwnerObjekt(const CDbElement0& satz)
+{
+    CElement* owner = FindOwnerElement(satz);
+    return IsMemObjekt(owner) ? owner : nullptr;
+}
+
 void CDbTab::ReReadKonflikt(std::int32_t userId)
 {
     CDbTab* tab = m_bIsSubTable && m_pCurOwner != nullptr ? m_pCurOwner : this;
@@ -166,10 +174,10 @@ void CDbTab::DbUpdateMemTable()
         if (m_bEof) return;
         m_bReReadLaeuft = true;
         if (m_bIsSubTable) {
-            CElement* letzter = nullptr;
+            const void* letzter = nullptr;
             for (; !m_bEof; MoveNext()) {
-                CElement* owner = FindOwnerElement(*satz);
-                if (owner == nullptr || owner->IsGeloescht()) continue;
+                const void* owner = FindOwnerObjekt(*satz);
+                if (owner == nullptr) continue;
                 if (owner != letzter) {
                     if (letzter != nullptr) EndSubRows();
                     BeginSubRows();
@@ -203,7 +211,7 @@ void CDbTab::DbUpdateMemHauptdaten()
     for (; !m_bEof; MoveNext()) {
         CElement* element = FindMemElement(*satz);
         if (satz->m_Deleted && satz->m_Number <= 1) {
-            if (element != nullptr && !element->IsGeloescht()) {
+            if (IsMemObjekt(element)) {
                 SetCurrentElement(element);
                 ReReadKonflikt(satz->m_USER_ID);
                 DeleteMemElement(element);
