@@ -40,26 +40,6 @@ std::string UntCodeText(char zeichen) { return static_cast<unsigned char>(zeiche
 // The first character of a column text; 0 for an empty text or a blank.
 char UntTextCode(std::string_view text) { return !text.empty() && static_cast<unsigned char>(text.front()) > ' ' ? text.front() : 0; }
 
-// A validity date with its blank letter: unset, it reads as the school
-// year's first or last day, whatever the column holds.
-void UntLeerDatum(CDbElement0& satz, int flags, CUnt* unt, bool& indikator, char buchstabe, std::int32_t& spalte,
-               CDatum CUnt::*datum, std::uint8_t maske, const CDatum& standard)
-{
-    const bool leerText = HasFlagLetter(satz.m_BlankFlags, buchstabe);
-    if (unt != nullptr && (flags & CDbTab::kElementZuSatz) != 0) {
-        indikator = (unt->m_nLeer & maske) != 0;
-        AppendFlagLetter(satz.m_BlankFlags, buchstabe, indikator);
-        spalte = (unt->*datum).GetYmd();
-    } else if (unt != nullptr && (flags & CDbTab::kSatzZuElement) != 0) {
-        SetzeBits(unt->m_nLeer, maske, leerText);
-        indikator = leerText;
-        if (leerText) unt->*datum = standard;
-        else (unt->*datum).Set(spalte, 1);
-    } else {
-        indikator = leerText;
-    }
-}
-
 // A blank letter that has no column of its own: the bit and the indicator.
 void UntLeerBit(CDbElement0& satz, int flags, std::uint8_t* bits, std::uint8_t maske, bool& indikator, char buchstabe)
 {
@@ -406,10 +386,10 @@ void CDbTabLesson::ExchangeFields(CDbElement0& satz0, int flags)
     if ((flags & kVorSchreiben) != 0) leer[CDbLesson::kBloecke] = HasFlagLetter(satz->m_BlankFlags, 'C');
 
     CSchuljahrBasis& jahr = AktuellesSchuljahr();
-    UntLeerDatum(*satz, flags, unt, leer[CDbLesson::kDateFrom], 'A', satz->m_DateFrom, &CUnt::m_VonDatum, CUnt::kLeerVon,
-              jahr.GetBeginn());
-    UntLeerDatum(*satz, flags, unt, leer[CDbLesson::kDateTo], 'a', satz->m_DateTo, &CUnt::m_BisDatum, CUnt::kLeerBis,
-              jahr.GetEnde());
+    LeerDatum(*satz, flags, unt, leer[CDbLesson::kDateFrom], 'A', satz->m_DateFrom, &CUnt::m_VonDatum, &CUnt::m_nLeer,
+              CUnt::kLeerVon, jahr.GetBeginn());
+    LeerDatum(*satz, flags, unt, leer[CDbLesson::kDateTo], 'a', satz->m_DateTo, &CUnt::m_BisDatum, &CUnt::m_nLeer,
+              CUnt::kLeerBis, jahr.GetEnde());
     std::uint8_t* leerBits = unt != nullptr ? &unt->m_nLeer : nullptr;
     Leerwert(*satz, flags, unt != nullptr ? &unt->m_nDoppelMin : nullptr, leerBits, CUnt::kLeerDoppelMin,
              &leer[CDbLesson::kDoubleMin], 'B', satz->m_DoubleMin, 0);
