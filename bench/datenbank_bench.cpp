@@ -79,7 +79,8 @@ void Leeren(CDbSitzung& sitzung)
     for (CDbTab* tab : sitzung.m_Tabs) tab->DeleteRows(1, 0, 0);
 }
 
-// The text table, the model's services and the generated school.
+// The text table, the model's services and the generated school, a school
+// of its own.
 class DbBenchUmgebung {
 public:
     DbBenchUmgebung()
@@ -100,6 +101,8 @@ public:
 
 private:
     CLinguaTabelle m_Texte;
+    CSchule m_Schule;
+    CSchulAuswahl m_Auswahl{m_Schule};
 };
 
 void BM_DbModellSchreiben(benchmark::State& state)
