@@ -1,8 +1,11 @@
 // The session's whole-model write and the deletion of a school's rows.
 
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "base/texttabelle.h"
+#include "database/datenbank.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
@@ -23,6 +26,28 @@ std::string TabText(const CDbTab& tab)
 {
     return tab.GetRecord() != nullptr ? tab.GetRecord()->GetDefaultSQL() : std::string();
 }
+
+// The rows written until it ends are committed together, also when a table
+// ends the write by an exception: what was written stays, as it would row by
+// row.
+class CDbTransaktion {
+public:
+    explicit CDbTransaktion(CDatabase& db) : m_Db(db) { m_Db.BeginTrans(); }
+    CDbTransaktion(const CDbTransaktion&) = delete;
+    CDbTransaktion& operator=(const CDbTransaktion&) = delete;
+    ~CDbTransaktion()
+    {
+        try {
+            m_Db.CommitTrans();
+        } catch (const std::exception&) {
+            // A failed commit leaves the rows unwritten; the connection is
+            // back in autocommit either way.
+        }
+    }
+
+private:
+    CDatabase& m_Db;
+};
 
 }  // namespace
 
@@ -45,6 +70,11 @@ int CDbSitzung::WriteModel(int flags)
     DbCommonDataSchreiben(*this, 0);
 
     const bool neueVersion = m_CurAktion.m_nItem == kAktionNeueVersion && m_CurAktion.m_nSubItem == 0;
+    // SQLite writes the tables in one transaction, which halves the time of
+    // a whole school; PostgreSQL does not, as one failed row there would
+    // abort the rows after it.
+    std::optional<CDbTransaktion> transaktion;
+    if (m_Database.IsOpen() && m_Database.Maschine() == DbMaschine::SQLite) transaktion.emplace(m_Database);
     for (std::size_t i = 0; i < m_Tabs.size(); ++i) {
         CDbTab* tab = m_Tabs[i];
         m_CurTab = tab;
@@ -58,6 +88,7 @@ int CDbSitzung::WriteModel(int flags)
         }
     }
     m_CurTab = nullptr;
+    transaktion.reset();
 
     DbKlausurenNeuNummerieren(*this, kKlausurenNachSchreiben);
     DbVersionKlammer(*this, kKlammerEnde);

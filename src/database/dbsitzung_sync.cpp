@@ -10,6 +10,8 @@
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
 #include "database/dbtabcommondata.h"
+#include "database/dbtablesson.h"
+#include "database/dbtablessonelement.h"
 #include "database/dbtabtableinfo.h"
 #include "database/dbtabuser.h"
 #include "database/dbtabversion.h"
@@ -21,6 +23,7 @@
 #include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/untliste.h"
 
 void CDbSitzung::QueueCommonData(std::uint32_t block)
 {
@@ -156,10 +159,13 @@ int CDbSitzung::DbUpdateMem()
     WriteLogLine(kuerzel + " DbUpdateMem-0 Db.m_CounterNew = " + std::to_string(m_CounterNew) +
                  "     +++++++++++++++++++");
     bool klassen = false;
+    bool unterrichte = false;
     for (CDbTab* tab : m_ReadTabs) {
         if (tab->m_bNoReRead) continue;
         m_CurTab = tab;
         tab->DbUpdateMemTable();
+        // Rows of lessons and coupling lines were read back.
+        if (tab->GetTabCode() == CDbTabLesson::kCode || tab->GetTabCode() == CDbTabLessonElement::kCode) unterrichte = true;
         if (tab->m_bGeaendertImReRead || tab->m_bGeloeschtImReRead || tab->m_bNeueImReRead) {
             const int code = tab->GetTabCode();
             if (code == CDb::GetArtNr('K') || code == CDb::GetArtNr('F') || code == CDb::GetArtNr('L')) klassen = true;
@@ -175,8 +181,12 @@ int CDbSitzung::DbUpdateMem()
     for (CDbTab* tab : m_Tabs) KonflikteMelden(*tab);
     WriteLogLine(kuerzel + " DbUpdateMem-99 Db.m_CounterNew = " + std::to_string(m_CounterNew) +
                  "     +++++++++++++++++++");
-    // Gap: the lesson accessors let the lesson list recalculate here once
-    // they re-read lessons and lesson elements.
+    // Lessons and coupling lines of other users recalculate the lesson list.
+    if (unterrichte) {
+        const CDbPauseSetzen pause;
+        TheUntListe().SetAenderung(CUntListe::kGeaendert);
+        TheUntListe().UpdateIfChanged(CUntListe::kOhneAnsichten);
+    }
     if (klassen) {
         const CDbPauseSetzen pause;
         if (CElListe* liste = TheDaten().GetListe('K')) liste->UpdateIfChanged();

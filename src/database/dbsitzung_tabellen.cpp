@@ -18,9 +18,11 @@
 #include "database/dbtabexam.h"
 #include "database/dbtabinputformat.h"
 #include "database/dbtabklale.h"
-#include "database/dbtablewerte.h"
+#include "database/dbtablesson.h"
 #include "database/dbtablessongroup.h"
 #include "database/dbtablessonsequence.h"
+#include "database/dbtablessontt.h"
+#include "database/dbtablewerte.h"
 #include "database/dbtabstammlisten.h"
 #include "database/dbtabstudent.h"
 #include "database/dbtabstudentchoice.h"
@@ -87,6 +89,10 @@ void CDbSitzung::ModellTabellenAnmelden()
     auto inputFormatField = std::make_unique<CDbTabInputFormatField>(*this);
     CDbTab* formatFieldTab = formatField.get();
     CDbTab* inputFormatFieldTab = inputFormatField.get();
+    auto lessonElement = std::make_unique<CDbTabLessonElement>(*this);
+    auto lessonTT = std::make_unique<CDbTabLessonTT>(*this);
+    auto lessonTTMinut = std::make_unique<CDbTabLessonTTMinut>(*this);
+    const std::vector<CDbTab*> lessonSubTabs{lessonElement.get(), lessonTT.get(), lessonTTMinut.get()};
 
     // The common data are the session's own and come before these (InitSession).
     TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
@@ -110,7 +116,11 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabHoliday>(*this), Satz<CDbHolliday>(db), daten.GetListe('I'));
     TabHinzufuegen(std::make_unique<CDbTabAbsenceReason>(*this), Satz<CDbAbsenceReason>(db), daten.GetListe('W'));
     TabHinzufuegen(std::make_unique<CDbTabCountValue>(*this), Satz<CDbCountValue>(db), daten.GetListe('C'));
-    // Gap: the lesson tables (the lessons' time requests among them).
+    TabHinzufuegen(std::make_unique<CDbTabLesson>(*this), Satz<CDbLesson>(db), nullptr, lessonSubTabs);
+    // Gap: TimeRequestUnt, the lessons' time requests, read with their lesson.
+    TabHinzufuegen(std::move(lessonElement), Satz<CDbLessonElement>(db), nullptr);
+    TabHinzufuegen(std::move(lessonTT), Satz<CDbLesson_TT>(db), nullptr);
+    TabHinzufuegen(std::move(lessonTTMinut), Satz<CDbLesson_TTMinut>(db), nullptr);
     TabHinzufuegen(std::move(timeRequestMinut), Satz<CDbTimeRequestMinut>(db), nullptr);
     TabHinzufuegen(std::move(timeRequest), Satz<CDbTimeRequest>(db), nullptr);
     TabHinzufuegen(std::move(breakSupervision), Satz<CDbBreakSupervision>(db), nullptr);

@@ -124,6 +124,16 @@ public:
     virtual void FillSortArray();
     // The model element of the record's row, null when none.
     virtual CElement* FindMemElement(const CDbElement0& satz);
+    // Whether FindMemElement found a model object for the row that is not
+    // deleted (tables of other objects than elements keep their own).
+    [[nodiscard]] virtual bool IsMemObjekt(const CElement* element) const;
+    // The sub-row's owner as an object of the model, null when there is none
+    // or it is deleted (FindOwnerElement for tables whose owners are
+    // elements).
+    virtual const void* FindOwnerObjekt(const CDbElement0& satz);
+    // The id a new element of the current one would like to have (a
+    // lesson's number); 0 for none.
+    [[nodiscard]] virtual std::int32_t GetPreferredId() const { return 0; }
     // Key value i (from 1): 1 the current element's id, 2 its term.
     [[nodiscard]] virtual std::int32_t GetKeyValue(int i);
     [[nodiscard]] virtual std::int32_t GetElementId();
@@ -183,9 +193,6 @@ public:
     // The owner accessor of the record's Type becomes current, with its
     // element of the record's row.
     virtual CElement* FindOwnerElement(const CDbElement0& satz);
-    // In the re-read of a sub-table: the owner of the row, null when it has
-    // none or it is deleted (the row is passed over).
-    [[nodiscard]] virtual const void* FindOwnerObjekt(const CDbElement0& satz);
     // In the re-read: another user deleted the row of an object that is no
     // element of a list; whether the object was found and deleted.
     virtual bool DeleteMemObjekt(const CDbElement0& /*satz*/) { return false; }

@@ -2,6 +2,7 @@
 // list and of the element array, and the reserved id block.
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "database/dbelement0.h"
@@ -48,18 +49,30 @@ void CDbTab::RenumberIds()
 {
     FillSortArray();
     std::int32_t hoechste = 0;
-    for (bool ende = First(2) || Next(0); !ende; ende = Next(0)) hoechste = std::max(hoechste, GetElementId());
-    // Gap: the lesson accessor gives a lesson without id its lesson number
-    // where that is free.
+    std::set<std::int32_t> vergeben;
+    for (bool ende = First(2) || Next(0); !ende; ende = Next(0)) {
+        hoechste = std::max(hoechste, GetElementId());
+        vergeben.insert(GetElementId());
+    }
+    // An element without id takes the id it would like where that is free
+    // (a lesson its number), else the next above the highest; a per-term
+    // copy without id takes the id of its container's first copy.
     std::int32_t sortNr = 0;
+    std::int32_t neueId = 0;
     for (bool ende = First(2) || Next(0); !ende; ende = Next(0)) {
         const bool ohneId = GetElementId() == 0;
         if (!(IsPerTerm() && IsSameTermOwner())) {
             ++sortNr;
-            if (ohneId) ++hoechste;
+            neueId = GetElementId();
+            if (ohneId) {
+                const std::int32_t wunsch = GetPreferredId();
+                neueId = wunsch > 0 && !vergeben.contains(wunsch) ? wunsch : ++hoechste;
+                hoechste = std::max(hoechste, neueId);
+                vergeben.insert(neueId);
+            }
         }
         SetSortId(sortNr);
-        if (ohneId) SetElementId(hoechste);
+        if (ohneId) SetElementId(neueId);
     }
     SortArray(1);
 }

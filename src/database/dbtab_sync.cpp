@@ -163,6 +163,14 @@ void CDbTab::DbUpdateRecEinElement()
     }
 }
 
+bool CDbTab::IsMemObjekt(const CElement* element) const { return element != nullptr && !element->IsGeloescht(); }
+
+const void* CDbTab::FindOwnerObjekt(const CDbElement0& satz)
+{
+    CElement* owner = FindOwnerElement(satz);
+    return IsMemObjekt(owner) ? owner : nullptr;
+}
+
 void CDbTab::ReReadKonflikt(std::int32_t userId)
 {
     CDbTab* tab = m_bIsSubTable && m_pCurOwner != nullptr ? m_pCurOwner : this;
@@ -178,12 +186,6 @@ void CDbTab::ReReadKonflikt(std::int32_t userId)
     liste.erase(it);
     if (m_bNoReRead) return;
     tab->AddConflictUser(tab->GetElementText(), userId);
-}
-
-const void* CDbTab::FindOwnerObjekt(const CDbElement0& satz)
-{
-    const CElement* owner = FindOwnerElement(satz);
-    return owner != nullptr && !owner->IsGeloescht() ? owner : nullptr;
 }
 
 void CDbTab::DbUpdateMemTable()
@@ -243,13 +245,13 @@ void CDbTab::DbUpdateMemHauptdaten()
     for (; !m_bEof; MoveNext()) {
         CElement* element = FindMemElement(*satz);
         if (satz->m_Deleted && satz->m_Number <= 1) {
-            if (element == nullptr && DeleteMemObjekt(*satz)) {
-                m_bGeloeschtImReRead = true;
-                m_bModelChanged = true;
-            } else if (element != nullptr && !element->IsGeloescht()) {
+            if (IsMemObjekt(element)) {
                 SetCurrentElement(element);
                 ReReadKonflikt(satz->m_USER_ID);
                 DeleteMemElement(element);
+                m_bGeloeschtImReRead = true;
+                m_bModelChanged = true;
+            } else if (element == nullptr && DeleteMemObjekt(*satz)) {
                 m_bGeloeschtImReRead = true;
                 m_bModelChanged = true;
             }

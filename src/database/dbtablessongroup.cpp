@@ -10,26 +10,6 @@
 
 namespace {
 
-// A date with a blank letter: unset, it reads as the school year's first or
-// last day whatever the column holds.
-void LeerDatum(CDbElement0& satz, int flags, CGru* gru, bool& indikator, char buchstabe, std::int32_t& spalte,
-               CDatum CGru::*datum, std::uint8_t maske, const CDatum& standard)
-{
-    const bool leerText = HasFlagLetter(satz.m_BlankFlags, buchstabe);
-    if (gru != nullptr && (flags & CDbTab::kElementZuSatz) != 0) {
-        indikator = (gru->m_nDatumFlags & maske) != 0;
-        AppendFlagLetter(satz.m_BlankFlags, buchstabe, indikator);
-        spalte = (gru->*datum).GetYmd();
-    } else if (gru != nullptr && (flags & CDbTab::kSatzZuElement) != 0) {
-        SetzeBits(gru->m_nDatumFlags, maske, leerText);
-        indikator = leerText;
-        if (leerText) gru->*datum = standard;
-        else (gru->*datum).Set(spalte, 1);
-    } else {
-        indikator = leerText;
-    }
-}
-
 // The id list of the interruptions' first (or last) days.
 std::string DatumsListe(const CGru& gru, CDatum CTeilbereich::*tag)
 {
@@ -81,7 +61,7 @@ void CDbTabLessonGroup::ExchangeFields(CDbElement0& satz0, int flags)
     else if (gru != nullptr && (flags & kSatzZuElement) != 0) gru->m_nWochentypen = static_cast<std::uint16_t>(satz->m_Week);
     CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
     LeerDatum(*satz, flags, gru, satz->m_Leer[CDbLessonGroup::kDateFrom], 'A', satz->m_DateFrom, &CGru::m_Von,
-              CGru::kVonLeer, schuljahr.GetBeginn());
+              &CGru::m_nDatumFlags, CGru::kVonLeer, schuljahr.GetBeginn());
     LeerDatum(*satz, flags, gru, satz->m_Leer[CDbLessonGroup::kDateTo], 'a', satz->m_DateTo, &CGru::m_Bis,
-              CGru::kBisLeer, schuljahr.GetEnde());
+              &CGru::m_nDatumFlags, CGru::kBisLeer, schuljahr.GetEnde());
 }

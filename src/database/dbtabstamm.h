@@ -93,6 +93,29 @@ public:
                  element != nullptr ? &(element->*bits) : nullptr, maske, indikator, buchstabe, spalte, standard);
     }
 
+    // A date with a blank letter (bit `maske` of the element's `bits`):
+    // unset, it reads as `standard` (the school year's first or last day)
+    // whatever the column holds. Without element or direction only the
+    // indicator from BlankFlags.
+    template <class E>
+    static void LeerDatum(CDbElement0& satz, int flags, E* element, bool& indikator, char buchstabe, std::int32_t& spalte,
+                          CDatum std::type_identity_t<E>::*datum, std::uint8_t std::type_identity_t<E>::*bits,
+                          std::uint8_t maske, const CDatum& standard)
+    {
+        const bool leerText = HasFlagLetter(satz.m_BlankFlags, buchstabe);
+        if (element != nullptr && (flags & kElementZuSatz) != 0) {
+            indikator = (element->*bits & maske) != 0;
+            AppendFlagLetter(satz.m_BlankFlags, buchstabe, indikator);
+            spalte = (element->*datum).GetYmd();
+        } else if (element != nullptr && (flags & kSatzZuElement) != 0) {
+            SetzeBits(element->*bits, maske, leerText);
+            indikator = leerText;
+            if (leerText) element->*datum = standard;
+            else (element->*datum).Set(spalte, 1);
+        } else {
+            indikator = leerText;
+        }
+    }
     // A date column (yyyymmdd, 0 for no date) whose blank letter leaves the
     // date as it is when read.
     static void Datum(CDbElement0& satz, int flags, bool mitElement, char buchstabe, std::int32_t& spalte, CDatum& datum,

@@ -1,0 +1,175 @@
+// The database's whole-model write and full load: a generated school of 40
+// classes, 80 teachers, 30 subjects, 50 rooms and 1,200 lessons (a tenth of
+// them placed) written into an empty version and loaded into a school of
+// its own, on SQLite and on PostgreSQL; the SQLite write also inside one
+// transaction. The databases are the ones scripts/testdb starts
+// (HORIX_TESTDB); without them the benches are skipped.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/texttabelle.h"
+#include "database/datenbank.h"
+#include "database/dbsitzung.h"
+#include "database/dbtab.h"
+#include "document/linguatabelle.h"
+#include "model/modelldienste.h"
+#include "model/schule.h"
+#include "model/untliste.h"
+#include "schulgenerator/schulgenerator.h"
+
+namespace {
+
+enum class Maschine { SQLite, PostgreSQL, SQLiteEineTransaktion };
+
+constexpr SchulGroesse kGroesse{.klassen = 40, .lehrer = 80, .faecher = 30, .raeume = 50, .unterrichte = 1200,
+                                .platzierteUnterrichte = 120};
+
+// A copy of the engine's empty template database of this process; empty
+// when scripts/testdb did not start the databases.
+std::string Verbindung(Maschine maschine)
+{
+    const char* ordner = std::getenv("HORIX_TESTDB");
+    if (ordner == nullptr || !std::filesystem::exists(std::filesystem::path(ordner) / "odbc.ini")) return {};
+    if (maschine != Maschine::PostgreSQL) {
+        const auto sqlite = std::filesystem::path(ordner) / "sqlite";
+        const auto datei = sqlite / ("bench_" + std::to_string(getpid()) + ".sqlite");
+        for (const char* rest : {"", "-wal", "-shm"}) std::filesystem::remove(datei.string() + rest);
+        std::filesystem::copy_file(sqlite / "vorlage.sqlite", datei);
+        return "DSN=kvHorixSQLite;Database=" + datei.string() + ";";
+    }
+    const std::string name = "horix_bench_" + std::to_string(getpid());
+    CDatabase db;
+    db.OpenEx("DSN=kvHorix;Database=postgres;");
+    db.ExecuteSQL("DROP DATABASE IF EXISTS \"" + name + "\"");
+    db.ExecuteSQL("CREATE DATABASE \"" + name + "\" TEMPLATE horix_vorlage");
+    return "DSN=kvHorix;Database=" + name + ";";
+}
+
+void Anmelden(CDbSitzung& sitzung, const std::string& verbindung)
+{
+    sitzung.SetVerbindung(verbindung);
+    sitzung.Verbinden();
+    sitzung.InitSession();
+    sitzung.m_SchoolId = 1;
+    sitzung.m_SchoolYearId = 2026;
+    sitzung.m_Version = 1;
+    sitzung.m_UserId = 3;
+}
+
+// The tables written as the whole-model write writes them.
+void Schreiben(CDbSitzung& sitzung, std::int32_t counter)
+{
+    sitzung.m_State = CDbSitzung::kModellSchreiben;
+    sitzung.SetCounterNew(counter);
+    sitzung.AssignIds();
+    for (CDbTab* tab : sitzung.m_Tabs) {
+        if (tab->m_bIsSubTable) tab->WriteSubTable(-1);
+        else tab->WriteTable();
+    }
+}
+
+void Leeren(CDbSitzung& sitzung)
+{
+    for (CDbTab* tab : sitzung.m_Tabs) tab->DeleteRows(1, 0, 0);
+}
+
+// The text table, the model's services and the generated school, a school
+// of its own.
+class DbBenchUmgebung {
+public:
+    DbBenchUmgebung()
+    {
+        SetTextTabelle(&m_Texte);
+        ModellDiensteAnmelden();
+        CSchulGenerator(1, kGroesse).Erzeuge();
+    }
+    ~DbBenchUmgebung()
+    {
+        CDbSitzung& sitzung = TheDbSitzung();
+        sitzung.m_State = CDbSitzung::kKeineSitzung;
+        sitzung.m_Database.Close();
+        SetTextTabelle(nullptr);
+    }
+    DbBenchUmgebung(const DbBenchUmgebung&) = delete;
+    DbBenchUmgebung& operator=(const DbBenchUmgebung&) = delete;
+
+private:
+    CLinguaTabelle m_Texte;
+    CSchule m_Schule;
+    CSchulAuswahl m_Auswahl{m_Schule};
+};
+
+void BM_DbModellSchreiben(benchmark::State& state)
+{
+    const auto maschine = static_cast<Maschine>(state.range(0));
+    const std::string verbindung = Verbindung(maschine);
+    if (verbindung.empty()) {
+        state.SkipWithError("no databases: run under scripts/testdb");
+        return;
+    }
+    DbBenchUmgebung umgebung;
+    CDbSitzung& sitzung = TheDbSitzung();
+    Anmelden(sitzung, verbindung);
+    std::int32_t counter = 5;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Leeren(sitzung);
+        state.ResumeTiming();
+        if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.BeginTrans();
+        Schreiben(sitzung, ++counter);
+        if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.CommitTrans();
+    }
+    state.counters["lessons"] = TheUntListe().GetCount();
+}
+BENCHMARK(BM_DbModellSchreiben)
+    ->Arg(static_cast<int>(Maschine::SQLite))
+    ->Arg(static_cast<int>(Maschine::SQLiteEineTransaktion))
+    ->Arg(static_cast<int>(Maschine::PostgreSQL))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DbModellLaden(benchmark::State& state)
+{
+    const auto maschine = static_cast<Maschine>(state.range(0));
+    const std::string verbindung = Verbindung(maschine);
+    if (verbindung.empty()) {
+        state.SkipWithError("no databases: run under scripts/testdb");
+        return;
+    }
+    DbBenchUmgebung umgebung;
+    CDbSitzung& sitzung = TheDbSitzung();
+    Anmelden(sitzung, verbindung);
+    sitzung.m_Database.BeginTrans();
+    Schreiben(sitzung, 5);
+    sitzung.m_Database.CommitTrans();
+    int unterrichte = 0;
+    for (auto _ : state) {
+        CSchule schule;
+        CSchulAuswahl auswahl(schule);
+        Anmelden(sitzung, verbindung);
+        sitzung.m_State = CDbSitzung::kAnmelden;
+        for (CDbTab* tab : sitzung.m_Tabs) {
+            if (tab->m_bLoadedWithOwner) continue;
+            tab->AfterLoginRead();
+            tab->ReadTable();
+            tab->AfterRead();
+        }
+        unterrichte = TheUntListe().GetCount();
+        sitzung.m_State = CDbSitzung::kKeineSitzung;
+        sitzung.m_Database.Close();
+    }
+    state.counters["lessons"] = unterrichte;
+}
+BENCHMARK(BM_DbModellLaden)
+    ->Arg(static_cast<int>(Maschine::SQLite))
+    ->Arg(static_cast<int>(Maschine::PostgreSQL))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
