@@ -300,6 +300,8 @@ TEST_P(DbSync, AReportedSubstitutionReachesTheOtherCopyAndItsDeletedRowLeavesItT
     ASSERT_EQ(TheTavero().GetVertretungen().size(), 1U);
     EXPECT_FALSE(TheTavero().GetVertretung(5)->IsGeloescht());
     EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
+
 TEST_P(DbSync, AReportedMaskIsWrittenWithItsFieldsAndNotReReadByTheOther)
 {
     {
