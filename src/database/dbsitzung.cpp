@@ -151,8 +151,9 @@ void CDbSitzung::UpdateAndClose(CRecordset& record)
 
 CDbTab* CDbSitzung::FindTab(int code) const
 {
+    // Code 155 without lesson is the other elements' time-request accessor.
     for (CDbTab* tab : m_Tabs) {
-        if (tab->GetTabCode() == code) return tab;
+        if (tab->GetTabCode() == code && tab != m_pUntZeitwunschTab) return tab;
     }
     return nullptr;
 }

@@ -28,6 +28,7 @@
 #include "database/dbtabstudentchoice.h"
 #include "database/dbtabsubstitution.h"
 #include "database/dbtabterms.h"
+#include "database/dbtabtimerequestunt.h"
 #include "database/dbtabtransfer.h"
 #include "database/dbtabtt_format.h"
 #include "database/dbtabunter.h"
@@ -92,7 +93,13 @@ void CDbSitzung::ModellTabellenAnmelden()
     auto lessonElement = std::make_unique<CDbTabLessonElement>(*this);
     auto lessonTT = std::make_unique<CDbTabLessonTT>(*this);
     auto lessonTTMinut = std::make_unique<CDbTabLessonTTMinut>(*this);
-    const std::vector<CDbTab*> lessonSubTabs{lessonElement.get(), lessonTT.get(), lessonTTMinut.get()};
+    // The lessons' time requests share the time-request recordset, which
+    // the other elements' accessor owns.
+    auto timeRequestUnt = std::make_unique<CDbTabTimeRequestUnt>(*this);
+    auto timeRequestSatz = Satz<CDbTimeRequest>(db);
+    CRecordset* timeRequestRecord = timeRequestSatz.get();
+    const std::vector<CDbTab*> lessonSubTabs{lessonElement.get(), timeRequestUnt.get(), lessonTT.get(),
+                                             lessonTTMinut.get()};
 
     // The common data are the session's own and come before these (InitSession).
     TabHinzufuegen(std::make_unique<CDbTabTerms>(*this), Satz<CDbTerms>(db), nullptr);
@@ -117,12 +124,12 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabAbsenceReason>(*this), Satz<CDbAbsenceReason>(db), daten.GetListe('W'));
     TabHinzufuegen(std::make_unique<CDbTabCountValue>(*this), Satz<CDbCountValue>(db), daten.GetListe('C'));
     TabHinzufuegen(std::make_unique<CDbTabLesson>(*this), Satz<CDbLesson>(db), nullptr, lessonSubTabs);
-    // Gap: TimeRequestUnt, the lessons' time requests, read with their lesson.
+    m_pUntZeitwunschTab = &TabHinzufuegen(std::move(timeRequestUnt), timeRequestRecord, nullptr);
     TabHinzufuegen(std::move(lessonElement), Satz<CDbLessonElement>(db), nullptr);
     TabHinzufuegen(std::move(lessonTT), Satz<CDbLesson_TT>(db), nullptr);
     TabHinzufuegen(std::move(lessonTTMinut), Satz<CDbLesson_TTMinut>(db), nullptr);
     TabHinzufuegen(std::move(timeRequestMinut), Satz<CDbTimeRequestMinut>(db), nullptr);
-    TabHinzufuegen(std::move(timeRequest), Satz<CDbTimeRequest>(db), nullptr);
+    TabHinzufuegen(std::move(timeRequest), std::move(timeRequestSatz), nullptr);
     TabHinzufuegen(std::move(breakSupervision), Satz<CDbBreakSupervision>(db), nullptr);
     TabHinzufuegen(std::move(breakSVRequest), Satz<CDbBreakSVRequest>(db), nullptr);
     TabHinzufuegen(std::move(dayRequest), Satz<CDbDayRequest>(db), nullptr);

@@ -13,6 +13,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "database/dbsitzung.h"
+#include "database/dbtabtimerequestunt.h"
 #include "model/aktuelleperiode.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
@@ -81,6 +82,21 @@ void TeileLesen(std::string_view text, std::vector<std::uint8_t>& teile)
 
 CDbTabLesson::CDbTabLesson(CDbSitzung& sitzung) : CDbTabStamm(sitzung, kCode, {"LESSON_ID", "TERM_ID"}) {}
 
+void CDbTabLesson::Init(CRecordset* record, CElListe* liste, const std::vector<CDbTab*>& subTabs)
+{
+    CDbTabStamm::Init(record, liste, subTabs);
+    m_pZeitwunschTab = nullptr;
+    for (CDbTab* sub : SubTabs()) {
+        if (auto* zeitwunsch = dynamic_cast<CDbTabTimeRequestUnt*>(sub)) m_pZeitwunschTab = zeitwunsch;
+    }
+}
+
+void CDbTabLesson::SetCurUnt(CUnt* unt)
+{
+    m_pUnt = unt;
+    if (m_pZeitwunschTab != nullptr) m_pZeitwunschTab->SetCurUnt(unt);
+}
+
 std::string CDbTabLesson::GetListText() const { return LinguaText(kTextUnterricht, 1); }
 
 void CDbTabLesson::AfterLoginRead() { TheDaten().ResolveAllRefs(); }
@@ -114,7 +130,7 @@ bool CDbTabLesson::First(int flags)
     for (const auto& unt : TheUntListe().Kopien()) lebend.insert(unt.get());
     if (m_apUnt.empty() || !std::all_of(m_apUnt.begin(), m_apUnt.end(), [&](const CUnt* u) { return lebend.contains(u); }))
         FillSortArray();
-    m_pUnt = nullptr;
+    SetCurUnt(nullptr);
     m_nIndex = -1;
     if ((flags & kErstesSofort) != 0) return Next(0);
     return false;
@@ -124,7 +140,7 @@ bool CDbTabLesson::Next(int /*flags*/)
 {
     if (m_nIndex + 1 >= GetSortCount()) return true;
     ++m_nIndex;
-    m_pUnt = m_apUnt[static_cast<std::size_t>(m_nIndex)];
+    SetCurUnt(m_apUnt[static_cast<std::size_t>(m_nIndex)]);
     return false;
 }
 
@@ -233,18 +249,18 @@ CElement* CDbTabLesson::DeleteMemElement(CElement* /*element*/)
 
 CElement* CDbTabLesson::FindMemElement(const CDbElement0& satz)
 {
-    m_pUnt = nullptr;
+    SetCurUnt(nullptr);
     const auto* zeile = dynamic_cast<const CDbLesson*>(&satz);
     if (zeile == nullptr) return nullptr;
     const int periode = UntMehrerePerioden() ? std::max(zeile->m_TERM_ID - 1, 0) : 0;
-    m_pUnt = GetUntPer(zeile->m_LessonNr, periode);
+    SetCurUnt(GetUntPer(zeile->m_LessonNr, periode));
     return nullptr;
 }
 
 CUnt* CDbTabLesson::FindUntById(const CDbElement0& satz)
 {
     const int periode = UntMehrerePerioden() ? std::max(satz.m_TERM_ID - 1, 0) : 0;
-    m_pUnt = GetUntPerById(satz.m_Id, periode);
+    SetCurUnt(GetUntPerById(satz.m_Id, periode));
     return m_pUnt;
 }
 
@@ -264,7 +280,7 @@ bool CDbTabLesson::ReadSatz()
             unt = liste.Add(std::make_unique<CUnt>());
             m_bModelChanged = true;
         }
-        m_pUnt = unt;
+        SetCurUnt(unt);
         unt->m_nNummer = satz->m_LessonNr;
         ReadUnt(*satz, *unt);
         m_SortIds[unt] = satz->m_SortId;
@@ -285,7 +301,7 @@ bool CDbTabLesson::ReadSatz()
         unt = periode == AktuellePeriode() ? liste.Add(std::move(neu)) : liste.AddKopie(std::move(neu));
         m_bModelChanged = true;
     }
-    m_pUnt = unt;
+    SetCurUnt(unt);
     unt->m_nNummer = satz->m_LessonNr;
     unt->m_nPeriode = static_cast<std::uint8_t>(periode);
     ReadUnt(*satz, *unt);
@@ -321,7 +337,7 @@ void CDbTabLesson::ReadUnt(CDbLesson& satz, CUnt& unt)
     }
     TeileLesen(satz.m_PartNos, unt.m_aKlaZeichen);
     unt.SetGruppenText(satz.m_LesnGroups, '~', true);
-    m_pUnt = &unt;
+    SetCurUnt(&unt);
     ExchangeFields(satz, kSatzZuElement);
     unt.ParseStatText();
 }

@@ -15,6 +15,7 @@
 #include "database/dbtabstamm.h"
 #include "database/dbunterrichtsaetze.h"
 
+class CDbTabTimeRequestUnt;
 class CUnt;
 
 class CDbTabLesson final : public CDbTabStamm {
@@ -27,6 +28,8 @@ public:
 
     explicit CDbTabLesson(CDbSitzung& sitzung);
 
+    // The lessons' time-request accessor is found among the sub-tables.
+    void Init(CRecordset* record, CElListe* liste, const std::vector<CDbTab*>& subTabs) override;
     [[nodiscard]] std::string GetListText() const override;
     // The references of the lists read before are resolved before the
     // lessons name them.
@@ -84,7 +87,7 @@ public:
     // ---- For the sub-tables ---------------------------------------------
 
     [[nodiscard]] CUnt* GetUnt() const { return m_pUnt; }
-    void SetUnt(CUnt* unt) { m_pUnt = unt; }
+    void SetUnt(CUnt* unt) { SetCurUnt(unt); }
     // The lesson of the row's LESSON_ID (database id) and TERM_ID becomes
     // current; null when none.
     CUnt* FindUntById(const CDbElement0& satz);
@@ -95,10 +98,13 @@ public:
     [[nodiscard]] std::unordered_map<const CUnt*, std::int32_t>& SortIds() { return m_SortIds; }
 
 private:
+    // The current lesson, for the lessons' time requests too.
+    void SetCurUnt(CUnt* unt);
     void ReadUnt(CDbLesson& satz, CUnt& unt);
 
     std::vector<CUnt*> m_apUnt;  // the walk's array; not owned
     CUnt* m_pUnt = nullptr;
+    CDbTabTimeRequestUnt* m_pZeitwunschTab = nullptr;  // a sub-table; not owned
     int m_nIndex = -1;
     CDbLesson m_Puffer;
     std::unordered_map<const CUnt*, std::int32_t> m_SortIds;

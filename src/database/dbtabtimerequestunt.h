@@ -4,11 +4,8 @@
 // lesson, never by the full load: the full load of CDbTabTimeRequest reads
 // every row of the table and hands the lessons' rows to the lessons. The
 // lesson accessor names the lesson whose rows are built or read back
-// (SetCurUnt).
-//
-// Gap: the lesson accessor does not exist yet, so this accessor is not
-// registered among its sub-tables; its rows are written by the lesson
-// accessor's sub-table write once it does.
+// (SetCurUnt); its rows are written as one of the lesson accessor's
+// sub-tables.
 
 #include <cstdint>
 #include <string>

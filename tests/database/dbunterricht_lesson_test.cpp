@@ -19,6 +19,7 @@
 #include "database/dbtablesson.h"
 #include "database/dbtablessonelement.h"
 #include "database/dbtablessontt.h"
+#include "database/dbtabtimerequestunt.h"
 #include "database/dbunterrichtsaetze.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
@@ -162,6 +163,9 @@ TEST_P(DbLesson, LessonsKeepLinesPlacementsAndTheirBlankLetters)
     unt.m_aBloecke = {2, 3, 2, 2, 2, 4, 4};
     unt.m_aKlaZeichen = {'2', ' ', '3'};
     unt.m_strText1 = std::string(97, 'a') + "äöü";  // as long as the column takes
+    unt.m_Zeitwunsch.Clear();
+    unt.m_Zeitwunsch.Set(TheZeitraster().GetStundenNr(2, 3), 3);
+    unt.m_Zeitwunsch.Set(TheZeitraster().GetStundenNr(4, 1), 1);
     bool neu = false;
     CUntStd* erste = unt.PlaceAt(1, 2, 0, neu);
     ASSERT_NE(erste, nullptr);
@@ -255,6 +259,9 @@ TEST_P(DbLesson, LessonsKeepLinesPlacementsAndTheirBlankLetters)
         ASSERT_NE(geladen->m_pMinStd, nullptr);
         ASSERT_EQ(geladen->m_pMinStd->GetAnzahl(), 1);
         EXPECT_EQ(geladen->m_pMinStd->m_nMinuten, 135);
+        // The lesson's time requests come with the time-request rows.
+        EXPECT_TRUE(CDbTabTimeRequestUnt::IsEqualUnt(*geladen, unt));
+        EXPECT_EQ(geladen->m_Zeitwunsch.Get(TheZeitraster().GetStundenNr(2, 3)), 3);
         const CUnt* kurs2 = TheUntListe().FindByNr(13, 0);
         ASSERT_NE(kurs2, nullptr);
         ASSERT_NE(kurs2->m_pSchueler, nullptr);

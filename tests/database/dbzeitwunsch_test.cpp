@@ -15,6 +15,7 @@
 #include "base/land.h"
 #include "base/periodenzahl.h"
 #include "database/dbsitzung.h"
+#include "database/dbstammsaetze.h"
 #include "database/dbtab.h"
 #include "database/dbtablewerte.h"
 #include "database/dbtabtimerequestunt.h"
@@ -468,16 +469,16 @@ TEST_P(DbZeitwunsch, TeacherValuesAndReductionsComeBack)
 
 // The lessons' rows: written by their own accessor over the lesson it is
 // given, loaded by the elements' full load, which hands them to the lesson.
-// Off until the lesson accessor names the lessons' time-request accessor
-// among its sub-tables: the full load now builds the lessons from their own
-// rows, and the lesson of this test does not survive that load yet.
-TEST_P(DbZeitwunsch, DISABLED_LessonRowsAreWrittenByTheirAccessorAndLoadedWithTheElements)
+TEST_P(DbZeitwunsch, LessonRowsAreWrittenByTheirAccessorAndLoadedWithTheElements)
 {
     CDbTabTimeRequestUnt unt(m_Sitzung);
     CDbTimeRequest satz(kDbDsn, &m_Sitzung.m_Database);
     unt.Init(&satz, nullptr, {});
     CUnt lektion;
     lektion.m_nDbNummer = 1012;
+    // Code 155 is the lessons' accessor only when a lesson is named.
+    EXPECT_NE(dynamic_cast<CDbTabTimeRequestUnt*>(m_Sitzung.FindTab(155, &lektion)), nullptr);
+    EXPECT_EQ(dynamic_cast<CDbTabTimeRequestUnt*>(m_Sitzung.FindTab(155)), nullptr);
     Setzen(lektion.m_Zeitwunsch, 1, 4, 5, 2, 2);
     m_Sitzung.SetCounterNew(5);
     unt.SetCurUnt(&lektion);
@@ -515,7 +516,12 @@ TEST_P(DbZeitwunsch, DISABLED_LessonRowsAreWrittenByTheirAccessorAndLoadedWithTh
                          zeilen[0]->m_DayTo}),
               (CRechteck{1, 2, 2, 4, 5}));
 
-    // The lesson itself comes with the load.
+    // The lesson itself comes with the load; its coupling line names a
+    // subject, as a lesson without teacher, class and subject is removed.
+    CDbSubjects fach;
+    fach.m_Id = 7;
+    fach.m_Name = "MA";
+    ZeileEinfuegen(fach);
     CDbLesson lesson;
     lesson.m_Id = 1012;
     lesson.m_LessonNr = 12;
@@ -523,6 +529,7 @@ TEST_P(DbZeitwunsch, DISABLED_LessonRowsAreWrittenByTheirAccessorAndLoadedWithTh
     CDbLessonElement linie;
     linie.m_Id = 1012;
     linie.m_Number = 1;
+    linie.m_SUBJECT_ID = 7;
     ZeileEinfuegen(linie);
     InNeueSchuleLaden([] {
         const CUnt* geladen = GetUntPerById(1012, 0);
