@@ -51,7 +51,7 @@ TEST(EStatEintragSicher, RefusesEveryNameThatLeavesTheFolder)
 {
     const std::pair<const char*, bool> faelle[] = {
         {"paket.xml", true},       {"unter/paket.xml", true}, {"a..b.xml", true},      {"..xml", true},
-        {"", false},               {"/etc/passwd", false},    {"\\paket.xml", false},  {"c:paket.xml", false},
+        {"", false},               {"/abs/werte.xml", false},   {"\\paket.xml", false},  {"c:paket.xml", false},
         {"C:\\paket.xml", false},  {"../paket.xml", false},   {"..\\paket.xml", false}, {"a/../../b.xml", false},
         {"a\\..\\b.xml", false},   {"a/..", false},
     };
