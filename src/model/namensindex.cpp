@@ -10,7 +10,7 @@ namespace {
 
 CNamensIndexZeit*& AktuellerNamensIndex()
 {
-    static CNamensIndexZeit* index = nullptr;
+    static thread_local CNamensIndexZeit* index = nullptr;
     return index;
 }
 
