@@ -86,9 +86,11 @@ std::int32_t CDbElement0::SchreiberJetzt()
         const std::string_view name = spalte.name;
         if (name == "Type" || name == "Number" || name == "Number1" || name == "TERM_ID") schluessel.emplace_back(name);
     }
-    // The table's key column follows the common columns.
+    // The table's key column, where it names none the one after the common
+    // columns (a table with shared day limits binds its key after them).
     const auto spalten = Spalten();
-    if (gebunden < spalten.size()) schluessel.push_back(spalten[gebunden].name);
+    if (!SchluesselSpalte().empty()) schluessel.emplace_back(SchluesselSpalte());
+    else if (gebunden < spalten.size()) schluessel.push_back(spalten[gebunden].name);
     const auto wert = WertJetzt("USER_ID", schluessel);
     const auto* user = wert ? std::get_if<std::int32_t>(&*wert) : nullptr;
     return user != nullptr ? *user : 0;

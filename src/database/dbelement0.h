@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "database/dbspalten.h"
 #include "database/recordset.h"
@@ -45,6 +46,9 @@ public:
     // now (found by its scope, key column and sub-row numbers); 0 when the
     // row is gone.
     [[nodiscard]] std::int32_t SchreiberJetzt();
+    // The table's own key column; empty where it is the first column after
+    // the common ones.
+    [[nodiscard]] virtual std::string_view SchluesselSpalte() const { return {}; }
 
     static constexpr int kDeleteWeiter = 1;
     static constexpr int kDeleteStempeln = 2;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -36,6 +37,7 @@ public:
     CDbStammSatz(std::string dsn, CDatabase* db) : Basis(std::move(dsn), db) {}
 
     [[nodiscard]] std::string GetDefaultSQL() const override { return K::kTabelle; }
+    [[nodiscard]] std::string_view SchluesselSpalte() const override { return K::kSchluessel; }
 
     void DoFieldExchange(CFeldAustausch& fx) override
     {

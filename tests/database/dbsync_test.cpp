@@ -397,9 +397,12 @@ TEST_P(DbSync, AWriteWhoseRowAnotherUsersWriteChangedAfterTheReadNamesItAsAConfl
     tab.SetKeyFilter(kla);
     ASSERT_TRUE(tab.OpenRecordset(0));
     // Bert's write reaches the row after Anna's program read it, so the
-    // row as read passes the test before the write.
+    // row as read passes the test before the write. Bert also changed a
+    // limit that class 1b shares: the writer is looked up by the class's
+    // key, not by the first column after the common ones.
     A().m_Database.ExecuteSQL(
-        "UPDATE \"Class\" SET \"Longname\" = 'von Bert', \"USER_ID\" = 2, \"Counter\" = \"Counter\" + 100 "
+        "UPDATE \"Class\" SET \"Longname\" = 'von Bert', \"MinutBreakMin\" = 45, \"USER_ID\" = 2, "
+        "\"Counter\" = \"Counter\" + 100 "
         "WHERE \"Name\" = '1a'");
     EXPECT_EQ(tab.WriteElement(), 0);
     tab.GetRecord()->Close();
