@@ -16,6 +16,7 @@
 #include "database/dbzeitmessung.h"
 #include "model/untdatenbank.h"
 
+class CBandBed;
 class CDbTab;
 class CDbTabCommonData;
 class CDbTabSchool;
@@ -191,7 +192,10 @@ public:
     [[nodiscard]] bool IsSynchron() const override { return m_DbMode && m_State == kOffen; }
     [[nodiscard]] bool IsDbLaden() const override { return m_DbMode && m_State == kAnmelden; }
     bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) override;
+    // Lessons and band conditions in the change queue
+    // (dbsitzung_unterricht.cpp).
     int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) override;
+    int UpdateDbBandBed(CBandBed& bedingung, int modus) override;
     // The change queue (dbsitzung_queue.cpp).
     int UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int optionen) override;
     int UpdateDbListe(char art, int aktion, int modus, int optionen) override;

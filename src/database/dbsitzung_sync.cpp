@@ -338,7 +338,3 @@ bool CDbSitzung::ReserviereNummern(std::span<ReservierteUntNummer> nummern)
     }
     return true;
 }
-
-// Gap: the lesson accessor, once registered, takes the lesson into the
-// queue here (UpdateDbObjekt for lessons).
-int CDbSitzung::UpdateDb(CUnt&, int, int, int, int) { return 0; }

@@ -161,6 +161,14 @@ CElement* CDbTabCouplCond::FindMemElement(const CDbElement0& satz)
     return nullptr;
 }
 
+bool CDbTabCouplCond::DeleteMemObjekt(const CDbElement0& satz)
+{
+    FindMemElement(satz);
+    if (IsElementDeleted()) return false;
+    DeleteMemElement(nullptr);
+    return true;
+}
+
 // ---- rows -------------------------------------------------------------------------
 
 int CDbTabCouplCond::CompareElementRecord(const CDbElement0& satz)

@@ -57,6 +57,11 @@ public:
     CElement* DeleteMemElement(CElement* element) override;
     // The condition of the row's id becomes current; no element is returned.
     CElement* FindMemElement(const CDbElement0& satz) override;
+    // Another user deleted the row: its condition is marked deleted.
+    bool DeleteMemObjekt(const CDbElement0& satz) override;
+    // The change queue names no condition (an erase or a sort moves them in
+    // their array): a queued change writes the table whole.
+    [[nodiscard]] bool WritesWholeTable() const override { return true; }
 
     // ---- Rows ----------------------------------------------------------
 

@@ -50,8 +50,10 @@ CDbTabLessonZeilen::CDbTabLessonZeilen(CDbSitzung& sitzung, std::uint8_t tabCode
 
 std::vector<std::string> CDbTabLessonZeilen::GetOrderBy() const
 {
+    // The merge write walks an owner's rows together: by Number alone the
+    // second line of one lesson would stand after the first of the next.
     auto sort = CDbTab::GetOrderBy();
-    sort.emplace_back("Number");
+    sort.insert(sort.end(), {"LESSON_ID", "TERM_ID", "Number"});
     return sort;
 }
 

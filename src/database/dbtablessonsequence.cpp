@@ -202,6 +202,22 @@ bool CDbTabLessonSequence::SelectPending(int i)
     return CDbTab::SelectPending(i);
 }
 
+void CDbTabLessonSequence::SetCurrentObjekt(CElement0* objekt) { m_pFolge = dynamic_cast<CUntFolg*>(objekt); }
+
+void CDbTabLessonSequence::SelectPendingElement(CDbAenderung& eintrag)
+{
+    SetCurrentObjekt(eintrag.m_pObjekt);
+    if (m_pFolge != nullptr && m_pFolge->m_nDbNummer == 0) eintrag.m_nBits |= 2;
+}
+
+bool CDbTabLessonSequence::DeleteMemObjekt(const CDbElement0& satz)
+{
+    FindMemElement(satz);
+    if (m_pFolge == nullptr || m_pFolge->IsGeloescht()) return false;
+    DeleteMemElement(nullptr);
+    return true;
+}
+
 // ---- rows -------------------------------------------------------------------------------
 
 int CDbTabLessonSequence::CompareElementRecord(const CDbElement0& satz)

@@ -66,6 +66,13 @@ public:
     CElement* FindMemElement(const CDbElement0& satz) override;
     // The queued sequence of entry i becomes current; whether it is new.
     bool SelectPending(int i) override;
+    // The queue's entry names its sequence: it becomes current, and a
+    // sequence without id is written as a new one.
+    void SelectPendingElement(CDbAenderung& eintrag) override;
+    [[nodiscard]] bool PendingSchreibbar() const override { return m_pFolge != nullptr; }
+    void SetCurrentObjekt(CElement0* objekt) override;
+    // Another user deleted the row: its sequence is marked deleted.
+    bool DeleteMemObjekt(const CDbElement0& satz) override;
 
     // ---- Rows ---------------------------------------------------------------
 

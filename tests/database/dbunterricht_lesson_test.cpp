@@ -269,11 +269,14 @@ TEST_P(DbLesson, LessonsKeepLinesPlacementsAndTheirBlankLetters)
         // The lessons keep their order.
         EXPECT_LT(TheUntListe().IndexOf(geladen), TheUntListe().IndexOf(kurs2));
 
-        // Written again from what was loaded, no lesson or placement row
-        // changes.
+        // Written again from what was loaded, no lesson, line or placement
+        // row changes (a lesson's second line sorted after the next lesson's
+        // first was marked deleted).
         ModellSchreiben(sitzung, 6);
         for (const auto& satz : AlleZeilen<CDbLesson>(sitzung.m_Database, {"LESSON_ID"})) EXPECT_EQ(satz->m_Counter, 5);
         for (const auto& satz : AlleZeilen<CDbLesson_TT>(sitzung.m_Database, {"Number"})) EXPECT_EQ(satz->m_Counter, 5);
+        for (const auto& satz : AlleZeilen<CDbLessonElement>(sitzung.m_Database, {"LESSON_ID", "Number"}))
+            EXPECT_EQ(satz->m_Counter, 5) << satz->m_Id << "/" << satz->m_Number;
     });
 
     // Another program left DateFrom blank with a number in the column, and

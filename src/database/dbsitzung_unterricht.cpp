@@ -1,0 +1,29 @@
+// Lessons and band conditions changed while the session is open go into the
+// change queue.
+
+#include "database/dbsitzung.h"
+#include "database/dbtab.h"
+#include "database/dbtabcouplcond.h"
+#include "model/bandbedingung.h"
+
+// Gap: the lesson accessor, once registered, takes the lesson into the
+// queue here (UpdateDbObjekt for lessons).
+int CDbSitzung::UpdateDb(CUnt&, int, int, int, int) { return 0; }
+
+int CDbSitzung::UpdateDbBandBed(CBandBed& bedingung, int modus)
+{
+    if (!m_DbMode || m_ExclusiveAktion[0] != 0 || m_DiscardAktion) return 0;
+    CDbTab* tab = FindTab(CDbTabCouplCond::kCode);
+    if (tab == nullptr) return 0;
+    // A new condition takes its id now, from the block reserved for this
+    // user: two users' new conditions never share an id. The conditions
+    // are values in an array that an erase or a sort moves, so the queue
+    // names no condition; their table is written whole.
+    if (bedingung.m_nDbNummer == 0 && (modus & CDb::kModusLoeschen) == 0) {
+        std::int32_t id = 0;
+        std::int32_t sortId = 0;
+        std::string text;
+        if (tab->GetNewId(id, text, sortId)) bedingung.m_nDbNummer = id;
+    }
+    return UpdateDbListe(' ', CDbTabCouplCond::kCode, modus, 0);
+}

@@ -1,0 +1,147 @@
+// Lessons, lesson sequences and band conditions in the synchronisation of two
+// copies on both engines: what one copy changes, creates or deletes while its
+// session is open is written by its next cycle and reaches the other copy
+// with that copy's re-read.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/dbtablessonsequence.h"
+#include "database/dbunterrichtsaetze.h"
+#include "model/bandbedingung.h"
+#include "model/untdatenbank.h"
+#include "model/untfolg.h"
+#include "model/untgruppe.h"
+#include "dbsyncfixture.h"
+
+namespace {
+
+class DbSyncUnterricht : public dbsyncfixture::DbSync {
+protected:
+    // The live sequence of the name in the school, null when none.
+    static CUntFolg* Folge(CSchule& schule, const std::string& name)
+    {
+        const CSchulAuswahl auswahl(schule);
+        for (const auto& folge : TheDaten().m_apUntFolgen) {
+            if (folge->m_strName == name && !folge->IsGeloescht()) return folge.get();
+        }
+        return nullptr;
+    }
+
+    // A writes at its next due tick, then B reads at its next due ones; A's
+    // own read comes after, so that its next tick writes again.
+    void AschreibtBLiest()
+    {
+        m_nTick += 10000;
+        Tick(A(), m_nTick);
+        EXPECT_TRUE(A().m_PendingTabs.empty());
+        Tick(B(), m_nTick);
+        Tick(B(), m_nTick + 5000);
+        m_nTick += 10000;
+        Tick(A(), m_nTick);
+        m_nTick += 10000;
+    }
+
+    std::int64_t m_nTick = 0;
+};
+
+TEST_P(DbSyncUnterricht, ASequenceCreatedChangedAndDeletedInAReachesB)
+{
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        CUntFolg* folge = NewUntGruppe(CUntFolg::kFolge, "F1");
+        folge->m_nGleichzeitig = 2;
+        A().UpdateDbObjekt(*folge, CDb::kAktionUntGruppe, 0, CDb::kModusNeu, 0);
+        // A band reported as changed before its first write is new too.
+        CUntFolg* band = NewUntGruppe(CUntFolg::kKursband, "C1");
+        A().UpdateDbObjekt(*band, CDb::kAktionUntGruppe, 0, CDb::kModusAendern, 0);
+    }
+    AschreibtBLiest();
+    const auto zeilen = AlleZeilen<CDbLessonSequence>(A().m_Database, {"Type", "LESSON_SEQUENCE_ID"});
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_NE(zeilen[0]->m_Id, 0);
+    EXPECT_NE(zeilen[1]->m_Id, zeilen[0]->m_Id);
+    EXPECT_EQ(zeilen[0]->m_Name, "F1");
+    EXPECT_EQ(zeilen[1]->m_Type, 2);
+    CUntFolg* b = Folge(m_SchuleB, "F1");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->m_nGleichzeitig, 2);
+    EXPECT_EQ(b->m_nDbNummer, Folge(m_SchuleA, "F1")->m_nDbNummer);
+    ASSERT_NE(Folge(m_SchuleB, "C1"), nullptr);
+
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        CUntFolg* folge = Folge(m_SchuleA, "F1");
+        folge->m_strName = "F2";
+        folge->m_nFlags1 |= CUntFolg::kFixiert;
+        A().UpdateDbObjekt(*folge, CDb::kAktionUntGruppe, 0, CDb::kModusAendern, 0);
+        CUntFolg* band = Folge(m_SchuleA, "C1");
+        band->m_nFlags1 |= CUntFolg::kGeloescht;
+        A().UpdateDbObjekt(*band, CDb::kAktionUntGruppe, 0, CDb::kModusLoeschen, 0);
+    }
+    AschreibtBLiest();
+    EXPECT_EQ(Folge(m_SchuleB, "F1"), nullptr);
+    ASSERT_NE(Folge(m_SchuleB, "F2"), nullptr);
+    EXPECT_NE(Folge(m_SchuleB, "F2")->m_nFlags1 & CUntFolg::kFixiert, 0);
+    EXPECT_EQ(Folge(m_SchuleB, "C1"), nullptr);
+    const auto danach = AlleZeilen<CDbLessonSequence>(A().m_Database, {"Type", "LESSON_SEQUENCE_ID"});
+    ASSERT_EQ(danach.size(), 2U);
+    EXPECT_FALSE(danach[0]->m_Deleted);
+    EXPECT_TRUE(danach[1]->m_Deleted);
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
+
+TEST_P(DbSyncUnterricht, BandConditionsChangedInAReachBAndADeletedOneIsMarked)
+{
+    const auto bedingung = [](CSchule& schule, int nummer) -> CBandBed* {
+        const CSchulAuswahl auswahl(schule);
+        for (CBandBed& bed : TheBandBedingungen())
+            if (bed.m_nNummer == nummer && (bed.m_nFlags & CBandBed::kGeloescht) == 0) return &bed;
+        return nullptr;
+    };
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        for (const int nummer : {1, 2}) {
+            CBandBed neu;
+            neu.m_nNummer = static_cast<std::int16_t>(nummer);
+            neu.m_nMaxKurse = static_cast<std::int16_t>(nummer + 1);
+            TheBandBedingungen().push_back(neu);
+            EXPECT_NE(A().UpdateDbBandBed(TheBandBedingungen().back(), CDb::kModusNeu), 0);
+        }
+        // A new condition has its id from this user's reserved block at once.
+        EXPECT_NE(TheBandBedingungen()[0].m_nDbNummer, 0);
+        EXPECT_NE(TheBandBedingungen()[1].m_nDbNummer, TheBandBedingungen()[0].m_nDbNummer);
+    }
+    AschreibtBLiest();
+    ASSERT_NE(bedingung(m_SchuleB, 1), nullptr);
+    ASSERT_NE(bedingung(m_SchuleB, 2), nullptr);
+    EXPECT_EQ(bedingung(m_SchuleB, 2)->m_nMaxKurse, 3);
+    EXPECT_EQ(bedingung(m_SchuleB, 2)->m_nDbNummer, bedingung(m_SchuleA, 2)->m_nDbNummer);
+
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        auto& liste = TheBandBedingungen();
+        liste[1].m_nMaxKurse = 7;
+        A().UpdateDbBandBed(liste[1], CDb::kModusAendern);
+        // The window erases a condition it deleted.
+        liste[0].m_nFlags |= CBandBed::kGeloescht;
+        A().UpdateDbBandBed(liste[0], CDb::kModusLoeschen);
+        liste.erase(liste.begin());
+    }
+    AschreibtBLiest();
+    EXPECT_EQ(bedingung(m_SchuleB, 1), nullptr);
+    ASSERT_NE(bedingung(m_SchuleB, 2), nullptr);
+    EXPECT_EQ(bedingung(m_SchuleB, 2)->m_nMaxKurse, 7);
+    const auto zeilen = AlleZeilen<CDbCouplCond>(A().m_Database, {"COUPL_COND_ID"});
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_TRUE(zeilen[0]->m_Deleted);
+    EXPECT_FALSE(zeilen[1]->m_Deleted);
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Maschinen, DbSyncUnterricht, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
+                         [](const auto& info) { return MaschinenName(info.param); });
+
+}  // namespace
