@@ -198,7 +198,7 @@ CElement* CDbTabLessonSequence::FindMemElement(const CDbElement0& satz)
 bool CDbTabLessonSequence::SelectPending(int i)
 {
     if (i >= 0 && static_cast<std::size_t>(i) < m_aPending.size())
-        m_pFolge = dynamic_cast<CUntFolg*>(m_aPending[static_cast<std::size_t>(i)].m_pObjekt);
+        m_pFolge = dynamic_cast<CUntFolg*>(m_aPending[static_cast<std::size_t>(i)].m_Objekt.Element());
     return CDbTab::SelectPending(i);
 }
 
