@@ -6,6 +6,7 @@
 #include "base/fixfeld.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
+#include "database/dbobjekt.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
 #include "database/dbtabcommondata.h"
@@ -162,6 +163,12 @@ CDbTab* CDbSitzung::FindTab(int code, const CUnt* unt) const
 {
     if (code == kZeitwunschCode && unt != nullptr) return m_pUntZeitwunschTab;
     return FindTab(code, static_cast<const CElement0*>(nullptr));
+}
+
+CDbTab* CDbSitzung::FindTab(int code, const CDbObjekt& objekt) const
+{
+    if (const CUnt* unt = objekt.Als<CUnt>()) return FindTab(code, unt);
+    return FindTab(code, objekt.Element());
 }
 
 CDbTab* CDbSitzung::FindTab(int code, const CElement0*) const

@@ -17,6 +17,7 @@
 #include "model/untdatenbank.h"
 
 class CBandBed;
+class CDbObjekt;
 class CDbTab;
 class CDbTabCommonData;
 class CDbTabSchool;
@@ -178,6 +179,8 @@ public:
     [[nodiscard]] CDbTab* FindTab(int code) const;
     [[nodiscard]] CDbTab* FindTab(int code, const CUnt* unt) const;
     [[nodiscard]] CDbTab* FindTab(int code, const CElement0* element) const;
+    // The accessor of the code for the queued object (a lesson: its own).
+    [[nodiscard]] CDbTab* FindTab(int code, const CDbObjekt& objekt) const;
 
     // The kind letter of a table code, blank when none (the inverse of
     // CDb::GetArtNr).
@@ -198,6 +201,11 @@ public:
     int UpdateDbBandBed(CBandBed& bedingung, int modus) override;
     // The change queue (dbsitzung_queue.cpp).
     int UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int optionen) override;
+    // Queues the change of any stored object, element or not, in the table
+    // of the action code (and the sub-table of the sub-code): new, changed
+    // or deleted (modus bits 2, 1, 4). A new or deleted object queues its
+    // sub-tables with rows too.
+    int UpdateDbEintrag(const CDbObjekt& objekt, int aktion, int unterCode, int modus, int optionen);
     int UpdateDbListe(char art, int aktion, int modus, int optionen) override;
     int QueueElement(const void* hoerer, int& zaehler, int aktion) override;
     int BeginAktion(int aktion, int sub, int) override;

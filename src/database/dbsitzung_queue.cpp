@@ -36,7 +36,12 @@ void DbQueueEinmal(std::vector<CDbTab*>& liste, CDbTab* tab)
 
 int CDbSitzung::UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int optionen)
 {
-    if (!m_DbMode) return 0;
+    return UpdateDbEintrag(CDbObjekt(&objekt), aktion, unterCode, modus, optionen);
+}
+
+int CDbSitzung::UpdateDbEintrag(const CDbObjekt& objekt, int aktion, int unterCode, int modus, int optionen)
+{
+    if (!m_DbMode || objekt.Leer()) return 0;
     if (m_ExclusiveAktion[0] != 0) return m_ExclusiveAktion[0];
     if (m_DiscardAktion) return dbaktion::kVerwerfen;
     if ((modus & 0xFF) == 0) ShowMeldungText("UpdateDb Falscher Parameter WasTun");
@@ -44,22 +49,26 @@ int CDbSitzung::UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int
     if ((modus & kDbQueueNeu) != 0 && unterCode == 0) optionen |= kDbQueueAlleUnter;
     if (unterCode == kDbQueuePlatzierung && TheMinutenEinstellungen().m_bMinutenModus) unterCode = kDbQueueMinutenPlatzierung;
 
-    auto* element = dynamic_cast<CElement*>(&objekt);
+    CElement0* element0 = objekt.Element();
+    auto* element = dynamic_cast<CElement*>(element0);
     if (aktion == CDb::kAktionElement) {
         if (element == nullptr) return 0;
         if (element->m_nNummer == 0 && modus == CDb::kModusAendern) modus = kDbQueueNeu;
         aktion = CDb::GetArtNr(element->m_cArt);
     }
-    CDbTab* a = FindTab(aktion, &objekt);
+    CDbTab* a = FindTab(aktion, objekt);
     if (a == nullptr) return 0;
-    a->SetCurrentObjekt(&objekt);
+    a->SetCurrentObjekt(objekt);
     if (element != nullptr && a->IsPerTerm() && !a->HasTermCopy()) a->CreateTermCopy();
-    const std::uint8_t term = element != nullptr ? a->GetTermIndex() : 0;
-    CDbTab* b = unterCode != 0 ? FindTab(unterCode, &objekt) : nullptr;
+    // An element's term is its copy's; another object's that of its
+    // accessor, where the accessor keeps per-term copies.
+    std::uint8_t term = 0;
+    if (element != nullptr || (element0 == nullptr && a->IsPerTerm())) term = a->GetTermIndex();
+    CDbTab* b = unterCode != 0 ? FindTab(unterCode, objekt) : nullptr;
 
-    if (a->GetListe() != nullptr && a->GetTabCode() != CDbTab::kCodeAnrechnung) {
-        if (objekt.m_strName == ".") return 1;
-        if (objekt.m_strName.empty()) return 0;
+    if (element0 != nullptr && a->GetListe() != nullptr && a->GetTabCode() != CDbTab::kCodeAnrechnung) {
+        if (element0->m_strName == ".") return 1;
+        if (element0->m_strName.empty()) return 0;
     }
     CDbTab* ziel = a;
     if (b != nullptr) {
@@ -75,25 +84,25 @@ int CDbSitzung::UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int
                 int besucht = 0;
                 for (CDbTab* sub : ziel->SubTabs()) {
                     sub->SetCurOwner(ziel);
-                    ziel->SetCurrentObjekt(&objekt);
+                    ziel->SetCurrentObjekt(objekt);
                     if (!sub->HasSubRows()) continue;
-                    UpdateDbObjekt(objekt, ziel->GetTabCode(), sub->GetTabCode(), modus, 0);
+                    UpdateDbEintrag(objekt, ziel->GetTabCode(), sub->GetTabCode(), modus, 0);
                     ++besucht;
                 }
                 ergebnis = besucht != 0 ? besucht : 1;
             } else if (aktion == CDb::kAktionUnt && unterCode == 0) {
-                ergebnis = UpdateDbObjekt(objekt, CDb::kAktionUnt, kDbQueueUntElemente, modus, 0);
+                ergebnis = UpdateDbEintrag(objekt, CDb::kAktionUnt, kDbQueueUntElemente, modus, 0);
             }
         }
-        if (unterCode == kDbQueueTage) ergebnis = UpdateDbObjekt(objekt, CDb::kAktionElement, 0, modus, 0);
+        if (unterCode == kDbQueueTage) ergebnis = UpdateDbEintrag(objekt, CDb::kAktionElement, 0, modus, 0);
         return ergebnis;
     };
 
-    if (CDbAenderung* eintrag = ziel->FindPending(&objekt, term)) {
+    if (CDbAenderung* eintrag = ziel->FindPending(objekt, term)) {
         int ergebnis = 0;
         if (modus == kDbQueueNeu && (eintrag->m_nBits & kDbQueueNeu) == 0) ergebnis = folgen();
         // The follow-ups may have moved the entry.
-        eintrag = ziel->FindPending(&objekt, term);
+        eintrag = ziel->FindPending(objekt, term);
         if (eintrag == nullptr) return ergebnis;
         eintrag->m_nBits |= modus;
         // New and deleted again before the write: nothing to write.
@@ -105,7 +114,7 @@ int CDbSitzung::UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int
         }
         return eintrag->m_nBits;
     }
-    ziel->m_aPending.push_back({&objekt, modus, b != nullptr ? a : nullptr, term});
+    ziel->m_aPending.push_back({objekt, modus, b != nullptr ? a : nullptr, term});
     return folgen();
 }
 
@@ -118,11 +127,11 @@ int CDbSitzung::UpdateDbListe(char art, int aktion, int modus, int)
     CDbTab* tab = FindTab(aktion == CDb::kAktionElement ? CDb::GetArtNr(art) : aktion);
     if (tab == nullptr || tab->m_bIsSubTable) return 0;
     DbQueueEinmal(m_PendingTabs, tab);
-    if (CDbAenderung* eintrag = tab->FindPending(nullptr, 0)) {
+    if (CDbAenderung* eintrag = tab->FindPending(CDbObjekt(), 0)) {
         eintrag->m_nBits |= modus;
         return eintrag->m_nBits;
     }
-    tab->m_aPending.push_back({nullptr, modus, nullptr, 0});
+    tab->m_aPending.push_back({CDbObjekt(), modus, nullptr, 0});
     return 1;
 }
 

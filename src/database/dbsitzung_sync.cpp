@@ -100,10 +100,10 @@ int CDbSitzung::DbUpdateRec()
         } else {
             tab->CreateTermCopy();
             auto& liste = tab->m_aPending;
-            std::erase_if(liste, [](const CDbAenderung& e) { return (e.m_nBits & 6) == 6 && e.m_pObjekt != nullptr; });
+            std::erase_if(liste, [](const CDbAenderung& e) { return (e.m_nBits & 6) == 6 && !e.m_Objekt.Leer(); });
             int neue = 0;
             for (std::size_t i = 0; i < liste.size(); ++i) {
-                if (liste[i].m_pObjekt == nullptr) continue;
+                if (liste[i].m_Objekt.Leer()) continue;
                 tab->SelectPendingElement(liste[i]);
                 if (tab->GetCurElement() != nullptr && tab->GetElementId() == 0) liste[i].m_nBits |= 2;
                 if (tab->SelectPending(static_cast<int>(i)) && tab->GetElementId() == 0) ++neue;
@@ -112,7 +112,7 @@ int CDbSitzung::DbUpdateRec()
             std::int32_t sortId = 0;
             if (neue != 0 && m_pTableInfo->ReserveIds(neue, *tab, id, sortId, 0)) {
                 for (std::size_t i = 0; i < liste.size(); ++i) {
-                    if (liste[i].m_pObjekt == nullptr) continue;
+                    if (liste[i].m_Objekt.Leer()) continue;
                     tab->SelectPendingElement(liste[i]);
                     if ((liste[i].m_nBits & 2) == 0 || tab->GetElementId() != 0) continue;
                     tab->SetElementId(id++);

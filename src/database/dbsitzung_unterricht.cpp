@@ -1,14 +1,17 @@
 // Lessons and band conditions changed while the session is open go into the
 // change queue.
 
+#include "database/dbobjekt.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
 #include "database/dbtabcouplcond.h"
 #include "model/bandbedingung.h"
+#include "model/unt.h"
 
-// Gap: the lesson accessor, once registered, takes the lesson into the
-// queue here (UpdateDbObjekt for lessons).
-int CDbSitzung::UpdateDb(CUnt&, int, int, int, int) { return 0; }
+int CDbSitzung::UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen)
+{
+    return UpdateDbEintrag(CDbObjekt::Von(&unt), aktion, unterCode, modus, optionen);
+}
 
 int CDbSitzung::UpdateDbBandBed(CBandBed& bedingung, int modus)
 {

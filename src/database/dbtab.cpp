@@ -96,12 +96,12 @@ bool CDbTab::SelectPending(int i)
 
 void CDbTab::SelectPendingElement(CDbAenderung& eintrag)
 {
-    SetCurrentObjekt(eintrag.m_pObjekt);
-    SetCurrentElement(dynamic_cast<CElement*>(eintrag.m_pObjekt));
+    SetCurrentObjekt(eintrag.m_Objekt);
+    SetCurrentElement(dynamic_cast<CElement*>(eintrag.m_Objekt.Element()));
     if (m_pCurElement == nullptr) return;
     if (CElement* kopie = m_pCurElement->GetPeriodEl(eintrag.m_nTerm, 1)) {
         SetCurrentElement(kopie);
-        eintrag.m_pObjekt = kopie;
+        eintrag.m_Objekt = kopie;
     }
 }
 
@@ -112,7 +112,7 @@ bool CDbTab::PendingSchreibbar() const
     return m_pListe == nullptr || m_nTabCode == kCodeAnrechnung || (element->m_strName != "." && !element->m_strName.empty());
 }
 
-void CDbTab::SetCurrentObjekt(CElement0* objekt) { SetCurrentElement(dynamic_cast<CElement*>(objekt)); }
+void CDbTab::SetCurrentObjekt(const CDbObjekt& objekt) { SetCurrentElement(dynamic_cast<CElement*>(objekt.Element())); }
 
 bool CDbTab::IsPerTerm() const { return m_pListe != nullptr && m_pListe->HatPeriodenGruppen(); }
 

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/dbobjekt.h"
 #include "database/dbwert.h"
 
 class CDbElement0;
@@ -37,7 +38,7 @@ class CRecordset;
 
 // One queued change of the accessor's table.
 struct CDbAenderung {
-    CElement0* m_pObjekt = nullptr;  // null: a change of the whole list (bit 8)
+    CDbObjekt m_Objekt;  // empty: a change of the whole list (bit 8)
     std::int32_t m_nBits = 0;  // change bits; 2 marks a new object
     CDbTab* m_pOwner = nullptr;  // in a sub-table: the accessor of the owning element
     std::uint8_t m_nFehler = 0;  // cycles whose write of the entry failed
@@ -301,7 +302,7 @@ public:
     // Makes the reported object current (an element: SetCurrentElement;
     // the tables of objects that are no elements, such as window
     // descriptors or absences, keep their current object themselves).
-    virtual void SetCurrentObjekt(CElement0* objekt);
+    virtual void SetCurrentObjekt(const CDbObjekt& objekt);
 
     // ---- Columns ---------------------------------------------------------
 
@@ -337,7 +338,7 @@ public:
     // ---- Change queue and re-read (dbtab_sync.cpp) -----------------------
 
     // The entry of the object and term, null when none is queued.
-    CDbAenderung* FindPending(const CElement0* objekt, std::uint8_t term);
+    CDbAenderung* FindPending(const CDbObjekt& objekt, std::uint8_t term);
     // The change queue writes the table whole (with its sub-tables) instead
     // of entry by entry: tables whose rows are no elements.
     [[nodiscard]] virtual bool WritesWholeTable() const { return false; }

@@ -24,10 +24,10 @@ std::string DbSyncKuerzel(const CDbSitzung& sitzung) { return "User:" + sitzung.
 
 }  // namespace
 
-CDbAenderung* CDbTab::FindPending(const CElement0* objekt, std::uint8_t term)
+CDbAenderung* CDbTab::FindPending(const CDbObjekt& objekt, std::uint8_t term)
 {
     const auto it = std::find_if(m_aPending.begin(), m_aPending.end(), [&](const CDbAenderung& e) {
-        return e.m_pObjekt == objekt && e.m_nTerm == term;
+        return e.m_Objekt == objekt && e.m_nTerm == term;
     });
     return it != m_aPending.end() ? &*it : nullptr;
 }
@@ -81,7 +81,7 @@ void CDbTab::WritePending(std::size_t anzahl)
                 eintrag.m_nBits &= ~8;
                 sortiert = true;
             }
-            if (eintrag.m_nBits == 0 || eintrag.m_pObjekt == nullptr) continue;
+            if (eintrag.m_nBits == 0 || eintrag.m_Objekt.Leer()) continue;
             m_pCurPending = &eintrag;
             if (m_bIsSubTable) {
                 m_pCurOwner = eintrag.m_pOwner;
@@ -178,8 +178,8 @@ void CDbTab::ReReadKonflikt(std::int32_t userId)
     CElement* element = tab == this ? m_pCurElement : tab->GetCurElement();
     auto& liste = tab->m_aPending;
     const auto it = std::find_if(liste.begin(), liste.end(), [&](const CDbAenderung& e) {
-        if (e.m_pObjekt == element) return true;
-        auto* anderes = dynamic_cast<CElement*>(e.m_pObjekt);
+        if (e.m_Objekt.Element() != nullptr && e.m_Objekt.Element() == element) return true;
+        auto* anderes = dynamic_cast<CElement*>(e.m_Objekt.Element());
         return anderes != nullptr && tab->IsSameElementId(anderes, element);
     });
     if (it == liste.end()) return;

@@ -40,7 +40,7 @@ bool CDbTabAbsence::ObjektLoeschen(CAbsenz& absenz)
     return true;
 }
 
-CAbsenz* CDbTabAbsence::AusObjekt(CElement0* objekt) const { return dynamic_cast<CAbsenz*>(objekt); }
+CAbsenz* CDbTabAbsence::AusObjekt(const CDbObjekt& objekt) const { return dynamic_cast<CAbsenz*>(objekt.Element()); }
 
 std::string CDbTabAbsence::GetListText() const { return LinguaText(kTextAbsenz, 1); }
 

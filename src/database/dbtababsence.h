@@ -23,7 +23,7 @@ public:
     [[nodiscard]] bool IstGeloescht(const CAbsenz& absenz) const override;
     [[nodiscard]] CAbsenz* Finden(std::int32_t nummer) const override;
     bool ObjektLoeschen(CAbsenz& absenz) override;
-    [[nodiscard]] CAbsenz* AusObjekt(CElement0* objekt) const override;
+    [[nodiscard]] CAbsenz* AusObjekt(const CDbObjekt& objekt) const override;
 
     [[nodiscard]] std::string GetListText() const override;
     [[nodiscard]] std::string GetElementText() const override;

@@ -350,13 +350,13 @@ std::int32_t CDbTabAlias::GetOtherId(const CAlias& alias, const std::vector<CAli
 bool CDbTabAlias::SelectPending(int i)
 {
     if (i < 0 || static_cast<std::size_t>(i) >= m_aPending.size()) return CDbTab::SelectPending(i);
-    auto* p = dynamic_cast<CAlias*>(m_aPending[static_cast<std::size_t>(i)].m_pObjekt);
+    auto* p = dynamic_cast<CAlias*>(m_aPending[static_cast<std::size_t>(i)].m_Objekt.Element());
     m_pAlias = p;
     if (p == nullptr || m_pAliases == nullptr) return CDbTab::SelectPending(i);
     const auto bitsSetzen = [&](std::int32_t bits) { m_aPending[static_cast<std::size_t>(i)].m_nBits = bits; };
     const auto einfuegen = [&](CAlias* alias, std::int32_t bits) {
         CDbAenderung eintrag;
-        eintrag.m_pObjekt = alias;
+        eintrag.m_Objekt = alias;
         eintrag.m_nBits = bits;
         eintrag.m_nTerm = static_cast<std::uint8_t>(alias->m_nPeriode);
         m_aPending.insert(m_aPending.begin() + i + 1, eintrag);

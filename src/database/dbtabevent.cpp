@@ -65,7 +65,7 @@ bool CDbTabEvent::IstGueltig(CVeranstaltung& va)
     return true;
 }
 
-CVeranstaltung* CDbTabEvent::AusObjekt(CElement0* objekt) const { return dynamic_cast<CVeranstaltung*>(objekt); }
+CVeranstaltung* CDbTabEvent::AusObjekt(const CDbObjekt& objekt) const { return dynamic_cast<CVeranstaltung*>(objekt.Element()); }
 
 std::string CDbTabEvent::GetListText() const { return LinguaText(kTextVeranstaltung, 3); }
 

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] bool IstGeloescht(const CVeranstaltung& va) const override;
     [[nodiscard]] CVeranstaltung* Finden(std::int32_t nummer) const override;
     bool ObjektLoeschen(CVeranstaltung& va) override;
-    [[nodiscard]] CVeranstaltung* AusObjekt(CElement0* objekt) const override;
+    [[nodiscard]] CVeranstaltung* AusObjekt(const CDbObjekt& objekt) const override;
     // Whether the event may be written: not while a file is read, not
     // deleted, with a member, its days meeting the school year (clamped
     // into it).

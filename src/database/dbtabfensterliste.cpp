@@ -72,12 +72,12 @@ bool CDbTabFensterListe::Next(int flags)
     return true;
 }
 
-void CDbTabFensterListe::SetCurrentObjekt(CElement0* objekt) { m_pAkt = dynamic_cast<CFenster*>(objekt); }
+void CDbTabFensterListe::SetCurrentObjekt(const CDbObjekt& objekt) { m_pAkt = dynamic_cast<CFenster*>(objekt.Element()); }
 
 bool CDbTabFensterListe::SelectPending(int i)
 {
     const bool neu = CDbTab::SelectPending(i);
-    if (m_pCurPending != nullptr) SetCurrentObjekt(m_pCurPending->m_pObjekt);
+    if (m_pCurPending != nullptr) SetCurrentObjekt(m_pCurPending->m_Objekt);
     return neu;
 }
 

@@ -70,7 +70,7 @@ public:
     // over.
     bool Next(int flags) override;
     void SetCurrentElement(CElement* /*element*/) override {}
-    void SetCurrentObjekt(CElement0* objekt) override;
+    void SetCurrentObjekt(const CDbObjekt& objekt) override;
     bool SelectPending(int i) override;
     // By database id.
     [[nodiscard]] int CompareArrayEntries(int i, int j, int flags) const override;

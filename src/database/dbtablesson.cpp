@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -262,6 +263,27 @@ CUnt* CDbTabLesson::FindUntById(const CDbElement0& satz)
     const int periode = UntMehrerePerioden() ? std::max(satz.m_TERM_ID - 1, 0) : 0;
     SetCurUnt(GetUntPerById(satz.m_Id, periode));
     return m_pUnt;
+}
+
+void CDbTabLesson::SetCurrentObjekt(const CDbObjekt& objekt) { SetCurUnt(objekt.Als<CUnt>()); }
+
+void CDbTabLesson::SelectPendingElement(CDbAenderung& eintrag)
+{
+    // A lesson the period change or a renumbering destroyed after its report
+    // is no longer written.
+    CUnt* unt = eintrag.m_Objekt.Als<CUnt>();
+    const auto lebt = [unt](std::span<const std::unique_ptr<CUnt>> liste) {
+        return std::any_of(liste.begin(), liste.end(), [unt](const auto& u) { return u.get() == unt; });
+    };
+    if (unt != nullptr && !lebt(TheUntListe().Unterrichte()) && !lebt(TheUntListe().Kopien())) unt = nullptr;
+    SetCurUnt(unt);
+    if (unt != nullptr && unt->GetDbNr() == 0) eintrag.m_nBits |= 2;
+}
+
+bool CDbTabLesson::SelectPending(int i)
+{
+    if (i >= 0 && static_cast<std::size_t>(i) < m_aPending.size()) SelectPendingElement(m_aPending[static_cast<std::size_t>(i)]);
+    return CDbTab::SelectPending(i);
 }
 
 int CDbTabLesson::GetSatzCount() const { return m_pUnt != nullptr && m_pUnt->m_nNummer != 0 ? 1 : 0; }

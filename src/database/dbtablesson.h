@@ -77,6 +77,16 @@ public:
     // A lesson without number has no row.
     [[nodiscard]] int GetSatzCount() const override;
 
+    // ---- The change queue ---------------------------------------------------
+
+    // The queue names the lesson (or its period copy) by its handle.
+    void SetCurrentObjekt(const CDbObjekt& objekt) override;
+    // The entry's lesson becomes current, while it still lives; a lesson
+    // without id is written as a new one.
+    void SelectPendingElement(CDbAenderung& eintrag) override;
+    bool SelectPending(int i) override;
+    [[nodiscard]] bool PendingSchreibbar() const override { return m_pUnt != nullptr; }
+
     // ---- Rows ---------------------------------------------------------------
 
     bool ReadSatz() override;

@@ -198,15 +198,15 @@ CElement* CDbTabLessonSequence::FindMemElement(const CDbElement0& satz)
 bool CDbTabLessonSequence::SelectPending(int i)
 {
     if (i >= 0 && static_cast<std::size_t>(i) < m_aPending.size())
-        m_pFolge = dynamic_cast<CUntFolg*>(m_aPending[static_cast<std::size_t>(i)].m_pObjekt);
+        m_pFolge = dynamic_cast<CUntFolg*>(m_aPending[static_cast<std::size_t>(i)].m_Objekt.Element());
     return CDbTab::SelectPending(i);
 }
 
-void CDbTabLessonSequence::SetCurrentObjekt(CElement0* objekt) { m_pFolge = dynamic_cast<CUntFolg*>(objekt); }
+void CDbTabLessonSequence::SetCurrentObjekt(const CDbObjekt& objekt) { m_pFolge = dynamic_cast<CUntFolg*>(objekt.Element()); }
 
 void CDbTabLessonSequence::SelectPendingElement(CDbAenderung& eintrag)
 {
-    SetCurrentObjekt(eintrag.m_pObjekt);
+    SetCurrentObjekt(eintrag.m_Objekt);
     if (m_pFolge != nullptr && m_pFolge->m_nDbNummer == 0) eintrag.m_nBits |= 2;
 }
 

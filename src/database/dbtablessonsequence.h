@@ -70,7 +70,7 @@ public:
     // sequence without id is written as a new one.
     void SelectPendingElement(CDbAenderung& eintrag) override;
     [[nodiscard]] bool PendingSchreibbar() const override { return m_pFolge != nullptr; }
-    void SetCurrentObjekt(CElement0* objekt) override;
+    void SetCurrentObjekt(const CDbObjekt& objekt) override;
     // Another user deleted the row: its sequence is marked deleted.
     bool DeleteMemObjekt(const CDbElement0& satz) override;
 

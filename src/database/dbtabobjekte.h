@@ -147,9 +147,9 @@ public:
     // ---- The change queue -----------------------------------------------
 
     // The queued object as one of the table's, null when it is none.
-    [[nodiscard]] virtual T* AusObjekt(CElement0* /*objekt*/) const { return nullptr; }
-    void SetCurrentObjekt(CElement0* objekt) override { m_pAktuell = AusObjekt(objekt); }
-    void SelectPendingElement(CDbAenderung& eintrag) override { m_pAktuell = AusObjekt(eintrag.m_pObjekt); }
+    [[nodiscard]] virtual T* AusObjekt(const CDbObjekt& objekt) const { return objekt.template Als<T>(); }
+    void SetCurrentObjekt(const CDbObjekt& objekt) override { m_pAktuell = AusObjekt(objekt); }
+    void SelectPendingElement(CDbAenderung& eintrag) override { m_pAktuell = AusObjekt(eintrag.m_Objekt); }
     [[nodiscard]] bool PendingSchreibbar() const override { return m_pAktuell != nullptr; }
 
 protected:

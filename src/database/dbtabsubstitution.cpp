@@ -65,7 +65,7 @@ bool CDbTabSubstitution::IstGeloescht(const CVertretung& vertretung) const { ret
 
 CVertretung* CDbTabSubstitution::Finden(std::int32_t nummer) const { return TheTavero().GetVertretung(nummer, 0); }
 
-CVertretung* CDbTabSubstitution::AusObjekt(CElement0* objekt) const { return dynamic_cast<CVertretung*>(objekt); }
+CVertretung* CDbTabSubstitution::AusObjekt(const CDbObjekt& objekt) const { return dynamic_cast<CVertretung*>(objekt.Element()); }
 
 std::string CDbTabSubstitution::GetListText() const { return LinguaText(kTextVertretung, 1); }
 

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool IstGeloescht(const CVertretung& vertretung) const override;
     [[nodiscard]] CVertretung* Finden(std::int32_t nummer) const override;
     bool ObjektLoeschen(CVertretung& /*vertretung*/) override { return false; }
-    [[nodiscard]] CVertretung* AusObjekt(CElement0* objekt) const override;
+    [[nodiscard]] CVertretung* AusObjekt(const CDbObjekt& objekt) const override;
 
     [[nodiscard]] std::string GetListText() const override;
     [[nodiscard]] std::string GetElementText() const override;

@@ -5,18 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "database/dbtablessonsequence.h"
 #include "database/dbunterrichtsaetze.h"
 #include "model/bandbedingung.h"
+#include "model/koppzeile.h"
+#include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untfolg.h"
 #include "model/untgruppe.h"
+#include "model/untliste.h"
+#include "model/zeitraster.h"
 #include "dbsyncfixture.h"
 
 namespace {
+
+// The sub-code of a lesson's placements.
+constexpr int kPlatzierung = 202;
 
 class DbSyncUnterricht : public dbsyncfixture::DbSync {
 protected:
@@ -44,8 +52,100 @@ protected:
         m_nTick += 10000;
     }
 
+    // The lesson of the number in the school, null when none or deleted.
+    static CUnt* Unterricht(CSchule& schule, int nummer)
+    {
+        const CSchulAuswahl auswahl(schule);
+        CUnt* unt = TheUntListe().FindByNr(nummer, 0);
+        return unt != nullptr && !unt->IsGeloescht() ? unt : nullptr;
+    }
+
+    // The placements of the lesson as day * 100 + period.
+    static std::vector<int> Platzierungen(CSchule& schule, CUnt& unt)
+    {
+        const CSchulAuswahl auswahl(schule);
+        std::vector<int> ergebnis;
+        int tag = 0;
+        int stunde = 0;
+        for (int i = 0; i < unt.m_nStunden; ++i) {
+            if (unt.GetTagStunde(i, tag, stunde) == 0) ergebnis.push_back(tag * 100 + stunde);
+        }
+        return ergebnis;
+    }
+
     std::int64_t m_nTick = 0;
 };
+
+TEST_P(DbSyncUnterricht, ALessonCreatedChangedAndDeletedInAReachesB)
+{
+    for (CSchule* schule : {&m_SchuleA, &m_SchuleB}) {
+        const CSchulAuswahl auswahl(*schule);
+        testenv::SetZeitraster(5, 8, 3);
+    }
+    CUnt* a = nullptr;
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        auto neu = std::make_unique<CUnt>();
+        neu->m_nNummer = 12;
+        neu->m_nStunden = 2;
+        neu->m_strText1 = "neu";
+        neu->m_apKla = {Klasse(m_SchuleA, "1a")};
+        CKoppZeile zeile;
+        zeile.m_aKlaIndex = {1};
+        zeile.m_strText1 = "Zeile 1";
+        neu->m_aKoppZeilen.push_back(zeile);
+        neu->EnsureStdAnzahl();
+        a = TheUntListe().Add(std::move(neu));
+        bool platziert = false;
+        ASSERT_NE(a->PlaceAt(1, 8, 0, platziert), nullptr);  // the last period of the day
+        EXPECT_NE(A().UpdateDb(*a, CDb::kAktionUnt, 0, CDb::kModusNeu, 0), 0);
+    }
+    AschreibtBLiest();
+    EXPECT_NE(a->GetDbNr(), 0);
+    CUnt* b = Unterricht(m_SchuleB, 12);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetDbNr(), a->GetDbNr());
+    EXPECT_EQ(b->m_strText1, "neu");
+    ASSERT_EQ(b->m_aKoppZeilen.size(), 1U);
+    EXPECT_EQ(b->m_aKoppZeilen[0].m_strText1, "Zeile 1");
+    ASSERT_EQ(b->m_apKla.size(), 1U);
+    EXPECT_EQ(b->m_apKla[0], Klasse(m_SchuleB, "1a"));
+    EXPECT_EQ(Platzierungen(m_SchuleB, *b), std::vector<int>{108});
+
+    // A changes the lesson and its line, and moves its placement.
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        a->m_strText1 = "geändert";
+        a->m_aKoppZeilen[0].m_strText1 = "Zeile 1 neu";
+        A().UpdateDb(*a, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
+        a->ClearStunden();
+        bool platziert = false;
+        ASSERT_NE(a->PlaceAt(2, 3, 0, platziert), nullptr);
+        A().UpdateDb(*a, CDb::kAktionUnt, kPlatzierung, CDb::kModusAendern, 0);
+    }
+    AschreibtBLiest();
+    b = Unterricht(m_SchuleB, 12);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->m_strText1, "geändert");
+    ASSERT_EQ(b->m_aKoppZeilen.size(), 1U);
+    EXPECT_EQ(b->m_aKoppZeilen[0].m_strText1, "Zeile 1 neu");
+    EXPECT_EQ(Platzierungen(m_SchuleB, *b), std::vector<int>{203});
+
+    // A deletes the lesson: its row and its sub-rows go.
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        a->m_nFlags2 |= CUnt::kGeloescht;
+        A().UpdateDb(*a, CDb::kAktionUnt, 0, CDb::kModusLoeschen, 0);
+    }
+    AschreibtBLiest();
+    EXPECT_EQ(Unterricht(m_SchuleB, 12), nullptr);
+    const auto zeilen = AlleZeilen<CDbLesson>(A().m_Database, {"LESSON_ID"});
+    ASSERT_EQ(zeilen.size(), 1U);
+    EXPECT_TRUE(zeilen[0]->m_Deleted);
+    for (const auto& zeile : AlleZeilen<CDbLessonElement>(A().m_Database, {"LESSON_ID", "Number"})) EXPECT_TRUE(zeile->m_Deleted);
+    for (const auto& zeile : AlleZeilen<CDbLesson_TT>(A().m_Database, {"LESSON_ID", "Number"})) EXPECT_TRUE(zeile->m_Deleted);
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
 
 TEST_P(DbSyncUnterricht, ASequenceCreatedChangedAndDeletedInAReachesB)
 {

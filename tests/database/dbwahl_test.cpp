@@ -396,7 +396,7 @@ TEST_F(AliasIds, ARenamedAliasMovesToANewIdOrToTheIdOfItsNewEquals)
     EXPECT_TRUE(Waehlen(p2, 1));
     EXPECT_EQ(p2.m_nDbId, 0);
     EXPECT_EQ(Bits(), (std::vector<std::int32_t>{2, 1}));
-    EXPECT_EQ(m_Tab.m_aPending[1].m_pObjekt, &p1);
+    EXPECT_EQ(m_Tab.m_aPending[1].m_Objekt.Element(), &p1);
 
     // Alone with its id and renamed to no equal: its id and its rows stay.
     p2.m_nDbId = 6;
@@ -415,7 +415,7 @@ TEST_F(AliasIds, ARenamedAliasMovesToANewIdOrToTheIdOfItsNewEquals)
     EXPECT_EQ(Bits(), (std::vector<std::int32_t>{1, 4}));
     ASSERT_EQ(TheDaten().m_apAliases.size(), vorher + 1);
     const CAlias& kopie = *TheDaten().m_apAliases.back();
-    EXPECT_EQ(m_Tab.m_aPending[1].m_pObjekt, &kopie);
+    EXPECT_EQ(m_Tab.m_aPending[1].m_Objekt.Element(), &kopie);
     EXPECT_EQ(kopie.m_nDbId, 6);
     EXPECT_TRUE(kopie.IsGeloescht());
 

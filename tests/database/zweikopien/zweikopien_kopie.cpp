@@ -173,7 +173,7 @@ public:
         for (const CDbTab* tab : m_Sitzung.m_Tabs) {
             if (tab->m_bIsSubTable) continue;
             for (const CDbAenderung& e : tab->m_aPending) {
-                if (e.m_pObjekt != nullptr) objekte.insert(e.m_pObjekt);
+                if (e.m_Objekt.Element() != nullptr) objekte.insert(e.m_Objekt.Element());
             }
         }
         return objekte;
