@@ -27,6 +27,9 @@ public:
 
     [[nodiscard]] std::string GetListText() const override;
     [[nodiscard]] int GetWindowType() const override { return 5; }
+    // A queued set writes the whole array with the window rows: sets are
+    // values in an array that may move, few, and written in one go.
+    [[nodiscard]] bool WritesWholeTable() const override { return true; }
     [[nodiscard]] std::string GetElementName(const CElement0* element) const override;
     [[nodiscard]] std::string GetElementText() const override;
     [[nodiscard]] bool IsElementDeleted() const override;
