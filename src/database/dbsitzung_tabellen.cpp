@@ -24,6 +24,7 @@
 #include "database/dbtablessontt.h"
 #include "database/dbtablewerte.h"
 #include "database/dbtabstammlisten.h"
+#include "database/dbtabscreenset.h"
 #include "database/dbtabstudent.h"
 #include "database/dbtabstudentchoice.h"
 #include "database/dbtabsubstitution.h"
@@ -32,6 +33,8 @@
 #include "database/dbtabtransfer.h"
 #include "database/dbtabtt_format.h"
 #include "database/dbtabunter.h"
+#include "database/dbtabviews.h"
+#include "database/dbtabwindows.h"
 #include "database/dbtabzeitwunsch.h"
 #include "database/dbuntersaetze.h"
 #include "database/dbvertretungssaetze.h"
@@ -90,6 +93,8 @@ void CDbSitzung::ModellTabellenAnmelden()
     auto inputFormatField = std::make_unique<CDbTabInputFormatField>(*this);
     CDbTab* formatFieldTab = formatField.get();
     CDbTab* inputFormatFieldTab = inputFormatField.get();
+    auto windows = std::make_unique<CDbTabWindows>(*this);
+    CDbTab* windowsTab = windows.get();
     auto lessonElement = std::make_unique<CDbTabLessonElement>(*this);
     auto lessonTT = std::make_unique<CDbTabLessonTT>(*this);
     auto lessonTTMinut = std::make_unique<CDbTabLessonTTMinut>(*this);
@@ -143,17 +148,18 @@ void CDbSitzung::ModellTabellenAnmelden()
     TabHinzufuegen(std::make_unique<CDbTabLessonSequence>(*this), Satz<CDbLessonSequence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAlias>(*this), Satz<CDbAlias>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabCouplCond>(*this), Satz<CDbCouplCond>(db), nullptr);
-    // Gap: the masks' and formats' sub-table Windows.
-    TabHinzufuegen(std::make_unique<CDbTabInputFormat>(*this), Satz<CDbInputFormat>(db), nullptr, {inputFormatFieldTab});
-    TabHinzufuegen(std::make_unique<CDbTabTT_Format>(*this), Satz<CDbTT_Format>(db), nullptr, {formatFieldTab});
-    // Gap: Views.
+    TabHinzufuegen(std::make_unique<CDbTabInputFormat>(*this), Satz<CDbInputFormat>(db), nullptr,
+                   {inputFormatFieldTab, windowsTab});
+    TabHinzufuegen(std::make_unique<CDbTabTT_Format>(*this), Satz<CDbTT_Format>(db), nullptr, {formatFieldTab, windowsTab});
+    TabHinzufuegen(std::make_unique<CDbTabViews>(*this), Satz<CDbViews>(db), nullptr, {windowsTab});
     TabHinzufuegen(std::make_unique<CDbTabEvent>(*this), Satz<CDbEvent>(db), nullptr, {eventElementTab});
     TabHinzufuegen(std::make_unique<CDbTabTransfer>(*this), Satz<CDbTransfer>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabAbsence>(*this), Satz<CDbAbsence>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabSubstitution>(*this), Satz<CDbSubstitution>(db), nullptr);
     TabHinzufuegen(std::make_unique<CDbTabCalendar>(*this), Satz<CDbCalendar>(db), nullptr, {calendarDayTab});
     TabHinzufuegen(std::make_unique<CDbTabExam>(*this), Satz<CDbExam>(db), nullptr, {examElementTab});
-    // Gap: ScreenSet and Windows.
+    TabHinzufuegen(std::make_unique<CDbTabScreenSet>(*this), Satz<CDbScreenSet>(db), nullptr, {windowsTab});
+    TabHinzufuegen(std::move(windows), Satz<CDbWindows>(db), nullptr);
     TabHinzufuegen(std::move(formatField), Satz<CDbTT_FormatField>(db), nullptr);
     TabHinzufuegen(std::move(inputFormatField), Satz<CDbInputFormatField>(db), nullptr);
     TabHinzufuegen(std::move(calendarDay), Satz<CDbCalendarDay>(db), nullptr);

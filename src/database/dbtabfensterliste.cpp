@@ -27,11 +27,6 @@ std::unique_ptr<CBild> BildAusSatz(const CDbMasken& satz)
 
 }  // namespace fensterspalten
 
-namespace {
-
-
-}  // namespace
-
 CDbTabFensterListe::CDbTabFensterListe(CDbSitzung& sitzung, std::uint8_t tabCode, const char* schluessel)
     : CDbTab(sitzung, tabCode), m_pSchluessel(schluessel)
 {
@@ -59,7 +54,17 @@ bool CDbTabFensterListe::First(int flags)
 {
     m_nWalk = -1;
     m_pAkt = nullptr;
-    if ((flags & kErstesSofort) != 0) return Next(flags & kUebergehen);
+    if ((flags & kErstesSofort) == 0) return false;
+    // A walk that writes rows goes in their order over the whole list,
+    // also when another table's write runs it (the shared window rows).
+    std::vector<CFenster*> liste = Liste();
+    std::vector<CFenster*> arbeit;
+    for (const CEintrag& eintrag : m_aArbeit) arbeit.push_back(eintrag.objekt);
+    std::sort(liste.begin(), liste.end());
+    std::sort(arbeit.begin(), arbeit.end());
+    if (liste != arbeit) FillSortArray();
+    BeforeWriteTable();
+    return Next(flags & kUebergehen);
     return false;
 }
 
@@ -83,7 +88,7 @@ bool CDbTabFensterListe::SelectPending(int i)
 
 int CDbTabFensterListe::CompareArrayEntries(int i, int j, int /*flags*/) const
 {
-    return DbOrdnung(m_aArbeit[static_cast<std::size_t>(i)].objekt->m_nId, m_aArbeit[static_cast<std::size_t>(j)].objekt->m_nId);
+    return DbOrdnung(Ordnung(*m_aArbeit[static_cast<std::size_t>(i)].objekt), Ordnung(*m_aArbeit[static_cast<std::size_t>(j)].objekt));
 }
 
 void CDbTabFensterListe::SwapArrayEntries(int i, int j)
@@ -94,7 +99,7 @@ void CDbTabFensterListe::SwapArrayEntries(int i, int j)
 void CDbTabFensterListe::BeforeWriteTable()
 {
     std::stable_sort(m_aArbeit.begin(), m_aArbeit.end(),
-                     [](const CEintrag& a, const CEintrag& b) { return a.objekt->m_nId < b.objekt->m_nId; });
+                     [this](const CEintrag& a, const CEintrag& b) { return Ordnung(*a.objekt) < Ordnung(*b.objekt); });
 }
 
 void CDbTabFensterListe::Gelesen(CFenster& objekt, std::int32_t sortId) { m_aArbeit.push_back({&objekt, sortId}); }

@@ -16,10 +16,10 @@
 
 #include "database/dbelement0.h"
 #include "database/dbtab.h"
+#include "document/fenster.h"
 
 class CBild;
 class CDbMasken;
-class CFenster;
 
 namespace fensterspalten {
 
@@ -108,6 +108,9 @@ public:
 protected:
     // Whether the walk with kUebergehen passes over the descriptor.
     [[nodiscard]] virtual bool Uebergehen(const CFenster& /*objekt*/) const { return false; }
+    // The order of the rows: by the descriptor's id unless the table's key
+    // has more columns.
+    [[nodiscard]] virtual std::int64_t Ordnung(const CFenster& objekt) const { return objekt.m_nId; }
 
 private:
     struct CEintrag {

@@ -165,6 +165,8 @@ bool CDbTabTT_Format::ReadSatz()
     stp.SetBild(fensterspalten::BildAusSatz(*satz));
     const CMask0* maske = TheAnsichtenVerw().FindMask0ById(satz->m_INPUT_FORMAT_ID);
     stp.m_strUntAnsicht = maske != nullptr ? maske->m_strName : std::string();
+    if (maske == nullptr && satz->m_INPUT_FORMAT_ID != 0) m_aUntMaskeOhneMaske[&stp] = satz->m_INPUT_FORMAT_ID;
+    else m_aUntMaskeOhneMaske.erase(&stp);
     SchriftFromText(satz->m_Font, stp.m_aSchriften[CStp::kBasisSchrift]);
     PageLayoutFromText(satz->m_Printer, stp.m_SeitenLayout);
     for (std::size_t spalte = 0; spalte < kSlotDerSpalte.size(); ++spalte) {
@@ -179,6 +181,12 @@ bool CDbTabTT_Format::ReadSatz()
     return true;
 }
 
+void CDbTabTT_Format::AfterLoginRead()
+{
+    CDbTabFensterListe::AfterLoginRead();
+    m_aUntMaskeOhneMaske.clear();
+}
+
 CDbElement0* CDbTabTT_Format::UpdateSatz(int /*zeile*/)
 {
     CStp* stp = Format();
@@ -190,6 +198,8 @@ CDbElement0* CDbTabTT_Format::UpdateSatz(int /*zeile*/)
     if (!stp->m_strUntAnsicht.empty()) {
         const CMask0* maske = TheAnsichtenVerw().FindMask0(stp->m_strUntAnsicht, masktyp::kUn, stp->m_cArt);
         m_Puffer.m_INPUT_FORMAT_ID = maske != nullptr ? maske->m_nId : 0;
+    } else if (const auto kept = m_aUntMaskeOhneMaske.find(stp); kept != m_aUntMaskeOhneMaske.end()) {
+        m_Puffer.m_INPUT_FORMAT_ID = kept->second;
     }
     m_Puffer.m_Font = SchriftText(stp->m_aSchriften[CStp::kBasisSchrift]);
     m_Puffer.m_Printer = PageLayoutText(stp->m_SeitenLayout);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,14 @@ public:
     // The deleted bit of a format: bit 5 of its fifth option byte.
     static constexpr std::uint32_t kGeloescht = (4U << 8) | (1U << 5);
 
+    // The load starts without kept lesson-list mask numbers.
+    void AfterLoginRead() override;
+
 private:
     CDbTT_Format m_Puffer;
+    // The lesson-list mask number a row named that no mask has: written
+    // back while the format names no mask, so that it is not lost.
+    std::map<const CStp*, std::int32_t> m_aUntMaskeOhneMaske;
 };
 
 class CDbTabTT_FormatField final : public CDbTabUnterzeilen {

@@ -11,7 +11,8 @@
 
 using CDbWert = std::variant<std::int32_t, std::string>;
 
-enum class DbVergleich : std::uint8_t { Gleich, Ungleich, Kleiner, KleinerGleich, Groesser, GroesserGleich };
+// NullOderGleich: the column is 0 or the value ("(c = 0 OR c = ?)").
+enum class DbVergleich : std::uint8_t { Gleich, Ungleich, Kleiner, KleinerGleich, Groesser, GroesserGleich, NullOderGleich };
 
 struct CDbBedingung {
     std::string spalte;

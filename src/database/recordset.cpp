@@ -19,6 +19,7 @@ const char* VergleichText(DbVergleich vergleich)
         case DbVergleich::KleinerGleich: return " <= ";
         case DbVergleich::Groesser: return " > ";
         case DbVergleich::GroesserGleich: return " >= ";
+        case DbVergleich::NullOderGleich: return " = ";
     }
     return " = ";
 }
@@ -51,7 +52,10 @@ std::string SqlBedingungen(const std::vector<CDbBedingung>& filter, std::vector<
 {
     std::string sql;
     for (std::size_t i = 0; i < filter.size(); ++i) {
-        sql += (i == 0 ? " WHERE " : " AND ") + SqlBezeichner(filter[i].spalte) + VergleichText(filter[i].vergleich) + "?";
+        const std::string spalte = SqlBezeichner(filter[i].spalte);
+        sql += i == 0 ? " WHERE " : " AND ";
+        if (filter[i].vergleich == DbVergleich::NullOderGleich) sql += "(" + spalte + " = 0 OR " + spalte + " = ?)";
+        else sql += spalte + VergleichText(filter[i].vergleich) + "?";
         parameter.push_back(filter[i].wert);
     }
     return sql;
@@ -62,9 +66,12 @@ std::string FilterText(const std::vector<CDbBedingung>& filter)
     std::string text;
     for (const CDbBedingung& bedingung : filter) {
         if (!text.empty()) text += " and ";
+        const bool oder = bedingung.vergleich == DbVergleich::NullOderGleich;
+        if (oder) text += "(" + bedingung.spalte + " = 0 or ";
         text += bedingung.spalte + VergleichText(bedingung.vergleich);
         if (const auto* zahl = std::get_if<std::int32_t>(&bedingung.wert)) text += std::to_string(*zahl);
         else text += "'" + std::get<std::string>(bedingung.wert) + "'";
+        if (oder) text += ")";
     }
     return text;
 }

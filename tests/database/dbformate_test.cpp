@@ -145,6 +145,15 @@ protected:
         sitzung.m_Database.Close();
     }
 
+    // The codes of every table, in the order of the load.
+    [[nodiscard]] std::vector<int> AlleCodes() const
+    {
+        std::vector<int> codes;
+        for (CDbTab* tab : m_Sitzung.m_Tabs)
+            if (!tab->m_bLoadedWithOwner) codes.push_back(tab->GetTabCode());
+        return codes;
+    }
+
     static CMask0& NeueMaske(char art, std::uint16_t typ, const std::string& name)
     {
         auto maske = std::make_unique<CMask0>(art, typ);
@@ -196,18 +205,12 @@ TEST_P(DbFormate, MasksKeepTheirSettingsAndStoreShownOrFilteredFields)
     const std::string erstesName = erstes.GetSchluessel();
     const std::string drittesName = maske.GetFeld(2)->GetSchluessel();
 
-    // Without the Windows rows the test gives the mask its type code.
-    InNeueSchuleLaden({11, 56}, 1,
-                      [] {
-                          ASSERT_EQ(TheAnsichtenVerw().GetMasken().size(), 1U);
-                          CMask0& geladen = *TheAnsichtenVerw().GetMasken()[0];
-                          EXPECT_EQ(geladen.GetFeldZahl(), 0);
-                          geladen.m_nTyp = masktyp::kSd;
-                          geladen.BeforeWrite();
-                          for (const auto& feld : geladen.GetFelder()) feld->SetAnzeige(CFeld::kGezeigt, false);
-                      },
+    // A full load: the mask's Windows row gives its type code and default
+    // fields before its field rows arrive.
+    InNeueSchuleLaden(AlleCodes(), 0, {},
                       [&] {
                           CMask0& geladen = *TheAnsichtenVerw().GetMasken()[0];
+                          EXPECT_EQ(geladen.m_nTyp, masktyp::kSd);
                           EXPECT_EQ(geladen.m_strLangName, "Klassen der Schule");
                           EXPECT_EQ(geladen.m_cArt, 'K');
                           EXPECT_EQ(geladen.m_cMaskArt, 'L');
@@ -365,12 +368,19 @@ TEST_P(DbFormate, FormatsKeepLayoutFontsLessonMaskAndCellFields)
     });
     EXPECT_EQ(AlleZeilen<CDbTT_FormatField>(m_Sitzung.m_Database, {"TT_FORMAT_ID", "Number", "Number1"}).size(), 3U);
 
-    // A lesson mask id that names no mask leaves the name empty.
+    // A lesson mask id that names no mask leaves the name empty, and the
+    // next write keeps the number.
     m_Sitzung.m_Database.ExecuteSQL("UPDATE \"TT_Format\" SET \"INPUT_FORMAT_ID\" = 999");
     InNeueSchuleLaden({11, 10}, 2, {}, [] {
         const CStp& geladen = *GetStpListe()[0];
         EXPECT_TRUE(geladen.m_strUntAnsicht.empty());
+        TheDbSitzung().SetCounterNew(7);
+        CDbTab* tab = TheDbSitzung().FindTab(10);
+        tab->RenumberIds();
+        tab->WriteTable();
     });
+    for (const auto& zeile : AlleZeilen<CDbTT_Format>(m_Sitzung.m_Database, {"TT_FORMAT_ID"}))
+        EXPECT_EQ(zeile->m_INPUT_FORMAT_ID, 999) << zeile->m_Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbFormate, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),

@@ -28,6 +28,8 @@
 #include "database/dbversion.h"
 #include "database/dbvertretungssaetze.h"
 #include "database/recordset.h"
+#include "document/bildschirmsatz.h"
+#include "document/fensterliste.h"
 #include "database/userverw.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -222,6 +224,35 @@ TEST_P(DbSync, AReportedMaskIsWrittenWithItsFieldsAndNotReReadByTheOther)
     Tick(B(), 15000);
     const CSchulAuswahl auswahl(m_SchuleB);
     EXPECT_TRUE(TheAnsichtenVerw().GetMasken().empty());
+}
+
+TEST_P(DbSync, AReportedScreenSetIsWrittenWithItsWindowsAndReReadInPlace)
+{
+    // The window groups are the program's: both sessions see one array.
+    struct CSetsZurueck {
+        ~CSetsZurueck() { ResetFensterRecords(); }
+    } zurueck;
+    auto& sets = TheFensterFenGru().m_aSets;
+    sets.emplace_back();
+    sets.back().m_strName = "Gruppe";
+    sets.back().m_aEintraege.resize(2);
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        EXPECT_NE(A().UpdateDbObjekt(sets.back(), 20, 0, 2, 0), 0);
+    }
+    Tick(A(), 10000);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+    const auto zeilen = AlleZeilen<CDbScreenSet>(A().m_Database, {"SCREENSET_ID"});
+    ASSERT_EQ(zeilen.size(), 1U);
+    EXPECT_NE(zeilen[0]->m_Id, 0);
+    auto fenster = AlleZeilen<CDbWindows>(A().m_Database, {"Type", "ID", "Owner", "Number"});
+    std::erase_if(fenster, [](const auto& w) { return w->m_Type != 5; });
+    EXPECT_EQ(fenster.size(), 4U);  // two windows, shared and Anna's own
+    // B re-reads the set: the set of that id takes the row, none is added.
+    Tick(B(), 10000);
+    Tick(B(), 15000);
+    ASSERT_EQ(sets.size(), 1U);
+    EXPECT_EQ(sets[0].m_aEintraege.size(), 2U);
 }
 
 TEST_P(DbSync, ARowOfAnElementDeletedHereDropsTheQueuedDeleteAndBringsItBack)
