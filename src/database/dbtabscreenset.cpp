@@ -98,18 +98,18 @@ bool CDbTabScreenSet::Next(int /*flags*/)
     return true;
 }
 
-void CDbTabScreenSet::SetCurrentObjekt(CElement0* objekt)
+void CDbTabScreenSet::SetCurrentObjekt(const CDbObjekt& objekt)
 {
     m_nAkt = -1;
     auto& sets = Sets();
     for (std::size_t i = 0; i < sets.size(); ++i)
-        if (&sets[i] == objekt) m_nAkt = static_cast<int>(i);
+        if (&sets[i] == objekt.Element()) m_nAkt = static_cast<int>(i);
 }
 
 bool CDbTabScreenSet::SelectPending(int i)
 {
     const bool neu = CDbTab::SelectPending(i);
-    if (m_pCurPending != nullptr) SetCurrentObjekt(m_pCurPending->m_pObjekt);
+    if (m_pCurPending != nullptr) SetCurrentObjekt(m_pCurPending->m_Objekt);
     return neu;
 }
 

@@ -42,7 +42,7 @@ public:
     bool First(int flags) override;
     bool Next(int flags) override;
     void SetCurrentElement(CElement* /*element*/) override {}
-    void SetCurrentObjekt(CElement0* objekt) override;
+    void SetCurrentObjekt(const CDbObjekt& objekt) override;
     bool SelectPending(int i) override;
     [[nodiscard]] int CompareArrayEntries(int i, int j, int flags) const override;
     void SwapArrayEntries(int i, int j) override;
