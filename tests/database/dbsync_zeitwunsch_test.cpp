@@ -138,6 +138,38 @@ TEST_P(DbSyncZeitwunsch, TimeRequestsOfTwoClassesReachBWholeAlsoWhenTheyShrink)
     EXPECT_TRUE(Boxen().empty()) << Boxen();
 }
 
+// A writer that stamps only the row it changed (another program sharing
+// the database may leave its unchanged rows as they were): B reads the
+// class's other rows again too and keeps them.
+TEST_P(DbSyncZeitwunsch, ARowChangedAloneBringsTheWholeOwnerBack)
+{
+    CKla* a1a = Klasse(m_SchuleA, "1a");
+    Setzen(m_SchuleA, a1a->m_Zeitwunsch, 2, 1, 5, 1, 3);
+    Setzen(m_SchuleA, a1a->m_Zeitwunsch, 5, 2, 2, 6, 6);
+    Setzen(m_SchuleA, a1a->m_Zeitwunsch, 1, 4, 5, 7, 8);
+    Melden(*a1a, CDbSitzung::kZeitwunschCode);
+    AschreibtBLiest();
+    ASSERT_EQ(Werte(Klasse(m_SchuleB, "1a")->m_Zeitwunsch), Werte(a1a->m_Zeitwunsch));
+
+    // Row 2 (the 5 on day 2) becomes a 4, stamped above every counter so
+    // far, and the table's stamp follows it.
+    CDatabase& db = A().m_Database;
+    const std::int32_t counter = A().m_CounterNew + 100;
+    const CDbWert stempel[] = {counter, std::int32_t{1}, std::int32_t{2}};
+    EXPECT_EQ(db.ExecuteSQL("UPDATE \"TimeRequest\" SET \"TimeRequest\" = 4, \"Counter\" = ?, \"USER_ID\" = ? "
+                            "WHERE \"Number\" = ?",
+                            stempel),
+              1);
+    const CDbWert tabelle[] = {counter, std::int32_t{CDbSitzung::kZeitwunschCode}};
+    EXPECT_EQ(db.ExecuteSQL("UPDATE \"TableInfo\" SET \"Counter\" = ? WHERE \"Type\" = ?", tabelle), 1);
+    m_nTick += 10000;
+    Tick(B(), m_nTick);
+    Tick(B(), m_nTick + 5000);
+    Setzen(m_SchuleA, a1a->m_Zeitwunsch, 4, 2, 2, 6, 6);
+    EXPECT_EQ(Werte(Klasse(m_SchuleB, "1a")->m_Zeitwunsch), Werte(a1a->m_Zeitwunsch));
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
+
 // A new teacher's data follows the queue with the teacher; a change of the
 // slots, spans and per-day values of two teachers at once reaches B for
 // each, and a deleted teacher leaves B.
