@@ -9,7 +9,7 @@
 #include "base/fixfeld.h"
 #include "base/textformat.h"
 #include "document/fensterliste.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 
 void CDruckDetails::Set(int erste, int zellen, std::string_view statistik, bool wiederholen)
 {

@@ -8,7 +8,7 @@
 #include "base/helfertexte.h"
 #include "courses/kursdaten_refresh.h"
 #include "document/fensterliste.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "base/datenfeld.h"
 #include "base/textformen.h"
 #include "document/fensterliste.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 
 CKursStudMatrixFenster::CKursStudMatrixFenster() : CStatischesFenster("Sm", 'c', Saetze::Haupt)
 {

@@ -9,7 +9,7 @@
 #include "base/textformen.h"
 #include "courses/kursbestand.h"
 #include "document/fensterliste.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 #include "document/fenstertypen.h"
 #include "model/daten.h"
 #include "model/kurs.h"

@@ -10,7 +10,7 @@
 #include "database/dbformatsaetze.h"
 #include "database/dbtabfensterliste.h"
 #include "document/fenster_planung.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 #include "document/fenster_statisch.h"
 
 namespace viewsarten {

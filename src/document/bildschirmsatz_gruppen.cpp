@@ -5,7 +5,7 @@
 #include "base/datenfeld.h"
 #include "base/texttabelle.h"
 #include "document/bildschirmsatz.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 #include "model/daten.h"
 #include "model/fensterdienste.h"
 #include "model/kopfwerte.h"

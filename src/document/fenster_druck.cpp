@@ -4,7 +4,7 @@
 #include "document/fenster_druck.h"
 
 #include "base/ascizeilen.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 
 CDruckFenster::CDruckFenster(std::string_view typ, char buchstabe, const CSchrift& schrift2)
     : CStatischesFenster(typ, buchstabe, Saetze::Haupt), m_Schrift2(schrift2), m_Schrift2Vorgabe(schrift2)

@@ -7,7 +7,7 @@
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 
 namespace {
 

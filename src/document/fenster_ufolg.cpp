@@ -9,7 +9,7 @@
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
 #include "document/fensterliste.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 #include "document/fenstertypen.h"
 
 namespace {

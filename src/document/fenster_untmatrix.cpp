@@ -9,7 +9,7 @@
 #include "base/fixfeld.h"
 #include "base/kennbuchstaben.h"
 #include "document/fensterliste.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 #include "document/fenstertypen.h"
 #include "model/levorschlagoptionen.h"
 #include "model/umatrixoptionen.h"

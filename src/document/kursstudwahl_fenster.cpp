@@ -8,7 +8,7 @@
 #include "base/fixfeld.h"
 #include "base/textformen.h"
 #include "document/fensterliste.h"
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 #include "document/fenstertypen.h"
 
 namespace {

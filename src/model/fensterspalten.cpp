@@ -1,4 +1,4 @@
-#include "document/fensterspalten.h"
+#include "model/fensterspalten.h"
 
 #include "base/textformen.h"
 
