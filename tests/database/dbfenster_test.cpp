@@ -302,14 +302,16 @@ TEST_P(DbFenster, RowsWithoutTheirWindowAreMarkedDeletedAndOtherUsersRowsStay)
     EXPECT_EQ(fremde, 1);
 }
 
-// The course windows' descriptors of their own classes, fresh (their
-// reset keeps some print values, so a load starts from new ones); on
-// leaving, the generic descriptors return, as the other tests have them.
+// The course windows' descriptors of their own classes, fresh (the reset
+// of a course window keeps some print values by design, so a load starts
+// from new ones); on leaving, the generic descriptors return, as the other
+// tests have them.
 class CKursFensterFrisch {
 public:
     CKursFensterFrisch() { Frisch(); }
     ~CKursFensterFrisch()
     {
+        StatischesFensterEinsetzen(std::make_unique<CFensterKursStudWahl>());
         using Saetze = CStatischesFenster::Saetze;
         for (const auto& [typ, buchstabe] : {std::pair{"Kk", 'b'}, {"Ks", 'K'}, {"Sk", 'W'}, {"Sm", 'c'}})
             StatischesFensterEinsetzen(std::make_unique<CStatischesFenster>(typ, buchstabe, Saetze::Haupt));
@@ -323,6 +325,7 @@ public:
         StatischesFensterEinsetzen(std::make_unique<CFensterKursStud>());
         StatischesFensterEinsetzen(std::make_unique<CFensterSkw>());
         StatischesFensterEinsetzen(std::make_unique<CKursStudMatrixFenster>());
+        StatischesFensterEinsetzen(std::make_unique<CFensterKursStudWahl>());
     }
 };
 
