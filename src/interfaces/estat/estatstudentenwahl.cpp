@@ -69,6 +69,7 @@ EEStatStudentenWahl EStatStudentenVorbereiten(CUnt* unt, int zeile, SEStatStuden
     wahl.zeile = zeile;
     wahl.fach = dynamic_cast<CFa*>(kopp.GetElement(*unt, 'F'));
     if (wahl.fach == nullptr) return EEStatStudentenWahl::kOhneFach;
+    EStatStudentenDateienLesen();
     wahl.angeboten = AngeboteneKlassen(wahl.klassen);
     const CEStatKlassenArray& gruppen = GetEStatDaten().m_Gruppen;
     if (const int index = gruppen.FindKlassen(wahl.klassen); index >= 0) {

@@ -36,8 +36,8 @@ struct SEStatStudentenWahl {
 // Steps before the dialog: refuses courses, takes the coupling line (an
 // index beyond the lines is line 0), its classes and subject, expands
 // classes whose long name begins with "=" into the classes named after it
-// (an unknown name is reported and left out) and finds the stored choice.
-// The student files are not read here.
+// (an unknown name is reported and left out), reads the student files
+// when they were not read yet and finds the stored choice.
 [[nodiscard]] EEStatStudentenWahl EStatStudentenVorbereiten(CUnt* unt, int zeile, SEStatStudentenWahl& wahl);
 
 // Reads "Studenten.dat" and "UntStudenten.dat" of the E-Stat data folder
