@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -23,7 +27,23 @@
 #include "calendar/ui/kalenderform.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/ui/erfsttafel.h"
+#include "interfaces/estat/estatordner.h"
+#include "interfaces/estat/estatstudentenwahl.h"
+#include "interfaces/estat/estatsttunt.h"
+#include "interfaces/estat/ui/bwestatsttuntdlg.h"
+#include "interfaces/estat/ui/estatstudentendlg.h"
 #include "interfaces/other/ui/proecoseiten.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/koppzeile.h"
+#include "model/le.h"
+#include "model/student.h"
+#include "model/sttfach.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "rundgang/menuebefehl.h"
 #include "substitution/vertretung.h"
 #include "views/maske_vtr.h"
@@ -147,4 +167,84 @@ void ProEcoExportieren(QWidget& dialog, int /*nummer*/)
     seite->PfadFeld()->setText(QString::fromStdString((basis / "aus").string()));
     seite->AktionsKnopf().click();
     if (modal != nullptr && modal->isVisible()) modal->reject();
+}
+
+void EStatSttUnterrichtZeigen(QWidget& fenster)
+{
+    if (fenster.findChild<CErfStTafel*>() == nullptr) return;
+    CElListe* klassen = TheDaten().GetListe('K');
+    if (klassen == nullptr) return;
+    // The first class with a lesson whose first line names a subject.
+    CKla* kla = nullptr;
+    CFa* fach = nullptr;
+    for (const auto& element : klassen->Elemente()) {
+        auto* k = dynamic_cast<CKla*>(element.get());
+        if (k == nullptr || k->IsGeloescht()) continue;
+        for (CUnt* unt : k->m_apUnterrichte) {
+            if (unt == nullptr || unt->IsGeloescht() || unt->m_aKoppZeilen.empty()) continue;
+            fach = dynamic_cast<CFa*>(unt->m_aKoppZeilen.front().GetElement(*unt, 'F'));
+            if (fach != nullptr) break;
+        }
+        if (fach != nullptr) {
+            kla = k;
+            break;
+        }
+    }
+    if (kla == nullptr) return;
+    // Ids for the collection only: the school keeps its own afterwards.
+    std::vector<std::pair<CKla*, std::string>> vorher;
+    std::vector<std::pair<CLe*, std::string>> lehrerVorher;
+    int id = 0;
+    for (const auto& element : klassen->Elemente()) {
+        if (auto* k = dynamic_cast<CKla*>(element.get()); k != nullptr && k->m_strFremdschluessel.empty()) {
+            vorher.emplace_back(k, k->m_strFremdschluessel);
+            k->m_strFremdschluessel = std::to_string(--id);
+        }
+    }
+    if (CElListe* lehrer = TheDaten().GetListe('L')) {
+        for (const auto& element : lehrer->Elemente()) {
+            if (auto* le = dynamic_cast<CLe*>(element.get()); le != nullptr && le->m_strFremdschluessel.empty()) {
+                lehrerVorher.emplace_back(le, le->m_strFremdschluessel);
+                le->m_strFremdschluessel = std::to_string(--id);
+            }
+        }
+    }
+    auto zeile = std::make_shared<CSttFach>();
+    zeile->m_strFach = fach->m_strName;
+    zeile->m_nWochenMin = 3;
+    zeile->m_nFlags = 0;
+    auto* dialog = new CBwEStatSttUntDlg(EStatJahresWochen(GetEStatDatenOrdner()), fenster.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QObject::destroyed, [zeile] {});
+    dialog->SetZeile(*zeile, *kla);
+    dialog->Einrichten(true);
+    for (auto& [k, text] : vorher) k->m_strFremdschluessel = text;
+    for (auto& [le, text] : lehrerVorher) le->m_strFremdschluessel = text;
+    dialog->show();
+}
+
+void EStatStudentenZeigen(QWidget& fenster)
+{
+    if (fenster.findChild<CGrid*>() == nullptr) return;
+    CUntListe& liste = TheUntListe();
+    const CElListe* studenten = TheDaten().GetListe('T');
+    if (studenten == nullptr) return;
+    for (int i = 0; i < liste.GetCount(); ++i) {
+        CUnt* unt = liste.GetUnt(i);
+        if (unt == nullptr || unt->IsGeloescht()) continue;
+        SEStatStudentenWahl wahl;
+        if (EStatStudentenVorbereiten(unt, 0, wahl) != EEStatStudentenWahl::kBereit) continue;
+        const bool mitStudenten = std::ranges::any_of(studenten->Elemente(), [&wahl](const auto& element) {
+            const auto* student = dynamic_cast<const CStudent*>(element.get());
+            return student != nullptr && EStatStudentAngeboten(*student, wahl.angeboten);
+        });
+        if (!mitStudenten) continue;
+        auto auswahl = std::make_shared<CElementPtrListe>('T', -1);
+        auto* dialog = new CEStatStudentenDlg(*auswahl, wahl, fenster.window());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialog, &QObject::destroyed, [auswahl] {});
+        dialog->FillListe(CElementAuswahl::kAlle);
+        dialog->show();
+        return;
+    }
 }
