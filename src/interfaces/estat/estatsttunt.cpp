@@ -34,9 +34,6 @@ std::string Fest(double zahl, int stellen)
 
 std::string Stunden(std::int64_t wert, int stellen) { return Fest(static_cast<double>(wert) / kEins, stellen); }
 
-// A class counts for the export with an E-Stat id and without the letter "-".
-bool ZaehltKlasse(const CKla* kla) { return kla != nullptr && !kla->m_strFremdschluessel.empty() && !HatElementMerkmal(kla, "-"); }
-
 bool HatKlasse(const CUnt& unt, const CKla& kla) { return std::ranges::find(unt.m_apKla, &kla) != unt.m_apKla.end(); }
 
 }  // namespace
@@ -58,12 +55,8 @@ void EStatSttUntSammeln(const CSttFach& zeile, const CKla& kla, CEStatKlassen& g
         if (!HatKlasse(*unt, kla)) continue;
         for (std::size_t j = 0; j < unt->m_aKoppZeilen.size(); ++j) {
             const CKoppZeile& kopp = unt->m_aKoppZeilen[j];
-            auto* fach = dynamic_cast<CFa*>(kopp.GetElement(*unt, 'F'));
-            if (fach == nullptr || HatElementMerkmal(fach, "-") || kopp.m_szWert[0] == '0') continue;
-            std::vector<CKla*> klassen;
-            kopp.GetKlassen(*unt, klassen);
-            if (std::ranges::none_of(klassen, ZaehltKlasse)) continue;
-            if (!zeile.PasstFach(*fach)) continue;
+            CFa* fach = EStatZeilenFach(*unt, kopp);
+            if (fach == nullptr || EStatZeilenKlassen(*unt, kopp).empty() || !zeile.PasstFach(*fach)) continue;
             CEStatFaecher& faecher = gruppen.Fach(fach);
             faecher.AddUnt(std::make_unique<CEStatGruppenEintrag>(unt, static_cast<int>(j), 0));
             auto* le = dynamic_cast<CLe*>(kopp.GetElement(*unt, 'L'));

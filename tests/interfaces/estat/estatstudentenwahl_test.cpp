@@ -15,25 +15,13 @@
 #include "model/unt.h"
 #include "support/anwendung_testplattform.h"
 #include "support/dateitext.h"
+#include "support/estatexterne.h"
 #include "support/estattestordner.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-CStudent& WahlStudent(const std::string& name, const std::string& schluessel, CKla* kla)
-{
-    auto& student = dynamic_cast<CStudent&>(*fixture::NeuesElement('T', name));
-    student.m_strFremdschluessel = schluessel;
-    student.m_nStudentFlags |= CStudent::kExtern;
-    student.m_pKlasse = kla;
-    return student;
-}
-
-}  // namespace
 
 class EStatStudentenWahlTest : public SchulTest {
 protected:
@@ -92,10 +80,10 @@ TEST_F(EStatStudentenWahlTest, AClassStandingForOthersOffersTheirStudents)
     EXPECT_EQ(wahl.angeboten, (std::vector<CKla*>{m_Schule.k1a, m_Schule.k1b, m_Schule.k2a}));
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);  // the unknown class 9z
 
-    const CStudent& a = WahlStudent("Anna", "5001", m_Schule.k1a);
-    const CStudent& b = WahlStudent("Bert", "5002", m_Schule.k1b);
-    const CStudent& eigen = WahlStudent("Eigen", "5003", &kombi);
-    const CStudent& ohne = WahlStudent("Ohne", "5004", nullptr);
+    const CStudent& a = EStatExternerStudent("Anna", "5001", m_Schule.k1a);
+    const CStudent& b = EStatExternerStudent("Bert", "5002", m_Schule.k1b);
+    const CStudent& eigen = EStatExternerStudent("Eigen", "5003", &kombi);
+    const CStudent& ohne = EStatExternerStudent("Ohne", "5004", nullptr);
     EXPECT_TRUE(EStatStudentAngeboten(a, wahl.angeboten));
     EXPECT_TRUE(EStatStudentAngeboten(b, wahl.angeboten));
     EXPECT_FALSE(EStatStudentAngeboten(eigen, wahl.angeboten));
@@ -105,8 +93,8 @@ TEST_F(EStatStudentenWahlTest, AClassStandingForOthersOffersTheirStudents)
 TEST_F(EStatStudentenWahlTest, OneChoicePerClassSetAndSubjectWrittenOnOk)
 {
     using koppschule::NeuerUnt;
-    CStudent& a = WahlStudent("Anna", "5001", m_Schule.k1a);
-    CStudent& b = WahlStudent("Bert", "5002", m_Schule.k1b);
+    CStudent& a = EStatExternerStudent("Anna", "5001", m_Schule.k1a);
+    CStudent& b = EStatExternerStudent("Bert", "5002", m_Schule.k1b);
     CUnt& erste = NeuerUnt(1, {{m_Schule.ma, {m_Schule.k1a, m_Schule.k1b}}});
     CUnt& zweite = NeuerUnt(2, {{m_Schule.ma, {m_Schule.k1b, m_Schule.k1a}}, {m_Schule.de, {m_Schule.k1a, m_Schule.k1b}}});
 

@@ -22,21 +22,13 @@
 #include "model/unt.h"
 #include "support/ansichtseinstellungen_umgebung.h"
 #include "support/dateitext.h"
+#include "support/estatexterne.h"
 #include "support/estattestordner.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
 
 namespace {
-
-CStudent& ExternerStudent(const std::string& name, const std::string& schluessel, CKla* kla)
-{
-    auto& student = dynamic_cast<CStudent&>(*fixture::NeuesElement('T', name));
-    student.m_strFremdschluessel = schluessel;
-    student.m_nStudentFlags |= CStudent::kExtern;
-    student.m_pKlasse = kla;
-    return student;
-}
 
 // The short names in the dialog's grid, with the chosen ones.
 struct SGesehen {
@@ -112,10 +104,10 @@ TEST_F(EStatStudentenDlgTest, ACourseIsRefusedWithoutADialog)
 
 TEST_F(EStatStudentenDlgTest, TheLinesStudentsAreOfferedAndTheChoiceIsKept)
 {
-    ExternerStudent("Anna", "5001", m_Schule.k1a);
-    ExternerStudent("Bert", "5002", m_Schule.k1b);
-    ExternerStudent("Carl", "5003", m_Schule.k2a);
-    ExternerStudent("Dora", "5004", nullptr);
+    EStatExternerStudent("Anna", "5001", m_Schule.k1a);
+    EStatExternerStudent("Bert", "5002", m_Schule.k1b);
+    EStatExternerStudent("Carl", "5003", m_Schule.k2a);
+    EStatExternerStudent("Dora", "5004", nullptr);
     CUnt& erste = koppschule::NeuerUnt(17, {{m_Schule.sp, {m_Schule.k2a}}, {m_Schule.ma, {m_Schule.k1a, m_Schule.k1b}}});
     CUnt& zweite = koppschule::NeuerUnt(18, {{m_Schule.ma, {m_Schule.k1b, m_Schule.k1a}}});
 
