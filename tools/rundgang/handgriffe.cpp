@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,7 +41,6 @@
 #include "model/kla.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
-#include "model/student.h"
 #include "model/sttfach.h"
 #include "model/unt.h"
 #include "model/untliste.h"
@@ -226,25 +226,38 @@ void EStatSttUnterrichtZeigen(QWidget& fenster)
 void EStatStudentenZeigen(QWidget& fenster)
 {
     if (fenster.findChild<CGrid*>() == nullptr) return;
+    // The first lesson that is no course and whose first line names a
+    // subject and a class.
     CUntListe& liste = TheUntListe();
-    const CElListe* studenten = TheDaten().GetListe('T');
-    if (studenten == nullptr) return;
-    for (int i = 0; i < liste.GetCount(); ++i) {
-        CUnt* unt = liste.GetUnt(i);
-        if (unt == nullptr || unt->IsGeloescht()) continue;
-        SEStatStudentenWahl wahl;
-        if (EStatStudentenVorbereiten(unt, 0, wahl) != EEStatStudentenWahl::kBereit) continue;
-        const bool mitStudenten = std::ranges::any_of(studenten->Elemente(), [&wahl](const auto& element) {
-            const auto* student = dynamic_cast<const CStudent*>(element.get());
-            return student != nullptr && EStatStudentAngeboten(*student, wahl.angeboten);
-        });
-        if (!mitStudenten) continue;
-        auto auswahl = std::make_shared<CElementPtrListe>('T', -1);
-        auto* dialog = new CEStatStudentenDlg(*auswahl, wahl, fenster.window());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(dialog, &QObject::destroyed, [auswahl] {});
-        dialog->FillListe(CElementAuswahl::kAlle);
-        dialog->show();
-        return;
+    CUnt* unt = nullptr;
+    CKla* kla = nullptr;
+    for (int i = 0; i < liste.GetCount() && unt == nullptr; ++i) {
+        CUnt* kandidat = liste.GetUnt(i);
+        if (kandidat == nullptr || kandidat->IsGeloescht() || kandidat->HasSchueler() || kandidat->m_aKoppZeilen.empty()) continue;
+        const CKoppZeile& zeile = kandidat->m_aKoppZeilen.front();
+        std::vector<CKla*> klassen;
+        zeile.GetKlassen(*kandidat, klassen);
+        if (zeile.GetElement(*kandidat, 'F') == nullptr || klassen.empty() || klassen.front() == nullptr) continue;
+        unt = kandidat;
+        kla = klassen.front();
     }
+    if (unt == nullptr) return;
+    // The external students come as the E-Stat student file brings them:
+    // three who join the lesson's first class.
+    const std::filesystem::path studenten = GetEStatDatenOrdner() / "Studenten.dat";
+    if (!std::filesystem::exists(studenten)) {
+        std::ofstream aus(studenten, std::ios::binary);
+        const std::string klasse = kla->m_strName;
+        aus << "Berger\tBerger\tAnna\t20080312\t5000001\t" << klasse << "\tw\r\n"
+            << "Fischer\tFischer\tJonas\t20071130\t5000002\t" << klasse << "\tm\r\n"
+            << "Huber\tHuber\tLea\t20080605\t5000003\t" << klasse << "\tw\r\n";
+    }
+    SEStatStudentenWahl wahl;
+    if (EStatStudentenVorbereiten(unt, 0, wahl) != EEStatStudentenWahl::kBereit) return;
+    auto auswahl = std::make_shared<CElementPtrListe>('T', -1);
+    auto* dialog = new CEStatStudentenDlg(*auswahl, wahl, fenster.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QObject::destroyed, [auswahl] {});
+    dialog->FillListe(CElementAuswahl::kAlle);
+    dialog->show();
 }

@@ -37,6 +37,7 @@ void ProEcoExportieren(QWidget& dialog, int nummer);
 void EStatSttUnterrichtZeigen(QWidget& fenster);
 
 // In a lesson window: the external-student choice of the first lesson
-// whose coupling line offers students, opened beside it. Other windows
-// are left alone.
+// that is no course, opened beside it; three external students of its
+// class come from an E-Stat student file written for them when the E-Stat
+// folder has none. Other windows are left alone.
 void EStatStudentenZeigen(QWidget& fenster);
