@@ -70,6 +70,9 @@ protected:
             alteVa->m_Bis = alteVa->m_Von;
             alteVa->m_apLehrer = {Lehrer("A")};
             TheTavero().AddVeranstaltung(std::move(alteVa));
+            // The counters stand where a load leaves them.
+            TheTavero().m_nMaxAbsenz = 7;
+            TheTavero().m_nVAZaehler = 4;
         }
         DbSync::SetUp();
         m_bModellDienst = true;

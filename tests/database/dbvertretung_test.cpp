@@ -20,6 +20,8 @@
 #include "database/dbtab.h"
 #include "database/dbtababsence.h"
 #include "database/dbtabcalendar.h"
+#include "database/dbtabtableinfo.h"
+#include "database/dbtableinfo.h"
 #include "database/dbtabexam.h"
 #include "database/dbtabsubstitution.h"
 #include "database/dbtabtransfer.h"
@@ -250,6 +252,12 @@ TEST_P(DbVertretung, EventsSpreadTheirMembersOverRowsAndKeepTheirOrder)
     EXPECT_EQ(absenzen[0]->m_ABSENCE_REASON_ID, 0);
     EXPECT_EQ(absenzen[0]->m_TRANSFER_ID, 0);
     EXPECT_EQ(absenzen[0]->m_DateFrom, 20261012);
+    // The key generator starts above the numbers the write stored.
+    m_Sitzung.TableInfoTab().CheckTableInfo();
+    for (const auto& info : AlleZeilen<CDbTableInfo>(m_Sitzung.m_Database, {"Type"})) {
+        if (info->m_Type == CDbTabAbsence::kCode) EXPECT_EQ(info->m_IdMax, 3);
+        if (info->m_Type == CVeranstaltung::kDbAktion) EXPECT_EQ(info->m_IdMax, 7);
+    }
 
     InNeueSchuleLaden([&] {
         const auto& liste = TheTavero().GetVeranstaltungen();
