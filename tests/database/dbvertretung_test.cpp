@@ -30,6 +30,7 @@
 #include "model/absenzgrund.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "base/periodenzahl.h"
 #include "model/fa.h"
 #include "model/gang.h"
 #include "model/kla.h"
@@ -117,10 +118,11 @@ protected:
 
     // Loads the written rows into a school of its own; `pruefen` looks at
     // it while it is loaded.
-    void InNeueSchuleLaden(const std::function<void()>& pruefen)
+    void InNeueSchuleLaden(const std::function<void()>& pruefen, int perioden = 1)
     {
         CSchule schule;
         CSchulAuswahl auswahl(schule);
+        SetPeriodenZahl(perioden);
         SchuleEinrichten();
         CDbSitzung& sitzung = TheDbSitzung();
         ModellAnmelden(sitzung, GetParam());
@@ -463,6 +465,42 @@ TEST_P(DbVertretung, BreakSupervisionsAreNumberedPerDayAndBreak)
     ModellSchreiben(m_Sitzung, 6);
     for (const auto& satz : AlleZeilen<CDbBreakSupervision>(m_Sitzung.m_Database, {"Day", "Lesson", "Number"}))
         EXPECT_EQ(satz->m_Counter, 5);
+}
+
+// With two terms each term's entries of a day and break are numbered from 1
+// under their own TERM_ID, so that the rows of one corridor keep apart.
+TEST_P(DbVertretung, BreakSupervisionsOfTwoTermsAreNumberedPerTerm)
+{
+    SetPeriodenZahl(2);
+    CGang* hof = Element<CGang>('H', "Hof");
+    for (const auto& [term, lehrer] : {std::pair{1, "B"}, std::pair{0, "A"}, std::pair{1, "C"}}) {
+        CAufsichtEintrag eintrag;
+        eintrag.m_nWochentag = 1;
+        eintrag.m_nPause = 2;
+        eintrag.m_nPeriode = static_cast<std::uint8_t>(term);
+        eintrag.m_strName = lehrer;
+        hof->m_aAufsichten.push_back(eintrag);
+    }
+    ModellSchreiben(m_Sitzung, 5);
+    SetPeriodenZahl(1);
+
+    const auto zeilen = AlleZeilen<CDbBreakSupervision>(m_Sitzung.m_Database, {"TERM_ID", "Number"});
+    ASSERT_EQ(zeilen.size(), 3U);
+    EXPECT_EQ(zeilen[0]->m_TERM_ID, 1);
+    EXPECT_EQ(zeilen[0]->m_Number, 1);
+    EXPECT_EQ(zeilen[1]->m_TERM_ID, 2);
+    EXPECT_EQ(zeilen[1]->m_Number, 1);
+    EXPECT_EQ(zeilen[2]->m_TERM_ID, 2);
+    EXPECT_EQ(zeilen[2]->m_Number, 2);
+
+    InNeueSchuleLaden([] {
+        const CGang* geladen = Element<CGang>('H', "Hof");
+        ASSERT_NE(geladen, nullptr);
+        ASSERT_EQ(geladen->m_aAufsichten.size(), 3U);
+        EXPECT_EQ(geladen->m_aAufsichten[0].m_nPeriode, 0);
+        EXPECT_EQ(geladen->m_aAufsichten[1].m_nPeriode, 1);
+        EXPECT_EQ(geladen->m_aAufsichten[2].m_nPeriode, 1);
+    }, 2);
 }
 
 // Rows of another user in the sync cycle, handed to the accessors as the
