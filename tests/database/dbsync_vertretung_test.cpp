@@ -35,12 +35,7 @@ constexpr int kTagesTexte = 58;
 constexpr int kKlausur = 19;
 constexpr int kAufsichtenDerKlausur = 59;
 
-int Tag(int ymd)
-{
-    CDatum datum;
-    datum.Set(ymd, 1);
-    return datum.GetTag();
-}
+int Tag(int ymd) { return testenv::Datum(ymd).GetTag(); }
 
 class DbSyncVertretung : public dbsyncfixture::DbSync {
 protected:

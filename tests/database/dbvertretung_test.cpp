@@ -485,13 +485,9 @@ TEST_P(DbVertretung, BreakSupervisionsOfTwoTermsAreNumberedPerTerm)
     SetPeriodenZahl(1);
 
     const auto zeilen = AlleZeilen<CDbBreakSupervision>(m_Sitzung.m_Database, {"TERM_ID", "Number"});
-    ASSERT_EQ(zeilen.size(), 3U);
-    EXPECT_EQ(zeilen[0]->m_TERM_ID, 1);
-    EXPECT_EQ(zeilen[0]->m_Number, 1);
-    EXPECT_EQ(zeilen[1]->m_TERM_ID, 2);
-    EXPECT_EQ(zeilen[1]->m_Number, 1);
-    EXPECT_EQ(zeilen[2]->m_TERM_ID, 2);
-    EXPECT_EQ(zeilen[2]->m_Number, 2);
+    std::vector<std::pair<int, int>> schluessel;
+    for (const auto& zeile : zeilen) schluessel.emplace_back(zeile->m_TERM_ID, zeile->m_Number);
+    EXPECT_EQ(schluessel, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}}));
 
     InNeueSchuleLaden([] {
         const CGang* geladen = Element<CGang>('H', "Hof");
