@@ -6,18 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/datum.h"
+#include "base/periodenzahl.h"
 #include "calendar/kalender.h"
 #include "database/dbobjekt.h"
 #include "database/dbtabcalendar.h"
 #include "database/dbtabtransfer.h"
 #include "database/dbvertretungssaetze.h"
 #include "exams/klausur.h"
+#include "model/aktuelleperiode.h"
 #include "model/gang.h"
 #include "model/le.h"
 #include "model/untdatenbank.h"
@@ -34,6 +37,9 @@ constexpr int kAufsichten = 162;
 constexpr int kTagesTexte = 58;
 constexpr int kKlausur = 19;
 constexpr int kAufsichtenDerKlausur = 59;
+// The supervision planning's action, which writes the current term's
+// supervisions.
+constexpr int kPausenAktion = 238;
 
 int Tag(int ymd) { return testenv::Datum(ymd).GetTag(); }
 
@@ -351,6 +357,59 @@ TEST_P(DbSyncVertretung, CalendarDaysAndBreakSupervisionsChangedInAReachBWithout
         EXPECT_EQ(hof->m_aAufsichten[0].m_pElement, Lehrer("B"));
         EXPECT_EQ(hof->m_aAufsichten[1].m_nPause, 3);
     }
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
+
+// With two terms, the supervision planning's action rewrites the corridors
+// for the current term: their table has no term column and is written
+// whole, and B gets both terms' supervisions right.
+TEST_P(DbSyncVertretung, TheSupervisionActionOfASchoolOfTwoTermsReachesB)
+{
+    for (CSchule* schule : {&m_SchuleA, &m_SchuleB}) {
+        const CSchulAuswahl auswahl(*schule);
+        SetPeriodenZahl(2);
+        SetAktuellePeriode(0);
+    }
+    const auto lehrerNamen = [](const CGang& gang) {
+        std::vector<std::string> namen;
+        for (const CAufsichtEintrag& e : gang.m_aAufsichten)
+            namen.push_back(std::to_string(e.m_nPeriode) + (e.m_pElement != nullptr ? e.m_pElement->m_strName : "-"));
+        std::ranges::sort(namen);
+        return namen;
+    };
+    {
+        const CKopie a = InA();
+        CGang* hof = Element<CGang>('H', "Hof");
+        for (const auto& [term, name] : {std::pair{0, "A"}, std::pair{1, "B"}}) {
+            CAufsichtEintrag eintrag;
+            eintrag.m_nWochentag = 1;
+            eintrag.m_nPause = 2;
+            eintrag.m_nPeriode = static_cast<std::uint8_t>(term);
+            eintrag.m_pElement = Lehrer(name);
+            hof->m_aAufsichten.push_back(eintrag);
+        }
+        CDb::UpdateDb(*hof, kGang, kAufsichten, CDb::kModusAendern, 0);
+    }
+    AschreibtBLiest();
+    {
+        const CKopie b = InB();
+        EXPECT_EQ(lehrerNamen(*Element<CGang>('H', "Hof")), (std::vector<std::string>{"0A", "1B"}));
+    }
+
+    {
+        const CKopie a = InA();
+        ASSERT_EQ(CDb::BeginAktion(kPausenAktion, 0, 0), 1);
+        Element<CGang>('H', "Hof")->m_aAufsichten[0].m_pElement = Lehrer("B");
+        CDb::EndAktion(kPausenAktion, 0, 0);
+    }
+    AschreibtBLiest();
+    {
+        const CKopie b = InB();
+        EXPECT_EQ(lehrerNamen(*Element<CGang>('H', "Hof")), (std::vector<std::string>{"0B", "1B"}));
+    }
+    const auto zeilen = AlleZeilen<CDbBreakSupervision>(A().m_Database, {"TERM_ID", "Number"});
+    ASSERT_EQ(zeilen.size(), 2U);
+    EXPECT_FALSE(zeilen[1]->m_Deleted);
     EXPECT_TRUE(Boxen().empty()) << Boxen();
 }
 
