@@ -29,3 +29,12 @@ void VertretungsvorschlaegeOeffnen(QWidget& fenster);
 // folder, its check against an empty import folder there, so that the
 // check's window opens with what it found. Other dialogs are cancelled.
 void ProEcoExportieren(QWidget& dialog, int nummer);
+
+// Beside the teachers' window: the dialogs of the first teacher that the
+// teacher's E-Stat page opens (functions, events, reductions, address),
+// a record typed into the list dialogs so that a row shows. Other windows
+// are left alone.
+void EStatFunktionenZeigen(QWidget& fenster);
+void EStatVorgaengeZeigen(QWidget& fenster);
+void EStatReduktionenZeigen(QWidget& fenster);
+void EStatAdresseZeigen(QWidget& fenster);

@@ -274,6 +274,11 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"estat_export", {}, 30172, 0, nullptr, "Exportieren für E-Stat"},
     SRundgangSchritt{"estat_korrektur", {}, 30172, 0, nullptr, "Korrekturdatenimport"},
     SRundgangSchritt{"estat_svsw", {}, 30172, 0, nullptr, "Import SVSW"},
+    // The first teacher's E-Stat dialogs beside the teachers' window.
+    SRundgangSchritt{.name = "estat_lehrer_funktionen", .fenster = {"estat_lehrer", "estat_funktionen"}, .befehl = 30008, .handgriff = EStatFunktionenZeigen},
+    SRundgangSchritt{.name = "estat_lehrer_vorgaenge", .fenster = {"estat_lehrer_2", "estat_vorgaenge"}, .befehl = 30008, .handgriff = EStatVorgaengeZeigen},
+    SRundgangSchritt{.name = "estat_lehrer_reduktionen", .fenster = {"estat_lehrer_3", "estat_reduktionen"}, .befehl = 30008, .handgriff = EStatReduktionenZeigen},
+    SRundgangSchritt{.name = "estat_lehrer_adresse", .fenster = {"estat_lehrer_4", "estat_adresse"}, .befehl = 30008, .handgriff = EStatAdresseZeigen},
     // The program's own XML interchange document.
     SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
     SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},
