@@ -84,7 +84,7 @@ void ListeZeigen(QWidget& fenster, std::initializer_list<std::pair<int, std::str
 {
     CLe* le = ErsterLehrer(fenster);
     if (le == nullptr) return;
-    auto* dlg = new Dlg(*le, &fenster);
+    auto* dlg = new Dlg(*le, fenster.window());
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->show();
     for (const auto& [spalte, text] : zellen) ZelleTippen(dlg->Grid(), 1, spalte, text);
@@ -113,7 +113,7 @@ void EStatAdresseZeigen(QWidget& fenster)
 {
     CLe* le = ErsterLehrer(fenster);
     if (le == nullptr) return;
-    auto* dlg = new CAdresseDlg(AdressWerte(AdresseVorbereiten(*le)), &fenster);
+    auto* dlg = new CAdresseDlg(AdressWerte(AdresseVorbereiten(*le)), fenster.window());
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->show();
 }

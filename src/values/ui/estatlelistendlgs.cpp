@@ -28,7 +28,7 @@ std::string Dienststelle()
 }  // namespace
 
 CEStatFunktionDlg::CEStatFunktionDlg(CLe& le, QWidget* parent)
-    : CFunktionDlg(le, std::make_unique<CEStatFunktionRegeln>(), parent)
+    : CFunktionDlg(le, parent, std::make_unique<CEStatFunktionRegeln>())
 {
     SetTitel({41215, 2});
 }
@@ -45,7 +45,7 @@ void CEStatFunktionDlg::SetupGrid()
 }
 
 CEStatVorgangDlg::CEStatVorgangDlg(CLe& le, QWidget* parent)
-    : CVorgangDlg(le, std::make_unique<CEStatVorgangRegeln>(&Dienststelle), parent)
+    : CVorgangDlg(le, parent, std::make_unique<CEStatVorgangRegeln>(&Dienststelle))
 {
     SetTitel({41212, 2});
 }
@@ -57,7 +57,7 @@ void CEStatVorgangDlg::SetupGrid()
 }
 
 CEStatReduktionDlg::CEStatReduktionDlg(CLe& le, QWidget* parent)
-    : CReduktionDlg(le, std::make_unique<CEStatReduktionRegeln>(), parent)
+    : CReduktionDlg(le, parent, std::make_unique<CEStatReduktionRegeln>())
 {
     SetTitel({41210, 2});
 }

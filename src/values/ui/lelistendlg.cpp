@@ -23,11 +23,14 @@ using namespace lelisten;
 namespace {
 
 constexpr const char* kWinSize = "WinSize";
-constexpr CRect kStandardRechteck{200, 200, 600, 600};
+// Wide enough for the eight columns at the widths below.
+constexpr CRect kStandardRechteck{200, 200, 900, 600};
 constexpr int kBreiteSpalte0 = 200;
-// Widths for the columns the user has not sized yet: room for a name.
+// Widths for the columns the user has not sized yet: room for a name and
+// a whole date.
 constexpr int kBreiteText = 1800;
 constexpr int kBreiteGrund = 1440;
+constexpr int kBreiteDatum = 1200;
 constexpr int kMeldungPflicht = 40048;
 constexpr int kMeldungUngueltig = 40049;
 
@@ -114,6 +117,8 @@ void CLeListenDlg::SetupGrid()
     g.SetColWidth(0, kBreiteSpalte0);
     g.SetColWidth(kSpalteText1, kBreiteText);
     g.SetColWidth(kSpalteText2, kBreiteGrund);
+    g.SetColWidth(kSpalteVon, kBreiteDatum);
+    g.SetColWidth(kSpalteBis, kBreiteDatum);
     g.SetColWidth(kSpalteKommentar, kBreiteText);
     g.SetTextMatrix(0, kSpalteText1, LinguaText(m_Art.spalte1.first, m_Art.spalte1.second));
     if (m_Art.spalte2.first != 0) g.SetTextMatrix(0, kSpalteText2, LinguaText(m_Art.spalte2.first, m_Art.spalte2.second));

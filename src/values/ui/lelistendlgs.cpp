@@ -11,25 +11,17 @@ const CLeListenArt kArtReduktionen{&CLe::m_pReduktionen, 16979, "ReduktionDlg", 
 
 }  // namespace
 
-CFunktionDlg::CFunktionDlg(CLe& le, QWidget* parent) : CFunktionDlg(le, std::make_unique<CLeListenRegeln>(), parent) {}
-
-CFunktionDlg::CFunktionDlg(CLe& le, std::unique_ptr<CLeListenRegeln> regeln, QWidget* parent)
+CFunktionDlg::CFunktionDlg(CLe& le, QWidget* parent, std::unique_ptr<CLeListenRegeln> regeln)
     : CLeListenDlg(le, kArtFunktionen, std::move(regeln), parent)
 {
 }
 
-CVorgangDlg::CVorgangDlg(CLe& le, QWidget* parent) : CVorgangDlg(le, std::make_unique<CLeListenRegeln>(), parent) {}
-
-CVorgangDlg::CVorgangDlg(CLe& le, std::unique_ptr<CLeListenRegeln> regeln, QWidget* parent)
+CVorgangDlg::CVorgangDlg(CLe& le, QWidget* parent, std::unique_ptr<CLeListenRegeln> regeln)
     : CLeListenDlg(le, kArtVorgaenge, std::move(regeln), parent)
 {
 }
 
-CReduktionDlg::CReduktionDlg(CLe& le, QWidget* parent) : CReduktionDlg(le, std::make_unique<CLeListenRegeln>(), parent)
-{
-}
-
-CReduktionDlg::CReduktionDlg(CLe& le, std::unique_ptr<CLeListenRegeln> regeln, QWidget* parent)
+CReduktionDlg::CReduktionDlg(CLe& le, QWidget* parent, std::unique_ptr<CLeListenRegeln> regeln)
     : CLeListenDlg(le, kArtReduktionen, std::move(regeln), parent)
 {
 }
