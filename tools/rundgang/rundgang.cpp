@@ -420,6 +420,9 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
     if (eintrag == nullptr) return "the menu has no item " + std::to_string(schritt.befehl);
     if (!eintrag->isEnabled()) return "the menu item \"" + eintrag->text().toStdString() + "\" is grey";
 
+    // A window closed before is gone, as it is by the planner's next click:
+    // its command opens it anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const std::vector<QWidget*> vorher = OffeneFenster(frame);
     int gesehen = 0;
     int modal = 0;
