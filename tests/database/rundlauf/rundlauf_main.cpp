@@ -8,7 +8,7 @@
 // file as "geladen.kvn".
 // Both set the program up alike (the services the demo school needs) and write with one fixed clock, so that the
 // two files differ only where the database round trip changes the school.
-// Errors go to stderr; the exit code is 0 when the step went through.
+// Errors and every message box go to stderr; the exit code is 0 when the step went through.
 
 #include <cstdint>
 #include <ctime>
@@ -43,8 +43,8 @@
 
 namespace {
 
-constexpr const char* kUser = "Anna";
-constexpr const char* kPasswort = "a";
+constexpr const char* kUser = "Rundlauf";
+constexpr const char* kPasswort = "r";
 // A school, school year and version no other database test writes.
 constexpr const char* kSchule = "145";
 constexpr std::int32_t kSchulId = 145;
@@ -64,6 +64,16 @@ public:
     {
         std::cerr << "horix_rundlauf: box: " << box.text << '\n';
         return IDOK;
+    }
+};
+
+// The first user's password, asked for when the User table is empty.
+class CErstesPasswort final : public IDbErstesPasswort {
+public:
+    bool Abfragen(std::string& passwort) override
+    {
+        passwort = kPasswort;
+        return true;
     }
 };
 
@@ -198,6 +208,8 @@ int main(int argc, char** argv)
     SetMeldungSink(&sink);
     CAnmeldung anmeldung;
     TheDienste().Set<IDbLoginDialog>(&anmeldung);
+    CErstesPasswort erstesPasswort;
+    TheDienste().Set<IDbErstesPasswort>(&erstesPasswort);
     int ergebnis = 1;
     try {
         CSchule schule;
@@ -206,6 +218,7 @@ int main(int argc, char** argv)
     } catch (const std::exception& fehler) {
         std::cerr << "horix_rundlauf: " << fehler.what() << '\n';
     }
+    TheDienste().Set<IDbErstesPasswort>(nullptr);
     TheDienste().Set<IDbLoginDialog>(nullptr);
     SetMeldungSink(nullptr);
     SetTextTabelle(nullptr);
