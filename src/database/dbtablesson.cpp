@@ -449,13 +449,7 @@ void CDbTabLesson::ExchangeFields(CDbElement0& satz0, int flags)
     }
 
     // H and h: a lesson without student list sets both and exchanges no
-    // value. A row that gives a limit comes from a lesson with a student
-    // list: reading it makes one, or the limit would be lost; with both
-    // blank the choices that join the course make it.
-    if (unt != nullptr && unt->m_pSchueler == nullptr && (flags & kSatzZuElement) != 0 &&
-        !(HasFlagLetter(satz->m_BlankFlags, 'H') && HasFlagLetter(satz->m_BlankFlags, 'h'))) {
-        unt->m_pSchueler = std::make_unique<CUntSchueler>();
-    }
+    // value; reading them creates no student list.
     CUntSchueler* schueler = unt != nullptr ? unt->m_pSchueler.get() : nullptr;
     if (unt != nullptr && schueler == nullptr && (flags & kElementZuSatz) != 0) {
         leer[CDbLesson::kNoStudentMin] = leer[CDbLesson::kNoStudentMax] = true;

@@ -15,9 +15,7 @@
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/student.h"
-#include "model/unt.h"
 #include "model/untperioden.h"
-#include "model/untschueler.h"
 #include "model/wal.h"
 
 namespace {
@@ -47,14 +45,6 @@ std::string EigenerEintrag(const CWal& wal)
     eintrag.m_pFa = wal.m_pFa;
     eintrag.m_nFlags = 0;
     return CWal::FormatEntries({eintrag});
-}
-
-// A course that a choice read joins keeps a student list: the lesson row
-// gives none when the course sets no limits.
-CUnt* MitStudentenListe(CUnt* kurs)
-{
-    if (kurs != nullptr && kurs->m_pSchueler == nullptr) kurs->m_pSchueler = std::make_unique<CUntSchueler>();
-    return kurs;
 }
 
 }  // namespace
@@ -159,13 +149,13 @@ bool CDbTabStudentChoice::ReadSatz()
         const int fachNr = SplitPartInt(eigener, 2, kTeilTrenner);
         wal->m_pFa = faecher != nullptr && fachNr != 0 ? dynamic_cast<CFa*>(faecher->FindByNr(fachNr, 0)) : nullptr;
         const int kursNr = SplitPartInt(eigener, 1, kTeilTrenner);
-        if (kursNr != 0) student->AssignKurs(wal, MitStudentenListe(GetUntPer(kursNr, wal->m_nPeriode)), 1);
+        if (kursNr != 0) student->AssignKurs(wal, GetUntPer(kursNr, wal->m_nPeriode), 1);
     } else if (gegeben > wal->m_aEintraege.size()) {
         return false;
     } else if (gegeben > 0) {
         const CWalEintrag& alternative = wal->m_aEintraege[gegeben - 1];
         wal->m_pFa = alternative.m_pFa;
-        student->AssignKurs(wal, MitStudentenListe(alternative.m_pKurs), 1);
+        student->AssignKurs(wal, alternative.m_pKurs, 1);
     }
     SetzeBits(wal->m_nFlags, CWal::kNurKurs, HasFlagLetter(satz->m_Flags, 'X'));
     m_pWal = wal;

@@ -17,7 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "database/dbsitzung.h"
 #include "ddlpfade.h"
+#include "model/schule.h"
+#include "rundlauf/rundlauf.h"
 #include "support/datenschule.h"
 #include "support/prozessstart.h"
 #include "support/testenv.h"
@@ -166,6 +169,29 @@ int HelferLaufen(const std::vector<std::string>& argumente, const fs::path& ordn
     return WEXITSTATUS(status);
 }
 
+// The round trip's school and user leave the database before and after the
+// test: other tests read every row of a table.
+class CRundlaufAufraeumen {
+public:
+    explicit CRundlaufAufraeumen(DbMaschine maschine) : m_Maschine(maschine) { Aufraeumen(); }
+    CRundlaufAufraeumen(const CRundlaufAufraeumen&) = delete;
+    CRundlaufAufraeumen& operator=(const CRundlaufAufraeumen&) = delete;
+    ~CRundlaufAufraeumen() { Aufraeumen(); }
+
+private:
+    void Aufraeumen() const
+    {
+        CSchule schule;
+        const CSchulAuswahl auswahl(schule);
+        CDbSitzung& s = TheDbSitzung();
+        ModellAnmelden(s, m_Maschine);
+        EXPECT_EQ(s.DeleteData(rundlauf::kSchulId, 0, 0), 1);
+        s.m_Database.ExecuteSQL("DELETE FROM \"User\" WHERE \"Name\" = '" + std::string(rundlauf::kUser) + "'");
+        s.m_Database.Close();
+    }
+    DbMaschine m_Maschine;
+};
+
 class DbRundlauf : public ::testing::TestWithParam<DbMaschine> {};
 
 TEST_P(DbRundlauf, DemoSchoolStoredIntoANewVersionLoadsAsTheSameDataFile)
@@ -173,6 +199,7 @@ TEST_P(DbRundlauf, DemoSchoolStoredIntoANewVersionLoadsAsTheSameDataFile)
     const fs::path ordner = testenv::FreshDir("rundlauf_" + MaschinenName(GetParam()));
     fs::copy_file(testenv::DemoDatei(), ordner / "demo.kvn");
     const std::string verbindung = TestVerbindung(GetParam());
+    const CRundlaufAufraeumen aufraeumen(GetParam());
     ASSERT_EQ(HelferLaufen({"speichern", verbindung, (ordner / "demo.kvn").string(), ordner.string()}, ordner, "speichern"),
               0)
         << Lesen(ordner / "speichern.err");

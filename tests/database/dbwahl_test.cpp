@@ -169,8 +169,8 @@ TEST_P(DbWahl, ChoicesComeBackWithTheirCourseListsAndAssignedCourse)
 }
 
 // A choice as a data file gives it: a course and a subject that no
-// alternative names, or a subject alone. Both come back; the course, whose
-// lesson row gave no student list, gets one with the student in it.
+// alternative names, or a subject alone. Both come back, and the student
+// joins the course again.
 TEST_P(DbWahl, AChoicesOwnCourseAndSubjectComeBackWithoutAnAlternative)
 {
     CFa& ma = NeuesElement<CFa>('F', "MA");
@@ -191,12 +191,11 @@ TEST_P(DbWahl, AChoicesOwnCourseAndSubjectComeBackWithoutAnAlternative)
     EXPECT_EQ(zeilen[1]->m_NumberAlternativeGiven, 0);
 
     anna.ClearWahlen(CStudent::kWahlenAlle);
-    k7.m_pSchueler.reset();
+    ASSERT_TRUE(k7.m_pSchueler->m_apStudenten.empty());
     EXPECT_EQ(Laden(kWahlCode), 2);
     EXPECT_EQ(WahlenBild(anna), vorher);
     EXPECT_EQ(anna.m_apWahlen[1]->m_pFa, &en);
     EXPECT_TRUE(anna.m_apWahlen[0]->m_aEintraege.empty());
-    ASSERT_NE(k7.m_pSchueler, nullptr);
     EXPECT_EQ(k7.m_pSchueler->m_apStudenten, std::vector<CStudent*>{&anna});
 }
 

@@ -1,8 +1,8 @@
 // horix_rundlauf speichern VERBINDUNG DATEI ORDNER: reads the data file into
 // a document, writes that document's data file as "original.kvn" into the
 // folder, creates the user and stores the school with the whole-model write
-// of the menu into version 3 of school 145, school year 2031, which must
-// not exist yet (the login dialog's question "new version").
+// of the menu into the version of rundlauf.h, which must not exist yet (the
+// login dialog's question "new version").
 // horix_rundlauf laden VERBINDUNG ORDNER: logs in fresh as that user to that
 // version, loads the whole school into a new document and writes its data
 // file as "geladen.kvn".
@@ -39,19 +39,13 @@
 #include "model/modelldienste.h"
 #include "model/schule.h"
 #include "schulgenerator/demoschule.h"
+#include "rundlauf.h"
 #include "timetable/stpliste.h"
 
 namespace {
 
-constexpr const char* kUser = "Rundlauf";
-constexpr const char* kPasswort = "r";
-// A school, school year and version no other database test writes.
-constexpr const char* kSchule = "145";
-constexpr std::int32_t kSchulId = 145;
-constexpr const char* kSchuljahr = "2031";
-constexpr std::int32_t kSchuljahrId = 2031;
-constexpr const char* kVersion = "3";
-constexpr std::int32_t kVersionId = 3;
+using namespace rundlauf;
+
 // The login dialog's version-row options of its two modes.
 constexpr int kVersionLogin = 8;
 constexpr int kVersionSpeichern = 5;
