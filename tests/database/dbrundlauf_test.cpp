@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/texttabelle.h"
 #include "database/dbsitzung.h"
 #include "ddlpfade.h"
 #include "model/schule.h"
@@ -204,8 +205,8 @@ TEST_P(DbRundlauf, DemoSchoolStoredIntoANewVersionLoadsAsTheSameDataFile)
               0)
         << Lesen(ordner / "speichern.err");
     ASSERT_EQ(HelferLaufen({"laden", verbindung, ordner.string()}, ordner, "laden"), 0) << Lesen(ordner / "laden.err");
-    // Both steps ran without a message box.
-    EXPECT_EQ(Lesen(ordner / "speichern.err"), "");
+    // The store asked whether to open a new version, and no other box came.
+    EXPECT_EQ(Lesen(ordner / "speichern.err"), "horix_rundlauf: question: " + LinguaText(10257, 1) + "\n");
     EXPECT_EQ(Lesen(ordner / "laden.err"), "");
 
     const std::vector<std::string> original = datenschule::Zeilen(Lesen(ordner / "original.kvn"));

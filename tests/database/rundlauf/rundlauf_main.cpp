@@ -8,7 +8,8 @@
 // file as "geladen.kvn".
 // Both set the program up alike (the services the demo school needs) and write with one fixed clock, so that the
 // two files differ only where the database round trip changes the school.
-// Errors and every message box go to stderr; the exit code is 0 when the step went through.
+// Errors and every message box go to stderr, the question of a new version
+// by its first line; the exit code is 0 when the step went through.
 
 #include <cstdint>
 #include <ctime>
@@ -52,11 +53,22 @@ constexpr int kVersionSpeichern = 5;
 
 std::time_t FesteUhr() { return 1767225600; }
 
+// The login dialog's question before the store into a version not there
+// yet.
+constexpr int kFrageNeu = 10257;
+constexpr int kFrageUeberschreiben = 10258;
+
+// Every box goes to stderr; the question of a new version by its first line.
 class CFehlerSink final : public IMeldungSink {
 public:
     int Show(const MeldungBox& box) override
     {
-        std::cerr << "horix_rundlauf: box: " << box.text << '\n';
+        const std::string frage = LinguaText(kFrageNeu, 1);
+        if (box.text.starts_with(frage)) {
+            std::cerr << "horix_rundlauf: question: " << frage << '\n';
+        } else {
+            std::cerr << "horix_rundlauf: box: " << box.text << '\n';
+        }
         return IDOK;
     }
 };
@@ -83,11 +95,14 @@ public:
         if (!s.m_DbMode && s.UserTab().LoginUser(kUser, kPasswort) == 0) return 0;
         const bool speichern = modus == 2;
         const bool vorhanden = s.VersionTab().VersionExists(kSchule, kSchuljahr, kVersion, 1);
-        // The store answers the question of a new version; an existing
-        // one would be overwritten instead.
-        if (speichern && vorhanden) {
-            std::cerr << "horix_rundlauf: the version exists already\n";
-            return 0;
+        // The store asks before it writes: a version not there yet with
+        // the question of a new version, an existing one with that of an
+        // overwrite, which this program does not expect.
+        if (speichern) {
+            const std::string schulText = CDbTabSchool::FormatSchoolText(kSchule, CDbTabSchool::kMitTitel);
+            if (ShowMeldung(vorhanden ? kFrageUeberschreiben : kFrageNeu, schulText, 0, s.GetVersionText(1), 0, MB_OKCANCEL) !=
+                IDOK)
+                return 0;
         }
         if (!vorhanden) s.m_CounterLoaded = 1;
         s.m_strSchoolNo = kSchule;
