@@ -227,6 +227,7 @@ constexpr std::array kBefehle{
     SBefehl{30309, 30309, 11636, befehl::kData|befehl::kDb, 2, 0, 0, 0, 0},
     SBefehl{30310, 30310, 11637, befehl::kData|befehl::kDb, 2, 0, 0, 0, 0},
     SBefehl{30311, 30311, 11638, befehl::kData|befehl::kDb, 2, 0, 0, 0, 0},
+    SBefehl{34112, 34112, 0, befehl::kData, 0, 0, 0, 0, 0},
     SBefehl{35186, 35186, 18100, befehl::kData, 9, 226, 0, 0, 30007},
     SBefehl{35187, 35187, 18132, befehl::kData, 9, 228, 0, 0, 30064},
     SBefehl{35188, 35188, 18120, befehl::kData, 9, 227, 0, 0, 30018},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/datenfeld.h"
+#include "base/fixfeld.h"
 #include "base/helfertexte.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
@@ -93,4 +95,27 @@ void NumberListFromText(std::string_view text, WordArray& werte, int offset)
     }
     std::sort(werte.begin(), werte.end());
     werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
+}
+
+std::string NumberPairListText(const std::vector<std::pair<int, int>>& paare)
+{
+    std::string text;
+    for (const auto& [erstes, zweites] : paare) {
+        if (erstes <= 0) continue;
+        text += (text.empty() ? "" : "~") + std::to_string(erstes) + '/' + std::to_string(zweites);
+    }
+    return text;
+}
+
+std::vector<std::pair<int, int>> NumberPairListFromText(std::string_view text)
+{
+    std::vector<std::pair<int, int>> paare;
+    for (int i = 1;; ++i) {
+        const std::string stueck = SplitPart(text, i, '~');
+        if (stueck.empty()) break;
+        const int erstes = TextToInt(SplitPart(stueck, 1, '/'));
+        const std::string zweites = SplitPart(stueck, 2, '/');
+        if (erstes > 0) paare.emplace_back(erstes, zweites.empty() ? 100 : TextToInt(zweites));
+    }
+    return paare;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/zahlenmenge.h"
 
@@ -29,3 +31,10 @@ std::string NumberListText(const WordArray& werte, int offset = 0);
 // the smaller and the larger), each plus the offset; then sorts and removes
 // duplicates.
 void NumberListFromText(std::string_view text, WordArray& werte, int offset = 0);
+
+// Number pairs "first/second" joined by "~"; a pair whose first number is
+// not above 0 is left out.
+std::string NumberPairListText(const std::vector<std::pair<int, int>>& paare);
+// The pairs of such a text (none for an empty one); a missing second number
+// is 100.
+std::vector<std::pair<int, int>> NumberPairListFromText(std::string_view text);

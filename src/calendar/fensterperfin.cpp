@@ -354,6 +354,10 @@ public:
     {
         ThePerFin(buchstabe == 'x' ? CFensterPerFin::kSchwerpunkt : CFensterPerFin::kJahr).WriteRecords(zeilen);
     }
+    void FensterSpalten(char buchstabe, IFensterSpalten& spalten) override
+    {
+        ThePerFin(buchstabe == 'x' ? CFensterPerFin::kSchwerpunkt : CFensterPerFin::kJahr).DbSpalten(spalten);
+    }
     void Reset() override
     {
         Paar().jahr.Reset();

@@ -27,6 +27,7 @@ class CAsciZeilen;
 class CFensterSjKalender;
 class CNachfrage;
 class CUnt;
+class IFensterSpalten;
 
 class CFensterPerFin : public CFenster {
 public:
@@ -107,6 +108,10 @@ public:
     // focus periods 1 to 8), and reading them back.
     [[nodiscard]] std::vector<std::string> GetDbEinstellungTexte();
     void SetDbEinstellungTexte(std::span<const std::string> texte);
+    // The settings for the generic columns of the window's database row:
+    // texts the settings entries (above), switches bands and ignored course
+    // choices, numbers the number of periods and the display mode.
+    void DbSpalten(IFensterSpalten& spalten);
 
     // ---- distribution settings ----
     CPerFinOptSettings* GetOptSettings(char art, bool anlegen);

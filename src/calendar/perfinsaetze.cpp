@@ -8,6 +8,7 @@
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
 #include "calendar/fensterperfin.h"
+#include "model/fensterspalten.h"
 #include "model/unt.h"
 
 namespace {
@@ -146,6 +147,19 @@ std::vector<std::string> CFensterPerFin::GetDbEinstellungTexte()
         for (int nummer = 1; nummer <= CPerFinSchwerpunkt::kMaxNummer; ++nummer) texte.push_back(GetSchwerpunktText(nummer));
     }
     return texte;
+}
+
+void CFensterPerFin::DbSpalten(IFensterSpalten& spalten)
+{
+    std::vector<std::string> texte = spalten.Lesen() ? std::vector<std::string>(GetArt() == kJahr ? CPerFinOptSettings::kArten.size() : static_cast<std::size_t>(CPerFinSchwerpunkt::kMaxNummer)) : GetDbEinstellungTexte();
+    bool gelesen = false;
+    for (std::string& text : texte) gelesen = spalten.Text(text) || gelesen;
+    if (gelesen && spalten.Lesen()) SetDbEinstellungTexte(texte);
+    fensterspalte::Schalter(spalten, m_nBaender);
+    fensterspalte::Schalter(spalten, m_nKurswahlenIgnorieren);
+    fensterspalte::Zahl(spalten, m_nPerioden);
+    fensterspalte::Zahl(spalten, m_nAnzeigeModus);
+    if (spalten.Lesen()) SetPeriodenAnzahl();
 }
 
 void CFensterPerFin::SetDbEinstellungTexte(std::span<const std::string> texte)

@@ -9,6 +9,7 @@
 #include "base/fixfeld.h"
 #include "base/textformat.h"
 #include "document/fensterliste.h"
+#include "model/fensterspalten.h"
 
 void CDruckDetails::Set(int erste, int zellen, std::string_view statistik, bool wiederholen)
 {
@@ -163,4 +164,16 @@ void KursKopplungFensterAnmelden()
 {
     if (GetKursKopplungFenster() != nullptr) return;
     StatischesFensterEinsetzen(std::make_unique<CKursKopplungFenster>());
+}
+
+void CKursKopplungFenster::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    fensterspalte::Schrift(spalten, m_Schrift);
+    fensterspalte::Layout(spalten, m_Layout);
+    CDruckDetails& matrix = m_aDetails[0];
+    spalten.Schalter(matrix.m_bErsteWiederholen);
+    for (int* zahl : {&m_nBandSort, &m_nAnzahl, &m_aDruckWerte[0], &m_aDruckWerte[1], &m_aDruckWerte[2], &m_nDruckListe,
+                      &matrix.m_nErste, &matrix.m_nZellen}) {
+        fensterspalte::Zahl(spalten, *zahl);
+    }
 }

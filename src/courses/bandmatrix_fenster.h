@@ -55,6 +55,10 @@ public:
     // The print-settings record of list '1', '2' or '3'.
     [[nodiscard]] std::string WriteDruckRecord(char liste) const;
     void ReadDruckRecord(std::string_view line);
+    // Texts: font and page layout; switch: the first list repeats its first
+    // column; numbers: band sorting, count, the three print values, the
+    // list chosen last, the first list's first number and cell width.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
     // A document closes or a file is about to be read: the window record
     // and the print settings go back to their start; Clear runs.
     void Grundstellung() override;

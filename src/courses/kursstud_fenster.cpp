@@ -8,6 +8,7 @@
 #include "base/helfertexte.h"
 #include "courses/kursdaten_refresh.h"
 #include "document/fensterliste.h"
+#include "model/fensterspalten.h"
 
 namespace {
 
@@ -231,4 +232,21 @@ void KursStudFensterAnmelden()
 {
     if (GetFensterKursStud() != nullptr) return;
     StatischesFensterEinsetzen(std::make_unique<CFensterKursStud>());
+}
+
+void CFensterKursStud::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    for (CObjListe* felder : {&m_KursFelder, &m_StudentFelder}) {
+        std::string text = spalten.Lesen() ? std::string() : felder->GetText();
+        if (spalten.Text(text) && spalten.Lesen()) felder->SetText(text);
+    }
+    for (bool* schalter : {&m_bNachKlassen, &m_bMitUntNummer, &m_bStudentStatistik, &m_bNurKurswahlen,
+                           &m_bWahlStatistik0, &m_bWahlStatistik1, &m_bNachLangname}) {
+        spalten.Schalter(*schalter);
+    }
+    fensterspalte::Schalter(spalten, m_aDruckLayout[2]);
+    for (int* zahl : {&m_nKurslistenProSeite, &m_nStudentlistenProSeite, &m_nNamenListe4, &m_nNamenListe5,
+                      &m_nNamenListe7, &m_nListe6Nummer, &m_aDruckLayout[1], &m_Liste6.nKursSpalte}) {
+        fensterspalte::Zahl(spalten, *zahl);
+    }
 }

@@ -54,6 +54,10 @@ public:
     // Reads one settings record; a value 0 or unreadable digits keep the
     // default, unknown record numbers are ignored.
     void ReadSettingsRecord(std::string_view line);
+    // Texts: the course and the student heading fields; switches: the list
+    // options and the passed-through flag; numbers: lists per page, names
+    // per list, list 6's number, caption orientation and course column.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
     // A document closes or a file is about to be read: the window record
     // goes back to its start, and Reset runs.
     void Grundstellung() override;

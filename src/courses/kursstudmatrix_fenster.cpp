@@ -6,6 +6,7 @@
 #include "base/datenfeld.h"
 #include "base/textformen.h"
 #include "document/fensterliste.h"
+#include "model/fensterspalten.h"
 
 CKursStudMatrixFenster::CKursStudMatrixFenster() : CStatischesFenster("Sm", 'c', Saetze::Haupt)
 {
@@ -113,4 +114,13 @@ void KursStudMatrixFensterAnmelden()
 {
     if (GetKursStudMatrixFenster() != nullptr) return;
     StatischesFensterEinsetzen(std::make_unique<CKursStudMatrixFenster>());
+}
+
+void CKursStudMatrixFenster::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    fensterspalte::Schrift(spalten, m_Schrift);
+    fensterspalte::Layout(spalten, m_Layout);
+    fensterspalte::Schalter(spalten, m_aDruck[0]);
+    fensterspalte::Zahl(spalten, m_aDruck[1]);
+    fensterspalte::Zahl(spalten, m_aDruck[2]);
 }

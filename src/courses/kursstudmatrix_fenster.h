@@ -40,6 +40,9 @@ public:
     // The print-settings record "0Dc1".
     [[nodiscard]] std::string WriteDruckRecord() const;
     void ReadDruckRecord(std::string_view line);
+    // Texts: font and page layout; switch: the first-label-column flag;
+    // numbers: caption orientation and page-width restriction.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
     // A document closes or a file is about to be read: the window record
     // and the print settings go back to their start; the undo entries go,
     // no class, grade 0.

@@ -9,6 +9,7 @@
 #include "base/textformen.h"
 #include "courses/kursbestand.h"
 #include "document/fensterliste.h"
+#include "model/fensterspalten.h"
 #include "document/fenstertypen.h"
 #include "model/daten.h"
 #include "model/kurs.h"
@@ -212,4 +213,12 @@ CFensterSkw& TheFensterSkw()
 {
     SkwFensterAnmelden();
     return *GetFensterSkw();
+}
+
+void CFensterSkw::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    fensterspalte::Paare(spalten, m_aPaare);
+    spalten.Schalter(m_bUntNr);
+    spalten.Schalter(m_bPrio);
+    for (int* zahl : {&m_nDruckNr, &m_nP1, &m_nP2, &m_nP3}) fensterspalte::Zahl(spalten, *zahl);
 }

@@ -57,6 +57,9 @@ public:
     // from the fields before them (at most six), so lines with fewer pairs
     // read back whole.
     void ReadSettingsRecord(std::string_view line);
+    // Text: the heading pairs; switches: lesson numbers and priorities;
+    // numbers: lists per page and the three print numbers.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
     // A document closes or a file is about to be read.
     void Grundstellung() override;
     // The working state, the options and print flags zeroed, the undo stack,

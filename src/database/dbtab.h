@@ -357,6 +357,11 @@ public:
     // Reads the rows other users stamped in the Counter window.
     void DbUpdateMemTable();
     void DbUpdateMemHauptdaten();
+    // The re-read of a sub-table: every owner with a row in the window is
+    // read again from all its rows, between BeginSubRows and EndSubRows.
+    void DbUpdateMemUnterzeilen();
+    // The current row's values of the key columns (the owner of a sub-row).
+    [[nodiscard]] std::vector<CDbWert> OwnerSchluessel();
     // Another user's row of the current element: a queued own change of the
     // same object is dropped and named with the user.
     void ReReadKonflikt(std::int32_t userId);

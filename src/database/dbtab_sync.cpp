@@ -208,21 +208,7 @@ void CDbTab::DbUpdateMemTable()
         if (m_bEof) return;
         m_bReReadLaeuft = true;
         if (m_bIsSubTable) {
-            const void* letzter = nullptr;
-            for (; !m_bEof; MoveNext()) {
-                const void* owner = FindOwnerObjekt(*satz);
-                if (owner == nullptr) continue;
-                if (owner != letzter) {
-                    if (letzter != nullptr) EndSubRows();
-                    BeginSubRows();
-                    letzter = owner;
-                }
-                if (!satz->m_Deleted) {
-                    ReReadKonflikt(satz->m_USER_ID);
-                    ReadSatz();
-                }
-            }
-            if (letzter != nullptr) EndSubRows();
+            DbUpdateMemUnterzeilen();
         } else {
             DbUpdateMemHauptdaten();
         }
@@ -234,6 +220,62 @@ void CDbTab::DbUpdateMemTable()
     m_aViews.clear();
     WriteLogLine(kuerzel + " DbUpdateMem-0999 m_CounterLast = " + std::to_string(m_CounterLast) +
                  ", m_CounterLastNae = " + std::to_string(m_CounterLastNae) + ", ");
+}
+
+std::vector<CDbWert> CDbTab::OwnerSchluessel()
+{
+    std::vector<CDbWert> schluessel;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string spalte = GetKeyColumn(i);
+        if (spalte.empty()) break;
+        auto wert = m_pRecord->WertGelesen(spalte);
+        if (!wert) break;
+        schluessel.push_back(std::move(*wert));
+    }
+    return schluessel;
+}
+
+void CDbTab::DbUpdateMemUnterzeilen()
+{
+    // The rows in the window name the owners that changed. An owner's data
+    // is made anew from its rows, so each such owner is read again from all
+    // its rows, not only from those in the window, which would lose a row
+    // its writer left unstamped. Each owner's rows end while it is the
+    // current owner.
+    struct COwner {
+        const void* objekt;
+        std::vector<CDbWert> schluessel;
+    };
+    CDbElement0* satz = Satz();
+    std::vector<COwner> owners;
+    for (; !m_bEof; MoveNext()) {
+        const void* owner = FindOwnerObjekt(*satz);
+        if (owner == nullptr) continue;
+        if (!satz->m_Deleted) ReReadKonflikt(satz->m_USER_ID);
+        if (owners.empty() || owners.back().objekt != owner) owners.push_back({owner, OwnerSchluessel()});
+    }
+    for (const COwner& owner : owners) {
+        SetFilter(0, 0);
+        for (std::size_t i = 0; i < owner.schluessel.size(); ++i)
+            satz->m_Filter.push_back({GetKeyColumn(static_cast<int>(i) + 1), DbVergleich::Gleich, owner.schluessel[i]});
+        if (!OpenRecordset(1)) return;
+        bool begonnen = false;
+        bool aktuell = false;
+        for (; !m_bEof; MoveNext()) {
+            aktuell = FindOwnerObjekt(*satz) == owner.objekt;
+            if (!aktuell) continue;
+            if (!begonnen) BeginSubRows();
+            begonnen = true;
+            if (!satz->m_Deleted) ReadSatz();
+        }
+        if (!begonnen) continue;
+        // The key named more than the owner, and another one came last.
+        if (!aktuell) {
+            m_pRecord->MoveFirst();
+            for (m_bEof = m_pRecord->IsEOF(); !m_bEof && FindOwnerObjekt(*satz) != owner.objekt;) MoveNext();
+        }
+        EndSubRows();
+    }
 }
 
 void CDbTab::DbUpdateMemHauptdaten()

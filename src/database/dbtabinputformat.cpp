@@ -30,31 +30,6 @@ using fensterspalten::Tausch;
 
 char ErstesZeichen(const std::string& text) { return text.empty() ? ' ' : text.front(); }
 
-// The header-field list: "item/percent" joined by "~"; an item whose
-// number is not above 0 is left out, a missing percent is 100.
-std::string KopfItemsText(const std::vector<std::pair<int, int>>& items)
-{
-    std::string text;
-    for (const auto& [item, prozent] : items) {
-        if (item <= 0) continue;
-        text += (text.empty() ? "" : "~") + std::to_string(item) + '/' + std::to_string(prozent);
-    }
-    return text;
-}
-
-std::vector<std::pair<int, int>> KopfItemsFromText(const std::string& text)
-{
-    std::vector<std::pair<int, int>> items;
-    for (int i = 1;; ++i) {
-        const std::string stueck = SplitPart(text, i, '~');
-        if (stueck.empty()) break;
-        const int item = TextToInt(SplitPart(stueck, 1, '/'));
-        const std::string prozent = SplitPart(stueck, 2, '/');
-        if (item > 0) items.emplace_back(item, prozent.empty() ? 100 : TextToInt(prozent));
-    }
-    return items;
-}
-
 // A field's own columns both ways (kElementZuSatz: true).
 void FeldSpalten(bool hin, CDbInputFormatField& satz, CFeld& feld)
 {
@@ -116,7 +91,7 @@ bool CDbTabInputFormat::ReadSatz()
         if (const CElement* grund = gruende->FindByNr(satz->m_ActualELEMENT_ID2, 1); grund != nullptr && !grund->IsGeloescht())
             maske.m_strElement = grund->m_strName;
     }
-    maske.m_aKopfItems = KopfItemsFromText(satz->m_HeaderFields);
+    maske.m_aKopfItems = NumberPairListFromText(satz->m_HeaderFields);
     maske.m_cMaskArt = CDbSitzung::GetArtLetter(satz->m_Type2);
     SchriftFromText(satz->m_Font, maske.m_GridSchrift);
     SchriftFromText(satz->m_PrintFont, maske.m_DruckSchrift);
@@ -141,7 +116,7 @@ CDbElement0* CDbTabInputFormat::UpdateSatz(int /*zeile*/)
                           ? gruende->FindByName(maske->m_strElement, CElListe::kNameStill)
                           : nullptr;
     m_Puffer.m_ActualELEMENT_ID2 = grund != nullptr ? grund->GetNummer() : 0;
-    m_Puffer.m_HeaderFields = KopfItemsText(maske->m_aKopfItems);
+    m_Puffer.m_HeaderFields = NumberPairListText(maske->m_aKopfItems);
     m_Puffer.m_Type2 = static_cast<std::uint8_t>(CDb::GetArtNr(maske->m_cMaskArt));
     m_Puffer.m_Font = SchriftText(maske->m_GridSchrift);
     m_Puffer.m_PrintFont = SchriftText(maske->m_DruckSchrift);

@@ -109,9 +109,10 @@ CLe* CDbTabLehrerWerte::SchreibLehrer()
     return lehrer;
 }
 
-bool CDbTabLehrerWerte::ErsteZeileImReRead(const CDbElement0& satz) const
+CLeGlaettung* CDbTabLehrerWerte::ReReadWerte() const
 {
-    return m_Sitzung.m_State == CDbSitzung::kOffen && satz.m_Number == 1;
+    const CLe* lehrer = OwnerLehrer();
+    return lehrer != nullptr ? FindLeGlaettung(lehrer->m_strName, kGlaettungNurSuchen) : nullptr;
 }
 
 CLe* CDbTabLehrerWerte::LeseLehrer(const CDbElement0& satz) { return dynamic_cast<CLe*>(FindOwnerElement(satz)); }
@@ -148,14 +149,17 @@ int CDbTabValueCorrection::BuildSubSaetze()
     return nummer;
 }
 
+void CDbTabValueCorrection::BeginSubRows()
+{
+    if (CLeGlaettung* werte = ReReadWerte()) werte->ClearWertKorr();
+}
+
 bool CDbTabValueCorrection::ReadSatz()
 {
     const auto* satz = dynamic_cast<const CDbValueCorrection*>(GetRecord());
     if (satz == nullptr) return false;
     CLe* lehrer = LeseLehrer(*satz);
     if (lehrer == nullptr) return false;
-    CLeGlaettung* werte = FindLeGlaettung(lehrer->m_strName, 0);
-    if (ErsteZeileImReRead(*satz)) werte->ClearWertKorr();
     CDatum datum;
     if (satz->m_Date != 0) datum.Set(satz->m_Date, 1);
     const char typ = satz->m_Type1.empty() ? '\0' : satz->m_Type1.front();
@@ -192,14 +196,17 @@ int CDbTabGlaettung::BuildSubSaetze()
     return nummer;
 }
 
+void CDbTabGlaettung::BeginSubRows()
+{
+    if (CLeGlaettung* werte = ReReadWerte()) werte->ClearGlaettung();
+}
+
 bool CDbTabGlaettung::ReadSatz()
 {
     const auto* satz = dynamic_cast<const CDbGlaettung*>(GetRecord());
     if (satz == nullptr) return false;
     CLe* lehrer = LeseLehrer(*satz);
     if (lehrer == nullptr) return false;
-    CLeGlaettung* werte = FindLeGlaettung(lehrer->m_strName, 0);
-    if (ErsteZeileImReRead(*satz)) werte->ClearGlaettung();
     // AddLeWert takes the value in hundreds.
     AddLeWert(kLeWertGlaettung, lehrer->m_strName, 0, 0, satz->m_WeekFrom, satz->m_WeekTo, satz->m_Glaettung, {}, {});
     return true;

@@ -3,8 +3,8 @@
 // an element table of kind C without per-term rows) and, as sub-rows of the
 // teachers, the value corrections (ValueCorrection, 52) and the smoothing
 // entries (Glaettung, 51). A teacher's values are written once, not per
-// term copy; rows read back add to the teacher's values directly, and the
-// owner's first row read back clears its list first.
+// term copy; rows read back add to the teacher's values directly, after
+// the teacher's list was cleared at the start of its rows.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include "database/dbzeitwunschsaetze.h"
 
 class CLe;
+struct CLeGlaettung;
 
 class CDbTabCountValue final : public CDbTabStamm {
 public:
@@ -50,9 +51,8 @@ protected:
     [[nodiscard]] CLe* OwnerLehrer() const;
     // The teacher of the row, null when none.
     CLe* LeseLehrer(const CDbElement0& satz);
-    // A row read back that starts its teacher's rows (Number 1): the
-    // teacher's list is cleared before it.
-    [[nodiscard]] bool ErsteZeileImReRead(const CDbElement0& satz) const;
+    // The values of the teacher whose rows are read back; null when none.
+    [[nodiscard]] CLeGlaettung* ReReadWerte() const;
 };
 
 class CDbTabValueCorrection final : public CDbTabLehrerWerte {
@@ -64,6 +64,9 @@ public:
     bool ReadSatz() override;
     int BuildSubSaetze() override;
     [[nodiscard]] bool HasSubRows() const override;
+    // Rows read back: the teacher's corrections are made anew from all its
+    // rows, also when none is left.
+    void BeginSubRows() override;
 };
 
 class CDbTabGlaettung final : public CDbTabLehrerWerte {
@@ -76,4 +79,5 @@ public:
     // Only under the country rule "AT"; rows are read under any.
     int BuildSubSaetze() override;
     [[nodiscard]] bool HasSubRows() const override;
+    void BeginSubRows() override;
 };

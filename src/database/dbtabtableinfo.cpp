@@ -138,11 +138,17 @@ void CDbTabTableInfo::CheckTableInfo()
     if (!OpenRecordset(0)) return;
     try {
         int vorher = -1;
+        const CDbTab* vorherTab = nullptr;
         for (CDbTab* tab : tabs) {
             const int code = tab->GetTabCode();
-            // One row per code: the two time-request accessors share one.
-            if (code == vorher) continue;
+            // One row per code: the two time-request accessors share one,
+            // and with it the counter their re-reads start from.
+            if (code == vorher) {
+                tab->m_CounterLast = vorherTab->m_CounterLast;
+                continue;
+            }
             vorher = code;
+            vorherTab = tab;
             // Rows of codes no registered table has are passed over, so
             // that the row of this code is met.
             while (!IsEndOfTable() && satz.m_Type < code) MoveNext();
@@ -190,20 +196,23 @@ int CDbTabTableInfo::FindChangedTables()
     std::int32_t kleinster = INT_MAX;
     for (; !IsEndOfTable(); MoveNext()) {
         // A row of a table this program does not register (another program
-        // version left it) has nobody to re-read it.
-        CDbTab* tab = m_Sitzung.FindTab(satz.m_Type);
-        if (tab == nullptr || tab->m_CounterLast >= satz.m_Counter) continue;
-        if (tab->m_bNoReRead) {
-            tab->m_CounterLast = m_Sitzung.m_CounterLoaded;
-            continue;
+        // version left it) has nobody to re-read it. A table two accessors
+        // share (the time requests of the elements and of the lessons) is
+        // re-read by both.
+        for (CDbTab* tab : m_Sitzung.m_Tabs) {
+            if (tab->GetTabCode() != satz.m_Type || tab->m_CounterLast >= satz.m_Counter) continue;
+            if (tab->m_bNoReRead) {
+                tab->m_CounterLast = m_Sitzung.m_CounterLoaded;
+                continue;
+            }
+            if (std::find(lesen.begin(), lesen.end(), tab) == lesen.end()) {
+                if (tab->m_bIsSubTable) lesen.push_back(tab);
+                else lesen.insert(lesen.begin(), tab);
+            }
+            tab->m_CounterLastNae = satz.m_Counter;
+            kleinster = std::min(kleinster, satz.m_Counter);
+            ++anzahl;
         }
-        if (std::find(lesen.begin(), lesen.end(), tab) == lesen.end()) {
-            if (tab->m_bIsSubTable) lesen.push_back(tab);
-            else lesen.insert(lesen.begin(), tab);
-        }
-        tab->m_CounterLastNae = satz.m_Counter;
-        kleinster = std::min(kleinster, satz.m_Counter);
-        ++anzahl;
     }
     if (anzahl != 0) m_Sitzung.m_CounterLoaded = kleinster;
     satz.Close();

@@ -55,3 +55,9 @@ CElement* CDbTabTimeRequestUnt::FindOwnerElement(const CDbElement0& satz)
     if (satz.m_Type == kCodeLektion) m_pCurUnt = GetReadUnt();
     return nullptr;
 }
+
+const void* CDbTabTimeRequestUnt::FindOwnerObjekt(const CDbElement0& satz)
+{
+    FindOwnerElement(satz);
+    return m_pCurUnt != nullptr && !m_pCurUnt->IsGeloescht() ? m_pCurUnt : nullptr;
+}

@@ -35,6 +35,9 @@ public:
     void EndSubRows() override;
     // The lesson of the row becomes the current lesson.
     CElement* FindOwnerElement(const CDbElement0& satz) override;
+    // In the re-read: the row's lesson when it is in the model and not
+    // deleted.
+    const void* FindOwnerObjekt(const CDbElement0& satz) override;
 
     // The term of a lesson's rows: its term index + 1 with several terms,
     // else 0.

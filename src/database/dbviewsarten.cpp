@@ -10,6 +10,7 @@
 #include "database/dbformatsaetze.h"
 #include "database/dbtabfensterliste.h"
 #include "document/fenster_planung.h"
+#include "model/fensterspalten.h"
 #include "document/fenster_statisch.h"
 
 namespace viewsarten {
@@ -17,26 +18,48 @@ namespace {
 
 using fensterspalten::Tausch;
 
-// The number columns a kind lists (FieldInt numbers; FieldLong as 100 +
-// their number), in column order.
+// The generic columns a kind lists, in the order its settings take them:
+// texts by letter (0 for "A" to 7 for "H"), switches and numbers by their
+// column number (FieldLong as 100 + its number).
 struct CArt {
     std::string_view typ;
+    std::span<const int> texte;
+    std::span<const int> schalter;
     std::span<const int> zahlen;
 };
 
-constexpr std::array kInt20{20};
-constexpr std::array kInt19bis20{19, 20};
-constexpr std::array kInt18bis20{18, 19, 20};
-constexpr std::array kInt17bis20{17, 18, 19, 20};
-constexpr std::array kInt13bis20{13, 14, 15, 16, 17, 18, 19, 20};
-constexpr std::array kUM{17, 18, 19, 20, 106, 107, 108};
 constexpr std::array<int, 0> kKeine{};
+constexpr std::array kTextH{7};
+constexpr std::array kTexteHG{7, 6};
+constexpr std::array kTexteHGF{7, 6, 5};
+constexpr std::array kTexteHGFE{7, 6, 5, 4};
+constexpr std::array kTexteAH{0, 1, 2, 3, 4, 5, 6, 7};
+constexpr std::array k20{20};
+constexpr std::array k19bis20{19, 20};
+constexpr std::array k18bis20{18, 19, 20};
+constexpr std::array k17bis20{17, 18, 19, 20};
+constexpr std::array k16bis20{16, 17, 18, 19, 20};
+constexpr std::array k13bis20{13, 14, 15, 16, 17, 18, 19, 20};
+constexpr std::array k5bis20{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr std::array kZahlenUM{17, 18, 19, 20, 106, 107, 108};
 
 constexpr std::array<CArt, 16> kArten{{
-    {"Di", kInt20},      {"Ex", kInt19bis20}, {"Fg", kKeine},      {"Fp", kInt19bis20}, {"KP", kInt17bis20},
-    {"Kk", kInt13bis20}, {"Ks", kInt13bis20}, {"Kw", kInt18bis20}, {"ME", kKeine},      {"Pf", kInt19bis20},
-    {"Sk", kInt17bis20}, {"Sm", kInt19bis20}, {"UE", kKeine},      {"UM", kUM},         {"Uf", kInt17bis20},
-    {"WP", kKeine},
+    {"Di", kKeine, k20, k20},
+    {"Ex", kTexteAH, k19bis20, k19bis20},
+    {"Fg", kKeine, k20, kKeine},
+    {"Fp", kKeine, kKeine, k19bis20},
+    {"KP", kKeine, k19bis20, k17bis20},
+    {"Kk", kTexteHG, k20, k13bis20},
+    {"Ks", kTexteHG, k13bis20, k13bis20},
+    {"Kw", kTexteHGF, k20, k18bis20},
+    {"ME", kTexteHGF, kKeine, kKeine},
+    {"Pf", kTexteHGFE, k19bis20, k19bis20},
+    {"Sk", kTextH, k19bis20, k17bis20},
+    {"Sm", kTexteHG, k20, k19bis20},
+    {"UE", kTexteHGF, kKeine, kKeine},
+    {"UM", kTexteHGFE, k5bis20, kZahlenUM},
+    {"Uf", kKeine, k16bis20, k17bis20},
+    {"WP", kTexteHGF, kKeine, kKeine},
 }};
 
 const CArt* FindArt(std::uint16_t typ)
@@ -49,6 +72,57 @@ std::int32_t& Zahl(CDbViews& satz, int spalte)
 {
     return spalte > 100 ? satz.m_FieldLong[static_cast<std::size_t>(spalte - 101)]
                         : satz.m_FieldInt[static_cast<std::size_t>(spalte - 1)];
+}
+
+// One walk over a kind's settings: its texts (the row's build and read) or
+// its switches and numbers (the field exchange), each setting into the next
+// listed column of its sort or back.
+class CSpaltenGang : public IFensterSpalten {
+public:
+    CSpaltenGang(CDbViews& satz, const CArt& art, bool hin, bool texte)
+        : m_Satz(satz), m_Art(art), m_bHin(hin), m_bTexte(texte)
+    {
+    }
+
+    [[nodiscard]] bool Lesen() const override { return !m_bHin; }
+    bool Text(std::string& wert) override
+    {
+        if (!m_bTexte || m_nText >= m_Art.texte.size()) return false;
+        Tausch(m_bHin, m_Satz.m_FieldText255[static_cast<std::size_t>(m_Art.texte[m_nText++])], wert);
+        return true;
+    }
+    bool Schalter(bool& wert) override
+    {
+        if (m_bTexte || m_nSchalter >= m_Art.schalter.size()) return false;
+        Tausch(m_bHin, m_Satz.m_FieldBool[static_cast<std::size_t>(m_Art.schalter[m_nSchalter++] - 1)], wert);
+        return true;
+    }
+    bool Zahl(std::int32_t& wert) override
+    {
+        if (m_bTexte || m_nZahl >= m_Art.zahlen.size()) return false;
+        Tausch(m_bHin, viewsarten::Zahl(m_Satz, m_Art.zahlen[m_nZahl++]), wert);
+        return true;
+    }
+
+private:
+    CDbViews& m_Satz;
+    const CArt& m_Art;
+    bool m_bHin;
+    bool m_bTexte;
+    std::size_t m_nText = 0;
+    std::size_t m_nSchalter = 0;
+    std::size_t m_nZahl = 0;
+};
+
+// The kind's settings of one walk; nothing for a kind the table does not
+// list.
+void Gang(bool hin, bool texte, CDbViews& satz, CFenster& fenster)
+{
+    auto* statisch = dynamic_cast<CStatischesFenster*>(&fenster);
+    const CArt* art = FindArt(fenster.m_nTyp);
+    if (statisch == nullptr || art == nullptr) return;
+    CSpaltenGang gang(satz, *art, hin, texte);
+    statisch->SpaltenTauschen(gang);
 }
 
 // The planning windows ("Pd", "Pm", "Ps").
@@ -103,24 +177,13 @@ void PlanungWerte(bool hin, CDbViews& satz, CFensterPlanung& fenster)
 void Texte(bool hin, CDbViews& satz, CFenster& fenster)
 {
     if (auto* planung = dynamic_cast<CFensterPlanung*>(&fenster)) PlanungTexte(hin, satz, *planung);
+    else Gang(hin, true, satz, fenster);
 }
 
 void Werte(bool hin, CDbViews& satz, CFenster& fenster)
 {
-    if (auto* planung = dynamic_cast<CFensterPlanung*>(&fenster)) {
-        PlanungWerte(hin, satz, *planung);
-        return;
-    }
-    // Any other kind: the numbers of its main record in the last number
-    // columns it lists.
-    auto* statisch = dynamic_cast<CStatischesFenster*>(&fenster);
-    const CArt* art = FindArt(fenster.m_nTyp);
-    if (statisch == nullptr || art == nullptr) return;
-    const std::size_t n = std::min(art->zahlen.size(), statisch->m_aZahlen.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int spalte = art->zahlen[art->zahlen.size() - n + i];
-        Tausch(hin, Zahl(satz, spalte), statisch->m_aZahlen[i]);
-    }
+    if (auto* planung = dynamic_cast<CFensterPlanung*>(&fenster)) PlanungWerte(hin, satz, *planung);
+    else Gang(hin, false, satz, fenster);
 }
 
 }  // namespace viewsarten

@@ -1,9 +1,10 @@
 #pragma once
 // The settings of the single-instance window kinds in the generic columns
-// of a Views row. Each kind lists its columns; the pairing of a kind's
-// settings with its columns is fixed here and the same both ways. Texts
-// travel with the row's build and read, switches and numbers with the
-// field exchange.
+// of a Views row. The columns each kind lists are fixed here; which of its
+// settings goes to which listed column is the kind's own
+// (CStatischesFenster::SpaltenTauschen), the same both ways. Texts travel
+// with the row's build and read, switches and numbers with the field
+// exchange. A kind not listed stores only the common values.
 
 class CDbViews;
 class CFenster;

@@ -279,6 +279,15 @@ void CRecordset::Update()
     m_Zeilen[static_cast<std::size_t>(m_nPos)] = std::move(werte);
 }
 
+std::optional<CDbWert> CRecordset::WertGelesen(std::string_view spalte)
+{
+    AktuelleZeile();
+    const auto spalten = Spalten();
+    const auto it = std::find_if(spalten.begin(), spalten.end(), [&](const CDbSpaltenInfo& s) { return s.name == spalte; });
+    if (it == spalten.end()) return std::nullopt;
+    return m_Zeilen[static_cast<std::size_t>(m_nPos)][static_cast<std::size_t>(it - spalten.begin())];
+}
+
 std::optional<CDbWert> CRecordset::WertJetzt(std::string_view spalte, std::span<const std::string> schluessel)
 {
     AktuelleZeile();

@@ -64,6 +64,9 @@ public:
     // with the current row as read on the columns `schluessel`; none when
     // no such row is left.
     [[nodiscard]] std::optional<CDbWert> WertJetzt(std::string_view spalte, std::span<const std::string> schluessel);
+    // The value of the column `spalte` in the current row as read; none
+    // when the record binds no such column.
+    [[nodiscard]] std::optional<CDbWert> WertGelesen(std::string_view spalte);
 
     [[nodiscard]] virtual std::string GetDefaultConnect() const;
     // The table's name in square brackets: "[Class]".

@@ -119,6 +119,8 @@ public:
     // Empties the sets, the pending start window and the flags.
     void Reset();
     void Grundstellung() override;
+    // Switch: the window-groups window joins arrangements.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
 
     std::vector<CScreenSet> m_aSets;
     // The pending start window the header records name.

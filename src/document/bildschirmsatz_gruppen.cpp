@@ -5,6 +5,7 @@
 #include "base/datenfeld.h"
 #include "base/texttabelle.h"
 #include "document/bildschirmsatz.h"
+#include "model/fensterspalten.h"
 #include "model/daten.h"
 #include "model/fensterdienste.h"
 #include "model/kopfwerte.h"
@@ -41,6 +42,8 @@ void CFensterFenGru::Grundstellung()
     CStatischesFenster::Grundstellung();
     Reset();
 }
+
+void CFensterFenGru::SpaltenTauschen(IFensterSpalten& spalten) { spalten.Schalter(m_bSelbstAufnehmen); }
 
 bool CFensterFenGru::IstGrundstellung() const { return !m_bSelbstAufnehmen && CStatischesFenster::IstGrundstellung(); }
 

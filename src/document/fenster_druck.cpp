@@ -4,6 +4,7 @@
 #include "document/fenster_druck.h"
 
 #include "base/ascizeilen.h"
+#include "model/fensterspalten.h"
 
 CDruckFenster::CDruckFenster(std::string_view typ, char buchstabe, const CSchrift& schrift2)
     : CStatischesFenster(typ, buchstabe, Saetze::Haupt), m_Schrift2(schrift2), m_Schrift2Vorgabe(schrift2)
@@ -85,4 +86,11 @@ void CListenDruckFenster::Grundstellung()
 {
     CDruckFenster::Grundstellung();
     m_nOption = 0;
+}
+
+void CDruckFenster::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    fensterspalte::Schrift(spalten, m_Schrift1);
+    fensterspalte::Schrift(spalten, m_Schrift2);
+    fensterspalte::Layout(spalten, m_Layout);
 }

@@ -18,6 +18,8 @@ public:
     void ReadGruppenSatz(std::string_view line);
     void WriteRecords(CAsciZeilen& zeilen) override;
     void Grundstellung() override;
+    // Texts: the first font, the second font, the page layout.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
 
     CSchrift m_Schrift1;
     CSchrift m_Schrift2;

@@ -38,3 +38,8 @@ void CFensterKlausur::WriteRecords(CAsciZeilen& zeilen)
         if (klausuren != nullptr && IstHauptsatzK(satz)) klausuren->FensterSatzSchreiben(zeilen.Zeilen().back());
     }
 }
+
+void CFensterKlausur::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    if (IKlausurDatei* klausuren = GetKlausurDatei()) klausuren->FensterSpalten(spalten);
+}

@@ -12,4 +12,6 @@ class CFensterKlausur : public CStatischesFenster {
 public:
     CFensterKlausur();
     void WriteRecords(CAsciZeilen& zeilen) override;
+    // The exam planning's settings; nothing without the exam planning.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
 };

@@ -7,6 +7,7 @@
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
+#include "model/fensterspalten.h"
 
 namespace {
 
@@ -91,4 +92,9 @@ void CStatischesFenster::WriteRecords(CAsciZeilen& zeilen)
         WriteRecord(m_cBuchstabe, worte, texte, zeilen);
     }
     for (const std::string& satz : m_aGehalten) zeilen.AddLine(satz, 0);
+}
+
+void CStatischesFenster::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    for (std::int32_t& zahl : m_aZahlen) spalten.Zahl(zahl);
 }

@@ -17,6 +17,8 @@
 
 #include "document/fenster.h"
 
+class IFensterSpalten;
+
 class CStatischesFenster : public CFenster {
 public:
     // How the descriptor's records are kept.
@@ -51,6 +53,10 @@ public:
     // descriptor (a new or closed document, or before a file is read).
     virtual void Grundstellung();
     [[nodiscard]] const std::vector<std::string>& Kept() const { return m_aGehalten; }
+    // The window's settings for the generic columns of its database row, in
+    // the kind's fixed order (fensterspalten.h); here the numbers of the
+    // main record's number fields.
+    virtual void SpaltenTauschen(IFensterSpalten& spalten);
 
     // The numbers of the main record's number fields.
     std::array<std::int32_t, 2> m_aZahlen{};

@@ -9,6 +9,7 @@
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
 #include "document/fensterliste.h"
+#include "model/fensterspalten.h"
 #include "document/fenstertypen.h"
 
 namespace {
@@ -70,4 +71,19 @@ void CFensterUFolg::ReadDruckRecord(std::string_view line)
 CFensterUFolg& TheUFolgFenster()
 {
     return static_cast<CFensterUFolg&>(*FindStatischesFenster(FensterTyp("Uf")));
+}
+
+void CFensterUFolg::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    for (const Druck schalter : {kFlag, kFixJedeSeite}) {
+        int& wert = m_aDruck[static_cast<std::size_t>(schalter)];
+        fensterspalte::Schalter(spalten, wert);
+    }
+    fensterspalte::Zahl(spalten, m_aDruck[static_cast<std::size_t>(kSpaltenJeSeite)]);
+    fensterspalte::Zahl(spalten, m_aDruck[static_cast<std::size_t>(kZellBreite)]);
+    for (const Druck zahl : {kKopfVariante, kFixSpalten}) {
+        auto wert = static_cast<std::int16_t>(m_aDruck[static_cast<std::size_t>(zahl)]);
+        fensterspalte::Zahl(spalten, wert);
+        if (spalten.Lesen()) m_aDruck[static_cast<std::size_t>(zahl)] = wert;
+    }
 }

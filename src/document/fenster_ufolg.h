@@ -36,6 +36,10 @@ public:
     // sets its number.
     void ReadDruckRecord(std::string_view line);
     void WriteDruckRecord(char art, CAsciZeilen& zeilen) const;
+    // Switches: the flag and the repeat of the fixed columns; numbers:
+    // columns per page, cell width, then (16-bit) the header variant and
+    // the fixed columns. The three carried numbers have no column.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
 
     std::array<std::int32_t, kDruckZahlen> m_aDruck{};
     std::uint32_t m_nModus = 0;

@@ -7,7 +7,9 @@
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
 #include "base/fixfeld.h"
+#include "base/kennbuchstaben.h"
 #include "document/fensterliste.h"
+#include "model/fensterspalten.h"
 #include "document/fenstertypen.h"
 #include "model/levorschlagoptionen.h"
 #include "model/umatrixoptionen.h"
@@ -172,4 +174,43 @@ void CFensterUntMatrix::ReadOptionen(std::string_view line)
 CFensterUntMatrix& TheUntMatrixFenster()
 {
     return static_cast<CFensterUntMatrix&>(*FindStatischesFenster(FensterTyp("UM")));
+}
+
+void CFensterUntMatrix::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    CUMatrixOptionen& o = TheUMatrixOptionen();
+    CLeVorschlagOptionen& lv = TheLeVorschlagOptionen();
+    const bool lesen = spalten.Lesen();
+    std::string arten = lesen ? std::string() : CharText(o.m_cZeilenArt) + CharText(o.m_cSpaltenArt) + CharText(o.m_cZellArt);
+    // A text of two characters or less leaves the three letters alone.
+    if (spalten.Text(arten) && lesen && arten.size() > 2) {
+        o.m_cZeilenArt = arten[0];
+        o.m_cSpaltenArt = arten[1];
+        o.m_cZellArt = arten[2];
+        o.KindsPruefen();
+    }
+    fensterspalte::Schrift(spalten, m_Schrift1);
+    fensterspalte::Schrift(spalten, m_Schrift2);
+    fensterspalte::Layout(spalten, m_Layout);
+
+    for (int* schalter : {&m_bMehrzeilig, &m_bZeilenFilter, &m_bSpaltenFilter, &m_bZellFilter, &o.m_bFachgruppen,
+                          &o.m_bKlaStundentafel, &o.m_bKlaAbteilung, &o.m_bWoche, &o.m_bWerte, &o.m_bKopplungen, &o.m_bUnr,
+                          &o.m_bNeuerUnt, &o.m_bLeereAusblenden, &m_bSchraegDruck}) {
+        fensterspalte::Schalter(spalten, *schalter);
+    }
+    spalten.Schalter(lv.bNurLehrbef);
+    spalten.Schalter(lv.bJahreswerte);
+
+    fensterspalte::Zahl(spalten, m_nSpaltenWh);
+    fensterspalte::Zahl(spalten, m_bAufSeite);
+    fensterspalte::Zahl(spalten, m_nDruckSpalten);
+    fensterspalte::Zahl(spalten, m_nDruckSpaltenBreite);
+    fensterspalte::Zahl(spalten, o.m_nZeilenSumme);
+    fensterspalte::Zahl(spalten, o.m_nSpaltenSumme);
+    fensterspalte::Zahl(spalten, o.m_nWoche);
+    if (lesen) {
+        // The header counts follow the sums, as after reading the record.
+        o.m_nKopfSpalten = o.m_nZeilenSumme > 0 ? 2 : 1;
+        o.m_nKopfZeilen = o.m_nSpaltenSumme > 0 ? 2 : 1;
+    }
 }

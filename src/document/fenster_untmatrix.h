@@ -25,6 +25,11 @@ public:
     void ReadOptionen(std::string_view line);
     // Appends the options record with the variant letter.
     void WriteOptionen(char variante, CAsciZeilen& zeilen) const;
+    // Texts: the three kind letters of the matrix, the grid font, the print
+    // font, the page layout; switches: the options that are on or off;
+    // numbers: the repeated columns, the one-page switch, the print columns
+    // and their width (16-bit), the two sum modes and the chosen week.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
 
     // The grid font and the font of the matrix print.
     [[nodiscard]] CSchrift& GridSchrift() { return m_Schrift1; }

@@ -81,9 +81,21 @@ struct Statische {
     CFensterUnteingabe* unteingabe = nullptr;
 };
 
+// The descriptor of the year-period and the focus-period planning in the
+// static list: its settings are the planning's.
+class CPerFinPlatz final : public CStatischesFenster {
+public:
+    explicit CPerFinPlatz(const FensterArt& art) : CStatischesFenster(art.typ, art.buchstabe, art.saetze, art.zahlFelder) {}
+    void SpaltenTauschen(IFensterSpalten& spalten) override
+    {
+        if (IPerFinDienste* perFin = GetPerFinDienste()) perFin->FensterSpalten(GetBuchstabe(), spalten);
+    }
+};
+
 std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
 {
     const std::string_view typ = art.typ;
+    if (typ == "Pf" || typ == "Ex") return std::make_unique<CPerFinPlatz>(art);
     if (typ == "Pd" || typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe);
     if (typ == "Gw") return std::make_unique<CGewichtungFenster>();
     if (typ == "Di") return std::make_unique<CFensterDiagnose>();

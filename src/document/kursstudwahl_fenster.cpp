@@ -8,6 +8,7 @@
 #include "base/fixfeld.h"
 #include "base/textformen.h"
 #include "document/fensterliste.h"
+#include "model/fensterspalten.h"
 #include "document/fenstertypen.h"
 
 namespace {
@@ -133,4 +134,15 @@ void CFensterKursStudWahl::Reset()
 CFensterKursStudWahl& TheFensterKursStudWahl()
 {
     return static_cast<CFensterKursStudWahl&>(*FindStatischesFenster(FensterTyp("Kw")));
+}
+
+void CFensterKursStudWahl::SpaltenTauschen(IFensterSpalten& spalten)
+{
+    fensterspalte::Schrift(spalten, m_Schrift);
+    fensterspalte::Layout(spalten, m_Layout);
+    fensterspalte::Paare(spalten, m_aUeberschrift);
+    spalten.Schalter(m_bFlag1);
+    fensterspalte::Zahl(spalten, m_nListenProSeite);
+    fensterspalte::Zahl(spalten, m_nSchriftGroesse);
+    fensterspalte::Zahl(spalten, m_nLayoutNummer);
 }

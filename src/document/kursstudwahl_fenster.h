@@ -45,6 +45,9 @@ public:
     [[nodiscard]] std::string WriteSettingsRecord() const;
     // Empty fields keep their values; the heading fields are replaced.
     void ReadSettingsRecord(std::string_view line);
+    // Texts: font, page layout, heading fields; switch: the first flag;
+    // numbers: lists per page, font size, layout number.
+    void SpaltenTauschen(IFensterSpalten& spalten) override;
     // A document closes or a file is about to be read.
     void Grundstellung() override;
     // No frame, no class, grade 0, print values to their defaults, print

@@ -15,6 +15,7 @@
 #include "base/datum.h"
 
 class CAsciZeilen;
+class IFensterSpalten;
 class CFa;
 class CKla;
 class CKlausurIter;
@@ -215,6 +216,10 @@ public:
     // Puts the settings into a main window record: columns 4, 8-10, 12-14
     // and the first three fields; the other fields stay as they are.
     void WriteFensterSatz(std::string& line) const;
+    // The same settings for the window's database row: switches with lesson
+    // numbers and the label on every page, numbers lists per page, weekly
+    // maximum, label and the third print value.
+    void FensterSpalten(IFensterSpalten& spalten);
     // The settings of a new list (a new or closed document).
     void EinstellungenZuruecksetzen();
     // True while the settings are those of a new list.

@@ -20,6 +20,7 @@
 #include "model/elementfeld.h"
 #include "model/elliste.h"
 #include "model/fa.h"
+#include "model/fensterspalten.h"
 #include "model/klausurdatei.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -83,6 +84,7 @@ public:
     void ReadFensterSatz(std::string_view line) override { TheKlausurListe().ReadFensterSatz(line); }
     void FensterSatzSchreiben(std::string& line) override { TheKlausurListe().WriteFensterSatz(line); }
     [[nodiscard]] bool FensterGrundstellung() const override { return TheKlausurListe().IstFensterGrundstellung(); }
+    void FensterSpalten(IFensterSpalten& spalten) override { TheKlausurListe().FensterSpalten(spalten); }
     [[nodiscard]] int KlausurZahl() const override
     {
         return static_cast<int>(TheKlausurListe().m_apKlausuren.size());
@@ -234,6 +236,14 @@ void CKlausurListe::EinstellungenZuruecksetzen()
     m_nBeschriftung = 0;
     m_nBeschriftungJedeSeite = 0;
     m_nDruckWert3 = 0;
+}
+
+void CKlausurListe::FensterSpalten(IFensterSpalten& spalten)
+{
+    spalten.Schalter(m_bMitUntNummer);
+    fensterspalte::Schalter(spalten, m_nBeschriftungJedeSeite);
+    for (int* zahl : {&m_nListenProSeite, &m_nWochenMaximum, &m_nBeschriftung, &m_nDruckWert3})
+        fensterspalte::Zahl(spalten, *zahl);
 }
 
 bool CKlausurListe::IstFensterGrundstellung() const

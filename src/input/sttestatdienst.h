@@ -1,12 +1,14 @@
 #pragma once
-// The E-Stat properties of a curriculum line, opened from the curriculum
-// view: the E-Stat exchange registers the dialog that shows them, the view
-// offers what the dialog needs of it (a refill, and stepping its current
-// row to the neighbouring line).
+// The E-Stat properties of a curriculum line and the lessons the E-Stat
+// export counts for it, opened from the curriculum view: the E-Stat
+// exchange registers the dialogs that show them, the view offers what the
+// properties dialog needs of it (a refill, and stepping its current row to
+// the neighbouring line).
 
 #include <functional>
 
 class CKla;
+class CStTafel;
 class CSttFach;
 
 class ISttEStatAnsicht {
@@ -25,3 +27,13 @@ using SttEStatOeffner = std::function<bool(ISttEStatAnsicht& ansicht, CSttFach& 
 SttEStatOeffner SetSttEStatOeffner(SttEStatOeffner oeffner);
 // False without an opener.
 bool SttEStatOeffnen(ISttEStatAnsicht& ansicht, CSttFach& zeile, CKla& kla);
+
+// Shows the lessons of the line for the class the exchange takes for the
+// curriculum (nothing without one); `standardRechteck` places the dialog
+// at its default rectangle instead of the stored one.
+using SttUntOeffner =
+    std::function<void(ISttEStatAnsicht& ansicht, CSttFach& zeile, CStTafel& tafel, bool standardRechteck)>;
+// Registers the opener; returns the previous one.
+SttUntOeffner SetSttUntOeffner(SttUntOeffner oeffner);
+// False without an opener.
+bool SttUntOeffnen(ISttEStatAnsicht& ansicht, CSttFach& zeile, CStTafel& tafel, bool standardRechteck);

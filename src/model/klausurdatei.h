@@ -9,6 +9,7 @@
 #include <string_view>
 
 class CAsciZeilen;
+class IFensterSpalten;
 
 class IKlausurDatei {
 public:
@@ -26,6 +27,9 @@ public:
     virtual void FensterSatzSchreiben(std::string& line) = 0;
     // True while the settings are those of a new document.
     [[nodiscard]] virtual bool FensterGrundstellung() const = 0;
+    // The settings for the generic columns of the window's database row
+    // (model/fensterspalten.h).
+    virtual void FensterSpalten(IFensterSpalten& spalten) = 0;
     // After a file was read: duplicate exam numbers get new ones.
     virtual void NummernPruefen() = 0;
     // The exams to write (deleted ones are not written) and the records of

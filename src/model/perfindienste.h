@@ -11,6 +11,7 @@
 #include <string_view>
 
 class CAsciZeilen;
+class IFensterSpalten;
 
 class IPerFinDienste {
 public:
@@ -25,6 +26,9 @@ public:
     virtual bool ReadLine(char buchstabe, std::string_view line) = 0;
     // The records of the descriptor of the type letter.
     virtual void WriteRecords(char buchstabe, CAsciZeilen& zeilen) = 0;
+    // The settings of the descriptor of the type letter for the generic
+    // columns of its database row (model/fensterspalten.h).
+    virtual void FensterSpalten(char buchstabe, IFensterSpalten& spalten) = 0;
     // Both descriptors return to their starting state (a new or closed
     // document, or before a file is read).
     virtual void Reset() = 0;

@@ -87,6 +87,16 @@ public:
     // Makes the lesson (or none) current; a deleted lesson never is.
     int SetAktUnt(CUnt* unt);
     [[nodiscard]] CUnt* GetAktUnt() const { return m_pAktUnt; }
+    // The current lesson and the index of the lesson pane's current
+    // coupling line (its row less 1; line 0 before the pane has a row),
+    // which the assignment of external students takes: 1, or 0 (line 0)
+    // without a current lesson.
+    int GetAktUntUndPaneZeile(CUnt*& unt, int& zeile) const
+    {
+        unt = m_pAktUnt;
+        zeile = unt != nullptr && m_nPaneZeile > 1 ? m_nPaneZeile - 1 : 0;
+        return unt != nullptr ? 1 : 0;
+    }
     [[nodiscard]] CUntPuffer* GetPuffer() const { return m_pKopplung.get(); }
     // The mask's field of the id; null when it has none.
     [[nodiscard]] CFeld* UntFeld(int feldId) const;

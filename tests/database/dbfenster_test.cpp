@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -12,9 +15,25 @@
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
 #include "database/dbtabviews.h"
+#include "base/schrift.h"
+#include "base/seitenlayout.h"
+#include "calendar/fensterperfin.h"
+#include "courses/bandmatrix_fenster.h"
+#include "courses/kursstud_fenster.h"
+#include "courses/kursstudmatrix_fenster.h"
+#include "courses/skw_fenster.h"
 #include "document/bildschirmsatz.h"
 #include "document/fenster_planung.h"
+#include "document/fenster_stammdat.h"
+#include "document/fenster_ufolg.h"
+#include "document/fenster_unteingabe.h"
+#include "document/fenster_untmatrix.h"
+#include "document/fenster_werteinperioden.h"
 #include "document/fensterliste.h"
+#include "document/kursstudwahl_fenster.h"
+#include "exams/klausur.h"
+#include "model/levorschlagoptionen.h"
+#include "model/umatrixoptionen.h"
 #include "model/schule.h"
 #include "timetable/stp.h"
 #include "timetable/stpliste.h"
@@ -56,9 +75,10 @@ protected:
 
     // A login of the user into a school of its own: every table loaded in
     // order, then `pruefen`.
-    void Laden(std::int32_t user, const std::function<void()>& pruefen)
+    void Laden(std::int32_t user, const std::function<void()>& pruefen, const std::function<void()>& vorher = {})
     {
         ResetFensterRecords();
+        if (vorher) vorher();
         CSchule schule;
         CSchulAuswahl auswahl(schule);
         CDbSitzung& sitzung = TheDbSitzung();
@@ -280,6 +300,296 @@ TEST_P(DbFenster, RowsWithoutTheirWindowAreMarkedDeletedAndOtherUsersRowsStay)
     for (const auto& w : WindowsZeilen(4))
         if (w->m_Owner == 9 && !w->m_Deleted && w->m_Counter == 5) ++fremde;
     EXPECT_EQ(fremde, 1);
+}
+
+// The course windows' descriptors of their own classes, fresh (the reset
+// of a course window keeps some print values by design, so a load starts
+// from new ones); on leaving, the generic descriptors return, as the other
+// tests have them.
+class CKursFensterFrisch {
+public:
+    CKursFensterFrisch() { Frisch(); }
+    ~CKursFensterFrisch()
+    {
+        StatischesFensterEinsetzen(std::make_unique<CFensterKursStudWahl>());
+        using Saetze = CStatischesFenster::Saetze;
+        for (const auto& [typ, buchstabe] : {std::pair{"Kk", 'b'}, {"Ks", 'K'}, {"Sk", 'W'}, {"Sm", 'c'}})
+            StatischesFensterEinsetzen(std::make_unique<CStatischesFenster>(typ, buchstabe, Saetze::Haupt));
+    }
+    CKursFensterFrisch(const CKursFensterFrisch&) = delete;
+    CKursFensterFrisch& operator=(const CKursFensterFrisch&) = delete;
+
+    static void Frisch()
+    {
+        StatischesFensterEinsetzen(std::make_unique<CKursKopplungFenster>());
+        StatischesFensterEinsetzen(std::make_unique<CFensterKursStud>());
+        StatischesFensterEinsetzen(std::make_unique<CFensterSkw>());
+        StatischesFensterEinsetzen(std::make_unique<CKursStudMatrixFenster>());
+        StatischesFensterEinsetzen(std::make_unique<CFensterKursStudWahl>());
+    }
+};
+
+template <class T>
+T& Art(const char* typ)
+{
+    return dynamic_cast<T&>(*FindStatischesFenster(FensterTyp(typ)));
+}
+
+CSeitenLayout Quer()
+{
+    CSeitenLayout layout;
+    layout.SetOrientierung(CSeitenLayout::kQuerformat);
+    return layout;
+}
+
+// One single-instance window kind: its settings set before the write and
+// checked after a fresh login.
+struct CArtFall {
+    const char* typ;
+    std::function<void()> setzen;
+    std::function<void()> pruefen;
+};
+
+std::vector<CArtFall> ArtFaelle()
+{
+    return {
+        {"Di", [] { Art<CStatischesFenster>("Di").m_aZahlen = {7, 9}; },
+         // One number column: the second number has no place.
+         [] { EXPECT_EQ(Art<CStatischesFenster>("Di").m_aZahlen, (std::array<std::int32_t, 2>{7, 0})); }},
+        {"Ex",
+         [] {
+             CFensterPerFin& ex = ThePerFin(CFensterPerFin::kSchwerpunkt);
+             ex.GetSchwerpunkt(3, true)->m_strName = "S3";
+             ex.m_nBaender = 1;
+             ex.m_nPerioden = 4;
+         },
+         [] {
+             CFensterPerFin& ex = ThePerFin(CFensterPerFin::kSchwerpunkt);
+             ASSERT_NE(ex.GetSchwerpunkt(3, false), nullptr);
+             EXPECT_EQ(ex.GetSchwerpunkt(3, false)->m_strName, "S3");
+             EXPECT_EQ(ex.GetSchwerpunkt(1, false), nullptr);
+             EXPECT_EQ(ex.m_nBaender, 1);
+             EXPECT_EQ(ex.m_nPerioden, 4);
+         }},
+        {"Fg", [] { TheFensterFenGru().m_bSelbstAufnehmen = true; }, [] { EXPECT_TRUE(TheFensterFenGru().m_bSelbstAufnehmen); }},
+        {"KP",
+         [] {
+             CKlausurListe& k = TheKlausurListe();
+             k.m_bMitUntNummer = false;
+             k.m_nBeschriftungJedeSeite = 1;
+             k.m_nListenProSeite = 12;
+             k.m_nWochenMaximum = 5;
+             k.m_nBeschriftung = 2;
+             k.m_nDruckWert3 = -3;
+         },
+         [] {
+             const CKlausurListe& k = TheKlausurListe();
+             EXPECT_FALSE(k.m_bMitUntNummer);
+             EXPECT_EQ(k.m_nBeschriftungJedeSeite, 1);
+             EXPECT_EQ(k.m_nListenProSeite, 12);
+             EXPECT_EQ(k.m_nWochenMaximum, 5);
+             EXPECT_EQ(k.m_nBeschriftung, 2);
+             EXPECT_EQ(k.m_nDruckWert3, -3);
+         }},
+        {"Kk",
+         [] {
+             auto& kk = Art<CKursKopplungFenster>("Kk");
+             kk.m_Schrift.m_nGroesse = 130;
+             kk.m_Layout = Quer();
+             kk.m_aDetails[0].m_bErsteWiederholen = true;
+             kk.m_nBandSort = 1024;
+             kk.m_aDruckWerte = {1, 2, 3};
+             kk.m_aDetails[0].m_nZellen = 11;
+         },
+         [] {
+             const auto& kk = Art<CKursKopplungFenster>("Kk");
+             EXPECT_EQ(kk.m_Schrift.m_nGroesse, 130);
+             EXPECT_TRUE(kk.m_Layout.IsQuerformat());
+             EXPECT_TRUE(kk.m_aDetails[0].m_bErsteWiederholen);
+             EXPECT_EQ(kk.m_nBandSort, 1024);
+             EXPECT_EQ(kk.m_aDruckWerte, (std::array<int, 3>{1, 2, 3}));
+             EXPECT_EQ(kk.m_aDetails[0].m_nZellen, 11);
+         }},
+        {"Ks",
+         [] {
+             auto& ks = Art<CFensterKursStud>("Ks");
+             ks.m_KursFelder.SetText("5/200~6/150");
+             ks.m_StudentFelder.SetText("10/100");
+             ks.m_bNachLangname = true;
+             ks.m_bMitUntNummer = false;
+             ks.m_aDruckLayout[2] = 1;
+             ks.m_nListe6Nummer = 42;
+             ks.m_Liste6.nKursSpalte = 9;
+         },
+         [] {
+             const auto& ks = Art<CFensterKursStud>("Ks");
+             EXPECT_EQ(ks.m_KursFelder.GetText(), "5/200~6/150");
+             EXPECT_EQ(ks.m_StudentFelder.GetText(), "10/100");
+             EXPECT_TRUE(ks.m_bNachLangname);
+             EXPECT_FALSE(ks.m_bMitUntNummer);
+             EXPECT_EQ(ks.m_aDruckLayout[2], 1);
+             EXPECT_EQ(ks.m_nListe6Nummer, 42);
+             EXPECT_EQ(ks.m_Liste6.nKursSpalte, 9);
+         }},
+        {"Kw",
+         [] {
+             CFensterKursStudWahl& kw = TheFensterKursStudWahl();
+             kw.m_Schrift.m_nGroesse = 110;
+             kw.m_aUeberschrift = {{3, 120}, {4, 90}};
+             kw.m_bFlag1 = true;
+             kw.m_nLayoutNummer = 12;
+         },
+         [] {
+             const CFensterKursStudWahl& kw = TheFensterKursStudWahl();
+             EXPECT_EQ(kw.m_Schrift.m_nGroesse, 110);
+             EXPECT_EQ(kw.m_aUeberschrift, (std::vector<std::pair<int, int>>{{3, 120}, {4, 90}}));
+             EXPECT_TRUE(kw.m_bFlag1);
+             EXPECT_EQ(kw.m_nLayoutNummer, 12);
+         }},
+        {"ME",
+         [] {
+             TheStammdatFenster().m_Schrift1.m_nGroesse = 95;
+             TheStammdatFenster().m_Schrift2.m_nGroesse = 85;
+             TheStammdatFenster().m_Layout = Quer();
+         },
+         [] {
+             EXPECT_EQ(TheStammdatFenster().m_Schrift1.m_nGroesse, 95);
+             EXPECT_EQ(TheStammdatFenster().m_Schrift2.m_nGroesse, 85);
+             EXPECT_TRUE(TheStammdatFenster().m_Layout.IsQuerformat());
+         }},
+        {"Pf",
+         [] {
+             CFensterPerFin& pf = ThePerFin(CFensterPerFin::kJahr);
+             CPerFinOptSettings r;
+             r.m_cArt = 'R';
+             r.m_nMin = 3;
+             r.m_nMax = 9;
+             pf.SetOptSettings(r);
+             pf.m_nKurswahlenIgnorieren = 1;
+             pf.m_nAnzeigeModus = 2;
+         },
+         [] {
+             CFensterPerFin& pf = ThePerFin(CFensterPerFin::kJahr);
+             ASSERT_NE(pf.GetOptSettings('R', false), nullptr);
+             EXPECT_EQ(pf.GetOptSettings('R', false)->m_nMin, 3);
+             EXPECT_EQ(pf.GetOptSettings('R', false)->m_nMax, 9);
+             EXPECT_EQ(pf.m_nKurswahlenIgnorieren, 1);
+             EXPECT_EQ(pf.m_nAnzeigeModus, 2);
+         }},
+        {"Sk",
+         [] {
+             auto& sk = Art<CFensterSkw>("Sk");
+             sk.m_aPaare = {{1, 100}, {2, 80}};
+             sk.m_bPrio = true;
+             sk.m_nP3 = 4;
+         },
+         [] {
+             const auto& sk = Art<CFensterSkw>("Sk");
+             EXPECT_EQ(sk.m_aPaare, (std::vector<std::pair<int, int>>{{1, 100}, {2, 80}}));
+             EXPECT_TRUE(sk.m_bPrio);
+             EXPECT_FALSE(sk.m_bUntNr);
+             EXPECT_EQ(sk.m_nP3, 4);
+         }},
+        {"Sm",
+         [] {
+             auto& sm = Art<CKursStudMatrixFenster>("Sm");
+             sm.m_Schrift.m_nGroesse = 105;
+             sm.m_aDruck = {1, 2, 3};
+         },
+         [] {
+             const auto& sm = Art<CKursStudMatrixFenster>("Sm");
+             EXPECT_EQ(sm.m_Schrift.m_nGroesse, 105);
+             EXPECT_EQ(sm.m_aDruck, (std::array<int, 3>{1, 2, 3}));
+         }},
+        {"UE", [] { TheUnteingabeFenster().m_Schrift2.m_nGroesse = 75; },
+         [] { EXPECT_EQ(TheUnteingabeFenster().m_Schrift2.m_nGroesse, 75); }},
+        {"UM",
+         [] {
+             CUMatrixOptionen& o = TheUMatrixOptionen();
+             o.m_cZeilenArt = 'L';
+             o.m_cSpaltenArt = 'R';
+             o.m_cZellArt = 'K';
+             o.m_bLeereAusblenden = 1;
+             o.m_nZeilenSumme = 2;
+             o.m_nWoche = 123;
+             TheLeVorschlagOptionen().bJahreswerte = true;
+             TheUntMatrixFenster().m_nDruckSpaltenBreite = -5;
+             TheUntMatrixFenster().m_bAufSeite = 1;
+             TheUntMatrixFenster().GridSchrift().m_nGroesse = 140;
+         },
+         [] {
+             const CUMatrixOptionen& o = TheUMatrixOptionen();
+             EXPECT_EQ(std::string({o.m_cZeilenArt, o.m_cSpaltenArt, o.m_cZellArt}), "LRK");
+             EXPECT_EQ(o.m_bLeereAusblenden, 1);
+             EXPECT_EQ(o.m_nZeilenSumme, 2);
+             EXPECT_EQ(o.m_nKopfSpalten, 2);
+             EXPECT_EQ(o.m_nWoche, 123);
+             EXPECT_TRUE(TheLeVorschlagOptionen().bJahreswerte);
+             EXPECT_FALSE(TheLeVorschlagOptionen().bNurLehrbef);
+             EXPECT_EQ(TheUntMatrixFenster().m_nDruckSpaltenBreite, -5);
+             EXPECT_EQ(TheUntMatrixFenster().m_bAufSeite, 1);
+             EXPECT_EQ(TheUntMatrixFenster().GridSchrift().m_nGroesse, 140);
+         }},
+        {"Uf",
+         [] {
+             CFensterUFolg& uf = TheUFolgFenster();
+             uf.m_aDruck[CFensterUFolg::kFixJedeSeite] = 1;
+             uf.m_aDruck[CFensterUFolg::kSpaltenJeSeite] = 6;
+             uf.m_aDruck[CFensterUFolg::kKopfVariante] = 70000;  // 16-bit: keeps 4464
+         },
+         [] {
+             const CFensterUFolg& uf = TheUFolgFenster();
+             EXPECT_EQ(uf.m_aDruck[CFensterUFolg::kFixJedeSeite], 1);
+             EXPECT_EQ(uf.m_aDruck[CFensterUFolg::kFlag], 0);
+             EXPECT_EQ(uf.m_aDruck[CFensterUFolg::kSpaltenJeSeite], 6);
+             EXPECT_EQ(uf.m_aDruck[CFensterUFolg::kKopfVariante], 4464);
+         }},
+        {"WP", [] { TheWerteInPeriodenFenster().m_Layout = Quer(); },
+         [] { EXPECT_TRUE(TheWerteInPeriodenFenster().m_Layout.IsQuerformat()); }},
+    };
+}
+
+TEST_P(DbFenster, EverySingleInstanceWindowKindKeepsItsSettings)
+{
+    const CKursFensterFrisch kursFenster;
+    PerFinDiensteAnmelden();
+    KlausurDateiAnmelden();
+    const std::vector<CArtFall> faelle = ArtFaelle();
+    for (const CArtFall& fall : faelle) fall.setzen();
+    ModellSchreiben(m_Sitzung, 5);
+
+    const auto views = AlleZeilen<CDbViews>(m_Sitzung.m_Database, {"Type", "VIEWS_ID"});
+    const auto finde = [&views](const std::string& typ) -> const CDbViews& {
+        for (const auto& v : views)
+            if (v->m_TypeM == typ) return *v;
+        throw std::runtime_error("no row " + typ);
+    };
+    // A few settings in their columns: texts from FieldText255H down,
+    // switches and numbers in the kind's listed columns, 16-bit values
+    // sign-extended.
+    EXPECT_EQ(finde("UM").m_FieldText255[7], "LRK");
+    EXPECT_EQ(finde("UM").m_FieldInt[19], -5);
+    EXPECT_EQ(finde("UM").m_FieldLong[7], 123);
+    EXPECT_EQ(finde("Sk").m_FieldText255[7], "1/100~2/80");
+    EXPECT_TRUE(finde("Sk").m_FieldBool[19]);
+    EXPECT_EQ(finde("Di").m_FieldInt[19], 7);
+    EXPECT_TRUE(finde("Ex").m_FieldText255[0].empty());
+    EXPECT_FALSE(finde("Ex").m_FieldText255[2].empty());
+
+    Laden(kFensterAnna, [&faelle] {
+        for (const CArtFall& fall : faelle) {
+            SCOPED_TRACE(fall.typ);
+            fall.pruefen();
+        }
+    }, CKursFensterFrisch::Frisch);
+
+    // Two characters leave the three letters of the lesson matrix alone.
+    m_Sitzung.m_Database.ExecuteSQL("UPDATE \"Views\" SET \"FieldText255H\" = 'XY' WHERE \"TypeM\" = 'UM'");
+    Laden(kFensterAnna, [] {
+        const CUMatrixOptionen& o = TheUMatrixOptionen();
+        EXPECT_EQ(std::string({o.m_cZeilenArt, o.m_cSpaltenArt, o.m_cZellArt}), "KFL");
+        EXPECT_EQ(o.m_nWoche, 123);
+    }, CKursFensterFrisch::Frisch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbFenster, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),

@@ -18,6 +18,7 @@
 #include "model/untfolg.h"
 #include "model/untgruppe.h"
 #include "model/untliste.h"
+#include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "dbsyncfixture.h"
 
@@ -238,6 +239,64 @@ TEST_P(DbSyncUnterricht, BandConditionsChangedInAReachBAndADeletedOneIsMarked)
     ASSERT_EQ(zeilen.size(), 2U);
     EXPECT_TRUE(zeilen[0]->m_Deleted);
     EXPECT_FALSE(zeilen[1]->m_Deleted);
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
+
+TEST_P(DbSyncUnterricht, ALessonsMinutePlacementsReachBAndAMovedOneReplacesTheOld)
+{
+    constexpr int kMinutenPlatzierung = 203;
+    const auto minuten = [](CSchule& schule, const CUnt& unt) {
+        const CSchulAuswahl auswahl(schule);
+        std::vector<int> ergebnis;  // day * 10000 + start * 10 + length
+        if (unt.m_pMinStd == nullptr) return ergebnis;
+        for (const auto& std : unt.m_pMinStd->m_apStd)
+            ergebnis.push_back(std->m_nTag * 10000 + std->m_nBeginn * 10 + std->m_nLaenge);
+        return ergebnis;
+    };
+    for (CSchule* schule : {&m_SchuleA, &m_SchuleB}) {
+        const CSchulAuswahl auswahl(*schule);
+        testenv::SetZeitraster(5, 8, 3);
+    }
+    CUnt* a = nullptr;
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        auto neu = std::make_unique<CUnt>();
+        neu->m_nNummer = 14;
+        neu->m_nStunden = 1;
+        neu->m_apKla = {Klasse(m_SchuleA, "1a")};
+        neu->m_aKoppZeilen.push_back(CKoppZeile{});
+        neu->m_aKoppZeilen[0].m_aKlaIndex = {1};
+        neu->EnsureStdAnzahl();
+        neu->m_pMinStd = std::make_unique<CUntStdListe>();
+        neu->m_pMinStd->m_nMinuten = 90;
+        for (const int tag : {1, 5}) {
+            auto std = std::make_unique<CUntStd>();
+            std->m_nTag = static_cast<std::uint8_t>(tag);
+            std->m_nBeginn = 480;
+            std->m_nLaenge = 45;
+            neu->m_pMinStd->m_apStd.push_back(std::move(std));
+        }
+        a = TheUntListe().Add(std::move(neu));
+        EXPECT_NE(A().UpdateDb(*a, CDb::kAktionUnt, 0, CDb::kModusNeu, 0), 0);
+    }
+    AschreibtBLiest();
+    CUnt* b = Unterricht(m_SchuleB, 14);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(minuten(m_SchuleB, *b), (std::vector<int>{14845, 54845}));
+    EXPECT_EQ(b->m_pMinStd->m_nMinuten, 90);
+
+    // A moves its second entry and drops the first.
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        a->m_pMinStd->m_apStd.erase(a->m_pMinStd->m_apStd.begin());
+        a->m_pMinStd->m_apStd[0]->m_nTag = 3;
+        a->m_pMinStd->m_apStd[0]->m_nBeginn = 600;
+        A().UpdateDb(*a, CDb::kAktionUnt, kMinutenPlatzierung, CDb::kModusAendern, 0);
+    }
+    AschreibtBLiest();
+    b = Unterricht(m_SchuleB, 14);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(minuten(m_SchuleB, *b), (std::vector<int>{36045}));
     EXPECT_TRUE(Boxen().empty()) << Boxen();
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -546,6 +547,104 @@ TEST_P(DbZeitwunsch, LessonRowsAreWrittenByTheirAccessorAndLoadedWithTheElements
     const auto minuten = AlleZeilen<CDbTimeRequestMinut>(m_Sitzung.m_Database, {"Number"});
     ASSERT_EQ(minuten.size(), 1U);
     EXPECT_TRUE(minuten[0]->m_Deleted);
+}
+
+// Rows the writer does not make: an owner whose rows do not start with
+// Number 1 takes nothing of the owner before it, per-day rows outside the
+// record are passed over and stay, and at the full load the rows of an
+// unknown owner stay in the TimeRequest table and are marked deleted in
+// every other one. A span that starts at minute 0 is written and read.
+TEST_P(DbZeitwunsch, OddRowsAndRowsOfUnknownOwnersFollowTheirRules)
+{
+    CKla& kla = NeuesElement<CKla>('K', "5a");
+    kla.m_nNummer = 10;
+    Setzen(kla.m_Zeitwunsch, 2, 1, 5, 1, 3);
+    CLe& le = NeuesElement<CLe>('L', "Hugo");
+    le.m_nNummer = 20;
+    le.m_pZeitSpannen = std::make_unique<CZeitSpannen>();
+    le.m_pZeitSpannen->m_aSpannen.push_back(CZeitSpanne::VonBis(1, 0, 30));
+    ModellSchreiben(m_Sitzung, 5);
+
+    // Hugo's only time-request row is his second.
+    CDbTimeRequest zweite;
+    zweite.m_Type = 101;
+    zweite.m_Id = 20;
+    zweite.m_Number = 2;
+    zweite.m_TimeRequest = 3;
+    zweite.m_LessonFrom = zweite.m_LessonTo = zweite.m_DayFrom = zweite.m_DayTo = 1;
+    ZeileEinfuegen(zweite);
+    // The class's per-day rows: a day beyond the week, a fourth count word,
+    // and one row that fits (count word 1, field 2 = 2).
+    struct CTagesZeile {
+        int wert, feld, anzahl, tag;
+    };
+    std::int32_t nummer = 0;
+    for (const CTagesZeile z : {CTagesZeile{2, 1, 0, 9}, CTagesZeile{4, 1, 3, 0}, CTagesZeile{1, 2, 2, 0}}) {
+        CDbDayRequest tag;
+        tag.m_Type = 100;
+        tag.m_Id = 10;
+        tag.m_Number = ++nummer;
+        tag.m_TimeRequest = static_cast<std::uint8_t>(z.wert);
+        tag.m_TypeDay = static_cast<std::uint8_t>(z.feld);
+        tag.m_NumberDays = static_cast<std::uint8_t>(z.anzahl);
+        tag.m_Day = static_cast<std::uint8_t>(z.tag);
+        ZeileEinfuegen(tag);
+    }
+    // One row of an unknown teacher (77) in each table.
+    const auto fremd = [](auto& satz, int type) {
+        satz.m_Type = static_cast<std::uint8_t>(type);
+        satz.m_Id = 77;
+        satz.m_Number = 1;
+    };
+    CDbTimeRequest wunsch;
+    fremd(wunsch, 101);
+    wunsch.m_TimeRequest = 1;
+    wunsch.m_LessonFrom = wunsch.m_LessonTo = wunsch.m_DayFrom = wunsch.m_DayTo = 1;
+    ZeileEinfuegen(wunsch);
+    CDbSubstPlGrid raster;
+    fremd(raster, 100);
+    ZeileEinfuegen(raster);
+    CDbBreakSVRequest aufsicht;
+    fremd(aufsicht, 101);
+    ZeileEinfuegen(aufsicht);
+    CDbDayRequest tage;
+    fremd(tage, 101);
+    tage.m_TimeRequest = tage.m_TypeDay = tage.m_Day = 1;
+    ZeileEinfuegen(tage);
+    CDbValueCorrection korrektur;
+    fremd(korrektur, 0);
+    ZeileEinfuegen(korrektur);
+    CDbGlaettung glaettung;
+    fremd(glaettung, 0);
+    ZeileEinfuegen(glaettung);
+
+    InNeueSchuleLaden([] {
+        const CLe* hugo = Finden<CLe>('L', "Hugo");
+        ASSERT_NE(hugo, nullptr);
+        EXPECT_EQ(hugo->m_Zeitwunsch.Get(Slot(1, 1)), 3);
+        EXPECT_EQ(hugo->m_Zeitwunsch.Get(Slot(2, 2)), 0);
+        ASSERT_NE(hugo->m_pZeitSpannen, nullptr);
+        EXPECT_EQ(hugo->m_pZeitSpannen->m_aSpannen, std::vector<CZeitSpanne>{CZeitSpanne::VonBis(1, 0, 30)});
+        const CKla* k = Finden<CKla>('K', "5a");
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->m_Zeitwunsch.Get(Slot(5, 3)), 2);
+        const CTagesWerte* werte = k->GetTagesWerte();
+        ASSERT_NE(werte, nullptr);
+        EXPECT_EQ(werte->m_Frei, (std::array<std::uint32_t, 3>{2U << CTagesWerte::kFreieVormittage, 0, 0}));
+        for (const std::uint32_t wort : werte->m_Tag) EXPECT_EQ(wort, 0U);
+    });
+    const auto geloescht = [](const auto& zeilen) {
+        std::vector<std::pair<std::int32_t, bool>> ergebnis;
+        for (const auto& z : zeilen) ergebnis.emplace_back(z->m_Id, z->m_Deleted);
+        return ergebnis;
+    };
+    using Liste = std::vector<std::pair<std::int32_t, bool>>;
+    EXPECT_EQ(geloescht(Zeilen<CDbTimeRequest>()), (Liste{{10, false}, {20, false}, {77, false}}));
+    EXPECT_EQ(geloescht(Zeilen<CDbSubstPlGrid>()), (Liste{{77, true}}));
+    EXPECT_EQ(geloescht(Zeilen<CDbBreakSVRequest>()), (Liste{{77, true}}));
+    EXPECT_EQ(geloescht(Zeilen<CDbDayRequest>()), (Liste{{10, false}, {10, false}, {10, false}, {77, true}}));
+    EXPECT_EQ(geloescht(AlleZeilen<CDbValueCorrection>(m_Sitzung.m_Database, {"TEACHER_ID"})), (Liste{{77, true}}));
+    EXPECT_EQ(geloescht(AlleZeilen<CDbGlaettung>(m_Sitzung.m_Database, {"TEACHER_ID"})), (Liste{{77, true}}));
 }
 
 // While the session is open, the rows read back gather in the work copies

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -23,7 +28,22 @@
 #include "calendar/ui/kalenderform.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/ui/erfsttafel.h"
+#include "interfaces/estat/estatordner.h"
+#include "interfaces/estat/estatstudentenwahl.h"
+#include "interfaces/estat/estatsttunt.h"
+#include "interfaces/estat/ui/bwestatsttuntdlg.h"
+#include "interfaces/estat/ui/estatstudentendlg.h"
 #include "interfaces/other/ui/proecoseiten.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/koppzeile.h"
+#include "model/le.h"
+#include "model/sttfach.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 #include "rundgang/menuebefehl.h"
 #include "substitution/vertretung.h"
 #include "views/maske_vtr.h"
@@ -147,4 +167,97 @@ void ProEcoExportieren(QWidget& dialog, int /*nummer*/)
     seite->PfadFeld()->setText(QString::fromStdString((basis / "aus").string()));
     seite->AktionsKnopf().click();
     if (modal != nullptr && modal->isVisible()) modal->reject();
+}
+
+void EStatSttUnterrichtZeigen(QWidget& fenster)
+{
+    if (fenster.findChild<CErfStTafel*>() == nullptr) return;
+    CElListe* klassen = TheDaten().GetListe('K');
+    if (klassen == nullptr) return;
+    // The first class with a lesson whose first line names a subject.
+    CKla* kla = nullptr;
+    CFa* fach = nullptr;
+    for (const auto& element : klassen->Elemente()) {
+        auto* k = dynamic_cast<CKla*>(element.get());
+        if (k == nullptr || k->IsGeloescht()) continue;
+        for (CUnt* unt : k->m_apUnterrichte) {
+            if (unt == nullptr || unt->IsGeloescht() || unt->m_aKoppZeilen.empty()) continue;
+            fach = dynamic_cast<CFa*>(unt->m_aKoppZeilen.front().GetElement(*unt, 'F'));
+            if (fach != nullptr) break;
+        }
+        if (fach != nullptr) {
+            kla = k;
+            break;
+        }
+    }
+    if (kla == nullptr) return;
+    // Ids for the collection only: the school keeps its own afterwards.
+    std::vector<std::pair<CKla*, std::string>> vorher;
+    std::vector<std::pair<CLe*, std::string>> lehrerVorher;
+    int id = 0;
+    for (const auto& element : klassen->Elemente()) {
+        if (auto* k = dynamic_cast<CKla*>(element.get()); k != nullptr && k->m_strFremdschluessel.empty()) {
+            vorher.emplace_back(k, k->m_strFremdschluessel);
+            k->m_strFremdschluessel = std::to_string(--id);
+        }
+    }
+    if (CElListe* lehrer = TheDaten().GetListe('L')) {
+        for (const auto& element : lehrer->Elemente()) {
+            if (auto* le = dynamic_cast<CLe*>(element.get()); le != nullptr && le->m_strFremdschluessel.empty()) {
+                lehrerVorher.emplace_back(le, le->m_strFremdschluessel);
+                le->m_strFremdschluessel = std::to_string(--id);
+            }
+        }
+    }
+    auto zeile = std::make_shared<CSttFach>();
+    zeile->m_strFach = fach->m_strName;
+    zeile->m_nWochenMin = 3;
+    zeile->m_nFlags = 0;
+    auto* dialog = new CBwEStatSttUntDlg(EStatJahresWochen(GetEStatDatenOrdner()), fenster.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QObject::destroyed, [zeile] {});
+    dialog->SetZeile(*zeile, *kla);
+    dialog->Einrichten(true);
+    for (auto& [k, text] : vorher) k->m_strFremdschluessel = text;
+    for (auto& [le, text] : lehrerVorher) le->m_strFremdschluessel = text;
+    dialog->show();
+}
+
+void EStatStudentenZeigen(QWidget& fenster)
+{
+    if (fenster.findChild<CGrid*>() == nullptr) return;
+    // The first lesson that is no course and whose first line names a
+    // subject and a class.
+    CUntListe& liste = TheUntListe();
+    CUnt* unt = nullptr;
+    CKla* kla = nullptr;
+    for (int i = 0; i < liste.GetCount() && unt == nullptr; ++i) {
+        CUnt* kandidat = liste.GetUnt(i);
+        if (kandidat == nullptr || kandidat->IsGeloescht() || kandidat->HasSchueler() || kandidat->m_aKoppZeilen.empty()) continue;
+        const CKoppZeile& zeile = kandidat->m_aKoppZeilen.front();
+        std::vector<CKla*> klassen;
+        zeile.GetKlassen(*kandidat, klassen);
+        if (zeile.GetElement(*kandidat, 'F') == nullptr || klassen.empty() || klassen.front() == nullptr) continue;
+        unt = kandidat;
+        kla = klassen.front();
+    }
+    if (unt == nullptr) return;
+    // The external students come as the E-Stat student file brings them:
+    // three who join the lesson's first class.
+    const std::filesystem::path studenten = GetEStatDatenOrdner() / "Studenten.dat";
+    if (!std::filesystem::exists(studenten)) {
+        std::ofstream aus(studenten, std::ios::binary);
+        const std::string klasse = kla->m_strName;
+        aus << "Berger\tBerger\tAnna\t20080312\t5000001\t" << klasse << "\tw\r\n"
+            << "Fischer\tFischer\tJonas\t20071130\t5000002\t" << klasse << "\tm\r\n"
+            << "Huber\tHuber\tLea\t20080605\t5000003\t" << klasse << "\tw\r\n";
+    }
+    SEStatStudentenWahl wahl;
+    if (EStatStudentenVorbereiten(unt, 0, wahl) != EEStatStudentenWahl::kBereit) return;
+    auto auswahl = std::make_shared<CElementPtrListe>('T', -1);
+    auto* dialog = new CEStatStudentenDlg(*auswahl, wahl, fenster.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QObject::destroyed, [auswahl] {});
+    dialog->FillListe(CElementAuswahl::kAlle);
+    dialog->show();
 }

@@ -29,3 +29,15 @@ void VertretungsvorschlaegeOeffnen(QWidget& fenster);
 // folder, its check against an empty import folder there, so that the
 // check's window opens with what it found. Other dialogs are cancelled.
 void ProEcoExportieren(QWidget& dialog, int nummer);
+
+// In the curriculum window: the lessons the E-Stat export counts for the
+// line of the first subject a class with lessons is taught, opened beside
+// it; the classes and teachers without E-Stat id get one while the
+// dialog collects. Other windows are left alone.
+void EStatSttUnterrichtZeigen(QWidget& fenster);
+
+// In a lesson window: the external-student choice of the first lesson
+// that is no course, opened beside it; three external students of its
+// class come from an E-Stat student file written for them when the E-Stat
+// folder has none. Other windows are left alone.
+void EStatStudentenZeigen(QWidget& fenster);

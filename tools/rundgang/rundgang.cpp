@@ -274,6 +274,16 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"estat_export", {}, 30172, 0, nullptr, "Exportieren für E-Stat"},
     SRundgangSchritt{"estat_korrektur", {}, 30172, 0, nullptr, "Korrekturdatenimport"},
     SRundgangSchritt{"estat_svsw", {}, 30172, 0, nullptr, "Import SVSW"},
+    // The lessons of a curriculum line and the external students of a
+    // lesson, each opened from its window.
+    SRundgangSchritt{.name = "estat_stundentafel_unterricht",
+                     .fenster = {"stundentafeln_estat", "estat_stundentafel_unterricht"},
+                     .befehl = 30034,
+                     .handgriff = EStatSttUnterrichtZeigen},
+    SRundgangSchritt{.name = "estat_studenten",
+                     .fenster = {"unterricht_estat", "estat_studenten"},
+                     .befehl = 30011,
+                     .handgriff = EStatStudentenZeigen},
     // The program's own XML interchange document.
     SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
     SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},

@@ -41,6 +41,7 @@
 #include "interfaces/estat/ui/estatdiagview.h"
 #include "interfaces/estat/ui/estatladeanzeige.h"
 #include "interfaces/estat/ui/estatsttpropdlg.h"
+#include "interfaces/estat/ui/bwestatsttuntdlg.h"
 #include "interfaces/other/ui/masterlistdlg.h"
 #include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
@@ -243,6 +244,7 @@ void CAnwendungUi::ShellAnmelden()
     EStatDiagAnmelden();
     EStatLadeAnzeigeAnmelden();
     EStatSttPropAnmelden();
+    EStatSttUntAnmelden();
     PerFinEinstellungenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }

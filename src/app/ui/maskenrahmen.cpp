@@ -24,6 +24,7 @@
 #include "app/ui/zeitwunschrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
+#include "base/land.h"
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
@@ -43,6 +44,8 @@
 #include "input/ui/unterrform.h"
 #include "input/ui/zeitwunschoeffnen.h"
 #include "input/untformregeln.h"
+#include "interfaces/estat/ui/estatstudentendlg.h"
+#include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/feld.h"
@@ -89,6 +92,8 @@ constexpr int kUntVorschlag = 32097;
 constexpr int kFachEngpass = 32070;
 constexpr int kSchuljahresKalender = 32081;
 constexpr int kZeitwunschBefehl = 32022;
+constexpr int kEStatStudenten = 34112;
+constexpr int kUntButtonBawu = 32076;
 
 // What a mask frame holds: the mask definition whose runtime mask it shows.
 // When the frame goes, the grid view goes first and then the runtime mask.
@@ -270,6 +275,16 @@ public:
             maske->GetMaske()->OnSchuljahresKalender();
             return true;
         }
+        // The external students of the current lesson's pane line.
+        if (id == kEStatStudenten) {
+            auto* unt = IstUnMaske() ? dynamic_cast<CMaskeUnt*>(maske->GetMaske()) : nullptr;
+            CUnt* aktuell = nullptr;
+            int zeile = 0;
+            if (unt != nullptr && unt->GetAktUntUndPaneZeile(aktuell, zeile) != 0) {
+                AssignEStatStudenten(aktuell, zeile, QApplication::activeWindow());
+            }
+            return true;
+        }
         if (m_pForm && ErfArtVonBefehl(id) != ' ') {
             m_pForm->OnStammdaten(id);
             return true;
@@ -359,6 +374,7 @@ public:
         // lesson mask except in a comparison; the form's menu of the
         // master-data windows.
         if (id == kSchuljahresKalender) return Maske() != nullptr && (m_pForm || !IstVergleich());
+        if (id == kEStatStudenten) return IstUnMaske() && !IstVergleich();
         if (m_pForm && ErfArtVonBefehl(id) != ' ') return true;
         // Without the right to edit the form's kind the editing commands rest.
         if ((id == kNeuBefehl || id == kLoeschenBefehl || id == kSerienAenderung || id == kFarbeBefehl) && m_pForm &&
@@ -586,6 +602,12 @@ bool MaskenClientBauen(CChildFrame& rahmen)
         if (CToolBarEx* bar = rahmen.GetToolBar()) {
             for (const int knopf : leiste.ohne) bar->DeleteButton(knopf);
             if (auto* unt = dynamic_cast<CMaskeUnt*>(laufzeit)) LehrerMenueAnbinden(*bar, *unt);
+            // In Baden-Wuerttemberg a lesson window's button 32076 gives
+            // way to the assignment of external students.
+            if (typ == CMaske::kUnterricht && GetLandKz() == "DE" && GetBundeslandKz() == "BAWU" &&
+                bar->InsertButton(kUntButtonBawu, kEStatStudenten)) {
+                bar->DeleteButton(kUntButtonBawu);
+            }
         }
     }
     // The master-data masks of classes, teachers, rooms, subjects, students

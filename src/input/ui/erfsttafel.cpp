@@ -192,8 +192,16 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
         }
     });
     connect(&g, &CVSFlexGrid::vorBearbeiten, this, &CErfStTafel::OnVorBearbeiten);
+    // Only in Baden-Wuerttemberg: the fixed columns open the line's E-Stat
+    // properties, a class column the lessons the export counts for it
+    // (Ctrl: at the dialog's default place).
     connect(&g, &CVSFlexGrid::doppelklick, this, [this] {
-        if (IstBawu() && m_pGitter->GetCol() < kSttFesteSpalten) OpenEStatProperties(m_pGitter->GetRow());
+        if (!IstBawu()) return;
+        if (m_pGitter->GetCol() < kSttFesteSpalten) {
+            OpenEStatProperties(m_pGitter->GetRow());
+        } else {
+            OpenEStatLessons(m_pGitter->GetRow(), (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+        }
     });
     connect(&g, &CVSFlexGrid::pruefeBearbeitung, this, &CErfStTafel::OnPruefen);
     connect(&g, &CVSFlexGrid::nachBearbeiten, this, &CErfStTafel::OnNachBearbeiten);
@@ -290,6 +298,13 @@ void CErfStTafel::OpenEStatProperties(int zeile)
         return;
     }
     if (SttEStatOeffnen(*this, m_pTafel->m_aFaecher[static_cast<std::size_t>(index)], *m_apKlassen.front())) FillGrid();
+}
+
+void CErfStTafel::OpenEStatLessons(int zeile, bool standardRechteck)
+{
+    const int index = ZeilenIndex(zeile);
+    if (index < 0 || m_pTafel == nullptr) return;
+    SttUntOeffnen(*this, m_pTafel->m_aFaecher[static_cast<std::size_t>(index)], *m_pTafel, standardRechteck);
 }
 
 CSttFach* CErfStTafel::SttZeileBewegen(int schritt)

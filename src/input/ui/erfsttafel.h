@@ -78,6 +78,8 @@ public:
     // The E-Stat properties of the line of the grid row, for the first
     // class of the curriculum (a message when it has none).
     void OpenEStatProperties(int zeile);
+    // The lessons the E-Stat export counts for the line of the grid row.
+    void OpenEStatLessons(int zeile, bool standardRechteck);
     void SttNeuFuellen() override { FillGrid(); }
     CSttFach* SttZeileBewegen(int schritt) override;
     // Print (Ctrl held: the list of all curricula); false when nothing

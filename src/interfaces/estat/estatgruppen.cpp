@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "model/element.h"
+#include "model/fa.h"
+#include "model/kla.h"
+#include "model/koppzeile.h"
+#include "model/unt.h"
+
 int EStatGleicheKlassen(const std::vector<CKla*>& a, const std::vector<CKla*>& b)
 {
     if (a.size() != b.size()) return -1;
@@ -71,4 +77,21 @@ CEStatKlassen& CEStatKlassenArray::Add(std::vector<CKla*> klassen)
 {
     m_aGruppen.push_back(std::make_unique<CEStatKlassen>(std::move(klassen)));
     return *m_aGruppen.back();
+}
+
+CFa* EStatZeilenFach(const CUnt& unt, const CKoppZeile& zeile)
+{
+    auto* fach = dynamic_cast<CFa*>(zeile.GetElement(unt, 'F'));
+    if (fach == nullptr || HatElementMerkmal(fach, "-") || zeile.m_szWert[0] == '0') return nullptr;
+    return fach;
+}
+
+std::vector<CKla*> EStatZeilenKlassen(const CUnt& unt, const CKoppZeile& zeile)
+{
+    std::vector<CKla*> klassen;
+    zeile.GetKlassen(unt, klassen);
+    std::erase_if(klassen, [](const CKla* kla) {
+        return kla == nullptr || kla->m_strFremdschluessel.empty() || HatElementMerkmal(kla, "-");
+    });
+    return klassen;
 }

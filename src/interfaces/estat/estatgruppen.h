@@ -22,6 +22,7 @@
 
 class CFa;
 class CKla;
+class CKoppZeile;
 class CLe;
 class CStudent;
 class CUnt;
@@ -115,3 +116,9 @@ public:
 // 0 when the arrays have the same size and every class of the first is in
 // the second, else -1.
 [[nodiscard]] int EStatGleicheKlassen(const std::vector<CKla*>& a, const std::vector<CKla*>& b);
+
+// What the export counts of a coupling line: its subject, null without
+// one, with the letter "-" or with the statistics character "0"; and its
+// classes that have an E-Stat id and no letter "-".
+[[nodiscard]] CFa* EStatZeilenFach(const CUnt& unt, const CKoppZeile& zeile);
+[[nodiscard]] std::vector<CKla*> EStatZeilenKlassen(const CUnt& unt, const CKoppZeile& zeile);

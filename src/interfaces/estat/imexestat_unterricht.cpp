@@ -142,13 +142,9 @@ int CImExEStat::VorbereitungUnterricht()
         if (unt->m_nNummer == 0) continue;
         for (std::size_t j = 0; j < unt->m_aKoppZeilen.size(); ++j) {
             const CKoppZeile& zeile = unt->m_aKoppZeilen[j];
-            auto* fach = dynamic_cast<CFa*>(zeile.GetElement(*unt, 'F'));
-            if (fach == nullptr || HatElementMerkmal(fach, "-") || zeile.m_szWert[0] == '0') continue;
-            std::vector<CKla*> klassen;
-            zeile.GetKlassen(*unt, klassen);
-            std::erase_if(klassen, [](const CKla* kla) {
-                return kla == nullptr || kla->m_strFremdschluessel.empty() || HatElementMerkmal(kla, "-");
-            });
+            CFa* fach = EStatZeilenFach(*unt, zeile);
+            if (fach == nullptr) continue;
+            const std::vector<CKla*> klassen = EStatZeilenKlassen(*unt, zeile);
             if (klassen.empty()) continue;
             const int index = m_Gruppen.FindKlassen(klassen);
             CEStatKlassen& gruppe = index >= 0 ? m_Gruppen.GetAt(index) : m_Gruppen.Add(klassen);

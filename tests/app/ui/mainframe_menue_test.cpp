@@ -193,7 +193,7 @@ TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)
     CMainFrame frame(app);
     // The active view or child frame handles these; the main frame has no
     // handler of its own. The recent files run their own entries.
-    const std::set<int> ansicht{30000, 30001, 30002, 30003, 30174, 57634, 57635, 57637, 57607, 57609,
+    const std::set<int> ansicht{30000, 30001, 30002, 30003, 30174, 34112, 57634, 57635, 57637, 57607, 57609,
                                 befehl::kLetzteDatei};
     for (const SBefehl& zeile : Befehlstabelle()) {
         for (int id = zeile.id; id <= zeile.idBis; ++id) {

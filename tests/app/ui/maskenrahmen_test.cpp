@@ -17,6 +17,7 @@
 #include <QSplitter>
 
 #include "app/ui/childframe.h"
+#include "base/land.h"
 #include "base/periodenzahl.h"
 #include "base/rahmeninhalt.h"
 #include "grid/ui/vsflexgrid.h"
@@ -29,11 +30,13 @@
 #include "input/ui/erfform.h"
 #include "input/ui/namen.h"
 #include "input/ui/unterrform.h"
+#include "model/bundesland.h"
 #include "model/daten.h"
 #include "support/datenbankrecorder.h"
 #include "support/datenschule.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "support/ui/gittersicht.h"
+#include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -171,6 +174,52 @@ TEST_F(MaskenRahmenTest, ALessonMaskTakesTheViewCommandsExceptWhileComparing)
     EXPECT_EQ(inhalt->BefehlFrei(32088), std::optional<bool>(true));
     laufzeit->m_bVergleich = false;
     SetPeriodenZahl(1);
+    rahmen->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Command 34112 belongs to lesson windows, which in Baden-Wuerttemberg
+// carry its button in the place of 32076; without a current lesson it
+// does nothing.
+TEST_F(MaskenRahmenTest, ALessonWindowAssignsExternalStudentsInBadenWuerttemberg)
+{
+    CMainFrame frame(*umfeld.app);
+    const std::string land = GetLandKz();
+    const std::string bundesland = GetBundeslandKz();
+    const auto oeffnen = [] {
+        CMask0& maske = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kUn));
+        EXPECT_TRUE(MaskenFensterOeffnen(maske));
+        QApplication::processEvents();
+    };
+    oeffnen();
+    auto* rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(rahmen->GetInhalt()->BefehlFrei(34112), std::optional<bool>(true));
+    EXPECT_NE(rahmen->GetToolBar()->ButtonAktion(32076), nullptr);
+    EXPECT_EQ(rahmen->GetToolBar()->ButtonAktion(34112), nullptr);
+    testenv::Meldungen().Clear();
+    EXPECT_TRUE(rahmen->GetInhalt()->Befehl(34112));
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    rahmen->close();
+
+    SetLandKz("DE");
+    SetBundeslandKz("BAWU");
+    oeffnen();
+    rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(rahmen->GetToolBar()->ButtonAktion(32076), nullptr);
+    EXPECT_NE(rahmen->GetToolBar()->ButtonAktion(34112), nullptr);
+    SetLandKz(land);
+    SetBundeslandKz(bundesland);
+    rahmen->close();
+
+    // A class's master-data window leaves the command to others.
+    CMask0& klassen = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kSd));
+    ASSERT_TRUE(MaskenFensterOeffnen(klassen));
+    QApplication::processEvents();
+    rahmen = qobject_cast<CChildFrame*>(frame.MdiArea()->subWindowList().back());
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_NE(rahmen->GetInhalt()->BefehlFrei(34112), std::optional<bool>(true));
     rahmen->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

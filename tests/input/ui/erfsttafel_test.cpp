@@ -348,7 +348,7 @@ TEST_F(ErfStTafelTest, ActiveColumnsAreKeptAndTheStatisticsColumnFollowsTheState
     app.reset();
 }
 
-TEST_F(ErfStTafelTest, DoubleClickOpensTheEStatPropertiesInBadenWuerttemberg)
+TEST_F(ErfStTafelTest, DoubleClickOpensTheEStatPropertiesOrTheLessonsInBadenWuerttemberg)
 {
     Tafel().m_aFaecher.resize(2);
     Tafel().m_aFaecher[0].m_strFach = "DE";
@@ -357,6 +357,11 @@ TEST_F(ErfStTafelTest, DoubleClickOpensTheEStatPropertiesInBadenWuerttemberg)
     const SttEStatOeffner vorher = SetSttEStatOeffner([&geoeffnet](ISttEStatAnsicht&, CSttFach& zeile, CKla& kla) {
         geoeffnet.emplace_back(&zeile, &kla);
         return true;
+    });
+    // A class column shows the lessons of the line for the curriculum.
+    std::vector<std::pair<CSttFach*, CStTafel*>> unterricht;
+    const SttUntOeffner untVorher = SetSttUntOeffner([&unterricht](ISttEStatAnsicht&, CSttFach& zeile, CStTafel& tafel, bool) {
+        unterricht.emplace_back(&zeile, &tafel);
     });
     const auto doppelklick = [this](int zeile, int spalte) {
         form->Gitter().ZelleWaehlen(zeile, spalte);
@@ -382,6 +387,7 @@ TEST_F(ErfStTafelTest, DoubleClickOpensTheEStatPropertiesInBadenWuerttemberg)
     ASSERT_EQ(geoeffnet.size(), 2U);
     EXPECT_EQ(geoeffnet[0], (std::pair<CSttFach*, CKla*>{&Tafel().m_aFaecher[1], m_Schule.k1b}));
     EXPECT_EQ(geoeffnet[1].first, &Tafel().m_aFaecher[0]);
+    EXPECT_EQ(unterricht, (std::vector<std::pair<CSttFach*, CStTafel*>>{{&Tafel().m_aFaecher[0], &Tafel()}}));
 
     // The arrows of the dialog step through the rows.
     form->Gitter().ZelleWaehlen(1, kSttSpalteName);
@@ -393,8 +399,10 @@ TEST_F(ErfStTafelTest, DoubleClickOpensTheEStatPropertiesInBadenWuerttemberg)
     SetBundeslandKz("");
     doppelklick(1, kSttSpalteName);
     EXPECT_EQ(geoeffnet.size(), 2U);
+    EXPECT_EQ(unterricht.size(), 1U);
     SetLandKz("");
     SetSttEStatOeffner(vorher);
+    SetSttUntOeffner(untVorher);
 }
 
 }  // namespace
