@@ -199,6 +199,11 @@ public:
     // (dbsitzung_unterricht.cpp).
     int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) override;
     int UpdateDbBandBed(CBandBed& bedingung, int modus) override;
+    // Calendar days and exams in the change queue, and the numbers of new
+    // absences and events (dbsitzung_kalender.cpp).
+    int UpdateDbTag(int tag, int aktion, int unterCode, int modus, int optionen) override;
+    int UpdateDbKlausur(int nummer, int aktion, int unterCode, int modus) override;
+    std::int32_t NeueNummer(int aktion) override;
     // The change queue (dbsitzung_queue.cpp).
     int UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int optionen) override;
     // Queues the change of any stored object, element or not, in the table

@@ -242,7 +242,12 @@ int CDbSitzung::ProcessAktionen()
         m_CurTab = tab;
         tab->FillSortArray();
         tab->WriteTable();
-        for (CDbTab* sub : tab->SubTabs()) sub->WriteSubTable(0);
+        // A sub-table has its own stamp, which the other users' re-read
+        // looks at.
+        for (CDbTab* sub : tab->SubTabs()) {
+            sub->WriteSubTable(0);
+            m_pTableInfo->StampTable(*sub);
+        }
         m_pTableInfo->StampTable(*tab);
         tab->m_bRewrite = false;
         tab->m_bNurAktuellePeriode = false;

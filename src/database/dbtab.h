@@ -148,6 +148,8 @@ public:
     // current-term-only flag in normal operation with several terms the
     // current term's rows.
     [[nodiscard]] virtual std::vector<CDbBedingung> GetFilterBedingungen(std::int32_t counterLimit) const;
+    // The table's rows carry a TERM_ID.
+    [[nodiscard]] bool HatTermSpalte() const;
     // The same filter as the text of its conditions ("SCHOOL_ID = 5 and
     // ..."), for messages and logs; the recordset binds the values.
     [[nodiscard]] std::string GetFilter(std::int32_t counterLimit) const;

@@ -1,6 +1,8 @@
 // The accessor base: the filters of the login's rows, removing the rows of a
 // school, running a statement and the box of a database error.
 
+#include <algorithm>
+
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
@@ -20,10 +22,19 @@ std::vector<CDbBedingung> CDbTab::GetFilterBedingungen(std::int32_t counterLimit
         {"VERSION_ID", DbVergleich::Gleich, m_Sitzung.m_Version},
     };
     if (counterLimit > 0) filter.push_back({"Counter", DbVergleich::Kleiner, counterLimit});
-    if (m_Sitzung.m_State == CDbSitzung::kOffen && GetPeriodenZahl() > 1 && m_bNurAktuellePeriode) {
+    // The current term's rows: only a table whose rows name their term has
+    // them (an action's owner table may have none).
+    if (m_Sitzung.m_State == CDbSitzung::kOffen && GetPeriodenZahl() > 1 && m_bNurAktuellePeriode && HatTermSpalte()) {
         filter.push_back({"TERM_ID", DbVergleich::Gleich, static_cast<std::int32_t>(AktuellePeriode()) + 1});
     }
     return filter;
+}
+
+bool CDbTab::HatTermSpalte() const
+{
+    if (m_pRecord == nullptr) return false;
+    const auto spalten = m_pRecord->Spalten();
+    return std::any_of(spalten.begin(), spalten.end(), [](const CDbSpaltenInfo& s) { return s.name == "TERM_ID"; });
 }
 
 std::string CDbTab::GetFilter(std::int32_t counterLimit) const { return FilterText(GetFilterBedingungen(counterLimit)); }

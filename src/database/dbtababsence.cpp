@@ -55,8 +55,13 @@ int CDbTabAbsence::GetSatzCount() const
     CAbsenz* absenz = Aktuell();
     // An absence without a number of its own (0, or the mark of none) has
     // no row.
-    if (absenz == nullptr || absenz->m_nNummer == 0 || absenz->m_nNummer == CAbsenz::kOhneNummer) return 0;
+    if (absenz == nullptr || !HatZeile(*absenz)) return 0;
     return absenz->IsWritable() ? 1 : 0;
+}
+
+bool CDbTabAbsence::HatZeile(const CAbsenz& absenz) const
+{
+    return absenz.m_nNummer != 0 && absenz.m_nNummer != CAbsenz::kOhneNummer;
 }
 
 bool CDbTabAbsence::ReadSatz()

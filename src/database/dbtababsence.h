@@ -21,6 +21,8 @@ public:
     [[nodiscard]] std::vector<CAbsenz*> Objekte() const override;
     [[nodiscard]] std::int32_t Schluessel(const CAbsenz& absenz) const override;
     [[nodiscard]] bool IstGeloescht(const CAbsenz& absenz) const override;
+    // An absence without number, or still without one, has no row.
+    [[nodiscard]] bool HatZeile(const CAbsenz& absenz) const override;
     [[nodiscard]] CAbsenz* Finden(std::int32_t nummer) const override;
     bool ObjektLoeschen(CAbsenz& absenz) override;
     [[nodiscard]] CAbsenz* AusObjekt(const CDbObjekt& objekt) const override;

@@ -44,6 +44,8 @@ public:
     // The key value of the object's row.
     [[nodiscard]] virtual std::int32_t Schluessel(const T& objekt) const = 0;
     [[nodiscard]] virtual bool IstGeloescht(const T& objekt) const = 0;
+    // Whether the object's number has a row at all.
+    [[nodiscard]] virtual bool HatZeile(const T& /*objekt*/) const { return true; }
     // The object of the key value, null when none.
     [[nodiscard]] virtual T* Finden(std::int32_t schluessel) const = 0;
 
@@ -71,7 +73,15 @@ public:
         std::stable_sort(m_aArray.begin(), m_aArray.end(),
                          [&](const T* a, const T* b) { return Schluessel(*a) < Schluessel(*b); });
     }
-    void BeforeWriteTable() override { FillSortArray(); }
+    // The whole-table write: its rows hold the container's numbers, which
+    // the key generator must not hand out again.
+    void BeforeWriteTable() override
+    {
+        FillSortArray();
+        for (const T* objekt : m_aArray) {
+            if (HatZeile(*objekt)) m_MaxId = std::max(m_MaxId, Schluessel(*objekt));
+        }
+    }
     bool First(int flags) override
     {
         FillSortArray();

@@ -34,6 +34,9 @@ public:
     // folder: 0, or -1 when it cannot be opened or written.
     virtual int StudentenLaden() = 0;
     virtual int StudentenSpeichern() = 0;
+    // The school's office number ([Schule] DIENSTSTELLE of "estat.ini");
+    // empty while the exchange has not read it.
+    [[nodiscard]] virtual std::string Dienststelle() { return {}; }
 };
 
 // Registers the services (null: none); returns the ones registered before.

@@ -54,6 +54,12 @@ bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen)
     return true;
 }
 
+std::int32_t NeueDbNummer(int aktion)
+{
+    if (!IsUntDbModus()) return 0;
+    return GetUntDbDienst()->NeueNummer(aktion);
+}
+
 int CDb::UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen)
 {
     if (!IsUntDbModus()) return 0;

@@ -40,6 +40,14 @@ public:
     // Fills every entry with a new lesson number and its change counter,
     // reserved in the lesson table; false when the database refused.
     virtual bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) = 0;
+    // A new key of the table of the action code (an absence's or an
+    // event's number), reserved in the database for this user, so that no
+    // other user is given it; 0 when the database gave none.
+    virtual std::int32_t NeueNummer(int aktion)
+    {
+        (void)aktion;
+        return 0;
+    }
     // Queues one lesson change for the database.
     virtual int UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen) = 0;
     // Writes the common-data block (0: every block) of the school's
@@ -169,6 +177,10 @@ bool IsUntDbLaden();
 // left; `nehmen` takes it out of the reserve. False without database mode
 // or when the database refused.
 bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen);
+
+// A new key of the table of the action code, reserved in the database for
+// this user; 0 without database mode or when the database gave none.
+std::int32_t NeueDbNummer(int aktion);
 
 // The model's entry to the database queue. Every call is forwarded to the
 // registered service in database mode and has no effect (result 0) otherwise.

@@ -10,6 +10,7 @@
 #include "calendar/kalendertag.h"
 #include "model/vtreinstellungen.h"
 #include "model/schule.h"
+#include "model/untdatenbank.h"
 #include "model/zeitraster.h"
 #include "substitution/absenz.h"
 #include "planning/diagitem.h"
@@ -182,11 +183,30 @@ CVeranstaltung& CTavero::NeueVeranstaltung()
     return *m_apVeranstaltungen.back();
 }
 
-// Gap: in database mode the numbers come from the key generator.
-int CTavero::NeueAbsenzNr() { return ++m_nMaxAbsenz; }
-int CTavero::NeueVANr() { return ++m_nVAZaehler; }
+// In database mode a new number is reserved in the database for this user,
+// so that two users who create absences or events at the same time never
+// give them the same number; the counters follow the highest number known.
+// Without a number from the database the counter gives the next one.
+int CTavero::NeueAbsenzNr()
+{
+    if (const std::int32_t nummer = NeueDbNummer(CAbsenz::kDbAktion); nummer > 0) {
+        m_nMaxAbsenz = std::max(m_nMaxAbsenz, nummer);
+        return nummer;
+    }
+    return ++m_nMaxAbsenz;
+}
+int CTavero::NeueVANr()
+{
+    if (const std::int32_t nummer = NeueDbNummer(CVeranstaltung::kDbAktion); nummer > 0) {
+        m_nVAZaehler = std::max(m_nVAZaehler, nummer);
+        return nummer;
+    }
+    return ++m_nVAZaehler;
+}
 void CTavero::VANrZurueck()
 {
+    // A number the database reserved is not given back.
+    if (IsUntDbModus()) return;
     if (m_nVAZaehler > 0) --m_nVAZaehler;
 }
 

@@ -105,17 +105,32 @@ int CVeranstaltung::Commit()
     }
     if (TheDaten().GetLandCode() == "AT" && !m_apLehrer.empty() && m_pGrund == nullptr) ShowMeldung(20004);
     if (IsGeaendert()) {
+        const bool neu = (m_nFlags & kNeu) != 0;
         BuildAbsenzen();
         SetFlag(kGeaendert, false);
         SetFlag(kNeu, false);
+        // The event goes to the database with its members.
+        if (m_nNummer > 0) {
+            CDb::UpdateDb(*this, kDbAktion, 0, neu ? CDb::kModusNeu : CDb::kModusAendern, 0);
+            if (!neu) CDb::UpdateDb(*this, kDbAktion, kDbMitglieder, CDb::kModusAendern, 0);
+        }
     }
     return 0;
 }
 
+void CVeranstaltung::AbsenzenLoeschen()
+{
+    for (CAbsenz* absenz : m_apAbsenzen) {
+        if (absenz->IsGeloescht()) continue;
+        absenz->SetFlag(CAbsenz::kGeloescht, true);
+        if (absenz->m_nNummer > 0) CDb::UpdateDb(*absenz, CAbsenz::kDbAktion, 0, CDb::kModusLoeschen, 0);
+    }
+    m_apAbsenzen.clear();
+}
+
 void CVeranstaltung::Loeschen()
 {
-    for (CAbsenz* absenz : m_apAbsenzen) absenz->SetFlag(CAbsenz::kGeloescht, true);
-    m_apAbsenzen.clear();
+    AbsenzenLoeschen();
     if (m_nNummer > 0) CDb::UpdateDb(*this, kDbAktion, 0, CDb::kModusLoeschen, 0);
     SetFlag(kGeloescht, true);
     CTavero& tavero = TheTavero();
@@ -124,8 +139,7 @@ void CVeranstaltung::Loeschen()
 
 void CVeranstaltung::BuildAbsenzen()
 {
-    for (CAbsenz* absenz : m_apAbsenzen) absenz->SetFlag(CAbsenz::kGeloescht, true);
-    m_apAbsenzen.clear();
+    AbsenzenLoeschen();
     CTavero& tavero = TheTavero();
     for (const auto* liste : {&m_apKlassen, &m_apKlTeile, &m_apLehrer, &m_apRaeume}) {
         for (CElement* element : *liste) {
@@ -141,8 +155,8 @@ void CVeranstaltung::BuildAbsenzen()
             absenz->m_pVeranstaltung = this;
             absenz->m_nVeranstNr = m_nNummer;
             CAbsenz& neu = tavero.AddAbsenz(std::move(absenz));
-            // The event's record carries it to the database.
             neu.Commit(CAbsenz::kOhneDatenbank);
+            if (!neu.IsGeloescht()) CDb::UpdateDb(neu, CAbsenz::kDbAktion, 0, CDb::kModusNeu, 0);
             m_apAbsenzen.push_back(&neu);
         }
     }

@@ -30,8 +30,9 @@ public:
     static constexpr std::uint8_t kImportiert = 0x40;  // read by the import with diagnosis
     static constexpr std::uint8_t kNeu = 0x80;
 
-    // Database action of events.
+    // Database action of events, and the sub-code of their members.
     static constexpr int kDbAktion = 21;
+    static constexpr int kDbMitglieder = 60;
 
     [[nodiscard]] bool IsGeloescht() const { return (m_nFlags & kGeloescht) != 0; }
     [[nodiscard]] bool IsGeaendert() const { return (m_nFlags & kGeaendert) != 0; }
@@ -61,6 +62,9 @@ public:
     // The absences of the event anew: one per class, part class, teacher
     // and room, over the event's span and with its reason.
     void BuildAbsenzen();
+    // Marks the event's absences deleted, queues their deletes and empties
+    // the list.
+    void AbsenzenLoeschen();
     // The record constructor of an "0W" line: the event becomes the
     // manager's current event, which takes the element lists that follow
     // ("Wa" its absences by number, "Wk" classes, "Wt" part classes, "Wl"

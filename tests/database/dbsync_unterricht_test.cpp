@@ -39,20 +39,6 @@ protected:
         return nullptr;
     }
 
-    // A writes at its next due tick, then B reads at its next due ones; A's
-    // own read comes after, so that its next tick writes again.
-    void AschreibtBLiest()
-    {
-        m_nTick += 10000;
-        Tick(A(), m_nTick);
-        EXPECT_TRUE(A().m_PendingTabs.empty());
-        Tick(B(), m_nTick);
-        Tick(B(), m_nTick + 5000);
-        m_nTick += 10000;
-        Tick(A(), m_nTick);
-        m_nTick += 10000;
-    }
-
     // The lesson of the number in the school, null when none or deleted.
     static CUnt* Unterricht(CSchule& schule, int nummer)
     {
@@ -73,8 +59,6 @@ protected:
         }
         return ergebnis;
     }
-
-    std::int64_t m_nTick = 0;
 };
 
 TEST_P(DbSyncUnterricht, ALessonCreatedChangedAndDeletedInAReachesB)

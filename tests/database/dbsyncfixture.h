@@ -19,6 +19,7 @@
 #include "model/elliste.h"
 #include "model/kla.h"
 #include "model/schule.h"
+#include "model/untdatenbank.h"
 #include "support/testenv.h"
 #include "testdatenbank.h"
 
@@ -89,11 +90,29 @@ protected:
         s.m_State = CDbSitzung::kOffen;
     }
 
-    // One timer tick of the copy, in its school.
+    // One timer tick of the copy, in its school; with m_bModellDienst the
+    // copy's session answers the model's reports during the tick, as the
+    // logged-in program's does.
     void Tick(CDbSitzung& s, std::int64_t tick)
     {
         const CSchulAuswahl auswahl(&s == &A() ? m_SchuleA : m_SchuleB);
+        if (m_bModellDienst) SetUntDbDienst(&s);
         s.DbTimerProc(tick);
+        if (m_bModellDienst) SetUntDbDienst(nullptr);
+    }
+
+    // A writes at its next due tick, then B reads at its next due ones; A's
+    // own read comes after, so that its next tick writes again.
+    void AschreibtBLiest()
+    {
+        m_nTick += 10000;
+        Tick(A(), m_nTick);
+        EXPECT_TRUE(A().m_PendingTabs.empty());
+        Tick(B(), m_nTick);
+        Tick(B(), m_nTick + 5000);
+        m_nTick += 10000;
+        Tick(A(), m_nTick);
+        m_nTick += 10000;
     }
 
     static CKla* Klasse(CSchule& schule, const std::string& name)
@@ -127,6 +146,8 @@ protected:
 
     CSchule m_SchuleA;
     CSchule m_SchuleB;
+    std::int64_t m_nTick = 0;
+    bool m_bModellDienst = false;
 };
 
 }  // namespace dbsyncfixture

@@ -20,6 +20,8 @@
 #include "database/dbtab.h"
 #include "database/dbtababsence.h"
 #include "database/dbtabcalendar.h"
+#include "database/dbtabtableinfo.h"
+#include "database/dbtableinfo.h"
 #include "database/dbtabexam.h"
 #include "database/dbtabsubstitution.h"
 #include "database/dbtabtransfer.h"
@@ -28,6 +30,7 @@
 #include "model/absenzgrund.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "base/periodenzahl.h"
 #include "model/fa.h"
 #include "model/gang.h"
 #include "model/kla.h"
@@ -115,10 +118,11 @@ protected:
 
     // Loads the written rows into a school of its own; `pruefen` looks at
     // it while it is loaded.
-    void InNeueSchuleLaden(const std::function<void()>& pruefen)
+    void InNeueSchuleLaden(const std::function<void()>& pruefen, int perioden = 1)
     {
         CSchule schule;
         CSchulAuswahl auswahl(schule);
+        SetPeriodenZahl(perioden);
         SchuleEinrichten();
         CDbSitzung& sitzung = TheDbSitzung();
         ModellAnmelden(sitzung, GetParam());
@@ -250,6 +254,12 @@ TEST_P(DbVertretung, EventsSpreadTheirMembersOverRowsAndKeepTheirOrder)
     EXPECT_EQ(absenzen[0]->m_ABSENCE_REASON_ID, 0);
     EXPECT_EQ(absenzen[0]->m_TRANSFER_ID, 0);
     EXPECT_EQ(absenzen[0]->m_DateFrom, 20261012);
+    // The key generator starts above the numbers the write stored.
+    m_Sitzung.TableInfoTab().CheckTableInfo();
+    for (const auto& info : AlleZeilen<CDbTableInfo>(m_Sitzung.m_Database, {"Type"})) {
+        if (info->m_Type == CDbTabAbsence::kCode) EXPECT_EQ(info->m_IdMax, 3);
+        if (info->m_Type == CVeranstaltung::kDbAktion) EXPECT_EQ(info->m_IdMax, 7);
+    }
 
     InNeueSchuleLaden([&] {
         const auto& liste = TheTavero().GetVeranstaltungen();
@@ -455,6 +465,38 @@ TEST_P(DbVertretung, BreakSupervisionsAreNumberedPerDayAndBreak)
     ModellSchreiben(m_Sitzung, 6);
     for (const auto& satz : AlleZeilen<CDbBreakSupervision>(m_Sitzung.m_Database, {"Day", "Lesson", "Number"}))
         EXPECT_EQ(satz->m_Counter, 5);
+}
+
+// With two terms each term's entries of a day and break are numbered from 1
+// under their own TERM_ID, so that the rows of one corridor keep apart.
+TEST_P(DbVertretung, BreakSupervisionsOfTwoTermsAreNumberedPerTerm)
+{
+    SetPeriodenZahl(2);
+    CGang* hof = Element<CGang>('H', "Hof");
+    for (const auto& [term, lehrer] : {std::pair{1, "B"}, std::pair{0, "A"}, std::pair{1, "C"}}) {
+        CAufsichtEintrag eintrag;
+        eintrag.m_nWochentag = 1;
+        eintrag.m_nPause = 2;
+        eintrag.m_nPeriode = static_cast<std::uint8_t>(term);
+        eintrag.m_strName = lehrer;
+        hof->m_aAufsichten.push_back(eintrag);
+    }
+    ModellSchreiben(m_Sitzung, 5);
+    SetPeriodenZahl(1);
+
+    const auto zeilen = AlleZeilen<CDbBreakSupervision>(m_Sitzung.m_Database, {"TERM_ID", "Number"});
+    std::vector<std::pair<int, int>> schluessel;
+    for (const auto& zeile : zeilen) schluessel.emplace_back(zeile->m_TERM_ID, zeile->m_Number);
+    EXPECT_EQ(schluessel, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}}));
+
+    InNeueSchuleLaden([] {
+        const CGang* geladen = Element<CGang>('H', "Hof");
+        ASSERT_NE(geladen, nullptr);
+        ASSERT_EQ(geladen->m_aAufsichten.size(), 3U);
+        EXPECT_EQ(geladen->m_aAufsichten[0].m_nPeriode, 0);
+        EXPECT_EQ(geladen->m_aAufsichten[1].m_nPeriode, 1);
+        EXPECT_EQ(geladen->m_aAufsichten[2].m_nPeriode, 1);
+    }, 2);
 }
 
 // Rows of another user in the sync cycle, handed to the accessors as the

@@ -92,6 +92,8 @@
 #include "timetable/stplayout.h"
 #include "timetable/ui/stpdisview.h"
 #include "views/ui/grid.h"
+#include "values/ui/adressedlg.h"
+#include "values/ui/estatlelistendlgs.h"
 #include "views/ui/untlupe.h"
 
 namespace fs = std::filesystem;
@@ -1356,3 +1358,40 @@ TEST_F(Rundgang, SaveAs)
 }
 
 }  // namespace
+
+// The first teacher's E-Stat dialogs beside the teachers' window: the
+// record typed into the "*" row shows in its own row above a new "*" row.
+TEST_F(Rundgang, TeacherEStatDialogs)
+{
+    const auto liste = [](const char* kopf, const char* zahl) {
+        return [kopf, zahl](QWidget& fenster, CBefunde& befunde) {
+            auto* dlg = qobject_cast<CLeListenDlg*>(&fenster);
+            if (dlg == nullptr) return;
+            const CVSFlexGridEx& g = dlg->Grid();
+            if (g.GetRows() != 3 || g.GetTextMatrix(2, 0) != "*") befunde.push_back({befund::kFehlt, "no typed row above the * row"});
+            if (g.GetTextMatrix(0, lelisten::kSpalteText1) != kopf)
+                befunde.push_back({befund::kKopf, "column 1 is headed " + g.GetTextMatrix(0, lelisten::kSpalteText1)});
+            if (g.GetTextMatrix(1, lelisten::kSpalteZahl) != zahl)
+                befunde.push_back({befund::kZelle, "the hours show " + g.GetTextMatrix(1, lelisten::kSpalteZahl)});
+        };
+    };
+    // Each step opens the teachers' window anew: the one before is closed.
+    const auto schliessen = [this] {
+        Frame().MdiArea()->closeAllSubWindows();
+        for (QWidget* oben : QApplication::topLevelWidgets()) {
+            if (oben != &Frame() && oben->isVisible()) oben->close();
+        }
+        QApplication::processEvents();
+    };
+    Gehen("estat_lehrer_funktionen", liste("Funktion", "0"));
+    schliessen();
+    Gehen("estat_lehrer_vorgaenge", liste("Vorgänge", "2.50"));
+    schliessen();
+    Gehen("estat_lehrer_reduktionen", liste("Reduktion", "1.50"));
+    schliessen();
+    Gehen("estat_lehrer_adresse", [](QWidget& fenster, CBefunde& befunde) {
+        if (qobject_cast<CAdresseDlg*>(&fenster) != nullptr && fenster.windowTitle() != "Adresse")
+            befunde.push_back({befund::kText, "the address dialog is titled " + fenster.windowTitle().toStdString()});
+    });
+    Melden();
+}

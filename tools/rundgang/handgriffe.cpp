@@ -34,6 +34,7 @@
 #include "interfaces/estat/estatsttunt.h"
 #include "interfaces/estat/ui/bwestatsttuntdlg.h"
 #include "interfaces/estat/ui/estatstudentendlg.h"
+#include "grid/ui/vsflexgridex.h"
 #include "interfaces/other/ui/proecoseiten.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -46,6 +47,12 @@
 #include "model/untliste.h"
 #include "rundgang/menuebefehl.h"
 #include "substitution/vertretung.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/le.h"
+#include "values/leadresse.h"
+#include "values/ui/adressedlg.h"
+#include "values/ui/estatlelistendlgs.h"
 #include "views/maske_vtr.h"
 #include "views/ui/grid.h"
 
@@ -73,7 +80,63 @@ void Druecken(QWidget& ziel, Qt::Key taste)
     QApplication::sendEvent(&ziel, &hoch);
 }
 
+// The first teacher, when the window is the teachers' window.
+CLe* ErsterLehrer(QWidget& fenster)
+{
+    if (qobject_cast<QMdiSubWindow*>(&fenster) == nullptr) return nullptr;
+    const CElListe* lehrer = TheDaten().GetListe('L');
+    return lehrer != nullptr && lehrer->GetSize() > 0 ? dynamic_cast<CLe*>(lehrer->GetAt(0)) : nullptr;
+}
+
+// Types the text into the cell as the planner does.
+void ZelleTippen(CVSFlexGrid& grid, int zeile, int spalte, std::string_view text)
+{
+    grid.ZelleWaehlen(zeile, spalte);
+    grid.EditCell();
+    grid.SetEditText(text);
+    grid.BearbeitungBeenden(true);
+}
+
+// The dialog stays open beside the window until the walk clears up; a
+// record typed into its "*" row.
+template <class Dlg>
+void ListeZeigen(QWidget& fenster, std::initializer_list<std::pair<int, std::string_view>> zellen)
+{
+    CLe* le = ErsterLehrer(fenster);
+    if (le == nullptr) return;
+    auto* dlg = new Dlg(*le, fenster.window());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    for (const auto& [spalte, text] : zellen) ZelleTippen(dlg->Grid(), 1, spalte, text);
+}
+
 }  // namespace
+
+void EStatFunktionenZeigen(QWidget& fenster)
+{
+    ListeZeigen<CEStatFunktionDlg>(fenster, {{lelisten::kSpalteVon, "1.9.2024"}, {lelisten::kSpalteKommentar, "Fachbetreuung"}});
+}
+
+void EStatVorgaengeZeigen(QWidget& fenster)
+{
+    ListeZeigen<CEStatVorgangDlg>(fenster, {{lelisten::kSpalteZahl, "2.5"}, {lelisten::kSpalteVon, "2.9.2024"},
+                                            {lelisten::kSpalteKommentar, "Fortbildung"}});
+}
+
+void EStatReduktionenZeigen(QWidget& fenster)
+{
+    ListeZeigen<CEStatReduktionDlg>(fenster, {{lelisten::kSpalteZahl, "1.5"}, {lelisten::kSpalteVon, "1.9.2024"},
+                                              {lelisten::kSpalteKommentar, "Altersermäßigung"}});
+}
+
+void EStatAdresseZeigen(QWidget& fenster)
+{
+    CLe* le = ErsterLehrer(fenster);
+    if (le == nullptr) return;
+    auto* dlg = new CAdresseDlg(AdressWerte(AdresseVorbereiten(*le)), fenster.window());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+}
 
 std::string TagWaehlen(CMainFrame& frame, std::string_view tag)
 {

@@ -41,3 +41,11 @@ void EStatSttUnterrichtZeigen(QWidget& fenster);
 // class come from an E-Stat student file written for them when the E-Stat
 // folder has none. Other windows are left alone.
 void EStatStudentenZeigen(QWidget& fenster);
+// Beside the teachers' window: the dialogs of the first teacher that the
+// teacher's E-Stat page opens (functions, events, reductions, address),
+// a record typed into the list dialogs so that a row shows. Other windows
+// are left alone.
+void EStatFunktionenZeigen(QWidget& fenster);
+void EStatVorgaengeZeigen(QWidget& fenster);
+void EStatReduktionenZeigen(QWidget& fenster);
+void EStatAdresseZeigen(QWidget& fenster);

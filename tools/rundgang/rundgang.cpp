@@ -284,6 +284,11 @@ constexpr std::array kSchritte{
                      .fenster = {"unterricht_estat", "estat_studenten"},
                      .befehl = 30011,
                      .handgriff = EStatStudentenZeigen},
+    // The first teacher's E-Stat dialogs beside the teachers' window.
+    SRundgangSchritt{.name = "estat_lehrer_funktionen", .fenster = {"estat_lehrer", "estat_funktionen"}, .befehl = 30008, .handgriff = EStatFunktionenZeigen},
+    SRundgangSchritt{.name = "estat_lehrer_vorgaenge", .fenster = {"estat_lehrer_2", "estat_vorgaenge"}, .befehl = 30008, .handgriff = EStatVorgaengeZeigen},
+    SRundgangSchritt{.name = "estat_lehrer_reduktionen", .fenster = {"estat_lehrer_3", "estat_reduktionen"}, .befehl = 30008, .handgriff = EStatReduktionenZeigen},
+    SRundgangSchritt{.name = "estat_lehrer_adresse", .fenster = {"estat_lehrer_4", "estat_adresse"}, .befehl = 30008, .handgriff = EStatAdresseZeigen},
     // The program's own XML interchange document.
     SRundgangSchritt{"xml_import", {}, 30247, 0, nullptr, "Import"},
     SRundgangSchritt{"xml_export", {}, 30247, 0, nullptr, "Export"},
@@ -425,6 +430,9 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
     if (eintrag == nullptr) return "the menu has no item " + std::to_string(schritt.befehl);
     if (!eintrag->isEnabled()) return "the menu item \"" + eintrag->text().toStdString() + "\" is grey";
 
+    // A window closed before is gone, as it is by the planner's next click:
+    // its command opens it anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const std::vector<QWidget*> vorher = OffeneFenster(frame);
     int gesehen = 0;
     int modal = 0;

@@ -5,18 +5,11 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "grid/auswahlliste.h"
 #include "grid/ui/gridtabellenmodell.h"
 #include "grid/ui/vsflexgrid.h"
 
 namespace {
-
-// The items of a cell's list ("a|b|c"); "..." is a button, not a list.
-QStringList ListenEintraege(const std::string& liste)
-{
-    if (liste.empty() || liste == "...")
-        return {};
-    return QString::fromStdString(liste).split(QLatin1Char('|'));
-}
 
 void Linie(QPainter& maler, const std::optional<CGridLinie>& linie, QPointF von, QPointF bis)
 {
@@ -62,12 +55,14 @@ void CGridDelegat::paint(QPainter* maler, const QStyleOptionViewItem& option, co
 
 QWidget* CGridDelegat::createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    const QStringList eintraege = ListenEintraege(m_Grid.AuswahlListe(index.row(), index.column()));
+    // Each item carries what the cell stores: its key, or its text.
+    const std::vector<CAuswahlEintrag> eintraege = AuswahlEintraege(m_Grid.AuswahlListe(index.row(), index.column()));
     QWidget* editor = nullptr;
-    if (!eintraege.isEmpty()) {
+    if (!eintraege.empty()) {
         auto* liste = new QComboBox(eltern);  // owned by the view's viewport
-        liste->addItems(eintraege);
-        liste->setCurrentIndex(static_cast<int>(eintraege.indexOf(QString::fromStdString(m_Grid.GetEditText()))));
+        for (const CAuswahlEintrag& eintrag : eintraege)
+            liste->addItem(QString::fromStdString(eintrag.text), QString::fromStdString(eintrag.schluessel));
+        liste->setCurrentIndex(liste->findData(QString::fromStdString(m_Grid.GetEditText())));
         editor = liste;
     } else {
         editor = new QLineEdit(eltern);  // owned by the view's viewport

@@ -1,5 +1,7 @@
 #include "grid/ui/gridtabellenmodell.h"
 
+#include "grid/auswahlliste.h"
+
 #include <QBrush>
 #include <QPixmap>
 
@@ -55,6 +57,11 @@ QVariant CGridTabellenModell::data(const QModelIndex& index, int role) const
     const bool hakenSpalte = !fest && m_Grid.GetColDataType(spalte) == grid::kTypBool;
     switch (role) {
     case Qt::DisplayRole:
+        if (hakenSpalte)
+            return {};
+        if (!festeZeile)  // a keyed list shows the text of the stored key
+            return QString::fromStdString(AuswahlAnzeige(m_Grid.AuswahlListe(zeile, spalte), zelle.strText));
+        return QString::fromStdString(zelle.strText);
     case Qt::EditRole:
         if (hakenSpalte)
             return {};

@@ -383,7 +383,7 @@ void CVSFlexGrid::EditorAbgleichen()
         } else if (auto* liste = qobject_cast<QComboBox*>(editor)) {
             connect(liste, &QComboBox::currentIndexChanged, this, [this, liste](int index) {
                 AuswahlIndexSetzen(index);
-                EditorStand(liste->currentText().toStdString(), 0, 0);
+                EditorStand(liste->currentData().toString().toStdString(), 0, 0);
             });
         }
         editor->setFocus();

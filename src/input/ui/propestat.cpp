@@ -1,6 +1,7 @@
 #include "input/ui/propestat.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -19,9 +20,14 @@
 #include "grid/ui/vsflexgridex.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
+#include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/estatlisten.h"
+#include "model/le.h"
 #include "model/student.h"
+#include "values/leadresse.h"
+#include "values/ui/adressedlg.h"
+#include "values/ui/estatlelistendlgs.h"
 #include "views/maske.h"
 
 namespace {
@@ -274,20 +280,41 @@ CPropEstatLe::CPropEstatLe(CMaske* maske, QWidget* parent)
     m_pHistorie = edit(18402, "Historie des BV");
     m_pKinder = edit(18405, "Kinder unter 18");
     m_pGeburtsort = edit(18449, "Geburtsort");
-    // Gap: the address, reductions, functions and procedures dialogs of the
-    // E-Stat exchange open from these buttons once it is built.
     const std::pair<int, std::pair<int, int>> knoepfe[] = {
         {18450, {1034, 1}}, {18456, {41210, 2}}, {18463, {41215, 2}}, {18466, {41212, 2}}};
     int spalte = 0;
     for (const auto& [id, text] : knoepfe) {
         auto* knopf = new QPushButton(QtText(LinguaText(text.first, text.second)), this);
         knopf->setObjectName(QString::number(id));
-        knopf->setEnabled(false);
         raster->addWidget(knopf, zeile + spalte / 2, spalte % 2);
+        connect(knopf, &QPushButton::clicked, this, [this, id = id] { OnKnopf(id); });
         ++spalte;
     }
     raster->setRowStretch(zeile + 2, 1);
     Laden();
+}
+
+void CPropEstatLe::OnKnopf(int id)
+{
+    auto* le = dynamic_cast<CLe*>(Element());
+    if (le == nullptr) return;
+    if (id == 18450) {
+        CAdresseDlg dlg(AdressWerte(AdresseVorbereiten(*le)), this);
+        if (dlg.exec() != QDialog::Accepted) return;
+        AdresseUebernehmen(*le, dlg.Werte(), dlg.StrgBeiOk());
+    } else {
+        std::unique_ptr<QDialog> dlg;
+        if (id == 18456) {
+            dlg = std::make_unique<CEStatReduktionDlg>(*le, this);
+        } else if (id == 18463) {
+            dlg = std::make_unique<CEStatFunktionDlg>(*le, this);
+        } else {
+            dlg = std::make_unique<CEStatVorgangDlg>(*le, this);
+        }
+        if (dlg->exec() != QDialog::Accepted) return;
+        MarkDokumentGeaendert();
+    }
+    Lesen();
 }
 
 void CPropEstatLe::Lesen()

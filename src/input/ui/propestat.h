@@ -78,6 +78,10 @@ public:
 private:
     void Lesen() override;
     void Uebernehmen();
+    // The address (18450), reductions (18456), functions (18463) and events
+    // (18466) of the page's teacher in their dialogs; OK marks the document
+    // modified and shows the page again.
+    void OnKnopf(int id);
 
     CEStatLehrer m_Werte;
     std::vector<QComboBox*> m_aCombos;

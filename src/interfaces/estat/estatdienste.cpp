@@ -19,8 +19,10 @@ public:
         // Ctrl held down: the settings are read again.
         const IEStatLadeAnzeige* anzeige = GetEStatLadeAnzeige();
         const bool neuLesen = anzeige != nullptr && anzeige->IsStrgGehalten();
-        if (daten.LoadTabellen(static_cast<int>(selektor), kEStatAlleEinzeln, neuLesen) != 0) return liste;
-        const CEStatWerte* tabelle = daten.AktuelleTabelle();
+        // The reduction tables load but never become current: each list is
+        // taken from its table.
+        if (daten.LoadTabellen(static_cast<int>(selektor), kEStatAlleEinzeln, neuLesen) < 0) return liste;
+        const CEStatWerte* tabelle = daten.TabelleVonFlag(static_cast<int>(selektor));
         if (tabelle == nullptr) return liste;
         const std::int64_t eltern = unterId;
         for (const auto& wert : *tabelle) {
@@ -37,6 +39,7 @@ public:
 
     int StudentenLaden() override { return ReadStudentenDat(GetEStatDatenOrdner()); }
     int StudentenSpeichern() override { return WriteStudentenDat(GetEStatDatenOrdner()); }
+    std::string Dienststelle() override { return GetEStatDaten().m_strDienststelle; }
 };
 
 }  // namespace

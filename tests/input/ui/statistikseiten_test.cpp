@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,7 +17,11 @@
 #include "model/estatlisten.h"
 #include "model/landregeln.h"
 #include "model/student.h"
+#include "model/le.h"
 #include "support/datenbankrecorder.h"
+#include "support/ui/gittertippen.h"
+#include "values/ui/adressedlg.h"
+#include "values/ui/estatlelistendlgs.h"
 
 namespace {
 
@@ -124,6 +130,49 @@ TEST_F(StatistikSeitenTest, TheTeacherEStatPageShowsItsDefaultsAndKeepsFieldElev
     Control<QLineEdit>(18405)->setText("2");
     emit Control<QLineEdit>(18405)->editingFinished();
     EXPECT_EQ(m_Schule.maier->m_strFremddaten, "DEBAWU  {0{0{118{0{1{1{2{{0{0{M,3,D,4{0{");
+}
+
+TEST_F(StatistikSeitenTest, TheTeacherEStatPageOpensTheAddressAndListDialogs)
+{
+    Land("BAWU");
+    Oeffnen('L');
+    Zeige(m_Schule.maier);
+    for (const int id : {18450, 18456, 18463, 18466}) EXPECT_TRUE(Control<QPushButton>(id)->isEnabled()) << id;
+    ASSERT_EQ(m_Schule.maier->m_pAdresse, nullptr);
+    m_Doc.SetModifiedFlag(false);
+    QString titel;
+    // The address dialog: a new address with the state 118; OK needs a
+    // state, which no E-Stat exchange offers here, so Cancel.
+    QTimer::singleShot(0, [&titel] {
+        auto* dlg = qobject_cast<CAdresseDlg*>(QApplication::activeModalWidget());
+        if (dlg == nullptr) return;
+        titel = dlg->windowTitle();
+        dlg->reject();
+    });
+    Control<QPushButton>(18450)->click();
+    EXPECT_EQ(titel, "Adresse");
+    ASSERT_NE(m_Schule.maier->m_pAdresse, nullptr);
+    EXPECT_EQ(m_Schule.maier->m_pAdresse->m_strLand, "118");
+    EXPECT_FALSE(m_Doc.IsModified());
+    // The events dialog: a record typed and OK.
+    QTimer::singleShot(0, [&titel] {
+        auto* dlg = qobject_cast<CEStatVorgangDlg*>(QApplication::activeModalWidget());
+        if (dlg == nullptr) return;
+        titel = dlg->windowTitle();
+        gittertippen::Tippen(dlg->Grid(), 1, lelisten::kSpalteKommentar, "Fortbildung");
+        dlg->reject();
+    });
+    Control<QPushButton>(18466)->click();
+    EXPECT_EQ(titel, QString::fromUtf8("Vorgänge"));
+    EXPECT_EQ(m_Schule.maier->m_pVorgaenge, nullptr);
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CEStatFunktionDlg*>(QApplication::activeModalWidget());
+        if (dlg != nullptr) dlg->accept();
+    });
+    Control<QPushButton>(18463)->click();
+    ASSERT_NE(m_Schule.maier->m_pFunktionen, nullptr);
+    EXPECT_TRUE(m_Schule.maier->m_pFunktionen->m_aEintraege.empty());
+    EXPECT_TRUE(m_Doc.IsModified());
 }
 
 TEST_F(StatistikSeitenTest, TheExternalStudentBox)

@@ -15,6 +15,8 @@
 #include "base/inidatei.h"
 #include "interfaces/estat/estatanzeige.h"
 #include "interfaces/estat/estatdaten.h"
+#include "interfaces/estat/estatdienste.h"
+#include "model/estatlisten.h"
 #include "model/schule.h"
 #include "model/schuljahr.h"
 #include "support/anwendung_testplattform.h"
@@ -202,6 +204,13 @@ TEST_F(EStatLadenTest, EachTableIsReadOnceWithItsFilters)
     EXPECT_EQ(Texte(Werte(0x4)), (std::vector<std::string>{"LB"}));
     EXPECT_EQ(daten.m_nGeladen & kEStatAlleEinzeln, kEStatAlleEinzeln);
     EXPECT_EQ(daten.m_nGeladen & kEStatUfach, 0);
+    // The statistics pages' services: the reductions, which never become
+    // the current table, and the office number.
+    EStatDiensteAnmelden();
+    ASSERT_FALSE(Werte(0x20000).empty());
+    EXPECT_EQ(EStatListe64(0x20000).size(), Werte(0x20000).size());
+    EXPECT_EQ(GetEStatDienste()->Dienststelle(), "04100001");
+    SetEStatDienste(nullptr);
     ASSERT_FALSE(anzeige.bereiche.empty());
     EXPECT_EQ(anzeige.bereiche.front(), "Einlesen der Tabelle Werteliste:11");
     EXPECT_EQ(anzeige.bereiche[1], "Einlesen der Tabelle Bildungsgang:4");
