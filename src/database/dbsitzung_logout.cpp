@@ -1,5 +1,6 @@
 // The session's logout.
 
+#include "database/dbfehler.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtabuser.h"
@@ -30,7 +31,14 @@ int CDbSitzung::Logout()
     QueueCommonData(kBlockBenutzer);
     CHDoc::SetLetzteDatei({});
     TheDaten().RefreshViews(2);
-    WriteOwnChanges(true);
+    // The whole-model write of the menu closes the connection behind it;
+    // the pending changes and the user row need it again. A server that
+    // cannot be reached leaves both as they are.
+    try {
+        Verbinden();
+    } catch (const CDbFehler&) {
+    }
+    if (m_Database.IsOpen()) WriteOwnChanges(true);
 
     // The user row says the user left (a row another copy took over is
     // left alone, db::CDbTabUser::OnTimer).

@@ -10,8 +10,12 @@
 #include "database/dbschuelersaetze.h"
 #include "database/dbsitzung.h"
 #include "model/aktuelleperiode.h"
+#include "base/datenfeld.h"
 #include "model/daten.h"
+#include "model/elliste.h"
+#include "model/fa.h"
 #include "model/student.h"
+#include "model/untperioden.h"
 #include "model/wal.h"
 
 namespace {
@@ -20,6 +24,28 @@ constexpr int kWahlStudentCode = 103;
 
 // The TERM_ID of a choice's period: its index + 1 with several periods.
 std::int32_t WahlTermId(const CWal& wal) { return GetPeriodenZahl() > 1 ? wal.m_nPeriode + 1 : 0; }
+
+// A choice's own course and subject that none of its alternatives names
+// (a choice read from a data file has no alternatives at all) go as the
+// last entry of the alternatives' text, marked by this flag letter; without
+// it they would be lost with the row.
+constexpr char kEigenerEintrag = 'K';
+constexpr std::size_t kListenBreite = 255;
+constexpr char kEintragTrenner = ',';
+constexpr char kTeilTrenner = '/';
+
+// The choice's own course and subject as the alternatives' text carries
+// them; empty when an alternative names them or the choice has neither.
+std::string EigenerEintrag(const CWal& wal)
+{
+    if (wal.IndexOfKurs() != 0 || (wal.m_pKurs == nullptr && wal.m_pFa == nullptr)) return {};
+    CWalEintrag eintrag;
+    eintrag.m_pKurs = wal.m_pKurs;
+    eintrag.m_nUntNummer = wal.m_pKurs != nullptr ? wal.m_pKurs->m_nNummer : 0;
+    eintrag.m_pFa = wal.m_pFa;
+    eintrag.m_nFlags = 0;
+    return CWal::FormatEntries({eintrag});
+}
 
 }  // namespace
 
@@ -75,6 +101,18 @@ int CDbTabStudentChoice::BuildSubSaetze()
         // The position of the assigned course among the alternatives.
         satz->m_NumberAlternativeGiven = static_cast<std::uint8_t>(wal->IndexOfKurs());
         satz->m_AlternativeCourses = CWal::FormatEntries(wal->m_aEintraege);
+        const std::string eigener = EigenerEintrag(*wal);
+        const std::string mitEigenem =
+            satz->m_AlternativeCourses + (satz->m_AlternativeCourses.empty() ? "" : ",") + eigener;
+        if (!eigener.empty() && mitEigenem.size() <= kListenBreite) {
+            satz->m_AlternativeCourses = mitEigenem;
+            satz->m_Flags += kEigenerEintrag;
+            // A reader that does not know the letter still finds the course
+            // as the alternative assigned.
+            if (wal->m_pKurs != nullptr) {
+                satz->m_NumberAlternativeGiven = static_cast<std::uint8_t>(wal->m_aEintraege.size() + 1);
+            }
+        }
         satz->m_StandByCourses = CWal::FormatEntries(wal->m_aUnterEintraege);
         m_pWal = wal;
         ExchangeFields(*satz, kElementZuSatz);
@@ -95,11 +133,26 @@ bool CDbTabStudentChoice::ReadSatz()
     wal->m_nSchluessel = satz->m_Number;
     DetachKurs(*wal, *student);
     wal->m_bGelesen = true;
-    wal->ParseEntries(satz->m_AlternativeCourses, wal->m_aEintraege);
+    std::string_view alternativen = satz->m_AlternativeCourses;
+    std::string_view eigener;
+    const bool mitEigenem = HasFlagLetter(satz->m_Flags, kEigenerEintrag);
+    if (mitEigenem) {
+        const std::size_t trenner = alternativen.rfind(kEintragTrenner);
+        eigener = trenner == std::string_view::npos ? alternativen : alternativen.substr(trenner + 1);
+        alternativen = trenner == std::string_view::npos ? std::string_view() : alternativen.substr(0, trenner);
+    }
+    wal->ParseEntries(alternativen, wal->m_aEintraege);
     wal->ParseEntries(satz->m_StandByCourses, wal->m_aUnterEintraege);
     const std::size_t gegeben = satz->m_NumberAlternativeGiven;
-    if (gegeben > wal->m_aEintraege.size()) return false;
-    if (gegeben > 0) {
+    if (mitEigenem) {
+        const CElListe* faecher = TheDaten().GetListe('F');
+        const int fachNr = SplitPartInt(eigener, 2, kTeilTrenner);
+        wal->m_pFa = faecher != nullptr && fachNr != 0 ? dynamic_cast<CFa*>(faecher->FindByNr(fachNr, 0)) : nullptr;
+        const int kursNr = SplitPartInt(eigener, 1, kTeilTrenner);
+        if (kursNr != 0) student->AssignKurs(wal, GetUntPer(kursNr, wal->m_nPeriode), 1);
+    } else if (gegeben > wal->m_aEintraege.size()) {
+        return false;
+    } else if (gegeben > 0) {
         const CWalEintrag& alternative = wal->m_aEintraege[gegeben - 1];
         wal->m_pFa = alternative.m_pFa;
         student->AssignKurs(wal, alternative.m_pKurs, 1);

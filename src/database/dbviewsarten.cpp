@@ -129,7 +129,9 @@ void Gang(bool hin, bool texte, CDbViews& satz, CFenster& fenster)
 void PlanungTexte(bool hin, CDbViews& satz, CFensterPlanung& fenster)
 {
     if (hin) {
-        fenster.AfterRead();
+        // A window in its basic state stays in it: the write would give it a
+        // lesson, and the next load a window the school did not have.
+        fenster.VorDemSchreiben();
         satz.m_FieldText255[6] = fenster.OptionText();
         satz.m_FieldText255[5] = SchriftText(fenster.m_Schrift);
     } else {

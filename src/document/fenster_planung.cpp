@@ -268,7 +268,7 @@ void CFensterPlanung::FillFields(Worte& worte, Texte& texte) const
 void CFensterPlanung::WriteRecords(CAsciZeilen& zeilen)
 {
     if (IstGrundstellung()) return;
-    AfterRead();
+    VorDemSchreiben();
     Worte worte{};
     Texte texte{};
     FillFields(worte, texte);
@@ -288,6 +288,11 @@ void CFensterPlanung::Grundstellung()
 {
     CStatischesFenster::Grundstellung();
     SetDefaults(m_nArt);
+}
+
+void CFensterPlanung::VorDemSchreiben()
+{
+    if (!IstGrundstellung()) AfterRead();
 }
 
 bool CFensterPlanung::IstGrundstellung() const

@@ -115,6 +115,10 @@ public:
     // not deleted becomes current in turn and the walk ends at the first
     // active one.
     void AfterRead() override;
+    // What a write runs first, the data file's and the database's: a window
+    // beyond its basic state takes its current lesson again (AfterRead); one
+    // in its basic state stays in it.
+    void VorDemSchreiben();
 
     void ReadMainRecord(std::string_view line) override;
     // An "Ft" line read after the window's main record.

@@ -1,5 +1,6 @@
 // The course choices of students and the aliases in the database on both
-// engines: choices come back with their course lists and assigned courses,
+// engines: choices come back with their course lists and assigned courses
+// (also a course and subject that no alternative names),
 // a row naming a missing alternative is refused, a re-read that no longer
 // brings a choice hands it to the removed choices; aliases round-trip,
 // read their element ids up to the first 0 and are written as deleted once
@@ -165,6 +166,37 @@ TEST_P(DbWahl, ChoicesComeBackWithTheirCourseListsAndAssignedCourse)
     anna.m_apWahlen[1]->m_nNummer = 2;
     EXPECT_EQ(WahlenBild(anna), vorher);
     EXPECT_EQ(k9->m_pSchueler->m_apStudenten, std::vector<CStudent*>{&anna});
+}
+
+// A choice as a data file gives it: a course and a subject that no
+// alternative names, or a subject alone. Both come back, and the student
+// joins the course again.
+TEST_P(DbWahl, AChoicesOwnCourseAndSubjectComeBackWithoutAnAlternative)
+{
+    CFa& ma = NeuesElement<CFa>('F', "MA");
+    CFa& en = NeuesElement<CFa>('F', "EN");
+    CUnt& k7 = Kurs(7);
+    CStudent& anna = NeuesElement<CStudent>('T', "Anna");
+    ASSERT_TRUE(LinkKurs(*anna.AddWahl(-1), &k7, &ma, anna));
+    anna.AddWahl(-1)->m_pFa = &en;
+    Schreiben(5);
+    const auto vorher = WahlenBild(anna);
+
+    const auto zeilen = Zeilen<CDbStudentChoice>({"Number"});
+    ASSERT_EQ(zeilen.size(), 2U);
+    // A reader that does not know the letter still assigns the course.
+    EXPECT_EQ(zeilen[0]->m_AlternativeCourses, "7/" + std::to_string(ma.m_nNummer) + "/0");
+    EXPECT_EQ(zeilen[0]->m_NumberAlternativeGiven, 1);
+    EXPECT_EQ(zeilen[1]->m_AlternativeCourses, "0/" + std::to_string(en.m_nNummer) + "/0");
+    EXPECT_EQ(zeilen[1]->m_NumberAlternativeGiven, 0);
+
+    anna.ClearWahlen(CStudent::kWahlenAlle);
+    ASSERT_TRUE(k7.m_pSchueler->m_apStudenten.empty());
+    EXPECT_EQ(Laden(kWahlCode), 2);
+    EXPECT_EQ(WahlenBild(anna), vorher);
+    EXPECT_EQ(anna.m_apWahlen[1]->m_pFa, &en);
+    EXPECT_TRUE(anna.m_apWahlen[0]->m_aEintraege.empty());
+    EXPECT_EQ(k7.m_pSchueler->m_apStudenten, std::vector<CStudent*>{&anna});
 }
 
 TEST_P(DbWahl, AChoiceNamingAnAlternativeItLacksIsRefusedAndItsRowDeleted)

@@ -45,7 +45,9 @@
 
 namespace {
 
-constexpr std::int32_t kSchule = 1;
+// The school of every test here (named apart from the other test files' school,
+// which a unity build may compile into the same source).
+constexpr std::int32_t kZeitwunschSchule = 1;
 constexpr int kTage = 5;
 constexpr int kPerioden = 6;
 
@@ -78,7 +80,7 @@ protected:
         RasterSetzen();
         ASSERT_EQ(TheZeitraster().GetStunden(), kTage * kPerioden);
         ModellAnmelden(m_Sitzung, GetParam());
-        for (CDbTab* tab : m_Sitzung.m_Tabs) ASSERT_TRUE(tab->DeleteRows(kSchule, 0, 0));
+        for (CDbTab* tab : m_Sitzung.m_Tabs) ASSERT_TRUE(tab->DeleteRows(kZeitwunschSchule, 0, 0));
     }
     void TearDown() override
     {
