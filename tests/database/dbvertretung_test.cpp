@@ -103,6 +103,9 @@ protected:
         for (const char* name : {"S1", "S2", "S3", "S4", "S5"}) NeuesElement<CStudent>('T', name);
         ModellAnmelden(m_Sitzung, GetParam());
         for (CDbTab* tab : m_Sitzung.m_Tabs) ASSERT_TRUE(tab->DeleteRows(kVtrSchule, 0, 0));
+        // The key generators start afresh: an earlier test's numbers stay
+        // out of what a write here leaves behind.
+        m_Sitzung.m_Database.ExecuteSQL("DELETE FROM \"TableInfo\" WHERE \"SCHOOL_ID\" = " + std::to_string(kVtrSchule));
         testenv::Meldungen().Clear();
     }
     void TearDown() override
