@@ -40,20 +40,6 @@ protected:
         }
     }
 
-    // A writes at its next due tick, then B reads at its next due ones; A's
-    // own read comes after, so that its next tick writes again.
-    void AschreibtBLiest()
-    {
-        m_nTick += 10000;
-        Tick(A(), m_nTick);
-        EXPECT_TRUE(A().m_PendingTabs.empty());
-        Tick(B(), m_nTick);
-        Tick(B(), m_nTick + 5000);
-        m_nTick += 10000;
-        Tick(A(), m_nTick);
-        m_nTick += 10000;
-    }
-
     // A's report of an element's sub-table (0: the element itself).
     void Melden(CElement& element, int unterCode, int modus = CDb::kModusAendern)
     {
@@ -105,8 +91,6 @@ protected:
         const CSchulAuswahl auswahl(schule);
         return FindLeGlaettung(lehrer, kGlaettungNurSuchen);
     }
-
-    std::int64_t m_nTick = 0;
 };
 
 // The time requests of two classes in one cycle: each reaches B whole, a
