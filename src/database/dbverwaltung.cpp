@@ -18,7 +18,8 @@ bool DbCommonDataSchreiben(CDbSitzung& sitzung, std::uint32_t block)
     return !fehler;
 }
 
-// Gap: the exam accessor renumbers its exams once it exists.
+// Gap: the exams' sort-number pass after a whole write; the exam accessor
+// keeps no sort array of its objects yet.
 void DbKlausurenNeuNummerieren(CDbSitzung&, int) {}
 
 // The choice lists in the order of their numbers; each choice was linked

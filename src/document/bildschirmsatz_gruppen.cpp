@@ -9,12 +9,16 @@
 #include "model/daten.h"
 #include "model/fensterdienste.h"
 #include "model/kopfwerte.h"
+#include "model/untdatenbank.h"
 #include "model/vertretungsdienste.h"
 
 namespace {
 
 constexpr std::size_t kLeseFelder = 22;  // the record's fields are counted from here
 constexpr std::size_t kSelbstFeld = 1;
+// The database's table codes of the screen sets and of their window rows.
+constexpr int kDbScreenSet = 20;
+constexpr int kDbFenster = 53;
 
 constexpr int kErsterPass = CScreenSet::kWiederherstellen | CScreenSet::kOffenLoeschen | CScreenSet::kOhneAktive;
 constexpr int kZweiterPass = CScreenSet::kWiederherstellen | CScreenSet::kOffenLoeschen | CScreenSet::kNurAktive;
@@ -106,9 +110,12 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
 {
     CDaten& daten = TheDaten();
     if ((optionen & 1) == 0) daten.RefreshViews(0);
-    // Gap: the database synchronisation queues the set here once it is
-    // there.
-    GetModusSet(alterModus)->ApplyAll(CScreenSet::kSammeln);
+    CScreenSet* alt = GetModusSet(alterModus);
+    alt->ApplyAll(CScreenSet::kSammeln);
+    // In database mode the collected set and its window rows go to the
+    // database with the next cycle.
+    CDb::UpdateDb(*alt, kDbScreenSet, 0, CDb::kModusAendern, 0);
+    CDb::UpdateDb(*alt, kDbScreenSet, kDbFenster, CDb::kModusAendern, 0);
     CScreenSet* neu = GetModusSet(daten.GetModus());
     if (neu->m_aEintraege.empty()) {
         // Substitution planning without a set of its own yet opens its

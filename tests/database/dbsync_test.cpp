@@ -255,6 +255,25 @@ TEST_P(DbSync, AReportedScreenSetIsWrittenWithItsWindowsAndReReadInPlace)
     EXPECT_EQ(sets[0].m_aEintraege.size(), 2U);
 }
 
+TEST_P(DbSync, TheSetOfAModeLeftReachesTheDatabaseWithItsWindows)
+{
+    struct CSetsZurueck {
+        ~CSetsZurueck() { ResetFensterRecords(); }
+    } zurueck;
+    {
+        const CSchulAuswahl auswahl(m_SchuleA);
+        SetUntDbDienst(&A());
+        TheFensterFenGru().SwitchModus(0, 1);
+        SetUntDbDienst(nullptr);
+    }
+    Tick(A(), 10000);
+    EXPECT_TRUE(A().m_PendingTabs.empty());
+    const auto zeilen = AlleZeilen<CDbScreenSet>(A().m_Database, {"SCREENSET_ID"});
+    ASSERT_EQ(zeilen.size(), 1U);
+    EXPECT_EQ(zeilen[0]->m_Name, TheFensterFenGru().m_aSets.at(0).m_strName);
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
+
 TEST_P(DbSync, ARowOfAnElementDeletedHereDropsTheQueuedDeleteAndBringsItBack)
 {
     CKla* a1a = Klasse(m_SchuleA, "1a");

@@ -39,6 +39,21 @@ protected:
         return nullptr;
     }
 
+    // A lesson of A's class 1a with one coupling line of that class; the
+    // caller selects A's school.
+    std::unique_ptr<CUnt> NeuerUnterricht(int nummer, int stunden)
+    {
+        auto neu = std::make_unique<CUnt>();
+        neu->m_nNummer = nummer;
+        neu->m_nStunden = stunden;
+        neu->m_apKla = {Klasse(m_SchuleA, "1a")};
+        CKoppZeile zeile;
+        zeile.m_aKlaIndex = {1};
+        neu->m_aKoppZeilen.push_back(zeile);
+        neu->EnsureStdAnzahl();
+        return neu;
+    }
+
     // The lesson of the number in the school, null when none or deleted.
     static CUnt* Unterricht(CSchule& schule, int nummer)
     {
@@ -70,16 +85,9 @@ TEST_P(DbSyncUnterricht, ALessonCreatedChangedAndDeletedInAReachesB)
     CUnt* a = nullptr;
     {
         const CSchulAuswahl auswahl(m_SchuleA);
-        auto neu = std::make_unique<CUnt>();
-        neu->m_nNummer = 12;
-        neu->m_nStunden = 2;
+        auto neu = NeuerUnterricht(12, 2);
         neu->m_strText1 = "neu";
-        neu->m_apKla = {Klasse(m_SchuleA, "1a")};
-        CKoppZeile zeile;
-        zeile.m_aKlaIndex = {1};
-        zeile.m_strText1 = "Zeile 1";
-        neu->m_aKoppZeilen.push_back(zeile);
-        neu->EnsureStdAnzahl();
+        neu->m_aKoppZeilen[0].m_strText1 = "Zeile 1";
         a = TheUntListe().Add(std::move(neu));
         bool platziert = false;
         ASSERT_NE(a->PlaceAt(1, 8, 0, platziert), nullptr);  // the last period of the day
@@ -244,13 +252,7 @@ TEST_P(DbSyncUnterricht, ALessonsMinutePlacementsReachBAndAMovedOneReplacesTheOl
     CUnt* a = nullptr;
     {
         const CSchulAuswahl auswahl(m_SchuleA);
-        auto neu = std::make_unique<CUnt>();
-        neu->m_nNummer = 14;
-        neu->m_nStunden = 1;
-        neu->m_apKla = {Klasse(m_SchuleA, "1a")};
-        neu->m_aKoppZeilen.push_back(CKoppZeile{});
-        neu->m_aKoppZeilen[0].m_aKlaIndex = {1};
-        neu->EnsureStdAnzahl();
+        auto neu = NeuerUnterricht(14, 1);
         neu->m_pMinStd = std::make_unique<CUntStdListe>();
         neu->m_pMinStd->m_nMinuten = 90;
         for (const int tag : {1, 5}) {
