@@ -2,6 +2,7 @@
 // step and writes the entity it reached into the fields.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "model/daten.h"
 #include "model/druckkopffuss.h"
 #include "model/elementetext.h"
+#include "model/elementimex.h"
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/ferien.h"
@@ -34,6 +36,7 @@
 #include "model/untfolg.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
+#include "values/wertsumme.h"
 
 namespace {
 
@@ -87,6 +90,25 @@ std::string KlassenDerErstenZeile(CUnt& unt)
     return Liste(namen);
 }
 
+// The totals of a class (field 26, weekly periods with one decimal) and of a
+// teacher (field 32 the value total, field 42 the weekly periods in tenths);
+// a time request carries neither.
+void SetzeElementSummen(CImExSatz& satz, CElement& element)
+{
+    if (element.m_cArt != 'K' && element.m_cArt != 'L') return;
+    if (IstImExZeitwunsch(satz)) return;
+    CWertSumme summe;
+    summe.Rechnen(&element);
+    if (element.m_cArt == 'K') {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%.1f", summe.m_nStunden * 0.1);
+        satz.SetFeld(26, text.data());
+    } else {
+        satz.SetFeldInt(32, summe.m_nWert);
+        satz.SetFeldInt(42, summe.m_nStunden);
+    }
+}
+
 }  // namespace
 
 int CImExSatz::ExportElement()
@@ -96,6 +118,7 @@ int CImExSatz::ExportElement()
     if (element == nullptr) return 2;
     m_pAktuell = element;
     element->WriteImEx(*this);
+    SetzeElementSummen(*this, *element);
     return 0;
 }
 

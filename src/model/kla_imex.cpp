@@ -20,8 +20,8 @@ void CKla::WriteImEx(CImExSatzKern& satz) const
     WriteImExDatum(satz, 24, m_DatumVon, (m_nKlaFlagsA & kVonLeer) != 0);
     WriteImExDatum(satz, 25, m_DatumBis, (m_nKlaFlagsA & kBisLeer) != 0);
     WriteImExAlias(*this, satz);
-    // Gap: field 26, the class's weekly periods from the element totals,
-    // is filled by the record's export walk, which reaches the values.
+    // Field 26, the class's weekly periods of the element totals, is written
+    // by the record's export walk, which reaches the values.
     if (!m_strKlassenlehrer.empty()) {
         const CElListe* lehrer = TheDaten().GetListe('L');
         const CElement* le =

@@ -73,9 +73,9 @@ void CLe::WriteImEx(CImExSatzKern& satz) const
     if ((m_nLeFlagsB & kJahresSollLeer) == 0) satz.SetFeld(31, Formatiert("%.2f", m_nJahresSoll * 0.01));
     if ((m_nLeFlagsC & kStundensatzLeer) == 0) satz.SetFeldInt(50, m_nStundensatz);
     satz.SetFeldInt(46, m_nVertretungsSperre);
-    // Gap: fields 32 and 42, the teacher's value total and weekly periods
-    // from the element totals, are filled by the record's export walk,
-    // which reaches the values.
+    // Fields 32 and 42, the teacher's value total and weekly periods of the
+    // element totals, are written by the record's export walk, which
+    // reaches the values.
 }
 
 void CLe::ReadImEx(CImExSatzKern& satz)

@@ -37,6 +37,9 @@ CUnt& Unterricht(int nummer, CKla* kla1, CKla* kla2, CLe* le, CFa* fa, CRaum* ra
     kz.m_aKlaIndex = kla2 != nullptr ? std::vector<std::uint8_t>{1, 2} : std::vector<std::uint8_t>{1};
     unt.m_aKoppZeilen.push_back(kz);
     unt.ResetStd();
+    // The classes and the teacher list the lesson, as after reading.
+    for (CKla* kla : {kla1, kla2}) unt.AddToElement(kla);
+    unt.AddToElement(le);
     return unt;
 }
 

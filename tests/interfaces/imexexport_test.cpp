@@ -156,4 +156,26 @@ TEST_F(ImExWalkTest, SequencesBandConditionsAndExams)
                   "0=Schularbeit|6=Kapitel 1|7=2|8=20241007|9=2|10=3|11=DE|12=1|13=Anna|14=Hugo~Maier|15=R101~R102"}));
 }
 
+// The totals of classes and teachers come from their lessons: 2a has
+// lesson 2 (3 periods less a half) and the inactive lesson 3 (2 periods);
+// 1b and Hugo keep lesson 1 (3 periods) of their two, lesson 4 being
+// deleted; Maier's lesson 2 has no factor on its class, subject or teacher.
+TEST_F(ImExWalkTest, ClassAndTeacherRecordsCarryTheirLessonTotals)
+{
+    const auto satz = [](int art, const std::string& name) {
+        for (const std::string& s : Exportieren(art)) {
+            if (Feld(s, 0) == name) return s;
+        }
+        return std::string{};
+    };
+    EXPECT_EQ(Feld(satz(kImExKlasse, "2a"), 26), "4.5");
+    EXPECT_EQ(Feld(satz(kImExKlasse, "1b"), 26), "3.0");
+    EXPECT_EQ(Feld(satz(kImExLehrer, "Hugo"), 42), "30");
+    const std::string maier = satz(kImExLehrer, "Maier");
+    EXPECT_EQ(Feld(maier, 42), "25");
+    EXPECT_EQ(Feld(maier, 32), "250000");
+    // Schmidt teaches only the inactive lesson 3.
+    EXPECT_EQ(Feld(satz(kImExLehrer, "Schmidt"), 42), "20");
+}
+
 }  // namespace
