@@ -9,6 +9,7 @@
 #include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "calendar/absenztag.h"
+#include "model/abt.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -275,9 +276,11 @@ int CAbsenz::Wiederherstellen()
     return 1;
 }
 
-// Gap: the current department and the department option come with the
-// department module; until then every absence passes.
-bool CAbsenz::IstInAktAbt() const { return true; }
+bool CAbsenz::IstInAktAbt() const
+{
+    const auto* abteilung = dynamic_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    return abteilung == nullptr || m_pElement == nullptr || m_pElement->IsInAbt(abteilung);
+}
 
 std::string CAbsenz::GetText(int optionen) const
 {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/meldung.h"
+#include "model/abt.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elementetext.h"
@@ -162,6 +163,14 @@ void CVeranstaltung::BuildAbsenzen()
     }
 }
 
-// Gap: the current department comes with the department module; until
-// then every event passes.
-bool CVeranstaltung::IstInAktAbt() const { return true; }
+bool CVeranstaltung::IstInAktAbt() const
+{
+    const auto* abteilung = dynamic_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    if (abteilung == nullptr) return true;
+    for (const std::vector<CElement*>* liste : {&m_apKlassen, &m_apKlTeile, &m_apLehrer, &m_apRaeume}) {
+        for (const CElement* element : *liste) {
+            if (element != nullptr && element->IsInAbt(abteilung)) return true;
+        }
+    }
+    return false;
+}

@@ -5,6 +5,8 @@
 #include "base/texttabelle.h"
 #include "calendar/absenztag.h"
 #include "calendar/kalender.h"
+#include "model/abt.h"
+#include "model/daten.h"
 #include "model/unt.h"
 #include "model/vtreinstellungen.h"
 #include "model/zeitraster.h"
@@ -43,6 +45,18 @@ std::uint8_t& CVertretung::Byte(int index)
 bool CVertretung::IstRaumVertretung() const
 {
     return Hat(kRaumVtr) || (m_pVtrRaum != nullptr && m_pRaum != nullptr && m_pVtrRaum != m_pRaum);
+}
+
+bool CVertretung::IstInAktAbt() const
+{
+    const auto* abteilung = dynamic_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    if (abteilung == nullptr) return true;
+    const auto drin = [abteilung](const CElement* element) {
+        return element != nullptr && element->IsInAbt(abteilung);
+    };
+    return std::any_of(m_apKlassen.begin(), m_apKlassen.end(), drin) ||
+           std::any_of(m_apVtrKlassen.begin(), m_apVtrKlassen.end(), drin) || drin(m_pLehrer) ||
+           drin(m_pVertreter) || drin(m_pRaum) || drin(m_pVtrRaum);
 }
 
 bool CVertretung::IstTagFrei() const

@@ -104,6 +104,10 @@ public:
     // A room substitution: its flag, or a substitution room other than the
     // planned room.
     [[nodiscard]] bool IstRaumVertretung() const;
+    // The department filter: true unless a current department is set and
+    // none of the record's classes, teachers and rooms (planned or
+    // substituting) belongs to it.
+    [[nodiscard]] bool IstInAktAbt() const;
 
     // True on a day outside the time grid's days, a period outside its
     // periods per day, and a day or period the calendar keeps free.

@@ -219,8 +219,8 @@ bool CMaskeVtr::PasstFilter(CVertretung& vtr) const
     if (!PasstTyp(vtr)) return false;
     // 10. Query masks.
     if (m_bAbfrageModus && !PasstAbfrage(vtr)) return false;
-    // Gap: 11. the department filter comes with the department module.
-    return true;
+    // 11. The current department.
+    return vtr.IstInAktAbt();
 }
 
 bool CMaskeVtr::PasstAbfrage(const CVertretung& vtr) const

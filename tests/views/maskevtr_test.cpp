@@ -19,9 +19,14 @@
 #include "grid/gridkern.h"
 #include "model/aenderungsliste.h"
 #include "model/feld.h"
+#include "model/abt.h"
+#include "model/daten.h"
+#include "model/kla.h"
+#include "model/raum.h"
 #include "model/untdatenbank.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
+#include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
@@ -212,6 +217,41 @@ TEST_F(VtrMaskeTest, FilterListsRealRecordsOfTheSpanByTheListingOptions)
     maske.m_bNeuAufbau = true;
     maske.FillZeilen(0);
     EXPECT_GT(Zeile(*saetze[8]), 0);
+}
+
+// With a current department the mask lists the records, the absence masks
+// the absences and the event masks the events of its classes, teachers and
+// rooms only.
+TEST_F(VtrMaskeTest, TheCurrentDepartmentFiltersRecordsAbsencesAndEvents)
+{
+    auto* abt = static_cast<CAbt*>(fixture::NeuesElement('M', "OS"));
+    m_Schule.k1b->m_pAbt = abt;
+    CVertretung& fremd = Vtr(20240903, 2);
+    CVertretung& eigen = Vtr(20240903, 3);
+    eigen.m_apVtrKlassen = {m_Schule.k1b};
+    CAbsenz absenzFremd;
+    absenzFremd.m_pElement = m_Schule.k1a;
+    CAbsenz absenzEigen;
+    absenzEigen.m_pElement = m_Schule.k1b;
+    CVeranstaltung va;
+    va.m_apKlassen = {m_Schule.k1a};
+
+    CMaskeVtr& maske = Maske();
+    maske.FillZeilen(0);
+    EXPECT_GT(Zeile(fremd), 0) << "no current department";
+    EXPECT_TRUE(absenzFremd.IstInAktAbt());
+    EXPECT_TRUE(va.IstInAktAbt());
+
+    TheDaten().SetAktElement(abt);
+    maske.m_bNeuAufbau = true;
+    maske.FillZeilen(0);
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&eigen}));
+    EXPECT_FALSE(absenzFremd.IstInAktAbt());
+    EXPECT_TRUE(absenzEigen.IstInAktAbt());
+    EXPECT_FALSE(va.IstInAktAbt());
+    va.m_apRaeume = {m_Schule.r101};
+    m_Schule.r101->m_pAbt = abt;
+    EXPECT_TRUE(va.IstInAktAbt());
 }
 
 TEST_F(VtrMaskeTest, OpenToggleAndElementSelection)
