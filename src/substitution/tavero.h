@@ -219,6 +219,9 @@ public:
     // The element's active absence covering the day and period; absences of
     // an absence range only with kMitZeitraum.
     [[nodiscard]] CAbsenz* GetAbsenzAm(const CElement* element, int tag, int stunde, int optionen = 0) const;
+    // The element has an active absence or a substitution (as planned or
+    // substituting teacher, class or room) between the two day numbers.
+    [[nodiscard]] bool HatVertretung(const CElement& element, int vonTag, int bisTag) const;
     // The element's active absence covering the whole day (one of several
     // days, or a single day from the first to the last period); none of a
     // range.

@@ -1,5 +1,6 @@
 // The substitution manager's per-element lookups: the elements'
-// substitution data, an element's absence at a slot or for a whole day, the
+// substitution data, an element's absence at a slot or for a whole day,
+// whether it has substitution planning in a range, the
 // day and period text, and the mark of counted free days.
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "substitution/absenz.h"
 #include "substitution/stpelvtr.h"
 #include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 
 namespace {
 
@@ -91,6 +93,30 @@ CAbsenz* CTavero::GetTagesAbsenz(const CElement* element, int tag) const
         if (von != bis || (absenz->m_nStundeVon <= 1 && absenz->m_nStundeBis >= stunden)) return absenz;
     }
     return nullptr;
+}
+
+bool CTavero::HatVertretung(const CElement& element, int vonTag, int bisTag) const
+{
+    if (const CStpElVtr* daten = FindStpElVtr(&element)) {
+        for (const CAbsenz* absenz : daten->GetAbsenzen()) {
+            if (AbsenzZaehlt(*absenz, true) && absenz->m_Von.GetTag() <= bisTag && absenz->m_Bis.GetTag() >= vonTag) {
+                return true;
+            }
+        }
+    }
+    const auto betrifft = [&element](const CVertretung& v) {
+        const auto in = [&element](const std::vector<CElement*>& liste) {
+            return std::find(liste.begin(), liste.end(), &element) != liste.end();
+        };
+        return v.m_pLehrer == &element || v.m_pVertreter == &element || v.m_pRaum == &element ||
+               v.m_pVtrRaum == &element || in(v.m_apKlassen) || in(v.m_apVtrKlassen);
+    };
+    for (const auto& v : m_apVertretungen) {
+        if (v->IsGeloescht()) continue;
+        const int tag = v->m_Tag.GetTag();
+        if (tag >= vonTag && tag <= bisTag && betrifft(*v)) return true;
+    }
+    return false;
 }
 
 std::string CTavero::TagStundeText(int tag, int stunde)

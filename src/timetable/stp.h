@@ -98,6 +98,7 @@ public:
     static constexpr std::uint32_t kVergleichsMarke = StpFlagBit(3, 4);      // compared with a second running instance
     static constexpr std::uint32_t kTrennlinie = StpFlagBit(3, 6);           // 't' separator morning / afternoon
     static constexpr std::uint32_t kKopfVergroessert = StpFlagBit(4, 0);     // a heading measure was enlarged
+    static constexpr std::uint32_t kNurMitVertretung = StpFlagBit(5, 0);     // 'h' overviews: only elements with substitution planning
     static constexpr std::uint32_t kLegendenBlatt = StpFlagBit(5, 3);        // 'l' footnotes also in overviews
     static constexpr std::uint32_t kLegendeRahmen = StpFlagBit(5, 4);        // 'q' footnote table with frame lines
     static constexpr std::uint32_t kKuerzelRahmen = StpFlagBit(5, 5);        // 'R' abbreviation table with frame lines

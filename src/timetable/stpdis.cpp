@@ -95,6 +95,7 @@ int CStpDis::BeginDruck(CZeichenflaeche& flaeche, const CGeraetMasse& geraet)
     m_nLegendenSeiten = 0;
     const int format = m_Stp.m_nFormat;
     if (format <= 30) m_Layout.SammleLeereZeilen();
+    PrepareUntListe();
     CStpDruckInfo info;
     if (format == 1 || format == 10) CountPlanSeiten();
     else if (format >= 11 && format <= 30) PrepareUebersicht(flaeche, &info);

@@ -100,10 +100,12 @@ public:
                   std::optional<int> yGegeben, int* unten, int listenSeite, int flags);
 
     // The lesson view's rows of an element for the lesson-list block; true
-    // when rows were written.
-    // Gap: the lesson view found by the format's lesson-view name registers
-    // here with the timetable display.
+    // when rows were written. Set when a print begins (PrepareUntListe).
     std::function<bool(CStpEl& element, CListe& liste)> m_UntListe;
+    // Single timetables: the lesson view the format names for its lesson
+    // list prints the rows; a missing view, or no position for the list,
+    // takes the list off the format.
+    void PrepareUntListe();
 
     // Called when the format goes while the view still lives: the window of
     // the view lets go of the format and closes.

@@ -5,12 +5,35 @@
 #include <cstdlib>
 
 #include "base/seitenlayout.h"
+#include "model/stpel.h"
 #include "report/listendruck.h"
 #include "report/listendruck_zeichnen.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stpdis.h"
 #include "timetable/stplayout.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maskeunt.h"
+
+void CStpDis::PrepareUntListe()
+{
+    m_UntListe = nullptr;
+    if (m_Stp.m_nFormat > 10) return;
+    CMask0* ansicht = m_Stp.m_nUntListenLage == CStp::kLageKeine
+                          ? nullptr
+                          : TheAnsichtenVerw().FindMask0(m_Stp.m_strUntAnsicht, masktyp::kUn, m_Stp.m_cArt);
+    if (ansicht == nullptr) {
+        m_Stp.m_nUntListenLage = CStp::kLageKeine;
+        return;
+    }
+    m_UntListe = [ansicht](CStpEl& element, CListe& liste) {
+        CMaskeUnt maske(*ansicht);
+        const std::size_t vorher = liste.m_zeilen.size();
+        maske.DruckeUntListe(liste, {&element}, 0);
+        return liste.m_zeilen.size() > vorher;
+    };
+}
 
 CStpDruckInfo* CStpDis::FillListe(int lage, CStpDruckInfo* info, int flags)
 {

@@ -15,8 +15,10 @@
 #include "model/unt.h"
 #include "model/untelemente.h"
 #include "model/untstd.h"
+#include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
 #include "optimiser/zeitwunschtext.h"
+#include "substitution/vtrzustand.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzelle.h"
@@ -87,8 +89,13 @@ std::string CStpFeld::GetText(CStpFeldKontext& k)
         k.eintrag = k.unterrichte.GetEintrag(i);
         if (k.eintrag == nullptr) continue;
         if (k.eintrag->m_pUnt != nullptr && geteilt && static_cast<int>(i) + 1 != k.zelle.m_nTeil) continue;
-        // Gap: in teacher and room timetables a lesson that substitution
-        // planning moved away from the element is skipped here.
+        // In teacher and room timetables a lesson that does not take place
+        // for the shown element is skipped.
+        if (k.eintrag->m_pUnt != nullptr && k.eintrag->m_pVtrZustand != nullptr && k.gezeigt != nullptr &&
+            (k.gezeigt->m_cArt == 'L' || k.gezeigt->m_cArt == 'R') && IstVertretungAktiv() &&
+            k.eintrag->m_pVtrZustand->IsWeg(*k.eintrag->m_pUnt)) {
+            continue;
+        }
         letzte = k.eintrag->m_pUnt;
         if (LessonText(k, text)) break;
     }

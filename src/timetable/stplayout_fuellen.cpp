@@ -3,7 +3,10 @@
 // its slot; the element's placed and unplaced hours are counted in halves.
 
 #include <algorithm>
+#include <memory>
 
+#include "model/abt.h"
+#include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
 #include "model/minutenstundenplan.h"
@@ -16,6 +19,8 @@
 #include "model/untstdliste.h"
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
+#include "substitution/tavero.h"
+#include "substitution/vtrzustand.h"
 #include "timetable/klassengruppe.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
@@ -259,7 +264,6 @@ void CStpLayout::FillWeeks()
 
 bool CStpLayout::AddOverviewElement(CStpEl* element, int anzahl, int flags)
 {
-    (void)flags;
     if (element == nullptr || element->IsGeloescht()) return false;
     if (anzahl < 2 && (m_nFlags & kHtml) == 0) {
         m_nFlags |= kEinElement;
@@ -271,8 +275,18 @@ bool CStpLayout::AddOverviewElement(CStpEl* element, int anzahl, int flags)
     const bool vergleich = m_pVergleichsRahmen == nullptr || m_pStp->HatFlag(CStp::kVergleichsMarke) ||
                            m_pVergleichsRahmen->bDaten;
     if (vergleich && m_bNurGeaenderte && !element->m_bVergleichGeaendert) return false;
-    // Gap: the substitution filter (option 'h') and the current department
-    // come with their subsystems.
+    // Overviews of classes and teachers in substitution planning, with
+    // option 'h': only the elements with substitution planning in the range.
+    if (!(vergleich && m_bNurGeaenderte) && (flags & kOhneVertretungsFilter) == 0 && m_pStp->HatFlag(CStp::kNurMitVertretung) &&
+        m_nLayoutCode >= 12 && m_nLayoutCode <= 30 && (element->m_cArt == 'K' || element->m_cArt == 'L') &&
+        IstVertretungAktiv() && !TheTavero().HatVertretung(*element, m_nVonTag, m_nBisTag)) {
+        return false;
+    }
+    // The current department.
+    if (const auto* abteilung = dynamic_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+        abteilung != nullptr && !element->IsInAbt(abteilung)) {
+        return false;
+    }
     m_aEintraege.push_back({.pElement = element});
     return true;
 }
@@ -345,10 +359,11 @@ void CStpLayout::FillCellCollection()
 void CStpLayout::PrepareCell()
 {
     if (!IstVertretungAktiv() || m_pElement == nullptr || m_pElement->m_cArt == 'F' || m_pAktZelle == nullptr) return;
-    // Gap: the cell's substitution state is computed here by substitution
-    // planning.
-    FillCellCollection();
     CStpZelle& zelle = *m_pAktZelle;
+    if (!zelle.m_pVtrZustand) zelle.m_pVtrZustand = std::make_shared<CVtrZustand>();
+    CElement* element = zelle.m_pElement != nullptr ? zelle.m_pElement : m_pElement;
+    zelle.m_pVtrZustand->Get(element, zelle.m_Datum.IsEmpty() ? 0 : zelle.m_Datum.GetTag(), zelle.m_nPeriode, 0);
+    FillCellCollection();
     std::size_t ende = zelle.m_apUnt.size();
     std::size_t i = 0;
     // Every position up to the lessons already moved is examined, so that

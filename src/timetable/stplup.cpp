@@ -32,6 +32,9 @@
 #include "model/zrstunde.h"
 #include "optimiser/zeitwunschtext.h"
 #include "planning/pdlg.h"
+#include "substitution/absenz.h"
+#include "substitution/veranstaltung.h"
+#include "substitution/vtrzustand.h"
 #include "timetable/stp.h"
 #include "timetable/stphtml.h"
 #include "timetable/stplayout.h"
@@ -119,27 +122,36 @@ void CStpLup::UpdateFromLayout()
     m_bKlassenZusammen = stp.HatFlag(CStp::kKlassenZusammen);
     m_pElement = layout->m_pElement;
     layout->FixSelection();
-    const CStpZelle* zelle = layout->m_pSelZelle;
+    CStpZelle* zelle = layout->m_pSelZelle;
     m_apUnt.clear();
     m_apStd.clear();
     m_nStunde = 0;
     m_Datum = {};
     m_nPauseVor = m_nPauseNach = 0;
     m_nPeriode = 0;
+    m_pVtrZustand = nullptr;
     if (zelle != nullptr) {
+        // Substitution planning prepares the cell's state first.
+        CStpZelle* aktuell = layout->m_pAktZelle;
+        layout->m_pAktZelle = zelle;
+        layout->PrepareCell();
+        layout->m_pAktZelle = aktuell;
+        // A cell kept in two half cells shows the half selected in the
+        // timetable.
+        const CStpZelle* halbe = zelle->m_pErsteHaelfte != nullptr && zelle->m_pZweiteHaelfte != nullptr
+                                     ? (layout->m_nHaelfte == 2 ? zelle->m_pZweiteHaelfte.get() : zelle->m_pErsteHaelfte.get())
+                                     : zelle;
         m_nStunde = zelle->m_nStunde;
         m_nPeriode = zelle->m_nPeriode;
         m_Datum = zelle->m_Datum;
-        m_apUnt = zelle->m_apUnt;
-        m_apStd = zelle->m_apStd;
+        m_apUnt = halbe->m_apUnt;
+        m_apStd = halbe->m_apStd;
         m_nPauseVor = zelle->m_nLueckeVor;
         m_nPauseNach = zelle->m_nLueckeNach;
+        m_pVtrZustand = zelle->m_pVtrZustand;
     } else {
         m_nStunde = layout->GetVisibleSlot(layout->m_nSelZeile, layout->m_nSelSpalte);
     }
-    // Gap: a cell with half-period lessons shows the half selected in the
-    // timetable, and substitution planning prepares the cell's state.
-    m_pVtrZustand = nullptr;
     m_astrZusatz.clear();
     Fill();
 }
@@ -192,13 +204,15 @@ void CStpLup::Fill()
     Leeren();
     CZellUnterrichte sammlung;
     // Every coupling line; the element's own lines are marked.
-    sammlung.Fill(m_apUnt, m_apStd, m_pElement, {}, m_nStunde, m_nPeriode, 1);
-    // Substitution planning: the slot's substitutions, and the lessons they
-    // name that stand at the slot without standing in the cell.
-    // Gap: the event row of the slot comes with the events of substitution
-    // planning; the cell's own substitution state with its preparation.
-    if (IstVertretungAktiv() && !m_Datum.IsEmpty() && StpLupVertretungen()) {
-        sammlung.Fill(m_apUnt, m_apStd, m_pElement, {}, m_nStunde, m_nPeriode, 1);
+    sammlung.Fill(m_apUnt, m_apStd, m_pElement, {}, m_nStunde, m_nPeriode, 1, m_pVtrZustand.get());
+    // Substitution planning: the event of the slot, the slot's
+    // substitutions, and the lessons they name that stand at the slot
+    // without standing in the cell.
+    if (IstVertretungAktiv() && !m_Datum.IsEmpty()) {
+        StpLupVeranstaltung();
+        if (StpLupVertretungen()) {
+            sammlung.Fill(m_apUnt, m_apStd, m_pElement, {}, m_nStunde, m_nPeriode, 1, m_pVtrZustand.get());
+        }
     }
     m_nSumme1 = m_nSumme2 = 0;
     m_bMitStudenten = false;
@@ -382,6 +396,30 @@ bool CStpLup::StpLupVertretungen()
         StpLupFarbe(m_Grid, grid::Zelle::Vordergrund, z, 1, z, m_nSpalteText, kVeranstaltung);
     }
     return neu;
+}
+
+void CStpLup::StpLupVeranstaltung()
+{
+    const CAbsenz* absenz = m_pVtrZustand != nullptr ? m_pVtrZustand->m_pAbsenz : nullptr;
+    const CVeranstaltung* va = absenz != nullptr ? absenz->m_pVeranstaltung : nullptr;
+    if (va == nullptr) return;
+    const auto namen = [](const std::vector<CElement*>& liste, const char* trenner) {
+        std::string text;
+        for (const CElement* element : liste) {
+            if (element == nullptr) continue;
+            if (!text.empty()) text += trenner;
+            text += element->m_strName;
+        }
+        return text;
+    };
+    std::string wer = namen(va->m_apLehrer, ",");
+    const std::string raeume = namen(va->m_apRaeume, ",");
+    if (!raeume.empty()) wer += (wer.empty() ? "" : " ") + raeume;
+    const int z = m_nLetzteZeile + 1;
+    SetText(z, 1, wer);
+    SetText(z, 2, namen(va->m_apKlassen, ","));
+    SetText(z, m_nSpalteText, va->m_strText);
+    StpLupFarbe(m_Grid, grid::Zelle::Vordergrund, z, 1, z, m_nSpalteText, kVeranstaltung);
 }
 
 void CStpLup::StpLupZeitwunsch()

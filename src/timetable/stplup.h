@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,7 @@ public:
     std::vector<CUnt*> m_apUnt;
     std::vector<CUntStd*> m_apStd;
     int m_nPeriode = 0;  // period of the day of the cell (0: none)
-    const CVtrZustand* m_pVtrZustand = nullptr;
+    std::shared_ptr<const CVtrZustand> m_pVtrZustand;  // the cell's substitution state; may be null
     int m_nPauseVor = 0;
     int m_nPauseNach = 0;
     std::vector<std::string> m_astrZusatz;  // extra texts
@@ -148,6 +149,9 @@ private:
     // One row per substitution of the slot; true when a lesson it names
     // joined the magnifier's lessons.
     bool StpLupVertretungen();
+    // The row of the event whose absence covers the cell's element at the
+    // slot: its teachers and rooms, its classes and its text.
+    void StpLupVeranstaltung();
     // WaehleZeile for the planning grid as owner.
     void StpLupPDlgWahl(const CStpLupZeilen& zeile, int spalte);
     // The first row from 1 below `bis` whose column is empty.

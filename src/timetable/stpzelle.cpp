@@ -10,10 +10,19 @@
 #include "model/untstd.h"
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
+#include "substitution/vtrzustand.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 
 namespace {
+
+// The cell's substitution state holds records of the element's lessons or
+// records the element gives.
+bool ZellHatVertretungen(const CStpZelle& zelle)
+{
+    const CVtrZustand* zustand = zelle.m_pVtrZustand.get();
+    return zustand != nullptr && (!zustand->m_Vertretungen.empty() || !zustand->m_Vertretungen2.empty());
+}
 
 // The half of a placement: kCodeZweite, kCodeErste, or 0 for a full one.
 std::uint8_t ZellHalbeVon(const CUntStd* std)
@@ -63,6 +72,7 @@ void CStpZelle::ClearWerte()
     m_nMinuteSpalte = 0;
     m_nMinuteSpalten = 0;
     m_nMinutePos = 0;
+    m_pVtrZustand.reset();
 }
 
 void CStpZelle::CopyWerte(const CStpZelle& quelle)
@@ -85,6 +95,7 @@ void CStpZelle::CopyWerte(const CStpZelle& quelle)
     m_nMinuteSpalte = quelle.m_nMinuteSpalte;
     m_nMinuteSpalten = quelle.m_nMinuteSpalten;
     m_nMinutePos = quelle.m_nMinutePos;
+    m_pVtrZustand = quelle.m_pVtrZustand;
 }
 
 void CStpZelle::Clear()
@@ -142,9 +153,7 @@ void CStpZelle::CopyHalf(const CStpZelle& quelle, int optionen)
 bool CStpZelle::IsEqual(const CStpZelle& andere) const
 {
     if (andere.m_apUnt.empty() || andere.m_apUnt.size() != m_apUnt.size()) return false;
-    // Gap: in substitution planning cells whose states hold substitutions
-    // never compare equal; the cell's substitution state comes with
-    // substitution planning.
+    if (ZellHatVertretungen(*this) || ZellHatVertretungen(andere)) return false;
     for (std::size_t i = 0; i < m_apUnt.size(); ++i) {
         if (m_apUnt[i] != andere.m_apUnt[i]) return false;
         const CUntStd* a = m_apStd[i];

@@ -16,6 +16,7 @@
 class CStpEl;
 class CStpLayout;
 class CUnt;
+class CVtrZustand;
 struct CUntStd;
 
 class CStpZelle {
@@ -77,7 +78,8 @@ public:
     // kNurErste, none with a half flag with kOhneHalbe.
     void CopyHalf(const CStpZelle& quelle, int optionen);
     // Same lessons in the same order with the same rooms in each placement;
-    // never equal to a cell without lessons.
+    // never equal to a cell without lessons, nor while the substitution
+    // state of either cell holds substitutions.
     [[nodiscard]] bool IsEqual(const CStpZelle& andere) const;
     // The half bits of the cell's lessons (kHalb...); sets their half codes.
     int ClassifyHalves();
@@ -137,6 +139,9 @@ public:
     std::uint8_t m_nMinuteSpalte = 0;
     std::uint8_t m_nMinuteSpalten = 0;
     std::int32_t m_nMinutePos = 0;
+    // Substitution planning: the state of the cell's element at the slot
+    // (CStpLayout::PrepareCell); shared by the copies of the cell.
+    std::shared_ptr<CVtrZustand> m_pVtrZustand;
     std::unique_ptr<CStpZelle> m_pErsteHaelfte;   // half cells of half-period lessons
     std::unique_ptr<CStpZelle> m_pZweiteHaelfte;
 

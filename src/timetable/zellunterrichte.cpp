@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "model/element.h"
 #include "model/unt.h"
 #include "model/untelemente.h"
+#include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
+#include "substitution/vtrzustand.h"
 #include "timetable/stpzelle.h"
 
 namespace {
@@ -23,8 +26,16 @@ void CZellUnterrichte::FillForCell(CElement* element, CStpZelle& zelle, const st
                                    int optionen)
 {
     if (zelle.m_nPeriode < 1 || zelle.m_nPeriode > TheZeitraster().m_nStundenProTag) return;
-    // Gap: substitution planning loads the slot's substitution entries here.
-    Fill(zelle.m_apUnt, zelle.m_apStd, element, weitere, zelle.m_nStunde, zelle.m_nPeriode, optionen);
+    const CVtrZustand* zustand = zelle.m_pVtrZustand.get();
+    if (IstVertretungAktiv() && zustand != nullptr && element != nullptr && element->m_cArt != 'F') {
+        const bool geaendert = !zustand->m_Vertretungen.empty() || !zustand->m_Vertretungen2.empty();
+        if (geaendert) {
+            zelle.m_nZustand |= CStpZelle::kAenderung;
+        } else {
+            zelle.m_nZustand = static_cast<std::uint8_t>(zelle.m_nZustand & ~CStpZelle::kAenderung);
+        }
+    }
+    Fill(zelle.m_apUnt, zelle.m_apStd, element, weitere, zelle.m_nStunde, zelle.m_nPeriode, optionen, zustand);
     if (m_apEintraege.size() < 2) return;
     for (std::size_t i = 0; i + 1 < m_apEintraege.size(); ++i) {
         if (ZellUntZuletzt(m_apEintraege[i]->m_pUnt)) {
@@ -35,12 +46,14 @@ void CZellUnterrichte::FillForCell(CElement* element, CStpZelle& zelle, const st
 }
 
 void CZellUnterrichte::Fill(const std::vector<CUnt*>& unterrichte, const std::vector<CUntStd*>& stunden,
-                            CElement* element, const std::vector<CKla*>& weitere, int stunde, int periode, int optionen)
+                            CElement* element, const std::vector<CKla*>& weitere, int stunde, int periode, int optionen,
+                            const CVtrZustand* zustand)
 {
     Clear();
     for (std::size_t i = 0; i < unterrichte.size(); ++i) {
         auto eintrag = std::make_unique<CUntElemente>();
         eintrag->m_pElement = element;
+        eintrag->m_pVtrZustand = zustand;
         eintrag->m_nPeriode = static_cast<std::uint16_t>(periode);
         eintrag->m_nStunde = static_cast<std::uint16_t>(stunde);
         eintrag->m_apWeitereKlassen = weitere;

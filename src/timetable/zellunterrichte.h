@@ -13,6 +13,7 @@ class CKla;
 class CStpZelle;
 class CUnt;
 class CUntElemente;
+class CVtrZustand;
 struct CUntStd;
 
 class CZellUnterrichte {
@@ -27,12 +28,16 @@ public:
 
     // Deletes the lesson entries.
     virtual void Clear();
-    // The entries of the cell's lessons seen from the element; a lesson
-    // that goes last in its cell changes places with the last entry.
+    // The entries of the cell's lessons seen from the element, each with
+    // the cell's substitution state; a lesson that goes last in its cell
+    // changes places with the last entry. In substitution planning the
+    // cell's change flag follows whether its state holds substitutions.
     void FillForCell(CElement* element, CStpZelle& zelle, const std::vector<CKla*>& weitere, int optionen);
-    // One entry per lesson with the placement at the same position.
+    // One entry per lesson with the placement at the same position and the
+    // substitution state (may be null).
     void Fill(const std::vector<CUnt*>& unterrichte, const std::vector<CUntStd*>& stunden, CElement* element,
-              const std::vector<CKla*>& weitere, int stunde, int periode, int optionen);
+              const std::vector<CKla*>& weitere, int stunde, int periode, int optionen,
+              const CVtrZustand* zustand = nullptr);
 
     [[nodiscard]] std::size_t GetAnzahl() const { return m_apEintraege.size(); }
     [[nodiscard]] CUntElemente* GetEintrag(std::size_t i) const
@@ -41,7 +46,5 @@ public:
     }
 
     std::vector<std::unique_ptr<CUntElemente>> m_apEintraege;
-    // Gap: the substitution timetable entries of the slot come with
-    // substitution planning; until then a cell carries none.
     std::uint8_t m_nFlags = 0;
 };

@@ -7,6 +7,9 @@
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "base/schuljahrbasis.h"
+#include "model/abt.h"
+#include "model/daten.h"
+#include "model/kla.h"
 #include "model/student.h"
 #include "model/untliste.h"
 #include "model/untschueler.h"
@@ -263,6 +266,21 @@ TEST_F(StpFuellenTest, OverviewFilterLeavesOutDeletedAndHiddenClasses)
     EXPECT_FALSE(viele.AddOverviewElement(m_Schule.k2a, 3, 0));
     ASSERT_EQ(viele.Eintraege().size(), 1U);
     EXPECT_EQ(viele.Eintraege()[0].pElement, m_Schule.k1a);
+}
+
+TEST_F(StpFuellenTest, OverviewShowsOnlyTheCurrentDepartment)
+{
+    CStp stp('K', 20);
+    auto* abt = static_cast<CAbt*>(fixture::NeuesElement('M', "OS"));
+    m_Schule.k1a->m_pAbt = abt;
+    CStpLayout alle(stp);
+    EXPECT_TRUE(alle.AddOverviewElement(m_Schule.k1b, 3, 0)) << "no current department";
+    TheDaten().SetAktElement(abt);
+    CStpLayout layout(stp);
+    EXPECT_TRUE(layout.AddOverviewElement(m_Schule.k1a, 3, 0));
+    EXPECT_FALSE(layout.AddOverviewElement(m_Schule.k1b, 3, 0));
+    ASSERT_EQ(layout.Eintraege().size(), 1U);
+    EXPECT_EQ(layout.Eintraege()[0].pElement, m_Schule.k1a);
 }
 
 // The per-slot lists follow the time grid: the largest grid the tests can

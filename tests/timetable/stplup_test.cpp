@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/kla.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -264,9 +266,13 @@ public:
     {
         return tag != 0 ? std::vector<CVertretungSicht>{m_Vtr} : std::vector<CVertretungSicht>{};
     }
-    [[nodiscard]] std::vector<CElement*> GetZeilenElemente(const CVtrZustand&, const CUnt&, int, char) const override
+    // The lesson's classes take part as planned.
+    [[nodiscard]] std::vector<CElement*> GetZeilenElemente(const CVtrZustand&, const CUnt& unt, int,
+                                                           char art) const override
     {
-        return {};
+        std::vector<CElement*> elemente;
+        if (art == 'K') elemente.assign(unt.m_apKla.begin(), unt.m_apKla.end());
+        return elemente;
     }
     [[nodiscard]] bool IstZeileEntfallen(const CVtrZustand&, const CUnt&, int) const override { return false; }
 
@@ -297,7 +303,9 @@ TEST_F(StpLupTest, ASubstitutionBringsItsRowAndTheLessonItNamesFromOutsideTheCel
     EXPECT_FALSE(m_Lup.OnClick(1));
     EXPECT_EQ(Text(2, 0), "3");
     EXPECT_EQ(Text(3, 0), "9");
-    EXPECT_EQ(Text(3, 2), "1b");
+    // With the cell's substitution state the lines the substitutions change
+    // stand in brackets.
+    EXPECT_EQ(Text(3, 2), "(1b)");
 }
 
 TEST_F(StpLupTest, LightModeHidesTimeStudentsAndBandsAndMinuteModeAddsTheMinuteColumn)

@@ -1,0 +1,128 @@
+// Timetable cells in substitution planning: the cell's substitution state,
+// its change mark, the lesson entries seeing the state, and cells with
+// substitutions never joined with their neighbours.
+
+#include <gtest/gtest.h>
+
+#include "model/daten.h"
+#include "model/untelemente.h"
+#include "model/vertretungsdienste.h"
+#include "model/zeitraster.h"
+#include "substitution/tavero.h"
+#include "substitution/taverodienste.h"
+#include "substitution/vertretung.h"
+#include "substitution/vtrzustand.h"
+#include "support/koppschule.h"
+#include "support/schuljahrschule.h"
+#include "timetable/stp.h"
+#include "timetable/stplayout.h"
+#include "timetable/stpzelle.h"
+#include "timetable/zellunterrichte.h"
+
+namespace {
+
+using koppschule::NeuerUnt;
+using koppschule::Platziere;
+
+class StpVtrZelleTest : public SchuljahrSchulTest {
+protected:
+    void SetUp() override
+    {
+        SchuljahrSchulTest::SetUp();
+        TheTavero().DeleteAll();
+        m_pVorher = GetVertretungsDienste();
+        VertretungsDiensteAnmelden();
+        // The week of Monday 16 September: the cells carry dates.
+        m_Stp.m_nVonTag = testenv::Datum(20240916).GetTag();
+        m_Stp.m_nBisTag = testenv::Datum(20240920).GetTag();
+        m_pUnt = &NeuerUnt(3, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+        Platziere(*m_pUnt, 0, TheZeitraster().GetStundenNr(1, 2));
+        Platziere(*m_pUnt, 1, TheZeitraster().GetStundenNr(1, 3));
+    }
+    void TearDown() override
+    {
+        TheTavero().m_bVtrModus = false;
+        TheTavero().DeleteAll();
+        SetVertretungsDienste(m_pVorher);
+        SchuljahrSchulTest::TearDown();
+    }
+    // Hugo's timetable, filled; the cell of Monday at the period prepared
+    // as the layout prepares a cell before its fields are drawn.
+    CStpZelle& Vorbereitet(int periode)
+    {
+        m_Layout.Build(m_Stp);
+        m_Layout.m_pElement = m_Schule.hugo;
+        m_Layout.m_pLetztesElement = nullptr;
+        m_Layout.Fill();
+        int zeile = 0;
+        int spalte = 0;
+        EXPECT_TRUE(m_Layout.SlotToCell(TheZeitraster().GetStundenNr(1, periode), zeile, spalte));
+        CStpZelle* zelle = m_Layout.GetCell(zeile, spalte);
+        EXPECT_NE(zelle, nullptr);
+        m_Layout.m_pAktZelle = zelle;
+        m_Layout.PrepareCell();
+        return *zelle;
+    }
+    // Schmidt substitutes Hugo's lesson on Monday at the period.
+    CVertretung& Vertretung(int periode)
+    {
+        CVertretung& v = TheTavero().NeueVertretung(testenv::Datum(20240916), periode);
+        v.Setze(CVertretung::kNeu, false);
+        v.Setze(CVertretung::kVertretung, true);
+        v.m_nUntNr = m_pUnt->m_nNummer;
+        v.m_pLehrer = m_Schule.hugo;
+        v.m_pFach = m_Schule.de;
+        v.m_apKlassen = {m_Schule.k1a};
+        v.m_apVtrKlassen = {m_Schule.k1a};
+        v.m_pVertreter = m_Schule.schmidt;
+        return v;
+    }
+
+    CStp m_Stp{'L', 1};
+    CStpLayout m_Layout{m_Stp};
+    CUnt* m_pUnt = nullptr;
+    IVertretungsDienste* m_pVorher = nullptr;
+};
+
+TEST_F(StpVtrZelleTest, TheCellCarriesTheStateOfItsSlotAndItsChangeMark)
+{
+    CVertretung& v = Vertretung(2);
+    TheTavero().m_bVtrModus = true;
+    CStpZelle& zelle = Vorbereitet(2);
+    ASSERT_NE(zelle.m_pVtrZustand, nullptr);
+    EXPECT_EQ(zelle.m_pVtrZustand->m_Vertretungen, (std::vector<CVertretung*>{&v}));
+    EXPECT_NE(zelle.m_nZustand & CStpZelle::kAenderung, 0);
+    // The lesson entries see the state: Hugo no longer holds the lesson.
+    ASSERT_EQ(m_Layout.m_ZellUnt.GetAnzahl(), 1U);
+    const CUntElemente* eintrag = m_Layout.m_ZellUnt.GetEintrag(0);
+    ASSERT_EQ(eintrag->m_pVtrZustand, zelle.m_pVtrZustand.get());
+    EXPECT_TRUE(eintrag->m_pVtrZustand->IsWeg(*m_pUnt));
+    CStpZelle mitVertretung;
+    mitVertretung.CopyFrom(zelle);
+    EXPECT_EQ(mitVertretung.m_pVtrZustand, zelle.m_pVtrZustand);
+
+    // The period after it has no substitution: a state without change.
+    CStpZelle& danach = Vorbereitet(3);
+    ASSERT_NE(danach.m_pVtrZustand, nullptr);
+    EXPECT_TRUE(danach.m_pVtrZustand->m_Vertretungen.empty());
+    EXPECT_EQ(danach.m_nZustand & CStpZelle::kAenderung, 0);
+    // The same lesson, but one cell holds a substitution: never equal.
+    CStpZelle ohne;
+    ohne.CopyFrom(danach);
+    EXPECT_TRUE(ohne.IsEqual(danach));
+    EXPECT_FALSE(mitVertretung.IsEqual(danach));
+    EXPECT_FALSE(danach.IsEqual(mitVertretung));
+}
+
+TEST_F(StpVtrZelleTest, OutsideSubstitutionPlanningNoStateIsComputed)
+{
+    Vertretung(2);
+    CStpZelle& zelle = Vorbereitet(2);
+    EXPECT_EQ(zelle.m_pVtrZustand, nullptr);
+    EXPECT_EQ(zelle.m_nZustand & CStpZelle::kAenderung, 0);
+    CStpZelle kopie;
+    kopie.CopyFrom(zelle);
+    EXPECT_TRUE(kopie.IsEqual(zelle));
+}
+
+}  // namespace
