@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "base/werteinstellungen.h"
 #include "base/texttabelle.h"
 #include "base/werttext.h"
 #include "base/zeitbereich.h"
@@ -24,9 +25,8 @@ CErfUmfeld ErfUmfeldAktuell(char art, bool untMaske)
     umfeld.land = TheDaten().GetLandCode();
     umfeld.bundesland = GetBundeslandKz();
     umfeld.minuten = TheMinutenEinstellungen().m_bMinutenModus;
-    // Gap: "Jahresarbeit" joins with the values settings; until then it is
-    // off.
-    umfeld.jahresarbeit = false;
+    // "Jahresarbeit": bit 0x20 of the value settings.
+    umfeld.jahresarbeit = GetWertEinstellungen().Hat(WertEinstellungen::kJahreswerte);
     umfeld.schulart = TheDaten().GetSchulart();
     return umfeld;
 }

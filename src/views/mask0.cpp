@@ -17,6 +17,7 @@
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/minutenstundenplan.h"
+#include "model/vtreinstellungen.h"
 #include "views/ansichtenverw.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
@@ -240,9 +241,8 @@ void CMask0::FilterFelder()
     int modus = (minuten ? 2 : 1) | 4 | 8;
     if ((TheDaten().GetModus() & CDaten::kModusVertretung) != 0) modus |= 16;
     const bool oesterreich = TheDaten().GetLandCode() == "AT";
-    // Gap: bit 5 of the school's header flags comes with the header's flag
-    // byte; until then the paid-substitution field 12919 stays not offered.
-    const bool kopfBit5 = false;
+    // The paid-substitution field 12919 while paid substitutions are counted.
+    const bool kopfBit5 = TheVtrEinstellungen().m_bZaehleBezahlte;
     for (std::size_t i = 2; i < m_apFelder.size(); ++i) {
         CFeld& feld = *m_apFelder[i];
         const int klasse = feld.m_nOptionen;

@@ -9,6 +9,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/minutenstundenplan.h"
+#include "model/vtreinstellungen.h"
 #include "views/detail/maskfeldsaetze.h"
 #include "views/mask0.h"
 
@@ -90,12 +91,10 @@ void CMask0::AddSatz(std::span<const CFeldDef> satz)
         if (std::find(kMaskAnzeige20.begin(), kMaskAnzeige20.end(), def.id) != kMaskAnzeige20.end()) {
             feld.SetAnzeige(CFeld::kAnzeige20, true);
         }
-        // Gap: the settings' external-key switch comes with the interfaces'
-        // settings; until then it is off and the two fields are not offered.
-        if (def.id == 18268 || def.id == 18367) feld.SetAnzeige(CFeld::kAktiv, false);
-        // Gap: bit 5 of the school's header flags comes with the header's
-        // flag byte; until then 12919 is neither offered nor shown.
-        if (def.id == 12919) feld.SetAnzeige(CFeld::kAktiv, false);
+        // The two foreign-key fields while the setting "ShowForeignCols" is on.
+        if (def.id == 18268 || def.id == 18367) feld.SetAnzeige(CFeld::kAktiv, TheDaten().m_bShowForeignCols != 0);
+        // 12919 is offered only while paid substitutions are counted.
+        if (def.id == 12919) feld.SetAnzeige(CFeld::kAktiv, TheVtrEinstellungen().m_bZaehleBezahlte);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/werteinstellungen.h"
 #include "base/progmodus.h"
 #include "base/programm.h"
 #include "base/texttabelle.h"
@@ -62,9 +63,9 @@ CMaskDruckUmfeld AktuellesMaskDruckUmfeld()
     CMaskDruckUmfeld umfeld;
     umfeld.bLight = CProgModus::IsLightModus();
     umfeld.strLand = TheDaten().GetLandCode();
-    // Gap: the school option for annual working time comes with the
-    // settings of the values subsystem; until then list kind 23 is not offered.
-    umfeld.bJahresarbeit = false;
+    // The school option for annual working time: bit 0x20 of the value
+    // settings.
+    umfeld.bJahresarbeit = GetWertEinstellungen().Hat(WertEinstellungen::kJahreswerte);
     return umfeld;
 }
 
