@@ -2,25 +2,32 @@
 // "Neu rechnen" does) over a generated school of 40 classes, 80 teachers,
 // 50 rooms and 1,200 lessons whose periods the generator placed, and over
 // the school of the data file named on the command line
-// ("--horix_datei=<file>"). The counters give the lines listed and the
-// defects counted over all lines.
+// ("--horix_datei=<file>"), and over the demo school's size and eight times
+// it (skalierteschule.h), whose loads are timed as well, so that the growth
+// of both shows as the ratio of the two. The counters give the lines listed
+// and the defects counted over all lines.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 
+#include "base/periodenzahl.h"
 #include "base/texttabelle.h"
 #include "benchdatei.h"
+#include "calendar/periodendatei.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
 #include "model/modelldienste.h"
 #include "model/optimiererdienste.h"
+#include "model/periodendatei.h"
 #include "model/planungszustand.h"
+#include "model/untliste.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/diagfenster.h"
 #include "schulgenerator/schulgenerator.h"
+#include "skalierteschule.h"
 
 namespace {
 
@@ -31,11 +38,15 @@ public:
         SetTextTabelle(&m_Texte);
         ModellDiensteAnmelden();
         m_pVorher = OptimiererAnmelden();
+        // The periods' records are read, as the program reads them.
+        m_pPeriodenVorher = GetPeriodenDatei();
+        PeriodenDateiAnmelden();
     }
     ~DiagBenchUmgebung()
     {
         TheDiagFenster().Reset();
         m_Doc.OnCloseDocument();
+        SetPeriodenDatei(m_pPeriodenVorher);
         SetOptimiererDienste(m_pVorher);
         SetTextTabelle(nullptr);
     }
@@ -48,6 +59,7 @@ private:
     CLinguaTabelle m_Texte;
     CHDoc m_Doc;
     IOptimiererDienste* m_pVorher = nullptr;
+    IPeriodenDatei* m_pPeriodenVorher = nullptr;
 };
 
 void DiagnoseGanz(benchmark::State& state, DiagBenchUmgebung& umgebung)
@@ -109,5 +121,41 @@ void BM_DiagnoseDatendatei(benchmark::State& state)
     DiagnoseGanz(state, umgebung);
 }
 BENCHMARK(BM_DiagnoseDatendatei)->Unit(benchmark::kMillisecond);
+
+// The scaled school's file, written from an empty model.
+std::string SkalierteDatei(DiagBenchUmgebung& umgebung, int faktor)
+{
+    umgebung.Doc().OnCloseDocument();
+    return SkalierteSchule(faktor).string();
+}
+
+void BM_SkalierteSchuleLaden(benchmark::State& state)
+{
+    DiagBenchUmgebung umgebung;
+    const std::string datei = SkalierteDatei(umgebung, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        umgebung.Doc().OnCloseDocument();
+        if (datei.empty() || !umgebung.Doc().OnOpenDocument(datei)) {
+            state.SkipWithError("the scaled school could not be written or loaded");
+            return;
+        }
+    }
+    state.counters["periods"] = GetPeriodenZahl();
+    state.counters["lessons"] = static_cast<double>(TheUntListe().Unterrichte().size());
+}
+BENCHMARK(BM_SkalierteSchuleLaden)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_DiagnoseSkalierteSchule(benchmark::State& state)
+{
+    DiagBenchUmgebung umgebung;
+    const std::string datei = SkalierteDatei(umgebung, static_cast<int>(state.range(0)));
+    umgebung.Doc().OnCloseDocument();
+    if (datei.empty() || !umgebung.Doc().OnOpenDocument(datei)) {
+        state.SkipWithError("the scaled school could not be written or loaded");
+        return;
+    }
+    DiagnoseGanz(state, umgebung);
+}
+BENCHMARK(BM_DiagnoseSkalierteSchule)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "courses/lektjahr_wechsel.h"
 #include "grid/bereich.h"
 #include "grid/gridcodes.h"
+#include "grid/gridfuellung.h"
 #include "grid/gridkern.h"
 #include "grid/gridwert.h"
 #include "model/fa.h"
@@ -87,6 +88,7 @@ std::uint32_t CJahrWechsel::Farbe(EJahrWFarbe farbe)
 
 void CJahrWechsel::FillLessonGrid(CGridKern& g) const
 {
+    const CGridFuellung fuellung(g);
     JahrWKopf(g, 4, LinguaText(6024, 1),
               {LinguaText(6023, 1), LinguaText(6024, 2), ClassHeading(true), ClassHeading(false)},
               static_cast<int>(m_apUntZeilen.size()));
@@ -112,6 +114,7 @@ void CJahrWechsel::FillLessonGrid(CGridKern& g) const
 
 void CJahrWechsel::FillStudentGrid(CGridKern& g) const
 {
+    const CGridFuellung fuellung(g);
     JahrWKopf(g, 3, LinguaText(6019, 3), {LinguaText(6019, 1), ClassHeading(true), ClassHeading(false)},
               static_cast<int>(m_apStudentZeilen.size()));
     int zeile = kJahrWKopfZeilen;

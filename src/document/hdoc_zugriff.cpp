@@ -5,7 +5,10 @@
 // document closes. Another program instance that opens the file finds it in
 // use and offers read-only use (message 39).
 
+#include "base/linguaformat.h"
+#include "base/logdatei.h"
 #include "base/meldung.h"
+#include "base/statusleiste.h"
 #include "base/pfade.h"
 #include "base/winstil.h"
 #include "document/maskendatei.h"
@@ -16,6 +19,7 @@
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "document/kopfsaetze.h"
+#include "model/modellglobale.h"
 
 namespace {
 
@@ -57,6 +61,13 @@ bool DarfSperreHalten() { return !HDocUmgebung().IsInfoModus() && !NurLesenVerla
 bool ZugriffsdateiNehmen(const std::filesystem::path& pfad)
 {
     if (Zugriffsdatei().Nehmen(pfad) == CSchreibSperre::Ergebnis::Belegt) return false;
+    // The lock of a program that was killed or crashed is taken over; the
+    // user learns why the file may hold the state of that program's last save.
+    if (const long vorgaenger = Zugriffsdatei().VerwaistVon(); vorgaenger != 0) {
+        const std::string text = FormatLinguaText(44, 1, vorgaenger);
+        WriteLogLine(text);
+        ShowAlert(GetModellStatusLeiste(), text, 0);
+    }
     // Temporary files of a save that a crash interrupted go now.
     VerwaisteErsatzDateienEntfernen(pfad);
     return true;

@@ -51,7 +51,7 @@ int WebUploadCode(int antwort);
 // most `maxAntwort` bytes. A request over either limit is abandoned with a
 // message that says so, and its reply is not used.
 struct CWebGrenzen {
-    static constexpr int kGesamtSekunden = 120;
+    static constexpr int kGesamtSekunden = 60;
     static constexpr int kMaxAntwortKB = 16 * 1024;
     std::chrono::milliseconds gesamt{kGesamtSekunden * 1000};
     std::size_t maxAntwort = static_cast<std::size_t>(kMaxAntwortKB) * 1024;

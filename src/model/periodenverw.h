@@ -19,6 +19,7 @@
 #include "model/elperioden.h"
 #include "model/periode.h"
 #include "model/untfolg.h"
+#include "model/untperindex.h"
 #include "model/untperioden.h"
 
 class CAsciZeilen;
@@ -61,6 +62,8 @@ public:
 
     // The lessons' period tables, owned.
     std::vector<std::unique_ptr<CUntPerioden>> m_apUntPerioden;
+    // The tables by lesson number (FindUntPerioden).
+    CUntPerIndex m_UntIndex;
     // The period whose data the lesson list holds; -1 after the tables
     // changed shape, so that the next switch loads again.
     int m_nPeriodenMarke = -1;

@@ -98,8 +98,10 @@ bool CUntPerioden::OhneNummer() const
 CUntPerioden* FindUntPerioden(int nummer, int flags)
 {
     if (GetPeriodenZahl() < 2) return nullptr;
-    for (const auto& tabelle : ThePeriodenVerw().m_apUntPerioden) {
-        if (((flags & kUntPerZweitNr) != 0 ? tabelle->m_nZweitNr : tabelle->m_nNummer) == nummer) return tabelle.get();
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    if ((flags & kUntPerZweitNr) == 0) return verw.m_UntIndex.Finde(verw.m_apUntPerioden, nummer);
+    for (const auto& tabelle : verw.m_apUntPerioden) {
+        if (tabelle->m_nZweitNr == nummer) return tabelle.get();
     }
     return nullptr;
 }

@@ -257,7 +257,6 @@ int CDiagFenster::AddDefect()
     if (f.nWochenStd != CDiagFehler::kKeinWert) m_nSummeW += f.nWochenStd;
     f.nZeile = static_cast<int>(m_aFehler.size()) + 1;
     m_Letzter = f;
-    if (m_aFehler.size() == m_aFehler.capacity()) m_aFehler.reserve(m_aFehler.size() + 20);
     m_aFehler.push_back(f);
     if (f.nGanze == 0 && f.nHalbe == 0) {
         m_nGanze += 1;

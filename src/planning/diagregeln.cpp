@@ -1004,7 +1004,6 @@ void CDiagFenster::ComputeCheck()
     m_bFuellen = true;
     ShowCheckHeader();
     m_aFehler.clear();
-    m_aFehler.reserve(20);
     m_nGanze = m_nHalbe = m_nZaehler = m_nNenner = m_nSummeW = m_nBelegt = 0;
     m_nNichtSchultage = m_nVerfuegbar = m_nProzent = 0;
     m_Akt = {};

@@ -26,6 +26,7 @@
 
 #include "base/happ.h"
 #include "base/pfade.h"
+#include "document/detail/schreibsperre.h"
 #include "document/detail/zugriffstest.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
@@ -92,6 +93,10 @@ public:
         if (::pipe(ein) != 0 || ::pipe(aus) != 0) throw std::runtime_error("pipe");
         m_Pid = ::fork();
         if (m_Pid == 0) {
+            // A runner that ignores SIGINT (a background job) would hand
+            // that on; the program ends by it as from a terminal.
+            ::signal(SIGINT, SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
             ::dup2(ein[0], STDIN_FILENO);
             ::dup2(aus[1], STDOUT_FILENO);
             for (const int fd : {ein[0], ein[1], aus[0], aus[1]}) ::close(fd);
@@ -120,12 +125,17 @@ public:
         char c = 0;
         return ::read(m_Aus, &c, 1) == 1 ? c : 0;
     }
-    void Toeten()
+    void Toeten() { (void)Beenden(SIGKILL); }
+    // Sends the signal and waits for the end; the wait status.
+    int Beenden(int signal)
     {
-        ::kill(m_Pid, SIGKILL);
-        ::waitpid(m_Pid, nullptr, 0);
+        ::kill(m_Pid, signal);
+        int status = 0;
+        ::waitpid(m_Pid, &status, 0);
         m_Pid = -1;
+        return status;
     }
+    [[nodiscard]] pid_t Pid() const { return m_Pid; }
 
 private:
     pid_t m_Pid = -1;
@@ -323,6 +333,49 @@ TEST_F(DateiSicherheitTest, KilledWritersLeaveAWholeFileAndBlockNobody)
         EXPECT_EQ(ErsatzTempDateienIn(m_Ordner), 0) << "round " << runde;
         doc.OnCloseDocument();
     }
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+}
+
+TEST_F(DateiSicherheitTest, AProgramEndedBySigtermOrSigintTakesItsLockFileAlong)
+{
+    const fs::path sperre = m_Ordner / ".schule.kvn.lock";
+    for (const int signal : {SIGTERM, SIGINT}) {
+        CHelferInstanz halter(m_Datei, "halten");
+        halter.Los();
+        ASSERT_EQ(halter.Antwort(), 'W');
+        ASSERT_TRUE(fs::exists(sperre));
+        const int status = halter.Beenden(signal);
+        // It still ends by the signal, as a caller waiting for it expects.
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+        EXPECT_FALSE(fs::exists(sperre)) << signal;
+        CSchreibSperre danach;
+        ASSERT_EQ(danach.Nehmen(m_Datei), CSchreibSperre::Ergebnis::Gehalten);
+        EXPECT_EQ(danach.VerwaistVon(), 0) << signal;
+    }
+}
+
+TEST_F(DateiSicherheitTest, TheLockFileOfAKilledProgramIsTakenOverAndItsProcessNamed)
+{
+    CHelferInstanz halter(m_Datei, "halten");
+    halter.Los();
+    ASSERT_EQ(halter.Antwort(), 'W');
+    const pid_t pid = halter.Pid();
+    halter.Toeten();
+    ASSERT_TRUE(fs::exists(m_Ordner / ".schule.kvn.lock"));
+    CSchreibSperre sperre;
+    ASSERT_EQ(sperre.Nehmen(m_Datei), CSchreibSperre::Ergebnis::Gehalten);
+    EXPECT_EQ(sperre.VerwaistVon(), pid);
+    // Let go cleanly, the lock is new to the next taker.
+    sperre.Freigeben();
+    ASSERT_EQ(sperre.Nehmen(m_Datei), CSchreibSperre::Ergebnis::Gehalten);
+    EXPECT_EQ(sperre.VerwaistVon(), 0);
+    // This process's document takes such a lock too, and writes.
+    sperre.Freigeben();
+    CHelferInstanz zweiter(m_Datei, "halten");
+    zweiter.Los();
+    ASSERT_EQ(zweiter.Antwort(), 'W');
+    zweiter.Toeten();
+    EXPECT_FALSE(Oeffnen(m_Datei).IsNurLesen());
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 

@@ -255,9 +255,9 @@ TEST(WebHttpGrenzen, AReplyOverTheSizeLimitIsDroppedWhole)
 TEST(WebHttpGrenzen, TheLimitsComeFromTheProgramOrTheirDefaults)
 {
     const CWebGrenzen g;
-    EXPECT_EQ(g.gesamt, std::chrono::seconds(120));
+    EXPECT_EQ(g.gesamt, std::chrono::seconds(60));
     EXPECT_EQ(g.maxAntwort, 16U * 1024 * 1024);
-    EXPECT_NE(WebZeitText(std::chrono::seconds(120)).find("innerhalb von 120 Sekunden"), std::string::npos);
+    EXPECT_NE(WebZeitText(std::chrono::seconds(60)).find("innerhalb von 60 Sekunden"), std::string::npos);
     // A request made while no program runs takes the defaults.
     EXPECT_EQ(CImExHttp('I', "x", 1).Grenzen().gesamt, g.gesamt);
 }

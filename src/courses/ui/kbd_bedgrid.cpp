@@ -12,6 +12,7 @@
 #include "courses/kbd_raster.h"
 #include "courses/kopplung_fenster.h"
 #include "grid/bereich.h"
+#include "grid/gridfuellung.h"
 #include "model/bandbedingung.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
@@ -24,6 +25,7 @@ constexpr int kKbdLinkSpalte = 2;
 
 void KbdRasterZeigen(CFlexGridBh& grid, const SKbdRaster& raster)
 {
+    const CGridFuellung fuellung(grid);
     grid.SetSize(raster.spalten, raster.zeilen);
     for (int z = 0; z < raster.zeilen; ++z) {
         for (int s = 0; s < raster.spalten; ++s) {

@@ -16,6 +16,7 @@
 #include "courses/teilopt_handbaender.h"
 #include "document/teilopt_fenster.h"
 #include "grid/bereich.h"
+#include "grid/gridfuellung.h"
 #include "model/daten.h"
 #include "model/fa.h"
 #include "model/kurs.h"
@@ -87,6 +88,7 @@ void CGridMatrix::InitGrid()
     if (m_pPanes == nullptr || m_pPanes->fenster == nullptr) return;
     CFensterTeilOpt& fenster = *m_pPanes->fenster;
     CFlexGridBh& grid = Grid();
+    const CGridFuellung fuellung(grid);
     const int baender = static_cast<int>(fenster.m_apBaender.size());
     const int spalten = kErsteBandSpalte + baender;
     grid.InitGrid(nullptr, nullptr, 5, 1, spalten, kTeilOptMatrixOptionen);
@@ -123,6 +125,7 @@ void CGridMatrix::Redraw(int flags)
     const CTeilOptWarten warten(!fenster.m_bLaeuft);
     const CAnzeigeFarben& farben = AnzeigeFarben();
     CFlexGridBh& grid = Grid();
+    const CGridFuellung fuellung(grid);
     const int vorher = grid.m_bFuellen;
     grid.m_bFuellen = 1;
     const int spalten = grid.GetCols();

@@ -1,12 +1,17 @@
 #include "document/detail/schreibsperre.h"
 
+#include "document/detail/sperrsignale.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <array>
+#include <charconv>
 #include <chrono>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -37,6 +42,26 @@ bool IstDieDateiDesPfads(int fd, const fs::path& pfad)
            offen.st_ino == benannt.st_ino;
 }
 
+// The process number the companion holds; 0 when it holds none.
+long VorgaengerLesen(int fd)
+{
+    std::array<char, 32> puffer{};
+    const ssize_t gelesen = ::pread(fd, puffer.data(), puffer.size() - 1, 0);
+    if (gelesen <= 0) return 0;
+    long pid = 0;
+    const auto [ende, fehler] = std::from_chars(puffer.data(), puffer.data() + gelesen, pid);
+    (void)ende;
+    return fehler == std::errc() && pid > 0 ? pid : 0;
+}
+
+// Writes this process's number into the companion (not possible in one
+// opened for reading only, which then stays as it is).
+void PidSchreiben(int fd)
+{
+    const std::string text = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, text.data(), text.size(), 0);
+}
+
 }  // namespace
 
 fs::path SperrDatei(const fs::path& datei)
@@ -63,7 +88,8 @@ bool IstSchreibGesperrt(const fs::path& datei)
 }
 
 CSchreibSperre::CSchreibSperre(CSchreibSperre&& andere) noexcept
-    : m_fd(std::exchange(andere.m_fd, -1)), m_Datei(std::move(andere.m_Datei)), m_Sperre(std::move(andere.m_Sperre))
+    : m_fd(std::exchange(andere.m_fd, -1)), m_nSignalSlot(std::exchange(andere.m_nSignalSlot, -1)),
+      m_nVerwaistVon(andere.m_nVerwaistVon), m_Datei(std::move(andere.m_Datei)), m_Sperre(std::move(andere.m_Sperre))
 {
 }
 
@@ -72,6 +98,8 @@ CSchreibSperre& CSchreibSperre::operator=(CSchreibSperre&& andere) noexcept
     if (this != &andere) {
         Freigeben();
         m_fd = std::exchange(andere.m_fd, -1);
+        m_nSignalSlot = std::exchange(andere.m_nSignalSlot, -1);
+        m_nVerwaistVon = andere.m_nVerwaistVon;
         m_Datei = std::move(andere.m_Datei);
         m_Sperre = std::move(andere.m_Sperre);
     }
@@ -81,6 +109,7 @@ CSchreibSperre& CSchreibSperre::operator=(CSchreibSperre&& andere) noexcept
 CSchreibSperre::Ergebnis CSchreibSperre::Nehmen(const fs::path& datei)
 {
     Freigeben();
+    m_nVerwaistVon = 0;
     const fs::path sperre = SperrDatei(datei);
     bool belegt = false;
     for (int versuch = 0; versuch < kSperrVersuche; ++versuch) {
@@ -104,6 +133,10 @@ CSchreibSperre::Ergebnis CSchreibSperre::Nehmen(const fs::path& datei)
             continue;
         }
         if (IstDieDateiDesPfads(fd, sperre)) {
+            // A number in a companion nobody locks is an ended holder's.
+            if (const long vorgaenger = VorgaengerLesen(fd); vorgaenger != ::getpid()) m_nVerwaistVon = vorgaenger;
+            PidSchreiben(fd);
+            m_nSignalSlot = SperrDateiAnmelden(sperre);
             m_fd = fd;
             m_Datei = datei;
             m_Sperre = sperre;
@@ -118,6 +151,7 @@ CSchreibSperre::Ergebnis CSchreibSperre::Nehmen(const fs::path& datei)
 void CSchreibSperre::Freigeben()
 {
     if (m_fd < 0) return;
+    SperrDateiAbmelden(std::exchange(m_nSignalSlot, -1));
     if (IstDieDateiDesPfads(m_fd, m_Sperre)) ::unlink(m_Sperre.c_str());
     ::close(m_fd);  // closing lets the lock go
     m_fd = -1;

@@ -7,10 +7,15 @@
 // lock go when its holder ends, however it ends (a kill -9 included), so a
 // companion left behind blocks nobody.
 //
-// The holder removes the companion when it lets go. A taker therefore checks
+// The holder removes the companion when it lets go, and when the program is
+// ended by SIGTERM or SIGINT (sperrsignale.h). A taker therefore checks
 // after locking that the file it locked is still the companion of that name
 // and takes the new one otherwise; a test for another holder uses a shared
 // lock, creates nothing and removes nothing.
+//
+// The holder writes its process number into the companion. A taker that
+// finds a number there took over the lock of a program that ended without
+// letting go (killed or crashed) and says so through VerwaistVon.
 
 #include <filesystem>
 
@@ -40,9 +45,14 @@ public:
     [[nodiscard]] bool GehoertZu(const std::filesystem::path& datei) const;
     // The data file the lock is held for.
     [[nodiscard]] const std::filesystem::path& Datei() const { return m_Datei; }
+    // The process number of the ended program whose companion the last
+    // Nehmen took over; 0 when the companion was new or left clean.
+    [[nodiscard]] long VerwaistVon() const { return m_nVerwaistVon; }
 
 private:
     int m_fd = -1;
+    int m_nSignalSlot = -1;
+    long m_nVerwaistVon = 0;
     std::filesystem::path m_Datei;
     std::filesystem::path m_Sperre;
 };

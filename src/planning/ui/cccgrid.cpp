@@ -1,3 +1,4 @@
+#include "grid/gridfuellung.h"
 #include "planning/ui/cccgrid.h"
 
 #include "base/anzeigefarben.h"
@@ -31,6 +32,7 @@ void CccGridEinrichten(CFlexGridBh& grid, const int* status)
 
 void CccRasterZeigen(CFlexGridBh& grid, const SCccRaster& raster)
 {
+    const CGridFuellung fuellung(grid);
     grid.SetSize(std::max(raster.spalten, 1), std::max(raster.zeilen, 1));
     grid.ClearDataCells();
     grid.ColourDataCells();

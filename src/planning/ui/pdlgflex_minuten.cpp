@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 
 #include "base/minutentext.h"
+#include "grid/gridfuellung.h"
 #include "grid/gridwert.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/zeitraster.h"
@@ -68,6 +69,7 @@ void CPDlgFlex::MinutenNeuZeichnen()
     const auto* minut = dynamic_cast<const CPDlgMinut*>(&m_Grid);
     if (minut == nullptr) return;
     CVSFlexGridEx& g = *m_pGitter;
+    const CGridFuellung fuellung(g);
     g.SetRows(std::max(3, m_Grid.GetZeilenBenutzt()));
     for (int zeile = CPDlg::kErsteDatenZeile; zeile < m_Grid.GetZeilenBenutzt(); ++zeile) {
         g.SetMergeRow(zeile, true);

@@ -1,3 +1,4 @@
+#include "grid/gridfuellung.h"
 #include "planning/ui/totaldiagdlg.h"
 
 #include <QCloseEvent>
@@ -253,6 +254,7 @@ void CTotalDiagDlg::FillRows()
     m_bBeschaeftigt = true;
     CVSFlexGridEx& g = *m_pGrid;
     const std::vector<CTotalDiagZeile> zeilen = TotalDiagZeilen(TheTotalDiag());
+    const CGridFuellung fuellung(g);
     g.SetRows(static_cast<int>(zeilen.size()) + 2);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const int z = static_cast<int>(i) + 2;

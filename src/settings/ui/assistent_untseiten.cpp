@@ -1,3 +1,4 @@
+#include "grid/gridfuellung.h"
 #include "settings/ui/assistent_untseiten.h"
 
 #include <QDialogButtonBox>
@@ -114,6 +115,7 @@ void CAssistUntPage::Aktivieren()
 void CAssistUntPage::FillElementGrid()
 {
     CVSFlexGridEx& g = *m_pElemente;
+    const CGridFuellung fuellung(g);
     const std::vector<CElement*> elemente = AssistElemente(m_cArt);
     g.SetRows(static_cast<int>(elemente.size()) + 1);
     g.SetTextMatrix(0, 0, LinguaText(1001, 1));
@@ -131,6 +133,7 @@ void CAssistUntPage::FillElementGrid()
 void CAssistUntPage::FillZeilenGrid()
 {
     CVSFlexGridEx& g = *m_pZeilenGrid;
+    const CGridFuellung fuellung(g);
     const std::size_t anzahl = m_pZeilen != nullptr ? m_pZeilen->size() : 0;
     g.SetRows(1);
     g.SetRows(static_cast<int>(anzahl) + 1);
