@@ -10,6 +10,7 @@
 #include "model/planungszustand.h"
 #include "model/stpel.h"
 #include "model/zeitraster.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/diagfenster.h"
@@ -120,18 +121,19 @@ CPlanBefund PlanBefundZaehlen()
     befund.nKlassenHohl = diagnose.Zaehle('K', kKlassenHohl);
     befund.nFachZweimal = diagnose.Zaehle('K', kFachZweimal);
     befund.nLehrerHohl = LehrerHohlstunden();
+    befund.nGeteilt = GeteilteBloecke();
     return befund;
 }
 
 std::string PlanBefundText(const CPlanBefund& befund)
 {
-    // The names of the counts: lines 1 to 8 of one text.
+    // The names of the counts: lines 1 to 9 of one text.
     constexpr int kTextZaehlungen = 90110;
     std::string text;
     int nummer = 0;
     for (const int wert : {befund.nKlassenKollisionen, befund.nLehrerKollisionen, befund.nRaumKollisionen,
                            befund.nGesperrt, befund.nOffen, befund.nKlassenHohl, befund.nLehrerHohl,
-                           befund.nFachZweimal})
+                           befund.nFachZweimal, befund.nGeteilt})
         text += LinguaText(kTextZaehlungen, ++nummer) + ": " + std::to_string(wert) + "\n";
     return text;
 }

@@ -19,9 +19,10 @@ struct CPlanBefund {
     int nKlassenHohl = 0;     // gaps of the classes, summed
     int nLehrerHohl = 0;      // gaps of the teachers, summed
     int nFachZweimal = 0;     // a subject twice on a day of a class
+    int nGeteilt = 0;         // double periods and blocks split into single periods
 
     // Collisions and placements in blocked slots: a plan with any of them
-    // is wrong.
+    // is wrong (one with open periods or split blocks is not complete).
     [[nodiscard]] int HarteFehler() const
     {
         return nKlassenKollisionen + nLehrerKollisionen + nRaumKollisionen + nGesperrt;
@@ -34,5 +35,5 @@ struct CPlanBefund {
 CPlanBefund PlanBefundZaehlen();
 
 // One line per count, "name: value", in the order of the fields; the names
-// are lines 1 to 8 of text 90110.
+// are lines 1 to 9 of text 90110.
 std::string PlanBefundText(const CPlanBefund& befund);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "model/raum.h"
 #include "model/untraumzeile.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/planbefund.h"
 #include "support/testenv.h"
@@ -92,7 +96,50 @@ TEST_F(PlanBefundTest, AClashFreeCompletePlanHasNoFault)
     EXPECT_EQ(befund, CPlanBefund{}) << PlanBefundText(befund);
     EXPECT_EQ(PlanBefundText(befund),
               "Klassenkollisionen: 0\nLehrerkollisionen: 0\nRaumkollisionen: 0\nin gesperrten Stunden: 0\n"
-              "offene Stunden: 0\nHohlstunden der Klassen: 0\nHohlstunden der Lehrer: 0\nFach zweimal am Tag: 0\n");
+              "offene Stunden: 0\nHohlstunden der Klassen: 0\nHohlstunden der Lehrer: 0\nFach zweimal am Tag: 0\n"
+              "Doppelstunden/Blöcke geteilt: 0\n");
+}
+
+// A double period or block counts as split when no run of the lesson's
+// periods side by side on one day holds it; open periods are not split.
+TEST_F(PlanBefundTest, SplitDoublePeriodsAndBlocksAreCounted)
+{
+    struct Fall {
+        const char* name;
+        int stunden;
+        int doppel;
+        std::vector<std::uint8_t> bloecke;
+        std::vector<int> slots;  // 0: open
+        int geteilt;
+    };
+    const int letzte = DiagSlot(1, 6);
+    const std::vector<Fall> faelle = {
+        {"double side by side", 2, 1, {}, {DiagSlot(1, 1), DiagSlot(1, 2)}, 0},
+        {"double with a period between", 2, 1, {}, {DiagSlot(1, 1), DiagSlot(1, 3)}, 1},
+        {"double over the end of the day", 2, 1, {}, {letzte, letzte + 1}, 1},
+        {"double half open", 2, 1, {}, {DiagSlot(1, 1), 0}, 0},
+        {"two doubles in a run of four", 4, 2, {}, {DiagSlot(2, 1), DiagSlot(2, 2), DiagSlot(2, 3), DiagSlot(2, 4)}, 0},
+        {"two doubles, one split", 4, 2, {}, {DiagSlot(2, 1), DiagSlot(2, 2), DiagSlot(3, 1), DiagSlot(4, 1)}, 1},
+        {"block of three whole", 4, 0, {3}, {DiagSlot(2, 2), DiagSlot(2, 3), DiagSlot(2, 4), DiagSlot(4, 1)}, 0},
+        {"block of three on two days", 3, 0, {3}, {DiagSlot(2, 5), DiagSlot(2, 6), DiagSlot(3, 1)}, 1},
+        {"a double of the block list", 3, 0, {2}, {DiagSlot(2, 1), DiagSlot(3, 1), DiagSlot(4, 1)}, 1},
+        {"singles only", 3, 0, {}, {DiagSlot(2, 1), DiagSlot(3, 1), DiagSlot(4, 1)}, 0},
+    };
+    int nummer = 0;
+    int summe = 0;
+    for (const Fall& fall : faelle) {
+        CUnt& unt = folgschule::NeuerUnt(++nummer, fall.stunden, {m_Schule.k1a});
+        unt.m_nDoppelMin = static_cast<std::uint8_t>(fall.doppel);
+        unt.m_nDoppelMax = static_cast<std::uint8_t>(fall.doppel);
+        unt.m_aBloecke = fall.bloecke;
+        for (std::size_t i = 0; i < fall.slots.size(); ++i)
+            unt.m_aStd[i].m_nStunde = static_cast<std::int16_t>(fall.slots[i]);
+        unt.RecountOffen();
+        TheUntListe().m_apPlanListe.push_back(&unt);
+        EXPECT_EQ(GeteilteBloecke(unt), fall.geteilt) << fall.name;
+        summe += fall.geteilt;
+    }
+    EXPECT_EQ(GeteilteBloecke(), summe);
 }
 
 }  // namespace
