@@ -17,6 +17,7 @@
 #include "model/untdatenbank.h"
 
 class CBandBed;
+class CDbFehler;
 class CDbObjekt;
 class CDbTab;
 class CDbTabCommonData;
@@ -144,6 +145,21 @@ public:
     void DbTimerProc(std::int64_t tick);
     // The timer's tick: skipped while the message box pauses the timer.
     void TimerTick();
+
+    // ---- The connection after it was lost (dbsitzung_verbindung.cpp) ----
+
+    // Whether the failure lost the connection (the driver says so, or the
+    // connection no longer answers); then the timer reconnects and no
+    // further box is shown for the failures meanwhile.
+    bool VerbindungVerloren(const CDbFehler& fehler);
+    [[nodiscard]] bool IsVerbindungWeg() const { return m_Verbindung.weg; }
+    // Asks the connection of a running session whether it still answers;
+    // false (and lost from now on) when not.
+    bool VerbindungPruefen();
+    // The timer's tick while the connection is lost: one message, then new
+    // attempts at growing distances. True when the connection is back (or
+    // was never lost).
+    bool VerbindungWiederherstellen(std::int64_t tick);
 
     // ---- The accessors ------------------------------------------------
 
@@ -295,6 +311,15 @@ public:
     };
     CTimerZustand m_Timer;
 
+    // The lost connection: shown once, tried again at growing distances.
+    struct CVerbindungZustand {
+        bool weg = false;
+        bool gemeldet = false;
+        std::int64_t naechsterVersuch = 0;
+        std::int64_t warten = 0;
+    };
+    CVerbindungZustand m_Verbindung;
+
     // The first InitSession registers the accessors of the model's tables
     // in load order; a test that builds a registry of its own turns it off.
     bool m_bModellTabellen = true;
@@ -316,6 +341,14 @@ private:
     // Registers the session with the model while database mode is on, and
     // takes it back when it is off.
     void DienstAbgleichen();
+    // Forgets what an earlier login left: counters, queues, actions, the
+    // empty-version mark.
+    void NeueAnmeldung();
+    // The connection is lost from now on, for the reason given.
+    void Verloren(const std::string& grund);
+    // The end of a whole-model write from the menu: a session that ran goes
+    // on; otherwise the store's own login ends with its connection.
+    void SpeichernBeenden(bool sitzungLief);
     void LastLoginLesen();
     // Registers the accessors of the model's tables with their recordsets
     // and lists (dbsitzung_tabellen.cpp).

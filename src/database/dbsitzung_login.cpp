@@ -1,6 +1,8 @@
 // The login road of the session: the dialog, the connection and the full
 // load of the model.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "base/dbtimerpause.h"
@@ -60,6 +62,7 @@ int CDbSitzung::Connect()
     }
     Verbinden();
     InitSession();
+    NeueAnmeldung();
     m_State = kAnmelden;
     if (RunLoginDialog(1) == 0) return 0;
     // The document of the name continues the login and loads the model.
@@ -83,6 +86,32 @@ int CDbSitzung::Connect()
         sitzung->QueueCommonData(kBlockSchuldaten);
     }
     return 1;
+}
+
+void CDbSitzung::NeueAnmeldung()
+{
+    // What an earlier login of this program left behind belongs to another
+    // school or version: an empty version's mark would make the next
+    // finished action write the empty model over the school logged in to.
+    m_NewVersion = 0;
+    m_CounterLoaded = 1;
+    SetCounterNew(0);
+    m_Aktionen.clear();
+    m_CommonDataIds.clear();
+    for (CDbTab* tab : m_PendingTabs) {
+        tab->m_aPending.clear();
+        tab->m_aPendingOwners.clear();
+    }
+    m_PendingTabs.clear();
+    m_ReadTabs.clear();
+    m_CurAktion = {};
+    std::fill(std::begin(m_AktItem), std::end(m_AktItem), 0);
+    std::fill(std::begin(m_ExclusiveAktion), std::end(m_ExclusiveAktion), 0);
+    std::fill(std::begin(m_ReservedAlone), std::end(m_ReservedAlone), 0);
+    m_DiscardAktion = false;
+    m_LogoffRequest = false;
+    m_Timer = {};
+    m_Verbindung = {};
 }
 
 void CDbSitzung::LoginUebernehmen(CDbSitzung& von)
@@ -175,6 +204,10 @@ int CDbSitzung::LoginRead()
     m_NewVersion = 1;
     TheDaten().NewDocDefaults();
     TheDaten().m_strSchulNummer = m_strSchoolNo;
-    if (doc != nullptr) doc->SetSpeichernUnter(false);
+    if (doc != nullptr) {
+        doc->SetSpeichernUnter(false);
+        // The defaults get the post-load steps a new school gets.
+        doc->KvsulGelesen();
+    }
     return 1;
 }

@@ -54,11 +54,19 @@ private:
 int CDbSitzung::WriteModel(int flags)
 {
     const bool ausAktion = (flags & 1) != 0;
+    // A store from the menu outside a session logs its user in only for the
+    // write; a session that runs keeps its login and its connection.
+    const bool sitzungLief = m_DbMode && m_State == kOffen;
+    if (!ausAktion && !sitzungLief) NeueAnmeldung();
     SetCounterNew(m_CounterLoaded);
     InitSession();
-    m_State = kModellSchreiben;
-    if (!ausAktion && RunLoginDialog(2) == 0) return 0;
+    // The dialog reads the users, schools and versions over the connection.
     Verbinden();
+    m_State = kModellSchreiben;
+    if (!ausAktion && RunLoginDialog(2) == 0) {
+        if (sitzungLief) m_State = kOffen;
+        return 0;
+    }
 
     IDbSitzungUmgebung* umgebung = GetDbSitzungUmgebung();
     const std::string titel = LinguaText(40344, 2);
@@ -93,9 +101,24 @@ int CDbSitzung::WriteModel(int flags)
     DbKlausurenNeuNummerieren(*this, kKlausurenNachSchreiben);
     DbVersionKlammer(*this, kKlammerEnde);
     DbTableInfoAktualisieren(*this);
-    if (!ausAktion) m_Database.Close();
     if (umgebung != nullptr) umgebung->FortschrittSchliessen();
+    if (!ausAktion) SpeichernBeenden(sitzungLief);
     return 1;
+}
+
+void CDbSitzung::SpeichernBeenden(bool sitzungLief)
+{
+    if (sitzungLief) {
+        m_State = kOffen;
+        return;
+    }
+    // The user the dialog logged in for the store leaves again: no row may
+    // name a user who is not working in the version.
+    m_pUserTab->LogoutUser();
+    m_DbMode = false;
+    m_State = kKeineSitzung;
+    DienstAbgleichen();
+    m_Database.Close();
 }
 
 int CDbSitzung::DeleteData(std::int32_t school, std::int32_t year, std::int32_t version)

@@ -235,6 +235,8 @@ void CDbSitzung::DbTimerProc(std::int64_t tick)
         }
     }
     t.ticksImZyklus = 0;
+    // A lost connection is sought again first; nothing else runs till then.
+    if (!VerbindungWiederherstellen(tick)) return;
     m_Step = 52;
     m_Phase = 0;
     m_CurTab = nullptr;
@@ -285,6 +287,10 @@ void CDbSitzung::DbTimerProc(std::int64_t tick)
             if (WriteOwnChanges(false) != 0) {
                 t.letzterWrite = tick;
                 t.readFaellig = true;
+            } else {
+                // The version row may be held by another user, or the
+                // connection lost; the latter is sought again.
+                VerbindungPruefen();
             }
         } else if (tick - t.letzterRead >= kDbWriteAbstand && tick - t.letzterWrite >= kDbWechselAbstand &&
                    t.readFaellig) {
@@ -297,6 +303,8 @@ void CDbSitzung::DbTimerProc(std::int64_t tick)
             if (gelesen != 0) {
                 t.letzterRead = tick;
                 t.readFaellig = false;
+            } else {
+                VerbindungPruefen();
             }
         }
         if (!m_strKonflikte.empty()) {

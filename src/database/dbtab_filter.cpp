@@ -119,6 +119,8 @@ void CDbTab::ShowDbError(std::string_view message, std::string_view detail, int 
 
 void CDbTab::ShowDbError(const CDbFehler& fehler, int code, int flags)
 {
+    // A lost connection is told once, by the timer that seeks it again.
+    if (m_Sitzung.VerbindungVerloren(fehler)) return;
     ShowDbError(fehler.Text(), fehler.StateNativeOrigin(), code, flags);
 }
 

@@ -133,7 +133,9 @@ int CDbTab::ReadTable()
 
 CElement* CDbTab::TrackElement(const CDbElement0& satz)
 {
-    if (IsPerTerm()) return m_pListe->FindByNr(satz.m_Id, 1);
+    // Lessons keep their terms without a model list: their rows are found
+    // by the accessor alone.
+    if (IsPerTerm() && m_pListe != nullptr) return m_pListe->FindByNr(satz.m_Id, 1);
     return FindMemElement(satz);
 }
 

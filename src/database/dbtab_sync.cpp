@@ -3,6 +3,7 @@
 // the model last read the table.
 
 #include <algorithm>
+#include <type_traits>
 
 #include "base/logdatei.h"
 #include "database/dbelement0.h"
@@ -73,6 +74,9 @@ void CDbTab::WritePending(std::size_t anzahl)
     anzahl = std::min(anzahl, m_aPending.size());
     bool sortiert = false;
     std::size_t erledigt = 0;
+    // A lost connection wrote nothing of the entry it met: that entry stays
+    // queued with those after it until the connection is back.
+    bool verloren = false;
     const auto schreiben = [&] {
         for (; erledigt < anzahl; ++erledigt) {
             m_Sitzung.m_Step = m_bIsSubTable ? 191 : 91;
@@ -88,7 +92,11 @@ void CDbTab::WritePending(std::size_t anzahl)
                 if (m_pCurOwner == nullptr) continue;
                 m_pCurOwner->SelectPendingElement(eintrag);
                 SetKeyFilter(m_pCurOwner->GetCurElement());
-                if (!OpenRecordset(0)) continue;
+                if (!OpenRecordset(0)) {
+                    verloren = m_Sitzung.IsVerbindungWeg();
+                    if (verloren) return;
+                    continue;
+                }
                 ClearSubSaetze();
                 if (!m_pCurOwner->IsElementDeleted()) BuildSubSaetze();
                 SortSubSaetze();
@@ -100,6 +108,8 @@ void CDbTab::WritePending(std::size_t anzahl)
                 }
             } else {
                 DbUpdateRecEinElement();
+                verloren = m_Sitzung.IsVerbindungWeg();
+                if (verloren) return;
             }
         }
     };
@@ -107,6 +117,10 @@ void CDbTab::WritePending(std::size_t anzahl)
     // fails in every cycle shows its box once, and once more when it is
     // given up, not every ten seconds; a busy database only at the end.
     const auto fehler = [&](const auto& ausnahme, int code, bool beschaeftigt) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(ausnahme)>, CDbFehler>) {
+            verloren = m_Sitzung.VerbindungVerloren(ausnahme);
+            if (verloren) return;
+        }
         CDbAenderung& eintrag = m_aPending[erledigt];
         ++eintrag.m_nFehler;
         const bool aufgeben = eintrag.m_nFehler >= kDbSchreibVersuche;
@@ -125,9 +139,10 @@ void CDbTab::WritePending(std::size_t anzahl)
     }
     if (m_pRecord != nullptr) m_pRecord->Close();
     m_pCurPending = nullptr;
-    if (ok) erledigt = anzahl;
+    if (ok && !verloren) erledigt = anzahl;
     m_aPending.erase(m_aPending.begin(), m_aPending.begin() + static_cast<std::ptrdiff_t>(erledigt));
     if (!m_bIsSubTable || m_aPending.empty()) m_aPendingOwners.clear();
+    if (verloren) return;
     m_Sitzung.TableInfoTab().StampTable(*this);
     if (sortiert && !m_bIsSubTable) WriteSortIds();
 }

@@ -15,6 +15,7 @@
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/student.h"
+#include "model/unt.h"
 #include "model/untperioden.h"
 #include "model/wal.h"
 

@@ -130,12 +130,22 @@ void CDbTabTableInfo::CheckTableInfo()
     std::vector<CDbTab*> tabs = m_Sitzung.m_Tabs;
     std::stable_sort(tabs.begin(), tabs.end(), [](const CDbTab* a, const CDbTab* b) { return a->GetTabCode() < b->GetTabCode(); });
     if (m_Sitzung.m_AloneAtLogin) m_Sitzung.m_AloneAtLogin = m_Sitzung.CheckAlleinBenutzer(0, 0, 0) != 0;
-    const bool allein = m_Sitzung.m_AloneAtLogin;
+    // Two users who log in at the same moment check the same rows: the one
+    // whose row changed under it reads the rows again and checks anew.
+    for (int versuch = 1; versuch <= kStempelVersuche; ++versuch) {
+        if (TableInfoPruefen(tabs, versuch == kStempelVersuche)) return;
+    }
+}
 
+bool CDbTabTableInfo::TableInfoPruefen(const std::vector<CDbTab*>& tabs, bool melden)
+{
+    const bool allein = m_Sitzung.m_AloneAtLogin;
     CDbTableInfo& satz = *m_pSatz;
     satz.m_Filter = GetFilterBedingungen(-1);
     satz.m_Sort = {"SCHOOL_ID", "SCHOOLYEAR_ID", "VERSION_ID", "Type", "ID"};
-    if (!OpenRecordset(0)) return;
+    if (!OpenRecordset(0)) return true;
+    if (m_fnNachPruefLesen) m_fnNachPruefLesen();
+    bool fertig = true;
     try {
         int vorher = -1;
         const CDbTab* vorherTab = nullptr;
@@ -180,9 +190,11 @@ void CDbTabTableInfo::CheckTableInfo()
             }
         }
     } catch (const CDbFehler& fehler) {
-        ShowDbError(fehler, kFehlerStempelDb, 0);
+        if (melden) ShowDbError(fehler, kFehlerStempelDb, 0);
+        fertig = melden;
     }
     satz.Close();
+    return fertig;
 }
 
 int CDbTabTableInfo::FindChangedTables()

@@ -49,10 +49,16 @@ public:
 
     // Test hook: runs between a reservation's UPDATE and its read-back.
     std::function<void()> m_fnNachReservierung;
+    // Test hook: runs after the check has read the rows, before it changes
+    // them.
+    std::function<void()> m_fnNachPruefLesen;
 
 private:
     // The record filter of the row of `tab`: the scope, Type and ID 0.
     void ZeileFiltern(CRecordset& satz, const CDbTab& tab) const;
+    // One pass of CheckTableInfo; false when a row changed under it and the
+    // pass is to be repeated (`melden`: the last pass, whose error shows).
+    bool TableInfoPruefen(const std::vector<CDbTab*>& tabs, bool melden);
 
     std::unique_ptr<CDbTableInfo> m_pSatz;
     std::unique_ptr<CDbTableInfo> m_pReservierung;

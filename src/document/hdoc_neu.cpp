@@ -11,6 +11,7 @@
 #include "document/hdocumgebung.h"
 #include "document/neuesdokument.h"
 #include "model/daten.h"
+#include "model/untdatenbank.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ void LightModusFragen()
 
 void NeuesDokumentVorgaben(CHDoc& doc)
 {
+    // The document of a database login is filled by the login's load: no
+    // new school's defaults (they would reach the database through the
+    // session that logs in), no wizard, no question.
+    if (const CUntDbDienst* db = GetUntDbDienst(); db != nullptr && db->IsDbLaden()) return;
     doc.ResetLoadState();
     TheDaten().NewDocDefaults();
     // The defaults are no change of the user's: a new school that nobody

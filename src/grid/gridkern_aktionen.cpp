@@ -4,6 +4,16 @@
 
 #include "grid/gridkern.h"
 
+#include "base/meldung.h"
+#include "base/texttabelle.h"
+
+namespace {
+
+// "The text holds a NUL character and is not taken."
+constexpr int kTextNullzeichen = 10276;
+
+}  // namespace
+
 bool CGridKern::ZelleWaehlen(int zeile, int spalte)
 {
     if (!ZeileGueltig(zeile) || !SpalteGueltig(spalte))
@@ -75,6 +85,13 @@ bool CGridKern::BearbeitungBeenden(bool uebernehmen)
     const int zeile = m_nEditZeile;
     const int spalte = m_nEditSpalte;
     bool abbrechen = !uebernehmen;
+    // A NUL character would cut the text in the database and in the data
+    // file: such a text is refused, the cell keeps what it had.
+    if (uebernehmen && m_strEditText.find('\0') != std::string::npos) {
+        ShowMeldungText(LinguaText(kTextNullzeichen, 1));
+        abbrechen = true;
+        uebernehmen = false;
+    }
     if (uebernehmen && m_pEreignisse)
         m_pEreignisse->PruefeBearbeitung(zeile, spalte, abbrechen);
     if (!m_bBearbeitung || m_nEditZeile != zeile || m_nEditSpalte != spalte)

@@ -48,6 +48,9 @@ CFerien::CFerien(std::string_view satz)
 void CFerien::Reset()
 {
     ClearFlagsBisFaktorText();
+    // A holiday is of its list's kind from the start, also one read from its
+    // record or copied: the change queue finds its table by the letter.
+    m_cArt = 'I';
     m_Von.Reset();
     m_Bis.Reset();
     m_nWocheNach = 0;

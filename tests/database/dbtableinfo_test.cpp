@@ -221,6 +221,31 @@ TEST_P(DbTableInfo, CheckCreatesMissingRowsAndCorrectsTheMaxima)
     }
 }
 
+TEST_P(DbTableInfo, ACheckWhoseRowAnotherLoginChangedChecksAgainSilently)
+{
+    // Another user's login corrects the same row between this check's read
+    // and its change.
+    Zeile({kUnt, 800, 2400, 9, 2, 80});
+    CDbTab& tab = Tab(kUnt);
+    tab.m_MaxId = 900;
+    tab.m_MaxSortId = 1500;
+    tab.m_MaxLessonNr = 70;
+    m_Sitzung.m_CounterLoaded = 4;
+    int gelesen = 0;
+    m_Sitzung.TableInfoTab().m_fnNachPruefLesen = [&] {
+        if (gelesen++ == 0) {
+            CDatabase andere;
+            andere.OpenEx(TestVerbindung(GetParam()));
+            andere.ExecuteSQL("UPDATE \"TableInfo\" SET \"IdMax\" = 850, \"USER_ID\" = 7");
+        }
+    };
+    m_Sitzung.TableInfoTab().CheckTableInfo();
+    m_Sitzung.TableInfoTab().m_fnNachPruefLesen = nullptr;
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << testenv::Meldungen().boxes.front().text;
+    EXPECT_EQ(gelesen, 2);
+    EXPECT_EQ(Zeilen(), (std::vector<std::tuple<int, int, int, int, int>>{{kUnt, 900, 1500, 80, 9}}));
+}
+
 TEST_P(DbTableInfo, CheckMakesOneRowPerCodeAndPassesOverForeignRows)
 {
     // A row of code 7 that no registered table has, between 5 and 155.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/gridkern.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -369,6 +370,20 @@ TEST(GridKern, EditingIsRefusedOrDroppedByItsHandlers)
     EXPECT_FALSE(g.BearbeitungBeenden(false));  // escape: no events, no text
     EXPECT_EQ(g.GetTextMatrix(1, 1), "alt");
     EXPECT_EQ(r.log, (std::vector<std::string>{"21:1,1", "22"}));
+
+    // A NUL character would cut the text where it is stored: refused with a
+    // message before any handler sees it.
+    r.abbrechenBei23 = false;
+    r.log.clear();
+    testenv::Meldungen().Clear();
+    ASSERT_TRUE(g.BearbeitungBeginnen());
+    g.SetEditText(std::string("ab\0cd", 5));
+    EXPECT_FALSE(g.BearbeitungBeenden(true));
+    EXPECT_EQ(g.GetTextMatrix(1, 1), "alt");
+    EXPECT_FALSE(g.IsBearbeitung());
+    EXPECT_EQ(r.log, (std::vector<std::string>{"21:1,1", "22"}));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Nullzeichen"), std::string::npos);
 
     g.SetColDataType(1, grid::kTypBool);
     EXPECT_FALSE(g.BearbeitungBeginnen());  // check boxes are clicked, not typed

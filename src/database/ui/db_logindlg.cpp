@@ -525,7 +525,16 @@ bool CDb_LoginDlg::OkPruefen()
     s.m_Version = version;
     s.m_strVersion = std::to_string(version);
     s.SchoolTab().WriteSchoolRow(0);
+    // The school year gets its row as the school and the version do, so that
+    // the dialog's list offers it next time.
+    s.SchoolYearTab().InsertYear(m_strSchuljahr, {}, CDbTabSchoolYear::kStill);
     s.VersionTab().WriteVersionRow(m_bLogin ? kVersionLogin : m_bSpeichern ? kVersionSpeichern : 0);
+    // The user row names the school, school year and version chosen now, so
+    // that the other users' checks see who works where.
+    if (const CDbUser* eigen = user.FindUserById(s.m_UserId)) {
+        const CDbUser kopie = *eigen;
+        user.WriteLogin(kopie, db::CDbTabUser::kLogin | db::CDbTabUser::kRefresh);
+    }
     s.SaveLastLogin();
     return true;
 }
