@@ -11,7 +11,8 @@ std::vector<CAuswahlEintrag> AuswahlEintraege(std::string_view liste)
         if (eintrag.starts_with('#') && semikolon != std::string_view::npos) {
             eintraege.push_back({std::string(eintrag.substr(1, semikolon - 1)), std::string(eintrag.substr(semikolon + 1))});
         } else {
-            eintraege.push_back({std::string(eintrag), std::string(eintrag)});
+            // An item of several columns (tab-separated) stores its first.
+            eintraege.push_back({std::string(eintrag.substr(0, eintrag.find('\t'))), std::string(eintrag)});
         }
         if (trenner == std::string_view::npos) break;
         liste.remove_prefix(trenner + 1);

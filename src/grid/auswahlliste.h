@@ -1,7 +1,9 @@
 #pragma once
 // The item lists of combo cells: items separated by "|"; an item
 // "#key;text" stores its key in the cell and shows its text, any other item
-// is stored and shown as it is. "..." alone is a button, not a list.
+// is shown as it is and stored up to its first tab (an item of several
+// columns, "LAN\tLange", stores its first). "..." alone is a button, not a
+// list.
 
 #include <string>
 #include <string_view>

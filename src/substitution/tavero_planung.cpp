@@ -9,7 +9,6 @@
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
 #include "document/fenster.h"
-#include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/maskendienste.h"
@@ -155,8 +154,9 @@ void CTavero::SetVtrModus(bool an)
     // once the shell's substitution toolbar is here.
     m_bVtrModus = an;
     TheVtrEinstellungen().m_bVertretungsModus = an;
+    // The change list stays: a change made before the switch can still be
+    // taken back after it.
     TheDaten().SetModus(0);
-    TheAenderungsListe().Clear();
 }
 
 std::vector<CTavero::SMenuePunkt> CTavero::ContextMenu(bool infoModus)

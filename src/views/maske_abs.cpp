@@ -140,8 +140,11 @@ int CMaskeAbs::OnFeldEdit(CFeld& feld)
     m_bNeuFuellen = true;
     if (feld.CheckEingabe() != 0) {
         if (m_pAkt == nullptr) {
-            CAbsenz& neu = TheTavero().CAbsenzNeu();
-            AddZeile(neu, true);
+            // The new row loads the new absence into the fields: the
+            // typed text is kept for it.
+            const std::string getippt = feld.m_strNeu;
+            AddZeile(TheTavero().CAbsenzNeu(), true);
+            feld.m_strNeu = getippt;
         }
         if (m_pAkt != nullptr) StoreAbsenzFeld(*m_pAkt, feld, GetArt(), this);
     }

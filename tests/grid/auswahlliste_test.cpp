@@ -15,6 +15,12 @@ TEST(AuswahlListe, KeyedAndPlainItemsAndWhatACellShows)
     EXPECT_EQ(eintraege[1].schluessel, "5000000001");
     EXPECT_EQ(eintraege[1].text, "Abordnung");
     EXPECT_EQ(eintraege[2].schluessel, "frei");
+    // An item of two columns stores its first and shows both.
+    const std::vector<CAuswahlEintrag> spalten = AuswahlEintraege("LAN\tLange|KR");
+    ASSERT_EQ(spalten.size(), 2U);
+    EXPECT_EQ(spalten[0].schluessel, "LAN");
+    EXPECT_EQ(spalten[0].text, "LAN\tLange");
+    EXPECT_EQ(spalten[1].schluessel, "KR");
     EXPECT_TRUE(AuswahlEintraege("...").empty());
     EXPECT_TRUE(AuswahlEintraege("").empty());
     EXPECT_EQ(AuswahlAnzeige("#0; |#71;Mentor", "71"), "Mentor");

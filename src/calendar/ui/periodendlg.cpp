@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "grid/ui/datumfeld.h"
 #include "base/datum.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
@@ -70,9 +71,9 @@ CPeriodenDlg::CPeriodenDlg(CPeriodenVerw& verw, QWidget* parent) : QDialog(paren
     m_pName->setObjectName(QString::number(kNameId));
     m_pLangname = new QLineEdit(this);
     m_pLangname->setObjectName(QString::number(kLangnameId));
-    m_pVon = new QDateEdit(this);
+    m_pVon = new CDatumFeld(this);
     m_pVon->setObjectName(QString::number(kVonId));
-    m_pBis = new QDateEdit(this);
+    m_pBis = new CDatumFeld(this);
     m_pBis->setObjectName(QString::number(kBisId));
     for (QDateEdit* datum : {m_pVon, m_pBis}) {
         datum->setDisplayFormat("dd.MM.yyyy");

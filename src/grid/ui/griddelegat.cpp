@@ -61,7 +61,8 @@ QWidget* CGridDelegat::createEditor(QWidget* eltern, const QStyleOptionViewItem&
     if (!eintraege.empty()) {
         auto* liste = new QComboBox(eltern);  // owned by the view's viewport
         for (const CAuswahlEintrag& eintrag : eintraege)
-            liste->addItem(QString::fromStdString(eintrag.text), QString::fromStdString(eintrag.schluessel));
+            liste->addItem(QString::fromStdString(eintrag.text).replace(u'\t', QStringLiteral("  ")),
+                           QString::fromStdString(eintrag.schluessel));
         liste->setCurrentIndex(liste->findData(QString::fromStdString(m_Grid.GetEditText())));
         editor = liste;
     } else {

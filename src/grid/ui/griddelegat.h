@@ -21,6 +21,12 @@ public:
 
     [[nodiscard]] QWidget* Editor() const { return m_pEditor; }
 
+protected:
+    // The grid takes the editor's keys and ends the edit itself; the
+    // delegate's own handling would hand back an editor the grid already
+    // closed when the focus leaves it.
+    bool eventFilter(QObject* /*objekt*/, QEvent* /*ereignis*/) override { return false; }
+
 private:
     CVSFlexGrid& m_Grid;
     mutable QPointer<QWidget> m_pEditor;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "grid/ui/datumfeld.h"
 #include "base/texttabelle.h"
 #include "base/ui/datumqt.h"
 #include "base/ui/qttext.h"
@@ -41,7 +42,7 @@ char ElementArt(char auswahl) { return auswahl == 'l' ? 'L' : (auswahl == 'r' ? 
 
 QDateEdit* DatumFeld(QWidget* eltern, const char* name)
 {
-    auto* feld = new QDateEdit(eltern);
+    auto* feld = new CDatumFeld(eltern);
     feld->setObjectName(QString::fromLatin1(name));
     feld->setCalendarPopup(true);
     feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
