@@ -64,17 +64,19 @@ std::uint8_t EinzelstundeBewerten()
     return planung;
 }
 
-int PlaceAtBestSlot(CUnt& unt, int flags)
+int PlaceBlockAtBestSlot(CUnt& unt, int laenge)
 {
     CBewertungsZustand& zustand = TheBewertungsZustand();
     const CBewertungsZustand vorher = zustand;
     const std::uint8_t planung = EinzelstundeBewerten();
     IBewertung* bewertung = GetBewertung();
-    const bool doppel = (flags & kBesterSlotDoppel) != 0;
+    const bool doppel = laenge == 2;
+    COptimierung& opt = TheOptimierung();
     if (bewertung != nullptr) {
-        if (doppel) {
-            zustand.m_cModus = 'D';
-            zustand.m_nZaehler2 = 2;
+        if (laenge > 1) {
+            zustand.m_cModus = doppel ? 'D' : 'M';
+            zustand.m_nZaehler2 = laenge;
+            if (!doppel) opt.m_nBlockLaenge = laenge;
         }
         bewertung->SetUnt(unt, 1);
         if (doppel) bewertung->DoppelVorbereiten(unt);
@@ -83,7 +85,7 @@ int PlaceAtBestSlot(CUnt& unt, int flags)
     int besterWert = kBesterSlotUnmoeglich;
     const CZeitraster& raster = TheZeitraster();
     for (int stunde = 1; bewertung != nullptr && stunde <= raster.GetStunden(); ++stunde) {
-        const int wert = BlockWert(*bewertung, stunde, doppel ? 2 : 1, kBesterSlotUnmoeglich);
+        const int wert = BlockWert(*bewertung, stunde, laenge, kBesterSlotUnmoeglich);
         if (wert < besterWert) {
             besterWert = wert;
             beste = stunde;
@@ -94,8 +96,9 @@ int PlaceAtBestSlot(CUnt& unt, int flags)
         const CZrStunde* zr = raster.GetStunde(beste);
         SetzMeldung() = LinguaText(6024, 1) + ": " + std::to_string(unt.m_nNummer) + " - " +
                         (zr != nullptr ? zr->m_strName : std::string()) + " - " + LinguaText(16014, 4);
-        if (doppel) SetStunde(unt, beste + 1);
+        for (int k = 1; k < laenge; ++k) SetStunde(unt, beste + k);
     }
+    if (laenge > 2) opt.m_nBlockLaenge = 1;
     zustand.m_nGrenze = vorher.m_nGrenze;
     // The caller's planning state comes back (the swap phase calls this).
     COptimierung::SetPlanung(planung);
@@ -103,3 +106,5 @@ int PlaceAtBestSlot(CUnt& unt, int flags)
     zustand.m_cModus = vorher.m_cModus;
     return beste;
 }
+
+int PlaceAtBestSlot(CUnt& unt, int flags) { return PlaceBlockAtBestSlot(unt, (flags & kBesterSlotDoppel) != 0 ? 2 : 1); }

@@ -25,6 +25,8 @@ int BlockWert(const IBewertung& bewertung, int start, int n, int grenze);
 // with both slots on one day); nothing when there is none. Returns the
 // (first) slot, or 0.
 int PlaceAtBestSlot(CUnt& unt, int flags);
+// The same for a block of `laenge` slots on one day.
+int PlaceBlockAtBestSlot(CUnt& unt, int laenge);
 
 // Sets the evaluation for rating one hour to place: the placing phase, no
 // limit, mode 'M', block length 1. Returns the phase before; the caller

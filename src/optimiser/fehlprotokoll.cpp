@@ -7,6 +7,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/besterslot.h"
 #include "optimiser/bewertung.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/slotbewertung.h"
 
@@ -65,6 +66,12 @@ std::vector<CUnt*> CFehlProtokoll::SortedLessons(const std::vector<CUnt*>& unter
 void EntferneSchlechte(CUnt& unt)
 {
     unt.m_nFlags &= ~CUnt::kFlagA;
+    // The hours of a double period or block standing whole stay: taking
+    // one out would split it.
+    std::vector<int> ganz;
+    for (const CBlockZuordnung::CBlock& block : BloeckeZuordnen(unt).aGanz) {
+        for (int k = 0; k < block.nLaenge; ++k) ganz.push_back(block.nStart + k);
+    }
     IBewertung* bewertung = GetBewertung();
     const std::size_t eintraege = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
     for (std::size_t k = eintraege; k > 0; --k) {
@@ -75,6 +82,7 @@ void EntferneSchlechte(CUnt& unt)
         }
         if (FehlBleibt(unt, std) || bewertung == nullptr) continue;
         const int stunde = std.m_nStunde;
+        if (std::find(ganz.begin(), ganz.end(), stunde) != ganz.end()) continue;
         TheBewertung().m_nStunde = stunde;
         bewertung->SetUnt(unt, 1);
         if (bewertung->Wert(stunde) >= kFehlSchlecht && unt.DeleteStd(stunde, CUnt::kBereichBleibt) != 0) {
@@ -135,11 +143,13 @@ void NachsetzStufe(COptimierung& opt)
         const int verzichtet = opt.m_SetzListe.Verzichtet(unt);
         const auto offen = [&unt, verzichtet] { return static_cast<int>(unt.m_nOffen) - verzichtet; };
         if ((unt.m_nFlags & CUnt::kFlagA) == 0 || unt.m_apKla.empty() || offen() <= 0) continue;
-        if (unt.m_nDoppelMin > 0) {
-            while (offen() >= 2 && SetzeBeste(opt, unt, 2)) {
-            }
+        // The double periods and blocks asked for go whole; the hours of
+        // one that finds no place stay open.
+        int vorbehalten = 0;
+        for (const int laenge : BloeckeZuordnen(unt).aOhne) {
+            if (offen() - vorbehalten >= laenge && !SetzeBeste(opt, unt, laenge)) vorbehalten += laenge;
         }
-        while (offen() >= 1 && SetzeBeste(opt, unt, 1)) {
+        while (offen() > vorbehalten && SetzeBeste(opt, unt, 1)) {
         }
         if (unt.m_nOffen == 0) unt.m_nFlags &= ~CUnt::kFlagA;
     }

@@ -2,8 +2,9 @@
 // CFehlProtokoll: the lessons the placement gave up in the current plan
 // variant, with the circumstances of each failure, and the re-placement
 // stage over them (NachsetzStufe): the badly placed hours of the logged
-// lessons are taken out, then their open hours are placed again, each at
-// the best slot.
+// lessons are taken out (not those of a double period or block standing
+// whole), then their open hours are placed again at the best slot, the
+// double periods and blocks asked for whole.
 
 #include <cstdint>
 #include <map>

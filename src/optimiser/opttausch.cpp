@@ -12,6 +12,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "optimiser/bewertung.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/fehlprotokoll.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/raumoptimierung.h"
@@ -102,9 +103,21 @@ int COptTausch::TauschEinmal(COptimierung& opt, CUnt& unt, char art, int verlust
     }
     m_Speicher.Reset();
     if (Spur(opt)) m_Speicher.TraceChain(TheSpaltenBewertung(), kette, 0, m_aSpur);
+    // A swap that splits a double period or block standing whole is taken back.
+    std::vector<CUnt*> bewegt;
+    for (const CTauschZug& zug : kette.m_aZuege) {
+        if (zug.m_pUnt != nullptr && std::find(bewegt.begin(), bewegt.end(), zug.m_pUnt) == bewegt.end())
+            bewegt.push_back(zug.m_pUnt);
+    }
+    const auto geteilt = [&bewegt] {
+        int summe = 0;
+        for (const CUnt* u : bewegt) summe += GeteilteBloecke(*u);
+        return summe;
+    };
+    const int geteiltVorher = geteilt();
     m_Speicher.Apply(opt, std::move(kette));
     opt.m_pGemerkt = nullptr;
-    if (m_Speicher.Vollstaendig(false) && m_Speicher.Gewinn() > -verlust) return 1;
+    if (m_Speicher.Vollstaendig(false) && m_Speicher.Gewinn() > -verlust && geteilt() <= geteiltVorher) return 1;
     m_Speicher.Rueckausch(opt);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "optimiser/bewertung.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
@@ -406,8 +407,11 @@ void COptimierung::WriteStatus(int flags)
         }
     }
     m_nNichtVerplant = nichtVerplant;
-    int total = strafe.m_nUeberlauf + 100 * nichtVerplant + 20 * (hohl + kernzeit);
-    if (nichtVerplant > 0) total += 100;
+    // A double period or block split into single hours leaves the plan
+    // incomplete: it costs as much as an hour not placed.
+    const int geteilt = GeteilteBloecke();
+    int total = strafe.m_nUeberlauf + 100 * (nichtVerplant + geteilt) + 20 * (hohl + kernzeit);
+    if (nichtVerplant + geteilt > 0) total += 100;
     m_Ergebnisse.m_Aktuell = {total, hohl, kernzeit, nichtVerplant};
     zustand.m_cModus = modus;
     SetPlanung(phase);

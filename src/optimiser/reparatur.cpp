@@ -18,6 +18,7 @@
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "optimiser/besterslot.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/verdraengregeln.h"
@@ -33,6 +34,7 @@ constexpr int kRpNeustart = 30000;         // steps without fewer open hours go 
 constexpr int kRpZufallProzent = 3;        // steps that take any slot the hour may take
 constexpr int kRpTabuGrund = 10;           // steps a lesson stays off the slot it was pushed out of
 constexpr int kRpTabuStreuung = 10;
+constexpr int kRpRunden = 3;               // rounds of placing and taking hours off room collisions
 
 // Two lessons the timetable lets share a class: both carry the same digit
 // code, or both letter codes that differ.
@@ -141,8 +143,12 @@ int Herausnehmen(const std::vector<CUnt*>& lektionen, const CBeweglich& beweglic
 // blocked.
 class CReparatur {
 public:
-    CReparatur(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich)
+    // With `bloecke` the double periods and blocks asked for move as one:
+    // those standing whole, and the open periods (and the periods standing
+    // split) of the others; without, every hour goes on its own.
+    CReparatur(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich, bool bloecke)
         : m_Opt(opt),
+          m_bBloecke(bloecke),
           m_Zufall(0x2e9a0000U + static_cast<std::uint32_t>(opt.m_nSerie * 64 + opt.m_nPlanInSerie)),
           m_nSlots(TheZeitraster().GetStunden())
     {
@@ -194,8 +200,12 @@ public:
     {
         std::vector<int> offen = Offene();
         int vorher = 0;
-        for (const CLektion& lektion : m_aLektionen) vorher += lektion.m_pUnt->m_nOffen;
-        if (offen.empty() || vorher == 0) return 0;
+        int geteiltVorher = 0;
+        for (const CLektion& lektion : m_aLektionen) {
+            vorher += lektion.m_pUnt->m_nOffen;
+            geteiltVorher += GeteilteBloecke(*lektion.m_pUnt);
+        }
+        if (offen.empty() || (vorher == 0 && geteiltVorher == 0)) return 0;
         for (const int u : offen) {
             if (m_Opt.Gestoppt()) break;
             m_nKnoten = 0;
@@ -204,8 +214,8 @@ public:
         }
         offen = Offene();
         if (!offen.empty() && !m_Opt.Gestoppt()) Auswerfen(offen);
-        const int nachher = static_cast<int>(Offene().size());
-        if (nachher >= vorher) return 0;
+        const int nachher = OffeneStunden(Offene());
+        if (nachher > vorher || (nachher == vorher && Geteilt() >= geteiltVorher)) return 0;
         Eintragen();
         return vorher - nachher;
     }
@@ -216,11 +226,16 @@ private:
         std::vector<int> m_aElemente;
         std::vector<std::uint8_t> m_abErlaubt;  // by slot: neither blocked nor held by anything else
         std::vector<int> m_aVorher;             // the slots of its movable hours before the search
-        std::vector<int> m_aStunden;            // its hours in the search
+        std::vector<int> m_aFest;               // the slots of its hours that do not move
+        std::vector<int> m_aStunden;            // its hours (single, double periods, blocks) in the search
+        std::vector<int> m_aBloecke;            // the double periods and blocks it asks for
     };
+    // One hour of the search, or a double period or block moved as one
+    // from its first slot.
     struct CStunde {
         int m_nLektion = 0;
         int m_nSlot = 0;  // 0: open
+        int m_nLaenge = 1;
     };
 
     [[nodiscard]] std::size_t Breite() const { return static_cast<std::size_t>(m_nSlots) + 1; }
@@ -255,16 +270,42 @@ private:
             if (zeile.m_pRaum != nullptr && zeile.m_pRaum->GetAusweichraum() == nullptr) dazu(zeile.m_pRaum);
         }
         const int index = static_cast<int>(m_aLektionen.size());
-        const auto stunde = [&](int slot) {
+        const auto stunde = [&](int slot, int laenge) {
             lektion.m_aStunden.push_back(static_cast<int>(m_aStunden.size()));
-            m_aStunden.push_back({index, slot});
+            m_aStunden.push_back({index, slot, laenge});
         };
         FuerPlatzierte(unt, [&](const CUntStd& std) {
-            if (!CBeweglich::Stunde(unt, std)) return;
-            lektion.m_aVorher.push_back(std.m_nStunde);
-            stunde(std.m_nStunde);
+            if (CBeweglich::Stunde(unt, std))
+                lektion.m_aVorher.push_back(std.m_nStunde);
+            else
+                lektion.m_aFest.push_back(std.m_nStunde);
         });
-        for (int i = 0; i < unt.m_nOffen; ++i) stunde(0);
+        lektion.m_aBloecke = GewuenschteBloecke(unt);
+        // The double periods and blocks standing whole move as one; the
+        // other movable hours one by one.
+        const CBlockZuordnung zuordnung =
+            m_bBloecke ? BloeckeZuordnen(lektion.m_aBloecke, lektion.m_aVorher) : CBlockZuordnung{};
+        std::vector<int> einzeln = lektion.m_aVorher;
+        for (const CBlockZuordnung::CBlock& block : zuordnung.aGanz) {
+            stunde(block.nStart, block.nLaenge);
+            for (int k = 0; k < block.nLaenge; ++k) {
+                einzeln.erase(std::find(einzeln.begin(), einzeln.end(), block.nStart + k));
+            }
+        }
+        int offen = unt.m_nOffen;
+        {
+            // Each block that finds no run takes open hours, else hours
+            // that stand single, and goes as one.
+            for (const int laenge : zuordnung.aOhne) {
+                if (offen + static_cast<int>(einzeln.size()) < laenge) break;
+                const int genommen = std::max(0, laenge - offen);
+                offen -= laenge - genommen;
+                einzeln.resize(einzeln.size() - static_cast<std::size_t>(genommen));
+                stunde(0, laenge);
+            }
+        }
+        for (const int slot : einzeln) stunde(slot, 1);
+        for (int i = 0; i < offen; ++i) stunde(0, 1);
         m_aLektionen.push_back(std::move(lektion));
     }
 
@@ -287,7 +328,20 @@ private:
     {
         return m_aLektionen[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
     }
-    [[nodiscard]] bool Erlaubt(int u, int s) const { return LektionVon(u).m_abErlaubt[static_cast<std::size_t>(s)] != 0; }
+    [[nodiscard]] int Laenge(int u) const { return m_aStunden[static_cast<std::size_t>(u)].m_nLaenge; }
+    // Every slot of the hour (the block) from s lies on the day of s and
+    // is free of what does not move.
+    [[nodiscard]] bool Erlaubt(int u, int s) const
+    {
+        const int laenge = Laenge(u);
+        if (s + laenge - 1 > m_nSlots) return false;
+        const CLektion& lektion = LektionVon(u);
+        for (int k = 0; k < laenge; ++k) {
+            const auto slot = static_cast<std::size_t>(s + k);
+            if (lektion.m_abErlaubt[slot] == 0 || m_aTag[slot] != m_aTag[static_cast<std::size_t>(s)]) return false;
+        }
+        return true;
+    }
 
     // The hours in the way of hour u at slot s.
     [[nodiscard]] std::vector<int> Hindernisse(int u, int s) const
@@ -299,21 +353,27 @@ private:
     void Hindernisse(int u, int s, std::vector<int>& wer) const
     {
         wer.clear();
-        for (const int e : LektionVon(u).m_aElemente) {
-            const int x = m_aBelegt[Zelle(e, s)];
-            if (x >= 0 && x != u && std::find(wer.begin(), wer.end(), x) == wer.end()) wer.push_back(x);
+        for (int k = 0; k < Laenge(u); ++k) {
+            for (const int e : LektionVon(u).m_aElemente) {
+                const int x = m_aBelegt[Zelle(e, s + k)];
+                if (x >= 0 && x != u && std::find(wer.begin(), wer.end(), x) == wer.end()) wer.push_back(x);
+            }
         }
     }
 
     void Setzen(int u, int s)
     {
-        for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, s)] = u;
+        for (int k = 0; k < Laenge(u); ++k) {
+            for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, s + k)] = u;
+        }
         m_aStunden[static_cast<std::size_t>(u)].m_nSlot = s;
     }
     void Entfernen(int u)
     {
         CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
-        for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, stunde.m_nSlot)] = -1;
+        for (int k = 0; k < stunde.m_nLaenge; ++k) {
+            for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, stunde.m_nSlot + k)] = -1;
+        }
         stunde.m_nSlot = 0;
     }
 
@@ -325,6 +385,38 @@ private:
         }
         return offen;
     }
+    [[nodiscard]] int OffeneStunden(const std::vector<int>& offen) const
+    {
+        int stunden = 0;
+        for (const int u : offen) stunden += Laenge(u);
+        return stunden;
+    }
+    // The slots the lesson's hours take in the search.
+    void LektionSlots(const CLektion& lektion, std::vector<int>& slots) const
+    {
+        slots = lektion.m_aFest;
+        for (const int u : lektion.m_aStunden) {
+            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+            if (stunde.m_nSlot == 0) continue;
+            for (int k = 0; k < stunde.m_nLaenge; ++k) slots.push_back(stunde.m_nSlot + k);
+        }
+    }
+    // The double periods and blocks of the search's state that stand split.
+    [[nodiscard]] int Geteilt() const
+    {
+        int geteilt = 0;
+        std::vector<int> slots;
+        for (const CLektion& lektion : m_aLektionen) {
+            if (lektion.m_aBloecke.empty()) continue;
+            LektionSlots(lektion, slots);
+            int offen = 0;
+            for (const int u : lektion.m_aStunden) {
+                if (m_aStunden[static_cast<std::size_t>(u)].m_nSlot == 0) offen += Laenge(u);
+            }
+            geteilt += GeteilteBloecke(lektion.m_aBloecke, slots, offen);
+        }
+        return geteilt;
+    }
 
     // The hours of the lesson on the slot's day.
     [[nodiscard]] int TagStunden(int u, int s) const
@@ -333,7 +425,7 @@ private:
         int anzahl = 0;
         for (const int andere : LektionVon(u).m_aStunden) {
             const int slot = m_aStunden[static_cast<std::size_t>(andere)].m_nSlot;
-            if (slot != 0 && m_aTag[static_cast<std::size_t>(slot)] == tag) ++anzahl;
+            if (slot != 0 && m_aTag[static_cast<std::size_t>(slot)] == tag) anzahl += Laenge(andere);
         }
         return anzahl;
     }
@@ -394,7 +486,7 @@ private:
     {
         const int grenze = kRpSchritteGrund + kRpSchritteJeStunde * static_cast<int>(offen.size());
         const int mindestens = MindestensOffen();
-        int beste = static_cast<int>(offen.size());
+        int beste = OffeneStunden(offen);
         if (beste <= mindestens) return;
         std::vector<int> besteSlots = Slots();
         int besserBei = 0;
@@ -442,8 +534,8 @@ private:
             }
             Setzen(u, s);
             offen.erase(offen.begin() + static_cast<std::ptrdiff_t>(i));
-            if (static_cast<int>(offen.size()) < beste) {
-                beste = static_cast<int>(offen.size());
+            if (OffeneStunden(offen) < beste) {
+                beste = OffeneStunden(offen);
                 besteSlots = Slots();
                 besserBei = m_nSchritt;
                 if (beste <= mindestens) break;
@@ -466,7 +558,7 @@ private:
             const CLektion& lektion = m_aLektionen[l];
             for (const int e : lektion.m_aElemente) {
                 const auto ei = static_cast<std::size_t>(e);
-                stunden[ei] += static_cast<int>(lektion.m_aStunden.size());
+                for (const int u : lektion.m_aStunden) stunden[ei] += Laenge(u);
                 lektionen[ei].push_back(static_cast<int>(l));
                 for (int s = 1; s <= m_nSlots; ++s) {
                     if (lektion.m_abErlaubt[static_cast<std::size_t>(s)] != 0) erlaubt[Zelle(e, s)] = 1;
@@ -515,7 +607,9 @@ private:
     {
         std::vector<std::vector<int>> nachher(m_aLektionen.size());
         for (const CStunde& stunde : m_aStunden) {
-            if (stunde.m_nSlot != 0) nachher[static_cast<std::size_t>(stunde.m_nLektion)].push_back(stunde.m_nSlot);
+            for (int k = 0; stunde.m_nSlot != 0 && k < stunde.m_nLaenge; ++k) {
+                nachher[static_cast<std::size_t>(stunde.m_nLektion)].push_back(stunde.m_nSlot + k);
+            }
         }
         const auto enthaelt = [](const std::vector<int>& v, int s) { return std::find(v.begin(), v.end(), s) != v.end(); };
         for (std::size_t l = 0; l < m_aLektionen.size(); ++l) {
@@ -532,6 +626,7 @@ private:
     }
 
     COptimierung& m_Opt;
+    bool m_bBloecke;
     std::mt19937 m_Zufall;
     int m_nSlots;
     std::vector<std::uint8_t> m_aTag;  // by slot
@@ -547,6 +642,71 @@ private:
     int m_nSchritt = 0;
 };
 
+// The movable hours of the plan list's lessons as they stand, to go back to.
+class CPlanStand {
+public:
+    CPlanStand(const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich)
+    {
+        for (CUnt* unt : lektionen) {
+            std::vector<int>& slots = m_aSlots.emplace_back();
+            if (unt == nullptr || !beweglich.Lektion(*unt)) continue;
+            FuerPlatzierte(*unt, [&](const CUntStd& std) {
+                if (CBeweglich::Stunde(*unt, std)) slots.push_back(std.m_nStunde);
+            });
+        }
+    }
+    void Zurueck(const std::vector<CUnt*>& lektionen) const
+    {
+        const CBeweglich beweglich;
+        for (std::size_t l = 0; l < lektionen.size(); ++l) {
+            CUnt* unt = lektionen[l];
+            if (unt == nullptr || !beweglich.Lektion(*unt)) continue;
+            const std::vector<int>& soll = m_aSlots[l];
+            std::vector<int> weg;
+            FuerPlatzierte(*unt, [&](const CUntStd& std) {
+                if (CBeweglich::Stunde(*unt, std) && std::find(soll.begin(), soll.end(), std.m_nStunde) == soll.end())
+                    weg.push_back(std.m_nStunde);
+            });
+            for (const int s : weg) unt->DeleteStd(s, CUnt::kBereichBleibt);
+        }
+        for (std::size_t l = 0; l < lektionen.size(); ++l) {
+            CUnt* unt = lektionen[l];
+            if (unt == nullptr) continue;
+            for (const int s : m_aSlots[l]) {
+                if (unt->GetStd(s) == nullptr) SetStunde(*unt, s);
+            }
+        }
+        RecalcStpLists(kStpLast);
+    }
+
+private:
+    std::vector<std::vector<int>> m_aSlots;  // by lesson of the list
+};
+
+int OffeneStunden(const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich)
+{
+    int offen = 0;
+    for (const CUnt* unt : lektionen) {
+        if (unt != nullptr && beweglich.Lektion(*unt)) offen += unt->m_nOffen;
+    }
+    return offen;
+}
+
+// Rounds of placing open hours (with the blocks whole first when asked)
+// and taking the hours off the collisions of the rooms they took.
+void Runden(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich, bool bloecke,
+            CReparaturErgebnis& ergebnis)
+{
+    for (int runde = 0; runde < kRpRunden && !opt.Gestoppt(); ++runde) {
+        if (bloecke) ergebnis.m_nGesetzt += CReparatur(opt, lektionen, beweglich, true).Lauf();
+        if (OffeneStunden(lektionen, beweglich) > 0 || !bloecke)
+            ergebnis.m_nGesetzt += CReparatur(opt, lektionen, beweglich, false).Lauf();
+        const int heraus = Herausnehmen(lektionen, beweglich);
+        ergebnis.m_nHerausgenommen += heraus;
+        if (heraus == 0) break;
+    }
+}
+
 }  // namespace
 
 CReparaturErgebnis PlanReparieren(COptimierung& opt)
@@ -557,9 +717,45 @@ CReparaturErgebnis PlanReparieren(COptimierung& opt)
     const CBeweglich beweglich;
     ergebnis.m_nHerausgenommen = Herausnehmen(lektionen, beweglich);
     if (opt.m_bTeilLauf || (opt.m_nProzent >= 1 && opt.m_nProzent <= 99)) return ergebnis;
-    ergebnis.m_nGesetzt = CReparatur(opt, lektionen, beweglich).Lauf();
-    // The rooms the placed hours took may still meet another lesson there.
-    ergebnis.m_nHerausgenommen += Herausnehmen(lektionen, beweglich);
+    // First with the double periods and blocks placed whole; when that
+    // leaves hours open, every hour moves on its own. When hours stay
+    // open, the stage runs once more from the plan it was given with every
+    // hour on its own, and the better plan stays: fewer hours open, then
+    // fewer blocks split.
+    const CPlanStand anfang(lektionen, beweglich);
+    const int erstHeraus = ergebnis.m_nHerausgenommen;
+    Runden(opt, lektionen, beweglich, true, ergebnis);
+    if (OffeneStunden(lektionen, beweglich) > 0 && !opt.Gestoppt()) {
+        const CPlanStand mitBloecken(lektionen, beweglich);
+        const int offen = OffeneStunden(lektionen, beweglich);
+        const int geteilt = GeteilteBloecke();
+        anfang.Zurueck(lektionen);
+        CReparaturErgebnis einzeln;
+        Runden(opt, lektionen, beweglich, false, einzeln);
+        const int offenEinzeln = OffeneStunden(lektionen, beweglich);
+        if (offenEinzeln > offen || (offenEinzeln == offen && GeteilteBloecke() >= geteilt)) {
+            mitBloecken.Zurueck(lektionen);
+            ergebnis.m_nHerausgenommen += Herausnehmen(lektionen, beweglich);
+        } else {
+            ergebnis = einzeln;
+            ergebnis.m_nHerausgenommen += erstHeraus;
+        }
+        // A complete plan whose blocks stand split: they are placed whole
+        // where that keeps every hour placed.
+        if (OffeneStunden(lektionen, beweglich) == 0 && GeteilteBloecke() > 0 && !opt.Gestoppt()) {
+            const CPlanStand komplett(lektionen, beweglich);
+            const int geteiltKomplett = GeteilteBloecke();
+            CReparaturErgebnis ganz;
+            Runden(opt, lektionen, beweglich, true, ganz);
+            if (OffeneStunden(lektionen, beweglich) > 0 || GeteilteBloecke() > geteiltKomplett) {
+                komplett.Zurueck(lektionen);
+                ergebnis.m_nHerausgenommen += Herausnehmen(lektionen, beweglich);
+            } else {
+                ergebnis.m_nGesetzt += ganz.m_nGesetzt;
+                ergebnis.m_nHerausgenommen += ganz.m_nHerausgenommen;
+            }
+        }
+    }
     return ergebnis;
 }
 

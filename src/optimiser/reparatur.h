@@ -16,8 +16,18 @@
 //   hours in the way are open in their turn, until none is open or the step
 //   budget is spent; the state with the fewest open hours is kept.
 //
+// A double period or block a lesson asks for moves as one: one standing
+// whole, and one standing split or open, whose hours are placed together
+// (a first search with the blocks whole; when hours stay open, one with
+// every hour on its own from the same plan, and the plan with fewer hours
+// open, then fewer blocks split, stays; a complete plan then tries its
+// split blocks whole once more). Hours whose rooms (chosen as they enter
+// the timetable) collide are taken out and placed again, three rounds at
+// most.
+//
 // The search works on a compact table of the elements' slots and only its
-// result enters the timetable, when it leaves fewer hours open. Its chance choices follow the series and the
+// result enters the timetable, when it leaves fewer hours open (or as many
+// and fewer blocks split). Its chance choices follow the series and the
 // variant's number, and its budget counts steps, not time: a variant gives
 // the same plan computed alone, among others or side by side.
 

@@ -12,6 +12,7 @@
 #include "model/zeitraster.h"
 #include "optimiser/besterslot.h"
 #include "optimiser/bewertung.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/fehlprotokoll.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/stpliste.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr int kSetzTeure = 1200;      // above it a single hour is placed as a conflict
-constexpr int kSetzAufgabe = 1700;    // from it a block may be given up
-constexpr int kSetzZwingend = 4000;   // from it any block is given up
 constexpr int kSetzGleichZyklus = 10;  // every tenth tie takes the later slot
 constexpr int kSetzListenReserve = 30;
 
@@ -320,20 +319,14 @@ int CSetzListe::ReportNotPlaceable(CUnt& unt)
 
 void CSetzListe::PlaceBlock(COptimierung& opt, CKandidat& kandidat, CUnt& unt, int laenge, int start)
 {
-    const int k = static_cast<int>(unt.m_apKla.size());
-    const int t = static_cast<int>(unt.m_apLe.size());
-    const int d = m_nBest / ((k + 3 * laenge + t - 5) / 5 + 1);
-    bool aufgeben = start == 0;
-    if (!aufgeben && d >= kSetzAufgabe && (laenge > 2 || d >= kSetzZwingend)) {
-        if (laenge > 2) {
-            ReportNotPlaceable(unt);
-            aufgeben = true;
-        } else if (m_nBest > kUnmoeglich) {
-            aufgeben = ReportNotPlaceable(unt) == 0;
-        }
-    }
-    if (aufgeben) {
-        if (start == 0) ReportNotPlaceable(unt);
+    // A block (a double period too) is given up only when no start is
+    // possible: its hours stay open for the stages that place blocks whole,
+    // and placed one by one they would split it.
+    if (start == 0) {
+        const int k = static_cast<int>(unt.m_apKla.size());
+        const int t = static_cast<int>(unt.m_apLe.size());
+        const int d = m_nBest / ((k + 3 * laenge + t - 5) / 5 + 1);
+        ReportNotPlaceable(unt);
         m_Verzichtet[&unt] += laenge;
         m_nGesetzteEinheiten += 20;
         unt.m_nFlags |= CUnt::kFlagA;
@@ -364,10 +357,20 @@ void CSetzListe::PlaceRemaining(COptimierung& opt)
     for (CUnt* unt : TheUntListe().m_apPlanListe) {
         if (unt == nullptr || unt->m_aStd.empty()) continue;
         int d = SetzOffen(*unt, Verzichtet(*unt));
-        while (d > 0 && (opt.m_nLaufFlags & COptimierung::kStop) == 0) {
-            int slot = 0;
-            if (unt->m_nDoppelMin > 0 && d >= 2) slot = PlaceAtBestSlot(*unt, kBesterSlotDoppel);
-            if (slot == 0) slot = PlaceAtBestSlot(*unt, 0);
+        if (d <= 0) continue;
+        // The double periods and blocks asked for go whole; the hours of
+        // one that finds no place stay open.
+        int vorbehalten = 0;
+        for (const int laenge : BloeckeZuordnen(*unt).aOhne) {
+            if (d - vorbehalten < laenge || (opt.m_nLaufFlags & COptimierung::kStop) != 0) continue;
+            if (PlaceBlockAtBestSlot(*unt, laenge) != 0)
+                m_nPlatzierungen += laenge;
+            else
+                vorbehalten += laenge;
+            d = SetzOffen(*unt, Verzichtet(*unt));
+        }
+        while (d > vorbehalten && (opt.m_nLaufFlags & COptimierung::kStop) == 0) {
+            if (PlaceAtBestSlot(*unt, 0) == 0) break;
             const int neu = SetzOffen(*unt, Verzichtet(*unt));
             if (neu == d) break;
             m_nPlatzierungen += d - neu;

@@ -2,8 +2,9 @@
 // CSetzListe: the placement engine of a plan variant. One pass builds the
 // list of lessons with open hours, most difficult first, and places block
 // after block of them at the slot the evaluation rates cheapest, until the
-// pass has placed its share of units (one hour of one class). A block whose
-// best slot is too expensive is given up for the variant and logged.
+// pass has placed its share of units (one hour of one class). A block with
+// no possible start is given up for the variant and logged; its hours stay
+// open for the stages that place it whole.
 
 #include <cstdint>
 #include <unordered_map>
@@ -35,7 +36,9 @@ public:
     // One pass placing at most about n units; the hours (units) placed, or
     // 100 when the run is stopped.
     int PlaceLessons(COptimierung& opt, int n);
-    // Every still open hour of every lesson at its cheapest slot, one by one.
+    // Every still open hour of every lesson at its cheapest slot: the double
+    // periods and blocks the lesson asks for whole (the hours of one that
+    // finds no slot stay open), the other hours one by one.
     void PlaceRemaining(COptimierung& opt);
     // The best start slot for a block of length L over the scores (index =
     // slot 1..N); 0 when none is rated possible. Among equal scores the

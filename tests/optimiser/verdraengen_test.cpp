@@ -14,6 +14,7 @@
 #include "model/untstd.h"
 #include "optimiser/auswerfen.h"
 #include "optimiser/besterslot.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/reparatur.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/verdraengen.h"
@@ -234,6 +235,45 @@ TEST_F(AuswerfenTest, TheRepairStageTakesHoursOffCollisionsAndBlockedSlots)
         RecalcStpLists(kStpLast);
         ASSERT_EQ(Kollisionen(), vorher);
     }
+}
+
+// A double period standing split (its two hours on two days) no longer
+// stands split after the repair stage, which moves the lessons in its way;
+// no hour more stays open (the small school holds more hours than slots:
+// an hour of another lesson may take the place) and nothing collides. (The lesson loses its rooms: a
+// room with alternatives is chosen only after the search.)
+TEST_F(VerdraengenTest, TheRepairStagePlacesASplitDoublePeriodWhole)
+{
+    const auto offeneStunden = [] {
+        int offen = 0;
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->m_nOffen;
+        return offen;
+    };
+    CUnt* doppel = nullptr;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        if (unt->m_apKla.size() != 1 || unt->m_nStunden != 2 || unt->m_nOffen != 0 || unt->m_nDoppelMin != 0) continue;
+        const CZrStunde* a = TheZeitraster().GetStunde(unt->m_aStd[0].m_nStunde);
+        const CZrStunde* b = TheZeitraster().GetStunde(unt->m_aStd[1].m_nStunde);
+        if (a != nullptr && b != nullptr && a->m_nTag != b->m_nTag) {
+            doppel = unt;
+            break;
+        }
+    }
+    ASSERT_NE(doppel, nullptr) << "the plan holds no lesson of two hours on two days";
+    for (int k = 0; k < 2; ++k) doppel->DeleteStd(doppel->m_aStd[static_cast<std::size_t>(k)].m_nStunde, CUnt::kRaeumeLeeren);
+    doppel->m_aRaumZeilen.clear();
+    for (CKoppZeile& zeile : doppel->m_aKoppZeilen) zeile.m_nRaumIndex = 0;
+    RecalcStpLists(kStpLast);
+    doppel->m_nDoppelMin = 1;
+    doppel->m_nDoppelMax = 1;
+    ASSERT_EQ(GeteilteBloecke(*doppel), 1);
+    const int offen = offeneStunden();
+    const int kollisionen = Kollisionen();
+    PlanReparieren(TheOptimierung());
+    EXPECT_EQ(GeteilteBloecke(*doppel), 0);
+    EXPECT_LE(offeneStunden(), offen);
+    EXPECT_EQ(Kollisionen(), kollisionen);
+    EXPECT_EQ(FalschPlatzierteStunden(), 0);
 }
 
 }  // namespace
