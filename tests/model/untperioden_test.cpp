@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/periodenzahl.h"
@@ -266,3 +267,35 @@ TEST_F(UntPeriodenTest, LowNumbersGetTheFirstFreeFromNineThousandOrAtLeastNineTh
 }
 
 }  // namespace
+
+TEST_F(UntPeriodenTest, FindingByNumberFollowsTheTablesWithoutBeingTold)
+{
+    CUntPerioden* a = &Tabelle(1);
+    CUntPerioden* b = &Tabelle(2);
+    auto& tabellen = m_Verw.m_apUntPerioden;
+    tabellen.reserve(8);  // the list stays where it is while tables come and go
+    EXPECT_EQ(FindUntPerioden(1, 0), a);
+    EXPECT_EQ(FindUntPerioden(2, 0), b);
+    EXPECT_EQ(FindUntPerioden(3, 0), nullptr);
+    // Renumbered in place, swapped in place.
+    a->m_nNummer = 3;
+    EXPECT_EQ(FindUntPerioden(1, 0), nullptr);
+    EXPECT_EQ(FindUntPerioden(3, 0), a);
+    std::swap(tabellen[0], tabellen[1]);
+    EXPECT_EQ(FindUntPerioden(3, 0), a);
+    EXPECT_EQ(FindUntPerioden(2, 0), b);
+    // A table added and one removed.
+    CUntPerioden* c = &Tabelle(4);
+    EXPECT_EQ(FindUntPerioden(4, 0), c);
+    tabellen.erase(tabellen.begin());
+    EXPECT_EQ(FindUntPerioden(2, 0), nullptr);
+    EXPECT_EQ(FindUntPerioden(4, 0), c);
+    // Of two tables with one number the first is found.
+    CUntPerioden* d = &Tabelle(4);
+    EXPECT_EQ(FindUntPerioden(4, 0), c);
+    std::swap(tabellen[1], tabellen[2]);
+    EXPECT_EQ(FindUntPerioden(4, 0), d);
+    // The second key is searched as before.
+    d->m_nZweitNr = 7;
+    EXPECT_EQ(FindUntPerioden(7, kUntPerZweitNr), d);
+}
