@@ -17,8 +17,8 @@ class CElement;
 class CStpEl;
 class CUnt;
 
-// What the weekly overview reads of the window it prints.
-// Gap: the lesson-comparison window fills it for its print choices 7 and 8.
+// What the weekly overview reads of the window it prints; the lesson mask's
+// print kinds 7 and 8 fill it.
 struct CWochenFenster {
     // The mask's print options.
     static constexpr int kElementJeSeite = 1;  // one element per page

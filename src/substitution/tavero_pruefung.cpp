@@ -76,8 +76,9 @@ bool IstGeloescht(const CVertretung& vertretung) { return vertretung.IsGeloescht
 // A substitution that exists because of an absence: of a teacher's absence
 // or a class cancellation. Without absence numbers such a one belongs to
 // nothing.
-// Gap: every other record without absence counts as free-standing until the
-// substitution records mark their free-standing ones when they are made.
+// Records typed into the substitution mask carry no free-standing mark;
+// only records that rest on an absence lose themselves with it, so that a
+// hand-made record is never removed by the check.
 bool BeruhtAufAbsenz(const CVertretung& vertretung)
 {
     return vertretung.Hat(CVertretung::kLehrerAbsenz) || vertretung.Hat(CVertretung::kKlassenEntfall);

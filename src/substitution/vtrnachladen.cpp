@@ -6,6 +6,7 @@
 #include "base/programm.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "base/zeichenmittel.h"
 #include "document/hdocumgebung.h"
 #include "document/maskendatei.h"
 #include "model/bundesland.h"
@@ -58,9 +59,8 @@ void PausenaufsichtEinrichten()
     // corridors' location codes.
     CPaDaten& pa = ThePaDaten();
     pa.NachLaden();
-    // Gap: the plan's font is a copy of the program's drawing font once the
-    // print framework keeps one; only its size is set here.
-    pa.m_Schrift = CSchrift();
+    // The plan's font: the program's drawing font at size 10.
+    pa.m_Schrift = CZeichenMittel::Get().DefaultFont();
     pa.m_Schrift.m_nGroesse = 100;
     const int schulart = TheDaten().GetSchulart();
     pa.m_nOesterreich = schulart == kSchulartBerufsschule || schulart == kSchulartOesterreich3 ? 1 : 0;

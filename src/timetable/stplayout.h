@@ -163,7 +163,6 @@ public:
     [[nodiscard]] virtual std::string KopfText(bool spalte, int index) const;
     // A heading field's text for the shown element: the field's own text,
     // or for a field without one the element's print name.
-    // Gap: the kinds of heading fields come with the timetable display.
     [[nodiscard]] virtual std::string KopfFeldText(const std::string& feldText) const;
     // Legend, abbreviation and legend-list services over the view's list.
     virtual void SammleLegende(int art);

@@ -7,6 +7,7 @@
 #include "base/happ.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
+#include "calendar/kalendertag.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/zeitraster.h"
@@ -80,10 +81,14 @@ void CStpLayout::BestimmeZeitraum()
     // 8. Substitution planning shows the week of its date.
     const bool vertretung = ZeitraumVertretung();
     const int heute = schuljahr.m_Heute.GetTag();
-    if (vertretung && !einTag && m_nLayoutCode != 11 && heute > 0) {
-        // Gap: the substitution planning's own date replaces today's once it exists.
-        k = ZeitraumWochenAnfang(heute);
-        e = k + 6;
+    if (vertretung && !einTag && m_nLayoutCode != 11) {
+        // The planning date is the calendar's current day, else today.
+        const CDatum planung = GetKalenderTag();
+        const int tag = planung.IsEmpty() ? heute : planung.GetTag();
+        if (tag > 0) {
+            k = ZeitraumWochenAnfang(tag);
+            e = k + 6;
+        }
     }
     // 9. The current date, when lists use it.
     if (e - k < 7 && heute >= erster && heute <= letzter && ZeitraumAktDatum((m_nFlags & kHtml) != 0) &&

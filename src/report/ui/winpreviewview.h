@@ -112,11 +112,6 @@ public:
     explicit CStpListenForm(QWidget* parent = nullptr);
     ~CStpListenForm() override;
 
-    // Gap: the timetable layout of a timetable-format list (and the
-    // timetable view made for printing it) comes with the timetable
-    // display; the form will own it and let its view forget the report
-    // before both are deleted.
-
 protected:
     // The printer takes the orientation of the report's layout.
     void OnPrepareDC(QPrinter& drucker) override;

@@ -280,9 +280,8 @@ void CMaskDruckDlg::OnDetails()
     }
     if (m_pMaske == nullptr) return;
     CMask0& def = *m_pMaske;
-    // Gap: in grid mode the grid print details (number of columns, column
-    // width, multi-line cells, fixed columns) open here once the grid print
-    // dialog derives from this one.
+    // The grid print details opened above when the dialog prints a grid's
+    // values; grid mode without them has no details of its own.
     if (m_bGridModus) return;
     if (m_nListArt == maskdruckart::kLehrerDerKlasse) {
         CKlassenkonferenzDlg dlg(this);
