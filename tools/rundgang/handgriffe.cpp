@@ -259,6 +259,9 @@ CLe* AbsenzEintippen(QWidget& fenster)
     if (grid == nullptr) return nullptr;
     CLe* lehrer = AbwesenderLehrer(TheKalender().m_AktDatum);
     if (lehrer == nullptr) return nullptr;
+    // The planner clicks into the window first.
+    if (rahmen->mdiArea() != nullptr) rahmen->mdiArea()->setActiveSubWindow(rahmen);
+    QApplication::processEvents();
     CVSFlexGrid& gitter = grid->Gitter();
     const auto spalte = [grid](int feldId) {
         for (int s = 0; s < grid->Gitter().GetCols(); ++s) {
