@@ -27,6 +27,12 @@ constexpr std::array kStammdatenMaske{32090, 32019, 32021, 32068, 32037, 0,     
 constexpr std::array kUnterrichtsMaske{32069, 0,     32090, 32019, 32021, 32068, 0,     32037, 32082,
                                        32040, 0,     32080, 32039, 0,     32097, 32022, 32081, 32092,
                                        0,     32088, 32035, 0,     32076, 0,     32071, 32042};
+// The absences, events and reductions windows' bar: fields, new, delete,
+// fixed view, sort, settings.
+constexpr std::array kPeriodenMaske{32019, 32021, 32068, 32035, 32038, 32042};
+// The substitutions window's bar: fields, cancellation, proposals; the
+// planning dialog, room, automatic assignment, diagnosis; split; settings.
+constexpr std::array kVertretungsMaske{32052, 32053, 32051, 0, 32086, 32054, 32122, 32123, 0, 32057, 0, 32065};
 constexpr std::array kStundentafelMaske{32021, 32068, 32038, 0, 35253, 35252, 35251, 35258, 0, 32071, 32042};
 // The views overview's bar: fields, new, show, delete.
 constexpr std::array kMaskenUebersicht{32019, 32021, 32034, 32044};
@@ -121,6 +127,8 @@ std::optional<std::span<const int>> ToolbarRessource(int id)
     case r::kStammdatenMaske: return kStammdatenMaske;
     case r::kUnterrichtsMaske: return kUnterrichtsMaske;
     case r::kStundentafelMaske: return kStundentafelMaske;
+    case r::kPeriodenMaske: return kPeriodenMaske;
+    case r::kVertretungsMaske: return kVertretungsMaske;
     case r::kStpListen: return kStpListen;
     case r::kMaskenUebersicht: return kMaskenUebersicht;
     case r::kCccAnalyse: return kCccAnalyse;

@@ -17,11 +17,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "app/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
+#include "app/ui/toolbarex.h"
 #include "base/datum.h"
 #include "base/happ.h"
 #include "calendar/kalender.h"
@@ -45,6 +47,10 @@
 #include "model/sttfach.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/feld.h"
+#include "model/zeitraster.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
 #include "rundgang/menuebefehl.h"
 #include "substitution/vertretung.h"
 #include "model/daten.h"
@@ -63,6 +69,11 @@ constexpr int kVorschlaege = 32051;     // the substitutions window's proposals
 constexpr const char* kBaenderKnopf = "16714";  // the exam matrix's "Auswahl..."
 // The bands of grade 11 whose courses write at one time in the demo school.
 constexpr const char* kKlausurBaender = "11-LK";
+// The absence fields: the element ("Le.") and the reason ("Grund").
+constexpr int kAbElement = 12304;
+constexpr int kAbGrund = 12315;
+// The demo school's reason for an illness.
+constexpr const char* kAbsenzGrund = "KR";
 
 CKalenderForm* OffenerKalender(CMainFrame& frame)
 {
@@ -200,17 +211,88 @@ void VertretungsvorschlaegeOeffnen(QWidget& fenster)
     auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);
     auto* grid = rahmen != nullptr ? fenster.findChild<CGrid*>() : nullptr;
     auto* maske = grid != nullptr ? dynamic_cast<CMaskeVtr*>(grid->GetMaske()) : nullptr;
-    if (maske == nullptr) return;
+    CToolBarEx* leiste = rahmen != nullptr ? rahmen->GetToolBar() : nullptr;
+    QAction* knopf = leiste != nullptr ? leiste->ButtonAktion(kVorschlaege) : nullptr;
+    if (maske == nullptr || knopf == nullptr) return;
+    // The planner turns to the window: it shows what the other windows
+    // changed.
+    if (rahmen->mdiArea() != nullptr) rahmen->mdiArea()->setActiveSubWindow(rahmen);
+    QApplication::processEvents();
     CVSFlexGrid& gitter = grid->Gitter();
     for (int zeile = gitter.GetFixedRows(); zeile < gitter.GetRows(); ++zeile) {
         gitter.ZelleWaehlen(zeile, std::max(gitter.GetFixedCols(), 1));
         QApplication::processEvents();
         const CVertretung* vtr = maske->GetAktVertretung();
         if (vtr == nullptr || !vtr->IstLehrerOffen()) continue;
-        rahmen->BefehlAusfuehren(kVorschlaege);
+        // The window's button, as the planner presses it.
+        if (knopf->isEnabled()) knopf->trigger();
         QApplication::processEvents();
         return;
     }
+}
+
+CLe* AbwesenderLehrer(const CDatum& tag)
+{
+    const CElListe* liste = TheDaten().GetListe('L');
+    if (liste == nullptr) return nullptr;
+    for (const auto& element : liste->Elemente()) {
+        auto* le = dynamic_cast<CLe*>(element.get());
+        if (le == nullptr || le->IsGeloescht() || le->m_strName.starts_with('?')) continue;
+        const bool abwesend = std::any_of(TheTavero().GetAbsenzen().begin(), TheTavero().GetAbsenzen().end(), [&](const auto& a) {
+            return a->m_pElement == le && !a->IsGeloescht() && a->m_Von.GetTag() <= tag.GetTag() && a->m_Bis.GetTag() >= tag.GetTag();
+        });
+        if (abwesend) continue;
+        int stunden = 0;
+        for (int stunde = 1; stunde <= TheZeitraster().m_nStundenProTag; ++stunde) {
+            std::vector<CUnt*> unt;
+            if (le->GetUntAmDatum(unt, tag, stunde, 0)) ++stunden;
+        }
+        if (stunden >= 2) return le;
+    }
+    return nullptr;
+}
+
+CLe* AbsenzEintippen(QWidget& fenster)
+{
+    auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);
+    auto* grid = rahmen != nullptr && rahmen->Klasse() == "CChildFrameAbsenz" ? fenster.findChild<CGrid*>() : nullptr;
+    if (grid == nullptr) return nullptr;
+    CLe* lehrer = AbwesenderLehrer(TheKalender().m_AktDatum);
+    if (lehrer == nullptr) return nullptr;
+    // The planner clicks into the window first.
+    if (rahmen->mdiArea() != nullptr) rahmen->mdiArea()->setActiveSubWindow(rahmen);
+    QApplication::processEvents();
+    CVSFlexGrid& gitter = grid->Gitter();
+    const auto spalte = [grid](int feldId) {
+        for (int s = 0; s < grid->Gitter().GetCols(); ++s) {
+            if (const CFeld* feld = grid->GetSpaltenFeld(s); feld != nullptr && feld->m_nId == feldId) return s;
+        }
+        return -1;
+    };
+    const auto tippen = [&gitter](int zeile, int s, const std::string& text, Qt::Key taste) {
+        gitter.ZelleWaehlen(zeile, s);
+        QApplication::processEvents();
+        gitter.EditCell();
+        QApplication::processEvents();
+        QWidget* editor = gitter.Editor();
+        if (editor == nullptr) return;
+        QTest::keyClicks(editor, QString::fromStdString(text));
+        QTest::keyClick(editor, taste);
+        QApplication::processEvents();
+    };
+    const int zeile = gitter.GetRows() - 1;
+    const int leSpalte = spalte(kAbElement);
+    const int grundSpalte = spalte(kAbGrund);
+    if (leSpalte < 0) return nullptr;
+    tippen(zeile, leSpalte, lehrer->m_strName, Qt::Key_Return);
+    if (grundSpalte >= 0) tippen(zeile, grundSpalte, kAbsenzGrund, Qt::Key_Tab);
+    return lehrer;
+}
+
+void VertretungPlanen(QWidget& fenster)
+{
+    AbsenzEintippen(fenster);
+    VertretungsvorschlaegeOeffnen(fenster);
 }
 
 void ProEcoExportieren(QWidget& dialog, int /*nummer*/)

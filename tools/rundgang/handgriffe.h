@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class CDatum;
+class CLe;
 class CMainFrame;
 class QWidget;
 
@@ -20,10 +22,19 @@ std::string TagWaehlen(CMainFrame& frame, std::string_view tag);
 // of grade 11 ticked and confirmed. Other windows are left alone.
 void KlausurBaenderWaehlen(QWidget& fenster);
 
-// In the substitutions window: the row of the first substitution still
-// without a substitute is chosen and its proposals are opened. Other
-// windows are left alone.
+// In the substitutions window, made the active one: the row of the first
+// substitution still without a substitute is chosen and the window's
+// toolbar button opens its proposals. Other windows are left alone.
 void VertretungsvorschlaegeOeffnen(QWidget& fenster);
+// A teacher with lessons on the day who is not absent then; null when none.
+CLe* AbwesenderLehrer(const CDatum& tag);
+// In the absences window: such a teacher for the calendar's day typed into
+// the empty row's "Le." cell and Return pressed, then the reason "KR" into
+// its "Grund" cell and Tab pressed. The teacher, or null when the window is
+// none or no teacher was found. Other windows are left alone.
+CLe* AbsenzEintippen(QWidget& fenster);
+// Both of the above, each in its window.
+void VertretungPlanen(QWidget& fenster);
 
 // The ProEco sheet: the export is run into a fresh folder of the temporary
 // folder, its check against an empty import folder there, so that the

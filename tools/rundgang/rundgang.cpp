@@ -359,13 +359,14 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"teiloptimierung", {"teiloptimierung_parameter", "teiloptimierung"}, 30120},
     // Substitution planning last: while it runs, the commands that change
     // the timetable are grey. The planner first makes a day of the week of
-    // absences the current one; the substitutions window opens the
-    // proposals of its first open substitution.
+    // absences the current one, types a teacher's absence into the absences
+    // window, and the substitutions window opens the proposals of its first
+    // open substitution.
     SRundgangSchritt{"anrechnung", {}, 30253},
     SRundgangSchritt{.name = "vertretungsstatistik", .befehl = 30165, .tag = kAbsenzTag},
     SRundgangSchritt{.name = "vertretungsplanung",
                      .fenster = {"vertretung_kalender", "absenzen", "vertretungen", "vertretungsvorschlaege"},
-                     .befehl = 30095, .tag = kAbsenzTag, .handgriff = VertretungsvorschlaegeOeffnen},
+                     .befehl = 30095, .tag = kAbsenzTag, .handgriff = VertretungPlanen},
     SRundgangSchritt{.name = "veranstaltungen", .befehl = 30146, .tag = kExkursionsTag},
     SRundgangSchritt{.name = "vertretungsansichten", .befehl = 30079, .tag = kAbsenzTag},
     SRundgangSchritt{.name = "vertretung_planungsdialog", .befehl = 30160, .tag = kAbsenzTag},

@@ -68,11 +68,11 @@ constexpr int kBerNeuanzeige = 32100;
 const std::vector<SSpezialArt>& SpezialArten()
 {
     static const std::vector<SSpezialArt> arten{
-        {"CChildFrameAbsenz", EVorlage::Absenz, EVorlage::AbsenzLight, 16310, 1, 2049, {}, {32019},
+        {"CChildFrameAbsenz", EVorlage::Absenz, EVorlage::AbsenzLight, 16314, 1, 2049, {}, {32019},
          {"CVtrWahl", "CGrid"}},
-        {"CChildFrameVA", EVorlage::VA, std::nullopt, 16310, 1, 2049, {32021, 32036, 32035}, {},
+        {"CChildFrameVA", EVorlage::VA, std::nullopt, 16321, 1, 2049, {32021, 32036, 32035}, {},
          {"CVtrWahl", "CGrid"}},
-        {"CChildFrameVtr", EVorlage::Vtr, std::nullopt, 0, 0, 2051, {}, {32036, 32035, 32052, 32057, 32065, 32123, 32086},
+        {"CChildFrameVtr", EVorlage::Vtr, std::nullopt, 16313, 1, 2051, {}, {32036, 32035, 32052, 32057, 32065, 32123, 32086},
          {"CVtrWahl", "CGrid"}, false, false},
         {"CChildFrameAnrechnung", EVorlage::Anrechnung, std::nullopt, 23400, 2, 2049, {}, {},
          {"CAnrechForm", "CGrid"}},
@@ -273,7 +273,13 @@ std::unique_ptr<QWidget> CSpezialRahmen::MaskenGrid()
     laufzeit->m_fnFensterVorn = [fenster = QPointer<CSpezialRahmen>(this)] {
         if (fenster) SpezialNachVorn(*fenster);
     };
-    return std::make_unique<CGrid>(*laufzeit);
+    auto grid = std::make_unique<CGrid>(*laufzeit);
+    // The context menu's commands take the way of the window's toolbar:
+    // the window's own first, then the main window's.
+    grid->m_fnBefehl = [fenster = QPointer<CSpezialRahmen>(this)](int id) {
+        if (fenster) fenster->OnLeistenBefehl(id);
+    };
+    return grid;
 }
 
 namespace {
@@ -292,7 +298,9 @@ bool IstVtrBefehl(int id) { return id == kVtrVorschlag || id == kVtrEntfall || i
 
 CMaskeVtr* CSpezialRahmen::VtrMaske() const
 {
-    if (m_Art.klasse != "CChildFrameVtr" || m_pMaskeLebt.expired() || m_pMaske0 == nullptr) return nullptr;
+    // The planning dialog lists substitutions through the same mask.
+    const bool vtr = m_Art.klasse == "CChildFrameVtr" || m_Art.klasse == "CChildFrameVPdlg";
+    if (!vtr || m_pMaskeLebt.expired() || m_pMaske0 == nullptr) return nullptr;
     return dynamic_cast<CMaskeVtr*>(m_pMaske0->GetMaske());
 }
 
@@ -403,6 +411,7 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
         if (id == kVtrTeilen) vtr->OnTeilen();
         return true;
     }
+    if (MaskenBefehl(id)) return true;
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
 
@@ -412,6 +421,7 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
     if (m_Art.klasse == "CChildFrameBer" && (id == kBerOptimieren || id == kBerNeuanzeige || id == kBerLoeschen)) return true;
     if (m_Art.klasse == "CChildFrameBer" && id == kPaVorschlag) return HatAnsichtsFensterOeffner(masktyp::kLv);
     if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
+    if (const std::optional<bool> frei = MaskenBefehlFrei(id)) return frei;
     if (const auto* links = findChild<CPerFinLDlg*>()) {
         if (const std::optional<bool> frei = links->BefehlFrei(id)) return frei;
     }
@@ -556,6 +566,22 @@ int CSpezialRahmen::OnCreateClient()
     // The mask lists what its selection pane chose; the planning dialog
     // lists the current day's substitutions.
     if (wahl != nullptr) wahl->Apply();
+    // Leaving the window commits the mask's current record (an absence
+    // typed makes its substitutions); coming back refills rows that other
+    // windows changed: the substitutions follow the program's changes.
+    if (MaskenSicht() != nullptr) {
+        connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates alt, Qt::WindowStates neu) {
+            const bool aktiv = neu.testFlag(Qt::WindowActive);
+            CGrid* grid = MaskenSicht();
+            if (grid == nullptr || alt.testFlag(Qt::WindowActive) == aktiv) return;
+            CMaske& maske = *grid->GetMaske();
+            if (!aktiv) {
+                maske.OnViewDeactivate();
+            } else if (maske.m_bNeuFuellen || VtrMaske() != nullptr) {
+                grid->RefillRows(0);
+            }
+        });
+    }
     if (m_Art.klasse == "CChildFrameVPdlg" && !m_pMaskeLebt.expired() && m_pMaske0 != nullptr) {
         if (auto* zeitraum = dynamic_cast<CMaskeZeitraum*>(m_pMaske0->GetMaske())) {
             const CDatum tag = GetKalenderTag();

@@ -15,6 +15,7 @@
 
 #include "app/ui/mdichild.h"
 
+class CGrid;
 class CMask0;
 class CPaForm;
 class ILeVorschlagSicht;
@@ -55,6 +56,13 @@ private:
     // 57607 and 57609: the frames with a mask's grid print through it,
     // the break supervision prints its plan. False for the other frames.
     bool DruckBefehl(int id);
+    // The grid view's commands in the frames with a mask's grid: fields,
+    // new, delete, sort, settings, fixing. False (none) for other ids and
+    // frames.
+    bool MaskenBefehl(int id);
+    [[nodiscard]] std::optional<bool> MaskenBefehlFrei(int id) const;
+    // The grid view of the frame's mask while the mask lives.
+    [[nodiscard]] CGrid* MaskenSicht() const;
     // The substitution mask of the substitutions window while it lives.
     [[nodiscard]] CMaskeVtr* VtrMaske() const;
     // The break supervision: the form knows the grid and the document, keeps

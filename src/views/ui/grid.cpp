@@ -55,6 +55,13 @@ constexpr int kGridSpalteAnpassen = 35257;
 constexpr int kGridAlleAnpassen = 35256;
 constexpr int kGridAlleAnInhalt = 35310;
 
+// The commands of a substitution row in its context menu.
+struct SVtrBefehl {
+    int id;
+    int text;
+};
+constexpr SVtrBefehl kVtrBefehle[]{{32051, 22105}, {32053, 22200}, {32054, 16108}, {32057, 22202}};
+
 }  // namespace
 
 CGrid::CGrid(CMaske& maske, QWidget* parent)
@@ -451,6 +458,12 @@ void CGrid::OnContextMenu(const QPoint& punkt)
         // In the substitution mode the substitution manager's menu takes
         // the place of the views manager's.
         const bool info = HDocUmgebung().IsInfoModus();
+        // A substitution's own commands first: its proposals, its
+        // cancellation, a room, a split.
+        if (maske->GetTyp() == masktyp::kVt && !info) {
+            for (const SVtrBefehl& befehl : kVtrBefehle) eintrag(befehl.id, LinguaText(befehl.text, 1));
+            eintrag(0, {});
+        }
         if (TheTavero().m_bVtrModus) {
             for (const auto& punktEintrag : CTavero::ContextMenu(info)) eintrag(punktEintrag.id, punktEintrag.text);
         } else {

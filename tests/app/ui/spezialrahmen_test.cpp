@@ -82,7 +82,7 @@ TEST_F(SpezialRahmenTest, AbsencesWindowOpensOnceWithItsPanes)
 {
     CSpezialRahmen* erster = AbsenzFensterOeffnen();
     ASSERT_NE(erster, nullptr);
-    EXPECT_EQ(erster->windowTitle(), QStringLiteral("Kalender"));
+    EXPECT_EQ(erster->windowTitle(), QStringLiteral("Absenzen"));
     EXPECT_EQ(Panes(*erster), (std::vector<std::string>{"CVtrWahl", "CGrid"}));
     EXPECT_EQ(erster->GetSplitter()->orientation(), Qt::Vertical);
     erster->showMinimized();

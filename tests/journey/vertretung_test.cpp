@@ -1,0 +1,224 @@
+// Substitution planning as a planner goes through it on the demo school:
+// Vertretungsplanung › Beginn on a day with absences, a teacher's absence
+// typed into the absences window, its open substitutions and their
+// proposals through the window's button and its context menu; a change
+// made before the switch still taken back after it; and Beginn again
+// after the school was saved and opened anew.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+#include "app/anwendung.h"
+#include "app/ui/mainframe.h"
+#include "app/ui/spezialrahmen.h"
+#include "app/ui/toolbarex.h"
+#include "base/datum.h"
+#include "calendar/kalender.h"
+#include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
+#include "journey/rundgang_fixture.h"
+#include "model/le.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "rundgang/handgriffe.h"
+#include "rundgang/menuebefehl.h"
+#include "substitution/absenz.h"
+#include "model/absenzgrund.h"
+#include "substitution/tavero.h"
+#include "views/maske_zeitraum.h"
+#include "views/ui/grid.h"
+
+namespace fs = std::filesystem;
+
+namespace vertretung_rundgang {
+
+constexpr std::string_view kTag = "18.11.2024";  // a Monday with absences
+constexpr int kBeginn = 30095;                   // Vertretungsplanung › Beginn
+constexpr int kBeenden = 30085;                  // › Beenden
+constexpr int kZuruecknehmen = 57643;            // Bearbeiten › Rückgängig
+constexpr int kVorschlag = 32051;                // the substitutions window's proposals
+constexpr int kNeu = 32021;                      // a new row
+
+CGrid* MaskenGrid(QWidget* fenster) { return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr; }
+
+// The texts of the grid's rows, one a row, the cells joined by '|'.
+std::vector<std::string> Zeilen(const CVSFlexGrid& gitter)
+{
+    std::vector<std::string> zeilen;
+    for (int z = gitter.GetFixedRows(); z < gitter.GetRows(); ++z) {
+        std::string zeile;
+        for (int s = 0; s < gitter.GetCols(); ++s) zeile += gitter.GetTextMatrix(z, s) + "|";
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+bool ZeileMit(const CVSFlexGrid& gitter, const std::string& text)
+{
+    const std::vector<std::string> zeilen = Zeilen(gitter);
+    return std::any_of(zeilen.begin(), zeilen.end(), [&](const std::string& z) { return z.find("|" + text + "|") != std::string::npos; });
+}
+
+const CAbsenz* AbsenzAm(const CLe& lehrer, const CDatum& tag)
+{
+    for (const auto& absenz : TheTavero().GetAbsenzen()) {
+        if (absenz->m_pElement == &lehrer && !absenz->IsGeloescht() && absenz->m_Von.GetTag() <= tag.GetTag() &&
+            absenz->m_Bis.GetTag() >= tag.GetTag()) {
+            return absenz.get();
+        }
+    }
+    return nullptr;
+}
+
+class Vertretungsplanung : public Rundgang {
+protected:
+    // The day typed into the calendar, then Beginn from the menu.
+    void Beginnen()
+    {
+        ASSERT_EQ(TagWaehlen(Frame(), kTag), "");
+        ASSERT_TRUE(MenueWaehlen(Frame(), kBeginn));
+        QApplication::processEvents();
+    }
+};
+
+// The windows Beginn opens show the calendar's day under their own
+// titles; a teacher and a reason typed into the empty row of the absences
+// window as a planner types them make the absence, whose lessons the
+// substitutions window lists at once.
+TEST_F(Vertretungsplanung, AnAbsenceTypedIntoTheEmptyRowKeepsItsTeacherAndShowsItsSubstitutions)
+{
+    Beginnen();
+    CDatum tag;
+    ASSERT_NE(tag.ParseInput(kTag, 1), 0);
+    CSpezialRahmen* absenzen = CSpezialRahmen::Offen("CChildFrameAbsenz");
+    CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr");
+    ASSERT_NE(absenzen, nullptr) << "Beginn opened no absences window";
+    ASSERT_NE(vertretungen, nullptr) << "Beginn opened no substitutions window";
+    EXPECT_EQ(absenzen->windowTitle().toStdString(), "Absenzen");
+    EXPECT_EQ(vertretungen->windowTitle().toStdString(), "Vertretungen");
+    for (CSpezialRahmen* rahmen : {absenzen, vertretungen}) {
+        CGrid* grid = MaskenGrid(rahmen);
+        ASSERT_NE(grid, nullptr);
+        const auto* maske = dynamic_cast<const CMaskeZeitraum*>(grid->GetMaske());
+        ASSERT_NE(maske, nullptr);
+        EXPECT_EQ(maske->m_Von.GetTag(), tag.GetTag()) << rahmen->windowTitle().toStdString() << " does not show the calendar's day";
+    }
+
+    const CLe* lehrer = AbsenzEintippen(*absenzen);
+    ASSERT_NE(lehrer, nullptr) << "no teacher with lessons to type";
+    const CAbsenz* absenz = AbsenzAm(*lehrer, tag);
+    ASSERT_NE(absenz, nullptr) << lehrer->m_strName << " typed into the empty row made no absence";
+    ASSERT_NE(absenz->m_pGrund, nullptr) << "the typed reason was lost";
+    EXPECT_EQ(absenz->m_pGrund->m_strName, "KR");
+    CVSFlexGrid& absGitter = MaskenGrid(absenzen)->Gitter();
+    EXPECT_TRUE(ZeileMit(absGitter, lehrer->m_strName)) << "rows:\n" << ::testing::PrintToString(Zeilen(absGitter));
+    EXPECT_TRUE(ZeileMit(absGitter, "KR"));
+
+    // The planner turns to the substitutions window and asks for the
+    // proposals of the first open substitution there.
+    VertretungsvorschlaegeOeffnen(*vertretungen);
+    CVSFlexGrid& vtrGitter = MaskenGrid(vertretungen)->Gitter();
+    EXPECT_TRUE(ZeileMit(vtrGitter, lehrer->m_strName))
+        << "the substitutions window does not list " << lehrer->m_strName << "'s lessons:\n"
+        << ::testing::PrintToString(Zeilen(vtrGitter));
+}
+
+// The proposals of a substitution open from the substitutions window's
+// toolbar and from its context menu; the absences window has a toolbar
+// with its new row.
+TEST_F(Vertretungsplanung, ProposalsOpenFromTheToolbarAndTheContextMenu)
+{
+    Beginnen();
+    CSpezialRahmen* absenzen = CSpezialRahmen::Offen("CChildFrameAbsenz");
+    CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr");
+    ASSERT_NE(absenzen, nullptr);
+    ASSERT_NE(vertretungen, nullptr);
+    ASSERT_NE(absenzen->GetToolBar(), nullptr) << "the absences window has no toolbar";
+    QAction* neu = absenzen->GetToolBar()->ButtonAktion(kNeu);
+    ASSERT_NE(neu, nullptr);
+    ASSERT_NE(vertretungen->GetToolBar(), nullptr) << "the substitutions window has no toolbar";
+    ASSERT_NE(vertretungen->GetToolBar()->ButtonAktion(kVorschlag), nullptr);
+
+    VertretungsvorschlaegeOeffnen(*vertretungen);
+    CSpezialRahmen* vorschlaege = CSpezialRahmen::Offen("CChildFrameVtrVorschlag");
+    ASSERT_NE(vorschlaege, nullptr) << "the toolbar's button opened no proposals";
+    vorschlaege->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(CSpezialRahmen::Offen("CChildFrameVtrVorschlag"), nullptr);
+
+    // The context menu on the current substitution: its entry chosen.
+    CGrid* grid = MaskenGrid(vertretungen);
+    std::vector<std::string> eintraege;
+    grid->m_fnMenue = [&eintraege](QMenu& menue, const QPoint&) {
+        int gewaehlt = 0;
+        for (QAction* eintrag : menue.actions()) {
+            eintraege.push_back(eintrag->text().toStdString());
+            if (eintrag->data().toInt() == kVorschlag) gewaehlt = kVorschlag;
+        }
+        return gewaehlt;
+    };
+    grid->OnContextMenu(QPoint(10, 10));
+    QApplication::processEvents();
+    EXPECT_NE(CSpezialRahmen::Offen("CChildFrameVtrVorschlag"), nullptr)
+        << "the context menu offers no proposals: " << ::testing::PrintToString(eintraege);
+}
+
+// A change made before the switch into substitution planning and back is
+// still taken back by Bearbeiten › Rückgängig.
+TEST_F(Vertretungsplanung, SwitchingOnAndOffKeepsTheUndoList)
+{
+    CUnt* unt = TheUntListe().FindByNr(1, 0);
+    ASSERT_NE(unt, nullptr);
+    const int vorher = unt->m_nStunden;
+    const SStundenZelle zelle = UnterrichtOeffnen(1);
+    ASSERT_TRUE(zelle.Gefunden());
+    zelle.gitter->ZelleWaehlen(zelle.zeile, zelle.spalte);
+    zelle.gitter->EditCell();
+    QWidget* editor = zelle.gitter->Editor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QString::number(vorher - 1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(unt->m_nStunden, vorher - 1);
+
+    ASSERT_TRUE(MenueWaehlen(Frame(), kBeginn));
+    QApplication::processEvents();
+    ASSERT_TRUE(MenueWaehlen(Frame(), kBeenden));
+    QApplication::processEvents();
+    ASSERT_TRUE(MenueWaehlen(Frame(), kZuruecknehmen)) << "Rückgängig is grey after the switch";
+    QApplication::processEvents();
+    EXPECT_EQ(unt->m_nStunden, vorher);
+}
+
+// Saved after a planning session and opened again, the school begins its
+// substitution planning with its windows.
+TEST_F(Vertretungsplanung, BeginnAfterReopeningOpensTheWindows)
+{
+    Beginnen();
+    ASSERT_TRUE(MenueWaehlen(Frame(), kBeenden));
+    QApplication::processEvents();
+    const fs::path kopie = m_Ordner / "gespeichert.kvn";
+    ASSERT_TRUE(CHDoc::GetAktuell()->OnSaveDocument(kopie));
+    Frame().MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(CAnwendung::Get()->DateiOeffnen(kopie));
+    QApplication::processEvents();
+    Beginnen();
+    EXPECT_NE(CSpezialRahmen::Offen("CChildFrameAbsenz"), nullptr);
+    EXPECT_NE(CSpezialRahmen::Offen("CChildFrameVtr"), nullptr);
+}
+
+}  // namespace vertretung_rundgang
+
