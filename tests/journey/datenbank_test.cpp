@@ -236,6 +236,17 @@ protected:
         s.TableInfoTab().CheckTableInfo();
         s.m_State = CDbSitzung::kOffen;
     }
+    // The other program's user leaves; its session closes no document of
+    // this one.
+    void ZweiteKopieAbmelden()
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        CDbSitzung& b = TheDbSitzung();
+        b.UserTab().LogoutUser();
+        b.m_DbMode = false;
+        b.m_State = CDbSitzung::kKeineSitzung;
+        b.m_Database.Close();
+    }
     CDbSitzung& A() { return TheDbSitzung(); }
     CDbSitzung& B()
     {
@@ -351,10 +362,7 @@ std::vector<int> Platzierungen(CUnt& unt)
     return ergebnis;
 }
 
-// Disabled: its checks pass, but the program's exit after it ends in a
-// crash while the lessons are freed (a lesson of two terms that the other
-// program deleted and this one re-read); the fault is still open.
-TEST_P(DbRundgang, DISABLED_TwoProgramsSeeEachOthersLessonsAndHolidays)
+TEST_P(DbRundgang, TwoProgramsSeeEachOthersLessonsAndHolidays)
 {
     Speichern();
     Waehlen(befehl::kDbLogin);
@@ -421,10 +429,42 @@ TEST_P(DbRundgang, DISABLED_TwoProgramsSeeEachOthersLessonsAndHolidays)
     }
     EXPECT_EQ(Boxen(), "");
 
-    {
-        const CSchulAuswahl auswahl(m_SchuleB);
-        B().Logout();
+    ZweiteKopieAbmelden();
+}
+
+TEST_P(DbRundgang, AServerRestartIsToldOnceAndBothProgramsConnectAgain)
+{
+    if (GetParam() != DbMaschine::PostgreSQL) GTEST_SKIP() << "SQLite has no server to restart";
+    Speichern();
+    Waehlen(befehl::kDbLogin);
+    ASSERT_TRUE(A().m_DbMode) << Boxen();
+    if (IDbZeitgeber* zeitgeber = GetDbZeitgeber(); zeitgeber != nullptr && A().m_TimerId != 0) {
+        zeitgeber->Kill(A().m_TimerId);
+        A().m_TimerId = 0;
     }
+    ZweiteKopieAnmelden();
+    testenv::Meldungen().Clear();
+
+    CElement* lehrer = nullptr;
+    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+        if (!element->IsGeloescht() && element->m_strName != "?") lehrer = element.get();
+    }
+    ASSERT_NE(lehrer, nullptr);
+    lehrer->m_strLangname = "nach dem Neustart";
+    CDb::UpdateDb(*lehrer, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
+    // Every connection of both programs ends as at a restart of the server.
+    m_Db.ExecuteSQL("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                    "AND pid <> pg_backend_pid()");
+    for (int runde = 0; runde < 4; ++runde) Abgleichen(false);
+    EXPECT_FALSE(A().IsVerbindungWeg());
+    EXPECT_FALSE(B().IsVerbindungWeg());
+    int meldungen = 0;
+    for (const auto& box : testenv::Meldungen().boxes) {
+        if (box.text.find("Die Verbindung zur Datenbank wurde unterbrochen") != std::string::npos) ++meldungen;
+    }
+    EXPECT_EQ(meldungen, 2) << Boxen();
+    EXPECT_EQ(static_cast<int>(testenv::Meldungen().boxes.size()), meldungen) << Boxen();
+    ZweiteKopieAbmelden();
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbRundgang, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
