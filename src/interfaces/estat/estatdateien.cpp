@@ -96,7 +96,6 @@ int EintragKopieren(void* archiv, const fs::path& ziel, std::error_code& fehler)
     if (unzOpenCurrentFile(archiv) != UNZ_OK) return kEintragFehler;
     const fs::path temp = ziel.parent_path() / ("." + ziel.filename().string() + ".tmp");
     std::error_code egal;
-    fs::create_directories(ziel.parent_path(), egal);
     std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
     const auto abbrechen = [&](int ergebnis) {
         unzCloseCurrentFile(archiv);
