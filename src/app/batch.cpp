@@ -1,5 +1,6 @@
 #include "app/batch.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,7 +34,7 @@ constexpr char kImportTrenner = ',';
 // The batch run's own texts.
 constexpr int kTextDateiNichtOffen = 90100;     // the data file cannot be opened
 constexpr int kTextExportOhneNummer = 90101;    // no interface number with exp
-constexpr int kTextImportDatei = 90102;         // 1 missing, 2 unreadable import file
+constexpr int kTextImportDatei = 90102;         // 1 missing, 2 unreadable, 3 empty import file
 constexpr int kTextImportOhneDatei = 90103;     // an interface found no file
 constexpr int kTextImportOhneAngabe = 90104;    // 1 no interface number, 2 no data file
 constexpr int kTextImportNurLesen = 90105;      // the data file is read-only
@@ -105,6 +106,8 @@ std::optional<std::string> ImportDateiFehler(const std::string& pfad)
     if (fs::is_directory(datei, ec) || !std::ifstream(datei, std::ios::binary).is_open()) {
         return FormatLinguaText(kTextImportDatei, 2, pfad.c_str());
     }
+    // An empty file imports nothing; the run would save and report success.
+    if (fs::file_size(datei, ec) == 0 && !ec) return FormatLinguaText(kTextImportDatei, 3, pfad.c_str());
     return std::nullopt;
 }
 
@@ -126,11 +129,18 @@ int EineSchnittstelle(const CStartOptionen& o, IBatchAktionen& aktionen, std::os
     return Melden(ergebnis, fehler);
 }
 
+// The order "*" imports in: the master data first, so that the lessons
+// find every element they name; then the lessons, the timetable that
+// places them, and what refers to lessons (absences, substitutions, course
+// choices, exams, sequences).
+constexpr std::array<int, kLetzteSchnittstelle> kImportReihenfolge{3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                                                                   16, 18, 2, 1, 13, 14, 15, 17, 19};
+
 // Every interface from its own default file: a missing file is skipped,
 // any other failure stops the run.
 int AlleSchnittstellen(IBatchAktionen& aktionen, std::ostream& fehler)
 {
-    for (int nummer = kErsteSchnittstelle; nummer <= kLetzteSchnittstelle; ++nummer) {
+    for (const int nummer : kImportReihenfolge) {
         if (const int code = Melden(aktionen.Import(nummer, {}, kImportTrenner), fehler)) return code;
     }
     return kBatchErledigt;

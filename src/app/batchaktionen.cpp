@@ -7,7 +7,6 @@
 #include "base/linguaformat.h"
 #include "base/texttabelle.h"
 #include "interfaces/kvudateien.h"
-#include "model/periodenverw.h"
 #include "publishing/info_export.h"
 #include "publishing/infohtmldienste.h"
 
@@ -34,12 +33,7 @@ public:
             std::error_code fehler;
             if (!std::filesystem::is_regular_file(datei, fehler)) return {CBatchErgebnis::kKeineDatei, {}};
         }
-        const CBatchErgebnis ergebnis = KvuErgebnis(ImportKvuDatei(nummer, datei, trenner), 2);
-        // The data file writes the periods' copies: they take what the
-        // import put into the active period's lists.
-        CPeriodenVerw& perioden = ThePeriodenVerw();
-        perioden.Wechseln(perioden.m_pAktivePeriode, nullptr, 0);
-        return ergebnis;
+        return KvuErgebnis(ImportKvuDatei(nummer, datei, trenner), 2);
     }
     CBatchErgebnis Html(const std::string& ordner, int profil) override
     {

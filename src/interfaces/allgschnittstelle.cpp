@@ -9,7 +9,7 @@
 #include "interfaces/imexplugin.h"
 #include "interfaces/pluginbibliothek.h"
 #include "interfaces/pluginlauf.h"
-#include "model/dokumentaenderung.h"
+#include "model/importuebernahme.h"
 
 std::filesystem::path PluginDatei(std::string_view name, const std::filesystem::path& programmOrdner)
 {
@@ -55,7 +55,7 @@ int PluginAusfuehren(const SPluginAufruf& aufruf, const std::filesystem::path& p
         funktion(&ImExPluginCallback);
         geaendert = lauf.HatGeaendert();
     }
-    if (geaendert) MarkDokumentGeaendert();
+    if (geaendert) ImportUebernehmen();
     return kPluginGelaufen;
 }
 

@@ -12,6 +12,8 @@
 #include "interfaces/difuntexport.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/importuebernahme.h"
+#include "model/namensindex.h"
 #include "model/untliste.h"
 
 static_assert(IDifDatei::kDatumBeginn == CImExFile::kRichtungBeginn && IDifDatei::kDatumEnde == CImExFile::kRichtungEnde);
@@ -169,7 +171,10 @@ int CDifFile::Import()
         return -1;
     }
     TheDaten().RefreshViews(0);
-    ImportZeilen();
+    {
+        const CNamensIndexZeit namensIndex(CNamensIndexZeit::kVollstaendig);
+        ImportZeilen();
+    }
     Close();
     NachImport();
     return 0;
@@ -199,6 +204,7 @@ void CDifFile::NachImport()
         m_pUntListe->SetAenderung(CUntListe::kGeaendert2 | CUntListe::kWerteNeu | CUntListe::kUntNeu);
         m_pUntListe->UpdateIfChanged(0);
     }
+    ImportUebernehmen();
     daten.UpdateAllViews(kHinweisImport);
     daten.OpenStartWindows();
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/flagbits.h"
+#include "base/linguaformat.h"
 #include "base/wertcodes.h"
 #include "interfaces/difuntfelder.h"
 #include "interfaces/imexdatei.h"
@@ -15,11 +16,13 @@
 #include "model/daten.h"
 #include "model/fa.h"
 #include "model/gru.h"
+#include "model/imexsatzkern.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/untliste.h"
+#include "model/untstundengrenze.h"
 #include "model/untzellen.h"
 
 namespace {
@@ -114,12 +117,20 @@ void PrepareDifUnt(CDifUntZustand& zustand)
 void ReadDifUntElemente(const CImExFile& datei, CDifUntZustand& zustand)
 {
     CUnt& unt = *zustand.m_pUnt;
-    const double stunden = DifDezimal(datei.GetField(difunt::kStunden));
+    // Weekly periods beyond what the data file holds (a half period counts
+    // as a whole one) are refused and the lesson keeps its periods.
+    const std::string stundenText = datei.GetField(difunt::kStunden);
+    const double stunden = DifDezimal(stundenText);
     const double ganze = std::trunc(stunden);
-    unt.m_nStunden = static_cast<std::uint8_t>(static_cast<int>(ganze));
-    if (stunden != ganze) {
-        ++unt.m_nStunden;
-        unt.m_nFlags |= CUnt::kHalbeStunde;
+    if (!(stunden >= 0 && std::ceil(stunden) <= MaxUntStunden())) {
+        datei.AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, difunt::kStunden, stundenText.c_str(), 0,
+                                               MaxUntStunden()));
+    } else {
+        unt.m_nStunden = static_cast<std::uint8_t>(static_cast<int>(ganze));
+        if (stunden != ganze) {
+            ++unt.m_nStunden;
+            unt.m_nFlags |= CUnt::kHalbeStunde;
+        }
     }
 
     zustand.m_nKlaIndex = DifElementIndex(unt.m_apKla, DifElement<CKla>(datei, difunt::kKlasse, 'K'));

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "base/linguaformat.h"
 #include "base/nachfrage.h"
 #include "interfaces/imexsatz.h"
+#include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/detail/folgfragen.h"
-#include "model/dokumentaenderung.h"
+#include "model/importuebernahme.h"
+#include "model/namensindex.h"
 
 CImExBase::CImExBase(char modus) : m_cModus(modus)
 {
@@ -108,12 +111,19 @@ int CImExBase::Run(int art, int alle, int optionen)
     if (ergebnis < 0) return ergebnis;
     Sanduhr(true);
     if (m_cModus == kImport) {
+        // The records name their elements by short name: found through an
+        // index, the run stays linear in the number of records.
+        const CNamensIndexZeit namensIndex(CNamensIndexZeit::kVollstaendig);
         if (m_bBeforeImport != 0) BeforeImport();
         while (IsImportEnd(satz) == 0) {
             ergebnis = ReadRecord(satz);
             if (ergebnis < 0) break;
             if (ergebnis != 1) {
                 ergebnis = Dispatch(satz);
+                if (!satz.GetAblehnung().empty()) {
+                    AblehnungMelden(satz.GetAblehnung());
+                    satz.AblehnungLoeschen();
+                }
                 if (ergebnis < 0) break;
             }
             ergebnis = AfterRecord();
@@ -122,7 +132,7 @@ int CImExBase::Run(int art, int alle, int optionen)
         }
         // What was read before a failure stays imported.
         satz.CommitKind();
-        MarkDokumentGeaendert();
+        ImportUebernehmen();
         if (m_bAfterImport != 0) AfterImport();
     } else {
         ergebnis = ExportSchleife(satz, alle);
@@ -133,6 +143,13 @@ int CImExBase::Run(int art, int alle, int optionen)
     if (ergebnis >= 0 && geschlossen < 0) ergebnis = geschlossen;
     Sanduhr(false);
     return ergebnis;
+}
+
+void CImExBase::AblehnungMelden(const std::string& grund) const
+{
+    constexpr int kText = CImExSatzKern::kTextAblehnung;
+    AutoMeldungIdText(kText, FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), grund.c_str()),
+                      IAutoMeldungen::kFehler);
 }
 
 void CImExBase::BeforeImport() { TheDaten().RefreshViews(0); }

@@ -67,6 +67,13 @@ public:
     virtual void AfterImport();
     // The text of the last error; empty here.
     [[nodiscard]] virtual std::string GetFehlerText() const { return {}; }
+    // Where the record just read stands, for the message of a refused
+    // record: the file's name and the line (from 1); empty and 0 here.
+    [[nodiscard]] virtual std::string GetQuelle() const { return {}; }
+    [[nodiscard]] virtual int GetQuellZeile() const { return 0; }
+    // Puts a refused record into the message list: the source, its line
+    // and the reason.
+    void AblehnungMelden(const std::string& grund) const;
 
     void SetBeforeImport(int an) { m_bBeforeImport = an; }
     void SetAfterImport(int an) { m_bAfterImport = an; }

@@ -51,6 +51,9 @@ public:
     int AfterRecord() override { return 0; }
     // FileErrorText of the last failure's cause.
     [[nodiscard]] std::string GetFehlerText() const override;
+    // The file's path and the number of the line read last.
+    [[nodiscard]] std::string GetQuelle() const override { return m_Pfad.string(); }
+    [[nodiscard]] int GetQuellZeile() const override { return static_cast<int>(m_nNaechste); }
 
     // The text (UTF-8) and a line end, in the file's code page. 0.
     virtual int WriteLine(std::string_view text);

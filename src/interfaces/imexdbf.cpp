@@ -1,5 +1,7 @@
 #include "interfaces/imexdbf.h"
 
+#include "base/dateifehler.h"
+#include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "interfaces/dbftabelle.h"
 #include "interfaces/imexsatz.h"
@@ -53,7 +55,17 @@ int CImExDbf::IsImportEnd(CImExSatz&)
     return m_pTabelle == nullptr || m_pTabelle->IsEof() ? 1 : 0;
 }
 
-std::string CImExDbf::GetFehlerText() const { return MeldungText(-80501); }
+std::string CImExDbf::GetFehlerText() const
+{
+    const std::error_code fehler = m_pTabelle != nullptr ? m_pTabelle->Fehler() : std::error_code();
+    // A header or field list that does not fit: the file is no table, not
+    // one in use.
+    if (fehler == std::errc::invalid_argument) {
+        return FormatLinguaText(CImExSatzKern::kTextAblehnung, 8, m_Pfad.string().c_str());
+    }
+    if (fehler) return FileErrorText(DateiFehlerUrsache(fehler));
+    return MeldungText(-80501);
+}
 
 void CImExDbf::Verwerfen()
 {

@@ -3,13 +3,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/datum.h"
+#include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "base/textrand.h"
+#include "base/texttabelle.h"
 #include "document/hdocumgebung.h"
 #include "exams/klausur.h"
 #include "interfaces/imexsatz.h"
@@ -39,6 +43,8 @@ namespace {
 
 constexpr int kMinTage = 14;
 constexpr int kMaxTage = 366;
+// "Von-Wert höher als Bis-Wert".
+constexpr int kTextVonNachBis = 6;
 
 // Message line n of text `nr`.
 int TextZeile(int nr, int zeile) { return -(nr * 100 + zeile); }
@@ -66,6 +72,38 @@ int Zahl(const std::string& text)
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativ = text[i++] == '-';
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) wert = wert * 10 + (text[i] - '0');
     return negativ ? -wert : wert;
+}
+
+// The date of the text when it names a real day: day and month of the text
+// are those of the date read (31.02. is read as another day, so it is none).
+// Texts "yyyymmdd", "yyyy-mm-dd" and "dd.mm.yyyy" (any of . / - between).
+std::optional<CDatum> GenauesDatum(std::string_view text)
+{
+    const CDatum datum = DatumFromText(text, 0);
+    if (datum.IsEmpty()) return std::nullopt;
+    const std::string rest(Getrimmt(text));
+    int monat = 0;
+    int tag = 0;
+    const bool nurZiffern = std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (nurZiffern && rest.size() == 8) {
+        monat = Zahl(rest.substr(4, 2));
+        tag = Zahl(rest.substr(6, 2));
+    } else {
+        std::vector<int> teile;
+        for (std::size_t anfang = 0; anfang <= rest.size();) {
+            const std::size_t ende = std::min(rest.find_first_of("./-", anfang), rest.size());
+            teile.push_back(Zahl(rest.substr(anfang, ende - anfang)));
+            anfang = ende + 1;
+        }
+        // A short form: the reader's own completion stands.
+        if (teile.size() < 3) return datum;
+        const bool jahrZuerst = rest.find_first_of("./-") == 4;
+        monat = teile[1];
+        tag = jahrZuerst ? teile[2] : teile[0];
+    }
+    const int ymd = datum.GetYmd();
+    if (monat != ymd / 100 % 100 || tag != ymd % 100) return std::nullopt;
+    return datum;
 }
 
 // The subject of the lesson named by `name`: exactly the first coupling line
@@ -170,11 +208,33 @@ int CImExSatz::ImportAlias()
 int CImExSatz::ImportFerien()
 {
     if (!IsValid()) return 1;
+    // The dates are checked before the holiday is found or made: a line
+    // with a day that does not exist, or ending before it begins, changes
+    // nothing.
+    std::optional<CDatum> von;
+    std::optional<CDatum> bis;
+    for (const auto& [n, ziel] : {std::pair{5, &von}, std::pair{6, &bis}}) {
+        const std::string text = GetFeld(n);
+        if (text.empty()) continue;
+        *ziel = GenauesDatum(text);
+        if (!*ziel) {
+            Ablehnen(FormatLinguaText(kTextAblehnung, 3, n, text.c_str()));
+            return 1;
+        }
+    }
+    // A date the line leaves out is the holiday's own.
+    const auto* vorhanden = dynamic_cast<const CFerien*>(TheFerienListe().FindByName(GetFeld(0), CElListe::kNameStill));
+    const int vonTag = von ? von->GetTag() : vorhanden != nullptr ? vorhanden->m_Von.GetTag() : 0;
+    const int bisTag = bis ? bis->GetTag() : vorhanden != nullptr ? vorhanden->m_Bis.GetTag() : 0;
+    if (vonTag > 0 && bisTag > 0 && vonTag > bisTag) {
+        Ablehnen(LinguaText(kTextVonNachBis, 1));
+        return 1;
+    }
     CFerien* ferien = FindOrCreateFerien(GetFeld(0), kFerienWiederbeleben);
     if (ferien == nullptr) return 1;
     ApplyFeld(4, ferien->m_strLangname);
-    if (const std::string von = GetFeld(5); !von.empty()) ferien->m_Von = DatumFromText(von, 0);
-    if (const std::string bis = GetFeld(6); !bis.empty()) ferien->m_Bis = DatumFromText(bis, 0);
+    if (von) ferien->m_Von = *von;
+    if (bis) ferien->m_Bis = *bis;
     const std::string flag = GetFeld(7);
     if (flag.empty()) {
         ferien->m_nFlagF = 0;
@@ -303,7 +363,18 @@ int CImExSatz::ImportKlausur()
     const int tagLetzte = tag != nullptr && tag->m_nLetzte > 0 ? tag->m_nLetzte : std::max(raster.m_nStundenProTag, 1);
     const int erste = std::clamp(Zahl(GetFeld(9)), tagErste, std::max(tagErste, tagLetzte));
     const int letzte = std::clamp(Zahl(GetFeld(10)), erste, std::max(erste, tagLetzte));
-    CKlausur* klausur = TheKlausurListe().NeueKlausur(GetFeld(0), datum.GetTag(), erste, letzte);
+    // An exam the school has already (same name, day and periods) is not
+    // doubled: a file read again, or a round trip, leaves one exam.
+    CKlausurListe& klausuren = TheKlausurListe();
+    const std::string name = GetFeld(0);
+    for (const auto& vorhanden : klausuren.m_apKlausuren) {
+        if (!vorhanden->m_bGeloescht && vorhanden->m_strName == name && vorhanden->m_nTag == datum.GetTag() &&
+            vorhanden->m_nErsteStunde == erste && vorhanden->m_nLetzteStunde == letzte) {
+            m_pAktuell = vorhanden.get();
+            return 0;
+        }
+    }
+    CKlausur* klausur = klausuren.NeueKlausur(name, datum.GetTag(), erste, letzte);
     ApplyFeld(6, klausur->m_strText);
 
     std::vector<CKla*> klassen;

@@ -8,6 +8,7 @@
 #include "base/winstil.h"
 #include "interfaces/imexhilfen.h"
 #include "interfaces/imexordner.h"
+#include "model/importuebernahme.h"
 #include "model/untdatenbank.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +103,7 @@ int ImportAusfuehren(int namensModus, const std::string& name, const std::functi
     if (!ImportNamePruefen(namensModus, name)) return imexseite::kGestoppt;
     if (CDb::BeginAktion(kAktionImport, 0, 0) == 0) return imexseite::kGestoppt;
     const int ergebnis = transfer();
+    ImportUebernehmen();
     CDb::EndAktion(kAktionImport, 0, 0);
     return ergebnis;
 }

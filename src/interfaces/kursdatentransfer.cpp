@@ -8,7 +8,7 @@
 #include "interfaces/dateifehler.h"
 #include "interfaces/imexlekt.h"
 #include "interfaces/interfacedatei.h"
-#include "model/dokumentaenderung.h"
+#include "model/importuebernahme.h"
 #include "model/unt.h"
 #include "model/untgruppe.h"
 #include "model/untliste.h"
@@ -57,7 +57,7 @@ int KursdatenImport(const std::string& datei, bool importUnterricht, bool wahlen
     }
     for (const auto& unt : TheUntListe().Unterrichte()) unt->m_strText2.clear();
     RefreshKursDaten();
-    MarkDokumentGeaendert();
+    ImportUebernehmen();
     return ergebnis;
 }
 

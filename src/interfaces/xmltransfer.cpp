@@ -6,7 +6,8 @@
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "interfaces/imexxmlformat.h"
-#include "model/dokumentaenderung.h"
+#include "model/importuebernahme.h"
+#include "model/namensindex.h"
 
 namespace xmltransfer {
 namespace {
@@ -77,11 +78,15 @@ int XmlImportAusfuehren(CImExXmlFormat& worker, const CImExBase::FortschrittFn& 
 {
     xmltransfer::Vorbereiten(worker, fortschritt, sanduhr);
     worker.BeforeImport();
-    const int ergebnis = worker.ImportDocument();
+    int ergebnis = 0;
+    {
+        const CNamensIndexZeit namensIndex(CNamensIndexZeit::kVollstaendig);
+        ergebnis = worker.ImportDocument();
+    }
     xmltransfer::ErgebnisZeigen(worker, ergebnis, true);
     worker.AfterImport();
     if (sanduhr) sanduhr(false);
-    MarkDokumentGeaendert();
+    ImportUebernehmen();
     return ergebnis;
 }
 

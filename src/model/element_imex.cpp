@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/linguaformat.h"
 #include "model/beschreibung.h"
 #include "model/element.h"
 #include "model/elementimex.h"
@@ -92,6 +93,14 @@ void CElement::ReadImEx(CImExSatzKern& satz)
         std::int32_t tag = 0;
         std::int32_t periode = 0;
         std::int32_t wert = 0;
+        // A line without its day and period (a cut line) is refused: only
+        // day 0 and period 0 written out clear the requests.
+        for (const int n : {21, 22}) {
+            if (!satz.IsGegeben(n)) {
+                satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, n));
+                return;
+            }
+        }
         satz.GetFeldInt(21, tag);
         satz.GetFeldInt(22, periode);
         satz.GetFeldInt(23, wert);
@@ -103,7 +112,11 @@ void CElement::ReadImEx(CImExSatzKern& satz)
             return;
         }
         const int slot = TheZeitraster().GetStundenNr(tag, periode);
-        if (slot > 0) m_Zeitwunsch.Set(slot, ZeitwunschCode(wert));
+        if (slot > 0) {
+            m_Zeitwunsch.Set(slot, ZeitwunschCode(wert));
+        } else {
+            satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 7, tag, periode));
+        }
         return;
     }
     if (const std::string flags = satz.GetFeld(2); !flags.empty()) ReadFlagLetters(flags);

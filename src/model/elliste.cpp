@@ -18,6 +18,13 @@
 
 namespace {
 
+// The element at the position of the list has the name.
+bool NameAn(const std::vector<std::unique_ptr<CElement>>& elemente, int position, std::string_view name)
+{
+    return position >= 0 && static_cast<std::size_t>(position) < elemente.size() &&
+           elemente[static_cast<std::size_t>(position)]->m_strName == name;
+}
+
 constexpr int kKeinElementVorhanden = 10;
 constexpr int kKurznameNichtDefiniert = 2;
 
@@ -108,14 +115,19 @@ CElement* CElListe::FindByName(std::string_view name, int flags)
     std::size_t ab = 0;
     CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle();
     if (index != nullptr && !gross && !jedes && (flags & kNameLangname) == 0) {
-        const int erstes = index->Finde(*this, name);
-        if (erstes >= 0 && static_cast<std::size_t>(erstes) < m_apElemente.size() &&
-            m_apElemente[static_cast<std::size_t>(erstes)]->m_strName == name) {
+        int erstes = index->Finde(*this, name);
+        if (erstes >= 0 && !NameAn(m_apElemente, erstes, name)) {
+            // An element of the index has another name now: built anew.
+            index->Vergessen(*this);
+            erstes = index->Finde(*this, name);
+        }
+        if (erstes >= 0 && NameAn(m_apElemente, erstes, name)) {
             ab = static_cast<std::size_t>(erstes);
             // The first element of the name, not deleted: the one looked for.
             if (!m_apElemente[ab]->IsGeloescht()) return m_apElemente[ab].get();
-        } else if (erstes >= 0) {
-            index->Vergessen(*this);
+        } else if (index->IsVollstaendig()) {
+            // No element has the name.
+            ab = m_apElemente.size();
         }
     }
     for (std::size_t i = ab; i < m_apElemente.size(); ++i) {

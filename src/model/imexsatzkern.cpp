@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "base/datum.h"
+#include "base/linguaformat.h"
 #include "base/textrand.h"
 #include "model/element.h"
 
@@ -233,4 +234,11 @@ void CImExSatzKern::SetSubPositionen(int sub1, int sub2, int sub3)
     m_nSub1 = static_cast<std::int16_t>(sub1);
     m_nSub2 = static_cast<std::int16_t>(sub2);
     m_nSub3 = static_cast<std::int16_t>(sub3);
+}
+
+bool CImExSatzKern::ZahlImBereich(int n, double wert, int von, int bis)
+{
+    if (wert >= von && wert <= bis) return true;
+    Ablehnen(FormatLinguaText(kTextAblehnung, 2, n, GetFeld(n).c_str(), von, bis));
+    return false;
 }

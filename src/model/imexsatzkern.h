@@ -124,6 +124,23 @@ public:
 
     static constexpr int kOptVererben = 0x8000;
 
+    // The texts of a refused record: 1 the message list's line (file, line
+    // and reason), 2 a number outside its range, 3 a date that is none.
+    static constexpr int kTextAblehnung = 90747;
+
+    // A reader that cannot take a value of the record says why (the first
+    // reason counts); the driver reports it with the file and the line and
+    // empties it.
+    void Ablehnen(std::string grund)
+    {
+        if (m_strAblehnung.empty()) m_strAblehnung = std::move(grund);
+    }
+    [[nodiscard]] const std::string& GetAblehnung() const { return m_strAblehnung; }
+    // Field n read as a number in von..bis: true; outside (or no number)
+    // the record is refused with the field's text and the range, false.
+    bool ZahlImBereich(int n, double wert, int von, int bis);
+    void AblehnungLoeschen() { m_strAblehnung.clear(); }
+
 protected:
     int m_nZeilenArt = 0;
     std::string m_strZeile;
@@ -137,4 +154,5 @@ protected:
     std::int16_t m_nSchritt = 1;
     std::int16_t m_nSub3 = -1;
     bool m_bKurseAnlegen = false;
+    std::string m_strAblehnung;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "model/element.h"
 #include "model/elliste.h"
@@ -16,7 +17,10 @@ CNamensIndexZeit*& AktuellerNamensIndex()
 
 }  // namespace
 
-CNamensIndexZeit::CNamensIndexZeit() : m_pVorher(AktuellerNamensIndex()) { AktuellerNamensIndex() = this; }
+CNamensIndexZeit::CNamensIndexZeit(bool vollstaendig) : m_pVorher(AktuellerNamensIndex()), m_bVollstaendig(vollstaendig)
+{
+    AktuellerNamensIndex() = this;
+}
 
 CNamensIndexZeit::~CNamensIndexZeit() { AktuellerNamensIndex() = m_pVorher; }
 
@@ -90,4 +94,10 @@ int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
 void CNamensIndexZeit::Vergessen(const CElListe& liste)
 {
     std::erase_if(m_Listen, [&liste](const auto& index) { return index->m_pListe == &liste; });
+}
+
+void ElementUmbenennen(CElListe& liste, CElement& element, std::string name)
+{
+    element.m_strName = std::move(name);
+    if (CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle()) index->Vergessen(liste);
 }

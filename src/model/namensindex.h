@@ -3,12 +3,14 @@
 // short name through an index per list instead of walking the list. The
 // document makes one while it reads the lines of a data file, where every
 // lesson record names its elements and the lists only grow, and while it
-// resolves the links by name after reading; the index
-// follows elements appended since it was built, is built anew when the
-// list was changed otherwise (CElListe::GetUmbauten), and is checked
-// against the element it names. The names of listed elements do not change
-// meanwhile, so a name the index does not hold is in no element
-// of the list; FindByName still looks for it in the list.
+// resolves the links by name after reading; the imports make one for their
+// run. The index follows elements appended since it was built, is built
+// anew when the list was changed otherwise (CElListe::GetUmbauten) or an
+// element was renamed through ElementUmbenennen, and is checked against
+// the element it names. While the document reads, a name the index does
+// not hold is still looked for in the list; an import's index is complete
+// (kVollstaendig): a name it does not hold is in no element of the list, so
+// that an import of many new elements stays linear.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,16 +20,25 @@
 #include <vector>
 
 class CElListe;
+class CElement;
+
+// Gives the element of the list its new short name; a name index that
+// lives learns of it.
+void ElementUmbenennen(CElListe& liste, CElement& element, std::string name);
 
 class CNamensIndexZeit {
 public:
-    CNamensIndexZeit();
+    // An index whose misses count: a name it does not hold is in no element.
+    static constexpr bool kVollstaendig = true;
+
+    explicit CNamensIndexZeit(bool vollstaendig = false);
     ~CNamensIndexZeit();
     CNamensIndexZeit(const CNamensIndexZeit&) = delete;
     CNamensIndexZeit& operator=(const CNamensIndexZeit&) = delete;
 
     // The one that lives now, or null.
     [[nodiscard]] static CNamensIndexZeit* Aktuelle();
+    [[nodiscard]] bool IsVollstaendig() const { return m_bVollstaendig; }
 
     // The position of the first element of the list with that short name,
     // or -1 when the index holds none.
@@ -71,4 +82,5 @@ private:
     // name elements of several kinds in turn).
     std::vector<std::unique_ptr<ListenIndex>> m_Listen;
     CNamensIndexZeit* m_pVorher;
+    bool m_bVollstaendig;
 };

@@ -15,6 +15,7 @@
 #include "model/aliassuche.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
+#include "model/detail/untsatzspalten.h"
 #include "model/elementimex.h"
 #include "model/fa.h"
 #include "model/gru.h"
@@ -27,6 +28,7 @@
 #include "model/unt.h"
 #include "model/untfeldleser.h"
 #include "model/untschueler.h"
+#include "model/untstundengrenze.h"
 #include "model/untstd.h"
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
@@ -276,13 +278,20 @@ void ReadUntDatum(const CImExSatzKern& satz, int n, CDatum& datum, std::uint8_t&
 
 }  // namespace
 
+int MaxUntStunden()
+{
+    return TheDaten().m_nKopfVersion >= untsatz::kVersionStunden250 ? untsatz::kStundenNeu : untsatz::kStundenAlt;
+}
+
 void CUnt::ReadImEx(CImExSatzKern& satz)
 {
     const bool zeilenSatz = satz.GetSatzArt(0) == kImExUnterricht;
     if (zeilenSatz) {
-        std::int32_t stunden = 0;
+        // Weekly periods beyond what the data file holds are refused, not
+        // wrapped, and the lesson keeps its periods.
+        double stunden = 0;
         satz.GetFeldInt(5, stunden);
-        m_nStunden = static_cast<std::uint8_t>(stunden);
+        if (satz.ZahlImBereich(5, stunden, 0, MaxUntStunden())) m_nStunden = static_cast<std::uint8_t>(stunden);
     }
     ReadKoppZeilen(*this, satz);
     if (!zeilenSatz) {

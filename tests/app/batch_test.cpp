@@ -206,7 +206,12 @@ TEST_F(Batch, ImportOfEveryInterfaceSkipsMissingDefaultFiles)
     m_Aktionen.sonst = CBatchErgebnis::kKeineDatei;
     EXPECT_EQ(Lauf({"--imp*"}), kBatchErledigt);
     ASSERT_EQ(m_Aktionen.aufrufe.size(), 19U);
-    EXPECT_EQ(m_Aktionen.aufrufe.front(), "imp 1  ,");
+    // The master data first, then the lessons and the timetable that
+    // places them, then what refers to lessons.
+    EXPECT_EQ(m_Aktionen.aufrufe.front(), "imp 3  ,");
+    EXPECT_EQ(m_Aktionen.aufrufe[12], "imp 2  ,");
+    EXPECT_EQ(m_Aktionen.aufrufe[13], "imp 1  ,");
+    EXPECT_EQ(m_Aktionen.aufrufe.back(), "imp 19  ,");
     EXPECT_TRUE(Gespeichert());
 }
 
@@ -217,6 +222,8 @@ TEST_F(Batch, FailedImportNeitherSavesNorSucceeds)
 {
     const fs::path ordnerAlsDatei = m_Ordner / "ordner";
     fs::create_directory(ordnerAlsDatei);
+    const fs::path leer = m_Ordner / "leer.txt";
+    std::ofstream(leer, std::ios::binary).flush();
     struct Fall {
         std::vector<std::string> argumente;
         int nummer;  // the interface that fails
@@ -226,8 +233,9 @@ TEST_F(Batch, FailedImportNeitherSavesNorSucceeds)
     const Fall faelle[] = {
         {{"--imp3=" + ordnerAlsDatei.string()}, 0, 0, "lässt sich nicht lesen; nichts importiert"},
         {{"--imp3=" + (m_Ordner / "fehlt.txt").string()}, 0, 0, "gibt es nicht; nichts importiert"},
+        {{"--imp3=" + leer.string()}, 0, 0, "ist leer; nichts importiert"},
         {{"--imp3=" + m_Import.string()}, 3, 1, "it went wrong"},
-        {{"--imp*"}, 4, 4, "it went wrong"},
+        {{"--imp*"}, 4, 2, "it went wrong"},
         {{"--ro", "--imp3=" + m_Import.string()}, 0, 0, "schreibgeschützt"},
     };
     for (const Fall& f : faelle) {

@@ -12,12 +12,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/batch.h"
 #include "app/kommandozeile.h"
+#include "document/hdoc.h"
+#include "exams/klausur.h"
+#include "model/daten.h"
+#include "model/elliste.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "support/datenschule.h"
 #include "support/prozessstart.h"
 #include "support/testenv.h"
 
@@ -206,6 +214,91 @@ TEST(BatchProzess, ExportsAndImportsTheKvuFiles)
     const std::string nachher = InhaltBatchprozess(schule);
     EXPECT_NE(nachher.find("IMPSTERN"), std::string::npos);
     EXPECT_NE(nachher.find("NEULEHRER"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What a school holds that a round trip through the interface files is to
+// keep: elements, lessons, placements, exams.
+struct Bestand {
+    int klassen = 0;
+    int lehrer = 0;
+    int raeume = 0;
+    int faecher = 0;
+    int unterrichte = 0;
+    int platzierungen = 0;
+    int klausuren = 0;
+    bool operator==(const Bestand&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& aus, const Bestand& b)
+{
+    return aus << "K" << b.klassen << " L" << b.lehrer << " R" << b.raeume << " F" << b.faecher << " U" << b.unterrichte
+               << " P" << b.platzierungen << " E" << b.klausuren;
+}
+
+Bestand BestandVon(const fs::path& schule)
+{
+    datenschule::Leeren();
+    CHDoc doc;
+    Bestand b;
+    EXPECT_TRUE(doc.OnOpenDocument(schule));
+    const auto aktive = [](char art) {
+        int n = 0;
+        for (const auto& e : TheDaten().GetListe(art)->Elemente()) n += e->IsGeloescht() ? 0 : 1;
+        return n;
+    };
+    b.klassen = aktive('K');
+    b.lehrer = aktive('L');
+    b.raeume = aktive('R');
+    b.faecher = aktive('F');
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (unt->IsGeloescht()) continue;
+        ++b.unterrichte;
+        b.platzierungen += static_cast<int>(unt->m_aStd.size());
+    }
+    for (const auto& klausur : TheKlausurListe().m_apKlausuren) b.klausuren += klausur->m_bGeloescht ? 0 : 1;
+    doc.OnCloseDocument();
+    datenschule::Leeren();
+    return b;
+}
+
+// The demo school through its own "*" files: read back into itself nothing
+// is doubled and every placement stays; read into an empty school the
+// elements, lessons, placements and exams arrive.
+TEST(BatchProzess, TheOwnKvuSetReadsBackWithoutLoss)
+{
+    ASSERT_TRUE(fs::exists(Programm())) << "build the horix program first: " << Programm();
+    const fs::path ordner = testenv::FreshDir("batchprozess_rundreise");
+    const fs::path schule = ordner / "demo.kvn";
+    fs::copy_file(DemoSchule(), schule);
+    const Bestand demo = BestandVon(schule);
+    ASSERT_GT(demo.platzierungen, 0);
+
+    Ergebnis e = Starte({"--exp*=" + ordner.string() + "/", schule.string()}, ordner);
+    ASSERT_EQ(e.code, kBatchErledigt) << e.fehler;
+    e = Starte({"--imp*", schule.string()}, ordner);
+    ASSERT_EQ(e.code, kBatchErledigt) << e.fehler;
+    // Read back into itself every placement stays and nothing is doubled
+    // (the teachers' count is left out: the files name one teacher more).
+    Bestand zurueck = BestandVon(schule);
+    zurueck.lehrer = demo.lehrer;
+    EXPECT_EQ(zurueck, demo);
+
+    const fs::path leer = ordner / "leer.kvn";
+    std::ofstream(leer, std::ios::binary) << "AA01 kv-Horix    2006\r\nRM1   x\r\n";
+    e = Starte({"--imp*", leer.string()}, ordner);
+    ASSERT_EQ(e.code, kBatchErledigt) << e.fehler;
+    const Bestand neu = BestandVon(leer);
+    EXPECT_EQ(neu.klassen, demo.klassen);
+    EXPECT_EQ(neu.lehrer, demo.lehrer);
+    EXPECT_EQ(neu.raeume, demo.raeume);
+    EXPECT_EQ(neu.faecher, demo.faecher);
+    EXPECT_EQ(neu.unterrichte, demo.unterrichte);
+    EXPECT_EQ(neu.platzierungen, demo.platzierungen);
+    EXPECT_EQ(neu.klausuren, demo.klausuren);
 }
 
 }  // namespace

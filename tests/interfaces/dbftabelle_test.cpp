@@ -330,10 +330,10 @@ TEST_F(DbfWorkerTest, AnImportTakesTheValidRowsIntoTheSchoolAndAnExportWritesThe
     EXPECT_EQ(zurueck.m_aGelesen, (std::vector<std::string>{"1a", "1b", "2a", "5a", "6c"}));
     EXPECT_EQ(zurueck.GetRecordCount(), 5U);
 
-    // A file that cannot be read fails the open with the worker's text.
+    // A file that cannot be read fails the open with the table's cause.
     CImExDbf fehlt(CImExBase::kImport, ordner / "fehlt.dbf", &tabelle);
     EXPECT_EQ(fehlt.Run(kImExKlasse, 0, 0), -1);
-    EXPECT_EQ(fehlt.GetFehlerText(), "Auf die Datei konnte nicht zugegriffen werden.");
+    EXPECT_EQ(fehlt.GetFehlerText(), "Der Ordner der Datei ist nicht vorhanden.");
 }
 
 TEST(DbfLibreOffice, AWrittenTableOpensInLibreOffice)

@@ -271,7 +271,7 @@ TEST_F(ImExWalkTest, BandConditionEntriesMatchTheSubjectAndLinkAtTheCommit)
     EXPECT_EQ(bedingungen[0].m_pVerknuepft, &bedingungen[1]);
 }
 
-TEST_F(ImExWalkTest, EveryExamRecordMakesANewExamWithinTheDay)
+TEST_F(ImExWalkTest, EveryExamRecordMakesAnExamWithinTheDayAndAnEqualOneOnlyOnce)
 {
     const auto importieren = [](const char* datum, const char* erste, const char* letzte) {
         CImExSatz satz(kImExKlausur);
@@ -289,12 +289,11 @@ TEST_F(ImExWalkTest, EveryExamRecordMakesANewExamWithinTheDay)
     CKlausurListe& liste = TheKlausurListe();
     const std::size_t vorher = liste.m_apKlausuren.size();
     EXPECT_EQ(importieren("20241008", "3", "4"), 0);
+    // The same exam read again (a file read twice, a round trip) is not doubled.
     EXPECT_EQ(importieren("20241008", "3", "4"), 0);
-    ASSERT_EQ(liste.m_apKlausuren.size(), vorher + 2);
+    ASSERT_EQ(liste.m_apKlausuren.size(), vorher + 1);
     const CKlausur* a = liste.FindKlausur(3);
-    const CKlausur* b = liste.FindKlausur(4);
     ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->m_nErsteStunde, 3);
     EXPECT_EQ(a->m_nLetzteStunde, 4);
     EXPECT_EQ(a->m_strText, "Text");
@@ -309,14 +308,14 @@ TEST_F(ImExWalkTest, EveryExamRecordMakesANewExamWithinTheDay)
     // Below the day's first period starts there; an end before the start
     // ends in the start's period; beyond the last period stops there.
     EXPECT_EQ(importieren("20241008", "0", "0"), 0);
-    EXPECT_EQ(liste.FindKlausur(5)->m_nErsteStunde, 1);
-    EXPECT_EQ(liste.FindKlausur(5)->m_nLetzteStunde, 1);
+    EXPECT_EQ(liste.FindKlausur(4)->m_nErsteStunde, 1);
+    EXPECT_EQ(liste.FindKlausur(4)->m_nLetzteStunde, 1);
     EXPECT_EQ(importieren("20241008", "5", "9"), 0);
-    EXPECT_EQ(liste.FindKlausur(6)->m_nLetzteStunde, 6);
+    EXPECT_EQ(liste.FindKlausur(5)->m_nLetzteStunde, 6);
     // No date, or a date outside the school year: nothing.
     EXPECT_EQ(importieren("", "1", "2"), 1);
     EXPECT_EQ(importieren("20250815", "1", "2"), 1);
-    EXPECT_EQ(liste.m_apKlausuren.size(), vorher + 4);
+    EXPECT_EQ(liste.m_apKlausuren.size(), vorher + 3);
 }
 
 TEST_F(ImExWalkTest, CreateCoursesSwitchMakesTheMissingCourse)

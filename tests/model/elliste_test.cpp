@@ -142,6 +142,33 @@ TEST_F(SchulTest, FindByNameThroughTheIndexOfAReadFindsWhatTheWalkFinds)
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
+// An import's index: what it does not hold is created (once), a renamed
+// element is found under its new name only, a deleted one comes back.
+TEST_F(SchulTest, FindByNameThroughAnImportsIndexFollowsAddRenameAndDelete)
+{
+    CElListe& lehrer = Liste('L');
+    const CNamensIndexZeit index(CNamensIndexZeit::kVollstaendig);
+    EXPECT_EQ(lehrer.FindByName("Maier", 0), m_Schule.maier);
+    CElement* neu = lehrer.FindByName("Neu", CElListe::kNameAnlegen);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(lehrer.FindByName("Neu", CElListe::kNameAnlegen), neu);
+    const int anzahl = lehrer.GetSize();
+    ElementUmbenennen(lehrer, *m_Schule.hugo, "Neu0");
+    EXPECT_EQ(lehrer.FindByName("Neu0", 0), m_Schule.hugo);
+    EXPECT_EQ(lehrer.FindByName("Hugo", 0), nullptr);
+    // Renamed in front of an element of the same name: the first one wins.
+    ElementUmbenennen(lehrer, *m_Schule.maier, "Neu");
+    EXPECT_EQ(lehrer.FindByName("Neu", 0), m_Schule.maier);
+    m_Schule.maier->SetGeloescht(true);
+    EXPECT_EQ(lehrer.FindByName("Neu", 0), neu);
+    EXPECT_EQ(lehrer.FindByName("Neu", CElListe::kNameGeloeschte), m_Schule.maier);
+    EXPECT_EQ(lehrer.GetSize(), anzahl);
+    m_Schule.schmidt->SetGeloescht(true);
+    EXPECT_EQ(lehrer.FindByName("Schmidt", CElListe::kNameAnlegen), m_Schule.schmidt);
+    EXPECT_FALSE(m_Schule.schmidt->IsGeloescht());
+    EXPECT_EQ(lehrer.GetSize(), anzahl);
+}
+
 // The name index follows a list that is changed other than by appending.
 TEST_F(SchulTest, NameIndexFollowsAMovedElement)
 {

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kSchulartBS = 3;
 constexpr int kKeineLehrer = -(40142 * 100 + 1);
+constexpr int kKeineWerte = -(40142 * 100 + 2);
 constexpr int kKeineSchulnummer = -(40029 * 100 + 1);
 constexpr int kKeinExportname = -(40003 * 100 + 1);
 constexpr int kDateiVorhanden = 40004;
@@ -140,6 +141,14 @@ int CPPATBesoldung::Transfer(const std::filesystem::path& datei)
     if (m_fnFortschritt) schreiber.SetFortschritt(m_fnFortschritt);
     schreiber.InitProgress(0, static_cast<int>(m_aKonten.size()), 1);
     schreiber.Schreiben();
+    // No teacher has a figure due this month: an empty file would be
+    // handed in as the month's salary data, so none is written.
+    if (schreiber.GetSaetze() == 0) {
+        schreiber.NichtSchreiben();
+        schreiber.Close();
+        ShowMeldung(kKeineWerte);
+        return -1;
+    }
     if (schreiber.Close() != 0) {
         DateiFehlerZeigen(schreiber);
         return -1;

@@ -26,6 +26,7 @@
 #include "interfaces/austria/fmddatei.h"
 #include "interfaces/dateifehler.h"
 #include "interfaces/dateiohnefall.h"
+#include "model/imexsatzkern.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -89,6 +90,31 @@ bool NurZiffern(std::string_view text)
 }
 
 std::string Upper(std::string_view text) { return MakeUpperNational(text); }
+
+// Why a teacher line of a monthly file cannot be taken: a count that is no
+// unsigned number, or day marks the week grid would refuse; empty when it
+// can.
+std::string FmdZeilenFehler(std::string_view zeile)
+{
+    struct Feld {
+        std::size_t von;
+        std::size_t bis;
+        int hoechstens;
+    };
+    for (const Feld& feld : {Feld{18, 19, 99}, Feld{21, 25, 99999}, Feld{35, 36, 99}}) {
+        if (feld.von >= zeile.size()) continue;
+        const std::string_view text = Getrimmt(zeile.substr(feld.von, feld.bis - feld.von + 1));
+        if (!NurZiffern(text)) {
+            return FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, static_cast<int>(feld.von) + 1, std::string(text).c_str(), 0,
+                                    feld.hoechstens);
+        }
+    }
+    const std::string_view tage = zeile.substr(27, 7);
+    if (!std::all_of(tage.begin(), tage.end(), [](char c) { return std::string_view("0-1Ff").find(c) != std::string_view::npos; })) {
+        return FormatLinguaText(CImExSatzKern::kTextAblehnung, 13, std::string(tage).c_str());
+    }
+    return {};
+}
 
 }  // namespace ppatmdl
 
@@ -214,6 +240,10 @@ int CPPATMDL::FMDLesen(CMitverwendung* eintrag, const std::filesystem::path& dat
             continue;
         }
         if (!zeile.starts_with("L0") || zeile.size() <= 33) continue;
+        if (const std::string fehler = ppatmdl::FmdZeilenFehler(zeile); !fehler.empty()) {
+            file.AblehnungMelden(fehler);
+            continue;
+        }
         const std::string name(Getrimmt(std::string_view(zeile).substr(3, 11)));
         const int woche = FmdZahl(zeile, 15, 16);
         int anzVertr = FmdZahl(zeile, 18, 19);

@@ -13,9 +13,9 @@
 #include "model/aliassuche.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
-#include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/fa.h"
+#include "model/importuebernahme.h"
 #include "model/kla.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
@@ -168,5 +168,5 @@ void CSchueSta::ImportAbschluss()
             st->AddKursWahl(unt, fa, 0x40);
         }
     }
-    MarkDokumentGeaendert();
+    ImportUebernehmen();
 }

@@ -54,6 +54,7 @@ CUT96Datei::CUT96Datei(std::filesystem::path pfad) : CImExFile(kExport, std::mov
 int CUT96Datei::Schreiben()
 {
     m_aAbgelehnt.clear();
+    m_nSaetze = 0;
     const std::tm uhr = m_Uhr.value_or(LokaleZeitteile(std::time(nullptr)).value_or(std::tm{}));
     const std::string schluss = UT96Schluss(uhr);
     if (m_pKonten != nullptr) {
@@ -116,5 +117,6 @@ void CUT96Datei::SchreibeKonto(const CMonatsKonto& konto, const std::string& sch
             continue;
         }
         WriteLine(kopf + satz.code + wert + daten + schluss);
+        ++m_nSaetze;
     }
 }

@@ -60,6 +60,10 @@ public:
     // the number of records left out (GetAbgelehnt lists them).
     int Schreiben();
     [[nodiscard]] const std::vector<Abgelehnt>& GetAbgelehnt() const { return m_aAbgelehnt; }
+    // The records the last Schreiben wrote.
+    [[nodiscard]] int GetSaetze() const { return m_nSaetze; }
+    // The file is not written when it closes (nothing to hand in).
+    void NichtSchreiben() { Verwerfen(); }
 
 private:
     void SchreibeKonto(const CMonatsKonto& konto, const std::string& schluss);
@@ -67,4 +71,5 @@ private:
     const CMonatsKonten* m_pKonten = nullptr;
     std::optional<std::tm> m_Uhr;
     std::vector<Abgelehnt> m_aAbgelehnt;
+    int m_nSaetze = 0;
 };

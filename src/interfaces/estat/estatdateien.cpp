@@ -28,6 +28,10 @@ namespace {
 
 constexpr std::size_t kPuffer = 16384;
 constexpr std::size_t kMaxName = 255;
+// The largest entry unpacked: a statistics package is a few megabytes, an
+// entry far larger is no package (and would fill the disk).
+constexpr std::uint64_t kMaxEintragMb = 256;
+constexpr std::uint64_t kMaxEintrag = kMaxEintragMb * 1024 * 1024;
 constexpr int kTexte = 90272;
 enum TextZeile {
     kKeinArchiv = 1,
@@ -37,6 +41,7 @@ enum TextZeile {
     kNichtErstellt = 6,
     kNichtLesbar = 7,
     kEintragDefekt = 8,
+    kEintragZuGross = 11,
 };
 
 struct CUnzSchliessen {
@@ -73,9 +78,14 @@ std::string MitSchraegstrich(std::string_view name)
     return text;
 }
 
-// Reads the current entry of the archive whole: 0, kKeinSpeicher or
-// kEintragFehler.
-int EintragLesen(void* archiv, std::string& inhalt)
+// Copies the current entry of the archive into the file in blocks, through
+// a temporary file beside it that replaces the file at the end: 0,
+// kKeinSpeicher, kEintragFehler (a damaged entry), kZuGross (more
+// than kMaxEintrag bytes; nothing is written) or kZielFehler (the file
+// cannot be written, the cause in `fehler`).
+constexpr int kZuGross = -10;
+constexpr int kZielFehler = -11;
+int EintragKopieren(void* archiv, const fs::path& ziel, std::error_code& fehler)
 {
     std::vector<char> puffer;
     try {
@@ -84,12 +94,46 @@ int EintragLesen(void* archiv, std::string& inhalt)
         return kKeinSpeicher;
     }
     if (unzOpenCurrentFile(archiv) != UNZ_OK) return kEintragFehler;
+    const fs::path temp = ziel.parent_path() / ("." + ziel.filename().string() + ".tmp");
+    std::error_code egal;
+    std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
+    const auto abbrechen = [&](int ergebnis) {
+        unzCloseCurrentFile(archiv);
+        aus.close();
+        fs::remove(temp, egal);
+        return ergebnis;
+    };
+    if (!aus) {
+        fehler = std::make_error_code(std::errc::permission_denied);
+        return abbrechen(kZielFehler);
+    }
+    std::uint64_t summe = 0;
     int gelesen = 0;
     while ((gelesen = unzReadCurrentFile(archiv, puffer.data(), static_cast<unsigned>(puffer.size()))) > 0) {
-        inhalt.append(puffer.data(), static_cast<std::size_t>(gelesen));
+        summe += static_cast<std::uint64_t>(gelesen);
+        if (summe > kMaxEintrag) return abbrechen(kZuGross);
+        if (!aus.write(puffer.data(), gelesen)) {
+            fehler = std::make_error_code(std::errc::no_space_on_device);
+            return abbrechen(kZielFehler);
+        }
     }
     // A damaged entry fails its check when it is closed.
-    if (unzCloseCurrentFile(archiv) != UNZ_OK || gelesen < 0) return kEintragFehler;
+    if (unzCloseCurrentFile(archiv) != UNZ_OK || gelesen < 0) {
+        aus.close();
+        fs::remove(temp, egal);
+        return kEintragFehler;
+    }
+    aus.close();
+    if (!aus) {
+        fehler = std::make_error_code(std::errc::io_error);
+        fs::remove(temp, egal);
+        return kZielFehler;
+    }
+    fs::rename(temp, ziel, fehler);
+    if (fehler) {
+        fs::remove(temp, egal);
+        return kZielFehler;
+    }
     return 0;
 }
 
@@ -171,17 +215,19 @@ int UnzipXmlDatei(const fs::path& archiv, fs::path& xml)
             ShowMeldungText(FormatLinguaText(kTexte, kUnsicher, eintrag.c_str()), MB_OK | MB_ICONEXCLAMATION);
             continue;
         }
-        std::string inhalt;
-        if (const int gelesen = EintragLesen(zip.get(), inhalt); gelesen != 0) {
-            if (gelesen == kEintragFehler) {
-                ShowMeldungText(FormatLinguaText(kTexte, kEintragDefekt, eintrag.c_str()), MB_OK | MB_ICONEXCLAMATION);
-            }
-            return gelesen;
-        }
         const fs::path ziel = ordner / MitSchraegstrich(eintrag);
         std::error_code fehler;
-        if (!DateiErsetzen(ziel, inhalt, fehler)) {
-            DateiMeldung(kNichtErstellt, ziel, fehler);
+        switch (EintragKopieren(zip.get(), ziel, fehler)) {
+        case 0: break;
+        case kKeinSpeicher: return kKeinSpeicher;
+        case kZielFehler: DateiMeldung(kNichtErstellt, ziel, fehler); return kEintragFehler;
+        case kZuGross:
+            ShowMeldungText(FormatLinguaText(kTexte, kEintragZuGross, eintrag.c_str(),
+                                             static_cast<int>(kMaxEintragMb)),
+                            MB_OK | MB_ICONEXCLAMATION);
+            return kEintragFehler;
+        default:
+            ShowMeldungText(FormatLinguaText(kTexte, kEintragDefekt, eintrag.c_str()), MB_OK | MB_ICONEXCLAMATION);
             return kEintragFehler;
         }
         if (gefunden.empty() && EndetMitXml(eintrag)) gefunden = ziel;

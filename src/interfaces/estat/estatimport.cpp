@@ -21,7 +21,7 @@
 #include "interfaces/estat/imexestat.h"
 #include "interfaces/imexsatz.h"
 #include "model/daten.h"
-#include "model/dokumentaenderung.h"
+#include "model/importuebernahme.h"
 
 namespace fs = std::filesystem;
 
@@ -134,7 +134,7 @@ int EStatWertepaketImport(SEStatWertepaketLauf lauf)
     const int ergebnis = estat.ImportWertepaket();
     if (ergebnis < 0) ShowMeldung(0, estat.GetFehlerText(), 0, datei.string());
     estat.Protokoll(ergebnis, "Import Wertepaket\t" + datei.string());
-    MarkDokumentGeaendert();
+    ImportUebernehmen();
     return ergebnis;
 }
 

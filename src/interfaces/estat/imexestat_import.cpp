@@ -16,9 +16,9 @@
 #include "interfaces/estat/xmltabelle.h"
 #include "interfaces/imexsatz.h"
 #include "model/daten.h"
-#include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/importuebernahme.h"
 #include "model/student.h"
 
 namespace imexestatimport {
@@ -208,6 +208,6 @@ int CImExEStat::ImportWertepaket()
     EStatLehrfaecherZuordnen();
     ImportAdressen();
     AfterImport();
-    MarkDokumentGeaendert();
+    ImportUebernehmen();
     return 0;
 }

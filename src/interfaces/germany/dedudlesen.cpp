@@ -2,7 +2,9 @@
 // classes "STDKLAS.TXT" and lessons "STDPLAN.TXT", one record per line.
 
 #include <cstdlib>
+#include <string>
 
+#include "base/linguaformat.h"
 #include "interfaces/germany/imexdedud.h"
 #include "interfaces/imexsatz.h"
 #include "model/daten.h"
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int kZeileKurzname = 0;
 constexpr int kZeileFremdschluessel = 1;
+// The columns a line has at most, and the longest text one takes.
+constexpr int kSpalten = 10;
+constexpr std::size_t kMaxSpalte = 255;
 
 // The short name of the home room of the element of the list named `name`;
 // empty when there is none.
@@ -25,6 +30,21 @@ std::string StammraumDedUD(char art, const std::string& name)
 }
 
 }  // namespace
+
+// A NUL byte is the mark of a damaged file.
+std::string CImExDedUD::ZeilenFehler() const
+{
+    for (const char c : m_strZeile) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && c != '\t') return FormatLinguaText(CImExSatzKern::kTextAblehnung, 11, static_cast<int>(byte));
+    }
+    for (int n = 1; n <= kSpalten; ++n) {
+        if (Spalte(n).size() > kMaxSpalte) {
+            return FormatLinguaText(CImExSatzKern::kTextAblehnung, 12, n, static_cast<int>(kMaxSpalte));
+        }
+    }
+    return {};
+}
 
 bool CImExDedUD::FremdeSchulnummer(const std::string& spalte) const
 {
@@ -44,6 +64,10 @@ int CImExDedUD::ReadRecord(CImExSatz& satz)
     satz.ClearFelder();
     satz.SetZeile(kZeileKurzname, {}, CImExSatzKern::kFeldErsetzen);
     CImExFile::ReadRecord(satz);
+    if (const std::string fehler = ZeilenFehler(); !fehler.empty()) {
+        AblehnungMelden(fehler);
+        return 1;
+    }
     switch (satz.GetSatzArt(0)) {
     case kImExLehrer: LeseLehrer(satz); break;
     case kImExFach: LeseFach(satz); break;

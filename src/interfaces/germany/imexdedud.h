@@ -54,6 +54,9 @@ public:
 private:
     // The columns of the file read so far: column n (from 1), unquoted.
     [[nodiscard]] std::string Spalte(int n) const;
+    // Why the line read cannot be taken (a control character, a column
+    // longer than any name); empty when it can.
+    [[nodiscard]] std::string ZeilenFehler() const;
     void LeseLehrer(CImExSatz& satz) const;
     void LeseFach(CImExSatz& satz) const;
     void LeseKlasse(CImExSatz& satz) const;

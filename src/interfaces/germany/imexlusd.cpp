@@ -155,15 +155,6 @@ int CImExLusd::ReadRecord(CImExSatz& satz)
     return 0;
 }
 
-int CImExLusd::Dispatch(CImExSatz& satz)
-{
-    // Gap: a teaching qualification (kind 15) is imported into its
-    // teacher's entries once the teacher's record import knows that kind;
-    // until then it would overwrite the teacher's own fields 20 to 22.
-    if (satz.GetSatzArt(0) == kImExLehrbefaehigung) return satz.ImportOhne();
-    return CImExFile::Dispatch(satz);
-}
-
 int CImExLusd::WriteRecord(CImExSatz& satz)
 {
     if (satz.GetSatzArt(0) != kImExUntZeile || satz.GetFeld(0).empty()) return 0;

@@ -24,9 +24,6 @@ public:
     // One line into the record by its tag; an unknown tag resets the
     // record, so that nothing is imported.
     int ReadRecord(CImExSatz& satz) override;
-    // The record's import by its kind; a teaching qualification imports
-    // nothing yet.
-    int Dispatch(CImExSatz& satz) override;
     // One "UN" line of a lesson record; a lesson flagged '-' and a line with
     // neither subject nor teacher are skipped (1).
     int WriteRecord(CImExSatz& satz) override;

@@ -13,8 +13,8 @@
 #include "base/texttabelle.h"
 #include "interfaces/germany/mvstattexte.h"
 #include "interfaces/imexsatz.h"
-#include "model/dokumentaenderung.h"
 #include "planning/diagitem.h"
+#include "model/importuebernahme.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ int MVStatImport(const mvstat::ImportAuswahl& auswahl, const MVStatAbgleichFn& a
         worker.StepProgress();
     }
     worker.AfterImport();
-    MarkDokumentGeaendert();
+    ImportUebernehmen();
     if (sanduhr) sanduhr(false);
     return ergebnis;
 }

@@ -1,9 +1,12 @@
 #include "interfaces/germany/winkdtransfer.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
+#include "base/dateifehler.h"
 #include "base/happ.h"
 #include "base/linguaformat.h"
 #include "base/meldung.h"
@@ -107,6 +110,18 @@ int WinKDImport(const std::string& ordnerText, bool nurFestgelegte, const CImExB
         SWinKdSchritt{"stpl.dbf", &plan, kImExStunde, 0, false},
     };
 
+    // A table the import cannot go without that is missing stops it before
+    // anything is read: the school stays as it was.
+    for (const SWinKdSchritt& schritt : schritte) {
+        const std::string datei = ordner + "/" + std::string(schritt.datei);
+        std::error_code fehler;
+        if (!schritt.weiter && !std::filesystem::is_regular_file(datei, fehler)) {
+            const std::string ursache = FileErrorText(DateiFehlerUrsache(std::make_error_code(std::errc::no_such_file_or_directory)));
+            ShowMeldungText(FormatLinguaText(40043, 1, datei.c_str()) + "\n" + ursache);
+            return -1;
+        }
+    }
+
     CImExDbf worker(CImExBase::kImport, ordner + "/" + std::string(schritte[0].datei), &jahre);
     worker.SetFortschritt(fortschritt);
     worker.InitProgress(0, kWinKdProzent, 1);
@@ -124,7 +139,8 @@ int WinKDImport(const std::string& ordnerText, bool nurFestgelegte, const CImExB
         if (info) info(datei);
         const int ergebnis = worker.Run(schritt.art, 1, schritt.optionen);
         if (ergebnis != 0) {
-            ShowMeldungText(FormatLinguaText(40043, 1, datei.c_str()) + "\n" + LinguaText(40043, 2));
+            // The cause the table found (a broken header is no file in use).
+            ShowMeldungText(FormatLinguaText(40043, 1, datei.c_str()) + "\n" + worker.GetFehlerText());
             if (!schritt.weiter) return ergebnis;
         }
         if (schritt.tabelle == &bloecke) {

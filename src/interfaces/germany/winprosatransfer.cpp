@@ -6,7 +6,7 @@
 #include "interfaces/dateifehler.h"
 #include "interfaces/germany/imexwinprosa.h"
 #include "interfaces/interfacedatei.h"
-#include "model/dokumentaenderung.h"
+#include "model/importuebernahme.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int WinprosaImport(const std::string& datei, bool wahlenLoeschen, const CImExBas
         if (ergebnis != 0) DateiFehlerZeigen(worker);
     }
     RefreshKursDaten();
-    MarkDokumentGeaendert();
+    ImportUebernehmen();
     return ergebnis;
 }
 

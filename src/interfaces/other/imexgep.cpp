@@ -10,8 +10,8 @@
 #include "interfaces/imexsatz.h"
 #include "interfaces/other/geptabellen.h"
 #include "model/aliassuche.h"
-#include "model/dokumentaenderung.h"
 #include "model/gru.h"
+#include "model/importuebernahme.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
 #include "model/unt.h"
@@ -162,7 +162,7 @@ int CImExGep::ImportKlassengruppen()
         if (ergebnis < 0) break;
     }
     Close();
-    MarkDokumentGeaendert();
+    ImportUebernehmen();
     AfterImport();
     return ergebnis < 0 ? ergebnis : 0;
 }
@@ -208,7 +208,7 @@ int CImExGep::ImportUnterricht(int art)
     }
     Close();
     satz.CommitKind();
-    MarkDokumentGeaendert();
+    ImportUebernehmen();
     return ergebnis;
 }
 

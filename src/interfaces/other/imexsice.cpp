@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <tuple>
 
 #include "base/codepage.h"
 #include "base/landcodepage.h"
+#include "base/linguaformat.h"
 #include "base/lokalzeit.h"
 #include "base/textrand.h"
 #include "exams/klausur.h"
@@ -200,8 +202,7 @@ int CImExSICE::ReadRecord(CImExSatz& satz)
     case kImExRaum: ElementLesen(satz, art); return 0;
     case kImExUntZeile:
         if (satz.HasOption(kNurSammeln)) return KursFachLesen();
-        UnterrichtLesen(satz);
-        return 0;
+        return UnterrichtLesen(satz) ? 0 : 1;
     case kImExZeitraster: SitzungLesen(); return 1;
     default: satz.Reset(); return 0;
     }
@@ -256,8 +257,15 @@ int CImExSICE::KursFachLesen()
     return 1;
 }
 
-void CImExSICE::UnterrichtLesen(CImExSatz& satz)
+bool CImExSICE::UnterrichtLesen(CImExSatz& satz)
 {
+    // A lesson needs its class group and its subject: a cut line makes none.
+    for (const auto& [von, bis, feld] : {std::tuple{12, 15, 8}, std::tuple{16, 19, 10}}) {
+        if (Getrimmt(Spalten(von, bis)).empty()) {
+            AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, feld));
+            return false;
+        }
+    }
     // Every line a lesson of its own: a negative key finds none.
     satz.SetZeile(0, std::to_string(m_nUntSchluessel), CImExSatz::kFeldErsetzen);
     satz.SetSuchModus(kImExKlasse, 1);
@@ -270,4 +278,5 @@ void CImExSICE::UnterrichtLesen(CImExSatz& satz)
     }
     if (const CLe* platzhalter = FindErstenPlatzhalter(); platzhalter != nullptr) satz.SetFeld(9, platzhalter->m_strName);
     --m_nUntSchluessel;
+    return true;
 }

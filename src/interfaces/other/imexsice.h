@@ -86,7 +86,8 @@ private:
     [[nodiscard]] std::string KursSchluessel(int a, int b, int c, int d) const;
     void ElementLesen(CImExSatz& satz, int art);
     int KursFachLesen();
-    void UnterrichtLesen(CImExSatz& satz);
+    // False (the line refused and reported) without class group or subject.
+    bool UnterrichtLesen(CImExSatz& satz);
     void SitzungLesen();
 
     std::string m_strBytes;  // the current line in code-page bytes

@@ -10,6 +10,7 @@
 #include "model/elliste.h"
 #include "model/koppzeile.h"
 #include "model/le.h"
+#include "model/namensindex.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 
@@ -32,7 +33,9 @@ void CImExAbgleichEintrag::Apply()
 {
     if (m_pElement == nullptr) return;
     if (m_cArt != 'F' && m_cArt != 'K' && m_cArt != 'R' && m_cArt != 'L') return;
-    if (const std::string name = Feld(0); !name.empty()) m_pElement->m_strName = name;
+    if (std::string name = Feld(0); !name.empty()) {
+        if (CElListe* liste = TheDaten().GetListe(m_cArt)) ElementUmbenennen(*liste, *m_pElement, std::move(name));
+    }
     if (const std::string langname = Feld(5); !langname.empty()) m_pElement->m_strLangname = langname;
     if (m_cArt == 'L') {
         auto* lehrer = dynamic_cast<CLe*>(m_pElement);

@@ -2,10 +2,14 @@
 // of the imported lessons from the course curriculum.
 
 #include <algorithm>
+#include <utility>
 
+#include "base/linguaformat.h"
+#include "base/textrand.h"
 #include "interfaces/other/imexsice.h"
 #include "model/element.h"
 #include "model/fa.h"
+#include "model/imexsatzkern.h"
 #include "model/kla.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
@@ -36,6 +40,20 @@ void CImExSICE::SitzungLesen()
     if (typ.size() != 1 || (typ[0] != kSiceVormittag && typ[0] != kSiceNachmittag)) return;
     const bool vormittag = typ[0] == kSiceVormittag;
     const int tag = SiceTagIndex(Spalten(9, 9));
+    // A session needs its weekday and clock times (hours 0-23, minutes
+    // 0-59); a line without them is refused, not bent into the grid.
+    if (tag == 0) {
+        AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 10, Spalten(9, 9).c_str()));
+        return;
+    }
+    for (const auto& [stunde, minute] : {std::pair{10, 12}, std::pair{14, 16}}) {
+        const int h = SpaltenZahl(stunde, stunde + 1);
+        const int m = SpaltenZahl(minute, minute + 1);
+        if (h < 0 || h > 23 || m < 0 || m > 59 || Getrimmt(Spalten(stunde, minute + 1)).empty()) {
+            AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 9, Spalten(stunde, minute + 1).c_str()));
+            return;
+        }
+    }
     m_nMaxTag = std::max(m_nMaxTag, tag);
 
     const std::string label = Spalten(5, 8);

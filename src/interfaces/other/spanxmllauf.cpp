@@ -3,7 +3,7 @@
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
-#include "model/dokumentaenderung.h"
+#include "model/importuebernahme.h"
 
 namespace {
 
@@ -69,6 +69,6 @@ int SpanXmlLauf(CImExXmlAbgleich& worker, bool import, int schrittAnzahl, const 
         spanxml::Meldung(fehler);
         worker.AfterImport();
     }
-    if (import) MarkDokumentGeaendert();
+    if (import) ImportUebernehmen();
     return fehler;
 }

@@ -175,8 +175,12 @@ TEST_F(ATMonatsFensterTest, VocationalSchoolExportsTheSalaryFileUnderItsSchoolNu
 
     TheDaten().m_strSchulNummer = "123456789";
     EXPECT_EQ(seite.ExportDatei(), (m_Ordner / "123456.IPA").string());
-    EXPECT_EQ(seite.Exportieren(), 0);
-    EXPECT_TRUE(std::filesystem::exists(m_Ordner / "123456.IPA"));
+    // Hugo has no figure due in the month: no empty file is handed in.
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(seite.Exportieren(), -1);
+    EXPECT_FALSE(std::filesystem::exists(m_Ordner / "123456.IPA"));
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes[0].text.find("keine abzurechnenden Werte"), std::string::npos);
     EXPECT_EQ(seite.m_nRechenMonat, 10);
     ASSERT_EQ(seite.m_aKonten.size(), 1U);
 

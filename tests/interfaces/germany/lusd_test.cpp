@@ -118,8 +118,13 @@ TEST_F(LusdTest, TheImportCreatesElementsAndRemembersTheFile)
     const auto* mei = dynamic_cast<const CLe*>(Liste('L').FindByName("MEI", CElListe::kNameStill));
     ASSERT_NE(mei, nullptr);
     EXPECT_EQ(mei->m_strLangname, "Meier");
-    // A teaching qualification leaves the teacher's own fields alone.
+    // A teaching qualification goes into the teacher's entries and leaves
+    // the teacher's own fields alone.
     EXPECT_EQ(mei->m_strVorname, "Anna");
+    ASSERT_EQ(mei->m_aLbef.size(), 1U);
+    EXPECT_EQ(mei->m_aLbef[0].m_strFach, "CH");
+    EXPECT_EQ(mei->m_aLbef[0].m_nVon, 5);
+    EXPECT_EQ(mei->m_aLbef[0].m_nBis, 10);
     const auto* kla = dynamic_cast<const CKla*>(Liste('K').FindByName("7c", CElListe::kNameStill));
     ASSERT_NE(kla, nullptr);
     EXPECT_EQ(kla->m_nJahrgang, 7);

@@ -119,10 +119,11 @@ TEST_F(WinKdTest, TheTablesMakeStudentsCoursesChoicesAndPlacedBands)
     ASSERT_EQ(WinKDImport(m_Ordner.string() + "/", false, {}, [&dateien](const std::string& d) { dateien.push_back(d); }), 0);
     EXPECT_EQ(dateien.size(), 11U);
     EXPECT_EQ(dateien.front(), (m_Ordner / "schjahr.dbf").string());
-    // The missing room table is reported, and the import went on.
+    // The missing room table is reported with its cause, and the import
+    // went on.
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Von der Datei " + (m_Ordner / "raum.dbf").string() +
-                                                      " kann nicht gelesen werden.\nMöglicherweise"),
+                                                      " kann nicht gelesen werden.\nDer Ordner"),
               std::string::npos)
         << testenv::Meldungen().boxes[0].text;
 
@@ -184,16 +185,19 @@ TEST_F(WinKdTest, TheTablesMakeStudentsCoursesChoicesAndPlacedBands)
     for (const auto& unt : TheUntListe().Unterrichte()) EXPECT_EQ(FindAliasUnt(unt.get(), {}, 0), nullptr);
 }
 
-TEST_F(WinKdTest, AMissingTableStopsTheImportButTheRoomsAndSubjects)
+// A table the import needs that is missing stops it before anything is
+// read: one message, no course made.
+TEST_F(WinKdTest, AMissingTableStopsTheImportBeforeAnythingIsRead)
 {
-    fs::remove(m_Ordner / "stpl.dbf");
-    EXPECT_NE(WinKDImport(m_Ordner.string(), false), 0);
-    ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);
-    EXPECT_NE(testenv::Meldungen().boxes[1].text.find("stpl.dbf"), std::string::npos);
-    // Without the placements the courses keep their aliases.
-    CUnt* k1 = Kurs("K1");
-    ASSERT_NE(k1, nullptr);
-    EXPECT_EQ(GetAliasNameUnt(k1, 0), "K1");
+    for (const char* tabelle : {"stpl.dbf", "kurs.dbf"}) {
+        SCOPED_TRACE(tabelle);
+        testenv::Meldungen().Clear();
+        fs::remove(m_Ordner / tabelle);
+        EXPECT_NE(WinKDImport(m_Ordner.string(), false), 0);
+        ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+        EXPECT_NE(testenv::Meldungen().boxes[0].text.find(tabelle), std::string::npos);
+        EXPECT_EQ(Kurs("K1"), nullptr);
+    }
 
     testenv::Meldungen().Clear();
     fs::remove(m_Ordner / "lehrer.dbf");

@@ -1,0 +1,138 @@
+// Lines an import cannot take: the value is not wrapped or half taken, the
+// element keeps what it had, and the message list names file, line and
+// reason.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "interfaces/diffile.h"
+#include "interfaces/difschnittstelle.h"
+#include "interfaces/imexdif.h"
+#include "interfaces/imexwalkschule.h"
+#include "model/elliste.h"
+#include "model/ferien.h"
+#include "model/imexsatzkern.h"
+#include "model/le.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "model/untstundengrenze.h"
+#include "model/zeitraster.h"
+#include "support/automeldungenrecorder.h"
+
+namespace {
+
+class ImportAblehnung : public ImExWalkTest {
+protected:
+    std::filesystem::path Datei(const std::string& zeilen)
+    {
+        const std::filesystem::path datei = Ordner() / "hostile.txt";
+        std::ofstream(datei, std::ios::binary) << zeilen;
+        return datei;
+    }
+    // The refusals in the message list (the import adds messages of its own).
+    std::vector<AutoMeldungenRecorder::Eintrag> Ablehnungen() const
+    {
+        std::vector<AutoMeldungenRecorder::Eintrag> liste;
+        for (const auto& eintrag : m_Meldungen.eintraege) {
+            if (eintrag.nr == CImExSatzKern::kTextAblehnung) liste.push_back(eintrag);
+        }
+        return liste;
+    }
+    // The one refusal the list holds names the file and line 1.
+    void GenauEineAblehnung(const std::filesystem::path& datei, const std::string& grund)
+    {
+        const auto liste = Ablehnungen();
+        ASSERT_EQ(liste.size(), 1U);
+        const auto& eintrag = liste.front();
+        EXPECT_NE(eintrag.text.find(datei.string() + ", Zeile 1: "), std::string::npos) << eintrag.text;
+        EXPECT_NE(eintrag.text.find(grund), std::string::npos) << eintrag.text;
+    }
+
+    AutoMeldungenRecorder m_Meldungen;
+};
+
+TEST_F(ImportAblehnung, WeeklyPeriodsOutsideTheDataFileAreRefusedNotWrapped)
+{
+    const int hoechste = MaxUntStunden();
+    struct Fall {
+        std::string wert;
+        int stunden;  // -1: refused, the lesson keeps its periods
+    };
+    const Fall faelle[] = {{std::to_string(hoechste), hoechste}, {std::to_string(hoechste + 1), -1},
+                           {"300", -1}, {"-1", -1}, {"1e300", -1}, {"2.5", 3}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        m_Meldungen.eintraege.clear();
+        const int vorher = m_Zusatz.unt1->m_nStunden;
+        const auto datei = Datei("1," + f.wert + ",,,\"1a\",\"Hugo\",\"DE\"\r\n");
+        CDifFile worker(CImExFile::kImport, datei);
+        worker.SetUntListe(&TheUntListe(), 0);
+        ASSERT_EQ(worker.Import(), 0);
+        if (f.stunden >= 0) {
+            EXPECT_EQ(m_Zusatz.unt1->m_nStunden, f.stunden);
+            EXPECT_TRUE(Ablehnungen().empty());
+        } else {
+            EXPECT_EQ(m_Zusatz.unt1->m_nStunden, vorher);
+            GenauEineAblehnung(datei, "'" + f.wert + "'");
+        }
+    }
+}
+
+TEST_F(ImportAblehnung, ATimeRequestLineWithoutDayOrPeriodChangesNoRequest)
+{
+    const int slot = TheZeitraster().GetStundenNr(1, 2);
+    ASSERT_GT(slot, 0);
+    m_Schule.hugo->m_Zeitwunsch.Set(slot, 2);
+    struct Fall {
+        const char* zeile;
+        const char* grund;
+    };
+    const Fall faelle[] = {{"\"L\",\"Hugo\"\r\n", "21"}, {"\"L\",\"Hugo\",1\r\n", "22"}, {"\"L\",\"Hugo\",9,99,3\r\n", "99"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        m_Meldungen.eintraege.clear();
+        const auto datei = Datei(f.zeile);
+        const SDifErgebnis ergebnis = DifArtAusfuehren(25, CImExDif::kImport, datei, ',', '"');
+        EXPECT_EQ(ergebnis.ergebnis, 0) << ergebnis.fehler;
+        EXPECT_EQ(m_Schule.hugo->m_Zeitwunsch.Get(slot), 2);
+        GenauEineAblehnung(datei, f.grund);
+    }
+    // Day 0 and period 0 written out still clear the requests.
+    m_Meldungen.eintraege.clear();
+    ASSERT_EQ(DifArtAusfuehren(25, CImExDif::kImport, Datei("\"L\",\"Hugo\",0,0,0\r\n"), ',', '"').ergebnis, 0);
+    EXPECT_EQ(m_Schule.hugo->m_Zeitwunsch.Get(slot), 0);
+    EXPECT_TRUE(Ablehnungen().empty());
+}
+
+TEST_F(ImportAblehnung, AHolidayWithADayThatDoesNotExistOrEndingBeforeItBeginsIsNotTaken)
+{
+    struct Fall {
+        const char* zeile;
+        const char* grund;  // empty: taken
+    };
+    const Fall faelle[] = {
+        {"\"Fx\",\"Ferien\",20250231,20250303\r\n", "20250231"},
+        {"\"Fx\",\"Ferien\",20250303,20250301\r\n", "Von-Wert"},
+        {"\"Fx\",\"Ferien\",20250228,20250303\r\n", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        m_Meldungen.eintraege.clear();
+        const auto datei = Datei(f.zeile);
+        ASSERT_EQ(DifArtAusfuehren(16, CImExDif::kImport, datei, ',', '"').ergebnis, 0);
+        const bool da = TheFerienListe().FindByName("Fx", CElListe::kNameStill) != nullptr;
+        if (*f.grund == '\0') {
+            EXPECT_TRUE(da);
+            EXPECT_TRUE(Ablehnungen().empty());
+        } else {
+            EXPECT_FALSE(da);
+            GenauEineAblehnung(datei, f.grund);
+        }
+    }
+}
+
+}  // namespace
