@@ -177,6 +177,13 @@ void CKSWKern::FillGrid()
     }
     m_rGrid.SetRows(static_cast<int>(m_aZeilen.size()) + 1);
     for (std::size_t i = 0; i < m_aZeilen.size(); ++i) SchreibeZeile(static_cast<int>(i) + 1, m_aZeilen[i]);
+    // The student's and the class's column narrower than their names grow
+    // to them; a wider one (the user's or the stored width) stays.
+    for (int s = kStudent; s <= kKlasse; ++s) {
+        const int breite = m_rGrid.GetColWidth(s);
+        m_rGrid.AutoSize(s);
+        if (m_rGrid.GetColWidth(s) < breite) m_rGrid.SetColWidth(s, breite);
+    }
 }
 
 void CKSWKern::SchreibeZeile(int gridZeile, const CKswZeile& zeile)

@@ -10,6 +10,7 @@
 #include "model/dokumentaenderung.h"
 #include "model/optimiererdienste.h"
 #include "model/planungszustand.h"
+#include "model/schuljahr.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
@@ -157,6 +158,9 @@ void CDaten::ApplyZeitraster(int flags)
     RasterNeuAufbauen(aktiv, arbeit);
     TabelleAufbauen(aktiv, gespeichert);
     ModellUmnummerieren(*this);
+    // The days of the week beyond the grid's days are no school days: the
+    // calendar, the periods' school days and the ranges follow a new count.
+    if (aktiv.m_nTage != gespeichert.m_nTage) TheSchuljahr().Rebuild();
     if (IMaskenDienste* masken = GetMaskenDienste()) masken->CloseZwMasks();
     // Each stored timetable window renumbers its displayed range.
     for (const auto& fenster : m_apStpFenster) fenster->ZeitrasterUmnummerieren(TheStundenUmnummerung());

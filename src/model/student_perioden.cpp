@@ -64,6 +64,16 @@ void CStudent::SwitchWahlPeriode(int c, int vorher)
         if (const CUnt* kurs = wal->m_pKurs; kurs != nullptr && kurs->m_pPerioden != nullptr) {
             if (CUnt* kopie = kurs->m_pPerioden->GetUnt(c)) wal->m_pKurs = kopie;
         }
+        // So do its alternatives and reserve courses: each takes the
+        // period's copy of its lesson.
+        for (auto* eintraege : {&wal->m_aEintraege, &wal->m_aUnterEintraege}) {
+            for (CWalEintrag& eintrag : *eintraege) {
+                if (eintrag.m_pKurs == nullptr && eintrag.m_nUntNummer != 0) eintrag.m_pKurs = GetUntPer(eintrag.m_nUntNummer, c);
+                if (const CUnt* kurs = eintrag.m_pKurs; kurs != nullptr && kurs->m_pPerioden != nullptr) {
+                    if (CUnt* kopie = kurs->m_pPerioden->GetUnt(c)) eintrag.m_pKurs = kopie;
+                }
+            }
+        }
         m_apWahlen.push_back(wal);
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include "base/happ.h"
 #include "base/land.h"
+#include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/programm.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr int kMaxZeilen = 8;
+// "%d weitere Meldungen „%s“ ..." after the reports a repetition limit dropped.
+constexpr int kMeldungenWeitere = 62903;
 
 bool Hat(int flags, int bit) { return (flags & bit) != 0; }
 
@@ -48,6 +51,12 @@ int CMeldungen::IsSuppressed(int key, int flags)
     if ((Hat(flags, kEinmal) && anzahl >= 1) || (Hat(flags, kZweimal) && anzahl >= 2) ||
         (Hat(flags, kDreimal) && anzahl >= 3)) {
         m_bUnterdrueckt = 1;
+        const auto it = std::find_if(m_aWeitere.begin(), m_aWeitere.end(), [key](const auto& w) { return w.first == key; });
+        if (it != m_aWeitere.end()) {
+            ++it->second;
+        } else {
+            m_aWeitere.emplace_back(key, 1);
+        }
         return 1;
     }
     m_aSchluessel.push_back(schluessel);
@@ -70,6 +79,7 @@ void CMeldungen::Clear(int ueberschrift)
     m_aEintraege.clear();
     m_aFlags.clear();
     m_aSchluessel.clear();
+    m_aWeitere.clear();
     m_aGemeldetNr.clear();
     m_astrGemeldet.clear();
     m_nFehler = 0;
@@ -193,11 +203,21 @@ int CMeldungen::Show(int modus)
     if (app != nullptr && app->m_bBatch != 0) return 1;
     const int anzeigen = app != nullptr ? app->GetSettingInt("Settings", "ShowAutoDiagnose", 0, 1) : 0;
     if (anzeigen == 0 && m_bLaden == 1) return 1;
+    WeitereMelden();
     if (m_aEintraege.empty() && m_bPruefen == 0) return 1;
     const auto haken = TheDienste().GetFn<CMeldungenDialogHaken>();
     const int ergebnis = (haken != nullptr ? haken : MeldungenErsatzDialog)(*this, modus);
     Clear(m_nUeberschrift);
     return ergebnis;
+}
+
+void CMeldungen::WeitereMelden()
+{
+    for (const auto& [key, anzahl] : m_aWeitere) {
+        const std::string text = key > 0 ? LinguaText(key, 1) : LinguaText(-key / 100, -key % 100);
+        Add(FormatLinguaText(kMeldungenWeitere, 1, anzahl, text.c_str()), kOhneTest);
+    }
+    m_aWeitere.clear();
 }
 
 bool CMeldungen::Check(int optionen, std::span<const std::uint16_t> perioden)

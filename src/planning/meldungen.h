@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/automeldungen.h"
@@ -106,11 +107,17 @@ public:
     int m_bBoxAktiv = 0;
 
 private:
+    // Adds the line of each key with dropped repetitions; the list is then
+    // shown.
+    void WeitereMelden();
     [[nodiscard]] bool Gesammelt() const { return m_bLaden != 0 || m_bPruefen != 0; }
 
     std::vector<CMeldEintrag> m_aEintraege;
     std::vector<std::uint16_t> m_aFlags;       // the low byte of each entry's flags
     std::vector<std::uint16_t> m_aSchluessel;  // keys that passed a repetition limit
+    // Reports a repetition limit dropped, by key in the order first dropped:
+    // the list names them in one line each, so that none goes unseen.
+    std::vector<std::pair<int, int>> m_aWeitere;
     std::vector<int> m_aGemeldetNr;            // reported (number, text) pairs
     std::vector<std::string> m_astrGemeldet;
     int m_nFehler = 0;

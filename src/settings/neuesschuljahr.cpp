@@ -132,6 +132,7 @@ ENeuesSchuljahrErgebnis NeuesSchuljahrAnwenden(const SNeuesSchuljahrWerte& werte
     // A refused year changes nothing: it is checked before the database
     // action begins and before anything is reset.
     if (neueDaten && !SchuljahrLaengeMelden(werte.beginn, werte.ende)) return ENeuesSchuljahrErgebnis::Offen;
+    if (fragen.fnBestaetigen && !fragen.fnBestaetigen()) return ENeuesSchuljahrErgebnis::Offen;
 
     if (IsUntDbModus()) {
         if (CDb::BeginAktion(kRechtNeuesSchuljahr, 0, 0) == 0) return ENeuesSchuljahrErgebnis::Offen;

@@ -67,6 +67,9 @@ struct SNeuesSchuljahrFragen {
     std::function<bool()> fnAbbrechenFrage;
     // The wait cursor on (true) and off.
     std::function<void(bool)> fnWarten;
+    // The planner's confirmation once the year's length is accepted, before
+    // anything changes; false keeps the dialog open. None: confirmed.
+    std::function<bool()> fnBestaetigen;
 };
 
 enum class ENeuesSchuljahrErgebnis {
@@ -82,7 +85,7 @@ bool NeuesSchuljahrErlaubt();
 
 // The dialog's OK: the length of the year is checked first, so that a
 // refused year changes nothing and leaves no database action open; then
-// (database mode) action 223 and the database's dialog, the exams emptied,
+// the planner's confirmation; then (database mode) action 223 and the database's dialog, the exams emptied,
 // the base period made active, the periods reduced to the whole year,
 // substitution planning reset, the Austrian teachers' letters removed, the
 // new school year set and the break supervisions adapted, the holidays

@@ -288,6 +288,12 @@ TEST_F(Rundgang, OptimisationResultTakesTheChosenPlan)
     ASSERT_GE(gespeichert, 2) << "the run should keep two different plans";
     if (status->Grid().GetRows() - 1 != gespeichert)
         Befund(name, befund::kFehlt, std::to_string(status->Grid().GetRows() - 1) + " rows for " + std::to_string(gespeichert) + " plans");
+    // The row chosen as the list opens is the plan the timetable shows:
+    // "Übernehmen" right away keeps it.
+    if (status->Grid().GetRow() != ergebnisse.m_nGeladen + 1)
+        Befund(name, befund::kFehlt, "the list opens on \"" + status->Grid().GetTextMatrix(status->Grid().GetRow(), 0) +
+                                         "\", the timetable shows \"" +
+                                         status->Grid().GetTextMatrix(ergebnisse.m_nGeladen + 1, 0) + "\"");
     testenv::Meldungen().Clear();
     const int gewaehlt = gespeichert - 1;
     status->Grid().SetRow(gewaehlt + 1);
@@ -296,6 +302,12 @@ TEST_F(Rundgang, OptimisationResultTakesTheChosenPlan)
     const QString zeile = QString::fromStdString(status->Grid().GetTextMatrix(gewaehlt + 1, 0));
     if (!status->Statuszeile()->text().startsWith(zeile) || status->Grid().GetRow() != gewaehlt + 1)
         Befund(name, befund::kText, "after \"Übernehmen\" the window says \"" + status->Statuszeile()->text().toStdString() + "\"");
+    // The line is read whole, not cut at the window's edge.
+    QApplication::processEvents();
+    const QLabel& erklaerung = *status->Statuszeile();
+    const bool abgeschnitten = erklaerung.hasHeightForWidth() ? erklaerung.height() < erklaerung.heightForWidth(erklaerung.width())
+                                                              : erklaerung.width() < erklaerung.sizeHint().width();
+    if (abgeschnitten) Befund(name, befund::kGroesse, "the line \"" + erklaerung.text().toStdString() + "\" is cut");
     status->OkKnopf()->click();  // the question is answered with OK
     QApplication::processEvents();
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U) << "messages:" << Gezeigt();

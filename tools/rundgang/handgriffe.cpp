@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include "base/datum.h"
 #include "base/happ.h"
 #include "calendar/kalender.h"
+#include "courses/ui/kursoptlauf_fortschrittdlg.h"
 #include "calendar/ui/kalenderform.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/vsflexgrid.h"
@@ -203,6 +205,22 @@ void KlausurBaenderWaehlen(QWidget& fenster)
     antwort.start();
     knopf->click();
     antwort.stop();
+    QApplication::processEvents();
+}
+
+void Bestaetigen(QWidget& dialog, int /*nummer*/)
+{
+    if (auto* modal = qobject_cast<QDialog*>(&dialog)) modal->accept();
+}
+
+void KursOptimierungAbwarten(QWidget& fenster)
+{
+    auto* lauf = qobject_cast<CKursOptFortschrittDlg*>(&fenster);
+    if (lauf == nullptr) return;
+    // The worker hands its model work to this thread: events must flow.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!lauf->IsBeendet() && uhr.elapsed() < 120000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     QApplication::processEvents();
 }
 

@@ -22,6 +22,12 @@ std::string TagWaehlen(CMainFrame& frame, std::string_view tag);
 // of grade 11 ticked and confirmed. Other windows are left alone.
 void KlausurBaenderWaehlen(QWidget& fenster);
 
+// The course optimisation's settings are confirmed as they stand; the
+// progress window is watched until the run has ended. Other windows are
+// left alone.
+void KursOptimierungAbwarten(QWidget& fenster);
+void Bestaetigen(QWidget& dialog, int nummer);
+
 // In the substitutions window, made the active one: the row of the first
 // substitution still without a substitute is chosen and the window's
 // toolbar button opens its proposals. Other windows are left alone.

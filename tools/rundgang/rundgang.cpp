@@ -350,6 +350,13 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"kurs_studentenwahl", {}, 30186},
     SRundgangSchritt{"kurs_student_matrix", {}, 30166},
     SRundgangSchritt{"kurs_band_matrix", {}, 30108},
+    // The course optimisation with its settings as they stand, watched
+    // until the run has ended.
+    SRundgangSchritt{.name = "kursoptimierung",
+                     .fenster = {"kursoptimierung_einstellungen", "kursoptimierung"},
+                     .befehl = 30135,
+                     .antwort = Bestaetigen,
+                     .handgriff = KursOptimierungAbwarten},
     SRundgangSchritt{"klausuren", {}, 30169},
     // The matrix keeps its courses while the program runs only: the
     // planner chooses the bands of grade 11 whose exams fall together.

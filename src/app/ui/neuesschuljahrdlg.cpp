@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/ui/periodencombo.h"
+#include "base/linguaformat.h"
+#include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
 #include "base/ui/datumqt.h"
@@ -85,9 +87,29 @@ SNeuesSchuljahrWerte CNeuesSchuljahrDlg::Werte() const
     return werte;
 }
 
+std::string CNeuesSchuljahrDlg::Zeitraum(int nummer) const
+{
+    const std::string von = m_pVon->date().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    const std::string bis = m_pBis->date().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    return FormatLinguaText(nummer, 1, von.c_str(), bis.c_str());
+}
+
+bool CNeuesSchuljahrDlg::Bestaetigt() const
+{
+    // The change cannot be taken back: the planner sees what goes first.
+    std::string frage = Zeitraum(kNsjFrage);
+    if (!m_pPerioden->isHidden()) {
+        const std::string basis = m_pPerioden->currentText().toStdString();
+        frage += "\n" + FormatLinguaText(kNsjFrage, 2, basis.c_str());
+    }
+    frage += "\n\n" + LinguaText(kNsjFrage, 3);
+    return ShowMeldungText(frage, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
 void CNeuesSchuljahrDlg::accept()
 {
     SNeuesSchuljahrFragen fragen = m_Fragen;
+    if (!fragen.fnBestaetigen) fragen.fnBestaetigen = [this] { return Bestaetigt(); };
     if (!fragen.fnWarten) {
         fragen.fnWarten = [](bool an) {
             if (an) {
@@ -111,4 +133,6 @@ void OnNeuesSchuljahr(QWidget* owner, const std::function<void()>& toolbars)
     if (dialog.exec() != QDialog::Accepted) return;
     if (toolbars) toolbars();
     NeuesSchuljahrNachOk(dialog.Werte(), CHDoc::GetAktuell());
+    ShowMeldungText(dialog.Zeitraum(CNeuesSchuljahrDlg::kNsjFertig) + "\n" + LinguaText(CNeuesSchuljahrDlg::kNsjFertig, 2),
+                    MB_OK | MB_ICONINFORMATION);
 }

@@ -5,6 +5,7 @@
 // the school into the school of the next year.
 
 #include <functional>
+#include <string>
 
 #include <QDialog>
 
@@ -18,6 +19,11 @@ class QLabel;
 class CNeuesSchuljahrDlg : public QDialog {
     Q_OBJECT
 public:
+    // The question before the change (lines: the year, the period kept,
+    // no way back) and the notice after it (the year, save under a new name).
+    static constexpr int kNsjFrage = 62901;
+    static constexpr int kNsjFertig = 62902;
+
     explicit CNeuesSchuljahrDlg(QWidget* parent);
 
     // The change of the school; the dialog closes when it is done (OK) or
@@ -26,6 +32,8 @@ public:
 
     // The dialog's values (the dates as the pickers show them).
     [[nodiscard]] SNeuesSchuljahrWerte Werte() const;
+    // Line 1 of text `nummer` filled with the dialog's first and last day.
+    [[nodiscard]] std::string Zeitraum(int nummer) const;
 
     [[nodiscard]] QDateEdit& VonDatum() const { return *m_pVon; }
     [[nodiscard]] QDateEdit& BisDatum() const { return *m_pBis; }
@@ -38,6 +46,9 @@ public:
     SNeuesSchuljahrFragen m_Fragen;
 
 private:
+    // The question before the change; true on OK.
+    [[nodiscard]] bool Bestaetigt() const;
+
     QDateEdit* m_pVon = nullptr;
     QDateEdit* m_pBis = nullptr;
     QCheckBox* m_pNummerieren = nullptr;

@@ -160,6 +160,7 @@ CPeriodenDlg::CPeriodenDlg(CPeriodenVerw& verw, QWidget* parent) : QDialog(paren
             m_Daten.SetzeFixiert(zeile - 1, haken == grid::kHakenGesetzt);
         }
         MarkDokumentGeaendert();
+        if (DatumAnwenden(spalte)) return;
         ZeileFuellen(zeile - 1);
         FelderFuellen();
     });
@@ -259,8 +260,19 @@ void CPeriodenDlg::FeldUebernehmen(int spalte, const std::string& text)
     if (m_bFuellt) return;
     const int index = m_Daten.AuswahlIndex();
     if (m_Daten.SetzeZelle(index, spalte, text) && m_Daten.Ausgewaehlt() != nullptr) MarkDokumentGeaendert();
+    if (DatumAnwenden(spalte)) return;
     ZeileFuellen(index);
     FelderFuellen();
+}
+
+bool CPeriodenDlg::DatumAnwenden(int spalte)
+{
+    // New dates move school days between the periods: the change is taken
+    // over at once, so that every row counts its days as they now are.
+    if (spalte != D::kVon && spalte != D::kBis) return false;
+    if (!m_Daten.Pruefen()) return false;
+    Fuellen();
+    return true;
 }
 
 void CPeriodenDlg::Rechte()

@@ -73,6 +73,9 @@ private:
     void ZeileFuellen(int index);
     void FelderFuellen();
     void FeldUebernehmen(int spalte, const std::string& text);
+    // After an edit of a date column: the change applied and every row
+    // filled anew; false for other columns or when the check refused.
+    bool DatumAnwenden(int spalte);
     void Rechte();
 
     CPeriodenDlgDaten m_Daten;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -96,6 +97,8 @@ COptStatus::COptStatus(QWidget* parent) : QWidget(parent)
     }
     layout->addLayout(knoepfe);
     m_pStatus = new QLabel(this);
+    // The line explains the choice of a plan; it breaks rather than being cut.
+    m_pStatus->setWordWrap(true);
     layout->addWidget(m_pStatus);
     m_pGrid = new CVSFlexGrid(this);
     layout->addWidget(m_pGrid, 1);
@@ -309,6 +312,9 @@ void COptStatus::ShowPlanList()
         }
         ZeileFaerben(zeile, zeile - 1 == m_nPlanBeiStart || zeile - 1 == erg.m_nGeladen);
     }
+    // The plan now loaded is the one chosen: "Übernehmen" without another
+    // choice keeps it.
+    if (anzahl > 0) grid.SetRow(std::clamp(erg.m_nGeladen + 1, 1, anzahl));
     grid.AutoSize(0, kStatusSpalten - 1);
     grid.Refresh();
 }

@@ -182,7 +182,12 @@ void CAssistent::TabGewaehlt(int index)
     m_Folge.Waehlen(index);
 }
 
-void CAssistent::SeiteVerlassen(EAssistSeite seite) { Seite(seite)->Verlassen(); }
+void CAssistent::SeiteVerlassen(EAssistSeite seite)
+{
+    Seite(seite)->Verlassen();
+    if (seite != EAssistSeite::Datum) return;
+    if (auto* start = dynamic_cast<CAssistStartPage*>(Seite(EAssistSeite::Start))) start->m_bSchuljahrGewaehlt = true;
+}
 
 void CAssistent::SeiteAktiviert(EAssistSeite seite) { Seite(seite)->Aktivieren(); }
 

@@ -1,5 +1,7 @@
 #include "settings/ui/assistseitenui.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -101,7 +103,7 @@ void CAssistStartPage::SetAufgabe(EAssistAufgabe aufgabe) { m_apAufgaben[static_
 void CAssistStartPage::Aktivieren()
 {
     const SAssistFortschritt f = SAssistFortschritt::Lesen();
-    const std::array<bool, 8> flags{f.bSchuljahr, f.bZeitraster, f.bRaeume, f.bKlassen,
+    const std::array<bool, 8> flags{f.bSchuljahr || m_bSchuljahrGewaehlt, f.bZeitraster, f.bRaeume, f.bKlassen,
                                     f.bLehrer,    f.bFaecher,    f.bKernzeiten, f.bUnterricht};
     for (std::size_t i = 0; i < flags.size(); ++i) AssistFortschrittFarbe(*m_apFortschritt[i], flags[i]);
 }
@@ -152,7 +154,6 @@ CAssistZeitrasterPage::CAssistZeitrasterPage(QWidget* parent) : CAssistSeiteUi(p
     m_pNachmittag = new QComboBox(this);
     for (int i = 1; i <= 7; ++i) m_pTage->addItem(QString::number(i));
     for (int i = 1; i <= 50; ++i) m_pPerioden->addItem(QString::number(i));
-    for (int i = 0; i <= 50; ++i) m_pNachmittag->addItem(QString::number(i));
     const std::array<QComboBox*, 3> boxen{m_pTage, m_pPerioden, m_pNachmittag};
     for (int i = 0; i < 3; ++i) {
         layout->addWidget(new QLabel(QtText(LinguaText(61533, i + 1)), this), i, 0);
@@ -163,7 +164,9 @@ CAssistZeitrasterPage::CAssistZeitrasterPage(QWidget* parent) : CAssistSeiteUi(p
         if (!m_bLaden) m_Werte.OnDaysChange(text.toInt());
     });
     connect(m_pPerioden, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (!m_bLaden) m_Werte.OnPeriodsChange(text.toInt());
+        if (m_bLaden) return;
+        m_Werte.OnPeriodsChange(text.toInt());
+        NachmittagFuellen();
     });
     connect(m_pNachmittag, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (m_bLaden || m_Werte.OnAfternoonChange(text.toInt())) return;
@@ -184,7 +187,25 @@ void CAssistZeitrasterPage::Aktivieren()
     m_bLaden = true;
     AssistBoxWaehlen(*m_pTage, m_Werte.m_nTage != -1 ? m_Werte.m_nTage : raster.m_nTage);
     AssistBoxWaehlen(*m_pPerioden, m_Werte.m_nPerioden != -1 ? m_Werte.m_nPerioden : raster.m_nStundenProTag);
-    AssistBoxWaehlen(*m_pNachmittag, m_Werte.m_nNachmittag != -1 ? m_Werte.m_nNachmittag : raster.m_nNachmittag);
+    m_bLaden = false;
+    NachmittagFuellen();
+}
+
+void CAssistZeitrasterPage::NachmittagFuellen()
+{
+    // The afternoon can hold at most the periods of the day.
+    const CZeitraster& raster = TheZeitraster();
+    const int perioden = m_Werte.m_nPerioden != -1 ? m_Werte.m_nPerioden : raster.m_nStundenProTag;
+    int wahl = m_Werte.m_nNachmittag != -1 ? m_Werte.m_nNachmittag : raster.m_nNachmittag;
+    if (wahl > perioden) {
+        // A pending count above the new periods falls back to what fits.
+        wahl = std::min(raster.m_nNachmittag, perioden);
+        m_Werte.m_nNachmittag = wahl == raster.m_nNachmittag ? -1 : wahl;
+    }
+    m_bLaden = true;
+    m_pNachmittag->clear();
+    for (int i = 0; i <= std::max(perioden, 0); ++i) m_pNachmittag->addItem(QString::number(i));
+    AssistBoxWaehlen(*m_pNachmittag, wahl);
     m_bLaden = false;
 }
 

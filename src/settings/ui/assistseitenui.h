@@ -37,6 +37,9 @@ public:
 
     std::array<QRadioButton*, 4> m_apAufgaben{};  // in the order of the tasks
     std::array<QCheckBox*, 8> m_apFortschritt{};  // school year .. lessons
+    // The planner went through the school-year page in this run: its dates
+    // are the chosen ones, also when they are a new document's.
+    bool m_bSchuljahrGewaehlt = false;
 };
 
 class CAssistDatumPage final : public CAssistSeiteUi {
@@ -67,6 +70,9 @@ public:
     CAssistZeitraster m_Werte;
 
 private:
+    // The afternoon box offers 0 up to the periods per day.
+    void NachmittagFuellen();
+
     bool m_bLaden = false;
 };
 
