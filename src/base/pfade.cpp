@@ -1,7 +1,5 @@
 #include "base/pfade.h"
 
-#include "base/dateistapel.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <pwd.h>
@@ -17,7 +15,6 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
-#include <set>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -212,20 +209,25 @@ bool DateiErsetzen(const fs::path& ziel, std::string_view inhalt)
     return DateiErsetzen(ziel, inhalt, ignoriert);
 }
 
-namespace {
-
-// Writes the content to a new temporary file beside `ziel` (the resolved
-// target), with the permissions of the file it replaces, synced to disk when
-// asked. 0 and the temporary file's name, or the error number (no file left).
-int TempDateiSchreiben(const fs::path& ziel, std::string_view inhalt, bool sync, fs::path& temp)
+bool DateiErsetzen(const fs::path& zielAngabe, std::string_view inhalt, std::error_code& fehler)
 {
+    fehler.clear();
+    const auto scheitern = [&fehler](int nummer) {
+        fehler = std::error_code(nummer != 0 ? nummer : EIO, std::generic_category());
+        return false;
+    };
+    std::error_code ec;
+    fs::path ziel = ErsatzZiel(zielAngabe, ec);
+    if (ziel.empty()) return scheitern(ec ? ec.value() : ENOENT);
+
+    fs::path temp;
     int fd = -1;
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
         temp = TempName(ziel);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return errno != 0 ? errno : EIO;
+        if (fd < 0 && errno != EEXIST) return scheitern(errno);
     }
-    if (fd < 0) return EEXIST;
+    if (fd < 0) return scheitern(EEXIST);
     CFd datei(fd);
 
     // Each step keeps the first error.
@@ -237,101 +239,20 @@ int TempDateiSchreiben(const fs::path& ziel, std::string_view inhalt, bool sync,
     struct stat alt {};
     bool ok = true;
     if (::stat(ziel.c_str(), &alt) == 0) ok = schritt(::fchmod(datei.Get(), alt.st_mode & 07777) == 0);
-    ok = ok && schritt(AllesSchreiben(datei.Get(), inhalt)) && (!sync || schritt(::fsync(datei.Get()) == 0));
+    ok = ok && schritt(AllesSchreiben(datei.Get(), inhalt)) && schritt(::fsync(datei.Get()) == 0);
     ok = schritt(datei.Schliessen()) && ok;
-    if (!ok) ::unlink(temp.c_str());
-    return ok ? 0 : nummer;
-}
-
-// Syncs the folder's entries; a folder that cannot be opened for it, or
-// whose file system syncs no folders, is no failure. 0 or the error number.
-int OrdnerSyncen(const fs::path& ordner)
-{
-    const CFd fd(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Offen() && ::fsync(fd.Get()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) return errno;
-    return 0;
-}
-
-std::error_code FehlerCode(int nummer) { return {nummer != 0 ? nummer : EIO, std::generic_category()}; }
-
-}  // namespace
-
-bool DateiErsetzen(const fs::path& zielAngabe, std::string_view inhalt, std::error_code& fehler)
-{
-    fehler.clear();
-    std::error_code ec;
-    const fs::path ziel = ErsatzZiel(zielAngabe, ec);
-    if (ziel.empty()) {
-        fehler = FehlerCode(ec ? ec.value() : ENOENT);
-        return false;
-    }
-    fs::path temp;
-    if (const int nummer = TempDateiSchreiben(ziel, inhalt, true, temp); nummer != 0) {
-        fehler = FehlerCode(nummer);
-        return false;
-    }
-    if (::rename(temp.c_str(), ziel.c_str()) != 0) {
-        fehler = FehlerCode(errno);
+    ok = ok && schritt(::rename(temp.c_str(), ziel.c_str()) == 0);
+    if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return scheitern(nummer);
     }
-    // The new directory entry goes to disk too.
-    if (const int nummer = OrdnerSyncen(ziel.parent_path()); nummer != 0) {
-        fehler = FehlerCode(nummer);
-        return false;
-    }
-    return true;
-}
-
-CDateiStapel::~CDateiStapel()
-{
-    for (const auto& [ziel, temp] : m_Dateien) ::unlink(temp.c_str());
-}
-
-bool CDateiStapel::Schreiben(const fs::path& zielAngabe, std::string_view inhalt)
-{
-    std::error_code ec;
-    const fs::path ziel = ErsatzZiel(zielAngabe, ec);
-    if (ziel.empty()) return false;
-    fs::path temp;
-    if (TempDateiSchreiben(ziel, inhalt, false, temp) != 0) return false;
-    const auto [it, neu] = m_Dateien.try_emplace(ziel.string(), temp);
-    if (!neu) {
-        ::unlink(it->second.c_str());
-        it->second = temp;
+    // The new directory entry goes to disk too. A folder that cannot be
+    // opened for it, or whose file system syncs no folders, is no failure.
+    const CFd ordner(::open(ziel.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (ordner.Offen() && ::fsync(ordner.Get()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
+        return scheitern(errno);
     }
     return true;
-}
-
-bool CDateiStapel::Abschliessen(std::error_code& fehler)
-{
-    fehler.clear();
-    if (m_Dateien.empty()) return true;
-    // Every file system the files lie on is synced once: the contents are
-    // on disk before any file takes its target's place.
-    std::set<dev_t> geraete;
-    for (const auto& [ziel, temp] : m_Dateien) {
-        struct stat info {};
-        if (::stat(temp.c_str(), &info) != 0 || !geraete.insert(info.st_dev).second) continue;
-        const CFd fd(::open(temp.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!fd.Offen() || ::syncfs(fd.Get()) != 0) {
-            fehler = FehlerCode(errno);
-            return false;
-        }
-    }
-    std::set<fs::path> ordner;
-    for (auto it = m_Dateien.begin(); it != m_Dateien.end(); it = m_Dateien.erase(it)) {
-        if (::rename(it->second.c_str(), it->first.c_str()) != 0) {
-            fehler = FehlerCode(errno);
-            return false;
-        }
-        ordner.insert(fs::path(it->first).parent_path());
-    }
-    // Then the new directory entries, each folder once.
-    for (const fs::path& o : ordner) {
-        if (const int nummer = OrdnerSyncen(o); nummer != 0 && !fehler) fehler = FehlerCode(nummer);
-    }
-    return !fehler;
 }
 
 void VerwaisteErsatzDateienEntfernen(const fs::path& zielAngabe)

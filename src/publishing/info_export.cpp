@@ -11,7 +11,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "base/dateistapel.h"
 #include "base/happ.h"
 #include "base/linguaformat.h"
 #include "base/meldung.h"
@@ -103,7 +102,7 @@ int CInfoExport::KopiereVorlage(const std::string& quelle, const std::string& zi
         text += ErsetzePlatzhalter(Profil(), zeile);
         text += '\n';
     }
-    return SeiteSchreiben(ziel, text) ? 0 : -2;
+    return DateiErsetzen(ziel, text) ? 0 : -2;
 }
 
 int CInfoExport::SchreibeNavigation(const std::string& ziel)
@@ -117,7 +116,7 @@ int CInfoExport::SchreibeNavigation(const std::string& ziel)
     }
     std::ostringstream aus;
     SchreibeNavigationsZeilen(ein, aus);
-    if (!SeiteSchreiben(ziel, aus.str())) {
+    if (!DateiErsetzen(ziel, aus.str())) {
         ShowMeldungText(FormatLinguaText(kMeldungNichtErzeugbar, 1, ziel.c_str()));
         return -1;
     }
@@ -294,10 +293,5 @@ int CInfoExport::SchreibeWarnung(const std::string& ziel, const CElement& elemen
     } else {
         seite = EingebauteWarnungsSeite(WarnungsMeldung(art, element.m_strName, zeitraum));
     }
-    return SeiteSchreiben(ziel, seite) ? 0 : -1;
-}
-
-bool CInfoExport::SeiteSchreiben(const std::string& ziel, std::string_view inhalt) const
-{
-    return m_pStapel != nullptr ? m_pStapel->Schreiben(ziel, inhalt) : DateiErsetzen(ziel, inhalt);
+    return DateiErsetzen(ziel, seite) ? 0 : -1;
 }

@@ -19,6 +19,4 @@ public:
     bool VertretungsAusgabe() override;
     // "HORIX_HTML_HEADER.txt" in the Info templates' folder.
     std::filesystem::path KopfVorlage() override;
-    // The running export's page files.
-    CDateiStapel* DateiStapel() override;
 };

@@ -17,7 +17,6 @@
 
 #include "base/schrift.h"
 
-class CDateiStapel;
 class CListe;
 
 // The current target of a publication: folder and file name.
@@ -73,9 +72,6 @@ public:
     virtual bool VertretungsAusgabe() { return false; }
     // The header template copied into every page head.
     virtual std::filesystem::path KopfVorlage() { return ProgrammOrdner() / "HORIX_HTML_HEADER.txt"; }
-    // The files of the running publication, made durable once at its end;
-    // null: each page file is replaced and synced on its own.
-    virtual CDateiStapel* DateiStapel() { return nullptr; }
 };
 
 IListeHtmlDienste& ListeHtmlDienste();
