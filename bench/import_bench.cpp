@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kZeilen = 100000;
+constexpr int kImportZeilen = 100000;
 
 class ImportBenchUmgebung {
 public:
@@ -49,7 +49,7 @@ std::filesystem::path LehrerDatei()
 {
     const std::filesystem::path datei = std::filesystem::temp_directory_path() / "horix_bench_lehrer.txt";
     std::ofstream aus(datei, std::ios::binary);
-    for (int i = 0; i < kZeilen; ++i) aus << "\"T" << i << "\",\"Lehrer " << i << "\",,,,,,,,,,,,,\"22.500\"\r\n";
+    for (int i = 0; i < kImportZeilen; ++i) aus << "\"T" << i << "\",\"Lehrer " << i << "\",,,,,,,,,,,,,\"22.500\"\r\n";
     return datei;
 }
 
@@ -70,7 +70,7 @@ void BM_ImportLehrer100000(benchmark::State& state)
         state.ResumeTiming();
     }
     std::filesystem::remove(datei);
-    state.SetItemsProcessed(static_cast<long long>(state.iterations()) * kZeilen);
+    state.SetItemsProcessed(static_cast<long long>(state.iterations()) * kImportZeilen);
     state.counters["teachers"] = lehrer;
 }
 BENCHMARK(BM_ImportLehrer100000)->Unit(benchmark::kMillisecond)->Iterations(1);
