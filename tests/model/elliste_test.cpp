@@ -54,7 +54,7 @@ TEST_F(SchulTest, TheFactoryMakesTheClassOfEveryKindLetter)
     const Fall faelle[] = {
         {'=', typeid(CBeschreibung), '='},     {'C', typeid(CAnrechnung), 'C'}, {'E', typeid(CAnrechnungsGrund), 'E'},
         {'F', typeid(CFa), 'F'},               {'G', typeid(CGru), 'G'},        {'H', typeid(CGang), 'H'},
-        {'I', typeid(CFerien), 0},             {'K', typeid(CKla), 'K'},        {'L', typeid(CLe), 'L'},
+        {'I', typeid(CFerien), 'I'},           {'K', typeid(CKla), 'K'},        {'L', typeid(CLe), 'L'},
         {'M', typeid(CAbt), 'M'},              {'R', typeid(CRaum), 'R'},       {'S', typeid(CStTafel), 'S'},
         {'T', typeid(CStudent), 'T'},          {'W', typeid(CAbsenzGrund), 'W'},
     };

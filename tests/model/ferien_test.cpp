@@ -87,7 +87,7 @@ TEST_F(FerienSatzTest, ReadFerienSatzKeepsOnlyNewHolidaysInsideTheSchoolYear)
     EXPECT_EQ(herbst->m_Bis.GetYmd(), 20241101);
     EXPECT_EQ(herbst->m_nWocheNach, 1);
     EXPECT_EQ(herbst->m_nFlagF, 1);
-    EXPECT_EQ(herbst->m_cArt, 0);
+    EXPECT_EQ(herbst->m_cArt, 'I');
     const auto* ende = static_cast<const CFerien*>(TheFerienListe().GetAt(2));
     EXPECT_EQ(ende->m_Bis.GetYmd(), 20250630);
     EXPECT_EQ(ende->m_nFlagF, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/schuljahrbasis.h"
+#include "calendar/kalendertag.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
@@ -192,16 +193,18 @@ TEST_F(StpAufbauTest, ShownWeekFollowsToday)
         SetHDocUmgebung(vorher);
     }
     {
-        // Substitution planning shows the week of its date, even of a
-        // format over the whole year.
+        // Substitution planning shows the week of its date, the calendar's
+        // current day, even of a format over the whole year.
         CVertretungAktiv vertretung;
         TheDaten().SetModus(0);
+        SetKalenderTag(testenv::Datum(20251015));
         const std::unique_ptr<CStp> stpBesitz = Format('L', 1, 20250901, 20260630);
         CStp& stp = *stpBesitz;
         CStpLayout layout(stp);
         layout.Build(stp);
         EXPECT_EQ(layout.m_nVonTag, Tag(20251013));
         EXPECT_EQ(layout.m_nBisTag, Tag(20251019));
+        SetKalenderTag(CDatum());
     }
     TheDaten().SetModus(0);
     AktuellesSchuljahr().m_Heute.Clear();

@@ -249,7 +249,11 @@ TEST_F(ATMonatsFensterUiTest, VocationalSchoolWindowExportsAndMainSchoolWindowCa
         EXPECT_FALSE(std::filesystem::exists(m_Ordner / "123456.IPA"));
         seite.MonatFeld().setText(QStringLiteral("12"));
         seite.ExportKnopf().click();
-        EXPECT_TRUE(std::filesystem::exists(m_Ordner / "123456.IPA"));
+        // No teacher has a figure due in the month: the window says so
+        // instead of handing in an empty file.
+        EXPECT_FALSE(std::filesystem::exists(m_Ordner / "123456.IPA"));
+        ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);
+        EXPECT_NE(testenv::Meldungen().boxes[1].text.find("keine abzurechnenden Werte"), std::string::npos);
         EXPECT_EQ(m_pApp->GetSettingInt("AT-BS", "Monat", 0, 1), 12);
         EXPECT_EQ(seite.Lauf().m_aKonten.size(), 2U);
         form.Sheet()->Reiter().setCurrentIndex(1);

@@ -57,7 +57,8 @@ TEST_F(WinKdRhpfSeitenTest, TheWinKdPageNamesTheFolderAndStopsAtTheFirstMissingT
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("schjahr.dbf"), std::string::npos)
         << testenv::Meldungen().boxes[0].text;
-    EXPECT_EQ(seite->FortschrittText().text(), QtText((ordner / "schjahr.dbf").string()));
+    // The tables are checked before any is read: nothing was begun.
+    EXPECT_TRUE(seite->FortschrittText().text().isEmpty());
 
     // The folder and the switch are remembered.
     CImExPropertySheet wieder(1810, nullptr, 0, {});
