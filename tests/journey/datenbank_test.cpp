@@ -205,6 +205,21 @@ protected:
         testenv::Meldungen().Clear();
     }
 
+    // The school stored from the menu, this program logged in from the menu
+    // and the second program beside it; both timers are ticked by hand.
+    void BeideAnmelden()
+    {
+        Speichern();
+        Waehlen(befehl::kDbLogin);
+        ASSERT_TRUE(A().m_DbMode) << Boxen();
+        if (IDbZeitgeber* zeitgeber = GetDbZeitgeber(); zeitgeber != nullptr && A().m_TimerId != 0) {
+            zeitgeber->Kill(A().m_TimerId);
+            A().m_TimerId = 0;
+        }
+        ZweiteKopieAnmelden();
+        testenv::Meldungen().Clear();
+    }
+
     // The second program beside this one: a school of its own, logged in
     // as Bert and loaded as a login loads it; its timer is ticked by hand.
     void ZweiteKopieAnmelden()
@@ -364,16 +379,8 @@ std::vector<int> Platzierungen(CUnt& unt)
 
 TEST_P(DbRundgang, TwoProgramsSeeEachOthersLessonsAndHolidays)
 {
-    Speichern();
-    Waehlen(befehl::kDbLogin);
-    ASSERT_TRUE(A().m_DbMode) << Boxen();
-    // The test ticks this program's timer by hand.
-    if (IDbZeitgeber* zeitgeber = GetDbZeitgeber(); zeitgeber != nullptr && A().m_TimerId != 0) {
-        zeitgeber->Kill(A().m_TimerId);
-        A().m_TimerId = 0;
-    }
-    ZweiteKopieAnmelden();
-    testenv::Meldungen().Clear();
+    BeideAnmelden();
+    if (HasFatalFailure()) return;
 
     // A lesson placed in a free hour, as the timetable places it.
     CUnt* unt = nullptr;
@@ -435,15 +442,8 @@ TEST_P(DbRundgang, TwoProgramsSeeEachOthersLessonsAndHolidays)
 TEST_P(DbRundgang, AServerRestartIsToldOnceAndBothProgramsConnectAgain)
 {
     if (GetParam() != DbMaschine::PostgreSQL) GTEST_SKIP() << "SQLite has no server to restart";
-    Speichern();
-    Waehlen(befehl::kDbLogin);
-    ASSERT_TRUE(A().m_DbMode) << Boxen();
-    if (IDbZeitgeber* zeitgeber = GetDbZeitgeber(); zeitgeber != nullptr && A().m_TimerId != 0) {
-        zeitgeber->Kill(A().m_TimerId);
-        A().m_TimerId = 0;
-    }
-    ZweiteKopieAnmelden();
-    testenv::Meldungen().Clear();
+    BeideAnmelden();
+    if (HasFatalFailure()) return;
 
     CElement* lehrer = nullptr;
     for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
