@@ -14,6 +14,7 @@
 #include "model/bandbedingung.h"
 #include "model/koppzeile.h"
 #include "model/unt.h"
+#include "support/platzierungen.h"
 #include "model/untdatenbank.h"
 #include "model/untfolg.h"
 #include "model/untgruppe.h"
@@ -66,13 +67,7 @@ protected:
     static std::vector<int> Platzierungen(CSchule& schule, CUnt& unt)
     {
         const CSchulAuswahl auswahl(schule);
-        std::vector<int> ergebnis;
-        int tag = 0;
-        int stunde = 0;
-        for (int i = 0; i < unt.m_nStunden; ++i) {
-            if (unt.GetTagStunde(i, tag, stunde) == 0) ergebnis.push_back(tag * 100 + stunde);
-        }
-        return ergebnis;
+        return testenv::Platzierungen(unt);
     }
 };
 

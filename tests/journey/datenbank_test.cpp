@@ -44,6 +44,7 @@
 #include "rundgang/menuebefehl.h"
 #include "rundgang/programmstart.h"
 #include "support/anwendung_testplattform.h"
+#include "support/platzierungen.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -365,18 +366,6 @@ CUnt* Unterricht(int nummer)
     return unt != nullptr && !unt->IsGeloescht() ? unt : nullptr;
 }
 
-// The placements of a lesson as day * 100 + period.
-std::vector<int> Platzierungen(CUnt& unt)
-{
-    std::vector<int> ergebnis;
-    int tag = 0;
-    int stunde = 0;
-    for (int i = 0; i < unt.m_nStunden; ++i) {
-        if (unt.GetTagStunde(i, tag, stunde) == 0) ergebnis.push_back(tag * 100 + stunde);
-    }
-    return ergebnis;
-}
-
 TEST_P(DbRundgang, TwoProgramsSeeEachOthersLessonsAndHolidays)
 {
     BeideAnmelden();
@@ -390,7 +379,7 @@ TEST_P(DbRundgang, TwoProgramsSeeEachOthersLessonsAndHolidays)
         for (int tag = 1; tag <= 5 && plaetze.empty(); ++tag) {
             for (int stunde = 1; stunde <= 8 && plaetze.empty(); ++stunde) {
                 bool platziert = false;
-                if (kandidat->PlaceAt(tag, stunde, 0, platziert) != nullptr && platziert) plaetze = Platzierungen(*kandidat);
+                if (kandidat->PlaceAt(tag, stunde, 0, platziert) != nullptr && platziert) plaetze = testenv::Platzierungen(*kandidat);
             }
         }
         if (!plaetze.empty()) {
