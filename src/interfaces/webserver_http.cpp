@@ -1,6 +1,7 @@
 #include "interfaces/webserver_http.h"
 
 #include "base/happ.h"
+#include "interfaces/webwarten.h"
 #include "interfaces/zertifikate.h"
 
 #include <curl/curl.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <thread>
 
 CWebAntwort WebAntwortLesen(std::string_view text, int keineZahl)
 {
@@ -98,9 +100,9 @@ std::string WebGroesseText(std::size_t maxAntwort)
            " KB. Die Anfrage wurde abgebrochen; ihre Antwort wird nicht verwendet.";
 }
 
-CImExHttp::CImExHttp(char modus, std::string server, int port, Codepage cp)
+CImExHttp::CImExHttp(char modus, std::string server, int port, Codepage cp, IWebWarten* warten)
     : CImExFile(modus, {}), m_cModus(modus), m_Server(std::move(server)), m_nPort(port), m_Cp(cp),
-      m_Grenzen(CWebGrenzen::AusEinstellungen())
+      m_Grenzen(CWebGrenzen::AusEinstellungen()), m_pWarten(warten)
 {
     if (const CHApp* app = CHApp::Get()) m_strCaDatei = app->GetSettingString("Borvalo", "CaFile", "", 1);
     VerbindungPruefen();
@@ -182,12 +184,14 @@ std::size_t WebAntwortSammeln(char* daten, std::size_t groesse, std::size_t anza
     z->text->append(daten, n);
     return n;
 }
-// The body handed to libcurl one line at a time; the worker's progress
-// follows the bytes handed over.
+// The body handed to libcurl one line at a time. The worker's progress
+// follows the bytes handed over: at once on the calling thread (`worker`),
+// or through `gesendet`, which a waiting caller reads.
 struct WebBodyQuelle {
     std::string_view body;
     std::size_t pos = 0;
     CImExHttp* worker = nullptr;
+    std::atomic<std::size_t> gesendet{0};
 };
 std::size_t WebBodyLesen(char* ziel, std::size_t groesse, std::size_t anzahl, void* quelle)
 {
@@ -199,9 +203,19 @@ std::size_t WebBodyLesen(char* ziel, std::size_t groesse, std::size_t anzahl, vo
     const std::size_t n = std::min(zeile, platz);
     std::copy_n(q->body.data() + q->pos, n, ziel);
     q->pos += n;
-    q->worker->SetProgressPos(static_cast<int>(q->pos));
+    q->gesendet = q->pos;
+    if (q->worker != nullptr) q->worker->SetProgressPos(static_cast<int>(q->pos));
     return n;
 }
+
+// Asked by libcurl while the exchange runs (during a silent wait about once
+// a second): a non-zero answer stops the transfer.
+int WebAbbruchFrage(void* abbruch, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(abbruch)->load() ? 1 : 0;
+}
+
+constexpr auto kWebWarteTakt = std::chrono::milliseconds(20);
 
 // A fresh handle; libcurl is set up once, before the first.
 CURL* WebCurlNeu()
@@ -242,7 +256,8 @@ void CImExHttp::VerbindungPruefen()
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehler);
     const long gesamtMs = static_cast<long>(std::max<long long>(1, m_Grenzen.gesamt.count()));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(gesamtMs, 30000L));
-    const CURLcode rc = curl_easy_perform(c);
+    const auto rc = static_cast<CURLcode>(Ausfuehren(c, nullptr, 0));
+    if (m_bAbgebrochen) return;
     if (rc != CURLE_OK) {
         m_Fehlertext = WebFehlerText(fehler, rc);
         return;
@@ -250,8 +265,47 @@ void CImExHttp::VerbindungPruefen()
     m_bVerbunden = true;
 }
 
+int CImExHttp::Ausfuehren(void* curl, const std::atomic<std::size_t>* gesendet, std::size_t laenge)
+{
+    CURL* c = curl;
+    if (m_pWarten == nullptr) return curl_easy_perform(c);
+    std::atomic<bool> abbruch{false};
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &WebAbbruchFrage);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &abbruch);
+    std::atomic<bool> fertig{false};
+    CURLcode rc = CURLE_OK;
+    std::thread faden([&] {
+        rc = curl_easy_perform(c);
+        fertig = true;
+    });
+    // The calling thread keeps its window live and passes a stop on; the
+    // handle and everything it points to stay with this frame until the
+    // exchange is over.
+    std::size_t gemeldet = 0;
+    while (!fertig) {
+        int prozent = -1;
+        if (gesendet != nullptr && laenge > 0) {
+            const std::size_t stand = gesendet->load();
+            prozent = static_cast<int>(stand * 100 / laenge);
+            if (stand != gemeldet) SetProgressPos(static_cast<int>(stand));
+            gemeldet = stand;
+        }
+        if (!abbruch && m_pWarten->WebWarten(prozent)) abbruch = true;
+        std::this_thread::sleep_for(kWebWarteTakt);
+    }
+    faden.join();
+    if (gesendet != nullptr && gesendet->load() != gemeldet) SetProgressPos(static_cast<int>(gesendet->load()));
+    if (abbruch) {
+        m_bAbgebrochen = true;
+        m_Fehlertext = kWebAbbruchText;
+    }
+    return rc;
+}
+
 int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
 {
+    if (m_bAbgebrochen) return kWebSendeFehler;
     m_Fehlertext.clear();
     m_nStatus = 0;
     if (m_Url.empty() || m_Server.empty()) return kWebKeineVerbindung;
@@ -289,7 +343,7 @@ int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
     // A fresh load from the server, and no content type of our own.
     std::unique_ptr<curl_slist, WebListeFrei> kopf(curl_slist_append(nullptr, "Cache-Control: no-cache"));
     curl_slist_append(kopf.get(), "Pragma: no-cache");
-    WebBodyQuelle quelle{body, 0, this};
+    WebBodyQuelle quelle{body, 0, m_pWarten == nullptr ? this : nullptr};
     if (post) {
         curl_slist_append(kopf.get(), "Content-Type:");
         curl_slist_append(kopf.get(), "Expect:");
@@ -302,7 +356,12 @@ int CImExHttp::Senden(bool post, std::string_view body, std::string& antwort)
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopf.get());
-    const CURLcode rc = curl_easy_perform(c);
+    const auto rc = static_cast<CURLcode>(Ausfuehren(c, post ? &quelle.gesendet : nullptr, body.size()));
+    if (m_bAbgebrochen) {
+        // A stopped request's reply is not used, even one that came whole.
+        antwort.clear();
+        return kWebSendeFehler;
+    }
     if (rc != CURLE_OK) {
         // Nothing of a reply that did not come whole is used.
         antwort.clear();
@@ -353,6 +412,7 @@ int CImExHttp::Get(std::vector<std::string>& zeilen)
 
 std::string CImExHttp::GetErrorText(int code) const
 {
+    if (m_bAbgebrochen) return m_Fehlertext;
     switch (code) {
     case -8504: return "Passwort ist falsch";
     case -8503: return "Benutzer ist ungültig";

@@ -10,6 +10,7 @@
 // reached over plain HTTP, as older servers need. No proxy and no cache are
 // used; the body is never logged.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -18,6 +19,8 @@
 
 #include "base/codepage.h"
 #include "interfaces/imexdatei.h"
+
+class IWebWarten;
 
 // Codes of the upload and of the queries.
 inline constexpr int kWebOk = 0;
@@ -62,14 +65,21 @@ struct CWebGrenzen {
 // The messages of the two limits.
 std::string WebZeitText(std::chrono::milliseconds gesamt);
 std::string WebGroesseText(std::size_t maxAntwort);
+// The message of a request the user stopped.
+inline constexpr const char* kWebAbbruchText =
+    "Die Anfrage an den Webserver wurde abgebrochen; ihre Antwort wird nicht verwendet.";
 
 class CImExHttp : public CImExFile {
 public:
     // `modus` 'E' posts (export), any other letter gets. The limits are the
     // program's (CWebGrenzen::AusEinstellungen). Connects to the server once
     // and hangs up: a server that cannot be reached makes OpenRequest fail,
-    // with the reason in Fehlertext.
-    CImExHttp(char modus, std::string server, int port, Codepage cp = Codepage::Cp1252);
+    // with the reason in Fehlertext. With `warten` every exchange (the
+    // connection test too) runs on a thread of its own while the calling
+    // thread waits through it (progress, Cancel); without it the exchange
+    // runs on the calling thread (batch runs).
+    CImExHttp(char modus, std::string server, int port, Codepage cp = Codepage::Cp1252,
+              IWebWarten* warten = nullptr);
 
     // ---- The worker's operations: the body instead of a file ----
     // Closes the request. 0.
@@ -110,7 +120,12 @@ public:
     int Get(std::vector<std::string>& zeilen);
     void CloseRequest() { m_Url.clear(); }
 
-    // The text for a code as the upload shows it.
+    // True once the waiting caller stopped an exchange: the request failed
+    // (-1 at OpenRequest, -4 at Post/Get) with kWebAbbruchText as its text.
+    [[nodiscard]] bool IsAbgebrochen() const { return m_bAbgebrochen; }
+
+    // The text for a code as the upload shows it; after a stop the stop's
+    // message whatever the code.
     [[nodiscard]] std::string GetErrorText(int code) const;
     [[nodiscard]] const std::string& Meldung() const { return m_Meldung; }
     [[nodiscard]] const std::string& Fehlertext() const { return m_Fehlertext; }
@@ -126,6 +141,10 @@ private:
     [[nodiscard]] std::string VolleUrl() const;
     // The connection test of the constructor.
     void VerbindungPruefen();
+    // Runs the prepared handle: on the calling thread, or with a waiting
+    // caller on a thread of its own that the caller can stop. `gesendet`
+    // follows the body's bytes handed over (of `laenge`).
+    int Ausfuehren(void* curl, const std::atomic<std::size_t>* gesendet, std::size_t laenge);
 
     char m_cModus;
     std::string m_Server;
@@ -140,6 +159,8 @@ private:
     std::string m_Fehlertext;
     long m_nStatus = 0;
     bool m_bVerbunden = false;
+    bool m_bAbgebrochen = false;
+    IWebWarten* m_pWarten = nullptr;
 };
 
 // The URL with the value of every "pw=" parameter left out.

@@ -43,7 +43,10 @@ std::string WebFormat(const char* format, auto... werte)
 
 }  // namespace
 
-CWebExport::CWebExport(std::string server, int port, Codepage cp) : m_Http('E', std::move(server), port, cp) {}
+CWebExport::CWebExport(std::string server, int port, Codepage cp, IWebWarten* warten)
+    : m_Http('E', std::move(server), port, cp, warten)
+{
+}
 
 bool CWebExport::WriteRecord(const CImExSatz& s)
 {

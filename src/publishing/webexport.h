@@ -58,7 +58,8 @@ struct CWebVertretungsZeilen {
 
 class CWebExport {
 public:
-    CWebExport(std::string server, int port, Codepage cp);
+    // With `warten` the exchanges run off the calling thread (CImExHttp).
+    CWebExport(std::string server, int port, Codepage cp, IWebWarten* warten = nullptr);
 
     [[nodiscard]] CImExHttp& Http() { return m_Http; }
     [[nodiscard]] const std::string& Buffer() const { return m_Http.Buffer(); }

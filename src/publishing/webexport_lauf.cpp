@@ -186,7 +186,7 @@ CWebUploadErgebnis WebHochladen(const CWebServerSettings& profil, std::string_vi
                                 std::string* kopie = nullptr)
 {
     WebSchritt(fortschritt, "Connecting to " + profil.m_Server + "...");
-    CWebExport w(profil.m_Server, profil.m_nPort, LandCodepage());
+    CWebExport w(profil.m_Server, profil.m_nPort, LandCodepage(), fortschritt);
     const std::string url = "/" + profil.m_AppName + std::string(kWebPfadUpload) +
                             profil.BuildQuery(WebSchuleAktuell()) + std::string(befehl);
     CWebUploadErgebnis ergebnis;

@@ -14,9 +14,9 @@ CWebAbfrageErgebnis WebAbfrage(const CWebServerSettings& profil, std::string_vie
 {
     CWebAbfrageErgebnis ergebnis;
     if (fortschritt != nullptr) fortschritt->Text("Connecting...");
-    CImExHttp http('G', profil.m_Server, profil.m_nPort, cp);
+    CImExHttp http('G', profil.m_Server, profil.m_nPort, cp, fortschritt);
     if (http.OpenRequest(profil.Url(pfad, parameter), kWebVerbGet) != kWebOk) {
-        ShowMeldungText("Could not connect to Webserver");
+        ShowMeldungText(http.IsAbgebrochen() ? kWebAbbruchText : "Could not connect to Webserver");
         ergebnis.internetFehler = true;
         return ergebnis;
     }

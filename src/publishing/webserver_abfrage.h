@@ -9,19 +9,21 @@
 #include <vector>
 
 #include "base/codepage.h"
+#include "interfaces/webwarten.h"
 
 class CWebServerSettings;
 class CZeitraster;
 struct CRaumBuchung;
 struct CWebPeriodenSuche;
 
-// The progress window of a query: each step's text; Fertig when the
-// request's work is over.
-class IWebFortschritt {
+// The progress window of a query or upload: each step's text; Fertig when
+// the request's work is over. With it the exchanges run off the calling
+// thread, which waits through WebWarten (by default nothing to stop).
+class IWebFortschritt : public IWebWarten {
 public:
-    virtual ~IWebFortschritt() = default;
     virtual void Text(std::string_view text) = 0;
     virtual void Fertig() {}
+    bool WebWarten(int /*prozent*/) override { return false; }
 };
 
 struct CWebAbfrageErgebnis {

@@ -7,6 +7,7 @@
 
 #include "interfaces/imexsatz.h"
 #include "interfaces/webserver_http.h"
+#include "interfaces/webwarten.h"
 #include "support/webserver_testserver.h"
 
 TEST(WebAntwort, FirstNonEmptyLineIsTheCodeAndTheRestIsData)
@@ -288,5 +289,90 @@ TEST(WebHttpTls, AnHttpsServerIsCheckedAgainstItsCertificateBeforeTheQueryLeaves
         EXPECT_EQ(http.Get(zeilen), 0) << http.Fehlertext();
         EXPECT_EQ(zeilen, std::vector<std::string>{"R1"});
         EXPECT_EQ(server.Anfragen(), "GET /B/Remote/GetFreeRooms.jsp?pw=0123\n");
+    }
+}
+
+namespace {
+
+// The caller's side of a request off the calling thread: counts its calls,
+// keeps the threads they came from and asks to stop from call `stopBei` on.
+class CWarteProbe : public IWebWarten {
+public:
+    explicit CWarteProbe(int stopBei) : m_nStopBei(stopBei) {}
+    bool WebWarten(int prozent) override
+    {
+        ++aufrufe;
+        fremderFaden = fremderFaden || std::this_thread::get_id() != m_Faden;
+        letzterProzent = prozent;
+        return m_nStopBei > 0 && aufrufe >= m_nStopBei;
+    }
+    int aufrufe = 0;
+    int letzterProzent = -2;
+    bool fremderFaden = false;
+
+private:
+    int m_nStopBei;
+    std::thread::id m_Faden = std::this_thread::get_id();
+};
+
+}  // namespace
+
+TEST(WebHttpWarten, AWaitingCallerStopsARequestToASilentServerWithinASecond)
+{
+    CWebStummerServer server;
+    for (const bool post : {false, true}) {
+        CWarteProbe probe(10);  // about 0.2 s into the wait
+        CImExHttp http(post ? 'E' : 'I', "127.0.0.1", server.Port(), Codepage::Cp1252, &probe);
+        ASSERT_EQ(http.OpenRequest("/B/Remote/GetBookings.jsp?pw=x"), 0) << post;
+        if (post) http.AppendLine("LE\t1");
+        std::vector<std::string> zeilen;
+        const auto start = std::chrono::steady_clock::now();
+        const int code = post ? http.Post() : http.Get(zeilen);
+        const auto dauer = std::chrono::steady_clock::now() - start;
+        // The default limit is a minute; the stop ends it within a second.
+        EXPECT_LT(dauer, std::chrono::milliseconds(1500)) << post;
+        EXPECT_EQ(code, kWebSendeFehler) << post;
+        EXPECT_TRUE(http.IsAbgebrochen()) << post;
+        EXPECT_EQ(http.GetErrorText(code), kWebAbbruchText) << post;
+        EXPECT_GE(probe.aufrufe, 10) << post;
+        EXPECT_FALSE(probe.fremderFaden) << post;
+        // A stopped request sends nothing more.
+        EXPECT_EQ(http.Get(zeilen), kWebSendeFehler) << post;
+        EXPECT_TRUE(zeilen.empty()) << post;
+    }
+}
+
+TEST(WebHttpWarten, ARequestOffTheCallingThreadGivesTheSameReply)
+{
+    CWebTestServer server(200, "0\nR101\nR\xe4\n");
+    CWarteProbe probe(0);
+    CImExHttp http('I', "127.0.0.1", server.Port(), Codepage::Cp1252, &probe);
+    ASSERT_EQ(http.OpenRequest("/B/Remote/GetFreeRooms.jsp?date1=20060306"), 0);
+    std::vector<std::string> zeilen;
+    EXPECT_EQ(http.Get(zeilen), 0);
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"R101", "Rä"}));
+    EXPECT_FALSE(http.IsAbgebrochen());
+
+    CImExHttp upload('E', "127.0.0.1", server.Port(), Codepage::Cp1252, &probe);
+    ASSERT_EQ(upload.OpenRequest("/B/Remote/prgImpHorix.jsp?"), 0);
+    upload.AppendLine("LE\t1");
+    EXPECT_EQ(upload.Post(), 0);
+    ASSERT_EQ(server.Anfragen().size(), 2U);
+    EXPECT_EQ(server.Anfragen()[1].body, "LE\t1\n");
+    EXPECT_FALSE(probe.fremderFaden);
+}
+
+TEST(WebHttpWarten, AStopWhileConnectingLeavesTheRequestWithoutAConnection)
+{
+    // 192.0.2.1 (TEST-NET-1) is never routed: the connection attempt waits
+    // until it is stopped (or fails at once where the network says so).
+    CWarteProbe probe(5);
+    const auto start = std::chrono::steady_clock::now();
+    CImExHttp http('I', "192.0.2.1", 80, Codepage::Cp1252, &probe);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_FALSE(http.IsVerbunden());
+    EXPECT_EQ(http.OpenRequest("/x"), kWebKeineVerbindung);
+    if (http.IsAbgebrochen()) {
+        EXPECT_EQ(http.GetErrorText(kWebKeineVerbindung), kWebAbbruchText);
     }
 }

@@ -32,10 +32,19 @@
 
 namespace {
 
-// The progress window of a web request.
+// The window's part while a request runs off the interface thread: the
+// share of the body sent, the window's events, and its Cancel.
+bool WebFensterWarten(CFortschrittDlg* dlg, int prozent)
+{
+    if (dlg == nullptr) return false;
+    if (prozent >= 0) dlg->SetPos(prozent, {});
+    return dlg->PumpMessages();
+}
+
+// The progress window of a web request; its Cancel stops the request.
 class CWebFortschrittFenster final : public IWebFortschritt {
 public:
-    explicit CWebFortschrittFenster(QWidget* owner) : m_pDlg(new CFortschrittDlg(owner, CFortschrittDlg::kOhneAbbrechen))
+    explicit CWebFortschrittFenster(QWidget* owner) : m_pDlg(new CFortschrittDlg(owner, 0))
     {
         m_pDlg->SetRange(0, 100, 1);
         m_pDlg->show();
@@ -50,25 +59,28 @@ public:
     {
         if (m_pDlg) m_pDlg->SetPos(-1, QtText(text));
     }
+    bool WebWarten(int prozent) override { return WebFensterWarten(m_pDlg, prozent); }
 
 private:
     QPointer<CFortschrittDlg> m_pDlg;
 };
 
 // The progress window of the room queries: opened by a query's first step
-// over the active window, ended when the query is over.
+// over the active window, ended when the query is over; its Cancel stops
+// the query.
 class CWebFortschrittNachBedarf final : public IWebFortschritt {
 public:
     ~CWebFortschrittNachBedarf() override { Fertig(); }
     void Text(std::string_view text) override
     {
         if (!m_pDlg) {
-            m_pDlg = new CFortschrittDlg(QApplication::activeWindow(), CFortschrittDlg::kOhneAbbrechen);
+            m_pDlg = new CFortschrittDlg(QApplication::activeWindow(), 0);
             m_pDlg->SetRange(0, 100, 1);
             m_pDlg->show();
         }
         m_pDlg->SetPos(-1, QtText(text));
     }
+    bool WebWarten(int prozent) override { return WebFensterWarten(m_pDlg, prozent); }
     void Fertig() override
     {
         if (m_pDlg) m_pDlg->Zerstoeren();

@@ -12,14 +12,17 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
 
 #include "base/happ.h"
 #include "base/md5.h"
+#include "base/ui/fortschrittdlg.h"
 #include "base/winstil.h"
 #include "calendar/kalender.h"
+#include "interfaces/webserver_http.h"
 #include "interfaces/ui/imexsheet.h"
 #include "model/elliste.h"
 #include "model/le.h"
@@ -241,4 +244,40 @@ TEST_F(WebSeiteTest, ABookingImportOverALimitOpensNoWindowAndSaysWhy)
     EXPECT_EQ(FindRBImportWindow(), nullptr);
     ASSERT_EQ(Texte().size(), 1U);
     EXPECT_NE(Texte()[0].find("größer als 64 KB"), std::string::npos) << Texte()[0];
+}
+
+TEST_F(WebSeiteTest, CancelInTheProgressWindowStopsARequestToASilentServer)
+{
+    // The default limit is a minute; the window stays live meanwhile, shows
+    // the request's step, and its Cancel ends the request within a second.
+    CWebStummerServer still;
+    CExportDBPropertyPage& p = Oeffnen(still.Port());
+    const std::pair<const char*, const char*> faelle[] = {{"import", "Waiting for query result..."},
+                                                          {"stammdaten", "Posting..."}};
+    for (const auto& [knopf, schritt] : faelle) {
+        testenv::Meldungen().Clear();
+        std::chrono::steady_clock::time_point gedrueckt{};
+        QTimer abbrechen;
+        abbrechen.setInterval(100);
+        QObject::connect(&abbrechen, &QTimer::timeout, [&, schritt = schritt] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dlg = qobject_cast<CFortschrittDlg*>(w);
+                if (dlg == nullptr || !dlg->isVisible() || dlg->Text()->text() != QString::fromUtf8(schritt)) continue;
+                if (gedrueckt != std::chrono::steady_clock::time_point{} || !dlg->Abbrechen()->isVisible()) continue;
+                dlg->Abbrechen()->click();
+                gedrueckt = std::chrono::steady_clock::now();
+            }
+        });
+        abbrechen.start();
+        WebKind<QPushButton>(p, knopf).click();
+        const auto ende = std::chrono::steady_clock::now();
+        abbrechen.stop();
+        ASSERT_NE(gedrueckt, std::chrono::steady_clock::time_point{}) << knopf;
+        EXPECT_LT(ende - gedrueckt, std::chrono::milliseconds(1500)) << knopf;
+        EXPECT_EQ(FindRBImportWindow(), nullptr) << knopf;
+        ASSERT_EQ(Texte().size(), 1U) << knopf;
+        // A text box starts its text on a line of its own.
+        EXPECT_EQ(Texte()[0], "\n" + std::string(kWebAbbruchText)) << knopf;
+    }
+    EXPECT_GE(still.Verbindungen(), 2U);
 }
