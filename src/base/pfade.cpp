@@ -1,5 +1,7 @@
 #include "base/pfade.h"
 
+#include "base/dateistapel.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <pwd.h>
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <set>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -209,25 +212,20 @@ bool DateiErsetzen(const fs::path& ziel, std::string_view inhalt)
     return DateiErsetzen(ziel, inhalt, ignoriert);
 }
 
-bool DateiErsetzen(const fs::path& zielAngabe, std::string_view inhalt, std::error_code& fehler)
-{
-    fehler.clear();
-    const auto scheitern = [&fehler](int nummer) {
-        fehler = std::error_code(nummer != 0 ? nummer : EIO, std::generic_category());
-        return false;
-    };
-    std::error_code ec;
-    fs::path ziel = ErsatzZiel(zielAngabe, ec);
-    if (ziel.empty()) return scheitern(ec ? ec.value() : ENOENT);
+namespace {
 
-    fs::path temp;
+// Writes the content to a new temporary file beside `ziel` (the resolved
+// target), with the permissions of the file it replaces, synced to disk when
+// asked. 0 and the temporary file's name, or the error number (no file left).
+int TempDateiSchreiben(const fs::path& ziel, std::string_view inhalt, bool sync, fs::path& temp)
+{
     int fd = -1;
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
         temp = TempName(ziel);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return scheitern(errno);
+        if (fd < 0 && errno != EEXIST) return errno != 0 ? errno : EIO;
     }
-    if (fd < 0) return scheitern(EEXIST);
+    if (fd < 0) return EEXIST;
     CFd datei(fd);
 
     // Each step keeps the first error.
@@ -239,20 +237,83 @@ bool DateiErsetzen(const fs::path& zielAngabe, std::string_view inhalt, std::err
     struct stat alt {};
     bool ok = true;
     if (::stat(ziel.c_str(), &alt) == 0) ok = schritt(::fchmod(datei.Get(), alt.st_mode & 07777) == 0);
-    ok = ok && schritt(AllesSchreiben(datei.Get(), inhalt)) && schritt(::fsync(datei.Get()) == 0);
+    ok = ok && schritt(AllesSchreiben(datei.Get(), inhalt)) && (!sync || schritt(::fsync(datei.Get()) == 0));
     ok = schritt(datei.Schliessen()) && ok;
-    ok = ok && schritt(::rename(temp.c_str(), ziel.c_str()) == 0);
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return scheitern(nummer);
+    if (!ok) ::unlink(temp.c_str());
+    return ok ? 0 : nummer;
+}
+
+// Syncs the folder's entries; a folder that cannot be opened for it, or
+// whose file system syncs no folders, is no failure. 0 or the error number.
+int OrdnerSyncen(const fs::path& ordner)
+{
+    const CFd fd(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Offen() && ::fsync(fd.Get()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) return errno;
+    return 0;
+}
+
+std::error_code FehlerCode(int nummer) { return {nummer != 0 ? nummer : EIO, std::generic_category()}; }
+
+}  // namespace
+
+bool DateiErsetzen(const fs::path& zielAngabe, std::string_view inhalt, std::error_code& fehler)
+{
+    fehler.clear();
+    std::error_code ec;
+    const fs::path ziel = ErsatzZiel(zielAngabe, ec);
+    if (ziel.empty()) {
+        fehler = FehlerCode(ec ? ec.value() : ENOENT);
+        return false;
     }
-    // The new directory entry goes to disk too. A folder that cannot be
-    // opened for it, or whose file system syncs no folders, is no failure.
-    const CFd ordner(::open(ziel.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (ordner.Offen() && ::fsync(ordner.Get()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
-        return scheitern(errno);
+    fs::path temp;
+    if (const int nummer = TempDateiSchreiben(ziel, inhalt, true, temp); nummer != 0) {
+        fehler = FehlerCode(nummer);
+        return false;
+    }
+    if (::rename(temp.c_str(), ziel.c_str()) != 0) {
+        fehler = FehlerCode(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The new directory entry goes to disk too.
+    if (const int nummer = OrdnerSyncen(ziel.parent_path()); nummer != 0) {
+        fehler = FehlerCode(nummer);
+        return false;
     }
     return true;
+}
+
+bool CDateiStapel::Schreiben(const fs::path& zielAngabe, std::string_view inhalt)
+{
+    std::error_code ec;
+    const fs::path ziel = ErsatzZiel(zielAngabe, ec);
+    if (ziel.empty()) return false;
+    fs::path temp;
+    if (TempDateiSchreiben(ziel, inhalt, false, temp) != 0) return false;
+    if (::rename(temp.c_str(), ziel.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    m_Ordner.insert(ziel.parent_path().string());
+    ++m_nDateien;
+    return true;
+}
+
+bool CDateiStapel::Abschliessen(std::error_code& fehler)
+{
+    fehler.clear();
+    // Every file system the folders lie on is synced once: the files'
+    // contents and their folders' entries.
+    std::set<dev_t> geraete;
+    for (const std::string& ordner : m_Ordner) {
+        const CFd fd(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat info {};
+        if (!fd.Offen() || ::fstat(fd.Get(), &info) != 0) continue;  // the folder went meanwhile
+        if (geraete.insert(info.st_dev).second && ::syncfs(fd.Get()) != 0 && !fehler) fehler = FehlerCode(errno);
+    }
+    m_Ordner.clear();
+    m_nDateien = 0;
+    return !fehler;
 }
 
 void VerwaisteErsatzDateienEntfernen(const fs::path& zielAngabe)

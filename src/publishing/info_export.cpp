@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "base/dateistapel.h"
 #include "base/happ.h"
 #include "base/linguaformat.h"
 #include "base/meldung.h"
@@ -102,7 +103,7 @@ int CInfoExport::KopiereVorlage(const std::string& quelle, const std::string& zi
         text += ErsetzePlatzhalter(Profil(), zeile);
         text += '\n';
     }
-    return DateiErsetzen(ziel, text) ? 0 : -2;
+    return SeiteSchreiben(ziel, text) ? 0 : -2;
 }
 
 int CInfoExport::SchreibeNavigation(const std::string& ziel)
@@ -116,7 +117,7 @@ int CInfoExport::SchreibeNavigation(const std::string& ziel)
     }
     std::ostringstream aus;
     SchreibeNavigationsZeilen(ein, aus);
-    if (!DateiErsetzen(ziel, aus.str())) {
+    if (!SeiteSchreiben(ziel, aus.str())) {
         ShowMeldungText(FormatLinguaText(kMeldungNichtErzeugbar, 1, ziel.c_str()));
         return -1;
     }
@@ -293,5 +294,10 @@ int CInfoExport::SchreibeWarnung(const std::string& ziel, const CElement& elemen
     } else {
         seite = EingebauteWarnungsSeite(WarnungsMeldung(art, element.m_strName, zeitraum));
     }
-    return DateiErsetzen(ziel, seite) ? 0 : -1;
+    return SeiteSchreiben(ziel, seite) ? 0 : -1;
+}
+
+bool CInfoExport::SeiteSchreiben(const std::string& ziel, std::string_view inhalt) const
+{
+    return m_pStapel != nullptr ? m_pStapel->Schreiben(ziel, inhalt) : DateiErsetzen(ziel, inhalt);
 }

@@ -8,11 +8,13 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/datum.h"
 #include "model/infoeinstellungen.h"
 
+class CDateiStapel;
 class CElement;
 class CElement0;
 class CHtmlVorlage;
@@ -129,12 +131,16 @@ private:
                               CInfoStpAusgabe& seiten);
     [[nodiscard]] bool Abgebrochen() const { return m_pAbbruch != nullptr && *m_pAbbruch == 1; }
     void Feld(int feld, const std::string& text) const;
+    // A page of the run: into the run's files, made durable at its end;
+    // outside a run replaced on its own. False when it was not written.
+    bool SeiteSchreiben(const std::string& ziel, std::string_view inhalt) const;
 
     int m_bOrdnerLeeren = 0;
     CInfoStatischSettings* m_pProfil = nullptr;  // not owned
     std::string m_strFehler;
     IInfoExportAnzeige* m_pFortschritt = nullptr;  // not owned
     IInfoExportAnzeige* m_pDialog = nullptr;       // not owned
+    CDateiStapel* m_pStapel = nullptr;             // the running export's files, not owned
     // The substitution masks' export objects of a run.
     std::unique_ptr<CHtmlVorlage> m_pVtrKlassen;
     std::unique_ptr<CHtmlVorlage> m_pVtrLehrer;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/dateistapel.h"
 #include "base/datumformat.h"
 #include "base/happ.h"
 #include "base/linguaformat.h"
@@ -403,6 +404,9 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
     };
     if (LegeVerzeichnisAn(InfoPfad(m_strAusgabeOrdner, "frames")) != 0) return ende_(-2);
 
+    // The run's pages are made durable together at its end.
+    CDateiStapel stapel;
+    m_pStapel = &stapel;
     SchreibeRahmenseiten();
     SchreibeNavigation(InfoPfad(InfoPfad(m_strAusgabeOrdner, "frames"), "navbar.htm"));
     SchreibeStartseite(InfoPfad(m_strAusgabeOrdner, m_strStartseite));
@@ -410,6 +414,7 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
 
     CInfoAusgabe& info = TheInfoAusgabe();
     CInfoStpAusgabe seiten;
+    seiten.m_pStapel = &stapel;
     info.SetZiel(&seiten);
     info.SetVertretungsElemente(&m_aListen[kLehrer], &m_aListen[kKlassen]);
     const CInfoStatischSettings& profil = *m_pProfil;
@@ -461,6 +466,11 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
     // The masks' settings come back in the reverse order of their taking.
     m_pVtrLehrer.reset();
     m_pVtrKlassen.reset();
+    m_pStapel = nullptr;
+    if (std::error_code stapelFehler; !stapel.Abschliessen(stapelFehler) && ergebnis == 0) {
+        m_strFehler = FormatLinguaText(kTextSystemfehler, 1, stapelFehler.value());
+        ergebnis = -2;
+    }
     return ende_(ergebnis);
 }
 

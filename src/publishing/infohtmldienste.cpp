@@ -30,3 +30,9 @@ std::filesystem::path CInfoHtmlDienste::KopfVorlage()
 {
     return GespeicherterPfad(CInfoAusgabe::GetInfoVorlagenPfad() + "HORIX_HTML_HEADER.txt", KonfigOrdner());
 }
+
+CDateiStapel* CInfoHtmlDienste::DateiStapel()
+{
+    const CInfoStpAusgabe* ziel = TheInfoAusgabe().GetZiel();
+    return ziel != nullptr ? ziel->m_pStapel : nullptr;
+}

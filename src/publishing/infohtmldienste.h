@@ -19,4 +19,6 @@ public:
     bool VertretungsAusgabe() override;
     // "HORIX_HTML_HEADER.txt" in the Info templates' folder.
     std::filesystem::path KopfVorlage() override;
+    // The running export's page files.
+    CDateiStapel* DateiStapel() override;
 };

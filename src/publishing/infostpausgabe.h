@@ -11,6 +11,7 @@
 
 #include "base/datum.h"
 
+class CDateiStapel;
 class CStp;
 class CStpDis;
 class CStpEl;
@@ -55,6 +56,7 @@ public:
     std::string m_strDatei;   // the file name of the current element's pages
     CDatum m_Von;             // the range of the pages
     CDatum m_Bis;
+    CDateiStapel* m_pStapel = nullptr;  // the run's page files (not owned); null: each page on its own
 
 private:
     std::unique_ptr<CStp> m_pKopie;  // the format as it came

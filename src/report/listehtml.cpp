@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/codepage.h"
+#include "base/dateistapel.h"
 #include "base/landcodepage.h"
 #include "base/meldung.h"
 #include "base/pfade.h"
@@ -52,9 +53,14 @@ Codepage ListeHtmlCodepage()
 // A page file in the bytes of its charset.
 bool ListeHtmlDateiSchreiben(const std::filesystem::path& ziel, std::string_view inhalt, bool zeichensatzKopf)
 {
-    if (!zeichensatzKopf)
-        return DateiErsetzen(ziel, inhalt);
-    return DateiErsetzen(ziel, Utf8ToCodepage(inhalt, ListeHtmlCodepage()));
+    std::string bytes;
+    if (zeichensatzKopf) {
+        bytes = Utf8ToCodepage(inhalt, ListeHtmlCodepage());
+        inhalt = bytes;
+    }
+    if (CDateiStapel* stapel = ListeHtmlDienste().DateiStapel())
+        return stapel->Schreiben(ziel, inhalt);
+    return DateiErsetzen(ziel, inhalt);
 }
 
 }  // namespace

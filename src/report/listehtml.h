@@ -17,6 +17,7 @@
 
 #include "base/schrift.h"
 
+class CDateiStapel;
 class CListe;
 
 // The current target of a publication: folder and file name.
@@ -72,6 +73,9 @@ public:
     virtual bool VertretungsAusgabe() { return false; }
     // The header template copied into every page head.
     virtual std::filesystem::path KopfVorlage() { return ProgrammOrdner() / "HORIX_HTML_HEADER.txt"; }
+    // The files of the running publication, made durable once at its end;
+    // null: each page file is replaced and synced on its own.
+    virtual CDateiStapel* DateiStapel() { return nullptr; }
 };
 
 IListeHtmlDienste& ListeHtmlDienste();
