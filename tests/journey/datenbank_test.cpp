@@ -557,12 +557,22 @@ TEST_P(DbRundgang, DISABLED_APlacedLessonHasItsPeriodsInTheOtherProgram)
     }
     ASSERT_NE(unt, nullptr);
     CDb::UpdateDb(*unt, CDb::kAktionUnt, 202, CDb::kModusAendern, 0);
+    // Each term's copy of the lesson, here and there.
+    const auto terminPlaetze = [](int nummer) {
+        std::vector<std::vector<int>> termine;
+        CUnt* lektion = Unterricht(nummer);
+        for (int periode = 0; lektion != nullptr && periode < 2; ++periode) {
+            CUnt* kopie = lektion->GetPeriodenKopie(periode);
+            termine.push_back(kopie != nullptr ? testenv::Platzierungen(*kopie) : std::vector<int>{-1});
+        }
+        return termine;
+    };
+    const std::vector<std::vector<int>> hier = terminPlaetze(unt->m_nNummer);
+    ASSERT_NE(std::find(hier.begin(), hier.end(), plaetze), hier.end());
     Abgleichen(false);
     {
         const CSchulAuswahl auswahl(m_SchuleB);
-        CUnt* b = Unterricht(unt->m_nNummer);
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(testenv::Platzierungen(*b), plaetze);
+        EXPECT_EQ(terminPlaetze(unt->m_nNummer), hier);
     }
     ZweiteKopieAbmelden();
 }
