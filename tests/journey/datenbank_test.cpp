@@ -5,8 +5,8 @@
 // back from the database.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +17,14 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "app/befehle.h"
+#include "app/ui/mainframe.h"
 #include "base/land.h"
 #include "database/datenbank.h"
+#include "database/dbklalesaetze.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
@@ -33,19 +36,24 @@
 #include "database/ui/db_logindlg.h"
 #include "database/userverw.h"
 #include "document/hdoc.h"
+#include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
-#include "model/elliste.h"
 #include "model/element.h"
+#include "model/elliste.h"
 #include "model/ferien.h"
+#include "model/le.h"
+#include "model/stpel.h"
+#include "model/schule.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
-#include "model/schule.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/programmstart.h"
 #include "support/anwendung_testplattform.h"
 #include "support/platzierungen.h"
 #include "support/testenv.h"
+#include "views/maske.h"
+#include "views/ui/grid.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +67,13 @@ struct CAnmeldung {
 };
 
 constexpr const char* kPasswort = "admin1";
+
+// The windows and commands the planner uses, and the grid columns typed
+// into (field numbers).
+constexpr int kLehrerFenster = 30008;
+constexpr int kLoeschen = 32068;
+constexpr int kKurzname = 12001;
+constexpr int kStundenProTag = 12092;
 
 // What the modal windows of a command were.
 struct CModale {
@@ -180,6 +195,18 @@ protected:
                                bedingung);
     }
 
+    // The live teacher rows of the school as "name/term", sorted.
+    std::vector<std::string> LehrerZeilen()
+    {
+        std::vector<std::string> zeilen;
+        for (const auto& zeile : AlleZeilen<CDbTeacher>(m_Db, {"Name", "TERM_ID"})) {
+            if (zeile->m_SCHOOL_ID == 1 && !zeile->m_Deleted) {
+                zeilen.push_back(zeile->m_Name + "/" + std::to_string(zeile->m_TERM_ID));
+            }
+        }
+        return zeilen;
+    }
+
     static int Lebende(char art)
     {
         int zahl = 0;
@@ -201,8 +228,8 @@ protected:
         const CModale antwort = Waehlen(befehl::kDbModellSchreiben);
         EXPECT_EQ(antwort.logins, 1);
         EXPECT_EQ(Boxen().find("801"), std::string::npos) << Boxen();
-        m_nLehrerZeilen = Zeilen("Teacher");
-        EXPECT_GE(m_nLehrerZeilen, m_nLehrer) << Boxen();
+        m_aLehrerZeilen = LehrerZeilen();
+        EXPECT_GE(static_cast<int>(m_aLehrerZeilen.size()), m_nLehrer) << Boxen();
         testenv::Meldungen().Clear();
     }
 
@@ -302,7 +329,7 @@ protected:
     fs::path m_Ordner;
     std::unique_ptr<CProgrammStart> m_pStart;
     int m_nLehrer = 0;
-    long m_nLehrerZeilen = 0;
+    std::vector<std::string> m_aLehrerZeilen;  // as the store wrote them
 };
 
 TEST_P(DbRundgang, TheOpenSchoolIsStoredFromTheMenuAndItsUserLeavesAgain)
@@ -332,6 +359,7 @@ TEST_P(DbRundgang, ALoginLoadsTheStoredSchoolAndWritesNothingOverIt)
     EXPECT_EQ(Zeilen("CommonData", "\"Counter\" = 1"), gemeinsam);
     EXPECT_EQ(Zeilen("CommonData", "\"Counter\" <> 1"), 0);
     EXPECT_EQ(Lebende('L'), m_nLehrer);
+    EXPECT_EQ(LehrerZeilen(), m_aLehrerZeilen);
     EXPECT_EQ(GetLandKz(), landVorher);
     EXPECT_EQ(Boxen().find("0 Schultage"), std::string::npos) << Boxen();
 
@@ -354,7 +382,9 @@ TEST_P(DbRundgang, ASecondLoginInOneRunKeepsTheSchool)
     ASSERT_TRUE(TheDbSitzung().m_DbMode) << Boxen();
     Waehlen(befehl::kDbLogin);
     ASSERT_TRUE(TheDbSitzung().m_DbMode) << Boxen();
-    EXPECT_GE(Zeilen("Teacher"), m_nLehrerZeilen);
+    // Every stored teacher row is still live.
+    const std::vector<std::string> danach = LehrerZeilen();
+    EXPECT_TRUE(std::includes(danach.begin(), danach.end(), m_aLehrerZeilen.begin(), m_aLehrerZeilen.end()));
     EXPECT_EQ(Zeilen("Lesson_TT", "\"Deleted\" <> 0"), 0);
     EXPECT_EQ(Lebende('L'), m_nLehrer);
 }
@@ -364,6 +394,83 @@ CUnt* Unterricht(int nummer)
 {
     CUnt* unt = TheUntListe().FindByNr(nummer, 0);
     return unt != nullptr && !unt->IsGeloescht() ? unt : nullptr;
+}
+
+// The first grid row whose cell of the field shows the text; -1 when none.
+int ZeileMit(CGrid& grid, int feldId, const std::string& text)
+{
+    CVSFlexGrid& gitter = grid.Gitter();
+    const int spalte = gitter.GetColIndex(std::to_string(feldId));
+    for (int z = gitter.GetFixedRows(); z < gitter.GetRows() && spalte >= 0; ++z) {
+        if (gitter.GetTextMatrix(z, spalte) == text) return z;
+    }
+    return -1;
+}
+
+// The cell chosen, its text marked and the new one typed, then Return, as
+// the planner types into a cell.
+void ZelleTippen(CVSFlexGrid& gitter, int zeile, int spalte, const std::string& text)
+{
+    gitter.ZelleWaehlen(zeile, spalte);
+    QApplication::processEvents();
+    gitter.EditCell();
+    QApplication::processEvents();
+    QWidget* editor = gitter.Editor();
+    ASSERT_NE(editor, nullptr);
+    if (auto* feld = qobject_cast<QLineEdit*>(editor)) feld->selectAll();
+    QTest::keyClicks(editor, QString::fromStdString(text));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// The teachers' window opened from the menu; its grid, null when none.
+CGrid* LehrerFensterOeffnen(CMainFrame& frame)
+{
+    if (!MenueWaehlen(frame, kLehrerFenster)) return nullptr;
+    QApplication::processEvents();
+    for (CGrid* grid : frame.findChildren<CGrid*>()) {
+        if (grid->isVisible() && grid->GetMaske() != nullptr && grid->GetMaske()->GetArt() == 'L') return grid;
+    }
+    return nullptr;
+}
+
+// The teacher's periods a day (minimum and maximum) typed into its row of
+// the teachers' window ("3-7").
+void StundenProTagTippen(CMainFrame& frame, const std::string& lehrer, const std::string& text)
+{
+    CGrid* grid = LehrerFensterOeffnen(frame);
+    ASSERT_NE(grid, nullptr);
+    const int zeile = ZeileMit(*grid, kKurzname, lehrer);
+    ASSERT_GT(zeile, 0) << lehrer;
+    const int spalte = grid->Gitter().GetColIndex(std::to_string(kStundenProTag));
+    ASSERT_GE(spalte, 0);
+    ZelleTippen(grid->Gitter(), zeile, spalte, text);
+}
+
+// The short name of a teacher with a row in the teachers' window.
+std::string EinLehrer()
+{
+    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+        if (!element->IsGeloescht() && element->m_strName.size() > 1) return element->m_strName;
+    }
+    return {};
+}
+
+// The teacher's periods a day in the current school as "min-max"; "-" when
+// the teacher is none.
+std::string StundenProTag(const std::string& lehrer)
+{
+    auto* element = dynamic_cast<CStpEl*>(TheDaten().GetListe('L')->FindByName(lehrer, 0));
+    if (element == nullptr || element->IsGeloescht()) return "-";
+    // Each term's copy.
+    std::string text;
+    for (int periode = 0; periode < 2; ++periode) {
+        const auto* le = dynamic_cast<const CLe*>(element->GetPeriodEl(periode, 0));
+        if (le == nullptr) continue;
+        if (!text.empty()) text += " ";
+        text += std::to_string(le->m_nStdProTagMin) + "-" + std::to_string(le->m_nStdProTagMax);
+    }
+    return text;
 }
 
 TEST_P(DbRundgang, TwoProgramsSeeEachOthersLessonsAndHolidays)
@@ -424,6 +531,128 @@ TEST_P(DbRundgang, TwoProgramsSeeEachOthersLessonsAndHolidays)
         EXPECT_EQ(b->m_strLangname, "verschoben");
     }
     EXPECT_EQ(Boxen(), "");
+
+    ZweiteKopieAbmelden();
+}
+
+// A lesson placed in one program has the same periods in the other.
+TEST_P(DbRundgang, DISABLED_APlacedLessonHasItsPeriodsInTheOtherProgram)
+{
+    BeideAnmelden();
+    if (HasFatalFailure()) return;
+    CUnt* unt = nullptr;
+    std::vector<int> plaetze;
+    for (const auto& kandidat : TheUntListe().Unterrichte()) {
+        if (kandidat->IsGeloescht() || kandidat->CountOffeneStd() == 0) continue;
+        for (int tag = 1; tag <= 5 && plaetze.empty(); ++tag) {
+            for (int stunde = 1; stunde <= 8 && plaetze.empty(); ++stunde) {
+                bool platziert = false;
+                if (kandidat->PlaceAt(tag, stunde, 0, platziert) != nullptr && platziert) plaetze = testenv::Platzierungen(*kandidat);
+            }
+        }
+        if (!plaetze.empty()) {
+            unt = kandidat.get();
+            break;
+        }
+    }
+    ASSERT_NE(unt, nullptr);
+    CDb::UpdateDb(*unt, CDb::kAktionUnt, 202, CDb::kModusAendern, 0);
+    // Each term's copy of the lesson, here and there.
+    const auto terminPlaetze = [](int nummer) {
+        std::vector<std::vector<int>> termine;
+        CUnt* lektion = Unterricht(nummer);
+        for (int periode = 0; lektion != nullptr && periode < 2; ++periode) {
+            CUnt* kopie = lektion->GetPeriodenKopie(periode);
+            termine.push_back(kopie != nullptr ? testenv::Platzierungen(*kopie) : std::vector<int>{-1});
+        }
+        return termine;
+    };
+    const std::vector<std::vector<int>> hier = terminPlaetze(unt->m_nNummer);
+    ASSERT_NE(std::find(hier.begin(), hier.end(), plaetze), hier.end());
+    Abgleichen(false);
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        EXPECT_EQ(terminPlaetze(unt->m_nNummer), hier);
+    }
+    ZweiteKopieAbmelden();
+}
+
+// Faults still open, kept as the checks that show them: a value typed
+// into the teachers' window does not reach the other program (it keeps
+// the old periods a day), and a teacher with lessons deleted in one
+// program stays in the other with its lessons.
+
+// The lessons of the teacher in the current school that are not deleted.
+int UnterrichteVon(const std::string& lehrer)
+{
+    int zahl = 0;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (unt->IsGeloescht()) continue;
+        if (std::any_of(unt->m_apLe.begin(), unt->m_apLe.end(),
+                        [&lehrer](const CLe* le) { return le != nullptr && le->m_strName == lehrer; })) {
+            ++zahl;
+        }
+    }
+    return zahl;
+}
+
+TEST_P(DbRundgang, DISABLED_ATeacherWithLessonsDeletedInOneProgramGoesInTheOther)
+{
+    BeideAnmelden();
+    if (HasFatalFailure()) return;
+    testenv::Meldungen().antwort = IDYES;
+    CMainFrame& frame = *m_pStart->Hauptfenster();
+    // The teacher with the most lessons (13 and more).
+    std::string lehrer;
+    int meiste = 0;
+    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+        if (element->IsGeloescht() || element->m_strName.size() < 2) continue;
+        if (const int zahl = UnterrichteVon(element->m_strName); zahl > meiste) {
+            meiste = zahl;
+            lehrer = element->m_strName;
+        }
+    }
+    ASSERT_GE(meiste, 13);
+
+    CGrid* grid = LehrerFensterOeffnen(frame);
+    ASSERT_NE(grid, nullptr);
+    const int zeile = ZeileMit(*grid, kKurzname, lehrer);
+    ASSERT_GT(zeile, 0);
+    grid->Gitter().ZelleWaehlen(zeile, grid->Gitter().GetColIndex(std::to_string(kKurzname)));
+    QApplication::processEvents();
+    ASSERT_TRUE(frame.OnBefehl(kLoeschen));
+    const CElement* hier = TheDaten().GetListe('L')->FindByName(lehrer, 0);
+    ASSERT_TRUE(hier == nullptr || hier->IsGeloescht()) << Boxen();
+
+    for (int runde = 0; runde < 2; ++runde) Abgleichen(false);
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        const CElement* dort = TheDaten().GetListe('L')->FindByName(lehrer, 0);
+        EXPECT_TRUE(dort == nullptr || dort->IsGeloescht());
+        EXPECT_EQ(UnterrichteVon(lehrer), 0);
+    }
+    ZweiteKopieAbmelden();
+}
+
+TEST_P(DbRundgang, DISABLED_AValueTypedIntoTheTeachersWindowReachesTheOtherProgram)
+{
+    BeideAnmelden();
+    if (HasFatalFailure()) return;
+    testenv::Meldungen().antwort = IDYES;
+    CMainFrame& frame = *m_pStart->Hauptfenster();
+    // A teacher's periods a day typed into the teachers' window.
+    const std::string lehrer = EinLehrer();
+    const std::string vorher = StundenProTag(lehrer);
+    StundenProTagTippen(frame, lehrer, "3-7");
+    if (HasFatalFailure()) return;
+    const std::string getippt = StundenProTag(lehrer);
+    ASSERT_NE(getippt, vorher);
+    ASSERT_NE(getippt.find("3-7"), std::string::npos) << getippt;
+    Abgleichen(false);
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        EXPECT_EQ(StundenProTag(lehrer), getippt);
+    }
 
     ZweiteKopieAbmelden();
 }

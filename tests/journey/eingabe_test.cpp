@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/rundgang.h"
+#include "support/testenv.h"
 #include "views/maske_zeitraum.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
@@ -94,6 +96,37 @@ TEST_F(Rundgang, DatesTypedIntoTheAbsencesWindowAreItsSpan)
     ASSERT_NE(maske, nullptr);
     EXPECT_EQ(maske->m_Von.GetTag(), Datum("19.11.2024").GetTag());
     EXPECT_EQ(maske->m_Bis.GetTag(), Datum("22.11.2024").GetTag());
+}
+
+// In the periods dialog: a long name with a NUL character pasted with
+// Ctrl+V into the first term's long name is refused there; then Cancel.
+void NullzeichenEinfuegen(QWidget& dialog, int /*nummer*/)
+{
+    auto* perioden = dynamic_cast<CPeriodenDlg*>(&dialog);
+    if (perioden != nullptr) {
+        QLineEdit& feld = *perioden->Langname();
+        const QString vorher = feld.text();
+        QApplication::clipboard()->setText(QStringLiteral("Herbst") + QChar(0) + QStringLiteral("semester"));
+        feld.setFocus();
+        feld.selectAll();
+        QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(feld.text(), vorher);
+    }
+    if (auto* modal = qobject_cast<QDialog*>(&dialog)) modal->reject();
+}
+
+// A dialog's line edit refuses a pasted NUL character with a message.
+TEST_F(Rundgang, ANulCharacterPastedIntoADialogsLineEditIsRefusedWithAMessage)
+{
+    SRundgangSchritt lauf = Schritt("perioden");
+    lauf.antwort = NullzeichenEinfuegen;
+    ASSERT_EQ(RundgangGehen(Frame(), lauf, [](QWidget&, const std::string&) {}), "");
+    int meldungen = 0;
+    for (const auto& box : testenv::Meldungen().boxes) {
+        if (box.text.find("Nullzeichen") != std::string::npos) ++meldungen;
+    }
+    EXPECT_EQ(meldungen, 1);
 }
 
 }  // namespace eingabe_rundgang

@@ -2,6 +2,7 @@
 #include "app/ui/vtrbefehle.h"
 #include "report/ui/druckereinrichtung.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/nullzeichenfilter.h"
 #include "app/autoinfo_sperre.h"
 #include "app/dbbefehle.h"
 #include "app/ui/dbzeitgeber.h"
@@ -175,6 +176,7 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     WriteLogLine("CMainFrame::OnCreate() 10");
     setWindowTitle(QString::fromUtf8(CHApp::ProgramTitle()));
     m_pMdiArea = new QMdiArea(this);  // owned by the window
+    new CNullzeichenFilter(*this);    // owned by the window
     setCentralWidget(m_pMdiArea);
     resize(1024, 720);
     m_pAutoInfo = new CAutoInfoRahmen(this, [] { return AutoInfoGesperrt(BefehlsLageVomDokument()); });
