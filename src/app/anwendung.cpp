@@ -77,7 +77,10 @@ void Spur(int schritt) { WriteLogLine(FormatText("CHApp::InitInstance() %d", sch
 class CShellAenderungsDienste final : public IAenderungsDienste {
 public:
     void StoreElementFeld(CElement& element, const CFeld& feld) override { ElementFeldZuruecknehmen(element, feld); }
-    void StoreUntFeld(CUnt& unt, const CFeld& feld) override { UntFeldZuruecknehmen(unt, feld); }
+    void StoreUntFeld(CUnt& unt, const CFeld& feld, int folgeperioden) override
+    {
+        UntFeldZuruecknehmen(unt, feld, folgeperioden);
+    }
     [[nodiscard]] std::string FeldName(int feldId) const override { return FeldAnzeigeName(feldId); }
     bool StoreAbsenzFeld(int nummer, char art, const CFeld& feld) override
     {

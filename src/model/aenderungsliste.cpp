@@ -110,7 +110,7 @@ bool CAenderung::Speichern(bool zurueck)
             // A line field goes back into the line it was stored into.
             const int zeile = unt->m_nAktKoppZeile;
             if (m_bMitStd) unt->m_nAktKoppZeile = m_nZeile;
-            dienste.StoreUntFeld(*unt, feld);
+            dienste.StoreUntFeld(*unt, feld, m_nFolgeperioden);
             unt->m_nAktKoppZeile = zeile;
             if (m_bMitStd) {
                 unt->SetPlatzierungen(zurueck ? m_aStdVorher : m_aStdNachher);
@@ -175,6 +175,15 @@ void CAenderungsListe::AddUntFeld(CUnt& unt, const CFeld& feld)
     eintrag->m_aStdVorher = unt.GetPlatzierungen();
     Append(std::move(eintrag));
     MarkDokumentGeaendert();
+}
+
+void CAenderungsListe::SetFolgeperioden(const CUnt& unt, std::int32_t feldId, int antwort)
+{
+    if (m_bReplay || m_apEintraege.empty()) return;
+    CAenderung& neueste = *m_apEintraege.back();
+    if (neueste.m_cArt == kArtUnt && neueste.m_nKey == unt.m_nNummer && neueste.m_nFeldId == feldId) {
+        neueste.m_nFolgeperioden = antwort;
+    }
 }
 
 void CAenderungsListe::AddAbsenzFeld(int nummer, char art, const CFeld& feld)

@@ -33,8 +33,13 @@ public:
     // Validates the edited text and stores it into the element (the mask
     // field's StoreEdit).
     virtual void StoreElementFeld(CElement& element, const CFeld& feld) { (void)element, (void)feld; }
-    // Stores the edited field into the lesson (SetUntFeldWert).
-    virtual void StoreUntFeld(CUnt& unt, const CFeld& feld) { (void)unt, (void)feld; }
+    // Stores the edited field into the lesson (SetUntFeldWert); with
+    // `folgeperioden` 1 also into its copies in the following periods, with
+    // 2 not, without asking; with 0 as a store decides.
+    virtual void StoreUntFeld(CUnt& unt, const CFeld& feld, int folgeperioden)
+    {
+        (void)unt, (void)feld, (void)folgeperioden;
+    }
     // The absence, substitution or event of the number takes the edited
     // field; false when there is none of that number.
     virtual bool StoreAbsenzFeld(int nummer, char art, const CFeld& feld)
@@ -118,6 +123,10 @@ public:
     // it (the state the undo found); m_bMitStd when recorded.
     bool m_bMitStd = false;
     int m_nZeile = 0;  // the coupling line (from 0) the field was stored into
+    // A lesson field: 1 the change went into the lesson's copies in the
+    // following periods too, 2 it did not, 0 nobody was asked. Undo and
+    // redo do the same without asking again.
+    int m_nFolgeperioden = 0;
     std::vector<CUntStd> m_aStdVorher;
     std::vector<CUntStd> m_aStdNachher;
     // Taken back and made again together with the entry before it (the
@@ -141,6 +150,10 @@ public:
     void AddElementFeld(CElement& element, const CFeld& feld);
     // A mask field of a lesson (document modified).
     void AddUntFeld(CUnt& unt, const CFeld& feld);
+    // The answer (1 yes, 2 no) whether the newest change of the lesson's
+    // field went into the following periods; nothing when the newest entry
+    // is another.
+    void SetFolgeperioden(const CUnt& unt, std::int32_t feldId, int antwort);
     // A field of absence `nummer` of an element of kind `art` (logged,
     // document modified).
     void AddAbsenzFeld(int nummer, char art, const CFeld& feld);

@@ -157,8 +157,11 @@ bool AssistDoppelklick(AssistZeilen& zeilen, CElement& element, int aktuell)
 {
     const bool aufZeile = AssistIstZeile(zeilen, aktuell);
     if (element.m_cArt == 'F') {
+        // A subject completes the current line when it has none; otherwise
+        // it begins a line of its own, so that subject after subject makes
+        // line after line (the lines' grid always has a current line).
         CLe* fragezeichen = AssistFragezeichen();
-        if (aufZeile)
+        if (aufZeile && zeilen[static_cast<std::size_t>(aktuell - 1)].pFa == nullptr)
             zeilen[static_cast<std::size_t>(aktuell - 1)].pFa = static_cast<CFa*>(&element);
         else
             zeilen.push_back({fragezeichen, static_cast<CFa*>(&element), {}});

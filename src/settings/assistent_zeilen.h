@@ -58,7 +58,10 @@ EAssistPruefung CheckZeilen(const AssistZeilen& zeilen);
 // else is below the lines). True when the lines changed.
 bool AssistDrop(AssistZeilen& zeilen, char art, int zeile, const std::vector<CElement*>& elemente);
 // A double click on an element of the upper grid with `aktuell` the
-// current row of the lines (1 .. n a line). True when the lines changed.
+// current row of the lines (1 .. n a line): a subject goes into the current
+// line when that has no subject, else into a new line of teacher "?"; a
+// teacher or class into the current line, or the single one. True when
+// the lines changed.
 bool AssistDoppelklick(AssistZeilen& zeilen, CElement& element, int aktuell);
 
 // The lesson work of the teacher page: making a lesson from the lines,

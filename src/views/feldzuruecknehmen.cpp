@@ -50,10 +50,16 @@ void ElementFeldZuruecknehmen(CElement& element, const CFeld& feld)
     TheDaten().UpdateChangedLists();
 }
 
-void UntFeldZuruecknehmen(CUnt& unt, const CFeld& feld)
+void UntFeldZuruecknehmen(CUnt& unt, const CFeld& feld, int folgeperioden)
 {
     CFeld wert(feld.m_nId, feld.m_strAlt, feld.m_strNeu);
+    // The following periods follow as they followed the change: the answer
+    // given then stands for the store, and the memory is as before after it.
+    CAnsichtenVerw& verw = TheAnsichtenVerw();
+    const int vorher = verw.m_nAntwortAlle;
+    if (folgeperioden != 0 && vorher == 0) verw.m_nAntwortAlle = folgeperioden;
     SetUntFeldWert(wert, &unt);
+    verw.m_nAntwortAlle = vorher;
 }
 
 std::string FeldAnzeigeName(int feldId)

@@ -19,8 +19,9 @@ void ElementGeaendertMarkieren(CElement& element, std::uint8_t aenderung);
 // Stores the value record into the element (a reduction through its own
 // fields) and brings the changed lists up to date.
 void ElementFeldZuruecknehmen(CElement& element, const CFeld& feld);
-// Stores the value record into the lesson.
-void UntFeldZuruecknehmen(CUnt& unt, const CFeld& feld);
+// Stores the value record into the lesson; `folgeperioden` 1 also into its
+// copies in the following periods, 2 not (no question), 0 as a store asks.
+void UntFeldZuruecknehmen(CUnt& unt, const CFeld& feld, int folgeperioden);
 
 // The heading a mask gives the field id; empty when no mask has the field.
 [[nodiscard]] std::string FeldAnzeigeName(int feldId);

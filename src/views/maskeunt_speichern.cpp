@@ -263,6 +263,8 @@ int SetUntFeldWert(CFeld& feld, CUnt* unt)
             }
         }
         if (verw.m_nAntwortAlle == 1 && !toechter.empty()) feld.StoreInFolgeperioden(*unt);
+        // The change list keeps the answer for the undo and the redo.
+        if (!toechter.empty() && verw.m_nAntwortAlle != 0) TheAenderungsListe().SetFolgeperioden(*unt, feld.m_nId, verw.m_nAntwortAlle);
     }
     if (!verw.m_bSerie) verw.m_nAntwortAlle = 0;
     return feld.StoreInUnt(*unt, 0);

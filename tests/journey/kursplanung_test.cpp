@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include <QApplication>
 #include <QLabel>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "app/ui/klausurmatrix_ansicht.h"
+#include "app/ui/mainframe.h"
+#include "base/datum.h"
 #include "base/texttabelle.h"
 #include "courses/ui/kursoptlauf_fortschrittdlg.h"
 #include "grid/ui/vsflexgrid.h"
@@ -20,6 +24,8 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "optimiser/ui/optsteuerdlg.h"
+#include "rundgang/handgriffe.h"
+#include "rundgang/menuebefehl.h"
 #include "rundgang/rundgang.h"
 
 namespace {
@@ -129,4 +135,19 @@ TEST_F(Rundgang, DataAnalysisAccountsForEveryLessonWithoutRoom)
                std::to_string(genannt) + " of " + std::to_string(ohneRaum) + " lessons without room are listed, the rest is not told");
     Geprueft("datenanalyse");
     Melden();
+}
+
+// The exam matrix opens on the planner's day of the calendar, not on the
+// last day of the school year.
+TEST_F(Rundgang, ExamMatrixOpensOnTheCalendarsDay)
+{
+    constexpr int kKlausurmatrix = 30203;
+    ASSERT_EQ(TagWaehlen(Frame(), "25.11.2024"), "");
+    ASSERT_TRUE(MenueWaehlen(Frame(), kKlausurmatrix));
+    QApplication::processEvents();
+    const auto ansichten = Frame().findChildren<CKlausurMatrixView*>();
+    ASSERT_FALSE(ansichten.isEmpty()) << "no exam matrix";
+    CDatum tag;
+    ASSERT_NE(tag.ParseInput("25.11.2024", 1), 0);
+    EXPECT_EQ(ansichten.back()->Tag(), tag.GetTag()) << "the matrix opens on " << CDatum::FromTag(ansichten.back()->Tag()).GetYmd();
 }

@@ -544,12 +544,7 @@ TEST_F(Rundgang, CtrlZInAnEditedMaskCellTakesBackTheLastChange)
     const SStundenZelle zelle = UnterrichtOeffnen(1);
     ASSERT_TRUE(zelle.Gefunden()) << "the hours cell of the lesson's row";
     CVSFlexGrid& gitter = *zelle.gitter;
-    const auto bearbeiten = [&] {
-        gitter.ZelleWaehlen(zelle.zeile, zelle.spalte);
-        QApplication::processEvents();
-        gitter.EditCell();
-        return qobject_cast<QLineEdit*>(gitter.Editor());
-    };
+    const auto bearbeiten = [&zelle] { return zelle.Bearbeiten(); };
     QLineEdit* editor = bearbeiten();
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("4"));

@@ -2,35 +2,53 @@
 // terms in the periods window, and turned into the next school year.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include "app/ui/neuesschuljahrdlg.h"
 #include "app/ui/periodencombo.h"
 #include "base/texttabelle.h"
+#include "base/ui/datumqt.h"
 #include "calendar/ui/periodendlg.h"
 #include "grid/ui/vsflexgrid.h"
+#include "grid/ui/vsflexgridex.h"
 #include "journey/rundgang_fixture.h"
+#include "model/fa.h"
+#include "model/le.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/schuljahr.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
+#include "settings/assistseiten.h"
 #include "settings/ui/assistent.h"
+#include "settings/ui/assistent_untseiten.h"
 #include "settings/ui/assistseitenui.h"
 #include "support/testenv.h"
+#include "support/ui/gittermaus.h"
 
 // Named: the journey's files are built as one (their unnamed namespaces meet).
 namespace neueschule {
 
 constexpr int kNeu = 57600;            // Datei > Neu
 constexpr int kNeuesSchuljahr = 30145;  // Datei > Neues Schuljahr...
+constexpr int kMailen = 30231;          // Info-Stundenplan > Mailen...
 constexpr int kPerioden = 30072;        // the periods window
 constexpr int kWeiter = 18286;          // the wizard's "Weiter >"
 constexpr int kZurueck = 18285;         // the wizard's "< Zurück"
@@ -171,4 +189,158 @@ TEST_F(Rundgang, NewSchoolYearAsksOffersTheTermsAndConfirms)
     const bool bestaetigt = !boxen.empty() && boxen.back().text.find(LinguaText(CNeuesSchuljahrDlg::kNsjFertig, 2)) != std::string::npos;
     if (!bestaetigt) befunde.push_back({befund::kText, "no word that the new school year is made"});
     Melden();
+}
+
+// A date typed whole into the date boxes of the new school year's dialog
+// and of Info-mail is taken: the new year begins on the typed day, the
+// week to mail is the typed one.
+TEST_F(Rundgang, DatesTypedIntoTheDialogsAreTaken)
+{
+    struct SFall {
+        int befehl;
+        const char* feld;  // the date box's control id
+        bool annehmen;     // OK pressed after typing
+    };
+    for (const SFall& fall : {SFall{neueschule::kNeuesSchuljahr, "16397", true}, SFall{neueschule::kMailen, "16650", false}}) {
+        SCOPED_TRACE(fall.feld);
+        bool offen = false;
+        QDate getippt;
+        QDate gesehen;
+        MitDialogen(Frame(), fall.befehl, [&](QWidget& dialog) {
+            auto* modal = qobject_cast<QDialog*>(&dialog);
+            auto* feld = dialog.findChild<QDateEdit*>(QString::fromLatin1(fall.feld));
+            if (feld == nullptr) {
+                if (modal != nullptr) QTimer::singleShot(0, modal, &QDialog::reject);
+                return;
+            }
+            offen = true;
+            // A week later, or earlier at the end of the box's range.
+            getippt = feld->date().addDays(feld->date().addDays(7) <= feld->maximumDate() ? 7 : -7);
+            DatumTippen(*feld, getippt.toString(QStringLiteral("dd.MM.yyyy")), Qt::Key_Tab);
+            gesehen = feld->date();
+            if (modal == nullptr) return;
+            if (fall.annehmen) modal->accept();
+            else modal->reject();
+        });
+        ASSERT_TRUE(offen) << "command " << fall.befehl << " showed no dialog with the date box";
+        EXPECT_EQ(gesehen, getippt) << "typed " << getippt.toString().toStdString() << ", the box holds "
+                                    << gesehen.toString().toStdString();
+        if (fall.annehmen) EXPECT_EQ(TheSchuljahr().m_Beginn.GetTag(), DatumVonQDate(getippt).GetTag());
+    }
+}
+
+namespace neueschule {
+
+constexpr int kEingabeassistent = 30204;  // Stammdaten > Eingabeassistent
+
+// The first element of the page's upper grid whose short name can be typed
+// (letters and digits) and begins no earlier name; empty when none.
+std::string TippbarerName(const CAssistUntPage& seite, int ab = 1)
+{
+    const CVSFlexGridEx& g = *seite.m_pElemente;
+    for (int zeile = ab; zeile < g.GetRows(); ++zeile) {
+        const std::string name = g.GetTextMatrix(zeile, 0);
+        const QString gross = QString::fromStdString(name).toUpper();
+        bool tippbar = !name.empty();
+        for (const char c : name) tippbar = tippbar && std::isalnum(static_cast<unsigned char>(c)) != 0;
+        for (int frueher = 1; tippbar && frueher < zeile; ++frueher) {
+            tippbar = !QString::fromStdString(g.GetTextMatrix(frueher, 0)).toUpper().startsWith(gross);
+        }
+        if (tippbar) return name;
+    }
+    return {};
+}
+
+// The name typed into the page's upper grid, then Return.
+void NameTippen(CAssistUntPage& seite, const std::string& name)
+{
+    QTableView& tabelle = seite.m_pElemente->SichtFuer(1);
+    tabelle.setFocus();
+    QTest::keyClicks(&tabelle, QString::fromStdString(name));
+    QTest::keyClick(&tabelle, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// Each line of the page clicked and the name typed for it.
+void ZeilenTippen(CAssistUntPage& seite, const std::string& name)
+{
+    for (int zeile = 1; zeile < seite.m_pZeilenGrid->GetRows(); ++zeile) {
+        gittermaus::Maus(*seite.m_pZeilenGrid, QEvent::MouseButtonPress, zeile, 0);
+        gittermaus::Maus(*seite.m_pZeilenGrid, QEvent::MouseButtonRelease, zeile, 0);
+        NameTippen(seite, name);
+    }
+}
+
+}  // namespace neueschule
+
+// A lesson of two lines entered in the wizard with the keyboard: a
+// subject's short name typed and Return, a second subject double-clicked
+// (a line of its own), then on the class and teacher pages a name typed
+// and Return for each line, and the weekly periods typed.
+TEST_F(Rundgang, AWizardLessonIsTypedWithAFewKeys)
+{
+    const int vorher = TheUntListe().GetCount();
+    std::string fach1;
+    std::string fach2;
+    std::string klasse;
+    std::string lehrer;
+    std::vector<std::string> befunde;
+    bool gefragt = false;
+    MitDialogen(Frame(), neueschule::kEingabeassistent, [&](QWidget& dialog) {
+        if (auto* stunden = dynamic_cast<CDlgUntWochenstunden*>(&dialog)) {
+            gefragt = true;
+            QTest::keyClicks(stunden->m_pEdit, QStringLiteral("3"));
+            QTest::keyClick(stunden->m_pEdit, Qt::Key_Return);
+            return;
+        }
+        auto* assistent = dynamic_cast<CAssistent*>(&dialog);
+        if (assistent == nullptr) {
+            if (auto* modal = qobject_cast<QDialog*>(&dialog)) QTimer::singleShot(0, modal, &QDialog::reject);
+            return;
+        }
+        QTimer::singleShot(0, assistent, [&, assistent] {
+            const auto seite = [assistent](EAssistSeite s) { return dynamic_cast<CAssistUntPage*>(assistent->Seite(s)); };
+            const auto zeilen = [assistent] {
+                std::string text;
+                for (const AssistZeile& z : assistent->Zeilen()) {
+                    text += (z.pFa != nullptr ? z.pFa->m_strName : "-") + "/" + z.strKlassen + "/" +
+                            (z.pLe != nullptr ? z.pLe->m_strName : "-") + " ";
+                }
+                return text;
+            };
+            auto* start = dynamic_cast<CAssistStartPage*>(assistent->Seite(EAssistSeite::Start));
+            start->m_apAufgaben[static_cast<std::size_t>(EAssistAufgabe::Unterricht)]->click();
+            assistent->Taste(neueschule::kWeiter)->click();
+            CAssistUntPage* faecher = seite(EAssistSeite::UntFaecher);
+            fach1 = neueschule::TippbarerName(*faecher);
+            neueschule::NameTippen(*faecher, fach1);
+            if (assistent->Zeilen().size() != 1) befunde.push_back("typing " + fach1 + " + Return gives the lines " + zeilen());
+            // A double click on another subject adds its line.
+            const int zweite = fach1 == faecher->m_pElemente->GetTextMatrix(1, 0) ? 2 : 1;
+            fach2 = faecher->m_pElemente->GetTextMatrix(zweite, 0);
+            gittermaus::DoppelKlick(*faecher->m_pElemente, zweite, 0);
+            if (assistent->Zeilen().size() != 2) befunde.push_back("a double click on " + fach2 + " gives the lines " + zeilen());
+
+            assistent->Taste(neueschule::kWeiter)->click();
+            CAssistUntPage* klassen = seite(EAssistSeite::UntKlassen);
+            klasse = neueschule::TippbarerName(*klassen);
+            neueschule::ZeilenTippen(*klassen, klasse);
+            assistent->Taste(neueschule::kWeiter)->click();
+            CAssistUntPage* lehrerSeite = seite(EAssistSeite::UntLehrer);
+            lehrer = neueschule::TippbarerName(*lehrerSeite);
+            neueschule::ZeilenTippen(*lehrerSeite, lehrer);
+            if (zeilen() != fach1 + "/" + klasse + "/" + lehrer + " " + fach2 + "/" + klasse + "/" + lehrer + " ") {
+                befunde.push_back("before Next the lines are " + zeilen());
+            }
+            assistent->Taste(neueschule::kWeiter)->click();
+            assistent->Taste(neueschule::kBeenden)->click();
+        });
+    });
+    EXPECT_EQ(befunde, std::vector<std::string>{});
+    EXPECT_TRUE(gefragt) << "no question of the weekly periods";
+    ASSERT_EQ(TheUntListe().GetCount(), vorher + 1) << "no lesson was made";
+    const CUnt* unt = TheUntListe().GetUnt(TheUntListe().GetCount() - 1);
+    ASSERT_NE(unt, nullptr);
+    EXPECT_EQ(unt->m_nStunden, 3);
+    EXPECT_EQ(unt->m_aKoppZeilen.size(), 2U);
 }

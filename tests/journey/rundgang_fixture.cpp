@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include <QApplication>
+#include <QLineEdit>
+
 #include "journey/bekannt.h"
 #include "grid/ui/vsflexgrid.h"
 #include "views/ui/grid.h"
@@ -116,6 +119,15 @@ void Rundgang::Melden()
         }
     }
     if (!HasFailure() && !bekannt.empty()) GTEST_SKIP() << "known findings:" << bekannt;
+}
+
+QLineEdit* SStundenZelle::Bearbeiten() const
+{
+    if (!Gefunden()) return nullptr;
+    gitter->ZelleWaehlen(zeile, spalte);
+    QApplication::processEvents();
+    gitter->EditCell();
+    return qobject_cast<QLineEdit*>(gitter->Editor());
 }
 
 SStundenZelle Rundgang::UnterrichtOeffnen(int nummer)

@@ -20,6 +20,7 @@
 
 class CMainFrame;
 class CVSFlexGrid;
+class QLineEdit;
 class QWidget;
 struct SRundgangSchritt;
 
@@ -37,6 +38,8 @@ struct SStundenZelle {
     int zeile = -1;                 // -1 when no row shows the lesson
     int spalte = -1;
     [[nodiscard]] bool Gefunden() const { return gitter != nullptr && zeile > 0 && spalte >= 0; }
+    // The cell chosen and its editor opened as by F2; the editor, or null.
+    [[nodiscard]] QLineEdit* Bearbeiten() const;
 };
 
 class Rundgang : public ::testing::Test {

@@ -28,9 +28,10 @@ public:
     {
         gespeichert.push_back(element.m_strName + ":" + feld.m_strAlt + ">" + feld.m_strNeu);
     }
-    void StoreUntFeld(CUnt& unt, const CFeld& feld) override
+    void StoreUntFeld(CUnt& unt, const CFeld& feld, int folgeperioden) override
     {
-        gespeichert.push_back(std::to_string(unt.m_nNummer) + ":" + feld.m_strAlt + ">" + feld.m_strNeu);
+        gespeichert.push_back(std::to_string(unt.m_nNummer) + ":" + feld.m_strAlt + ">" + feld.m_strNeu +
+                              (folgeperioden != 0 ? "/" + std::to_string(folgeperioden) : std::string()));
     }
     bool StoreVtrFeld(int nummer, const CFeld& feld) override
     {
@@ -103,6 +104,14 @@ TEST_F(AenderungsListeTest, RedoMakesTheChangesTakenBackAgainUntilANewChangeIsRe
     EXPECT_EQ(liste.GetEintraege().size(), 2U);
     EXPECT_FALSE(liste.Redo(1));
     EXPECT_FALSE(liste.IsReplay());
+    // The answer for the following periods goes with the lesson's newest
+    // change into its undo and redo; another field's entry keeps none.
+    liste.SetFolgeperioden(unt, 203, 1);
+    liste.SetFolgeperioden(unt, 202, 1);
+    dienste.gespeichert.clear();
+    EXPECT_TRUE(liste.Undo(1));
+    EXPECT_TRUE(liste.Redo(1));
+    EXPECT_EQ(dienste.gespeichert, (std::vector<std::string>{"21:3>2/1", "21:2>3/1"}));
     // A new change after an undo ends the redo.
     EXPECT_TRUE(liste.Undo(1));
     liste.AddElementFeld(*m_Schule.de, CFeld{5, "a", "b"});

@@ -124,6 +124,14 @@ TEST_F(AssistUnterrichtTest, DoubleClicksFillTheCurrentOrTheSingleLine)
     EXPECT_FALSE(AssistDoppelklick(zeilen, *m_Schule.hugo, 3));
     EXPECT_TRUE(AssistDoppelklick(zeilen, *m_Schule.k2a, 2));
     EXPECT_EQ(Texte(zeilen), (std::vector<std::string>{"Maier/MA/1a", "?/DE/2a"}));
+    // A subject on a current line that has one begins a line of its own; a
+    // current line without a subject takes it.
+    EXPECT_TRUE(AssistDoppelklick(zeilen, *m_Schule.ma, 2));
+    EXPECT_EQ(Texte(zeilen), (std::vector<std::string>{"Maier/MA/1a", "?/DE/2a", "?/MA/"}));
+    zeilen.push_back({m_Schule.hugo, nullptr, "1a"});
+    EXPECT_TRUE(AssistDoppelklick(zeilen, *m_Schule.de, 4));
+    EXPECT_EQ(Texte(zeilen).back(), "Hugo/DE/1a");
+    EXPECT_EQ(zeilen.size(), 4U);
 }
 
 TEST_F(AssistUnterrichtTest, LineChecks)

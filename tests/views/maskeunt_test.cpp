@@ -88,7 +88,10 @@ public:
     ~CUntUndoDienste() override { SetAenderungsDienste(m_pVorher); }
     CUntUndoDienste(const CUntUndoDienste&) = delete;
     CUntUndoDienste& operator=(const CUntUndoDienste&) = delete;
-    void StoreUntFeld(CUnt& unt, const CFeld& feld) override { UntFeldZuruecknehmen(unt, feld); }
+    void StoreUntFeld(CUnt& unt, const CFeld& feld, int folgeperioden) override
+    {
+        UntFeldZuruecknehmen(unt, feld, folgeperioden);
+    }
 
 private:
     IAenderungsDienste* m_pVorher;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -149,6 +150,16 @@ void EStatAdresseZeigen(QWidget& fenster)
     auto* dlg = new CAdresseDlg(AdressWerte(AdresseVorbereiten(*le)), fenster.window());
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->show();
+}
+
+void DatumTippen(QDateEdit& feld, const QString& text, int taste)
+{
+    feld.setFocus();
+    QApplication::processEvents();
+    feld.selectAll();
+    QTest::keyClicks(&feld, text);
+    QTest::keyClick(&feld, static_cast<Qt::Key>(taste));
+    QApplication::processEvents();
 }
 
 std::string TagWaehlen(CMainFrame& frame, std::string_view tag)

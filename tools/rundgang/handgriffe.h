@@ -10,6 +10,8 @@
 class CDatum;
 class CLe;
 class CMainFrame;
+class QDateEdit;
+class QString;
 class QWidget;
 
 // Types the day ("18.11.2024") into the date field of the calendar window
@@ -17,6 +19,10 @@ class QWidget;
 // closed again when it was not open before. Empty when the calendar's
 // current day is the day then, else what went wrong.
 std::string TagWaehlen(CMainFrame& frame, std::string_view tag);
+
+// Types the text into the date box as a planner does: the box chosen, its
+// text marked, the date typed, then the key (Qt::Key).
+void DatumTippen(QDateEdit& feld, const QString& text, int taste);
 
 // In the exam matrix: "Auswahl..." of the bands, with the first two bands
 // of grade 11 ticked and confirmed. Other windows are left alone.

@@ -23,6 +23,7 @@
 #include "base/ui/fortschrittdlg.h"
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
+#include "grid/ui/datumfeld.h"
 #include "grid/ui/elementauswahldlg.h"
 #include "interfaces/ui/kvflistendlg.h"
 #include "model/daten.h"
@@ -146,10 +147,7 @@ CInfoMailDlg::CInfoMailDlg(QWidget* parent, CInfoAusgabe& info)
     auto* felder = new QGridLayout;
     auto* wocheLabel = new QLabel(QtText(LinguaText(49552, 2)), this);
     wocheLabel->setObjectName(QStringLiteral("16651"));
-    m_pWoche = new QDateEdit(this);
-    m_pWoche->setObjectName(QStringLiteral("16650"));
-    m_pWoche->setCalendarPopup(true);
-    m_pWoche->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_pWoche = new CDatumFeld(QDate(), QStringLiteral("16650"), this);
     CDatum start;
     m_Info.GetInfoStartDatum(true, start);
     if (CSchuljahrBasis* schuljahr = RegistriertesSchuljahr()) {

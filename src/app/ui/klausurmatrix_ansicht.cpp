@@ -17,6 +17,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "calendar/kalender.h"
 #include "courses/kursbestand.h"
 #include "courses/kursliste_auswahl.h"
 #include "document/hdoc.h"
@@ -160,10 +161,16 @@ void CKlausurMatrixView::OnInitialUpdate()
     m_nJahrgang = TheKursPlanung().GetJahrgang();
     m_pKlasseWahl = TheKursPlanung().GetKlasse();
     KursFilter().Fuellen(m_nJahrgang, m_pKlasseWahl);
-    // Today, or the nearer end of the school year when today lies outside it.
+    // The planner's day of the calendar (today's day of the school year);
+    // without one today, or the nearer end of the school year when today
+    // lies outside it.
     CSchuljahrBasis& jahr = AktuellesSchuljahr();
-    const int heute = std::clamp(jahr.m_Heute.GetTag(), jahr.GetBeginn().GetTag(),
-                                 std::max(jahr.GetBeginn().GetTag(), jahr.GetEnde().GetTag()));
+    const int beginn = jahr.GetBeginn().GetTag();
+    const int ende = std::max(beginn, jahr.GetEnde().GetTag());
+    const int kalendertag = TheKalender().m_AktDatum.GetTag();
+    const int heute = !TheKalender().m_AktDatum.IsEmpty() && kalendertag >= beginn && kalendertag <= ende
+                          ? kalendertag
+                          : std::clamp(jahr.m_Heute.GetTag(), beginn, ende);
     m_pDatum->SetDatum(CDatum::FromTag(heute));
     m_pDatum->UpdateText();
     m_pErste->setRange(KlausurErstesLabel(), std::max(KlausurErstesLabel(), KlausurLetztesLabel()));

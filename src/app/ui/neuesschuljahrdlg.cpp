@@ -18,6 +18,7 @@
 #include "base/ui/datumqt.h"
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
+#include "grid/ui/datumfeld.h"
 #include "model/daten.h"
 #include "model/schuljahr.h"
 
@@ -25,11 +26,7 @@ namespace {
 
 QDateEdit* NsjDatumFeld(QWidget* parent, const QDate& datum, const char* id)
 {
-    auto* feld = new QDateEdit(datum, parent);
-    feld->setObjectName(QString::fromLatin1(id));
-    feld->setCalendarPopup(true);
-    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return feld;
+    return new CDatumFeld(datum, QString::fromLatin1(id), parent);
 }
 
 }  // namespace

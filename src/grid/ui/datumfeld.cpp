@@ -6,7 +6,14 @@
 #include "base/datum.h"
 #include "base/ui/datumqt.h"
 
-CDatumFeld::CDatumFeld(QWidget* parent) : QDateEdit(parent) {}
+CDatumFeld::CDatumFeld(QWidget* parent) : QDateEdit(parent) { setDisplayFormat(QStringLiteral("dd.MM.yyyy")); }
+
+CDatumFeld::CDatumFeld(const QDate& datum, const QString& id, QWidget* parent) : CDatumFeld(parent)
+{
+    if (datum.isValid()) setDate(datum);
+    setObjectName(id);
+    setCalendarPopup(true);
+}
 
 void CDatumFeld::Uebernehmen()
 {

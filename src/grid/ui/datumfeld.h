@@ -4,6 +4,7 @@
 // collect in the box and become its date on Return, Enter, Tab or when the
 // focus leaves; Escape gives the old date back. A text that is no date
 // leaves the date as it was. Arrow keys and the drop-down work as before.
+// The box shows the program's date format "dd.MM.yyyy".
 
 #include <QDateEdit>
 #include <QString>
@@ -12,6 +13,9 @@ class CDatumFeld final : public QDateEdit {
     Q_OBJECT
 public:
     explicit CDatumFeld(QWidget* parent = nullptr);
+    // With its date, the control id as object name and the calendar
+    // drop-down.
+    CDatumFeld(const QDate& datum, const QString& id, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

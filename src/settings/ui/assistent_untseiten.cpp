@@ -1,6 +1,10 @@
 #include "grid/gridfuellung.h"
 #include "settings/ui/assistent_untseiten.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,6 +90,7 @@ CAssistUntPage::CAssistUntPage(QWidget* parent, char art) : CAssistSeiteUi(paren
     connect(m_pElemente, &CVSFlexGrid::mausHoch, this,
             [this](short taste, short shift, float x, float y) { m_pElemente->OnMouseUpDrag(taste, shift, x, y); });
     connect(m_pElemente, &CVSFlexGrid::doppelklick, this, [this] { OnElementDblClick(m_pElemente->GetRow()); });
+    connect(m_pElemente, &CVSFlexGrid::tasteRunter, this, [this](short& taste, short shift) { OnElementTaste(taste, shift); });
     connect(m_pZeilenGrid, &CVSFlexGrid::abgelegt, this,
             [this](const QMimeData*, int&, short, short, float, float) { OnDrop(m_pZeilenGrid->GetMouseRow()); });
     connect(m_pZeilenGrid, &CVSFlexGrid::tasteHoch, this, [this](short& taste, short) { OnZeilenKeyUp(taste); });
@@ -190,6 +195,46 @@ void CAssistUntPage::OnElementDblClick(int zeile)
     auto* element = const_cast<CElement*>(static_cast<const CElement*>(m_pElemente->GetRowDataPtr(zeile)));
     if (element == nullptr) return;
     if (AssistDoppelklick(*m_pZeilen, *element, m_pZeilenGrid->GetRow())) FillZeilenGrid();
+}
+
+void CAssistUntPage::OnElementTaste(short& taste, short shift)
+{
+    CVSFlexGridEx& g = *m_pElemente;
+    if (taste == grid::kTasteEnter) {
+        m_strGetippt.clear();
+        OnElementDblClick(g.GetRow());
+        taste = 0;
+        return;
+    }
+    const bool zeichen = (taste >= '0' && taste <= '9') || (taste >= 'A' && taste <= 'Z');
+    if (!zeichen || (shift & (grid::kStrg | grid::kAlt)) != 0) {
+        m_strGetippt.clear();
+        return;
+    }
+    const auto finden = [&g](const std::string& anfang) {
+        for (int zeile = g.GetFixedRows(); zeile < g.GetRows(); ++zeile) {
+            const std::string_view name = g.TextRef(zeile, 0);
+            if (name.size() < anfang.size()) continue;
+            const bool passt = std::equal(anfang.begin(), anfang.end(), name.begin(), [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+            });
+            if (passt) return zeile;
+        }
+        return -1;
+    };
+    m_strGetippt += static_cast<char>(taste);
+    int zeile = finden(m_strGetippt);
+    // No name goes on so: the key begins a new name.
+    if (zeile < 0) {
+        m_strGetippt.assign(1, static_cast<char>(taste));
+        zeile = finden(m_strGetippt);
+    }
+    if (zeile >= 0) {
+        for (int z = g.GetFixedRows(); z < g.GetRows(); ++z) g.SetIsSelected(z, z == zeile);
+        g.SetRow(zeile);
+        g.ShowCell(zeile, 0);
+    }
+    taste = 0;
 }
 
 void CAssistUntPage::OnZeilenKeyUp(int taste)

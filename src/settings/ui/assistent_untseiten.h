@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "settings/assistent_zeilen.h"
 #include "settings/ui/assistseitenui.h"
@@ -38,6 +39,10 @@ public:
     void OnDrop(int zeile);
     // A double click on row `zeile` of the upper grid.
     void OnElementDblClick(int zeile);
+    // A key in the upper grid: letters and digits typed choose the first
+    // element whose short name begins with them; Return takes the chosen
+    // element as a double click does. `taste` becomes 0 when used.
+    void OnElementTaste(short& taste, short shift);
     // Delete in the lines: the current line goes.
     void OnZeilenKeyUp(int taste);
 
@@ -55,6 +60,7 @@ private:
     void StartZiehen(short taste, short shift, float x, float y);
 
     char m_cArt;
+    std::string m_strGetippt;  // the start of a short name typed so far
     AssistZeilen* m_pZeilen = nullptr;
     std::unique_ptr<CAssistUnterricht> m_pUnterricht;
 };

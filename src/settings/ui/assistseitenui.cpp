@@ -17,6 +17,7 @@
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "grid/ui/datumfeld.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
 #include "model/zeitraster.h"
@@ -113,12 +114,8 @@ void CAssistStartPage::Aktivieren()
 CAssistDatumPage::CAssistDatumPage(QWidget* parent) : CAssistSeiteUi(parent)
 {
     auto* layout = new QGridLayout(this);
-    m_pVon = new QDateEdit(this);
-    m_pBis = new QDateEdit(this);
-    for (QDateEdit* feld : {m_pVon, m_pBis}) {
-        feld->setCalendarPopup(true);
-        feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    m_pVon = new CDatumFeld(QDate(), QStringLiteral("18300"), this);
+    m_pBis = new CDatumFeld(QDate(), QStringLiteral("18301"), this);
     layout->addWidget(new QLabel(QtText(LinguaText(61514, 1)), this), 0, 0);
     layout->addWidget(m_pVon, 0, 1);
     layout->addWidget(new QLabel(QtText(LinguaText(61514, 2)), this), 1, 0);

@@ -11,6 +11,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "calendar/kalendertag.h"
+#include "grid/ui/datumfeld.h"
 #include "report/ueberschriftfelder.h"
 #include "views/maskdruckwahl.h"
 #include "views/ui/druckdatum.h"
@@ -35,8 +36,8 @@ CObjListe& DatumDruckUeberschriften()
 CDatumDruckDlg::CDatumDruckDlg(std::string bericht, QWidget* parent)
     : CDruckAuswahlDlg(bericht, parent, 0), m_strBericht(std::move(bericht))
 {
-    m_pVon = new QDateEdit(this);
-    m_pBis = new QDateEdit(this);
+    m_pVon = new CDatumFeld(this);
+    m_pBis = new CDatumFeld(this);
     m_pVonLabel = new QLabel(this);
     m_pBisLabel = new QLabel(this);
     auto* daten = new QGridLayout;
@@ -45,7 +46,6 @@ CDatumDruckDlg::CDatumDruckDlg(std::string bericht, QWidget* parent)
     daten->addWidget(m_pBisLabel, 1, 0);
     daten->addWidget(m_pBis, 1, 1);
     ZusatzBereich().addLayout(daten);
-    for (QDateEdit* edit : {m_pVon, m_pBis}) edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     HtmlKnopf().hide();
 }
 

@@ -23,6 +23,7 @@
 #include "base/texttabelle.h"
 #include "calendar/kalendertag.h"
 #include "grid/elementauswahl.h"
+#include "grid/ui/datumfeld.h"
 #include "grid/ui/elementauswahldlg.h"
 #include "grid/ui/griddruckdlg.h"
 #include "grid/ui/ueberschriftdlg.h"
@@ -53,12 +54,9 @@ CMaskDruckDlg::CMaskDruckDlg(bool hintergrund, QWidget* parent) : QDialog(parent
     m_Umfeld = AktuellesMaskDruckUmfeld();
     m_pListArt = new QComboBox(this);
     m_pListArtLabel = new QLabel(this);
-    m_pVon = new QDateEdit(this);
-    m_pBis = new QDateEdit(this);
-    for (QDateEdit* edit : {m_pVon, m_pBis}) {
-        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        edit->setAlignment(Qt::AlignRight);
-    }
+    m_pVon = new CDatumFeld(this);
+    m_pBis = new CDatumFeld(this);
+    for (QDateEdit* edit : {m_pVon, m_pBis}) edit->setAlignment(Qt::AlignRight);
     m_pAuswahlGruppe = new QGroupBox(this);
     m_pAuswahl = new QPushButton(m_pAuswahlGruppe);
     (new QVBoxLayout(m_pAuswahlGruppe))->addWidget(m_pAuswahl);

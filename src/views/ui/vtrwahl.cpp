@@ -42,11 +42,7 @@ char ElementArt(char auswahl) { return auswahl == 'l' ? 'L' : (auswahl == 'r' ? 
 
 QDateEdit* DatumFeld(QWidget* eltern, const char* name)
 {
-    auto* feld = new CDatumFeld(eltern);
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setCalendarPopup(true);
-    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return feld;
+    return new CDatumFeld(QDate(), QString::fromLatin1(name), eltern);
 }
 
 }  // namespace
