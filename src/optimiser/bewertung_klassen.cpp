@@ -121,6 +121,7 @@ void CBewertung::DurchlaufInit(char art)
     m_pRecC = Eintrag(m_nStunde);
     if (m_pUnt == nullptr && HatUnt(m_pRecC)) m_pUnt = m_pRecC->m_pUnt;
     m_nLeerBonus = 0;
+    m_nDuenneTage = -1;
     m_G.m_nOrt = W(15);
     m_G.m_nOrtSchritt = W(15) / 8;
     const bool klasse = art == 'K' || art == 'T';

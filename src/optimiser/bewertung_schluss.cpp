@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/schuljahrbasis.h"
+#include "base/tageswerte.h"
 #include "base/zahlen.h"
 #include "base/zeitbereich.h"
 #include "model/kla.h"
@@ -23,6 +24,9 @@ constexpr int kSchlussFreiBonus = 2;
 constexpr int kSchlussNachmittag = 15;
 constexpr int kSchlussOrtHalten = 20;
 constexpr int kSchlussEinzelKlasse = 5;
+constexpr int kSchlussLeerTag = 20;
+// The empty-day rule's classes: at most this many periods a day on average.
+constexpr int kSchlussLeerTagStunden = 4;
 
 bool SchlussZiffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -46,6 +50,7 @@ int CBewertung::Schlussregeln()
         Melden(45, m_nWert, 0);
     }
     TageszahlRegel();
+    if (m_cArt == 'K') LeerTagRegel();
     Melden(46, m_nWert, 0);
     if (m_nAh <= 2) {
         if (m_bAlt) {
@@ -222,6 +227,41 @@ void CBewertung::TageszahlRegel()
     int d = m_nAd;
     if (!(m_cArt == 'K' && !Setzen())) d -= 1;
     if (d < min) m_nWert -= (min - d) * m_G.m_nTageszahlSkaliert;
+}
+
+// A thinly filled class (at least one period for every weekday, at most
+// four on average) keeps its weekdays: in the swaps, while one of its days
+// holds at most one hour, moving the only hour of a day to another day costs
+// and moving an hour into a day without hours gains, more than the
+// single-hour rule and the pair bonus win by emptying a day. Classes of a
+// full week and days the class wants free (a day wish or a free-day request)
+// are left to their own rules.
+void CBewertung::LeerTagRegel()
+{
+    if (Setzen() || Opt().m_bSetzLaeufe || m_pKlaLe == nullptr || m_nStunde <= 0 || m_pZrC == nullptr) return;
+    const int tage = Raster().GetTage();
+    const int wochenStunden = m_pElement->m_nWochenStunden;
+    if (wochenStunden < tage || wochenStunden > kSchlussLeerTagStunden * tage) return;
+    if (TagesCode(m_pKlaLe->m_TagesWerte.m_Frei[0], CTagesWerte::kFreieTage) != 0 || m_nCodeKomb != 0) return;
+    const auto stunden = [this](int tag) {
+        return tag >= 1 && tag < static_cast<int>(m_aTagStunden.size()) ? m_aTagStunden[static_cast<std::size_t>(tag)] : 0;
+    };
+    if (m_nDuenneTage < 0) {
+        m_aTagStunden.assign(static_cast<std::size_t>(tage) + 1, 0);
+        for (int s = 1; s <= m_nN; ++s) {
+            const int tag = Zr(s)->m_nTag;
+            if (tag >= 1 && tag <= tage && HatUnt(Eintrag(s))) ++m_aTagStunden[static_cast<std::size_t>(tag)];
+        }
+        m_nDuenneTage = static_cast<int>(std::count_if(m_aTagStunden.begin() + 1, m_aTagStunden.end(), [](int n) { return n <= 1; }));
+    }
+    const int tag = m_pZr->m_nTag;
+    if (m_nDuenneTage == 0 || m_nS == m_nStunde || m_pZrC->m_nTag == tag) return;
+    // Swapping with an hour of the examined day moves that hour to the own
+    // day: the own day then keeps an hour, the examined day keeps its count.
+    if (HatUnt(m_pRec)) return;
+    const int kosten = kSchlussLeerTag * kSchlussEinzelKlasse;
+    if (stunden(m_pZrC->m_nTag) == 1) m_nWert += kosten;
+    if (stunden(tag) == 0) m_nWert -= kosten;
 }
 
 void CBewertung::EinzelstundeRegel()

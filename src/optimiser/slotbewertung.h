@@ -156,6 +156,7 @@ public:
     void StundenwunschRegel();
     void MittagRegel();
     void TageszahlRegel();
+    void LeerTagRegel();
     void EinzelstundeRegel();
     void StufenRegel();
     void KlassenHohlRegel();
@@ -382,6 +383,10 @@ private:
     int m_nBh = 0;
     int m_nHalbKosten = 0;
     int m_nLeerBonus = 0;
+    // The empty-day rule's count of the class's hours per weekday and of its
+    // days with at most one hour, found once per walk (-1: not yet).
+    std::vector<int> m_aTagStunden;
+    int m_nDuenneTage = -1;
     bool m_bOffen = false;
     bool m_bErsteGesehen = false;
     bool m_bZweiteGesehen = false;
