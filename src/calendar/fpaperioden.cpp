@@ -15,6 +15,7 @@
 #include "calendar/fensterfpa.h"
 #include "calendar/periodenteilung.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/fensterdienste.h"
@@ -67,9 +68,9 @@ bool CFensterFpa::OnPeriodenBilden()
         return false;
     }
     if (ShowMeldungNr(kFrageBilden, 0, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
-    if (CDb::BeginAktion(kDbAktionBilden, 0, 0) == 0) return false;
+    const CDbAktionsKlammer aktion(kDbAktionBilden);
+    if (!aktion.Erlaubt()) return false;
     PeriodenBilden();
-    CDb::EndAktion(kDbAktionBilden, 0, 0);
     return true;
 }
 

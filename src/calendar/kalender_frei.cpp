@@ -10,6 +10,7 @@
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "calendar/kalenderdienste.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
@@ -30,7 +31,9 @@ void CKalTag::SetFreiTyp(bool frei, bool feiertag, int erster, int letzter)
     if (erster < letzter) ShowMeldung(kKalMehrereTage);
     // In database mode the holidays are changed only with their access
     // right and within their user action; a refusal changes nothing.
-    if (CDbTabUser::CheckRecht(kKalAktionFerien) == 0 || CDb::BeginAktion(kKalAktionFerien, 0, 0) == 0) return;
+    if (CDbTabUser::CheckRecht(kKalAktionFerien) == 0) return;
+    const CDbAktionsKlammer aktion(kKalAktionFerien);
+    if (!aktion.Erlaubt()) return;
 
     const CSchuljahrBasis& sj = AktuellesSchuljahr();
     const int tag = std::clamp(erster, sj.GetBeginn().GetTag(), std::max(sj.GetBeginn().GetTag(), sj.m_Ende.GetTag()));
@@ -60,10 +63,7 @@ void CKalTag::SetFreiTyp(bool frei, bool feiertag, int erster, int letzter)
         }
     }
     const bool neu = !gefunden && frei;
-    if (!neu && !geaendert) {
-        CDb::EndAktion(kKalAktionFerien, 0, 0);
-        return;
-    }
+    if (!neu && !geaendert) return;
     if (neu) {
         auto ferien = std::make_unique<CFerien>();
         const CTagInfo info(tag);
@@ -80,5 +80,4 @@ void CKalTag::SetFreiTyp(bool frei, bool feiertag, int erster, int letzter)
     MarkDokumentGeaendert();
     TheSchuljahr().BuildKalender();
     if (dienste != nullptr) dienste->SperreVtrMasken(false);
-    CDb::EndAktion(kKalAktionFerien, 0, 0);
 }

@@ -20,6 +20,7 @@
 #include "grid/griderweiterung.h"
 #include "grid/gridcodes.h"
 #include "grid/gridkern.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/kurs.h"
 #include "model/student.h"
@@ -425,7 +426,7 @@ std::string CKursZuordnung::KursAbsage()
 void CKursZuordnung::RemoveKurse()
 {
     if (CDbTabUser::CheckRecht(kurszuordnung::kRechtKursplanung, 0) == 0) return;
-    CDb::BeginAktion(kAktionKurseEntfernen, 0, 0);
+    const CDbAktionsKlammer aktion(kAktionKurseEntfernen);
     std::vector<CUnt*> unterrichte;
     std::vector<CElement*> faecher;
     const CGridKern& g = m_rKern.Grid(0);
@@ -438,7 +439,6 @@ void CKursZuordnung::RemoveKurse()
     RemoveKurseAusWahlen(unterrichte, &faecher);
     TheKursBestand().RebuildKurse();
     m_rKern.OnReloadKurse();
-    CDb::EndAktion(kAktionKurseEntfernen, 0, 0);
 }
 
 void CKursZuordnung::CopyToParallelKurse()

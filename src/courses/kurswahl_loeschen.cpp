@@ -4,6 +4,7 @@
 #include "courses/kurswahl_loeschen.h"
 
 #include "courses/wahl_operationen.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/kursplanung.h"
 #include "model/untdatenbank.h"
@@ -15,10 +16,9 @@ void KurswahlenLoeschen(const FnJahrgangKlasseWaehlen& waehlen)
     CKursPlanung& planung = TheKursPlanung();
     SJahrgangKlasse wahl{planung.GetJahrgang(), planung.GetKlasse()};
     if (waehlen && waehlen(wahl)) {
-        CDb::BeginAktion(kurswahlloeschen::kAktion, 0, 0);
+        const CDbAktionsKlammer aktion(kurswahlloeschen::kAktion);
         ReleaseKlassenWahlen(wahl.klasse, wahl.jahrgang);
         MarkDokumentGeaendert();
-        CDb::EndAktion(kurswahlloeschen::kAktion, 0, 0);
     }
     CDbTabUser::ResetRecht();
 }

@@ -12,6 +12,7 @@
 #include "base/meldung.h"
 #include "document/altsatzlesen.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/gru.h"
@@ -362,7 +363,8 @@ bool CLektImport::SatzS5(const CAltSatz& satz, int pass)
 
 int LektImportAusfuehren(const CLektImportOptionen& optionen)
 {
-    if (CDb::BeginAktion(kAktionDatenimport, 0, 0) == 0) return 0;
+    const CDbAktionsKlammer aktion(kAktionDatenimport);
+    if (!aktion.Erlaubt()) return 0;
     CLektImport import(optionen);
     const int ergebnis = import.ImportLekt();
     if (ergebnis != 0) {
@@ -373,6 +375,5 @@ int LektImportAusfuehren(const CLektImportOptionen& optionen)
         // "kv-Lekt-Daten übernommen, bitte starten Sie die Raumoptimierung ..."
         ShowMeldung(kMeldungUebernommen);
     }
-    CDb::EndAktion(kAktionDatenimport, 0, 0);
     return ergebnis;
 }

@@ -5,6 +5,7 @@
 #include "base/meldung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
+#include "model/dbaktionsklammer.h"
 #include "model/untdatenbank.h"
 
 namespace {
@@ -98,9 +99,9 @@ bool CJahrWFenster::Ok(const std::function<void(bool)>& schliessschutz)
     m_Wechsel.m_nZustand |= CJahrWechsel::kOk;
     if (CDbTabUser::CheckRecht(kRechtAusfuehren, 0) == 0) return false;
     // A database that refuses the action keeps the marks for another try.
-    if (CDb::BeginAktion(kRechtAusfuehren, 0, 0) == 0) return false;
+    const CDbAktionsKlammer aktion(kRechtAusfuehren);
+    if (!aktion.Erlaubt()) return false;
     m_Wechsel.Apply(0, schliessschutz);
-    CDb::EndAktion(kRechtAusfuehren, 0, 0);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "courses/teilopt_werte.h"
 #include "document/teilopt_fenster.h"
 #include "model/bandbedingung.h"
+#include "model/dbaktionsklammer.h"
 #include "model/kurs.h"
 #include "model/le.h"
 #include "model/student.h"
@@ -230,7 +231,9 @@ bool CFensterTeilOpt::CheckBandBed(const CKursBand& band, const CKurs& kurs) con
 bool TeilOptOk(const STeilOptEingaben& eingaben, CFensterTeilOpt& fenster, CKursPlanung& planung,
                ITeilOptMeldungen& meldungen)
 {
-    CDb::BeginAktion(kTeilOptAktion, 0, 0);
+    CDbAktionsKlammer aktion(kTeilOptAktion);
+    // The end keeps the right of the course planning.
+    aktion.SetEnde(0, 1);
     TeilOptWerteUebernehmen(eingaben, fenster, planung);
     bool stop = false;
     if (fenster.Prepare(meldungen) == IDCANCEL || fenster.m_bMeldungen) stop = true;
@@ -238,6 +241,5 @@ bool TeilOptOk(const STeilOptEingaben& eingaben, CFensterTeilOpt& fenster, CKurs
         ShowMeldung(teilopt::kMeldWenigerAlsDrei);
         stop = true;
     }
-    CDb::EndAktion(kTeilOptAktion, 0, 1);
     return !stop;
 }

@@ -8,11 +8,13 @@
 // the data-file records in klausur_datei.cpp.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/datum.h"
+#include "model/dbaktionsklammer.h"
 
 class CAsciZeilen;
 class IFensterSpalten;
@@ -178,14 +180,10 @@ bool KlausurRechtVorhanden();
 class CKlausurAktion {
 public:
     CKlausurAktion();
-    ~CKlausurAktion();
-    CKlausurAktion(const CKlausurAktion&) = delete;
-    CKlausurAktion& operator=(const CKlausurAktion&) = delete;
-    [[nodiscard]] bool Erlaubt() const { return m_bErlaubt; }
+    [[nodiscard]] bool Erlaubt() const { return m_Aktion.has_value() && m_Aktion->Erlaubt(); }
 
 private:
-    bool m_bErlaubt = false;
-    bool m_bAktion = false;
+    std::optional<CDbAktionsKlammer> m_Aktion;
 };
 
 class CKlausurListe {

@@ -19,13 +19,7 @@ bool KlausurRechtVorhanden() { return CDbTabUser::HatRecht(kKlausurRecht, 0, kKl
 CKlausurAktion::CKlausurAktion()
 {
     if (CDbTabUser::CheckRecht(kKlausurRecht, 0) == 0) return;
-    m_bAktion = CDb::BeginAktion(kKlausurRecht, 0, 0) != 0;
-    m_bErlaubt = m_bAktion;
-}
-
-CKlausurAktion::~CKlausurAktion()
-{
-    if (m_bAktion) CDb::EndAktion(kKlausurRecht, 0, 0);
+    m_Aktion.emplace(kKlausurRecht);
 }
 
 int CKlausurListe::FrageSpeichern()

@@ -9,6 +9,7 @@
 #include "base/werttext.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/fa.h"
@@ -127,13 +128,12 @@ int AlleLbefLoeschen()
     CElListe* lehrer = TheDaten().GetListe('L');
     if (lehrer == nullptr) return 0;
     int entfernt = 0;
-    CDb::BeginAktion(kLbefRecht, 0, 0);
+    const CDbAktionsKlammer aktion(kLbefRecht);
     for (const auto& element : lehrer->Elemente()) {
         auto* le = dynamic_cast<CLe*>(element.get());
         if (le == nullptr || le->IsGeloescht() || le->m_aLbef.empty()) continue;
         entfernt += LbefEntfernen(*le, 0, le->m_aLbef.size());
     }
-    CDb::EndAktion(kLbefRecht, 0, 0);
     return entfernt;
 }
 

@@ -17,6 +17,7 @@
 #include "input/stammkatalog.h"
 #include "input/stammwerte.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -415,26 +416,27 @@ void CStammdatKern::StammraumFunktion(Stammraum funktion)
         return;
     const int feldId = StammFeldIdVon(m_cArt, kSpalteRaum);
     const std::string neu = m_rGrid.Grid().GetTextMatrix(zeile, m_rGrid.m_aSpalte[kSpalteRaum]);
-    CDb::BeginAktion(kRechtStammraum, 0, 0);
-    switch (funktion) {
-    case Stammraum::Eintragen:
-        element->RaumInUnterrichte(CElement::kRaumZuordnung);
-        break;
-    case Stammraum::Ersetzen:
-    case Stammraum::Ueberschreiben: {
-        CElement* alterRaum = TheDaten().FindElement(m_strAlterRaum, "R", 0);
-        if (alterRaum == nullptr) break;
-        element->m_pRaum = TheDaten().FindElement(neu, "R", 0);
-        if (funktion == Stammraum::Ersetzen) {
-            SpeicherRaumInUnterrichte(*element, feldId, false, m_strAlterRaum, neu);
-        } else {
-            element->RaumInUnterrichte(0);
+    {
+        const CDbAktionsKlammer aktion(kRechtStammraum);
+        switch (funktion) {
+        case Stammraum::Eintragen:
+            element->RaumInUnterrichte(CElement::kRaumZuordnung);
+            break;
+        case Stammraum::Ersetzen:
+        case Stammraum::Ueberschreiben: {
+            CElement* alterRaum = TheDaten().FindElement(m_strAlterRaum, "R", 0);
+            if (alterRaum == nullptr) break;
+            element->m_pRaum = TheDaten().FindElement(neu, "R", 0);
+            if (funktion == Stammraum::Ersetzen) {
+                SpeicherRaumInUnterrichte(*element, feldId, false, m_strAlterRaum, neu);
+            } else {
+                element->RaumInUnterrichte(0);
+            }
+            Geaendert(*element, CDb::kModusAendern);
+            break;
         }
-        Geaendert(*element, CDb::kModusAendern);
-        break;
+        }
     }
-    }
-    CDb::EndAktion(kRechtStammraum, 0, 0);
     MarkDokumentGeaendert();
     Melden(kHinweisStammdaten);
 }

@@ -8,6 +8,7 @@
 #include "base/winstil.h"
 #include "interfaces/imexhilfen.h"
 #include "interfaces/imexordner.h"
+#include "model/dbaktionsklammer.h"
 #include "model/importuebernahme.h"
 #include "model/untdatenbank.h"
 
@@ -101,10 +102,10 @@ bool ExportNamePruefen(int namensModus, const std::string& name)
 int ImportAusfuehren(int namensModus, const std::string& name, const std::function<int()>& transfer)
 {
     if (!ImportNamePruefen(namensModus, name)) return imexseite::kGestoppt;
-    if (CDb::BeginAktion(kAktionImport, 0, 0) == 0) return imexseite::kGestoppt;
+    const CDbAktionsKlammer aktion(kAktionImport);
+    if (!aktion.Erlaubt()) return imexseite::kGestoppt;
     const int ergebnis = transfer();
     ImportUebernehmen();
-    CDb::EndAktion(kAktionImport, 0, 0);
     return ergebnis;
 }
 

@@ -5,6 +5,7 @@
 #include "base/logdatei.h"
 #include "base/programm.h"
 #include "model/daten.h"
+#include "model/dbplatzierung.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/schule.h"
@@ -83,6 +84,7 @@ bool CAenderung::Speichern(bool zurueck)
         (zurueck ? m_aStdNachher : m_aStdVorher) = unt->GetPlatzierungen();
         unt->SetPlatzierungen(zurueck ? m_aStdVorher : m_aStdNachher);
         TheUntListe().SetAenderung(CUntListe::kWerteNeu);
+        DbPlatzierungenMelden(*unt);
         return true;
     }
     // Storing the exchanged texts sets the field back to the old value; the
@@ -115,6 +117,7 @@ bool CAenderung::Speichern(bool zurueck)
             if (m_bMitStd) {
                 unt->SetPlatzierungen(zurueck ? m_aStdVorher : m_aStdNachher);
                 TheUntListe().SetAenderung(CUntListe::kWerteNeu);
+                DbPlatzierungenMelden(*unt);
             }
             return true;
         }
@@ -230,13 +233,14 @@ void CAenderungsListe::AddFlag(char art, std::string_view name, std::int32_t key
 
 void CAenderungsListe::AddElementFlag(bool flag, CElement& element)
 {
-    if (flag) CDb::UpdateDb(element, CDb::kAktionElement, 0, CDb::kModusLoeschen, 0);
+    // A restored element is written again as it stands.
+    CDb::UpdateDb(element, CDb::kAktionElement, 0, flag ? CDb::kModusLoeschen : CDb::kModusAendern, 0);
     AddFlag(element.m_cArt, element.m_strName, 0, flag);
 }
 
 void CAenderungsListe::AddUntFlag(bool flag, CUnt& unt)
 {
-    if (flag) CDb::UpdateDb(unt, CDb::kAktionUnt, 0, CDb::kModusLoeschen, 0);
+    CDb::UpdateDb(unt, CDb::kAktionUnt, 0, flag ? CDb::kModusLoeschen : CDb::kModusAendern, 0);
     AddFlag(kArtUnt, {}, unt.m_nNummer, flag);
 }
 
@@ -251,7 +255,7 @@ void CAenderungsListe::AddStunden(const std::vector<std::pair<CUnt*, std::vector
     bool erster = true;
     for (const auto& [unt, stunden] : vorher) {
         if (unt == nullptr) continue;
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
+        DbPlatzierungenMelden(*unt);
         if (m_bReplay) continue;
         auto eintrag = std::make_unique<CAenderung>();
         eintrag->m_cArt = kArtUnt;

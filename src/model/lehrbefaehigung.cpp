@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/schuljahrbasis.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/fa.h"
 #include "model/koppzeile.h"
@@ -56,10 +57,11 @@ int LeMonatsZahl(const CDatum& datum)
 
 void EnterQualificationsFromLessons(CLe* le, bool faecher, bool gruppen)
 {
-    CDb::BeginAktion(kAktionLehrbefaehigung, 0, 0);
-    if (faecher) LbefDurchgang(le, false);
-    if (gruppen) LbefDurchgang(le, true);
-    CDb::EndAktion(kAktionLehrbefaehigung, 0, 0);
+    {
+        const CDbAktionsKlammer aktion(kAktionLehrbefaehigung);
+        if (faecher) LbefDurchgang(le, false);
+        if (gruppen) LbefDurchgang(le, true);
+    }
     MarkDokumentGeaendert();
 }
 

@@ -1,6 +1,7 @@
 #include "optimiser/raumoptstart.h"
 
 #include "base/texttabelle.h"
+#include "model/dbaktionsklammer.h"
 #include "model/opteinstellungen.h"
 #include "model/untdatenbank.h"
 #include "optimiser/raumoptimierung.h"
@@ -29,9 +30,11 @@ bool CRaumOptStart::OnStart(const Knopf& knopf)
     // The room optimisation's action: the lesson placements are rewritten
     // after the run.
     constexpr int kRaumOptAktion = 15;
-    if (CDb::BeginAktion(kRaumOptAktion, 0, 0) == 0) return false;
-    opt.Run();
-    CDb::EndAktion(kRaumOptAktion, 0, 0);
+    {
+        const CDbAktionsKlammer aktion(kRaumOptAktion);
+        if (!aktion.Erlaubt()) return false;
+        opt.Run();
+    }
     m_nZustand = kLaeuft;
     if (knopf) knopf(LinguaText(16018, 5), true);
     m_nZustand = kBeendet;

@@ -8,6 +8,7 @@
 #include "base/texttabelle.h"
 #include "base/zeigermenge.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/elementetext.h"
 #include "model/elliste.h"
 #include "model/fa.h"
@@ -183,7 +184,7 @@ bool CTeamOpt::Run()
         ShowMeldung(-(20028 * 100 + 2));
         return false;
     }
-    CDb::BeginAktion(kTeamAktion, 0, 0);
+    const CDbAktionsKlammer aktion(kTeamAktion);
     if (m_pAnzeige != nullptr) {
         m_pAnzeige->SetRow(0, LinguaText(1053, 2) + " / " + LinguaText(1051, 2), LinguaText(1052, 2),
                            LinguaText(1052, 2) + " " + LinguaText(6615, 1));
@@ -219,7 +220,6 @@ bool CTeamOpt::Run()
         m_pAnzeige->SetRow(2 * m_nTausche + 1, std::to_string(m_nTausche), LinguaText(49200, 1), " ");
         m_pAnzeige->ShowNachher();
     }
-    CDb::EndAktion(kTeamAktion, 0, 0);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/ziehinfo.h"
 #include "document/hdoc.h"
+#include "model/dbplatzierung.h"
 #include "model/unt.h"
 
 namespace {
@@ -45,6 +46,7 @@ int DropUnt(CHDoc* doc)
                 if (unt->DeleteStd(it->m_nStunde, 0) == 0) break;
                 ++weg;
             }
+            if (unt != nullptr) DbPlatzierungenMelden(*unt);
         }
     }
     // Gap: dragged placements (kind 'u') lose their slots once the

@@ -4,6 +4,7 @@
 #include "base/progmodus.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/untdatenbank.h"
 #include "model/zeitraster.h"
@@ -120,15 +121,17 @@ int CZrBearbeitung::SaveZeitraster()
     m_Pausen.m_bModified = false;
     m_Vtr.m_bModified = false;
     if (m_fnBeschaeftigt) m_fnBeschaeftigt(true);
-    if (CDb::BeginAktion(kAktion, 0, 0) == 0) {
-        if (m_fnBeschaeftigt) m_fnBeschaeftigt(false);
-        return 0;
+    {
+        const CDbAktionsKlammer aktion(kAktion);
+        if (!aktion.Erlaubt()) {
+            if (m_fnBeschaeftigt) m_fnBeschaeftigt(false);
+            return 0;
+        }
+        if (!vtrModus) daten.ApplyZeitraster(2);
+        // Gap: the program's internal clipboard of copied cells is emptied here
+        // once the grid framework keeps one.
+        m_Vtr.StoreVtrFlags(TheZeitraster());
     }
-    if (!vtrModus) daten.ApplyZeitraster(2);
-    // Gap: the program's internal clipboard of copied cells is emptied here
-    // once the grid framework keeps one.
-    m_Vtr.StoreVtrFlags(TheZeitraster());
-    CDb::EndAktion(kAktion, 0, 0);
     MarkDokumentGeaendert();
     if (m_fnBeschaeftigt) m_fnBeschaeftigt(false);
     // The working copy follows the grid as it was built anew.

@@ -7,6 +7,7 @@
 #include "base/periodenzahl.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/fa.h"
@@ -408,7 +409,8 @@ int CBereitschaften::Uebernehmen()
     // Without a stand-by subject there is no lesson to write into.
     if (m_pFach == nullptr) return -1;
     if (CDbTabUser::HatRecht(kBerRecht, 0, 2) == 0 || CDbTabUser::CheckRecht(kBerRecht, 0) == 0) return -1;
-    if (CDb::BeginAktion(kBerRecht, 0, 0) == 0) return -1;
+    const CDbAktionsKlammer aktion(kBerRecht);
+    if (!aktion.Erlaubt()) return -1;
 
     CElListe* lehrerListe = TheDaten().GetListe('L');
     CLe* platzhalter = lehrerListe != nullptr ? static_cast<CLe*>(lehrerListe->FindByName("?", 0)) : nullptr;
@@ -463,7 +465,6 @@ int CBereitschaften::Uebernehmen()
     m_bGeaendert = false;
     m_bUebernahmeErzwungen = false;
     if (anzahl > 0) ShowMeldung(kTextGeaendert, std::to_string(anzahl));
-    CDb::EndAktion(kBerRecht, 0, 0);
     return anzahl;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/meldung.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/le.h"
@@ -284,10 +285,12 @@ void CPaDaten::SetOptimierungsGrenzen(int von, int bis, int kuerzeste)
 bool CPaDaten::GewichteUebernehmen(const CPaGewichte& gewichte)
 {
     constexpr int kAktionEinstellungen = 18;
-    if (CDb::BeginAktion(kAktionEinstellungen, 0, 0) == 0) return false;
-    m_Gewichte = gewichte;
-    m_Gewichte.InZiffern(TheVtrEinstellungen().m_aZiffern);
-    CDb::EndAktion(kAktionEinstellungen, 0, 0);
+    {
+        const CDbAktionsKlammer aktion(kAktionEinstellungen);
+        if (!aktion.Erlaubt()) return false;
+        m_Gewichte = gewichte;
+        m_Gewichte.InZiffern(TheVtrEinstellungen().m_aZiffern);
+    }
     CDbTabUser::ResetRecht();
     MarkDokumentGeaendert();
     return true;

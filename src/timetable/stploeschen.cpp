@@ -1,6 +1,7 @@
 #include "timetable/stploeschen.h"
 
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/schule.h"
 #include "model/stundenplanloeschen.h"
@@ -15,14 +16,16 @@ bool StpLoeschenOptionen::OnStundenplanLoeschen(const Dialog& dialog)
     daten.RefreshViews(0);
     StpLoeschenOptionen wahl = *this;
     bool geloescht = false;
-    if (dialog && dialog(wahl) && CDb::BeginAktion(kRecht, 0, 0) != 0) {
-        m_nFixBleibt = wahl.m_nFixBleibt;
-        m_nNurIgnorierte = wahl.m_nNurIgnorierte;
-        DeleteAllStunden(TheUntListe(), {m_nFixBleibt != 0, m_nNurIgnorierte != 0});
-        MarkStundenplanGeaendert();
-        MarkDokumentGeaendert();
-        CDb::EndAktion(kRecht, 0, 0);
-        geloescht = true;
+    if (dialog && dialog(wahl)) {
+        const CDbAktionsKlammer aktion(kRecht);
+        if (aktion.Erlaubt()) {
+            m_nFixBleibt = wahl.m_nFixBleibt;
+            m_nNurIgnorierte = wahl.m_nNurIgnorierte;
+            DeleteAllStunden(TheUntListe(), {m_nFixBleibt != 0, m_nNurIgnorierte != 0});
+            MarkStundenplanGeaendert();
+            MarkDokumentGeaendert();
+            geloescht = true;
+        }
     }
     CDbTabUser::ResetRecht();
     daten.OpenStartWindows();

@@ -7,6 +7,7 @@
 #include "base/meldung.h"
 #include "base/nachfrage.h"
 #include "base/texttabelle.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
@@ -31,7 +32,7 @@ std::string StudentenWahlText(int nummer, int zahl)
 int CMaskeUnt::StudentenWahlUebernehmen()
 {
     if (CDbTabUser::CheckEdit(nullptr, CDb::kAktionUnt, 0, 2) == 0) return 0;
-    CDb::BeginAktion(kStudentenWahlAktion, 0, 0);
+    const CDbAktionsKlammer aktion(kStudentenWahlAktion);
     // Lessons without class are reported one by one; the user may switch
     // the report off.
     CNachfrage ohneKlasse(MB_OK, MB_ICONEXCLAMATION);
@@ -53,6 +54,5 @@ int CMaskeUnt::StudentenWahlUebernehmen()
         FillZeilen(0);
     }
     ShowMeldungText(StudentenWahlText(40262, anzahl));
-    CDb::EndAktion(kStudentenWahlAktion, 0, 0);
     return anzahl;
 }

@@ -175,12 +175,13 @@ TEST_F(AenderungsListeTest, RecordingDuringUndoQueuesButAddsNoEntry)
     EXPECT_EQ(liste.GetEintraege()[1]->m_strAlt, "0");
     EXPECT_EQ(liste.GetEintraege()[1]->m_strNeu, "1");
     EXPECT_EQ(liste.GetEintraege()[2]->m_strAlt, "1");
+    // The restored element is written again as it stands.
     EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{
-                                {"AHS", 150, 2}, {"AHS", 16, 1}, {"Hugo", 150, 4}}));
+                                {"AHS", 150, 2}, {"AHS", 16, 1}, {"Hugo", 150, 4}, {"Maier", 150, 2}}));
 
     liste.Undo(3);
     EXPECT_TRUE(liste.GetEintraege().empty());
-    EXPECT_EQ(db.auftraege.size(), 7U);
+    EXPECT_EQ(db.auftraege.size(), 8U);
     EXPECT_EQ(db.auftraege.back(), (DatenbankRecorder::Auftrag{"AHS", 16, 1}));
 }
 

@@ -20,6 +20,7 @@
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "model/schuljahr.h"
@@ -337,7 +338,8 @@ void CSchuljKalenderFerien::contextMenuEvent(QContextMenuEvent* ereignis)
 bool CSchuljKalenderFerien::UebernahmeFerien()
 {
     // A refused database action writes nothing.
-    if (CDb::BeginAktion(kSjFerAktion, 0, 0) == 0) return false;
+    const CDbAktionsKlammer aktion(kSjFerAktion);
+    if (!aktion.Erlaubt()) return false;
     CElListe& liste = TheFerienListe();
     liste.DeleteAll();
     for (const CFerien* f : m_aFerien) {
@@ -362,7 +364,6 @@ bool CSchuljKalenderFerien::UebernahmeFerien()
         InfoZeileAktualisieren();
     }
     Melden(kHintFerienUebernommen);
-    CDb::EndAktion(kSjFerAktion, 0, 0);
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "grid/griderweiterung.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
+#include "model/dbaktionsklammer.h"
 #include "model/kurs.h"
 #include "model/untdatenbank.h"
 
@@ -166,7 +167,6 @@ void ParallelKurseAusfuehren(QWidget* parent, const std::vector<CKurs*>& kurse, 
     }
     dlg.Fuellen();
     if (dlg.exec() != QDialog::Accepted) return;
-    CDb::BeginAktion(kPkAktion, 0, 0);
+    const CDbAktionsKlammer aktion(kPkAktion);
     if (dlg.Apply(fenster.m_pKlasse, fenster.m_nJahrgang, fenster.m_Undo)) neuLaden();
-    CDb::EndAktion(kPkAktion, 0, 0);
 }

@@ -37,6 +37,7 @@
 #include "input/sttafelzeilen.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/kla.h"
@@ -659,9 +660,10 @@ void CErfStTafel::OnBuildLessons()
 {
     if (CDbTabUser::CheckRecht(kRechtStTafel, 0) == 0) return;
     if (!m_fnBildenDialoge && !m_pDialoge) m_pDialoge = std::make_unique<CUnterrichtBildenDialoge>();
-    CDb::BeginAktion(CDb::kAktionLehrplan, 0, 0);
-    UnterrichtBilden(m_pTafel, m_fnBildenDialoge ? m_fnBildenDialoge() : *m_pDialoge);
-    CDb::EndAktion(CDb::kAktionLehrplan, 0, 0);
+    {
+        const CDbAktionsKlammer aktion(CDb::kAktionLehrplan);
+        UnterrichtBilden(m_pTafel, m_fnBildenDialoge ? m_fnBildenDialoge() : *m_pDialoge);
+    }
     FillGrid();
 }
 
@@ -669,9 +671,10 @@ void CErfStTafel::OnBuildCurriculum()
 {
     if (CDbTabUser::CheckRecht(kRechtStTafel, 0) == 0) return;
     if (!m_fnBildenDialoge && !m_pDialoge) m_pDialoge = std::make_unique<CUnterrichtBildenDialoge>();
-    CDb::BeginAktion(kAktionStundentafelBilden, 0, 0);
-    StundentafelBilden(m_pTafel, m_fnBildenDialoge ? m_fnBildenDialoge() : *m_pDialoge);
-    CDb::EndAktion(kAktionStundentafelBilden, 0, 0);
+    {
+        const CDbAktionsKlammer aktion(kAktionStundentafelBilden);
+        StundentafelBilden(m_pTafel, m_fnBildenDialoge ? m_fnBildenDialoge() : *m_pDialoge);
+    }
     FillGrid();
 }
 

@@ -10,6 +10,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/untdatenbank.h"
 #include "optimiser/optimierung.h"
@@ -107,9 +108,8 @@ bool CGewichtungPropSheet::Apply()
     }
     for (CGewichtSeite* seite : m_aSeiten) seite->Uebertragen();
     MarkDokumentGeaendert();
-    CDb::BeginAktion(kGewichtungAktion, 0, 0);
+    const CDbAktionsKlammer aktion(kGewichtungAktion);
     TheOptimierung().ApplyWeights();
-    CDb::EndAktion(kGewichtungAktion, 0, 0);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "settings/assistfortschritt.h"
@@ -320,10 +321,8 @@ int CDlgAssistentEnde::GewaehlterBefehl() const
 void AssistentOeffnen(QWidget* parent, const CAssistent::Befehl& befehl)
 {
     if (CDbTabUser::CheckRecht(kAssistRecht, 0) == 0) return;
-    if (CDb::BeginAktion(kAssistRecht, 0, 0) == 0) return;
-    {
-        CAssistent dialog(parent, befehl);
-        dialog.exec();
-    }
-    CDb::EndAktion(kAssistRecht, 0, 0);
+    const CDbAktionsKlammer aktion(kAssistRecht);
+    if (!aktion.Erlaubt()) return;
+    CAssistent dialog(parent, befehl);
+    dialog.exec();
 }

@@ -20,6 +20,7 @@
 #include "base/ui/datumqt.h"
 #include "base/ui/qttext.h"
 #include "document/hdocumgebung.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/untdatenbank.h"
 #include "settings/schuldaten_werte.h"
@@ -300,14 +301,17 @@ CSchuldatenPropSheet::CSchuldatenPropSheet(QWidget* parent) : QWidget(parent)
 bool CSchuldatenPropSheet::OnApply()
 {
     if (CDbTabUser::CheckRecht(kSdRechtSchuldaten) == 0) return false;
-    if (CDb::BeginAktion(kSdRechtSchuldaten, 0, 0) == 0) return false;
-    if (m_fnBeschaeftigt) m_fnBeschaeftigt(true);
-    // The overview and values pages take nothing over.
-    const bool ok = m_pAllg->Anwenden();
-    if (!ok) m_pSeiten->setCurrentWidget(m_pAllg);
-    MarkDokumentGeaendert();
-    if (m_fnBeschaeftigt) m_fnBeschaeftigt(false);
-    CDb::EndAktion(kSdRechtSchuldaten, 0, 0);
+    bool ok = false;
+    {
+        const CDbAktionsKlammer aktion(kSdRechtSchuldaten);
+        if (!aktion.Erlaubt()) return false;
+        if (m_fnBeschaeftigt) m_fnBeschaeftigt(true);
+        // The overview and values pages take nothing over.
+        ok = m_pAllg->Anwenden();
+        if (!ok) m_pSeiten->setCurrentWidget(m_pAllg);
+        MarkDokumentGeaendert();
+        if (m_fnBeschaeftigt) m_fnBeschaeftigt(false);
+    }
     Auffrischen();
     return ok;
 }

@@ -1,0 +1,86 @@
+#pragma once
+// Two programs on one database, as the database journeys drive them: the
+// demo school (two terms) opened in this program, stored from the menu with
+// the login dialog answered, this program logged in from the menu and a
+// second program beside it (a school of its own, logged in as another
+// user). Both timers are ticked by hand, so that a change made in one
+// program is written and read by the other in the rhythm of the session.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/datenbank.h"
+#include "database/testdatenbank.h"
+#include "model/schule.h"
+
+class CDbSitzung;
+class CProgrammStart;
+
+namespace dbrundgang {
+
+// What the planner types into the login dialog.
+struct CAnmeldung {
+    std::string schule = "1";
+    std::string jahr = "2024/2025";
+    std::string version = "1";
+};
+
+// What the modal windows of a command were.
+struct CModale {
+    std::vector<std::string> andere;  // the other modal windows seen
+    int logins = 0;                   // the login dialogs answered
+    int jahre = -1;                   // the school years the login dialog listed
+};
+
+class CDbZweiProgramme : public ::testing::TestWithParam<DbMaschine> {
+protected:
+    CDbZweiProgramme();
+    ~CDbZweiProgramme() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // A menu command with its dialogs answered: the login dialog with the
+    // entries given, the administrator's first password; every other modal
+    // window is noted and closed.
+    CModale Waehlen(int befehl, const CAnmeldung& anmeldung = {});
+    // The school stored from the menu.
+    void Speichern();
+    // The school stored, this program logged in from the menu and the
+    // second program beside it.
+    void BeideAnmelden();
+    // The other program's user leaves; its session closes no document of
+    // this one.
+    void ZweiteKopieAbmelden();
+
+    CDbSitzung& A();
+    CDbSitzung& B();
+    // One copy writes at its next due tick, the other reads at its next due
+    // ones; the writer's own read follows, so that its next tick writes.
+    void Abgleichen(bool vonZweiter);
+
+    // The message boxes shown, each followed by "|".
+    [[nodiscard]] static std::string Boxen();
+    // The live elements of the kind in the current school.
+    [[nodiscard]] static int Lebende(char art);
+
+    std::string m_Verbindung;
+    CDatabase m_Db;
+    CSchule m_SchuleB;
+    std::unique_ptr<CProgrammStart> m_pStart;
+    int m_nLehrer = 0;
+
+private:
+    void Leeren();
+    void ZweiteKopieLaden();
+    void Tick(bool zweite, std::int64_t tick);
+
+    std::int64_t m_nTick = 100000;
+    std::filesystem::path m_Ordner;
+};
+
+}  // namespace dbrundgang
