@@ -22,8 +22,8 @@ int CDaten::SetModus(int argument)
     std::uint8_t neu = kModusDatei;
     if (IsUntDbModus()) {
         neu = kModusDatenbank;
-        // Gap: substitution planning's active flag is cleared here once
-        // substitution planning offers a way to clear it.
+        // The database keeps no substitution planning of its own.
+        if (IVertretungsDienste* vertretung = GetVertretungsDienste()) vertretung->Ausschalten();
     } else if (IstVertretungAktiv()) {
         neu = kModusVertretung | kModusDatei;
     }

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "model/daten.h"
 #include "model/kla.h"
 #include "model/koppzeile.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untpuffer.h"
 #include "model/untzeiletext.h"
+#include "model/vorjahresklasse.h"
 
 namespace {
 
@@ -42,6 +44,12 @@ std::string VjLehrer(const CKla& kla, const CElement& fach)
 }
 
 }  // namespace
+
+CKla* VorjahresKlasse(const CKla& kla)
+{
+    if (kla.m_strVorjahrName.empty()) return nullptr;
+    return dynamic_cast<CKla*>(TheDaten().FindElement(kla.m_strVorjahrName, "K", CDaten::kFindExakt));
+}
 
 int CKla::SetVorjahresLehrer(const CKla& vorjahr)
 {

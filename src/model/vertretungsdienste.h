@@ -82,6 +82,9 @@ public:
     virtual void OeffneStandardFenster() {}
     // The planning dialog gives the substitution the room (SetVertretungRaum).
     virtual void SetVertretungRaum(CVertretung& vertretung, CElement* raum) { (void)vertretung, (void)raum; }
+    // Substitution planning is no longer active, without switching the
+    // interface (the working mode, which called it, does that).
+    virtual void Ausschalten() {}
 };
 
 // Registers the services (null: none); returns the ones registered before.

@@ -225,9 +225,7 @@ void CDiagLauf::MinuteWalk()
             if (letzter && m_pKlaLe != nullptr) {
                 if (m_nPruefung == 7 && summe > m_pKlaLe->m_nMinutenProTagMax) melden(e.nBeginn, summe);
                 if (m_nPruefung == 8 && summe != 0 && summe < m_pKlaLe->m_nMinutenProTagMin) melden(e.nBeginn, summe);
-                // Gap: check 12 compares summeHf with the class's maximum
-                // main-subject minutes per day once the class keeps them.
-                (void)summeHf;
+                if (m_nPruefung == 12 && m_pKla != nullptr && summeHf > m_pKla->m_nHfZeitMax) melden(e.nBeginn, summeHf);
             }
         }
     }

@@ -66,8 +66,8 @@ void CPDlgSynchro::NeuZeichnen() { m_Grid.Refresh(); }
 
 bool CPDlgSynchro::AktuelleZelle(std::uint8_t& /*besetzt*/, std::uint8_t& /*verabredung*/) const
 {
-    // Gap: the planning dialog's message list of the current cell, which
-    // shows the partner's remarks, comes with the dialog's message page.
+    // Gap: no Part gives the planning window a message list of its current
+    // cell, so the partner's remarks have nowhere to go: no cell is offered.
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "document/hdoc.h"
 #include "model/dbplatzierung.h"
 #include "model/unt.h"
+#include "planning/pdlgstp.h"
 
 namespace {
 
@@ -49,9 +50,15 @@ int DropUnt(CHDoc* doc)
             if (unt != nullptr) DbPlatzierungenMelden(*unt);
         }
     }
-    // Gap: dragged placements (kind 'u') lose their slots once the
-    // timetable's drag records them; minute placements and substitution
-    // planning take their own ways.
+    if (drag->GetKind() == kZiehenPlatzierungen) {
+        // A dragged placement leaves the slots of its block (a minute
+        // placement is held by its slot as well).
+        for (const auto& [objekt, name] : drag->GetObjects()) {
+            const auto* eintrag = static_cast<const CZiehStunde*>(objekt);
+            if (eintrag == nullptr || eintrag->pUnt == nullptr) continue;
+            for (int i = 0; i < std::max(1, eintrag->nAnzahl); ++i) weg += eintrag->pUnt->DeleteStd(eintrag->nStunde + i, 0);
+        }
+    }
     if (weg > 0 && doc != nullptr) doc->SetModifiedFlag(true);
     return weg;
 }

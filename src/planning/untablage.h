@@ -13,6 +13,7 @@ inline constexpr int kZiehenPlatzierungen = 'u';
 // placement, or at least one placement.
 [[nodiscard]] bool CanDropUnt();
 // After the document's modify check: every placement of each dragged lesson
-// is taken out one after the other. Returns the number of placements taken
-// out; the document is marked modified when there were any.
+// is taken out one after the other, and dragged placements (kind 'u') leave
+// the slots of their block. Returns the number of placements taken out; the
+// document is marked modified when there were any.
 int DropUnt(CHDoc* doc);

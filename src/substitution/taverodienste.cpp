@@ -8,6 +8,7 @@
 #include "model/unt.h"
 #include "model/vertretungsdienste.h"
 #include "model/vertretungszaehler.h"
+#include "model/vtreinstellungen.h"
 #include "substitution/stpelvtr.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
@@ -50,6 +51,11 @@ class CTaveroDienste final : public IVertretungsDienste {
 public:
     [[nodiscard]] bool IstAktiv() const override { return TheTavero().m_bVtrModus; }
     void OeffneStandardFenster() override { TheTavero().OeffneFenster(); }
+    void Ausschalten() override
+    {
+        TheTavero().m_bVtrModus = false;
+        TheVtrEinstellungen().m_bVertretungsModus = false;
+    }
     // The element's substitution state at the day and period shows a
     // blocking mark.
     [[nodiscard]] bool IstBlockiert(const CElement& element, int tag, int periode) const override

@@ -45,9 +45,10 @@ CStp* FindStpByKind(char art, std::string_view name, int nummer);
 // Copies standard bits of every format of the kind and counts the formats
 // carrying the bits asked for (stpoeffnen options).
 int SetStandardBits(char art, int optionen);
-// Called after reading a data file and when the display mode changes.
-// Gap: the settings object calls it with kNormalModus, kMinutenModus or
-// kVertretungsModus once the display mode tells of its changes.
+// Called after reading a data file and when the display mode changes
+// (kNormalModus or kVertretungsModus from the working-mode switch). Gap:
+// the minute timetable being made or given up (kMinutenModus) tells no
+// one yet; its formats keep the bits they have.
 void SwitchStandardFormats(int optionen);
 
 // The main frame rebuilds its formats menu while this is set; the

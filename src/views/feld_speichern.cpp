@@ -24,6 +24,7 @@
 #include "model/unt.h"
 #include "model/untraumzeile.h"
 #include "model/feld.h"
+#include "model/landregeln.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
@@ -192,9 +193,8 @@ int CFeld::StoreEdit(CElement* element)
     if (geaendert) {
         const bool erlaubt = CDbTabUser::CheckEdit(element, CDb::kAktionElement, 0, 2) != 0 &&
                              CheckEditLock(3, 10005, kSperreFeld, m_nId) == 0 &&
+                             CheckRegionalRule(m_nId, m_strNeu, element) != 0 &&
                              CheckVorjahrKlasse(m_nId, m_strNeu) != 0;
-        // Gap: the regional rule check of the field joins here with the
-        // regional rules of the interfaces.
         if (!erlaubt) {
             m_strNeu = m_strAlt;
             SetAnzeige(kNeuSchreiben, true);

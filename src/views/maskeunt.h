@@ -37,6 +37,7 @@ public:
     // Commands of the teacher button's drop-down.
     static constexpr int kUntBefehlVorschlag = 32039;
     static constexpr int kUntBefehlFragezeichen = 32045;
+    static constexpr int kUntBefehlVorjahr = 32046;
     // SaveUnt flags.
     static constexpr int kSaveKeinNeuaufbau = 0x01;  // no refill when the lesson left the element
     static constexpr int kSaveOhnePane = 0x02;       // no pane cell into the period copies
@@ -214,6 +215,10 @@ public:
     // lessons. False when the right, the teacher field or the lesson is
     // missing.
     bool OnLehrerVorschlag();
+    // Command 32046, class masks only: the teachers of the class's
+    // previous-year class go into the class's open ("?") lessons; without
+    // a previous-year class message 10051. 1 when the rows were refilled.
+    int OnVorjahresLehrer();
     // Command 32041: the current lesson split into one lesson per coupling
     // line and class (the current element's last one becomes current).
     // The lesson shown afterwards; null when nothing was split.
@@ -230,7 +235,8 @@ public:
     // The drop-down of the teacher button: the commands it offers, and the
     // chosen one run (32045 in a class mask: the teacher "?" through the
     // edit buffers, with Ctrl through the series change; 32039 the
-    // proposals). 1 when the command is one of the menu's.
+    // proposals; 32046 in a class mask the previous year's teachers). 1
+    // when the command is one of the menu's.
     [[nodiscard]] std::vector<int> LehrerMenue() const;
     // The selected lessons without a student list get an empty one for
     // the course choice (a lesson without class is reported, 40261); the

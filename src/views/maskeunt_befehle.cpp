@@ -34,6 +34,7 @@
 #include "model/untliste.h"
 #include "model/untpuffer.h"
 #include "model/untzellen.h"
+#include "model/vorjahresklasse.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
@@ -50,6 +51,7 @@ namespace {
 constexpr int kUntPeriodeFixiert = 16532;
 constexpr int kUntLoeschenFrage = 6505;
 constexpr int kUntStudentenFrage = 40201;
+constexpr int kKeinVorjahresName = 10051;  // "Klasse hat keinen (gültigen) Vorjahresnamen"
 
 // A fixed current period allows no new and no deleted lesson (message
 // 16532).
@@ -613,10 +615,24 @@ bool CMaskeUnt::OnLehrerVorschlag()
     return true;
 }
 
+int CMaskeUnt::OnVorjahresLehrer()
+{
+    auto* kla = GetArt() == 'K' ? dynamic_cast<CKla*>(m_pAktElement) : nullptr;
+    if (m_bVergleich || kla == nullptr || CDbTabUser::CheckRecht(231, 0) == 0) return 0;
+    const CKla* vorjahr = VorjahresKlasse(*kla);
+    if (vorjahr == nullptr) {
+        ShowMeldung(-(kKeinVorjahresName * 100 + 1));
+        return 0;
+    }
+    if (kla->SetVorjahresLehrer(*vorjahr) > 0) MarkDokumentGeaendert();
+    m_bNeuAufbau = true;
+    FillZeilen(0);
+    return 1;
+}
+
 std::vector<int> CMaskeUnt::LehrerMenue() const
 {
-    // Gap: class masks offer 32046 (the previous year's teachers) as well;
-    // the model's CKla::SetVorjahresLehrer is there, the menu entry is not.
+    if (GetArt() == 'K') return {kUntBefehlVorschlag, kUntBefehlFragezeichen, kUntBefehlVorjahr};
     return {kUntBefehlVorschlag, kUntBefehlFragezeichen};
 }
 
@@ -632,6 +648,9 @@ int CMaskeUnt::OnToolbarDropDown(int befehl, bool strg)
         return 1;
     case kUntBefehlVorschlag:
         OnLehrerVorschlag();
+        return 1;
+    case kUntBefehlVorjahr:
+        OnVorjahresLehrer();
         return 1;
     default:
         return 0;

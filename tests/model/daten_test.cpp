@@ -521,6 +521,8 @@ TEST_F(DatenTest, WorkingModeFollowsDatabaseAndSubstitutionPlanning)
         EXPECT_EQ(daten.GetModusZeichen(), 'M');
         EXPECT_TRUE(daten.IstModusZeichen('M'));
         EXPECT_EQ(fenster.log, (std::vector<std::string>{"modus 4 16 2 1"}));
+        // ... and ends it.
+        EXPECT_FALSE(IstVertretungAktiv());
     }
     fenster.log.clear();
     EXPECT_EQ(daten.SetModus(0), 7);

@@ -18,6 +18,7 @@
 #include "model/daten.h"
 #include "model/diagnosebereiche.h"
 #include "model/schuljahr.h"
+#include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/minuteneinstellungen.h"
@@ -647,6 +648,29 @@ TEST_F(DiagMinutenTest, BreaksGapsAndDayMinutesFollowTheMinutes)
     m_Schule.hugo->m_nPausenZeitMax = 88;
     ASSERT_TRUE(RechneMinuten(16, 'L'));
     EXPECT_TRUE(d.m_aFehler.empty());
+}
+
+TEST_F(DiagMinutenTest, MainSubjectMinutesOfADayStayWithinTheClassMaximum)
+{
+    Tagesplan();
+    CDiagFenster& d = TheDiagFenster();
+    // Monday: two main-subject lessons of 45 minutes and a third lesson.
+    Minuten(1, DiagSlot(1, 1), 480, 45, m_Schule.k1a).m_nZustand2 |= CUnt::kZ2Hauptfach;
+    Minuten(2, DiagSlot(1, 2), 530, 45, m_Schule.k1a).m_nZustand2 |= CUnt::kZ2Hauptfach;
+    Minuten(3, DiagSlot(1, 3), 600, 45, m_Schule.k1a);
+    struct Fall {
+        int maximum;
+        std::size_t fehler;
+    };
+    for (const Fall fall : {Fall{90, 0}, Fall{89, 1}, Fall{CKla::kGanzerTag, 0}}) {
+        m_Schule.k1a->m_nHfZeitMax = static_cast<std::int16_t>(fall.maximum);
+        ASSERT_TRUE(RechneMinuten(12, 'K'));
+        ASSERT_EQ(d.m_aFehler.size(), fall.fehler) << fall.maximum;
+        if (fall.fehler == 0) continue;
+        // Reported at the day's last lesson with the main-subject minutes.
+        EXPECT_EQ(d.m_aFehler[0].pUnt->m_nNummer, 3);
+        EXPECT_EQ(d.m_aFehler[0].nLaenge, 90);
+    }
 }
 
 TEST_F(DiagMinutenTest, AChangeOfBuildingNeedsTheWalkingTime)

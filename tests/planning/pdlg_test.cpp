@@ -31,6 +31,7 @@
 #include "planning/planbefehle.h"
 #include "planning/planhist.h"
 #include "planning/speicherfragen.h"
+#include "planning/untablage.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -902,6 +903,26 @@ TEST_F(PDlgTest, CommandsActOnTheCurrentCellAndOnTheSelection)
     EXPECT_NE(unt.GetStd(PDlgSlot(1, 5)), nullptr);
     EXPECT_NE(unt.GetStd(PDlgSlot(1, 6)), nullptr);
     ThePlanListen().Clear();
+}
+
+TEST_F(PDlgTest, DroppedPlacementsLeaveTheSlotsOfTheirBlock)
+{
+    const fixture::Schule& s = m_Schule;
+    CUnt& unt = Neu(1, {{s.de, {s.k1a}, s.hugo}}, {PDlgSlot(1, 1), PDlgSlot(1, 2), PDlgSlot(2, 1)});
+    // The double period of Monday is dragged out of the timetable.
+    CZiehStunde block{&unt, PDlgSlot(1, 1), 2, 0, 0, 0};
+    StartDrag(CPDlgStp::kZiehVerplant, nullptr)->AddObject(&block, "1");
+    EXPECT_TRUE(CanDropUnt());
+    EXPECT_EQ(DropUnt(nullptr), 2);
+    EndDrag();
+    EXPECT_EQ(unt.GetStd(PDlgSlot(1, 1)), nullptr);
+    EXPECT_EQ(unt.GetStd(PDlgSlot(1, 2)), nullptr);
+    EXPECT_NE(unt.GetStd(PDlgSlot(2, 1)), nullptr);
+    // A dragged lesson loses all its placements.
+    StartDrag(CPDlgStp::kZiehUnverplant, nullptr)->AddObject(&unt, "1");
+    EXPECT_EQ(DropUnt(nullptr), 1);
+    EndDrag();
+    EXPECT_EQ(unt.GetStd(PDlgSlot(2, 1)), nullptr);
 }
 
 TEST_F(PDlgTest, WithSeveralPeriodsOnlyLessonsOfTheCurrentPeriodMayBeDragged)

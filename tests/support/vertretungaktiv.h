@@ -12,7 +12,8 @@ public:
     CVertretungAktiv(const CVertretungAktiv&) = delete;
     CVertretungAktiv& operator=(const CVertretungAktiv&) = delete;
 
-    [[nodiscard]] bool IstAktiv() const override { return true; }
+    [[nodiscard]] bool IstAktiv() const override { return m_bAktiv; }
+    void Ausschalten() override { m_bAktiv = false; }
     [[nodiscard]] bool IstBlockiert(const CElement&, int, int) const override { return false; }
     [[nodiscard]] std::vector<CVertretungSicht> GetVertretungen(int, int, const CUnt*) const override { return {}; }
     [[nodiscard]] std::vector<CElement*> GetZeilenElemente(const CVtrZustand&, const CUnt&, int, char) const override
@@ -23,4 +24,5 @@ public:
 
 private:
     IVertretungsDienste* m_pVorher = nullptr;
+    bool m_bAktiv = true;
 };

@@ -388,3 +388,38 @@ TEST_F(ArtFelderTest, ClassListsOfLessonsNameClassesDescriptionsAndNewClasses)
 }
 
 }  // namespace
+
+#include "model/landregeln.h"
+
+namespace {
+
+// The rules of the school's region refuse a text they do not accept: the
+// element keeps its value and the stored text comes back into the field.
+TEST_F(ArtFelderTest, TheRegionsRulesRefuseATextTheyDoNotAccept)
+{
+    struct Fall {
+        const char* region;
+        const char* text;
+        int ergebnis;
+    };
+    const Fall faelle[] = {
+        {"BRAN", "1234567", 0},   // Brandenburg: the personal number has eight characters
+        {"BRAN", "12345678", 1},
+        {"", "1234567", 1},       // no rules: anything goes
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.region) + " " + fall.text);
+        CreateLandRegeln(*fall.region != '\0' ? "DE" : "", fall.region);
+        testenv::Meldungen().Clear();
+        m_Schule.maier->m_strPersonalNr = "11112222";
+        CFeld feld(12042, "11112222", fall.text);
+        EXPECT_EQ(feld.StoreEdit(m_Schule.maier), fall.ergebnis);
+        const bool gespeichert = fall.ergebnis == 1;
+        EXPECT_EQ(m_Schule.maier->m_strPersonalNr, gespeichert ? fall.text : "11112222");
+        EXPECT_EQ(feld.m_strNeu, gespeichert ? fall.text : "11112222");
+        EXPECT_EQ(testenv::Meldungen().boxes.size(), gespeichert ? 0U : 1U);
+    }
+    CreateLandRegeln("", "");
+}
+
+}  // namespace

@@ -1128,12 +1128,13 @@ TEST_F(MaskeUntTest, TheTeacherProposalOpensTheProposalsForTheCurrentLesson)
     EXPECT_EQ(art, 'U');
     EXPECT_EQ(TheDaten().m_pAktUnt, m_pU2);
     EXPECT_EQ(maske.m_nLehrerPos, 1);
-    // The teacher button's drop-down: the proposals and the teacher "?"
-    // (in a class mask through the edit buffers: only the class's lines).
-    EXPECT_EQ(maske.LehrerMenue(), (std::vector<int>{32039, 32045}));
+    // The teacher button's drop-down: the proposals, the teacher "?" (in a
+    // class mask through the edit buffers: only the class's lines) and the
+    // previous year's teachers.
+    EXPECT_EQ(maske.LehrerMenue(), (std::vector<int>{32039, 32045, 32046}));
     EXPECT_EQ(maske.OnToolbarDropDown(32039, false), 1);
     EXPECT_EQ(geoeffnet, 2);
-    EXPECT_EQ(maske.OnToolbarDropDown(32046, false), 0);
+    EXPECT_EQ(maske.OnToolbarDropDown(32068, false), 0);
     testenv::Meldungen().antwort = IDYES;
     EXPECT_EQ(maske.OnToolbarDropDown(32045, false), 1);
     EXPECT_EQ(m_pU2->GetLe(m_pU2->m_aKoppZeilen[0].m_nLeIndex)->m_strName, "?");
@@ -1260,6 +1261,32 @@ TEST_F(MaskeUntPeriodenTest, InheritedMarksOfAnotherPeriodComeFromTheElementsCop
     EXPECT_EQ(marken.m_strNeu, "");
     maske.KennzeichenText(2);
     EXPECT_EQ(marken.m_strNeu, "(m)");
+}
+
+TEST_F(MaskeUntTest, PreviousYearsTeachersGoIntoTheClassesOpenLessons)
+{
+    CElement* offen = fixture::NeuesElement('L', "?");
+    CUnt& neu = NeuerUnt(4, {{m_Schule.sp, {m_Schule.k1a}, static_cast<CLe*>(offen)}}, 2);
+    CMaskeUnt& maske = Oeffnen();
+    const auto lehrer = [](const CUnt& unt) { return unt.GetLe(unt.m_aKoppZeilen[0].m_nLeIndex); };
+    // Without a previous-year name: message 10051, nothing changes.
+    testenv::Meldungen().Clear();
+    EXPECT_EQ(maske.OnToolbarDropDown(32046, false), 1);
+    ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    EXPECT_NE(testenv::Meldungen().boxes.front().text.find("Vorjahresnamen"), std::string::npos);
+    EXPECT_EQ(lehrer(neu), offen);
+    // Last year 1a was 2a: 2a's sports teacher takes the open line; the
+    // lines with a teacher keep theirs.
+    m_Schule.k1a->m_strVorjahrName = "2a";
+    EXPECT_EQ(maske.OnVorjahresLehrer(), 1);
+    EXPECT_EQ(lehrer(neu), m_Schule.hugo);
+    EXPECT_EQ(lehrer(*m_pU1), m_Schule.hugo);
+    EXPECT_EQ(lehrer(*m_pU2), m_Schule.maier);
+    // Without the right to edit lessons nothing is entered.
+    CUntRechtFake db;
+    SetUntDbDienst(&db);
+    db.recht231 = false;
+    EXPECT_EQ(maske.OnVorjahresLehrer(), 0);
 }
 
 }  // namespace

@@ -72,6 +72,8 @@
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
 #include "timetable/ui/stplistenkatalog.h"
+#include "timetable/stpoeffnen.h"
+#include "model/minutenstundenplan.h"
 #include "settings/ui/ppstpinfo.h"
 #include "planning/cccfenster.h"
 #include "publishing/infoausgabe.h"
@@ -531,7 +533,14 @@ void CAnwendungUi::ScreenSetsZuruecksetzen() { TheFensterFenGru().Reset(); }
 
 bool CAnwendungUi::IsVertretungsModus() const { return IstVertretungAktiv(); }
 
-int CAnwendungUi::ModusWechseln(int /*balken*/, int alteBits, int /*neueBits*/, int argument)
+int CAnwendungUi::ModusWechseln(int /*balken*/, int alteBits, int neueBits, int argument)
 {
+    // Entering or leaving substitution planning changes the display mode
+    // and with it the standard timetable formats; the minute timetable
+    // keeps its own.
+    const bool vertretung = (neueBits & CDaten::kModusVertretung) != 0;
+    if (!IsMinutenStundenplan() && vertretung != ((alteBits & CDaten::kModusVertretung) != 0)) {
+        SwitchStandardFormats(vertretung ? stpoeffnen::kVertretungsModus : stpoeffnen::kNormalModus);
+    }
     return TheFensterFenGru().SwitchModus(alteBits, argument);
 }

@@ -82,6 +82,7 @@ constexpr int kFelderBefehl2 = 32052;
 constexpr int kUntVergleich = 32088;
 constexpr int kLehrerFragezeichen = 32045;
 constexpr int kLehrerVorschlag = 32039;
+constexpr int kVorjahresLehrer = 32046;
 constexpr int kEinstellungenBefehl2 = 32065;
 constexpr int kNormalGroesse = 32090;
 constexpr int kVtrZeitraster = 32056;
@@ -243,6 +244,10 @@ public:
             else unt->OnLehrerVorschlag();
             return true;
         }
+        if (id == kVorjahresLehrer) {
+            if (auto* unt = dynamic_cast<CMaskeUnt*>(maske->GetMaske())) unt->OnVorjahresLehrer();
+            return true;
+        }
         if (id == kZeitwunschBefehl) {
             const bool lektion = IstUnMaske() || maske->m_cArt == 'U';
             if (CElement* element = maske->GetMaske()->m_pAktElement; element != nullptr && !lektion) {
@@ -366,6 +371,10 @@ public:
             return IstUnMaske() && !IstVergleich() && HatAnsichtsFensterOeffner(masktyp::kLv) &&
                    CDbTabUser::HatRecht(231) != 0;
         }
+        // The previous year's teachers go into a class's lessons.
+        if (id == kVorjahresLehrer) {
+            return IstUnMaske() && Maske()->m_cArt == 'K' && !IstVergleich() && CDbTabUser::HatRecht(231) != 0;
+        }
         // The form's window sizes; a class's substitution time grid.
         if (id == kNormalGroesse && m_pUntForm) return !IstVergleich();
         if (id == kNormalGroesse) return m_pForm || m_pNamen ? std::optional<bool>(true) : std::nullopt;
@@ -429,7 +438,7 @@ void LehrerMenueAnbinden(CToolBarEx& bar, CMaskeUnt& maske)
     if (knopf == nullptr) return;
     auto* menue = new QMenu(&bar);
     for (const int befehl : maske.LehrerMenue()) {
-        const int text = befehl == kLehrerVorschlag ? 6602 : 6606;
+        const int text = befehl == kLehrerVorschlag ? 6602 : befehl == kVorjahresLehrer ? 6611 : 6606;
         QAction* eintrag = menue->addAction(QtText(LinguaText(text, 1)));
         QObject::connect(eintrag, &QAction::triggered, &bar, [lebt = maske.Lebenszeichen(), ziel = &maske, befehl] {
             if (lebt.expired()) return;

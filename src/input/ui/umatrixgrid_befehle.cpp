@@ -24,6 +24,7 @@
 #include "model/umatrixoptionen.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/vorjahresklasse.h"
 #include "views/ui/entkoppelndlg.h"
 #include "views/ui/koppelndlg.h"
 #include "views/ui/levorschlagdlg.h"
@@ -142,14 +143,13 @@ void CUMatrixGridView::OnVorjahresLehrer()
         CElement* element = m.GetLinienElement(linie, zeilen);
         // A line that is not a class ends the walk.
         if (element == nullptr || element->m_cArt != 'K') return;
-        const auto& kla = static_cast<const CKla&>(*element);
-        const CElement* vorjahr =
-            kla.m_strVorjahrName.empty() ? nullptr : TheDaten().FindElement(kla.m_strVorjahrName, "K", CDaten::kFindExakt);
+        auto& kla = static_cast<CKla&>(*element);
+        const CKla* vorjahr = VorjahresKlasse(kla);
         if (vorjahr == nullptr) {
             ShowMeldung(-(kUMatrixKeinVorjahr * 100 + 1));
             continue;
         }
-        if (static_cast<CKla&>(*element).SetVorjahresLehrer(static_cast<const CKla&>(*vorjahr)) > 0) MarkDokumentGeaendert();
+        if (kla.SetVorjahresLehrer(*vorjahr) > 0) MarkDokumentGeaendert();
     }
     Refresh();
 }

@@ -47,6 +47,8 @@
 #include "model/elliste.h"
 #include "planning/cccfenster.h"
 #include "report/listehtml.h"
+#include "timetable/stp.h"
+#include "timetable/stpliste.h"
 #include "support/anwendung_testplattform.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
@@ -296,6 +298,36 @@ TEST_F(AnwendungUiTest, WindowGroupButtonsAreNamedAfterTheirSetsAndApplyThem)
     EXPECT_EQ(CToolBarBase::GetButtonText(befehl::kFensterSatzErster), "Planung");
     EXPECT_EQ(CToolBarBase::GetButtonText(befehl::kFensterSatzErster + 1), "Schaltfläche nicht zugeordnet");
     TheFensterFenGru().Reset();
+    start.ui.Hauptfenster()->close();
+    start.anwendung.ExitInstance(start.ui);
+}
+
+TEST_F(AnwendungUiTest, SubstitutionPlanningSwitchesTheStandardTimetableFormats)
+{
+    Start start(plattform, {schule.string()});
+    ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+    std::vector<CStp*> klassen;
+    for (CStp* stp : GetStpListe()) {
+        if (stp->m_cArt == 'K') klassen.push_back(stp);
+    }
+    ASSERT_GE(klassen.size(), 2U);
+    CStp& normal = *klassen[0];
+    CStp& vertretung = *klassen[1];
+    for (CStp* stp : klassen) {
+        stp->SetFlag(CStp::kStandardNormal, stp == &normal);
+        stp->SetFlag(CStp::kStandardVertretung, stp == &vertretung);
+    }
+    const auto standard = [&] { return std::pair{normal.HatFlag(CStp::kStandard), vertretung.HatFlag(CStp::kStandard)}; };
+
+    start.ui.ModusWechseln(8, 0, CDaten::kModusVertretung, 0);
+    EXPECT_EQ(standard(), std::pair(false, true));
+    // The database mode ends substitution planning.
+    start.ui.ModusWechseln(4, CDaten::kModusVertretung, CDaten::kModusDatenbank, 0);
+    EXPECT_EQ(standard(), std::pair(true, false));
+    // A switch that leaves substitution planning as it was keeps them.
+    vertretung.SetFlag(CStp::kStandard, true);
+    start.ui.ModusWechseln(2, CDaten::kModusDatenbank, 0, 0);
+    EXPECT_EQ(standard(), std::pair(true, true));
     start.ui.Hauptfenster()->close();
     start.anwendung.ExitInstance(start.ui);
 }

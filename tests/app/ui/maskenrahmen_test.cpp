@@ -149,18 +149,20 @@ TEST_F(MaskenRahmenTest, ALessonMaskTakesTheViewCommandsExceptWhileComparing)
     ASSERT_NE(rahmen, nullptr);
     IRahmenInhalt* inhalt = rahmen->GetInhalt();
     ASSERT_NE(inhalt, nullptr);
-    for (const int befehl : {32021, 32037, 32038, 32045, 32068, 32071, 32092}) {
+    for (const int befehl : {32021, 32037, 32038, 32045, 32046, 32068, 32071, 32092}) {
         EXPECT_EQ(inhalt->BefehlFrei(befehl), std::optional<bool>(true)) << befehl;
     }
     EXPECT_FALSE(inhalt->KannEinfuegen());  // the lesson clipboard is empty
     // The teacher proposals wait for the window of their subsystem.
     EXPECT_EQ(inhalt->BefehlFrei(32039), std::optional<bool>(false));
-    // The teacher button drops down the teacher commands.
+    // The teacher button drops down the teacher commands; a class's mask
+    // also offers the previous year's teachers.
     ASSERT_NE(rahmen->GetToolBar(), nullptr);
     const QAction* knopf = rahmen->GetToolBar()->ButtonAktion(32039);
     ASSERT_NE(knopf, nullptr);
     ASSERT_NE(knopf->menu(), nullptr);
-    EXPECT_EQ(knopf->menu()->actions().size(), 2);
+    ASSERT_EQ(knopf->menu()->actions().size(), 3);
+    EXPECT_EQ(knopf->menu()->actions().back()->text(), QString::fromUtf8("Vorjahres-Lehrer"));
     // Comparing needs two periods; while it runs the commands rest.
     EXPECT_EQ(inhalt->BefehlFrei(32088), std::optional<bool>(false));
     SetPeriodenZahl(2);
@@ -168,7 +170,7 @@ TEST_F(MaskenRahmenTest, ALessonMaskTakesTheViewCommandsExceptWhileComparing)
     auto* laufzeit = dynamic_cast<CMaskeUnt*>(maske.GetMaske());
     ASSERT_NE(laufzeit, nullptr);
     laufzeit->m_bVergleich = true;
-    for (const int befehl : {32019, 32021, 32037, 32045, 32068, 32082}) {
+    for (const int befehl : {32019, 32021, 32037, 32045, 32046, 32068, 32082}) {
         EXPECT_EQ(inhalt->BefehlFrei(befehl), std::optional<bool>(false)) << befehl;
     }
     EXPECT_EQ(inhalt->BefehlFrei(32088), std::optional<bool>(true));
