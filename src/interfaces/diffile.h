@@ -21,6 +21,7 @@
 #include "model/difdatei.h"
 
 class CElListe;
+class CImportLauf;
 class CUntListe;
 
 class CDifFile final : public CImExFile, public IDifDatei {
@@ -86,7 +87,7 @@ private:
     // The element lines or the lesson lines of an import.
     void ImportZeilen();
     // Change bits, recalculation and views after an import.
-    void NachImport();
+    void NachImport(CImportLauf& lauf);
 
     CElListe* m_pElListe = nullptr;   // not owned
     CUntListe* m_pUntListe = nullptr;  // not owned

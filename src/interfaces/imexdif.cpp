@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "base/linguaformat.h"
 #include "base/textrand.h"
 #include "base/werttext.h"
 #include "interfaces/imexhilfen.h"
 #include "interfaces/imexsatz.h"
+#include "model/imexsatzkern.h"
 #include "model/zeitraster.h"
 
 namespace imexdif {
@@ -165,12 +168,42 @@ int CImExDif::WriteRecord(CImExSatz& satz)
     return CImExFile::WriteRecord(satz);
 }
 
+namespace {
+
+// The separator a line of several columns uses instead of the file's: one
+// of the usual ones outside the quotes while the file's is missing there;
+// 0 when the line uses the file's separator (or none of them).
+char FremderTrenner(std::string_view zeile, char trenner, char begrenzer)
+{
+    char fremd = 0;
+    bool zitiert = false;
+    for (const char c : zeile) {
+        if (c == begrenzer && begrenzer != 0) {
+            zitiert = !zitiert;
+        } else if (!zitiert) {
+            if (c == trenner) return 0;
+            if (fremd == 0 && (c == ';' || c == ',' || c == '\t' || c == '|')) fremd = c;
+        }
+    }
+    return fremd;
+}
+
+}  // namespace
+
 int CImExDif::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
     // The end of the file and blank lines name nothing.
     if (IsEnde() || Getrimmt(m_strZeile).empty()) return 1;
+    // A file whose columns another separator divides would put whole lines
+    // into the first column: it is refused.
+    if (const char fremd = FremderTrenner(m_strZeile, GetTrenner(), GetBegrenzer()); fremd != 0) {
+        const std::string gefunden = fremd == '\t' ? std::string("Tab") : std::string(1, fremd);
+        const std::string trenner(1, GetTrenner());
+        AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 14, gefunden.c_str(), trenner.c_str()));
+        return -1;
+    }
 
     std::string text;
     int art = m_nArt;

@@ -102,8 +102,13 @@ int ImportAusfuehren(int namensModus, const std::string& name, const std::functi
 {
     if (!ImportNamePruefen(namensModus, name)) return imexseite::kGestoppt;
     if (CDb::BeginAktion(kAktionImport, 0, 0) == 0) return imexseite::kGestoppt;
-    const int ergebnis = transfer();
-    ImportUebernehmen();
+    int ergebnis = 0;
+    {
+        // A transfer that fails leaves the school as it was.
+        CImportLauf lauf;
+        ergebnis = transfer();
+        if (ergebnis >= 0) lauf.Uebernehmen();
+    }
     CDb::EndAktion(kAktionImport, 0, 0);
     return ergebnis;
 }
