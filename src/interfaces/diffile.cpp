@@ -178,6 +178,9 @@ int CDifFile::Import()
         ImportZeilen();
     }
     Close();
+    // A lesson line is refused after its lesson was emptied for it: the
+    // file fails, and the school stays as it was.
+    if (m_pUntListe != nullptr && GetAblehnungen() > 0) return -1;
     NachImport(lauf);
     return 0;
 }

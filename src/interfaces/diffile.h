@@ -50,7 +50,8 @@ public:
     int Export();
     // Reads the file into the target list, then brings the model and the
     // views up to date. A file that cannot be read gives message 42.1,
-    // changes nothing and returns -1; otherwise 0.
+    // changes nothing and returns -1; so does a lesson file with a line
+    // refused (the message list names it). Otherwise 0.
     int Import();
 
     // ---- IDifDatei: writing ----

@@ -151,6 +151,7 @@ int CImExBase::Run(int art, int alle, int optionen)
 void CImExBase::AblehnungMelden(const std::string& grund) const
 {
     constexpr int kText = CImExSatzKern::kTextAblehnung;
+    ++m_nAblehnungen;
     AutoMeldungIdText(kText, FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), grund.c_str()),
                       IAutoMeldungen::kFehler);
 }
