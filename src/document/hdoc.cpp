@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "document/detail/hdocdienste.h"
 #include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
+#include "document/schulkopie.h"
 #include "model/dokumentaenderung.h"
+#include "model/importuebernahme.h"
 #include "model/schule.h"
 
 namespace {
@@ -19,6 +22,11 @@ void AktuellesDokumentGeaendert()
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(true);
 }
 
+// An import run keeps the school of the current document and puts it back
+// when the run fails; a school without a document is not kept.
+std::string DokumentSchulStand() { return CHDoc::GetAktuell() != nullptr ? SchulStandSchreiben() : std::string(); }
+constexpr SSchulStandHalter kSchulStandHalter{&DokumentSchulStand, &SchulStandLesen};
+
 using hdoc_detail::TextZeile;
 
 }  // namespace
@@ -26,6 +34,7 @@ using hdoc_detail::TextZeile;
 CHDoc::CHDoc()
 {
     SetDokumentGeaendertFn(&AktuellesDokumentGeaendert);
+    SetSchulStandHalter(&kSchulStandHalter);
     // The school to go back to once this document's own school goes: the
     // one current now, unless that is another document's.
     m_pSchuleVorher = &TheSchule();

@@ -3,6 +3,7 @@
 #include "document/datendatei.h"
 #include "document/hdoc.h"
 #include "document/maskendatei.h"
+#include "document/schulkopie.h"
 #include "document/hdocumgebung.h"
 #include "model/abtzustand.h"
 #include "model/klausurdatei.h"
@@ -43,14 +44,19 @@ void CloseDocDataAndNotify()
 
 void CloseDocData()
 {
-    IHDocUmgebung& umgebung = HDocUmgebung();
     if (CHDoc* doc = CHDoc::GetAktuell()) {
         doc->SetNurLesen(false);
         doc->KillAutoSaveTimer();
-        umgebung.KillTimer(CHDoc::kInfoTimer);
+        HDocUmgebung().KillTimer(CHDoc::kInfoTimer);
     }
-    umgebung.PeriodeVerlassen();
     CloseAccessFile();
+    SchulDatenLeeren();
+}
+
+void SchulDatenLeeren()
+{
+    IHDocUmgebung& umgebung = HDocUmgebung();
+    umgebung.PeriodeVerlassen();
     // The masks and views point at elements: they go first.
     if (IMaskenDatei* masken = GetMaskenDatei()) masken->Leeren();
     // The exams point at students, teachers, rooms and lessons.

@@ -49,13 +49,14 @@ int PluginAusfuehren(const SPluginAufruf& aufruf, const std::filesystem::path& p
         return kPluginOhneFunktion;
     }
     const auto funktion = reinterpret_cast<ImExPluginFunktionFn>(eintrag);
+    CImportLauf import;
     bool geaendert = false;
     {
         CImExPluginLauf lauf(aufruf.kurseAnlegen);
         funktion(&ImExPluginCallback);
         geaendert = lauf.HatGeaendert();
     }
-    if (geaendert) ImportUebernehmen();
+    import.Uebernehmen(geaendert);
     return kPluginGelaufen;
 }
 

@@ -171,12 +171,17 @@ int CDifFile::Import()
         return -1;
     }
     TheDaten().RefreshViews(0);
+    // A read that fails leaves the school as it was.
+    CImportLauf lauf;
     {
         const CNamensIndexZeit namensIndex(CNamensIndexZeit::kVollstaendig);
         ImportZeilen();
     }
     Close();
-    NachImport();
+    // A lesson line is refused after its lesson was emptied for it: the
+    // file fails, and the school stays as it was.
+    if (m_pUntListe != nullptr && GetAblehnungen() > 0) return -1;
+    NachImport(lauf);
     return 0;
 }
 
@@ -193,7 +198,7 @@ void CDifFile::ImportZeilen()
     if (zustand.m_nUnr != 0) EndDifUnt(zustand);
 }
 
-void CDifFile::NachImport()
+void CDifFile::NachImport(CImportLauf& lauf)
 {
     CDaten& daten = TheDaten();
     if (m_pElListe != nullptr) {
@@ -204,7 +209,7 @@ void CDifFile::NachImport()
         m_pUntListe->SetAenderung(CUntListe::kGeaendert2 | CUntListe::kWerteNeu | CUntListe::kUntNeu);
         m_pUntListe->UpdateIfChanged(0);
     }
-    ImportUebernehmen();
+    lauf.Uebernehmen();
     daten.UpdateAllViews(kHinweisImport);
     daten.OpenStartWindows();
 }

@@ -21,6 +21,7 @@
 #include "model/difdatei.h"
 
 class CElListe;
+class CImportLauf;
 class CUntListe;
 
 class CDifFile final : public CImExFile, public IDifDatei {
@@ -49,7 +50,8 @@ public:
     int Export();
     // Reads the file into the target list, then brings the model and the
     // views up to date. A file that cannot be read gives message 42.1,
-    // changes nothing and returns -1; otherwise 0.
+    // changes nothing and returns -1; so does a lesson file with a line
+    // refused (the message list names it). Otherwise 0.
     int Import();
 
     // ---- IDifDatei: writing ----
@@ -86,7 +88,7 @@ private:
     // The element lines or the lesson lines of an import.
     void ImportZeilen();
     // Change bits, recalculation and views after an import.
-    void NachImport();
+    void NachImport(CImportLauf& lauf);
 
     CElListe* m_pElListe = nullptr;   // not owned
     CUntListe* m_pUntListe = nullptr;  // not owned

@@ -1,6 +1,7 @@
 #include "interfaces/imexbase.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/linguaformat.h"
 #include "base/nachfrage.h"
@@ -109,6 +110,9 @@ int CImExBase::Run(int art, int alle, int optionen)
     satz.AddOptions(optionen);
     int ergebnis = Open(art);
     if (ergebnis < 0) return ergebnis;
+    // A file that fails leaves the school as it was.
+    std::optional<CImportLauf> lauf;
+    if (m_cModus == kImport) lauf.emplace();
     Sanduhr(true);
     if (m_cModus == kImport) {
         // The records name their elements by short name: found through an
@@ -130,9 +134,8 @@ int CImExBase::Run(int art, int alle, int optionen)
             if (ergebnis < 0) break;
             StepProgress();
         }
-        // What was read before a failure stays imported.
         satz.CommitKind();
-        ImportUebernehmen();
+        if (ergebnis >= 0) lauf->Uebernehmen();
         if (m_bAfterImport != 0) AfterImport();
     } else {
         ergebnis = ExportSchleife(satz, alle);
@@ -148,6 +151,7 @@ int CImExBase::Run(int art, int alle, int optionen)
 void CImExBase::AblehnungMelden(const std::string& grund) const
 {
     constexpr int kText = CImExSatzKern::kTextAblehnung;
+    ++m_nAblehnungen;
     AutoMeldungIdText(kText, FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), grund.c_str()),
                       IAutoMeldungen::kFehler);
 }

@@ -74,6 +74,8 @@ public:
     // Puts a refused record into the message list: the source, its line
     // and the reason.
     void AblehnungMelden(const std::string& grund) const;
+    // The records refused so far.
+    [[nodiscard]] int GetAblehnungen() const { return m_nAblehnungen; }
 
     void SetBeforeImport(int an) { m_bBeforeImport = an; }
     void SetAfterImport(int an) { m_bAfterImport = an; }
@@ -93,6 +95,7 @@ protected:
     virtual void Verwerfen() {}
 
 private:
+    mutable int m_nAblehnungen = 0;
     int ExportSchleife(CImExSatz& satz, int alle);
     void Sanduhr(bool an) const;
 

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "base/linguaformat.h"
+#include "base/texttabelle.h"
 #include "base/textrand.h"
 #include "base/werttext.h"
 #include "interfaces/imexhilfen.h"
 #include "interfaces/imexsatz.h"
+#include "model/imexsatzkern.h"
 #include "model/zeitraster.h"
 
 namespace imexdif {
@@ -165,12 +169,61 @@ int CImExDif::WriteRecord(CImExSatz& satz)
     return CImExFile::WriteRecord(satz);
 }
 
+namespace {
+
+// The separator a line of several columns uses instead of the file's: one
+// of the usual ones outside the quotes while the file's is missing there;
+// 0 when the line uses the file's separator (or none of them).
+char FremderTrenner(std::string_view zeile, char trenner, char begrenzer)
+{
+    char fremd = 0;
+    bool zitiert = false;
+    for (const char c : zeile) {
+        if (c == begrenzer && begrenzer != 0) {
+            zitiert = !zitiert;
+        } else if (!zitiert) {
+            if (c == trenner) return 0;
+            if (fremd == 0 && (c == ';' || c == ',' || c == '\t' || c == '|')) fremd = c;
+        }
+    }
+    return fremd;
+}
+
+// The kinds whose lines each give one element.
+bool IstElementArt(int art)
+{
+    switch (art) {
+    case kImExRaum:
+    case kImExFach:
+    case kImExLehrer:
+    case kImExKlasse:
+    case kImExAbteilung:
+    case kImExGang:
+    case kImExStudent: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 int CImExDif::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
-    // The end of the file and blank lines name nothing.
+    // The end of the file and blank lines name nothing; a file without a
+    // line that names something is told (an export of nothing reads back
+    // as nothing).
+    if (IsEnde() && !m_bZeileGelesen) {
+        m_bZeileGelesen = true;
+        AblehnungMelden(LinguaText(CImExSatzKern::kTextAblehnung, 17));
+        return 1;
+    }
     if (IsEnde() || Getrimmt(m_strZeile).empty()) return 1;
+    m_bZeileGelesen = true;
+    if (const std::string grund = Pruefen(); !grund.empty()) {
+        AblehnungMelden(grund);
+        return -1;
+    }
 
     std::string text;
     int art = m_nArt;
@@ -184,6 +237,7 @@ int CImExDif::ReadRecord(CImExSatz& satz)
 
     GetQuotedFeld(imexdif::IstZeitwunsch(art) ? 2 : 1, text);
     satz.SetZeile(0, text, CImExSatz::kFeldErsetzen);
+    const std::string schluessel(Getrimmt(text));
 
     if (art == kImExStunde) {
         // The classic timetable layout: number, classes, teacher, subject,
@@ -216,5 +270,34 @@ int CImExDif::ReadRecord(CImExSatz& satz)
     // A course choice without lesson number names its lesson by alias; the
     // next line with a number is looked up by number again.
     if (art == kImExKurswahl) satz.SetSuchModus(kImExUntZeile, satz.GetFeld(20).empty() ? 2 : 0);
+    // One line per element: a key read before would overwrite what its
+    // first line gave.
+    if (IstElementArt(art) && !schluessel.empty()) {
+        const auto [eintrag, neu] = m_Schluessel.try_emplace(schluessel, GetQuellZeile());
+        if (!neu) {
+            AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 15, schluessel.c_str(), eintrag->second));
+            return -1;
+        }
+    }
     return 0;
+}
+
+std::string CImExDif::Pruefen() const
+{
+    // A text whose closing quote is missing: the line (the file) was cut.
+    bool zitiert = false;
+    for (const char c : m_strZeile) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && c != '\t') return FormatLinguaText(CImExSatzKern::kTextAblehnung, 11, static_cast<int>(byte));
+        if (c == GetBegrenzer() && GetBegrenzer() != 0) zitiert = !zitiert;
+    }
+    if (zitiert) return LinguaText(CImExSatzKern::kTextAblehnung, 18);
+    // A file whose columns another separator divides would put whole lines
+    // into the first column.
+    if (const char fremd = FremderTrenner(m_strZeile, GetTrenner(), GetBegrenzer()); fremd != 0) {
+        const std::string gefunden = fremd == '\t' ? std::string("Tab") : std::string(1, fremd);
+        const std::string trenner(1, GetTrenner());
+        return FormatLinguaText(CImExSatzKern::kTextAblehnung, 14, gefunden.c_str(), trenner.c_str());
+    }
+    return {};
 }

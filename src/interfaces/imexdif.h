@@ -17,6 +17,8 @@
 // the record's key.
 
 #include <filesystem>
+#include <string>
+#include <unordered_map>
 
 #include "interfaces/imexdatei.h"
 
@@ -32,12 +34,23 @@ public:
     // time requests the kind column 1 names: "L" teachers, "K" classes, "R"
     // rooms, "F" subjects, in either case) and fills the fields. 1 for the
     // end of the file, a blank line or a time request of another letter
-    // (skipped); otherwise 0.
+    // (skipped); otherwise 0. -1 (the file fails) for a line the file
+    // cannot be taken with; the message list names line and reason, and an
+    // empty file.
     int ReadRecord(CImExSatz& satz) override;
     // Builds the line of the record's current kind and writes it (nothing
     // for an empty line). 0.
     int WriteRecord(CImExSatz& satz) override;
 
 private:
+    // A line the file cannot be taken with (cut inside a quoted text,
+    // control characters of another encoding, another separator, a key
+    // read before): the reason, or empty.
+    [[nodiscard]] std::string Pruefen() const;
+
     int m_nArt;
+    // The lines read that named something; a file without one is empty.
+    bool m_bZeileGelesen = false;
+    // The keys of the element lines read, with their lines.
+    std::unordered_map<std::string, int> m_Schluessel;
 };

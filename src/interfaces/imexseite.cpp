@@ -104,8 +104,13 @@ int ImportAusfuehren(int namensModus, const std::string& name, const std::functi
     if (!ImportNamePruefen(namensModus, name)) return imexseite::kGestoppt;
     const CDbAktionsKlammer aktion(kAktionImport);
     if (!aktion.Erlaubt()) return imexseite::kGestoppt;
-    const int ergebnis = transfer();
-    ImportUebernehmen();
+    int ergebnis = 0;
+    {
+        // A transfer that fails leaves the school as it was.
+        CImportLauf lauf;
+        ergebnis = transfer();
+        if (ergebnis >= 0) lauf.Uebernehmen();
+    }
     return ergebnis;
 }
 

@@ -45,6 +45,8 @@ int KursdatenImport(const std::string& datei, bool importUnterricht, bool wahlen
         app->WriteSettingString(kLektSektion, "Importpath", datei, kLektProfil);
         app->WriteSettingInt(kLektSektion, "ImportUnt", importUnterricht ? 1 : 0, kLektProfil);
     }
+    // A file that fails leaves the school (and its choices) as they were.
+    CImportLauf lauf;
     if (wahlenLoeschen) DeleteAlleWahlen();
     int ergebnis = 0;
     {
@@ -57,7 +59,7 @@ int KursdatenImport(const std::string& datei, bool importUnterricht, bool wahlen
     }
     for (const auto& unt : TheUntListe().Unterrichte()) unt->m_strText2.clear();
     RefreshKursDaten();
-    ImportUebernehmen();
+    if (ergebnis >= 0) lauf.Uebernehmen();
     return ergebnis;
 }
 

@@ -76,6 +76,8 @@ int XmlImportTransfer(const std::string& datei, const CImExBase::FortschrittFn& 
 int XmlImportAusfuehren(CImExXmlFormat& worker, const CImExBase::FortschrittFn& fortschritt,
                         const CImExBase::SanduhrFn& sanduhr)
 {
+    // A file that fails leaves the school as it was.
+    CImportLauf lauf;
     xmltransfer::Vorbereiten(worker, fortschritt, sanduhr);
     worker.BeforeImport();
     int ergebnis = 0;
@@ -86,7 +88,7 @@ int XmlImportAusfuehren(CImExXmlFormat& worker, const CImExBase::FortschrittFn& 
     xmltransfer::ErgebnisZeigen(worker, ergebnis, true);
     worker.AfterImport();
     if (sanduhr) sanduhr(false);
-    ImportUebernehmen();
+    if (ergebnis == 0) lauf.Uebernehmen();
     return ergebnis;
 }
 

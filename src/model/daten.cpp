@@ -34,24 +34,16 @@ struct Kandidat {
     const CElListe* liste;
 };
 
-// One pass of FindElement: the first element of each list whose short name
-// (converted by `form`) equals the name.
-template <class Form>
-std::vector<Kandidat> SucheKandidaten(const CDaten& daten, std::string_view name, std::string_view arten,
-                                      bool geloeschte, Form form)
+// One pass of FindElement: the element each list's `finde` gives.
+template <class Finde>
+std::vector<Kandidat> SucheKandidaten(const CDaten& daten, std::string_view arten, Finde finde)
 {
     std::vector<Kandidat> kandidaten;
     for (std::size_t i = 0; i < arten.size(); ++i) {
         if (i > 0 && arten[i] == arten[0]) continue;
-        const CElListe* liste = daten.GetListe(arten[i]);
+        CElListe* liste = daten.GetListe(arten[i]);
         if (liste == nullptr) continue;
-        for (const auto& element : liste->Elemente()) {
-            if (!geloeschte && element->IsGeloescht()) continue;
-            if (form(element->m_strName) == name) {
-                kandidaten.push_back({element.get(), liste});
-                break;
-            }
-        }
+        if (CElement* element = finde(*liste)) kandidaten.push_back({element, liste});
     }
     return kandidaten;
 }
@@ -124,12 +116,21 @@ CElement* CDaten::FindElement(std::string_view name, std::string_view arten, int
 {
     if (name.empty()) return nullptr;
     const bool geloeschte = (flags & kFindGeloeschte) != 0;
+    // Byte for byte through the list's own look-up (a name index, while
+    // one lives, answers it without a walk), then in national upper case.
+    const int exakt = CElListe::kNameStill | (geloeschte ? CElListe::kNameGeloeschte : 0);
     std::vector<Kandidat> kandidaten =
-        SucheKandidaten(*this, name, arten, geloeschte, [](const std::string& s) -> std::string_view { return s; });
+        SucheKandidaten(*this, arten, [&](CElListe& liste) { return liste.FindByName(name, exakt); });
     if (kandidaten.empty() && (flags & kFindExakt) == 0) {
         const std::string gross = MakeUpperNational(name);
-        kandidaten = SucheKandidaten(*this, gross, arten, geloeschte,
-                                     [](const std::string& s) { return MakeUpperNational(s); });
+        kandidaten = SucheKandidaten(*this, arten, [&](const CElListe& liste) -> CElement* {
+            for (const auto& element : liste.Elemente()) {
+                if (geloeschte || !element->IsGeloescht()) {
+                    if (MakeUpperNational(element->m_strName) == gross) return element.get();
+                }
+            }
+            return nullptr;
+        });
     }
     CElement* gefunden = nullptr;
     if (kandidaten.size() == 1) {

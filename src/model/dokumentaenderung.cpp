@@ -1,8 +1,6 @@
 #include "model/dokumentaenderung.h"
 
 #include "base/programm.h"
-#include "model/importuebernahme.h"
-#include "model/periodenverw.h"
 
 namespace {
 struct CDokumentGeaendertHaken {
@@ -15,11 +13,4 @@ DokumentGeaendertFn SetDokumentGeaendertFn(DokumentGeaendertFn fn) { return TheD
 void MarkDokumentGeaendert()
 {
     if (const auto haken = TheDienste().GetFn<CDokumentGeaendertHaken>()) haken();
-}
-
-void ImportUebernehmen()
-{
-    CPeriodenVerw& perioden = ThePeriodenVerw();
-    if (perioden.m_pAktivePeriode != nullptr) perioden.Wechseln(perioden.m_pAktivePeriode, nullptr, 0);
-    MarkDokumentGeaendert();
 }

@@ -71,7 +71,8 @@ TEST_F(ImportAblehnung, WeeklyPeriodsOutsideTheDataFileAreRefusedNotWrapped)
         const auto datei = Datei("1," + f.wert + ",,,\"1a\",\"Hugo\",\"DE\"\r\n");
         CDifFile worker(CImExFile::kImport, datei);
         worker.SetUntListe(&TheUntListe(), 0);
-        ASSERT_EQ(worker.Import(), 0);
+        // A refused lesson line fails the file.
+        ASSERT_EQ(worker.Import(), f.stunden >= 0 ? 0 : -1);
         if (f.stunden >= 0) {
             EXPECT_EQ(m_Zusatz.unt1->m_nStunden, f.stunden);
             EXPECT_TRUE(Ablehnungen().empty());

@@ -1,9 +1,11 @@
 // Every import road carries what it read into both terms of the demo
 // school: after saving and opening the school again the imported elements
-// are there.
+// are there. A road that fails leaves the school as it was, saved and
+// opened again too.
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "interfaces/diffile.h"
@@ -11,6 +13,8 @@
 #include "interfaces/imexdif.h"
 #include "interfaces/imexseite.h"
 #include "interfaces/xmltransfer.h"
+#include "model/imexsatzkern.h"
+#include "support/automeldungenrecorder.h"
 #include "support/dateitext.h"
 #include "support/demoimportschule.h"
 
@@ -67,6 +71,67 @@ TEST_F(ImportPerioden, AnImportSheetKeepsWhatItsTransferRead)
     ASSERT_EQ(ergebnis, 0);
     SpeichernUndOeffnen();
     EXPECT_TRUE(Gefunden('R', "R999"));
+}
+
+// The message list says that the import was taken back.
+bool Zurueckgenommen(const AutoMeldungenRecorder& meldungen)
+{
+    for (const auto& eintrag : meldungen.eintraege) {
+        if (eintrag.nr == CImExSatzKern::kTextAblehnung && eintrag.text.find("zurückgenommen") != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(ImportPerioden, AFailingImportSheetLeavesTheSchoolAsItWas)
+{
+    const AutoMeldungenRecorder meldungen;
+    const int raeume = Anzahl('R');
+    const int ergebnis = ImportAusfuehren(imexseite::kOhneName, {}, [] {
+        TheDaten().GetListe('R')->FindByName("R999", CElListe::kNameAnlegen | CElListe::kNameStill);
+        return -2;
+    });
+    EXPECT_EQ(ergebnis, -2);
+    EXPECT_FALSE(Gefunden('R', "R999"));
+    EXPECT_TRUE(Zurueckgenommen(meldungen));
+    SpeichernUndOeffnen();
+    EXPECT_FALSE(Gefunden('R', "R999"));
+    EXPECT_EQ(Anzahl('R'), raeume);
+}
+
+TEST_F(ImportPerioden, AnImportLeftByAnExceptionLeavesTheSchoolAsItWas)
+{
+    const int raeume = Anzahl('R');
+    EXPECT_THROW(ImportAusfuehren(imexseite::kOhneName, {},
+                                  []() -> int {
+                                      TheDaten().GetListe('R')->FindByName("R999", CElListe::kNameAnlegen | CElListe::kNameStill);
+                                      throw std::runtime_error("reader broke");
+                                  }),
+                 std::runtime_error);
+    EXPECT_FALSE(Gefunden('R', "R999"));
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Anzahl('R'), raeume);
+}
+
+TEST_F(ImportPerioden, AFileFailingInItsSecondLineTakesBackItsFirst)
+{
+    // Line 2 divides its columns with ";" while the file's separator is ",":
+    // the file fails, and the teacher of line 1 goes again.
+    const AutoMeldungenRecorder meldungen;
+    const auto datei = testenv::FreshDir("import_perioden") / "KVU004.TXT";
+    DateiSchreiben(datei, "\"Neu\",\"Neue Lehrerin\"\r\n\"Neu2\";\"Zweite Lehrerin\"\r\n");
+    const int lehrer = Anzahl('L');
+    const SDifErgebnis ergebnis = DifArtAusfuehren(3, CImExDif::kImport, datei, ',', '"');
+    EXPECT_LT(ergebnis.ergebnis, 0);
+    EXPECT_FALSE(Gefunden('L', "Neu"));
+    EXPECT_TRUE(Zurueckgenommen(meldungen));
+    bool zeile2 = false;
+    for (const auto& eintrag : meldungen.eintraege) {
+        zeile2 = zeile2 || eintrag.text.find(datei.string() + ", Zeile 2: ") != std::string::npos;
+    }
+    EXPECT_TRUE(zeile2);
+    SpeichernUndOeffnen();
+    EXPECT_FALSE(Gefunden('L', "Neu"));
+    EXPECT_EQ(Anzahl('L'), lehrer);
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ void CSchueSta::WahlEintragen(const CSchueStaWahl& wahl, CUnt& unt)
 
 void CSchueSta::ImportAbschluss()
 {
+    CImportLauf lauf;
     for (const auto& unt : TheUntListe().Unterrichte()) {
         if ((unt->m_nFlags & CUnt::kIgnoriert) != 0) continue;
         for (CKoppZeile& zeile : unt->m_aKoppZeilen) {
@@ -168,5 +169,5 @@ void CSchueSta::ImportAbschluss()
             st->AddKursWahl(unt, fa, 0x40);
         }
     }
-    ImportUebernehmen();
+    lauf.Uebernehmen();
 }

@@ -131,10 +131,12 @@ int EStatWertepaketImport(SEStatWertepaketLauf lauf)
     Einrichten(estat, lauf);
     estat.InitProgress(1, 100, 1);
     StudentenLesen(estat.GetIniDatei().parent_path());
+    // A package that fails leaves the school as it was.
+    CImportLauf importLauf;
     const int ergebnis = estat.ImportWertepaket();
     if (ergebnis < 0) ShowMeldung(0, estat.GetFehlerText(), 0, datei.string());
     estat.Protokoll(ergebnis, "Import Wertepaket\t" + datei.string());
-    ImportUebernehmen();
+    if (ergebnis >= 0) importLauf.Uebernehmen();
     return ergebnis;
 }
 

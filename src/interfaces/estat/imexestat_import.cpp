@@ -195,6 +195,7 @@ void CImExEStat::Schulzweig()
 
 int CImExEStat::ImportWertepaket()
 {
+    CImportLauf lauf;
     BeforeImport();
     Schulstelle();
     Schulzweig();
@@ -208,6 +209,6 @@ int CImExEStat::ImportWertepaket()
     EStatLehrfaecherZuordnen();
     ImportAdressen();
     AfterImport();
-    ImportUebernehmen();
+    lauf.Uebernehmen();
     return 0;
 }

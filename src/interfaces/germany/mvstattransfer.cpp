@@ -131,6 +131,8 @@ int MVStatImport(const mvstat::ImportAuswahl& auswahl, const MVStatAbgleichFn& a
     worker.SetFortschritt(fortschritt);
     worker.InitProgress(0, mvstat::kTeile, 1);
     if (sanduhr) sanduhr(true);
+    // A file that fails leaves the school as it was.
+    CImportLauf lauf;
     worker.BeforeImport();
     int ergebnis = 0;
     for (std::size_t i = 0; i < kMvTeile.size(); ++i) {
@@ -145,7 +147,7 @@ int MVStatImport(const mvstat::ImportAuswahl& auswahl, const MVStatAbgleichFn& a
         worker.StepProgress();
     }
     worker.AfterImport();
-    ImportUebernehmen();
+    if (ergebnis == 0) lauf.Uebernehmen();
     if (sanduhr) sanduhr(false);
     return ergebnis;
 }

@@ -35,6 +35,8 @@ std::string ExportDatei(std::string_view vorgabe) { return WinprosaText("Exportp
 int WinprosaImport(const std::string& datei, bool wahlenLoeschen, const CImExBase::FortschrittFn& fortschritt)
 {
     WinprosaSchreiben("Importpath", datei);
+    // A file that fails leaves the school (and its choices) as they were.
+    CImportLauf lauf;
     if (wahlenLoeschen) DeleteAlleWahlen();
     int ergebnis = 0;
     {
@@ -45,7 +47,7 @@ int WinprosaImport(const std::string& datei, bool wahlenLoeschen, const CImExBas
         if (ergebnis != 0) DateiFehlerZeigen(worker);
     }
     RefreshKursDaten();
-    ImportUebernehmen();
+    if (ergebnis >= 0) lauf.Uebernehmen();
     return ergebnis;
 }
 

@@ -110,6 +110,8 @@ std::string CImExGep::GruppenListe(const std::string& code) const
 
 int CImExGep::ImportKlassengruppen()
 {
+    // A file that fails leaves the school as it was.
+    CImportLauf lauf;
     m_strKlassen.clear();
     const std::filesystem::path ordner = GetPfad().parent_path();
     {
@@ -162,7 +164,7 @@ int CImExGep::ImportKlassengruppen()
         if (ergebnis < 0) break;
     }
     Close();
-    ImportUebernehmen();
+    if (ergebnis >= 0) lauf.Uebernehmen();
     AfterImport();
     return ergebnis < 0 ? ergebnis : 0;
 }
@@ -174,6 +176,8 @@ int CImExGep::RunUnterricht(int art)
 
 int CImExGep::ImportUnterricht(int art)
 {
+    // A file that fails leaves the school as it was.
+    CImportLauf lauf;
     CImExSatz satz(art);
     satz.AddOptions(kGepUntOptionen);
     if (Open(art) < 0) {
@@ -208,7 +212,7 @@ int CImExGep::ImportUnterricht(int art)
     }
     Close();
     satz.CommitKind();
-    ImportUebernehmen();
+    if (ergebnis >= 0) lauf.Uebernehmen();
     return ergebnis;
 }
 

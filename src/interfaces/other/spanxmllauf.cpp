@@ -1,5 +1,7 @@
 #include "interfaces/other/spanxmllauf.h"
 
+#include <optional>
+
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
@@ -55,6 +57,9 @@ int SpanXmlLauf(CImExXmlAbgleich& worker, bool import, int schrittAnzahl, const 
                 const SpanXmlUmgebung& umgebung)
 {
     int fehler = 0;
+    // An import that fails leaves the school as it was.
+    std::optional<CImportLauf> lauf;
+    if (import) lauf.emplace();
     {
         const CSpanXmlSanduhr sanduhr(umgebung.sanduhr);
         worker.SetFortschritt(umgebung.fortschritt);
@@ -69,6 +74,6 @@ int SpanXmlLauf(CImExXmlAbgleich& worker, bool import, int schrittAnzahl, const 
         spanxml::Meldung(fehler);
         worker.AfterImport();
     }
-    if (import) ImportUebernehmen();
+    if (lauf && fehler == 0) lauf->Uebernehmen();
     return fehler;
 }

@@ -17,6 +17,9 @@ TEST_F(DedUDPerioden, TheImportedClassAndTeacherSurviveSaving)
     const auto ordner = testenv::FreshDir("dedud_perioden");
     DateiSchreiben(ordner / "STDLEHR.TXT", "Neu,Neumann,Nora,,,W\r\n");
     DateiSchreiben(ordner / "STDKLAS.TXT", "9z,,Musik,1234,,\r\n");
+    // Every file of the set is there (a missing one fails the import).
+    DateiSchreiben(ordner / "STDFACH.TXT", "");
+    DateiSchreiben(ordner / "STDPLAN.TXT", "");
     const int klassen = Anzahl('K');
     ImportAusfuehren(imexseite::kOhneName, {}, [&] { return DedUDImport(ordner.string() + "/", false); });
     ASSERT_EQ(Anzahl('K'), klassen + 1);

@@ -1,0 +1,117 @@
+// Hostile files through the DIF/ASCII readers into the demo school (two
+// terms): each case names its file, line and reason in the message list,
+// and the school is the same as before, byte for byte of its data file
+// (the periods' changed marks aside), also after saving and opening it
+// again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "document/schulkopie.h"
+#include "interfaces/diffile.h"
+#include "interfaces/difschnittstelle.h"
+#include "interfaces/imexdif.h"
+#include "interfaces/imexsatz.h"
+#include "model/imexsatzkern.h"
+#include "model/untliste.h"
+#include "support/automeldungenrecorder.h"
+#include "support/dateitext.h"
+#include "support/demoimportschule.h"
+
+namespace {
+
+using ImportFeindlich = DemoImportTest;
+
+// The lesson lines of the classic DIF/ASCII reader.
+constexpr int kKlassischUnterricht = -1;
+
+std::string ErsterName(char art) { return TheDaten().GetListe(art)->GetAt(0)->m_strName; }
+
+// The school's data file without the periods' changed marks ("G" among
+// the letters of a period line): a run that took nothing still marks them.
+std::string Stand()
+{
+    std::string stand = SchulStandSchreiben();
+    for (std::size_t zeile = 0; zeile < stand.size();) {
+        const std::size_t ende = std::min(stand.find("\r\n", zeile), stand.size());
+        if (stand.compare(zeile, 2, "0P") == 0) {
+            const std::size_t komma = stand.rfind(',', ende);
+            if (const std::size_t g = stand.find('G', komma); komma != std::string::npos && g < ende) {
+                stand.erase(g, 1);
+                continue;
+            }
+        }
+        zeile = ende + 2;
+    }
+    return stand;
+}
+
+// The first line where the school's data differ from `vorher`; empty when
+// they are the same.
+std::string Abweichung(const std::string& vorher)
+{
+    const std::string jetzt = Stand();
+    if (jetzt == vorher) return {};
+    std::size_t i = 0;
+    while (i < jetzt.size() && i < vorher.size() && jetzt[i] == vorher[i]) ++i;
+    const std::size_t anfang = vorher.rfind('\n', i) == std::string::npos ? 0 : vorher.rfind('\n', i) + 1;
+    return "before: " + vorher.substr(anfang, vorher.find('\r', anfang) - anfang) +
+           " / now: " + jetzt.substr(anfang, jetzt.find('\r', anfang) - anfang);
+}
+
+TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
+{
+    const std::string lehrer = ErsterName('L');
+    const std::string klasse = ErsterName('K');
+    const std::string fach = ErsterName('F');
+    struct Fall {
+        const char* name;
+        int art;
+        std::string inhalt;
+        std::string grund;  // in the message, after "<file>, Zeile <n>: "
+        int zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {"empty", kImExLehrer, "", "keine Zeile", 0},
+        {"only blank lines", kImExLehrer, "\r\n  \r\n", "keine Zeile", 2},
+        {"cut in a text", kImExLehrer, "\"" + lehrer + "\",\"Hoffm", "abgeschnitten", 1},
+        {"wrong separator", kImExLehrer, "\"A1\";\"Anna Alt\"\r\n\"B1\";\"Bernd Bau\"\r\n", "statt mit ','", 1},
+        {"UTF-16 instead of the code page", kImExLehrer, std::string("\xff\xfe\"\0A\0\"\0", 8), "Steuerzeichen 0", 1},
+        {"duplicate key", kImExLehrer, "\"A1\",\"Anna Alt\"\r\n\"A1\",\"Anna Neu\"\r\n", "'A1' stand schon in Zeile 1", 2},
+        {"weekly periods out of range", kKlassischUnterricht,
+         "1,300,,,\"" + klasse + "\",\"" + lehrer + "\",\"" + fach + "\"\r\n", "'300'", 1},
+        {"time request without day", kImExZeitwunschLehrer, "\"L\",\"" + lehrer + "\"\r\n", "21", 1},
+        {"time request outside the grid", kImExZeitwunschLehrer, "\"L\",\"" + lehrer + "\",9,99,3\r\n", "99", 1},
+        {"day that does not exist", kImExFerien, "\"Fx\",\"Ferien\",20250231,20250303\r\n", "20250231", 1},
+        {"holiday ending before it begins", kImExFerien, "\"Fx\",\"Ferien\",20250303,20250301\r\n", "Von-Wert", 1},
+    };
+    const std::string vorher = Stand();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        AutoMeldungenRecorder meldungen;
+        const auto datei = testenv::FreshDir("import_feindlich") / "hostile.txt";
+        DateiSchreiben(datei, f.inhalt);
+        if (f.art == kKlassischUnterricht) {
+            CDifFile worker(CImExFile::kImport, datei);
+            worker.SetUntListe(&TheUntListe(), 0);
+            worker.Import();
+        } else {
+            DifArtAusfuehren(f.art, CImExDif::kImport, datei, ',', '"');
+        }
+        bool genannt = false;
+        const std::string ort = datei.string() + ", Zeile " + std::to_string(f.zeile) + ": ";
+        for (const auto& eintrag : meldungen.eintraege) {
+            if (eintrag.nr != CImExSatzKern::kTextAblehnung) continue;
+            genannt = genannt || (eintrag.text.find(ort) != std::string::npos && eintrag.text.find(f.grund) != std::string::npos);
+        }
+        EXPECT_TRUE(genannt) << ort << f.grund;
+        EXPECT_EQ(Abweichung(vorher), "");
+    }
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Abweichung(vorher), "");
+}
+
+}  // namespace
