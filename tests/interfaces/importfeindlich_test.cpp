@@ -31,12 +31,18 @@ constexpr int kKlassischUnterricht = -1;
 std::string ErsterName(char art) { return TheDaten().GetListe(art)->GetAt(0)->m_strName; }
 
 // The school's data file without the periods' changed marks ("G" among
-// the letters of a period line): a run that took nothing still marks them.
+// the letters of a period line: a run that took nothing still marks them)
+// and without the trailer lines "RM1".."RM3", which are keyed by the second
+// of the store.
 std::string Stand()
 {
     std::string stand = SchulStandSchreiben();
     for (std::size_t zeile = 0; zeile < stand.size();) {
         const std::size_t ende = std::min(stand.find("\r\n", zeile), stand.size());
+        if (stand.compare(zeile, 2, "RM") == 0) {
+            stand.erase(zeile, std::min(ende + 2, stand.size()) - zeile);
+            continue;
+        }
         if (stand.compare(zeile, 2, "0P") == 0) {
             const std::size_t komma = stand.rfind(',', ende);
             if (const std::size_t g = stand.find('G', komma); komma != std::string::npos && g < ende) {
