@@ -333,10 +333,8 @@ TEST_P(DbRundgang, APlacedLessonHasItsPeriodsInTheOtherProgram)
     ZweiteKopieAbmelden();
 }
 
-// Faults still open, kept as the checks that show them: a value typed
-// into the teachers' window does not reach the other program (it keeps
-// the old periods a day), and a teacher with lessons deleted in one
-// program stays in the other with its lessons.
+// A fault still open, kept as the check that shows it: a teacher with
+// lessons deleted in one program stays in the other with its lessons.
 
 // The lessons of the teacher in the current school that are not deleted.
 int UnterrichteVon(const std::string& lehrer)
@@ -390,7 +388,7 @@ TEST_P(DbRundgang, DISABLED_ATeacherWithLessonsDeletedInOneProgramGoesInTheOther
     ZweiteKopieAbmelden();
 }
 
-TEST_P(DbRundgang, DISABLED_AValueTypedIntoTheTeachersWindowReachesTheOtherProgram)
+TEST_P(DbRundgang, AValueTypedIntoTheTeachersWindowReachesTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
