@@ -114,7 +114,7 @@ int CDbSitzung::UpdateDbEintrag(const CDbObjekt& objekt, int aktion, int unterCo
         }
         return eintrag->m_nBits;
     }
-    ziel->m_aPending.push_back({objekt, modus, b != nullptr ? a : nullptr, term});
+    ziel->m_aPending.push_back({.m_Objekt = objekt, .m_nBits = modus, .m_pOwner = b != nullptr ? a : nullptr, .m_nTerm = term});
     return folgen();
 }
 
@@ -131,7 +131,7 @@ int CDbSitzung::UpdateDbListe(char art, int aktion, int modus, int)
         eintrag->m_nBits |= modus;
         return eintrag->m_nBits;
     }
-    tab->m_aPending.push_back({CDbObjekt(), modus, nullptr, 0});
+    tab->m_aPending.push_back({.m_Objekt = CDbObjekt(), .m_nBits = modus});
     return 1;
 }
 

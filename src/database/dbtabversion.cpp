@@ -243,6 +243,9 @@ int CDbTabVersion::WriteVersionRow(int flags)
             }
             if ((flags & kNeuSchreiben) != 0 && s.m_CurAktion.m_nItem == kAktionNeueVersion && s.m_CurAktion.m_nSubItem == 0)
                 satz.m_CounterLast = std::min(satz.m_CounterLast, s.m_CounterLoaded);
+            // The rows of the version carry counters up to the row's; a row
+            // just added holds nothing yet.
+            const std::int32_t gestempelt = gefunden ? satz.m_CounterLast : 0;
             s.m_CounterLoaded = std::max({satz.m_CounterLast, s.m_CounterLoaded, s.m_CounterNew});
             if (!gefunden || s.m_NewVersion != 0) {
                 s.m_NewVersion = 1;
@@ -252,7 +255,11 @@ int CDbTabVersion::WriteVersionRow(int flags)
                 ++s.m_CounterLoaded;
                 s.SetCounterNew(s.m_CounterLoaded);
             }
-            satz.m_CounterLast = s.m_CounterLoaded;
+            // The counter never falls below the rows already stamped (the end
+            // of a new version's first write would otherwise set it back to
+            // the counter before its rows), or the other users would count
+            // the next write's rows as read.
+            satz.m_CounterLast = std::max(gestempelt, s.m_CounterLoaded);
             satz.Update();
         }
     } catch (const CDbFehler& fehler) {

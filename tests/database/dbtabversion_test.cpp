@@ -149,15 +149,19 @@ TEST_P(DbVersion, WritingTheVersionRowMovesTheCounters)
         std::int32_t gespeichert;  // CounterLast of the row, 0: no row
         int flags;
         bool neueVersion;          // action 223 without sub-item
+        bool neu;                  // the session's version is new
         std::int32_t counterLast;  // afterwards
         std::int32_t loaded;
         std::int32_t counterNew;
     };
     const CFall faelle[] = {
-        {"the greatest of the three", 30, CDbTabVersion::kNichtAllein, false, 30, 30, 25},
-        {"a new write takes the next", 30, CDbTabVersion::kNeuSchreiben, false, 31, 31, 31},
-        {"a copy into a new version starts from the loaded", 30, CDbTabVersion::kNeuSchreiben, true, 26, 26, 26},
-        {"a missing row starts at 1", 0, CDbTabVersion::kNeuSchreiben | CDbTabVersion::kAllein, false, 2, 2, 2},
+        {"the greatest of the three", 30, CDbTabVersion::kNichtAllein, false, false, 30, 30, 25},
+        {"a new write takes the next", 30, CDbTabVersion::kNeuSchreiben, false, false, 31, 31, 31},
+        {"a copy into a new version starts from the loaded", 30, CDbTabVersion::kNeuSchreiben, true, false, 26, 26, 26},
+        {"a missing row starts at 1", 0, CDbTabVersion::kNeuSchreiben | CDbTabVersion::kAllein, false, false, 2, 2, 2},
+        // The end of a new version's first write: its rows carry 2, which
+        // the other users must not count as read before the next write.
+        {"a new version keeps the counter of its rows", 2, CDbTabVersion::kNichtAllein, false, true, 2, 1, 25},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -165,14 +169,14 @@ TEST_P(DbVersion, WritingTheVersionRowMovesTheCounters)
         if (fall.gespeichert != 0) Zeile(kVersion, fall.gespeichert);
         m_Sitzung.m_CounterLoaded = 20;
         m_Sitzung.SetCounterNew(25);
-        m_Sitzung.m_NewVersion = 0;
+        m_Sitzung.m_NewVersion = fall.neu ? 1 : 0;
         m_Sitzung.m_CurAktion = fall.neueVersion ? CDbAktion{223, 0, 0} : CDbAktion{};
         EXPECT_EQ(m_Sitzung.VersionTab().WriteVersionRow(fall.flags), 1);
         const CDbVersion zeile = Lesen();
         EXPECT_EQ(zeile.m_CounterLast, fall.counterLast);
         EXPECT_EQ(m_Sitzung.m_CounterLoaded, fall.loaded);
         EXPECT_EQ(m_Sitzung.m_CounterNew, fall.counterNew);
-        EXPECT_EQ(m_Sitzung.m_NewVersion, fall.gespeichert == 0 ? 1u : 0u);
+        EXPECT_EQ(m_Sitzung.m_NewVersion, fall.gespeichert == 0 || fall.neu ? 1u : 0u);
         EXPECT_EQ(zeile.m_Only1User, (fall.flags & CDbTabVersion::kAllein) != 0);
         EXPECT_EQ(zeile.m_USER_ID, 1);
     }

@@ -145,11 +145,6 @@ TEST_P(DbAenderungen, EachMasterDataKindTypedIntoItsWindowReachesTheOtherProgram
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    // Gap: the first write of this program after the other program loaded
-    // is not re-read there (its rows carry a counter the other program
-    // counts as read); one round of writing and reading comes first.
-    Abgleichen(false);
-
     // A change of a kind kept per term holds for the following term too.
     testenv::Meldungen().antwort = IDYES;
     std::vector<SEingabe> eingaben;
@@ -207,11 +202,6 @@ TEST_P(DbAenderungen, WeeklyPeriodsTypedIntoTheLessonWindowReachTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    // Gap: the first write of this program after the other program loaded
-    // is not re-read there (its rows carry a counter the other program
-    // counts as read); one round of writing and reading comes first.
-    Abgleichen(false);
-
     constexpr int kUnterrichtKlasse = 30011;
     ASSERT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), kUnterrichtKlasse));
     QApplication::processEvents();

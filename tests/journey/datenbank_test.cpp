@@ -6,19 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QInputDialog>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "app/befehle.h"
 #include "app/ui/mainframe.h"
@@ -26,17 +19,13 @@
 #include "database/datenbank.h"
 #include "database/dbklalesaetze.h"
 #include "database/dbsitzung.h"
-#include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
-#include "database/dbtabtableinfo.h"
 #include "database/dbtabuser.h"
-#include "database/dbtabusergroup.h"
 #include "database/dbuser.h"
 #include "database/testdatenbank.h"
-#include "database/ui/db_logindlg.h"
-#include "database/userverw.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
+#include "journey/dbzweiprogramme.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -49,24 +38,15 @@
 #include "model/untliste.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/programmstart.h"
-#include "support/anwendung_testplattform.h"
 #include "support/platzierungen.h"
 #include "support/testenv.h"
 #include "views/maske.h"
 #include "views/ui/grid.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// What the planner types into the login dialog.
-struct CAnmeldung {
-    std::string schule = "1";
-    std::string jahr = "2024/2025";
-    std::string version = "1";
-};
-
-constexpr const char* kPasswort = "admin1";
+using dbrundgang::CAnmeldung;
+using dbrundgang::CModale;
 
 // The windows and commands the planner uses, and the grid columns typed
 // into (field numbers).
@@ -75,118 +55,8 @@ constexpr int kLoeschen = 32068;
 constexpr int kKurzname = 12001;
 constexpr int kStundenProTag = 12092;
 
-// What the modal windows of a command were.
-struct CModale {
-    std::vector<std::string> andere;  // the other modal windows seen
-    int logins = 0;                   // the login dialogs answered
-    int jahre = -1;                   // the school years the login dialog listed
-};
-
-// Answers the modal windows of a menu command: the login dialog with the
-// entries given (once; refused, it is cancelled), the administrator's first
-// password; every other modal window is noted and closed.
-class CModalAntwort {
-public:
-    explicit CModalAntwort(CAnmeldung anmeldung) : m_Anmeldung(std::move(anmeldung))
-    {
-        m_Timer.setInterval(10);
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] { Antworten(); });
-        m_Timer.start();
-    }
-    CModale m_Gesehen;
-
-private:
-    void Antworten()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
-        if (auto* login = dynamic_cast<CDb_LoginDlg*>(modal)) {
-            if (m_Gesehen.logins++ > 0) {
-                login->reject();
-                return;
-            }
-            m_Gesehen.jahre = login->Schuljahre().count();
-            if (login->Passwort().isEnabled()) login->Passwort().setText(kPasswort);
-            login->Schulen().setEditText(QString::fromStdString(m_Anmeldung.schule));
-            login->Schuljahre().setEditText(QString::fromStdString(m_Anmeldung.jahr));
-            login->Versionen().setEditText(QString::fromStdString(m_Anmeldung.version));
-            login->findChild<QPushButton*>("1")->click();
-            return;
-        }
-        if (auto* eingabe = dynamic_cast<QInputDialog*>(modal)) {
-            eingabe->setTextValue(kPasswort);
-            eingabe->accept();
-            return;
-        }
-        m_Gesehen.andere.push_back(modal->metaObject()->className() + std::string(" ") + modal->windowTitle().toStdString());
-        modal->close();
-    }
-
-    CAnmeldung m_Anmeldung;
-    QTimer m_Timer;
-};
-
-class DbRundgang : public ::testing::TestWithParam<DbMaschine> {
+class DbRundgang : public dbrundgang::CDbZweiProgramme {
 protected:
-    void SetUp() override
-    {
-        m_Verbindung = TestVerbindung(GetParam());
-        m_Db.OpenEx(m_Verbindung);
-        Leeren();
-        m_Ordner = testenv::FreshDir("dbrundgang");
-        fs::copy_file(testenv::DemoDatei(), m_Ordner / "demo.kvn");
-        testenv::Meldungen().Clear();
-        m_pStart = std::make_unique<CProgrammStart>(AnwendungTestPlattform(m_Ordner), m_Ordner / "demo.kvn",
-                                                   testenv::Meldungen());
-        ASSERT_TRUE(m_pStart->Gestartet());
-        m_nLehrer = Lebende('L');
-        ASSERT_GT(m_nLehrer, 10);
-    }
-    void TearDown() override
-    {
-        if (TheDbSitzung().m_DbMode) TheDbSitzung().Logout();
-        m_pStart.reset();
-        testenv::Meldungen().Clear();
-        testenv::Meldungen().antwort = IDOK;
-        m_Db.Close();
-    }
-
-    // Every row of every table goes: the database of a school that starts.
-    void Leeren()
-    {
-        CSchule schule;
-        const CSchulAuswahl auswahl(schule);
-        CDbSitzung& s = TheDbSitzung();
-        s.SetVerbindung(m_Verbindung);
-        s.Verbinden();
-        s.InitSession();
-        std::vector<std::string> tabellen{"User", "UserGroup", "School", "SchoolYear", "Version", "TableInfo"};
-        for (CDbTab* tab : s.m_Tabs) {
-            if (tab->GetRecord() != nullptr) tabellen.push_back(tab->GetRecord()->GetDefaultSQL());
-        }
-        for (std::string tabelle : tabellen) {
-            std::erase(tabelle, '[');
-            std::erase(tabelle, ']');
-            m_Db.ExecuteSQL("DELETE FROM \"" + tabelle + "\"");
-        }
-        s.m_Database.Close();
-    }
-
-    // A menu command with its dialogs answered.
-    CModale Waehlen(int befehl, const CAnmeldung& anmeldung = {})
-    {
-        // A login closes the school first, as the planner does with
-        // File > Close; the session that runs the dialog then reaches this
-        // test's database.
-        if (befehl == befehl::kDbLogin) {
-            EXPECT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), befehl::kSchliessen));
-        }
-        TheDbSitzung().SetVerbindung(m_Verbindung);
-        const CModalAntwort antwort(anmeldung);
-        EXPECT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), befehl)) << befehl;
-        return antwort.m_Gesehen;
-    }
-
     // The live rows of the table for the school (a statement that changes
     // nothing counts them).
     long Zeilen(const std::string& tabelle, const std::string& bedingung = "\"Deleted\" = 0")
@@ -207,128 +77,14 @@ protected:
         return zeilen;
     }
 
-    static int Lebende(char art)
+    // The store also notes the teacher rows it wrote.
+    void Speichern() override
     {
-        int zahl = 0;
-        for (const auto& element : TheDaten().GetListe(art)->Elemente()) {
-            if (!element->IsGeloescht() && !element->m_strName.empty() && element->m_strName != ".") ++zahl;
-        }
-        return zahl;
-    }
-
-    std::string Boxen() const
-    {
-        std::string text;
-        for (const auto& box : testenv::Meldungen().boxes) text += box.text + "|";
-        return text;
-    }
-
-    void Speichern()
-    {
-        const CModale antwort = Waehlen(befehl::kDbModellSchreiben);
-        EXPECT_EQ(antwort.logins, 1);
-        EXPECT_EQ(Boxen().find("801"), std::string::npos) << Boxen();
+        CDbZweiProgramme::Speichern();
         m_aLehrerZeilen = LehrerZeilen();
         EXPECT_GE(static_cast<int>(m_aLehrerZeilen.size()), m_nLehrer) << Boxen();
-        testenv::Meldungen().Clear();
     }
 
-    // The school stored from the menu, this program logged in from the menu
-    // and the second program beside it; both timers are ticked by hand.
-    void BeideAnmelden()
-    {
-        Speichern();
-        Waehlen(befehl::kDbLogin);
-        ASSERT_TRUE(A().m_DbMode) << Boxen();
-        if (IDbZeitgeber* zeitgeber = GetDbZeitgeber(); zeitgeber != nullptr && A().m_TimerId != 0) {
-            zeitgeber->Kill(A().m_TimerId);
-            A().m_TimerId = 0;
-        }
-        ZweiteKopieAnmelden();
-        testenv::Meldungen().Clear();
-    }
-
-    // The second program beside this one: a school of its own, logged in
-    // as Bert and loaded as a login loads it; its timer is ticked by hand.
-    void ZweiteKopieAnmelden()
-    {
-        ZweiteKopieLaden();
-        // This program's session answers the model again.
-        SetUntDbDienst(&A());
-    }
-    void ZweiteKopieLaden()
-    {
-        const CSchulAuswahl auswahl(m_SchuleB);
-        CDbSitzung& s = TheDbSitzung();
-        s.SetVerbindung(m_Verbindung);
-        s.Verbinden();
-        s.InitSession();
-        s.m_strSchoolNo = s.m_strSchoolId = "1";
-        s.m_SchoolId = 1;
-        s.m_strSchoolYearNo = "2024/2025";
-        s.m_SchoolYearId = 20242025;
-        s.m_strSchoolYearId = "20242025";
-        s.m_Version = 1;
-        s.m_strVersion = "1";
-        s.m_strUser = "Bert";
-        ASSERT_TRUE(s.UserGroupTab().ReadUserGroups());
-        ASSERT_TRUE(NeuerUserAnlegen(s, CNeuerUserEingabe{"Bert", 1, "b", "b"}));
-        ASSERT_TRUE(s.UserTab().LoadUsers());
-        ASSERT_EQ(s.UserTab().LoginUser("Bert", "b"), 1);
-        ModellLaden(s);
-        s.TableInfoTab().CheckTableInfo();
-        s.m_State = CDbSitzung::kOffen;
-    }
-    // The other program's user leaves; its session closes no document of
-    // this one.
-    void ZweiteKopieAbmelden()
-    {
-        const CSchulAuswahl auswahl(m_SchuleB);
-        CDbSitzung& b = TheDbSitzung();
-        b.UserTab().LogoutUser();
-        b.m_DbMode = false;
-        b.m_State = CDbSitzung::kKeineSitzung;
-        b.m_Database.Close();
-    }
-    CDbSitzung& A() { return TheDbSitzung(); }
-    CDbSitzung& B()
-    {
-        const CSchulAuswahl auswahl(m_SchuleB);
-        return TheDbSitzung();
-    }
-
-    // One tick of a copy's timer, in its school, its session answering the
-    // model meanwhile.
-    void Tick(bool zweite, std::int64_t tick)
-    {
-        std::optional<CSchulAuswahl> auswahl;
-        if (zweite) auswahl.emplace(m_SchuleB);
-        CDbSitzung& s = TheDbSitzung();
-        SetUntDbDienst(&s);
-        s.DbTimerProc(tick);
-        auswahl.reset();
-        SetUntDbDienst(&A());
-    }
-    // One copy writes at its next due tick, the other reads at its next due
-    // ones; the writer's own read follows, so that its next tick writes.
-    void Abgleichen(bool vonZweiter)
-    {
-        m_nTick += 10000;
-        Tick(vonZweiter, m_nTick);
-        Tick(!vonZweiter, m_nTick);
-        Tick(!vonZweiter, m_nTick + 5000);
-        m_nTick += 10000;
-        Tick(vonZweiter, m_nTick);
-        m_nTick += 10000;
-    }
-
-    std::string m_Verbindung;
-    CDatabase m_Db;
-    CSchule m_SchuleB;
-    std::int64_t m_nTick = 100000;
-    fs::path m_Ordner;
-    std::unique_ptr<CProgrammStart> m_pStart;
-    int m_nLehrer = 0;
     std::vector<std::string> m_aLehrerZeilen;  // as the store wrote them
 };
 
@@ -536,7 +292,7 @@ TEST_P(DbRundgang, TwoProgramsSeeEachOthersLessonsAndHolidays)
 }
 
 // A lesson placed in one program has the same periods in the other.
-TEST_P(DbRundgang, DISABLED_APlacedLessonHasItsPeriodsInTheOtherProgram)
+TEST_P(DbRundgang, APlacedLessonHasItsPeriodsInTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
@@ -577,10 +333,8 @@ TEST_P(DbRundgang, DISABLED_APlacedLessonHasItsPeriodsInTheOtherProgram)
     ZweiteKopieAbmelden();
 }
 
-// Faults still open, kept as the checks that show them: a value typed
-// into the teachers' window does not reach the other program (it keeps
-// the old periods a day), and a teacher with lessons deleted in one
-// program stays in the other with its lessons.
+// A fault still open, kept as the check that shows it: a teacher with
+// lessons deleted in one program stays in the other with its lessons.
 
 // The lessons of the teacher in the current school that are not deleted.
 int UnterrichteVon(const std::string& lehrer)
@@ -634,7 +388,7 @@ TEST_P(DbRundgang, DISABLED_ATeacherWithLessonsDeletedInOneProgramGoesInTheOther
     ZweiteKopieAbmelden();
 }
 
-TEST_P(DbRundgang, DISABLED_AValueTypedIntoTheTeachersWindowReachesTheOtherProgram)
+TEST_P(DbRundgang, AValueTypedIntoTheTeachersWindowReachesTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;

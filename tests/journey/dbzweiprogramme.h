@@ -49,7 +49,7 @@ protected:
     // window is noted and closed.
     CModale Waehlen(int befehl, const CAnmeldung& anmeldung = {});
     // The school stored from the menu.
-    void Speichern();
+    virtual void Speichern();
     // The school stored, this program logged in from the menu and the
     // second program beside it.
     void BeideAnmelden();
