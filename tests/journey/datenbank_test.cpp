@@ -229,27 +229,33 @@ std::string StundenProTag(const std::string& lehrer)
     return text;
 }
 
+// The first lesson with open hours placed in a free hour, as the timetable
+// places it; `plaetze` gets its placements.
+CUnt* InFreieStundeGesetzt(std::vector<int>& plaetze)
+{
+    for (const auto& kandidat : TheUntListe().Unterrichte()) {
+        if (kandidat->IsGeloescht() || kandidat->CountOffeneStd() == 0) continue;
+        for (int tag = 1; tag <= 5; ++tag) {
+            for (int stunde = 1; stunde <= 8; ++stunde) {
+                bool platziert = false;
+                if (kandidat->PlaceAt(tag, stunde, 0, platziert) != nullptr && platziert) {
+                    plaetze = testenv::Platzierungen(*kandidat);
+                    if (!plaetze.empty()) return kandidat.get();
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 TEST_P(DbRundgang, TwoProgramsSeeEachOthersLessonsAndHolidays)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
 
     // A lesson placed in a free hour, as the timetable places it.
-    CUnt* unt = nullptr;
     std::vector<int> plaetze;
-    for (const auto& kandidat : TheUntListe().Unterrichte()) {
-        if (kandidat->IsGeloescht() || kandidat->CountOffeneStd() == 0) continue;
-        for (int tag = 1; tag <= 5 && plaetze.empty(); ++tag) {
-            for (int stunde = 1; stunde <= 8 && plaetze.empty(); ++stunde) {
-                bool platziert = false;
-                if (kandidat->PlaceAt(tag, stunde, 0, platziert) != nullptr && platziert) plaetze = testenv::Platzierungen(*kandidat);
-            }
-        }
-        if (!plaetze.empty()) {
-            unt = kandidat.get();
-            break;
-        }
-    }
+    CUnt* unt = InFreieStundeGesetzt(plaetze);
     ASSERT_NE(unt, nullptr);
     CDb::UpdateDb(*unt, CDb::kAktionUnt, 202, CDb::kModusAendern, 0);
     // The other program re-reads the lesson's rows of both terms.
@@ -296,21 +302,8 @@ TEST_P(DbRundgang, APlacedLessonHasItsPeriodsInTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    CUnt* unt = nullptr;
     std::vector<int> plaetze;
-    for (const auto& kandidat : TheUntListe().Unterrichte()) {
-        if (kandidat->IsGeloescht() || kandidat->CountOffeneStd() == 0) continue;
-        for (int tag = 1; tag <= 5 && plaetze.empty(); ++tag) {
-            for (int stunde = 1; stunde <= 8 && plaetze.empty(); ++stunde) {
-                bool platziert = false;
-                if (kandidat->PlaceAt(tag, stunde, 0, platziert) != nullptr && platziert) plaetze = testenv::Platzierungen(*kandidat);
-            }
-        }
-        if (!plaetze.empty()) {
-            unt = kandidat.get();
-            break;
-        }
-    }
+    CUnt* unt = InFreieStundeGesetzt(plaetze);
     ASSERT_NE(unt, nullptr);
     CDb::UpdateDb(*unt, CDb::kAktionUnt, 202, CDb::kModusAendern, 0);
     // Each term's copy of the lesson, here and there.
