@@ -97,6 +97,17 @@ void AltGrenzeLesen(const CAltSatz& satz, int spalte, int breite, int von, int b
     flags = static_cast<F>(leer ? (flags | bit) : (flags & ~bit));
 }
 
+// A minute field with its "not set" bit: two columns hold plain minutes,
+// three or four hours and two minute digits; blank gives the default.
+template <typename T, typename F>
+void AltMinutenLesen(const CAltSatz& satz, int spalte, int breite, int standard, T& wert, F& flags, unsigned bit)
+{
+    std::uint16_t minuten = 0;
+    const bool leer = ParseFixedTime(minuten, satz.Bytes().data() + spalte, breite, standard) != 0;
+    wert = static_cast<T>(minuten);
+    flags = static_cast<F>(leer ? (flags | bit) : (flags & ~bit));
+}
+
 // mmdd as a date of the current school year; no date when blank.
 CDatum AltDatumLesen(const CAltSatz& satz, int spalte)
 {
@@ -356,8 +367,15 @@ void AltKlaLesen(CKla& kla, const CAltSatz& satz)
         kla.m_TagesWerte.m_nGrenzen[0] = static_cast<std::uint8_t>(satz.Zahl(12, 2, 0, 99, 0));
         kla.m_TagesWerte.m_nGrenzen[1] = static_cast<std::uint8_t>(satz.Zahl(14, 2, kla.m_TagesWerte.m_nGrenzen[0], 99, 0));
         kla.m_TagesWerte.m_nGrenzen[2] = static_cast<std::uint8_t>(satz.Zahl(16, 1, 0, 6, 0));
+    } else if (typ == "K3") {
+        AltMinutenLesen(satz, 2, 4, 0, kla.m_nMinutenProTagMin, kla.m_nGrenzFlags, CKlaLe::kMinutenMinLeer);
+        AltMinutenLesen(satz, 6, 4, 0, kla.m_nMinutenProTagMax, kla.m_nGrenzFlags2, CKlaLe::kMinutenMaxLeer);
+        AltMinutenLesen(satz, 10, 3, 0, kla.m_nMittagMinutenMin, kla.m_nGrenzFlags2, CKlaLe::kMittagMinutenMinLeer);
+        AltMinutenLesen(satz, 13, 3, 0, kla.m_nMittagMinutenMax, kla.m_nGrenzFlags2, CKlaLe::kMittagMinutenMaxLeer);
+        AltMinutenLesen(satz, 16, 2, 0, kla.m_nMinPause, kla.m_nStpFlags, CStpEl::kPauseLeer);
+        AltMinutenLesen(satz, 18, 3, 0, kla.m_nPausenMax, kla.m_nKlaFlagsB, CKla::kPausenLeer);
+        AltMinutenLesen(satz, 21, 3, 0, kla.m_nHfZeitMax, kla.m_nKlaFlagsB, CKla::kHfZeitLeer);
     }
-    // Gap: "K3" (minute limits) is not applied.
 }
 
 void AltLeLesen(CLe& le, const CAltSatz& satz)
@@ -404,8 +422,16 @@ void AltLeLesen(CLe& le, const CAltSatz& satz)
             AltGrenzeLesen(satz, start + 7, 2, lbef.m_nVon, 99, lbef.m_nVon, lbef.m_nBis, lbef.m_nFlags, CLbef::kBisLeer);
             le.m_aLbef.push_back(lbef);
         }
+    } else if (typ == "L2") {
+        AltMinutenLesen(satz, 2, 4, 0, le.m_nMinutenProTagMin, le.m_nGrenzFlags, CKlaLe::kMinutenMinLeer);
+        AltMinutenLesen(satz, 6, 4, CKlaLe::kGanzerTag, le.m_nMinutenProTagMax, le.m_nGrenzFlags2, CKlaLe::kMinutenMaxLeer);
+        AltMinutenLesen(satz, 10, 3, 0, le.m_nHohlZeitMin, le.m_nLeFlagsC, CLe::kHohlZeitLeer);
+        AltMinutenLesen(satz, 13, 4, 0, le.m_nPausenZeitMax, le.m_nLeFlagsC, CLe::kPausenZeitLeer);
+        AltMinutenLesen(satz, 17, 3, 0, le.m_nMittagMinutenMin, le.m_nGrenzFlags2, CKlaLe::kMittagMinutenMinLeer);
+        AltMinutenLesen(satz, 20, 3, CKlaLe::kMittagMinutenStandard, le.m_nMittagMinutenMax, le.m_nGrenzFlags2,
+                        CKlaLe::kMittagMinutenMaxLeer);
+        AltMinutenLesen(satz, 23, 2, CStpEl::kStandardPause, le.m_nMinPause, le.m_nStpFlags, CStpEl::kPauseLeer);
     }
-    // Gap: "L2" (minute limits) is not applied.
 }
 
 void AltRaumLesen(CRaum& raum, const CAltSatz& satz)
@@ -424,9 +450,35 @@ void AltRaumLesen(CRaum& raum, const CAltSatz& satz)
     }
 }
 
+// "F2" and "F3": the subject's minute limits; limit i is "not set" by bit
+// 0x02 << i of the subject's blank flags.
+void AltFaMinutenLesen(CFa& fa, const CAltSatz& satz)
+{
+    struct CFeld {
+        CFa::Minuten grenze;
+        int spalte;
+        int breite;
+    };
+    static constexpr CFeld kF2[] = {
+        {CFa::kWocheMin, 2, 4},     {CFa::kWocheMax, 6, 4}, {CFa::kNachmittagMin, 10, 4},
+        {CFa::kNachmittagMax, 14, 4}, {CFa::kPause1, 18, 2}, {CFa::kPause2, 20, 2},
+    };
+    static constexpr CFeld kF3[] = {{CFa::kStunde, 2, 3}};
+    const bool f2 = satz.Roh(0, 2) == "F2";
+    for (const CFeld& feld : f2 ? std::span<const CFeld>(kF2) : std::span<const CFeld>(kF3)) {
+        // The old format's defaults: an open week and afternoon, breaks of
+        // five minutes, no lesson length.
+        const int standard = feld.grenze == CFa::kStunde ? 0 : CFa::kMinutenStandard[feld.grenze];
+        AltMinutenLesen(satz, feld.spalte, feld.breite, standard, fa.m_aMinuten[feld.grenze], fa.m_nLeer,
+                        0x02U << feld.grenze);
+    }
+}
+
 void AltFaLesen(CFa& fa, const CAltSatz& satz)
 {
-    if (satz.Roh(0, 2) != "F1") return;  // Gap: "F2" and "F3" (minute limits) are not applied.
+    const std::string_view typ = satz.Roh(0, 2);
+    if (typ == "F2" || typ == "F3") AltFaMinutenLesen(fa, satz);
+    if (typ != "F1") return;
     constexpr unsigned kAltLesenWochenMinLeer = 0x01;
     constexpr unsigned kAltLesenNachmittagMinLeer = 0x01;
     constexpr unsigned kAltLesenNachmittagMaxLeer = 0x02;

@@ -116,6 +116,21 @@ protected:
         TheKopfDokumentWerte().m_aAltKopf.clear();
         DatenDateiTest::TearDown();
     }
+
+    // Reads the header and the records; no message may show.
+    void LiesOhneMeldung(std::vector<std::string> datei, const std::vector<std::string>& saetze)
+    {
+        datei.insert(datei.end(), saetze.begin(), saetze.end());
+        testenv::Meldungen().Clear();
+        Lesen(AltDatei(datei));
+        EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    }
+
+    template <class T>
+    static T* Element(char art, const std::string& name)
+    {
+        return dynamic_cast<T*>(TheDaten().GetListe(art)->FindByName(name, 0));
+    }
 };
 
 TEST_F(AltFormatLesenTest, DemoSchoolComesBackFromItsExport)
@@ -289,7 +304,6 @@ TEST_F(AltFormatLesenTest, CLinesWithoutPeriodsGiveSixPeriodsEachDay)
 
 TEST_F(AltFormatLesenTest, RecordsOfElementsAndLessons)
 {
-    std::vector<std::string> datei = AltKopf({"C1 1 4 5 6", "C2 1 4 5 6", "C3 1 4 5 6", "C4 1 4 5 6", "C5 1 4 5 6"});
     const std::vector<std::string> saetze{
         "K05a   Klasse 5a",
         "K1     1 2 6",  // white on dark red, 2 to 6 periods a day
@@ -308,12 +322,9 @@ TEST_F(AltFormatLesenTest, RecordsOfElementsAndLessons)
         "U2 20",
         "PL203" + std::string(21, ' ') + "X",  // fixed
     };
-    datei.insert(datei.end(), saetze.begin(), saetze.end());
-    testenv::Meldungen().Clear();
-    Lesen(AltDatei(datei));
-    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    LiesOhneMeldung(AltKopf({"C1 1 4 5 6", "C2 1 4 5 6", "C3 1 4 5 6", "C4 1 4 5 6", "C5 1 4 5 6"}), saetze);
 
-    auto* kla = dynamic_cast<CKla*>(TheDaten().GetListe('K')->FindByName("5a", 0));
+    auto* kla = Element<CKla>('K', "5a");
     ASSERT_NE(kla, nullptr);
     EXPECT_EQ(kla->m_strLangname, "Klasse 5a");
     EXPECT_EQ(kla->m_nVordergrund, 0xFFFFFFU);
@@ -328,7 +339,7 @@ TEST_F(AltFormatLesenTest, RecordsOfElementsAndLessons)
     EXPECT_EQ(kla->m_Zeitwunsch.Get(montag1 + 3), 0);
     EXPECT_EQ(kla->m_Zeitwunsch.Get(TheZeitraster().GetStundenNr(2, 1)), 2);
 
-    auto* fa = dynamic_cast<CFa*>(TheDaten().GetListe('F')->FindByName("De", 0));
+    auto* fa = Element<CFa>('F', "De");
     ASSERT_NE(fa, nullptr);
     EXPECT_EQ(fa->m_nWochenMin, 7);
     EXPECT_EQ(fa->m_nWochenMax, 99);  // a read 0 means no limit
@@ -346,6 +357,77 @@ TEST_F(AltFormatLesenTest, RecordsOfElementsAndLessons)
     ASSERT_EQ(platziert, 1);
     EXPECT_EQ(unt->m_aStd[0].m_nStunde, TheZeitraster().GetStundenNr(2, 3));
     EXPECT_NE(unt->m_aStd[0].m_nFlags & CUntStd::kFixiert, 0);
+}
+
+TEST_F(AltFormatLesenTest, MinuteLimitsOfClassesTeachersAndSubjects)
+{
+    // Four columns and three columns hold hours and two minute digits, two
+    // columns plain minutes; a blank field takes its default and is "not set".
+    const std::vector<std::string> saetze{
+        "K05a   Klasse 5a",
+        "K3" "0600" "0800" "045" "130" "10" "100" "300",
+        "K05b   Klasse 5b",
+        "K3",
+        "L0Mei  Meier",
+        "L2" "0500" "    " "030" "0100" "   " "100" "07",
+        "F0De   Deutsch",
+        "F2" "2000" "    " "0130" "    " "10" "  ",
+        "F3" "045",
+    };
+    LiesOhneMeldung(AltKopf({"C1 1 4 5 6"}), saetze);
+
+    auto* kla = Element<CKla>('K', "5a");
+    ASSERT_NE(kla, nullptr);
+    EXPECT_EQ(kla->m_nMinutenProTagMin, 360);
+    EXPECT_EQ(kla->m_nMinutenProTagMax, 480);
+    EXPECT_EQ(kla->m_nMittagMinutenMin, 45);
+    EXPECT_EQ(kla->m_nMittagMinutenMax, 90);
+    EXPECT_EQ(kla->m_nMinPause, 10);
+    EXPECT_EQ(kla->m_nPausenMax, 60);
+    EXPECT_EQ(kla->m_nHfZeitMax, 180);
+    EXPECT_EQ(kla->m_nGrenzFlags & CKlaLe::kMinutenMinLeer, 0);
+    EXPECT_EQ(kla->m_nGrenzFlags2 & (CKlaLe::kMinutenMaxLeer | CKlaLe::kMittagMinutenMinLeer | CKlaLe::kMittagMinutenMaxLeer), 0);
+    EXPECT_EQ(kla->m_nStpFlags & CStpEl::kPauseLeer, 0);
+    EXPECT_EQ(kla->m_nKlaFlagsB & (CKla::kPausenLeer | CKla::kHfZeitLeer), 0);
+
+    // A blank class record: every limit 0 and not set.
+    auto* leer = Element<CKla>('K', "5b");
+    ASSERT_NE(leer, nullptr);
+    EXPECT_EQ(leer->m_nMinutenProTagMax, 0);
+    EXPECT_EQ(leer->m_nMinPause, 0);
+    EXPECT_EQ(leer->m_nHfZeitMax, 0);
+    EXPECT_NE(leer->m_nGrenzFlags & CKlaLe::kMinutenMinLeer, 0);
+    EXPECT_NE(leer->m_nStpFlags & CStpEl::kPauseLeer, 0);
+    EXPECT_EQ(leer->m_nKlaFlagsB & (CKla::kPausenLeer | CKla::kHfZeitLeer), CKla::kPausenLeer | CKla::kHfZeitLeer);
+
+    auto* le = Element<CLe>('L', "Mei");
+    ASSERT_NE(le, nullptr);
+    EXPECT_EQ(le->m_nMinutenProTagMin, 300);
+    EXPECT_EQ(le->m_nMinutenProTagMax, CKlaLe::kGanzerTag);
+    EXPECT_NE(le->m_nGrenzFlags2 & CKlaLe::kMinutenMaxLeer, 0);
+    EXPECT_EQ(le->m_nHohlZeitMin, 30);
+    EXPECT_EQ(le->m_nPausenZeitMax, 60);
+    EXPECT_EQ(le->m_nLeFlagsC & (CLe::kHohlZeitLeer | CLe::kPausenZeitLeer), 0);
+    EXPECT_EQ(le->m_nMittagMinutenMin, 0);
+    EXPECT_NE(le->m_nGrenzFlags2 & CKlaLe::kMittagMinutenMinLeer, 0);
+    EXPECT_EQ(le->m_nMittagMinutenMax, 60);
+    EXPECT_EQ(le->m_nMinPause, 7);
+
+    auto* fa = Element<CFa>('F', "De");
+    ASSERT_NE(fa, nullptr);
+    const auto gesetzt = [fa](CFa::Minuten grenze) { return (fa->m_nLeer & (0x02U << grenze)) == 0; };
+    EXPECT_EQ(fa->m_aMinuten[CFa::kWocheMin], 1200);
+    EXPECT_TRUE(gesetzt(CFa::kWocheMin));
+    EXPECT_EQ(fa->m_aMinuten[CFa::kWocheMax], 1440);
+    EXPECT_FALSE(gesetzt(CFa::kWocheMax));
+    EXPECT_EQ(fa->m_aMinuten[CFa::kNachmittagMin], 90);
+    EXPECT_EQ(fa->m_aMinuten[CFa::kNachmittagMax], 1440);
+    EXPECT_EQ(fa->m_aMinuten[CFa::kPause1], 10);
+    EXPECT_TRUE(gesetzt(CFa::kPause1));
+    EXPECT_EQ(fa->m_aMinuten[CFa::kPause2], 5);
+    EXPECT_FALSE(gesetzt(CFa::kPause2));
+    EXPECT_EQ(fa->m_aMinuten[CFa::kStunde], 45);
+    EXPECT_TRUE(gesetzt(CFa::kStunde));
 }
 
 TEST_F(AltFormatLesenTest, LowerCaseRecordTypeIsAWrongRecordType)
