@@ -40,8 +40,7 @@ CElement* CElListe::CopyElement(std::string_view prefix, const CElement* quelle,
     neu->m_strName = name;
     neu->m_cArt = m_cArt;
     neu->m_nNummer = 0;
-    // Gap: a teacher copied in a school of country "AT" empties that
-    // country's teacher text once the teacher carries it.
+    // Gap: no Part names the Austrian teacher text a copy empties, so none is.
     if (GetPeriodenZahl() <= 1 || std::string_view("KLR").find(m_cArt) == std::string_view::npos) return neu;
     const bool anwenden =
         periodenModus == 1 || (periodenModus == 4 && ShowMeldungKurz(kFolgeperiodenEinfuegen, MB_YESNO) == IDYES);
@@ -50,8 +49,8 @@ CElement* CElListe::CopyElement(std::string_view prefix, const CElement* quelle,
     const CPeriode* aktiv = ThePeriodenVerw().m_pAktivePeriode;
     if (stpEl == nullptr) return neu;
     if (aktiv == nullptr) {
-        // Gap: without an active period the copy is marked valid in every
-        // period once the elements keep that mark.
+        // Without an active period the copy is valid in every period.
+        stpEl->MarkPeriodChanged();
         return neu;
     }
     std::vector<CPeriode*> toechter;

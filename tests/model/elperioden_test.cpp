@@ -7,6 +7,8 @@
 #include "base/periodenzahl.h"
 #include "support/fixture.h"
 #include "model/aktuelleperiode.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "model/elperioden.h"
 #include "model/periodenverw.h"
 #include "model/stpel.h"
@@ -78,6 +80,20 @@ TEST_F(ElPeriodenTest, ANewGroupUsesItsCopyForTheCurrentPeriodOrEveryPeriodWhenC
     EXPECT_EQ(geteilt->GetEintrag(2), kopie);
     EXPECT_EQ(geteilt->ZaehlePerioden(kopie), 3);
     EXPECT_EQ(geteilt->ZaehlePerioden(nullptr), 1);
+}
+
+TEST_F(ElPeriodenTest, ACopyMadeWithoutActivePeriodIsValidInEveryPeriodWhenApplied)
+{
+    SetPeriodenZahl(3);
+    m_Verw.m_pAktivePeriode = nullptr;
+    CElListe& lehrer = *TheDaten().GetListe('L');
+    // Setting 1 applies without asking; setting 2 leaves the copy alone.
+    auto* angewandt = dynamic_cast<CStpEl*>(lehrer.CopyElement("Hugo", m_Schule.hugo, 0, 1));
+    ASSERT_NE(angewandt, nullptr);
+    EXPECT_NE(angewandt->m_nStpFlags & CStpEl::kPeriodeGeaendert, 0);
+    auto* gelassen = dynamic_cast<CStpEl*>(lehrer.CopyElement("Hugo", m_Schule.hugo, 0, 2));
+    ASSERT_NE(gelassen, nullptr);
+    EXPECT_EQ(gelassen->m_nStpFlags & CStpEl::kPeriodeGeaendert, 0);
 }
 
 TEST_F(ElPeriodenTest, GetKopieLoadsThePeriodIntoTheListElement)
