@@ -23,6 +23,7 @@
 #include "substitution/verlegung.h"
 #include "substitution/vtrsettings_werte.h"
 #include "substitution/vertretung.h"
+#include "substitution/vtrmodusleiste.h"
 #include "values/leglaettung.h"
 #include "values/levtrkonto.h"
 
@@ -147,13 +148,11 @@ int CTavero::CheckPerioden()
 void CTavero::SetVtrModus(bool an)
 {
     if (an == m_bVtrModus) return;
-    // Gap: the room-assignment dialog is closed here once it exists.
     if (an) CheckPerioden();
-    // Gap: the toolbar state "Toolbar" is saved and loaded around the
-    // switch, the main toolbar rebuilt and the views' windows refreshed
-    // once the shell's substitution toolbar is here.
+    VtrModusLeiste(false);
     m_bVtrModus = an;
     TheVtrEinstellungen().m_bVertretungsModus = an;
+    VtrModusLeiste(true);
     // The change list stays: a change made before the switch can still be
     // taken back after it.
     TheDaten().SetModus(0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/datumformat.h"
+#include "base/wartezeiger.h"
 #include "base/meldung.h"
 #include "base/nachfrage.h"
 #include "base/schuljahrbasis.h"
@@ -270,8 +271,7 @@ CAbsZeitraum* CTavero::FindVtrZeitraum(const CVertretung& vertretung) const
 
 int CTavero::CheckVtr(int vonTag, int bisTag, int periode)
 {
-    // Gap: the wait pointer while the check runs comes with the interface's
-    // busy indication for core work.
+    const CWarteZeiger warten;
     const bool gruendlich = (m_Flags3 & kGruendlich) != 0;
     int ergebnis = 0;
     if (periode >= 0 || gruendlich) {

@@ -9,6 +9,7 @@
 
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
+#include "base/wartezeiger.h"
 #include "calendar/absenztag.h"
 #include "calendar/kalender.h"
 #include "model/absenzgrund.h"
@@ -224,6 +225,16 @@ TEST_F(PruefungTest, CheckVtrChecksTheDaysOfItsRangeAndPeriod)
 
 // A checked day is looked at again only in the thorough mode, which also
 // removes duplicates.
+TEST_F(PruefungTest, TheWaitPointerShowsWhileTheCheckRuns)
+{
+    CTavero& tavero = TheTavero();
+    std::vector<std::string> ablauf;
+    const WarteZeigerFn vorher = SetWarteZeigerFn([&](bool an) { ablauf.emplace_back(an ? "an" : "aus"); });
+    tavero.CheckVtr(Tag(20250303), Tag(20250303), -1);
+    SetWarteZeigerFn(vorher);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"an", "aus"}));
+}
+
 TEST_F(PruefungTest, ThoroughModeChecksCheckedDaysAgainAndRemovesDuplicates)
 {
     CTavero& tavero = TheTavero();

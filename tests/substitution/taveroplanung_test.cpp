@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/schuljahrbasis.h"
@@ -26,6 +27,7 @@
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "substitution/vertretungsdatei.h"
+#include "substitution/vtrmodusleiste.h"
 #include "support/vtrsettingssicherung.h"
 #include "support/testenv.h"
 #include "values/leglaettung.h"
@@ -227,6 +229,22 @@ TEST_F(TaveroPlanungTest, TheSubstitutionModeChecksChangedPeriodsAndAnswersTheLe
     ASSERT_EQ(sichten.size(), 1U);
     EXPECT_EQ(sichten[0].nummer, absenz.m_nNummer);
     EXPECT_EQ(sichten[0].elementName, "Hugo");
+}
+
+TEST_F(TaveroPlanungTest, TheMainWindowKeepsItsToolbarLayoutPerSubstitutionMode)
+{
+    // The layout is saved in the mode being left and loaded in the new one;
+    // a switch to the mode already on changes nothing.
+    CTavero& tavero = TheTavero();
+    std::vector<std::pair<bool, bool>> aufrufe;  // (after the change, mode at the call)
+    const VtrModusLeisteFn vorher =
+        SetVtrModusLeisteFn([&](bool gewechselt) { aufrufe.emplace_back(gewechselt, tavero.m_bVtrModus); });
+    tavero.SetVtrModus(true);
+    tavero.SetVtrModus(true);
+    tavero.SetVtrModus(false);
+    SetVtrModusLeisteFn(vorher);
+    const std::vector<std::pair<bool, bool>> erwartet{{false, false}, {true, true}, {false, true}, {true, false}};
+    EXPECT_EQ(aufrufe, erwartet);
 }
 
 TEST_F(TaveroPlanungTest, ThePlanningStartsWithDefaultsAndTheRoomsDislocationMark)

@@ -17,7 +17,10 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "base/wartezeiger.h"
 #include "document/fenstertypen.h"
+#include "planning/raumlehrerfenster.h"
+#include "substitution/vtrmodusleiste.h"
 #include "app/programmmodus.h"
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
@@ -101,6 +104,18 @@ void AnwendungDialogeAbmelden()
     CNachfrageDlg::Anmelden(nullptr);
     CAenderungsDlg::Anmelden(nullptr);
     ListDialogPumpeAbmelden();
+    SetWarteZeigerFn({});
+    SetVtrModusLeisteFn({});
+}
+
+// Core work on the interface thread shows the wait pointer.
+void WarteZeigerZeigen(bool an)
+{
+    if (an) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 }  // namespace
@@ -203,6 +218,18 @@ bool CAnwendungUi::HauptfensterErzeugen()
     CAenderungsDlg::Anmelden(m_pFrame.get());
     EinstellungsLeisteAnmelden();
     ListDialogPumpeAnmelden();
+    SetWarteZeigerFn(&WarteZeigerZeigen);
+    // Leaving substitution planning closes its room window; the main
+    // toolbar keeps one layout for substitution planning and one for the rest.
+    SetVtrModusLeisteFn([frame = m_pFrame.get()](bool gewechselt) {
+        if (!gewechselt) {
+            if (IstVertretungAktiv()) CloseRoomWindows();
+            frame->SaveMainBarState("Toolbar");
+            return;
+        }
+        frame->LoadMainBarState("Toolbar");
+        frame->UpdateToolbars();
+    });
     return true;
 }
 
