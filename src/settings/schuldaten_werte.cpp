@@ -19,8 +19,7 @@ int SwSoll(const CLe& le, bool daenisch)
     if ((le.m_nLeFlagsB & CLe::kWochenSollLeer) != 0) return 0;
     const int soll = le.m_nWochenSoll * 100;
     if (!daenisch) return soll;
-    // Gap: the Danish value calculation has its own factor of the model;
-    // until it exists the weekly target stands for it (factor 1).
+    // Gap: no Part gives the model's Danish factor, so the weekly target stands for it (factor 1).
     return le.m_nJahresSoll != 0 ? le.m_nJahresSoll / 10 : soll / 10000;
 }
 
@@ -55,10 +54,10 @@ SSchulWerte SchulWerteRechnen()
         if (le == nullptr || le->IsGeloescht()) continue;
         CWertSumme werte;
         werte.Rechnen(le);
-        // Gap: the value calculation keeps no value of ignored lessons nor
-        // a Danish value yet; the Danish mode counts the value in tenths.
+        // Gap: no Part describes the Danish value, so the Danish mode counts the value in tenths.
         const int wert = daenisch ? werte.m_nWert / 10000 : werte.m_nWert;
         summe.wert += wert;
+        summe.ignoriert += daenisch ? werte.m_nIgnoriert / 10000 : werte.m_nIgnoriert;
         if (!le->m_strName.empty() && le->m_strName.front() == '?') summe.offen += wert;
         const int soll = SwSoll(*le, daenisch);
         summe.soll += soll;

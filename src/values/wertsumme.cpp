@@ -61,6 +61,7 @@ int Schulwoche(const CSchuljahrBasis& sj, int tag)
 void CWertSumme::Rechnen(CElement* element)
 {
     Leeren();
+    m_nIgnoriert = 0;
     if (element == nullptr && m_pFenster != nullptr) element = m_pFenster->GetWertElement();
     if (element == nullptr) return;
     const char art = element->m_cArt;
@@ -95,7 +96,10 @@ void CWertSumme::Rechnen(CElement* element)
             continue;
         }
         if ((unt->m_nFlags & CUnt::kKeineAnalyse) == 0) m_nStunden += unt->GetStunden10();
-        if (!luxemburg) CUnt::WertFuerElement(unt, element, this, 0);
+        if (!luxemburg) {
+            const int wert = CUnt::WertFuerElement(unt, element, this, 0);
+            if (le != nullptr && (unt->m_nFlags & CUnt::kIgnoriert) != 0) m_nIgnoriert += wert;
+        }
     }
     if (art == 'K') {
         int summe = 0;

@@ -44,6 +44,9 @@ public:
     int SummeLehrer(int flags);
 
     CWertFenster* m_pFenster = nullptr;  // not owned; may be null
+    // A teacher's value of its lessons ignored in the timetable (they count
+    // in m_nWert as well); 1/100000 units.
+    int m_nIgnoriert = 0;
 };
 
 // Rooms whose marker character is above '0'.

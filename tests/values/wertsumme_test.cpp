@@ -128,6 +128,20 @@ TEST_F(WertSummeTest, TeacherTotalsWithReductionsAndOpenLines)
     EXPECT_EQ(summe.m_nJahresWert, 60 * m_Jahr.m_nWochen);
 }
 
+TEST_F(WertSummeTest, ATeachersIgnoredLessonsGiveTheirOwnValue)
+{
+    Unt(4);
+    CUnt& ignoriert = Unt(2);
+    ignoriert.m_nFlags |= CUnt::kIgnoriert;
+    CWertSumme summe;
+    summe.Rechnen(m_pLe);
+    EXPECT_EQ(summe.m_nWert, 600000);
+    EXPECT_EQ(summe.m_nIgnoriert, 200000);
+    // A class keeps no ignored value; a new computation starts from 0.
+    summe.Rechnen(m_pKla);
+    EXPECT_EQ(summe.m_nIgnoriert, 0);
+}
+
 TEST_F(WertSummeTest, AnnualValuesWithTheAnnualFactor)
 {
     Unt(4);
