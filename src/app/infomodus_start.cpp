@@ -35,8 +35,8 @@ bool InfoModusStarten(CInfoModus& modus, const std::function<void()>& fensterEin
     CDaten& daten = TheDaten();
     if (!daten.IstModusZeichen(set->m_cModus)) {
         // Substitution planning on for 'V', off otherwise; the working mode
-        // follows. Gap: the database mode ('M') comes with the database
-        // layer; a set of that mode shows in the file's mode meanwhile.
+        // follows. Gap: no Part gives database mode a letter ('M' names the
+        // minute timetable too), so a set of mode 'M' shows in the file's mode.
         TheTavero().SetVtrModus(set->m_cModus == 'V');
         daten.SetModus(0);
     }

@@ -51,8 +51,7 @@ void CDaten::ClearData()
     if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->BewertungZuruecksetzen();
     // The planning structures described the lessons just emptied.
     SetPlanVorbereitung(0);
-    // Gap: the reader state word's bit 0 is set here once the reader keeps
-    // it.
+    // Gap: no Part says what reads bit 0 of the reader state word, so it is not kept.
     ResetWertEinstellungen();
     m_nHtmlSimpleNav = 1;
     SetLandKz("");

@@ -103,8 +103,7 @@ void CDaten::SetDefaultZeitraster()
 
 void CDaten::NewDocDefaults()
 {
-    // Gap: the print header's page flag is set here once the print
-    // framework keeps it.
+    // Gap: no Part says what reads the print header's page flag, so it is not kept.
     TheKopfWerte().m_bKopfFlag = false;
     ResetWertEinstellungen();
     TheSchuljahr().BuildKalender();

@@ -176,8 +176,8 @@ public:
     std::int16_t m_nBreite = 0;
     std::int16_t m_nDruckBreite = 0;
     std::int16_t m_nSortNr = 0;
-    // Grouping level of printing: 1 or 2; 0 none. Gap: kept in memory
-    // only until the "Fd" record and the field design dialog carry it.
+    // Grouping level of printing: 1 or 2; 0 none. Gap: no Part gives it a
+    // column of the "Fd" record, so it is kept in memory only.
     std::int16_t m_nGruppe = 0;
     std::uint8_t m_nOptionen = 0;  // mode class given when the field was added
     char m_cRefArt = ' ';

@@ -101,8 +101,7 @@ int CVertretung::AbwesendeKlassen() const
 
 bool CVertretung::KannEntfallen() const
 {
-    // Gap: question 22251 (a lesson that others still need) comes with the
-    // substitution planning's checks.
+    // Gap: no Part gives question 22251's text or condition, so it is not asked.
     return !IstFreisetzung() && m_pGang == nullptr;
 }
 
@@ -219,8 +218,7 @@ bool CVertretung::SetVertreter(CElement* lehrer)
     // A substitute who is absent, teaching or substituting at the day and
     // period is a conflict of the record.
     const bool konflikt = !CheckVertreter(lehrer);
-    // Gap: the conflict message 22250 comes with the planning dialog that
-    // asks for it; the record carries the mark meanwhile.
+    // Gap: no Part gives message 22250's text or when it shows; the record carries the mark.
     Setze(kVertreterKonflikt, konflikt);
     Setze(kGeaendert, true);
     return true;

@@ -15,9 +15,9 @@
 // Numbers are decimal (0 written as an empty field), the date yyyymmdd, the
 // flag letter "S" the correction's S flag.
 //
-// Gap: the smoothing calculation itself is run from the lesson's values
-// page (Upis), which does not exist yet; the entries it leaves are kept,
-// stored and read here, and their presence tells that it was done.
+// Gap: no Part describes the smoothing calculation itself (run from the
+// lesson's Upis page); the entries it leaves are kept, stored and read here,
+// and their presence tells that it was done.
 
 #include <cstdint>
 #include <memory>
@@ -108,9 +108,9 @@ bool AddLeWert(int modus, std::string_view le, char typ, int datum, int vonWoche
 bool PruefeGlaettung();
 // The extra-duty accounting's check before it calculates: message 22004 and
 // false while the smoothing calculation it needs was not done.
-// Gap: that smoothing calculation (its results per teacher and week) comes
-// with the extra-duty accounting; until then it counts as not done, so no
-// extra-duty figure is computed from nothing.
+// Gap: no Part describes that smoothing calculation (its results per teacher
+// and week), so it counts as not done and no extra-duty figure is computed
+// from nothing.
 bool PruefeMdlGlaettung();
 // The teacher's smoothing value of the school week: the sum of the values
 // of the smoothing entries whose weeks hold it (signed); 0 without entries.

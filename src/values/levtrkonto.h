@@ -9,10 +9,10 @@
 // co-used teacher data is merged into the day letters, the substitution
 // counts, AnzOrd and VBFLZ; the MDL file and the FMD files export them.
 //
-// Gap: the computation of a week's figures (target and actual values,
-// extra duty, reductions, smoothing and educator values) comes with the
-// extra-duty accounting; until then the figures are what their owner put
-// in (0 when new).
+// Gap: no Part describes how a week's figures (target and actual values,
+// extra duty, reductions, smoothing and educator values) are computed;
+// they are what their owner put in
+// (0 when new).
 
 #include <cstdint>
 #include <string>

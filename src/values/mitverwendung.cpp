@@ -64,8 +64,7 @@ void CMitverwendung::Zaehlen(int ersteSchulwoche, const std::function<bool(int s
 
 bool HatBezahlteVertretungen(const CLe& /*lehrer*/, int /*schulwoche*/)
 {
-    // Gap: a week account computed for the single week tells it; the
-    // computation comes with the extra-duty accounting.
+    // Gap: no Part describes how a week account's figures are computed, so none is paid.
     return false;
 }
 

@@ -9,10 +9,10 @@
 // statistics entries and the month values; the extra-duty window sets the
 // teacher's external substitutions to date.
 //
-// Gap: the account's full computation (target and actual periods per day,
-// carry-over, the counting options, the week accounts' figures and the
-// statistics entries) comes with the substitution and extra-duty
-// accounting; Rechnen fills the month's two substitution counters.
+// Gap: no Part describes the account's full computation (target and actual
+// periods per day, carry-over, the counting options, the week accounts'
+// figures and the statistics entries); Rechnen fills the month's two
+// substitution counters.
 
 #include <cstdint>
 #include <memory>

@@ -6,9 +6,9 @@
 // the weekly statistics and the educators' report. Each is a report over
 // the elements chosen in its print choice dialog.
 //
-// Gap: the figures of each report come with the value, substitution and
-// annual-work computations; until then a report prints its title and one
-// line per chosen element.
+// Gap: no Part describes the figures of each report, so a report prints
+// its title and one line per chosen element (the value, substitution and
+// annual-work figures are not computed).
 
 #include <cstdint>
 #include <string>

@@ -87,8 +87,8 @@ CDiverseEinst::CDiverseEinst(QWidget* parent) : CDlgPropertySheet(LinguaText(921
         SDiverseSeiteWidget teil;
         if (const auto it = fabriken.find(seite.klasse); it != fabriken.end()) teil = it->second(&Seiten());
         if (teil.widget == nullptr) {
-            // Gap: the settings pages are registered by their subsystems
-            // once they are built; until then a page is an empty placeholder.
+            // A page whose factory gives no widget (the warnings table is
+            // missing) stays an empty page under its name.
             teil.widget = new QWidget(&Seiten());
             teil.widget->setWindowTitle(QtText(seite.name));
         }

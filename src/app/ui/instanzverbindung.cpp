@@ -164,8 +164,8 @@ bool CInstanzVerbindung::FensterAnordnen(int anordnung)
         m_pHauptfenster->showNormal();
     }
     // This window takes the left (vertical split) or upper half.
-    // Gap: the partner's window takes the other half once the link can
-    // move a window of another process; each copy arranges only its own.
+    // Gap: the desktop lets no program move another process's window, so
+    // each copy arranges only its own.
     if (anordnung == 2) {
         rechteck.setWidth(rechteck.width() / 2);
     } else {

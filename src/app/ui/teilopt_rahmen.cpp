@@ -303,8 +303,8 @@ ITeilOptMeldungen& CChildFrameTeilOpt::Meldungen() { return *m_pMeldungen; }
 
 void CChildFrameTeilOpt::MeldungenAktualisieren() {}
 
-// Gap: no settings record of the automatic optimisation carries the
-// diagnostic letter yet; the diagnostic texts stay empty.
+// Gap: no Part says how the diagnostic letter of the optimisation's settings
+// is set, so the diagnostic texts stay empty.
 bool CChildFrameTeilOpt::DiagnoseTexte() const { return false; }
 
 void TeilOptRahmenOeffnen(CFensterTeilOpt& fenster, CChildFrameTeilOpt::DialogFn dialog)

@@ -104,7 +104,7 @@ CDlgPropertySheet::CDlgPropertySheet(const std::string& titel, QWidget* parent, 
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUebernehmen, &QPushButton::clicked, this, [this] { ApplyAllPages(); });
-    // Gap: the help system; the button knows its topic (GetHilfeKontext).
+    // Gap: no Part describes the help file, so Help only records its topic.
     connect(m_pSeiten, &QTabWidget::currentChanged, this, &CDlgPropertySheet::SeiteVerlassen);
 }
 

@@ -147,7 +147,7 @@ void CPPStpInfo::OnUebernahme()
 
 void CPPStpInfo::OnHilfe()
 {
-    // Gap: the help viewer comes with the application's help.
+    // Gap: no Part describes the help file, so Help only records its topic.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
 }
 

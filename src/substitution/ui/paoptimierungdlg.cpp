@@ -98,8 +98,7 @@ void CPaOptimierungDlg::OnOk()
 
 void CPaOptimierungDlg::OnHilfe()
 {
-    // Gap: the help viewer comes with the application's help; the dialog
-    // names its help context.
+    // Gap: no Part describes the help file, so Help only records its topic.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
 }
 
