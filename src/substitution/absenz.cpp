@@ -239,9 +239,9 @@ int CAbsenz::ZuordnenVertretungen()
         if (m_pElement->m_cArt == 'R') {
             vertretung->SetRaum(nullptr, 0);
         } else {
-            // Gap: a shift the teacher gives himself is dissolved, and a
-            // substitution of an absence range sets kVertreterWeg, once the
-            // substitution records know both.
+            // Gap: no Part describes dissolving a record, so a shift the
+            // teacher gives himself only loses its substitute.
+            if (vertretung->Hat(CVertretung::kZeitraumGebunden)) SetMarke(kVertreterWeg, true);
             vertretung->SetVertreter(nullptr);
         }
     }

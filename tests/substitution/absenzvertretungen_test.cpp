@@ -203,6 +203,31 @@ TEST_F(AbsenzVertretungenTest, ShorteningRemovesTheOpenRecordsItNoLongerCovers)
     EXPECT_EQ(Saetze(), std::vector<AvSatz>{});
 }
 
+TEST_F(AbsenzVertretungenTest, AnAbsentSubstituteLeavesHisRecordsOpenAndMarksARangesRecord)
+{
+    // Maier takes Hugo's lesson in period 3 on both Mondays; the second
+    // record was made for an absence range.
+    const auto& s = m_Schule;
+    GespeicherteAbsenz(s.hugo, kAvMontag, kAvNaechsterMontag, 1, 8);
+    CVertretung* erster = SatzVon(kAvMontag, 3);
+    CVertretung* zweiter = SatzVon(kAvNaechsterMontag, 3);
+    ASSERT_NE(erster, nullptr);
+    ASSERT_NE(zweiter, nullptr);
+    erster->SetVertreter(s.maier);
+    zweiter->SetVertreter(s.maier);
+    zweiter->Setze(CVertretung::kZeitraumGebunden, true);
+
+    // Absent on the first Monday only: that record opens, no range mark.
+    CAbsenz& kurz = GespeicherteAbsenz(s.maier, kAvMontag, kAvMontag, 1, 8);
+    EXPECT_EQ(erster->m_pVertreter, nullptr);
+    EXPECT_EQ(zweiter->m_pVertreter, s.maier);
+    EXPECT_EQ(kurz.m_nMarken & CAbsenz::kVertreterWeg, 0);
+
+    CAbsenz& lang = GespeicherteAbsenz(s.maier, kAvNaechsterMontag, kAvNaechsterMontag, 1, 8);
+    EXPECT_EQ(zweiter->m_pVertreter, nullptr);
+    EXPECT_NE(lang.m_nMarken & CAbsenz::kVertreterWeg, 0);
+}
+
 // The teacher column and whether the teacher can take the record.
 std::vector<std::pair<std::string, bool>> AvVorschlaege(const CVertretung* v)
 {
