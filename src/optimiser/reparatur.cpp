@@ -1,13 +1,16 @@
 #include "optimiser/reparatur.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <unordered_map>
 #include <vector>
 
+#include "base/tageswerte.h"
 #include "base/zeitwunscharray.h"
+#include "model/fa.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -35,6 +38,11 @@ constexpr int kRpZufallProzent = 3;        // steps that take any slot the hour 
 constexpr int kRpTabuGrund = 10;           // steps a lesson stays off the slot it was pushed out of
 constexpr int kRpTabuStreuung = 10;
 constexpr int kRpRunden = 3;               // rounds of placing and taking hours off room collisions
+constexpr int kVdRunden = 30;              // rounds over all hours of a complete plan's compaction at most
+constexpr int kVdKlassenLuecke = 3;        // costs of the compaction: a gap of a class,
+constexpr int kVdLehrerLuecke = 2;         // a gap of a teacher,
+constexpr int kVdZweimal = 5;              // a subject twice on a day of a class,
+constexpr int kVdLeerTag = 20;             // an empty weekday of a class
 
 // Two lessons the timetable lets share a class: both carry the same digit
 // code, or both letter codes that differ.
@@ -165,8 +173,10 @@ public:
         m_aFremd.assign(m_apElemente.size() * Breite(), 0);
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             for (int s = 1; s <= m_nSlots; ++s) {
-                if (Gesperrt(*m_apElemente[e], s) || FremdBelegt(*m_apElemente[e], s, beweglich)) {
-                    m_aFremd[Zelle(static_cast<int>(e), s)] = 1;
+                if (FremdBelegt(*m_apElemente[e], s, beweglich)) {
+                    m_aFremd[Zelle(static_cast<int>(e), s)] = kFremdBelegt;
+                } else if (Gesperrt(*m_apElemente[e], s)) {
+                    m_aFremd[Zelle(static_cast<int>(e), s)] = kFremdGesperrt;
                 }
             }
         }
@@ -220,7 +230,35 @@ public:
         return vorher - nachher;
     }
 
+    // Moves hours of a complete plan, alone or by swapping the slots of
+    // two equally long ones, to slots free for them on the hard rules,
+    // while that lowers the gaps of the classes and teachers and the days
+    // with a lesson twice; true when the timetable took the result.
+    bool Verdichten()
+    {
+        if (!Offene().empty()) return false;
+        VerdichtenVorbereiten();
+        std::vector<int> reihe;
+        for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
+            if (m_bBloecke || LektionVon(static_cast<int>(u)).m_aBloecke.empty()) reihe.push_back(static_cast<int>(u));
+        }
+        bool geaendert = false;
+        std::vector<int> weg;
+        for (int runde = 0; runde < kVdRunden && !m_Opt.Gestoppt(); ++runde) {
+            std::shuffle(reihe.begin(), reihe.end(), m_Zufall);
+            bool besser = false;
+            for (const int u : reihe) besser |= BesterZug(u, weg);
+            geaendert |= besser;
+            if (!besser) break;
+        }
+        if (geaendert) Eintragen();
+        return geaendert;
+    }
+
 private:
+    static constexpr std::uint8_t kFremdGesperrt = 1;
+    static constexpr std::uint8_t kFremdBelegt = 2;
+
     struct CLektion {
         CUnt* m_pUnt = nullptr;
         std::vector<int> m_aElemente;
@@ -625,6 +663,188 @@ private:
         RecalcStpLists(kStpLast);
     }
 
+    // The weights of the elements' gaps and the slots of each day.
+    void VerdichtenVorbereiten()
+    {
+        m_aTagSlots.clear();
+        for (int s = 1; s <= m_nSlots; ++s) {
+            const std::size_t tag = m_aTag[static_cast<std::size_t>(s)];
+            if (m_aTagSlots.size() <= tag) m_aTagSlots.resize(tag + 1);
+            m_aTagSlots[tag].push_back(s);
+        }
+        const int tage = static_cast<int>(std::count_if(m_aTagSlots.begin(), m_aTagSlots.end(),
+                                                         [](const std::vector<int>& slots) { return !slots.empty(); }));
+        m_aGewicht.assign(m_apElemente.size(), 0);
+        m_abLeerTag.assign(m_apElemente.size(), 0);
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            const CStpEl& element = *m_apElemente[e];
+            if (element.m_cArt == 'K') {
+                const auto& kla = static_cast<const CKla&>(element);
+                m_aGewicht[e] = (kla.m_nKlaFlagsA & CKla::kHohlstunden) != 0 ? 0 : kVdKlassenLuecke;
+                // A class of a period a day and more, without free days
+                // asked for, keeps every weekday.
+                m_abLeerTag[e] = kla.m_nWochenStunden >= tage &&
+                                 TagesCode(kla.m_TagesWerte.m_Frei[0], CTagesWerte::kFreieTage) == 0;
+            } else if (element.m_cArt == 'L') {
+                m_aGewicht[e] = kVdLehrerLuecke;
+            }
+        }
+    }
+
+    // The element's cost of the day: its gaps, a class's subjects twice,
+    // and the day left empty although the element could have an hour there.
+    [[nodiscard]] int ElementKosten(int e, std::size_t tag) const
+    {
+        const auto ei = static_cast<std::size_t>(e);
+        int kosten = m_aGewicht[ei] * Luecken(e, tag);
+        if (m_apElemente[ei]->m_cArt == 'K') kosten += kVdZweimal * FachZweimal(e, tag);
+        if (m_abLeerTag[ei] != 0) {
+            const std::vector<int>& slots = m_aTagSlots[tag];
+            const bool leer = std::none_of(slots.begin(), slots.end(), [&](int s) { return Belegt(e, s); });
+            const bool offen = std::any_of(slots.begin(), slots.end(), [&](int s) { return m_aFremd[Zelle(e, s)] == 0; });
+            if (leer && offen) kosten += kVdLeerTag;
+        }
+        return kosten;
+    }
+
+    [[nodiscard]] bool Belegt(int e, int s) const
+    {
+        return m_aBelegt[Zelle(e, s)] >= 0 || m_aFremd[Zelle(e, s)] == kFremdBelegt;
+    }
+    // The free slots of the element between its first and last busy slot
+    // of the day.
+    [[nodiscard]] int Luecken(int e, std::size_t tag) const
+    {
+        int luecken = 0;
+        int frei = 0;
+        bool begonnen = false;
+        for (const int s : m_aTagSlots[tag]) {
+            if (Belegt(e, s)) {
+                if (begonnen) luecken += frei;
+                begonnen = true;
+                frei = 0;
+            } else if (begonnen) {
+                ++frei;
+            }
+        }
+        return luecken;
+    }
+    // The subjects of the class that stand on the day twice apart, or more
+    // than twice without a block list; lessons that may stand more often a
+    // day do not count.
+    [[nodiscard]] int FachZweimal(int e, std::size_t tag) const
+    {
+        struct CFach {
+            const CFa* pFa;
+            int nStunden;
+            int nLetzte;  // the day's position of its last hour
+            bool bNebeneinander;
+            bool bBlockListe;
+        };
+        std::vector<CFach> faecher;
+        const std::vector<int>& slots = m_aTagSlots[tag];
+        for (std::size_t p = 0; p < slots.size(); ++p) {
+            const int s = slots[p];
+            const int u = m_aBelegt[Zelle(e, s)];
+            const CUnt* unt = u >= 0 ? LektionVon(u).m_pUnt
+                              : m_aFremd[Zelle(e, s)] == kFremdBelegt ? m_apElemente[static_cast<std::size_t>(e)]->m_aSlots.GetUnt(s)
+                                                                       : nullptr;
+            if (unt == nullptr || (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 || (unt->m_nFlags & CUnt::kBloecke) != 0) continue;
+            for (const CFa* fa : unt->m_apFa) {
+                auto it = std::find_if(faecher.begin(), faecher.end(), [fa](const CFach& f) { return f.pFa == fa; });
+                if (it == faecher.end()) it = faecher.insert(faecher.end(), CFach{fa, 0, -2, false, false});
+                it->bNebeneinander |= it->nLetzte + 1 == static_cast<int>(p);
+                it->bBlockListe |= !unt->m_aBloecke.empty();
+                it->nLetzte = static_cast<int>(p);
+                ++it->nStunden;
+            }
+        }
+        return static_cast<int>(std::count_if(faecher.begin(), faecher.end(), [](const CFach& f) {
+            return (f.nStunden == 2 && !f.bNebeneinander) || (f.nStunden > 2 && !f.bBlockListe);
+        }));
+    }
+    // The cost of the days of slots a and b for the elements and lessons of
+    // hours u and v (v < 0: none).
+    [[nodiscard]] int Kosten(int u, int v, int a, int b) const
+    {
+        std::array<std::size_t, 2> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)]};
+        const int anzahlTage = tage[0] == tage[1] ? 1 : 2;
+        int kosten = 0;
+        const std::vector<int>& eu = LektionVon(u).m_aElemente;
+        for (int t = 0; t < anzahlTage; ++t) {
+            const std::size_t tag = tage[static_cast<std::size_t>(t)];
+            for (const int e : eu) kosten += ElementKosten(e, tag);
+            if (v < 0) continue;
+            for (const int e : LektionVon(v).m_aElemente) {
+                if (std::find(eu.begin(), eu.end(), e) == eu.end()) kosten += ElementKosten(e, tag);
+            }
+        }
+        return kosten;
+    }
+
+    // The best move of hour u to a free slot, or swap with the one equally
+    // long hour in its way; done when it lowers the cost.
+    bool BesterZug(int u, std::vector<int>& weg)
+    {
+        const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
+        if (a == 0) return false;
+        const int laenge = Laenge(u);
+        int besterGewinn = 0;
+        int besterSlot = 0;
+        int besterPartner = -1;
+        for (int b = 1; b <= m_nSlots; ++b) {
+            if (b == a || !Erlaubt(u, b)) continue;
+            Hindernisse(u, b, weg);
+            int v = -1;
+            if (!weg.empty()) {
+                v = weg.front();
+                const CStunde& partner = m_aStunden[static_cast<std::size_t>(v)];
+                if (weg.size() != 1 || partner.m_nSlot != b || partner.m_nLaenge != laenge ||
+                    partner.m_nLektion == m_aStunden[static_cast<std::size_t>(u)].m_nLektion || !Erlaubt(v, a) ||
+                    (!m_bBloecke && !LektionVon(v).m_aBloecke.empty()))
+                    continue;
+            }
+            const int vorher = Kosten(u, v, a, b);
+            if (!Tauschen(u, v, a, b, weg)) continue;
+            const int gewinn = vorher - Kosten(u, v, a, b);
+            Tauschen(u, v, b, a, weg);
+            if (gewinn > besterGewinn) {
+                besterGewinn = gewinn;
+                besterSlot = b;
+                besterPartner = v;
+            }
+        }
+        if (besterSlot == 0) return false;
+        Tauschen(u, besterPartner, a, besterSlot, weg);
+        return true;
+    }
+    // Hour u from a to b and hour v (when >= 0) from b to a, when nothing
+    // else stands in the way; else nothing changes.
+    bool Tauschen(int u, int v, int a, int b, std::vector<int>& weg)
+    {
+        Entfernen(u);
+        if (v >= 0) Entfernen(v);
+        Hindernisse(u, b, weg);
+        bool frei = weg.empty();
+        if (frei) {
+            Setzen(u, b);
+            if (v >= 0) {
+                Hindernisse(v, a, weg);
+                frei = weg.empty();
+                if (frei) {
+                    Setzen(v, a);
+                } else {
+                    Entfernen(u);
+                }
+            }
+        }
+        if (!frei) {
+            Setzen(u, a);
+            if (v >= 0) Setzen(v, b);
+        }
+        return frei;
+    }
+
     COptimierung& m_Opt;
     bool m_bBloecke;
     std::mt19937 m_Zufall;
@@ -638,6 +858,9 @@ private:
     std::vector<std::uint8_t> m_aFremd;   // element x slot: blocked or held by what does not move
     std::vector<int> m_aTabu;             // lesson x slot: the step until which it keeps off
     std::vector<int> m_aAusgeworfen;      // by lesson: how often its hours were pushed out
+    std::vector<int> m_aGewicht;                   // by element: the weight of one gap
+    std::vector<std::uint8_t> m_abLeerTag;         // by element: an empty weekday costs
+    std::vector<std::vector<int>> m_aTagSlots;     // by day: its slots in order
     int m_nKnoten = 0;
     int m_nSchritt = 0;
 };
@@ -707,6 +930,22 @@ void Runden(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweg
     }
 }
 
+// A complete plan's hours move where that lowers the gaps and the days with
+// a lesson twice (the double periods and blocks standing whole as one, those
+// of lessons with a block standing split not at all); the plan goes back when
+// an hour's room then collides or a block comes apart.
+void Verdichten(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich)
+{
+    if (opt.Gestoppt() || OffeneStunden(lektionen, beweglich) > 0 || FalschPlatzierteStunden() > 0) return;
+    const CPlanStand vorher(lektionen, beweglich);
+    const int geteilt = GeteilteBloecke();
+    if (!CReparatur(opt, lektionen, beweglich, geteilt == 0).Verdichten()) return;
+    if (Herausnehmen(lektionen, beweglich) > 0 || OffeneStunden(lektionen, beweglich) > 0 || GeteilteBloecke() > geteilt) {
+        vorher.Zurueck(lektionen);
+        Herausnehmen(lektionen, beweglich);
+    }
+}
+
 }  // namespace
 
 CReparaturErgebnis PlanReparieren(COptimierung& opt)
@@ -756,6 +995,7 @@ CReparaturErgebnis PlanReparieren(COptimierung& opt)
             }
         }
     }
+    Verdichten(opt, lektionen, beweglich);
     return ergebnis;
 }
 

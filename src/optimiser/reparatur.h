@@ -25,6 +25,14 @@
 // the timetable) collide are taken out and placed again, three rounds at
 // most.
 //
+// A complete plan (no hour open or on a collision) is then compacted on the
+// same table: each hour (a block standing whole as one) takes the free slot,
+// or swaps slots with the one equally long hour in its way, that most lowers
+// the gaps of its classes (3 each) and teachers (2), the subjects of a class
+// twice on a day apart (5) and the empty weekdays of a class of a period a
+// day or more (20), round after round until no move gains; the plan goes back
+// when a room then collides or a block comes apart.
+//
 // The search works on a compact table of the elements' slots and only its
 // result enters the timetable, when it leaves fewer hours open (or as many
 // and fewer blocks split). Its chance choices follow the series and the

@@ -1,7 +1,7 @@
 // A new, thinly filled school (three classes, fifteen lessons, as the set-up
 // wizard makes one): a class with at least as many periods as the week has
 // days keeps its weekdays, instead of emptying days to pair its single
-// hours.
+// hours; the last stage of a variant closes the gaps of a complete plan.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "model/kla.h"
+#include "model/untstd.h"
 #include "model/zrstunde.h"
 #include "kleinlauf.h"
+#include "optimiser/besterslot.h"
+#include "optimiser/reparatur.h"
+#include "optimiser/stpliste.h"
 
 namespace {
 
@@ -47,15 +51,109 @@ protected:
         }
         return leer;
     }
+    // Free periods of the classes between two of their hours of a day.
+    static int KlassenLuecken()
+    {
+        const CZeitraster& raster = TheZeitraster();
+        int luecken = 0;
+        for (const auto& element : TheDaten().GetListe('K')->Elemente()) {
+            const auto* kla = static_cast<const CKla*>(element.get());
+            for (int tag = 1; tag <= raster.GetTage(); ++tag) {
+                int frei = 0;
+                bool begonnen = false;
+                for (int periode = 1; periode <= raster.m_nStundenProTag; ++periode) {
+                    if (kla->m_aSlots.GetUnt(raster.GetStundenNr(tag, periode)) != nullptr) {
+                        if (begonnen) luecken += frei;
+                        begonnen = true;
+                        frei = 0;
+                    } else if (begonnen) {
+                        ++frei;
+                    }
+                }
+            }
+        }
+        return luecken;
+    }
+    static int Offen()
+    {
+        int offen = 0;
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->m_nOffen;
+        return offen;
+    }
+    static int KlassenKollisionen()
+    {
+        int kollisionen = 0;
+        for (const auto& element : TheDaten().GetListe('K')->Elemente()) {
+            const auto* kla = static_cast<const CKla*>(element.get());
+            for (int s = 1; s <= TheZeitraster().GetStunden(); ++s) kollisionen += kla->m_aSlots.GetWeitereAnzahl(s);
+        }
+        return kollisionen;
+    }
+    // An hour of a one-class lesson that follows another hour of its class
+    // and ends the class's day moved two periods later on the same day,
+    // where its teachers are free: two gaps. False when the plan holds no such hour.
+    static bool LueckeReissen()
+    {
+        const CZeitraster& raster = TheZeitraster();
+        for (CUnt* unt : TheUntListe().m_apPlanListe) {
+            if (unt->m_apKla.size() != 1) continue;
+            const CKla& kla = *unt->m_apKla.front();
+            for (const CUntStd& std : unt->m_aStd) {
+                const int s = std.m_nStunde;
+                const CZrStunde* zr = std.IstPlatziert() ? raster.GetStunde(s) : nullptr;
+                const CZrStunde* ziel = zr != nullptr ? raster.GetStunde(s + 2) : nullptr;
+                const CZrStunde* davor = zr != nullptr ? raster.GetStunde(s - 1) : nullptr;
+                if (ziel == nullptr || davor == nullptr || ziel->m_nTag != zr->m_nTag || davor->m_nTag != zr->m_nTag) continue;
+                const auto frei = [](const CStpEl& el, int slot) { return el.m_aSlots.GetUnt(slot) == nullptr; };
+                bool letzte = true;
+                for (int t = s + 1; raster.GetStunde(t) != nullptr && raster.GetStunde(t)->m_nTag == zr->m_nTag; ++t) {
+                    letzte = letzte && frei(kla, t);
+                }
+                if (frei(kla, s - 1) || !letzte || !std::all_of(unt->m_apLe.begin(), unt->m_apLe.end(), [&](const CLe* le) {
+                        return frei(*le, s + 2);
+                    }))
+                    continue;
+                unt->DeleteStd(s, CUnt::kBereichBleibt);
+                const bool gesetzt = SetStunde(*unt, s + 2);
+                RecalcStpLists(kStpLast);
+                if (gesetzt) return true;
+                SetStunde(*unt, s);
+                RecalcStpLists(kStpLast);
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(WochentageTest, AClassOfAtLeastOnePeriodADayKeepsItsWeekdays)
 {
     EXPECT_EQ(Lauf('A').m_nNichtVerplant, 0);
     // Every class of this school has 17 periods; each lost two weekdays
-    // while the single hours counted against a day alone. The teachers'
-    // compact days still keep two days empty.
-    EXPECT_LE(LeereTage(), 2);
+    // while the single hours counted against a day alone, and the
+    // teachers' compact days kept two of them empty until the last stage
+    // moved hours into them. One day still stays empty.
+    EXPECT_LE(LeereTage(), 1);
+}
+
+// A complete plan leaves the run without a class gap its hours could close;
+// gaps made afterwards are closed by the last stage without an hour left
+// open or a clash, and a plan with nothing to gain stays as it is.
+TEST_F(WochentageTest, TheLastStageClosesTheGapsOfACompletePlan)
+{
+    EXPECT_EQ(Lauf('A').m_nNichtVerplant, 0);
+    ASSERT_EQ(Offen(), 0);
+    const int luecken = KlassenLuecken();
+    const std::uint64_t plan = PlanFingerabdruck();
+    PlanReparieren(TheOptimierung());
+    EXPECT_EQ(PlanFingerabdruck(), plan);
+    ASSERT_TRUE(LueckeReissen());
+    ASSERT_GT(KlassenLuecken(), luecken);
+    PlanReparieren(TheOptimierung());
+    EXPECT_LE(KlassenLuecken(), luecken);
+    EXPECT_EQ(Offen(), 0);
+    EXPECT_EQ(KlassenKollisionen(), 0);
+    EXPECT_EQ(LehrerKollisionen(), 0);
+    EXPECT_EQ(FalschPlatzierteStunden(), 0);
 }
 
 }  // namespace
