@@ -1,6 +1,7 @@
 // The interface import of 100,000 teacher lines (the generic DIF/ASCII
 // reader of the teacher file) into a small generated school: every line
 // names a new teacher, so each lookup by short name misses and appends.
+// And the export of the teacher file of a school with those teachers.
 
 #include <benchmark/benchmark.h>
 
@@ -74,5 +75,27 @@ void BM_ImportLehrer100000(benchmark::State& state)
     state.counters["teachers"] = lehrer;
 }
 BENCHMARK(BM_ImportLehrer100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ExportLehrer100000(benchmark::State& state)
+{
+    const std::filesystem::path datei = LehrerDatei();
+    const std::filesystem::path ziel = std::filesystem::temp_directory_path() / "horix_bench_lehrer_export.txt";
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ImportBenchUmgebung umgebung;
+            if (DifArtAusfuehren(3, CImExDif::kImport, datei, ',', '"').ergebnis < 0) state.SkipWithError("import");
+            state.ResumeTiming();
+            const SDifErgebnis ergebnis = DifArtAusfuehren(3, CImExDif::kExport, ziel, ',', '"');
+            state.PauseTiming();
+            if (ergebnis.ergebnis < 0) state.SkipWithError(ergebnis.fehler.c_str());
+        }
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(datei);
+    std::filesystem::remove(ziel);
+    state.SetItemsProcessed(static_cast<long long>(state.iterations()) * kImportZeilen);
+}
+BENCHMARK(BM_ExportLehrer100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

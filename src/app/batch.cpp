@@ -15,6 +15,7 @@
 #include "base/texttabelle.h"
 #include "base/periodenzahl.h"
 #include "document/hdoc.h"
+#include "document/speicherfehler.h"
 #include "model/periodenverw.h"
 #include "planning/planbefund.h"
 
@@ -162,7 +163,8 @@ int Importieren(const CStartOptionen& o, IBatchAktionen& aktionen, std::ostream&
     const int code = o.m_nNummer > 0 ? EineSchnittstelle(o, aktionen, fehler) : AlleSchnittstellen(aktionen, fehler);
     if (code != kBatchErledigt) return code;
     if (!doc->DoFileSave()) {
-        const std::string ursache = FileErrorText(DateiFehlerUrsache(doc->GetSchreibFehler()));
+        std::string ursache = SpeicherUrsache();
+        if (ursache.empty()) ursache = FileErrorText(DateiFehlerUrsache(doc->GetSchreibFehler()));
         fehler << "horix: "
                << FormatLinguaText(kTextNichtGespeichert, 1, doc->GetPathName().string().c_str(), ursache.c_str())
                << "\n";

@@ -12,6 +12,7 @@
 
 #include "base/pfade.h"
 #include "base/texttabelle.h"
+#include "document/speicherfehler.h"
 
 namespace {
 
@@ -235,6 +236,7 @@ bool CAsciDoc::DokumentLesen(const std::filesystem::path& pfad)
 bool CAsciDoc::DokumentSchreiben(const std::filesystem::path& pfad)
 {
     m_SchreibFehler.clear();
+    SpeicherUrsacheSetzen({});
     CAsciArchiv archiv = CAsciArchiv::ZumSchreiben(std::move(m_SchreibPuffer));
     try {
         Serialize(archiv);

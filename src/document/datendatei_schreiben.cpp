@@ -37,6 +37,7 @@
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "document/maskendatei.h"
+#include "document/speicherfehler.h"
 #include "document/stpdatei.h"
 #include "model/abtzustand.h"
 #include "model/alias.h"
@@ -445,6 +446,8 @@ bool ProduceDataLines(CHDoc& doc, CAsciZeilen& zeilen)
         }
         objekt += ueberlauf.GetSatz() + ": " + std::to_string(ueberlauf.GetZahl());
         ShowMeldung(-(kMeldungSpeichern * 100 + 1), {}, -(kMeldungSpeichern * 100 + kZeileSpalten), objekt);
+        // The save's own failure message (and a batch run's) names it too.
+        SpeicherUrsacheSetzen(MeldungText(-(kMeldungSpeichern * 100 + kZeileSpalten)) + " " + objekt);
         throw;
     }
 }

@@ -74,38 +74,6 @@ int Zahl(const std::string& text)
     return negativ ? -wert : wert;
 }
 
-// The date of the text when it names a real day: day and month of the text
-// are those of the date read (31.02. is read as another day, so it is none).
-// Texts "yyyymmdd", "yyyy-mm-dd" and "dd.mm.yyyy" (any of . / - between).
-std::optional<CDatum> GenauesDatum(std::string_view text)
-{
-    const CDatum datum = DatumFromText(text, 0);
-    if (datum.IsEmpty()) return std::nullopt;
-    const std::string rest(Getrimmt(text));
-    int monat = 0;
-    int tag = 0;
-    const bool nurZiffern = std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (nurZiffern && rest.size() == 8) {
-        monat = Zahl(rest.substr(4, 2));
-        tag = Zahl(rest.substr(6, 2));
-    } else {
-        std::vector<int> teile;
-        for (std::size_t anfang = 0; anfang <= rest.size();) {
-            const std::size_t ende = std::min(rest.find_first_of("./-", anfang), rest.size());
-            teile.push_back(Zahl(rest.substr(anfang, ende - anfang)));
-            anfang = ende + 1;
-        }
-        // A short form: the reader's own completion stands.
-        if (teile.size() < 3) return datum;
-        const bool jahrZuerst = rest.find_first_of("./-") == 4;
-        monat = teile[1];
-        tag = jahrZuerst ? teile[2] : teile[0];
-    }
-    const int ymd = datum.GetYmd();
-    if (monat != ymd / 100 % 100 || tag != ymd % 100) return std::nullopt;
-    return datum;
-}
-
 // The subject of the lesson named by `name`: exactly the first coupling line
 // whose subject has it, failing that the last one without regard to case;
 // an empty name takes the first line with a subject.

@@ -4,12 +4,28 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/datum.h"
+#include "base/linguaformat.h"
+#include "base/textrand.h"
 #include "model/alias.h"
 #include "model/element.h"
 #include "model/imexsatzkern.h"
+
+namespace {
+
+// The leading digits of a date part as a number (0 for none).
+int ZifferZahl(const std::string& text)
+{
+    int wert = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) wert = wert * 10 + (text[i] - '0');
+    return wert;
+}
+
+}  // namespace
 
 void WriteImExAlias(const CElement& element, CImExSatzKern& satz)
 {
@@ -39,16 +55,66 @@ void WriteImExDatum(CImExSatzKern& satz, int n, const CDatum& datum, bool unset)
     if (!unset) satz.SetFeldDatum(n, datum);
 }
 
-bool ReadImExDatum(const CImExSatzKern& satz, int n, CDatum& datum)
+std::optional<CDatum> GenauesDatum(std::string_view text)
+{
+    const std::string rest(Getrimmt(text));
+    // A digit field, else a date as typed (day, month, year), else the year
+    // first: each read without messages.
+    CDatum datum = DatumFromText(rest, 4);
+    if (datum.IsEmpty()) datum.ParseInput(rest, 1 | 2);
+    if (rest.find_first_of("./-") == 4) {
+        std::string ziffern;
+        for (const char c : rest) {
+            if (c >= '0' && c <= '9') ziffern += c;
+        }
+        if (ziffern.size() == 8 && rest.find_first_of("./-", 5) == 7) datum = DatumFromText(ziffern, 4);
+    }
+    if (datum.IsEmpty()) return std::nullopt;
+    int monat = 0;
+    int tag = 0;
+    const bool nurZiffern = std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (nurZiffern && rest.size() == 8) {
+        monat = ZifferZahl(rest.substr(4, 2));
+        tag = ZifferZahl(rest.substr(6, 2));
+    } else {
+        std::vector<int> teile;
+        for (std::size_t anfang = 0; anfang <= rest.size();) {
+            const std::size_t ende = std::min(rest.find_first_of("./-", anfang), rest.size());
+            teile.push_back(ZifferZahl(rest.substr(anfang, ende - anfang)));
+            anfang = ende + 1;
+        }
+        // A short form: the reader's own completion stands.
+        if (teile.size() < 3) return datum;
+        const bool jahrZuerst = rest.find_first_of("./-") == 4;
+        monat = teile[1];
+        tag = jahrZuerst ? teile[2] : teile[0];
+    }
+    const int ymd = datum.GetYmd();
+    if (monat != ymd / 100 % 100 || tag != ymd % 100) return std::nullopt;
+    return datum;
+}
+
+bool ReadImExDatum(CImExSatzKern& satz, int n, CDatum& datum)
 {
     const std::string text = satz.GetFeld(n);
     if (text.empty()) return false;
+    // Zeros stand for no date. A text that is no day is refused: the date
+    // keeps its value (it would be written back as a date of nothing).
+    if (std::ranges::all_of(text, [](char c) { return c == '0'; })) return false;
+    std::optional<CDatum> gelesen;
     const bool ziffern = std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-    if (ziffern && (text.size() == 4 || text.size() == 6 || text.size() == 8)) {
-        datum.FromDigits(text.data(), static_cast<int>(text.size()), false);
+    if (ziffern && (text.size() == 4 || text.size() == 6)) {
+        // The short digit forms are completed by the school year.
+        CDatum kurz;
+        if (kurz.FromDigits(text.data(), static_cast<int>(text.size()), false) == 0 && !kurz.IsEmpty()) gelesen = kurz;
     } else {
-        datum.ParseInput(text, 1 | 2);
+        gelesen = GenauesDatum(text);
     }
+    if (!gelesen) {
+        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 3, n, text.c_str()));
+        return false;
+    }
+    datum = *gelesen;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Helpers the element kinds share for their interchange-record fields.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,14 @@ void ReadImExAlias(CElement& element, const CImExSatzKern& satz);
 
 // A date field: "%04d%02d%02d" unless the date is unset.
 void WriteImExDatum(CImExSatzKern& satz, int n, const CDatum& datum, bool unset);
-// A date field with something after its letter sets the date and returns
-// true; otherwise the date stays and the result is false (unset).
-bool ReadImExDatum(const CImExSatzKern& satz, int n, CDatum& datum);
+// The date of the text when it names a real day: day and month of the text
+// are those of the date read (31.02. is read as another day, so it is none).
+// Texts "yyyymmdd", "yyyy-mm-dd" and "dd.mm.yyyy" (any of . / - between).
+std::optional<CDatum> GenauesDatum(std::string_view text);
+// A date field that holds a date sets it and returns true; otherwise the
+// date stays and the result is false (unset). A text that is no date
+// refuses the record (text 90747.3).
+bool ReadImExDatum(CImExSatzKern& satz, int n, CDatum& datum);
 
 // A gender field: 'w' female, 'm' male, 0 for another letter (unchanged).
 char ReadImExGeschlecht(const CImExSatzKern& satz, int n);

@@ -65,7 +65,7 @@ void CKla::ReadImEx(CImExSatzKern& satz)
     const auto datum = [&](int n, CDatum& wert, std::uint8_t leer) {
         if (ReadImExDatum(satz, n, wert)) {
             m_nKlaFlagsA &= static_cast<std::uint8_t>(~leer);
-        } else {
+        } else if (satz.GetAblehnung().empty()) {
             m_nKlaFlagsA |= leer;
         }
     };

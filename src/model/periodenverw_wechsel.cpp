@@ -28,6 +28,15 @@ constexpr std::array<char, 3> kWechselArten{'K', 'L', 'R'};
 
 bool Lebt(const CElement* element) { return element != nullptr && !element->IsGeloescht(); }
 
+// The teacher "?" the substitution planning makes after loading belongs to
+// no period while no lesson of any period uses it: like the data file, the
+// periods only take it once it is used.
+bool UnbenutzterNachLadenLehrer(const CStpEl& element)
+{
+    const auto* le = dynamic_cast<const CLe*>(&element);
+    return le != nullptr && le->m_bNachLadenAngelegt && le->m_apUnterrichte.empty() && le->m_apUntPerioden.empty();
+}
+
 // The groups take their order numbers in exchange passes, so that equal
 // numbers keep their order.
 template <class T>
@@ -186,7 +195,7 @@ void CPeriodenVerw::ZuordnenElemente(CElPeriodenGruppen& gruppen, CElListe& list
         auto* element = dynamic_cast<CStpEl*>(eintrag.get());
         // A placeholder stands for an empty list, not for data of a period.
         if (element == nullptr || element->m_pPerioden != nullptr || element->IsGeloescht() ||
-            (element->m_nFlags2 & kPlatzhalterFlag) != 0) {
+            (element->m_nFlags2 & kPlatzhalterFlag) != 0 || UnbenutzterNachLadenLehrer(*element)) {
             continue;
         }
         // An element of the name that another period has: the active period

@@ -12,21 +12,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <ostream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/batch.h"
 #include "app/kommandozeile.h"
+#include "base/meldung.h"
 #include "document/hdoc.h"
-#include "exams/klausur.h"
+#include "document/speicherfehler.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/koppzeile.h"
+#include "model/le.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "support/datenschule.h"
 #include "support/prozessstart.h"
+#include "support/schulbestand.h"
 #include "support/testenv.h"
 
 extern char** environ;
@@ -220,46 +224,14 @@ TEST(BatchProzess, ExportsAndImportsTheKvuFiles)
 
 namespace {
 
-// What a school holds that a round trip through the interface files is to
-// keep: elements, lessons, placements, exams.
-struct Bestand {
-    int klassen = 0;
-    int lehrer = 0;
-    int raeume = 0;
-    int faecher = 0;
-    int unterrichte = 0;
-    int platzierungen = 0;
-    int klausuren = 0;
-    bool operator==(const Bestand&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& aus, const Bestand& b)
-{
-    return aus << "K" << b.klassen << " L" << b.lehrer << " R" << b.raeume << " F" << b.faecher << " U" << b.unterrichte
-               << " P" << b.platzierungen << " E" << b.klausuren;
-}
+using schulbestand::Bestand;
 
 Bestand BestandVon(const fs::path& schule)
 {
     datenschule::Leeren();
     CHDoc doc;
-    Bestand b;
     EXPECT_TRUE(doc.OnOpenDocument(schule));
-    const auto aktive = [](char art) {
-        int n = 0;
-        for (const auto& e : TheDaten().GetListe(art)->Elemente()) n += e->IsGeloescht() ? 0 : 1;
-        return n;
-    };
-    b.klassen = aktive('K');
-    b.lehrer = aktive('L');
-    b.raeume = aktive('R');
-    b.faecher = aktive('F');
-    for (const auto& unt : TheUntListe().Unterrichte()) {
-        if (unt->IsGeloescht()) continue;
-        ++b.unterrichte;
-        b.platzierungen += static_cast<int>(unt->m_aStd.size());
-    }
-    for (const auto& klausur : TheKlausurListe().m_apKlausuren) b.klausuren += klausur->m_bGeloescht ? 0 : 1;
+    const Bestand b = schulbestand::BestandJetzt();
     doc.OnCloseDocument();
     datenschule::Leeren();
     return b;
@@ -281,11 +253,14 @@ TEST(BatchProzess, TheOwnKvuSetReadsBackWithoutLoss)
     ASSERT_EQ(e.code, kBatchErledigt) << e.fehler;
     e = Starte({"--imp*", schule.string()}, ordner);
     ASSERT_EQ(e.code, kBatchErledigt) << e.fehler;
-    // Read back into itself every placement stays and nothing is doubled
-    // (the teachers' count is left out: the files name one teacher more).
-    Bestand zurueck = BestandVon(schule);
-    zurueck.lehrer = demo.lehrer;
-    EXPECT_EQ(zurueck, demo);
+    // Read back into itself every placement stays and nothing is doubled,
+    // also the substitution planning's unused teacher "?" the teacher file
+    // names.
+    EXPECT_EQ(BestandVon(schule), demo);
+    std::ifstream datei(schule, std::ios::binary);
+    for (std::string zeile; std::getline(datei, zeile);) {
+        EXPECT_FALSE(zeile.starts_with("00L") && zeile.find(",?,") != std::string::npos) << zeile;
+    }
 
     const fs::path leer = ordner / "leer.kvn";
     std::ofstream(leer, std::ios::binary) << "AA01 kv-Horix    2006\r\nRM1   x\r\n";
@@ -299,6 +274,40 @@ TEST(BatchProzess, TheOwnKvuSetReadsBackWithoutLoss)
     EXPECT_EQ(neu.unterrichte, demo.unterrichte);
     EXPECT_EQ(neu.platzierungen, demo.platzierungen);
     EXPECT_EQ(neu.klausuren, demo.klausuren);
+}
+
+// A save whose records cannot hold a value names the lesson, the record
+// and the value (the batch run prints it), and the file stays as it was.
+TEST(BatchProzess, ASaveThatCannotWriteARecordNamesItAndKeepsTheFile)
+{
+    const fs::path schule = testenv::FreshDir("batchprozess_speicherfehler") / "schule.kvn";
+    const std::string vorher = "AA01 kv-Horix    2006\r\nRM1   x\r\n";
+    std::ofstream(schule, std::ios::binary) << vorher;
+    datenschule::Leeren();
+    CHDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(schule));
+    // A coupling line of the 100th teacher has no two columns for its number.
+    CUnt* unt = TheUntListe().Add(std::make_unique<CUnt>());
+    unt->m_nNummer = 7;
+    unt->m_nStunden = 1;
+    for (int t = 0; t < 100; ++t) unt->m_apLe.push_back(static_cast<CLe*>(datenschule::Neu('L', "T" + std::to_string(t))));
+    CKoppZeile zeile;
+    zeile.m_nLeIndex = 100;
+    unt->m_aKoppZeilen.push_back(zeile);
+
+    EXPECT_FALSE(doc.OnSaveDocument(schule));
+    const std::string ursache = SpeicherUrsache();
+    EXPECT_NE(ursache.find(MeldungText(-1096105)), std::string::npos) << ursache;
+    EXPECT_NE(ursache.find("0U 7, Uz: 100"), std::string::npos) << ursache;
+    std::ifstream datei(schule, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datei), {}), vorher);
+
+    // The next save that succeeds forgets the cause.
+    unt->m_aKoppZeilen.front().m_nLeIndex = 1;
+    EXPECT_TRUE(doc.OnSaveDocument(schule));
+    EXPECT_EQ(SpeicherUrsache(), "");
+    doc.OnCloseDocument();
+    datenschule::Leeren();
 }
 
 }  // namespace

@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "document/schulkopie.h"
 #include "interfaces/diffile.h"
 #include "interfaces/difschnittstelle.h"
 #include "interfaces/imexdif.h"
@@ -20,53 +18,19 @@
 #include "support/automeldungenrecorder.h"
 #include "support/dateitext.h"
 #include "support/demoimportschule.h"
+#include "support/schulstand.h"
 
 namespace {
 
 using ImportFeindlich = DemoImportTest;
+using schulstand::Abweichung;
+using schulstand::Genannt;
+using schulstand::Stand;
 
 // The lesson lines of the classic DIF/ASCII reader.
 constexpr int kKlassischUnterricht = -1;
 
 std::string ErsterName(char art) { return TheDaten().GetListe(art)->GetAt(0)->m_strName; }
-
-// The school's data file without the periods' changed marks ("G" among
-// the letters of a period line: a run that took nothing still marks them)
-// and without the trailer lines "RM1".."RM3", which are keyed by the second
-// of the store.
-std::string Stand()
-{
-    std::string stand = SchulStandSchreiben();
-    for (std::size_t zeile = 0; zeile < stand.size();) {
-        const std::size_t ende = std::min(stand.find("\r\n", zeile), stand.size());
-        if (stand.compare(zeile, 2, "RM") == 0) {
-            stand.erase(zeile, std::min(ende + 2, stand.size()) - zeile);
-            continue;
-        }
-        if (stand.compare(zeile, 2, "0P") == 0) {
-            const std::size_t komma = stand.rfind(',', ende);
-            if (const std::size_t g = stand.find('G', komma); komma != std::string::npos && g < ende) {
-                stand.erase(g, 1);
-                continue;
-            }
-        }
-        zeile = ende + 2;
-    }
-    return stand;
-}
-
-// The first line where the school's data differ from `vorher`; empty when
-// they are the same.
-std::string Abweichung(const std::string& vorher)
-{
-    const std::string jetzt = Stand();
-    if (jetzt == vorher) return {};
-    std::size_t i = 0;
-    while (i < jetzt.size() && i < vorher.size() && jetzt[i] == vorher[i]) ++i;
-    const std::size_t anfang = vorher.rfind('\n', i) == std::string::npos ? 0 : vorher.rfind('\n', i) + 1;
-    return "before: " + vorher.substr(anfang, vorher.find('\r', anfang) - anfang) +
-           " / now: " + jetzt.substr(anfang, jetzt.find('\r', anfang) - anfang);
-}
 
 TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
 {
@@ -107,13 +71,8 @@ TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
         } else {
             DifArtAusfuehren(f.art, CImExDif::kImport, datei, ',', '"');
         }
-        bool genannt = false;
         const std::string ort = datei.string() + ", Zeile " + std::to_string(f.zeile) + ": ";
-        for (const auto& eintrag : meldungen.eintraege) {
-            if (eintrag.nr != CImExSatzKern::kTextAblehnung) continue;
-            genannt = genannt || (eintrag.text.find(ort) != std::string::npos && eintrag.text.find(f.grund) != std::string::npos);
-        }
-        EXPECT_TRUE(genannt) << ort << f.grund;
+        EXPECT_TRUE(Genannt(meldungen, ort, f.grund)) << ort << f.grund;
         EXPECT_EQ(Abweichung(vorher), "");
     }
     SpeichernUndOeffnen();

@@ -18,6 +18,7 @@
 #include "interfaces/imexsatz.h"
 #include "model/alias.h"
 #include "model/daten.h"
+#include "model/importuebernahme.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
@@ -110,18 +111,27 @@ int WinKDImport(const std::string& ordnerText, bool nurFestgelegte, const CImExB
         SWinKdSchritt{"stpl.dbf", &plan, kImExStunde, 0, false},
     };
 
-    // A table the import cannot go without that is missing stops it before
-    // anything is read: the school stays as it was.
+    // A table the import cannot go without that is missing, or whose header
+    // cannot be read, stops it before anything is read: the school stays as
+    // it was.
     for (const SWinKdSchritt& schritt : schritte) {
         const std::string datei = ordner + "/" + std::string(schritt.datei);
         std::error_code fehler;
-        if (!schritt.weiter && !std::filesystem::is_regular_file(datei, fehler)) {
+        if (schritt.weiter) continue;
+        if (!std::filesystem::is_regular_file(datei, fehler)) {
             const std::string ursache = FileErrorText(DateiFehlerUrsache(std::make_error_code(std::errc::no_such_file_or_directory)));
             ShowMeldungText(FormatLinguaText(40043, 1, datei.c_str()) + "\n" + ursache);
             return -1;
         }
+        if (!schritt.tabelle->OpenRead(datei)) {
+            const CImExDbf pruefung(CImExBase::kImport, datei, schritt.tabelle);
+            ShowMeldungText(FormatLinguaText(40043, 1, datei.c_str()) + "\n" + pruefung.GetFehlerText());
+            return -1;
+        }
     }
 
+    // A table that fails on the way takes back what the tables before it read.
+    CImportLauf lauf;
     CImExDbf worker(CImExBase::kImport, ordner + "/" + std::string(schritte[0].datei), &jahre);
     worker.SetFortschritt(fortschritt);
     worker.InitProgress(0, kWinKdProzent, 1);
@@ -150,5 +160,6 @@ int WinKDImport(const std::string& ordnerText, bool nurFestgelegte, const CImExB
         }
     }
     WinKdUnterrichtsAliasLoeschen();
+    lauf.Uebernehmen();
     return 0;
 }

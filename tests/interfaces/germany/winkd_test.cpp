@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -204,6 +205,28 @@ TEST_F(WinKdTest, AMissingTableStopsTheImportBeforeAnythingIsRead)
     EXPECT_NE(WinKDImport(m_Ordner.string(), false), 0);
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("lehrer.dbf"), std::string::npos);
+}
+
+TEST_F(WinKdTest, ATableWithABrokenHeaderStopsTheImportAndSaysSo)
+{
+    // A header cut short and one whose field list claims more than the
+    // file holds.
+    const std::string kurz("\x03\x6a\x01\x01", 4);
+    std::string falsch(64, '\0');
+    falsch[0] = '\x03';
+    falsch[8] = '\xff';
+    falsch[9] = '\x7f';
+    for (const std::string& kopf : {kurz, falsch}) {
+        testenv::Meldungen().Clear();
+        { std::ofstream(m_Ordner / "kurs.dbf", std::ios::binary | std::ios::trunc) << kopf; }
+        EXPECT_NE(WinKDImport(m_Ordner.string(), false), 0);
+        ASSERT_FALSE(testenv::Meldungen().boxes.empty());
+        const std::string& text = testenv::Meldungen().boxes.back().text;
+        EXPECT_NE(text.find("kurs.dbf"), std::string::npos) << text;
+        EXPECT_NE(text.find("beschädigt"), std::string::npos) << text;
+        EXPECT_EQ(Kurs("K1"), nullptr);
+        EXPECT_EQ(TheDaten().GetListe('L')->FindByName("HUB", CElListe::kNameStill), nullptr);
+    }
 }
 
 TEST_F(WinKdTest, OnlyCourseBandsWithoutPeriodsGo)

@@ -1,0 +1,58 @@
+// Hostile DedUD files through the import sheet into the demo school (two
+// terms): each line the reader cannot take is named with its file, line
+// and reason, and the school holds what an import of empty files leaves,
+// also after saving and opening it again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interfaces/germany/dedudtransfer.h"
+#include "interfaces/imexseite.h"
+#include "support/dateitext.h"
+#include "support/demoimportschule.h"
+#include "support/schulstand.h"
+
+namespace {
+
+using DedUDFeindlich = DemoImportTest;
+using schulstand::Abweichung;
+using schulstand::FeindlicheDateienPruefen;
+using schulstand::SFeindlicheDatei;
+using schulstand::Stand;
+
+const char* const kDateien[] = {"STDLEHR.TXT", "STDFACH.TXT", "STDKLAS.TXT", "STDPLAN.TXT"};
+
+// The four files in a fresh folder, `datei` with `inhalt`, the others empty.
+std::string Satz(const std::string& datei = {}, const std::string& inhalt = {})
+{
+    const auto ordner = testenv::FreshDir("dedud_feindlich");
+    for (const char* name : kDateien) DateiSchreiben(ordner / name, name == datei ? inhalt : std::string());
+    return ordner.string() + "/";
+}
+
+void Importieren(const std::string& ordner)
+{
+    ImportAusfuehren(imexseite::kOhneName, {}, [&] { return DedUDImport(ordner, false); });
+}
+
+TEST_F(DedUDFeindlich, ALineTheReaderCannotTakeIsNamedAndChangesNothing)
+{
+    // What the import itself does to the school (the lessons' foreign keys
+    // go) is the measure.
+    Importieren(Satz());
+    const std::string vorher = Stand();
+    const SFeindlicheDatei faelle[] = {
+        {"NUL byte in a teacher", "STDLEHR.TXT", std::string("Ne\0u,Neumann,Nora,,,W\r\n", 23), "Steuerzeichen 0"},
+        {"UTF-16 subject file", "STDFACH.TXT", std::string("\xff\xfeM\0u\0,\0", 8), "Steuerzeichen"},
+        {"class name of a megabyte", "STDKLAS.TXT", "9z," + std::string(1 << 20, 'x') + ",,1234,,\r\n",
+         "Feld 2 ist länger als 255 Zeichen"},
+        {"lesson line with a control character", "STDPLAN.TXT", "1,9z,\x01,Neu,M,2\r\n", "Steuerzeichen 1"},
+    };
+    FeindlicheDateienPruefen(vorher, faelle,
+                             [](const std::string& datei, const std::string& inhalt) { Importieren(Satz(datei, inhalt)); });
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Abweichung(vorher), "");
+}
+
+}  // namespace
