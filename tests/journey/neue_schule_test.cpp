@@ -2,6 +2,7 @@
 // terms in the periods window, and turned into the next school year.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDialog>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -226,6 +229,70 @@ TEST_F(Rundgang, DatesTypedIntoTheDialogsAreTaken)
         EXPECT_EQ(gesehen, getippt) << "typed " << getippt.toString().toStdString() << ", the box holds "
                                     << gesehen.toString().toStdString();
         if (fall.annehmen) EXPECT_EQ(TheSchuljahr().m_Beginn.GetTag(), DatumVonQDate(getippt).GetTag());
+    }
+}
+
+namespace neueschule {
+
+// The date box `name` (any date box when null) below `wurzel`, its page
+// brought to the front; null when there is none to type into.
+QDateEdit* DatumsFeldZeigen(QWidget& wurzel, const char* name)
+{
+    auto* feld = name != nullptr ? wurzel.findChild<QDateEdit*>(QString::fromLatin1(name)) : wurzel.findChild<QDateEdit*>();
+    if (feld == nullptr || !feld->isEnabled() || feld->isReadOnly()) return nullptr;
+    for (QWidget* kind = feld; kind->parentWidget() != nullptr; kind = kind->parentWidget()) {
+        if (auto* stapel = qobject_cast<QStackedWidget*>(kind->parentWidget())) stapel->setCurrentWidget(kind);
+    }
+    return feld;
+}
+
+}  // namespace neueschule
+
+// The other date boxes take a date typed whole as well: the diagnosis
+// windows', the school data's and the current-lesson export's.
+TEST_F(Rundgang, DatesTypedIntoTheOtherDateBoxesAreTaken)
+{
+    struct SFall {
+        int vorher;        // the window the command needs, 0: none
+        int befehl;
+        const char* feld;  // the date box's object name; null: the only one
+    };
+    constexpr std::array kFaelle{SFall{0, 30025, nullptr}, SFall{0, 30184, "10749"}, SFall{0, 30019, "Von"},
+                                 SFall{0, 30117, "von"}};
+    for (const SFall& fall : kFaelle) {
+        SCOPED_TRACE(fall.befehl);
+        if (fall.vorher != 0) {
+            ASSERT_TRUE(MenueWaehlen(Frame(), fall.vorher));
+        }
+        QApplication::processEvents();
+        QDate getippt;
+        QDate gesehen;
+        bool offen = false;
+        const auto tippen = [&](QWidget& wurzel) {
+            QDateEdit* feld = offen ? nullptr : neueschule::DatumsFeldZeigen(wurzel, fall.feld);
+            if (feld == nullptr) return;
+            offen = true;
+            // A week later, or earlier at the end of the box's range.
+            getippt = feld->date().addDays(feld->date().addDays(7) <= feld->maximumDate() ? 7 : -7);
+            DatumTippen(*feld, getippt.toString(QStringLiteral("dd.MM.yyyy")), Qt::Key_Tab);
+            gesehen = feld->date();
+        };
+        MitDialogen(Frame(), fall.befehl, [&](QWidget& dialog) {
+            tippen(dialog);
+            if (auto* modal = qobject_cast<QDialog*>(&dialog)) QTimer::singleShot(0, modal, &QDialog::reject);
+        });
+        // A window the command opened.
+        for (QWidget* fenster : QApplication::topLevelWidgets()) {
+            if (fenster->isVisible()) tippen(*fenster);
+        }
+        ASSERT_TRUE(offen) << "command " << fall.befehl << " showed no date box to type into";
+        EXPECT_EQ(gesehen, getippt) << "typed " << getippt.toString().toStdString() << ", the box holds "
+                                    << gesehen.toString().toStdString();
+        Frame().MdiArea()->closeAllSubWindows();
+        for (QWidget* fenster : QApplication::topLevelWidgets()) {
+            if (fenster != &Frame() && fenster->isVisible()) fenster->close();
+        }
+        QApplication::processEvents();
     }
 }
 

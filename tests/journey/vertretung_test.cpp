@@ -35,6 +35,10 @@
 #include "substitution/absenz.h"
 #include "model/absenzgrund.h"
 #include "substitution/tavero.h"
+#include "views/ansicht.h"
+#include "views/ansichtenverw.h"
+#include "views/mask0.h"
+#include "views/maske_vtr.h"
 #include "views/maske_zeitraum.h"
 #include "views/ui/grid.h"
 
@@ -48,6 +52,7 @@ constexpr int kBeenden = 30085;                  // › Beenden
 constexpr int kZuruecknehmen = 57643;            // Bearbeiten › Rückgängig
 constexpr int kVorschlag = 32051;                // the substitutions window's proposals
 constexpr int kNeu = 32021;                      // a new row
+constexpr int kPlanungsdialog = 32086;           // the planning dialog of a substitution
 
 CGrid* MaskenGrid(QWidget* fenster) { return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr; }
 
@@ -172,6 +177,45 @@ TEST_F(Vertretungsplanung, ProposalsOpenFromTheToolbarAndTheContextMenu)
     QApplication::processEvents();
     EXPECT_NE(CSpezialRahmen::Offen("CChildFrameVtrVorschlag"), nullptr)
         << "the context menu offers no proposals: " << ::testing::PrintToString(eintraege);
+}
+
+// The substitutions window's "Planungsdialog" button opens the planning
+// dialog on the class of the current substitution.
+TEST_F(Vertretungsplanung, PlanningDialogOpensOnTheClassOfTheCurrentSubstitution)
+{
+    Beginnen();
+    CSpezialRahmen* absenzen = CSpezialRahmen::Offen("CChildFrameAbsenz");
+    CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr");
+    ASSERT_NE(absenzen, nullptr);
+    ASSERT_NE(vertretungen, nullptr);
+    ASSERT_NE(AbsenzEintippen(*absenzen), nullptr);
+    Frame().MdiArea()->setActiveSubWindow(vertretungen);
+    QApplication::processEvents();
+
+    CGrid* grid = MaskenGrid(vertretungen);
+    auto* maske = dynamic_cast<CMaskeVtr*>(grid->GetMaske());
+    ASSERT_NE(maske, nullptr);
+    CVSFlexGrid& gitter = grid->Gitter();
+    const CVertretung* vtr = nullptr;
+    for (int zeile = gitter.GetFixedRows(); zeile < gitter.GetRows() && vtr == nullptr; ++zeile) {
+        gitter.ZelleWaehlen(zeile, std::max(gitter.GetFixedCols(), 1));
+        QApplication::processEvents();
+        const CVertretung* akt = maske->GetAktVertretung();
+        if (akt != nullptr && !akt->m_apKlassen.empty() && akt->m_apKlassen.front() != nullptr) vtr = akt;
+    }
+    ASSERT_NE(vtr, nullptr) << "no substitution with a class:\n" << ::testing::PrintToString(Zeilen(gitter));
+    const std::string klasse = vtr->m_apKlassen.front()->m_strName;
+
+    QAction* knopf = vertretungen->GetToolBar() != nullptr ? vertretungen->GetToolBar()->ButtonAktion(kPlanungsdialog) : nullptr;
+    ASSERT_NE(knopf, nullptr) << "the substitutions window has no planning dialog button";
+    Frame().LeistenAktualisieren();
+    ASSERT_TRUE(knopf->isEnabled()) << "the planning dialog button is grey";
+    knopf->trigger();
+    QApplication::processEvents();
+    EXPECT_NE(CSpezialRahmen::Offen("CChildFrameVPdlg"), nullptr) << "the button opened no planning dialog";
+    const CAnsicht& ansicht = TheAnsichtenVerw().GetAnsicht(masktyp::kVp);
+    EXPECT_EQ(ansicht.m_cArt, 'K');
+    EXPECT_EQ(ansicht.m_strElement, klasse);
 }
 
 // A change made before the switch into substitution planning and back is

@@ -327,10 +327,8 @@ constexpr std::array kSchritte{
     // The department module's export and the current-lesson export.
     SRundgangSchritt{"abteilung_export", {}, 30057},
     SRundgangSchritt{"aktueller_unterricht", {}, 30117},
-    // The other masks last: the departments' mask makes the unnamed
-    // department current, and the print choice then offers no class.
+    // The other masks last.
     SRundgangSchritt{"studenten", {}, 30064},
-    SRundgangSchritt{"abteilungen", {}, 30032},
     SRundgangSchritt{"gaenge", {}, 30033},
     SRundgangSchritt{"beschreibungen", {}, 30035},
     SRundgangSchritt{"absenzgruende", {}, 30080},
@@ -389,6 +387,11 @@ constexpr std::array kSchritte{
     SRundgangSchritt{.name = "tlr_vorschau",
                      .fenster = {"tlr_vorschau_sheet", "tlr_vorschau"},
                      .befehl = 30121, .antwort = TlrVorschauKlicken, .land = "IE"},
+    // The departments' mask at the very end: it makes its current row's
+    // department, the unnamed one, the program's current department, and
+    // from then on the print choice offers no class and the substitution
+    // windows list only what belongs to that department.
+    SRundgangSchritt{"abteilungen", {}, 30032},
 };
 // clang-format on
 

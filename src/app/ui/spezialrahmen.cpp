@@ -32,6 +32,7 @@
 #include "calendar/ui/perfinansicht.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "model/elliste.h"
 #include "model/le.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
@@ -292,7 +293,38 @@ constexpr int kVtrRaum = 32054;
 constexpr int kVtrTeilen = 32057;
 constexpr int kVtrRecht = 244;
 
+// The substitution planning dialog for the current substitution.
+constexpr int kVtrPlanungsdialog = 32086;
+
 bool IstVtrBefehl(int id) { return id == kVtrVorschlag || id == kVtrEntfall || id == kVtrRaum || id == kVtrTeilen; }
+
+// The planning dialog opens on the substitution's first class when it has
+// one, else on the model's current element or the first class: the view
+// "Vp" remembers that element.
+void PlanungsdialogOeffnen(const CVertretung* vtr)
+{
+    CDaten& daten = TheDaten();
+    if (vtr != nullptr && !vtr->m_apKlassen.empty() && vtr->m_apKlassen.front() != nullptr) {
+        daten.SetAktElement(vtr->m_apKlassen.front());
+    }
+    CElement* element = daten.GetAktElemente().front();
+    if (element == nullptr) {
+        if (const CElListe* klassen = daten.GetListe('K')) {
+            for (const auto& kandidat : klassen->Elemente()) {
+                if (kandidat != nullptr && !kandidat->IsGeloescht()) {
+                    element = kandidat.get();
+                    break;
+                }
+            }
+        }
+    }
+    if (element != nullptr) {
+        CAnsicht& ansicht = TheAnsichtenVerw().GetAnsicht(masktyp::kVp);
+        ansicht.m_cArt = element->m_cArt;
+        ansicht.m_strElement = element->m_strName;
+    }
+    VPdlgFensterOeffnen();
+}
 
 }  // namespace
 
@@ -393,6 +425,10 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
     if (auto* links = findChild<CPerFinLDlg*>(); links != nullptr && links->BefehlAusfuehren(id)) return true;
     if (m_Art.klasse == "CChildFramePA" && PaBefehl(id, this)) return true;
     if (m_Art.klasse == "CChildFramePA" && id == kPaVorschlag) return PaVorschlag();
+    if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && id == kVtrPlanungsdialog) {
+        PlanungsdialogOeffnen(vtr->GetAktVertretung());
+        return true;
+    }
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
         if (id == kVtrVorschlag) {
             // The proposals for the current substitution in the view "Vv".
@@ -421,6 +457,11 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
     if (m_Art.klasse == "CChildFrameBer" && (id == kBerOptimieren || id == kBerNeuanzeige || id == kBerLoeschen)) return true;
     if (m_Art.klasse == "CChildFrameBer" && id == kPaVorschlag) return HatAnsichtsFensterOeffner(masktyp::kLv);
     if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
+    // Not for a break supervision's substitution.
+    if (id == kVtrPlanungsdialog && VtrMaske() != nullptr) {
+        const CVertretung* vtr = VtrMaske()->GetAktVertretung();
+        return vtr == nullptr || vtr->m_pGang == nullptr;
+    }
     if (const std::optional<bool> frei = MaskenBefehlFrei(id)) return frei;
     if (const auto* links = findChild<CPerFinLDlg*>()) {
         if (const std::optional<bool> frei = links->BefehlFrei(id)) return frei;

@@ -13,6 +13,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "grid/ui/datumfeld.h"
 #include "grid/ui/elementauswahldlg.h"
 #include "interfaces/aktunterricht.h"
 #include "interfaces/imexseite.h"
@@ -36,11 +37,7 @@ CDatum AlsDatum(const QDate& datum)
 
 QDateEdit* DatumsFeld(const CDatum& datum, const char* name, QWidget* parent)
 {
-    auto* feld = new QDateEdit(AlsQDate(datum), parent);
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setCalendarPopup(true);
-    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return feld;
+    return new CDatumFeld(AlsQDate(datum), QString::fromLatin1(name), parent);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "grid/spaltenlayout.h"
+#include "grid/ui/datumfeld.h"
 #include "grid/ui/vsflexgrid.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
@@ -100,7 +101,7 @@ CDlgDiag::CDlgDiag(QWidget* parent) : QWidget(parent)
     g->addWidget(m_pNullWeg, 2, 0, 1, 2);
     layout->addWidget(gruppe);
     auto* woche = new QHBoxLayout;
-    m_pDatum = new QDateEdit(this);
+    m_pDatum = new CDatumFeld(this);
     m_pDatum->setCalendarPopup(true);
     m_pDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_pZurueck = new QToolButton(this);

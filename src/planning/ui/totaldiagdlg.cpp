@@ -1,4 +1,5 @@
 #include "grid/gridfuellung.h"
+#include "grid/ui/datumfeld.h"
 #include "planning/ui/totaldiagdlg.h"
 
 #include <QCloseEvent>
@@ -105,7 +106,7 @@ CTotalDiagDlg::CTotalDiagDlg(QWidget* parent) : QDialog(parent)
     spinLayout->setContentsMargins(0, 0, 0, 0);
     spinLayout->addWidget(m_pZurueck);
     spinLayout->addWidget(m_pVor);
-    m_pDatum = new QDateEdit(this);
+    m_pDatum = new CDatumFeld(this);
     m_pDatum->setObjectName(QString::number(kDatum));
     m_pDatum->setCalendarPopup(true);
     m_pDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -21,6 +21,7 @@
 #include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "grid/ui/datumfeld.h"
 #include "interfaces/imexseite.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -121,10 +122,7 @@ CInfoStartDatum::CInfoStartDatum(QWidget& seite, QVBoxLayout& layout, const std:
 {
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(new QLabel(QtText(LinguaText(40343, 2)).remove(QLatin1Char('&')), &seite));
-    m_pPicker = new QDateEdit(&seite);
-    m_pPicker->setObjectName(QStringLiteral("startDatum"));
-    m_pPicker->setCalendarPopup(true);
-    m_pPicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_pPicker = new CDatumFeld(QDate(), QStringLiteral("startDatum"), &seite);
     CSchuljahrBasis& sj = AktuellesSchuljahr();
     if (!sj.GetBeginn().IsEmpty()) m_pPicker->setDateRange(InfoQDate(sj.GetBeginn()), InfoQDate(sj.GetEnde()));
     m_pWahl = new CDatumAuswahlCombo(&seite);

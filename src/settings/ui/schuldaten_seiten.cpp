@@ -20,6 +20,7 @@
 #include "base/ui/datumqt.h"
 #include "base/ui/qttext.h"
 #include "document/hdocumgebung.h"
+#include "grid/ui/datumfeld.h"
 #include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/untdatenbank.h"
@@ -37,11 +38,7 @@ QLabel* SdLabel(int nr, int zeile, QWidget* parent) { return new QLabel(QtText(L
 
 QDateEdit* SdDatumFeld(QWidget* parent, const char* name)
 {
-    auto* feld = new QDateEdit(parent);
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setCalendarPopup(true);
-    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return feld;
+    return new CDatumFeld(QDate(), QString::fromLatin1(name), parent);
 }
 
 // A name as the sort compares it: the accents dropped ("Österreich" among

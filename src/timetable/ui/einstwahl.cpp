@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/datum.h"
+#include "grid/ui/datumfeld.h"
 #include "grid/ui/kurzedits.h"
 #include "grid/ui/spinbuttonex.h"
 #include "model/daten.h"
@@ -66,7 +67,7 @@ CEinstWahl::CEinstWahl(CStp* stp, QWidget* parent) : QDialog(parent), m_pStp(stp
     constexpr std::array<std::array<int, 4>, 2> kInfoIds{{{10173, 10175, 10176, 10177}, {10174, 10792, 10760, 10761}}};
     for (int seite = 0; seite < 2; ++seite) {
         const bool bis = seite == 1;
-        auto* feld = StpDlgId(new QDateEdit(datum), bis ? kIdBisDatum : kIdVonDatum);
+        auto* feld = StpDlgId(new CDatumFeld(datum), bis ? kIdBisDatum : kIdVonDatum);
         feld->setCalendarPopup(true);
         feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         auto* spin = StpDlgId(new CSpinButtonEx(datum), bis ? kIdBisSpin : kIdVonSpin);

@@ -8,6 +8,7 @@
 #include "base/datum.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "grid/ui/datumfeld.h"
 #include "interfaces/germany/imexbbsplanung.h"
 #include "interfaces/germany/imexnisastabil.h"
 #include "interfaces/imexseite.h"
@@ -28,11 +29,7 @@ constexpr const char* kBbsSchluessel = "NS_BBSPLAN";
 QDateEdit* NisaDatumsFeld(const CDatum& datum, const char* name, QWidget* parent)
 {
     const int ymd = datum.GetYmd();
-    auto* feld = new QDateEdit(QDate(ymd / 10000, ymd / 100 % 100, ymd % 100), parent);
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setCalendarPopup(true);
-    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return feld;
+    return new CDatumFeld(QDate(ymd / 10000, ymd / 100 % 100, ymd % 100), QString::fromLatin1(name), parent);
 }
 
 CDatum NisaDatum(const QDate& datum) { return CDatum::FromTag(TagFromParts(datum.day(), datum.month(), datum.year(), 0)); }
