@@ -12,6 +12,7 @@
 
 #include "base/schrift.h"
 #include "model/daten.h"
+#include "model/infoeinstellungen.h"
 #include "model/stpel.h"
 #include "report/htmltabelle.h"
 #include "report/infoausgabe.h"
@@ -184,6 +185,25 @@ bool CStpLayout::StartHtmlSeite(CListe& liste, std::size_t position, CStpEl* nae
     return true;
 }
 
+namespace {
+
+// The format's own HTML values and the user's table attributes of the
+// HTML settings; the whole cell width only counts with extended formatting.
+void StpHtmlWerte(CHtmlTabellenFormat& format, const CStpHtml& werte)
+{
+    format.nLabelBreite = werte.nZeilenKopfBreite;
+    format.nLabelAusrichtung = werte.nZeilenKopfAusrichtung;
+    format.nPeriodenBreite = werte.nSpaltenBreite;
+    format.nPeriodenHoehe = werte.nZellenHoehe;
+    format.nPeriodenAusrichtung = werte.nStundeAusrichtung;
+    format.bErweitert = werte.nErweitert != 0;
+    format.bGanzeBreite = format.bErweitert && werte.nGanzeBreite != 0;
+    format.bUmbruch = werte.nUmbruch != 0;
+    format.strTabellenAttribute = TheInfoEinstellungen().m_strTabellenAttribute;
+}
+
+}  // namespace
+
 bool CStpLayout::WriteHtml(CListe& liste)
 {
     CListeHtml* html = liste.m_pHtml.get();
@@ -224,9 +244,7 @@ bool CStpLayout::WriteHtml(CListe& liste)
         format.bStundenplan = true;
         format.nKopfZeilen = GetKopfZeilen(0);
         format.nKopfSpalten = GetZeilenFaktor(0);
-        // Gap: the format's HTML values (label and period column widths and
-        // alignments, cell height, extended formatting, whole cell width,
-        // line wrap) are taken over here once the format keeps them.
+        StpHtmlWerte(format, m_pStp->m_Html);
         // Colliding lessons side by side: the grid columns take the width
         // of their parts.
         format.bTeile = m_pStp->HatFlag(CStp::kKollisionenEigenesFeld) && (m_nFlags & kZeitQuer) == 0;

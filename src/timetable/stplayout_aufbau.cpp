@@ -113,8 +113,16 @@ void CStpLayout::Build(CStp& stp)
     if (stp.m_nSichtSpalten > 0) m_nSpaltenProSeite = stp.m_nSichtSpalten;
     if (stp.m_nSichtZeilen > 0) m_nZeilenProSeite = stp.m_nSichtZeilen;
     std::copy_n(stp.m_aPane.begin(), m_aPaneHoehen.size(), m_aPaneHoehen.begin());
-    // 24. Gap: the settings object's current slot selects its cell once the
-    // planning keeps a current slot.
+    // 24. The program's current slot selects its cell of a single timetable
+    // (a data file being read builds no layout).
+    if (const int aktStunde = TheDaten().m_nAktStunde; aktStunde > 0 && m_nLayoutCode < 11) {
+        int zeile = 0;
+        int spalte = 0;
+        if (SlotToCell(aktStunde, zeile, spalte)) {
+            stp.m_nSelZeile = zeile;
+            stp.m_nSelSpalte = spalte;
+        }
+    }
     // 25. The selected cell.
     m_nSelZeile = std::max(1, stp.m_nSelZeile);
     m_nSelSpalte = std::max(1, stp.m_nSelSpalte);
@@ -149,8 +157,16 @@ void CStpLayout::NormalisiereFormat()
     stp.m_nLegendenLage = AufbauLage(stp.m_nLegendenLage);
     stp.m_nUntListenLage = AufbauLage(stp.m_nUntListenLage);
     stp.m_nKuerzelLage = AufbauLage(stp.m_nKuerzelLage);
-    // Gap: the printed overviews' sheet values are reduced with the format's
-    // descriptor.
+    // The printed overviews' sheet values: 0 stays (unlimited, two footnote
+    // columns); the columns of overviews 20 and 30 may be a single one.
+    const auto blatt = [](int& wert, int minimum, int maximum) {
+        if (wert != 0) wert = std::clamp(wert, minimum, maximum);
+    };
+    blatt(stp.m_nSpalten11, 2, CStp::kUnbegrenzt);
+    blatt(stp.m_nZeilen11, 2, CStp::kUnbegrenzt);
+    blatt(stp.m_nSpaltenUebersicht, 1, CStp::kUnbegrenzt);
+    blatt(stp.m_nZeilenUebersicht, 2, CStp::kUnbegrenzt);
+    blatt(stp.m_nUebFussnotenSpalten, 1, 10);
 }
 
 void CStpLayout::BaueIndexe()

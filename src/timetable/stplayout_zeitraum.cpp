@@ -4,15 +4,14 @@
 
 #include <algorithm>
 
-#include "base/happ.h"
 #include "base/periodenzahl.h"
 #include "base/schuljahrbasis.h"
 #include "calendar/kalendertag.h"
-#include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/zeitraster.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "views/aktdatum.h"
 
 namespace {
 
@@ -24,14 +23,8 @@ int ZeitraumWochenAnfang(int tag) { return tag - (ZeitraumWochentag(tag) - 1); }
 bool ZeitraumVertretung() { return (TheDaten().GetModus() & CDaten::kModusVertretung) != 0; }
 
 // Whether timetables start on today's date: never while HTML is written,
-// always in the information display, else the program setting.
-bool ZeitraumAktDatum(bool html)
-{
-    if (html) return false;
-    if (HDocUmgebung().IsInfoModus()) return true;
-    const CHApp* app = CHApp::Get();
-    return app != nullptr && app->GetSettingInt("Settings", "UseAktDate", 0, 1) != 0;
-}
+// else as every list does.
+bool ZeitraumAktDatum(bool html) { return !html && UseAktDate(); }
 
 }  // namespace
 

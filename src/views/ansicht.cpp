@@ -13,6 +13,7 @@
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "views/aktdatum.h"
 #include "views/mask0.h"
 
 using namespace masktyp;
@@ -134,8 +135,7 @@ void CAnsicht::ReadRecord(std::string_view line)
     if (m_nTyp == kKa && line.size() >= static_cast<std::size_t>(kAnsichtTag + 8)) {
         const int ymd = TextToInt(line.substr(kAnsichtTag, 8));
         if (ymd > 0) m_KalenderTag.Set(ymd, 1);
-        // Gap: the calendar takes today instead when the start-on-today
-        // setting of the shell is on; that setting comes with the calendar.
+        if (const CDatum heute = AktDatumImSchuljahr(); !heute.IsEmpty()) m_KalenderTag = heute;
     }
     if (m_nTyp == kVv) {
         m_aVorschlagSchalter = {zeichen(kAnsichtFlag) == '1', zeichen(kAnsichtVv) == '1', zeichen(kAnsichtVv) == '2',

@@ -298,8 +298,8 @@ void CAnsichtenVerw::EnsureDefaultFormat(char art)
 
 void CAnsichtenVerw::OnModusWechsel()
 {
-    // Gap: the timetable formats take their default bit for the new mode
-    // once the formats are there.
+    // The timetable formats take their default bit for the new mode in the
+    // interface's mode switch (SwitchStandardFormats).
     const std::uint8_t bit = VerwModusBit();
     for (const auto& maske : m_apMasken) {
         maske->SetOptionBits(1, CMask0::kStandard, (maske->GetOptionByte(1) & bit) != 0);

@@ -18,6 +18,7 @@
 #include "model/element.h"
 #include "model/elliste.h"
 
+#include "views/aktdatum.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 
@@ -232,9 +233,14 @@ void CMask0::ReadStatusRecord(std::string_view line)
     if (!eine) {
         for (const char buchstabe : {'v', 'p', 't', 's', 'r', '0'}) SetOption(buchstabe, true);
     }
-    // Gap: an open substitution mask starts on today when the start-on-today
-    // setting of the shell is on; that setting comes with the shell's
-    // calendar options.
+    // An open substitution mask shows today when lists start on it.
+    if (m_nTyp == kVt && IsOpen()) {
+        if (const CDatum heute = AktDatumImSchuljahr(); !heute.IsEmpty()) {
+            const bool beide = HatOption('1') || HatOption('2');
+            if (beide || m_DatumVon.GetTag() > heute.GetTag()) m_DatumVon = heute;
+            if (beide || m_DatumBis.GetTag() < heute.GetTag()) m_DatumBis = heute;
+        }
+    }
 }
 
 void CMask0::ReadFensterRecord(std::string_view line)

@@ -3,12 +3,14 @@
 #include "views/maskdruckarten.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/datum.h"
 #include "base/meldung.h"
+#include "base/werteinstellungen.h"
 #include "calendar/kalendertag.h"
 #include "model/element.h"
 #include "model/elementptrliste.h"
@@ -136,19 +138,23 @@ void MaskDruckWertKorrektur(CMaske& maske)
 }
 
 // The monthly accounts of the month of the printout's first day, computed
-// with that day as the calendar's current day; their report becomes the
-// print list.
-// Gap: bit 7 of the school's option flags is set for the computation once
-// the school settings keep it.
+// with that day as the calendar's current day and bit 7 of the school's
+// option flags set; their report becomes the print list.
 void MaskDruckMonatsabrechnung(CMaske& maske)
 {
+    constexpr std::uint8_t kMonatsabrechnung = 0x80;
     CMaskDruck& druck = *maske.GetDruck();
     maske.SetDruckListe(nullptr);
     druck.SetListe(nullptr);
     const CDatum vorher = GetKalenderTag();
+    const WertEinstellungen werteVorher = GetWertEinstellungen();
+    WertEinstellungen werte = werteVorher;
+    werte.m_nFlags |= kMonatsabrechnung;
+    SetWertEinstellungen(werte);
     SetKalenderTag(CDatum::FromTag(maske.m_nDruckVon));
     druck.MonatsKonten(maske.m_nDruckVon);
     SetKalenderTag(vorher);
+    SetWertEinstellungen(werteVorher);
     const CMask0* def = maske.GetMask0();
     auto bericht = std::make_unique<CMonatsKontenBericht>(druck.m_apKonten, def != nullptr ? &def->m_Layout : nullptr,
                                                           def != nullptr ? &def->m_DruckSchrift : nullptr);

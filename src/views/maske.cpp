@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "document/fenster_sjkalender.h"
+#include "document/hdoc.h"
 #include "base/texttabelle.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
@@ -17,6 +18,7 @@
 #include "model/feld.h"
 #include "model/zeitraster.h"
 #include "report/liste.h"
+#include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskdruck.h"
 #include "views/maskspalten.h"
@@ -171,6 +173,12 @@ int CMaske::SaveLayout()
         ziel[i]->m_pOwner = m_pMaske0;
     }
     return 1;
+}
+
+void CMaske::CommitMelden() const
+{
+    if (m_pMaske0 == nullptr || TheAnsichtenVerw().GetAktMaske() != m_pMaske0) return;
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, m_bNeuFuellen ? 0x12400U : 0x2400U);
 }
 
 void CMaske::SetGrid(CGridKern* grid)

@@ -347,6 +347,10 @@ protected:
     // The selection pane of the masks over absences and events chooses the
     // kind of element they list.
     void SetArt(char art) { m_cArt = art; }
+    // A committed absence or event that changed no substitution: while this
+    // mask is the current one every view is told (0x12400 when the rows are
+    // to be refilled, else 0x2400).
+    void CommitMelden() const;
 
 private:
     void InitFromDef();

@@ -168,9 +168,9 @@ void CMaskeAbs::CommitAbsenz(CAbsenz& absenz)
     if (absenz.Commit() != 0) {
         m_bNeuAufbau = true;
         FillZeilen(0);
+    } else {
+        CommitMelden();
     }
-    // Gap: the views are told with hint 0x12400 or 0x2400 once the mask
-    // windows answer substitution hints.
 }
 
 void CMaskeAbs::OnEnterZeile(int zeile)

@@ -175,8 +175,7 @@ void CMaskeVA::CommitVA(CVeranstaltung& va)
         m_bNeuAufbau = true;
         FillZeilen(0);
     }
-    // Gap: the views are told with hint 0x12400 or 0x2400 once the mask
-    // windows answer substitution hints.
+    CommitMelden();
 }
 
 void CMaskeVA::OnEnterZeile(int zeile)

@@ -252,7 +252,7 @@ std::string LupeTippText(int spalte, bool bran)
     return LinguaText(t.tipp, t.tippZeile);
 }
 
-std::string LupeAuswahlListe(int spalte, char typ)
+std::string UntCodeListe(int feldId, std::string_view kategorie)
 {
     std::string liste;
     const auto eintrag = [&liste](char code, std::string_view text) {
@@ -261,23 +261,28 @@ std::string LupeAuswahlListe(int spalte, char typ)
         liste += '\t';
         liste += text;
     };
-    if (spalte == kLupeArt) {
+    if (feldId == 18437) {
         for (int i = 0; i < RegionalGetUntArtAnz(); ++i) {
             if (const CUntCodeZeile* z = RegionalGetUntArt(i)) eintrag(z->code, z->text);
         }
-    } else if (spalte == kLupeTyp) {
+    } else if (feldId == 18438) {
         for (int i = 0; i < RegionalGetUntTypAnz(); ++i) {
             if (const CUntCodeZeile* z = RegionalGetUntTyp(i)) eintrag(z->code, z->text);
         }
-    } else if (spalte == kLupeGrund) {
+    } else if (feldId == 18439) {
         // 'k' shortened lessons, 'z' additional ones; other types have none.
-        const int kategorie = typ == 'k' ? 1 : typ == 'z' ? 2 : 0;
+        const int nummer = kategorie == "k" ? 1 : kategorie == "z" ? 2 : 0;
         for (int i = 0; i < RegionalGetUntGrundAnz(); ++i) {
             const CUntGrundZeile* z = RegionalGetUntGrund(i);
-            if (z != nullptr && z->kategorie == kategorie) eintrag(z->code, z->text);
+            if (z != nullptr && z->kategorie == nummer) eintrag(z->code, z->text);
         }
     }
     return liste;
+}
+
+std::string LupeAuswahlListe(int spalte, char typ)
+{
+    return UntCodeListe(LupeSpaltenFeld(spalte), std::string(1, typ));
 }
 
 std::string LupeAuswahlName(std::string_view text) { return std::string(Getrimmt(text.substr(0, text.find('\t')))); }

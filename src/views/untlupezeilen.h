@@ -82,6 +82,11 @@ void LupeZeileSetzen(CUntZeileText& zeile, const CLupeZeile& texte);
 // ("|code\ttext"; the reasons of the category of type `typ`); empty for
 // other columns.
 [[nodiscard]] std::string LupeAuswahlListe(int spalte, char typ);
+// The drop-down items of the lesson code fields of the region's rules
+// ("|code\ttext"): 18437 the lesson kinds, 18438 the types, 18439 the
+// reasons of the category the type text names ("k" 1, "z" 2, else 0);
+// empty for other fields.
+[[nodiscard]] std::string UntCodeListe(int feldId, std::string_view kategorie);
 // The name of a chosen drop-down item: the text before a tab.
 [[nodiscard]] std::string LupeAuswahlName(std::string_view text);
 

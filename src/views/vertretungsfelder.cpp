@@ -251,9 +251,13 @@ void SetVtrFeldText(const CVertretung& vtr, CFeld& feld, char art)
         case kText: VtrTexte(feld, vtr.m_strText); break;
         case kText2: VtrTexte(feld, vtr.m_strText2); break;
         case kUFach: VtrTexte(feld, VtrName(feld, vtr.m_pFach)); break;
-        // Gap: the "*" of a lesson with several teachers comes with the
-        // lessons' teacher lists in the substitution planning.
-        case kULehrer: VtrTexte(feld, VtrName(feld, vtr.m_pLehrer)); break;
+        case kULehrer: {
+            // "*" marks the absent teacher of a lesson with several teachers.
+            const CUnt* unt = vtr.m_nUntNr > 0 ? TheUntListe().FindByNr(vtr.m_nUntNr, 0) : nullptr;
+            const std::string name = VtrName(feld, vtr.m_pLehrer);
+            VtrTexte(feld, unt != nullptr && unt->m_apLe.size() > 1 && !name.empty() ? "*" + name : name);
+            break;
+        }
         case kUKlassen: VtrTexte(feld, ElementeText('K', vtr.m_apKlassen, -1, 0)); break;
         case kURaum: VtrTexte(feld, VtrName(feld, vtr.m_pGang != nullptr ? vtr.m_pGang : vtr.m_pRaum)); break;
         case kVon: VtrTexte(feld, vtr.VerlegungsText(false)); break;

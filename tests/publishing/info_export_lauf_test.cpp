@@ -15,6 +15,7 @@
 #include "calendar/kalendertag.h"
 #include "model/daten.h"
 #include "model/fensterdienste.h"
+#include "model/infoeinstellungen.h"
 #include "model/kla.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
@@ -25,6 +26,7 @@
 #include "publishing/infohtmldienste.h"
 #include "publishing/infostpausgabe.h"
 #include "support/htmlleser.h"
+#include "support/koppschule.h"
 #include "support/prozessausgabe.h"
 #include "support/schuljahrschule.h"
 #include "support/stpdruckformat.h"
@@ -371,6 +373,44 @@ TEST_F(InfoExportLaufTest, TheTimetableWriterGivesModeAndPlanningDayBack)
         EXPECT_EQ(m_Klassen.m_nVonTag, testenv::Datum(20240902).GetTag());
     }
     TheVtrEinstellungen().m_bVertretungsModus = false;
+}
+
+// A timetable page's table takes the format's HTML values and the user's
+// table attributes; without line wrap the cells keep to one line.
+TEST_F(InfoExportLaufTest, TimetablePagesTakeTheFormatsHtmlValues)
+{
+    struct Fall {
+        CStpHtml werte;
+        std::string attribute;
+        std::vector<std::string> drin;
+        std::vector<std::string> nicht;
+    } faelle[] = {
+        {{77, 3, 55, 33, 0, 1, 1, 1},
+         "",
+         {" width=\"77\"", " height=\"33\"", " width=\"55\"", " align=right", "<TABLE border=\"3\""},
+         {"nowrap=1", "width=\"100%\""}},
+        {{0, 0, 0, 0, 1, 1, 0, 0},
+         "border=0 class=\"stp\"",
+         {"nowrap=1", "<TABLE border=0 class=\"stp\">", "<TABLE width=\"100%\">"},
+         {" height=\""}},
+    };
+    // A placed lesson gives the class a content cell with text.
+    koppschule::Platziere(koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}), 0, 2);
+    for (const Fall& fall : faelle) {
+        m_Klassen.m_Html = fall.werte;
+        TheInfoEinstellungen().m_strTabellenAttribute = fall.attribute;
+        CInfoStpAusgabe seiten;
+        TheInfoAusgabe().SetZiel(&seiten);
+        seiten.Begin(CInfoStpAusgabe::kOhneVertretungen);
+        seiten.SetFormat(m_Klassen, ordner.string(), testenv::Datum(20240909), 0, 0);
+        EXPECT_EQ(seiten.WriteElement(*m_Schule.k1a, "a.htm"), 0);
+        seiten.EndFormat();
+        seiten.End();
+        TheInfoAusgabe().SetZiel(nullptr);
+        const std::string seite = LaufLesen(ordner / "a.htm");
+        for (const std::string& text : fall.drin) EXPECT_NE(seite.find(text), std::string::npos) << text;
+        for (const std::string& text : fall.nicht) EXPECT_EQ(seite.find(text), std::string::npos) << text;
+    }
 }
 
 // A format showing the whole week takes the periods of a time grid changed

@@ -274,8 +274,9 @@ TEST_F(StpHtmlJobTest, AnOverviewIsOnePageWithEveryChosenElement)
     const std::string& seite = dienste.seiten[".htm"];
     for (const char* name : {"Hugo", "Maier", "Schmidt"}) EXPECT_NE(seite.find(name), std::string::npos) << name;
     // The weekday line is a heading row of its own, each day over its six
-    // hours; the hours stand in the row below.
-    const std::size_t tag = seite.find("<TD colspan=6 align=center>");
+    // hours; the hours stand in the row below (the format allows no line
+    // wrap).
+    const std::size_t tag = seite.find("<TD colspan=6 align=center nowrap=1>");
     ASSERT_NE(tag, std::string::npos);
     EXPECT_LT(tag, seite.find("</TR>"));
     EXPECT_GT(seite.find("Mo-1"), seite.find("</TR>"));

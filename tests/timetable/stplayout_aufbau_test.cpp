@@ -267,6 +267,12 @@ TEST_F(StpAufbauTest, FormatValuesBroughtIntoTheirRanges)
     stp.m_nLegendenLage = 12;  // 4 and 8: the lowest
     stp.m_nKuerzelLage = 6;    // a valid combination
     stp.m_nUntListenLage = 16;  // no placement bit
+    // Sheet values of the printed overviews: 0 means unlimited and stays.
+    stp.m_nSpalten11 = 1;
+    stp.m_nZeilen11 = 0;
+    stp.m_nSpaltenUebersicht = -4;
+    stp.m_nZeilenUebersicht = 1000;
+    stp.m_nUebFussnotenSpalten = 11;
     CStpLayout layout(stp);
     layout.Build(stp);
     EXPECT_EQ(stp.m_nErstePeriode, 6);
@@ -277,6 +283,34 @@ TEST_F(StpAufbauTest, FormatValuesBroughtIntoTheirRanges)
     EXPECT_EQ(stp.m_nLegendenLage, 4);
     EXPECT_EQ(stp.m_nKuerzelLage, 6);
     EXPECT_EQ(stp.m_nUntListenLage, 0);
+    EXPECT_EQ(stp.m_nSpalten11, 2);
+    EXPECT_EQ(stp.m_nZeilen11, 0);
+    EXPECT_EQ(stp.m_nSpaltenUebersicht, 1);
+    EXPECT_EQ(stp.m_nZeilenUebersicht, 999);
+    EXPECT_EQ(stp.m_nUebFussnotenSpalten, 10);
+}
+
+// The program's current slot selects its cell in single timetables; an
+// overview keeps the format's selected cell.
+TEST_F(StpAufbauTest, TheCurrentSlotSelectsItsCell)
+{
+    const CZrStunde* slot = TheZeitraster().GetStunde(9);
+    ASSERT_NE(slot, nullptr);
+    TheDaten().m_nAktStunde = 9;
+    const struct {
+        int form;
+        int zeile;
+        int spalte;
+    } faelle[] = {{1, slot->m_nPeriode, slot->m_nTag}, {10, slot->m_nTag, slot->m_nPeriode}, {20, 1, 1}};
+    for (const auto& fall : faelle) {
+        const std::unique_ptr<CStp> stpBesitz = Format('K', fall.form);
+        CStp& stp = *stpBesitz;
+        CStpLayout layout(stp);
+        layout.Build(stp);
+        EXPECT_EQ(layout.m_nSelZeile, fall.zeile) << fall.form;
+        EXPECT_EQ(layout.m_nSelSpalte, fall.spalte) << fall.form;
+    }
+    TheDaten().m_nAktStunde = 0;
 }
 
 TEST_F(StpAufbauTest, EmptyTimeGridGivesNoCell)

@@ -11,6 +11,8 @@
 
 #include "ansichtenanmeldung.h"
 #include "base/bild.h"
+#include "base/schuljahrbasis.h"
+#include "document/hdocumgebung.h"
 #include "document/maskendatei.h"
 #include "model/feld.h"
 #include "support/datenschule.h"
@@ -300,6 +302,42 @@ TEST_F(MaskenSaetzeTest, ReadingSideEffects)
     EXPECT_EQ(ansicht.m_Schrift.m_nGroesse, 130);
     // The mask's fonts stay as they were.
     EXPECT_EQ(maske.m_DruckSchrift.m_nGroesse, 110);
+}
+
+// The program runs as information display, where lists start on today.
+class CInfoAnzeige final : public IHDocUmgebung {
+public:
+    [[nodiscard]] bool IsInfoModus() const override { return true; }
+};
+
+// An open substitution mask and the calendar view start on today when
+// lists do; a mask printing one day shows only today.
+TEST_F(MaskenSaetzeTest, OpenSubstitutionMasksAndTheCalendarStartOnToday)
+{
+    CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    const CDatum heute = CDatum::FromTag(jahr.m_Beginn.GetTag() + 10);
+    ASSERT_LT(heute.GetTag(), jahr.m_Ende.GetTag());
+    jahr.m_Heute = heute;
+    // "ST": kind K, type V, open in column 8, print kind in column 17.
+    const auto status = [](char druck) { return std::string("STKV    1        ") + druck; };
+    std::string kalender = AnsichtZeile('K', "  ", "");
+    kalender.replace(8, 8, "20000101");
+    const std::vector<std::string> zeilen{"0T ,Vtr-1,,,,,,,,,", status(' '), "0T ,Vtr-2,,,,,,,,,", status('T'), kalender};
+    for (const bool info : {false, true}) {
+        CInfoAnzeige anzeige;
+        IHDocUmgebung* vorher = info ? SetHDocUmgebung(&anzeige) : nullptr;
+        Verw().DeleteAll();
+        LeseZeilen(zeilen);
+        if (info) SetHDocUmgebung(vorher);
+        ASSERT_EQ(Verw().GetMasken().size(), 2U);
+        // Both dates are the first day of the school year as stored.
+        EXPECT_EQ(Maske(0).m_DatumVon.GetTag(), jahr.m_Beginn.GetTag());
+        EXPECT_EQ(Maske(0).m_DatumBis.GetTag(), info ? heute.GetTag() : jahr.m_Beginn.GetTag());
+        EXPECT_EQ(Maske(1).m_DatumVon.GetTag(), info ? heute.GetTag() : jahr.m_Beginn.GetTag());
+        ASSERT_EQ(Verw().GetAnsichten().size(), 1U);
+        EXPECT_EQ(Verw().GetAnsichten()[0]->m_KalenderTag.GetYmd(), info ? heute.GetYmd() : 20000101);
+    }
+    jahr.m_Heute.Clear();
 }
 
 TEST_F(MaskenSaetzeTest, ProposalViewKeepsItsFourSwitches)

@@ -29,6 +29,7 @@
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "support/fixture.h"
+#include "support/koppschule.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -296,6 +297,21 @@ TEST_F(VtrMaskeTest, OpenToggleAndElementSelection)
     EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&offen}));
     EXPECT_EQ(maske.GetInfoText(), "Vertretungen zu Absenz");
     TheTavero().m_pAktAbsenz = nullptr;
+}
+
+// The absent teacher of a lesson with several teachers stands with "*".
+TEST_F(VtrMaskeTest, TheAbsentTeacherOfALessonWithSeveralTeachersIsStarred)
+{
+    koppschule::NeuerUnt(7, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    koppschule::NeuerUnt(8, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}, {m_Schule.de, {m_Schule.k1a}, m_Schule.maier}},
+                         2);
+    CMaskeVtr& maske = Maske();
+    CVertretung& einer = Vtr(20240903, 1, 7);
+    CVertretung& zwei = Vtr(20240903, 2, 8);
+    maske.FillZeilen(0);
+    ASSERT_GE(Spalte(kULehrer), 0);
+    EXPECT_EQ(Zelle(Zeile(einer), kULehrer), "Hugo");
+    EXPECT_EQ(Zelle(Zeile(zwei), kULehrer), "*Hugo");
 }
 
 TEST_F(VtrMaskeTest, SortsByDayAndPeriodAndQueriesFilterTheRows)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "base/ziehinfo.h"
 #include "calendar/kalendertag.h"
 #include "document/hdoc.h"
+#include "document/hdocansicht.h"
 #include "grid/gridkern.h"
 #include "model/absenzgrund.h"
 #include "model/aenderungsliste.h"
@@ -312,6 +314,17 @@ TEST_F(PeriodenMaskenTest, AbsenceEditsAreStoredRecordedAndTakenBack)
     TheDaten().SetModus(0);
 }
 
+// The document's views as hints reach them.
+class CHinweisSicht final : public IHDocAnsicht {
+public:
+    CHinweisSicht() { CHDoc::GetAktuell()->AddView(this); }
+    ~CHinweisSicht() override { CHDoc::GetAktuell()->RemoveView(this); }
+    CHinweisSicht(const CHinweisSicht&) = delete;
+    CHinweisSicht& operator=(const CHinweisSicht&) = delete;
+    void OnUpdate(IHDocAnsicht*, std::uint32_t hint, void*) override { hints.push_back(hint); }
+    std::vector<std::uint32_t> hints;
+};
+
 TEST_F(PeriodenMaskenTest, LeavingARowCommitsTheAbsenceAndDropsOneWithoutElement)
 {
     auto& maske = Maske<CMaskeAbs>('L', kAb);
@@ -320,10 +333,13 @@ TEST_F(PeriodenMaskenTest, LeavingARowCommitsTheAbsenceAndDropsOneWithoutElement
     maske.FillZeilen(0);
     CRechteDatenbank db;
     SetUntDbDienst(&db);
+    CHinweisSicht sicht;
     Tippe(maske, 2, kAbText, "x");
     ASSERT_EQ(maske.GetAktAbsenz(), &hugo);
     maske.OnEnterZeile(1);
     EXPECT_FALSE(hugo.IsGeaendert());
+    // The views hear of the absence; the edit asked for a refill.
+    EXPECT_EQ(sicht.hints, (std::vector<std::uint32_t>{0x12400}));
     ASSERT_FALSE(db.queue.empty());
     EXPECT_EQ(db.queue.back().objekt, &hugo);
     EXPECT_EQ(db.queue.back().aktion, CAbsenz::kDbAktion);

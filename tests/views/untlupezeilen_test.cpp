@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/landregeln.h"
 #include "model/le.h"
 #include "support/fixture.h"
 #include "views/untlupezeilen.h"
@@ -106,6 +107,31 @@ TEST_F(UntLupeZeilenTest, DropDownListsAndChosenNames)
     EXPECT_EQ(LupeVorgabeRaum(kLupeLehrer, "Hugo(i)"), (std::pair<int, std::string>{kLupeStammraum, "R102"}));
     EXPECT_EQ(LupeVorgabeRaum(kLupeFach, "MA").first, -1);
     EXPECT_EQ(LupeVorgabeRaum(kLupeRaum, "R101").first, -1);
+}
+
+// The lesson code lists of the region's rules: types with their texts, the
+// reasons of a line type's category only; fields without codes have none.
+TEST_F(UntLupeZeilenTest, LessonCodeListsOfTheRegionsRules)
+{
+    CreateLandRegeln("DE", "BAY");
+    const struct {
+        int feld;
+        const char* kategorie;
+        std::string liste;
+    } faelle[] = {
+        {18438, " ", "|n\tNormaler Unterricht|k\tK\xc3\xbcrzung|z\tzus\xc3\xa4tzlicher Unterricht"},
+        {18439, "z", "|A\tAusgleich anderes Fach|S\tsonstiger Grund|P\tPlusprogramm|T\tTeilung wegen Gruppengr\xc3\xb6\xc3\x9f" "e"},
+        {18439, "n", ""},
+        {12118, " ", ""},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(UntCodeListe(fall.feld, fall.kategorie), fall.liste) << fall.feld << fall.kategorie;
+    EXPECT_EQ(UntCodeListe(18439, "k").substr(0, 29), "|L\tKeine Lehrkraft vorhanden|");
+    EXPECT_FALSE(UntCodeListe(18437, " ").empty());
+    // The pane's reason column takes the same list.
+    EXPECT_EQ(LupeAuswahlListe(kLupeGrund, 'z'), UntCodeListe(18439, "z"));
+    CreateLandRegeln("", "");
+    EXPECT_TRUE(UntCodeListe(18437, " ").empty());
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ void CEinstAlg::OnEditor(int slot)
 
 void CEinstAlg::OnHilfe()
 {
-    // Gap: the help viewer comes with the application's help.
+    // Gap: no Part describes a help viewer; the topic is only recorded.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
 }
 

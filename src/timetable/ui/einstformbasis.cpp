@@ -39,8 +39,7 @@ CEinstFormBasis::CEinstFormBasis(int slot, const SIds& ids, QWidget* parent)
         knoepfe->addWidget(knopf);
         connect(knopf, &QPushButton::clicked, this, [this, id] {
             if (id == m_Ids.hilfe) {
-                // Gap: the help viewer opens at TheDaten().m_nHilfeKontext
-                // once the application's help exists.
+                // Gap: no Part describes a help viewer to open here.
                 return;
             }
             if (m_pSicht == nullptr) return;

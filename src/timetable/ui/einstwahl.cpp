@@ -296,8 +296,8 @@ void CEinstWahl::OnSpin(bool bisDatum, int delta)
 
 void CEinstWahl::OnHilfe()
 {
-    // Gap: the help viewer comes with the application's help; the page
-    // names its help context and the central help routing skips once.
+    // The central help routing skips once. Gap: no Part describes a help
+    // viewer; the topic is only recorded.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
     TheDaten().m_bHilfeUnterdruecken = 1;
 }

@@ -66,7 +66,7 @@ void CStpEinstLayoutSeite::OnUebernahme()
 
 void CStpEinstLayoutSeite::OnHilfe()
 {
-    // Gap: the help viewer comes with the application's help.
+    // Gap: no Part describes a help viewer; the topic is only recorded.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
 }
 

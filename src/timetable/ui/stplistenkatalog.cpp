@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "model/elementptrliste.h"
 #include "model/stpel.h"
@@ -9,20 +10,30 @@
 #include "timetable/stp.h"
 #include "timetable/stpbericht.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpliste.h"
 #include "timetable/ui/stpdruckdlg.h"
 #include "timetable/ui/stpelementauswahldlg.h"
 
 namespace {
 
+// The format of the entry: a copy of the document's format of its kind
+// named by kind letter and number ("K91"), else a new one of that number.
+std::unique_ptr<CStp> StpKatalogFormat(const CListenEintrag& eintrag)
+{
+    auto stp = std::make_unique<CStp>(eintrag.cFormatArt, eintrag.nWert);
+    const CStp* gespeichert = FindStp(std::string(1, eintrag.cFormatArt) + std::to_string(eintrag.nWert));
+    if (gespeichert != nullptr && gespeichert->m_cArt == eintrag.cFormatArt && gespeichert->m_nFormat == eintrag.nWert) {
+        stp->CopyFrom(*gespeichert, CStp::kViewsBehalten);
+    }
+    return stp;
+}
+
 // The format of the entry, laid out; the user chooses elements and options
 // in the print choice; the report keeps format and layout.
-// Gap: the catalogue uses a new format of the entry's kind and number
-// instead of finding or making the document's stored format of type 'St'
-// named "%c%d" (FindOderNeuStpFormat).
 std::unique_ptr<CBericht> StpKatalogListe(const CListenEintrag& eintrag, CElementPtrListe& liste, bool& html)
 {
     html = false;
-    auto stp = std::make_unique<CStp>(eintrag.cFormatArt, eintrag.nWert);
+    std::unique_ptr<CStp> stp = StpKatalogFormat(eintrag);
     auto layout = std::make_unique<CStpLayout>(*stp);
     layout->Build(*stp);
 

@@ -33,6 +33,7 @@
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 #include "model/untliste.h"
+#include "model/untpuffer.h"
 #include "model/periodenverw.h"
 #include "views/editsperre.h"
 #include "substitution/tavero.h"
@@ -44,6 +45,7 @@
 #include "views/maske_abseinstellungen.h"
 #include "views/maske_va.h"
 #include "views/maskeunt.h"
+#include "views/untlupezeilen.h"
 #include "views/maskspalten.h"
 #include "views/ui/serienaenderungdlg.h"
 #include "views/ui/unteinstellungendlg.h"
@@ -61,6 +63,16 @@ struct SVtrBefehl {
     int text;
 };
 constexpr SVtrBefehl kVtrBefehle[]{{32051, 22105}, {32053, 22200}, {32054, 16108}, {32057, 22202}};
+
+// The type letter of the current lesson's current coupling line in the
+// mask's edit buffer; empty without one.
+std::string AktZeilenTyp(const CMaskeUnt& maske)
+{
+    const CUnt* unt = maske.GetAktUnt();
+    const CUntPuffer* puffer = maske.GetPuffer();
+    const CUntZeileText* zeile = unt != nullptr && puffer != nullptr ? puffer->GetZeile(unt->m_nAktKoppZeile) : nullptr;
+    return zeile != nullptr ? std::string(1, zeile->m_cModus) : std::string();
+}
 
 }  // namespace
 
@@ -233,7 +245,21 @@ void CGrid::OnStartEdit(int zeile, int spalte, bool& abbrechen)
         abbrechen = true;
         return;
     }
-    if (const CFeld* feld = GetSpaltenFeld(spalte); feld != nullptr && feld->m_bNurLesen) {
+    const CFeld* feld = GetSpaltenFeld(spalte);
+    if (const auto* untMaske = dynamic_cast<const CMaskeUnt*>(maske)) {
+        // A comparison of two periods is only read; the lesson code fields
+        // offer the region's codes, the reasons those of the current line's type.
+        if (untMaske->IsVergleich()) {
+            abbrechen = true;
+            return;
+        }
+        // The column key is the field id.
+        const std::string schluessel = m_pGitter->GetColKey(spalte);
+        int feldId = 0;
+        std::from_chars(schluessel.data(), schluessel.data() + schluessel.size(), feldId);
+        m_pGitter->SetComboList(UntCodeListe(feldId, feldId == 18439 ? AktZeilenTyp(*untMaske) : std::string(" ")));
+    }
+    if (feld != nullptr && feld->m_bNurLesen) {
         abbrechen = true;
         return;
     }

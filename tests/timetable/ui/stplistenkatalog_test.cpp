@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -12,7 +14,9 @@
 #include "report/listenkatalog.h"
 #include "support/fixture.h"
 #include "timetable/stpbericht.h"
+#include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpliste.h"
 #include "timetable/ui/stpdruckdlg.h"
 #include "timetable/ui/stplistenkatalog.h"
 
@@ -77,6 +81,26 @@ TEST_F(StpListenKatalogTest, PrintChoiceThenTheFormatsReportOverTheChosenElement
         EXPECT_EQ(stpBericht->GetLayout().m_apAuswahl.size(), 3U);
         bericht->Erstellen();
         EXPECT_FALSE(bericht->m_zeilen.empty()) << fall.format;
+    }
+    // The document's own format of the entry is printed (as a copy).
+    {
+        auto eigenes = std::make_unique<CStp>('K', 92);
+        eigenes->m_strName = "K92";
+        eigenes->m_nNamenProZeile = 3;
+        const CStp& gespeichert = AddStp(std::move(eigenes));
+        CListenEintrag eintrag;
+        eintrag.nArt = CListenEintrag::kFormatListe;
+        eintrag.nWert = 92;
+        eintrag.cFormatArt = 'K';
+        CElementPtrListe liste;
+        bool htmlKnopf = false;
+        bool html = false;
+        KatalogDruckwahlBeantworten(true, htmlKnopf);
+        std::unique_ptr<CBericht> bericht = KatalogFormatListeErstellen(eintrag, liste, html);
+        auto* stpBericht = dynamic_cast<CStpListenBericht*>(bericht.get());
+        ASSERT_NE(stpBericht, nullptr);
+        EXPECT_EQ(stpBericht->GetLayout().GetStp().m_nNamenProZeile, 3);
+        EXPECT_NE(&stpBericht->GetLayout().GetStp(), &gespeichert);
     }
     // Cancelled: no report.
     CListenEintrag eintrag;

@@ -19,6 +19,7 @@
 #include "base/ui/kleinedialoge.h"
 #include "model/feld.h"
 #include "model/kla.h"
+#include "model/landregeln.h"
 #include "model/unt.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
@@ -29,6 +30,7 @@
 #include "views/maskeunt.h"
 #include "views/ui/grid.h"
 #include "views/ui/unteinstellungendlg.h"
+#include "views/untlupezeilen.h"
 
 namespace {
 
@@ -132,6 +134,51 @@ TEST_F(UntMaskeSichtTest, SortingReordersTheLessonsAndTheSpecialColourStartsFrom
     EXPECT_EQ(unt->m_nVordergrund, 0x0000FFU);
     EXPECT_EQ(unt->m_nHintergrund, 0x00FFFFU);
     EXPECT_EQ(zwei.m_nFlags2 & CUnt::kEigeneFarben, 0);
+}
+
+// The lesson code columns drop down the region's codes; the reasons are
+// those of the type of the lesson's current line.
+TEST_F(UntMaskeSichtTest, TheLessonCodeColumnsDropDownTheRegionsCodes)
+{
+    CreateLandRegeln("DE", "BAY");
+    for (const auto& feld : maske->m_aFelder) {
+        if (feld->m_nId >= 18437 && feld->m_nId <= 18439) feld->SetAnzeige(CFeld::kGezeigt | CFeld::kAktiv, true);
+    }
+    maske->m_bNeuAufbau = true;
+    sicht->RefillRows(0);
+    maske->SetAktUnt(unt);
+    CVSFlexGrid& gitter = sicht->Gitter();
+    // Opens the editor on the lesson's cell of the field; the list it offers.
+    const auto bearbeite = [&gitter](const char* feld) {
+        const int spalte = gitter.GetColIndex(feld);
+        EXPECT_GE(spalte, 0) << feld;
+        gitter.ZelleWaehlen(1, spalte);
+        QApplication::processEvents();
+        gitter.EditCell();
+        return gitter.GetComboList();
+    };
+    const auto abbrechen = [&gitter] {
+        QWidget* editor = gitter.Editor();
+        ASSERT_NE(editor, nullptr);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &escape);
+        QApplication::processEvents();
+    };
+    // A normal line has no reasons.
+    EXPECT_EQ(bearbeite("18439"), "");
+    abbrechen();
+    // An additional lesson's line offers the reasons of additional lessons.
+    maske->SetAktUnt(nullptr);
+    unt->m_aKoppZeilen[0].m_cZeile = 'z';
+    maske->SetAktUnt(unt);
+    const std::string gruende = bearbeite("18439");
+    EXPECT_EQ(gruende, UntCodeListe(18439, "z"));
+    EXPECT_FALSE(gruende.empty());
+    abbrechen();
+    // Other columns take no list of their own.
+    EXPECT_EQ(bearbeite("12118"), "");
+    abbrechen();
+    CreateLandRegeln("", "");
 }
 
 }  // namespace
