@@ -2,7 +2,8 @@
 // classes, 80 teachers, 30 subjects, 50 rooms and 1,200 lessons (a tenth of
 // them placed) written into an empty version and loaded into a school of
 // its own, on SQLite and on PostgreSQL; the SQLite write also inside one
-// transaction. The databases are the ones scripts/testdb starts
+// transaction, the PostgreSQL write also row by row in autocommit (as it
+// was before the write batches). The databases are the ones scripts/testdb starts
 // (HORIX_TESTDB); without them the benches are skipped.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "database/datenbank.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
+#include "database/tabelleschreiben.h"
 #include "document/linguatabelle.h"
 #include "model/modelldienste.h"
 #include "model/schule.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-enum class Maschine { SQLite, PostgreSQL, SQLiteEineTransaktion };
+enum class Maschine { SQLite, PostgreSQL, SQLiteEineTransaktion, PostgreSQLZeilenweise };
 
 constexpr SchulGroesse kGroesse{.klassen = 40, .lehrer = 80, .faecher = 30, .raeume = 50, .unterrichte = 1200,
                                 .platzierteUnterrichte = 120};
@@ -36,7 +38,7 @@ std::string Verbindung(Maschine maschine)
 {
     const char* ordner = std::getenv("HORIX_TESTDB");
     if (ordner == nullptr || !std::filesystem::exists(std::filesystem::path(ordner) / "odbc.ini")) return {};
-    if (maschine != Maschine::PostgreSQL) {
+    if (maschine != Maschine::PostgreSQL && maschine != Maschine::PostgreSQLZeilenweise) {
         const auto sqlite = std::filesystem::path(ordner) / "sqlite";
         const auto datei = sqlite / ("bench_" + std::to_string(getpid()) + ".sqlite");
         for (const char* rest : {"", "-wal", "-shm"}) std::filesystem::remove(datei.string() + rest);
@@ -62,14 +64,16 @@ void Anmelden(CDbSitzung& sitzung, const std::string& verbindung)
     sitzung.m_UserId = 3;
 }
 
-// The tables written as the whole-model write writes them.
-void Schreiben(CDbSitzung& sitzung, std::int32_t counter)
+// The tables written as the whole-model write writes them; row by row
+// without the write batches when asked.
+void Schreiben(CDbSitzung& sitzung, std::int32_t counter, bool zeilenweise = false)
 {
     sitzung.m_State = CDbSitzung::kModellSchreiben;
     sitzung.SetCounterNew(counter);
     sitzung.AssignIds();
     for (CDbTab* tab : sitzung.m_Tabs) {
-        if (tab->m_bIsSubTable) tab->WriteSubTable(-1);
+        if (!zeilenweise) TabelleSchreiben(sitzung, *tab);
+        else if (tab->m_bIsSubTable) tab->WriteSubTable(-1);
         else tab->WriteTable();
     }
 }
@@ -122,7 +126,7 @@ void BM_DbModellSchreiben(benchmark::State& state)
         Leeren(sitzung);
         state.ResumeTiming();
         if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.BeginTrans();
-        Schreiben(sitzung, ++counter);
+        Schreiben(sitzung, ++counter, maschine == Maschine::PostgreSQLZeilenweise);
         if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.CommitTrans();
     }
     state.counters["lessons"] = TheUntListe().GetCount();
@@ -131,6 +135,7 @@ BENCHMARK(BM_DbModellSchreiben)
     ->Arg(static_cast<int>(Maschine::SQLite))
     ->Arg(static_cast<int>(Maschine::SQLiteEineTransaktion))
     ->Arg(static_cast<int>(Maschine::PostgreSQL))
+    ->Arg(static_cast<int>(Maschine::PostgreSQLZeilenweise))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,12 @@ public:
     COdbcAnweisung& operator=(const COdbcAnweisung&) = delete;
     ~COdbcAnweisung();
 
+    // Runs `sql`; the same text again runs the statement as prepared the
+    // first time (a failed run prepares anew next time).
     void Ausfuehren(const std::string& sql, std::span<const CDbWert> parameter);
+    // The text prepared on this statement; empty before the first run and
+    // after a failed one.
+    [[nodiscard]] const std::string& Vorbereitet() const { return m_strVorbereitet; }
     // Rows the statement changed; -1 when it changes none.
     [[nodiscard]] long GeaenderteZeilen() const;
     // The next row of the result; false after the last.
@@ -30,6 +35,7 @@ public:
 private:
     const CDatabase& m_Db;
     void* m_hStmt = nullptr;
+    std::string m_strVorbereitet;
 };
 
 namespace odbc_detail {
