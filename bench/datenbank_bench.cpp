@@ -15,12 +15,16 @@
 #include <string>
 
 #include "base/texttabelle.h"
+#include "benchdatei.h"
+#include "calendar/periodendatei.h"
 #include "database/datenbank.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
 #include "database/tabelleschreiben.h"
+#include "document/hdoc.h"
 #include "document/linguatabelle.h"
 #include "model/modelldienste.h"
+#include "model/periodendatei.h"
 #include "model/schule.h"
 #include "model/untliste.h"
 #include "schulgenerator/schulgenerator.h"
@@ -133,6 +137,58 @@ void BM_DbModellSchreiben(benchmark::State& state)
 }
 BENCHMARK(BM_DbModellSchreiben)
     ->Arg(static_cast<int>(Maschine::SQLite))
+    ->Arg(static_cast<int>(Maschine::SQLiteEineTransaktion))
+    ->Arg(static_cast<int>(Maschine::PostgreSQL))
+    ->Arg(static_cast<int>(Maschine::PostgreSQLZeilenweise))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The school of the data file named on the command line (--horix_datei=,
+// e.g. the demo school with its two terms) written whole into an empty
+// version on each engine; PostgreSQL also row by row.
+void BM_DbDateiSchreiben(benchmark::State& state)
+{
+    const auto maschine = static_cast<Maschine>(state.range(0));
+    if (BenchDatei().empty()) {
+        state.SkipWithError("no data file: --horix_datei=<file>");
+        return;
+    }
+    const std::string verbindung = Verbindung(maschine);
+    if (verbindung.empty()) {
+        state.SkipWithError("no databases: run under scripts/testdb");
+        return;
+    }
+    CLinguaTabelle texte;
+    SetTextTabelle(&texte);
+    ModellDiensteAnmelden();
+    IPeriodenDatei* periodenVorher = GetPeriodenDatei();
+    PeriodenDateiAnmelden();
+    {
+        CHDoc doc;
+        if (doc.OnOpenDocument(BenchDatei())) {
+            CDbSitzung& sitzung = TheDbSitzung();
+            Anmelden(sitzung, verbindung);
+            std::int32_t counter = 5;
+            for (auto _ : state) {
+                state.PauseTiming();
+                Leeren(sitzung);
+                state.ResumeTiming();
+                if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.BeginTrans();
+                Schreiben(sitzung, ++counter, maschine == Maschine::PostgreSQLZeilenweise);
+                if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.CommitTrans();
+            }
+            state.counters["lessons"] = TheUntListe().GetCount();
+            sitzung.m_State = CDbSitzung::kKeineSitzung;
+            sitzung.m_Database.Close();
+        } else {
+            state.SkipWithError("the data file could not be read");
+        }
+        doc.OnCloseDocument();
+    }
+    SetPeriodenDatei(periodenVorher);
+    SetTextTabelle(nullptr);
+}
+BENCHMARK(BM_DbDateiSchreiben)
     ->Arg(static_cast<int>(Maschine::SQLiteEineTransaktion))
     ->Arg(static_cast<int>(Maschine::PostgreSQL))
     ->Arg(static_cast<int>(Maschine::PostgreSQLZeilenweise))
