@@ -87,6 +87,23 @@ void Leeren(CDbSitzung& sitzung)
     for (CDbTab* tab : sitzung.m_Tabs) tab->DeleteRows(1, 0, 0);
 }
 
+// Each iteration empties the version (not timed) and writes the school
+// into it as the engine's variant does.
+void SchreibenMessen(benchmark::State& state, CDbSitzung& sitzung, const std::string& verbindung, Maschine maschine)
+{
+    Anmelden(sitzung, verbindung);
+    std::int32_t counter = 5;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Leeren(sitzung);
+        state.ResumeTiming();
+        if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.BeginTrans();
+        Schreiben(sitzung, ++counter, maschine == Maschine::PostgreSQLZeilenweise);
+        if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.CommitTrans();
+    }
+    state.counters["lessons"] = TheUntListe().GetCount();
+}
+
 // The text table, the model's services and the generated school, a school
 // of its own.
 class DbBenchUmgebung {
@@ -123,17 +140,7 @@ void BM_DbModellSchreiben(benchmark::State& state)
     }
     DbBenchUmgebung umgebung;
     CDbSitzung& sitzung = TheDbSitzung();
-    Anmelden(sitzung, verbindung);
-    std::int32_t counter = 5;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Leeren(sitzung);
-        state.ResumeTiming();
-        if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.BeginTrans();
-        Schreiben(sitzung, ++counter, maschine == Maschine::PostgreSQLZeilenweise);
-        if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.CommitTrans();
-    }
-    state.counters["lessons"] = TheUntListe().GetCount();
+    SchreibenMessen(state, sitzung, verbindung, maschine);
 }
 BENCHMARK(BM_DbModellSchreiben)
     ->Arg(static_cast<int>(Maschine::SQLite))
@@ -167,17 +174,7 @@ void BM_DbDateiSchreiben(benchmark::State& state)
         CHDoc doc;
         if (doc.OnOpenDocument(BenchDatei())) {
             CDbSitzung& sitzung = TheDbSitzung();
-            Anmelden(sitzung, verbindung);
-            std::int32_t counter = 5;
-            for (auto _ : state) {
-                state.PauseTiming();
-                Leeren(sitzung);
-                state.ResumeTiming();
-                if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.BeginTrans();
-                Schreiben(sitzung, ++counter, maschine == Maschine::PostgreSQLZeilenweise);
-                if (maschine == Maschine::SQLiteEineTransaktion) sitzung.m_Database.CommitTrans();
-            }
-            state.counters["lessons"] = TheUntListe().GetCount();
+            SchreibenMessen(state, sitzung, verbindung, maschine);
             sitzung.m_State = CDbSitzung::kKeineSitzung;
             sitzung.m_Database.Close();
         } else {

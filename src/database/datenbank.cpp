@@ -118,6 +118,7 @@ long CDatabase::Ausfuehren(const std::string& sql, std::span<const CDbWert> para
     // A statement that fails is not kept.
     anweisung->Ausfuehren(sql, parameter);
     const long zeilen = anweisung->GeaenderteZeilen();
+    anweisung->Schliessen();
     m_Vorbereitet.insert(m_Vorbereitet.begin(), std::move(anweisung));
     if (m_Vorbereitet.size() > kVorbereitetMax) m_Vorbereitet.pop_back();
     return zeilen;

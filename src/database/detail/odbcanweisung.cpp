@@ -132,6 +132,8 @@ long COdbcAnweisung::GeaenderteZeilen() const
     return static_cast<long>(anzahl);
 }
 
+void COdbcAnweisung::Schliessen() { SQLFreeStmt(m_hStmt, SQL_CLOSE); }
+
 bool COdbcAnweisung::Naechste()
 {
     const SQLRETURN rc = SQLFetch(m_hStmt);

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] const std::string& Vorbereitet() const { return m_strVorbereitet; }
     // Rows the statement changed; -1 when it changes none.
     [[nodiscard]] long GeaenderteZeilen() const;
+    // Lets go of the result, so that a statement kept prepared holds no
+    // cursor (and on SQLite no read lock) until its next run.
+    void Schliessen();
     // The next row of the result; false after the last.
     bool Naechste();
     [[nodiscard]] std::int32_t Zahl(int spalte) const;
