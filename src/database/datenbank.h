@@ -2,17 +2,24 @@
 // CDatabase: one ODBC connection (our own stand-in for the class library's
 // database object). It opens a data source by its connect string
 // ("DSN=kvHorix;"), works in autocommit mode, and runs single statements
-// with bound parameters. The recordsets open on it hold it by pointer;
+// with bound parameters; the statements it ran last stay prepared for the
+// next run of the same text. The recordsets open on it hold it by pointer;
 // Close closes them too. Errors arrive as CDbFehler.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "database/dbwert.h"
 
+class COdbcAnweisung;
 class CRecordset;
+namespace odbc_detail {
+struct CStapel;
+}
 
 // The engine behind a connection: what a busy database looks like differs.
 enum class DbMaschine : std::uint8_t { Unbekannt, SQLite, PostgreSQL };
@@ -43,6 +50,19 @@ public:
     void CommitTrans();
     void Rollback();
 
+    // A write batch: the statements of ExecuteSQL run in transactions of at
+    // most `groesse` statements each, committed when full and at
+    // StapelBeenden, which saves the server a commit and a round trip per
+    // row. A failing statement costs none of the others: the transaction is
+    // rolled back, the statements before it in the transaction are run
+    // again, and the failing one is tried once more alone; its error reaches
+    // the caller as it would without the batch. A statement written before
+    // that no longer changes the rows it changed is reported the same way.
+    void StapelBeginnen(std::size_t groesse);
+    // Commits the batch; autocommit again, also when the commit throws.
+    void StapelBeenden();
+    [[nodiscard]] bool ImStapel() const { return m_pStapel != nullptr; }
+
     // For the statements of this layer.
     [[nodiscard]] void* Handle() const { return m_hDbc; }
 
@@ -51,9 +71,14 @@ private:
     void Anmelden(CRecordset* satz);
     void Abmelden(CRecordset* satz);
     void TransaktionBeenden(bool festschreiben);
+    long Ausfuehren(const std::string& sql, std::span<const CDbWert> parameter);
+    void StapelWiederholen();
 
     void* m_hEnv = nullptr;
     void* m_hDbc = nullptr;
     DbMaschine m_Maschine = DbMaschine::Unbekannt;
     std::vector<CRecordset*> m_OffeneSaetze;  // not owned
+    // The statements run last, the latest first.
+    std::vector<std::unique_ptr<COdbcAnweisung>> m_Vorbereitet;
+    std::unique_ptr<odbc_detail::CStapel> m_pStapel;
 };

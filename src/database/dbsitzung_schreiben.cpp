@@ -1,5 +1,6 @@
 // The session's whole-model write and the deletion of a school's rows.
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "database/dbtab.h"
 #include "database/dbverwaltung.h"
 #include "database/recordset.h"
+#include "database/tabelleschreiben.h"
 #include "document/hdoc.h"
 
 namespace {
@@ -49,7 +51,41 @@ private:
     CDatabase& m_Db;
 };
 
+// A table's write batch (CDatabase::StapelBeginnen). Festschreiben ends it
+// with the commit's error; ended by an exception, it commits what was
+// written, as row by row.
+class CSchreibStapel {
+public:
+    explicit CSchreibStapel(CDatabase& db) : m_Db(db) { m_Db.StapelBeginnen(kStapelZeilen); }
+    CSchreibStapel(const CSchreibStapel&) = delete;
+    CSchreibStapel& operator=(const CSchreibStapel&) = delete;
+    ~CSchreibStapel()
+    {
+        try {
+            m_Db.StapelBeenden();
+        } catch (const std::exception&) {
+            // The error that ended the table is the one reported.
+        }
+    }
+    void Festschreiben() { m_Db.StapelBeenden(); }
+
+private:
+    // The rows one failed row makes the batch write again at most.
+    static constexpr std::size_t kStapelZeilen = 500;
+    CDatabase& m_Db;
+};
+
 }  // namespace
+
+void TabelleSchreiben(CDbSitzung& sitzung, CDbTab& tab)
+{
+    CDatabase& db = sitzung.m_Database;
+    std::optional<CSchreibStapel> stapel;
+    if (db.IsOpen() && db.Maschine() == DbMaschine::PostgreSQL) stapel.emplace(db);
+    if (tab.m_bIsSubTable) tab.WriteSubTable(-1);
+    else tab.WriteTable();
+    if (stapel) stapel->Festschreiben();
+}
 
 int CDbSitzung::WriteModel(int flags)
 {
@@ -79,8 +115,7 @@ int CDbSitzung::WriteModel(int flags)
 
     const bool neueVersion = m_CurAktion.m_nItem == kAktionNeueVersion && m_CurAktion.m_nSubItem == 0;
     // SQLite writes the tables in one transaction, which halves the time of
-    // a whole school; PostgreSQL does not, as one failed row there would
-    // abort the rows after it.
+    // a whole school; PostgreSQL each table in write batches.
     std::optional<CDbTransaktion> transaktion;
     if (m_Database.IsOpen() && m_Database.Maschine() == DbMaschine::SQLite) transaktion.emplace(m_Database);
     for (std::size_t i = 0; i < m_Tabs.size(); ++i) {
@@ -89,11 +124,7 @@ int CDbSitzung::WriteModel(int flags)
         if (neueVersion) tab->m_CounterLast = m_CounterLoaded;
         if (umgebung != nullptr) umgebung->FortschrittSetzen(static_cast<int>(i + 4), titel + " - " + TabText(*tab));
         if (tab->m_bNichtSchreiben) continue;
-        if (tab->m_bIsSubTable) {
-            tab->WriteSubTable(-1);
-        } else {
-            tab->WriteTable();
-        }
+        TabelleSchreiben(*this, *tab);
     }
     m_CurTab = nullptr;
     transaktion.reset();

@@ -14,6 +14,7 @@
 #include "database/dbfehler.h"
 #include "database/dbtab.h"
 #include "database/dbversion.h"
+#include "database/tabelleschreiben.h"
 
 namespace {
 
@@ -107,10 +108,7 @@ void ModellSchreiben(CDbSitzung& sitzung, std::int32_t counter)
     sitzung.m_State = CDbSitzung::kModellSchreiben;
     sitzung.SetCounterNew(counter);
     sitzung.AssignIds();
-    for (CDbTab* tab : sitzung.m_Tabs) {
-        if (tab->m_bIsSubTable) tab->WriteSubTable(-1);
-        else tab->WriteTable();
-    }
+    for (CDbTab* tab : sitzung.m_Tabs) TabelleSchreiben(sitzung, *tab);
 }
 
 void ModellLaden(CDbSitzung& sitzung)

@@ -86,8 +86,17 @@ void COdbcAnweisung::Ausfuehren(const std::string& sql, std::span<const CDbWert>
     // buffer of their own, texts in the caller's strings.
     std::vector<SQLINTEGER> zahlen(parameter.size());
     std::vector<SQLLEN> laengen(parameter.size());
-    if (!SQL_SUCCEEDED(SQLPrepare(m_hStmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS)))
-        FehlerWerfen(SQL_HANDLE_STMT, m_hStmt, &m_Db, "SQLPrepare");
+    if (!m_strVorbereitet.empty()) {
+        // The result and the values of the last run go.
+        SQLFreeStmt(m_hStmt, SQL_CLOSE);
+        SQLFreeStmt(m_hStmt, SQL_RESET_PARAMS);
+    }
+    if (sql != m_strVorbereitet) {
+        m_strVorbereitet.clear();
+        if (!SQL_SUCCEEDED(SQLPrepare(m_hStmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS)))
+            FehlerWerfen(SQL_HANDLE_STMT, m_hStmt, &m_Db, "SQLPrepare");
+        m_strVorbereitet = sql;
+    }
     for (std::size_t i = 0; i < parameter.size(); ++i) {
         const auto nr = static_cast<SQLUSMALLINT>(i + 1);
         SQLRETURN rc = 0;
@@ -103,11 +112,17 @@ void COdbcAnweisung::Ausfuehren(const std::string& sql, std::span<const CDbWert>
                                   std::max<SQLULEN>(text.size(), 1), 0, const_cast<char*>(text.data()),
                                   laengen[i], &laengen[i]);
         }
-        if (!SQL_SUCCEEDED(rc)) FehlerWerfen(SQL_HANDLE_STMT, m_hStmt, &m_Db, "SQLBindParameter");
+        if (!SQL_SUCCEEDED(rc)) {
+            m_strVorbereitet.clear();
+            FehlerWerfen(SQL_HANDLE_STMT, m_hStmt, &m_Db, "SQLBindParameter");
+        }
     }
     const SQLRETURN rc = SQLExecute(m_hStmt);
     // SQL_NO_DATA: a searched UPDATE or DELETE that found no row.
-    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) FehlerWerfen(SQL_HANDLE_STMT, m_hStmt, &m_Db, "SQLExecute");
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
+        m_strVorbereitet.clear();
+        FehlerWerfen(SQL_HANDLE_STMT, m_hStmt, &m_Db, "SQLExecute");
+    }
 }
 
 long COdbcAnweisung::GeaenderteZeilen() const
@@ -116,6 +131,8 @@ long COdbcAnweisung::GeaenderteZeilen() const
     if (!SQL_SUCCEEDED(SQLRowCount(m_hStmt, &anzahl))) FehlerWerfen(SQL_HANDLE_STMT, m_hStmt, &m_Db, "SQLRowCount");
     return static_cast<long>(anzahl);
 }
+
+void COdbcAnweisung::Schliessen() { SQLFreeStmt(m_hStmt, SQL_CLOSE); }
 
 bool COdbcAnweisung::Naechste()
 {

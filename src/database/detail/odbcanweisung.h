@@ -19,9 +19,17 @@ public:
     COdbcAnweisung& operator=(const COdbcAnweisung&) = delete;
     ~COdbcAnweisung();
 
+    // Runs `sql`; the same text again runs the statement as prepared the
+    // first time (a failed run prepares anew next time).
     void Ausfuehren(const std::string& sql, std::span<const CDbWert> parameter);
+    // The text prepared on this statement; empty before the first run and
+    // after a failed one.
+    [[nodiscard]] const std::string& Vorbereitet() const { return m_strVorbereitet; }
     // Rows the statement changed; -1 when it changes none.
     [[nodiscard]] long GeaenderteZeilen() const;
+    // Lets go of the result, so that a statement kept prepared holds no
+    // cursor (and on SQLite no read lock) until its next run.
+    void Schliessen();
     // The next row of the result; false after the last.
     bool Naechste();
     [[nodiscard]] std::int32_t Zahl(int spalte) const;
@@ -30,6 +38,7 @@ public:
 private:
     const CDatabase& m_Db;
     void* m_hStmt = nullptr;
+    std::string m_strVorbereitet;
 };
 
 namespace odbc_detail {
