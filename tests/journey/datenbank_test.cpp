@@ -326,9 +326,6 @@ TEST_P(DbRundgang, APlacedLessonHasItsPeriodsInTheOtherProgram)
     ZweiteKopieAbmelden();
 }
 
-// A fault still open, kept as the check that shows it: a teacher with
-// lessons deleted in one program stays in the other with its lessons.
-
 // The lessons of the teacher in the current school that are not deleted.
 int UnterrichteVon(const std::string& lehrer)
 {
@@ -343,7 +340,21 @@ int UnterrichteVon(const std::string& lehrer)
     return zahl;
 }
 
-TEST_P(DbRundgang, DISABLED_ATeacherWithLessonsDeletedInOneProgramGoesInTheOther)
+// Whether the teacher lives in each of the two terms of the current school.
+std::vector<bool> LehrerInTerminen(const std::string& lehrer)
+{
+    std::vector<bool> termine(2, false);
+    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+        if (element->m_strName != lehrer) continue;
+        for (int periode = 0; periode < 2; ++periode) {
+            const CElement* kopie = element->GetPeriodEl(periode, 0);
+            if (kopie != nullptr && !kopie->IsGeloescht()) termine[periode] = true;
+        }
+    }
+    return termine;
+}
+
+TEST_P(DbRundgang, ATeacherWithLessonsDeletedInOneProgramGoesInTheOther)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
@@ -370,13 +381,17 @@ TEST_P(DbRundgang, DISABLED_ATeacherWithLessonsDeletedInOneProgramGoesInTheOther
     ASSERT_TRUE(frame.OnBefehl(kLoeschen));
     const CElement* hier = TheDaten().GetListe('L')->FindByName(lehrer, 0);
     ASSERT_TRUE(hier == nullptr || hier->IsGeloescht()) << Boxen();
+    const std::vector<bool> termineHier = LehrerInTerminen(lehrer);
 
     for (int runde = 0; runde < 2; ++runde) Abgleichen(false);
+    // The other program is logged in: the row is marked, not removed.
+    EXPECT_GT(Zeilen("Teacher", "\"Name\" = '" + lehrer + "' AND \"Deleted\" <> 0"), 0);
     {
         const CSchulAuswahl auswahl(m_SchuleB);
         const CElement* dort = TheDaten().GetListe('L')->FindByName(lehrer, 0);
         EXPECT_TRUE(dort == nullptr || dort->IsGeloescht());
         EXPECT_EQ(UnterrichteVon(lehrer), 0);
+        EXPECT_EQ(LehrerInTerminen(lehrer), termineHier);
     }
     ZweiteKopieAbmelden();
 }
