@@ -263,6 +263,9 @@ int CDbSitzung::ProcessAktionen()
     std::fill(std::begin(m_ExclusiveAktion), std::end(m_ExclusiveAktion), 0);
     m_DiscardAktion = false;
     std::fill(std::begin(m_ReservedAlone), std::end(m_ReservedAlone), 0);
+    // Exclusive use ends with the action: another user may log in now, and
+    // rows deleted from here on must reach him as deleted rows.
+    m_Alone = false;
     m_pVersion->SignalVersion(CDbTabVersion::kAction | CDbTabVersion::kZuruecksetzen);
     m_AktItem[0] = m_AktItem[1] = 0;
     m_CurAktion = {};

@@ -6,10 +6,18 @@
 #include "database/dbtab.h"
 #include "database/dbtabcouplcond.h"
 #include "model/bandbedingung.h"
+#include "model/le.h"
 #include "model/unt.h"
 
 int CDbSitzung::UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int optionen)
 {
+    // The placeholder teacher the load made gets its row once a lesson
+    // names it, in the same write as the lesson.
+    for (CLe* le : unt.m_apLe) {
+        if (le != nullptr && le->m_bNachLadenAngelegt && le->m_nNummer == 0 && !le->IsGeloescht()) {
+            UpdateDbObjekt(*le, CDb::kAktionElement, 0, CDb::kModusNeu, 0);
+        }
+    }
     return UpdateDbEintrag(CDbObjekt::Von(&unt), aktion, unterCode, modus, optionen);
 }
 

@@ -15,12 +15,24 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/elperioden.h"
+#include "model/le.h"
 #include "model/stpel.h"
 
 namespace {
 
 
 bool IstPlatzhalter(const std::string& name) { return name.empty() || name == "."; }
+
+// The placeholder teacher of that name the load made here and no row holds
+// yet: another user's row of it becomes this one, not a second teacher.
+CElement* UngespeicherterLehrer(CElListe& liste, const std::string& name)
+{
+    for (const auto& element : liste.Elemente()) {
+        const auto* le = dynamic_cast<const CLe*>(element.get());
+        if (le != nullptr && le->m_bNachLadenAngelegt && le->m_nNummer == 0 && le->m_strName == name) return element.get();
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -108,6 +120,9 @@ bool CDbTab::CreateMemCElement()
     CElement* gefunden = m_pListe->FindByNr(satz->m_Id, 1);
     CElement* element = gefunden;
     if (element != nullptr && IsPerTerm()) element = element->GetPeriodEl(std::max(satz->m_TERM_ID - 1, 0), 0);
+    if (element == nullptr && gefunden == nullptr && art == 'L' && satz->m_bName) {
+        element = UngespeicherterLehrer(*m_pListe, satz->m_Name);
+    }
     if (element == nullptr) {
         m_pNeuesElement = CElListe::NewElement(art);
         if (m_pNeuesElement == nullptr) return false;

@@ -129,7 +129,13 @@ void CDbTabTableInfo::CheckTableInfo()
 {
     std::vector<CDbTab*> tabs = m_Sitzung.m_Tabs;
     std::stable_sort(tabs.begin(), tabs.end(), [](const CDbTab* a, const CDbTab* b) { return a->GetTabCode() < b->GetTabCode(); });
-    if (m_Sitzung.m_AloneAtLogin) m_Sitzung.m_AloneAtLogin = m_Sitzung.CheckAlleinBenutzer(0, 0, 0) != 0;
+    if (m_Sitzung.m_AloneAtLogin) {
+        // Only the load's own flag follows the check: a user alone now is not
+        // alone for good, so later deletions still mark rows for the others.
+        const bool allein = m_Sitzung.m_Alone;
+        m_Sitzung.m_AloneAtLogin = m_Sitzung.CheckAlleinBenutzer(0, 0, 0) != 0;
+        m_Sitzung.m_Alone = allein;
+    }
     // Two users who log in at the same moment check the same rows: the one
     // whose row changed under it reads the rows again and checks anew.
     for (int versuch = 1; versuch <= kStempelVersuche; ++versuch) {

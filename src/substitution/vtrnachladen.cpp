@@ -11,7 +11,6 @@
 #include "document/maskendatei.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
-#include "model/dokumentaenderung.h"
 #include "model/elliste.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -46,11 +45,14 @@ void FragezeichenAnlegen()
     if (daten.FindElement("?", "L", 0) != nullptr) return;
     CElListe* lehrer = daten.GetListe('L');
     if (lehrer == nullptr) return;
-    // Not stored while unused, the teacher leaves the document unmodified.
-    const DokumentGeaendertFn geaendert = SetDokumentGeaendertFn(nullptr);
-    auto* le = dynamic_cast<CLe*>(lehrer->GetOrCreate("?", 0, nullptr));
-    SetDokumentGeaendertFn(geaendert);
-    if (le != nullptr) le->m_bNachLadenAngelegt = true;
+    // Not stored while unused, in the file nor in the database: the teacher
+    // joins the list without entering the database's change queue (a lesson
+    // that names it queues it) and leaves the document unmodified.
+    std::unique_ptr<CElement> neu = CElListe::NewElement('L');
+    if (neu == nullptr) return;
+    neu->m_strName = "?";
+    neu->m_cArt = 'L';
+    if (auto* le = dynamic_cast<CLe*>(lehrer->InsertBefore(std::move(neu), nullptr))) le->m_bNachLadenAngelegt = true;
 }
 
 void PausenaufsichtEinrichten()

@@ -138,9 +138,10 @@ TEST_P(DbRundgang, ASecondLoginInOneRunKeepsTheSchool)
     ASSERT_TRUE(TheDbSitzung().m_DbMode) << Boxen();
     Waehlen(befehl::kDbLogin);
     ASSERT_TRUE(TheDbSitzung().m_DbMode) << Boxen();
-    // Every stored teacher row is still live.
-    const std::vector<std::string> danach = LehrerZeilen();
-    EXPECT_TRUE(std::includes(danach.begin(), danach.end(), m_aLehrerZeilen.begin(), m_aLehrerZeilen.end()));
+    // Every stored teacher row is still live, and the queue written now adds
+    // none (the placeholder teacher "?" is no row while unused).
+    ASSERT_EQ(TheDbSitzung().WriteOwnChanges(true), 1);
+    EXPECT_EQ(LehrerZeilen(), m_aLehrerZeilen);
     EXPECT_EQ(Zeilen("Lesson_TT", "\"Deleted\" <> 0"), 0);
     EXPECT_EQ(Lebende('L'), m_nLehrer);
 }
@@ -326,9 +327,6 @@ TEST_P(DbRundgang, APlacedLessonHasItsPeriodsInTheOtherProgram)
     ZweiteKopieAbmelden();
 }
 
-// A fault still open, kept as the check that shows it: a teacher with
-// lessons deleted in one program stays in the other with its lessons.
-
 // The lessons of the teacher in the current school that are not deleted.
 int UnterrichteVon(const std::string& lehrer)
 {
@@ -343,7 +341,21 @@ int UnterrichteVon(const std::string& lehrer)
     return zahl;
 }
 
-TEST_P(DbRundgang, DISABLED_ATeacherWithLessonsDeletedInOneProgramGoesInTheOther)
+// Whether the teacher lives in each of the two terms of the current school.
+std::vector<bool> LehrerInTerminen(const std::string& lehrer)
+{
+    std::vector<bool> termine(2, false);
+    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+        if (element->m_strName != lehrer) continue;
+        for (int periode = 0; periode < 2; ++periode) {
+            const CElement* kopie = element->GetPeriodEl(periode, 0);
+            if (kopie != nullptr && !kopie->IsGeloescht()) termine[periode] = true;
+        }
+    }
+    return termine;
+}
+
+TEST_P(DbRundgang, ATeacherWithLessonsDeletedInOneProgramGoesInTheOther)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
@@ -360,6 +372,10 @@ TEST_P(DbRundgang, DISABLED_ATeacherWithLessonsDeletedInOneProgramGoesInTheOther
         }
     }
     ASSERT_GE(meiste, 13);
+    // Two programs at work store no placeholder teacher.
+    Abgleichen(false);
+    Abgleichen(true);
+    EXPECT_EQ(Zeilen("Teacher", "\"Name\" = '?'"), 0);
 
     CGrid* grid = LehrerFensterOeffnen(frame);
     ASSERT_NE(grid, nullptr);
@@ -370,13 +386,24 @@ TEST_P(DbRundgang, DISABLED_ATeacherWithLessonsDeletedInOneProgramGoesInTheOther
     ASSERT_TRUE(frame.OnBefehl(kLoeschen));
     const CElement* hier = TheDaten().GetListe('L')->FindByName(lehrer, 0);
     ASSERT_TRUE(hier == nullptr || hier->IsGeloescht()) << Boxen();
+    const std::vector<bool> termineHier = LehrerInTerminen(lehrer);
+    // Its lessons went to the placeholder, which is stored now.
+    const int fragezeichen = UnterrichteVon("?");
+    EXPECT_GE(fragezeichen, meiste);
 
     for (int runde = 0; runde < 2; ++runde) Abgleichen(false);
+    // The other program is logged in: the row is marked, not removed.
+    EXPECT_GT(Zeilen("Teacher", "\"Name\" = '" + lehrer + "' AND \"Deleted\" <> 0"), 0);
     {
         const CSchulAuswahl auswahl(m_SchuleB);
         const CElement* dort = TheDaten().GetListe('L')->FindByName(lehrer, 0);
         EXPECT_TRUE(dort == nullptr || dort->IsGeloescht());
         EXPECT_EQ(UnterrichteVon(lehrer), 0);
+        EXPECT_EQ(LehrerInTerminen(lehrer), termineHier);
+        EXPECT_EQ(UnterrichteVon("?"), fragezeichen);
+        EXPECT_EQ(std::count_if(TheDaten().GetListe('L')->Elemente().begin(), TheDaten().GetListe('L')->Elemente().end(),
+                                [](const auto& le) { return le->m_strName == "?" && !le->IsGeloescht(); }),
+                  1);
     }
     ZweiteKopieAbmelden();
 }
