@@ -14,6 +14,7 @@
 #include "model/aenderungsliste.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
+#include "model/untdatenbank.h"
 #include "model/periodenverw.h"
 #include "planning/cccfenster.h"
 
@@ -44,6 +45,10 @@ SBefehlsLage BefehlsLageVomDokument() {
         lage.teilOptimierung = teilOpt->m_bLaeuft;
     }
     lage.lightModus = CProgModus::IsLightModus();
+    // In database mode the commands of the database menu are open and every
+    // command asks the logged-in user's rights.
+    lage.datenbankModus = IsUntDbModus();
+    if (lage.datenbankModus) lage.hatRecht = [](int recht, int unter) { return CDbTabUser::HatRecht(recht, unter) != 0; };
     lage.mehrerePerioden = ThePeriodenVerw().m_apPerioden.size() > 1;
     lage.aenderungenDa = !TheAenderungsListe().GetEintraege().empty();
     lage.wiederholenDa = !TheAenderungsListe().GetWiederholbare().empty();

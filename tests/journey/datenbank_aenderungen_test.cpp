@@ -34,6 +34,7 @@
 namespace dbaenderungen {
 
 using dbrundgang::CDbZweiProgramme;
+using dbrundgang::ZelleTippen;
 
 // A master-data kind with the menu command of its window.
 struct SStammArt {
@@ -88,21 +89,6 @@ int Spalte(const CGrid& grid, int feldId)
 const std::string& Feld(const CElement& element, int feldId)
 {
     return feldId == kFeldLangname ? element.m_strLangname : element.m_strText;
-}
-
-// Types the text into the cell of the row and the column, then Return.
-void Tippen(CVSFlexGrid& gitter, int zeile, int spalte, const std::string& text)
-{
-    gitter.ZelleWaehlen(zeile, spalte);
-    QApplication::processEvents();
-    gitter.EditCell();
-    QApplication::processEvents();
-    QWidget* editor = gitter.Editor();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, QString::fromStdString(text));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
 }
 
 // The enabled edit of the mask field in the form above the grid; null when
@@ -164,7 +150,7 @@ TEST_P(DbAenderungen, EachMasterDataKindTypedIntoItsWindowReachesTheOtherProgram
         int feldId = 0;
         for (const int id : {kFeldLangname, kFeldText}) {
             if (const int spalte = Spalte(*grid, id); spalte >= 0) {
-                Tippen(grid->Gitter(), zeile, spalte, text);
+                ZelleTippen(grid->Gitter(), zeile, spalte, text);
                 feldId = id;
                 break;
             }
@@ -226,7 +212,7 @@ TEST_P(DbAenderungen, WeeklyPeriodsTypedIntoTheLessonWindowReachTheOtherProgram)
     const int neu = unt->m_nStunden + 1;
     // The change holds for the following term too.
     testenv::Meldungen().antwort = IDYES;
-    Tippen(gitter, zeile - 1, stunden, std::to_string(neu));
+    ZelleTippen(gitter, zeile - 1, stunden, std::to_string(neu));
     ASSERT_EQ(unt->m_nStunden, neu) << Boxen();
     testenv::Meldungen().Clear();
 

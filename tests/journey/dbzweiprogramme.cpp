@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "app/befehle.h"
@@ -19,6 +20,7 @@
 #include "database/dbtabusergroup.h"
 #include "database/ui/db_logindlg.h"
 #include "database/userverw.h"
+#include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/element.h"
@@ -81,6 +83,20 @@ private:
 };
 
 }  // namespace
+
+void ZelleTippen(CVSFlexGrid& gitter, int zeile, int spalte, const std::string& text)
+{
+    gitter.ZelleWaehlen(zeile, spalte);
+    QApplication::processEvents();
+    gitter.EditCell();
+    QApplication::processEvents();
+    QWidget* editor = gitter.Editor();
+    ASSERT_NE(editor, nullptr);
+    if (auto* feld = qobject_cast<QLineEdit*>(editor)) feld->selectAll();
+    QTest::keyClicks(editor, QString::fromStdString(text));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
 
 CDbZweiProgramme::CDbZweiProgramme() = default;
 CDbZweiProgramme::~CDbZweiProgramme() = default;
@@ -203,6 +219,15 @@ void CDbZweiProgramme::ZweiteKopieAbmelden()
     b.m_Database.Close();
 }
 
+void CDbZweiProgramme::NeuesProgramm()
+{
+    m_pStart.reset();
+    const fs::path datei = m_Ordner / "dritte.kvn";
+    fs::copy_file(testenv::DemoDatei(), datei, fs::copy_options::overwrite_existing);
+    m_pStart = std::make_unique<CProgrammStart>(AnwendungTestPlattform(m_Ordner), datei, testenv::Meldungen());
+    ASSERT_TRUE(m_pStart->Gestartet());
+}
+
 CDbSitzung& CDbZweiProgramme::A() { return TheDbSitzung(); }
 
 CDbSitzung& CDbZweiProgramme::B()
@@ -218,6 +243,8 @@ void CDbZweiProgramme::Tick(bool zweite, std::int64_t tick)
     std::optional<CSchulAuswahl> auswahl;
     if (zweite) auswahl.emplace(m_SchuleB);
     CDbSitzung& s = TheDbSitzung();
+    // A copy that logged out has no timer any more.
+    if (!s.m_DbMode) return;
     SetUntDbDienst(&s);
     s.DbTimerProc(tick);
     auswahl.reset();

@@ -19,6 +19,7 @@
 #include "model/schule.h"
 
 class CDbSitzung;
+class CVSFlexGrid;
 class CProgrammStart;
 
 namespace dbrundgang {
@@ -36,6 +37,10 @@ struct CModale {
     int logins = 0;                   // the login dialogs answered
     int jahre = -1;                   // the school years the login dialog listed
 };
+
+// The grid cell chosen, the new text typed over the old, then Return, as
+// the planner types into a cell.
+void ZelleTippen(CVSFlexGrid& gitter, int zeile, int spalte, const std::string& text);
 
 class CDbZweiProgramme : public ::testing::TestWithParam<DbMaschine> {
 protected:
@@ -56,6 +61,10 @@ protected:
     // The other program's user leaves; its session closes no document of
     // this one.
     void ZweiteKopieAbmelden();
+
+    // This program ends and a fresh one starts on a copy of the demo school,
+    // as a third planner starts the program.
+    void NeuesProgramm();
 
     CDbSitzung& A();
     CDbSitzung& B();
