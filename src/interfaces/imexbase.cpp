@@ -138,6 +138,9 @@ int CImExBase::Run(int art, int alle, int optionen)
         if (ergebnis >= 0) lauf->Uebernehmen();
         if (m_bAfterImport != 0) AfterImport();
     } else {
+        // The totals of a record look elements up by short name (the
+        // teacher "?"): through an index the run stays linear.
+        const CNamensIndexZeit namensIndex(CNamensIndexZeit::kVollstaendig);
         ergebnis = ExportSchleife(satz, alle);
     }
     if (ergebnis < 0) Verwerfen();

@@ -316,8 +316,7 @@ TEST_P(DbSchuljahr, TwoPlannersWorkAYearAndAThirdLoginFindsTheSchoolAsTheyLeftIt
     Abgleichen(false);
     {
         const CSchulAuswahl auswahl(m_SchuleB);
-        // Open fault: the other program keeps a lesson deleted here.
-        // EXPECT_EQ(Unterricht(geloescht), nullptr);
+        EXPECT_EQ(Unterricht(geloescht), nullptr);
     }
 
     // The holidays are changed only by a user working alone: while the
