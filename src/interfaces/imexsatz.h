@@ -65,6 +65,7 @@ public:
     static constexpr int kOptListen = 0x10;         // lessons and sequences: several values as one list
     static constexpr int kOptAliasErgaenzen = 0x200; // alias import: add the classes to an existing alias
     static constexpr int kOpt12Stunden = 0x1000;    // time grid: a 12-hour clock
+    static constexpr int kOptOhneZeit = 0x4000;     // placements: a line without any gives one record too
     static constexpr int kOptNormalisiert = 0x20;  // element import: retry with the normalised name
     static constexpr int kOptNichtAnlegen = 0x40;  // element import: never create
 
@@ -177,6 +178,9 @@ public:
     // Marks the walk as past its end.
     void SetEnde() { m_nPos = kEnde; }
     [[nodiscard]] int GetPos() const { return m_nPos; }
+    // The placement walk stands on a coupling line without placements
+    // (option kOptOhneZeit): the record holds the lesson, no placement.
+    [[nodiscard]] bool IsOhneZeit() const;
     void SetFelderBehalten(int behalten) { m_bFelderBehalten = behalten; }
     [[nodiscard]] CElListe* GetElListe() const { return m_pElListe; }
     [[nodiscard]] bool IsGeaendert() const { return m_bGeaendert != 0; }

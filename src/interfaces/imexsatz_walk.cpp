@@ -245,9 +245,13 @@ int CImExSatz::NextUntZeile()
             continue;
         }
         const int anzahl = StundenZahl(*unt);
+        const bool zeileBeginnt = m_nSub3 < 0;
         while (++m_nSub3 < anzahl) {
             if (HatZeit(*unt, m_nSub3)) return 0;
         }
+        // Past the entries: the line's record without placement; the
+        // next step leaves the line.
+        if (zeileBeginnt && HasOption(kOptOhneZeit)) return 0;
         m_nSub3 = -1;
         if (HasOption(kOptErsteZeile)) {
             naechsteUnt();
@@ -260,6 +264,12 @@ int CImExSatz::NextUntZeile()
         naechsteUnt();
     }
     return WalkEnde();
+}
+
+bool CImExSatz::IsOhneZeit() const
+{
+    const CUnt* unt = UntAnPos();
+    return unt == nullptr || m_nSub3 < 0 || m_nSub3 >= StundenZahl(*unt);
 }
 
 int CImExSatz::PosSetzen(int index, int anzahl)

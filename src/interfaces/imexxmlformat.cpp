@@ -33,7 +33,7 @@ constexpr std::array<SXmlAbschnitt, 10> kXmlAbschnitte{{
     {"teachers", kImExLehrer, 0},
     {"classes", kImExKlasse, 0},
     {"students", kImExStudent, 0},
-    {"lessons", kImExStunde, CImExSatz::kOptListen},
+    {"lessons", kImExStunde, CImExSatz::kOptListen | CImExSatz::kOptOhneZeit},
 }};
 
 std::string ExportZeitstempel(const std::tm& teile, const char* format)

@@ -261,6 +261,8 @@ int CImExXmlFormat::SchreibeStunde(CImExSatz& satz)
     if (unt->m_nNummer != m_nLetzteUntNummer || satz.GetSub1() != m_nLetzteKoppZeile) {
         if (const int code = NeuesLessonElement(satz); code != 0) return code;
     }
+    // A lesson not placed is written all the same, with empty times.
+    if (satz.IsOhneZeit()) return 0;
     const pugi::xml_node zeit = AddChildElement(m_pKnoten->zeiten, "time", {});
     if (!zeit) return kXmlCodeTime;
     if (!AddTextChild(zeit, "assigned_day", satz.GetFeld(22))) return kXmlCodeTag;
