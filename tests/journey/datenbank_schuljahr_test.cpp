@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -308,6 +310,11 @@ TEST_P(DbSchuljahr, TwoPlannersWorkAYearAndAThirdLoginFindsTheSchoolAsTheyLeftIt
         const CSchulAuswahl auswahl(m_SchuleB);
         EXPECT_EQ(TerminPlaetze(gesetzt), plaetze);
     }
+    // The planner closes the planning window.
+    for (QMdiSubWindow* fenster : Frame().MdiArea()->subWindowList()) {
+        if (dynamic_cast<CChildFramePlanung*>(fenster) != nullptr) fenster->close();
+    }
+    QApplication::processEvents();
 
     // Another lesson deleted in the lesson window.
     const int geloescht = ImUnterrichtsfensterLoeschen(gesetzt);

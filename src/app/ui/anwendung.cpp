@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <vector>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
@@ -285,6 +289,17 @@ void CAnwendungUi::DatenbankAnmelden(const std::string& eintrag) { m_Anwendung.D
 void CAnwendungUi::DokumentSchliessen()
 {
     if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->CloseAllDocuments();
+}
+
+void CAnwendungUi::VorlagenLoeschen()
+{
+    // The windows over the school go before the documents that hold it: a
+    // window left to the main window's end would outlive the school it works on.
+    // Closed windows whose deletion still waits for the event loop count too.
+    if (!m_pFrame) return;
+    std::vector<QPointer<QMdiSubWindow>> fenster;
+    for (QMdiSubWindow* f : m_pFrame->MdiArea()->findChildren<QMdiSubWindow*>()) fenster.emplace_back(f);
+    for (const QPointer<QMdiSubWindow>& f : fenster) delete f.data();
 }
 
 void CAnwendungUi::StatusleisteVerbergen()

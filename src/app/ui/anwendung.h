@@ -53,6 +53,7 @@ public:
     void FensterNachLaden() override;
     // The Info display's screen set and reload timer for the loaded file.
     void InfoModusStarten() override;
+    void VorlagenLoeschen() override;
     void ShellAnmelden() override;
     bool DateiOeffnen(const std::filesystem::path& pfad) override;
     void DatenbankAnmelden(const std::string& eintrag) override;
