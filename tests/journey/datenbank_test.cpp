@@ -164,22 +164,6 @@ int ZeileMit(CGrid& grid, int feldId, const std::string& text)
     return -1;
 }
 
-// The cell chosen, its text marked and the new one typed, then Return, as
-// the planner types into a cell.
-void ZelleTippen(CVSFlexGrid& gitter, int zeile, int spalte, const std::string& text)
-{
-    gitter.ZelleWaehlen(zeile, spalte);
-    QApplication::processEvents();
-    gitter.EditCell();
-    QApplication::processEvents();
-    QWidget* editor = gitter.Editor();
-    ASSERT_NE(editor, nullptr);
-    if (auto* feld = qobject_cast<QLineEdit*>(editor)) feld->selectAll();
-    QTest::keyClicks(editor, QString::fromStdString(text));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-}
-
 // The teachers' window opened from the menu; its grid, null when none.
 CGrid* LehrerFensterOeffnen(CMainFrame& frame)
 {
@@ -201,7 +185,7 @@ void StundenProTagTippen(CMainFrame& frame, const std::string& lehrer, const std
     ASSERT_GT(zeile, 0) << lehrer;
     const int spalte = grid->Gitter().GetColIndex(std::to_string(kStundenProTag));
     ASSERT_GE(spalte, 0);
-    ZelleTippen(grid->Gitter(), zeile, spalte, text);
+    dbrundgang::ZelleTippen(grid->Gitter(), zeile, spalte, text);
 }
 
 // The short name of a teacher with a row in the teachers' window.
