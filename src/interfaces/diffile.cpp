@@ -173,22 +173,28 @@ int CDifFile::Import()
     TheDaten().RefreshViews(0);
     // A read that fails leaves the school as it was.
     CImportLauf lauf;
+    bool lesbar = true;
     {
         const CNamensIndexZeit namensIndex(CNamensIndexZeit::kVollstaendig);
-        ImportZeilen();
+        lesbar = ImportZeilen();
     }
     Close();
-    // A lesson line is refused after its lesson was emptied for it: the
-    // file fails, and the school stays as it was.
-    if (m_pUntListe != nullptr && GetAblehnungen() > 0) return -1;
+    // A file cut short or of another encoding or separator fails whole; a
+    // lesson line is refused after its lesson was emptied for it: the file
+    // fails too, and the school stays as it was.
+    if (!lesbar || (m_pUntListe != nullptr && GetAblehnungen() > 0)) return -1;
     NachImport(lauf);
     return 0;
 }
 
-void CDifFile::ImportZeilen()
+bool CDifFile::ImportZeilen()
 {
     CDifUntZustand zustand;
     while (ReadNextLine() && !m_strZeile.empty()) {
+        if (const std::string grund = ZeileUnlesbar(true); !grund.empty()) {
+            AblehnungMelden(grund);
+            return false;
+        }
         if (m_pElListe != nullptr) {
             if (CElement* element = GetElement(1, *m_pElListe)) element->ReadDifExtra(*this);
         } else if (m_pUntListe != nullptr) {
@@ -196,6 +202,7 @@ void CDifFile::ImportZeilen()
         }
     }
     if (zustand.m_nUnr != 0) EndDifUnt(zustand);
+    return true;
 }
 
 void CDifFile::NachImport(CImportLauf& lauf)

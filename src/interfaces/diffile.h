@@ -85,8 +85,10 @@ public:
     CElement* GetElement(int n, CElListe& liste) const;
 
 private:
-    // The element lines or the lesson lines of an import.
-    void ImportZeilen();
+    // The element lines or the lesson lines of an import; false at a line
+    // the file cannot be taken with (cut inside a text, another encoding,
+    // another separator), which the message list names.
+    bool ImportZeilen();
     // Change bits, recalculation and views after an import.
     void NachImport(CImportLauf& lauf);
 

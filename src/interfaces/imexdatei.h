@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,16 @@ public:
 
 protected:
     void Verwerfen() override;
+    // Why the current line cannot be read (imexzeilenpruefung.cpp): control
+    // characters (a file of another encoding), a text whose closing quote is
+    // missing (the line was cut; only where `zitate` says quotes are read),
+    // another usual separator while the file's is missing (whole lines
+    // would land in the first column). Empty when the line can be read.
+    [[nodiscard]] std::string ZeileUnlesbar(bool zitate) const;
+    // A key of kind `art` that an earlier line of this file gave: the
+    // reason naming that line; else empty, and the key is remembered with
+    // the current line.
+    [[nodiscard]] std::string SchluesselWiederholt(int art, const std::string& schluessel);
 
 private:
     // Reads the file's lines; false with the cause kept.
@@ -158,4 +169,6 @@ private:
     std::error_code m_Fehler;
     char m_cTrenner = ';';
     char m_cBegrenzer = '"';
+    // The keys of the lines read, by kind and key, with their lines.
+    std::unordered_map<std::string, int> m_Schluessel;
 };

@@ -171,24 +171,6 @@ int CImExDif::WriteRecord(CImExSatz& satz)
 
 namespace {
 
-// The separator a line of several columns uses instead of the file's: one
-// of the usual ones outside the quotes while the file's is missing there;
-// 0 when the line uses the file's separator (or none of them).
-char FremderTrenner(std::string_view zeile, char trenner, char begrenzer)
-{
-    char fremd = 0;
-    bool zitiert = false;
-    for (const char c : zeile) {
-        if (c == begrenzer && begrenzer != 0) {
-            zitiert = !zitiert;
-        } else if (!zitiert) {
-            if (c == trenner) return 0;
-            if (fremd == 0 && (c == ';' || c == ',' || c == '\t' || c == '|')) fremd = c;
-        }
-    }
-    return fremd;
-}
-
 // The kinds whose lines each give one element.
 bool IstElementArt(int art)
 {
@@ -220,7 +202,7 @@ int CImExDif::ReadRecord(CImExSatz& satz)
     }
     if (IsEnde() || Getrimmt(m_strZeile).empty()) return 1;
     m_bZeileGelesen = true;
-    if (const std::string grund = Pruefen(); !grund.empty()) {
+    if (const std::string grund = ZeileUnlesbar(true); !grund.empty()) {
         AblehnungMelden(grund);
         return -1;
     }
@@ -273,31 +255,11 @@ int CImExDif::ReadRecord(CImExSatz& satz)
     // One line per element: a key read before would overwrite what its
     // first line gave.
     if (IstElementArt(art) && !schluessel.empty()) {
-        const auto [eintrag, neu] = m_Schluessel.try_emplace(schluessel, GetQuellZeile());
-        if (!neu) {
-            AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 15, schluessel.c_str(), eintrag->second));
+        if (const std::string grund = SchluesselWiederholt(art, schluessel); !grund.empty()) {
+            AblehnungMelden(grund);
             return -1;
         }
     }
     return 0;
 }
 
-std::string CImExDif::Pruefen() const
-{
-    // A text whose closing quote is missing: the line (the file) was cut.
-    bool zitiert = false;
-    for (const char c : m_strZeile) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 && c != '\t') return FormatLinguaText(CImExSatzKern::kTextAblehnung, 11, static_cast<int>(byte));
-        if (c == GetBegrenzer() && GetBegrenzer() != 0) zitiert = !zitiert;
-    }
-    if (zitiert) return LinguaText(CImExSatzKern::kTextAblehnung, 18);
-    // A file whose columns another separator divides would put whole lines
-    // into the first column.
-    if (const char fremd = FremderTrenner(m_strZeile, GetTrenner(), GetBegrenzer()); fremd != 0) {
-        const std::string gefunden = fremd == '\t' ? std::string("Tab") : std::string(1, fremd);
-        const std::string trenner(1, GetTrenner());
-        return FormatLinguaText(CImExSatzKern::kTextAblehnung, 14, gefunden.c_str(), trenner.c_str());
-    }
-    return {};
-}

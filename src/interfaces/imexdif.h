@@ -18,7 +18,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 
 #include "interfaces/imexdatei.h"
 
@@ -43,14 +42,7 @@ public:
     int WriteRecord(CImExSatz& satz) override;
 
 private:
-    // A line the file cannot be taken with (cut inside a quoted text,
-    // control characters of another encoding, another separator, a key
-    // read before): the reason, or empty.
-    [[nodiscard]] std::string Pruefen() const;
-
     int m_nArt;
     // The lines read that named something; a file without one is empty.
     bool m_bZeileGelesen = false;
-    // The keys of the element lines read, with their lines.
-    std::unordered_map<std::string, int> m_Schluessel;
 };

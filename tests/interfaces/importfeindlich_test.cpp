@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interfaces/diffile.h"
@@ -32,11 +33,38 @@ constexpr int kKlassischUnterricht = -1;
 
 std::string ErsterName(char art) { return TheDaten().GetListe(art)->GetAt(0)->m_strName; }
 
+// The school's own lesson file (classic layout) cut as a file is cut
+// short: after the first quote (and one character) of its line `ab` or the
+// first line after it that has one. The file and the line number of the
+// cut line.
+std::pair<std::string, int> GeschnitteneUnterrichtsDatei(int ab)
+{
+    const auto datei = testenv::FreshDir("import_feindlich_export") / "lessons.txt";
+    {
+        CDifFile schreiber(CImExFile::kExport, datei);
+        schreiber.SetUntListe(&TheUntListe(), 0);
+        EXPECT_EQ(schreiber.Export(), 0);
+    }
+    const std::string text = DateiText(datei);
+    std::size_t anfang = 0;
+    int zeile = 1;
+    for (; zeile < ab && anfang != std::string::npos; ++zeile) anfang = text.find('\n', anfang) + 1;
+    for (;; ++zeile) {
+        const std::size_t ende = text.find('\n', anfang);
+        const std::size_t quote = text.find('"', anfang);
+        if (quote < ende) return {text.substr(0, quote + 2), zeile};
+        if (ende == std::string::npos) return {text, 0};
+        anfang = ende + 1;
+    }
+}
+
 TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
 {
     const std::string lehrer = ErsterName('L');
     const std::string klasse = ErsterName('K');
     const std::string fach = ErsterName('F');
+    const auto [geschnitten, geschnitteneZeile] = GeschnitteneUnterrichtsDatei(20);
+    ASSERT_GT(geschnitteneZeile, 1);
     struct Fall {
         const char* name;
         int art;
@@ -48,6 +76,8 @@ TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
         {"empty", kImExLehrer, "", "keine Zeile", 0},
         {"only blank lines", kImExLehrer, "\r\n  \r\n", "keine Zeile", 2},
         {"cut in a text", kImExLehrer, "\"" + lehrer + "\",\"Hoffm", "abgeschnitten", 1},
+        // The lines before the cut would overwrite their lessons.
+        {"lesson file cut in a text", kKlassischUnterricht, geschnitten, "abgeschnitten", geschnitteneZeile},
         {"wrong separator", kImExLehrer, "\"A1\";\"Anna Alt\"\r\n\"B1\";\"Bernd Bau\"\r\n", "statt mit ','", 1},
         {"UTF-16 instead of the code page", kImExLehrer, std::string("\xff\xfe\"\0A\0\"\0", 8), "Steuerzeichen 0", 1},
         {"duplicate key", kImExLehrer, "\"A1\",\"Anna Alt\"\r\n\"A1\",\"Anna Neu\"\r\n", "'A1' stand schon in Zeile 1", 2},

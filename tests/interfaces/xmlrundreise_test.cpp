@@ -1,6 +1,8 @@
 // The demo school written as XML and read into a new, empty school: its
 // classes, teachers, rooms, subjects and lessons, placed or not, arrive with
-// their placements and stay after saving and opening the new school.
+// their subjects, teachers, classes and weekly periods and stay after saving
+// and opening the new school. The lessons arrive unplaced: the import does
+// not read a lesson's times (the export writes them for other programs).
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,16 @@ std::vector<std::string> Unterrichte()
     }
     std::ranges::sort(liste);
     return liste;
+}
+
+// The placed periods of the school's lessons.
+int Platziert()
+{
+    int n = 0;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (!unt->IsGeloescht()) n += static_cast<int>(std::ranges::count_if(unt->m_aStd, [](const CUntStd& s) { return s.IstPlatziert(); }));
+    }
+    return n;
 }
 
 // The lesson rows the XML file is to hold (one per coupling line) and their
@@ -103,6 +115,7 @@ TEST(XmlRundreise, TheDemoSchoolArrivesInAnEmptySchool)
         // Every lesson, also one not placed, and every placement is written.
         const Zeilen soll = ZeilenDerSchule();
         EXPECT_GT(soll.times, 0);
+        EXPECT_GT(Platziert(), 0);
         EXPECT_EQ(ZeilenDerDatei(xml), soll);
         doc.OnCloseDocument();
     }
@@ -125,6 +138,7 @@ TEST(XmlRundreise, TheDemoSchoolArrivesInAnEmptySchool)
     EXPECT_EQ(neu.unterrichte, demo.unterrichte);
     EXPECT_EQ(neu.platzierungen, demo.platzierungen);
     EXPECT_EQ(Unterrichte(), demoUnterrichte);
+    EXPECT_EQ(Platziert(), 0);
     doc.OnCloseDocument();
     datenschule::Leeren();
 }

@@ -1,34 +1,47 @@
 #include "interfaces/germany/imexlusd.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
+#include "base/linguaformat.h"
 #include "base/schuljahrbasis.h"
+#include "base/texttabelle.h"
 #include "base/textrand.h"
 #include "interfaces/imexhilfen.h"
 #include "interfaces/imexsatz.h"
 #include "model/gru.h"
 #include "model/kla.h"
+#include "model/imexsatzkern.h"
 #include "model/koppzeile.h"
 #include "model/unt.h"
 #include "model/untstd.h"
+#include "model/untstundengrenze.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 
 namespace {
 
 constexpr int kLusdZwoelftel = 12;
+// The column of a lesson line's weekly periods.
+constexpr int kSpalteStunden = 7;
 constexpr int kMaxWochentypen = 16;
 
+// A tag, its record kind, the columns its line must have (a line with
+// fewer was cut) and whether its key names one element (given once).
 struct STag {
     const char* tag;
     int art;
+    int spalten;
+    bool element;
 };
 
 constexpr STag kLusdTags[] = {
-    {"FA", kImExFach}, {"RA", kImExRaum}, {"LE", kImExLehrer}, {"LBF", kImExLehrbefaehigung},
-    {"KL", kImExKlasse}, {"UN", kImExUntZeile}, {"FE", kImExFerien},
+    {"FA", kImExFach, 3, true},     {"RA", kImExRaum, 3, true},          {"LE", kImExLehrer, 3, true},
+    {"LBF", kImExLehrbefaehigung, 5, false}, {"KL", kImExKlasse, 3, true}, {"UN", kImExUntZeile, 7, false},
+    {"FE", kImExFerien, 5, false},
 };
 
 std::string WochenCode(int erste, int laenge)
@@ -97,12 +110,30 @@ int CImExLusd::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
+    // The end of the file and blank lines name nothing; a file without any
+    // line is told.
+    if (IsEnde() || Getrimmt(m_strZeile).empty()) {
+        if (IsEnde() && !m_bZeileGelesen) AblehnungMelden(LinguaText(CImExSatzKern::kTextAblehnung, 17));
+        m_bZeileGelesen = true;
+        satz.Reset();
+        return 1;
+    }
+    m_bZeileGelesen = true;
+    // A file the reader cannot take line by line fails whole.
+    if (const std::string grund = ZeileUnlesbar(false); !grund.empty()) {
+        AblehnungMelden(grund);
+        return -1;
+    }
     const std::string tag = GetField(1);
     const std::string schluessel = GetField(2);
     const auto* eintrag = std::find_if(std::begin(kLusdTags), std::end(kLusdTags), [&](const STag& t) { return tag == t.tag; });
     if (eintrag == std::end(kLusdTags)) {
         satz.Reset();
         return 0;
+    }
+    if (const std::string grund = TagFehler(eintrag->art, eintrag->spalten, eintrag->element, schluessel); !grund.empty()) {
+        AblehnungMelden(grund);
+        return -1;
     }
     satz.SetSatzArt(eintrag->art);
     satz.SetZeile(0, schluessel, CImExSatzKern::kFeldErsetzen);
@@ -138,7 +169,7 @@ int CImExLusd::ReadRecord(CImExSatz& satz)
         nach(4, 8);
         nach(5, 9);
         nach(6, 10);
-        nach(7, 5);
+        nach(kSpalteStunden, 5);
         nach(8, 26);
         nach(9, 21);
         const std::string fremd = GetField(10) + '\t' + GetField(11);
@@ -153,6 +184,25 @@ int CImExLusd::ReadRecord(CImExSatz& satz)
     default: break;
     }
     return 0;
+}
+
+std::string CImExLusd::TagFehler(int art, int mindestSpalten, bool element, const std::string& schluessel)
+{
+    constexpr int kText = CImExSatzKern::kTextAblehnung;
+    const int spalten = static_cast<int>(std::count(m_strZeile.begin(), m_strZeile.end(), GetTrenner())) + 1;
+    if (spalten < mindestSpalten) return FormatLinguaText(kText, 6, spalten + 1);
+    if (Getrimmt(schluessel).empty()) return FormatLinguaText(kText, 6, 2);
+    if (art == kImExUntZeile) {
+        // The weekly periods of a lesson line, when given: a whole number the
+        // lesson can hold (the lesson would otherwise be made without them).
+        const std::string stunden(Getrimmt(GetField(kSpalteStunden)));
+        int wert = -1;
+        const auto [ende, fehler] = std::from_chars(stunden.data(), stunden.data() + stunden.size(), wert);
+        if (!stunden.empty() && (fehler != std::errc() || ende != stunden.data() + stunden.size() || wert < 0 || wert > MaxUntStunden())) {
+            return FormatLinguaText(kText, 2, kSpalteStunden, stunden.c_str(), 0, MaxUntStunden());
+        }
+    }
+    return element ? SchluesselWiederholt(art, std::string(Getrimmt(schluessel))) : std::string();
 }
 
 int CImExLusd::WriteRecord(CImExSatz& satz)

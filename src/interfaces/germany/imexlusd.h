@@ -22,7 +22,10 @@ public:
     CImExLusd(char modus, std::filesystem::path pfad);
 
     // One line into the record by its tag; an unknown tag resets the
-    // record, so that nothing is imported.
+    // record, so that nothing is imported. A line the file cannot be taken
+    // with (control characters, another separator, fewer columns than its
+    // tag needs, no key, an element key given before) is named in the
+    // message list and fails the file (-1); an empty file is told.
     int ReadRecord(CImExSatz& satz) override;
     // One "UN" line of a lesson record; a lesson flagged '-' and a line with
     // neither subject nor teacher are skipped (1).
@@ -34,6 +37,13 @@ public:
     [[nodiscard]] int GetGruppenZaehler() const { return m_nGruppenZaehler; }
 
 private:
+    // Why the line of a tag of kind `art` cannot be taken: fewer than
+    // `mindestSpalten` columns, an empty key, or (`element`) a key an
+    // earlier line gave; empty when it can.
+    [[nodiscard]] std::string TagFehler(int art, int mindestSpalten, bool element, const std::string& schluessel);
+
+    // A line that named something was read; a file without one is empty.
+    bool m_bZeileGelesen = false;
     // The running number of the class-group codes of one export.
     int m_nGruppenZaehler = 1;
 };

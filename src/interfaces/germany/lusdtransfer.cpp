@@ -35,9 +35,11 @@ std::filesystem::path LusdDatei(const std::string& name)
     return GespeicherteDatei(name, KonfigOrdner(), std::filesystem::current_path(fehler));
 }
 
+// A file that cannot be read is told in a box; lines the reader refused
+// are already named in the message list, with the import taken back.
 int Melden(const CImExLusd& datei, int ergebnis)
 {
-    if (ergebnis != 0) DateiFehlerZeigen(datei);
+    if (ergebnis != 0 && datei.GetAblehnungen() == 0) DateiFehlerZeigen(datei);
     return ergebnis;
 }
 

@@ -22,8 +22,10 @@
 #include "model/le.h"
 #include "model/untliste.h"
 #include "support/fixture.h"
+#include "support/automeldungenrecorder.h"
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
+#include "support/schulstand.h"
 #include "support/testenv.h"
 #include "values/mitverwendung.h"
 
@@ -361,6 +363,51 @@ TEST_F(FmdTest, GridCheckAcceptsDigitsAndDayLettersOnly)
     EXPECT_TRUE(m_Seite.m_bNeuRechnen);
     m_Seite.GridFuellen(true);
     EXPECT_EQ(m_Grid.GetRows(), 1);
+}
+
+TEST_F(FmdTest, AHostileLineIsNamedAndLeavesTheWeekAndTheCountersAsTheyWere)
+{
+    // Hugo's week 45 of November 2006 from school 904099; the first case
+    // is the good line the others spoil.
+    struct Fall {
+        const char* name;
+        std::string zeile;
+        std::string grund;  // empty: the line is taken
+    };
+    const Fall faelle[] = {
+        {"good line", "L0 1111010170  45 02 00200 1111100 03", ""},
+        {"negative substitutions", "L0 1111010170  45 -3 00200 1111100 03", "Feld 19: '-3' liegt nicht zwischen 0 und 99"},
+        {"substitutions no number", "L0 1111010170  45 x3 00200 1111100 03", "Feld 19: 'x3'"},
+        {"negative ordinary periods", "L0 1111010170  45 02 -0200 1111100 03", "Feld 22: '-0200'"},
+        {"negative VBFLZ", "L0 1111010170  45 02 00200 1111100 -3", "Feld 36: '-3'"},
+        {"day letter outside the grid's", "L0 1111010170  45 02 00200 1111X00 03", "'1111X00' sind keine Tageszeichen"},
+    };
+    const std::string schulStand = schulstand::Stand();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        m_Seite.m_Mitverwendung.clear();
+        CMitverwendung& hugo = Eintrag(*m_Schule.hugo);
+        hugo.AddWochen("904099", 44, 48);
+        const auto datei = m_Ordner / "6B904099.FMD";
+        Schreiben(datei, "00 904099 2006 11\r\n" + fall.zeile + "\r\n");
+        AutoMeldungenRecorder meldungen;
+        ASSERT_EQ(m_Seite.FMDLesen(&hugo, datei, hugo.m_aSchulen[0].get()), 0);
+        const CMitverwendungWoche& woche = *hugo.m_aSchulen[0]->FindWoche(45);
+        m_Seite.FMDVormonate(200611, 200612);
+        if (fall.grund.empty()) {
+            EXPECT_TRUE(meldungen.eintraege.empty());
+            EXPECT_TRUE(woche.m_bGeliefert);
+            EXPECT_EQ(woche.m_nAnzVertr, 2);
+            EXPECT_EQ(hugo.m_anWochenZaehler, (std::array<int, 6>{0, 2, 0, 0, 0, 0}));
+        } else {
+            EXPECT_TRUE(schulstand::Genannt(meldungen, "6B904099.FMD, Zeile 2: ", fall.grund));
+            EXPECT_FALSE(woche.m_bGeliefert);
+            EXPECT_EQ(woche.m_nAnzVertr, 0);
+            EXPECT_EQ(woche.m_nAnzOrd, 0);
+            EXPECT_EQ(hugo.m_anWochenZaehler, (std::array<int, 6>{}));
+        }
+        EXPECT_EQ(schulstand::Abweichung(schulStand), "");
+    }
 }
 
 }  // namespace fmdtest

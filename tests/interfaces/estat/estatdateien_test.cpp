@@ -6,6 +6,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -34,6 +35,24 @@ void Archiv(const fs::path& datei, const std::vector<std::pair<std::string, std:
         zipWriteInFileInZip(zip, inhalt.data(), static_cast<unsigned>(inhalt.size()));
         zipCloseFileInZip(zip);
     }
+    ASSERT_EQ(zipClose(zip, ""), ZIP_OK);
+}
+
+// An archive of one entry of `groesse` zero bytes, written in blocks.
+void NullenArchiv(const fs::path& datei, const std::string& name, std::size_t groesse)
+{
+    zipFile zip = zipOpen64(datei.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    zip_fileinfo info{};
+    ASSERT_EQ(zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, "", Z_DEFLATED, Z_BEST_SPEED, 1),
+              ZIP_OK);
+    const std::string block(1 << 20, '\0');
+    for (std::size_t rest = groesse; rest > 0;) {
+        const std::size_t teil = std::min(rest, block.size());
+        ASSERT_EQ(zipWriteInFileInZip(zip, block.data(), static_cast<unsigned>(teil)), ZIP_OK);
+        rest -= teil;
+    }
+    zipCloseFileInZip(zip);
     ASSERT_EQ(zipClose(zip, ""), ZIP_OK);
 }
 
@@ -145,6 +164,32 @@ TEST_F(EStatDateienTest, AnEntryThatCannotBeCreatedEndsTheRun)
     EXPECT_FALSE(fs::exists(m_Ordner / "danach.txt"));
     ASSERT_EQ(MeldungsTexte().size(), 1u);
     EXPECT_NE(MeldungsTexte()[0].find("fehlt/x.xml kann nicht angelegt werden: "), std::string::npos) << MeldungsTexte()[0];
+}
+
+TEST_F(EStatDateienTest, AnEntryIsUnpackedUpTo256MegabytesAndOneByteMoreIsRefused)
+{
+    constexpr std::size_t kGrenze = std::size_t{256} << 20;
+    NullenArchiv(m_Ordner / "gross.zip", "werte.xml", kGrenze);
+    fs::path xml = "vorher";
+    ASSERT_EQ(UnzipXmlDatei(m_Ordner / "gross.zip", xml), 0);
+    EXPECT_EQ(xml, m_Ordner / "werte.xml");
+    EXPECT_EQ(fs::file_size(m_Ordner / "werte.xml"), kGrenze);
+    fs::remove(m_Ordner / "werte.xml");
+    fs::remove(m_Ordner / "gross.zip");
+
+    // One byte more: nothing is written, not even part of it, and the
+    // message names the entry and the limit.
+    NullenArchiv(m_Ordner / "zugross.zip", "werte.xml", kGrenze + 1);
+    xml = "vorher";
+    EXPECT_EQ(UnzipXmlDatei(m_Ordner / "zugross.zip", xml), estatdateien::kEintragFehler);
+    EXPECT_EQ(xml, "vorher");
+    std::size_t dateien = 0;
+    for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(m_Ordner)) ++dateien;
+    EXPECT_EQ(dateien, 1u);  // the archive only
+    ASSERT_EQ(MeldungsTexte().size(), 1u);
+    EXPECT_NE(MeldungsTexte()[0].find("werte.xml"), std::string::npos) << MeldungsTexte()[0];
+    EXPECT_NE(MeldungsTexte()[0].find("256"), std::string::npos) << MeldungsTexte()[0];
+    fs::remove(m_Ordner / "zugross.zip");
 }
 
 TEST_F(EStatDateienTest, FreeNamesCountBeforeTheExtension)

@@ -25,6 +25,7 @@
 #include "model/untgruppe.h"
 #include "model/untliste.h"
 #include "model/zeitraster.h"
+#include "support/dbftexttabelle.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 
@@ -32,38 +33,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A table of text columns C1, C2, ... ('N' where the type says so) with the
-// rows given.
-class CWinKdTestTabelle : public CDbfTabelle {
-public:
-    explicit CWinKdTestTabelle(std::string typen) : m_strTypen(std::move(typen)) { CWinKdTestTabelle::DefineFelder(); }
-    void DefineFelder() override
-    {
-        CDbfTabelle::DefineFelder();
-        for (std::size_t i = 0; i < m_strTypen.size(); ++i) {
-            AddFeld(m_strTypen[i], "C" + std::to_string(i + 1), m_strTypen[i] == 'N' ? 6 : 20, 0);
-        }
-    }
-    int DoFelder(int richtung) override
-    {
-        for (std::size_t i = 0; i < m_aZeile.size(); ++i) StringFeld(richtung, static_cast<int>(i) + 1, m_aZeile[i]);
-        return 0;
-    }
-    std::string m_strTypen;
-    std::vector<std::string> m_aZeile;
-};
-
 // Writes the table; columns given as "" are empty, a row may be shorter
 // than the table.
 void WinKdTabelle(const fs::path& datei, const std::string& typen, std::initializer_list<std::vector<std::string>> zeilen)
 {
-    CWinKdTestTabelle tabelle(typen);
+    CDbfTextTabelle tabelle(typen);
     ASSERT_TRUE(tabelle.Create(datei));
-    for (const std::vector<std::string>& zeile : zeilen) {
-        tabelle.m_aZeile = zeile;
-        tabelle.m_aZeile.resize(typen.size());
-        tabelle.AppendRecord();
-    }
+    for (const std::vector<std::string>& zeile : zeilen) tabelle.Zeile(zeile);
     ASSERT_TRUE(tabelle.Close(0));
 }
 

@@ -1,0 +1,59 @@
+// The checks of a text file's line before a reader takes it: what makes a
+// whole file unreadable (another encoding, a cut, another separator) and a
+// key that came before.
+
+#include <string>
+#include <string_view>
+
+#include "base/linguaformat.h"
+#include "base/texttabelle.h"
+#include "interfaces/imexdatei.h"
+#include "model/imexsatzkern.h"
+
+namespace {
+
+// The separator a line of several columns uses instead of the file's: one
+// of the usual ones outside the quotes while the file's is missing there;
+// 0 when the line uses the file's separator (or none of them).
+char FremderZeilenTrenner(std::string_view zeile, char trenner, char begrenzer)
+{
+    char fremd = 0;
+    bool zitiert = false;
+    for (const char c : zeile) {
+        if (c == begrenzer && begrenzer != 0) {
+            zitiert = !zitiert;
+        } else if (!zitiert) {
+            if (c == trenner) return 0;
+            if (fremd == 0 && (c == ';' || c == ',' || c == '\t' || c == '|')) fremd = c;
+        }
+    }
+    return fremd;
+}
+
+}  // namespace
+
+std::string CImExFile::ZeileUnlesbar(bool zitate) const
+{
+    constexpr int kText = CImExSatzKern::kTextAblehnung;
+    const char begrenzer = zitate ? GetBegrenzer() : '\0';
+    bool zitiert = false;
+    for (const char c : m_strZeile) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && c != '\t') return FormatLinguaText(kText, 11, static_cast<int>(byte));
+        if (c == begrenzer && begrenzer != 0) zitiert = !zitiert;
+    }
+    if (zitiert) return LinguaText(kText, 18);
+    if (const char fremd = FremderZeilenTrenner(m_strZeile, GetTrenner(), begrenzer); fremd != 0) {
+        const std::string gefunden = fremd == '\t' ? std::string("Tab") : std::string(1, fremd);
+        const std::string trenner(1, GetTrenner());
+        return FormatLinguaText(kText, 14, gefunden.c_str(), trenner.c_str());
+    }
+    return {};
+}
+
+std::string CImExFile::SchluesselWiederholt(int art, const std::string& schluessel)
+{
+    const auto [eintrag, neu] = m_Schluessel.try_emplace(std::to_string(art) + '\t' + schluessel, GetQuellZeile());
+    if (neu) return {};
+    return FormatLinguaText(CImExSatzKern::kTextAblehnung, 15, schluessel.c_str(), eintrag->second);
+}
