@@ -1,7 +1,8 @@
 // The interface import of 100,000 teacher lines (the generic DIF/ASCII
 // reader of the teacher file) into a small generated school: every line
 // names a new teacher, so each lookup by short name misses and appends.
-// And the export of the teacher file of a school with those teachers.
+// And the export of the teacher file of a school with those teachers, and
+// the WinKD import of a student table of 100,000 records.
 
 #include <benchmark/benchmark.h>
 
@@ -12,12 +13,15 @@
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
+#include "base/schuljahrbasis.h"
 #include "interfaces/difschnittstelle.h"
+#include "interfaces/germany/winkdtransfer.h"
 #include "interfaces/imexdif.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "schulgenerator/schulgenerator.h"
+#include "support/dbftexttabelle.h"
 
 namespace {
 
@@ -97,5 +101,50 @@ void BM_ExportLehrer100000(benchmark::State& state)
     state.SetItemsProcessed(static_cast<long long>(state.iterations()) * kImportZeilen);
 }
 BENCHMARK(BM_ExportLehrer100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The WinKD tables with `schueler` students of the upper school (entry in
+// the school year's start year: grade 12) and nothing else in them.
+bool WinKdTabellen(const std::filesystem::path& ordner, int schueler)
+{
+    std::filesystem::create_directories(ordner);
+    const auto leer = [&](const char* name, const char* typen) {
+        CDbfTextTabelle tabelle(typen);
+        return tabelle.Create(ordner / name) && tabelle.Close(0);
+    };
+    bool gut = leer("schjahr.dbf", "CC") && leer("lehrer.dbf", "CCCCC") && leer("kurs.dbf", "CCCCCCCCCCCCCCCCCCN") &&
+               leer("beleg_lk.dbf", "CCCCC") && leer("beleg_gk.dbf", "CCCCCC") && leer("ckkurs.dbf", "CCCC") &&
+               leer("block.dbf", "CCCCCN") && leer("stpl.dbf", "CCCCCNC");
+    CDbfTextTabelle kolleg("CNCCCCCCCCC");
+    gut = gut && kolleg.Create(ordner / "kolleg.dbf");
+    const std::string eintritt = std::to_string(AktuellesSchuljahr().m_Beginn.GetYmd() / 10000);
+    for (int i = 0; gut && i < schueler; ++i) {
+        const std::string n = std::to_string(i);
+        gut = kolleg.Zeile({"S" + n, eintritt, "", "", "", "Name" + n, "", "", "Vorname" + n}) == 0;
+    }
+    return gut && kolleg.Close(0);
+}
+
+void BM_WinKdSchueler100000(benchmark::State& state)
+{
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "horix_bench_winkd";
+    int schueler = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ImportBenchUmgebung umgebung;
+            if (!WinKdTabellen(ordner, kImportZeilen)) state.SkipWithError("tables");
+            state.ResumeTiming();
+            const int ergebnis = WinKDImport(ordner.string(), false);
+            state.PauseTiming();
+            if (ergebnis < 0) state.SkipWithError("import");
+            schueler = TheDaten().GetListe('T')->GetSize();
+        }
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(ordner);
+    state.SetItemsProcessed(static_cast<long long>(state.iterations()) * kImportZeilen);
+    state.counters["students"] = schueler;
+}
+BENCHMARK(BM_WinKdSchueler100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
