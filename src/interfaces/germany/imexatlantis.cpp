@@ -107,6 +107,13 @@ int CImExAtlantis::ReadRecord(CImExSatz& satz)
     satz.ClearFelder();
     satz.AddOptions(0x10);
     CImExFile::ReadRecord(satz);
+    // A file of another encoding or separator fails whole.
+    if (!IsEnde()) {
+        if (const std::string grund = ZeileUnlesbar(false); !grund.empty()) {
+            AblehnungMelden(grund);
+            return -1;
+        }
+    }
     const std::string code = GetField(1);
     const SAtlantisCode* eintrag = CodeEintrag(code);
     if (eintrag == nullptr) {

@@ -22,7 +22,9 @@ public:
     // Null: no status texts.
     void SetStatus(IImportStatus* status) { m_pStatus = status; }
     // One line into the record: a known code sets the kind, the key and
-    // the fields; any other code leaves the record without a kind. 0.
+    // the fields; any other code leaves the record without a kind. 0; -1
+    // (the file fails, the message list names the line) for control
+    // characters of another encoding or another separator.
     int ReadRecord(CImExSatz& satz) override;
     // The record as one line; a record kind without a line, a teacher whose
     // short name begins with '?' and a room blocked in every period write
