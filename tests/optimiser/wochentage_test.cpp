@@ -131,8 +131,8 @@ TEST_F(WochentageTest, AClassOfAtLeastOnePeriodADayKeepsItsWeekdays)
     // Every class of this school has 17 periods; each lost two weekdays
     // while the single hours counted against a day alone, and the
     // teachers' compact days kept two of them empty until the last stage
-    // moved hours into them. One day still stays empty.
-    EXPECT_LE(LeereTage(), 1);
+    // moved hours into them.
+    EXPECT_EQ(LeereTage(), 0);
 }
 
 // A complete plan leaves the run without a class gap its hours could close;
