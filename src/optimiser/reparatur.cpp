@@ -11,6 +11,7 @@
 #include "base/tageswerte.h"
 #include "base/zeitwunscharray.h"
 #include "model/fa.h"
+#include "model/fachtagzaehler.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -42,7 +43,8 @@ constexpr int kVdRunden = 30;              // rounds over all hours of a complet
 constexpr int kVdKlassenLuecke = 3;        // costs of the compaction: a gap of a class,
 constexpr int kVdLehrerLuecke = 2;         // a gap of a teacher,
 constexpr int kVdZweimal = 5;              // a subject twice on a day of a class,
-constexpr int kVdLeerTag = 20;             // an empty weekday of a class
+constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
+constexpr int kVdGeteilt = 30;             // a double period or block standing split
 
 // Two lessons the timetable lets share a class: both carry the same digit
 // code, or both letter codes that differ.
@@ -175,6 +177,7 @@ public:
             for (int s = 1; s <= m_nSlots; ++s) {
                 if (FremdBelegt(*m_apElemente[e], s, beweglich)) {
                     m_aFremd[Zelle(static_cast<int>(e), s)] = kFremdBelegt;
+                    if (m_apElemente[e]->m_cArt == 'K') FremdeFaecher(*m_apElemente[e], static_cast<int>(e), s, beweglich);
                 } else if (Gesperrt(*m_apElemente[e], s)) {
                     m_aFremd[Zelle(static_cast<int>(e), s)] = kFremdGesperrt;
                 }
@@ -232,15 +235,16 @@ public:
 
     // Moves hours of a complete plan, alone or by swapping the slots of
     // two equally long ones, to slots free for them on the hard rules,
-    // while that lowers the gaps of the classes and teachers and the days
-    // with a lesson twice; true when the timetable took the result.
+    // while that lowers the gaps of the classes and teachers, the days
+    // with a subject twice and the blocks standing split, never raising the
+    // plan's subjects twice a day; true when the timetable took the result.
     bool Verdichten()
     {
         if (!Offene().empty()) return false;
         VerdichtenVorbereiten();
         std::vector<int> reihe;
         for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
-            if (m_bBloecke || LektionVon(static_cast<int>(u)).m_aBloecke.empty()) reihe.push_back(static_cast<int>(u));
+            reihe.push_back(static_cast<int>(u));
         }
         bool geaendert = false;
         std::vector<int> weg;
@@ -256,6 +260,25 @@ public:
     }
 
 private:
+    // A move's cost on the days and lessons it touches, with the subjects
+    // twice a day and the double periods and blocks standing split in it.
+    struct CVdKosten {
+        int nKosten = 0;
+        int nZweimal = 0;
+        int nGeteilt = 0;
+        CVdKosten& operator+=(const CVdKosten& k)
+        {
+            nKosten += k.nKosten;
+            nZweimal += k.nZweimal;
+            nGeteilt += k.nGeteilt;
+            return *this;
+        }
+    };
+    struct CFachRegel {
+        const CFa* pFa;
+        bool bAusgenommen;
+        bool bBlockListe;
+    };
     static constexpr std::uint8_t kFremdGesperrt = 1;
     static constexpr std::uint8_t kFremdBelegt = 2;
 
@@ -360,6 +383,25 @@ private:
         pruefe(element.m_aSlots.GetUnt(s));
         element.m_aSlots.FuerWeitere(s, pruefe);
         return fremd;
+    }
+
+    // The subjects of the lessons that stay at the class's slot, to count
+    // the subjects twice a day.
+    void FremdeFaecher(const CStpEl& kla, int e, int s, const CBeweglich& beweglich)
+    {
+        std::vector<const CFa*>& faecher = m_aFremdeFaecher[Zelle(e, s)];
+        const auto dazu = [&](const CUnt* unt) {
+            if (unt == nullptr) return;
+            const CUntStd* std = unt->GetStd(s);
+            if (beweglich.Lektion(*unt) && std != nullptr && CBeweglich::Stunde(*unt, *std)) return;
+            for (const CFa* fa : unt->m_apFa) {
+                if (std::find(faecher.begin(), faecher.end(), fa) == faecher.end()) faecher.push_back(fa);
+            }
+        };
+        dazu(kla.m_aSlots.GetUnt(s));
+        kla.m_aSlots.FuerWeitere(s, [&](const CUnt* unt) {
+            if (unt != nullptr && kla.IstWeitererPlatziert(*unt, s)) dazu(unt);
+        });
     }
 
     [[nodiscard]] const CLektion& LektionVon(int u) const
@@ -674,8 +716,15 @@ private:
         }
         const int tage = static_cast<int>(std::count_if(m_aTagSlots.begin(), m_aTagSlots.end(),
                                                          [](const std::vector<int>& slots) { return !slots.empty(); }));
+        const CZeitraster& raster = TheZeitraster();
+        m_abHalbtagAnfang.assign(static_cast<std::size_t>(m_nSlots) + 1, 1);
+        for (int s = 1; s <= m_nSlots; ++s) {
+            const CZrStunde* zr = raster.GetStunde(s);
+            m_abHalbtagAnfang[static_cast<std::size_t>(s)] = zr == nullptr || zr->m_nVorher == 0 ? 1 : 0;
+        }
         m_aGewicht.assign(m_apElemente.size(), 0);
         m_abLeerTag.assign(m_apElemente.size(), 0);
+        m_aFachRegeln.assign(m_apElemente.size(), {});
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             const CStpEl& element = *m_apElemente[e];
             if (element.m_cArt == 'K') {
@@ -685,24 +734,35 @@ private:
                 // asked for, keeps every weekday.
                 m_abLeerTag[e] = kla.m_nWochenStunden >= tage &&
                                  TagesCode(kla.m_TagesWerte.m_Frei[0], CTagesWerte::kFreieTage) == 0;
+                m_aFachRegeln[e] = FachRegeln(kla);
             } else if (element.m_cArt == 'L') {
                 m_aGewicht[e] = kVdLehrerLuecke;
             }
         }
+        m_nZweimal = 0;
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            if (m_apElemente[e]->m_cArt != 'K') continue;
+            for (std::size_t tag = 0; tag < m_aTagSlots.size(); ++tag) m_nZweimal += FachZweimal(static_cast<int>(e), tag);
+        }
+        m_nZweimalGrenze = m_nZweimal;
     }
 
     // The element's cost of the day: its gaps, a class's subjects twice,
     // and the day left empty although the element could have an hour there.
-    [[nodiscard]] int ElementKosten(int e, std::size_t tag) const
+    [[nodiscard]] CVdKosten ElementKosten(int e, std::size_t tag) const
     {
         const auto ei = static_cast<std::size_t>(e);
-        int kosten = m_aGewicht[ei] * Luecken(e, tag);
-        if (m_apElemente[ei]->m_cArt == 'K') kosten += kVdZweimal * FachZweimal(e, tag);
+        CVdKosten kosten;
+        kosten.nKosten = m_aGewicht[ei] * Luecken(e, tag);
+        if (m_apElemente[ei]->m_cArt == 'K') {
+            kosten.nZweimal = FachZweimal(e, tag);
+            kosten.nKosten += kVdZweimal * kosten.nZweimal;
+        }
         if (m_abLeerTag[ei] != 0) {
             const std::vector<int>& slots = m_aTagSlots[tag];
             const bool leer = std::none_of(slots.begin(), slots.end(), [&](int s) { return Belegt(e, s); });
             const bool offen = std::any_of(slots.begin(), slots.end(), [&](int s) { return m_aFremd[Zelle(e, s)] == 0; });
-            if (leer && offen) kosten += kVdLeerTag;
+            if (leer && offen) kosten.nKosten += kVdLeerTag;
         }
         return kosten;
     }
@@ -729,47 +789,90 @@ private:
         }
         return luecken;
     }
-    // The subjects of the class that stand on the day twice apart, or more
-    // than twice without a block list; lessons that may stand more often a
-    // day do not count.
+    // The class's subjects that may stand several times a day (by the
+    // subject or one of the class's lessons of it, or as a block) and those
+    // with a block list, as the plan check takes them.
+    static std::vector<CFachRegel> FachRegeln(const CKla& kla)
+    {
+        std::vector<CFachRegel> regeln;
+        // Only the subjects the class keeps a count of per day.
+        for (const CFachTagZaehler* zaehler : kla.m_apFachTagZaehler) {
+            if (zaehler == nullptr) continue;
+            const CFa* fa = zaehler->m_pFa;
+            regeln.push_back({fa, fa != nullptr && (fa->m_nCodes1 & CFa::kMehrmalsAmTag) != 0, false});
+        }
+        for (const CUnt* unt : kla.m_apUnterrichte) {
+            if (unt == nullptr || unt->IsGeloescht() || (unt->m_nFlags & CUnt::kIgnoriert) != 0) continue;
+            for (const CFa* fa : unt->m_apFa) {
+                const auto it = std::find_if(regeln.begin(), regeln.end(), [fa](const CFachRegel& r) { return r.pFa == fa; });
+                if (it == regeln.end()) continue;
+                it->bAusgenommen |= (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 || (unt->m_nFlags & CUnt::kBloecke) != 0;
+                it->bBlockListe |= !unt->m_aBloecke.empty();
+            }
+        }
+        return regeln;
+    }
+    // The subjects of the class that stand on the day twice not in a row
+    // (two periods of one half-day), or more than twice without a block
+    // list; the subjects that may stand more often a day do not count.
     [[nodiscard]] int FachZweimal(int e, std::size_t tag) const
     {
         struct CFach {
-            const CFa* pFa;
+            const CFachRegel* pRegel;
             int nStunden;
-            int nLetzte;  // the day's position of its last hour
+            int nLetzte;  // the slot of its last hour
             bool bNebeneinander;
-            bool bBlockListe;
         };
+        const std::vector<CFachRegel>& regeln = m_aFachRegeln[static_cast<std::size_t>(e)];
         std::vector<CFach> faecher;
-        const std::vector<int>& slots = m_aTagSlots[tag];
-        for (std::size_t p = 0; p < slots.size(); ++p) {
-            const int s = slots[p];
-            const int u = m_aBelegt[Zelle(e, s)];
-            const CUnt* unt = u >= 0 ? LektionVon(u).m_pUnt
-                              : m_aFremd[Zelle(e, s)] == kFremdBelegt ? m_apElemente[static_cast<std::size_t>(e)]->m_aSlots.GetUnt(s)
-                                                                       : nullptr;
-            if (unt == nullptr || (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 || (unt->m_nFlags & CUnt::kBloecke) != 0) continue;
-            for (const CFa* fa : unt->m_apFa) {
-                auto it = std::find_if(faecher.begin(), faecher.end(), [fa](const CFach& f) { return f.pFa == fa; });
-                if (it == faecher.end()) it = faecher.insert(faecher.end(), CFach{fa, 0, -2, false, false});
-                it->bNebeneinander |= it->nLetzte + 1 == static_cast<int>(p);
-                it->bBlockListe |= !unt->m_aBloecke.empty();
-                it->nLetzte = static_cast<int>(p);
-                ++it->nStunden;
+        const auto zaehlen = [&](const CFa* fa, int s) {
+            const auto regel = std::find_if(regeln.begin(), regeln.end(), [fa](const CFachRegel& r) { return r.pFa == fa; });
+            if (regel == regeln.end() || regel->bAusgenommen) return;
+            auto it = std::find_if(faecher.begin(), faecher.end(), [&](const CFach& f) { return f.pRegel == &*regel; });
+            if (it == faecher.end()) it = faecher.insert(faecher.end(), CFach{&*regel, 0, -2, false});
+            if (it->nLetzte == s) return;
+            it->bNebeneinander |= it->nLetzte + 1 == s && m_abHalbtagAnfang[static_cast<std::size_t>(s)] == 0;
+            it->nLetzte = s;
+            ++it->nStunden;
+        };
+        for (const int s : m_aTagSlots[tag]) {
+            const std::size_t zelle = Zelle(e, s);
+            if (m_aBelegt[zelle] >= 0) {
+                for (const CFa* fa : LektionVon(m_aBelegt[zelle]).m_pUnt->m_apFa) zaehlen(fa, s);
             }
+            if (m_aFremd[zelle] != kFremdBelegt) continue;
+            const auto fremd = m_aFremdeFaecher.find(zelle);
+            if (fremd == m_aFremdeFaecher.end()) continue;
+            for (const CFa* fa : fremd->second) zaehlen(fa, s);
         }
         return static_cast<int>(std::count_if(faecher.begin(), faecher.end(), [](const CFach& f) {
-            return (f.nStunden == 2 && !f.bNebeneinander) || (f.nStunden > 2 && !f.bBlockListe);
+            return (f.nStunden == 2 && !f.bNebeneinander) || (f.nStunden > 2 && !f.pRegel->bBlockListe);
         }));
+    }
+    // The lesson's double periods and blocks standing split, with the
+    // hours of those standing whole moving one by one.
+    [[nodiscard]] CVdKosten BloeckeKosten(int l) const
+    {
+        const CLektion& lektion = m_aLektionen[static_cast<std::size_t>(l)];
+        CVdKosten kosten;
+        if (m_bBloecke || lektion.m_aBloecke.empty()) return kosten;
+        std::vector<int> slots = lektion.m_aFest;
+        for (const int u : lektion.m_aStunden) {
+            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+            for (int k = 0; k < stunde.m_nLaenge && stunde.m_nSlot != 0; ++k) slots.push_back(stunde.m_nSlot + k);
+        }
+        kosten.nGeteilt = GeteilteBloecke(lektion.m_aBloecke, slots, 0);
+        kosten.nKosten = kVdGeteilt * kosten.nGeteilt;
+        return kosten;
     }
     // The cost of the days of slots a and b for the elements and lessons of
     // hours u and v (v < 0: none).
-    [[nodiscard]] int Kosten(int u, int v, int a, int b) const
+    [[nodiscard]] CVdKosten Kosten(int u, int v, int a, int b) const
     {
         std::array<std::size_t, 2> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)]};
         const int anzahlTage = tage[0] == tage[1] ? 1 : 2;
-        int kosten = 0;
+        CVdKosten kosten = BloeckeKosten(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
+        if (v >= 0) kosten += BloeckeKosten(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
         const std::vector<int>& eu = LektionVon(u).m_aElemente;
         for (int t = 0; t < anzahlTage; ++t) {
             const std::size_t tag = tage[static_cast<std::size_t>(t)];
@@ -792,6 +895,7 @@ private:
         int besterGewinn = 0;
         int besterSlot = 0;
         int besterPartner = -1;
+        int besterZweimal = 0;
         for (int b = 1; b <= m_nSlots; ++b) {
             if (b == a || !Erlaubt(u, b)) continue;
             Hindernisse(u, b, weg);
@@ -800,22 +904,27 @@ private:
                 v = weg.front();
                 const CStunde& partner = m_aStunden[static_cast<std::size_t>(v)];
                 if (weg.size() != 1 || partner.m_nSlot != b || partner.m_nLaenge != laenge ||
-                    partner.m_nLektion == m_aStunden[static_cast<std::size_t>(u)].m_nLektion || !Erlaubt(v, a) ||
-                    (!m_bBloecke && !LektionVon(v).m_aBloecke.empty()))
+                    partner.m_nLektion == m_aStunden[static_cast<std::size_t>(u)].m_nLektion || !Erlaubt(v, a))
                     continue;
             }
-            const int vorher = Kosten(u, v, a, b);
+            const CVdKosten vorher = Kosten(u, v, a, b);
             if (!Tauschen(u, v, a, b, weg)) continue;
-            const int gewinn = vorher - Kosten(u, v, a, b);
+            const CVdKosten nachher = Kosten(u, v, a, b);
             Tauschen(u, v, b, a, weg);
-            if (gewinn > besterGewinn) {
+            const int gewinn = vorher.nKosten - nachher.nKosten;
+            const int zweimal = nachher.nZweimal - vorher.nZweimal;
+            // The plan's subjects twice a day stay at most as many as the
+            // compaction found, and no block comes apart.
+            if (gewinn > besterGewinn && m_nZweimal + zweimal <= m_nZweimalGrenze && nachher.nGeteilt <= vorher.nGeteilt) {
                 besterGewinn = gewinn;
                 besterSlot = b;
                 besterPartner = v;
+                besterZweimal = zweimal;
             }
         }
         if (besterSlot == 0) return false;
         Tauschen(u, besterPartner, a, besterSlot, weg);
+        m_nZweimal += besterZweimal;
         return true;
     }
     // Hour u from a to b and hour v (when >= 0) from b to a, when nothing
@@ -861,6 +970,11 @@ private:
     std::vector<int> m_aGewicht;                   // by element: the weight of one gap
     std::vector<std::uint8_t> m_abLeerTag;         // by element: an empty weekday costs
     std::vector<std::vector<int>> m_aTagSlots;     // by day: its slots in order
+    std::vector<std::uint8_t> m_abHalbtagAnfang;   // by slot: the first period of a half-day
+    std::vector<std::vector<CFachRegel>> m_aFachRegeln;  // by element: a class's subjects
+    std::unordered_map<std::size_t, std::vector<const CFa*>> m_aFremdeFaecher;  // class x slot: the staying lessons' subjects
+    int m_nZweimal = 0;        // the classes' subjects twice a day now
+    int m_nZweimalGrenze = 0;  // and at the start of the compaction
     int m_nKnoten = 0;
     int m_nSchritt = 0;
 };
@@ -930,10 +1044,11 @@ void Runden(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweg
     }
 }
 
-// A complete plan's hours move where that lowers the gaps and the days with
-// a lesson twice (the double periods and blocks standing whole as one, those
-// of lessons with a block standing split not at all); the plan goes back when
-// an hour's room then collides or a block comes apart.
+// A complete plan's hours move where that lowers the gaps, the days with a
+// subject twice and the blocks standing split (the double periods and blocks
+// standing whole as one; with a block standing split every hour on its own,
+// and no move splits one more); the plan goes back when an hour's room then
+// collides or a block comes apart.
 void Verdichten(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich)
 {
     if (opt.Gestoppt() || OffeneStunden(lektionen, beweglich) > 0 || FalschPlatzierteStunden() > 0) return;

@@ -13,6 +13,7 @@
 #include "model/zrstunde.h"
 #include "kleinlauf.h"
 #include "optimiser/besterslot.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/reparatur.h"
 #include "optimiser/stpliste.h"
 
@@ -131,8 +132,8 @@ TEST_F(WochentageTest, AClassOfAtLeastOnePeriodADayKeepsItsWeekdays)
     // Every class of this school has 17 periods; each lost two weekdays
     // while the single hours counted against a day alone, and the
     // teachers' compact days kept two of them empty until the last stage
-    // moved hours into them. One day still stays empty.
-    EXPECT_LE(LeereTage(), 1);
+    // moved hours into them.
+    EXPECT_EQ(LeereTage(), 0);
 }
 
 // A complete plan leaves the run without a class gap its hours could close;
@@ -150,6 +151,34 @@ TEST_F(WochentageTest, TheLastStageClosesTheGapsOfACompletePlan)
     ASSERT_GT(KlassenLuecken(), luecken);
     PlanReparieren(TheOptimierung());
     EXPECT_LE(KlassenLuecken(), luecken);
+    EXPECT_EQ(Offen(), 0);
+    EXPECT_EQ(KlassenKollisionen(), 0);
+    EXPECT_EQ(LehrerKollisionen(), 0);
+    EXPECT_EQ(FalschPlatzierteStunden(), 0);
+}
+
+// A double period asked for after the plan was made stands split into two
+// single hours on different days; the last stage joins it where a slot is
+// free beside one of them, without an hour left open or a clash.
+TEST_F(WochentageTest, TheLastStageJoinsADoublePeriodStandingSplit)
+{
+    EXPECT_EQ(Lauf('A').m_nNichtVerplant, 0);
+    ASSERT_EQ(GeteilteBloecke(), 0);
+    const CZeitraster& raster = TheZeitraster();
+    CUnt* geteilt = nullptr;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        std::vector<int> tage;
+        for (const CUntStd& std : unt->m_aStd) {
+            if (std.IstPlatziert()) tage.push_back(raster.GetStunde(std.m_nStunde)->m_nTag);
+        }
+        if (unt->m_nStunden == 2 && tage.size() == 2 && tage[0] != tage[1]) geteilt = unt;
+    }
+    ASSERT_NE(geteilt, nullptr);
+    geteilt->m_nDoppelMin = 1;
+    geteilt->m_nDoppelMax = 1;
+    ASSERT_EQ(GeteilteBloecke(), 1);
+    PlanReparieren(TheOptimierung());
+    EXPECT_EQ(GeteilteBloecke(), 0);
     EXPECT_EQ(Offen(), 0);
     EXPECT_EQ(KlassenKollisionen(), 0);
     EXPECT_EQ(LehrerKollisionen(), 0);
