@@ -30,6 +30,7 @@ class CMaskSpalten;
 class CUnt;
 
 class CFensterSjKalender;
+class CGru;
 
 class CMaske {
 public:
@@ -351,6 +352,9 @@ protected:
     // mask is the current one every view is told (0x12400 when the rows are
     // to be refilled, else 0x2400).
     void CommitMelden() const;
+    // True while this mask is the views manager's current one (its frame
+    // is the active one).
+    [[nodiscard]] bool IstAktuelleMaske() const;
 
 private:
     void InitFromDef();
