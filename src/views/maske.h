@@ -240,6 +240,8 @@ public:
     // group as the lesson group; classes, teachers and rooms as the
     // element). False for the kinds without one.
     virtual bool OnSchuljahresKalender();
+    // An open school-year calendar window of the mask shows the group.
+    void SjKalenderGruppe(CGru* gru) const;
     // Renames the current element to the names of the short-name dialog:
     // 0 done, 7 another element has the name, -1 refused or nothing to do.
     int Umbenennen(const std::string& kurzname, const std::string& langname);
