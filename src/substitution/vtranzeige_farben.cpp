@@ -1,5 +1,6 @@
 #include "substitution/vtranzeige_farben.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -66,6 +67,21 @@ std::string ArtName(int art)
         return gefunden ? name : std::to_string(art);
     }
     return LinguaText(9090, 1);
+}
+
+VtrFarbe ZeilenFarbe(const CVtrFarbListe& liste, int art, bool neu)
+{
+    const auto eintrag = [&liste](int a) {
+        const auto it = std::find_if(liste.begin(), liste.end(), [a](const VtrFarbe& f) { return f.nArt == a; });
+        return it != liste.end() ? *it : VtrFarbe{a, 0, 0};
+    };
+    VtrFarbe farbe = eintrag(art);
+    if (neu) {
+        const VtrFarbe neue = eintrag(14);
+        if (neue.crText != 0) farbe.crText = neue.crText;
+        if (neue.crHintergrund != 0) farbe.crHintergrund = neue.crHintergrund;
+    }
+    return farbe;
 }
 
 std::string Satz(const VtrFarbe& farbe)

@@ -59,6 +59,11 @@ inline constexpr std::uint32_t kSchwarz = 0x010101;
 // The name of a kind as the colour page shows it.
 [[nodiscard]] std::string ArtName(int art);
 
+// The colours a record of the kind shows in: its kind's entry, where the
+// record is new each non-zero colour of the new kind's entry (14) in its
+// place. Both 0 when neither has a colour.
+[[nodiscard]] VtrFarbe ZeilenFarbe(const CVtrFarbListe& liste, int art, bool neu);
+
 // The "0v" record of the entry; empty when it has no colour.
 [[nodiscard]] std::string Satz(const VtrFarbe& farbe);
 // One "0v" record into the list: the entry of its kind takes the colours;

@@ -17,6 +17,7 @@
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/standardnamen.h"
 
 #include "views/aktdatum.h"
 #include "views/mask0.h"
@@ -190,10 +191,10 @@ void CMask0::WriteFensterRecord(CAsciZeilen& zeilen) const
 void CMask0::ReadKopfRecord(std::string_view line)
 {
     const CFeldZeile felder(line);
-    // Gap: stored default names take their text in the current language
-    // once the standard-name translation is there.
     m_strName = felder.Feld(1);
     m_strLangName = felder.Feld(2);
+    // Stored default names take their text in the current language.
+    TranslateDefaultNamePair(m_strName, m_strLangName);
     m_strElement = felder.Feld(3);
     m_strText4 = felder.Feld(4);
     felder.DatumFeld(5, m_DatumVon, kDatumLeerBeginn);

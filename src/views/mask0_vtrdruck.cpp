@@ -8,6 +8,7 @@
 #include "model/zeitraster.h"
 #include "report/liste.h"
 #include "substitution/vertretung.h"
+#include "substitution/vtranzeige_farben.h"
 #include "views/mask0.h"
 #include "views/maske_vtr.h"
 
@@ -50,9 +51,9 @@ void CMask0::DruckeVertretungZeile(CVertretung* vtr, const CElement* element, st
         return;
     }
     if (auto* maske = dynamic_cast<CMaskeVtr*>(m_pMaske.get())) maske->LoadRecord(vtr);
-    // Gap: the colours of the substitution kinds (and of new substitutions)
-    // and the moved substitutions come with the substitution planning's
-    // colour table and kinds; the lines print without colours until then.
+    const VtrFarbe farbe =
+        vtranzeige::ZeilenFarbe(TheVtrAnzeige().m_aFarben, vtr->GetArt(), vtr->Hat(CVertretung::kNeu));
+    const bool farbig = farbe.HatFarbe();
     const bool markieren = HatOption('q');
     const bool jeElement = HatOption('U');
     const bool andererVertreter = vtr->m_pVertreter != nullptr && vtr->m_pVertreter != vtr->m_pLehrer;
@@ -81,12 +82,23 @@ void CMask0::DruckeVertretungZeile(CVertretung* vtr, const CElement* element, st
             text = ElementText(vtr->m_pFach, (feld.m_nAnzeige & CFeld::kLangname) != 0, 0);
             option = kVtrZeileMarkiert;
         }
+        // The regular teacher's own page shows a lesson moved to another
+        // teacher without its subject.
+        if (feld.m_nId == 12356 && jeElement && element != nullptr && element == vtr->m_pLehrer && andererVertreter &&
+            vtr->GetArt() == CVertretung::kVerlegt) {
+            text = "---";
+        }
         if (feld.m_nId == 12497 && GetArt(0) == 'l' && jeElement && element != nullptr && element == vtr->m_pLehrer &&
             andererVertreter && FindFeldById(12355) != nullptr && !FindFeldById(12355)->IsGezeigt())
             text.clear();
         if ((feld.m_nId == 12497 || feld.m_nId == 12565) && !vtr->IstEntfall() && !vtr->IstFreisetzung())
             text = VtrDatumsText(text);
+        if (farbig && text.empty()) text = "~";
         liste.SetText(m_aSpaltenZellen[i], text, option);
+        if (farbig) {
+            liste.SetZellWerte(m_aSpaltenZellen[i], farbe.crText != 0 ? farbe.crText : 1,
+                               farbe.crHintergrund != 0 ? farbe.crHintergrund : 0xFFFFFF);
+        }
     }
     liste.NeueZeile(m_nZeilenTeil, flags | kVtrZeileText, 3, {});
     if (!m_aSpaltenZellen.empty()) liste.SetZellFormat(m_aSpaltenZellen.front(), 0, 0);

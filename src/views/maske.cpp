@@ -175,9 +175,14 @@ int CMaske::SaveLayout()
     return 1;
 }
 
+bool CMaske::IstAktuelleMaske() const
+{
+    return m_pMaske0 != nullptr && TheAnsichtenVerw().GetAktMaske() == m_pMaske0;
+}
+
 void CMaske::CommitMelden() const
 {
-    if (m_pMaske0 == nullptr || TheAnsichtenVerw().GetAktMaske() != m_pMaske0) return;
+    if (!IstAktuelleMaske()) return;
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, m_bNeuFuellen ? 0x12400U : 0x2400U);
 }
 

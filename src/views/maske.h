@@ -30,6 +30,7 @@ class CMaskSpalten;
 class CUnt;
 
 class CFensterSjKalender;
+class CGru;
 
 class CMaske {
 public:
@@ -239,6 +240,8 @@ public:
     // group as the lesson group; classes, teachers and rooms as the
     // element). False for the kinds without one.
     virtual bool OnSchuljahresKalender();
+    // An open school-year calendar window of the mask shows the group.
+    void SjKalenderGruppe(CGru* gru) const;
     // Renames the current element to the names of the short-name dialog:
     // 0 done, 7 another element has the name, -1 refused or nothing to do.
     int Umbenennen(const std::string& kurzname, const std::string& langname);
@@ -351,6 +354,9 @@ protected:
     // mask is the current one every view is told (0x12400 when the rows are
     // to be refilled, else 0x2400).
     void CommitMelden() const;
+    // True while this mask is the views manager's current one (its frame
+    // is the active one).
+    [[nodiscard]] bool IstAktuelleMaske() const;
 
 private:
     void InitFromDef();

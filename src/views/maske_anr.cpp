@@ -254,12 +254,14 @@ void CMaskeAnr::OnDrop(int zeile, int spalte)
     FillZeilen(0);
 }
 
-void CMaskeAnr::SelectElement(CElement* element, int /*flags*/)
+void CMaskeAnr::SelectElement(CElement* element, int flags)
 {
     if (element != nullptr && element == m_pAktElement) return;
     if (element != nullptr) m_pAktElement = element;
-    // Gap: with the mask's frame active the program's current frame and
-    // element follow (hint 4) once the frames of these masks are there.
+    if (IstAktuelleMaske() && (flags & 0x01) == 0 && m_pAktElement != nullptr) {
+        TheDaten().SetAktElement(m_pAktElement);
+        if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, 4);
+    }
     RefreshViews();
 }
 

@@ -27,6 +27,11 @@ public:
     bool DruVordialog() override;
     void Drucken(int art, int argument) override;
     void DruckeElement(CElement* element);
+    // Makes the element the mask's current element (nothing when it is;
+    // null keeps the one set); while the mask is the current one and flag
+    // bit 0 does not ask for silence, the program's current element
+    // follows and every view is told (hint 4); the current row is shown.
+    void SelectElement(CElement* element, int flags);
 
     [[nodiscard]] CAnrechnung* GetAktAnrechnung() const { return m_pAkt; }
 
@@ -57,9 +62,6 @@ public:
     // reductions list; rows rebuilt without sorting; it becomes current.
     // Null in a school of type 1 (10005.8).
     CAnrechnung* AddZeile(std::unique_ptr<CAnrechnung> anrechnung);
-    // Makes the element the mask's current element (nothing when it is;
-    // null keeps the one set); the current row is shown.
-    void SelectElement(CElement* element, int flags);
 
     // What the reductions form sets: the listing mode ('L' by teacher,
     // 'E' by reason), which clears the filter of the other kind; the

@@ -10,14 +10,20 @@
 #include "base/meldung.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
+#include "calendar/kalender.h"
 #include "calendar/kalendertag.h"
+#include "document/hdoc.h"
 #include "grid/gridkern.h"
+#include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/elementetext.h"
 #include "model/fa.h"
+#include "model/kla.h"
 #include "model/feld.h"
+#include "model/unt.h"
 #include "model/untdatenbank.h"
+#include "model/zeitraster.h"
 #include "substitution/tavero.h"
 #include "views/ansichtenverw.h"
 #include "views/filterbedingung.h"
@@ -155,8 +161,11 @@ bool CMaskeVtr::PasstElement(const CVertretung& vtr) const
     const CElement* element = m_pAktElement;
     const char art = GetArt();
     if (art == 'K') {
-        // Gap: the class's part in the record's lesson is checked with the
-        // lessons of the substitution planning; the record's classes decide.
+        // The record's lesson, when it has one, must hold the class too.
+        const CUnt* unt = VtrUnterricht(vtr);
+        if (unt != nullptr && std::find(unt->m_apKla.begin(), unt->m_apKla.end(), element) == unt->m_apKla.end()) {
+            return false;
+        }
         return VtrListeHat(vtr.m_apVtrKlassen, element) || VtrListeHat(vtr.m_apKlassen, element);
     }
     if (m_bMitElement) {
@@ -295,8 +304,21 @@ void CMaskeVtr::SetzeAktuell(CVertretung* vtr)
         tavero.m_pAktVertretung = vtr;
         tavero.VorschlagAktualisieren();
     }
-    // Gap: the calendar's day, the program's time slot and the views' hints
-    // follow the current record once the substitution windows answer them.
+    if (vtr == nullptr || vtr->m_Tag.IsEmpty()) return;
+    // While this mask is the current one the calendar goes to the record's
+    // day; the program's time slot follows the record's period, the element
+    // of the field under the current column becomes the current one, and
+    // the views hear of it.
+    const bool aktiv = IstAktuelleMaske();
+    const int tag = vtr->m_Tag.GetTag();
+    if (aktiv && tag != GetKalenderTag().GetTag()) TheKalender().SetAktTag(tag, nullptr, true);
+    const int slot = TheZeitraster().GetStundenNrZuDatum(tag, vtr->m_nStunde);
+    if (slot <= 0) return;
+    const CFeld* feld = GetGrid() != nullptr && GetSpalten() != nullptr ? GetSpalten()->FindBySpalte(GetGrid()->GetCol())
+                                                                         : nullptr;
+    const bool element = SetAktElementAusVertretung(feld, *vtr) != nullptr;
+    TheDaten().m_nAktStunde = slot;
+    if (CHDoc* doc = CHDoc::GetAktuell(); aktiv && doc != nullptr) doc->UpdateAllViews(nullptr, element ? 0x12006 : 0x12002);
 }
 
 void CMaskeVtr::RefreshViews()

@@ -342,6 +342,11 @@ void CMaske::SyncZeilen()
     }
 }
 
+void CMaske::SjKalenderGruppe(CGru* gru) const
+{
+    if (m_pSjKalender) m_pSjKalender->SetGruppe(gru);
+}
+
 bool CMaske::OnSchuljahresKalender()
 {
     if (m_cArt != 'G' && m_cArt != 'K' && m_cArt != 'L' && m_cArt != 'R') return false;

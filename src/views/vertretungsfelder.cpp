@@ -195,6 +195,37 @@ bool VtrSpeichereEinen(CVertretung& vtr, const CFeld& feld, CMaske* maske)
 
 }  // namespace
 
+const CUnt* VtrUnterricht(const CVertretung& vertretung)
+{
+    return vertretung.m_nUntNr > 0 ? TheUntListe().FindByNr(vertretung.m_nUntNr, 0) : nullptr;
+}
+
+CElement* SetAktElementAusVertretung(const CFeld* feld, const CVertretung& vertretung)
+{
+    const auto erstes = [](const std::vector<CElement*>& liste) { return liste.empty() ? nullptr : liste.front(); };
+    CElement* lehrer = vertretung.m_pVertreter != nullptr ? vertretung.m_pVertreter : vertretung.m_pLehrer;
+    CElement* element = lehrer;
+    switch (feld != nullptr ? feld->m_nId : 0) {
+    case kUKlassen: element = erstes(vertretung.m_apKlassen); break;
+    case kKlassen: element = erstes(vertretung.m_apVtrKlassen); break;
+    case kULehrer: element = vertretung.m_pLehrer; break;
+    case kLehrer: element = vertretung.m_pVertreter; break;
+    case kURaum: element = vertretung.m_pGang != nullptr ? vertretung.m_pGang : vertretung.m_pRaum; break;
+    case kRaum: element = vertretung.m_pVtrRaum; break;
+    default: break;
+    }
+    if (element == nullptr) return nullptr;
+    CDaten& daten = TheDaten();
+    daten.SetAktElement(element);
+    CElement* zweites = lehrer;
+    if (element->m_cArt == 'L') {
+        zweites = erstes(vertretung.m_apVtrKlassen);
+        if (zweites == nullptr) zweites = erstes(vertretung.m_apKlassen);
+    }
+    if (zweites != nullptr && zweites != element) daten.PutAktElement(zweites);
+    return element;
+}
+
 void SetVtrFeldText(const CVertretung& vtr, CFeld& feld, char art)
 {
     (void)art;
@@ -253,7 +284,7 @@ void SetVtrFeldText(const CVertretung& vtr, CFeld& feld, char art)
         case kUFach: VtrTexte(feld, VtrName(feld, vtr.m_pFach)); break;
         case kULehrer: {
             // "*" marks the absent teacher of a lesson with several teachers.
-            const CUnt* unt = vtr.m_nUntNr > 0 ? TheUntListe().FindByNr(vtr.m_nUntNr, 0) : nullptr;
+            const CUnt* unt = VtrUnterricht(vtr);
             const std::string name = VtrName(feld, vtr.m_pLehrer);
             VtrTexte(feld, unt != nullptr && unt->m_apLe.size() > 1 && !name.empty() ? "*" + name : name);
             break;
@@ -271,7 +302,7 @@ void SetVtrFeldText(const CVertretung& vtr, CFeld& feld, char art)
             }
             break;
         case kUText: {
-            const CUnt* unt = vtr.m_nUntNr > 0 ? TheUntListe().FindByNr(vtr.m_nUntNr, 0) : nullptr;
+            const CUnt* unt = VtrUnterricht(vtr);
             VtrTexte(feld, unt != nullptr ? unt->m_strText1 : std::string());
             break;
         }

@@ -4,8 +4,10 @@
 // into every marked one). The mask stores its cell edits through these, and
 // so does taking back a recorded change, where no mask need be open.
 
+class CElement;
 class CFeld;
 class CMaske;
+class CUnt;
 class CVertretung;
 
 // Field ids of the substitution mask.
@@ -38,6 +40,18 @@ inline constexpr int kNachricht = 13141;
 inline constexpr int kZaehlen = 13180;
 inline constexpr int kParaphe = 12784;
 }  // namespace vtrfeld
+
+// The lesson the substitution was made for; null without one.
+const CUnt* VtrUnterricht(const CVertretung& vertretung);
+
+// Makes the element the field names the program's current element: 12435
+// the first of the lesson's classes, 12358 the first substitution class,
+// 12361 the absent teacher, 12355 the substitute, 12363 and 12357 the rooms
+// these fields show; any other field (or none) the substitute, else the
+// absent teacher. A teacher takes the first class as the second current
+// element, other kinds the substitute or absent teacher. The element, or
+// null when the field names none.
+CElement* SetAktElementAusVertretung(const CFeld* feld, const CVertretung& vertretung);
 
 // The field's texts (prior and edited) from the substitution, as a mask of
 // element kind `art` shows them; `farben` gives the element fields their

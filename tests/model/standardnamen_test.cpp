@@ -10,40 +10,27 @@
 #include "support/fixture.h"
 #include "model/kopfwerte.h"
 #include "model/standardnamen.h"
+#include "support/textueberlagerung.h"
 
 namespace {
 
 // English texts over the built-in table for the numbers the tests name.
-class CEnglischeTexte final : public ITextTabelle {
+class CEnglischeTexte final {
 public:
-    CEnglischeTexte() : m_pDeutsch(GetTextTabelle()) { SetTextTabelle(this); }
-    ~CEnglischeTexte() override { SetTextTabelle(m_pDeutsch); }
-    CEnglischeTexte(const CEnglischeTexte&) = delete;
-    CEnglischeTexte& operator=(const CEnglischeTexte&) = delete;
-
-    std::string GetText(int nr, int zeile) override
-    {
-        if (nr < 0) {
-            zeile = -nr % 100;
-            nr = -nr / 100;
-        }
-        const auto it = m_Texte.find({nr, zeile < 1 ? 1 : zeile});
-        m_bGefunden = it != m_Texte.end();
-        return m_bGefunden ? it->second : std::to_string(nr);
-    }
-    [[nodiscard]] bool IsGefunden() const override { return m_bGefunden; }
-    [[nodiscard]] std::string GetSprache() const override { return "EN"; }
+    CEnglischeTexte() : m_Texte(Texte(), "EN") {}
 
 private:
-    ITextTabelle* m_pDeutsch = nullptr;
-    bool m_bGefunden = false;
-    std::map<std::pair<int, int>, std::string> m_Texte{
-        {{6019, 1}, "Student"},       {{6020, 1}, "Form"},            {{6020, 3}, "Form plan large"},
-        {{6021, 1}, "Teacher"},
-        {{6022, 1}, "Room"},          {{6024, 1}, "Lesson"},          {{22103, 1}, "Substitution"},
-        {{6101, 1}, "C1a=Classroom 1a"}, {{6102, 1}, "Cm=Chemistry*Science*Lab"},
-        {{6125, 1}, "B=Basic course"}, {{6125, 2}, "A=Advanced course"},
-    };
+    static CTextUeberlagerung::Texte Texte()
+    {
+        return {
+            {{6019, 1}, "Student"},       {{6020, 1}, "Form"},            {{6020, 3}, "Form plan large"},
+            {{6021, 1}, "Teacher"},
+            {{6022, 1}, "Room"},          {{6024, 1}, "Lesson"},          {{22103, 1}, "Substitution"},
+            {{6101, 1}, "C1a=Classroom 1a"}, {{6102, 1}, "Cm=Chemistry*Science*Lab"},
+            {{6125, 1}, "B=Basic course"}, {{6125, 2}, "A=Advanced course"},
+        };
+    }
+    CTextUeberlagerung m_Texte;
 };
 
 TEST(StandardNamenTest, DefaultNamesInTheLanguageOfTheTexts)

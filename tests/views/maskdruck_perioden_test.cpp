@@ -23,6 +23,7 @@
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
+#include "substitution/vtranzeige_farben.h"
 #include "support/fixture.h"
 #include "support/htmldienste.h"
 #include "support/testenv.h"
@@ -373,10 +374,10 @@ TEST_F(MaskDruckPeriodenTest, SubstitutionListPrintsTheMasksSpanElseTheCurrentDa
     EXPECT_TRUE(mit.IsHtml());
 }
 
-TEST_F(MaskDruckPeriodenTest, SubstitutionLineRules)
+// A substitution list definition printing into `liste` with only the
+// given fields as columns, in this order.
+CMask0& VtrDruckDefinition(CMask0& def, CListe& liste, std::initializer_list<int> ids)
 {
-    CMask0& def = Definition('L', kVt);
-    CListe liste;
     liste.Beginn();
     def.SetDruckListe(&liste);
     for (const auto& feld : def.GetFelder()) {
@@ -384,9 +385,10 @@ TEST_F(MaskDruckPeriodenTest, SubstitutionLineRules)
         feld->m_nSortNr = 0;
     }
     int spalte = 1;
-    for (const int id : {12361, 12355, 12497}) {
+    for (const int id : ids) {
         CFeld* feld = def.FindFeldById(id);
-        ASSERT_NE(feld, nullptr);
+        EXPECT_NE(feld, nullptr) << id;
+        if (feld == nullptr) continue;
         feld->SetAnzeige(CFeld::kGezeigt | CFeld::kAktiv, true);
         feld->m_nSpalte = static_cast<std::int16_t>(spalte++);
     }
@@ -394,6 +396,13 @@ TEST_F(MaskDruckPeriodenTest, SubstitutionLineRules)
     def.m_nKopfTeil2 = liste.Teil(1, 8);
     def.m_nZeilenTeil = liste.Teil(1, 1);
     def.BaueSpaltenKoepfe();
+    return def;
+}
+
+TEST_F(MaskDruckPeriodenTest, SubstitutionLineRules)
+{
+    CListe liste;
+    CMask0& def = VtrDruckDefinition(Definition('L', kVt), liste, {12361, 12355, 12497});
     def.FindFeldById(12361)->m_strNeu = "**Hugo";
     def.FindFeldById(12355)->m_strNeu = "";
     def.FindFeldById(12497)->m_strNeu = "16.9. 3";  // a Monday
@@ -406,6 +415,61 @@ TEST_F(MaskDruckPeriodenTest, SubstitutionLineRules)
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0], "Hugo|---|Mo-16.9. 3|");
     EXPECT_EQ(zeilen[1].rfind("-----|", 0), 0u);
+}
+
+// A line takes the colours of its record's kind; a new record's colours
+// override them where set; an empty cell of a coloured line shows "~". On
+// the regular teacher's own page a lesson moved to another teacher loses
+// its subject.
+TEST_F(MaskDruckPeriodenTest, SubstitutionLinesTakeTheColoursOfTheirKind)
+{
+    const CVtrFarbListe vorher = TheVtrAnzeige().m_aFarben;
+    TheVtrAnzeige().m_aFarben = {{6, 0x0000FF, 0x00FFFF}, {14, 0, 0x00FF00}, {1, 0x112233, 0}};
+    CListe liste;
+    CMask0& def = VtrDruckDefinition(Definition('L', kVt), liste, {12361, 12356});
+    def.SetOptionBuchstaben("U");
+    def.FindFeldById(12361)->m_strNeu = "Hugo";
+    def.FindFeldById(12356)->m_strNeu = "";
+
+    CVertretung entfall;
+    entfall.m_pLehrer = m_Schule.hugo;
+    entfall.Setze(CVertretung::kEntfall, true);
+    CVertretung neuerEntfall;
+    neuerEntfall.m_pLehrer = m_Schule.hugo;
+    neuerEntfall.Setze(CVertretung::kEntfall, true);
+    neuerEntfall.Setze(CVertretung::kNeu, true);
+    CVertretung verlegt;
+    verlegt.m_pLehrer = m_Schule.hugo;
+    verlegt.m_pVertreter = m_Schule.maier;
+    verlegt.m_nVerlegung = CVertretung::kVerlegt;
+    CVertretung schlicht;
+    schlicht.m_pLehrer = m_Schule.hugo;
+    for (CVertretung* vtr : {&entfall, &neuerEntfall, &verlegt, &schlicht}) {
+        def.FindFeldById(12356)->m_strNeu = vtr == &verlegt ? "DE" : "";
+        def.DruckeVertretungZeile(vtr, m_Schule.hugo, 0);
+    }
+    TheVtrAnzeige().m_aFarben = vorher;
+
+    struct Fall {
+        const char* texte;
+        std::uint32_t text;
+        std::uint32_t hinter;
+    };
+    const Fall faelle[] = {
+        {"Hugo|~|", 0x0000FF, 0x00FFFF},
+        {"Hugo|~|", 0x0000FF, 0x00FF00},
+        {"Hugo|---|", 0x112233, 0xFFFFFF},  // no background: white
+        {"Hugo|", 0, 0},  // an empty cell without colours is no text
+    };
+    const auto zeilen = PeriodenZeilen(liste);
+    ASSERT_EQ(zeilen.size(), std::size(faelle));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        EXPECT_EQ(zeilen[i], faelle[i].texte) << i;
+        for (const CListeZellText& t : liste.m_zeilen[i]->texte) {
+            EXPECT_EQ(t.nTextFarbe, faelle[i].text) << i;
+            EXPECT_EQ(t.nHinterFarbe, faelle[i].hinter) << i;
+        }
+    }
 }
 
 }  // namespace

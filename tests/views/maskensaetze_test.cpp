@@ -15,6 +15,8 @@
 #include "document/hdocumgebung.h"
 #include "document/maskendatei.h"
 #include "model/feld.h"
+#include "model/kopfwerte.h"
+#include "support/textueberlagerung.h"
 #include "support/datenschule.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
@@ -302,6 +304,29 @@ TEST_F(MaskenSaetzeTest, ReadingSideEffects)
     EXPECT_EQ(ansicht.m_Schrift.m_nGroesse, 130);
     // The mask's fonts stay as they were.
     EXPECT_EQ(maske.m_DruckSchrift.m_nGroesse, 110);
+}
+
+// A definition's stored default names take the language of the texts;
+// a file whose header says it was saved by the program keeps them.
+TEST_F(MaskenSaetzeTest, StoredDefaultNamesTakeTheLanguageOfTheTexts)
+{
+    const CTextUeberlagerung englisch({{{6021, 1}, "Teacher"}, {{6022, 1}, "Room"}}, "EN");
+    const bool kopfFlag = TheKopfWerte().m_bKopfFlag;
+    const std::vector<std::string> zeilen = {"0T ,Lehrer 2,Raum,,,,,,,,", "STL1"};
+    struct Fall {
+        bool kopfFlag;
+        const char* name;
+        const char* langName;
+    };
+    for (const Fall& fall : {Fall{false, "Teacher 2", "Room"}, Fall{true, "Lehrer 2", "Raum"}}) {
+        Verw().DeleteAll();
+        TheKopfWerte().m_bKopfFlag = fall.kopfFlag;
+        LeseZeilen(zeilen);
+        ASSERT_EQ(Verw().GetMasken().size(), 1U);
+        EXPECT_EQ(Maske(0).m_strName, fall.name);
+        EXPECT_EQ(Maske(0).m_strLangName, fall.langName);
+    }
+    TheKopfWerte().m_bKopfFlag = kopfFlag;
 }
 
 // The program runs as information display, where lists start on today.

@@ -7,6 +7,7 @@
 
 #include "model/vtreinstellungen.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "base/anzeigefarben.h"
 #include "base/meldung.h"
+#include "calendar/kalender.h"
 #include "calendar/kalendertag.h"
 #include "document/hdoc.h"
 #include "grid/gridkern.h"
@@ -24,6 +26,7 @@
 #include "model/kla.h"
 #include "model/raum.h"
 #include "model/untdatenbank.h"
+#include "model/zeitraster.h"
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/veranstaltung.h"
@@ -38,6 +41,7 @@
 #include "views/maskspalten.h"
 #include "support/listenzeilen.h"
 #include "views/vertretungsfelder.h"
+#include "hinweissicht.h"
 
 namespace {
 
@@ -297,6 +301,44 @@ TEST_F(VtrMaskeTest, OpenToggleAndElementSelection)
     EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&offen}));
     EXPECT_EQ(maske.GetInfoText(), "Vertretungen zu Absenz");
     TheTavero().m_pAktAbsenz = nullptr;
+}
+
+// A record made current in the current mask takes the calendar to its day
+// and the program's time slot to its period; the element under the
+// current column (the substitute's) becomes the current one, the classes
+// the second, and the views hear of it.
+TEST_F(VtrMaskeTest, ARecordMadeCurrentLeadsTheCalendarTheSlotAndTheCurrentElement)
+{
+    TheKalender().Build();
+    CMaskeVtr& maske = Maske();
+    TheAnsichtenVerw().SetAktMaske(maske.GetMask0());
+    CVertretung& vtr = Vtr(20240904, 3);  // a Wednesday
+    vtr.m_pVertreter = m_Schule.maier;
+    m_Grid.SetCol(Spalte(kLehrer));
+    CHinweisSicht sicht;
+    maske.FillZeilen(0);
+    const int tag = testenv::Datum(20240904).GetTag();
+    EXPECT_EQ(GetKalenderTag().GetTag(), tag);
+    EXPECT_EQ(TheDaten().m_nAktStunde, TheZeitraster().GetStundenNrZuDatum(tag, 3));
+    EXPECT_NE(TheDaten().m_nAktStunde, 0);
+    EXPECT_EQ(TheDaten().GetAktElement('L'), m_Schule.maier);
+    EXPECT_EQ(TheDaten().GetAktElement('K'), m_Schule.k1a);
+    EXPECT_NE(std::find(sicht.hints.begin(), sicht.hints.end(), 0x12006U), sicht.hints.end());
+    TheKalender().DeleteTage();
+}
+
+// A class mask lists a record of the class only when its lesson, if it
+// has one, holds the class too.
+TEST_F(VtrMaskeTest, AClassSeesARecordOnlyWhenItsLessonHoldsTheClass)
+{
+    koppschule::NeuerUnt(7, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    koppschule::NeuerUnt(8, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo}}, 2);
+    CMaskeVtr& maske = Maske('K');
+    CVertretung& eigene = Vtr(20240903, 1, 7);
+    Vtr(20240903, 2, 8);                            // names 1a, its lesson is 1b's
+    CVertretung& ohneUnterricht = Vtr(20240903, 3, 0);
+    maske.ApplyAuswahl('K', m_Schule.k1a, maske.m_Von, maske.m_Bis);
+    EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&eigene, &ohneUnterricht}));
 }
 
 // The absent teacher of a lesson with several teachers stands with "*".

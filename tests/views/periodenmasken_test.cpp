@@ -22,6 +22,7 @@
 #include "model/aenderungsliste.h"
 #include "model/anrechnung.h"
 #include "model/anrechnungsgrund.h"
+#include "model/daten.h"
 #include "model/feld.h"
 #include "model/untdatenbank.h"
 #include "substitution/absenz.h"
@@ -29,6 +30,7 @@
 #include "substitution/veranstaltung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "hinweissicht.h"
 #include "testabsenz.h"
 #include "support/vertretungaktiv.h"
 #include "values/anrechnungen.h"
@@ -314,17 +316,6 @@ TEST_F(PeriodenMaskenTest, AbsenceEditsAreStoredRecordedAndTakenBack)
     TheDaten().SetModus(0);
 }
 
-// The document's views as hints reach them.
-class CHinweisSicht final : public IHDocAnsicht {
-public:
-    CHinweisSicht() { CHDoc::GetAktuell()->AddView(this); }
-    ~CHinweisSicht() override { CHDoc::GetAktuell()->RemoveView(this); }
-    CHinweisSicht(const CHinweisSicht&) = delete;
-    CHinweisSicht& operator=(const CHinweisSicht&) = delete;
-    void OnUpdate(IHDocAnsicht*, std::uint32_t hint, void*) override { hints.push_back(hint); }
-    std::vector<std::uint32_t> hints;
-};
-
 TEST_F(PeriodenMaskenTest, LeavingARowCommitsTheAbsenceAndDropsOneWithoutElement)
 {
     auto& maske = Maske<CMaskeAbs>('L', kAb);
@@ -475,6 +466,26 @@ TEST_F(AnrechnungMaskeTest, TheFormListsByTeacherOrByReason)
     maske.m_nFixiert = 2;
     maske.ShowElement(m_Schule.hugo, 0, 1);
     EXPECT_EQ(maske.m_pAktElement, m_Schule.maier);
+}
+
+// An element chosen in the current reductions mask becomes the program's
+// current element and the views hear of it, unless the caller asks for
+// silence.
+TEST_F(AnrechnungMaskeTest, AnElementChosenInTheCurrentMaskBecomesTheProgramsCurrentOne)
+{
+    auto& maske = Maske<CMaskeAnr>('C', kLR);
+    TheAnsichtenVerw().SetAktMaske(maske.GetMask0());
+    TheDaten().SetAktElement(m_Schule.hugo);
+    CHinweisSicht sicht;
+    maske.SelectElement(m_Schule.maier, 1);
+    EXPECT_EQ(maske.m_pAktElement, m_Schule.maier);
+    EXPECT_EQ(TheDaten().GetAktElement('L'), m_Schule.hugo);
+    EXPECT_TRUE(sicht.hints.empty());
+    maske.SelectElement(m_Schule.schmidt, 0);
+    EXPECT_EQ(TheDaten().GetAktElement('L'), m_Schule.schmidt);
+    EXPECT_EQ(sicht.hints, (std::vector<std::uint32_t>{4}));
+    maske.SelectElement(m_Schule.schmidt, 0);  // already current: nothing
+    EXPECT_EQ(sicht.hints.size(), 1U);
 }
 
 TEST_F(AnrechnungMaskeTest, EditsNeedTheRightAndLeaveReductionsOfLessonsAlone)

@@ -81,8 +81,7 @@ void CPropGru::Laden()
     CErfSeite::Laden();
     FillUnterbrechungen();
     FillWochen();
-    // Gap: an open school-year calendar window is handed the group to show
-    // once that window exists.
+    if (const CMaske* maske = Maske()) maske->SjKalenderGruppe(Gru());
 }
 
 void CPropGru::FillUnterbrechungen()

@@ -163,7 +163,7 @@ int CElementEdit::CheckName()
         if (CElListe* liste = m_pMaske->GetListe()) {
             element = liste->Add(std::move(neu));
         } else {
-            // Gap: without a list the mask keeps the element it shows.
+            // A mask without an element list makes no new element.
             return 0;
         }
         m_pElement = element;

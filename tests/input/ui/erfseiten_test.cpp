@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "document/fenster_sjkalender.h"
 #include "erfformtest.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
@@ -339,6 +340,33 @@ TEST_F(GruppenSeiteTest, InterruptionsAreAppendedTurnedRoundAndRemoved)
     Unterbrechung(2, 0, "1.3.");
     EXPECT_TRUE(gru.m_aUnterbrechungen.empty());
     EXPECT_EQ(Zelle(2, 0), "");
+}
+
+// The group the page shows goes to the mask's open school-year calendar
+// window; without an open window nothing is handed over.
+TEST_F(GruppenSeiteTest, TheMasksOpenCalendarWindowShowsThePagesGroup)
+{
+    std::vector<CGru*> gezeigt;
+    auto* rahmen = reinterpret_cast<CHorixMDIChildWnd*>(&gezeigt);  // never dereferenced here
+    CSjKalenderRahmen dienste;
+    dienste.m_fnErzeugen = [rahmen](CFensterSjKalender&, const CSjKalenderAufruf&, SjKalAnsicht,
+                                    const std::string&) { return rahmen; };
+    dienste.m_fnGruppe = [&gezeigt](CHorixMDIChildWnd&, CGru* gru, const std::string&) { gezeigt.push_back(gru); };
+    dienste.m_fnSchliessen = [](CHorixMDIChildWnd&) {};
+    SetSjKalenderRahmen(dienste);
+    auto* zweite = static_cast<CGru*>(fixture::NeuesElement('G', "G2"));
+    Oeffnen('G');
+    Zeige(zweite);
+    EXPECT_TRUE(gezeigt.empty());
+    ASSERT_TRUE(maske->OnSchuljahresKalender());
+    Zeige(m_Schule.wpf);
+    ASSERT_FALSE(gezeigt.empty());
+    EXPECT_EQ(gezeigt.back(), m_Schule.wpf);
+    Zeige(zweite);
+    EXPECT_EQ(gezeigt.back(), zweite);
+    fenster.reset();
+    TheAnsichtenVerw().DeleteAll();
+    SetSjKalenderRahmen({});
 }
 
 TEST_F(GruppenSeiteTest, WeekTypesAreStoredThroughTheirFields)
