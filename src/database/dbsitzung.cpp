@@ -134,14 +134,7 @@ std::int32_t CDbSitzung::NextCounter(std::int32_t zeile)
 
 void CDbSitzung::AssignIds()
 {
-    for (CDbTab* tab : m_Tabs) {
-        // Terms have no ids to renumber, only missing ones to give.
-        if (tab->GetTabCode() == kTermsCode) {
-            tab->AssignMissingIds();
-        } else {
-            tab->RenumberIds();
-        }
-    }
+    for (CDbTab* tab : m_Tabs) tab->RenumberIds();
 }
 
 void CDbSitzung::UpdateAndClose(CRecordset& record)

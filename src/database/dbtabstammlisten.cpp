@@ -3,6 +3,7 @@
 
 #include "database/dbtabstammlisten.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/datum.h"
@@ -225,6 +226,21 @@ void CDbTabHoliday::ExchangeFields(CDbElement0& satz0, int flags)
     if (satz == nullptr || ferien == nullptr) return;
     if ((flags & kElementZuSatz) != 0) satz->m_NextWeek = ferien->m_nWocheNach;
     else if ((flags & kSatzZuElement) != 0) ferien->m_nWocheNach = satz->m_NextWeek;
+}
+
+void CDbTabHoliday::BeforeWriteTable()
+{
+    FillSortArray();
+    std::vector<std::int32_t> ids;
+    for (const CElement* ferien : SortArrayEntries()) {
+        if (ferien->m_nNummer != 0) ids.push_back(ferien->m_nNummer);
+    }
+    std::sort(ids.begin(), ids.end());
+    std::int32_t hoechste = ids.empty() ? 0 : ids.back();
+    std::size_t naechste = 0;
+    for (bool ende = First(2) || Next(0); !ende; ende = Next(0)) {
+        SetElementId(naechste < ids.size() ? ids[naechste++] : ++hoechste);
+    }
 }
 
 // ---- descriptions and absence reasons ---------------------------------------------

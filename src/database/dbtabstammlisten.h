@@ -58,6 +58,10 @@ public:
     bool ReadSatz() override;
     CDbElement0* UpdateSatz(int zeile) override;
     void ExchangeFields(CDbElement0& satz, int flags) override;
+    // The table has no sort column: its rows are read in id order. Before
+    // the whole table is written the holidays take the ids they hold in
+    // the order of the list, so that a reordered list stays in that order.
+    void BeforeWriteTable() override;
 
 private:
     CDbHolliday m_Puffer;

@@ -36,6 +36,11 @@ public:
     [[nodiscard]] int CompareElementRecord(const CDbElement0& satz) override;
     bool ReadSatz() override;
     CDbElement0* UpdateSatz(int zeile) override;
+    // A queued change of the periods writes their rows together.
+    [[nodiscard]] bool WritesWholeTable() const override { return true; }
+    // The ids are the positions: there is nothing to renumber, only
+    // missing ids to give.
+    void RenumberIds() override { AssignMissingIds(); }
 
     // Mode 1 every row of the table, mode 2 the rows of the login's school,
     // school year and version, in place of those held; false (nothing

@@ -126,11 +126,17 @@ int CDbTabWindows::BuildSubSaetze()
     const auto* sets = dynamic_cast<const CDbTabScreenSet*>(m_pCurOwner);
     CScreenSet* set = sets != nullptr ? sets->GetAkt() : nullptr;
     CFenster* fenster = OwnerFenster();
+    // A format or mask is brought up to date as for its own row and for the
+    // data file, so that its window rows keep the element the file keeps.
+    const int typ = OwnerTyp();
+    if (fenster != nullptr && fenster->m_nId != 0 && (typ == 1 || typ == 2)) fenster->AfterRead();
     for (const std::int32_t owner : owners) {
         if (set != nullptr) {
             std::int32_t nummer = 0;
             for (CFenster& eintrag : set->m_aEintraege) ZeileBauen(eintrag, owner, ++nummer);
-        } else if (fenster != nullptr) {
+        } else if (fenster != nullptr && fenster->m_nId != 0) {
+            // A descriptor without id (not yet stored) has no row: none
+            // could be read back to it, and all such rows share one key.
             ZeileBauen(*fenster, owner, 0);
         }
     }

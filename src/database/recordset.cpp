@@ -263,7 +263,14 @@ void CRecordset::Update()
             namen += (i > 0 ? ", " : "") + SqlBezeichner(spalten[i].name);
             fragen += i > 0 ? ", ?" : "?";
         }
-        m_pDatabase->ExecuteSQL("INSERT INTO " + tabelle + " (" + namen + ") VALUES (" + fragen + ")", parameter);
+        try {
+            m_pDatabase->ExecuteSQL("INSERT INTO " + tabelle + " (" + namen + ") VALUES (" + fragen + ")", parameter);
+        } catch (...) {
+            // The members hold the current row again, as after a new row
+            // written: a merge walking on compares with the row it stands on.
+            ZeileLaden();
+            throw;
+        }
         m_Zeilen.push_back(std::move(werte));
         // The row current before AddNew comes back.
         ZeileLaden();
@@ -274,8 +281,18 @@ void CRecordset::Update()
     std::string sql = "UPDATE " + tabelle + " SET ";
     for (std::size_t i = 0; i < spalten.size(); ++i) sql += (i > 0 ? ", " : "") + SqlBezeichner(spalten[i].name) + " = ?";
     sql += Schluessel(spalten, parameter);
-    if (m_pDatabase->ExecuteSQL(sql, parameter) < 1)
+    // A change not written leaves the members with the row as read.
+    long geaendert = 0;
+    try {
+        geaendert = m_pDatabase->ExecuteSQL(sql, parameter);
+    } catch (...) {
+        ZeileLaden();
+        throw;
+    }
+    if (geaendert < 1) {
+        ZeileLaden();
         throw CDbFehler(CDbFehler::Art::KeineZeile, "", 0, "the row of " + GetDefaultSQL() + " to update was not found");
+    }
     m_Zeilen[static_cast<std::size_t>(m_nPos)] = std::move(werte);
 }
 

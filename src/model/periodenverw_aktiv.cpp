@@ -16,10 +16,23 @@
 #include "model/periodenverw.h"
 #include "model/planungszustand.h"
 #include "model/stpel.h"
+#include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "model/detail/textnummern.h"
 
 namespace {
+
+// The table code of the periods in the database queue.
+constexpr int kDbPerioden = 152;
+
+// Marks the period changed (letter G); a mark newly set is queued for the
+// database, which keeps it in the period's row.
+void GeaendertMarkieren(CPeriode& periode)
+{
+    if ((periode.m_nFlags & CPeriode::kGeaendert) != 0) return;
+    periode.m_nFlags |= CPeriode::kGeaendert;
+    CDb::UpdateDbListe(' ', kDbPerioden, CDb::kModusAendern, 0);
+}
 
 // Sets the busy flag for its lifetime and restores the former value.
 class CBeschaeftigt {
@@ -106,7 +119,7 @@ CPeriode* CPeriodenVerw::NotifyAenderung(int option)
         m_nNeuSync = 1;
         return nullptr;
     }
-    m_pAktivePeriode->m_nFlags |= CPeriode::kGeaendert;
+    GeaendertMarkieren(*m_pAktivePeriode);
     return m_pAktivePeriode;
 }
 
@@ -190,7 +203,7 @@ void CPeriodenVerw::UpdateTage(int option)
             if (m_apPerioden.size() < 2) {
                 m_nNeuSync = 1;
             } else if (m_pAktivePeriode != nullptr) {
-                m_pAktivePeriode->m_nFlags |= CPeriode::kGeaendert;
+                GeaendertMarkieren(*m_pAktivePeriode);
             }
         }
         periode.m_VorVon = periode.m_Von;

@@ -19,6 +19,7 @@
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/schule.h"
+#include "model/untdatenbank.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "views/ansicht.h"
@@ -179,7 +180,12 @@ std::unique_ptr<CMask0> CAnsichtenVerw::CreateMask0(char art, std::uint16_t typ)
 CMask0& CAnsichtenVerw::AppendMask0(std::unique_ptr<CMask0> maske)
 {
     m_apMasken.push_back(std::move(maske));
-    return *m_apMasken.back();
+    CMask0& neu = *m_apMasken.back();
+    // A mask made in a database session (a window opened for the first
+    // time) is stored as new: the queue gives it its id, and its rows and
+    // window rows are written with it. One read from its row has its id.
+    if (neu.m_nId == 0) CDb::UpdateDb(neu, CDb::kAktionMaske, 0, CDb::kModusNeu, 0);
+    return neu;
 }
 
 CMask0* CAnsichtenVerw::GetOrCreateMask0(char art, std::uint16_t typ, int variante)

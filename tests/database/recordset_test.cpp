@@ -1,7 +1,8 @@
 // The recordsets on both engines through the ODBC data sources of
 // scripts/testdb: texts and numbers round trip whole, filters bind their
 // values, Edit/Update and Delete reach exactly the row read, a change that
-// reaches no row and a row another connection holds are errors.
+// reaches no row and a row another connection holds are errors, and a
+// refused write leaves the row as read in the members.
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,34 @@ TEST_P(DbRecordset, AddNewLeavesTheCurrentRowCurrent)
     EXPECT_EQ(satz.m_Id, 1);
     EXPECT_EQ(satz.m_Name, "1a");
     EXPECT_EQ(Schluessel(), (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_P(DbRecordset, ARefusedWriteLeavesTheMembersWithTheRowAsRead)
+{
+    // A merge that walks on after a refused row compares with the row it
+    // stands on, not with the values it tried to write.
+    Einfuegen(1, "1a");
+    Einfuegen(2, "2a");
+    CDbFixture satz(kDbDsn, &m_Db);
+    Oeffnen(satz);
+    satz.AddNew();
+    satz.m_SCHOOL_ID = 1;
+    satz.m_Id = 2;
+    satz.m_Name = "doppelt";
+    EXPECT_THROW(satz.Update(), CDbFehler);
+    EXPECT_EQ(satz.m_Id, 1);
+    EXPECT_EQ(satz.m_Name, "1a");
+
+    m_Db.ExecuteSQL("DELETE FROM \"Fixture\" WHERE \"FIXTURE_ID\" = ?", std::vector<CDbWert>{1});
+    satz.Edit();
+    satz.m_Id = 3;
+    satz.m_Name = "1b";
+    EXPECT_THROW(satz.Update(), CDbFehler);
+    EXPECT_EQ(satz.m_Id, 1);
+    EXPECT_EQ(satz.m_Name, "1a");
+    satz.MoveNext();
+    EXPECT_EQ(satz.m_Id, 2);
+    EXPECT_EQ(Schluessel(), (std::vector<std::int32_t>{2}));
 }
 
 TEST_P(DbRecordset, ChangeThatReachesNoRowIsAnError)

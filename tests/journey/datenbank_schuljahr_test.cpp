@@ -374,9 +374,7 @@ TEST_P(DbSchuljahr, TwoPlannersWorkAYearAndAThirdLoginFindsTheSchoolAsTheyLeftIt
     std::map<std::string, std::vector<std::string>> beiseiteAmEnde;
     const std::string datenAmEnde = SchulDaten(&beiseiteAmEnde);
     ASSERT_FALSE(datenAmEnde.empty());
-    // Open fault: on SQLite this user's window-placement row is inserted
-    // again at each write (402, the row's key exists).
-    if (GetParam() == DbMaschine::PostgreSQL) EXPECT_EQ(Boxen().substr(0, 400), "");
+    EXPECT_EQ(Boxen().substr(0, 400), "");
 
     // This planner leaves from the menu.
     ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kDbLogout));
@@ -395,13 +393,8 @@ TEST_P(DbSchuljahr, TwoPlannersWorkAYearAndAThirdLoginFindsTheSchoolAsTheyLeftIt
     std::map<std::string, std::vector<std::string>> beiseiteDritte;
     const std::string datenDritte = SchulDaten(&beiseiteDritte);
     EXPECT_TRUE(datenDritte == datenAmEnde) << ErsterUnterschied(datenDritte, datenAmEnde);
-    // Open fault: a term's change mark ('G') is set in memory only, its row
-    // is not written.
-    // EXPECT_EQ(beiseiteDritte["0P"], beiseiteAmEnde["0P"]);
-    // Open fault: the holidays' new order after the take-over is not
-    // written; the holidays themselves are.
-    // EXPECT_EQ(beiseiteDritte["FE"], beiseiteAmEnde["FE"]);
-    for (auto* ferien : {&beiseiteDritte["FE"], &beiseiteAmEnde["FE"]}) std::sort(ferien->begin(), ferien->end());
+    // The terms with their change marks, the holidays in their new order.
+    EXPECT_EQ(beiseiteDritte["0P"], beiseiteAmEnde["0P"]);
     EXPECT_EQ(beiseiteDritte["FE"], beiseiteAmEnde["FE"]);
 }
 
