@@ -12,9 +12,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -310,11 +311,6 @@ TEST_P(DbSchuljahr, TwoPlannersWorkAYearAndAThirdLoginFindsTheSchoolAsTheyLeftIt
         const CSchulAuswahl auswahl(m_SchuleB);
         EXPECT_EQ(TerminPlaetze(gesetzt), plaetze);
     }
-    // The planner closes the planning window.
-    for (QMdiSubWindow* fenster : Frame().MdiArea()->subWindowList()) {
-        if (dynamic_cast<CChildFramePlanung*>(fenster) != nullptr) fenster->close();
-    }
-    QApplication::processEvents();
 
     // Another lesson deleted in the lesson window.
     const int geloescht = ImUnterrichtsfensterLoeschen(gesetzt);
@@ -376,10 +372,18 @@ TEST_P(DbSchuljahr, TwoPlannersWorkAYearAndAThirdLoginFindsTheSchoolAsTheyLeftIt
     ASSERT_FALSE(datenAmEnde.empty());
     EXPECT_EQ(Boxen().substr(0, 400), "");
 
-    // This planner leaves from the menu.
+    // This planner leaves from the menu. The holidays' take-over closed every
+    // window; their deletion still waits for the event loop, so they still
+    // hold the school: each lets it go with the document, and their deletion
+    // afterwards touches nothing of it.
+    const QPointer<CChildFramePlanung> planung = Frame().findChildren<CChildFramePlanung*>().value(0);
+    ASSERT_FALSE(planung.isNull());
     ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kDbLogout));
     QApplication::processEvents();
     EXPECT_FALSE(A().m_DbMode);
+    EXPECT_TRUE(planung.isNull() || planung->GetGrid() == nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Frame().MdiArea()->findChildren<QMdiSubWindow*>().isEmpty());
 
     // A third program logs in and finds the school as the two left it.
     NeuesProgramm();

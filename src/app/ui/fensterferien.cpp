@@ -46,13 +46,21 @@ CChildFrameFerien::CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlag
     });
 }
 
-CChildFrameFerien::~CChildFrameFerien()
+CChildFrameFerien::~CChildFrameFerien() { DokumentSchliesst(); }
+
+void CChildFrameFerien::DokumentSchliesst()
 {
+    if (!m_bAngemeldet) return;
     // The question may run the apply command, whose guard calls still find
     // this frame.
     if (m_pListe != nullptr) m_pListe->SchliessenFragen();
-    if (m_pKalender != nullptr) m_pKalender->SetListe(nullptr);
+    if (m_pKalender != nullptr) {
+        m_pKalender->SetListe(nullptr);
+        m_pKalender->SetDokument(nullptr);
+    }
+    if (m_pListe != nullptr) m_pListe->SetDokument(nullptr);
     TheFerienFenster().RahmenAbmelden();
+    m_bAngemeldet = false;
 }
 
 CChildFrameFerien* CChildFrameFerien::Offen()

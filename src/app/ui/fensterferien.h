@@ -27,10 +27,16 @@ public:
     // false when the splitter could not be made.
     bool OnCreateClient();
 
+    // The document closes: unsaved list changes are asked for while its
+    // school is still there, the panes leave the document and the frame its
+    // descriptor, so that the frame's later deletion touches neither.
+    void DokumentSchliesst() override;
+
     [[nodiscard]] CViewFerien* Liste() const { return m_pListe; }
     [[nodiscard]] CSchuljKalenderFerien* Kalender() const { return m_pKalender; }
 
 private:
+    bool m_bAngemeldet = true;                   // registered with the descriptor
     CViewFerien* m_pListe = nullptr;             // pane 0
     CSchuljKalenderFerien* m_pKalender = nullptr;  // pane 1
 };

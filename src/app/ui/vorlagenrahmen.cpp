@@ -70,9 +70,10 @@ CHorixMDIChildWnd* CreateNewFrame(const CHorixDocTemplate& vorlage, CHDoc& doc, 
 
 void DokumentRahmenSchliessen(const CHDoc& doc, QMdiArea& bereich)
 {
-    for (QMdiSubWindow* fenster : bereich.subWindowList()) {
-        auto* rahmen = qobject_cast<CHorixMDIChildWnd*>(fenster);
-        if (rahmen == nullptr || &rahmen->GetDocument() != &doc) continue;
+    // Every frame under the area, also one that was closed and waits for its
+    // deletion: the area no longer lists it, but it still holds the document.
+    for (CHorixMDIChildWnd* rahmen : bereich.findChildren<CHorixMDIChildWnd*>()) {
+        if (&rahmen->GetDocument() != &doc) continue;
         rahmen->DokumentSchliesst();
         for (CHView* ansicht : rahmen->findChildren<CHView*>()) ansicht->Abmelden();
         for (CStpDisView* ansicht : rahmen->findChildren<CStpDisView*>()) ansicht->DokumentAbmelden();
