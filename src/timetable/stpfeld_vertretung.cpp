@@ -9,31 +9,14 @@
 #include "model/unt.h"
 #include "model/untelemente.h"
 #include "model/vertretungsdienste.h"
-#include "substitution/vertretung.h"
 #include "substitution/vtrzustand.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stpzelle.h"
+#include "timetable/vtreintrag.h"
 #include "timetable/zellunterrichte.h"
 
 namespace {
-
-// The element of the kind that the record gives: the substitute, the
-// substitute subject or room (else the record's own).
-CElement* VtrEintragElement(const CVertretung& v, char art)
-{
-    switch (art) {
-        case 'L': return v.m_pVertreter;
-        case 'F': return v.m_pVtrFach != nullptr ? v.m_pVtrFach : v.m_pFach;
-        case 'R': return v.m_pVtrRaum != nullptr ? v.m_pVtrRaum : v.m_pRaum;
-        default: return nullptr;
-    }
-}
-
-const std::vector<CElement*>& VtrEintragKlassen(const CVertretung& v)
-{
-    return v.m_apVtrKlassen.empty() ? v.m_apKlassen : v.m_apVtrKlassen;
-}
 
 void SetAenderung(CStpZelle& zelle, bool an)
 {

@@ -4,18 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/daten.h"
 #include "model/untelemente.h"
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
 #include "substitution/tavero.h"
 #include "substitution/taverodienste.h"
+#include "substitution/veranstaltung.h"
 #include "substitution/vertretung.h"
 #include "substitution/vtrzustand.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
+#include "timetable/stpfussnote.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpzelle.h"
 #include "timetable/zellunterrichte.h"
@@ -191,6 +195,57 @@ TEST_F(StpVtrZelleTest, TheFieldsOfACellShowWhatSubstitutionPlanningMadeOfTheLes
     CStpLayout lehrerPlan{m_Stp};
     CStpZelle& frei = Vorbereitet(lehrerPlan, m_Stp, m_Schule.schmidt, 2);
     EXPECT_EQ(FeldText(lehrerPlan, frei, 'L'), "");
+}
+
+TEST_F(StpVtrZelleTest, FootnotesListTheRecordsAndTheEventOfACell)
+{
+    CVertretung& v = Vertretung(2);
+    v.m_strText = "Buch mitbringen";
+    v.m_pVtrRaum = m_Schule.r102;
+    CVeranstaltung& va = TheTavero().NeueVeranstaltung();
+    va.m_nNummer = TheTavero().NeueVANr();
+    va.m_Von = va.m_Bis = testenv::Datum(20240916);
+    va.m_nStundeVon = va.m_nStundeBis = 3;
+    va.m_strText = "Ausflug";
+    va.m_apLehrer = {m_Schule.hugo};
+    va.m_apKlassen = {m_Schule.k1a};
+    va.BuildAbsenzen();
+    TheTavero().m_bVtrModus = true;
+    CStpZelle& vertreten = Vorbereitet(2);
+    m_Layout.BuildFussnotenTexte();
+    const auto zeilenVon = [this](const CStpZelle& zelle) -> const std::vector<CStpFussnotenZeile>* {
+        for (const auto& f : m_Layout.m_Fussnoten.m_apFussnoten) {
+            if (f->m_pZelle == &zelle) return &f->m_aZeilen;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(vertreten.m_nFussnote, 0);
+    const auto* zeilen = zeilenVon(vertreten);
+    ASSERT_NE(zeilen, nullptr);
+    const CStpFussnotenZeile& letzte = zeilen->back();
+    EXPECT_EQ(letzte.m_strText, "Buch mitbringen");
+    EXPECT_EQ(letzte.m_strKlassen, m_Schule.k1a->m_strName);
+    EXPECT_EQ(letzte.m_strLeFaRa,
+              m_Schule.schmidt->m_strName + ", " + m_Schule.de->m_strName + ", " + m_Schule.r102->m_strName);
+
+    // The event's period: its text, classes and teacher.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(m_Layout.SlotToCell(TheZeitraster().GetStundenNr(1, 3), zeile, spalte));
+    const CStpZelle* drei = m_Layout.GetCell(zeile, spalte);
+    ASSERT_NE(drei, nullptr);
+    ASSERT_NE(drei->m_nFussnote, 0);
+    const auto* ereignis = zeilenVon(*drei);
+    ASSERT_NE(ereignis, nullptr);
+    const auto mitAusflug = std::find_if(ereignis->begin(), ereignis->end(),
+                                         [](const CStpFussnotenZeile& z) { return z.m_strText == "Ausflug"; });
+    ASSERT_NE(mitAusflug, ereignis->end());
+    EXPECT_EQ(mitAusflug->m_strKlassen, m_Schule.k1a->m_strName);
+    EXPECT_EQ(mitAusflug->m_strLeFaRa, m_Schule.hugo->m_strName);
+
+    // Outside substitution planning the plain lesson needs no footnote.
+    TheTavero().m_bVtrModus = false;
+    EXPECT_EQ(Vorbereitet(2).m_nFussnote, 0);
 }
 
 }  // namespace
