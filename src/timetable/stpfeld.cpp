@@ -75,9 +75,8 @@ std::string CStpFeld::GetText(CStpFeldKontext& k)
     k.eintrag = nullptr;
     k.gefunden = nullptr;
     k.zeileEntfallen = k.zeileAbwesend = k.offen = false;
-    // Gap: the substitution record and the substitution timetable entries
-    // of a cell answer first; they come with substitution planning.
     m_nLaufend = 0;
+    if (SubstEntryText(k, text)) return text;
     if (FixedText(k, text)) return text;
 
     const std::size_t n = k.unterrichte.GetAnzahl();
@@ -105,6 +104,7 @@ std::string CStpFeld::GetText(CStpFeldKontext& k)
         m_Schrift.m_TextFarbe = k.eintrag->m_nVordergrund;
         m_Schrift.m_HintergrundFarbe = k.eintrag->m_nHintergrund;
     }
+    CellStateText(k, n, text);
     FinishText(k, text);
     if (m_nMaxZeichen > 0 && text.size() > m_nMaxZeichen) text.resize(m_nMaxZeichen);
     if ((k.unterrichte.m_nFlags & CZellUnterrichte::kMerken) != 0) {
@@ -125,7 +125,11 @@ std::string CStpFeld::GetText(CStpFeldKontext& k)
         merke(CStpLayout::kPartnerLehrer, k.letzterLehrer);
         merke(CStpLayout::kPartnerRaum, k.letzterRaum);
     }
-    if ((k.zelle.m_nZustand & CStpZelle::kAenderung) != 0 && text.empty() && n == 0) text = "---";
+    if (IstVertretungAktiv()) {
+        StandByCancelledText(k, n, text);
+    } else if ((k.zelle.m_nZustand & CStpZelle::kAenderung) != 0 && text.empty() && n == 0) {
+        text = "---";
+    }
     return text;
 }
 
@@ -239,31 +243,44 @@ bool CStpFeld::LessonText(CStpFeldKontext& k, std::string& text) const
 void CStpFeld::LineText(CStpFeldKontext& k, std::string& text) const
 {
     const CUnt* unt = k.eintrag->m_pUnt;
+    const CVtrZustand* zustand = unt != nullptr ? FeldVtrZustand(k) : nullptr;
     for (const CUntElementeEintrag& zeile : k.eintrag->m_aEintraege) {
         if ((zeile.m_nZustand & CUntElementeEintrag::kPasst) == 0) continue;
         if (++k.laufend != k.ziel) continue;
+        bool klassenText = false;
         switch (m_cArt) {
             case 'X':
-                text = !zeile.m_strText.empty() ? zeile.m_strText : unt != nullptr ? unt->m_strText1 : std::string();
-                break;
+                if (zustand != nullptr) text = zustand->GetSonderText(unt, zeile.m_nZeile);
+                if (text.empty()) {
+                    text = !zeile.m_strText.empty() ? zeile.m_strText : unt != nullptr ? unt->m_strText1 : std::string();
+                }
+                return;
             case 'F': k.gefunden = zeile.m_pFa; break;
-            case 'L':
-                k.gefunden = zeile.m_pLe;
-                if (k.gefunden != nullptr) k.letzterLehrer = k.gefunden;
-                break;
-            case 'R':
-                k.gefunden = zeile.m_pPlatzRaum != nullptr ? zeile.m_pPlatzRaum : zeile.m_pGeplRaum;
-                if (k.gefunden != nullptr) k.letzterRaum = k.gefunden;
-                break;
-            case 'K':
-                if (!zeile.m_apKla.empty()) {
-                    k.gefunden = zeile.m_apKla.front();
+            case 'L': k.gefunden = zeile.m_pLe; break;
+            case 'R': k.gefunden = zeile.m_pPlatzRaum != nullptr ? zeile.m_pPlatzRaum : zeile.m_pGeplRaum; break;
+            case 'K': {
+                std::vector<CElement*> klassen = FeldAlsElemente(zeile.m_apKla);
+                if (zustand != nullptr && zustand->IstZeileBetroffen(*unt, zeile.m_nZeile)) {
+                    klassen = zustand->GetZeilenElemente(*unt, zeile.m_nZeile, 'K');
+                }
+                if (!klassen.empty()) {
+                    k.gefunden = klassen.front();
                     k.letzteKlasse = k.gefunden;
                 }
-                text = ClassSetText(k, zeile.m_apKla);
-                if (!text.empty()) k.gefunden = nullptr;
+                text = ClassSetText(k, klassen);
+                klassenText = !text.empty();
+                if (klassenText) k.gefunden = nullptr;
                 break;
+            }
             default: break;
+        }
+        if (zustand != nullptr && m_cArt != 'K') LineSubstText(k, *zustand, zeile, text);
+        if (k.gefunden != nullptr && m_cArt == 'L') k.letzterLehrer = k.gefunden;
+        if (k.gefunden != nullptr && m_cArt == 'R') k.letzterRaum = k.gefunden;
+        if (zustand != nullptr && !klassenText && zustand->IstZeileEntfallen(*unt, zeile.m_nZeile)) {
+            k.zeileAbwesend = true;
+            k.gefunden = nullptr;
+            text = "---";
         }
         return;
     }
@@ -282,10 +299,9 @@ void CStpFeld::NextSingleClass(CStpFeldKontext& k) const
     k.laufend += static_cast<int>(klassen.size());
 }
 
-std::string CStpFeld::ClassSetText(const CStpFeldKontext& k, const std::vector<CKla*>& klassen) const
+std::string CStpFeld::ClassSetText(const CStpFeldKontext& k, const std::vector<CElement*>& elemente) const
 {
-    if (klassen.empty()) return {};
-    const std::vector<CElement*> elemente = FeldAlsElemente(klassen);
+    if (elemente.empty()) return {};
     if (k.stp.HatFlag(CStp::kKlassenZusammen)) return ElementeText('K', elemente, -1, kFeldKlassenZusammen);
     if (NutztAlias()) return ElementeText('K', elemente, -1, kFeldNurAlias);
     return {};

@@ -21,6 +21,8 @@ class CStp;
 class CStpLayout;
 class CStpZelle;
 class CUntElemente;
+class CUntElementeEintrag;
+class CVtrZustand;
 class CZellUnterrichte;
 
 // What the fields of one cell share while the cell is drawn.
@@ -109,7 +111,14 @@ private:
     bool LessonText(CStpFeldKontext& k, std::string& text) const;
     void LineText(CStpFeldKontext& k, std::string& text) const;
     void NextSingleClass(CStpFeldKontext& k) const;
-    [[nodiscard]] std::string ClassSetText(const CStpFeldKontext& k, const std::vector<CKla*>& klassen) const;
+    [[nodiscard]] std::string ClassSetText(const CStpFeldKontext& k, const std::vector<CElement*>& klassen) const;
+    // Substitution planning (stpfeld_vertretung.cpp).
+    [[nodiscard]] static const CVtrZustand* FeldVtrZustand(const CStpFeldKontext& k);
+    bool SubstEntryText(CStpFeldKontext& k, std::string& text);
+    void LineSubstText(CStpFeldKontext& k, const CVtrZustand& zustand, const CUntElementeEintrag& zeile,
+                       std::string& text) const;
+    void CellStateText(CStpFeldKontext& k, std::size_t anzahl, std::string& text) const;
+    void StandByCancelledText(CStpFeldKontext& k, std::size_t anzahl, std::string& text) const;
     void AliasText(CStpFeldKontext& k, CElement* element, std::string& text) const;
     bool FinishText(CStpFeldKontext& k, std::string& text);
 };

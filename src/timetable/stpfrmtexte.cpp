@@ -116,10 +116,18 @@ CStpFrmDatum StpFrmDatumTexte(const CStpLayout& layout)
 {
     CStpFrmDatum d;
     const CStp& stp = layout.GetStp();
-    d.erster = CDatum::FromTag(layout.m_nVonTag);
-    d.letzter = CDatum::FromTag(layout.m_nBisTag);
-    // Gap: with several periods a format over the whole period shows the
-    // current period's first and last day.
+    int von = layout.m_nVonTag;
+    int bis = layout.m_nBisTag;
+    // With several periods a format over the whole period shows the current
+    // period's first and last day.
+    const std::optional<CPeriodenSpanne> periode =
+        ::GetPeriodenZahl() > 1 ? AktuellePeriodenSpanne() : std::optional<CPeriodenSpanne>();
+    if (stp.m_nOption1 != 0 && periode) {
+        von = periode->m_Von.GetTag();
+        bis = periode->m_Bis.GetTag();
+    }
+    d.erster = CDatum::FromTag(von);
+    d.letzter = CDatum::FromTag(bis);
     if (stp.m_nOption2 != 0) {
         CDatum tag = d.erster;
         tag.Clamp(1);
@@ -135,10 +143,8 @@ CStpFrmDatum StpFrmDatumTexte(const CStpLayout& layout)
     // The whole range is the school year's (a date move takes the format's
     // own dates along, so they cannot tell), or the current period's.
     const CSchuljahr& jahr = TheSchuljahr();
-    bool ganz = layout.m_nVonTag <= jahr.m_Beginn.GetTag() + 3 && layout.m_nBisTag + 3 >= jahr.m_Ende.GetTag();
-    if (const std::optional<CPeriodenSpanne> periode = AktuellePeriodenSpanne(); periode && ::GetPeriodenZahl() > 1) {
-        ganz = ganz || (layout.m_nVonTag <= periode->m_Von.GetTag() && layout.m_nBisTag >= periode->m_Bis.GetTag());
-    }
+    bool ganz = von <= jahr.m_Beginn.GetTag() + 3 && bis + 3 >= jahr.m_Ende.GetTag();
+    if (periode) ganz = ganz || (von <= periode->m_Von.GetTag() && bis >= periode->m_Bis.GetTag());
     ganz = ganz && layout.GetLayoutCode() != 11;
     d.bWahlZeigen = !ganz && !d.erster.IsEmpty();
     if (d.bWahlZeigen && (d.letzter.GetTag() - d.erster.GetTag() < 6 || layout.GetLayoutCode() == 11)) {

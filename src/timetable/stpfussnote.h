@@ -15,6 +15,7 @@
 class CFa;
 class CLe;
 class CStpZelle;
+class CVtrZustand;
 
 // One line of a footnote.
 struct CStpFussnotenZeile {
@@ -45,6 +46,12 @@ public:
     // the substitution state shows them in parentheses unless they already
     // stand in parentheses.
     void AddKlassen(std::size_t start, std::string_view klassen, bool betroffen);
+
+    // Substitution planning: the event of the slot (text, classes, teachers
+    // and rooms), then each substitution record of the state (text, classes,
+    // substitute teacher, subject and room), each from the line count at
+    // entry.
+    void AddVertretungen(const CVtrZustand& zustand);
 
     [[nodiscard]] std::size_t ZeilenZahl() const { return m_aZeilen.size(); }
 

@@ -189,8 +189,8 @@ std::string CStpLayout::GetSelectedDayText() const
 std::string CStpLayout::GetDateText(int tag) const
 {
     CSchuljahr& jahr = TheSchuljahr();
-    if (tag < jahr.m_Beginn.GetTag()) return MeldungText(-(kDatumVorSchulbeginn * 100 + 1));
-    if (tag > jahr.m_Ende.GetTag()) return MeldungText(-(kDatumVorSchulbeginn * 100 + 2));
+    if (!jahr.m_Beginn.IsEmpty() && tag < jahr.m_Beginn.GetTag()) return MeldungText(-(kDatumVorSchulbeginn * 100 + 1));
+    if (!jahr.m_Ende.IsEmpty() && tag > jahr.m_Ende.GetTag()) return MeldungText(-(kDatumVorSchulbeginn * 100 + 2));
     if (const CFerien* ferien = jahr.GetFerien(tag)) {
         return ferien->m_strLangname.empty() ? ferien->m_strName : ferien->m_strLangname;
     }

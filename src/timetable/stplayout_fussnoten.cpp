@@ -25,6 +25,7 @@
 #include "model/vertretungsdienste.h"
 #include "report/liste.h"
 #include "report/stpkopietext.h"
+#include "substitution/vtrzustand.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stplayout.h"
@@ -181,9 +182,14 @@ bool CStpLayout::BrauchtFussnote(int option)
     if (zelle == nullptr) return false;
     zelle->m_nFussnote = 0;
     zelle->m_nZustand = static_cast<std::uint8_t>(zelle->m_nZustand & ~CStpZelle::kMehrAlsGezeigt);
-    // Gap: during substitution planning a cell with substitutions, absences
-    // or an event needs a footnote; the cell's substitution state comes with
-    // substitution planning.
+    // In substitution planning a cell with records, an absence or an event
+    // explains them in its footnote.
+    const CVtrZustand* zustand = zelle->m_pVtrZustand.get();
+    if (IstVertretungAktiv() && zustand != nullptr &&
+        (!zustand->m_Vertretungen.empty() || !zustand->m_Vertretungen2.empty() || zustand->m_pAbsenz != nullptr)) {
+        zelle->m_nZustand |= CStpZelle::kMehrAlsGezeigt;
+        return true;
+    }
     if (!zelle->HatUnterrichte() || zelle->m_apUnt.front() == nullptr) return false;
     const CUnt& unt = *zelle->m_apUnt.front();
     if ((unt.m_nFlags & CUnt::kNichtLegende) != 0) return false;
@@ -317,9 +323,7 @@ void CStpLayout::BuildFussnotenTexte()
             for (CUntElementeEintrag& zeile : eintrag->m_aEintraege) FnKoppZeile(*fussnote, zeile, *m_pStp);
             FnZeitSpalte(*fussnote, s, unt, *eintrag);
         }
-        // Gap: during substitution planning the cell's event and its
-        // substitution records add their lines here; the cell's substitution
-        // records come with substitution planning.
+        if (IstVertretungAktiv() && zelle->m_pVtrZustand != nullptr) fussnote->AddVertretungen(*zelle->m_pVtrZustand);
     }
     m_pAktZelle = aktuell;
     m_pElement = element;

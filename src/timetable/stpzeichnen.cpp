@@ -559,14 +559,7 @@ void CStpZeichner::DrawHalfLine(int position, const CRect& rechteck)
 void CStpZeichner::DrawDateTexts()
 {
     if ((m_Layout.m_nFlags & CStpLayout::kWochenModus) == 0) return;
-    const CSchuljahr& jahr = TheSchuljahr();
-    const auto text = [&](const CDatum& datum) -> std::string {
-        if (!jahr.m_Beginn.IsEmpty() && datum.GetTag() < jahr.m_Beginn.GetTag()) return LinguaText(11599, 1);
-        if (!jahr.m_Ende.IsEmpty() && datum.GetTag() > jahr.m_Ende.GetTag()) return LinguaText(11599, 2);
-        // Gap: the calendar's day texts and the element's absence texts
-        // come with the calendar and absence services of the view.
-        return {};
-    };
+    const auto text = [this](const CDatum& datum) { return m_Layout.GetDateText(datum.GetTag()); };
     CSchrift schrift = m_Stp.m_aSchriften[CStp::kBasisSchrift];
     if (!ZeitQuer()) schrift.SetFlag(CSchrift::kVertikal, !schrift.HasFlag(CSchrift::kVertikal));
     const bool laengs = !ZeitQuer();

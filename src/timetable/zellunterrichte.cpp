@@ -1,5 +1,6 @@
 #include "timetable/zellunterrichte.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/element.h"
@@ -7,6 +8,7 @@
 #include "model/untelemente.h"
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
+#include "substitution/vertretung.h"
 #include "substitution/vtrzustand.h"
 #include "timetable/stpzelle.h"
 
@@ -27,7 +29,9 @@ void CZellUnterrichte::FillForCell(CElement* element, CStpZelle& zelle, const st
 {
     if (zelle.m_nPeriode < 1 || zelle.m_nPeriode > TheZeitraster().m_nStundenProTag) return;
     const CVtrZustand* zustand = zelle.m_pVtrZustand.get();
+    m_apVtrEintraege.clear();
     if (IstVertretungAktiv() && zustand != nullptr && element != nullptr && element->m_cArt != 'F') {
+        LoadSubstEntries(*zustand);
         const bool geaendert = !zustand->m_Vertretungen.empty() || !zustand->m_Vertretungen2.empty();
         if (geaendert) {
             zelle.m_nZustand |= CStpZelle::kAenderung;
@@ -42,6 +46,16 @@ void CZellUnterrichte::FillForCell(CElement* element, CStpZelle& zelle, const st
             std::swap(m_apEintraege[i], m_apEintraege.back());
             break;
         }
+    }
+}
+
+void CZellUnterrichte::LoadSubstEntries(const CVtrZustand& zustand)
+{
+    for (const CVertretung* v : zustand.m_Vertretungen2) {
+        // A record of a lesson the element holds there shows with that lesson.
+        const bool eigener = std::any_of(zustand.m_apGeplant.begin(), zustand.m_apGeplant.end(),
+                                         [v](const CUnt* unt) { return unt->m_nNummer == v->m_nUntNr; });
+        if (!eigener) m_apVtrEintraege.push_back(v);
     }
 }
 

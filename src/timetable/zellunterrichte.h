@@ -13,6 +13,7 @@ class CKla;
 class CStpZelle;
 class CUnt;
 class CUntElemente;
+class CVertretung;
 class CVtrZustand;
 struct CUntStd;
 
@@ -35,6 +36,9 @@ public:
     void FillForCell(CElement* element, CStpZelle& zelle, const std::vector<CKla*>& weitere, int optionen);
     // One entry per lesson with the placement at the same position and the
     // substitution state (may be null).
+    // Substitution planning: takes the state's records that the element
+    // gives beside its own lessons as the cell's substitution entries.
+    void LoadSubstEntries(const CVtrZustand& zustand);
     void Fill(const std::vector<CUnt*>& unterrichte, const std::vector<CUntStd*>& stunden, CElement* element,
               const std::vector<CKla*>& weitere, int stunde, int periode, int optionen,
               const CVtrZustand* zustand = nullptr);
@@ -46,5 +50,9 @@ public:
     }
 
     std::vector<std::unique_ptr<CUntElemente>> m_apEintraege;
+    // Substitution planning: the records the shown element gives at the
+    // slot beside its own lessons (a substitute's lesson, an added class, a
+    // substitute room); empty outside substitution planning.
+    std::vector<const CVertretung*> m_apVtrEintraege;
     std::uint8_t m_nFlags = 0;
 };

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "base/datum.h"
+#include "base/periodenzahl.h"
+#include "base/zeitbereich.h"
 #include "base/schuljahrbasis.h"
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
@@ -116,6 +119,34 @@ TEST_F(StpFrmTexteTest, AWeekShowsTheDateFieldAndItsWeekTexts)
     EXPECT_NE(d.strWoche.find(" 38. Kalenderwoche"), std::string::npos) << d.strWoche;
     EXPECT_EQ(d.strBereich.rfind("3. Schulwoche ", 0), 0U) << d.strBereich;
     EXPECT_EQ(StpFrmKalenderwoche(Datum(20241230)), 1);
+}
+
+std::optional<CPeriodenSpanne> StpFrmTestPeriode()
+{
+    return CPeriodenSpanne{Datum(20241104), Datum(20250131)};
+}
+
+TEST_F(StpFrmTexteTest, AFormatOverTheWholePeriodShowsTheCurrentPeriodsDays)
+{
+    m_Stp.m_nOption1 = 1;
+    Bauen(m_Schule.k1a);
+    Zeitraum(20240916, 20240920);
+    const AktuellePeriodenSpanneFn vorher = SetAktuellePeriodenSpanneFn(&StpFrmTestPeriode);
+    // One period: the layout's own days.
+    EXPECT_EQ(StpFrmDatumTexte(m_Layout).erster, Datum(20240916));
+    SetPeriodenZahl(2);
+    const CStpFrmDatum d = StpFrmDatumTexte(m_Layout);
+    m_Stp.m_nOption1 = 0;
+    const CStpFrmDatum woche = StpFrmDatumTexte(m_Layout);
+    SetPeriodenZahl(1);
+    SetAktuellePeriodenSpanneFn(vorher);
+    EXPECT_EQ(d.erster, Datum(20241104));
+    EXPECT_EQ(d.letzter, Datum(20250131));
+    EXPECT_FALSE(d.bWahlZeigen);
+    EXPECT_EQ(d.strBereich, "04.11.2024 - 31.01.2025");
+    // A format not over the whole period keeps the layout's week.
+    EXPECT_EQ(woche.erster, Datum(20240916));
+    EXPECT_TRUE(woche.bWahlZeigen);
 }
 
 TEST_F(StpFrmTexteTest, WeekStepsStayInTheSchoolYearAndDayStepsSkipFreeDays)

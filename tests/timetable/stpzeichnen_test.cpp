@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/kalenderuhr.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "support/testflaeche.h"
@@ -349,8 +350,11 @@ TEST_F(StpZeichnenTest, LessonsSideBySideInAtMostThreeParts)
 }
 
 
-TEST_F(StpZeichnenTest, DateTextsOutsideTheSchoolYear)
+TEST_F(StpZeichnenTest, DateTextsOutsideTheSchoolYearAndOnHolidays)
 {
+    testenv::NeueFerien("Herbstferien", CDatum::FromTag(TheSchuljahr().m_Beginn.GetTag() + 3).GetYmd(),
+                        CDatum::FromTag(TheSchuljahr().m_Beginn.GetTag() + 3).GetYmd());
+    TheSchuljahr().BuildKalender();
     CStp stp('K', 1);
     auto layout = Plan(stp, m_Schule.k1a);
     layout->Fill();
@@ -374,6 +378,9 @@ TEST_F(StpZeichnenTest, DateTextsOutsideTheSchoolYear)
     ASSERT_EQ(flaeche.Mit("Nach Schulende").size(), 1U);
     EXPECT_EQ(flaeche.Mit("Nach Schulende").front().clip.left, Zelle(1, 5).left);
     EXPECT_TRUE(flaeche.TexteIn(Zelle(3, 2)).empty());
+    // Thursday is a holiday: its name over the day.
+    ASSERT_EQ(flaeche.Mit("Herbstferien").size(), 1U);
+    EXPECT_EQ(flaeche.Mit("Herbstferien").front().clip.left, Zelle(1, 4).left);
 }
 
 // ---- Headings ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
 #include "base/statusleiste.h"
+#include "base/werttext.h"
 #include "base/zahlen.h"
 #include "base/zeitbereich.h"
 #include "base/ziehinfo.h"
@@ -31,6 +32,7 @@
 #include "model/le.h"
 #include "model/raum.h"
 #include "model/unt.h"
+#include "values/wertsumme.h"
 #include "model/untperioden.h"
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
@@ -150,8 +152,8 @@ CPlDlgPPInfo::CPlDlgPPInfo(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
         Wert(10434)->setText(PlanText(41110, 9) + ":");
         if (m_Frm.IstDialog()) Wert(10441)->setText(PlanText(41110, 9) + ":");
     }
-    // Gap: the element's year and period values (10440, 10436) come with
-    // the values per period.
+    // Gap: no Part says how the element's period value (10436) is computed;
+    // the field stays empty.
 }
 
 QLabel* CPlDlgPPInfo::Wert(int id) const { return PlanControl<QLabel>(*this, id); }
@@ -212,6 +214,10 @@ void CPlDlgPPInfo::Fill()
             Wert(10452)->setText(SeitenZahl(offen, offenHalb));
         }
     }
+    CWertSumme summe;
+    summe.Rechnen(element);
+    // The annual value is summed in tenths of a period.
+    Wert(10440)->setText(QtText(FormatWert(summe.m_nJahresWert * 10000, 3)));
     Wert(10310)->setText(QtText(element->m_strText));
     Wert(10311)->setText(SeitenKurzLang(element->m_pBeschreibung, " - "));
 }

@@ -4,6 +4,7 @@
 // selected cell's lesson and elements the program's current ones.
 
 #include <algorithm>
+#include <utility>
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include "model/unt.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
+#include "model/vertretungsdienste.h"
 #include "model/zrstunde.h"
 #include "timetable/stp.h"
 #include "timetable/stpdis.h"
@@ -30,6 +32,7 @@
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
+#include "timetable/vtreintrag.h"
 
 namespace {
 
@@ -434,8 +437,21 @@ bool CStpDisView::SetAktFromUnt(CUnt* unt, int stunde, int option)
         geaendert = PickAktElement(lehrer, 0) || geaendert;
         geaendert = PickAktElement(raeume, 0) || geaendert;
     }
-    // Gap: in substitution planning the selected cell's substitute teacher,
-    // room and classes become current as well.
+    // In substitution planning the selected cell's substitute and
+    // substitute room become current (not over the shown element's own
+    // kind), and the classes of the substitution.
+    const CStpZelle* zelle = m_pLayout->m_pSelZelle;
+    const CVertretung* v = IstVertretungAktiv() && zelle != nullptr ? ZellVertretung(zelle->m_pVtrZustand.get()) : nullptr;
+    if (v != nullptr) {
+        const char gezeigt = m_pLayout->m_pElement != nullptr ? m_pLayout->m_pElement->m_cArt : ' ';
+        CDaten& daten = TheDaten();
+        for (const auto& [art, element] : {std::pair{'L', v->m_pVertreter}, std::pair{'R', v->m_pVtrRaum}}) {
+            if (art == gezeigt || element == nullptr || daten.GetAktElement(art) == element) continue;
+            daten.SetAktElement(element);
+            geaendert = true;
+        }
+        geaendert = PickAktElement(VtrEintragKlassen(*v), 0) || geaendert;
+    }
     return geaendert;
 }
 

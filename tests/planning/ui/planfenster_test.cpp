@@ -31,6 +31,7 @@
 #include "planning/ui/pdlgseiten.h"
 #include "planning/ui/speicherdlg.h"
 #include "support/fixture.h"
+#include "support/koppschule.h"
 #include "support/planrasterfake.h"
 #include "support/testenv.h"
 
@@ -206,6 +207,27 @@ TEST_F(PlanFormTest, TheInformationPageCountsTheYearWeekByWeekAndShowsThePeriodR
     unt.m_nJahresStunden = 0;
     pruefe({{10434, "Periode:"}, {10441, "Periode:"}, {10438, "6"}, {10430, ""}, {10431, "6"}, {10432, ""}});
     SetPeriodenZahl(1);
+    testenv::SetSchuljahr(0, 0);
+}
+
+TEST_F(PlanFormTest, TheElementPartShowsTheElementsYearValue)
+{
+    testenv::SetSchuljahr(20250901, 20251012);  // six school weeks
+    CUnt& unt = koppschule::NeuerUnt(9, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    m_Raster.liste = {&unt};
+    m_Raster.akt = 1;
+    const auto jahresWert = [&](CElement* zeile) {
+        m_Raster.zeile = zeile;
+        CPDlgFrm frm(m_Raster, m_Befehle);
+        frm.OnInitialUpdate();
+        frm.RefreshHeader();
+        return frm.GetSheet()->Info()->Wert(10440)->text();
+    };
+    // Two periods a week over six school weeks.
+    EXPECT_EQ(jahresWert(m_Schule.hugo), QStringLiteral("12.000"));
+    // A teacher without lessons has none; a subject row shows no figures.
+    EXPECT_EQ(jahresWert(m_Schule.schmidt), QStringLiteral("0.000"));
+    EXPECT_EQ(jahresWert(m_Schule.de), QString());
     testenv::SetSchuljahr(0, 0);
 }
 
