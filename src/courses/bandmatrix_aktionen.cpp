@@ -21,6 +21,7 @@
 #include "model/kurs.h"
 #include "model/undostapel.h"
 #include "model/unt.h"
+#include "model/dbaktionsklammer.h"
 #include "model/untdatenbank.h"
 #include "model/untfolg.h"
 #include "model/untgruppe.h"
@@ -309,35 +310,36 @@ int CBandMatrix::BandNachKlassen(const std::vector<int>& baender)
         if (CUntFolg* b = GetBand(i)) auswahl.push_back(b);
     }
     if (auswahl.empty()) return 0;
-    CDb::BeginAktion(37, 0, 0);
     int geteilt = 0;
-    for (CUntFolg* alt : auswahl) {
-        alt->UpdateKlassen();
-        if (alt->m_aKlassen.size() < 2) continue;
-        const std::string basis = TeilBandName(alt->m_strName);
-        alt->m_strName.clear();
-        // The key is the lesson's first grade; the lessons without one
-        // (no class, or classes without a grade) share a band of their own.
-        std::map<int, CUntFolg*> nachKlasse;
-        std::vector<std::uint8_t> indexe;
-        for (CUnt* unt : alt->m_apUnterrichte) {
-            if (unt == nullptr) continue;
-            unt->GetKlaIndexes(indexe);
-            const int schluessel = indexe.empty() ? -1 : indexe.front();
-            CUntFolg*& ziel = nachKlasse[schluessel];
-            if (ziel == nullptr) {
-                ziel = NewUntGruppe(CUntFolg::kKursband, basis);
-                ziel->m_nGleichzeitig = alt->m_nGleichzeitig;
+    {
+        const CDbAktionsKlammer aktion(37);
+        for (CUntFolg* alt : auswahl) {
+            alt->UpdateKlassen();
+            if (alt->m_aKlassen.size() < 2) continue;
+            const std::string basis = TeilBandName(alt->m_strName);
+            alt->m_strName.clear();
+            // The key is the lesson's first grade; the lessons without one
+            // (no class, or classes without a grade) share a band of their own.
+            std::map<int, CUntFolg*> nachKlasse;
+            std::vector<std::uint8_t> indexe;
+            for (CUnt* unt : alt->m_apUnterrichte) {
+                if (unt == nullptr) continue;
+                unt->GetKlaIndexes(indexe);
+                const int schluessel = indexe.empty() ? -1 : indexe.front();
+                CUntFolg*& ziel = nachKlasse[schluessel];
+                if (ziel == nullptr) {
+                    ziel = NewUntGruppe(CUntFolg::kKursband, basis);
+                    ziel->m_nGleichzeitig = alt->m_nGleichzeitig;
+                }
+                ziel->AddUnt(unt);
             }
-            ziel->AddUnt(unt);
+            for (auto& [schluessel, neu] : nachKlasse) neu->UpdateKlassen();
+            alt->m_nFlags1 |= CUntFolg::kGeloescht;
+            ++geteilt;
         }
-        for (auto& [schluessel, neu] : nachKlasse) neu->UpdateKlassen();
-        alt->m_nFlags1 |= CUntFolg::kGeloescht;
-        ++geteilt;
+        FillKurse();
+        FillBaender();
     }
-    FillKurse();
-    FillBaender();
-    CDb::EndAktion(37, 0, 0);
     if (geteilt > 0) {
         m_bGeaendert = true;
         MarkDokumentGeaendert();

@@ -11,6 +11,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
+#include "model/dbaktionsklammer.h"
 #include "model/untdatenbank.h"
 #include "model/untschueler.h"
 #include "model/dokumentaenderung.h"
@@ -246,18 +247,19 @@ int SkwDeleteAlleWahlen(CUndoStapel& undo, const CKla* klasse)
     if (!SkwBefehlErlaubt()) return -1;
     const std::string frage = MeldungText(-4070001) + MeldungText(-4070002) + "\n" + MeldungText(-4070003);
     if (ShowMeldungText(frage, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return -1;
-    CDb::BeginAktion(kurswahlops::kAktionLoeschen, 0, 0);
-    undo.BeginStep();
     int anzahl = 0;
-    if (const CElListe* liste = TheDaten().GetListe('T')) {
-        for (const auto& element : liste->Elemente()) {
-            auto* student = dynamic_cast<CStudent*>(element.get());
-            if (student == nullptr || (klasse != nullptr && student->m_pKlasse != klasse)) continue;
-            student->ClearWahlen(2);
-            ++anzahl;
+    {
+        const CDbAktionsKlammer aktion(kurswahlops::kAktionLoeschen);
+        undo.BeginStep();
+        if (const CElListe* liste = TheDaten().GetListe('T')) {
+            for (const auto& element : liste->Elemente()) {
+                auto* student = dynamic_cast<CStudent*>(element.get());
+                if (student == nullptr || (klasse != nullptr && student->m_pKlasse != klasse)) continue;
+                student->ClearWahlen(2);
+                ++anzahl;
+            }
         }
     }
-    CDb::EndAktion(kurswahlops::kAktionLoeschen, 0, 0);
     MarkDokumentGeaendert();
     return anzahl;
 }
@@ -271,31 +273,32 @@ int SkwKopiereInPerioden(CStudent& student, const std::vector<int>& perioden)
         if (periode != eigene && std::find(ziele.begin(), ziele.end(), periode) == ziele.end()) ziele.push_back(periode);
     }
     if (ziele.empty()) return 0;
-    CDb::BeginAktion(kurswahlops::kAktionKopieren, 0, 0);
-    auto& alle = student.m_apWahlenPerioden;
-    const auto ziel = [&ziele](const std::shared_ptr<CWal>& wal) {
-        return std::find(ziele.begin(), ziele.end(), wal->m_nPeriode) != ziele.end();
-    };
-    for (const auto& wal : alle) {
-        if (ziel(wal)) wal->RemoveStudent(student);
-    }
-    alle.erase(std::remove_if(alle.begin(), alle.end(), ziel), alle.end());
     int kopiert = 0;
-    for (const int periode : ziele) {
-        for (const auto& quelle : student.m_apWahlen) {
-            auto kopie = std::make_shared<CWal>();
-            kopie->CopyFrom(*quelle);
-            kopie->SetPeriode(periode);
-            if (CUnt* kurs = kopie->m_pKurs) {
-                if (kurs->m_pSchueler == nullptr) kurs->SetSchuelerListe(1);
-                auto& liste = kurs->m_pSchueler->m_apStudenten;
-                if (std::find(liste.begin(), liste.end(), &student) == liste.end()) liste.push_back(&student);
+    {
+        const CDbAktionsKlammer aktion(kurswahlops::kAktionKopieren);
+        auto& alle = student.m_apWahlenPerioden;
+        const auto ziel = [&ziele](const std::shared_ptr<CWal>& wal) {
+            return std::find(ziele.begin(), ziele.end(), wal->m_nPeriode) != ziele.end();
+        };
+        for (const auto& wal : alle) {
+            if (ziel(wal)) wal->RemoveStudent(student);
+        }
+        alle.erase(std::remove_if(alle.begin(), alle.end(), ziel), alle.end());
+        for (const int periode : ziele) {
+            for (const auto& quelle : student.m_apWahlen) {
+                auto kopie = std::make_shared<CWal>();
+                kopie->CopyFrom(*quelle);
+                kopie->SetPeriode(periode);
+                if (CUnt* kurs = kopie->m_pKurs) {
+                    if (kurs->m_pSchueler == nullptr) kurs->SetSchuelerListe(1);
+                    auto& liste = kurs->m_pSchueler->m_apStudenten;
+                    if (std::find(liste.begin(), liste.end(), &student) == liste.end()) liste.push_back(&student);
+                }
+                alle.push_back(std::move(kopie));
+                ++kopiert;
             }
-            alle.push_back(std::move(kopie));
-            ++kopiert;
         }
     }
-    CDb::EndAktion(kurswahlops::kAktionKopieren, 0, 0);
     RefreshKursDaten();
     MarkDokumentGeaendert();
     return kopiert;

@@ -35,6 +35,13 @@ void Abschliessen(int kopiert)
 
 int ZwUnterCode() { return TheMinutenEinstellungen().m_bMinutenModus ? kZwUnterMinuten : kZwUnterWerte; }
 
+void ZeitwunschMelden(CElement& element)
+{
+    CDb::UpdateDb(element, CDb::kAktionElement, kZwUnterWerte, CDb::kModusAendern, 0);
+}
+
+void ZeitwunschMelden(CUnt& unt) { CDb::UpdateDb(unt, CDb::kAktionUnt, kZwUnterWerte, CDb::kModusAendern, 0); }
+
 int ZeitwuenscheInPeriodenKopieren(CElement& element)
 {
     if (GetPeriodenZahl() <= 1) return 0;
@@ -46,7 +53,7 @@ int ZeitwuenscheInPeriodenKopieren(CElement& element)
         CElement* kopie = element.GetPeriodEl(periode->m_nIndex, 0);
         if (kopie == nullptr || kopie == &element) continue;
         kopie->m_Zeitwunsch.Copy(element.m_Zeitwunsch);
-        CDb::UpdateDb(*kopie, CDb::kAktionElement, kZwUnterWerte, CDb::kModusAendern, 0);
+        ZeitwunschMelden(*kopie);
         if (CTagesWerte* ziel = kopie->GetTagesWerteZumAendern(); ziel != nullptr && tage != nullptr) {
             ziel->Copy(*tage);
             CDb::UpdateDb(*kopie, CDb::kAktionElement, kZwUnterTage, CDb::kModusAendern, 0);
@@ -67,7 +74,7 @@ int ZeitwuenscheInPeriodenKopieren(CUnt& unt)
         CUnt* kopie = GetUntPer(unt.m_nNummer, periode->m_nIndex);
         if (kopie == nullptr || kopie == &unt) continue;
         kopie->m_Zeitwunsch.Copy(unt.m_Zeitwunsch);
-        CDb::UpdateDb(*kopie, CDb::kAktionUnt, kZwUnterWerte, CDb::kModusAendern, 0);
+        ZeitwunschMelden(*kopie);
         ++kopiert;
     }
     Abschliessen(kopiert);

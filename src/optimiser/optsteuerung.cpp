@@ -10,14 +10,12 @@
 #include "model/opteinstellungen.h"
 #include "model/raum.h"
 #include "model/unt.h"
-#include "model/untdatenbank.h"
 #include "model/untiter.h"
 #include "model/untliste.h"
 #include "optimiser/optimierung.h"
 
 namespace {
 
-constexpr int kSteuerAktion = 13;
 constexpr int kSteuerMeldungPlaene = 10160;
 
 // Lo when v is below it, hi when above; v unchanged when lo > hi.
@@ -96,8 +94,6 @@ int SteuerWerteUebernehmen(const COptSteuerWerte& werte, COptEinstellungen& eins
     const int plaene = SteuerClamp(1, TextToInt(werte.m_strPlaene), 20);
     const int schritte = SteuerClamp(1, TextToInt(werte.m_strSchritte), 9);
     if (strategie != 'A' && plaene == 1) {
-        // The dialog stays open; the action it began does not stay open with it.
-        CDb::EndAktion(kSteuerAktion, 0, 0);
         return kSteuerMeldungPlaene;
     }
     einstellungen.m_cStrategie = strategie;
@@ -119,7 +115,6 @@ int SteuerWerteUebernehmen(const COptSteuerWerte& werte, COptEinstellungen& eins
     int erhoehung = TextToInt(werte.m_strErhoehung) & 0xFF;
     if (erhoehung == 0 || erhoehung > 127) erhoehung = 10;
     einstellungen.m_nErhoehung = SteuerClamp(5, erhoehung, 30);
-    CDb::EndAktion(kSteuerAktion, 0, 1);
     return 0;
 }
 

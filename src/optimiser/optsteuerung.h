@@ -49,8 +49,7 @@ struct COptSteuerFreigabe {
 [[nodiscard]] inline bool SteuerTauschOptionenAn(const COptSteuerWerte& werte) { return !werte.m_bKeineZuordnung; }
 
 // OK: 0 when the values were written; 10160 (nothing written) when a
-// strategy of several plans per series has only one. The database action
-// the dialog began is ended in both cases.
+// strategy of several plans per series has only one.
 [[nodiscard]] int SteuerWerteUebernehmen(const COptSteuerWerte& werte, COptEinstellungen& einstellungen,
                                          COptimierung& opt);
 

@@ -13,6 +13,7 @@
 #include "exams/klausur.h"
 #include "interfaces/austria/neuesschuljahr_at.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "model/periodenverw.h"
@@ -134,15 +135,16 @@ ENeuesSchuljahrErgebnis NeuesSchuljahrAnwenden(const SNeuesSchuljahrWerte& werte
     if (neueDaten && !SchuljahrLaengeMelden(werte.beginn, werte.ende)) return ENeuesSchuljahrErgebnis::Offen;
     if (fragen.fnBestaetigen && !fragen.fnBestaetigen()) return ENeuesSchuljahrErgebnis::Offen;
 
+    CDbAktionsKlammer aktion(kRechtNeuesSchuljahr);
     if (IsUntDbModus()) {
-        if (CDb::BeginAktion(kRechtNeuesSchuljahr, 0, 0) == 0) return ENeuesSchuljahrErgebnis::Offen;
+        if (!aktion.Erlaubt()) return ENeuesSchuljahrErgebnis::Offen;
         const bool ok = fragen.fnDbDialog ? fragen.fnDbDialog(werte.beginn, werte.ende)
                                           : CDb_NewSchoolyearDlg(werte.beginn, werte.ende).DoModal() == IDOK;
         if (!ok) {
             const bool abbrechen = fragen.fnAbbrechenFrage
                                        ? fragen.fnAbbrechenFrage()
                                        : ShowMeldung(kNsjAbbrechen, {}, 0, {}, 0, MB_YESNO) == IDYES;
-            CDb::EndAktion(kRechtNeuesSchuljahr, 0, 2);
+            aktion.SetEnde(0, 2);
             return abbrechen ? ENeuesSchuljahrErgebnis::Abgebrochen : ENeuesSchuljahrErgebnis::Offen;
         }
     }
@@ -169,7 +171,6 @@ ENeuesSchuljahrErgebnis NeuesSchuljahrAnwenden(const SNeuesSchuljahrWerte& werte
         TheKalender().UpdateTagFlags();
         sj.BuildKalender();
     }
-    CDb::EndAktion(kRechtNeuesSchuljahr, 0, 0);
     if (fragen.fnWarten) fragen.fnWarten(false);
     return ENeuesSchuljahrErgebnis::Fertig;
 }

@@ -306,30 +306,32 @@ bool CPaDaten::Optimieren(const std::function<bool(CPaDaten&)>& dialog, const CO
     }
     if (CDbTabUser::CheckRecht(kPaRecht) == 0) return false;
     if (dialog && !dialog(*this)) return false;
-    if (CDb::BeginAktion(kPaRecht, 0, 0) == 0) return false;
-    if (m_bPruefen) {
-        DurchlaufOffene(kPruefen);
-    } else {
-        for (CGang* gang : Gaenge())
-            for (CAufsichtEintrag& e : gang->m_aAufsichten) e.m_nFlags &= static_cast<std::uint8_t>(~kFehlgeschlagen);
-        const int anzahl = DurchlaufOffene(0);
-        if (anzeige.fnStart) anzeige.fnStart(anzahl);
-        int leereSchritte = 0;
-        for (int rest = DurchlaufOffene(0); rest > 0; rest = DurchlaufOffene(0)) {
-            if (CAufsichtEintrag* eintrag = m_Aufsicht.Eintrag(); eintrag != nullptr && !eintrag->IsGeloescht()) {
-                if (anzeige.fnPosition) anzeige.fnPosition(anzahl - rest + 1);
-                BewerteAlle(kPerfekteZuordnen);
-                if (m_Aufsicht.m_pLehrer == nullptr) BestenZuordnen();
-                if (m_Aufsicht.m_pLehrer == nullptr) {
-                    if (CAufsichtEintrag* offen = m_Aufsicht.Eintrag()) offen->m_nFlags |= kFehlgeschlagen;
+    {
+        const CDbAktionsKlammer aktion(kPaRecht);
+        if (!aktion.Erlaubt()) return false;
+        if (m_bPruefen) {
+            DurchlaufOffene(kPruefen);
+        } else {
+            for (CGang* gang : Gaenge())
+                for (CAufsichtEintrag& e : gang->m_aAufsichten) e.m_nFlags &= static_cast<std::uint8_t>(~kFehlgeschlagen);
+            const int anzahl = DurchlaufOffene(0);
+            if (anzeige.fnStart) anzeige.fnStart(anzahl);
+            int leereSchritte = 0;
+            for (int rest = DurchlaufOffene(0); rest > 0; rest = DurchlaufOffene(0)) {
+                if (CAufsichtEintrag* eintrag = m_Aufsicht.Eintrag(); eintrag != nullptr && !eintrag->IsGeloescht()) {
+                    if (anzeige.fnPosition) anzeige.fnPosition(anzahl - rest + 1);
+                    BewerteAlle(kPerfekteZuordnen);
+                    if (m_Aufsicht.m_pLehrer == nullptr) BestenZuordnen();
+                    if (m_Aufsicht.m_pLehrer == nullptr) {
+                        if (CAufsichtEintrag* offen = m_Aufsicht.Eintrag()) offen->m_nFlags |= kFehlgeschlagen;
+                    }
+                } else if (++leereSchritte >= kPaLeereSchritteMax) {
+                    break;
                 }
-            } else if (++leereSchritte >= kPaLeereSchritteMax) {
-                break;
             }
+            if (anzeige.fnEnde) anzeige.fnEnde();
         }
-        if (anzeige.fnEnde) anzeige.fnEnde();
     }
-    CDb::EndAktion(kPaRecht, 0, 0);
     m_Plan.Fuellen();
     return true;
 }

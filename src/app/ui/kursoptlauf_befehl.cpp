@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <memory>
+#include <utility>
+
 #include "app/befehle.h"
 #include "app/befehlsweg.h"
 #include "app/ui/mainframe.h"
@@ -11,7 +14,7 @@
 #include "courses/ui/kursoptlauf_einstdlg.h"
 #include "courses/ui/kursoptlauf_fortschrittdlg.h"
 #include "model/kursplanung.h"
-#include "model/untdatenbank.h"
+#include "model/dbaktionsklammer.h"
 
 namespace {
 
@@ -20,12 +23,10 @@ constexpr int kKursOptRecht = 251;
 
 }  // namespace
 
-bool StartKursOptimierung(CMainFrame& rahmen, const CKursOptEinstellungen& einstellungen)
+bool StartKursOptimierung(CMainFrame& rahmen, const CKursOptEinstellungen& einstellungen,
+                          std::unique_ptr<CDbAktionsKlammer> aktion)
 {
-    if (CheckCommandAllowed(rahmen.BefehlsLage(), befehl::kMeldungZeigen) != 0) {
-        CDb::EndAktion(kKursOptRecht, 0, 0);
-        return false;
-    }
+    if (CheckCommandAllowed(rahmen.BefehlsLage(), befehl::kMeldungZeigen) != 0) return false;
     // The worker posts the two update messages; the main frame outlives
     // the run (it refuses to close while the run goes on).
     QPointer<CMainFrame> ziel(&rahmen);
@@ -37,6 +38,7 @@ bool StartKursOptimierung(CMainFrame& rahmen, const CKursOptEinstellungen& einst
     };
     auto* fenster = new CKursOptFortschrittDlg(TheKursPlanung(), posten, &rahmen);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->SetDbAktion(std::move(aktion));
     fenster->show();
     if (!fenster->Starten(einstellungen)) {
         fenster->close();
@@ -52,7 +54,8 @@ void KursOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen)
     weg.Registrieren(kKursOptBefehl, [&rahmen](int) {
         CKursOptEinstDlg dlg(TheKursPlanung(), &rahmen);
         if (dlg.exec() != QDialog::Accepted) return;
-        if (CDb::BeginAktion(kKursOptRecht, 0, 0) == 0) return;
-        StartKursOptimierung(rahmen, dlg.Werte().FuerLauf());
+        auto aktion = std::make_unique<CDbAktionsKlammer>(kKursOptRecht);
+        if (!aktion->Erlaubt()) return;
+        StartKursOptimierung(rahmen, dlg.Werte().FuerLauf(), std::move(aktion));
     });
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include "document/teilopt_fenster.h"
 #include "grid/spaltenlayout.h"
 #include "grid/ui/griddruck.h"
+#include "model/dbaktionsklammer.h"
 #include "model/untdatenbank.h"
 #include "planning/meldungen.h"
 
@@ -185,23 +187,23 @@ void CChildFrameTeilOpt::OnOk()
 {
     if (m_Panes.fenster == nullptr || m_Panes.fenster->m_bLaeuft) return;
     CFensterTeilOpt& fenster = *m_Panes.fenster;
-    CDb::BeginAktion(kAktionUebernahme, 0, 0);
+    // A run taken over ends its action before the follow-up dialog; every
+    // other way out ends it as dropped.
+    std::optional<CDbAktionsKlammer> aktion(std::in_place, kAktionUebernahme);
+    aktion->SetEnde(kTeilOptAktionVerworfen, 0);
     const int ergebnis = ApplyBands(fenster);
-    if (ergebnis == teilopt::kUebernahmeOhneKurse) {
-        CDb::EndAktion(kAktionUebernahme, kTeilOptAktionVerworfen, 0);
-        return;
-    }
+    if (ergebnis == teilopt::kUebernahmeOhneKurse) return;
     if (ergebnis == IDYES) {
         fenster.m_bUebernommen = true;
         close();
         fenster.m_bWiederOffen = true;
-        CDb::EndAktion(kAktionUebernahme, kTeilOptAktionGut, 0);
+        aktion->SetEnde(kTeilOptAktionGut, 0);
+        aktion.reset();
         DialogNachher(false);
         return;
     }
     close();
     DialogNachher(true);
-    CDb::EndAktion(kAktionUebernahme, kTeilOptAktionVerworfen, 0);
 }
 
 void CChildFrameTeilOpt::OnAbbrechen()

@@ -38,6 +38,7 @@
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgrid.h"
 #include "model/daten.h"
+#include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
 #include "model/kla.h"
 #include "model/kurs.h"
@@ -683,19 +684,20 @@ void CKursKopplungView::BandInKopplung()
     if (baender.empty()) return;
     const std::string frage = LinguaText(40467, 1) + "\n" + LinguaText(42010, 3);
     if (ShowMeldungText(frage, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
-    CDb::BeginAktion(38, 0, 0);
-    std::vector<CUntFolg*> auswahl;
-    for (int b : baender) auswahl.push_back(m_Matrix.GetBand(b));
-    CFortschrittDlg fortschritt(this, 0);
-    fortschritt.SetRange(0, static_cast<int>(auswahl.size()), 1);
-    for (std::size_t i = 0; i < auswahl.size(); ++i) {
-        CUntFolg& band = *auswahl[i];
-        fortschritt.StepIt(QStringLiteral("%1 - %2").arg(baender[i]).arg(QtText(band.m_strName)));
-        BandZuKopplung(band, m_Matrix.m_pKlasse, m_Matrix.m_nJahrgang, false);
-        if (fortschritt.PumpMessages()) break;
+    {
+        const CDbAktionsKlammer aktion(38);
+        std::vector<CUntFolg*> auswahl;
+        for (int b : baender) auswahl.push_back(m_Matrix.GetBand(b));
+        CFortschrittDlg fortschritt(this, 0);
+        fortschritt.SetRange(0, static_cast<int>(auswahl.size()), 1);
+        for (std::size_t i = 0; i < auswahl.size(); ++i) {
+            CUntFolg& band = *auswahl[i];
+            fortschritt.StepIt(QStringLiteral("%1 - %2").arg(baender[i]).arg(QtText(band.m_strName)));
+            BandZuKopplung(band, m_Matrix.m_pKlasse, m_Matrix.m_nJahrgang, false);
+            if (fortschritt.PumpMessages()) break;
+        }
+        fortschritt.Zerstoeren();
     }
-    fortschritt.Zerstoeren();
-    CDb::EndAktion(38, 0, 0);
     TheKursBestand().RebuildKurse();
     MarkDokumentGeaendert();
     Aktualisieren();
@@ -822,9 +824,10 @@ bool CKursKopplungView::Befehl(int id)
     case kLoeschen: AuswahlAktion(CBandMatrix::kLoeschen); return true;
     case kFixieren: AuswahlAktion(CBandMatrix::kFixieren); return true;
     case kZusammenfassen:
-        CDb::BeginAktion(39, 0, 0);
-        m_Matrix.JoinBaender();
-        CDb::EndAktion(39, 0, 0);
+        {
+            const CDbAktionsKlammer aktion(39);
+            m_Matrix.JoinBaender();
+        }
         NachAenderung();
         return true;
     case kNachJahrgang:

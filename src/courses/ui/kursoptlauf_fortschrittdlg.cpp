@@ -12,11 +12,11 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "model/kursplanung.h"
+#include "model/dbaktionsklammer.h"
 #include "model/untdatenbank.h"
 
 namespace {
 
-constexpr int kKursOptAktion = 251;
 
 QLabel* KursOptFortschrittFeld(QWidget* parent, int id)
 {
@@ -79,6 +79,8 @@ CKursOptFortschrittDlg::CKursOptFortschrittDlg(CKursPlanung& planung, CKursOptLa
 }
 
 CKursOptFortschrittDlg::~CKursOptFortschrittDlg() = default;
+
+void CKursOptFortschrittDlg::SetDbAktion(std::unique_ptr<CDbAktionsKlammer> aktion) { m_pDbAktion = std::move(aktion); }
 
 bool CKursOptFortschrittDlg::Starten(const CKursOptEinstellungen& einstellungen)
 {
@@ -147,7 +149,7 @@ bool CKursOptFortschrittDlg::Schliessen()
     }
     if (!m_bAbgemeldet) {
         m_bAbgemeldet = true;
-        CDb::EndAktion(kKursOptAktion, 0, 0);
+        m_pDbAktion.reset();
         CDbTabUser::ResetRecht();
     }
     return true;

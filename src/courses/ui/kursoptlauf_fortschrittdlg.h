@@ -11,6 +11,7 @@
 
 #include "courses/kursoptlauf.h"
 
+class CDbAktionsKlammer;
 class CKursPlanung;
 class QLabel;
 class QListWidget;
@@ -33,6 +34,8 @@ public:
     CKursOptFortschrittDlg(CKursPlanung& planung, CKursOptLauf::Posten posten, QWidget* parent = nullptr);
     ~CKursOptFortschrittDlg() override;
 
+    // The database action of the run; it ends when the window is closed.
+    void SetDbAktion(std::unique_ptr<CDbAktionsKlammer> aktion);
     // Starts the run; false while a course optimisation runs already.
     bool Starten(const CKursOptEinstellungen& einstellungen);
     // The run's report on the interface thread.
@@ -70,5 +73,6 @@ private:
     bool m_bFertig = false;
     bool m_bBeendet = false;   // code 3 arrived
     bool m_bAbgemeldet = false;
+    std::unique_ptr<CDbAktionsKlammer> m_pDbAktion;
     std::unique_ptr<CKursOptLauf> m_pLauf;
 };

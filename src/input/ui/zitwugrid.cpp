@@ -241,7 +241,7 @@ void CZitWuGrid::StoreAndQueue()
         const CZeitwunschArray vorher = unt->m_Zeitwunsch;
         StoreUnt(unt);
         if (!vorher.IsEqual(unt->m_Zeitwunsch)) {
-            CDb::UpdateDb(*unt, CDb::kAktionUnt, kZwUnterWerte, CDb::kModusAendern, 0);
+            ZeitwunschMelden(*unt);
             MarkDokumentGeaendert();
         }
         return;
@@ -251,7 +251,7 @@ void CZitWuGrid::StoreAndQueue()
     const CZeitwunschArray vorher = element->m_Zeitwunsch;
     StoreElement(element, false);
     if (!vorher.IsEqual(element->m_Zeitwunsch)) {
-        CDb::UpdateDb(*element, CDb::kAktionElement, kZwUnterWerte, CDb::kModusAendern, 0);
+        ZeitwunschMelden(*element);
         MarkDokumentGeaendert();
     }
 }
@@ -276,9 +276,9 @@ void CZitWuGrid::NachAenderung()
     Fill();
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(this, kHintZeitwuensche);
     if (CUnt* unt = Unterricht()) {
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, kZwUnterWerte, CDb::kModusAendern, 0);
+        ZeitwunschMelden(*unt);
     } else if (CElement* element = Element()) {
-        CDb::UpdateDb(*element, CDb::kAktionElement, kZwUnterWerte, CDb::kModusAendern, 0);
+        ZeitwunschMelden(*element);
     }
     MarkDokumentGeaendert();
     if (m_fnGespeichert) m_fnGespeichert();

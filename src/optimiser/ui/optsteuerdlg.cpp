@@ -17,6 +17,7 @@
 #include "base/ui/qttext.h"
 #include "base/winstil.h"
 #include "model/opteinstellungen.h"
+#include "model/dbaktionsklammer.h"
 #include "model/untdatenbank.h"
 #include "optimiser/optimierung.h"
 
@@ -171,18 +172,20 @@ void COptSteuerDlg::OnLehrerLautUnterricht()
 void COptSteuerDlg::accept()
 {
     WerteHolen();
-    if (!m_bAktionBegonnen) {
-        if (CDbTabUser::HatRecht(kSteuerDlgRecht, 0, 1) == 0) {
-            CDbTabUser::ResetRecht();
-            QDialog::reject();
-            return;
-        }
-        CDb::BeginAktion(kSteuerDlgAktion, 0, 0);
-        m_bAktionBegonnen = true;
+    if (CDbTabUser::HatRecht(kSteuerDlgRecht, 0, 1) == 0) {
+        CDbTabUser::ResetRecht();
+        QDialog::reject();
+        return;
     }
-    const int meldung = SteuerWerteUebernehmen(m_Werte, TheOptEinstellungen(), TheOptimierung());
-    // Either way the action is ended; a second OK begins it again.
-    m_bAktionBegonnen = false;
+    int meldung = 0;
+    {
+        // The action lasts while the values are taken over; a refused
+        // take-over ends it without keeping the right, and the dialog stays
+        // open for a second OK.
+        CDbAktionsKlammer aktion(kSteuerDlgAktion);
+        meldung = SteuerWerteUebernehmen(m_Werte, TheOptEinstellungen(), TheOptimierung());
+        aktion.SetEnde(0, meldung == 0 ? 1 : 0);
+    }
     if (meldung != 0) {
         ShowMeldung(meldung);
         return;

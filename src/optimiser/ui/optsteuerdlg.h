@@ -53,7 +53,6 @@ private:
     void TauschOptionenFreigeben();
 
     COptSteuerWerte m_Werte;
-    bool m_bAktionBegonnen = false;
     QComboBox* m_pStrategie = nullptr;
     QLineEdit* m_pPlaene = nullptr;
     QLineEdit* m_pSchritte = nullptr;

@@ -14,6 +14,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "model/dokumentaenderung.h"
+#include "model/dbaktionsklammer.h"
 #include "model/untdatenbank.h"
 
 namespace {
@@ -179,9 +180,8 @@ void CDlgPropertySheet::done(int ergebnis)
 {
     if (!m_bBeendet) {
         m_bBeendet = true;
-        const int aktion = SheetDbAktion(m_nDbAktionArt);
-        CDb::BeginAktion(aktion, 0, 0);
-        CDb::EndAktion(aktion, 0, 0);
+        // The sheet's changes are in the model: its action ends at once.
+        { const CDbAktionsKlammer aktion(SheetDbAktion(m_nDbAktionArt)); }
         CDbTabUser::ResetRecht();
     }
     QDialog::done(ergebnis);
