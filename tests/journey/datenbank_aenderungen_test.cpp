@@ -160,34 +160,7 @@ struct SEingabe {
     std::string text;
 };
 
-class DbAenderungen : public CDbZweiProgramme {
-protected:
-    // Open fault: a window left open to the program's end in database mode
-    // (the course choices, the lesson sequences) goes after the school's
-    // document and touches it (a crash now and then); the planner closes
-    // his windows before he ends the program.
-    void TearDown() override
-    {
-        if (m_pStart != nullptr && m_pStart->Hauptfenster() != nullptr) {
-            for (QMdiSubWindow* fenster : m_pStart->Hauptfenster()->findChildren<QMdiSubWindow*>()) fenster->close();
-            QApplication::processEvents();
-        }
-        CDbZweiProgramme::TearDown();
-    }
-    // The boxes shown, without those of the window-placement rows. Open
-    // fault: the mask of a window first opened in a session gets no id, so
-    // its Windows row is inserted again at each write (402, the key
-    // exists); the windows below that the demo school has never opened
-    // show it.
-    [[nodiscard]] static std::string BoxenOhneFensterZeilen()
-    {
-        std::string text;
-        for (const auto& box : testenv::Meldungen().boxes) {
-            if (box.text.find("[Windows]") == std::string::npos) text += box.text + "|";
-        }
-        return text;
-    }
-};
+class DbAenderungen : public CDbZweiProgramme {};
 
 TEST_P(DbAenderungen, EachMasterDataKindTypedIntoItsWindowReachesTheOtherProgram)
 {
@@ -375,7 +348,7 @@ TEST_P(DbAenderungen, TheSchoolTypeTypedIntoTheSchoolDataWindowReachesTheNextLog
     ASSERT_EQ(TheDaten().m_strSchulart, neu) << Boxen();
     Abgleichen(false);
     Abgleichen(false);
-    EXPECT_EQ(BoxenOhneFensterZeilen(), "");
+    EXPECT_EQ(Boxen(), "");
 
     NeuesProgramm();
     if (HasFatalFailure()) return;
@@ -418,7 +391,7 @@ TEST_P(DbAenderungen, ALessonSequenceRenamedInItsWindowReachesTheOtherProgram)
         ASSERT_NE(b, folgen.end()) << "sequence " << nummer;
         EXPECT_EQ((*b)->m_strName, neu);
     }
-    EXPECT_EQ(BoxenOhneFensterZeilen(), "");
+    EXPECT_EQ(Boxen(), "");
     ZweiteKopieAbmelden();
 }
 
@@ -470,7 +443,7 @@ TEST_P(DbAenderungen, AChoiceTextTypedIntoTheCourseChoiceWindowReachesTheOtherPr
                                           [&neu](const auto& w) { return w->m_strText == neu; });
         EXPECT_TRUE(gefunden) << student->m_strName << " has no choice with the text typed";
     }
-    EXPECT_EQ(BoxenOhneFensterZeilen(), "");
+    EXPECT_EQ(Boxen(), "");
     ZweiteKopieAbmelden();
 }
 
@@ -514,7 +487,7 @@ TEST_P(DbAenderungen, AnExamMadeInTheExamWindowReachesTheOtherProgram)
         const CSchulAuswahl auswahl(m_SchuleB);
         EXPECT_EQ(mitNamen(), 1) << "the other program does not have the new exam";
     }
-    EXPECT_EQ(BoxenOhneFensterZeilen(), "");
+    EXPECT_EQ(Boxen(), "");
     ZweiteKopieAbmelden();
 }
 
