@@ -7,7 +7,9 @@
 
 #include "base/meldung.h"
 #include "base/ziehinfo.h"
+#include "calendar/kalender.h"
 #include "calendar/kalendertag.h"
+#include "document/hdoc.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -171,6 +173,9 @@ void CMaskeAbs::CommitAbsenz(CAbsenz& absenz)
     } else {
         CommitMelden();
     }
+    // The calendar beside the window counts the absence's days anew, also
+    // after the rows were rebuilt and while the window is being left.
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, CKalender::kHintAbsenzen);
 }
 
 void CMaskeAbs::OnEnterZeile(int zeile)
