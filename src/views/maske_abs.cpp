@@ -170,8 +170,9 @@ void CMaskeAbs::CommitAbsenz(CAbsenz& absenz)
     if (absenz.Commit() != 0) {
         m_bNeuAufbau = true;
         FillZeilen(0);
-    } else {
+    } else if (GetMask0() != nullptr && TheAnsichtenVerw().GetAktMaske() == GetMask0()) {
         CommitMelden();
+        return;
     }
     // The calendar beside the window counts the absence's days anew, also
     // after the rows were rebuilt and while the window is being left.
