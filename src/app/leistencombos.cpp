@@ -8,6 +8,7 @@
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
 #include "document/klausurmatrix_fenster.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/periodenverw.h"
@@ -86,7 +87,7 @@ SComboInhalt AbteilungsComboInhalt(const CDaten& daten)
     SComboInhalt inhalt;
     inhalt.eintraege.push_back({LinguaText(6029, 2), -1});
     inhalt.auswahl = 0;
-    const CElement* aktuell = daten.GetAktElement(kAbteilung);
+    const CElement* aktuell = GetAktAbteilung();
     const CElListe* liste = Abteilungen(daten);
     if (liste == nullptr) return inhalt;
     for (int i = 0; i < liste->GetSize(); ++i) {
@@ -104,6 +105,8 @@ void AbteilungWaehlen(CDaten& daten, int index)
 {
     const CElListe* liste = Abteilungen(daten);
     CElement* abt = liste != nullptr && index >= 0 && index < liste->GetSize() ? liste->GetAt(index) : nullptr;
+    SetAktAbteilung(abt);
+    // The department's windows and proposals start on it too.
     if (abt != nullptr) {
         daten.SetAktElement(abt);
         return;

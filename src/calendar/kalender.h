@@ -163,6 +163,9 @@ public:
     static constexpr int kOhneFeiertage = 0x04;   // public holidays do not count
     // Hint of the views' update after a day change.
     static constexpr std::uint32_t kHintTag = 0x200;
+    // Hint of the views' update after an absence or event was committed
+    // (0x10000 added when the masks' rows are to be refilled).
+    static constexpr std::uint32_t kHintAbsenzen = 0x2400;
     static constexpr int kStandardSpaltenBreite = 550;
 
     CKalender();

@@ -37,6 +37,9 @@ public:
     bool m_bExport = false;          // one department's file is being written
     bool m_bImport = false;          // a department or merge file is being read
     CAbt* m_pAbteilung = nullptr;    // the current department; not owned
+    // The short name of the department the planner works in (aktabteilung.h);
+    // empty: all departments.
+    std::string m_strGewaehlt;
     std::unordered_set<const CElement*> m_Markiert;  // classes flagged in-department
 };
 

@@ -3,6 +3,7 @@
 
 #include "base/land.h"
 #include "base/werteinstellungen.h"
+#include "model/aktabteilung.h"
 #include "model/bandbedingung.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
@@ -43,6 +44,7 @@ void CDaten::ArbeitsWerteLeeren()
 void CDaten::ClearData()
 {
     ArbeitsWerteLeeren();
+    SetAktAbteilung(nullptr);
     m_apPeriodenDaten.clear();
     m_apWerte.clear();
     m_apUebersicht1.clear();

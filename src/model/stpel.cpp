@@ -8,6 +8,7 @@
 #include "base/meldung.h"
 #include "base/zeitrasterbasis.h"
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/lesezustand.h"
 
@@ -90,8 +91,8 @@ int CStpEl::GetPeriodNr() const { return GetPeriodenZahl() > 1 ? m_nPeriode + 1 
 
 int CStpEl::CheckAktAbt(int flags) const
 {
-    // The current department is the program's current element of kind 'M'.
-    const auto* abt = static_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    // The department the planner chose to work in.
+    const auto* abt = static_cast<const CAbt*>(GetAktAbteilung());
     if (abt == nullptr || IsInAbt(abt)) return 1;
     if ((flags & 1) != 0) {
         // "Sie können nur Elemente der aktuellen Abteilung bearbeiten"

@@ -7,6 +7,7 @@
 
 #include "base/meldung.h"
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/fa.h"
@@ -36,7 +37,7 @@ bool CUnt::CheckZeitwuensche(int stunde, int meldungNr, IPlanFenster* fenster, i
 int CUnt::CheckAktAbt(int flags) const
 {
     // The current department is the program's current element of kind 'M'.
-    const CElement* abt = TheDaten().GetAktElement('M');
+    const CElement* abt = GetAktAbteilung();
     if (abt == nullptr || GetAbt() == abt) return 1;
     if ((flags & kAbtMeldung) != 0) {
         ShowMeldung(kMeldungAbteilung, GetNrText(kTextMitTitel) + "\n" + ElementText(abt, false, kTextMitArt));

@@ -11,6 +11,7 @@
 #include "calendar/absenztag.h"
 #include "model/abt.h"
 #include "model/absenzgrund.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
 #include "base/schuljahrbasis.h"
@@ -278,7 +279,7 @@ int CAbsenz::Wiederherstellen()
 
 bool CAbsenz::IstInAktAbt() const
 {
-    const auto* abteilung = dynamic_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    const auto* abteilung = dynamic_cast<const CAbt*>(GetAktAbteilung());
     return abteilung == nullptr || m_pElement == nullptr || m_pElement->IsInAbt(abteilung);
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/meldung.h"
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elementetext.h"
@@ -165,7 +166,7 @@ void CVeranstaltung::BuildAbsenzen()
 
 bool CVeranstaltung::IstInAktAbt() const
 {
-    const auto* abteilung = dynamic_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    const auto* abteilung = dynamic_cast<const CAbt*>(GetAktAbteilung());
     if (abteilung == nullptr) return true;
     for (const std::vector<CElement*>* liste : {&m_apKlassen, &m_apKlTeile, &m_apLehrer, &m_apRaeume}) {
         for (const CElement* element : *liste) {

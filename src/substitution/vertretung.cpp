@@ -6,6 +6,7 @@
 #include "calendar/absenztag.h"
 #include "calendar/kalender.h"
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/unt.h"
 #include "model/vtreinstellungen.h"
@@ -49,7 +50,7 @@ bool CVertretung::IstRaumVertretung() const
 
 bool CVertretung::IstInAktAbt() const
 {
-    const auto* abteilung = dynamic_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    const auto* abteilung = dynamic_cast<const CAbt*>(GetAktAbteilung());
     if (abteilung == nullptr) return true;
     const auto drin = [abteilung](const CElement* element) {
         return element != nullptr && element->IsInAbt(abteilung);

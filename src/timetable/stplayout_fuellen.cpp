@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
@@ -283,7 +284,7 @@ bool CStpLayout::AddOverviewElement(CStpEl* element, int anzahl, int flags)
         return false;
     }
     // The current department.
-    if (const auto* abteilung = dynamic_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    if (const auto* abteilung = dynamic_cast<const CAbt*>(GetAktAbteilung());
         abteilung != nullptr && !element->IsInAbt(abteilung)) {
         return false;
     }

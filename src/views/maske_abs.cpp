@@ -7,7 +7,9 @@
 
 #include "base/meldung.h"
 #include "base/ziehinfo.h"
+#include "calendar/kalender.h"
 #include "calendar/kalendertag.h"
+#include "document/hdoc.h"
 #include "grid/gridkern.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
@@ -168,9 +170,13 @@ void CMaskeAbs::CommitAbsenz(CAbsenz& absenz)
     if (absenz.Commit() != 0) {
         m_bNeuAufbau = true;
         FillZeilen(0);
-    } else {
+    } else if (GetMask0() != nullptr && TheAnsichtenVerw().GetAktMaske() == GetMask0()) {
         CommitMelden();
+        return;
     }
+    // The calendar beside the window counts the absence's days anew, also
+    // after the rows were rebuilt and while the window is being left.
+    if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, CKalender::kHintAbsenzen);
 }
 
 void CMaskeAbs::OnEnterZeile(int zeile)

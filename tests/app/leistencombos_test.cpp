@@ -9,6 +9,7 @@
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/le.h"
@@ -158,8 +159,14 @@ TEST_F(LeistenCombosTest, DepartmentEntriesLeaveOutDeletedOnesAndSelectTheCurren
     EXPECT_EQ(inhalt.eintraege[2].daten, 2);  // its index in the department list
     EXPECT_EQ(inhalt.auswahl, 0);
 
+    // A window that moves the current department element leaves the
+    // department the planner chose.
     TheDaten().SetAktElement(rs);
+    EXPECT_EQ(AbteilungsComboInhalt(TheDaten()).auswahl, 0);
+    SetAktAbteilung(rs);
     EXPECT_EQ(AbteilungsComboInhalt(TheDaten()).auswahl, 2);
+    rs->SetGeloescht(true);
+    EXPECT_EQ(GetAktAbteilung(), nullptr);
 }
 
 TEST_F(LeistenCombosTest, ChoosingAllLeavesNoCurrentDepartmentAndKeepsTheOtherCurrentElements)
@@ -169,9 +176,9 @@ TEST_F(LeistenCombosTest, ChoosingAllLeavesNoCurrentDepartmentAndKeepsTheOtherCu
     TheDaten().SetAktElement(le);
 
     AbteilungWaehlen(TheDaten(), 0);
-    EXPECT_EQ(TheDaten().GetAktElement('M'), gy);
+    EXPECT_EQ(GetAktAbteilung(), gy);
     AbteilungWaehlen(TheDaten(), -1);
-    EXPECT_EQ(TheDaten().GetAktElement('M'), nullptr);
+    EXPECT_EQ(GetAktAbteilung(), nullptr);
     EXPECT_EQ(TheDaten().GetAktElemente()[0], le);
 }
 

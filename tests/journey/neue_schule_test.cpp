@@ -2,6 +2,7 @@
 // terms in the periods window, and turned into the next school year.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -30,15 +31,22 @@
 #include "grid/ui/vsflexgrid.h"
 #include "grid/ui/vsflexgridex.h"
 #include "journey/rundgang_fixture.h"
+#include "model/daten.h"
+#include "model/elliste.h"
 #include "model/fa.h"
+#include "model/kla.h"
 #include "model/le.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/schuljahr.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untstd.h"
+#include "model/zeitraster.h"
+#include "model/zrstunde.h"
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
+#include "rundgang/neueschule.h"
 #include "settings/assistseiten.h"
 #include "settings/ui/assistent.h"
 #include "settings/ui/assistent_untseiten.h"
@@ -318,15 +326,6 @@ std::string TippbarerName(const CAssistUntPage& seite, int ab = 1)
     return {};
 }
 
-// The name typed into the page's upper grid, then Return.
-void NameTippen(CAssistUntPage& seite, const std::string& name)
-{
-    QTableView& tabelle = seite.m_pElemente->SichtFuer(1);
-    tabelle.setFocus();
-    QTest::keyClicks(&tabelle, QString::fromStdString(name));
-    QTest::keyClick(&tabelle, Qt::Key_Return);
-    QApplication::processEvents();
-}
 
 // Each line of the page clicked and the name typed for it.
 void ZeilenTippen(CAssistUntPage& seite, const std::string& name)
@@ -334,7 +333,7 @@ void ZeilenTippen(CAssistUntPage& seite, const std::string& name)
     for (int zeile = 1; zeile < seite.m_pZeilenGrid->GetRows(); ++zeile) {
         gittermaus::Maus(*seite.m_pZeilenGrid, QEvent::MouseButtonPress, zeile, 0);
         gittermaus::Maus(*seite.m_pZeilenGrid, QEvent::MouseButtonRelease, zeile, 0);
-        NameTippen(seite, name);
+        AssistNameTippen(seite, name);
     }
 }
 
@@ -380,7 +379,7 @@ TEST_F(Rundgang, AWizardLessonIsTypedWithAFewKeys)
             assistent->Taste(neueschule::kWeiter)->click();
             CAssistUntPage* faecher = seite(EAssistSeite::UntFaecher);
             fach1 = neueschule::TippbarerName(*faecher);
-            neueschule::NameTippen(*faecher, fach1);
+            AssistNameTippen(*faecher, fach1);
             if (assistent->Zeilen().size() != 1) befunde.push_back("typing " + fach1 + " + Return gives the lines " + zeilen());
             // A double click on another subject adds its line.
             const int zweite = fach1 == faecher->m_pElemente->GetTextMatrix(1, 0) ? 2 : 1;
@@ -410,4 +409,66 @@ TEST_F(Rundgang, AWizardLessonIsTypedWithAFewKeys)
     ASSERT_NE(unt, nullptr);
     EXPECT_EQ(unt->m_nStunden, 3);
     EXPECT_EQ(unt->m_aKoppZeilen.size(), 2U);
+}
+
+namespace neueschule {
+
+// "5a Mo Do" for each class with more periods than the week has days that
+// has weekdays without a lesson; empty when every such class is taught on
+// each of its days.
+std::string LeereTage()
+{
+    const CZeitraster& raster = TheZeitraster();
+    std::string leer;
+    for (const auto& element : TheDaten().GetListe('K')->Elemente()) {
+        if (element->IsGeloescht() || element->m_strName == ".") continue;
+        std::vector<int> proTag(static_cast<std::size_t>(raster.GetTage()) + 1);
+        int stunden = 0;
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+            if (std::find(unt->m_apKla.begin(), unt->m_apKla.end(), element.get()) == unt->m_apKla.end()) continue;
+            for (const CUntStd& std : unt->m_aStd) {
+                if (!std.IstPlatziert()) continue;
+                ++proTag[static_cast<std::size_t>(raster.GetStunde(std.m_nStunde)->m_nTag)];
+                ++stunden;
+            }
+        }
+        if (stunden < raster.GetTage()) continue;
+        std::string tage;
+        for (int tag = 1; tag <= raster.GetTage(); ++tag) {
+            if (proTag[static_cast<std::size_t>(tag)] == 0) tage += " " + std::to_string(tag);
+        }
+        if (!tage.empty()) leer += (leer.empty() ? "" : ", ") + element->m_strName + tage;
+    }
+    return leer;
+}
+
+}  // namespace neueschule
+
+// A new school set up in the wizard (fifteen lessons of three classes) and
+// optimised with the settings as they stand: every lesson is placed, each
+// class is taught on every weekday, and its class timetable shows each
+// placed lesson's texts in its cells, a double period's as well.
+TEST_F(Rundgang, ANewSchoolFromTheWizardIsPlannedOverItsWeekAndShown)
+{
+    // The planner comes from substitution planning, as in the screenshot
+    // tour: the step ends it before Datei > Neu.
+    ASSERT_TRUE(MenueWaehlen(Frame(), 30095));
+    QApplication::processEvents();
+    Vorher("neue_schule");
+    ASSERT_EQ(Namen('K'), (std::vector<std::string>{"5a", "5b", "6a"}));
+    int unterrichte = 0;  // the new school's own lesson has no line
+    for (int i = 0; i < TheUntListe().GetCount(); ++i) {
+        if (!TheUntListe().GetUnt(i)->m_aKoppZeilen.empty()) ++unterrichte;
+    }
+    ASSERT_EQ(unterrichte, 15);
+    Vorher("neue_schule_optimierung");
+    Geprueft("neue_schule_optimierung");
+    if (const int offen = OffeneStunden(); offen != 0) {
+        Befund("neue_schule_optimierung", befund::kPlan, std::to_string(offen) + " periods are left unplaced");
+    }
+    if (const std::string leer = neueschule::LeereTage(); !leer.empty()) {
+        Befund("neue_schule_optimierung", befund::kPlan, "classes without lessons on weekdays: " + leer);
+    }
+    Gehen("neue_schule_stundenplan_klasse");
+    Melden();
 }

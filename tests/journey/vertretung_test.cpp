@@ -24,6 +24,8 @@
 #include "app/ui/toolbarex.h"
 #include "base/datum.h"
 #include "calendar/kalender.h"
+#include "calendar/kalenderwoche.h"
+#include "calendar/ui/kalendergrid.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgrid.h"
 #include "journey/rundgang_fixture.h"
@@ -53,6 +55,7 @@ constexpr int kZuruecknehmen = 57643;            // Bearbeiten › Rückgängig
 constexpr int kVorschlag = 32051;                // the substitutions window's proposals
 constexpr int kNeu = 32021;                      // a new row
 constexpr int kPlanungsdialog = 32086;           // the planning dialog of a substitution
+constexpr int kAbteilungen = 30032;              // Stammdaten › Abteilungen
 
 CGrid* MaskenGrid(QWidget* fenster) { return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr; }
 
@@ -262,6 +265,61 @@ TEST_F(Vertretungsplanung, BeginnAfterReopeningOpensTheWindows)
     Beginnen();
     EXPECT_NE(CSpezialRahmen::Offen("CChildFrameAbsenz"), nullptr);
     EXPECT_NE(CSpezialRahmen::Offen("CChildFrameVtr"), nullptr);
+}
+
+// The calendar beside the absences counts an absence typed there as soon
+// as the planner turns to the substitutions: its day's "Abw.Le." grows.
+TEST_F(Vertretungsplanung, TheCalendarCountsATypedAbsenceAtOnce)
+{
+    Beginnen();
+    CSpezialRahmen* absenzen = CSpezialRahmen::Offen("CChildFrameAbsenz");
+    CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr");
+    auto* kalender = Frame().findChild<CKalenderGrid*>();
+    ASSERT_NE(absenzen, nullptr);
+    ASSERT_NE(vertretungen, nullptr);
+    ASSERT_NE(kalender, nullptr) << "Beginn opened no calendar";
+    CDatum tag;
+    ASSERT_NE(tag.ParseInput(kTag, 1), 0);
+    const auto abwesend = [&] {
+        const CVSFlexGrid& woche = kalender->Grid();
+        for (int zeile = woche.GetFixedRows(); zeile < woche.GetRows(); ++zeile) {
+            if (kalender->Woche().TagDerZeile(zeile) == tag.GetTag()) return std::stoi("0" + woche.GetTextMatrix(zeile, 2));
+        }
+        return -1;
+    };
+    const int vorher = abwesend();
+    ASSERT_EQ(kalender->Grid().GetTextMatrix(0, 2), "Abw.Le.");
+
+    ASSERT_NE(AbsenzEintippen(*absenzen), nullptr);
+    Frame().MdiArea()->setActiveSubWindow(vertretungen);
+    QApplication::processEvents();
+    EXPECT_EQ(abwesend(), vorher + 1) << "the calendar still counts " << abwesend() << " absent teachers on " << kTag;
+}
+
+// Looking at the departments leaves the school's department as it was: the
+// substitution windows still list every absence of the day.
+TEST_F(Vertretungsplanung, OpeningTheDepartmentsKeepsEveryAbsenceInTheLists)
+{
+    ASSERT_TRUE(MenueWaehlen(Frame(), kAbteilungen));
+    QApplication::processEvents();
+    Frame().MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+
+    Beginnen();
+    CDatum tag;
+    ASSERT_NE(tag.ParseInput(kTag, 1), 0);
+    std::vector<std::string> lehrer;
+    for (const auto& absenz : TheTavero().GetAbsenzen()) {
+        if (absenz->IsGeloescht() || absenz->m_pElement == nullptr || absenz->m_pElement->m_cArt != 'L') continue;
+        if (absenz->m_Von.GetTag() <= tag.GetTag() && absenz->m_Bis.GetTag() >= tag.GetTag()) lehrer.push_back(absenz->m_pElement->m_strName);
+    }
+    ASSERT_FALSE(lehrer.empty()) << "the demo school has no absence on " << kTag;
+    CSpezialRahmen* absenzen = CSpezialRahmen::Offen("CChildFrameAbsenz");
+    ASSERT_NE(absenzen, nullptr);
+    CVSFlexGrid& gitter = MaskenGrid(absenzen)->Gitter();
+    for (const std::string& name : lehrer) {
+        EXPECT_TRUE(ZeileMit(gitter, name)) << name << "'s absence is not listed:\n" << ::testing::PrintToString(Zeilen(gitter));
+    }
 }
 
 }  // namespace vertretung_rundgang

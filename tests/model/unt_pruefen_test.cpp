@@ -6,6 +6,7 @@
 #include "base/winstil.h"
 #include "support/fixture.h"
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/fachtagzaehler.h"
 #include "model/unt.h"
@@ -96,7 +97,7 @@ TEST_F(UntPruefenTest, OnlyLessonsOfTheCurrentDepartmentMayBeEdited)
     EXPECT_EQ(m_Unt.CheckAktAbt(CUnt::kAbtMeldung), 1);  // no current department
 
     auto* abt = static_cast<CAbt*>(fixture::NeuesElement('M', "OS"));
-    TheDaten().SetAktElement(abt);
+    SetAktAbteilung(abt);
     EXPECT_EQ(m_Unt.CheckAktAbt(CUnt::kAbtMeldung), 0);
     ASSERT_EQ(Boxen().size(), 1U);
     EXPECT_EQ(Boxen()[0].text, "Sie können nur Unterrcht der aktuellen Abteilung bearbeiten\nUnterricht: 12\nAbteilung: OS");
@@ -114,7 +115,7 @@ TEST_F(UntPruefenTest, OnlyElementsOfTheCurrentDepartmentMayBeEdited)
 {
     EXPECT_EQ(m_Schule.k1a->CheckAktAbt(1), 1);
     auto* abt = static_cast<CAbt*>(fixture::NeuesElement('M', "OS"));
-    TheDaten().SetAktElement(abt);
+    SetAktAbteilung(abt);
     EXPECT_EQ(m_Schule.k1a->CheckAktAbt(0), 0);
     EXPECT_TRUE(Boxen().empty());
     EXPECT_EQ(m_Schule.k1a->CheckAktAbt(1), 0);
@@ -194,7 +195,7 @@ TEST_F(UntPruefenTest, ALessonWithoutClassesCountsPerSubject)
 TEST_F(UntPruefenTest, TheEditCheckRunsTheDepartmentChecksAlsoOutsideDatabaseMode)
 {
     auto* abt = static_cast<CAbt*>(fixture::NeuesElement('M', "OS"));
-    TheDaten().SetAktElement(abt);
+    SetAktAbteilung(abt);
     struct CFall {
         CElement* element;
         int art;

@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 
 #include "base/periodenzahl.h"
+#include "model/aktabteilung.h"
 #include "model/lesezustand.h"
 #include "support/testenv.h"
 
@@ -51,6 +52,7 @@ void Leeren()
     // The current elements and lesson pointed into the lists just emptied.
     TheDaten().ClearAktElemente();
     TheDaten().m_pAktUnt = nullptr;
+    SetAktAbteilung(nullptr);
 }
 
 void KursKlassen(const Schule& schule)

@@ -8,6 +8,7 @@
 #include "support/testenv.h"
 #include "base/schuljahrbasis.h"
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/student.h"
@@ -275,7 +276,7 @@ TEST_F(StpFuellenTest, OverviewShowsOnlyTheCurrentDepartment)
     m_Schule.k1a->m_pAbt = abt;
     CStpLayout alle(stp);
     EXPECT_TRUE(alle.AddOverviewElement(m_Schule.k1b, 3, 0)) << "no current department";
-    TheDaten().SetAktElement(abt);
+    SetAktAbteilung(abt);
     CStpLayout layout(stp);
     EXPECT_TRUE(layout.AddOverviewElement(m_Schule.k1a, 3, 0));
     EXPECT_FALSE(layout.AddOverviewElement(m_Schule.k1b, 3, 0));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/aktabteilung.h"
 #include "model/vtreinstellungen.h"
 
 #include <algorithm>
@@ -247,7 +248,7 @@ TEST_F(VtrMaskeTest, TheCurrentDepartmentFiltersRecordsAbsencesAndEvents)
     EXPECT_TRUE(absenzFremd.IstInAktAbt());
     EXPECT_TRUE(va.IstInAktAbt());
 
-    TheDaten().SetAktElement(abt);
+    SetAktAbteilung(abt);
     maske.m_bNeuAufbau = true;
     maske.FillZeilen(0);
     EXPECT_EQ(maske.GetZeilen(), (std::vector<CVertretung*>{&eigen}));

@@ -24,12 +24,10 @@
 #include "optimiser/ui/optsteuerdlg.h"
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
+#include "rundgang/neueschule.h"
 #include "rundgang/tastenhalten.h"
 
 namespace {
-
-// Marks a window the step has handed over already.
-constexpr const char* kGesehen = "horixRundgangGesehen";
 
 void Schliessen(QWidget& fenster)
 {
@@ -392,6 +390,15 @@ constexpr std::array kSchritte{
     // from then on the print choice offers no class and the substitution
     // windows list only what belongs to that department.
     SRundgangSchritt{"abteilungen", {}, 30032},
+    // Substitution planning ended (Vertretungsplanung › Beenden), a new
+    // school set up with the wizard (Datei > Neu), optimised with the
+    // settings as they stand, and its classes' timetables.
+    SRundgangSchritt{.name = "neue_schule", .befehl = 57600, .vorher = 30085,
+                     .antwort = NeueSchuleEinrichten},
+    SRundgangSchritt{.name = "neue_schule_optimierung",
+                     .fenster = {"neue_schule_optimierung", "neue_schule_datenanalyse", "neue_schule_optimierung_ergebnis"},
+                     .befehl = 30021, .antwort = Bestaetigen},
+    SRundgangSchritt{"neue_schule_stundenplan_klasse", {}, 30014},
 };
 // clang-format on
 
@@ -452,8 +459,8 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
     wache.setInterval(20);
     QObject::connect(&wache, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr || dialog->property(kGesehen).toBool()) return;
-        dialog->setProperty(kGesehen, true);
+        if (dialog == nullptr || dialog->property(kRundgangGesehen).toBool()) return;
+        dialog->setProperty(kRundgangGesehen, true);
         SeiteZeigen(*dialog, schritt.seite);
         QCoreApplication::sendPostedEvents();
         sehen(*dialog, FensterName(schritt, gesehen++));
@@ -473,8 +480,8 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
     for (bool neu = true; neu;) {
         neu = false;
         for (QWidget* fenster : OffeneFenster(frame)) {
-            if (std::find(vorher.begin(), vorher.end(), fenster) != vorher.end() || fenster->property(kGesehen).toBool()) continue;
-            fenster->setProperty(kGesehen, true);
+            if (std::find(vorher.begin(), vorher.end(), fenster) != vorher.end() || fenster->property(kRundgangGesehen).toBool()) continue;
+            fenster->setProperty(kRundgangGesehen, true);
             SeiteZeigen(*fenster, schritt.seite);
             if (schritt.handgriff != nullptr) {
                 schritt.handgriff(*fenster);

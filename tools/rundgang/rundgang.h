@@ -17,6 +17,10 @@
 class CMainFrame;
 class QWidget;
 
+// The property that marks a window the step has handed over already (or
+// that a step's answer has dealt with unseen).
+inline constexpr const char* kRundgangGesehen = "horixRundgangGesehen";
+
 // How a step answers a modal dialog it opened (the first, second ... one).
 using DialogAntwortFn = void (*)(QWidget& dialog, int nummer);
 // What the planner does in a window the step opened before it is seen

@@ -83,6 +83,11 @@ void CKalenderGrid::Drucken()
 
 void CKalenderGrid::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /*objekt*/)
 {
+    // A committed absence changes its days' counts: the week is counted again.
+    if ((hint & 0xFFFFU) == CKalender::kHintAbsenzen) {
+        Aktualisieren();
+        return;
+    }
     if (hint != CKalender::kHintTag) return;
     m_Woche.TagGewechselt();
 }

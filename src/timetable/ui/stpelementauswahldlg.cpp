@@ -1,6 +1,7 @@
 #include "timetable/ui/stpelementauswahldlg.h"
 
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "timetable/stpdruckwahl.h"
 
@@ -11,6 +12,6 @@ CStpElementAuswahlDlg::CStpElementAuswahlDlg(CElementPtrListe& auswahl, int flag
 
 bool CStpElementAuswahlDlg::FilterElement(CElement& element)
 {
-    const auto* abteilung = static_cast<const CAbt*>(TheDaten().GetAktElement('M'));
+    const auto* abteilung = static_cast<const CAbt*>(GetAktAbteilung());
     return StpElementAnbieten(element, m_pLayout, abteilung);
 }

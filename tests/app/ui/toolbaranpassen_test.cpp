@@ -26,6 +26,7 @@
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "model/abt.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/periodenverw.h"
@@ -261,9 +262,9 @@ TEST(ToolbarMitDokument, TheActiveFramesOwnToolbarAndTheChosenDepartment)
     const int zeile = combo->findText(QStringLiteral("GY"), Qt::MatchStartsWith);
     ASSERT_GT(zeile, 0);
     emit combo->activated(zeile);
-    EXPECT_EQ(TheDaten().GetAktElement('M'), gy);
+    EXPECT_EQ(GetAktAbteilung(), gy);
     emit combo->activated(0);
-    EXPECT_EQ(TheDaten().GetAktElement('M'), nullptr);
+    EXPECT_EQ(GetAktAbteilung(), nullptr);
     umfeld.manager->CloseAllDocuments();
 }
 
