@@ -15,6 +15,7 @@
 #include "base/meldung.h"
 #include "base/pfade.h"
 #include "base/rechtecktext.h"
+#include "model/aktabteilung.h"
 #include "model/daten.h"
 #include "model/le.h"
 #include "model/raum.h"
@@ -274,9 +275,9 @@ TEST_F(RaumLehrerTest, ARefusedCheckLeavesRoomsAndBookingsAlone)
     {
         // Another department is current: nothing is booked.
         CElement* abteilung = fixture::NeuesElement('M', "Abt2");
-        TheDaten().SetAktElement(abteilung);
+        SetAktAbteilung(abteilung);
         dlg.OnAssign();
-        TheDaten().ClearAktElemente();
+        SetAktAbteilung(nullptr);
         EXPECT_TRUE(web.aufrufe.empty());
         ASSERT_EQ(Boxen().size(), 1U);
         EXPECT_TRUE(Boxen()[0].starts_with(MeldungText(10274)));

@@ -190,10 +190,12 @@ TEST_F(PropLbefTest, EmptiedSubjectsAndTheDeleteKeyRemoveEntriesAndDropsInsert)
     seite.OnDrop(g.GetRows() - 1);
     EXPECT_EQ(Namen(le).size(), 7U);
     EXPECT_EQ(Namen(le).back(), "SP");
-    // Every change went to the database queue.
+    // Every change went to the database queue (beside the page's mask,
+    // made in this session and stored as new).
     int neu = 0;
     int weg = 0;
     for (const auto& [name, tabelle, modus] : db.auftraege) {
+        if (tabelle == 11 && modus == 2) continue;
         EXPECT_EQ(tabelle, 101);
         neu += modus == 2 ? 1 : 0;
         weg += modus == 4 ? 1 : 0;
