@@ -160,22 +160,9 @@ struct SEingabe {
     std::string text;
 };
 
-class DbAenderungen : public CDbZweiProgramme {
-protected:
-    // Open fault: a window left open to the program's end in database mode
-    // (the course choices, the lesson sequences) can go after the document
-    // it registered with and touch it (a crash now and then, at the first
-    // program's end); the planner closes his windows before he ends the
-    // program.
-    void TearDown() override
-    {
-        if (m_pStart != nullptr && m_pStart->Hauptfenster() != nullptr) {
-            for (QMdiSubWindow* fenster : m_pStart->Hauptfenster()->findChildren<QMdiSubWindow*>()) fenster->close();
-            QApplication::processEvents();
-        }
-        CDbZweiProgramme::TearDown();
-    }
-};
+// The windows a test opens stay open to the program's end, as a planner
+// leaves them.
+class DbAenderungen : public CDbZweiProgramme {};
 
 TEST_P(DbAenderungen, EachMasterDataKindTypedIntoItsWindowReachesTheOtherProgram)
 {

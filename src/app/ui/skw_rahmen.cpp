@@ -102,6 +102,7 @@ CChildFrameSkw::~CChildFrameSkw()
 
 void CChildFrameSkw::DokumentSchliesst()
 {
+    if (m_pForm != nullptr) m_pForm->DokumentAbmelden();
     if (m_pKombi != nullptr) m_pKombi->close();
     if (m_rFenster.GetRahmen() == this) m_rFenster.SetRahmen(nullptr);
 }

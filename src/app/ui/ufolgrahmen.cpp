@@ -44,6 +44,13 @@ CChildFrameUfolg::CChildFrameUfolg(CHDoc& doc, const CHorixDocTemplate& vorlage)
 
 CChildFrameUfolg::~CChildFrameUfolg() = default;
 
+// The closing document is let go before it is freed; the frame itself may
+// wait for its deletion longer.
+void CChildFrameUfolg::DokumentSchliesst()
+{
+    if (m_pForm != nullptr) m_pForm->SetDokument(nullptr, {});
+}
+
 bool CChildFrameUfolg::OnCreateClient()
 {
     const bool gleichzeitig = (TheUFolgFenster().m_nModus & CFensterUFolg::kModusGleichzeitig) != 0;

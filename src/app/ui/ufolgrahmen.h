@@ -25,6 +25,7 @@ public:
     ~CChildFrameUfolg() override;
 
     bool OnCreateClient();
+    void DokumentSchliesst() override;
     [[nodiscard]] CUFolgForm* GetForm() const { return m_pForm; }
 
     bool BefehlAusfuehren(int id) override;

@@ -154,6 +154,12 @@ CSkwForm::~CSkwForm()
     CSpaltenLayout(std::string(kSkwAbschnitt)).Save(kSkwLayoutSpalten, reihenfolge, breiten);
 }
 
+void CSkwForm::DokumentAbmelden()
+{
+    if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
+    m_pDoc = nullptr;
+}
+
 void CSkwForm::OnInitialUpdate()
 {
     StudentenFuellen();

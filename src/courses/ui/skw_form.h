@@ -59,6 +59,8 @@ public:
     // The student combo for the window's class (first student chosen), the
     // current student from it, the grid set up and filled.
     void OnInitialUpdate();
+    // The document goes: the form lets it go first.
+    void DokumentAbmelden();
     // The combo filled with the students of the window's class.
     void StudentenFuellen();
     // Labels and grid; column 2 becomes current.
