@@ -28,6 +28,7 @@
 #include "model/schule.h"
 #include "model/untliste.h"
 #include "schulgenerator/schulgenerator.h"
+#include "skalierteschule.h"
 
 namespace {
 
@@ -229,5 +230,48 @@ BENCHMARK(BM_DbModellLaden)
     ->Arg(static_cast<int>(Maschine::PostgreSQL))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The comparison the sync cycle makes before each write and re-read: the
+// scaled school (the demo school's size times the argument, two terms)
+// written into an empty SQLite version, then the model compared with what
+// the tables hold, nothing changed (the cost every 10 s tick pays).
+void BM_DbAenderungenAbleiten(benchmark::State& state)
+{
+    const std::string verbindung = Verbindung(Maschine::SQLite);
+    if (verbindung.empty()) {
+        state.SkipWithError("no databases: run under scripts/testdb");
+        return;
+    }
+    CLinguaTabelle texte;
+    SetTextTabelle(&texte);
+    ModellDiensteAnmelden();
+    IPeriodenDatei* periodenVorher = GetPeriodenDatei();
+    PeriodenDateiAnmelden();
+    {
+        const std::string datei = SkalierteSchule(static_cast<int>(state.range(0))).string();
+        CHDoc doc;
+        if (!datei.empty() && doc.OnOpenDocument(datei)) {
+            CDbSitzung& sitzung = TheDbSitzung();
+            Anmelden(sitzung, verbindung);
+            sitzung.m_Database.BeginTrans();
+            Schreiben(sitzung, 5);
+            sitzung.m_Database.CommitTrans();
+            sitzung.FingerabdrueckeErfassen();
+            sitzung.m_DbMode = true;
+            sitzung.m_State = CDbSitzung::kOffen;
+            for (auto _ : state) sitzung.AenderungenAbleiten();
+            state.counters["queued"] = static_cast<double>(sitzung.m_PendingTabs.size());
+            sitzung.m_DbMode = false;
+            sitzung.m_State = CDbSitzung::kKeineSitzung;
+            sitzung.m_Database.Close();
+        } else {
+            state.SkipWithError("the scaled school could not be written or loaded");
+        }
+        doc.OnCloseDocument();
+    }
+    SetPeriodenDatei(periodenVorher);
+    SetTextTabelle(nullptr);
+}
+BENCHMARK(BM_DbAenderungenAbleiten)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

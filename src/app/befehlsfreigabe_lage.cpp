@@ -18,6 +18,11 @@
 #include "model/periodenverw.h"
 #include "planning/cccfenster.h"
 
+namespace {
+// The view right without a message.
+constexpr int kRechtZustand = 0x81;
+}  // namespace
+
 SBefehlsLage BefehlsLageVomDokument() {
     SBefehlsLage lage;
     const IHDocUmgebung& umgebung = HDocUmgebung();
@@ -46,9 +51,13 @@ SBefehlsLage BefehlsLageVomDokument() {
     }
     lage.lightModus = CProgModus::IsLightModus();
     // In database mode the commands of the database menu are open and every
-    // command asks the logged-in user's rights.
+    // command asks the logged-in user's rights: quietly, as the view right
+    // (a state is asked before and while a user logs in, and often; only a
+    // command the user runs may say why it is refused).
     lage.datenbankModus = IsUntDbModus();
-    if (lage.datenbankModus) lage.hatRecht = [](int recht, int unter) { return CDbTabUser::HatRecht(recht, unter) != 0; };
+    if (lage.datenbankModus) {
+        lage.hatRecht = [](int recht, int unter) { return CDbTabUser::HatRecht(recht, unter, kRechtZustand) != 0; };
+    }
     lage.mehrerePerioden = ThePeriodenVerw().m_apPerioden.size() > 1;
     lage.aenderungenDa = !TheAenderungsListe().GetEintraege().empty();
     lage.wiederholenDa = !TheAenderungsListe().GetWiederholbare().empty();

@@ -133,6 +133,13 @@ public:
     // Reads the rows other users changed; 0 when the version row could not
     // be taken.
     int ReadOthersChanges();
+    // Queues the changes of the model that differ from the accessors'
+    // fingerprints (no report of an editing routine needed); runs before
+    // each write and each re-read (dbtab_ableitung.cpp).
+    void AenderungenAbleiten();
+    // The accessors record what the table holds now: after the load, a
+    // whole write and a re-read.
+    void FingerabdrueckeErfassen();
     int DbUpdateMem();
     // Moves the accessor's conflict text, under its list's name, into the
     // cycle's report.

@@ -186,6 +186,7 @@ int CDbSitzung::LoginRead()
 
     m_AloneAtLogin = false;
     m_pUserTab->ChoosePeriode();
+    FingerabdrueckeErfassen();
 
     if (IDbZeitgeber* zeitgeber = GetDbZeitgeber(); zeitgeber != nullptr && m_TimerId == 0) {
         m_TimerId = zeitgeber->Start(kTimerId, kTimerMillisekunden, [this] { TimerTick(); });

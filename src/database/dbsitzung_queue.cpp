@@ -249,6 +249,7 @@ int CDbSitzung::ProcessAktionen()
             m_pTableInfo->StampTable(*sub);
         }
         m_pTableInfo->StampTable(*tab);
+        tab->FingerabdrueckeErfassen();
         tab->m_bRewrite = false;
         tab->m_bNurAktuellePeriode = false;
     }

@@ -132,6 +132,7 @@ int CDbSitzung::WriteModel(int flags)
     DbKlausurenNeuNummerieren(*this, kKlausurenNachSchreiben);
     DbVersionKlammer(*this, kKlammerEnde);
     DbTableInfoAktualisieren(*this);
+    FingerabdrueckeErfassen();
     if (umgebung != nullptr) umgebung->FortschrittSchliessen();
     if (!ausAktion) SpeichernBeenden(sitzungLief);
     return 1;

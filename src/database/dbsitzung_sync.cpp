@@ -78,11 +78,14 @@ constexpr std::int64_t kDbWechselAbstand = 5000;
 int CDbSitzung::WriteOwnChanges(bool forced)
 {
     if (!m_DbMode) return 1;
+    AenderungenAbleiten();
     if (m_PendingTabs.empty() && m_CommonDataIds.empty()) return 1;
     const int modus = CDbTabVersion::kUpdateDb | (forced ? CDbTabVersion::kNichtWarten : 0);
     if (m_pVersion->SignalVersion(modus) == 0) return 0;
     m_Zeitmessung.Start(0);
     DbUpdateRec();
+    // The ids and sort numbers the write handed out are the rows' now.
+    FingerabdrueckeErfassen();
     m_pVersion->SignalVersion(CDbTabVersion::kUpdateDb | CDbTabVersion::kZuruecksetzen);
     m_Zeitmessung.Stop(0);
     return 1;
@@ -146,6 +149,8 @@ void CDbSitzung::KonflikteMelden(CDbTab& tab)
 
 int CDbSitzung::ReadOthersChanges()
 {
+    // Own changes are queued before other users' rows overwrite them.
+    AenderungenAbleiten();
     if (m_pTableInfo->FindChangedTables() == 0) return 1;
     if (m_pVersion->SignalVersion(CDbTabVersion::kReadDb) == 0) return 0;
     DbUpdateMem();
@@ -176,6 +181,8 @@ int CDbSitzung::DbUpdateMem()
     }
     m_CurTab = nullptr;
     m_ReadTabs.clear();
+    // What was read is the table's content: it is not written back.
+    FingerabdrueckeErfassen();
     // Own changes the re-read dropped for other users' rows are reported by
     // this cycle, not held until their table is written again.
     for (CDbTab* tab : m_Tabs) KonflikteMelden(*tab);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "database/dbobjekt.h"
@@ -376,6 +377,21 @@ public:
     // were marked Deleted.
     void TrackDeletedRows(int flags);
 
+    // ---- Changes found by comparison (dbtab_ableitung.cpp) ---------------
+
+    // Records, for each element of the list (and each per-term copy), a
+    // fingerprint of the rows the accessor would write for it now: after a
+    // load, a whole write and a re-read, the model and the table agree.
+    void FingerabdrueckeErfassen();
+    // Queues every element whose rows would differ from its fingerprint,
+    // as an editing routine's report would: new (no id yet), changed, or
+    // deleted; an element queued already keeps its one entry. The elements
+    // queued. Only for accessors whose fingerprints were recorded.
+    int AenderungenAbleiten();
+    // Whether the accessor's changes are found by comparison: a main table
+    // of a list written entry by entry.
+    [[nodiscard]] bool LeitetAenderungenAb() const;
+
     // ---- Messages --------------------------------------------------------
 
     // The box of a database error: message, code and table, detail, the
@@ -467,6 +483,13 @@ protected:
     std::string m_strKonflikte;
 
 private:
+    // The fingerprint of the element's rows; a per-term copy is the term's.
+    std::uint64_t Fingerabdruck(CElement& element, int term);
+    // Every element of the list with its term (-1 without per-term copies).
+    template <class F>
+    void JedesElement(F&& tun);
+    std::unordered_map<const CElement*, std::uint64_t> m_Fingerabdruecke;
+    bool m_bFingerabdruecke = false;
     bool NextPerTerm();
     // The write engine's steps.
     void ZeilenUeberspringen(bool iterationEnde);

@@ -190,7 +190,12 @@ void CDbTabTT_Format::AfterLoginRead()
 CDbElement0* CDbTabTT_Format::UpdateSatz(int /*zeile*/)
 {
     CStp* stp = Format();
-    if (stp != nullptr) stp->AfterRead();
+    // The dates the format shows are stored, as the data file stores them;
+    // then it is brought up to date as after a read.
+    if (stp != nullptr) {
+        stp->BeforeWrite();
+        stp->AfterRead();
+    }
     CopyElementToSatz(m_Puffer, IsElementDeleted());
     if (stp == nullptr) return &m_Puffer;
     m_Puffer.m_Flags = stp->FormatFlagLetters();

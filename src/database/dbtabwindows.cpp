@@ -127,9 +127,13 @@ int CDbTabWindows::BuildSubSaetze()
     CScreenSet* set = sets != nullptr ? sets->GetAkt() : nullptr;
     CFenster* fenster = OwnerFenster();
     // A format or mask is brought up to date as for its own row and for the
-    // data file, so that its window rows keep the element the file keeps.
+    // data file, so that its window rows keep the element and the dates the
+    // file keeps.
     const int typ = OwnerTyp();
-    if (fenster != nullptr && fenster->m_nId != 0 && (typ == 1 || typ == 2)) fenster->AfterRead();
+    if (fenster != nullptr && fenster->m_nId != 0 && (typ == 1 || typ == 2)) {
+        if (typ == 1) fenster->BeforeWrite();
+        fenster->AfterRead();
+    }
     for (const std::int32_t owner : owners) {
         if (set != nullptr) {
             std::int32_t nummer = 0;
@@ -217,7 +221,10 @@ bool CDbTabWindows::ReadSatz()
     CFenster* fenster = OwnerFenster();
     if (fenster == nullptr) return false;
     ZeileLesen(*satz, *fenster);
-    // A mask takes its default fields now that it has its type code.
+    // A format or mask takes the row as it takes its data file record: a
+    // format shows the dates read (within the school year) and finds its
+    // element. A mask takes its default fields now that it has its type code.
+    if (const int typ = OwnerTyp(); typ == 1 || typ == 2) fenster->AfterRead();
     fenster->BeforeWrite();
     return true;
 }

@@ -94,10 +94,12 @@ CScreenSet* CFensterFenGru::FindSetByButton(int nummer, int optionen)
 CScreenSet* CFensterFenGru::GetModusSet(int modus)
 {
     CScreenSet* set = nullptr;
-    if ((modus & CDaten::kModusDatenbank) != 0) {
-        set = FindSet(LinguaText(16131, 5), LinguaText(16210, 1), 0);
-    } else if ((modus & CDaten::kModusVertretung) != 0) {
+    // Substitution planning has its own windows, in a file as in the
+    // database.
+    if ((modus & CDaten::kModusVertretung) != 0) {
         set = FindSet(LinguaText(22103, 3), LinguaText(22103, 4), 0);
+    } else if ((modus & CDaten::kModusDatenbank) != 0) {
+        set = FindSet(LinguaText(16131, 5), LinguaText(16210, 1), 0);
     } else {
         set = FindSet("Horix", LinguaText(19002, 3), 0);
     }
@@ -110,12 +112,16 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
 {
     CDaten& daten = TheDaten();
     if ((optionen & 1) == 0) daten.RefreshViews(0);
-    CScreenSet* alt = GetModusSet(alterModus);
-    alt->ApplyAll(CScreenSet::kSammeln);
+    GetModusSet(alterModus)->ApplyAll(CScreenSet::kSammeln);
     // In database mode the collected set and its window rows go to the
-    // database with the next cycle.
-    CDb::UpdateDb(*alt, kDbScreenSet, 0, CDb::kModusAendern, 0);
-    CDb::UpdateDb(*alt, kDbScreenSet, kDbFenster, CDb::kModusAendern, 0);
+    // database with the next cycle. The queue keeps the set's address: it
+    // is queued once no set of this switch is added any more (a new set
+    // moves the array).
+    const auto sammlungMelden = [this, alterModus] {
+        CScreenSet& alt = *GetModusSet(alterModus);
+        CDb::UpdateDb(alt, kDbScreenSet, 0, CDb::kModusAendern, 0);
+        CDb::UpdateDb(alt, kDbScreenSet, kDbFenster, CDb::kModusAendern, 0);
+    };
     CScreenSet* neu = GetModusSet(daten.GetModus());
     if (neu->m_aEintraege.empty()) {
         // Substitution planning without a set of its own yet opens its
@@ -123,6 +129,7 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
         if ((daten.GetModus() & CDaten::kModusVertretung) != 0) {
             if (IVertretungsDienste* vertretung = GetVertretungsDienste()) vertretung->OeffneStandardFenster();
         }
+        sammlungMelden();
         return 0;
     }
     m_bModusWechsel = true;
@@ -131,6 +138,7 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
     set.ApplyAll(kErsterPass);
     set.ApplyAll(kZweiterPass);
     m_bModusWechsel = false;
+    sammlungMelden();
     if (IFensterDienste* dienste = GetFensterDienste()) dienste->UpdateTitel();
     return 1;
 }

@@ -19,15 +19,22 @@ constexpr std::uint8_t kUmschaltBits = CDaten::kModusDatenbank | CDaten::kModusV
 
 int CDaten::SetModus(int argument)
 {
+    const std::uint8_t alt = m_nModus;
     std::uint8_t neu = kModusDatei;
     if (IsUntDbModus()) {
         neu = kModusDatenbank;
-        // The database keeps no substitution planning of its own.
-        if (IVertretungsDienste* vertretung = GetVertretungsDienste()) vertretung->Ausschalten();
+        if ((alt & kModusDatenbank) == 0) {
+            // A school comes from the database with the planning of the
+            // timetable; substitution planning is begun there anew.
+            if (IVertretungsDienste* vertretung = GetVertretungsDienste()) vertretung->Ausschalten();
+        } else if (IstVertretungAktiv()) {
+            // The database keeps the absences and substitutions: they are
+            // planned there as in a file.
+            neu |= kModusVertretung;
+        }
     } else if (IstVertretungAktiv()) {
         neu = kModusVertretung | kModusDatei;
     }
-    const std::uint8_t alt = m_nModus;
     m_nModus = neu;
     if (alt == 0 || ((alt ^ neu) & kUmschaltBits) == 0) return 0;
     const int balken = (neu & kModusDatenbank) != 0    ? kBalkenDatenbank

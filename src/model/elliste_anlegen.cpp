@@ -62,8 +62,8 @@ CElement* CElListe::Duplikat(std::string_view name, const CElement* element, int
     kopie->m_strName = neuerName;
     kopie->m_cArt = m_cArt;
     kopie->m_nNummer = 0;  // a row of its own in the database
+    // The database session finds the new element at its next write.
     CElement* neu = InsertBefore(std::move(kopie), element);
-    CDb::UpdateDb(*neu, CDb::kAktionElement, 0, CDb::kModusNeu, 0);
     MarkDokumentGeaendert();
     return neu;
 }

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] int NextFreeZweitNr(int n) const;
     // Clears the change mark of every table.
     void ClearTabellenMarken();
+    // Clears the change mark (letter G) of every period; a cleared mark is
+    // queued for the database, which keeps it in the period's row.
+    void ClearPeriodenMarken();
 
     // The table that holds the lesson; null when none.
     [[nodiscard]] CUntPerioden* FindTabelle(const CUnt* unt) const;

@@ -111,6 +111,17 @@ CElPeriodenGruppen* CPeriodenVerw::GetGruppen(char art)
     }
 }
 
+void CPeriodenVerw::ClearPeriodenMarken()
+{
+    bool geloescht = false;
+    for (const auto& periode : m_apPerioden) {
+        if ((periode->m_nFlags & CPeriode::kGeaendert) == 0) continue;
+        periode->m_nFlags &= static_cast<std::uint8_t>(~CPeriode::kGeaendert);
+        geloescht = true;
+    }
+    if (geloescht) CDb::UpdateDbListe(' ', kDbPerioden, CDb::kModusAendern, 0);
+}
+
 CPeriode* CPeriodenVerw::NotifyAenderung(int option)
 {
     if ((option & kNeuSync) != 0) m_nNeuSync = 1;

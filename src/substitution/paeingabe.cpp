@@ -90,7 +90,7 @@ int PaMaxMinuten(const CLe& lehrer)
     return (lehrer.m_nLeFlagsA & CLe::kAufsichtLeer) != 0 ? 0 : static_cast<int>(lehrer.m_nAufsichtMax);
 }
 
-bool CPaEingabe::DarfAendern() { return CDbTabUser::HatRecht(kPaEingabeRecht, kPaEingabeRechtAendern) != 0; }
+bool CPaEingabe::DarfAendern() { return CDbTabUser::HatRecht(kPaEingabeRecht, 0, kPaEingabeRechtAendern) != 0; }
 
 bool CPaEingabe::PruefeEingabe(std::string_view alt, std::string_view neu) const
 {

@@ -141,7 +141,7 @@ int CTavero::CheckPerioden()
             if (CheckVtr(periode->m_Von.GetTag(), periode->m_Bis.GetTag(), periode->m_nIndex) != 0) ergebnis = 1;
         }
     }
-    for (const auto& periode : verw.m_apPerioden) periode->m_nFlags &= static_cast<std::uint8_t>(~CPeriode::kGeaendert);
+    verw.ClearPeriodenMarken();
     return ergebnis;
 }
 

@@ -15,6 +15,7 @@
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
 #include "database/dbtabviews.h"
+#include "base/datum.h"
 #include "base/schrift.h"
 #include "base/seitenlayout.h"
 #include "calendar/fensterperfin.h"
@@ -138,6 +139,30 @@ TEST_P(DbFenster, AFormatWindowOpenForOneUserArrivesClosedForAnotherAtTheSamePla
             EXPECT_EQ(geladen->m_aPane[2], 33);
         });
     }
+}
+
+TEST_P(DbFenster, AFormatStoresTheDatesItShowsNotThoseItWasReadWith)
+{
+    // The window widened the format to other days than its record had.
+    auto neu = std::make_unique<CStp>();
+    CStp& stp = *neu;
+    AddStp(std::move(neu));
+    stp.m_strName = "Kla2";
+    stp.m_cArt = 'K';
+    stp.m_DatumVon = CDatum::FromTag(45530);
+    stp.m_DatumBis = CDatum::FromTag(45536);
+    stp.m_nVonTag = 45530;
+    stp.m_nBisTag = 45842;
+    ModellSchreiben(m_Sitzung, 5);
+
+    const auto zeilen = WindowsZeilen(1);
+    ASSERT_EQ(zeilen.size(), 2U);
+    for (const auto& zeile : zeilen) {
+        EXPECT_EQ(zeile->m_DateFrom, CDatum::FromTag(45530).GetYmd());
+        EXPECT_EQ(zeile->m_DateTo, CDatum::FromTag(45842).GetYmd());
+    }
+    EXPECT_EQ(stp.m_nVonTag, 45530);
+    EXPECT_EQ(stp.m_nBisTag, 45842);
 }
 
 TEST_P(DbFenster, AScreenSetOfThreeWindowsIsStoredTwiceAndOwnRowsReplaceTheShared)

@@ -230,6 +230,12 @@ TEST_P(DbRundlauf, DemoSchoolStoredIntoANewVersionLoadsAsTheSameDataFile)
     for (const CUnterschied& u : Unterschiede()) alle.push_back(&u);
     EXPECT_EQ(Zusammen(Abweichungen(Angeglichen(original, alle), Angeglichen(geladen, alle))), "");
 
+    // The formats show the dates they showed from the data file: the data
+    // file above keeps the stored dates even where a format shows others.
+    const std::string bereiche = Lesen(ordner / "original.bereiche");
+    EXPECT_NE(bereiche, "");
+    EXPECT_EQ(Lesen(ordner / "geladen.bereiche"), bereiche);
+
     // Every named difference still occurs: one that no longer does leaves
     // the table.
     for (const CUnterschied& u : Unterschiede()) {

@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kTage = 5;
-constexpr int kPerioden = 8;
+constexpr int kSyncTage = 5;
+constexpr int kSyncPerioden = 8;
 
 class DbSyncZeitwunsch : public dbsyncfixture::DbSync {
 protected:
@@ -35,7 +35,7 @@ protected:
         DbSync::SetUp();
         for (CSchule* schule : {&m_SchuleA, &m_SchuleB}) {
             const CSchulAuswahl auswahl(*schule);
-            testenv::SetZeitraster(kTage, kPerioden, 3);
+            testenv::SetZeitraster(kSyncTage, kSyncPerioden, 3);
             SetLandKz("AT");
         }
     }
@@ -233,12 +233,12 @@ TEST_P(DbSyncZeitwunsch, GridFlagsOfANewAndAChangedClassReachB)
     {
         const CSchulAuswahl auswahl(m_SchuleA);
         CKla& neu = NeuesElement<CKla>('K', "2a");
-        neu.GetZeitrasterFlagListe().assign(kTage * kPerioden + 1, 0);
+        neu.GetZeitrasterFlagListe().assign(kSyncTage * kSyncPerioden + 1, 0);
         neu.SetZeitrasterFlagTag(2, 3, 1);
         neu.SetZeitrasterFlagTag(2, 4, 1);
         Melden(neu, 0, CDb::kModusNeu);
         CKla* a1a = Klasse(m_SchuleA, "1a");
-        a1a->GetZeitrasterFlagListe().assign(kTage * kPerioden + 1, 0);
+        a1a->GetZeitrasterFlagListe().assign(kSyncTage * kSyncPerioden + 1, 0);
         a1a->SetZeitrasterFlagTag(5, 8, 1);
         Melden(*a1a, CDbTabSubstPlGrid::kCode);
     }

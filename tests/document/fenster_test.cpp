@@ -670,6 +670,9 @@ TEST_F(FensterTest, ModeSetsAreAutomaticAndFoundAgain)
     EXPECT_EQ(gru.FindSetByButton(4, 0), &gru.m_aSets[1]);
     EXPECT_EQ(gru.FindSetByButton(4, CFensterFenGru::kNurModus), nullptr);
     EXPECT_EQ(gru.FindSet("Neu", "", CFensterFenGru::kNichtAnlegen), nullptr);
+    // Substitution planning in the database keeps its own set.
+    EXPECT_EQ(gru.GetModusSet(CDaten::kModusDatenbank | CDaten::kModusVertretung), &gru.m_aSets[1]);
+    EXPECT_EQ(gru.GetModusSet(CDaten::kModusDatenbank)->m_strName, "Minut");
 }
 
 TEST_F(FensterTest, WindowsOfTheFileReopenWithTheStartWindowLast)

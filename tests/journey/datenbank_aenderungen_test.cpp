@@ -21,9 +21,15 @@
 #include <QTest>
 
 #include "app/befehle.h"
+#include "app/ui/fensterferien.h"
 #include "app/ui/klausurplan_form.h"
 #include "app/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/planungsrahmen.h"
+#include "calendar/ferienliste.h"
+#include "calendar/ui/ferienansicht.h"
+#include "calendar/ui/schuljkalender.h"
+#include "calendar/ui/schuljkalender_ferien.h"
 #include "courses/skw_raster.h"
 #include "courses/ui/skw_form.h"
 #include "database/dbsitzung.h"
@@ -37,20 +43,31 @@
 #include "input/ui/ufolgansicht.h"
 #include "input/ui/zitwugrid.h"
 #include "journey/dbzweiprogramme.h"
+#include "journey/stundeziehen.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/feld.h"
+#include "model/ferien.h"
+#include "model/le.h"
+#include "model/raum.h"
 #include "model/schule.h"
+#include "model/stpel.h"
 #include "model/student.h"
 #include "model/unt.h"
+#include "model/untdatenbank.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
 #include "model/wal.h"
 #include "model/zeitraster.h"
+#include "planning/pdlg.h"
+#include "planning/pdlgstp.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/programmstart.h"
 #include "support/testenv.h"
+#include "support/zellenpruefung.h"
+#include "timetable/stplayout.h"
+#include "timetable/ui/stpdisview.h"
 #include "views/maske.h"
 #include "views/ui/feldedit.h"
 #include "views/ui/grid.h"
@@ -225,14 +242,7 @@ TEST_P(DbAenderungen, WeeklyPeriodsTypedIntoTheLessonWindowReachTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kUnterrichtKlasse = 30011;
-    ASSERT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), kUnterrichtKlasse));
-    QApplication::processEvents();
-    CGrid* grid = nullptr;
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* g = dynamic_cast<CGrid*>(w);
-        if (g != nullptr && g->isVisible() && g->GetMaske() != nullptr && g->GetMaske()->IsUntMaske()) grid = g;
-    }
+    CGrid* grid = UnterrichtsFenster();
     ASSERT_NE(grid, nullptr);
     CVSFlexGrid& gitter = grid->Gitter();
     const int nummern = gitter.GetColIndex("12113");
@@ -489,6 +499,207 @@ TEST_P(DbAenderungen, AnExamMadeInTheExamWindowReachesTheOtherProgram)
         const CSchulAuswahl auswahl(m_SchuleB);
         EXPECT_EQ(mitNamen(), 1) << "the other program does not have the new exam";
     }
+    EXPECT_EQ(Boxen(), "");
+    ZweiteKopieAbmelden();
+}
+
+// The lesson's placed slots in the current school; empty when it is none.
+std::vector<int> PlaetzeVon(int nummer)
+{
+    const CUnt* unt = TheUntListe().FindByNr(nummer, 0);
+    return unt != nullptr && !unt->IsGeloescht() ? zellenpruefung::UntSlots(*unt) : std::vector<int>{};
+}
+
+// A period dragged in the class timetable to a free slot, then that period
+// taken out in the planning window: the other program has the lesson where
+// this one left it each time.
+TEST_P(DbAenderungen, ALessonMovedAndTakenOutInTheTimetableReachesTheOtherProgram)
+{
+    BeideAnmelden();
+    if (HasFatalFailure()) return;
+    constexpr int kKlassenStundenplan = 30014;
+    constexpr int kPlanungsfenster = 30027;
+    CMainFrame& frame = *m_pStart->Hauptfenster();
+    ASSERT_TRUE(MenueWaehlen(frame, kKlassenStundenplan));
+    QApplication::processEvents();
+    CStpDisView* sicht = Sichtbar<CStpDisView>();
+    ASSERT_NE(sicht, nullptr);
+    const CStpEl* klasse = sicht->GetLayout().m_pElement;
+    ASSERT_NE(klasse, nullptr);
+    // The class's first placed lesson.
+    CUnt* unt = nullptr;
+    int von = 0;
+    for (int s = 1; s <= TheZeitraster().GetStunden() && unt == nullptr; ++s) {
+        if (CUnt* u = klasse->m_aSlots.GetUnt(s); u != nullptr && !u->IsGeloescht()) {
+            unt = u;
+            von = s;
+        }
+    }
+    ASSERT_NE(unt, nullptr) << "the class has no placed lesson";
+    const int nummer = unt->m_nNummer;
+    const int nach = stundeziehen::Ziehen(*sicht, von, [klasse](int s, const CPDlgSpalte& ziel) {
+        return klasse->m_aSlots.GetUnt(s) == nullptr && ziel.IstMoeglich();
+    });
+    ASSERT_GT(nach, 0) << "no free slot of the class" << Boxen();
+    const std::vector<int> bewegt = PlaetzeVon(nummer);
+    ASSERT_NE(std::find(bewegt.begin(), bewegt.end(), nach), bewegt.end()) << "the drop did not move the period" << Boxen();
+    testenv::Meldungen().Clear();
+
+    Abgleichen(false);
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        EXPECT_EQ(PlaetzeVon(nummer), bewegt);
+    }
+
+    // The moved period taken out in the planning window: the lesson shown,
+    // its cell at the slot chosen, the window's "take out" command.
+    ASSERT_TRUE(MenueWaehlen(frame, kPlanungsfenster));
+    QApplication::processEvents();
+    CChildFramePlanung* planung = Sichtbar<CChildFramePlanung>();
+    ASSERT_NE(planung, nullptr);
+    ASSERT_NE(planung->GetSicht(), nullptr);
+    CPDlg& raster = *planung->GetGrid();
+    raster.SetUnt(unt, 0);
+    ASSERT_TRUE(raster.GotoCell(CPDlg::kErsteDatenZeile + 1, nach + 1, 0));
+    raster.GotoSlot(nach, 0x01);
+    // Its toolbar button.
+    constexpr int kEntplanen = 31007;
+    ASSERT_TRUE(planung->BefehlAusfuehren(kEntplanen));
+    QApplication::processEvents();
+    const std::vector<int> entplant = PlaetzeVon(nummer);
+    ASSERT_EQ(entplant.size() + 1, bewegt.size()) << Boxen();
+    ASSERT_EQ(std::find(entplant.begin(), entplant.end(), nach), entplant.end());
+    testenv::Meldungen().Clear();
+
+    Abgleichen(false);
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        EXPECT_EQ(PlaetzeVon(nummer), entplant);
+    }
+    EXPECT_EQ(Boxen(), "");
+    ZweiteKopieAbmelden();
+}
+
+// The holidays window: one holiday deleted with its button, another's long
+// name typed, taken over with OK. Holidays are changed by a user working
+// alone, so the other planner has left; a third program's login finds both
+// changes.
+TEST_P(DbAenderungen, AHolidayDeletedAndOneRenamedInTheirWindowReachTheNextLogin)
+{
+    BeideAnmelden();
+    if (HasFatalFailure()) return;
+    constexpr int kFerienFenster = 30024;
+    ZweiteKopieAbmelden();
+    ASSERT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), kFerienFenster));
+    QApplication::processEvents();
+    CChildFrameFerien* fenster = CChildFrameFerien::Offen();
+    ASSERT_NE(fenster, nullptr);
+    CViewFerien& liste = *fenster->Liste();
+    ASSERT_GE(liste.Grid().GetRows(), 3) << "the school needs two holidays";
+    // The holiday of a row, as its short-name box shows it once chosen.
+    const auto waehlen = [&liste](int zeile) {
+        liste.Grid().ZelleWaehlen(zeile, 0);
+        QApplication::processEvents();
+        return liste.Feld(CFerienListe::kKurzname)->text().toStdString();
+    };
+    const std::string geloescht = waehlen(1);
+    testenv::Meldungen().antwort = IDYES;
+    liste.LoeschenKnopf()->click();
+    QApplication::processEvents();
+    const std::string umbenannt = waehlen(1);
+    ASSERT_NE(umbenannt, geloescht);
+    QLineEdit* langname = liste.Feld(CFerienListe::kLangname);
+    FormTippen(*langname, "Neue Ferien");
+    auto* ok = fenster->Kalender()->findChild<QPushButton*>(QString::number(CSchuljKalender::kIdOk));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    QApplication::processEvents();
+    const auto lebt = [](const std::string& name) -> const CElement* {
+        const CElement* ferien = TheFerienListe().FindByName(name, 0);
+        return ferien != nullptr && !ferien->IsGeloescht() ? ferien : nullptr;
+    };
+    ASSERT_EQ(lebt(geloescht), nullptr) << Boxen();
+    ASSERT_NE(lebt(umbenannt), nullptr);
+    ASSERT_EQ(lebt(umbenannt)->m_strLangname, "Neue Ferien") << Boxen();
+    const auto lebende = [] {
+        const auto alle = TheFerienListe().Elemente();
+        return std::count_if(alle.begin(), alle.end(), [](const auto& f) { return !f->IsGeloescht(); });
+    };
+    const auto ferienZahl = lebende();
+    Abgleichen(false);
+    Abgleichen(false);
+    EXPECT_EQ(Boxen(), "");
+
+    NeuesProgramm();
+    if (HasFatalFailure()) return;
+    Waehlen(befehl::kDbLogin);
+    ASSERT_TRUE(A().m_DbMode) << Boxen();
+    EXPECT_EQ(lebt(geloescht), nullptr) << geloescht << " is back";
+    ASSERT_NE(lebt(umbenannt), nullptr);
+    EXPECT_EQ(lebt(umbenannt)->m_strLangname, "Neue Ferien");
+    EXPECT_EQ(lebende(), ferienZahl);
+}
+
+// The teacher's lessons in the current school that are not deleted.
+int UnterrichteVon(const CElement& lehrer)
+{
+    return static_cast<int>(std::count_if(TheUntListe().Unterrichte().begin(), TheUntListe().Unterrichte().end(),
+                                          [&lehrer](const auto& unt) {
+                                              return !unt->IsGeloescht() &&
+                                                     std::any_of(unt->m_apLe.begin(), unt->m_apLe.end(), [&lehrer](const CLe* le) {
+                                                         return le != nullptr && le->m_strName == lehrer.m_strName;
+                                                     });
+                                          }));
+}
+
+// This program shows a teacher's timetable while the other program deletes
+// the teacher with all its lessons: the read of the deletion takes the
+// teacher from the window and from this program, and the window is drawn
+// again without it.
+TEST_P(DbAenderungen, ATeacherDeletedInTheOtherProgramLeavesTheTimetableShowingIt)
+{
+    BeideAnmelden();
+    if (HasFatalFailure()) return;
+    constexpr int kLehrerStundenplan = 30015;
+    // The teacher with the most lessons.
+    CElement* lehrer = nullptr;
+    int meiste = 0;
+    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+        if (element->IsGeloescht() || element->m_strName.size() < 2) continue;
+        if (const int zahl = UnterrichteVon(*element); zahl > meiste) {
+            meiste = zahl;
+            lehrer = element.get();
+        }
+    }
+    ASSERT_NE(lehrer, nullptr);
+    ASSERT_GE(meiste, 13);
+    const std::string name = lehrer->m_strName;
+    TheDaten().SetAktElement(lehrer);
+    ASSERT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), kLehrerStundenplan));
+    QApplication::processEvents();
+    CStpDisView* sicht = Sichtbar<CStpDisView>();
+    ASSERT_NE(sicht, nullptr);
+    ASSERT_EQ(sicht->GetLayout().m_pElement, lehrer);
+    sicht->repaint();
+
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        CElement* dort = TheDaten().GetListe('L')->FindByName(name, 0);
+        ASSERT_NE(dort, nullptr);
+        SetUntDbDienst(&B());
+        dort->Delete(0);
+        SetUntDbDienst(&A());
+        ASSERT_EQ(UnterrichteVon(*dort), 0);
+    }
+    testenv::Meldungen().Clear();
+    for (int runde = 0; runde < 2; ++runde) Abgleichen(true);
+    QApplication::processEvents();
+    const CElement* hier = TheDaten().GetListe('L')->FindByName(name, 0);
+    EXPECT_TRUE(hier == nullptr || hier->IsGeloescht());
+    if (hier != nullptr) EXPECT_EQ(UnterrichteVon(*hier), 0);
+    EXPECT_NE(sicht->GetLayout().m_pElement, lehrer);
+    sicht->repaint();
+    QApplication::processEvents();
     EXPECT_EQ(Boxen(), "");
     ZweiteKopieAbmelden();
 }

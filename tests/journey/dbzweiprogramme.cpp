@@ -29,6 +29,8 @@
 #include "rundgang/programmstart.h"
 #include "support/anwendung_testplattform.h"
 #include "support/testenv.h"
+#include "views/maske.h"
+#include "views/ui/grid.h"
 
 namespace fs = std::filesystem;
 
@@ -173,6 +175,9 @@ void CDbZweiProgramme::BeideAnmelden()
     Speichern();
     Waehlen(befehl::kDbLogin);
     ASSERT_TRUE(A().m_DbMode) << Boxen();
+    // The menus and tool bars ask the rights quietly while the login runs:
+    // a user who logs in sees no refusal.
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty()) << Boxen();
     if (IDbZeitgeber* zeitgeber = GetDbZeitgeber(); zeitgeber != nullptr && A().m_TimerId != 0) {
         zeitgeber->Kill(A().m_TimerId);
         A().m_TimerId = 0;
@@ -276,6 +281,19 @@ int CDbZweiProgramme::Lebende(char art)
         if (!element->IsGeloescht() && !element->m_strName.empty() && element->m_strName != ".") ++zahl;
     }
     return zahl;
+}
+
+CGrid* CDbZweiProgramme::UnterrichtsFenster()
+{
+    constexpr int kUnterrichtKlasse = 30011;
+    if (!MenueWaehlen(*m_pStart->Hauptfenster(), kUnterrichtKlasse)) return nullptr;
+    QApplication::processEvents();
+    CGrid* grid = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* g = dynamic_cast<CGrid*>(w);
+        if (g != nullptr && g->isVisible() && g->GetMaske() != nullptr && g->GetMaske()->IsUntMaske()) grid = g;
+    }
+    return grid;
 }
 
 }  // namespace dbrundgang

@@ -19,6 +19,7 @@
 #include "model/schule.h"
 
 class CDbSitzung;
+class CGrid;
 class CVSFlexGrid;
 class CProgrammStart;
 
@@ -71,6 +72,10 @@ protected:
     // One copy writes at its next due tick, the other reads at its next due
     // ones; the writer's own read follows, so that its next tick writes.
     void Abgleichen(bool vonZweiter);
+
+    // The lesson window of the current class opened from the menu; its grid,
+    // or null when none shows.
+    CGrid* UnterrichtsFenster();
 
     // The message boxes shown, each followed by "|".
     [[nodiscard]] static std::string Boxen();

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,9 +13,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +26,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMimeData>
 #include <QPrintPreviewWidget>
 #include <QTest>
 
@@ -60,12 +54,12 @@
 #include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "journey/rundgang_fixture.h"
+#include "journey/stundeziehen.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/rundgang.h"
 #include "settings/ui/assistent.h"
 #include "support/testenv.h"
 #include "support/zellenpruefung.h"
-#include "timetable/stpziehen.h"
 #include "grid/ui/datumedit.h"
 #include "planning/pdlgstp.h"
 #include "timetable/stplayout.h"
@@ -450,16 +444,6 @@ TEST_F(Rundgang, SavedSchoolOpensWithoutAnalysis)
     Melden();
 }
 
-// The middle of a timetable cell (row and column of the layout) in the
-// view's pixels.
-QPoint ZellMitte(const CStpDisView& sicht, int zeile, int spalte)
-{
-    const CStpLayout& layout = sicht.GetLayout();
-    const int x = layout.m_nKopfBreite + layout.m_nZellBreite * (spalte - 1) + layout.m_nZellBreite / 2;
-    const int y = layout.m_nKopfHoehe + layout.m_nZellHoehe * (zeile - 1) + layout.m_nZellHoehe / 2;
-    return {x * sicht.logicalDpiX() / 100, y * sicht.logicalDpiY() / 100};
-}
-
 // A period of lesson 1 (German in 5a) dragged in the class timetable to a
 // free slot of the class: Bearbeiten › Rückgängig is offered and takes the
 // move back, Wiederholen makes it again, and the class's cells stay whole.
@@ -480,36 +464,12 @@ TEST_F(Rundgang, ALessonMovedInTheTimetableIsTakenBackAndMadeAgain)
     ASSERT_FALSE(vorher.empty());
     const int von = vorher.front();
 
-    // The press on the lesson's cell and the drag over the window.
-    int zeile = 0;
-    int spalte = 0;
-    ASSERT_TRUE(layout.FindSlotCell(von, zeile, spalte));
-    const QPoint quelle = ZellMitte(*sicht, zeile, spalte);
-    QTest::mousePress(sicht, Qt::LeftButton, {}, quelle);
-    sicht->ZiehBildErzeugen();
-    QMimeData daten;
-    const Qt::DropActions wirkungen = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    QDragEnterEvent hinein(quelle, wirkungen, &daten, Qt::LeftButton, {});
-    QApplication::sendEvent(sicht, &hinein);
-    ASSERT_TRUE(hinein.isAccepted());
-    // The target: the first slot shown where the class is free and the
-    // lesson may go.
-    int nach = 0;
-    const CPDlgStp& grid = layout.EnsurePlanningGrid();
-    for (int s = 1; s <= TheZeitraster().GetStunden() && nach == 0; ++s) {
-        const CPDlgSpalte* ziel = grid.GetSpalte(s);
-        if (klasse.m_aSlots.GetUnt(s) == nullptr && ziel != nullptr && ziel->IstMoeglich() && layout.FindSlotCell(s, zeile, spalte))
-            nach = s;
-    }
+    // The lesson's cell dragged to the first slot shown where the class is
+    // free and the lesson may go.
+    const int nach = stundeziehen::Ziehen(*sicht, von, [&klasse](int s, const CPDlgSpalte& ziel) {
+        return klasse.m_aSlots.GetUnt(s) == nullptr && ziel.IstMoeglich();
+    });
     ASSERT_GT(nach, 0) << "no free slot of the class";
-    const QPoint ziel = ZellMitte(*sicht, zeile, spalte);
-    QDragMoveEvent darueber(ziel, wirkungen, &daten, Qt::LeftButton, {});
-    QApplication::sendEvent(sicht, &darueber);
-    std::this_thread::sleep_for(std::chrono::milliseconds(CStpZiehZustand::kZiehVerzoegerung + 50));
-    QDropEvent ablage(ziel, wirkungen, &daten, Qt::LeftButton, {});
-    QApplication::sendEvent(sicht, &ablage);
-    QTest::mouseRelease(sicht, Qt::LeftButton, {}, ziel);
-    QApplication::processEvents();
     std::vector<int> bewegt = vorher;
     bewegt.front() = nach;
     std::sort(bewegt.begin(), bewegt.end());

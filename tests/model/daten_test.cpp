@@ -523,6 +523,21 @@ TEST_F(DatenTest, WorkingModeFollowsDatabaseAndSubstitutionPlanning)
         EXPECT_EQ(fenster.log, (std::vector<std::string>{"modus 4 16 2 1"}));
         // ... and ends it.
         EXPECT_FALSE(IstVertretungAktiv());
+
+        // Begun again in the database, it is planned there as in a file
+        // and switches the windows; ended, the database mode is left.
+        {
+            const CVertretungAktiv begonnen;
+            fenster.log.clear();
+            EXPECT_EQ(daten.SetModus(0), 7);
+            EXPECT_EQ(daten.GetModus(), CDaten::kModusDatenbank | CDaten::kModusVertretung);
+            EXPECT_TRUE(IstVertretungAktiv());
+            EXPECT_EQ(fenster.log, (std::vector<std::string>{"modus 4 2 18 0"}));
+        }
+        fenster.log.clear();
+        EXPECT_EQ(daten.SetModus(0), 7);
+        EXPECT_EQ(daten.GetModus(), CDaten::kModusDatenbank);
+        EXPECT_EQ(fenster.log, (std::vector<std::string>{"modus 4 18 2 0"}));
     }
     fenster.log.clear();
     EXPECT_EQ(daten.SetModus(0), 7);

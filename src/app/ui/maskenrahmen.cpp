@@ -369,11 +369,11 @@ public:
         // The proposals need the window of their subsystem.
         if (id == kLehrerVorschlag) {
             return IstUnMaske() && !IstVergleich() && HatAnsichtsFensterOeffner(masktyp::kLv) &&
-                   CDbTabUser::HatRecht(231) != 0;
+                   CDbTabUser::HatRecht(231, 0, 0x82) != 0;
         }
         // The previous year's teachers go into a class's lessons.
         if (id == kVorjahresLehrer) {
-            return IstUnMaske() && Maske()->m_cArt == 'K' && !IstVergleich() && CDbTabUser::HatRecht(231) != 0;
+            return IstUnMaske() && Maske()->m_cArt == 'K' && !IstVergleich() && CDbTabUser::HatRecht(231, 0, 0x82) != 0;
         }
         // The form's window sizes; a class's substitution time grid.
         if (id == kNormalGroesse && m_pUntForm) return !IstVergleich();

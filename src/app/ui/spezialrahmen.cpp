@@ -292,6 +292,7 @@ constexpr int kVtrEntfall = 32053;
 constexpr int kVtrRaum = 32054;
 constexpr int kVtrTeilen = 32057;
 constexpr int kVtrRecht = 244;
+constexpr int kVtrRechtStill = 0x82;  // the edit right, asked without a message
 
 // The substitution planning dialog for the current substitution.
 constexpr int kVtrPlanungsdialog = 32086;
@@ -456,7 +457,7 @@ std::optional<bool> CSpezialRahmen::BefehlFrei(int id) const
     if (m_Art.klasse == "CChildFrameBer" && id >= bereitschaft::kErster && id <= bereitschaft::kVoriger) return true;
     if (m_Art.klasse == "CChildFrameBer" && (id == kBerOptimieren || id == kBerNeuanzeige || id == kBerLoeschen)) return true;
     if (m_Art.klasse == "CChildFrameBer" && id == kPaVorschlag) return HatAnsichtsFensterOeffner(masktyp::kLv);
-    if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht) != 0;
+    if (IstVtrBefehl(id) && VtrMaske() != nullptr) return CDbTabUser::HatRecht(kVtrRecht, 0, kVtrRechtStill) != 0;
     // Not for a break supervision's substitution.
     if (id == kVtrPlanungsdialog && VtrMaske() != nullptr) {
         const CVertretung* vtr = VtrMaske()->GetAktVertretung();

@@ -29,6 +29,7 @@ using namespace masktyp;
 namespace {
 
 constexpr int kMgRechtAnsichten = 254;
+constexpr int kMgRechtStill = 0x82;  // the edit right, asked without a message
 constexpr int kMgHilfeFormate = 95552;
 constexpr int kMgHilfeMasken = 95546;
 // Change kind of the database layer for a listed view.
@@ -134,7 +135,7 @@ bool CMaskenGrid::IstVtrListe() const { return m_nListenTyp == kVt; }
 
 bool CMaskenGrid::BefehlFrei(int id)
 {
-    if (id == 32019 || id == 32021 || id == 32044) return CDbTabUser::HatRecht(kMgRechtAnsichten) != 0;
+    if (id == 32019 || id == 32021 || id == 32044) return CDbTabUser::HatRecht(kMgRechtAnsichten, 0, kMgRechtStill) != 0;
     return id == 32034 || id == 32042;
 }
 

@@ -6,6 +6,9 @@
 // horix_rundlauf laden VERBINDUNG ORDNER: logs in fresh as that user to that
 // version, loads the whole school into a new document and writes its data
 // file as "geladen.kvn".
+// Each step also writes the dates its timetable formats show, one format a
+// line ("original.bereiche", "geladen.bereiche"): the data file keeps a
+// format's stored dates even where the format in memory shows others.
 // Both set the program up alike (the services the demo school needs) and write with one fixed clock, so that the
 // two files differ only where the database round trip changes the school.
 // Errors and every message box go to stderr, the question of a new version
@@ -41,6 +44,7 @@
 #include "model/schule.h"
 #include "schulgenerator/demoschule.h"
 #include "rundlauf.h"
+#include "timetable/stp.h"
 #include "timetable/stpliste.h"
 
 namespace {
@@ -134,6 +138,14 @@ public:
     std::unique_ptr<CHDoc> m_pDoc;
 };
 
+// Each timetable format's name and the first and last day it shows.
+bool BereicheSchreiben(const std::filesystem::path& datei)
+{
+    std::ofstream aus(datei, std::ios::binary);
+    for (const CStp* stp : GetStpListe()) aus << stp->m_strName << ' ' << stp->m_nVonTag << ' ' << stp->m_nBisTag << '\n';
+    return static_cast<bool>(aus.flush());
+}
+
 bool DateiSchreiben(CHDoc& doc, const std::filesystem::path& datei)
 {
     CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
@@ -150,7 +162,7 @@ int Speichern(const std::string& verbindung, const std::filesystem::path& datei,
         std::cerr << "horix_rundlauf: the data file was not read\n";
         return 1;
     }
-    if (!DateiSchreiben(doc, ordner / "original.kvn")) return 1;
+    if (!DateiSchreiben(doc, ordner / "original.kvn") || !BereicheSchreiben(ordner / "original.bereiche")) return 1;
     CDbSitzung& s = TheDbSitzung();
     s.SetVerbindung(verbindung);
     s.Verbinden();
@@ -178,7 +190,7 @@ int Laden(const std::string& verbindung, const std::filesystem::path& ordner)
     int ergebnis = 1;
     if (s.Connect() == 0 || umgebung.m_pDoc == nullptr) {
         std::cerr << "horix_rundlauf: login or load failed\n";
-    } else if (DateiSchreiben(*umgebung.m_pDoc, ordner / "geladen.kvn")) {
+    } else if (DateiSchreiben(*umgebung.m_pDoc, ordner / "geladen.kvn") && BereicheSchreiben(ordner / "geladen.bereiche")) {
         ergebnis = 0;
     }
     if (umgebung.m_pDoc != nullptr) {

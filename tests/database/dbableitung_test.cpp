@@ -1,0 +1,168 @@
+// Changes of the model no editing routine reported reach the other copy on
+// both engines: the session finds them by comparing the model with what
+// the tables held (new, changed and deleted classes, teachers and
+// holidays; elements made by name or as a copy), and what a copy read from
+// the other is not written back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/datum.h"
+#include "database/dbklalesaetze.h"
+#include "database/dbsitzung.h"
+#include "database/dbtab.h"
+#include "model/daten.h"
+#include "model/element.h"
+#include "model/elliste.h"
+#include "model/ferien.h"
+#include "model/kla.h"
+#include "model/le.h"
+#include "model/schule.h"
+#include "dbsyncfixture.h"
+#include "testdatenbank.h"
+
+namespace dbableitung_test {
+
+class DbAbleitung : public dbsyncfixture::DbSync {
+protected:
+    void SetUp() override
+    {
+        DbSync::SetUp();
+        if (HasFatalFailure()) return;
+        // As after the login's load: both copies know what the tables hold.
+        for (CSchule* schule : {&m_SchuleA, &m_SchuleB}) {
+            const CSchulAuswahl auswahl(*schule);
+            TheDbSitzung().FingerabdrueckeErfassen();
+        }
+    }
+
+    static CElement* Element(CSchule& schule, char art, const std::string& name)
+    {
+        const CSchulAuswahl auswahl(schule);
+        for (const auto& element : TheDaten().GetListe(art)->Elemente()) {
+            if (element->m_strName == name && !element->IsGeloescht()) return element.get();
+        }
+        return nullptr;
+    }
+
+    // Each school's change made in its own school.
+    template <class F>
+    void In(CSchule& schule, F&& tun)
+    {
+        const CSchulAuswahl auswahl(schule);
+        tun();
+    }
+
+    std::int32_t HoechsterZaehler()
+    {
+        std::int32_t hoechster = 0;
+        for (const auto& zeile : AlleZeilen<CDbClass>(A().m_Database, {"CLASS_ID"})) {
+            hoechster = std::max(hoechster, zeile->m_Counter);
+        }
+        for (const auto& zeile : AlleZeilen<CDbTeacher>(A().m_Database, {"TEACHER_ID"})) {
+            hoechster = std::max(hoechster, zeile->m_Counter);
+        }
+        return hoechster;
+    }
+};
+
+TEST_P(DbAbleitung, NewChangedAndDeletedElementsReachTheOtherCopyWithoutAReport)
+{
+    In(m_SchuleA, [&] {
+        Element(m_SchuleA, 'K', "1a")->m_strLangname = "von Anna";
+        Element(m_SchuleA, 'K', "1b")->SetGeloescht(true);
+        NeuesElement<CLe>('L', "Mei").m_strLangname = "Meier";
+        auto& herbst = NeuesElement<CFerien>('I', "Herbst");
+        herbst.m_Von.Set(20261019, 1);
+        herbst.m_Bis.Set(20261030, 1);
+    });
+    AschreibtBLiest();
+    ASSERT_NE(Element(m_SchuleB, 'K', "1a"), nullptr);
+    EXPECT_EQ(Element(m_SchuleB, 'K', "1a")->m_strLangname, "von Anna");
+    EXPECT_EQ(Element(m_SchuleB, 'K', "1b"), nullptr);
+    ASSERT_NE(Element(m_SchuleB, 'L', "Mei"), nullptr);
+    EXPECT_EQ(Element(m_SchuleB, 'L', "Mei")->m_strLangname, "Meier");
+    EXPECT_EQ(Element(m_SchuleB, 'L', "Mei")->m_nNummer, Element(m_SchuleA, 'L', "Mei")->m_nNummer);
+    auto* herbstB = dynamic_cast<CFerien*>(Element(m_SchuleB, 'I', "Herbst"));
+    ASSERT_NE(herbstB, nullptr);
+    EXPECT_EQ(herbstB->m_Bis.GetYmd(), 20261030);
+
+    // A holiday changed in place and a teacher's field changed by a routine
+    // that reports nothing; then both deleted.
+    In(m_SchuleA, [&] {
+        auto* herbst = dynamic_cast<CFerien*>(Element(m_SchuleA, 'I', "Herbst"));
+        herbst->m_Bis.Set(20261102, 1);
+        herbst->m_nWocheNach = 2;
+        Element(m_SchuleA, 'L', "Mei")->m_strLangname = "Meier-Lang";
+    });
+    AschreibtBLiest();
+    EXPECT_EQ(herbstB->m_Bis.GetYmd(), 20261102);
+    EXPECT_EQ(herbstB->m_nWocheNach, 2);
+    EXPECT_EQ(Element(m_SchuleB, 'L', "Mei")->m_strLangname, "Meier-Lang");
+
+    In(m_SchuleA, [&] {
+        Element(m_SchuleA, 'I', "Herbst")->SetGeloescht(true);
+        Element(m_SchuleA, 'L', "Mei")->SetGeloescht(true);
+    });
+    AschreibtBLiest();
+    EXPECT_EQ(Element(m_SchuleB, 'I', "Herbst"), nullptr);
+    EXPECT_EQ(Element(m_SchuleB, 'L', "Mei"), nullptr);
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
+
+TEST_P(DbAbleitung, WhatACopyReadIsNotWrittenBackAndAReportedChangeIsQueuedOnce)
+{
+    In(m_SchuleA, [&] {
+        Element(m_SchuleA, 'K', "1a")->m_strLangname = "von Anna";
+        NeuesElement<CLe>('L', "Mei");
+        // Reported as well as found: one entry.
+        CElement* eins = Element(m_SchuleA, 'K', "1a");
+        A().UpdateDbObjekt(*eins, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
+        A().AenderungenAbleiten();
+        EXPECT_EQ(Klassen(A()).m_aPending.size(), 1U);
+    });
+    AschreibtBLiest();
+    const std::int32_t vorher = HoechsterZaehler();
+    In(m_SchuleB, [&] {
+        B().AenderungenAbleiten();
+        EXPECT_TRUE(B().m_PendingTabs.empty());
+    });
+    // B's next write finds nothing to write: no row gets its stamp.
+    m_nTick += 10000;
+    Tick(B(), m_nTick);
+    EXPECT_EQ(HoechsterZaehler(), vorher);
+    for (const auto& zeile : AlleZeilen<CDbClass>(A().m_Database, {"CLASS_ID"})) EXPECT_NE(zeile->m_USER_ID, 2);
+    // The same model change made in B afterwards is B's own again.
+    In(m_SchuleB, [&] { Element(m_SchuleB, 'K', "1a")->m_strLangname = "von Bert"; });
+    m_nTick += 10000;
+    Tick(B(), m_nTick);
+    m_nTick += 10000;
+    Tick(B(), m_nTick);
+    CDbClass zeile(kDbDsn, &A().m_Database);
+    zeile.m_Filter = {{"Name", DbVergleich::Gleich, std::string("1a")}};
+    zeile.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    ASSERT_FALSE(zeile.IsEOF());
+    EXPECT_EQ(zeile.m_Longname, "von Bert");
+    EXPECT_EQ(zeile.m_USER_ID, 2);
+}
+
+TEST_P(DbAbleitung, ElementsMadeByNameOrAsACopyReachTheOtherCopy)
+{
+    In(m_SchuleA, [&] {
+        ASSERT_NE(TheDaten().GetListe('L')->GetOrCreate("Neu", 0, nullptr), nullptr);
+        ASSERT_NE(TheDaten().GetListe('K')->Duplikat("1a", Element(m_SchuleA, 'K', "1a"), 0), nullptr);
+    });
+    AschreibtBLiest();
+    ASSERT_NE(Element(m_SchuleB, 'L', "Neu"), nullptr);
+    EXPECT_NE(Element(m_SchuleB, 'L', "Neu")->m_nNummer, 0);
+    ASSERT_NE(Element(m_SchuleB, 'K', "1a2"), nullptr);
+    EXPECT_EQ(Element(m_SchuleB, 'K', "1a2")->m_strLangname, "erste");
+    EXPECT_NE(Element(m_SchuleB, 'K', "1a2")->m_nNummer, Element(m_SchuleB, 'K', "1a")->m_nNummer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maschinen, DbAbleitung, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),
+                         [](const auto& info) { return MaschinenName(info.param); });
+
+}  // namespace dbableitung_test
