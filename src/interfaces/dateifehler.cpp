@@ -6,7 +6,12 @@
 #include "base/texttabelle.h"
 #include "interfaces/imexdatei.h"
 
-void DateiFehlerZeigen(const CImExFile& datei) { ShowMeldung(0, datei.GetFehlerText(), 0, datei.GetPfad().string()); }
+void DateiFehlerZeigen(const CImExFile& datei)
+{
+    // Refused lines were named one by one in the message list already.
+    if (datei.GetAblehnungen() > 0) return;
+    ShowMeldung(0, datei.GetFehlerText(), 0, datei.GetPfad().string());
+}
 
 void ImExFehlerZeigen(std::string_view text)
 {

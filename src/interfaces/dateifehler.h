@@ -6,6 +6,7 @@
 
 class CImExFile;
 
+// Nothing when the file's lines were refused: the message list names them.
 void DateiFehlerZeigen(const CImExFile& datei);
 
 // "Fehler: Import / Export" over the text that says what failed (a file's

@@ -142,7 +142,7 @@ void WriteDifUnterricht(IDifDatei& datei, CUnt& unt)
         datei.PutText(WertText(kz.m_szWert));                          // kZeilenWertCode
         datei.PutDate(unt.m_VonDatum, false);                          // kVon
         datei.PutDate(unt.m_BisDatum, false);                          // kBis
-        datei.PutDecimal(summe.m_nJahresWert, le == nullptr, 5);       // kJahresWert
+        datei.PutDecimal(summe.JahresWertEinheiten(), le == nullptr, 5);  // kJahresWert
         datei.PutText(unt.m_strText1);                                 // kText
         const bool zeichen = z.kla > 0 && z.kla <= unt.m_aKlaZeichen.size();
         datei.PutChar(zeichen ? static_cast<char>(unt.m_aKlaZeichen[z.kla - 1]) : ' ');  // kKlaZeichen

@@ -31,6 +31,7 @@ bool CImExFile::Einlesen()
         m_Fehler = std::make_error_code(std::errc::io_error);
         return false;
     }
+    m_bOhneZeilenende = !inhalt.empty() && inhalt.back() != '\n';
     CCodepageWandler wandler(LandCodepage());
     std::size_t anfang = 0;
     while (anfang < inhalt.size()) {
@@ -50,6 +51,7 @@ int CImExFile::Open(int /*art*/)
     m_strZeile = "\n";
     m_aZeilen.clear();
     m_nNaechste = 0;
+    m_bOhneZeilenende = false;
     m_strAusgabe.clear();
     m_bVerworfen = false;
     m_Fehler.clear();

@@ -148,12 +148,22 @@ protected:
     // characters (a file of another encoding), a text whose closing quote is
     // missing (the line was cut; only where `zitate` says quotes are read),
     // another usual separator while the file's is missing (whole lines
-    // would land in the first column). Empty when the line can be read.
+    // would land in the first column; not in a file of fixed-width columns,
+    // whose separator is '\0'). Empty when the line can be read.
     [[nodiscard]] std::string ZeileUnlesbar(bool zitate) const;
     // A key of kind `art` that an earlier line of this file gave: the
     // reason naming that line; else empty, and the key is remembered with
     // the current line.
     [[nodiscard]] std::string SchluesselWiederholt(int art, const std::string& schluessel);
+    // The checks a text reader runs on the line just read: at the end, a
+    // file without any line that names something is told (0); a line of
+    // ZeileUnlesbar is named in the message list (-1: the file fails);
+    // else 0.
+    int ZeilePruefen(bool zitate);
+    // A last line that ends the file without a line end and has fewer than
+    // `spalten` columns: the file was cut there (also after a number, where
+    // no quote is left open). The reason; else empty.
+    [[nodiscard]] std::string ZeileAbgeschnitten(std::size_t spalten) const;
 
 private:
     // Reads the file's lines; false with the cause kept.
@@ -163,6 +173,8 @@ private:
     std::filesystem::path m_Pfad;
     std::vector<std::string> m_aZeilen;
     std::size_t m_nNaechste = 0;
+    // The file's last line has no line end.
+    bool m_bOhneZeilenende = false;
     std::string m_strAusgabe;
     bool m_bOffen = false;
     bool m_bVerworfen = false;

@@ -238,6 +238,10 @@ int CImExDif::ReadRecord(CImExSatz& satz)
     }
 
     const std::span<const imexdif::Spalte> layout = imexdif::Layout(art);
+    if (const std::string grund = ZeileAbgeschnitten(layout.size()); !grund.empty()) {
+        AblehnungMelden(grund);
+        return -1;
+    }
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const int feld = layout[i].feld;
         if (feld == imexdif::kLeer || feld == imexdif::kWertSumme) continue;

@@ -36,6 +36,7 @@ CImExLekt::CImExLekt(char modus, std::filesystem::path pfad) : CImExFile(modus, 
 int CImExLekt::ReadRecord(CImExSatz& satz)
 {
     const auto [code, schluessel] = NaechsteZeile(*this, satz);
+    if (ZeilePruefen(true) < 0) return -1;
     const int suchModus = m_bImportUnterricht ? kLektFremdschluessel : kLektNummer;
 
     if (code == "ST") {

@@ -2,10 +2,12 @@
 // whole file unreadable (another encoding, a cut, another separator) and a
 // key that came before.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "base/linguaformat.h"
+#include "base/textrand.h"
 #include "base/texttabelle.h"
 #include "interfaces/imexdatei.h"
 #include "model/imexsatzkern.h"
@@ -43,6 +45,8 @@ std::string CImExFile::ZeileUnlesbar(bool zitate) const
         if (c == begrenzer && begrenzer != 0) zitiert = !zitiert;
     }
     if (zitiert) return LinguaText(kText, 18);
+    // A file of fixed-width columns has no separator to check.
+    if (GetTrenner() == '\0') return {};
     if (const char fremd = FremderZeilenTrenner(m_strZeile, GetTrenner(), begrenzer); fremd != 0) {
         const std::string gefunden = fremd == '\t' ? std::string("Tab") : std::string(1, fremd);
         const std::string trenner(1, GetTrenner());
@@ -56,4 +60,35 @@ std::string CImExFile::SchluesselWiederholt(int art, const std::string& schluess
     const auto [eintrag, neu] = m_Schluessel.try_emplace(std::to_string(art) + '\t' + schluessel, GetQuellZeile());
     if (neu) return {};
     return FormatLinguaText(CImExSatzKern::kTextAblehnung, 15, schluessel.c_str(), eintrag->second);
+}
+
+std::string CImExFile::ZeileAbgeschnitten(std::size_t spalten) const
+{
+    if (!m_bOhneZeilenende || !AtEnd()) return {};
+    const char begrenzer = GetBegrenzer();
+    std::size_t gelesen = 1;
+    bool zitiert = false;
+    for (const char c : m_strZeile) {
+        if (c == begrenzer && begrenzer != 0) {
+            zitiert = !zitiert;
+        } else if (c == GetTrenner() && !zitiert) {
+            ++gelesen;
+        }
+    }
+    if (gelesen >= spalten) return {};
+    return FormatLinguaText(CImExSatzKern::kTextAblehnung, 19, static_cast<int>(gelesen), static_cast<int>(spalten));
+}
+
+int CImExFile::ZeilePruefen(bool zitate)
+{
+    if (IsEnde()) {
+        const bool leer = std::ranges::all_of(m_aZeilen, [](const std::string& zeile) { return Getrimmt(zeile).empty(); });
+        if (leer) AblehnungMelden(LinguaText(CImExSatzKern::kTextAblehnung, 17));
+        return 0;
+    }
+    if (const std::string grund = ZeileUnlesbar(zitate); !grund.empty()) {
+        AblehnungMelden(grund);
+        return -1;
+    }
+    return 0;
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +19,6 @@
 #include "interfaces/imexsatz.h"
 #include "model/imexsatzkern.h"
 #include "model/untliste.h"
-#include "support/automeldungenrecorder.h"
 #include "support/dateitext.h"
 #include "support/demoimportschule.h"
 #include "support/schulstand.h"
@@ -25,7 +27,6 @@ namespace {
 
 using ImportFeindlich = DemoImportTest;
 using schulstand::Abweichung;
-using schulstand::Genannt;
 using schulstand::Stand;
 
 // The lesson lines of the classic DIF/ASCII reader.
@@ -58,6 +59,40 @@ std::pair<std::string, int> GeschnitteneUnterrichtsDatei(int ab)
     }
 }
 
+// The school's own teacher file cut as a file is cut short: after the
+// first number column of its second line, where no quote is left open.
+std::string NachZahlGeschnitteneLehrerDatei()
+{
+    const auto datei = testenv::FreshDir("import_feindlich_export") / "teachers.txt";
+    EXPECT_EQ(DifArtAusfuehren(kImExLehrer, CImExDif::kExport, datei, ',', '"').ergebnis, 0);
+    const std::string text = DateiText(datei);
+    bool zitiert = false;
+    for (std::size_t i = text.find('\n') + 1; i > 0 && i + 1 < text.size() && text[i] != '\n'; ++i) {
+        if (text[i] == '"') zitiert = !zitiert;
+        if (zitiert || text[i] != ',' || std::isdigit(static_cast<unsigned char>(text[i + 1])) == 0) continue;
+        std::size_t ende = i + 1;
+        while (std::isdigit(static_cast<unsigned char>(text[ende])) != 0) ++ende;
+        return text.substr(0, ende);
+    }
+    ADD_FAILURE() << "no number column in line 2";
+    return text;
+}
+
+// The reader of a kind: the classic lesson reader or the DIF/ASCII
+// reader with ',' and '"'.
+std::function<void(const std::filesystem::path&, const std::filesystem::path&)> Leser(int art)
+{
+    return [art](const std::filesystem::path&, const std::filesystem::path& datei) {
+        if (art == kKlassischUnterricht) {
+            CDifFile worker(CImExFile::kImport, datei);
+            worker.SetUntListe(&TheUntListe(), 0);
+            worker.Import();
+        } else {
+            DifArtAusfuehren(art, CImExDif::kImport, datei, ',', '"');
+        }
+    };
+}
+
 TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
 {
     const std::string lehrer = ErsterName('L');
@@ -76,6 +111,8 @@ TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
         {"empty", kImExLehrer, "", "keine Zeile", 0},
         {"only blank lines", kImExLehrer, "\r\n  \r\n", "keine Zeile", 2},
         {"cut in a text", kImExLehrer, "\"" + lehrer + "\",\"Hoffm", "abgeschnitten", 1},
+        // The teacher of line 2 would lose every column after the cut.
+        {"cut after a number", kImExLehrer, NachZahlGeschnitteneLehrerDatei(), "ohne Zeilenende nach", 2},
         // The lines before the cut would overwrite their lessons.
         {"lesson file cut in a text", kKlassischUnterricht, geschnitten, "abgeschnitten", geschnitteneZeile},
         {"wrong separator", kImExLehrer, "\"A1\";\"Anna Alt\"\r\n\"B1\";\"Bernd Bau\"\r\n", "statt mit ','", 1},
@@ -89,22 +126,9 @@ TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
         {"holiday ending before it begins", kImExFerien, "\"Fx\",\"Ferien\",20250303,20250301\r\n", "Von-Wert", 1},
     };
     const std::string vorher = Stand();
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        AutoMeldungenRecorder meldungen;
-        const auto datei = testenv::FreshDir("import_feindlich") / "hostile.txt";
-        DateiSchreiben(datei, f.inhalt);
-        if (f.art == kKlassischUnterricht) {
-            CDifFile worker(CImExFile::kImport, datei);
-            worker.SetUntListe(&TheUntListe(), 0);
-            worker.Import();
-        } else {
-            DifArtAusfuehren(f.art, CImExDif::kImport, datei, ',', '"');
-        }
-        const std::string ort = datei.string() + ", Zeile " + std::to_string(f.zeile) + ": ";
-        EXPECT_TRUE(Genannt(meldungen, ort, f.grund)) << ort << f.grund;
-        EXPECT_EQ(Abweichung(vorher), "");
-    }
+    std::vector<schulstand::SFeindlicherLeserFall> tabelle;
+    for (const Fall& f : faelle) tabelle.push_back({f.name, Leser(f.art), "hostile.txt", f.inhalt, f.zeile, f.grund});
+    schulstand::FeindlicheLeserPruefen(vorher, tabelle);
     SpeichernUndOeffnen();
     EXPECT_EQ(Abweichung(vorher), "");
 }

@@ -9,12 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "document/schulkopie.h"
 #include "model/imexsatzkern.h"
 #include "support/automeldungenrecorder.h"
+#include "support/dateitext.h"
+#include "support/testenv.h"
 
 namespace schulstand {
 
@@ -82,6 +86,36 @@ void FeindlicheDateienPruefen(const std::string& vorher, std::span<const SFeindl
         AutoMeldungenRecorder meldungen;
         importieren(std::string(f.datei), f.inhalt);
         EXPECT_TRUE(Genannt(meldungen, std::string(f.datei) + ", Zeile 1: ", f.grund)) << f.grund;
+        EXPECT_EQ(Abweichung(vorher), "");
+    }
+}
+
+// One hostile file of a table across readers: the reader (the folder and
+// the file the case wrote into it), the file's name, its bytes, the line
+// refused and the reason.
+struct SFeindlicherLeserFall {
+    const char* name;
+    std::function<void(const std::filesystem::path& ordner, const std::filesystem::path& datei)> leser;
+    const char* datei;
+    std::string inhalt;
+    int zeile;
+    std::string grund;  // in the message, after "<file>, Zeile <n>: "
+};
+
+// Writes each case's file into a fresh folder and runs its reader; checks
+// that the message list names the file and line with the reason and that
+// the school is `vorher`.
+inline void FeindlicheLeserPruefen(const std::string& vorher, std::span<const SFeindlicherLeserFall> faelle)
+{
+    for (const SFeindlicherLeserFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        AutoMeldungenRecorder meldungen;
+        const auto ordner = testenv::FreshDir("feindlicher_leser");
+        const auto datei = ordner / f.datei;
+        DateiSchreiben(datei, f.inhalt);
+        f.leser(ordner, datei);
+        const std::string ort = datei.string() + ", Zeile " + std::to_string(f.zeile) + ": ";
+        EXPECT_TRUE(Genannt(meldungen, ort, f.grund)) << ort << f.grund;
         EXPECT_EQ(Abweichung(vorher), "");
     }
 }

@@ -47,6 +47,7 @@ int CImExJanos::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(false) < 0) return -1;
     if (m_strZeile.empty()) return 1;
     const int art = satz.GetSatzArt(0);
     satz.SetSatzArt(art);

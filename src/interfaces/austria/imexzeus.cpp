@@ -124,6 +124,7 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(false) < 0) return -1;
     const std::string tag = Spalte(1);
     const auto* eintrag = std::find_if(kZeusTags.begin(), kZeusTags.end(), [&tag](const SZeusTag& t) { return t.tag == tag; });
     if (eintrag == kZeusTags.end()) {
@@ -270,7 +271,8 @@ int ZeusImport(const std::string& datei, const CImExBase::FortschrittFn& fortsch
     worker.SetInfo(info);
     if (const int zeilen = worker.CountLines(); zeilen > 0) worker.InitProgress(0, zeilen, 1);
     if (worker.Run(0, 1, 0) < 0) {
-        ImExFehlerZeigen(worker.GetFehlerText());
+        // Refused lines are named in the message list.
+        if (worker.GetAblehnungen() == 0) ImExFehlerZeigen(worker.GetFehlerText());
         return -1;
     }
     return 0;

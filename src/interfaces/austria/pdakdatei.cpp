@@ -21,6 +21,7 @@ int CPdakDatei::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(false) < 0) return -1;
     const std::string tag = Spalte(1);
     const std::string schluessel = Spalte(2);
     if (tag == "LE") {
@@ -55,7 +56,8 @@ int PdakImport(const std::string& datei, const CImExBase::FortschrittFn& fortsch
     worker.SetFortschritt(fortschritt);
     worker.InitProgress(0, 100, 1);
     if (worker.Run(0, 1, 0) < 0) {
-        ImExFehlerZeigen(worker.GetFehlerText());
+        // Refused lines are named in the message list.
+        if (worker.GetAblehnungen() == 0) ImExFehlerZeigen(worker.GetFehlerText());
         return -1;
     }
     return 0;

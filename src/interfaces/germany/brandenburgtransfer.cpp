@@ -75,8 +75,10 @@ int BrandenburgImport(const std::string& ordner, bool schluesselDatei, bool lehr
     int ergebnis = 0;
     const auto lauf = [&](const char* name, int art) {
         datei.SetFileName(folder / name);
+        const int abgelehnt = datei.GetAblehnungen();
         ergebnis = datei.Run(art, 1, 0);
-        if (ergebnis != 0) {
+        // Refused lines are named in the message list.
+        if (ergebnis != 0 && datei.GetAblehnungen() == abgelehnt) {
             ShowMeldungText(FormatLinguaText(kDateiFehlt, 1, datei.GetPfad().string().c_str()), MB_OK | MB_ICONINFORMATION);
         }
     };

@@ -16,6 +16,7 @@
 #include "interfaces/germany/imexibiskurs.h"
 #include "interfaces/imexsatz.h"
 #include "model/elementptrliste.h"
+#include "model/importuebernahme.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ void IbisSchreiben(std::string_view schluessel, const std::string& ordner)
 // The file error and, on the next line, the folder.
 void OrdnerFehler(const CImExFile& datei, const std::string& ordner)
 {
+    // Refused lines are named in the message list.
+    if (datei.GetAblehnungen() > 0) return;
     ShowMeldung(0, datei.GetFehlerText(), 0, ordner);
 }
 
@@ -119,6 +122,8 @@ int IbisKursExport(const std::string& ordner, int jahrgang, CKla* klasse, const 
 int IbisKursImport(const std::string& ordner, const SIbisKursImport& schalter, const CImExBase::FortschrittFn& fortschritt)
 {
     IbisSchreiben("ImportKurspath", ordner);
+    // A file that fails leaves the school (and its choices) as they were.
+    CImportLauf lauf;
     if (schalter.bWahlenLoeschen) DeleteAlleWahlen();
     CImExIbisKurs worker(CImExBase::kImport, ibis::Datei(ordner, "ibiskurs.dat"));
     worker.SetAlternativen(schalter.bAlternativen, schalter.bErsterParallel);
@@ -127,5 +132,6 @@ int IbisKursImport(const std::string& ordner, const SIbisKursImport& schalter, c
     const int ergebnis = worker.Run(0, 1, 0);
     if (ergebnis != 0) OrdnerFehler(worker, ordner);
     RefreshKursDaten();
+    if (ergebnis >= 0) lauf.Uebernehmen();
     return ergebnis;
 }

@@ -136,6 +136,7 @@ int CImExBrandenburg::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(true) < 0) return -1;
     if (m_strZeile.empty()) return 1;
     const auto spalte = [this](int n) { return GetField(n); };
     if (satz.GetSatzArt(0) == kSchluesselDatei) {

@@ -93,6 +93,7 @@ int CImExIbisKurs::ReadRecord(CImExSatz& satz)
     satz.ClearFelder();
     satz.RemoveOptions(kOptKursImport);
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(true) < 0) return -1;
     const auto spalte = [this](int n) {
         std::string text;
         GetQuotedFeld(n, text);

@@ -120,12 +120,17 @@ std::string CNisaStundenListe::Text() const
     return text;
 }
 
-CNisaStabilFile::CNisaStabilFile(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)) {}
+CNisaStabilFile::CNisaStabilFile(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
+{
+    // The lines read have fixed-width columns, no separator.
+    if (modus == kImport) SetTrennzeichen('\0', '\0');
+}
 
 int CNisaStabilFile::ReadRecord(CImExSatz& satz)
 {
     satz.Reset();
     const int ergebnis = CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(false) < 0) return -1;
     if (ergebnis != 0 || IsEnde()) return 1;
     if (m_strZeile.starts_with("HDR.")) {
         if (m_strZeile.starts_with("HDR.SCHLUESS")) m_nAbschnitt = kSchluessel;

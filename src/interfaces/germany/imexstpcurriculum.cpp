@@ -27,6 +27,7 @@ CImExStpTransferCurriculum::CImExStpTransferCurriculum(char modus, std::filesyst
 int CImExStpTransferCurriculum::ReadRecord(CImExSatz& satz)
 {
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(true) < 0) return -1;
     const std::string tag = IsEnde() ? std::string() : P(1);
     satz.ClearFelder();
     satz.AddOptions(stptransfer::kOptImport);

@@ -41,6 +41,7 @@ CImExWinprosa::CImExWinprosa(char modus, std::filesystem::path pfad) : CImExFile
 int CImExWinprosa::ReadRecord(CImExSatz& satz)
 {
     const auto [code, schluessel] = NaechsteZeile(*this, satz);
+    if (ZeilePruefen(true) < 0) return -1;
     // Only a course line carries the options; the lines after it are read
     // as the file has them, whatever came before.
     satz.RemoveOptions(CImExSatz::kOptSchuelerListe | kOptListen);

@@ -12,6 +12,7 @@
 #include "interfaces/germany/imexnisastabil.h"
 #include "interfaces/germany/ordnerdatei.h"
 #include "model/daten.h"
+#include "model/importuebernahme.h"
 #include "model/schuljahr.h"
 #include "model/untliste.h"
 
@@ -54,6 +55,8 @@ std::filesystem::path Datei(const std::string& ordner, const char* name) { retur
 int NisaStabilImport(const std::string& ordner, const CImExBase::FortschrittFn& fortschritt)
 {
     NisaSchreiben("Importpath", ordner);
+    // A file that fails leaves the school as it was before the first.
+    CImportLauf lauf;
     CNisaStabilFile worker(CImExBase::kImport, nisastabil::Datei(ordner, "SCHLUESS.TXT"));
     worker.SetFortschritt(fortschritt);
     worker.InitProgress(0, 100, 1);
@@ -61,7 +64,9 @@ int NisaStabilImport(const std::string& ordner, const CImExBase::FortschrittFn& 
     worker.SetBeforeImport(0);
     worker.SetFileName(nisastabil::Datei(ordner, "LVEXP.TXT"));
     const int ergebnis = NisaDateiLesen(worker, kImExLehrer);
-    return ergebnis < 0 ? ergebnis : 0;
+    if (ergebnis < 0) return ergebnis;
+    lauf.Uebernehmen();
+    return 0;
 }
 
 int NisaStabilExport(const std::string& ordner, const CDatum& von, const CDatum& bis,

@@ -40,6 +40,8 @@ void Schreiben(std::string_view schluessel, const std::string& text)
 
 void DateiFehlerZeigen(const CImExFile& datei, const std::string& pfad)
 {
+    // Refused lines were named one by one in the message list already.
+    if (datei.GetAblehnungen() > 0) return;
     ShowMeldung(0, datei.GetFehlerText(), 0, pfad);
 }
 
@@ -50,7 +52,7 @@ int Importieren(Worker& datei, const std::string& pfad, const stptransfer::Forts
     datei.SetFortschritt(fortschritt);
     if (const int zeilen = datei.CountLines(); zeilen > 0) datei.InitProgress(0, zeilen, 1);
     const int ergebnis = datei.Run(0, 1, 0);
-    // Nothing but opening the file fails.
+    // Opening the file or a line it cannot take fails it.
     if (ergebnis < 0) DateiFehlerZeigen(datei, pfad);
     return ergebnis;
 }

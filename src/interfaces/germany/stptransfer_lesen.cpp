@@ -40,6 +40,7 @@ std::string Tausendstel(std::string text)
 int CImExStpTransfer::ReadRecord(CImExSatz& satz)
 {
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(true) < 0) return -1;
     // The empty read past the last line is no line of the file.
     const std::string tag = IsEnde() ? std::string() : P(1);
     if (!IsEnde()) m_Fortschritt.NaechsteZeile();

@@ -55,8 +55,12 @@ int DatasetImport(const std::string& ordner, const CImExBase::FortschrittFn& for
     worker.SetInfo(info);
     worker.SetFortschritt(fortschritt);
     worker.InitProgress(0, kDatasetProzent, 1);
-    // A file that cannot be read says so.
-    if (worker.Run(0, 0, 0) < 0) DateiFehlerZeigen(worker);
+    // A file that cannot be read says so; a file that failed was taken back
+    // and leaves the course data as they were.
+    if (worker.Run(0, 0, 0) < 0) {
+        DateiFehlerZeigen(worker);
+        return 0;
+    }
     RefreshKursDaten();
     return 0;
 }

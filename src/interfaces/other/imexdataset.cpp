@@ -60,6 +60,7 @@ int CImExDataset::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(false) < 0) return -1;
     const std::string tag = Spalte(1);
     const auto kopf = [&satz](int art, const std::string& schluessel, int zeilenArt) {
         satz.SetSatzArt(art);

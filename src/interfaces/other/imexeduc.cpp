@@ -52,6 +52,7 @@ int CImExEduc::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(true) < 0) return -1;
     const std::string tag = GetField(1);
     for (const SEducTag& eintrag : kEducTags) {
         if (tag != eintrag.tag) continue;
@@ -101,7 +102,10 @@ int EducImport(const std::string& ordner, const CImExBase::FortschrittFn& fortsc
     CImExEduc worker(CImExBase::kImport, InterfaceDatei(datei));
     worker.SetFortschritt(fortschritt);
     worker.InitProgress(0, 100, 1);
-    // A file that cannot be read says so (the run only returns).
-    if (worker.Run(0, 1, 0) < 0 && !worker.GetFehlerText().empty()) ShowMeldung(0, worker.GetFehlerText(), 0, datei);
+    // A file that cannot be read says so (the run only returns); refused
+    // lines are named in the message list.
+    if (worker.Run(0, 1, 0) < 0 && worker.GetAblehnungen() == 0 && !worker.GetFehlerText().empty()) {
+        ShowMeldung(0, worker.GetFehlerText(), 0, datei);
+    }
     return 0;
 }

@@ -122,6 +122,8 @@ CImExPhoenix::CImExPhoenix(char modus, std::filesystem::path pfad)
 
 CImExPhoenix::~CImExPhoenix() { RasterUebernehmen(); }
 
+void CImExPhoenix::RasterVerwerfen() { m_pNeuesRaster.reset(); }
+
 void CImExPhoenix::RasterUebernehmen()
 {
     if (!m_pNeuesRaster) return;
@@ -161,6 +163,7 @@ int CImExPhoenix::ReadRecord(CImExSatz& satz)
     satz.ClearFelder();
     satz.AddOptions(CImExSatz::kOptListen);
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(false) < 0) return -1;
     // The read past the last line is no line.
     if (IsEnde()) {
         satz.Reset();

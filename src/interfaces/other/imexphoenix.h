@@ -11,7 +11,8 @@
 //
 // The import builds a new time grid from the first valid SD line and the
 // TT lines after it; the school takes it over once the whole file is read
-// (RasterUebernehmen, at the latest when the worker ends).
+// (RasterUebernehmen, at the latest when the worker ends); a file that
+// fails at a refused line drops it (RasterVerwerfen).
 
 #include <array>
 #include <filesystem>
@@ -49,6 +50,8 @@ public:
     int WriteZeitraster();
     // The new grid of the import becomes the school's; nothing without one.
     void RasterUebernehmen();
+    // The new grid of a file that failed is dropped: the school keeps its own.
+    void RasterVerwerfen();
 
     // Two week types and a grid of exactly five days.
     [[nodiscard]] bool IsZweiWochen() const { return m_bZweiWochen; }

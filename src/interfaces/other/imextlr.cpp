@@ -101,6 +101,7 @@ int CImExTLR::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(true) < 0) return -1;
     if (IsEnde()) return 1;
     const std::string typ = GetField(1);
     int art = 0;

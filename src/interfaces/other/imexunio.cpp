@@ -270,6 +270,7 @@ int CImExUnio::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
     CImExFile::ReadRecord(satz);
+    if (ZeilePruefen(false) < 0) return -1;
     const std::string tag = Spalte(1);
     if (tag == kUnioKopfTag) m_strZeit = Spalte(2);
     // A file begins with its header line.

@@ -30,7 +30,14 @@ int PhoenixImport(const std::string& datei, const CImExBase::FortschrittFn& fort
     worker.SetInfo(info);
     worker.SetZeilenNummer(zeilenNummer);
     if (const int zeilen = worker.CountLines(); zeilen > 0) worker.InitProgress(0, zeilen, 1);
-    if (worker.Run(0, 1, 0) < 0 && worker.GetZeilenZaehler() == 0) {
+    const int ergebnis = worker.Run(0, 1, 0);
+    // A line the reader refused fails the file, which was taken back: its
+    // grid is not taken either.
+    if (ergebnis < 0 && worker.GetAblehnungen() > 0) {
+        worker.RasterVerwerfen();
+        return -1;
+    }
+    if (ergebnis < 0 && worker.GetZeilenZaehler() == 0) {
         // A file that cannot be read says so, with its name.
         ShowMeldung(0, worker.GetFehlerText(), 0, datei);
         return -1;

@@ -1,0 +1,100 @@
+// Hostile text files through the German readers into the demo school (two
+// terms): each case names its file, line and reason in the message list and
+// changes nothing, also after saving and opening the school again; a good
+// file still imports and is kept.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "interfaces/germany/brandenburgtransfer.h"
+#include "interfaces/germany/ibistransfer.h"
+#include "interfaces/germany/imexnisastabil.h"
+#include "interfaces/germany/stptransfer.h"
+#include "interfaces/germany/winprosatransfer.h"
+#include "support/dateitext.h"
+#include "support/demoimportschule.h"
+#include "support/nachfragefake.h"
+#include "support/schulstand.h"
+
+namespace {
+
+using TextFeindlich = DemoImportTest;
+using schulstand::Abweichung;
+using schulstand::Stand;
+
+// A reader: the folder and the file the case wrote into it.
+using Leser = std::function<void(const std::filesystem::path& ordner, const std::filesystem::path& datei)>;
+
+void Transfer(const std::filesystem::path&, const std::filesystem::path& datei)
+{
+    StpTransferImport(datei.string(), false, nullptr, {});
+}
+void TransferCurriculum(const std::filesystem::path&, const std::filesystem::path& datei)
+{
+    StpTransferImport(datei.string(), true, nullptr, {});
+}
+// The choices are deleted first: a file that fails brings them back.
+void Winprosa(const std::filesystem::path&, const std::filesystem::path& datei) { WinprosaImport(datei.string(), true); }
+void IbisKurse(const std::filesystem::path& ordner, const std::filesystem::path&)
+{
+    IbisKursImport(ordner.string(), {.bWahlenLoeschen = true});
+}
+void BrandenburgSchluessel(const std::filesystem::path& ordner, const std::filesystem::path&)
+{
+    BrandenburgImport(ordner.string(), true, false);
+}
+// The key file before the teachers is good: its subject goes back when the
+// teacher file fails.
+void NisaLehrer(const std::filesystem::path& ordner, const std::filesystem::path&)
+{
+    DateiSchreiben(ordner / "SCHLUESS.TXT", "HDR.SCHLUESS\r\nFAC  ZZQ       Neues Fach\r\n");
+    NisaStabilImport(ordner.string());
+}
+
+TEST_F(TextFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
+{
+    const std::string raum = "R1;;\"R9\";\"Labor\";;24\r\n";
+    const std::string nisaKopf = "HDR.LVEXP\r\n";
+    const schulstand::SFeindlicherLeserFall faelle[] = {
+        {"transfer: empty", Transfer, "STFHO.TXT", "", 0, "keine Zeile"},
+        {"transfer: NUL byte", Transfer, "STFHO.TXT", std::string("R1;;\"R9\0\";\"Labor\";;24\r\n", 23), 1, "Steuerzeichen 0"},
+        {"transfer: UTF-16", Transfer, "STFHO.TXT", std::string("\xff\xfeR\0" "1\0;\0", 8), 1, "Steuerzeichen"},
+        {"transfer: commas for semicolons", Transfer, "STFHO.TXT", "R1,,\"R9\",\"Labor\",,24\r\n", 1,
+         "mit ',' getrennt statt mit ';'"},
+        // The room of line 1 is taken back with the file.
+        {"transfer: cut in a text", Transfer, "STFHO.TXT", raum + "L1;\"77\";\"Neu\";\"Neum", 2, "abgeschnitten"},
+        {"curriculum: NUL byte", TransferCurriculum, "STFHO.TXT", std::string("R1;\"R9\0\"\r\n", 10), 1, "Steuerzeichen 0"},
+        {"curriculum: cut in a text", TransferCurriculum, "STFHO.TXT", raum + "R1;\"R8", 2, "abgeschnitten"},
+        {"Winprosa: commas for semicolons", Winprosa, "winprosa.txt", "St,Tom,,,\r\n", 1, "mit ',' getrennt"},
+        {"Winprosa: cut in a text", Winprosa, "winprosa.txt", "St;Tom;;;;;;;;;1b;;\r\nKu;\"CH", 2, "abgeschnitten"},
+        {"Ibis: NUL byte", IbisKurse, "ibiskurs.dat", std::string("ST;Dora\0;Dietz\r\n", 16), 1, "Steuerzeichen 0"},
+        {"Ibis: cut in a text", IbisKurse, "ibiskurs.dat", "ST;Dora;Dietz;Dora;20070101;1;1a;1;\r\nKU;\"D4", 2,
+         "abgeschnitten"},
+        {"Brandenburg: commas for semicolons", BrandenburgSchluessel, "schluessel.txt", "LK,Leistungskurs,3\r\n", 1,
+         "mit ',' getrennt"},
+        {"Brandenburg: UTF-16", BrandenburgSchluessel, "schluessel.txt", std::string("\xff\xfeL\0K\0", 6), 1,
+         "Steuerzeichen"},
+        // Fixed-width columns: a comma is text, a control character is not.
+        {"NISA: NUL byte after a good key file", NisaLehrer, "LVEXP.TXT",
+         nisaKopf + std::string("Neumann\0            Anna, Maria\r\n", 33), 2, "Steuerzeichen 0"},
+    };
+    CNachfrageFake nachfragen;
+    const std::string vorher = Stand();
+    schulstand::FeindlicheLeserPruefen(vorher, faelle);
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Abweichung(vorher), "");
+}
+
+TEST_F(TextFeindlich, AGoodTransferFileIsKeptAfterSaving)
+{
+    const auto datei = testenv::FreshDir("text_gut") / "STFHO.TXT";
+    DateiSchreiben(datei, "R1;;\"R9\";\"Labor\";;24\r\nL1;\"77\";\"Neu\";\"Neumann\";\"Nina\"\r\n");
+    ASSERT_EQ(StpTransferImport(datei.string(), false, nullptr, {}), 0);
+    SpeichernUndOeffnen();
+    EXPECT_TRUE(Gefunden('R', "R9"));
+    EXPECT_TRUE(Gefunden('L', "Neu"));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Hostile text files through the partners' readers (Phoenix, TLR, EDUC,
+// dataset, UNIO) and the course-data file into the demo school (two
+// terms): each case names its file, line and reason in the message list
+// and changes nothing, also after saving and opening the school again.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "interfaces/kursdatentransfer.h"
+#include "interfaces/other/imexdataset.h"
+#include "interfaces/other/imexeduc.h"
+#include "interfaces/other/imexphoenix.h"
+#include "interfaces/other/imexunio.h"
+#include "interfaces/other/tlrimport.h"
+#include "support/demoimportschule.h"
+#include "support/schulstand.h"
+
+namespace {
+
+using PartnerFeindlich = DemoImportTest;
+using schulstand::Abweichung;
+using schulstand::Stand;
+
+TEST_F(PartnerFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
+{
+    using Pfad = std::filesystem::path;
+    const auto phoenix = [](const Pfad&, const Pfad& datei) { PhoenixImport(datei.string()); };
+    const auto tlr = [](const Pfad&, const Pfad& datei) { TlrFaecherImport(datei.string(), {}); };
+    const auto educ = [](const Pfad& ordner, const Pfad&) { EducImport(ordner.string()); };
+    const auto dataset = [](const Pfad& ordner, const Pfad&) { DatasetImport(ordner.string()); };
+    const auto unio = [](const Pfad&, const Pfad& datei) { UnioImport(datei.string()); };
+    const auto kursdaten = [](const Pfad&, const Pfad& datei) { KursdatenImport(datei.string(), true, true); };
+    const schulstand::SFeindlicherLeserFall faelle[] = {
+        // The school line and its time grid of line 1 are taken back with the file.
+        {"Phoenix: commas for semicolons in line 2", phoenix, "PXHO.TXT", "SD;;;;;3;2\r\nTT,4,2,1,2,3,4\r\n", 2,
+         "mit ',' getrennt statt mit ';'"},
+        {"TLR: NUL byte", tlr, "tlr.txt", std::string("SU;MA\0;Mathematics;3\r\n", 22), 1, "Steuerzeichen 0"},
+        {"EDUC: cut in a text", educ, "educho.txt", "EXFA;BIO;Biologie;NAT\r\nEXRA;\"R9", 2, "abgeschnitten"},
+        {"dataset: semicolons for tabs", dataset, "dsBasicData.txt", "SU\tx\tBiology\tx\tBI\r\nTE;T17;Krause;KR\r\n", 2,
+         "mit ';' getrennt"},
+        {"UNIO: UTF-16", unio, "CLUSUNIO_HO.TXT", std::string("\xff\xfek\0v\0", 6), 1, "Steuerzeichen"},
+        {"course data: cut in a text", kursdaten, "lekt.txt", "FA\t\"Bio", 1, "abgeschnitten"},
+    };
+    const std::string vorher = Stand();
+    schulstand::FeindlicheLeserPruefen(vorher, faelle);
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Abweichung(vorher), "");
+}
+
+}  // namespace
