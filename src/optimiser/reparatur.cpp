@@ -812,9 +812,10 @@ private:
         }
         return regeln;
     }
-    // The subjects of the class that stand on the day twice not in a row
-    // (two periods of one half-day), or more than twice without a block
-    // list; the subjects that may stand more often a day do not count.
+    // The subjects of the class that stand on the day twice, or more than
+    // twice without a block list, none of their periods side by side in one
+    // half-day (a day with such a pair holds a double period, whatever else
+    // it holds); the subjects that may stand more often a day do not count.
     [[nodiscard]] int FachZweimal(int e, std::size_t tag) const
     {
         struct CFach {
@@ -846,7 +847,7 @@ private:
             for (const CFa* fa : fremd->second) zaehlen(fa, s);
         }
         return static_cast<int>(std::count_if(faecher.begin(), faecher.end(), [](const CFach& f) {
-            return (f.nStunden == 2 && !f.bNebeneinander) || (f.nStunden > 2 && !f.pRegel->bBlockListe);
+            return !f.bNebeneinander && (f.nStunden == 2 || (f.nStunden > 2 && !f.pRegel->bBlockListe));
         }));
     }
     // The lesson's double periods and blocks standing split, with the
