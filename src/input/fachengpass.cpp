@@ -76,8 +76,9 @@ int CFachEngpass::AddLehrer(CFa& fa, CLe& le)
     if (GetWertEinstellungen().Hat(WertEinstellungen::kJahreswerte) && le.m_nJahresSoll > 0) {
         frei = 0;
         const int wochen = TheSchuljahr().m_nSchulwochen;
-        if (summe.m_nJahresWert / 10000 < le.m_nJahresSoll / 10 && wochen > 0) {
-            frei = (le.m_nJahresSoll / 10 - summe.m_nJahresWert / 10000) / wochen;
+        const int jahresIst = summe.JahresWertEinheiten() / 10000;
+        if (jahresIst < le.m_nJahresSoll / 10 && wochen > 0) {
+            frei = (le.m_nJahresSoll / 10 - jahresIst) / wochen;
         }
     }
     ziel.m_nEngpMaxVfg += frei;

@@ -23,8 +23,8 @@ void LeWertTexte(CLe& le, std::string& wert, std::string& differenz)
     if (!GetWertEinstellungen().Hat(WertEinstellungen::kJahreswerte)) return;
     const int jahr = (le.m_nLeFlagsB & CLe::kJahresSollLeer) == 0 ? le.m_nJahresSoll * 1000
                                                                   : AktuellesSchuljahr().m_nSchulwochen * woche;
-    wert = FormatWert(summe.m_nJahresWert, 3);
-    differenz = FormatWert(summe.m_nJahresWert - jahr, 3);
+    wert = FormatWert(summe.JahresWertEinheiten(), 3);
+    differenz = FormatWert(summe.JahresWertEinheiten() - jahr, 3);
 }
 
 std::string LeAbteilungenText(const CLe& le)

@@ -1,6 +1,9 @@
 #include "model/wertsummebasis.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "base/land.h"
 #include "base/schuljahrbasis.h"
@@ -23,6 +26,14 @@ int CWertSummeBasis::AddWert(int wert, std::string_view name, const CZeitbereich
     m_nWert += RoundToTens(wert);
     if (name.starts_with('?')) m_nOffen += wert;
     return Jahreswerte() ? m_nJahresWert : wert;
+}
+
+int CWertSummeBasis::JahresWertEinheiten() const
+{
+    constexpr std::int64_t kZehntelInEinheiten = 10000;
+    const std::int64_t einheiten = m_nJahresWert * kZehntelInEinheiten;
+    return static_cast<int>(std::clamp<std::int64_t>(einheiten, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 int CWertSummeBasis::AddJahresWert(int wert, std::string_view /*name*/, const CZeitbereich* bereich)

@@ -25,10 +25,13 @@ public:
     // The annual value of a weekly value over the range (the school year
     // without one), added to m_nJahresWert; 0 while the value is fixed.
     int AddJahresWert(int wert, std::string_view name, const CZeitbereich* bereich);
+    // The annual value in value units (1/100000 of a period), as the value
+    // texts show it; m_nJahresWert counts tenths of a period.
+    [[nodiscard]] int JahresWertEinheiten() const;
 
     int m_nWert = 0;          // value, each addition rounded to tens; 1/100000 units
     int m_nOffen = 0;         // value of the "?" lines (for a teacher: open lines it could take)
     int m_nJahresStunden = 0;  // annual hours of inactive lessons
     int m_nStunden = 0;       // weekly periods in tenths
-    int m_nJahresWert = 0;    // annual value
+    int m_nJahresWert = 0;    // annual value in tenths of a period
 };

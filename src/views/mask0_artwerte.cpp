@@ -6,7 +6,9 @@
 
 #include "base/datumtext.h"
 #include "base/minutentext.h"
+#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
+#include "base/werteinstellungen.h"
 #include "base/werttext.h"
 #include "base/zahltext.h"
 #include "base/zellwert.h"
@@ -151,9 +153,13 @@ void CMask0::SetSummenWerte(CElement& element)
     CFeld* wert = WertFeld(12027);
     CFeld* stunden = art == 'F' ? WertFeld(12827) : nullptr;
     CFeld* differenz = art == 'L' ? WertFeld(12183) : nullptr;
+    CFeld* anrechnung = art == 'L' ? WertFeld(13177) : nullptr;
     if (art != 'F' && art != 'K' && art != 'L') return;
     // The totals are computed only for a column that shows them.
-    if (!ArtWerteGezeigt(wert) && !ArtWerteGezeigt(stunden) && !ArtWerteGezeigt(differenz)) return;
+    if (!ArtWerteGezeigt(wert) && !ArtWerteGezeigt(stunden) && !ArtWerteGezeigt(differenz) &&
+        !ArtWerteGezeigt(anrechnung)) {
+        return;
+    }
     CWertSumme summe;
     summe.Rechnen(&element);
     if (art == 'F') {
@@ -166,12 +172,21 @@ void CMask0::SetSummenWerte(CElement& element)
         if (wert != nullptr) wert->m_strNeu = FormatWert(summe.m_nStunden * 10000, 1);
         return;
     }
-    // Teachers: the actual value and the difference to the weekly target.
-    // Gap: the hours mode of the school's value flag and the reductions
-    // total (13177) join with the school-data value settings and the
-    // reduction reasons.
+    // Teachers: the actual value, the difference to the target and the
+    // reductions total.
     const auto& le = static_cast<const CLe&>(element);
     const int soll = (le.m_nLeFlagsB & CLe::kWochenSollLeer) != 0 ? 0 : le.m_nWochenSoll * 100;
+    if (anrechnung != nullptr) anrechnung->m_strNeu = FormatWert(le.SummeAnrechnungen(0), 3);
+    if (GetWertEinstellungen().Hat(WertEinstellungen::kJahreswerte)) {
+        // Teacher totals in hours: the annual total in tenths of a period,
+        // against the yearly target or else the school weeks of the weekly one.
+        const int jahresSoll = (le.m_nLeFlagsB & CLe::kJahresSollLeer) == 0
+                                   ? le.m_nJahresSoll / 10
+                                   : AktuellesSchuljahr().m_nSchulwochen * soll / 10000;
+        if (wert != nullptr) wert->m_strNeu = FormatFixed5(summe.m_nWert * 10000, 1);
+        if (differenz != nullptr) differenz->m_strNeu = FormatFixed5((summe.m_nWert - jahresSoll) * 10000, 1);
+        return;
+    }
     if (wert != nullptr) wert->m_strNeu = FormatWert(summe.m_nWert, 3);
     if (differenz != nullptr) differenz->m_strNeu = FormatWert(summe.m_nWert - soll, 3);
 }

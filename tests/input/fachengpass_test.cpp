@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "base/werteinstellungen.h"
 #include "input/fachengpass.h"
 #include "model/fa.h"
 #include "model/le.h"
+#include "model/schuljahr.h"
+#include "model/unt.h"
+#include "base/zeitbereich.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -20,6 +25,12 @@ protected:
     {
         SchulTest::SetUp();
         m_pOffen = static_cast<CLe*>(fixture::NeuesElement('L', "?"));
+    }
+    void TearDown() override
+    {
+        ResetWertEinstellungen();
+        testenv::SetSchuljahr(0, 0);
+        SchulTest::TearDown();
     }
     // The teacher's weekly target in hours, qualified for the subjects.
     static void Lehrer(CLe& le, int sollStunden, std::initializer_list<const char*> faecher)
@@ -61,6 +72,31 @@ TEST_F(FachEngpassTest, CountsHoursOpenHoursTeachersAndSharesFreeHours)
     EXPECT_EQ(s.ma->m_nEngpMaxVfg, 20);  // Maier adds 0
     EXPECT_EQ(s.de->m_nEngpVfg, 20 * 20 / 30);
     EXPECT_EQ(s.ma->m_nEngpVfg, 10 * 20 / 30);
+}
+
+TEST_F(FachEngpassTest, WithAnnualValuesTheFreeHoursComeFromTheAnnualTargetAndTotal)
+{
+    const auto& s = m_Schule;
+    testenv::SetSchuljahr(20240902, 20250630);
+    CZeitbereich jahr;
+    jahr.Recount();
+    const int wochen = TheSchuljahr().m_nSchulwochen;
+    ASSERT_GT(wochen, 0);
+    ASSERT_EQ(jahr.m_nWochen, wochen);
+    NeuerUnt(1, {{.fa = s.de, .klassen = {s.k1a}, .le = m_pOffen}}, 2);
+    CUnt& unt = NeuerUnt(2, {{.fa = s.de, .klassen = {s.k1b}, .le = s.hugo}}, 3);
+    unt.m_pZeitbereich = &jahr;
+    unt.CalcWertFaktor();
+    Lehrer(*s.hugo, 9, {"DE"});
+    s.hugo->m_nJahresSoll = 5 * wochen * 100;  // hundredths: five periods a week over the year
+    WertEinstellungen einstellungen = GetWertEinstellungen();
+    einstellungen.m_nFlags |= WertEinstellungen::kJahreswerte;
+    SetWertEinstellungen(einstellungen);
+
+    CFachEngpass().Rechnen(0);
+    unt.m_pZeitbereich = nullptr;
+    // Three of the five yearly periods a week are taught: 2.0 free, whatever the weekly target.
+    EXPECT_EQ(s.de->m_nEngpMaxVfg, 20);
 }
 
 TEST_F(FachEngpassTest, IndicatorCases)

@@ -17,7 +17,10 @@
 #include "model/absenzgrund.h"
 #include "model/alias.h"
 #include "model/student.h"
+#include "model/unt.h"
+#include "base/zeitbereich.h"
 #include "model/zeitrasterschalter.h"
+#include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "views/editsperre.h"
@@ -214,6 +217,30 @@ TEST_F(StammFeldTest, TeacherValueTexts)
     ResetWertEinstellungen();
     ASSERT_GT(AktuellesSchuljahr().m_nSchulwochen, 0);
     EXPECT_EQ(differenz, FormatWert(-2000000 * AktuellesSchuljahr().m_nSchulwochen, 3));
+}
+
+TEST_F(StammFeldTest, TeacherAnnualValueTextsCountWholePeriods)
+{
+    CZeitbereich jahr;  // the school year of the fixture
+    jahr.Recount();
+    ASSERT_GT(jahr.m_nWochen, 0);
+    CLe& le = *m_Schule.hugo;
+    CUnt& unt = koppschule::NeuerUnt(1, {{.fa = m_Schule.de, .klassen = {m_Schule.k1a}, .le = &le}}, 2);
+    unt.m_pZeitbereich = &jahr;
+    unt.CalcWertFaktor();
+    WertEinstellungen einstellungen = GetWertEinstellungen();
+    einstellungen.m_nFlags |= WertEinstellungen::kJahreswerte;
+    SetWertEinstellungen(einstellungen);
+    le.m_nLeFlagsB &= ~CLe::kJahresSollLeer;
+    le.m_nJahresSoll = 2 * jahr.m_nWochen * 100 + 50;  // half a period more than taught
+    std::string wert;
+    std::string differenz;
+    LeWertTexte(le, wert, differenz);
+    ResetWertEinstellungen();
+    unt.m_pZeitbereich = nullptr;
+    // Two periods every week of the year, in whole periods.
+    EXPECT_EQ(wert, FormatWert(2 * jahr.m_nWochen * 100000, 3));
+    EXPECT_EQ(differenz, FormatWert(-50000, 3));
 }
 
 // The edit guard refuses every field edit and counts the questions.

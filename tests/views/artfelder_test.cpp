@@ -8,8 +8,12 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "base/schuljahrbasis.h"
+#include "base/werteinstellungen.h"
+#include "base/werttext.h"
 #include "model/absenzgrund.h"
 #include "model/alias.h"
+#include "model/anrechnung.h"
 #include "model/aliassuche.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -313,6 +317,46 @@ TEST_F(ArtFelderTest, ATeachersValueColumnsShowTheDifferenceToTheTarget)
     differenz->SetAnzeige(CFeld::kGezeigt, true);
     def.SetFeldWerte(m_Schule.hugo, 1);
     EXPECT_EQ(def.WertFeld(12183)->m_strNeu, "-21.000");
+}
+
+TEST_F(ArtFelderTest, ATeachersValueColumnsShowItsReductionsAndCountHoursWithAnnualValues)
+{
+    CLe& hugo = *m_Schule.hugo;
+    ASSERT_EQ(Speichere(hugo, 12830, "21"), 1);
+    auto* anrechnung = static_cast<CAnrechnung*>(fixture::NeuesElement('C', "1"));
+    anrechnung->m_pLe = &hugo;
+    anrechnung->m_nWert = 150000;
+    CMask0& def = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('L', kSd));
+    for (const int id : {12027, 12183, 13177}) {
+        ASSERT_NE(def.WertFeld(id), nullptr) << id;
+        def.WertFeld(id)->SetAnzeige(CFeld::kGezeigt, id == 13177);
+    }
+    // The reductions column alone computes the totals.
+    def.SetFeldWerte(&hugo, 1);
+    EXPECT_EQ(def.WertFeld(13177)->m_strNeu, "1.500");
+    EXPECT_EQ(def.WertFeld(12027)->m_strNeu, "1.500");
+    EXPECT_EQ(def.WertFeld(12183)->m_strNeu, "-19.500");
+
+    // Annual values: hours in tenths against the yearly target, or the
+    // school weeks of the weekly target without one.
+    testenv::SetSchuljahr(20240902, 20250630);
+    const int wochen = AktuellesSchuljahr().m_nSchulwochen;
+    WertEinstellungen einstellungen = GetWertEinstellungen();
+    einstellungen.m_nFlags |= WertEinstellungen::kJahreswerte;
+    SetWertEinstellungen(einstellungen);
+    hugo.m_nLeFlagsB &= static_cast<std::uint8_t>(~CLe::kJahresSollLeer);
+    hugo.m_nJahresSoll = 80050;
+    def.SetFeldWerte(&hugo, 1);
+    const std::string mitJahresSoll = def.WertFeld(12183)->m_strNeu;
+    const std::string stunden = def.WertFeld(12027)->m_strNeu;
+    hugo.m_nLeFlagsB |= CLe::kJahresSollLeer;
+    def.SetFeldWerte(&hugo, 1);
+    const std::string ohneJahresSoll = def.WertFeld(12183)->m_strNeu;
+    ResetWertEinstellungen();
+    testenv::SetSchuljahr(0, 0);
+    EXPECT_EQ(stunden, "0.0");
+    EXPECT_EQ(mitJahresSoll, "-800.5");
+    EXPECT_EQ(ohneJahresSoll, FormatFixed5(-wochen * 210 * 10000, 1));
 }
 
 }  // namespace

@@ -216,8 +216,7 @@ void CPlDlgPPInfo::Fill()
     }
     CWertSumme summe;
     summe.Rechnen(element);
-    // The annual value is summed in tenths of a period.
-    Wert(10440)->setText(QtText(FormatWert(summe.m_nJahresWert * 10000, 3)));
+    Wert(10440)->setText(QtText(FormatWert(summe.JahresWertEinheiten(), 3)));
     Wert(10310)->setText(QtText(element->m_strText));
     Wert(10311)->setText(SeitenKurzLang(element->m_pBeschreibung, " - "));
 }
