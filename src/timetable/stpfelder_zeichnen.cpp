@@ -208,7 +208,12 @@ int CStpFeld::Draw(CStpLayout& layout, const CRect& rechteck)
     int flags = m_nZeichenFlags;
     if (m_cArt == 'H') {
         flags = (flags | 0x8 | 0x8000) & ~(0x2 | 0x10);
-        // Gap: the break colours of the drawing settings.
+        if (!schrift.HasFlag(CSchrift::kFarbe) && !ohneFarben) {
+            const CStpFarben farben;
+            schrift.SetFlag(CSchrift::kFarbe, true);
+            schrift.m_TextFarbe = farben.pauseText;
+            schrift.m_HintergrundFarbe = farben.pauseGrund;
+        }
     } else {
         flags &= ~0x8000;
     }

@@ -98,6 +98,8 @@ public:
     static constexpr std::uint8_t kTagLetzte = 0x02;         // last shown slot of its day
     static constexpr std::uint8_t kErsteNachmittag = 0x04;   // first afternoon period
     static constexpr std::uint8_t kLetzteVormittag = 0x08;   // last morning period
+    // First heading byte: the break supervisions are shown.
+    static constexpr std::uint8_t kKopfPausenaufsicht = 0x04;
     // Second heading byte: the current date was jumped to.
     static constexpr std::uint8_t kAktDatumGesprungen = 0x10;
     // FitToWindow flags.

@@ -7,8 +7,10 @@
 
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
+#include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "document/hdoc.h"
+#include "model/absenzgrund.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/ferien.h"
@@ -20,6 +22,8 @@
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
+#include "substitution/absenz.h"
+#include "substitution/tavero.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplayoutsicht.h"
@@ -194,10 +198,15 @@ std::string CStpLayout::GetDateText(int tag) const
     if (const CFerien* ferien = jahr.GetFerien(tag)) {
         return ferien->m_strLangname.empty() ? ferien->m_strName : ferien->m_strLangname;
     }
-    // Gap: the shown element's absence text of the day (without its reason
-    // with option 'y'; none with option '0') comes from substitution
-    // planning's absences.
-    return {};
+    if (m_pStp->HatFlag(stpopt::kOhneAbsenz) || !IstVertretungAktiv() || m_pElement == nullptr) return {};
+    const CAbsenz* absenz = TheTavero().GetTagesAbsenz(m_pElement, tag);
+    if (absenz == nullptr) return {};
+    // The absence's own text, else the word "Absenz"; the reason follows in
+    // brackets unless the format leaves it out.
+    std::string text = absenz->m_strText.empty() ? LinguaText(22101, 4) : absenz->m_strText;
+    const CAbsenzGrund* grund = absenz->GetGrundOderVeranst();
+    if (grund != nullptr && !m_pStp->HatFlag(stpopt::kOhneAbsenzGrund)) text += " (" + grund->m_strName + ")";
+    return text;
 }
 
 int CStpLayout::GetTabellenZeile(int zeile) const

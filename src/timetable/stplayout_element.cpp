@@ -83,10 +83,10 @@ int CStpLayout::CollectFields()
             neu('F');
         }
     }
-    m_aKopfBits[0] = static_cast<std::uint8_t>(m_aKopfBits[0] & ~0x04);
+    m_aKopfBits[0] = static_cast<std::uint8_t>(m_aKopfBits[0] & ~kKopfPausenaufsicht);
     const bool pausen = art == 'L' && !IsMinutenStundenplan() &&
                         std::any_of(felder.begin(), felder.end(), [](const auto& feld) { return feld->m_cArt == 'H'; });
-    if (pausen) m_aKopfBits[0] |= 0x04;
+    if (pausen) m_aKopfBits[0] |= kKopfPausenaufsicht;
 
     m_apFeldFolge.clear();
     m_aFeldZahlen.fill(0);

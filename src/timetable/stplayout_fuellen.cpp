@@ -20,6 +20,8 @@
 #include "model/untstdliste.h"
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
+#include "model/zrstunde.h"
+#include "substitution/pausenaufsicht.h"
 #include "substitution/tavero.h"
 #include "substitution/vtrzustand.h"
 #include "timetable/klassengruppe.h"
@@ -382,12 +384,12 @@ void CStpLayout::PrepareCell()
 
 std::string CStpLayout::PausenaufsichtText(const CStpZelle& zelle, bool lang) const
 {
-    // Gap: break supervision in teacher timetables comes with the heading
-    // bits of the layout and the substitution subsystem's supervision
-    // entries; until then the layout shows none.
-    (void)zelle;
-    (void)lang;
-    return {};
+    if ((m_aKopfBits[0] & kKopfPausenaufsicht) == 0) return {};
+    const CElement* element = zelle.m_pElement != nullptr ? zelle.m_pElement : m_pElement;
+    const CZrStunde* stunde = TheZeitraster().GetStunde(zelle.m_nStunde);
+    if (element == nullptr || stunde == nullptr) return {};
+    const int datum = zelle.m_Datum.IsEmpty() ? 0 : zelle.m_Datum.GetTag();
+    return ::PausenaufsichtText(element, stunde->m_nTag, zelle.m_nPeriode, datum, lang);
 }
 
 bool CStpLayout::StartsBlock(int richtung, int index) const

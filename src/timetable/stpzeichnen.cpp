@@ -82,6 +82,7 @@ bool CStpZeichner::DrawAll()
         DrawCells(1);
         m_bZweiterDurchgang = false;
     }
+    DrawBreakRows();
     DrawDateTexts();
     if (m_Layout.GetLayoutCode() >= 20) {
         m_Layout.m_pElement = element;
@@ -301,6 +302,9 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
     // The run for the marks draws the marked cells only.
     if (m_bZweiterDurchgang && (zelle->m_nVerbund & (CStpZelle::kVerwandt | CStpZelle::kAusgewaehlt)) == 0) return;
     zelle->m_Rechteck = rechteck;
+    // A covered cell's area belongs to the cell that starts its run, which
+    // draws it whole; filling the covered row again would cut that cell.
+    if (m_bZweiterDurchgang && zelle->IsGedeckt()) return;
     if ((zelle->m_nVerbund & CStpZelle::kVerwandt) != 0) m_bHatMarkierte = true;
     const bool html = HtmlAusgabeLaeuft() && !m_bZweiterDurchgang;
     if (html) {
@@ -446,6 +450,26 @@ void CStpZeichner::DrawCell(CStpZelle& zelle, CRect rechteck, int pass, int teil
     textRechteck = {textRechteck.left + seite, textRechteck.top - innen, textRechteck.right - seite,
                     textRechteck.bottom + innen};
     if (m_Layout.DrawCellFields(m_Flaeche, textRechteck) != 0) m_bElementGezeigt = true;
+}
+
+void CStpZeichner::DrawBreakRows()
+{
+    if ((m_Layout.m_aKopfBits[0] & CStpLayout::kKopfPausenaufsicht) == 0 || HtmlAusgabeLaeuft()) return;
+    // Only the break-supervision fields draw in a break row; they straddle
+    // the top edge of their cell, between its period and the one before.
+    m_Layout.m_bPausenZeile = true;
+    for (int i = 1; i <= m_nSpalten; ++i) {
+        for (int l = 1; l <= m_nZeilen; ++l) {
+            if (m_Layout.IstLeereZeile(l - 1)) continue;
+            CStpZelle* zelle = m_Layout.GetVisibleCell(l, i);
+            if (zelle == nullptr) continue;
+            m_Layout.m_pAktZelle = zelle;
+            const int x = SpaltenX(i);
+            const int y = ZeilenY(l);
+            m_Layout.DrawCellFields(m_Flaeche, {x + m_nW1, y - m_nW1, x + m_nZellBreite - m_nW1, y - m_nZellHoehe + m_nW1});
+        }
+    }
+    m_Layout.m_bPausenZeile = false;
 }
 
 void CStpZeichner::PaintCellRect(CStpZelle& zelle, const CRect& rechteck, int zustand)

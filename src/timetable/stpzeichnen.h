@@ -43,6 +43,8 @@ struct CStpFarben {
     std::uint32_t verdraengt = Rgb(255, 128, 255);  // drag target with displacement
     std::uint32_t geaendertText = Rgb(255, 0, 0);   // a changed cell
     std::uint32_t geaendertGrund = Rgb(255, 255, 255);
+    std::uint32_t pauseText = Rgb(0, 0, 128);       // a break supervision
+    std::uint32_t pauseGrund = Rgb(255, 255, 192);
 };
 
 class CStpZeichner {
@@ -93,6 +95,9 @@ public:
     void DrawColLines();
     void DrawRowBlockGaps();
     void DrawColBlockGaps();
+    // The break supervisions over the top edge of every cell, after the
+    // cells are drawn.
+    void DrawBreakRows();
     void DrawDateTexts();
 
     // ---- Headings (stpkopftexte.cpp) ---------------------------------------------

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@
 #include "model/untliste.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
+#include "model/stpel.h"
 #include "model/zrstunde.h"
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
@@ -53,6 +56,10 @@
 #include "settings/ui/assistseitenui.h"
 #include "support/testenv.h"
 #include "support/ui/gittermaus.h"
+#include "timetable/stplayout.h"
+#include "timetable/ui/stpdisview.h"
+#include "timetable/ui/stpelementedit.h"
+#include "timetable/ui/stpfrm.h"
 
 // Named: the journey's files are built as one (their unnamed namespaces meet).
 namespace neueschule {
@@ -447,11 +454,12 @@ std::string LeereTage()
 // A new school set up in the wizard (fifteen lessons of three classes) and
 // optimised with the settings as they stand: every lesson is placed, each
 // class is taught on every weekday, and its class timetable shows each
-// placed lesson's texts in its cells, a double period's as well.
+// placed lesson's texts in its cells, a double period's as well, for each
+// of the three classes.
 TEST_F(Rundgang, ANewSchoolFromTheWizardIsPlannedOverItsWeekAndShown)
 {
     // The planner comes from substitution planning, as in the screenshot
-    // tour: the step ends it before Datei > Neu.
+    // tour, and chooses Datei > Neu straight away.
     ASSERT_TRUE(MenueWaehlen(Frame(), 30095));
     QApplication::processEvents();
     Vorher("neue_schule");
@@ -469,6 +477,27 @@ TEST_F(Rundgang, ANewSchoolFromTheWizardIsPlannedOverItsWeekAndShown)
     if (const std::string leer = neueschule::LeereTage(); !leer.empty()) {
         Befund("neue_schule_optimierung", befund::kPlan, "classes without lessons on weekdays: " + leer);
     }
-    Gehen("neue_schule_stundenplan_klasse");
+    // Each class's timetable, the class chosen in the window's element box:
+    // every placed lesson's cell shows its texts.
+    for (const auto& [schritt, klasse] : {std::pair{"neue_schule_stundenplan_klasse", "5a"},
+                                          std::pair{"neue_schule_stundenplan_5b", "5b"},
+                                          std::pair{"neue_schule_stundenplan_6a", "6a"}}) {
+        Gehen(schritt, [klasse](QWidget& fenster, CBefunde& befunde) {
+            auto* sicht = fenster.findChild<CStpDisView*>();
+            if (sicht == nullptr || sicht->GetLayout().m_pElement == nullptr) {
+                befunde.push_back({befund::kZelle, "no timetable"});
+                return;
+            }
+            if (const std::string& gezeigt = sicht->GetLayout().m_pElement->m_strName; gezeigt != klasse) {
+                befunde.push_back({befund::kFehlt, "the window shows " + gezeigt + ", not " + klasse});
+            }
+            if (auto* form = fenster.findChild<CStpFrm*>(); form == nullptr || form->ElementEdit().text() != klasse) {
+                befunde.push_back({befund::kFehlt, std::string("the element box does not show ") + klasse});
+            }
+            PruefeStundenplan(*sicht, befunde, std::numeric_limits<int>::max());
+        });
+        Frame().MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
     Melden();
 }

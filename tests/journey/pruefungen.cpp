@@ -327,14 +327,14 @@ std::vector<SGezeichnet> GezeichneteTexte(QWidget& widget)
     return texte;
 }
 
-void PruefeStundenplan(CStpDisView& sicht, CBefunde& befunde)
+void PruefeStundenplan(CStpDisView& sicht, CBefunde& befunde, int zellen)
 {
     const std::vector<SGezeichnet> texte = GezeichneteTexte(sicht);
     CStpLayout& layout = sicht.GetLayout();
     const std::string arten = FeldArten(layout);
     int geprueft = 0;
-    for (int z = 1; z <= layout.m_nZeilenProSeite && geprueft < 3; ++z) {
-        for (int s = 1; s <= layout.m_nSpaltenProSeite && geprueft < 3; ++s) {
+    for (int z = 1; z <= layout.m_nZeilenProSeite && geprueft < zellen; ++z) {
+        for (int s = 1; s <= layout.m_nSpaltenProSeite && geprueft < zellen; ++s) {
             // A cell of one lesson, not joined to a neighbour, or the first
             // cell of a run down the column (a double period), whose texts
             // are drawn over the rows of the run.
@@ -377,4 +377,12 @@ void PruefeStundenplan(CStpDisView& sicht, CBefunde& befunde)
         }
     }
     if (geprueft == 0) befunde.push_back({befund::kZelle, "no visible cell holds one placed lesson"});
+    // A text cut down to its dots ("..", "··") tells the planner nothing.
+    const QRegularExpression nurPunkte(QStringLiteral("^[.\u00b7\u2026]+$"));
+    for (const SGezeichnet& text : texte) {
+        if (!nurPunkte.match(text.text.trimmed()).hasMatch()) continue;
+        const CStpDisView::STreffer treffer = sicht.HitTest(text.punkt.toPoint());
+        befunde.push_back({befund::kZelle, "the cell in row " + std::to_string(treffer.zeile) + ", column " +
+                                               std::to_string(treffer.spalte) + " shows \"" + Std(text.text) + "\""});
+    }
 }

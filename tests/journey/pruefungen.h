@@ -69,8 +69,9 @@ struct SGezeichnet {
 [[nodiscard]] std::vector<SGezeichnet> GezeichneteTexte(QWidget& widget);
 
 // A visible cell of the timetable that holds a placed lesson draws the
-// lesson's subject and the other two of class, teacher and room.
-void PruefeStundenplan(CStpDisView& sicht, CBefunde& befunde);
+// lesson's subject and the other two of class, teacher and room; the first
+// `zellen` such cells are looked at.
+void PruefeStundenplan(CStpDisView& sicht, CBefunde& befunde, int zellen = 3);
 
 // The visible grids of a window, in the order of the widget tree.
 [[nodiscard]] std::vector<CVSFlexGrid*> Grids(QWidget& fenster);

@@ -30,10 +30,13 @@
 #include "grid/ui/vsflexgrid.h"
 #include "journey/rundgang_fixture.h"
 #include "model/le.h"
+#include "model/vertretungsdienste.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
+#include "rundgang/neueschule.h"
+#include "rundgang/rundgang.h"
 #include "substitution/absenz.h"
 #include "model/absenzgrund.h"
 #include "substitution/tavero.h"
@@ -56,6 +59,8 @@ constexpr int kVorschlag = 32051;                // the substitutions window's p
 constexpr int kNeu = 32021;                      // a new row
 constexpr int kPlanungsdialog = 32086;           // the planning dialog of a substitution
 constexpr int kAbteilungen = 30032;              // Stammdaten › Abteilungen
+constexpr int kOptimierung = 30021;              // Planung › Optimierung
+constexpr int kDateiNeu = 57600;                 // Datei › Neu
 
 CGrid* MaskenGrid(QWidget* fenster) { return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr; }
 
@@ -320,6 +325,41 @@ TEST_F(Vertretungsplanung, OpeningTheDepartmentsKeepsEveryAbsenceInTheLists)
     for (const std::string& name : lehrer) {
         EXPECT_TRUE(ZeileMit(gitter, name)) << name << "'s absence is not listed:\n" << ::testing::PrintToString(Zeilen(gitter));
     }
+}
+
+// What tells the planner which mode the program is in: the mode itself
+// and the items of either mode in the menu, as it shows them.
+std::string Modus(CMainFrame& frame)
+{
+    std::string modus = IstVertretungAktiv() ? "substitution planning" : "normal";
+    for (const int befehl : {kOptimierung, kBeginn, kBeenden}) {
+        const QAction* eintrag = MenueEintrag(frame, befehl);
+        modus += ", " + std::to_string(befehl) + (eintrag == nullptr ? " missing" : eintrag->isEnabled() ? " enabled" : " grey");
+    }
+    return modus;
+}
+
+// A new school made and a school opened while substitution planning runs
+// start in the normal mode, as the program does at its start.
+TEST_F(Vertretungsplanung, ANewOrOpenedSchoolStartsOutsideSubstitutionPlanning)
+{
+    const std::string beimStart = Modus(Frame());
+    ASSERT_EQ(beimStart.substr(0, 6), "normal");
+    Beginnen();
+    ASSERT_TRUE(IstVertretungAktiv());
+    const fs::path kopie = m_Ordner / "in_planung.kvn";
+    ASSERT_TRUE(CHDoc::GetAktuell()->OnSaveDocument(kopie));
+
+    ASSERT_TRUE(CAnwendung::Get()->DateiOeffnen(kopie));
+    QApplication::processEvents();
+    EXPECT_EQ(Modus(Frame()), beimStart) << "after Datei › Öffnen";
+
+    Beginnen();
+    ASSERT_TRUE(IstVertretungAktiv());
+    const SRundgangSchritt neu{.name = "neu", .befehl = kDateiNeu, .antwort = NeueSchuleEinrichten};
+    ASSERT_EQ(RundgangGehen(Frame(), neu, [](QWidget&, const std::string&) {}), "");
+    QApplication::processEvents();
+    EXPECT_EQ(Modus(Frame()), beimStart) << "after Datei › Neu";
 }
 
 }  // namespace vertretung_rundgang

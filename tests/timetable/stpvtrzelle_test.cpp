@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
+#include "model/absenzgrund.h"
 #include "model/daten.h"
 #include "model/untelemente.h"
 #include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
+#include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/taverodienste.h"
 #include "substitution/veranstaltung.h"
@@ -21,6 +25,7 @@
 #include "timetable/stpfeld.h"
 #include "timetable/stpfussnote.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpzeichenoptionen.h"
 #include "timetable/stpzelle.h"
 #include "timetable/zellunterrichte.h"
 
@@ -246,6 +251,42 @@ TEST_F(StpVtrZelleTest, FootnotesListTheRecordsAndTheEventOfACell)
     // Outside substitution planning the plain lesson needs no footnote.
     TheTavero().m_bVtrModus = false;
     EXPECT_EQ(Vorbereitet(2).m_nFussnote, 0);
+}
+
+TEST_F(StpVtrZelleTest, TheDaysOfAnAbsenceShowItsTextWithOrWithoutReason)
+{
+    CAbsenzGrund grund;
+    grund.m_strName = "KR";
+    CAbsenz& absenz = TheTavero().CAbsenzNeu();
+    absenz.SetElement(m_Schule.hugo);
+    absenz.m_Von = testenv::Datum(20240916);
+    absenz.m_Bis = testenv::Datum(20240917);
+    absenz.m_pGrund = &grund;
+    m_Layout.Build(m_Stp);
+    m_Layout.m_pElement = m_Schule.hugo;
+    const int montag = testenv::Datum(20240916).GetTag();
+    const int mittwoch = testenv::Datum(20240918).GetTag();
+    const struct {
+        bool vertretung;
+        std::uint32_t option;
+        std::string text;
+        std::string montag;
+    } faelle[] = {
+        {true, 0, "", "Absenz (KR)"},
+        {true, 0, "Kur", "Kur (KR)"},
+        {true, stpopt::kOhneAbsenzGrund, "", "Absenz"},
+        {true, stpopt::kOhneAbsenz, "", ""},
+        {false, 0, "", ""},
+    };
+    for (const auto& fall : faelle) {
+        TheTavero().m_bVtrModus = fall.vertretung;
+        absenz.m_strText = fall.text;
+        for (const std::uint32_t option : {stpopt::kOhneAbsenzGrund, stpopt::kOhneAbsenz}) {
+            m_Stp.SetFlag(option, option == fall.option);
+        }
+        EXPECT_EQ(m_Layout.GetDateText(montag), fall.montag) << fall.option << fall.vertretung;
+        EXPECT_EQ(m_Layout.GetDateText(mittwoch), "") << fall.option;
+    }
 }
 
 }  // namespace

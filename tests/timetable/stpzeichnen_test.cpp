@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "support/kalenderuhr.h"
+#include "support/paaufsicht.h"
 #include "support/koppschule.h"
 #include "support/schuljahrschule.h"
 #include "support/testflaeche.h"
@@ -309,6 +311,47 @@ TEST_F(StpZeichnenTest, DoublePeriodIsOneCellOverTwoRows)
                f.rechteck.bottom < -kKopfH - kZelleH - kZelleH / 2;
     });
     EXPECT_TRUE(ueberZwei);
+}
+
+// The selected double period holds the same lesson as the row it covers, so
+// both take part in the run that draws the marks: the covered row must not
+// be filled again over the span, on screen or on paper.
+TEST_F(StpZeichnenTest, SelectedDoublePeriodStaysWholeOverBothRows)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    Platziere(unt, 0, ZeichnenSlot(1, 1));
+    Platziere(unt, 1, ZeichnenSlot(1, 2));
+    const CStpFarben farben;
+    for (const bool drucken : {false, true}) {
+        CStp stp('K', 1);
+        Feld(stp, 'F');
+        auto layout = Plan(stp, m_Schule.k1a, drucken);
+        layout->SetSelection(1, 1);
+        CFarbFlaeche flaeche;
+        Zeichne(stp, *layout, flaeche);
+
+        // The last fill under the middle of the second row is the span's,
+        // reaching up into the first row.
+        const CRect unten = Zelle(2, 1);
+        const CPoint mitte{(unten.left + unten.right) / 2, (unten.top + unten.bottom) / 2};
+        const CFarbFlaeche::Fuellung* zuletzt = nullptr;
+        for (const CFarbFlaeche::Fuellung& f : flaeche.fuellFarben) {
+            if (mitte.x >= f.rechteck.left && mitte.x < f.rechteck.right && mitte.y <= f.rechteck.top &&
+                mitte.y > f.rechteck.bottom) {
+                zuletzt = &f;
+            }
+        }
+        ASSERT_NE(zuletzt, nullptr) << drucken;
+        EXPECT_GT(zuletzt->rechteck.top, unten.top) << drucken;
+        if (!drucken) EXPECT_EQ(zuletzt->farbe, farben.ausgewaehlt);
+        // The text drawn last stays, its clip reaching down into the second
+        // row.
+        const auto de = std::find_if(flaeche.farbTexte.rbegin(), flaeche.farbTexte.rend(),
+                                     [](const CFarbFlaeche::FarbText& t) { return t.text == "DE"; });
+        ASSERT_NE(de, flaeche.farbTexte.rend()) << drucken;
+        EXPECT_LT(de->clip.bottom, unten.top - kZelleH / 2) << drucken;
+        EXPECT_FALSE(flaeche.Uebermalt(*de)) << drucken;
+    }
 }
 
 TEST_F(StpZeichnenTest, LessonsSideBySideInAtMostThreeParts)
@@ -702,6 +745,54 @@ TEST_F(StpZeichnenTest, FieldsOutsideTheCellAreLeftOutAndCrossFieldsMarkOccupied
     EXPECT_EQ(flaeche.Anzahl("x"), 2);
     EXPECT_EQ(flaeche.Anzahl("Hugo"), 0);
     EXPECT_EQ(flaeche.Anzahl("1a"), 0);
+}
+
+// A teacher's supervision stands over the top edge of the period after its
+// break, in the break colours unless a black-and-white format is printed;
+// class timetables show none, and the break row repeats no other field.
+TEST_F(StpZeichnenTest, TeacherTimetablesShowTheirBreakSupervisions)
+{
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 1);
+    Platziere(unt, 0, ZeichnenSlot(1, 1));
+    testpa::Aufsicht(*m_Schule.aula, 1, 2, 15, m_Schule.hugo);   // Monday, before period 2
+    testpa::Aufsicht(*m_Schule.aula, 3, 4, 15, m_Schule.maier);  // another teacher's
+    const CStpFarben farben;
+    const struct {
+        char art;
+        CStpEl* element;
+        bool schwarzWeiss;
+        int aufsichten;
+    } faelle[] = {
+        {'L', m_Schule.hugo, false, 1},
+        {'L', m_Schule.hugo, true, 1},
+        {'K', m_Schule.k1a, false, 0},
+    };
+    for (const auto& fall : faelle) {
+        CStp stp(fall.art, 1);
+        stp.SetFlag(stpopt::kSchwarzWeiss, fall.schwarzWeiss);
+        auto& felder = fall.art == 'L' ? stp.m_aLeFelder : stp.m_aKlaFelder;
+        for (const char art : {'F', 'H'}) {
+            auto feld = std::make_unique<CStpFeld>(art);
+            feld->m_nBreite = 100;
+            if (art == 'H') {
+                feld->m_nX = 50;
+                feld->m_nY = 15;  // over the top edge
+            }
+            felder.push_back(std::move(feld));
+        }
+        auto layout = Plan(stp, fall.element, fall.schwarzWeiss);
+        CFarbFlaeche flaeche;
+        Zeichne(stp, *layout, flaeche);
+        EXPECT_EQ(flaeche.Anzahl("DE"), 1) << fall.art;
+        EXPECT_EQ(flaeche.Anzahl("Aula"), fall.aufsichten) << fall.art;
+        for (const auto& text : flaeche.farbTexte) {
+            if (text.text != "Aula") continue;
+            const CRect montag2 = Zelle(2, 1);
+            EXPECT_TRUE(text.bezug.x >= montag2.left && text.bezug.x < montag2.right);
+            EXPECT_LT(std::abs(text.bezug.y - montag2.top), kZelleH / 2) << text.bezug.y;
+            EXPECT_EQ(text.farbe == farben.pauseText, !fall.schwarzWeiss);
+        }
+    }
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "settings/ui/assistent.h"
 #include "settings/ui/assistent_untseiten.h"
 #include "settings/ui/assistseitenui.h"
+#include "timetable/ui/stpelementedit.h"
+#include "timetable/ui/stpfrm.h"
 
 namespace {
 
@@ -165,3 +167,18 @@ void NeueSchuleEinrichten(QWidget& dialog, int /*nummer*/)
     }
     if (auto* modal = qobject_cast<QDialog*>(&dialog)) QTimer::singleShot(0, modal, &QDialog::reject);
 }
+
+void KlasseZeigen(QWidget& fenster, std::string_view klasse)
+{
+    auto* form = fenster.findChild<CStpFrm*>();
+    if (form == nullptr) return;
+    CStpElementEdit& kasten = form->ElementEdit();
+    kasten.setFocus(Qt::MouseFocusReason);
+    kasten.selectAll();
+    QTest::keyClicks(&kasten, QString::fromUtf8(klasse.data(), static_cast<qsizetype>(klasse.size())));
+    QTest::keyClick(&kasten, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void Klasse5bZeigen(QWidget& fenster) { KlasseZeigen(fenster, "5b"); }
+void Klasse6aZeigen(QWidget& fenster) { KlasseZeigen(fenster, "6a"); }

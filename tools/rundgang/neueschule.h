@@ -16,3 +16,10 @@ void AssistNameTippen(CAssistUntPage& seite, std::string_view name);
 // changes are not saved, the wizard is filled and finished, any other
 // dialog (its end dialog) cancelled.
 void NeueSchuleEinrichten(QWidget& dialog, int nummer);
+
+// In the class timetable window: the class typed into the window's element
+// box, as a planner chooses it there. Other windows are left alone.
+void KlasseZeigen(QWidget& fenster, std::string_view klasse);
+// The wizard school's second and third class.
+void Klasse5bZeigen(QWidget& fenster);
+void Klasse6aZeigen(QWidget& fenster);

@@ -390,15 +390,17 @@ constexpr std::array kSchritte{
     // from then on the print choice offers no class and the substitution
     // windows list only what belongs to that department.
     SRundgangSchritt{"abteilungen", {}, 30032},
-    // Substitution planning ended (Vertretungsplanung › Beenden), a new
-    // school set up with the wizard (Datei > Neu), optimised with the
-    // settings as they stand, and its classes' timetables.
-    SRundgangSchritt{.name = "neue_schule", .befehl = 57600, .vorher = 30085,
-                     .antwort = NeueSchuleEinrichten},
+    // A new school set up with the wizard (Datei > Neu) straight from
+    // substitution planning (it starts in the normal mode), optimised with the
+    // settings as they stand, and its classes' timetables, each class chosen
+    // in the window's element box.
+    SRundgangSchritt{.name = "neue_schule", .befehl = 57600, .antwort = NeueSchuleEinrichten},
     SRundgangSchritt{.name = "neue_schule_optimierung",
                      .fenster = {"neue_schule_optimierung", "neue_schule_datenanalyse", "neue_schule_optimierung_ergebnis"},
                      .befehl = 30021, .antwort = Bestaetigen},
     SRundgangSchritt{"neue_schule_stundenplan_klasse", {}, 30014},
+    SRundgangSchritt{.name = "neue_schule_stundenplan_5b", .befehl = 30014, .handgriff = Klasse5bZeigen},
+    SRundgangSchritt{.name = "neue_schule_stundenplan_6a", .befehl = 30014, .handgriff = Klasse6aZeigen},
 };
 // clang-format on
 

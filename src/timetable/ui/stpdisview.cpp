@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 
 #include "base/statusleiste.h"
+#include "calendar/kalender.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -164,13 +165,15 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
 
 void CStpDisView::AktDatumFolgen(bool& neuZeichnen)
 {
-    // Gap: with a calendar (and a format not set to the whole period) the
-    // calendar's current day is followed as well; substitution planning's
-    // own day replaces today's once both exist.
+    // Gap: the settings object's calendar mode (the day is followed outside
+    // substitution planning too, for formats not over the whole period) is
+    // not kept yet; substitution planning follows the calendar's day.
     if (!IstVertretungAktiv()) return;
     const CSchuljahr& jahr = TheSchuljahr();
     if (m_Stp.m_nVonTag <= jahr.m_Beginn.GetTag() && m_Stp.m_nBisTag >= jahr.m_Ende.GetTag()) return;
-    const int heute = jahr.m_Heute.GetTag();
+    // The calendar's current day; today while the calendar has none.
+    const CDatum& aktTag = TheKalender().m_AktDatum;
+    const int heute = aktTag.IsEmpty() ? jahr.m_Heute.GetTag() : aktTag.GetTag();
     if (heute <= 0) return;
     const int erster = m_pLayout->FirstDayForDate(heute);
     if (erster != m_pLayout->m_nVonTag && m_pLayout->GoToDate(erster) != 0) neuZeichnen = true;

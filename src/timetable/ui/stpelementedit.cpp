@@ -42,6 +42,7 @@ CStpElementEdit::CStpElementEdit(QWidget* parent) : QLineEdit(parent)
 void CStpElementEdit::SetElement(CElement* element, bool nachEingabe)
 {
     m_pElement = element;
+    if (!m_bAendert) m_strGetippt.clear();
     const QString name = element != nullptr ? QtText(element->m_strName) : QString();
     if (text() == name) return;
     const bool vorher = m_bAendert;
@@ -90,14 +91,24 @@ void CStpElementEdit::OnTextGeaendert(const QString& eingabe)
 {
     if (m_bAendert || m_pLayout == nullptr) return;
     const std::string text = eingabe.toStdString();
+    // Characters deleted from the end of what was typed (or only the
+    // marked rest).
+    const bool geloescht = eingabe.size() <= m_strGetippt.size() && m_strGetippt.startsWith(eingabe);
+    m_strGetippt = eingabe;
     if (m_pElement != nullptr && text == m_pElement->m_strName) return;
     m_bAendert = true;
+    const int getippt = static_cast<int>(eingabe.size());
     if (CStpEl* el = Suchen(text, true); el != nullptr && el != m_pLayout->m_pElement && m_fnZeigen) m_fnZeigen(el);
+    // The shown element's name completes what was typed, caret at the end:
+    // the completed rest stays marked, so the next character typed replaces
+    // it and the whole name typed shows that element. After a deletion the
+    // text stays as the planner left it.
     CStpEl* gezeigt = m_pLayout->m_pElement;
-    if (gezeigt != nullptr && gezeigt != m_pElement &&
-        MatchWildcard(MakeUpperNational(gezeigt->m_strName), MakeUpperNational(text) + "*")) {
-        m_bAendert = false;
-        SetElement(gezeigt, true);
+    if (gezeigt != nullptr && !geloescht && MatchWildcard(MakeUpperNational(gezeigt->m_strName), MakeUpperNational(text) + "*")) {
+        m_pElement = gezeigt;
+        const QString name = QtText(gezeigt->m_strName);
+        setText(name);
+        setSelection(getippt, static_cast<int>(name.size()) - getippt);
     }
     m_bAendert = false;
 }

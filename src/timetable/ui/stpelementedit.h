@@ -1,7 +1,8 @@
 #pragma once
 // CStpElementEdit: the short-name field of a timetable window's header
 // form. It shows the window's element; typing switches to the first element
-// of the shown kind whose short name begins with the typed text, leaving it
+// of the shown kind whose short name begins with the typed text (its name
+// completes the typed text, the rest marked), leaving it
 // looks the name up in the other kinds too and reports a name that matches
 // nothing; the arrow and page keys step through the elements.
 // CStpElementSpin: the up-down arrows beside it, which press Up or Down in
@@ -55,6 +56,7 @@ private:
     CStpLayout* m_pLayout = nullptr;
     CElement* m_pElement = nullptr;
     bool m_bAendert = false;
+    QString m_strGetippt;  // what the planner typed, without the completed rest
 };
 
 class CStpElementSpin final : public QWidget {

@@ -35,6 +35,7 @@
 #include "planning/untablage.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
+#include "calendar/kalender.h"
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -195,6 +196,14 @@ TEST_F(StpFrmTest, TypingSwitchesToTheFirstMatchAndAnUnknownNameIsReported)
     EXPECT_EQ(layout.m_pElement, meier);
     EXPECT_EQ(f.rahmen->windowTitle().left(8), "Meier - ");
     EXPECT_EQ(TheDaten().GetAktElement('L'), meier);
+    // The whole name typed over the marked text: its start switches and is
+    // completed with the rest marked, the next letters type over the rest.
+    edit.selectAll();
+    QTest::keyClicks(&edit, "Maier");
+    EXPECT_EQ(layout.m_pElement, maier);
+    EXPECT_EQ(edit.text(), "Maier");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "Maie") << "a deleted letter comes back";
     // A name of another kind is found on leaving the field.
     edit.setText("1a");
     edit.setModified(true);  // as typed
@@ -372,12 +381,19 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheViewFollowsTheCurrentDayAndPeriod)
     ASSERT_NE(f.rahmen, nullptr);
     CStpDisView* sicht = f.rahmen->findChild<CStpDisView*>();
     const int vorher = f.layout->m_nVonTag;
-    // The current day two weeks on: the shown week follows.
+    // Today two weeks on: the shown week follows while the calendar has no
+    // current day; the calendar's current day comes first.
     CSchuljahr& jahr = TheSchuljahr();
     const CDatum heute = jahr.m_Heute;
+    const CDatum aktTag = TheKalender().m_AktDatum;
+    TheKalender().m_AktDatum = CDatum();
     jahr.m_Heute = CDatum::FromTag(vorher + 16);
     sicht->OnUpdate(nullptr, CStpDisView::kHintDatum, nullptr);
     EXPECT_EQ(f.layout->m_nVonTag, vorher + 14);
+    TheKalender().m_AktDatum = CDatum::FromTag(vorher + 23);
+    sicht->OnUpdate(nullptr, CStpDisView::kHintDatum, nullptr);
+    EXPECT_EQ(f.layout->m_nVonTag, vorher + 21);
+    TheKalender().m_AktDatum = aktTag;
     // Hint 0x8000 makes the shown range the program's current one.
     sicht->OnUpdate(nullptr, CStpDisView::kHintZeitraum, nullptr);
     EXPECT_EQ(AktuellesSchuljahr().m_pAktuellerBereich, &f.layout->GetZeitraum());
