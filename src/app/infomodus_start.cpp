@@ -35,7 +35,7 @@ bool InfoModusStarten(CInfoModus& modus, const std::function<void()>& fensterEin
     CDaten& daten = TheDaten();
     if (!daten.IstModusZeichen(set->m_cModus)) {
         // Substitution planning on for 'V', off otherwise; the working mode
-        // follows. Gap: no Part gives database mode a letter ('M' names the
+        // follows. Gap: no rule gives database mode a letter ('M' names the
         // minute timetable too), so a set of mode 'M' shows in the file's mode.
         TheTavero().SetVtrModus(set->m_cModus == 'V');
         daten.SetModus(0);

@@ -248,7 +248,7 @@ bool DruckKopf(const CAustausch& a, int nummer)
     return true;
 }
 
-// Substitution planning. Rows 1 to 3 carry the bits the Part of the
+// Substitution planning. Rows 1 to 3 carry the bits the page of the
 // settings names; row 3 carries in its further columns the whole flag
 // bytes and the counting switches, so that no setting is lost.
 bool Vertretung(const CAustausch& a, int nummer)

@@ -105,7 +105,7 @@ std::string LeText(CElement& element, int spalte)
     case 44: return GetVtrZaehlerText(&le, kVtrZaehlerEntfall);
     case 45: return GetVtrZaehlerText(&le, kVtrZaehlerVertretung);
     case 46: return std::to_string(GetVtrZaehler(&le, kVtrZaehlerAufsicht));
-    // Gap: no Part says which substitution counts as paid, so none is counted.
+    // Gap: no rule says which substitution counts as paid, so none is counted.
     case 47: return "0";
     case 48: return (le.m_nLeFlagsA & CLe::kAufsichtLeer) != 0 ? std::string() : std::to_string(le.m_nAufsichtMax);
     case 49: return std::to_string(GetPaAnzahl(ThePaPlan(), le, 1, 0));

@@ -53,7 +53,7 @@ void CDaten::ClearData()
     if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->BewertungZuruecksetzen();
     // The planning structures described the lessons just emptied.
     SetPlanVorbereitung(0);
-    // Gap: no Part says what reads bit 0 of the reader state word, so it is not kept.
+    // Gap: no rule says what reads bit 0 of the reader state word, so it is not kept.
     ResetWertEinstellungen();
     m_nHtmlSimpleNav = 1;
     SetLandKz("");

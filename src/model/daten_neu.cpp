@@ -103,7 +103,7 @@ void CDaten::SetDefaultZeitraster()
 
 void CDaten::NewDocDefaults()
 {
-    // Gap: no Part says what reads the print header's page flag, so it is not kept.
+    // Gap: no rule says what reads the print header's page flag, so it is not kept.
     TheKopfWerte().m_bKopfFlag = false;
     ResetWertEinstellungen();
     TheSchuljahr().BuildKalender();

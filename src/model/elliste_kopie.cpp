@@ -40,7 +40,7 @@ CElement* CElListe::CopyElement(std::string_view prefix, const CElement* quelle,
     neu->m_strName = name;
     neu->m_cArt = m_cArt;
     neu->m_nNummer = 0;
-    // Gap: no Part names the Austrian teacher text a copy empties, so none is.
+    // Gap: no rule names the Austrian teacher text a copy empties, so none is.
     if (GetPeriodenZahl() <= 1 || std::string_view("KLR").find(m_cArt) == std::string_view::npos) return neu;
     const bool anwenden =
         periodenModus == 1 || (periodenModus == 4 && ShowMeldungKurz(kFolgeperiodenEinfuegen, MB_YESNO) == IDYES);

@@ -176,7 +176,7 @@ public:
     std::int16_t m_nBreite = 0;
     std::int16_t m_nDruckBreite = 0;
     std::int16_t m_nSortNr = 0;
-    // Grouping level of printing: 1 or 2; 0 none. Gap: no Part gives it a
+    // Grouping level of printing: 1 or 2; 0 none. Gap: no rule gives it a
     // column of the "Fd" record, so it is kept in memory only.
     std::int16_t m_nGruppe = 0;
     std::uint8_t m_nOptionen = 0;  // mode class given when the field was added

@@ -210,7 +210,7 @@ public:
     // Which column of the value-factor tables the teacher's lines read
     // (CKoppZeile::TabellenFaktor): a value-group text whose letter chooses
     // the table, the column 0 to 13 and the switch that turns it off.
-    // Gap: no Part names a data-file record for them; the teacher input
+    // Gap: no rule names a data-file record for them; the teacher input
     // sets them.
     struct CWertTabelle {
         std::string m_strGruppe;

@@ -19,7 +19,7 @@ void SetPlanSchuelerStruktur(int zustand);
 // The state of the planning diagnosis: 0 means that it must be computed
 // again. The course/student window sets it to 0 when it loses activation
 // while the course data are not current.
-// Gap: no Part says how the diagnosis command uses it, so nothing reads it.
+// Gap: no rule says how the diagnosis command uses it, so nothing reads it.
 [[nodiscard]] std::uint8_t GetDiagnoseStand();
 void SetDiagnoseStand(std::uint8_t stand);
 

@@ -58,11 +58,11 @@ struct CZrStunde : CZrZeiten {
     std::int16_t m_nRang = 0;         // ranking value of the slot for team lessons (planning)
     std::uint8_t m_nNutzung = 0;      // usage weight of the slot while placing (planning)
     std::uint8_t m_nSpalte = 0;       // column marks of the swap stages: 0x08 the column holds a lesson
-    // The slot takes part in substitution planning. Gap: no Part names a
+    // The slot takes part in substitution planning. Gap: no rule names a
     // data-file record for the flag, so it lives while the program runs.
     bool m_bVertretung = true;
     // Two lists of byte values kept with the slot, entry i of both forming
-    // pair i; the database's common data carries them. Gap: no Part says
+    // pair i; the database's common data carries them. Gap: no rule says
     // what else fills or reads them.
     std::vector<std::uint8_t> m_aPaar1{};
     std::vector<std::uint8_t> m_aPaar2{};

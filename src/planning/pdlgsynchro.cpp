@@ -66,7 +66,7 @@ void CPDlgSynchro::NeuZeichnen() { m_Grid.Refresh(); }
 
 bool CPDlgSynchro::AktuelleZelle(std::uint8_t& /*besetzt*/, std::uint8_t& /*verabredung*/) const
 {
-    // Gap: no Part gives the planning window a message list of its current
+    // Gap: no rule gives the planning window a message list of its current
     // cell, so the partner's remarks have nowhere to go: no cell is offered.
     return false;
 }

@@ -19,7 +19,7 @@ int SwSoll(const CLe& le, bool daenisch)
     if ((le.m_nLeFlagsB & CLe::kWochenSollLeer) != 0) return 0;
     const int soll = le.m_nWochenSoll * 100;
     if (!daenisch) return soll;
-    // Gap: no Part gives the model's Danish factor, so the weekly target stands for it (factor 1).
+    // Gap: no rule gives the model's Danish factor, so the weekly target stands for it (factor 1).
     return le.m_nJahresSoll != 0 ? le.m_nJahresSoll / 10 : soll / 10000;
 }
 
@@ -54,7 +54,7 @@ SSchulWerte SchulWerteRechnen()
         if (le == nullptr || le->IsGeloescht()) continue;
         CWertSumme werte;
         werte.Rechnen(le);
-        // Gap: no Part describes the Danish value, so the Danish mode counts the value in tenths.
+        // Gap: no rule describes the Danish value, so the Danish mode counts the value in tenths.
         const int wert = daenisch ? werte.m_nWert / 10000 : werte.m_nWert;
         summe.wert += wert;
         summe.ignoriert += daenisch ? werte.m_nIgnoriert / 10000 : werte.m_nIgnoriert;

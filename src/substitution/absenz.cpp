@@ -240,7 +240,7 @@ int CAbsenz::ZuordnenVertretungen()
         if (m_pElement->m_cArt == 'R') {
             vertretung->SetRaum(nullptr, 0);
         } else {
-            // Gap: no Part describes dissolving a record, so a shift the
+            // Gap: no rule describes dissolving a record, so a shift the
             // teacher gives himself only loses its substitute.
             if (vertretung->Hat(CVertretung::kZeitraumGebunden)) SetMarke(kVertreterWeg, true);
             vertretung->SetVertreter(nullptr);

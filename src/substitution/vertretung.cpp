@@ -102,7 +102,7 @@ int CVertretung::AbwesendeKlassen() const
 
 bool CVertretung::KannEntfallen() const
 {
-    // Gap: no Part gives question 22251's text or condition, so it is not asked.
+    // Gap: no rule gives question 22251's text or condition, so it is not asked.
     return !IstFreisetzung() && m_pGang == nullptr;
 }
 
@@ -219,7 +219,7 @@ bool CVertretung::SetVertreter(CElement* lehrer)
     // A substitute who is absent, teaching or substituting at the day and
     // period is a conflict of the record.
     const bool konflikt = !CheckVertreter(lehrer);
-    // Gap: no Part gives message 22250's text or when it shows; the record carries the mark.
+    // Gap: no rule gives message 22250's text or when it shows; the record carries the mark.
     Setze(kVertreterKonflikt, konflikt);
     Setze(kGeaendert, true);
     return true;

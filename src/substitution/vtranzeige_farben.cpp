@@ -61,7 +61,7 @@ std::string ArtName(int art)
 {
     if (art >= 1 && art <= 14) return kVtrFarbArtNamen[static_cast<std::size_t>(art - 1)];
     if (art == 15) {
-        // Gap: no Part quotes text 44465.2; while the table lacks it the kind shows its code.
+        // Gap: no rule quotes text 44465.2; while the table lacks it the kind shows its code.
         bool gefunden = false;
         std::string name = LinguaText(44465, 2, &gefunden);
         return gefunden ? name : std::to_string(art);

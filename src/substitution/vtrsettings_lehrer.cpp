@@ -54,7 +54,7 @@ std::vector<CLeVtrZeile> LeVtrZeilen(CLe& lehrer)
         {12754, LeVtrZeilenText(zaehler(kVtrZaehlerAufsicht), 23500, 2)},
     };
     if (e.m_bZaehleBezahlte) {
-        // Gap: no Part says which substitution counts as paid, so none is counted.
+        // Gap: no rule says which substitution counts as paid, so none is counted.
         const std::string bezahlt = e.m_bZaehleWerte ? FormatText("%.2f", 0.0) : "0";
         zeilen.push_back({kLeBezahlt, LeVtrZeilenText(bezahlt, 22171, 4)});
     }

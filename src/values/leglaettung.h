@@ -15,7 +15,7 @@
 // Numbers are decimal (0 written as an empty field), the date yyyymmdd, the
 // flag letter "S" the correction's S flag.
 //
-// Gap: no Part describes the smoothing calculation itself (run from the
+// Gap: no rule describes the smoothing calculation itself (run from the
 // lesson's Upis page); the entries it leaves are kept, stored and read here,
 // and their presence tells that it was done.
 
@@ -108,7 +108,7 @@ bool AddLeWert(int modus, std::string_view le, char typ, int datum, int vonWoche
 bool PruefeGlaettung();
 // The extra-duty accounting's check before it calculates: message 22004 and
 // false while the smoothing calculation it needs was not done.
-// Gap: no Part describes that smoothing calculation (its results per teacher
+// Gap: no rule describes that smoothing calculation (its results per teacher
 // and week), so it counts as not done and no extra-duty figure is computed
 // from nothing.
 bool PruefeMdlGlaettung();

@@ -9,7 +9,7 @@
 // co-used teacher data is merged into the day letters, the substitution
 // counts, AnzOrd and VBFLZ; the MDL file and the FMD files export them.
 //
-// Gap: no Part describes how a week's figures (target and actual values,
+// Gap: no rule describes how a week's figures (target and actual values,
 // extra duty, reductions, smoothing and educator values) are computed;
 // they are what their owner put in
 // (0 when new).

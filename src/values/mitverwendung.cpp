@@ -64,7 +64,7 @@ void CMitverwendung::Zaehlen(int ersteSchulwoche, const std::function<bool(int s
 
 bool HatBezahlteVertretungen(const CLe& /*lehrer*/, int /*schulwoche*/)
 {
-    // Gap: no Part describes how a week account's figures are computed, so none is paid.
+    // Gap: no rule describes how a week account's figures are computed, so none is paid.
     return false;
 }
 

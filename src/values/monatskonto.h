@@ -9,7 +9,7 @@
 // statistics entries and the month values; the extra-duty window sets the
 // teacher's external substitutions to date.
 //
-// Gap: no Part describes the account's full computation (target and actual
+// Gap: no rule describes the account's full computation (target and actual
 // periods per day, carry-over, the counting options, the week accounts'
 // figures and the statistics entries); Rechnen fills the month's two
 // substitution counters.

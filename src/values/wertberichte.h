@@ -6,7 +6,7 @@
 // the weekly statistics and the educators' report. Each is a report over
 // the elements chosen in its print choice dialog.
 //
-// Gap: no Part describes the figures of each report, so a report prints
+// Gap: no rule describes the figures of each report, so a report prints
 // its title and one line per chosen element (the value, substitution and
 // annual-work figures are not computed).
 

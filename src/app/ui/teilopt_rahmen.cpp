@@ -305,7 +305,7 @@ ITeilOptMeldungen& CChildFrameTeilOpt::Meldungen() { return *m_pMeldungen; }
 
 void CChildFrameTeilOpt::MeldungenAktualisieren() {}
 
-// Gap: no Part says how the diagnostic letter of the optimisation's settings
+// Gap: no rule says how the diagnostic letter of the optimisation's settings
 // is set, so the diagnostic texts stay empty.
 bool CChildFrameTeilOpt::DiagnoseTexte() const { return false; }
 

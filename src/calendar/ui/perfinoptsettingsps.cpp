@@ -181,7 +181,7 @@ CPerFinOptSettingsPS::CPerFinOptSettingsPS(CFensterPerFin& fenster, const QStrin
         accept();
     });
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    // Gap: no Part describes the help file, so Help only records its topic.
+    // Gap: no rule describes the help file, so Help only records its topic.
     connect(hilfe, &QPushButton::clicked, this, [] { TheDaten().m_nHilfeKontext = kHilfeBasis + kDialog; });
     connect(m_pUebernehmen, &QPushButton::clicked, this, [this] {
         if (CPerFinOptSettingsPP* seite = Seite(m_pSeiten->currentIndex())) seite->Speichern();

@@ -354,7 +354,7 @@ bool CSchuljKalender::BefehlAusfuehren(int id)
     case kIdOk: OkUebernahme(); return true;
     case kIdAbbrechen: Abbrechen(); return true;
     case kIdHilfe:
-        // Gap: no Part describes the help file, so Help only records its topic.
+        // Gap: no rule describes the help file, so Help only records its topic.
         TheDaten().m_nHilfeKontext = kHilfeKontext;
         return true;
     case kIdWochenAnzeige: WochenAnzeigeUmschalten(); return true;

@@ -101,7 +101,7 @@ bool CSchuljKalenderSchwerp::BefehlAusfuehren(int id)
     case kIdUebernahme: SchwerpunktUebernahme(); return true;
     case kIdOk: OkUebernahme(); return true;
     case kIdHilfe:
-        // Gap: no Part describes the help file, so Help only records its topic.
+        // Gap: no rule describes the help file, so Help only records its topic.
         TheDaten().m_nHilfeKontext = kHilfeKontextSchwerp;
         return true;
     default: return CSchuljKalender::BefehlAusfuehren(id);

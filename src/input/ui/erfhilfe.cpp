@@ -9,7 +9,7 @@ bool ErfHilfeTaste(const QWidget& fenster, const QKeyEvent& taste, const std::fu
 {
     if (taste.key() != Qt::Key_F1) return false;
     const QWidget* fokus = fenster.focusWidget();
-    // Gap: no Part describes the help file, so Help only records its topic.
+    // Gap: no rule describes the help file, so Help only records its topic.
     TheDaten().m_nHilfeKontext = thema(fokus != nullptr ? fokus->objectName().toInt() : 0);
     return true;
 }

@@ -158,7 +158,7 @@ void CUMatrixFormView::Aufbauen()
     rechts->addWidget(hilfe);
     rechts->addStretch();
     connect(hilfe, &QPushButton::clicked, this, [] {
-        // Gap: no Part describes the help file, so Help only records its topic.
+        // Gap: no rule describes the help file, so Help only records its topic.
         TheDaten().m_nHilfeKontext = kHilfeThema;
     });
 }

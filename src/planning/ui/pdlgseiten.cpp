@@ -152,7 +152,7 @@ CPlDlgPPInfo::CPlDlgPPInfo(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
         Wert(10434)->setText(PlanText(41110, 9) + ":");
         if (m_Frm.IstDialog()) Wert(10441)->setText(PlanText(41110, 9) + ":");
     }
-    // Gap: no Part says how the element's period value (10436) is computed;
+    // Gap: no rule says how the element's period value (10436) is computed;
     // the field stays empty.
 }
 

@@ -105,7 +105,7 @@ CDlgPropertySheet::CDlgPropertySheet(const std::string& titel, QWidget* parent, 
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUebernehmen, &QPushButton::clicked, this, [this] { ApplyAllPages(); });
-    // Gap: no Part describes the help file, so Help only records its topic.
+    // Gap: no rule describes the help file, so Help only records its topic.
     connect(m_pSeiten, &QTabWidget::currentChanged, this, &CDlgPropertySheet::SeiteVerlassen);
 }
 

@@ -147,7 +147,7 @@ void CPPStpInfo::OnUebernahme()
 
 void CPPStpInfo::OnHilfe()
 {
-    // Gap: no Part describes the help file, so Help only records its topic.
+    // Gap: no rule describes the help file, so Help only records its topic.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
 }
 

@@ -288,7 +288,7 @@ CSchuldatenPropSheet::CSchuldatenPropSheet(QWidget* parent) : QWidget(parent)
     connect(m_pAbbrechen, &QPushButton::clicked, this, [this] {
         if (m_fnSchliessen) m_fnSchliessen();
     });
-    // Gap: no Part describes the help file; the Help button only records its topic.
+    // Gap: no rule describes the help file; the Help button only records its topic.
     connect(m_pSeiten, &QTabWidget::currentChanged, this, [this] { Auffrischen(); });
     m_pAllg->m_fnBeschaeftigt = [this](bool an) {
         if (m_fnBeschaeftigt) m_fnBeschaeftigt(an);

@@ -60,7 +60,7 @@ CZrPropSheet::CZrPropSheet(QWidget* parent) : QWidget(parent), m_pBearbeitung(st
     connect(m_pAbbrechen, &QPushButton::clicked, this, [this] {
         if (m_fnSchliessen) m_fnSchliessen();
     });
-    // Gap: no Part describes the help file; the Help button only records its topic.
+    // Gap: no rule describes the help file; the Help button only records its topic.
     connect(m_pSeiten, &QTabWidget::currentChanged, this, &CZrPropSheet::SeiteGewechselt);
     m_pBearbeitung->m_fnAuffrischen = [this] { Auffrischen(); };
     m_pBearbeitung->m_fnBeschaeftigt = [this](bool an) {

@@ -98,7 +98,7 @@ void CPaOptimierungDlg::OnOk()
 
 void CPaOptimierungDlg::OnHilfe()
 {
-    // Gap: no Part describes the help file, so Help only records its topic.
+    // Gap: no rule describes the help file, so Help only records its topic.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
 }
 

@@ -157,7 +157,7 @@ bool CSchuljKalenderElem::BefehlAusfuehren(int id)
         return true;
     }
     if (id == kIdHilfe) {
-        // Gap: no Part describes the help file, so Help only records its topic.
+        // Gap: no rule describes the help file, so Help only records its topic.
         TheDaten().m_nHilfeKontext = kHilfeKontextElem;
         return true;
     }

@@ -207,7 +207,7 @@ void CEinstAlg::OnEditor(int slot)
 
 void CEinstAlg::OnHilfe()
 {
-    // Gap: no Part describes a help viewer; the topic is only recorded.
+    // Gap: no rule describes a help viewer; the topic is only recorded.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
 }
 

@@ -39,7 +39,7 @@ CEinstFormBasis::CEinstFormBasis(int slot, const SIds& ids, QWidget* parent)
         knoepfe->addWidget(knopf);
         connect(knopf, &QPushButton::clicked, this, [this, id] {
             if (id == m_Ids.hilfe) {
-                // Gap: no Part describes a help viewer to open here.
+                // Gap: no rule describes a help viewer to open here.
                 return;
             }
             if (m_pSicht == nullptr) return;

@@ -199,7 +199,7 @@ void CEinstPropSheet::keyPressEvent(QKeyEvent* ereignis)
     if (seite == m_pAllgemein) dialog = CEinstAlg::kDialog;
     if (seite == m_pBereich) dialog = kEinstWahlDialog;
     const QWidget* fokus = QApplication::focusWidget();
-    // Gap: no Part describes a help viewer; the topic is only recorded.
+    // Gap: no rule describes a help viewer; the topic is only recorded.
     TheDaten().m_nHilfeKontext = EinstHilfeThema(fokus != nullptr ? fokus->objectName().toInt() : 0, dialog);
     ereignis->accept();
 }

@@ -296,7 +296,7 @@ void CEinstWahl::OnSpin(bool bisDatum, int delta)
 
 void CEinstWahl::OnHilfe()
 {
-    // The central help routing skips once. Gap: no Part describes a help
+    // The central help routing skips once. Gap: no rule describes a help
     // viewer; the topic is only recorded.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
     TheDaten().m_bHilfeUnterdruecken = 1;

@@ -66,7 +66,7 @@ void CStpEinstLayoutSeite::OnUebernahme()
 
 void CStpEinstLayoutSeite::OnHilfe()
 {
-    // Gap: no Part describes a help viewer; the topic is only recorded.
+    // Gap: no rule describes a help viewer; the topic is only recorded.
     TheDaten().m_nHilfeKontext = kHilfeKontext;
 }
 

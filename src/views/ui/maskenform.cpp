@@ -107,7 +107,7 @@ void CMaskenForm::Aktualisieren()
 
 void CMaskenForm::OnHilfe()
 {
-    // Gap: no Part describes a help viewer; the topic is only recorded.
+    // Gap: no rule describes a help viewer; the topic is only recorded.
     const bool formate = m_pGrid != nullptr && m_pGrid->IstFormatListe();
     TheDaten().m_nHilfeKontext = formate ? 95552 : 95546;
 }

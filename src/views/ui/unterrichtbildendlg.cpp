@@ -67,7 +67,7 @@ std::optional<CUnterrichtBildenWahl> CUnterrichtBildenDialoge::Wahl(bool unterri
     layout->addWidget(hinweis);
     QCheckBox* loeschen = Haken(dlg, LinguaText(9080, 1), "16194");
     QCheckBox* nurAktuelle = Haken(dlg, LinguaText(9080, 2), "16264");
-    // Gap: no Part gives this check box's text a number, so the dialog's own text stands.
+    // Gap: no rule gives this check box's text a number, so the dialog's own text stands.
     QCheckBox* basis = Haken(dlg, "Basisstundentafel erzeugen", "17072");
     loeschen->setVisible(unterricht);
     nurAktuelle->setEnabled(aktuell != nullptr);
