@@ -183,13 +183,17 @@ TEST_F(RhpfTest, LibreOfficeReadsEveryTableWithItsRows)
         const char* name;
         std::size_t zeilen;
     };
-    for (const STabelle& tabelle : {STabelle{"Klassen", 3}, STabelle{"KlSollSt", 3}, STabelle{"Lehrer", 3},
-                                    STabelle{"Lehrbef", 1}, STabelle{"LehrAnr", 1}, STabelle{"Schueler", 2}}) {
-        const fs::path datei = ordner / (std::string(tabelle.name) + ".dbf");
-        const std::string ausgabe = ProzessAusgabe(
-            "soffice --headless '-env:UserInstallation=file://" + (ordner / "profil").string() +
-            "' --infilter=dBase:ANSI --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76' --outdir '" +
-            ordner.string() + "' '" + datei.string() + "' 2>&1");
+    const STabelle tabellen[] = {{"Klassen", 3}, {"KlSollSt", 3}, {"Lehrer", 3},
+                                 {"Lehrbef", 1}, {"LehrAnr", 1},  {"Schueler", 2}};
+    // One start of LibreOffice converts every table: each start costs many seconds.
+    std::string dateien;
+    for (const STabelle& tabelle : tabellen)
+        dateien += " '" + (ordner / (std::string(tabelle.name) + ".dbf")).string() + "'";
+    const std::string ausgabe = ProzessAusgabe(
+        "soffice --headless '-env:UserInstallation=file://" + (ordner / "profil").string() +
+        "' --infilter=dBase:ANSI --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76' --outdir '" +
+        ordner.string() + "'" + dateien + " 2>&1");
+    for (const STabelle& tabelle : tabellen) {
         const std::string csv = DateiText(ordner / (std::string(tabelle.name) + ".csv"));
         ASSERT_FALSE(csv.empty()) << ausgabe;
         std::size_t zeilen = 0;
