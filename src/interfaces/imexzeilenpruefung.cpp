@@ -62,6 +62,16 @@ std::string CImExFile::SchluesselWiederholt(int art, const std::string& schluess
     return FormatLinguaText(CImExSatzKern::kTextAblehnung, 15, schluessel.c_str(), eintrag->second);
 }
 
+int CImExFile::ElementSchluesselPruefen(int art, int spalte, const std::string& schluessel)
+{
+    const std::string getrimmt(Getrimmt(schluessel));
+    const std::string grund = getrimmt.empty() ? FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, spalte)
+                                               : SchluesselWiederholt(art, getrimmt);
+    if (grund.empty()) return 0;
+    AblehnungMelden(grund);
+    return -1;
+}
+
 std::string CImExFile::ZeileAbgeschnitten(std::size_t spalten) const
 {
     if (!m_bOhneZeilenende || !AtEnd()) return {};
