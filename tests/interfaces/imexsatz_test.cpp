@@ -170,7 +170,9 @@ TEST_F(ImExSatzTest, ApplyingFieldsMergesByLetterAndTakesOnlyNumbersThatFit)
             const int ergebnis = satz.FeldZahlNehmen(4, ziel, f.faktor);
             // A refusal names the field and its text.
             EXPECT_EQ(satz.GetAblehnung().empty(), ergebnis >= 0) << breite;
-            if (ergebnis < 0) EXPECT_NE(satz.GetAblehnung().find(std::string("Feld 4: '") + f.text + "'"), std::string::npos) << satz.GetAblehnung();
+            if (ergebnis < 0) {
+                EXPECT_NE(satz.GetAblehnung().find(std::string("Feld 4: '") + f.text + "'"), std::string::npos) << satz.GetAblehnung();
+            }
             return ergebnis;
         };
         EXPECT_EQ(nehmen(z32, "32"), f.ergebnis[0]);
