@@ -3,6 +3,7 @@
 // key that came before.
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "base/texttabelle.h"
 #include "interfaces/imexdatei.h"
 #include "model/imexsatzkern.h"
+#include "model/untstundengrenze.h"
 
 namespace {
 
@@ -70,6 +72,17 @@ int CImExFile::ElementSchluesselPruefen(int art, int spalte, const std::string& 
     if (grund.empty()) return 0;
     AblehnungMelden(grund);
     return -1;
+}
+
+std::string CImExFile::WochenstundenFehler(int spalte) const
+{
+    const std::string stunden(Getrimmt(GetField(spalte)));
+    int wert = -1;
+    const auto [ende, fehler] = std::from_chars(stunden.data(), stunden.data() + stunden.size(), wert);
+    if (stunden.empty() || (fehler == std::errc() && ende == stunden.data() + stunden.size() && wert >= 0 && wert <= MaxUntStunden())) {
+        return {};
+    }
+    return FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, spalte, stunden.c_str(), 0, MaxUntStunden());
 }
 
 std::string CImExFile::ZeileAbgeschnitten(std::size_t spalten) const
