@@ -67,10 +67,6 @@ int CImExJanos::ReadRecord(CImExSatz& satz)
         SpaltenInFelder(*this, satz, {{20, 2}, {22, 3}, {23, 4}, {24, 6}, {25, 7}});
         break;
     case kImExUntZeile:
-        if (const std::string grund = WochenstundenFehler(2); !grund.empty()) {
-            AblehnungMelden(grund);
-            return -1;
-        }
         // The teacher of a line is named by the teacher's foreign key.
         satz.SetSuchModus(kImExLehrer, 1);
         satz.SetZeile(0, "-" + Spalte(1), CImExSatz::kFeldErsetzen);

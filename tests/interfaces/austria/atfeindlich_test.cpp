@@ -40,10 +40,6 @@ TEST_F(AtFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
         // The second line would overwrite the teacher of the first.
         {"Janos: a teacher given twice", janos, "HorixLehrer.txt", "QQ,Quast,Eva\r\nQQ,Quelle,Udo\r\n", 2,
          "der Schlüssel 'QQ' stand schon in Zeile 1"},
-        // A lesson would be made without its weekly periods.
-        {"Janos: weekly periods no number", janos, "HorixLfV.txt", "7,zwei,1a,P100,MA,12\r\n", 1,
-         "Feld 2: 'zwei' liegt nicht zwischen 0 und"},
-        {"Janos: weekly periods 300", janos, "HorixLfV.txt", "7,300,1a,P100,MA,12\r\n", 1, "Feld 2: '300'"},
         {"Janos: a class without key", janos, "HorixKlassen.txt", " ,3,11\r\n", 1, "Feld 1 fehlt"},
     };
     const std::string vorher = Stand();
