@@ -155,6 +155,14 @@ protected:
     // reason naming that line; else empty, and the key is remembered with
     // the current line.
     [[nodiscard]] std::string SchluesselWiederholt(int art, const std::string& schluessel);
+    // The key of a line that gives one element of kind `art`, read from
+    // column `spalte`: a key that is empty or that an earlier line gave is
+    // named in the message list (-1: the file fails); else 0.
+    int ElementSchluesselPruefen(int art, int spalte, const std::string& schluessel);
+    // The weekly periods of a lesson line in column `spalte`, when given:
+    // a whole number the lesson can hold (the lesson would otherwise be
+    // made without them). The reason; else empty.
+    [[nodiscard]] std::string WochenstundenFehler(int spalte) const;
     // The checks a text reader runs on the line just read: at the end, a
     // file without any line that names something is told (0); a line of
     // ZeileUnlesbar is named in the message list (-1: the file fails);

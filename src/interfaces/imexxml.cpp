@@ -69,7 +69,7 @@ std::string CImExXml::GetFehlerText() const
 
 int CImExXml::LoadDocument()
 {
-    m_nFehler = LoadXmlDocument(m_Datei, m_pDokument, m_ParseFehler, m_bKommentare);
+    m_nFehler = LoadXmlDocument(m_Datei, m_pDokument, m_ParseFehler, m_bKommentare, &m_aZeilenEnden);
     return m_nFehler;
 }
 
@@ -109,6 +109,15 @@ int CImExXml::ResetRows()
 {
     if (GetModus() == kImport) m_nZeile = 0;
     return 0;
+}
+
+int CImExXml::GetQuellZeile() const
+{
+    // A row of another document (one a subclass loaded itself) has no line
+    // in this file.
+    const pugi::xml_node zeile = m_pZeilen->zeile;
+    if (!m_pDokument || zeile.root() != m_pDokument->root()) return 0;
+    return XmlZeile(zeile, m_aZeilenEnden);
 }
 
 pugi::xml_node CImExXml::GetAktuelleZeile() const { return m_pZeilen->zeile; }

@@ -46,6 +46,10 @@ public:
     // The text of the error code; for -1002 the parser's line, column and
     // reason.
     [[nodiscard]] std::string GetFehlerText() const override;
+    // A refused record is named by the file and the line its row begins in
+    // (0 when the row was not read from the file).
+    [[nodiscard]] std::string GetQuelle() const override { return m_Datei.string(); }
+    [[nodiscard]] int GetQuellZeile() const override;
 
     // The file into the document; the result is kept as the error code.
     virtual int LoadDocument();
@@ -90,4 +94,5 @@ private:
     int m_nZeile = 0;
     int m_nZeilenAnzahl = 0;
     std::filesystem::path m_Datei;
+    std::vector<std::size_t> m_aZeilenEnden;
 };

@@ -3,6 +3,7 @@
 // key that came before.
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "base/texttabelle.h"
 #include "interfaces/imexdatei.h"
 #include "model/imexsatzkern.h"
+#include "model/untstundengrenze.h"
 
 namespace {
 
@@ -60,6 +62,27 @@ std::string CImExFile::SchluesselWiederholt(int art, const std::string& schluess
     const auto [eintrag, neu] = m_Schluessel.try_emplace(std::to_string(art) + '\t' + schluessel, GetQuellZeile());
     if (neu) return {};
     return FormatLinguaText(CImExSatzKern::kTextAblehnung, 15, schluessel.c_str(), eintrag->second);
+}
+
+int CImExFile::ElementSchluesselPruefen(int art, int spalte, const std::string& schluessel)
+{
+    const std::string getrimmt(Getrimmt(schluessel));
+    const std::string grund = getrimmt.empty() ? FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, spalte)
+                                               : SchluesselWiederholt(art, getrimmt);
+    if (grund.empty()) return 0;
+    AblehnungMelden(grund);
+    return -1;
+}
+
+std::string CImExFile::WochenstundenFehler(int spalte) const
+{
+    const std::string stunden(Getrimmt(GetField(spalte)));
+    int wert = -1;
+    const auto [ende, fehler] = std::from_chars(stunden.data(), stunden.data() + stunden.size(), wert);
+    if (stunden.empty() || (fehler == std::errc() && ende == stunden.data() + stunden.size() && wert >= 0 && wert <= MaxUntStunden())) {
+        return {};
+    }
+    return FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, spalte, stunden.c_str(), 0, MaxUntStunden());
 }
 
 std::string CImExFile::ZeileAbgeschnitten(std::size_t spalten) const

@@ -49,8 +49,9 @@ int CreateXmlDocument(std::unique_ptr<pugi::xml_document>& dokument)
 }
 
 int LoadXmlDocument(const std::filesystem::path& datei, std::unique_ptr<pugi::xml_document>& dokument,
-                    XmlParseFehler& fehler, bool kommentare)
+                    XmlParseFehler& fehler, bool kommentare, std::vector<std::size_t>* zeilenEnden)
 {
+    if (zeilenEnden != nullptr) zeilenEnden->clear();
     fehler = {};
     CreateXmlDocument(dokument);
     std::error_code ec;
@@ -70,12 +71,31 @@ int LoadXmlDocument(const std::filesystem::path& datei, std::unique_ptr<pugi::xm
     // no entity but the five of XML itself.
     const unsigned int optionen = kommentare ? pugi::parse_default | pugi::parse_comments : pugi::parse_default;
     const pugi::xml_parse_result ergebnis = dokument->load_buffer(inhalt.data(), inhalt.size(), optionen);
-    if (ergebnis) return 0;
-    fehler.grund = ergebnis.description();
     // The parser counts in the text it converted to UTF-8.
-    const std::string text = ergebnis.encoding == pugi::encoding_latin1 ? Latin1NachUtf8(inhalt) : inhalt;
-    ZeileUndSpalte(text, static_cast<std::size_t>(std::max<std::ptrdiff_t>(ergebnis.offset, 0)), fehler);
+    const auto text = [&] { return ergebnis.encoding == pugi::encoding_latin1 ? Latin1NachUtf8(inhalt) : inhalt; };
+    if (ergebnis) {
+        // Text of 16 or 32 bits is counted in other units: no lines then.
+        if (zeilenEnden != nullptr && (ergebnis.encoding == pugi::encoding_utf8 || ergebnis.encoding == pugi::encoding_latin1)) {
+            const std::string gelesen = text();
+            for (std::size_t i = gelesen.find('\n'); i != std::string::npos; i = gelesen.find('\n', i + 1)) {
+                zeilenEnden->push_back(i);
+            }
+            // The end of the text ends the last line.
+            zeilenEnden->push_back(gelesen.size());
+        }
+        return 0;
+    }
+    fehler.grund = ergebnis.description();
+    ZeileUndSpalte(text(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(ergebnis.offset, 0)), fehler);
     return kXmlFehlerLaden;
+}
+
+int XmlZeile(const pugi::xml_node& knoten, const std::vector<std::size_t>& zeilenEnden)
+{
+    const std::ptrdiff_t stelle = knoten ? knoten.offset_debug() : -1;
+    if (stelle < 0 || zeilenEnden.empty()) return 0;
+    const auto davor = std::ranges::lower_bound(zeilenEnden, static_cast<std::size_t>(stelle));
+    return static_cast<int>(davor - zeilenEnden.begin()) + 1;
 }
 
 int SaveXmlDocument(const std::filesystem::path& datei, const pugi::xml_document& dokument, int useDomSave)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -34,9 +35,15 @@ struct XmlParseFehler {
 int CreateXmlDocument(std::unique_ptr<pugi::xml_document>& dokument);
 // A new document loaded from the file: 0, or -1002 with the parser's error
 // in `fehler` (then `dokument` holds what could be read). With
-// `kommentare` the comments stay in the document as nodes.
+// `kommentare` the comments stay in the document as nodes. With
+// `zeilenEnden` the offsets of the line ends of the text the parser read
+// are kept there, for XmlZeile.
 int LoadXmlDocument(const std::filesystem::path& datei, std::unique_ptr<pugi::xml_document>& dokument,
-                    XmlParseFehler& fehler, bool kommentare = false);
+                    XmlParseFehler& fehler, bool kommentare = false, std::vector<std::size_t>* zeilenEnden = nullptr);
+// The line (from 1) a node of a loaded document begins in, by the line
+// ends LoadXmlDocument kept; 0 for a node that was not read from the text
+// or a text whose lines were not kept.
+int XmlZeile(const pugi::xml_node& knoten, const std::vector<std::size_t>& zeilenEnden);
 // Writes the document: with `useDomSave` the DOM's own form (UTF-8, tab
 // indentation), otherwise the indented text form of xmltextform.h. The file
 // is replaced only when complete; 0, or -1003 when it cannot be written.

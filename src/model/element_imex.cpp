@@ -141,13 +141,13 @@ void CElement::ReadImEx(CImExSatzKern& satz)
         if (m_aMerkmale.empty()) m_aMerkmale.push_back(' ');
         m_aMerkmale.push_back(static_cast<std::uint8_t>(c));
     }
-    CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(13), m_nFaktor, 1);
+    satz.FeldZahlNehmen(13, m_nFaktor);
     if (m_pBeschreibung != nullptr) satz.ApplyFeld(15, m_pBeschreibung->m_strLangname);
     // A colour not given keeps its value.
     auto vorne = static_cast<std::int32_t>(CImExSatzKern::FarbeUmkehren(m_nVordergrund));
     auto hinten = static_cast<std::int32_t>(CImExSatzKern::FarbeUmkehren(m_nHintergrund));
-    const bool vorneGegeben = CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(16), vorne, 1) == 0;
-    const bool hintenGegeben = CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(17), hinten, 1) == 0;
+    const bool vorneGegeben = satz.FeldZahlNehmen(16, vorne) == 0;
+    const bool hintenGegeben = satz.FeldZahlNehmen(17, hinten) == 0;
     if (vorneGegeben || hintenGegeben) {
         m_nFlags1 |= kEigeneFarben;
         m_nVordergrund = CImExSatzKern::FarbeUmkehren(static_cast<std::uint32_t>(vorne));

@@ -129,9 +129,9 @@ char ReadImExGeschlecht(const CImExSatzKern& satz, int n)
     }
 }
 
-void ReadImExZahl(const CImExSatzKern& satz, int n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer)
+void ReadImExZahl(CImExSatzKern& satz, int n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer)
 {
-    if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(n), wert, 1) == 0) flags &= static_cast<std::uint8_t>(~leer);
+    if (satz.FeldZahlNehmen(n, wert) == 0) flags &= static_cast<std::uint8_t>(~leer);
 }
 
 std::string ImExListenEintrag(std::string_view liste, int k)

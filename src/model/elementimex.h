@@ -49,7 +49,7 @@ bool ReadImExDatum(CImExSatzKern& satz, int n, CDatum& datum);
 char ReadImExGeschlecht(const CImExSatzKern& satz, int n);
 
 // A number field given: the value set and the unset bit cleared.
-void ReadImExZahl(const CImExSatzKern& satz, int n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer);
+void ReadImExZahl(CImExSatzKern& satz, int n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer);
 
 // The k-th entry (from 1) of a ~-list; empty beyond its end.
 std::string ImExListenEintrag(std::string_view liste, int k);

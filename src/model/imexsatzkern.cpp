@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <type_traits>
 
 #include "base/datum.h"
@@ -37,24 +40,6 @@ double ZahlLesen(std::string_view text)
 }
 
 template <class T>
-int ZahlAnwenden(std::string_view roh, T& ziel, int nichtGegeben, double faktor)
-{
-    if (roh.size() < 2) return nichtGegeben;
-    // A decimal text times its multiplier may land a hair below the whole
-    // number it stands for (1.001 * 1000 = 1000.99...): a relative nudge
-    // before cutting keeps written values intact on the way back.
-    constexpr double kAnstoss = 1.0 + 1e-12;
-    const double wert = ZahlLesen(roh.substr(1)) * faktor * kAnstoss;
-    // Out of range (or not a number): the nearest value that fits 64 bits,
-    // then cut to the target's width.
-    constexpr double kGrenze = 9.2e18;
-    const double begrenzt = wert != wert ? 0.0 : std::clamp(wert, -kGrenze, kGrenze);
-    const auto ganz = static_cast<std::int64_t>(begrenzt);
-    ziel = static_cast<T>(static_cast<std::uint64_t>(ganz));
-    return 0;
-}
-
-template <class T>
 std::string FeldZahl(const CImExSatzKern& satz, int n, T& ziel)
 {
     std::string text = satz.GetFeld(n);
@@ -66,6 +51,48 @@ std::string FeldZahl(const CImExSatzKern& satz, int n, T& ziel)
         ziel = static_cast<T>(static_cast<std::uint64_t>(static_cast<std::int64_t>(std::clamp(wert, -kGrenze, kGrenze))));
     }
     return text;
+}
+
+// The whole text as a number (blanks around it and a leading '+' allowed).
+std::optional<double> GanzeZahl(std::string_view text)
+{
+    text = Getrimmt(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size() || !std::isfinite(wert)) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+// The number of the field cut towards zero, when it fits the target.
+template <class T>
+int ZahlNehmen(CImExSatzKern& satz, int n, T& ziel, double faktor)
+{
+    // Blanks alone give nothing, as an empty field.
+    const std::string text = satz.GetFeld(n);
+    if (Getrimmt(text).empty()) return 1;
+    const std::optional<double> zahl = GanzeZahl(text);
+    if (!zahl) {
+        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 20, n, text.c_str()));
+        return -1;
+    }
+    // A decimal text times its multiplier may land a hair below the whole
+    // number it stands for (1.001 * 1000 = 1000.99...): a relative nudge
+    // before cutting keeps written values intact on the way back.
+    constexpr double kAnstoss = 1.0 + 1e-12;
+    const double wert = std::trunc(*zahl * faktor * kAnstoss);
+    constexpr double kMin = static_cast<double>(std::numeric_limits<T>::min());
+    constexpr double kMax = static_cast<double>(std::numeric_limits<T>::max());
+    if (wert < kMin || wert > kMax) {
+        const auto von = static_cast<int>(std::ceil(kMin / faktor));
+        const auto bis = static_cast<int>(std::floor(kMax / faktor));
+        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, n, text.c_str(), von, bis));
+        return -1;
+    }
+    ziel = static_cast<T>(wert);
+    return 0;
 }
 
 }  // namespace
@@ -183,21 +210,6 @@ void CImExSatzKern::ApplyFeld(std::string_view roh, std::string& text)
     }
 }
 
-int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::int8_t& ziel, int nichtGegeben, double faktor)
-{
-    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
-}
-
-int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::int16_t& ziel, int nichtGegeben, double faktor)
-{
-    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
-}
-
-int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::int32_t& ziel, int nichtGegeben, double faktor)
-{
-    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
-}
-
 void CImExSatzKern::InheritOptions(const CImExSatzKern& von)
 {
     if (von.HasOption(kOptVererben)) m_nOptionen = von.m_nOptionen;
@@ -214,16 +226,6 @@ void CImExSatzKern::SetFeldName(int n, const CElement* element, int art)
     SetFeld(n, GetSuchModus(art) != 0 ? element->m_strFremdschluessel : element->m_strName);
 }
 
-int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::uint8_t& ziel, int nichtGegeben, double faktor)
-{
-    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
-}
-
-int CImExSatzKern::ApplyFeldZahl(std::string_view roh, std::uint16_t& ziel, int nichtGegeben, double faktor)
-{
-    return ZahlAnwenden(roh, ziel, nichtGegeben, faktor);
-}
-
 CUnt* CImExSatzKern::KursAnlegen(std::string_view /*lehrer*/, std::string_view /*klasse*/, std::string_view /*fach*/)
 {
     return nullptr;
@@ -235,6 +237,12 @@ void CImExSatzKern::SetSubPositionen(int sub1, int sub2, int sub3)
     m_nSub2 = static_cast<std::int16_t>(sub2);
     m_nSub3 = static_cast<std::int16_t>(sub3);
 }
+
+int CImExSatzKern::FeldZahlNehmen(int n, std::int8_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
+int CImExSatzKern::FeldZahlNehmen(int n, std::int16_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
+int CImExSatzKern::FeldZahlNehmen(int n, std::int32_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
+int CImExSatzKern::FeldZahlNehmen(int n, std::uint8_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
+int CImExSatzKern::FeldZahlNehmen(int n, std::uint16_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
 
 bool CImExSatzKern::ZahlImBereich(int n, double wert, int von, int bis)
 {

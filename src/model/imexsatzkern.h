@@ -98,15 +98,16 @@ public:
     // Merges a stored field into a model text by its letter; a field
     // shorter than two characters changes nothing.
     static void ApplyFeld(std::string_view roh, std::string& text);
-    // The number after the letter times the multiplier, cut to the
-    // target's width; 0, or `nichtGegeben` with the target unchanged when
-    // the field is shorter than two characters.
-    static int ApplyFeldZahl(std::string_view roh, std::int8_t& ziel, int nichtGegeben, double faktor = 1.0);
-    static int ApplyFeldZahl(std::string_view roh, std::int16_t& ziel, int nichtGegeben, double faktor = 1.0);
-    static int ApplyFeldZahl(std::string_view roh, std::int32_t& ziel, int nichtGegeben, double faktor = 1.0);
-    // For unsigned members of the same widths.
-    static int ApplyFeldZahl(std::string_view roh, std::uint8_t& ziel, int nichtGegeben, double faktor = 1.0);
-    static int ApplyFeldZahl(std::string_view roh, std::uint16_t& ziel, int nichtGegeben, double faktor = 1.0);
+    // Field n of an imported record as a number times the multiplier into
+    // the target: 0 taken; 1 not given or only blanks (target unchanged);
+    // -1 when the text is no number or the value does not fit the target:
+    // the record is refused with the field's text (and the range it must
+    // lie in) and the target keeps its value, never a wrapped or cut one.
+    int FeldZahlNehmen(int n, std::int8_t& ziel, double faktor = 1.0);
+    int FeldZahlNehmen(int n, std::int16_t& ziel, double faktor = 1.0);
+    int FeldZahlNehmen(int n, std::int32_t& ziel, double faktor = 1.0);
+    int FeldZahlNehmen(int n, std::uint8_t& ziel, double faktor = 1.0);
+    int FeldZahlNehmen(int n, std::uint16_t& ziel, double faktor = 1.0);
 
     // Takes over the options of `von` when it passes them on (0x8000).
     void InheritOptions(const CImExSatzKern& von);
@@ -125,7 +126,8 @@ public:
     static constexpr int kOptVererben = 0x8000;
 
     // The texts of a refused record: 1 the message list's line (file, line
-    // and reason), 2 a number outside its range, 3 a date that is none.
+    // and reason), 2 a number outside its range, 3 a date that is none,
+    // 20 a field that is no number.
     static constexpr int kTextAblehnung = 90747;
 
     // A reader that cannot take a value of the record says why (the first

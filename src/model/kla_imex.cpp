@@ -43,15 +43,17 @@ void CKla::ReadImEx(CImExSatzKern& satz)
     CElement::ReadImEx(satz);
     // A time request carries the slot in the fields of the kind's own.
     if (IstImExZeitwunsch(satz)) return;
-    if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(20), m_nJahrgang, 1) == 0) {
+    // A number that is refused keeps the value and its mark as they were.
+    if (const int gelesen = satz.FeldZahlNehmen(20, m_nJahrgang); gelesen == 0) {
         m_nKlaFlagsB &= static_cast<std::uint8_t>(~kJahrgangLeer);
-    } else {
+    } else if (gelesen > 0) {
         m_nKlaFlagsB |= kJahrgangLeer;
     }
     const auto zahl = [&](int n, std::int16_t& wert, std::uint8_t leer) {
-        if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(n), wert, 1) == 0) {
+        const int gelesen = satz.FeldZahlNehmen(n, wert);
+        if (gelesen == 0) {
             m_nKlaFlagsA &= static_cast<std::uint8_t>(~leer);
-        } else {
+        } else if (gelesen > 0) {
             m_nKlaFlagsA |= leer;
         }
     };

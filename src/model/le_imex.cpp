@@ -145,7 +145,7 @@ void CLe::ReadImEx(CImExSatzKern& satz)
     ReadImExZahl(satz, 38, m_nMittagMax, m_nGrenzFlags, kMittagMaxLeer);
     ReadImExZahl(satz, 39, m_nFolgeMax, m_nLeFlagsB, kFolgeLeer);
     const auto wert = [&](int n, std::int32_t& ziel, double faktor, std::uint8_t& flags, std::uint8_t leer) {
-        if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(n), ziel, 1, faktor) == 0) {
+        if (satz.FeldZahlNehmen(n, ziel, faktor) == 0) {
             flags &= static_cast<std::uint8_t>(~leer);
         }
     };
@@ -154,7 +154,7 @@ void CLe::ReadImEx(CImExSatzKern& satz)
     wert(31, m_nJahresSoll, 100.0, m_nLeFlagsB, kJahresSollLeer);
     wert(50, m_nStundensatz, 1.0, m_nLeFlagsC, kStundensatzLeer);
     std::uint8_t sperre = 0;
-    if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(46), sperre, 1) == 0) {
+    if (satz.FeldZahlNehmen(46, sperre) == 0) {
         m_nVertretungsSperre = std::min(sperre, kSperreHoechstens);
     }
 }

@@ -19,12 +19,14 @@ namespace {
 constexpr int kLbefZeileFremdschluessel = 1;
 constexpr int kLbefZeileKurzname = 0;
 
-// A grade field: the number, or the unset mark when it is not given.
-void LbefStufeLesen(const CImExSatzKern& satz, int n, std::uint8_t& stufe, std::uint8_t& flags, std::uint8_t leer)
+// A grade field: the number, or the unset mark when it is not given; a
+// refused one keeps the grade as it was.
+void LbefStufeLesen(CImExSatzKern& satz, int n, std::uint8_t& stufe, std::uint8_t& flags, std::uint8_t leer)
 {
-    if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(n), stufe, 1) == 0) {
+    const int gelesen = satz.FeldZahlNehmen(n, stufe);
+    if (gelesen == 0) {
         flags = static_cast<std::uint8_t>(flags & ~leer);
-    } else {
+    } else if (gelesen > 0) {
         flags = static_cast<std::uint8_t>(flags | leer);
     }
 }

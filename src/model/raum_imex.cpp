@@ -19,9 +19,9 @@ void CRaum::ReadImEx(CImExSatzKern& satz)
     CElement::ReadImEx(satz);
     // A time request carries the slot in the fields of the kind's own.
     if (IstImExZeitwunsch(satz)) return;
-    if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(20), m_nKapazitaet, 1) == 0) {
+    if (const int gelesen = satz.FeldZahlNehmen(20, m_nKapazitaet); gelesen == 0) {
         m_nRaumFlags &= static_cast<std::uint8_t>(~kKapazitaetLeer);
-    } else {
+    } else if (gelesen > 0) {
         m_nRaumFlags |= kKapazitaetLeer;
     }
     if (CElement* abt = satz.HilfsElement(kImExArtAbteilung, satz.GetFeld(14), CImExSatzKern::kFindenOderAnlegen);

@@ -28,9 +28,10 @@ void CStTafel::ReadImEx(CImExSatzKern& satz)
         zeile->m_strFach = fach;
     }
     const auto grenze = [&](int n, std::uint8_t& wert, std::uint8_t leer) {
-        if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(n), wert, 1) == 0) {
+        const int gelesen = satz.FeldZahlNehmen(n, wert);
+        if (gelesen == 0) {
             zeile->m_nFlags &= static_cast<std::uint8_t>(~leer);
-        } else {
+        } else if (gelesen > 0) {
             zeile->m_nFlags |= leer;
         }
     };

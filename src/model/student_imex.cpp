@@ -41,11 +41,7 @@ void CStudent::ReadImEx(CImExSatzKern& satz)
     satz.ApplyFeld(20, m_strVorname);
     satz.ApplyFeld(21, m_strIdNummer);
     m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, satz.GetFeld(22), CImExSatzKern::kAufloesen));
-    if (m_pKlasse != nullptr && satz.IsGegeben(25)) {
-        std::int32_t stufe = 0;
-        satz.GetFeldInt(25, stufe);
-        m_pKlasse->m_nJahrgang = static_cast<std::uint8_t>(stufe);
-    }
+    if (m_pKlasse != nullptr && satz.IsGegeben(25)) satz.FeldZahlNehmen(25, m_pKlasse->m_nJahrgang);
     switch (ReadImExGeschlecht(satz, 23)) {
     case 'w':
         m_nStudentFlags = static_cast<std::uint8_t>((m_nStudentFlags | kWeiblich) & ~kMaennlich);

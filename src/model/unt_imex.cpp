@@ -330,7 +330,7 @@ void CUnt::ReadImEx(CImExSatzKern& satz)
         gru != nullptr) {
         m_pGru = dynamic_cast<CGru*>(gru);
     }
-    if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(35), m_nNummernFeld, 1) == 0) {
+    if (satz.FeldZahlNehmen(35, m_nNummernFeld) == 0) {
         m_nLeer &= static_cast<std::uint8_t>(~kLeerNummernFeld);
     }
     // The first 9 characters; missing ones become blanks.
@@ -344,10 +344,10 @@ void CUnt::ReadImEx(CImExSatzKern& satz)
     if (minGegeben || maxGegeben) {
         if (m_pSchueler == nullptr) SetSchuelerListe(1);
         if (m_pSchueler != nullptr) {
-            if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(39), m_pSchueler->m_nMinimum, 1) == 0) {
+            if (satz.FeldZahlNehmen(39, m_pSchueler->m_nMinimum) == 0) {
                 m_pSchueler->m_nLeer &= static_cast<std::uint8_t>(~CUntSchueler::kMinimumLeer);
             }
-            if (CImExSatzKern::ApplyFeldZahl(satz.GetFeldRaw(40), m_pSchueler->m_nMaximum, 1) == 0) {
+            if (satz.FeldZahlNehmen(40, m_pSchueler->m_nMaximum) == 0) {
                 m_pSchueler->m_nLeer &= static_cast<std::uint8_t>(~CUntSchueler::kMaximumLeer);
             }
         }

@@ -116,7 +116,7 @@ TEST_F(ImExSatzTest, FieldsCarryTheirModeLetter)
     EXPECT_FALSE(satz.IsFlagI());
 }
 
-TEST_F(ImExSatzTest, ApplyingFieldsMergesByLetterAndNumbersByWidth)
+TEST_F(ImExSatzTest, ApplyingFieldsMergesByLetterAndTakesOnlyNumbersThatFit)
 {
     struct TextFall {
         const char* roh;
@@ -133,36 +133,62 @@ TEST_F(ImExSatzTest, ApplyingFieldsMergesByLetterAndNumbersByWidth)
         EXPECT_EQ(text, f.nachher) << f.roh << " on " << f.vorher;
     }
 
+    // A number is taken when it fits the target times its multiplier;
+    // otherwise the record is refused and the target keeps its value, never
+    // a wrapped one.
     struct ZahlFall {
-        const char* roh;
+        const char* text;  // nullptr: the field is not given
         double faktor;
-        int ergebnis;
+        int ergebnis[3];  // 32, 16 and 8 bits
         std::int32_t wert32;
         std::int16_t wert16;
         std::int8_t wert8;
     };
     const ZahlFall zahlen[] = {
-        {"R12", 1.0, 0, 12, 12, 12},
-        {"R1.5", 100000.0, 0, 150000, static_cast<std::int16_t>(150000), static_cast<std::int8_t>(150000 & 0xFF)},
-        {"R-2.7", 1.0, 0, -2, -2, -2},
-        {"R300", 1.0, 0, 300, 300, 44},
-        {"R70000", 1.0, 0, 70000, 4464, 112},
-        {"Rabc", 1.0, 0, 0, 0, 0},
-        {"R", 1.0, 4, 99, 99, 99},  // not given: unchanged
-        {"", 1.0, 4, 99, 99, 99},
+        {"12", 1.0, {0, 0, 0}, 12, 12, 12},
+        {" +12 ", 1.0, {0, 0, 0}, 12, 12, 12},
+        {"1.001", 1000.0, {0, 0, -1}, 1001, 1001, 99},
+        {"1.5", 100000.0, {0, -1, -1}, 150000, 99, 99},
+        {"-2.7", 1.0, {0, 0, 0}, -2, -2, -2},
+        {"300", 1.0, {0, 0, -1}, 300, 300, 99},
+        {"70000", 1.0, {0, -1, -1}, 70000, 99, 99},
+        {"1e300", 1.0, {-1, -1, -1}, 99, 99, 99},
+        {"abc", 1.0, {-1, -1, -1}, 99, 99, 99},
+        {"12abc", 1.0, {-1, -1, -1}, 99, 99, 99},
+        {"", 1.0, {1, 1, 1}, 99, 99, 99},  // the letter alone: not given
+        {"   ", 1.0, {1, 1, 1}, 99, 99, 99},  // blanks alone: not given
+        {nullptr, 1.0, {1, 1, 1}, 99, 99, 99},
     };
     for (const ZahlFall& f : zahlen) {
-        SCOPED_TRACE(f.roh);
+        SCOPED_TRACE(f.text != nullptr ? f.text : "(none)");
         std::int32_t z32 = 99;
         std::int16_t z16 = 99;
         std::int8_t z8 = 99;
-        EXPECT_EQ(CImExSatz::ApplyFeldZahl(f.roh, z32, 4, f.faktor), f.ergebnis);
-        EXPECT_EQ(CImExSatz::ApplyFeldZahl(f.roh, z16, 4, f.faktor), f.ergebnis);
-        EXPECT_EQ(CImExSatz::ApplyFeldZahl(f.roh, z8, 4, f.faktor), f.ergebnis);
+        const auto nehmen = [&](auto& ziel, const char* breite) {
+            CImExSatz satz(kImExKlasse);
+            if (f.text != nullptr) satz.SetFeld(4, f.text, CImExSatz::kFeldErsetzen);
+            const int ergebnis = satz.FeldZahlNehmen(4, ziel, f.faktor);
+            // A refusal names the field and its text.
+            EXPECT_EQ(satz.GetAblehnung().empty(), ergebnis >= 0) << breite;
+            if (ergebnis < 0) {
+                EXPECT_NE(satz.GetAblehnung().find(std::string("Feld 4: '") + f.text + "'"), std::string::npos) << satz.GetAblehnung();
+            }
+            return ergebnis;
+        };
+        EXPECT_EQ(nehmen(z32, "32"), f.ergebnis[0]);
+        EXPECT_EQ(nehmen(z16, "16"), f.ergebnis[1]);
+        EXPECT_EQ(nehmen(z8, "8"), f.ergebnis[2]);
         EXPECT_EQ(z32, f.wert32);
         EXPECT_EQ(z16, f.wert16);
         EXPECT_EQ(z8, f.wert8);
     }
+    // Unsigned targets refuse what is below zero.
+    CImExSatz satz(kImExKlasse);
+    satz.SetFeld(4, "-1", CImExSatz::kFeldErsetzen);
+    std::uint8_t u8 = 7;
+    EXPECT_EQ(satz.FeldZahlNehmen(4, u8), -1);
+    EXPECT_EQ(u8, 7);
+    EXPECT_NE(satz.GetAblehnung().find("'-1' liegt nicht zwischen 0 und 255"), std::string::npos) << satz.GetAblehnung();
 }
 
 TEST_F(ImExSatzTest, OptionsCopiesAndColours)

@@ -78,6 +78,28 @@ std::string NachZahlGeschnitteneLehrerDatei()
     return text;
 }
 
+// Line 1 of the school's own teacher file with column `spalte` (from 1)
+// replaced by `wert`: every other column as the teacher has it.
+std::string LehrerZeileMit(int spalte, const std::string& wert)
+{
+    const auto datei = testenv::FreshDir("import_feindlich_export") / "teachers.txt";
+    EXPECT_EQ(DifArtAusfuehren(kImExLehrer, CImExDif::kExport, datei, ',', '"').ergebnis, 0);
+    const std::string text = DateiText(datei);
+    const std::string zeile = text.substr(0, text.find("\r\n"));
+    std::size_t anfang = 0;
+    int nummer = 1;
+    bool zitiert = false;
+    for (std::size_t i = 0; i <= zeile.size(); ++i) {
+        if (i < zeile.size() && zeile[i] == '"') zitiert = !zitiert;
+        if (i < zeile.size() && (zitiert || zeile[i] != ',')) continue;
+        if (nummer == spalte) return zeile.substr(0, anfang) + wert + zeile.substr(i) + "\r\n";
+        anfang = i + 1;
+        ++nummer;
+    }
+    ADD_FAILURE() << "line 1 has no column " << spalte;
+    return zeile;
+}
+
 // The reader of a kind: the classic lesson reader or the DIF/ASCII
 // reader with ',' and '"'.
 std::function<void(const std::filesystem::path&, const std::filesystem::path&)> Leser(int art)
@@ -128,6 +150,39 @@ TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
     const std::string vorher = Stand();
     std::vector<schulstand::SFeindlicherLeserFall> tabelle;
     for (const Fall& f : faelle) tabelle.push_back({f.name, Leser(f.art), "hostile.txt", f.inhalt, f.zeile, f.grund});
+    schulstand::FeindlicheLeserPruefen(vorher, tabelle);
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Abweichung(vorher), "");
+}
+
+// Numbers that do not fit what they go into are refused, never wrapped:
+// the teacher keeps the value he had. The teacher's own line (which, read
+// back, makes the terms keep a copy of their own) is read first; each
+// hostile line differs from it in one column.
+TEST_F(ImportFeindlich, ANumberThatDoesNotFitIsRefusedAndTheTeacherKeepsHisValue)
+{
+    const auto datei = testenv::FreshDir("import_feindlich_eigen") / "teacher.txt";
+    DateiSchreiben(datei, LehrerZeileMit(1, "\"" + ErsterName('L') + "\""));
+    ASSERT_EQ(DifArtAusfuehren(kImExLehrer, CImExDif::kImport, datei, ',', '"').ergebnis, 0);
+    const std::string vorher = Stand();
+    struct Fall {
+        const char* name;
+        int spalte;
+        const char* wert;
+        const char* grund;
+    };
+    // The periods a day (one byte), the weekly target (in thousandths),
+    // a text that is no number.
+    const Fall faelle[] = {
+        {"periods a day 300", 8, "300", "Feld 33: '300' liegt nicht zwischen 0 und 255"},
+        {"periods a day -1", 8, "-1", "Feld 33: '-1' liegt nicht zwischen 0 und 255"},
+        {"weekly target 1e300", 15, "1e300", "Feld 30: '1e300' liegt nicht zwischen"},
+        {"weekly target no number", 15, "zwanzig", "Feld 30: 'zwanzig' ist keine Zahl"},
+    };
+    std::vector<schulstand::SFeindlicherLeserFall> tabelle;
+    for (const Fall& f : faelle) {
+        tabelle.push_back({f.name, Leser(kImExLehrer), "hostile.txt", LehrerZeileMit(f.spalte, f.wert), 1, f.grund});
+    }
     schulstand::FeindlicheLeserPruefen(vorher, tabelle);
     SpeichernUndOeffnen();
     EXPECT_EQ(Abweichung(vorher), "");

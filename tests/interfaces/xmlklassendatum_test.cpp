@@ -62,12 +62,14 @@ TEST_F(XmlKlassenDatum, ARealDayIsTakenAndATextThatIsNoneIsRefused)
         if (f.ymd != 0) {
             EXPECT_EQ(klasse->m_DatumVon.GetYmd(), f.ymd);
         }
+        // A refusal names the file and the line of the class's element.
+        const std::string ort = (ordner / "klassen.xml").string() + ", Zeile " + std::to_string(3 + (&f - faelle)) + ": ";
         bool genannt = false;
         for (const auto& eintrag : meldungen.eintraege) {
-            genannt = genannt || (eintrag.nr == CImExSatzKern::kTextAblehnung &&
+            genannt = genannt || (eintrag.nr == CImExSatzKern::kTextAblehnung && eintrag.text.find(ort) != std::string::npos &&
                                   eintrag.text.find(std::string("'") + f.beginn + "'") != std::string::npos);
         }
-        EXPECT_EQ(genannt, f.refused);
+        EXPECT_EQ(genannt, f.refused) << ort;
     }
 
     // Exported again, no class carries a first day of nothing.

@@ -51,6 +51,8 @@ int CImExJanos::ReadRecord(CImExSatz& satz)
     if (m_strZeile.empty()) return 1;
     const int art = satz.GetSatzArt(0);
     satz.SetSatzArt(art);
+    // One line per teacher and per class, each named by its key.
+    if ((art == kImExLehrer || art == kImExKlasse) && ElementSchluesselPruefen(art, 1, Spalte(1)) < 0) return -1;
     switch (art) {
     case kImExLehrer:
         satz.SetZeile(0, Spalte(1), CImExSatz::kFeldErsetzen);

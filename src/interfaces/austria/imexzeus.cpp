@@ -145,6 +145,11 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
         SpaltenInFelder(*this, satz, {{23, 4}, {9, 5}, {8, 6}, {10, 7}, {5, 8}});
         return 0;
     }
+    // One line per subject, teacher and class, each named by its key.
+    const int art = eintrag->art;
+    if ((art == kImExFach || art == kImExLehrer || art == kImExKlasse) && ElementSchluesselPruefen(art, 2, Spalte(2)) < 0) {
+        return -1;
+    }
     satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
     switch (eintrag->art) {
     case kImExFach: SpaltenInFelder(*this, satz, {{5, 3}}); break;

@@ -25,6 +25,8 @@ int CPdakDatei::ReadRecord(CImExSatz& satz)
     const std::string tag = Spalte(1);
     const std::string schluessel = Spalte(2);
     if (tag == "LE") {
+        // One line per teacher, named by its key.
+        if (ElementSchluesselPruefen(kImExLehrer, 2, schluessel) < 0) return -1;
         satz.SetSatzArt(kImExLehrer);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         SpaltenInFelder(*this, satz, {{0, 2}, {5, 3}, {20, 4}, {21, 5}});

@@ -193,14 +193,7 @@ std::string CImExLusd::TagFehler(int art, int mindestSpalten, bool element, cons
     if (spalten < mindestSpalten) return FormatLinguaText(kText, 6, spalten + 1);
     if (Getrimmt(schluessel).empty()) return FormatLinguaText(kText, 6, 2);
     if (art == kImExUntZeile) {
-        // The weekly periods of a lesson line, when given: a whole number the
-        // lesson can hold (the lesson would otherwise be made without them).
-        const std::string stunden(Getrimmt(GetField(kSpalteStunden)));
-        int wert = -1;
-        const auto [ende, fehler] = std::from_chars(stunden.data(), stunden.data() + stunden.size(), wert);
-        if (!stunden.empty() && (fehler != std::errc() || ende != stunden.data() + stunden.size() || wert < 0 || wert > MaxUntStunden())) {
-            return FormatLinguaText(kText, 2, kSpalteStunden, stunden.c_str(), 0, MaxUntStunden());
-        }
+        if (std::string grund = WochenstundenFehler(kSpalteStunden); !grund.empty()) return grund;
     }
     return element ? SchluesselWiederholt(art, std::string(Getrimmt(schluessel))) : std::string();
 }

@@ -58,6 +58,10 @@ int CImExEduc::ReadRecord(CImExSatz& satz)
         if (tag != eintrag.tag) continue;
         satz.SetSatzArt(eintrag.art);
         const std::string schluessel = GetField(2);
+        // One line per element, named by its key; a teacher's
+        // qualifications and the lessons may take several lines.
+        const bool element = eintrag.art != kImExLehrbefaehigung && eintrag.art != kImExUntZeile;
+        if (element && ElementSchluesselPruefen(eintrag.art, 2, schluessel) < 0) return -1;
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         satz.SetFeld(0, schluessel);
         for (std::size_t i = 0; i < eintrag.felder.size(); ++i) {

@@ -31,9 +31,16 @@ TEST_F(AtFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
         // The teacher of line 1 is taken back with the file.
         {"PDAK: NUL byte in line 2", pdak, "PDAK.TXT", std::string("LE;QQ;Quast\r\nLE;QR\0;Rau\r\n", 25), 2,
          "Steuerzeichen 0"},
+        {"PDAK: a teacher without key", pdak, "PDAK.TXT", "LE;;Quast\r\n", 1, "Feld 2 fehlt"},
+        {"Zeus: a subject given twice", zeus, "ZEUS_HO.TXT", "FA;QQ;Quiz\r\nLE;QQ;Quast\r\nFA;QQ;Quark\r\n", 3,
+         "der Schlüssel 'QQ' stand schon in Zeile 1"},
         {"Zeus: UTF-16", zeus, "ZEUS_HO.TXT", std::string("\xff\xfe" "F\0A\0;\0", 8), 1, "Steuerzeichen"},
         {"Zeus: tabs for semicolons", zeus, "ZEUS_HO.TXT", "FA;QQ;Quiz\r\nFA\tQR\tRat\r\n", 2, "mit 'Tab' getrennt"},
         {"Janos: semicolons for commas", janos, "HorixLehrer.txt", "QQ;Quast;Eva\r\n", 1, "mit ';' getrennt statt mit ','"},
+        // The second line would overwrite the teacher of the first.
+        {"Janos: a teacher given twice", janos, "HorixLehrer.txt", "QQ,Quast,Eva\r\nQQ,Quelle,Udo\r\n", 2,
+         "der Schlüssel 'QQ' stand schon in Zeile 1"},
+        {"Janos: a class without key", janos, "HorixKlassen.txt", " ,3,11\r\n", 1, "Feld 1 fehlt"},
     };
     const std::string vorher = Stand();
     schulstand::FeindlicheLeserPruefen(vorher, faelle);
