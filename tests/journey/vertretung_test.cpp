@@ -361,7 +361,7 @@ void KalenderTagKlicken(CKalenderGrid& kalender, std::string_view tag)
 // A day clicked in the calendar after Beginn is the day the absences and
 // the substitutions windows list, with that day's absences; a from-to span
 // that holds the day stays, one that does not starts on the day and
-// keeps its length.
+// keeps its length; a week's span stays while the day is in the week.
 TEST_F(Vertretungsplanung, TheWindowsFollowTheDayClickedInTheCalendar)
 {
     SFenster fenster;
@@ -401,6 +401,14 @@ TEST_F(Vertretungsplanung, TheWindowsFollowTheDayClickedInTheCalendar)
     QApplication::processEvents();
     EXPECT_EQ(Spanne(*absenzen), Spanne("28.11.2024", "30.11.2024"));
     EXPECT_EQ(Spanne(*vertretungen), Spanne("28.11.2024", "28.11.2024"));
+    // The substitutions of a week: a day of it keeps the week.
+    auto* woche = vertretungen->findChild<CVtrWahl*>();
+    ASSERT_NE(woche, nullptr);
+    woche->Modus().setCurrentIndex(CMaskeZeitraum::kWoche);
+    ASSERT_EQ(Spanne(*vertretungen), Spanne("25.11.2024", "01.12.2024"));
+    KalenderTagKlicken(*kalender, "26.11.2024");
+    EXPECT_EQ(Spanne(*vertretungen), Spanne("25.11.2024", "01.12.2024"));
+    EXPECT_EQ(Spanne(*absenzen), Spanne("26.11.2024", "28.11.2024"));
 }
 
 // The calendar beside the absences counts an absence typed there as soon
