@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -90,6 +94,7 @@
 #include "support/webserver_testserver.h"
 #include "support/zellenpruefung.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
 #include "views/ui/grid.h"
 #include "values/ui/adressedlg.h"
@@ -487,6 +492,95 @@ TEST_F(Rundgang, FewerHoursTakenBackAndMadeAgainKeepTheClassTimetable)
     EXPECT_EQ(unt->m_nStunden, 5);
     EXPECT_EQ(GezeigtePerioden(*sicht), vorher);
     EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+}
+
+namespace doppelstunde {
+
+// The pixel rows of the area that hold something drawn on the area's
+// ground (its most frequent colour) in a dark colour: the texts' rows. Only
+// the middle half across is looked at, where the texts stand and no frame
+// runs down, and nothing next to the area's edges.
+std::vector<int> TintenZeilen(const QImage& bild, const QRect& flaeche)
+{
+    const QRect mitte(flaeche.left() + flaeche.width() / 4, flaeche.top() + 5, flaeche.width() / 2, flaeche.height() - 10);
+    std::map<QRgb, int> haeufigkeit;
+    for (int y = mitte.top(); y <= mitte.bottom(); ++y) {
+        for (int x = mitte.left(); x <= mitte.right(); ++x) ++haeufigkeit[bild.pixel(x, y)];
+    }
+    const QRgb grund = std::max_element(haeufigkeit.begin(), haeufigkeit.end(), [](const auto& a, const auto& b) {
+                           return a.second < b.second;
+                       })->first;
+    const auto abstand = [grund](QRgb farbe) {
+        return std::abs(qRed(farbe) - qRed(grund)) + std::abs(qGreen(farbe) - qGreen(grund)) + std::abs(qBlue(farbe) - qBlue(grund));
+    };
+    std::vector<int> zeilen;
+    for (int y = mitte.top(); y <= mitte.bottom(); ++y) {
+        int tinte = 0;
+        for (int x = mitte.left(); x <= mitte.right(); ++x) tinte += abstand(bild.pixel(x, y)) > 300 ? 1 : 0;
+        if (tinte >= 2) zeilen.push_back(y - flaeche.top());
+    }
+    return zeilen;
+}
+
+}  // namespace doppelstunde
+
+// A double period of the class timetable clicked as the planner clicks it:
+// drawn as the selected cell, it still shows every line of its texts over
+// both periods (the covered period's row was filled over them, leaving
+// "··" of the texts).
+TEST_F(Rundgang, AClickedDoublePeriodShowsItsWholeTexts)
+{
+    Vorher("optimierung");
+    QWidget* stundenplan = nullptr;
+    ASSERT_EQ(RundgangGehen(Frame(), Schritt("stundenplan_klasse"), [&](QWidget& f, const std::string&) { stundenplan = &f; }), "");
+    ASSERT_NE(stundenplan, nullptr);
+    auto* sicht = stundenplan->findChild<CStpDisView*>();
+    ASSERT_NE(sicht, nullptr);
+    CStpLayout& layout = sicht->GetLayout();
+    // The first double period of one lesson the window shows.
+    int zeile = 0;
+    int spalte = 0;
+    for (int z = 1; z < layout.m_nZeilenProSeite && zeile == 0; ++z) {
+        for (int s = 1; s <= layout.m_nSpaltenProSeite && zeile == 0; ++s) {
+            const CStpZelle* zelle = layout.GetVisibleCell(z, s);
+            const CStpZelle* unten = layout.GetVisibleCell(z + 1, s);
+            if (zelle != nullptr && unten != nullptr && zelle->m_apUnt.size() == 1 &&
+                (zelle->m_nVerbund & CStpZelle::kDecktFolgende1) != 0 && (unten->m_nVerbund & CStpZelle::kGedeckt1) != 0) {
+                zeile = z;
+                spalte = s;
+            }
+        }
+    }
+    ASSERT_GT(zeile, 0) << "the class timetable shows no double period";
+    // The double period's place in the window, found by the window's own hit
+    // test: across on its first row, down through both rows.
+    const auto trifft = [&](QPoint punkt, int von, int bis) {
+        const CStpDisView::STreffer treffer = sicht->HitTest(punkt);
+        return treffer.spalte == spalte && treffer.zeile >= von && treffer.zeile <= bis && treffer.logisch.x() >= layout.m_nKopfBreite &&
+               -treffer.logisch.y() >= layout.m_nKopfHoehe;
+    };
+    QRect flaeche;
+    for (int y = 0; y < sicht->height(); ++y) {
+        for (int x = 0; x < sicht->width(); x += 4) {
+            if (trifft({x, y}, zeile, zeile + 1)) flaeche |= QRect(x, y, 4, 1);
+        }
+    }
+    ASSERT_TRUE(flaeche.isValid() && flaeche.height() > 20) << "the double period is not in sight";
+    const QImage vorher = sicht->grab().toImage();
+    const std::vector<int> texte = doppelstunde::TintenZeilen(vorher, flaeche);
+    ASSERT_FALSE(texte.empty()) << "the double period shows no text";
+
+    QTest::mouseClick(sicht, Qt::LeftButton, Qt::NoModifier, flaeche.topLeft() + QPoint(flaeche.width() / 2, 8));
+    QApplication::processEvents();
+    const CStpZelle* gewaehlt = layout.GetVisibleCell(zeile, spalte);
+    ASSERT_NE(gewaehlt, nullptr);
+    ASSERT_NE(gewaehlt->m_nVerbund & CStpZelle::kAusgewaehlt, 0) << "the click did not select the double period";
+    const std::vector<int> nachher = doppelstunde::TintenZeilen(sicht->grab().toImage(), flaeche);
+    std::vector<int> fehlen;
+    std::set_difference(texte.begin(), texte.end(), nachher.begin(), nachher.end(), std::back_inserter(fehlen));
+    EXPECT_LE(fehlen.size(), texte.size() / 4) << "of " << texte.size() << " pixel rows of text in the " << flaeche.height()
+                                                << " rows of the double period, these are gone once it is selected: "
+                                                << ::testing::PrintToString(fehlen);
 }
 
 // ---- substitution planning ----

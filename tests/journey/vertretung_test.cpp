@@ -13,6 +13,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -37,6 +40,7 @@
 #include "rundgang/menuebefehl.h"
 #include "rundgang/neueschule.h"
 #include "rundgang/rundgang.h"
+#include "support/ui/gittermaus.h"
 #include "substitution/absenz.h"
 #include "model/absenzgrund.h"
 #include "substitution/tavero.h"
@@ -46,6 +50,7 @@
 #include "views/maske_vtr.h"
 #include "views/maske_zeitraum.h"
 #include "views/ui/grid.h"
+#include "views/ui/vtrwahl.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +66,7 @@ constexpr int kPlanungsdialog = 32086;           // the planning dialog of a sub
 constexpr int kAbteilungen = 30032;              // Stammdaten › Abteilungen
 constexpr int kOptimierung = 30021;              // Planung › Optimierung
 constexpr int kDateiNeu = 57600;                 // Datei › Neu
+constexpr int kUeberlappend = 57650;             // Fenster › Überlappend
 
 CGrid* MaskenGrid(QWidget* fenster) { return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr; }
 
@@ -93,6 +99,24 @@ const CAbsenz* AbsenzAm(const CLe& lehrer, const CDatum& tag)
     return nullptr;
 }
 
+// The names of the open windows as the window menu lists them when the
+// planner opens it, without their numbers ("&2 ").
+std::vector<std::string> FensterListe(CMainFrame& frame)
+{
+    std::vector<std::string> liste;
+    QAction* ueberlappend = MenueEintrag(frame, kUeberlappend);
+    if (ueberlappend == nullptr) return liste;
+    for (QObject* besitzer : ueberlappend->associatedObjects()) {
+        auto* popup = qobject_cast<QMenu*>(besitzer);
+        if (popup == nullptr) continue;
+        emit popup->aboutToShow();
+        for (QAction* eintrag : popup->actions()) {
+            if (eintrag->isCheckable() && eintrag->data().toInt() == 0) liste.push_back(eintrag->text().section(' ', 1, -1).toStdString());
+        }
+    }
+    return liste;
+}
+
 class Vertretungsplanung : public Rundgang {
 protected:
     // The day typed into the calendar, then Beginn from the menu.
@@ -101,6 +125,23 @@ protected:
         ASSERT_EQ(TagWaehlen(Frame(), kTag), "");
         ASSERT_TRUE(MenueWaehlen(Frame(), kBeginn));
         QApplication::processEvents();
+    }
+    // Beginn, and the windows it opens: the absences, the substitutions and
+    // the calendar beside them.
+    struct SFenster {
+        CSpezialRahmen* absenzen = nullptr;
+        CSpezialRahmen* vertretungen = nullptr;
+        CKalenderGrid* kalender = nullptr;
+    };
+    void BeginnenMitFenstern(SFenster& fenster)
+    {
+        ASSERT_NO_FATAL_FAILURE(Beginnen());
+        fenster.absenzen = CSpezialRahmen::Offen("CChildFrameAbsenz");
+        fenster.vertretungen = CSpezialRahmen::Offen("CChildFrameVtr");
+        fenster.kalender = Frame().findChild<CKalenderGrid*>();
+        ASSERT_NE(fenster.absenzen, nullptr);
+        ASSERT_NE(fenster.vertretungen, nullptr);
+        ASSERT_NE(fenster.kalender, nullptr) << "Beginn opened no calendar";
     }
 };
 
@@ -119,6 +160,14 @@ TEST_F(Vertretungsplanung, AnAbsenceTypedIntoTheEmptyRowKeepsItsTeacherAndShowsI
     ASSERT_NE(vertretungen, nullptr) << "Beginn opened no substitutions window";
     EXPECT_EQ(absenzen->windowTitle().toStdString(), "Absenzen");
     EXPECT_EQ(vertretungen->windowTitle().toStdString(), "Vertretungen");
+    // The window menu names each window.
+    const std::vector<std::string> liste = FensterListe(Frame());
+    for (const char* name : {"Absenzen", "Vertretungen"}) {
+        EXPECT_NE(std::find(liste.begin(), liste.end(), name), liste.end()) << "the window menu lists " << ::testing::PrintToString(liste);
+    }
+    for (const std::string& name : liste) {
+        EXPECT_NE(name.find_first_not_of("0123456789 "), std::string::npos) << "a window listed without its name: \"" << name << "\"";
+    }
     for (CSpezialRahmen* rahmen : {absenzen, vertretungen}) {
         CGrid* grid = MaskenGrid(rahmen);
         ASSERT_NE(grid, nullptr);
@@ -272,17 +321,103 @@ TEST_F(Vertretungsplanung, BeginnAfterReopeningOpensTheWindows)
     EXPECT_NE(CSpezialRahmen::Offen("CChildFrameVtr"), nullptr);
 }
 
+// The day as the pane of the window shows it and as its mask lists it.
+std::string Spanne(CSpezialRahmen& rahmen)
+{
+    const auto* wahl = rahmen.findChild<CVtrWahl*>();
+    const auto* maske = dynamic_cast<const CMaskeZeitraum*>(MaskenGrid(&rahmen)->GetMaske());
+    if (wahl == nullptr || maske == nullptr) return "no pane or mask";
+    return wahl->Von().date().toString(QStringLiteral("dd.MM.yyyy")).toStdString() + "-" +
+           wahl->Bis().date().toString(QStringLiteral("dd.MM.yyyy")).toStdString() + " lists " +
+           CDatum::FromTag(maske->m_Von.GetTag()).YmdText() + "-" + CDatum::FromTag(maske->m_Bis.GetTag()).YmdText();
+}
+
+std::string Spanne(std::string_view von, std::string_view bis)
+{
+    CDatum a;
+    CDatum b;
+    a.ParseInput(von, 1);
+    b.ParseInput(bis, 1);
+    const auto text = [](const CDatum& d) {
+        return QDate(d.GetYmd() / 10000, d.GetYmd() / 100 % 100, d.GetYmd() % 100).toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    };
+    return text(a) + "-" + text(b) + " lists " + a.YmdText() + "-" + b.YmdText();
+}
+
+// The planner clicks a day's row of the week the calendar beside the
+// windows shows.
+void KalenderTagKlicken(CKalenderGrid& kalender, std::string_view tag)
+{
+    CDatum datum;
+    ASSERT_NE(datum.ParseInput(tag, 1), 0);
+    const int zeile = datum.GetTag() - kalender.Woche().ErsterTag() + 1;
+    ASSERT_TRUE(zeile >= 1 && zeile <= 7) << tag << " is not in the calendar's week";
+    gittermaus::Maus(kalender.Grid(), QEvent::MouseButtonPress, zeile, CKalenderWoche::kFesteSpalten);
+    gittermaus::Maus(kalender.Grid(), QEvent::MouseButtonRelease, zeile, CKalenderWoche::kFesteSpalten);
+    QApplication::processEvents();
+    ASSERT_EQ(TheKalender().m_AktDatum.GetTag(), datum.GetTag()) << "the click did not make " << tag << " the current day";
+}
+
+// A day clicked in the calendar after Beginn is the day the absences and
+// the substitutions windows list, with that day's absences; a from-to span
+// that holds the day stays, one that does not starts on the day and
+// keeps its length; a week's span stays while the day is in the week.
+TEST_F(Vertretungsplanung, TheWindowsFollowTheDayClickedInTheCalendar)
+{
+    SFenster fenster;
+    ASSERT_NO_FATAL_FAILURE(BeginnenMitFenstern(fenster));
+    const auto [absenzen, vertretungen, kalender] = fenster;
+    ASSERT_EQ(Spanne(*absenzen), Spanne(kTag, kTag));
+
+    KalenderTagKlicken(*kalender, "20.11.2024");
+    EXPECT_EQ(Spanne(*absenzen), Spanne("20.11.2024", "20.11.2024"));
+    EXPECT_EQ(Spanne(*vertretungen), Spanne("20.11.2024", "20.11.2024"));
+    CDatum tag;
+    ASSERT_NE(tag.ParseInput("20.11.2024", 1), 0);
+    CVSFlexGrid& gitter = MaskenGrid(absenzen)->Gitter();
+    int abwesend = 0;
+    for (const auto& absenz : TheTavero().GetAbsenzen()) {
+        if (absenz->IsGeloescht() || absenz->m_pElement == nullptr || absenz->m_pElement->m_cArt != 'L') continue;
+        if (absenz->m_Von.GetTag() > tag.GetTag() || absenz->m_Bis.GetTag() < tag.GetTag()) continue;
+        ++abwesend;
+        EXPECT_TRUE(ZeileMit(gitter, absenz->m_pElement->m_strName))
+            << absenz->m_pElement->m_strName << " is absent on 20.11.2024 but not listed:\n" << ::testing::PrintToString(Zeilen(gitter));
+    }
+    EXPECT_GT(abwesend, 0) << "the demo school has no absence on 20.11.2024";
+
+    // The absences over three days from the day before: another day of the
+    // span keeps it, a day after it moves it.
+    auto* wahl = absenzen->findChild<CVtrWahl*>();
+    ASSERT_NE(wahl, nullptr);
+    wahl->Modus().setCurrentIndex(CMaskeZeitraum::kVonBis);
+    DatumTippen(wahl->Von(), QStringLiteral("19.11.2024"), Qt::Key_Tab);
+    DatumTippen(wahl->Bis(), QStringLiteral("21.11.2024"), Qt::Key_Return);
+    ASSERT_EQ(Spanne(*absenzen), Spanne("19.11.2024", "21.11.2024"));
+    KalenderTagKlicken(*kalender, "21.11.2024");
+    EXPECT_EQ(Spanne(*absenzen), Spanne("19.11.2024", "21.11.2024"));
+    EXPECT_EQ(Spanne(*vertretungen), Spanne("21.11.2024", "21.11.2024"));
+    // Page Down in the calendar: a week on.
+    QTest::keyClick(&kalender->Grid().SichtFuer(1), Qt::Key_PageDown);
+    QApplication::processEvents();
+    EXPECT_EQ(Spanne(*absenzen), Spanne("28.11.2024", "30.11.2024"));
+    EXPECT_EQ(Spanne(*vertretungen), Spanne("28.11.2024", "28.11.2024"));
+    // The substitutions of a week: a day of it keeps the week.
+    auto* woche = vertretungen->findChild<CVtrWahl*>();
+    ASSERT_NE(woche, nullptr);
+    woche->Modus().setCurrentIndex(CMaskeZeitraum::kWoche);
+    ASSERT_EQ(Spanne(*vertretungen), Spanne("25.11.2024", "01.12.2024"));
+    KalenderTagKlicken(*kalender, "26.11.2024");
+    EXPECT_EQ(Spanne(*vertretungen), Spanne("25.11.2024", "01.12.2024"));
+    EXPECT_EQ(Spanne(*absenzen), Spanne("26.11.2024", "28.11.2024"));
+}
+
 // The calendar beside the absences counts an absence typed there as soon
 // as the planner turns to the substitutions: its day's "Abw.Le." grows.
 TEST_F(Vertretungsplanung, TheCalendarCountsATypedAbsenceAtOnce)
 {
-    Beginnen();
-    CSpezialRahmen* absenzen = CSpezialRahmen::Offen("CChildFrameAbsenz");
-    CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr");
-    auto* kalender = Frame().findChild<CKalenderGrid*>();
-    ASSERT_NE(absenzen, nullptr);
-    ASSERT_NE(vertretungen, nullptr);
-    ASSERT_NE(kalender, nullptr) << "Beginn opened no calendar";
+    SFenster fenster;
+    ASSERT_NO_FATAL_FAILURE(BeginnenMitFenstern(fenster));
+    const auto [absenzen, vertretungen, kalender] = fenster;
     CDatum tag;
     ASSERT_NE(tag.ParseInput(kTag, 1), 0);
     const auto abwesend = [&] {

@@ -19,6 +19,7 @@
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
 #include "base/ui/schriftqt.h"
+#include "calendar/kalender.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/griderweiterung.h"
@@ -44,11 +45,13 @@
 #include "views/maske_abs.h"
 #include "views/maske_abseinstellungen.h"
 #include "views/maske_va.h"
+#include "views/maske_zeitraum.h"
 #include "views/maskeunt.h"
 #include "views/untlupezeilen.h"
 #include "views/maskspalten.h"
 #include "views/ui/serienaenderungdlg.h"
 #include "views/ui/unteinstellungendlg.h"
+#include "views/ui/vtrwahl.h"
 
 namespace {
 
@@ -183,6 +186,12 @@ void CGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt)
     m_bBeschaeftigt = true;
     maske->OnUpdate(hint, static_cast<CElement*>(objekt), sender == this,
                     sender != nullptr ? sender->GetAnsichtsArt() : IHDocAnsicht::AnsichtsArt::Andere);
+    // The absences, events and substitutions list the calendar's day.
+    if ((hint & CKalender::kHintTag) != 0) {
+        if (auto* zeitraum = dynamic_cast<CMaskeZeitraum*>(maske); zeitraum != nullptr && zeitraum->m_pWahl != nullptr) {
+            zeitraum->m_pWahl->KalenderTagFolgen();
+        }
+    }
     m_bBeschaeftigt = false;
 }
 

@@ -14,6 +14,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/datumqt.h"
 #include "base/ui/qttext.h"
+#include "calendar/kalendertag.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
@@ -223,6 +224,28 @@ void CVtrWahl::Geaendert()
     if (GewaehlteArt() == 'A') ElementeFuellen();
     m_bFuellen = false;
     Apply();
+}
+
+void CVtrWahl::KalenderTagFolgen()
+{
+    if (Maske() == nullptr || m_bFuellen) return;
+    const CDatum tag = GetKalenderTag();
+    if (tag.IsEmpty()) return;
+    const CDatum von = DatumVonQDate(m_pVon->date());
+    const CDatum bis = DatumVonQDate(m_pBis->date());
+    CDatum neuVon = tag;
+    CDatum neuBis = tag;
+    if (m_pModus->currentIndex() == CMaskeZeitraum::kVonBis) {
+        if (tag.GetTag() >= von.GetTag() && tag.GetTag() <= bis.GetTag()) return;
+        neuBis.AddTage(std::max(0, bis.GetTag() - von.GetTag()));
+    }
+    m_bFuellen = true;
+    m_pVon->setDate(QDateVonDatum(neuVon));
+    m_pBis->setDate(QDateVonDatum(neuBis));
+    DatenAnpassen();
+    const bool bewegt = DatumVonQDate(m_pVon->date()).GetTag() != von.GetTag() || DatumVonQDate(m_pBis->date()).GetTag() != bis.GetTag();
+    m_bFuellen = false;
+    if (bewegt) Geaendert();
 }
 
 void CVtrWahl::Apply()

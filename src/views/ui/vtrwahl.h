@@ -34,6 +34,10 @@ public:
     // stored into the mask and its definition, the rows rebuilt and filled
     // and the current row shown. Nothing once the mask is gone.
     void Apply();
+    // The calendar's current day changed: a span of a day or a week moves to
+    // it, a from-to span that does not hold it starts on it and keeps its
+    // length; the choice is applied when the span moved.
+    void KalenderTagFolgen();
 
     [[nodiscard]] QDateEdit& Von() const { return *m_pVon; }
     [[nodiscard]] QDateEdit& Bis() const { return *m_pBis; }
