@@ -66,8 +66,8 @@ void CBlockBewertung::Rate(CUnt& unt, int blockLaenge)
     const int n = std::max(blockLaenge, 1);
     const int sperre = TheOptimierung().m_nSperrKosten;
     AddTeamSpread(unt);
-    // Gap: the usage factor comes from the placement engine's current entry
-    // once the placement engine keeps it.
+    // The placement engine places by difficulty alone and keeps no usage
+    // count of its passes, so the slots' usage weights add nothing.
     const int u = 0;
     const int stunden = raster.GetStunden();
     CSlotZeile& zeile = bew.Zeile();

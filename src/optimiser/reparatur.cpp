@@ -233,8 +233,9 @@ public:
         return vorher - nachher;
     }
 
-    // Moves hours of a complete plan, alone or by swapping the slots of
-    // two equally long ones, to slots free for them on the hard rules,
+    // Moves hours of a complete plan, alone or past one equally long hour in
+    // the way (which takes the hour's slot or another of that day), to slots
+    // free for them on the hard rules,
     // while that lowers the gaps of the classes and teachers, the days
     // with a subject twice and the blocks standing split, never raising the
     // plan's subjects twice a day; true when the timetable took the result.
@@ -886,32 +887,25 @@ private:
         return kosten;
     }
 
-    // The best move of hour u to a free slot, or swap with the one equally
-    // long hour in its way; done when it lowers the cost.
+    // The best move of hour u to a free slot, or past the one equally long
+    // hour in its way, which goes to u's slot or to another slot of that
+    // day; done when it lowers the cost.
     bool BesterZug(int u, std::vector<int>& weg)
     {
         const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
         if (a == 0) return false;
         const int laenge = Laenge(u);
+        const std::vector<int>& tagA = m_aTagSlots[m_aTag[static_cast<std::size_t>(a)]];
         int besterGewinn = 0;
         int besterSlot = 0;
         int besterPartner = -1;
+        int besterPartnerSlot = 0;
         int besterZweimal = 0;
-        for (int b = 1; b <= m_nSlots; ++b) {
-            if (b == a || !Erlaubt(u, b)) continue;
-            Hindernisse(u, b, weg);
-            int v = -1;
-            if (!weg.empty()) {
-                v = weg.front();
-                const CStunde& partner = m_aStunden[static_cast<std::size_t>(v)];
-                if (weg.size() != 1 || partner.m_nSlot != b || partner.m_nLaenge != laenge ||
-                    partner.m_nLektion == m_aStunden[static_cast<std::size_t>(u)].m_nLektion || !Erlaubt(v, a))
-                    continue;
-            }
-            const CVdKosten vorher = Kosten(u, v, a, b);
-            if (!Tauschen(u, v, a, b, weg)) continue;
+        // The cost before the move does not depend on where v goes.
+        const auto pruefen = [&](int b, int v, int c, const CVdKosten& vorher) {
+            if (!Ziehen(u, a, b, v, b, c, weg)) return;
             const CVdKosten nachher = Kosten(u, v, a, b);
-            Tauschen(u, v, b, a, weg);
+            Ziehen(u, b, a, v, c, b, weg);
             const int gewinn = vorher.nKosten - nachher.nKosten;
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
             // The plan's subjects twice a day stay at most as many as the
@@ -920,17 +914,35 @@ private:
                 besterGewinn = gewinn;
                 besterSlot = b;
                 besterPartner = v;
+                besterPartnerSlot = c;
                 besterZweimal = zweimal;
+            }
+        };
+        for (int b = 1; b <= m_nSlots; ++b) {
+            if (b == a || !Erlaubt(u, b)) continue;
+            Hindernisse(u, b, weg);
+            if (weg.empty()) {
+                pruefen(b, -1, 0, Kosten(u, -1, a, b));
+                continue;
+            }
+            const int v = weg.front();
+            const CStunde& partner = m_aStunden[static_cast<std::size_t>(v)];
+            if (weg.size() != 1 || partner.m_nSlot != b || partner.m_nLaenge != laenge ||
+                partner.m_nLektion == m_aStunden[static_cast<std::size_t>(u)].m_nLektion)
+                continue;
+            const CVdKosten vorher = Kosten(u, v, a, b);
+            for (const int c : tagA) {
+                if (c != b && Erlaubt(v, c)) pruefen(b, v, c, vorher);
             }
         }
         if (besterSlot == 0) return false;
-        Tauschen(u, besterPartner, a, besterSlot, weg);
+        Ziehen(u, a, besterSlot, besterPartner, besterSlot, besterPartnerSlot, weg);
         m_nZweimal += besterZweimal;
         return true;
     }
-    // Hour u from a to b and hour v (when >= 0) from b to a, when nothing
-    // else stands in the way; else nothing changes.
-    bool Tauschen(int u, int v, int a, int b, std::vector<int>& weg)
+    // Hour u from a to b and hour v (when >= 0) from vVon to vNach, when
+    // nothing else stands in the way; else nothing changes.
+    bool Ziehen(int u, int a, int b, int v, int vVon, int vNach, std::vector<int>& weg)
     {
         Entfernen(u);
         if (v >= 0) Entfernen(v);
@@ -939,10 +951,10 @@ private:
         if (frei) {
             Setzen(u, b);
             if (v >= 0) {
-                Hindernisse(v, a, weg);
+                Hindernisse(v, vNach, weg);
                 frei = weg.empty();
                 if (frei) {
-                    Setzen(v, a);
+                    Setzen(v, vNach);
                 } else {
                     Entfernen(u);
                 }
@@ -950,7 +962,7 @@ private:
         }
         if (!frei) {
             Setzen(u, a);
-            if (v >= 0) Setzen(v, b);
+            if (v >= 0) Setzen(v, vVon);
         }
         return frei;
     }

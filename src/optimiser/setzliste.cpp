@@ -12,9 +12,11 @@
 #include "model/zeitraster.h"
 #include "optimiser/besterslot.h"
 #include "optimiser/bewertung.h"
+#include "optimiser/blockbewertung.h"
 #include "optimiser/blockteilung.h"
 #include "optimiser/fehlprotokoll.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/slotbewertung.h"
 #include "optimiser/stpliste.h"
 #include "optimiser/untschwierigkeit.h"
 
@@ -258,21 +260,18 @@ void CSetzListe::Bewerte(COptimierung& opt, CUnt& unt, int laenge)
     bewertung->SetAktuelleStunde(0);
     bewertung->SetUnt(unt, 1);
     if (laenge == 2) bewertung->DoppelVorbereiten(unt);
+    // The block-start scores: a block (a double period too) is rated by all
+    // its slots, its edges and breaks, with the placing adjustments. Another
+    // evaluation put in place of the optimiser's own gives slot scores only.
+    const bool eigene = bewertung == static_cast<IBewertung*>(&TheBewertung());
+    if (eigene) TheBlockBewertung().Rate(unt, laenge);
     for (int i = 1; i <= n; ++i) {
         const CZrStunde* erste = raster.GetStunde(i);
         const CZrStunde* letzte = raster.GetStunde(i + laenge - 1);
+        // A block never leaves its day: it would stand split.
         if (erste == nullptr || letzte == nullptr || erste->m_nTag != letzte->m_nTag) continue;
-        if (laenge == 1) {
-            m_aWerte[static_cast<std::size_t>(i)] = bewertung->Wert(i);
-            continue;
-        }
-        // A block (a double period too) is rated by all its slots.
-        int summe = 0;
-        for (int k = 0; k < laenge && summe < kKeinSlot; ++k) {
-            const int wert = bewertung->Wert(i + k);
-            summe = wert > kUnmoeglich ? kKeinSlot : std::min(kKeinSlot, summe + wert);
-        }
-        m_aWerte[static_cast<std::size_t>(i)] = summe > kUnmoeglich ? kKeinSlot : summe;
+        const int wert = eigene ? bewertung->Wert(i) : BlockWert(*bewertung, i, laenge, kKeinSlot);
+        m_aWerte[static_cast<std::size_t>(i)] = wert > kUnmoeglich ? kKeinSlot : wert;
     }
     opt.m_nBlockLaenge = 1;
     zustand.m_cModus = vorher.m_cModus;

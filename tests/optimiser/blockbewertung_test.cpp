@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "bewertungstest.h"
+#include "model/untliste.h"
 #include "optimiser/blockbewertung.h"
+#include "optimiser/setzliste.h"
 
 namespace {
 
@@ -68,6 +70,34 @@ TEST_F(BlockTest, DemandPointsOfASlot)
     CUnt& unt = m_Unterrichte.Neu(1, {k1a}, {}, {r101});
     EXPECT_EQ(CBlockBewertung::Bedarf(unt, Slot(3, 3)), -15 + 10);
     EXPECT_EQ(CBlockBewertung::Bedarf(unt, Slot(3, 4)), 0);
+}
+
+TEST_F(BlockTest, ThePlacementPassKeepsADoublePeriodOffTheLunchBreak)
+{
+    // Four morning and two afternoon periods; the lesson may only stand at
+    // day 1 periods 4 and 5 (across the lunch break) and day 2 periods 5
+    // and 6. By its slots alone day 1 comes first; the block-start rule
+    // sends the double period to the afternoon of day 2.
+    testenv::SetZeitraster(5, 6, 2);
+    TheBewertung().Dimensionieren();
+    CUnt& unt = m_Unterrichte.Neu(2, {m_Schule.k1a}, {m_Schule.hugo});
+    unt.m_nDoppelMin = 1;
+    unt.m_nDoppelMax = 1;
+    for (int s = 1; s <= 30; ++s) unt.m_Zeitwunsch.Set(s, 1);
+    for (const int s : {Slot(1, 4), Slot(1, 5), Slot(2, 5), Slot(2, 6)}) unt.m_Zeitwunsch.Set(s, 0);
+    TheUntListe().m_apPlanListe = {&unt};
+    IBewertung* vorher = SetBewertung(&TheBewertung());
+    COptimierung::SetPlanung(COptimierung::kPlanungSetzen);
+    TheOptimierung().m_bStreng = true;
+    CSetzListe setz;
+    setz.PlaceLessons(TheOptimierung(), 100);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 4)), nullptr);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(2, 5)), &unt);
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(2, 6)), &unt);
+    EXPECT_EQ(unt.m_nOffen, 0);
+    TheUntListe().m_apPlanListe.clear();
+    TheOptimierung().m_bStreng = false;
+    SetBewertung(vorher);
 }
 
 }  // namespace
