@@ -28,6 +28,7 @@
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "model/beschreibung.h"
+#include "model/detail/untsatzspalten.h"
 #include "model/daten.h"
 #include "model/druckkopffuss.h"
 #include "model/elliste.h"
@@ -52,6 +53,7 @@
 #include "model/untliste.h"
 #include "model/untraumzeile.h"
 #include "model/untstd.h"
+#include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "model/zrstundendef.h"
@@ -65,8 +67,8 @@ struct CAltLeseStand {
     bool m_bKopfFertig = false;     // the header was applied
     bool m_bTag1 = false;           // day 1 of the "C" lines had periods
     bool m_bU1 = false;             // a "U1" since the lesson's "U0"
-    int m_nPlRaum = 0;              // the next room position of "PL"
-    int m_nPlStd = -1;              // the placement entry the last "PL" group filled
+    int m_nPlRaum = 0;              // the next room position of "PL" and "PM"
+    int m_nPlStd = -1;              // the placement (minute placement for "PM") the last group filled
     CUnt* m_pUnt = nullptr;         // the current lesson
     CUntFolg* m_pFolge = nullptr;   // the current lesson sequence
     std::vector<std::size_t> m_aAlleKlassen;  // coupling lines of the lesson that hold every class
@@ -748,14 +750,30 @@ void AltU2Lesen(CUnt& unt, const CAltSatz& satz)
     zeile.m_cCode = satz.At(29);
 }
 
-void AltPlLesen(CUnt& unt, const CAltSatz& satz)
+// The first placement record after a "U1" resets the lesson's placements.
+void AltPlatzierungenBeginnen(CUnt& unt)
 {
     CAltLeseStand& stand = AltLese();
-    if (stand.m_bU1) {
-        unt.ClearStunden();
-        stand.m_bU1 = false;
-        stand.m_nPlStd = -1;
-    }
+    if (!stand.m_bU1) return;
+    unt.ClearStunden();
+    stand.m_bU1 = false;
+    stand.m_nPlStd = -1;
+}
+
+// The room position a placement group fills: 0 in a placement just made or
+// another than the group before filled, else the one after that group's.
+int AltRaumPosition(bool neu, int index)
+{
+    CAltLeseStand& stand = AltLese();
+    const int position = neu || index != stand.m_nPlStd ? 0 : stand.m_nPlRaum + 1;
+    stand.m_nPlStd = index;
+    stand.m_nPlRaum = position;
+    return position;
+}
+
+void AltPlLesen(CUnt& unt, const CAltSatz& satz)
+{
+    AltPlatzierungenBeginnen(unt);
     const CZeitraster& raster = TheZeitraster();
     int gruppe = 0;
     for (const int start : {2, 10, 18}) {
@@ -766,15 +784,52 @@ void AltPlLesen(CUnt& unt, const CAltSatz& satz)
         bool neu = false;
         CUntStd* std = unt.PlaceAt(tag, periode, 0, neu);
         if (std == nullptr) continue;
-        const int index = static_cast<int>(std - unt.m_aStd.data());
-        const int position = neu || index != stand.m_nPlStd ? 0 : stand.m_nPlRaum + 1;
-        stand.m_nPlStd = index;
-        stand.m_nPlRaum = position;
+        const int position = AltRaumPosition(neu, static_cast<int>(std - unt.m_aStd.data()));
         const std::size_t reihen = std::max<std::size_t>(unt.m_aRaumZeilen.size(), 1);
         if (static_cast<std::size_t>(position) >= reihen) continue;
         if (std->m_apRaeume.size() < reihen) std->m_apRaeume.resize(reihen, nullptr);
         std->m_apRaeume[static_cast<std::size_t>(position)] = dynamic_cast<CRaum*>(AltElement('R', satz.Text(start + 3, 5)));
         if (marke == 'X' || marke == 'x') std->m_nFlags |= CUntStd::kFixiert;
+    }
+}
+
+// "PM": two minute placements (columns 2 and 16: day, start hhmm, length
+// hmm, room). A day and start already in the lesson's minute list take the
+// room into their next room position.
+void AltPmLesen(CUnt& unt, const CAltSatz& satz)
+{
+    AltPlatzierungenBeginnen(unt);
+    if (unt.m_pMinStd == nullptr) unt.m_pMinStd = std::make_unique<CUntStdListe>();
+    CUntStdListe& liste = *unt.m_pMinStd;
+    for (const int start : {2, 16}) {
+        const int tag = satz.At(start) - '0';
+        const std::string beginnText(satz.Roh(start + 1, 4));
+        std::uint16_t beginn = 0;
+        ParseHhmm(beginn, beginnText.c_str());
+        // The list counts five-minute steps from the earliest start.
+        if (tag < 1 || tag > TheZeitraster().GetTage() || beginn < untsatz::kErsteMinute) continue;
+        const auto schritt = static_cast<std::uint16_t>(untsatz::MinutenZuSchritten(beginn));
+        int index = 0;
+        while (index < liste.GetAnzahl() &&
+               (liste.GetAt(index)->m_nTag != tag || liste.GetAt(index)->m_nBeginn != schritt)) {
+            ++index;
+        }
+        const bool neu = index == liste.GetAnzahl();
+        if (neu) {
+            CUntStd platz;
+            platz.m_nTag = static_cast<std::uint8_t>(tag);
+            platz.m_nBeginn = schritt;
+            liste.Add(platz);
+        }
+        CUntStd& platz = *liste.GetAt(index);
+        const auto stelle = static_cast<std::size_t>(AltRaumPosition(neu, index));
+        if (!unt.m_aRaumZeilen.empty() && stelle >= unt.m_aRaumZeilen.size()) continue;
+        if (platz.m_apRaeume.size() <= stelle) platz.m_apRaeume.resize(stelle + 1, nullptr);
+        platz.m_apRaeume[stelle] = dynamic_cast<CRaum*>(AltElement('R', satz.Text(start + 8, 5)));
+        const std::string laengeText(satz.Roh(start + 5, 3));
+        std::uint16_t laenge = 0;
+        ParseFixedTime(laenge, laengeText.c_str(), 3, 0);
+        platz.m_nLaenge = static_cast<std::uint16_t>(laenge / untsatz::kMinutenProSchritt);
     }
 }
 
@@ -878,7 +933,7 @@ void ReadAltSubRecord(const CAltSatz& satz)
         if (typ == "U2") AltU2Lesen(*unt, satz);
         if (typ == "U4") AltU4Lesen(*unt, satz);
         if (typ == "PL") AltPlLesen(*unt, satz);
-        // Gap: "PM" (minute placements) comes with the minute timetable.
+        if (typ == "PM") AltPmLesen(*unt, satz);
         return;
     }
     if (typ == "I1" && zustand.m_pFerien != nullptr && element == nullptr) {

@@ -92,3 +92,10 @@ std::string CLe::GetText(int druck) const
 }
 
 std::string CStudent::GetText(int /*druck*/) const { return StudentDruckname(*this, TheDaten().m_nStudentDruckname); }
+
+std::string NamenZusatz(const CElement* element)
+{
+    if (const auto* le = dynamic_cast<const CLe*>(element)) return le->m_strVorname;
+    if (const auto* student = dynamic_cast<const CStudent*>(element)) return student->m_strVorname;
+    return {};
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class CElement;
 class CLe;
 class CStudent;
 
@@ -35,3 +36,7 @@ std::string LeDruckname(const CLe& le, std::int32_t feld);
 // The student's name for the field number; an empty composition, and any
 // other field number, give the short name.
 std::string StudentDruckname(const CStudent& student, std::int32_t feld);
+// The additional name text that follows a teacher's or a student's long name
+// in titles and headings (", " and it): the first name; empty for other
+// elements and for none.
+std::string NamenZusatz(const CElement* element);

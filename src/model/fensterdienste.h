@@ -53,6 +53,12 @@ public:
     // The screen-set manager forgets its state (the document's data are
     // cleared).
     virtual void ScreenSetsZuruecksetzen() {}
+    // The main toolbar is rebuilt (after the active period changed).
+    virtual void UpdateToolbars() {}
+    // The display mode changed because the minute timetable was made or
+    // given up: 2 normal, 4 minute timetable, 8 substitution planning (the
+    // standard timetable formats follow).
+    virtual void AnzeigeModusGewechselt(int modus) { (void)modus; }
 };
 
 // Registers the services (null: none); returns the ones registered before.

@@ -23,6 +23,9 @@ public:
     // The open window takes the room out of the lesson that holds it at the
     // slot; false when no window with a planning grid is open.
     virtual bool GibStundeFrei(CRaum& raum, int stunde) = 0;
+    // The window without a planning grid closes: the substitution entries
+    // it may serve are deleted.
+    virtual void Schliessen() {}
 };
 
 // Registers the window's service (null: none); returns the previous one.

@@ -428,7 +428,8 @@ std::string CUnt::GetFolgenText() const
 {
     std::string text;
     if (m_pSchueler == nullptr) return text;
-    // Gap: the bands of one period come from the period's own sequence list.
+    // Gap: no rule asks for the bands of another period, so the current
+    // sequence list serves.
     std::vector<CUntFolg*> folgen;
     FindUntFolgen(this, folgen, kFolgenNurBaender);
     for (const CUntFolg* folge : folgen) {

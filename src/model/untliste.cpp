@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/periodenzahl.h"
+#include "base/schuljahrbasis.h"
 #include "model/daten.h"
 #include "model/detail/stpelwalk.h"
 #include "model/lesezustand.h"
@@ -220,9 +221,9 @@ CUnt* CUntListe::NewUnt()
     unt->m_aStd.resize(kStdProWochenstunde);
     CUnt* neu = Add(std::move(unt));
     SetAenderung(kStdVorbereitet);
-    // Gap: the rebuild after reading lives with the document, the lesson's
-    // validity range (CUnt::UpdateZeitbereich) with the validity ranges;
-    // both follow the new lesson once they are there.
+    // Its validity range once the school year's calendar is built; before
+    // that the step after reading gives every lesson its range.
+    if ((AktuellesSchuljahr().m_nStatus & CSchuljahrBasis::kKalenderGebaut) != 0) neu->UpdateZeitbereich();
     return neu;
 }
 

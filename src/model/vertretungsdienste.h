@@ -69,6 +69,13 @@ public:
     {
         return (void)kla, (void)von, (void)tage, 0;
     }
+    // The room is free for the substitution: it belongs to the current
+    // department, when one is chosen, and its substitution state at the
+    // substitution's day and period shows no use.
+    [[nodiscard]] virtual bool IstRaumFrei(const CElement& raum, const CVertretung& vertretung) const
+    {
+        return (void)raum, (void)vertretung, true;
+    }
     // The absences of the absence list, in order.
     [[nodiscard]] virtual std::vector<CAbsenzSicht> GetAbsenzen() const { return {}; }
     // Moves the lesson's period at the date from one slot to another as a

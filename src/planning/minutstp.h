@@ -101,6 +101,12 @@ public:
     // Substitution planning works in periods: before it begins the minute
     // mode is switched off (the planning structures are prepared again).
     void MinutenModusAus();
+    // Display modes told to the windows (IFensterDienste::AnzeigeModusGewechselt).
+    static constexpr int kAnzeigeNormal = 2;
+    static constexpr int kAnzeigeMinuten = 4;
+    static constexpr int kAnzeigeVertretung = 8;
+    // The windows learn the display mode after the minute mode changed.
+    static void AnzeigeModusMelden();
     // Converts the period timetable into minute placements by the chosen
     // kind (m_nUmstellArt 1 or 2) and switches minute mode on.
     void Convert();

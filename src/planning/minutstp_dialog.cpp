@@ -11,6 +11,7 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untstdliste.h"
+#include "model/vertretungsdienste.h"
 #include "model/zeitraster.h"
 #include "model/zrtagdef.h"
 #include "planning/minutstp.h"
@@ -54,7 +55,10 @@ void CMinutStp::DialogBeendet(bool ok, bool minutenModus, bool vorher)
         SetMinutenModus(vorher);
     }
     const bool jetzt = IstMinutenModus();
-    if (jetzt != vorher) SetPlanVorbereitung(0);
+    if (jetzt != vorher) {
+        SetPlanVorbereitung(0);
+        AnzeigeModusMelden();
+    }
     if (jetzt || vorher) m_bGeaendert = true;
 
     for (const auto& eintrag : TheUntListe().Unterrichte()) {
@@ -83,4 +87,13 @@ void CMinutStp::MinutenModusAus()
     SetMinutenModus(false);
     SetPlanVorbereitung(0);
     m_bGeaendert = true;
+    AnzeigeModusMelden();
+}
+
+void CMinutStp::AnzeigeModusMelden()
+{
+    IFensterDienste* dienste = GetFensterDienste();
+    if (dienste == nullptr) return;
+    dienste->AnzeigeModusGewechselt(IstMinutenModus() ? kAnzeigeMinuten
+                                                      : (IstVertretungAktiv() ? kAnzeigeVertretung : kAnzeigeNormal));
 }

@@ -121,6 +121,7 @@ public:
         SetWebRoom(von, bis, unt, zeile, {stunde}, raum, 0);
         return true;
     }
+    void Schliessen() override { CloseRoomWindows(); }
 };
 
 }  // namespace

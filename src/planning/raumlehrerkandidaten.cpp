@@ -16,6 +16,7 @@
 #include "model/raum.h"
 #include "model/unt.h"
 #include "model/unterrichtmit.h"
+#include "model/vertretungsdienste.h"
 #include "model/untstd.h"
 #include "planning/minutstp.h"
 #include "planning/pdlg.h"
@@ -88,10 +89,10 @@ bool CRaumZuordnungDlg::IsRoomFree(const CRaum& raum, const CUntStd* std) const
     const int p = std != nullptr ? std->m_nStunde : m_nSlot;
     if (raum.m_Zeitwunsch.Get(p) == 1) return false;
     if (m_pGrid == nullptr) {
-        // Gap: substitution planning's free test of the room for the entry
-        // (CRaum::IsFreeForVertretung) decides once substitution planning
-        // has its room states.
-        return true;
+        // Substitution planning's state of the room for the substitution
+        // the window serves decides.
+        const IVertretungsDienste* dienste = GetVertretungsDienste();
+        return dienste == nullptr || m_pVertretung == nullptr || dienste->IstRaumFrei(raum, *m_pVertretung);
     }
     const CStpElSlot* slot = element.m_aSlots.GetSlot(p);
     if (slot == nullptr) return false;

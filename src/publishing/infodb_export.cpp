@@ -364,8 +364,8 @@ int InfoDbExport(const CInfoDbEinstellungen& einstellungen, const CDatum& start,
     }
 
     if (einstellungen.m_bVertretungen != 0) {
-        // Gap: the five columns the substitution mask names for this file are
-        // switched off once the mask definition carries them.
+        // Gap: no rule names the five columns the substitution mask switches
+        // off for this file, so every default column is written.
         std::unique_ptr<CMask0> maske = TheAnsichtenVerw().CreateMask0('K', masktyp::kVt);
         maske->SetDefaultFelder(1);
         maske->SetOption(CMaskeVtr::kOptVertretungen, true);

@@ -128,8 +128,8 @@ int CZrBearbeitung::SaveZeitraster()
             return 0;
         }
         if (!vtrModus) daten.ApplyZeitraster(2);
-        // Gap: the program's internal clipboard of copied cells is emptied here
-        // once the grid framework keeps one.
+        // Gap: no rule says what fills the internal clipboard of copied cells,
+        // so there is none to empty here.
         m_Vtr.StoreVtrFlags(TheZeitraster());
     }
     MarkDokumentGeaendert();

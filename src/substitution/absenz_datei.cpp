@@ -127,8 +127,8 @@ bool CAbsenz::IsWritable()
 {
     CTavero& tavero = TheTavero();
     tavero.m_pAktAbsenz = this;
-    // Gap: the switches that leave period data out of the data file come
-    // with the department export.
+    // Gap: no rule says what sets the writer's switches that leave period
+    // data out, so they are never set.
     if ((tavero.m_Flags2 & CTavero::kLaden) != 0) return false;
     if (m_pElement == nullptr || m_pElement->IsGeloescht() || IsGeloescht()) return false;
     CSchuljahrBasis& sj = AktuellesSchuljahr();

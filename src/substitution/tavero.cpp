@@ -12,6 +12,7 @@
 #include "model/schule.h"
 #include "model/untdatenbank.h"
 #include "model/zeitraster.h"
+#include "model/raumzuordnungsdialog.h"
 #include "substitution/absenz.h"
 #include "planning/diagitem.h"
 #include "substitution/abszeitraum.h"
@@ -34,8 +35,6 @@ CTavero& TheTavero() { return TheSchule().Teil<CTavero>(); }
 
 void CTavero::DeleteAll(bool behalten)
 {
-    // Gap: the room-assignment dialog and the views' mask object are
-    // deleted here once they exist.
     m_Umnummerung.clear();
     m_Zustand.Clear();
     m_pAktAbsenz = nullptr;
@@ -75,6 +74,8 @@ void CTavero::Reset(int option)
         m_Flags2 |= kLaden;
         return;
     }
+    // The room window may serve a substitution that goes now.
+    if (IRaumZuordnungsDialog* raumFenster = GetRaumZuordnungsDialog()) raumFenster->Schliessen();
     DeleteAll(true);
     m_pImportDiag.reset();
     CKalender& kalender = TheKalender();

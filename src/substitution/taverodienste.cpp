@@ -5,6 +5,7 @@
 #include "base/programm.h"
 #include "calendar/kalenderdienste.h"
 #include "model/element.h"
+#include "model/fensterdienste.h"
 #include "model/unt.h"
 #include "model/vertretungsdienste.h"
 #include "model/vertretungszaehler.h"
@@ -64,6 +65,12 @@ public:
         zustand.Get(const_cast<CElement*>(&element), tag, periode, 0);
         return zustand.IstBlockiert();
     }
+    [[nodiscard]] bool IstRaumFrei(const CElement& raum, const CVertretung& vertretung) const override
+    {
+        if (raum.CheckAktAbt(0) == 0) return false;
+        if (vertretung.m_Tag.IsEmpty()) return true;
+        return !IstBlockiert(raum, vertretung.m_Tag.GetTag(), vertretung.m_nStunde);
+    }
     [[nodiscard]] std::vector<CVertretungSicht> GetVertretungen(int tag, int periode, const CUnt* unt) const override
     {
         std::vector<CVertretungSicht> sichten;
@@ -118,16 +125,19 @@ public:
         tavero.m_Flags2 = an ? static_cast<std::uint8_t>(tavero.m_Flags2 | CTavero::kPeriodenWechsel)
                              : static_cast<std::uint8_t>(tavero.m_Flags2 & ~CTavero::kPeriodenWechsel);
     }
-    // Gap: the substitution masks' grids are suspended, the main toolbar
-    // rebuilt, the calendar form's caption set and the planning view's day
-    // read once those windows exist.
+    // Gap: no rule says what a substitution mask's grid does while it is
+    // suspended; the masks are refreshed with all views after the switch.
     void SperreVtrMasken(bool sperren) override { (void)sperren; }
-    void UpdateToolbars() override {}
+    void UpdateToolbars() override
+    {
+        if (IFensterDienste* fenster = GetFensterDienste()) fenster->UpdateToolbars();
+    }
     void CheckZaehlerTag(int alterTag, int neuerTag) override
     {
         (void)alterTag, (void)neuerTag;
         TheTavero().CheckZaehlerTag();
     }
+    // The calendar form sets its day caption itself on the day hint.
     [[nodiscard]] bool HatTagesTitel() const override { return false; }
     void SetTagesTitel(std::string_view text) override { (void)text; }
     [[nodiscard]] int GetPlanungsTag() const override { return 0; }

@@ -12,6 +12,7 @@
 #include "base/zeitbereich.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
+#include "model/druckname.h"
 #include "model/raum.h"
 #include "model/schuljahr.h"
 #include "model/stpel.h"
@@ -52,8 +53,7 @@ std::string StpFrmElementTitel(const CStpLayout& layout)
         titel = layout.m_strGruppenText + " ";
     }
     titel += element->m_strName + " - " + element->m_strLangname;
-    // Gap: a student's and a teacher's additional name text (", " and the
-    // text) follow once the elements carry it.
+    if (const std::string zusatz = NamenZusatz(element); !zusatz.empty()) titel += ", " + zusatz;
     return titel;
 }
 
@@ -93,8 +93,8 @@ std::array<std::string, 3> StpFrmBeschreibung(const CStpEl* element)
     };
     setze(element->m_strText);
     if (element->m_pBeschreibung != nullptr) setze(element->m_pBeschreibung->m_strLangname);
-    // Gap: a class's further text joins as the third line once classes
-    // carry it.
+    // Gap: no rule names which of a class's texts is its further text, so
+    // the third line stays for the element's own texts.
     return zeilen;
 }
 

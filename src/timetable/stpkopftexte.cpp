@@ -11,6 +11,7 @@
 #include "base/texttabelle.h"
 #include "base/utf8.h"
 #include "base/zeichenmittel.h"
+#include "model/druckname.h"
 #include "model/element.h"
 #include "model/kla.h"
 #include "model/schuljahr.h"
@@ -251,8 +252,10 @@ void CStpZeichner::DrawElementHeading(const CRect& rechteck)
         const std::string gruppe = kla->GetGruppe({});
         if (!gruppe.empty()) b = CKlassenGruppe::Text(gruppe);
     }
-    // Gap: a teacher's additional name text (", " and the text after B)
-    // comes with the teacher's name settings.
+    // A teacher with an additional name text shows it after B.
+    if (element->m_cArt == 'L') {
+        if (const std::string zusatz = NamenZusatz(element); !zusatz.empty()) b += ", " + zusatz;
+    }
     const int flags = stpopt::NamenFlag(m_Stp) ? 0x84 : 4;
     CSchrift& schriftA = m_Stp.m_aSchriften[CStp::kSchriftA];
     CSchrift& schriftB = m_Stp.m_aSchriften[CStp::kSchriftA + 1];

@@ -211,8 +211,8 @@ std::string CStpLayout::GetDateText(int tag) const
 
 int CStpLayout::GetTabellenZeile(int zeile) const
 {
-    // Gap: the breaks the view's break table counts before the row are
-    // added once the drawing keeps one.
+    // Gap: no rule describes the view's break table, so no breaks are
+    // counted before the row.
     const int faktor = GetZeilenFaktor(0);
     return GetKopfZeilen(0) + (faktor == 2 ? 2 * zeile - 1 : zeile);
 }

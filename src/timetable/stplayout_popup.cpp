@@ -183,8 +183,8 @@ void CStpLayout::OpenPlanningForCell()
     TheDaten().m_nAktStunde = stunde;
     grid.ShowUnt(unt, 0);
     grid.SetAktStunde(grid.EigeneStunde(stunde));
-    // Gap: in substitution planning the grid also takes the slot's date and
-    // period once substitution planning has its current day.
+    // Gap: no rule says what the planning grid reads of a slot's date in
+    // substitution planning, so it takes the slot alone.
     OpenRaumFensterFuer(grid, *unt, stunde);
 }
 

@@ -46,9 +46,8 @@ CStp* FindStpByKind(char art, std::string_view name, int nummer);
 // carrying the bits asked for (stpoeffnen options).
 int SetStandardBits(char art, int optionen);
 // Called after reading a data file and when the display mode changes
-// (kNormalModus or kVertretungsModus from the working-mode switch). Gap:
-// the minute timetable being made or given up (kMinutenModus) tells no
-// one yet; its formats keep the bits they have.
+// (kNormalModus or kVertretungsModus from the working-mode switch,
+// kMinutenModus or back when the minute timetable is made or given up).
 void SwitchStandardFormats(int optionen);
 
 // The main frame rebuilds its formats menu while this is set; the

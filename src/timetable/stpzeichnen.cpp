@@ -160,8 +160,8 @@ void CStpZeichner::DrawGrid()
 {
     const bool html = (m_Layout.m_nFlags & CStpLayout::kHtml) != 0;
     if (!html) {
-        // Gap: the report's "print without background" setting keeps the
-        // margins unfilled once the print choice carries it.
+        // Gap: no rule says what sets a report's "print without background",
+        // so printed margins are always filled white.
         const std::uint32_t rand = Drucken() ? m_Farben.weiss : m_Farben.knopf;
         m_Flaeche.Fuellen(m_RandUnten, rand);
         m_Flaeche.Fuellen(m_RandRechts, rand);

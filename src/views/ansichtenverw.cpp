@@ -481,8 +481,8 @@ void CAnsichtenVerw::SetRefresh(std::uint16_t typ, int flags)
 
 void CAnsichtenVerw::SetFrameFlag(bool an)
 {
-    // Gap: the open calendar and substitution-dialog views are marked too
-    // once views open their windows.
+    // Gap: no rule reads the frame flag of the calendar and planning-dialog
+    // views, so only the masks are marked.
     for (const auto& maske : m_apMasken) {
         const std::uint16_t typ = maske->m_nTyp;
         const bool datumsMaske = typ == FensterTyp("Ab") || typ == kKa || typ == FensterTyp("Vd") ||

@@ -263,8 +263,8 @@ void CMask0::SetStudentWerte(CElement& element)
         feld->m_strNeu = ElementeText('K', klassen, -1, 0);
     }
     if (CFeld* feld = WertFeld(17080)) {
-        // Gap: a student linked to a member of the other list shows " "
-        // once the link member is here.
+        // Gap: no rule says what sets a student's link member, so the cell
+        // follows the external flag alone.
         feld->m_strNeu = ArtWerteCheck((student.m_nStudentFlags & CStudent::kExtern) != 0);
     }
 }

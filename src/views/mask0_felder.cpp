@@ -287,7 +287,8 @@ void CMask0::SetVariante(int variante)
         if (CFeld* feld = FindFeldById(m_cArt == 'K' ? 12358 : 12355)) feld->m_nSortNr = 1;
         if (CFeld* feld = FindFeldById(12346)) feld->m_nSortNr = 2;
         if (CFeld* feld = FindFeldById(12348)) feld->m_nSortNr = 3;
-        // Gap: the substitution masks' own variant step comes with them.
+        // Gap: no rule says what the substitution masks' own variant step
+        // changes beyond the sort levels set here.
         return;
     }
     if (!(m_cArt == 'F' || m_cArt == 'K' || m_cArt == 'L' || m_cArt == 'R' || variante != 0)) return;

@@ -56,8 +56,8 @@ void MaskDruckLehrerteams(CMaske& maske) { CLehrerteamsDruck(*maske.GetDruckList
 // The weekly overview of a lesson mask (kinds 7 planned, 8 held): per
 // selected element with lessons its periods per school week and subject
 // over the print span.
-// Gap: values in halves or minutes follow the school's value settings once
-// the weekly overview's window keeps them.
+// Gap: no rule names the setting that counts the overview in halves or
+// shows minutes as hours, so its values print as whole periods.
 void MaskDruckWochenuebersicht(CMaske& maske)
 {
     const CMask0* def = maske.GetMask0();

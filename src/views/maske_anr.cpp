@@ -87,7 +87,7 @@ int CMaskeAnr::FillZeilen(int flags)
 void CMaskeAnr::RefreshViews()
 {
     ZeigeAktuell(0);
-    // Gap: the reductions form refreshes its controls once it is there.
+    if (m_fnFormAktualisieren) m_fnFormAktualisieren();
 }
 
 CAnrechnung* CMaskeAnr::AddZeile(std::unique_ptr<CAnrechnung> anrechnung)
@@ -304,4 +304,5 @@ void CMaskeAnr::ShowElement(CElement* element, int /*richtung*/, int /*refresh*/
     }
     m_bNeuAufbau = true;
     FillZeilen(0);
+    if (m_fnFormAktualisieren) m_fnFormAktualisieren();
 }

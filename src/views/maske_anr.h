@@ -4,6 +4,7 @@
 // listing mode (m_cAuswahl) lists by teacher ('L') or by reduction reason
 // ('E'); the teacher and the reason filter the rows when set.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     // the listing mode, the teacher or reason; the rows are rebuilt.
     void ShowElement(CElement* element, int richtung, int refresh) override;
 
+    // Set by the reductions form while it lives: its controls follow the
+    // mask's listing mode and filter.
+    std::function<void()> m_fnFormAktualisieren;
     CLe* m_pLehrer = nullptr;                 // filter; not owned
     std::unique_ptr<CZeitraumDruckTeile> m_pDruckTeile;  // parts of the printout running
     CAnrechnungsGrund* m_pGrund = nullptr;    // filter; not owned

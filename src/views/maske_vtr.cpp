@@ -9,6 +9,7 @@
 #include "base/anzeigefarben.h"
 #include "base/meldung.h"
 #include "base/progmodus.h"
+#include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "calendar/kalender.h"
 #include "calendar/kalendertag.h"
@@ -19,9 +20,12 @@
 #include "model/element.h"
 #include "model/elementetext.h"
 #include "model/fa.h"
+#include "model/koppzeile.h"
 #include "model/kla.h"
+#include "model/raum.h"
 #include "model/feld.h"
 #include "model/unt.h"
+#include "model/untliste.h"
 #include "model/untdatenbank.h"
 #include "model/zeitraster.h"
 #include "substitution/tavero.h"
@@ -32,6 +36,21 @@
 #include "views/vertretungsfelder.h"
 
 namespace {
+
+// The room a lesson's coupling line names for the teacher (matched by short
+// name); null without the lesson or such a line.
+CRaum* VorgeschlagenerRaum(const CUnt* unt, const CElement* lehrer)
+{
+    if (unt == nullptr || lehrer == nullptr) return nullptr;
+    for (const CKoppZeile& zeile : unt->m_aKoppZeilen) {
+        const CElement* le = zeile.GetElement(*unt, 'L');
+        if (le == nullptr || le->m_strName != lehrer->m_strName) continue;
+        CElement* raum = zeile.GetElement(*unt, 'S');
+        if (raum == nullptr) raum = zeile.GetElement(*unt, 'R');
+        return dynamic_cast<CRaum*>(raum);
+    }
+    return nullptr;
+}
 
 bool VtrListeHat(const std::vector<CElement*>& liste, const CElement* element)
 {
@@ -534,9 +553,13 @@ bool CMaskeVtr::RaumZuordnen()
         ShowMeldungKurz(20026);
         return false;
     }
-    // Gap: the room assignment window (its reference, proposed and
-    // substitution rooms over the block) belongs to the room assignment of
-    // the planning dialog.
+    // The room window opens for the record: the lesson's room (else the
+    // substitution room) as reference, the room of the lesson's line of the
+    // planned teacher as proposal.
+    CElement* bezug = m_pAkt->m_pRaum != nullptr ? m_pAkt->m_pRaum : m_pAkt->m_pVtrRaum;
+    const CUnt* unt = TheUntListe().FindByNr(m_pAkt->m_nUntNr, 0);
+    CRaum::ZuordnungsDialog(m_pAkt, unt, dynamic_cast<CRaum*>(bezug), VorgeschlagenerRaum(unt, m_pAkt->m_pLehrer),
+                            CTagInfo(m_pAkt->m_Tag.GetTag()).m_nWochentag, m_pAkt->m_nStunde, 0);
     if (m_bNeuAufbau) FillZeilen(0);
     return true;
 }

@@ -99,7 +99,8 @@ public:
     static constexpr std::uint32_t kKopfTrennZeile = 0xFE000002;
     // The header of the days: for a range each day starts with its date.
     void AbsenzKopf(int von, int bis);
-    // One day's header: the lesson-free periods, then the absent teachers,
+    // One day's header: the day's messages the list shows (a row per line),
+    // the lesson-free periods, then the absent teachers,
     // classes and rooms as the definition shows them; nothing for a day
     // outside the calendar.
     void AbsenzKopfTag(int tag);

@@ -2,6 +2,7 @@
 // the day's absences, a label column and a text column.
 
 #include <string>
+#include <vector>
 
 #include "calendar/kalender.h"
 #include "base/taginfo.h"
@@ -16,6 +17,22 @@ namespace {
 // width of the list font before the list was laid out.
 constexpr int kStandardBreite = 750;
 constexpr int kStandardZeichenBreite = 7;
+
+// The lines of a day's message (breaks as CR LF or LF); an empty message
+// keeps one empty line.
+std::vector<std::string> MeldungsZeilen(const std::string& text)
+{
+    std::vector<std::string> zeilen(1);
+    for (const char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            zeilen.emplace_back();
+        } else {
+            zeilen.back() += c;
+        }
+    }
+    return zeilen;
+}
 
 }  // namespace
 
@@ -42,8 +59,8 @@ void CMaskListe::KopfZeile(const std::string& links, const std::string& rechts, 
 
 void CMaskListe::AbsenzKopf(int von, int bis)
 {
-    // Gap: the separator row in front of a single day's header on the first
-    // page comes with the day list's first-page switch.
+    // Gap: no rule says what sets the list's first-page switch, so a single
+    // day's header gets no separator row in front.
     for (int tag = von; tag <= bis && tag > 0; ++tag) {
         if (von != bis) KopfZeile(" ", CTagInfo(tag).m_strKurz, kKopfDatumZeile);
         AbsenzKopfTag(tag);
@@ -56,8 +73,12 @@ void CMaskListe::AbsenzKopfTag(int tag)
     if (!kalender.HatTag(tag)) return;
     CKalTag& kalTag = *kalender.GetTag(tag);
     const int zeichen = AbsKopfZeichen();
-    // Gap: the day's texts are printed here with the day's messages of the
-    // day list.
+    // The day's messages that the list shows, a row per line.
+    const char maskArt = m_pMaske != nullptr ? m_pMaske->GetArt(2) : ' ';
+    for (const CKalTagText& meldung : kalTag.m_Texte) {
+        if (!MeldungGezeigt(maskArt, meldung)) continue;
+        for (const std::string& zeile : MeldungsZeilen(meldung.m_Text)) KopfZeile(" ", zeile, 0);
+    }
     if (!kalTag.m_FreieStunden.empty()) FreieStundenZeile(kalTag);
     if (m_pMaske == nullptr) return;
     abskopf::CAuswahl auswahl;

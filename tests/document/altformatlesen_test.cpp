@@ -15,6 +15,8 @@
 #include "document/hdoc.h"
 #include "document/kopfsaetze.h"
 #include "document/datendatei.h"
+#include "model/detail/untsatzspalten.h"
+#include "model/untstdliste.h"
 #include "model/daten.h"
 #include "model/druckkopffuss.h"
 #include "model/elliste.h"
@@ -277,6 +279,47 @@ TEST_F(AltFormatLesenTest, HeaderSetsTheGridAndThePrintHeader)
 // With the break-mark option of "B3" (column 8) every break is also a "+"
 // break; the line "B9" goes to the optimiser's reader.
 std::string g_strB9Gelesen;
+
+// "PM" groups: day, start, length and room; a group right after one of the
+// same day and start fills the next room row, a group without a day is
+// skipped.
+TEST_F(AltFormatLesenTest, MinutePlacementsOfALesson)
+{
+    const std::vector<std::string> saetze{
+        "R0R1   Raum 1",
+        "R0R2   Raum 2",
+        "L0Mei  Meier",
+        "U08    1",
+        "U1   5a   Mei  De   R1",
+        "U1   5b   Mei  De   R2",
+        // day, start, length, room; twice
+        "PM" "1" "0800" "045" "R1    " "1" "0800" "045" "R2    ",
+        "PM" "2" "0930" "130" "R2    " "0" "0000" "045" "R1    ",
+    };
+    LiesOhneMeldung(AltKopf({"C1 1 4 5 6", "C2 1 4 5 6"}), saetze);
+    const CUnt* unt = TheUntListe().FindByNr(8, 0);
+    ASSERT_NE(unt, nullptr);
+    ASSERT_NE(unt->m_pMinStd, nullptr);
+    struct Platz {
+        int tag, beginn, laenge;
+        std::vector<std::string> raeume;
+    };
+    std::vector<Platz> gelesen;
+    for (const auto& platz : unt->m_pMinStd->m_apStd) {
+        Platz p{platz->m_nTag, untsatz::SchritteZuMinuten(platz->m_nBeginn), platz->m_nLaenge * 5, {}};
+        for (const CRaum* raum : platz->m_apRaeume) p.raeume.push_back(raum != nullptr ? raum->m_strName : "");
+        gelesen.push_back(p);
+    }
+    ASSERT_EQ(gelesen.size(), 2U);
+    EXPECT_EQ(gelesen[0].tag, 1);
+    EXPECT_EQ(gelesen[0].beginn, 8 * 60);
+    EXPECT_EQ(gelesen[0].laenge, 45);
+    EXPECT_EQ(gelesen[0].raeume, (std::vector<std::string>{"R1", "R2"}));
+    EXPECT_EQ(gelesen[1].tag, 2);
+    EXPECT_EQ(gelesen[1].beginn, 9 * 60 + 30);
+    EXPECT_EQ(gelesen[1].laenge, 90);
+    EXPECT_EQ(gelesen[1].raeume, (std::vector<std::string>{"R2"}));
+}
 
 TEST_F(AltFormatLesenTest, BreakMarkOptionAndOptimiserLine)
 {

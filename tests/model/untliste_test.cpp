@@ -257,6 +257,17 @@ TEST_F(UntListeTest, NewUntHasOneWeeklyPeriodAndThreeEntries)
     EXPECT_EQ(m_Liste.GetUnt(0), unt);
 }
 
+TEST_F(UntListeTest, ANewLessonIsValidOverTheSchoolYear)
+{
+    testenv::SetSchuljahr(20240902, 20250630);
+    const CUnt* unt = m_Liste.NewUnt();
+    ASSERT_NE(unt->m_pZeitbereich, nullptr);
+    EXPECT_EQ(unt->m_pZeitbereich->m_Von, testenv::Datum(20240902));
+    EXPECT_EQ(unt->m_pZeitbereich->m_Bis, testenv::Datum(20250630));
+    EXPECT_GT(unt->m_pZeitbereich->m_nSchultage, 0);
+    testenv::SetSchuljahr(0, 0);
+}
+
 TEST(UntListeSortTest, SortsByDatabaseCounterAndElementsByShortName)
 {
     CUnt a;

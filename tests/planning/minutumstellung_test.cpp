@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/tageswerte.h"
+#include "model/fensterdienste.h"
 #include "model/detail/fasatzspalten.h"
 #include "model/detail/untsatzspalten.h"
 #include "model/minuteneinstellungen.h"
@@ -346,6 +347,24 @@ TEST_F(MinutUmstellungTest, TheCommandKeepsAConversionOnOkAndRestoresTheModeOnCa
     TheMinutStp().MinutenModusAus();
     EXPECT_FALSE(CMinutStp::IstMinutenModus());
     EXPECT_EQ(GetPlanVorbereitung(), 0);
+}
+
+// The windows learn each change of the display mode (their standard
+// timetable formats follow it), and nothing when the mode stays.
+TEST_F(MinutUmstellungTest, MakingOrGivingUpTheMinuteTimetableTellsTheDisplayMode)
+{
+    struct Fenster final : IFensterDienste {
+        std::vector<int> modi;
+        void AnzeigeModusGewechselt(int modus) override { modi.push_back(modus); }
+    } fenster;
+    IFensterDienste* vorher = SetFensterDienste(&fenster);
+    CMinutStp::SetMinutenModus(false);
+    TheMinutStp().DialogBeendet(true, true, false);
+    TheMinutStp().DialogBeendet(true, true, true);
+    TheMinutStp().MinutenModusAus();
+    TheMinutStp().MinutenModusAus();
+    SetFensterDienste(vorher);
+    EXPECT_EQ(fenster.modi, (std::vector<int>{CMinutStp::kAnzeigeMinuten, CMinutStp::kAnzeigeNormal}));
 }
 
 TEST_F(MinutUmstellungTest, CancelAfterAConversionLeavesThePeriodTimetableToBeBuiltAgain)

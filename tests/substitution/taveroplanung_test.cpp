@@ -14,11 +14,13 @@
 #include "calendar/kalender.h"
 #include "calendar/kalenderdienste.h"
 #include "document/fenster.h"
+#include "model/fensterdienste.h"
 #include "model/daten.h"
 #include "model/maskendienste.h"
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/raum.h"
+#include "model/raumzuordnungsdialog.h"
 #include "model/vertretungsdatei.h"
 #include "model/vertretungsdienste.h"
 #include "substitution/absenz.h"
@@ -280,6 +282,34 @@ TEST_F(TaveroPlanungTest, ADayChangeIsRefusedWhileThePlanningSwitchesThePeriod)
     EXPECT_EQ(tavero.m_Flags2 & CTavero::kPeriodenWechsel, 0);
     kalender.SetAktTag(tag, nullptr, false);
     EXPECT_EQ(kalender.m_AktDatum.GetTag(), tag);
+}
+
+TEST_F(TaveroPlanungTest, AfterAPeriodSwitchTheShellRebuildsTheMainToolbar)
+{
+    KalenderDiensteAnmelden();
+    struct Schale final : IFensterDienste {
+        int leisten = 0;
+        void UpdateToolbars() override { ++leisten; }
+    } schale;
+    IFensterDienste* vorher = SetFensterDienste(&schale);
+    GetKalenderDienste()->UpdateToolbars();
+    SetFensterDienste(vorher);
+    EXPECT_EQ(schale.leisten, 1);
+}
+
+TEST_F(TaveroPlanungTest, ReadingAFileClosesTheRoomWindowOfTheSubstitutionsFirst)
+{
+    struct Fenster final : IRaumZuordnungsDialog {
+        int geschlossen = 0;
+        void Oeffnen(std::unique_ptr<CUnt>, CVertretung*) override {}
+        [[nodiscard]] bool IstOffen() const override { return geschlossen == 0; }
+        bool GibStundeFrei(CRaum&, int) override { return false; }
+        void Schliessen() override { ++geschlossen; }
+    } fenster;
+    IRaumZuordnungsDialog* vorher = SetRaumZuordnungsDialog(&fenster);
+    TheTavero().Reset(0);
+    SetRaumZuordnungsDialog(vorher);
+    EXPECT_EQ(fenster.geschlossen, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "calendar/absenztag.h"
 #include "calendar/kalendertag.h"
 #include "model/absenzgrund.h"
+#include "model/aktabteilung.h"
 #include "model/bundesland.h"
 #include "model/koppzeile.h"
 #include "model/vertretungsdienste.h"
@@ -164,6 +165,37 @@ TEST_F(VtrZustandTest, StateBytesOfTeachersRoomsAndClasses)
         EXPECT_EQ(z.IstBlockiert(), fall.blockiert);
         EXPECT_EQ(GetVertretungsDienste()->IstBlockiert(*fall.element, z.m_nTag, fall.periode), fall.blockiert);
     }
+}
+
+TEST_F(VtrZustandTest, ARoomIsFreeForASubstitutionWhenItsStateShowsNoUse)
+{
+    const auto& s = m_Schule;
+    const IVertretungsDienste& dienste = *GetVertretungsDienste();
+    const struct {
+        CRaum* raum;
+        int periode;
+        bool frei;
+    } faelle[] = {
+        {s.r101, 1, false},  // still used by the substituted lesson
+        {s.r101, 2, true},
+        {s.r102, 3, false},  // kept by the cancelled lesson
+        {s.r102, 5, false},  // named by the booking
+        {s.r102, 4, true},
+    };
+    for (const auto& fall : faelle) {
+        CVertretung v;
+        v.m_Tag = testenv::Datum(kMontag);
+        v.m_nStunde = fall.periode;
+        EXPECT_EQ(dienste.IstRaumFrei(*fall.raum, v), fall.frei) << fall.raum->m_strName << " " << fall.periode;
+    }
+    // A room of another department than the current one is never free.
+    CVertretung v;
+    v.m_Tag = testenv::Datum(kMontag);
+    v.m_nStunde = 2;
+    SetAktAbteilung(fixture::NeuesElement('M', "Abt2"));
+    EXPECT_FALSE(dienste.IstRaumFrei(*s.r101, v));
+    SetAktAbteilung(nullptr);
+    EXPECT_TRUE(dienste.IstRaumFrei(*s.r101, v));
 }
 
 TEST_F(VtrZustandTest, ListsHourValueAbsenceAndCounts)

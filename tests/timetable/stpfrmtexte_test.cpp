@@ -63,6 +63,13 @@ TEST_F(StpFrmTexteTest, TitlesNameTheElementTheGroupAndForListsTheFormat)
     m_Stp.m_strName = "Liste";
     m_Stp.m_strLangname = "Klassenliste";
     EXPECT_EQ(StpFrmFensterTitel(m_Layout), "1a - Klasse 1a  Stundenplan - Liste  Klassenliste");
+    // A teacher's first name follows the long name when there is one.
+    m_Schule.hugo->m_strLangname = "Huber";
+    m_Schule.hugo->m_strVorname = "Hugo";
+    m_Layout.m_pElement = m_Schule.hugo;
+    EXPECT_EQ(StpFrmElementTitel(m_Layout), "Hugo - Huber, Hugo");
+    m_Schule.hugo->m_strVorname.clear();
+    EXPECT_EQ(StpFrmElementTitel(m_Layout), "Hugo - Huber");
     m_Layout.m_pElement = nullptr;
     EXPECT_EQ(StpFrmElementTitel(m_Layout), "");
 }

@@ -479,7 +479,9 @@ TEST_F(StpZeichnenTest, WeekdayTextsByCharacterCount)
 TEST_F(StpZeichnenTest, OverviewHeadingsNameTheElementsAndTheWeekHours)
 {
     m_Schule.hugo->m_strLangname = "Hugo Huber";
-    m_Schule.maier->m_strLangname = "Eva Maier";
+    // A teacher's first name follows the long name after ", ".
+    m_Schule.maier->m_strLangname = "Maier-Ost";
+    m_Schule.maier->m_strVorname = "Eva";
     for (const bool nurKurz : {false, true}) {
         CStp stp('L', 30);
         stp.m_nZeichenA = 5;
@@ -493,6 +495,7 @@ TEST_F(StpZeichnenTest, OverviewHeadingsNameTheElementsAndTheWeekHours)
         EXPECT_NE(std::find(kopf.begin(), kopf.end(), "Hugo"), kopf.end()) << nurKurz;
         EXPECT_NE(std::find(kopf.begin(), kopf.end(), "Maier"), kopf.end()) << nurKurz;
         EXPECT_EQ(std::find(kopf.begin(), kopf.end(), "Hugo Huber") != kopf.end(), !nurKurz) << nurKurz;
+        EXPECT_EQ(std::find(kopf.begin(), kopf.end(), "Maier-Ost, Eva") != kopf.end(), !nurKurz) << nurKurz;
         EXPECT_EQ(flaeche.TexteIn({kKopfB, 0, kKopfB + kZelleB, -kKopfH}).front(), "Hugo") << nurKurz;
         // The hours of the week down the heading column.
         EXPECT_EQ(flaeche.TexteIn({0, -kKopfH, kKopfB, -kKopfH - kZelleH}), std::vector<std::string>{"Mo-1"}) << nurKurz;

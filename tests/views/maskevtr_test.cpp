@@ -26,6 +26,7 @@
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/raum.h"
+#include "model/raumzuordnungsdialog.h"
 #include "model/untdatenbank.h"
 #include "model/zeitraster.h"
 #include "substitution/absenz.h"
@@ -585,6 +586,44 @@ TEST_F(VtrMaskeTest, MarkedBlockOfTheRoomAssignment)
     maske.OnEnterZeile(Zeile(a));
     EXPECT_FALSE(maske.RaumZuordnen());
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+}
+
+// A block opens the room window for the current record: the lesson's room
+// as reference, the wanted room of the planned teacher's line as proposal,
+// one placement at the record's day and period.
+TEST_F(VtrMaskeTest, TheRoomAssignmentOpensTheRoomWindowForTheRecord)
+{
+    struct Fenster final : IRaumZuordnungsDialog {
+        CVertretung* vertretung = nullptr;
+        std::unique_ptr<CUnt> arbeit;
+        void Oeffnen(std::unique_ptr<CUnt> unt, CVertretung* vtr) override
+        {
+            arbeit = std::move(unt);
+            vertretung = vtr;
+        }
+        [[nodiscard]] bool IstOffen() const override { return arbeit != nullptr; }
+        bool GibStundeFrei(CRaum&, int) override { return false; }
+    } fenster;
+    IRaumZuordnungsDialog* vorher = SetRaumZuordnungsDialog(&fenster);
+    koppschule::NeuerUnt(7, {{m_Schule.de, {m_Schule.k1b}, m_Schule.maier, m_Schule.r101, m_Schule.r101},
+                             {m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101, m_Schule.r102}},
+                         2);
+    CMaskeVtr& maske = Maske();
+    CVertretung& a = Vtr(20240903, 2);
+    CVertretung& b = Vtr(20240903, 3);
+    maske.FillZeilen(1);
+    TheTavero().m_apMarkiert = {&a, &b};
+    m_Grid.SetRow(Zeile(a));
+    maske.OnEnterZeile(Zeile(a));
+    EXPECT_TRUE(maske.RaumZuordnen());
+    SetRaumZuordnungsDialog(vorher);
+    ASSERT_NE(fenster.arbeit, nullptr);
+    EXPECT_EQ(fenster.vertretung, &a);
+    ASSERT_EQ(fenster.arbeit->m_aRaumZeilen.size(), 1U);
+    EXPECT_EQ(fenster.arbeit->m_aRaumZeilen[0].m_pRaum, m_Schule.r101);
+    EXPECT_EQ(fenster.arbeit->m_aRaumZeilen[0].m_pWunschRaum, m_Schule.r102);
+    ASSERT_EQ(fenster.arbeit->m_aStd.size(), 1U);
+    EXPECT_EQ(fenster.arbeit->m_aStd[0].m_nStunde, TheZeitraster().GetStundenNr(2, 2));
 }
 
 TEST_F(VtrMaskeTest, TheSubstitutionListPrintsEveryDayOfTheSpanWithItsSubstitutions)

@@ -165,6 +165,26 @@ TEST_F(MaskListeHtmlTest, DayInformationCountsItsLines)
     EXPECT_EQ(Ausgabe(), "");
 }
 
+// The printed header of a day starts with the messages the list shows, a
+// row per line, before the lesson-free periods.
+TEST_F(MaskListeHtmlTest, PrintedDayHeaderShowsTheDaysMessages)
+{
+    maske.m_cMaskArt = 'L';
+    CKalTag& tag = *TheKalender().GetTag(montag.m_Datum.GetTag());
+    tag.m_FreieStunden = {5, 6};
+    tag.m_Texte = {{' ', "Konferenz\r\nab 14 Uhr", {}}, {'K', "nur Klassen", {}}};
+    liste->AbsenzKopfTag(montag.m_Datum.GetTag());
+    std::vector<std::vector<std::string>> zeilen;
+    for (const auto& zeile : liste->m_zeilen) {
+        std::vector<std::string> texte;
+        for (const auto& text : zeile->texte) texte.push_back(text.strText);
+        zeilen.push_back(texte);
+    }
+    // (Blank cells and trailing blanks are not kept in the rows.)
+    EXPECT_EQ(zeilen, (std::vector<std::vector<std::string>>{
+                          {"Konferenz"}, {"ab 14 Uhr"}, {"Unterrichtsfrei:", "5-6 Std."}}));
+}
+
 // Which messages a page shows: for everyone, for the mask's kind, for the
 // elements named.
 TEST_F(MaskListeHtmlTest, MessagesShownByKindAndElement)

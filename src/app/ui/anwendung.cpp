@@ -573,6 +573,13 @@ void CAnwendungUi::AktiveStpOeffnen() { AktiveFensterOeffnen(); }
 
 void CAnwendungUi::ScreenSetsZuruecksetzen() { TheFensterFenGru().Reset(); }
 
+void CAnwendungUi::UpdateToolbars()
+{
+    if (m_pFrame) m_pFrame->UpdateToolbars();
+}
+
+void CAnwendungUi::AnzeigeModusGewechselt(int modus) { SwitchStandardFormats(modus); }
+
 bool CAnwendungUi::IsVertretungsModus() const { return IstVertretungAktiv(); }
 
 int CAnwendungUi::ModusWechseln(int /*balken*/, int alteBits, int neueBits, int argument)

@@ -105,6 +105,9 @@ public:
     void AlleFensterZu() override;
     void AktiveStpOeffnen() override;
     void ScreenSetsZuruecksetzen() override;
+    void UpdateToolbars() override;
+    // The standard timetable formats follow the display mode.
+    void AnzeigeModusGewechselt(int modus) override;
     // The element window opens (or comes to the top).
     void ShowElementWin() override;
     // The windows of the mode that is left go into its screen set, those of

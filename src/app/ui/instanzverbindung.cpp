@@ -164,8 +164,7 @@ bool CInstanzVerbindung::FensterAnordnen(int anordnung)
         m_pHauptfenster->showNormal();
     }
     // This window takes the left (vertical split) or upper half.
-    // Gap: the desktop lets no program move another process's window, so
-    // each copy arranges only its own.
+    // Gap: the desktop lets no program move another's window, so each copy arranges only its own.
     if (anordnung == 2) {
         rechteck.setWidth(rechteck.width() / 2);
     } else {

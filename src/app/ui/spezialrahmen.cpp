@@ -39,6 +39,7 @@
 #include "views/maskeoeffnen.h"
 #include "views/mask0.h"
 #include "views/maske.h"
+#include "views/maske_anr.h"
 #include "views/maske_vtr.h"
 #include "views/maske_zeitraum.h"
 #include "model/untdatenbank.h"
@@ -54,6 +55,7 @@
 #include "substitution/ui/paform.h"
 #include "substitution/ui/pagrid.h"
 #include "grid/ui/vsflexgrid.h"
+#include "views/ui/anrechform.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
 
@@ -550,6 +552,12 @@ int CSpezialRahmen::OnCreateClient()
                 auto neu = std::make_unique<CVtrWahl>(*zeitraum);
                 wahl = neu.get();
                 widgets.push_back(std::move(neu));
+                continue;
+            }
+        }
+        if (pane == "CAnrechForm" && !m_pMaskeLebt.expired() && m_pMaske0 != nullptr) {
+            if (auto* anrechnung = dynamic_cast<CMaskeAnr*>(m_pMaske0->GetMaske())) {
+                widgets.push_back(std::make_unique<CAnrechForm>(*anrechnung));
                 continue;
             }
         }

@@ -146,8 +146,8 @@ CKursStudMatrixView::CKursStudMatrixView(CKursStudMatrixFenster& fenster, QWidge
         if (l.nr != 0) label->setText(QtText(KsmText(l.nr, l.zeile) + ":"));
     }
     Label(16536)->setText(QtText(KsmText(6023, 3) + "/" + KsmText(6024, 2) + ":"));
-    // Gap: the gap count of the current student shows once the optimiser
-    // keeps a program-wide gap-count switch; until then both labels stay hidden.
+    // Gap: no rule says what sets the gap-count switch, so the current
+    // student's gap count stays hidden.
     Label(kKsmHohlText)->hide();
     Label(kKsmHohlZahl)->hide();
 
@@ -830,7 +830,7 @@ void CKursStudMatrixView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint,
         KurseNeuGebaut();
         m_bImUpdate = false;
     }
-    // Gap: hint 0x2000 refreshes the matrix once the program-wide
-    // gap-count switch exists.
+    // Gap: no rule says what sets the gap-count switch, so hint 0x2000
+    // does not refresh the matrix.
     if (m_fnLayoutHinweis) m_fnLayoutHinweis(hint);
 }

@@ -165,9 +165,8 @@ void CStpDisView::OnUpdate(IHDocAnsicht* /*sender*/, std::uint32_t hint, void* /
 
 void CStpDisView::AktDatumFolgen(bool& neuZeichnen)
 {
-    // Gap: the settings object's calendar mode (the day is followed outside
-    // substitution planning too, for formats not over the whole period) is
-    // not kept yet; substitution planning follows the calendar's day.
+    // Gap: no rule says what switches the settings' calendar mode on, so
+    // the day is followed in substitution planning only.
     if (!IstVertretungAktiv()) return;
     const CSchuljahr& jahr = TheSchuljahr();
     if (m_Stp.m_nVonTag <= jahr.m_Beginn.GetTag() && m_Stp.m_nBisTag >= jahr.m_Ende.GetTag()) return;

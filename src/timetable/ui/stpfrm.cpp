@@ -14,6 +14,7 @@
 #include "base/statusleiste.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "calendar/kalender.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "grid/ui/datumedit.h"
@@ -22,6 +23,7 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/modellglobale.h"
+#include "model/schuljahr.h"
 #include "model/stpel.h"
 #include "model/vertretungsdienste.h"
 #include "optimiser/optimierung.h"
@@ -183,8 +185,8 @@ void CStpFrm::OnInitialUpdate()
     const bool vertretung = StpFrmVertretung();
     for (QLabel* l : {m_pWoche, m_pBereich, m_pSlot}) l->setVisible(vertretung);
     if (!vertretung) m_pWoche->setVisible(true);  // the week text stands below the date field
-    // Gap: outside substitution planning the layout's shown range becomes
-    // the settings' default range.
+    // Gap: no rule names the settings' default range, so outside
+    // substitution planning the layout keeps the format's range.
     if (Stp().m_cArt == 'F') Layout().m_nFixierung = 1;
     m_pArt->Reset();
     for (const char art : {'K', 'L', 'R'}) m_pArt->AddArt(art);
@@ -263,9 +265,18 @@ void CStpFrm::SetDate(CDatum datum)
     m_pDatum->UpdateText();
     CStpLayout& layout = Layout();
     if (layout.GoToDate(datum.GetTag()) != 0) layout.Fill();
-    // Gap: with a calendar the calendar's current day follows the shown
-    // week (the calendar's current day comes with the calendar).
-    if (!IstVertretungAktiv()) layout.m_nRundrufHints |= CStpDisView::kHintDatum;
+    if (IstVertretungAktiv()) {
+        // Substitution planning's day follows the shown week: a current day
+        // outside it becomes the week's first day (not before the school
+        // year), and the calendar tells the other windows.
+        CKalender& kalender = TheKalender();
+        const int akt = kalender.m_AktDatum.IsEmpty() ? 0 : kalender.m_AktDatum.GetTag();
+        if (akt < layout.m_nVonTag || akt > layout.m_nBisTag) {
+            kalender.SetAktTag(std::max(datum.GetTag(), TheSchuljahr().m_Beginn.GetTag()), this, true);
+        }
+    } else {
+        layout.m_nRundrufHints |= CStpDisView::kHintDatum;
+    }
     Refresh();
     if (Layout().GetLayoutCode() != 11 || hasFocus()) m_Sicht.update();
 }

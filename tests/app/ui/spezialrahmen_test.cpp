@@ -22,6 +22,7 @@
 #include "base/progmodus.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "model/anrechnungsgrund.h"
 #include "model/elliste.h"
 #include "support/vorlagen_testapp.h"
 #include "substitution/paplan.h"
@@ -40,6 +41,7 @@
 #include "substitution/bereitschaften.h"
 #include "substitution/vertretung.h"
 #include "substitution/tavero.h"
+#include "views/ui/anrechform.h"
 #include "views/ui/grid.h"
 
 namespace {
@@ -121,6 +123,39 @@ TEST_F(SpezialRahmenTest, AbsenceEventAndReductionWindowsShowTheirMasksGrid)
         delete rahmen;
         EXPECT_EQ(def->GetMaske(), nullptr);
     }
+}
+
+// The reductions window's form lists by teacher or by reason: a choice
+// filters the mask, a teacher made current elsewhere shows in the form.
+TEST_F(SpezialRahmenTest, ReductionsFormChoosesTheListingModeAndTheElement)
+{
+    CElement* hugo = fixture::NeuesElement('L', "Hugo");
+    CElement* grund = fixture::NeuesElement('E', "KL");
+    CSpezialRahmen* rahmen = AnrechnungFensterOeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(Panes(*rahmen), (std::vector<std::string>{"CAnrechForm", "CGrid"}));
+    auto* form = rahmen->findChild<CAnrechForm*>();
+    ASSERT_NE(form, nullptr);
+    auto* maske = dynamic_cast<CMaskeAnr*>(TheAnsichtenVerw().GetAktMaske()->GetMaske());
+    ASSERT_NE(maske, nullptr);
+    EXPECT_EQ(form->Modus().currentIndex(), 0);
+    const int hugoIndex = form->Elemente().findText(QStringLiteral("Hugo"));
+    ASSERT_GT(hugoIndex, 0);
+    form->Elemente().setCurrentIndex(hugoIndex);
+    EXPECT_EQ(maske->m_pLehrer, hugo);
+    // By reason: the teacher filter goes, the reasons are offered.
+    form->Modus().setCurrentIndex(1);
+    EXPECT_EQ(maske->m_cAuswahl, 'E');
+    EXPECT_EQ(maske->m_pLehrer, nullptr);
+    const int grundIndex = form->Elemente().findText(QStringLiteral("KL"));
+    ASSERT_GT(grundIndex, 0);
+    form->Elemente().setCurrentIndex(grundIndex);
+    EXPECT_EQ(static_cast<CElement*>(maske->m_pGrund), grund);
+    // Back by teacher; another view makes Hugo current: the form shows him.
+    form->Modus().setCurrentIndex(0);
+    maske->ShowElement(hugo, 0, 0);
+    EXPECT_EQ(form->Elemente().currentText(), QStringLiteral("Hugo"));
+    delete rahmen;
 }
 
 TEST_F(SpezialRahmenTest, SubstitutionsWindowShowsOnlyItsGridInLightMode)

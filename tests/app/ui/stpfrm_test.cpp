@@ -393,7 +393,16 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheViewFollowsTheCurrentDayAndPeriod)
     TheKalender().m_AktDatum = CDatum::FromTag(vorher + 23);
     sicht->OnUpdate(nullptr, CStpDisView::kHintDatum, nullptr);
     EXPECT_EQ(f.layout->m_nVonTag, vorher + 21);
-    TheKalender().m_AktDatum = aktTag;
+    // Choosing a week in the form makes its Monday the calendar's current
+    // day when that lay outside it; a current day inside the week stays.
+    CKalender& kalender = TheKalender();
+    if (kalender.IstLeer()) kalender.Build();
+    f.frm->SetDate(testenv::Datum(20231011));
+    EXPECT_EQ(kalender.m_AktDatum, testenv::Datum(20231009));
+    kalender.m_AktDatum = testenv::Datum(20231012);
+    f.frm->SetDate(testenv::Datum(20231010));
+    EXPECT_EQ(kalender.m_AktDatum, testenv::Datum(20231012));
+    kalender.m_AktDatum = aktTag;
     // Hint 0x8000 makes the shown range the program's current one.
     sicht->OnUpdate(nullptr, CStpDisView::kHintZeitraum, nullptr);
     EXPECT_EQ(AktuellesSchuljahr().m_pAktuellerBereich, &f.layout->GetZeitraum());
