@@ -33,6 +33,8 @@ public:
         return m_pTyp != nullptr && *m_pTyp == typeid(T*) ? static_cast<T*>(m_pObjekt) : nullptr;
     }
     [[nodiscard]] bool Leer() const { return m_pObjekt == nullptr; }
+    // The object's address, as a key.
+    [[nodiscard]] const void* Adresse() const { return m_pObjekt; }
 
     friend bool operator==(const CDbObjekt& a, const CDbObjekt& b) { return a.m_pObjekt == b.m_pObjekt; }
 

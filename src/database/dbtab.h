@@ -379,18 +379,20 @@ public:
 
     // ---- Changes found by comparison (dbtab_ableitung.cpp) ---------------
 
-    // Records, for each element of the list (and each per-term copy), a
-    // fingerprint of the rows the accessor would write for it now: after a
-    // load, a whole write and a re-read, the model and the table agree.
+    // Records, for each element of the list (and each per-term copy) or
+    // other object of the accessor, a fingerprint of the rows the accessor
+    // and its compared sub-tables would write for it now: after a load, a
+    // whole write and a re-read, the model and the table agree.
     void FingerabdrueckeErfassen();
-    // Queues every element whose rows would differ from its fingerprint,
+    // Queues every object whose rows would differ from its fingerprint,
     // as an editing routine's report would: new (no id yet), changed, or
-    // deleted; an element queued already keeps its one entry. The elements
-    // queued. Only for accessors whose fingerprints were recorded.
+    // deleted, and a sub-table whose rows alone differ; an object queued
+    // already keeps its one entry. The objects queued. Only for accessors
+    // whose fingerprints were recorded.
     int AenderungenAbleiten();
     // Whether the accessor's changes are found by comparison: a main table
     // of a list written entry by entry.
-    [[nodiscard]] bool LeitetAenderungenAb() const;
+    [[nodiscard]] virtual bool LeitetAenderungenAb() const;
 
     // ---- Messages --------------------------------------------------------
 
@@ -482,13 +484,27 @@ protected:
     std::unique_ptr<CElement> m_pNeuesElement;
     std::string m_strKonflikte;
 
+    // ---- The comparison's view of the objects (dbtab_ableitung.cpp) -----
+
+    // Every object compared, with its term (-1: none, or the object's own):
+    // the elements of the list and each per-term copy.
+    virtual void JedesObjekt(const std::function<void(const CDbObjekt&, int)>& tun);
+    // How a differing object is queued: kModusLoeschen, kModusNeu (no row
+    // yet) or kModusAendern; 0 when it has no row to write (deleted before
+    // it ever had one).
+    [[nodiscard]] virtual int AbleitungsModus(const CDbObjekt& objekt) const;
+    // Queues the object's change found by comparison; sub-table code 0 for
+    // its own row.
+    virtual void AbleitungMelden(const CDbObjekt& objekt, int unterCode, int modus);
+    // The sub-tables whose rows belong to an object's fingerprint.
+    [[nodiscard]] virtual std::vector<CDbTab*> AbleitungsUnterTabs() const { return {}; }
+
 private:
-    // The fingerprint of the element's rows; a per-term copy is the term's.
-    std::uint64_t Fingerabdruck(CElement& element, int term);
-    // Every element of the list with its term (-1 without per-term copies).
-    template <class F>
-    void JedesElement(F&& tun);
-    std::unordered_map<const CElement*, std::uint64_t> m_Fingerabdruecke;
+    // The fingerprint of the object's rows (a per-term copy's as the
+    // term's), then of each compared sub-table's rows for it.
+    using Abdruck = std::vector<std::uint64_t>;
+    Abdruck Fingerabdruck(const CDbObjekt& objekt, int term);
+    std::unordered_map<const void*, Abdruck> m_Fingerabdruecke;
     bool m_bFingerabdruecke = false;
     bool NextPerTerm();
     // The write engine's steps.

@@ -1,13 +1,15 @@
 // Changes of the model found by comparison. The accessor keeps, for each
-// element of its list, a fingerprint of the rows it would write for it as
-// the table last held them (after the load, a whole write, a re-read, or
-// the last comparison). Before each write and each re-read the session
-// compares the model with them and queues what differs, so an edit reaches
-// the database also where no editing routine reported it; an element
-// already reported keeps its one queue entry. What a re-read brought in
-// becomes the new fingerprint and is not written back.
+// element of its list (or each lesson), a fingerprint of the rows it and
+// its compared sub-tables would write for it as the table last held them
+// (after the load, a whole write, a re-read, or the last comparison).
+// Before each write and each re-read the session compares the model with
+// them and queues what differs, so an edit reaches the database also where
+// no editing routine reported it; an object already reported keeps its one
+// queue entry. What a re-read brought in becomes the new fingerprint and
+// is not written back.
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "base/periodenzahl.h"
@@ -44,13 +46,42 @@ void Mischen(std::uint64_t& h, const std::string& text)
 
 }  // namespace
 
+namespace {
+
+// Mixes one row's values in; the stamp of a write is no content.
+void ZeileMischen(std::uint64_t& h, CDbElement0& satz, std::vector<CDbWert>& werte)
+{
+    const std::int32_t counter = satz.m_Counter;
+    const std::int32_t user = satz.m_USER_ID;
+    satz.m_Counter = 0;
+    satz.m_USER_ID = 0;
+    werte.clear();
+    CFeldAustausch fx(CFeldAustausch::Modus::Speichern, werte);
+    satz.DoFieldExchange(fx);
+    satz.m_Counter = counter;
+    satz.m_USER_ID = user;
+    Mischen(h, werte.size());
+    for (const CDbWert& wert : werte) {
+        if (const auto* zahl = std::get_if<std::int32_t>(&wert)) Mischen(h, static_cast<std::uint32_t>(*zahl));
+        else Mischen(h, std::get<std::string>(wert));
+    }
+}
+
+// A per-term copy stands for its term.
+void TermSetzen(const CDbObjekt& objekt, int term)
+{
+    if (term < 0) return;
+    if (auto* stpEl = dynamic_cast<CStpEl*>(objekt.Element())) stpEl->m_nPeriode = static_cast<std::uint8_t>(term);
+}
+
+}  // namespace
+
 bool CDbTab::LeitetAenderungenAb() const
 {
     return m_pListe != nullptr && !m_bIsSubTable && !WritesWholeTable() && m_pRecord != nullptr;
 }
 
-template <class F>
-void CDbTab::JedesElement(F&& tun)
+void CDbTab::JedesObjekt(const std::function<void(const CDbObjekt&, int)>& tun)
 {
     const bool proTerm = IsPerTerm();
     const int perioden = GetPeriodenZahl();
@@ -59,86 +90,109 @@ void CDbTab::JedesElement(F&& tun)
         // The list's element keeps its own term; each other copy is the
         // term's it stands for, as the write's walk visits it. An element
         // without copies stands for every term and is visited once.
-        tun(*element, -1);
+        tun(CDbObjekt(element.get()), -1);
         if (!proTerm) continue;
         besucht.assign(1, element.get());
         for (int t = 0; t < perioden; ++t) {
             CElement* kopie = element->GetPeriodEl(t, 0);
             if (kopie == nullptr || std::find(besucht.begin(), besucht.end(), kopie) != besucht.end()) continue;
             besucht.push_back(kopie);
-            tun(*kopie, t);
+            tun(CDbObjekt(kopie), t);
         }
     }
 }
 
-std::uint64_t CDbTab::Fingerabdruck(CElement& element, int term)
+int CDbTab::AbleitungsModus(const CDbObjekt& objekt) const
 {
-    if (term >= 0) {
-        if (auto* stpEl = dynamic_cast<CStpEl*>(&element)) stpEl->m_nPeriode = static_cast<std::uint8_t>(term);
-    }
-    SetCurrentElement(&element);
+    const auto* element = dynamic_cast<const CElement*>(objekt.Element());
+    if (element == nullptr) return 0;
+    // An element deleted before it ever had a row gets none.
+    if (element->IsGeloescht()) return element->m_nNummer == 0 ? 0 : CDb::kModusLoeschen;
+    return element->m_nNummer == 0 ? CDb::kModusNeu : CDb::kModusAendern;
+}
+
+void CDbTab::AbleitungMelden(const CDbObjekt& objekt, int unterCode, int modus)
+{
+    m_Sitzung.UpdateDbEintrag(objekt, GetTabCode(), unterCode, modus, 0);
+}
+
+CDbTab::Abdruck CDbTab::Fingerabdruck(const CDbObjekt& objekt, int term)
+{
+    TermSetzen(objekt, term);
+    auto* element = dynamic_cast<CElement*>(objekt.Element());
+    if (element != nullptr) SetCurrentElement(element);
+    else SetCurrentObjekt(objekt);
+    Abdruck abdruck;
     std::uint64_t h = kFnvStart;
-    Mischen(h, element.IsGeloescht() ? 1U : 0U);
+    Mischen(h, AbleitungsModus(objekt) == CDb::kModusLoeschen ? 1U : 0U);
     const int n = GetSatzCount();
     std::vector<CDbWert> werte;
     for (int i = 1; i <= n; ++i) {
         CDbElement0* satz = UpdateSatz(i);
-        if (satz == nullptr) {
-            Mischen(h, 0U);
-            continue;
-        }
-        // The stamp of a write is no content.
-        const std::int32_t counter = satz->m_Counter;
-        const std::int32_t user = satz->m_USER_ID;
-        satz->m_Counter = 0;
-        satz->m_USER_ID = 0;
-        werte.clear();
-        CFeldAustausch fx(CFeldAustausch::Modus::Speichern, werte);
-        satz->DoFieldExchange(fx);
-        satz->m_Counter = counter;
-        satz->m_USER_ID = user;
-        Mischen(h, werte.size());
-        for (const CDbWert& wert : werte) {
-            if (const auto* zahl = std::get_if<std::int32_t>(&wert)) Mischen(h, static_cast<std::uint32_t>(*zahl));
-            else Mischen(h, std::get<std::string>(wert));
-        }
+        if (satz == nullptr) Mischen(h, 0U);
+        else ZeileMischen(h, *satz, werte);
     }
-    SetCurrentElement(nullptr);
-    return h;
+    abdruck.push_back(h);
+    const bool zeilen = n > 0 && !IsElementDeleted();
+    for (CDbTab* sub : AbleitungsUnterTabs()) {
+        std::uint64_t hs = kFnvStart;
+        sub->SetCurOwner(this);
+        sub->ClearSubSaetze();
+        if (zeilen) sub->BuildSubSaetze();
+        for (const auto& satz : sub->m_apSubSaetze) ZeileMischen(hs, *satz, werte);
+        sub->ClearSubSaetze();
+        abdruck.push_back(hs);
+    }
+    if (element != nullptr) SetCurrentElement(nullptr);
+    else SetCurrentObjekt(CDbObjekt());
+    return abdruck;
 }
 
 void CDbTab::FingerabdrueckeErfassen()
 {
     if (!LeitetAenderungenAb()) return;
     m_Fingerabdruecke.clear();
-    JedesElement([&](CElement& element, int term) { m_Fingerabdruecke[&element] = Fingerabdruck(element, term); });
+    JedesObjekt([&](const CDbObjekt& objekt, int term) { m_Fingerabdruecke[objekt.Adresse()] = Fingerabdruck(objekt, term); });
     m_bFingerabdruecke = true;
 }
 
 int CDbTab::AenderungenAbleiten()
 {
     if (!m_bFingerabdruecke || !LeitetAenderungenAb()) return 0;
-    std::vector<std::pair<CElement*, int>> geaendert;
-    std::unordered_map<const CElement*, std::uint64_t> neu;
+    struct Geaendert {
+        CDbObjekt objekt;
+        int term = -1;
+        // Which parts differ: bit 0 the object's own rows, bit i + 1 the
+        // rows of compared sub-table i.
+        std::uint32_t teile = 0;
+    };
+    std::vector<Geaendert> geaendert;
+    std::unordered_map<const void*, Abdruck> neu;
     neu.reserve(m_Fingerabdruecke.size());
-    JedesElement([&](CElement& element, int term) {
-        const std::uint64_t h = Fingerabdruck(element, term);
-        neu[&element] = h;
-        const auto alt = m_Fingerabdruecke.find(&element);
-        if (alt != m_Fingerabdruecke.end() && alt->second == h) return;
-        // An element deleted before it ever had a row gets none.
-        if (element.IsGeloescht() && element.m_nNummer == 0) return;
-        geaendert.emplace_back(&element, term);
+    JedesObjekt([&](const CDbObjekt& objekt, int term) {
+        Abdruck abdruck = Fingerabdruck(objekt, term);
+        const auto alt = m_Fingerabdruecke.find(objekt.Adresse());
+        std::uint32_t teile = 0;
+        for (std::size_t i = 0; i < abdruck.size(); ++i) {
+            const bool gleich = alt != m_Fingerabdruecke.end() && i < alt->second.size() && alt->second[i] == abdruck[i];
+            if (!gleich) teile |= 1U << i;
+        }
+        neu[objekt.Adresse()] = std::move(abdruck);
+        if (teile != 0 && AbleitungsModus(objekt) != 0) geaendert.push_back({objekt, term, teile});
     });
     m_Fingerabdruecke = std::move(neu);
-    for (const auto& [element, term] : geaendert) {
-        if (term >= 0) {
-            if (auto* stpEl = dynamic_cast<CStpEl*>(element)) stpEl->m_nPeriode = static_cast<std::uint8_t>(term);
+    const std::vector<CDbTab*> unterTabs = AbleitungsUnterTabs();
+    for (const Geaendert& g : geaendert) {
+        TermSetzen(g.objekt, g.term);
+        const int modus = AbleitungsModus(g.objekt);
+        // A new or deleted object's report brings its sub-tables' rows.
+        if ((g.teile & 1U) != 0 || modus != CDb::kModusAendern) {
+            AbleitungMelden(g.objekt, 0, modus);
+            if (modus != CDb::kModusAendern) continue;
         }
-        const int modus = element->IsGeloescht() ? CDb::kModusLoeschen
-                          : element->m_nNummer == 0 ? CDb::kModusNeu
-                                                    : CDb::kModusAendern;
-        m_Sitzung.UpdateDbEintrag(CDbObjekt(element), GetTabCode(), 0, modus, 0);
+        for (std::size_t i = 0; i < unterTabs.size(); ++i) {
+            if ((g.teile & (1U << (i + 1))) != 0) AbleitungMelden(g.objekt, unterTabs[i]->GetTabCode(), CDb::kModusAendern);
+        }
     }
     return static_cast<int>(geaendert.size());
 }

@@ -8,6 +8,7 @@
 // by period and by minute) reach the current lesson through it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -107,7 +108,21 @@ public:
     // numbering or read with their rows; the load sorts the list by them.
     [[nodiscard]] std::unordered_map<const CUnt*, std::int32_t>& SortIds() { return m_SortIds; }
 
+    // ---- Changes found by comparison ----------------------------------
+
+    // Each lesson and period copy is compared with its row, coupling
+    // lines, time requests and placements as the table last held them.
+    [[nodiscard]] bool LeitetAenderungenAb() const override { return GetRecord() != nullptr; }
+
 private:
+    // Every lesson of the list and every period copy kept beside it.
+    void JedesObjekt(const std::function<void(const CDbObjekt&, int)>& tun) override;
+    [[nodiscard]] int AbleitungsModus(const CDbObjekt& objekt) const override;
+    // Through the lessons' report, which also gives the placeholder teacher
+    // a lesson now names its row.
+    void AbleitungMelden(const CDbObjekt& objekt, int unterCode, int modus) override;
+    [[nodiscard]] std::vector<CDbTab*> AbleitungsUnterTabs() const override { return SubTabs(); }
+
     // The current lesson, for the lessons' time requests too.
     void SetCurUnt(CUnt* unt);
     void ReadUnt(CDbLesson& satz, CUnt& unt);

@@ -5,7 +5,6 @@
 #include "base/logdatei.h"
 #include "base/programm.h"
 #include "model/daten.h"
-#include "model/dbplatzierung.h"
 #include "model/dokumentaenderung.h"
 #include "model/element.h"
 #include "model/schule.h"
@@ -84,7 +83,6 @@ bool CAenderung::Speichern(bool zurueck)
         (zurueck ? m_aStdNachher : m_aStdVorher) = unt->GetPlatzierungen();
         unt->SetPlatzierungen(zurueck ? m_aStdVorher : m_aStdNachher);
         TheUntListe().SetAenderung(CUntListe::kWerteNeu);
-        DbPlatzierungenMelden(*unt);
         return true;
     }
     // Storing the exchanged texts sets the field back to the old value; the
@@ -117,7 +115,6 @@ bool CAenderung::Speichern(bool zurueck)
             if (m_bMitStd) {
                 unt->SetPlatzierungen(zurueck ? m_aStdVorher : m_aStdNachher);
                 TheUntListe().SetAenderung(CUntListe::kWerteNeu);
-                DbPlatzierungenMelden(*unt);
             }
             return true;
         }
@@ -168,7 +165,6 @@ void CAenderungsListe::AddElementFeld(CElement& element, const CFeld& feld)
 
 void CAenderungsListe::AddUntFeld(CUnt& unt, const CFeld& feld)
 {
-    CDb::UpdateDb(unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     if (m_bReplay) return;
     // Recorded before the store: the placements the lesson has now are
     // those an undo puts back.
@@ -240,7 +236,6 @@ void CAenderungsListe::AddElementFlag(bool flag, CElement& element)
 
 void CAenderungsListe::AddUntFlag(bool flag, CUnt& unt)
 {
-    CDb::UpdateDb(unt, CDb::kAktionUnt, 0, flag ? CDb::kModusLoeschen : CDb::kModusAendern, 0);
     AddFlag(kArtUnt, {}, unt.m_nNummer, flag);
 }
 
@@ -255,7 +250,6 @@ void CAenderungsListe::AddStunden(const std::vector<std::pair<CUnt*, std::vector
     bool erster = true;
     for (const auto& [unt, stunden] : vorher) {
         if (unt == nullptr) continue;
-        DbPlatzierungenMelden(*unt);
         if (m_bReplay) continue;
         auto eintrag = std::make_unique<CAenderung>();
         eintrag->m_cArt = kArtUnt;

@@ -2,9 +2,10 @@
 // The change list: every value the user changes in a data mask or a
 // substitution view, and every deletion or creation of certain objects, is
 // one entry (CAenderung), oldest first. The newest changes can be taken
-// back (Undo); substitution changes are also written to the log file. Each
-// recording first queues the database update of the changed object,
-// whether or not the list records. The list has no stored form; it is
+// back (Undo); substitution changes are also written to the log file. A
+// recording of an element or a substitution object first queues its
+// database update, whether or not the list records; changed lessons the
+// database session finds by itself. The list has no stored form; it is
 // emptied when the substitution data are re-initialised and when the active
 // period changes.
 //
@@ -144,8 +145,7 @@ public:
     // Field id of a substitution whose assignment an undo resets instead.
     static constexpr std::int32_t kFeldVtrZuordnung = 12457;
 
-    // Recording. Each queues the database update first; then, unless an
-    // undo is running, appends an entry.
+    // Recording: unless an undo is running, appends an entry.
     // A mask field of an element (document modified).
     void AddElementFeld(CElement& element, const CFeld& feld);
     // A mask field of a lesson (document modified).

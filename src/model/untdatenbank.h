@@ -145,8 +145,9 @@ public:
         (void)periodeDbNr;
         return 1;
     }
-    // 0 when the current user lacks the right `recht` (sub-right `unter`);
-    // mode 1 shows the refusal, mode 2 tests quietly.
+    // 0 when the current user lacks the right `recht` (sub-right `unter`).
+    // The flags in `modus`: bit 0 the view rights, bit 1 the edit rights,
+    // bit 7 (0x80) no message; without bit 7 a refusal is shown.
     virtual int HatRecht(int recht, int unter, int modus)
     {
         (void)recht, (void)unter, (void)modus;
@@ -273,9 +274,12 @@ public:
     // Forgets the current access right; nothing outside database mode.
     static void ResetRecht();
 
-    // 0 when the current user lacks the right; HatRecht tests quietly
-    // (mode 2), CheckRecht shows the refusal (mode 1). 1 outside database
-    // mode.
+    // 0 when the current user lacks the right; 1 outside database mode.
+    // HatRecht's `modus` holds the flags of the test: bit 0 the view
+    // rights, bit 1 the edit rights, bit 7 (0x80) quiet - 0x80, 0x81 and
+    // 0x82 test without a word, any mode without bit 7 (the default 2
+    // too) shows the refusal. CheckRecht takes the right as the user's
+    // current activity and shows a refusal.
     static int HatRecht(int recht, int unter = 0, int modus = 2);
     static int CheckRecht(int recht, int unter = 0, int flags = 0);
     // The exclusive-use check of an action; 1 outside database mode.

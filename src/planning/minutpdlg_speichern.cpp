@@ -20,7 +20,6 @@
 #include "model/stpel.h"
 #include "model/student.h"
 #include "model/unt.h"
-#include "model/untdatenbank.h"
 #include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "model/zrtagdef.h"
@@ -219,7 +218,6 @@ int CPDlgMinut::StoreMinutUnt(CUnt& unt, int tag, int beginn, int laenge, int fl
     if (m_pBefehle != nullptr) m_pBefehle->BuildNvpListe();
     UpdateViews(CPDlgBefehle::kHintPlanung);
     Refresh();
-    CDb::UpdateDb(unt, CUntDbDienst::kAktionUnt, 202, 1, 0);
     return 1;
 }
 
@@ -325,7 +323,6 @@ void CPDlgMinut::ShiftMinutUnt(int startSchritte, int laengeSchritte)
     MinutDokumentGeaendert();
     if (m_pBefehle != nullptr) m_pBefehle->BuildNvpListe();
     UpdateViews(CPDlgBefehle::kHintPlanung);
-    CDb::UpdateDb(*unt, CUntDbDienst::kAktionUnt, 202, 1, 0);
     const int spalte = MinutenSpalte(m_Modell.Achse(std->m_nTag, beginn) + laenge / 2);
     ShowUnt(unt, 1);
     m_nAktSlot = 0;

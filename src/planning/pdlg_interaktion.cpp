@@ -9,7 +9,6 @@
 #include "document/hdoc.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
-#include "model/dbplatzierung.h"
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untstd.h"
@@ -439,8 +438,6 @@ bool CPDlg::PlanRange(int von, int nach, int laenge, const std::vector<CUnt*>& i
     if (tauschen && von != 0 && imWeg.size() == 1) {
         for (int k = 0; k < laenge; ++k) SetStunde(*imWeg.front(), schule(von + k));
     }
-    DbPlatzierungenMelden(*unt);
-    for (CUnt* anderer : imWeg) DbPlatzierungenMelden(*anderer);
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(true);
     TheDaten().AfterLessonChange();
     return gesetzt;

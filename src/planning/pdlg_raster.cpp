@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "document/hdoc.h"
-#include "model/dbplatzierung.h"
 #include "model/element.h"
 #include "model/unt.h"
 #include "model/untstd.h"
@@ -254,7 +253,6 @@ void CPDlg::DeleteSelection()
             m_pBefehle->EntplanUnt(*unt[i], slots[i], 0, 0x01);
         } else {
             unt[i]->DeleteStd(slots[i], 0);
-            DbPlatzierungenMelden(*unt[i]);
         }
     }
     Refresh();

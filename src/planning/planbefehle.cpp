@@ -238,7 +238,6 @@ void CPDlgBefehle::PlanUnt(CUnt& unt, int stunde, int flags)
     BuildNvpListe();
     TheDaten().RecalcStpLists(0);
     m_Raster.UpdateViews(kHintPlanung);
-    CDb::UpdateDb(unt, CUntDbDienst::kAktionUnt, 202, 1, 0);
 }
 
 bool CPDlgBefehle::AskEntplanFixiert(const CUnt& unt, const CUntStd& std)
@@ -283,7 +282,6 @@ void CPDlgBefehle::EntplanUnt(CUnt& unt, int stunde, int beginn, int flags)
     BuildNvpListe();
     TheDaten().RecalcStpLists(0);
     m_Raster.UpdateViews(kHintPlanung);
-    CDb::UpdateDb(unt, CUntDbDienst::kAktionUnt, 202, 1, 0);
 }
 
 void CPDlgBefehle::PlanSelectedUnt(int modus)

@@ -4,7 +4,6 @@
 
 #include "base/ziehinfo.h"
 #include "document/hdoc.h"
-#include "model/dbplatzierung.h"
 #include "model/unt.h"
 #include "planning/pdlgstp.h"
 
@@ -47,7 +46,6 @@ int DropUnt(CHDoc* doc)
                 if (unt->DeleteStd(it->m_nStunde, 0) == 0) break;
                 ++weg;
             }
-            if (unt != nullptr) DbPlatzierungenMelden(*unt);
         }
     }
     if (drag->GetKind() == kZiehenPlatzierungen) {

@@ -586,6 +586,5 @@ int CFeld::StoreInUnt(CUnt& unt, int optionen)
     TheUntListe().SetAenderung(CUntListe::kWerteNeu);
     puffer->ParseTexts();
     puffer->Apply(0);
-    if (ergebnis != 0) CDb::UpdateDb(unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     return ergebnis;
 }

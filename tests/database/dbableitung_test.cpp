@@ -1,25 +1,33 @@
 // Changes of the model no editing routine reported reach the other copy on
 // both engines: the session finds them by comparing the model with what
 // the tables held (new, changed and deleted classes, teachers and
-// holidays; elements made by name or as a copy), and what a copy read from
-// the other is not written back.
+// holidays; elements made by name or as a copy; a lesson made, changed,
+// moved and deleted), and what a copy read from the other is not written
+// back.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/datum.h"
 #include "database/dbklalesaetze.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
+#include "database/dbunterrichtsaetze.h"
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/koppzeile.h"
 #include "model/schule.h"
+#include "model/unt.h"
+#include "model/untliste.h"
+#include "support/platzierungen.h"
 #include "dbsyncfixture.h"
 #include "testdatenbank.h"
 
@@ -160,6 +168,72 @@ TEST_P(DbAbleitung, ElementsMadeByNameOrAsACopyReachTheOtherCopy)
     ASSERT_NE(Element(m_SchuleB, 'K', "1a2"), nullptr);
     EXPECT_EQ(Element(m_SchuleB, 'K', "1a2")->m_strLangname, "erste");
     EXPECT_NE(Element(m_SchuleB, 'K', "1a2")->m_nNummer, Element(m_SchuleB, 'K', "1a")->m_nNummer);
+}
+
+TEST_P(DbAbleitung, ALessonMadeChangedMovedAndDeletedWithoutAReportReachesTheOtherCopy)
+{
+    for (CSchule* schule : {&m_SchuleA, &m_SchuleB}) {
+        const CSchulAuswahl auswahl(*schule);
+        testenv::SetZeitraster(5, 8, 3);
+        TheDbSitzung().FingerabdrueckeErfassen();
+    }
+    CUnt* a = nullptr;
+    In(m_SchuleA, [&] {
+        auto neu = std::make_unique<CUnt>();
+        neu->m_nNummer = 12;
+        neu->m_nStunden = 2;
+        neu->m_apKla = {Klasse(m_SchuleA, "1a")};
+        CKoppZeile zeile;
+        zeile.m_aKlaIndex = {1};
+        zeile.m_strText1 = "Zeile 1";
+        neu->m_aKoppZeilen.push_back(zeile);
+        neu->EnsureStdAnzahl();
+        neu->m_strText1 = "neu";
+        a = TheUntListe().Add(std::move(neu));
+        bool platziert = false;
+        ASSERT_NE(a->PlaceAt(1, 8, 0, platziert), nullptr);
+    });
+    AschreibtBLiest();
+    EXPECT_NE(a->GetDbNr(), 0);
+    CUnt* b = Unterricht(m_SchuleB, 12);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->m_strText1, "neu");
+    ASSERT_EQ(b->m_aKoppZeilen.size(), 1U);
+    EXPECT_EQ(b->m_aKoppZeilen[0].m_strText1, "Zeile 1");
+    EXPECT_EQ(Platzierungen(m_SchuleB, *b), std::vector<int>{108});
+    // What B read is not B's change.
+    In(m_SchuleB, [&] {
+        B().AenderungenAbleiten();
+        EXPECT_TRUE(B().m_PendingTabs.empty());
+    });
+
+    // Each part alone: the line's text, then the placement, then the
+    // lesson's own field.
+    const auto aendern = [&](auto&& tun) {
+        In(m_SchuleA, tun);
+        AschreibtBLiest();
+        b = Unterricht(m_SchuleB, 12);
+        ASSERT_NE(b, nullptr);
+    };
+    aendern([&] { a->m_aKoppZeilen[0].m_strText1 = "Zeile 1 neu"; });
+    EXPECT_EQ(b->m_aKoppZeilen[0].m_strText1, "Zeile 1 neu");
+    aendern([&] {
+        a->ClearStunden();
+        bool platziert = false;
+        ASSERT_NE(a->PlaceAt(2, 3, 0, platziert), nullptr);
+    });
+    EXPECT_EQ(Platzierungen(m_SchuleB, *b), std::vector<int>{203});
+    aendern([&] { a->m_strText1 = "geändert"; });
+    EXPECT_EQ(b->m_strText1, "geändert");
+    EXPECT_EQ(Platzierungen(m_SchuleB, *b), std::vector<int>{203});
+
+    In(m_SchuleA, [&] { a->m_nFlags2 |= CUnt::kGeloescht; });
+    AschreibtBLiest();
+    EXPECT_EQ(Unterricht(m_SchuleB, 12), nullptr);
+    const auto zeilen = AlleZeilen<CDbLesson>(A().m_Database, {"LESSON_ID"});
+    ASSERT_EQ(zeilen.size(), 1U);
+    EXPECT_TRUE(zeilen[0]->m_Deleted);
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, DbAbleitung, ::testing::Values(DbMaschine::SQLite, DbMaschine::PostgreSQL),

@@ -54,21 +54,6 @@ protected:
         neu->EnsureStdAnzahl();
         return neu;
     }
-
-    // The lesson of the number in the school, null when none or deleted.
-    static CUnt* Unterricht(CSchule& schule, int nummer)
-    {
-        const CSchulAuswahl auswahl(schule);
-        CUnt* unt = TheUntListe().FindByNr(nummer, 0);
-        return unt != nullptr && !unt->IsGeloescht() ? unt : nullptr;
-    }
-
-    // The placements of the lesson as day * 100 + period.
-    static std::vector<int> Platzierungen(CSchule& schule, CUnt& unt)
-    {
-        const CSchulAuswahl auswahl(schule);
-        return testenv::Platzierungen(unt);
-    }
 };
 
 TEST_P(DbSyncUnterricht, ALessonCreatedChangedAndDeletedInAReachesB)

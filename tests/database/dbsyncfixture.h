@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/dbtimerpause.h"
 #include "base/periodenzahl.h"
@@ -19,7 +20,10 @@
 #include "model/elliste.h"
 #include "model/kla.h"
 #include "model/schule.h"
+#include "model/unt.h"
 #include "model/untdatenbank.h"
+#include "model/untliste.h"
+#include "support/platzierungen.h"
 #include "support/testenv.h"
 #include "testdatenbank.h"
 
@@ -122,6 +126,21 @@ protected:
             if (element->m_strName == name && !element->IsGeloescht()) return static_cast<CKla*>(element.get());
         }
         return nullptr;
+    }
+
+    // The lesson of the number in the school, null when none or deleted.
+    static CUnt* Unterricht(CSchule& schule, int nummer)
+    {
+        const CSchulAuswahl auswahl(schule);
+        CUnt* unt = TheUntListe().FindByNr(nummer, 0);
+        return unt != nullptr && !unt->IsGeloescht() ? unt : nullptr;
+    }
+
+    // The placements of the lesson as day * 100 + period.
+    static std::vector<int> Platzierungen(CSchule& schule, CUnt& unt)
+    {
+        const CSchulAuswahl auswahl(schule);
+        return testenv::Platzierungen(unt);
     }
 
     std::string Boxen() const
