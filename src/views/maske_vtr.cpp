@@ -251,6 +251,14 @@ bool CMaskeVtr::PasstFilter(CVertretung& vtr) const
     return vtr.IstInAktAbt();
 }
 
+void CMaskeVtr::KalenderTagFolgen()
+{
+    if (m_pWahl != nullptr) return;
+    const CDatum tag = GetKalenderTag();
+    if (tag.IsEmpty() || (m_Von == tag && m_Bis == tag)) return;
+    ApplyAuswahl(0, m_pAktElement, tag, tag);
+}
+
 bool CMaskeVtr::PasstAbfrage(const CVertretung& vtr) const
 {
     int ergebnis = 1;

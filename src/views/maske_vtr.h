@@ -58,6 +58,11 @@ public:
     [[nodiscard]] int GetSpanModus() const override;
     void SetSpanModus(int modus) override;
 
+    // Without a selection pane (the planning dialog's list) the mask lists
+    // the calendar's current day: when the day changed, the span moves to it
+    // and the records are listed anew.
+    void KalenderTagFolgen();
+
     // ---- Listing ------------------------------------------------------------
     // Whether the view shows the record (it may convert or mark it on the
     // way, as the manager asks).

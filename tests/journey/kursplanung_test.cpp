@@ -2,7 +2,9 @@
 // the course optimisation, the course-student choice and the exam matrix.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QListWidget>
 
 #include "app/ui/klausurmatrix_ansicht.h"
+#include "app/ui/klausurmatrix_panes.h"
+#include "app/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "base/datum.h"
 #include "base/texttabelle.h"
@@ -137,17 +141,64 @@ TEST_F(Rundgang, DataAnalysisAccountsForEveryLessonWithoutRoom)
     Melden();
 }
 
+namespace {
+
+// The period view's rows, one a row, the cells joined by '|'.
+std::vector<std::string> StundenZeilen(const CChildFrameKlausurMatrix& matrix)
+{
+    std::vector<std::string> zeilen;
+    const CVSFlexGridEx& gitter = matrix.GetStunden()->Grid();
+    for (int z = 1; z < gitter.GetRows(); ++z) {
+        std::string zeile;
+        for (int s = 0; s < gitter.GetCols(); ++s) zeile += gitter.GetTextMatrix(z, s) + "|";
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+// The missing students ("Klausur") the period view counts over all slots.
+int Fehlende(const CChildFrameKlausurMatrix& matrix)
+{
+    int summe = 0;
+    const CVSFlexGridEx& gitter = matrix.GetStunden()->Grid();
+    for (int z = 1; z < gitter.GetRows(); ++z) summe += std::atoi(gitter.GetTextMatrix(z, 2).c_str());
+    return summe;
+}
+
+}  // namespace
+
 // The exam matrix opens on the planner's day of the calendar, not on the
-// last day of the school year.
+// last day of the school year; the bands chosen there are counted in the
+// period view of that day's week, and the window opened again shows those
+// figures at once, without choosing again.
 TEST_F(Rundgang, ExamMatrixOpensOnTheCalendarsDay)
 {
     constexpr int kKlausurmatrix = 30203;
     ASSERT_EQ(TagWaehlen(Frame(), "25.11.2024"), "");
     ASSERT_TRUE(MenueWaehlen(Frame(), kKlausurmatrix));
     QApplication::processEvents();
-    const auto ansichten = Frame().findChildren<CKlausurMatrixView*>();
-    ASSERT_FALSE(ansichten.isEmpty()) << "no exam matrix";
+    auto* matrix = Frame().findChild<CChildFrameKlausurMatrix*>();
+    ASSERT_NE(matrix, nullptr) << "no exam matrix";
     CDatum tag;
     ASSERT_NE(tag.ParseInput("25.11.2024", 1), 0);
-    EXPECT_EQ(ansichten.back()->Tag(), tag.GetTag()) << "the matrix opens on " << CDatum::FromTag(ansichten.back()->Tag()).GetYmd();
+    EXPECT_EQ(matrix->GetMatrix()->Tag(), tag.GetTag()) << "the matrix opens on " << CDatum::FromTag(matrix->GetMatrix()->Tag()).GetYmd();
+    // Without courses no slot takes a student out of a lesson.
+    EXPECT_EQ(Fehlende(*matrix), 0);
+
+    KlausurBaenderWaehlen(*matrix);
+    ASSERT_GT(matrix->GetMatrix()->Grid().GetCols(), CKlausurMatrixView::kFeste) << "the bands gave no course";
+    const std::vector<std::string> gewaehlt = StundenZeilen(*matrix);
+    EXPECT_GT(Fehlende(*matrix), 0) << "the chosen courses' students are missed nowhere:\n" << ::testing::PrintToString(gewaehlt);
+
+    matrix->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Frame().findChild<CChildFrameKlausurMatrix*>(), nullptr);
+    ASSERT_TRUE(MenueWaehlen(Frame(), kKlausurmatrix));
+    QApplication::processEvents();
+    matrix = Frame().findChild<CChildFrameKlausurMatrix*>();
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(matrix->GetMatrix()->Tag(), tag.GetTag());
+    EXPECT_EQ(StundenZeilen(*matrix), gewaehlt) << "the window opened again does not show the figures of its day";
 }
+

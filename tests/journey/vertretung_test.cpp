@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@
 #include "substitution/absenz.h"
 #include "model/absenzgrund.h"
 #include "substitution/tavero.h"
+#include "substitution/vertretung.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -63,6 +66,7 @@ constexpr int kZuruecknehmen = 57643;            // Bearbeiten › Rückgängig
 constexpr int kVorschlag = 32051;                // the substitutions window's proposals
 constexpr int kNeu = 32021;                      // a new row
 constexpr int kPlanungsdialog = 32086;           // the planning dialog of a substitution
+constexpr int kVtrPlanungsdialogMenue = 30160;   // Vertretungsplanung › Planungsdialog
 constexpr int kAbteilungen = 30032;              // Stammdaten › Abteilungen
 constexpr int kOptimierung = 30021;              // Planung › Optimierung
 constexpr int kDateiNeu = 57600;                 // Datei › Neu
@@ -409,6 +413,52 @@ TEST_F(Vertretungsplanung, TheWindowsFollowTheDayClickedInTheCalendar)
     KalenderTagKlicken(*kalender, "26.11.2024");
     EXPECT_EQ(Spanne(*vertretungen), Spanne("25.11.2024", "01.12.2024"));
     EXPECT_EQ(Spanne(*absenzen), Spanne("26.11.2024", "28.11.2024"));
+}
+
+// The days of the substitutions a window's list shows, by the record
+// number in the first column of each row; "?" for a number the manager
+// does not know.
+std::set<std::string> GelisteteTage(CSpezialRahmen& rahmen)
+{
+    std::set<std::string> tage;
+    const CVSFlexGrid& gitter = MaskenGrid(&rahmen)->Gitter();
+    for (int zeile = gitter.GetFixedRows(); zeile < gitter.GetRows(); ++zeile) {
+        const std::string nummer = gitter.GetTextMatrix(zeile, 0);
+        if (nummer.empty()) continue;
+        const CVertretung* vtr = TheTavero().GetVertretung(std::atoi(nummer.c_str()));
+        tage.insert(vtr != nullptr ? CDatum::FromTag(vtr->m_Tag.GetTag()).YmdText() : "?" + nummer);
+    }
+    return tage;
+}
+
+std::set<std::string> Tage(std::string_view tag)
+{
+    CDatum datum;
+    datum.ParseInput(tag, 1);
+    return {datum.YmdText()};
+}
+
+// The planning dialog opened from the menu lists the substitutions of the
+// calendar's day, and those of the day the planner clicks in the calendar
+// afterwards, as the substitutions window does.
+TEST_F(Vertretungsplanung, ThePlanningDialogListsTheDayClickedInTheCalendar)
+{
+    SFenster fenster;
+    ASSERT_NO_FATAL_FAILURE(BeginnenMitFenstern(fenster));
+    ASSERT_TRUE(MenueWaehlen(Frame(), kVtrPlanungsdialogMenue));
+    QApplication::processEvents();
+    CSpezialRahmen* dialog = CSpezialRahmen::Offen("CChildFrameVPdlg");
+    ASSERT_NE(dialog, nullptr) << "Vertretungsplanung › Planungsdialog opened no planning dialog";
+    ASSERT_NE(MaskenGrid(dialog), nullptr);
+    EXPECT_EQ(GelisteteTage(*dialog), Tage(kTag));
+
+    for (const char* tag : {"20.11.2024", "22.11.2024"}) {
+        KalenderTagKlicken(*fenster.kalender, tag);
+        EXPECT_EQ(GelisteteTage(*fenster.vertretungen), Tage(tag));
+        EXPECT_EQ(GelisteteTage(*dialog), Tage(tag))
+            << "the planning dialog lists other days than " << tag << ":\n"
+            << ::testing::PrintToString(Zeilen(MaskenGrid(dialog)->Gitter()));
+    }
 }
 
 // The calendar beside the absences counts an absence typed there as soon

@@ -45,6 +45,7 @@
 #include "views/maske_abs.h"
 #include "views/maske_abseinstellungen.h"
 #include "views/maske_va.h"
+#include "views/maske_vtr.h"
 #include "views/maske_zeitraum.h"
 #include "views/maskeunt.h"
 #include "views/untlupezeilen.h"
@@ -186,10 +187,13 @@ void CGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt)
     m_bBeschaeftigt = true;
     maske->OnUpdate(hint, static_cast<CElement*>(objekt), sender == this,
                     sender != nullptr ? sender->GetAnsichtsArt() : IHDocAnsicht::AnsichtsArt::Andere);
-    // The absences, events and substitutions list the calendar's day.
+    // The absences, events and substitutions list the calendar's day; a
+    // substitution list without a selection pane lists that day alone.
     if ((hint & CKalender::kHintTag) != 0) {
         if (auto* zeitraum = dynamic_cast<CMaskeZeitraum*>(maske); zeitraum != nullptr && zeitraum->m_pWahl != nullptr) {
             zeitraum->m_pWahl->KalenderTagFolgen();
+        } else if (auto* vtr = dynamic_cast<CMaskeVtr*>(maske)) {
+            vtr->KalenderTagFolgen();
         }
     }
     m_bBeschaeftigt = false;
