@@ -152,7 +152,6 @@ void CAenderungsListe::Append(std::unique_ptr<CAenderung> eintrag)
 
 void CAenderungsListe::AddElementFeld(CElement& element, const CFeld& feld)
 {
-    CDb::UpdateDb(element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     if (element.m_cArt == kArtLehrplan) {
         CDb::UpdateDb(element, CDb::kAktionLehrplan, CDb::kUnterLehrplanWert, CDb::kModusAendern, 0);
     }
@@ -229,8 +228,6 @@ void CAenderungsListe::AddFlag(char art, std::string_view name, std::int32_t key
 
 void CAenderungsListe::AddElementFlag(bool flag, CElement& element)
 {
-    // A restored element is written again as it stands.
-    CDb::UpdateDb(element, CDb::kAktionElement, 0, flag ? CDb::kModusLoeschen : CDb::kModusAendern, 0);
     AddFlag(element.m_cArt, element.m_strName, 0, flag);
 }
 

@@ -3,11 +3,11 @@
 // substitution view, and every deletion or creation of certain objects, is
 // one entry (CAenderung), oldest first. The newest changes can be taken
 // back (Undo); substitution changes are also written to the log file. A
-// recording of an element or a substitution object first queues its
-// database update, whether or not the list records; changed lessons the
-// database session finds by itself. The list has no stored form; it is
-// emptied when the substitution data are re-initialised and when the active
-// period changes.
+// recording of a substitution object (and of a curriculum value) first
+// queues its database update, whether or not the list records; changed
+// elements and lessons the database session finds by itself. The list has
+// no stored form; it is emptied when the substitution data are
+// re-initialised and when the active period changes.
 //
 // Taking back an entry stores a field value into an element, a lesson or a
 // substitution object through the masks and the substitution planning,

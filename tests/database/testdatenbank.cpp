@@ -120,6 +120,9 @@ void ModellLaden(CDbSitzung& sitzung)
         tab->ReadTable();
         tab->AfterRead();
     }
+    // As after a login's read: what was read is the tables' content, and
+    // the comparison finds the changes made from here on.
+    sitzung.FingerabdrueckeErfassen();
 }
 
 CZeilenSperre::CZeilenSperre(CDatabase& db, DbMaschine maschine, std::string name, const std::string& ereignis,

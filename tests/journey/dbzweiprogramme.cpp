@@ -64,7 +64,14 @@ private:
                 return;
             }
             m_Gesehen.jahre = login->Schuljahre().count();
-            if (login->Passwort().isEnabled()) login->Passwort().setText(kPasswort);
+            // The user picked from the list, as a click in it picks.
+            QComboBox& benutzer = login->Benutzer();
+            const int zeile = benutzer.findText(QString::fromStdString(m_Anmeldung.benutzer));
+            if (zeile >= 0 && zeile != benutzer.currentIndex()) {
+                benutzer.setCurrentIndex(zeile);
+                emit benutzer.activated(zeile);
+            }
+            if (login->Passwort().isEnabled()) login->Passwort().setText(QString::fromStdString(m_Anmeldung.passwort));
             login->Schulen().setEditText(QString::fromStdString(m_Anmeldung.schule));
             login->Schuljahre().setEditText(QString::fromStdString(m_Anmeldung.jahr));
             login->Versionen().setEditText(QString::fromStdString(m_Anmeldung.version));
@@ -188,8 +195,10 @@ void CDbZweiProgramme::BeideAnmelden()
     testenv::Meldungen().Clear();
 }
 
-// The second program: a school of its own, logged in as Bert and loaded as
-// a login loads it.
+// The second program: a school of its own; the administrator made the user
+// Bert, who logs in through the login dialog. The program shares this
+// process's document and menus, so its model is loaded as a login's read
+// loads it, without the document a menu login opens.
 void CDbZweiProgramme::ZweiteKopieLaden()
 {
     const CSchulAuswahl auswahl(m_SchuleB);
@@ -197,18 +206,19 @@ void CDbZweiProgramme::ZweiteKopieLaden()
     s.SetVerbindung(m_Verbindung);
     s.Verbinden();
     s.InitSession();
-    s.m_strSchoolNo = s.m_strSchoolId = "1";
-    s.m_SchoolId = 1;
-    s.m_strSchoolYearNo = "2024/2025";
-    s.m_SchoolYearId = 20242025;
-    s.m_strSchoolYearId = "20242025";
-    s.m_Version = 1;
-    s.m_strVersion = "1";
-    s.m_strUser = "Bert";
     ASSERT_TRUE(s.UserGroupTab().ReadUserGroups());
     ASSERT_TRUE(NeuerUserAnlegen(s, CNeuerUserEingabe{"Bert", 1, "b", "b"}));
     ASSERT_TRUE(s.UserTab().LoadUsers());
-    ASSERT_EQ(s.UserTab().LoginUser("Bert", "b"), 1);
+    s.m_State = CDbSitzung::kAnmelden;
+    {
+        const CModalAntwort antwort(CAnmeldung{.benutzer = "Bert", .passwort = "b"});
+        ASSERT_EQ(s.RunLoginDialog(CDb_LoginDlg::kLogin), 1) << Boxen();
+        ASSERT_EQ(antwort.m_Gesehen.logins, 1);
+        EXPECT_TRUE(antwort.m_Gesehen.andere.empty()) << antwort.m_Gesehen.andere.front();
+    }
+    ASSERT_TRUE(s.m_DbMode) << Boxen();
+    ASSERT_EQ(s.m_strUser, "Bert");
+    ASSERT_EQ(s.m_SchoolYearId, 20242025);
     ModellLaden(s);
     s.TableInfoTab().CheckTableInfo();
     s.m_State = CDbSitzung::kOffen;

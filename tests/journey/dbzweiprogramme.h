@@ -2,9 +2,10 @@
 // Two programs on one database, as the database journeys drive them: the
 // demo school (two terms) opened in this program, stored from the menu with
 // the login dialog answered, this program logged in from the menu and a
-// second program beside it (a school of its own, logged in as another
-// user). Both timers are ticked by hand, so that a change made in one
-// program is written and read by the other in the rhythm of the session.
+// second program beside it (a school of its own, logged in as another user
+// through its own login dialog). Both timers are ticked by hand, so that a
+// change made in one program is written and read by the other in the rhythm
+// of the session.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,10 @@ struct CAnmeldung {
     std::string schule = "1";
     std::string jahr = "2024/2025";
     std::string version = "1";
+    // The user chosen from the list and the password typed (the
+    // administrator's when the database has no password yet).
+    std::string benutzer = "Administrator";
+    std::string passwort = "admin1";
 };
 
 // What the modal windows of a command were.

@@ -167,7 +167,8 @@ TEST_F(AenderungsListeTest, RecordingDuringUndoQueuesButAddsNoEntry)
         IAenderungsDienste* vorher;
     } nachtrag(liste);
 
-    // A change of an element without element number is queued as new.
+    // A curriculum value is queued; a changed, deleted or restored element
+    // the database session finds by comparing the model with its tables.
     liste.AddElementFeld(*m_Schule.ahs, CFeld{1, "a", "b"});
     liste.AddElementFlag(true, *m_Schule.hugo);
     liste.AddElementFlag(false, *m_Schule.maier);
@@ -175,14 +176,11 @@ TEST_F(AenderungsListeTest, RecordingDuringUndoQueuesButAddsNoEntry)
     EXPECT_EQ(liste.GetEintraege()[1]->m_strAlt, "0");
     EXPECT_EQ(liste.GetEintraege()[1]->m_strNeu, "1");
     EXPECT_EQ(liste.GetEintraege()[2]->m_strAlt, "1");
-    // The restored element is written again as it stands.
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{
-                                {"AHS", 150, 2}, {"AHS", 16, 1}, {"Hugo", 150, 4}, {"Maier", 150, 2}}));
+    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"AHS", 16, 1}}));
 
     liste.Undo(3);
     EXPECT_TRUE(liste.GetEintraege().empty());
-    EXPECT_EQ(db.auftraege.size(), 8U);
-    EXPECT_EQ(db.auftraege.back(), (DatenbankRecorder::Auftrag{"AHS", 16, 1}));
+    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"AHS", 16, 1}, {"AHS", 16, 1}}));
 }
 
 TEST_F(AenderungsListeTest, SubstitutionChangesWhileReadingAreNotQueuedAndAreLogged)

@@ -115,6 +115,10 @@ public:
         CDbTabUser::ResetRecht();
         ++m_nBearbeitungen;
         ++m_Offen[element];
+        // The session finds the edit by comparing the model with the tables
+        // before its next write or read; the comparison runs now, so that
+        // the edit's entry is accounted for from here.
+        m_Sitzung.AenderungenAbleiten();
         if (!Wartet().contains(element)) Fehler("edit not queued: " + element->m_strName);
     }
 
