@@ -18,6 +18,7 @@
 #include "model/daten.h"
 #include "model/minutenstundenplan.h"
 #include "model/vtreinstellungen.h"
+#include "report/infoausgabe.h"
 #include "views/ansichtenverw.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
@@ -353,8 +354,8 @@ char CMask0::GetArt(int flags)
     if (art == ' ' && (flags & 1) == 0 && (GetOptionByte(2) & kHtmlAusgabe) == 0) {
         art = MaskArtVonSortFeld(zweites, true);
     }
-    // Gap: a running HTML output gives the descriptor's kind letter once
-    // the info output is there.
+    // A running HTML publication lists by the descriptor's own kind.
+    if (art == ' ' && InfoAusgabeZiel().has_value()) art = m_cArt;
     if (art == ' ') {
         if ((flags & 1) != 0) return ' ';
         art = m_cMaskArt;
