@@ -71,6 +71,7 @@ protected:
         for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
         TheKlausurListe().DeleteAll();
         TheKlausurListe().m_nWochenMaximum = 3;
+        TheDaten().m_apUntFolgen.clear();
         testenv::Meldungen().antwort = IDOK;
         testenv::Meldungen().Clear();
         m_Umfeld.manager->CloseAllDocuments();
@@ -373,7 +374,6 @@ TEST_F(KlausurPlanRahmenTest, ChosenCoursesAndBandsJoinTheExamsCourses)
     EXPECT_EQ(kurse.GetTextMatrix(1, 1), "DE");
     EXPECT_EQ(kurse.GetTextMatrix(2, 0), "8");
     EXPECT_EQ(kurse.GetTextMatrix(2, 1), "MA");
-    TheDaten().m_apUntFolgen.clear();
 }
 
 TEST_F(KlausurPlanRahmenTest, NorthRhineWestphaliaAsksForAStatisticsCodeFirst)
