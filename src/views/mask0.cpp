@@ -18,7 +18,6 @@
 #include "model/daten.h"
 #include "model/minutenstundenplan.h"
 #include "model/vtreinstellungen.h"
-#include "report/infoausgabe.h"
 #include "views/ansichtenverw.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
@@ -354,8 +353,9 @@ char CMask0::GetArt(int flags)
     if (art == ' ' && (flags & 1) == 0 && (GetOptionByte(2) & kHtmlAusgabe) == 0) {
         art = MaskArtVonSortFeld(zweites, true);
     }
-    // A running HTML publication lists by the descriptor's own kind.
-    if (art == ' ' && InfoAusgabeZiel().has_value()) art = m_cArt;
+    // Gap: no rule names the descriptor whose kind a running HTML output
+    // gives (the mask's own would defeat the HTML print's check for a blank
+    // kind, message 20020), so the kind stays as without an output.
     if (art == ' ') {
         if ((flags & 1) != 0) return ' ';
         art = m_cMaskArt;

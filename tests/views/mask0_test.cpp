@@ -184,17 +184,6 @@ TEST_F(Mask0Test, KindLetterOfASubstitutionMaskFollowsItsSortFields)
     EXPECT_EQ(vertreterFeld->m_nSortNr, 1);
     EXPECT_EQ(abwesendFeld->m_nSortNr, 0);
     EXPECT_EQ(CMask0('K', kSd).GetArt(0), ' ');
-
-    // Without a sort field of a kind: the kind kept, or the descriptor's
-    // kind while an HTML publication runs.
-    CMask0 ohne('K', kVt);
-    EXPECT_EQ(ohne.GetArt(0), ' ');
-    HtmlTestDienste html;
-    html.ziel = CHtmlZiel{"ordner", "seite.htm"};
-    EXPECT_EQ(ohne.GetArt(0), 'K');
-    EXPECT_EQ(ohne.GetArt(1), 'K');
-    html.ziel.reset();
-    EXPECT_EQ(ohne.GetArt(0), 'K');  // kept from then on
 }
 
 TEST_F(Mask0Test, PrintSortOrderPutsTheKindsColumnFirstAndComesBack)
