@@ -9,6 +9,7 @@
 #include "base/periodenzahl.h"
 #include "base/programm.h"
 #include "courses/kopplung_fenster.h"
+#include "courses/kurs_iterator.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
 #include "model/elementetext.h"
@@ -86,6 +87,13 @@ public:
         return TheKursBestand().FindKurs(unt, fach);
     }
     std::vector<CKurs*> FillKurse(int flags) override { return TheKursBestand().FillKurse(flags, nullptr, 0); }
+    std::vector<CKurs*> WalkKurse(int flags, const CKla* klasse, int jahrgang, int periode) override
+    {
+        std::vector<CKurs*> kurse;
+        CKursIterator iter(flags, klasse, jahrgang, periode);
+        for (CKurs* kurs = iter.First(); kurs != nullptr; kurs = iter.Next()) kurse.push_back(kurs);
+        return kurse;
+    }
     void Leeren() override { TheKursBestand().LeereListen(); }
 };
 

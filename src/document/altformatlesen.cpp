@@ -21,6 +21,7 @@
 #include "base/oemzeichensatz.h"
 #include "base/schuljahrbasis.h"
 #include "base/tageswerte.h"
+#include "base/werteinstellungen.h"
 #include "document/altformatsatz.h"
 #include "document/altsatzlesen.h"
 #include "document/datendatei.h"
@@ -237,6 +238,8 @@ void ApplyAltHeader(CHDoc& doc)
             opt.m_nRaumKapazitaet = satz.Zahl(4, 1, 0, 9, 0);
             opt.m_nProzentKlassenstunden = satz.Zahl(9, 2, 0, 100, 0);
             opt.m_nSchritteJePlan = satz.Zahl(6, 1, 1, 9, 1);
+            opt.m_nMaxLetzteVormittag = satz.Zahl(27, 1, 0, 6, 0);
+            opt.m_nGrenzstunde = satz.Zahl(5, 1, 0, 50, 0);
         } else if (typ == "B6") {
             kopf.SetFusszeile(satz.Text(2, 28));
         } else if (typ == "B7") {
@@ -249,11 +252,18 @@ void ApplyAltHeader(CHDoc& doc)
             if (!satz.Leer(2, 6)) TheSchuljahr().SetBeginnText(satz.Roh(2, 6));
             if (!satz.Leer(8, 6)) TheSchuljahr().SetEndeText(satz.Roh(8, 6));
             TheSchuljahr().SetWochenTypen(satz.Roh(14, 1));
+        } else if (typ == "D1") {
+            // The value calculation's switches; a blank never clears one.
+            WertEinstellungen werte = GetWertEinstellungen();
+            for (const auto& [spalte, bit] : altsatz::kAltWertSchalter) {
+                if (satz.At(spalte) == '1') werte.m_nFlags |= bit;
+            }
+            SetWertEinstellungen(werte);
         }
         if (typ == "B9" && AltOptLeser() != nullptr) AltOptLeser()(zeile);
-        // Gap: "B2" (the settings object's 8-character text), "B1" column 28,
-        // "B5" columns 5 and 27 and "D1" join with the services that hold
-        // them.
+        // Gap: "B2" (an 8-character text of the settings that nothing else
+        // reads) and "B1" column 28 (a bit of the optimiser run's option
+        // word, which the data file cannot reach) stay in the kept lines.
     }
     AltLese().m_pFolge = nullptr;
 }
@@ -331,8 +341,8 @@ void AltZeitwunschLesen(const CAltSatz& satz, CZeitwunschArray& werte, CTagesWer
                 }
             }
         }
-        // Gap: count groups of other elements are merged into their time
-        // requests through a scratch record; that merge is not built.
+        // Gap: no rule gives how a count group of another element merges
+        // into its time requests, so it is skipped.
     }
 }
 

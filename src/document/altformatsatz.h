@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/werteinstellungen.h"
+
 class CAsciZeilen;
 class CDatum;
 class CElement;
@@ -15,6 +17,16 @@ class CZeitwunschArray;
 namespace altsatz {
 
 inline constexpr int kAltBreite = 30;
+
+// The header line "D1": the columns of the value calculation's switches
+// (only school days, without subject factor, annual values) and their bits.
+struct CAltWertSchalter {
+    int spalte;
+    std::uint8_t bit;
+};
+inline constexpr std::array<CAltWertSchalter, 3> kAltWertSchalter{{{27, WertEinstellungen::kNurSchultage},
+                                                                     {28, WertEinstellungen::kOhneFachFaktor},
+                                                                     {29, WertEinstellungen::kJahreswerte}}};
 
 // The writer state of one export: the description last written per kind.
 struct CAltSchreibStand {

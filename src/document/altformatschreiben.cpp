@@ -23,6 +23,7 @@
 #include "model/opteinstellungen.h"
 #include "model/schuljahr.h"
 #include "base/schuljahrbasis.h"
+#include "base/werteinstellungen.h"
 #include "base/zeitbereich.h"
 #include "model/element.h"
 #include "model/ferien.h"
@@ -213,6 +214,9 @@ void AltKopfFuellen(std::string& text, const CAsciZeilen& zeilen)
         AltKopfGewichte(text, 31, 31, 13);
         AltKopfText(text, opt.m_strGewichte.size() >= 24 && opt.m_strGewichte[23] == '5' ? "1" : " ", 24, 1);
         AltKopfText(text, ziffer(opt.m_nNurFreieTage, 0, 9), 26, 1);
+        // One digit each: a larger weighting value is written as 9.
+        AltKopfText(text, ziffer(opt.m_nGrenzstunde, 0, 9), 5, 1);
+        AltKopfText(text, ziffer(opt.m_nMaxLetzteVormittag, 0, 9), 27, 1);
         AltKopfGewichte(text, 32, 33, 28);
     } else if (typ == "B6") {
         text = "B6" + zeilen.Kodieren(kopf.GetFusszeile());
@@ -226,12 +230,14 @@ void AltKopfFuellen(std::string& text, const CAsciZeilen& zeilen)
         AltKopfText(text, AltDatum6(jahr.m_Von), 2, 6);
         AltKopfText(text, AltDatum6(jahr.m_Bis), 8, 6);
         AltKopfZahl(text, TheSchuljahr().m_nWochenTypen, 14, 1, true);
+    } else if (typ == "D1") {
+        for (const auto& [spalte, bit] : kAltWertSchalter) {
+            AltKopfText(text, GetWertEinstellungen().Hat(bit) ? "1" : " ", spalte, 1);
+        }
     }
-    // Gap: "B1" column 28 (bit 4 of the optimiser's option word), "B2" (the
-    // settings object's 8-character text), "B5" columns 5 and 27 (the
-    // main-subject and teacher weighting values) and "D1" (the value
-    // calculation's option byte) join with the services that hold them;
-    // until then the kept text stands there.
+    // Gap: "B1" column 28 (a bit of the optimiser run's option word, which
+    // the data file cannot reach) and "B2" (an 8-character text of the
+    // settings that nothing else reads): the kept text stands there.
 }
 
 }  // namespace

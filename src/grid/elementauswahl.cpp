@@ -9,6 +9,7 @@
 #include "model/element.h"
 #include "model/elementiter.h"
 #include "model/kla.h"
+#include "model/kurs.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
@@ -24,16 +25,6 @@ struct SAuswahlArt {
 constexpr SAuswahlArt kAuswahlArten[] = {{'F', 1053, 2}, {'H', 6025, 1},  {'K', 1051, 2},  {'L', 1052, 2},
                                          {'M', 6038, 1}, {'R', 1054, 2},  {'S', 11208, 2}, {'T', 6019, 3},
                                          {'W', 6017, 3}, {'b', 40211, 1}, {'c', 16267, 1}};
-
-char AuswahlGruppenTyp(char art)
-{
-    switch (art) {
-    case 'b': return '2';
-    case 'f': return '3';
-    case 'w': return '1';
-    default: return 0;
-    }
-}
 
 bool AuswahlHatBuchstabe(const CElement& element, const std::string& buchstaben)
 {
@@ -133,11 +124,54 @@ void CElementAuswahl::FillListe(int typ)
     const CElementPtrListe vorher = *m_pAuswahl;
     m_pAuswahl->m_apElemente.clear();
     m_nGesamt = 0;
-    // Gap: lesson groups (kinds b, f, w) and courses (c) are offered once
-    // the selection can carry them and the course planning's iterator
-    // exists; until then they give an empty selection.
-    if (AuswahlGruppenTyp(m_pAuswahl->GetArt()) == 0 && m_pAuswahl->GetArt() != 'c') FillElemente(typ, vorher);
-    m_nAnzahl = static_cast<int>(m_pAuswahl->m_apElemente.size());
+    m_pAuswahl->m_apGruppen.clear();
+    m_pAuswahl->m_apKurse.clear();
+    const char art = m_pAuswahl->GetArt();
+    if (const char gruppenTyp = CElementPtrListe::GruppenTyp(art); gruppenTyp != 0) {
+        FillGruppen(gruppenTyp, typ, vorher);
+    } else if (art == 'c') {
+        FillKurse(typ, vorher);
+    } else {
+        FillElemente(typ, vorher);
+    }
+    m_nAnzahl = m_pAuswahl->GetAnzahl();
+}
+
+std::vector<CKurs*> CElementAuswahl::AngeboteneKurse() const
+{
+    return kursplanung::WalkKurse(m_nOptionen, static_cast<const CKla*>(m_pOptObjekt), m_nOptNummer,
+                                  m_pAuswahl->GetWert());
+}
+
+void CElementAuswahl::FillGruppen(char gruppenTyp, int typ, const CElementPtrListe& vorher)
+{
+    CUntFolgIter iter(gruppenTyp);
+    while (CUntFolg* gruppe = iter.Next(0)) {
+        if (!FilterGruppe(*gruppe)) continue;
+        ++m_nGesamt;
+        if (typ == kBehalten && std::find(vorher.m_apGruppen.begin(), vorher.m_apGruppen.end(), gruppe) == vorher.m_apGruppen.end()) {
+            continue;
+        }
+        m_pAuswahl->m_apGruppen.push_back(gruppe);
+    }
+}
+
+void CElementAuswahl::FillKurse(int typ, const CElementPtrListe& vorher)
+{
+    std::vector<CKurs*>& gewaehlt = m_pAuswahl->m_apKurse;
+    for (CKurs* kurs : AngeboteneKurse()) {
+        if (!FilterKurs(*kurs)) continue;
+        if ((m_nFlags & kKurseJeFach) != 0 &&
+            std::any_of(gewaehlt.begin(), gewaehlt.end(), [kurs](const CKurs* k) { return k->m_pFa == kurs->m_pFa; })) {
+            continue;
+        }
+        ++m_nGesamt;
+        if (typ == kMarkierte && (kurs->m_nFlags & CKurs::kMarkiert) == 0) continue;
+        if (typ == kBehalten && std::find(vorher.m_apKurse.begin(), vorher.m_apKurse.end(), kurs) == vorher.m_apKurse.end()) {
+            continue;
+        }
+        gewaehlt.push_back(kurs);
+    }
 }
 
 void CElementAuswahl::FillElemente(int typ, const CElementPtrListe& vorher)

@@ -1,16 +1,18 @@
 #pragma once
 // CElementAuswahl: the rules of the element selection that nearly every
 // list, report, export and dialog offers: which elements of a kind (or
-// which lesson groups) may be offered and which are taken, and the summary
+// which lesson groups or courses) may be offered and which are taken, and the summary
 // text "%s: %d/%d" (kind text, selected, total). It fills a selection
 // without any window; the dialog of the interface (CElementAuswahlDlg)
 // shows the same rules in a grid.
 
 #include <string>
+#include <vector>
 
 #include "model/elementptrliste.h"
 
 class CElement;
+class CKurs;
 class CUntFolg;
 
 class CElementAuswahl {
@@ -53,6 +55,8 @@ public:
 
     // True when a lesson group may be offered.
     virtual bool FilterGruppe(CUntFolg& gruppe);
+    // True when a course may be offered.
+    virtual bool FilterKurs(CKurs& kurs) { (void)kurs; return true; }
     // True when an element may be offered.
     virtual bool FilterElement(CElement& element);
 
@@ -70,6 +74,10 @@ protected:
     void SetAnzahl(int anzahl) { m_nAnzahl = anzahl; }
     void SetGesamt(int gesamt) { m_nGesamt = gesamt; }
     [[nodiscard]] int GetIterFlags() const;
+    // The courses of the course planning's walk by the options (flags, the
+    // option object as class, the option number as grade) and the
+    // selection's period.
+    [[nodiscard]] std::vector<CKurs*> AngeboteneKurse() const;
 
     int m_nSpalten = 7;
     CElement* m_pKlasse = nullptr;     // chosen in the class filter (students)
@@ -77,6 +85,8 @@ protected:
 
 private:
     void FillElemente(int typ, const CElementPtrListe& vorher);
+    void FillGruppen(char gruppenTyp, int typ, const CElementPtrListe& vorher);
+    void FillKurse(int typ, const CElementPtrListe& vorher);
 
     CElementPtrListe* m_pAuswahl;
     int m_nAnzahl = 0;

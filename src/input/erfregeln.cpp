@@ -16,6 +16,7 @@
 #include "model/landregeln_ie.h"
 #include "model/minuteneinstellungen.h"
 #include "values/wertsumme.h"
+#include "views/maskdruckwahl.h"
 
 CErfUmfeld ErfUmfeldAktuell(char art, bool untMaske)
 {
@@ -85,6 +86,17 @@ std::vector<ErfSeite> ErfSeitenWahl(const CErfUmfeld& u)
     default: break;
     }
     return seiten;
+}
+
+int ErfSeiteListArt(ErfSeite seite)
+{
+    switch (seite) {
+    case ErfSeite::PropLbef: return maskdruckart::kLehrbefaehigung;
+    case ErfSeite::PropLePerioden: return maskdruckart::kWochenwerte;
+    case ErfSeite::LeWertKorr: return maskdruckart::kWertKorrektur;
+    case ErfSeite::PropLeJahrArb: return maskdruckart::kJahresarbeit;
+    default: return 0;
+    }
 }
 
 bool ErfFormHatSheet(char art, bool light)

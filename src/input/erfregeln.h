@@ -38,6 +38,10 @@ struct CErfUmfeld {
 
 // The pages of the mask's sheet in their order.
 [[nodiscard]] std::vector<ErfSeite> ErfSeitenWahl(const CErfUmfeld& umfeld);
+// The print list kind of a teacher page that has one of its own (teaching
+// qualification, week values, value correction, annual working time); 0
+// for every other page.
+[[nodiscard]] int ErfSeiteListArt(ErfSeite seite);
 // Whether the element form of the kind carries a sheet at all.
 [[nodiscard]] bool ErfFormHatSheet(char art, bool light);
 

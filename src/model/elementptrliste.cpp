@@ -21,3 +21,21 @@ std::string CElementPtrListe::GetNamen() const
     for (const CElement* element : m_apElemente) namen += ElementName(element);
     return namen;
 }
+
+int CElementPtrListe::GetAnzahl() const
+{
+    const std::size_t anzahl = GruppenTyp(m_cArt) != 0 ? m_apGruppen.size()
+                               : m_cArt == 'c'         ? m_apKurse.size()
+                                                       : m_apElemente.size();
+    return static_cast<int>(anzahl);
+}
+
+char CElementPtrListe::GruppenTyp(char art)
+{
+    switch (art) {
+    case 'b': return '2';
+    case 'f': return '3';
+    case 'w': return '1';
+    default: return 0;
+    }
+}

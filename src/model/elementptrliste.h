@@ -4,14 +4,16 @@
 // It holds the element pointers in selection order (the elements belong to
 // their lists), the kind letter and the period the selection refers to
 // (-1: the current data). Besides the element kinds the letter may be 'b'
-// (course bands), 'f' and 'w' (the other lesson-group types) or 'c'
-// (courses).
+// (course bands), 'f' and 'w' (the other lesson-group types), whose
+// selection holds lesson groups, or 'c', whose selection holds courses.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CElement;
+class CKurs;
+class CUntFolg;
 
 class CElementPtrListe {
 public:
@@ -29,9 +31,19 @@ public:
     [[nodiscard]] bool ContainsName(std::string_view name) const;
     // The short names of all entries joined without separator.
     [[nodiscard]] std::string GetNamen() const;
+    // The entries of the selection's kind: lesson groups for 'b', 'f' and
+    // 'w', courses for 'c', elements otherwise.
+    [[nodiscard]] int GetAnzahl() const;
+    // The lesson-group type of a kind letter ('2' for 'b', '3' for 'f', '1'
+    // for 'w'); 0 for every other kind.
+    [[nodiscard]] static char GruppenTyp(char art);
 
     // The element pointers, in selection order; not owned.
     std::vector<CElement*> m_apElemente;
+    // Of kinds 'b', 'f', 'w' the lesson groups, of kind 'c' the courses, in
+    // selection order; not owned.
+    std::vector<CUntFolg*> m_apGruppen;
+    std::vector<CKurs*> m_apKurse;
 
 private:
     char m_cArt = 0;

@@ -81,6 +81,12 @@ std::vector<CKurs*> FillKurse(int flags)
     return Vorrat().Alle();
 }
 
+std::vector<CKurs*> WalkKurse(int flags, const CKla* klasse, int jahrgang, int periode)
+{
+    if (auto* dienste = TheDienste().Get<IKursPlanungDienste>()) return dienste->WalkKurse(flags, klasse, jahrgang, periode);
+    return Vorrat().Alle();
+}
+
 std::vector<CStudent*> FillStudenten()
 {
     std::vector<CStudent*> studenten;

@@ -129,6 +129,9 @@ public:
     [[nodiscard]] virtual CKurs* FindKurs(const CUnt* unt, const CFa* fach) = 0;
     // The courses (flag 1: all courses).
     [[nodiscard]] virtual std::vector<CKurs*> FillKurse(int flags) = 0;
+    // The courses of a walk of the period (-1: the current one) that pass
+    // the filter flags with the class and grade, in list order.
+    [[nodiscard]] virtual std::vector<CKurs*> WalkKurse(int flags, const CKla* klasse, int jahrgang, int periode) = 0;
     // The document closes: every course goes.
     virtual void Leeren() {}
 };
@@ -144,6 +147,9 @@ void Aktualisieren();
 void Leeren();
 CKurs* FindKurs(const CUnt* unt, const CFa* fach);
 std::vector<CKurs*> FillKurse(int flags);
+// The courses of a walk (filter flags, class, grade, period; -1 the
+// current one); without a course planning every course.
+std::vector<CKurs*> WalkKurse(int flags, const CKla* klasse, int jahrgang, int periode);
 // The students that are not deleted, in list order.
 std::vector<CStudent*> FillStudenten();
 

@@ -233,9 +233,28 @@ bool CStpFeld::LessonText(CStpFeldKontext& k, std::string& text) const
             else LineText(k, text);
             return k.gefunden != nullptr || k.zeileEntfallen || !text.empty();
         }
+        case 'b': {
+            // The band that holds the lesson at the cell's slot.
+            const CUntFolg* band = unt != nullptr ? unt->FindFolgeAnStd(k.zelle.m_nStunde, CUntFolg::kKursband) : nullptr;
+            if (band == nullptr) return false;
+            text = band->m_strName;
+            return true;
+        }
+        case 's': {
+            // Teacher and room timetables: the student counts of the lines
+            // of the shown element.
+            if (k.gezeigt == nullptr || (k.gezeigt->m_cArt != 'L' && k.gezeigt->m_cArt != 'R')) return false;
+            int erste = 0;
+            int zweite = 0;
+            for (const CUntElementeEintrag& zeile : k.eintrag->m_aEintraege) {
+                if ((zeile.m_nZustand & CUntElementeEintrag::kPasst) == 0) continue;
+                erste += zeile.m_nSchueler1;
+                zweite += zeile.m_nSchueler2;
+            }
+            text = CUnt::GetAnzahlText(erste, zweite);
+            return !text.empty();
+        }
         default:
-            // Gap: bands ('b') and student counts ('s') come with the band
-            // and course lookups of the cell.
             return false;
     }
 }

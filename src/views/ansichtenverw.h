@@ -156,8 +156,9 @@ public:
     // absences and events, which point at elements as well.
     void Leeren() override;
     // Change recording is off while a document is read; at its end the
-    // absences are checked. Gap: the Light-mode mask reset and the default
-    // reductions join the end of a load with their subsystems.
+    // absences are checked and, in Light mode, the master-data, lesson and
+    // substitution masks take their reduced columns. Gap: no rule says which
+    // default reductions a load creates, so it creates none.
     void PrepareMaskenLoad() override { m_bAenderungenAus = true; }
     void FinishMaskenLoad() override;
     void StandardMaskenAnlegen() override { CreateStandardMasks(); }

@@ -353,8 +353,9 @@ char CMask0::GetArt(int flags)
     if (art == ' ' && (flags & 1) == 0 && (GetOptionByte(2) & kHtmlAusgabe) == 0) {
         art = MaskArtVonSortFeld(zweites, true);
     }
-    // Gap: a running HTML output gives the descriptor's kind letter once
-    // the info output is there.
+    // Gap: no rule names the descriptor whose kind a running HTML output
+    // gives (the mask's own would defeat the HTML print's check for a blank
+    // kind, message 20020), so the kind stays as without an output.
     if (art == ' ') {
         if ((flags & 1) != 0) return ' ';
         art = m_cMaskArt;

@@ -124,8 +124,8 @@ void MaskDruckMehrarbeit(CMaske& maske)
 
 // Week values and value correction print the grid of a page of the
 // teacher form, which must have been shown once.
-// Gap: the teacher form with its property pages comes with the master-data
-// input; until then no page has been shown and the message says so.
+// Gap: no rule describes the week-values and value-correction pages of the
+// teacher form, so no such page is ever shown and the message says so.
 void MaskDruckWochenwerte(CMaske& maske)
 {
     (void)maske;

@@ -128,6 +128,11 @@ int MaskDruckVorwahl(CMask0& maske, const std::vector<CListArtEintrag>& arten, c
     if (IstLightVertretung(maske, umfeld)) gesucht = TheMaskDruckWerte().cVtrArt == 'L' ? 2 : 1;
     else if (maske.GetTyp() == masktyp::kUn && maske.m_cArt == 'L' && umfeld.strLand == "LU")
         gesucht = maskdruckart::kKvTov;
+    // A teacher in the master-data form: the list kind of the sheet's
+    // active page.
+    const CMaske* lauf = maske.GetMaske();
+    if (maske.GetTyp() == masktyp::kSd && maske.m_cArt == 'L' && lauf != nullptr && lauf->m_nFormListArt != 0)
+        gesucht = lauf->m_nFormListArt;
     for (std::size_t i = 0; i < arten.size(); ++i)
         if (arten[i].nArt == gesucht) return static_cast<int>(i);
     return 0;

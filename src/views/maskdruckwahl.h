@@ -72,7 +72,9 @@ struct CListArtEintrag {
 [[nodiscard]] std::vector<CListArtEintrag> MaskDruckListArten(CMask0& maske, const CMaskDruckUmfeld& umfeld);
 // The entry selected first: "kv-Tov" for a Luxembourg lesson mask, else
 // "Datenfelder"; the Light-mode substitution mask the substitution print
-// kind's entry. An index into the entries; -1 when they are empty.
+// kind's entry; a teacher shown in the master-data form the list kind of
+// the form's active page when offered. An index into the entries; -1 when
+// they are empty.
 [[nodiscard]] int MaskDruckVorwahl(CMask0& maske, const std::vector<CListArtEintrag>& arten, const CMaskDruckUmfeld& umfeld);
 // The list kinds that print for the elements chosen before (selection mode 4).
 [[nodiscard]] bool ListArtMitFesterAuswahl(int art);

@@ -345,6 +345,10 @@ public:
     int m_nDruckBis = 0;
     std::unique_ptr<CElementPtrListe> m_pDruckAuswahl;  // elements of the last printout
     std::vector<CElement*> m_apDruckElemente;  // what a report of the print list reads
+    // Shown in the master-data form: the print list kind of the page active
+    // in the form's property sheet (0: no page with a list kind of its own);
+    // the print pre-dialog selects it.
+    int m_nFormListArt = 0;
 
 protected:
     // The selection pane of the masks over absences and events chooses the

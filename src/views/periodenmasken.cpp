@@ -1,5 +1,6 @@
 #include "views/periodenmasken.h"
 
+#include "base/progmodus.h"
 #include "substitution/tavero.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -27,6 +28,8 @@ void CAnsichtenVerw::Leeren()
 
 void CAnsichtenVerw::FinishMaskenLoad()
 {
-    m_bAenderungenAus = false;
     TheTavero().CheckAbsenzen();
+    // Light mode works with the reduced columns of its masks.
+    if (CProgModus::IsLightModus()) SetLightFelder();
+    m_bAenderungenAus = false;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/opteinstellungen.h"
+#include "base/werteinstellungen.h"
 #include "document/asciarchiv.h"
 #include "document/datendatei.h"
 #include "document/hdoc.h"
@@ -141,6 +143,29 @@ TEST_F(AltFormatTest, HeaderTakesTitleAndFooterOfThePrintHeader)
     EXPECT_EQ(zeilen[8], "A8Stundenplan 2024/25        ;");
     EXPECT_EQ(zeilen[15], "B6Gedruckt f\x81r die Schule am S");
     EXPECT_EQ(zeilen[16], "B7ee, Stand Mai              ;");
+}
+
+// "B5" writes the two weighting values as one digit each, "D1" the value
+// calculation's switches.
+TEST_F(AltFormatTest, HeaderTakesTheWeightingValuesAndTheValueSwitches)
+{
+    const COptEinstellungen optVorher = TheOptEinstellungen();
+    const WertEinstellungen werteVorher = GetWertEinstellungen();
+    TheOptEinstellungen().m_nGrenzstunde = 12;  // more than a digit holds
+    TheOptEinstellungen().m_nMaxLetzteVormittag = 3;
+    WertEinstellungen werte = werteVorher;
+    werte.m_nFlags =
+        WertEinstellungen::kOhneFachFaktor | WertEinstellungen::kOhneLehrerFaktor | WertEinstellungen::kJahreswerte;
+    SetWertEinstellungen(werte);
+    const std::vector<std::string> zeilen = datenschule::Zeilen(AltExportBytes());
+    TheOptEinstellungen() = optVorher;
+    SetWertEinstellungen(werteVorher);
+    ASSERT_GE(zeilen.size(), 29U);
+    ASSERT_EQ(zeilen[14].substr(0, 2), "B5");
+    EXPECT_EQ(zeilen[14][5], '9');
+    EXPECT_EQ(zeilen[14][27], '3');
+    ASSERT_EQ(zeilen[28].substr(0, 2), "D1");
+    EXPECT_EQ(zeilen[28].substr(27, 3), " 11");
 }
 
 TEST_F(AltFormatTest, KeptHeaderLinesAreWrittenBackPadded)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/opteinstellungen.h"
+#include "base/werteinstellungen.h"
 #include "base/tageswerte.h"
 #include "document/altformatlesen.h"
 #include "document/asciarchiv.h"
@@ -332,6 +334,33 @@ TEST_F(AltFormatLesenTest, BreakMarkOptionAndOptimiserLine)
     SetAltOptZeileLeser(nullptr);
     EXPECT_EQ(TheZeitraster().GetPausenText(1).substr(0, 6), "* 3+ 3");
     EXPECT_EQ(g_strB9Gelesen, "B9 opt");
+}
+
+// "B5" carries the two weighting values, "D1" switches of the value
+// calculation that a blank never clears.
+TEST_F(AltFormatLesenTest, WeightingValuesAndValueSwitchesOfTheHeader)
+{
+    const COptEinstellungen optVorher = TheOptEinstellungen();
+    const WertEinstellungen werteVorher = GetWertEinstellungen();
+    WertEinstellungen werte = werteVorher;
+    werte.m_nFlags = WertEinstellungen::kOhneLehrerFaktor;
+    SetWertEinstellungen(werte);
+    std::string b5 = "B5" + std::string(28, ' ');
+    b5[5] = '5';
+    b5[27] = '8';  // the teacher weighting value ends at 6
+    std::string d1 = "D1" + std::string(28, ' ');
+    d1[27] = '1';
+    d1[29] = '1';
+    std::vector<std::string> datei = AltKopf({"C1 1 4 5 6"});
+    datei.insert(datei.begin() + 4, b5);
+    datei.push_back(d1);
+    LiesOhneMeldung(datei, {"K05a"});
+    EXPECT_EQ(TheOptEinstellungen().m_nGrenzstunde, 5);
+    EXPECT_EQ(TheOptEinstellungen().m_nMaxLetzteVormittag, 6);
+    EXPECT_EQ(GetWertEinstellungen().m_nFlags, WertEinstellungen::kOhneLehrerFaktor | WertEinstellungen::kNurSchultage |
+                                                   WertEinstellungen::kJahreswerte);
+    TheOptEinstellungen() = optVorher;
+    SetWertEinstellungen(werteVorher);
 }
 
 TEST_F(AltFormatLesenTest, CLinesWithoutPeriodsGiveSixPeriodsEachDay)

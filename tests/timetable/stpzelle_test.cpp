@@ -13,6 +13,7 @@
 #include "model/alias.h"
 #include "model/daten.h"
 #include "model/untelemente.h"
+#include "model/untfolg.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "timetable/klassengruppe.h"
@@ -265,6 +266,7 @@ protected:
     void TearDown() override
     {
         TheDaten().m_apAliases.clear();
+        TheDaten().m_apUntFolgen.clear();
         StpZelleTest::TearDown();
     }
     std::string Text(CStpFeld& feld, int zeile, int spalte)
@@ -324,6 +326,43 @@ TEST_F(StpFeldTest, FieldsShowTheElementOfTheirKindAndIndex)
     auto lehrer = Feld('L', 1, CStpFeld::kLangname);
     lehrer->m_nMaxZeichen = 6;
     EXPECT_EQ(Text(*lehrer, 2, 1), "Victor");
+}
+
+// The band field names the band that holds the lesson at the slot; the
+// student counts are summed over the shown teacher's lines, in teacher and
+// room timetables only.
+TEST_F(StpFeldTest, BandAndStudentCountFields)
+{
+    CUnt& unt = NeuerUnt(17, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo},
+                              {m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo},
+                              {m_Schule.sp, {m_Schule.k1a}, m_Schule.maier}});
+    unt.m_aKoppZeilen[0].m_nSchueler1 = 12;
+    unt.m_aKoppZeilen[1].m_nSchueler1 = 8;
+    unt.m_aKoppZeilen[1].m_nSchueler2 = 3;
+    unt.m_aKoppZeilen[2].m_nSchueler1 = 20;
+    Platziere(unt, 0, ZellSlot(1, 2));
+    auto folge = std::make_unique<CUntFolg>(CUntFolg::kKursband);
+    folge->m_strName = "Band";
+    folge->m_apUnterrichte = {&unt};
+    CUntFolg& band = *TheDaten().m_apUntFolgen.emplace_back(std::move(folge));
+    Vorbereiten();
+    auto bandFeld = Feld('b');
+    auto anzahl = Feld('s');
+    EXPECT_EQ(Text(*bandFeld, 2, 1), "");  // the band is not complete at the slot
+    band.m_aStunden = {static_cast<std::uint16_t>(ZellSlot(1, 2))};
+    EXPECT_EQ(Text(*bandFeld, 2, 1), "Band");
+    EXPECT_EQ(Text(*anzahl, 2, 1), "");  // a class timetable
+
+    CStp lehrerPlan('L', 1);
+    CStpLayout layout(lehrerPlan);
+    layout.Build(lehrerPlan);
+    layout.m_pElement = m_Schule.hugo;
+    layout.Fill();
+    layout.PrepareCells();
+    layout.m_pAktZelle = layout.GetCell(2, 1);
+    layout.FillCellCollection();
+    CStpFeldKontext kontext(layout, *layout.m_pAktZelle);
+    EXPECT_EQ(anzahl->GetText(kontext), "20 (3)");
 }
 
 TEST_F(StpFeldTest, TimetableAliasOfTheLineClassesTakesTheFirstClassField)

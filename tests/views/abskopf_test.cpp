@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/progmodus.h"
 #include "calendar/kalender.h"
 #include "model/absenzgrund.h"
 #include "model/zeitraster.h"
@@ -15,6 +17,7 @@
 #include "support/testenv.h"
 #include "substitution/kalenderschule.h"
 #include "views/ansichtenverw.h"
+#include "model/feld.h"
 #include "views/mask0.h"
 #include "views/maskliste.h"
 #include "views/maskliste_abskopf.h"
@@ -161,6 +164,36 @@ TEST_F(AbsKopfTest, TheEndOfALoadChecksTheAbsences)
     EXPECT_NE(absenz.m_nNummer, CAbsenz::kOhneNummer);
     EXPECT_GT(absenz.m_nNummer, 0);
     EXPECT_FALSE(TheAnsichtenVerw().m_bAenderungenAus);
+}
+
+// A load in Light mode leaves the master-data masks with their reduced
+// columns; other masks and a load in full mode keep theirs.
+TEST_F(AbsKopfTest, TheEndOfALoadInLightModeReducesTheMasks)
+{
+    CMask0& lehrer = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('L', masktyp::kSd));
+    CMask0& absenzen = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('L', masktyp::kAb));
+    const auto gezeigt = [](const CMask0& maske) {
+        std::vector<int> ids;
+        for (const auto& feld : maske.GetFelder()) {
+            if (feld->IsGezeigt()) ids.push_back(feld->m_nId);
+        }
+        return ids;
+    };
+    for (const auto& feld : lehrer.GetFelder()) feld->SetAnzeige(CFeld::kGezeigt, true);
+    const std::vector<int> alle = gezeigt(lehrer);
+    const std::vector<int> absenzFelder = gezeigt(absenzen);
+    TheAnsichtenVerw().PrepareMaskenLoad();
+    TheAnsichtenVerw().FinishMaskenLoad();
+    EXPECT_EQ(gezeigt(lehrer), alle);
+    CProgModus::SetLightModus(true);
+    TheAnsichtenVerw().PrepareMaskenLoad();
+    TheAnsichtenVerw().FinishMaskenLoad();
+    CProgModus::SetLightModus(false);
+    const std::vector<int> reduziert = gezeigt(lehrer);
+    EXPECT_LT(reduziert.size(), alle.size());
+    ASSERT_GE(reduziert.size(), 3u);
+    EXPECT_TRUE(std::equal(alle.begin(), alle.begin() + 3, reduziert.begin()));
+    EXPECT_EQ(gezeigt(absenzen), absenzFelder);
 }
 
 }  // namespace

@@ -94,10 +94,14 @@ bool KlausurElementeWaehlen(char art, int periode, CElementPtrListe& auswahl, QW
 {
     CElementPtrListe liste(art, periode);
     liste.m_apElemente = auswahl.m_apElemente;
+    liste.m_apGruppen = auswahl.m_apGruppen;
+    liste.m_apKurse = auswahl.m_apKurse;
     CElementAuswahlDlg dialog(liste, 0, eltern);
     dialog.Vorbereiten();
     if (dialog.exec() != QDialog::Accepted) return false;
     auswahl.m_apElemente = liste.m_apElemente;
+    auswahl.m_apGruppen = liste.m_apGruppen;
+    auswahl.m_apKurse = liste.m_apKurse;
     return true;
 }
 
@@ -272,10 +276,7 @@ void CKlausurPPKursStud::KurseAuswaehlen()
     if (!m_fnAuswahl(auswahl.GetArt(), auswahl.GetWert(), auswahl, this)) return;
     const CKlausurStudentFilter filter{m_Liste.GetKlasse(), m_Liste.GetJahrgang()};
     int studenten = 0;
-    // Gap: the element choice offers courses (kind 'c') once the selection
-    // can carry them; until then it returns none and nothing is added.
-    for (CElement* element : auswahl.m_apElemente) {
-        const auto* kurs = dynamic_cast<const CKurs*>(element);
+    for (const CKurs* kurs : auswahl.m_apKurse) {
         if (kurs == nullptr) continue;
         studenten += std::max(0, KlausurKursAufnehmen(*kopie, kurs->m_pUnt, kurs->m_pFa, kurs->m_nZeile, filter,
                                                       kopie->m_strStatistik, KopieTerm(*kopie),
@@ -295,11 +296,10 @@ void CKlausurPPKursStud::BaenderAuswaehlen()
     if (!m_fnAuswahl(auswahl.GetArt(), auswahl.GetWert(), auswahl, this)) return;
     const CKlausurStudentFilter filter{m_Liste.GetKlasse(), m_Liste.GetJahrgang()};
     int studenten = 0;
-    for (CElement* element : auswahl.m_apElemente) {
-        if (const auto* band = dynamic_cast<const CUntFolg*>(element)) {
-            studenten += KlausurBandAufnehmen(*kopie, *band, filter, kopie->m_strStatistik, KopieTerm(*kopie),
-                                              [this](const CStudent& s) { Warnen(s); });
-        }
+    for (const CUntFolg* band : auswahl.m_apGruppen) {
+        if (band == nullptr) continue;
+        studenten += KlausurBandAufnehmen(*kopie, *band, filter, kopie->m_strStatistik, KopieTerm(*kopie),
+                                          [this](const CStudent& s) { Warnen(s); });
     }
     KurseFuellen();
     if (studenten > 0) StudentenFuellen();

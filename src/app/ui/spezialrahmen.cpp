@@ -85,9 +85,8 @@ const std::vector<SSpezialArt>& SpezialArten()
          {"CKalenderForm", "CKalenderGrid"}},
         {"CChildFrameKalTagText", EVorlage::KalTagText, std::nullopt, 22173, 1, 0, {}, {}, {"CKalTagesTexte"}},
         {"CChildFrameLeVorschlag", std::nullopt, std::nullopt, 6602, 1, 0, {}, {}, {"CLeVorschlagForm", "CLeVorschlagGrid"}},
-        // Gap: the planning form above the day's substitutions and the
-        // lesson magnifier below them come with the planning of a
-        // substitution in the element's week.
+        // Gap: no rule describes the planning form and the lesson magnifier
+        // of this window (only their names), so it holds the grid alone.
         {"CChildFrameVPdlg", EVorlage::VPdlg, EVorlage::VPdlgLight, 16126, 1, 2068, {}, {}, {"CVPdlgGrid"}},
         {"CChildFrameVtrVorschlag", std::nullopt, std::nullopt, 22105, 1, 2062, {}, {32066, 32083},
          {"CVtrVorschlagForm", "CVtrVorschlagGrid", "CVtrVorziehungGrid"}},
@@ -579,9 +578,8 @@ int CSpezialRahmen::OnCreateClient()
         }
         // The substitution proposals: the teachers for the current
         // substitution.
-        // Gap: the pane of lessons that could be brought forward
-        // (CVtrVorziehungGrid) comes with the moving of lessons in the
-        // substitution planning.
+        // Gap: no rule describes the pane of lessons to bring forward
+        // (CVtrVorziehungGrid, only its name), so the window has none.
         if (pane == "CVtrVorschlagForm") {
             widgets.push_back(std::make_unique<CLeVorschlagForm>('V'));
             continue;
@@ -666,8 +664,8 @@ namespace {
 // The opener of the view "Lv": the proposal window of the view's kind.
 CSpezialRahmen* VorschlagFensterOeffnen(char art)
 {
-    // Gap: the proposals for lessons (kind 'U') open once their panes are
-    // built; until then the lesson windows' command opens nothing.
+    // Gap: no rule describes the lesson proposal panes (kind 'U', only their
+    // names), so the lesson windows' command opens nothing.
     if (art != 'B' && art != 'P') return nullptr;
     if (CSpezialRahmen* offen = CSpezialRahmen::Offen("CChildFrameLeVorschlag")) {
         if (offen->Variante() == art) {

@@ -4,6 +4,10 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "base/helfertexte.h"
 #include "base/progmodus.h"
 #include "base/taginfo.h"
@@ -15,11 +19,15 @@
 #include "model/abt.h"
 #include "model/daten.h"
 #include "model/element.h"
+#include "model/fa.h"
+#include "model/kurs.h"
 #include "model/elementiter.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/lehrbefaehigung.h"
 #include "model/student.h"
+#include "model/unt.h"
+#include "model/untfolg.h"
 
 namespace {
 
@@ -117,8 +125,16 @@ void CElementAuswahlDlg::Vorbereiten()
 
 void CElementAuswahlDlg::ZeilenFuellen()
 {
-    CVSFlexGridEx& g = *m_pGrid;
     const char art = Auswahl().GetArt();
+    if (CElementPtrListe::GruppenTyp(art) != 0) {
+        GruppenZeilenFuellen();
+        return;
+    }
+    if (art == 'c') {
+        KursZeilenFuellen();
+        return;
+    }
+    CVSFlexGridEx& g = *m_pGrid;
     const bool studenten = art == 'T';
     g.SetTextMatrix(0, 0, LinguaText(1016, 4));
     g.SetTextMatrix(0, 1, LinguaText(1001, 2));
@@ -178,6 +194,77 @@ void CElementAuswahlDlg::ZeilenFuellen()
     SetAnzahl(gewaehlt);
 }
 
+void CElementAuswahlDlg::KursZeilenFuellen()
+{
+    CVSFlexGridEx& g = *m_pGrid;
+    g.SetTextMatrix(0, 0, LinguaText(1016, 4));
+    g.SetTextMatrix(0, 1, LinguaText(6024, 2));
+    g.SetTextMatrix(0, 2, LinguaText(1053, 2));
+    g.SetTextMatrix(0, 3, LinguaText(6020, 2));
+    for (int s = 4; s < g.GetCols(); ++s) g.SetColHidden(s, true);
+    InitSpalten();
+    int gesamt = 0;
+    int gewaehlt = 0;
+    const int typ = GetFillTyp();
+    const std::vector<CKurs*>& vorher = Auswahl().m_apKurse;
+    for (CKurs* kurs : AngeboteneKurse()) {
+        if (!FilterKurs(*kurs)) continue;
+        const int zeile = g.GetRows();
+        g.SetRows(zeile + 1);
+        g.SetTextMatrix(zeile, 1, kurs->m_pUnt != nullptr ? std::to_string(kurs->m_pUnt->m_nNummer) : std::string());
+        g.SetTextMatrix(zeile, 2, kurs->GetFachName());
+        g.SetTextMatrix(zeile, 3, kurs->m_strName);
+        g.SetRowDataPtr(zeile, kurs);
+        ++gesamt;
+        const bool waehlen = typ == kAlle || (typ == kMarkierte && (kurs->m_nFlags & CKurs::kMarkiert) != 0) ||
+                             (typ == kBehalten && std::find(vorher.begin(), vorher.end(), kurs) != vorher.end());
+        if (waehlen && (GetFlags() & kNurLesen) == 0) {
+            g.SetIsSelected(zeile, true);
+            ++gewaehlt;
+        }
+    }
+    SetGesamt(gesamt);
+    SetAnzahl(gewaehlt);
+}
+
+void CElementAuswahlDlg::GruppenZeilenFuellen()
+{
+    CVSFlexGridEx& g = *m_pGrid;
+    g.SetTextMatrix(0, 0, LinguaText(1016, 4));
+    g.SetTextMatrix(0, 1, LinguaText(1001, 2));
+    g.SetCols(2);
+    InitSpalten();
+    int gesamt = 0;
+    int gewaehlt = 0;
+    const int typ = GetFillTyp();
+    const std::vector<CUntFolg*>& vorher = Auswahl().m_apGruppen;
+    CUntFolgIter iter(CElementPtrListe::GruppenTyp(Auswahl().GetArt()));
+    while (CUntFolg* gruppe = iter.Next(0)) {
+        if (!FilterGruppe(*gruppe)) continue;
+        const int zeile = g.GetRows();
+        g.SetRows(zeile + 1);
+        g.SetTextMatrix(zeile, 1, gruppe->m_strName);
+        // One column per lesson: its first subject, or its number.
+        int spalte = 2;
+        for (const CUnt* unt : gruppe->m_apUnterrichte) {
+            if (unt == nullptr) continue;
+            if (spalte >= g.GetCols()) g.SetCols(spalte + 1);
+            const CFa* fach = unt->GetFa(1);
+            g.SetTextMatrix(zeile, spalte++, fach != nullptr ? fach->m_strName : std::to_string(unt->m_nNummer));
+        }
+        g.SetRowDataPtr(zeile, gruppe);
+        ++gesamt;
+        const bool waehlen =
+            typ == kAlle || (typ == kBehalten && std::find(vorher.begin(), vorher.end(), gruppe) != vorher.end());
+        if (waehlen && (GetFlags() & kNurLesen) == 0) {
+            g.SetIsSelected(zeile, true);
+            ++gewaehlt;
+        }
+    }
+    SetGesamt(gesamt);
+    SetAnzahl(gewaehlt);
+}
+
 void CElementAuswahlDlg::FilterAnlegen()
 {
     const char art = Auswahl().GetArt();
@@ -207,12 +294,19 @@ void CElementAuswahlDlg::SelectRows(int typ)
 {
     CVSFlexGridEx& g = *m_pGrid;
     GridSetRedraw(g, 0);
+    const char art = Auswahl().GetArt();
+    const bool elemente = art != 'c' && CElementPtrListe::GruppenTyp(art) == 0;
     int gewaehlt = 0;
     for (int zeile = g.GetFixedRows(); zeile < g.GetRows(); ++zeile) {
-        auto* element = const_cast<CElement*>(static_cast<const CElement*>(g.GetRowDataPtr(zeile)));
+        const void* daten = g.GetRowDataPtr(zeile);
+        auto* element = elemente ? const_cast<CElement*>(static_cast<const CElement*>(daten)) : nullptr;
         bool an = false;
         if (typ == kAlle) an = true;
-        if (typ == kMarkierte) an = element != nullptr && (element->m_nFlags1 & CElement::kMarkiert) != 0;
+        if (typ == kMarkierte) {
+            if (element != nullptr) an = (element->m_nFlags1 & CElement::kMarkiert) != 0;
+            // Courses carry a marked flag of their own; lesson groups none.
+            if (art == 'c') an = daten != nullptr && (static_cast<const CKurs*>(daten)->m_nFlags & CKurs::kMarkiert) != 0;
+        }
         if (typ == kInvers) an = !g.GetIsSelected(zeile);
         if (an && element != nullptr && !ZeileErlaubt(*element)) an = false;
         g.SetIsSelected(zeile, an);
@@ -225,13 +319,24 @@ void CElementAuswahlDlg::SelectRows(int typ)
 void CElementAuswahlDlg::accept()
 {
     CVSFlexGridEx& g = *m_pGrid;
-    Auswahl().m_apElemente.clear();
+    CElementPtrListe& auswahl = Auswahl();
+    const char art = auswahl.GetArt();
+    auswahl.m_apElemente.clear();
+    auswahl.m_apGruppen.clear();
+    auswahl.m_apKurse.clear();
     for (int zeile = g.GetFixedRows(); zeile < g.GetRows(); ++zeile) {
         if (!g.GetIsSelected(zeile)) continue;
-        auto* element = const_cast<CElement*>(static_cast<const CElement*>(g.GetRowDataPtr(zeile)));
-        if (element != nullptr) Auswahl().m_apElemente.push_back(element);
+        void* daten = const_cast<void*>(g.GetRowDataPtr(zeile));
+        if (daten == nullptr) continue;
+        if (CElementPtrListe::GruppenTyp(art) != 0) {
+            auswahl.m_apGruppen.push_back(static_cast<CUntFolg*>(daten));
+        } else if (art == 'c') {
+            auswahl.m_apKurse.push_back(static_cast<CKurs*>(daten));
+        } else {
+            auswahl.m_apElemente.push_back(static_cast<CElement*>(daten));
+        }
     }
-    SetAnzahl(static_cast<int>(Auswahl().m_apElemente.size()));
+    SetAnzahl(auswahl.GetAnzahl());
     QDialog::accept();
 }
 

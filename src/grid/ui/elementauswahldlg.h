@@ -47,6 +47,8 @@ protected:
 
 private:
     void ZeilenFuellen();
+    void KursZeilenFuellen();
+    void GruppenZeilenFuellen();
     void FilterAnlegen();
     void OnFilter();
     [[nodiscard]] bool ZeileErlaubt(const CElement& element) const;

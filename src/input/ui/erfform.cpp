@@ -163,6 +163,12 @@ CErfForm::CErfForm(CMaske& maske, CGrid* grid, QWidget* parent)
             sheet->SetNeuLaden([this] { LoadElement(); });
             haupt->addWidget(sheet, 1);
             m_pSheet = sheet;
+            // The runtime mask knows the active page's print list kind.
+            const auto seitenListArt = [this] {
+                if (CMaske* m = Maske()) m->m_nFormListArt = m_pSheet->AktListArt();
+            };
+            connect(sheet, &QTabWidget::currentChanged, this, seitenListArt);
+            seitenListArt();
         } else {
             delete sheet;
         }
@@ -189,6 +195,7 @@ CErfForm::CErfForm(CMaske& maske, CGrid* grid, QWidget* parent)
 
 CErfForm::~CErfForm()
 {
+    if (CMaske* m = Maske()) m->m_nFormListArt = 0;
     if (m_pDoc != nullptr && (!m_pLebt.expired() || CHDoc::GetAktuell() == m_pDoc)) m_pDoc->RemoveView(this);
 }
 

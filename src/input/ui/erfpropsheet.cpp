@@ -56,14 +56,24 @@ CErfPropSheet::CErfPropSheet(CMaske& maske, const CErfUmfeld& umfeld, QWidget* p
         case ErfSeite::PropEstatSt: neu = new CPropEstatSt(&maske, this); break;
         case ErfSeite::PropBrandenburg: neu = new CPropBrandenburg(&maske, this); break;
         case ErfSeite::PropKlaStatistik: neu = new CPropKlaStatistik(&maske, this); break;
-        // Gap: the pages of values and substitution take their slots
-        // here when they are built.
+        // Gap: no rule describes the values and workload pages (only their
+        // names and kinds are known), so they get no tab.
         default: break;
         }
         if (neu == nullptr) continue;
         m_aSeiten.push_back(neu);
+        m_aSeitenArt.push_back(seite);
         addTab(neu, neu->windowTitle());
     }
+}
+
+int CErfPropSheet::AktListArt() const
+{
+    const auto* aktiv = currentWidget();
+    for (std::size_t i = 0; i < m_aSeiten.size(); ++i) {
+        if (m_aSeiten[i] == aktiv) return ErfSeiteListArt(m_aSeitenArt[i]);
+    }
+    return 0;
 }
 
 void CErfPropSheet::UpdatePages(int speichern)

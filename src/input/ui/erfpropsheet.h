@@ -25,6 +25,8 @@ public:
     // The pages chosen, shown or not built yet.
     [[nodiscard]] const std::vector<ErfSeite>& GetWahl() const { return m_aWahl; }
     [[nodiscard]] bool HatSeiten() const { return count() > 0; }
+    // The print list kind of the active page (ErfSeiteListArt; 0 without one).
+    [[nodiscard]] int AktListArt() const;
     // The form reloads after a page stored (handed to every page).
     void SetNeuLaden(const std::function<void()>& neuLaden);
     // Command 32039 of a lesson mask: the lesson page's teacher proposal;
@@ -34,4 +36,5 @@ public:
 private:
     std::vector<ErfSeite> m_aWahl;
     std::vector<CErfSeite*> m_aSeiten;  // children of the sheet
+    std::vector<ErfSeite> m_aSeitenArt;  // what each of m_aSeiten is
 };

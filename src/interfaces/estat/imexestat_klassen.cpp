@@ -144,9 +144,10 @@ int CImExEStat::WriteRecord(CImExSatz& satz)
     switch (satz.GetSatzArt(0) & 0xFFF) {
     case kImExKlasse: return WriteKlasse(satz);
     case kImExAlias: return WriteKlammerung(satz);
-    // Gap: the rows of teachers come with their export; until then their
-    // records are left out. Lessons and class curricula are steps of their
-    // own (ExportUnterricht, ExportKlassenstundentafeln).
+    // Gap: no rule describes teacher rows in this package (its export walks
+    // classes and aliases only), so other records are left out. Lessons and
+    // class curricula are steps of their own (ExportUnterricht,
+    // ExportKlassenstundentafeln).
     default: return 1;
     }
 }

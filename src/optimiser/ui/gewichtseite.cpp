@@ -229,7 +229,7 @@ void CGewichtSeite::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    // Gap: the help viewer shows the context once the help system exists.
+    // Gap: no rule describes a help viewer; the topic is only recorded.
     TheDaten().m_nHilfeKontext = HilfeKontext(focusWidget());
     event->accept();
 }

@@ -131,6 +131,6 @@ int CGewichtungPropSheet::GetActiveHelpId() const
 
 void CGewichtungPropSheet::OnHelp()
 {
-    // Gap: the help viewer shows the context once the help system exists.
+    // Gap: no rule describes a help viewer; the topic is only recorded.
     TheDaten().m_nHilfeKontext = GetActiveHelpId();
 }

@@ -170,9 +170,6 @@ void CMaskDruckDlg::OnInitDialog()
     const std::vector<CListArtEintrag> arten = MaskDruckListArten(def, m_Umfeld);
     for (const CListArtEintrag& eintrag : arten) m_pListArt->addItem(QString::fromStdString(eintrag.strText), eintrag.nArt);
     m_pListArt->setCurrentIndex(MaskDruckVorwahl(def, arten, m_Umfeld));
-    // Gap: with a teacher shown in the master-data form, the active page of
-    // its property sheet chooses the list kind once the sheet has the
-    // substitution and values pages those list kinds belong to.
     m_nListArt = m_pListArt->currentIndex() >= 0 ? m_pListArt->currentData().toInt() : -1;
 
     // The element selection.

@@ -32,12 +32,15 @@
 #include "model/student.h"
 #include "base/land.h"
 #include "base/ziehinfo.h"
+#include "courses/kursbestand.h"
+#include "grid/elementauswahl.h"
 #include "grid/gridcodes.h"
 #include "model/bundesland.h"
 #include "model/elementptrliste.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
 #include "support/fixture.h"
+#include "support/folgschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
@@ -68,6 +71,7 @@ protected:
         for (QMdiSubWindow* rahmen : m_Frame.MdiArea()->subWindowList()) delete rahmen;
         TheKlausurListe().DeleteAll();
         TheKlausurListe().m_nWochenMaximum = 3;
+        TheDaten().m_apUntFolgen.clear();
         testenv::Meldungen().antwort = IDOK;
         testenv::Meldungen().Clear();
         m_Umfeld.manager->CloseAllDocuments();
@@ -337,6 +341,39 @@ TEST_F(KlausurPlanRahmenTest, ChosenStudentsAreWarnedAboutAndColoured)
     EXPECT_FALSE(rahmen->GetForm()->Ok().isEnabled());
     EXPECT_EQ(seite.StudentenAblegen(zug), 1);  // dropped back in
     EXPECT_EQ(seite.Studenten().GetTextMatrix(1, 0), "Eva");
+}
+
+// The courses and the bands chosen in the selection join the exam's courses.
+TEST_F(KlausurPlanRahmenTest, ChosenCoursesAndBandsJoinTheExamsCourses)
+{
+    KursPlanungAnmelden();
+    CUnt& kurs = folgschule::NeuerUnt(7, 2, {m_Schule.k1a});
+    kurs.m_apFa = {m_Schule.de};
+    kurs.m_aKoppZeilen.front().m_nFaIndex = 1;
+    kurs.SetSchuelerListe(1);
+    CUnt& bandUnt = folgschule::NeuerUnt(8, 2, {m_Schule.k1b});
+    bandUnt.m_apFa = {m_Schule.ma};
+    bandUnt.m_aKoppZeilen.front().m_nFaIndex = 1;
+    folgschule::NeueFolge("Band", CUntFolg::kKursband, {&bandUnt});
+    TheKlausurListe().NeueKlausur("A", m_Montag, 1, 1);
+    CChildFrameKlausurPlanung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKlausurPPKursStud& seite = rahmen->GetForm()->Sheet().KursStud();
+    std::vector<char> arten;
+    seite.SetAuswahl([&arten](char art, int, CElementPtrListe& auswahl, QWidget*) {
+        arten.push_back(art);
+        CElementAuswahl(auswahl, 0).FillListe(CElementAuswahl::kAlle);
+        return true;
+    });
+    seite.KurseAuswaehlen();
+    seite.BaenderAuswaehlen();
+    EXPECT_EQ(arten, (std::vector<char>{'c', 'b'}));
+    const CVSFlexGridEx& kurse = seite.Kurse();
+    ASSERT_EQ(kurse.GetRows(), 3);
+    EXPECT_EQ(kurse.GetTextMatrix(1, 0), "7");
+    EXPECT_EQ(kurse.GetTextMatrix(1, 1), "DE");
+    EXPECT_EQ(kurse.GetTextMatrix(2, 0), "8");
+    EXPECT_EQ(kurse.GetTextMatrix(2, 1), "MA");
 }
 
 TEST_F(KlausurPlanRahmenTest, NorthRhineWestphaliaAsksForAStatisticsCodeFirst)

@@ -29,8 +29,11 @@
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
+#include "views/maskdruckwahl.h"
 #include "views/maske.h"
+#include "input/ui/proplbef.h"
 #include "views/ui/elementedit.h"
+#include "views/ui/maskdruckdlg.h"
 #include "views/ui/feldedit.h"
 #include "views/ui/grid.h"
 
@@ -122,6 +125,35 @@ TEST_F(ErfFormTest, ATeacherIsEditedThroughThePersonalAndTimetablePages)
                             [](const MeldungBox& box) { return box.text.starts_with("ACHTUNG"); }),
               2);
     EXPECT_NE(le.m_nFlags1 & CElement::kIgnoriert, 0);
+}
+
+// The print pre-dialog of a teacher shown in the form starts with the list
+// kind of the sheet's active page; a page without one leaves "Datenfelder".
+TEST_F(ErfFormTest, ThePrintDialogStartsWithTheListKindOfTheActivePage)
+{
+    Oeffnen('L');
+    Zeige(m_Schule.maier);
+    CErfPropSheet& sheet = *form->GetSheet();
+    const auto listArt = [this] {
+        CMaskDruckDlg dlg(false);
+        dlg.m_pMaske = maske->GetMask0();
+        dlg.show();
+        return dlg.ListArt();
+    };
+    EXPECT_EQ(listArt(), maskdruckart::kDatenfelder);
+    auto* lbef = fenster->findChild<CPropLbef*>();
+    ASSERT_NE(lbef, nullptr);
+    sheet.setCurrentWidget(lbef);
+    QApplication::processEvents();
+    EXPECT_EQ(listArt(), maskdruckart::kLehrbefaehigung);
+    sheet.setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(listArt(), maskdruckart::kDatenfelder);
+    // Without the form the mask has no active page.
+    sheet.setCurrentWidget(lbef);
+    delete form;
+    form = nullptr;
+    EXPECT_EQ(maske->m_nFormListArt, 0);
 }
 
 TEST_F(ErfFormTest, MinuteModeKeepsOnlyTheHomeRoomAndLeavesTheImportanceFlags)
