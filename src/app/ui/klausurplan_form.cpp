@@ -95,8 +95,12 @@ CKlausurplanungView::CKlausurplanungView(CKlausurListe& liste, QWidget* parent) 
     }
 }
 
-CKlausurplanungView::~CKlausurplanungView()
+CKlausurplanungView::~CKlausurplanungView() { ListeLoslassen(); }
+
+void CKlausurplanungView::ListeLoslassen()
 {
+    if (m_bListeWeg) return;
+    m_bListeWeg = true;
     if (m_Liste.m_pKopie == &m_Kopie) m_Liste.m_pKopie = nullptr;
     m_Liste.SetBearbeitung(nullptr);
 }

@@ -30,6 +30,9 @@ public:
     // The copy becomes the list's edited exam; the current exam is cleared.
     explicit CKlausurplanungView(CKlausurListe& liste, QWidget* parent = nullptr);
     ~CKlausurplanungView() override;
+    // The document closes: the list goes with its school, so the form lets
+    // go of it now and no longer touches it, not even when it is deleted.
+    void ListeLoslassen();
 
     // Copy of the current exam, ranges, rights; OK and Cancel off.
     void OnInitialUpdate();
@@ -69,6 +72,7 @@ private:
     void KnoepfeAktualisieren();
 
     CKlausurListe& m_Liste;
+    bool m_bListeWeg = false;  // the document closed: m_Liste is gone
     CKlausur m_Kopie{"", 0, 0, 0};
     std::function<void(const CKlausur&)> m_fnZeileZeigen;
     std::function<void()> m_fnNeu;

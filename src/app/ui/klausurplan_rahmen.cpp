@@ -84,6 +84,7 @@ CChildFrameKlausurPlanung::~CChildFrameKlausurPlanung()
 void CChildFrameKlausurPlanung::DokumentSchliesst()
 {
     if (m_pSicht != nullptr) m_pSicht->Abmelden();
+    if (m_pForm != nullptr) m_pForm->ListeLoslassen();
     m_Liste.SetBearbeitung(nullptr);
     m_Liste.m_pKopie = nullptr;
     m_pForm = nullptr;

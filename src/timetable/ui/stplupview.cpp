@@ -61,9 +61,10 @@ void CStpLupView::LupVerbinden()
 CStpLupView::~CStpLupView()
 {
     DokumentAbmelden();
-    // The layout lets go of the magnifier itself when it goes first.
+    // The layout lets go of the magnifier itself when it goes first. The
+    // layout lives with its view, also after the timetable's format went.
     CStpDisView* sicht = LupSicht();
-    if (sicht != nullptr && !sicht->IsFormatWeg() && sicht->GetLayout().m_pLupe == m_pLup.get()) {
+    if (sicht != nullptr && sicht->GetLayout().m_pLupe == m_pLup.get()) {
         sicht->GetLayout().m_pLupe = nullptr;
     }
     // The planning grid outlives its panes; its hook goes with the pane.
