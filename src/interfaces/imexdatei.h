@@ -159,6 +159,13 @@ protected:
     // column `spalte`: a key that is empty or that an earlier line gave is
     // named in the message list (-1: the file fails); else 0.
     int ElementSchluesselPruefen(int art, int spalte, const std::string& schluessel);
+    // The number of column `spalte`, read as `text`, when given: a text
+    // that is no number is named in the message list (-1: the file
+    // fails); else 0.
+    int ZahlPruefen(int spalte, const std::string& text);
+    // The keys given so far count no more: the next block of the file
+    // names the same elements again.
+    void SchluesselVergessen() { m_Schluessel.clear(); }
     // The weekly periods of a lesson line in column `spalte`, when given:
     // a whole number the lesson can hold (the lesson would otherwise be
     // made without them). The reason; else empty.

@@ -74,6 +74,14 @@ int CImExFile::ElementSchluesselPruefen(int art, int spalte, const std::string& 
     return -1;
 }
 
+int CImExFile::ZahlPruefen(int spalte, const std::string& text)
+{
+    std::string grund = CImExSatzKern::KeineZahl(spalte, text);
+    if (grund.empty()) return 0;
+    AblehnungMelden(grund);
+    return -1;
+}
+
 std::string CImExFile::WochenstundenFehler(int spalte) const
 {
     const std::string stunden(Getrimmt(GetField(spalte)));

@@ -45,6 +45,16 @@ int CImExWinprosa::ReadRecord(CImExSatz& satz)
     // Only a course line carries the options; the lines after it are read
     // as the file has them, whatever came before.
     satz.RemoveOptions(CImExSatz::kOptSchuelerListe | kOptListen);
+    // One line per student and per band, each named by its key; a course's
+    // weekly periods are a number.
+    if ((code == "St" || code == "BA") && ElementSchluesselPruefen(code == "St" ? kImExStudent : kImExUntFolg, 2, schluessel) < 0) {
+        return -1;
+    }
+    if (code == "Ku") {
+        std::string stunden;
+        GetQuotedFeld(3, stunden);
+        if (ZahlPruefen(3, stunden) < 0) return -1;
+    }
     if (code == "St") {
         satz.SetSatzArt(kImExStudent);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);

@@ -58,6 +58,7 @@ int CImExStpTransfer::ReadRecord(CImExSatz& satz)
 
 int CImExStpTransfer::Lesen(const std::string& tag, CImExSatz& satz)
 {
+    if (ZeilenInhaltPruefen(tag, tag == "S1" ? 2 : 3, 9) < 0) return -1;
     if (tag == "U0") {
         LeseSchuldaten(satz);
     } else if (tag == "R1") {

@@ -87,6 +87,12 @@ protected:
     // records.
     [[nodiscard]] int Anzahl(int n) const;
     [[nodiscard]] int Spalten() const;
+    // The checks of a line before it is read: a line of one element (tags
+    // R1, A1, S1, F1, L1, T1, K1) whose key in column `spalte` is empty or
+    // came before, a lesson line (U1) whose weekly periods in column
+    // `stundenSpalte` are no number: named in the message list (-1: the
+    // file fails); else 0.
+    int ZeilenInhaltPruefen(std::string_view tag, int spalte, int stundenSpalte);
     // "L3": the teacher in column `schluessel`, the count in the next
     // column, the subjects after it; one committed record per subject. 1.
     int LeseLehrbefaehigungen(CImExSatz& satz, int schluessel);

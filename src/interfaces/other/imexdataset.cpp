@@ -1,5 +1,6 @@
 #include "interfaces/other/imexdataset.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +35,15 @@ constexpr std::array kDatasetPhasen{
     SDatasetPhase{"ST", 40170, 9}, SDatasetPhase{"LE", 40171, 1}, SDatasetPhase{"CO", 40171, 2},
 };
 
+// The lines that give one element each, with the key in column 2.
+struct SDatasetElement {
+    std::string_view tag;
+    int art;
+};
+constexpr std::array kDatasetElemente{
+    SDatasetElement{"TE", kImExLehrer}, SDatasetElement{"CL", kImExKlasse}, SDatasetElement{"ST", kImExStudent},
+};
+
 std::string DatasetPhase(std::string_view tag)
 {
     for (const SDatasetPhase& phase : kDatasetPhasen) {
@@ -66,6 +76,10 @@ int CImExDataset::ReadRecord(CImExSatz& satz)
         satz.SetSatzArt(art);
         satz.SetZeile(zeilenArt, schluessel, CImExSatz::kFeldErsetzen);
     };
+    // One line per teacher, class and student, named by its key (a
+    // subject's code may stand on several lines, which update one subject).
+    const auto element = std::ranges::find_if(kDatasetElemente, [&tag](const SDatasetElement& e) { return e.tag == tag; });
+    if (element != kDatasetElemente.end() && ElementSchluesselPruefen(element->art, 2, Spalte(2)) < 0) return -1;
     if (tag == "SU") {
         kopf(kImExFach, Spalte(5), kDatasetAlias);
         satz.SetFeld(3, Spalte(5));

@@ -282,8 +282,11 @@ int CImExUnio::ReadRecord(CImExSatz& satz)
     }
     int ergebnis = 1;
     if (tag == "PE" || tag == "PS") {
+        // Each period's block names the elements again.
+        if (tag == "PS") SchluesselVergessen();
         ergebnis = LesePeriode(tag);
     } else if (tag == "UN") {
+        if (ZahlPruefen(9, Spalte(9)) < 0) return -1;
         satz.AddOptions(CImExSatz::kOptListen);
         satz.SetSatzArt(kImExUntZeile);
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
@@ -292,6 +295,7 @@ int CImExUnio::ReadRecord(CImExSatz& satz)
         for (const int feld : {24, 10, 9, 8, 20, 5, 40}) satz.SetFeld(feld, Spalte(spalte++));
         ergebnis = 0;
     } else if (tag == "BD") {
+        if (ElementSchluesselPruefen(kImExUntFolg, 2, Spalte(2)) < 0) return -1;
         satz.AddOptions(CImExSatz::kOptListen);
         satz.SetSatzArt(kImExUntFolg);
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
@@ -355,6 +359,8 @@ int CImExUnio::LesePeriode(const std::string& tag)
 int CImExUnio::LeseElement(CImExSatz& satz, const std::string& tag)
 {
     const auto* eintrag = std::ranges::find_if(kUnioElemente, [&tag](const SUnioElement& e) { return e.tag == tag; });
+    // One line per element of the block, named by its key.
+    if (ElementSchluesselPruefen(eintrag->art, 2, Spalte(2)) < 0) return -1;
     satz.SetSatzArt(eintrag->art);
     satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
     satz.SetFeld(0, Spalte(2));
