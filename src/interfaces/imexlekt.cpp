@@ -65,6 +65,10 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         SpaltenLesen(*this, satz, {5});
     } else if (code == "UN") {
+        // The weekly periods of column 4 are a number.
+        std::string stunden;
+        GetQuotedFeld(4, stunden);
+        if (ZahlPruefen(4, stunden) < 0) return -1;
         satz.SetSatzArt(kImExUntZeile);
         satz.AddOptions(CImExSatz::kOptSchuelerListe);
         satz.SetZeile(kLektFremdschluessel, schluessel, CImExSatz::kFeldErsetzen);

@@ -67,6 +67,8 @@ int CImExJanos::ReadRecord(CImExSatz& satz)
         SpaltenInFelder(*this, satz, {{20, 2}, {22, 3}, {23, 4}, {24, 6}, {25, 7}});
         break;
     case kImExUntZeile:
+        // Weekly periods may carry decimals, but they are a number.
+        if (ZahlPruefen(2, Spalte(2)) < 0) return -1;
         // The teacher of a line is named by the teacher's foreign key.
         satz.SetSuchModus(kImExLehrer, 1);
         satz.SetZeile(0, "-" + Spalte(1), CImExSatz::kFeldErsetzen);

@@ -48,6 +48,8 @@ TEST_F(PartnerFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
         {"EDUC: cut in a text", educ, "educho.txt", "EXFA;BIO;Biologie;NAT\r\nEXRA;\"R9", 2, "abgeschnitten"},
         {"EDUC: a room given twice", educ, "educho.txt", "EXRA;R9;Labor\r\nEXFA;R9;Rhetorik\r\nEXRA;R9;Lager\r\n", 3,
          "der Schlüssel 'R9' stand schon in Zeile 1"},
+        {"EDUC: weekly periods no number", educ, "educho.txt", "EXUN;7;U7;1a;MA;Hugo;;zwei\r\n", 1,
+         "Feld 8: 'zwei' ist keine Zahl"},
         {"EDUC: a teacher without key", educ, "educho.txt", "EXLE; ;Quast\r\n", 1, "Feld 2 fehlt"},
         {"dataset: semicolons for tabs", dataset, "dsBasicData.txt", "SU\tx\tBiology\tx\tBI\r\nTE;T17;Krause;KR\r\n", 2,
          "mit ';' getrennt"},
@@ -63,6 +65,7 @@ TEST_F(PartnerFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
          "Feld 9: 'zwei' ist keine Zahl"},
         {"UNIO: UTF-16", unio, "CLUSUNIO_HO.TXT", std::string("\xff\xfek\0v\0", 6), 1, "Steuerzeichen"},
         {"course data: cut in a text", kursdaten, "lekt.txt", "FA\t\"Bio", 1, "abgeschnitten"},
+        {"course data: weekly periods no number", kursdaten, "lekt.txt", "UN\t7\t\tzwei\r\n", 1, "Feld 4: 'zwei' ist keine Zahl"},
     };
     const std::string vorher = Stand();
     schulstand::FeindlicheLeserPruefen(vorher, faelle);
