@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,6 +29,13 @@
 class CDatum;
 class CElListe;
 class CElement;
+
+// A line tag of a reader's file and the kind of the element each line of
+// that tag gives.
+struct SElementTag {
+    std::string_view tag;
+    int art;
+};
 
 class CImExFile : public CImExBase {
 public:
@@ -159,6 +167,10 @@ protected:
     // column `spalte`: a key that is empty or that an earlier line gave is
     // named in the message list (-1: the file fails); else 0.
     int ElementSchluesselPruefen(int art, int spalte, const std::string& schluessel);
+    // The same for a line of a tag among `tags`, of that tag's kind; 0 for
+    // a line of another tag.
+    int ElementSchluesselPruefen(std::span<const SElementTag> tags, std::string_view tag, int spalte,
+                                 const std::string& schluessel);
     // The number of column `spalte`, read as `text`, when given: a text
     // that is no number is named in the message list (-1: the file
     // fails); else 0.

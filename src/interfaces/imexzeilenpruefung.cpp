@@ -74,6 +74,13 @@ int CImExFile::ElementSchluesselPruefen(int art, int spalte, const std::string& 
     return -1;
 }
 
+int CImExFile::ElementSchluesselPruefen(std::span<const SElementTag> tags, std::string_view tag, int spalte,
+                                        const std::string& schluessel)
+{
+    const auto eintrag = std::ranges::find(tags, tag, &SElementTag::tag);
+    return eintrag != tags.end() ? ElementSchluesselPruefen(eintrag->art, spalte, schluessel) : 0;
+}
+
 int CImExFile::ZahlPruefen(int spalte, const std::string& text)
 {
     std::string grund = CImExSatzKern::KeineZahl(spalte, text);

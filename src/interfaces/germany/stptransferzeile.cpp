@@ -27,11 +27,7 @@ constexpr std::array kKategorien{
 };
 constexpr int kUnbekannt = 401721;
 
-// The lines that give one element each: the tag and the element's kind.
-struct SElementTag {
-    std::string_view tag;
-    int art;
-};
+// The lines that give one element each.
 constexpr std::array kElementTags{
     SElementTag{"R1", kImExRaum},   SElementTag{"A1", kImExAbteilung}, SElementTag{"S1", kSatzBeschreibung},
     SElementTag{"F1", kImExFach},   SElementTag{"L1", kImExLehrer},    SElementTag{"T1", kSatzStTafel},
@@ -97,11 +93,8 @@ int CStpTransferLeser::Anzahl(int n) const { return std::min(AtoiText(P(n)), Spa
 
 int CStpTransferLeser::ZeilenInhaltPruefen(std::string_view tag, int spalte, int stundenSpalte)
 {
-    using stptransfer::kElementTags;
     if (tag == "U1") return ZahlPruefen(stundenSpalte, Q(stundenSpalte));
-    const auto* element = std::ranges::find_if(kElementTags, [tag](const auto& e) { return e.tag == tag; });
-    if (element == kElementTags.end()) return 0;
-    return ElementSchluesselPruefen(element->art, spalte, Q(spalte));
+    return ElementSchluesselPruefen(stptransfer::kElementTags, tag, spalte, Q(spalte));
 }
 
 int CStpTransferLeser::LeseLehrbefaehigungen(CImExSatz& satz, int schluessel)

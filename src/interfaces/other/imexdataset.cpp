@@ -1,6 +1,5 @@
 #include "interfaces/other/imexdataset.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -36,12 +35,8 @@ constexpr std::array kDatasetPhasen{
 };
 
 // The lines that give one element each, with the key in column 2.
-struct SDatasetElement {
-    std::string_view tag;
-    int art;
-};
 constexpr std::array kDatasetElemente{
-    SDatasetElement{"TE", kImExLehrer}, SDatasetElement{"CL", kImExKlasse}, SDatasetElement{"ST", kImExStudent},
+    SElementTag{"TE", kImExLehrer}, SElementTag{"CL", kImExKlasse}, SElementTag{"ST", kImExStudent},
 };
 
 std::string DatasetPhase(std::string_view tag)
@@ -78,8 +73,7 @@ int CImExDataset::ReadRecord(CImExSatz& satz)
     };
     // One line per teacher, class and student, named by its key (a
     // subject's code may stand on several lines, which update one subject).
-    const auto element = std::ranges::find_if(kDatasetElemente, [&tag](const SDatasetElement& e) { return e.tag == tag; });
-    if (element != kDatasetElemente.end() && ElementSchluesselPruefen(element->art, 2, Spalte(2)) < 0) return -1;
+    if (ElementSchluesselPruefen(kDatasetElemente, tag, 2, Spalte(2)) < 0) return -1;
     if (tag == "SU") {
         kopf(kImExFach, Spalte(5), kDatasetAlias);
         satz.SetFeld(3, Spalte(5));

@@ -38,13 +38,9 @@ constexpr std::array kUnioTags{
 };
 
 // The element kinds of the master-data lines.
-struct SUnioElement {
-    std::string_view tag;
-    int art;
-};
 constexpr std::array kUnioElemente{
-    SUnioElement{"FA", kImExFach},   SUnioElement{"KL", kImExKlasse}, SUnioElement{"LE", kImExLehrer},
-    SUnioElement{"RA", kImExRaum},   SUnioElement{"ST", kImExStudent}, SUnioElement{"LG", kImExGruppe},
+    SElementTag{"FA", kImExFach},   SElementTag{"KL", kImExKlasse}, SElementTag{"LE", kImExLehrer},
+    SElementTag{"RA", kImExRaum},   SElementTag{"ST", kImExStudent}, SElementTag{"LG", kImExGruppe},
 };
 
 std::string UnioDatumText(const CDatum& datum)
@@ -330,7 +326,7 @@ int CImExUnio::ReadRecord(CImExSatz& satz)
         }
         satz.Reset();
         return 1;
-    } else if (std::ranges::any_of(kUnioElemente, [&tag](const SUnioElement& e) { return e.tag == tag; })) {
+    } else if (std::ranges::any_of(kUnioElemente, [&tag](const SElementTag& e) { return e.tag == tag; })) {
         ergebnis = LeseElement(satz, tag);
     } else {
         satz.Reset();
@@ -358,7 +354,7 @@ int CImExUnio::LesePeriode(const std::string& tag)
 
 int CImExUnio::LeseElement(CImExSatz& satz, const std::string& tag)
 {
-    const auto* eintrag = std::ranges::find_if(kUnioElemente, [&tag](const SUnioElement& e) { return e.tag == tag; });
+    const auto* eintrag = std::ranges::find_if(kUnioElemente, [&tag](const SElementTag& e) { return e.tag == tag; });
     // One line per element of the block, named by its key.
     if (ElementSchluesselPruefen(eintrag->art, 2, Spalte(2)) < 0) return -1;
     satz.SetSatzArt(eintrag->art);
