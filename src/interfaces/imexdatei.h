@@ -193,6 +193,8 @@ protected:
     [[nodiscard]] std::string ZeileAbgeschnitten(std::size_t spalten) const;
 
 private:
+    // A reason is named in the message list (-1: the file fails); none: 0.
+    int GrundMelden(const std::string& grund);
     // Reads the file's lines; false with the cause kept.
     bool Einlesen();
 

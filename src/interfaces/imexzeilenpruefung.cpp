@@ -67,11 +67,8 @@ std::string CImExFile::SchluesselWiederholt(int art, const std::string& schluess
 int CImExFile::ElementSchluesselPruefen(int art, int spalte, const std::string& schluessel)
 {
     const std::string getrimmt(Getrimmt(schluessel));
-    const std::string grund = getrimmt.empty() ? FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, spalte)
-                                               : SchluesselWiederholt(art, getrimmt);
-    if (grund.empty()) return 0;
-    AblehnungMelden(grund);
-    return -1;
+    return GrundMelden(getrimmt.empty() ? FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, spalte)
+                                        : SchluesselWiederholt(art, getrimmt));
 }
 
 int CImExFile::ElementSchluesselPruefen(std::span<const SElementTag> tags, std::string_view tag, int spalte,
@@ -81,9 +78,10 @@ int CImExFile::ElementSchluesselPruefen(std::span<const SElementTag> tags, std::
     return eintrag != tags.end() ? ElementSchluesselPruefen(eintrag->art, spalte, schluessel) : 0;
 }
 
-int CImExFile::ZahlPruefen(int spalte, const std::string& text)
+int CImExFile::ZahlPruefen(int spalte, const std::string& text) { return GrundMelden(CImExSatzKern::KeineZahl(spalte, text)); }
+
+int CImExFile::GrundMelden(const std::string& grund)
 {
-    std::string grund = CImExSatzKern::KeineZahl(spalte, text);
     if (grund.empty()) return 0;
     AblehnungMelden(grund);
     return -1;
@@ -124,9 +122,5 @@ int CImExFile::ZeilePruefen(bool zitate)
         if (leer) AblehnungMelden(LinguaText(CImExSatzKern::kTextAblehnung, 17));
         return 0;
     }
-    if (const std::string grund = ZeileUnlesbar(zitate); !grund.empty()) {
-        AblehnungMelden(grund);
-        return -1;
-    }
-    return 0;
+    return GrundMelden(ZeileUnlesbar(zitate));
 }

@@ -1,5 +1,6 @@
 #include "interfaces/germany/imexwinprosa.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kWinprosaZwoelftel = 12;
+// The lines that give one element each.
+constexpr std::array kWinprosaElemente{SElementTag{"St", kImExStudent}, SElementTag{"BA", kImExUntFolg}};
 
 // The lesson of a lesson or placement record has students.
 bool WinprosaMitSchuelern(const CImExSatz& satz)
@@ -47,9 +50,7 @@ int CImExWinprosa::ReadRecord(CImExSatz& satz)
     satz.RemoveOptions(CImExSatz::kOptSchuelerListe | kOptListen);
     // One line per student and per band, each named by its key; a course's
     // weekly periods are a number.
-    if ((code == "St" || code == "BA") && ElementSchluesselPruefen(code == "St" ? kImExStudent : kImExUntFolg, 2, schluessel) < 0) {
-        return -1;
-    }
+    if (ElementSchluesselPruefen(kWinprosaElemente, code, 2, schluessel) < 0) return -1;
     if (code == "Ku") {
         std::string stunden;
         GetQuotedFeld(3, stunden);
