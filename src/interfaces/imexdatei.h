@@ -163,6 +163,10 @@ protected:
     // reason naming that line; else empty, and the key is remembered with
     // the current line.
     [[nodiscard]] std::string SchluesselWiederholt(int art, const std::string& schluessel);
+    // The key of a line that names an element, read from column `spalte`:
+    // an empty key is named in the message list (-1: the file fails); else
+    // 0.
+    int SchluesselPruefen(int spalte, const std::string& schluessel);
     // The key of a line that gives one element of kind `art`, read from
     // column `spalte`: a key that is empty or that an earlier line gave is
     // named in the message list (-1: the file fails); else 0.

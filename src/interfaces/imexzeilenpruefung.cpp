@@ -64,11 +64,16 @@ std::string CImExFile::SchluesselWiederholt(int art, const std::string& schluess
     return FormatLinguaText(CImExSatzKern::kTextAblehnung, 15, schluessel.c_str(), eintrag->second);
 }
 
+int CImExFile::SchluesselPruefen(int spalte, const std::string& schluessel)
+{
+    if (!Getrimmt(schluessel).empty()) return 0;
+    return GrundMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, spalte));
+}
+
 int CImExFile::ElementSchluesselPruefen(int art, int spalte, const std::string& schluessel)
 {
-    const std::string getrimmt(Getrimmt(schluessel));
-    return GrundMelden(getrimmt.empty() ? FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, spalte)
-                                        : SchluesselWiederholt(art, getrimmt));
+    if (SchluesselPruefen(spalte, schluessel) < 0) return -1;
+    return GrundMelden(SchluesselWiederholt(art, std::string(Getrimmt(schluessel))));
 }
 
 int CImExFile::ElementSchluesselPruefen(std::span<const SElementTag> tags, std::string_view tag, int spalte,

@@ -55,6 +55,13 @@ constexpr std::array<SAtlantisCode, 8> kAtlantisCodes{{
     {"KU", 24, 401711, kAtlKuExport, kAtlKuImport},
 }};
 constexpr int kAtlUnbekannt = 401721;
+// The lines that give one element each, keyed by column 3; a teacher's
+// qualifications, a lesson's coupling lines and a student's choices take
+// several lines.
+constexpr std::array kAtlElemente{
+    SElementTag{"FA", kImExFach}, SElementTag{"LE", kImExLehrer},   SElementTag{"RA", kImExRaum},
+    SElementTag{"KL", kImExKlasse}, SElementTag{"ST", kImExStudent},
+};
 
 const SAtlantisCode* CodeEintrag(std::string_view code)
 {
@@ -123,6 +130,7 @@ int CImExAtlantis::ReadRecord(CImExSatz& satz)
     } else {
         // A lesson line's weekly periods are a number.
         if (eintrag->art == kImExUntZeile && ZahlPruefen(kAtlStundenSpalte, GetField(kAtlStundenSpalte)) < 0) return -1;
+        if (ElementSchluesselPruefen(kAtlElemente, code, 3, GetField(3)) < 0) return -1;
         satz.SetSatzArt(eintrag->art);
         satz.SetZeile(0, GetField(3), CImExSatzKern::kFeldErsetzen);
         for (std::size_t i = 1; i < eintrag->import_.size(); ++i) {

@@ -94,6 +94,8 @@ int CStpTransferLeser::Anzahl(int n) const { return std::min(AtoiText(P(n)), Spa
 int CStpTransferLeser::ZeilenInhaltPruefen(std::string_view tag, int spalte, int stundenSpalte)
 {
     if (tag == "U1") return ZahlPruefen(stundenSpalte, Q(stundenSpalte));
+    // Further data of a subject the file names by the key of its "F1" line.
+    if (tag == "F2") return SchluesselPruefen(spalte, Q(spalte));
     return ElementSchluesselPruefen(stptransfer::kElementTags, tag, spalte, Q(spalte));
 }
 

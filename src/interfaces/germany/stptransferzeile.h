@@ -89,7 +89,8 @@ protected:
     [[nodiscard]] int Spalten() const;
     // The checks of a line before it is read: a line of one element (tags
     // R1, A1, S1, F1, L1, T1, K1) whose key in column `spalte` is empty or
-    // came before, a lesson line (U1) whose weekly periods in column
+    // came before, a line of further subject data (F2) without key in that
+    // column, a lesson line (U1) whose weekly periods in column
     // `stundenSpalte` are no number: named in the message list (-1: the
     // file fails); else 0.
     int ZeilenInhaltPruefen(std::string_view tag, int spalte, int stundenSpalte);

@@ -66,6 +66,10 @@ TEST_F(PartnerFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
         {"UNIO: UTF-16", unio, "CLUSUNIO_HO.TXT", std::string("\xff\xfek\0v\0", 6), 1, "Steuerzeichen"},
         {"course data: cut in a text", kursdaten, "lekt.txt", "FA\t\"Bio", 1, "abgeschnitten"},
         {"course data: weekly periods no number", kursdaten, "lekt.txt", "UN\t7\t\tzwei\r\n", 1, "Feld 4: 'zwei' ist keine Zahl"},
+        // A student's choices take a line each.
+        {"course data: a student given twice", kursdaten, "lekt.txt",
+         "ST\tDora\tDietz\r\nKW\tDora\t7\r\nKW\tDora\t8\r\nST\tDora\tDorn\r\n", 4, "der Schlüssel 'Dora' stand schon in Zeile 1"},
+        {"course data: a teacher without key", kursdaten, "lekt.txt", "LE\t\tQuast\r\n", 1, "Feld 2 fehlt"},
     };
     const std::string vorher = Stand();
     schulstand::FeindlicheLeserPruefen(vorher, faelle);
