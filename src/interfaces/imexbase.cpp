@@ -122,14 +122,15 @@ int CImExBase::Run(int art, int alle, int optionen)
         while (IsImportEnd(satz) == 0) {
             ergebnis = ReadRecord(satz);
             if (ergebnis < 0) break;
-            if (ergebnis != 1) {
-                ergebnis = Dispatch(satz);
-                if (!satz.GetAblehnung().empty()) {
-                    AblehnungMelden(satz.GetAblehnung());
-                    satz.AblehnungLoeschen();
-                }
-                if (ergebnis < 0) break;
+            if (ergebnis != 1) ergebnis = Dispatch(satz);
+            // A record refused while its line was read or handed on is
+            // named with that line.
+            if (!satz.GetAblehnung().empty()) {
+                AblehnungMelden(satz.GetAblehnung());
+                satz.AblehnungLoeschen();
+                if (m_bAblehnungScheitert) ergebnis = -1;
             }
+            if (ergebnis < 0) break;
             ergebnis = AfterRecord();
             if (ergebnis < 0) break;
             StepProgress();

@@ -150,6 +150,7 @@ bool IstZeitwunsch(int art) { return art >= kImExZeitwunschLehrer && art <= kImE
 
 CImExDif::CImExDif(int art, char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)), m_nArt(art)
 {
+    SetAblehnungScheitert(true);
 }
 
 int CImExDif::WriteRecord(CImExSatz& satz)

@@ -30,6 +30,7 @@ bool IstLektKurs(const CImExSatz& satz)
 
 CImExLekt::CImExLekt(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(kLektTab, kLektAnfuehrung);
 }
 

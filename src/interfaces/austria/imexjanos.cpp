@@ -40,6 +40,7 @@ std::filesystem::path DateiImOrdner(const std::string& ordner, std::string_view 
 
 CImExJanos::CImExJanos(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(',', GetBegrenzer());
 }
 

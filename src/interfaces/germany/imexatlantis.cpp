@@ -96,6 +96,7 @@ bool GanzGesperrt(const CImExSatz& satz)
 
 CImExAtlantis::CImExAtlantis(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen('\t', GetBegrenzer());
 }
 

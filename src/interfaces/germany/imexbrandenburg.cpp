@@ -114,6 +114,7 @@ CImExBrandenburg::CImExBrandenburg(char modus, std::filesystem::path pfad)
       m_bOSZ(RegionalIsOSZ() ? 1 : 0),
       m_pDiagListe(std::make_unique<CDiagItemList>())
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
     if (modus == kImport) m_Schluessel.emplace();
 }

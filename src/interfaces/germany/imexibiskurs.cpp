@@ -64,6 +64,7 @@ std::vector<std::string> IbisListenEintraege(const std::string& liste)
 CImExIbisKurs::CImExIbisKurs(char modus, std::filesystem::path pfad)
     : CImExFile(modus, std::move(pfad)), m_pMeldung(std::make_unique<CNachfrageObj>(0, MB_ICONWARNING))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
 }
 

@@ -126,6 +126,7 @@ std::string CNisaStundenListe::Text() const
 
 CNisaStabilFile::CNisaStabilFile(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     // The lines read have fixed-width columns, no separator.
     if (modus == kImport) SetTrennzeichen('\0', '\0');
 }

@@ -38,6 +38,7 @@ int WinprosaZahl(const CImExSatz& satz, int feld)
 
 CImExWinprosa::CImExWinprosa(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
 }
 

@@ -4,8 +4,10 @@
 // texts of the page, the count of the placement lines of one lesson key, and
 // the reader both layouts build on.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "interfaces/imexdatei.h"
 
@@ -73,7 +75,10 @@ private:
 // texts and the records both layouts read alike.
 class CStpTransferLeser : public CImExFile {
 public:
-    using CImExFile::CImExFile;
+    CStpTransferLeser(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
+    {
+        SetAblehnungScheitert(true);
+    }
 
     // Null: no progress texts.
     void SetStatus(IImportStatus* status) { m_Fortschritt.SetStatus(status); }

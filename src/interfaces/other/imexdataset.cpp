@@ -58,6 +58,7 @@ std::string DatasetNummer(int nummer)
 
 CImExDataset::CImExDataset(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen('\t', ' ');
 }
 

@@ -114,6 +114,7 @@ std::string ExportAuswahl()
 CImExPhoenix::CImExPhoenix(char modus, std::filesystem::path pfad)
     : CImExFile(modus, std::move(pfad)), m_WahlFrage(0, MB_ICONEXCLAMATION)
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
     m_bZweiWochen = AktuellesSchuljahr().m_nWochenTypen == 2 && TheZeitraster().GetTage() == 5;
     const CHApp* app = CHApp::Get();

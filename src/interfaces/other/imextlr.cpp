@@ -79,6 +79,7 @@ std::string Programm(const CKla* kla)
 CImExTLR::CImExTLR(char modus, std::filesystem::path pfad)
     : CImExFile(modus, std::move(pfad)), m_strDatum(Heute())
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
 }
 

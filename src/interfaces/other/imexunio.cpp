@@ -97,6 +97,7 @@ std::string UnioVerbunden(const std::vector<std::string>& teile)
 
 CImExUnio::CImExUnio(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen('\t', ' ');
 }
 

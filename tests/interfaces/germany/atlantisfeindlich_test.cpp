@@ -35,6 +35,8 @@ TEST_F(AtlantisFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
          "mit ';' getrennt statt mit"},
         {"weekly periods no number", Atlantis, "ATLANHO.TXT", "UN\tI\t7\t\t1a\tDE\tHugo\t\tzwei\r\n", 1,
          "Feld 9: 'zwei' ist keine Zahl"},
+        {"weekly periods out of range after a good subject", Atlantis, "ATLANHO.TXT",
+         "FA\tI\tCH2\t17\tChemie\r\nUN\tI\t7\t\t1a\tDE\tHugo\t\t300\r\n", 2, "'300' liegt nicht zwischen"},
         // A teacher's qualifications take a line each.
         {"a teacher given twice", Atlantis, "ATLANHO.TXT",
          "LE\tI\tNeu\t99\tNeumann\r\nLB\tI\tNeu\t\tDE\r\nLB\tI\tNeu\t\tMA\r\nLE\tI\tNeu\t98\tNeuer\r\n", 4,

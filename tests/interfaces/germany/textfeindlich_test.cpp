@@ -79,6 +79,9 @@ TEST_F(TextFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
         {"transfer: a teacher given twice", Transfer, "STFHO.TXT",
          "L1;\"77\";\"Neu\";\"Neumann\"\r\nL1;\"78\";\"Neu\";\"Neuer\"\r\n", 2, "der Schlüssel 'Neu' stand schon in Zeile 1"},
         {"transfer: a room without key", Transfer, "STFHO.TXT", "R1;;\"\";\"Labor\";;24\r\n", 1, "Feld 3 fehlt"},
+        // The lesson refuses them; the room of line 1 goes back with the file.
+        {"transfer: weekly periods out of range", Transfer, "STFHO.TXT", raum + "U1;7;\"1a\";\"Hugo\";;;\"DE\";;300\r\n", 2,
+         "'300' liegt nicht zwischen"},
         {"transfer: weekly periods no number", Transfer, "STFHO.TXT", "U1;7;\"1a\";\"Hugo\";;;\"DE\";;zwei\r\n", 1,
          "Feld 9: 'zwei' ist keine Zahl"},
         // Further data of a student name him by his key.

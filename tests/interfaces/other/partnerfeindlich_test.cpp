@@ -63,9 +63,13 @@ TEST_F(PartnerFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
          "der Schlüssel 'R900' stand schon in Zeile 2"},
         {"UNIO: weekly periods no number", unio, "CLUSUNIO_HO.TXT", UnioDatei({"UN\t7\t\t\tDE\t\t1a\t\tzwei\t"}), 2,
          "Feld 9: 'zwei' ist keine Zahl"},
+        {"UNIO: weekly periods out of range after a good room", unio, "CLUSUNIO_HO.TXT",
+         UnioDatei({"RA\tR900\t", "UN\t7\t\t\tDE\t\t1a\t\t300\t"}), 3, "'300' liegt nicht zwischen"},
         {"UNIO: UTF-16", unio, "CLUSUNIO_HO.TXT", std::string("\xff\xfek\0v\0", 6), 1, "Steuerzeichen"},
         {"course data: cut in a text", kursdaten, "lekt.txt", "FA\t\"Bio", 1, "abgeschnitten"},
         {"course data: weekly periods no number", kursdaten, "lekt.txt", "UN\t7\t\tzwei\r\n", 1, "Feld 4: 'zwei' ist keine Zahl"},
+        {"course data: weekly periods out of range after a good subject", kursdaten, "lekt.txt",
+         "FA\tBIO2\tBiologie\r\nUN\t7\t\t300\t1a\tHugo\tBIO2\r\n", 2, "'300' liegt nicht zwischen"},
         // A student's choices take a line each.
         {"course data: a student given twice", kursdaten, "lekt.txt",
          "ST\tDora\tDietz\r\nKW\tDora\t7\r\nKW\tDora\t8\r\nST\tDora\tDorn\r\n", 4, "der Schlüssel 'Dora' stand schon in Zeile 1"},
