@@ -222,8 +222,12 @@ CUnt* CUntListe::NewUnt()
     CUnt* neu = Add(std::move(unt));
     SetAenderung(kStdVorbereitet);
     // Its validity range once the school year's calendar is built; before
-    // that the step after reading gives every lesson its range.
-    if ((AktuellesSchuljahr().m_nStatus & CSchuljahrBasis::kKalenderGebaut) != 0) neu->UpdateZeitbereich();
+    // that the step after reading gives every lesson its range. A school
+    // year without dates has no calendar to measure the lesson by.
+    const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    if ((schuljahr.m_nStatus & CSchuljahrBasis::kKalenderGebaut) != 0 && !schuljahr.GetBeginn().IsEmpty()) {
+        neu->UpdateZeitbereich();
+    }
     return neu;
 }
 
