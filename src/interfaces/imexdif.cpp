@@ -150,7 +150,6 @@ bool IstZeitwunsch(int art) { return art >= kImExZeitwunschLehrer && art <= kImE
 
 CImExDif::CImExDif(int art, char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)), m_nArt(art)
 {
-    SetAblehnungScheitert(true);
 }
 
 int CImExDif::WriteRecord(CImExSatz& satz)

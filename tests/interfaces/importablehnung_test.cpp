@@ -97,8 +97,8 @@ TEST_F(ImportAblehnung, ATimeRequestLineWithoutDayOrPeriodChangesNoRequest)
         SCOPED_TRACE(f.zeile);
         m_Meldungen.eintraege.clear();
         const auto datei = Datei(f.zeile);
-        // A refused line fails the file.
-        EXPECT_EQ(DifArtAusfuehren(25, CImExDif::kImport, datei, ',', '"').ergebnis, -1);
+        const SDifErgebnis ergebnis = DifArtAusfuehren(25, CImExDif::kImport, datei, ',', '"');
+        EXPECT_EQ(ergebnis.ergebnis, 0) << ergebnis.fehler;
         EXPECT_EQ(m_Schule.hugo->m_Zeitwunsch.Get(slot), 2);
         GenauEineAblehnung(datei, f.grund);
     }
@@ -124,7 +124,7 @@ TEST_F(ImportAblehnung, AHolidayWithADayThatDoesNotExistOrEndingBeforeItBeginsIs
         SCOPED_TRACE(f.zeile);
         m_Meldungen.eintraege.clear();
         const auto datei = Datei(f.zeile);
-        ASSERT_EQ(DifArtAusfuehren(16, CImExDif::kImport, datei, ',', '"').ergebnis, *f.grund == '\0' ? 0 : -1);
+        ASSERT_EQ(DifArtAusfuehren(16, CImExDif::kImport, datei, ',', '"').ergebnis, 0);
         const bool da = TheFerienListe().FindByName("Fx", CElListe::kNameStill) != nullptr;
         if (*f.grund == '\0') {
             EXPECT_TRUE(da);
