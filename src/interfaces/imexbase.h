@@ -93,9 +93,9 @@ protected:
     // A transfer that failed throws away what it wrote so far, so the
     // previous content of the target stays; nothing here.
     virtual void Verwerfen() {}
-    // A record of the file that the model refuses fails the whole file
-    // (the school stays as it was), as a line the reader refuses does:
-    // for readers that check their lines.
+    // A line's record that the model refuses fails the whole file (the
+    // school stays as it was), as a line the reader refuses does: for
+    // readers that check their lines.
     void SetAblehnungScheitert(bool an) { m_bAblehnungScheitert = an; }
 
 private:

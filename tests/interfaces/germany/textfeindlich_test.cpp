@@ -143,7 +143,9 @@ TEST_F(TextFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
 TEST_F(TextFeindlich, AGoodTransferFileIsKeptAfterSaving)
 {
     const auto datei = testenv::FreshDir("text_gut") / "STFHO.TXT";
-    DateiSchreiben(datei, "R1;;\"R9\";\"Labor\";;24\r\nL1;\"77\";\"Neu\";\"Neumann\";\"Nina\"\r\n");
+    // A teacher's block from day 0, period 0 clears his requests; the
+    // periods after it name no slot and fail nothing.
+    DateiSchreiben(datei, "R1;;\"R9\";\"Labor\";;24\r\nL1;\"77\";\"Neu\";\"Neumann\";\"Nina\"\r\nL2;\"Neu\";1;0;0;3;;\r\n");
     ASSERT_EQ(StpTransferImport(datei.string(), false, nullptr, {}), 0);
     SpeichernUndOeffnen();
     EXPECT_TRUE(Gefunden('R', "R9"));
