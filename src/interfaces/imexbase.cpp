@@ -122,14 +122,19 @@ int CImExBase::Run(int art, int alle, int optionen)
         while (IsImportEnd(satz) == 0) {
             ergebnis = ReadRecord(satz);
             if (ergebnis < 0) break;
-            if (ergebnis != 1) {
-                ergebnis = Dispatch(satz);
-                if (!satz.GetAblehnung().empty()) {
-                    AblehnungMelden(satz.GetAblehnung());
-                    satz.AblehnungLoeschen();
-                }
-                if (ergebnis < 0) break;
+            const bool weitergeben = ergebnis != 1;
+            if (weitergeben) ergebnis = Dispatch(satz);
+            // A record refused while its line was read or handed on is
+            // named with that line. The records a reader commits itself
+            // while it reads a line (blocked periods, placements) may name
+            // slots that are none, as the other program writes them: only
+            // the line's own record fails the file.
+            if (!satz.GetAblehnung().empty()) {
+                AblehnungMelden(satz.GetAblehnung());
+                satz.AblehnungLoeschen();
+                if (m_bAblehnungScheitert && weitergeben) ergebnis = -1;
             }
+            if (ergebnis < 0) break;
             ergebnis = AfterRecord();
             if (ergebnis < 0) break;
             StepProgress();

@@ -93,9 +93,14 @@ protected:
     // A transfer that failed throws away what it wrote so far, so the
     // previous content of the target stays; nothing here.
     virtual void Verwerfen() {}
+    // A line's record that the model refuses fails the whole file (the
+    // school stays as it was), as a line the reader refuses does: for
+    // readers that check their lines.
+    void SetAblehnungScheitert(bool an) { m_bAblehnungScheitert = an; }
 
 private:
     mutable int m_nAblehnungen = 0;
+    bool m_bAblehnungScheitert = false;
     int ExportSchleife(CImExSatz& satz, int alle);
     void Sanduhr(bool an) const;
 

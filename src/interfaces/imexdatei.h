@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,6 +29,13 @@
 class CDatum;
 class CElListe;
 class CElement;
+
+// A line tag of a reader's file and the kind of the element each line of
+// that tag gives.
+struct SElementTag {
+    std::string_view tag;
+    int art;
+};
 
 class CImExFile : public CImExBase {
 public:
@@ -155,10 +163,25 @@ protected:
     // reason naming that line; else empty, and the key is remembered with
     // the current line.
     [[nodiscard]] std::string SchluesselWiederholt(int art, const std::string& schluessel);
+    // The key of a line that names an element, read from column `spalte`:
+    // an empty key is named in the message list (-1: the file fails); else
+    // 0.
+    int SchluesselPruefen(int spalte, const std::string& schluessel);
     // The key of a line that gives one element of kind `art`, read from
     // column `spalte`: a key that is empty or that an earlier line gave is
     // named in the message list (-1: the file fails); else 0.
     int ElementSchluesselPruefen(int art, int spalte, const std::string& schluessel);
+    // The same for a line of a tag among `tags`, of that tag's kind; 0 for
+    // a line of another tag.
+    int ElementSchluesselPruefen(std::span<const SElementTag> tags, std::string_view tag, int spalte,
+                                 const std::string& schluessel);
+    // The number of column `spalte`, read as `text`, when given: a text
+    // that is no number is named in the message list (-1: the file
+    // fails); else 0.
+    int ZahlPruefen(int spalte, const std::string& text);
+    // The keys given so far count no more: the next block of the file
+    // names the same elements again.
+    void SchluesselVergessen() { m_Schluessel.clear(); }
     // The weekly periods of a lesson line in column `spalte`, when given:
     // a whole number the lesson can hold (the lesson would otherwise be
     // made without them). The reason; else empty.
@@ -174,6 +197,8 @@ protected:
     [[nodiscard]] std::string ZeileAbgeschnitten(std::size_t spalten) const;
 
 private:
+    // A reason is named in the message list (-1: the file fails); none: 0.
+    int GrundMelden(const std::string& grund);
     // Reads the file's lines; false with the cause kept.
     bool Einlesen();
 

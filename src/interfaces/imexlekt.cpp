@@ -30,6 +30,7 @@ bool IstLektKurs(const CImExSatz& satz)
 
 CImExLekt::CImExLekt(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(kLektTab, kLektAnfuehrung);
 }
 
@@ -40,6 +41,8 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
     const int suchModus = m_bImportUnterricht ? kLektFremdschluessel : kLektNummer;
 
     if (code == "ST") {
+        // One line per student, named by its key.
+        if (ElementSchluesselPruefen(kImExStudent, 2, schluessel) < 0) return -1;
         satz.SetSatzArt(kImExStudent);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         SpaltenLesen(*this, satz, {5, 7, 8, 11, 12, 2, 20, 21, 22, 23, 24, 26});
@@ -61,10 +64,17 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
     if (!m_bImportUnterricht) return 0;
 
     if (code == "FA" || code == "LE") {
-        satz.SetSatzArt(code == "FA" ? kImExFach : kImExLehrer);
+        const int art = code == "FA" ? kImExFach : kImExLehrer;
+        // One line per subject and per teacher, named by its key.
+        if (ElementSchluesselPruefen(art, 2, schluessel) < 0) return -1;
+        satz.SetSatzArt(art);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         SpaltenLesen(*this, satz, {5});
     } else if (code == "UN") {
+        // The weekly periods of column 4 are a number.
+        std::string stunden;
+        GetQuotedFeld(4, stunden);
+        if (ZahlPruefen(4, stunden) < 0) return -1;
         satz.SetSatzArt(kImExUntZeile);
         satz.AddOptions(CImExSatz::kOptSchuelerListe);
         satz.SetZeile(kLektFremdschluessel, schluessel, CImExSatz::kFeldErsetzen);

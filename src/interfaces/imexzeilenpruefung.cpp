@@ -64,11 +64,29 @@ std::string CImExFile::SchluesselWiederholt(int art, const std::string& schluess
     return FormatLinguaText(CImExSatzKern::kTextAblehnung, 15, schluessel.c_str(), eintrag->second);
 }
 
+int CImExFile::SchluesselPruefen(int spalte, const std::string& schluessel)
+{
+    if (!Getrimmt(schluessel).empty()) return 0;
+    return GrundMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, spalte));
+}
+
 int CImExFile::ElementSchluesselPruefen(int art, int spalte, const std::string& schluessel)
 {
-    const std::string getrimmt(Getrimmt(schluessel));
-    const std::string grund = getrimmt.empty() ? FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, spalte)
-                                               : SchluesselWiederholt(art, getrimmt);
+    if (SchluesselPruefen(spalte, schluessel) < 0) return -1;
+    return GrundMelden(SchluesselWiederholt(art, std::string(Getrimmt(schluessel))));
+}
+
+int CImExFile::ElementSchluesselPruefen(std::span<const SElementTag> tags, std::string_view tag, int spalte,
+                                        const std::string& schluessel)
+{
+    const auto eintrag = std::ranges::find(tags, tag, &SElementTag::tag);
+    return eintrag != tags.end() ? ElementSchluesselPruefen(eintrag->art, spalte, schluessel) : 0;
+}
+
+int CImExFile::ZahlPruefen(int spalte, const std::string& text) { return GrundMelden(CImExSatzKern::KeineZahl(spalte, text)); }
+
+int CImExFile::GrundMelden(const std::string& grund)
+{
     if (grund.empty()) return 0;
     AblehnungMelden(grund);
     return -1;
@@ -109,9 +127,5 @@ int CImExFile::ZeilePruefen(bool zitate)
         if (leer) AblehnungMelden(LinguaText(CImExSatzKern::kTextAblehnung, 17));
         return 0;
     }
-    if (const std::string grund = ZeileUnlesbar(zitate); !grund.empty()) {
-        AblehnungMelden(grund);
-        return -1;
-    }
-    return 0;
+    return GrundMelden(ZeileUnlesbar(zitate));
 }

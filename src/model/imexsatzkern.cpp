@@ -75,7 +75,7 @@ int ZahlNehmen(CImExSatzKern& satz, int n, T& ziel, double faktor)
     if (Getrimmt(text).empty()) return 1;
     const std::optional<double> zahl = GanzeZahl(text);
     if (!zahl) {
-        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 20, n, text.c_str()));
+        satz.Ablehnen(CImExSatzKern::KeineZahl(n, text));
         return -1;
     }
     // A decimal text times its multiplier may land a hair below the whole
@@ -96,6 +96,12 @@ int ZahlNehmen(CImExSatzKern& satz, int n, T& ziel, double faktor)
 }
 
 }  // namespace
+
+std::string CImExSatzKern::KeineZahl(int n, std::string_view text)
+{
+    if (Getrimmt(text).empty() || GanzeZahl(text)) return {};
+    return FormatLinguaText(kTextAblehnung, 20, n, std::string(text).c_str());
+}
 
 CImExSatzKern::CImExSatzKern() = default;
 

@@ -138,6 +138,9 @@ public:
         if (m_strAblehnung.empty()) m_strAblehnung = std::move(grund);
     }
     [[nodiscard]] const std::string& GetAblehnung() const { return m_strAblehnung; }
+    // Why the text of field n is refused as a number (text 20): it holds
+    // more than blanks and is no number; else empty.
+    [[nodiscard]] static std::string KeineZahl(int n, std::string_view text);
     // Field n read as a number in von..bis: true; outside (or no number)
     // the record is refused with the field's text and the range, false.
     bool ZahlImBereich(int n, double wert, int von, int bis);

@@ -40,6 +40,7 @@ std::filesystem::path DateiImOrdner(const std::string& ordner, std::string_view 
 
 CImExJanos::CImExJanos(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(',', GetBegrenzer());
 }
 
@@ -67,6 +68,8 @@ int CImExJanos::ReadRecord(CImExSatz& satz)
         SpaltenInFelder(*this, satz, {{20, 2}, {22, 3}, {23, 4}, {24, 6}, {25, 7}});
         break;
     case kImExUntZeile:
+        // Weekly periods may carry decimals, but they are a number.
+        if (ZahlPruefen(2, Spalte(2)) < 0) return -1;
         // The teacher of a line is named by the teacher's foreign key.
         satz.SetSuchModus(kImExLehrer, 1);
         satz.SetZeile(0, "-" + Spalte(1), CImExSatz::kFeldErsetzen);

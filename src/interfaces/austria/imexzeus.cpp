@@ -137,6 +137,7 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
     }
     satz.SetSatzArt(eintrag->art);
     if (eintrag->art == kImExUntZeile) {
+        if (ZahlPruefen(8, Spalte(8)) < 0) return -1;
         // The lesson is found by its alias, which the key names.
         const std::string alias(Getrimmt(Spalte(3)));
         satz.SetFeld(0, Spalte(2));

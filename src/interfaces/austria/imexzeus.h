@@ -21,7 +21,7 @@ public:
     // The text of the part being read or written, for the page's info line.
     using InfoFn = std::function<void(const std::string& text)>;
 
-    CImExZeus(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)) {}
+    CImExZeus(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)) { SetAblehnungScheitert(true); }
     void SetInfo(InfoFn fn) { m_Info = std::move(fn); }
 
     // The next line into the record by its tag; a reset record (kind 0)

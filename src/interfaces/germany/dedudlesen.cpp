@@ -64,7 +64,10 @@ int CImExDedUD::ReadRecord(CImExSatz& satz)
     satz.ClearFelder();
     satz.SetZeile(kZeileKurzname, {}, CImExSatzKern::kFeldErsetzen);
     CImExFile::ReadRecord(satz);
-    if (const std::string fehler = ZeilenFehler(); !fehler.empty()) {
+    std::string fehler = ZeilenFehler();
+    // A lesson line's weekly periods are a number.
+    if (fehler.empty() && satz.GetSatzArt(0) == kImExUntZeile) fehler = CImExSatzKern::KeineZahl(5, Spalte(5));
+    if (!fehler.empty()) {
         AblehnungMelden(fehler);
         return 1;
     }

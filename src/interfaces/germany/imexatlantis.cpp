@@ -39,6 +39,8 @@ constexpr std::array kAtlLeImport{0, 1, 5, 20, 21, 26, 25, 24, 28, 7, 44, 47, 43
 // Column 10 holds the male students of the coupling line and column 12 the
 // female ones; what column 11 carries is not known, it is not read.
 constexpr std::array kAtlUnImport{0, 1, 8, 10, 9, 21, 5, 26, kAtlLeer, 27};
+// The column of a lesson line's weekly periods (field 5 above).
+constexpr int kAtlStundenSpalte = 9;
 constexpr std::array kAtlStImport{0, 1, 5, 20, 23, 21, 26, 7, 22};
 constexpr std::array kAtlKuImport{0, 1, 21, kAtlLeer, 20};
 
@@ -53,6 +55,13 @@ constexpr std::array<SAtlantisCode, 8> kAtlantisCodes{{
     {"KU", 24, 401711, kAtlKuExport, kAtlKuImport},
 }};
 constexpr int kAtlUnbekannt = 401721;
+// The lines that give one element each, keyed by column 3; a teacher's
+// qualifications, a lesson's coupling lines and a student's choices take
+// several lines.
+constexpr std::array kAtlElemente{
+    SElementTag{"FA", kImExFach}, SElementTag{"LE", kImExLehrer},   SElementTag{"RA", kImExRaum},
+    SElementTag{"KL", kImExKlasse}, SElementTag{"ST", kImExStudent},
+};
 
 const SAtlantisCode* CodeEintrag(std::string_view code)
 {
@@ -87,6 +96,7 @@ bool GanzGesperrt(const CImExSatz& satz)
 
 CImExAtlantis::CImExAtlantis(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen('\t', GetBegrenzer());
 }
 
@@ -119,6 +129,9 @@ int CImExAtlantis::ReadRecord(CImExSatz& satz)
     if (eintrag == nullptr) {
         satz.Reset();
     } else {
+        // A lesson line's weekly periods are a number.
+        if (eintrag->art == kImExUntZeile && ZahlPruefen(kAtlStundenSpalte, GetField(kAtlStundenSpalte)) < 0) return -1;
+        if (ElementSchluesselPruefen(kAtlElemente, code, 3, GetField(3)) < 0) return -1;
         satz.SetSatzArt(eintrag->art);
         satz.SetZeile(0, GetField(3), CImExSatzKern::kFeldErsetzen);
         for (std::size_t i = 1; i < eintrag->import_.size(); ++i) {

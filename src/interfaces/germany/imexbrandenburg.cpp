@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/linguaformat.h"
+#include "base/textrand.h"
 #include "base/utf8.h"
 #include "base/winstil.h"
 #include "interfaces/germany/brandenburgproblem.h"
@@ -113,6 +114,7 @@ CImExBrandenburg::CImExBrandenburg(char modus, std::filesystem::path pfad)
       m_bOSZ(RegionalIsOSZ() ? 1 : 0),
       m_pDiagListe(std::make_unique<CDiagItemList>())
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
     if (modus == kImport) m_Schluessel.emplace();
 }
@@ -140,6 +142,8 @@ int CImExBrandenburg::ReadRecord(CImExSatz& satz)
     if (m_strZeile.empty()) return 1;
     const auto spalte = [this](int n) { return GetField(n); };
     if (satz.GetSatzArt(0) == kSchluesselDatei) {
+        // One description per line, named by its key.
+        if (ElementSchluesselPruefen(kSchluesselDatei, 1, spalte(1)) < 0) return -1;
         satz.SetZeile(0, spalte(1), CImExSatzKern::kFeldErsetzen);
         satz.SetFeld(0, spalte(1));
         satz.SetFeld(5, spalte(2));
@@ -155,13 +159,15 @@ int CImExBrandenburg::ReadRecord(CImExSatz& satz)
         m_SchulNrMeldung.Show(FormatLinguaText(kFalscheSchulNr, 1, schulNr.c_str(), GetPfad().string().c_str()));
         return 1;
     }
+    // One teacher per line, named by surname and forename.
+    const std::string schluessel = CLehrerNamensSchluessel::Schluessel(spalte(3), spalte(4));
+    if (ElementSchluesselPruefen(kImExLehrer, 3, Getrimmt(spalte(3)).empty() ? std::string() : schluessel) < 0) return -1;
     satz.SetFeld(kFeldPersonalNr, spalte(2));
     satz.SetFeld(5, spalte(3));
     satz.SetFeld(20, spalte(4));
     std::string soll = spalte(5);
     std::replace(soll.begin(), soll.end(), ',', '.');
     satz.SetFeld(30, soll);
-    const std::string schluessel = CLehrerNamensSchluessel::Schluessel(spalte(3), spalte(4));
     satz.SetZeile(1, schluessel, CImExSatzKern::kFeldErsetzen);
     satz.SetFeld(0, schluessel, CImExSatzKern::kFeldNeu);
     return 0;

@@ -64,6 +64,7 @@ std::vector<std::string> IbisListenEintraege(const std::string& liste)
 CImExIbisKurs::CImExIbisKurs(char modus, std::filesystem::path pfad)
     : CImExFile(modus, std::move(pfad)), m_pMeldung(std::make_unique<CNachfrageObj>(0, MB_ICONWARNING))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
 }
 
@@ -103,6 +104,8 @@ int CImExIbisKurs::ReadRecord(CImExSatz& satz)
     const std::string schluessel = spalte(2);
     const auto nach = [&](int n, int feld) { satz.SetFeld(feld, spalte(n)); };
     if (code == "ST") {
+        // One line per student, named by its key.
+        if (ElementSchluesselPruefen(kImExStudent, 2, schluessel) < 0) return -1;
         satz.SetSatzArt(kImExStudent);
         satz.SetZeile(0, schluessel, CImExSatzKern::kFeldErsetzen);
         satz.SetFeld(0, schluessel);
@@ -114,6 +117,7 @@ int CImExIbisKurs::ReadRecord(CImExSatz& satz)
         return 0;
     }
     if (code == "KU") {
+        if (ZahlPruefen(3, spalte(3)) < 0) return -1;
         satz.SetSatzArt(kImExUntZeile);
         satz.AddOptions(kOptKursImport);
         satz.SetZeile(0, std::to_string(m_nUntZaehler--), CImExSatzKern::kFeldErsetzen);

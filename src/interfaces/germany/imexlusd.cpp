@@ -103,6 +103,7 @@ void LusdWeekCodes(const CGru& gru, int wochenTypen, std::vector<std::string>& c
 
 CImExLusd::CImExLusd(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
 }
 

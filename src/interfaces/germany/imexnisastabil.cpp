@@ -19,6 +19,10 @@ namespace {
 constexpr int kNisaSlots = 5;
 constexpr int kNisaTausend = 1000;
 constexpr int kNisaZwoelftel = 12;
+// The columns (from 0) of a subject's code and of the first reduction slot;
+// a message counts them from 1.
+constexpr int kSpalteCode = 5;
+constexpr int kSpalteErmaessigung = 69;
 
 // "123" as "12.3"; empty stays empty.
 std::string NisaMitPunkt(const std::string& ziffern)
@@ -122,6 +126,7 @@ std::string CNisaStundenListe::Text() const
 
 CNisaStabilFile::CNisaStabilFile(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     // The lines read have fixed-width columns, no separator.
     if (modus == kImport) SetTrennzeichen('\0', '\0');
 }
@@ -146,10 +151,12 @@ int CNisaStabilFile::LeseSchluessel(CImExSatz& satz)
 {
     const bool fach = m_strZeile.starts_with("FAC");
     if (!fach && !m_strZeile.starts_with("ERM")) return 1;
-    const std::string code = Fix(5, 10);
+    const std::string code = Fix(kSpalteCode, 10);
     if (code.empty()) return 1;
-    satz.SetSatzArt(kImExFach);
     const std::string name = fach ? code : "ERM" + code;
+    // One line per subject and per reduction key.
+    if (ElementSchluesselPruefen(kImExFach, kSpalteCode + 1, name) < 0) return -1;
+    satz.SetSatzArt(kImExFach);
     satz.SetZeile(0, name, CImExSatzKern::kFeldErsetzen);
     satz.SetFeld(0, name);
     satz.SetFeld(5, Fix(15, 70));
@@ -165,6 +172,14 @@ int CNisaStabilFile::LeseLehrer(CImExSatz& satz)
 {
     const std::string schluessel = Fix(0, 20);
     if (schluessel.empty()) return 1;
+    // One line per teacher; the hours of a reduction slot in use are a
+    // number.
+    if (ElementSchluesselPruefen(kImExLehrer, 1, schluessel) < 0) return -1;
+    for (int slot = 0; slot < kNisaSlots; ++slot) {
+        const int spalte = kSpalteErmaessigung + slot * 5;
+        if (const std::string code = Fix(spalte, 2); code.empty() || code == "00") continue;
+        if (ZahlPruefen(spalte + 3, Fix(spalte + 2, 3)) < 0) return -1;
+    }
     satz.SetSatzArt(kImExLehrer);
     satz.SetZeile(0, schluessel, CImExSatzKern::kFeldErsetzen);
     satz.SetFeld(0, schluessel);
@@ -200,7 +215,7 @@ void CNisaStabilFile::Ermaessigungen(const std::string& schluessel)
 {
     int nummer = -1;
     for (int slot = 0; slot < kNisaSlots; ++slot) {
-        const int spalte = 69 + slot * 5;
+        const int spalte = kSpalteErmaessigung + slot * 5;
         const std::string code = Fix(spalte, 2);
         if (code.empty() || code == "00") continue;
         const CElement* fach = NisaErmaessigungsFach(code);

@@ -44,6 +44,7 @@ int CImExStpTransferCurriculum::ReadRecord(CImExSatz& satz)
 
 int CImExStpTransferCurriculum::Lesen(const std::string& tag, CImExSatz& satz)
 {
+    if (ZeilenInhaltPruefen(tag, 2, 8) < 0) return -1;
     if (tag == "R1") {
         satz.SetSatzArt(kImExRaum);
         stptransfer::Schluessel(satz, 0, Q(2));

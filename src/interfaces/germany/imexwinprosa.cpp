@@ -1,5 +1,6 @@
 #include "interfaces/germany/imexwinprosa.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kWinprosaZwoelftel = 12;
+// The lines that give one element each.
+constexpr std::array kWinprosaElemente{SElementTag{"St", kImExStudent}, SElementTag{"BA", kImExUntFolg}};
 
 // The lesson of a lesson or placement record has students.
 bool WinprosaMitSchuelern(const CImExSatz& satz)
@@ -35,6 +38,7 @@ int WinprosaZahl(const CImExSatz& satz, int feld)
 
 CImExWinprosa::CImExWinprosa(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
 }
 
@@ -45,6 +49,14 @@ int CImExWinprosa::ReadRecord(CImExSatz& satz)
     // Only a course line carries the options; the lines after it are read
     // as the file has them, whatever came before.
     satz.RemoveOptions(CImExSatz::kOptSchuelerListe | kOptListen);
+    // One line per student and per band, each named by its key; a course's
+    // weekly periods are a number.
+    if (ElementSchluesselPruefen(kWinprosaElemente, code, 2, schluessel) < 0) return -1;
+    if (code == "Ku") {
+        std::string stunden;
+        GetQuotedFeld(3, stunden);
+        if (ZahlPruefen(3, stunden) < 0) return -1;
+    }
     if (code == "St") {
         satz.SetSatzArt(kImExStudent);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);

@@ -35,6 +35,14 @@ std::string Tausendstel(std::string text)
     return text;
 }
 
+// A value as the file writes it, with a decimal comma: the first ',' a
+// point.
+std::string MitPunkt(std::string wert)
+{
+    if (const std::size_t komma = wert.find(','); komma != std::string::npos) wert[komma] = '.';
+    return wert;
+}
+
 }  // namespace
 
 int CImExStpTransfer::ReadRecord(CImExSatz& satz)
@@ -58,6 +66,7 @@ int CImExStpTransfer::ReadRecord(CImExSatz& satz)
 
 int CImExStpTransfer::Lesen(const std::string& tag, CImExSatz& satz)
 {
+    if (ZeilenInhaltPruefen(tag, tag == "S1" ? 2 : 3, 9) < 0) return -1;
     if (tag == "U0") {
         LeseSchuldaten(satz);
     } else if (tag == "R1") {
@@ -129,6 +138,8 @@ int CImExStpTransfer::Lesen(const std::string& tag, CImExSatz& satz)
     } else if (tag == "P1") {
         return LeseStudent(satz);
     } else if (tag == "P2") {
+        // Further data of a student the file names by key.
+        if (SchluesselPruefen(2, P(2)) < 0) return -1;
         satz.SetSatzArt(kImExStudent);
         stptransfer::Schluessel(satz, 0, P(2));
         satz.SetFeld(23, P(6));
@@ -178,20 +189,25 @@ int CImExStpTransfer::LeseGesperrt(CImExSatz& satz, int art, const char* buchsta
 
 int CImExStpTransfer::LeseWerte(CImExSatz& satz)
 {
+    // The values belong to a teacher; their count and each value are
+    // numbers.
+    const std::string lehrer = Q(3);
+    if (SchluesselPruefen(3, lehrer) < 0 || ZahlPruefen(4, P(4)) < 0) return -1;
+    const int anzahl = Anzahl(4);
+    for (int k = 0; k < anzahl; ++k) {
+        if (ZahlPruefen(7 + 4 * k, MitPunkt(P(7 + 4 * k))) < 0) return -1;
+    }
     satz.SetSatzArt(kImExUntZeile);
     stptransfer::Schluessel(satz, 0, std::to_string(m_nWertUnt));
     --m_nWertUnt;
     satz.SetFeld(2, "I");
-    const std::string lehrer = Q(3);
     satz.SetFeld(9, lehrer);
     double summe = 0.0;
-    const int anzahl = Anzahl(4);
     for (int k = 0; k < anzahl; ++k) {
         const std::string code = Q(5 + 4 * k);
         satz.SetFeld(10, code);
-        std::string wert = P(7 + 4 * k);
-        const std::size_t komma = wert.find(',');
-        if (komma != std::string::npos) wert[komma] = '.';
+        const std::string wert = MitPunkt(P(7 + 4 * k));
+        const bool komma = wert != P(7 + 4 * k);
         if (code == "1") {
             summe = std::atof(wert.c_str());
         } else if (m_bWertImport != 0) {
@@ -199,7 +215,7 @@ int CImExStpTransfer::LeseWerte(CImExSatz& satz)
             summe += P(6 + 4 * k) == "-" ? -betrag : betrag;
         } else {
             satz.SetFeld(5, wert);
-            satz.SetFeld(36, komma != std::string::npos ? Tausendstel(wert) : std::string());
+            satz.SetFeld(36, komma ? Tausendstel(wert) : std::string());
             satz.SetFeld(23, Q(8 + 4 * k));
             Dispatch(satz);
         }
@@ -223,7 +239,10 @@ int CImExStpTransfer::LeseStudent(CImExSatz& satz)
     satz.SetFeld(21, Q(7));
     std::string schluessel = Q(2);
     if (schluessel.empty()) schluessel = Q(7);
-    if (schluessel.empty()) schluessel = klasse + "_" + Q(4) + "_" + Q(5);
+    // A line that names the student in none of its columns has no key.
+    if (schluessel.empty() && !(klasse + Q(4) + Q(5)).empty()) schluessel = klasse + "_" + Q(4) + "_" + Q(5);
+    // One line per student; the count of choices is a number.
+    if (ElementSchluesselPruefen(kImExStudent, 2, schluessel) < 0 || ZahlPruefen(9, Q(9)) < 0) return -1;
     stptransfer::Schluessel(satz, 0, schluessel);
     const int wahlen = std::min(AtoiText(Q(9)), Spalten());
     if (wahlen < 1) return 0;

@@ -27,6 +27,13 @@ constexpr std::array kKategorien{
 };
 constexpr int kUnbekannt = 401721;
 
+// The lines that give one element each.
+constexpr std::array kElementTags{
+    SElementTag{"R1", kImExRaum},   SElementTag{"A1", kImExAbteilung}, SElementTag{"S1", kSatzBeschreibung},
+    SElementTag{"F1", kImExFach},   SElementTag{"L1", kImExLehrer},    SElementTag{"T1", kSatzStTafel},
+    SElementTag{"K1", kImExKlasse},
+};
+
 }  // namespace
 
 int KategorieText(std::string_view tag)
@@ -83,6 +90,14 @@ std::string CStpTransferLeser::P(int n) const
 int CStpTransferLeser::Spalten() const { return static_cast<int>(std::ranges::count(m_strZeile, GetTrenner())) + 1; }
 
 int CStpTransferLeser::Anzahl(int n) const { return std::min(AtoiText(P(n)), Spalten()); }
+
+int CStpTransferLeser::ZeilenInhaltPruefen(std::string_view tag, int spalte, int stundenSpalte)
+{
+    if (tag == "U1") return ZahlPruefen(stundenSpalte, Q(stundenSpalte));
+    // Further data of a subject the file names by the key of its "F1" line.
+    if (tag == "F2") return SchluesselPruefen(spalte, Q(spalte));
+    return ElementSchluesselPruefen(stptransfer::kElementTags, tag, spalte, Q(spalte));
+}
 
 int CStpTransferLeser::LeseLehrbefaehigungen(CImExSatz& satz, int schluessel)
 {

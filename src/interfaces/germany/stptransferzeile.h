@@ -4,8 +4,10 @@
 // texts of the page, the count of the placement lines of one lesson key, and
 // the reader both layouts build on.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "interfaces/imexdatei.h"
 
@@ -73,7 +75,10 @@ private:
 // texts and the records both layouts read alike.
 class CStpTransferLeser : public CImExFile {
 public:
-    using CImExFile::CImExFile;
+    CStpTransferLeser(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
+    {
+        SetAblehnungScheitert(true);
+    }
 
     // Null: no progress texts.
     void SetStatus(IImportStatus* status) { m_Fortschritt.SetStatus(status); }
@@ -87,6 +92,13 @@ protected:
     // records.
     [[nodiscard]] int Anzahl(int n) const;
     [[nodiscard]] int Spalten() const;
+    // The checks of a line before it is read: a line of one element (tags
+    // R1, A1, S1, F1, L1, T1, K1) whose key in column `spalte` is empty or
+    // came before, a line of further subject data (F2) without key in that
+    // column, a lesson line (U1) whose weekly periods in column
+    // `stundenSpalte` are no number: named in the message list (-1: the
+    // file fails); else 0.
+    int ZeilenInhaltPruefen(std::string_view tag, int spalte, int stundenSpalte);
     // "L3": the teacher in column `schluessel`, the count in the next
     // column, the subjects after it; one committed record per subject. 1.
     int LeseLehrbefaehigungen(CImExSatz& satz, int schluessel);

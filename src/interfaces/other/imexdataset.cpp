@@ -34,6 +34,11 @@ constexpr std::array kDatasetPhasen{
     SDatasetPhase{"ST", 40170, 9}, SDatasetPhase{"LE", 40171, 1}, SDatasetPhase{"CO", 40171, 2},
 };
 
+// The lines that give one element each, with the key in column 2.
+constexpr std::array kDatasetElemente{
+    SElementTag{"TE", kImExLehrer}, SElementTag{"CL", kImExKlasse}, SElementTag{"ST", kImExStudent},
+};
+
 std::string DatasetPhase(std::string_view tag)
 {
     for (const SDatasetPhase& phase : kDatasetPhasen) {
@@ -53,6 +58,7 @@ std::string DatasetNummer(int nummer)
 
 CImExDataset::CImExDataset(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen('\t', ' ');
 }
 
@@ -66,6 +72,9 @@ int CImExDataset::ReadRecord(CImExSatz& satz)
         satz.SetSatzArt(art);
         satz.SetZeile(zeilenArt, schluessel, CImExSatz::kFeldErsetzen);
     };
+    // One line per teacher, class and student, named by its key (a
+    // subject's code may stand on several lines, which update one subject).
+    if (ElementSchluesselPruefen(kDatasetElemente, tag, 2, Spalte(2)) < 0) return -1;
     if (tag == "SU") {
         kopf(kImExFach, Spalte(5), kDatasetAlias);
         satz.SetFeld(3, Spalte(5));

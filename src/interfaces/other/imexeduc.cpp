@@ -27,6 +27,8 @@ constexpr int kEducGeschlecht = -2;
 constexpr int kEducDatum = -3;
 constexpr int kEducAliasSpalte = -4;
 
+// The column of a lesson line's weekly periods.
+constexpr int kEducStundenSpalte = 8;
 constexpr std::array kEducTags{
     SEducTag{"EXFA", kImExFach, {5, 20, kEducLeer, kEducLeer, kEducLeer, kEducLeer, kEducLeer, kEducLeer, kEducLeer}},
     SEducTag{"EXAB", kImExAbteilung, {5, kEducLeer, kEducLeer, kEducLeer, kEducLeer, kEducLeer, kEducLeer, kEducLeer, kEducLeer}},
@@ -62,6 +64,7 @@ int CImExEduc::ReadRecord(CImExSatz& satz)
         // qualifications and the lessons may take several lines.
         const bool element = eintrag.art != kImExLehrbefaehigung && eintrag.art != kImExUntZeile;
         if (element && ElementSchluesselPruefen(eintrag.art, 2, schluessel) < 0) return -1;
+        if (eintrag.art == kImExUntZeile && ZahlPruefen(kEducStundenSpalte, GetField(kEducStundenSpalte)) < 0) return -1;
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         satz.SetFeld(0, schluessel);
         for (std::size_t i = 0; i < eintrag.felder.size(); ++i) {

@@ -14,7 +14,7 @@
 
 class CImExEduc : public CImExFile {
 public:
-    CImExEduc(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)) {}
+    CImExEduc(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)) { SetAblehnungScheitert(true); }
     // The next line into the record by its tag; a reset record for any
     // other line. 0.
     int ReadRecord(CImExSatz& satz) override;

@@ -114,6 +114,7 @@ std::string ExportAuswahl()
 CImExPhoenix::CImExPhoenix(char modus, std::filesystem::path pfad)
     : CImExFile(modus, std::move(pfad)), m_WahlFrage(0, MB_ICONEXCLAMATION)
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
     m_bZweiWochen = AktuellesSchuljahr().m_nWochenTypen == 2 && TheZeitraster().GetTage() == 5;
     const CHApp* app = CHApp::Get();
@@ -181,6 +182,9 @@ int CImExPhoenix::ReadRecord(CImExSatz& satz)
         info = phoenix::PostenText(phoenix::kPostenZeitraster);
         TagLesen();
     } else if (element != kPhoenixElemente.end()) {
+        // One line per element, named by its key; a teacher's
+        // qualifications take a line each.
+        if (element->art != kImExLehrbefaehigung && ElementSchluesselPruefen(element->art, 2, Spalte(2)) < 0) return -1;
         info = LinguaText(element->text, element->zeile);
         satz.SetSatzArt(element->art);
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
@@ -191,6 +195,7 @@ int CImExPhoenix::ReadRecord(CImExSatz& satz)
             ++position;
         }
     } else if (tag == "LE") {
+        if (ZahlPruefen(8, Spalte(8)) < 0) return -1;
         info = phoenix::PostenText(9);
         UnterrichtLesen(satz);
     } else if (tag == "LL") {

@@ -266,6 +266,11 @@ bool CImExSICE::UnterrichtLesen(CImExSatz& satz)
             return false;
         }
     }
+    // Its weekly periods are a number.
+    if (std::string grund = CImExSatzKern::KeineZahl(5, Spalten(20, 23)); !grund.empty()) {
+        AblehnungMelden(grund);
+        return false;
+    }
     // Every line a lesson of its own: a negative key finds none.
     satz.SetZeile(0, std::to_string(m_nUntSchluessel), CImExSatz::kFeldErsetzen);
     satz.SetSuchModus(kImExKlasse, 1);

@@ -79,6 +79,7 @@ std::string Programm(const CKla* kla)
 CImExTLR::CImExTLR(char modus, std::filesystem::path pfad)
     : CImExFile(modus, std::move(pfad)), m_strDatum(Heute())
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen(';', '"');
 }
 
@@ -108,9 +109,11 @@ int CImExTLR::ReadRecord(CImExSatz& satz)
     if (typ == "SU") art = kImExFach;
     if (typ == "DE") art = kImExBeschreibung;
     if (art == 0) return 1;
+    const std::string name = GetField(2);
+    // One line per subject and per description, each named by its key.
+    if (ElementSchluesselPruefen(art, 2, name) < 0) return -1;
     satz.SetSatzArt(art);
     satz.ClearFelder();
-    const std::string name = GetField(2);
     satz.SetZeile(0, name, CImExSatzKern::kFeldErsetzen);
     satz.SetFeld(0, name);
     satz.SetFeld(5, GetField(3));

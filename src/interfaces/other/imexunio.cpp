@@ -38,13 +38,9 @@ constexpr std::array kUnioTags{
 };
 
 // The element kinds of the master-data lines.
-struct SUnioElement {
-    std::string_view tag;
-    int art;
-};
 constexpr std::array kUnioElemente{
-    SUnioElement{"FA", kImExFach},   SUnioElement{"KL", kImExKlasse}, SUnioElement{"LE", kImExLehrer},
-    SUnioElement{"RA", kImExRaum},   SUnioElement{"ST", kImExStudent}, SUnioElement{"LG", kImExGruppe},
+    SElementTag{"FA", kImExFach},   SElementTag{"KL", kImExKlasse}, SElementTag{"LE", kImExLehrer},
+    SElementTag{"RA", kImExRaum},   SElementTag{"ST", kImExStudent}, SElementTag{"LG", kImExGruppe},
 };
 
 std::string UnioDatumText(const CDatum& datum)
@@ -101,6 +97,7 @@ std::string UnioVerbunden(const std::vector<std::string>& teile)
 
 CImExUnio::CImExUnio(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
 {
+    SetAblehnungScheitert(true);
     SetTrennzeichen('\t', ' ');
 }
 
@@ -282,8 +279,11 @@ int CImExUnio::ReadRecord(CImExSatz& satz)
     }
     int ergebnis = 1;
     if (tag == "PE" || tag == "PS") {
+        // Each period's block names the elements again.
+        if (tag == "PS") SchluesselVergessen();
         ergebnis = LesePeriode(tag);
     } else if (tag == "UN") {
+        if (ZahlPruefen(9, Spalte(9)) < 0) return -1;
         satz.AddOptions(CImExSatz::kOptListen);
         satz.SetSatzArt(kImExUntZeile);
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
@@ -292,6 +292,7 @@ int CImExUnio::ReadRecord(CImExSatz& satz)
         for (const int feld : {24, 10, 9, 8, 20, 5, 40}) satz.SetFeld(feld, Spalte(spalte++));
         ergebnis = 0;
     } else if (tag == "BD") {
+        if (ElementSchluesselPruefen(kImExUntFolg, 2, Spalte(2)) < 0) return -1;
         satz.AddOptions(CImExSatz::kOptListen);
         satz.SetSatzArt(kImExUntFolg);
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
@@ -326,7 +327,7 @@ int CImExUnio::ReadRecord(CImExSatz& satz)
         }
         satz.Reset();
         return 1;
-    } else if (std::ranges::any_of(kUnioElemente, [&tag](const SUnioElement& e) { return e.tag == tag; })) {
+    } else if (std::ranges::any_of(kUnioElemente, [&tag](const SElementTag& e) { return e.tag == tag; })) {
         ergebnis = LeseElement(satz, tag);
     } else {
         satz.Reset();
@@ -354,7 +355,9 @@ int CImExUnio::LesePeriode(const std::string& tag)
 
 int CImExUnio::LeseElement(CImExSatz& satz, const std::string& tag)
 {
-    const auto* eintrag = std::ranges::find_if(kUnioElemente, [&tag](const SUnioElement& e) { return e.tag == tag; });
+    const auto* eintrag = std::ranges::find_if(kUnioElemente, [&tag](const SElementTag& e) { return e.tag == tag; });
+    // One line per element of the block, named by its key.
+    if (ElementSchluesselPruefen(eintrag->art, 2, Spalte(2)) < 0) return -1;
     satz.SetSatzArt(eintrag->art);
     satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
     satz.SetFeld(0, Spalte(2));

@@ -41,6 +41,11 @@ TEST_F(AtFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
         {"Janos: a teacher given twice", janos, "HorixLehrer.txt", "QQ,Quast,Eva\r\nQQ,Quelle,Udo\r\n", 2,
          "der Schlüssel 'QQ' stand schon in Zeile 1"},
         {"Janos: a class without key", janos, "HorixKlassen.txt", " ,3,11\r\n", 1, "Feld 1 fehlt"},
+        // A lesson would be made without its weekly periods; decimals are
+        // taken.
+        {"Janos: weekly periods no number", janos, "HorixLfV.txt", "7,2.5,1a,P100,MA,12\r\n8,zwei,1a,P100,MA,12\r\n", 2,
+         "Feld 2: 'zwei' ist keine Zahl"},
+        {"Zeus: weekly periods no number", zeus, "ZEUS_HO.TXT", "UN;7;U7;;;;MA;drei\r\n", 1, "Feld 8: 'drei' ist keine Zahl"},
     };
     const std::string vorher = Stand();
     schulstand::FeindlicheLeserPruefen(vorher, faelle);

@@ -48,6 +48,7 @@ TEST_F(DedUDFeindlich, ALineTheReaderCannotTakeIsNamedAndChangesNothing)
         {"class name of a megabyte", "STDKLAS.TXT", "9z," + std::string(1 << 20, 'x') + ",,1234,,\r\n",
          "Feld 2 ist länger als 255 Zeichen"},
         {"lesson line with a control character", "STDPLAN.TXT", "1,9z,\x01,Neu,M,2\r\n", "Steuerzeichen 1"},
+        {"lesson line with weekly periods no number", "STDPLAN.TXT", "1,9z,M,Neu,zwei\r\n", "Feld 5: 'zwei' ist keine Zahl"},
     };
     FeindlicheDateienPruefen(vorher, faelle,
                              [](const std::string& datei, const std::string& inhalt) { Importieren(Satz(datei, inhalt)); });

@@ -47,6 +47,7 @@ TEST_F(SiceFeindlich, ALineTheReaderCannotTakeIsNamedAndChangesNothing)
         {"lesson without class group", "SICE_ASIGNATGRUPO.TXT", "11ESOA         MAT    3\r\n", "Feld 8 fehlt"},
         {"lesson without subject", "SICE_ASIGNATGRUPO.TXT", "11ESOA     G1A        3\r\n", "Feld 10 fehlt"},
         {"a line cut after its key", "SICE_ASIGNATGRUPO.TXT", "1\r\n", "Feld 8 fehlt"},
+        {"weekly periods no number", "SICE_ASIGNATGRUPO.TXT", "11ESOA     G1A MAT drei\r\n", "Feld 5: 'drei' ist keine Zahl"},
     };
     FeindlicheDateienPruefen(vorher, faelle,
                              [](const std::string& datei, const std::string& inhalt) { SiceImport(Satz(datei, inhalt)); });

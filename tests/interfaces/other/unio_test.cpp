@@ -13,6 +13,7 @@
 #include "base/periodenzahl.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/other/imexunio.h"
+#include "interfaces/other/uniodatei.h"
 #include "model/alias.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -33,25 +34,6 @@
 namespace {
 
 using koppschule::NeuerUnt;
-
-std::string UnioText(const std::vector<std::string>& zeilen)
-{
-    std::string text;
-    for (const std::string& zeile : zeilen) text += zeile + "\r\n";
-    return text;
-}
-
-// A file of the lines with the header and the check line the program
-// would write.
-std::string UnioDatei(const std::vector<std::string>& zeilen, const std::string& zeit = "01/02/2026 10:11:12")
-{
-    std::vector<std::string> alle{"kv-Horix\t" + zeit + "\t"};
-    alle.insert(alle.end(), zeilen.begin(), zeilen.end());
-    std::int32_t summe = 0;
-    for (const std::string& zeile : alle) summe += CImExUnio::ZeichenSumme(zeile);
-    alle.push_back("EOF\t" + CImExUnio::PruefText(zeit, summe) + "\t");
-    return UnioText(alle);
-}
 
 class UnioTest : public SchulTest {
 protected:
