@@ -76,7 +76,8 @@ void CloseDialogs(CPDlgFenster& fenster)
     while (!fenster.GetGrids().empty()) fenster.GetGrids().front()->Schliessen();
 }
 
-CPDlg::CPDlg(CPDlgFenster& fenster) : m_Fenster(fenster), m_Schule(TheSchule()), m_Raster(TheZeitraster())
+CPDlg::CPDlg(CPDlgFenster& fenster)
+    : m_Fenster(fenster), m_Schule(TheSchule()), m_SchuleLebt(m_Schule.Lebenszeichen()), m_Raster(TheZeitraster())
 {
     m_Schule.Teil<CPDlgAktuell>().pGrid = this;
     m_Fenster.AddGrid(this);
@@ -93,7 +94,9 @@ CPDlg::~CPDlg()
     // The room and teacher windows working on this grid close with it.
     if (RaumFensterAmGrid(this)) CloseRoomWindows(1);
     m_Fenster.RemoveGrid(this);
-    // While the school itself goes, its record of the current grid may be gone already.
+    // While the school itself goes, its record of the current grid may be
+    // gone already; a window closed with its document outlives the school.
+    if (m_SchuleLebt.expired()) return;
     if (CPDlgAktuell* aktuell = m_Schule.FindeTeil<CPDlgAktuell>(); aktuell != nullptr && aktuell->pGrid == this) {
         aktuell->pGrid = nullptr;
     }

@@ -472,6 +472,7 @@ protected:
 
     CPDlgFenster& m_Fenster;
     CSchule& m_Schule;  // the school the grid shows
+    std::weak_ptr<const void> m_SchuleLebt;  // expires when that school goes
     IPDlgSicht* m_pSicht = nullptr;
     std::vector<std::unique_ptr<CPDlgZeile>> m_aZeilen;
     // Selection (cell range), drag origin and drop target.
