@@ -160,8 +160,8 @@ void CImExBase::AblehnungMelden(const std::string& grund) const
 {
     constexpr int kText = CImExSatzKern::kTextAblehnung;
     ++m_nAblehnungen;
-    AutoMeldungIdText(kText, FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), grund.c_str()),
-                      IAutoMeldungen::kFehler);
+    m_strAblehnung = FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), grund.c_str());
+    AutoMeldungIdText(kText, m_strAblehnung, IAutoMeldungen::kFehler);
 }
 
 void CImExBase::BeforeImport() { TheDaten().RefreshViews(0); }

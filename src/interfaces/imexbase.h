@@ -76,6 +76,10 @@ public:
     void AblehnungMelden(const std::string& grund) const;
     // The records refused so far.
     [[nodiscard]] int GetAblehnungen() const { return m_nAblehnungen; }
+    // The message of the last refused record, as the message list shows
+    // it; empty when none was refused. A file that failed over a refused
+    // record gives it as its error.
+    [[nodiscard]] const std::string& GetAblehnungText() const { return m_strAblehnung; }
 
     void SetBeforeImport(int an) { m_bBeforeImport = an; }
     void SetAfterImport(int an) { m_bAfterImport = an; }
@@ -100,6 +104,7 @@ protected:
 
 private:
     mutable int m_nAblehnungen = 0;
+    mutable std::string m_strAblehnung;
     bool m_bAblehnungScheitert = false;
     int ExportSchleife(CImExSatz& satz, int alle);
     void Sanduhr(bool an) const;

@@ -64,6 +64,7 @@ std::string CImExDbf::GetFehlerText() const
         return FormatLinguaText(CImExSatzKern::kTextAblehnung, 8, m_Pfad.string().c_str());
     }
     if (fehler) return FileErrorText(DateiFehlerUrsache(fehler));
+    if (GetAblehnungen() > 0) return GetAblehnungText();
     return MeldungText(-80501);
 }
 

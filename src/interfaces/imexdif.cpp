@@ -150,6 +150,11 @@ bool IstZeitwunsch(int art) { return art >= kImExZeitwunschLehrer && art <= kImE
 
 CImExDif::CImExDif(int art, char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)), m_nArt(art)
 {
+    // A record the school refuses fails its file, except a time request:
+    // its file names the slots of the grid it was written from, which the
+    // school's grid (one the files never carry) may not have; the slots the
+    // grid has still take their requests.
+    SetAblehnungScheitert(!imexdif::IstZeitwunsch(art));
 }
 
 int CImExDif::WriteRecord(CImExSatz& satz)

@@ -98,6 +98,8 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
     fs::create_directory(ordner / "unlesbar.txt");
     std::ofstream(ordner / "keine.kvn") << "Dies ist keine Datei des Programms\n";
     std::ofstream(ordner / "leer.kvn").flush();
+    const fs::path doppelt = ordner / "doppelt.txt";
+    std::ofstream(doppelt, std::ios::binary) << "\"NEU\",\"Neu Eins\"\r\n\"NEU\",\"Neu Zwei\"\r\n";
 
     struct Fall {
         std::vector<std::string> argumente;
@@ -116,6 +118,8 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         {{"--xml=" + (ordner / "fehlt" / "t.xml").string(), s}, kBatchFehler, "Nicht spezifizierter Fehler: "},
         {{"--imp3=" + (ordner / "unlesbar.txt").string(), s}, kBatchFehler, "lässt sich nicht lesen"},
         {{"--imp3=" + (ordner / "fehlt.txt").string(), s}, kBatchFehler, "gibt es nicht"},
+        // A file that fails over a refused line names that line.
+        {{"--imp4=" + doppelt.string(), s}, kBatchFehler, "Zeile 2: der Schlüssel 'NEU' stand schon in Zeile 1"},
         // A folder that is not there is no file to write.
         {{"--exp4=" + (ordner / "fehlt").string() + "/", s}, kBatchFehler, "wurde nicht geschrieben"},
         // Without a file named, number 5 reads its default file, which is
@@ -133,6 +137,7 @@ TEST(BatchProzess, RunsWithoutDisplayAndFailsWhereNothingWasDone)
         const Ergebnis e = Starte(f.argumente, ordner);
         EXPECT_EQ(e.code, f.code);
         EXPECT_NE(e.fehler.find(f.zeile), std::string::npos) << e.fehler;
+        EXPECT_EQ(e.fehler.find("Kein Fehler"), std::string::npos) << e.fehler;
         EXPECT_EQ(InhaltBatchprozess(schule), vorher);
         EXPECT_TRUE(fs::is_empty(aus));
     }

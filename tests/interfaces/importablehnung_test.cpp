@@ -13,6 +13,7 @@
 #include "interfaces/difschnittstelle.h"
 #include "interfaces/imexdif.h"
 #include "interfaces/imexwalkschule.h"
+#include "interfaces/kvudateien.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "model/imexsatzkern.h"
@@ -124,7 +125,8 @@ TEST_F(ImportAblehnung, AHolidayWithADayThatDoesNotExistOrEndingBeforeItBeginsIs
         SCOPED_TRACE(f.zeile);
         m_Meldungen.eintraege.clear();
         const auto datei = Datei(f.zeile);
-        ASSERT_EQ(DifArtAusfuehren(16, CImExDif::kImport, datei, ',', '"').ergebnis, 0);
+        // A refused holiday fails its file.
+        ASSERT_EQ(DifArtAusfuehren(16, CImExDif::kImport, datei, ',', '"').ergebnis, *f.grund == '\0' ? 0 : -1);
         const bool da = TheFerienListe().FindByName("Fx", CElListe::kNameStill) != nullptr;
         if (*f.grund == '\0') {
             EXPECT_TRUE(da);
@@ -133,6 +135,37 @@ TEST_F(ImportAblehnung, AHolidayWithADayThatDoesNotExistOrEndingBeforeItBeginsIs
             EXPECT_FALSE(da);
             GenauEineAblehnung(datei, f.grund);
         }
+    }
+}
+
+// A file that fails over a refused line gives that line as its error, on
+// the generic road of the menu command and on both roads of the batch run;
+// "no error" is never the reason of a failure.
+TEST_F(ImportAblehnung, AFileThatFailsOverARefusedLineGivesThatLineAsItsError)
+{
+    const auto doppelt = Datei("\"Hugo\",\"Hugo Eins\"\r\n\"Hugo\",\"Hugo Zwei\"\r\n");
+    const std::string wiederholt = "der Schl\u00fcssel 'Hugo' stand schon in Zeile 1";
+    const SDifErgebnis menue = DifArtAusfuehren(kImExLehrer, CImExDif::kImport, doppelt, ',', '"');
+    const SKvuErgebnis stapel = ImportKvuDatei(4, doppelt.string(), ',');
+    const auto abgeschnitten = Ordner() / "klassen.txt";
+    std::ofstream(abgeschnitten, std::ios::binary) << "\"1a\",\"Klasse 1";
+    const SKvuErgebnis klassisch = ImportKvuDatei(3, abgeschnitten.string(), ',');
+    struct Fall {
+        const char* weg;
+        int ergebnis;
+        std::string fehler;
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"menu", menue.ergebnis, menue.fehler, doppelt.string() + ", Zeile 2: " + wiederholt},
+        {"batch", stapel.ergebnis, stapel.fehler, doppelt.string() + ", Zeile 2: " + wiederholt},
+        {"classic", klassisch.ergebnis, klassisch.fehler, abgeschnitten.string() + ", Zeile 1: "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        EXPECT_EQ(f.ergebnis, -1);
+        EXPECT_EQ(f.fehler.find("Kein Fehler"), std::string::npos) << f.fehler;
+        EXPECT_EQ(f.fehler.rfind(f.grund, 0), 0U) << f.fehler;
     }
 }
 

@@ -146,6 +146,10 @@ TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
         {"time request outside the grid", kImExZeitwunschLehrer, "\"L\",\"" + lehrer + "\",9,99,3\r\n", "99", 1},
         {"day that does not exist", kImExFerien, "\"Fx\",\"Ferien\",20250231,20250303\r\n", "20250231", 1},
         {"holiday ending before it begins", kImExFerien, "\"Fx\",\"Ferien\",20250303,20250301\r\n", "Von-Wert", 1},
+        // A refused record fails its whole file: the good line after it is
+        // not taken either.
+        {"refused holiday before a good one", kImExFerien,
+         "\"Fx\",\"Ferien\",20250231,20250303\r\n\"Fy\",\"Ferien\",20250228,20250303\r\n", "20250231", 1},
     };
     const std::string vorher = Stand();
     std::vector<schulstand::SFeindlicherLeserFall> tabelle;
@@ -183,6 +187,9 @@ TEST_F(ImportFeindlich, ANumberThatDoesNotFitIsRefusedAndTheTeacherKeepsHisValue
     for (const Fall& f : faelle) {
         tabelle.push_back({f.name, Leser(kImExLehrer), "hostile.txt", LehrerZeileMit(f.spalte, f.wert), 1, f.grund});
     }
+    // The teacher a line after the refused one gives is not taken either.
+    tabelle.push_back({"refused teacher before a new one", Leser(kImExLehrer), "hostile.txt",
+                       LehrerZeileMit(8, "300") + "\"NEU9\",\"Neu Neun\"\r\n", 1, "'300' liegt nicht zwischen"});
     schulstand::FeindlicheLeserPruefen(vorher, tabelle);
     SpeichernUndOeffnen();
     EXPECT_EQ(Abweichung(vorher), "");

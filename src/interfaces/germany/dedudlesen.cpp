@@ -67,9 +67,10 @@ int CImExDedUD::ReadRecord(CImExSatz& satz)
     std::string fehler = ZeilenFehler();
     // A lesson line's weekly periods are a number.
     if (fehler.empty() && satz.GetSatzArt(0) == kImExUntZeile) fehler = CImExSatzKern::KeineZahl(5, Spalte(5));
+    // A line that cannot be taken fails its file: the school stays as it was.
     if (!fehler.empty()) {
         AblehnungMelden(fehler);
-        return 1;
+        return -1;
     }
     switch (satz.GetSatzArt(0)) {
     case kImExLehrer: LeseLehrer(satz); break;

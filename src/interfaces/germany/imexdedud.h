@@ -41,7 +41,8 @@ public:
     void WriteStdplanZeilen(CUnt& unt, int zeile, const CUntVerlaufDaten& gruppe, CImExSatz& satz, CKla* kla);
     // The next coupling code: a0 .. a9, aa .. az, b0 ...
     void NextKopplungsKz();
-    // One line of the file of the record's kind (3, 2, 4 or 5). 0.
+    // One line of the file of the record's kind (3, 2, 4 or 5). 0; -1 for a
+    // line that cannot be taken (named in the message list: the file fails).
     int ReadRecord(CImExSatz& satz) override;
 
     [[nodiscard]] const std::string& GetKopplungsKz() const { return m_strKopplungsKz; }

@@ -72,6 +72,7 @@ CImExDedUD::CImExDedUD(char modus, std::filesystem::path pfad, int ueberschreibe
       m_bUeberschreiben(ueberschreiben),
       m_nFeldModus(ueberschreiben != 0 ? CImExSatzKern::kFeldErsetzen : CImExSatzKern::kFeldNeu)
 {
+    SetAblehnungScheitert(true);
     const CDaten& daten = TheDaten();
     m_nSchulNr = std::atoi(daten.m_strSchulNummer.c_str());
     m_bBerufsschule = IstBerufsschule(daten.m_strSchulart) ? 1 : 0;

@@ -91,7 +91,10 @@ std::string SICEWochentag(std::string_view text)
     return ziffern;
 }
 
-CImExSICE::CImExSICE(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)) {}
+CImExSICE::CImExSICE(char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad))
+{
+    SetAblehnungScheitert(true);
+}
 
 int CImExSICE::Open(int art)
 {
@@ -202,8 +205,8 @@ int CImExSICE::ReadRecord(CImExSatz& satz)
     case kImExRaum: ElementLesen(satz, art); return 0;
     case kImExUntZeile:
         if (satz.HasOption(kNurSammeln)) return KursFachLesen();
-        return UnterrichtLesen(satz) ? 0 : 1;
-    case kImExZeitraster: SitzungLesen(); return 1;
+        return UnterrichtLesen(satz) ? 0 : -1;
+    case kImExZeitraster: return SitzungLesen() ? 1 : -1;
     default: satz.Reset(); return 0;
     }
 }

@@ -86,9 +86,12 @@ private:
     [[nodiscard]] std::string KursSchluessel(int a, int b, int c, int d) const;
     void ElementLesen(CImExSatz& satz, int art);
     int KursFachLesen();
-    // False (the line refused and reported) without class group or subject.
+    // False (the line refused and reported, the file fails) without class
+    // group or subject.
     bool UnterrichtLesen(CImExSatz& satz);
-    void SitzungLesen();
+    // False (the line refused and reported, the file fails) for a session
+    // without weekday or clock times.
+    bool SitzungLesen();
 
     std::string m_strBytes;  // the current line in code-page bytes
     int m_nZeilen = 0;

@@ -73,10 +73,13 @@ int SiceImport(const std::string& ordner, const CImExBase::FortschrittFn& fortsc
         if (info) info(datei.name);
         worker.SetFileName(InterfaceDatei(pfad));
         worker.InitProgress(0, std::max(worker.CountLines(), 0), 1);
+        const int abgelehnt = worker.GetAblehnungen();
         ergebnis = worker.Run(datei.art, 1, datei.optionen);
-        if (ergebnis < 0) ShowMeldung(0, worker.GetFehlerText(), 0, pfad);
+        // A refused line was named in the message list already.
+        if (ergebnis < 0 && worker.GetAblehnungen() == abgelehnt) ShowMeldung(0, worker.GetFehlerText(), 0, pfad);
         if (datei.art == kImExZeitraster) {
-            worker.BuildZeitraster();
+            // Sessions of a file that failed make no time grid.
+            if (ergebnis >= 0) worker.BuildZeitraster();
             // Only the first run prepared the lists.
             worker.SetBeforeImport(0);
         }

@@ -34,24 +34,27 @@ int SiceTagIndex(std::string_view buchstabe)
 
 }  // namespace
 
-void CImExSICE::SitzungLesen()
+bool CImExSICE::SitzungLesen()
 {
     const std::string typ = Spalten(2, 2);
-    if (typ.size() != 1 || (typ[0] != kSiceVormittag && typ[0] != kSiceNachmittag)) return;
+    if (typ.size() != 1 || (typ[0] != kSiceVormittag && typ[0] != kSiceNachmittag)) return true;
     const bool vormittag = typ[0] == kSiceVormittag;
+    // Saturday, the format's sixth day, has no day in the week the grid is
+    // built of: its sessions are passed over.
+    if (Spalten(9, 9) == "S") return true;
     const int tag = SiceTagIndex(Spalten(9, 9));
     // A session needs its weekday and clock times (hours 0-23, minutes
     // 0-59); a line without them is refused, not bent into the grid.
     if (tag == 0) {
         AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 10, Spalten(9, 9).c_str()));
-        return;
+        return false;
     }
     for (const auto& [stunde, minute] : {std::pair{10, 12}, std::pair{14, 16}}) {
         const int h = SpaltenZahl(stunde, stunde + 1);
         const int m = SpaltenZahl(minute, minute + 1);
         if (h < 0 || h > 23 || m < 0 || m > 59 || Getrimmt(Spalten(stunde, minute + 1)).empty()) {
             AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 9, Spalten(stunde, minute + 1).c_str()));
-            return;
+            return false;
         }
     }
     m_nMaxTag = std::max(m_nMaxTag, tag);
@@ -81,6 +84,7 @@ void CImExSICE::SitzungLesen()
     def.m_strLabel = label;
     def.NormalizeZeit(vonStunde, vonMinute, bisStunde, bisMinute);
     m_aSitzungen.push_back(std::move(def));
+    return true;
 }
 
 bool CImExSICE::BuildZeitraster()

@@ -49,6 +49,14 @@ TEST_F(DedUDFeindlich, ALineTheReaderCannotTakeIsNamedAndChangesNothing)
          "Feld 2 ist länger als 255 Zeichen"},
         {"lesson line with a control character", "STDPLAN.TXT", "1,9z,\x01,Neu,M,2\r\n", "Steuerzeichen 1"},
         {"lesson line with weekly periods no number", "STDPLAN.TXT", "1,9z,M,Neu,zwei\r\n", "Feld 5: 'zwei' ist keine Zahl"},
+        // A refused line fails its whole file: the good line after it is not
+        // taken either.
+        {"refused teacher before a good one", "STDLEHR.TXT",
+         std::string("Ne\0u,Neumann,Nora,,,W\r\nNeu2,Neumann,Nina,,,W\r\n", 46), "Steuerzeichen 0"},
+        {"refused lesson before a good one", "STDPLAN.TXT", "1,9z,M,Neu,zwei\r\n2,9z,M,Neu,2\r\n",
+         "Feld 5: 'zwei' ist keine Zahl"},
+        // A record the school refuses fails the file as well.
+        {"weekly periods the lesson cannot hold", "STDPLAN.TXT", "1,9z,M,Neu,300\r\n", "'300' liegt nicht zwischen"},
     };
     FeindlicheDateienPruefen(vorher, faelle,
                              [](const std::string& datei, const std::string& inhalt) { Importieren(Satz(datei, inhalt)); });

@@ -48,6 +48,12 @@ TEST_F(SiceFeindlich, ALineTheReaderCannotTakeIsNamedAndChangesNothing)
         {"lesson without subject", "SICE_ASIGNATGRUPO.TXT", "11ESOA     G1A        3\r\n", "Feld 10 fehlt"},
         {"a line cut after its key", "SICE_ASIGNATGRUPO.TXT", "1\r\n", "Feld 8 fehlt"},
         {"weekly periods no number", "SICE_ASIGNATGRUPO.TXT", "11ESOA     G1A MAT drei\r\n", "Feld 5: 'drei' ist keine Zahl"},
+        // A refused line fails its whole file: the good lines after it make
+        // no time grid and no lesson.
+        {"refused session before good ones", "SICE_SESIONES.TXT",
+         Sitzung('Q', "08000855") + Sitzung('L', "08000855") + Sitzung('M', "08000855"), "'Q' ist kein Wochentag"},
+        {"refused lesson before a good one", "SICE_ASIGNATGRUPO.TXT",
+         "11ESOA         MAT    3\r\n11ESOA     G1A MAT    3\r\n", "Feld 8 fehlt"},
     };
     FeindlicheDateienPruefen(vorher, faelle,
                              [](const std::string& datei, const std::string& inhalt) { SiceImport(Satz(datei, inhalt)); });
