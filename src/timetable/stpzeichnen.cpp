@@ -307,9 +307,13 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
     if (m_bZweiterDurchgang && zelle->IsGedeckt()) return;
     if ((zelle->m_nVerbund & CStpZelle::kVerwandt) != 0) m_bHatMarkierte = true;
     const bool html = HtmlAusgabeLaeuft() && !m_bZweiterDurchgang;
-    if (html) {
+    // With the time axis doubled each part opens its own cell at its half.
+    const bool doppelt = html && m_Layout.ZeilenDoppelt();
+    const bool spannt = (zelle->m_nVerbund & (CStpZelle::kDecktFolgende1 | CStpZelle::kDecktFolgende2)) != 0;
+    const int perioden = spannt ? std::max<int>(1, zelle->m_nSpanne) : 1;
+    if (html && !doppelt) {
         HtmlZelle(HtmlZeile(l), HtmlSpalte(i));
-        if (zelle->m_nSpanne > 1 && (zelle->m_nVerbund & (CStpZelle::kDecktFolgende1 | CStpZelle::kDecktFolgende2)) != 0) {
+        if (zelle->m_nSpanne > 1 && spannt) {
             HtmlSpan(zelle->m_nSpanne, (zelle->m_nVerbund & CStpZelle::kDecktFolgende2) != 0 ? 1 : 2);
         }
     }
@@ -317,10 +321,12 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
     const bool halb = (haelften & (CStpZelle::kHalbErste | CStpZelle::kHalbZweite)) != 0 &&
                       (haelften & CStpZelle::kHalbGanz) == 0;
     if (!halb) {
+        if (doppelt) HtmlHalbZelle(l, i, 1, 2 * perioden);
         DrawCellSplit(*zelle, rechteck, pass);
         return;
     }
     if ((haelften & CStpZelle::kHalbZweite) == 0 && zelle->m_nSpanne > 1) {
+        if (doppelt) HtmlHalbZelle(l, i, 1, 2 * perioden - 1);
         DrawCell(*zelle, rechteck, pass, 3);
         return;
     }
@@ -337,10 +343,14 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
     zelle->m_pErsteHaelfte->m_nFussnote = ersteFussnote;
     zelle->m_pZweiteHaelfte->m_nVerbund = zelle->m_nVerbund;
     zelle->m_pErsteHaelfte->m_nVerbund = zelle->m_nVerbund;
-    // In HTML the halves are the cell's two parts, the first half first.
-    if (html) HtmlTeil(2, 2);
+    // In HTML the halves are the cell's two parts, the first half first; with
+    // the time axis doubled each half is a cell at its own half, the first
+    // reaching as far as the second when they are no pair.
+    if (doppelt) HtmlHalbZelle(l, i, 2, 2 * perioden - 1);
+    else if (html) HtmlTeil(2, 2);
     DrawCell(*zelle->m_pZweiteHaelfte, rechteck, pass, 2);
-    if (html) HtmlTeil(1, 2);
+    if (doppelt) HtmlHalbZelle(l, i, 1, zelle->CheckHalfPair() ? 1 : 2 * perioden - 1);
+    else if (html) HtmlTeil(1, 2);
     DrawCell(*zelle->m_pErsteHaelfte, rechteck, pass, 1);
 }
 
@@ -609,7 +619,7 @@ void CStpZeichner::DrawDateTexts()
             if (!inhalt.empty() && HtmlAusgabeLaeuft()) {
                 // The run's cell carries the text, its blanks as line breaks.
                 HtmlZelle(laengs ? HtmlZeile(b) : HtmlZeile(a), laengs ? HtmlSpalte(a) : HtmlSpalte(b));
-                HtmlSpan(ende - b + 1, laengs ? 2 : 1);
+                HtmlSpan((ende - b + 1) * (m_Layout.ZeilenDoppelt() ? 2 : 1), laengs ? 2 : 1);
                 HtmlZelleSchreiben(schrift, inhalt, 0, 0, nullptr, kHtmlLeerUmbruch);
             } else if (!inhalt.empty()) {
                 CRect box = laengs ? CRect{SpaltenX(a), ZeilenY(b), SpaltenX(a) + m_nZellBreite, ZeilenY(ende) - m_nZellHoehe}
