@@ -11,6 +11,7 @@
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untstd.h"
+#include "model/vertretungsdienste.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stphtml.h"
@@ -504,6 +505,18 @@ void CStpZeichner::Kante(const CRect& r, std::uint32_t obenLinks, std::uint32_t 
     m_Flaeche.Linie({r.right, r.top}, {r.right, r.bottom}, stift);
 }
 
+bool CStpZeichner::GeaenderteZelleFaerben(const CStpZelle& zelle, bool ziehen) const
+{
+    if (ziehen || (zelle.m_nZustand & CStpZelle::kAenderung) == 0 || !m_Stp.HatFlag(CStp::kGeaendertRot) ||
+        IstVertretungAktiv()) {
+        return false;
+    }
+    const CStpZiehZustand* zug = m_Layout.GetZiehen();
+    if (zug == nullptr || zug->pGrid == nullptr) return false;
+    const CPDlgSpalte* aktuell = zug->pGrid->GetSpalte(zug->pGrid->m_nAktStunde);
+    return aktuell != nullptr && !aktuell->IstMoeglich();
+}
+
 void CStpZeichner::FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand)
 {
     const bool belegt = zelle.HatUnterrichte();
@@ -520,10 +533,6 @@ void CStpZeichner::FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand
         zelle.m_bEigeneFarbe = true;
         zelle.m_nHintergrund = spalte->IstVerdraengung() ? m_Farben.verdraengt : m_Farben.ziel;
     }
-    // Gap: a changed cell of the timetable comparison takes the changed-cell
-    // colour as its own background only while the planning grid has a
-    // current column without a target mark; its fields draw the change
-    // marks (stpfelder_zeichnen.cpp).
     if (belegt && !ziehen && !(Drucken() && m_Stp.HatFlag(stpopt::kSchwarzWeiss))) {
         // The colours of the lesson's subject when it has its own.
         const std::size_t index = zelle.m_nSplitIndex > 0 ? zelle.m_nSplitIndex - 1U : 0U;
@@ -534,6 +543,15 @@ void CStpZeichner::FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand
             zelle.m_nVordergrund = farbElement->m_nVordergrund;
             zelle.m_nHintergrund = farbElement->m_nHintergrund;
         }
+    }
+    // A cell the comparison marks as changed, when the format shows changes
+    // in colour, takes the changed-cell colours while the hidden planning
+    // grid has a current column that is no target; its fields draw the
+    // change marks (stpfelder_zeichnen.cpp).
+    if (GeaenderteZelleFaerben(zelle, ziehen)) {
+        zelle.m_nVordergrund = m_Farben.geaendertText;
+        zelle.m_nHintergrund = m_Farben.geaendertGrund;
+        if (zustand == kKeinZustand) zelle.m_bEigeneFarbe = true;
     }
     if (zustand == kAusgewaehlt) zelle.m_nHintergrund = m_Farben.ausgewaehlt;
     else if (zustand == kMarkiert) zelle.m_nHintergrund = m_Farben.markiert;

@@ -85,6 +85,8 @@ public:
     void PaintCellRect(CStpZelle& zelle, const CRect& rechteck, int zustand);
     // The cell's colours and face, then its edge.
     void FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand);
+    // Whether a cell takes the changed-cell colours of the comparison.
+    [[nodiscard]] bool GeaenderteZelleFaerben(const CStpZelle& zelle, bool ziehen) const;
     void FillHeading(const CRect& rechteck, int art);
     void DrawRowLine(int y, int links, int rechts);
     void DrawColLine(int x, int oben, int unten);
