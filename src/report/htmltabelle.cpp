@@ -263,9 +263,9 @@ std::string CHtmlTabelle::Spannen(const CHtmlZelle& zelle, const CHtmlTeil& teil
     int spalten = 1;
     int zeilen = 1;
     if (spanne.nSpanne > 1) ((spanne.nFlags & CHtmlTeil::kSpaltenSpanne) != 0 ? spalten : zeilen) = spanne.nSpanne;
-    // Right of the label column every grid column is six HTML columns: a
+    // Right of the heading columns every grid column is six HTML columns: a
     // cell spans its grid columns times the width of one of its parts.
-    if (m_bSechsSpalten && zelle.nSpalte > 1) spalten *= TeilFaktor(zelle);
+    if (m_bSechsSpalten && zelle.nSpalte > m_Format.nKopfSpalten) spalten *= TeilFaktor(zelle);
     std::string aus;
     if (spalten > 1) aus += " colspan=" + std::to_string(spalten);
     if (zeilen > 1) aus += " rowspan=" + std::to_string(zeilen);

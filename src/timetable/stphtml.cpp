@@ -157,15 +157,24 @@ void HtmlZelleSchreiben(const CSchrift& schrift, std::string_view text, int html
     tabelle.AddText(&schrift, text, htmlZeile, htmlSpalte, farbe, flags);
 }
 
-int CStpLayout::GetKopfZeilen(int /*item*/) const
+bool CStpLayout::ZeilenDoppelt() const
+{
+    return (m_nFlags & kHtml) != 0 && m_pStp->HatFlag(CStp::kMarkierte) && !IsMinutenLayout();
+}
+
+int CStpLayout::GetKopfZeilen(int item) const
 {
     const int code = m_nLayoutCode;
     const bool zweiZeilen = (code == 20 && m_pStp->HatFlag(stpopt::kWochentagZeile)) ||
                             (code == 11 && m_pStp->HatFlag(stpopt::kWochenKopf));
-    return zweiZeilen ? 2 : 1;
+    const bool haelften = (m_nFlags & kZeitQuer) != 0 && item % 4 == 0 && ZeilenDoppelt();
+    return (zweiZeilen ? 2 : 1) + (haelften ? 1 : 0);
 }
 
-int CStpLayout::GetZeilenFaktor(int /*flags*/) const { return 1; }
+int CStpLayout::GetZeilenFaktor(int flags) const
+{
+    return (m_nFlags & kZeitLaengs) != 0 && (flags & 2) == 0 && ZeilenDoppelt() ? 2 : 1;
+}
 
 bool CStpLayout::StartHtmlSeite(CListe& liste, std::size_t position, CStpEl* naechstes)
 {
@@ -236,9 +245,12 @@ bool CStpLayout::WriteHtml(CListe& liste)
         m_nErsteZeile = m_nErsteSpalte = 1;
         m_nZeilenProSeite = m_nZeilenTeil = m_nZeilen;
         m_nSpaltenProSeite = m_nSpaltenTeil = m_nSpalten;
-        int zeilen = GetKopfZeilen(0) + m_nZeilen;
+        // With the time axis doubled each period takes two table rows or
+        // columns.
+        const bool spaltenDoppelt = ZeilenDoppelt() && (m_nFlags & kZeitQuer) != 0;
+        int zeilen = GetKopfZeilen(0) + GetZeilenFaktor(0) * m_nZeilen;
         for (int r = 2; r <= m_nZeilen; ++r) zeilen += StartsBlock(CStpZelle::kRichtung1, r) ? GetKopfZeilen(1) : 0;
-        int spalten = GetZeilenFaktor(0) + m_nSpalten;
+        int spalten = GetZeilenFaktor(0) + (spaltenDoppelt ? 2 : 1) * m_nSpalten;
         for (int s = 2; s <= m_nSpalten; ++s) spalten += StartsBlock(CStpZelle::kRichtung2, s) ? 1 : 0;
         CHtmlTabellenFormat format;
         format.bStundenplan = true;

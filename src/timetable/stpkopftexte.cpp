@@ -79,9 +79,19 @@ void CStpZeichner::DrawColHeading(int position, int y)
 {
     const int x = SpaltenX(position);
     const CRect rechteck{x, y, x + m_nZellBreite, y - m_nKopfHoehe};
-    // With two heading lines the headings stand in the lower table row.
-    const int htmlZeile = m_nHtmlKopfZeile + m_Layout.GetKopfZeilen(0) - 1;
+    // With two heading lines the headings stand in the lower table row;
+    // with the columns doubled in the top heading a line more below them
+    // names the two halves of each period.
+    const bool haelften = HtmlSpaltenDoppelt() && m_nHtmlKopfZeile == 1;
+    const int htmlZeile = m_nHtmlKopfZeile + HtmlKopfZeilen() - (haelften ? 2 : 1);
+    if (haelften) {
+        for (int haelfte = 1; haelfte <= 2; ++haelfte) {
+            HtmlZelle(htmlZeile + 1, HtmlSpalte(position, haelfte));
+            HtmlZelleSchreiben(m_Stp.m_aSchriften[CStp::kBasisSchrift], std::to_string(haelfte), 0, 0, nullptr, 0);
+        }
+    }
     HtmlZelle(htmlZeile, HtmlSpalte(position));
+    if (HtmlSpaltenDoppelt()) HtmlSpan(2, 1);
     // The weekday line over the week hours (layout 20) and the second line
     // of the week layout (11) take the top of the heading; the column's own
     // heading stands below. The weekday boxes span several columns: a
@@ -97,6 +107,7 @@ void CStpZeichner::DrawColHeading(int position, int y)
         if (wochentagZeile) {
             DrawWeekdayLine({rechteck.left, rechteck.top, rechteck.right, unten.top}, position);
             HtmlZelle(htmlZeile, HtmlSpalte(position));
+            if (HtmlSpaltenDoppelt()) HtmlSpan(2, 1);
         }
         DrawWeekHourHeading(wochentagZeile ? unten : rechteck, m_Layout.GetStunde(index), true);
     }
@@ -109,6 +120,7 @@ void CStpZeichner::DrawRowHeading(int position, int x)
     const int y = ZeilenY(position);
     const CRect rechteck{x, y, x + m_nKopfBreite, y - m_nZellHoehe};
     HtmlZelle(HtmlZeile(position), m_nHtmlKopfSpalte);
+    if (HtmlZeilenDoppelt()) HtmlSpan(2, 2);
     FillHeadingBox(rechteck, position == m_Layout.m_nSelZeile && !Drucken());
     const int index = m_Layout.m_nErsteZeile + position - 1;
     const auto& bits = m_Layout.m_aKopfBits;
@@ -303,7 +315,7 @@ void CStpZeichner::DrawWeekdayLine(const CRect& rechteck, int position)
     const CRect box{rechteck.left, rechteck.top, SpaltenX(letzte) + m_nZellBreite, rechteck.bottom};
     // In HTML the day's cell in the upper heading row spans its hours.
     HtmlZelle(m_nHtmlKopfZeile, HtmlSpalte(position));
-    HtmlSpan(HtmlSpalte(letzte) - HtmlSpalte(position) + 1, 1);
+    HtmlSpan(HtmlSpalte(letzte, 2) - HtmlSpalte(position) + 1, 1);
     FillHeadingBox(box, false);
     DrawHeadingText(box, DayText(slot->m_nTag, 1), {}, m_Stp.m_aSchriften[CStp::kSchriftA + 5], 0x80);
 }

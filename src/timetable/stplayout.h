@@ -444,15 +444,18 @@ public:
     // ---- Printing and HTML output (stpdruckbericht.cpp, stphtml*.cpp) -------
     // The report object of a print job over this layout.
     [[nodiscard]] std::unique_ptr<CStpBericht> CreateReport();
+    // Whether the HTML table doubles the time axis: a marked lesson in the
+    // lesson list while HTML is written, outside the minute timetable. Each
+    // period then takes two table rows (time down) or columns (time
+    // across), one per half, and half-period lessons get cells of their own.
+    [[nodiscard]] bool ZeilenDoppelt() const;
     // Heading lines of the HTML table (item 0: before the first row, 1: in
-    // a row-block gap) and the table positions a grid column takes (flag 2:
-    // the single count).
+    // a row-block gap; with the time axis doubled across, the top heading
+    // has a line more for the halves) and the heading columns, which are
+    // also the table rows a grid row takes (2 with the time axis doubled
+    // down; flag 2: the single count).
     [[nodiscard]] int GetKopfZeilen(int item) const;
     [[nodiscard]] int GetZeilenFaktor(int flags) const;
-    // Gap: rows doubled in the HTML table (a marked lesson of the shown
-    // timetable splits every grid row into two table rows, and the half
-    // cells open their parts from the view's HTML scratch); the table keeps
-    // one table row per grid row, the half cells are the cell's two parts.
     // Writes the HTML pages of the elements in m_apAuswahl into the report
     // (which is in HTML mode); false when nothing could be written.
     bool WriteHtml(CListe& bericht);

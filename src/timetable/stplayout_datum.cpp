@@ -219,5 +219,6 @@ int CStpLayout::GetTabellenZeile(int zeile) const
 
 int CStpLayout::GetTabellenSpalte(int spalte) const
 {
-    return GetZeilenFaktor(0) + spalte;
+    const bool doppelt = (m_nFlags & kZeitQuer) != 0 && ZeilenDoppelt();
+    return GetZeilenFaktor(0) + (doppelt ? 2 * spalte - 1 : spalte);
 }

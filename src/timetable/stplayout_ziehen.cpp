@@ -291,8 +291,7 @@ bool CStpLayout::Drop(std::int64_t jetzt)
     CStpZiehZustand& zustand = Ziehen();
     bool bewegt = false;
     if (jetzt - StpZiehStartZeit() > CStpZiehZustand::kMindestDauer && CheckModify(kPruefenMitMeldung, zustand.pUnt) != 0 && zustand.pUnt != nullptr) {
-        // Gap: substitution planning refuses lessons locked there once
-        // lessons carry that mark.
+        // Gap: no rule names the lesson mark that locks a lesson in substitution planning, so no drop is refused for it.
         const int von = zustand.nVonStunde;
         const int nach = zustand.nNachStunde;
         CPDlgStp& grid = EnsurePlanningGrid();

@@ -11,6 +11,7 @@
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untstd.h"
+#include "model/vertretungsdienste.h"
 #include "report/zeichenflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stphtml.h"
@@ -307,9 +308,13 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
     if (m_bZweiterDurchgang && zelle->IsGedeckt()) return;
     if ((zelle->m_nVerbund & CStpZelle::kVerwandt) != 0) m_bHatMarkierte = true;
     const bool html = HtmlAusgabeLaeuft() && !m_bZweiterDurchgang;
-    if (html) {
+    // With the time axis doubled each part opens its own cell at its half.
+    const bool doppelt = html && m_Layout.ZeilenDoppelt();
+    const bool spannt = (zelle->m_nVerbund & (CStpZelle::kDecktFolgende1 | CStpZelle::kDecktFolgende2)) != 0;
+    const int perioden = spannt ? std::max<int>(1, zelle->m_nSpanne) : 1;
+    if (html && !doppelt) {
         HtmlZelle(HtmlZeile(l), HtmlSpalte(i));
-        if (zelle->m_nSpanne > 1 && (zelle->m_nVerbund & (CStpZelle::kDecktFolgende1 | CStpZelle::kDecktFolgende2)) != 0) {
+        if (zelle->m_nSpanne > 1 && spannt) {
             HtmlSpan(zelle->m_nSpanne, (zelle->m_nVerbund & CStpZelle::kDecktFolgende2) != 0 ? 1 : 2);
         }
     }
@@ -317,10 +322,12 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
     const bool halb = (haelften & (CStpZelle::kHalbErste | CStpZelle::kHalbZweite)) != 0 &&
                       (haelften & CStpZelle::kHalbGanz) == 0;
     if (!halb) {
+        if (doppelt) HtmlHalbZelle(l, i, 1, 2 * perioden);
         DrawCellSplit(*zelle, rechteck, pass);
         return;
     }
     if ((haelften & CStpZelle::kHalbZweite) == 0 && zelle->m_nSpanne > 1) {
+        if (doppelt) HtmlHalbZelle(l, i, 1, 2 * perioden - 1);
         DrawCell(*zelle, rechteck, pass, 3);
         return;
     }
@@ -337,10 +344,14 @@ void CStpZeichner::ZelleZeichnen(int i, int l, int pass)
     zelle->m_pErsteHaelfte->m_nFussnote = ersteFussnote;
     zelle->m_pZweiteHaelfte->m_nVerbund = zelle->m_nVerbund;
     zelle->m_pErsteHaelfte->m_nVerbund = zelle->m_nVerbund;
-    // In HTML the halves are the cell's two parts, the first half first.
-    if (html) HtmlTeil(2, 2);
+    // In HTML the halves are the cell's two parts, the first half first; with
+    // the time axis doubled each half is a cell at its own half, the first
+    // reaching as far as the second when they are no pair.
+    if (doppelt) HtmlHalbZelle(l, i, 2, 2 * perioden - 1);
+    else if (html) HtmlTeil(2, 2);
     DrawCell(*zelle->m_pZweiteHaelfte, rechteck, pass, 2);
-    if (html) HtmlTeil(1, 2);
+    if (doppelt) HtmlHalbZelle(l, i, 1, zelle->CheckHalfPair() ? 1 : 2 * perioden - 1);
+    else if (html) HtmlTeil(1, 2);
     DrawCell(*zelle->m_pErsteHaelfte, rechteck, pass, 1);
 }
 
@@ -494,6 +505,18 @@ void CStpZeichner::Kante(const CRect& r, std::uint32_t obenLinks, std::uint32_t 
     m_Flaeche.Linie({r.right, r.top}, {r.right, r.bottom}, stift);
 }
 
+bool CStpZeichner::GeaenderteZelleFaerben(const CStpZelle& zelle, bool ziehen) const
+{
+    if (ziehen || (zelle.m_nZustand & CStpZelle::kAenderung) == 0 || !m_Stp.HatFlag(CStp::kGeaendertRot) ||
+        IstVertretungAktiv()) {
+        return false;
+    }
+    const CStpZiehZustand* zug = m_Layout.GetZiehen();
+    if (zug == nullptr || zug->pGrid == nullptr) return false;
+    const CPDlgSpalte* aktuell = zug->pGrid->GetSpalte(zug->pGrid->m_nAktStunde);
+    return aktuell != nullptr && !aktuell->IstMoeglich();
+}
+
 void CStpZeichner::FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand)
 {
     const bool belegt = zelle.HatUnterrichte();
@@ -510,10 +533,6 @@ void CStpZeichner::FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand
         zelle.m_bEigeneFarbe = true;
         zelle.m_nHintergrund = spalte->IstVerdraengung() ? m_Farben.verdraengt : m_Farben.ziel;
     }
-    // Gap: a changed cell of the timetable comparison takes the changed-cell
-    // colour as its own background only while the planning grid has a
-    // current column without a target mark; its fields draw the change
-    // marks (stpfelder_zeichnen.cpp).
     if (belegt && !ziehen && !(Drucken() && m_Stp.HatFlag(stpopt::kSchwarzWeiss))) {
         // The colours of the lesson's subject when it has its own.
         const std::size_t index = zelle.m_nSplitIndex > 0 ? zelle.m_nSplitIndex - 1U : 0U;
@@ -524,6 +543,15 @@ void CStpZeichner::FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand
             zelle.m_nVordergrund = farbElement->m_nVordergrund;
             zelle.m_nHintergrund = farbElement->m_nHintergrund;
         }
+    }
+    // A cell the comparison marks as changed, when the format shows changes
+    // in colour, takes the changed-cell colours while the hidden planning
+    // grid has a current column that is no target; its fields draw the
+    // change marks (stpfelder_zeichnen.cpp).
+    if (GeaenderteZelleFaerben(zelle, ziehen)) {
+        zelle.m_nVordergrund = m_Farben.geaendertText;
+        zelle.m_nHintergrund = m_Farben.geaendertGrund;
+        if (zustand == kKeinZustand) zelle.m_bEigeneFarbe = true;
     }
     if (zustand == kAusgewaehlt) zelle.m_nHintergrund = m_Farben.ausgewaehlt;
     else if (zustand == kMarkiert) zelle.m_nHintergrund = m_Farben.markiert;
@@ -609,7 +637,7 @@ void CStpZeichner::DrawDateTexts()
             if (!inhalt.empty() && HtmlAusgabeLaeuft()) {
                 // The run's cell carries the text, its blanks as line breaks.
                 HtmlZelle(laengs ? HtmlZeile(b) : HtmlZeile(a), laengs ? HtmlSpalte(a) : HtmlSpalte(b));
-                HtmlSpan(ende - b + 1, laengs ? 2 : 1);
+                HtmlSpan((ende - b + 1) * (m_Layout.ZeilenDoppelt() ? 2 : 1), laengs ? 2 : 1);
                 HtmlZelleSchreiben(schrift, inhalt, 0, 0, nullptr, kHtmlLeerUmbruch);
             } else if (!inhalt.empty()) {
                 CRect box = laengs ? CRect{SpaltenX(a), ZeilenY(b), SpaltenX(a) + m_nZellBreite, ZeilenY(ende) - m_nZellHoehe}

@@ -85,6 +85,8 @@ public:
     void PaintCellRect(CStpZelle& zelle, const CRect& rechteck, int zustand);
     // The cell's colours and face, then its edge.
     void FillCell(CStpZelle& zelle, const CRect& rechteck, int zustand);
+    // Whether a cell takes the changed-cell colours of the comparison.
+    [[nodiscard]] bool GeaenderteZelleFaerben(const CStpZelle& zelle, bool ziehen) const;
     void FillHeading(const CRect& rechteck, int art);
     void DrawRowLine(int y, int links, int rechts);
     void DrawColLine(int x, int oben, int unten);
@@ -197,10 +199,20 @@ private:
     int m_nW1 = 1;
     int m_nKopfPass = 0;  // 1 column headings, 2 row headings
     // HTML table positions (stpzeichnen_html.cpp): the table row of drawn
-    // row l and the table column of drawn column i; the heading row and
+    // row l and the table column of drawn column i (with the time axis
+    // doubled, of the period's first or second half); the heading row and
     // column the heading painters write into (1, or a block gap's).
-    [[nodiscard]] int HtmlZeile(int l) const;
-    [[nodiscard]] int HtmlSpalte(int i) const;
+    [[nodiscard]] int HtmlZeile(int l, int haelfte = 1) const;
+    [[nodiscard]] int HtmlSpalte(int i, int haelfte = 1) const;
+    // Whether each grid row (column) takes two table rows (columns).
+    [[nodiscard]] bool HtmlZeilenDoppelt() const;
+    [[nodiscard]] bool HtmlSpaltenDoppelt() const;
+    // With the time axis doubled: opens the HTML cell of drawn cell (l, i)
+    // at the half it starts in, spanning `halbe` halves along the time axis.
+    void HtmlHalbZelle(int l, int i, int haelfte, int halbe) const;
+    // The heading lines of the heading being painted (the top one or a
+    // block gap's).
+    [[nodiscard]] int HtmlKopfZeilen() const;
     int m_nHtmlKopfZeile = 1;
     int m_nHtmlKopfSpalte = 1;
 };

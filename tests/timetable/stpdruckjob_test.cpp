@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -382,4 +383,105 @@ TEST_F(StpHtmlJobTest, CollidingLessonsStandSideBySideInSixColumnsADay)
     EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
     EXPECT_EQ(seite.find("<TABLE width"), std::string::npos);
     HtmlMitMusterVergleichen(std::filesystem::path(HORIX_HTML_MUSTER) / "plan_1b_teile.htm", seite);
+}
+
+namespace {
+
+// The widths of the table rows of a page with one table, from the cells'
+// spans: a table whose cells fit together has the same width in every row.
+std::vector<int> StpJobZeilenBreiten(const GeleseneHtmlSeite& seite)
+{
+    std::vector<std::vector<bool>> belegt;
+    int zeile = -1;
+    for (const HtmlKnoten& knoten : seite.knoten) {
+        if (knoten.name == "tr") {
+            ++zeile;
+            continue;
+        }
+        if (knoten.name != "td" || zeile < 0) continue;
+        const auto wert = [&](const char* name) {
+            const auto it = knoten.attribute.find(name);
+            return it == knoten.attribute.end() ? 1 : std::stoi(it->second);
+        };
+        const int zeilen = wert("rowspan");
+        const int spalten = wert("colspan");
+        if (belegt.size() < static_cast<std::size_t>(zeile + zeilen)) belegt.resize(static_cast<std::size_t>(zeile + zeilen));
+        auto& reihe = belegt[static_cast<std::size_t>(zeile)];
+        std::size_t spalte = 0;
+        while (spalte < reihe.size() && reihe[spalte]) ++spalte;
+        for (int z = zeile; z < zeile + zeilen; ++z) {
+            auto& r = belegt[static_cast<std::size_t>(z)];
+            if (r.size() < spalte + static_cast<std::size_t>(spalten)) r.resize(spalte + static_cast<std::size_t>(spalten));
+            for (int s = 0; s < spalten; ++s) r[spalte + static_cast<std::size_t>(s)] = true;
+        }
+    }
+    std::vector<int> breiten;
+    for (const auto& reihe : belegt) breiten.push_back(static_cast<int>(std::count(reihe.begin(), reihe.end(), true)));
+    return breiten;
+}
+
+}  // namespace
+
+// A marked lesson doubles the time axis of the HTML table: each period takes
+// two table rows (time down) or columns (time across), the halves of a
+// period are cells of their own, a whole period spans both and the double
+// period four; across, a heading line names the halves.
+TEST_F(StpHtmlJobTest, AMarkedLessonGivesEachHalfPeriodItsOwnTableRow)
+{
+    m_Schule.ma->m_strName = "MaErst";
+    m_Schule.sp->m_strName = "SpZweit";
+    const auto halb = [](int nummer, CFa* fach, CLe* lehrer, CKla* klasse, std::uint16_t haelfte) -> CUnt& {
+        CUnt& unt = koppschule::NeuerUnt(nummer, {{fach, {klasse}, lehrer}});
+        unt.m_nFlags |= CUnt::kHalbeStunde;
+        koppschule::Platziere(unt, 0, TheZeitraster().GetStundenNr(1, 2)).m_nFlags = haelfte;
+        return unt;
+    };
+    halb(7, m_Schule.ma, m_Schule.maier, m_Schule.k1b, CUntStd::kErsteHaelfte).m_nFlags |= CUnt::kMarkiert;
+    halb(8, m_Schule.sp, m_Schule.schmidt, m_Schule.k1b, CUntStd::kZweiteHaelfte);
+    const struct {
+        int format;
+        const char* ganz;      // span of a whole period
+        const char* doppel;    // span of the double period
+        bool haelftenKopf;     // the heading names the halves
+    } faelle[] = {{1, "rowspan=2", "rowspan=4", false}, {10, "colspan=2", "colspan=4", true}};
+    for (const auto& fall : faelle) {
+        CStp stp('K', fall.format);
+        StpDruckFormat(stp);
+        CStpLayout layout(stp);
+        layout.Build(stp);
+        layout.m_pElement = m_Schule.k1b;
+        CStpDis dis(stp, layout);
+        dis.m_fnDruckWahl = [this](CElementPtrListe& gewaehlt, CStpDis::CDruckWahl& wahl) {
+            gewaehlt.m_apElemente = {m_Schule.k1b};
+            wahl.bHtml = true;
+            return true;
+        };
+        HtmlTestDienste dienste;
+        dienste.speicher = true;
+        EXPECT_FALSE(dis.PreparePrintJob());
+        ASSERT_EQ(dienste.seiten.size(), 1U) << fall.format;
+        const std::string seite = dienste.seiten.begin()->second;
+        const GeleseneHtmlSeite gelesen = HtmlLesen(seite);
+        EXPECT_TRUE(gelesen.fehler.empty()) << gelesen.fehler.front();
+        ASSERT_EQ(gelesen.Texte("table").size(), 1U) << fall.format;
+        const std::vector<int> breiten = StpJobZeilenBreiten(gelesen);
+        ASSERT_FALSE(breiten.empty());
+        for (const int breite : breiten) EXPECT_EQ(breite, breiten.front()) << fall.format << "\n" << seite;
+        EXPECT_NE(seite.find(fall.ganz), std::string::npos) << fall.format;
+        EXPECT_NE(seite.find(fall.doppel), std::string::npos) << fall.format << "\n" << seite;
+        // The two halves of Monday's second period stand in cells of their
+        // own: in two table rows down, side by side in one row across.
+        const std::size_t erste = seite.find("MaErst");
+        const std::size_t zweite = seite.find("SpZweit");
+        ASSERT_NE(erste, std::string::npos);
+        ASSERT_NE(zweite, std::string::npos);
+        EXPECT_LT(erste, zweite);
+        const bool getrennteZeilen = seite.find("<TR>", erste) < zweite;
+        EXPECT_EQ(getrennteZeilen, !fall.haelftenKopf) << fall.format;
+        EXPECT_LT(seite.find("</TD>", erste), zweite);
+        const std::vector<std::string> zellen = gelesen.ZellTexte();
+        const std::vector<std::string> paare{"1", "2", "1", "2"};
+        const bool haelften = std::search(zellen.begin(), zellen.end(), paare.begin(), paare.end()) != zellen.end();
+        EXPECT_EQ(haelften, fall.haelftenKopf) << fall.format;
+    }
 }

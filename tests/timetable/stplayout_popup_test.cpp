@@ -396,14 +396,32 @@ TEST_F(StpLayoutPopupTest, TablePositionsFollowTheHtmlTable)
     auto layout = Plan(stp, m_Schule.k1a);
     EXPECT_EQ(layout->GetTabellenZeile(2), 3);
     EXPECT_EQ(layout->GetTabellenSpalte(2), 3);
-    // The HTML table keeps one table row per grid row, also with marked
-    // lessons (their half cells are the cell's two parts).
+    // A marked lesson outside HTML changes nothing.
     stp.SetFlag(CStp::kMarkierte, true);
-    layout->m_nFlags |= CStpLayout::kHtml;
     EXPECT_EQ(layout->GetZeilenFaktor(0), 1);
-    EXPECT_EQ(layout->GetTabellenZeile(1), 2);
     EXPECT_EQ(layout->GetTabellenZeile(2), 3);
-    EXPECT_EQ(layout->GetTabellenSpalte(2), 3);
+    // While HTML is written time runs down in two table rows a period, and
+    // the heading takes two columns; flag 2 asks for the single count.
+    layout->m_nFlags |= CStpLayout::kHtml;
+    EXPECT_EQ(layout->GetZeilenFaktor(0), 2);
+    EXPECT_EQ(layout->GetZeilenFaktor(2), 1);
+    EXPECT_EQ(layout->GetKopfZeilen(0), 1);
+    EXPECT_EQ(layout->GetTabellenZeile(1), 2);
+    EXPECT_EQ(layout->GetTabellenZeile(2), 4);
+    EXPECT_EQ(layout->GetTabellenSpalte(2), 4);
+
+    // Time across: two table columns a period and a heading line more at
+    // the top, none in a block gap.
+    CStp quer('K', 10);
+    auto querLayout = Plan(quer, m_Schule.k1a);
+    quer.SetFlag(CStp::kMarkierte, true);
+    querLayout->m_nFlags |= CStpLayout::kHtml;
+    EXPECT_EQ(querLayout->GetZeilenFaktor(0), 1);
+    EXPECT_EQ(querLayout->GetKopfZeilen(0), 2);
+    EXPECT_EQ(querLayout->GetKopfZeilen(1), 1);
+    EXPECT_EQ(querLayout->GetTabellenSpalte(1), 2);
+    EXPECT_EQ(querLayout->GetTabellenSpalte(2), 4);
+    EXPECT_EQ(querLayout->GetTabellenZeile(2), 4);
 }
 
 // ---- The edit check before a drag ----------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "model/daten.h"
+#include "planning/pdlgstp.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
 #include "timetable/stpliste.h"
@@ -726,6 +727,50 @@ TEST_F(StpZeichnenTest, ChangedCellsShowTheirChange)
     CFarbFlaeche flaeche;
     Zeichne(stp, *layout, flaeche);
     EXPECT_EQ(flaeche.TexteIn(Zelle(1, 1)), std::vector<std::string>{"!Ma"});
+}
+
+// A changed cell takes the changed-cell background only while the hidden
+// planning grid has a current column that is no target, and only when the
+// format shows changes in colour.
+TEST_F(StpZeichnenTest, AChangedCellIsColouredWhileThePlanningGridsColumnIsNoTarget)
+{
+    CUnt& ma = NeuerUnt(1, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier}}, 1);
+    Platziere(ma, 0, ZeichnenSlot(1, 1));
+    const CStpFarben farben;
+    const auto grund = [&](CStp& stp, CStpLayout& layout) {
+        layout.Fill();
+        layout.GetCell(1, 1)->m_nZustand |= CStpZelle::kAenderung;
+        CFarbFlaeche flaeche;
+        Zeichne(stp, layout, flaeche);
+        return layout.GetCell(1, 1)->m_nHintergrund;
+    };
+    CStp stp('K', 1);
+    stp.SetFlag(CStp::kVergleichsMarke, true);
+    stp.SetFlag(CStp::kGeaendertRot, true);
+    Feld(stp, 'F');
+    auto layout = Plan(stp, m_Schule.k1a);
+    // Without the planning grid the cell keeps its face.
+    EXPECT_NE(grund(stp, *layout), farben.geaendertGrund);
+    CPDlgStp& grid = layout->EnsurePlanningGrid();
+    layout->MarkPossibleSlots(ma, ZeichnenSlot(1, 1), 1);
+    int ziel = 0;
+    int keinZiel = 0;
+    for (int slot = 1; slot <= ZeichnenSlot(5, 6); ++slot) {
+        const CPDlgSpalte* spalte = grid.GetSpalte(slot);
+        if (spalte == nullptr) continue;
+        (spalte->IstMoeglich() ? ziel : keinZiel) = slot;
+    }
+    ASSERT_NE(ziel, 0);
+    ASSERT_NE(keinZiel, 0);
+    grid.m_nAktStunde = keinZiel;
+    EXPECT_EQ(grund(stp, *layout), farben.geaendertGrund);
+    EXPECT_EQ(layout->GetCell(1, 1)->m_nVordergrund, farben.geaendertText);
+    grid.m_nAktStunde = ziel;
+    EXPECT_NE(grund(stp, *layout), farben.geaendertGrund);
+    // Without the colour option the cell keeps its face.
+    grid.m_nAktStunde = keinZiel;
+    stp.SetFlag(CStp::kGeaendertRot, false);
+    EXPECT_NE(grund(stp, *layout), farben.geaendertGrund);
 }
 
 TEST_F(StpZeichnenTest, FieldsOutsideTheCellAreLeftOutAndCrossFieldsMarkOccupiedCells)

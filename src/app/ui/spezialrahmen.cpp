@@ -434,9 +434,7 @@ bool CSpezialRahmen::BefehlAusfuehren(int id)
     if (CMaskeVtr* vtr = VtrMaske(); vtr != nullptr && IstVtrBefehl(id)) {
         if (id == kVtrVorschlag) {
             // The proposals for the current substitution in the view "Vv".
-            // Gap: a break supervision's substitution opens the supervision
-            // proposals (view "Pv") once they follow a substitution record;
-            // until then it gets the teachers free at its slot as well.
+            // Gap: no rule describes what the supervision proposals (view "Pv") show, so a break supervision's substitution gets "Vv" too.
             if (CDbTabUser::CheckRecht(kVtrRecht) == 0 || vtr->GetAktVertretung() == nullptr) return true;
             TheTavero().m_pAktVertretung = vtr->GetAktVertretung();
             vtr->SammleMarkierteVertretungen();

@@ -53,6 +53,7 @@ public:
             m_pFenster->setGeometry(rechteck->left, rechteck->top, rechteck->right - rechteck->left,
                                     rechteck->bottom - rechteck->top);
         }
+        m_pFenster->SetHerkunft(QApplication::activeWindow());
         m_pFenster->show();
         m_pFenster->raise();
         m_pFenster->activateWindow();
@@ -148,8 +149,13 @@ CRaumZuordnungFenster::CRaumZuordnungFenster(CRaumZuordnungDlg& dlg, QWidget* pa
             m_pDlg->OnEnterCandidates();
         } else if (taste == kRaumFensterTasteF6) {
             taste = 0;
-            // Gap: in substitution planning the focus goes to its window.
-            if (QWidget* eltern = parentWidget()) eltern->activateWindow();
+            // Back to the window it was opened from: the planning grid's,
+            // or in the substitution use the substitution window.
+            QWidget* ziel = m_pHerkunft != nullptr ? m_pHerkunft.data() : parentWidget();
+            if (ziel != nullptr) {
+                ziel->activateWindow();
+                ziel->setFocus();
+            }
         }
     });
     connect(m_pLoeschen, &QPushButton::clicked, this, [this] {
@@ -168,6 +174,11 @@ CRaumZuordnungFenster::CRaumZuordnungFenster(CRaumZuordnungDlg& dlg, QWidget* pa
         if (m_pDlg != nullptr && !m_bFuellen) m_pDlg->OnSelChangeScope(index);
     });
     connect(m_pSchliessen, &QPushButton::clicked, this, &CRaumZuordnungFenster::OnOK);
+}
+
+void CRaumZuordnungFenster::SetHerkunft(QWidget* fenster)
+{
+    if (fenster != nullptr && fenster != this) m_pHerkunft = fenster;
 }
 
 void CRaumZuordnungFenster::FillGrid(CVSFlexGridEx& grid, const CRaumLehrerTabelle& tabelle, int zeile)

@@ -6,6 +6,7 @@
 // widgets with.
 
 #include <QDialog>
+#include <QPointer>
 
 class CRaumZuordnungDlg;
 class CVSFlexGridEx;
@@ -22,6 +23,9 @@ public:
     void Aktualisieren();
     // The core window is gone: the widgets answer nothing any more.
     void Loesen() { m_pDlg = nullptr; }
+    // Shown for a window (the planning grid's, or the substitution window
+    // that opened it): F6 in the candidates gives it the focus back.
+    void SetHerkunft(QWidget* fenster);
 
     [[nodiscard]] CVSFlexGridEx& ZeilenGrid() const { return *m_pZeilen; }
     [[nodiscard]] CVSFlexGridEx& KandidatenGrid() const { return *m_pKandidaten; }
@@ -36,6 +40,7 @@ private:
     void OnOK();
 
     CRaumZuordnungDlg* m_pDlg;
+    QPointer<QWidget> m_pHerkunft;
     bool m_bFuellen = false;
     QLabel* m_pUmfangLabel;
     QComboBox* m_pUmfang;

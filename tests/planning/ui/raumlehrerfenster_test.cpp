@@ -14,6 +14,7 @@
 
 #include "grid/ui/vsflexgridex.h"
 #include "model/raum.h"
+#include "model/raumzuordnungsdialog.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
@@ -163,6 +164,63 @@ TEST_F(RaumFensterUiTest, TheTeacherCommandOpensTheTeacherWindow)
     f->close();
     QApplication::processEvents();
     EXPECT_EQ(grid->GetRaumFenster().pLehrer, nullptr);
+}
+
+// F6 in the candidates gives the focus back to the window the room window
+// was opened from: the planning grid's view, and after the substitution
+// planning opened it, the substitution window.
+TEST_F(RaumFensterUiTest, F6GoesBackToTheWindowTheRoomWindowWasOpenedFrom)
+{
+    const fixture::Schule& s = m_Schule;
+    const auto aktivieren = [](QWidget& w) {
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+    };
+    const auto f6 = [](CRaumZuordnungFenster& f) {
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+        QApplication::sendEvent(&f.KandidatenGrid().Tabelle(), &taste);
+        QApplication::processEvents();
+    };
+    aktivieren(*sicht);
+    Zelle(ZeileVon(s.k1b), RaumFensterSlot(1, 1));
+    sicht->Befehl(31011);
+    QApplication::processEvents();
+    CRaumZuordnungFenster* f = OffenesRaumFenster();
+    ASSERT_NE(f, nullptr);
+    aktivieren(*f);
+    ASSERT_EQ(QApplication::activeWindow(), f);
+    f6(*f);
+    EXPECT_EQ(QApplication::activeWindow(), sicht.get());
+
+    PlanControl<QPushButton>(*f, 1)->click();
+    QApplication::processEvents();
+
+    // The substitution planning's room window, made while the grid's view
+    // was active and closed by OK, opened again from the substitution
+    // window.
+    IRaumZuordnungsDialog* vorher = SetRaumZuordnungsDialog(RaumFensterDienst());
+    aktivieren(*sicht);
+    CRaum::ZuordnungsDialog(nullptr, unt, s.r102, s.r101, 3, 4, 0);
+    QApplication::processEvents();
+    f = OffenesRaumFenster();
+    ASSERT_NE(f, nullptr);
+    PlanControl<QPushButton>(*f, 1)->click();
+    QApplication::processEvents();
+    QWidget vertretung;
+    vertretung.resize(300, 200);
+    vertretung.show();
+    aktivieren(vertretung);
+    CRaum::ZuordnungsDialog(nullptr, unt, s.r102, s.r101, 3, 4, 0);
+    QApplication::processEvents();
+    ASSERT_EQ(OffenesRaumFenster(), f);
+    ASSERT_NE(f, nullptr);
+    aktivieren(*f);
+    f6(*f);
+    EXPECT_EQ(QApplication::activeWindow(), &vertretung);
+    PlanControl<QPushButton>(*f, 1)->click();
+    QApplication::processEvents();
+    SetRaumZuordnungsDialog(vorher);
 }
 
 }  // namespace
