@@ -180,8 +180,9 @@ int CDbSitzung::LoginRead()
 
     DbTableInfoAktualisieren(*this);
     DbStudentenVerknuepfen(*this);
-    // Gap: the period accessors take the active period's data into
-    // classes, teachers and rooms here once they exist.
+    // Classes, teachers and rooms already show the active period: each
+    // accessor took the period's row into the list element as it read it
+    // (MakeTermCopy).
     if (gesamt > 0 && doc != nullptr) doc->KvsulGelesen();
 
     m_AloneAtLogin = false;

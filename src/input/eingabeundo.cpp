@@ -25,18 +25,18 @@ void CEingabeUndoEintrag::Undo()
     const int flags = m_nAktion == kGeloescht ? CElListe::kNameGeloeschte : 0;
     CElement* element = liste->FindByName(m_strName, flags);
     if (element == nullptr || CDbTabUser::CheckEdit(element, CDb::kAktionElement, 0, 2) == 0) return;
-    int modus = CDb::kModusAendern;
     switch (m_nAktion) {
     case kGeloescht:
         if (!element->IsGeloescht()) return;
         element->SetGeloescht(false);
         element->m_nFlags1 = static_cast<std::uint8_t>((element->m_nFlags1 & CElement::kMarkenBits) |
                                                        (m_nFlagsVorher & ~CElement::kMarkenBits));
-        modus = CDb::kModusNeu;
+        // Queued as new: the session's comparison would find a changed row
+        // only, and the sub-rows its deletion removed would stay away.
+        CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusNeu, 0);
         break;
     case kAngelegt:
         element->SetGeloescht(true);
-        modus = CDb::kModusLoeschen;
         break;
     case kFeld:
         SetStammFeld(element, m_strAlt, m_nSpalte);
@@ -44,7 +44,6 @@ void CEingabeUndoEintrag::Undo()
     default:
         return;
     }
-    CDb::UpdateDb(*element, CDb::kAktionElement, 0, modus, 0);
     MarkDokumentGeaendert();
 }
 

@@ -33,7 +33,6 @@ constexpr int kFragezeichenLehrer = -(10035 * 100 + 1);
 constexpr int kEigenerAusweichraum = -(10092 * 100 + 1);
 constexpr int kNameMehrmals = -(7 * 100 + 1);
 constexpr int kSperreAlle = kSperreBefehle | kSperreVertretung;
-constexpr int kModusUmreihen = 8;
 constexpr int kRechtStammraum = 35;
 constexpr int kSpalteKurz = 1;
 constexpr int kSpalteLang = 2;
@@ -105,10 +104,9 @@ void CStammdatKern::Melden(std::uint32_t hint, CElement* objekt) const
     }
 }
 
-void CStammdatKern::Geaendert(CElement& element, int modus) const
+void CStammdatKern::Geaendert(CElement& element) const
 {
     element.m_nFlags1 |= CElement::kGeaendert;
-    CDb::UpdateDb(element, CDb::kAktionElement, 0, modus, 0);
     MarkDokumentGeaendert();
 }
 
@@ -237,7 +235,7 @@ void CStammdatKern::StoreCell(int zeile, int spalte)
             if (vorher == nullptr) {
                 schrittBeginnen();
                 m_Undo.AddElementAktion(CEingabeUndoEintrag::kAngelegt, *ziel);
-                Geaendert(*ziel, CDb::kModusNeu);
+                Geaendert(*ziel);
             }
         }
         std::string alt = WertText(*element, c);
@@ -245,7 +243,7 @@ void CStammdatKern::StoreCell(int zeile, int spalte)
         SetStammFeld(element, text, c);
         schrittBeginnen();
         m_Undo.AddFeldAenderung(CEingabeUndoEintrag::kFeld, *element, c, std::move(alt));
-        Geaendert(*element, CDb::kModusAendern);
+        Geaendert(*element);
     }
     Fuellen();
     if (z1 != z2 && s1 != s2) ShowArt(m_cArt);
@@ -267,7 +265,7 @@ void CStammdatKern::NeueZeile(const std::string& text)
     if (vorher == nullptr) {
         m_Undo.BeginStep();
         m_Undo.AddElementAktion(CEingabeUndoEintrag::kAngelegt, *element);
-        Geaendert(*element, CDb::kModusNeu);
+        Geaendert(*element);
     }
     const int zeile = ZeileVon(element);
     if (zeile >= 0) g.SetRow(zeile);
@@ -294,7 +292,6 @@ bool CStammdatKern::DeleteRowElement(int satz)
     if (!element.IsGeloescht()) return true;
     m_Undo.BeginStep();
     m_Undo.AddElementAktion(CEingabeUndoEintrag::kGeloescht, element, flagsVorher);
-    CDb::UpdateDb(element, CDb::kAktionElement, 0, CDb::kModusLoeschen, 0);
     MarkDokumentGeaendert();
     ShowArt(m_cArt);
     CGridKern& g = m_rGrid.Grid();
@@ -319,7 +316,8 @@ void CStammdatKern::ZeileVerschoben(int position)
     if (zeile >= 0) g.SetRow(zeile);
     m_rGrid.SetMarkColumn(g.GetRow(), true);
     element->m_nFlags1 |= CElement::kGeaendert;
-    CDb::UpdateDb(*element, CDb::kAktionElement, 0, kModusUmreihen, 0);
+    // The order is no field of the row: the comparison does not see it.
+    CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusUmreihen, 0);
     MarkDokumentGeaendert();
     Melden(kHinweisStammdaten);
 }
@@ -339,7 +337,7 @@ bool CStammdatKern::Umbenennen(int zeile, const std::string& kurz, const std::st
     g.SetTextMatrix(zeile, m_rGrid.m_aSpalte[kSpalteLang], lang);
     element->m_strName = kurz;
     element->m_strLangname = lang;
-    Geaendert(*element, CDb::kModusAendern);
+    Geaendert(*element);
     Melden(kHinweisStammdaten);
     return true;
 }
@@ -395,7 +393,7 @@ void CStammdatKern::FarbenSetzen(const std::vector<CElement*>& elemente, bool ke
             element->m_nVordergrund = text;
             element->m_nHintergrund = hintergrund;
         }
-        Geaendert(*element, CDb::kModusAendern);
+        Geaendert(*element);
         geaendert = true;
     }
     CGridKern& g = m_rGrid.Grid();
@@ -432,7 +430,7 @@ void CStammdatKern::StammraumFunktion(Stammraum funktion)
             } else {
                 element->RaumInUnterrichte(0);
             }
-            Geaendert(*element, CDb::kModusAendern);
+            Geaendert(*element);
             break;
         }
         }

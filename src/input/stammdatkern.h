@@ -89,7 +89,7 @@ private:
     [[nodiscard]] std::string ZellText(int zeile, int spalte) const;
     [[nodiscard]] bool DarfAendern(const CElement& element) const;
     void Melden(std::uint32_t hint, CElement* objekt = nullptr) const;
-    void Geaendert(CElement& element, int modus) const;
+    void Geaendert(CElement& element) const;
     void NeueZeile(const std::string& text);
     void ZelleSetzen(int zeile, int spalte);
 

@@ -160,7 +160,6 @@ bool StatistikSpeichern(CElement& element, const std::string& text)
     const int art = CDb::GetArtNr(element.m_cArt);
     if (CDbTabUser::CheckEdit(&element, art, 0, CDb::kModusNeu) == 0) return false;
     element.m_strFremddaten = text;
-    CDb::UpdateDb(element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     return true;
 }

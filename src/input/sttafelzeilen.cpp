@@ -160,7 +160,6 @@ int SttKlassenZuordnen(CStTafel& tafel, const std::vector<CKla*>& klassen)
     for (CKla* kla : klassen) {
         if (kla == nullptr || kla->m_pStTafel == &tafel) continue;
         kla->m_pStTafel = &tafel;
-        CDb::UpdateDb(*kla, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
         ++geaendert;
     }
     if (geaendert > 0) MarkDokumentGeaendert();
@@ -174,7 +173,6 @@ int SttKlassenEntfernen(const std::vector<CKla*>& klassen)
     for (CKla* kla : klassen) {
         if (kla == nullptr || kla->m_pStTafel == nullptr) continue;
         kla->m_pStTafel = nullptr;
-        CDb::UpdateDb(*kla, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
         ++geaendert;
     }
     if (geaendert > 0) MarkDokumentGeaendert();

@@ -273,7 +273,6 @@ bool CWerteInPerioden::FeldSetzen(int feld, int periode, const std::string& text
     CElement* gespeichert = PeriodenElement(m_pElement, periode);
     if (gespeichert == nullptr) gespeichert = kopie;
     gespeichert->m_nFlags1 |= CElement::kGeaendert;
-    CDb::UpdateDb(*gespeichert, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     return true;
 }

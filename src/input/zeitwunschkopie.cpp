@@ -37,6 +37,8 @@ int ZwUnterCode() { return TheMinutenEinstellungen().m_bMinutenModus ? kZwUnterM
 
 void ZeitwunschMelden(CElement& element)
 {
+    // Time requests are sub-rows, which the session's comparison of
+    // element rows does not cover.
     CDb::UpdateDb(element, CDb::kAktionElement, kZwUnterWerte, CDb::kModusAendern, 0);
 }
 
@@ -56,6 +58,7 @@ int ZeitwuenscheInPeriodenKopieren(CElement& element)
         ZeitwunschMelden(*kopie);
         if (CTagesWerte* ziel = kopie->GetTagesWerteZumAendern(); ziel != nullptr && tage != nullptr) {
             ziel->Copy(*tage);
+            // Day requests are sub-rows: the comparison does not see them.
             CDb::UpdateDb(*kopie, CDb::kAktionElement, kZwUnterTage, CDb::kModusAendern, 0);
         }
         ++kopiert;

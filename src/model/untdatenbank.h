@@ -209,6 +209,8 @@ public:
     static constexpr int kModusAendern = CUntDbDienst::kModusAendern;
     static constexpr int kModusNeu = CUntDbDienst::kModusNeu;
     static constexpr int kModusLoeschen = CUntDbDienst::kModusLoeschen;
+    // The list's order changed: its sort numbers are written again.
+    static constexpr int kModusUmreihen = 8;
     // Option: the lesson is a period copy.
     static constexpr int kOptionPeriodenKopie = 0x8000;
 

@@ -69,8 +69,6 @@ char SpeicherRefArt(int id)
     }
 }
 
-void SpeicherQueue(CElement& element) { CDb::UpdateDb(element, CDb::kAktionElement, 0, CDb::kModusAendern, 0); }
-
 void SpeicherFlag(CElement& element, std::uint8_t bit, bool an)
 {
     element.m_nFlags1 = static_cast<std::uint8_t>(an ? element.m_nFlags1 | bit : element.m_nFlags1 & ~bit);
@@ -313,12 +311,9 @@ int CFeld::StoreInElement(CElement& element, CMaske* maske)
         break;
     }
     default:
-        // The kinds' own writers; the element is queued here as well, so
-        // that the copies in the following periods, which no mask stores,
-        // reach the database too.
+        // The kinds' own writers.
         if (StoreInArtTabelle(element) == 0) return 0;
         break;
     }
-    SpeicherQueue(element);
     return 1;
 }

@@ -40,7 +40,6 @@ void ElementFeldZuruecknehmen(CElement& element, const CFeld& feld)
         const CElement* namensvetter = TheDaten().FindElement(name, std::string(1, element.m_cArt), 0);
         if (name.empty() || (namensvetter != nullptr && namensvetter != &element)) return;
         element.m_strName = name;
-        CDb::UpdateDb(element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     } else if (wert.StoreEdit(&element) == 0) {
         return;
     }

@@ -101,7 +101,6 @@ CAnrechnung* CMaskeAnr::AddZeile(std::unique_ptr<CAnrechnung> anrechnung)
     CElListe* liste = TheDaten().GetListe('C');
     if (liste == nullptr) return nullptr;
     auto* neu = static_cast<CAnrechnung*>(liste->Add(std::move(anrechnung)));
-    CDb::UpdateDb(*neu, CDb::kAktionElement, 0, CDb::kModusNeu, 0);
     MarkDokumentGeaendert();
     m_bNeuAufbau = true;
     FillZeilen(2);

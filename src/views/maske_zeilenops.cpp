@@ -377,7 +377,6 @@ bool CMaske::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::uin
         }
         element->m_nFlags1 |= CElement::kGeaendert;
         if (m_pListe != nullptr) m_pListe->m_nFlags |= CElListe::kAenderungWerte;
-        CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     }
     FillZeilen(0);
     ShowElement(m_pAktElement, 0, 1);
@@ -406,7 +405,6 @@ int CMaske::Umbenennen(const std::string& kurzname, const std::string& langname)
         element->m_strLangname = langname;
     }
     element->m_nFlags1 |= CElement::kGeaendertIntern;
-    CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     FillZeilen(0);
     ZeilenAlleAnsichten(0x20);
@@ -696,7 +694,8 @@ void CMaske::NachZeilenZug(int zeile, int position)
     const CElement* vor = ZeilenElement(position > zeile ? position + 1 : position);
     const int vorher = m_pListe->IndexOf(element);
     if (!m_pListe->MoveBefore(element, vor)) return;
-    CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
+    // The order is no field of the row: the comparison does not see it.
+    CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusUmreihen, 0);
     if (m_pListe->IndexOf(element) == vorher) return;
     MarkDokumentGeaendert();
     m_bNeuAufbau = true;

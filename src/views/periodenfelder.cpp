@@ -349,13 +349,7 @@ int StoreAnrechnungFeld(CAnrechnung& anrechnung, CFeld& feld)
         }
         default: break;
     }
-    if (geaendert) {
-        if (TheAnsichtenVerw().m_bAenderungenAus) {
-            CDb::UpdateDb(anrechnung, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
-        } else {
-            TheAenderungsListe().AddElementFeld(anrechnung, feld);
-        }
-    }
+    if (geaendert && !TheAnsichtenVerw().m_bAenderungenAus) TheAenderungsListe().AddElementFeld(anrechnung, feld);
     return geaendert ? 1 : 0;
 }
 

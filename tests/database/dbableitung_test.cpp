@@ -1,9 +1,9 @@
 // Changes of the model no editing routine reported reach the other copy on
 // both engines: the session finds them by comparing the model with what
 // the tables held (new, changed and deleted classes, teachers and
-// holidays; elements made by name or as a copy; a lesson made, changed,
-// moved and deleted), and what a copy read from the other is not written
-// back.
+// holidays; elements made by name or as a copy; what the windows store;
+// a lesson made, changed, moved and deleted), and what a copy read from the
+// other is not written back. A list's new order goes with its report.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,8 @@
 #include "model/element.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
+#include "model/gru.h"
+#include "model/sttafel.h"
 #include "model/kla.h"
 #include "model/le.h"
 #include "model/koppzeile.h"
@@ -168,6 +170,52 @@ TEST_P(DbAbleitung, ElementsMadeByNameOrAsACopyReachTheOtherCopy)
     ASSERT_NE(Element(m_SchuleB, 'K', "1a2"), nullptr);
     EXPECT_EQ(Element(m_SchuleB, 'K', "1a2")->m_strLangname, "erste");
     EXPECT_NE(Element(m_SchuleB, 'K', "1a2")->m_nNummer, Element(m_SchuleB, 'K', "1a")->m_nNummer);
+}
+
+// What the windows store without a report of their own (a class's
+// curriculum, its statistics text, a group's week types) reaches the other
+// copy; a list's new order, which no row compares, goes with its report.
+TEST_P(DbAbleitung, WindowStoresReachTheOtherCopyAndAReorderedListGoesWithItsReport)
+{
+    In(m_SchuleA, [&] {
+        NeuesElement<CStTafel>('S', "ST");
+        NeuesElement<CGru>('G', "WPF");
+    });
+    AschreibtBLiest();
+    In(m_SchuleA, [&] {
+        dynamic_cast<CKla*>(Element(m_SchuleA, 'K', "1a"))->m_pStTafel =
+            dynamic_cast<CStTafel*>(Element(m_SchuleA, 'S', "ST"));
+        Element(m_SchuleA, 'K', "1b")->m_strFremddaten = "DEBRAN  {BG1{{";
+        dynamic_cast<CGru*>(Element(m_SchuleA, 'G', "WPF"))->m_nWochentypen = 0x8000;
+    });
+    AschreibtBLiest();
+    auto* klasseB = dynamic_cast<CKla*>(Element(m_SchuleB, 'K', "1a"));
+    ASSERT_NE(klasseB, nullptr);
+    ASSERT_NE(klasseB->m_pStTafel, nullptr);
+    EXPECT_EQ(klasseB->m_pStTafel->m_strName, "ST");
+    EXPECT_EQ(Element(m_SchuleB, 'K', "1b")->m_strFremddaten, "DEBRAN  {BG1{{");
+    auto* gruppeB = dynamic_cast<CGru*>(Element(m_SchuleB, 'G', "WPF"));
+    ASSERT_NE(gruppeB, nullptr);
+    EXPECT_EQ(gruppeB->m_nWochentypen, 0x8000);
+
+    const auto reihenfolge = [&] {
+        std::vector<std::string> namen;
+        for (const auto& zeile : AlleZeilen<CDbClass>(A().m_Database, {"SortId"})) namen.push_back(zeile->m_Name);
+        return namen;
+    };
+    ASSERT_EQ(reihenfolge(), (std::vector<std::string>{"1a", "1b"}));
+    In(m_SchuleA, [&] {
+        CElListe& klassen = *TheDaten().GetListe('K');
+        CElement* zweite = Element(m_SchuleA, 'K', "1b");
+        ASSERT_TRUE(klassen.MoveBefore(zweite, Element(m_SchuleA, 'K', "1a")));
+        // The comparison alone sees no change.
+        A().AenderungenAbleiten();
+        EXPECT_TRUE(Klassen(A()).m_aPending.empty());
+        A().UpdateDbObjekt(*zweite, CDb::kAktionElement, 0, CDb::kModusUmreihen, 0);
+    });
+    AschreibtBLiest();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"1b", "1a"}));
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
 }
 
 TEST_P(DbAbleitung, ALessonMadeChangedMovedAndDeletedWithoutAReportReachesTheOtherCopy)

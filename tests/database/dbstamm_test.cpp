@@ -117,12 +117,14 @@ protected:
     }
 
     // Loads the written rows into a school of its own and answers its picture.
-    std::map<std::string, std::string> InNeueSchuleLaden(const std::function<void()>& danach = {}, int perioden = 1)
+    // `aktiv` is the period the user works on while loading.
+    std::map<std::string, std::string> InNeueSchuleLaden(const std::function<void()>& danach = {}, int perioden = 1,
+                                                         std::uint8_t aktiv = 0)
     {
         CSchule schule;
         CSchulAuswahl auswahl(schule);
         SetPeriodenZahl(perioden);
-        SetAktuellePeriode(0);
+        SetAktuellePeriode(aktiv);
         CDbSitzung& sitzung = TheDbSitzung();
         Anmelden(sitzung);
         Laden(sitzung);
@@ -357,6 +359,14 @@ TEST_P(DbStamm, TeachersOfTwoTermsComeBackTermByTerm)
         // The list element shows the current term.
         EXPECT_EQ(geladen->m_strVorname, "Term 1");
     }, 2);
+    // Loaded while the second term is the current one: its row.
+    InNeueSchuleLaden([] {
+        auto* geladen = dynamic_cast<CLe*>(TheDaten().GetListe('L')->FindByName("Hugo", 0x10));
+        ASSERT_NE(geladen, nullptr);
+        EXPECT_EQ(geladen->m_strVorname, "Term 2");
+        EXPECT_EQ(geladen->m_nHohlMax, 4);
+    }, 2, 1);
+    SetAktuellePeriode(0);
 }
 
 TEST_P(DbStamm, CurriculumLinesAreNumberedAndSortedAndKeepFiveBlocks)

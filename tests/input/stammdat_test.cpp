@@ -180,8 +180,8 @@ TEST_F(StammdatTest, AStoredEditIsQueuedAndTakenBackStepByStep)
     Tippe(zeile, 4, "zweiter");
     EXPECT_EQ(m_Schule.k1a->m_strText, "zweiter");
     EXPECT_TRUE(m_pDoc->IsModified());
-    EXPECT_EQ(std::get<0>(db.auftraege.back()), "1a");
-    EXPECT_EQ(std::get<1>(db.auftraege.back()), CDb::kAktionElement);
+    // The session's comparison finds the changed row: nothing is queued here.
+    EXPECT_TRUE(db.auftraege.empty());
     // An edit that leaves the text as it was records nothing.
     Tippe(zeile, 4, "zweiter");
     EXPECT_EQ(Undo().GetEintraege().size(), 2U);
@@ -287,7 +287,7 @@ TEST_F(StammdatTest, TheGuardAndTheRightsRefuseEveryChange)
     m_pDoc->SetNurLesen(true);
     m_Grid.m_Kern.Undo();
     EXPECT_EQ(m_Schule.k1a->m_strText, "ja");
-    EXPECT_TRUE(db.auftraege.size() == 1U);
+    EXPECT_TRUE(db.auftraege.empty());
 }
 
 TEST_F(StammdatTest, ADeletionAsksIsQueuedAndUndoRestoresTheElement)
@@ -302,8 +302,12 @@ TEST_F(StammdatTest, ADeletionAsksIsQueuedAndUndoRestoresTheElement)
     EXPECT_TRUE(m_Grid.DeleteRecord(satz));
     EXPECT_TRUE(m_Schule.maier->IsGeloescht());
     EXPECT_EQ(Zeile(m_Schule.maier), -1);
-    EXPECT_EQ(db.auftraege.back(), std::make_tuple(std::string("Maier"), CDb::kAktionElement, CDb::kModusLoeschen));
+    // The deletion is found by the session's comparison; taken back, the
+    // element is queued as new, so that its sub-rows come back too.
+    EXPECT_TRUE(db.auftraege.empty());
     m_Grid.m_Kern.Undo();
+    EXPECT_EQ(db.auftraege, (std::vector<std::tuple<std::string, int, int>>{
+                                {"Maier", CDb::kAktionElement, CDb::kModusNeu}}));
     EXPECT_FALSE(m_Schule.maier->IsGeloescht());
     EXPECT_EQ(m_Schule.maier->m_nFlags1 & (CElement::kIgnoriert | CElement::kNichtDrucken), 0);
     EXPECT_GT(Zeile(m_Schule.maier), 0);

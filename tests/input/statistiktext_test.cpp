@@ -94,7 +94,7 @@ TEST_F(StatistikTextTest, SubjectAndTwoFieldPages)
     EXPECT_EQ(ZweiFelderText("2", "9", "DEMEVO  {"), "DEMEVO  {2{9{");
 }
 
-TEST_F(StatistikTextTest, StoreGoesThroughTheEditCheckAndTheQueue)
+TEST_F(StatistikTextTest, StoreGoesThroughTheEditCheckAndQueuesNothingByHand)
 {
     CKla& kla = *m_Schule.k1a;
     DatenbankRecorder db;
@@ -105,12 +105,11 @@ TEST_F(StatistikTextTest, StoreGoesThroughTheEditCheckAndTheQueue)
     db.darf = 1;
     EXPECT_TRUE(StatistikSpeichern(kla, "DEBRAN  {BG{VZ{"));
     EXPECT_EQ(kla.m_strFremddaten, "DEBRAN  {BG{VZ{");
-    ASSERT_EQ(db.auftraege.size(), 1u);
-    EXPECT_EQ(std::get<1>(db.auftraege[0]), CDb::kAktionElement);
+    // The session's comparison finds the changed row.
+    EXPECT_TRUE(db.auftraege.empty());
     EXPECT_EQ(g_nStatGeaendert, 1);
     // An unchanged text stores nothing.
     EXPECT_TRUE(StatistikSpeichern(kla, "DEBRAN  {BG{VZ{"));
-    EXPECT_EQ(db.auftraege.size(), 1u);
     EXPECT_EQ(g_nStatGeaendert, 1);
 }
 

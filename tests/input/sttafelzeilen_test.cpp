@@ -131,7 +131,7 @@ TEST_F(SttZeilenTest, KindOfATypedNameAndTheBlockCheck)
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 1u);
 }
 
-TEST_F(SttZeilenTest, AssigningAndRemovingClassesIsQueuedAndMarksTheDocument)
+TEST_F(SttZeilenTest, AssigningAndRemovingClassesMarksTheDocument)
 {
     CStTafel* andere = static_cast<CStTafel*>(fixture::NeuesElement('S', "Andere"));
     m_Schule.k2a->m_pStTafel = andere;
@@ -143,7 +143,8 @@ TEST_F(SttZeilenTest, AssigningAndRemovingClassesIsQueuedAndMarksTheDocument)
     EXPECT_EQ(SttKlassenZuordnen(Tafel(), {m_Schule.k1a, m_Schule.k2a}), 2);
     EXPECT_EQ(SttKlassen(Tafel()), (std::vector<CKla*>{m_Schule.k1a, m_Schule.k2a}));
     EXPECT_EQ(m_Schule.k2a->m_pStTafel, &Tafel());
-    EXPECT_EQ(db.auftraege.size(), 2u);
+    // The class rows' change is found by the session's comparison.
+    EXPECT_TRUE(db.auftraege.empty());
     EXPECT_EQ(g_nSttGeaendert, 1);
     // Assigning again changes nothing.
     EXPECT_EQ(SttKlassenZuordnen(Tafel(), {m_Schule.k1a}), 0);

@@ -104,9 +104,9 @@ TEST_F(WerteInPeriodenKernTest, EditInASharedPeriodChangesOnlyThatPeriod)
     EXPECT_EQ(eigene->m_strLangname, "Viktor");
     EXPECT_EQ(m_pKopie->m_strLangname, "Victor Hugo");
     EXPECT_EQ(m_Schule.hugo->m_strLangname, "Victor Hugo");
-    // The new copy is queued as new, then the change.
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Hugo", CDb::kAktionElement, CDb::kModusNeu},
-                                                                     {"Hugo", CDb::kAktionElement, CDb::kModusAendern}}));
+    // The new copy is queued as new; a change of an existing copy is found
+    // by the session's comparison.
+    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Hugo", CDb::kAktionElement, CDb::kModusNeu}}));
 
     m_Werte.Fuellen();
     EXPECT_EQ(SichtbareFelder(m_Werte), (std::vector<int>{1, kLangname}));

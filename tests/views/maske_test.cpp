@@ -247,8 +247,8 @@ TEST_F(MaskeTest, TheDatabaseRightAndQueue)
     SetUntDbDienst(&datenbank);
     Tippe(m_Schule.k1a, 12009, "mit Recht");
     EXPECT_EQ(m_Schule.k1a->m_strText, "mit Recht");
-    EXPECT_FALSE(datenbank.geaendert.empty());
-    EXPECT_EQ(datenbank.geaendert.back(), m_Schule.k1a);
+    // The session's comparison finds the changed row: nothing is queued here.
+    EXPECT_TRUE(datenbank.geaendert.empty());
     // Without the right the edit is refused silently.
     datenbank.darf = false;
     testenv::Meldungen().Clear();
@@ -312,8 +312,6 @@ TEST_F(MaskeTest, FormCheckBoxesAndEditsStoreThroughTheFieldStore)
     m_Doc.SetModifiedFlag(false);
     EXPECT_EQ(belegung->ToggleCheck(&kla), 1);
     EXPECT_NE(kla.m_nGrenzFlags & CKlaLe::kRandSperren, 0);
-    ASSERT_FALSE(datenbank.geaendert.empty());
-    EXPECT_EQ(datenbank.geaendert.back(), &kla);
     EXPECT_TRUE(m_Doc.IsModified());
     EXPECT_FALSE(TheAenderungsListe().GetEintraege().empty());
     EXPECT_EQ(fix->ToggleCheck(&kla), 1);
@@ -338,7 +336,6 @@ TEST_F(MaskeTest, FormCheckBoxesAndEditsStoreThroughTheFieldStore)
     EXPECT_EQ(m_pMaske->StoreFormFeld(*m_pDef->WertFeld(12009), "erlaubt"), 1);
     EXPECT_EQ(kla.m_strText, "erlaubt");
     EXPECT_EQ(m_Grid.GetTextMatrix(m_pMaske->FindZeile(&kla), Spalte(12009)), "erlaubt");
-    EXPECT_EQ(datenbank.geaendert.back(), &kla);
     // No element: nothing to store.
     EXPECT_EQ(belegung->ToggleCheck(nullptr), 0);
     SetUntDbDienst(nullptr);

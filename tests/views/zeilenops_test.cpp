@@ -16,6 +16,8 @@
 #include "model/feld.h"
 #include "model/kla.h"
 #include "model/maskenclip.h"
+#include "model/untdatenbank.h"
+#include "support/datenbankrecorder.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
@@ -409,6 +411,7 @@ namespace {
 
 TEST_F(ZeilenOpsTest, ARowDraggedElsewhereMovesItsElementInTheList)
 {
+    DatenbankRecorder db;
     // The new-entry row (4) stays; a drop onto it goes one row higher.
     EXPECT_EQ(m_pMaske->VorZeilenZug(4, 1), 4);
     EXPECT_EQ(m_pMaske->VorZeilenZug(1, 4), 3);
@@ -420,6 +423,10 @@ TEST_F(ZeilenOpsTest, ARowDraggedElsewhereMovesItsElementInTheList)
     m_pMaske->NachZeilenZug(2, 1);
     EXPECT_EQ(Zeilen(), (std::vector<std::string>{"2a", "1b", "1a"}));
     EXPECT_TRUE(m_Doc.IsModified());
+    // Each move queues the list's new order, which no row holds.
+    using A = DatenbankRecorder::Auftrag;
+    EXPECT_EQ(db.auftraege, (std::vector<A>{{"1a", CDb::kAktionElement, CDb::kModusUmreihen},
+                                            {"2a", CDb::kAktionElement, CDb::kModusUmreihen}}));
 }
 
 }  // namespace

@@ -611,7 +611,6 @@ void CErfStTafel::OnLangname()
         return;
     }
     m_pTafel->m_strLangname = text;
-    CDb::UpdateDb(*m_pTafel, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     if (m_pDoc != nullptr) m_pDoc->UpdateAllViews(this, 0x20);
 }

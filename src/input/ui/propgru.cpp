@@ -160,7 +160,6 @@ void CPropGru::UnterbrechungenGeaendert(CGru& gru)
 {
     gru.m_nFlags1 |= CElement::kGeaendert;
     if (CElListe* liste = TheDaten().GetListe('G')) liste->m_nFlags |= CElListe::kAenderungGruppen;
-    CDb::UpdateDb(gru, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     TheDaten().UpdateAllViews(kHintGruppe);
 }

@@ -42,12 +42,9 @@ std::string MitKomma(std::string text)
 // The subject's alias in the current period (null when none).
 CAlias* FachAlias(CFa& fa) { return FindAliasEl(&fa, {}, CAliasIter::kAktuellePeriode, 0); }
 
-// The subject changed: the document and the database learn of it.
-void Geaendert(CFa& fa)
-{
-    CDb::UpdateDb(fa, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
-    MarkDokumentGeaendert();
-}
+// The subject changed: the document learns of it (the database session
+// finds the changed row by its comparison).
+void Geaendert(CFa& /*fa*/) { MarkDokumentGeaendert(); }
 
 // The found subject takes the entry's name, and its short name where asked
 // for and free.

@@ -65,10 +65,8 @@ TEST_F(ErfFormTest, AClassIsEditedThroughTheFormAndItsPages)
     EXPECT_NE(kla.m_nFlags1 & CElement::kFixiert, 0);
     EXPECT_NE(kla.m_nKlaFlagsA & CKla::kHohlstunden, 0);
     EXPECT_TRUE(Haken(12864));
-    // Each store was queued for the database, and the grid row shows it.
-    EXPECT_GE(std::count_if(datenbank.auftraege.begin(), datenbank.auftraege.end(),
-                            [](const auto& a) { return std::get<0>(a) == "1b"; }),
-              7);
+    // The grid row shows each store (the database session finds the
+    // changed row by its comparison).
     const int zeile = maske->FindZeile(&kla);
     EXPECT_EQ(sicht->Gitter().GetTextMatrix(zeile, sicht->Gitter().GetColIndex("12018")), "Klasse Eins B");
     // Another element from the grid: the form and the pages follow.

@@ -90,11 +90,9 @@ TEST_F(ErfSeitenTest, EachPageStoresItsFieldsIntoTheElement)
         } else {
             EXPECT_EQ(fall.gelesen(*elemente.at(fall.art)), fall.text);
         }
-        // The edit shows what the element holds, and the store was queued.
+        // The edit shows what the element holds; the database session finds
+        // the changed row by its comparison.
         EXPECT_EQ(Control<CFeldEdit>(fall.feld)->text().toStdString(), fall.feld == 12139 ? "0.500" : fall.text);
-        EXPECT_TRUE(std::any_of(datenbank.auftraege.begin(), datenbank.auftraege.end(), [&](const auto& a) {
-            return std::get<0>(a) == elemente.at(fall.art)->m_strName;
-        }));
     }
 }
 
@@ -159,8 +157,6 @@ TEST_F(ErfSeitenTest, SubjectsReductionFlagDeletesTheReasonNamedLikeTheSubject)
     // Without a namesake the flag simply follows the box.
     Klicke(13179);
     EXPECT_EQ(fa.m_nCodes1, 0);
-    EXPECT_TRUE(std::any_of(datenbank.auftraege.begin(), datenbank.auftraege.end(),
-                            [&](const auto& a) { return std::get<0>(a) == "MA"; }));
 }
 
 TEST_F(ErfSeitenTest, SubjectPagesInMinuteModeAndInIreland)
@@ -386,8 +382,6 @@ TEST_F(GruppenSeiteTest, WeekTypesAreStoredThroughTheirFields)
     Woche(2, false);
     EXPECT_EQ(gru.m_nWochentypen, 0x8000);
     EXPECT_EQ(wochen.GetCellCheckedAt(2, 1), grid::kHakenLeer);
-    EXPECT_TRUE(std::any_of(datenbank.auftraege.begin(), datenbank.auftraege.end(),
-                            [](const auto& a) { return std::get<0>(a) == "WPF"; }));
     // Refused: the group and the grid keep week type A.
     datenbank.darf = 0;
     Woche(1, false);

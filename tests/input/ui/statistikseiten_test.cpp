@@ -70,7 +70,8 @@ TEST_F(StatistikSeitenTest, BrandenburgStoresTheChosenDescriptionsThroughTheEdit
     db.darf = 1;
     Waehle(bildungsgang, 1);
     EXPECT_EQ(m_Schule.k1a->m_strFremddaten, "DEBRAN  {BG1{{");
-    EXPECT_EQ(db.auftraege.size(), 1u);
+    // The session's comparison finds the changed row.
+    EXPECT_TRUE(db.auftraege.empty());
     EXPECT_TRUE(m_Doc.IsModified());
     // A list of one entry never changes the stored value.
     Waehle(zeitform, 0);
