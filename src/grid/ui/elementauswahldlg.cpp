@@ -185,13 +185,17 @@ void CElementAuswahlDlg::ZeilenFuellen()
             waehlen = typ == kAlle || (typ == kMarkierte && markiert) ||
                       (typ == kBehalten && Auswahl().Contains(element));
         }
-        if (waehlen && (GetFlags() & kNurLesen) == 0) {
-            g.SetIsSelected(zeile, true);
-            ++gewaehlt;
-        }
+        if (ZeileVorwaehlen(zeile, waehlen)) ++gewaehlt;
     }
     SetGesamt(gesamt);
     SetAnzahl(gewaehlt);
+}
+
+bool CElementAuswahlDlg::ZeileVorwaehlen(int zeile, bool waehlen)
+{
+    if (!waehlen || (GetFlags() & kNurLesen) != 0) return false;
+    m_pGrid->SetIsSelected(zeile, true);
+    return true;
 }
 
 void CElementAuswahlDlg::KursZeilenFuellen()
@@ -218,10 +222,7 @@ void CElementAuswahlDlg::KursZeilenFuellen()
         ++gesamt;
         const bool waehlen = typ == kAlle || (typ == kMarkierte && (kurs->m_nFlags & CKurs::kMarkiert) != 0) ||
                              (typ == kBehalten && std::find(vorher.begin(), vorher.end(), kurs) != vorher.end());
-        if (waehlen && (GetFlags() & kNurLesen) == 0) {
-            g.SetIsSelected(zeile, true);
-            ++gewaehlt;
-        }
+        if (ZeileVorwaehlen(zeile, waehlen)) ++gewaehlt;
     }
     SetGesamt(gesamt);
     SetAnzahl(gewaehlt);
@@ -256,10 +257,7 @@ void CElementAuswahlDlg::GruppenZeilenFuellen()
         ++gesamt;
         const bool waehlen =
             typ == kAlle || (typ == kBehalten && std::find(vorher.begin(), vorher.end(), gruppe) != vorher.end());
-        if (waehlen && (GetFlags() & kNurLesen) == 0) {
-            g.SetIsSelected(zeile, true);
-            ++gewaehlt;
-        }
+        if (ZeileVorwaehlen(zeile, waehlen)) ++gewaehlt;
     }
     SetGesamt(gesamt);
     SetAnzahl(gewaehlt);

@@ -48,6 +48,8 @@ protected:
 private:
     void ZeilenFuellen();
     void KursZeilenFuellen();
+    // Selects a filled row the fill type chose, unless the dialog only shows; true when selected.
+    bool ZeileVorwaehlen(int zeile, bool waehlen);
     void GruppenZeilenFuellen();
     void FilterAnlegen();
     void OnFilter();
