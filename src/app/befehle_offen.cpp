@@ -1,9 +1,7 @@
-// The commands whose handlers belong to subsystems not built yet: the
-// interfaces, the database and the help content, and two items that wait
-// for a description to be built from (the teacher assignment 30189 and the
-// substitution messages by mail 30285). Their items stay disabled and
-// choosing them does nothing; a subsystem that arrives takes its commands
-// out of this list.
+// The commands that have nothing to run: the help content (57667, 57669 to
+// 57671; no help file comes with the program) and two items nothing
+// describes (the teacher assignment 30189 and the substitution messages by
+// mail 30285). Their items stay disabled and choosing them does nothing.
 #include "app/befehle.h"
 
 #include <algorithm>
