@@ -97,6 +97,20 @@ void COptErgebnisse::Alloc(const std::vector<CUnt*>& unterrichte)
     m_BestPlan = leer;
 }
 
+bool COptErgebnisse::AngelegtFuer(const std::vector<CUnt*>& unterrichte) const
+{
+    if (unterrichte.empty() || unterrichte != m_apUnt || m_aStdAnfang.size() != m_apUnt.size() + 1) return false;
+    for (std::size_t i = 0; i < m_apUnt.size(); ++i) {
+        const CUnt& unt = *m_apUnt[i];
+        const std::size_t anfang = m_aStdAnfang[i];
+        if (m_aStdAnfang[i + 1] - anfang != ErgebnisWochenstunden(unt)) return false;
+        for (std::size_t s = anfang; s < m_aStdAnfang[i + 1]; ++s) {
+            if (m_aRaumAnfang[s + 1] - m_aRaumAnfang[s] != ErgebnisRaumZeilen(unt)) return false;
+        }
+    }
+    return true;
+}
+
 void COptErgebnisse::Init(int plaeneJeSerie)
 {
     m_nGeladen = 0;

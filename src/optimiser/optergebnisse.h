@@ -84,6 +84,9 @@ public:
     [[nodiscard]] bool Gleich(const CPlanAbbild& a, const CPlanAbbild& b) const;
 
     [[nodiscard]] const std::vector<CUnt*>& Unterrichte() const { return m_apUnt; }
+    // The stores are laid out for exactly these lessons with their current
+    // weekly periods and room lines (Alloc was called for them since).
+    [[nodiscard]] bool AngelegtFuer(const std::vector<CUnt*>& unterrichte) const;
 
     // The results of a run on a copy of the school (optimiser/optlauf.h)
     // for the school: rows and saved placements as the run left them, each

@@ -121,10 +121,12 @@ void COptimierung::PrepareSwapStructures()
 {
     m_pPlatzhalter = nullptr;
     TheDaten().DeletePlanRecords();
-    TheUntListe().ResetPlanMarks();
-    // Gap: the current placement is copied into the start placement here
-    // once the placement stores are laid out outside a run; until then the
-    // run copies it itself when it starts (PrepareRun).
+    CUntListe& liste = TheUntListe();
+    liste.ResetPlanMarks();
+    // The current placement becomes the start placement while the stores
+    // still fit the lessons (after a run, a loaded plan); otherwise the next
+    // run lays them out and copies it itself (ErgebnisseAnlegen).
+    if (m_Ergebnisse.AngelegtFuer(liste.m_apPlanListe)) CopyPlacement(0, 1);
 }
 
 void COptimierung::ResetZeitbereich()

@@ -328,6 +328,22 @@ TEST_F(DemoLaufTest, TheSameRunGivesTheSameResult)
     }
 }
 
+// A stored plan loaded after the run becomes the start plan of the next
+// variant, not the plan the run started from.
+TEST_F(DemoLaufTest, ALoadedPlanBecomesTheStartPlan)
+{
+    TestBericht bericht(m_Doc, testenv::FreshDir("laden"));
+    COptimierung& opt = TheOptimierung();
+    ASSERT_TRUE(opt.Run(bericht));
+    COptErgebnisse& erg = opt.m_Ergebnisse;
+    ASSERT_FALSE(erg.m_aBeste[1].IstLeer());
+    const auto start = Stunden(erg, erg.m_StartPlan);
+    const auto geladen = Stunden(erg, erg.m_aPlaene[1]);
+    ASSERT_NE(start, geladen);
+    ASSERT_TRUE(erg.LoadPlan(opt, 1, -1));
+    EXPECT_EQ(Stunden(erg, erg.m_StartPlan), geladen);
+}
+
 // The demo school with strategy A gives exactly this plan, this row and
 // this diagnosis, with the swap stages across classes.
 TEST_F(DemoLaufTest, StrategyAGivesExactlyThisPlan)
