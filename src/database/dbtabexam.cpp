@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kTextKlausur = 40220;  // "Klausur"
+constexpr int kNachSortId = 4;
 
 template <class E>
 E* ElementVon(char art, std::int32_t nummer, int flags)
@@ -54,6 +55,36 @@ bool CDbTabExam::ObjektLoeschen(CKlausur& klausur)
 {
     TheKlausurListe().Loeschen(&klausur);
     return true;
+}
+
+std::int32_t CDbTabExam::GetSortId()
+{
+    const CKlausur* klausur = Aktuell();
+    return klausur != nullptr ? klausur->m_nReserviert : 0;
+}
+
+void CDbTabExam::SetSortId(std::int32_t sortId)
+{
+    if (CKlausur* klausur = Aktuell()) klausur->m_nReserviert = sortId;
+}
+
+std::int32_t CDbTabExam::GetSortIdAt(int i) const
+{
+    return i >= 0 && i < static_cast<int>(m_aArray.size()) ? m_aArray[static_cast<std::size_t>(i)]->m_nReserviert : 0;
+}
+
+int CDbTabExam::CompareArrayEntries(int i, int j, int flags) const
+{
+    if ((flags & kNachSortId) == 0) return CDbTabObjekte::CompareArrayEntries(i, j, flags);
+    return DbOrdnung(GetSortIdAt(i), GetSortIdAt(j));
+}
+
+void CDbTabExam::RenumberIds()
+{
+    std::int32_t sortId = 0;
+    for (CKlausur* klausur : Objekte()) klausur->m_nReserviert = ++sortId;
+    FillSortArray();
+    SortArray(kNachSortId);
 }
 
 std::string CDbTabExam::GetListText() const { return LinguaText(kTextKlausur, 1); }

@@ -27,6 +27,16 @@ public:
     [[nodiscard]] CKlausur* Finden(std::int32_t nummer) const override;
     bool ObjektLoeschen(CKlausur& klausur) override;
 
+    // The sort number is the exam's; flags 4 orders the walk by it, any
+    // other flags by number.
+    [[nodiscard]] std::int32_t GetSortId() override;
+    void SetSortId(std::int32_t sortId) override;
+    [[nodiscard]] std::int32_t GetSortIdAt(int i) const override;
+    [[nodiscard]] int CompareArrayEntries(int i, int j, int flags) const override;
+    // Running sort numbers from 1 in the exam list's order (day, then
+    // periods); the numbers stay.
+    void RenumberIds() override;
+
     [[nodiscard]] std::string GetListText() const override;
     [[nodiscard]] std::string GetElementText() const override;
 

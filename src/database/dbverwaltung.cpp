@@ -2,6 +2,7 @@
 
 #include "database/dbsitzung.h"
 #include "database/dbtabcommondata.h"
+#include "database/dbtabexam.h"
 #include "database/dbtabschool.h"
 #include "database/dbtabstudent.h"
 #include "database/dbtabtableinfo.h"
@@ -18,9 +19,11 @@ bool DbCommonDataSchreiben(CDbSitzung& sitzung, std::uint32_t block)
     return !fehler;
 }
 
-// Gap: the exams' sort-number pass after a whole write; the exam accessor
-// keeps no sort array of its objects yet.
-void DbKlausurenNeuNummerieren(CDbSitzung&, int) {}
+// The exams' rows take the sort numbers of the exam list's order.
+void DbKlausurenNeuNummerieren(CDbSitzung& sitzung, int /*flags*/)
+{
+    if (auto* klausuren = dynamic_cast<CDbTabExam*>(sitzung.FindTab(CDbTabExam::kCode))) klausuren->WriteSortIds();
+}
 
 // The choice lists in the order of their numbers; each choice was linked
 // to its course when its row was read.

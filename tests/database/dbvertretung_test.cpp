@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 #include <utility>
 #include <memory>
@@ -424,6 +425,24 @@ TEST_P(DbVertretung, ExamRowsInterleaveCoursesStudentsAndSupervisions)
         ASSERT_EQ(k->m_apStudenten.size(), 5U);
         EXPECT_EQ(k->m_apStudenten[4]->m_strName, "S5");
     });
+}
+
+TEST_P(DbVertretung, ExamRowsTakeSortNumbersInTheOrderOfTheExamList)
+{
+    // Created later but held earlier: the sort numbers follow day and
+    // periods, not the exam numbers.
+    CKlausurListe& klausuren = TheKlausurListe();
+    const CKlausur* spaet = klausuren.NeueKlausur("Deutsch", Tag(20261105), 1, 2);
+    const CKlausur* frueh = klausuren.NeueKlausur("Mathe", Tag(20261103), 3, 4);
+    const CKlausur* mitte = klausuren.NeueKlausur("Physik", Tag(20261103), 5, 5);
+    ModellSchreiben(m_Sitzung, 5);
+
+    std::map<std::int32_t, std::int32_t> sortNachNummer;
+    for (const auto& z : AlleZeilen<CDbExam>(m_Sitzung.m_Database, {"EXAM_ID"})) sortNachNummer[z->m_Id] = z->m_SortId;
+    ASSERT_EQ(sortNachNummer.size(), 3U);
+    EXPECT_EQ(sortNachNummer[frueh->m_nNummer], 1);
+    EXPECT_EQ(sortNachNummer[mitte->m_nNummer], 2);
+    EXPECT_EQ(sortNachNummer[spaet->m_nNummer], 3);
 }
 
 TEST_P(DbVertretung, BreakSupervisionsAreNumberedPerDayAndBreak)
