@@ -89,6 +89,13 @@ public:
     virtual void OeffneStandardFenster() {}
     // The planning dialog gives the substitution the room (SetVertretungRaum).
     virtual void SetVertretungRaum(CVertretung& vertretung, CElement* raum) { (void)vertretung, (void)raum; }
+    // The room window changed the room of the lesson's room row (index from
+    // 0) at the week slot (null: taken away): substitution planning records
+    // it as a room change of the teachers of the row on the current day.
+    virtual void RaumAenderung(CUnt& unt, int raumZeile, int slot, CElement* raum)
+    {
+        (void)unt, (void)raumZeile, (void)slot, (void)raum;
+    }
     // Substitution planning is no longer active, without switching the
     // interface (the working mode, which called it, does that).
     virtual void Ausschalten() {}

@@ -85,8 +85,8 @@ void CRaumZuordnungDlg::AssignOrDelete(int bits)
         const int linie = Linie();
         if (zuordnen && gewaehlt == nullptr) return;
         if (linie < 0 || static_cast<std::size_t>(linie) >= m_pUnt->m_aRaumZeilen.size()) return;
-        // Gap: in substitution planning's own mode the room change of the
-        // line's teacher is recorded first, once that mode exists.
+        const std::vector<CUntStd*> stunden = m_apStunden.empty() && m_pStd != nullptr ? std::vector<CUntStd*>{m_pStd}
+                                                                                          : m_apStunden;
         if (zuordnen) {
             // Booked with the web service only once the lesson may be changed.
             if (m_pUnt->CheckAktAbt(CUnt::kAbtMeldung) == 0) return;
@@ -98,8 +98,13 @@ void CRaumZuordnungDlg::AssignOrDelete(int bits)
                 return;
             }
         }
-        const std::vector<CUntStd*> stunden = m_apStunden.empty() && m_pStd != nullptr ? std::vector<CUntStd*>{m_pStd}
-                                                                                          : m_apStunden;
+        // In substitution planning the teachers of the line get the room
+        // change as substitutions of the current day (once the web booking took
+        // the room, so that a refused room leaves nothing behind).
+        if (IVertretungsDienste* dienste = GetVertretungsDienste(); dienste != nullptr && dienste->IstAktiv()) {
+            for (const CUntStd* std : stunden) dienste->RaumAenderung(*m_pUnt, linie, std->m_nStunde,
+                                                                         zuordnen ? gewaehlt : nullptr);
+        }
         for (CUntStd* std : stunden) {
             const auto index = static_cast<std::size_t>(linie);
             CRaum* jetzt = index < std->m_apRaeume.size() ? std->m_apRaeume[index] : nullptr;

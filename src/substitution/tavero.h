@@ -358,6 +358,11 @@ public:
     // is not free (nothing is left behind).
     CVertretung* NeueVtrFuerUnterricht(int tag, int stunde, CUnt* unt, const CUntElementeEintrag* eintrag,
                                        const CUntElementeEintrag& aenderung, char art);
+    // The room window changed the room of the lesson's room row (index from
+    // 0) at the week slot to `raum` (null: taken away): on the current day
+    // every teacher whose coupling line uses the row has the change as a
+    // room substitution, his record of the lesson there taking the room.
+    void RaumAenderung(CUnt& unt, int raumZeile, int slot, CElement* raum);
     // The room is occupied at the record's slot: Yes lets it be used twice;
     // No gives every lesson of the room there a record without room.
     void RaumKonflikt(CVertretung& vertretung, CUnt* unt, CElement* raum);

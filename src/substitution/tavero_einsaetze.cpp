@@ -26,6 +26,7 @@
 #include "model/untelemente.h"
 #include "model/zeitraster.h"
 #include "substitution/absenz.h"
+#include "substitution/stpelvtr.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
 #include "substitution/vtrzustand.h"
@@ -296,6 +297,52 @@ CVertretung* CTavero::NeueVtrFuerUnterricht(int tag, int stunde, CUnt* unt, cons
     EigenerTag(angelegt);
     MarkDokumentGeaendert();
     return &angelegt;
+}
+
+void CTavero::RaumAenderung(CUnt& unt, int raumZeile, int slot, CElement* raum)
+{
+    if (TheKalender().m_AktDatum.IsEmpty()) return;
+    const int tag = TheKalender().m_AktDatum.GetTag();
+    const CZeitraster& raster = TheZeitraster();
+    int periode = 0;
+    for (int p = 1; p <= raster.m_nStundenProTag && periode == 0; ++p) {
+        if (raster.GetStundenNrZuDatum(tag, p) == slot) periode = p;
+    }
+    if (periode == 0) return;
+    for (std::size_t zeile = 0; zeile < unt.m_aKoppZeilen.size(); ++zeile) {
+        const CKoppZeile& koppZeile = unt.m_aKoppZeilen[zeile];
+        if (koppZeile.m_nRaumIndex != raumZeile + 1 || koppZeile.m_nLeIndex == 0 ||
+            koppZeile.m_nLeIndex > unt.m_apLe.size()) {
+            continue;
+        }
+        CElement* lehrer = unt.m_apLe[koppZeile.m_nLeIndex - 1];
+        if (lehrer == nullptr) continue;
+        // A record the teacher already has for the lesson there takes the
+        // room; otherwise the change becomes a new one.
+        CVertretung* vorhanden = GetStpElVtr(lehrer)->GetVertretung(tag, periode, CStpElVtr::kErhalten);
+        if (vorhanden != nullptr && vorhanden->m_nUntNr == unt.m_nNummer && vorhanden->m_pLehrer == lehrer) {
+            vorhanden->SetRaum(raum, 4);
+            Geaendert();
+            MarkDokumentGeaendert();
+            continue;
+        }
+        CUntElemente elemente;
+        elemente.m_pElement = lehrer;
+        elemente.m_nTag = tag;
+        elemente.m_nPeriode = static_cast<std::uint16_t>(periode);
+        elemente.Fill(&unt, 0);
+        const auto eintrag = std::find_if(elemente.m_aEintraege.begin(), elemente.m_aEintraege.end(),
+                                          [zeile](const CUntElementeEintrag& e) {
+                                              return e.m_nZeile == static_cast<std::int32_t>(zeile);
+                                          });
+        if (eintrag == elemente.m_aEintraege.end()) continue;
+        CUntElementeEintrag aenderung;
+        aenderung.m_apKla = eintrag->m_apKla;
+        aenderung.m_pFa = eintrag->m_pFa;
+        aenderung.m_pLe = eintrag->m_pLe;
+        aenderung.m_pGeplRaum = dynamic_cast<CRaum*>(raum);
+        NeueVtrFuerUnterricht(tag, periode, &unt, &*eintrag, aenderung, 'R');
+    }
 }
 
 void CTavero::RaumKonflikt(CVertretung& vertretung, CUnt* unt, CElement* raum)

@@ -109,6 +109,10 @@ public:
         return sichten;
     }
     void SetVertretungRaum(CVertretung& vertretung, CElement* raum) override { TheTavero().SetzeRaum(vertretung, raum); }
+    void RaumAenderung(CUnt& unt, int raumZeile, int slot, CElement* raum) override
+    {
+        TheTavero().RaumAenderung(unt, raumZeile, slot, raum);
+    }
 };
 
 // What a day change asks of substitution planning. The masks, the toolbar,

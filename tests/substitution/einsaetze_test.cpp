@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "calendar/absenztag.h"
+#include "calendar/kalender.h"
 #include "calendar/kalendertag.h"
 #include "exams/klausur.h"
 #include "base/land.h"
 #include "model/aenderungsliste.h"
 #include "model/element.h"
 #include "model/untelemente.h"
+#include "model/zeitraster.h"
 #include "substitution/vertretung.h"
 #include "substitution/vtrzustand.h"
 
@@ -337,6 +339,43 @@ TEST_F(EinsatzTest, AnOccupiedRoomIsUsedTwiceOrFreedFromItsLesson)
             EXPECT_EQ(frei.m_pVtrRaum, nullptr);
         }
     }
+}
+
+TEST_F(EinsatzTest, TheRoomWindowsChangeBecomesTheLineTeachersRoomSubstitutionOfTheDay)
+{
+    CTavero& tavero = TheTavero();
+    const auto& s = m_Schule;
+    // The current day is the calendar's; it is given back however the test ends.
+    struct AktTag {
+        CDatum vorher = TheKalender().m_AktDatum;
+        ~AktTag() { TheKalender().m_AktDatum = vorher; }
+    } aktTag;
+    TheKalender().m_AktDatum = testenv::Datum(kEinsatzMontag);
+    const int montag1 = TheZeitraster().GetStundenNrZuDatum(EinsatzTag(), 1);
+    // A slot of another weekday is no change of the day; nor is a row
+    // without teacher line.
+    tavero.RaumAenderung(*m_U1, 0, TheZeitraster().GetStundenNrZuDatum(EinsatzTag() + 1, 1), s.r102);
+    tavero.RaumAenderung(*m_U1, 1, montag1, s.r102);
+    EXPECT_EQ(ZaehleVertretungen(), 0);
+
+    tavero.RaumAenderung(*m_U1, 0, montag1, s.r102);
+    ASSERT_EQ(ZaehleVertretungen(), 1);
+    CVertretung& v = *tavero.GetVertretungen().back();
+    EXPECT_EQ(v.m_nUntNr, 1);
+    EXPECT_EQ(v.m_nStunde, 1);
+    EXPECT_EQ(v.m_pLehrer, s.hugo);
+    EXPECT_EQ(v.m_pVertreter, s.hugo);
+    EXPECT_EQ(v.m_pRaum, s.r101);
+    EXPECT_EQ(v.m_pVtrRaum, s.r102);
+    EXPECT_EQ(EigeneEintraege(v), 1);
+    // A second change moves the same record; taking the room away leaves it
+    // without room.
+    tavero.RaumAenderung(*m_U1, 0, montag1, s.turnhalle);
+    EXPECT_EQ(ZaehleVertretungen(), 1);
+    EXPECT_EQ(v.m_pVtrRaum, s.turnhalle);
+    tavero.RaumAenderung(*m_U1, 0, montag1, nullptr);
+    EXPECT_EQ(ZaehleVertretungen(), 1);
+    EXPECT_EQ(v.m_pVtrRaum, nullptr);
 }
 
 TEST_F(EinsatzTest, ARoomForAnUnstoredRecordGoesToAFreeStandingCopy)
