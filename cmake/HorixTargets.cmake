@@ -1,7 +1,6 @@
 # Helpers that give every folder the same shape: one target per folder,
 # sources picked up from the folder itself, the same warnings everywhere,
-# and the same measures that keep a clean build cheap (docs/ARCHITECTURE.md,
-# "Build cost").
+# and the same measures that keep a clean build cheap (docs/BUILD.md).
 
 set(HORIX_WARNINGS -Wall -Wextra)
 
