@@ -401,9 +401,16 @@ public:
     void ShowDbError(std::string_view message, std::string_view detail, int code, int flags);
     void ShowDbError(const CDbFehler& fehler, int code, int flags);
     void ShowDbError(const std::exception& fehler, int code, int flags);
-    // Runs the writes on the open record; a database exception shows the
-    // box with `codeDb`, any other with `code`. The record is closed in
-    // any case; false after an exception (what was written stays).
+    // Which exceptions besides the database's AusfuehrenOderMelden shows;
+    // the others pass on to the caller.
+    enum class Auch : std::uint8_t { Alle, Logikfehler, Keine };
+    // Runs the steps; a database exception shows the box with `codeDb`,
+    // another one (`auch`) with `code`, both with `flags`. False after an
+    // exception (what the steps did before it stays).
+    bool AusfuehrenOderMelden(const std::function<void()>& schritte, int codeDb, int code, int flags = 0,
+                              Auch auch = Auch::Alle);
+    // Runs the writes on the open record as AusfuehrenOderMelden does; the
+    // record is closed in any case.
     bool SchreibenOderMelden(const std::function<void()>& schritte, int codeDb, int code);
     void ClearOwnedObjects();
     void ClearSubSaetze();

@@ -2,6 +2,7 @@
 // school, running a statement and the box of a database error.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
@@ -52,7 +53,7 @@ void CDbTab::SetFilter(std::int32_t counterLimit, int /*flags*/)
 
 void CDbTab::SetKeyFilter(CElement* element)
 {
-    try {
+    AusfuehrenOderMelden([&] {
         CDbTab* ziel = this;
         if (m_bIsSubTable) {
             if (m_pCurOwner != nullptr) ziel = m_pCurOwner;
@@ -66,11 +67,7 @@ void CDbTab::SetKeyFilter(CElement* element)
             if (spalte.empty()) break;
             m_pRecord->m_Filter.push_back({spalte, DbVergleich::Gleich, GetKeyValue(i)});
         }
-    } catch (const CDbFehler& fehler) {
-        ShowDbError(fehler, kFehlerKeyFilterDb, kMitElement);
-    } catch (const std::exception& fehler) {
-        ShowDbError(fehler, kFehlerKeyFilter, kMitElement);
-    }
+    }, kFehlerKeyFilterDb, kFehlerKeyFilter, kMitElement);
 }
 
 void CDbTab::SetSchoolFilter(std::int32_t school, std::int32_t year, std::int32_t version)
@@ -126,18 +123,26 @@ void CDbTab::ShowDbError(const CDbFehler& fehler, int code, int flags)
 
 void CDbTab::ShowDbError(const std::exception& fehler, int code, int flags) { ShowDbError(fehler.what(), {}, code, flags); }
 
-bool CDbTab::SchreibenOderMelden(const std::function<void()>& schritte, int codeDb, int code)
+bool CDbTab::AusfuehrenOderMelden(const std::function<void()>& schritte, int codeDb, int code, int flags, Auch auch)
 {
-    bool ok = true;
     try {
         schritte();
+        return true;
     } catch (const CDbFehler& fehler) {
-        ShowDbError(fehler, codeDb, 0);
-        ok = false;
+        ShowDbError(fehler, codeDb, flags);
+    } catch (const std::logic_error& fehler) {
+        if (auch == Auch::Keine) throw;
+        ShowDbError(fehler, code, flags);
     } catch (const std::exception& fehler) {
-        ShowDbError(fehler, code, 0);
-        ok = false;
+        if (auch != Auch::Alle) throw;
+        ShowDbError(fehler, code, flags);
     }
+    return false;
+}
+
+bool CDbTab::SchreibenOderMelden(const std::function<void()>& schritte, int codeDb, int code)
+{
+    const bool ok = AusfuehrenOderMelden(schritte, codeDb, code);
     if (m_pRecord != nullptr) m_pRecord->Close();
     return ok;
 }

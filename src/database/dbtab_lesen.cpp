@@ -14,27 +14,11 @@
 #include "model/elperioden.h"
 #include "model/stpel.h"
 
-namespace {
-
-// Closes the record when the load ends, also by an error.
-class CSatzSchliessen {
-public:
-    explicit CSatzSchliessen(CRecordset& satz) : m_Satz(satz) {}
-    CSatzSchliessen(const CSatzSchliessen&) = delete;
-    CSatzSchliessen& operator=(const CSatzSchliessen&) = delete;
-    ~CSatzSchliessen() { m_Satz.Close(); }
-
-private:
-    CRecordset& m_Satz;
-};
-
-}  // namespace
-
 bool CDbTab::OpenRecordset(int flags)
 {
     m_bEof = true;
     if (m_pRecord == nullptr) return false;
-    try {
+    const bool offen = AusfuehrenOderMelden([&] {
         if (m_pRecord->IsOpen()) {
             m_pRecord->Requery();
         } else if ((flags & 1) != 0) {
@@ -42,13 +26,8 @@ bool CDbTab::OpenRecordset(int flags)
         } else {
             m_pRecord->Open(CRecordset::dynaset);
         }
-    } catch (const CDbFehler& fehler) {
-        ShowDbError(fehler, kFehlerOeffnen, 0);
-        return false;
-    } catch (const std::logic_error& fehler) {
-        ShowDbError(fehler, kFehlerOeffnen, 0);
-        return false;
-    }
+    }, kFehlerOeffnen, kFehlerOeffnen, 0, Auch::Logikfehler);
+    if (!offen) return false;
     m_bEof = m_pRecord->IsEOF();
     return true;
 }

@@ -45,18 +45,14 @@ void CDbTab::WritePendingWhole()
         }
         tab.m_aPending.clear();
     };
-    try {
+    const bool ok = AusfuehrenOderMelden([&] {
         if (m_bIsSubTable) {
             for (CDbTab* owner : m_aOwners) schreiben(*owner);
         } else {
             schreiben(*this);
         }
-    } catch (const CDbFehler& ausnahme) {
-        ShowDbError(ausnahme, m_bIsSubTable ? 504 : 502, 0);
-        if (m_pRecord != nullptr) m_pRecord->Close();
-        return;
-    } catch (const std::exception& ausnahme) {
-        ShowDbError(ausnahme, m_bIsSubTable ? 505 : 503, 0);
+    }, m_bIsSubTable ? 504 : 502, m_bIsSubTable ? 505 : 503);
+    if (!ok) {
         if (m_pRecord != nullptr) m_pRecord->Close();
         return;
     }

@@ -160,7 +160,7 @@ int CDbTabCommonData::ZeileSpeichern(const CDbCommonData& neu, bool amEnde)
                            (neu.m_Id == static_cast<std::int32_t>(kBlockBenutzer) && zeile.m_Id == neu.m_Id &&
                             zeile.m_Owner > neu.m_Owner);
     if (!einfuegen && zeile.IsEqualRow(neu)) return 0;
-    try {
+    const bool ok = AusfuehrenOderMelden([&] {
         if (einfuegen) {
             zeile.AddNew();
         } else {
@@ -168,16 +168,9 @@ int CDbTabCommonData::ZeileSpeichern(const CDbCommonData& neu, bool amEnde)
         }
         zeile.CopyFrom(neu);
         zeile.Update();
-    } catch (const CDbFehler& fehler) {
-        ShowDbError(fehler, kFehlerSpeichernDb, 0);
-        m_bSpeicherFehler = true;
-        return 0;
-    } catch (const std::exception& fehler) {
-        ShowDbError(fehler, kFehlerSpeichern, 0);
-        m_bSpeicherFehler = true;
-        return 0;
-    }
-    return 1;
+    }, kFehlerSpeichernDb, kFehlerSpeichern);
+    if (!ok) m_bSpeicherFehler = true;
+    return ok ? 1 : 0;
 }
 
 bool CDbTabCommonData::BlockAustauschen(std::uint32_t block, bool schreiben, CDbCommonData& satz, int nummer,

@@ -45,7 +45,7 @@ bool CDbTabSchool::WriteSchoolRow(int /*flag*/)
     satz.m_Filter = {{"SCHOOL_ID", DbVergleich::Gleich, s.m_SchoolId}};
     satz.m_Sort.clear();
     bool ok = false;
-    try {
+    AusfuehrenOderMelden([&] {
         OpenForUpdate();
         if (satz.IsOpen()) {
             satz.m_SCHOOL_ID = s.m_SchoolId;
@@ -58,11 +58,7 @@ bool CDbTabSchool::WriteSchoolRow(int /*flag*/)
             satz.Update();
             ok = true;
         }
-    } catch (const CDbFehler& fehler) {
-        ShowDbError(fehler, kFehlerZeileDb, kNochmalsOk);
-    } catch (const std::logic_error& fehler) {
-        ShowDbError(fehler, kFehlerZeile, kNochmalsOk);
-    }
+    }, kFehlerZeileDb, kFehlerZeile, kNochmalsOk, Auch::Logikfehler);
     satz.Close();
     return ok;
 }
@@ -84,7 +80,7 @@ int CDbTabSchool::CreateSchool(std::string_view nummer, std::string_view name)
     satz.m_Sort.clear();
     if (!OpenRecordset(0)) return 0;
     int ergebnis = 0;
-    try {
+    const bool ok = AusfuehrenOderMelden([&] {
         ergebnis = CheckNewRow(name, kNameLaenge);
         if (ergebnis < 0) {
             satz.AddNew();
@@ -94,15 +90,9 @@ int CDbTabSchool::CreateSchool(std::string_view nummer, std::string_view name)
             satz.Update();
             ergebnis = 1;
         }
-    } catch (const CDbFehler& fehler) {
-        ShowDbError(fehler, kFehlerNeuDb, kNochmalsOk);
-        ergebnis = 0;
-    } catch (const std::logic_error& fehler) {
-        ShowDbError(fehler, kFehlerNeu, kNochmalsOk);
-        ergebnis = 0;
-    }
+    }, kFehlerNeuDb, kFehlerNeu, kNochmalsOk, Auch::Logikfehler);
     satz.Close();
-    return ergebnis;
+    return ok ? ergebnis : 0;
 }
 
 CDbTabSchoolYear::CDbTabSchoolYear(CDbSitzung& sitzung)

@@ -153,20 +153,11 @@ bool CDbTabUser::LeseAngemeldete(std::vector<CDbUser>& zeilen, bool version, int
     }
     satz.m_Sort.clear();
     zeilen.clear();
-    try {
+    return AusfuehrenOderMelden([&] {
+        const CSatzSchliessen schliessen(satz);
         satz.Open(CRecordset::forwardOnly, CRecordset::readOnly);
         for (; !satz.IsEOF(); satz.MoveNext()) zeilen.push_back(satz);
-        satz.Close();
-    } catch (const CDbFehler& fehler) {
-        satz.Close();
-        ShowDbError(fehler, codeDb, 0);
-        return false;
-    } catch (const std::exception& fehler) {
-        satz.Close();
-        ShowDbError(fehler, code, 0);
-        return false;
-    }
-    return true;
+    }, codeDb, code);
 }
 
 bool CDbTabUser::EigeneZeile(std::int32_t userId)
@@ -205,15 +196,12 @@ int CDbTabUser::IsLoggedIn(std::string_view name, bool fragen)
     satz.m_Filter = {{"Name", DbVergleich::Gleich, std::string(name)}};
     satz.m_Sort.clear();
     bool angemeldet = false;
-    try {
+    const bool gelesen = AusfuehrenOderMelden([&] {
+        const CSatzSchliessen schliessen(satz);
         satz.Open(CRecordset::forwardOnly, CRecordset::readOnly);
         angemeldet = !satz.IsEOF() && satz.m_LoggedIn;
-        satz.Close();
-    } catch (const CDbFehler& fehler) {
-        satz.Close();
-        ShowDbError(fehler, kFehlerLesenDb, 0);
-        return 1;
-    }
+    }, kFehlerLesenDb, 0, 0, Auch::Keine);
+    if (!gelesen) return 1;
     if (!angemeldet) return 0;
     if (!fragen) return 1;
     return ShowMeldung(kMeldungEingeloggt, {}, 0, {}, 0, MB_OKCANCEL) == IDOK ? 0 : 1;
@@ -360,17 +348,14 @@ bool CDbTabUser::OnTimer(std::int64_t tick)
         satz.m_Sort.clear();
         bool abgemeldet = false;
         std::int32_t von = 0;
-        try {
+        AusfuehrenOderMelden([&] {
+            const CSatzSchliessen schliessen(satz);
             satz.Open(CRecordset::forwardOnly, CRecordset::readOnly);
             // Logged off by another user, or the row taken over by a
             // second login of the same user.
             abgemeldet = !satz.IsEOF() && (!satz.m_LoggedIn || satz.m_UserCounterLast != m_nEigenerZaehler);
             von = satz.IsEOF() ? 0 : satz.m_USER_ID2;
-            satz.Close();
-        } catch (const CDbFehler& fehler) {
-            satz.Close();
-            ShowDbError(fehler, kFehlerLesenDb, 0);
-        }
+        }, kFehlerLesenDb, 0, 0, Auch::Keine);
         if (abgemeldet) {
             ShowMeldung(kMeldungAusgeloggt, GetUserName(von));
             m_bTimerLaeuft = false;

@@ -31,7 +31,8 @@ bool CDbTabUserGroup::ReadUserGroups()
     satz.m_Sort = {"USER_GROUP_ID"};
     if (!OpenRecordset(0)) return false;
     m_aGruppen.clear();
-    try {
+    return AusfuehrenOderMelden([&] {
+        const CSatzSchliessen schliessen(satz);
         for (; !satz.IsEOF(); satz.MoveNext()) m_aGruppen.push_back(satz);
         if (m_aGruppen.empty()) {
             satz.AddNew();
@@ -39,13 +40,7 @@ bool CDbTabUserGroup::ReadUserGroups()
             satz.Update();
             m_aGruppen.push_back(satz);
         }
-    } catch (const CDbFehler& fehler) {
-        satz.Close();
-        ShowDbError(fehler, kFehlerEinfuegenDb, 0);
-        return false;
-    }
-    satz.Close();
-    return true;
+    }, kFehlerEinfuegenDb, 0, 0, Auch::Keine);
 }
 
 std::string CDbTabUserGroup::GetUserGroupName(std::int32_t nummer) const

@@ -314,7 +314,7 @@ int CDbTabVersion::CreateVersion(std::int32_t nummer, std::string_view text)
     satz.m_Sort.clear();
     if (!OpenRecordset(0)) return 0;
     int ergebnis = 0;
-    try {
+    const bool ok = AusfuehrenOderMelden([&] {
         ergebnis = CheckNewRow(text, kTextLaenge);
         if (ergebnis < 0) {
             satz.AddNew();
@@ -330,13 +330,7 @@ int CDbTabVersion::CreateVersion(std::int32_t nummer, std::string_view text)
             satz.Update();
             ergebnis = 1;
         }
-    } catch (const CDbFehler& fehler) {
-        ShowDbError(fehler, kFehlerNeuDb, kNochmalsOk);
-        ergebnis = 0;
-    } catch (const std::logic_error& fehler) {
-        ShowDbError(fehler, kFehlerNeu, kNochmalsOk);
-        ergebnis = 0;
-    }
+    }, kFehlerNeuDb, kFehlerNeu, kNochmalsOk, Auch::Logikfehler);
     satz.Close();
-    return ergebnis;
+    return ok ? ergebnis : 0;
 }

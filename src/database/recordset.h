@@ -118,3 +118,16 @@ std::string SqlBedingungen(const std::vector<CDbBedingung>& filter, std::vector<
 // The conditions as readable text, "SCHOOL_ID = 5 and Counter < 17", for
 // messages and logs (never run).
 std::string FilterText(const std::vector<CDbBedingung>& filter);
+
+// Closes the record when the scope ends, also by an exception (before the
+// handler that reports it runs).
+class CSatzSchliessen {
+public:
+    explicit CSatzSchliessen(CRecordset& satz) : m_Satz(satz) {}
+    CSatzSchliessen(const CSatzSchliessen&) = delete;
+    CSatzSchliessen& operator=(const CSatzSchliessen&) = delete;
+    ~CSatzSchliessen() { m_Satz.Close(); }
+
+private:
+    CRecordset& m_Satz;
+};

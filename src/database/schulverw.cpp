@@ -215,7 +215,7 @@ bool CSchulVerwListe::VersionenSpeichern()
     CDbSitzung& s = m_Sitzung;
     CDbTabVersion& tab = s.VersionTab();
     CDbVersion& satz = tab.VersionSatz();
-    try {
+    tab.AusfuehrenOderMelden([&] {
         satz.m_Sort.clear();
         for (std::size_t i = 0; i < m_aZeilen.size(); ++i) {
             satz.m_Filter = {{"VERSION_ID", DbVergleich::Gleich, IdVon(Zelle(static_cast<int>(i), 0))},
@@ -227,11 +227,7 @@ bool CSchulVerwListe::VersionenSpeichern()
             satz.m_Text = m_aZeilen[i].m_strText;
             satz.Update();
         }
-    } catch (const CDbFehler& fehler) {
-        tab.ShowDbError(fehler, kFehlerVersionDb, 0);
-    } catch (const std::logic_error& fehler) {
-        tab.ShowDbError(fehler, kFehlerVersion, 0);
-    }
+    }, kFehlerVersionDb, kFehlerVersion, 0, CDbTab::Auch::Logikfehler);
     satz.Close();
     tab.ReadVersions();
     return true;

@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "base/periodenzahl.h"
 #include "database/datenbank.h"
+#include "database/dbfehler.h"
 #include "database/dbsitzung.h"
 #include "database/dbtab.h"
 #include "database/recordset.h"
@@ -561,6 +563,45 @@ TEST_F(DbTabModell, ErrorBoxNamesTheElementAndAsksForOkAgain)
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     // The box puts a line break before a text of its own.
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "\nFehler\n401  - State:23000\n\n1a\n\nBitte nochmals OK drücken");
+}
+
+// A step's database error is shown with the first code, another one the
+// call names with the second; what the call leaves out passes on unshown.
+TEST_F(DbTabModell, AStepsErrorIsShownWithItsCodeOrPassesOn)
+{
+    using Auch = CDbTab::Auch;
+    const auto db = [] { throw CDbFehler(CDbFehler::Art::Treiber, "42000", 7, "kaputt"); };
+    const auto logik = [] { throw std::logic_error("logik"); };
+    const auto laufzeit = [] { throw std::runtime_error("laufzeit"); };
+    struct Fall {
+        std::function<void()> schritt;
+        Auch auch;
+        const char* gezeigt;  // the start of the box's code line; null: passes on
+    };
+    const std::vector<Fall> faelle{
+        {db, Auch::Keine, "\n401 "},        {db, Auch::Logikfehler, "\n401 "},
+        {logik, Auch::Alle, "\n402 "},      {logik, Auch::Logikfehler, "\n402 "},
+        {logik, Auch::Keine, nullptr},      {laufzeit, Auch::Alle, "\n402 "},
+        {laufzeit, Auch::Logikfehler, nullptr},
+    };
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        SCOPED_TRACE(i);
+        testenv::Meldungen().Clear();
+        const Fall& fall = faelle[i];
+        if (fall.gezeigt == nullptr) {
+            EXPECT_THROW(m_Tab.AusfuehrenOderMelden(fall.schritt, 401, 402, 0, fall.auch), std::exception);
+            EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+            continue;
+        }
+        EXPECT_FALSE(m_Tab.AusfuehrenOderMelden(fall.schritt, 401, 402, 0, fall.auch));
+        ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
+        EXPECT_NE(testenv::Meldungen().boxes[0].text.find(fall.gezeigt), std::string::npos);
+    }
+    testenv::Meldungen().Clear();
+    bool gelaufen = false;
+    EXPECT_TRUE(m_Tab.AusfuehrenOderMelden([&] { gelaufen = true; }, 401, 402));
+    EXPECT_TRUE(gelaufen);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
 TEST_F(DbTabModell, AWritingTableWithoutItsOwnRecordIsReported)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QPointer>
 
 #include "app/befehlsweg.h"
@@ -104,6 +105,12 @@ bool CChildFrameKursKopplung::OnCreateClient()
     m_pMatrix->SetDokument(&GetDocument());
     m_pMatrix->OnInitialUpdate();
     return true;
+}
+
+void CChildFrameKursKopplung::closeEvent(QCloseEvent* event)
+{
+    CHorixMDIChildWnd::closeEvent(event);
+    if (event->isAccepted() && m_pMatrix != nullptr) m_pMatrix->FensterSchliesst();
 }
 
 void CChildFrameKursKopplung::OnLeistenBefehl(int befehl)

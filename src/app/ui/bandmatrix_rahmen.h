@@ -39,6 +39,7 @@ public:
 
 protected:
     void OnLeistenBefehl(int befehl) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     CKursKopplungView* m_pMatrix = nullptr;

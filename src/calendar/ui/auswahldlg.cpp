@@ -1,3 +1,4 @@
+#include "base/ui/qttext.h"
 #include "calendar/ui/auswahldlg.h"
 
 #include <QHBoxLayout>
@@ -15,8 +16,6 @@ namespace {
 constexpr short kTasteLeer = 32;
 constexpr short kTasteEinfg = 45;
 
-QString AuswahlText(int nr, int zeile) { return QString::fromStdString(LinguaText(nr, zeile)); }
-
 // The highlight colour of the palette as 0x00BBGGRR.
 std::uint32_t HervorhebFarbe(const QWidget& widget)
 {
@@ -32,13 +31,13 @@ CAuswahlDlg::CAuswahlDlg(std::vector<CAuswahlZeile> zeilen, const std::string& c
     : QDialog(parent), m_aZeilen(std::move(zeilen)), m_aKoepfe(std::move(koepfe))
 {
     static_cast<void>(caption);  // the title is always "Auswahl"
-    setWindowTitle(AuswahlText(9005, 3));
+    setWindowTitle(QtLinguaText(9005, 3));
     m_pGrid = new CVSFlexGrid(this);  // the children belong to the dialog
     m_pGrid->setObjectName(QString::number(kGridId));
-    m_pOk = new QPushButton(AuswahlText(9002, 1), this);
+    m_pOk = new QPushButton(QtLinguaText(9002, 1), this);
     m_pOk->setObjectName("1");
     m_pOk->setDefault(true);
-    m_pAbbrechen = new QPushButton(AuswahlText(9001, 1), this);
+    m_pAbbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     m_pAbbrechen->setObjectName("2");
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);

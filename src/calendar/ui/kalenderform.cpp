@@ -30,8 +30,6 @@ namespace {
 // The label of the public-holiday box for the Austrian school type 1.
 constexpr const char* kKalNichtInAbzug = "Nicht in Abzug ";
 
-QString KalText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 QLabel* KalLabel(const QString& text, QWidget* eltern)
 {
     auto* label = new QLabel(text, eltern);
@@ -48,7 +46,7 @@ CKalenderForm::CKalenderForm(QWidget* parent) : QWidget(parent)
     QFont fett = m_pTitel->font();
     fett.setBold(true);
     m_pTitel->setFont(fett);
-    m_pWocheText = KalLabel(KalText(6048, 3), this);
+    m_pWocheText = KalLabel(QtLinguaText(6048, 3), this);
     m_pWoche = new QLineEdit(this);
     m_pWoche->setReadOnly(true);
     m_pWoche->setMaximumWidth(40);
@@ -59,15 +57,15 @@ CKalenderForm::CKalenderForm(QWidget* parent) : QWidget(parent)
     m_pWochenTyp = KalLabel(QStringLiteral(" "), this);
     m_pDatum = new CDatumEdit(this);
     m_pDatum->setMaximumWidth(110);
-    m_pUnterrichtsfrei = new QCheckBox(KalText(9032, 2), this);
-    m_pFeiertag = new QCheckBox(KalText(9032, 1), this);
-    m_pFreieStundenText = KalLabel(KalText(9032, 3), this);
+    m_pUnterrichtsfrei = new QCheckBox(QtLinguaText(9032, 2), this);
+    m_pFeiertag = new QCheckBox(QtLinguaText(9032, 1), this);
+    m_pFreieStundenText = KalLabel(QtLinguaText(9032, 3), this);
     m_pFreieStunden = new QLineEdit(this);
-    m_pGrundText = KalLabel(KalText(26103, 1), this);
+    m_pGrundText = KalLabel(QtLinguaText(26103, 1), this);
     m_pGrund = new CElementCombo(this);
-    m_pNotizText = KalLabel(KalText(1027, 2), this);
+    m_pNotizText = KalLabel(QtLinguaText(1027, 2), this);
     m_pNotiz = new QLineEdit(this);
-    m_pTagesTexte = new QPushButton(KalText(22173, 1), this);
+    m_pTagesTexte = new QPushButton(QtLinguaText(22173, 1), this);
     m_pErsterText = KalLabel(QStringLiteral(" "), this);
 
     auto* layout = new QGridLayout(this);

@@ -29,8 +29,6 @@ constexpr int kDialog = 1129;
 constexpr int kHilfeBasis = 0x20000;
 constexpr int kReglerBreite = 180;
 
-QString PerFinText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 template <class T>
 T* Benannt(T* widget, int nummer)
 {
@@ -64,29 +62,29 @@ CPerFinOptSettingsPP::CPerFinOptSettingsPP(CFensterPerFin& fenster, char art, QW
     if (const CPerFinOptSettings* settings = fenster.GetOptSettings(art, false)) m_Kopie.CopyFrom(*settings);
     m_Kopie.m_cArt = art;
 
-    auto* gewichtung = Benannt(new QGroupBox(PerFinText(8104, 1), this), kGewichtung);
+    auto* gewichtung = Benannt(new QGroupBox(QtLinguaText(8104, 1), this), kGewichtung);
     auto* g = new QGridLayout(gewichtung);
     auto* skala = new QHBoxLayout;
-    skala->addWidget(Benannt(new QLabel(PerFinText(73044, 4), gewichtung), 10883));
+    skala->addWidget(Benannt(new QLabel(QtLinguaText(73044, 4), gewichtung), 10883));
     skala->addStretch();
-    skala->addWidget(Benannt(new QLabel(PerFinText(73044, 3), gewichtung), 10882));
+    skala->addWidget(Benannt(new QLabel(QtLinguaText(73044, 3), gewichtung), 10882));
     g->addLayout(skala, 0, 1, 1, 2);
-    g->addWidget(Benannt(new QLabel(PerFinText(73044, 1), gewichtung), 10885), 1, 0);
+    g->addWidget(Benannt(new QLabel(QtLinguaText(73044, 1), gewichtung), 10885), 1, 0);
     m_pGleichmaessig = GewichtRegler(gewichtung, kGleichmaessig, m_Kopie.m_nGleichmaessig);
     g->addWidget(m_pGleichmaessig, 1, 1, 1, 2);
-    g->addWidget(Benannt(new QLabel(PerFinText(73044, 2), gewichtung), 10887), 2, 0);
+    g->addWidget(Benannt(new QLabel(QtLinguaText(73044, 2), gewichtung), 10887), 2, 0);
     m_pSoll = GewichtRegler(gewichtung, kSoll, m_Kopie.m_nSoll);
     g->addWidget(m_pSoll, 2, 1, 1, 2);
 
-    auto* minMax = Benannt(new QGroupBox(PerFinText(73046, 2), this), kMinMax);
+    auto* minMax = Benannt(new QGroupBox(QtLinguaText(73046, 2), this), kMinMax);
     auto* m = new QGridLayout(minMax);
-    m->addWidget(Benannt(new QLabel(PerFinText(73046, 3), minMax), 10890), 0, 0);
+    m->addWidget(Benannt(new QLabel(QtLinguaText(73046, 3), minMax), 10890), 0, 0);
     m_pMin = ZahlFeld(minMax, kMin, m_Kopie.m_nMin);
     m->addWidget(m_pMin, 0, 1);
-    m->addWidget(Benannt(new QLabel(PerFinText(73046, 4), minMax), 10892), 1, 0);
+    m->addWidget(Benannt(new QLabel(QtLinguaText(73046, 4), minMax), 10892), 1, 0);
     m_pMax = ZahlFeld(minMax, kMax, m_Kopie.m_nMax);
     m->addWidget(m_pMax, 1, 1);
-    m_pIndividuell = Benannt(new QCheckBox(PerFinText(73046, 5), minMax), kIndividuell);
+    m_pIndividuell = Benannt(new QCheckBox(QtLinguaText(73046, 5), minMax), kIndividuell);
     m_pIndividuell->setChecked(m_Kopie.m_nIndividuell != 0);
     m_pIndividuell->setVisible(art == 'L');
     m->addWidget(m_pIndividuell, 2, 0, 1, 2);
@@ -96,10 +94,10 @@ CPerFinOptSettingsPP::CPerFinOptSettingsPP(CFensterPerFin& fenster, char art, QW
     layout->addWidget(minMax);
     // The value correction is offered only where a text exists already.
     if (!m_Kopie.m_strWertKorrektur.empty()) {
-        layout->addWidget(Benannt(new QLabel(PerFinText(73048, 1), this), 10894));
+        layout->addWidget(Benannt(new QLabel(QtLinguaText(73048, 1), this), 10894));
         m_pWertKorrektur = Benannt(new QLineEdit(QtText(m_Kopie.m_strWertKorrektur), this), kWertKorrektur);
         layout->addWidget(m_pWertKorrektur);
-        layout->addWidget(Benannt(new QLabel(PerFinText(73048, 2), this), 10896));
+        layout->addWidget(Benannt(new QLabel(QtLinguaText(73048, 2), this), 10896));
         connect(m_pWertKorrektur, &QLineEdit::textEdited, this, &CPerFinOptSettingsPP::DatenAustausch);
     }
     layout->addStretch();
@@ -154,19 +152,19 @@ CPerFinOptSettingsPS::CPerFinOptSettingsPS(CFensterPerFin& fenster, const QStrin
     if (!kursplanung::FillStudenten().empty()) arten.push_back({'T', 9});
     for (const Art& art : arten) {
         auto* seite = new CPerFinOptSettingsPP(fenster, art.art, m_pSeiten);
-        m_pSeiten->addTab(seite, PerFinText(40170, art.zeile));
+        m_pSeiten->addTab(seite, QtLinguaText(40170, art.zeile));
         m_apSeiten.push_back(seite);
         connect(seite, &CPerFinOptSettingsPP::geaendert, this, &CPerFinOptSettingsPS::ApplyZustand);
     }
 
-    m_pOk = new QPushButton(PerFinText(9002, 1), this);
+    m_pOk = new QPushButton(QtLinguaText(9002, 1), this);
     m_pOk->setObjectName(QStringLiteral("1"));
     m_pOk->setDefault(true);
-    auto* abbrechen = new QPushButton(PerFinText(9001, 1), this);
+    auto* abbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     abbrechen->setObjectName(QStringLiteral("2"));
-    m_pUebernehmen = new QPushButton(PerFinText(9004, 1), this);
+    m_pUebernehmen = new QPushButton(QtLinguaText(9004, 1), this);
     m_pUebernehmen->setObjectName(QString::number(kUebernehmen));
-    auto* hilfe = new QPushButton(PerFinText(8083, 1), this);
+    auto* hilfe = new QPushButton(QtLinguaText(8083, 1), this);
     hilfe->setObjectName(QString::number(kHilfe));
 
     auto* knoepfe = new QHBoxLayout;
@@ -205,7 +203,7 @@ void CPerFinOptSettingsPS::ApplyZustand()
 void PerFinEinstellungenAnmelden()
 {
     SetPerFinEinstellungenDlg([](CFensterPerFin& fenster) {
-        CPerFinOptSettingsPS sheet(fenster, PerFinText(11577, 1), QApplication::activeWindow());
+        CPerFinOptSettingsPS sheet(fenster, QtLinguaText(11577, 1), QApplication::activeWindow());
         return sheet.exec() == QDialog::Accepted;
     });
 }

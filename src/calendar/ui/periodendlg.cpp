@@ -1,3 +1,4 @@
+#include "base/ui/qttext.h"
 #include "calendar/ui/periodendlg.h"
 
 #include <QCheckBox>
@@ -37,8 +38,6 @@ constexpr SSpalte kSpalten[D::kSpalten] = {
     {11507, 2, 600}, {9031, 4, 480}, {11506, 2, 1400},
 };
 
-QString Text(int nr, int zeile) { return QString::fromStdString(LinguaText(nr, zeile)); }
-
 QDate QDatum(const CDatum& datum)
 {
     if (datum.IsEmpty()) return {};
@@ -48,7 +47,7 @@ QDate QDatum(const CDatum& datum)
 
 QLabel* Beschriftung(QWidget* eltern, int id, int nr, int zeile)
 {
-    auto* label = new QLabel(Text(nr, zeile), eltern);
+    auto* label = new QLabel(QtLinguaText(nr, zeile), eltern);
     label->setObjectName(QString::number(id));
     return label;
 }
@@ -64,7 +63,7 @@ QPushButton* Knopf(QWidget* eltern, int id, const QString& text)
 
 CPeriodenDlg::CPeriodenDlg(CPeriodenVerw& verw, QWidget* parent) : QDialog(parent), m_Daten(verw)
 {
-    setWindowTitle(Text(6018, 3));
+    setWindowTitle(QtLinguaText(6018, 3));
     m_pGrid = new CVSFlexGrid(this);  // the children belong to the dialog
     m_pGrid->setObjectName(QString::number(kGridId));
     m_pName = new QLineEdit(this);
@@ -81,16 +80,16 @@ CPeriodenDlg::CPeriodenDlg(CPeriodenVerw& verw, QWidget* parent) : QDialog(paren
         const CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
         if (!schuljahr.m_Beginn.IsEmpty()) datum->setDateRange(QDatum(schuljahr.m_Beginn), QDatum(schuljahr.m_Ende));
     }
-    m_pFixiert = new QCheckBox(Text(11507, 2), this);
+    m_pFixiert = new QCheckBox(QtLinguaText(11507, 2), this);
     m_pFixiert->setObjectName(QString::number(kFixiertId));
     m_pTage = new QLabel(this);
     m_pTage->setObjectName(QString::number(kTageId));
-    m_pLoeschen = Knopf(this, kLoeschenId, Text(9036, 3));
-    m_pNeu = Knopf(this, kNeuId, Text(16531, 1));
-    m_pDruck = Knopf(this, kDruckId, Text(9007, 1));
+    m_pLoeschen = Knopf(this, kLoeschenId, QtLinguaText(9036, 3));
+    m_pNeu = Knopf(this, kNeuId, QtLinguaText(16531, 1));
+    m_pDruck = Knopf(this, kDruckId, QtLinguaText(9007, 1));
     m_pPruefen = Knopf(this, kPruefenId, "$Vertretungen prüfen");
     m_pPruefen->hide();
-    m_pOk = Knopf(this, 1, Text(9002, 1));
+    m_pOk = Knopf(this, 1, QtLinguaText(9002, 1));
     m_pOk->setDefault(true);
 
     auto* felder = new QGridLayout;

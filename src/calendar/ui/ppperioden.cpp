@@ -1,3 +1,4 @@
+#include "base/ui/qttext.h"
 #include "calendar/ui/ppperioden.h"
 
 #include <QCheckBox>
@@ -17,8 +18,6 @@ namespace {
 constexpr int kSeitenProfil = 1;
 constexpr int kModi[3] = {1, 2, 4};
 
-QString SeitenText(int nr, int zeile) { return QString::fromStdString(LinguaText(nr, zeile)); }
-
 int Einstellung(const char* schluessel, int vorgabe)
 {
     const CHApp* app = CHApp::Get();
@@ -35,28 +34,28 @@ void Schreiben(const char* schluessel, int wert)
 CPPPerioden::CPPPerioden(QWidget* parent, bool light)
     : QWidget(parent), m_nBreite(Einstellung("PeriodComboWidth", 120)), m_nEchtesDatum(Einstellung("PeriodTrueDate", 0))
 {
-    setWindowTitle(SeitenText(6018, 3));
-    auto* gruppe = new QGroupBox(SeitenText(61480, 1), this);  // the children belong to the page
+    setWindowTitle(QtLinguaText(6018, 3));
+    auto* gruppe = new QGroupBox(QtLinguaText(61480, 1), this);  // the children belong to the page
     gruppe->setObjectName("18258");
     auto* modi = new QVBoxLayout(gruppe);
     const int modus = Einstellung("PeriodChangeMode", 4);
     for (int i = 0; i < 3; ++i) {
-        m_apModus[i] = new QRadioButton(SeitenText(61481, i + 1), gruppe);
+        m_apModus[i] = new QRadioButton(QtLinguaText(61481, i + 1), gruppe);
         m_apModus[i]->setObjectName(QString::number(18259 + i));
         m_apModus[i]->setChecked(kModi[i] == modus);
         modi->addWidget(m_apModus[i]);
     }
 
-    m_pLeiste = new QGroupBox(SeitenText(41113, 1), this);
+    m_pLeiste = new QGroupBox(QtLinguaText(41113, 1), this);
     m_pLeiste->setObjectName("16440");
-    m_pBreiteLabel = new QLabel(SeitenText(41113, 2), m_pLeiste);
+    m_pBreiteLabel = new QLabel(QtLinguaText(41113, 2), m_pLeiste);
     m_pBreiteLabel->setObjectName("16446");
     m_pBreite = new QSpinBox(m_pLeiste);
     m_pBreite->setObjectName("16445");
     m_pBreite->setRange(kBreiteMin, kBreiteMax);
     m_pBreite->setValue(m_nBreite);
     m_pBreiteLabel->setBuddy(m_pBreite);
-    m_pEchtesDatum = new QCheckBox(SeitenText(41113, 3), m_pLeiste);
+    m_pEchtesDatum = new QCheckBox(QtLinguaText(41113, 3), m_pLeiste);
     m_pEchtesDatum->setObjectName("16508");
     m_pEchtesDatum->setChecked(m_nEchtesDatum != 0);
     auto* leiste = new QVBoxLayout(m_pLeiste);

@@ -41,8 +41,6 @@ constexpr int kSjKalLabelHoehe = 16;
 constexpr int kSjKalKnopfBreite = 78;
 constexpr int kSjKalKnopfHoehe = 24;
 
-QString SjKalText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 // A legend text after a blank, padded so that the coloured field shows.
 QString SjKalLegendeText(const QString& text) { return QStringLiteral(" ") + text.leftJustified(18, QLatin1Char(' ')); }
 
@@ -195,12 +193,12 @@ void CSchuljKalender::SetDokument(CHDoc* doc)
 
 void CSchuljKalender::OnInitialUpdate(CGru* gru, CMaske* oeffner)
 {
-    setWindowTitle(SjKalText(61101, 1));
-    static_cast<QPushButton*>(Steuerelement(kIdUebernahme))->setText(SjKalText(9000, 1));
-    static_cast<QPushButton*>(Steuerelement(kIdAbbrechen))->setText(SjKalText(9001, 1));
-    static_cast<QPushButton*>(Steuerelement(kIdOk))->setText(SjKalText(9002, 1));
-    static_cast<QPushButton*>(Steuerelement(kIdHilfe))->setText(SjKalText(8083, 1));
-    static_cast<QPushButton*>(Steuerelement(kIdInvertieren))->setText(SjKalText(61766, 1));
+    setWindowTitle(QtLinguaText(61101, 1));
+    static_cast<QPushButton*>(Steuerelement(kIdUebernahme))->setText(QtLinguaText(9000, 1));
+    static_cast<QPushButton*>(Steuerelement(kIdAbbrechen))->setText(QtLinguaText(9001, 1));
+    static_cast<QPushButton*>(Steuerelement(kIdOk))->setText(QtLinguaText(9002, 1));
+    static_cast<QPushButton*>(Steuerelement(kIdHilfe))->setText(QtLinguaText(8083, 1));
+    static_cast<QPushButton*>(Steuerelement(kIdInvertieren))->setText(QtLinguaText(61766, 1));
     KnopfBilderSetzen();
     GitterEinrichten();
     m_pOeffner = oeffner;
@@ -227,7 +225,7 @@ void CSchuljKalender::KnopfBilderSetzen()
             knopf->setText(QString());
         } else {
             // Without the picture the button names what it does.
-            knopf->setText(id == kIdWochenAnzeige ? SjKalText(6048, 1) : SjKalText(1008, 2));
+            knopf->setText(id == kIdWochenAnzeige ? QtLinguaText(6048, 1) : QtLinguaText(1008, 2));
         }
     }
 }
@@ -431,7 +429,7 @@ void CSchuljKalender::WerteBlattZeigen(CUnt* unt, CGru* gru, int gruppe)
 void CSchuljKalender::LegendeAufbauen()
 {
     auto* legende = static_cast<QLabel*>(Steuerelement(kIdLegende));
-    legende->setText(SjKalText(61103, 1));
+    legende->setText(QtLinguaText(61103, 1));
     SLogFont lf;
     InitLogFontSansSerif(lf);
     SLogFont unterstrichen = lf;
@@ -445,15 +443,15 @@ void CSchuljKalender::LegendeAufbauen()
         if (farbe) label->SetBkColour(*farbe);
         label->update();
     };
-    textLabel(kIdLegFerien, SjKalText(61104, 1), unterstrichen, m_Farben.m_nFerien);
-    textLabel(kIdLegWochenende, SjKalText(61104, 3), fett, std::nullopt);
-    textLabel(kIdLegFeiertag, SjKalText(61104, 2), fett, m_Farben.m_nFeiertag);
-    static_cast<QLabel*>(Steuerelement(kIdLegAndereWoche))->setText(SjKalLegendeText(SjKalText(61104, 4)));
-    static_cast<QLabel*>(Steuerelement(kIdLegGruppe))->setText(SjKalLegendeText(SjKalText(11062, 1)));
+    textLabel(kIdLegFerien, QtLinguaText(61104, 1), unterstrichen, m_Farben.m_nFerien);
+    textLabel(kIdLegWochenende, QtLinguaText(61104, 3), fett, std::nullopt);
+    textLabel(kIdLegFeiertag, QtLinguaText(61104, 2), fett, m_Farben.m_nFeiertag);
+    static_cast<QLabel*>(Steuerelement(kIdLegAndereWoche))->setText(SjKalLegendeText(QtLinguaText(61104, 4)));
+    static_cast<QLabel*>(Steuerelement(kIdLegGruppe))->setText(SjKalLegendeText(QtLinguaText(11062, 1)));
     // The white field names what a day outside the group is.
     bool gefunden = false;
     QString leer = QtText(LinguaText(61103, 4, &gefunden));
-    if (!gefunden || leer.isEmpty()) leer = SjKalText(61103, 7);
+    if (!gefunden || leer.isEmpty()) leer = QtLinguaText(61103, 7);
     static_cast<QLabel*>(Steuerelement(kIdLegLeer))->setText(SjKalLegendeText(leer));
 
     const int wochenTypen = AktuellesSchuljahr().m_nWochenTypen;
@@ -461,13 +459,13 @@ void CSchuljKalender::LegendeAufbauen()
     for (int k = 0; k < 16; ++k) {
         const QString buchstabe(QChar('A' + k));
         QLabel* label = m_apWochenLabel[static_cast<std::size_t>(k)];
-        label->setText(k < n ? SjKalText(6048, 1) + QLatin1Char(' ') + buchstabe : QString());
+        label->setText(k < n ? QtLinguaText(6048, 1) + QLatin1Char(' ') + buchstabe : QString());
         SjKalHintergrund(label, wochenTypen >= 2 && k < wochenTypen
                                     ? std::optional<std::uint32_t>(m_Farben.m_aWoche[static_cast<std::size_t>(k)])
                                     : std::nullopt);
         label->setVisible(m_bWochenAnzeige);
         CFarbButton* knopf = m_apFokusKnoepfe[static_cast<std::size_t>(k)];
-        knopf->SetText(SjKalText(61825, 2) + QLatin1Char(' ') + buchstabe, false);
+        knopf->SetText(QtLinguaText(61825, 2) + QLatin1Char(' ') + buchstabe, false);
         knopf->SetFarbe(m_Farben.m_aWoche[static_cast<std::size_t>(k)], true);
         knopf->setVisible(m_Kal.m_bFokusModus && k < n);
     }
@@ -490,16 +488,16 @@ void CSchuljKalender::InfoZeileAktualisieren()
     frei->setCheckState(Qt::Unchecked);
     feiertag->setCheckState(Qt::Unchecked);
     frei->setEnabled(false);
-    QString datumText = SjKalText(6056, 1) + QStringLiteral(": ");
-    QString wocheText = SjKalText(6048, 3) + QStringLiteral(": ");
+    QString datumText = QtLinguaText(6056, 1) + QStringLiteral(": ");
+    QString wocheText = QtLinguaText(6048, 3) + QStringLiteral(": ");
     const CDatum datum = DatumVonZelle(m_pGrid->GetRow(), m_pGrid->GetCol());
     if (!datum.IsEmpty()) {
         const CTagInfo info(datum.GetTag());
         datumText += QtText(info.m_strWochentagKurz) + QLatin1Char(' ') +
                      QStringLiteral("%1.%2.%3").arg(info.m_nMonatsTag).arg(info.m_nMonat).arg(info.m_nJahr);
-        wocheText = QStringLiteral("%1: %2").arg(SjKalText(6048, 3)).arg(info.m_nKW);
+        wocheText = QStringLiteral("%1: %2").arg(QtLinguaText(6048, 3)).arg(info.m_nKW);
         if (AktuellesSchuljahr().m_nWochenTypen >= 2)
-            wocheText += QStringLiteral(",       ") + QChar(info.m_cWochenTyp) + QLatin1Char('-') + SjKalText(6048, 1);
+            wocheText += QStringLiteral(",       ") + QChar(info.m_cWochenTyp) + QLatin1Char('-') + QtLinguaText(6048, 1);
         auto enthaelt = [&datum](const std::vector<const CFerien*>& liste) {
             for (const CFerien* f : liste)
                 if (f->m_Von.GetTag() <= datum.GetTag() && datum.GetTag() <= f->m_Bis.GetTag()) return true;

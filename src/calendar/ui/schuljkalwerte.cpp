@@ -19,8 +19,6 @@
 
 namespace {
 
-QString SjWerteText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 // The school year's own range, counted.
 CZeitbereich SjWerteSchuljahr()
 {
@@ -150,20 +148,20 @@ QString CSchuljKalWerteAllg::Tooltip(int id) const
     const bool leer = Text(id).isEmpty();
     switch (id) {
     case kIdTageSchuljahr:
-        return SjWerteText(61107, 7);
+        return QtLinguaText(61107, 7);
     case kIdTageUnterricht:
-        return SjWerteText(61107, 8);
+        return QtLinguaText(61107, 8);
     case kIdUntWochenSchuljahr:
-        return SjWerteText(61112, 7);
+        return QtLinguaText(61112, 7);
     case kIdWochenSchuljahr:
-        return SjWerteText(61112, 6);
+        return QtLinguaText(61112, 6);
     case kIdDauer:
-        if (FerienModus()) return SjWerteText(61111, 2);
-        return leer ? QString() : SjWerteText(61112, 9);
+        if (FerienModus()) return QtLinguaText(61111, 2);
+        return leer ? QString() : QtLinguaText(61112, 9);
     case kIdWochenPeriode:
-        return leer ? QString() : SjWerteText(61109, 8);
+        return leer ? QString() : QtLinguaText(61109, 8);
     case kIdFeiertage:
-        return leer ? QString() : SjWerteText(61112, 3);
+        return leer ? QString() : QtLinguaText(61112, 3);
     default:
         return {};
     }
@@ -203,15 +201,15 @@ QString CSchuljKalWertrechSeite::Tooltip(int id) const
 {
     switch (id) {
     case kIdTageSchuljahr:
-        return SjWerteText(61107, 7);
+        return QtLinguaText(61107, 7);
     case kIdTageUnterricht:
-        return SjWerteText(61107, 8);
+        return QtLinguaText(61107, 8);
     case kIdWochenSchuljahr:
-        return SjWerteText(61112, m_bNurSchultage ? 7 : 6);
+        return QtLinguaText(61112, m_bNurSchultage ? 7 : 6);
     case kIdDauer:
-        return SjWerteText(61112, m_bNurSchultage ? 9 : 8);
+        return QtLinguaText(61112, m_bNurSchultage ? 9 : 8);
     case kIdErgebnis:
-        return SjWerteText(61116, 3) + QLatin1Char('\n') + SjWerteText(61116, 2);
+        return QtLinguaText(61116, 3) + QLatin1Char('\n') + QtLinguaText(61116, 2);
     case kIdFaktor:
         return m_strRechnung;
     default:
@@ -238,7 +236,7 @@ CSchuljKalWerteSchwerp::CSchuljKalWerteSchwerp(const CSchuljKalenderBereiche& ka
                       parent),
       m_Kalender(kalender)
 {
-    setWindowTitle(SjWerteText(61825, 1));
+    setWindowTitle(QtLinguaText(61825, 1));
     Compute(0);
 }
 
@@ -263,13 +261,13 @@ QString CSchuljKalWerteSchwerp::Tooltip(int id) const
 {
     switch (id) {
     case kIdTageSchuljahr:
-        return SjWerteText(61107, 7);
+        return QtLinguaText(61107, 7);
     case kIdWochenSchuljahr:
-        return SjWerteText(61112, 7);
+        return QtLinguaText(61112, 7);
     case kIdTageSchwerpunkt:
-        return SjWerteText(61826, 1);
+        return QtLinguaText(61826, 1);
     case kIdWochenSchwerpunkt:
-        return SjWerteText(61826, 2);
+        return QtLinguaText(61826, 2);
     default:
         return {};
     }

@@ -22,8 +22,6 @@
 
 namespace {
 
-QString BddText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CKursBandDruckDlg::CKursBandDruckDlg(CKursKopplungFenster& fenster, CKla* klasse, int jahrgang, QWidget* parent)
@@ -35,25 +33,25 @@ CKursBandDruckDlg::CKursBandDruckDlg(CKursKopplungFenster& fenster, CKla* klasse
 
     auto* haupt = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
-    oben->addWidget(new QLabel(BddText(1030, 1), this));
+    oben->addWidget(new QLabel(QtLinguaText(1030, 1), this));
     m_pKombi = new QComboBox(this);
-    m_pKombi->addItem(BddText(11530, 1));
-    m_pKombi->addItem(BddText(40442, 1));
-    m_pKombi->addItem(BddText(40442, 2));
+    m_pKombi->addItem(QtLinguaText(11530, 1));
+    m_pKombi->addItem(QtLinguaText(40442, 1));
+    m_pKombi->addItem(QtLinguaText(40442, 2));
     oben->addWidget(m_pKombi, 1);
     haupt->addLayout(oben);
     m_pGruppe = new QGroupBox(this);
     auto* gruppe = new QHBoxLayout(m_pGruppe);
-    m_pAuswahl = new QPushButton(BddText(40193, 1), m_pGruppe);
+    m_pAuswahl = new QPushButton(QtLinguaText(40193, 1), m_pGruppe);
     gruppe->addStretch(1);
     gruppe->addWidget(m_pAuswahl);
     haupt->addWidget(m_pGruppe);
     auto* knoepfe = new QGridLayout;
-    m_pDetails = new QPushButton(BddText(9067, 1), this);
-    m_pLayout = new QPushButton(BddText(61770, 1), this);
-    m_pSeite = new QPushButton(BddText(9087, 1), this);
-    auto* ok = new QPushButton(BddText(9002, 1), this);
-    auto* abbrechen = new QPushButton(BddText(9001, 1), this);
+    m_pDetails = new QPushButton(QtLinguaText(9067, 1), this);
+    m_pLayout = new QPushButton(QtLinguaText(61770, 1), this);
+    m_pSeite = new QPushButton(QtLinguaText(9087, 1), this);
+    auto* ok = new QPushButton(QtLinguaText(9002, 1), this);
+    auto* abbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     ok->setDefault(true);
     knoepfe->addWidget(m_pDetails, 0, 0);
     knoepfe->addWidget(m_pLayout, 0, 1);
@@ -118,21 +116,21 @@ CKursStudMatrixDruckDlg::CKursStudMatrixDruckDlg(std::vector<CKursSchluessel>& a
                                                  CSeitenLayout& layout, CSchrift& schrift, QWidget* parent)
     : QDialog(parent), m_rAuswahl(auswahl), m_pKlasse(klasse), m_nJahrgang(jahrgang), m_rLayout(layout), m_rSchrift(schrift)
 {
-    setWindowTitle(BddText(49543, 1));
+    setWindowTitle(QtLinguaText(49543, 1));
     auto* haupt = new QVBoxLayout(this);
     m_pGruppe = new QGroupBox(this);
     auto* gruppe = new QHBoxLayout(m_pGruppe);
-    auto* auswahlKnopf = new QPushButton(BddText(40193, 1), m_pGruppe);
+    auto* auswahlKnopf = new QPushButton(QtLinguaText(40193, 1), m_pGruppe);
     gruppe->addStretch(1);
     gruppe->addWidget(auswahlKnopf);
     haupt->addWidget(m_pGruppe);
     auto* knoepfe = new QGridLayout;
-    m_pDetails = new QPushButton(BddText(9067, 1), this);
+    m_pDetails = new QPushButton(QtLinguaText(9067, 1), this);
     m_pDetails->hide();
-    auto* layoutKnopf = new QPushButton(BddText(61770, 1), this);
-    auto* seite = new QPushButton(BddText(9087, 1), this);
-    auto* ok = new QPushButton(BddText(9002, 1), this);
-    auto* abbrechen = new QPushButton(BddText(9001, 1), this);
+    auto* layoutKnopf = new QPushButton(QtLinguaText(61770, 1), this);
+    auto* seite = new QPushButton(QtLinguaText(9087, 1), this);
+    auto* ok = new QPushButton(QtLinguaText(9002, 1), this);
+    auto* abbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     ok->setDefault(true);
     knoepfe->addWidget(layoutKnopf, 0, 0);
     knoepfe->addWidget(seite, 0, 1);

@@ -265,6 +265,10 @@ CKursKopplungView::~CKursKopplungView()
 {
     if (m_pDoc != nullptr) m_pDoc->RemoveView(this);
     EinstellungenSchreiben();
+}
+
+void CKursKopplungView::FensterSchliesst()
+{
     // A band left without periods gets two.
     for (int b = 0; b < m_Matrix.BandAnzahl(); ++b) {
         CUntFolg* band = m_Matrix.GetBand(b);
@@ -276,6 +280,11 @@ CKursKopplungView::~CKursKopplungView()
 }
 
 QLabel* CKursKopplungView::Label(int id) const { return findChild<QLabel*>(QString::number(id)); }
+
+void CKursKopplungView::LabelText(int id, const QString& text) const
+{
+    if (QLabel* label = Label(id)) label->setText(text);
+}
 
 void CKursKopplungView::EinstellungenSchreiben()
 {
@@ -569,18 +578,18 @@ void CKursKopplungView::UpdateDetail(int zeile, int spalte)
         for (int s : {Spalte(0), Spalte(4)}) GridSetCellColours(grid, z, s, 0x000000, AnzeigeFarben().m_nZelle);
     }
     if (kurs == nullptr || band == nullptr || kurs->m_pUnt == nullptr) {
-        for (int id : {16240, 16242, 16243, 16245, 16248, 16249, 16252}) Label(id)->clear();
+        for (int id : {16240, 16242, 16243, 16245, 16248, 16249, 16252}) LabelText(id, {});
         if (m_pUnten != nullptr) m_pUnten->ZeigeKollisionen(nullptr);
         return;
     }
-    Label(16242)->setText(QtText(band->m_strName));
-    Label(16245)->setText(QString::number(band->m_nGleichzeitig));
-    Label(16249)->setText(QString::number(band->m_nListenSchueler));
-    Label(16240)->setText(QtText(kurs->GetFachName() + " / " + std::to_string(kurs->m_pUnt->m_nNummer)));
-    Label(16243)->setText(QStringLiteral("%1 (%2)").arg(kurs->m_pUnt->m_nStunden).arg(m_Matrix.Offen(KursIndex(zeile))));
-    Label(16248)->setText(QString::number(kurs->CountZugeordnete()));
+    LabelText(16242, QtText(band->m_strName));
+    LabelText(16245, QString::number(band->m_nGleichzeitig));
+    LabelText(16249, QString::number(band->m_nListenSchueler));
+    LabelText(16240, QtText(kurs->GetFachName() + " / " + std::to_string(kurs->m_pUnt->m_nNummer)));
+    LabelText(16243, QStringLiteral("%1 (%2)").arg(kurs->m_pUnt->m_nStunden).arg(m_Matrix.Offen(KursIndex(zeile))));
+    LabelText(16248, QString::number(kurs->CountZugeordnete()));
     TheKursBestand().FindKollisionen(&band->m_apUnterrichte, kurs, m_Kollisionen);
-    Label(16252)->setText(QString::number(m_Kollisionen.Summe(CKursKollisionen::kStudenten)));
+    LabelText(16252, QString::number(m_Kollisionen.Summe(CKursKollisionen::kStudenten)));
     // The colliding courses in red: the teacher for a common teacher, the
     // course for common students.
     for (const auto& eintrag : m_Kollisionen.Eintraege()) {

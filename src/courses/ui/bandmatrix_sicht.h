@@ -127,6 +127,9 @@ public:
     // A key of the grid (Windows key code); true when handled.
     bool Taste(int taste, bool strg);
     void OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt) override;
+    // The window is closed by the user: a band left without periods gets
+    // two. Runs before the view is destroyed; destroying it changes nothing.
+    void FensterSchliesst();
 
     [[nodiscard]] CBandMatrix& Matrix() { return m_Matrix; }
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }
@@ -171,6 +174,8 @@ private:
     void ZelleGewechselt(int zeile, int spalte);
     // Stores the column layout, the heading rows and the view settings.
     void EinstellungenSchreiben();
+    // The text of a form label; a missing label is passed over.
+    void LabelText(int id, const QString& text) const;
     // The thin red border around the current course row and band column:
     // drawn for the remembered cell, or taken away.
     void Raender(bool zeigen);

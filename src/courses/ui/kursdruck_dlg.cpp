@@ -25,8 +25,6 @@
 
 namespace {
 
-QString KsdText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 // The ten lists: their name texts.
 constexpr std::array<std::array<int, 2>, 10> kKsdListen{{{16284, 1}, {16284, 2}, {40420, 1}, {40420, 2}, {40420, 3},
                                                         {40420, 6}, {40420, 4}, {40420, 5}, {40420, 7}, {40420, 8}}};
@@ -52,8 +50,8 @@ bool KursDruckWaehlen(const QString& titel, const std::vector<std::string>& name
     }
     layout->addWidget(liste);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(KsdText(9002, 1));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(KsdText(9001, 1));
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QtLinguaText(9002, 1));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtLinguaText(9001, 1));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(knoepfe);
@@ -91,7 +89,7 @@ bool KursDruckKurseWaehlen(const std::vector<CKurs*>& angeboten, const std::vect
 {
     std::vector<bool> gewaehlt;
     for (const CKurs* k : angeboten) gewaehlt.push_back(std::find(aktuell.begin(), aktuell.end(), k) != aktuell.end());
-    if (!KursDruckWaehlen(KsdText(6082, 2), KursDruckNamen(angeboten), gewaehlt, parent)) return false;
+    if (!KursDruckWaehlen(QtLinguaText(6082, 2), KursDruckNamen(angeboten), gewaehlt, parent)) return false;
     auswahl.clear();
     for (std::size_t i = 0; i < angeboten.size(); ++i) {
         if (gewaehlt[i]) auswahl.emplace_back(angeboten[i]->m_pUnt, angeboten[i]->m_pFa);
@@ -109,41 +107,41 @@ CKursSchuelerDruckDlg::CKursSchuelerDruckDlg(int liste, CFensterKursStud& fenste
 
     auto* haupt = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
-    oben->addWidget(new QLabel(KsdText(1030, 1), this));
+    oben->addWidget(new QLabel(QtLinguaText(1030, 1), this));
     m_pKombi = new QComboBox(this);
     for (std::size_t i = 0; i < kKsdListen.size(); ++i)
-        m_pKombi->addItem(KsdText(kKsdListen[i][0], kKsdListen[i][1]), static_cast<int>(i));
+        m_pKombi->addItem(QtLinguaText(kKsdListen[i][0], kKsdListen[i][1]), static_cast<int>(i));
     oben->addWidget(m_pKombi, 1);
     haupt->addLayout(oben);
 
     const auto gruppe = [this](QGroupBox*& box, QPushButton*& knopf) {
         box = new QGroupBox(this);
         auto* l = new QHBoxLayout(box);
-        knopf = new QPushButton(KsdText(40193, 1), box);
+        knopf = new QPushButton(QtLinguaText(40193, 1), box);
         l->addStretch(1);
         l->addWidget(knopf);
         return box;
     };
     haupt->addWidget(gruppe(m_pStudentenGruppe, m_pStudentenKnopf));
     haupt->addWidget(gruppe(m_pKurseGruppe, m_pKurseKnopf));
-    m_pDoppelt = new QCheckBox(KsdText(41120, 1), this);
+    m_pDoppelt = new QCheckBox(QtLinguaText(41120, 1), this);
     haupt->addWidget(m_pDoppelt);
 
     auto* statistik = new QHBoxLayout;
-    m_pStatistikLabel = new QLabel(KsdText(1010, 2), this);
+    m_pStatistikLabel = new QLabel(QtLinguaText(1010, 2), this);
     m_pStatistik = new QLineEdit(QtText(m_strStatistik), this);
     statistik->addWidget(m_pStatistikLabel);
     statistik->addWidget(m_pStatistik, 1);
     haupt->addLayout(statistik);
 
     auto* knoepfe = new QGridLayout;
-    m_pDetails = new QPushButton(KsdText(9067, 1), this);
-    m_pUeberschrift = new QPushButton(KsdText(1021, 2), this);
-    m_pLayout = new QPushButton(KsdText(61770, 1), this);
-    m_pSeite = new QPushButton(KsdText(9087, 1), this);
-    m_pOk = new QPushButton(KsdText(9002, 1), this);
-    m_pHtml = new QPushButton(KsdText(9072, 9), this);
-    m_pAbbrechen = new QPushButton(KsdText(9001, 1), this);
+    m_pDetails = new QPushButton(QtLinguaText(9067, 1), this);
+    m_pUeberschrift = new QPushButton(QtLinguaText(1021, 2), this);
+    m_pLayout = new QPushButton(QtLinguaText(61770, 1), this);
+    m_pSeite = new QPushButton(QtLinguaText(9087, 1), this);
+    m_pOk = new QPushButton(QtLinguaText(9002, 1), this);
+    m_pHtml = new QPushButton(QtLinguaText(9072, 9), this);
+    m_pAbbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     m_pOk->setDefault(true);
     knoepfe->addWidget(m_pDetails, 0, 0);
     knoepfe->addWidget(m_pUeberschrift, 0, 1);
@@ -220,7 +218,7 @@ void CKursSchuelerDruckDlg::OnStudentenAuswahl()
         namen.push_back(s->GetText(1));
         gewaehlt.push_back(std::find(m_apStudenten.begin(), m_apStudenten.end(), s) != m_apStudenten.end());
     }
-    if (!KursDruckWaehlen(KsdText(6019, 3), namen, gewaehlt, this)) return;
+    if (!KursDruckWaehlen(QtLinguaText(6019, 3), namen, gewaehlt, this)) return;
     auto& auswahl = m_rFenster.m_StudentenDruck.m_apElemente;
     auswahl.clear();
     for (std::size_t i = 0; i < angeboten.size(); ++i) {

@@ -16,21 +16,19 @@
 
 namespace {
 
-QString KkText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CKurswahlKopierenDlg::CKurswahlKopierenDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(KkText(40801, 1));
+    setWindowTitle(QtLinguaText(40801, 1));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(KkText(40801, 3), this));
+    layout->addWidget(new QLabel(QtLinguaText(40801, 3), this));
     m_pListe = new QListWidget(this);
     m_pListe->setSelectionMode(QAbstractItemView::MultiSelection);
     layout->addWidget(m_pListe);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(KkText(9002, 1));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(KkText(9001, 1));
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QtLinguaText(9002, 1));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtLinguaText(9001, 1));
     connect(knoepfe, &QDialogButtonBox::accepted, this, &CKurswahlKopierenDlg::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(knoepfe);

@@ -20,28 +20,26 @@
 
 namespace {
 
-QString KwdText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CKurswahlDruckDlg::CKurswahlDruckDlg(bool kursVariante, QWidget* parent) : QDialog(parent), m_bKurse(kursVariante)
 {
-    setWindowTitle(m_bKurse ? KwdText(49560, 1) : KwdText(11514, 1));
+    setWindowTitle(m_bKurse ? QtLinguaText(49560, 1) : QtLinguaText(11514, 1));
     auto* haupt = new QVBoxLayout(this);
     m_pGruppe = new QGroupBox(this);
     auto* gruppe = new QHBoxLayout(m_pGruppe);
-    auto* auswahl = new QPushButton(KwdText(40193, 1), m_pGruppe);
+    auto* auswahl = new QPushButton(QtLinguaText(40193, 1), m_pGruppe);
     gruppe->addStretch(1);
     gruppe->addWidget(auswahl);
     haupt->addWidget(m_pGruppe);
     auto* knoepfe = new QGridLayout;
-    m_pDetails = new QPushButton(KwdText(9067, 1), this);
-    auto* ueberschrift = new QPushButton(KwdText(1021, 2), this);
-    auto* layout = new QPushButton(KwdText(61770, 1), this);
-    auto* seite = new QPushButton(KwdText(9087, 1), this);
-    auto* ok = new QPushButton(KwdText(9002, 1), this);
-    m_pHtml = new QPushButton(KwdText(9072, 9), this);
-    auto* abbrechen = new QPushButton(KwdText(9001, 1), this);
+    m_pDetails = new QPushButton(QtLinguaText(9067, 1), this);
+    auto* ueberschrift = new QPushButton(QtLinguaText(1021, 2), this);
+    auto* layout = new QPushButton(QtLinguaText(61770, 1), this);
+    auto* seite = new QPushButton(QtLinguaText(9087, 1), this);
+    auto* ok = new QPushButton(QtLinguaText(9002, 1), this);
+    m_pHtml = new QPushButton(QtLinguaText(9072, 9), this);
+    auto* abbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     m_pHtml->hide();
     ok->setDefault(true);
     knoepfe->addWidget(m_pDetails, 0, 0);

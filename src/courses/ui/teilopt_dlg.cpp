@@ -49,8 +49,6 @@ QLabel* TeilOptLabel(const QString& text, QWidget* parent, int id = 0)
     return label;
 }
 
-QString TeilOptText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 CKurs* TeilOptZeilenKurs(const CFlexGridBh& grid, int zeile)
 {
     return const_cast<CKurs*>(static_cast<const CKurs*>(grid.GetRowObject(zeile)));
@@ -65,26 +63,26 @@ CTeilOptDlg::CTeilOptDlg(CFensterTeilOpt& fenster, CKursPlanung& planung, ITeilO
       m_Meldungen(meldungen),
       m_pGrid(new CFlexGridBh(this)),
       m_pJahrgang(new CElementFilterCombo(this)),
-      m_pNeu(new QCheckBox(TeilOptText(11554, 2), this))
+      m_pNeu(new QCheckBox(QtLinguaText(11554, 2), this))
 {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(TeilOptText(11546, 5));
+    setWindowTitle(QtLinguaText(11546, 5));
     m_pGrid->setObjectName(QString::number(kGridId));
     m_pJahrgang->setObjectName(QString::number(kJahrgangId));
     m_pNeu->setObjectName(QString::number(kNeuId));
 
-    auto* auswahl = new QGroupBox(TeilOptText(11546, 4), this);
+    auto* auswahl = new QGroupBox(QtLinguaText(11546, 4), this);
     auswahl->setObjectName(QStringLiteral("10605"));
     auto* auswahlLayout = new QVBoxLayout(auswahl);
     auto* jahrgangZeile = new QHBoxLayout;
-    jahrgangZeile->addWidget(TeilOptLabel(TeilOptText(11207, 3) + QStringLiteral(":"), auswahl, 10560));
+    jahrgangZeile->addWidget(TeilOptLabel(QtLinguaText(11207, 3) + QStringLiteral(":"), auswahl, 10560));
     jahrgangZeile->addWidget(m_pJahrgang, 1);
     auswahlLayout->addLayout(jahrgangZeile);
     auswahlLayout->addWidget(m_pGrid, 1);
     for (int id : {kAnzahlId, kSelektiertId, kErforderlichId, kBelegungId}) auswahlLayout->addWidget(TeilOptLabel({}, auswahl, id));
     auto* uebernahme = new QHBoxLayout;
     uebernahme->addWidget(TeilOptLabel({}, auswahl, kUebernommenId));
-    auto* knopf = new QPushButton(TeilOptText(11554, 1), auswahl);
+    auto* knopf = new QPushButton(QtLinguaText(11554, 1), auswahl);
     knopf->setObjectName(QString::number(kUebernehmenId));
     uebernahme->addWidget(knopf);
     auswahlLayout->addLayout(uebernahme);
@@ -96,7 +94,7 @@ CTeilOptDlg::CTeilOptDlg(CFensterTeilOpt& fenster, CKursPlanung& planung, ITeilO
         auto* edit = new QLineEdit(eltern);
         edit->setObjectName(QString::number(id));
         edit->setMaximumWidth(60);
-        auto* label = TeilOptLabel(TeilOptText(nr, nrZeile), eltern, labelId);
+        auto* label = TeilOptLabel(QtLinguaText(nr, nrZeile), eltern, labelId);
         label->setBuddy(edit);
         ziel->addWidget(edit, zeile, 0);
         ziel->addWidget(label, zeile++, 1);
@@ -105,7 +103,7 @@ CTeilOptDlg::CTeilOptDlg(CFensterTeilOpt& fenster, CKursPlanung& planung, ITeilO
     feld(kBaenderId, 10567, 40211, 4, felder, this);
     feld(kKurseJeBandId, 10569, 40211, 5, felder, this);
     feld(kKollisionenId, 10571, 11523, 3, felder, this);
-    auto* gewichte = new QGroupBox(TeilOptText(11550, 2), this);
+    auto* gewichte = new QGroupBox(QtLinguaText(11550, 2), this);
     gewichte->setObjectName(QStringLiteral("10572"));
     auto* gewichteLayout = new QGridLayout(gewichte);
     zeile = 0;
@@ -114,8 +112,8 @@ CTeilOptDlg::CTeilOptDlg(CFensterTeilOpt& fenster, CKursPlanung& planung, ITeilO
     feld(kKId, 10577, 11523, 4, gewichteLayout, gewichte);
 
     auto* knoepfe = new QDialogButtonBox(this);
-    knoepfe->addButton(TeilOptText(9004, 2), QDialogButtonBox::AcceptRole);
-    knoepfe->addButton(TeilOptText(8030, 1), QDialogButtonBox::RejectRole);
+    knoepfe->addButton(QtLinguaText(9004, 2), QDialogButtonBox::AcceptRole);
+    knoepfe->addButton(QtLinguaText(8030, 1), QDialogButtonBox::RejectRole);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_pGrid->setMinimumHeight(140);
@@ -261,7 +259,7 @@ void CTeilOptDlg::UpdateCounts(bool erforderlichNeu)
 {
     m_Zaehler = TeilOptZaehlen(m_Fenster, erforderlichNeu, m_Zaehler);
     const auto text = [this](int id, int nr, int zeile, const std::string& rest) {
-        Zaehler(id)->setText(TeilOptText(nr, zeile) + QtText(rest));
+        Zaehler(id)->setText(QtLinguaText(nr, zeile) + QtText(rest));
     };
     text(kAnzahlId, 16267, 5, " " + std::to_string(m_Zaehler.kurse));
     text(kSelektiertId, 16267, 6, " " + std::to_string(m_Zaehler.selektiert));

@@ -460,13 +460,7 @@ void CDb_LoginDlg::OnKnopf(int id)
 void CDb_LoginDlg::accept()
 {
     bool fertig = false;
-    try {
-        fertig = OkPruefen();
-    } catch (const CDbFehler& fehler) {
-        m_Sitzung.SchoolTab().ShowDbError(fehler, kFehlerOkDb, 0);
-    } catch (const std::exception& fehler) {
-        m_Sitzung.SchoolTab().ShowDbError(fehler, kFehlerOk, 0);
-    }
+    m_Sitzung.SchoolTab().AusfuehrenOderMelden([&] { fertig = OkPruefen(); }, kFehlerOkDb, kFehlerOk);
     if (fertig) QDialog::accept();
 }
 

@@ -1,3 +1,4 @@
+#include "base/ui/qttext.h"
 #include "grid/ui/druckauswahldlg.h"
 
 #include <QCheckBox>
@@ -17,8 +18,6 @@
 #include "report/ui/seiteneinrichtung.h"
 
 namespace {
-
-QString DruckAuswahlText(int nummer, int zeile) { return QString::fromStdString(LinguaText(nummer, zeile)); }
 
 }  // namespace
 
@@ -93,16 +92,16 @@ void CDruckAuswahlDlg::OnInitDialog()
     if (m_bInitialisiert) return;
     m_bInitialisiert = true;
     setWindowTitle(QString::fromStdString(m_strCaption));
-    m_pAuswahl->setText(DruckAuswahlText(40193, 1));
-    m_pSchriftKnopf->setText(DruckAuswahlText(9021, 1));
-    m_pRaender->setText(DruckAuswahlText(9087, 1));
-    m_pDetails->setText(DruckAuswahlText(9067, 1));
+    m_pAuswahl->setText(QtLinguaText(40193, 1));
+    m_pSchriftKnopf->setText(QtLinguaText(9021, 1));
+    m_pRaender->setText(QtLinguaText(9087, 1));
+    m_pDetails->setText(QtLinguaText(9067, 1));
     m_pUeberschrift->setText(QStringLiteral("Überschrift"));
     m_pRaender->setVisible(m_pLayout != nullptr);
     m_pSchriftKnopf->setVisible(m_pSchrift != nullptr);
-    m_pOk->setText(DruckAuswahlText(9002, 1));
-    m_pAbbrechen->setText(DruckAuswahlText(9001, 1));
-    m_pHtml->setText(DruckAuswahlText(9072, 9));
+    m_pOk->setText(QtLinguaText(9002, 1));
+    m_pAbbrechen->setText(QtLinguaText(9001, 1));
+    m_pHtml->setText(QtLinguaText(9072, 9));
     m_pHtml->setEnabled(m_bHtmlErlaubt);
     if (m_pListe == nullptr) return;
     // Every printable element, whatever the list held before.
@@ -173,9 +172,9 @@ CFaLeDruckDlg::CFaLeDruckDlg(std::string caption, QWidget* parent)
 void CFaLeDruckDlg::OnInitDialog()
 {
     CDruckAuswahlDlg::OnInitDialog();
-    m_pOhneDaten->setText(DruckAuswahlText(41133, 1));
-    m_pIgnorierte->setText(DruckAuswahlText(41133, 2));
-    m_pKlassen->setText(DruckAuswahlText(41133, 3));
+    m_pOhneDaten->setText(QtLinguaText(41133, 1));
+    m_pIgnorierte->setText(QtLinguaText(41133, 2));
+    m_pKlassen->setText(QtLinguaText(41133, 3));
     m_pOhneDaten->setChecked(m_Optionen.nOhneDaten != 0);
     m_pIgnorierte->setChecked(m_Optionen.nMitIgnorierten != 0);
     m_pKlassen->setChecked(m_Optionen.nMitKlassen != 0);

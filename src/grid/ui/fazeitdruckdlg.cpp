@@ -1,3 +1,4 @@
+#include "base/ui/qttext.h"
 #include "grid/ui/fazeitdruckdlg.h"
 
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 #include "base/ui/zahlaustausch.h"
 
 namespace {
-
-QString FaZeitText(int nummer, int zeile) { return QString::fromStdString(LinguaText(nummer, zeile)); }
 
 }  // namespace
 
@@ -51,11 +50,11 @@ void CFaZeitDetailsDlg::OnInitDialog()
 {
     if (m_bInitialisiert) return;
     m_bInitialisiert = true;
-    setWindowTitle(FaZeitText(9067, 2));
-    m_pOk->setText(FaZeitText(9002, 1));
-    m_pAbbrechen->setText(FaZeitText(9001, 1));
-    m_pListenText->setText(FaZeitText(41135, 1));
-    m_pLangnamen->setText(FaZeitText(41135, 2));
+    setWindowTitle(QtLinguaText(9067, 2));
+    m_pOk->setText(QtLinguaText(9002, 1));
+    m_pAbbrechen->setText(QtLinguaText(9001, 1));
+    m_pListenText->setText(QtLinguaText(41135, 1));
+    m_pLangnamen->setText(QtLinguaText(41135, 2));
     m_pListen->setText(QString::number(m_nListenProSeite));
     m_pLangnamen->setChecked(m_nLangnamen != 0);
 }
@@ -79,7 +78,7 @@ CFaZeitDruckDlg::CFaZeitDruckDlg(std::string caption, QWidget* parent)
 void CFaZeitDruckDlg::OnInitDialog()
 {
     CDruckAuswahlDlg::OnInitDialog();
-    DetailsKnopf().setText(FaZeitText(9067, 1));
+    DetailsKnopf().setText(QtLinguaText(9067, 1));
     DetailsKnopf().show();
 }
 

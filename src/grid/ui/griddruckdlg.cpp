@@ -24,16 +24,11 @@
 
 namespace {
 
-QString GddText(int nr, int zeile = 1)
-{
-    return QtText(LinguaText(nr, zeile));
-}
-
 QDialogButtonBox* GddKnoepfe(QDialog& dialog)
 {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(GddText(9002));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(GddText(9001));
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QtLinguaText(9002));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtLinguaText(9001));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return knoepfe;
@@ -54,10 +49,10 @@ CGridDruckDetailsDlg::CGridDruckDetailsDlg(GridDruckLayout& layout, int mehrzeil
     m_pAnzahlText = new QLabel(this);
     form->addRow(m_pAnzahlText, m_pAnzahl);
     m_pBreite = new QLineEdit(this);
-    form->addRow(GddText(9029, 3), m_pBreite);
-    m_pMehrzeilig = new QCheckBox(GddText(9012, 4), this);
+    form->addRow(QtLinguaText(9029, 3), m_pBreite);
+    m_pMehrzeilig = new QCheckBox(QtLinguaText(9012, 4), this);
     form->addRow(m_pMehrzeilig);
-    m_pFixe = new QCheckBox(GddText(61060), this);
+    m_pFixe = new QCheckBox(QtLinguaText(61060), this);
     form->addRow(m_pFixe);
     form->addRow(GddKnoepfe(*this));
     connect(m_pBreite, &QLineEdit::editingFinished, this, [this] {
@@ -78,14 +73,14 @@ void CGridDruckDetailsDlg::AnzahlTextSetzen()
         m_nAnzahl = n;
         m_pAnzahl->setText(QString::number(m_nAnzahl));
     }
-    m_pAnzahlText->setText(QStringLiteral("%1 (%2)").arg(GddText(9029, 2)).arg(n));
+    m_pAnzahlText->setText(QStringLiteral("%1 (%2)").arg(QtLinguaText(9029, 2)).arg(n));
 }
 
 void CGridDruckDetailsDlg::showEvent(QShowEvent* ereignis)
 {
     if (!m_bGeoeffnet) {
         m_bGeoeffnet = true;
-        setWindowTitle(GddText(9067, 2));
+        setWindowTitle(QtLinguaText(9067, 2));
         m_pAnzahl->setText(QString::number(m_nAnzahl));
         m_pBreite->setText(QString::number(m_nBreite));
         m_pMehrzeilig->setChecked(m_bMehrzeilig != 0);
@@ -126,20 +121,20 @@ CGridDruckDlg::CGridDruckDlg(char art, QWidget* parent) : QDialog(parent), m_cAr
     m_bAlle = art == 'A' ? 1 : 0;
     auto* gitter = new QGridLayout(this);
     m_pText1 = new QLabel(this);
-    m_pAuswahl1 = new QPushButton(GddText(40193), this);
+    m_pAuswahl1 = new QPushButton(QtLinguaText(40193), this);
     m_pText2 = new QLabel(this);
-    m_pAuswahl2 = new QPushButton(GddText(40193), this);
+    m_pAuswahl2 = new QPushButton(QtLinguaText(40193), this);
     gitter->addWidget(m_pText1, 0, 0);
     gitter->addWidget(m_pAuswahl1, 0, 1);
     gitter->addWidget(m_pText2, 1, 0);
     gitter->addWidget(m_pAuswahl2, 1, 1);
-    m_pListenartText = new QLabel(GddText(1030), this);
+    m_pListenartText = new QLabel(QtLinguaText(1030), this);
     m_pListenart = new QComboBox(this);
     gitter->addWidget(m_pListenartText, 2, 0);
     gitter->addWidget(m_pListenart, 2, 1);
-    m_pLayout = new QPushButton(GddText(61770), this);
-    m_pSeiteKnopf = new QPushButton(GddText(9068), this);
-    m_pDetails = new QPushButton(GddText(9067), this);
+    m_pLayout = new QPushButton(QtLinguaText(61770), this);
+    m_pSeiteKnopf = new QPushButton(QtLinguaText(9068), this);
+    m_pDetails = new QPushButton(QtLinguaText(9067), this);
     gitter->addWidget(m_pLayout, 3, 0);
     gitter->addWidget(m_pSeiteKnopf, 3, 1);
     gitter->addWidget(m_pDetails, 4, 0);
@@ -174,7 +169,7 @@ void CGridDruckDlg::AuswahlText(CElementPtrListe* liste, QLabel* text) const
 
 void CGridDruckDlg::Oeffnen()
 {
-    setWindowTitle(GddText(9005, 2));
+    setWindowTitle(QtLinguaText(9005, 2));
     AuswahlText(m_pListe1, m_pText1);
     AuswahlText(m_pListe2, m_pText2);
     m_pAuswahl2->setEnabled(m_bOption2 != 0);
@@ -188,9 +183,9 @@ void CGridDruckDlg::Oeffnen()
         m_pText1->hide();
     }
     if (m_cArt == 'S') {
-        m_pListenart->addItem(GddText(16310), 0);
-        m_pListenart->addItem(GddText(61106, 4), 1);
-        m_pListenart->addItem(GddText(61103, 8), 2);
+        m_pListenart->addItem(QtLinguaText(16310), 0);
+        m_pListenart->addItem(QtLinguaText(61106, 4), 1);
+        m_pListenart->addItem(QtLinguaText(61103, 8), 2);
         m_pListenart->setCurrentIndex(0);
         m_nListenArt = 0;
     } else {

@@ -19,29 +19,27 @@ namespace {
 
 constexpr int kProfil = 1;  // the settings store of the program profile
 
-QString LbefDlgText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CLbefEintragenDlg::CLbefEintragenDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(LbefDlgText(49103, 4));
-    auto* erklaerung = new QLabel(LbefDlgText(49102, 1) + QLatin1Char(' ') + LbefDlgText(49102, 2), this);
+    setWindowTitle(QtLinguaText(49103, 4));
+    auto* erklaerung = new QLabel(QtLinguaText(49102, 1) + QLatin1Char(' ') + QtLinguaText(49102, 2), this);
     erklaerung->setObjectName("18223");
     erklaerung->setWordWrap(true);
     auto* rahmen = new QGroupBox(this);  // the frame without a text
     rahmen->setObjectName("18221");
-    m_pFaecher = new QRadioButton(LbefDlgText(49103, 1), rahmen);
+    m_pFaecher = new QRadioButton(QtLinguaText(49103, 1), rahmen);
     m_pFaecher->setObjectName("18218");
-    m_pGruppen = new QRadioButton(LbefDlgText(49103, 2), rahmen);
+    m_pGruppen = new QRadioButton(QtLinguaText(49103, 2), rahmen);
     m_pGruppen->setObjectName("18219");
-    m_pBeide = new QRadioButton(LbefDlgText(49103, 3), rahmen);
+    m_pBeide = new QRadioButton(QtLinguaText(49103, 3), rahmen);
     m_pBeide->setObjectName("18220");
     auto* rahmenLayout = new QVBoxLayout(rahmen);
     for (QRadioButton* knopf : {m_pFaecher, m_pGruppen, m_pBeide}) rahmenLayout->addWidget(knopf);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(LbefDlgText(9002, 1));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(LbefDlgText(9001, 1));
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QtLinguaText(9002, 1));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtLinguaText(9001, 1));
     connect(knoepfe, &QDialogButtonBox::accepted, this, &CLbefEintragenDlg::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

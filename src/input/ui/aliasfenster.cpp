@@ -40,8 +40,6 @@ constexpr std::uint8_t kBeideFlags = CAlias::kBehoerde | CAlias::kStundenplan;
 constexpr std::array<std::pair<int, char>, 4> kAliasArten{
     {{6030, 'K'}, {6031, 'L'}, {6033, 'F'}, {6034, 'U'}}};
 
-QString AliasText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 std::string AliasGetrimmt(std::string text)
 {
     const auto anfang = text.find_first_not_of(' ');
@@ -123,12 +121,12 @@ void CAliasForm::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* /*obje
 void CAliasForm::OnInitialUpdate()
 {
     m_pArt->clear();
-    for (const auto& [text, art] : kAliasArten) m_pArt->addItem(AliasText(text, 1), QChar(art));
+    for (const auto& [text, art] : kAliasArten) m_pArt->addItem(QtLinguaText(text, 1), QChar(art));
     m_pArt->setCurrentIndex(0);
-    findChild<QLabel*>("18041")->setText(AliasText(1501, 3));
-    findChild<QLabel*>("18044")->setText(AliasText(1502, 3));
-    m_pBehoerde->setText(AliasText(1503, 3));
-    m_pStundenplan->setText(AliasText(1504, 3));
+    findChild<QLabel*>("18041")->setText(QtLinguaText(1501, 3));
+    findChild<QLabel*>("18044")->setText(QtLinguaText(1502, 3));
+    m_pBehoerde->setText(QtLinguaText(1503, 3));
+    m_pStundenplan->setText(QtLinguaText(1504, 3));
     m_cArt = 'K';
     m_Vorlage.m_cArt = m_cArt;
     m_nRecht = IsUntDbModus() ? CDbTabUser::HatRecht(kRechtAlias, 0, 2) : 1;

@@ -73,8 +73,6 @@ constexpr int kHilfeFeldBasis = 131072;
 constexpr int kSttEStatOhneKlasse = 4191;
 constexpr int kSttEStatOhneKlasseZeile = 17;
 
-QString StTafelText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 bool IstBawu()
 {
     return TheDaten().GetLandCode() == "DE" && GetBundeslandKz() == "BAWU";
@@ -90,13 +88,13 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
     auto* kopf = new QGridLayout;
     haupt->addLayout(kopf);
     const auto knopf = [this](int id, int text, int zeile) {
-        auto* k = new QPushButton(StTafelText(text, zeile), this);
+        auto* k = new QPushButton(QtLinguaText(text, zeile), this);
         k->setObjectName(QString::number(id));
         return k;
     };
-    auto* nameLabel = new QLabel(StTafelText(6520, 1), this);
+    auto* nameLabel = new QLabel(QtLinguaText(6520, 1), this);
     nameLabel->setObjectName("12044");
-    auto* langLabel = new QLabel(StTafelText(6520, 2), this);
+    auto* langLabel = new QLabel(QtLinguaText(6520, 2), this);
     langLabel->setObjectName("12045");
     m_pName = new QLineEdit(this);
     m_pName->setObjectName("12013");
@@ -111,7 +109,7 @@ CErfStTafel::CErfStTafel(CMaske& maske, CGrid* liste, QWidget* parent)
     const auto farbKnopf = [this](int id, int text, int zeile) {
         auto* k = new CFarbButton(this);
         k->setObjectName(QString::number(id));
-        k->SetText(StTafelText(text, zeile), false);
+        k->SetText(QtLinguaText(text, zeile), false);
         return k;
     };
     CFarbButton* fachFarbe = farbKnopf(18165, 1053, 2);
@@ -588,8 +586,8 @@ void CErfStTafel::contextMenuEvent(QContextMenuEvent* ereignis)
     if (index < 0) return;
     const char art = m_pTafel->m_aFaecher[static_cast<std::size_t>(index)].m_cArt;
     QMenu menue(this);
-    QAction* fach = menue.addAction(StTafelText(1053, 2));
-    QAction* gruppe = menue.addAction(StTafelText(1101, 1));
+    QAction* fach = menue.addAction(QtLinguaText(1053, 2));
+    QAction* gruppe = menue.addAction(QtLinguaText(1101, 1));
     fach->setCheckable(true);
     gruppe->setCheckable(true);
     fach->setChecked(art == CSttFach::kFachZeile);

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kHintWerte = 0x80;  // the views recompute their values
 
-QString Text(int text, int zeile) { return QtText(LinguaText(text, zeile)); }
-
 void SetzeBit(std::uint8_t& byte, std::uint8_t bit, bool an)
 {
     byte = static_cast<std::uint8_t>(an ? byte | bit : byte & ~bit);
@@ -34,7 +32,7 @@ void SetzeBit(std::uint8_t& byte, std::uint8_t bit, bool an)
 
 QCheckBox* CPropSulEinst::AddCheck(int id, int zeile)
 {
-    auto* box = new QCheckBox(Text(16522, zeile), this);
+    auto* box = new QCheckBox(QtLinguaText(16522, zeile), this);
     box->setObjectName(QString::number(id));
     return box;
 }
@@ -43,7 +41,7 @@ CPropSulEinst::CPropSulEinst(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Wertrechnung"));
     auto* raster = new QGridLayout(this);
-    auto* faktoren = new QGroupBox(Text(16522, 1), this);
+    auto* faktoren = new QGroupBox(QtLinguaText(16522, 1), this);
     faktoren->setObjectName(QStringLiteral("12657"));
     auto* faktorSpalte = new QVBoxLayout(faktoren);
     m_pOhneFach = AddCheck(12847, 2);
@@ -53,17 +51,17 @@ CPropSulEinst::CPropSulEinst(QWidget* parent) : QWidget(parent)
         box->setParent(faktoren);
         faktorSpalte->addWidget(box);
     }
-    auto* rechnung = new QGroupBox(Text(16522, 1), this);
+    auto* rechnung = new QGroupBox(QtLinguaText(16522, 1), this);
     rechnung->setObjectName(QStringLiteral("12852"));
     auto* rechnungRaster = new QGridLayout(rechnung);
     m_pJahreswerte = AddCheck(12850, 5);
     m_pSchultage = AddCheck(12851, 6);
     m_pEinzeltage = AddCheck(13190, 8);
-    auto* faktorLabel = new QLabel(Text(16522, 7), rechnung);
+    auto* faktorLabel = new QLabel(QtLinguaText(16522, 7), rechnung);
     faktorLabel->setObjectName(QStringLiteral("12659"));
     m_pFaktor = new QLineEdit(rechnung);
     m_pFaktor->setObjectName(QStringLiteral("12658"));
-    auto* dezimalLabel = new QLabel(Text(6524, 1), rechnung);
+    auto* dezimalLabel = new QLabel(QtLinguaText(6524, 1), rechnung);
     dezimalLabel->setObjectName(QStringLiteral("13031"));
     m_pDezimalen = new QSpinBox(rechnung);
     m_pDezimalen->setObjectName(QStringLiteral("13030"));

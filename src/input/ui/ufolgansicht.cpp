@@ -40,8 +40,6 @@ constexpr int kSpaltenBreite = 500;  // twips
 constexpr std::string_view kUFolgAbschnitt = "UNTFOLGE";
 constexpr std::uint32_t kFarbeSumme = 0xDCDCDC;
 
-QString UFolgText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 std::string UFolgNamen(const auto& elemente)
 {
     std::string text;
@@ -66,28 +64,28 @@ CUFolgForm::CUFolgForm(bool gleichzeitig, QWidget* parent)
     m_pArt = new QComboBox(this);
     for (const std::string& text : CUFolgKern::ArtTexte()) m_pArt->addItem(QtText(text));
     m_pArt->setCurrentText(QtText(CUFolgKern::ArtText(m_Kern.GetArt())));
-    auto* folge = new QGroupBox(UFolgText(11503, 1), this);
+    auto* folge = new QGroupBox(QtLinguaText(11503, 1), this);
     auto* folgeLayout = new QHBoxLayout(folge);
     m_pName = new QLineEdit(folge);
-    m_pLoeschen = new QPushButton(UFolgText(9036, 3), folge);
+    m_pLoeschen = new QPushButton(QtLinguaText(9036, 3), folge);
     folgeLayout->addWidget(m_pArt);
     folgeLayout->addWidget(m_pName, 1);
     folgeLayout->addWidget(m_pLoeschen);
-    auto* unt = new QGroupBox(UFolgText(6024, 1), this);
+    auto* unt = new QGroupBox(QtLinguaText(6024, 1), this);
     auto* untLayout = new QHBoxLayout(unt);
     m_pNummer = new QLineEdit(unt);
-    m_pDazu = new QPushButton(UFolgText(21004, 1), unt);
-    m_pWeg = new QPushButton(UFolgText(21005, 1), unt);
+    m_pDazu = new QPushButton(QtLinguaText(21004, 1), unt);
+    m_pWeg = new QPushButton(QtLinguaText(21005, 1), unt);
     untLayout->addWidget(m_pNummer, 1);
     untLayout->addWidget(m_pDazu);
     untLayout->addWidget(m_pWeg);
-    auto* anzeige = new QGroupBox(UFolgText(61305, 1), this);
+    auto* anzeige = new QGroupBox(QtLinguaText(61305, 1), this);
     auto* anzeigeLayout = new QHBoxLayout(anzeige);
     m_pAnzeige = new QButtonGroup(this);
     const std::array<std::pair<int, QString>, 3> modi{{
-        {CUFolgKern::kAnzeigeNummer, UFolgText(11063, 3)},
-        {CUFolgKern::kAnzeigeFach, UFolgText(1053, 2)},
-        {CUFolgKern::kAnzeigeBeides, UFolgText(11063, 2) + QStringLiteral(" + ") + UFolgText(1053, 2)},
+        {CUFolgKern::kAnzeigeNummer, QtLinguaText(11063, 3)},
+        {CUFolgKern::kAnzeigeFach, QtLinguaText(1053, 2)},
+        {CUFolgKern::kAnzeigeBeides, QtLinguaText(11063, 2) + QStringLiteral(" + ") + QtLinguaText(1053, 2)},
     }};
     for (const auto& [id, text] : modi) {
         auto* knopf = new QRadioButton(text, anzeige);

@@ -17,12 +17,10 @@
 
 namespace {
 
-QString UMatrixText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 template <class T>
 T* UMatrixKnopf(QWidget& eltern, QLayout& layout, int id, int nr, int zeile)
 {
-    auto* knopf = new T(UMatrixText(nr, zeile), &eltern);
+    auto* knopf = new T(QtLinguaText(nr, zeile), &eltern);
     knopf->setObjectName(QString::number(id));
     layout.addWidget(knopf);
     return knopf;
@@ -32,15 +30,15 @@ T* UMatrixKnopf(QWidget& eltern, QLayout& layout, int id, int nr, int zeile)
 
 CUMatrixEinstDlg::CUMatrixEinstDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(UMatrixText(16117, 1));  // "Einstellungen"
+    setWindowTitle(QtLinguaText(16117, 1));  // "Einstellungen"
     auto* haupt = new QVBoxLayout(this);
     auto* oben = new QGridLayout;
     haupt->addLayout(oben);
 
-    auto* elemente = new QGroupBox(UMatrixText(61020, 1), this);  // "Elemente der Matrix"
+    auto* elemente = new QGroupBox(QtLinguaText(61020, 1), this);  // "Elemente der Matrix"
     auto* elementeLayout = new QVBoxLayout(elemente);
     UMatrixKnopf<QCheckBox>(*elemente, *elementeLayout, 18115, 61025, 1);  // "Fachgruppen"
-    auto* gruppen = new QGroupBox(UMatrixText(61030, 1), elemente);  // "Klassen gruppiert nach"
+    auto* gruppen = new QGroupBox(QtLinguaText(61030, 1), elemente);  // "Klassen gruppiert nach"
     auto* gruppenLayout = new QVBoxLayout(gruppen);
     UMatrixKnopf<QRadioButton>(*gruppen, *gruppenLayout, 18126, 61030, 2);
     UMatrixKnopf<QRadioButton>(*gruppen, *gruppenLayout, 18124, 61030, 5);
@@ -48,14 +46,14 @@ CUMatrixEinstDlg::CUMatrixEinstDlg(QWidget* parent) : QDialog(parent)
     elementeLayout->addWidget(gruppen);
     oben->addWidget(elemente, 0, 0);
 
-    auto* summe = new QGroupBox(UMatrixText(61000, 1), this);  // "Summe für"
+    auto* summe = new QGroupBox(QtLinguaText(61000, 1), this);  // "Summe für"
     auto* summeLayout = new QVBoxLayout(summe);
     UMatrixKnopf<QCheckBox>(*summe, *summeLayout, 18484, 61005, 2);
     UMatrixKnopf<QCheckBox>(*summe, *summeLayout, 18485, 61005, 3);
     UMatrixKnopf<QCheckBox>(*summe, *summeLayout, 18173, 61015, 1);
     oben->addWidget(summe, 0, 1);
 
-    auto* zellen = new QGroupBox(UMatrixText(16511, 4), this);  // "Zellen"
+    auto* zellen = new QGroupBox(QtLinguaText(16511, 4), this);  // "Zellen"
     auto* zellenLayout = new QVBoxLayout(zellen);
     UMatrixKnopf<QRadioButton>(*zellen, *zellenLayout, 18193, 61015, 2);
     UMatrixKnopf<QRadioButton>(*zellen, *zellenLayout, 18194, 61015, 3);
@@ -63,7 +61,7 @@ CUMatrixEinstDlg::CUMatrixEinstDlg(QWidget* parent) : QDialog(parent)
     oben->addWidget(zellen, 1, 0);
 
     auto* rechts = new QVBoxLayout;
-    auto* schrift = new QPushButton(UMatrixText(9021, 1), this);  // "Schrift"
+    auto* schrift = new QPushButton(QtLinguaText(9021, 1), this);  // "Schrift"
     schrift->setObjectName("12465");
     rechts->addWidget(schrift);
     rechts->addStretch();
@@ -74,8 +72,8 @@ CUMatrixEinstDlg::CUMatrixEinstDlg(QWidget* parent) : QDialog(parent)
     UMatrixKnopf<QCheckBox>(*this, *haupt, 18406, 61037, 1);
 
     auto* knoepfe = new QDialogButtonBox(this);
-    m_pOk = knoepfe->addButton(UMatrixText(9002, 1), QDialogButtonBox::AcceptRole);
-    auto* abbrechen = knoepfe->addButton(UMatrixText(9001, 1), QDialogButtonBox::RejectRole);
+    m_pOk = knoepfe->addButton(QtLinguaText(9002, 1), QDialogButtonBox::AcceptRole);
+    auto* abbrechen = knoepfe->addButton(QtLinguaText(9001, 1), QDialogButtonBox::RejectRole);
     haupt->addWidget(knoepfe);
 
     for (const int id : {18115, 18117, 18173, 18226, 18406, 18484, 18485}) {

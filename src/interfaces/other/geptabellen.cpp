@@ -1,5 +1,6 @@
 #include "interfaces/other/geptabellen.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +31,104 @@ int GepZahlVon(const std::string& text) { return std::atoi(text.c_str()); }
 // "D" for a line of one class, "G" for a class group.
 std::string GepElstty(const CImExSatz& satz) { return satz.GetFeld(16) == "K" ? "D" : "G"; }
 
+// The fields of each table, declared once: what a table written declares
+// and what a table read fills. The read-only tables declare no layout.
+
+constexpr auto kIndFelder = std::to_array<CGepFeld<CGepInd>>({
+    {'C', "NUMIND", 10, 0, &CGepInd::m_strNumind},
+    {'C', "AINOMU", 20, 0, &CGepInd::m_strAinomu},
+    {'C', "AIPREN", 15, 0, &CGepInd::m_strAipren},
+    {'C', "AINOMN", 20, 0, &CGepInd::m_strAinomn},
+    {'D', "AINADD", 8, 0, &CGepInd::m_Ainadd},
+    {'C', "AICIVI", 2, 0, &CGepInd::m_strAicivi},
+    {'C', "AISEXE", 1, 0, &CGepInd::m_strAisexe},
+});
+
+constexpr auto kSalFelder = std::to_array<CGepFeld<CGepSal>>({
+    {'C', "SALCOD", 5, 0, &CGepSal::m_strSalcod},
+    {'C', "SALGRO", 5, 0, &CGepSal::m_strSalgro},
+    {'C', "SALLOC", 2, 0, &CGepSal::m_strSalloc},
+    {'N', "SALCAP", 3, 0, &CGepSal::m_dSalcap},
+    {'C', "SALCOM", 20, 0, &CGepSal::m_strSalcom},
+});
+
+constexpr auto kTmtFelder = std::to_array<CGepFeld<CGepTmt>>({
+    {'C', "MATIMN", 0, 0, &CGepTmt::m_strMatimn},
+    {'C', "MATILC", 0, 0, &CGepTmt::m_strMatilc},
+    {'C', "MATILL", 0, 0, &CGepTmt::m_strMatill},
+});
+
+constexpr auto kDivFelder = std::to_array<CGepFeld<CGepDiv>>({
+    {'C', "DIVCOD", 0, 0, &CGepDiv::m_strDivcod},
+    {'C', "DIVLIB", 0, 0, &CGepDiv::m_strDivlib},
+    {'N', "DIVEFPR", 0, 0, &CGepDiv::m_dDivefpr},
+    {'N', "DIVEFCO", 0, 0, &CGepDiv::m_dDivefco},
+    {'N', "DIVEFDC", 0, 0, &CGepDiv::m_dDivefdc},
+});
+
+constexpr auto kAltFelder = std::to_array<CGepFeld<CGepAlt>>({
+    {'C', "ALTCOD", 3, 0, &CGepAlt::m_strAltcod},
+    {'C', "ALTLIC", 10, 0, &CGepAlt::m_strAltlic},
+    {'C', "ALTLIL", 40, 0, &CGepAlt::m_strAltlil},
+    {'N', "ALTNUM", 2, 0, &CGepAlt::m_dAltnum},
+});
+
+// GEP: code, label, the three counts and the flag; Belgian: a longer code,
+// the count and the first element's text, written empty.
+constexpr auto kGroFelder = std::to_array<CGepFeld<CGepGro>>({
+    {'C', "GROCOD", 8, 0, &CGepGro::m_strGrocod, 13},
+    {'N', "GROEFF", 0, 0, {}, 2},
+    {'C', "GROANFF", 0, 0, {}, 4},
+    {'C', "GROLIB", 20, 0, &CGepGro::m_strGrolib, 0},
+    {'N', "GROEFPR", 2, 0, &CGepGro::m_dGroefpr, 0},
+    {'N', "GROEFCO", 2, 0, &CGepGro::m_dGroefco, 0},
+    {'N', "GROEFDC", 2, 0, &CGepGro::m_dGroefdc, 0},
+    {'C', "GROLED", 1, 0, &CGepGro::m_strGroled, 0},
+});
+
+constexpr auto kGpdFelder = std::to_array<CGepFeld<CGepGpd>>({
+    {'C', "GROCOD", 8, 0, &CGepGpd::m_strGrocod, 13},
+    {'C', "DIVCOD", 5, 0, &CGepGpd::m_strDivcod},
+    {'N', "DIVEFF", 0, 0, {}, 2},
+    {'N', "GPDEFPR", 2, 0, &CGepGpd::m_dGpdefpr, 0},
+    {'N', "GPDEFCO", 2, 0, &CGepGpd::m_dGpdefco, 0},
+    {'N', "GPDEFDC", 2, 0, &CGepGpd::m_dGpdefdc, 0},
+});
+
+constexpr auto kMenFelder = std::to_array<CGepFeld<CMenTabelle>>({
+    {'C', "MENNUM", 5, 0, &CMenTabelle::m_strMennum},
+    {'C', "MATIMN", 5, 0, &CMenTabelle::m_strMatimn},
+    {'C', "PRGELE", 1, 0, &CMenTabelle::m_strPrgele, 0},
+    {'C', "MOCOCO", 2, 0, &CMenTabelle::m_strMococo},
+    {'C', "ELSTCO", 8, 0, &CMenTabelle::m_strElstco, 13},
+    {'C', "ELSTTY", 1, 0, &CMenTabelle::m_strElstty},
+    {'N', "MENHEN", 5, 2, &CMenTabelle::m_dMenhen},
+    {'N', "MENHAG", 5, 2, &CMenTabelle::m_dMenhag},
+    {'N', "MENHPO", 5, 2, &CMenTabelle::m_dMenhpo},
+    {'C', "NUMIND", 10, 0, &CMenTabelle::m_strNumind},
+});
+
+constexpr auto kCouFelder = std::to_array<CGepFeld<CGepCou>>({
+    {'C', "MENNUM", 5, 0, &CGepCou::m_strMennum},
+    {'C', "COUJOU", 1, 0, &CGepCou::m_strCoujou},
+    {'C', "COUSEQ", 2, 0, &CGepCou::m_strCouseq},
+    {'C', "ALTCOD", 3, 0, &CGepCou::m_strAltcod},
+    {'N', "ALTNUM", 2, 0, &CGepCou::m_dAltnum},
+    {'C', "SALCOD", 5, 0, &CGepCou::m_strSalcod},
+});
+
+constexpr auto kCouBelgischFelder = std::to_array<CGepFeld<CCouBelgisch>>({
+    {'C', "COUJOU", 1, 0, &CCouBelgisch::m_strCoujou},
+    {'C', "COUSEQ", 3, 0, &CCouBelgisch::m_strCouseq},
+    {'C', "COUNBSQ", 2, 0, &CCouBelgisch::m_strCounbsq},
+    {'C', "MATIMN", 5, 0, &CCouBelgisch::m_strMatimn},
+    {'C', "MOCOCO", 2, 0, &CCouBelgisch::m_strMococo},
+    {'C', "ELSTCO", 14, 0, &CCouBelgisch::m_strElstco},
+    {'C', "ELSTTY", 1, 0, &CCouBelgisch::m_strElstty},
+    {'C', "NUMIND", 10, 0, &CCouBelgisch::m_strNumind},
+    {'C', "SALCOD", 5, 0, &CCouBelgisch::m_strSalcod},
+});
+
 }  // namespace
 
 std::string GetKlammerGruppe(std::string_view text, int n)
@@ -57,27 +156,11 @@ void CGepTabelle::Ablehnen(int textNr, std::string_view name)
 
 // ---- Teachers ----
 
-void CGepInd::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "NUMIND", 10, 0);
-    AddFeld('C', "AINOMU", 20, 0);
-    AddFeld('C', "AIPREN", 15, 0);
-    AddFeld('C', "AINOMN", 20, 0);
-    AddFeld('D', "AINADD", 8, 0);
-    AddFeld('C', "AICIVI", 2, 0);
-    AddFeld('C', "AISEXE", 1, 0);
-}
+void CGepInd::DefineFelder() { FelderAnlegen<CGepInd>(kIndFelder); }
 
 int CGepInd::DoFelder(int richtung)
 {
-    Text(richtung, "NUMIND", m_strNumind);
-    Text(richtung, "AINOMU", m_strAinomu);
-    Text(richtung, "AIPREN", m_strAipren);
-    Text(richtung, "AINOMN", m_strAinomn);
-    DateFeldByName(richtung, "AINADD", m_Ainadd);
-    Text(richtung, "AICIVI", m_strAicivi);
-    Text(richtung, "AISEXE", m_strAisexe);
+    FelderTauschen(richtung, kIndFelder, *this);
     return 0;
 }
 
@@ -96,23 +179,11 @@ int CGepInd::ToRecord(CImExSatz& satz)
 
 // ---- Rooms ----
 
-void CGepSal::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "SALCOD", 5, 0);
-    AddFeld('C', "SALGRO", 5, 0);
-    AddFeld('C', "SALLOC", 2, 0);
-    AddFeld('N', "SALCAP", 3, 0);
-    AddFeld('C', "SALCOM", 20, 0);
-}
+void CGepSal::DefineFelder() { FelderAnlegen<CGepSal>(kSalFelder); }
 
 int CGepSal::DoFelder(int richtung)
 {
-    Text(richtung, "SALCOD", m_strSalcod);
-    Text(richtung, "SALGRO", m_strSalgro);
-    Text(richtung, "SALLOC", m_strSalloc);
-    Real(richtung, "SALCAP", m_dSalcap);
-    Text(richtung, "SALCOM", m_strSalcom);
+    FelderTauschen(richtung, kSalFelder, *this);
     return 0;
 }
 
@@ -140,9 +211,7 @@ int CGepSal::ToRecord(CImExSatz& satz)
 
 int CGepTmt::DoFelder(int richtung)
 {
-    Text(richtung, "MATIMN", m_strMatimn);
-    Text(richtung, "MATILC", m_strMatilc);
-    Text(richtung, "MATILL", m_strMatill);
+    FelderTauschen(richtung, kTmtFelder, *this);
     return 0;
 }
 
@@ -159,11 +228,7 @@ int CGepTmt::ToRecord(CImExSatz& satz)
 
 int CGepDiv::DoFelder(int richtung)
 {
-    Text(richtung, "DIVCOD", m_strDivcod);
-    Text(richtung, "DIVLIB", m_strDivlib);
-    Real(richtung, "DIVEFPR", m_dDivefpr);
-    Real(richtung, "DIVEFCO", m_dDivefco);
-    Real(richtung, "DIVEFDC", m_dDivefdc);
+    FelderTauschen(richtung, kDivFelder, *this);
     return 0;
 }
 
@@ -178,21 +243,11 @@ int CGepDiv::ToRecord(CImExSatz& satz)
 
 // ---- Lesson groups ----
 
-void CGepAlt::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "ALTCOD", 3, 0);
-    AddFeld('C', "ALTLIC", 10, 0);
-    AddFeld('C', "ALTLIL", 40, 0);
-    AddFeld('N', "ALTNUM", 2, 0);
-}
+void CGepAlt::DefineFelder() { FelderAnlegen<CGepAlt>(kAltFelder); }
 
 int CGepAlt::DoFelder(int richtung)
 {
-    Text(richtung, "ALTCOD", m_strAltcod);
-    Text(richtung, "ALTLIC", m_strAltlic);
-    Text(richtung, "ALTLIL", m_strAltlil);
-    Real(richtung, "ALTNUM", m_dAltnum);
+    FelderTauschen(richtung, kAltFelder, *this);
     return 0;
 }
 
@@ -223,31 +278,11 @@ int CGepAlt::ToRecord(CImExSatz& satz)
 
 // ---- Class groups ----
 
-void CGepGro::DefineFelderBE(bool belgisch)
-{
-    CDbfTabelle::DefineFelder();
-    if (belgisch) {
-        AddFeld('C', "GROCOD", 13, 0);
-        AddFeld('N', "GROEFF", 2, 0);
-        AddFeld('C', "GROANFF", 4, 0);
-        return;
-    }
-    AddFeld('C', "GROCOD", 8, 0);
-    AddFeld('C', "GROLIB", 20, 0);
-    AddFeld('N', "GROEFPR", 2, 0);
-    AddFeld('N', "GROEFCO", 2, 0);
-    AddFeld('N', "GROEFDC", 2, 0);
-    AddFeld('C', "GROLED", 1, 0);
-}
+void CGepGro::DefineFelderBE(bool belgisch) { FelderAnlegen<CGepGro>(kGroFelder, belgisch); }
 
 int CGepGro::DoFelder(int richtung)
 {
-    Text(richtung, "GROCOD", m_strGrocod);
-    Text(richtung, "GROLIB", m_strGrolib);
-    Real(richtung, "GROEFPR", m_dGroefpr);
-    Real(richtung, "GROEFCO", m_dGroefco);
-    Real(richtung, "GROEFDC", m_dGroefdc);
-    Text(richtung, "GROLED", m_strGroled);
+    FelderTauschen(richtung, kGroFelder, *this);
     return 0;
 }
 
@@ -269,27 +304,11 @@ int CGepGro::ToRecord(CImExSatz& satz)
 
 // ---- Class-group members ----
 
-void CGepGpd::DefineFelderBE(bool belgisch)
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "GROCOD", belgisch ? 13 : 8, 0);
-    AddFeld('C', "DIVCOD", 5, 0);
-    if (belgisch) {
-        AddFeld('N', "DIVEFF", 2, 0);
-        return;
-    }
-    AddFeld('N', "GPDEFPR", 2, 0);
-    AddFeld('N', "GPDEFCO", 2, 0);
-    AddFeld('N', "GPDEFDC", 2, 0);
-}
+void CGepGpd::DefineFelderBE(bool belgisch) { FelderAnlegen<CGepGpd>(kGpdFelder, belgisch); }
 
 int CGepGpd::DoFelder(int richtung)
 {
-    Text(richtung, "GROCOD", m_strGrocod);
-    Text(richtung, "DIVCOD", m_strDivcod);
-    Real(richtung, "GPDEFPR", m_dGpdefpr);
-    Real(richtung, "GPDEFCO", m_dGpdefco);
-    Real(richtung, "GPDEFDC", m_dGpdefdc);
+    FelderTauschen(richtung, kGpdFelder, *this);
     return 0;
 }
 
@@ -321,31 +340,12 @@ int CGepGpd::ToRecord(CImExSatz& satz)
 void CMenTabelle::DefineFelderBE(bool belgisch)
 {
     m_bBelgisch = belgisch;
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "MENNUM", 5, 0);
-    AddFeld('C', "MATIMN", 5, 0);
-    if (!belgisch) AddFeld('C', "PRGELE", 1, 0);
-    AddFeld('C', "MOCOCO", 2, 0);
-    AddFeld('C', "ELSTCO", belgisch ? 13 : 8, 0);
-    AddFeld('C', "ELSTTY", 1, 0);
-    AddFeld('N', "MENHEN", 5, 2);
-    AddFeld('N', "MENHAG", 5, 2);
-    AddFeld('N', "MENHPO", 5, 2);
-    AddFeld('C', "NUMIND", 10, 0);
+    FelderAnlegen<CMenTabelle>(kMenFelder, belgisch);
 }
 
 int CMenTabelle::DoFelder(int richtung)
 {
-    Text(richtung, "MENNUM", m_strMennum);
-    Text(richtung, "MATIMN", m_strMatimn);
-    Text(richtung, "PRGELE", m_strPrgele);
-    Text(richtung, "MOCOCO", m_strMococo);
-    Text(richtung, "ELSTCO", m_strElstco);
-    Text(richtung, "ELSTTY", m_strElstty);
-    Real(richtung, "MENHEN", m_dMenhen);
-    Real(richtung, "MENHAG", m_dMenhag);
-    Real(richtung, "MENHPO", m_dMenhpo);
-    Text(richtung, "NUMIND", m_strNumind);
+    FelderTauschen(richtung, kMenFelder, *this);
     return 0;
 }
 
@@ -393,25 +393,11 @@ int CGepMen::ToRecord(CImExSatz& satz)
 
 // ---- Scheduled lessons ----
 
-void CGepCou::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "MENNUM", 5, 0);
-    AddFeld('C', "COUJOU", 1, 0);
-    AddFeld('C', "COUSEQ", 2, 0);
-    AddFeld('C', "ALTCOD", 3, 0);
-    AddFeld('N', "ALTNUM", 2, 0);
-    AddFeld('C', "SALCOD", 5, 0);
-}
+void CGepCou::DefineFelder() { FelderAnlegen<CGepCou>(kCouFelder); }
 
 int CGepCou::DoFelder(int richtung)
 {
-    Text(richtung, "MENNUM", m_strMennum);
-    Text(richtung, "COUJOU", m_strCoujou);
-    Text(richtung, "COUSEQ", m_strCouseq);
-    Text(richtung, "ALTCOD", m_strAltcod);
-    Real(richtung, "ALTNUM", m_dAltnum);
-    Text(richtung, "SALCOD", m_strSalcod);
+    FelderTauschen(richtung, kCouFelder, *this);
     return 0;
 }
 
@@ -432,31 +418,11 @@ int CGepCou::FromRecord(CImExSatz& satz)
     return 0;
 }
 
-void CCouBelgisch::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "COUJOU", 1, 0);
-    AddFeld('C', "COUSEQ", 3, 0);
-    AddFeld('C', "COUNBSQ", 2, 0);
-    AddFeld('C', "MATIMN", 5, 0);
-    AddFeld('C', "MOCOCO", 2, 0);
-    AddFeld('C', "ELSTCO", 14, 0);
-    AddFeld('C', "ELSTTY", 1, 0);
-    AddFeld('C', "NUMIND", 10, 0);
-    AddFeld('C', "SALCOD", 5, 0);
-}
+void CCouBelgisch::DefineFelder() { FelderAnlegen<CCouBelgisch>(kCouBelgischFelder); }
 
 int CCouBelgisch::DoFelder(int richtung)
 {
-    Text(richtung, "COUJOU", m_strCoujou);
-    Text(richtung, "COUSEQ", m_strCouseq);
-    Text(richtung, "COUNBSQ", m_strCounbsq);
-    Text(richtung, "MATIMN", m_strMatimn);
-    Text(richtung, "MOCOCO", m_strMococo);
-    Text(richtung, "ELSTCO", m_strElstco);
-    Text(richtung, "ELSTTY", m_strElstty);
-    Text(richtung, "NUMIND", m_strNumind);
-    Text(richtung, "SALCOD", m_strSalcod);
+    FelderTauschen(richtung, kCouBelgischFelder, *this);
     return 0;
 }
 

@@ -12,8 +12,11 @@
 // group's foreign data "{ALTNUM}{ALTLIC}", an imported class's foreign data
 // "{D}".
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "base/datum.h"
@@ -25,6 +28,24 @@ class CImExSatz;
 // braces; empty when the text has fewer groups or n is below 1.
 [[nodiscard]] std::string GetKlammerGruppe(std::string_view text, int n);
 
+// One field of a GEP or ProEco table, declared once for both routines: its
+// dBase type and name, its length in the GEP layout and in the Belgian one
+// (0: not in that layout; kWieGep: as in the GEP layout), its decimals, and
+// the member of the record class T it moves (none: the field is written
+// empty and never read).
+template <class T>
+struct CGepFeld {
+    static constexpr int kWieGep = -1;
+    using Member = std::variant<std::monostate, std::string T::*, double T::*, int T::*, CDatum T::*>;
+
+    char typ;
+    const char* name;
+    int laenge;
+    int dezimalen;
+    Member member;
+    int laengeBelgisch = kWieGep;
+};
+
 // The base of the GEP and ProEco record classes: the lines of the entities
 // a class refused to write, for the user at the end of the export.
 class CGepTabelle : public CDbfTabelle {
@@ -34,10 +55,34 @@ public:
 protected:
     // "<text 1> <name><text 30003.1>\n<text 30004.1>".
     void Ablehnen(int textNr, std::string_view name);
-    // The field by name when the table has it.
-    void Text(int richtung, std::string_view name, std::string& wert) { StringFeldByName(richtung, name, wert); }
-    void Real(int richtung, std::string_view name, double& wert) { DoubleFeldByName(richtung, name, wert); }
-    void Ganz(int richtung, std::string_view name, int& wert) { IntFeldByName(richtung, name, wert); }
+
+    // The table's fields of the layout, in their order.
+    template <class T>
+    void FelderAnlegen(std::span<const CGepFeld<T>> felder, bool belgisch = false)
+    {
+        CDbfTabelle::DefineFelder();
+        for (const CGepFeld<T>& feld : felder) {
+            const int laenge = belgisch && feld.laengeBelgisch != CGepFeld<T>::kWieGep ? feld.laengeBelgisch : feld.laenge;
+            if (laenge > 0) AddFeld(feld.typ, feld.name, laenge, feld.dezimalen);
+        }
+    }
+    // Every field with a member between the record and the row, by name: a
+    // field the table lacks leaves its member as it was.
+    template <class T>
+    void FelderTauschen(int richtung, std::span<const CGepFeld<std::type_identity_t<T>>> felder, T& zeile)
+    {
+        for (const CGepFeld<T>& feld : felder) {
+            std::visit(
+                [&](auto member) {
+                    using M = decltype(member);
+                    if constexpr (std::is_same_v<M, std::string T::*>) StringFeldByName(richtung, feld.name, zeile.*member);
+                    else if constexpr (std::is_same_v<M, double T::*>) DoubleFeldByName(richtung, feld.name, zeile.*member);
+                    else if constexpr (std::is_same_v<M, int T::*>) IntFeldByName(richtung, feld.name, zeile.*member);
+                    else if constexpr (std::is_same_v<M, CDatum T::*>) DateFeldByName(richtung, feld.name, zeile.*member);
+                },
+                feld.member);
+        }
+    }
 
 private:
     std::vector<std::string> m_aMeldungen;

@@ -1,6 +1,7 @@
 #include "interfaces/other/proecotabellen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,72 +15,72 @@
 #include "model/koppzeile.h"
 #include "model/unt.h"
 
-void CProEcoInd::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "NUMIND", 10, 0);
-    AddFeld('C', "AINOMU", 20, 0);
-    AddFeld('C', "AIPREN", 15, 0);
-    AddFeld('C', "AINOMN", 20, 0);
-    AddFeld('C', "AINADD", 8, 0);
-    AddFeld('C', "AICIVI", 2, 0);
-    AddFeld('C', "AIABRE", 5, 0);
-    AddFeld('C', "AISEXE", 1, 0);
-}
+namespace {
+
+// The fields of each table, declared once: what a table written declares
+// and what a table read fills. The classes table is read only.
+
+constexpr auto kIndFelder = std::to_array<CGepFeld<CProEcoInd>>({
+    {'C', "NUMIND", 10, 0, &CProEcoInd::m_strNumind},
+    {'C', "AINOMU", 20, 0, &CProEcoInd::m_strAinomu},
+    {'C', "AIPREN", 15, 0, &CProEcoInd::m_strAipren},
+    {'C', "AINOMN", 20, 0, &CProEcoInd::m_strAinomn},
+    {'C', "AINADD", 8, 0, &CProEcoInd::m_strAinadd},
+    {'C', "AICIVI", 2, 0, &CProEcoInd::m_strAicivi},
+    {'C', "AIABRE", 5, 0, &CProEcoInd::m_strAiabre},
+    {'C', "AISEXE", 1, 0, &CProEcoInd::m_strAisexe},
+});
+
+constexpr auto kDivFelder = std::to_array<CGepFeld<CProEcoDiv>>({
+    {'C', "DIVCOD", 0, 0, &CProEcoDiv::m_strDivcod},
+    {'C', "DIVLIB", 0, 0, &CProEcoDiv::m_strDivlib},
+    {'N', "DIVEFPR", 0, 0, &CProEcoDiv::m_nDivefpr},
+    {'N', "DIVEFCO", 0, 0, &CProEcoDiv::m_nDivefco},
+    {'N', "DIVEFDC", 0, 0, &CProEcoDiv::m_nDivefdc},
+    {'C', "DIVANFF", 0, 0, &CProEcoDiv::m_strDivanff},
+});
+
+constexpr auto kGpdFelder = std::to_array<CGepFeld<CProEcoGpd>>({
+    {'C', "GROCOD", 13, 0, &CProEcoGpd::m_strGrocod},
+    {'C', "DIVCOD", 5, 0, &CProEcoGpd::m_strDivcod},
+    {'N', "DIVEFF", 2, 0, &CProEcoGpd::m_nDiveff},
+});
+
+constexpr auto kGroFelder = std::to_array<CGepFeld<CProEcoGro>>({
+    {'C', "GROCOD", 13, 0, &CProEcoGro::m_strGrocod},
+    {'N', "GROEFF", 2, 0, &CProEcoGro::m_nGroeff},
+    {'C', "GROANFF", 4, 0, &CProEcoGro::m_strGroanff},
+});
+
+}  // namespace
+
+void CProEcoInd::DefineFelder() { FelderAnlegen<CProEcoInd>(kIndFelder); }
 
 int CProEcoInd::DoFelder(int richtung)
 {
-    Text(richtung, "NUMIND", m_strNumind);
-    Text(richtung, "AINOMU", m_strAinomu);
-    Text(richtung, "AIPREN", m_strAipren);
-    Text(richtung, "AINOMN", m_strAinomn);
-    Text(richtung, "AINADD", m_strAinadd);
-    Text(richtung, "AICIVI", m_strAicivi);
-    Text(richtung, "AIABRE", m_strAiabre);
-    Text(richtung, "AISEXE", m_strAisexe);
+    FelderTauschen(richtung, kIndFelder, *this);
     return 0;
 }
 
 int CProEcoDiv::DoFelder(int richtung)
 {
-    Text(richtung, "DIVCOD", m_strDivcod);
-    Text(richtung, "DIVLIB", m_strDivlib);
-    Ganz(richtung, "DIVEFPR", m_nDivefpr);
-    Ganz(richtung, "DIVEFCO", m_nDivefco);
-    Ganz(richtung, "DIVEFDC", m_nDivefdc);
-    Text(richtung, "DIVANFF", m_strDivanff);
+    FelderTauschen(richtung, kDivFelder, *this);
     return 0;
 }
 
-void CProEcoGpd::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "GROCOD", 13, 0);
-    AddFeld('C', "DIVCOD", 5, 0);
-    AddFeld('N', "DIVEFF", 2, 0);
-}
+void CProEcoGpd::DefineFelder() { FelderAnlegen<CProEcoGpd>(kGpdFelder); }
 
 int CProEcoGpd::DoFelder(int richtung)
 {
-    Text(richtung, "GROCOD", m_strGrocod);
-    Text(richtung, "DIVCOD", m_strDivcod);
-    Ganz(richtung, "DIVEFF", m_nDiveff);
+    FelderTauschen(richtung, kGpdFelder, *this);
     return 0;
 }
 
-void CProEcoGro::DefineFelder()
-{
-    CDbfTabelle::DefineFelder();
-    AddFeld('C', "GROCOD", 13, 0);
-    AddFeld('N', "GROEFF", 2, 0);
-    AddFeld('C', "GROANFF", 4, 0);
-}
+void CProEcoGro::DefineFelder() { FelderAnlegen<CProEcoGro>(kGroFelder); }
 
 int CProEcoGro::DoFelder(int richtung)
 {
-    Text(richtung, "GROCOD", m_strGrocod);
-    Ganz(richtung, "GROEFF", m_nGroeff);
-    Text(richtung, "GROANFF", m_strGroanff);
+    FelderTauschen(richtung, kGroFelder, *this);
     return 0;
 }
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-QString Text(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 QPushButton* Knopf(const QString& text, const char* name, QWidget* parent)
 {
     auto* knopf = new QPushButton(text, parent);
@@ -41,8 +39,8 @@ CAbtModul::Dialog DialogLauf(QWidget* parent, AbtDialogZeigen zeigen)
 CAbtExportDlg::CAbtExportDlg(CAbtModul& modul, QWidget* parent) : QDialog(parent), m_Modul(modul)
 {
     const bool export_ = modul.IsExportLauf();
-    const QString modus = export_ ? Text(16192, 1) : Text(16194, 1);
-    setWindowTitle(Text(16190, 1) + QStringLiteral(" - ") + modus);
+    const QString modus = export_ ? QtLinguaText(16192, 1) : QtLinguaText(16194, 1);
+    setWindowTitle(QtLinguaText(16190, 1) + QStringLiteral(" - ") + modus);
     auto* layout = new QVBoxLayout(this);
 
     m_pGruppe = new QGroupBox(this);
@@ -67,16 +65,16 @@ CAbtExportDlg::CAbtExportDlg(CAbtModul& modul, QWidget* parent) : QDialog(parent
     gruppe->addWidget(m_pUnterricht);
     layout->addWidget(m_pGruppe);
 
-    m_pLehrer = new QCheckBox(Text(11601, 2), this);
+    m_pLehrer = new QCheckBox(QtLinguaText(11601, 2), this);
     m_pLehrer->setObjectName(QStringLiteral("mitLehrern"));
     m_pLehrer->setVisible(!export_);
     layout->addWidget(m_pLehrer);
 
     auto* knoepfe = new QHBoxLayout;
-    m_pOk = Knopf(export_ ? Text(16198, 3) : Text(16198, 6), "ok", this);
-    m_pAlle = Knopf(export_ ? Text(16198, 5) : Text(16198, 7), "alle", this);
-    m_pUebergehen = Knopf(Text(16198, 4), "uebergehen", this);
-    m_pAbbrechen = Knopf(Text(9001, 1), "abbrechen", this);
+    m_pOk = Knopf(export_ ? QtLinguaText(16198, 3) : QtLinguaText(16198, 6), "ok", this);
+    m_pAlle = Knopf(export_ ? QtLinguaText(16198, 5) : QtLinguaText(16198, 7), "alle", this);
+    m_pUebergehen = Knopf(QtLinguaText(16198, 4), "uebergehen", this);
+    m_pAbbrechen = Knopf(QtLinguaText(9001, 1), "abbrechen", this);
     m_pOk->setDefault(true);
     for (QPushButton* knopf : {m_pOk, m_pAlle, m_pUebergehen, m_pAbbrechen}) knoepfe->addWidget(knopf);
     layout->addLayout(knoepfe);
@@ -105,10 +103,10 @@ void CAbtExportDlg::Refresh()
 {
     const CAbt* abteilung = m_Modul.GetAbteilung();
     const QString name = abteilung != nullptr ? QtText(abteilung->m_strName) : QString();
-    m_pGruppe->setTitle(Text(6028, 1) + QStringLiteral(": ") + name);
+    m_pGruppe->setTitle(QtLinguaText(6028, 1) + QStringLiteral(": ") + name);
     m_pDatei->setText(QtText(m_Modul.GetDatei().string()));
-    m_pKlassen->setText(Text(6030, 1) + QStringLiteral(": %1").arg(m_Modul.GetKlassen()));
-    m_pUnterricht->setText(Text(6034, 1) + QStringLiteral(": %1").arg(m_Modul.GetUnterrichte()));
+    m_pKlassen->setText(QtLinguaText(6030, 1) + QStringLiteral(": %1").arg(m_Modul.GetKlassen()));
+    m_pUnterricht->setText(QtLinguaText(6034, 1) + QStringLiteral(": %1").arg(m_Modul.GetUnterrichte()));
     m_pName->setText(name + QStringLiteral(".kvn"));
     update();
 }
@@ -141,7 +139,7 @@ void AbtEinmischenBefehl(QWidget* parent)
     if (doc == nullptr) return;
     std::string ordner = AblageOrdner(GetDateiablagePfad(kAblageImEx)).string();
     if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-    QFileDialog dialog(parent, Text(16195, 2), QtText(ordner + "*.kvn"), QStringLiteral("kv-Horix (*.KVN *.kvn)"));
+    QFileDialog dialog(parent, QtLinguaText(16195, 2), QtText(ordner + "*.kvn"), QStringLiteral("kv-Horix (*.KVN *.kvn)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("KVN"));

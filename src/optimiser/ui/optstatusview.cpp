@@ -33,8 +33,6 @@ constexpr std::uint32_t kStatusHervor = 0x00C0FFFF;       // light yellow
 constexpr std::uint32_t kStatusNormal = 0x00FFFFFF;
 constexpr int kStatusSpalten = 5;
 
-QString StatusText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 std::uint64_t StatusJetztMs()
 {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -69,19 +67,19 @@ COptStatus::COptStatus(QWidget* parent) : QWidget(parent)
     for (QLabel* label : {m_pStrategie, m_pSerie, m_pPlan, m_pStufe}) kopf->addWidget(label);
     layout->addLayout(kopf);
 
-    m_pAnhalten = new QGroupBox(StatusText(6070, 4), this);
+    m_pAnhalten = new QGroupBox(QtLinguaText(6070, 4), this);
     auto* anhalten = new QHBoxLayout(m_pAnhalten);
-    m_pPause = new QPushButton(StatusText(6070, 5), m_pAnhalten);
-    m_pNachPlan = new QCheckBox(StatusText(6070, 6), m_pAnhalten);
-    m_pNachSerie = new QCheckBox(StatusText(6070, 7), m_pAnhalten);
+    m_pPause = new QPushButton(QtLinguaText(6070, 5), m_pAnhalten);
+    m_pNachPlan = new QCheckBox(QtLinguaText(6070, 6), m_pAnhalten);
+    m_pNachSerie = new QCheckBox(QtLinguaText(6070, 7), m_pAnhalten);
     anhalten->addWidget(m_pPause);
     anhalten->addWidget(m_pNachPlan);
     anhalten->addWidget(m_pNachSerie);
     layout->addWidget(m_pAnhalten);
 
     auto* knoepfe = new QHBoxLayout;
-    m_pAbbrechen = new QPushButton(StatusText(9001, 1), this);
-    m_pHilfe = new QPushButton(StatusText(8083, 1), this);
+    m_pAbbrechen = new QPushButton(QtLinguaText(9001, 1), this);
+    m_pHilfe = new QPushButton(QtLinguaText(8083, 1), this);
     m_pOk = new CFarbButton(this);
     SLogFont lf;
     InitLogFontSansSerif(lf);
@@ -89,9 +87,9 @@ COptStatus::COptStatus(QWidget* parent) : QWidget(parent)
     m_pOk->SetFont(lf, false);
     m_pOk->SetFarbe(kStatusOkFarbe, false);
     m_pOk->SetTextFarbe(kStatusOkTextFarbe, false);
-    m_pOk->SetText(StatusText(9002, 1), false);
-    m_pUebernehmen = new QPushButton(StatusText(9004, 1), this);
-    m_pSchliessen = new QPushButton(StatusText(8029, 1), this);
+    m_pOk->SetText(QtLinguaText(9002, 1), false);
+    m_pUebernehmen = new QPushButton(QtLinguaText(9004, 1), this);
+    m_pSchliessen = new QPushButton(QtLinguaText(8029, 1), this);
     for (QWidget* w : std::initializer_list<QWidget*>{m_pAbbrechen, m_pHilfe, m_pOk, m_pUebernehmen, m_pSchliessen}) {
         knoepfe->addWidget(w);
     }
@@ -165,7 +163,7 @@ void COptStatus::UpdateProgress()
     grid.SetTextMatrix(0, 0, OptProzentZelle(opt));
     m_pStufe->clear();
     SetStatusText(6071, 0);
-    m_pPause->setText(StatusText(6070, 5));
+    m_pPause->setText(QtLinguaText(6070, 5));
     SetResultRow(1, 0);
     SetResultRow(2, 0);
     m_pOk->hide();
@@ -251,12 +249,12 @@ void COptStatus::SetStatusText(int text, int sekunden)
     m_pStatus->setText(QtText(LinguaText(text, 1) + " " + m_strZeit));
 }
 
-void COptStatus::KnopfTexte() { m_pPause->setText(StatusText(6070, OptKnopfText(TheOptimierung()))); }
+void COptStatus::KnopfTexte() { m_pPause->setText(QtLinguaText(6070, OptKnopfText(TheOptimierung()))); }
 
 void COptStatus::Anzeigen(const COptStatusAnzeige& anzeige)
 {
-    if (anzeige.m_nStatusText != 0) m_pStatus->setText(StatusText(6071, anzeige.m_nStatusText) + " " + QtText(m_strZeit));
-    if (anzeige.m_nKnopfText != 0) m_pPause->setText(StatusText(6070, anzeige.m_nKnopfText));
+    if (anzeige.m_nStatusText != 0) m_pStatus->setText(QtLinguaText(6071, anzeige.m_nStatusText) + " " + QtText(m_strZeit));
+    if (anzeige.m_nKnopfText != 0) m_pPause->setText(QtLinguaText(6070, anzeige.m_nKnopfText));
 }
 
 void COptStatus::OnStopNow() { Anzeigen(OptPauseUmschalten(TheOptimierung())); }
@@ -278,7 +276,7 @@ void COptStatus::ShowFinished()
 {
     COptimierung& opt = TheOptimierung();
     if (!opt.Gestoppt()) {
-        if (!m_bListe) m_pStatus->setText(StatusText(6071, 2));
+        if (!m_bListe) m_pStatus->setText(QtLinguaText(6071, 2));
         m_nPlanBeiStart = opt.m_Ergebnisse.m_nGeladen;
         ShowPlanList();
     }
@@ -296,7 +294,7 @@ void COptStatus::ShowPlanList()
 {
     const COptErgebnisse& erg = TheOptimierung().m_Ergebnisse;
     const int anzahl = OptGespeichertePlaene(erg);
-    if (m_bListe) m_pStatus->setText(StatusText(6070, 9));
+    if (m_bListe) m_pStatus->setText(QtLinguaText(6070, 9));
     CVSFlexGrid& grid = *m_pGrid;
     grid.SetRows(anzahl + 1);
     grid.SetCols(kStatusSpalten);
@@ -331,7 +329,7 @@ void COptStatus::OnPlanApply()
     const int geladen = opt.m_Ergebnisse.m_nGeladen;
     m_pGrid->SetRow(geladen + 1);
     if (geladen == m_nPlanBeiStart) {
-        m_pStatus->setText(StatusText(6070, 9));
+        m_pStatus->setText(QtLinguaText(6070, 9));
     } else {
         m_pStatus->setText(QtText(PlanName(geladen + 1) + ": " + LinguaText(10524, 1)));
     }

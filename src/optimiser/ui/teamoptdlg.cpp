@@ -18,8 +18,6 @@ constexpr int kTeamDruckRecht = 239;
 constexpr int kTeamSpaltenBreite = 1800;  // twips
 constexpr int kTeamRand = 1440;           // twips
 
-QString TeamText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CDlgTeamOpt::CDlgTeamOpt(CTeamOpt& zustand, QWidget* parent) : QDialog(parent), m_Zustand(zustand)
@@ -65,12 +63,12 @@ bool CDlgTeamOpt::event(QEvent* ereignis)
 
 void CDlgTeamOpt::OnActivate()
 {
-    setWindowTitle(TeamText(11005, 1));
-    m_pOk->setText(TeamText(9002, 1));
-    m_pAbbrechen->setText(TeamText(9001, 1));
+    setWindowTitle(QtLinguaText(11005, 1));
+    m_pOk->setText(QtLinguaText(9002, 1));
+    m_pAbbrechen->setText(QtLinguaText(9001, 1));
     if (m_Zustand.m_nTausche == 0) {
-        m_pStart->setText(TeamText(11005, 1));
-        m_pDruck->setText(TeamText(8087, 1));
+        m_pStart->setText(QtLinguaText(11005, 1));
+        m_pDruck->setText(QtLinguaText(8087, 1));
         m_pGrid->SetCols(3);
         if (m_pGrid->GetRows() < 1) m_pGrid->SetRows(1);
         for (int spalte = 0; spalte < 3; ++spalte) m_pGrid->SetColWidth(spalte, kTeamSpaltenBreite);

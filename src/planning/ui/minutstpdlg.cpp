@@ -51,16 +51,16 @@ constexpr SMinutZeitrasterEdit kMinutZeitrasterEdits[] = {
 
 CMinutStpDlg::CMinutStpDlg(bool minutenModus, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(PlanText(16131, 3));
+    setWindowTitle(QtLinguaText(16131, 3));
     auto* layout = new QVBoxLayout(this);
-    m_pMinuten = PlanId(new QCheckBox(PlanText(16131, 3), this), 10401);
+    m_pMinuten = PlanId(new QCheckBox(QtLinguaText(16131, 3), this), 10401);
     m_pMinuten->setChecked(minutenModus);
-    auto* zeitraster = PlanId(new QPushButton(PlanText(16210, 3), this), 10422);
-    auto* umstellung = PlanId(new QPushButton(PlanText(16216, 1), this), 10402);
+    auto* zeitraster = PlanId(new QPushButton(QtLinguaText(16210, 3), this), 10422);
+    auto* umstellung = PlanId(new QPushButton(QtLinguaText(16216, 1), this), 10402);
     layout->addWidget(m_pMinuten);
     layout->addWidget(zeitraster);
     layout->addWidget(umstellung);
-    layout->addWidget(PlanDlgKnoepfe(*this, PlanText(9002)));
+    layout->addWidget(PlanDlgKnoepfe(*this, QtLinguaText(9002)));
     connect(zeitraster, &QPushButton::clicked, this, &CMinutStpDlg::OnZeitraster);
     connect(umstellung, &QPushButton::clicked, this, &CMinutStpDlg::OnUmstellung);
 }
@@ -88,19 +88,19 @@ void CMinutStpDlg::OnUmstellung()
 CUmstellungDlg::CUmstellungDlg(QWidget* parent) : QDialog(parent)
 {
     TheMinutStp().m_nUmstellArt = 0;
-    setWindowTitle(PlanText(16216, 1));
+    setWindowTitle(QtLinguaText(16216, 1));
     auto* layout = new QVBoxLayout(this);
-    auto* gruppe = PlanId(new QGroupBox(PlanText(16216, 2), this), 10404);
+    auto* gruppe = PlanId(new QGroupBox(QtLinguaText(16216, 2), this), 10404);
     auto* gruppenLayout = new QVBoxLayout(gruppe);
-    m_pArtA = PlanId(new QRadioButton(PlanText(16216, 3), gruppe), 10405);
-    m_pArtB = PlanId(new QRadioButton(PlanText(16216, 4), gruppe), 10402);
+    m_pArtA = PlanId(new QRadioButton(QtLinguaText(16216, 3), gruppe), 10405);
+    m_pArtB = PlanId(new QRadioButton(QtLinguaText(16216, 4), gruppe), 10402);
     gruppenLayout->addWidget(m_pArtA);
     gruppenLayout->addWidget(m_pArtB);
-    m_pDoppel = PlanId(new QCheckBox(PlanText(10509, 1), this), 10033);
+    m_pDoppel = PlanId(new QCheckBox(QtLinguaText(10509, 1), this), 10033);
     m_pDoppel->setChecked(TheMinutStp().m_bDoppelEinzeln);
     layout->addWidget(gruppe);
     layout->addWidget(m_pDoppel);
-    layout->addWidget(PlanDlgKnoepfe(*this, PlanText(9002)));
+    layout->addWidget(PlanDlgKnoepfe(*this, QtLinguaText(9002)));
     connect(m_pArtA, &QRadioButton::clicked, this, [] { TheMinutStp().m_nUmstellArt = 1; });
     connect(m_pArtB, &QRadioButton::clicked, this, [] { TheMinutStp().m_nUmstellArt = 2; });
 }
@@ -120,9 +120,9 @@ void CUmstellungDlg::accept()
 CMinutZeitrasterDlg::CMinutZeitrasterDlg(QWidget* parent) : QDialog(parent)
 {
     m_Werte.Laden();
-    setWindowTitle(PlanText(16210, 3));
+    setWindowTitle(QtLinguaText(16210, 3));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PlanId(new QLabel(PlanText(16212, 1), this), 10407));
+    layout->addWidget(PlanId(new QLabel(QtLinguaText(16212, 1), this), 10407));
     const int tage = std::min(TheZeitraster().GetTage(), CMinutZeitraster::kTage - 1);
     m_pGrid = PlanId(new CVSFlexGrid(this), 10408);
     m_pGrid->SetCols(5);
@@ -130,7 +130,7 @@ CMinutZeitrasterDlg::CMinutZeitrasterDlg(QWidget* parent) : QDialog(parent)
     m_pGrid->SetFixedRows(1);
     m_pGrid->SetFixedCols(1);
     m_pGrid->SetEditable(1);
-    for (int s = 1; s <= 4; ++s) m_pGrid->SetTextMatrix(0, s, PlanText(16212, s + 1).toStdString());
+    for (int s = 1; s <= 4; ++s) m_pGrid->SetTextMatrix(0, s, QtLinguaText(16212, s + 1).toStdString());
     for (int t = 1; t <= tage; ++t) m_pGrid->SetTextMatrix(t, 0, TheZeitraster().GetWochentagText(t, 2));
     layout->addWidget(m_pGrid);
     connect(m_pGrid, &CVSFlexGrid::nachBearbeiten, this, &CMinutZeitrasterDlg::ZelleBearbeitet);
@@ -138,8 +138,8 @@ CMinutZeitrasterDlg::CMinutZeitrasterDlg(QWidget* parent) : QDialog(parent)
     auto* edits = new QGridLayout;
     int zeile = 0;
     for (const SMinutZeitrasterEdit& e : kMinutZeitrasterEdits) {
-        if (e.id == 10412) edits->addWidget(PlanId(new QLabel(PlanText(16218, 4), this), 10411), zeile++, 0, 1, 2);
-        edits->addWidget(PlanId(new QLabel(PlanText(e.text, e.zeile), this), e.labelId), zeile, 0);
+        if (e.id == 10412) edits->addWidget(PlanId(new QLabel(QtLinguaText(16218, 4), this), 10411), zeile++, 0, 1, 2);
+        edits->addWidget(PlanId(new QLabel(QtLinguaText(e.text, e.zeile), this), e.labelId), zeile, 0);
         QLineEdit*& edit = m_apEdit[e.wert];
         edit = PlanId(new QLineEdit(this), e.id);
         edits->addWidget(edit, zeile++, 1);
@@ -150,7 +150,7 @@ CMinutZeitrasterDlg::CMinutZeitrasterDlg(QWidget* parent) : QDialog(parent)
         });
     }
     layout->addLayout(edits);
-    layout->addWidget(PlanDlgKnoepfe(*this, PlanText(9002)));
+    layout->addWidget(PlanDlgKnoepfe(*this, QtLinguaText(9002)));
     WerteZeigen();
     m_pGrid->AutoSize(0, 4);
 }

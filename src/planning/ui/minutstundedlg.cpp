@@ -37,15 +37,15 @@ QWidget* MinutStundeAufAb(QWidget* eltern, int id, const std::function<void(int)
 
 CMinutStundeDlg::CMinutStundeDlg(CMinutStundeWerte& werte, QWidget* parent) : QDialog(parent), m_Werte(werte)
 {
-    setWindowTitle(PlanText(16230, 1));
+    setWindowTitle(QtLinguaText(16230, 1));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PlanId(new QLabel(QtText(m_Werte.m_strTag), this), 10459));
 
-    auto* zeit = PlanId(new QGroupBox(PlanText(6058, 6), this), 10797);
+    auto* zeit = PlanId(new QGroupBox(QtLinguaText(6058, 6), this), 10797);
     auto* raster = new QGridLayout(zeit);
-    raster->addWidget(PlanId(new QLabel(PlanText(16135, 5), zeit), 10460), 0, 1);
-    raster->addWidget(PlanId(new QLabel(PlanText(16135, 6), zeit), 10446), 0, 3);
-    raster->addWidget(PlanId(new QLabel(PlanText(16135, 7), zeit), 10447), 0, 5);
+    raster->addWidget(PlanId(new QLabel(QtLinguaText(16135, 5), zeit), 10460), 0, 1);
+    raster->addWidget(PlanId(new QLabel(QtLinguaText(16135, 6), zeit), 10446), 0, 3);
+    raster->addWidget(PlanId(new QLabel(QtLinguaText(16135, 7), zeit), 10447), 0, 5);
     m_pStart = PlanId(new QLineEdit(zeit), 10456);
     m_pLaenge = PlanId(new QLineEdit(zeit), 10457);
     m_pEnde = PlanId(new QLabel(zeit), 10458);
@@ -54,7 +54,7 @@ CMinutStundeDlg::CMinutStundeDlg(CMinutStundeWerte& werte, QWidget* parent) : QD
     raster->addWidget(m_pLaenge, 1, 3);
     raster->addWidget(MinutStundeAufAb(zeit, 10443, [this](int delta) { LaengeSchritt(delta); }), 1, 4);
     raster->addWidget(m_pEnde, 1, 5);
-    raster->addWidget(PlanId(new QLabel(PlanText(16280, 1), zeit), 10448), 2, 0);
+    raster->addWidget(PlanId(new QLabel(QtLinguaText(16280, 1), zeit), 10448), 2, 0);
     const int ids[2][3] = {{10449, 10450, 10451}, {10453, 10454, 10455}};
     for (int n = 0; n < 2; ++n) {
         for (int f = 0; f < 3; ++f) {
@@ -63,20 +63,20 @@ CMinutStundeDlg::CMinutStundeDlg(CMinutStundeWerte& werte, QWidget* parent) : QD
     }
     layout->addWidget(zeit);
 
-    auto* kollisionen = PlanId(new QGroupBox(PlanText(16075, 4), this), 10802);
+    auto* kollisionen = PlanId(new QGroupBox(QtLinguaText(16075, 4), this), 10802);
     auto* kLayout = new QVBoxLayout(kollisionen);
     const int kIds[3] = {10506, 10483, 10484};
     const bool an[3] = {m_Werte.m_bKlassenKollision, m_Werte.m_bLehrerKollision, m_Werte.m_bRaumKollision};
     for (int i = 0; i < 3; ++i) {
-        m_apKollision[i] = PlanId(new QCheckBox(PlanText(13025, 4 + i), kollisionen), kIds[i]);
+        m_apKollision[i] = PlanId(new QCheckBox(QtLinguaText(13025, 4 + i), kollisionen), kIds[i]);
         m_apKollision[i]->setChecked(an[i]);
         kLayout->addWidget(m_apKollision[i]);
     }
     layout->addWidget(kollisionen);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    PlanId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(PlanText(9002));
-    PlanId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(PlanText(9001));
+    PlanId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(QtLinguaText(9002));
+    PlanId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(QtLinguaText(9001));
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(knoepfe);

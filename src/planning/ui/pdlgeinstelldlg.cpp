@@ -20,25 +20,25 @@ namespace {
 
 constexpr char kEinstellZeilenArten[4] = {'K', 'L', 'R', 'T'};
 
-QString EinstellZoomLabel(int zeile) { return PlanText(16124, zeile) + QStringLiteral(" (20 - 200 %)"); }
+QString EinstellZoomLabel(int zeile) { return QtLinguaText(16124, zeile) + QStringLiteral(" (20 - 200 %)"); }
 
 }  // namespace
 
 CPDlgEinstellDlg::CPDlgEinstellDlg(CPDlgEinstellWerte& werte, CSchrift& schrift, const Lage& lage, QWidget* parent)
     : QDialog(parent), m_Werte(werte), m_Schrift(schrift), m_Lage(lage)
 {
-    setWindowTitle(PlanText(16117, 1));
+    setWindowTitle(QtLinguaText(16117, 1));
     auto* layout = new QVBoxLayout(this);
 
     auto* schriftZeile = new QHBoxLayout;
-    auto* schriftKnopf = PlanId(new QPushButton(PlanText(9021, 1), this), 10357);
+    auto* schriftKnopf = PlanId(new QPushButton(QtLinguaText(9021, 1), this), 10357);
     m_pSchrift = PlanId(new QLabel(QtText(m_Schrift.GetDescription()), this), 10358);
     schriftZeile->addWidget(schriftKnopf);
     schriftZeile->addWidget(m_pSchrift);
     layout->addLayout(schriftZeile);
     connect(schriftKnopf, &QPushButton::clicked, this, &CPDlgEinstellDlg::OnSchrift);
 
-    auto* raster = PlanId(new QGroupBox(PlanText(16124, 3), this), 10645);
+    auto* raster = PlanId(new QGroupBox(QtLinguaText(16124, 3), this), 10645);
     auto* rasterLayout = new QGridLayout(raster);
     m_pBreite = PlanId(new QLineEdit(QString::number(m_Werte.nBreite), raster), 10359);
     m_pHoehe = PlanId(new QLineEdit(QString::number(m_Werte.nHoehe), raster), 10361);
@@ -48,14 +48,14 @@ CPDlgEinstellDlg::CPDlgEinstellDlg(CPDlgEinstellWerte& werte, CSchrift& schrift,
     rasterLayout->addWidget(PlanId(new QLabel(EinstellZoomLabel(2), raster), 10362), 1, 1);
     layout->addWidget(raster);
 
-    auto* inhalt = PlanId(new QGroupBox(PlanText(10505, 1), this), 10505);
+    auto* inhalt = PlanId(new QGroupBox(QtLinguaText(10505, 1), this), 10505);
     auto* inhaltLayout = new QGridLayout(inhalt);
     const int labelIds[4] = {10500, 10502, 10501, 10647};
     const int comboIds[4] = {10499, 10503, 10504, 10507};
     const int labelZeilen[4] = {2, 3, 4, 5};
     const char werteArt[4] = {m_Werte.cKla, m_Werte.cLe, m_Werte.cRaum, m_Werte.cStud};
     for (int i = 0; i < 4; ++i) {
-        inhaltLayout->addWidget(PlanId(new QLabel(PlanText(10505, labelZeilen[i]), inhalt), labelIds[i]), i, 0);
+        inhaltLayout->addWidget(PlanId(new QLabel(QtLinguaText(10505, labelZeilen[i]), inhalt), labelIds[i]), i, 0);
         m_apInhalt[i] = PlanId(new QComboBox(inhalt), comboIds[i]);
         for (const CPDlgInhaltEintrag& eintrag : PDlgInhaltEintraege(kEinstellZeilenArten[i])) {
             m_apInhalt[i]->addItem(QtText(PDlgInhaltText(eintrag)));
@@ -65,7 +65,7 @@ CPDlgEinstellDlg::CPDlgEinstellDlg(CPDlgEinstellWerte& werte, CSchrift& schrift,
     }
     layout->addWidget(inhalt);
 
-    auto* bereich = PlanId(new QGroupBox(PlanText(9005, 1), this), 10646);
+    auto* bereich = PlanId(new QGroupBox(QtLinguaText(9005, 1), this), 10646);
     auto* bereichLayout = new QGridLayout(bereich);
     int von = m_Werte.nVon;
     int bis = m_Werte.nBis;
@@ -76,9 +76,9 @@ CPDlgEinstellDlg::CPDlgEinstellDlg(CPDlgEinstellWerte& werte, CSchrift& schrift,
     m_pVon->setValue(von);
     m_pBis->setValue(bis);
     bereichLayout->addWidget(m_pVon, 0, 0);
-    bereichLayout->addWidget(PlanId(new QLabel(PlanText(16505, 2), bereich), 10364), 0, 1);
+    bereichLayout->addWidget(PlanId(new QLabel(QtLinguaText(16505, 2), bereich), 10364), 0, 1);
     bereichLayout->addWidget(m_pBis, 1, 0);
-    bereichLayout->addWidget(PlanId(new QLabel(PlanText(16505, 3), bereich), 10366), 1, 1);
+    bereichLayout->addWidget(PlanId(new QLabel(QtLinguaText(16505, 3), bereich), 10366), 1, 1);
     layout->addWidget(bereich);
 
     // band mode is off when there is no band to plan
@@ -95,7 +95,7 @@ CPDlgEinstellDlg::CPDlgEinstellDlg(CPDlgEinstellWerte& werte, CSchrift& schrift,
                            {10799, 11502, 4, (m_Werte.nBits & IPDlgRaster::kFensterKlaSchueler) != 0},
                            {10800, 11502, 5, (m_Werte.nBits & IPDlgRaster::kFensterUntSchueler) != 0}};
     for (const Haken& h : haken) {
-        auto* box = PlanId(new QCheckBox(PlanText(h.text, h.zeile), this), h.id);
+        auto* box = PlanId(new QCheckBox(QtLinguaText(h.text, h.zeile), this), h.id);
         box->setChecked(h.an);
         layout->addWidget(box);
     }
@@ -107,8 +107,8 @@ CPDlgEinstellDlg::CPDlgEinstellDlg(CPDlgEinstellWerte& werte, CSchrift& schrift,
     }
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    PlanId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(PlanText(9002));
-    PlanId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(PlanText(9001));
+    PlanId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(QtLinguaText(9002));
+    PlanId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(QtLinguaText(9001));
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(knoepfe);

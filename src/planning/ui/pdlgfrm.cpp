@@ -58,14 +58,14 @@ CPDlgFrm::~CPDlgFrm() = default;
 
 void CPDlgFrm::OnInitialUpdate()
 {
-    m_pUntLabel->setText(PlanText(6034, 1));
+    m_pUntLabel->setText(QtLinguaText(6034, 1));
     // The title belongs to the window that holds the form: its frame in the
     // main window's area, never the main window itself.
     QWidget* fenster = this;
     while (fenster->parentWidget() != nullptr && qobject_cast<QMdiSubWindow*>(fenster) == nullptr && !fenster->isWindow()) {
         fenster = fenster->parentWidget();
     }
-    if (fenster != this) fenster->setWindowTitle(m_bDialog ? PlanText(16126, 1) : PlanText(16127, 1));
+    if (fenster != this) fenster->setWindowTitle(m_bDialog ? QtLinguaText(16126, 1) : QtLinguaText(16127, 1));
     if (m_pSheet == nullptr) {
         // The pages scroll in a pane shorter than the tallest page (the
         // information page), so the window fits its area.

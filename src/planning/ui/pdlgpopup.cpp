@@ -18,7 +18,7 @@ void PDlgPopupFuellen(QMenu& menu, const CPDlgBefehlsLage& lage, const std::func
         if (status.bEntfernt) continue;
         if (trenner && !menu.isEmpty()) menu.addSeparator();
         trenner = false;
-        QAction* aktion = menu.addAction(PlanText(status.nText, 1));
+        QAction* aktion = menu.addAction(QtLinguaText(status.nText, 1));
         aktion->setObjectName(QString::number(befehl));
         aktion->setEnabled(status.bAktiv);
         // the check marks of the toggles

@@ -115,11 +115,11 @@ CPlDlgPPInfo::CPlDlgPPInfo(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
 {
     auto* gitter = new QGridLayout(this);
     const auto label = [this](int id, const QString& text = {}) { return PlanId(new QLabel(text, this), id); };
-    gitter->addWidget(label(10308, PlanText(6076, 1)), 0, 1);
-    gitter->addWidget(label(10423, PlanText(6076, 3)), 0, 2);
-    gitter->addWidget(label(10424, PlanText(6076, 4)), 0, 3);
-    gitter->addWidget(label(10425, PlanText(6048, 1) + ":"), 1, 0);
-    gitter->addWidget(label(10429, PlanText(6056, 2) + ":"), 2, 0);
+    gitter->addWidget(label(10308, QtLinguaText(6076, 1)), 0, 1);
+    gitter->addWidget(label(10423, QtLinguaText(6076, 3)), 0, 2);
+    gitter->addWidget(label(10424, QtLinguaText(6076, 4)), 0, 3);
+    gitter->addWidget(label(10425, QtLinguaText(6048, 1) + ":"), 1, 0);
+    gitter->addWidget(label(10429, QtLinguaText(6056, 2) + ":"), 2, 0);
     gitter->addWidget(label(10434), 3, 0);
     const int werte[3][3] = {{10426, 10427, 10428}, {10430, 10431, 10432}, {0, 10438, 0}};
     for (int z = 0; z < 3; ++z) {
@@ -137,10 +137,10 @@ CPlDlgPPInfo::CPlDlgPPInfo(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
     gitter->addWidget(label(10509), 6, 0, 1, 4);
     gitter->addWidget(label(10508), 7, 0, 1, 4);
     if (m_Frm.IstDialog()) {
-        Wert(10433)->setText(PlanText(6076, 3));
-        Wert(10435)->setText(PlanText(6048, 1) + ":");
-        Wert(10439)->setText(PlanText(6056, 2) + ":");
-        Wert(10445)->setText(PlanText(6060, 3));
+        Wert(10433)->setText(QtLinguaText(6076, 3));
+        Wert(10435)->setText(QtLinguaText(6048, 1) + ":");
+        Wert(10439)->setText(QtLinguaText(6056, 2) + ":");
+        Wert(10445)->setText(QtLinguaText(6060, 3));
     } else {
         gruppe->setVisible(false);
     }
@@ -149,8 +149,8 @@ CPlDlgPPInfo::CPlDlgPPInfo(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
     }
     // The period rows only when the school year is divided into periods.
     if (GetPeriodenZahl() > 1) {
-        Wert(10434)->setText(PlanText(41110, 9) + ":");
-        if (m_Frm.IstDialog()) Wert(10441)->setText(PlanText(41110, 9) + ":");
+        Wert(10434)->setText(QtLinguaText(41110, 9) + ":");
+        if (m_Frm.IstDialog()) Wert(10441)->setText(QtLinguaText(41110, 9) + ":");
     }
     // Gap: no rule says how the element's period value (10436) is computed;
     // the field stays empty.
@@ -202,9 +202,9 @@ void CPlDlgPPInfo::Fill()
     if (element == nullptr || element->m_cArt == 'F') return;
     if (const auto* raum = dynamic_cast<const CRaum*>(element)) {
         Wert(10452)->setText(QString::number(raum->m_nKapazitaet));
-        Wert(10445)->setText(PlanText(11404, 2));
+        Wert(10445)->setText(QtLinguaText(11404, 2));
     } else {
-        Wert(10445)->setText(PlanText(6060, 3));
+        Wert(10445)->setText(QtLinguaText(6060, 3));
         int verplant = 0;
         int verplantHalb = 0;
         int offen = 0;
@@ -228,7 +228,7 @@ CPDlgPropNvp::CPDlgPropNvp(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
     auto* layout = new QVBoxLayout(this);
     m_pAnzahl = PlanId(new QLabel(this), 10307);
     m_pGrid = PlanId(new CVSFlexGrid(this), 10092);
-    m_pAlle = PlanId(new QCheckBox(PlanText(11060, 5), this), 10471);
+    m_pAlle = PlanId(new QCheckBox(QtLinguaText(11060, 5), this), 10471);
     layout->addWidget(m_pAnzahl);
     layout->addWidget(m_pGrid);
     layout->addWidget(m_pAlle);
@@ -237,9 +237,9 @@ CPDlgPropNvp::CPDlgPropNvp(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
     m_pGrid->SetRows(2);
     m_pGrid->SetFixedRows(1);
     m_pGrid->SetFixedCols(0);
-    const std::pair<int, QString> koepfe[] = {{0, PlanText(6024, 2)}, {2, PlanText(6058, 6)},
-                                              {3, PlanText(6020, 2)}, {4, PlanText(6021, 2)},
-                                              {5, PlanText(6023, 2)}};
+    const std::pair<int, QString> koepfe[] = {{0, QtLinguaText(6024, 2)}, {2, QtLinguaText(6058, 6)},
+                                              {3, QtLinguaText(6020, 2)}, {4, QtLinguaText(6021, 2)},
+                                              {5, QtLinguaText(6023, 2)}};
     for (const auto& [spalte, text] : koepfe) m_pGrid->SetTextMatrix(0, spalte, text.toStdString());
     m_pGrid->AutoSize(0, 5);
     m_pAlle->setChecked(m_Frm.GetRaster().GetAlleNvp());
@@ -255,7 +255,7 @@ void CPDlgPropNvp::ShowCount()
 {
     const int summe = m_Frm.GetBefehle().m_nNvpSumme;
     const bool minuten = CMinutStp::IstMinutenModus();
-    m_pAnzahl->setText(PlanText(9043, 3) + (minuten ? QStringLiteral(": ") + SeitenZahl(summe, 0)
+    m_pAnzahl->setText(QtLinguaText(9043, 3) + (minuten ? QStringLiteral(": ") + SeitenZahl(summe, 0)
                                                      : QStringLiteral(": %1").arg(summe)));
     m_pAlle->setEnabled(m_Frm.GetBefehle().m_bTeilVerplanung && !minuten);
 }
@@ -366,8 +366,8 @@ CPlDlgPPHist::CPlDlgPPHist(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
 {
     auto* layout = new QVBoxLayout(this);
     auto* knoepfe = new QHBoxLayout;
-    m_pUndo = PlanId(new QPushButton(PlanText(16106, 2), this), 10306);
-    m_pLoeschen = PlanId(new QPushButton(PlanText(16530, 1), this), 10304);
+    m_pUndo = PlanId(new QPushButton(QtLinguaText(16106, 2), this), 10306);
+    m_pLoeschen = PlanId(new QPushButton(QtLinguaText(16530, 1), this), 10304);
     knoepfe->addWidget(m_pUndo);
     knoepfe->addWidget(m_pLoeschen);
     layout->addLayout(knoepfe);
@@ -379,8 +379,8 @@ CPlDlgPPHist::CPlDlgPPHist(CPDlgFrm& frm, QWidget* parent) : QWidget(parent), m_
     m_pGrid->SetRows(1);
     m_pGrid->SetFixedRows(1);
     m_pGrid->SetFixedCols(0);
-    m_pGrid->SetTextMatrix(0, 0, PlanText(6024, 2).toStdString());
-    m_pGrid->SetTextMatrix(0, 2, PlanText(6058, 6).toStdString());
+    m_pGrid->SetTextMatrix(0, 0, QtLinguaText(6024, 2).toStdString());
+    m_pGrid->SetTextMatrix(0, 2, QtLinguaText(6058, 6).toStdString());
     m_pGrid->AutoSize(0, 2);
     m_Frm.m_bHistAufbau = false;
     connect(m_pUndo, &QPushButton::clicked, this, &CPlDlgPPHist::OnUndo);
@@ -449,15 +449,15 @@ CPlDlgPropSheet::CPlDlgPropSheet(CPDlgFrm& frm, QWidget* parent) : QTabWidget(pa
 {
     m_pNvp = new CPDlgPropNvp(frm, this);
     m_pInfo = new CPlDlgPPInfo(frm, this);
-    addTab(m_pNvp, PlanText(1071, 1));
-    addTab(m_pInfo, PlanText(1070, 1));
+    addTab(m_pNvp, QtLinguaText(1071, 1));
+    addTab(m_pInfo, QtLinguaText(1070, 1));
     if (!CProgModus::IsLightModus()) {
         m_pHist = new CPlDlgPPHist(frm, this);
-        addTab(m_pHist, PlanText(1072, 1));
+        addTab(m_pHist, QtLinguaText(1072, 1));
     }
     if (auto* grid = dynamic_cast<CPDlg*>(&frm.GetRaster()); grid != nullptr && frm.IstDialog()) {
         m_pTausch = new CPlDlgPPTausch(frm, *grid, this);
-        addTab(m_pTausch, PlanText(1069, 1));
+        addTab(m_pTausch, QtLinguaText(1069, 1));
     }
     connect(this, &QTabWidget::currentChanged, this, [this](int) { RefreshPages(); });
 }

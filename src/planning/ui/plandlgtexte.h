@@ -11,8 +11,6 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 
-inline QString PlanText(int nr, int zeile = 1) { return QtText(LinguaText(nr, zeile)); }
-
 // Gives the control its dialog id and returns it.
 template <class T>
 T* PlanId(T* control, int id)
@@ -33,7 +31,7 @@ inline QDialogButtonBox* PlanDlgKnoepfe(QDialog& dialog, const QString& ok)
 {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     PlanId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(ok);
-    PlanId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(PlanText(9001));
+    PlanId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(QtLinguaText(9001));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return knoepfe;

@@ -14,29 +14,29 @@
 CBlockSpeichernDlg::CBlockSpeichernDlg(CBlockSpeichernWerte& werte, QWidget* parent)
     : QDialog(parent), m_Werte(werte)
 {
-    setWindowTitle(m_Werte.bTausch ? PlanText(50268, 4) : PlanText(13025, 1));
+    setWindowTitle(m_Werte.bTausch ? QtLinguaText(50268, 4) : QtLinguaText(13025, 1));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PlanId(new QLabel(QtText(m_Werte.HinderndText()), this), 10498));
     const int ids[3] = {10506, 10483, 10484};
     const bool werteAn[3] = {m_Werte.bKlaKollision, m_Werte.bLeKollision, m_Werte.bRaumKollision};
     for (int i = 0; i < 3; ++i) {
-        m_apKollision[i] = PlanId(new QCheckBox(PlanText(13025, 4 + i), this), ids[i]);
+        m_apKollision[i] = PlanId(new QCheckBox(QtLinguaText(13025, 4 + i), this), ids[i]);
         m_apKollision[i]->setChecked(werteAn[i]);
         layout->addWidget(m_apKollision[i]);
     }
     const std::string nr = m_Werte.pUnt != nullptr ? m_Werte.pUnt->GetNrText(CUnt::kTextMitTitel) : std::string();
     layout->addWidget(PlanId(new QLabel(QtText(nr), this), 10771));
     layout->addWidget(PlanId(new QLabel(QtText(m_Werte.StundenText()), this), 10699));
-    auto* gruppe = PlanId(new QGroupBox(PlanText(50268, 1), this), 10697);
+    auto* gruppe = PlanId(new QGroupBox(QtLinguaText(50268, 1), this), 10697);
     auto* gruppenLayout = new QVBoxLayout(gruppe);
     auto* partner = PlanId(new QLabel(QtText(m_Werte.PartnerText()), gruppe), 10698);
-    auto* tauschen = PlanId(new QPushButton(PlanText(50268, 2), gruppe), 10696);
+    auto* tauschen = PlanId(new QPushButton(QtLinguaText(50268, 2), gruppe), 10696);
     gruppenLayout->addWidget(partner);
     gruppenLayout->addWidget(tauschen);
     layout->addWidget(gruppe);
     gruppe->setVisible(m_Werte.bTauschAnbieten);
     connect(tauschen, &QPushButton::clicked, this, &CBlockSpeichernDlg::OnTauschen);
-    layout->addWidget(PlanDlgKnoepfe(*this, PlanText(13025, 1)));
+    layout->addWidget(PlanDlgKnoepfe(*this, QtLinguaText(13025, 1)));
 }
 
 void CBlockSpeichernDlg::accept()
@@ -55,7 +55,7 @@ void CBlockSpeichernDlg::OnTauschen()
 
 CHalbeStundeDlg::CHalbeStundeDlg(CHalbeStundeWerte& werte, QWidget* parent) : QDialog(parent), m_Werte(werte)
 {
-    setWindowTitle(PlanText(13040, 1));
+    setWindowTitle(QtLinguaText(13040, 1));
     auto* layout = new QVBoxLayout(this);
     const int ids[3] = {10485, 10493, 10494};
     for (int i = 0; i < 3; ++i) {
@@ -68,7 +68,7 @@ CHalbeStundeDlg::CHalbeStundeDlg(CHalbeStundeWerte& werte, QWidget* parent) : QD
     m_pZeit = PlanId(new QLabel(this), 10752);
     layout->addWidget(m_pUnt);
     layout->addWidget(m_pZeit);
-    layout->addWidget(PlanDlgKnoepfe(*this, PlanText(9002)));
+    layout->addWidget(PlanDlgKnoepfe(*this, QtLinguaText(9002)));
     const int vorwahl = m_Werte.nGanz == 0 ? 0 : (m_Werte.nErste == 0 ? 1 : 2);
     m_apKnopf[vorwahl]->setChecked(true);
     Waehle(vorwahl);

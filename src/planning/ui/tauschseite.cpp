@@ -21,17 +21,17 @@ CPlDlgPPTausch::CPlDlgPPTausch(CPDlgFrm& frm, CPDlg& grid, QWidget* parent) : QW
 {
     auto* layout = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
-    m_pBeginn = PlanId(new QPushButton(PlanText(16290, 2), this), 10643);
-    m_pTausch = PlanId(new QPushButton(PlanText(16290, 3), this), 10487);
+    m_pBeginn = PlanId(new QPushButton(QtLinguaText(16290, 2), this), 10643);
+    m_pTausch = PlanId(new QPushButton(QtLinguaText(16290, 3), this), 10487);
     m_pMarke = PlanId(new QPushButton(QStringLiteral("--> x <--"), this), 10488);
     oben->addWidget(m_pBeginn);
     oben->addWidget(m_pTausch);
     oben->addWidget(m_pMarke);
     layout->addLayout(oben);
-    m_pRueck = PlanId(new QGroupBox(PlanText(16292, 1), this), 10489);
+    m_pRueck = PlanId(new QGroupBox(QtLinguaText(16292, 1), this), 10489);
     auto* rueck = new QHBoxLayout(m_pRueck);
-    m_pSchritt = PlanId(new QPushButton(PlanText(16292, 2), m_pRueck), 10490);
-    m_pAlles = PlanId(new QPushButton(PlanText(16292, 3), m_pRueck), 10491);
+    m_pSchritt = PlanId(new QPushButton(QtLinguaText(16292, 2), m_pRueck), 10490);
+    m_pAlles = PlanId(new QPushButton(QtLinguaText(16292, 3), m_pRueck), 10491);
     rueck->addWidget(m_pSchritt);
     rueck->addWidget(m_pAlles);
     layout->addWidget(m_pRueck);
@@ -70,7 +70,7 @@ void CPlDlgPPTausch::Refresh()
     }
     m_pText->setText(QtText(lage.strText));
     if (!lage.bSichtbar) return;
-    m_pRueck->setTitle(PlanText(16292, 1));
+    m_pRueck->setTitle(QtLinguaText(16292, 1));
     const std::string& marke = m_Grid.GetTauschKette().strMarkeText;
     m_pMarke->setText(marke.empty() ? QStringLiteral("--> x <--") : QtText(marke));
     m_pTausch->setEnabled(lage.bTausch);

@@ -41,13 +41,13 @@ CGridWert VorschlagFarbe(std::uint32_t farbe) { return CGridWert(static_cast<std
 
 CTauschVorschlagDlg::CTauschVorschlagDlg(CPDlg& grid, QWidget* parent) : QDialog(parent), m_Grid(grid), m_Vorschlaege(grid.GetAuswertung())
 {
-    setWindowTitle(PlanText(16113, 1));
+    setWindowTitle(QtLinguaText(16113, 1));
     auto* layout = new QVBoxLayout(this);
-    auto* gruppe = PlanId(new QGroupBox(PlanText(49200, 1), this), 10608);
+    auto* gruppe = PlanId(new QGroupBox(QtLinguaText(49200, 1), this), 10608);
     auto* arten = new QHBoxLayout(gruppe);
-    m_pZweier = PlanId(new QRadioButton(PlanText(49200, 2), gruppe), 10332);
-    m_pDreier = PlanId(new QRadioButton(PlanText(49200, 3), gruppe), 10333);
-    m_pBeide = PlanId(new QRadioButton(PlanText(49200, 4), gruppe), 10334);
+    m_pZweier = PlanId(new QRadioButton(QtLinguaText(49200, 2), gruppe), 10332);
+    m_pDreier = PlanId(new QRadioButton(QtLinguaText(49200, 3), gruppe), 10333);
+    m_pBeide = PlanId(new QRadioButton(QtLinguaText(49200, 4), gruppe), 10334);
     arten->addWidget(m_pZweier);
     arten->addWidget(m_pDreier);
     arten->addWidget(m_pBeide);
@@ -56,8 +56,8 @@ CTauschVorschlagDlg::CTauschVorschlagDlg(CPDlg& grid, QWidget* parent) : QDialog
     m_pGrid = PlanId(new CVSFlexGrid(this), 10331);
     layout->addWidget(m_pGrid, 1);
     auto* knoepfe = new QHBoxLayout;
-    m_pTauschen = PlanId(new QPushButton(PlanText(16113, 3), this), 10330);
-    auto* schliessen = new QPushButton(PlanText(8029, 1), this);
+    m_pTauschen = PlanId(new QPushButton(QtLinguaText(16113, 3), this), 10330);
+    auto* schliessen = new QPushButton(QtLinguaText(8029, 1), this);
     knoepfe->addWidget(m_pTauschen);
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen);

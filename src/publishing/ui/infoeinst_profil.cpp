@@ -39,8 +39,6 @@ namespace {
 constexpr int kNameLaenge = 30;
 constexpr int kMeldungOrdnerFehlt = 40019;
 
-QString InfoText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 // Sets the target and marks the document changed when the value differs.
 template <class T>
 void InfoSetze(T& ziel, const T& wert)
@@ -75,10 +73,10 @@ QLineEdit* InfoOrdnerZeile(QWidget* seite, QFormLayout& form, const std::string&
     auto* zeile = new QHBoxLayout;
     auto* feld = new QLineEdit(QtText(ordner), seite);
     feld->setObjectName(QStringLiteral("ordner"));
-    auto* suchen = new QPushButton(InfoText(9072, 2), seite);
+    auto* suchen = new QPushButton(QtLinguaText(9072, 2), seite);
     zeile->addWidget(feld, 1);
     zeile->addWidget(suchen);
-    form.addRow(InfoText(1601, 4), zeile);
+    form.addRow(QtLinguaText(1601, 4), zeile);
     QObject::connect(suchen, &QPushButton::clicked, seite, [seite, feld] {
         const QString gewaehlt = QFileDialog::getExistingDirectory(seite, {}, feld->text());
         if (!gewaehlt.isEmpty()) feld->setText(gewaehlt);
@@ -97,7 +95,7 @@ bool InfoOrdnerPruefen(QLineEdit* feld)
 
 QString InfoFormatText(const CElement0* format)
 {
-    return format != nullptr ? QtText(format->m_strName) : InfoText(40193, 1);
+    return format != nullptr ? QtText(format->m_strName) : QtLinguaText(40193, 1);
 }
 
 // ---- Static profile pages ----------------------------------------------------------
@@ -111,13 +109,13 @@ public:
         m_pName = new QLineEdit(QtText(p.m_strName), this);
         m_pName->setObjectName(QStringLiteral("name"));
         m_pName->setMaxLength(kNameLaenge);
-        form->addRow(InfoText(1001, 2), m_pName);
+        form->addRow(QtLinguaText(1001, 2), m_pName);
         m_pOrdner = InfoOrdnerZeile(this, *form, p.m_strExportPfad);
         m_pWochen = InfoSpin(this, "wochen", 1, 53, p.m_nWochen);
-        form->addRow(InfoText(40343, 3), m_pWochen);
-        m_pOben = InfoBox(this, InfoText(40366, 2), "wochenOben", p.m_bWochenOben);
+        form->addRow(QtLinguaText(40343, 3), m_pWochen);
+        m_pOben = InfoBox(this, QtLinguaText(40366, 2), "wochenOben", p.m_bWochenOben);
         form->addRow(m_pOben);
-        m_pPerioden = InfoBox(this, InfoText(40366, 4), "perioden", p.m_bPerioden);
+        m_pPerioden = InfoBox(this, QtLinguaText(40366, 4), "perioden", p.m_bPerioden);
         m_pPerioden->setEnabled(GetPeriodenZahl() > 1);
         form->addRow(m_pPerioden);
         const auto sperren = [this] { m_pWochen->setEnabled(!(m_pPerioden->isEnabled() && m_pPerioden->isChecked())); };
@@ -152,12 +150,12 @@ public:
     {
         setObjectName(QStringLiteral("stundenplan"));
         auto* layout = new QVBoxLayout(this);
-        auto* gruppe = new QGroupBox(InfoText(1613, 1), this);
+        auto* gruppe = new QGroupBox(QtLinguaText(1613, 1), this);
         auto* raster = new QFormLayout(gruppe);
         static constexpr std::array<std::pair<int, int>, 5> kTexte{{{6030, 1}, {6031, 1}, {6032, 1}, {6033, 1}, {6019, 3}}};
         static constexpr std::array<char, 5> kFormatArten{'K', 'L', 'R', 'F', 'T'};
         for (std::size_t a = 0; a < kTexte.size(); ++a) {
-            m_aArten[a] = InfoBox(this, InfoText(kTexte[a].first, kTexte[a].second), "art", p.m_abArten[a]);
+            m_aArten[a] = InfoBox(this, QtLinguaText(kTexte[a].first, kTexte[a].second), "art", p.m_abArten[a]);
             m_aArten[a]->setObjectName(QStringLiteral("art%1").arg(a));
             auto* knopf = new QPushButton(InfoFormatText(p.m_apFormate[a]), this);
             knopf->setObjectName(QStringLiteral("format%1").arg(a));
@@ -175,12 +173,12 @@ public:
             });
         }
         layout->addWidget(gruppe);
-        auto* pausen = new QGroupBox(InfoText(23500, 1), this);
+        auto* pausen = new QGroupBox(QtLinguaText(23500, 1), this);
         auto* pausenLayout = new QVBoxLayout(pausen);
-        m_pGaenge = InfoBox(this, InfoText(6025, 2), "gaenge", p.m_abArten[static_cast<std::size_t>(EInfoArt::Gaenge)]);
+        m_pGaenge = InfoBox(this, QtLinguaText(6025, 2), "gaenge", p.m_abArten[static_cast<std::size_t>(EInfoArt::Gaenge)]);
         pausenLayout->addWidget(m_pGaenge);
         layout->addWidget(pausen);
-        m_pVertretungen = InfoBox(this, InfoText(40343, 7), "mitVertretungen", p.m_bMitVertretungen);
+        m_pVertretungen = InfoBox(this, QtLinguaText(40343, 7), "mitVertretungen", p.m_bMitVertretungen);
         if (InfoOhneVertretungsDaten()) {
             m_pVertretungen->setEnabled(false);
             m_pVertretungen->setChecked(false);
@@ -216,7 +214,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         Gruppe(*layout, 0, p.m_bVtrKlassen, p.m_bVtrAlleKlassen, p.m_bVtrJeKlasse);
         Gruppe(*layout, 1, p.m_bVtrLehrer, p.m_bVtrAlleLehrer, p.m_bVtrJeLehrer);
-        m_pTagesansicht = InfoBox(this, InfoText(40366, 1), "tagesansicht", p.m_bVtrTagesansicht);
+        m_pTagesansicht = InfoBox(this, QtLinguaText(40366, 1), "tagesansicht", p.m_bVtrTagesansicht);
         layout->addWidget(m_pTagesansicht);
         layout->addStretch(1);
     }
@@ -240,10 +238,10 @@ private:
     {
         const char art = g == 0 ? 'K' : 'L';
         const auto format = static_cast<std::size_t>(g == 0 ? EInfoFormat::VtrKlasse : EInfoFormat::VtrLehrer);
-        auto* gruppe = new QGroupBox(InfoText(g == 0 ? 6030 : 6031, 1), this);
+        auto* gruppe = new QGroupBox(QtLinguaText(g == 0 ? 6030 : 6031, 1), this);
         auto* inhalt = new QVBoxLayout(gruppe);
         auto* zeile = new QHBoxLayout;
-        m_aAn[g] = InfoBox(this, InfoText(g == 0 ? 6030 : 6031, 1), "vtr", an);
+        m_aAn[g] = InfoBox(this, QtLinguaText(g == 0 ? 6030 : 6031, 1), "vtr", an);
         m_aAn[g]->setObjectName(g == 0 ? QStringLiteral("vtrKlassen") : QStringLiteral("vtrLehrer"));
         auto* knopf = new QPushButton(InfoFormatText(m_P.m_apFormate[format]), this);
         knopf->setObjectName(g == 0 ? QStringLiteral("vtrFormatK") : QStringLiteral("vtrFormatL"));
@@ -254,7 +252,7 @@ private:
         auto* radios = new QHBoxLayout;
         const int gewaehlt = alle != 0 && einzeln != 0 ? 2 : (einzeln != 0 ? 1 : 0);
         for (int r = 0; r < 3; ++r) {
-            auto* radio = new QRadioButton(InfoText(40365, r + 1), this);
+            auto* radio = new QRadioButton(QtLinguaText(40365, r + 1), this);
             radio->setObjectName(QStringLiteral("wahl%1_%2").arg(g).arg(r));
             radio->setChecked(r == gewaehlt);
             m_aWahl[g]->addButton(radio, r);
@@ -287,28 +285,28 @@ public:
     {
         setObjectName(QStringLiteral("navigation"));
         auto* layout = new QVBoxLayout(this);
-        const QString gruppenText = InfoText(40343, 1);
+        const QString gruppenText = QtLinguaText(40343, 1);
         auto* gruppe = new QGroupBox(gruppenText, this);
         auto* inhalt = new QVBoxLayout(gruppe);
         static constexpr std::array<std::pair<int, int>, 5> kTexte{{{6030, 1}, {6031, 1}, {6032, 1}, {6033, 1}, {6019, 3}}};
         for (std::size_t a = 0; a < kTexte.size(); ++a) {
             QString text = gruppenText;
             text.remove(QLatin1Char('&'));
-            m_aLang[a] = InfoBox(this, text + QLatin1Char(' ') + InfoText(kTexte[a].first, kTexte[a].second), "lang",
+            m_aLang[a] = InfoBox(this, text + QLatin1Char(' ') + QtLinguaText(kTexte[a].first, kTexte[a].second), "lang",
                                  p.m_abLangnamen[a]);
             m_aLang[a]->setObjectName(QStringLiteral("lang%1").arg(a));
             inhalt->addWidget(m_aLang[a]);
         }
         layout->addWidget(gruppe);
-        m_pKlassenweise = InfoBox(this, InfoText(40343, 6), "klassenweise", p.m_bSchuelerNachKlasse);
+        m_pKlassenweise = InfoBox(this, QtLinguaText(40343, 6), "klassenweise", p.m_bSchuelerNachKlasse);
         layout->addWidget(m_pKlassenweise);
         auto* form = new QFormLayout;
         m_pBreite = InfoSpin(this, "breite", CInfoStatischSettings::kBreiteMin, 1000,
                              p.m_nNaviBreite < CInfoStatischSettings::kBreiteMin ? CInfoStatischSettings::kBreiteStandard
                                                                                  : p.m_nNaviBreite);
-        form->addRow(InfoText(40343, 9), m_pBreite);
+        form->addRow(QtLinguaText(40343, 9), m_pBreite);
         layout->addLayout(form);
-        m_pOben = InfoBox(this, InfoText(40366, 2), "wochenOben", p.m_bWochenOben);
+        m_pOben = InfoBox(this, QtLinguaText(40366, 2), "wochenOben", p.m_bWochenOben);
         layout->addWidget(m_pOben);
         layout->addStretch(1);
     }
@@ -336,7 +334,7 @@ public:
     {
         setObjectName(QStringLiteral("filter"));
         auto* layout = new QVBoxLayout(this);
-        auto* ein = new QGroupBox(InfoText(42311, 1), this);
+        auto* ein = new QGroupBox(QtLinguaText(42311, 1), this);
         auto* einForm = new QFormLayout(ein);
         m_pAbteilung = new QComboBox(this);
         m_pAbteilung->setObjectName(QStringLiteral("abteilung"));
@@ -350,15 +348,15 @@ public:
                 if (element.get() == p.m_pAbteilung) m_pAbteilung->setCurrentIndex(m_pAbteilung->count() - 1);
             }
         }
-        einForm->addRow(InfoText(1201, 1), m_pAbteilung);
+        einForm->addRow(QtLinguaText(1201, 1), m_pAbteilung);
         layout->addWidget(ein);
-        auto* aus = new QGroupBox(InfoText(42312, 1), this);
+        auto* aus = new QGroupBox(QtLinguaText(42312, 1), this);
         auto* ausForm = new QFormLayout(aus);
-        m_pOhneN = InfoBox(this, InfoText(42312, 2), "ohneN", p.m_bOhneN);
+        m_pOhneN = InfoBox(this, QtLinguaText(42312, 2), "ohneN", p.m_bOhneN);
         ausForm->addRow(m_pOhneN);
         m_pStatistik = new QLineEdit(QtText(p.m_strStatistikFilter), this);
         m_pStatistik->setObjectName(QStringLiteral("statistik"));
-        ausForm->addRow(InfoText(42312, 3), m_pStatistik);
+        ausForm->addRow(QtLinguaText(42312, 3), m_pStatistik);
         layout->addWidget(aus);
         layout->addStretch(1);
     }
@@ -394,10 +392,10 @@ public:
         m_pName = new QLineEdit(QtText(p.m_strName), this);
         m_pName->setObjectName(QStringLiteral("name"));
         m_pName->setMaxLength(kNameLaenge);
-        form->addRow(InfoText(1001, 2), m_pName);
+        form->addRow(QtLinguaText(1001, 2), m_pName);
         auto* format = new QPushButton(InfoFormatText(p.m_pFormat), this);
         format->setObjectName(QStringLiteral("format"));
-        form->addRow(InfoText(40372, 4), format);
+        form->addRow(QtLinguaText(40372, 4), format);
         connect(format, &QPushButton::clicked, this, [this, format] {
             CFormatAuswahlDlg dlg(m_P.m_cArt, masktyp::kVt, m_P.m_pFormat, this);
             if (dlg.exec() != QDialog::Accepted || dlg.GetFormat() == nullptr) return;
@@ -408,12 +406,12 @@ public:
             MarkDokumentGeaendert();
         });
         m_pTage = InfoSpin(this, "tage", 1, 7, p.m_nTage);
-        form->addRow(InfoText(40372, 5), m_pTage);
+        form->addRow(QtLinguaText(40372, 5), m_pTage);
         m_pZeilen = InfoSpin(this, "zeilen", 8, 9999, p.m_nZeilen);
-        form->addRow(InfoText(40372, 1), m_pZeilen);
+        form->addRow(QtLinguaText(40372, 1), m_pZeilen);
         m_pRefresh = InfoSpin(this, "refresh", 1, 999, p.m_nRefresh);
-        form->addRow(InfoText(40372, 2), m_pRefresh);
-        m_pTagesTexte = InfoBox(this, InfoText(40372, 7), "tagesTexte", p.m_bTagesTexte);
+        form->addRow(QtLinguaText(40372, 2), m_pRefresh);
+        m_pTagesTexte = InfoBox(this, QtLinguaText(40372, 7), "tagesTexte", p.m_bTagesTexte);
         form->addRow(m_pTagesTexte);
         m_pOrdner = InfoOrdnerZeile(this, *form, p.m_strExportPfad);
     }
@@ -464,8 +462,8 @@ CInfoProfilSheet::CInfoProfilSheet(const std::string& titel, QWidget* parent) : 
     m_pReiter = new QTabWidget(this);
     layout->addWidget(m_pReiter, 1);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(InfoText(9002, 1));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(InfoText(9001, 1));
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QtLinguaText(9002, 1));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtLinguaText(9001, 1));
     connect(knoepfe, &QDialogButtonBox::accepted, this, &CInfoProfilSheet::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &CInfoProfilSheet::reject);
     layout->addWidget(knoepfe);

@@ -1,3 +1,4 @@
+#include "base/ui/qttext.h"
 #include "report/ui/klassenkonferenzdlg.h"
 
 #include <QCheckBox>
@@ -12,8 +13,6 @@
 #include "report/klassenkonferenz.h"
 
 namespace {
-
-QString KonferenzText(int nummer, int zeile) { return QString::fromStdString(LinguaText(nummer, zeile)); }
 
 }  // namespace
 
@@ -52,12 +51,12 @@ void CKlassenkonferenzDlg::OnInitDialog()
 {
     if (m_bInitialisiert) return;
     m_bInitialisiert = true;
-    setWindowTitle(KonferenzText(9067, 2));
-    m_pOk->setText(KonferenzText(9002, 1));
-    m_pAbbrechen->setText(KonferenzText(9001, 1));
-    m_pText->setText(KonferenzText(19015, 4));
-    m_pFaecher->setText(KonferenzText(40321, 1));
-    m_pDrucknamen->setText(KonferenzText(41141, 1));
+    setWindowTitle(QtLinguaText(9067, 2));
+    m_pOk->setText(QtLinguaText(9002, 1));
+    m_pAbbrechen->setText(QtLinguaText(9001, 1));
+    m_pText->setText(QtLinguaText(19015, 4));
+    m_pFaecher->setText(QtLinguaText(40321, 1));
+    m_pDrucknamen->setText(QtLinguaText(41141, 1));
     m_pEintraege->setText(QString::number(m_nEintraege));
     m_pFaecher->setChecked(m_nMitFaechern != 0);
     m_pDrucknamen->setChecked(m_nDrucknamen != 0);

@@ -24,8 +24,6 @@ namespace {
 constexpr int kKlausurListen = 5;
 constexpr int kListeMitDetails = 4;  // list 204
 
-QString KlausurDruckText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 bool KlausurListeMitHtml(int index) { return index == 0 || index == 1 || index == 4; }
 
 }  // namespace
@@ -37,17 +35,17 @@ CDlgKlausurDruck::CDlgKlausurDruck(const CKlausurDruckWahl& wahl, CKlausurListe&
       m_bUntNummer(wahl.bMitUntNummer),
       m_aWerte(wahl.werte)
 {
-    m_pListart = new QLabel(KlausurDruckText(1030, 1), this);
+    m_pListart = new QLabel(QtLinguaText(1030, 1), this);
     m_pKombi = new QComboBox(this);
-    for (int i = 1; i <= kKlausurListen; ++i) m_pKombi->addItem(KlausurDruckText(40440, i));
-    m_pUntNummer = new QCheckBox(KlausurDruckText(40445, 1), this);
+    for (int i = 1; i <= kKlausurListen; ++i) m_pKombi->addItem(QtLinguaText(40440, i));
+    m_pUntNummer = new QCheckBox(QtLinguaText(40445, 1), this);
     m_pUntNummer->setChecked(m_bUntNummer);
-    m_pDetails = new QPushButton(KlausurDruckText(9067, 1), this);
-    m_pLayout = new QPushButton(KlausurDruckText(61770, 1), this);
-    m_pSeite = new QPushButton(KlausurDruckText(9087, 1), this);
-    m_pOk = new QPushButton(KlausurDruckText(9002, 1), this);
-    m_pHtml = new QPushButton(KlausurDruckText(9072, 9), this);
-    m_pAbbrechen = new QPushButton(KlausurDruckText(9001, 1), this);
+    m_pDetails = new QPushButton(QtLinguaText(9067, 1), this);
+    m_pLayout = new QPushButton(QtLinguaText(61770, 1), this);
+    m_pSeite = new QPushButton(QtLinguaText(9087, 1), this);
+    m_pOk = new QPushButton(QtLinguaText(9002, 1), this);
+    m_pHtml = new QPushButton(QtLinguaText(9072, 9), this);
+    m_pAbbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     m_pOk->setDefault(true);
 
     auto* links = new QGridLayout;

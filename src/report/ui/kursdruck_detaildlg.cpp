@@ -16,14 +16,12 @@
 
 namespace {
 
-QString KdText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 // OK and Cancel with the program's texts.
 void KdKnoepfe(QDialog& dialog, QVBoxLayout& layout)
 {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(KdText(9002, 1));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(KdText(9001, 1));
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QtLinguaText(9002, 1));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtLinguaText(9001, 1));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout.addWidget(knoepfe);
@@ -59,17 +57,17 @@ CListenDetailDlg::CListenDetailDlg(int typ, QWidget* parent) : QDialog(parent), 
 {
     const auto it = std::find_if(std::begin(kKdTypen), std::end(kKdTypen), [typ](const KdTyp& t) { return t.typ == typ; });
     const KdTyp& art = it != std::end(kKdTypen) ? *it : kKdTypen[4];
-    setWindowTitle(KdText(art.titel[0], art.titel[1]));
+    setWindowTitle(QtLinguaText(art.titel[0], art.titel[1]));
     auto* layout = new QVBoxLayout(this);
     auto* zeile = new QGridLayout;
-    m_pLabel = new QLabel(KdText(41119, art.label), this);
+    m_pLabel = new QLabel(QtLinguaText(41119, art.label), this);
     m_pProSeite = KdZahl(*this, 1, 99);
     zeile->addWidget(m_pLabel, 0, 0);
     zeile->addWidget(m_pProSeite, 0, 1);
     layout->addLayout(zeile);
     for (std::size_t i = 0; i < m_apOptionen.size(); ++i) {
         const auto& text = art.optionen[i];
-        m_apOptionen[i] = new QCheckBox(text[0] != 0 ? KdText(text[0], text[1]) : QString(), this);
+        m_apOptionen[i] = new QCheckBox(text[0] != 0 ? QtLinguaText(text[0], text[1]) : QString(), this);
         m_apOptionen[i]->setVisible(text[0] != 0);
         layout->addWidget(m_apOptionen[i]);
     }
@@ -100,10 +98,10 @@ void CListenDetailDlg::accept()
 
 CListenZeilenDlg::CListenZeilenDlg(int art, int wert, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(KdText(9067, 2));
+    setWindowTitle(QtLinguaText(9067, 2));
     auto* layout = new QVBoxLayout(this);
     auto* zeile = new QGridLayout;
-    m_pLabel = new QLabel(KdText(41119, art == 5 ? 4 : 3), this);
+    m_pLabel = new QLabel(QtLinguaText(41119, art == 5 ? 4 : 3), this);
     m_pAnzahl = KdZahl(*this, 1, 1000);
     m_pAnzahl->setValue(std::clamp(wert, 1, 1000));
     zeile->addWidget(m_pLabel, 0, 0);
@@ -134,21 +132,21 @@ CBelegungslisteDlg::CBelegungslisteDlg(int variante, CBelegungsWerte* werte, QWi
                               {102, {40442, 2}, {40270, 9}}};
     const auto it = std::find_if(std::begin(kArten), std::end(kArten), [variante](const Art& a) { return a.variante == variante; });
     const Art& art = it != std::end(kArten) ? *it : kArten[0];
-    setWindowTitle(KdText(art.titel[0], art.titel[1]));
+    setWindowTitle(QtLinguaText(art.titel[0], art.titel[1]));
     auto* layout = new QVBoxLayout(this);
     auto* gitter = new QGridLayout;
     m_pBeschriftung = KdZahl(*this, 0, 999);
     m_pZellen = KdZahl(*this, 0, 999);
     m_pStatistik = new QLineEdit(this);
-    m_pStatistikLabel = new QLabel(KdText(1010, 2), this);
-    gitter->addWidget(new QLabel(KdText(art.label[0], art.label[1]), this), 0, 0);
+    m_pStatistikLabel = new QLabel(QtLinguaText(1010, 2), this);
+    gitter->addWidget(new QLabel(QtLinguaText(art.label[0], art.label[1]), this), 0, 0);
     gitter->addWidget(m_pBeschriftung, 0, 1);
-    gitter->addWidget(new QLabel(KdText(40270, 8), this), 1, 0);
+    gitter->addWidget(new QLabel(QtLinguaText(40270, 8), this), 1, 0);
     gitter->addWidget(m_pZellen, 1, 1);
     gitter->addWidget(m_pStatistikLabel, 2, 0);
     gitter->addWidget(m_pStatistik, 2, 1);
     layout->addLayout(gitter);
-    m_pWiederholen = new QCheckBox(KdText(40273, 2), this);
+    m_pWiederholen = new QCheckBox(QtLinguaText(40273, 2), this);
     layout->addWidget(m_pWiederholen);
     // The statistics code only for the band course list, the repeated first
     // column only for the occupancy list.

@@ -1,3 +1,4 @@
+#include "base/ui/qttext.h"
 #include "report/ui/seiteneinrichtung.h"
 
 #include <QCheckBox>
@@ -31,10 +32,8 @@ constexpr int kTextRaender = 9069;   // lines 1 group, 4 top, 5 bottom, 6 left, 
 constexpr int kTextDrucker = 9070;   // lines 1 landscape, 3 portrait, 4 orientation, 5 paper, 6 size, 7 source, 8 printer
 constexpr double kGroessterRand = 999.99;
 
-QString Text(int nr, int zeile = 1) { return QString::fromStdString(LinguaText(nr, zeile)); }
-
 // A label text with its shortcut marked at the first letter and a colon.
-QString Beschriftung(int nr, int zeile) { return "&" + Text(nr, zeile) + ":"; }
+QString Beschriftung(int nr, int zeile) { return "&" + QtLinguaText(nr, zeile) + ":"; }
 
 }  // namespace
 
@@ -42,12 +41,12 @@ CSeiteEinrichtenDlg::CSeiteEinrichtenDlg(const CSeitenLayout& layout, const CSei
                                          QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(Text(kTextTitel));
+    setWindowTitle(QtLinguaText(kTextTitel));
     if (optionen != nullptr && optionen->schrift != nullptr) m_Schrift = *optionen->schrift;
 
     // Paper: the default printer's sizes with its own chosen; its sources
     // are not offered by Qt. Neither is chosen here.
-    auto* papier = new QGroupBox(Text(kTextDrucker, 5));
+    auto* papier = new QGroupBox(QtLinguaText(kTextDrucker, 5));
     auto* papierForm = new QFormLayout(papier);
     const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
     const QPageSize groesse = standard.isNull() ? QPageSize(QPageSize::A4) : standard.defaultPageSize();
@@ -60,15 +59,15 @@ CSeiteEinrichtenDlg::CSeiteEinrichtenDlg(const CSeitenLayout& layout, const CSei
     papierForm->addRow(Beschriftung(kTextDrucker, 7), m_pQuelle);
     papier->setEnabled(false);
 
-    auto* ausrichtung = new QGroupBox(Text(kTextDrucker, 4));
+    auto* ausrichtung = new QGroupBox(QtLinguaText(kTextDrucker, 4));
     auto* ausrichtungBox = new QVBoxLayout(ausrichtung);
-    m_pHoch = new QRadioButton(Text(kTextDrucker, 3));
-    m_pQuer = new QRadioButton(Text(kTextDrucker, 1));
+    m_pHoch = new QRadioButton(QtLinguaText(kTextDrucker, 3));
+    m_pQuer = new QRadioButton(QtLinguaText(kTextDrucker, 1));
     ausrichtungBox->addWidget(m_pHoch);
     ausrichtungBox->addWidget(m_pQuer);
     (layout.IsQuerformat() ? m_pQuer : m_pHoch)->setChecked(true);
 
-    auto* raender = new QGroupBox(Text(kTextRaender));
+    auto* raender = new QGroupBox(QtLinguaText(kTextRaender));
     auto* raenderForm = new QFormLayout(raender);
     const int werte[4] = {layout.GetRandLinks(), layout.GetRandOben(), layout.GetRandRechts(), layout.GetRandUnten()};
     const int zeilen[4] = {6, 4, 7, 5};
@@ -82,17 +81,17 @@ CSeiteEinrichtenDlg::CSeiteEinrichtenDlg(const CSeitenLayout& layout, const CSei
         m_Raender[static_cast<std::size_t>(i)] = feld;
     }
 
-    m_pSeitenbreite = new QCheckBox(Text(kTextSeitenbreite));
+    m_pSeitenbreite = new QCheckBox(QtLinguaText(kTextSeitenbreite));
     m_pSeitenbreite->setChecked(optionen != nullptr && optionen->seitenbreite != 0);
     m_pSeitenbreite->setEnabled(optionen != nullptr && (optionen->erlaubt & CSeitenOptionen::kSeitenbreiteErlaubt) != 0);
-    m_pSchrift = new QPushButton(Text(kTextSchrift));
+    m_pSchrift = new QPushButton(QtLinguaText(kTextSchrift));
     m_pSchrift->setEnabled(optionen != nullptr && optionen->schrift != nullptr);
     connect(m_pSchrift, &QPushButton::clicked, this, &CSeiteEinrichtenDlg::SchriftWaehlen);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(Text(kTextOk));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(Text(kTextAbbrechen));
-    m_pDrucker = knoepfe->addButton(Text(kTextDrucker, 8) + "...", QDialogButtonBox::ActionRole);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QtLinguaText(kTextOk));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QtLinguaText(kTextAbbrechen));
+    m_pDrucker = knoepfe->addButton(QtLinguaText(kTextDrucker, 8) + "...", QDialogButtonBox::ActionRole);
     m_pDrucker->setEnabled(false);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -20,7 +20,7 @@ namespace {
 QLineEdit* StpInfoEdit(QWidget* parent, QGridLayout& raster, int zeile, int id, int text, int textZeile)
 {
     QLineEdit* edit = ppvtr::ZahlEdit(parent, id, {});
-    raster.addWidget(ppvtr::Label(parent, 0, ppvtr::Text(text, textZeile), edit), zeile, 0);
+    raster.addWidget(ppvtr::Label(parent, 0, QtLinguaText(text, textZeile), edit), zeile, 0);
     raster.addWidget(edit, zeile, 1);
     return edit;
 }
@@ -65,13 +65,13 @@ CPPStpInfo::CPPStpInfo(CEinstPropSheet& sheet, QWidget* parent) : CEinstSeite(pa
     setWindowTitle(QStringLiteral("HTML"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* kopf = new QGroupBox(ppvtr::Text(40345, 3), this);
+    auto* kopf = new QGroupBox(QtLinguaText(40345, 3), this);
     auto* kopfRaster = new QGridLayout(kopf);
     m_pZeilenKopfBreite = StpInfoEdit(kopf, *kopfRaster, 0, kIdZeilenKopfBreite, 40346, 1);
     m_apZeilenKopf = StpInfoKnoepfe(kopf, *kopfRaster, 1, kIdZeilenKopfAusrichtung);
     layout->addWidget(kopf);
 
-    auto* stunde = new QGroupBox(ppvtr::Text(19032, 1), this);
+    auto* stunde = new QGroupBox(QtLinguaText(19032, 1), this);
     auto* stundeRaster = new QGridLayout(stunde);
     m_pSpaltenBreite = StpInfoEdit(stunde, *stundeRaster, 0, kIdSpaltenBreite, 40346, 1);
     m_pZellenHoehe = StpInfoEdit(stunde, *stundeRaster, 1, kIdZellenHoehe, 40346, 2);

@@ -12,7 +12,7 @@ CPropVtrAbsKopf::CPropVtrAbsKopf(QWidget* parent) : CDlgPropertyPage(parent)
 {
     const CAbsKopfWerte werte = CAbsKopfWerte::Laden();
     auto* layout = new QVBoxLayout(this);
-    auto* lang = new QGroupBox(ppvtr::Text(1002, 2), this);
+    auto* lang = new QGroupBox(QtLinguaText(1002, 2), this);
     lang->setObjectName(QStringLiteral("13006"));
     auto* langLayout = new QVBoxLayout(lang);
     m_pKlassen = ppvtr::Haken(lang, 13007, 6030, 1, werte.bLangKlassen);
@@ -24,7 +24,7 @@ CPropVtrAbsKopf::CPropVtrAbsKopf(QWidget* parent) : CDlgPropertyPage(parent)
     layout->addWidget(lang);
     auto* form = new QFormLayout();
     m_pGroesse = ppvtr::ZahlEdit(this, 13010, QString::number(werte.nGroesse));
-    form->addRow(ppvtr::Label(this, 13011, ppvtr::Text(9011, 2), m_pGroesse), m_pGroesse);
+    form->addRow(ppvtr::Label(this, 13011, QtLinguaText(9011, 2), m_pGroesse), m_pGroesse);
     layout->addLayout(form);
     m_pRahmen = ppvtr::Haken(this, 13012, 50203, 5, werte.bRahmen);
     layout->addWidget(m_pRahmen);
@@ -48,12 +48,12 @@ CPropVtrTagText::CPropVtrTagText(QWidget* parent) : CDlgPropertyPage(parent)
 {
     const CTagTextWerte werte = CTagTextWerte::Laden();
     auto* layout = new QVBoxLayout(this);
-    auto* gruppe = new QGroupBox(ppvtr::Text(22173, 1), this);
+    auto* gruppe = new QGroupBox(QtLinguaText(22173, 1), this);
     gruppe->setObjectName(QStringLiteral("13191"));
     auto* gruppeLayout = new QVBoxLayout(gruppe);
     auto* form = new QFormLayout();
     m_pGroesse = ppvtr::ZahlEdit(gruppe, 13025, QString::number(werte.nGroesse));
-    form->addRow(ppvtr::Label(gruppe, 13026, ppvtr::Text(9011, 2), m_pGroesse), m_pGroesse);
+    form->addRow(ppvtr::Label(gruppe, 13026, QtLinguaText(9011, 2), m_pGroesse), m_pGroesse);
     gruppeLayout->addLayout(form);
     m_pRahmen = ppvtr::Haken(gruppe, 13027, 50203, 5, werte.bRahmen);
     gruppeLayout->addWidget(m_pRahmen);

@@ -38,17 +38,17 @@ CPropVVGewichtung::CPropVVGewichtung(QWidget* parent) : CDlgPropertyPage(parent)
     for (const CVtrGewichtFeld& f : kVtrGewichtFelder) {
         QLineEdit* edit = ppvtr::ZahlEdit(this, f.id, QString::number(werte.aGewichte[f.index]));
         edit->setMaxLength(5);
-        raster->addWidget(ppvtr::Label(this, 0, ppvtr::Text(f.text, 1), edit), zeile, 0);
+        raster->addWidget(ppvtr::Label(this, 0, QtLinguaText(f.text, 1), edit), zeile, 0);
         raster->addWidget(edit, zeile++, 1);
         m_apGewichte[f.index] = edit;
     }
     layout->addLayout(raster);
-    auto* gruppe = new QGroupBox(ppvtr::Text(1010, 1), this);
+    auto* gruppe = new QGroupBox(QtLinguaText(1010, 1), this);
     gruppe->setObjectName(QStringLiteral("12778"));
     auto* gruppeLayout = new QVBoxLayout(gruppe);
     m_pStatKz = ppvtr::Edit(gruppe, 12776, QtText(werte.strStatKz));
     gruppeLayout->addWidget(m_pStatKz);
-    const QString hinweis = ppvtr::Text(22227, 1) + '\n' + ppvtr::Text(22227, 2) + '\n' + ppvtr::Text(22227, 3);
+    const QString hinweis = QtLinguaText(22227, 1) + '\n' + QtLinguaText(22227, 2) + '\n' + QtLinguaText(22227, 3);
     gruppeLayout->addWidget(ppvtr::Label(gruppe, 12774, hinweis, m_pStatKz));
     layout->addWidget(gruppe);
     layout->addStretch();

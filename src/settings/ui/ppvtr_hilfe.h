@@ -14,11 +14,9 @@
 
 namespace ppvtr {
 
-inline QString Text(int text, int zeile) { return QtText(LinguaText(text, zeile)); }
-
 inline QCheckBox* Haken(QWidget* parent, int id, int text, int zeile, bool an)
 {
-    auto* haken = new QCheckBox(Text(text, zeile), parent);
+    auto* haken = new QCheckBox(QtLinguaText(text, zeile), parent);
     haken->setObjectName(QString::number(id));
     haken->setChecked(an);
     return haken;
@@ -26,7 +24,7 @@ inline QCheckBox* Haken(QWidget* parent, int id, int text, int zeile, bool an)
 
 inline QRadioButton* Knopf(QWidget* parent, int id, int text, int zeile, bool an)
 {
-    auto* knopf = new QRadioButton(Text(text, zeile), parent);
+    auto* knopf = new QRadioButton(QtLinguaText(text, zeile), parent);
     knopf->setObjectName(QString::number(id));
     knopf->setChecked(an);
     return knopf;

@@ -33,7 +33,7 @@ constexpr std::array<CVtrZaehlSchalter, 7> kVtrZaehlSchalter{{
 CPropVtrZaehler::CPropVtrZaehler(QWidget* parent) : CDlgPropertyPage(parent), m_Werte(CZaehlerWerte::Laden())
 {
     auto* raster = new QGridLayout(this);
-    auto* was = new QGroupBox(ppvtr::Text(22112, 4), this);
+    auto* was = new QGroupBox(QtLinguaText(22112, 4), this);
     was->setObjectName(QStringLiteral("12550"));
     auto* wasLayout = new QVBoxLayout(was);
     for (std::size_t i = 0; i < kVtrZaehlSchalter.size(); ++i) {
@@ -43,7 +43,7 @@ CPropVtrZaehler::CPropVtrZaehler(QWidget* parent) : CDlgPropertyPage(parent), m_
     }
     raster->addWidget(was, 0, 0, 2, 1);
 
-    auto* wie = new QGroupBox(ppvtr::Text(22112, 5), this);
+    auto* wie = new QGroupBox(QtLinguaText(22112, 5), this);
     wie->setObjectName(QStringLiteral("12552"));
     auto* wieLayout = new QVBoxLayout(wie);
     constexpr std::array<std::array<int, 3>, 3> kWie{{{12528, 6511, 2}, {12529, 11001, 1}, {12530, 9043, 3}}};
@@ -53,7 +53,7 @@ CPropVtrZaehler::CPropVtrZaehler(QWidget* parent) : CDlgPropertyPage(parent), m_
     }
     raster->addWidget(wie, 0, 1);
 
-    auto* zeitraum = new QGroupBox(ppvtr::Text(22125, 6), this);
+    auto* zeitraum = new QGroupBox(QtLinguaText(22125, 6), this);
     zeitraum->setObjectName(QStringLiteral("12521"));
     auto* zeitraumLayout = new QVBoxLayout(zeitraum);
     for (std::size_t i = 0; i < m_apZeitraum.size(); ++i) {
@@ -64,23 +64,23 @@ CPropVtrZaehler::CPropVtrZaehler(QWidget* parent) : CDlgPropertyPage(parent), m_
     raster->addWidget(zeitraum, 1, 1);
 
     auto* form = new QFormLayout();
-    form->addRow(ppvtr::Label(this, 12702, ppvtr::Text(22112, 6)));
+    form->addRow(ppvtr::Label(this, 12702, QtLinguaText(22112, 6)));
     m_pMarken = ppvtr::Edit(this, 12703, QtText(vtrsettings::ZaehlMarkenText(m_Werte.strMarken)));
-    form->addRow(ppvtr::Label(this, 12704, ppvtr::Text(1010, 3), m_pMarken), m_pMarken);
+    form->addRow(ppvtr::Label(this, 12704, QtLinguaText(1010, 3), m_pMarken), m_pMarken);
     m_pMaxZaehler = ppvtr::ZahlEdit(this, 13122, QString::number(m_Werte.nMaxZaehler));
-    form->addRow(ppvtr::Label(this, 13123, ppvtr::Text(22181, 1), m_pMaxZaehler), m_pMaxZaehler);
+    form->addRow(ppvtr::Label(this, 13123, QtLinguaText(22181, 1), m_pMaxZaehler), m_pMaxZaehler);
     raster->addLayout(form, 2, 0, 1, 2);
     m_pNurMitGrund = ppvtr::Haken(this, 13034, 22112, 7, m_Werte.bEntfallNurMitGrund);
     raster->addWidget(m_pNurMitGrund, 3, 0, 1, 2);
 
     if (GetBundeslandKz() == "HAMB") {
-        auto* hamb = new QGroupBox(ppvtr::Text(11001, 1), this);
+        auto* hamb = new QGroupBox(QtLinguaText(11001, 1), this);
         hamb->setObjectName(QStringLiteral("12527"));
         auto* hambLayout = new QFormLayout(hamb);
         m_pHamb1 = ppvtr::ZahlEdit(hamb, 13061, QtText(vtrsettings::HambWertText(m_Werte.nHambWert1)));
-        hambLayout->addRow(ppvtr::Label(hamb, 13062, ppvtr::Text(22103, 4), m_pHamb1), m_pHamb1);
+        hambLayout->addRow(ppvtr::Label(hamb, 13062, QtLinguaText(22103, 4), m_pHamb1), m_pHamb1);
         m_pHamb2 = ppvtr::ZahlEdit(hamb, 13068, QtText(vtrsettings::HambWertText(m_Werte.nHambWert2)));
-        hambLayout->addRow(ppvtr::Label(hamb, 13064, ppvtr::Text(22106, 2), m_pHamb2), m_pHamb2);
+        hambLayout->addRow(ppvtr::Label(hamb, 13064, QtLinguaText(22106, 2), m_pHamb2), m_pHamb2);
         raster->addWidget(hamb, 4, 0, 1, 2);
     }
     raster->setRowStretch(5, 1);

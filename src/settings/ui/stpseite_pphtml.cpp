@@ -35,22 +35,22 @@ CPPHtml::CPPHtml(QWidget* parent) : CDlgPropertyPage(parent)
     const htmlseite::CHtmlWerte werte = htmlseite::CHtmlWerte::Laden();
     auto* layout = new QVBoxLayout(this);
 
-    auto* navigation = HtmlSeitenFeld<QGroupBox>(this, 16510, ppvtr::Text(40065, 1));
+    auto* navigation = HtmlSeitenFeld<QGroupBox>(this, 16510, QtLinguaText(40065, 1));
     auto* navLayout = new QVBoxLayout(navigation);
-    m_pOben = HtmlSeitenFeld<QCheckBox>(navigation, kIdOben, ppvtr::Text(40065, 2));
-    m_pUnten = HtmlSeitenFeld<QCheckBox>(navigation, kIdUnten, ppvtr::Text(40065, 3));
+    m_pOben = HtmlSeitenFeld<QCheckBox>(navigation, kIdOben, QtLinguaText(40065, 2));
+    m_pUnten = HtmlSeitenFeld<QCheckBox>(navigation, kIdUnten, QtLinguaText(40065, 3));
     m_pOben->setChecked((werte.nNavigation & htmlseite::kNavOben) != 0);
     m_pUnten->setChecked((werte.nNavigation & htmlseite::kNavUnten) != 0);
     navLayout->addWidget(m_pOben);
     navLayout->addWidget(m_pUnten);
     layout->addWidget(navigation);
 
-    auto* plaene = HtmlSeitenFeld<QGroupBox>(this, 16647, ppvtr::Text(40347, 3));
+    auto* plaene = HtmlSeitenFeld<QGroupBox>(this, 16647, QtLinguaText(40347, 3));
     auto* raster = new QGridLayout(plaene);
     m_pBody = HtmlSeitenFeld<QLineEdit>(plaene, kIdBody, QtText(werte.strBody));
     m_pTabelle = HtmlSeitenFeld<QLineEdit>(plaene, kIdTabelle, QtText(werte.strTabelle));
-    auto* bodyLabel = HtmlSeitenFeld<QLabel>(plaene, 16618, ppvtr::Text(40347, 1));
-    auto* tabelleLabel = HtmlSeitenFeld<QLabel>(plaene, 16619, ppvtr::Text(40347, 2));
+    auto* bodyLabel = HtmlSeitenFeld<QLabel>(plaene, 16618, QtLinguaText(40347, 1));
+    auto* tabelleLabel = HtmlSeitenFeld<QLabel>(plaene, 16619, QtLinguaText(40347, 2));
     bodyLabel->setTextFormat(Qt::PlainText);
     tabelleLabel->setTextFormat(Qt::PlainText);
     bodyLabel->setBuddy(m_pBody);
@@ -60,10 +60,10 @@ CPPHtml::CPPHtml(QWidget* parent) : CDlgPropertyPage(parent)
     raster->addWidget(tabelleLabel, 1, 0);
     raster->addWidget(m_pTabelle, 1, 1);
 
-    auto* fuss = HtmlSeitenFeld<QGroupBox>(plaene, 16680, ppvtr::Text(40352, 1));
+    auto* fuss = HtmlSeitenFeld<QGroupBox>(plaene, 16680, QtLinguaText(40352, 1));
     auto* fussLayout = new QVBoxLayout(fuss);
     for (std::size_t i = 0; i < m_apFuss.size(); ++i) {
-        m_apFuss[i] = HtmlSeitenFeld<QRadioButton>(fuss, kIdFuss[i], ppvtr::Text(40352, static_cast<int>(i) + 2));
+        m_apFuss[i] = HtmlSeitenFeld<QRadioButton>(fuss, kIdFuss[i], QtLinguaText(40352, static_cast<int>(i) + 2));
         m_apFuss[i]->setChecked(werte.nFusszeile == static_cast<int>(i) + 1);
         fussLayout->addWidget(m_apFuss[i]);
     }

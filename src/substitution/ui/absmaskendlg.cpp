@@ -15,27 +15,25 @@
 
 namespace {
 
-QString AbsMaskenText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CAbsMaskenDlg::CAbsMaskenDlg(CAbsMaskenWerte& werte, QWidget* parent) : QDialog(parent), m_Regeln(werte)
 {
-    setWindowTitle(AbsMaskenText(6512, 1));
+    setWindowTitle(QtLinguaText(6512, 1));
     auto* layout = new QVBoxLayout(this);
 
-    auto* zeitraum = new QGroupBox(AbsMaskenText(22125, 6), this);
+    auto* zeitraum = new QGroupBox(QtLinguaText(22125, 6), this);
     auto* radios = new QHBoxLayout(zeitraum);
-    m_pTag = new QRadioButton(AbsMaskenText(22125, 2), zeitraum);
-    m_pWoche = new QRadioButton(AbsMaskenText(22125, 3), zeitraum);
-    m_pVonBis = new QRadioButton(AbsMaskenText(22125, 1), zeitraum);
+    m_pTag = new QRadioButton(QtLinguaText(22125, 2), zeitraum);
+    m_pWoche = new QRadioButton(QtLinguaText(22125, 3), zeitraum);
+    m_pVonBis = new QRadioButton(QtLinguaText(22125, 1), zeitraum);
     radios->addWidget(m_pTag);
     radios->addWidget(m_pWoche);
     radios->addWidget(m_pVonBis);
     layout->addWidget(zeitraum);
 
     auto* grundZeile = new QHBoxLayout();
-    grundZeile->addWidget(new QLabel(AbsMaskenText(22102, 1), this));
+    grundZeile->addWidget(new QLabel(QtLinguaText(22102, 1), this));
     m_pGrund = new QComboBox(this);
     m_pGrund->setMinimumWidth(260);
     grundZeile->addWidget(m_pGrund, 1);
@@ -47,10 +45,10 @@ CAbsMaskenDlg::CAbsMaskenDlg(CAbsMaskenWerte& werte, QWidget* parent) : QDialog(
     layout->addWidget(m_pCheck);
 
     auto* knoepfe = new QHBoxLayout();
-    m_pSchrift = new QPushButton(AbsMaskenText(9021, 1), this);
-    m_pOk = new QPushButton(AbsMaskenText(9002, 1), this);
+    m_pSchrift = new QPushButton(QtLinguaText(9021, 1), this);
+    m_pOk = new QPushButton(QtLinguaText(9002, 1), this);
     m_pOk->setDefault(true);
-    m_pAbbrechen = new QPushButton(AbsMaskenText(9001, 1), this);
+    m_pAbbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     knoepfe->addWidget(m_pSchrift);
     knoepfe->addStretch(1);
     knoepfe->addWidget(m_pOk);

@@ -17,8 +17,6 @@
 
 namespace {
 
-QString AbsKalenderText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CDlgAbsKalender::CDlgAbsKalender(QWidget* parent) : QDialog(parent)
@@ -29,10 +27,10 @@ CDlgAbsKalender::CDlgAbsKalender(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_pElement);
     layout->addWidget(m_pZeitraum);
     auto* felder = new QGridLayout();
-    auto* grundLabel = new QLabel(AbsKalenderText(22102, 1), this);
+    auto* grundLabel = new QLabel(QtLinguaText(22102, 1), this);
     m_pGrund = new CElementCombo(this);
     m_pGrund->setMinimumWidth(260);
-    auto* textLabel = new QLabel(AbsKalenderText(22124, 3), this);
+    auto* textLabel = new QLabel(QtLinguaText(22124, 3), this);
     m_pText = new QLineEdit(this);
     felder->addWidget(grundLabel, 0, 0);
     felder->addWidget(m_pGrund, 0, 1);
@@ -41,13 +39,13 @@ CDlgAbsKalender::CDlgAbsKalender(QWidget* parent) : QDialog(parent)
     layout->addLayout(felder);
     auto* knoepfe = new QHBoxLayout();
     knoepfe->addStretch(1);
-    m_pOk = new QPushButton(AbsKalenderText(9002, 1), this);
+    m_pOk = new QPushButton(QtLinguaText(9002, 1), this);
     m_pOk->setDefault(true);
-    m_pAbbrechen = new QPushButton(AbsKalenderText(9001, 1), this);
+    m_pAbbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     knoepfe->addWidget(m_pOk);
     knoepfe->addWidget(m_pAbbrechen);
     layout->addLayout(knoepfe);
-    setWindowTitle(AbsKalenderText(22101, 1));
+    setWindowTitle(QtLinguaText(22101, 1));
 
     connect(m_pGrund, &QComboBox::activated, this, [this](int) { OnCloseupGrund(); });
     connect(m_pOk, &QPushButton::clicked, this, &CDlgAbsKalender::OnOK);
@@ -63,7 +61,7 @@ void CDlgAbsKalender::showEvent(QShowEvent* event)
 int CDlgAbsKalender::OnInitDialog()
 {
     m_bInitialisiert = true;
-    setWindowTitle(AbsKalenderText(22101, 1));
+    setWindowTitle(QtLinguaText(22101, 1));
     if (m_pVorlage != nullptr) {
         m_pElement->setText(QtText(ElementText(m_pVorlage->m_pElement, false, 0)));
         m_pZeitraum->setText(QtText(DateRangeText(m_pVorlage->m_Von, m_pVorlage->m_Bis, 0)));

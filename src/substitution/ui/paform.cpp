@@ -24,9 +24,7 @@
 
 namespace {
 
-QString PaText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
-QString PaQuerText(const CPaDaten& daten) { return PaText(23505, daten.Plan().m_bQuer ? 2 : 1); }
+QString PaQuerText(const CPaDaten& daten) { return QtLinguaText(23505, daten.Plan().m_bQuer ? 2 : 1); }
 
 // The planning week: its first weekday to that day plus the days of the
 // time grid.
@@ -46,20 +44,20 @@ CPropPaGang::CPropPaGang(CPaDaten& daten, bool darfAendern, QWidget* parent) : Q
     m_pGang = new CElementCombo(this);
     m_pGang->setObjectName(QStringLiteral("12598"));
     m_pGang->FillElements('H', CElementCombo::kOhneAlle);
-    m_pAufsicht = new QPushButton(PaText(23506, 1), this);
+    m_pAufsicht = new QPushButton(QtLinguaText(23506, 1), this);
     m_pAufsicht->setObjectName(QStringLiteral("12624"));
-    m_pKeineAufsicht = new QPushButton(PaText(23507, 1), this);
+    m_pKeineAufsicht = new QPushButton(QtLinguaText(23507, 1), this);
     m_pKeineAufsicht->setObjectName(QStringLiteral("12625"));
-    m_pMinuten = new QPushButton(PaText(23508, 1), this);
+    m_pMinuten = new QPushButton(QtLinguaText(23508, 1), this);
     m_pMinuten->setObjectName(QStringLiteral("12626"));
     m_pMinuten->setCheckable(true);
     m_pQuer = new QPushButton(PaQuerText(daten), this);
     m_pQuer->setObjectName(QStringLiteral("12634"));
-    m_pLangname = new QCheckBox(PaText(1002, 2), this);
+    m_pLangname = new QCheckBox(QtLinguaText(1002, 2), this);
     m_pLangname->setObjectName(QStringLiteral("13015"));
-    m_pTagesliste = new QPushButton(PaText(61390, 1), this);
+    m_pTagesliste = new QPushButton(QtLinguaText(61390, 1), this);
     m_pTagesliste->setObjectName(QStringLiteral("13014"));
-    m_pDruck = new QPushButton(PaText(9007, 1), this);
+    m_pDruck = new QPushButton(QtLinguaText(9007, 1), this);
     m_pDruck->setObjectName(QStringLiteral("13016"));
     m_pDatum = new QLabel(this);
     m_pDatum->setObjectName(QStringLiteral("13004"));

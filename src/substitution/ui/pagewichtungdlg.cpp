@@ -14,8 +14,6 @@
 
 namespace {
 
-QString PaGewichtText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CPaGewichtungDlg::CPaGewichtungDlg(CPaDaten& daten, QWidget* parent) : QDialog(parent), m_Daten(daten)
@@ -23,8 +21,8 @@ CPaGewichtungDlg::CPaGewichtungDlg(CPaDaten& daten, QWidget* parent) : QDialog(p
     setWindowTitle(QStringLiteral("Gewichtung"));
     auto* layout = new QVBoxLayout(this);
     auto* raster = new QGridLayout();
-    raster->addWidget(new QLabel(PaGewichtText(2900, 2), this), 0, 1, Qt::AlignLeft);
-    raster->addWidget(new QLabel(PaGewichtText(2900, 3), this), 0, 2, Qt::AlignRight);
+    raster->addWidget(new QLabel(QtLinguaText(2900, 2), this), 0, 1, Qt::AlignLeft);
+    raster->addWidget(new QLabel(QtLinguaText(2900, 3), this), 0, 2, Qt::AlignRight);
     int zeile = 1;
     for (int i = 0; i < CPaGewichte::kAnzahl; ++i) {
         raster->addWidget(new QLabel(QtText(CPaGewichte::Text(static_cast<CPaGewichte::Index>(i))), this), zeile, 0);
@@ -38,7 +36,7 @@ CPaGewichtungDlg::CPaGewichtungDlg(CPaDaten& daten, QWidget* parent) : QDialog(p
         m_apRegler[static_cast<std::size_t>(i)] = regler;
         ++zeile;
     }
-    raster->addWidget(new QLabel(PaGewichtText(23543, 3), this), zeile, 0);
+    raster->addWidget(new QLabel(QtLinguaText(23543, 3), this), zeile, 0);
     m_pMaxProTag = new QLineEdit(QString::number(daten.m_Gewichte.m_nMaxProTag), this);
     m_pMaxProTag->setValidator(new QIntValidator(0, 99, m_pMaxProTag));
     m_pMaxProTag->setMaximumWidth(60);
@@ -47,9 +45,9 @@ CPaGewichtungDlg::CPaGewichtungDlg(CPaDaten& daten, QWidget* parent) : QDialog(p
 
     auto* knoepfe = new QHBoxLayout();
     knoepfe->addStretch(1);
-    m_pUebernahme = new QPushButton(PaGewichtText(9000, 1), this);
+    m_pUebernahme = new QPushButton(QtLinguaText(9000, 1), this);
     m_pUebernahme->setDefault(true);
-    m_pAbbrechen = new QPushButton(PaGewichtText(9001, 1), this);
+    m_pAbbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     knoepfe->addWidget(m_pUebernahme);
     knoepfe->addWidget(m_pAbbrechen);
     layout->addLayout(knoepfe);

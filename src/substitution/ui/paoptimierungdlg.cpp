@@ -22,8 +22,6 @@
 
 namespace {
 
-QString PaOptText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 // A whole number of an edit; blank is 0.
 int PaOptZahl(const QLineEdit* edit) { return edit->text().trimmed().toInt(); }
 
@@ -39,36 +37,36 @@ QLineEdit* PaOptEdit(QWidget* parent, int wert)
 
 CPaOptimierungDlg::CPaOptimierungDlg(CPaDaten& daten, QWidget* parent) : QDialog(parent), m_Daten(daten)
 {
-    setWindowTitle(PaOptText(16016, 1));
+    setWindowTitle(QtLinguaText(16016, 1));
     auto* layout = new QVBoxLayout(this);
     auto* raster = new QGridLayout();
-    raster->addWidget(new QLabel(PaOptText(11405, 2), this), 0, 0);
+    raster->addWidget(new QLabel(QtLinguaText(11405, 2), this), 0, 0);
     m_pGang = new CElementCombo(this);
     m_pGang->FillElements('H', CElementCombo::kLeerEintrag);
     m_pGang->SelectElement(nullptr);
     m_pGang->setMinimumWidth(160);
     raster->addWidget(m_pGang, 0, 1);
-    raster->addWidget(new QLabel(PaOptText(11406, 2), this), 1, 0);
+    raster->addWidget(new QLabel(QtLinguaText(11406, 2), this), 1, 0);
     m_pVon = PaOptEdit(this, daten.m_nVonPause);
     raster->addWidget(m_pVon, 1, 1, Qt::AlignLeft);
-    raster->addWidget(new QLabel(PaOptText(11407, 2), this), 2, 0);
+    raster->addWidget(new QLabel(QtLinguaText(11407, 2), this), 2, 0);
     m_pBis = PaOptEdit(this, daten.m_nBisPause);
     raster->addWidget(m_pBis, 2, 1, Qt::AlignLeft);
-    raster->addWidget(new QLabel(PaOptText(11408, 2), this), 3, 0);
+    raster->addWidget(new QLabel(QtLinguaText(11408, 2), this), 3, 0);
     m_pKuerzeste = PaOptEdit(this, daten.m_nKuerzeste);
     raster->addWidget(m_pKuerzeste, 3, 1, Qt::AlignLeft);
     layout->addLayout(raster);
-    m_pPruefen = new QCheckBox(PaOptText(23512, 1), this);
+    m_pPruefen = new QCheckBox(QtLinguaText(23512, 1), this);
     m_pPruefen->setChecked(daten.m_bPruefen);
     layout->addWidget(m_pPruefen);
 
     auto* knoepfe = new QHBoxLayout();
-    m_pHilfe = new QPushButton(PaOptText(8083, 1), this);
+    m_pHilfe = new QPushButton(QtLinguaText(8083, 1), this);
     knoepfe->addWidget(m_pHilfe);
     knoepfe->addStretch(1);
-    m_pOk = new QPushButton(PaOptText(9002, 1), this);
+    m_pOk = new QPushButton(QtLinguaText(9002, 1), this);
     m_pOk->setDefault(true);
-    m_pAbbrechen = new QPushButton(PaOptText(9001, 1), this);
+    m_pAbbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     knoepfe->addWidget(m_pOk);
     knoepfe->addWidget(m_pAbbrechen);
     layout->addLayout(knoepfe);
@@ -117,11 +115,11 @@ bool PaOptimierenBefehl(CPaDaten& daten, QWidget* parent)
     CPaDaten::COptimierungsAnzeige anzeige;
     anzeige.fnStart = [&](int schritte) {
         fortschritt = new CFortschrittDlg(parent, CFortschrittDlg::kOhneAbbrechen);
-        fortschritt->setWindowTitle(PaOptText(11544, 1));
+        fortschritt->setWindowTitle(QtLinguaText(11544, 1));
         fortschritt->SetRange(0, schritte, 1);
     };
     anzeige.fnPosition = [&](int position) {
-        if (fortschritt) fortschritt->SetPos(position, PaOptText(11544, 1));
+        if (fortschritt) fortschritt->SetPos(position, QtLinguaText(11544, 1));
     };
     anzeige.fnEnde = [&]() {
         if (fortschritt) fortschritt->Zerstoeren();

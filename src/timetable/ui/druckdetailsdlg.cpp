@@ -108,7 +108,7 @@ void CDruckDetailsDlg::OnInitDialog()
     CStp& stp = *m_pStp;
     const auto text = [this](int id, int nr, int zeile, const QString& anhang = {}) {
         QWidget* control = StpDlgControl<QWidget>(*this, id);
-        const QString inhalt = StpDlgText(nr, zeile) + anhang;
+        const QString inhalt = QtLinguaText(nr, zeile) + anhang;
         if (auto* label = qobject_cast<QLabel*>(control)) label->setText(inhalt);
         if (auto* box = qobject_cast<QGroupBox*>(control)) box->setTitle(inhalt);
         if (auto* check = qobject_cast<QCheckBox*>(control)) check->setText(inhalt);
@@ -132,7 +132,7 @@ void CDruckDetailsDlg::OnInitDialog()
     text(10625, 50203, 3);
     text(10629, 50203, 4);
     text(10201, 16004, 5);
-    setWindowTitle(StpDlgText(9067, 2));
+    setWindowTitle(QtLinguaText(9067, 2));
 
     m_pWoche->setChecked(stp.HatFlag(CStp::kWochenModus));
     m_pNeueSeite->setChecked(stp.HatFlag(CStp::kNeueSeiteJeElement));
@@ -222,7 +222,7 @@ void CDruckDetailsDlg::accept()
 CUntAnsichtWahlDlg::CUntAnsichtWahlDlg(std::vector<CMask0*> ansichten, CMask0* aktuell, QWidget* parent)
     : QDialog(parent), m_apAnsichten(std::move(ansichten))
 {
-    setWindowTitle(StpDlgText(6024, 1));
+    setWindowTitle(QtLinguaText(6024, 1));
     auto* haupt = new QVBoxLayout(this);
     m_pListe = new QListWidget(this);
     for (const CMask0* ansicht : m_apAnsichten) {

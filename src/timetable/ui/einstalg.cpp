@@ -41,7 +41,7 @@ constexpr std::array<SEinstAlgEditor, 4> kEinstAlgEditoren{{
     {CEinstPropSheet::kEditorTitel, CEinstAlg::kIdTitel, kEinstZielTitel, 512},
 }};
 
-QString EinstAlgMitDoppelpunkt(int nr, int zeile) { return StpDlgText(nr, zeile) + QLatin1Char(':'); }
+QString EinstAlgMitDoppelpunkt(int nr, int zeile) { return QtLinguaText(nr, zeile) + QLatin1Char(':'); }
 
 }  // namespace
 
@@ -108,14 +108,14 @@ void CEinstAlg::showEvent(QShowEvent* ereignis)
 void CEinstAlg::OnInitDialog()
 {
     m_bInitialisiert = true;
-    const auto setze = [this](int id, int nr, int zeile) { StpDlgControl<QPushButton>(*this, id)->setText(StpDlgText(nr, zeile)); };
+    const auto setze = [this](int id, int nr, int zeile) { StpDlgControl<QPushButton>(*this, id)->setText(QtLinguaText(nr, zeile)); };
     setze(kIdFormat, 19003, 3);
     setze(kIdSchrift, 9021, 1);
     setze(kIdSpalten, 19028, 5);
     setze(kIdZeilen, 19030, 5);
     setze(kIdFeld, 19032, 1);
     setze(kIdTitel, 19062, 3);
-    StpDlgControl<QLabel>(*this, kIdTitelText)->setText(StpDlgText(19062, 4));
+    StpDlgControl<QLabel>(*this, kIdTitelText)->setText(QtLinguaText(19062, 4));
     StpDlgControl<QGroupBox>(*this, kIdProzentGruppe)->setTitle(EinstAlgMitDoppelpunkt(9011, 2));
     StpDlgControl<QLabel>(*this, 10534)->setText(EinstAlgMitDoppelpunkt(19021, 4));
     StpDlgControl<QLabel>(*this, 10537)->setText(EinstAlgMitDoppelpunkt(16004, 7));
@@ -142,12 +142,12 @@ void CEinstAlg::UpdateTexts()
     if (liste) {
         m_pFeldText->clear();
     } else {
-        m_pFeldText->setText(StpDlgText(19032, 2));
+        m_pFeldText->setText(QtLinguaText(19032, 2));
     }
     if (const SEinstFormatTexte* texte = EinstFormatTexte(kopie.m_nFormat)) {
-        m_pFormatText->setText(StpDlgText(texte->text, 1) + QStringLiteral(" - ") + StpDlgText(texte->text, 2));
-        if (!liste && texte->spalteNr != 0) m_pSpaltenText->setText(StpDlgText(texte->spalteNr, texte->spalteZeile));
-        if (!liste && texte->zeileNr != 0) m_pZeilenText->setText(StpDlgText(texte->zeileNr, texte->zeileZeile));
+        m_pFormatText->setText(QtLinguaText(texte->text, 1) + QStringLiteral(" - ") + QtLinguaText(texte->text, 2));
+        if (!liste && texte->spalteNr != 0) m_pSpaltenText->setText(QtLinguaText(texte->spalteNr, texte->spalteZeile));
+        if (!liste && texte->zeileNr != 0) m_pZeilenText->setText(QtLinguaText(texte->zeileNr, texte->zeileZeile));
     }
 }
 

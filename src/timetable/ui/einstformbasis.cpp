@@ -19,8 +19,6 @@
 #include "base/ui/qttext.h"
 #include "model/daten.h"
 
-QString EinstFormText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 namespace {
 
 constexpr std::array<int, 3> kEinstStilTexte{9023, 9027, 9025};  // "Fett", "Kursiv", "Unterstreichen"
@@ -84,12 +82,12 @@ CStp* CEinstFormBasis::Arbeitskopie() const { return m_pBlatt != nullptr ? &m_pB
 void CEinstFormBasis::ProtokollInit(bool sichtVomBlatt)
 {
     if (sichtVomBlatt && m_pBlatt != nullptr) m_pSicht = m_pBlatt->GetEditorSicht();
-    Control<QPushButton>(m_Ids.ok)->setText(EinstFormText(9002));
-    Control<QPushButton>(m_Ids.abbrechen)->setText(EinstFormText(9001));
-    Control<QPushButton>(m_Ids.uebernahme)->setText(EinstFormText(9000));
-    Control<QPushButton>(m_Ids.hilfe)->setText(EinstFormText(8083));
-    for (std::size_t i = 0; i < m_apStil.size(); ++i) m_apStil[i]->setText(EinstFormText(kEinstStilTexte[i]));
-    Control<QLabel>(kIdProzentLabel)->setText(EinstFormText(9011) + QStringLiteral(" (50-500%)"));
+    Control<QPushButton>(m_Ids.ok)->setText(QtLinguaText(9002));
+    Control<QPushButton>(m_Ids.abbrechen)->setText(QtLinguaText(9001));
+    Control<QPushButton>(m_Ids.uebernahme)->setText(QtLinguaText(9000));
+    Control<QPushButton>(m_Ids.hilfe)->setText(QtLinguaText(8083));
+    for (std::size_t i = 0; i < m_apStil.size(); ++i) m_apStil[i]->setText(QtLinguaText(kEinstStilTexte[i]));
+    Control<QLabel>(kIdProzentLabel)->setText(QtLinguaText(9011) + QStringLiteral(" (50-500%)"));
     // Every control activates the form and answers F1.
     for (QWidget* kind : findChildren<QWidget*>()) kind->installEventFilter(this);
 }
@@ -163,9 +161,9 @@ void CEinstFormBasis::AusrichtungAnlegen(int zeile, int spalte, bool senkrecht)
 
 void CEinstFormBasis::AusrichtungBeschriften()
 {
-    Control<QRadioButton>(kIdLinks)->setText(EinstFormText(9039, 1));
-    Control<QRadioButton>(kIdRechts)->setText(EinstFormText(9039, 2));
-    Control<QRadioButton>(kIdZentriert)->setText(EinstFormText(9039, 3));
+    Control<QRadioButton>(kIdLinks)->setText(QtLinguaText(9039, 1));
+    Control<QRadioButton>(kIdRechts)->setText(QtLinguaText(9039, 2));
+    Control<QRadioButton>(kIdZentriert)->setText(QtLinguaText(9039, 3));
 }
 
 void CEinstFormBasis::FeldZeigen(const std::optional<SEinstFeldInfo>& feld)
@@ -174,11 +172,11 @@ void CEinstFormBasis::FeldZeigen(const std::optional<SEinstFeldInfo>& feld)
     Control<QRadioButton>(kIdRechts)->setChecked(ausrichtung == 256);
     Control<QRadioButton>(kIdZentriert)->setChecked(ausrichtung == 128);
     Control<QRadioButton>(kIdLinks)->setChecked(ausrichtung != 256 && ausrichtung != 128);
-    QString art = EinstFormText(19052, 1) + ": ";
+    QString art = QtLinguaText(19052, 1) + ": ";
     if (feld) {
-        art += EinstFormText(feld->nameText, 1);
+        art += QtLinguaText(feld->nameText, 1);
         if ((feld->flags & SEinstFeldInfo::kElement) != 0) {
-            art += " - " + EinstFormText((feld->flags & SEinstFeldInfo::kLang) != 0 ? 1002 : 1001, 1);
+            art += " - " + QtLinguaText((feld->flags & SEinstFeldInfo::kLang) != 0 ? 1002 : 1001, 1);
         }
     }
     Control<QGroupBox>(kIdFeldart)->setTitle(art);

@@ -120,4 +120,3 @@ private:
 };
 
 // Text of the language table as a QString.
-QString EinstFormText(int nr, int zeile = 1);

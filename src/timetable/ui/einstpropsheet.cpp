@@ -46,7 +46,7 @@ void EinstSeitenKnoepfe(QWidget& seite, QBoxLayout& layout, const std::function<
         {CEinstPropSheet::kIdHilfe, 8083, hilfe},
     }};
     for (const auto& [id, text, aktion] : liste) {
-        auto* knopf = StpDlgId(new QPushButton(StpDlgText(text), &seite), id);
+        auto* knopf = StpDlgId(new QPushButton(QtLinguaText(text), &seite), id);
         knopf->setAutoDefault(false);
         knoepfe->addWidget(knopf);
         QObject::connect(knopf, &QPushButton::clicked, &seite, aktion);

@@ -34,7 +34,7 @@ int EinstWahlTag(const QDate& datum)
     return tag.GetTag();
 }
 
-QString EinstWahlMitDoppelpunkt(int nr, int zeile) { return StpDlgText(nr, zeile) + QLatin1Char(':'); }
+QString EinstWahlMitDoppelpunkt(int nr, int zeile) { return QtLinguaText(nr, zeile) + QLatin1Char(':'); }
 
 }  // namespace
 
@@ -141,20 +141,20 @@ QLabel& CEinstWahl::TagInfo(bool bisDatum, int n) const
 void CEinstWahl::OnInitDialog()
 {
     m_bInitialisiert = true;
-    StpDlgControl<QGroupBox>(*this, kIdGruppe)->setTitle(StpDlgText(6052, 1));
+    StpDlgControl<QGroupBox>(*this, kIdGruppe)->setTitle(QtLinguaText(6052, 1));
     StpDlgControl<QLabel>(*this, 10161)->setText(EinstWahlMitDoppelpunkt(6054, 1));
     StpDlgControl<QLabel>(*this, 10162)->setText(EinstWahlMitDoppelpunkt(6054, 2));
-    m_pZeile1->setText(m_Lage.bMinuten ? StpDlgText(16135, 4) : StpDlgText(19035, 1));
-    m_pZeile2->setText(m_Lage.bMinuten ? StpDlgText(9031, 2) : StpDlgText(1000, 1));
-    StpDlgControl<QGroupBox>(*this, kIdDatum)->setTitle(StpDlgText(6056, 1));
-    Schnell(CEinstWahlWerte::kWoche).setText(StpDlgText(6048, 3));
-    Schnell(CEinstWahlWerte::kSchuljahr).setText(StpDlgText(6058, 2));
-    Schnell(CEinstWahlWerte::kEinTag).setText(StpDlgText(9031, 5));
-    Schnell(CEinstWahlWerte::kPeriode).setText(StpDlgText(6018, 5));
-    m_pOk->setText(StpDlgText(9002, 1));
-    StpDlgControl<QPushButton>(*this, kIdAbbrechen)->setText(StpDlgText(9001, 1));
-    StpDlgControl<QPushButton>(*this, kIdUebernahme)->setText(StpDlgText(9000, 1));
-    StpDlgControl<QPushButton>(*this, kIdHilfe)->setText(StpDlgText(8083, 1));
+    m_pZeile1->setText(m_Lage.bMinuten ? QtLinguaText(16135, 4) : QtLinguaText(19035, 1));
+    m_pZeile2->setText(m_Lage.bMinuten ? QtLinguaText(9031, 2) : QtLinguaText(1000, 1));
+    StpDlgControl<QGroupBox>(*this, kIdDatum)->setTitle(QtLinguaText(6056, 1));
+    Schnell(CEinstWahlWerte::kWoche).setText(QtLinguaText(6048, 3));
+    Schnell(CEinstWahlWerte::kSchuljahr).setText(QtLinguaText(6058, 2));
+    Schnell(CEinstWahlWerte::kEinTag).setText(QtLinguaText(9031, 5));
+    Schnell(CEinstWahlWerte::kPeriode).setText(QtLinguaText(6018, 5));
+    m_pOk->setText(QtLinguaText(9002, 1));
+    StpDlgControl<QPushButton>(*this, kIdAbbrechen)->setText(QtLinguaText(9001, 1));
+    StpDlgControl<QPushButton>(*this, kIdUebernahme)->setText(QtLinguaText(9000, 1));
+    StpDlgControl<QPushButton>(*this, kIdHilfe)->setText(QtLinguaText(8083, 1));
 
     if (m_pStp == nullptr) return;
     m_Werte.Laden(*m_pStp, m_Lage);

@@ -16,7 +16,7 @@ void CEinstWahlBereich::OnInitDialog()
             Schnell(schnell).hide();
         }
     }
-    setWindowTitle(StpDlgText(6052, 1));
+    setWindowTitle(QtLinguaText(6052, 1));
     Refresh();
 }
 

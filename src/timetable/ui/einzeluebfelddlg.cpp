@@ -33,8 +33,6 @@ constexpr std::array<SEinzelUebArt, 8> kEinzelUebArten{{
     {CEinzelUebFeldDlg::kIdZeitbereich, 'z'},  {CEinzelUebFeldDlg::kIdKlassenlehrer, 'n'},
 }};
 
-QString EinzelUebText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CEinzelUebFeldDlg::CEinzelUebFeldDlg(QWidget* parent) : QDialog(parent)
@@ -94,32 +92,32 @@ void CEinzelUebFeldDlg::showEvent(QShowEvent* ereignis)
 void CEinzelUebFeldDlg::OnInitDialog()
 {
     m_bInitialisiert = true;
-    Radio(kIdName)->setText(EinzelUebText(1004, 1));
-    Radio(kIdText)->setText(EinzelUebText(1003, 2));
-    Radio(kIdBeschreibung)->setText(EinzelUebText(6027, 1));
-    Radio(kIdAbteilung)->setText(EinzelUebText(6028, 1));
-    Radio(kIdZeitbereich)->setText(EinzelUebText(6058, 5));
-    Radio(kIdPeriode)->setText(EinzelUebText(6018, 1));
-    Radio(kIdFix)->setText(EinzelUebText(6050, 2));
-    Radio(kIdKurz)->setText(EinzelUebText(1001, 1));
-    Radio(kIdLang)->setText(EinzelUebText(1002, 1));
-    findChild<QGroupBox*>(QString::number(kIdNamensGruppe))->setTitle(EinzelUebText(19058, 1));
-    findChild<QGroupBox*>(QString::number(kIdFeldart))->setTitle(EinzelUebText(19052, 1));
-    findChild<QPushButton*>("1")->setText(EinzelUebText(9002, 1));
-    findChild<QPushButton*>("2")->setText(EinzelUebText(9001, 1));
-    setWindowTitle(EinzelUebText(19052, 1) + " - " + EinzelUebText(19060, 1));
+    Radio(kIdName)->setText(QtLinguaText(1004, 1));
+    Radio(kIdText)->setText(QtLinguaText(1003, 2));
+    Radio(kIdBeschreibung)->setText(QtLinguaText(6027, 1));
+    Radio(kIdAbteilung)->setText(QtLinguaText(6028, 1));
+    Radio(kIdZeitbereich)->setText(QtLinguaText(6058, 5));
+    Radio(kIdPeriode)->setText(QtLinguaText(6018, 1));
+    Radio(kIdFix)->setText(QtLinguaText(6050, 2));
+    Radio(kIdKurz)->setText(QtLinguaText(1001, 1));
+    Radio(kIdLang)->setText(QtLinguaText(1002, 1));
+    findChild<QGroupBox*>(QString::number(kIdNamensGruppe))->setTitle(QtLinguaText(19058, 1));
+    findChild<QGroupBox*>(QString::number(kIdFeldart))->setTitle(QtLinguaText(19052, 1));
+    findChild<QPushButton*>("1")->setText(QtLinguaText(9002, 1));
+    findChild<QPushButton*>("2")->setText(QtLinguaText(9001, 1));
+    setWindowTitle(QtLinguaText(19052, 1) + " - " + QtLinguaText(19060, 1));
     findChild<QLineEdit*>(QString::number(kIdFixText))->setText(m_strText);
 
     QRadioButton* klassenlehrer = Radio(kIdKlassenlehrer);
     const char plan = m_pStp != nullptr ? m_pStp->m_cArt : 'K';
     if (plan == 'K') {
-        klassenlehrer->setText(EinzelUebText(11215, 2));
+        klassenlehrer->setText(QtLinguaText(11215, 2));
     } else if (IstStudentenPlan()) {
-        klassenlehrer->setText(EinzelUebText(6020, 1));
+        klassenlehrer->setText(QtLinguaText(6020, 1));
         if (m_cArt == 'K') m_cArt = 'N';
         if (m_cArt == 'k') m_cArt = 'n';
     } else {
-        klassenlehrer->setText(EinzelUebText(11215, 2));
+        klassenlehrer->setText(QtLinguaText(11215, 2));
         klassenlehrer->setEnabled(false);
     }
     Radio(kIdPeriode)->setVisible(!CProgModus::IsLightModus());

@@ -61,9 +61,9 @@ int CEinzelUebForm::NeueStellen(char art, bool lang, const QString& text)
 void CEinzelUebForm::OnInitialUpdate()
 {
     ProtokollInit();
-    Control<QPushButton>(kIdNeu)->setText(EinstFormText(9037, 1));
-    Control<QPushButton>(kIdAendern)->setText(EinstFormText(9037, 2));
-    Control<QPushButton>(kIdLoeschen)->setText(EinstFormText(9037, 3));
+    Control<QPushButton>(kIdNeu)->setText(QtLinguaText(9037, 1));
+    Control<QPushButton>(kIdAendern)->setText(QtLinguaText(9037, 2));
+    Control<QPushButton>(kIdLoeschen)->setText(QtLinguaText(9037, 3));
     AusrichtungBeschriften();
     // The view starts at scale 2; the button names the other scale.
     if (GetSicht() != nullptr) GetSicht()->SetScale(2);
@@ -77,7 +77,7 @@ void CEinzelUebForm::Refresh()
     sicht->SyncSampleField();
     const std::optional<SEinstFeldInfo> feld = sicht->GetCurField();
     FeldZeigen(feld);
-    Control<QLabel>(kIdStellenLabel)->setText(EinstFormText(9013, 2));
+    Control<QLabel>(kIdStellenLabel)->setText(QtLinguaText(9013, 2));
     ProtokollRefresh(Control<QLabel>(kIdSchrift));
 }
 

@@ -118,24 +118,24 @@ void CGrundformDlg::OnInitDialog()
     m_bInitialisiert = true;
     for (std::size_t i = 0; i < kFormen.size(); ++i) {
         m_apBeschreibung[i]->setText(m_astrBeschreibung[i]);
-        m_apKnopf[i]->setText(StpDlgText(GrundformTextNummer(kFormen[i]), 1));
+        m_apKnopf[i]->setText(QtLinguaText(GrundformTextNummer(kFormen[i]), 1));
         m_apBild[i]->Create(kBildIds[i], GrundformBildMalen(kGrundformBilder[i]));
     }
     SLogFont lf;
     InitLogFontArial(lf);
     lf.hoehe = kGrundformLabelHoehe;
     lf.gewicht = 700;
-    m_apBild[2]->SetLabel(StpDlgText(6048, 1), 46, 4, lf, Qt::AlignLeft | Qt::AlignTop);
+    m_apBild[2]->SetLabel(QtLinguaText(6048, 1), 46, 4, lf, Qt::AlignLeft | Qt::AlignTop);
     std::string tag = TheZeitraster().GetWochentagText(0, 2);
     if (tag.size() > kGrundformTagZeichen) tag.resize(kGrundformTagZeichen);
     m_apBild[3]->SetLabel(QtText(tag), 32, 4, lf, Qt::AlignLeft | Qt::AlignTop);
 
-    findChild<QGroupBox*>(QString::number(kGrundformGruppe))->setTitle(StpDlgText(19020, 1));
-    findChild<QGroupBox*>(QString::number(kGrundformEinzel))->setTitle(StpDlgText(19022, 1));
-    findChild<QGroupBox*>(QString::number(kGrundformUebersicht))->setTitle(StpDlgText(19024, 1));
-    StpDlgControl<QPushButton>(*this, 1)->setText(StpDlgText(9002, 1));
-    StpDlgControl<QPushButton>(*this, 2)->setText(StpDlgText(9001, 1));
-    setWindowTitle(StpDlgText(19026, 1));
+    findChild<QGroupBox*>(QString::number(kGrundformGruppe))->setTitle(QtLinguaText(19020, 1));
+    findChild<QGroupBox*>(QString::number(kGrundformEinzel))->setTitle(QtLinguaText(19022, 1));
+    findChild<QGroupBox*>(QString::number(kGrundformUebersicht))->setTitle(QtLinguaText(19024, 1));
+    StpDlgControl<QPushButton>(*this, 1)->setText(QtLinguaText(9002, 1));
+    StpDlgControl<QPushButton>(*this, 2)->setText(QtLinguaText(9001, 1));
+    setWindowTitle(QtLinguaText(19026, 1));
     SetForm(m_nForm);
     SetBeschreibungen();
     for (std::size_t i = 0; i < kFormen.size(); ++i) m_astrBeschreibung[i] = m_apBeschreibung[i]->text();
@@ -144,7 +144,7 @@ void CGrundformDlg::OnInitDialog()
 void CGrundformDlg::SetBeschreibungen()
 {
     for (std::size_t i = 0; i < kFormen.size(); ++i) {
-        m_apBeschreibung[i]->setText(StpDlgText(GrundformTextNummer(kFormen[i]), 2));
+        m_apBeschreibung[i]->setText(QtLinguaText(GrundformTextNummer(kFormen[i]), 2));
     }
 }
 

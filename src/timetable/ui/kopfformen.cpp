@@ -64,9 +64,9 @@ CUebwForm01::CUebwForm01(QWidget* parent)
 void CUebwForm01::OnInitialUpdate()
 {
     ProtokollInit();
-    Control<QLabel>(kIdStellenLabel)->setText(EinstFormText(9013, 1));
+    Control<QLabel>(kIdStellenLabel)->setText(QtLinguaText(9013, 1));
     auto* tagDatum = Control<QCheckBox>(kIdTagDatum);
-    tagDatum->setText(EinstFormText(19046, 1));
+    tagDatum->setText(QtLinguaText(19046, 1));
     if (GetSicht() != nullptr) Control<QLineEdit>(kIdStellen)->setText(QString::number(GetSicht()->GetWeekdayPlaces()));
     if (const CStp* stp = Arbeitskopie()) {
         tagDatum->setChecked(stp->HatFlag(stpopt::kTagMitDatum));
@@ -134,11 +134,11 @@ CUebSForm01::CUebSForm01(QWidget* parent)
 void CUebSForm01::OnInitialUpdate()
 {
     ProtokollInit();
-    Control<QGroupBox>(kIdArtGruppe)->setTitle(EinstFormText(9018, 1));
-    Control<QGroupBox>(kIdZeitGruppe)->setTitle(EinstFormText(19037, 1));
-    Control<QLabel>(kIdZeilenLabel)->setText(EinstFormText(9029, 1) + " (1-3)");
-    Control<QRadioButton>(kIdNurBeginn)->setText(EinstFormText(19039, 1));
-    Control<QRadioButton>(kIdBeginnEnde)->setText(EinstFormText(19040, 1));
+    Control<QGroupBox>(kIdArtGruppe)->setTitle(QtLinguaText(9018, 1));
+    Control<QGroupBox>(kIdZeitGruppe)->setTitle(QtLinguaText(19037, 1));
+    Control<QLabel>(kIdZeilenLabel)->setText(QtLinguaText(9029, 1) + " (1-3)");
+    Control<QRadioButton>(kIdNurBeginn)->setText(QtLinguaText(19039, 1));
+    Control<QRadioButton>(kIdBeginnEnde)->setText(QtLinguaText(19040, 1));
     FillArtCombo();
     if (KopfMinuten()) {
         for (const int id : {kIdZeitGruppe, kIdZeilen, kIdNurBeginn, kIdBeginnEnde}) Control<QWidget>(id)->setVisible(false);
@@ -161,7 +161,7 @@ void CUebSForm01::FillArtCombo()
     int auswahl = 0;
     for (const SKopfArt& art : kArten) {
         if (art.text == 0 || combo->count() >= 99) break;
-        combo->addItem(art.text < 0 ? QtText(MeldungText(art.text)) : EinstFormText(art.text, 1), art.wert);
+        combo->addItem(art.text < 0 ? QtText(MeldungText(art.text)) : QtLinguaText(art.text, 1), art.wert);
         if (stp != nullptr && stp->m_nKopfArt == art.wert) auswahl = combo->count() - 1;
     }
     combo->setCurrentIndex(auswahl);
@@ -227,12 +227,12 @@ CUebNamForm::CUebNamForm(QWidget* parent)
 void CUebNamForm::OnInitialUpdate()
 {
     ProtokollInit();
-    Control<QGroupBox>(kIdArtGruppe)->setTitle(EinstFormText(9018, 1));
-    Control<QRadioButton>(kIdNurKurz)->setText(EinstFormText(19043, 1));
-    Control<QRadioButton>(kIdNurName)->setText(EinstFormText(19044, 1));
-    Control<QRadioButton>(kIdBeide)->setText(EinstFormText(19045, 1));
-    Control<QRadioButton>(kIdLinks)->setText(EinstFormText(9039, 1));
-    Control<QRadioButton>(kIdZentriert)->setText(EinstFormText(9039, 3));
+    Control<QGroupBox>(kIdArtGruppe)->setTitle(QtLinguaText(9018, 1));
+    Control<QRadioButton>(kIdNurKurz)->setText(QtLinguaText(19043, 1));
+    Control<QRadioButton>(kIdNurName)->setText(QtLinguaText(19044, 1));
+    Control<QRadioButton>(kIdBeide)->setText(QtLinguaText(19045, 1));
+    Control<QRadioButton>(kIdLinks)->setText(QtLinguaText(9039, 1));
+    Control<QRadioButton>(kIdZentriert)->setText(QtLinguaText(9039, 3));
     KopfEinpassen(GetSicht());
 }
 
@@ -266,6 +266,6 @@ void CUebNamForm::Refresh()
     Control<QRadioButton>(kIdNurKurz)->setChecked(override == 1);
     Control<QRadioButton>(kIdNurName)->setChecked(override == 2);
     Control<QRadioButton>(kIdBeide)->setChecked(override != 1 && override != 2);
-    Control<QLabel>(kIdStellenLabel)->setText(EinstFormText(9013, 2));
+    Control<QLabel>(kIdStellenLabel)->setText(QtLinguaText(9013, 2));
     ProtokollRefresh(Control<QGroupBox>(kIdSchrift));
 }

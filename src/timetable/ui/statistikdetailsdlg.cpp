@@ -59,41 +59,41 @@ void CStatistikDetailsDlg::OnInitDialog()
     if (m_bInitialisiert || m_pStp == nullptr) return;
     m_bInitialisiert = true;
     const CStp& stp = *m_pStp;
-    m_pStilGruppe->setTitle(StpDlgText(50330, 1));
-    for (int i = 0; i < 3; ++i) m_apStil[i]->setText(StpDlgText(50330, i + 2));
+    m_pStilGruppe->setTitle(QtLinguaText(50330, 1));
+    for (int i = 0; i < 3; ++i) m_apStil[i]->setText(QtLinguaText(50330, i + 2));
     m_nStilAnfang = stp.m_nZeilenKopfStil;
     const int stil = (m_nStilAnfang == 2 || m_nStilAnfang == 3) ? m_nStilAnfang : 1;
     m_apStil[stil - 1]->setChecked(true);
     switch (stp.m_nFormat) {
     case 91:
-        Label(10238)->setText(StpDlgText(19013, 3));
+        Label(10238)->setText(QtLinguaText(19013, 3));
         m_pZahl->setVisible(false);
         m_pPlaene->setVisible(false);
         Label(10638)->clear();
         Label(10239)->clear();
-        m_pJahr->setText(StpDlgText(19013, 4));
+        m_pJahr->setText(QtLinguaText(19013, 4));
         break;
     case 92:
-        Label(10238)->setText(StpDlgText(19015, 3));
+        Label(10238)->setText(QtLinguaText(19015, 3));
         m_pZahl->setText(QString::number(stp.m_nNamenProZeile));
-        Label(10638)->setText(StpDlgText(19015, 4));
+        Label(10638)->setText(QtLinguaText(19015, 4));
         Label(10239)->clear();
         m_pJahr->setVisible(false);
         m_pPlaene->setVisible(false);
         m_pStilGruppe->setVisible(false);
         break;
     case 94:
-        Label(10238)->setText(StpDlgText(19017, 3));
+        Label(10238)->setText(QtLinguaText(19017, 3));
         m_pZahl->setText(QString::number(stp.m_nZeitenProZeile));
-        Label(10638)->setText(StpDlgText(19017, 4));
+        Label(10638)->setText(QtLinguaText(19017, 4));
         m_pPlaene->setText(QString::number(stp.m_nPlaeneProSeite94));
-        Label(10239)->setText(StpDlgText(19060, 6));
-        m_pJahr->setText(StpDlgText(19013, 4));
+        Label(10239)->setText(QtLinguaText(19060, 6));
+        m_pJahr->setText(QtLinguaText(19013, 4));
         break;
     default:
         break;
     }
-    setWindowTitle(StpDlgText(9067, 2));
+    setWindowTitle(QtLinguaText(9067, 2));
     m_pJahr->setChecked(stp.HatFlag(stp.m_nFormat == 94 ? CStp::kJahr94 : CStp::kJahr91));
 }
 

@@ -12,8 +12,6 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 
-inline QString StpDlgText(int nr, int zeile = 1) { return QtText(LinguaText(nr, zeile)); }
-
 // Gives the control its dialog id and returns it.
 template <class T>
 T* StpDlgId(T* control, int id)
@@ -34,8 +32,8 @@ T* StpDlgControl(const QWidget& dialog, int id)
 inline QDialogButtonBox* StpDlgKnoepfe(QDialog& dialog)
 {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    StpDlgId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(StpDlgText(9002));
-    StpDlgId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(StpDlgText(9001));
+    StpDlgId(knoepfe->button(QDialogButtonBox::Ok), 1)->setText(QtLinguaText(9002));
+    StpDlgId(knoepfe->button(QDialogButtonBox::Cancel), 2)->setText(QtLinguaText(9001));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return knoepfe;

@@ -81,21 +81,21 @@ void CStpDruckDlg::OnInitDialog()
 {
     if (m_bInitialisiert) return;
     m_bInitialisiert = true;
-    m_pTrennlinie->setText(StpDlgText(11510, 1));
+    m_pTrennlinie->setText(QtLinguaText(11510, 1));
     m_pTrennlinie->setVisible(true);
     QPushButton* html = Knopf(kIdHtml);
     if ((m_nHtmlAngeboten & kHtmlKnopf) != 0) {
-        html->setText(StpDlgText(8087, 5));
+        html->setText(QtLinguaText(8087, 5));
     } else {
         html->setVisible(false);
     }
-    Knopf(kIdOk)->setText(StpDlgText(9002, 1));
-    Knopf(kIdAbbrechen)->setText(StpDlgText(9001, 1));
-    Knopf(kIdDetails)->setText(StpDlgText(9067, 1));
-    Knopf(kIdRaender)->setText(StpDlgText(9087, 1));
-    Knopf(kIdAuswahl)->setText(StpDlgText(40193, 1));
-    Knopf(kIdHintergrund)->setText(StpDlgText(50209, 2));
-    setWindowTitle(StpDlgText(9005, 2));
+    Knopf(kIdOk)->setText(QtLinguaText(9002, 1));
+    Knopf(kIdAbbrechen)->setText(QtLinguaText(9001, 1));
+    Knopf(kIdDetails)->setText(QtLinguaText(9067, 1));
+    Knopf(kIdRaender)->setText(QtLinguaText(9087, 1));
+    Knopf(kIdAuswahl)->setText(QtLinguaText(40193, 1));
+    Knopf(kIdHintergrund)->setText(QtLinguaText(50209, 2));
+    setWindowTitle(QtLinguaText(9005, 2));
     if (m_pStp != nullptr && !StpAuswahlFrei(*m_pStp)) Knopf(kIdAuswahl)->setEnabled(false);
     if (CProgModus::IsLightModus()) {
         // Without the separator and the background row the dialog is lower.

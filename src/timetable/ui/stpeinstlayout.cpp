@@ -81,8 +81,8 @@ CStpEinstLayout1::CStpEinstLayout1(CEinstPropSheet& sheet, QWidget* parent) : CS
     for (std::size_t g = 0; g < kGruppen.size(); ++g) {
         auto* gruppe = StpDlgId(new QGroupBox(QStringLiteral("$"), this), kGruppen[g]);
         auto* raster = new QGridLayout(gruppe);
-        raster->addWidget(new QLabel(StpDlgText(9045, 1) + QLatin1Char(':'), gruppe), 0, 0, 1, 3);
-        raster->addWidget(new QLabel(StpDlgText(9045, 2) + QLatin1Char(':'), gruppe), 0, 3, 1, 2);
+        raster->addWidget(new QLabel(QtLinguaText(9045, 1) + QLatin1Char(':'), gruppe), 0, 0, 1, 3);
+        raster->addWidget(new QLabel(QtLinguaText(9045, 2) + QLatin1Char(':'), gruppe), 0, 3, 1, 2);
         for (std::size_t r = 0; r < 5; ++r) {
             auto* radio = StpDlgId(new QRadioButton(QStringLiteral("$"), gruppe), kRadios[g][r]);
             m_aRadios[g][r] = radio;
@@ -101,14 +101,14 @@ QRadioButton& CStpEinstLayout1::Radio(int gruppe, int stil) const
 
 void CStpEinstLayout1::OnInitDialog()
 {
-    StpDlgControl<QLabel>(*this, 10143)->setText(StpDlgText(9041, 2));
+    StpDlgControl<QLabel>(*this, 10143)->setText(QtLinguaText(9041, 2));
     for (const SStpEinstGruppe& gruppe : kStpEinstL1Gruppen) {
-        StpDlgControl<QGroupBox>(*this, gruppe.id)->setTitle(StpDlgText(gruppe.textNr, gruppe.textZeile));
+        StpDlgControl<QGroupBox>(*this, gruppe.id)->setTitle(QtLinguaText(gruppe.textNr, gruppe.textZeile));
     }
     const std::array<int*, 3> stile = StpEinstStile(m_Sheet.Kopie());
     for (std::size_t g = 0; g < m_aRadios.size(); ++g) {
         for (std::size_t r = 0; r < 5; ++r) {
-            m_aRadios[g][r]->setText(StpDlgText(kStpEinstStilTexte[r][0], kStpEinstStilTexte[r][1]));
+            m_aRadios[g][r]->setText(QtLinguaText(kStpEinstStilTexte[r][0], kStpEinstStilTexte[r][1]));
         }
         m_aRadios[g][static_cast<std::size_t>(EinstStilIndex(*stile[g]))]->setChecked(true);
     }
@@ -162,19 +162,19 @@ QCheckBox& CStpEinstLayout2::Box(int id) const
 void CStpEinstLayout2::OnInitDialog()
 {
     for (const SStpEinstGruppe& gruppe : kStpEinstL2Gruppen) {
-        StpDlgControl<QGroupBox>(*this, gruppe.id)->setTitle(StpDlgText(gruppe.textNr, gruppe.textZeile));
+        StpDlgControl<QGroupBox>(*this, gruppe.id)->setTitle(QtLinguaText(gruppe.textNr, gruppe.textZeile));
     }
     CStp& kopie = m_Sheet.Kopie();
     m_Zustand.Laden(kopie, TheMinutenEinstellungen().m_bMinutenModus);
     const auto& boxen = EinstLayoutBoxen();
     for (std::size_t i = 0; i < boxen.size(); ++i) {
-        m_aBoxen[i]->setText(StpDlgText(boxen[i].textNr, boxen[i].textZeile));
+        m_aBoxen[i]->setText(QtLinguaText(boxen[i].textNr, boxen[i].textZeile));
         m_aBoxen[i]->setChecked(m_Zustand.an[i]);
         m_aBoxen[i]->setVisible(m_Zustand.sichtbar[i]);
     }
     if (m_Zustand.minuten) {
-        Box(kEinstBoxDoppel).setText(StpDlgText(10509, 3));
-        Box(kEinstBoxKollision).setText(StpDlgText(10509, 6));
+        Box(kEinstBoxDoppel).setText(QtLinguaText(10509, 3));
+        Box(kEinstBoxKollision).setText(QtLinguaText(10509, 6));
     }
 }
 

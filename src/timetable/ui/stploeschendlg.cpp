@@ -9,12 +9,12 @@
 
 CStpLoeschenDlg::CStpLoeschenDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(StpDlgText(16170, 1));
+    setWindowTitle(QtLinguaText(16170, 1));
     auto* haupt = new QVBoxLayout(this);
-    auto* bereich = StpDlgId(new QGroupBox(StpDlgText(9005, 1), this), kIdBereich);
+    auto* bereich = StpDlgId(new QGroupBox(QtLinguaText(9005, 1), this), kIdBereich);
     auto* boxen = new QVBoxLayout(bereich);
-    m_pFixBleibt = StpDlgId(new QCheckBox(StpDlgText(16170, 3), bereich), kIdFixBleibt);
-    m_pNurIgnorierte = StpDlgId(new QCheckBox(StpDlgText(16170, 4), bereich), kIdNurIgnorierte);
+    m_pFixBleibt = StpDlgId(new QCheckBox(QtLinguaText(16170, 3), bereich), kIdFixBleibt);
+    m_pNurIgnorierte = StpDlgId(new QCheckBox(QtLinguaText(16170, 4), bereich), kIdNurIgnorierte);
     boxen->addWidget(m_pFixBleibt);
     boxen->addWidget(m_pNurIgnorierte);
     haupt->addWidget(bereich);

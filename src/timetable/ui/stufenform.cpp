@@ -96,23 +96,22 @@ bool CStufenForm::Dialog(CStundenfeldDlg& dialog)
 void CStufenForm::OnInitialUpdate()
 {
     ProtokollInit();
-    const auto text = [](int nr, int zeile) { return EinstFormText(nr, zeile); };
-    QString klassen = text(19050, 2);
+    QString klassen = QtLinguaText(19050, 2);
     const CElListe* studenten = TheDaten().GetListe('T');
-    if (studenten != nullptr && studenten->GetSize() > 0) klassen += " (" + text(6019, 1) + ")";
+    if (studenten != nullptr && studenten->GetSize() > 0) klassen += " (" + QtLinguaText(6019, 1) + ")";
     Control<QRadioButton>(kIdKlassenplan)->setText(klassen);
-    Control<QRadioButton>(kIdLehrerplan)->setText(text(19050, 3));
-    Control<QRadioButton>(kIdRaumplan)->setText(text(19050, 4));
-    Control<QGroupBox>(kIdPlanGruppe)->setTitle(text(19050, 1));
-    Control<QPushButton>(kIdNeu)->setText(text(9037, 1));
-    Control<QPushButton>(kIdAendern)->setText(text(9037, 2));
-    Control<QPushButton>(kIdLoeschen)->setText(text(9037, 3));
-    Control<QPushButton>(kIdAusrichten)->setText(text(9037, 4));
-    Control<QCheckBox>(kIdBeginnEnde)->setText(text(16135, 8));
+    Control<QRadioButton>(kIdLehrerplan)->setText(QtLinguaText(19050, 3));
+    Control<QRadioButton>(kIdRaumplan)->setText(QtLinguaText(19050, 4));
+    Control<QGroupBox>(kIdPlanGruppe)->setTitle(QtLinguaText(19050, 1));
+    Control<QPushButton>(kIdNeu)->setText(QtLinguaText(9037, 1));
+    Control<QPushButton>(kIdAendern)->setText(QtLinguaText(9037, 2));
+    Control<QPushButton>(kIdLoeschen)->setText(QtLinguaText(9037, 3));
+    Control<QPushButton>(kIdAusrichten)->setText(QtLinguaText(9037, 4));
+    Control<QCheckBox>(kIdBeginnEnde)->setText(QtLinguaText(16135, 8));
     AusrichtungBeschriften();
     CStp* stp = Arbeitskopie();
     if (stp != nullptr && stp->m_cArt == 'F') {
-        Control<QRadioButton>(kIdRaumplan)->setText(text(19050, 5));
+        Control<QRadioButton>(kIdRaumplan)->setText(QtLinguaText(19050, 5));
         Control<QRadioButton>(kIdKlassenplan)->setEnabled(false);
         Control<QRadioButton>(kIdLehrerplan)->setEnabled(false);
     }
@@ -144,10 +143,10 @@ void CStufenForm::Refresh()
     FeldZeigen(feld);
     QString kopplung;
     if (feld && (feld->flags & SEinstFeldInfo::kElement) != 0) {
-        kopplung = EinstFormText(16003, 1) + ": " + QString::number(feld->koppNr);
+        kopplung = QtLinguaText(16003, 1) + ": " + QString::number(feld->koppNr);
     }
     Control<QLabel>(kIdKopplung)->setText(kopplung);
-    Control<QLabel>(kIdStellenLabel)->setText(EinstFormText(9013, 2));
+    Control<QLabel>(kIdStellenLabel)->setText(QtLinguaText(9013, 2));
     ProtokollRefresh(Control<QLabel>(kIdSchrift));
 }
 

@@ -129,19 +129,18 @@ void CStundenfeldDlg::showEvent(QShowEvent* ereignis)
 void CStundenfeldDlg::OnInitDialog()
 {
     m_bInitialisiert = true;
-    const auto text = [](int nr, int zeile) { return QtText(LinguaText(nr, zeile)); };
-    for (const SStdFeldArt& zeile : kStdFeldArten) Radio(zeile.id)->setText(text(zeile.text, zeile.zeile));
-    Radio(kIdBeginn)->setText(text(16135, 1));
-    Radio(kIdBeginnDauer)->setText(text(16135, 2));
-    Radio(kIdEnde)->setText(text(16135, 3));
-    Radio(kIdKurz)->setText(text(1001, 1));
-    Radio(kIdLang)->setText(text(1002, 1));
-    m_pNamen->setTitle(text(19058, 1));
-    m_pAlias->setText(text(8099, 3));
-    findChild<QGroupBox*>(QString::number(kIdFeldart))->setTitle(text(19052, 1));
-    m_pMinuten->setTitle(text(16131, 3));
-    findChild<QPushButton*>("1")->setText(text(9002, 1));
-    findChild<QPushButton*>("2")->setText(text(9001, 1));
+    for (const SStdFeldArt& zeile : kStdFeldArten) Radio(zeile.id)->setText(QtLinguaText(zeile.text, zeile.zeile));
+    Radio(kIdBeginn)->setText(QtLinguaText(16135, 1));
+    Radio(kIdBeginnDauer)->setText(QtLinguaText(16135, 2));
+    Radio(kIdEnde)->setText(QtLinguaText(16135, 3));
+    Radio(kIdKurz)->setText(QtLinguaText(1001, 1));
+    Radio(kIdLang)->setText(QtLinguaText(1002, 1));
+    m_pNamen->setTitle(QtLinguaText(19058, 1));
+    m_pAlias->setText(QtLinguaText(8099, 3));
+    findChild<QGroupBox*>(QString::number(kIdFeldart))->setTitle(QtLinguaText(19052, 1));
+    m_pMinuten->setTitle(QtLinguaText(16131, 3));
+    findChild<QPushButton*>("1")->setText(QtLinguaText(9002, 1));
+    findChild<QPushButton*>("2")->setText(QtLinguaText(9001, 1));
 
     m_cStandardArt = m_cPlanArt == 'K' ? 'L' : 'K';
     int eigene = 10121;

@@ -74,19 +74,19 @@ void CUebersichtDetailsDlg::OnInitDialog()
     Label(10231)->setText(QtText(StpCodeText(anzeige.zeilenText)));
     Edit(kIdSpalten)->setText(QString::number(anzeige.spalten));
     Edit(kIdZeilen)->setText(QString::number(anzeige.zeilen));
-    m_pLegende->setText(StpDlgText(16004, stp.GetLayoutCode() == 11 ? 6 : 1));
+    m_pLegende->setText(QtLinguaText(16004, stp.GetLayoutCode() == 11 ? 6 : 1));
     if (CProgModus::IsLightModus()) {
         for (const int id : {10637, kIdNachZeilen, 10639, kIdNachSpalten, 10641}) {
             StpDlgControl<QWidget>(*this, id)->setVisible(false);
         }
     }
-    Label(10229)->setText(StpDlgText(16005, 1));
-    Label(10194)->setText(StpDlgText(16004, 1));
-    Label(10199)->setText(StpDlgText(16004, 5));
-    Label(10637)->setText(StpDlgText(50205, 1));
-    Label(10639)->setText(StpDlgText(50205, 2));
-    Label(10641)->setText(StpDlgText(50205, 3));
-    setWindowTitle(StpDlgText(9067, 2));
+    Label(10229)->setText(QtLinguaText(16005, 1));
+    Label(10194)->setText(QtLinguaText(16004, 1));
+    Label(10199)->setText(QtLinguaText(16004, 5));
+    Label(10637)->setText(QtLinguaText(50205, 1));
+    Label(10639)->setText(QtLinguaText(50205, 2));
+    Label(10641)->setText(QtLinguaText(50205, 3));
+    setWindowTitle(QtLinguaText(9067, 2));
     m_pLegende->setChecked(stp.HatFlag(CStp::kLegendenBlatt));
     Edit(kIdLegendenSpalten)->setText(QString::number(stp.m_nLegendenSpalten));
     Edit(kIdNachZeilen)->setText(QString::number(stp.m_nNachZeilen));
@@ -94,7 +94,7 @@ void CUebersichtDetailsDlg::OnInitDialog()
     if (minuten) {
         Edit(kIdNachSpalten)->setVisible(false);
         Label(10641)->setVisible(false);
-        m_pTageswechsel->setText(StpDlgText(50205, 4));
+        m_pTageswechsel->setText(QtLinguaText(50205, 4));
         m_pTageswechsel->setChecked(stp.HatFlag(CStp::kTageswechsel));
         Label(10639)->setText(QtText(StpCodeText(anzeige.nachText)));
         Edit(kIdNachZeilen)->setText(QString::number(anzeige.nachWert));

@@ -69,29 +69,29 @@ void CUebWochForm::OnInitialUpdate()
     // The view linked itself when it was made.
     ProtokollInit(false);
     auto* tagDatum = Control<QCheckBox>(kIdTagDatum);
-    tagDatum->setText(EinstFormText(19046, 1));
-    Control<QGroupBox>(kIdWochenGruppe)->setTitle(EinstFormText(6048, 1) + " / " + EinstFormText(6056, 1));
-    Control<QRadioButton>(kIdSchulwoche)->setText(EinstFormText(6048, 2));
-    Control<QRadioButton>(kIdKalenderwoche)->setText(EinstFormText(6048, 3));
-    Control<QRadioButton>(kIdDatum)->setText(EinstFormText(6056, 1));
-    Control<QGroupBox>(kIdStundenGruppe)->setTitle(EinstFormText(1000, 3));
-    Control<QRadioButton>(kIdWochenstunde)->setText(EinstFormText(1000, 3));
-    Control<QRadioButton>(kIdMitBeginn)->setText(EinstFormText(1000, 4));
-    Control<QRadioButton>(kIdBeginnEnde)->setText(EinstFormText(1000, 5));
-    Control<QRadioButton>(kIdNurBeginn)->setText(EinstFormText(16135, 1));
+    tagDatum->setText(QtLinguaText(19046, 1));
+    Control<QGroupBox>(kIdWochenGruppe)->setTitle(QtLinguaText(6048, 1) + " / " + QtLinguaText(6056, 1));
+    Control<QRadioButton>(kIdSchulwoche)->setText(QtLinguaText(6048, 2));
+    Control<QRadioButton>(kIdKalenderwoche)->setText(QtLinguaText(6048, 3));
+    Control<QRadioButton>(kIdDatum)->setText(QtLinguaText(6056, 1));
+    Control<QGroupBox>(kIdStundenGruppe)->setTitle(QtLinguaText(1000, 3));
+    Control<QRadioButton>(kIdWochenstunde)->setText(QtLinguaText(1000, 3));
+    Control<QRadioButton>(kIdMitBeginn)->setText(QtLinguaText(1000, 4));
+    Control<QRadioButton>(kIdBeginnEnde)->setText(QtLinguaText(1000, 5));
+    Control<QRadioButton>(kIdNurBeginn)->setText(QtLinguaText(16135, 1));
     if (const CStp* stp = Arbeitskopie()) tagDatum->setVisible(stp->m_nFormat != 11);
     auto* textZeile = Control<QCheckBox>(kIdTextZeile);
     if (IstWochenstunde()) {
         if (GetSicht()->IstZeilenKopf()) {
             textZeile->setVisible(false);
         } else {
-            textZeile->setText(EinstFormText(19042, 1));
+            textZeile->setText(QtLinguaText(19042, 1));
         }
         for (const int id : {kIdWochenGruppe, kIdSchulwoche, kIdKalenderwoche, kIdDatum}) {
             Control<QWidget>(id)->setVisible(false);
         }
     } else {
-        textZeile->setText(EinstFormText(19041, 1));
+        textZeile->setText(QtLinguaText(19041, 1));
         for (const int id : {kIdStundenGruppe, kIdWochenstunde, kIdMitBeginn, kIdBeginnEnde, kIdNurBeginn}) {
             Control<QWidget>(id)->setVisible(false);
         }

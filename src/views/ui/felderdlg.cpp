@@ -49,8 +49,6 @@ constexpr std::array<CFelderKopf, kFelderSpalten> kFelderAllgemein{
 constexpr std::array<CFelderKopf, kFelderSpalten> kFelderDruck{
     {{12901, 2}, {12917, 2}, {12907, 2}, {12918, 2}, {12903, 2}, {12914, 2}, {12915, 2}, {12919, 1}, {1009, 1}}};
 
-QString FelderText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 // The field's heading: line 1 of a packed or zero number, else line 2.
 std::string FelderKopf(const CFeld& feld)
 {
@@ -70,32 +68,32 @@ std::string FelderBeschreibung(const CFeld& feld)
 
 CFelderDlg::CFelderDlg(CMask0& maske, QWidget* parent) : QDialog(parent), m_Entwurf(maske)
 {
-    setWindowTitle(FelderText(6603, 1));
+    setWindowTitle(QtLinguaText(6603, 1));
     auto* layout = new QVBoxLayout(this);
     auto* namen = new QHBoxLayout;
     m_pName = new QLineEdit(QtText(maske.m_strName), this);
     m_pLangName = new QLineEdit(QtText(maske.m_strLangName), this);
-    m_pAbfrage = new QCheckBox(FelderText(12908, 2), this);
+    m_pAbfrage = new QCheckBox(QtLinguaText(12908, 2), this);
     m_pAbfrage->setChecked(maske.HatOption('A'));
     namen->addWidget(m_pName);
     namen->addWidget(m_pLangName);
     namen->addWidget(m_pAbfrage);
     layout->addLayout(namen);
     m_pTabs = new QTabBar(this);
-    m_pTabs->addTab(FelderText(6510, 1));
-    m_pTabs->addTab(FelderText(8087, 1));
+    m_pTabs->addTab(QtLinguaText(6510, 1));
+    m_pTabs->addTab(QtLinguaText(8087, 1));
     layout->addWidget(m_pTabs);
     m_pGitter = new CVSFlexGrid(this);
     m_pGitter->SetEditable(2);
     m_pGitter->SetExplorerBar(grid::kKopfSpaltenZiehen);
     layout->addWidget(m_pGitter, 1);
     auto* knoepfe = new QHBoxLayout;
-    auto* ok = new QPushButton(FelderText(9002, 1), this);
-    auto* abbrechen = new QPushButton(FelderText(9001, 1), this);
-    auto* uebernahme = new QPushButton(FelderText(9000, 1), this);
-    auto* neu = new QPushButton(FelderText(9101, 2), this);
-    auto* aktiv = new QPushButton(FelderText(12913, 2), this);
-    auto* inaktiv = new QPushButton(FelderText(12912, 2), this);
+    auto* ok = new QPushButton(QtLinguaText(9002, 1), this);
+    auto* abbrechen = new QPushButton(QtLinguaText(9001, 1), this);
+    auto* uebernahme = new QPushButton(QtLinguaText(9000, 1), this);
+    auto* neu = new QPushButton(QtLinguaText(9101, 2), this);
+    auto* aktiv = new QPushButton(QtLinguaText(12913, 2), this);
+    auto* inaktiv = new QPushButton(QtLinguaText(12912, 2), this);
     for (QPushButton* knopf : {ok, abbrechen, uebernahme, neu, aktiv, inaktiv}) knoepfe->addWidget(knopf);
     layout->addLayout(knoepfe);
     if (maske.GetTyp() == kAb) {

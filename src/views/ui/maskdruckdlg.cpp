@@ -1,3 +1,4 @@
+#include "base/ui/qttext.h"
 #include "views/ui/maskdruckdlg.h"
 
 #include <QApplication>
@@ -43,8 +44,6 @@
 #include "views/ui/druckdatum.h"
 
 namespace {
-
-QString MaskDruckText(int nummer, int zeile) { return QString::fromStdString(LinguaText(nummer, zeile)); }
 
 }  // namespace
 
@@ -150,17 +149,17 @@ void CMaskDruckDlg::OnInitDialog()
     }
     if (light) m_pHtml->hide();
 
-    setWindowTitle(MaskDruckText(9005, 2));
-    m_pAuswahl->setText(MaskDruckText(12906, 2));
-    m_pListArtLabel->setText(MaskDruckText(1030, 1));
-    m_pDetails->setText(MaskDruckText(9067, 1));
-    m_pLayout->setText(MaskDruckText(61770, 1));
-    m_pRaender->setText(MaskDruckText(9087, 1));
-    m_pUeberschrift->setText(MaskDruckText(1021, 2));
-    m_pOk->setText(MaskDruckText(9002, 1));
-    m_pHtml->setText(MaskDruckText(8087, 5));
-    m_pAbbrechen->setText(MaskDruckText(9001, 1));
-    m_pHilfe->setText(MaskDruckText(8083, 1));
+    setWindowTitle(QtLinguaText(9005, 2));
+    m_pAuswahl->setText(QtLinguaText(12906, 2));
+    m_pListArtLabel->setText(QtLinguaText(1030, 1));
+    m_pDetails->setText(QtLinguaText(9067, 1));
+    m_pLayout->setText(QtLinguaText(61770, 1));
+    m_pRaender->setText(QtLinguaText(9087, 1));
+    m_pUeberschrift->setText(QtLinguaText(1021, 2));
+    m_pOk->setText(QtLinguaText(9002, 1));
+    m_pHtml->setText(QtLinguaText(8087, 5));
+    m_pAbbrechen->setText(QtLinguaText(9001, 1));
+    m_pHilfe->setText(QtLinguaText(8083, 1));
     const QDate beginn = DruckQDate(AktuellesSchuljahr().GetBeginn());
     const QDate ende = DruckQDate(AktuellesSchuljahr().GetEnde());
     if (beginn.isValid() && ende.isValid()) {
@@ -363,14 +362,14 @@ void CMaskDruckDlg::reject()
 CMaskDruckDetailsDlg::CMaskDruckDetailsDlg(char art, CMaskDruckDetails& details, QWidget* parent)
     : QDialog(parent), m_Details(details)
 {
-    setWindowTitle(MaskDruckText(9067, 1));
+    setWindowTitle(QtLinguaText(9067, 1));
     auto* layout = new QVBoxLayout(this);
-    m_pSeite = new QCheckBox(MaskDruckText(9012, 1), this);
+    m_pSeite = new QCheckBox(QtLinguaText(9012, 1), this);
     m_pKopf = new QCheckBox(QString::fromStdString(details.strKopfJeElement), this);
     m_pNurNeue = new QCheckBox(QString::fromStdString(details.strNurNeue), this);
     m_pLangnamen = new QCheckBox(QString::fromStdString(details.strLangnamen), this);
     m_pKopplung = new QCheckBox(QStringLiteral("Summe mit Kopplungszeilen des Lehrers"), this);
-    m_pBreiteLabel = new QLabel(MaskDruckText(9029, 3), this);
+    m_pBreiteLabel = new QLabel(QtLinguaText(9029, 3), this);
     m_pBreite = new QLineEdit(QString::number(details.nBreite), this);
     m_pBreite->setValidator(new QIntValidator(0, 999, m_pBreite));
     for (QWidget* w : std::initializer_list<QWidget*>{m_pSeite, m_pKopf, m_pNurNeue, m_pLangnamen, m_pKopplung, m_pBreiteLabel, m_pBreite})
@@ -390,8 +389,8 @@ CMaskDruckDetailsDlg::CMaskDruckDetailsDlg(char art, CMaskDruckDetails& details,
     m_pKopplung->setChecked(details.bSummeKopplung);
     connect(m_pNurNeue, &QCheckBox::toggled, m_pKopplung, &QCheckBox::setEnabled);
     auto* knoepfe = new QHBoxLayout;
-    auto* ok = new QPushButton(MaskDruckText(9002, 1), this);
-    auto* abbrechen = new QPushButton(MaskDruckText(9001, 1), this);
+    auto* ok = new QPushButton(QtLinguaText(9002, 1), this);
+    auto* abbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     ok->setDefault(true);
     knoepfe->addWidget(ok);
     knoepfe->addWidget(abbrechen);

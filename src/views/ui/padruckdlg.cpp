@@ -7,6 +7,7 @@
 
 #include "base/texttabelle.h"
 #include "base/textformat.h"
+#include "base/ui/qttext.h"
 #include "base/ui/schriftqt.h"
 #include "grid/elementauswahl.h"
 #include "grid/ui/elementauswahldlg.h"
@@ -52,16 +53,15 @@ void CPaDruckDlg::OnInitDialog()
 {
     if (m_bInitialisiert) return;
     m_bInitialisiert = true;
-    const auto text = [](int nr, int zeile) { return QString::fromStdString(LinguaText(nr, zeile)); };
-    setWindowTitle(text(9005, 2));
-    m_pOk->setText(text(9002, 1));
-    m_pAbbrechen->setText(text(9001, 1));
-    m_pLayoutKnopf->setText(text(61770, 1));
-    m_pRaender->setText(text(9087, 1));
-    m_pAuswahl->setText(text(12906, 2));
-    m_pDetails->setText(text(9067, 1));
+    setWindowTitle(QtLinguaText(9005, 2));
+    m_pOk->setText(QtLinguaText(9002, 1));
+    m_pAbbrechen->setText(QtLinguaText(9001, 1));
+    m_pLayoutKnopf->setText(QtLinguaText(61770, 1));
+    m_pRaender->setText(QtLinguaText(9087, 1));
+    m_pAuswahl->setText(QtLinguaText(12906, 2));
+    m_pDetails->setText(QtLinguaText(9067, 1));
     m_pDetails->hide();
-    m_pHilfe->setText(text(8083, 1));
+    m_pHilfe->setText(QtLinguaText(8083, 1));
     CElementPtrListe& auswahl = TheAnsichtenVerw().m_ElementAuswahl;
     auswahl.SetArt(m_pAktuell != nullptr ? m_pAktuell->m_cArt : 'L');
     auswahl.m_apElemente.clear();

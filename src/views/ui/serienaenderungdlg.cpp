@@ -15,8 +15,6 @@
 
 namespace {
 
-QString SerienText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 template <typename W>
 W* SerienControl(W* control, int id)
 {
@@ -28,39 +26,39 @@ W* SerienControl(W* control, int id)
 
 CSerienAenderungDlg::CSerienAenderungDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(SerienText(6601, 1));
+    setWindowTitle(QtLinguaText(6601, 1));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
     m_pAlt = SerienControl(new QLineEdit(this), 12015);
-    m_pAlt->setToolTip(SerienText(6516, 2));
+    m_pAlt->setToolTip(QtLinguaText(6516, 2));
     m_pNeu = SerienControl(new QLineEdit(this), 12104);
-    m_pNeu->setToolTip(SerienText(6517, 2));
-    auto* altLabel = SerienControl(new QLabel(SerienText(6516, 1), this), 12844);
-    auto* neuLabel = SerienControl(new QLabel(SerienText(6517, 1), this), 12845);
+    m_pNeu->setToolTip(QtLinguaText(6517, 2));
+    auto* altLabel = SerienControl(new QLabel(QtLinguaText(6516, 1), this), 12844);
+    auto* neuLabel = SerienControl(new QLabel(QtLinguaText(6517, 1), this), 12845);
     altLabel->setBuddy(m_pAlt);
     neuLabel->setBuddy(m_pNeu);
     form->addRow(altLabel, m_pAlt);
     form->addRow(neuLabel, m_pNeu);
     layout->addLayout(form);
-    m_pGanzeDatei = SerienControl(new QCheckBox(SerienText(6518, 1), this), 12843);
-    m_pGanzeDatei->setToolTip(SerienText(6518, 2));
-    m_pNurMarkierte = SerienControl(new QCheckBox(SerienText(6519, 1), this), 12168);
-    m_pNurMarkierte->setToolTip(SerienText(6519, 2));
+    m_pGanzeDatei = SerienControl(new QCheckBox(QtLinguaText(6518, 1), this), 12843);
+    m_pGanzeDatei->setToolTip(QtLinguaText(6518, 2));
+    m_pNurMarkierte = SerienControl(new QCheckBox(QtLinguaText(6519, 1), this), 12168);
+    m_pNurMarkierte->setToolTip(QtLinguaText(6519, 2));
     layout->addWidget(m_pGanzeDatei);
     layout->addWidget(m_pNurMarkierte);
     // The time requests of the rows: copied from the current element or deleted.
-    auto* gruppe = SerienControl(new QGroupBox(SerienText(6600, 1), this), 13105);
+    auto* gruppe = SerienControl(new QGroupBox(QtLinguaText(6600, 1), this), 13105);
     auto* gruppenLayout = new QHBoxLayout(gruppe);
-    m_pZwLoeschen = SerienControl(new QPushButton(SerienText(9036, 3), gruppe), 12220);
-    m_pZwUebernehmen = SerienControl(new QPushButton(SerienText(9036, 2), gruppe), 13104);
+    m_pZwLoeschen = SerienControl(new QPushButton(QtLinguaText(9036, 3), gruppe), 12220);
+    m_pZwUebernehmen = SerienControl(new QPushButton(QtLinguaText(9036, 2), gruppe), 13104);
     gruppenLayout->addWidget(m_pZwLoeschen);
     gruppenLayout->addWidget(m_pZwUebernehmen);
     layout->addWidget(gruppe);
     auto* knoepfe = new QHBoxLayout();
-    m_pOk = SerienControl(new QPushButton(SerienText(9002, 1), this), 1);
+    m_pOk = SerienControl(new QPushButton(QtLinguaText(9002, 1), this), 1);
     m_pOk->setDefault(true);
-    auto* abbrechen = SerienControl(new QPushButton(SerienText(9001, 1), this), 2);
-    auto* hilfe = SerienControl(new QPushButton(SerienText(8083, 1), this), 12154);
+    auto* abbrechen = SerienControl(new QPushButton(QtLinguaText(9001, 1), this), 2);
+    auto* hilfe = SerienControl(new QPushButton(QtLinguaText(8083, 1), this), 12154);
     knoepfe->addWidget(m_pOk);
     knoepfe->addWidget(abbrechen);
     knoepfe->addWidget(hilfe);

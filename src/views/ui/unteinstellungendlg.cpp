@@ -10,26 +10,24 @@
 
 namespace {
 
-QString UntEinstellungenText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 CUntEinstellungenDlg::CUntEinstellungenDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(UntEinstellungenText(6512, 1));
+    setWindowTitle(QtLinguaText(6512, 1));
     auto* layout = new QVBoxLayout(this);
-    m_pSchrift = new QPushButton(UntEinstellungenText(9021, 1), this);
-    m_pWoche = new QCheckBox(UntEinstellungenText(12466, 1), this);
-    m_pVererbte = new QCheckBox(UntEinstellungenText(18204, 1), this);
-    m_pSummenzeile = new QCheckBox(UntEinstellungenText(18205, 1), this);
+    m_pSchrift = new QPushButton(QtLinguaText(9021, 1), this);
+    m_pWoche = new QCheckBox(QtLinguaText(12466, 1), this);
+    m_pVererbte = new QCheckBox(QtLinguaText(18204, 1), this);
+    m_pSummenzeile = new QCheckBox(QtLinguaText(18205, 1), this);
     layout->addWidget(m_pSchrift);
     layout->addWidget(m_pWoche);
     layout->addWidget(m_pVererbte);
     layout->addWidget(m_pSummenzeile);
     auto* knoepfe = new QHBoxLayout();
-    m_pOk = new QPushButton(UntEinstellungenText(9002, 1), this);
+    m_pOk = new QPushButton(QtLinguaText(9002, 1), this);
     m_pOk->setDefault(true);
-    auto* abbrechen = new QPushButton(UntEinstellungenText(9001, 1), this);
+    auto* abbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     knoepfe->addWidget(m_pOk);
     knoepfe->addWidget(abbrechen);
     layout->addLayout(knoepfe);

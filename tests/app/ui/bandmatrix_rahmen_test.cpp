@@ -223,9 +223,46 @@ TEST_F(BandMatrixRahmenTest, ClosingGivesBandsWithoutPeriodsTwoAndNamesGoIntoThe
     CUntFolg* neu = TheDaten().m_apUntFolgen.back().get();
     EXPECT_EQ(neu->m_nGleichzeitig, 0);
     m_pDoc->SetModifiedFlag(false);
-    delete rahmen;
+    ASSERT_TRUE(rahmen->close());
     EXPECT_EQ(neu->m_nGleichzeitig, 2);
     EXPECT_TRUE(m_pDoc->IsModified());
+    QApplication::processEvents();
+}
+
+// Only the user's close edits the school: a frame destroyed without it (the
+// document closing, the program ending) leaves the bands as they are.
+TEST_F(BandMatrixRahmenTest, DestroyingTheWindowWithoutClosingLeavesTheSchoolAlone)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    matrix.Grid().SetRow(CKursKopplungView::kKopfZeilen);
+    matrix.Grid().SetCol(CKursKopplungView::kFesteSpalten);
+    ASSERT_TRUE(matrix.Taste(0x74, false));  // F5: a new band of 0 periods
+    CUntFolg* neu = TheDaten().m_apUntFolgen.back().get();
+    m_pDoc->SetModifiedFlag(false);
+    delete rahmen;
+    EXPECT_EQ(neu->m_nGleichzeitig, 0);
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+// A form label that is gone is passed over by the detail of the cell, with
+// and without a current course and band.
+TEST_F(BandMatrixRahmenTest, TheDetailPassesOverAMissingFormLabel)
+{
+    CChildFrameKursKopplung* rahmen = Oeffnen();
+    ASSERT_NE(rahmen, nullptr);
+    CKursKopplungView& matrix = *rahmen->Matrix();
+    for (int id : {16240, 16242}) {
+        ASSERT_NE(matrix.Label(id), nullptr);
+        delete matrix.Label(id);
+    }
+    const int zeile = Zeile(matrix.Grid(), *m_pDe);
+    ASSERT_GE(zeile, 0);
+    matrix.UpdateDetail(-1, -1);
+    matrix.UpdateDetail(zeile, CKursKopplungView::kFesteSpalten);
+    ASSERT_NE(matrix.Label(16245), nullptr);
+    EXPECT_EQ(matrix.Label(16245)->text().toStdString(), "2");
 }
 
 TEST_F(BandMatrixRahmenTest, ContextMenusOfferTheBandCommandsAndTheHeadingEdits)

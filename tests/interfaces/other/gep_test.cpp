@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,91 @@ TEST(GepTabellen, ValuesAreWrittenAsTheFieldsAskAndReadBack)
     EXPECT_EQ(groLesen.m_strGroanff, "5A");
     ASSERT_EQ(groLesen.ReadNext(), 0);
     EXPECT_EQ(groLesen.m_nGroeff, 7);
+}
+
+namespace {
+
+// A record class with the fields of its (GEP) layout, and with the Belgian
+// one.
+template <class T>
+std::unique_ptr<CGepTabelle> MitFeldern()
+{
+    auto tabelle = std::make_unique<T>();
+    tabelle->DefineFelder();
+    return tabelle;
+}
+
+template <class T>
+std::unique_ptr<CGepTabelle> Belgisch()
+{
+    auto tabelle = std::make_unique<T>();
+    tabelle->DefineFelderBE(true);
+    return tabelle;
+}
+
+}  // namespace
+
+// Every table the GEP and ProEco exports write, in each of its layouts:
+// the fields as the file declares them, byte for byte.
+TEST(GepTabellen, EveryWrittenTableDeclaresItsFieldsInItsLayout)
+{
+    struct Fall {
+        const char* name;
+        std::unique_ptr<CGepTabelle> (*anlegen)();
+        std::vector<SGepFeld> felder;
+    };
+    const std::vector<SGepFeld> menGep{{"MENNUM", 'C', 5, 0}, {"MATIMN", 'C', 5, 0}, {"PRGELE", 'C', 1, 0},
+                                       {"MOCOCO", 'C', 2, 0}, {"ELSTCO", 'C', 8, 0}, {"ELSTTY", 'C', 1, 0},
+                                       {"MENHEN", 'N', 5, 2}, {"MENHAG", 'N', 5, 2}, {"MENHPO", 'N', 5, 2},
+                                       {"NUMIND", 'C', 10, 0}};
+    const std::vector<SGepFeld> menBe{{"MENNUM", 'C', 5, 0},  {"MATIMN", 'C', 5, 0},  {"MOCOCO", 'C', 2, 0},
+                                      {"ELSTCO", 'C', 13, 0}, {"ELSTTY", 'C', 1, 0},  {"MENHEN", 'N', 5, 2},
+                                      {"MENHAG", 'N', 5, 2},  {"MENHPO", 'N', 5, 2},  {"NUMIND", 'C', 10, 0}};
+    const std::vector<SGepFeld> couBe{{"COUJOU", 'C', 1, 0}, {"COUSEQ", 'C', 3, 0},  {"COUNBSQ", 'C', 2, 0},
+                                      {"MATIMN", 'C', 5, 0}, {"MOCOCO", 'C', 2, 0},  {"ELSTCO", 'C', 14, 0},
+                                      {"ELSTTY", 'C', 1, 0}, {"NUMIND", 'C', 10, 0}, {"SALCOD", 'C', 5, 0}};
+    const std::vector<SGepFeld> groBe{{"GROCOD", 'C', 13, 0}, {"GROEFF", 'N', 2, 0}, {"GROANFF", 'C', 4, 0}};
+    const std::vector<SGepFeld> gpdBe{{"GROCOD", 'C', 13, 0}, {"DIVCOD", 'C', 5, 0}, {"DIVEFF", 'N', 2, 0}};
+    const std::vector<Fall> faelle{
+        {"GEP ind", &MitFeldern<CGepInd>,
+         {{"NUMIND", 'C', 10, 0}, {"AINOMU", 'C', 20, 0}, {"AIPREN", 'C', 15, 0}, {"AINOMN", 'C', 20, 0},
+          {"AINADD", 'D', 8, 0}, {"AICIVI", 'C', 2, 0}, {"AISEXE", 'C', 1, 0}}},
+        {"GEP sal", &MitFeldern<CGepSal>,
+         {{"SALCOD", 'C', 5, 0}, {"SALGRO", 'C', 5, 0}, {"SALLOC", 'C', 2, 0}, {"SALCAP", 'N', 3, 0},
+          {"SALCOM", 'C', 20, 0}}},
+        {"GEP alt", &MitFeldern<CGepAlt>,
+         {{"ALTCOD", 'C', 3, 0}, {"ALTLIC", 'C', 10, 0}, {"ALTLIL", 'C', 40, 0}, {"ALTNUM", 'N', 2, 0}}},
+        {"GEP gro", &MitFeldern<CGepGro>,
+         {{"GROCOD", 'C', 8, 0}, {"GROLIB", 'C', 20, 0}, {"GROEFPR", 'N', 2, 0}, {"GROEFCO", 'N', 2, 0},
+          {"GROEFDC", 'N', 2, 0}, {"GROLED", 'C', 1, 0}}},
+        {"GEP gro BE", &Belgisch<CGepGro>, groBe},
+        {"GEP gpd", &MitFeldern<CGepGpd>,
+         {{"GROCOD", 'C', 8, 0}, {"DIVCOD", 'C', 5, 0}, {"GPDEFPR", 'N', 2, 0}, {"GPDEFCO", 'N', 2, 0},
+          {"GPDEFDC", 'N', 2, 0}}},
+        {"GEP gpd BE", &Belgisch<CGepGpd>, gpdBe},
+        {"GEP men", &MitFeldern<CGepMen>, menGep},
+        {"GEP men BE", &Belgisch<CGepMen>, menBe},
+        {"GEP cou", &MitFeldern<CGepCou>,
+         {{"MENNUM", 'C', 5, 0}, {"COUJOU", 'C', 1, 0}, {"COUSEQ", 'C', 2, 0}, {"ALTCOD", 'C', 3, 0},
+          {"ALTNUM", 'N', 2, 0}, {"SALCOD", 'C', 5, 0}}},
+        {"GEP cou BE", &MitFeldern<CGepCouBE>, couBe},
+        {"ProEco ind", &MitFeldern<CProEcoInd>,
+         {{"NUMIND", 'C', 10, 0}, {"AINOMU", 'C', 20, 0}, {"AIPREN", 'C', 15, 0}, {"AINOMN", 'C', 20, 0},
+          {"AINADD", 'C', 8, 0}, {"AICIVI", 'C', 2, 0}, {"AIABRE", 'C', 5, 0}, {"AISEXE", 'C', 1, 0}}},
+        {"ProEco gpd", &MitFeldern<CProEcoGpd>, gpdBe},
+        {"ProEco men", &MitFeldern<CProEcoMen>, menBe},
+        {"ProEco gro", &MitFeldern<CProEcoGro>, groBe},
+        {"ProEco cou", &MitFeldern<CProEcoCou>, couBe},
+    };
+    const fs::path ordner = testenv::FreshDir("gep_felder");
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::unique_ptr<CGepTabelle> tabelle = fall.anlegen();
+        const fs::path datei = ordner / "tabelle.dbf";
+        ASSERT_TRUE(tabelle->Create(datei));
+        ASSERT_TRUE(tabelle->Close(0));
+        EXPECT_EQ(DateiText(datei), GepTabellenBild(fall.felder, {}));
+    }
 }
 
 TEST(GepTabellen, AReadTableWithoutAFieldKeepsTheMember)
