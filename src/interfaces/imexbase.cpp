@@ -5,6 +5,7 @@
 
 #include "base/linguaformat.h"
 #include "base/nachfrage.h"
+#include "base/texttabelle.h"
 #include "interfaces/imexsatz.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
@@ -108,6 +109,7 @@ int CImExBase::Run(int art, int alle, int optionen)
 {
     CImExSatz satz(art);
     satz.AddOptions(optionen);
+    m_nAblehnungenVorLauf = m_nAblehnungen;
     int ergebnis = Open(art);
     if (ergebnis < 0) return ergebnis;
     // A file that fails leaves the school as it was.
@@ -162,6 +164,17 @@ void CImExBase::AblehnungMelden(const std::string& grund) const
     ++m_nAblehnungen;
     m_strAblehnung = FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), grund.c_str());
     AutoMeldungIdText(kText, m_strAblehnung, IAutoMeldungen::kFehler);
+}
+
+std::string CImExBase::LaufFehlerText() const
+{
+    constexpr int kText = CImExSatzKern::kTextAblehnung;
+    // Never "no error": a run that failed says that it took nothing.
+    constexpr int kTextGescheitert = 21;
+    if (GetLaufAblehnungen() > 0) return m_strAblehnung;
+    const std::string grund = LinguaText(kText, kTextGescheitert);
+    if (GetQuellZeile() <= 0) return GetQuelle() + ": " + grund;
+    return FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), grund.c_str());
 }
 
 void CImExBase::BeforeImport() { TheDaten().RefreshViews(0); }

@@ -76,10 +76,16 @@ public:
     void AblehnungMelden(const std::string& grund) const;
     // The records refused so far.
     [[nodiscard]] int GetAblehnungen() const { return m_nAblehnungen; }
+    // The records refused by the last Run (a worker that reads several
+    // files runs once per file); all of them for a worker used without Run.
+    [[nodiscard]] int GetLaufAblehnungen() const { return m_nAblehnungen - m_nAblehnungenVorLauf; }
     // The message of the last refused record, as the message list shows
     // it; empty when none was refused. A file that failed over a refused
     // record gives it as its error.
     [[nodiscard]] const std::string& GetAblehnungText() const { return m_strAblehnung; }
+    // Why the last Run failed when its resource gives no error: the record
+    // it refused last, else the source and the line it stopped at.
+    [[nodiscard]] std::string LaufFehlerText() const;
 
     void SetBeforeImport(int an) { m_bBeforeImport = an; }
     void SetAfterImport(int an) { m_bAfterImport = an; }
@@ -104,6 +110,7 @@ protected:
 
 private:
     mutable int m_nAblehnungen = 0;
+    int m_nAblehnungenVorLauf = 0;
     mutable std::string m_strAblehnung;
     bool m_bAblehnungScheitert = false;
     int ExportSchleife(CImExSatz& satz, int alle);
