@@ -73,7 +73,13 @@ public:
     [[nodiscard]] virtual int GetQuellZeile() const { return 0; }
     // Puts a refused record into the message list: the source, its line
     // and the reason.
-    void AblehnungMelden(const std::string& grund) const;
+    void AblehnungMelden(const std::string& grund) const { AblehnungMelden(grund, GetQuellZeile()); }
+    // The same for a record of line `zeile`, taken after the file was read
+    // (a record the planner chose in a matching step).
+    void AblehnungMelden(const std::string& grund, int zeile) const;
+    // The reason a record was refused for, when it was: named with line
+    // `zeile` and emptied. True when there was one.
+    bool SatzAblehnungMelden(CImExSatz& satz, int zeile) const;
     // The records refused so far.
     [[nodiscard]] int GetAblehnungen() const { return m_nAblehnungen; }
     // The records refused by the last Run (a worker that reads several
