@@ -68,7 +68,7 @@ void CNamensIndexZeit::Aufnehmen(ListenIndex& index, const CElListe& liste, std:
     ++index.m_nNamen;
 }
 
-int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
+CNamensIndexZeit::ListenIndex& CNamensIndexZeit::IndexDer(const CElListe& liste)
 {
     auto gefunden = std::find_if(m_Listen.begin(), m_Listen.end(), [&liste](const auto& index) { return index->m_pListe == &liste; });
     if (gefunden == m_Listen.end()) {
@@ -76,7 +76,12 @@ int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
         m_Listen.back()->m_pListe = &liste;
         gefunden = std::prev(m_Listen.end());
     }
-    ListenIndex& index = **gefunden;
+    return **gefunden;
+}
+
+int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
+{
+    ListenIndex& index = IndexDer(liste);
     const std::size_t anzahl = liste.Elemente().size();
     if (anzahl < index.m_nGebaut || liste.GetUmbauten() != index.m_nUmbauten) {
         index.m_nGebaut = 0;
@@ -91,9 +96,48 @@ int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
     return PlatzFuer(index, liste, name, NamensHash(name)).position;
 }
 
+const std::vector<CElement*>* CNamensIndexZeit::FindeSchluessel(const CElListe& liste, std::string_view schluessel)
+{
+    if (!m_bVollstaendig) return nullptr;
+    ListenIndex& index = IndexDer(liste);
+    const auto elemente = liste.Elemente();
+    if (!index.m_bSchluessel || elemente.size() < index.m_nSchluesselGebaut ||
+        liste.GetUmbauten() != index.m_nSchluesselUmbauten) {
+        index.m_Schluessel.clear();
+        index.m_nSchluesselGebaut = 0;
+        index.m_nSchluesselUmbauten = liste.GetUmbauten();
+        index.m_bSchluessel = true;
+    }
+    for (; index.m_nSchluesselGebaut < elemente.size(); ++index.m_nSchluesselGebaut) {
+        CElement* element = elemente[index.m_nSchluesselGebaut].get();
+        if (element != nullptr && !element->m_strFremdschluessel.empty())
+            index.m_Schluessel[element->m_strFremdschluessel].push_back(element);
+    }
+    static const std::vector<CElement*> kKeine;
+    const auto treffer = index.m_Schluessel.find(schluessel);
+    return treffer != index.m_Schluessel.end() ? &treffer->second : &kKeine;
+}
+
+void CNamensIndexZeit::SchluesselGesetzt(CElement& element)
+{
+    if (element.m_strFremdschluessel.empty()) return;
+    for (const auto& index : m_Listen) {
+        // Only a built key index learns; one built later reads the key.
+        if (!index->m_bSchluessel || index->m_pListe->m_cArt != element.m_cArt) continue;
+        index->m_Schluessel[element.m_strFremdschluessel].push_back(&element);
+    }
+}
+
 void CNamensIndexZeit::Vergessen(const CElListe& liste)
 {
     std::erase_if(m_Listen, [&liste](const auto& index) { return index->m_pListe == &liste; });
+}
+
+void ElementFremdschluesselSetzen(CElement& element, std::string schluessel)
+{
+    if (element.m_strFremdschluessel == schluessel) return;
+    element.m_strFremdschluessel = std::move(schluessel);
+    if (CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle()) index->SchluesselGesetzt(element);
 }
 
 void ElementUmbenennen(CElListe& liste, CElement& element, std::string name)

@@ -169,6 +169,38 @@ TEST_F(SchulTest, FindByNameThroughAnImportsIndexFollowsAddRenameAndDelete)
     EXPECT_EQ(lehrer.GetSize(), anzahl);
 }
 
+// An import's index finds elements by foreign key as the walk does: keys
+// given through ElementFremdschluesselSetzen and elements appended later,
+// a changed key under its new value only, the first of two elements of a
+// key, a deleted element brought back only when asked.
+TEST_F(SchulTest, FindByForeignKeyThroughAnImportsIndexFindsWhatTheWalkFinds)
+{
+    CElListe& lehrer = Liste('L');
+    ElementFremdschluesselSetzen(*m_Schule.hugo, "K1");
+    const CNamensIndexZeit index(CNamensIndexZeit::kVollstaendig);
+    EXPECT_EQ(lehrer.FindByFremdschluessel(" K1 ", 0), m_Schule.hugo);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K2", 0), nullptr);
+    ElementFremdschluesselSetzen(*m_Schule.maier, "K2");
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K2", 0), m_Schule.maier);
+    ElementFremdschluesselSetzen(*m_Schule.hugo, "K3");
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K1", 0), nullptr);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K3", 0), m_Schule.hugo);
+    CElement* spaet = fixture::NeuesElement('L', "Spaet");
+    spaet->m_strFremdschluessel = "K4";
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K4", 0), spaet);
+    // Two elements of one key: the first in the list that is not deleted.
+    ElementFremdschluesselSetzen(*m_Schule.schmidt, "K2");
+    CElement* erster = lehrer.IndexOf(m_Schule.maier) < lehrer.IndexOf(m_Schule.schmidt) ? m_Schule.maier : m_Schule.schmidt;
+    CElement* zweiter = erster == m_Schule.maier ? m_Schule.schmidt : m_Schule.maier;
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K2", 0), erster);
+    erster->SetGeloescht(true);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K2", 0), zweiter);
+    spaet->SetGeloescht(true);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K4", 0), nullptr);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K4", CElListe::kFremdWiederbeleben), spaet);
+    EXPECT_FALSE(spaet->IsGeloescht());
+}
+
 // The name index follows a list that is changed other than by appending.
 TEST_F(SchulTest, NameIndexFollowsAMovedElement)
 {
