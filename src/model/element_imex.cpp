@@ -101,9 +101,9 @@ void CElement::ReadImEx(CImExSatzKern& satz)
                 return;
             }
         }
-        satz.GetFeldInt(21, tag);
-        satz.GetFeldInt(22, periode);
-        satz.GetFeldInt(23, wert);
+        // A day, period or value that is no number or does not fit is
+        // refused as such, never wrapped into some slot.
+        if (satz.FeldZahlNehmen(21, tag) < 0 || satz.FeldZahlNehmen(22, periode) < 0 || satz.FeldZahlNehmen(23, wert) < 0) return;
         if (tag == 0 && periode == 0) {
             m_Zeitwunsch.Clear();
             if (wert == kAllesLoeschen) {
