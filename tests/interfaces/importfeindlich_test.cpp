@@ -166,9 +166,8 @@ TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
 }
 
 // Numbers that do not fit what they go into are refused, never wrapped:
-// the teacher keeps the value he had. The teacher's own line (which, read
-// back, makes the terms keep a copy of their own) is read first; each
-// hostile line differs from it in one column.
+// the teacher keeps the value he had. The teacher's own line is read
+// first; each hostile line differs from it in one column.
 TEST_F(ImportFeindlich, ANumberThatDoesNotFitIsRefusedAndTheTeacherKeepsHisValue)
 {
     const auto datei = testenv::FreshDir("import_feindlich_eigen") / "teacher.txt";
