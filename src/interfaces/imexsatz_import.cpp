@@ -61,11 +61,17 @@ CUnt* CImExSatz::FindUnterricht(std::string_view schluessel, int modus)
     schluessel = Getrimmt(schluessel);
     if (schluessel.empty()) return nullptr;
     switch (modus) {
-    case 1:
-        for (const auto& unt : TheUntListe().Unterrichte()) {
+    case 1: {
+        // During an import through the index: the run stays linear.
+        const CUntListe& liste = TheUntListe();
+        CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle();
+        const int position = index != nullptr ? index->FindeUntSchluessel(liste, schluessel) : CNamensIndexZeit::kUngenau;
+        if (position != CNamensIndexZeit::kUngenau) return position < 0 ? nullptr : liste.Unterrichte()[static_cast<std::size_t>(position)].get();
+        for (const auto& unt : liste.Unterrichte()) {
             if (!unt->IsGeloescht() && unt->m_strText2 == schluessel) return unt.get();
         }
         return nullptr;
+    }
     case 2: return FindUntByAlias(schluessel, AktuellePeriode());
     default: {
         auto* liste = dynamic_cast<CUntListe*>(TheDaten().GetListe('U'));

@@ -6,6 +6,8 @@
 
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 
 namespace {
 
@@ -126,6 +128,50 @@ void CNamensIndexZeit::SchluesselGesetzt(CElement& element)
         if (!index->m_bSchluessel || index->m_pListe->m_cArt != element.m_cArt) continue;
         index->m_Schluessel[element.m_strFremdschluessel].push_back(&element);
     }
+}
+
+void CNamensIndexZeit::UntIndexNachfuehren(const CUntListe& liste, bool neu)
+{
+    const auto unterrichte = liste.Unterrichte();
+    if (!m_pUnt) m_pUnt = std::make_unique<UntIndex>();
+    UntIndex& index = *m_pUnt;
+    const bool gleich = index.m_pListe == &liste && unterrichte.size() >= index.m_nGebaut &&
+                        (index.m_nGebaut == 0 || (unterrichte.front().get() == index.m_pErster &&
+                                                  unterrichte[index.m_nGebaut - 1].get() == index.m_pLetzter));
+    if (neu || !gleich) {
+        index.m_pListe = &liste;
+        index.m_nGebaut = 0;
+        index.m_Schluessel.clear();
+    }
+    for (; index.m_nGebaut < unterrichte.size(); ++index.m_nGebaut) {
+        const CUnt* unt = unterrichte[index.m_nGebaut].get();
+        if (unt != nullptr && !unt->m_strText2.empty()) index.m_Schluessel[unt->m_strText2].push_back(index.m_nGebaut);
+    }
+    index.m_pErster = unterrichte.empty() ? nullptr : unterrichte.front().get();
+    index.m_pLetzter = unterrichte.empty() ? nullptr : unterrichte.back().get();
+}
+
+int CNamensIndexZeit::FindeUntSchluessel(const CUntListe& liste, std::string_view schluessel)
+{
+    if (!m_bVollstaendig) return kUngenau;
+    const auto unterrichte = liste.Unterrichte();
+    for (const bool neu : {false, true}) {
+        UntIndexNachfuehren(liste, neu);
+        const auto treffer = m_pUnt->m_Schluessel.find(schluessel);
+        if (treffer == m_pUnt->m_Schluessel.end()) return -1;
+        bool passt = true;
+        for (const std::size_t position : treffer->second) {
+            const CUnt* unt = position < unterrichte.size() ? unterrichte[position].get() : nullptr;
+            if (unt == nullptr || unt->m_strText2 != schluessel) {
+                // A lesson moved or got another key: indexed anew.
+                passt = false;
+                break;
+            }
+            if (!unt->IsGeloescht()) return static_cast<int>(position);
+        }
+        if (passt) return -1;
+    }
+    return kUngenau;
 }
 
 void CNamensIndexZeit::Vergessen(const CElListe& liste)

@@ -6,6 +6,7 @@
 
 #include "base/periodenzahl.h"
 #include "support/fixture.h"
+#include "support/koppschule.h"
 #include "model/abt.h"
 #include "model/elementpositionen.h"
 #include "model/absenzgrund.h"
@@ -21,6 +22,7 @@
 #include "model/stundeniter.h"
 #include "model/sttafel.h"
 #include "model/unt.h"
+#include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "support/testenv.h"
 
@@ -199,6 +201,31 @@ TEST_F(SchulTest, FindByForeignKeyThroughAnImportsIndexFindsWhatTheWalkFinds)
     EXPECT_EQ(lehrer.FindByFremdschluessel("K4", 0), nullptr);
     EXPECT_EQ(lehrer.FindByFremdschluessel("K4", CElListe::kFremdWiederbeleben), spaet);
     EXPECT_FALSE(spaet->IsGeloescht());
+}
+
+// An import's index finds lessons by key as the walk does: the first not
+// deleted, lessons appended later, a lesson moved in the list.
+TEST_F(SchulTest, LessonsByKeyThroughAnImportsIndex)
+{
+    CUntListe& liste = TheUntListe();
+    CUnt& u1 = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, nullptr}});
+    CUnt& u2 = koppschule::NeuerUnt(2, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo, nullptr}});
+    u1.m_strText2 = "A";
+    u2.m_strText2 = "A";
+    CNamensIndexZeit index(CNamensIndexZeit::kVollstaendig);
+    const auto position = [&](const CUnt& unt) { return liste.IndexOf(&unt); };
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "A"), position(u1));
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "B"), -1);
+    u1.m_nFlags2 |= CUnt::kGeloescht;
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "A"), position(u2));
+    CUnt& u3 = koppschule::NeuerUnt(3, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier, nullptr}});
+    u3.m_strText2 = "B";
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "B"), position(u3));
+    ASSERT_TRUE(liste.MoveVor(&u3, &u1));
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "B"), position(u3));
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "A"), position(u2));
+    EXPECT_EQ(CNamensIndexZeit().FindeUntSchluessel(liste, "A"), CNamensIndexZeit::kUngenau);
+    liste.DeleteAll();
 }
 
 // The name index follows a list that is changed other than by appending.
