@@ -1,8 +1,9 @@
 // The interface import of 100,000 teacher lines (the generic DIF/ASCII
 // reader of the teacher file) into a small generated school: every line
 // names a new teacher, so each lookup by short name misses and appends.
-// And the export of the teacher file of a school with those teachers, and
-// the WinKD import of a student table of 100,000 records.
+// And the export of the teacher file of a school with those teachers, the
+// Brandenburg teacher file of 100,000 lines (teachers found by foreign key)
+// and the WinKD import of a student table of 100,000 records.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "document/linguatabelle.h"
 #include "base/schuljahrbasis.h"
 #include "interfaces/difschnittstelle.h"
+#include "interfaces/germany/brandenburgtransfer.h"
 #include "interfaces/germany/winkdtransfer.h"
 #include "interfaces/imexdif.h"
 #include "model/automeldungen.h"
@@ -124,27 +126,52 @@ bool WinKdTabellen(const std::filesystem::path& ordner, int schueler)
     return gut && kolleg.Close(0);
 }
 
-void BM_WinKdSchueler100000(benchmark::State& state)
+// Times `importieren` (0 or more: done) in a fresh school whose data
+// `vorbereiten` makes; counts the elements of list `art` afterwards.
+template <class Vorbereiten, class Importieren>
+void ImportMessen(benchmark::State& state, char art, const char* zaehler, Vorbereiten vorbereiten, Importieren importieren)
 {
-    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "horix_bench_winkd";
-    int schueler = 0;
+    int anzahl = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             ImportBenchUmgebung umgebung;
-            if (!WinKdTabellen(ordner, kImportZeilen)) state.SkipWithError("tables");
+            if (!vorbereiten()) state.SkipWithError("files");
             state.ResumeTiming();
-            const int ergebnis = WinKDImport(ordner.string(), false);
+            const int ergebnis = importieren();
             state.PauseTiming();
             if (ergebnis < 0) state.SkipWithError("import");
-            schueler = TheDaten().GetListe('T')->GetSize();
+            anzahl = TheDaten().GetListe(art)->GetSize();
         }
         state.ResumeTiming();
     }
-    std::filesystem::remove_all(ordner);
     state.SetItemsProcessed(static_cast<long long>(state.iterations()) * kImportZeilen);
-    state.counters["students"] = schueler;
+    state.counters[zaehler] = anzahl;
+}
+
+void BM_WinKdSchueler100000(benchmark::State& state)
+{
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "horix_bench_winkd";
+    ImportMessen(state, 'T', "students", [&] { return WinKdTabellen(ordner, kImportZeilen); },
+                 [&] { return WinKDImport(ordner.string(), false); });
+    std::filesystem::remove_all(ordner);
 }
 BENCHMARK(BM_WinKdSchueler100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The Brandenburg teacher file of 100,000 new teachers: each line names its
+// teacher by a key (surname and forename), looked up by foreign key.
+void BM_BrandenburgLehrer100000(benchmark::State& state)
+{
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "horix_bench_brandenburg";
+    const auto datei = [&] {
+        std::filesystem::create_directories(ordner);
+        std::ofstream aus(ordner / "lehrkstd.txt", std::ios::binary);
+        for (int i = 0; i < kImportZeilen; ++i) aus << "123456;P" << i << ";Name" << i << ";Vorname" << i << ";22,5\r\n";
+        return aus.good();
+    };
+    ImportMessen(state, 'L', "teachers", datei, [&] { return BrandenburgImport(ordner.string(), false, true); });
+    std::filesystem::remove_all(ordner);
+}
+BENCHMARK(BM_BrandenburgLehrer100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

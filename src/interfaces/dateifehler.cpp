@@ -8,8 +8,9 @@
 
 void DateiFehlerZeigen(const CImExFile& datei)
 {
-    // Refused lines were named one by one in the message list already.
-    if (datei.GetAblehnungen() > 0) return;
+    // Refused lines were named one by one in the message list already; a
+    // worker that reads several files tells each file's own error.
+    if (datei.GetLaufAblehnungen() > 0) return;
     ShowMeldung(0, datei.GetFehlerText(), 0, datei.GetPfad().string());
 }
 

@@ -9,6 +9,7 @@
 #include "model/element.h"
 #include "model/elementiter.h"
 #include "model/le.h"
+#include "model/namensindex.h"
 #include "model/student.h"
 
 namespace {
@@ -96,7 +97,7 @@ CDatenabgleichEintrag* CDatenabgleich::FindEintrag(const CElement* element) cons
 void CDatenabgleich::SetSchluessel(CElement& element, const std::string& schluessel)
 {
     m_Vorher.try_emplace(&element, element.m_strFremdschluessel);
-    element.m_strFremdschluessel = schluessel;
+    ElementFremdschluesselSetzen(element, schluessel);
 }
 
 void CDatenabgleich::Link(CDatenabgleichEintrag& eintrag, const std::vector<CElement*>& elemente)
@@ -205,6 +206,6 @@ void CDatenabgleich::AutoAbgleich()
 
 void CDatenabgleich::Zuruecknehmen()
 {
-    for (auto& [element, schluessel] : m_Vorher) element->m_strFremdschluessel = schluessel;
+    for (auto& [element, schluessel] : m_Vorher) ElementFremdschluesselSetzen(*element, schluessel);
     m_Vorher.clear();
 }

@@ -37,6 +37,7 @@ public:
     CElement* m_pElement = nullptr;  // the paired element; not owned
     int m_bChecked = 0;              // the entry's check box when the dialog closed
     int m_nRow = -1;                 // the interface's own row position
+    int m_nZeile = 0;                // the line of the file the item begins in (0 none)
 };
 
 // The kind letter of a record kind: 1 'R', 2 'F', 3 'L', 4 'K', 10 'T',

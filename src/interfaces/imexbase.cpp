@@ -5,6 +5,7 @@
 
 #include "base/linguaformat.h"
 #include "base/nachfrage.h"
+#include "base/texttabelle.h"
 #include "interfaces/imexsatz.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
@@ -108,6 +109,7 @@ int CImExBase::Run(int art, int alle, int optionen)
 {
     CImExSatz satz(art);
     satz.AddOptions(optionen);
+    m_nAblehnungenVorLauf = m_nAblehnungen;
     int ergebnis = Open(art);
     if (ergebnis < 0) return ergebnis;
     // A file that fails leaves the school as it was.
@@ -129,11 +131,7 @@ int CImExBase::Run(int art, int alle, int optionen)
             // while it reads a line (blocked periods, placements) may name
             // slots that are none, as the other program writes them: only
             // the line's own record fails the file.
-            if (!satz.GetAblehnung().empty()) {
-                AblehnungMelden(satz.GetAblehnung());
-                satz.AblehnungLoeschen();
-                if (m_bAblehnungScheitert && weitergeben) ergebnis = -1;
-            }
+            if (SatzAblehnungMelden(satz, GetQuellZeile()) && m_bAblehnungScheitert && weitergeben) ergebnis = -1;
             if (ergebnis < 0) break;
             ergebnis = AfterRecord();
             if (ergebnis < 0) break;
@@ -156,12 +154,31 @@ int CImExBase::Run(int art, int alle, int optionen)
     return ergebnis;
 }
 
-void CImExBase::AblehnungMelden(const std::string& grund) const
+void CImExBase::AblehnungMelden(const std::string& grund, int zeile) const
 {
     constexpr int kText = CImExSatzKern::kTextAblehnung;
     ++m_nAblehnungen;
-    m_strAblehnung = FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), grund.c_str());
+    m_strAblehnung = FormatLinguaText(kText, 4, GetQuelle().c_str(), zeile, grund.c_str());
     AutoMeldungIdText(kText, m_strAblehnung, IAutoMeldungen::kFehler);
+}
+
+bool CImExBase::SatzAblehnungMelden(CImExSatz& satz, int zeile) const
+{
+    if (satz.GetAblehnung().empty()) return false;
+    AblehnungMelden(satz.GetAblehnung(), zeile);
+    satz.AblehnungLoeschen();
+    return true;
+}
+
+std::string CImExBase::LaufFehlerText() const
+{
+    constexpr int kText = CImExSatzKern::kTextAblehnung;
+    // Never "no error": a run that failed says that it took nothing.
+    constexpr int kTextGescheitert = 21;
+    if (GetLaufAblehnungen() > 0) return m_strAblehnung;
+    const std::string grund = LinguaText(kText, kTextGescheitert);
+    if (GetQuellZeile() <= 0) return GetQuelle() + ": " + grund;
+    return FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), grund.c_str());
 }
 
 void CImExBase::BeforeImport() { TheDaten().RefreshViews(0); }

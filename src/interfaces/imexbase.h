@@ -73,13 +73,25 @@ public:
     [[nodiscard]] virtual int GetQuellZeile() const { return 0; }
     // Puts a refused record into the message list: the source, its line
     // and the reason.
-    void AblehnungMelden(const std::string& grund) const;
+    void AblehnungMelden(const std::string& grund) const { AblehnungMelden(grund, GetQuellZeile()); }
+    // The same for a record of line `zeile`, taken after the file was read
+    // (a record the planner chose in a matching step).
+    void AblehnungMelden(const std::string& grund, int zeile) const;
+    // The reason a record was refused for, when it was: named with line
+    // `zeile` and emptied. True when there was one.
+    bool SatzAblehnungMelden(CImExSatz& satz, int zeile) const;
     // The records refused so far.
     [[nodiscard]] int GetAblehnungen() const { return m_nAblehnungen; }
+    // The records refused by the last Run (a worker that reads several
+    // files runs once per file); all of them for a worker used without Run.
+    [[nodiscard]] int GetLaufAblehnungen() const { return m_nAblehnungen - m_nAblehnungenVorLauf; }
     // The message of the last refused record, as the message list shows
     // it; empty when none was refused. A file that failed over a refused
     // record gives it as its error.
     [[nodiscard]] const std::string& GetAblehnungText() const { return m_strAblehnung; }
+    // Why the last Run failed when its resource gives no error: the record
+    // it refused last, else the source and the line it stopped at.
+    [[nodiscard]] std::string LaufFehlerText() const;
 
     void SetBeforeImport(int an) { m_bBeforeImport = an; }
     void SetAfterImport(int an) { m_bAfterImport = an; }
@@ -104,6 +116,7 @@ protected:
 
 private:
     mutable int m_nAblehnungen = 0;
+    int m_nAblehnungenVorLauf = 0;
     mutable std::string m_strAblehnung;
     bool m_bAblehnungScheitert = false;
     int ExportSchleife(CImExSatz& satz, int alle);

@@ -142,7 +142,7 @@ int CImExFile::CountLines()
 
 std::string CImExFile::GetFehlerText() const
 {
-    if (!m_Fehler) return GetAblehnungen() > 0 ? GetAblehnungText() : FileErrorText(dateifehler::kKein);
+    if (!m_Fehler) return LaufFehlerText();
     int ursache = DateiFehlerUrsache(m_Fehler);
     if (m_Fehler.category() == std::generic_category() || m_Fehler.category() == std::system_category()) {
         switch (m_Fehler.value()) {

@@ -58,8 +58,8 @@ public:
     // In import mode the end flag, otherwise 1.
     int IsImportEnd(CImExSatz& satz) override;
     int AfterRecord() override { return 0; }
-    // FileErrorText of the last failure's cause; without one, the last
-    // refused record's message (a file fails over it).
+    // FileErrorText of the last failure's cause; without one, why the run
+    // failed (LaufFehlerText).
     [[nodiscard]] std::string GetFehlerText() const override;
     // The file's path and the number of the line read last.
     [[nodiscard]] std::string GetQuelle() const override { return m_Pfad.string(); }

@@ -64,8 +64,8 @@ std::string CImExDbf::GetFehlerText() const
         return FormatLinguaText(CImExSatzKern::kTextAblehnung, 8, m_Pfad.string().c_str());
     }
     if (fehler) return FileErrorText(DateiFehlerUrsache(fehler));
-    if (GetAblehnungen() > 0) return GetAblehnungText();
-    return MeldungText(-80501);
+    if (m_pTabelle == nullptr) return MeldungText(-80501);
+    return LaufFehlerText();
 }
 
 void CImExDbf::Verwerfen()

@@ -31,7 +31,8 @@ public:
     int WriteRecord(CImExSatz& satz) override;
     int IsImportEnd(CImExSatz& satz) override;
     int AfterRecord() override { return 0; }
-    // 805.1 "Auf die Datei konnte nicht zugegriffen werden."
+    // The table's error; 805.1 "Auf die Datei konnte nicht zugegriffen
+    // werden." without a table; else why the run failed (LaufFehlerText).
     [[nodiscard]] std::string GetFehlerText() const override;
 
     [[nodiscard]] const std::filesystem::path& GetPfad() const { return m_Pfad; }

@@ -1,6 +1,8 @@
 #include "interfaces/imexdif.h"
 
 #include <array>
+#include <charconv>
+#include <limits>
 #include <cctype>
 #include <cstdint>
 #include <span>
@@ -146,6 +148,34 @@ int ZeitwunschArt(std::string text)
 
 bool IstZeitwunsch(int art) { return art >= kImExZeitwunschLehrer && art <= kImExZeitwunschFach; }
 
+// Why a time-request line cannot be taken: its day or period is missing,
+// or day, period or value is no whole number a record field holds. Empty
+// when it can.
+std::string ZeitwunschFehler(const CImExFile& datei)
+{
+    constexpr int kTag = 3;
+    constexpr int kWert = 5;
+    constexpr double kVon = std::numeric_limits<std::int32_t>::min();
+    constexpr double kBis = std::numeric_limits<std::int32_t>::max();
+    for (int spalte = kTag; spalte <= kWert; ++spalte) {
+        const std::string text(Getrimmt(datei.GetField(spalte)));
+        if (text.empty()) {
+            // Without a value the request is 0; day and period name the slot.
+            if (spalte == kWert) continue;
+            return FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, spalte);
+        }
+        if (std::string grund = CImExSatzKern::KeineZahl(spalte, text); !grund.empty()) return grund;
+        const std::string_view zahl = text.front() == '+' ? std::string_view(text).substr(1) : std::string_view(text);
+        double wert = 0;
+        std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+        if (wert < kVon || wert > kBis) {
+            return FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, spalte, text.c_str(), static_cast<int>(kVon),
+                                    static_cast<int>(kBis));
+        }
+    }
+    return {};
+}
+
 }  // namespace imexdif
 
 CImExDif::CImExDif(int art, char modus, std::filesystem::path pfad) : CImExFile(modus, std::move(pfad)), m_nArt(art)
@@ -246,6 +276,15 @@ int CImExDif::ReadRecord(CImExSatz& satz)
     if (const std::string grund = ZeileAbgeschnitten(layout.size()); !grund.empty()) {
         AblehnungMelden(grund);
         return -1;
+    }
+    // A time-request line whose day, period or value is no number fails the
+    // file like any line the reader cannot take; only a slot the grid does
+    // not have is passed over (named by the record).
+    if (imexdif::IstZeitwunsch(art)) {
+        if (const std::string grund = imexdif::ZeitwunschFehler(*this); !grund.empty()) {
+            AblehnungMelden(grund);
+            return -1;
+        }
     }
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const int feld = layout[i].feld;

@@ -1,6 +1,7 @@
 // The record's lookups, the element import and the end of an import pass.
 
 #include <charconv>
+#include <utility>
 
 #include "base/textrand.h"
 #include "interfaces/imexsatz.h"
@@ -10,6 +11,7 @@
 #include "model/daten.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/namensindex.h"
 #include "model/unt.h"
 #include "model/untliste.h"
 
@@ -59,11 +61,17 @@ CUnt* CImExSatz::FindUnterricht(std::string_view schluessel, int modus)
     schluessel = Getrimmt(schluessel);
     if (schluessel.empty()) return nullptr;
     switch (modus) {
-    case 1:
-        for (const auto& unt : TheUntListe().Unterrichte()) {
+    case 1: {
+        // During an import through the index: the run stays linear.
+        const CUntListe& liste = TheUntListe();
+        CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle();
+        const int position = index != nullptr ? index->FindeUntSchluessel(liste, schluessel) : CNamensIndexZeit::kUngenau;
+        if (position != CNamensIndexZeit::kUngenau) return position < 0 ? nullptr : liste.Unterrichte()[static_cast<std::size_t>(position)].get();
+        for (const auto& unt : liste.Unterrichte()) {
             if (!unt->IsGeloescht() && unt->m_strText2 == schluessel) return unt.get();
         }
         return nullptr;
+    }
     case 2: return FindUntByAlias(schluessel, AktuellePeriode());
     default: {
         auto* liste = dynamic_cast<CUntListe*>(TheDaten().GetListe('U'));
@@ -87,7 +95,7 @@ int CImExSatz::FindOrCreateElement(std::string_view name, CElement*& element)
     if (element == nullptr && normalisiert)
         element = m_pElListe->FindByName(name, CElListe::kNameGrossKlein | (anlegen ? CElListe::kNameAnlegen : 0));
     if (element == nullptr) return 1;
-    if (m_nZeilenArt == 1) element->m_strFremdschluessel = m_strZeile;
+    if (m_nZeilenArt == 1) ElementFremdschluesselSetzen(*element, m_strZeile);
     m_bElListeGeaendert = true;
     m_bGeaendert = 1;
     return 0;
@@ -113,7 +121,15 @@ int CImExSatz::ImportElement(CElement*& element, int readFields)
         if (name.empty()) return 1;
     }
     if (FindOrCreateElement(name, element) != 0) return 1;
-    if (readFields != 0) element->ReadImEx(*this);
+    if (readFields != 0) {
+        const std::string schluessel = element->m_strFremdschluessel;
+        element->ReadImEx(*this);
+        // A key the record gives is found by the next lines.
+        if (element->m_strFremdschluessel != schluessel) {
+            std::string neu = std::exchange(element->m_strFremdschluessel, schluessel);
+            ElementFremdschluesselSetzen(*element, std::move(neu));
+        }
+    }
     m_bGeaendert = 1;
     m_bElListeGeaendert = true;
     return 0;

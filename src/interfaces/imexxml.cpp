@@ -58,7 +58,7 @@ int CImExXml::AfterRecord()
 std::string CImExXml::GetFehlerText() const
 {
     switch (m_nFehler) {
-    case 0: return GetAblehnungen() > 0 ? GetAblehnungText() : LinguaText(800, 1);
+    case 0: return LaufFehlerText();
     case kXmlFehlerDom: return LinguaText(kXmlTexte, 1);
     case kXmlFehlerLaden: return XmlParseErrorText(m_ParseFehler);
     case kKeinWurzelElement: return LinguaText(kXmlTexte, 2);

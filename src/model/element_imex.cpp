@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/linguaformat.h"
+#include "base/textrand.h"
 #include "model/beschreibung.h"
 #include "model/element.h"
 #include "model/elementimex.h"
@@ -37,6 +38,9 @@ std::uint8_t ZeitwunschCode(int wert)
     if (wert > 0) return static_cast<std::uint8_t>(wert + 3);
     return 0;
 }
+
+// The factor text the export writes for an empty one (the factor 1).
+constexpr std::string_view kFaktorLeer = "1000";
 
 // Curriculum lines use fields 6 to 8 for the line's subject and limits.
 bool OhneRaumTextBeschreibung(const CImExSatzKern& satz) { return satz.GetSatzArt(0) == kStTafelZeile; }
@@ -74,7 +78,7 @@ void CElement::WriteImEx(CImExSatzKern& satz) const
     const std::string_view faktor(m_szFaktor.data(), m_szFaktor.size());
     std::string_view bisLeer = faktor.substr(0, std::min(faktor.find_first_of(std::string_view(" \0", 2)), faktor.size()));
     bisLeer = bisLeer.substr(0, std::min<std::size_t>(bisLeer.size(), kFaktorTextLaenge - 1));
-    satz.SetFeld(9, bisLeer.empty() ? std::string_view("1000") : bisLeer);
+    satz.SetFeld(9, bisLeer.empty() ? kFaktorLeer : bisLeer);
     satz.SetFeld(10, m_strFremddaten);
     if (!m_aMerkmale.empty()) satz.SetFeldChar(11, static_cast<char>(m_aMerkmale[0]));
     if (m_aMerkmale.size() >= 2) satz.SetFeldChar(12, static_cast<char>(m_aMerkmale[1]));
@@ -101,9 +105,9 @@ void CElement::ReadImEx(CImExSatzKern& satz)
                 return;
             }
         }
-        satz.GetFeldInt(21, tag);
-        satz.GetFeldInt(22, periode);
-        satz.GetFeldInt(23, wert);
+        // A day, period or value that is no number or does not fit is
+        // refused as such, never wrapped into some slot.
+        if (satz.FeldZahlNehmen(21, tag) < 0 || satz.FeldZahlNehmen(22, periode) < 0 || satz.FeldZahlNehmen(23, wert) < 0) return;
         if (tag == 0 && periode == 0) {
             m_Zeitwunsch.Clear();
             if (wert == kAllesLoeschen) {
@@ -125,7 +129,11 @@ void CElement::ReadImEx(CImExSatzKern& satz)
     if (satz.IsGegeben(9)) {
         std::string faktor = satz.GetFeld(9).substr(0, kFaktorTextLaenge);
         std::replace(faktor.begin(), faktor.end(), '\0', ' ');
-        if (faktor.find_first_not_of(' ') != std::string::npos) {
+        // The export writes "1000" for an empty text: read back, an empty
+        // text stays empty (else the element no longer equals the copy its
+        // periods share, and each period would get one of its own).
+        const bool leer = std::ranges::all_of(m_szFaktor, [](char z) { return z == ' ' || z == '\0'; });
+        if (faktor.find_first_not_of(' ') != std::string::npos && !(leer && Getrimmt(faktor) == kFaktorLeer)) {
             m_szFaktor.fill(' ');
             std::copy(faktor.begin(), faktor.end(), m_szFaktor.begin());
             CalcFaktor(0);

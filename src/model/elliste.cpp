@@ -166,6 +166,24 @@ CElement* CElListe::FindByFremdschluessel(std::string_view schluessel, int flags
 {
     schluessel = Getrimmt(schluessel);
     if (schluessel.empty()) return nullptr;
+    // During an import the key is found through the index; the list is
+    // walked only when more than one element carries it.
+    CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle();
+    if (const std::vector<CElement*>* kandidaten = index != nullptr ? index->FindeSchluessel(*this, schluessel) : nullptr) {
+        CElement* gefunden = nullptr;
+        bool mehrere = false;
+        for (CElement* element : *kandidaten) {
+            if (element == gefunden || element->m_strFremdschluessel != schluessel) continue;
+            mehrere = gefunden != nullptr;
+            gefunden = element;
+        }
+        if (!mehrere) {
+            if (gefunden == nullptr || !gefunden->IsGeloescht()) return gefunden;
+            if ((flags & kFremdWiederbeleben) == 0) return nullptr;
+            gefunden->SetGeloescht(false);
+            return gefunden;
+        }
+    }
     for (const auto& element : m_apElemente) {
         if (element == nullptr || element->m_strFremdschluessel != schluessel) continue;
         if (!element->IsGeloescht()) return element.get();

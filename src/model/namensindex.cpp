@@ -6,6 +6,8 @@
 
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/unt.h"
+#include "model/untliste.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ void CNamensIndexZeit::Aufnehmen(ListenIndex& index, const CElListe& liste, std:
     ++index.m_nNamen;
 }
 
-int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
+CNamensIndexZeit::ListenIndex& CNamensIndexZeit::IndexDer(const CElListe& liste)
 {
     auto gefunden = std::find_if(m_Listen.begin(), m_Listen.end(), [&liste](const auto& index) { return index->m_pListe == &liste; });
     if (gefunden == m_Listen.end()) {
@@ -76,7 +78,12 @@ int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
         m_Listen.back()->m_pListe = &liste;
         gefunden = std::prev(m_Listen.end());
     }
-    ListenIndex& index = **gefunden;
+    return **gefunden;
+}
+
+int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
+{
+    ListenIndex& index = IndexDer(liste);
     const std::size_t anzahl = liste.Elemente().size();
     if (anzahl < index.m_nGebaut || liste.GetUmbauten() != index.m_nUmbauten) {
         index.m_nGebaut = 0;
@@ -91,9 +98,92 @@ int CNamensIndexZeit::Finde(const CElListe& liste, std::string_view name)
     return PlatzFuer(index, liste, name, NamensHash(name)).position;
 }
 
+const std::vector<CElement*>* CNamensIndexZeit::FindeSchluessel(const CElListe& liste, std::string_view schluessel)
+{
+    if (!m_bVollstaendig) return nullptr;
+    ListenIndex& index = IndexDer(liste);
+    const auto elemente = liste.Elemente();
+    if (!index.m_bSchluessel || elemente.size() < index.m_nSchluesselGebaut ||
+        liste.GetUmbauten() != index.m_nSchluesselUmbauten) {
+        index.m_Schluessel.clear();
+        index.m_nSchluesselGebaut = 0;
+        index.m_nSchluesselUmbauten = liste.GetUmbauten();
+        index.m_bSchluessel = true;
+    }
+    for (; index.m_nSchluesselGebaut < elemente.size(); ++index.m_nSchluesselGebaut) {
+        CElement* element = elemente[index.m_nSchluesselGebaut].get();
+        if (element != nullptr && !element->m_strFremdschluessel.empty())
+            index.m_Schluessel[element->m_strFremdschluessel].push_back(element);
+    }
+    static const std::vector<CElement*> kKeine;
+    const auto treffer = index.m_Schluessel.find(schluessel);
+    return treffer != index.m_Schluessel.end() ? &treffer->second : &kKeine;
+}
+
+void CNamensIndexZeit::SchluesselGesetzt(CElement& element)
+{
+    if (element.m_strFremdschluessel.empty()) return;
+    for (const auto& index : m_Listen) {
+        // Only a built key index learns; one built later reads the key.
+        if (!index->m_bSchluessel || index->m_pListe->m_cArt != element.m_cArt) continue;
+        index->m_Schluessel[element.m_strFremdschluessel].push_back(&element);
+    }
+}
+
+void CNamensIndexZeit::UntIndexNachfuehren(const CUntListe& liste, bool neu)
+{
+    const auto unterrichte = liste.Unterrichte();
+    if (!m_pUnt) m_pUnt = std::make_unique<UntIndex>();
+    UntIndex& index = *m_pUnt;
+    const bool gleich = index.m_pListe == &liste && unterrichte.size() >= index.m_nGebaut &&
+                        (index.m_nGebaut == 0 || (unterrichte.front().get() == index.m_pErster &&
+                                                  unterrichte[index.m_nGebaut - 1].get() == index.m_pLetzter));
+    if (neu || !gleich) {
+        index.m_pListe = &liste;
+        index.m_nGebaut = 0;
+        index.m_Schluessel.clear();
+    }
+    for (; index.m_nGebaut < unterrichte.size(); ++index.m_nGebaut) {
+        const CUnt* unt = unterrichte[index.m_nGebaut].get();
+        if (unt != nullptr && !unt->m_strText2.empty()) index.m_Schluessel[unt->m_strText2].push_back(index.m_nGebaut);
+    }
+    index.m_pErster = unterrichte.empty() ? nullptr : unterrichte.front().get();
+    index.m_pLetzter = unterrichte.empty() ? nullptr : unterrichte.back().get();
+}
+
+int CNamensIndexZeit::FindeUntSchluessel(const CUntListe& liste, std::string_view schluessel)
+{
+    if (!m_bVollstaendig) return kUngenau;
+    const auto unterrichte = liste.Unterrichte();
+    for (const bool neu : {false, true}) {
+        UntIndexNachfuehren(liste, neu);
+        const auto treffer = m_pUnt->m_Schluessel.find(schluessel);
+        if (treffer == m_pUnt->m_Schluessel.end()) return -1;
+        bool passt = true;
+        for (const std::size_t position : treffer->second) {
+            const CUnt* unt = position < unterrichte.size() ? unterrichte[position].get() : nullptr;
+            if (unt == nullptr || unt->m_strText2 != schluessel) {
+                // A lesson moved or got another key: indexed anew.
+                passt = false;
+                break;
+            }
+            if (!unt->IsGeloescht()) return static_cast<int>(position);
+        }
+        if (passt) return -1;
+    }
+    return kUngenau;
+}
+
 void CNamensIndexZeit::Vergessen(const CElListe& liste)
 {
     std::erase_if(m_Listen, [&liste](const auto& index) { return index->m_pListe == &liste; });
+}
+
+void ElementFremdschluesselSetzen(CElement& element, std::string schluessel)
+{
+    if (element.m_strFremdschluessel == schluessel) return;
+    element.m_strFremdschluessel = std::move(schluessel);
+    if (CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle()) index->SchluesselGesetzt(element);
 }
 
 void ElementUmbenennen(CElListe& liste, CElement& element, std::string name)

@@ -10,10 +10,15 @@
 // the element it names. While the document reads, a name the index does
 // not hold is still looked for in the list; an import's index is complete
 // (kVollstaendig): a name it does not hold is in no element of the list, so
-// that an import of many new elements stays linear.
+// that an import of many new elements stays linear. An import's index also
+// finds elements by their foreign key (CElListe::FindByFremdschluessel):
+// keys given while it lives go through ElementFremdschluesselSetzen. It
+// finds lessons by their key (m_strText2) as well.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <memory>
@@ -21,10 +26,13 @@
 
 class CElListe;
 class CElement;
+class CUntListe;
 
 // Gives the element of the list its new short name; a name index that
 // lives learns of it.
 void ElementUmbenennen(CElListe& liste, CElement& element, std::string name);
+// Gives the element its foreign key; a name index that lives learns of it.
+void ElementFremdschluesselSetzen(CElement& element, std::string schluessel);
 
 class CNamensIndexZeit {
 public:
@@ -45,6 +53,19 @@ public:
     [[nodiscard]] int Finde(const CElListe& liste, std::string_view name);
     // Forgets the index of the list (an element it named has another name).
     void Vergessen(const CElListe& liste);
+    // The elements of the list that carried the foreign key when they were
+    // indexed or were given it since: some may carry another key now, one
+    // may stand twice. Null when the index is not complete (the caller
+    // walks the list).
+    [[nodiscard]] const std::vector<CElement*>* FindeSchluessel(const CElListe& liste, std::string_view schluessel);
+    // The element was given its foreign key: the key index of its kind's
+    // list learns of it.
+    void SchluesselGesetzt(CElement& element);
+    // Lessons by key: the position of the first lesson of the list that is
+    // not deleted and carries the key (m_strText2); -1 for none. kUngenau
+    // when the index is not complete (the caller walks the list).
+    static constexpr int kUngenau = -2;
+    [[nodiscard]] int FindeUntSchluessel(const CUntListe& liste, std::string_view schluessel);
 
 private:
     // Names are hashed in a few steps (FNV-1a).
@@ -68,7 +89,30 @@ private:
         std::size_t m_nNamen = 0;   // places taken
         std::uint32_t m_nUmbauten = 0;  // the list's GetUmbauten when it was built
         std::vector<Platz> m_Plaetze;   // a power of two long, at most half taken
+        // The foreign keys, built on the first lookup by key.
+        std::size_t m_nSchluesselGebaut = 0;
+        std::uint32_t m_nSchluesselUmbauten = 0;
+        bool m_bSchluessel = false;
+        std::map<std::string, std::vector<CElement*>, std::less<>> m_Schluessel;
     };
+    // The index of the list, made empty when there is none yet.
+    ListenIndex& IndexDer(const CElListe& liste);
+    // The lessons' keys: the positions in the list that carried each key
+    // when indexed. Lessons are appended with their key; a list changed
+    // otherwise (its first or last indexed lesson no longer where it
+    // stood) is indexed anew, and so is one whose position no longer
+    // carries the key it was indexed with.
+    struct UntIndex {
+        const CUntListe* m_pListe = nullptr;
+        std::size_t m_nGebaut = 0;
+        const void* m_pErster = nullptr;
+        const void* m_pLetzter = nullptr;
+        std::map<std::string, std::vector<std::size_t>, std::less<>> m_Schluessel;
+    };
+    // The index follows the list: appended lessons taken in, anew when
+    // `neu` or the list was changed otherwise.
+    void UntIndexNachfuehren(const CUntListe& liste, bool neu);
+    std::unique_ptr<UntIndex> m_pUnt;
     // The place of the name: the one holding it, or the free place where
     // it would go.
     static Platz& PlatzFuer(ListenIndex& index, const CElListe& liste, std::string_view name, std::uint32_t hash);

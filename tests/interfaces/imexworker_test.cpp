@@ -112,6 +112,11 @@ TEST_F(ImExWorkerTest, ImportStoppedByAnErrorKeepsWhatWasRead)
     EXPECT_EQ(w.m_aZeilen, (std::vector<std::string>{"R1", "R2"}));
     EXPECT_NE(Liste('R').FindByName("R1", CElListe::kNameStill), nullptr);
     EXPECT_EQ(Liste('R').FindByName("R3", CElListe::kNameStill), nullptr);
+    // Neither the file nor a refused record says why: the failure names
+    // the file and the line it stopped at, never "no error".
+    EXPECT_EQ(w.GetLaufAblehnungen(), 0);
+    EXPECT_EQ(w.GetFehlerText(), (m_Ordner / "ein.txt").string() +
+                                     ", Zeile 2: der Import brach hier ab; nichts aus der Datei wurde \u00fcbernommen");
 }
 
 TEST_F(ImExWorkerTest, ExportWritesFlaggedEntitiesOnlyWithTheAllFlag)
@@ -153,7 +158,6 @@ TEST_F(ImExWorkerTest, FailedExportLeavesThePreviousFileAndEmptyExportAnEmptyOne
 TEST_F(ImExWorkerTest, ErrorTextsAndCountingLines)
 {
     CImExFile fehlt(CImExFile::kImport, m_Ordner / "fehlt.txt");
-    EXPECT_EQ(fehlt.GetFehlerText(), "Kein Fehler");
     EXPECT_EQ(fehlt.Open(0), -1);
     EXPECT_EQ(fehlt.GetFehlerText(), "Die Datei wurde nicht gefunden.");
     EXPECT_EQ(fehlt.CountLines(), -1);

@@ -84,24 +84,41 @@ TEST_F(ImportAblehnung, WeeklyPeriodsOutsideTheDataFileAreRefusedNotWrapped)
     }
 }
 
-TEST_F(ImportAblehnung, ATimeRequestLineWithoutDayOrPeriodChangesNoRequest)
+// A time-request line the reader cannot take (day or period missing, a
+// number that is none or does not fit) fails its file: the good line after
+// it is not taken either. A slot this grid does not have is named and
+// passed over, the file's other lines are taken.
+TEST_F(ImportAblehnung, ATimeRequestLineThatIsNoRequestFailsItsFile)
 {
     const int slot = TheZeitraster().GetStundenNr(1, 2);
+    const int gut = TheZeitraster().GetStundenNr(1, 1);
     ASSERT_GT(slot, 0);
+    ASSERT_GT(gut, 0);
     m_Schule.hugo->m_Zeitwunsch.Set(slot, 2);
     struct Fall {
         const char* zeile;
+        int ergebnis;
         const char* grund;
     };
-    const Fall faelle[] = {{"\"L\",\"Hugo\"\r\n", "21"}, {"\"L\",\"Hugo\",1\r\n", "22"}, {"\"L\",\"Hugo\",9,99,3\r\n", "99"}};
+    const Fall faelle[] = {
+        {"\"L\",\"Hugo\"\r\n", -1, "Feld 3 fehlt"},
+        {"\"L\",\"Hugo\",1\r\n", -1, "Feld 4 fehlt"},
+        {"\"L\",\"Hugo\",x,2,3\r\n", -1, "Feld 3: 'x' ist keine Zahl"},
+        {"\"L\",\"Hugo\",1e300,2,3\r\n", -1, "Feld 3: '1e300' liegt nicht zwischen"},
+        {"\"L\",\"Hugo\",1,2,99999999999\r\n", -1, "Feld 5: '99999999999' liegt nicht zwischen"},
+        {"\"L\",\"Hugo\",9,99,3\r\n", 0, "99"},
+    };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
         m_Meldungen.eintraege.clear();
-        const auto datei = Datei(f.zeile);
+        const auto datei = Datei(std::string(f.zeile) + "\"L\",\"Hugo\",1,1,3\r\n");
         const SDifErgebnis ergebnis = DifArtAusfuehren(25, CImExDif::kImport, datei, ',', '"');
-        EXPECT_EQ(ergebnis.ergebnis, 0) << ergebnis.fehler;
+        EXPECT_EQ(ergebnis.ergebnis, f.ergebnis) << ergebnis.fehler;
         EXPECT_EQ(m_Schule.hugo->m_Zeitwunsch.Get(slot), 2);
+        EXPECT_EQ(m_Schule.hugo->m_Zeitwunsch.Get(gut) != 0, f.ergebnis == 0);
         GenauEineAblehnung(datei, f.grund);
+        if (f.ergebnis < 0) EXPECT_EQ(ergebnis.fehler.rfind(datei.string() + ", Zeile 1: ", 0), 0U) << ergebnis.fehler;
+        m_Schule.hugo->m_Zeitwunsch.Set(gut, 0);
     }
     // Day 0 and period 0 written out still clear the requests.
     m_Meldungen.eintraege.clear();

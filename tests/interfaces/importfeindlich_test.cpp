@@ -142,7 +142,13 @@ TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
         {"duplicate key", kImExLehrer, "\"A1\",\"Anna Alt\"\r\n\"A1\",\"Anna Neu\"\r\n", "'A1' stand schon in Zeile 1", 2},
         {"weekly periods out of range", kKlassischUnterricht,
          "1,300,,,\"" + klasse + "\",\"" + lehrer + "\",\"" + fach + "\"\r\n", "'300'", 1},
-        {"time request without day", kImExZeitwunschLehrer, "\"L\",\"" + lehrer + "\"\r\n", "21", 1},
+        {"time request without day", kImExZeitwunschLehrer, "\"L\",\"" + lehrer + "\"\r\n", "Feld 3 fehlt", 1},
+        // A time-request line that is no request fails its file: the good
+        // line after it is not taken either.
+        {"time request day no number before a good one", kImExZeitwunschLehrer,
+         "\"L\",\"" + lehrer + "\",x,1,3\r\n\"L\",\"" + lehrer + "\",1,1,3\r\n", "Feld 3: 'x' ist keine Zahl", 1},
+        {"time request day that does not fit", kImExZeitwunschLehrer, "\"L\",\"" + lehrer + "\",1e300,1,3\r\n",
+         "Feld 3: '1e300' liegt nicht zwischen", 1},
         {"time request outside the grid", kImExZeitwunschLehrer, "\"L\",\"" + lehrer + "\",9,99,3\r\n", "99", 1},
         {"day that does not exist", kImExFerien, "\"Fx\",\"Ferien\",20250231,20250303\r\n", "20250231", 1},
         {"holiday ending before it begins", kImExFerien, "\"Fx\",\"Ferien\",20250303,20250301\r\n", "Von-Wert", 1},
@@ -160,9 +166,8 @@ TEST_F(ImportFeindlich, AHostileFileSaysWhereAndChangesNothing)
 }
 
 // Numbers that do not fit what they go into are refused, never wrapped:
-// the teacher keeps the value he had. The teacher's own line (which, read
-// back, makes the terms keep a copy of their own) is read first; each
-// hostile line differs from it in one column.
+// the teacher keeps the value he had. The teacher's own line is read
+// first; each hostile line differs from it in one column.
 TEST_F(ImportFeindlich, ANumberThatDoesNotFitIsRefusedAndTheTeacherKeepsHisValue)
 {
     const auto datei = testenv::FreshDir("import_feindlich_eigen") / "teacher.txt";

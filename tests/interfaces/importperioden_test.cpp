@@ -13,10 +13,13 @@
 #include "interfaces/imexdif.h"
 #include "interfaces/imexseite.h"
 #include "interfaces/xmltransfer.h"
+#include "model/elperioden.h"
+#include "model/stpel.h"
 #include "model/imexsatzkern.h"
 #include "support/automeldungenrecorder.h"
 #include "support/dateitext.h"
 #include "support/demoimportschule.h"
+#include "support/schulstand.h"
 
 namespace {
 
@@ -47,6 +50,35 @@ TEST_F(ImportPerioden, TheDifImportCommandKeepsItsTeacher)
     ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.fehler;
     SpeichernUndOeffnen();
     EXPECT_TRUE(Gefunden('L', "Neu"));
+}
+
+// The school's own element files read back change nothing: a teacher (or
+// class, room) both terms share stays one shared copy, the terms get none
+// of their own, also after saving and opening the school again.
+TEST_F(ImportPerioden, TheOwnElementFilesReadBackKeepWhatTheTermsShare)
+{
+    auto* lehrer = dynamic_cast<CStpEl*>(TheDaten().GetListe('L')->GetAt(0));
+    ASSERT_NE(lehrer, nullptr);
+    ASSERT_NE(lehrer->m_pPerioden, nullptr);
+    ASSERT_EQ(lehrer->m_pPerioden->m_apKopien.size(), 1U);
+    ASSERT_EQ(lehrer->m_pPerioden->ZaehlePerioden(lehrer->m_pPerioden->m_apKopien.front().get()), 2);
+    const std::string name = lehrer->m_strName;
+    const std::string vorher = schulstand::Stand();
+    const auto ordner = testenv::FreshDir("import_perioden_eigen");
+    for (const int art : {kImExRaum, kImExFach, kImExLehrer, kImExKlasse}) {
+        SCOPED_TRACE(art);
+        const auto datei = ordner / ("art" + std::to_string(art) + ".txt");
+        ASSERT_EQ(DifArtAusfuehren(art, CImExDif::kExport, datei, ',', '"').ergebnis, 0);
+        const SDifErgebnis ergebnis = DifArtAusfuehren(art, CImExDif::kImport, datei, ',', '"');
+        ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.fehler;
+        EXPECT_EQ(schulstand::Abweichung(vorher), "");
+    }
+    SpeichernUndOeffnen();
+    EXPECT_EQ(schulstand::Abweichung(vorher), "");
+    lehrer = dynamic_cast<CStpEl*>(TheDaten().GetListe('L')->FindByName(name, CElListe::kNameStill));
+    ASSERT_NE(lehrer, nullptr);
+    ASSERT_NE(lehrer->m_pPerioden, nullptr);
+    EXPECT_EQ(lehrer->m_pPerioden->m_apKopien.size(), 1U);
 }
 
 TEST_F(ImportPerioden, TheClassicReaderKeepsItsClass)

@@ -143,7 +143,8 @@ TEST_F(XmlTabelle, InExportModeTheRowWalkNeverEndsAnImportAndStandsStill)
     EXPECT_EQ(m_Xml.GetRowIndex(), 0);
     EXPECT_EQ(m_Xml.Close(), 0);
     EXPECT_EQ(m_Xml.WriteRecord(satz), 0);
-    EXPECT_EQ(CTabellenXml(CImExBase::kImport, "x").GetFehlerText(), "Kein Fehler");
+    // Asked after a failure, the error text is never "no error".
+    EXPECT_EQ(CTabellenXml(CImExBase::kImport, "x").GetFehlerText().find("Kein Fehler"), std::string::npos);
 }
 
 TEST(XmlKnoten, FindChildNodeSearchesAfterTheIndexAndMarksTheLastChild)

@@ -6,6 +6,7 @@
 
 #include "base/periodenzahl.h"
 #include "support/fixture.h"
+#include "support/koppschule.h"
 #include "model/abt.h"
 #include "model/elementpositionen.h"
 #include "model/absenzgrund.h"
@@ -21,6 +22,7 @@
 #include "model/stundeniter.h"
 #include "model/sttafel.h"
 #include "model/unt.h"
+#include "model/untliste.h"
 #include "model/zeitraster.h"
 #include "support/testenv.h"
 
@@ -167,6 +169,63 @@ TEST_F(SchulTest, FindByNameThroughAnImportsIndexFollowsAddRenameAndDelete)
     EXPECT_EQ(lehrer.FindByName("Schmidt", CElListe::kNameAnlegen), m_Schule.schmidt);
     EXPECT_FALSE(m_Schule.schmidt->IsGeloescht());
     EXPECT_EQ(lehrer.GetSize(), anzahl);
+}
+
+// An import's index finds elements by foreign key as the walk does: keys
+// given through ElementFremdschluesselSetzen and elements appended later,
+// a changed key under its new value only, the first of two elements of a
+// key, a deleted element brought back only when asked.
+TEST_F(SchulTest, FindByForeignKeyThroughAnImportsIndexFindsWhatTheWalkFinds)
+{
+    CElListe& lehrer = Liste('L');
+    ElementFremdschluesselSetzen(*m_Schule.hugo, "K1");
+    const CNamensIndexZeit index(CNamensIndexZeit::kVollstaendig);
+    EXPECT_EQ(lehrer.FindByFremdschluessel(" K1 ", 0), m_Schule.hugo);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K2", 0), nullptr);
+    ElementFremdschluesselSetzen(*m_Schule.maier, "K2");
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K2", 0), m_Schule.maier);
+    ElementFremdschluesselSetzen(*m_Schule.hugo, "K3");
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K1", 0), nullptr);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K3", 0), m_Schule.hugo);
+    CElement* spaet = fixture::NeuesElement('L', "Spaet");
+    spaet->m_strFremdschluessel = "K4";
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K4", 0), spaet);
+    // Two elements of one key: the first in the list that is not deleted.
+    ElementFremdschluesselSetzen(*m_Schule.schmidt, "K2");
+    CElement* erster = lehrer.IndexOf(m_Schule.maier) < lehrer.IndexOf(m_Schule.schmidt) ? m_Schule.maier : m_Schule.schmidt;
+    CElement* zweiter = erster == m_Schule.maier ? m_Schule.schmidt : m_Schule.maier;
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K2", 0), erster);
+    erster->SetGeloescht(true);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K2", 0), zweiter);
+    spaet->SetGeloescht(true);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K4", 0), nullptr);
+    EXPECT_EQ(lehrer.FindByFremdschluessel("K4", CElListe::kFremdWiederbeleben), spaet);
+    EXPECT_FALSE(spaet->IsGeloescht());
+}
+
+// An import's index finds lessons by key as the walk does: the first not
+// deleted, lessons appended later, a lesson moved in the list.
+TEST_F(SchulTest, LessonsByKeyThroughAnImportsIndex)
+{
+    CUntListe& liste = TheUntListe();
+    CUnt& u1 = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, nullptr}});
+    CUnt& u2 = koppschule::NeuerUnt(2, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo, nullptr}});
+    u1.m_strText2 = "A";
+    u2.m_strText2 = "A";
+    CNamensIndexZeit index(CNamensIndexZeit::kVollstaendig);
+    const auto position = [&](const CUnt& unt) { return liste.IndexOf(&unt); };
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "A"), position(u1));
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "B"), -1);
+    u1.m_nFlags2 |= CUnt::kGeloescht;
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "A"), position(u2));
+    CUnt& u3 = koppschule::NeuerUnt(3, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.maier, nullptr}});
+    u3.m_strText2 = "B";
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "B"), position(u3));
+    ASSERT_TRUE(liste.MoveVor(&u3, &u1));
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "B"), position(u3));
+    EXPECT_EQ(index.FindeUntSchluessel(liste, "A"), position(u2));
+    EXPECT_EQ(CNamensIndexZeit().FindeUntSchluessel(liste, "A"), CNamensIndexZeit::kUngenau);
+    liste.DeleteAll();
 }
 
 // The name index follows a list that is changed other than by appending.

@@ -7,12 +7,15 @@
 #include <utility>
 
 #include "base/codepage.h"
+#include "base/linguaformat.h"
+#include "base/textrand.h"
 #include "base/meldung.h"
 #include "base/winstil.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/pluginbibliothek.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/importuebernahme.h"
 #include "model/kla.h"
 
 namespace {
@@ -74,6 +77,8 @@ CSchueSta::CSchueSta(char modus, std::string ordner, int jahr, bool anlegen, int
     // The views are refreshed by the page after the whole exchange.
     SetBeforeImport(0);
     SetAfterImport(0);
+    // A student record that cannot be taken fails the whole exchange.
+    SetAblehnungScheitert(true);
     const std::string ordnerBytes = NachBibliothek(m_strOrdner);
     m_aOrdner.assign(swtokv::kOrdnerGroesse, '\0');
     std::memcpy(m_aOrdner.data(), ordnerBytes.data(), std::min(ordnerBytes.size(), m_aOrdner.size() - 1));
@@ -127,6 +132,7 @@ int CSchueSta::Open(int /*art*/)
     m_bOffen = true;
     m_aPuffer.assign(swtokv::kPufferGroesse, '\0');
     m_bEnde = false;
+    m_nSatz = 0;
     // Every class's counts come anew from the exchange; classes it skips
     // keep theirs.
     for (const auto& element : TheDaten().GetListe('K')->Elemente()) {
@@ -170,6 +176,7 @@ int CSchueSta::ReadRecord(CImExSatz& satz)
         m_bEnde = true;
         return 1;
     }
+    ++m_nSatz;
     // Only up to the first zero byte inside the buffer, whatever the
     // library wrote.
     const auto* ende = static_cast<const char*>(std::memchr(m_aPuffer.data(), '\0', m_aPuffer.size()));
@@ -183,6 +190,11 @@ int CSchueSta::ReadRecord(CImExSatz& satz)
     const std::string geschlecht = SchueStaFeld(felder, 5);
     const std::string klasse = SchueStaFeld(felder, 6);
     const bool maennlich = geschlecht == "m";
+    // A student without number cannot be found again nor told apart.
+    if (Getrimmt(nummer).empty()) {
+        AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, 2));
+        return -1;
+    }
 
     if (klasse != m_strLetzteKlasse || m_pLetzteKlasse == nullptr) {
         const int flags = CElListe::kNameStill | (m_bSchalter ? CElListe::kNameGrossKlein : 0);
@@ -240,8 +252,15 @@ void CSchueSta::WahlHinzufuegen(CSchueStaWahl wahl, const std::string& student, 
 
 int CSchueSta::Importieren()
 {
+    // The students, the class counts Open empties and the finish are one
+    // import: an exchange that fails leaves the school as it was.
+    CImportLauf lauf;
     const int ergebnis = Run(kSchueStaSatzStudent, 1, m_bSchalter ? kOptionenGrossKlein : 0);
-    if (ergebnis < 0 && m_strFehler.empty()) m_strFehler = "SchueSta: " + std::to_string(ergebnis);
+    if (ergebnis < 0) {
+        if (m_strFehler.empty()) m_strFehler = LaufFehlerText();
+        return ergebnis;
+    }
     ImportAbschluss();
+    lauf.Uebernehmen();
     return ergebnis;
 }

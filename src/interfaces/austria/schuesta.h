@@ -89,8 +89,9 @@ public:
     // The main window handed to the library (none in batch runs).
     void SetFenster(void* fenster) { m_pFenster = fenster; }
 
-    // The import: the students (record kind 10) then the finish. The
-    // return of the reading run.
+    // The import: the students (record kind 10) then the finish; a
+    // reading run that fails takes everything back and skips the finish.
+    // The return of the reading run.
     int Importieren();
     // The import's finish: coupling-line counts, lessons, course choices.
     void ImportAbschluss();
@@ -107,6 +108,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& GetMeldungen() const { return m_astrMeldungen; }
     [[nodiscard]] const std::vector<CSchueStaWahl>& GetWahlen() const { return m_aWahlen; }
     [[nodiscard]] std::string GetFehlerText() const override { return m_strFehler; }
+    // A refused record is named by the exchange and its number (from 1).
+    [[nodiscard]] std::string GetQuelle() const override { return "SchueSta"; }
+    [[nodiscard]] int GetQuellZeile() const override { return m_nSatz; }
 
     // CImExBase
     int Open(int art) override;
@@ -152,6 +156,7 @@ private:
     bool m_bOffen = false;
     std::vector<char> m_aPuffer;
     bool m_bEnde = false;
+    int m_nSatz = 0;  // records read
 
     std::string m_strLog;
     std::string m_strFehler;

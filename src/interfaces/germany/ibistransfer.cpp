@@ -39,7 +39,7 @@ void IbisSchreiben(std::string_view schluessel, const std::string& ordner)
 void OrdnerFehler(const CImExFile& datei, const std::string& ordner)
 {
     // Refused lines are named in the message list.
-    if (datei.GetAblehnungen() > 0) return;
+    if (datei.GetLaufAblehnungen() > 0) return;
     ShowMeldung(0, datei.GetFehlerText(), 0, ordner);
 }
 

@@ -261,6 +261,7 @@ int CMVStatXml::DateiImport(int art, const MVStatAbgleichFn& abgleich)
             if (gelesen == 0 && !satz.IsFlagI()) {
                 auto eintrag = std::make_unique<CMVStatAbgleichEintrag>(satz);
                 eintrag->m_nRow = GetRowIndex();
+                eintrag->m_nZeile = GetQuellZeile();
                 eintrag->m_pElement = satz.FindElement({}, 0);
                 m_apEintraege.push_back(std::move(eintrag));
             }
@@ -289,6 +290,9 @@ void CMVStatXml::Abgleichen(const MVStatAbgleichFn& abgleich)
             eintrag->m_Satz.SetZeile(0, eintrag->Feld(kMvFeldName), CImExSatzKern::kFeldErsetzen);
             CElement* neu = nullptr;
             if (eintrag->m_Satz.ImportElement(neu, 1) == 0) geaendert = true;
+            // A value the school refuses (a birth date that is no day) is
+            // named with the item's line; the element keeps its value.
+            SatzAblehnungMelden(eintrag->m_Satz, eintrag->m_nZeile);
         }
     }
     if (!geaendert) return;

@@ -39,7 +39,7 @@ std::filesystem::path LusdDatei(const std::string& name)
 // are already named in the message list, with the import taken back.
 int Melden(const CImExLusd& datei, int ergebnis)
 {
-    if (ergebnis != 0 && datei.GetAblehnungen() == 0) DateiFehlerZeigen(datei);
+    if (ergebnis != 0) DateiFehlerZeigen(datei);
     return ergebnis;
 }
 

@@ -41,7 +41,7 @@ void Schreiben(std::string_view schluessel, const std::string& text)
 void DateiFehlerZeigen(const CImExFile& datei, const std::string& pfad)
 {
     // Refused lines were named one by one in the message list already.
-    if (datei.GetAblehnungen() > 0) return;
+    if (datei.GetLaufAblehnungen() > 0) return;
     ShowMeldung(0, datei.GetFehlerText(), 0, pfad);
 }
 

@@ -64,11 +64,14 @@ int CImExXmlAbgleich::ImportTabelle(int art, CImExAbgleichListe* liste, const st
                 auto eintrag = std::make_unique<CImExAbgleichEintrag>(satz);
                 eintrag->m_bChecked = 1;
                 eintrag->m_nRow = GetRowIndex();
+                eintrag->m_nZeile = GetQuellZeile();
                 // Only the element that carries the item's id is linked.
                 eintrag->m_pElement = satz.FindElement({}, 0);
                 liste->push_back(std::move(eintrag));
-            } else if (Dispatch(satz) < 0) {
-                return -1;
+            } else {
+                const int ergebnis = Dispatch(satz);
+                SatzAblehnungMelden(satz, GetQuellZeile());
+                if (ergebnis < 0) return -1;
             }
         }
         if (NachZeile(art) < 0) return -1;
@@ -103,6 +106,7 @@ void CImExXmlAbgleich::RunAbgleich(CImExAbgleichListe& liste, int art)
                     satz.CommitKind();
                     NeuesElement(art, *element);
                 }
+                SatzAblehnungMelden(satz, eintrag->m_nZeile);
             }
         }
         AbgleichListeNeu(art);

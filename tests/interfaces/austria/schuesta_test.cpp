@@ -20,8 +20,10 @@
 #include "model/unt.h"
 #include "model/untliste.h"
 #include "model/untschueler.h"
+#include "support/demoimportschule.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "support/schulstand.h"
 #include "support/testenv.h"
 
 namespace {
@@ -86,6 +88,49 @@ protected:
 
     FakeBibliothek m_Fake;
 };
+
+// The exchange into the demo school (two terms), saved and opened again.
+class SchueStaDemoTest : public DemoImportTest {
+protected:
+    // A student record of the first class, the choice of its first
+    // teacher's first subject.
+    static std::string StudentSatz(const std::string& nummer)
+    {
+        const std::string klasse = TheDaten().GetListe('K')->GetAt(0)->m_strName;
+        const std::string fach = TheDaten().GetListe('F')->GetAt(0)->m_strName;
+        const std::string lehrer = TheDaten().GetListe('L')->GetAt(0)->m_strName;
+        return "ST," + nummer + ",Neu,Nina,w," + klasse + ",A,W," + fach + "," + lehrer;
+    }
+    static int Importieren()
+    {
+        CSchueSta worker('I', "C:\\Schuesta", 2024, true, CSchueSta::kNameKurz, false);
+        EXPECT_EQ(worker.LoadDll(FakeOrdner("neu")), 0);
+        return worker.Importieren();
+    }
+
+    FakeBibliothek m_Fake;
+};
+
+// A record the exchange cannot take fails it whole: the class counts the
+// exchange empties at its start, the students and choices read before
+// the record all stay as they were.
+TEST_F(SchueStaDemoTest, AnExchangeThatFailsLeavesTheSchoolAsItWas)
+{
+    const std::string vorher = schulstand::Stand();
+    AutoMeldungenRecorder meldungen;
+    m_Fake.Setzen(300, StudentSatz("9001") + "\n" + StudentSatz(""));
+    EXPECT_LT(Importieren(), 0);
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "SchueSta, Zeile 2: ", "Feld 2 fehlt"));
+    EXPECT_EQ(schulstand::Abweichung(vorher), "");
+    SpeichernUndOeffnen();
+    EXPECT_EQ(schulstand::Abweichung(vorher), "");
+
+    // The good record alone is taken, and kept through saving.
+    m_Fake.Setzen(300, StudentSatz("9001"));
+    EXPECT_EQ(Importieren(), 0);
+    SpeichernUndOeffnen();
+    EXPECT_TRUE(Gefunden('T', "9001"));
+}
 
 TEST_F(SchueStaTest, BindetDieEintraegeUndMeldetFehlendes)
 {

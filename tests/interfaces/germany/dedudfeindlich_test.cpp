@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "interfaces/germany/dedudtransfer.h"
@@ -62,6 +64,26 @@ TEST_F(DedUDFeindlich, ALineTheReaderCannotTakeIsNamedAndChangesNothing)
                              [](const std::string& datei, const std::string& inhalt) { Importieren(Satz(datei, inhalt)); });
     SpeichernUndOeffnen();
     EXPECT_EQ(Abweichung(vorher), "");
+}
+
+// Each of the four files tells its own failure: a refused teacher line is
+// named in the message list, and the class and lesson files missing after
+// it still get their file-error box each.
+TEST_F(DedUDFeindlich, EachFileOfTheFourTellsItsOwnFailure)
+{
+    const std::filesystem::path ordner = Satz("STDLEHR.TXT", std::string("Ne\0u,Neumann,Nora,,,W\r\n", 23));
+    std::filesystem::remove(ordner / "STDKLAS.TXT");
+    std::filesystem::remove(ordner / "STDPLAN.TXT");
+    AutoMeldungenRecorder meldungen;
+    testenv::Meldungen().Clear();
+    Importieren(ordner.string());
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "STDLEHR.TXT, Zeile 1: ", "Steuerzeichen 0"));
+    for (const char* fehlt : {"STDKLAS.TXT", "STDPLAN.TXT"}) {
+        SCOPED_TRACE(fehlt);
+        const std::string pfad = (ordner / fehlt).string();
+        const auto& boxen = testenv::Meldungen().boxes;
+        EXPECT_EQ(std::ranges::count_if(boxen, [&](const MeldungBox& box) { return box.text.find(pfad) != std::string::npos; }), 1);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "planning/diagitem.h"
 #include "support/koppschule.h"
 #include "support/prozessausgabe.h"
+#include "support/schulstand.h"
 #include "support/testenv.h"
 
 using koppschule::NeuerUnt;
@@ -248,6 +249,30 @@ TEST_F(MVStatTest, StudentsAndClassesAreRead)
     EXPECT_EQ(abgleich.gesehen[0], (std::vector<std::string>{"5a", "", "5a", "5a", "", "", "", "", ""}));
     EXPECT_EQ(abgleich.gesehen[1][0], "1a");
     EXPECT_EQ(abgleich.gesehen[2], (std::vector<std::string>{"T7", "", "Kurz", "Kurz", "Eva", "", "1", "20101224", ""}));
+}
+
+// Each value the school refuses while the matched entries are taken over
+// is named with the file and the line its item begins in; the students
+// are still made.
+TEST_F(MVStatTest, EachRefusedValueOfATakenEntryIsNamedWithFileAndLine)
+{
+    MvDatei(m_Ordner / "Schueler.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Alle_Schueler>\n"
+                                       "<Schueler><Schuelernummer>T8</Schuelernummer><Schuelerdaten><Grunddaten>"
+                                       "<Name>Acht</Name><Geburtsdatum>31022010</Geburtsdatum></Grunddaten></Schuelerdaten></Schueler>\n"
+                                       "<Schueler><Schuelernummer>T9</Schuelernummer><Schuelerdaten><Grunddaten>"
+                                       "<Name>Neun</Name><Geburtsdatum>24122010</Geburtsdatum></Grunddaten></Schuelerdaten></Schueler>\n"
+                                       "<Schueler><Schuelernummer>T10</Schuelernummer><Schuelerdaten><Grunddaten>"
+                                       "<Name>Zehn</Name><Geburtsdatum>3x122010</Geburtsdatum></Grunddaten></Schuelerdaten></Schueler>\n"
+                                       "</Alle_Schueler>\n");
+    MvAbgleich abgleich;
+    abgleich.haken = {"T8", "T9", "T10"};
+    AutoMeldungenRecorder meldungen;
+    EXPECT_EQ(MVStatImport(Auswahl(2, "Schueler.xml"), abgleich.Fn()), 0);
+    const std::string datei = (m_Ordner / "Schueler.xml").string();
+    EXPECT_TRUE(schulstand::Genannt(meldungen, datei + ", Zeile 3: ", "'20100231' ist kein g\u00fcltiges Datum"));
+    EXPECT_TRUE(schulstand::Genannt(meldungen, datei + ", Zeile 5: ", "'2010123x' ist kein g\u00fcltiges Datum"));
+    EXPECT_EQ(std::ranges::count(meldungen.eintraege, CImExSatzKern::kTextAblehnung, &AutoMeldungenRecorder::Eintrag::nr), 2);
+    for (const char* name : {"Acht", "Neun", "Zehn"}) EXPECT_NE(Liste('T').FindByName(name, CElListe::kNameStill), nullptr) << name;
 }
 
 TEST_F(MVStatTest, FaultyFilesGiveTheirCodesUnderThePartsHeading)
