@@ -256,6 +256,9 @@ public:
         // too, so that the search leaves a flat stretch; it ends after a few
         // such rounds in a row without gain. No move raises the cost, so the
         // last state is the best; a plan that gained nothing stays as it was.
+        // The plan completed beside the run is wanted soon: it keeps to the
+        // moves that gain.
+        const int seitwaertsRunden = m_Opt.m_bNurVervollstaendigen ? 0 : kVdSeitwaertsRunden;
         bool seitwaerts = false;
         int ohneGewinn = 0;
         for (int runde = 0; runde < kVdRunden && !m_Opt.Gestoppt(); ++runde) {
@@ -270,7 +273,7 @@ public:
                 ohneGewinn = 0;
                 continue;
             }
-            if (++ohneGewinn > kVdSeitwaertsRunden) break;
+            if (++ohneGewinn > seitwaertsRunden) break;
             seitwaerts = true;
         }
         if (geaendert) Eintragen();
