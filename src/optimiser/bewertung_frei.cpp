@@ -91,8 +91,7 @@ void CBewertung::RateFree(CKla& element, int optionen, CFreiWeg* weg, const CSlo
         // The lunch value of the slot is read afresh: the lunch load changes it.
         const int mittag = static_cast<std::int16_t>(slot.m_pZr->m_nWert3);
         if (mittag != 0 && slot.m_nWunsch <= 3 && slot.m_nH != 0 && slot.m_nH != slot.m_nD) m_nWert -= mittag;
-        // Gap: the break rule of the first period of a half-day runs here
-        // once the controller's break option exists.
+        // Gap: no rule: the half-day's first-period break rule waits for a break option the controller's fields do not have.
         speichern();
     };
     // A recording diagnosis sees the walk itself.

@@ -65,10 +65,13 @@ std::vector<int> GewuenschteBloecke(const CUnt& unt)
     return laengen;
 }
 
-CBlockZuordnung BloeckeZuordnen(const std::vector<int>& gewuenscht, std::vector<int> slots)
+namespace {
+
+// The blocks matched, longest first, to the smallest run each fits in; the
+// runs' rests stay in `frei`.
+CBlockZuordnung Zuordnen(const std::vector<int>& gewuenscht, std::vector<CLauf>& frei)
 {
     CBlockZuordnung zuordnung;
-    std::vector<CLauf> frei = Laeufe(std::move(slots));
     for (const int laenge : gewuenscht) {
         auto best = frei.end();
         for (auto it = frei.begin(); it != frei.end(); ++it) {
@@ -83,6 +86,34 @@ CBlockZuordnung BloeckeZuordnen(const std::vector<int>& gewuenscht, std::vector<
         best->nLaenge -= laenge;
     }
     return zuordnung;
+}
+
+}  // namespace
+
+CBlockZuordnung BloeckeZuordnen(const std::vector<int>& gewuenscht, std::vector<int> slots)
+{
+    std::vector<CLauf> frei = Laeufe(std::move(slots));
+    return Zuordnen(gewuenscht, frei);
+}
+
+int FehlendeBlockStunden(const std::vector<int>& gewuenscht, const std::vector<int>& slots)
+{
+    if (gewuenscht.empty()) return 0;
+    std::vector<CLauf> frei = Laeufe(slots);
+    int fehlend = 0;
+    // The blocks without a run come longest first; each takes the longest
+    // run left.
+    for (const int laenge : Zuordnen(gewuenscht, frei).aOhne) {
+        auto laengster = std::max_element(frei.begin(), frei.end(),
+                                          [](const CLauf& x, const CLauf& y) { return x.nLaenge < y.nLaenge; });
+        int lauf = 0;
+        if (laengster != frei.end()) {
+            lauf = std::min(laengster->nLaenge, laenge);
+            laengster->nLaenge = 0;
+        }
+        fehlend += laenge - lauf;
+    }
+    return fehlend;
 }
 
 int GeteilteBloecke(const std::vector<int>& gewuenscht, const std::vector<int>& slots, int offen)

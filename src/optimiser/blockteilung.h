@@ -35,5 +35,10 @@ struct CBlockZuordnung {
 // The same for the lesson's periods at the slots, `offen` of them open.
 [[nodiscard]] int GeteilteBloecke(const std::vector<int>& gewuenscht, const std::vector<int>& slots, int offen);
 
+// The periods the blocks that find no run lack of a run of their own:
+// each, longest first, takes the longest run left (a block of three standing
+// as three single periods lacks 2, as a pair and a single period 1).
+[[nodiscard]] int FehlendeBlockStunden(const std::vector<int>& gewuenscht, const std::vector<int>& slots);
+
 // The sum over the plan list's lessons.
 [[nodiscard]] int GeteilteBloecke();

@@ -307,8 +307,7 @@ void CFreieZeit::MarkDay(CKlaLe& element, const CWahl& wahl, int code, int art)
         const bool nm = (zr->m_nFlags & CZrZeiten::kNachmittag) != 0;
         if ((vormittag && nm) || (nachmittag && !nm)) continue;
         if (art == kFenster && (zr->m_nPeriode < plan.m_nFensterVon || zr->m_nPeriode > plan.m_nFensterBis)) continue;
-        // Gap: a newly reserved slot changes the time grid's count of free
-        // teachers at the slot once the planning structures keep it.
+        // Gap: no rule: the time grid keeps no count of free teachers per slot for a reserved slot to change.
         slot->m_nZustand |= elstunde::kGeschlossen;
     }
 }

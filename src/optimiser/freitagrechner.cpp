@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/schuljahrbasis.h"
 #include "base/tageswerte.h"
+#include "base/zeitbereich.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/klale.h"
@@ -29,6 +31,16 @@ void FtSetze(std::uint32_t& wort, int shift, int code)
 
 bool FtVormittag(const CZrStunde& zr) { return zr.m_nHalbtag % 2 == 1; }
 
+// The school year's first validity range runs from its first to its last day
+// without interruptions (no range at all: the whole year).
+bool ErsterBereichGanzesJahr()
+{
+    CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    if (jahr.m_apZeitbereiche.empty() || jahr.m_apZeitbereiche.front() == nullptr) return true;
+    const CZeitbereich& erster = *jahr.m_apZeitbereiche.front();
+    return erster.m_Teilbereiche.empty() && erster.m_Von == jahr.GetBeginn() && erster.m_Bis == jahr.GetEnde();
+}
+
 }  // namespace
 
 void CFreiTagRechner::Adjust(int modus)
@@ -36,8 +48,9 @@ void CFreiTagRechner::Adjust(int modus)
     m_nModus = modus;
     m_nStart = 0;
     if ((modus & kAbwechselnd) == 0) return;
-    // Gap: a school year whose first range has sub-ranges or does not cover
-    // the whole year is left alone once the ranges tell it.
+    // Only a school year whose first range covers it whole, without
+    // interruptions, moves its soft free days.
+    if (!ErsterBereichGanzesJahr()) return;
     if (m_nAufrufe++ % 2 == 1) m_nStart = 1;
     for (const char art : {'L', 'K'}) {
         const CElListe* liste = TheDaten().GetListe(art);

@@ -87,8 +87,7 @@ void COptimierung::PrepareVariant()
     // before it prepares a variant (COptimierung::RunVariant).
     BuildStructures();
     m_Fehler.Reset(CFehlProtokoll::kNeu);
-    // Gap: the teacher-team data (first plan of a series) are reset here
-    // once they exist.
+    // Gap: no rule: the teacher-team data of a series' first plan need the controller's team mode, which the run does not have.
     if (m_strSpur.size() < 2 || m_strSpur[1] != 'S') {
         CZeitbereichLast& last = TheZeitbereichLast();
         if (m_nPlanInSerie == 1) {
@@ -166,23 +165,16 @@ void COptimierung::BuildStructures()
     PrepareForPlanning(true);
     RecalcStpLists(kStpAlle | kStpLast);
     BewertungEinrichten();
-    // Gap: the evaluation's preparation of each marked class and teacher
-    // from its day and week words (ElementVorbereitung) follows here once
-    // the day-request values it computes are kept.
+    // Gap: no rule: no rule names the day-request values ElementVorbereitung computes, so none are.
     // The day requests: conflicting soft requests move to free days, on the
     // even and then the odd elements.
     if ((m_nUmbau & kUmbauTagesWunsch) != 0) {
         AdjustFreiTage(kFreiTageAufbau);
         AdjustFreiTage(kFreiTageAufbau);
     }
-    // Gap: the placeholder teacher "?" is created and appended to the
-    // teacher list, and placeholder teachers move to the end of that list,
-    // once the data file leaves them out (and keeps the stored order) when
-    // it is saved: the preparation runs after every load, and a file that
-    // is only loaded and saved again must stay as it was.
+    // Gap: no rule: a placeholder teacher "?" made here would be saved with the data file, which must stay as loaded.
     m_nUmbau = 0;
-    // Gap: while planning, the occupancy counters' limits are clamped here
-    // once the counters carry them.
+    // Gap: no rule: the model's occupancy counters carry no limit bytes to clamp.
 
     // A lesson of an old-format sequence stands in no other sequence.
     CUntFolgIter alte(CUntFolg::kAltFolge);

@@ -396,8 +396,7 @@ void COptimierung::Finish()
     Vorbereiten();
     TheUntListe().ResetPlanMarks();
     m_bFesteWerte = false;
-    // Gap: the settings object's temporary list is emptied here once the
-    // model keeps one.
+    // Gap: no rule: the settings object keeps no temporary list to empty (nothing in the model fills one).
     if (IFensterDienste* fenster = GetFensterDienste()) fenster->UpdateAllViews(0x2000);
     ThePeriodenVerw().NotifyAenderung(CPeriodenVerw::kAktivGeaendert);
 }

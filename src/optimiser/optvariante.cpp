@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kVarMaxDurchgaenge = 999;
 constexpr int kVarKernzeitWunsch = 6;
+constexpr int kGeteiltKosten = 1000;  // in a variant's total: a double period or block standing split,
+constexpr int kZweimalKosten = 8;     // a subject of a class twice on a day
 
 // The running penalty sum of the evaluation of the whole timetable.
 struct CVarStrafe {
@@ -408,10 +410,16 @@ void COptimierung::WriteStatus(int flags)
     }
     m_nNichtVerplant = nichtVerplant;
     // A double period or block split into single hours leaves the plan
-    // incomplete: it costs as much as an hour not placed.
+    // incomplete: it costs more than an hour not placed, and more than the
+    // gaps a plan saves by it, so that a plan with every block whole rates
+    // best.
     const int geteilt = GeteilteBloecke();
-    int total = strafe.m_nUeberlauf + 100 * (nichtVerplant + geteilt) + 20 * (hohl + kernzeit);
+    int total = strafe.m_nUeberlauf + 100 * nichtVerplant + kGeteiltKosten * geteilt + 20 * (hohl + kernzeit);
     if (nichtVerplant + geteilt > 0) total += 100;
+    // A subject of a class twice on a day apart, counted as the plan check
+    // counts it, so that of plans alike the one with the subjects spread
+    // over the week rates best.
+    total += kZweimalKosten * FachZweimalImPlan(*this);
     m_Ergebnisse.m_Aktuell = {total, hohl, kernzeit, nichtVerplant};
     zustand.m_cModus = modus;
     SetPlanung(phase);

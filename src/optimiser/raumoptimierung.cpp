@@ -152,9 +152,7 @@ void CRaumOptimierung::HalbtagsRaeume()
 
 void CRaumOptimierung::MinutenRaeume()
 {
-    // Gap: the minute planner's own room assignment of a minute placement
-    // takes over here once it exists; until then each row takes the first
-    // room of its chain that the minute timetable admits.
+    // Gap: no rule: the minute planner has no room assignment of its own, so each row takes the first room of its chain the minute timetable admits.
     CUntIter iter(TheUntListe(), CUntIter::kBereichAktuell | CUntIter::kMitRaumZeilen);
     while (CUnt* unt = iter.Next()) {
         const int tiefe = (unt->m_nFlags & CUnt::kKeinAusweichraum) != 0 ? kKetteEins : kKetteGanz;

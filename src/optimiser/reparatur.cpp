@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <unordered_map>
 #include <vector>
@@ -40,11 +41,13 @@ constexpr int kRpTabuGrund = 10;           // steps a lesson stays off the slot 
 constexpr int kRpTabuStreuung = 10;
 constexpr int kRpRunden = 3;               // rounds of placing and taking hours off room collisions
 constexpr int kVdRunden = 30;              // rounds over all hours of a complete plan's compaction at most
+constexpr int kVdSeitwaertsRunden = 3;     // rounds in a row without gain that take moves keeping the cost
 constexpr int kVdKlassenLuecke = 3;        // costs of the compaction: a gap of a class,
 constexpr int kVdLehrerLuecke = 2;         // a gap of a teacher,
 constexpr int kVdZweimal = 5;              // a subject twice on a day of a class,
 constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
-constexpr int kVdGeteilt = 30;             // a double period or block standing split
+constexpr int kVdGeteilt = 30;             // a double period or block standing split,
+constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
 
 // Two lessons the timetable lets share a class: both carry the same digit
 // code, or both letter codes that differ.
@@ -249,15 +252,39 @@ public:
         }
         bool geaendert = false;
         std::vector<int> weg;
+        // After a round without gain the moves that keep the cost are taken
+        // too, so that the search leaves a flat stretch; it ends after a few
+        // such rounds in a row without gain. No move raises the cost, so the
+        // last state is the best; a plan that gained nothing stays as it was.
+        // The plan completed beside the run is wanted soon: it keeps to the
+        // moves that gain.
+        const int seitwaertsRunden = m_Opt.m_bNurVervollstaendigen ? 0 : kVdSeitwaertsRunden;
+        bool seitwaerts = false;
+        int ohneGewinn = 0;
         for (int runde = 0; runde < kVdRunden && !m_Opt.Gestoppt(); ++runde) {
             std::shuffle(reihe.begin(), reihe.end(), m_Zufall);
             bool besser = false;
-            for (const int u : reihe) besser |= BesterZug(u, weg);
+            for (const int u : reihe) {
+                const int zug = BesterZug(u, weg, seitwaerts);
+                besser |= zug == kVdGewinn;
+            }
             geaendert |= besser;
-            if (!besser) break;
+            if (besser) {
+                ohneGewinn = 0;
+                continue;
+            }
+            if (++ohneGewinn > seitwaertsRunden) break;
+            seitwaerts = true;
         }
         if (geaendert) Eintragen();
         return geaendert;
+    }
+
+    // The classes' subjects twice a day as the compaction counts them.
+    int FachZweimalZaehlen()
+    {
+        VerdichtenVorbereiten();
+        return m_nZweimal;
     }
 
 private:
@@ -267,11 +294,13 @@ private:
         int nKosten = 0;
         int nZweimal = 0;
         int nGeteilt = 0;
+        int nKlassenLuecken = 0;
         CVdKosten& operator+=(const CVdKosten& k)
         {
             nKosten += k.nKosten;
             nZweimal += k.nZweimal;
             nGeteilt += k.nGeteilt;
+            nKlassenLuecken += k.nKlassenLuecken;
             return *this;
         }
     };
@@ -280,6 +309,16 @@ private:
         bool bAusgenommen;
         bool bBlockListe;
     };
+    // A subject's periods on a day of a class, while they are counted.
+    struct CFach {
+        const CFachRegel* pRegel;
+        int nStunden;
+        int nLetzte;  // the slot of its last hour
+        bool bNebeneinander;
+    };
+    static constexpr int kVdKeinZug = 0;  // what a move search did: nothing,
+    static constexpr int kVdSeitwaerts = 1;  // a move that keeps the cost,
+    static constexpr int kVdGewinn = 2;      // a move that lowers it
     static constexpr std::uint8_t kFremdGesperrt = 1;
     static constexpr std::uint8_t kFremdBelegt = 2;
 
@@ -740,6 +779,7 @@ private:
                 m_aGewicht[e] = kVdLehrerLuecke;
             }
         }
+        FachNummern();
         m_nZweimal = 0;
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             if (m_apElemente[e]->m_cArt != 'K') continue;
@@ -754,8 +794,10 @@ private:
     {
         const auto ei = static_cast<std::size_t>(e);
         CVdKosten kosten;
-        kosten.nKosten = m_aGewicht[ei] * Luecken(e, tag);
+        const int luecken = Luecken(e, tag);
+        kosten.nKosten = m_aGewicht[ei] * luecken;
         if (m_apElemente[ei]->m_cArt == 'K') {
+            kosten.nKlassenLuecken = luecken;
             kosten.nZweimal = FachZweimal(e, tag);
             kosten.nKosten += kVdZweimal * kosten.nZweimal;
         }
@@ -819,37 +861,76 @@ private:
     // it holds); the subjects that may stand more often a day do not count.
     [[nodiscard]] int FachZweimal(int e, std::size_t tag) const
     {
-        struct CFach {
-            const CFachRegel* pRegel;
-            int nStunden;
-            int nLetzte;  // the slot of its last hour
-            bool bNebeneinander;
-        };
+        const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
+        if (regelVon.empty()) return 0;
         const std::vector<CFachRegel>& regeln = m_aFachRegeln[static_cast<std::size_t>(e)];
-        std::vector<CFach> faecher;
-        const auto zaehlen = [&](const CFa* fa, int s) {
-            const auto regel = std::find_if(regeln.begin(), regeln.end(), [fa](const CFachRegel& r) { return r.pFa == fa; });
-            if (regel == regeln.end() || regel->bAusgenommen) return;
-            auto it = std::find_if(faecher.begin(), faecher.end(), [&](const CFach& f) { return f.pRegel == &*regel; });
-            if (it == faecher.end()) it = faecher.insert(faecher.end(), CFach{&*regel, 0, -2, false});
-            if (it->nLetzte == s) return;
-            it->bNebeneinander |= it->nLetzte + 1 == s && m_abHalbtagAnfang[static_cast<std::size_t>(s)] == 0;
-            it->nLetzte = s;
-            ++it->nStunden;
+        m_aZaehlung.resize(std::max(m_aZaehlung.size(), regeln.size()));
+        std::vector<int>& gezaehlt = m_aGezaehlt;
+        gezaehlt.clear();
+        const auto zaehlen = [&](int id, int s) {
+            const int r = regelVon[static_cast<std::size_t>(id)];
+            if (r < 0) return;
+            CFach& f = m_aZaehlung[static_cast<std::size_t>(r)];
+            if (std::find(gezaehlt.begin(), gezaehlt.end(), r) == gezaehlt.end()) {
+                gezaehlt.push_back(r);
+                f = CFach{&regeln[static_cast<std::size_t>(r)], 0, -2, false};
+            }
+            if (f.nLetzte == s) return;
+            f.bNebeneinander |= f.nLetzte + 1 == s && m_abHalbtagAnfang[static_cast<std::size_t>(s)] == 0;
+            f.nLetzte = s;
+            ++f.nStunden;
         };
         for (const int s : m_aTagSlots[tag]) {
             const std::size_t zelle = Zelle(e, s);
             if (m_aBelegt[zelle] >= 0) {
-                for (const CFa* fa : LektionVon(m_aBelegt[zelle]).m_pUnt->m_apFa) zaehlen(fa, s);
+                for (const int id : m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(m_aBelegt[zelle])].m_nLektion)]) {
+                    zaehlen(id, s);
+                }
             }
             if (m_aFremd[zelle] != kFremdBelegt) continue;
-            const auto fremd = m_aFremdeFaecher.find(zelle);
-            if (fremd == m_aFremdeFaecher.end()) continue;
-            for (const CFa* fa : fremd->second) zaehlen(fa, s);
+            const auto fremd = m_aFremdeFachIds.find(zelle);
+            if (fremd == m_aFremdeFachIds.end()) continue;
+            for (const int id : fremd->second) zaehlen(id, s);
         }
-        return static_cast<int>(std::count_if(faecher.begin(), faecher.end(), [](const CFach& f) {
+        return static_cast<int>(std::count_if(gezaehlt.begin(), gezaehlt.end(), [&](int r) {
+            const CFach& f = m_aZaehlung[static_cast<std::size_t>(r)];
             return !f.bNebeneinander && (f.nStunden == 2 || (f.nStunden > 2 && !f.pRegel->bBlockListe));
         }));
+    }
+    // Dense numbers of the classes' counted subjects, so that counting a
+    // day looks a subject up by index: by class the rule of each number (-1:
+    // none, or one that may stand several times a day), by lesson and by
+    // staying class slot the numbers of their subjects.
+    void FachNummern()
+    {
+        std::unordered_map<const CFa*, int> nummer;
+        for (const std::vector<CFachRegel>& regeln : m_aFachRegeln) {
+            for (const CFachRegel& regel : regeln) nummer.try_emplace(regel.pFa, static_cast<int>(nummer.size()));
+        }
+        m_aRegelVon.assign(m_aFachRegeln.size(), {});
+        for (std::size_t e = 0; e < m_aFachRegeln.size(); ++e) {
+            const std::vector<CFachRegel>& regeln = m_aFachRegeln[e];
+            if (regeln.empty()) continue;
+            m_aRegelVon[e].assign(nummer.size(), -1);
+            for (std::size_t r = 0; r < regeln.size(); ++r) {
+                if (!regeln[r].bAusgenommen) m_aRegelVon[e][static_cast<std::size_t>(nummer[regeln[r].pFa])] = static_cast<std::int16_t>(r);
+            }
+        }
+        const auto nummern = [&](const std::vector<const CFa*>& faecher) {
+            std::vector<int> ids;
+            for (const CFa* fa : faecher) {
+                const auto it = nummer.find(fa);
+                if (it != nummer.end()) ids.push_back(it->second);
+            }
+            return ids;
+        };
+        m_aLektionFaecher.clear();
+        for (const CLektion& lektion : m_aLektionen) {
+            std::vector<const CFa*> faecher(lektion.m_pUnt->m_apFa.begin(), lektion.m_pUnt->m_apFa.end());
+            m_aLektionFaecher.push_back(nummern(faecher));
+        }
+        m_aFremdeFachIds.clear();
+        for (const auto& [zelle, faecher] : m_aFremdeFaecher) m_aFremdeFachIds.emplace(zelle, nummern(faecher));
     }
     // The lesson's double periods and blocks standing split, with the
     // hours of those standing whole moving one by one.
@@ -865,80 +946,155 @@ private:
         }
         kosten.nGeteilt = GeteilteBloecke(lektion.m_aBloecke, slots, 0);
         kosten.nKosten = kVdGeteilt * kosten.nGeteilt;
+        // What a split block lacks of a run costs too, so that moving its
+        // periods together step by step pays.
+        if (kosten.nGeteilt > 0) kosten.nKosten += kVdFehlend * FehlendeBlockStunden(lektion.m_aBloecke, slots);
+        return kosten;
+    }
+    // The day's cost for the elements of one lesson and, when given, those
+    // of another that the first has not.
+    [[nodiscard]] CVdKosten ElementeKosten(const std::vector<int>& eu, const std::vector<int>* ev, std::size_t tag) const
+    {
+        CVdKosten kosten;
+        for (const int e : eu) kosten += ElementKosten(e, tag);
+        if (ev == nullptr) return kosten;
+        for (const int e : *ev) {
+            if (std::find(eu.begin(), eu.end(), e) == eu.end()) kosten += ElementKosten(e, tag);
+        }
         return kosten;
     }
     // The cost of the days of slots a and b for the elements and lessons of
     // hours u and v (v < 0: none).
     [[nodiscard]] CVdKosten Kosten(int u, int v, int a, int b) const
     {
-        std::array<std::size_t, 2> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)]};
-        const int anzahlTage = tage[0] == tage[1] ? 1 : 2;
+        const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
+        const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
         CVdKosten kosten = BloeckeKosten(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
         if (v >= 0) kosten += BloeckeKosten(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
-        const std::vector<int>& eu = LektionVon(u).m_aElemente;
-        for (int t = 0; t < anzahlTage; ++t) {
-            const std::size_t tag = tage[static_cast<std::size_t>(t)];
-            for (const int e : eu) kosten += ElementKosten(e, tag);
-            if (v < 0) continue;
-            for (const int e : LektionVon(v).m_aElemente) {
-                if (std::find(eu.begin(), eu.end(), e) == eu.end()) kosten += ElementKosten(e, tag);
-            }
-        }
+        const std::vector<int>* ev = v >= 0 ? &LektionVon(v).m_aElemente : nullptr;
+        kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagA);
+        if (tagB != tagA) kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagB);
         return kosten;
     }
 
     // The best move of hour u to a free slot, or past the one equally long
     // hour in its way, which goes to u's slot or to another slot of that
-    // day; done when it lowers the cost.
-    bool BesterZug(int u, std::vector<int>& weg)
+    // day; done when it lowers the cost, or, with `seitwaerts`, when it keeps
+    // the cost, the classes' gaps and subjects twice and changes the plan
+    // (one such move drawn at random).
+    int BesterZug(int u, std::vector<int>& weg, bool seitwaerts)
     {
         const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
-        if (a == 0) return false;
+        if (a == 0) return kVdKeinZug;
         const int laenge = Laenge(u);
-        const std::vector<int>& tagA = m_aTagSlots[m_aTag[static_cast<std::size_t>(a)]];
-        int besterGewinn = 0;
+        const int lu = m_aStunden[static_cast<std::size_t>(u)].m_nLektion;
+        const std::vector<int>& eu = LektionVon(u).m_aElemente;
+        const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
+        int besterGewinn = seitwaerts ? -1 : 0;
         int besterSlot = 0;
         int besterPartner = -1;
         int besterPartnerSlot = 0;
         int besterZweimal = 0;
-        // The cost before the move does not depend on where v goes.
-        const auto pruefen = [&](int b, int v, int c, const CVdKosten& vorher) {
-            if (!Ziehen(u, a, b, v, b, c, weg)) return;
-            const CVdKosten nachher = Kosten(u, v, a, b);
-            Ziehen(u, b, a, v, c, b, weg);
+        int gleiche = 0;  // the moves of no gain seen so far
+        const auto waehlen = [&](int b, int v, int c, const CVdKosten& vorher, const CVdKosten& nachher) {
             const int gewinn = vorher.nKosten - nachher.nKosten;
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
             // The plan's subjects twice a day stay at most as many as the
             // compaction found, and no block comes apart.
-            if (gewinn > besterGewinn && m_nZweimal + zweimal <= m_nZweimalGrenze && nachher.nGeteilt <= vorher.nGeteilt) {
-                besterGewinn = gewinn;
-                besterSlot = b;
-                besterPartner = v;
-                besterPartnerSlot = c;
-                besterZweimal = zweimal;
+            if (m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) return;
+            if (gewinn > 0) {
+                if (gewinn <= besterGewinn) return;
+            } else if (gewinn == 0) {
+                // Of the moves that keep the cost and the classes' gaps and
+                // subjects twice, each is taken with the same chance.
+                if (!seitwaerts || besterGewinn > 0 || zweimal > 0 || nachher.nKlassenLuecken > vorher.nKlassenLuecken ||
+                    std::uniform_int_distribution<int>(0, gleiche++)(m_Zufall) != 0) {
+                    return;
+                }
+            } else {
+                return;
             }
+            besterGewinn = gewinn;
+            besterSlot = b;
+            besterPartner = v;
+            besterPartnerSlot = c;
+            besterZweimal = zweimal;
         };
+        // The cost of u's elements by day with u where it stands.
+        std::vector<CVdKosten>& vorherTag = m_aVorherTag;
+        std::vector<std::uint8_t>& vorherDa = m_abVorherDa;
+        vorherTag.assign(m_aTagSlots.size(), CVdKosten{});
+        vorherDa.assign(m_aTagSlots.size(), 0);
+        const auto vorherAm = [&](std::size_t tag) -> const CVdKosten& {
+            if (vorherDa[tag] == 0) {
+                // u stands at a again for the count.
+                Setzen(u, a);
+                vorherTag[tag] = ElementeKosten(eu, nullptr, tag);
+                Entfernen(u);
+                vorherDa[tag] = 1;
+            }
+            return vorherTag[tag];
+        };
+        const CVdKosten blockVorher = BloeckeKosten(lu);
+        // The free slots; u leaves a once, and the cost of a's day without u
+        // holds for every slot of another day.
+        std::vector<int>& mitPartner = m_aMitPartner;
+        mitPartner.clear();
+        vorherTag[tagA] = ElementeKosten(eu, nullptr, tagA);
+        vorherDa[tagA] = 1;
+        Entfernen(u);
+        const CVdKosten ohneA = ElementeKosten(eu, nullptr, tagA);
         for (int b = 1; b <= m_nSlots; ++b) {
             if (b == a || !Erlaubt(u, b)) continue;
             Hindernisse(u, b, weg);
-            if (weg.empty()) {
-                pruefen(b, -1, 0, Kosten(u, -1, a, b));
+            if (!weg.empty()) {
+                mitPartner.push_back(b);
                 continue;
             }
+            const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
+            CVdKosten vorher = blockVorher;
+            vorher += vorherTag[tagA];
+            if (tagB != tagA) vorher += vorherAm(tagB);
+            Setzen(u, b);
+            CVdKosten nachher = BloeckeKosten(lu);
+            if (tagB == tagA) {
+                nachher += ElementeKosten(eu, nullptr, tagA);
+            } else {
+                nachher += ohneA;
+                nachher += ElementeKosten(eu, nullptr, tagB);
+            }
+            Entfernen(u);
+            waehlen(b, -1, 0, vorher, nachher);
+        }
+        Setzen(u, a);
+        // Past the one equally long hour in the way, which goes to a's day;
+        // b's day after the swap is the same wherever on a's day it goes.
+        for (const int b : mitPartner) {
+            Hindernisse(u, b, weg);
             const int v = weg.front();
             const CStunde& partner = m_aStunden[static_cast<std::size_t>(v)];
-            if (weg.size() != 1 || partner.m_nSlot != b || partner.m_nLaenge != laenge ||
-                partner.m_nLektion == m_aStunden[static_cast<std::size_t>(u)].m_nLektion)
-                continue;
+            if (weg.size() != 1 || partner.m_nSlot != b || partner.m_nLaenge != laenge || partner.m_nLektion == lu) continue;
+            const std::vector<int>& ev = LektionVon(v).m_aElemente;
+            const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
             const CVdKosten vorher = Kosten(u, v, a, b);
-            for (const int c : tagA) {
-                if (c != b && Erlaubt(v, c)) pruefen(b, v, c, vorher);
+            std::optional<CVdKosten> nachB;
+            for (const int c : m_aTagSlots[tagA]) {
+                if (c == b || !Erlaubt(v, c) || !Ziehen(u, a, b, v, b, c, weg)) continue;
+                CVdKosten nachher = BloeckeKosten(lu);
+                nachher += BloeckeKosten(partner.m_nLektion);
+                nachher += ElementeKosten(eu, &ev, tagA);
+                if (tagB != tagA) {
+                    if (!nachB) nachB = ElementeKosten(eu, &ev, tagB);
+                    nachher += *nachB;
+                }
+                Ziehen(u, b, a, v, c, b, weg);
+                waehlen(b, v, c, vorher, nachher);
             }
         }
-        if (besterSlot == 0) return false;
+        if (besterSlot == 0) return kVdKeinZug;
         Ziehen(u, a, besterSlot, besterPartner, besterSlot, besterPartnerSlot, weg);
         m_nZweimal += besterZweimal;
-        return true;
+        return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
     }
     // Hour u from a to b and hour v (when >= 0) from vVon to vNach, when
     // nothing else stands in the way; else nothing changes.
@@ -986,6 +1142,14 @@ private:
     std::vector<std::uint8_t> m_abHalbtagAnfang;   // by slot: the first period of a half-day
     std::vector<std::vector<CFachRegel>> m_aFachRegeln;  // by element: a class's subjects
     std::unordered_map<std::size_t, std::vector<const CFa*>> m_aFremdeFaecher;  // class x slot: the staying lessons' subjects
+    std::vector<std::vector<std::int16_t>> m_aRegelVon;  // by element and subject number: a class's rule, -1 none
+    std::vector<std::vector<int>> m_aLektionFaecher;     // by lesson: its subjects' numbers
+    std::unordered_map<std::size_t, std::vector<int>> m_aFremdeFachIds;  // class x slot: the staying lessons' subject numbers
+    mutable std::vector<CFach> m_aZaehlung;  // the day count's work lists, kept to save allocations:
+    mutable std::vector<int> m_aGezaehlt;    // by rule, and the rules counted
+    std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
+    std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
+    std::vector<int> m_aMitPartner;       // the slots an hour finds another in its way
     int m_nZweimal = 0;        // the classes' subjects twice a day now
     int m_nZweimalGrenze = 0;  // and at the start of the compaction
     int m_nKnoten = 0;
@@ -1136,3 +1300,10 @@ int FalschPlatzierteStunden()
     }
     return anzahl;
 }
+
+int FachZweimalImPlan(COptimierung& opt)
+{
+    const CBeweglich beweglich;
+    return CReparatur(opt, TheUntListe().m_apPlanListe, beweglich, true).FachZweimalZaehlen();
+}
+

@@ -29,9 +29,12 @@
 // same table: each hour (a block standing whole as one) takes the free slot,
 // or swaps slots with the one equally long hour in its way, that most lowers
 // the gaps of its classes (3 each) and teachers (2), the subjects of a class
-// twice on a day apart (5) and the empty weekdays of a class of a period a
-// day or more (20), round after round until no move gains; the plan goes back
-// when a room then collides or a block comes apart.
+// twice on a day apart (5), the empty weekdays of a class of a period a
+// day or more (20) and the blocks standing split (30, and 10 for each period
+// such a block lacks of a run), round after round until no move gains; then,
+// to leave a flat stretch, a few more rounds also take moves that keep the
+// cost, the classes' gaps and the subjects twice (one drawn at random). The
+// plan goes back when a room then collides or a block comes apart.
 //
 // The search works on a compact table of the elements' slots and only its
 // result enters the timetable, when it leaves fewer hours open (or as many
@@ -58,3 +61,7 @@ CReparaturErgebnis PlanReparieren(COptimierung& opt);
 // them or not) that stand on a collision or a blocked slot: 0 for a plan
 // without hard faults.
 int FalschPlatzierteStunden();
+
+// The days on which a subject of a class stands twice apart, counted as the
+// compaction counts them (the plan check's rule).
+int FachZweimalImPlan(COptimierung& opt);

@@ -68,8 +68,7 @@ void VorbereitungElement(CStpEl& element)
     for (int s = 1; s <= stunden; ++s) {
         CStpElSlot& slot = element.m_aSlots[static_cast<std::size_t>(s)];
         std::uint32_t wort = slot.m_nZustand;
-        // Gap: a closed slot inside the element's break window stays closed
-        // once the break windows of the day values exist.
+        // Gap: no rule: the day values have no break-window fields, so no closed slot lies inside one.
         if (slot.m_pUnt != nullptr || !raum) wort &= ~elstunde::kGeschlossen;
         if (slot.m_pUnt != nullptr && (wort & elstunde::kFixiert) != 0) {
             const CUntStd* std = slot.m_pUnt->GetStd(s);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "base/schuljahrbasis.h"
 #include "base/tageswerte.h"
+#include "base/zeitbereich.h"
 #include "model/le.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
@@ -103,6 +106,40 @@ TEST_F(FreiTagTest, EachLessonOnACandidateDayCostsItsMoveCostPlusOne)
         EXPECT_EQ(Ganz(9 - fall.tag), 0) << int(fall.verschiebeKosten);
         dienstag->m_pUnt = nullptr;
         freitagSlot->m_pUnt = nullptr;
+    }
+}
+
+// Two alternating calls reach every element; they move soft free days only
+// while the school year's first range covers the whole year without an
+// interruption (or there is no range).
+TEST_F(FreiTagTest, AlternatingCallsApplyOnlyWhenTheFirstRangeIsTheWholeYear)
+{
+    CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    ASSERT_TRUE(jahr.m_apZeitbereiche.empty());
+    struct Fall {
+        const char* name;
+        bool bereich;
+        bool unterbrochen;
+        int erwartet;
+    };
+    for (const Fall fall : {Fall{"no range", false, false, 1}, Fall{"whole year", true, false, 1},
+                            Fall{"interrupted", true, true, 2}}) {
+        Wort(kMittwoch) = 2U << CTagesWerte::kGanzerTag;
+        if (fall.bereich) {
+            auto bereich = std::make_unique<CZeitbereich>();
+            if (fall.unterbrochen) {
+                CTeilbereich pause{jahr.GetBeginn(), jahr.GetBeginn()};
+                pause.m_Von.AddTage(7);
+                pause.m_Bis.AddTage(14);
+                bereich->m_Teilbereiche.push_back(pause);
+            }
+            jahr.m_apZeitbereiche.push_back(std::move(bereich));
+        }
+        CFreiTagRechner rechner;
+        rechner.Adjust(CFreiTagRechner::kAbwechselnd);
+        rechner.Adjust(CFreiTagRechner::kAbwechselnd);
+        EXPECT_EQ(Ganz(kMittwoch), fall.erwartet) << fall.name;
+        jahr.m_apZeitbereiche.clear();
     }
 }
 

@@ -1,12 +1,18 @@
 // The compaction of a complete plan moves an hour past the hour of another
-// lesson in its way, which goes to another slot of that day.
+// lesson in its way, which goes to another slot of that day; what a split
+// block lacks of a run, which the compaction costs.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "base/zeitwunscharray.h"
 #include "bewertungstest.h"
 #include "model/untliste.h"
+#include "model/untstd.h"
 #include "optimiser/besterslot.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/reparatur.h"
 #include "optimiser/stpliste.h"
 
@@ -21,7 +27,8 @@ TEST_F(VerdichtenTest, TheHourInTheWayGoesToAnotherSlotOfTheDay)
     // teach at period 1, Maier only at periods 2 to 4 of day 1. The gap
     // closes only when X takes period 2 and V goes on to period 4 (V to
     // period 3, the swap, meets W); then V and W change places, which
-    // closes Maier's gap.
+    // closes Maier's gap. W, free to go where it opens no gap, may then
+    // stand anywhere that leaves 1b without one.
     CUnt& a = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.schmidt});
     CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
     CUnt& v = m_Unterrichte.Neu(1, {m_Schule.k1b}, {m_Schule.maier});
@@ -41,9 +48,37 @@ TEST_F(VerdichtenTest, TheHourInTheWayGoesToAnotherSlotOfTheDay)
     EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 1)), &a);
     EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 2)), &x);
     EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(1, 3)), &v);
-    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(1, 4)), &w);
+    const auto platziert = std::find_if(w.m_aStd.begin(), w.m_aStd.end(), [](const CUntStd& std) { return std.IstPlatziert(); });
+    ASSERT_NE(platziert, w.m_aStd.end());
+    const int sw = platziert->m_nStunde;
+    EXPECT_TRUE(sw == Slot(1, 2) || sw == Slot(1, 4) || sw > Slot(1, 6)) << sw;
     EXPECT_EQ(FalschPlatzierteStunden(), 0);
     TheUntListe().m_apPlanListe.clear();
+}
+
+// What a block standing split lacks of a run of its own: each block without
+// a run, longest first, takes the longest run left.
+TEST_F(VerdichtenTest, ASplitBlockLacksThePeriodsItsLongestRunMisses)
+{
+    struct Fall {
+        const char* name;
+        std::vector<int> bloecke;
+        std::vector<int> slots;
+        int fehlend;
+    };
+    const std::vector<Fall> faelle = {
+        {"whole", {3}, {Slot(1, 1), Slot(1, 2), Slot(1, 3)}, 0},
+        {"three days", {3}, {Slot(1, 1), Slot(2, 1), Slot(3, 1)}, 2},
+        {"pair and one", {3}, {Slot(1, 1), Slot(1, 2), Slot(2, 4)}, 1},
+        {"apart on a day", {3}, {Slot(1, 1), Slot(1, 3), Slot(1, 5)}, 2},
+        {"across the day's end", {2}, {Slot(1, 6), Slot(2, 1)}, 1},
+        {"two doubles, one whole", {2, 2}, {Slot(1, 1), Slot(1, 2), Slot(2, 1), Slot(3, 1)}, 1},
+        {"three and two, pair taken by the double", {3, 2}, {Slot(1, 1), Slot(1, 2), Slot(2, 1), Slot(3, 1), Slot(4, 1)}, 2},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(FehlendeBlockStunden(fall.bloecke, fall.slots), fall.fehlend) << fall.name;
+        EXPECT_EQ(fall.fehlend == 0, GeteilteBloecke(fall.bloecke, fall.slots, 0) == 0) << fall.name;
+    }
 }
 
 }  // namespace
