@@ -50,60 +50,60 @@ void CElement::WriteImEx(CImExSatzKern& satz) const
     } else {
         satz.SetZeile(0, m_strName, CImExSatzKern::kFeldErsetzen);
     }
-    satz.SetFeld(0, m_strName);
-    satz.SetFeld(1, m_strFremdschluessel);
+    satz.SetFeld(CElFeld::Name, m_strName);
+    satz.SetFeld(CElFeld::Fremdschluessel, m_strFremdschluessel);
     if (IstImExZeitwunsch(satz)) {
         // The walk names the slot in sub-position 1.
         const CZeitraster& raster = TheZeitraster();
         const CZrStunde* stunde = raster.GetStunde(satz.GetSub1());
-        satz.SetFeldChar(20, m_cArt);
-        satz.SetFeldInt(21, stunde != nullptr ? stunde->m_nTag : 0);
-        satz.SetFeldInt(22, stunde != nullptr ? stunde->m_nPeriode : 0);
-        satz.SetFeldInt(23, ZeitwunschWert(m_Zeitwunsch.Get(satz.GetSub1())));
+        satz.SetFeldChar(CZeitwunschFeld::Art, m_cArt);
+        satz.SetFeldInt(CZeitwunschFeld::Tag, stunde != nullptr ? stunde->m_nTag : 0);
+        satz.SetFeldInt(CZeitwunschFeld::Stunde, stunde != nullptr ? stunde->m_nPeriode : 0);
+        satz.SetFeldInt(CZeitwunschFeld::Wert, ZeitwunschWert(m_Zeitwunsch.Get(satz.GetSub1())));
         return;
     }
     std::string flags;
     WriteFlagLetters(flags);
-    satz.SetFeld(2, flags);
-    satz.SetFeld(5, m_strLangname);
+    satz.SetFeld(CElFeld::Flags, flags);
+    satz.SetFeld(CElFeld::Langname, m_strLangname);
     if (!OhneRaumTextBeschreibung(satz)) {
-        satz.SetFeldName(6, m_pRaum, kArtRaum);
-        satz.SetFeld(7, m_strText);
-        satz.SetFeldName(8, m_pBeschreibung, kArtBeschreibung);
+        satz.SetFeldName(CElFeld::Raum, m_pRaum, kArtRaum);
+        satz.SetFeld(CElFeld::Text, m_strText);
+        satz.SetFeldName(CElFeld::Beschreibung, m_pBeschreibung, kArtBeschreibung);
     }
     const std::string_view faktor(m_szFaktor.data(), m_szFaktor.size());
     std::string_view bisLeer = faktor.substr(0, std::min(faktor.find_first_of(std::string_view(" \0", 2)), faktor.size()));
     bisLeer = bisLeer.substr(0, std::min<std::size_t>(bisLeer.size(), kFaktorTextLaenge - 1));
-    satz.SetFeld(9, bisLeer.empty() ? std::string_view("1000") : bisLeer);
-    satz.SetFeld(10, m_strFremddaten);
-    if (!m_aMerkmale.empty()) satz.SetFeldChar(11, static_cast<char>(m_aMerkmale[0]));
-    if (m_aMerkmale.size() >= 2) satz.SetFeldChar(12, static_cast<char>(m_aMerkmale[1]));
-    satz.SetFeldInt(13, m_nFaktor);
-    if (m_pBeschreibung != nullptr) satz.SetFeld(15, m_pBeschreibung->m_strLangname);
+    satz.SetFeld(CElFeld::FaktorText, bisLeer.empty() ? std::string_view("1000") : bisLeer);
+    satz.SetFeld(CElFeld::Fremddaten, m_strFremddaten);
+    if (!m_aMerkmale.empty()) satz.SetFeldChar(CElFeld::Merkmal1, static_cast<char>(m_aMerkmale[0]));
+    if (m_aMerkmale.size() >= 2) satz.SetFeldChar(CElFeld::Merkmal2, static_cast<char>(m_aMerkmale[1]));
+    satz.SetFeldInt(CElFeld::Faktor, m_nFaktor);
+    if (m_pBeschreibung != nullptr) satz.SetFeld(CElFeld::BeschreibungText, m_pBeschreibung->m_strLangname);
     if ((m_nFlags1 & kEigeneFarben) != 0) {
-        satz.SetFeldInt(16, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nVordergrund)));
-        satz.SetFeldInt(17, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nHintergrund)));
+        satz.SetFeldInt(CElFeld::Vordergrund, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nVordergrund)));
+        satz.SetFeldInt(CElFeld::Hintergrund, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nHintergrund)));
     }
 }
 
 void CElement::ReadImEx(CImExSatzKern& satz)
 {
-    satz.ApplyFeld(1, m_strFremdschluessel);
+    satz.ApplyFeld(CElFeld::Fremdschluessel, m_strFremdschluessel);
     if (IstImExZeitwunsch(satz)) {
         std::int32_t tag = 0;
         std::int32_t periode = 0;
         std::int32_t wert = 0;
         // A line without its day and period (a cut line) is refused: only
         // day 0 and period 0 written out clear the requests.
-        for (const int n : {21, 22}) {
+        for (const CZeitwunschFeld n : {CZeitwunschFeld::Tag, CZeitwunschFeld::Stunde}) {
             if (!satz.IsGegeben(n)) {
-                satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, n));
+                satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, FeldNr(n)));
                 return;
             }
         }
-        satz.GetFeldInt(21, tag);
-        satz.GetFeldInt(22, periode);
-        satz.GetFeldInt(23, wert);
+        satz.GetFeldInt(CZeitwunschFeld::Tag, tag);
+        satz.GetFeldInt(CZeitwunschFeld::Stunde, periode);
+        satz.GetFeldInt(CZeitwunschFeld::Wert, wert);
         if (tag == 0 && periode == 0) {
             m_Zeitwunsch.Clear();
             if (wert == kAllesLoeschen) {
@@ -119,11 +119,11 @@ void CElement::ReadImEx(CImExSatzKern& satz)
         }
         return;
     }
-    if (const std::string flags = satz.GetFeld(2); !flags.empty()) ReadFlagLetters(flags);
-    satz.ApplyFeld(5, m_strLangname);
+    if (const std::string flags = satz.GetFeld(CElFeld::Flags); !flags.empty()) ReadFlagLetters(flags);
+    satz.ApplyFeld(CElFeld::Langname, m_strLangname);
     if (!OhneRaumTextBeschreibung(satz)) ReadImExRaumTextBeschreibung(satz);
-    if (satz.IsGegeben(9)) {
-        std::string faktor = satz.GetFeld(9).substr(0, kFaktorTextLaenge);
+    if (satz.IsGegeben(CElFeld::FaktorText)) {
+        std::string faktor = satz.GetFeld(CElFeld::FaktorText).substr(0, kFaktorTextLaenge);
         std::replace(faktor.begin(), faktor.end(), '\0', ' ');
         if (faktor.find_first_not_of(' ') != std::string::npos) {
             m_szFaktor.fill(' ');
@@ -131,23 +131,23 @@ void CElement::ReadImEx(CImExSatzKern& satz)
             CalcFaktor(0);
         }
     }
-    satz.ApplyFeld(10, m_strFremddaten);
+    satz.ApplyFeld(CElFeld::Fremddaten, m_strFremddaten);
     char c = ' ';
     m_aMerkmale.clear();
-    satz.GetFeldCh(11, c);
+    satz.GetFeldCh(CElFeld::Merkmal1, c);
     if (c != ' ') m_aMerkmale.push_back(static_cast<std::uint8_t>(c));
-    satz.GetFeldCh(12, c);
+    satz.GetFeldCh(CElFeld::Merkmal2, c);
     if (c != ' ') {
         if (m_aMerkmale.empty()) m_aMerkmale.push_back(' ');
         m_aMerkmale.push_back(static_cast<std::uint8_t>(c));
     }
-    satz.FeldZahlNehmen(13, m_nFaktor);
-    if (m_pBeschreibung != nullptr) satz.ApplyFeld(15, m_pBeschreibung->m_strLangname);
+    satz.FeldZahlNehmen(CElFeld::Faktor, m_nFaktor);
+    if (m_pBeschreibung != nullptr) satz.ApplyFeld(CElFeld::BeschreibungText, m_pBeschreibung->m_strLangname);
     // A colour not given keeps its value.
     auto vorne = static_cast<std::int32_t>(CImExSatzKern::FarbeUmkehren(m_nVordergrund));
     auto hinten = static_cast<std::int32_t>(CImExSatzKern::FarbeUmkehren(m_nHintergrund));
-    const bool vorneGegeben = satz.FeldZahlNehmen(16, vorne) == 0;
-    const bool hintenGegeben = satz.FeldZahlNehmen(17, hinten) == 0;
+    const bool vorneGegeben = satz.FeldZahlNehmen(CElFeld::Vordergrund, vorne) == 0;
+    const bool hintenGegeben = satz.FeldZahlNehmen(CElFeld::Hintergrund, hinten) == 0;
     if (vorneGegeben || hintenGegeben) {
         m_nFlags1 |= kEigeneFarben;
         m_nVordergrund = CImExSatzKern::FarbeUmkehren(static_cast<std::uint32_t>(vorne));
@@ -158,13 +158,13 @@ void CElement::ReadImEx(CImExSatzKern& satz)
 
 void CElement::ReadImExRaumTextBeschreibung(CImExSatzKern& satz)
 {
-    CElement* raum = satz.HilfsElement(kArtRaum, satz.GetFeld(6), CImExSatzKern::kAufloesen);
-    if (raum != nullptr || satz.GetFeldArt(6) != CImExSatzKern::kFeldNeu) {
+    CElement* raum = satz.HilfsElement(kArtRaum, satz.GetFeld(CElFeld::Raum), CImExSatzKern::kAufloesen);
+    if (raum != nullptr || satz.GetFeldArt(CElFeld::Raum) != CImExSatzKern::kFeldNeu) {
         m_pRaum = raum;
         m_strRaumName = raum != nullptr ? raum->m_strName : std::string();
     }
-    satz.ApplyFeld(7, m_strText);
-    if (CElement* beschreibung = satz.HilfsElement(kArtBeschreibung, satz.GetFeld(8), CImExSatzKern::kFindenOderAnlegen);
+    satz.ApplyFeld(CElFeld::Text, m_strText);
+    if (CElement* beschreibung = satz.HilfsElement(kArtBeschreibung, satz.GetFeld(CElFeld::Beschreibung), CImExSatzKern::kFindenOderAnlegen);
         beschreibung != nullptr) {
         m_pBeschreibung = dynamic_cast<CBeschreibung*>(beschreibung);
         m_strBeschreibungName = beschreibung->m_strName;

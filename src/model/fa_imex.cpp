@@ -9,9 +9,9 @@ void CFa::WriteImEx(CImExSatzKern& satz) const
     CElement::WriteImEx(satz);
     // A time request carries the slot in the fields of the kind's own.
     if (IstImExZeitwunsch(satz)) return;
-    satz.SetFeld(20, m_strFachgruppe);
-    satz.SetFeldChar(21, m_cFolgeKla);
-    satz.SetFeldChar(22, m_cFolgeLe);
+    satz.SetFeld(CFaFeld::Fachgruppe, m_strFachgruppe);
+    satz.SetFeldChar(CFaFeld::FolgeKla, m_cFolgeKla);
+    satz.SetFeldChar(CFaFeld::FolgeLe, m_cFolgeLe);
     WriteImExAlias(*this, satz);
 }
 
@@ -20,10 +20,10 @@ void CFa::ReadImEx(CImExSatzKern& satz)
     CElement::ReadImEx(satz);
     // A time request carries the slot in the fields of the kind's own.
     if (IstImExZeitwunsch(satz)) return;
-    satz.ApplyFeld(20, m_strFachgruppe);
+    satz.ApplyFeld(CFaFeld::Fachgruppe, m_strFachgruppe);
     // The sequence codes come back in 31 and 32, not in the exported 21
     // and 22.
-    if (satz.IsGegeben(31)) satz.GetFeldCh(31, m_cFolgeKla);
-    if (satz.IsGegeben(32)) satz.GetFeldCh(32, m_cFolgeLe);
+    if (satz.IsGegeben(CFaFeld::FolgeKlaImport)) satz.GetFeldCh(CFaFeld::FolgeKlaImport, m_cFolgeKla);
+    if (satz.IsGegeben(CFaFeld::FolgeLeImport)) satz.GetFeldCh(CFaFeld::FolgeLeImport, m_cFolgeLe);
     ReadImExAlias(*this, satz);
 }

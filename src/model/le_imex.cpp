@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kFeldAbteilungen = 43;
 constexpr std::uint8_t kSperreHoechstens = 9;
 
 std::string Formatiert(const char* format, double wert)
@@ -21,7 +20,7 @@ std::string Formatiert(const char* format, double wert)
     return text;
 }
 
-void SetFeldWennNichtLeer(const CImExSatzKern& satz, int n, std::string& text)
+void SetFeldWennNichtLeer(const CImExSatzKern& satz, CImExFeld n, std::string& text)
 {
     if (std::string wert = satz.GetFeld(n); !wert.empty()) text = std::move(wert);
 }
@@ -37,17 +36,17 @@ void CLe::WriteImEx(CImExSatzKern& satz) const
     CElement::WriteImEx(satz);
     // A time request carries the slot in the fields of the kind's own.
     if (IstImExZeitwunsch(satz)) return;
-    satz.SetFeld(20, m_strVorname);
-    satz.SetFeld(21, m_strTitel);
-    satz.SetFeld(24, m_strStatus);
-    satz.SetFeld(25, m_strPersonalNr);
-    satz.SetFeld(27, m_strStammschule);
-    satz.SetFeld(29, m_strEntfallGrund);
-    if (!m_strEmail.empty()) satz.SetFeld(44, m_strEmail);
-    if (!m_strTelefon.empty()) satz.SetFeld(47, m_strTelefon);
-    if (!m_strHandy.empty()) satz.SetFeld(48, m_strHandy);
-    if (!m_strExternId.empty()) satz.SetFeld(49, m_strExternId);
-    constexpr std::array<int, 3> kEinzeln{14, 22, 23};
+    satz.SetFeld(CLeFeld::Vorname, m_strVorname);
+    satz.SetFeld(CLeFeld::Titel, m_strTitel);
+    satz.SetFeld(CLeFeld::Status, m_strStatus);
+    satz.SetFeld(CLeFeld::PersonalNr, m_strPersonalNr);
+    satz.SetFeld(CLeFeld::Stammschule, m_strStammschule);
+    satz.SetFeld(CLeFeld::EntfallGrund, m_strEntfallGrund);
+    if (!m_strEmail.empty()) satz.SetFeld(CLeFeld::Email, m_strEmail);
+    if (!m_strTelefon.empty()) satz.SetFeld(CLeFeld::Telefon, m_strTelefon);
+    if (!m_strHandy.empty()) satz.SetFeld(CLeFeld::Handy, m_strHandy);
+    if (!m_strExternId.empty()) satz.SetFeld(CLeFeld::ExternId, m_strExternId);
+    constexpr std::array<CLeFeld, 3> kEinzeln{CLeFeld::Abteilung1, CLeFeld::Abteilung2, CLeFeld::Abteilung3};
     std::string alle;
     for (std::size_t i = 0; i < m_apAbt.size(); ++i) {
         if (i < kEinzeln.size()) satz.SetFeldName(kEinzeln[i], m_apAbt[i], kImExArtAbteilung);
@@ -55,24 +54,24 @@ void CLe::WriteImEx(CImExSatzKern& satz) const
         if (!alle.empty()) alle += '~';
         alle += satz.GetSuchModus(kImExArtAbteilung) != 0 ? m_apAbt[i]->m_strFremdschluessel : m_apAbt[i]->m_strName;
     }
-    if (!m_apAbt.empty()) satz.SetFeld(kFeldAbteilungen, alle);
+    if (!m_apAbt.empty()) satz.SetFeld(CLeFeld::Abteilungen, alle);
     WriteImExAlias(*this, satz);
-    satz.SetFeldChar(26, (m_nLeFlagsA & kMaennlich) != 0 ? '2' : (m_nLeFlagsA & kWeiblich) != 0 ? '1' : '0');
-    WriteImExDatum(satz, 28, m_Geburtsdatum, (m_nLeFlagsC & kGeburtLeer) != 0);
-    WriteImExDatum(satz, 40, m_Eintritt, (m_nLeFlagsC & kEintrittLeer) != 0);
-    WriteImExDatum(satz, 41, m_Austritt, (m_nLeFlagsC & kAustrittLeer) != 0);
-    if ((m_nGrenzFlags & kStdMinLeer) == 0) satz.SetFeldInt(33, m_nStdProTagMin);
-    if ((m_nGrenzFlags & kStdMaxLeer) == 0) satz.SetFeldInt(34, m_nStdProTagMax);
-    if ((m_nLeFlagsB & kHohlMinLeer) == 0) satz.SetFeldInt(35, m_nHohlMin);
-    if ((m_nLeFlagsB & kHohlMaxLeer) == 0) satz.SetFeldInt(36, m_nHohlMax);
-    if ((m_nGrenzFlags & kMittagMinLeer) == 0) satz.SetFeldInt(37, m_nMittagMin);
-    if ((m_nGrenzFlags & kMittagMaxLeer) == 0) satz.SetFeldInt(38, m_nMittagMax);
-    if ((m_nLeFlagsB & kFolgeLeer) == 0) satz.SetFeldInt(39, m_nFolgeMax);
-    if ((m_nLeFlagsB & kWochenSollLeer) == 0) satz.SetFeld(30, Formatiert("%.3f", m_nWochenSoll * 0.001));
-    if ((m_nLeFlagsB & kWochenSollMaxLeer) == 0) satz.SetFeld(45, Formatiert("%.3f", m_nWochenSollMax * 0.001));
-    if ((m_nLeFlagsB & kJahresSollLeer) == 0) satz.SetFeld(31, Formatiert("%.2f", m_nJahresSoll * 0.01));
-    if ((m_nLeFlagsC & kStundensatzLeer) == 0) satz.SetFeldInt(50, m_nStundensatz);
-    satz.SetFeldInt(46, m_nVertretungsSperre);
+    satz.SetFeldChar(CLeFeld::Geschlecht, (m_nLeFlagsA & kMaennlich) != 0 ? '2' : (m_nLeFlagsA & kWeiblich) != 0 ? '1' : '0');
+    WriteImExDatum(satz, CLeFeld::Geburtsdatum, m_Geburtsdatum, (m_nLeFlagsC & kGeburtLeer) != 0);
+    WriteImExDatum(satz, CLeFeld::Eintritt, m_Eintritt, (m_nLeFlagsC & kEintrittLeer) != 0);
+    WriteImExDatum(satz, CLeFeld::Austritt, m_Austritt, (m_nLeFlagsC & kAustrittLeer) != 0);
+    if ((m_nGrenzFlags & kStdMinLeer) == 0) satz.SetFeldInt(CLeFeld::StdProTagMin, m_nStdProTagMin);
+    if ((m_nGrenzFlags & kStdMaxLeer) == 0) satz.SetFeldInt(CLeFeld::StdProTagMax, m_nStdProTagMax);
+    if ((m_nLeFlagsB & kHohlMinLeer) == 0) satz.SetFeldInt(CLeFeld::HohlMin, m_nHohlMin);
+    if ((m_nLeFlagsB & kHohlMaxLeer) == 0) satz.SetFeldInt(CLeFeld::HohlMax, m_nHohlMax);
+    if ((m_nGrenzFlags & kMittagMinLeer) == 0) satz.SetFeldInt(CLeFeld::MittagMin, m_nMittagMin);
+    if ((m_nGrenzFlags & kMittagMaxLeer) == 0) satz.SetFeldInt(CLeFeld::MittagMax, m_nMittagMax);
+    if ((m_nLeFlagsB & kFolgeLeer) == 0) satz.SetFeldInt(CLeFeld::FolgeMax, m_nFolgeMax);
+    if ((m_nLeFlagsB & kWochenSollLeer) == 0) satz.SetFeld(CLeFeld::WochenSoll, Formatiert("%.3f", m_nWochenSoll * 0.001));
+    if ((m_nLeFlagsB & kWochenSollMaxLeer) == 0) satz.SetFeld(CLeFeld::WochenSollMax, Formatiert("%.3f", m_nWochenSollMax * 0.001));
+    if ((m_nLeFlagsB & kJahresSollLeer) == 0) satz.SetFeld(CLeFeld::JahresSoll, Formatiert("%.2f", m_nJahresSoll * 0.01));
+    if ((m_nLeFlagsC & kStundensatzLeer) == 0) satz.SetFeldInt(CLeFeld::Stundensatz, m_nStundensatz);
+    satz.SetFeldInt(CLeFeld::VertretungsSperre, m_nVertretungsSperre);
     // Fields 32 and 42, the teacher's value total and weekly periods of the
     // element totals, are written by the record's export walk, which
     // reaches the values.
@@ -87,21 +86,21 @@ void CLe::ReadImEx(CImExSatzKern& satz)
     CElement::ReadImEx(satz);
     // A time request carries the slot in the fields of the kind's own.
     if (IstImExZeitwunsch(satz)) return;
-    satz.ApplyFeld(20, m_strVorname);
-    satz.ApplyFeld(21, m_strTitel);
-    satz.ApplyFeld(24, m_strStatus);
-    satz.ApplyFeld(25, m_strPersonalNr);
-    satz.ApplyFeld(27, m_strStammschule);
-    satz.ApplyFeld(29, m_strEntfallGrund);
-    SetFeldWennNichtLeer(satz, 44, m_strEmail);
-    SetFeldWennNichtLeer(satz, 47, m_strTelefon);
-    SetFeldWennNichtLeer(satz, 48, m_strHandy);
-    SetFeldWennNichtLeer(satz, 49, m_strExternId);
+    satz.ApplyFeld(CLeFeld::Vorname, m_strVorname);
+    satz.ApplyFeld(CLeFeld::Titel, m_strTitel);
+    satz.ApplyFeld(CLeFeld::Status, m_strStatus);
+    satz.ApplyFeld(CLeFeld::PersonalNr, m_strPersonalNr);
+    satz.ApplyFeld(CLeFeld::Stammschule, m_strStammschule);
+    satz.ApplyFeld(CLeFeld::EntfallGrund, m_strEntfallGrund);
+    SetFeldWennNichtLeer(satz, CLeFeld::Email, m_strEmail);
+    SetFeldWennNichtLeer(satz, CLeFeld::Telefon, m_strTelefon);
+    SetFeldWennNichtLeer(satz, CLeFeld::Handy, m_strHandy);
+    SetFeldWennNichtLeer(satz, CLeFeld::ExternId, m_strExternId);
 
     // The record replaces the whole department list; a department named
     // in more than one field is entered once.
-    std::vector<std::string> namen{satz.GetFeld(14), satz.GetFeld(22), satz.GetFeld(23)};
-    const std::string liste = satz.GetFeld(kFeldAbteilungen);
+    std::vector<std::string> namen{satz.GetFeld(CLeFeld::Abteilung1), satz.GetFeld(CLeFeld::Abteilung2), satz.GetFeld(CLeFeld::Abteilung3)};
+    const std::string liste = satz.GetFeld(CLeFeld::Abteilungen);
     for (int k = 1;; ++k) {
         std::string name = ImExListenEintrag(liste, k);
         if (name.empty()) break;
@@ -118,7 +117,7 @@ void CLe::ReadImEx(CImExSatzKern& satz)
     }
 
     ReadImExAlias(*this, satz);
-    switch (ReadImExGeschlecht(satz, 26)) {
+    switch (ReadImExGeschlecht(satz, CLeFeld::Geschlecht)) {
     case 'w':
         m_nLeFlagsA = static_cast<std::uint8_t>((m_nLeFlagsA | kWeiblich) & ~kMaennlich);
         break;
@@ -127,34 +126,34 @@ void CLe::ReadImEx(CImExSatzKern& satz)
         break;
     default: break;
     }
-    const auto datum = [&](int n, CDatum& wert, std::uint8_t leer) {
+    const auto datum = [&](CImExFeld n, CDatum& wert, std::uint8_t leer) {
         if (ReadImExDatum(satz, n, wert)) {
             m_nLeFlagsC &= static_cast<std::uint8_t>(~leer);
         } else if (satz.GetFeldRaw(n).size() == 1) {
             m_nLeFlagsC |= leer;
         }
     };
-    datum(28, m_Geburtsdatum, kGeburtLeer);
-    datum(40, m_Eintritt, kEintrittLeer);
-    datum(41, m_Austritt, kAustrittLeer);
-    ReadImExZahl(satz, 33, m_nStdProTagMin, m_nGrenzFlags, kStdMinLeer);
-    ReadImExZahl(satz, 34, m_nStdProTagMax, m_nGrenzFlags, kStdMaxLeer);
-    ReadImExZahl(satz, 35, m_nHohlMin, m_nLeFlagsB, kHohlMinLeer);
-    ReadImExZahl(satz, 36, m_nHohlMax, m_nLeFlagsB, kHohlMaxLeer);
-    ReadImExZahl(satz, 37, m_nMittagMin, m_nGrenzFlags, kMittagMinLeer);
-    ReadImExZahl(satz, 38, m_nMittagMax, m_nGrenzFlags, kMittagMaxLeer);
-    ReadImExZahl(satz, 39, m_nFolgeMax, m_nLeFlagsB, kFolgeLeer);
-    const auto wert = [&](int n, std::int32_t& ziel, double faktor, std::uint8_t& flags, std::uint8_t leer) {
+    datum(CLeFeld::Geburtsdatum, m_Geburtsdatum, kGeburtLeer);
+    datum(CLeFeld::Eintritt, m_Eintritt, kEintrittLeer);
+    datum(CLeFeld::Austritt, m_Austritt, kAustrittLeer);
+    ReadImExZahl(satz, CLeFeld::StdProTagMin, m_nStdProTagMin, m_nGrenzFlags, kStdMinLeer);
+    ReadImExZahl(satz, CLeFeld::StdProTagMax, m_nStdProTagMax, m_nGrenzFlags, kStdMaxLeer);
+    ReadImExZahl(satz, CLeFeld::HohlMin, m_nHohlMin, m_nLeFlagsB, kHohlMinLeer);
+    ReadImExZahl(satz, CLeFeld::HohlMax, m_nHohlMax, m_nLeFlagsB, kHohlMaxLeer);
+    ReadImExZahl(satz, CLeFeld::MittagMin, m_nMittagMin, m_nGrenzFlags, kMittagMinLeer);
+    ReadImExZahl(satz, CLeFeld::MittagMax, m_nMittagMax, m_nGrenzFlags, kMittagMaxLeer);
+    ReadImExZahl(satz, CLeFeld::FolgeMax, m_nFolgeMax, m_nLeFlagsB, kFolgeLeer);
+    const auto wert = [&](CImExFeld n, std::int32_t& ziel, double faktor, std::uint8_t& flags, std::uint8_t leer) {
         if (satz.FeldZahlNehmen(n, ziel, faktor) == 0) {
             flags &= static_cast<std::uint8_t>(~leer);
         }
     };
-    wert(30, m_nWochenSoll, 1000.0, m_nLeFlagsB, kWochenSollLeer);
-    wert(45, m_nWochenSollMax, 1000.0, m_nLeFlagsB, kWochenSollMaxLeer);
-    wert(31, m_nJahresSoll, 100.0, m_nLeFlagsB, kJahresSollLeer);
-    wert(50, m_nStundensatz, 1.0, m_nLeFlagsC, kStundensatzLeer);
+    wert(CLeFeld::WochenSoll, m_nWochenSoll, 1000.0, m_nLeFlagsB, kWochenSollLeer);
+    wert(CLeFeld::WochenSollMax, m_nWochenSollMax, 1000.0, m_nLeFlagsB, kWochenSollMaxLeer);
+    wert(CLeFeld::JahresSoll, m_nJahresSoll, 100.0, m_nLeFlagsB, kJahresSollLeer);
+    wert(CLeFeld::Stundensatz, m_nStundensatz, 1.0, m_nLeFlagsC, kStundensatzLeer);
     std::uint8_t sperre = 0;
-    if (satz.FeldZahlNehmen(46, sperre) == 0) {
+    if (satz.FeldZahlNehmen(CLeFeld::VertretungsSperre, sperre) == 0) {
         m_nVertretungsSperre = std::min(sperre, kSperreHoechstens);
     }
 }

@@ -21,7 +21,7 @@ constexpr int kLbefZeileKurzname = 0;
 
 // A grade field: the number, or the unset mark when it is not given; a
 // refused one keeps the grade as it was.
-void LbefStufeLesen(CImExSatzKern& satz, int n, std::uint8_t& stufe, std::uint8_t& flags, std::uint8_t leer)
+void LbefStufeLesen(CImExSatzKern& satz, CImExFeld n, std::uint8_t& stufe, std::uint8_t& flags, std::uint8_t leer)
 {
     const int gelesen = satz.FeldZahlNehmen(n, stufe);
     if (gelesen == 0) {
@@ -40,27 +40,27 @@ void CLe::WriteImExLbef(CImExSatzKern& satz) const
     } else {
         satz.SetZeile(kLbefZeileKurzname, m_strName, CImExSatzKern::kFeldErsetzen);
     }
-    satz.SetFeld(0, m_strName);
+    satz.SetFeld(CLbefFeld::Lehrer, m_strName);
     const int index = satz.GetSub1();
     if (index < 0 || index >= static_cast<int>(m_aLbef.size())) return;
     const CLbef& lbef = m_aLbef[static_cast<std::size_t>(index)];
-    satz.SetFeld(20, lbef.m_strFach);
-    if ((lbef.m_nFlags & CLbef::kVonLeer) == 0) satz.SetFeldInt(21, lbef.m_nVon);
-    if ((lbef.m_nFlags & CLbef::kBisLeer) == 0) satz.SetFeldInt(22, lbef.m_nBis);
+    satz.SetFeld(CLbefFeld::Fach, lbef.m_strFach);
+    if ((lbef.m_nFlags & CLbef::kVonLeer) == 0) satz.SetFeldInt(CLbefFeld::Von, lbef.m_nVon);
+    if ((lbef.m_nFlags & CLbef::kBisLeer) == 0) satz.SetFeldInt(CLbefFeld::Bis, lbef.m_nBis);
     const CElListe* faecher = TheDaten().GetListe('F');
     CElement* fach = faecher != nullptr ? const_cast<CElListe*>(faecher)->FindByName(lbef.m_strFach, 0) : nullptr;
     if (fach == nullptr) return;
-    satz.SetFeld(25, fach->m_strFremdschluessel);
+    satz.SetFeld(CLbefFeld::FachFremdschluessel, fach->m_strFremdschluessel);
     if (const CAlias* alias = FindAliasEl(fach, {}, CAliasIter::kAktuellePeriode, 0); alias != nullptr) {
-        satz.SetFeld(23, alias->m_strName);
-        satz.SetFeldInt(24, ImExAliasFlags(*alias));
+        satz.SetFeld(CLbefFeld::FachAlias, alias->m_strName);
+        satz.SetFeldInt(CLbefFeld::FachAliasFlags, ImExAliasFlags(*alias));
     }
 }
 
 void CLe::ReadImExLbef(CImExSatzKern& satz)
 {
     std::string fach;
-    satz.ApplyFeld(20, fach);
+    satz.ApplyFeld(CLbefFeld::Fach, fach);
     if (fach.empty()) return;
     auto it = std::ranges::find_if(m_aLbef, [&fach](const CLbef& lbef) { return lbef.m_strFach == fach; });
     if (it == m_aLbef.end()) {
@@ -70,6 +70,6 @@ void CLe::ReadImExLbef(CImExSatzKern& satz)
         it = m_aLbef.end() - 1;
     }
     it->m_strText.clear();
-    LbefStufeLesen(satz, 21, it->m_nVon, it->m_nFlags, CLbef::kVonLeer);
-    LbefStufeLesen(satz, 22, it->m_nBis, it->m_nFlags, CLbef::kBisLeer);
+    LbefStufeLesen(satz, CLbefFeld::Von, it->m_nVon, it->m_nFlags, CLbef::kVonLeer);
+    LbefStufeLesen(satz, CLbefFeld::Bis, it->m_nBis, it->m_nFlags, CLbef::kBisLeer);
 }

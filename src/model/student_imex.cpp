@@ -19,16 +19,16 @@ void CStudent::WriteImEx(CImExSatzKern& satz) const
         WriteImExKurswahl(satz);
         return;
     }
-    satz.SetFeld(20, m_strVorname);
-    satz.SetFeld(21, m_strIdNummer);
-    satz.SetFeldName(22, m_pKlasse, kImExArtKlasse);
+    satz.SetFeld(CStudentFeld::Vorname, m_strVorname);
+    satz.SetFeld(CStudentFeld::IdNummer, m_strIdNummer);
+    satz.SetFeldName(CStudentFeld::Klasse, m_pKlasse, kImExArtKlasse);
     if (m_pKlasse != nullptr && (m_pKlasse->m_nKlaFlagsB & CKla::kJahrgangLeer) == 0) {
-        satz.SetFeldInt(25, m_pKlasse->m_nJahrgang);
+        satz.SetFeldInt(CStudentFeld::Jahrgang, m_pKlasse->m_nJahrgang);
     }
-    satz.SetFeldChar(23, (m_nStudentFlags & kMaennlich) != 0 ? '2' : (m_nStudentFlags & kWeiblich) != 0 ? '1' : '0');
-    satz.SetFeldChar(24, m_cOptimierung);
-    WriteImExDatum(satz, 26, m_Geburtsdatum, (m_nStudentFlags & kGeburtLeer) != 0);
-    satz.SetFeld(27, m_strEmail);
+    satz.SetFeldChar(CStudentFeld::Geschlecht, (m_nStudentFlags & kMaennlich) != 0 ? '2' : (m_nStudentFlags & kWeiblich) != 0 ? '1' : '0');
+    satz.SetFeldChar(CStudentFeld::Optimierung, m_cOptimierung);
+    WriteImExDatum(satz, CStudentFeld::Geburtsdatum, m_Geburtsdatum, (m_nStudentFlags & kGeburtLeer) != 0);
+    satz.SetFeld(CStudentFeld::Email, m_strEmail);
 }
 
 void CStudent::ReadImEx(CImExSatzKern& satz)
@@ -38,11 +38,11 @@ void CStudent::ReadImEx(CImExSatzKern& satz)
         ReadImExKurswahl(satz);
         return;
     }
-    satz.ApplyFeld(20, m_strVorname);
-    satz.ApplyFeld(21, m_strIdNummer);
-    m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, satz.GetFeld(22), CImExSatzKern::kAufloesen));
-    if (m_pKlasse != nullptr && satz.IsGegeben(25)) satz.FeldZahlNehmen(25, m_pKlasse->m_nJahrgang);
-    switch (ReadImExGeschlecht(satz, 23)) {
+    satz.ApplyFeld(CStudentFeld::Vorname, m_strVorname);
+    satz.ApplyFeld(CStudentFeld::IdNummer, m_strIdNummer);
+    m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, satz.GetFeld(CStudentFeld::Klasse), CImExSatzKern::kAufloesen));
+    if (m_pKlasse != nullptr && satz.IsGegeben(CStudentFeld::Jahrgang)) satz.FeldZahlNehmen(CStudentFeld::Jahrgang, m_pKlasse->m_nJahrgang);
+    switch (ReadImExGeschlecht(satz, CStudentFeld::Geschlecht)) {
     case 'w':
         m_nStudentFlags = static_cast<std::uint8_t>((m_nStudentFlags | kWeiblich) & ~kMaennlich);
         break;
@@ -51,11 +51,11 @@ void CStudent::ReadImEx(CImExSatzKern& satz)
         break;
     default: break;
     }
-    satz.GetFeldCh(24, m_cOptimierung);
-    if (ReadImExDatum(satz, 26, m_Geburtsdatum)) {
+    satz.GetFeldCh(CStudentFeld::Optimierung, m_cOptimierung);
+    if (ReadImExDatum(satz, CStudentFeld::Geburtsdatum, m_Geburtsdatum)) {
         m_nStudentFlags &= static_cast<std::uint8_t>(~kGeburtLeer);
-    } else if (satz.GetFeldRaw(26).size() == 1) {
+    } else if (satz.GetFeldRaw(CStudentFeld::Geburtsdatum).size() == 1) {
         m_nStudentFlags |= kGeburtLeer;
     }
-    if (std::string email = satz.GetFeld(27); !email.empty()) m_strEmail = std::move(email);
+    if (std::string email = satz.GetFeld(CStudentFeld::Email); !email.empty()) m_strEmail = std::move(email);
 }

@@ -96,24 +96,24 @@ SFachTreffer FachImKurs(const CUnt& unt, const std::string& name, const std::str
 
 void CStudent::WriteImExKurswahl(CImExSatzKern& satz) const
 {
-    satz.SetFeld(30, m_strIdNummer);
+    satz.SetFeld(CKursWahlFeld::IdNummer, m_strIdNummer);
     const int index = satz.GetSub1();
     if (index < 0 || index >= static_cast<int>(m_apWahlen.size()) || m_apWahlen[static_cast<std::size_t>(index)] == nullptr) {
         return;
     }
     const CWal& wahl = *m_apWahlen[static_cast<std::size_t>(index)];
     if (wahl.m_pKurs != nullptr) {
-        satz.SetFeldInt(20, wahl.m_pKurs->m_nNummer);
-        if (const std::string alias = GetAliasNameUnt(wahl.m_pKurs, 0); !alias.empty()) satz.SetFeld(22, alias);
+        satz.SetFeldInt(CKursWahlFeld::Kurs, wahl.m_pKurs->m_nNummer);
+        if (const std::string alias = GetAliasNameUnt(wahl.m_pKurs, 0); !alias.empty()) satz.SetFeld(CKursWahlFeld::KursAlias, alias);
         for (const CKoppZeile& zeile : wahl.m_pKurs->m_aKoppZeilen) {
             if (zeile.GetElement(*wahl.m_pKurs, 'F') == wahl.m_pFa) {
-                satz.SetFeld(31, zeile.m_strText2);
+                satz.SetFeld(CKursWahlFeld::ZeilenText, zeile.m_strText2);
                 break;
             }
         }
     }
-    if (wahl.m_pFa != nullptr) satz.SetFeld(21, wahl.m_pFa->m_strName);
-    if (m_pKlasse != nullptr) satz.SetFeld(23, m_pKlasse->m_strName);
+    if (wahl.m_pFa != nullptr) satz.SetFeld(CKursWahlFeld::Fach, wahl.m_pFa->m_strName);
+    if (m_pKlasse != nullptr) satz.SetFeld(CKursWahlFeld::Klasse, m_pKlasse->m_strName);
     std::string nummern;
     std::string faecher;
     std::string werte;
@@ -129,26 +129,26 @@ void CStudent::WriteImExKurswahl(CImExSatzKern& satz) const
         werte += std::to_string(eintrag.m_nFlags);
     }
     if (!wahl.m_aEintraege.empty()) {
-        satz.SetFeld(24, nummern);
-        satz.SetFeld(25, faecher);
-        satz.SetFeld(27, werte);
+        satz.SetFeld(CKursWahlFeld::AltKurse, nummern);
+        satz.SetFeld(CKursWahlFeld::AltFaecher, faecher);
+        satz.SetFeld(CKursWahlFeld::AltZahlen, werte);
     }
-    satz.SetFeld(28, wahl.m_strText);
+    satz.SetFeld(CKursWahlFeld::Text, wahl.m_strText);
 }
 
 void CStudent::ReadImExKurswahl(CImExSatzKern& satz)
 {
-    if (m_pKlasse == nullptr && !satz.GetFeld(23).empty()) {
-        m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, satz.GetFeld(23), CImExSatzKern::kAufloesen));
+    if (m_pKlasse == nullptr && !satz.GetFeld(CKursWahlFeld::Klasse).empty()) {
+        m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, satz.GetFeld(CKursWahlFeld::Klasse), CImExSatzKern::kAufloesen));
     }
     const int modus = satz.GetSuchModus(kImExArtUnterricht);
     const bool alle = satz.HasOption(kOptAlleUnterrichte);
-    const std::string fachName = satz.GetFeld(21);
-    std::string schluessel = satz.GetFeld(20);
-    if (modus != 0 && schluessel.empty()) schluessel = satz.GetFeld(22);
+    const std::string fachName = satz.GetFeld(CKursWahlFeld::Fach);
+    std::string schluessel = satz.GetFeld(CKursWahlFeld::Kurs);
+    if (modus != 0 && schluessel.empty()) schluessel = satz.GetFeld(CKursWahlFeld::KursAlias);
     CUnt* kurs = UnterrichtZumSchluessel(schluessel, modus);
     if (kurs == nullptr && !fachName.empty() && m_pKlasse != nullptr) {
-        const std::string text = m_pKlasse->m_strName + "," + satz.GetFeld(29) + "," + fachName;
+        const std::string text = m_pKlasse->m_strName + "," + satz.GetFeld(CKursWahlFeld::Lehrer) + "," + fachName;
         kurs = KursZumText(text, alle);
         if (kurs == nullptr && !alle && KursZumText(text, true) != nullptr) {
             Frage(kFrageNurUnterricht,
@@ -156,12 +156,12 @@ void CStudent::ReadImExKurswahl(CImExSatzKern& satz)
         }
     }
     if (kurs == nullptr && satz.GetKurseAnlegen()) {
-        kurs = satz.KursAnlegen(satz.GetFeld(29), m_pKlasse != nullptr ? m_pKlasse->m_strName : std::string(), fachName);
+        kurs = satz.KursAnlegen(satz.GetFeld(CKursWahlFeld::Lehrer), m_pKlasse != nullptr ? m_pKlasse->m_strName : std::string(), fachName);
     }
 
     CWal* wahl = nullptr;
     if (kurs != nullptr) {
-        const SFachTreffer treffer = FachImKurs(*kurs, fachName, satz.GetFeld(31));
+        const SFachTreffer treffer = FachImKurs(*kurs, fachName, satz.GetFeld(CKursWahlFeld::ZeilenText));
         if (treffer.fach == nullptr) {
             Frage(kFrageNichtZugeordnet, FormatLinguaText(49061, 1, fachName.c_str(), m_strName.c_str()));
         } else {
@@ -194,9 +194,9 @@ void CStudent::ReadImExKurswahl(CImExSatzKern& satz)
     }
 
     // The alternatives.
-    const std::string listeA = satz.GetFeld(modus == 2 ? 26 : 24);
-    const std::string listeB = satz.GetFeld(25);
-    const std::string listeC = satz.GetFeld(27);
+    const std::string listeA = satz.GetFeld(modus == 2 ? CKursWahlFeld::AltAliase : CKursWahlFeld::AltKurse);
+    const std::string listeB = satz.GetFeld(CKursWahlFeld::AltFaecher);
+    const std::string listeC = satz.GetFeld(CKursWahlFeld::AltZahlen);
     for (int k = 1;; ++k) {
         const std::string a = ImExListenEintrag(listeA, k);
         const std::string b = ImExListenEintrag(listeB, k);
@@ -223,6 +223,6 @@ void CStudent::ReadImExKurswahl(CImExSatzKern& satz)
         if (n > 0) eintrag->m_nFlags = static_cast<std::uint8_t>(std::min(n, 255));
     }
     if (wahl != nullptr) {
-        if (std::string text = satz.GetFeld(28); !text.empty()) wahl->m_strText = std::move(text);
+        if (std::string text = satz.GetFeld(CKursWahlFeld::Text); !text.empty()) wahl->m_strText = std::move(text);
     }
 }
