@@ -11,6 +11,7 @@
 #include "base/texttabelle.h"
 #include "document/detail/kopfspalten.h"
 #include "exams/klausur.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "model/alias.h"
 #include "model/bandbedingung.h"
@@ -117,7 +118,7 @@ int CImExSatz::ExportElement()
     CElement* element = m_pElListe != nullptr ? m_pElListe->GetAt(m_nPos) : nullptr;
     if (element == nullptr) return 2;
     m_pAktuell = element;
-    element->WriteImEx(*this);
+    WriteImEx(*element, *this);
     SetzeElementSummen(*this, *element);
     return 0;
 }

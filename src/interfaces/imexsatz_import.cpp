@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/textrand.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "model/aktuelleperiode.h"
 #include "model/alias.h"
@@ -113,7 +114,7 @@ int CImExSatz::ImportElement(CElement*& element, int readFields)
         if (name.empty()) return 1;
     }
     if (FindOrCreateElement(name, element) != 0) return 1;
-    if (readFields != 0) element->ReadImEx(*this);
+    if (readFields != 0) ReadImEx(*element, *this);
     m_bGeaendert = 1;
     m_bElListeGeaendert = true;
     return 0;
@@ -146,7 +147,7 @@ int CImExSatz::LoadElement(std::string_view schluessel, int modus)
     CElement* element = FindElement(schluessel, modus);
     if (element == nullptr) return 0;
     m_pAktuell = element;
-    element->WriteImEx(*this);
+    WriteImEx(*element, *this);
     return 1;
 }
 

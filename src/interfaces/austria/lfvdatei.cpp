@@ -10,6 +10,7 @@
 #include "base/textrand.h"
 #include "base/utf8.h"
 #include "interfaces/austria/atberichte.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "model/abt.h"
 #include "model/alias.h"
@@ -184,7 +185,7 @@ std::string CLfvDatei::GegKbz(const CImExSatz& satz, bool ohneKlammer) const
 std::string CLfvDatei::GegKbz(CFa& fa, bool ohneKlammer) const
 {
     CImExSatz satz(kImExFach);
-    fa.WriteImEx(satz);
+    WriteImEx(fa, satz);
     return GegKbz(satz, ohneKlammer);
 }
 

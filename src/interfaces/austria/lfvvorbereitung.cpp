@@ -16,6 +16,7 @@
 #include "base/zeigermenge.h"
 #include "interfaces/austria/atberichte.h"
 #include "interfaces/austria/lfvdatei.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "model/alias.h"
 #include "model/aliassuche.h"
@@ -85,7 +86,7 @@ void CLfvDatei::PostenAnlegen(CUnt& unt, int zeile)
     if (!GruppeBestimmen(unt, klassen, fa, gruppe, leitKlasse)) return;
 
     CImExSatz fachSatz(kImExFach);
-    fa->WriteImEx(fachSatz);
+    WriteImEx(*fa, fachSatz);
     CLfvPosten posten;
     posten.m_pUnt = &unt;
     posten.m_nZeile = zeile;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "base/helfertexte.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/other/masterliste.h"
 #include "model/daten.h"
@@ -70,7 +71,7 @@ std::string Programm(const CKla* kla)
 {
     if (kla == nullptr) return {};
     CImExSatz satz(kImExKlasse, 0);
-    kla->WriteImEx(satz);
+    WriteImEx(*kla, satz);
     return satz.GetFeld(21);
 }
 

@@ -2,29 +2,30 @@
 
 #include <algorithm>
 
+#include "interfaces/detail/elementsaetze.h"
 #include "model/imexsatzkern.h"
 #include "model/sttafel.h"
 
-void CStTafel::WriteImEx(CImExSatzKern& satz) const
+void WriteStTafelFelder(const CStTafel& tafel, CImExSatzKern& satz)
 {
-    CElement::WriteImEx(satz);
+    WriteElFelder(tafel, satz);
     const int index = satz.GetSub1();
-    if (index < 0 || index >= static_cast<int>(m_aFaecher.size())) return;
-    const CSttFach& zeile = m_aFaecher[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(tafel.m_aFaecher.size())) return;
+    const CSttFach& zeile = tafel.m_aFaecher[static_cast<std::size_t>(index)];
     satz.SetFeld(CStTafelFeld::Fach, zeile.m_strFach);
     if ((zeile.m_nFlags & CSttFach::kWochenMinLeer) == 0) satz.SetFeldInt(CStTafelFeld::WochenMin, zeile.m_nWochenMin);
     if ((zeile.m_nFlags & CSttFach::kWochenMaxLeer) == 0) satz.SetFeldInt(CStTafelFeld::WochenMax, zeile.m_nWochenMax);
 }
 
-void CStTafel::ReadImEx(CImExSatzKern& satz)
+void ReadStTafelFelder(CStTafel& tafel, CImExSatzKern& satz)
 {
-    CElement::ReadImEx(satz);
+    ReadElFelder(tafel, satz);
     const std::string fach = satz.GetFeld(CStTafelFeld::Fach);
     if (fach.empty()) return;
-    auto zeile = std::ranges::find_if(m_aFaecher, [&](const CSttFach& z) { return z.m_strFach == fach; });
-    if (zeile == m_aFaecher.end()) {
-        m_aFaecher.emplace_back();
-        zeile = m_aFaecher.end() - 1;
+    auto zeile = std::ranges::find_if(tafel.m_aFaecher, [&](const CSttFach& z) { return z.m_strFach == fach; });
+    if (zeile == tafel.m_aFaecher.end()) {
+        tafel.m_aFaecher.emplace_back();
+        zeile = tafel.m_aFaecher.end() - 1;
         zeile->m_strFach = fach;
     }
     const auto grenze = [&](CImExFeld n, std::uint8_t& wert, std::uint8_t leer) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "interfaces/detail/elementsaetze.h"
 #include "model/alias.h"
 #include "model/daten.h"
 #include "model/elementimex.h"
@@ -33,17 +34,17 @@ void LbefStufeLesen(CImExSatzKern& satz, CImExFeld n, std::uint8_t& stufe, std::
 
 }  // namespace
 
-void CLe::WriteImExLbef(CImExSatzKern& satz) const
+void WriteLbefFelder(const CLe& le, CImExSatzKern& satz)
 {
-    if (!m_strFremdschluessel.empty()) {
-        satz.SetZeile(kLbefZeileFremdschluessel, m_strFremdschluessel, CImExSatzKern::kFeldErsetzen);
+    if (!le.m_strFremdschluessel.empty()) {
+        satz.SetZeile(kLbefZeileFremdschluessel, le.m_strFremdschluessel, CImExSatzKern::kFeldErsetzen);
     } else {
-        satz.SetZeile(kLbefZeileKurzname, m_strName, CImExSatzKern::kFeldErsetzen);
+        satz.SetZeile(kLbefZeileKurzname, le.m_strName, CImExSatzKern::kFeldErsetzen);
     }
-    satz.SetFeld(CLbefFeld::Lehrer, m_strName);
+    satz.SetFeld(CLbefFeld::Lehrer, le.m_strName);
     const int index = satz.GetSub1();
-    if (index < 0 || index >= static_cast<int>(m_aLbef.size())) return;
-    const CLbef& lbef = m_aLbef[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(le.m_aLbef.size())) return;
+    const CLbef& lbef = le.m_aLbef[static_cast<std::size_t>(index)];
     satz.SetFeld(CLbefFeld::Fach, lbef.m_strFach);
     if ((lbef.m_nFlags & CLbef::kVonLeer) == 0) satz.SetFeldInt(CLbefFeld::Von, lbef.m_nVon);
     if ((lbef.m_nFlags & CLbef::kBisLeer) == 0) satz.SetFeldInt(CLbefFeld::Bis, lbef.m_nBis);
@@ -57,17 +58,17 @@ void CLe::WriteImExLbef(CImExSatzKern& satz) const
     }
 }
 
-void CLe::ReadImExLbef(CImExSatzKern& satz)
+void ReadLbefFelder(CLe& le, CImExSatzKern& satz)
 {
     std::string fach;
     satz.ApplyFeld(CLbefFeld::Fach, fach);
     if (fach.empty()) return;
-    auto it = std::ranges::find_if(m_aLbef, [&fach](const CLbef& lbef) { return lbef.m_strFach == fach; });
-    if (it == m_aLbef.end()) {
+    auto it = std::ranges::find_if(le.m_aLbef, [&fach](const CLbef& lbef) { return lbef.m_strFach == fach; });
+    if (it == le.m_aLbef.end()) {
         CLbef neu;
         neu.m_strFach = fach;
-        m_aLbef.push_back(neu);
-        it = m_aLbef.end() - 1;
+        le.m_aLbef.push_back(neu);
+        it = le.m_aLbef.end() - 1;
     }
     it->m_strText.clear();
     LbefStufeLesen(satz, CLbefFeld::Von, it->m_nVon, it->m_nFlags, CLbef::kVonLeer);
