@@ -244,7 +244,8 @@ enum class CSchulFeld : int {
     Fusszeile = 15,
 };
 
-// Holidays (kind 16) and lesson groups with dates (kind 9, without Art).
+// Holidays (kind 16) and lesson groups with dates (kind 9, without Art;
+// a group's further data stands in CElFeld::Fremddaten).
 enum class CFerienFeld : int {
     Name = 0,
     Langname = 4,
