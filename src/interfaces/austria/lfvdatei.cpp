@@ -170,11 +170,11 @@ int CLfvDatei::WriteRecord(CImExSatz& satz)
 std::string CLfvDatei::GegKbz(const CImExSatz& satz, bool ohneKlammer) const
 {
     std::int32_t aliasFlags = 0;
-    satz.GetFeldInt(4, aliasFlags);
+    satz.GetFeldInt(CFaFeld::AliasFlags, aliasFlags);
     std::string code;
-    if ((aliasFlags & 1) != 0) code = satz.GetFeld(3);
+    if ((aliasFlags & 1) != 0) code = satz.GetFeld(CFaFeld::Alias);
     // The statistics text is the element's further data (field 10).
-    if (code.empty() && m_bStatistikKbz) code = satz.GetFeld(10);
+    if (code.empty() && m_bStatistikKbz) code = satz.GetFeld(CElFeld::Fremddaten);
     code = MakeUpperNational(code);
     if (ohneKlammer) {
         const std::size_t klammer = code.find('(');
@@ -254,7 +254,7 @@ void CLfvDatei::GruppenKlasse(std::string& zeile, CKla& kla, const std::string& 
 int CLfvDatei::FachSatz(CImExSatz& satz)
 {
     const std::string code = GegKbz(satz, true);
-    const std::string name = satz.GetFeld(0);
+    const std::string name = satz.GetFeld(CElFeld::Name);
     if (code.empty() || code.starts_with("MV") || GleicheKbz(code, MakeUpperNational(name))) return 0;
     m_strZeile = "2;";
     AppendFeld(m_strZeile, code, 4, 0);
@@ -270,7 +270,7 @@ int CLfvDatei::LehrerSatz(CImExSatz& satz)
     WriteKopf(3);
     std::string zeile = "3;";
     // The teacher's insurance number: ten digits and the employment digit.
-    const std::string vnr = satz.GetFeld(25);
+    const std::string vnr = satz.GetFeld(CLeFeld::PersonalNr);
     if (vnr.empty()) {
         // A teacher written twice (file and log) keeps the number made for him.
         auto erzeugt = m_ErzeugteVnr.find(le->m_strName);
@@ -285,7 +285,7 @@ int CLfvDatei::LehrerSatz(CImExSatz& satz)
         AppendFeld(zeile, vnr.size() > static_cast<std::size_t>(kVnrBreite) ? vnr.substr(kVnrBreite, 1) : "0", 0, 0);
         AppendFeld(zeile, " ", 0, 0);
         double soll = 0;
-        satz.GetFeldInt(30, soll);
+        satz.GetFeldInt(CLeFeld::WochenSoll, soll);
         AppendFeld(zeile, KommaZahl("%05.2f", soll), 0, 0);
     }
     const auto posten = m_LehrerPosten.find(le->m_strName);

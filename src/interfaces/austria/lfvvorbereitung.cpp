@@ -98,7 +98,7 @@ void CLfvDatei::PostenAnlegen(CUnt& unt, int zeile)
     if (Anfang(fa->m_strName, 2) == "MV" || Anfang(posten.m_strCode, 2) == "MV" || Anfang(gruppe, 2) == "FS" ||
         (leitKlasse != nullptr && IstAndereSchule(*leitKlasse))) {
         posten.m_nArt = CLfvPosten::kMitverwendung;
-    } else if (fachSatz.GetFeld(9) == "0") {
+    } else if (fachSatz.GetFeld(CElFeld::FaktorText) == "0") {
         posten.m_nArt = CLfvPosten::kOhneWert;
     }
     lehrer.m_aPosten.push_back(std::move(posten));
