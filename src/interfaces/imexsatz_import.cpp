@@ -109,7 +109,7 @@ int CImExSatz::ImportElement(CElement*& element, int readFields)
         } else if (m_nZeilenArt == 2) {
             gefunden = FindElement(m_strZeile, 2);
         }
-        name = gefunden != nullptr ? gefunden->m_strName : GetFeld(0);
+        name = gefunden != nullptr ? gefunden->m_strName : GetFeld(CElFeld::Name);
         if (name.empty()) name = m_strZeile;
         if (name.empty()) return 1;
     }
