@@ -86,7 +86,7 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
         SpaltenLesen(*this, satz, {3, 9, 22, 23, 27, 28, 21});
         // The file counts twelfths of a period from 0; the record wants the
         // period from 1.
-        satz.SetFeldInt(23, TextToInt(satz.GetFeld(23)) / kLektZwoelftel + 1);
+        satz.SetFeldInt(CUntStundeFeld::Position, TextToInt(satz.GetFeld(CUntStundeFeld::Position)) / kLektZwoelftel + 1);
     }
     return 0;
 }
@@ -118,7 +118,7 @@ int CImExLekt::WriteRecord(CImExSatz& satz)
         if (!IstLektKurs(satz)) return 0;
         std::vector<std::string> spalten = Spalten(satz, {0, 3, 5, 8, 9, 10, 20, 21, 22, 23, 28, 29, 33, 38, 39, 40});
         std::int32_t zwoelftel = 0;
-        satz.GetFeldInt(5, zwoelftel);
+        satz.GetFeldInt(CUntFeld::Wochenstunden, zwoelftel);
         // Whole weekly periods: a half period at the end is dropped.
         spalten[2] = std::to_string(zwoelftel / kLektZwoelftel);
         ZeileSchreiben("UN", spalten);
@@ -130,7 +130,7 @@ int CImExLekt::WriteRecord(CImExSatz& satz)
         break;
     }
     case kImExUntFolg:
-        if (satz.GetFeld(20) != "2") return 0;
+        if (satz.GetFeld(CUntFolgeFeld::Art) != "2") return 0;
         ZeileSchreiben("UF", Spalten(satz, {0, 20, 21, 22}));
         break;
     default: break;

@@ -114,7 +114,7 @@ void CImExSatz::ClearFelder()
     m_apElemente.fill(nullptr);
 }
 
-bool CImExSatz::IsFlagI() const { return GetFeld(2).find('I') != std::string::npos; }
+bool CImExSatz::IsFlagI() const { return GetFeld(CElFeld::Flags).find('I') != std::string::npos; }
 
 void CImExSatz::ClearPending()
 {

@@ -102,11 +102,11 @@ T* ElementNamens(char art, std::string_view name)
 int CImExSatz::ImportSchuldaten()
 {
     CDaten& daten = TheDaten();
-    ApplyFeld(4, daten.m_strSchulart);
-    ApplyFeld(5, daten.m_strSchulNummer);
-    if (const std::string wochen = GetFeld(11); !wochen.empty()) TheSchuljahr().SetWochenTypen(wochen);
-    const std::string beginnText = GetFeld(8);
-    const std::string endeText = GetFeld(9);
+    ApplyFeld(CSchulFeld::Schulart, daten.m_strSchulart);
+    ApplyFeld(CSchulFeld::SchulNummer, daten.m_strSchulNummer);
+    if (const std::string wochen = GetFeld(CSchulFeld::Wochentypen); !wochen.empty()) TheSchuljahr().SetWochenTypen(wochen);
+    const std::string beginnText = GetFeld(CSchulFeld::Beginn);
+    const std::string endeText = GetFeld(CSchulFeld::Ende);
     if (!beginnText.empty() && !endeText.empty()) {
         const CDatum beginn = DatumFromText(beginnText, 0);
         const CDatum ende = DatumFromText(endeText, 0);
@@ -127,13 +127,13 @@ int CImExSatz::ImportSchuldaten()
         }
     }
     CDruckKopfFuss& kopf = TheDruckKopfFuss();
-    const std::string kopf1 = GetFeld(13);
-    const std::string kopf2 = GetFeld(14);
+    const std::string kopf1 = GetFeld(CSchulFeld::KopfText1);
+    const std::string kopf2 = GetFeld(CSchulFeld::KopfText2);
     if (!kopf1.empty() || !kopf2.empty()) {
         kopf.m_strSchule = kopf1;
         kopf.m_strSchule2 = kopf2;
     }
-    if (const std::string fuss = GetFeld(15); !fuss.empty()) kopf.SetFusszeile(fuss);
+    if (const std::string fuss = GetFeld(CSchulFeld::Fusszeile); !fuss.empty()) kopf.SetFusszeile(fuss);
     m_bGeaendert = 1;
     return 0;
 }
@@ -151,7 +151,7 @@ int CImExSatz::ImportAlias()
         }
     }
     std::vector<CElement*> klassen;
-    ParseElementeText('K', klassen, GetFeld(3), -1, 0);
+    ParseElementeText('K', klassen, GetFeld(CAliasFeld::Elemente), -1, 0);
     if (alias == nullptr) {
         alias = iter.NeuerAlias(name, -1);
         alias->m_apElemente = klassen;
@@ -191,19 +191,19 @@ int CImExSatz::ImportFerien()
         }
     }
     // A date the line leaves out is the holiday's own.
-    const auto* vorhanden = dynamic_cast<const CFerien*>(TheFerienListe().FindByName(GetFeld(0), CElListe::kNameStill));
+    const auto* vorhanden = dynamic_cast<const CFerien*>(TheFerienListe().FindByName(GetFeld(CFerienFeld::Name), CElListe::kNameStill));
     const int vonTag = von ? von->GetTag() : vorhanden != nullptr ? vorhanden->m_Von.GetTag() : 0;
     const int bisTag = bis ? bis->GetTag() : vorhanden != nullptr ? vorhanden->m_Bis.GetTag() : 0;
     if (vonTag > 0 && bisTag > 0 && vonTag > bisTag) {
         Ablehnen(LinguaText(kTextVonNachBis, 1));
         return 1;
     }
-    CFerien* ferien = FindOrCreateFerien(GetFeld(0), kFerienWiederbeleben);
+    CFerien* ferien = FindOrCreateFerien(GetFeld(CFerienFeld::Name), kFerienWiederbeleben);
     if (ferien == nullptr) return 1;
-    ApplyFeld(4, ferien->m_strLangname);
+    ApplyFeld(CFerienFeld::Langname, ferien->m_strLangname);
     if (von) ferien->m_Von = *von;
     if (bis) ferien->m_Bis = *bis;
-    const std::string flag = GetFeld(7);
+    const std::string flag = GetFeld(CFerienFeld::Art);
     if (flag.empty()) {
         ferien->m_nFlagF = 0;
     } else if (flag.front() == 'F') {
@@ -218,15 +218,15 @@ int CImExSatz::ImportGruppe()
 {
     if (!IsValid()) return 1;
     CElListe* liste = TheDaten().GetListe('G');
-    auto* gru = liste != nullptr ? dynamic_cast<CGru*>(liste->FindByName(GetFeld(0), CElListe::kNameAnlegen)) : nullptr;
+    auto* gru = liste != nullptr ? dynamic_cast<CGru*>(liste->FindByName(GetFeld(CFerienFeld::Name), CElListe::kNameAnlegen)) : nullptr;
     if (gru == nullptr) return 1;
-    ApplyFeld(4, gru->m_strLangname);
-    ApplyFeld(10, gru->m_strFremddaten);
-    if (const std::string von = GetFeld(5); !von.empty()) {
+    ApplyFeld(CFerienFeld::Langname, gru->m_strLangname);
+    ApplyFeld(CElFeld::Fremddaten, gru->m_strFremddaten);
+    if (const std::string von = GetFeld(CFerienFeld::Von); !von.empty()) {
         gru->m_Von = DatumFromText(von, 0);
         gru->m_nDatumFlags &= static_cast<std::uint8_t>(~CGru::kVonLeer);
     }
-    if (const std::string bis = GetFeld(6); !bis.empty()) {
+    if (const std::string bis = GetFeld(CFerienFeld::Bis); !bis.empty()) {
         gru->m_Bis = DatumFromText(bis, 0);
         gru->m_nDatumFlags &= static_cast<std::uint8_t>(~CGru::kBisLeer);
     }
@@ -238,9 +238,9 @@ int CImExSatz::ImportGruppe()
 int CImExSatz::ImportUntFolg()
 {
     if (!IsValid()) return 1;
-    const std::string name = GetFeld(0);
+    const std::string name = GetFeld(CUntFolgeFeld::Name);
     char art = ' ';
-    GetFeldCh(20, art);
+    GetFeldCh(CUntFolgeFeld::Art, art);
     auto& folgen = TheDaten().m_apUntFolgen;
     CUntFolg* folge = nullptr;
     for (const auto& f : folgen) {
@@ -255,23 +255,23 @@ int CImExSatz::ImportUntFolg()
         neu->m_nPeriode = AktuellePeriode();
         folge = folgen.emplace_back(std::move(neu)).get();
     }
-    if (IsGegeben(21)) folge->m_nGleichzeitig = static_cast<std::uint8_t>(Zahl(GetFeld(21)));
+    if (IsGegeben(CUntFolgeFeld::Einstellung)) folge->m_nGleichzeitig = static_cast<std::uint8_t>(Zahl(GetFeld(CUntFolgeFeld::Einstellung)));
     const int modus = GetSuchModus(kImExUntZeile);
     std::vector<std::string> schluessel =
-        HasOption(kOptListen) ? ListenEintraege(GetFeld(22)) : std::vector<std::string>{GetFeld(22)};
-    if (GetFeld(22).empty() && modus == 2) {
-        schluessel = HasOption(kOptListen) ? ListenEintraege(GetFeld(23)) : std::vector<std::string>{GetFeld(23)};
+        HasOption(kOptListen) ? ListenEintraege(GetFeld(CUntFolgeFeld::Unterricht)) : std::vector<std::string>{GetFeld(CUntFolgeFeld::Unterricht)};
+    if (GetFeld(CUntFolgeFeld::Unterricht).empty() && modus == 2) {
+        schluessel = HasOption(kOptListen) ? ListenEintraege(GetFeld(CUntFolgeFeld::Alias)) : std::vector<std::string>{GetFeld(CUntFolgeFeld::Alias)};
     }
     bool gefunden = false;
     for (const std::string& eintrag : schluessel) {
-        if (CUnt* unt = FindUnterricht(eintrag, GetFeld(22).empty() && modus == 2 ? 2 : modus); unt != nullptr) {
+        if (CUnt* unt = FindUnterricht(eintrag, GetFeld(CUntFolgeFeld::Unterricht).empty() && modus == 2 ? 2 : modus); unt != nullptr) {
             folge->AddUnt(unt);
             gefunden = true;
         }
     }
     if (!HasOption(kOptListen) && !gefunden) {
-        const std::string klassen = GetFeld(25);
-        for (const std::string& text : ListenEintraege(GetFeld(24))) {
+        const std::string klassen = GetFeld(CUntFolgeFeld::Klassen);
+        for (const std::string& text : ListenEintraege(GetFeld(CUntFolgeFeld::KlassenText))) {
             if (CUnt* unt = TheUntListe().FindByText(klassen + ",," + text, nullptr, CUntListe::kNurElemente);
                 unt != nullptr) {
                 folge->AddUnt(unt);
@@ -286,7 +286,7 @@ int CImExSatz::ImportUntFolg()
 
 int CImExSatz::ImportBandBed()
 {
-    const int nummer = Zahl(GetFeld(0));
+    const int nummer = Zahl(GetFeld(CBandBedFeld::Nummer));
     if (nummer <= 0) return 1;
     std::vector<CBandBed>& bedingungen = TheBandBedingungen();
     auto it = std::find_if(bedingungen.begin(), bedingungen.end(), [nummer](const CBandBed& b) { return b.m_nNummer == nummer; });
@@ -299,13 +299,13 @@ int CImExSatz::ImportBandBed()
         m_bBandBedGeaendert = true;
     }
     CBandBed& bedingung = *it;
-    bedingung.m_nVerknuepftNr = static_cast<std::int16_t>(Zahl(GetFeld(20)));
-    bedingung.m_nMaxKurse = static_cast<std::int16_t>(Zahl(GetFeld(21)));
+    bedingung.m_nVerknuepftNr = static_cast<std::int16_t>(Zahl(GetFeld(CBandBedFeld::Partner)));
+    bedingung.m_nMaxKurse = static_cast<std::int16_t>(Zahl(GetFeld(CBandBedFeld::Maximum)));
     const int modus = GetSuchModus(kImExUntZeile);
-    std::string schluessel = GetFeld(22);
-    if (schluessel.empty() && modus == 2) schluessel = GetFeld(23);
+    std::string schluessel = GetFeld(CBandBedFeld::Unterricht);
+    if (schluessel.empty() && modus == 2) schluessel = GetFeld(CBandBedFeld::Alias);
     if (CUnt* unt = FindUnterricht(schluessel, modus); unt != nullptr) {
-        if (const CFa* fa = FachDerUnt(*unt, GetFeld(24)); fa != nullptr) {
+        if (const CFa* fa = FachDerUnt(*unt, GetFeld(CBandBedFeld::Fach)); fa != nullptr) {
             bedingung.m_aNummern.push_back(static_cast<std::uint16_t>(unt->m_nNummer));
             bedingung.m_aTexte.push_back(fa->m_strName);
         }
@@ -318,7 +318,7 @@ int CImExSatz::ImportBandBed()
 
 int CImExSatz::ImportKlausur()
 {
-    const std::string datumText = GetFeld(8);
+    const std::string datumText = GetFeld(CKlausurFeld::Datum);
     if (datumText.empty()) return 1;
     // An exam lies on a day of the school year's calendar: a date outside
     // it is not taken (the record is skipped).
@@ -329,12 +329,12 @@ int CImExSatz::ImportKlausur()
     const CZrTagDef* tag = raster.GetTagDef(datum.GetWochentag());
     const int tagErste = tag != nullptr && tag->m_nErste > 0 ? tag->m_nErste : 1;
     const int tagLetzte = tag != nullptr && tag->m_nLetzte > 0 ? tag->m_nLetzte : std::max(raster.m_nStundenProTag, 1);
-    const int erste = std::clamp(Zahl(GetFeld(9)), tagErste, std::max(tagErste, tagLetzte));
-    const int letzte = std::clamp(Zahl(GetFeld(10)), erste, std::max(erste, tagLetzte));
+    const int erste = std::clamp(Zahl(GetFeld(CKlausurFeld::Von)), tagErste, std::max(tagErste, tagLetzte));
+    const int letzte = std::clamp(Zahl(GetFeld(CKlausurFeld::Bis)), erste, std::max(erste, tagLetzte));
     // An exam the school has already (same name, day and periods) is not
     // doubled: a file read again, or a round trip, leaves one exam.
     CKlausurListe& klausuren = TheKlausurListe();
-    const std::string name = GetFeld(0);
+    const std::string name = GetFeld(CKlausurFeld::Name);
     for (const auto& vorhanden : klausuren.m_apKlausuren) {
         if (!vorhanden->m_bGeloescht && vorhanden->m_strName == name && vorhanden->m_nTag == datum.GetTag() &&
             vorhanden->m_nErsteStunde == erste && vorhanden->m_nLetzteStunde == letzte) {
@@ -343,10 +343,10 @@ int CImExSatz::ImportKlausur()
         }
     }
     CKlausur* klausur = klausuren.NeueKlausur(name, datum.GetTag(), erste, letzte);
-    ApplyFeld(6, klausur->m_strText);
+    ApplyFeld(CKlausurFeld::Text, klausur->m_strText);
 
     std::vector<CKla*> klassen;
-    for (const std::string& name : ListenEintraege(GetFeld(13))) {
+    for (const std::string& name : ListenEintraege(GetFeld(CKlausurFeld::Studenten))) {
         auto* student = ElementNamens<CStudent>('T', name);
         if (student == nullptr) continue;
         if (std::find(klausur->m_apStudenten.begin(), klausur->m_apStudenten.end(), student) == klausur->m_apStudenten.end()) {
@@ -356,8 +356,8 @@ int CImExSatz::ImportKlausur()
             klassen.push_back(student->m_pKlasse);
         }
     }
-    const std::vector<std::string> faecher = ListenEintraege(GetFeld(11));
-    const std::vector<std::string> unterrichte = ListenEintraege(GetFeld(12));
+    const std::vector<std::string> faecher = ListenEintraege(GetFeld(CKlausurFeld::Faecher));
+    const std::vector<std::string> unterrichte = ListenEintraege(GetFeld(CKlausurFeld::Unterrichte));
     for (std::size_t k = 0; k < faecher.size() && !faecher[k].empty(); ++k) {
         auto* fa = ElementNamens<CFa>('F', faecher[k]);
         if (fa == nullptr) continue;
@@ -372,8 +372,8 @@ int CImExSatz::ImportKlausur()
         }
         if (unt != nullptr) klausur->m_aKurse.emplace_back(unt, fa, 0);
     }
-    const std::vector<std::string> lehrer = ListenEintraege(GetFeld(14));
-    const std::vector<std::string> raeume = ListenEintraege(GetFeld(15));
+    const std::vector<std::string> lehrer = ListenEintraege(GetFeld(CKlausurFeld::Aufsichten));
+    const std::vector<std::string> raeume = ListenEintraege(GetFeld(CKlausurFeld::Raeume));
     const int stunden = letzte - erste + 1;
     for (int k = 0; k < stunden; ++k) {
         const auto index = static_cast<std::size_t>(k);

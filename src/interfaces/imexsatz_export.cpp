@@ -11,6 +11,7 @@
 #include "base/texttabelle.h"
 #include "document/detail/kopfspalten.h"
 #include "exams/klausur.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "model/alias.h"
 #include "model/bandbedingung.h"
@@ -102,10 +103,10 @@ void SetzeElementSummen(CImExSatz& satz, CElement& element)
     if (element.m_cArt == 'K') {
         std::array<char, 32> text{};
         std::snprintf(text.data(), text.size(), "%.1f", summe.m_nStunden * 0.1);
-        satz.SetFeld(26, text.data());
+        satz.SetFeld(CKlaFeld::Wochenstunden, text.data());
     } else {
-        satz.SetFeldInt(32, summe.m_nWert);
-        satz.SetFeldInt(42, summe.m_nStunden);
+        satz.SetFeldInt(CLeFeld::Wert, summe.m_nWert);
+        satz.SetFeldInt(CLeFeld::Wochenstunden, summe.m_nStunden);
     }
 }
 
@@ -117,7 +118,7 @@ int CImExSatz::ExportElement()
     CElement* element = m_pElListe != nullptr ? m_pElListe->GetAt(m_nPos) : nullptr;
     if (element == nullptr) return 2;
     m_pAktuell = element;
-    element->WriteImEx(*this);
+    WriteImEx(*element, *this);
     SetzeElementSummen(*this, *element);
     return 0;
 }
@@ -134,12 +135,12 @@ int CImExSatz::ExportUnterricht()
     // A whole coupling line in one record (a class alias or all its
     // classes): the walk moves on to the next line, for placements once
     // their last one of the line is written.
-    const std::string marker = GetFeld(16);
+    const std::string marker = GetFeld(CUntFeld::KlassenArt);
     if (marker == "A" || marker == "M") m_nSchritt = kZeileGanz;
     if ((m_nArt & 0xFFF) == kImExStunde) {
         // Placements merged into this record are not yielded again.
         std::int32_t anzahl = 0;
-        GetFeldInt(27, anzahl);
+        GetFeldInt(CUntStundeFeld::Anzahl, anzahl);
         if (anzahl > 1) m_nSub3 = static_cast<std::int16_t>(m_nSub3 + anzahl - 1);
     }
     return 0;
@@ -152,13 +153,13 @@ int CImExSatz::ExportAlias()
     if (alias == nullptr) return 2;
     m_pAktuell = alias;
     SetZeile(0, alias->m_strName, kFeldErsetzen);
-    SetFeld(0, alias->m_strName);
+    SetFeld(CAliasFeld::Name, alias->m_strName);
     // The alias keeps its set in memory order: the names go out in list order.
     std::vector<CElement*> elemente = alias->m_apElemente;
     if (const CElListe* liste = TheDaten().GetListe(alias->m_cArt); liste != nullptr) {
         std::ranges::stable_sort(elemente, {}, [liste](const CElement* e) { return liste->GetAktivIndex(e); });
     }
-    SetFeld(3, ElementeText(alias->m_cArt, elemente, -1, kElTextOhneAlias));
+    SetFeld(CAliasFeld::Elemente, ElementeText(alias->m_cArt, elemente, -1, kElTextOhneAlias));
     return 0;
 }
 
@@ -169,11 +170,11 @@ int CImExSatz::ExportFerien()
     if (ferien == nullptr) return 2;
     m_pAktuell = ferien;
     SetZeile(0, ferien->m_strName, kFeldErsetzen);
-    SetFeld(0, ferien->m_strName);
-    SetFeld(4, ferien->m_strLangname);
-    if (!ferien->m_Von.IsEmpty()) SetFeldDatum(5, ferien->m_Von);
-    if (!ferien->m_Bis.IsEmpty()) SetFeldDatum(6, ferien->m_Bis);
-    if (ferien->m_nFlagF != 0) SetFeld(7, "F");
+    SetFeld(CFerienFeld::Name, ferien->m_strName);
+    SetFeld(CFerienFeld::Langname, ferien->m_strLangname);
+    if (!ferien->m_Von.IsEmpty()) SetFeldDatum(CFerienFeld::Von, ferien->m_Von);
+    if (!ferien->m_Bis.IsEmpty()) SetFeldDatum(CFerienFeld::Bis, ferien->m_Bis);
+    if (ferien->m_nFlagF != 0) SetFeld(CFerienFeld::Art, "F");
     return 0;
 }
 
@@ -184,12 +185,12 @@ int CImExSatz::ExportGruppe()
     if (gru == nullptr) return 2;
     m_pAktuell = gru;
     SetZeile(0, gru->m_strName, kFeldErsetzen);
-    SetFeld(0, gru->m_strName);
-    SetFeld(4, gru->m_strLangname);
-    if (!gru->m_Von.IsEmpty()) SetFeldDatum(5, gru->m_Von);
-    if (!gru->m_Bis.IsEmpty()) SetFeldDatum(6, gru->m_Bis);
+    SetFeld(CFerienFeld::Name, gru->m_strName);
+    SetFeld(CFerienFeld::Langname, gru->m_strLangname);
+    if (!gru->m_Von.IsEmpty()) SetFeldDatum(CFerienFeld::Von, gru->m_Von);
+    if (!gru->m_Bis.IsEmpty()) SetFeldDatum(CFerienFeld::Bis, gru->m_Bis);
     // The foreign data, as every element kind carries it.
-    if (!gru->m_strFremddaten.empty()) SetFeld(10, gru->m_strFremddaten);
+    if (!gru->m_strFremddaten.empty()) SetFeld(CElFeld::Fremddaten, gru->m_strFremddaten);
     return 0;
 }
 
@@ -203,22 +204,22 @@ int CImExSatz::ExportSchuldaten()
     const CDruckKopfFuss& kopf = TheDruckKopfFuss();
     const CSchuljahrBasis& jahr = AktuellesSchuljahr();
     SetZeile(0, kopf.m_strSchule, kFeldErsetzen);
-    SetFeld(0, kopf.m_strSchule);
-    SetFeld(1, kopf::kProgrammJahrText);
-    SetFeld(2, kopf.m_strTitel);
-    SetFeld(3, kopf.m_strGueltig);
-    SetFeld(4, daten.m_strSchulart);
-    SetFeld(5, daten.m_strSchulNummer);
-    SetFeld(6, daten.GetLandCode());
-    SetFeld(7, GetBundeslandKz());
-    SetFeldDatum(8, jahr.m_Beginn);
-    SetFeldDatum(9, jahr.m_Ende);
-    SetFeld(10, SprachCode(GetTextSprache()));
-    SetFeldInt(11, jahr.m_nWochenTypen);
-    SetFeld(12, SchuljahrText(jahr.m_Beginn));
-    SetFeld(13, kopf.m_strSchule);
-    SetFeld(14, kopf.m_strSchule2);
-    SetFeld(15, kopf.GetFusszeile());
+    SetFeld(CSchulFeld::Name, kopf.m_strSchule);
+    SetFeld(CSchulFeld::Version, kopf::kProgrammJahrText);
+    SetFeld(CSchulFeld::Kopf1, kopf.m_strTitel);
+    SetFeld(CSchulFeld::Kopf2, kopf.m_strGueltig);
+    SetFeld(CSchulFeld::Schulart, daten.m_strSchulart);
+    SetFeld(CSchulFeld::SchulNummer, daten.m_strSchulNummer);
+    SetFeld(CSchulFeld::Land, daten.GetLandCode());
+    SetFeld(CSchulFeld::Region, GetBundeslandKz());
+    SetFeldDatum(CSchulFeld::Beginn, jahr.m_Beginn);
+    SetFeldDatum(CSchulFeld::Ende, jahr.m_Ende);
+    SetFeld(CSchulFeld::Sprache, SprachCode(GetTextSprache()));
+    SetFeldInt(CSchulFeld::Wochentypen, jahr.m_nWochenTypen);
+    SetFeld(CSchulFeld::Schuljahr, SchuljahrText(jahr.m_Beginn));
+    SetFeld(CSchulFeld::KopfText1, kopf.m_strSchule);
+    SetFeld(CSchulFeld::KopfText2, kopf.m_strSchule2);
+    SetFeld(CSchulFeld::Fusszeile, kopf.GetFusszeile());
     return 0;
 }
 
@@ -229,13 +230,13 @@ int CImExSatz::ExportZeitraster()
     const CZrTagDef* tag = raster.GetTagDef(m_nPos);
     const int periode = m_nSub1;
     SetZeile(0, std::to_string(m_nPos), kFeldErsetzen);
-    SetFeldInt(0, m_nPos);
+    SetFeldInt(CZeitrasterFeld::Tag, m_nPos);
     if (tag != nullptr) {
-        SetFeldInt(4, tag->m_nErste);
-        SetFeldInt(5, tag->m_nLetzte);
-        SetFeldInt(6, tag->m_nNmErste);
+        SetFeldInt(CZeitrasterFeld::TagWert1, tag->m_nErste);
+        SetFeldInt(CZeitrasterFeld::TagWert2, tag->m_nLetzte);
+        SetFeldInt(CZeitrasterFeld::TagWert3, tag->m_nNmErste);
     }
-    SetFeldInt(1, periode);
+    SetFeldInt(CZeitrasterFeld::Stunde, periode);
     StundenZeit zeit = GetStundenZeit(m_nPos, periode);
     if (HasOption(kOpt12Stunden)) {
         // A 12-hour clock: afternoon hours written from 1 on count from noon.
@@ -246,9 +247,9 @@ int CImExSatz::ExportZeitraster()
         }
         if (zeit.bisStunde * 60 + zeit.bisMinute < zeit.vonStunde * 60 + zeit.vonMinute) zeit.bisStunde += 12;
     }
-    SetFeld(2, Hhmm(zeit.vonStunde, zeit.vonMinute));
-    SetFeld(3, Hhmm(zeit.bisStunde, zeit.bisMinute));
-    if (const CZrStundenDef* def = raster.GetStundenDef(periode); def != nullptr) SetFeld(7, def->m_strLabel);
+    SetFeld(CZeitrasterFeld::Beginn, Hhmm(zeit.vonStunde, zeit.vonMinute));
+    SetFeld(CZeitrasterFeld::Ende, Hhmm(zeit.bisStunde, zeit.bisMinute));
+    if (const CZrStundenDef* def = raster.GetStundenDef(periode); def != nullptr) SetFeld(CZeitrasterFeld::Bezeichnung, def->m_strLabel);
     return 0;
 }
 
@@ -260,12 +261,12 @@ int CImExSatz::ExportPeriode()
     if (periode == nullptr) return 2;
     m_pAktuell = const_cast<CPeriode*>(periode);
     SetZeile(0, periode->m_strName, kFeldErsetzen);
-    SetFeld(0, periode->m_strName);
-    SetFeld(5, periode->m_strLangName);
-    SetFeldInt(6, periode->m_nIndex);
-    SetFeldInt(7, verw.m_nAktivIndex);
-    if (!periode->m_Von.IsEmpty()) SetFeldDatum(8, periode->m_Von);
-    if (!periode->m_Bis.IsEmpty()) SetFeldDatum(9, periode->m_Bis);
+    SetFeld(CPeriodeFeld::Name, periode->m_strName);
+    SetFeld(CPeriodeFeld::Langname, periode->m_strLangName);
+    SetFeldInt(CPeriodeFeld::Index, periode->m_nIndex);
+    SetFeldInt(CPeriodeFeld::Aktuell, verw.m_nAktivIndex);
+    if (!periode->m_Von.IsEmpty()) SetFeldDatum(CPeriodeFeld::Von, periode->m_Von);
+    if (!periode->m_Bis.IsEmpty()) SetFeldDatum(CPeriodeFeld::Bis, periode->m_Bis);
     return 0;
 }
 
@@ -276,9 +277,9 @@ int CImExSatz::ExportUntFolg()
     if (folge == nullptr) return 2;
     m_pAktuell = folge;
     SetZeile(0, folge->m_strName, kFeldErsetzen);
-    SetFeld(0, folge->m_strName);
-    SetFeldChar(20, folge->m_cArt);
-    SetFeldInt(21, folge->m_nGleichzeitig);
+    SetFeld(CUntFolgeFeld::Name, folge->m_strName);
+    SetFeldChar(CUntFolgeFeld::Art, folge->m_cArt);
+    SetFeldInt(CUntFolgeFeld::Einstellung, folge->m_nGleichzeitig);
     std::vector<std::string> nummern;
     std::vector<std::string> aliase;
     std::vector<std::string> texte;
@@ -293,18 +294,18 @@ int CImExSatz::ExportUntFolg()
         for (CUnt* unt : folge->m_apUnterrichte) {
             if (unt != nullptr && !unt->IsGeloescht()) aufnehmen(*unt);
         }
-        SetFeld(22, Liste(nummern));
-        SetFeld(23, Liste(aliase));
-        SetFeld(24, Liste(texte));
-        SetFeld(25, Liste(klassen));
+        SetFeld(CUntFolgeFeld::Unterricht, Liste(nummern));
+        SetFeld(CUntFolgeFeld::Alias, Liste(aliase));
+        SetFeld(CUntFolgeFeld::KlassenText, Liste(texte));
+        SetFeld(CUntFolgeFeld::Klassen, Liste(klassen));
         return 0;
     }
     CUnt* unt = folge->m_apUnterrichte[static_cast<std::size_t>(m_nSub1)];
     aufnehmen(*unt);
-    SetFeld(22, nummern.front());
-    SetFeld(23, aliase.front());
-    SetFeld(24, texte.front());
-    SetFeld(25, klassen.front());
+    SetFeld(CUntFolgeFeld::Unterricht, nummern.front());
+    SetFeld(CUntFolgeFeld::Alias, aliase.front());
+    SetFeld(CUntFolgeFeld::KlassenText, texte.front());
+    SetFeld(CUntFolgeFeld::Klassen, klassen.front());
     return 0;
 }
 
@@ -315,15 +316,15 @@ int CImExSatz::ExportBandBed()
     m_pAktuell = &bedingung;
     const auto eintrag = static_cast<std::size_t>(m_nSub1);
     SetZeile(0, std::to_string(bedingung.m_nNummer), kFeldErsetzen);
-    SetFeldInt(0, bedingung.m_nNummer);
+    SetFeldInt(CBandBedFeld::Nummer, bedingung.m_nNummer);
     const int verknuepft = bedingung.m_pVerknuepft != nullptr ? bedingung.m_pVerknuepft->m_nNummer
                                                                : bedingung.m_nVerknuepftNr;
-    if (verknuepft > 0) SetFeldInt(20, verknuepft);
-    SetFeldInt(21, bedingung.m_nMaxKurse);
+    if (verknuepft > 0) SetFeldInt(CBandBedFeld::Partner, verknuepft);
+    SetFeldInt(CBandBedFeld::Maximum, bedingung.m_nMaxKurse);
     const int nummer = bedingung.m_aNummern[eintrag];
-    SetFeldInt(22, nummer);
-    if (CUnt* unt = TheUntListe().FindByNr(nummer, 0); unt != nullptr) SetFeld(23, GetAliasNameUnt(unt, 0));
-    if (eintrag < bedingung.m_aTexte.size()) SetFeld(24, bedingung.m_aTexte[eintrag]);
+    SetFeldInt(CBandBedFeld::Unterricht, nummer);
+    if (CUnt* unt = TheUntListe().FindByNr(nummer, 0); unt != nullptr) SetFeld(CBandBedFeld::Alias, GetAliasNameUnt(unt, 0));
+    if (eintrag < bedingung.m_aTexte.size()) SetFeld(CBandBedFeld::Fach, bedingung.m_aTexte[eintrag]);
     return 0;
 }
 
@@ -334,12 +335,12 @@ int CImExSatz::ExportKlausur()
     if (klausur == nullptr) return 2;
     m_pAktuell = klausur;
     SetZeile(0, klausur->m_strName, kFeldErsetzen);
-    SetFeld(0, klausur->m_strName);
-    SetFeld(6, klausur->m_strText);
-    SetFeldInt(7, klausur->m_nNummer);
-    if (klausur->m_nTag > 0) SetFeldDatum(8, CDatum::FromTag(klausur->m_nTag));
-    SetFeldInt(9, klausur->m_nErsteStunde);
-    SetFeldInt(10, klausur->m_nLetzteStunde);
+    SetFeld(CKlausurFeld::Name, klausur->m_strName);
+    SetFeld(CKlausurFeld::Text, klausur->m_strText);
+    SetFeldInt(CKlausurFeld::Nummer, klausur->m_nNummer);
+    if (klausur->m_nTag > 0) SetFeldDatum(CKlausurFeld::Datum, CDatum::FromTag(klausur->m_nTag));
+    SetFeldInt(CKlausurFeld::Von, klausur->m_nErsteStunde);
+    SetFeldInt(CKlausurFeld::Bis, klausur->m_nLetzteStunde);
     std::vector<std::string> faecher;
     std::vector<std::string> unterrichte;
     for (const CKlausurKurs& kurs : klausur->m_aKurse) {
@@ -347,13 +348,13 @@ int CImExSatz::ExportKlausur()
         faecher.push_back(kurs.pFach->m_strName);
         unterrichte.push_back(kurs.pUnt != nullptr ? std::to_string(kurs.pUnt->m_nNummer) : std::string());
     }
-    SetFeld(11, Liste(faecher));
-    SetFeld(12, Liste(unterrichte));
+    SetFeld(CKlausurFeld::Faecher, Liste(faecher));
+    SetFeld(CKlausurFeld::Unterrichte, Liste(unterrichte));
     std::vector<std::string> studenten;
     for (const CStudent* student : klausur->m_apStudenten) {
         if (student != nullptr) studenten.push_back(student->m_strName);
     }
-    SetFeld(13, Liste(studenten));
+    SetFeld(CKlausurFeld::Studenten, Liste(studenten));
     std::vector<std::string> lehrer;
     std::vector<std::string> raeume;
     for (const CKlausurAufsicht& aufsicht : klausur->m_aAufsichten) {
@@ -364,7 +365,7 @@ int CImExSatz::ExportKlausur()
             if (raum != nullptr) raeume.push_back(raum->m_strName);
         }
     }
-    SetFeld(14, Liste(lehrer));
-    SetFeld(15, Liste(raeume));
+    SetFeld(CKlausurFeld::Aufsichten, Liste(lehrer));
+    SetFeld(CKlausurFeld::Raeume, Liste(raeume));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/textrand.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "model/aktuelleperiode.h"
 #include "model/alias.h"
@@ -116,14 +117,14 @@ int CImExSatz::ImportElement(CElement*& element, int readFields)
         } else if (m_nZeilenArt == 2) {
             gefunden = FindElement(m_strZeile, 2);
         }
-        name = gefunden != nullptr ? gefunden->m_strName : GetFeld(0);
+        name = gefunden != nullptr ? gefunden->m_strName : GetFeld(CElFeld::Name);
         if (name.empty()) name = m_strZeile;
         if (name.empty()) return 1;
     }
     if (FindOrCreateElement(name, element) != 0) return 1;
     if (readFields != 0) {
         const std::string schluessel = element->m_strFremdschluessel;
-        element->ReadImEx(*this);
+        ReadImEx(*element, *this);
         // A key the record gives is found by the next lines.
         if (element->m_strFremdschluessel != schluessel) {
             std::string neu = std::exchange(element->m_strFremdschluessel, schluessel);
@@ -162,7 +163,7 @@ int CImExSatz::LoadElement(std::string_view schluessel, int modus)
     CElement* element = FindElement(schluessel, modus);
     if (element == nullptr) return 0;
     m_pAktuell = element;
-    element->WriteImEx(*this);
+    WriteImEx(*element, *this);
     return 1;
 }
 

@@ -31,7 +31,7 @@ int CImExSatz::ImportUnterricht(CUnt*& unt)
 {
     unt = nullptr;
     if (!IsValid()) return 1;
-    const std::string schluessel = GetFeld(0);
+    const std::string schluessel = GetFeld(CUntFeld::Nummer);
     if (schluessel != m_strUntSchluessel || m_pUnt == nullptr) {
         if (m_pUnt != nullptr) FinishUnterricht(m_pUnt);
         m_strUntSchluessel = schluessel;
@@ -100,10 +100,10 @@ CUnt* CImExSatz::KursAnlegen(std::string_view lehrer, std::string_view klasse, s
 {
     CImExSatz satz(kImExUntZeile);
     satz.SetZeile(0, "-1", kFeldErsetzen);
-    satz.SetFeld(9, lehrer);
-    satz.SetFeld(8, klasse);
-    satz.SetFeld(10, fach);
-    satz.SetFeld(5, "1");
+    satz.SetFeld(CUntFeld::Lehrer, lehrer);
+    satz.SetFeld(CUntFeld::Klasse, klasse);
+    satz.SetFeld(CUntFeld::Fach, fach);
+    satz.SetFeld(CUntFeld::Wochenstunden, "1");
     CUnt* unt = nullptr;
     satz.ImportUnterricht(unt);
     if (unt != nullptr) {

@@ -107,17 +107,17 @@ int CImExSatz::ExportAbsenz()
     if (absenz == nullptr) return 2;
     m_pAktuell = absenz;
     SetZeile(0, std::to_string(absenz->m_nNummer), kFeldErsetzen);
-    SetFeldInt(0, absenz->m_nNummer);
+    SetFeldInt(CAbsenzFeld::Nummer, absenz->m_nNummer);
     if (absenz->m_pElement != nullptr) {
-        SetFeldChar(6, absenz->m_pElement->m_cArt);
-        SetFeld(7, absenz->m_pElement->m_strName);
+        SetFeldChar(CAbsenzFeld::Art, absenz->m_pElement->m_cArt);
+        SetFeld(CAbsenzFeld::Element, absenz->m_pElement->m_strName);
     }
-    if (!absenz->m_Von.IsEmpty()) SetFeldDatum(8, absenz->m_Von);
-    if (!absenz->m_Bis.IsEmpty()) SetFeldDatum(9, absenz->m_Bis);
-    SetFeldInt(10, absenz->m_nStundeVon);
-    SetFeldInt(11, absenz->m_nStundeBis);
-    if (const CAbsenzGrund* grund = absenz->m_pGrund; grund != nullptr) SetFeld(12, grund->m_strName);
-    SetFeld(13, absenz->m_strText);
+    if (!absenz->m_Von.IsEmpty()) SetFeldDatum(CAbsenzFeld::Von, absenz->m_Von);
+    if (!absenz->m_Bis.IsEmpty()) SetFeldDatum(CAbsenzFeld::Bis, absenz->m_Bis);
+    SetFeldInt(CAbsenzFeld::StundeVon, absenz->m_nStundeVon);
+    SetFeldInt(CAbsenzFeld::StundeBis, absenz->m_nStundeBis);
+    if (const CAbsenzGrund* grund = absenz->m_pGrund; grund != nullptr) SetFeld(CAbsenzFeld::Grund, grund->m_strName);
+    SetFeld(CAbsenzFeld::Text, absenz->m_strText);
     return 0;
 }
 
@@ -128,46 +128,46 @@ int CImExSatz::ExportVertretung()
     if (v == nullptr) return 2;
     m_pAktuell = v;
     SetZeile(0, std::to_string(v->m_nNummer), kFeldErsetzen);
-    SetFeldInt(0, v->m_nNummer);
-    SetFeldDatum(8, v->m_Tag);
-    SetFeldInt(9, v->m_nStunde);
+    SetFeldInt(CVertretungFeld::Nummer, v->m_nNummer);
+    SetFeldDatum(CVertretungFeld::Datum, v->m_Tag);
+    SetFeldInt(CVertretungFeld::Stunde, v->m_nStunde);
     if (const CAbsenz* absenz = v->GetAbsenz(0); absenz != nullptr) {
-        SetFeldInt(6, absenz->m_nNummer);
+        SetFeldInt(CVertretungFeld::Absenz, absenz->m_nNummer);
         if (absenz->m_pElement != nullptr) {
-            SetFeld(19, absenz->m_pElement->m_strName);
-            SetFeld(22, absenz->m_pElement->m_strLangname);
+            SetFeld(CVertretungFeld::AbsenzName, absenz->m_pElement->m_strName);
+            SetFeld(CVertretungFeld::AbsenzLangname, absenz->m_pElement->m_strLangname);
         }
     }
-    SetFeldInt(7, v->m_nUntNr);
-    if (static_cast<unsigned char>(v->m_cStatistik) > ' ') SetFeldChar(2, v->m_cStatistik);
+    SetFeldInt(CVertretungFeld::Unterricht, v->m_nUntNr);
+    if (static_cast<unsigned char>(v->m_cStatistik) > ' ') SetFeldChar(CVertretungFeld::Statistik, v->m_cStatistik);
     const CVertretung* verknuepft = Verknuepfte(*v);
-    SetFeldInt(21, TypFlags(*v, verknuepft));
+    SetFeldInt(CVertretungFeld::Flags, TypFlags(*v, verknuepft));
     // Without a substitute or a substitution room the lesson's own stand,
     // unless the classes' lesson is cancelled or all its classes are away.
     const bool klassenDa = static_cast<int>(v->m_apKlassen.size()) > v->AbwesendeKlassen();
     const bool vorgabe = !v->Hat(kFlagL) && klassenDa;
-    if (v->m_pLehrer != nullptr) SetFeld(10, v->m_pLehrer->m_strName);
+    if (v->m_pLehrer != nullptr) SetFeld(CVertretungFeld::Lehrer, v->m_pLehrer->m_strName);
     const CElement* vertreter = v->m_pVertreter != nullptr ? v->m_pVertreter : vorgabe ? v->m_pLehrer : nullptr;
-    if (vertreter != nullptr) SetFeld(11, vertreter->m_strName);
+    if (vertreter != nullptr) SetFeld(CVertretungFeld::VtrLehrer, vertreter->m_strName);
     if (v->m_pFach != nullptr) {
-        SetFeld(12, v->m_pFach->m_strName);
-        SetFeld(13, MerkmalText(v->m_pFach));
+        SetFeld(CVertretungFeld::Fach, v->m_pFach->m_strName);
+        SetFeld(CVertretungFeld::FachStatistik, MerkmalText(v->m_pFach));
     }
     if (v->m_pVtrFach != nullptr) {
-        SetFeld(14, v->m_pVtrFach->m_strName);
-        SetFeld(15, MerkmalText(v->m_pVtrFach));
+        SetFeld(CVertretungFeld::VtrFach, v->m_pVtrFach->m_strName);
+        SetFeld(CVertretungFeld::VtrFachStatistik, MerkmalText(v->m_pVtrFach));
     }
-    if (v->m_pRaum != nullptr) SetFeld(16, v->m_pRaum->m_strName);
+    if (v->m_pRaum != nullptr) SetFeld(CVertretungFeld::Raum, v->m_pRaum->m_strName);
     const CElement* raum = v->m_pVtrRaum != nullptr ? v->m_pVtrRaum : vorgabe ? v->m_pRaum : nullptr;
-    if (raum != nullptr) SetFeld(17, raum->m_strName);
-    SetFeld(18, NamenListe(v->m_apKlassen));
-    SetFeld(23, NamenListe(v->m_apVtrKlassen));
-    SetFeld(20, v->m_strText);
-    SetFeld(24, ArtBuchstabe(v->GetArt()));
+    if (raum != nullptr) SetFeld(CVertretungFeld::VtrRaum, raum->m_strName);
+    SetFeld(CVertretungFeld::Klassen, NamenListe(v->m_apKlassen));
+    SetFeld(CVertretungFeld::VtrKlassen, NamenListe(v->m_apVtrKlassen));
+    SetFeld(CVertretungFeld::Text, v->m_strText);
+    SetFeld(CVertretungFeld::Typ, ArtBuchstabe(v->GetArt()));
     if (verknuepft != nullptr) {
-        SetFeldInt(25, verknuepft->m_nNummer);
-        if (!verknuepft->m_Tag.IsEmpty()) SetFeldDatum(26, verknuepft->m_Tag);
-        SetFeldInt(27, verknuepft->m_nStunde);
+        SetFeldInt(CVertretungFeld::PartnerNummer, verknuepft->m_nNummer);
+        if (!verknuepft->m_Tag.IsEmpty()) SetFeldDatum(CVertretungFeld::PartnerDatum, verknuepft->m_Tag);
+        SetFeldInt(CVertretungFeld::PartnerStunde, verknuepft->m_nStunde);
     }
     return 0;
 }
@@ -179,10 +179,10 @@ int CImExSatz::ExportEreignis()
     if (ereignis == nullptr) return 2;
     m_pAktuell = ereignis;
     SetZeile(0, std::to_string(ereignis->m_nNummer), kFeldErsetzen);
-    SetFeldInt(0, ereignis->m_nNummer);
-    if (!ereignis->m_Von.IsEmpty()) SetFeldDatum(6, ereignis->m_Von);
-    if (!ereignis->m_Bis.IsEmpty()) SetFeldDatum(7, ereignis->m_Bis);
-    SetFeldInt(8, ereignis->m_nStundeVon);
-    SetFeldInt(9, ereignis->m_nStundeBis);
+    SetFeldInt(CEreignisFeld::Nummer, ereignis->m_nNummer);
+    if (!ereignis->m_Von.IsEmpty()) SetFeldDatum(CEreignisFeld::Von, ereignis->m_Von);
+    if (!ereignis->m_Bis.IsEmpty()) SetFeldDatum(CEreignisFeld::Bis, ereignis->m_Bis);
+    SetFeldInt(CEreignisFeld::StundeVon, ereignis->m_nStundeVon);
+    SetFeldInt(CEreignisFeld::StundeBis, ereignis->m_nStundeBis);
     return 0;
 }

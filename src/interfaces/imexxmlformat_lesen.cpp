@@ -205,9 +205,9 @@ void CImExXmlFormat::StudentenZuweisen()
     for (const auto& [student, unterricht] : m_aZuweisungen) {
         CImExSatz satz(kImExKurswahl);
         satz.AddOptions(xmlformat_lesen::kOptKursKlasse);
-        satz.SetFeld(0, student);
+        satz.SetFeld(CElFeld::Name, student);
         satz.SetZeile(0, student, CImExSatz::kFeldErsetzen);
-        satz.SetFeld(20, unterricht);
+        satz.SetFeld(CKursWahlFeld::Kurs, unterricht);
         Dispatch(satz);
     }
 }
@@ -232,7 +232,7 @@ int CImExXmlFormat::ReadXmlFormat(CImExSatz& satz)
     } else if (!spalten.empty()) {
         // The record names the element by its short name.
         const std::string id = GetIdAttribute("id");
-        satz.SetFeld(0, id);
+        satz.SetFeld(CElFeld::Name, id);
         satz.SetZeile(0, id, CImExSatz::kFeldErsetzen);
     }
     for (const SSpalte& spalte : spalten) {
@@ -257,14 +257,14 @@ void CImExXmlFormat::LiesStunde(CImExSatz& satz)
     // lesson carry one number.
     std::string nummer = GetIdAttribute("id");
     nummer.resize(nummer.size() > 2 ? nummer.size() - 2 : 0);
-    satz.SetFeld(0, nummer);
+    satz.SetFeld(CUntFeld::Nummer, nummer);
     satz.SetZeile(0, nummer, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(5, GetChildText("periods"));
-    satz.SetFeld(10, GetRefId("lesson_subject"));
-    satz.SetFeld(9, GetRefId("lesson_teacher"));
+    satz.SetFeld(CUntFeld::Wochenstunden, GetChildText("periods"));
+    satz.SetFeld(CUntFeld::Fach, GetRefId("lesson_subject"));
+    satz.SetFeld(CUntFeld::Lehrer, GetRefId("lesson_teacher"));
     std::string klassen = GetRefId("lesson_classes");
     std::ranges::replace(klassen, ' ', ',');
-    satz.SetFeld(8, klassen);
+    satz.SetFeld(CUntFeld::Klasse, klassen);
 
     // Only a lesson with a list becomes a course: the option goes again for
     // the next row without one.
@@ -281,7 +281,7 @@ void CImExXmlFormat::LiesStunde(CImExSatz& satz)
         }
         m_aZuweisungen.emplace_back(studenten.substr(anfang), nummer);
     }
-    satz.SetFeld(21, GetRefId("lesson_room"));
+    satz.SetFeld(CUntFeld::WunschRaum, GetRefId("lesson_room"));
 
     std::string beginn = GetChildText("begindate");
     std::string ende = GetChildText("enddate");
@@ -291,11 +291,11 @@ void CImExXmlFormat::LiesStunde(CImExSatz& satz)
             ende = it->second.second;
         }
     }
-    satz.SetFeld(13, beginn);
-    satz.SetFeld(14, ende);
-    satz.SetFeld(23, GetChildText("text"));
-    satz.SetFeld(29, GetChildText("flags"));
-    satz.SetFeld(38, GetChildText("foreignkey"));
+    satz.SetFeld(CUntFeld::Von, beginn);
+    satz.SetFeld(CUntFeld::Bis, ende);
+    satz.SetFeld(CUntFeld::Text, GetChildText("text"));
+    satz.SetFeld(CUntFeld::Statistik, GetChildText("flags"));
+    satz.SetFeld(CUntFeld::ZeilenText2, GetChildText("foreignkey"));
 }
 
 std::string CImExXmlFormat::GetChildText(std::string_view name) const

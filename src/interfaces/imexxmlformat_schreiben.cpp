@@ -247,7 +247,7 @@ int CImExXmlFormat::SchreibeElement(CImExSatz& satz)
             if (art == kImExLehrer && IsLePlatzhalter(dynamic_cast<const CLe*>(element))) return 0;
         }
         const pugi::xml_node zeile =
-            AddRefChild(m_pKnoten->abschnitt, zeilenArt.zeile, MakeRefId(zeilenArt.praefix, satz.GetFeld(0)));
+            AddRefChild(m_pKnoten->abschnitt, zeilenArt.zeile, MakeRefId(zeilenArt.praefix, satz.GetFeld(CElFeld::Name)));
         if (!zeile) return -1;
         return SchreibeSpalten(zeile, satz, zeilenArt.spalten);
     }
@@ -265,12 +265,12 @@ int CImExXmlFormat::SchreibeStunde(CImExSatz& satz)
     if (satz.IsOhneZeit()) return 0;
     const pugi::xml_node zeit = AddChildElement(m_pKnoten->zeiten, "time", {});
     if (!zeit) return kXmlCodeTime;
-    if (!AddTextChild(zeit, "assigned_day", satz.GetFeld(22))) return kXmlCodeTag;
+    if (!AddTextChild(zeit, "assigned_day", satz.GetFeld(CUntStundeFeld::Tag))) return kXmlCodeTag;
     std::int32_t zwoelftel = 0;
-    satz.GetFeldInt(23, zwoelftel);
+    satz.GetFeldInt(CUntStundeFeld::Position, zwoelftel);
     const int stunde = zwoelftel / kXmlZwoelftel + TheZeitraster().m_nErsteNummer;
     if (!AddTextChild(zeit, "assigned_period", std::to_string(stunde))) return kXmlCodeStunde;
-    if (!AddRefChild(zeit, "assigned_room", MakeRefId("RM_", satz.GetFeld(21)))) return kXmlCodeRaum;
+    if (!AddRefChild(zeit, "assigned_room", MakeRefId("RM_", satz.GetFeld(CUntStundeFeld::Raum)))) return kXmlCodeRaum;
     return 0;
 }
 
@@ -284,7 +284,7 @@ int CImExXmlFormat::NeuesLessonElement(CImExSatz& satz)
     if (!zeile) return kXmlCodeLesson;
 
     std::int32_t zwoelftel = 0;
-    satz.GetFeldInt(5, zwoelftel);
+    satz.GetFeldInt(CUntFeld::Wochenstunden, zwoelftel);
     char stunden[32];
     std::snprintf(stunden, sizeof stunden, "%1.f", static_cast<double>(zwoelftel) / kXmlZwoelftel);
     if (!AddTextChild(zeile, "periods", stunden)) return kXmlCodePeriods;
@@ -296,14 +296,14 @@ int CImExXmlFormat::NeuesLessonElement(CImExSatz& satz)
     const CElement* fach = koppZeile != nullptr ? koppZeile->GetElement(unt, 'F') : nullptr;
     const CElement* lehrer = koppZeile != nullptr ? koppZeile->GetElement(unt, 'L') : nullptr;
     if (fach != nullptr && !MitMinusMerkmal(fach) &&
-        !AddRefChild(zeile, "lesson_subject", MakeRefId("SU_", satz.GetFeld(10)))) {
+        !AddRefChild(zeile, "lesson_subject", MakeRefId("SU_", satz.GetFeld(CUntFeld::Fach)))) {
         return kXmlCodeFach;
     }
     if (lehrer != nullptr && !MitMinusMerkmal(lehrer) && !IsLePlatzhalter(dynamic_cast<const CLe*>(lehrer)) &&
-        !AddRefChild(zeile, "lesson_teacher", MakeRefId("TR_", satz.GetFeld(9)))) {
+        !AddRefChild(zeile, "lesson_teacher", MakeRefId("TR_", satz.GetFeld(CUntFeld::Lehrer)))) {
         return kXmlCodeLehrer;
     }
-    if (!AddRefChild(zeile, "lesson_classes", KlassenIds(satz.GetFeld(8)))) {
+    if (!AddRefChild(zeile, "lesson_classes", KlassenIds(satz.GetFeld(CUntFeld::Klasse)))) {
         return kXmlCodeKlassen;
     }
     std::string studenten;
@@ -313,8 +313,8 @@ int CImExXmlFormat::NeuesLessonElement(CImExSatz& satz)
         }
     }
     if (!AddRefChild(zeile, "lesson_students", studenten)) return kXmlCodeStudenten;
-    if (!AddTextChild(zeile, "begindate", satz.GetFeld(13))) return kXmlCodeBeginn;
-    if (!AddTextChild(zeile, "enddate", satz.GetFeld(14))) return kXmlCodeEnde;
+    if (!AddTextChild(zeile, "begindate", satz.GetFeld(CUntFeld::Von))) return kXmlCodeBeginn;
+    if (!AddTextChild(zeile, "enddate", satz.GetFeld(CUntFeld::Bis))) return kXmlCodeEnde;
     m_pKnoten->zeiten = AddChildElement(zeile, "times", {});
     if (!m_pKnoten->zeiten) return kXmlCodeTimes;
     m_nLetzteUntNummer = unt.m_nNummer;

@@ -30,7 +30,6 @@ class CAbt;
 class CAsciZeilen;
 class CBeschreibung;
 class CElListe;
-class CImExSatzKern;
 class IDifDatei;
 class CRaum;
 
@@ -116,10 +115,6 @@ public:
     virtual void RemapZeitraster();
     // Clears the temporary bits 5 to 7 of flag byte 1.
     virtual void ClearMarks();
-    // Interchange record reader and writer: the common fields, then each
-    // kind's own.
-    virtual void ReadImEx(CImExSatzKern& satz);
-    virtual void WriteImEx(CImExSatzKern& satz) const;
     // True when the element has time requests.
     [[nodiscard]] virtual bool HasZeitwuensche() const;
     // After the home room (m_pRaum) of a subject, class, teacher or room
@@ -202,8 +197,6 @@ protected:
     // Zeroes the block of common fields from flag byte 1 to the factor text
     // (flags, links, time spans, factor, numbers, colours, kind letter).
     void ClearFlagsBisFaktorText();
-    // ReadImEx: fields 6 to 8, the home room, the text and the description.
-    void ReadImExRaumTextBeschreibung(CImExSatzKern& satz);
     // ResolveRefs in its steps, for the kinds that add to it: the room link
     // (true when a room was looked up and found) and the description link.
     bool ResolveRaumLink();

@@ -32,8 +32,8 @@ void WriteImExAlias(const CElement& element, CImExSatzKern& satz)
     const CAlias* alias =
         FindAliasEl(const_cast<CElement*>(&element), {}, CAliasIter::kAktuellePeriode, 0);
     if (alias == nullptr) return;
-    satz.SetFeld(3, alias->m_strName);
-    satz.SetFeldInt(4, ImExAliasFlags(*alias));
+    satz.SetFeld(CElFeld::Alias, alias->m_strName);
+    satz.SetFeldInt(CElFeld::AliasFlags, ImExAliasFlags(*alias));
 }
 
 int ImExAliasFlags(const CAlias& alias)
@@ -46,11 +46,11 @@ int ImExAliasFlags(const CAlias& alias)
 
 void ReadImExAlias(CElement& element, const CImExSatzKern& satz)
 {
-    const std::string name = satz.GetFeld(3);
+    const std::string name = satz.GetFeld(CElFeld::Alias);
     if (!name.empty()) SetAliasName(&element, CAliasIter::kAktuellePeriode, name);
 }
 
-void WriteImExDatum(CImExSatzKern& satz, int n, const CDatum& datum, bool unset)
+void WriteImExDatum(CImExSatzKern& satz, CImExFeld n, const CDatum& datum, bool unset)
 {
     if (!unset) satz.SetFeldDatum(n, datum);
 }
@@ -94,7 +94,7 @@ std::optional<CDatum> GenauesDatum(std::string_view text)
     return datum;
 }
 
-bool ReadImExDatum(CImExSatzKern& satz, int n, CDatum& datum)
+bool ReadImExDatum(CImExSatzKern& satz, CImExFeld n, CDatum& datum)
 {
     const std::string text = satz.GetFeld(n);
     if (text.empty()) return false;
@@ -111,14 +111,14 @@ bool ReadImExDatum(CImExSatzKern& satz, int n, CDatum& datum)
         gelesen = GenauesDatum(text);
     }
     if (!gelesen) {
-        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 3, n, text.c_str()));
+        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 3, static_cast<int>(n), text.c_str()));
         return false;
     }
     datum = *gelesen;
     return true;
 }
 
-char ReadImExGeschlecht(const CImExSatzKern& satz, int n)
+char ReadImExGeschlecht(const CImExSatzKern& satz, CImExFeld n)
 {
     char c = ' ';
     satz.GetFeldCh(n, c);
@@ -129,7 +129,7 @@ char ReadImExGeschlecht(const CImExSatzKern& satz, int n)
     }
 }
 
-void ReadImExZahl(CImExSatzKern& satz, int n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer)
+void ReadImExZahl(CImExSatzKern& satz, CImExFeld n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer)
 {
     if (satz.FeldZahlNehmen(n, wert) == 0) flags &= static_cast<std::uint8_t>(~leer);
 }

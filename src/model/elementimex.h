@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/satzfelder.h"
+
 class CAlias;
 class CDatum;
 class CElement;
@@ -35,7 +37,7 @@ void WriteImExAlias(const CElement& element, CImExSatzKern& satz);
 void ReadImExAlias(CElement& element, const CImExSatzKern& satz);
 
 // A date field: "%04d%02d%02d" unless the date is unset.
-void WriteImExDatum(CImExSatzKern& satz, int n, const CDatum& datum, bool unset);
+void WriteImExDatum(CImExSatzKern& satz, CImExFeld n, const CDatum& datum, bool unset);
 // The date of the text when it names a real day: day and month of the text
 // are those of the date read (31.02. is read as another day, so it is none).
 // Texts "yyyymmdd", "yyyy-mm-dd" and "dd.mm.yyyy" (any of . / - between).
@@ -43,13 +45,13 @@ std::optional<CDatum> GenauesDatum(std::string_view text);
 // A date field that holds a date sets it and returns true; otherwise the
 // date stays and the result is false (unset). A text that is no date
 // refuses the record (text 90747.3).
-bool ReadImExDatum(CImExSatzKern& satz, int n, CDatum& datum);
+bool ReadImExDatum(CImExSatzKern& satz, CImExFeld n, CDatum& datum);
 
 // A gender field: 'w' female, 'm' male, 0 for another letter (unchanged).
-char ReadImExGeschlecht(const CImExSatzKern& satz, int n);
+char ReadImExGeschlecht(const CImExSatzKern& satz, CImExFeld n);
 
 // A number field given: the value set and the unset bit cleared.
-void ReadImExZahl(CImExSatzKern& satz, int n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer);
+void ReadImExZahl(CImExSatzKern& satz, CImExFeld n, std::uint8_t& wert, std::uint8_t& flags, std::uint8_t leer);
 
 // The k-th entry (from 1) of a ~-list; empty beyond its end.
 std::string ImExListenEintrag(std::string_view liste, int k);

@@ -80,9 +80,6 @@ public:
     void ReadRecord(std::string_view line) override;
     // The subject's own limits and codes and the kind letter.
     void Reset() override;
-    // The interchange record's fields of the kind.
-    void ReadImEx(CImExSatzKern& satz) override;
-    void WriteImEx(CImExSatzKern& satz) const override;
     // The common letters, then the subject codes.
     void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;

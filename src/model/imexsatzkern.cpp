@@ -97,10 +97,10 @@ int ZahlNehmen(CImExSatzKern& satz, int n, T& ziel, double faktor)
 
 }  // namespace
 
-std::string CImExSatzKern::KeineZahl(int n, std::string_view text)
+std::string CImExSatzKern::KeineZahl(CImExFeld n, std::string_view text)
 {
     if (Getrimmt(text).empty() || GanzeZahl(text)) return {};
-    return FormatLinguaText(kTextAblehnung, 20, n, std::string(text).c_str());
+    return FormatLinguaText(kTextAblehnung, 20, static_cast<int>(n), std::string(text).c_str());
 }
 
 CImExSatzKern::CImExSatzKern() = default;
@@ -141,7 +141,7 @@ int CImExSatzKern::AddOptions(int bits)
     return vorher;
 }
 
-void CImExSatzKern::SetFeld(int n, std::string_view text, int code)
+void CImExSatzKern::SetFeld(CImExFeld n, std::string_view text, int code)
 {
     if (n < 0) return;
     if (static_cast<std::size_t>(n) >= m_aFelder.size()) m_aFelder.resize(static_cast<std::size_t>(n) + 1);
@@ -151,9 +151,9 @@ void CImExSatzKern::SetFeld(int n, std::string_view text, int code)
     feld += text;
 }
 
-void CImExSatzKern::SetFeldInt(int n, int wert, int code) { SetFeld(n, std::to_string(wert), code); }
+void CImExSatzKern::SetFeldInt(CImExFeld n, int wert, int code) { SetFeld(n, std::to_string(wert), code); }
 
-void CImExSatzKern::SetFeldDatum(int n, const CDatum& datum, int code)
+void CImExSatzKern::SetFeldDatum(CImExFeld n, const CDatum& datum, int code)
 {
     const int ymd = datum.GetYmd();
     char text[16];
@@ -161,24 +161,24 @@ void CImExSatzKern::SetFeldDatum(int n, const CDatum& datum, int code)
     SetFeld(n, text, code);
 }
 
-void CImExSatzKern::SetFeldChar(int n, char c, int code)
+void CImExSatzKern::SetFeldChar(CImExFeld n, char c, int code)
 {
     SetFeld(n, c == 0 ? std::string_view() : std::string_view(&c, 1), code);
 }
 
-std::string_view CImExSatzKern::GetFeldRaw(int n) const
+std::string_view CImExSatzKern::GetFeldRaw(CImExFeld n) const
 {
     if (n < 0 || static_cast<std::size_t>(n) >= m_aFelder.size()) return {};
     return m_aFelder[static_cast<std::size_t>(n)];
 }
 
-std::string CImExSatzKern::GetFeld(int n) const
+std::string CImExSatzKern::GetFeld(CImExFeld n) const
 {
     const std::string_view roh = GetFeldRaw(n);
     return roh.empty() ? std::string() : std::string(roh.substr(1));
 }
 
-int CImExSatzKern::GetFeldArt(int n) const
+int CImExSatzKern::GetFeldArt(CImExFeld n) const
 {
     const std::string_view roh = GetFeldRaw(n);
     if (roh.empty()) return kFeldRoh;
@@ -191,16 +191,16 @@ int CImExSatzKern::GetFeldArt(int n) const
     }
 }
 
-void CImExSatzKern::GetFeldCh(int n, char& c) const
+void CImExSatzKern::GetFeldCh(CImExFeld n, char& c) const
 {
     const std::string_view roh = GetFeldRaw(n);
     c = roh.size() >= 2 ? roh[1] : ' ';
 }
 
-std::string CImExSatzKern::GetFeldInt(int n, std::int8_t& ziel) const { return FeldZahl(*this, n, ziel); }
-std::string CImExSatzKern::GetFeldInt(int n, std::int16_t& ziel) const { return FeldZahl(*this, n, ziel); }
-std::string CImExSatzKern::GetFeldInt(int n, std::int32_t& ziel) const { return FeldZahl(*this, n, ziel); }
-std::string CImExSatzKern::GetFeldInt(int n, double& ziel) const { return FeldZahl(*this, n, ziel); }
+std::string CImExSatzKern::GetFeldInt(CImExFeld n, std::int8_t& ziel) const { return FeldZahl(*this, n, ziel); }
+std::string CImExSatzKern::GetFeldInt(CImExFeld n, std::int16_t& ziel) const { return FeldZahl(*this, n, ziel); }
+std::string CImExSatzKern::GetFeldInt(CImExFeld n, std::int32_t& ziel) const { return FeldZahl(*this, n, ziel); }
+std::string CImExSatzKern::GetFeldInt(CImExFeld n, double& ziel) const { return FeldZahl(*this, n, ziel); }
 
 void CImExSatzKern::ApplyFeld(std::string_view roh, std::string& text)
 {
@@ -226,7 +226,7 @@ std::uint32_t CImExSatzKern::FarbeUmkehren(std::uint32_t farbe)
     return ((farbe & 0xFFU) << 16) | (farbe & 0xFF00U) | ((farbe >> 16) & 0xFFU);
 }
 
-void CImExSatzKern::SetFeldName(int n, const CElement* element, int art)
+void CImExSatzKern::SetFeldName(CImExFeld n, const CElement* element, int art)
 {
     if (element == nullptr) return;
     SetFeld(n, GetSuchModus(art) != 0 ? element->m_strFremdschluessel : element->m_strName);
@@ -244,15 +244,15 @@ void CImExSatzKern::SetSubPositionen(int sub1, int sub2, int sub3)
     m_nSub3 = static_cast<std::int16_t>(sub3);
 }
 
-int CImExSatzKern::FeldZahlNehmen(int n, std::int8_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
-int CImExSatzKern::FeldZahlNehmen(int n, std::int16_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
-int CImExSatzKern::FeldZahlNehmen(int n, std::int32_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
-int CImExSatzKern::FeldZahlNehmen(int n, std::uint8_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
-int CImExSatzKern::FeldZahlNehmen(int n, std::uint16_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
+int CImExSatzKern::FeldZahlNehmen(CImExFeld n, std::int8_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
+int CImExSatzKern::FeldZahlNehmen(CImExFeld n, std::int16_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
+int CImExSatzKern::FeldZahlNehmen(CImExFeld n, std::int32_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
+int CImExSatzKern::FeldZahlNehmen(CImExFeld n, std::uint8_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
+int CImExSatzKern::FeldZahlNehmen(CImExFeld n, std::uint16_t& ziel, double faktor) { return ZahlNehmen(*this, n, ziel, faktor); }
 
-bool CImExSatzKern::ZahlImBereich(int n, double wert, int von, int bis)
+bool CImExSatzKern::ZahlImBereich(CImExFeld n, double wert, int von, int bis)
 {
     if (wert >= von && wert <= bis) return true;
-    Ablehnen(FormatLinguaText(kTextAblehnung, 2, n, GetFeld(n).c_str(), von, bis));
+    Ablehnen(FormatLinguaText(kTextAblehnung, 2, static_cast<int>(n), GetFeld(n).c_str(), von, bis));
     return false;
 }

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/satzfelder.h"
+
 class CDatum;
 class CElement;
 class CUnt;
@@ -69,31 +71,31 @@ public:
 
     // ---- Field writers and readers ----
     // Stores the mode letter and the text; code 8 the text alone.
-    void SetFeld(int n, std::string_view text, int code = kFeldErsetzen);
-    void SetFeldInt(int n, int wert, int code = kFeldErsetzen);
-    void SetFeldDatum(int n, const CDatum& datum, int code = kFeldErsetzen);
+    void SetFeld(CImExFeld n, std::string_view text, int code = kFeldErsetzen);
+    void SetFeldInt(CImExFeld n, int wert, int code = kFeldErsetzen);
+    void SetFeldDatum(CImExFeld n, const CDatum& datum, int code = kFeldErsetzen);
     // Character 0 gives an empty text.
-    void SetFeldChar(int n, char c, int code = kFeldErsetzen);
+    void SetFeldChar(CImExFeld n, char c, int code = kFeldErsetzen);
     // The element's short name, or its foreign key when the lookup mode for
     // record kind `art` is not 0; nothing for no element.
-    void SetFeldName(int n, const CElement* element, int art);
+    void SetFeldName(CImExFeld n, const CElement* element, int art);
     // The text after the letter; empty for an empty or missing field.
-    [[nodiscard]] std::string GetFeld(int n) const;
+    [[nodiscard]] std::string GetFeld(CImExFeld n) const;
     // The stored text with its letter.
-    [[nodiscard]] std::string_view GetFeldRaw(int n) const;
+    [[nodiscard]] std::string_view GetFeldRaw(CImExFeld n) const;
     // The code of the field's letter; 8 for an empty field or no letter.
-    [[nodiscard]] int GetFeldArt(int n) const;
+    [[nodiscard]] int GetFeldArt(CImExFeld n) const;
     // The first character after the letter; blank when there is none.
-    void GetFeldCh(int n, char& c) const;
+    void GetFeldCh(CImExFeld n, char& c) const;
     // The text, and its number in the target (0 for an empty field).
-    std::string GetFeldInt(int n, std::int8_t& ziel) const;
-    std::string GetFeldInt(int n, std::int16_t& ziel) const;
-    std::string GetFeldInt(int n, std::int32_t& ziel) const;
-    std::string GetFeldInt(int n, double& ziel) const;
+    std::string GetFeldInt(CImExFeld n, std::int8_t& ziel) const;
+    std::string GetFeldInt(CImExFeld n, std::int16_t& ziel) const;
+    std::string GetFeldInt(CImExFeld n, std::int32_t& ziel) const;
+    std::string GetFeldInt(CImExFeld n, double& ziel) const;
     // A field holds more than its mode letter.
-    [[nodiscard]] bool IsGegeben(int n) const { return GetFeldRaw(n).size() >= 2; }
+    [[nodiscard]] bool IsGegeben(CImExFeld n) const { return GetFeldRaw(n).size() >= 2; }
     // Merges field n into the text by its letter.
-    void ApplyFeld(int n, std::string& text) const { ApplyFeld(GetFeldRaw(n), text); }
+    void ApplyFeld(CImExFeld n, std::string& text) const { ApplyFeld(GetFeldRaw(n), text); }
 
     // Merges a stored field into a model text by its letter; a field
     // shorter than two characters changes nothing.
@@ -103,11 +105,11 @@ public:
     // -1 when the text is no number or the value does not fit the target:
     // the record is refused with the field's text (and the range it must
     // lie in) and the target keeps its value, never a wrapped or cut one.
-    int FeldZahlNehmen(int n, std::int8_t& ziel, double faktor = 1.0);
-    int FeldZahlNehmen(int n, std::int16_t& ziel, double faktor = 1.0);
-    int FeldZahlNehmen(int n, std::int32_t& ziel, double faktor = 1.0);
-    int FeldZahlNehmen(int n, std::uint8_t& ziel, double faktor = 1.0);
-    int FeldZahlNehmen(int n, std::uint16_t& ziel, double faktor = 1.0);
+    int FeldZahlNehmen(CImExFeld n, std::int8_t& ziel, double faktor = 1.0);
+    int FeldZahlNehmen(CImExFeld n, std::int16_t& ziel, double faktor = 1.0);
+    int FeldZahlNehmen(CImExFeld n, std::int32_t& ziel, double faktor = 1.0);
+    int FeldZahlNehmen(CImExFeld n, std::uint8_t& ziel, double faktor = 1.0);
+    int FeldZahlNehmen(CImExFeld n, std::uint16_t& ziel, double faktor = 1.0);
 
     // Takes over the options of `von` when it passes them on (0x8000).
     void InheritOptions(const CImExSatzKern& von);
@@ -140,10 +142,10 @@ public:
     [[nodiscard]] const std::string& GetAblehnung() const { return m_strAblehnung; }
     // Why the text of field n is refused as a number (text 20): it holds
     // more than blanks and is no number; else empty.
-    [[nodiscard]] static std::string KeineZahl(int n, std::string_view text);
+    [[nodiscard]] static std::string KeineZahl(CImExFeld n, std::string_view text);
     // Field n read as a number in von..bis: true; outside (or no number)
     // the record is refused with the field's text and the range, false.
-    bool ZahlImBereich(int n, double wert, int von, int bis);
+    bool ZahlImBereich(CImExFeld n, double wert, int von, int bis);
     void AblehnungLoeschen() { m_strAblehnung.clear(); }
 
 protected:

@@ -90,9 +90,6 @@ public:
     void ReadRecord(std::string_view line) override;
     // The class's own fields' defaults and the kind letter.
     void Reset() override;
-    // The interchange record's fields of the kind.
-    void ReadImEx(CImExSatzKern& satz) override;
-    void WriteImEx(CImExSatzKern& satz) const override;
     // The class-and-teacher letters, then P, F and K.
     void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;

@@ -74,14 +74,6 @@ public:
 
     // ---- Virtual operations ---------------------------------------------
 
-    // The interchange record's fields of the kind.
-    void ReadImEx(CImExSatzKern& satz) override;
-    void WriteImEx(CImExSatzKern& satz) const override;
-    // A teaching qualification's record (kind 15, the entry at the record's
-    // first sub-position), without the teacher's own fields
-    // (le_lbef_imex.cpp).
-    void WriteImExLbef(CImExSatzKern& satz) const;
-    void ReadImExLbef(CImExSatzKern& satz);
 
     // The class-and-teacher comparison, then the teacher's own fields (the
     // foreign key, the mobile phone and the optional lists are not compared).

@@ -71,9 +71,6 @@ public:
     // The own fields' defaults: weight 2 and capacity not given, blank
     // dislocation, no department; kind letter 'R'.
     void Reset() override;
-    // The interchange record's fields of the kind.
-    void ReadImEx(CImExSatzKern& satz) override;
-    void WriteImEx(CImExSatzKern& satz) const override;
     // The record of "KVU005.TXT" (raum_dif.cpp).
     void WriteDif(IDifDatei& datei) const override;
     void ReadDifExtra(IDifDatei& datei) override;

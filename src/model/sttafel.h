@@ -30,12 +30,6 @@ public:
     void ReadRecord(std::string_view line) override;
     // The kind letter; no subject lines, both values 0.
     void Reset() override;
-    // The common fields and one subject line (the record's sub-position 1)
-    // of the interchange record; the import updates the line of the
-    // subject or appends one.
-    void ReadImEx(CImExSatzKern& satz) override;
-    void WriteImEx(CImExSatzKern& satz) const override;
-
     // ---- Reading ----------------------------------------------------------
 
     // A "TT" record: appends the subject line it holds.

@@ -107,19 +107,12 @@ public:
     void ReadRecord(std::string_view line) override;
     // The student's own fields cleared, date of birth not given, kind 'T'.
     void Reset() override;
-    // The interchange record's fields of the kind.
-    void ReadImEx(CImExSatzKern& satz) override;
-    void WriteImEx(CImExSatzKern& satz) const override;
     // The element letters (not the class letters), then M and W.
     void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
     // Always the name the student print-name setting composes
     // (StudentDruckname), whatever the print flag.
     [[nodiscard]] std::string GetText(int druck) const override;
-
-    // ---- Course choices in the interchange record (student_kurswahl_imex.cpp)
-    void WriteImExKurswahl(CImExSatzKern& satz) const;
-    void ReadImExKurswahl(CImExSatzKern& satz);
 
     // ---- Data-file sub-records (student_lesen.cpp) ----------------------
 

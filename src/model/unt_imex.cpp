@@ -73,8 +73,8 @@ void WriteKlassen(CImExSatzKern& satz, const CUnt& unt, const CKoppZeile& zeile)
         const CElement* fach = zeile.GetElement(unt, 'F');
         const std::string muster = satz.HasOption(kOptAliasMitFach) && fach != nullptr ? fach->m_strName : std::string();
         if (FindAliasForSet('K', menge, name, 0, muster) != nullptr) {
-            satz.SetFeld(16, "A");
-            satz.SetFeld(8, name);
+            satz.SetFeld(CUntFeld::KlassenArt, "A");
+            satz.SetFeld(CUntFeld::Klasse, name);
             return;
         }
     }
@@ -84,16 +84,16 @@ void WriteKlassen(CImExSatzKern& satz, const CUnt& unt, const CKoppZeile& zeile)
             if (!namen.empty()) namen += ',';
             namen += kla->m_strName;
         }
-        satz.SetFeld(16, "M");
-        satz.SetFeld(8, namen);
+        satz.SetFeld(CUntFeld::KlassenArt, "M");
+        satz.SetFeld(CUntFeld::Klasse, namen);
         return;
     }
-    satz.SetFeld(16, "K");
+    satz.SetFeld(CUntFeld::KlassenArt, "K");
     const int position = std::max(satz.GetSub2(), 0);
     if (position < static_cast<int>(zeile.m_aKlaIndex.size())) {
         const int index = zeile.m_aKlaIndex[static_cast<std::size_t>(position)];
         if (index >= 1 && index <= static_cast<int>(unt.m_apKla.size())) {
-            satz.SetFeldName(8, unt.m_apKla[static_cast<std::size_t>(index - 1)], kImExArtKlasse);
+            satz.SetFeldName(CUntFeld::Klasse, unt.m_apKla[static_cast<std::size_t>(index - 1)], kImExArtKlasse);
         }
     }
 }
@@ -117,49 +117,49 @@ void CUnt::WriteImEx(CImExSatzKern& satz)
     } else {
         satz.SetZeile(0, std::to_string(m_nNummer), CImExSatzKern::kFeldErsetzen);
     }
-    satz.SetFeldInt(0, m_nNummer);
-    satz.SetFeld(15, m_strText3);
-    satz.SetFeld(1, m_strText2);
+    satz.SetFeldInt(CUntFeld::Nummer, m_nNummer);
+    satz.SetFeld(CUntFeld::Fremddaten, m_strText3);
+    satz.SetFeld(CUntFeld::Fremdschluessel, m_strText2);
     if (const CAlias* alias = FindAliasUnt(this, {}, 0); alias != nullptr) {
-        satz.SetFeld(3, alias->m_strName);
-        satz.SetFeldInt(4, ImExAliasFlags(*alias));
+        satz.SetFeld(CUntFeld::Alias, alias->m_strName);
+        satz.SetFeldInt(CUntFeld::AliasFlags, ImExAliasFlags(*alias));
     }
     const bool halb = (m_nFlags & kHalbeStunde) != 0;
-    satz.SetFeldInt(5, m_nStunden * kZwoelftel - (halb ? kZwoelftel / 2 : 0));
+    satz.SetFeldInt(CUntFeld::Wochenstunden, m_nStunden * kZwoelftel - (halb ? kZwoelftel / 2 : 0));
 
     const int zeilenIndex = satz.GetSub1();
     CKoppZeile* zeile = zeilenIndex >= 0 && zeilenIndex < static_cast<int>(m_aKoppZeilen.size())
                             ? &m_aKoppZeilen[static_cast<std::size_t>(zeilenIndex)]
                             : nullptr;
     if (zeile != nullptr) {
-        satz.SetFeldName(10, zeile->GetElement(*this, 'F'), kImExArtFach);
+        satz.SetFeldName(CUntFeld::Fach, zeile->GetElement(*this, 'F'), kImExArtFach);
         WriteKlassen(satz, *this, *zeile);
         if (CKla* kla = KlasseDesSatzes(*this, *zeile, satz); kla != nullptr) {
             const std::size_t index = static_cast<std::size_t>(std::ranges::find(m_apKla, kla) - m_apKla.begin());
             const char zeichen = index < m_aKlaZeichen.size() ? static_cast<char>(m_aKlaZeichen[index]) : 0;
-            if (zeichen > ' ') satz.SetFeldChar(28, zeichen);
-            satz.SetFeldInt(41, WertFuerElement(this, kla, nullptr, 0));
+            if (zeichen > ' ') satz.SetFeldChar(CUntFeld::Teilung, zeichen);
+            satz.SetFeldInt(CUntFeld::KlaWert, WertFuerElement(this, kla, nullptr, 0));
         }
         const CElement* le = zeile->GetElement(*this, 'L');
-        satz.SetFeldName(9, le, kImExArtLehrer);
+        satz.SetFeldName(CUntFeld::Lehrer, le, kImExArtLehrer);
         if (le != nullptr) {
             const bool ganz = satz.HasOption(kOptKlassenListe) && zeile->m_aKlaIndex.size() >= 2;
-            satz.SetFeldInt(37, ganz ? WertFuerElement(this, le, nullptr, 0)
+            satz.SetFeldInt(CUntFeld::LeWert, ganz ? WertFuerElement(this, le, nullptr, 0)
                                      : KoppZeileWert(this, le, zeilenIndex, 0));
         }
     }
     const bool kopplung = m_apFa.size() > 1 || m_apKla.size() > 1 || m_apLe.size() > 1;
-    satz.SetFeld(11, kopplung ? "T" : "F");
-    if (m_pZeitbereich != nullptr) satz.SetFeld(12, TageBitsText(m_pZeitbereich->m_Schultage));
-    WriteImExDatum(satz, 13, m_VonDatum, (m_nLeer & kLeerVon) != 0);
-    WriteImExDatum(satz, 14, m_BisDatum, (m_nLeer & kLeerBis) != 0);
+    satz.SetFeld(CUntFeld::Kopplung, kopplung ? "T" : "F");
+    if (m_pZeitbereich != nullptr) satz.SetFeld(CUntFeld::Gueltigkeit, TageBitsText(m_pZeitbereich->m_Schultage));
+    WriteImExDatum(satz, CUntFeld::Von, m_VonDatum, (m_nLeer & kLeerVon) != 0);
+    WriteImExDatum(satz, CUntFeld::Bis, m_BisDatum, (m_nLeer & kLeerBis) != 0);
     std::string flags;
     WriteFlagLetters(flags);
     if ((m_nZustand2 & kZ2Inaktiv) != 0) flags += 'i';
-    satz.SetFeld(2, flags);
+    satz.SetFeld(CUntFeld::Flags, flags);
     if (zeile != nullptr) {
         if (zeile->m_nNummer <= 0) zeile->m_nNummer = TheDaten().NaechsteKoppZeilenNummer();
-        satz.SetFeldInt(18, zeile->m_nNummer);
+        satz.SetFeldInt(CUntFeld::ZeilenNr, zeile->m_nNummer);
     }
     if (satz.GetSatzArt(0) == kImExUnterricht) {
         WriteImExZeile(satz, zeile);
@@ -171,35 +171,35 @@ void CUnt::WriteImEx(CImExSatzKern& satz)
 void CUnt::WriteImExZeile(CImExSatzKern& satz, const CKoppZeile* zeile) const
 {
     if (zeile != nullptr) {
-        satz.SetFeldName(20, zeile->GetElement(*this, 'R'), kImExArtRaum);
-        satz.SetFeldName(21, zeile->GetElement(*this, 'S'), kImExArtRaum);
-        satz.SetFeldChar(25, zeile->m_cCode);
-        if ((zeile->m_nFlags & CKoppZeile::kAnzahl1Leer) == 0) satz.SetFeldInt(26, zeile->m_nSchueler1);
-        if ((zeile->m_nFlags & CKoppZeile::kAnzahl2Leer) == 0) satz.SetFeldInt(27, zeile->m_nSchueler2);
-        satz.SetFeld(33, zeile->m_strText1);
-        satz.SetFeld(38, zeile->m_strText2);
-        satz.SetFeld(34, OhneEndBlanks(zeile->m_szWert));
-        satz.SetFeld(42, zeile->m_strText3);
-        satz.SetFeldChar(43, zeile->m_cZeile);
-        satz.SetFeld(44, zeile->m_strText4);
+        satz.SetFeldName(CUntFeld::Raum, zeile->GetElement(*this, 'R'), kImExArtRaum);
+        satz.SetFeldName(CUntFeld::WunschRaum, zeile->GetElement(*this, 'S'), kImExArtRaum);
+        satz.SetFeldChar(CUntFeld::ZeilenCode, zeile->m_cCode);
+        if ((zeile->m_nFlags & CKoppZeile::kAnzahl1Leer) == 0) satz.SetFeldInt(CUntFeld::Maennlich, zeile->m_nSchueler1);
+        if ((zeile->m_nFlags & CKoppZeile::kAnzahl2Leer) == 0) satz.SetFeldInt(CUntFeld::Weiblich, zeile->m_nSchueler2);
+        satz.SetFeld(CUntFeld::ZeilenText, zeile->m_strText1);
+        satz.SetFeld(CUntFeld::ZeilenText2, zeile->m_strText2);
+        satz.SetFeld(CUntFeld::ZeilenWert, OhneEndBlanks(zeile->m_szWert));
+        satz.SetFeld(CUntFeld::UntArt, zeile->m_strText3);
+        satz.SetFeldChar(CUntFeld::ZeilenArt, zeile->m_cZeile);
+        satz.SetFeld(CUntFeld::ZeilenGrund, zeile->m_strText4);
     }
-    if (!m_strCodes.empty()) satz.SetFeldChar(29, m_strCodes.front());
-    satz.SetFeld(45, m_strCodes);
-    satz.SetFeldChar(30, m_cKollision);
-    satz.SetFeldChar(31, m_cFolgeKla != 0 ? m_cFolgeKla : ' ');
-    satz.SetFeldChar(32, m_cFolgeLe != 0 ? m_cFolgeLe : ' ');
-    if (m_pGru != nullptr) satz.SetFeld(24, m_pGru->m_strName);
-    if (m_pBeschreibung != nullptr) satz.SetFeld(22, m_pBeschreibung->m_strName);
-    satz.SetFeld(23, m_strText1);
-    if ((m_nLeer & kLeerNummernFeld) == 0) satz.SetFeldInt(35, m_nNummernFeld);
-    satz.SetFeld(36, OhneEndBlanks(m_szWert));
+    if (!m_strCodes.empty()) satz.SetFeldChar(CUntFeld::Statistik, m_strCodes.front());
+    satz.SetFeld(CUntFeld::StatistikAlle, m_strCodes);
+    satz.SetFeldChar(CUntFeld::Kollision, m_cKollision);
+    satz.SetFeldChar(CUntFeld::FolgeKla, m_cFolgeKla != 0 ? m_cFolgeKla : ' ');
+    satz.SetFeldChar(CUntFeld::FolgeLe, m_cFolgeLe != 0 ? m_cFolgeLe : ' ');
+    if (m_pGru != nullptr) satz.SetFeld(CUntFeld::Gruppe, m_pGru->m_strName);
+    if (m_pBeschreibung != nullptr) satz.SetFeld(CUntFeld::Beschreibung, m_pBeschreibung->m_strName);
+    satz.SetFeld(CUntFeld::Text, m_strText1);
+    if ((m_nLeer & kLeerNummernFeld) == 0) satz.SetFeldInt(CUntFeld::Jahresstunden, m_nNummernFeld);
+    satz.SetFeld(CUntFeld::Wert, OhneEndBlanks(m_szWert));
     if (m_pSchueler != nullptr) {
-        if ((m_pSchueler->m_nLeer & CUntSchueler::kMinimumLeer) == 0) satz.SetFeldInt(39, m_pSchueler->m_nMinimum);
-        if ((m_pSchueler->m_nLeer & CUntSchueler::kMaximumLeer) == 0) satz.SetFeldInt(40, m_pSchueler->m_nMaximum);
+        if ((m_pSchueler->m_nLeer & CUntSchueler::kMinimumLeer) == 0) satz.SetFeldInt(CUntFeld::SchuelerMin, m_pSchueler->m_nMinimum);
+        if ((m_pSchueler->m_nLeer & CUntSchueler::kMaximumLeer) == 0) satz.SetFeldInt(CUntFeld::SchuelerMax, m_pSchueler->m_nMaximum);
     }
     if ((m_nZustand4 & kZ4Farben) != 0) {
-        satz.SetFeldInt(46, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nVordergrund)));
-        satz.SetFeldInt(47, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nHintergrund)));
+        satz.SetFeldInt(CUntFeld::UntVordergrund, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nVordergrund)));
+        satz.SetFeldInt(CUntFeld::UntHintergrund, static_cast<int>(CImExSatzKern::FarbeUmkehren(m_nHintergrund)));
     }
 }
 
@@ -218,22 +218,22 @@ void CUnt::WriteImExStunde(CImExSatzKern& satz, const CKoppZeile* zeile) const
         if (raumZeile <= 0 || raumZeile > static_cast<int>(eintrag.m_apRaeume.size())) return nullptr;
         return eintrag.m_apRaeume[static_cast<std::size_t>(raumZeile - 1)];
     };
-    satz.SetFeldName(21, raumBei(std), kImExArtRaum);
+    satz.SetFeldName(CUntStundeFeld::Raum, raumBei(std), kImExArtRaum);
     if (IsMinutenStundenplan()) {
-        satz.SetFeldInt(22, std.m_nTag);
-        satz.SetFeld(25, FiveMinuteText(std.m_nBeginn, false));
-        satz.SetFeld(26, FiveMinuteText(std.m_nBeginn + std.m_nLaenge, false));
-        satz.SetFeld(24, FiveMinuteText(std.m_nLaenge, true));
+        satz.SetFeldInt(CUntStundeFeld::Tag, std.m_nTag);
+        satz.SetFeld(CUntStundeFeld::Beginn, FiveMinuteText(std.m_nBeginn, false));
+        satz.SetFeld(CUntStundeFeld::Ende, FiveMinuteText(std.m_nBeginn + std.m_nLaenge, false));
+        satz.SetFeld(CUntStundeFeld::Dauer, FiveMinuteText(std.m_nLaenge, true));
         return;
     }
     const CZrStunde* slot = TheZeitraster().GetStunde(std.m_nStunde);
-    satz.SetFeld(20, std.IstPlatziert() ? "1" : "0");
+    satz.SetFeld(CUntStundeFeld::Belegt, std.IstPlatziert() ? "1" : "0");
     const int tag = slot != nullptr ? slot->m_nTag : 0;
     const int periode = slot != nullptr ? slot->m_nPeriode : 0;
-    satz.SetFeldInt(22, tag);
+    satz.SetFeldInt(CUntStundeFeld::Tag, tag);
     const bool zweite = (std.m_nFlags & CUntStd::kZweiteHaelfte) != 0;
     const bool erste = (std.m_nFlags & CUntStd::kErsteHaelfte) != 0;
-    satz.SetFeldInt(23, std::max(periode - 1, 0) * kZwoelftel + (zweite ? kZwoelftel / 2 : 0));
+    satz.SetFeldInt(CUntStundeFeld::Position, std::max(periode - 1, 0) * kZwoelftel + (zweite ? kZwoelftel / 2 : 0));
     const StundenZeit zeit = GetStundenZeit(tag, periode);
     int von = zeit.vonStunde * 60 + zeit.vonMinute;
     int bis = zeit.bisStunde * 60 + zeit.bisMinute;
@@ -241,9 +241,9 @@ void CUnt::WriteImExStunde(CImExSatzKern& satz, const CKoppZeile* zeile) const
     const int dauer = (bis - von) / (zweite || erste ? 2 : 1);
     if (zweite) von = mitte;
     if (erste) bis = mitte;
-    satz.SetFeld(25, Hhmm(von));
-    satz.SetFeld(26, Hhmm(bis));
-    satz.SetFeldInt(24, dauer);
+    satz.SetFeld(CUntStundeFeld::Beginn, Hhmm(von));
+    satz.SetFeld(CUntStundeFeld::Ende, Hhmm(bis));
+    satz.SetFeldInt(CUntStundeFeld::Dauer, dauer);
     int anzahl = 1;
     if (satz.HasOption(kOptStundenZusammen) && std.IstPlatziert()) {
         // The following placements on the same day in the directly
@@ -256,15 +256,15 @@ void CUnt::WriteImExStunde(CImExSatzKern& satz, const CKoppZeile* zeile) const
             ++anzahl;
         }
     }
-    satz.SetFeldInt(27, anzahl);
-    satz.SetFeldInt(28, satz.GetSub1() + 1);
+    satz.SetFeldInt(CUntStundeFeld::Anzahl, anzahl);
+    satz.SetFeldInt(CUntStundeFeld::Zeile, satz.GetSub1() + 1);
 }
 
 namespace {
 
 // A lesson date of field n: kept inside the school year; a field with fewer
 // than two characters after its letter changes nothing.
-void ReadUntDatum(const CImExSatzKern& satz, int n, CDatum& datum, std::uint8_t& leer, std::uint8_t bit, bool erster)
+void ReadUntDatum(const CImExSatzKern& satz, CImExFeld n, CDatum& datum, std::uint8_t& leer, std::uint8_t bit, bool erster)
 {
     if (satz.GetFeld(n).size() < 2) return;
     const int offen = ReadDatumsgrenze(satz.GetFeldRaw(n), datum, 0,
@@ -290,64 +290,64 @@ void CUnt::ReadImEx(CImExSatzKern& satz)
         // Weekly periods beyond what the data file holds are refused, not
         // wrapped, and the lesson keeps its periods.
         double stunden = 0;
-        satz.GetFeldInt(5, stunden);
-        if (satz.ZahlImBereich(5, stunden, 0, MaxUntStunden())) m_nStunden = static_cast<std::uint8_t>(stunden);
+        satz.GetFeldInt(CUntFeld::Wochenstunden, stunden);
+        if (satz.ZahlImBereich(CUntFeld::Wochenstunden, stunden, 0, MaxUntStunden())) m_nStunden = static_cast<std::uint8_t>(stunden);
     }
     ReadKoppZeilen(*this, satz);
     if (!zeilenSatz) {
         ReadImExStunde(satz);
         return;
     }
-    ReadUntDatum(satz, 13, m_VonDatum, m_nLeer, kLeerVon, true);
-    ReadUntDatum(satz, 14, m_BisDatum, m_nLeer, kLeerBis, false);
+    ReadUntDatum(satz, CUntFeld::Von, m_VonDatum, m_nLeer, kLeerVon, true);
+    ReadUntDatum(satz, CUntFeld::Bis, m_BisDatum, m_nLeer, kLeerBis, false);
     // A letter the lesson has already is not appended again, so a record
     // read twice (or carrying one letter in 29 and 45) adds it once.
     const auto codeAnhaengen = [&](char c) {
         if (static_cast<unsigned char>(c) > ' ' && m_strCodes.find(c) == std::string::npos) m_strCodes += c;
     };
-    if (const std::string codes = satz.GetFeld(29); !codes.empty()) codeAnhaengen(codes.front());
-    for (const char c : satz.GetFeld(45)) codeAnhaengen(c);
-    if (satz.GetZeilenZaehler() == 1) satz.ApplyFeld(23, m_strText1);
-    if (const std::string flags = satz.GetFeld(2); !flags.empty()) {
+    if (const std::string codes = satz.GetFeld(CUntFeld::Statistik); !codes.empty()) codeAnhaengen(codes.front());
+    for (const char c : satz.GetFeld(CUntFeld::StatistikAlle)) codeAnhaengen(c);
+    if (satz.GetZeilenZaehler() == 1) satz.ApplyFeld(CUntFeld::Text, m_strText1);
+    if (const std::string flags = satz.GetFeld(CUntFeld::Flags); !flags.empty()) {
         ReadFlagLetters(flags);
         // The letter the export adds for a lesson ignored in the timetable.
         if (flags.find('i') != std::string::npos) m_nZustand2 |= kZ2Inaktiv;
     }
-    if (satz.IsGegeben(31)) {
-        satz.GetFeldCh(31, m_cFolgeKla);
+    if (satz.IsGegeben(CUntFeld::FolgeKla)) {
+        satz.GetFeldCh(CUntFeld::FolgeKla, m_cFolgeKla);
         m_nZustand1 &= static_cast<std::uint8_t>(~kZ1FolgeKlaLeer);
     }
-    if (satz.IsGegeben(32)) {
-        satz.GetFeldCh(32, m_cFolgeLe);
+    if (satz.IsGegeben(CUntFeld::FolgeLe)) {
+        satz.GetFeldCh(CUntFeld::FolgeLe, m_cFolgeLe);
         m_nZustand1 &= static_cast<std::uint8_t>(~kZ1FolgeLeLeer);
     }
-    if (satz.IsGegeben(30)) satz.GetFeldCh(30, m_cKollision);
-    if (CElement* beschreibung = satz.HilfsElement(kImExArtBeschreibung, satz.GetFeld(22), CImExSatzKern::kFindenOderAnlegen);
+    if (satz.IsGegeben(CUntFeld::Kollision)) satz.GetFeldCh(CUntFeld::Kollision, m_cKollision);
+    if (CElement* beschreibung = satz.HilfsElement(kImExArtBeschreibung, satz.GetFeld(CUntFeld::Beschreibung), CImExSatzKern::kFindenOderAnlegen);
         beschreibung != nullptr) {
         m_pBeschreibung = dynamic_cast<CBeschreibung*>(beschreibung);
     }
-    if (CElement* gru = satz.HilfsElement(kImExArtGruppe, satz.GetFeld(24), CImExSatzKern::kFindenOderAnlegen);
+    if (CElement* gru = satz.HilfsElement(kImExArtGruppe, satz.GetFeld(CUntFeld::Gruppe), CImExSatzKern::kFindenOderAnlegen);
         gru != nullptr) {
         m_pGru = dynamic_cast<CGru*>(gru);
     }
-    if (satz.FeldZahlNehmen(35, m_nNummernFeld) == 0) {
+    if (satz.FeldZahlNehmen(CUntFeld::Jahresstunden, m_nNummernFeld) == 0) {
         m_nLeer &= static_cast<std::uint8_t>(~kLeerNummernFeld);
     }
     // The first 9 characters; missing ones become blanks.
-    const std::string wert = satz.GetFeld(36);
+    const std::string wert = satz.GetFeld(CUntFeld::Wert);
     m_szWert = kWertCodeLeer;
     std::copy_n(wert.begin(), std::min(wert.size(), m_szWert.size()), m_szWert.begin());
-    satz.ApplyFeld(15, m_strText3);
-    if (const std::string alias = satz.GetFeld(3); !alias.empty()) SetAliasNameUnt(this, alias);
-    const bool minGegeben = satz.IsGegeben(39);
-    const bool maxGegeben = satz.IsGegeben(40);
+    satz.ApplyFeld(CUntFeld::Fremddaten, m_strText3);
+    if (const std::string alias = satz.GetFeld(CUntFeld::Alias); !alias.empty()) SetAliasNameUnt(this, alias);
+    const bool minGegeben = satz.IsGegeben(CUntFeld::SchuelerMin);
+    const bool maxGegeben = satz.IsGegeben(CUntFeld::SchuelerMax);
     if (minGegeben || maxGegeben) {
         if (m_pSchueler == nullptr) SetSchuelerListe(1);
         if (m_pSchueler != nullptr) {
-            if (satz.FeldZahlNehmen(39, m_pSchueler->m_nMinimum) == 0) {
+            if (satz.FeldZahlNehmen(CUntFeld::SchuelerMin, m_pSchueler->m_nMinimum) == 0) {
                 m_pSchueler->m_nLeer &= static_cast<std::uint8_t>(~CUntSchueler::kMinimumLeer);
             }
-            if (satz.FeldZahlNehmen(40, m_pSchueler->m_nMaximum) == 0) {
+            if (satz.FeldZahlNehmen(CUntFeld::SchuelerMax, m_pSchueler->m_nMaximum) == 0) {
                 m_pSchueler->m_nLeer &= static_cast<std::uint8_t>(~CUntSchueler::kMaximumLeer);
             }
         }
@@ -359,20 +359,20 @@ void CUnt::ReadImExStunde(CImExSatzKern& satz)
     std::int32_t tag = 0;
     std::int32_t periode = 0;
     std::int32_t anzahl = 0;
-    satz.GetFeldInt(22, tag);
-    satz.GetFeldInt(23, periode);
-    satz.GetFeldInt(27, anzahl);
+    satz.GetFeldInt(CUntStundeFeld::Tag, tag);
+    satz.GetFeldInt(CUntStundeFeld::Position, periode);
+    satz.GetFeldInt(CUntStundeFeld::Anzahl, anzahl);
     if (anzahl <= 0) anzahl = 1;
     if (SetStunden(tag, periode, anzahl) != 0) return;
-    auto* raum = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(21), CImExSatzKern::kAufloesen));
+    auto* raum = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntStundeFeld::Raum), CImExSatzKern::kAufloesen));
     if (raum == nullptr) return;
     int zeile = satz.GetSub1();
     if (zeile < 0) {
         std::int32_t nummer = 0;
-        satz.GetFeldInt(28, nummer);
+        satz.GetFeldInt(CUntFeld::Teilung, nummer);
         zeile = nummer - 1;
     }
-    if (zeile < 0) zeile = FindKoppZeileByLehrer(this, satz.GetFeld(9));
+    if (zeile < 0) zeile = FindKoppZeileByLehrer(this, satz.GetFeld(CUntFeld::Lehrer));
     if (zeile < 0 || zeile >= static_cast<int>(m_aKoppZeilen.size())) return;
     m_aKoppZeilen[static_cast<std::size_t>(zeile)].SetRaumAnStd(*this, tag, periode, raum, anzahl);
 }

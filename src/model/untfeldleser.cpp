@@ -67,18 +67,18 @@ std::uint8_t RaumZeile(CUnt& unt, CRaum* geplant, CRaum* gewuenscht)
 int ReadKoppZeilen(CUnt& unt, CImExSatzKern& satz)
 {
     using untfeldleser::IndexOderAnhaengen;
-    auto* le = dynamic_cast<CLe*>(satz.HilfsElement(kImExArtLehrer, satz.GetFeld(9), CImExSatzKern::kAufloesen));
-    auto* fa = dynamic_cast<CFa*>(satz.HilfsElement(kImExArtFach, satz.GetFeld(10), CImExSatzKern::kAufloesen));
-    auto* geplant = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(20), CImExSatzKern::kAufloesen));
-    auto* gewuenscht = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(21), CImExSatzKern::kAufloesen));
+    auto* le = dynamic_cast<CLe*>(satz.HilfsElement(kImExArtLehrer, satz.GetFeld(CUntFeld::Lehrer), CImExSatzKern::kAufloesen));
+    auto* fa = dynamic_cast<CFa*>(satz.HilfsElement(kImExArtFach, satz.GetFeld(CUntFeld::Fach), CImExSatzKern::kAufloesen));
+    auto* geplant = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntFeld::Raum), CImExSatzKern::kAufloesen));
+    auto* gewuenscht = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntFeld::WunschRaum), CImExSatzKern::kAufloesen));
     const std::uint8_t leIndex = IndexOderAnhaengen(unt.m_apLe, le);
     const std::uint8_t faIndex = IndexOderAnhaengen(unt.m_apFa, fa);
     const std::uint8_t raumIndex = untfeldleser::RaumZeile(unt, geplant, gewuenscht);
 
-    const std::string feld8 = satz.GetFeld(8);
+    const std::string feld8 = satz.GetFeld(CUntFeld::Klasse);
     const bool liste = satz.HasOption(untfeldleser::kOptKlassenListe);
     std::int32_t nummer = 0;
-    satz.GetFeldInt(18, nummer);
+    satz.GetFeldInt(CUntFeld::ZeilenNr, nummer);
     std::size_t start = 0;
     do {
         const std::size_t ende = liste ? feld8.find(',', start) : std::string::npos;
@@ -107,12 +107,12 @@ int ReadKoppZeilen(CUnt& unt, CImExSatzKern& satz)
         zeile->m_nRaumIndex = raumIndex;
 
         char zeichen = ' ';
-        satz.GetFeldCh(28, zeichen);
+        satz.GetFeldCh(CUntFeld::Teilung, zeichen);
         if (static_cast<unsigned char>(zeichen) > ' ' && klaIndex != 0) {
             if (unt.m_aKlaZeichen.size() < klaIndex) unt.m_aKlaZeichen.resize(klaIndex, ' ');
             unt.m_aKlaZeichen[klaIndex - 1U] = static_cast<std::uint8_t>(zeichen);
         }
-        satz.GetFeldCh(25, zeile->m_cCode);
+        satz.GetFeldCh(CUntFeld::ZeilenCode, zeile->m_cCode);
         // A given count clears its unset bit; a field of its letter alone
         // keeps count and bit.
         const auto zaehlen = [&](int feld, std::int16_t& anzahl, std::uint8_t bit) {
@@ -125,9 +125,9 @@ int ReadKoppZeilen(CUnt& unt, CImExSatzKern& satz)
         };
         zaehlen(26, zeile->m_nSchueler1, CKoppZeile::kAnzahl1Leer);
         zaehlen(27, zeile->m_nSchueler2, CKoppZeile::kAnzahl2Leer);
-        satz.ApplyFeld(33, zeile->m_strText1);
-        satz.ApplyFeld(38, zeile->m_strText2);
-        const std::string wert = satz.GetFeld(34);
+        satz.ApplyFeld(CUntFeld::ZeilenText, zeile->m_strText1);
+        satz.ApplyFeld(CUntFeld::ZeilenText2, zeile->m_strText2);
+        const std::string wert = satz.GetFeld(CUntFeld::ZeilenWert);
         zeile->m_szWert.fill('\0');
         std::copy_n(wert.begin(), std::min(wert.size(), zeile->m_szWert.size()), zeile->m_szWert.begin());
         const std::string_view code(zeile->m_szWert.data(), zeile->m_szWert.size());

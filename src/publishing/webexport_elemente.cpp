@@ -35,18 +35,18 @@ std::string WebAliasName(const CElement& e)
 
 void WebGemeinsameFelder(const CElement& e, CImExSatz& s)
 {
-    s.SetFeld(0, e.m_strName);
-    s.SetFeld(5, e.m_strLangname);
-    s.SetFeld(1, e.m_strFremdschluessel);
-    s.SetFeld(7, e.m_strText);
+    s.SetFeld(CElFeld::Name, e.m_strName);
+    s.SetFeld(CElFeld::Langname, e.m_strLangname);
+    s.SetFeld(CElFeld::Fremdschluessel, e.m_strFremdschluessel);
+    s.SetFeld(CElFeld::Text, e.m_strText);
     std::string flags;
     e.WriteFlagLetters(flags);
-    s.SetFeld(2, flags);
+    s.SetFeld(CElFeld::Flags, flags);
     if ((e.m_nFlags1 & CElement::kEigeneFarben) != 0) {
-        s.SetFeld(16, WebFarbe(e.m_nVordergrund));
-        s.SetFeld(17, WebFarbe(e.m_nHintergrund));
+        s.SetFeld(CElFeld::Vordergrund, WebFarbe(e.m_nVordergrund));
+        s.SetFeld(CElFeld::Hintergrund, WebFarbe(e.m_nHintergrund));
     }
-    if (!e.m_aMerkmale.empty()) s.SetFeld(11, std::string(1, static_cast<char>(e.m_aMerkmale.front())));
+    if (!e.m_aMerkmale.empty()) s.SetFeld(CElFeld::Merkmal1, std::string(1, static_cast<char>(e.m_aMerkmale.front())));
 }
 
 // A placement's times on its weekday: start and end as hour * 100 + minute,
@@ -117,15 +117,15 @@ bool WebElementSatz(const CElement& e, CImExSatz& s)
         s.ClearFelder();
         WebGemeinsameFelder(e, s);
         const auto& raum = static_cast<const CRaum&>(e);
-        if ((raum.m_nRaumFlags & CRaum::kKapazitaetLeer) == 0) s.SetFeldInt(20, raum.m_nKapazitaet);
+        if ((raum.m_nRaumFlags & CRaum::kKapazitaetLeer) == 0) s.SetFeldInt(CRaumFeld::Kapazitaet, raum.m_nKapazitaet);
         return true;
     }
     case 'F': {
         s.SetSatzArt(kImExFach);
         s.ClearFelder();
         WebGemeinsameFelder(e, s);
-        s.SetFeld(3, WebAliasName(e));
-        s.SetFeld(20, static_cast<const CFa&>(e).m_strFachgruppe);
+        s.SetFeld(CFaFeld::Alias, WebAliasName(e));
+        s.SetFeld(CFaFeld::Fachgruppe, static_cast<const CFa&>(e).m_strFachgruppe);
         return true;
     }
     case 'L': {
@@ -133,16 +133,16 @@ bool WebElementSatz(const CElement& e, CImExSatz& s)
         s.ClearFelder();
         WebGemeinsameFelder(e, s);
         const auto& le = static_cast<const CLe&>(e);
-        s.SetFeld(3, WebAliasName(e));
-        s.SetFeld(20, le.m_strVorname);
-        s.SetFeld(21, le.m_strTitel);
-        s.SetFeld(25, le.m_strPersonalNr);
-        s.SetFeld(26, WebGeschlecht((le.m_nLeFlagsA & CLe::kMaennlich) != 0, (le.m_nLeFlagsA & CLe::kWeiblich) != 0));
-        s.SetFeld(28, WebDatumFeld(le.m_Geburtsdatum));
-        s.SetFeld(40, WebDatumFeld(le.m_Eintritt));
-        s.SetFeld(41, WebDatumFeld(le.m_Austritt));
-        s.SetFeld(44, le.m_strEmail);
-        s.SetFeld(47, le.m_strTelefon);
+        s.SetFeld(CLeFeld::Alias, WebAliasName(e));
+        s.SetFeld(CLeFeld::Vorname, le.m_strVorname);
+        s.SetFeld(CLeFeld::Titel, le.m_strTitel);
+        s.SetFeld(CLeFeld::PersonalNr, le.m_strPersonalNr);
+        s.SetFeld(CLeFeld::Geschlecht, WebGeschlecht((le.m_nLeFlagsA & CLe::kMaennlich) != 0, (le.m_nLeFlagsA & CLe::kWeiblich) != 0));
+        s.SetFeld(CLeFeld::Geburtsdatum, WebDatumFeld(le.m_Geburtsdatum));
+        s.SetFeld(CLeFeld::Eintritt, WebDatumFeld(le.m_Eintritt));
+        s.SetFeld(CLeFeld::Austritt, WebDatumFeld(le.m_Austritt));
+        s.SetFeld(CLeFeld::Email, le.m_strEmail);
+        s.SetFeld(CLeFeld::Telefon, le.m_strTelefon);
         return true;
     }
     case 'K': {
@@ -150,13 +150,13 @@ bool WebElementSatz(const CElement& e, CImExSatz& s)
         s.ClearFelder();
         WebGemeinsameFelder(e, s);
         const auto& kla = static_cast<const CKla&>(e);
-        s.SetFeld(3, WebAliasName(e));
-        s.SetFeldInt(20, kla.m_nJahrgang);
-        s.SetFeldInt(22, kla.m_nMaennlich);
-        s.SetFeldInt(23, kla.m_nWeiblich);
-        s.SetFeld(24, WebDatumFeld(kla.m_DatumVon));
-        s.SetFeld(25, WebDatumFeld(kla.m_DatumBis));
-        s.SetFeld(27, kla.m_strKlassenlehrer);
+        s.SetFeld(CKlaFeld::Alias, WebAliasName(e));
+        s.SetFeldInt(CKlaFeld::Jahrgang, kla.m_nJahrgang);
+        s.SetFeldInt(CKlaFeld::Maennlich, kla.m_nMaennlich);
+        s.SetFeldInt(CKlaFeld::Weiblich, kla.m_nWeiblich);
+        s.SetFeld(CKlaFeld::Von, WebDatumFeld(kla.m_DatumVon));
+        s.SetFeld(CKlaFeld::Bis, WebDatumFeld(kla.m_DatumBis));
+        s.SetFeld(CKlaFeld::Klassenlehrer, kla.m_strKlassenlehrer);
         return true;
     }
     case 'T': {
@@ -164,12 +164,12 @@ bool WebElementSatz(const CElement& e, CImExSatz& s)
         s.ClearFelder();
         WebGemeinsameFelder(e, s);
         const auto& st = static_cast<const CStudent&>(e);
-        s.SetFeld(20, st.m_strVorname);
-        s.SetFeld(22, ElementName(st.m_pKlasse));
-        s.SetFeld(23, WebGeschlecht((st.m_nStudentFlags & CStudent::kMaennlich) != 0,
+        s.SetFeld(CStudentFeld::Vorname, st.m_strVorname);
+        s.SetFeld(CStudentFeld::Klasse, ElementName(st.m_pKlasse));
+        s.SetFeld(CStudentFeld::Geschlecht, WebGeschlecht((st.m_nStudentFlags & CStudent::kMaennlich) != 0,
                                 (st.m_nStudentFlags & CStudent::kWeiblich) != 0));
-        if ((st.m_nStudentFlags & CStudent::kGeburtLeer) == 0) s.SetFeld(26, WebDatumFeld(st.m_Geburtsdatum));
-        s.SetFeld(27, st.m_strEmail);
+        if ((st.m_nStudentFlags & CStudent::kGeburtLeer) == 0) s.SetFeld(CStudentFeld::Geburtsdatum, WebDatumFeld(st.m_Geburtsdatum));
+        s.SetFeld(CStudentFeld::Email, st.m_strEmail);
         return true;
     }
     case 'M':

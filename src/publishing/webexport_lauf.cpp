@@ -88,11 +88,11 @@ void WebZeitrasterSchreiben(CWebExport& w)
         }
         if (bis < von) bis += 12;
         CImExSatz satz(kImExZeitraster);
-        satz.SetFeldInt(0, s->m_nTag);
-        satz.SetFeldInt(1, s->m_nPeriode);
-        satz.SetFeld(2, WebUhrzeit(von, s->m_nVonMinute));
-        satz.SetFeld(3, WebUhrzeit(bis, s->m_nBisMinute));
-        satz.SetFeld(7, s->m_strLabel);
+        satz.SetFeldInt(CZeitrasterFeld::Tag, s->m_nTag);
+        satz.SetFeldInt(CZeitrasterFeld::Stunde, s->m_nPeriode);
+        satz.SetFeld(CZeitrasterFeld::Beginn, WebUhrzeit(von, s->m_nVonMinute));
+        satz.SetFeld(CZeitrasterFeld::Ende, WebUhrzeit(bis, s->m_nBisMinute));
+        satz.SetFeld(CZeitrasterFeld::Bezeichnung, s->m_strLabel);
         w.WriteRecord(satz);
     }
 }
@@ -223,10 +223,10 @@ void WebStammdatenSchreiben(CWebExport& w, IWebFortschritt* fortschritt)
     WebListeSchreiben('I', [&w](const CElement& e) {
         const auto& ferien = static_cast<const CFerien&>(e);
         CImExSatz satz(kImExFerien);
-        satz.SetFeld(0, ferien.m_strName);
-        satz.SetFeld(4, ferien.m_strLangname);
-        if (!ferien.m_Von.IsEmpty()) satz.SetFeld(5, ferien.m_Von.YmdText());
-        if (!ferien.m_Bis.IsEmpty()) satz.SetFeld(6, ferien.m_Bis.YmdText());
+        satz.SetFeld(CFerienFeld::Name, ferien.m_strName);
+        satz.SetFeld(CFerienFeld::Langname, ferien.m_strLangname);
+        if (!ferien.m_Von.IsEmpty()) satz.SetFeld(CFerienFeld::Von, ferien.m_Von.YmdText());
+        if (!ferien.m_Bis.IsEmpty()) satz.SetFeld(CFerienFeld::Bis, ferien.m_Bis.YmdText());
         w.WriteRecord(satz);
     });
     const std::pair<char, const char*> schritte[] = {{'M', "Abteilungen..."}, {'R', "Räume..."},
@@ -254,25 +254,25 @@ void WebVertretungenSchreiben(CWebExport& w, IWebFortschritt* fortschritt)
     for (const auto& v : TheTavero().GetVertretungen()) {
         if (!v || v->IsGeloescht() || v->m_Tag.IsEmpty()) continue;
         CImExSatz satz(kImExVertretung);
-        satz.SetFeld(8, v->m_Tag.YmdText());
-        satz.SetFeldInt(9, v->m_nStunde);
-        satz.SetFeldInt(21, v->m_nFlags);
-        satz.SetFeldInt(7, v->m_nUntNr);
-        satz.SetFeld(10, WebName(v->m_pLehrer));
+        satz.SetFeld(CVertretungFeld::Datum, v->m_Tag.YmdText());
+        satz.SetFeldInt(CVertretungFeld::Stunde, v->m_nStunde);
+        satz.SetFeldInt(CVertretungFeld::Flags, v->m_nFlags);
+        satz.SetFeldInt(CVertretungFeld::Unterricht, v->m_nUntNr);
+        satz.SetFeld(CVertretungFeld::Lehrer, WebName(v->m_pLehrer));
         const bool klasseDa = WebKlasseDa(*v);
-        satz.SetFeld(11, WebName(WebVertreterFeld(*v, klasseDa)));
-        satz.SetFeld(12, WebName(v->m_pFach));
-        satz.SetFeld(14, WebName(v->m_pVtrFach));
-        satz.SetFeld(16, WebName(v->m_pRaum));
-        satz.SetFeld(17, WebName(WebVtrRaumFeld(*v, klasseDa)));
-        satz.SetFeldInt(0, v->m_nNummer);
+        satz.SetFeld(CVertretungFeld::VtrLehrer, WebName(WebVertreterFeld(*v, klasseDa)));
+        satz.SetFeld(CVertretungFeld::Fach, WebName(v->m_pFach));
+        satz.SetFeld(CVertretungFeld::VtrFach, WebName(v->m_pVtrFach));
+        satz.SetFeld(CVertretungFeld::Raum, WebName(v->m_pRaum));
+        satz.SetFeld(CVertretungFeld::VtrRaum, WebName(WebVtrRaumFeld(*v, klasseDa)));
+        satz.SetFeldInt(CVertretungFeld::Nummer, v->m_nNummer);
         CWebVertretungsZeilen zeilen;
         const std::string nummer = std::to_string(v->m_nUntNr);
         const CUnt* unt = v->m_nUntNr != 0 ? TheUntListe().FindByNrPer(v->m_nUntNr, v->m_Tag.GetTag(), 0) : nullptr;
         zeilen.refA = WebUntReferenzA(nummer, unt != nullptr, unt != nullptr ? WebLehrerPosition(*unt, v->m_pLehrer) : 0);
         if (const CVertretung* partner = WebVerlegungsPartner(*v)) {
-            satz.SetFeld(26, partner->m_Tag.YmdText());
-            satz.SetFeldInt(27, partner->m_nStunde);
+            satz.SetFeld(CVertretungFeld::PartnerDatum, partner->m_Tag.YmdText());
+            satz.SetFeldInt(CVertretungFeld::PartnerStunde, partner->m_nStunde);
             const CUnt* b = partner->m_nUntNr != 0
                                 ? TheUntListe().FindByNrPer(partner->m_nUntNr, partner->m_Tag.GetTag(), 0)
                                 : nullptr;

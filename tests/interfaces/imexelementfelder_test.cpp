@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/datum.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "model/abt.h"
 #include "model/alias.h"
@@ -51,7 +52,7 @@ TEST_F(ImExElementFelderTest, CommonFieldsRoundTrip)
     hugo.m_nHintergrund = 0x112233;
 
     CImExSatz satz(kImExLehrer);
-    hugo.WriteImEx(satz);
+    WriteImEx(hugo, satz);
     int zeilenArt = -1;
     EXPECT_EQ(satz.GetZeile(zeilenArt), "T-17");
     EXPECT_EQ(zeilenArt, 1);
@@ -67,7 +68,7 @@ TEST_F(ImExElementFelderTest, CommonFieldsRoundTrip)
     EXPECT_EQ(satz.GetFeld(17), std::to_string(0x332211));
 
     CLe kopie;
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_strFremdschluessel, "T-17");
     EXPECT_EQ(kopie.m_strLangname, "Hugo Berger");
     EXPECT_EQ(kopie.m_strText, "Vertrauenslehrer");
@@ -85,7 +86,7 @@ TEST_F(ImExElementFelderTest, CommonFieldConventions)
 {
     CRaum& raum = *m_Schule.r101;
     CImExSatz satz(kImExRaum);
-    raum.WriteImEx(satz);
+    WriteImEx(raum, satz);
     int zeilenArt = -1;
     EXPECT_EQ(satz.GetZeile(zeilenArt), "R101");
     EXPECT_EQ(zeilenArt, 0);
@@ -98,16 +99,16 @@ TEST_F(ImExElementFelderTest, CommonFieldConventions)
     const std::int32_t faktor = raum.m_nFaktor;
     satz.SetFeld(9, "   ");
     satz.SetFeld(13, "");
-    raum.ReadImEx(satz);
+    ReadImEx(raum, satz);
     EXPECT_EQ(raum.m_nFaktor, faktor);
     satz.SetFeld(9, "1/2");
-    raum.ReadImEx(satz);
+    ReadImEx(raum, satz);
     EXPECT_EQ(raum.m_nFaktor, 50000);
 
     // Equal colours leave the element without colours of its own.
     satz.SetFeld(16, "255");
     satz.SetFeld(17, "255");
-    raum.ReadImEx(satz);
+    ReadImEx(raum, satz);
     EXPECT_EQ(raum.m_nFlags1 & CElement::kEigeneFarben, 0);
 
     // A second letter alone puts a blank in front; a new description is
@@ -115,7 +116,7 @@ TEST_F(ImExElementFelderTest, CommonFieldConventions)
     satz.SetFeld(11, "");
     satz.SetFeld(12, "Z");
     satz.SetFeld(8, "Neu");
-    raum.ReadImEx(satz);
+    ReadImEx(raum, satz);
     EXPECT_EQ(raum.m_aMerkmale, (std::vector<std::uint8_t>{' ', 'Z'}));
     ASSERT_NE(raum.m_pBeschreibung, nullptr);
     EXPECT_EQ(raum.m_pBeschreibung->m_strName, "Neu");
@@ -125,10 +126,10 @@ TEST_F(ImExElementFelderTest, CommonFieldConventions)
     raum.m_pRaum = m_Schule.r102;
     satz.AddOptions(CImExSatz::kOptNichtAnlegen | CImExSatz::kOptVererben);
     satz.SetFeld(6, "Fehlt", CImExSatz::kFeldNeu);
-    raum.ReadImEx(satz);
+    ReadImEx(raum, satz);
     EXPECT_EQ(raum.m_pRaum, m_Schule.r102);
     satz.SetFeld(6, "Fehlt");
-    raum.ReadImEx(satz);
+    ReadImEx(raum, satz);
     EXPECT_EQ(raum.m_pRaum, nullptr);
 }
 
@@ -136,15 +137,15 @@ TEST_F(ImExElementFelderTest, NameFieldsFollowTheLookupMode)
 {
     m_Schule.r102->m_strFremdschluessel = "R-2";
     CImExSatz satz(kImExLehrer);
-    m_Schule.hugo->WriteImEx(satz);
+    WriteImEx(*m_Schule.hugo, satz);
     EXPECT_EQ(satz.GetFeld(6), "R102");
     satz.ClearFelder();
     satz.SetSuchModus(kImExRaum, 1);
-    m_Schule.hugo->WriteImEx(satz);
+    WriteImEx(*m_Schule.hugo, satz);
     EXPECT_EQ(satz.GetFeld(6), "R-2");
     // Read back in the same mode, the foreign key finds the room.
     CLe kopie;
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_pRaum, m_Schule.r102);
 }
 
@@ -154,17 +155,17 @@ TEST_F(ImExElementFelderTest, RoomCapacityAndDepartment)
     raum.m_nKapazitaet = 30;
     raum.m_nRaumFlags &= static_cast<std::uint8_t>(~CRaum::kKapazitaetLeer);
     CImExSatz satz(kImExRaum);
-    raum.WriteImEx(satz);
+    WriteImEx(raum, satz);
     EXPECT_EQ(satz.GetFeld(20), "30");
     satz.SetFeld(14, "Technik");
     CRaum kopie;
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_nKapazitaet, 30);
     EXPECT_EQ(kopie.m_nRaumFlags & CRaum::kKapazitaetLeer, 0);
     ASSERT_NE(kopie.m_pAbt, nullptr);
     EXPECT_EQ(kopie.m_pAbt->m_strName, "Technik");
     satz.SetFeld(20, "");
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_NE(kopie.m_nRaumFlags & CRaum::kKapazitaetLeer, 0);
 }
 
@@ -175,19 +176,19 @@ TEST_F(ImExElementFelderTest, SubjectSequenceCodesComeBackInOtherFields)
     fach.m_cFolgeKla = '3';
     fach.m_cFolgeLe = 'B';
     CImExSatz satz(kImExFach);
-    fach.WriteImEx(satz);
+    WriteImEx(fach, satz);
     EXPECT_EQ(satz.GetFeld(21), "3");
     EXPECT_EQ(satz.GetFeld(22), "B");
     satz.SetFeld(3, "Deutsch");
     satz.SetFeld(2, "");  // the flag letters carry the codes too
     CFa kopie;
     kopie.m_cFolgeKla = '1';
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_strFachgruppe, "Sprachen");
     EXPECT_EQ(kopie.m_cFolgeKla, '1') << "21 is not read";
     satz.SetFeld(31, "5");
     satz.SetFeld(32, "C");
-    fach.ReadImEx(satz);
+    ReadImEx(fach, satz);
     EXPECT_EQ(fach.m_cFolgeKla, '5');
     EXPECT_EQ(fach.m_cFolgeLe, 'C');
     // Field 3 names the subject's own alias, which the export writes back.
@@ -195,11 +196,11 @@ TEST_F(ImExElementFelderTest, SubjectSequenceCodesComeBackInOtherFields)
     ASSERT_NE(alias, nullptr);
     alias->m_nFlags = CAlias::kStundenplan;
     satz.ClearFelder();
-    fach.WriteImEx(satz);
+    WriteImEx(fach, satz);
     EXPECT_EQ(satz.GetFeld(3), "Deutsch");
     EXPECT_EQ(satz.GetFeld(4), "2");
     alias->m_nFlags = CAlias::kBehoerde;
-    fach.WriteImEx(satz);
+    WriteImEx(fach, satz);
     EXPECT_EQ(satz.GetFeld(4), "1");
     CAliasIter iter('F', CAliasIter::kAllePerioden, CAliasIter::kMitGeloeschten);
     while (CAlias* a = iter.Next()) {
@@ -216,7 +217,7 @@ TEST_F(ImExElementFelderTest, ClassFieldsOmittedWhenUnset)
     kla.m_strHauptklasse = "1";
     kla.m_pStTafel = m_Schule.ahs;
     CImExSatz satz(kImExKlasse);
-    kla.WriteImEx(satz);
+    WriteImEx(kla, satz);
     for (const int n : {20, 22, 23, 24, 25}) EXPECT_EQ(satz.GetFeldRaw(n), "") << n;
     EXPECT_EQ(satz.GetFeld(21), "AHS");
     EXPECT_EQ(satz.GetFeld(27), "Maier");
@@ -227,7 +228,7 @@ TEST_F(ImExElementFelderTest, ClassFieldsOmittedWhenUnset)
     satz.SetFeld(24, "20260914");
     satz.SetFeld(27, "Schmidt");
     CKla kopie;
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_NE(kopie.m_nKlaFlagsB & CKla::kJahrgangLeer, 0);
     EXPECT_EQ(kopie.m_nMaennlich, 12);
     EXPECT_EQ(kopie.m_nKlaFlagsA & CKla::kMaennlichLeer, 0);
@@ -240,7 +241,7 @@ TEST_F(ImExElementFelderTest, ClassFieldsOmittedWhenUnset)
     EXPECT_EQ(kopie.m_strHauptklasse, "1");
 
     satz.SetFeld(20, "7");
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_nJahrgang, 7);
     EXPECT_EQ(kopie.m_nKlaFlagsB & CKla::kJahrgangLeer, 0);
 }
@@ -254,7 +255,7 @@ TEST_F(ImExElementFelderTest, CurriculumLines)
     satz.SetFeld(6, "MA");
     satz.SetFeld(7, "3");
     satz.SetFeld(8, "");
-    tafel.ReadImEx(satz);
+    ReadImEx(tafel, satz);
     ASSERT_EQ(tafel.m_aFaecher.size(), 1U);
     EXPECT_EQ(tafel.m_aFaecher[0].m_strFach, "MA");
     EXPECT_EQ(tafel.m_aFaecher[0].m_nWochenMin, 3);
@@ -263,15 +264,15 @@ TEST_F(ImExElementFelderTest, CurriculumLines)
     EXPECT_EQ(tafel.m_pBeschreibung, nullptr) << "field 8 is no description here";
     // The line of the subject is updated, another subject appended.
     satz.SetFeld(7, "4");
-    tafel.ReadImEx(satz);
+    ReadImEx(tafel, satz);
     satz.SetFeld(6, "DE");
-    tafel.ReadImEx(satz);
+    ReadImEx(tafel, satz);
     ASSERT_EQ(tafel.m_aFaecher.size(), 2U);
     EXPECT_EQ(tafel.m_aFaecher[0].m_nWochenMin, 4);
 
     CImExSatz aus(18);
     aus.SetSubPositionen(0, -1, -1);
-    tafel.WriteImEx(aus);
+    WriteImEx(tafel, aus);
     EXPECT_EQ(aus.GetFeld(0), "AHS");
     EXPECT_EQ(aus.GetFeld(5), "Gymnasium");
     EXPECT_EQ(aus.GetFeld(6), "MA");
@@ -289,14 +290,14 @@ TEST_F(ImExElementFelderTest, TeachingQualificationsCarryNoTeacherFields)
     satz.SetZeile(0, "Hugo", CImExSatz::kFeldErsetzen);
     satz.SetFeld(20, "MA");
     satz.SetFeld(21, "5");
-    hugo.ReadImEx(satz);
+    ReadImEx(hugo, satz);
     // The entry of the subject is updated, another one appended.
     satz.SetFeld(21, "7");
-    hugo.ReadImEx(satz);
+    ReadImEx(hugo, satz);
     satz.SetFeld(20, "DE");
     satz.SetFeld(21, "");
     satz.SetFeld(22, "10");
-    hugo.ReadImEx(satz);
+    ReadImEx(hugo, satz);
     EXPECT_EQ(hugo.m_strVorname, "Hugo") << "field 20 is the subject here";
     ASSERT_EQ(hugo.m_aLbef.size(), 2U);
     EXPECT_EQ(hugo.m_aLbef[0].m_strFach, "MA");
@@ -307,7 +308,7 @@ TEST_F(ImExElementFelderTest, TeachingQualificationsCarryNoTeacherFields)
 
     CImExSatz aus(kImExLehrbefaehigung);
     aus.SetSubPositionen(0, -1, -1);
-    hugo.WriteImEx(aus);
+    WriteImEx(hugo, aus);
     int zeilenArt = -1;
     EXPECT_EQ(aus.GetZeile(zeilenArt), "Hugo");
     EXPECT_EQ(aus.GetFeld(0), "Hugo");
@@ -331,7 +332,7 @@ TEST_F(ImExElementFelderTest, TeacherFields)
     le.m_nLeFlagsA &= static_cast<std::uint8_t>(~(CLe::kMaennlich | CLe::kWeiblich));
     le.m_nLeFlagsC |= CLe::kGeburtLeer;
     CImExSatz satz(kImExLehrer);
-    le.WriteImEx(satz);
+    WriteImEx(le, satz);
     EXPECT_EQ(satz.GetFeld(20), "Eva");
     EXPECT_EQ(satz.GetFeld(30), "22.500");
     EXPECT_EQ(satz.GetFeldRaw(45), "");
@@ -340,7 +341,7 @@ TEST_F(ImExElementFelderTest, TeacherFields)
     EXPECT_EQ(satz.GetFeldRaw(28), "");
 
     CLe kopie;
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_nWochenSoll, 22500);
     EXPECT_EQ(kopie.m_nLeFlagsB & CLe::kWochenSollLeer, 0);
     EXPECT_EQ(kopie.m_nJahresSoll, 81234);
@@ -351,9 +352,9 @@ TEST_F(ImExElementFelderTest, TeacherFields)
         le.m_nWochenSoll = wert;
         le.m_nJahresSoll = wert;
         CImExSatz hin(kImExLehrer);
-        le.WriteImEx(hin);
+        WriteImEx(le, hin);
         CLe zurueck;
-        zurueck.ReadImEx(hin);
+        ReadImEx(zurueck, hin);
         EXPECT_EQ(zurueck.m_nWochenSoll, wert);
         EXPECT_EQ(zurueck.m_nJahresSoll, wert);
     }
@@ -367,33 +368,33 @@ TEST_F(ImExElementFelderTest, TeacherFields)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
         satz.SetFeld(26, f.text);
-        kopie.ReadImEx(satz);
+        ReadImEx(kopie, satz);
         EXPECT_EQ(kopie.m_nLeFlagsA & (CLe::kMaennlich | CLe::kWeiblich), f.flags);
     }
 
     // Block note: 12 stores 9, 9 is kept, empty leaves it.
     satz.SetFeld(46, "9");
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_nVertretungsSperre, 9);
     satz.SetFeld(46, "12");
     kopie.m_nVertretungsSperre = 0;
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_nVertretungsSperre, 9);
     satz.SetFeld(46, "");
     kopie.m_nVertretungsSperre = 3;
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_nVertretungsSperre, 3);
 
     // A date of birth: given it is set, the letter alone marks it unset.
     satz.SetFeld(28, "19800102");
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_EQ(kopie.m_nLeFlagsC & CLe::kGeburtLeer, 0);
     EXPECT_EQ(kopie.m_Geburtsdatum.GetYmd(), 19800102);
     satz.SetFeld(28, "");
-    kopie.ReadImEx(satz);
+    ReadImEx(kopie, satz);
     EXPECT_NE(kopie.m_nLeFlagsC & CLe::kGeburtLeer, 0);
     satz.ClearFelder();
-    kopie.WriteImEx(satz);
+    WriteImEx(kopie, satz);
     EXPECT_EQ(satz.GetFeldRaw(28), "");
 }
 
@@ -404,11 +405,11 @@ TEST_F(ImExElementFelderTest, TeacherDepartmentsAreEnteredOnce)
     satz.SetFeld(14, "Sport");
     satz.SetFeld(22, "Musik");
     satz.SetFeld(43, "Sport~Musik~Kunst");
-    le.ReadImEx(satz);
+    ReadImEx(le, satz);
     ASSERT_EQ(le.m_aAbtNamen, (std::vector<std::string>{"Sport", "Musik", "Kunst"}));
 
     satz.ClearFelder();
-    le.WriteImEx(satz);
+    WriteImEx(le, satz);
     EXPECT_EQ(satz.GetFeld(14), "Sport");
     EXPECT_EQ(satz.GetFeld(22), "Musik");
     EXPECT_EQ(satz.GetFeld(23), "Kunst");
@@ -417,12 +418,12 @@ TEST_F(ImExElementFelderTest, TeacherDepartmentsAreEnteredOnce)
     satz.SetFeld(22, "");
     satz.SetFeld(23, "");
     satz.SetFeld(43, "Sport");
-    le.ReadImEx(satz);
+    ReadImEx(le, satz);
     EXPECT_EQ(le.m_aAbtNamen, (std::vector<std::string>{"Sport"}));
     // No department fields: the list is emptied.
     satz.SetFeld(14, "");
     satz.SetFeld(43, "");
-    le.ReadImEx(satz);
+    ReadImEx(le, satz);
     EXPECT_TRUE(le.m_apAbt.empty());
 }
 
@@ -441,22 +442,22 @@ TEST_F(ImExElementFelderTest, TimeRequestCodes)
     for (const int wert : werte) {
         SCOPED_TRACE(wert);
         satz.SetFeldInt(23, wert);
-        kla.ReadImEx(satz);
+        ReadImEx(kla, satz);
         CImExSatz aus(26);
         aus.SetSubPositionen(slot, -1, -1);
-        kla.WriteImEx(aus);
+        WriteImEx(kla, aus);
         EXPECT_EQ(aus.GetFeld(20), "K");
         EXPECT_EQ(aus.GetFeld(21), "2");
         EXPECT_EQ(aus.GetFeld(22), "3");
         EXPECT_EQ(aus.GetFeld(23), std::to_string(wert));
     }
     satz.SetFeldInt(23, 9);
-    kla.ReadImEx(satz);
+    ReadImEx(kla, satz);
     EXPECT_EQ(kla.m_Zeitwunsch.Get(slot), 6);
     // A period the grid does not hold is ignored.
     satz.SetFeld(22, "7");
     satz.SetFeldInt(23, -3);
-    kla.ReadImEx(satz);
+    ReadImEx(kla, satz);
     EXPECT_EQ(kla.m_Zeitwunsch.Get(slot), 6);
 
     // Day and period 0 clear the requests; value 100 also the day rules.
@@ -464,11 +465,11 @@ TEST_F(ImExElementFelderTest, TimeRequestCodes)
     satz.SetFeld(21, "0");
     satz.SetFeld(22, "0");
     satz.SetFeld(23, "0");
-    kla.ReadImEx(satz);
+    ReadImEx(kla, satz);
     EXPECT_EQ(kla.m_Zeitwunsch.Get(slot), 0);
     EXPECT_EQ(kla.m_TagesWerte.m_Tag[1], 1);
     satz.SetFeld(23, "100");
-    kla.ReadImEx(satz);
+    ReadImEx(kla, satz);
     EXPECT_EQ(kla.m_TagesWerte.m_Tag[1], 0);
 }
 
@@ -483,14 +484,14 @@ TEST_F(ImExElementFelderTest, StudentFields)
     satz.SetFeld(23, "F");
     satz.SetFeld(24, "");
     satz.SetFeld(26, "12.3.2010");
-    student.ReadImEx(satz);
+    ReadImEx(student, satz);
     EXPECT_EQ(student.m_pKlasse, m_Schule.k1a);
     EXPECT_NE(student.m_nStudentFlags & CStudent::kWeiblich, 0);
     EXPECT_EQ(student.m_cOptimierung, ' ');
     EXPECT_EQ(student.m_Geburtsdatum.GetYmd(), 20100312);
 
     CImExSatz aus(kImExStudent);
-    student.WriteImEx(aus);
+    WriteImEx(student, aus);
     EXPECT_EQ(aus.GetFeld(22), "1a");
     EXPECT_EQ(aus.GetFeld(23), "1");
     EXPECT_EQ(aus.GetFeld(26), "20100312");
@@ -499,7 +500,7 @@ TEST_F(ImExElementFelderTest, StudentFields)
     satz.SetFeld(22, "");
     satz.SetFeld(25, "5");
     const std::uint8_t stufe = m_Schule.k1a->m_nJahrgang;
-    student.ReadImEx(satz);
+    ReadImEx(student, satz);
     EXPECT_EQ(student.m_pKlasse, nullptr);
     EXPECT_EQ(m_Schule.k1a->m_nJahrgang, stufe);
 }

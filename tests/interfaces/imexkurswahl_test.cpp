@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/texttabelle.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexbase.h"
 #include "interfaces/imexsatz.h"
 #include "model/detail/folgfragen.h"
@@ -87,7 +88,7 @@ TEST_F(ImExKurswahlTest, CourseAndSubjectOfARecord)
         satz.SetFeld(29, f.lehrer);
         satz.SetFeld(31, f.zeile);
         satz.SetFeld(28, "Wunsch");
-        student.ReadImEx(satz);
+        ReadImEx(student, satz);
         if (f.erwartet != nullptr) {
             ASSERT_EQ(student.m_apWahlen.size(), 1U);
             EXPECT_EQ(student.m_apWahlen[0]->m_pKurs, m_pKurs);
@@ -113,7 +114,7 @@ TEST_F(ImExKurswahlTest, QuestionsAreAskedOncePerCodeWhenTicked)
         satz.SetZeile(0, name, CImExSatz::kFeldErsetzen);
         satz.SetFeld(20, "99");
         satz.SetFeld(21, "XX");
-        student.ReadImEx(satz);
+        ReadImEx(student, satz);
     }
     ASSERT_EQ(fake.fragen.size(), 1U);
     EXPECT_NE(fake.fragen[0].text.find("(" + LinguaText(6020) + ": 1a)"), std::string::npos);
@@ -131,7 +132,7 @@ TEST_F(ImExKurswahlTest, AlternativesAndOptions)
     satz.SetFeld(24, "21~~20");
     satz.SetFeld(25, "MA~~XX");
     satz.SetFeld(27, "3~~7");
-    student.ReadImEx(satz);
+    ReadImEx(student, satz);
     ASSERT_EQ(student.m_apWahlen.size(), 1U);
     const CWal& wahl = *student.m_apWahlen[0];
     // The chosen course is the first entry; the walk ends at the first
@@ -144,7 +145,7 @@ TEST_F(ImExKurswahlTest, AlternativesAndOptions)
     // The export writes the choice back.
     CImExSatz aus(kKurswahl);
     aus.SetSubPositionen(0, -1, -1);
-    student.WriteImEx(aus);
+    WriteImEx(student, aus);
     EXPECT_EQ(aus.GetFeld(20), "20");
     EXPECT_EQ(aus.GetFeld(21), "DE");
     EXPECT_EQ(aus.GetFeld(23), "1a");
@@ -161,7 +162,7 @@ TEST_F(ImExKurswahlTest, AlternativesAndOptions)
     zweit.SetZeile(0, "Andere", CImExSatz::kFeldErsetzen);
     zweit.SetFeld(20, "20");
     zweit.SetFeld(21, "DE");
-    andere.ReadImEx(zweit);
+    ReadImEx(andere, zweit);
     ASSERT_EQ(m_pKurs->m_apKla.size(), 2U);
     EXPECT_EQ(m_pKurs->m_apKla[1], m_Schule.k1b);
     EXPECT_EQ(m_pKurs->m_aKoppZeilen[0].m_aKlaIndex.size(), 2U);
@@ -174,7 +175,7 @@ TEST_F(ImExKurswahlTest, AlternativesAndOptions)
     alle.SetZeile(0, "Sport", CImExSatz::kFeldErsetzen);
     alle.SetFeld(21, "SP");
     alle.SetFeld(29, "Maier");
-    sport.ReadImEx(alle);
+    ReadImEx(sport, alle);
     EXPECT_TRUE(fake.fragen.empty());
     ASSERT_EQ(sport.m_apWahlen.size(), 1U);
     EXPECT_EQ(sport.m_apWahlen[0]->m_pKurs, m_pUnt);

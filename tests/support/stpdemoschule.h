@@ -48,6 +48,7 @@ public:
 
     [[nodiscard]] bool Geladen() const { return m_bGeladen; }
     [[nodiscard]] const std::filesystem::path& Ordner() const { return m_Ordner; }
+    [[nodiscard]] CHDoc& Dokument() { return *m_pDoc; }
 
 private:
     std::filesystem::path m_Ordner;

@@ -188,12 +188,16 @@ int WochentagAusBuchstabe(int zeichen)
     }
 }
 
+bool IstAlteUnterrichtsgruppe(const CAlias& alias)
+{
+    return alias.m_cArt == 'K' && alias.m_apElemente.size() >= 2 && IstUNummer(alias.m_strName);
+}
+
 int AlteUnterrichtsgruppenLoeschen()
 {
     int anzahl = 0;
     for (const auto& alias : TheDaten().m_apAliases) {
-        if (alias->m_cArt != 'K' || alias->m_apElemente.size() < 2) continue;
-        if (!IstUNummer(alias->m_strName)) continue;
+        if (!IstAlteUnterrichtsgruppe(*alias)) continue;
         alias->m_nFlags |= CAlias::kGeloescht;
         ++anzahl;
     }

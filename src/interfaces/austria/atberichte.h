@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class CAlias;
 class CDatum;
 class CElement;
 class CKla;
@@ -76,8 +77,10 @@ int WochentagAusBuchstabe(int zeichen);
 
 // ---- Aliases ---------------------------------------------------------------
 
-// Every class alias with more than one element whose name IstUNummer is
-// marked deleted; the number marked.
+// A teaching group of an earlier teaching-assignment export: a class alias
+// with more than one element whose name IstUNummer.
+bool IstAlteUnterrichtsgruppe(const CAlias& alias);
+// Every IstAlteUnterrichtsgruppe is marked deleted; the number marked.
 int AlteUnterrichtsgruppenLoeschen();
 // The name of the alias whose set is exactly this element (current
 // period); empty when there is none.

@@ -99,11 +99,11 @@ const CElement* ZeusZeilenFach(const CImExSatz& satz)
 // subject carries the letter "-", or the lesson's first code is "-".
 bool ZeusAusgenommen(const CImExSatz& satz)
 {
-    return HatElementMerkmal(ZeusZeilenFach(satz), "-") || ZeusEnthaelt(satz.GetFeld(29), '-');
+    return HatElementMerkmal(ZeusZeilenFach(satz), "-") || ZeusEnthaelt(satz.GetFeld(CUntFeld::Statistik), '-');
 }
 
 // The number of the field in twelfths of a period, in whole periods.
-int ZeusPerioden(const CImExSatz& satz, int feld)
+int ZeusPerioden(const CImExSatz& satz, CImExFeld feld)
 {
     std::int32_t wert = 0;
     satz.GetFeldInt(feld, wert);
@@ -140,9 +140,9 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
         if (ZahlPruefen(8, Spalte(8)) < 0) return -1;
         // The lesson is found by its alias, which the key names.
         const std::string alias(Getrimmt(Spalte(3)));
-        satz.SetFeld(0, Spalte(2));
+        satz.SetFeld(CUntFeld::Nummer, Spalte(2));
         satz.SetZeile(2, alias, CImExSatz::kFeldErsetzen);
-        satz.SetFeld(3, alias);
+        satz.SetFeld(CUntFeld::Alias, alias);
         SpaltenInFelder(*this, satz, {{23, 4}, {9, 5}, {8, 6}, {10, 7}, {5, 8}});
         return 0;
     }
@@ -157,7 +157,7 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
     case kImExLehrer: {
         SpaltenInFelder(*this, satz, {{5, 3}, {20, 4}, {21, 5}, {25, 7}, {7, 8}, {24, 9}, {28, 10}, {47, 11}, {44, 12}});
         const std::string geschlecht = Spalte(6);
-        satz.SetFeld(26, geschlecht.starts_with('W') ? "1" : geschlecht.starts_with('M') ? "2" : geschlecht);
+        satz.SetFeld(CLeFeld::Geschlecht, geschlecht.starts_with('W') ? "1" : geschlecht.starts_with('M') ? "2" : geschlecht);
         break;
     }
     case kImExLehrbefaehigung: SpaltenInFelder(*this, satz, {{20, 3}}); break;
@@ -170,43 +170,47 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
 
 int CImExZeus::WriteRecord(CImExSatz& satz)
 {
-    const auto felder = [&](std::string_view tag, std::initializer_list<int> nummern) {
+    const auto felder = [&](std::string_view tag, std::initializer_list<CImExFeld> nummern) {
         m_strZeile = std::string(tag) + ";";
-        for (const int n : nummern) AppendFeld(m_strZeile, satz.GetFeld(n), 0, 0);
+        for (const CImExFeld n : nummern) AppendFeld(m_strZeile, satz.GetFeld(n), 0, 0);
     };
     const auto anhaengen = [this](const std::string& text) { AppendFeld(m_strZeile, text, 0, 0); };
     switch (satz.GetSatzArt(0)) {
     case kImExFach:
-        if (ZeusEnthaelt(satz.GetFeld(11), '-')) return 0;
-        felder("FA", {0, 5});
+        if (ZeusEnthaelt(satz.GetFeld(CElFeld::Merkmal1), '-')) return 0;
+        felder("FA", {CElFeld::Name, CElFeld::Langname});
         break;
     case kImExLehrer: {
-        const std::string geschlecht = satz.GetFeld(26);
-        felder("LE", {0, 5, 20, 21});
+        const std::string geschlecht = satz.GetFeld(CLeFeld::Geschlecht);
+        felder("LE", {CElFeld::Name, CElFeld::Langname, CLeFeld::Vorname, CLeFeld::Titel});
         anhaengen(geschlecht.starts_with('1') ? "W" : geschlecht.starts_with('2') ? "M" : "");
-        for (const int n : {25, 7, 24, 28, 47, 44}) anhaengen(satz.GetFeld(n));
+        for (const CImExFeld n : std::initializer_list<CImExFeld>{CLeFeld::PersonalNr, CElFeld::Text, CLeFeld::Status,
+                                                                  CLeFeld::Geburtsdatum, CLeFeld::Telefon, CLeFeld::Email}) {
+            anhaengen(satz.GetFeld(n));
+        }
         break;
     }
-    case kImExLehrbefaehigung: felder("LB", {0, 20}); break;
-    case kImExStTafel: felder("TA", {0, 6, 7}); break;
+    case kImExLehrbefaehigung: felder("LB", {CLbefFeld::Lehrer, CLbefFeld::Fach}); break;
+    case kImExStTafel: felder("TA", {CStTafelFeld::Name, CStTafelFeld::Fach, CStTafelFeld::WochenMin}); break;
     case kImExUntZeile:
         if (ZeusAusgenommen(satz)) return 0;
-        felder("UN", {0, 3, 23, 9, 8, 10});
-        anhaengen(std::to_string(ZeusPerioden(satz, 5)));
+        felder("UN", {CUntFeld::Nummer, CUntFeld::Alias, CUntFeld::Text, CUntFeld::Lehrer, CUntFeld::Klasse, CUntFeld::Fach});
+        anhaengen(std::to_string(ZeusPerioden(satz, CUntFeld::Wochenstunden)));
         break;
     case kImExStunde:
         if (ZeusAusgenommen(satz)) return 0;
-        felder("SP", {9, 8, 10, 21, 22});
-        anhaengen(std::to_string(ZeusPerioden(satz, 23) + 1));
+        felder("SP", {CUntFeld::Lehrer, CUntFeld::Klasse, CUntFeld::Fach, CUntStundeFeld::Raum, CUntStundeFeld::Tag});
+        anhaengen(std::to_string(ZeusPerioden(satz, CUntStundeFeld::Position) + 1));
         break;
     case kImExAbsenz:
         // Only the absences of teachers.
-        if (!satz.GetFeld(6).starts_with('L')) return 0;
-        felder("AZ", {7, 8, 9, 12});
+        if (!satz.GetFeld(CAbsenzFeld::Art).starts_with('L')) return 0;
+        felder("AZ", {CAbsenzFeld::Element, CAbsenzFeld::Von, CAbsenzFeld::Bis, CAbsenzFeld::Grund});
         break;
     case kImExVertretung:
-        felder("VT", {11, 10, 8, 9, 14, 23, 20});
-        anhaengen(satz.GetFeld(24).starts_with('C') ? "E" : "V");
+        felder("VT", {CVertretungFeld::VtrLehrer, CVertretungFeld::Lehrer, CVertretungFeld::Datum, CVertretungFeld::Stunde,
+                      CVertretungFeld::VtrFach, CVertretungFeld::VtrKlassen, CVertretungFeld::Text});
+        anhaengen(satz.GetFeld(CVertretungFeld::Typ).starts_with('C') ? "E" : "V");
         break;
     default: return 0;
     }

@@ -10,6 +10,7 @@
 #include "base/textrand.h"
 #include "base/utf8.h"
 #include "interfaces/austria/atberichte.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "model/abt.h"
 #include "model/alias.h"
@@ -146,6 +147,7 @@ int CLfvDatei::Schreiben()
     if (m_bGruppenErzeugt) {
         const int ergebnis = ExportLoop(kImExAlias, 1, 0);
         if (ergebnis < 0) return ergebnis;
+        for (const CLfvGruppe& gruppe : m_aGruppen) GruppenZeilen(gruppe.m_strName, gruppe.m_apElemente);
     }
     WriteKopf(2);
     if (m_bFachSaetze) {
@@ -168,11 +170,11 @@ int CLfvDatei::WriteRecord(CImExSatz& satz)
 std::string CLfvDatei::GegKbz(const CImExSatz& satz, bool ohneKlammer) const
 {
     std::int32_t aliasFlags = 0;
-    satz.GetFeldInt(4, aliasFlags);
+    satz.GetFeldInt(CFaFeld::AliasFlags, aliasFlags);
     std::string code;
-    if ((aliasFlags & 1) != 0) code = satz.GetFeld(3);
+    if ((aliasFlags & 1) != 0) code = satz.GetFeld(CFaFeld::Alias);
     // The statistics text is the element's further data (field 10).
-    if (code.empty() && m_bStatistikKbz) code = satz.GetFeld(10);
+    if (code.empty() && m_bStatistikKbz) code = satz.GetFeld(CElFeld::Fremddaten);
     code = MakeUpperNational(code);
     if (ohneKlammer) {
         const std::size_t klammer = code.find('(');
@@ -184,24 +186,33 @@ std::string CLfvDatei::GegKbz(const CImExSatz& satz, bool ohneKlammer) const
 std::string CLfvDatei::GegKbz(CFa& fa, bool ohneKlammer) const
 {
     CImExSatz satz(kImExFach);
-    fa.WriteImEx(satz);
+    WriteImEx(fa, satz);
     return GegKbz(satz, ohneKlammer);
 }
 
 int CLfvDatei::GruppenSatz(CImExSatz& satz)
 {
-    auto* alias = static_cast<CAlias*>(satz.m_pAktuell);
-    if (alias == nullptr || alias->m_cArt != 'K') return 0;
-    std::string name = alias->m_strName;
+    // The school's own groups; those of an earlier export are passed over.
+    const auto* alias = static_cast<const CAlias*>(satz.m_pAktuell);
+    if (alias == nullptr || alias->m_cArt != 'K' || IstAlteUnterrichtsgruppe(*alias)) return 0;
+    GruppenZeilen(alias->m_strName, alias->m_apElemente);
+    return 0;
+}
+
+void CLfvDatei::GruppenZeilen(std::string name, std::vector<CElement*> elemente)
+{
     const bool hilfs = name.size() >= 2 && name[0] == '|' && (name[1] == 'H' || name[1] == 'h');
-    if (!hilfs && !IstUNummer(name)) return 0;
+    if (!hilfs && !IstUNummer(name)) return;
+    // A group of one class stands for the class's own alias while its line
+    // is written (the group's name with its "|").
+    const std::string gruppe = name;
     if (hilfs) name.erase(0, 1);
     std::string code;
     // The preparation put the group's subject last. A group without one
     // (made by hand) keeps all its classes.
-    if (!alias->m_apElemente.empty() && alias->m_apElemente.back() != nullptr && alias->m_apElemente.back()->m_cArt == 'F') {
-        auto* fa = static_cast<CFa*>(alias->m_apElemente.back());
-        alias->m_apElemente.pop_back();
+    if (!elemente.empty() && elemente.back() != nullptr && elemente.back()->m_cArt == 'F') {
+        auto* fa = static_cast<CFa*>(elemente.back());
+        elemente.pop_back();
         if (!hilfs) {
             code = GegKbz(*fa, true);
             if (code.empty()) code = MakeUpperNational(fa->m_strName);
@@ -210,24 +221,20 @@ int CLfvDatei::GruppenSatz(CImExSatz& satz)
     std::string kopf = "1;";
     AppendFeld(kopf, code, 4, 0);
     AppendFeld(kopf, name, 6, 0);
-    const std::vector<CElement*> klassen = alias->m_apElemente;
-    for (CElement* element : klassen) {
+    const std::string einzeln = elemente.size() == 1 ? gruppe : std::string();
+    for (CElement* element : elemente) {
         auto* kla = dynamic_cast<CKla*>(element);
         if (kla == nullptr) continue;
         m_strZeile = kopf;
-        GruppenKlasse(m_strZeile, *kla);
+        GruppenKlasse(m_strZeile, *kla, einzeln);
         WriteZeile(m_strZeile);
-        if (hilfs) {
-            alias->m_nFlags |= CAlias::kGeloescht;
-            alias->m_strName[1] = '|';
-        }
     }
-    return 0;
 }
 
-void CLfvDatei::GruppenKlasse(std::string& zeile, CKla& kla) const
+void CLfvDatei::GruppenKlasse(std::string& zeile, CKla& kla, const std::string& gruppe) const
 {
-    const std::string eigenerAlias = ElementAliasName(&kla);
+    std::string eigenerAlias = ElementAliasName(&kla);
+    if (eigenerAlias.empty()) eigenerAlias = gruppe;
     AppendFeld(zeile, MakeUpperNational(eigenerAlias.empty() ? kla.m_strName : eigenerAlias), 0, 0);
     std::string schf;
     if (!eigenerAlias.empty() && kla.m_pAbt != nullptr) schf = std::string(Utf8Anfang(kla.m_pAbt->m_strName, 4));
@@ -247,7 +254,7 @@ void CLfvDatei::GruppenKlasse(std::string& zeile, CKla& kla) const
 int CLfvDatei::FachSatz(CImExSatz& satz)
 {
     const std::string code = GegKbz(satz, true);
-    const std::string name = satz.GetFeld(0);
+    const std::string name = satz.GetFeld(CElFeld::Name);
     if (code.empty() || code.starts_with("MV") || GleicheKbz(code, MakeUpperNational(name))) return 0;
     m_strZeile = "2;";
     AppendFeld(m_strZeile, code, 4, 0);
@@ -263,7 +270,7 @@ int CLfvDatei::LehrerSatz(CImExSatz& satz)
     WriteKopf(3);
     std::string zeile = "3;";
     // The teacher's insurance number: ten digits and the employment digit.
-    const std::string vnr = satz.GetFeld(25);
+    const std::string vnr = satz.GetFeld(CLeFeld::PersonalNr);
     if (vnr.empty()) {
         // A teacher written twice (file and log) keeps the number made for him.
         auto erzeugt = m_ErzeugteVnr.find(le->m_strName);
@@ -278,7 +285,7 @@ int CLfvDatei::LehrerSatz(CImExSatz& satz)
         AppendFeld(zeile, vnr.size() > static_cast<std::size_t>(kVnrBreite) ? vnr.substr(kVnrBreite, 1) : "0", 0, 0);
         AppendFeld(zeile, " ", 0, 0);
         double soll = 0;
-        satz.GetFeldInt(30, soll);
+        satz.GetFeldInt(CLeFeld::WochenSoll, soll);
         AppendFeld(zeile, KommaZahl("%05.2f", soll), 0, 0);
     }
     const auto posten = m_LehrerPosten.find(le->m_strName);

@@ -49,6 +49,14 @@ struct CLfvPosten {
     int m_nBis = 0;          // from the school year's start
 };
 
+// A teaching group the preparation made for this export: "U" and a
+// number, or "|" and an auxiliary class; its classes with the group's
+// subject last. The school's aliases stay as they are.
+struct CLfvGruppe {
+    std::string m_strName;
+    std::vector<CElement*> m_apElemente;  // not owned
+};
+
 // A teacher's entries in the order the preparation made them.
 struct CLfvLehrerPosten {
     CLe* m_pLehrer = nullptr;  // not owned
@@ -121,13 +129,19 @@ public:
     std::vector<std::string> m_aLogZeilen;       // SAZ lines for the log
     std::map<std::string, CLfvLehrerPosten, std::less<>> m_LehrerPosten;
     at::CObjektMap<at::CKlassenGruppe> m_KlassenGruppen;
+    std::vector<CLfvGruppe> m_aGruppen;  // in the order they were made
 
 private:
     int GruppenSatz(CImExSatz& satz);
+    // The lines of a group: its classes, after taking its subject (the last
+    // element) off a copy.
+    void GruppenZeilen(std::string name, std::vector<CElement*> elemente);
     int FachSatz(CImExSatz& satz);
     int LehrerSatz(CImExSatz& satz);
     // The class line fields of a group record.
-    void GruppenKlasse(std::string& zeile, CKla& kla) const;
+    // `gruppe`: the name of a group of this one class, which stands for the
+    // class's own alias when the class has none.
+    void GruppenKlasse(std::string& zeile, CKla& kla, const std::string& gruppe) const;
 
     // Preparation steps (lfvvorbereitung.cpp).
     void PostenAnlegen(CUnt& unt, int zeile);
@@ -135,6 +149,9 @@ private:
     bool GruppeBestimmen(CUnt& unt, const std::vector<CKla*>& klassen, CFa* fa, std::string& gruppe, CKla*& leitKlasse);
     bool HilfsKlasse(CUnt& unt, CKla& kla, CFa* fa);
     std::string NeueUnterrichtsgruppe(const std::vector<CKla*>& klassen, CFa* fa);
+    // A group of that name: one made by this export, or a class alias of the
+    // school that is no teaching group of an earlier export.
+    [[nodiscard]] bool GruppeVorhanden(const std::string& name) const;
 
     // Assignment lines (lfvzeilen.cpp).
     void MitverwendungsZeilen(CLe& le);

@@ -1,9 +1,10 @@
 // The preparation of the teaching-assignment file: every coupling line of
 // every lesson becomes an entry of its teacher, and the class combinations
-// the authority must know as teaching groups become class aliases ("U" and
-// a number, or "|" and an auxiliary class). The aliases stay in the model:
-// the group records take the subject out of a "U" alias, the next export
-// marks it deleted; an "|H" alias is marked deleted when it is written.
+// the authority must know as teaching groups become the export's own groups
+// ("U" and a number, or "|" and an auxiliary class), written by the group
+// records. The export reads the school and never changes it: the groups of
+// an earlier export that an old data file still holds as class aliases are
+// passed over, not deleted.
 
 #include <algorithm>
 #include <string>
@@ -16,9 +17,9 @@
 #include "base/zeigermenge.h"
 #include "interfaces/austria/atberichte.h"
 #include "interfaces/austria/lfvdatei.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "model/alias.h"
-#include "model/aliassuche.h"
 #include "model/elementetext.h"
 #include "model/fa.h"
 #include "model/kla.h"
@@ -39,8 +40,8 @@ std::string Anfang(std::string_view text, std::size_t zeichen) { return MakeUppe
 
 int CLfvDatei::Vorbereiten()
 {
-    AlteUnterrichtsgruppenLoeschen();
     at::KlassenNachAlias(m_KlassenGruppen);
+    m_aGruppen.clear();
     m_nGruppenZaehler = 0;
     for (const auto& unt : TheUntListe().Unterrichte()) {
         if (unt->m_nNummer == 0 || unt->IsGeloescht()) continue;
@@ -85,7 +86,7 @@ void CLfvDatei::PostenAnlegen(CUnt& unt, int zeile)
     if (!GruppeBestimmen(unt, klassen, fa, gruppe, leitKlasse)) return;
 
     CImExSatz fachSatz(kImExFach);
-    fa->WriteImEx(fachSatz);
+    WriteImEx(*fa, fachSatz);
     CLfvPosten posten;
     posten.m_pUnt = &unt;
     posten.m_nZeile = zeile;
@@ -97,7 +98,7 @@ void CLfvDatei::PostenAnlegen(CUnt& unt, int zeile)
     if (Anfang(fa->m_strName, 2) == "MV" || Anfang(posten.m_strCode, 2) == "MV" || Anfang(gruppe, 2) == "FS" ||
         (leitKlasse != nullptr && IstAndereSchule(*leitKlasse))) {
         posten.m_nArt = CLfvPosten::kMitverwendung;
-    } else if (fachSatz.GetFeld(9) == "0") {
+    } else if (fachSatz.GetFeld(CElFeld::FaktorText) == "0") {
         posten.m_nArt = CLfvPosten::kOhneWert;
     }
     lehrer.m_aPosten.push_back(std::move(posten));
@@ -138,7 +139,7 @@ bool CLfvDatei::GruppeBestimmen(CUnt& unt, const std::vector<CKla*>& klassen, CF
     }
     if (klassen.size() == 1) {
         CKla& kla = *klassen.front();
-        if (KlassenNamenArt(kla.m_strName) == 2 && FindAliasByName('K', "|" + kla.m_strName, {}, 0) == nullptr &&
+        if (KlassenNamenArt(kla.m_strName) == 2 && !GruppeVorhanden("|" + kla.m_strName) &&
             !HilfsKlasse(unt, kla, fa)) {
             return false;
         }
@@ -162,10 +163,8 @@ bool CLfvDatei::HilfsKlasse(CUnt& unt, CKla& kla, CFa* fa)
         std::erase(gefunden, nullptr);
     }
     if (!gefunden.empty()) {
-        CAliasIter iter('K', CAliasIter::kAktuellePeriode, 0);
-        CAlias* alias = iter.NeuerAlias("|" + kla.m_strName, CAliasIter::kAktuellePeriode);
-        alias->m_apElemente = std::move(gefunden);
-        alias->m_apElemente.push_back(fa);
+        gefunden.push_back(fa);
+        m_aGruppen.push_back(CLfvGruppe{"|" + kla.m_strName, std::move(gefunden)});
         m_bGruppenErzeugt = true;
         return true;
     }
@@ -177,14 +176,22 @@ bool CLfvDatei::HilfsKlasse(CUnt& unt, CKla& kla, CFa* fa)
 std::string CLfvDatei::NeueUnterrichtsgruppe(const std::vector<CKla*>& klassen, CFa* fa)
 {
     m_bGruppenErzeugt = true;
-    CAliasIter iter('K', CAliasIter::kAktuellePeriode, 0);
-    CAlias* alias = iter.NeuerAlias("__Alias__", CAliasIter::kAktuellePeriode);
-    alias->m_apElemente.assign(klassen.begin(), klassen.end());
     std::string name;
     do {
         name = "U" + std::to_string(++m_nGruppenZaehler);
-    } while (FindAliasByName('K', name, {}, 0) != nullptr);
-    alias->m_strName = name;
-    alias->m_apElemente.push_back(fa);
+    } while (GruppeVorhanden(name));
+    CLfvGruppe gruppe{name, std::vector<CElement*>(klassen.begin(), klassen.end())};
+    gruppe.m_apElemente.push_back(fa);
+    m_aGruppen.push_back(std::move(gruppe));
     return name;
+}
+
+bool CLfvDatei::GruppeVorhanden(const std::string& name) const
+{
+    if (std::ranges::any_of(m_aGruppen, [&name](const CLfvGruppe& g) { return g.m_strName == name; })) return true;
+    CAliasIter iter('K', CAliasIter::kAktuellePeriode, 0);
+    for (const CAlias* alias = iter.Next(); alias != nullptr; alias = iter.Next()) {
+        if (alias->m_strName == name && !IstAlteUnterrichtsgruppe(*alias)) return true;
+    }
+    return false;
 }

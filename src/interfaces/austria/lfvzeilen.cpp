@@ -142,7 +142,7 @@ void CLfvDatei::PostenZeilen(const CLfvPosten& posten, int lehrerVon, int lehrer
     auto* fa = dynamic_cast<CFa*>(linie.GetElement(unt, 'F'));
     const CElement* le = linie.GetElement(unt, 'L');
     std::string code = posten.m_strCode;
-    const std::string name10 = Gross(satz.GetFeld(10));
+    const std::string name10 = Gross(satz.GetFeld(CUntFeld::Fach));
     const auto [taetigkeit, lvgCode] = ZeilenCodes(unt, posten.m_nZeile);
 
     std::string zusatz;
@@ -219,7 +219,7 @@ void CLfvDatei::PostenZeilen(const CLfvPosten& posten, int lehrerVon, int lehrer
     }
     AppendFeld(erster, ztaet, 4, 0);
     double stunden = 0;
-    satz.GetFeldInt(5, stunden);
+    satz.GetFeldInt(CUntFeld::Wochenstunden, stunden);
     AppendFeld(erster, KommaZahl("%05.2f", stunden / kZwoelftel), 0, 0);
     const double wert = CUnt::WertFuerElement(&unt, le, nullptr, 0) * kHunderttausendstel;
     AppendFeld(erster, KommaZahl("%06.3f", wert), 0, 0);
@@ -230,8 +230,8 @@ void CLfvDatei::PostenZeilen(const CLfvPosten& posten, int lehrerVon, int lehrer
     AppendFeld(erster, upis != nullptr ? Zeichen(upis->m_cP) : " ", 0, 0);
     std::int32_t maennlich = 0;
     std::int32_t weiblich = 0;
-    satz.GetFeldInt(26, maennlich);
-    satz.GetFeldInt(27, weiblich);
+    satz.GetFeldInt(CUntFeld::Maennlich, maennlich);
+    satz.GetFeldInt(CUntFeld::Weiblich, weiblich);
     if ((maennlich > 0 || weiblich > 0) && posten.m_nKlassen == 1 && kla != nullptr && KlassenNamenArt(kla->m_strName) != 2) {
         // Counts above those a class does not give fall back to the class's.
         const bool mOhne = (kla->m_nKlaFlagsA & CKla::kMaennlichLeer) != 0;
@@ -254,7 +254,7 @@ void CLfvDatei::PostenZeilen(const CLfvPosten& posten, int lehrerVon, int lehrer
     AppendFeld(erster, "", 0, 0);
 
     std::string rest;
-    AppendFeld(rest, OhneSemikolon(satz.GetFeld(23)), 30, 0);
+    AppendFeld(rest, OhneSemikolon(satz.GetFeld(CUntFeld::Text)), 30, 0);
     AppendFeld(rest, upis != nullptr ? OhneSemikolon(Utf8Anfang(upis->m_strErlass, 24)) : std::string(), 0, 0);
     AppendFeld(rest, " ", 0, 0);
     AppendFeld(rest, "", 0, 0);
@@ -285,7 +285,7 @@ void CLfvDatei::PostenZeilen(const CLfvPosten& posten, int lehrerVon, int lehrer
     const int letzter = AktuellesSchuljahr().GetEnde().GetTag() - beginn;
     const bool hatEnde = (unt.m_nLeer & CUnt::kLeerBis) == 0 && !unt.m_BisDatum.IsEmpty();
     std::vector<std::string>& ziel = m_bLogSchalter ? m_aLogZeilen : m_aZuweisungen;
-    for (auto [von, bis] : LfvTagesLaeufe(satz.GetFeld(12))) {
+    for (auto [von, bis] : LfvTagesLaeufe(satz.GetFeld(CUntFeld::Gueltigkeit))) {
         if (hatEnde) bis = std::min(bis, unt.m_BisDatum.GetTag() - beginn);
         if (!kust && !aktiv) {
             von = std::max(von, posten.m_nVon);

@@ -10,6 +10,7 @@
 #include "base/datum.h"
 #include "base/datumformat.h"
 #include "base/landcodepage.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/germany/atlantislink.h"
 #include "interfaces/imexsatz.h"
 #include "model/daten.h"
@@ -80,7 +81,7 @@ std::string ElementSatzZeile(char art, const CElement& element)
     const SAtlantisSatz* satzArt = AtlantisSatzArt(art);
     if (satzArt == nullptr) return {};
     CImExSatz satz(satzArt->satzArt);
-    element.WriteImEx(satz);
+    WriteImEx(element, satz);
     std::string zeile = satzArt->kopf;
     for (std::size_t i = 0; i < satzArt->felder.size(); ++i) {
         if (i > 0) zeile += '\t';

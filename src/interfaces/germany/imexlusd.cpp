@@ -138,49 +138,49 @@ int CImExLusd::ReadRecord(CImExSatz& satz)
     }
     satz.SetSatzArt(eintrag->art);
     satz.SetZeile(0, schluessel, CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(0, schluessel);
-    const auto nach = [&](int spalte, int feld) { satz.SetFeld(feld, GetField(spalte)); };
+    satz.SetFeld(CElFeld::Name, schluessel);
+    const auto nach = [&](int spalte, CImExFeld feld) { satz.SetFeld(feld, GetField(spalte)); };
     switch (eintrag->art) {
     case kImExFach:
-    case kImExRaum: nach(3, 5); break;
+    case kImExRaum: nach(3, CElFeld::Langname); break;
     case kImExLehrer: {
         const std::string name = GetField(3);
         const std::size_t blank = name.rfind(' ');
         if (blank != std::string::npos) {
-            satz.SetFeld(5, name.substr(0, blank));
-            satz.SetFeld(20, name.substr(blank + 1));
+            satz.SetFeld(CElFeld::Langname, name.substr(0, blank));
+            satz.SetFeld(CLeFeld::Vorname, name.substr(blank + 1));
         } else {
-            satz.SetFeld(5, name);
+            satz.SetFeld(CElFeld::Langname, name);
         }
-        nach(4, 30);
+        nach(4, CLeFeld::WochenSoll);
         break;
     }
     case kImExLehrbefaehigung:
-        nach(3, 20);
-        nach(4, 21);
-        nach(5, 22);
+        nach(3, CLbefFeld::Fach);
+        nach(4, CLbefFeld::Von);
+        nach(5, CLbefFeld::Bis);
         break;
     case kImExKlasse:
-        nach(3, 5);
-        nach(4, 20);
+        nach(3, CElFeld::Langname);
+        nach(4, CKlaFeld::Jahrgang);
         break;
     case kImExUntZeile: {
         satz.SetZeile(1, schluessel, CImExSatzKern::kFeldErsetzen);
-        satz.SetFeld(3, Getrimmt(schluessel));
-        nach(4, 8);
-        nach(5, 9);
-        nach(6, 10);
-        nach(kSpalteStunden, 5);
-        nach(8, 26);
-        nach(9, 21);
+        satz.SetFeld(CUntFeld::Alias, Getrimmt(schluessel));
+        nach(4, CUntFeld::Klasse);
+        nach(5, CUntFeld::Lehrer);
+        nach(6, CUntFeld::Fach);
+        nach(kSpalteStunden, CUntFeld::Wochenstunden);
+        nach(8, CUntFeld::Maennlich);
+        nach(9, CUntFeld::WunschRaum);
         const std::string fremd = GetField(10) + '\t' + GetField(11);
-        if (fremd != "\t") satz.SetFeld(15, fremd);
+        if (fremd != "\t") satz.SetFeld(CUntFeld::Fremddaten, fremd);
         break;
     }
     case kImExFerien:
-        nach(3, 4);
-        nach(4, 5);
-        nach(5, 6);
+        nach(3, CFerienFeld::Langname);
+        nach(4, CFerienFeld::Von);
+        nach(5, CFerienFeld::Bis);
         break;
     default: break;
     }
@@ -201,7 +201,7 @@ std::string CImExLusd::TagFehler(int art, int mindestSpalten, bool element, cons
 
 int CImExLusd::WriteRecord(CImExSatz& satz)
 {
-    if (satz.GetSatzArt(0) != kImExUntZeile || satz.GetFeld(0).empty()) return 0;
+    if (satz.GetSatzArt(0) != kImExUntZeile || satz.GetFeld(CUntFeld::Nummer).empty()) return 0;
     const CUnt* unt = satz.GetUnterricht();
     const CKoppZeile* koppZeile = unt != nullptr ? ZeileDesSatzes(*unt, satz) : nullptr;
     if (koppZeile == nullptr || unt->HasCodeChar("-", 0)) return 1;
@@ -210,7 +210,7 @@ int CImExLusd::WriteRecord(CImExSatz& satz)
 
     std::string zeile = "UN;";
     AppendFeld(zeile, unt->m_strText2.empty() ? std::string("0") : unt->m_strText2, 0, 0);
-    const bool eineKlasse = satz.GetFeld(16) == "K";
+    const bool eineKlasse = satz.GetFeld(CUntFeld::KlassenArt) == "K";
     AppendFeld(zeile, eineKlasse ? "K" : "G", 0, 0);
     if (eineKlasse) {
         AppendFeld(zeile, GetImExName(KlasseDerZeile(*unt, *koppZeile, std::max(satz.GetSub2(), 0))), 6, 0);
@@ -221,18 +221,18 @@ int CImExLusd::WriteRecord(CImExSatz& satz)
         ++m_nGruppenZaehler;
         AppendFeld(zeile, code, 6, 0);
     }
-    AppendFeld(zeile, satz.GetFeld(9), 4, 0);
+    AppendFeld(zeile, satz.GetFeld(CUntFeld::Lehrer), 4, 0);
     AppendFeld(zeile, GetImExName(fach), 4, 0);
     std::int32_t zwoelftel = 0;
-    satz.GetFeldInt(5, zwoelftel);
+    satz.GetFeldInt(CUntFeld::Wochenstunden, zwoelftel);
     AppendFeld(zeile, std::to_string(zwoelftel / kLusdZwoelftel), 0, 0);
-    AppendFeld(zeile, satz.GetFeld(26), 0, 0);
-    const std::string raum = satz.GetFeld(20);
-    AppendFeld(zeile, raum.empty() ? satz.GetFeld(21) : raum, 4, 0);
-    AppendFeld(zeile, satz.GetFeld(0), 0, 0);
+    AppendFeld(zeile, satz.GetFeld(CUntFeld::Maennlich), 0, 0);
+    const std::string raum = satz.GetFeld(CUntFeld::Raum);
+    AppendFeld(zeile, raum.empty() ? satz.GetFeld(CUntFeld::WunschRaum) : raum, 4, 0);
+    AppendFeld(zeile, satz.GetFeld(CUntFeld::Nummer), 0, 0);
     std::string teil1;
     std::string teil2;
-    if (const std::string fremd = satz.GetFeld(15); fremd.starts_with("DEHESS")) {
+    if (const std::string fremd = satz.GetFeld(CUntFeld::Fremddaten); fremd.starts_with("DEHESS")) {
         const std::size_t tab = fremd.find('\t');
         teil1 = fremd.substr(0, tab);
         if (tab != std::string::npos) teil2 = fremd.substr(tab + 1);

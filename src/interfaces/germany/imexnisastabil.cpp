@@ -158,12 +158,12 @@ int CNisaStabilFile::LeseSchluessel(CImExSatz& satz)
     if (ElementSchluesselPruefen(kImExFach, kSpalteCode + 1, name) < 0) return -1;
     satz.SetSatzArt(kImExFach);
     satz.SetZeile(0, name, CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(0, name);
-    satz.SetFeld(5, Fix(15, 70));
+    satz.SetFeld(CElFeld::Name, name);
+    satz.SetFeld(CElFeld::Langname, Fix(15, 70));
     if (!fach) {
-        satz.SetFeld(8, "E" + code);
-        satz.SetFeld(11, "E");
-        satz.SetFeld(15, code);
+        satz.SetFeld(CElFeld::Beschreibung, "E" + code);
+        satz.SetFeld(CElFeld::Merkmal1, "E");
+        satz.SetFeld(CElFeld::BeschreibungText, code);
     }
     return 0;
 }
@@ -182,15 +182,15 @@ int CNisaStabilFile::LeseLehrer(CImExSatz& satz)
     }
     satz.SetSatzArt(kImExLehrer);
     satz.SetZeile(0, schluessel, CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(0, schluessel);
-    satz.SetFeld(5, schluessel);
-    satz.SetFeld(20, Fix(20, 20));
+    satz.SetFeld(CElFeld::Name, schluessel);
+    satz.SetFeld(CElFeld::Langname, schluessel);
+    satz.SetFeld(CLeFeld::Vorname, Fix(20, 20));
     if (const std::string geburt = Fix(40, 8); geburt.size() == 8) {
-        satz.SetFeld(28, geburt.substr(4, 4) + geburt.substr(2, 2) + geburt.substr(0, 2));
+        satz.SetFeld(CLeFeld::Geburtsdatum, geburt.substr(4, 4) + geburt.substr(2, 2) + geburt.substr(0, 2));
     }
     // A line without the gender column counts as not male.
-    satz.SetFeld(26, Fix(48, 1) == "1" ? "M" : "W");
-    if (const std::string wert = Fix(66, 3); !wert.empty()) satz.SetFeld(30, NisaMitPunkt(wert));
+    satz.SetFeld(CLeFeld::Geschlecht, Fix(48, 1) == "1" ? "M" : "W");
+    if (const std::string wert = Fix(66, 3); !wert.empty()) satz.SetFeld(CLeFeld::WochenSoll, NisaMitPunkt(wert));
     // The teacher first, so that qualifications and reductions find it.
     CImExBase::ImportNachArt(satz);
     Lehrbefaehigungen(schluessel);
@@ -205,7 +205,7 @@ void CNisaStabilFile::Lehrbefaehigungen(const std::string& schluessel)
         if (fach.empty()) continue;
         CImExSatz satz(kImExLehrbefaehigung);
         satz.SetZeile(0, schluessel, CImExSatzKern::kFeldErsetzen);
-        satz.SetFeld(20, fach);
+        satz.SetFeld(CLbefFeld::Fach, fach);
         CElement* element = nullptr;
         satz.ImportElement(element, 1);
     }
@@ -225,10 +225,10 @@ void CNisaStabilFile::Ermaessigungen(const std::string& schluessel)
         }
         CImExSatz satz(kImExUntZeile);
         satz.SetZeile(0, std::to_string(nummer--), CImExSatzKern::kFeldErsetzen);
-        satz.SetFeld(9, schluessel);
-        satz.SetFeld(10, fach->m_strName);
-        satz.SetFeld(5, NisaMitPunkt(Fix(spalte + 2, 3)));
-        satz.SetFeld(2, "I");
+        satz.SetFeld(CUntFeld::Lehrer, schluessel);
+        satz.SetFeld(CUntFeld::Fach, fach->m_strName);
+        satz.SetFeld(CUntFeld::Wochenstunden, NisaMitPunkt(Fix(spalte + 2, 3)));
+        satz.SetFeld(CUntFeld::Flags, "I");
         CUnt* unt = nullptr;
         satz.ImportUnterricht(unt);
         satz.CommitKind();
@@ -274,7 +274,7 @@ void CNisaStabilFile::Texte(const CImExGruppe& gruppe)
         satz.SetUnterricht(&unt);
         unt.WriteImEx(satz);
         std::int32_t v = 0;
-        satz.GetFeldInt(5, v);
+        satz.GetFeldInt(CUntFeld::Wochenstunden, v);
         const CKoppZeile& zeile = unt.m_aKoppZeilen[static_cast<std::size_t>(posten.m_nWert1)];
         const CElement* fach = zeile.GetElement(unt, 'F');
         if (const std::string code = NisaFachCode(fach, 'E'); !code.empty()) {
@@ -283,7 +283,7 @@ void CNisaStabilFile::Texte(const CImExGruppe& gruppe)
         }
         if (const std::string code = NisaFachCode(fach, 'A'); !code.empty()) {
             std::int32_t w = 0;
-            satz.GetFeldInt(36, w);
+            satz.GetFeldInt(CUntFeld::Wert, w);
             if (code == "ZK") zk += w;
             if (code == "AZ") az += w;
             continue;
@@ -312,11 +312,11 @@ int CNisaStabilFile::WriteRecord(CImExSatz& satz)
     m_strZaehler.clear();
     if (const auto it = m_Gruppen.find(lehrer->m_strName); it != m_Gruppen.end()) Texte(it->second);
     const auto spalte = [this](std::string_view text, int breite) { AppendFeld(m_strZeile, text, breite, 1); };
-    spalte(satz.GetFeld(5), 20);
-    spalte(satz.GetFeld(20), 20);
-    const std::string geburt = satz.GetFeld(28);
+    spalte(satz.GetFeld(CElFeld::Langname), 20);
+    spalte(satz.GetFeld(CLeFeld::Vorname), 20);
+    const std::string geburt = satz.GetFeld(CLeFeld::Geburtsdatum);
     spalte(geburt.size() == 8 ? geburt.substr(6, 2) + geburt.substr(4, 2) + geburt.substr(0, 4) : std::string(), 8);
-    spalte(satz.GetFeld(26) == "1" ? "2" : "1", 1);
+    spalte(satz.GetFeld(CLeFeld::Geschlecht) == "1" ? "2" : "1", 1);
     spalte(m_strErmaessigung, 25);
     spalte("000", 3);
     spalte(m_strZaehler, 6);

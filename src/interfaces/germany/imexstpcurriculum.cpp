@@ -48,30 +48,30 @@ int CImExStpTransferCurriculum::Lesen(const std::string& tag, CImExSatz& satz)
     if (tag == "R1") {
         satz.SetSatzArt(kImExRaum);
         stptransfer::Schluessel(satz, 0, Q(2));
-        satz.SetFeld(5, Q(3));
-        satz.SetFeld(20, P(5));
+        satz.SetFeld(CElFeld::Langname, Q(3));
+        satz.SetFeld(CRaumFeld::Kapazitaet, P(5));
     } else if (tag == "R2") {
         return LeseGesperrt(satz, stptransfer::kSatzGesperrtRa, "R");
     } else if (tag == "A1" || tag == "S1") {
         satz.SetSatzArt(tag == "A1" ? kImExAbteilung : stptransfer::kSatzBeschreibung);
         stptransfer::Schluessel(satz, 0, Q(2));
-        satz.SetFeld(5, Q(3));
+        satz.SetFeld(CElFeld::Langname, Q(3));
     } else if (tag == "F1") {
         satz.SetSatzArt(kImExFach);
         stptransfer::Schluessel(satz, 0, Q(2));
-        satz.SetFeld(5, Q(3));
-        satz.SetFeld(3, P(4));
+        satz.SetFeld(CElFeld::Langname, Q(3));
+        satz.SetFeld(CFaFeld::Alias, P(4));
     } else if (tag == "F2") {
         satz.SetSatzArt(kImExFach);
         stptransfer::Schluessel(satz, 0, Q(2));
-        satz.SetFeld(6, Q(4));
+        satz.SetFeld(CElFeld::Raum, Q(4));
     } else if (tag == "L1") {
         satz.SetSatzArt(kImExLehrer);
         stptransfer::Schluessel(satz, 0, Q(2));
-        satz.SetFeld(5, Q(3));
-        satz.SetFeld(20, Q(4));
-        satz.SetFeld(7, Q(5));
-        satz.SetFeld(36, P(6));
+        satz.SetFeld(CElFeld::Langname, Q(3));
+        satz.SetFeld(CLeFeld::Vorname, Q(4));
+        satz.SetFeld(CElFeld::Text, Q(5));
+        satz.SetFeld(CLeFeld::HohlMax, P(6));
     } else if (tag == "L2") {
         return LeseGesperrt(satz, stptransfer::kSatzGesperrtLe, "L");
     } else if (tag == "L3") {
@@ -86,30 +86,30 @@ int CImExStpTransferCurriculum::Lesen(const std::string& tag, CImExSatz& satz)
     } else if (tag == "K1") {
         satz.SetSatzArt(kImExKlasse);
         stptransfer::Schluessel(satz, 0, Q(2));
-        satz.SetFeld(5, Q(3));
-        satz.SetFeld(14, Q(4));
-        satz.SetFeld(27, Q(5));
-        satz.SetFeld(21, Q(9));
-        satz.SetFeld(20, Q(10));
+        satz.SetFeld(CElFeld::Langname, Q(3));
+        satz.SetFeld(CKlaFeld::Abteilung, Q(4));
+        satz.SetFeld(CKlaFeld::Klassenlehrer, Q(5));
+        satz.SetFeld(CKlaFeld::StTafel, Q(9));
+        satz.SetFeld(CKlaFeld::Jahrgang, Q(10));
     } else if (tag == "K2") {
         return LeseGesperrt(satz, stptransfer::kSatzGesperrtKl, "K");
     } else if (tag == "U1") {
         satz.SetSatzArt(kImExUntZeile);
         stptransfer::Schluessel(satz, 1, P(2));
-        satz.SetFeld(8, Q(3));
-        satz.SetFeld(9, Q(4));
-        satz.SetFeld(10, Q(5));
-        satz.SetFeld(21, Q(7));
-        satz.SetFeld(5, P(8));
-        satz.SetFeld(23, P(9));
+        satz.SetFeld(CUntFeld::Klasse, Q(3));
+        satz.SetFeld(CUntFeld::Lehrer, Q(4));
+        satz.SetFeld(CUntFeld::Fach, Q(5));
+        satz.SetFeld(CUntFeld::WunschRaum, Q(7));
+        satz.SetFeld(CUntFeld::Wochenstunden, P(8));
+        satz.SetFeld(CUntFeld::Text, P(9));
     } else if (tag == "U2") {
         LesePlatzSchluessel(satz);
-        satz.SetFeld(27, "1");
+        satz.SetFeld(CUntStundeFeld::Anzahl, "1");
         const int anzahl = Anzahl(3);
         for (int k = 0; k < anzahl; ++k) {
-            satz.SetFeld(22, P(4 + 4 * k));
-            satz.SetFeld(23, P(5 + 4 * k));
-            satz.SetFeld(21, Q(6 + 4 * k));
+            satz.SetFeld(CUntStundeFeld::Tag, P(4 + 4 * k));
+            satz.SetFeld(CUntStundeFeld::Position, P(5 + 4 * k));
+            satz.SetFeld(CUntStundeFeld::Raum, Q(6 + 4 * k));
             Dispatch(satz);
         }
         return 1;
@@ -123,14 +123,14 @@ int CImExStpTransferCurriculum::LeseGesperrt(CImExSatz& satz, int art, const cha
 {
     satz.SetSatzArt(art);
     stptransfer::Schluessel(satz, 0, Q(2));
-    satz.SetFeld(20, buchstabe);
-    satz.SetFeld(23, "-3");
+    satz.SetFeld(CZeitwunschFeld::Art, buchstabe);
+    satz.SetFeld(CZeitwunschFeld::Wert, "-3");
     for (int tag = 1; tag <= kWochentage; ++tag) {
         const std::string marken = P(2 + tag);
-        satz.SetFeldInt(21, tag);
+        satz.SetFeldInt(CZeitwunschFeld::Tag, tag);
         for (std::size_t j = 0; j < marken.size(); ++j) {
             if (marken[j] != kGesperrt) continue;
-            satz.SetFeldInt(22, static_cast<int>(j) + 1);
+            satz.SetFeldInt(CZeitwunschFeld::Stunde, static_cast<int>(j) + 1);
             Dispatch(satz);
         }
     }

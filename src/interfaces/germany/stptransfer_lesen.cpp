@@ -72,40 +72,40 @@ int CImExStpTransfer::Lesen(const std::string& tag, CImExSatz& satz)
     } else if (tag == "R1") {
         satz.SetSatzArt(kImExRaum);
         stptransfer::Schluessel(satz, 0, Q(3));
-        satz.SetFeld(5, Q(4));
-        satz.SetFeld(20, P(6));
+        satz.SetFeld(CElFeld::Langname, Q(4));
+        satz.SetFeld(CRaumFeld::Kapazitaet, P(6));
     } else if (tag == "R2") {
         return LeseGesperrt(satz, stptransfer::kSatzGesperrtRa, "R");
     } else if (tag == "A1") {
         satz.SetSatzArt(kImExAbteilung);
-        satz.SetFeld(1, Q(2));
+        satz.SetFeld(CElFeld::Fremdschluessel, Q(2));
         stptransfer::Schluessel(satz, 0, Q(3));
-        satz.SetFeld(5, Q(4));
+        satz.SetFeld(CElFeld::Langname, Q(4));
     } else if (tag == "S1") {
         satz.SetSatzArt(stptransfer::kSatzBeschreibung);
         stptransfer::Schluessel(satz, 0, Q(2));
-        satz.SetFeld(5, Q(3));
+        satz.SetFeld(CElFeld::Langname, Q(3));
     } else if (tag == "F1") {
         satz.SetSatzArt(kImExFach);
-        satz.SetFeld(1, P(2));
+        satz.SetFeld(CElFeld::Fremdschluessel, P(2));
         stptransfer::Schluessel(satz, 0, Q(3));
-        satz.SetFeld(5, Q(4));
-        satz.SetFeld(3, P(5));
+        satz.SetFeld(CElFeld::Langname, Q(4));
+        satz.SetFeld(CFaFeld::Alias, P(5));
     } else if (tag == "F2") {
         satz.SetSatzArt(kImExFach);
-        satz.SetFeld(1, P(2));
+        satz.SetFeld(CElFeld::Fremdschluessel, P(2));
         stptransfer::Schluessel(satz, 0, Q(3));
-        satz.SetFeld(6, Q(5));
+        satz.SetFeld(CElFeld::Raum, Q(5));
     } else if (tag == "L1") {
         satz.SetSatzArt(kImExLehrer);
-        satz.SetFeld(1, Q(2));
+        satz.SetFeld(CElFeld::Fremdschluessel, Q(2));
         stptransfer::Schluessel(satz, 0, Q(3));
-        satz.SetFeld(5, Q(4));
-        satz.SetFeld(20, Q(5));
-        satz.SetFeld(7, Q(6));
-        satz.SetFeld(36, P(7));
-        satz.SetFeld(6, Q(9));
-        satz.SetFeld(27, Q(10));
+        satz.SetFeld(CElFeld::Langname, Q(4));
+        satz.SetFeld(CLeFeld::Vorname, Q(5));
+        satz.SetFeld(CElFeld::Text, Q(6));
+        satz.SetFeld(CLeFeld::HohlMax, P(7));
+        satz.SetFeld(CElFeld::Raum, Q(9));
+        satz.SetFeld(CLeFeld::Stammschule, Q(10));
     } else if (tag == "L2") {
         return LeseGesperrt(satz, stptransfer::kSatzGesperrtLe, "L");
     } else if (tag == "L3") {
@@ -117,22 +117,22 @@ int CImExStpTransfer::Lesen(const std::string& tag, CImExSatz& satz)
     } else if (tag == "T1") {
         satz.SetSatzArt(stptransfer::kSatzStTafel);
         stptransfer::Schluessel(satz, 0, Q(3));
-        satz.SetFeld(5, Q(4));
+        satz.SetFeld(CStTafelFeld::Langname, Q(4));
         LeseStTafelZeilen(satz, 5, 6, 2);
         return 1;
     } else if (tag == "K1") {
         satz.SetSatzArt(kImExKlasse);
-        satz.SetFeld(1, Q(2));
+        satz.SetFeld(CElFeld::Fremdschluessel, Q(2));
         stptransfer::Schluessel(satz, 0, Q(3));
-        satz.SetFeld(5, Q(4));
-        satz.SetFeld(14, Q(5));
-        satz.SetFeld(27, Q(6));
-        satz.SetFeld(6, Q(8));
-        satz.SetFeld(22, P(10));
-        satz.SetFeld(21, Q(11));
-        satz.SetFeld(20, P(13));
-        if (Q(14) == "0") satz.SetFeld(11, "K");
-        satz.SetFeld(29, Q(15));
+        satz.SetFeld(CElFeld::Langname, Q(4));
+        satz.SetFeld(CKlaFeld::Abteilung, Q(5));
+        satz.SetFeld(CKlaFeld::Klassenlehrer, Q(6));
+        satz.SetFeld(CElFeld::Raum, Q(8));
+        satz.SetFeld(CKlaFeld::Maennlich, P(10));
+        satz.SetFeld(CKlaFeld::StTafel, Q(11));
+        satz.SetFeld(CKlaFeld::Jahrgang, P(13));
+        if (Q(14) == "0") satz.SetFeld(CElFeld::Merkmal1, "K");
+        satz.SetFeld(CKlaFeld::Stammschule, Q(15));
     } else if (tag == "K2") {
         return LeseGesperrt(satz, stptransfer::kSatzGesperrtKl, "K");
     } else if (tag == "P1") {
@@ -142,7 +142,7 @@ int CImExStpTransfer::Lesen(const std::string& tag, CImExSatz& satz)
         if (SchluesselPruefen(2, P(2)) < 0) return -1;
         satz.SetSatzArt(kImExStudent);
         stptransfer::Schluessel(satz, 0, P(2));
-        satz.SetFeld(23, P(6));
+        satz.SetFeld(CStudentFeld::Geschlecht, P(6));
     } else if (tag == "U1") {
         return LeseUnterricht(satz);
     } else if (tag == "U6") {
@@ -151,7 +151,7 @@ int CImExStpTransfer::Lesen(const std::string& tag, CImExSatz& satz)
         const int anzahl = Anzahl(3);
         std::string klassen;
         for (int i = 0; i < anzahl; ++i) klassen += (i > 0 ? "," : "") + Q(4 + i);
-        satz.SetFeld(8, klassen);
+        satz.SetFeld(CUntFeld::Klasse, klassen);
     } else if (tag == "U2") {
         return LesePlatzierungen(satz);
     } else if (tag == "U5") {
@@ -169,8 +169,8 @@ int CImExStpTransfer::LeseGesperrt(CImExSatz& satz, int art, const char* buchsta
 {
     satz.SetSatzArt(art);
     stptransfer::Schluessel(satz, 0, Q(2));
-    satz.SetFeld(20, buchstabe);
-    satz.SetFeld(23, "-3");
+    satz.SetFeld(CZeitwunschFeld::Art, buchstabe);
+    satz.SetFeld(CZeitwunschFeld::Wert, "-3");
     const int bloecke = Anzahl(3);
     for (int k = 0; k < bloecke; ++k) {
         const std::string tag = P(4 + 5 * k);
@@ -178,9 +178,9 @@ int CImExStpTransfer::LeseGesperrt(CImExSatz& satz, int art, const char* buchsta
         // No day has more periods than a time grid can.
         const int anzahl = std::min(AtoiText(P(6 + 5 * k)), stptransfer::kPeriodenMax);
         if (art == stptransfer::kSatzGesperrtKl && AtoiText(tag) == 0 && erste == 0) continue;
-        satz.SetFeld(21, tag);
+        satz.SetFeld(CZeitwunschFeld::Tag, tag);
         for (int periode = erste; periode < erste + anzahl; ++periode) {
-            satz.SetFeldInt(22, periode);
+            satz.SetFeldInt(CZeitwunschFeld::Stunde, periode);
             Dispatch(satz);
         }
     }
@@ -200,12 +200,12 @@ int CImExStpTransfer::LeseWerte(CImExSatz& satz)
     satz.SetSatzArt(kImExUntZeile);
     stptransfer::Schluessel(satz, 0, std::to_string(m_nWertUnt));
     --m_nWertUnt;
-    satz.SetFeld(2, "I");
-    satz.SetFeld(9, lehrer);
+    satz.SetFeld(CUntFeld::Flags, "I");
+    satz.SetFeld(CUntFeld::Lehrer, lehrer);
     double summe = 0.0;
     for (int k = 0; k < anzahl; ++k) {
         const std::string code = Q(5 + 4 * k);
-        satz.SetFeld(10, code);
+        satz.SetFeld(CUntFeld::Fach, code);
         const std::string wert = MitPunkt(P(7 + 4 * k));
         const bool komma = wert != P(7 + 4 * k);
         if (code == "1") {
@@ -214,9 +214,9 @@ int CImExStpTransfer::LeseWerte(CImExSatz& satz)
             const double betrag = std::atof(wert.c_str());
             summe += P(6 + 4 * k) == "-" ? -betrag : betrag;
         } else {
-            satz.SetFeld(5, wert);
-            satz.SetFeld(36, komma ? Tausendstel(wert) : std::string());
-            satz.SetFeld(23, Q(8 + 4 * k));
+            satz.SetFeld(CUntFeld::Wochenstunden, wert);
+            satz.SetFeld(CUntFeld::Wert, komma ? Tausendstel(wert) : std::string());
+            satz.SetFeld(CUntFeld::Text, Q(8 + 4 * k));
             Dispatch(satz);
         }
     }
@@ -225,7 +225,7 @@ int CImExStpTransfer::LeseWerte(CImExSatz& satz)
     stptransfer::Schluessel(satz, 0, lehrer);
     std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "%f", summe);
-    satz.SetFeld(30, text.data());
+    satz.SetFeld(CLeFeld::WochenSoll, text.data());
     return 0;
 }
 
@@ -233,10 +233,10 @@ int CImExStpTransfer::LeseStudent(CImExSatz& satz)
 {
     satz.SetSatzArt(kImExStudent);
     const std::string klasse = Q(3);
-    satz.SetFeld(22, klasse);
-    satz.SetFeld(5, Q(4));
-    satz.SetFeld(20, Q(5));
-    satz.SetFeld(21, Q(7));
+    satz.SetFeld(CStudentFeld::Klasse, klasse);
+    satz.SetFeld(CElFeld::Langname, Q(4));
+    satz.SetFeld(CStudentFeld::Vorname, Q(5));
+    satz.SetFeld(CStudentFeld::IdNummer, Q(7));
     std::string schluessel = Q(2);
     if (schluessel.empty()) schluessel = Q(7);
     // A line that names the student in none of its columns has no key.
@@ -251,12 +251,12 @@ int CImExStpTransfer::LeseStudent(CImExSatz& satz)
     satz.ClearFelder();
     satz.AddOptions(stptransfer::kOptAlleKurse);
     stptransfer::Schluessel(satz, 0, schluessel);
-    satz.SetFeld(23, klasse);
+    satz.SetFeld(CKursWahlFeld::Klasse, klasse);
     for (int k = 0; k < wahlen; ++k) {
         std::string kurs = Q(10 + 4 * k);
         const std::string zusatz = Q(11 + 4 * k);
         if (!zusatz.empty() && !kurs.ends_with(zusatz)) kurs += zusatz;
-        satz.SetFeld(21, kurs);
+        satz.SetFeld(CKursWahlFeld::Fach, kurs);
         Dispatch(satz);
     }
     return 1;
@@ -267,22 +267,22 @@ int CImExStpTransfer::LeseUnterricht(CImExSatz& satz)
     satz.SetSatzArt(kImExUntZeile);
     stptransfer::Schluessel(satz, 1, P(2));
     const std::string klassen = Q(3);
-    satz.SetFeld(8, klassen);
-    satz.SetFeld(9, Q(4));
+    satz.SetFeld(CUntFeld::Klasse, klassen);
+    satz.SetFeld(CUntFeld::Lehrer, Q(4));
     std::string fach = Q(m_nFachSpalte);
-    satz.SetFeld(10, fach);
+    satz.SetFeld(CUntFeld::Fach, fach);
     // The other program may prefix subjects in another case.
     const std::string praefix = Q(30);
     if (BeginntOhneGrossKlein(fach, praefix)) {
         fach = praefix + fach.substr(praefix.size());
-        satz.SetFeld(10, fach);
+        satz.SetFeld(CUntFeld::Fach, fach);
     }
-    satz.SetFeld(21, Q(8));
-    satz.SetFeld(5, Q(9));
-    satz.SetFeld(23, Q(10));
-    satz.SetFeld(26, Q(15));
-    if (const std::string von = Q(28); !von.empty()) satz.SetFeld(13, von);
-    if (const std::string bis = Q(29); !bis.empty()) satz.SetFeld(14, bis);
+    satz.SetFeld(CUntFeld::WunschRaum, Q(8));
+    satz.SetFeld(CUntFeld::Wochenstunden, Q(9));
+    satz.SetFeld(CUntFeld::Text, Q(10));
+    satz.SetFeld(CUntFeld::Maennlich, Q(15));
+    if (const std::string von = Q(28); !von.empty()) satz.SetFeld(CUntFeld::Von, von);
+    if (const std::string bis = Q(29); !bis.empty()) satz.SetFeld(CUntFeld::Bis, bis);
     m_strGruppenName = Q(18);
     if (!klassen.empty()) return 0;
     // The classes follow in "U6" lines.
@@ -297,11 +297,11 @@ int CImExStpTransfer::LesePlatzierungen(CImExSatz& satz)
     std::vector<std::uint8_t> laengen;
     const int anzahl = Anzahl(3);
     for (int k = 0; k < anzahl; ++k) {
-        satz.SetFeld(22, P(4 + 6 * k));
-        satz.SetFeld(23, P(5 + 6 * k));
+        satz.SetFeld(CUntStundeFeld::Tag, P(4 + 6 * k));
+        satz.SetFeld(CUntStundeFeld::Position, P(5 + 6 * k));
         const std::string laenge = P(6 + 6 * k);
-        satz.SetFeld(27, laenge);
-        satz.SetFeld(21, Q(7 + 6 * k));
+        satz.SetFeld(CUntStundeFeld::Anzahl, laenge);
+        satz.SetFeld(CUntStundeFeld::Raum, Q(7 + 6 * k));
         Dispatch(satz);
         if (const int n = AtoiText(laenge); n > 1) laengen.push_back(static_cast<std::uint8_t>(std::min(n, 255)));
     }

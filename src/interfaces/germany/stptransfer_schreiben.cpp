@@ -98,45 +98,45 @@ int CImExStpTransfer::WriteRecord(CImExSatz& satz)
     switch (satz.GetSatzArt(0)) {
     case kImExRaum:
         AppendQuotedFeld(z, "R1", 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(1), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(0), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(5), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Fremdschluessel), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Name), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Langname), kQ, 0);
         AppendQuotedFeld(z, {}, 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(20), 0, kLetzte);
+        AppendQuotedFeld(z, satz.GetFeld(CRaumFeld::Kapazitaet), 0, kLetzte);
         break;
     case kImExFach:
         AppendQuotedFeld(z, "F1", 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(1), 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(0), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(5), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(3), kQ, kLetzte);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Fremdschluessel), 0, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Name), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Langname), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CFaFeld::Alias), kQ, kLetzte);
         break;
     case kImExLehrer:
         AppendQuotedFeld(z, "L1", 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(1), 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(0), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(5), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(20), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(7), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(36), 0, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Fremdschluessel), 0, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Name), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Langname), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CLeFeld::Vorname), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Text), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CLeFeld::HohlMax), 0, 0);
         AppendQuotedFeld(z, {}, 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(6), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(27), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Raum), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CLeFeld::Stammschule), kQ, 0);
         break;
     case kImExKlasse:
         AppendQuotedFeld(z, "K1", 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(1), 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(0), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(5), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(14), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(27), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Fremdschluessel), 0, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Name), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Langname), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CKlaFeld::Abteilung), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CKlaFeld::Klassenlehrer), kQ, 0);
         AppendQuotedFeld(z, {}, 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(6), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CElFeld::Raum), kQ, 0);
         AppendQuotedFeld(z, {}, 0, 0);
         AppendQuotedFeld(z, {}, 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(21), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CKlaFeld::StTafel), kQ, 0);
         AppendQuotedFeld(z, {}, 0, 0);
-        AppendQuotedFeld(z, satz.GetFeld(20), 0, kLetzte);
+        AppendQuotedFeld(z, satz.GetFeld(CKlaFeld::Jahrgang), 0, kLetzte);
         break;
     case kImExStudent: SchreibeStudent(satz); break;
     case stptransfer::kSatzStTafel: SchreibeStTafel(satz); break;
@@ -151,12 +151,12 @@ void CImExStpTransfer::SchreibeStudent(const CImExSatz& satz)
 {
     std::string& z = m_strZeile;
     AppendQuotedFeld(z, "P1", 0, 0);
-    AppendQuotedFeld(z, satz.GetFeld(0), 0, 0);
-    AppendQuotedFeld(z, satz.GetFeld(22), kQ, 0);
-    AppendQuotedFeld(z, satz.GetFeld(5), kQ, 0);
-    AppendQuotedFeld(z, satz.GetFeld(20), kQ, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CElFeld::Name), 0, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CStudentFeld::Klasse), kQ, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CElFeld::Langname), kQ, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CStudentFeld::Vorname), kQ, 0);
     AppendQuotedFeld(z, {}, 0, 0);
-    AppendQuotedFeld(z, satz.GetFeld(21), kQ, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CStudentFeld::IdNummer), kQ, 0);
     const auto* student = static_cast<const CStudent*>(satz.m_pAktuell);
     std::vector<const CWal*> wahlen;
     int mitKurs = 0;
@@ -187,8 +187,8 @@ void CImExStpTransfer::SchreibeStTafel(const CImExSatz& satz)
     const std::size_t anzahl = tafel->m_aFaecher.size();
     AppendQuotedFeld(z, "T1", 0, 0);
     AppendQuotedFeld(z, {}, 0, 0);
-    AppendQuotedFeld(z, satz.GetFeld(0), kQ, 0);
-    AppendQuotedFeld(z, satz.GetFeld(5), kQ, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CStTafelFeld::Name), kQ, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CStTafelFeld::Langname), kQ, 0);
     AppendQuotedFeld(z, std::to_string(anzahl), 0, anzahl == 0 ? kLetzte : 0);
     for (std::size_t i = 0; i < anzahl; ++i) {
         const CSttFach& zeile = tafel->m_aFaecher[i];
@@ -209,21 +209,21 @@ void CImExStpTransfer::SchreibeStTafel(const CImExSatz& satz)
 
 void CImExStpTransfer::SchreibeUnterricht(CImExSatz& satz)
 {
-    const std::string schluessel = satz.GetFeld(0);
-    const std::string klassen = satz.GetFeld(8);
+    const std::string schluessel = satz.GetFeld(CUntFeld::Nummer);
+    const std::string klassen = satz.GetFeld(CUntFeld::Klasse);
     const bool mehrere = klassen.find(',') != std::string::npos;
     std::string& z = m_strZeile;
     z.clear();
     AppendQuotedFeld(z, "U1", 0, 0);
     AppendQuotedFeld(z, schluessel, 0, 0);
     AppendQuotedFeld(z, mehrere ? std::string() : klassen, kQ, 0);
-    AppendQuotedFeld(z, satz.GetFeld(9), kQ, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CUntFeld::Lehrer), kQ, 0);
     AppendQuotedFeld(z, {}, kQ, 0);
     AppendQuotedFeld(z, {}, kQ, 0);
-    AppendQuotedFeld(z, satz.GetFeld(10), kQ, 0);
-    AppendQuotedFeld(z, satz.GetFeld(21), kQ, 0);
-    AppendQuotedFeld(z, std::to_string(AtoiText(satz.GetFeld(5)) / kZwoelftel), 0, 0);
-    AppendQuotedFeld(z, satz.GetFeld(23), kQ, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CUntFeld::Fach), kQ, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CUntFeld::WunschRaum), kQ, 0);
+    AppendQuotedFeld(z, std::to_string(AtoiText(satz.GetFeld(CUntFeld::Wochenstunden)) / kZwoelftel), 0, 0);
+    AppendQuotedFeld(z, satz.GetFeld(CUntFeld::Text), kQ, 0);
     for (int spalte = 11; spalte <= 14; ++spalte) AppendQuotedFeld(z, {}, 0, spalte == 14 ? kLetzte : 0);
     CImExFile::WriteRecord(satz);
 
@@ -254,7 +254,7 @@ void CImExStpTransfer::SchreibeUnterricht(CImExSatz& satz)
         AppendQuotedFeld(z, std::to_string(block.periode), 0, 0);
         AppendQuotedFeld(z, std::to_string(block.laenge), 0, 0);
         AppendQuotedFeld(z, block.raum != nullptr ? block.raum->m_strName : std::string(), kQ, 0);
-        AppendQuotedFeld(z, satz.GetFeld(9), kQ, 0);
+        AppendQuotedFeld(z, satz.GetFeld(CUntFeld::Lehrer), kQ, 0);
         AppendQuotedFeld(z, "f", kQ, 0);
     }
     CImExFile::WriteRecord(satz);

@@ -24,11 +24,11 @@ void CImExStpTransfer::LeseSchuldaten(CImExSatz& satz)
 {
     satz.SetSatzArt(kImExSchule);
     const std::string beginn = P(2);
-    satz.SetFeld(8, beginn);
+    satz.SetFeld(CSchulFeld::Beginn, beginn);
     CDatum ende = DatumFromText(beginn, 4);
     if (!ende.IsEmpty()) {
         ende.AddTage(kSchuljahrTage);
-        satz.SetFeld(9, CTagInfo(ende.GetTag()).m_strYmd);
+        satz.SetFeld(CSchulFeld::Ende, CTagInfo(ende.GetTag()).m_strYmd);
     }
     const int perioden = AtoiText(P(5));
     const int tage = AtoiText(P(8));

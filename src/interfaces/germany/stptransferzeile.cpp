@@ -45,7 +45,7 @@ int KategorieText(std::string_view tag)
 void Schluessel(CImExSatz& satz, int modus, const std::string& text)
 {
     satz.SetZeile(modus, text, CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(0, text);
+    satz.SetFeld(CElFeld::Name, text);
 }
 
 std::string KategorieAlsText(int nummer) { return LinguaText(nummer / 10, nummer % 10); }
@@ -105,7 +105,7 @@ int CStpTransferLeser::LeseLehrbefaehigungen(CImExSatz& satz, int schluessel)
     stptransfer::Schluessel(satz, 0, Q(schluessel));
     const int anzahl = Anzahl(schluessel + 1);
     for (int i = 0; i < anzahl; ++i) {
-        satz.SetFeld(20, P(schluessel + 2 + i));
+        satz.SetFeld(CLbefFeld::Fach, P(schluessel + 2 + i));
         Dispatch(satz);
     }
     return 1;
@@ -118,7 +118,7 @@ void CStpTransferLeser::LeseLehrerListe(CImExSatz& satz)
     std::string liste;
     const int anzahl = Anzahl(4);
     for (int i = 0; i < anzahl; ++i) liste += P(5 + i) + "~";
-    satz.SetFeld(43, liste);
+    satz.SetFeld(CLeFeld::Abteilungen, liste);
 }
 
 void CStpTransferLeser::LeseStTafelZeilen(CImExSatz& satz, int anzahl, int breite, int stundenVersatz)
@@ -126,10 +126,10 @@ void CStpTransferLeser::LeseStTafelZeilen(CImExSatz& satz, int anzahl, int breit
     const int zeilen = Anzahl(anzahl);
     for (int k = 0; k < zeilen; ++k) {
         const int spalte = anzahl + 1 + k * breite;
-        satz.SetFeld(6, Q(spalte));
+        satz.SetFeld(CStTafelFeld::Fach, Q(spalte));
         const std::string stunden = P(spalte + stundenVersatz);
-        satz.SetFeld(7, stunden);
-        satz.SetFeld(8, stunden);
+        satz.SetFeld(CStTafelFeld::WochenMin, stunden);
+        satz.SetFeld(CStTafelFeld::WochenMax, stunden);
         Dispatch(satz);
     }
 }

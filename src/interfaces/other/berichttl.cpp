@@ -9,6 +9,7 @@
 #include "base/linguaformat.h"
 #include "base/minutentext.h"
 #include "base/texttabelle.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/other/imextlr.h"
 #include "interfaces/other/tlrhilfen.h"
@@ -208,7 +209,7 @@ void CBerichtTL3::SchreibeLehrer(const CLe& le, const CTLRGruppe& gruppe)
     lehrerZeile({LinguaText(kTlForm, 4), LinguaText(kTlForm, 6), LinguaText(kTlForm, 8), LinguaText(kTlForm, 9)});
     lehrerZeile({LinguaText(kTlForm, 5), LinguaText(kTlForm, 7), "", ""});
     CImExSatz satz(kImExLehrer, 0);
-    le.WriteImEx(satz);
+    WriteImEx(le, satz);
     lehrerZeile({satz.GetFeld(3), le.m_strVorname + " " + satz.GetFeld(5), satz.GetFeld(25), satz.GetFeld(7)});
 
     const int tage = Tage();

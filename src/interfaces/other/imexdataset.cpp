@@ -77,31 +77,34 @@ int CImExDataset::ReadRecord(CImExSatz& satz)
     if (ElementSchluesselPruefen(kDatasetElemente, tag, 2, Spalte(2)) < 0) return -1;
     if (tag == "SU") {
         kopf(kImExFach, Spalte(5), kDatasetAlias);
-        satz.SetFeld(3, Spalte(5));
-        satz.SetFeld(0, Spalte(5));
-        satz.SetFeld(5, Spalte(3));
+        satz.SetFeld(CFaFeld::Alias, Spalte(5));
+        satz.SetFeld(CElFeld::Name, Spalte(5));
+        satz.SetFeld(CElFeld::Langname, Spalte(3));
     } else if (tag == "TE") {
         kopf(kImExLehrer, Spalte(2), kDatasetAlias);
-        satz.SetFeld(3, Spalte(2));
-        satz.SetFeld(5, Spalte(3));
-        satz.SetFeld(0, Spalte(4));
+        satz.SetFeld(CLeFeld::Alias, Spalte(2));
+        satz.SetFeld(CElFeld::Langname, Spalte(3));
+        satz.SetFeld(CElFeld::Name, Spalte(4));
     } else if (tag == "CL") {
         kopf(kImExKlasse, Spalte(2), kDatasetAlias);
         satz.SetSuchModus(kImExLehrer, kDatasetAlias);
-        satz.SetFeld(3, Spalte(2));
-        satz.SetFeld(0, Spalte(3));
-        satz.SetFeld(5, Spalte(3));
-        satz.SetFeld(7, Spalte(4));
-        satz.SetFeld(27, Spalte(5));
-        satz.SetFeld(20, Spalte(6));
+        satz.SetFeld(CKlaFeld::Alias, Spalte(2));
+        satz.SetFeld(CElFeld::Name, Spalte(3));
+        satz.SetFeld(CElFeld::Langname, Spalte(3));
+        satz.SetFeld(CElFeld::Text, Spalte(4));
+        satz.SetFeld(CKlaFeld::Klassenlehrer, Spalte(5));
+        satz.SetFeld(CKlaFeld::Jahrgang, Spalte(6));
     } else if (tag == "ST") {
         kopf(kImExStudent, Spalte(2), kDatasetKurzname);
         satz.SetSuchModus(kImExKlasse, kDatasetAlias);
         int n = 2;
-        for (const int feld : {0, 5, 20, 21, 22}) satz.SetFeld(feld, Spalte(n++));
-        satz.SetFeld(23, Spalte(8));
-        satz.SetFeld(25, Spalte(9));
-        satz.SetFeld(27, Spalte(10));
+        for (const CImExFeld feld : std::initializer_list<CImExFeld>{CElFeld::Name, CElFeld::Langname, CStudentFeld::Vorname,
+                                                                    CStudentFeld::IdNummer, CStudentFeld::Klasse}) {
+            satz.SetFeld(feld, Spalte(n++));
+        }
+        satz.SetFeld(CStudentFeld::Geschlecht, Spalte(8));
+        satz.SetFeld(CStudentFeld::Jahrgang, Spalte(9));
+        satz.SetFeld(CStudentFeld::Email, Spalte(10));
     } else if (tag == "LE") {
         const std::string schluessel(Getrimmt(Spalte(2)));
         // Every lesson line asks for a student list; column 7 ("Y") is not
@@ -110,17 +113,17 @@ int CImExDataset::ReadRecord(CImExSatz& satz)
         satz.SetSuchModus(kImExFach, kDatasetAlias);
         satz.SetSuchModus(kImExLehrer, kDatasetAlias);
         kopf(kImExUntZeile, schluessel, kDatasetKurzname);
-        satz.SetFeld(0, schluessel);
-        satz.SetFeld(3, Spalte(3));
-        satz.SetFeld(10, Spalte(4));
-        satz.SetFeld(9, Spalte(5));
-        satz.SetFeld(5, "1");
+        satz.SetFeld(CUntFeld::Nummer, schluessel);
+        satz.SetFeld(CUntFeld::Alias, Spalte(3));
+        satz.SetFeld(CUntFeld::Fach, Spalte(4));
+        satz.SetFeld(CUntFeld::Lehrer, Spalte(5));
+        satz.SetFeld(CUntFeld::Wochenstunden, "1");
     } else if (tag == "CO" && !Spalte(2).empty() && !Spalte(3).empty()) {
         satz.AddOptions(kDatasetOptKlasseEintragen);
         satz.SetSuchModus(kImExUntZeile, kDatasetKurzname);
         kopf(kImExKurswahl, Spalte(3), kDatasetKurzname);
-        satz.SetFeld(0, Spalte(3));
-        satz.SetFeld(20, Spalte(2));
+        satz.SetFeld(CElFeld::Name, Spalte(3));
+        satz.SetFeld(CKursWahlFeld::Kurs, Spalte(2));
     } else {
         satz.Reset();
     }
@@ -138,11 +141,11 @@ int CImExDataset::WriteRecord(CImExSatz& satz)
     case kImExUntZeile: return SchreibeUnterricht(satz);
     case kImExStunde: return SchreibeStunde(satz);
     case kImExKurswahl: {
-        std::string nummer = satz.GetFeld(20);
+        std::string nummer = satz.GetFeld(CKursWahlFeld::Kurs);
         if (nummer.size() < 4) nummer.insert(0, 4 - nummer.size(), '0');
         Feld("CO");
         Feld(nummer);
-        LetztesFeld(satz.GetFeld(0));
+        LetztesFeld(satz.GetFeld(CElFeld::Name));
         return CImExFile::WriteRecord(satz);
     }
     default: return 1;
@@ -152,17 +155,17 @@ int CImExDataset::WriteRecord(CImExSatz& satz)
 int CImExDataset::SchreibeUnterricht(CImExSatz& satz)
 {
     std::int32_t nummer = 0;
-    satz.GetFeldInt(0, nummer);
-    const std::string klassen = satz.GetFeld(8);
-    const std::string alias = satz.GetFeld(3);
+    satz.GetFeldInt(CUntFeld::Nummer, nummer);
+    const std::string klassen = satz.GetFeld(CUntFeld::Klasse);
+    const std::string alias = satz.GetFeld(CUntFeld::Alias);
     if (klassen.empty() || alias.empty()) return 1;
     CDaten& daten = TheDaten();
-    CElement* fach = daten.GetListe('F')->FindByName(satz.GetFeld(10), 0);
+    CElement* fach = daten.GetListe('F')->FindByName(satz.GetFeld(CUntFeld::Fach), 0);
     std::string fachAlias = fach != nullptr ? GetAliasNameEl(fach, 0) : std::string();
     if (fachAlias.empty()) fachAlias = "000";
-    CElement* lehrer = daten.GetListe('L')->FindByName(satz.GetFeld(9), 0);
+    CElement* lehrer = daten.GetListe('L')->FindByName(satz.GetFeld(CUntFeld::Lehrer), 0);
     std::string lehrerAlias = lehrer != nullptr ? GetAliasNameEl(lehrer, 0) : std::string();
-    if (lehrerAlias.empty()) lehrerAlias = satz.GetFeld(9);
+    if (lehrerAlias.empty()) lehrerAlias = satz.GetFeld(CUntFeld::Lehrer);
     // The line's class: the first of a list of several.
     const auto* kla = dynamic_cast<const CKla*>(daten.GetListe('K')->FindByName(klassen.substr(0, klassen.find(',')), 0));
     const bool mitStufe = kla != nullptr && (kla->m_nKlaFlagsB & CKla::kJahrgangLeer) == 0;
@@ -180,9 +183,9 @@ int CImExDataset::SchreibeStunde(CImExSatz& satz)
     std::int32_t nummer = 0;
     std::int32_t tag = 0;
     std::int32_t beginn = 0;
-    satz.GetFeldInt(0, nummer);
-    satz.GetFeldInt(22, tag);
-    satz.GetFeldInt(23, beginn);
+    satz.GetFeldInt(CUntFeld::Nummer, nummer);
+    satz.GetFeldInt(CUntStundeFeld::Tag, tag);
+    satz.GetFeldInt(CUntStundeFeld::Position, beginn);
     const int periode = beginn / kDatasetZwoelftel + 1;
     const CZeitraster& raster = TheZeitraster();
     const bool vormittag = tag >= 0 && tag < static_cast<int>(raster.m_aTage.size()) &&

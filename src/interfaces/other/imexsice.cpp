@@ -65,7 +65,7 @@ const CElement* SiceKlasse(const CImExSatz& satz)
 // The room of the record: its foreign key when it has one, else its name.
 std::string SiceRaumText(const CImExSatz& satz)
 {
-    const std::string name = satz.GetFeld(21);
+    const std::string name = satz.GetFeld(CUntStundeFeld::Raum);
     if (name.empty()) return {};
     const CElement* raum = TheDaten().FindElement(name, "R", 0);
     if (raum == nullptr || raum->m_strFremdschluessel.empty()) return name;
@@ -149,8 +149,8 @@ int CImExSICE::WriteRecord(CImExSatz& satz)
     if (satz.GetSatzArt(0) != kImExStunde) return CImExFile::WriteRecord(satz);
     std::int32_t tag = 0;
     std::int32_t beginn = 0;
-    satz.GetFeldInt(22, tag);
-    satz.GetFeldInt(23, beginn);
+    satz.GetFeldInt(CUntStundeFeld::Tag, tag);
+    satz.GetFeldInt(CUntStundeFeld::Position, beginn);
     const int periode = beginn / kSiceZwoelftel + 1;
     const CZrStundenDef* def = TheZeitraster().GetStundenDef(periode);
     const std::string label = def != nullptr && !def->m_strLabel.empty() ? def->m_strLabel : std::to_string(periode);
@@ -160,10 +160,10 @@ int CImExSICE::WriteRecord(CImExSatz& satz)
     std::string zeile = "1";
     zeile += PadText(label, kSiceNameBreite, true);
     zeile += PadText(SICEWochentag(std::to_string(tag)), 1, true);
-    zeile += PadText(satz.GetFeld(9), kSiceNameBreite, true);
+    zeile += PadText(satz.GetFeld(CUntFeld::Lehrer), kSiceNameBreite, true);
     zeile += PadText(ElementText(SiceKlasse(satz), false, kTextAliasBehoerde), kSiceNameBreite, true);
     zeile += PadText(beschreibung != nullptr ? beschreibung->m_strName : std::string(), kSiceNameBreite, true);
-    zeile += PadText(satz.GetFeld(10), kSiceNameBreite, true);
+    zeile += PadText(satz.GetFeld(CUntFeld::Fach), kSiceNameBreite, true);
     zeile += PadText(SiceRaumText(satz), kSiceNameBreite, true);
     ++m_nDatenZeilen;
     return WriteLine(zeile);
@@ -217,35 +217,35 @@ void CImExSICE::ElementLesen(CImExSatz& satz, int art)
     switch (art) {
     case kImExFach:
         schluessel(5);
-        satz.SetFeld(5, Spalten(6, 25));
-        satz.SetFeld(7, Spalten(26, 175));
+        satz.SetFeld(CElFeld::Langname, Spalten(6, 25));
+        satz.SetFeld(CElFeld::Text, Spalten(26, 175));
         break;
     case kSiceBeschreibung:
         schluessel(5);
-        satz.SetFeld(5, Spalten(6, 65));
-        satz.SetFeld(11, Spalten(66, 66));
+        satz.SetFeld(CElFeld::Langname, Spalten(6, 65));
+        satz.SetFeld(CElFeld::Merkmal1, Spalten(66, 66));
         break;
     case kImExAbteilung: schluessel(4); break;
     case kImExKlasse: {
         schluessel(11);
-        satz.SetFeld(5, Spalten(2, 11));
+        satz.SetFeld(CElFeld::Langname, Spalten(2, 11));
         // The code is a key the lessons look the class up by, and keys are
         // compared trimmed: a shorter code must not keep its padding.
         const std::string gruppe(Getrimmt(Spalten(12, 15)));
-        satz.SetFeld(1, gruppe);
-        satz.SetFeld(3, gruppe);
-        satz.SetFeld(7, KursSchluessel(16, 19, 22, 25));
+        satz.SetFeld(CElFeld::Fremdschluessel, gruppe);
+        satz.SetFeld(CKlaFeld::Alias, gruppe);
+        satz.SetFeld(CElFeld::Text, KursSchluessel(16, 19, 22, 25));
         break;
     }
     case kImExLehrer:
         schluessel(5);
-        satz.SetFeld(5, Spalten(6, 95));
+        satz.SetFeld(CElFeld::Langname, Spalten(6, 95));
         break;
     default:  // rooms
         schluessel(11);
-        satz.SetFeld(5, Spalten(2, 11));
-        satz.SetFeld(1, Getrimmt(Spalten(12, 15)));
-        satz.SetFeld(7, Spalten(16, 85));
+        satz.SetFeld(CElFeld::Langname, Spalten(2, 11));
+        satz.SetFeld(CElFeld::Fremdschluessel, Getrimmt(Spalten(12, 15)));
+        satz.SetFeld(CElFeld::Text, Spalten(16, 85));
         break;
     }
 }
@@ -263,14 +263,14 @@ int CImExSICE::KursFachLesen()
 bool CImExSICE::UnterrichtLesen(CImExSatz& satz)
 {
     // A lesson needs its class group and its subject: a cut line makes none.
-    for (const auto& [von, bis, feld] : {std::tuple{12, 15, 8}, std::tuple{16, 19, 10}}) {
+    for (const auto& [von, bis, feld] : {std::tuple{12, 15, FeldNr(CUntFeld::Klasse)}, std::tuple{16, 19, FeldNr(CUntFeld::Fach)}}) {
         if (Getrimmt(Spalten(von, bis)).empty()) {
             AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, feld));
             return false;
         }
     }
     // Its weekly periods are a number.
-    if (std::string grund = CImExSatzKern::KeineZahl(5, Spalten(20, 23)); !grund.empty()) {
+    if (std::string grund = CImExSatzKern::KeineZahl(CUntFeld::Wochenstunden, Spalten(20, 23)); !grund.empty()) {
         AblehnungMelden(grund);
         return false;
     }
@@ -278,13 +278,13 @@ bool CImExSICE::UnterrichtLesen(CImExSatz& satz)
     satz.SetZeile(0, std::to_string(m_nUntSchluessel), CImExSatz::kFeldErsetzen);
     satz.SetSuchModus(kImExKlasse, 1);
     const std::string gruppe = Spalten(12, 15);
-    satz.SetFeld(8, gruppe);
-    satz.SetFeld(10, Spalten(16, 19));
-    satz.SetFeldInt(5, SpaltenZahl(20, 23));
+    satz.SetFeld(CUntFeld::Klasse, gruppe);
+    satz.SetFeld(CUntFeld::Fach, Spalten(16, 19));
+    satz.SetFeldInt(CUntFeld::Wochenstunden, SpaltenZahl(20, 23));
     if (const CElement* kla = TheDaten().FindElement(Getrimmt(gruppe), "K", 0); kla != nullptr && kla->m_pRaum != nullptr) {
-        satz.SetFeld(21, kla->m_pRaum->m_strName);
+        satz.SetFeld(CUntFeld::WunschRaum, kla->m_pRaum->m_strName);
     }
-    if (const CLe* platzhalter = FindErstenPlatzhalter(); platzhalter != nullptr) satz.SetFeld(9, platzhalter->m_strName);
+    if (const CLe* platzhalter = FindErstenPlatzhalter(); platzhalter != nullptr) satz.SetFeld(CUntFeld::Lehrer, platzhalter->m_strName);
     --m_nUntSchluessel;
     return true;
 }

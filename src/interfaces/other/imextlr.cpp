@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "base/helfertexte.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/other/masterliste.h"
 #include "model/daten.h"
@@ -70,8 +71,8 @@ std::string Programm(const CKla* kla)
 {
     if (kla == nullptr) return {};
     CImExSatz satz(kImExKlasse, 0);
-    kla->WriteImEx(satz);
-    return satz.GetFeld(21);
+    WriteImEx(*kla, satz);
+    return satz.GetFeld(CKlaFeld::StTafel);
 }
 
 }  // namespace
@@ -115,14 +116,14 @@ int CImExTLR::ReadRecord(CImExSatz& satz)
     satz.SetSatzArt(art);
     satz.ClearFelder();
     satz.SetZeile(0, name, CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(0, name);
-    satz.SetFeld(5, GetField(3));
+    satz.SetFeld(CElFeld::Name, name);
+    satz.SetFeld(CElFeld::Langname, GetField(3));
     if (art == kImExFach) {
-        satz.SetFeld(3, GetField(4));
-        satz.SetFeld(11, GetField(5));
-        satz.SetFeld(12, GetField(6));
-        satz.SetFeld(7, GetField(7));
-        satz.SetFeld(10, GetField(8));
+        satz.SetFeld(CFaFeld::Alias, GetField(4));
+        satz.SetFeld(CElFeld::Merkmal1, GetField(5));
+        satz.SetFeld(CElFeld::Merkmal2, GetField(6));
+        satz.SetFeld(CElFeld::Text, GetField(7));
+        satz.SetFeld(CElFeld::Fremddaten, GetField(8));
     }
     return 0;
 }
@@ -152,8 +153,8 @@ int CImExTLR::WriteRecord(CImExSatz& satz)
 void CImExTLR::WriteTH1(CImExSatz& satz)
 {
     m_strZeile = "TH1";
-    Feld(satz.GetFeld(5), 6);
-    Feld(satz.GetFeld(8).substr(0, 4), 4);
+    Feld(satz.GetFeld(CSchulFeld::SchulNummer), 6);
+    Feld(satz.GetFeld(CSchulFeld::Beginn).substr(0, 4), 4);
     Feld("kv-Horix", 12);
     Feld(TlrFormat("%02d", 7), 3);
     Feld(TlrFormat("%03d", m_nLauf) + "001", 6);
@@ -177,16 +178,16 @@ bool CImExTLR::GetQualifikationsFach(const CLe& le, std::size_t& position, std::
 
 void CImExTLR::WriteT2(CImExSatz& satz)
 {
-    const int referenz = FuehrendeZahl(satz.GetFeld(3));
+    const int referenz = FuehrendeZahl(satz.GetFeld(CLeFeld::Alias));
     const auto* le = static_cast<const CLe*>(satz.m_pAktuell);
     if (referenz == 0 || le == nullptr) return;
     m_strZeile = "T2";
     Feld(m_strJahr, 4);
     Feld(SchulNummer(), 6);
     Feld(TlrFormat("%03d", referenz), 3);
-    Feld(satz.GetFeld(20), 25);
-    Feld(satz.GetFeld(5), 30);
-    Feld(satz.GetFeld(26) == "1" ? "F" : "M", 1);
+    Feld(satz.GetFeld(CLeFeld::Vorname), 25);
+    Feld(satz.GetFeld(CElFeld::Langname), 30);
+    Feld(satz.GetFeld(CLeFeld::Geschlecht) == "1" ? "F" : "M", 1);
     std::size_t position = 0;
     bool weiter = true;
     for (int i = 0; i < 4; ++i) {
@@ -194,24 +195,24 @@ void CImExTLR::WriteT2(CImExSatz& satz)
         weiter = weiter && GetQualifikationsFach(*le, position, fach);
         Feld(weiter ? fach : std::string(), 35);
     }
-    Feld(!SchulNummer().empty() && SchulNummer().front() == '7' ? std::string() : satz.GetFeld(25), 10);
-    Feld(satz.GetFeld(7), 9);
-    const int post = FindPostIE(satz.GetFeld(21));
+    Feld(!SchulNummer().empty() && SchulNummer().front() == '7' ? std::string() : satz.GetFeld(CLeFeld::PersonalNr), 10);
+    Feld(satz.GetFeld(CElFeld::Text), 9);
+    const int post = FindPostIE(satz.GetFeld(CLeFeld::Titel));
     Feld(post >= 1 ? TlrFormat("%d", post) : "6", 3);
-    std::string status = satz.GetFeld(24);
+    std::string status = satz.GetFeld(CLeFeld::Status);
     for (char& c : status) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     Feld(status, 2);
-    const std::string merkmal = satz.GetFeld(11);
+    const std::string merkmal = satz.GetFeld(CElFeld::Merkmal1);
     Feld(!merkmal.empty() && (merkmal.front() == 'J' || merkmal.front() == 'j') ? "Y" : "", 1);
-    const std::string schulNummern = satz.GetFeld(27);
+    const std::string schulNummern = satz.GetFeld(CLeFeld::Stammschule);
     for (int i = 1; i <= 4; ++i) Feld(::GetField(schulNummern, i, ';'), 6);
     CImExFile::WriteRecord(satz);
 }
 
 const CTLRGruppe* CImExTLR::GruppeDesLehrers(const CImExSatz& satz, const char* kennung, std::string& praefix) const
 {
-    const CTLRGruppe* gruppe = Gruppe(satz.GetFeld(0));
-    const int referenz = FuehrendeZahl(satz.GetFeld(3));
+    const CTLRGruppe* gruppe = Gruppe(satz.GetFeld(CElFeld::Name));
+    const int referenz = FuehrendeZahl(satz.GetFeld(CLeFeld::Alias));
     if (gruppe == nullptr || referenz == 0) return nullptr;
     praefix = kennung + m_strJahr + MitNullen(SchulNummer(), kSchulNrBreite) + TlrFormat("%03d", referenz);
     return gruppe;
@@ -236,8 +237,8 @@ void CImExTLR::WriteT3(CImExSatz& satz)
         ZeileFuellen(untSatz, posten);
         std::int32_t schueler1 = 0;
         std::int32_t schueler2 = 0;
-        untSatz.GetFeldInt(26, schueler1);
-        untSatz.GetFeldInt(27, schueler2);
+        untSatz.GetFeldInt(CUntFeld::Maennlich, schueler1);
+        untSatz.GetFeldInt(CUntFeld::Weiblich, schueler2);
         const CElement* fa = zeile.GetElement(unt, 'F');
         m_strZeile = praefix;
         Feld(Programm(ErsteKlasse(unt, zeile)).substr(0, 3), 3);
@@ -245,7 +246,7 @@ void CImExTLR::WriteT3(CImExSatz& satz)
         Feld(TlrFormat("%02d", schueler1 + schueler2) + "1", 3);
         Feld(posten.m_nFachNummer >= 1 && posten.m_nFachNummer <= 999 ? TlrFormat("%03d", posten.m_nFachNummer) : "000", 3);
         Feld(fa == nullptr ? std::string() : !fa->m_strLangname.empty() ? fa->m_strLangname : fa->m_strName, 25);
-        const std::string merkmal = untSatz.GetFeld(29);
+        const std::string merkmal = untSatz.GetFeld(CUntFeld::Statistik);
         const char g = !merkmal.empty() && (merkmal.front() == 'G' || merkmal.front() == 'g') ? 'G' : ' ';
         const std::string zeilenAnfang = m_strZeile;
         for (int k = 0; k < unt.m_nStunden; ++k) {
@@ -275,7 +276,7 @@ void CImExTLR::WriteT4(CImExSatz& satz)
         const char aktivitaet = Aktivitaet(zeile.GetElement(unt, 'F'));
         m_strZeile = praefix;
         Feld(std::string{'0', aktivitaet}, 2);
-        Feld(aktivitaet == '5' ? untSatz.GetFeld(33) : std::string(), 35);
+        Feld(aktivitaet == '5' ? untSatz.GetFeld(CUntFeld::ZeilenText) : std::string(), 35);
         const std::string anfang = m_strZeile;
         const std::string programm =
             aktivitaet == '4' || aktivitaet == '5' ? Programm(ErsteKlasse(unt, zeile)).substr(0, 2) : std::string();
@@ -300,7 +301,7 @@ void CImExTLR::WriteT4(CImExSatz& satz)
         int stunden = 0;
         int minutenText = 0;
         // A text that is no day and time writes nothing: the checks report it.
-        if (!geschrieben && ParseTagZeit(untSatz.GetFeld(23), tag, stunden, minutenText) == 0)
+        if (!geschrieben && ParseTagZeit(untSatz.GetFeld(CUntFeld::Text), tag, stunden, minutenText) == 0)
             zeileSchreiben(tag, stunden + minutenText / 60, minutenText % 60);
     }
 }
@@ -308,14 +309,14 @@ void CImExTLR::WriteT4(CImExSatz& satz)
 void CImExTLR::WriteT5(CImExSatz& satz)
 {
     std::int32_t periode = 0;
-    satz.GetFeldInt(1, periode);
+    satz.GetFeldInt(CZeitrasterFeld::Stunde, periode);
     m_strZeile = "T5";
     Feld(m_strJahr, 4);
     Feld(SchulNummer(), 6);
-    Feld(satz.GetFeld(0), 1);
+    Feld(satz.GetFeld(CZeitrasterFeld::Tag), 1);
     Feld("1", 1);
     Feld(TlrFormat("%02d", periode), 2);
-    Feld(MitDoppelpunkt(satz.GetFeld(2)), 5);
-    Feld(MitDoppelpunkt(satz.GetFeld(3)), 5);
+    Feld(MitDoppelpunkt(satz.GetFeld(CZeitrasterFeld::Beginn)), 5);
+    Feld(MitDoppelpunkt(satz.GetFeld(CZeitrasterFeld::Ende)), 5);
     CImExFile::WriteRecord(satz);
 }

@@ -155,84 +155,88 @@ int CImExUnio::WriteRecord(CImExSatz& satz)
 {
     m_strZeile.clear();
     const int art = satz.GetSatzArt(0);
-    const auto ausgelassen = [&satz](int feld) { return satz.GetFeld(feld).starts_with('-'); };
+    const auto ausgelassen = [&satz](CImExFeld feld) { return satz.GetFeld(feld).starts_with('-'); };
     switch (art) {
     case kImExPeriode:
         if (m_pPeriode == nullptr) {
             if (GetPeriodenZahl() < 2) return 1;
             Feld("PE");
-            for (const int feld : {0, 8, 9}) Feld(satz.GetFeld(feld));
+            for (const CPeriodeFeld feld : {CPeriodeFeld::Name, CPeriodeFeld::Von, CPeriodeFeld::Bis}) Feld(satz.GetFeld(feld));
         } else {
-            if (satz.GetFeld(0) != m_pPeriode->m_strName) return 1;
+            if (satz.GetFeld(CPeriodeFeld::Name) != m_pPeriode->m_strName) return 1;
             Feld("PS");
-            Feld(satz.GetFeld(0));
+            Feld(satz.GetFeld(CPeriodeFeld::Name));
         }
         break;
     case kImExFach:
-        if (ausgelassen(11)) return 1;
+        if (ausgelassen(CElFeld::Merkmal1)) return 1;
         Feld("FA");
-        Feld(satz.GetFeld(0));
-        Feld(satz.GetFeld(3));
+        Feld(satz.GetFeld(CElFeld::Name));
+        Feld(satz.GetFeld(CFaFeld::Alias));
         break;
     case kImExKlasse:
     case kImExLehrer:
     case kImExRaum:
-        if (ausgelassen(11)) return 1;
+        if (ausgelassen(CElFeld::Merkmal1)) return 1;
         Feld(art == kImExKlasse ? "KL" : art == kImExLehrer ? "LE" : "RA");
-        Feld(satz.GetFeld(0));
+        Feld(satz.GetFeld(CElFeld::Name));
         break;
     case kImExStudent: {
-        if (ausgelassen(11)) return 1;
+        if (ausgelassen(CElFeld::Merkmal1)) return 1;
         Feld("ST");
-        for (const int feld : {0, 5, 20}) Feld(satz.GetFeld(feld));
-        const std::string geschlecht = satz.GetFeld(23);
+        for (const CImExFeld feld : std::initializer_list<CImExFeld>{CElFeld::Name, CElFeld::Langname, CStudentFeld::Vorname}) {
+            Feld(satz.GetFeld(feld));
+        }
+        const std::string geschlecht = satz.GetFeld(CStudentFeld::Geschlecht);
         Feld(geschlecht.starts_with('1') ? "F" : geschlecht.starts_with('2') ? "M" : "");
-        for (const int feld : {21, 22}) Feld(satz.GetFeld(feld));
+        for (const CStudentFeld feld : {CStudentFeld::IdNummer, CStudentFeld::Klasse}) Feld(satz.GetFeld(feld));
         break;
     }
     case kImExGruppe: {
         // A group's record holds its long name in field 4 (5 and 6 are its
         // dates); the room comes from the group itself.
-        if (ausgelassen(11)) return 1;
+        if (ausgelassen(CElFeld::Merkmal1)) return 1;
         const auto* gruppe = static_cast<const CGru*>(satz.m_pAktuell);
         Feld("LG");
-        Feld(satz.GetFeld(0));
-        Feld(satz.GetFeld(4));
+        Feld(satz.GetFeld(CFerienFeld::Name));
+        Feld(satz.GetFeld(CFerienFeld::Langname));
         Feld(gruppe != nullptr && gruppe->m_pRaum != nullptr ? gruppe->m_pRaum->m_strName : std::string());
         break;
     }
     case kImExUntZeile: {
-        if (ausgelassen(29)) return 1;
+        if (ausgelassen(CUntFeld::Statistik)) return 1;
         std::int32_t zwoelftel = 0;
-        satz.GetFeldInt(5, zwoelftel);
+        satz.GetFeldInt(CUntFeld::Wochenstunden, zwoelftel);
         Feld("UN");
-        Feld(satz.GetFeld(0));
+        Feld(satz.GetFeld(CUntFeld::Nummer));
         Feld(PeriodenName());
-        for (const int feld : {24, 10, 9, 8, 20}) Feld(satz.GetFeld(feld));
+        for (const CUntFeld feld : {CUntFeld::Gruppe, CUntFeld::Fach, CUntFeld::Lehrer, CUntFeld::Klasse, CUntFeld::Raum}) {
+            Feld(satz.GetFeld(feld));
+        }
         Feld(std::to_string(zwoelftel / kUnioZwoelftel));
-        Feld(satz.GetFeld(40));
+        Feld(satz.GetFeld(CUntFeld::SchuelerMax));
         break;
     }
     case kImExUntFolg:
-        if (!satz.GetFeld(20).starts_with('2')) return 1;
+        if (!satz.GetFeld(CUntFolgeFeld::Art).starts_with('2')) return 1;
         Feld("BD");
-        Feld(satz.GetFeld(0));
-        Feld(satz.GetFeld(21));
+        Feld(satz.GetFeld(CUntFolgeFeld::Name));
+        Feld(satz.GetFeld(CUntFolgeFeld::Einstellung));
         Feld(PeriodenName());
-        Feld(satz.GetFeld(22));
+        Feld(satz.GetFeld(CUntFolgeFeld::Unterricht));
         std::replace(m_strZeile.begin(), m_strZeile.end(), '~', '\t');
         break;
     case kImExKurswahl: {
         Feld("KW");
-        Feld(satz.GetFeld(0));
+        Feld(satz.GetFeld(CElFeld::Name));
         Feld(PeriodenName());
-        Feld(satz.GetFeld(20));
-        Feld(satz.GetFeld(21));
+        Feld(satz.GetFeld(CKursWahlFeld::Kurs));
+        Feld(satz.GetFeld(CKursWahlFeld::Fach));
         for (int leer = 0; leer < 3; ++leer) Feld({});
         // The pairs of both lists, as far as the shorter one goes, then one
         // empty field.
-        const std::vector<std::string> erste = UnioListe(satz.GetFeld(24));
-        const std::vector<std::string> zweite = UnioListe(satz.GetFeld(25));
+        const std::vector<std::string> erste = UnioListe(satz.GetFeld(CKursWahlFeld::AltKurse));
+        const std::vector<std::string> zweite = UnioListe(satz.GetFeld(CKursWahlFeld::AltFaecher));
         std::string paare;
         for (std::size_t i = 0; i < std::min(erste.size(), zweite.size()); ++i) paare += erste[i] + '~' + zweite[i] + '~';
         Feld(paare);
@@ -287,34 +291,37 @@ int CImExUnio::ReadRecord(CImExSatz& satz)
         satz.AddOptions(CImExSatz::kOptListen);
         satz.SetSatzArt(kImExUntZeile);
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
-        satz.SetFeld(0, Spalte(2));
+        satz.SetFeld(CUntFeld::Nummer, Spalte(2));
         int spalte = 4;
-        for (const int feld : {24, 10, 9, 8, 20, 5, 40}) satz.SetFeld(feld, Spalte(spalte++));
+        for (const CUntFeld feld : {CUntFeld::Gruppe, CUntFeld::Fach, CUntFeld::Lehrer, CUntFeld::Klasse, CUntFeld::Raum,
+                                   CUntFeld::Wochenstunden, CUntFeld::SchuelerMax}) {
+            satz.SetFeld(feld, Spalte(spalte++));
+        }
         ergebnis = 0;
     } else if (tag == "BD") {
         if (ElementSchluesselPruefen(kImExUntFolg, 2, Spalte(2)) < 0) return -1;
         satz.AddOptions(CImExSatz::kOptListen);
         satz.SetSatzArt(kImExUntFolg);
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
-        satz.SetFeld(0, Spalte(2));
-        satz.SetFeld(21, Spalte(3));
-        satz.SetFeld(20, "2");
-        satz.SetFeld(22, UnioVerbunden(UnioRestFelder(*this, 5)));
+        satz.SetFeld(CUntFolgeFeld::Name, Spalte(2));
+        satz.SetFeld(CUntFolgeFeld::Einstellung, Spalte(3));
+        satz.SetFeld(CUntFolgeFeld::Art, "2");
+        satz.SetFeld(CUntFolgeFeld::Unterricht, UnioVerbunden(UnioRestFelder(*this, 5)));
         ergebnis = 0;
     } else if (tag == "KW") {
         satz.AddOptions(0x80);
         satz.SetSatzArt(kImExKurswahl);
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
-        satz.SetFeld(0, Spalte(2));
-        satz.SetFeld(20, Spalte(4));
-        satz.SetFeld(21, Spalte(5));
+        satz.SetFeld(CElFeld::Name, Spalte(2));
+        satz.SetFeld(CKursWahlFeld::Kurs, Spalte(4));
+        satz.SetFeld(CKursWahlFeld::Fach, Spalte(5));
         std::vector<std::string> erste;
         std::vector<std::string> zweite;
         const std::vector<std::string> paare = UnioRestFelder(*this, 9);
         for (std::size_t i = 0; i < paare.size(); ++i) (i % 2 == 0 ? erste : zweite).push_back(paare[i]);
         if (!erste.empty() && !zweite.empty()) {
-            satz.SetFeld(24, UnioVerbunden(erste));
-            satz.SetFeld(25, UnioVerbunden(zweite));
+            satz.SetFeld(CKursWahlFeld::AltKurse, UnioVerbunden(erste));
+            satz.SetFeld(CKursWahlFeld::AltFaecher, UnioVerbunden(zweite));
         }
         ergebnis = 0;
     } else if (tag == "AA61") {
@@ -360,21 +367,21 @@ int CImExUnio::LeseElement(CImExSatz& satz, const std::string& tag)
     if (ElementSchluesselPruefen(eintrag->art, 2, Spalte(2)) < 0) return -1;
     satz.SetSatzArt(eintrag->art);
     satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
-    satz.SetFeld(0, Spalte(2));
+    satz.SetFeld(CElFeld::Name, Spalte(2));
     if (eintrag->art == kImExFach) {
-        satz.SetFeld(3, Spalte(3));
+        satz.SetFeld(CFaFeld::Alias, Spalte(3));
     } else if (eintrag->art == kImExStudent) {
-        satz.SetFeld(5, Spalte(3));
-        satz.SetFeld(20, Spalte(4));
+        satz.SetFeld(CElFeld::Langname, Spalte(3));
+        satz.SetFeld(CStudentFeld::Vorname, Spalte(4));
         // Only the first character counts, and its case.
         const std::string geschlecht = Spalte(5);
-        if (geschlecht.starts_with('F')) satz.SetFeld(23, "1");
-        if (geschlecht.starts_with('M')) satz.SetFeld(23, "2");
-        satz.SetFeld(21, Spalte(6));
-        satz.SetFeld(22, Spalte(7));
+        if (geschlecht.starts_with('F')) satz.SetFeld(CStudentFeld::Geschlecht, "1");
+        if (geschlecht.starts_with('M')) satz.SetFeld(CStudentFeld::Geschlecht, "2");
+        satz.SetFeld(CStudentFeld::IdNummer, Spalte(6));
+        satz.SetFeld(CStudentFeld::Klasse, Spalte(7));
     } else if (eintrag->art == kImExGruppe) {
         // The long name; a group's record carries no room.
-        satz.SetFeld(4, Spalte(3));
+        satz.SetFeld(CFerienFeld::Langname, Spalte(3));
     }
     return 0;
 }

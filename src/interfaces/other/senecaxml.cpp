@@ -147,12 +147,12 @@ int CSenecaXml::ReadRecord(CImExSatz& satz)
     const int art = satz.GetSatzArt(0);
     switch (art) {
     case kImExSchule: {
-        satz.SetFeld(12, Feld("C_ANNO"));
+        satz.SetFeld(CSchulFeld::Schuljahr, Feld("C_ANNO"));
         // The dates stand in the table element itself.
         const std::string beginn = DatumDmyToYmd(FindChildText(m_Tabelle, "dato", "nombre_dato", "F_INIHORREG"));
         const std::string ende = DatumDmyToYmd(FindChildText(m_Tabelle, "dato", "nombre_dato", "F_FINHORREG"));
-        satz.SetFeld(8, beginn);
-        satz.SetFeld(9, ende);
+        satz.SetFeld(CSchulFeld::Beginn, beginn);
+        satz.SetFeld(CSchulFeld::Ende, ende);
         break;
     }
     case kImExFach: {
@@ -161,26 +161,26 @@ int CSenecaXml::ReadRecord(CImExSatz& satz)
         const std::string kursName = KursName(kurs);
         IdSetzen(satz, kurs + Feld("X_MATERIAOMG"));
         const std::string kuerzel = MakeUnique(Kuerzel(name, 3, false) + "/" + Kuerzel(kursName, 1, false));
-        satz.SetFeld(0, kuerzel);
-        satz.SetFeld(5, name + "/" + kursName);
-        satz.SetFeld(3, name);
-        satz.SetFeld(10, kurs);
+        satz.SetFeld(CElFeld::Name, kuerzel);
+        satz.SetFeld(CElFeld::Langname, name + "/" + kursName);
+        satz.SetFeld(CFaFeld::Alias, name);
+        satz.SetFeld(CElFeld::Fremddaten, kurs);
         m_KursFaecher[kurs].push_back(kuerzel);
         break;
     }
     case kImExArtBeschreibung: {
         const std::string name = Feld("D_ACTIVIDAD");
         IdSetzen(satz, Feld("X_ACTIVIDAD"));
-        satz.SetFeld(0, MakeUnique(Kuerzel(name, 3, false)));
-        satz.SetFeld(5, name);
-        satz.SetFeld(11, Feld("L_REGULAR"));
+        satz.SetFeld(CElFeld::Name, MakeUnique(Kuerzel(name, 3, false)));
+        satz.SetFeld(CElFeld::Langname, name);
+        satz.SetFeld(CElFeld::Merkmal1, Feld("L_REGULAR"));
         break;
     }
     case kImExRaum: {
         const std::string name = Feld("D_DEPENDENCIA");
         IdSetzen(satz, Feld("X_DEPENDENCIA"));
-        satz.SetFeld(0, MakeUnique(Kuerzel(name, 3, false)));
-        satz.SetFeld(5, name);
+        satz.SetFeld(CElFeld::Name, MakeUnique(Kuerzel(name, 3, false)));
+        satz.SetFeld(CElFeld::Langname, name);
         break;
     }
     case kImExZeitraster: return ZeitrasterZeile(satz);
@@ -188,20 +188,20 @@ int CSenecaXml::ReadRecord(CImExSatz& satz)
         const std::string kurs = Feld("X_OFERTAMATRIG");
         const std::string name = Feld("T_NOMBRE");
         IdSetzen(satz, kurs + Feld("X_UNIDAD"));
-        satz.SetFeld(0, MakeUnique(Kuerzel(name, 1, true)));
-        satz.SetFeld(5, name + "/" + KursName(kurs));
-        satz.SetFeld(3, name);
-        satz.SetFeld(10, kurs);
+        satz.SetFeld(CElFeld::Name, MakeUnique(Kuerzel(name, 1, true)));
+        satz.SetFeld(CElFeld::Langname, name + "/" + KursName(kurs));
+        satz.SetFeld(CKlaFeld::Alias, name);
+        satz.SetFeld(CElFeld::Fremddaten, kurs);
         break;
     }
     case kImExLehrer: {
         const std::string nachname = Feld("APELLIDO1") + " " + Feld("APELLIDO2");
         IdSetzen(satz, Feld("X_EMPLEADO"));
-        satz.SetFeld(0, MakeUnique(Kuerzel(nachname, 3, false)));
-        satz.SetFeld(5, nachname);
-        satz.SetFeld(24, Feld("F_TOMAPOS"));
-        satz.SetFeld(7, Feld("D_PUESTO"));
-        satz.SetFeld(20, Feld("NOMBRE"));
+        satz.SetFeld(CElFeld::Name, MakeUnique(Kuerzel(nachname, 3, false)));
+        satz.SetFeld(CElFeld::Langname, nachname);
+        satz.SetFeld(CLeFeld::Status, Feld("F_TOMAPOS"));
+        satz.SetFeld(CElFeld::Text, Feld("D_PUESTO"));
+        satz.SetFeld(CLeFeld::Vorname, Feld("NOMBRE"));
         break;
     }
     default:
@@ -276,7 +276,7 @@ int CSenecaXml::WriteRecord(CImExSatz& satz)
 {
     switch (satz.GetSatzArt(0)) {
     case kImExSchule:
-        return AddChildElementAttr(m_AktParent, "dato", satz.GetFeld(12).substr(0, 4), "nombre_dato", "C_ANNO") ? 0 : -1;
+        return AddChildElementAttr(m_AktParent, "dato", satz.GetFeld(CSchulFeld::Schuljahr).substr(0, 4), "nombre_dato", "C_ANNO") ? 0 : -1;
     case kImExLehrer: return LehrerSchreiben(satz);
     default: return 0;
     }
@@ -302,10 +302,10 @@ int CSenecaXml::LehrerSchreiben(CImExSatz& satz)
         (nichtRegulaer ? "HORARIO_NO_REGULAR_PROFESOR_" : "HORARIO_REGULAR_PROFESOR_") + std::to_string(m_nLehrerGruppen);
     const pugi::xml_node gruppe = AddChildElementAttr(m_AktParent, kSenecaTabelle, "", kSenecaSeq, seq);
     if (!gruppe) return -1;
-    std::string empleado = satz.GetFeld(1);
-    if (IsDebug() && !empleado.empty()) empleado += "#" + satz.GetFeld(5);
+    std::string empleado = satz.GetFeld(CElFeld::Fremdschluessel);
+    if (IsDebug() && !empleado.empty()) empleado += "#" + satz.GetFeld(CElFeld::Langname);
     FeldAnhaengen(gruppe, "X_EMPLEADO", empleado);
-    FeldAnhaengen(gruppe, "F_TOMAPOS", satz.GetFeld(24));
+    FeldAnhaengen(gruppe, "F_TOMAPOS", satz.GetFeld(CLeFeld::Status));
     m_nAktivitaeten = 0;
     const int ergebnis = nichtRegulaer ? NichtRegulaerSchreiben(gruppe, unterrichte)
                                        : RegulaerSchreiben(gruppe, *lehrer, unterrichte);

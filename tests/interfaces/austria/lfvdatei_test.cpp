@@ -10,6 +10,7 @@
 
 #include "base/happ.h"
 #include "interfaces/austria/lfvdatei.h"
+#include "interfaces/austria/upisrap.h"
 #include "model/aliassuche.h"
 #include "model/alias.h"
 #include "model/daten.h"
@@ -24,6 +25,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
+#include "support/stpdemoschule.h"
 #include "support/testenv.h"
 
 namespace {
@@ -166,30 +168,33 @@ TEST_F(LfvTest, SmallSchoolGivesItsFileAndLogByteForByte)
     EXPECT_NE(fragen.fragen[2].text.find("Die Gegenstandsbezeichnung SP"), std::string::npos);
 }
 
-TEST_F(LfvTest, PreparationMakesTeachingGroupsAndTheGroupRecordsTakeThemApart)
+TEST_F(LfvTest, PreparationMakesTeachingGroupsOfItsOwnAndLeavesTheAliasesAlone)
 {
     Schule();
     CNachfrageFake fragen;
     // A second line with the same classes makes a second group; the name
     // U1 is taken by a class's own alias, so the groups are U2 and U3. A
-    // position without a teacher yet ("?") gives no entries.
+    // position without a teacher yet ("?") gives no entries. U4 is a group
+    // an earlier export left in an old data file: passed over, its name
+    // free again.
     NeuerUnt(9, {Zeile{m_Schule.ma, {m_Schule.k1a, m_Schule.k1b}, m_Schule.hugo}}, 1);
     auto* stelle = static_cast<CLe*>(fixture::NeuesElement('L', "?Stelle"));
     NeuerUnt(10, {Zeile{m_Schule.ma, {m_Schule.k1b}, stelle}}, 1);
     SetAliasName(m_Schule.k2a, CAliasIter::kAktuellePeriode, "U1");
+    CAlias* alt = CAliasIter('K', CAliasIter::kAktuellePeriode, 0).NeuerAlias("U4", CAliasIter::kAktuellePeriode);
+    alt->m_apElemente = {m_Schule.k1a, m_Schule.k2a};
+    const std::size_t aliase = TheDaten().m_apAliases.size();
     CLfvDatei datei('E', m_Ordner / "KVLFV.BRZ");
     datei.Vorbereiten();
     EXPECT_TRUE(datei.m_bGruppenErzeugt);
     EXPECT_EQ(datei.m_LehrerPosten.count("?Stelle"), 0U);
-    const CAlias* u1 = FindAliasByName('K', "U2", {}, 0);
-    const CAlias* u2 = FindAliasByName('K', "U3", {}, 0);
-    const CAlias* h1 = FindAliasByName('K', "|H1", {}, 0);
-    ASSERT_NE(u1, nullptr);
-    ASSERT_NE(u2, nullptr);
-    ASSERT_NE(h1, nullptr);
-    EXPECT_EQ(u1->m_apElemente, (std::vector<CElement*>{m_Schule.k1a, m_Schule.k1b, m_Schule.de}));
-    EXPECT_EQ(u2->m_apElemente.back(), m_Schule.ma);
-    EXPECT_EQ(h1->m_apElemente, (std::vector<CElement*>{m_Schule.k1a, m_Schule.k1b, m_Schule.de}));
+    ASSERT_EQ(datei.m_aGruppen.size(), 3U);
+    EXPECT_EQ(datei.m_aGruppen[0].m_strName, "U2");
+    EXPECT_EQ(datei.m_aGruppen[0].m_apElemente, (std::vector<CElement*>{m_Schule.k1a, m_Schule.k1b, m_Schule.de}));
+    EXPECT_EQ(datei.m_aGruppen[1].m_strName, "|H1");
+    EXPECT_EQ(datei.m_aGruppen[1].m_apElemente, (std::vector<CElement*>{m_Schule.k1a, m_Schule.k1b, m_Schule.de}));
+    EXPECT_EQ(datei.m_aGruppen[2].m_strName, "U3");
+    EXPECT_EQ(datei.m_aGruppen[2].m_apElemente.back(), m_Schule.ma);
     ASSERT_EQ(datei.m_LehrerPosten.at("Hugo").m_aPosten.size(), 3U);
     EXPECT_EQ(datei.m_LehrerPosten.at("Hugo").m_aPosten[0].m_strGruppe, "U2");
     EXPECT_EQ(datei.m_LehrerPosten.at("Hugo").m_aPosten[1].m_nArt, CLfvPosten::kMitverwendung);
@@ -200,15 +205,22 @@ TEST_F(LfvTest, PreparationMakesTeachingGroupsAndTheGroupRecordsTakeThemApart)
     ASSERT_EQ(datei.Open(), 0);
     datei.Schreiben();
     datei.Close();
-    // The "U" groups gave up their subject, the "|H" alias is deleted and renamed.
-    EXPECT_EQ(u1->m_apElemente, (std::vector<CElement*>{m_Schule.k1a, m_Schule.k1b}));
-    EXPECT_TRUE(h1->IsGeloescht());
-    EXPECT_EQ(h1->m_strName, "||1");
-    // The next export starts the groups afresh.
+    // The group records take the subject off their own copy; the school's
+    // aliases, the old group among them, are as they were.
+    const std::string text = Lesen(m_Ordner / "KVLFV.BRZ");
+    EXPECT_NE(text.find("1;MA  ;U3    ;"), std::string::npos);
+    EXPECT_EQ(text.find("U4"), std::string::npos);
+    EXPECT_EQ(datei.m_aGruppen[0].m_apElemente.size(), 3U);
+    EXPECT_EQ(TheDaten().m_apAliases.size(), aliase);
+    EXPECT_FALSE(alt->IsGeloescht());
+    EXPECT_EQ(alt->m_apElemente, (std::vector<CElement*>{m_Schule.k1a, m_Schule.k2a}));
+    EXPECT_EQ(FindAliasByName('K', "|H1", {}, 0), nullptr);
+    // The next export makes the same groups.
     CLfvDatei zweite('E', m_Ordner / "KVLFV2.BRZ");
     zweite.Vorbereiten();
-    EXPECT_TRUE(u1->IsGeloescht());
-    EXPECT_NE(FindAliasByName('K', "U2", {}, 0), u1);
+    ASSERT_EQ(zweite.m_aGruppen.size(), 3U);
+    EXPECT_EQ(zweite.m_aGruppen[0].m_strName, "U2");
+    EXPECT_EQ(zweite.m_aGruppen[2].m_strName, "U3");
 }
 
 TEST_F(LfvTest, QuestionsAreSilentInBatchAndAFailedOpenWritesNoLog)
@@ -226,6 +238,43 @@ TEST_F(LfvTest, QuestionsAreSilentInBatchAndAFailedOpenWritesNoLog)
     CLfvDatei datei('E', m_Ordner / "fehlt" / "KVLFV.BRZ");
     EXPECT_LT(datei.Open(), 0);
     EXPECT_FALSE(std::filesystem::exists(m_Ordner / "fehlt"));
+}
+
+// The export reads the school and never changes it: the demo school (its
+// teaching groups made by the export) saved before and after its file is
+// written gives the same data file, and the document stays unchanged. Two
+// exports give the same file.
+TEST(LfvDemoTest, ExportLeavesTheDemoSchoolAsItWas)
+{
+    CStpDemoSchule schule("lfvdemo");
+    ASSERT_TRUE(schule.Geladen());
+    CNachfrageFake fragen;
+    CHDoc& dokument = schule.Dokument();
+    // Every lesson export gives a coupling line its running number once and
+    // the line keeps it; here the lines have theirs before.
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        for (CKoppZeile& zeile : unt->m_aKoppZeilen) {
+            if (zeile.m_nNummer <= 0) zeile.m_nNummer = TheDaten().NaechsteKoppZeilenNummer();
+        }
+    }
+    const std::filesystem::path vorher = schule.Ordner() / "vorher.kvn";
+    const std::filesystem::path nachher = schule.Ordner() / "nachher.kvn";
+    ASSERT_TRUE(dokument.OnSaveDocument(vorher));
+    const std::size_t aliase = TheDaten().m_apAliases.size();
+
+    const SFiletransfer angaben;
+    for (const char* name : {"KVLFV.BRZ", "KVLFV2.BRZ"}) {
+        ASSERT_EQ(LfvTransfer((schule.Ordner() / name).string(), angaben, {}), 0);
+    }
+    EXPECT_FALSE(dokument.IsModified());
+    EXPECT_EQ(TheDaten().m_apAliases.size(), aliase);
+    ASSERT_TRUE(dokument.OnSaveDocument(nachher));
+    EXPECT_EQ(Lesen(nachher), Lesen(vorher));
+    const std::string datei = Lesen(schule.Ordner() / "KVLFV.BRZ");
+    // The header holds the clock's date and time (fields 9 and 10).
+    const auto ohneKopf = [](const std::string& text) { return text.substr(text.find('\n')); };
+    EXPECT_NE(datei.find("\n1;"), std::string::npos);
+    EXPECT_EQ(ohneKopf(Lesen(schule.Ordner() / "KVLFV2.BRZ")), ohneKopf(datei));
 }
 
 }  // namespace

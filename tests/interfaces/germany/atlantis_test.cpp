@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "deutschschule.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/germany/atlantistransfer.h"
 #include "interfaces/germany/imexatlantis.h"
 #include "interfaces/imexsatz.h"
@@ -97,7 +98,7 @@ protected:
     {
         CImExSatz satz(art, 0);
         satz.m_pAktuell = &element;
-        element.WriteImEx(satz);
+        WriteImEx(element, satz);
         return Zeile(satz);
     }
     std::string Zeile(CImExSatz& satz)

@@ -9,6 +9,7 @@
 
 #include "base/meldung.h"
 #include "deutschschule.h"
+#include "interfaces/elementsatz.h"
 #include "interfaces/germany/brandenburgproblem.h"
 #include "interfaces/germany/brandenburgtransfer.h"
 #include "interfaces/germany/imexbrandenburg.h"
@@ -122,7 +123,7 @@ protected:
         for (const auto& element : Liste('L').Elemente()) {
             CImExSatz satz(art, 0);
             satz.m_pAktuell = element.get();
-            element->WriteImEx(satz);
+            WriteImEx(*element, satz);
             worker.WriteRecord(satz);
         }
         EXPECT_EQ(worker.Close(), 0);
@@ -243,7 +244,7 @@ TEST_F(BrandenburgTest, CourseChoicesBuildTheCourseCode)
         for (std::size_t i = 0; i < student->m_apWahlen.size(); ++i) {
             CImExSatz satz(kImExKurswahlSatz, 0);
             satz.SetSubPositionen(static_cast<int>(i), -1, -1);
-            student->WriteImEx(satz);
+            WriteImEx(*student, satz);
             worker.WriteRecord(satz);
         }
     }

@@ -3,6 +3,7 @@
 // by the model's own record writers: one record per element, per subject
 // line of a curriculum (kind 18) and per coupling line of a lesson (kind 5).
 
+#include "interfaces/elementsatz.h"
 #include "interfaces/imexdatei.h"
 #include "interfaces/imexsatz.h"
 #include "model/daten.h"
@@ -37,7 +38,7 @@ inline void ExportSchritte(CImExFile& datei, int art, int optionen)
         const int zeilen = art == 18 && tafel != nullptr ? static_cast<int>(tafel->m_aFaecher.size()) : 1;
         for (int i = 0; i < zeilen; ++i) {
             satz.SetSubPositionen(i, -1, -1);
-            element->WriteImEx(satz);
+            WriteImEx(*element, satz);
             satz.m_pAktuell = element.get();
             schreiben();
         }

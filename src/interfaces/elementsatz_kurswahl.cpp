@@ -8,6 +8,7 @@
 #include "base/linguaformat.h"
 #include "base/nachfrage.h"
 #include "base/texttabelle.h"
+#include "interfaces/detail/elementsaetze.h"
 #include "model/alias.h"
 #include "model/detail/folgfragen.h"
 #include "model/elementimex.h"
@@ -94,26 +95,26 @@ SFachTreffer FachImKurs(const CUnt& unt, const std::string& name, const std::str
 
 }  // namespace
 
-void CStudent::WriteImExKurswahl(CImExSatzKern& satz) const
+void WriteKursWahlFelder(const CStudent& student, CImExSatzKern& satz)
 {
-    satz.SetFeld(30, m_strIdNummer);
+    satz.SetFeld(CKursWahlFeld::IdNummer, student.m_strIdNummer);
     const int index = satz.GetSub1();
-    if (index < 0 || index >= static_cast<int>(m_apWahlen.size()) || m_apWahlen[static_cast<std::size_t>(index)] == nullptr) {
+    if (index < 0 || index >= static_cast<int>(student.m_apWahlen.size()) || student.m_apWahlen[static_cast<std::size_t>(index)] == nullptr) {
         return;
     }
-    const CWal& wahl = *m_apWahlen[static_cast<std::size_t>(index)];
+    const CWal& wahl = *student.m_apWahlen[static_cast<std::size_t>(index)];
     if (wahl.m_pKurs != nullptr) {
-        satz.SetFeldInt(20, wahl.m_pKurs->m_nNummer);
-        if (const std::string alias = GetAliasNameUnt(wahl.m_pKurs, 0); !alias.empty()) satz.SetFeld(22, alias);
+        satz.SetFeldInt(CKursWahlFeld::Kurs, wahl.m_pKurs->m_nNummer);
+        if (const std::string alias = GetAliasNameUnt(wahl.m_pKurs, 0); !alias.empty()) satz.SetFeld(CKursWahlFeld::KursAlias, alias);
         for (const CKoppZeile& zeile : wahl.m_pKurs->m_aKoppZeilen) {
             if (zeile.GetElement(*wahl.m_pKurs, 'F') == wahl.m_pFa) {
-                satz.SetFeld(31, zeile.m_strText2);
+                satz.SetFeld(CKursWahlFeld::ZeilenText, zeile.m_strText2);
                 break;
             }
         }
     }
-    if (wahl.m_pFa != nullptr) satz.SetFeld(21, wahl.m_pFa->m_strName);
-    if (m_pKlasse != nullptr) satz.SetFeld(23, m_pKlasse->m_strName);
+    if (wahl.m_pFa != nullptr) satz.SetFeld(CKursWahlFeld::Fach, wahl.m_pFa->m_strName);
+    if (student.m_pKlasse != nullptr) satz.SetFeld(CKursWahlFeld::Klasse, student.m_pKlasse->m_strName);
     std::string nummern;
     std::string faecher;
     std::string werte;
@@ -129,26 +130,26 @@ void CStudent::WriteImExKurswahl(CImExSatzKern& satz) const
         werte += std::to_string(eintrag.m_nFlags);
     }
     if (!wahl.m_aEintraege.empty()) {
-        satz.SetFeld(24, nummern);
-        satz.SetFeld(25, faecher);
-        satz.SetFeld(27, werte);
+        satz.SetFeld(CKursWahlFeld::AltKurse, nummern);
+        satz.SetFeld(CKursWahlFeld::AltFaecher, faecher);
+        satz.SetFeld(CKursWahlFeld::AltZahlen, werte);
     }
-    satz.SetFeld(28, wahl.m_strText);
+    satz.SetFeld(CKursWahlFeld::Text, wahl.m_strText);
 }
 
-void CStudent::ReadImExKurswahl(CImExSatzKern& satz)
+void ReadKursWahlFelder(CStudent& student, CImExSatzKern& satz)
 {
-    if (m_pKlasse == nullptr && !satz.GetFeld(23).empty()) {
-        m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, satz.GetFeld(23), CImExSatzKern::kAufloesen));
+    if (student.m_pKlasse == nullptr && !satz.GetFeld(CKursWahlFeld::Klasse).empty()) {
+        student.m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, satz.GetFeld(CKursWahlFeld::Klasse), CImExSatzKern::kAufloesen));
     }
     const int modus = satz.GetSuchModus(kImExArtUnterricht);
     const bool alle = satz.HasOption(kOptAlleUnterrichte);
-    const std::string fachName = satz.GetFeld(21);
-    std::string schluessel = satz.GetFeld(20);
-    if (modus != 0 && schluessel.empty()) schluessel = satz.GetFeld(22);
+    const std::string fachName = satz.GetFeld(CKursWahlFeld::Fach);
+    std::string schluessel = satz.GetFeld(CKursWahlFeld::Kurs);
+    if (modus != 0 && schluessel.empty()) schluessel = satz.GetFeld(CKursWahlFeld::KursAlias);
     CUnt* kurs = UnterrichtZumSchluessel(schluessel, modus);
-    if (kurs == nullptr && !fachName.empty() && m_pKlasse != nullptr) {
-        const std::string text = m_pKlasse->m_strName + "," + satz.GetFeld(29) + "," + fachName;
+    if (kurs == nullptr && !fachName.empty() && student.m_pKlasse != nullptr) {
+        const std::string text = student.m_pKlasse->m_strName + "," + satz.GetFeld(CKursWahlFeld::Lehrer) + "," + fachName;
         kurs = KursZumText(text, alle);
         if (kurs == nullptr && !alle && KursZumText(text, true) != nullptr) {
             Frage(kFrageNurUnterricht,
@@ -156,19 +157,19 @@ void CStudent::ReadImExKurswahl(CImExSatzKern& satz)
         }
     }
     if (kurs == nullptr && satz.GetKurseAnlegen()) {
-        kurs = satz.KursAnlegen(satz.GetFeld(29), m_pKlasse != nullptr ? m_pKlasse->m_strName : std::string(), fachName);
+        kurs = satz.KursAnlegen(satz.GetFeld(CKursWahlFeld::Lehrer), student.m_pKlasse != nullptr ? student.m_pKlasse->m_strName : std::string(), fachName);
     }
 
     CWal* wahl = nullptr;
     if (kurs != nullptr) {
-        const SFachTreffer treffer = FachImKurs(*kurs, fachName, satz.GetFeld(31));
+        const SFachTreffer treffer = FachImKurs(*kurs, fachName, satz.GetFeld(CKursWahlFeld::ZeilenText));
         if (treffer.fach == nullptr) {
-            Frage(kFrageNichtZugeordnet, FormatLinguaText(49061, 1, fachName.c_str(), m_strName.c_str()));
+            Frage(kFrageNichtZugeordnet, FormatLinguaText(49061, 1, fachName.c_str(), student.m_strName.c_str()));
         } else {
-            if (treffer.genau && satz.HasOption(kOptKlasseEintragen) && m_pKlasse != nullptr) {
-                auto it = std::ranges::find(kurs->m_apKla, m_pKlasse);
+            if (treffer.genau && satz.HasOption(kOptKlasseEintragen) && student.m_pKlasse != nullptr) {
+                auto it = std::ranges::find(kurs->m_apKla, student.m_pKlasse);
                 if (it == kurs->m_apKla.end()) {
-                    kurs->m_apKla.push_back(m_pKlasse);
+                    kurs->m_apKla.push_back(student.m_pKlasse);
                     it = kurs->m_apKla.end() - 1;
                 }
                 const auto index = static_cast<std::uint8_t>(it - kurs->m_apKla.begin() + 1);
@@ -176,53 +177,53 @@ void CStudent::ReadImExKurswahl(CImExSatzKern& satz)
                 if (std::ranges::find(klassen, index) == klassen.end()) klassen.push_back(index);
             }
             kurs->SetSchuelerListe(1);
-            if (!HasUnt(kurs, treffer.fach)) {
-                wahl = AddKursWahl(kurs, treffer.fach, 0);
+            if (!student.HasUnt(kurs, treffer.fach)) {
+                wahl = student.AddKursWahl(kurs, treffer.fach, 0);
                 if (wahl == nullptr) {
                     // The assignment leaves its reason as the pending question.
                     const std::string grund = CNachfrageKontext::GetText();
                     CNachfrageKontext::Set(nullptr, {});
                     Frage(kFrageNichtZugeordnet,
-                          FormatLinguaText(49061, 1, fachName.c_str(), m_strName.c_str()) + ": " + grund);
+                          FormatLinguaText(49061, 1, fachName.c_str(), student.m_strName.c_str()) + ": " + grund);
                 }
             }
         }
     } else if (!fachName.empty()) {
         std::string text = FormatLinguaText(49060, 1, fachName.c_str());
-        if (m_pKlasse != nullptr) text += " (" + LinguaText(6020) + ": " + m_pKlasse->m_strName + ")";
+        if (student.m_pKlasse != nullptr) text += " (" + LinguaText(6020) + ": " + student.m_pKlasse->m_strName + ")";
         Frage(kFrageKeinKurs, text);
     }
 
     // The alternatives.
-    const std::string listeA = satz.GetFeld(modus == 2 ? 26 : 24);
-    const std::string listeB = satz.GetFeld(25);
-    const std::string listeC = satz.GetFeld(27);
+    const std::string listeA = satz.GetFeld(modus == 2 ? CKursWahlFeld::AltAliase : CKursWahlFeld::AltKurse);
+    const std::string listeB = satz.GetFeld(CKursWahlFeld::AltFaecher);
+    const std::string listeC = satz.GetFeld(CKursWahlFeld::AltZahlen);
     for (int k = 1;; ++k) {
         const std::string a = ImExListenEintrag(listeA, k);
         const std::string b = ImExListenEintrag(listeB, k);
         if (a.empty() && b.empty()) break;
         CUnt* alternative = UnterrichtZumSchluessel(a, modus);
-        if (alternative == nullptr && m_pKlasse != nullptr) alternative = KursZumText(m_pKlasse->m_strName + ",," + b, alle);
+        if (alternative == nullptr && student.m_pKlasse != nullptr) alternative = KursZumText(student.m_pKlasse->m_strName + ",," + b, alle);
         if (alternative == nullptr) continue;
         alternative->SetSchuelerListe(1);
         CFa* fach = FachImKurs(*alternative, b, {}).fach;
         if (fach == nullptr) continue;
         CWalEintrag* eintrag = nullptr;
         if (wahl == nullptr) {
-            wahl = AddWahl(-1);
+            wahl = student.AddWahl(-1);
         } else {
             eintrag = wahl->FindAlternative(alternative, fach);
         }
         if (wahl == nullptr) break;
         const int n = std::atoi(ImExListenEintrag(listeC, k).c_str());
         if (eintrag == nullptr) {
-            const int index = wahl->AddAlternative(alternative, fach, this);
+            const int index = wahl->AddAlternative(alternative, fach, &student);
             if (index < 0) continue;
             eintrag = &wahl->m_aEintraege[static_cast<std::size_t>(index)];
         }
         if (n > 0) eintrag->m_nFlags = static_cast<std::uint8_t>(std::min(n, 255));
     }
     if (wahl != nullptr) {
-        if (std::string text = satz.GetFeld(28); !text.empty()) wahl->m_strText = std::move(text);
+        if (std::string text = satz.GetFeld(CKursWahlFeld::Text); !text.empty()) wahl->m_strText = std::move(text);
     }
 }
