@@ -115,9 +115,8 @@ const std::vector<CElement*>* CNamensIndexZeit::FindeSchluessel(const CElListe& 
         if (element != nullptr && !element->m_strFremdschluessel.empty())
             index.m_Schluessel[element->m_strFremdschluessel].push_back(element);
     }
-    static const std::vector<CElement*> kKeine;
     const auto treffer = index.m_Schluessel.find(schluessel);
-    return treffer != index.m_Schluessel.end() ? &treffer->second : &kKeine;
+    return treffer != index.m_Schluessel.end() ? &treffer->second : &m_Keine;
 }
 
 void CNamensIndexZeit::SchluesselGesetzt(CElement& element)

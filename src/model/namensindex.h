@@ -125,6 +125,8 @@ private:
     // One index per list (a school has a dozen lists; the lesson records
     // name elements of several kinds in turn).
     std::vector<std::unique_ptr<ListenIndex>> m_Listen;
+    // What FindeSchluessel answers for a key no element carries.
+    const std::vector<CElement*> m_Keine;
     CNamensIndexZeit* m_pVorher;
     bool m_bVollstaendig;
 };
