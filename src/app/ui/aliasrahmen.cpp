@@ -7,6 +7,7 @@
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
@@ -142,9 +143,7 @@ bool AliasFensterOeffnen()
 
 void AliasFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(CChildFrameAlias::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameAlias(doc, vorlage);
-    });
+    RahmenKlasseAnmelden<CChildFrameAlias>();
     SetAnsichtsFensterOeffner(masktyp::kAl, [](CAnsicht&) { return AliasFensterOeffnen(); });
     weg.Registrieren(kAliasBefehl, [](int) { AliasFensterOeffnen(); });
 }

@@ -12,6 +12,7 @@
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
@@ -225,9 +226,7 @@ void PrintTeamList(bool vorschau)
 
 void CccFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(CCccChildFrm::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CCccChildFrm(doc, vorlage);
-    });
+    RahmenKlasseAnmelden<CCccChildFrm>();
     SetFensterOeffner(FensterTyp("Cc"), [](CStatischesFenster& fenster, int /*argument*/) { CccOeffnen(fenster); });
     weg.Registrieren(kCccBefehl, [](int) { CccFensterOeffnen(); });
     CCccFenster::SetMelder(CccMelden);

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
@@ -72,14 +73,7 @@ bool CChildFrameDiagnose::BefehlAusfuehren(int id)
 
 void DiagnoseFensterAnmelden()
 {
-    RegisterRahmenKlasse(CChildFrameDiagnose::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        auto* rahmen = new CChildFrameDiagnose(doc, vorlage);
-        rahmen->OnCreateClient();
-        return rahmen;
-    });
-    RegisterAnsichtKlasse(CChildFrameDiagnose::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new CDiagAnsicht(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CChildFrameDiagnose, CDiagAnsicht>();
     SetFensterOeffner(FensterTyp("Di"), [](CStatischesFenster& fenster, int /*argument*/) { DiagnoseFensterOeffnen(fenster); });
 }
 

@@ -114,6 +114,21 @@ void RahmenKlasseAnmelden()
     });
 }
 
+// Registers frame class T, made with its client (T::OnCreateClient), and
+// its view class T::kAnsichtKlasse: a V made as the frame's child.
+template <class T, class V>
+void AnsichtsRahmenAnmelden()
+{
+    RegisterRahmenKlasse(T::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+        auto* rahmen = new T(doc, vorlage);
+        rahmen->OnCreateClient();
+        return rahmen;
+    });
+    RegisterAnsichtKlasse(T::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+        return new V(&rahmen);
+    });
+}
+
 // Registers frame class T and opens the descriptors of type `typ` in T's
 // window; `auffrischen` gets the window that was open already.
 template <class T, class F>

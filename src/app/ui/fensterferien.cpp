@@ -5,6 +5,7 @@
 
 #include "app/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -29,7 +30,7 @@ void FerienFensterZeigen(CStatischesFenster& fenster)
 
 CChildFrameFerien::CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
 {
-    setObjectName(QString::fromLatin1(CChildFrameFerien::kRahmenKlasse.data(), static_cast<int>(CChildFrameFerien::kRahmenKlasse.size())));
+    setObjectName(QString::fromLatin1(kRahmenKlasse.data(), static_cast<int>(kRahmenKlasse.size())));
     // The whole school year's calendar and the sheet below it.
     SetWaechstMitInhalt(true);
     // The guard bit joins the frame's flags; its other bits stay.
@@ -88,9 +89,7 @@ bool CChildFrameFerien::OnCreateClient()
 
 void FerienFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(CChildFrameFerien::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameFerien(doc, vorlage);
-    });
+    RahmenKlasseAnmelden<CChildFrameFerien>();
     SetFensterOeffner(FensterTyp("Fe"), [](CStatischesFenster& fenster, int /*argument*/) { FerienFensterZeigen(fenster); });
     weg.Registrieren(kFerienBefehl, [](int) { TheFerienFenster().Open(0); });
 }

@@ -10,6 +10,7 @@
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
@@ -183,9 +184,7 @@ void FpaFensterOeffnen()
 void FpaRahmenAnmelden(CBefehlsWeg& weg)
 {
     FpaFensterAnmelden();
-    RegisterRahmenKlasse(CFpaChildFrm::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CFpaChildFrm(doc, vorlage);
-    });
+    RahmenKlasseAnmelden<CFpaChildFrm>();
     SetFensterOeffner(FensterTyp("Fp"), [](CStatischesFenster& fenster, int /*argument*/) { FpaOeffnen(fenster); });
     weg.Registrieren(kFpaBefehl, [](int) { FpaFensterOeffnen(); });
 }

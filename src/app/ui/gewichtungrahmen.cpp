@@ -5,6 +5,7 @@
 #include <QMdiArea>
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -46,14 +47,7 @@ void CChildFrameGewichtung::OnCreateClient()
 
 void GewichtungFensterAnmelden()
 {
-    RegisterRahmenKlasse(CChildFrameGewichtung::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        auto* rahmen = new CChildFrameGewichtung(doc, vorlage);
-        rahmen->OnCreateClient();
-        return rahmen;
-    });
-    RegisterAnsichtKlasse(CChildFrameGewichtung::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new CGewichtungForm(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CChildFrameGewichtung, CGewichtungForm>();
     SetFensterOeffner(FensterTyp("Gw"), [](CStatischesFenster& fenster, int /*argument*/) { GewFensterOeffnen(fenster); });
 }
 

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -62,14 +63,7 @@ void CChildFrameOptPlaene::closeEvent(QCloseEvent* event)
 
 void OptPlaeneFensterAnmelden()
 {
-    RegisterRahmenKlasse(CChildFrameOptPlaene::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        auto* rahmen = new CChildFrameOptPlaene(doc, vorlage);
-        rahmen->OnCreateClient();
-        return rahmen;
-    });
-    RegisterAnsichtKlasse(CChildFrameOptPlaene::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new COptStatus(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CChildFrameOptPlaene, COptStatus>();
     SetFensterOeffner(FensterTyp("Op"), [](CStatischesFenster& fenster, int /*argument*/) { OptFensterOeffnen(fenster); });
     SetOptPlaeneOeffner([] { OptPlaeneOeffnen(); });
 }

@@ -13,6 +13,7 @@
 #include "app/synchro.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -276,9 +277,7 @@ std::optional<bool> CChildFramePlanung::BefehlFrei(int id) const
 
 void PlanungsFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(CChildFramePlanung::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFramePlanung(doc, vorlage);
-    });
+    RahmenKlasseAnmelden<CChildFramePlanung>();
     for (const char* typ : {"Pd", "Ps", "Pm"}) {
         SetFensterOeffner(FensterTyp(typ), [](CStatischesFenster& fenster, int /*argument*/) { PlanFensterOeffnen(fenster); });
     }

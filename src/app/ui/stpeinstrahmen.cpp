@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
@@ -98,15 +99,7 @@ std::pair<int, int> CStpPropertyFrame::GetGroesse() const { return {width(), hei
 
 void StpEinstFensterAnmelden()
 {
-    RegisterRahmenKlasse(CStpPropertyFrame::kRahmenKlasse,
-                         [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-                             auto* rahmen = new CStpPropertyFrame(doc, vorlage);
-                             rahmen->OnCreateClient();
-                             return rahmen;
-                         });
-    RegisterAnsichtKlasse(CStpPropertyFrame::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new CStpEinstForm(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CStpPropertyFrame, CStpEinstForm>();
     // The window hosts the format sheet; OK and Cancel close the window.
     CStpEinstForm::SetBlattFabrik([](CStpEinstForm& form) -> QWidget* {
         auto* sheet = new CEinstPropSheet(&form);

@@ -13,6 +13,7 @@
 
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/teilopt_befehl.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
@@ -316,7 +317,5 @@ void TeilOptRahmenOeffnen(CFensterTeilOpt& fenster, CChildFrameTeilOpt::DialogFn
 
 void TeilOptRahmenAnmelden()
 {
-    RegisterRahmenKlasse(CChildFrameTeilOpt::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameTeilOpt(doc, vorlage);
-    });
+    RahmenKlasseAnmelden<CChildFrameTeilOpt>();
 }

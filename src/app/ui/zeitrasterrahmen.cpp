@@ -1,6 +1,7 @@
 #include "app/ui/zeitrasterrahmen.h"
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/sheetfenster.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -18,7 +19,11 @@ constexpr int kZrEinfuegen = 57637;
 constexpr int kZrBreite = 610;
 constexpr int kZrHoehe = 450;
 
-void ZrFensterOeffnen(CStatischesFenster& fenster) { SheetFensterOeffnen<CZeitrasterForm>(fenster, EinzelVorlage<CChildFrameZeitraster>(), kZrBreite, kZrHoehe, CChildFrameZeitraster::kBeschaeftigt); }
+void ZrFensterOeffnen(CStatischesFenster& fenster)
+{
+    SheetFensterOeffnen<CZeitrasterForm>(fenster, EinzelVorlage<CChildFrameZeitraster>(), kZrBreite, kZrHoehe,
+                                         CChildFrameZeitraster::kBeschaeftigt);
+}
 
 }  // namespace
 
@@ -57,14 +62,7 @@ std::optional<bool> CChildFrameZeitraster::BefehlFrei(int id) const
 
 void ZeitrasterFensterAnmelden()
 {
-    RegisterRahmenKlasse(CChildFrameZeitraster::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        auto* rahmen = new CChildFrameZeitraster(doc, vorlage);
-        rahmen->OnCreateClient();
-        return rahmen;
-    });
-    RegisterAnsichtKlasse(CChildFrameZeitraster::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new CZeitrasterForm(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CChildFrameZeitraster, CZeitrasterForm>();
     SetFensterOeffner(FensterTyp("Zr"), [](CStatischesFenster& fenster, int /*argument*/) { ZrFensterOeffnen(fenster); });
 }
 
