@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
@@ -16,15 +17,7 @@
 
 namespace {
 
-constexpr std::string_view kDiagnoseRahmenKlasse = "CChildFrameDiagnose";
-constexpr std::string_view kDiagnoseAnsichtKlasse = "CDiagAnsicht";
 constexpr int kDiagKeinUnterricht = 10025;
-
-CEinzelVorlage& DiagnoseVorlage()
-{
-    static CEinzelVorlage vorlage(kDiagnoseRahmenKlasse, kDiagnoseAnsichtKlasse);
-    return vorlage;
-}
 
 bool DiagnoseHatUnterricht()
 {
@@ -40,7 +33,7 @@ void DiagnoseFensterOeffnen(CStatischesFenster& fenster)
         ShowMeldung(kDiagKeinUnterricht);
         return;
     }
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, DiagnoseVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CChildFrameDiagnose>());
     CHorixMDIChildWnd* rahmen = offen.rahmen;
     if (rahmen == nullptr) return;
     if (rahmen->isMinimized()) rahmen->showNormal();
@@ -80,14 +73,7 @@ bool CChildFrameDiagnose::BefehlAusfuehren(int id)
 
 void DiagnoseFensterAnmelden()
 {
-    RegisterRahmenKlasse(kDiagnoseRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        auto* rahmen = new CChildFrameDiagnose(doc, vorlage);
-        rahmen->OnCreateClient();
-        return rahmen;
-    });
-    RegisterAnsichtKlasse(kDiagnoseAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new CDiagAnsicht(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CChildFrameDiagnose, CDiagAnsicht>();
     SetFensterOeffner(FensterTyp("Di"), [](CStatischesFenster& fenster, int /*argument*/) { DiagnoseFensterOeffnen(fenster); });
 }
 

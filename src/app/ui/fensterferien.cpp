@@ -5,6 +5,7 @@
 
 #include "app/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -18,25 +19,18 @@
 
 namespace {
 
-constexpr std::string_view kFerienRahmenKlasse = "CChildFrameFerien";
 constexpr int kFerienBefehl = 30024;
-
-CEinzelVorlage& FerienVorlage()
-{
-    static CEinzelVorlage vorlage(kFerienRahmenKlasse, {});
-    return vorlage;
-}
 
 void FerienFensterZeigen(CStatischesFenster& fenster)
 {
-    EinzelFensterZeigen<CChildFrameFerien>(fenster, FerienVorlage());
+    EinzelFensterZeigen<CChildFrameFerien>(fenster, EinzelVorlage<CChildFrameFerien>());
 }
 
 }  // namespace
 
 CChildFrameFerien::CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
 {
-    setObjectName(QString::fromLatin1(kFerienRahmenKlasse.data(), static_cast<int>(kFerienRahmenKlasse.size())));
+    setObjectName(QString::fromLatin1(kRahmenKlasse.data(), static_cast<int>(kRahmenKlasse.size())));
     // The whole school year's calendar and the sheet below it.
     SetWaechstMitInhalt(true);
     // The guard bit joins the frame's flags; its other bits stay.
@@ -95,9 +89,7 @@ bool CChildFrameFerien::OnCreateClient()
 
 void FerienFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kFerienRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameFerien(doc, vorlage);
-    });
+    RahmenKlasseAnmelden<CChildFrameFerien>();
     SetFensterOeffner(FensterTyp("Fe"), [](CStatischesFenster& fenster, int /*argument*/) { FerienFensterZeigen(fenster); });
     weg.Registrieren(kFerienBefehl, [](int) { TheFerienFenster().Open(0); });
 }

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -21,18 +22,9 @@
 
 namespace {
 
-constexpr std::string_view kGewRahmenKlasse = "CChildFrameGewichtung";
-constexpr std::string_view kGewFormKlasse = "CGewichtungForm";
-
-CEinzelVorlage& GewVorlage()
-{
-    static CEinzelVorlage vorlage(kGewRahmenKlasse, kGewFormKlasse);
-    return vorlage;
-}
-
 void GewFensterOeffnen(CStatischesFenster& fenster)
 {
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, GewVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CChildFrameGewichtung>());
     if (offen.rahmen == nullptr) return;
     offen.rahmen->raise();
     if (auto* form = offen.rahmen->findChild<CGewichtungForm*>()) form->OnInitialUpdate();
@@ -55,14 +47,7 @@ void CChildFrameGewichtung::OnCreateClient()
 
 void GewichtungFensterAnmelden()
 {
-    RegisterRahmenKlasse(kGewRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        auto* rahmen = new CChildFrameGewichtung(doc, vorlage);
-        rahmen->OnCreateClient();
-        return rahmen;
-    });
-    RegisterAnsichtKlasse(kGewFormKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new CGewichtungForm(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CChildFrameGewichtung, CGewichtungForm>();
     SetFensterOeffner(FensterTyp("Gw"), [](CStatischesFenster& fenster, int /*argument*/) { GewFensterOeffnen(fenster); });
 }
 

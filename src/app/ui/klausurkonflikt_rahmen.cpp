@@ -9,7 +9,7 @@
 #include <QMdiArea>
 
 #include "app/toolbarressourcen.h"
-#include "app/ui/klausurkonflikt_ansicht.h"
+#include "exams/ui/klausurkonflikt_ansicht.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -36,6 +36,7 @@ CKlausurResultsWnd::CKlausurResultsWnd(CHDoc& doc, const CHorixDocTemplate& vorl
     : CRechteckRahmen(doc, vorlage, kKonfliktSection)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    SetLeiste(ELeiste::Selbst);
 }
 
 CKlausurResultsWnd::~CKlausurResultsWnd()
@@ -83,8 +84,6 @@ void CKlausurResultsWnd::DokumentSchliesst()
 {
     if (m_pListe != nullptr) m_pListe->Leeren();
 }
-
-void CKlausurResultsWnd::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
 
 CReportView* CKlausurResultsWnd::AktivePane() const
 {

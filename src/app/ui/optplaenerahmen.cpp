@@ -6,6 +6,7 @@
 #include <QMdiArea>
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -23,18 +24,9 @@
 
 namespace {
 
-constexpr std::string_view kOptRahmenKlasse = "CChildFrameOptPlaene";
-constexpr std::string_view kOptAnsichtKlasse = "COptStatus";
-
-CEinzelVorlage& OptVorlage()
-{
-    static CEinzelVorlage vorlage(kOptRahmenKlasse, kOptAnsichtKlasse);
-    return vorlage;
-}
-
 void OptFensterOeffnen(CStatischesFenster& fenster)
 {
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, OptVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CChildFrameOptPlaene>());
     CHorixMDIChildWnd* rahmen = offen.rahmen;
     if (rahmen == nullptr) return;
     if (rahmen->isMinimized()) rahmen->showNormal();
@@ -71,14 +63,7 @@ void CChildFrameOptPlaene::closeEvent(QCloseEvent* event)
 
 void OptPlaeneFensterAnmelden()
 {
-    RegisterRahmenKlasse(kOptRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        auto* rahmen = new CChildFrameOptPlaene(doc, vorlage);
-        rahmen->OnCreateClient();
-        return rahmen;
-    });
-    RegisterAnsichtKlasse(kOptAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new COptStatus(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CChildFrameOptPlaene, COptStatus>();
     SetFensterOeffner(FensterTyp("Op"), [](CStatischesFenster& fenster, int /*argument*/) { OptFensterOeffnen(fenster); });
     SetOptPlaeneOeffner([] { OptPlaeneOeffnen(); });
 }

@@ -1,6 +1,7 @@
 #include "app/ui/schuldatenrahmen.h"
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/sheetfenster.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -13,18 +14,14 @@
 
 namespace {
 
-constexpr std::string_view kSdRahmenKlasse = "CChildFrameSchuldaten";
-constexpr std::string_view kSdFormKlasse = "CSchuldatenForm";
 constexpr int kSdBreite = 530;
 constexpr int kSdHoehe = 400;
 
-CEinzelVorlage& SdVorlage()
+void SdFensterOeffnen(CStatischesFenster& fenster)
 {
-    static CEinzelVorlage vorlage(kSdRahmenKlasse, kSdFormKlasse);
-    return vorlage;
+    SheetFensterOeffnen<CSchuldatenForm>(fenster, EinzelVorlage<CChildFrameSchuldaten>(), kSdBreite, kSdHoehe,
+                                         CChildFrameSchuldaten::kBeschaeftigt);
 }
-
-void SdFensterOeffnen(CStatischesFenster& fenster) { SheetFensterOeffnen<CSchuldatenForm>(fenster, SdVorlage(), kSdBreite, kSdHoehe, CChildFrameSchuldaten::kBeschaeftigt); }
 
 }  // namespace
 
@@ -40,14 +37,7 @@ void CChildFrameSchuldaten::OnCreateClient() { setWindowTitle(QtText(LinguaText(
 
 void SchuldatenFensterAnmelden()
 {
-    RegisterRahmenKlasse(kSdRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        auto* rahmen = new CChildFrameSchuldaten(doc, vorlage);
-        rahmen->OnCreateClient();
-        return rahmen;
-    });
-    RegisterAnsichtKlasse(kSdFormKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new CSchuldatenForm(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CChildFrameSchuldaten, CSchuldatenForm>();
     SetFensterOeffner(FensterTyp("Su"), [](CStatischesFenster& fenster, int /*argument*/) { SdFensterOeffnen(fenster); });
 }
 

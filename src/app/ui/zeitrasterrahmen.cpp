@@ -1,6 +1,7 @@
 #include "app/ui/zeitrasterrahmen.h"
 
 #include "app/ui/einzelfenster.h"
+#include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/sheetfenster.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -13,20 +14,16 @@
 
 namespace {
 
-constexpr std::string_view kZrRahmenKlasse = "CChildFrameZeitraster";
-constexpr std::string_view kZrFormKlasse = "CZeitrasterForm";
 constexpr int kZrKopieren = 57634;
 constexpr int kZrEinfuegen = 57637;
 constexpr int kZrBreite = 610;
 constexpr int kZrHoehe = 450;
 
-CEinzelVorlage& ZrVorlage()
+void ZrFensterOeffnen(CStatischesFenster& fenster)
 {
-    static CEinzelVorlage vorlage(kZrRahmenKlasse, kZrFormKlasse);
-    return vorlage;
+    SheetFensterOeffnen<CZeitrasterForm>(fenster, EinzelVorlage<CChildFrameZeitraster>(), kZrBreite, kZrHoehe,
+                                         CChildFrameZeitraster::kBeschaeftigt);
 }
-
-void ZrFensterOeffnen(CStatischesFenster& fenster) { SheetFensterOeffnen<CZeitrasterForm>(fenster, ZrVorlage(), kZrBreite, kZrHoehe, CChildFrameZeitraster::kBeschaeftigt); }
 
 }  // namespace
 
@@ -65,14 +62,7 @@ std::optional<bool> CChildFrameZeitraster::BefehlFrei(int id) const
 
 void ZeitrasterFensterAnmelden()
 {
-    RegisterRahmenKlasse(kZrRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        auto* rahmen = new CChildFrameZeitraster(doc, vorlage);
-        rahmen->OnCreateClient();
-        return rahmen;
-    });
-    RegisterAnsichtKlasse(kZrFormKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
-        return new CZeitrasterForm(&rahmen);
-    });
+    AnsichtsRahmenAnmelden<CChildFrameZeitraster, CZeitrasterForm>();
     SetFensterOeffner(FensterTyp("Zr"), [](CStatischesFenster& fenster, int /*argument*/) { ZrFensterOeffnen(fenster); });
 }
 
