@@ -1,0 +1,11 @@
+#pragma once
+// CCoursesModul: the course windows' descriptors, the course planning and the course data services.
+
+#include "base/modul.h"
+
+class CCoursesModul final : public IModul {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "courses"; }
+    void Anmelden(CDienstRegister& dienste) override;
+    void Abmelden() override;
+};
