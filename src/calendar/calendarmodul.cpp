@@ -9,6 +9,8 @@
 void CCalendarModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     PeriodenDateiAnmelden();
+    // A descriptor put in before (by a caller of its own) stays at unload.
+    m_bFpaEingesetzt = GetFensterFpa() == nullptr;
     FpaFensterAnmelden();
     PerFinDiensteAnmelden();
     KalenderMarkenAnmelden();
@@ -16,5 +18,6 @@ void CCalendarModul::Anmelden(CDienstRegister& /*dienste*/)
 
 void CCalendarModul::Abmelden()
 {
-    StatischesFensterZuruecknehmen(FensterTyp("Fp"));
+    if (m_bFpaEingesetzt) StatischesFensterZuruecknehmen(FensterTyp("Fp"));
+    m_bFpaEingesetzt = false;
 }

@@ -8,4 +8,7 @@ public:
     [[nodiscard]] std::string_view Name() const override { return "calendar"; }
     void Anmelden(CDienstRegister& dienste) override;
     void Abmelden() override;
+
+private:
+    bool m_bFpaEingesetzt = false;
 };

@@ -12,17 +12,24 @@
 
 void CCoursesModul::Anmelden(CDienstRegister& /*dienste*/)
 {
-    JahrWFensterAnmelden();
-    KbdFensterAnmelden();
-    KursKopplungFensterAnmelden();
-    KursStudFensterAnmelden();
-    SkwFensterAnmelden();
-    KursStudMatrixFensterAnmelden();
+    // The course windows' descriptors take the places of the plain ones; a
+    // descriptor put in before (by a caller of its own) stays at unload.
+    const auto einsetzen = [this](const char* typ, bool schonDa, void (*anmelden)()) {
+        if (!schonDa) m_Eingesetzt.push_back(FensterTyp(typ));
+        anmelden();
+    };
+    einsetzen("Cj", GetJahrWFenster() != nullptr, &JahrWFensterAnmelden);
+    einsetzen("Kb", GetKbdFenster() != nullptr, &KbdFensterAnmelden);
+    einsetzen("Kk", GetKursKopplungFenster() != nullptr, &KursKopplungFensterAnmelden);
+    einsetzen("Ks", GetFensterKursStud() != nullptr, &KursStudFensterAnmelden);
+    einsetzen("Sk", GetFensterSkw() != nullptr, &SkwFensterAnmelden);
+    einsetzen("Sm", GetKursStudMatrixFenster() != nullptr, &KursStudMatrixFensterAnmelden);
     KursPlanungAnmelden();
     KursDatenAnmelden();
 }
 
 void CCoursesModul::Abmelden()
 {
-    for (const char* typ : {"Cj", "Kb", "Kk", "Ks", "Sk", "Sm"}) StatischesFensterZuruecknehmen(FensterTyp(typ));
+    for (const std::uint16_t typ : m_Eingesetzt) StatischesFensterZuruecknehmen(typ);
+    m_Eingesetzt.clear();
 }

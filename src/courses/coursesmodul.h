@@ -1,6 +1,9 @@
 #pragma once
 // CCoursesModul: the course windows' descriptors, the course planning and the course data services.
 
+#include <cstdint>
+#include <vector>
+
 #include "base/modul.h"
 
 class CCoursesModul final : public IModul {
@@ -8,4 +11,8 @@ public:
     [[nodiscard]] std::string_view Name() const override { return "courses"; }
     void Anmelden(CDienstRegister& dienste) override;
     void Abmelden() override;
+
+private:
+    // The type codes of the descriptors this module put in.
+    std::vector<std::uint16_t> m_Eingesetzt;
 };
