@@ -2,7 +2,7 @@
 #include "app/infomodus_start.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/instanzverbindung.h"
-#include "app/ui/einstellungsleiste.h"
+#include "app/ui/shellmodule.h"
 
 #include <QGuiApplication>
 
@@ -141,14 +141,13 @@ CAnwendungUi::~CAnwendungUi()
     m_pIdle.reset();
     m_pInfoTimer.reset();
     AnwendungDialogeAbmelden();
-    // The frame classes the shell registered go with it.
-    SpezialRahmenAbmelden();
-    for (const char* klasse : {"CChildFrame", "CChildFrameFenGru"}) RegisterRahmenKlasse(klasse, {});
     m_pFrame.reset();
     if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
     SetFensterDienste(m_pFensterVorher);
     SetHDocUmgebung(m_pUmgebungVorher);
     SetMeldungSink(m_pMeldungVorher);
+    // The documents and the modules go while the windowing still lives.
+    m_Anwendung.Beenden();
 }
 
 int CAnwendungUi::Run()
@@ -220,7 +219,6 @@ bool CAnwendungUi::HauptfensterErzeugen()
     // the status bar of the lower folders.
     CNachfrageDlg::Anmelden(m_pFrame.get());
     CAenderungsDlg::Anmelden(m_pFrame.get());
-    EinstellungsLeisteAnmelden();
     ListDialogPumpeAnmelden();
     SetWarteZeigerFn(&WarteZeigerZeigen);
     // Leaving substitution planning closes its room window; the main
@@ -242,43 +240,10 @@ CStatusLeiste* CAnwendungUi::StatusLeiste()
     return m_pFrame ? dynamic_cast<CStatusBarEx*>(m_pFrame->statusBar()) : nullptr;
 }
 
+std::vector<std::unique_ptr<IModul>> CAnwendungUi::ShellModule() { return ::ShellModule(); }
+
 void CAnwendungUi::ShellAnmelden()
 {
-    FensterTypenAnmelden();
-    IrlMasterListAnmelden();
-    SchoolTalkAnmelden();
-    FensterGruppenFensterAnmelden();
-    GewichtungFensterAnmelden();
-    ZeitrasterFensterAnmelden();
-    SchuldatenFensterAnmelden();
-    DiagnoseFensterAnmelden();
-    ListenAuswahlAnmelden();
-    StpListenKatalogAnmelden();
-    StpInfoSeiteAnmelden();
-    OptPlaeneFensterAnmelden();
-    DiagFensterAnmelden();
-    KlausurKonflikteAnmelden();
-    MeldFensterAnmelden();
-    SjKalenderRahmenAnmelden();
-    SpezialRahmenAnmelden();
-    ChildFrameAnmelden();
-    MaskenRahmenAnmelden();
-    StpRahmenAnmelden();
-    SpeicherDialogeAnmelden();
-    RaumSichtAnmelden();
-    WebFortschrittAnmelden();
-    MinutStundeDlgAnmelden();
-    EinstRahmenAnmelden();
-    DiverseSeitenAnmelden();
-    StpEinstFensterAnmelden();
-    PerFinDiagAnmelden();
-    VtrImportDiagAnmelden();
-    BrandenburgDiagAnmelden();
-    EStatDiagAnmelden();
-    EStatLadeAnzeigeAnmelden();
-    EStatSttPropAnmelden();
-    EStatSttUntAnmelden();
-    PerFinEinstellungenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 
