@@ -10,7 +10,7 @@
 #include "base/programm.h"
 #include "base/texttabelle.h"
 #include "calendar/perfinhaken.h"
-#include "document/fenster_sjkalender.h"
+#include "calendar/fenster_sjkalender.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/gru.h"

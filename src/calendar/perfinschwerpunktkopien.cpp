@@ -8,7 +8,7 @@
 
 #include "calendar/fensterperfin.h"
 #include "calendar/perfinhaken.h"
-#include "document/fenster_sjkalender.h"
+#include "calendar/fenster_sjkalender.h"
 #include "model/gru.h"
 #include "model/splitunt.h"
 #include "model/unt.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "document/fenster_sjkalender.h"
+#include "calendar/fenster_sjkalender.h"
 #include "document/hdoc.h"
 #include "base/texttabelle.h"
 #include "grid/gridkern.h"

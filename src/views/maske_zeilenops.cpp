@@ -14,7 +14,7 @@
 #include "base/tageswerte.h"
 #include "base/zeitbereich.h"
 #include "base/winstil.h"
-#include "document/fenster_sjkalender.h"
+#include "calendar/fenster_sjkalender.h"
 #include "document/hdoc.h"
 #include "grid/griderweiterung.h"
 #include "grid/gridkern.h"

@@ -22,7 +22,7 @@
 
 #include "app/befehle.h"
 #include "app/ui/fensterferien.h"
-#include "app/ui/klausurplan_form.h"
+#include "exams/ui/klausurplan_form.h"
 #include "app/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"

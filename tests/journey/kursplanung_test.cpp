@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/ui/klausurmatrix_ansicht.h"
-#include "app/ui/klausurmatrix_panes.h"
+#include "exams/ui/klausurmatrix_ansicht.h"
+#include "exams/ui/klausurmatrix_panes.h"
 #include "app/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "base/datum.h"

@@ -9,7 +9,7 @@
 #include <QMdiArea>
 
 #include "app/toolbarressourcen.h"
-#include "app/ui/klausurkonflikt_ansicht.h"
+#include "exams/ui/klausurkonflikt_ansicht.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"

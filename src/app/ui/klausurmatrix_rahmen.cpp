@@ -10,7 +10,7 @@
 #include "app/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurmatrix_ansicht.h"
+#include "exams/ui/klausurmatrix_ansicht.h"
 #include "app/ui/rahmensicht.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/ui/klausurmatrix_panes.h"
+#include "exams/ui/klausurmatrix_panes.h"
 #include "app/ui/mdichild.h"
 #include "document/klausurmatrix_fenster.h"
 

@@ -15,9 +15,9 @@
 #include "app/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurlistsicht_liste.h"
-#include "app/ui/klausurplan_form.h"
-#include "app/ui/kursfilter.h"
+#include "exams/ui/klausurlistsicht_liste.h"
+#include "exams/ui/klausurplan_form.h"
+#include "courses/ui/kursfilter.h"
 #include "app/ui/rahmensicht.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
@@ -121,6 +121,11 @@ bool CChildFrameKlausurPlanung::OnCreateClient()
         if (m_pListe != nullptr) m_pListe->ZeileZeigen(kopie);
     });
     m_pForm->SetNeueKlausur([this] { BefehlAusfuehren(kNeu); });
+    m_pListe->SetAuswahlGewechselt([] {
+        if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
+            BroadcastMsg(app->m_pMainFrame, CKlausurResultsWnd::kNachrichtNeu, 0, CKlausurResultsWnd::kAntwort);
+        }
+    });
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(liste));
     panes.push_back(std::move(form));

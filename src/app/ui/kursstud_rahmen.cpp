@@ -15,7 +15,7 @@
 #include "app/befehlsweg.h"
 #include "app/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
-#include "app/ui/kursfilter.h"
+#include "courses/ui/kursfilter.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"

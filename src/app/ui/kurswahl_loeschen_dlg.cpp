@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/befehlsweg.h"
-#include "app/ui/kursfilter.h"
+#include "courses/ui/kursfilter.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "grid/ui/elementcombos.h"

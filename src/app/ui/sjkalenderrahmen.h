@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/ui/mdichild.h"
-#include "document/fenster_sjkalender.h"
+#include "calendar/fenster_sjkalender.h"
 
 class CSchuljKalender;
 

@@ -10,7 +10,7 @@
 #include <QMdiArea>
 #include <QMenu>
 
-#include "app/ui/klausurkonflikt_ansicht.h"
+#include "exams/ui/klausurkonflikt_ansicht.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"

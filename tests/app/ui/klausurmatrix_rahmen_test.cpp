@@ -21,7 +21,7 @@
 #include <QSpinBox>
 
 #include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurmatrix_ansicht.h"
+#include "exams/ui/klausurmatrix_ansicht.h"
 #include "app/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"

@@ -18,10 +18,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/ui/klausureigen_seiten.h"
+#include "exams/ui/klausureigen_seiten.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurlistsicht_liste.h"
-#include "app/ui/klausurplan_form.h"
+#include "exams/ui/klausurlistsicht_liste.h"
+#include "exams/ui/klausurplan_form.h"
 #include "app/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"

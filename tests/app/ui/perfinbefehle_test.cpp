@@ -17,7 +17,7 @@
 #include "app/ui/toolbarex.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/ui/schuljkalender_schwerp.h"
-#include "document/fenster_sjkalender.h"
+#include "calendar/fenster_sjkalender.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "model/periodenverw.h"

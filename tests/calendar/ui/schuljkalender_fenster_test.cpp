@@ -16,7 +16,7 @@
 #include "calendar/ui/schuljkalender.h"
 #include "calendar/ui/schuljkalender_berichte.h"
 #include "calendar/ui/schuljkalender_ferien.h"
-#include "document/fenster_sjkalender.h"
+#include "calendar/fenster_sjkalender.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgridex.h"

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "document/fenster_sjkalender.h"
+#include "calendar/fenster_sjkalender.h"
 #include "erfformtest.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"

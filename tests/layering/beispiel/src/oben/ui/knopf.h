@@ -3,3 +3,4 @@
 
 #include "oben/oben.h"
 #include "unten/ui/fenster.h"
+#include "spaet/ui/liste.h"

@@ -1,4 +1,4 @@
-#include "app/ui/klausurmatrix_panes.h"
+#include "exams/ui/klausurmatrix_panes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

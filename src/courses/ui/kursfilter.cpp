@@ -1,4 +1,4 @@
-#include "app/ui/kursfilter.h"
+#include "courses/ui/kursfilter.h"
 
 #include <cstdint>
 

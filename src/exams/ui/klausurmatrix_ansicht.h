@@ -16,7 +16,7 @@
 
 #include <QWidget>
 
-#include "app/ui/klausurmatrix_panes.h"
+#include "exams/ui/klausurmatrix_panes.h"
 #include "exams/klausurmatrix_kern.h"
 
 class CBericht;

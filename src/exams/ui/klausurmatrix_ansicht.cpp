@@ -1,4 +1,4 @@
-#include "app/ui/klausurmatrix_ansicht.h"
+#include "exams/ui/klausurmatrix_ansicht.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/ui/kursfilter.h"
+#include "courses/ui/kursfilter.h"
 #include "base/anzeigefarben.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"

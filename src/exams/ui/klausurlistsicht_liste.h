@@ -57,6 +57,9 @@ public:
     [[nodiscard]] bool SpalteSichtbar(int spalte) const;
     int SpaltenMenue(const QPoint& punkt);
     void SetMenueAusfuehrung(std::function<int(QMenu&, const QPoint&)> fn) { m_fnMenue = std::move(fn); }
+    // Called when another exam became current: the frame lets an open
+    // conflicts window recompute.
+    void SetAuswahlGewechselt(std::function<void()> fn) { m_fnAuswahlGewechselt = std::move(fn); }
     // The selected rows with the heading as tab-separated text.
     [[nodiscard]] std::string KopierText() const;
 
@@ -89,5 +92,6 @@ private:
     std::array<int, kSpalten> m_aSpalten{};
     std::array<int, kSpalten> m_aBreiten{};
     std::function<int(QMenu&, const QPoint&)> m_fnMenue;
+    std::function<void()> m_fnAuswahlGewechselt;
     bool m_bFuellt = false;
 };

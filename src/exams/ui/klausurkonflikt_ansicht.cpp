@@ -1,4 +1,4 @@
-#include "app/ui/klausurkonflikt_ansicht.h"
+#include "exams/ui/klausurkonflikt_ansicht.h"
 
 #include <algorithm>
 #include <memory>

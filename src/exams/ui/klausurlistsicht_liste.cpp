@@ -1,4 +1,4 @@
-#include "app/ui/klausurlistsicht_liste.h"
+#include "exams/ui/klausurlistsicht_liste.h"
 
 #include <algorithm>
 #include <numeric>
@@ -12,12 +12,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ui/klausurkonflikt_ansicht.h"
+#include "exams/ui/klausurkonflikt_ansicht.h"
 #include "base/happ.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
-#include "app/ui/mainframe.h"
-#include "base/ui/broadcast.h"
 #include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "document/hdoc.h"
@@ -32,9 +30,6 @@ namespace {
 constexpr const char* kPlanAbschnitt = "Klausurplanung";
 constexpr int kPlanAnsichten = 3;  // the views file
 constexpr int kPlanListe = 200;    // the exam list of the print choice
-// An open conflicts window recomputes.
-constexpr std::uint32_t kPlanKonflikteNeu = 0x8013;
-constexpr std::intptr_t kPlanKonflikteAntwort = 19275;
 
 struct SPlanKopf {
     int nr;
@@ -261,9 +256,7 @@ bool CKlausurListeView::ZeileWaehlen(int zeile)
     if (klausur == nullptr) m_pGrid->SetCol(0);
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(nullptr, kHintGeaendert);
     SammleAuswahl();
-    if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
-        BroadcastMsg(app->m_pMainFrame, kPlanKonflikteNeu, 0, kPlanKonflikteAntwort);
-    }
+    if (m_fnAuswahlGewechselt) m_fnAuswahlGewechselt();
     return true;
 }
 

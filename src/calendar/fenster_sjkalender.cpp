@@ -1,4 +1,4 @@
-#include "document/fenster_sjkalender.h"
+#include "calendar/fenster_sjkalender.h"
 
 #include "base/programm.h"
 #include "base/texttabelle.h"

@@ -1,4 +1,4 @@
-#include "app/ui/klausurplan_form.h"
+#include "exams/ui/klausurplan_form.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/ui/klausureigen_seiten.h"
+#include "exams/ui/klausureigen_seiten.h"
 #include "base/datumformat.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"

@@ -1,4 +1,4 @@
-#include "app/ui/klausureigen_seiten.h"
+#include "exams/ui/klausureigen_seiten.h"
 
 #include <QGridLayout>
 #include <QLabel>
