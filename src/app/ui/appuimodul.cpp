@@ -13,11 +13,13 @@
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/meldrahmen.h"
 #include "app/ui/optplaenerahmen.h"
+#include "app/ui/perfinbefehle.h"
 #include "app/ui/schuldatenrahmen.h"
 #include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/stpeinstrahmen.h"
 #include "app/ui/stprahmen.h"
+#include "app/ui/teilopt_rahmen.h"
 #include "app/ui/zeitrasterrahmen.h"
 #include "app/ui/zeitwunschminutrahmen.h"
 
@@ -43,4 +45,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     DiverseSeitenAnmelden();
     StpEinstFensterAnmelden();
     ZeitwunschMinutFensterAnmelden();
+    TeilOptRahmenAnmelden();
+    PerFinRahmenAnmelden();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "planning/ui/meldungendlg.h"
+#include "planning/ui/minutstpdlg.h"
 #include "planning/ui/minutstundedlg.h"
 #include "planning/ui/raumlehrerfenster.h"
 #include "planning/ui/speicherdlg.h"
@@ -13,6 +14,7 @@ void CPlanningUiModul::Anmelden(CDienstRegister& /*dienste*/)
     SpeicherDialogeAnmelden();
     m_RaumFensterEnde = RaumSichtAnmelden();
     MinutStundeDlgAnmelden();
+    MinutStpDialogeAnmelden();
 }
 
 void CPlanningUiModul::Abmelden()
