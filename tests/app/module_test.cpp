@@ -1,10 +1,12 @@
-// The core folders' modules: loaded in the application's order and unloaded,
+// The core folders' modules and the shell's own: loaded in the application's order and unloaded,
 // twice in one process, they leave the register as empty as they found it.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "app/appmodul.h"
+#include "app/dbbefehle.h"
 #include "app/kernmodule.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
@@ -27,10 +29,12 @@ TEST(KernModule, LoadAndUnloadTwiceLeavesTheRegisterEmpty)
     INachLadenDienste* const grundNachLaden = &NachLadenDienste();
     const bool kursFensterVorher = GetKbdFenster() != nullptr;
 
+    CDbShell dbShell;
     for (int runde = 0; runde < 2; ++runde) {
         {
             CModulListe liste(dienste);
             liste.Laden(KernModule());
+            liste.Laden(std::make_unique<CAppModul>(dbShell, [] {}, [] {}));
             EXPECT_GT(dienste.AnzahlBesetzt(), 20u);
             EXPECT_NE(GetVertretungsDatei(), nullptr);
             EXPECT_NE(GetKlausurDatei(), nullptr);

@@ -6,6 +6,10 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
+#include "app/appmodul.h"
+#include "app/dbbefehle.h"
 #include "app/kernmodule.h"
 #include "app/ui/shellmodule.h"
 #include "base/modulliste.h"
@@ -27,11 +31,13 @@ TEST(ShellModule, LoadAndUnloadTwiceLeavesTheRegisterEmpty)
     dienste.Zuruecksetzen(CDienstRegister::CStand{});
     ASSERT_EQ(dienste.AnzahlBesetzt(), 0u);
 
+    CDbShell dbShell;
     for (int runde = 0; runde < 2; ++runde) {
         {
             CModulListe liste(dienste);
             liste.Laden(ShellModule());
             liste.Laden(KernModule());
+            liste.Laden(std::make_unique<CAppModul>(dbShell, [] {}, [] {}));
             EXPECT_GT(dienste.AnzahlBesetzt(), 60u);
             EXPECT_TRUE(HatKatalogBericht(kFachZeitListe));
             EXPECT_TRUE(static_cast<bool>(GetMeldFensterOeffner()));
