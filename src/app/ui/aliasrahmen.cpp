@@ -24,16 +24,9 @@
 
 namespace {
 
-constexpr std::string_view kAliasRahmenKlasse = "CChildFrameAlias";
 constexpr int kAliasBefehl = 30065;
 constexpr int kNormalform = 32090;
 constexpr std::array kOhneKnoepfe{32019, 32035, 32022, 32036, 32038, 32056, 32042, 32071, 32081, 32092, 35185};
-
-CEinzelVorlage& AliasVorlage()
-{
-    static CEinzelVorlage vorlage(kAliasRahmenKlasse, {});
-    return vorlage;
-}
 
 }  // namespace
 
@@ -143,13 +136,13 @@ bool AliasFensterOeffnen()
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     CAnsicht& ansicht = verw.GetAnsicht(masktyp::kAl);
     verw.SetAktAnsicht(&ansicht);
-    EinzelFensterZeigen<CChildFrameAlias>(ansicht, AliasVorlage());
+    EinzelFensterZeigen<CChildFrameAlias>(ansicht, EinzelVorlage<CChildFrameAlias>());
     return true;
 }
 
 void AliasFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kAliasRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CChildFrameAlias::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CChildFrameAlias(doc, vorlage);
     });
     SetAnsichtsFensterOeffner(masktyp::kAl, [](CAnsicht&) { return AliasFensterOeffnen(); });

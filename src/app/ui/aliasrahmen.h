@@ -4,6 +4,7 @@
 // "Neu", "Löschen", "Serien-Änderung") and a splitter of the alias form
 // above the alias grid. The window exists at most once.
 
+#include <string_view>
 #include <optional>
 
 #include "app/ui/mdichild.h"
@@ -16,6 +17,8 @@ class CReportView;
 class CChildFrameAlias : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameAlias";
+
     CChildFrameAlias(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameAlias() override;
 

@@ -25,35 +25,10 @@
 
 namespace {
 
-constexpr std::string_view kBmRahmenKlasse = "CChildFrameKursKopplung";
-
-QPointer<CChildFrameKursKopplung>& BmOffenerRahmen()
-{
-    static QPointer<CChildFrameKursKopplung> rahmen;
-    return rahmen;
-}
-
-CEinzelVorlage& BmVorlage()
-{
-    static CEinzelVorlage vorlage(kBmRahmenKlasse, {});
-    return vorlage;
-}
-
-bool BmBefehlErlaubt(int flags)
-{
-    const CHApp* app = CHApp::Get();
-    return app == nullptr || app->m_pMainFrame == nullptr || CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), flags) == 0;
-}
-
 class CBmRahmenLink final : public IKursKopplungRahmen {
 public:
     explicit CBmRahmenLink(CChildFrameKursKopplung& rahmen) : m_rRahmen(rahmen) {}
-    void Aktivieren() override
-    {
-        if (m_rRahmen.isMinimized()) m_rRahmen.showNormal();
-        m_rRahmen.raise();
-        m_rRahmen.setFocus();
-    }
+    void Aktivieren() override { m_rRahmen.NachVorne(); }
 
 private:
     CChildFrameKursKopplung& m_rRahmen;
@@ -62,20 +37,20 @@ private:
 }  // namespace
 
 CChildFrameKursKopplung::CChildFrameKursKopplung(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage)
+    : CEinzelRahmen(doc, vorlage, ELeiste::SelbstSonstHauptfenster)
 {
-    setObjectName(QString(kBmRahmenKlasse.data()));
-    BmOffenerRahmen() = this;
+    setObjectName(QString(kRahmenKlasse.data()));
+    OffenerRahmen<CChildFrameKursKopplung>() = this;
 }
 
 CChildFrameKursKopplung::~CChildFrameKursKopplung()
 {
-    if (BmOffenerRahmen().data() == this) BmOffenerRahmen() = nullptr;
+    if (OffenerRahmen<CChildFrameKursKopplung>().data() == this) OffenerRahmen<CChildFrameKursKopplung>() = nullptr;
     CKursKopplungFenster* fenster = GetKursKopplungFenster();
     if (fenster != nullptr && m_pLink != nullptr && fenster->m_pRahmen == m_pLink.get()) fenster->OnFrameClosed();
 }
 
-CChildFrameKursKopplung* CChildFrameKursKopplung::Offen() { return BmOffenerRahmen().data(); }
+CChildFrameKursKopplung* CChildFrameKursKopplung::Offen() { return OffenerRahmen<CChildFrameKursKopplung>().data(); }
 
 bool CChildFrameKursKopplung::OnCreateClient()
 {
@@ -99,16 +74,11 @@ bool CChildFrameKursKopplung::OnCreateClient()
     m_pLink = std::make_unique<CBmRahmenLink>(*this);
     fenster->m_pRahmen = m_pLink.get();
     m_pMatrix->SetUnten(m_pUnten);
-    m_pMatrix->SetBefehlsPruefung([] { return BmBefehlErlaubt(befehl::kMeldungZeigen); });
+    m_pMatrix->SetBefehlsPruefung([] { return BefehlErlaubt(befehl::kMeldungZeigen); });
     m_pMatrix->SetLayoutHinweis([this](std::uint32_t hint) { OnLayoutHint(hint); });
     m_pMatrix->SetDokument(&GetDocument());
     m_pMatrix->OnInitialUpdate();
     return true;
-}
-
-void CChildFrameKursKopplung::OnLeistenBefehl(int befehl)
-{
-    if (!BefehlAusfuehren(befehl)) CHorixMDIChildWnd::OnLeistenBefehl(befehl);
 }
 
 bool CChildFrameKursKopplung::BefehlAusfuehren(int id)
@@ -126,7 +96,7 @@ bool CChildFrameKursKopplung::BefehlAusfuehren(int id)
     }
     if (id == kListeAendern) return true;
     if (m_pMatrix != nullptr && m_pMatrix->Befehl(id)) return true;
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKursKopplung::BefehlFrei(int id) const
@@ -135,12 +105,12 @@ std::optional<bool> CChildFrameKursKopplung::BefehlFrei(int id) const
     if (id == kListeAendern) return false;
     if (id == kRueckgaengig) {
         const CKursKopplungFenster* fenster = GetKursKopplungFenster();
-        return fenster != nullptr && !fenster->m_Undo.IsEmpty() && BmBefehlErlaubt(0);
+        return fenster != nullptr && !fenster->m_Undo.IsEmpty() && BefehlErlaubt(0);
     }
     if (m_pMatrix != nullptr) {
         if (const std::optional<bool> frei = m_pMatrix->BefehlFrei(id)) return frei;
     }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKursKopplung::DokumentSchliesst()
@@ -150,12 +120,7 @@ void CChildFrameKursKopplung::DokumentSchliesst()
 
 void KursKopplungRahmenAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kBmRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameKursKopplung(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("Kk"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameKursKopplung>(fenster, BmVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameKursKopplung>("Kk");
     weg.Registrieren(CChildFrameKursKopplung::kBefehl, [](int) {
         KursKopplungFensterAnmelden();
         if (CKursKopplungFenster* fenster = GetKursKopplungFenster()) fenster->Open(0);

@@ -7,17 +7,19 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class IKursKopplungRahmen;
 class CKursKopplungKollView;
 class CKursKopplungView;
 
-class CChildFrameKursKopplung : public CHorixMDIChildWnd {
+class CChildFrameKursKopplung : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameKursKopplung";
     static constexpr int kBefehl = 30108;
     static constexpr int kRueckgaengig = 57643;
     static constexpr int kKopieren = 57634;
@@ -36,9 +38,6 @@ public:
     [[nodiscard]] CKursKopplungKollView* Unten() const { return m_pUnten; }
     [[nodiscard]] bool Untereinander() const { return m_bUntereinander; }
     [[nodiscard]] static CChildFrameKursKopplung* Offen();
-
-protected:
-    void OnLeistenBefehl(int befehl) override;
 
 private:
     CKursKopplungView* m_pMatrix = nullptr;

@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr std::string_view kCccRahmenKlasse = "CCccChildFrm";
 constexpr int kCccBefehl = 30183;
 // The list kind of the teacher teams in the teacher mask's printing.
 constexpr int kCccTeamListe = 5;
@@ -46,22 +45,10 @@ constexpr int kCccStandardHoehe = 480;
 constexpr int kCccFormHoehe = 78;
 constexpr int kCccKettenHoehe = 200;
 
-QPointer<CCccChildFrm>& CccOffenerRahmen()
-{
-    static QPointer<CCccChildFrm> rahmen;
-    return rahmen;
-}
-
-CEinzelVorlage& CccVorlage()
-{
-    static CEinzelVorlage vorlage(kCccRahmenKlasse, {});
-    return vorlage;
-}
-
 void CccOeffnen(CStatischesFenster& fenster)
 {
     const bool ohneGroesse = fenster.m_nBreite <= 0 || fenster.m_nHoehe <= 0;
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, CccVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CCccChildFrm>());
     auto* rahmen = qobject_cast<CCccChildFrm*>(offen.rahmen);
     if (rahmen == nullptr) return;
     if (offen.neu) {
@@ -72,9 +59,7 @@ void CccOeffnen(CStatischesFenster& fenster)
             return;
         }
     }
-    if (rahmen->isMinimized()) rahmen->showNormal();
-    rahmen->raise();
-    rahmen->setFocus();
+    rahmen->NachVorne();
 }
 
 // The buttons' status texts; start and stop carry the texts of their command states.
@@ -119,7 +104,7 @@ void CccMelden(int art)
         app,
         [art] {
             if (art == CCccFenster::kFortschritt) CccFortschrittUnterwegs().store(false);
-            if (CCccChildFrm* rahmen = CccOffenerRahmen().data()) {
+            if (CCccChildFrm* rahmen = OffenerRahmen<CCccChildFrm>().data()) {
                 if (CCccForm* form = rahmen->GetForm()) form->OnMeldung(art);
             }
         },
@@ -131,15 +116,15 @@ void CccMelden(int art)
 CCccChildFrm::CCccChildFrm(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
 {
     SetFlags(static_cast<std::uint8_t>(GetFlags() | kPanesInZeilen));
-    CccOffenerRahmen() = this;
+    OffenerRahmen<CCccChildFrm>() = this;
 }
 
 CCccChildFrm::~CCccChildFrm()
 {
-    if (CccOffenerRahmen().data() == this) CccOffenerRahmen() = nullptr;
+    if (OffenerRahmen<CCccChildFrm>().data() == this) OffenerRahmen<CCccChildFrm>() = nullptr;
 }
 
-CCccChildFrm* CCccChildFrm::Offen() { return CccOffenerRahmen().data(); }
+CCccChildFrm* CCccChildFrm::Offen() { return OffenerRahmen<CCccChildFrm>().data(); }
 
 int CCccChildFrm::OnCreateClient()
 {
@@ -240,7 +225,7 @@ void PrintTeamList(bool vorschau)
 
 void CccFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kCccRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CCccChildFrm::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CCccChildFrm(doc, vorlage);
     });
     SetFensterOeffner(FensterTyp("Cc"), [](CStatischesFenster& fenster, int /*argument*/) { CccOeffnen(fenster); });

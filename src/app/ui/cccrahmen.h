@@ -6,6 +6,7 @@
 // it leaves a running analysis going. The analysis reports to the open
 // window by queued calls, which find no window when it was closed.
 
+#include <string_view>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,7 @@ class CGridCccLupe;
 class CCccChildFrm : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CCccChildFrm";
     static constexpr int kStart = 31048;
     static constexpr int kStop = 31049;
     static constexpr int kTeamsDrucken = 31050;

@@ -16,15 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kDiagnoseRahmenKlasse = "CChildFrameDiagnose";
-constexpr std::string_view kDiagnoseAnsichtKlasse = "CDiagAnsicht";
 constexpr int kDiagKeinUnterricht = 10025;
-
-CEinzelVorlage& DiagnoseVorlage()
-{
-    static CEinzelVorlage vorlage(kDiagnoseRahmenKlasse, kDiagnoseAnsichtKlasse);
-    return vorlage;
-}
 
 bool DiagnoseHatUnterricht()
 {
@@ -40,7 +32,7 @@ void DiagnoseFensterOeffnen(CStatischesFenster& fenster)
         ShowMeldung(kDiagKeinUnterricht);
         return;
     }
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, DiagnoseVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CChildFrameDiagnose>());
     CHorixMDIChildWnd* rahmen = offen.rahmen;
     if (rahmen == nullptr) return;
     if (rahmen->isMinimized()) rahmen->showNormal();
@@ -80,12 +72,12 @@ bool CChildFrameDiagnose::BefehlAusfuehren(int id)
 
 void DiagnoseFensterAnmelden()
 {
-    RegisterRahmenKlasse(kDiagnoseRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CChildFrameDiagnose::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         auto* rahmen = new CChildFrameDiagnose(doc, vorlage);
         rahmen->OnCreateClient();
         return rahmen;
     });
-    RegisterAnsichtKlasse(kDiagnoseAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+    RegisterAnsichtKlasse(CChildFrameDiagnose::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
         return new CDiagAnsicht(&rahmen);
     });
     SetFensterOeffner(FensterTyp("Di"), [](CStatischesFenster& fenster, int /*argument*/) { DiagnoseFensterOeffnen(fenster); });

@@ -4,11 +4,15 @@
 // defect list side by side), opened through the static descriptor "Di". The
 // window exists at most once; opening it again brings it to the front.
 
+#include <string_view>
+
 #include "app/ui/mdichild.h"
 
 class CChildFrameDiagnose : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameDiagnose";
+    static constexpr std::string_view kAnsichtKlasse = "CDiagAnsicht";
     static constexpr int kKopieren = 57634;
     static constexpr int kDrucken = 57607;
 

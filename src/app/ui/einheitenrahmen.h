@@ -5,25 +5,24 @@
 // "EU" by command 30284; opening it again brings it to the front and fills
 // it anew.
 
-#include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class COptUntEinheitenGrid;
 
-class CChildFrameOptUntEinheiten : public CHorixMDIChildWnd {
+class CChildFrameOptUntEinheiten : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameOptUntEinheiten";
+
     CChildFrameOptUntEinheiten(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameOptUntEinheiten() override;
 
     // Title, toolbar and view; false when the toolbar could not be made.
     bool OnCreateClient();
     [[nodiscard]] COptUntEinheitenGrid* GetGrid() const { return m_pGrid; }
-
-    bool BefehlAusfuehren(int id) override;
-    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
 private:
     COptUntEinheitenGrid* m_pGrid = nullptr;  // pane of the splitter

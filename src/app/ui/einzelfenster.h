@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <QObject>
+#include <QPointer>
 
 class CHDoc;
 class CHorixDocManager;
@@ -33,6 +34,30 @@ private:
     int m_nResource = 0;
 };
 
+// The document template of frame class T (one for the class, made again
+// when the document manager or the working mode changed): T::kRahmenKlasse
+// and, where T names one, its view class T::kAnsichtKlasse.
+template <class T>
+CEinzelVorlage& EinzelVorlage()
+{
+    if constexpr (requires { T::kAnsichtKlasse; }) {
+        static CEinzelVorlage vorlage(T::kRahmenKlasse, T::kAnsichtKlasse);
+        return vorlage;
+    } else {
+        static CEinzelVorlage vorlage(T::kRahmenKlasse, {});
+        return vorlage;
+    }
+}
+
+// The open window of frame class T, a window that exists at most once;
+// null while none is open.
+template <class T>
+QPointer<T>& OffenerRahmen()
+{
+    static QPointer<T> rahmen;
+    return rahmen;
+}
+
 struct SEinzelFenster {
     CHorixMDIChildWnd* rahmen = nullptr;  // null without main window, document or manager
     CHDoc* doc = nullptr;
@@ -56,9 +81,7 @@ void EinzelFensterZeigen(CFenster& fenster, CEinzelVorlage& vorlage, F auffrisch
         return;
     }
     if (!offen.neu) auffrischen(*rahmen);
-    if (rahmen->isMinimized()) rahmen->showNormal();
-    rahmen->raise();
-    rahmen->setFocus();
+    rahmen->NachVorne();
 }
 template <class T>
 void EinzelFensterZeigen(CFenster& fenster, CEinzelVorlage& vorlage)

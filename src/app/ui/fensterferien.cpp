@@ -18,25 +18,18 @@
 
 namespace {
 
-constexpr std::string_view kFerienRahmenKlasse = "CChildFrameFerien";
 constexpr int kFerienBefehl = 30024;
-
-CEinzelVorlage& FerienVorlage()
-{
-    static CEinzelVorlage vorlage(kFerienRahmenKlasse, {});
-    return vorlage;
-}
 
 void FerienFensterZeigen(CStatischesFenster& fenster)
 {
-    EinzelFensterZeigen<CChildFrameFerien>(fenster, FerienVorlage());
+    EinzelFensterZeigen<CChildFrameFerien>(fenster, EinzelVorlage<CChildFrameFerien>());
 }
 
 }  // namespace
 
 CChildFrameFerien::CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
 {
-    setObjectName(QString::fromLatin1(kFerienRahmenKlasse.data(), static_cast<int>(kFerienRahmenKlasse.size())));
+    setObjectName(QString::fromLatin1(CChildFrameFerien::kRahmenKlasse.data(), static_cast<int>(CChildFrameFerien::kRahmenKlasse.size())));
     // The whole school year's calendar and the sheet below it.
     SetWaechstMitInhalt(true);
     // The guard bit joins the frame's flags; its other bits stay.
@@ -95,7 +88,7 @@ bool CChildFrameFerien::OnCreateClient()
 
 void FerienFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kFerienRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CChildFrameFerien::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CChildFrameFerien(doc, vorlage);
     });
     SetFensterOeffner(FensterTyp("Fe"), [](CStatischesFenster& fenster, int /*argument*/) { FerienFensterZeigen(fenster); });

@@ -5,6 +5,7 @@
 // open while the apply command of the holidays calendar rebuilds the school
 // year, which closes every child frame and reopens the stored windows.
 
+#include <string_view>
 #include <cstdint>
 
 #include "app/ui/mdichild.h"
@@ -16,6 +17,8 @@ class CViewFerien;
 class CChildFrameFerien : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameFerien";
+
     CChildFrameFerien(CHDoc& doc, const CHorixDocTemplate& vorlage);
     // The open holidays frame; null while the window is closed.
     static CChildFrameFerien* Offen();

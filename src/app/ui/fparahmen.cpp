@@ -24,22 +24,9 @@
 
 namespace {
 
-constexpr std::string_view kFpaRahmenKlasse = "CFpaChildFrm";
 constexpr int kFpaBefehl = 30176;
 // While the periods are formed the frame is busy: it ignores closing.
 constexpr std::uint8_t kFpaBeschaeftigt = CHorixMDIChildWnd::kCloseIgnorieren;
-
-QPointer<CFpaChildFrm>& FpaOffenerRahmen()
-{
-    static QPointer<CFpaChildFrm> rahmen;
-    return rahmen;
-}
-
-CEinzelVorlage& FpaVorlage()
-{
-    static CEinzelVorlage vorlage(kFpaRahmenKlasse, {});
-    return vorlage;
-}
 
 CFensterFpa& FpaDeskriptor()
 {
@@ -50,7 +37,7 @@ CFensterFpa& FpaDeskriptor()
 void FpaOeffnen(CStatischesFenster& fenster)
 {
     const bool ohneGroesse = fenster.m_nBreite <= 0 || fenster.m_nHoehe <= 0;
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, FpaVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CFpaChildFrm>());
     auto* rahmen = qobject_cast<CFpaChildFrm*>(offen.rahmen);
     if (rahmen == nullptr) return;
     if (offen.neu) {
@@ -60,9 +47,7 @@ void FpaOeffnen(CStatischesFenster& fenster)
             return;
         }
     }
-    if (rahmen->isMinimized()) rahmen->showNormal();
-    rahmen->raise();
-    rahmen->setFocus();
+    rahmen->NachVorne();
 }
 
 }  // namespace
@@ -70,20 +55,20 @@ void FpaOeffnen(CStatischesFenster& fenster)
 CFpaChildFrm::CFpaChildFrm(CHDoc& doc, const CHorixDocTemplate& vorlage)
     : CHorixMDIChildWnd(doc, vorlage), m_Fpa(FpaDeskriptor())
 {
-    FpaOffenerRahmen() = this;
+    OffenerRahmen<CFpaChildFrm>() = this;
     m_Fpa.m_pAnsichten = this;
     m_Fpa.m_nEditErlaubt = CFensterFpa::BearbeitenErlaubt() ? 1 : 0;
 }
 
 CFpaChildFrm::~CFpaChildFrm()
 {
-    if (FpaOffenerRahmen().data() == this) FpaOffenerRahmen() = nullptr;
+    if (OffenerRahmen<CFpaChildFrm>().data() == this) OffenerRahmen<CFpaChildFrm>() = nullptr;
     if (m_Fpa.m_pAnsichten == this) m_Fpa.m_pAnsichten = nullptr;
     m_Fpa.m_nAktTag = 0;
     m_Fpa.m_nAktStunde = 0;
 }
 
-CFpaChildFrm* CFpaChildFrm::Offen() { return FpaOffenerRahmen().data(); }
+CFpaChildFrm* CFpaChildFrm::Offen() { return OffenerRahmen<CFpaChildFrm>().data(); }
 
 bool CFpaChildFrm::OnCreateClient()
 {
@@ -198,7 +183,7 @@ void FpaFensterOeffnen()
 void FpaRahmenAnmelden(CBefehlsWeg& weg)
 {
     FpaFensterAnmelden();
-    RegisterRahmenKlasse(kFpaRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CFpaChildFrm::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CFpaChildFrm(doc, vorlage);
     });
     SetFensterOeffner(FensterTyp("Fp"), [](CStatischesFenster& fenster, int /*argument*/) { FpaOeffnen(fenster); });

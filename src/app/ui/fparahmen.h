@@ -4,6 +4,7 @@
 // periods) and two panes side by side - the source times with their target
 // times on the left, the week grid of the period timetables on the right.
 
+#include <string_view>
 #include <optional>
 
 #include "app/ui/mdichild.h"
@@ -16,6 +17,7 @@ class CFpaRDlg;
 class CFpaChildFrm : public CHorixMDIChildWnd, public IFpaAnsichten {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CFpaChildFrm";
     static constexpr int kZuordnen = 31074;
     static constexpr int kLoeschen = 31075;
     static constexpr int kTagKopieren = 31076;

@@ -21,18 +21,9 @@
 
 namespace {
 
-constexpr std::string_view kGewRahmenKlasse = "CChildFrameGewichtung";
-constexpr std::string_view kGewFormKlasse = "CGewichtungForm";
-
-CEinzelVorlage& GewVorlage()
-{
-    static CEinzelVorlage vorlage(kGewRahmenKlasse, kGewFormKlasse);
-    return vorlage;
-}
-
 void GewFensterOeffnen(CStatischesFenster& fenster)
 {
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, GewVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CChildFrameGewichtung>());
     if (offen.rahmen == nullptr) return;
     offen.rahmen->raise();
     if (auto* form = offen.rahmen->findChild<CGewichtungForm*>()) form->OnInitialUpdate();
@@ -55,12 +46,12 @@ void CChildFrameGewichtung::OnCreateClient()
 
 void GewichtungFensterAnmelden()
 {
-    RegisterRahmenKlasse(kGewRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CChildFrameGewichtung::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         auto* rahmen = new CChildFrameGewichtung(doc, vorlage);
         rahmen->OnCreateClient();
         return rahmen;
     });
-    RegisterAnsichtKlasse(kGewFormKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+    RegisterAnsichtKlasse(CChildFrameGewichtung::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
         return new CGewichtungForm(&rahmen);
     });
     SetFensterOeffner(FensterTyp("Gw"), [](CStatischesFenster& fenster, int /*argument*/) { GewFensterOeffnen(fenster); });

@@ -4,11 +4,16 @@
 // weighting descriptor ("Gw"). The window exists at most once; opening it
 // again activates it.
 
+#include <string_view>
+
 #include "app/ui/mdichild.h"
 
 class CChildFrameGewichtung : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameGewichtung";
+    static constexpr std::string_view kAnsichtKlasse = "CGewichtungForm";
+
     CChildFrameGewichtung(CHDoc& doc, const CHorixDocTemplate& vorlage);
     // The window's access right of the database mode is given back.
     ~CChildFrameGewichtung() override;

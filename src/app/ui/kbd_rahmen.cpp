@@ -20,20 +20,6 @@
 
 namespace {
 
-constexpr std::string_view kKbdRahmenKlasse = "CChildFrameKbd";
-
-QPointer<CChildFrameKbd>& KbdOffenerRahmen()
-{
-    static QPointer<CChildFrameKbd> rahmen;
-    return rahmen;
-}
-
-CEinzelVorlage& KbdVorlage()
-{
-    static CEinzelVorlage vorlage(kKbdRahmenKlasse, {});
-    return vorlage;
-}
-
 int KbdPixel(const QWidget& w, std::int32_t hundertstel, bool senkrecht)
 {
     return std::max(0, hundertstel) * (senkrecht ? w.logicalDpiY() : w.logicalDpiX()) / 100;
@@ -41,18 +27,18 @@ int KbdPixel(const QWidget& w, std::int32_t hundertstel, bool senkrecht)
 
 }  // namespace
 
-CChildFrameKbd::CChildFrameKbd(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
+CChildFrameKbd::CChildFrameKbd(CHDoc& doc, const CHorixDocTemplate& vorlage) : CEinzelRahmen(doc, vorlage)
 {
-    setObjectName(QString(kKbdRahmenKlasse.data()));
-    KbdOffenerRahmen() = this;
+    setObjectName(QString(kRahmenKlasse.data()));
+    OffenerRahmen<CChildFrameKbd>() = this;
 }
 
 CChildFrameKbd::~CChildFrameKbd()
 {
-    if (KbdOffenerRahmen().data() == this) KbdOffenerRahmen() = nullptr;
+    if (OffenerRahmen<CChildFrameKbd>().data() == this) OffenerRahmen<CChildFrameKbd>() = nullptr;
 }
 
-CChildFrameKbd* CChildFrameKbd::Offen() { return KbdOffenerRahmen().data(); }
+CChildFrameKbd* CChildFrameKbd::Offen() { return OffenerRahmen<CChildFrameKbd>().data(); }
 
 bool CChildFrameKbd::OnCreateClient()
 {
@@ -115,13 +101,13 @@ bool CChildFrameKbd::BefehlAusfuehren(int id)
         QApplication::clipboard()->setText(QtText(GridCopyText(m_Panes.bedingungen->Grid(), '\t', false)));
         return true;
     }
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKbd::BefehlFrei(int id) const
 {
     if (id == kKopieren) return m_Panes.bedingungen != nullptr;
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKbd::DokumentSchliesst()
@@ -132,12 +118,7 @@ void CChildFrameKbd::DokumentSchliesst()
 
 void KbdRahmenAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kKbdRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameKbd(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("Kb"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameKbd>(fenster, KbdVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameKbd>("Kb");
     weg.Registrieren(CChildFrameKbd::kBefehl, [](int) {
         KbdFensterAnmelden();
         if (CKbdFenster* fenster = GetKbdFenster()) fenster->Open(0);

@@ -9,16 +9,18 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 #include "courses/ui/kbd_panes.h"
 
 class CBefehlsWeg;
 class QSplitter;
 
-class CChildFrameKbd : public CHorixMDIChildWnd {
+class CChildFrameKbd : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameKbd";
     static constexpr int kBefehl = 30104;
     static constexpr int kKopieren = 57634;
 

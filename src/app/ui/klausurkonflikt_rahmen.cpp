@@ -36,6 +36,7 @@ CKlausurResultsWnd::CKlausurResultsWnd(CHDoc& doc, const CHorixDocTemplate& vorl
     : CRechteckRahmen(doc, vorlage, kKonfliktSection)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    SetLeiste(ELeiste::Selbst);
 }
 
 CKlausurResultsWnd::~CKlausurResultsWnd()
@@ -83,8 +84,6 @@ void CKlausurResultsWnd::DokumentSchliesst()
 {
     if (m_pListe != nullptr) m_pListe->Leeren();
 }
-
-void CKlausurResultsWnd::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
 
 CReportView* CKlausurResultsWnd::AktivePane() const
 {

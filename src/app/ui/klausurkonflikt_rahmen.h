@@ -47,7 +47,6 @@ public:
 
 protected:
     bool event(QEvent* ereignis) override;
-    void OnLeistenBefehl(int befehl) override;
 
 private:
     // The pane the commands go to.

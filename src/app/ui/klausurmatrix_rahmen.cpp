@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr std::string_view kKmRahmenKlasse = "CChildFrameKlausurMatrix";
 constexpr int kKmBefehl = 30203;
 // "Klausurplanung"
 constexpr int kKmTitel = 49571;
@@ -42,20 +41,14 @@ constexpr std::array<CToolBarEx::SKnopfText, 5> kKmKnoepfe{{
     {34064, "Die Daten werden aktualisiert und das Fenster wird neu angezeigt.", "Neuanzeige"},
 }};
 
-CEinzelVorlage& KlausurMatrixVorlage()
-{
-    static CEinzelVorlage vorlage(kKmRahmenKlasse, {});
-    return vorlage;
-}
-
 int KmPixel(std::int32_t hundertstel, int dpi) { return std::max(0, hundertstel) * dpi / 100; }
 
 }  // namespace
 
 CChildFrameKlausurMatrix::CChildFrameKlausurMatrix(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage)
+    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst)
 {
-    setObjectName(QString(kKmRahmenKlasse.data()));
+    setObjectName(QString(kRahmenKlasse.data()));
 }
 
 CChildFrameKlausurMatrix::~CChildFrameKlausurMatrix()
@@ -171,8 +164,6 @@ bool CChildFrameKlausurMatrix::event(QEvent* ereignis)
     return CHorixMDIChildWnd::event(ereignis);
 }
 
-void CChildFrameKlausurMatrix::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
-
 bool CChildFrameKlausurMatrix::BefehlAusfuehren(int id)
 {
     switch (id) {
@@ -194,7 +185,7 @@ bool CChildFrameKlausurMatrix::BefehlAusfuehren(int id)
     default: break;
     }
     if (m_pMatrix != nullptr && m_pMatrix->BefehlAusfuehren(id)) return true;
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKlausurMatrix::BefehlFrei(int id) const
@@ -207,7 +198,7 @@ std::optional<bool> CChildFrameKlausurMatrix::BefehlFrei(int id) const
     case CKlausurMatrixView::kKursWeg: return m_pMatrix != nullptr && m_pMatrix->BefehlFrei(id);
     default: break;
     }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKlausurMatrix::Konflikte()
@@ -224,12 +215,7 @@ void CChildFrameKlausurMatrix::Konflikte()
 
 void KlausurMatrixAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kKmRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameKlausurMatrix(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("KM"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameKlausurMatrix>(fenster, KlausurMatrixVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameKlausurMatrix>("KM");
     // The command's guards ask for right 252 first.
     weg.Registrieren(kKmBefehl, [](int) {
         if (CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("KM"))) fenster->Open(0);

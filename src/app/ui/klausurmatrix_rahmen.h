@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "exams/ui/klausurmatrix_panes.h"
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 #include "document/klausurmatrix_fenster.h"
 
 class CBefehlsWeg;
@@ -19,9 +20,10 @@ class CRahmenSicht;
 class CKlausurMatrixView;
 class QSplitter;
 
-class CChildFrameKlausurMatrix : public CHorixMDIChildWnd, private IKlausurMatrixRahmen {
+class CChildFrameKlausurMatrix : public CEinzelRahmen, private IKlausurMatrixRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameKlausurMatrix";
     static constexpr int kToolbar = 4905;
     static constexpr int kNeuePlanung = 34106;
     static constexpr int kKonflikte = 34071;
@@ -53,7 +55,6 @@ public:
 
 protected:
     bool event(QEvent* ereignis) override;
-    void OnLeistenBefehl(int befehl) override;
 
 private:
     // IKlausurMatrixRahmen: the term changed under the window.

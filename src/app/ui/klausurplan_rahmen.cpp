@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr std::string_view kPlanRahmenKlasse = "CChildFrameKlausurPlanung";
 constexpr int kPlanBefehl = 30169;
 // "Klausuren"
 constexpr int kPlanTitel = 49570;
@@ -58,16 +57,10 @@ constexpr std::array<CToolBarEx::SKnopfText, 7> kPlanKnoepfe{{
     {34070, "Einstellungen zur Klausurplanung", "Einstellungen"},
 }};
 
-CEinzelVorlage& KlausurPlanVorlage()
-{
-    static CEinzelVorlage vorlage(kPlanRahmenKlasse, {});
-    return vorlage;
-}
-
 }  // namespace
 
 CChildFrameKlausurPlanung::CChildFrameKlausurPlanung(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage), m_Liste(TheKlausurListe())
+    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst), m_Liste(TheKlausurListe())
 {
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
 }
@@ -96,22 +89,17 @@ bool CChildFrameKlausurPlanung::OnCreateClient()
     if (CreateToolBar(kToolbar, std::string()) < 0 || GetToolBar() == nullptr) return false;
     CToolBarEx& leiste = *GetToolBar();
     leiste.KnopfTexteSetzen(kPlanKnoepfe);
-    auto jahrgang = std::make_unique<CElementFilterCombo>();
-    auto klasse = std::make_unique<CElementFilterCombo>();
-    m_pJahrgang = jahrgang.get();
-    m_pKlasse = klasse.get();
-    m_pJahrgang->setToolTip(QStringLiteral("Jahrgangsstufenauswahl"));
-    m_pJahrgang->setStatusTip(QString::fromUtf8("Auswahl einer Jahrgangsstufe für die Anzeige"));
-    m_pKlasse->setToolTip(QStringLiteral("Klassenauswahl"));
-    m_pKlasse->setStatusTip(QString::fromUtf8("Auswahl einer Klasse für die Anzeige"));
+    if (!FilterEinsetzen(kJahrgangCombo, kJahrgangBreite, kKlassenCombo, kKlassenBreite)) return false;
+    CElementFilterCombo& jahrgang = *GetJahrgangCombo();
+    CElementFilterCombo& klasse = *GetKlassenCombo();
+    jahrgang.setToolTip(QStringLiteral("Jahrgangsstufenauswahl"));
+    jahrgang.setStatusTip(QString::fromUtf8("Auswahl einer Jahrgangsstufe für die Anzeige"));
+    klasse.setToolTip(QStringLiteral("Klassenauswahl"));
+    klasse.setStatusTip(QString::fromUtf8("Auswahl einer Klasse für die Anzeige"));
     m_Liste.SetJahrgang(TheKursPlanung().GetJahrgang());
     m_Liste.SetKlasse(TheKursPlanung().GetKlasse());
-    m_pJahrgang->SetJahrgangFilter(static_cast<std::uint8_t>(m_Liste.GetJahrgang()));
-    leiste.SetControl(kJahrgangCombo, std::move(jahrgang), kJahrgangBreite);
-    leiste.SetControl(kKlassenCombo, std::move(klasse), kKlassenBreite);
+    jahrgang.SetJahrgangFilter(static_cast<std::uint8_t>(m_Liste.GetJahrgang()));
     Filter().Fuellen(m_Liste.GetJahrgang(), m_Liste.GetKlasse());
-    connect(m_pJahrgang, &QComboBox::activated, this, [this](int) { OnGradeSelected(); });
-    connect(m_pKlasse, &QComboBox::activated, this, [this](int) { OnClassSelected(); });
 
     auto liste = std::make_unique<CKlausurListeView>(m_Liste);
     auto form = std::make_unique<CKlausurplanungView>(m_Liste);
@@ -145,15 +133,13 @@ bool CChildFrameKlausurPlanung::OnCreateClient()
     return true;
 }
 
-CKursFilter CChildFrameKlausurPlanung::Filter() const { return {m_pJahrgang, m_pKlasse, kJahrgangCombo, kKlassenCombo}; }
-
 void CChildFrameKlausurPlanung::OnGradeSelected()
 {
     const int alt = m_Liste.GetJahrgang();
-    if (m_pJahrgang->GetSelectedNumber() == alt) return;
+    if (GetJahrgangCombo()->GetSelectedNumber() == alt) return;
     if (m_pForm != nullptr) m_pForm->Lesen(false);
     if (m_Liste.FrageSpeichern() == 2) {
-        m_pJahrgang->SelectNumber(alt);
+        GetJahrgangCombo()->SelectNumber(alt);
         return;
     }
     int jahrgang = alt;
@@ -174,14 +160,12 @@ void CChildFrameKlausurPlanung::OnClassSelected()
     if (!Filter().KlasseGewaehlt(klasse)) return;
     if (m_pForm != nullptr) m_pForm->Lesen(false);
     if (m_Liste.FrageSpeichern() == 2) {
-        m_pKlasse->SelectElement(alt);
+        GetKlassenCombo()->SelectElement(alt);
         return;
     }
     m_Liste.SetKlasse(klasse);
     if (m_pListe != nullptr) m_pListe->Fuellen();
 }
-
-void CChildFrameKlausurPlanung::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
 
 void CChildFrameKlausurPlanung::closeEvent(QCloseEvent* event)
 {
@@ -244,7 +228,7 @@ bool CChildFrameKlausurPlanung::BefehlAusfuehren(int id)
     if (id >= CKlausurListeView::kSpalteErste && id < CKlausurListeView::kSpalteErste + CKlausurListeView::kSpalten) {
         return m_pListe != nullptr && m_pListe->BefehlAusfuehren(id);
     }
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKlausurPlanung::BefehlFrei(int id) const
@@ -262,7 +246,7 @@ std::optional<bool> CChildFrameKlausurPlanung::BefehlFrei(int id) const
     case CKlausurListeView::kKopieren: return true;
     default: break;
     }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKlausurPlanung::Sondereinsaetze()
@@ -305,12 +289,7 @@ void CChildFrameKlausurPlanung::Einstellungen()
 
 void KlausurPlanungAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kPlanRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameKlausurPlanung(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("KP"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameKlausurPlanung>(fenster, KlausurPlanVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameKlausurPlanung>("KP");
     weg.Registrieren(kPlanBefehl, [](int) {
         if (CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("KP"))) fenster->Open(0);
     });

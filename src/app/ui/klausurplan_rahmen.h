@@ -10,21 +10,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
-class CElementFilterCombo;
 class CKlausurListe;
 class CKlausurListeView;
 class CKlausurplanungView;
-struct CKursFilter;
 class CRahmenSicht;
 class QDialog;
 
-class CChildFrameKlausurPlanung : public CHorixMDIChildWnd {
+class CChildFrameKlausurPlanung : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameKlausurPlanung";
     static constexpr int kToolbar = 4908;
     static constexpr int kJahrgangCombo = 34052;
     static constexpr int kKlassenCombo = 34034;
@@ -53,18 +53,15 @@ public:
     void DokumentSchliesst() override;
 
     // The combo notifications.
-    void OnGradeSelected();
-    void OnClassSelected();
+    void OnGradeSelected() override;
+    void OnClassSelected() override;
     // How the settings dialog runs; tests answer without showing it.
     void SetDialogAusfuehrung(std::function<int(QDialog&)> fn) { m_fnDialog = std::move(fn); }
 
     [[nodiscard]] CKlausurListeView* GetListe() const { return m_pListe; }
     [[nodiscard]] CKlausurplanungView* GetForm() const { return m_pForm; }
-    [[nodiscard]] CElementFilterCombo* GetJahrgangCombo() const { return m_pJahrgang; }
-    [[nodiscard]] CElementFilterCombo* GetKlassenCombo() const { return m_pKlasse; }
 
 protected:
-    void OnLeistenBefehl(int befehl) override;
     // Pending input taken, then the save question; Cancel keeps the window.
     void closeEvent(QCloseEvent* event) override;
 
@@ -74,14 +71,11 @@ private:
     void Aktualisieren(std::uint32_t hint);
     void Einstellungen();
     void Sondereinsaetze();
-    [[nodiscard]] CKursFilter Filter() const;
 
     CKlausurListe& m_Liste;
     std::unique_ptr<CRahmenSicht> m_pSicht;  // the document's hints to the panes
     CKlausurListeView* m_pListe = nullptr;  // panes of the splitter
     CKlausurplanungView* m_pForm = nullptr;
-    CElementFilterCombo* m_pJahrgang = nullptr;  // in the toolbar
-    CElementFilterCombo* m_pKlasse = nullptr;
     std::function<int(QDialog&)> m_fnDialog;
 };
 

@@ -48,7 +48,6 @@
 
 namespace {
 
-constexpr std::string_view kKursStudRahmenKlasse = "CChildFrameKursStud";
 constexpr int kKursStudBefehl = 30092;
 constexpr int kKursStudTitelNr = 16265;
 constexpr int kKsProgrammProfil = 1;
@@ -57,16 +56,10 @@ constexpr int kKsRechtZeilen = 130;
 constexpr int kKsZuordnen = 34054;
 constexpr int kKsAufheben = 34055;
 
-CEinzelVorlage& KursStudVorlage()
-{
-    static CEinzelVorlage vorlage(kKursStudRahmenKlasse, {});
-    return vorlage;
-}
-
 }  // namespace
 
 CChildFrameKursStud::CChildFrameKursStud(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage), m_rFenster(*GetFensterKursStud())
+    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(*GetFensterKursStud())
 {
     // Ctrl held while the window is made adds the period corrections.
     m_bMitStrg = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
@@ -91,17 +84,11 @@ bool CChildFrameKursStud::OnCreateClient()
     const CHApp* app = CHApp::Get();
     if (app != nullptr && app->GetSettingInt("Debug", "KursOpt", 0, kKsProgrammProfil) == 1) leiste.InsertButton(kSuchen, kClusterOpt);
     if (m_bMitStrg) leiste.InsertButton(-1, kKorrekturen);
-    auto jahrgang = std::make_unique<CElementFilterCombo>();
-    auto klasse = std::make_unique<CElementFilterCombo>();
-    m_pJahrgang = jahrgang.get();
-    m_pKlasse = klasse.get();
     m_rFenster.m_nJahrgang = TheKursPlanung().GetJahrgang();
     m_rFenster.m_pKlasse = TheKursPlanung().GetKlasse();
-    m_pJahrgang->SetJahrgangFilter(static_cast<std::uint8_t>(m_rFenster.m_nJahrgang));
-    leiste.SetControl(kJahrgangCombo, std::move(jahrgang), kJahrgangBreite);
-    leiste.SetControl(kKlassenCombo, std::move(klasse), kKlassenBreite);
-    connect(m_pJahrgang, &QComboBox::activated, this, [this](int) { OnGradeSelected(); });
-    connect(m_pKlasse, &QComboBox::activated, this, [this](int) { OnClassSelected(); });
+    if (!FilterEinsetzen(kJahrgangCombo, kJahrgangBreite, kKlassenCombo, kKlassenBreite)) return false;
+    FilterBinden(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse);
+    GetJahrgangCombo()->SetJahrgangFilter(static_cast<std::uint8_t>(m_rFenster.m_nJahrgang));
 
     auto kurse = std::make_unique<CKursSuler1>();
     auto detail = std::make_unique<CKursSuler2>();
@@ -146,23 +133,6 @@ bool CChildFrameKursStud::OnCreateClient()
     return true;
 }
 
-void CChildFrameKursStud::FilterFuellen()
-{
-    Filter().Fuellen(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse);
-}
-
-void CChildFrameKursStud::OnGradeSelected()
-{
-    if (Filter().JahrgangGewaehlt(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse)) Reload();
-}
-
-void CChildFrameKursStud::OnClassSelected()
-{
-    if (Filter().KlasseGewaehlt(m_rFenster.m_pKlasse)) Reload();
-}
-
-CKursFilter CChildFrameKursStud::Filter() const { return {m_pJahrgang, m_pKlasse, kJahrgangCombo, kKlassenCombo}; }
-
 void CChildFrameKursStud::Reload()
 {
     if (m_pSicht != nullptr) m_pSicht->Reload();
@@ -174,11 +144,9 @@ bool CChildFrameKursStud::IstAktiv() const
     return bereich != nullptr && bereich->activeSubWindow() == this;
 }
 
-void CChildFrameKursStud::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
-
 bool CChildFrameKursStud::BefehlAusfuehren(int id)
 {
-    if (m_pSicht == nullptr) return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    if (m_pSicht == nullptr) return CEinzelRahmen::BefehlAusfuehren(id);
     if (id >= kursstud::kSpaltenBefehl && id < kursstud::kSpaltenBefehl + 16) {
         m_pSicht->SpaltenBefehl(id);
         return true;
@@ -232,7 +200,7 @@ bool CChildFrameKursStud::BefehlAusfuehren(int id)
         return true;
     default: break;
     }
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
@@ -248,10 +216,7 @@ std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
     case kUnterrichtUebernehmen: return CDbTabUser::HatRecht(kKsRechtKursplanung, kKsRechtZeilen) != 0;
     case kRueckgaengig: {
         // Not while an optimisation runs.
-        const CHApp* app = CHApp::Get();
-        const bool erlaubt = app == nullptr || app->m_pMainFrame == nullptr ||
-                             CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), 0) == 0;
-        return !m_rFenster.m_Undo.IsEmpty() && erlaubt;
+        return !m_rFenster.m_Undo.IsEmpty() && BefehlErlaubt(0);
     }
     case kUndoListe: return false;
     case kKsZuordnen:
@@ -264,7 +229,7 @@ std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
     if (m_pSicht != nullptr) {
         if (const std::optional<bool> frei = m_pSicht->PaneBefehlFrei(id)) return frei;
     }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKursStud::OnParallelKurse()
@@ -390,12 +355,7 @@ void CChildFrameKursStud::OnFindNext()
 
 void KursStudRahmenAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kKursStudRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameKursStud(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("Ks"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameKursStud>(fenster, KursStudVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameKursStud>("Ks");
     weg.Registrieren(kKursStudBefehl, [](int) {
         if (CFensterKursStud* fenster = GetFensterKursStud()) fenster->Open(0);
     });

@@ -9,15 +9,14 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 #include "courses/kursstud_fenster.h"
 
 class CBefehlsWeg;
-class CElementFilterCombo;
 class CKursStudSicht;
 class CReportView;
-struct CKursFilter;
 class CKursSuler1;
 class CKursSuler2;
 class CKursSuler3;
@@ -25,9 +24,10 @@ class QCheckBox;
 class QDialog;
 class QLineEdit;
 
-class CChildFrameKursStud : public CHorixMDIChildWnd, public IKursStudRahmen {
+class CChildFrameKursStud : public CEinzelRahmen, public IKursStudRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameKursStud";
     static constexpr int kToolbar = 4901;
     // Commands of the frame.
     static constexpr int kJahrgangCombo = 34052;
@@ -67,13 +67,9 @@ public:
     [[nodiscard]] CKursSuler1* GetKurse() const { return m_pKurse; }
     [[nodiscard]] CKursSuler2* GetDetail() const { return m_pDetail; }
     [[nodiscard]] CKursSuler3* GetStudenten() const { return m_pStudenten; }
-    [[nodiscard]] CElementFilterCombo* GetJahrgangCombo() const { return m_pJahrgang; }
-    [[nodiscard]] CElementFilterCombo* GetKlassenCombo() const { return m_pKlasse; }
     [[nodiscard]] QDialog* GetSuchDialog() const { return m_pSuchen; }
 
     // The filters changed (combo notifications).
-    void OnGradeSelected();
-    void OnClassSelected();
     // 34053 and F3: the modeless find dialog; its "find next".
     void OnFind();
     void OnFindNext();
@@ -84,20 +80,15 @@ public:
     // 34061: the parallel-courses dialog for the selected courses.
     void OnParallelKurse();
 
-protected:
-    void OnLeistenBefehl(int befehl) override;
-
 private:
-    void FilterFuellen();
-    [[nodiscard]] CKursFilter Filter() const;
+    // Another grade or class in the filter: both lists load again.
+    void FilterGewechselt() override { Reload(); }
 
     CFensterKursStud& m_rFenster;
     CKursSuler1* m_pKurse = nullptr;      // panes of the splitter
     CKursSuler2* m_pDetail = nullptr;
     CKursSuler3* m_pStudenten = nullptr;
     std::unique_ptr<CKursStudSicht> m_pSicht;
-    CElementFilterCombo* m_pJahrgang = nullptr;  // in the toolbar
-    CElementFilterCombo* m_pKlasse = nullptr;
     QDialog* m_pSuchen = nullptr;         // owned by the frame while it exists
     CReportView* m_pDruck = nullptr;      // hidden child that runs the prints
     QLineEdit* m_pSuchText = nullptr;

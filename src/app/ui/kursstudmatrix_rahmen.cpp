@@ -26,29 +26,10 @@
 
 namespace {
 
-constexpr std::string_view kKsmRahmenKlasse = "CChildFrameKursStudMatrix";
-
-CEinzelVorlage& KsmVorlage()
-{
-    static CEinzelVorlage vorlage(kKsmRahmenKlasse, {});
-    return vorlage;
-}
-
-bool KsmBefehlErlaubt(int flags)
-{
-    const CHApp* app = CHApp::Get();
-    return app == nullptr || app->m_pMainFrame == nullptr || CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), flags) == 0;
-}
-
 class CKsmRahmenLink final : public IKursStudMatrixRahmen {
 public:
     explicit CKsmRahmenLink(CChildFrameKursStudMatrix& rahmen) : m_rRahmen(rahmen) {}
-    void Aktivieren() override
-    {
-        if (m_rRahmen.isMinimized()) m_rRahmen.showNormal();
-        m_rRahmen.raise();
-        m_rRahmen.setFocus();
-    }
+    void Aktivieren() override { m_rRahmen.NachVorne(); }
 
 private:
     CChildFrameKursStudMatrix& m_rRahmen;
@@ -57,9 +38,9 @@ private:
 }  // namespace
 
 CChildFrameKursStudMatrix::CChildFrameKursStudMatrix(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage)
+    : CEinzelRahmen(doc, vorlage, ELeiste::SelbstSonstHauptfenster)
 {
-    setObjectName(QString(kKsmRahmenKlasse.data()));
+    setObjectName(QString(kRahmenKlasse.data()));
 }
 
 CChildFrameKursStudMatrix::~CChildFrameKursStudMatrix()
@@ -105,11 +86,6 @@ void CChildFrameKursStudMatrix::FilterKnopf()
     knopf->setChecked(m_pMatrix->FilterAn());
 }
 
-void CChildFrameKursStudMatrix::OnLeistenBefehl(int befehl)
-{
-    if (!BefehlAusfuehren(befehl)) CHorixMDIChildWnd::OnLeistenBefehl(befehl);
-}
-
 bool CChildFrameKursStudMatrix::BefehlAusfuehren(int id)
 {
     CKursStudMatrixFenster* fenster = GetKursStudMatrixFenster();
@@ -128,7 +104,7 @@ bool CChildFrameKursStudMatrix::BefehlAusfuehren(int id)
         if (id == CKursStudMatrixView::kFilter) FilterKnopf();
         return true;
     }
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKursStudMatrix::BefehlFrei(int id) const
@@ -137,12 +113,12 @@ std::optional<bool> CChildFrameKursStudMatrix::BefehlFrei(int id) const
     if (id == kListeAendern) return false;
     if (id == kRueckgaengig) {
         const CKursStudMatrixFenster* fenster = GetKursStudMatrixFenster();
-        return fenster != nullptr && !fenster->m_Undo.IsEmpty() && KsmBefehlErlaubt(0);
+        return fenster != nullptr && !fenster->m_Undo.IsEmpty() && BefehlErlaubt(0);
     }
     if (m_pMatrix != nullptr) {
         if (const std::optional<bool> frei = m_pMatrix->BefehlFrei(id)) return frei;
     }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKursStudMatrix::DokumentSchliesst()
@@ -152,12 +128,7 @@ void CChildFrameKursStudMatrix::DokumentSchliesst()
 
 void KursStudMatrixRahmenAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kKsmRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameKursStudMatrix(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("Sm"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameKursStudMatrix>(fenster, KsmVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameKursStudMatrix>("Sm");
     weg.Registrieren(CChildFrameKursStudMatrix::kBefehl, [](int) {
         KursStudMatrixFensterAnmelden();
         if (CKursStudMatrixFenster* fenster = GetKursStudMatrixFenster()) fenster->Open(0);

@@ -6,17 +6,19 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class IKursStudMatrixRahmen;
 class CKursStudMatrixDetailView;
 class CKursStudMatrixView;
 
-class CChildFrameKursStudMatrix : public CHorixMDIChildWnd {
+class CChildFrameKursStudMatrix : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameKursStudMatrix";
     static constexpr int kBefehl = 30166;
     static constexpr int kRueckgaengig = 57643;
     static constexpr int kKopieren = 57634;
@@ -32,9 +34,6 @@ public:
 
     [[nodiscard]] CKursStudMatrixView* Matrix() const { return m_pMatrix; }
     [[nodiscard]] CKursStudMatrixDetailView* Detail() const { return m_pDetail; }
-
-protected:
-    void OnLeistenBefehl(int befehl) override;
 
 private:
     // The filter button shows a check mark while the filter is on.

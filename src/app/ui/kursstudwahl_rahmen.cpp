@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr std::string_view kKswRahmenKlasse = "CChildFrameKursStudWahl";
 constexpr int kKswBefehl = 30186;
 constexpr int kKswTitelNr = 49560;
 constexpr int kKswRechtKursplanung = 248;
@@ -39,16 +38,10 @@ constexpr int kKswRechtZeilen = 130;
 constexpr int kKswJahrgangBreite = 60;
 constexpr int kKswKlassenBreite = 80;
 
-CEinzelVorlage& KursStudWahlVorlage()
-{
-    static CEinzelVorlage vorlage(kKswRahmenKlasse, {});
-    return vorlage;
-}
-
 }  // namespace
 
 CChildFrameKursStudWahl::CChildFrameKursStudWahl(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage), m_rFenster(TheFensterKursStudWahl())
+    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(TheFensterKursStudWahl())
 {
 }
 
@@ -65,21 +58,14 @@ void CChildFrameKursStudWahl::DokumentSchliesst()
 bool CChildFrameKursStudWahl::OnCreateClient()
 {
     if (CreateToolBar(toolbarressource::kKursStudWahl, std::string()) < 0 || GetToolBar() == nullptr) return false;
-    CToolBarEx& leiste = *GetToolBar();
-    auto jahrgang = std::make_unique<CElementFilterCombo>();
-    auto klasse = std::make_unique<CElementFilterCombo>();
-    m_pJahrgang = jahrgang.get();
-    m_pKlasse = klasse.get();
     m_rFenster.m_nJahrgang = TheKursPlanung().GetJahrgang();
     m_rFenster.m_pKlasse = TheKursPlanung().GetKlasse();
-    leiste.SetControl(kJahrgangCombo, std::move(jahrgang), kKswJahrgangBreite);
-    leiste.SetControl(kKlassenCombo, std::move(klasse), kKswKlassenBreite);
-    connect(m_pJahrgang, &QComboBox::activated, this, [this](int) { OnGradeSelected(); });
-    connect(m_pKlasse, &QComboBox::activated, this, [this](int) { OnClassSelected(); });
-    Filter().Fuellen(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse);
+    if (!FilterEinsetzen(kJahrgangCombo, kKswJahrgangBreite, kKlassenCombo, kKswKlassenBreite)) return false;
+    FilterBinden(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse);
+    FilterFuellen();
     // The boxes grow to their longest entry ("- Alle -") where the font
     // needs more than their standard width.
-    for (QComboBox* box : {static_cast<QComboBox*>(m_pJahrgang), static_cast<QComboBox*>(m_pKlasse)}) {
+    for (QComboBox* box : {static_cast<QComboBox*>(GetJahrgangCombo()), static_cast<QComboBox*>(GetKlassenCombo())}) {
         box->setFixedWidth(std::max(box->width(), box->sizeHint().width()));
     }
 
@@ -105,28 +91,14 @@ bool CChildFrameKursStudWahl::OnCreateClient()
     return true;
 }
 
-void CChildFrameKursStudWahl::OnGradeSelected()
-{
-    if (Filter().JahrgangGewaehlt(m_rFenster.m_nJahrgang, m_rFenster.m_pKlasse)) KurseNeu();
-}
-
-void CChildFrameKursStudWahl::OnClassSelected()
-{
-    if (Filter().KlasseGewaehlt(m_rFenster.m_pKlasse)) KurseNeu();
-}
-
-CKursFilter CChildFrameKursStudWahl::Filter() const { return {m_pJahrgang, m_pKlasse, kJahrgangCombo, kKlassenCombo}; }
-
 void CChildFrameKursStudWahl::KurseNeu()
 {
     if (m_pForm != nullptr) m_pForm->KurseNeu();
 }
 
-void CChildFrameKursStudWahl::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
-
 bool CChildFrameKursStudWahl::BefehlAusfuehren(int id)
 {
-    if (m_pForm == nullptr) return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    if (m_pForm == nullptr) return CEinzelRahmen::BefehlAusfuehren(id);
     if (id == CReportView::kIdFilePrint || id == CReportView::kIdFilePrintPreview) {
         m_pForm->Drucken(id == CReportView::kIdFilePrintPreview);
         return true;
@@ -151,7 +123,7 @@ bool CChildFrameKursStudWahl::BefehlAusfuehren(int id)
         return true;
     default: break;
     }
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKursStudWahl::BefehlFrei(int id) const
@@ -164,15 +136,12 @@ std::optional<bool> CChildFrameKursStudWahl::BefehlFrei(int id) const
     case kAnsichtFixiert:
     case kFensterbreite: return true;
     case kRueckgaengig: {
-        const CHApp* app = CHApp::Get();
-        const bool erlaubt = app == nullptr || app->m_pMainFrame == nullptr ||
-                             CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), 0) == 0;
-        return !m_rFenster.m_Undo.IsEmpty() && erlaubt;
+        return !m_rFenster.m_Undo.IsEmpty() && BefehlErlaubt(0);
     }
     case kUndoListe: return false;
     default: break;
     }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKursStudWahl::FitWindowWidth()
@@ -191,11 +160,6 @@ void CChildFrameKursStudWahl::FitWindowWidth()
 
 void KursStudWahlRahmenAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kKswRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameKursStudWahl(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("Kw"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameKursStudWahl>(fenster, KursStudWahlVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameKursStudWahl>("Kw");
     weg.Registrieren(kKswBefehl, [](int) { TheFensterKursStudWahl().Open(0); });
 }

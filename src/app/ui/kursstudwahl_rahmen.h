@@ -8,19 +8,19 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 #include "document/kursstudwahl_fenster.h"
 
 class CBefehlsWeg;
-class CElementFilterCombo;
 class CKSWForm;
 class CKursDetailForm;
-struct CKursFilter;
 
-class CChildFrameKursStudWahl : public CHorixMDIChildWnd, public IKursStudWahlRahmen {
+class CChildFrameKursStudWahl : public CEinzelRahmen, public IKursStudWahlRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameKursStudWahl";
     static constexpr int kJahrgangCombo = 34052;
     static constexpr int kKlassenCombo = 34034;
     static constexpr int kAlternative = 34109;
@@ -46,25 +46,17 @@ public:
     [[nodiscard]] CKSWForm* GetForm() const { return m_pForm; }
     // The lower pane: the place the course detail form takes.
     [[nodiscard]] CKursDetailForm* GetDetailForm() const { return m_pDetail; }
-    [[nodiscard]] CElementFilterCombo* GetJahrgangCombo() const { return m_pJahrgang; }
-    [[nodiscard]] CElementFilterCombo* GetKlassenCombo() const { return m_pKlasse; }
 
-    void OnGradeSelected();
-    void OnClassSelected();
     // 34051: the window as wide as the grid's shown columns.
     void FitWindowWidth();
 
-protected:
-    void OnLeistenBefehl(int befehl) override;
-
 private:
-    [[nodiscard]] CKursFilter Filter() const;
+    // Another grade or class in the filter: the courses load again.
+    void FilterGewechselt() override { KurseNeu(); }
 
     CFensterKursStudWahl& m_rFenster;
     CKSWForm* m_pForm = nullptr;        // upper pane
     CKursDetailForm* m_pDetail = nullptr;  // lower pane
-    CElementFilterCombo* m_pJahrgang = nullptr;
-    CElementFilterCombo* m_pKlasse = nullptr;
 };
 
 // Registers the frame class, the opener of "Kw" and command 30186.

@@ -1,3 +1,4 @@
+#include "app/ui/einzelfenster.h"
 #include "app/ui/lektjahr_rahmen.h"
 
 #include <algorithm>
@@ -38,12 +39,6 @@ constexpr std::string_view kLjwRahmenKlasse = "CLektJahrWChildFrm";
 constexpr int kLjwBefehl = 30140;
 constexpr int kLjwTitel = 11587;  // "Schuljahreswechsel"
 
-QPointer<CLektJahrWChildFrm>& LjwOffenerRahmen()
-{
-    static QPointer<CLektJahrWChildFrm> rahmen;
-    return rahmen;
-}
-
 CJahrWFenster& LjwDeskriptor()
 {
     JahrWFensterAnmelden();
@@ -70,9 +65,7 @@ void LjwOeffnen(CStatischesFenster& fenster)
         rahmen->close();
         return;
     }
-    if (rahmen->isMinimized()) rahmen->showNormal();
-    rahmen->raise();
-    rahmen->setFocus();
+    rahmen->NachVorne();
 }
 
 // The buttons' status texts (the tool tips are their texts).
@@ -89,13 +82,13 @@ CLektJahrWChildFrm::CLektJahrWChildFrm(CHDoc& doc, const CHorixDocTemplate& vorl
     : CHorixMDIChildWnd(doc, vorlage), m_Fenster(LjwDeskriptor())
 {
     SetFlags(static_cast<std::uint8_t>(GetFlags() | kPanesInZeilen));
-    LjwOffenerRahmen() = this;
+    OffenerRahmen<CLektJahrWChildFrm>() = this;
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*alt*/, QWidget* neu) { HilfeFolgen(neu); });
 }
 
 CLektJahrWChildFrm::~CLektJahrWChildFrm()
 {
-    if (LjwOffenerRahmen().data() == this) LjwOffenerRahmen() = nullptr;
+    if (OffenerRahmen<CLektJahrWChildFrm>().data() == this) OffenerRahmen<CLektJahrWChildFrm>() = nullptr;
     if (!m_bGeschlossen) {
         // Taken down without being closed: the marks go unasked.
         m_Fenster.m_Wechsel.SetDefaults();
@@ -103,7 +96,7 @@ CLektJahrWChildFrm::~CLektJahrWChildFrm()
     }
 }
 
-CLektJahrWChildFrm* CLektJahrWChildFrm::Offen() { return LjwOffenerRahmen().data(); }
+CLektJahrWChildFrm* CLektJahrWChildFrm::Offen() { return OffenerRahmen<CLektJahrWChildFrm>().data(); }
 
 bool CLektJahrWChildFrm::OnCreateClient()
 {

@@ -494,8 +494,20 @@ void CHorixMDIChildWnd::PaneWechseln(int schritt)
 
 void CHorixMDIChildWnd::SetLeistenBefehl(LeistenBefehlFn fn) { LeistenBefehlWeg() = std::move(fn); }
 
+void CHorixMDIChildWnd::NachVorne()
+{
+    if (isMinimized()) showNormal();
+    raise();
+    setFocus();
+}
+
 void CHorixMDIChildWnd::OnLeistenBefehl(int befehl)
 {
+    if (m_eLeiste == ELeiste::Selbst) {
+        BefehlAusfuehren(befehl);
+        return;
+    }
+    if (m_eLeiste == ELeiste::SelbstSonstHauptfenster && BefehlAusfuehren(befehl)) return;
     if (LeistenBefehlWeg()) {
         LeistenBefehlWeg()(*this, befehl);
     } else {

@@ -64,6 +64,13 @@ public:
     static constexpr std::uint8_t kCloseIgnorieren = 0x02; // the frame ignores closing
     static constexpr std::uint8_t kOhneToolbar = 0x04;     // the frame has no toolbar of its own
 
+    // Where a button of the frame's own toolbar sends its command.
+    enum class ELeiste : std::uint8_t {
+        Hauptfenster,            // the way SetLeistenBefehl gives
+        Selbst,                  // the frame's own command only
+        SelbstSonstHauptfenster  // the frame's own; one it does not run the way SetLeistenBefehl gives
+    };
+
     CHorixMDIChildWnd(CHDoc& doc, const CHorixDocTemplate& vorlage, QWidget* parent = nullptr);
     ~CHorixMDIChildWnd() override;
 
@@ -121,6 +128,8 @@ public:
     [[nodiscard]] virtual std::array<std::int32_t, kMaxPanes> PaneGroessen() const;
     // Gives the focus to the next (+1) or previous (-1) pane, wrapping.
     void PaneWechseln(int schritt);
+    // The frame comes to the front with the focus, restored when minimised.
+    void NachVorne();
 
     // Commands 401 and 402.
     bool BefehlAusfuehren(int id) override;
@@ -147,8 +156,11 @@ public:
     virtual void DokumentSchliesst() {}
 
 protected:
-    // A button of the frame's own toolbar was pressed; by default the
-    // command goes the way SetLeistenBefehl gives.
+    // Where the buttons of the frame's own toolbar send their commands; by
+    // default the way SetLeistenBefehl gives.
+    void SetLeiste(ELeiste weg) { m_eLeiste = weg; }
+    // A button of the frame's own toolbar was pressed: the command goes
+    // where SetLeiste says.
     virtual void OnLeistenBefehl(int befehl);
     // Ignored while kCloseIgnorieren is set; otherwise the settings
     // object's frame-closing flag is set while the frame closes, and once it
@@ -186,6 +198,7 @@ private:
     CHDoc& m_Doc;
     const CHorixDocTemplate& m_Vorlage;
     std::uint8_t m_nFlags = kOhneToolbar;
+    ELeiste m_eLeiste = ELeiste::Hauptfenster;
     CFenster* m_pFenster = nullptr;       // not owned; outlives the frame
     QMainWindow* m_pInnen = nullptr;      // owned by the frame
     CToolBarEx* m_pToolBar = nullptr;     // owned by the inner window

@@ -23,18 +23,9 @@
 
 namespace {
 
-constexpr std::string_view kOptRahmenKlasse = "CChildFrameOptPlaene";
-constexpr std::string_view kOptAnsichtKlasse = "COptStatus";
-
-CEinzelVorlage& OptVorlage()
-{
-    static CEinzelVorlage vorlage(kOptRahmenKlasse, kOptAnsichtKlasse);
-    return vorlage;
-}
-
 void OptFensterOeffnen(CStatischesFenster& fenster)
 {
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, OptVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CChildFrameOptPlaene>());
     CHorixMDIChildWnd* rahmen = offen.rahmen;
     if (rahmen == nullptr) return;
     if (rahmen->isMinimized()) rahmen->showNormal();
@@ -71,12 +62,12 @@ void CChildFrameOptPlaene::closeEvent(QCloseEvent* event)
 
 void OptPlaeneFensterAnmelden()
 {
-    RegisterRahmenKlasse(kOptRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CChildFrameOptPlaene::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         auto* rahmen = new CChildFrameOptPlaene(doc, vorlage);
         rahmen->OnCreateClient();
         return rahmen;
     });
-    RegisterAnsichtKlasse(kOptAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+    RegisterAnsichtKlasse(CChildFrameOptPlaene::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
         return new COptStatus(&rahmen);
     });
     SetFensterOeffner(FensterTyp("Op"), [](CStatischesFenster& fenster, int /*argument*/) { OptFensterOeffnen(fenster); });

@@ -4,11 +4,16 @@
 // through the optimisation descriptor ("Op"). The window exists at most
 // once; opening it again brings it to the front.
 
+#include <string_view>
+
 #include "app/ui/mdichild.h"
 
 class CChildFrameOptPlaene : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameOptPlaene";
+    static constexpr std::string_view kAnsichtKlasse = "COptStatus";
+
     CChildFrameOptPlaene(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameOptPlaene() override;
 

@@ -45,15 +45,8 @@
 
 namespace {
 
-constexpr std::string_view kPlanRahmenKlasse = "CChildFramePlanung";
 // How often the toolbar's states follow the grid (as the main frame's bars).
 constexpr int kPlanLeistenTaktMs = 250;
-
-CEinzelVorlage& PlanVorlage()
-{
-    static CEinzelVorlage vorlage(kPlanRahmenKlasse, {});
-    return vorlage;
-}
 
 // A planning command is enabled by its state; the minute steps only with
 // their handler.
@@ -69,7 +62,7 @@ void PlanFensterOeffnen(CStatischesFenster& statisch)
     auto* fenster = dynamic_cast<CFensterPlanung*>(&statisch);
     if (fenster == nullptr || !PDlgPrepare(*fenster)) return;
     fenster->LoadSettings();
-    const SEinzelFenster offen = EinzelFensterOeffnen(*fenster, PlanVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(*fenster, EinzelVorlage<CChildFramePlanung>());
     if (offen.rahmen == nullptr) return;
     if (offen.neu) {
         if (auto* rahmen = dynamic_cast<CChildFramePlanung*>(offen.rahmen)) rahmen->Aufbauen(*fenster);
@@ -82,6 +75,8 @@ void PlanFensterOeffnen(CStatischesFenster& statisch)
 CChildFramePlanung::CChildFramePlanung(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
 {
     SetFlags(static_cast<std::uint8_t>(GetFlags() | kPanesInZeilen));
+    // The toolbar's buttons run on this window's commands.
+    SetLeiste(ELeiste::Selbst);
 }
 
 CChildFramePlanung::~CChildFramePlanung() { DokumentSchliesst(); }
@@ -122,8 +117,6 @@ void CChildFramePlanung::LeisteAnlegen(const CFensterPlanung& fenster)
     art.bPartner = TheSynchro().IsVerbunden();
     for (const int befehl : PDlgLeisteEntfernt(art)) leiste.DeleteButton(befehl);
 }
-
-void CChildFramePlanung::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
 
 void CChildFramePlanung::LeisteAktualisieren()
 {
@@ -283,7 +276,7 @@ std::optional<bool> CChildFramePlanung::BefehlFrei(int id) const
 
 void PlanungsFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kPlanRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CChildFramePlanung::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CChildFramePlanung(doc, vorlage);
     });
     for (const char* typ : {"Pd", "Ps", "Pm"}) {

@@ -7,6 +7,7 @@
 // 1048, its buttons per kind and mode) and is the partner program's planning
 // dialog while it is open.
 
+#include <string_view>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,8 @@ class QTimer;
 class CChildFramePlanung : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFramePlanung";
+
     CChildFramePlanung(CHDoc& doc, const CHorixDocTemplate& vorlage);
     // The grid's state goes back to the descriptor.
     ~CChildFramePlanung() override;
@@ -55,10 +58,6 @@ public:
     // toolbar's tick stops and the grid and its panes go, so that nothing of
     // the window reads the document's data before the frame is deleted.
     void DokumentSchliesst() override;
-
-protected:
-    // The toolbar's buttons run on this window's commands.
-    void OnLeistenBefehl(int befehl) override;
 
 private:
     [[nodiscard]] bool IstMinutenGrid() const;

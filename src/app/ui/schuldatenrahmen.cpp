@@ -13,18 +13,10 @@
 
 namespace {
 
-constexpr std::string_view kSdRahmenKlasse = "CChildFrameSchuldaten";
-constexpr std::string_view kSdFormKlasse = "CSchuldatenForm";
 constexpr int kSdBreite = 530;
 constexpr int kSdHoehe = 400;
 
-CEinzelVorlage& SdVorlage()
-{
-    static CEinzelVorlage vorlage(kSdRahmenKlasse, kSdFormKlasse);
-    return vorlage;
-}
-
-void SdFensterOeffnen(CStatischesFenster& fenster) { SheetFensterOeffnen<CSchuldatenForm>(fenster, SdVorlage(), kSdBreite, kSdHoehe, CChildFrameSchuldaten::kBeschaeftigt); }
+void SdFensterOeffnen(CStatischesFenster& fenster) { SheetFensterOeffnen<CSchuldatenForm>(fenster, EinzelVorlage<CChildFrameSchuldaten>(), kSdBreite, kSdHoehe, CChildFrameSchuldaten::kBeschaeftigt); }
 
 }  // namespace
 
@@ -40,12 +32,12 @@ void CChildFrameSchuldaten::OnCreateClient() { setWindowTitle(QtText(LinguaText(
 
 void SchuldatenFensterAnmelden()
 {
-    RegisterRahmenKlasse(kSdRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CChildFrameSchuldaten::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         auto* rahmen = new CChildFrameSchuldaten(doc, vorlage);
         rahmen->OnCreateClient();
         return rahmen;
     });
-    RegisterAnsichtKlasse(kSdFormKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+    RegisterAnsichtKlasse(CChildFrameSchuldaten::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
         return new CSchuldatenForm(&rahmen);
     });
     SetFensterOeffner(FensterTyp("Su"), [](CStatischesFenster& fenster, int /*argument*/) { SdFensterOeffnen(fenster); });

@@ -3,11 +3,15 @@
 // with the view CSchuldatenForm, opened through the static descriptor "Su".
 // The window exists at most once; opening it again brings it to the top.
 
+#include <string_view>
+
 #include "app/ui/mdichild.h"
 
 class CChildFrameSchuldaten : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameSchuldaten";
+    static constexpr std::string_view kAnsichtKlasse = "CSchuldatenForm";
     // Marks the frame busy while the school year is set.
     static constexpr std::uint8_t kBeschaeftigt = 0x08;
 

@@ -47,7 +47,6 @@
 
 namespace {
 
-constexpr std::string_view kSkwRahmenKlasse = "CChildFrameSkw";
 constexpr int kSkwBefehl = 30103;
 constexpr int kSkwTitelNr = 11514;
 constexpr int kSkwRechtKursplanung = 248;
@@ -60,12 +59,6 @@ constexpr int kSkwMinOben = 40;
 constexpr std::uint32_t kSkwHintElement = 4;
 constexpr std::uint32_t kSkwHintZeilen = 0x2000;
 constexpr int kSkwKeinKurs = -1008501;  // "Im Klassenfenster (rechtes Fenster) wurde kein Kurs markiert"
-
-CEinzelVorlage& SkwVorlage()
-{
-    static CEinzelVorlage vorlage(kSkwRahmenKlasse, {});
-    return vorlage;
-}
 
 // Students that are not deleted, not external and have no class: one
 // switchable message each.
@@ -87,7 +80,7 @@ void SkwStudentenOhneKlasse()
 }  // namespace
 
 CChildFrameSkw::CChildFrameSkw(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage), m_rFenster(TheFensterSkw())
+    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(TheFensterSkw())
 {
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates alt, Qt::WindowStates neu) {
         if (alt.testFlag(Qt::WindowActive) && !neu.testFlag(Qt::WindowActive)) Deaktiviert();
@@ -477,11 +470,9 @@ void CChildFrameSkw::WahlGridBefehl(int id)
 
 // ---- commands ----
 
-void CChildFrameSkw::OnLeistenBefehl(int befehl) { BefehlAusfuehren(befehl); }
-
 bool CChildFrameSkw::BefehlAusfuehren(int id)
 {
-    if (m_pForm == nullptr) return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    if (m_pForm == nullptr) return CEinzelRahmen::BefehlAusfuehren(id);
     if (id >= 30000 && id <= 30003) {
         m_pForm->Navigieren(id);
         return true;
@@ -530,7 +521,7 @@ bool CChildFrameSkw::BefehlAusfuehren(int id)
         return true;
     default: break;
     }
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameSkw::BefehlFrei(int id) const
@@ -563,10 +554,7 @@ std::optional<bool> CChildFrameSkw::BefehlFrei(int id) const
         return quelle != nullptr && quelle != z.pStudent && quelle->m_pKlasse == z.pStudent->m_pKlasse;
     }
     case kRueckgaengig: {
-        const CHApp* app = CHApp::Get();
-        const bool erlaubt = app == nullptr || app->m_pMainFrame == nullptr ||
-                             CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), 0) == 0;
-        return !m_rFenster.m_Undo.IsEmpty() && erlaubt;
+        return !m_rFenster.m_Undo.IsEmpty() && BefehlErlaubt(0);
     }
     case 30106:
     case 34056:
@@ -574,18 +562,16 @@ std::optional<bool> CChildFrameSkw::BefehlFrei(int id) const
     case 34058: return false;
     default: break;
     }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void SkwRahmenAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kSkwRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameSkw(doc, vorlage);
-    });
+    RahmenKlasseAnmelden<CChildFrameSkw>();
     SetFensterOeffner(FensterTyp("Sk"), [](CStatischesFenster& fenster, int /*argument*/) {
         SkwStudentenOhneKlasse();
         if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->StrukturenVorbereiten();
-        EinzelFensterZeigen<CChildFrameSkw>(fenster, SkwVorlage());
+        EinzelFensterZeigen<CChildFrameSkw>(fenster, EinzelVorlage<CChildFrameSkw>());
     });
     weg.Registrieren(kSkwBefehl, [](int) { TheFensterSkw().Open(0); });
 }

@@ -7,11 +7,12 @@
 // Opened by command 30103; a second opening only brings it to the front.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <QPointer>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 #include "courses/skw_fenster.h"
 #include "courses/ui/skw_form.h"
 #include "courses/ui/wahlkombi_dlg.h"
@@ -21,9 +22,10 @@ class CElementFilterCombo;
 class CKursDetailForm;
 class QSplitter;
 
-class CChildFrameSkw : public CHorixMDIChildWnd, public ISkwFenster, public ISkwRahmen {
+class CChildFrameSkw : public CEinzelRahmen, public ISkwFenster, public ISkwRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameSkw";
     static constexpr int kKlassenCombo = 34006;
     static constexpr int kZuordnen = 34000;
     static constexpr int kFreigeben = 34001;
@@ -92,9 +94,6 @@ public:
     [[nodiscard]] CElementFilterCombo* GetKlassenCombo() const { return m_pKlasse; }
     [[nodiscard]] CStudentWahlLoesungDlg* GetKombinationen() const { return m_pKombi.data(); }
     [[nodiscard]] bool IstAktiv() const;
-
-protected:
-    void OnLeistenBefehl(int befehl) override;
 
 private:
     // The frame's undo history ends when it is left.

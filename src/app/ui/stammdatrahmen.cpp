@@ -22,20 +22,12 @@
 
 namespace {
 
-constexpr std::string_view kStammdatRahmenKlasse = "CChildFrameStammdat";
 constexpr int kStammdatBefehl = 30188;
 constexpr int kComboBreite = 100;
 
-CEinzelVorlage& StammdatVorlage()
-{
-    static CEinzelVorlage vorlage(kStammdatRahmenKlasse, {});
-    return vorlage;
-}
-
-
 }  // namespace
 
-CChildFrameStammdat::CChildFrameStammdat(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage)
+CChildFrameStammdat::CChildFrameStammdat(CHDoc& doc, const CHorixDocTemplate& vorlage) : CEinzelRahmen(doc, vorlage)
 {
 }
 
@@ -51,16 +43,8 @@ bool CChildFrameStammdat::OnCreateClient()
     auto combo = std::make_unique<QComboBox>();
     m_pCombo = combo.get();
     if (!leiste.SetControl(kEinstellungsCombo, std::move(combo), kComboBreite)) m_pCombo = nullptr;
-    auto grid = std::make_unique<CStammdatGrid>(&GetDocument());
-    m_pGrid = grid.get();
-    m_pGrid->SetRahmen(this);
-    m_pGrid->m_fnLayoutHinweis = [this](std::uint32_t hint) { OnLayoutHint(hint); };
-    std::vector<std::unique_ptr<QWidget>> panes;
-    panes.push_back(std::move(grid));
-    if (!CreateSplitter(std::move(panes), true)) {
-        m_pGrid = nullptr;
-        return false;
-    }
+    m_pGrid = GridPaneSetzen(std::make_unique<CStammdatGrid>(&GetDocument()));
+    if (m_pGrid == nullptr) return false;
     m_pGrid->OnInitialUpdate();
     m_pGrid->SetEinstellungsCombo(m_pCombo);
     // Drop-down arrows: the special functions beside the column chooser,
@@ -82,27 +66,18 @@ bool CChildFrameStammdat::BefehlAusfuehren(int id)
         if (GetToolBar() != nullptr) ToolbarAnpassen(*GetToolBar(), ToolbarDatei(), this);
         return true;
     }
-    if (m_pGrid != nullptr && m_pGrid->BefehlAusfuehren(id)) return true;
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameStammdat::BefehlFrei(int id) const
 {
     if (id == CStammdatGrid::kIdToolbarAnpassen) return GetToolBar() != nullptr;
-    if (m_pGrid != nullptr) {
-        if (const std::optional<bool> frei = m_pGrid->BefehlFrei(id)) return frei;
-    }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void StammdatFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kStammdatRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameStammdat(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("ME"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameStammdat>(fenster, StammdatVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameStammdat>("ME");
     weg.Registrieren(kStammdatBefehl, [](int) { StammdatFensterOeffnen(); });
 }
 

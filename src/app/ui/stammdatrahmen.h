@@ -6,16 +6,18 @@
 // brings it to the front.
 
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class CStammdatGrid;
 class QComboBox;
 
-class CChildFrameStammdat : public CHorixMDIChildWnd {
+class CChildFrameStammdat : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameStammdat";
     static constexpr int kEinstellungsCombo = 35303;
 
     CChildFrameStammdat(CHDoc& doc, const CHorixDocTemplate& vorlage);

@@ -21,15 +21,6 @@
 
 namespace {
 
-constexpr std::string_view kStpEinstRahmenKlasse = "CStpPropertyFrame";
-constexpr std::string_view kStpEinstFormKlasse = "CStpEinstForm";
-
-CEinzelVorlage& StpEinstVorlage()
-{
-    static CEinzelVorlage vorlage(kStpEinstRahmenKlasse, kStpEinstFormKlasse);
-    return vorlage;
-}
-
 void StpEinstOeffnen(CFensterStpEinst& fenster)
 {
     // Only the descriptor of the layout being edited opens a window: there
@@ -41,7 +32,7 @@ void StpEinstOeffnen(CFensterStpEinst& fenster)
         const QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
         fenster.Platzieren(bereich.viewport()->width());
     }
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, StpEinstVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CStpPropertyFrame>());
     auto* rahmen = qobject_cast<CStpPropertyFrame*>(offen.rahmen);
     if (rahmen == nullptr) return;
     if (offen.neu) {
@@ -107,13 +98,13 @@ std::pair<int, int> CStpPropertyFrame::GetGroesse() const { return {width(), hei
 
 void StpEinstFensterAnmelden()
 {
-    RegisterRahmenKlasse(kStpEinstRahmenKlasse,
+    RegisterRahmenKlasse(CStpPropertyFrame::kRahmenKlasse,
                          [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
                              auto* rahmen = new CStpPropertyFrame(doc, vorlage);
                              rahmen->OnCreateClient();
                              return rahmen;
                          });
-    RegisterAnsichtKlasse(kStpEinstFormKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+    RegisterAnsichtKlasse(CStpPropertyFrame::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
         return new CStpEinstForm(&rahmen);
     });
     // The window hosts the format sheet; OK and Cancel close the window.

@@ -4,6 +4,8 @@
 // the descriptor of the timetable's layout (CFensterStpEinst, "Se"). One
 // settings window per layout; opening it again brings it to the top.
 
+#include <string_view>
+
 #include "app/ui/mdichild.h"
 #include "document/fenster_stpeinst.h"
 
@@ -12,6 +14,9 @@ class CStpLayout;
 class CStpPropertyFrame : public CHorixMDIChildWnd, public IStpEinstRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CStpPropertyFrame";
+    static constexpr std::string_view kAnsichtKlasse = "CStpEinstForm";
+
     CStpPropertyFrame(CHDoc& doc, const CHorixDocTemplate& vorlage);
     // The layout's descriptor is closed (its size kept for the next window).
     ~CStpPropertyFrame() override;

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr std::string_view kTeilOptRahmenKlasse = "CChildFrameTeilOpt";
 constexpr int kTeilOptTitelText = 11546;
 constexpr int kTeilOptTitelZeile = 3;
 constexpr int kTeilOptHochformat = 1;
@@ -40,18 +39,6 @@ constexpr int kTeilOptLupeHoehe = 150;  // hundredths of an inch
 constexpr int kTeilOptAktionGut = 1;
 constexpr int kTeilOptAktionVerworfen = 3;
 
-QPointer<CChildFrameTeilOpt>& TeilOptOffenerRahmen()
-{
-    static QPointer<CChildFrameTeilOpt> rahmen;
-    return rahmen;
-}
-
-CEinzelVorlage& TeilOptVorlage()
-{
-    static CEinzelVorlage vorlage(kTeilOptRahmenKlasse, {});
-    return vorlage;
-}
-
 std::string TeilOptTitel() { return LinguaText(kTeilOptTitelText, kTeilOptTitelZeile); }
 
 }  // namespace
@@ -59,9 +46,9 @@ std::string TeilOptTitel() { return LinguaText(kTeilOptTitelText, kTeilOptTitelZ
 CChildFrameTeilOpt::CChildFrameTeilOpt(CHDoc& doc, const CHorixDocTemplate& vorlage)
     : CHorixMDIChildWnd(doc, vorlage), m_pMeldungen(std::make_unique<CTeilOptPlanungsMeldungen>())
 {
-    setObjectName(QString(kTeilOptRahmenKlasse.data()));
+    setObjectName(QString(CChildFrameTeilOpt::kRahmenKlasse.data()));
     SetFlags(static_cast<std::uint8_t>(GetFlags() | kPanesInZeilen));
-    TeilOptOffenerRahmen() = this;
+    OffenerRahmen<CChildFrameTeilOpt>() = this;
 }
 
 CChildFrameTeilOpt::~CChildFrameTeilOpt()
@@ -72,10 +59,10 @@ CChildFrameTeilOpt::~CChildFrameTeilOpt()
     }
     // The diagnosis's message window goes with the frame.
     TheMeldungen().FensterSchliessen();
-    if (TeilOptOffenerRahmen().data() == this) TeilOptOffenerRahmen() = nullptr;
+    if (OffenerRahmen<CChildFrameTeilOpt>().data() == this) OffenerRahmen<CChildFrameTeilOpt>() = nullptr;
 }
 
-CChildFrameTeilOpt* CChildFrameTeilOpt::Offen() { return TeilOptOffenerRahmen().data(); }
+CChildFrameTeilOpt* CChildFrameTeilOpt::Offen() { return OffenerRahmen<CChildFrameTeilOpt>().data(); }
 
 bool CChildFrameTeilOpt::OnCreateClient()
 {
@@ -247,7 +234,7 @@ void CChildFrameTeilOpt::closeEvent(QCloseEvent* event)
     CHorixMDIChildWnd::closeEvent(event);
     if (!event->isAccepted()) return;
     // A closed frame is no longer the open window, even before it goes.
-    if (TeilOptOffenerRahmen().data() == this) TeilOptOffenerRahmen() = nullptr;
+    if (OffenerRahmen<CChildFrameTeilOpt>().data() == this) OffenerRahmen<CChildFrameTeilOpt>() = nullptr;
     if (m_Panes.fenster != nullptr) {
         m_Panes.fenster->SetAnzeige(nullptr);
         m_Panes.fenster->m_bFensterOffen = false;
@@ -312,12 +299,10 @@ bool CChildFrameTeilOpt::DiagnoseTexte() const { return false; }
 void TeilOptRahmenOeffnen(CFensterTeilOpt& fenster, CChildFrameTeilOpt::DialogFn dialog)
 {
     if (CChildFrameTeilOpt* offen = CChildFrameTeilOpt::Offen()) {
-        if (offen->isMinimized()) offen->showNormal();
-        offen->raise();
-        offen->setFocus();
+        offen->NachVorne();
         return;
     }
-    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, TeilOptVorlage());
+    const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CChildFrameTeilOpt>());
     auto* rahmen = qobject_cast<CChildFrameTeilOpt*>(offen.rahmen);
     if (rahmen == nullptr) return;
     rahmen->SetDialog(std::move(dialog));
@@ -331,7 +316,7 @@ void TeilOptRahmenOeffnen(CFensterTeilOpt& fenster, CChildFrameTeilOpt::DialogFn
 
 void TeilOptRahmenAnmelden()
 {
-    RegisterRahmenKlasse(kTeilOptRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CChildFrameTeilOpt::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CChildFrameTeilOpt(doc, vorlage);
     });
 }

@@ -7,6 +7,7 @@
 // it is open the conflict-chain analysis stays closed; while a run goes on
 // it refuses to close.
 
+#include <string_view>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,7 @@ class QCloseEvent;
 class CChildFrameTeilOpt : public CHorixMDIChildWnd, public ITeilOptAnzeige {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameTeilOpt";
     static constexpr int kHinzufuegen = 31030;
     static constexpr int kEntfernen = 31031;
     static constexpr int kFixieren = 31032;

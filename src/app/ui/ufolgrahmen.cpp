@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr std::string_view kUFolgRahmenKlasse = "CChildFrameUfolg";
 constexpr int kUFolgBefehl = 30026;
 constexpr int kUFolgLektBefehl = 30094;
 constexpr int kKopieren = 57634;
@@ -32,15 +31,9 @@ constexpr int kUFolgTitel = 11503;
 constexpr int kDrucken = 57607;
 constexpr int kSeitenansicht = 57609;
 
-CEinzelVorlage& UFolgVorlage()
-{
-    static CEinzelVorlage vorlage(kUFolgRahmenKlasse, {});
-    return vorlage;
-}
-
 }  // namespace
 
-CChildFrameUfolg::CChildFrameUfolg(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage) {}
+CChildFrameUfolg::CChildFrameUfolg(CHDoc& doc, const CHorixDocTemplate& vorlage) : CEinzelRahmen(doc, vorlage) {}
 
 CChildFrameUfolg::~CChildFrameUfolg() = default;
 
@@ -144,23 +137,18 @@ bool CChildFrameUfolg::BefehlAusfuehren(int id)
         QApplication::clipboard()->setText(QtText(m_pForm->Kern().KopiereUFolgen()));
         return true;
     }
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameUfolg::BefehlFrei(int id) const
 {
     if (id == kKopieren || id == kDrucken || id == kSeitenansicht) return m_pForm != nullptr;
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void UFolgFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kUFolgRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameUfolg(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("Uf"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameUfolg>(fenster, UFolgVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameUfolg>("Uf");
     weg.Registrieren(kUFolgBefehl, [](int) { TheUFolgFenster().Open(0); });
     weg.Registrieren(kUFolgLektBefehl, [](int) {
         TheUFolgFenster().m_nModus = CFensterUFolg::kModusGleichzeitig;

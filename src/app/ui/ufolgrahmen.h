@@ -9,8 +9,9 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class CBericht;
@@ -18,9 +19,11 @@ class CReportView;
 class CUFolgForm;
 class CUFolgGrid;
 
-class CChildFrameUfolg : public CHorixMDIChildWnd {
+class CChildFrameUfolg : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameUfolg";
+
     CChildFrameUfolg(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameUfolg() override;
 

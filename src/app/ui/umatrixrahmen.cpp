@@ -26,19 +26,12 @@
 
 namespace {
 
-constexpr std::string_view kUMatrixRahmenKlasse = "CChildFrameUMatrix";
 constexpr int kUMatrixBefehl = 30022;
 constexpr int kUMatrixTitelNr = 16511;
 
-CEinzelVorlage& UMatrixVorlage()
-{
-    static CEinzelVorlage vorlage(kUMatrixRahmenKlasse, {});
-    return vorlage;
-}
-
 }  // namespace
 
-CChildFrameUMatrix::CChildFrameUMatrix(CHDoc& doc, const CHorixDocTemplate& vorlage) : CHorixMDIChildWnd(doc, vorlage) {}
+CChildFrameUMatrix::CChildFrameUMatrix(CHDoc& doc, const CHorixDocTemplate& vorlage) : CEinzelRahmen(doc, vorlage) {}
 
 CChildFrameUMatrix::~CChildFrameUMatrix()
 {
@@ -110,7 +103,7 @@ bool CChildFrameUMatrix::BefehlAusfuehren(int id)
         return true;
     }
     if (m_pGrid != nullptr && m_pGrid->BefehlAusfuehren(id)) return true;
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
+    return CEinzelRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameUMatrix::BefehlFrei(int id) const
@@ -118,7 +111,7 @@ std::optional<bool> CChildFrameUMatrix::BefehlFrei(int id) const
     if (m_pGrid != nullptr) {
         if (const std::optional<bool> frei = m_pGrid->BefehlFrei(id)) return frei;
     }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 bool CChildFrameUMatrix::GetPane(int pane, int& hoehe, int& minimum) const
@@ -191,11 +184,6 @@ void CChildFrameUMatrix::GridNeu()
 
 void UMatrixFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kUMatrixRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameUMatrix(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("UM"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameUMatrix>(fenster, UMatrixVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameUMatrix>("UM");
     weg.Registrieren(kUMatrixBefehl, [](int) { TheUntMatrixFenster().Open(0); });
 }

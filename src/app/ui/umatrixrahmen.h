@@ -7,8 +7,9 @@
 // of the program; closing it ends a comparison and empties the matrix.
 
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 #include "input/umatrix.h"
 
 class CBefehlsWeg;
@@ -17,9 +18,10 @@ class CUMatrixFormView;
 class CUMatrixGridView;
 class QComboBox;
 
-class CChildFrameUMatrix : public CHorixMDIChildWnd, public IUMatrixFenster {
+class CChildFrameUMatrix : public CEinzelRahmen, public IUMatrixFenster {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameUMatrix";
     static constexpr int kToolbar = 5022;
     static constexpr int kEinstellungenCombo = 35303;
     static constexpr int kComboBreite = 100;

@@ -16,32 +16,16 @@
 
 namespace {
 
-constexpr std::string_view kUnteingabeRahmenKlasse = "CChildFrameUnteingabe";
 constexpr int kUeEingabeBefehl = 30179;
 constexpr int kUeAnzeigeBefehl = 30279;
 constexpr int kUeMenueBefehl = 30290;
 constexpr int kUeTitel = 61460;
 constexpr int kUeNeu = 32021;
 
-CEinzelVorlage& UnteingabeVorlage()
-{
-    static CEinzelVorlage vorlage(kUnteingabeRahmenKlasse, {});
-    return vorlage;
-}
-
-void UnteingabeOeffnen(CStatischesFenster& fenster)
-{
-    EinzelFensterZeigen<CChildFrameUnteingabe>(fenster, UnteingabeVorlage(), [](CChildFrameUnteingabe& rahmen) {
-        if (rahmen.GetGrid() == nullptr) return;
-        rahmen.ModusZeigen();
-        rahmen.GetGrid()->OnInitialUpdate();
-    });
-}
-
 }  // namespace
 
 CChildFrameUnteingabe::CChildFrameUnteingabe(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage)
+    : CEinzelRahmen(doc, vorlage)
 {
 }
 
@@ -53,16 +37,8 @@ bool CChildFrameUnteingabe::OnCreateClient()
     CToolBarEx& leiste = *GetToolBar();
     for (const int knopf : {32019, 35047, 35150, 32022, 32071, 32056}) leiste.DeleteButton(knopf);
     ModusZeigen();
-    auto grid = std::make_unique<CUnteingabeGrid>(&GetDocument());
-    m_pGrid = grid.get();
-    m_pGrid->SetRahmen(this);
-    m_pGrid->m_fnLayoutHinweis = [this](std::uint32_t hint) { OnLayoutHint(hint); };
-    std::vector<std::unique_ptr<QWidget>> panes;
-    panes.push_back(std::move(grid));
-    if (!CreateSplitter(std::move(panes), true)) {
-        m_pGrid = nullptr;
-        return false;
-    }
+    m_pGrid = GridPaneSetzen(std::make_unique<CUnteingabeGrid>(&GetDocument()));
+    if (m_pGrid == nullptr) return false;
     setWindowTitle(QtText(LinguaText(kUeTitel, 1)));
     m_pGrid->OnInitialUpdate();
     // Lessons changed in other windows show when the window comes to the front.
@@ -77,27 +53,19 @@ void CChildFrameUnteingabe::ModusZeigen()
     if (CToolBarEx* leiste = GetToolBar()) leiste->HideButton(kUeNeu, TheUnteingabeFenster().m_bAnzeige != 0);
 }
 
-bool CChildFrameUnteingabe::BefehlAusfuehren(int id)
-{
-    if (m_pGrid != nullptr && m_pGrid->BefehlAusfuehren(id)) return true;
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
-}
-
 std::optional<bool> CChildFrameUnteingabe::BefehlFrei(int id) const
 {
-    if (m_pGrid != nullptr) {
-        if (id == kUeNeu && TheUnteingabeFenster().m_bAnzeige != 0) return false;
-        if (const std::optional<bool> frei = m_pGrid->BefehlFrei(id)) return frei;
-    }
-    return CHorixMDIChildWnd::BefehlFrei(id);
+    if (m_pGrid != nullptr && id == kUeNeu && TheUnteingabeFenster().m_bAnzeige != 0) return false;
+    return CEinzelRahmen::BefehlFrei(id);
 }
 
 void UnteingabeFensterAnmelden(CBefehlsWeg& weg)
 {
-    RegisterRahmenKlasse(kUnteingabeRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameUnteingabe(doc, vorlage);
+    EinzelRahmenAnmelden<CChildFrameUnteingabe>("UE", [](CChildFrameUnteingabe& rahmen) {
+        if (rahmen.GetGrid() == nullptr) return;
+        rahmen.ModusZeigen();
+        rahmen.GetGrid()->OnInitialUpdate();
     });
-    SetFensterOeffner(FensterTyp("UE"), [](CStatischesFenster& fenster, int /*argument*/) { UnteingabeOeffnen(fenster); });
     weg.Registrieren(kUeEingabeBefehl, [](int) { UnteingabeFensterOeffnen(false); });
     weg.Registrieren(kUeAnzeigeBefehl, [](int) { UnteingabeFensterOeffnen(true); });
     weg.Registrieren(kUeMenueBefehl, [](int) { UnteingabeFensterOeffnen(true); });

@@ -8,15 +8,18 @@
 // builds it anew in the mode chosen.
 
 #include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class CUnteingabeGrid;
 
-class CChildFrameUnteingabe : public CHorixMDIChildWnd {
+class CChildFrameUnteingabe : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameUnteingabe";
+
     CChildFrameUnteingabe(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameUnteingabe() override;
 
@@ -27,7 +30,6 @@ public:
 
     [[nodiscard]] CUnteingabeGrid* GetGrid() const { return m_pGrid; }
 
-    bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
 private:

@@ -6,25 +6,24 @@
 // exists at most once; opening it again brings it to the front and keeps
 // its kind.
 
-#include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class CWerteInPeriodenGrid;
 
-class CChildFrameWerteInPerioden : public CHorixMDIChildWnd {
+class CChildFrameWerteInPerioden : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameWerteInPerioden";
+
     CChildFrameWerteInPerioden(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameWerteInPerioden() override;
 
     // Title and view; false when the view could not be placed.
     bool OnCreateClient();
     [[nodiscard]] CWerteInPeriodenGrid* GetSicht() const { return m_pSicht; }
-
-    bool BefehlAusfuehren(int id) override;
-    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
 private:
     CWerteInPeriodenGrid* m_pSicht = nullptr;

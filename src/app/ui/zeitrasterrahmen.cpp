@@ -13,20 +13,12 @@
 
 namespace {
 
-constexpr std::string_view kZrRahmenKlasse = "CChildFrameZeitraster";
-constexpr std::string_view kZrFormKlasse = "CZeitrasterForm";
 constexpr int kZrKopieren = 57634;
 constexpr int kZrEinfuegen = 57637;
 constexpr int kZrBreite = 610;
 constexpr int kZrHoehe = 450;
 
-CEinzelVorlage& ZrVorlage()
-{
-    static CEinzelVorlage vorlage(kZrRahmenKlasse, kZrFormKlasse);
-    return vorlage;
-}
-
-void ZrFensterOeffnen(CStatischesFenster& fenster) { SheetFensterOeffnen<CZeitrasterForm>(fenster, ZrVorlage(), kZrBreite, kZrHoehe, CChildFrameZeitraster::kBeschaeftigt); }
+void ZrFensterOeffnen(CStatischesFenster& fenster) { SheetFensterOeffnen<CZeitrasterForm>(fenster, EinzelVorlage<CChildFrameZeitraster>(), kZrBreite, kZrHoehe, CChildFrameZeitraster::kBeschaeftigt); }
 
 }  // namespace
 
@@ -65,12 +57,12 @@ std::optional<bool> CChildFrameZeitraster::BefehlFrei(int id) const
 
 void ZeitrasterFensterAnmelden()
 {
-    RegisterRahmenKlasse(kZrRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
+    RegisterRahmenKlasse(CChildFrameZeitraster::kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         auto* rahmen = new CChildFrameZeitraster(doc, vorlage);
         rahmen->OnCreateClient();
         return rahmen;
     });
-    RegisterAnsichtKlasse(kZrFormKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
+    RegisterAnsichtKlasse(CChildFrameZeitraster::kAnsichtKlasse, [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* {
         return new CZeitrasterForm(&rahmen);
     });
     SetFensterOeffner(FensterTyp("Zr"), [](CStatischesFenster& fenster, int /*argument*/) { ZrFensterOeffnen(fenster); });

@@ -3,11 +3,15 @@
 // with the view CZeitrasterForm, opened through the static descriptor "Zr".
 // The window exists at most once; opening it again brings it to the top.
 
+#include <string_view>
+
 #include "app/ui/mdichild.h"
 
 class CChildFrameZeitraster : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameZeitraster";
+    static constexpr std::string_view kAnsichtKlasse = "CZeitrasterForm";
     // Marks the frame busy while the grid is taken over.
     static constexpr std::uint8_t kBeschaeftigt = 0x08;
 

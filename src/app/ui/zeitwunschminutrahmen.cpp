@@ -16,21 +16,8 @@
 #include "document/fenstertypen.h"
 #include "input/ui/zeitwunschminut.h"
 
-namespace {
-
-constexpr std::string_view kRahmenKlasse = "CChildFrameZeitwunschMinut";
-
-CEinzelVorlage& ZeitwunschMinutVorlage()
-{
-    static CEinzelVorlage vorlage(kRahmenKlasse, {});
-    return vorlage;
-}
-
-
-}  // namespace
-
 CChildFrameZeitwunschMinut::CChildFrameZeitwunschMinut(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CHorixMDIChildWnd(doc, vorlage)
+    : CEinzelRahmen(doc, vorlage)
 {
 }
 
@@ -40,13 +27,8 @@ bool CChildFrameZeitwunschMinut::OnCreateClient()
 {
     if (CreateToolBar(toolbarressource::kZeitwunschMinut) < 0) return false;
     auto sicht = std::make_unique<CZeitwunschMinut>(TheZeitwunschMinutFenster().m_cArt);
-    m_pSicht = sicht.get();
-    std::vector<std::unique_ptr<QWidget>> panes;
-    panes.push_back(std::move(sicht));
-    if (!CreateSplitter(std::move(panes), true)) {
-        m_pSicht = nullptr;
-        return false;
-    }
+    m_pSicht = PaneSetzen(std::move(sicht));
+    if (m_pSicht == nullptr) return false;
     setWindowTitle(QtText(LinguaText(61707, 1)));
     QWidget* fenster = parentWidget() != nullptr && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
     m_pSicht->SetRahmen(fenster);
@@ -68,26 +50,7 @@ bool CChildFrameZeitwunschMinut::OnCreateClient()
     return true;
 }
 
-bool CChildFrameZeitwunschMinut::BefehlAusfuehren(int id)
-{
-    if (m_pSicht != nullptr && m_pSicht->BefehlAusfuehren(id)) return true;
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
-}
-
-std::optional<bool> CChildFrameZeitwunschMinut::BefehlFrei(int id) const
-{
-    if (m_pSicht != nullptr) {
-        if (const std::optional<bool> frei = m_pSicht->BefehlFrei(id)) return frei;
-    }
-    return CHorixMDIChildWnd::BefehlFrei(id);
-}
-
 void ZeitwunschMinutFensterAnmelden()
 {
-    RegisterRahmenKlasse(kRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
-        return new CChildFrameZeitwunschMinut(doc, vorlage);
-    });
-    SetFensterOeffner(FensterTyp("ZM"), [](CStatischesFenster& fenster, int /*argument*/) {
-        EinzelFensterZeigen<CChildFrameZeitwunschMinut>(fenster, ZeitwunschMinutVorlage());
-    });
+    EinzelRahmenAnmelden<CChildFrameZeitwunschMinut>("ZM");
 }

@@ -5,24 +5,23 @@
 // window exists at most once; opening it again brings it to the front and
 // keeps its kind.
 
-#include <optional>
+#include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "app/ui/einzelrahmen.h"
 
 class CZeitwunschMinut;
 
-class CChildFrameZeitwunschMinut : public CHorixMDIChildWnd {
+class CChildFrameZeitwunschMinut : public CEinzelRahmen {
     Q_OBJECT
 public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameZeitwunschMinut";
+
     CChildFrameZeitwunschMinut(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameZeitwunschMinut() override;
 
     // Title, toolbar and view; false when the toolbar could not be made.
     bool OnCreateClient();
     [[nodiscard]] CZeitwunschMinut* GetSicht() const { return m_pSicht; }
-
-    bool BefehlAusfuehren(int id) override;
-    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 
 private:
     CZeitwunschMinut* m_pSicht = nullptr;
