@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "app/appmodul.h"
 #include "app/dbbefehle.h"
+#include "app/kernmodule.h"
 #include "app/registrierung.h"
-#include "app/shellnachladen.h"
 #include "app/vorlagen.h"
 #include "base/benutzerfarben.h"
 #include "base/happ.h"
@@ -14,52 +15,15 @@
 #include "base/textformat.h"
 #include "base/texttabelle.h"
 #include "base/warnungstabelle.h"
-#include "calendar/fensterfpa.h"
-#include "calendar/kalender.h"
-#include "calendar/fensterperfin.h"
-#include "calendar/periodendatei.h"
-#include "courses/bandmatrix_fenster.h"
-#include "courses/kopplung_fenster.h"
-#include "courses/kursbestand.h"
-#include "courses/lektjahr_fenster.h"
-#include "courses/kursdaten_refresh.h"
-#include "courses/kursstud_fenster.h"
-#include "courses/kursstudmatrix_fenster.h"
-#include "courses/skw_fenster.h"
-#include "interfaces/estat/estatdienste.h"
-#include "interfaces/formatsuche.h"
-#include "interfaces/germany/kvusonderexporte.h"
-#include "substitution/klausur_vtrdienste.h"
-#include "settings/zrpruefung.h"
-#include "substitution/taverodienste.h"
-#include "substitution/vertretungsdatei.h"
-#include "substitution/vtrnachladen.h"
-#include "substitution/vtrschuljahr.h"
-#include "timetable/stpliste.h"
-#include "views/ansichtenverw.h"
-#include "views/feldzuruecknehmen.h"
 #include "views/maskeneinstellungen.h"
-#include "views/periodenfelder.h"
-#include "views/vertretungsfelder.h"
-#include "document/altformatlesen.h"
-#include "exams/klausur.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 #include "document/linguatabelle.h"
-#include "optimiser/altoptzeile.h"
-#include "model/aenderungsliste.h"
-#include "model/automeldungen.h"
 #include "model/daten.h"
-#include "model/modelldienste.h"
 #include "model/modellglobale.h"
 #include "planning/cccfenster.h"
-#include "planning/meldungen.h"
-#include "planning/planungsdienste.h"
-#include "planning/weiterleitungen.h"
-#include "publishing/webraumbuchung.h"
-#include "timetable/stpnachladen.h"
 
 namespace {
 
@@ -70,33 +34,6 @@ constexpr int kFensterNormal = 1;
 constexpr int kFensterMaximiert = 3;
 
 void Spur(int schritt) { WriteLogLine(FormatText("CHApp::InitInstance() %d", schritt)); }
-
-// What the change list asks of the shell: the masks' and the substitution
-// planning's stores that take a change back, and whether the data file is
-// being read.
-class CShellAenderungsDienste final : public IAenderungsDienste {
-public:
-    void StoreElementFeld(CElement& element, const CFeld& feld) override { ElementFeldZuruecknehmen(element, feld); }
-    void StoreUntFeld(CUnt& unt, const CFeld& feld, int folgeperioden) override
-    {
-        UntFeldZuruecknehmen(unt, feld, folgeperioden);
-    }
-    [[nodiscard]] std::string FeldName(int feldId) const override { return FeldAnzeigeName(feldId); }
-    bool StoreAbsenzFeld(int nummer, char art, const CFeld& feld) override
-    {
-        return StoreAbsenzFeldNr(nummer, art, feld);
-    }
-    bool StoreVeranstaltungFeld(int nummer, const CFeld& feld) override
-    {
-        return StoreVeranstaltungFeldNr(nummer, feld);
-    }
-    bool StoreVtrFeld(int nummer, const CFeld& feld) override { return StoreVtrFeldNr(nummer, feld); }
-    [[nodiscard]] bool DokumentWirdGelesen() const override
-    {
-        const CHDoc* doc = CHDoc::GetAktuell();
-        return doc != nullptr && doc->IsOeffnend();
-    }
-};
 
 // The planning dialog, the planning timetable and the second planning
 // dialog take their default layouts.
@@ -123,22 +60,17 @@ CAnwendung::CAnwendung(CHApp& app, CKommandozeile kommandozeile, CGehalteneTaste
 
 CAnwendung::~CAnwendung()
 {
-    // The documents go before the services they used.
-    m_pManager.reset();
-    if (m_bDiensteAngemeldet) {
-        SetAenderungsDienste(m_pAenderungsDiensteVorher);
-        TheDienste().Set<IDbSitzungUmgebung>(m_pDbShellVorher);
-        SetAutoMeldungen(m_pAutoMeldungenVorher);
-        if (m_pNachLaden) SetNachLadenDienste(m_pNachLadenVorher);
-        VtrNachLadenAbmelden();
-        FensterGruppenSucheAbmelden();
-        StpDiensteAbmelden();
-        PlanungDiensteAbmelden();
-        SetAltOptZeileLeser(nullptr);
-    }
+    Beenden();
     if (m_pTexte) SetTextTabelle(m_pTexteVorher);
     if (m_pWarnungen) SetWarnungsRegister(m_pWarnungenVorher);
     if (g_pAnwendung == this) g_pAnwendung = nullptr;
+}
+
+void CAnwendung::Beenden()
+{
+    // The documents go before the services they used.
+    m_pManager.reset();
+    m_Module.Entladen();
 }
 
 CAnwendung* CAnwendung::Get() { return g_pAnwendung; }
@@ -174,7 +106,10 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     m_bHauptfenster = umgebung.HauptfensterErzeugen();
     if (!m_bHauptfenster && !bBatchOderVergleich) return false;
     // A comparison partner runs with windows: its shell is there too.
-    if (!bBatchOderVergleich || (!bBatchAktion && m_bHauptfenster)) umgebung.ShellAnmelden();
+    if (!bBatchOderVergleich || (!bBatchAktion && m_bHauptfenster)) {
+        m_Module.Laden(umgebung.ShellModule());
+        umgebung.ShellAnmelden();
+    }
     Spur(30);
 
     m_Mru.Laden(m_App);
@@ -197,51 +132,16 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     m_pWarnungen = std::make_unique<CWarnungsTabelle>();
     m_pWarnungen->Load(m_App);
     m_pWarnungenVorher = SetWarnungsRegister(m_pWarnungen.get());
-    ModellDiensteAnmelden();
-    PeriodenDateiAnmelden();
-    FpaFensterAnmelden();
-    JahrWFensterAnmelden();
-    KbdFensterAnmelden();
-    KursKopplungFensterAnmelden();
-    KursStudFensterAnmelden();
-    SkwFensterAnmelden();
-    KursStudMatrixFensterAnmelden();
-    PerFinDiensteAnmelden();
-    KursPlanungAnmelden();
-    KursDatenAnmelden();
-    KalenderMarkenAnmelden();
-    VertretungsDateiAnmelden();
-    KlausurVtrDiensteAnmelden();
-    KlausurDateiAnmelden();
-    VertretungsDiensteAnmelden();
-    VtrSchuljahrAnmelden();
-    KalenderDiensteAnmelden();
-    ZeitrasterPruefungAnmelden();
-    KvuSonderExporteAnmelden();
-    AnsichtenVerwAnmelden();
-    StpDateiAnmelden();
-    SetAltOptZeileLeser(&ReadAltOptZeile);
-    m_pAutoMeldungenVorher = SetAutoMeldungen(&MeldungenWeiterleitung());
-    PlanungDiensteAnmelden();
-    WebRaumBuchungAnmelden();
-    StpDiensteAnmelden();
-    FensterGruppenSucheAnmelden();
-    VtrNachLadenAnmelden();
-    EStatDiensteAnmelden();
     m_pUmgebung = &umgebung;
-    m_pNachLaden = std::make_unique<CShellNachLaden>(
-        NachLadenDienste(),
+    m_Module.Laden(KernModule());
+    m_Module.Laden(std::make_unique<CAppModul>(
+        *m_pDbShell,
         [this] {
             if (m_pUmgebung != nullptr) m_pUmgebung->FensterNachLaden();
         },
         [this] {
             if (m_pUmgebung != nullptr) m_pUmgebung->InfoModusStarten();
-        });
-    m_pNachLadenVorher = SetNachLadenDienste(m_pNachLaden.get());
-    m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
-    m_pAenderungsDiensteVorher = SetAenderungsDienste(m_pAenderungsDienste.get());
-    m_pDbShellVorher = TheDienste().Set<IDbSitzungUmgebung>(m_pDbShell.get());
-    m_bDiensteAngemeldet = true;
+        }));
     Spur(60);
     Spur(70);
 

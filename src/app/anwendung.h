@@ -12,24 +12,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/kommandozeile.h"
 #include "app/mruliste.h"
 #include "app/tasten.h"
 #include "base/geometrie.h"
+#include "base/modulliste.h"
+#include "base/programm.h"
 #include "publishing/infoanzeige_modus.h"
 
 class CDbShell;
 class CHApp;
 class CHorixDocManager;
 class CStatusLeiste;
-class IAenderungsDienste;
-class IAutoMeldungen;
-class IDbSitzungUmgebung;
 class ITextTabelle;
 class IWarnungsRegister;
 class CWarnungsTabelle;
-class INachLadenDienste;
 
 // How the main window shows at start: [Settings] WinState 1 is the normal
 // window with the rectangle of WinSize, any other value maximised.
@@ -53,6 +53,9 @@ public:
     virtual bool HauptfensterErzeugen() { return false; }
     // The main window's status bar the model reports to; none without one.
     [[nodiscard]] virtual CStatusLeiste* StatusLeiste() { return nullptr; }
+    // The modules of the interface's folders, loaded before the core
+    // modules (not for batch and comparison).
+    [[nodiscard]] virtual std::vector<std::unique_ptr<IModul>> ShellModule() { return {}; }
     // The main window takes dropped files (not for batch and comparison).
     virtual void ShellAnmelden() {}
     // Opens a data file as the document (no window is opened by it); false
@@ -142,6 +145,11 @@ public:
     [[nodiscard]] bool HatHauptfenster() const { return m_bHauptfenster; }
     // The switchable messages, from start-up to the end of the shell.
     [[nodiscard]] CWarnungsTabelle* Warnungen() const { return m_pWarnungen.get(); }
+    // The end of the shell: the documents go, then every module unloads, the
+    // last loaded first (the interface calls it while its windowing lives).
+    void Beenden();
+    // The names of the modules loaded, in their order.
+    [[nodiscard]] std::vector<std::string_view> Module() const { return m_Module.Namen(); }
 
 private:
     // Step 27: the first recent file, else [Settings] ActiveFile.
@@ -155,18 +163,14 @@ private:
     CMruListe m_Mru;
     std::unique_ptr<CHorixDocManager> m_pManager;
     std::unique_ptr<CDbShell> m_pDbShell;
-    IDbSitzungUmgebung* m_pDbShellVorher = nullptr;
     std::unique_ptr<ITextTabelle> m_pTexte;
     ITextTabelle* m_pTexteVorher = nullptr;
-    std::unique_ptr<IAenderungsDienste> m_pAenderungsDienste;
-    IAenderungsDienste* m_pAenderungsDiensteVorher = nullptr;
-    IAutoMeldungen* m_pAutoMeldungenVorher = nullptr;
-    std::unique_ptr<INachLadenDienste> m_pNachLaden;
     std::unique_ptr<CWarnungsTabelle> m_pWarnungen;
     IWarnungsRegister* m_pWarnungenVorher = nullptr;
-    INachLadenDienste* m_pNachLadenVorher = nullptr;
     IStartUmgebung* m_pUmgebung = nullptr;  // from start-up to exit
-    bool m_bDiensteAngemeldet = false;
+    // The modules in the order they were loaded (the interface's, then the
+    // core folders', then the shell's own).
+    CModulListe m_Module{TheDienste()};
     bool m_bHauptfenster = false;
     bool m_bNurLesen = false;
     int m_nExitCode = 0;

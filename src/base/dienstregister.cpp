@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 CDienstRegister::~CDienstRegister()
 {
@@ -86,6 +87,47 @@ std::size_t CDienstRegister::Anzahl() const
     std::size_t anzahl = 0;
     for (const CPlatz& platz : m_Plaetze) {
         if (platz.m_pSchluessel.load(std::memory_order_acquire) != nullptr) ++anzahl;
+    }
+    return anzahl;
+}
+
+void CDienstRegister::MitschriftBeginnen()
+{
+    const std::lock_guard sperre(m_Schreiben);
+    m_Mitschrift = CMitschrift{};
+    m_bMitschrift.store(true, std::memory_order_relaxed);
+}
+
+CDienstRegister::CMitschrift CDienstRegister::MitschriftBeenden()
+{
+    const std::lock_guard sperre(m_Schreiben);
+    m_bMitschrift.store(false, std::memory_order_relaxed);
+    return std::exchange(m_Mitschrift, CMitschrift{});
+}
+
+void CDienstRegister::Notieren(const void* schluessel, const dienstregister_detail::CEintrag& eintrag)
+{
+    const std::lock_guard sperre(m_Schreiben);
+    if (!m_bMitschrift.load(std::memory_order_relaxed)) return;
+    for (const auto& [s, wert] : m_Mitschrift.m_Werte) {
+        if (s == schluessel) return;
+    }
+    m_Mitschrift.m_Werte.emplace_back(schluessel, eintrag.Kopie());
+}
+
+void CDienstRegister::Zuruecknehmen(const CMitschrift& mitschrift)
+{
+    const std::lock_guard sperre(m_Schreiben);
+    for (const auto& [schluessel, wert] : mitschrift.m_Werte) {
+        if (dienstregister_detail::CEintrag* eintrag = Finde(schluessel)) eintrag->Uebernimm(*wert);
+    }
+}
+
+std::size_t CDienstRegister::AnzahlBesetzt() const
+{
+    std::size_t anzahl = 0;
+    for (const CPlatz& platz : m_Plaetze) {
+        if (platz.m_pSchluessel.load(std::memory_order_acquire) != nullptr && !platz.m_pEintrag->IstLeer()) ++anzahl;
     }
     return anzahl;
 }

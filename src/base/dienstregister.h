@@ -14,12 +14,16 @@
 //
 // `Sichern` and `Zuruecksetzen` take and restore every slot's value; the
 // test main uses them so that a hook a test registers ends with the test.
+// `MitschriftBeginnen` and `MitschriftBeenden` note each slot written in
+// between with its value before; `Zuruecknehmen` puts back just those slots
+// (the module list undoes a module's registrations so).
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,6 +52,9 @@ public:
     // Takes the value of another entry of the same key.
     virtual void Uebernimm(const CEintrag& anderer) = 0;
     virtual void Leeren() = 0;
+    // Whether the value is its type's empty value; a value whose emptiness
+    // cannot be told (an object the registry keeps) counts as empty.
+    [[nodiscard]] virtual bool IstLeer() const = 0;
 };
 
 template <class T>
@@ -58,6 +65,18 @@ public:
     [[nodiscard]] std::unique_ptr<CEintrag> Kopie() const override { return std::make_unique<CWertEintrag>(*this); }
     void Uebernimm(const CEintrag& anderer) override { m_Wert = static_cast<const CWertEintrag&>(anderer).m_Wert; }
     void Leeren() override { m_Wert = T{}; }
+    [[nodiscard]] bool IstLeer() const override
+    {
+        if constexpr (requires(const T& wert) { wert.empty(); }) {
+            return m_Wert.empty();
+        } else if constexpr (std::is_constructible_v<bool, const T&>) {
+            return !static_cast<bool>(m_Wert);
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            return m_Wert == T{};
+        } else {
+            return true;
+        }
+    }
 };
 
 }  // namespace dienstregister_detail
@@ -119,6 +138,7 @@ public:
         const void* schluessel = &dienstregister_detail::kSchluessel<Tag>;
         dienstregister_detail::CEintrag* eintrag = Finde(schluessel);
         if (eintrag == nullptr) eintrag = Anlegen(schluessel, std::make_unique<Eintrag_t>());
+        if (m_bMitschrift.load(std::memory_order_relaxed)) Notieren(schluessel, *eintrag);
         return static_cast<Eintrag_t*>(eintrag)->m_Wert;
     }
     // Every slot's value as it stands.
@@ -134,8 +154,27 @@ public:
     // Puts every slot back to its value in `stand`; a slot made since is emptied.
     void Zuruecksetzen(const CStand& stand);
 
+    // The slots written from `MitschriftBeginnen` to `MitschriftBeenden`,
+    // each with its value before the first write.
+    class CMitschrift {
+    public:
+        CMitschrift() = default;
+        [[nodiscard]] std::size_t Anzahl() const { return m_Werte.size(); }
+
+    private:
+        friend class CDienstRegister;
+        std::vector<std::pair<const void*, std::unique_ptr<dienstregister_detail::CEintrag>>> m_Werte;
+    };
+    // Records are not nested: one module registers at a time.
+    void MitschriftBeginnen();
+    [[nodiscard]] CMitschrift MitschriftBeenden();
+    // Puts every slot of `mitschrift` back to its value before.
+    void Zuruecknehmen(const CMitschrift& mitschrift);
+
     // The number of slots made so far.
     [[nodiscard]] std::size_t Anzahl() const;
+    // The number of slots that hold more than their empty value.
+    [[nodiscard]] std::size_t AnzahlBesetzt() const;
 
 private:
     static constexpr std::size_t kPlaetze = 512;
@@ -157,8 +196,11 @@ private:
     dienstregister_detail::CEintrag* Anlegen(const void* schluessel,
                                              std::unique_ptr<dienstregister_detail::CEintrag> eintrag);
     [[nodiscard]] static std::size_t Start(const void* schluessel);
+    void Notieren(const void* schluessel, const dienstregister_detail::CEintrag& eintrag);
 
     // Open addressing; a key once placed never moves, so lookups need no lock.
     std::array<CPlatz, kPlaetze> m_Plaetze;
     std::mutex m_Schreiben;
+    std::atomic<bool> m_bMitschrift{false};
+    CMitschrift m_Mitschrift;
 };

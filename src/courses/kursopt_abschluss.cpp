@@ -9,6 +9,7 @@
 #include "courses/kursopt.h"
 #include "model/kurs.h"
 #include "model/kursplanung.h"
+#include "model/unt.h"
 
 namespace {
 

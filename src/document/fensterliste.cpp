@@ -210,6 +210,16 @@ void StatischesFensterEinsetzen(std::unique_ptr<CStatischesFenster> fenster)
     }
 }
 
+void StatischesFensterZuruecknehmen(std::uint16_t typ)
+{
+    for (const FensterArt& art : kFensterArten) {
+        if (FensterTyp(art.typ) == typ) {
+            StatischesFensterEinsetzen(Anlegen(art));
+            return;
+        }
+    }
+}
+
 CFensterFenGru& TheFensterFenGru() { return *Alle().fenGru; }
 
 CGewichtungFenster& TheGewichtungFenster()

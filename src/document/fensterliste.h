@@ -21,6 +21,9 @@ CStatischesFenster* FindStatischesFenster(std::uint16_t typ);
 // the generic one of the same type code (nothing for a type code that is
 // not among the static descriptors).
 void StatischesFensterEinsetzen(std::unique_ptr<CStatischesFenster> fenster);
+// Puts the plain descriptor of its kind back in the place of the window of
+// type `typ` a subsystem put in (its module unloads).
+void StatischesFensterZuruecknehmen(std::uint16_t typ);
 
 // List 1 the timetable windows, 2 the masks, 3 the views, 4 the static
 // descriptors; null for any other number. (The timetable windows join with

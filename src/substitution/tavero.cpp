@@ -6,6 +6,7 @@
 #include "base/logdatei.h"
 #include "base/meldung.h"
 #include "base/progmodus.h"
+#include "calendar/absenztag.h"
 #include "calendar/kalender.h"
 #include "calendar/kalendertag.h"
 #include "model/vtreinstellungen.h"

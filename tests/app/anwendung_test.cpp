@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/anwendung.h"
+#include "app/kernmodule.h"
+#include "base/modul.h"
 #include "support/anwendung_testplattform.h"
 #include "app/kommandozeile.h"
 #include "base/benutzerfarben.h"
@@ -18,6 +20,13 @@
 
 namespace {
 
+// The interface's module in a start with a window.
+class CShellModulAttrappe final : public IModul {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "shell"; }
+    void Anmelden(CDienstRegister& /*dienste*/) override {}
+};
+
 // Records what start-up asks of the program around it. An opened file
 // becomes a document with that path.
 class CProtokollUmgebung final : public IStartUmgebung {
@@ -27,6 +36,12 @@ public:
     {
         schritte.push_back("Hauptfenster");
         return mitFenster;
+    }
+    std::vector<std::unique_ptr<IModul>> ShellModule() override
+    {
+        std::vector<std::unique_ptr<IModul>> module;
+        module.push_back(std::make_unique<CShellModulAttrappe>());
+        return module;
     }
     void ShellAnmelden() override { schritte.push_back("Shell"); }
     bool DateiOeffnen(const std::filesystem::path& pfad) override
@@ -117,6 +132,12 @@ TEST_F(AnwendungTest, StartRunsItsStepsInOrderAndAutoloadsTheNewestFile)
         CAnwendung anwendung(app, Zeile({}), {});
         ASSERT_TRUE(anwendung.InitInstance(umgebung));
         EXPECT_EQ(app.m_bBatch, 0);
+        // The interface's modules first, then the core folders', the shell's own last.
+        const std::vector<std::string_view> module = anwendung.Module();
+        ASSERT_EQ(module.size(), KernModule().size() + 2);
+        EXPECT_EQ(module.front(), "shell");
+        EXPECT_EQ(module[1], "model");
+        EXPECT_EQ(module.back(), "app");
         EXPECT_EQ(anwendung.ExitInstance(umgebung), 0);
     }
     const std::vector<std::string> erwartet{"Vorlagen", "Hauptfenster",  "Shell",
@@ -193,6 +214,9 @@ TEST_F(AnwendungTest, BatchActionEndsStartUpWithoutWindowOrMessageLoop)
     EXPECT_FALSE(anwendung.InitInstance(umgebung));
     EXPECT_EQ(anwendung.ExitCode(), 4);
     EXPECT_EQ(app.m_bBatch, 1);
+    // A batch run loads the core modules alone.
+    EXPECT_EQ(anwendung.Module().size(), KernModule().size() + 1);
+    EXPECT_EQ(anwendung.Module().front(), "model");
     const std::vector<std::string> erwartet{"Vorlagen", "Hauptfenster", "Oeffnen /s/schule.kvn", "Batch",
                                             "Schliessen"};
     EXPECT_EQ(umgebung.schritte, erwartet);

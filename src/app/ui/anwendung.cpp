@@ -1,8 +1,7 @@
 #include "app/ui/anwendung.h"
 #include "app/infomodus_start.h"
-#include "app/ui/diverseeinst.h"
 #include "app/ui/instanzverbindung.h"
-#include "app/ui/einstellungsleiste.h"
+#include "app/ui/shellmodule.h"
 
 #include <QGuiApplication>
 
@@ -22,46 +21,21 @@
 #include <QTranslator>
 
 #include "base/wartezeiger.h"
-#include "document/fenstertypen.h"
 #include "planning/raumlehrerfenster.h"
 #include "substitution/vtrmodusleiste.h"
 #include "app/programmmodus.h"
-#include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
-#include "app/ui/diagnoserahmen.h"
-#include "app/ui/gewichtungrahmen.h"
-#include "app/ui/schuldatenrahmen.h"
-#include "app/ui/zeitrasterrahmen.h"
-#include "app/ui/listenauswahl.h"
-#include "app/ui/teilopt_rahmen.h"
-#include "app/ui/diagrahmen.h"
-#include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/meldrahmen.h"
-#include "app/ui/sjkalenderrahmen.h"
-#include "app/ui/optplaenerahmen.h"
-#include "planning/ui/totaldiagdlg.h"
-#include "calendar/ui/perfindiagview.h"
-#include "substitution/ui/diagviewimpvtr.h"
 #include "interfaces/estat/estatdaten.h"
-#include "interfaces/germany/ui/brandenburgdiagview.h"
-#include "interfaces/other/schooltalk.h"
-#include "interfaces/estat/ui/estatdiagview.h"
-#include "interfaces/estat/ui/estatladeanzeige.h"
-#include "interfaces/estat/ui/estatsttpropdlg.h"
-#include "interfaces/estat/ui/bwestatsttuntdlg.h"
-#include "interfaces/other/ui/masterlistdlg.h"
-#include "calendar/ui/perfinoptsettingsps.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/maskenrahmen.h"
-#include "app/ui/einstrahmen.h"
-#include "app/ui/stprahmen.h"
-#include "app/ui/stpeinstrahmen.h"
+#include "app/ui/fenstergruppendlg.h"
+#include "app/ui/teilopt_rahmen.h"
+#include "courses/lektjahr_fenster.h"
+#include "planning/ui/totaldiagdlg.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "settings/assistent_zeilen.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
-#include "courses/lektjahr_fenster.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/fortschrittdlg.h"
@@ -78,21 +52,14 @@
 #include "model/dokumentaenderung.h"
 #include "base/ui/qttext.h"
 #include "model/druckkopffuss.h"
-#include "timetable/ui/stplistenkatalog.h"
 #include "timetable/stpoeffnen.h"
 #include "model/minutenstundenplan.h"
-#include "settings/ui/ppstpinfo.h"
 #include "planning/cccfenster.h"
 #include "publishing/infoausgabe.h"
 #include "publishing/ui/webbuchung_fenster.h"
-#include "publishing/ui/webexport_seite.h"
 #include "planning/ui/raumlehrerfenster.h"
-#include "planning/ui/minutstundedlg.h"
-#include "planning/ui/speicherdlg.h"
 #include "model/modellglobale.h"
 #include "app/ui/elementfenster.h"
-#include "app/ui/fenstergruppendlg.h"
-#include "app/ui/spezialrahmen.h"
 
 namespace {
 
@@ -141,14 +108,13 @@ CAnwendungUi::~CAnwendungUi()
     m_pIdle.reset();
     m_pInfoTimer.reset();
     AnwendungDialogeAbmelden();
-    // The frame classes the shell registered go with it.
-    SpezialRahmenAbmelden();
-    for (const char* klasse : {"CChildFrame", "CChildFrameFenGru"}) RegisterRahmenKlasse(klasse, {});
     m_pFrame.reset();
     if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
     SetFensterDienste(m_pFensterVorher);
     SetHDocUmgebung(m_pUmgebungVorher);
     SetMeldungSink(m_pMeldungVorher);
+    // The documents and the modules go while the windowing still lives.
+    m_Anwendung.Beenden();
 }
 
 int CAnwendungUi::Run()
@@ -220,7 +186,6 @@ bool CAnwendungUi::HauptfensterErzeugen()
     // the status bar of the lower folders.
     CNachfrageDlg::Anmelden(m_pFrame.get());
     CAenderungsDlg::Anmelden(m_pFrame.get());
-    EinstellungsLeisteAnmelden();
     ListDialogPumpeAnmelden();
     SetWarteZeigerFn(&WarteZeigerZeigen);
     // Leaving substitution planning closes its room window; the main
@@ -242,43 +207,10 @@ CStatusLeiste* CAnwendungUi::StatusLeiste()
     return m_pFrame ? dynamic_cast<CStatusBarEx*>(m_pFrame->statusBar()) : nullptr;
 }
 
+std::vector<std::unique_ptr<IModul>> CAnwendungUi::ShellModule() { return ::ShellModule(); }
+
 void CAnwendungUi::ShellAnmelden()
 {
-    FensterTypenAnmelden();
-    IrlMasterListAnmelden();
-    SchoolTalkAnmelden();
-    FensterGruppenFensterAnmelden();
-    GewichtungFensterAnmelden();
-    ZeitrasterFensterAnmelden();
-    SchuldatenFensterAnmelden();
-    DiagnoseFensterAnmelden();
-    ListenAuswahlAnmelden();
-    StpListenKatalogAnmelden();
-    StpInfoSeiteAnmelden();
-    OptPlaeneFensterAnmelden();
-    DiagFensterAnmelden();
-    KlausurKonflikteAnmelden();
-    MeldFensterAnmelden();
-    SjKalenderRahmenAnmelden();
-    SpezialRahmenAnmelden();
-    ChildFrameAnmelden();
-    MaskenRahmenAnmelden();
-    StpRahmenAnmelden();
-    SpeicherDialogeAnmelden();
-    RaumSichtAnmelden();
-    WebFortschrittAnmelden();
-    MinutStundeDlgAnmelden();
-    EinstRahmenAnmelden();
-    DiverseSeitenAnmelden();
-    StpEinstFensterAnmelden();
-    PerFinDiagAnmelden();
-    VtrImportDiagAnmelden();
-    BrandenburgDiagAnmelden();
-    EStatDiagAnmelden();
-    EStatLadeAnzeigeAnmelden();
-    EStatSttPropAnmelden();
-    EStatSttUntAnmelden();
-    PerFinEinstellungenAnmelden();
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 

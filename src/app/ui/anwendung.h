@@ -54,6 +54,7 @@ public:
     // The Info display's screen set and reload timer for the loaded file.
     void InfoModusStarten() override;
     void VorlagenLoeschen() override;
+    [[nodiscard]] std::vector<std::unique_ptr<IModul>> ShellModule() override;
     void ShellAnmelden() override;
     bool DateiOeffnen(const std::filesystem::path& pfad) override;
     void DatenbankAnmelden(const std::string& eintrag) override;

@@ -17,6 +17,7 @@
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
+#include "base/programm.h"
 #include "base/winstil.h"
 #include "document/fenster.h"
 #include "document/hdocumgebung.h"
@@ -33,7 +34,6 @@ struct RahmenStand {
     std::uint32_t fensterBit = 0;
     CChildFrame* aktuell = nullptr;
     CChildFrame* datenRahmen = nullptr;
-    std::map<std::uint32_t, CChildFrame::ClientFabrik> fabriken;
 };
 
 RahmenStand& Stand()
@@ -41,6 +41,13 @@ RahmenStand& Stand()
     static RahmenStand stand;
     return stand;
 }
+
+// The client factories by frame word.
+struct CClientFabrikenHaken {
+    using Typ = std::map<std::uint32_t, CChildFrame::ClientFabrik>;
+};
+
+std::map<std::uint32_t, CChildFrame::ClientFabrik>& ClientFabriken() { return TheDienste().Wert<CClientFabrikenHaken>(); }
 
 // Buttons the timetable windows do without in Light mode.
 constexpr int kLightOhne[] = {31002, 31000};
@@ -73,9 +80,9 @@ CChildFrame* CChildFrame::GetDatenRahmen() { return Stand().datenRahmen; }
 void CChildFrame::SetClientFabrik(std::uint32_t frameWord, ClientFabrik fabrik)
 {
     if (fabrik) {
-        Stand().fabriken.insert_or_assign(frameWord, std::move(fabrik));
+        ClientFabriken().insert_or_assign(frameWord, std::move(fabrik));
     } else {
-        Stand().fabriken.erase(frameWord);
+        ClientFabriken().erase(frameWord);
     }
 }
 
@@ -95,8 +102,9 @@ int CChildFrame::OnCreateClient()
             for (const int befehl : kLightOhne) GetToolBar()->DeleteButton(befehl);
         }
     }
-    const auto fabrik = stand.fabriken.find(m_nFrameWord);
-    if (fabrik != stand.fabriken.end() && !fabrik->second(*this)) return -1;
+    const auto& fabriken = ClientFabriken();
+    const auto fabrik = fabriken.find(m_nFrameWord);
+    if (fabrik != fabriken.end() && !fabrik->second(*this)) return -1;
     // A subject timetable does without two more buttons.
     if (m_nFrameWord == kStundenplan && GetToolBar() != nullptr && m_pInhalt && m_pInhalt->ElementArt() == 'F') {
         for (const int befehl : kFachOhne) GetToolBar()->DeleteButton(befehl);

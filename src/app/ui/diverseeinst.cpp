@@ -8,6 +8,7 @@
 #include "app/anwendung.h"
 #include "app/diverseseiten.h"
 #include "base/progmodus.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "input/ui/propsuleinst.h"
@@ -24,11 +25,11 @@
 
 namespace {
 
-std::map<std::string, DiverseSeitenFabrik, std::less<>>& DiverseFabriken()
-{
-    static std::map<std::string, DiverseSeitenFabrik, std::less<>> fabriken;
-    return fabriken;
-}
+struct CDiverseFabrikenHaken {
+    using Typ = std::map<std::string, DiverseSeitenFabrik, std::less<>>;
+};
+
+std::map<std::string, DiverseSeitenFabrik, std::less<>>& DiverseFabriken() { return TheDienste().Wert<CDiverseFabrikenHaken>(); }
 
 }  // namespace
 

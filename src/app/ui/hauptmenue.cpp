@@ -14,6 +14,7 @@
 #include "app/menues.h"
 #include "app/menuetextgruppe.h"
 #include "base/befehlsziel.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 
@@ -40,18 +41,18 @@ CHauptmenue::CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl, Handler
 
 namespace {
 
-DynamischeEintraegeFn& DynamischeQuelle()
-{
-    static DynamischeEintraegeFn quelle;
-    return quelle;
-}
+struct CDynamischeQuelleHaken {
+    using Typ = DynamischeEintraegeFn;
+};
+
+DynamischeEintraegeFn& DynamischeQuelle() { return TheDienste().Wert<CDynamischeQuelleHaken>(); }
 
 // The sources of single ranges by their first and last id.
-std::map<std::pair<int, int>, DynamischeEintraegeFn>& DynamischeBereichsQuellen()
-{
-    static std::map<std::pair<int, int>, DynamischeEintraegeFn> quellen;
-    return quellen;
-}
+struct CDynamischeBereichsQuellenHaken {
+    using Typ = std::map<std::pair<int, int>, DynamischeEintraegeFn>;
+};
+
+std::map<std::pair<int, int>, DynamischeEintraegeFn>& DynamischeBereichsQuellen() { return TheDienste().Wert<CDynamischeBereichsQuellenHaken>(); }
 
 }  // namespace
 

@@ -247,7 +247,6 @@ void ListenAuswahlAnmelden()
         return new CListenAuswahlForm;
     });
     StpListenAnmelden();
-    KatalogDruckAnmelden();
     // The value reports and the teacher-subject lists.
     KatalogWerteAnmelden();
 }

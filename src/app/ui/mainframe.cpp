@@ -708,7 +708,6 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(30096, [this](int) { VtrImportBefehl(this); });
     m_Weg.Registrieren(30117, [this](int) { AktUntExportBefehl(this); });
     m_Weg.Registrieren(30090, [](int) { AllgemeineSchnittstelle(); });
-    ZeitwunschMinutFensterAnmelden();
     WerteInPeriodenFensterAnmelden(m_Weg);
     KalenderFensterAnmelden(m_Weg);
     VertretungsBefehleRegistrieren(m_Weg, *this);

@@ -769,8 +769,6 @@ void MaskenRahmenAnmelden()
     SetMaskenFensterOeffner(MaskenFensterAufmachen);
     static CMaskenSperreDienste sperre;
     SetEditSperreDienste(&sperre);
-    // The print pre-dialog of the masks.
-    MaskDruckDialogAnmelden();
     // The stand-by planning and the break supervision open through their
     // main-window commands.
     for (const auto& [typ, befehl] : {std::pair{FensterTyp("Be"), 30168}, std::pair{FensterTyp("Pa"), 30118}}) {

@@ -95,7 +95,6 @@ void MeldFensterAnmelden()
     RegisterAnsichtKlasse(kMeldFormKlasse,
                           [](CHDoc& /*doc*/, CHorixMDIChildWnd& rahmen) -> QWidget* { return new CMeldDlg(&rahmen); });
     SetMeldFensterOeffner([]() -> IMeldFenster* { return OpenMeldWindow(); });
-    MeldDialogAnmelden();
 }
 
 void MeldFensterAbmelden()
@@ -103,5 +102,4 @@ void MeldFensterAbmelden()
     RegisterRahmenKlasse(kMeldRahmenKlasse, {});
     RegisterAnsichtKlasse(kMeldFormKlasse, {});
     SetMeldFensterOeffner({});
-    MeldDialogAbmelden();
 }

@@ -47,6 +47,31 @@ CSpezialRahmen* PerFinRahmenVon(const CFensterPerFin& fenster)
     return rahmen;
 }
 
+
+void MehrperiodenOptimierung()
+{
+    CPeriodenOptDienste dienste;
+    dienste.m_fnAuswahl = [](std::vector<CAuswahlZeile>& zeilen, const std::string& titel,
+                             const std::vector<std::string>& koepfe) {
+        CAuswahlDlg dlg(zeilen, titel, koepfe, PerFinHauptfenster());
+        if (dlg.exec() != QDialog::Accepted) return false;
+        zeilen = dlg.Zeilen();
+        return true;
+    };
+    dienste.m_fnDiagnose = [](const std::vector<std::uint16_t>& anzahlen) { return TheMeldungen().Check(1, anzahlen); };
+    dienste.m_fnLauf = [] {
+        if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
+    };
+    dienste.m_fnStatusSchliessen = [] {
+        CMainFrame* frame = PerFinHauptfenster();
+        if (auto* status = frame != nullptr ? frame->findChild<CChildFrameOptPlaene*>() : nullptr) status->close();
+    };
+    PeriodenOptimierung(dienste);
+    if (CMainFrame* frame = PerFinHauptfenster()) frame->UpdateToolbars();
+}
+
+}  // namespace
+
 void PerFinRahmenAnmelden()
 {
     CPerFinRahmenDienste dienste;
@@ -96,33 +121,8 @@ void PerFinRahmenAnmelden()
     });
 }
 
-void MehrperiodenOptimierung()
-{
-    CPeriodenOptDienste dienste;
-    dienste.m_fnAuswahl = [](std::vector<CAuswahlZeile>& zeilen, const std::string& titel,
-                             const std::vector<std::string>& koepfe) {
-        CAuswahlDlg dlg(zeilen, titel, koepfe, PerFinHauptfenster());
-        if (dlg.exec() != QDialog::Accepted) return false;
-        zeilen = dlg.Zeilen();
-        return true;
-    };
-    dienste.m_fnDiagnose = [](const std::vector<std::uint16_t>& anzahlen) { return TheMeldungen().Check(1, anzahlen); };
-    dienste.m_fnLauf = [] {
-        if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
-    };
-    dienste.m_fnStatusSchliessen = [] {
-        CMainFrame* frame = PerFinHauptfenster();
-        if (auto* status = frame != nullptr ? frame->findChild<CChildFrameOptPlaene*>() : nullptr) status->close();
-    };
-    PeriodenOptimierung(dienste);
-    if (CMainFrame* frame = PerFinHauptfenster()) frame->UpdateToolbars();
-}
-
-}  // namespace
-
 void PerFinBefehleAnmelden(CBefehlsWeg& weg)
 {
-    PerFinRahmenAnmelden();
     weg.Registrieren(kJahresPlanung, [](int) {
         if (PerFinBefehlErlaubt()) ThePerFin(CFensterPerFin::kJahr).Open(0);
     });

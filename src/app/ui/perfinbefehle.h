@@ -7,3 +7,5 @@
 class CBefehlsWeg;
 
 void PerFinBefehleAnmelden(CBefehlsWeg& weg);
+// What the year-period planning's descriptors ask of their frames.
+void PerFinRahmenAnmelden();

@@ -302,6 +302,5 @@ void PlanungsFensterAnmelden(CBefehlsWeg& weg)
 
     // "Minuten-Stundenplan": the switch between period and minute timetable.
     constexpr int kBefehlMinutenStp = 30060;
-    MinutStpDialogeAnmelden();
     weg.Registrieren(kBefehlMinutenStp, [](int) { TheMinutStp().OpenDialog(); });
 }

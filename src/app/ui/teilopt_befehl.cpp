@@ -47,7 +47,6 @@ bool TeilOptDialogZeigen(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame&
 
 void TeilOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen)
 {
-    TeilOptRahmenAnmelden();
     // The command's row has the command path test right 251 first.
     weg.Registrieren(kTeilOptBefehl, [&rahmen](int) {
         CFensterTeilOpt& fenster = TheTeilOptFenster();

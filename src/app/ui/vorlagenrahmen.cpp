@@ -7,17 +7,23 @@
 
 #include "app/ui/mdichild.h"
 #include "app/vorlagen.h"
+#include "base/programm.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stpfrm.h"
 #include "timetable/ui/stplupview.h"
 
 namespace {
 
+// The frame and view classes by name, one table per kind of factory.
+template <class Fabrik>
+struct CFabrikenHaken {
+    using Typ = std::map<std::string, Fabrik, std::less<>>;
+};
+
 template <class Fabrik>
 std::map<std::string, Fabrik, std::less<>>& Fabriken()
 {
-    static std::map<std::string, Fabrik, std::less<>> fabriken;
-    return fabriken;
+    return TheDienste().Wert<CFabrikenHaken<Fabrik>>();
 }
 
 template <class Fabrik>

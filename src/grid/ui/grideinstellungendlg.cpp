@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "base/meldung.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "grid/ansichtseinstellungen_datei.h"
@@ -15,11 +16,11 @@
 
 namespace {
 
-CGridEinstellungenDlg::AnpassenFn& GedAnpassenFn()
-{
-    static CGridEinstellungenDlg::AnpassenFn fn;
-    return fn;
-}
+struct CGedAnpassenFnHaken {
+    using Typ = CGridEinstellungenDlg::AnpassenFn;
+};
+
+CGridEinstellungenDlg::AnpassenFn& GedAnpassenFn() { return TheDienste().Wert<CGedAnpassenFnHaken>(); }
 
 struct GedKnopf {
     int id;

@@ -9,6 +9,7 @@
 #include "base/landcodepage.h"
 #include "interfaces/imexsatz.h"
 #include "model/element.h"
+#include "model/fa.h"
 #include "model/le.h"
 #include "model/stundeneintrag.h"
 #include "model/zeitraster.h"

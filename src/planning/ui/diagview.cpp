@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "base/happ.h"
+#include "base/programm.h"
 #include "base/rechtecktext.h"
 #include "base/texttabelle.h"
 #include "base/ui/helferqt.h"
@@ -20,11 +21,11 @@ namespace {
 constexpr int kDiagViewAnsichten = 3;  // the views settings file
 constexpr int kDiagViewRand = 45;     // the grid's top below the status line and buttons
 
-DiagFensterMacher& DiagMacher()
-{
-    static DiagFensterMacher macher;
-    return macher;
-}
+struct CDiagMacherHaken {
+    using Typ = DiagFensterMacher;
+};
+
+DiagFensterMacher& DiagMacher() { return TheDienste().Wert<CDiagMacherHaken>(); }
 
 QPushButton* DiagViewKnopf(QWidget* parent, int id, const QRect& lage)
 {

@@ -263,14 +263,14 @@ void CRaumZuordnungFenster::changeEvent(QEvent* ereignis)
     }
 }
 
-void RaumSichtAnmelden()
+QMetaObject::Connection RaumSichtAnmelden()
 {
-    // The windows close (and keep their rectangle) before the program ends.
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { CloseRoomWindows(); });
-    }
     SetRaumSichtFabrik([](CRaumZuordnungDlg& dlg) -> std::unique_ptr<IRaumZuordnungSicht> {
         auto* fenster = new CRaumZuordnungFenster(dlg, QApplication::activeWindow());
         return std::make_unique<CRaumZuordnungSicht>(fenster);
     });
+    // The windows close (and keep their rectangle) before the program ends.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return {};
+    return QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { CloseRoomWindows(); });
 }

@@ -58,5 +58,6 @@ private:
     CVSFlexGridEx* m_pKandidaten;
 };
 
-// Registers the widgets' factory with the planning core.
-void RaumSichtAnmelden();
+// Registers the widgets' factory with the planning core; the windows close
+// before the program ends through the returned connection.
+QMetaObject::Connection RaumSichtAnmelden();

@@ -1,5 +1,6 @@
 #include "timetable/ui/einstalg.h"
 
+#include "base/programm.h"
 #include "timetable/einstfenster.h"
 #include <algorithm>
 #include <utility>
@@ -21,11 +22,11 @@
 
 namespace {
 
-CEinstAlg::GrundformWahl& EinstAlgGrundformWahl()
-{
-    static CEinstAlg::GrundformWahl wahl;
-    return wahl;
-}
+struct CEinstAlgGrundformWahlHaken {
+    using Typ = CEinstAlg::GrundformWahl;
+};
+
+CEinstAlg::GrundformWahl& EinstAlgGrundformWahl() { return TheDienste().Wert<CEinstAlgGrundformWahlHaken>(); }
 
 struct SEinstAlgEditor {
     int slot;

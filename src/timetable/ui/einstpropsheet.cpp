@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/programm.h"
 #include "base/schrift.h"
 #include "model/daten.h"
 #include "timetable/stplayout.h"
@@ -20,11 +21,11 @@
 
 namespace {
 
-CEinstPropSheet::InfoSeitenFabrik& EinstSheetInfoFabrik()
-{
-    static CEinstPropSheet::InfoSeitenFabrik fabrik;
-    return fabrik;
-}
+struct CEinstSheetInfoFabrikHaken {
+    using Typ = CEinstPropSheet::InfoSeitenFabrik;
+};
+
+CEinstPropSheet::InfoSeitenFabrik& EinstSheetInfoFabrik() { return TheDienste().Wert<CEinstSheetInfoFabrikHaken>(); }
 
 // The dialog number of the Range page.
 constexpr int kEinstWahlDialog = 1009;

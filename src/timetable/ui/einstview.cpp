@@ -2,6 +2,7 @@
 // selecting, moving and resizing them with the mouse.
 
 #include "timetable/ui/einstview.h"
+#include "base/programm.h"
 
 #include <array>
 
@@ -38,11 +39,11 @@ constexpr std::array<std::pair<int, int>, 7> kEinstHilfe{{
     {CEinstEditor::kTitel, 0x22799},
 }};
 
-EinstFormFabrik& EinstFormMacher()
-{
-    static EinstFormFabrik fabrik;
-    return fabrik;
-}
+struct CEinstFormMacherHaken {
+    using Typ = EinstFormFabrik;
+};
+
+EinstFormFabrik& EinstFormMacher() { return TheDienste().Wert<CEinstFormMacherHaken>(); }
 
 bool EinstEnthaelt(const CRect& r, CPoint p)
 {

@@ -1,14 +1,15 @@
 #include "timetable/ui/stpeinstform.h"
 
+#include "base/programm.h"
 #include <QResizeEvent>
 
 namespace {
 
-CStpEinstForm::BlattFabrik& StpEinstBlattFabrik()
-{
-    static CStpEinstForm::BlattFabrik fabrik;
-    return fabrik;
-}
+struct CStpEinstBlattFabrikHaken {
+    using Typ = CStpEinstForm::BlattFabrik;
+};
+
+CStpEinstForm::BlattFabrik& StpEinstBlattFabrik() { return TheDienste().Wert<CStpEinstBlattFabrikHaken>(); }
 
 }  // namespace
 

@@ -67,6 +67,7 @@ protected:
             FindPlanungsFenster(art)->Grundstellung();
         }
         MinutStundeDlgAnmelden();
+        MinutStpDialogeAnmelden();
         m_Frame.show();
     }
     void TearDown() override

@@ -12,6 +12,7 @@
 #include <QMenu>
 
 #include "app/ui/mainframe.h"
+#include "app/ui/perfinbefehle.h"
 #include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/toolbarex.h"
@@ -38,6 +39,7 @@ protected:
         ASSERT_NE(m_pDoc, nullptr);
         SpezialRahmenAnmelden();
         SjKalenderRahmenAnmelden();
+        PerFinRahmenAnmelden();
         testenv::Meldungen().Clear();
         testenv::SetSchuljahr(20260907, 20270604);
         CUnt* unt = TheUntListe().NewUnt();

@@ -46,6 +46,7 @@ protected:
         ASSERT_NE(m_pDoc, nullptr);
         testenv::Meldungen().Clear();
         KursPlanungAnmelden();
+        TeilOptRahmenAnmelden();
         m_Schule = fixture::BaueSchule();
         fixture::KursKlassen(m_Schule);
         m_pDe = &KursUnt(1, m_Schule.de);

@@ -1,0 +1,37 @@
+#include "app/ui/shellmodule.h"
+
+#include "app/ui/appuimodul.h"
+#include "calendar/ui/calendaruimodul.h"
+#include "document/documentmodul.h"
+#include "grid/ui/griduimodul.h"
+#include "interfaces/estat/ui/estatuimodul.h"
+#include "interfaces/germany/ui/germanyuimodul.h"
+#include "interfaces/other/othermodul.h"
+#include "interfaces/other/ui/otheruimodul.h"
+#include "planning/ui/planninguimodul.h"
+#include "publishing/ui/publishinguimodul.h"
+#include "settings/ui/settingsuimodul.h"
+#include "substitution/ui/substitutionuimodul.h"
+#include "timetable/ui/timetableuimodul.h"
+#include "views/ui/viewsuimodul.h"
+
+std::vector<std::unique_ptr<IModul>> ShellModule()
+{
+    std::vector<std::unique_ptr<IModul>> module;
+    // Two core folders whose services only a main window needs.
+    module.push_back(std::make_unique<CDocumentModul>());
+    module.push_back(std::make_unique<COtherUiModul>());
+    module.push_back(std::make_unique<COtherModul>());
+    module.push_back(std::make_unique<CAppUiModul>());
+    module.push_back(std::make_unique<CGridUiModul>());
+    module.push_back(std::make_unique<CTimetableUiModul>());
+    module.push_back(std::make_unique<CSettingsUiModul>());
+    module.push_back(std::make_unique<CPlanningUiModul>());
+    module.push_back(std::make_unique<CViewsUiModul>());
+    module.push_back(std::make_unique<CPublishingUiModul>());
+    module.push_back(std::make_unique<CCalendarUiModul>());
+    module.push_back(std::make_unique<CSubstitutionUiModul>());
+    module.push_back(std::make_unique<CGermanyUiModul>());
+    module.push_back(std::make_unique<CEStatUiModul>());
+    return module;
+}

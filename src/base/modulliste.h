@@ -1,0 +1,39 @@
+#pragma once
+// CModulListe: the modules in the order they were loaded. Loading a module
+// records every register slot its `Anmelden` writes; unloading takes the
+// modules back in reverse order, each slot to its value before the module
+// and then the module's own `Abmelden`.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/dienstregister.h"
+#include "base/modul.h"
+
+class CModulListe {
+public:
+    explicit CModulListe(CDienstRegister& dienste) : m_Dienste(dienste) {}
+    CModulListe(const CModulListe&) = delete;
+    CModulListe& operator=(const CModulListe&) = delete;
+    ~CModulListe() { Entladen(); }
+
+    // Registers `modul` and keeps it to the end of the list.
+    void Laden(std::unique_ptr<IModul> modul);
+    void Laden(std::vector<std::unique_ptr<IModul>> module);
+    // Unloads every module, the last loaded first.
+    void Entladen();
+
+    [[nodiscard]] std::size_t Anzahl() const { return m_Geladen.size(); }
+    [[nodiscard]] std::vector<std::string_view> Namen() const;
+
+private:
+    struct CGeladen {
+        std::unique_ptr<IModul> modul;
+        CDienstRegister::CMitschrift mitschrift;
+    };
+
+    CDienstRegister& m_Dienste;
+    std::vector<CGeladen> m_Geladen;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// CCalendarUiModul: the year-period planning's diagnosis window and settings sheet.
+
+#include "base/modul.h"
+
+class CCalendarUiModul final : public IModul {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "calendar/ui"; }
+    void Anmelden(CDienstRegister& dienste) override;
+};

@@ -1,0 +1,8 @@
+#include "interfaces/estat/estatmodul.h"
+
+#include "interfaces/estat/estatdienste.h"
+
+void CEStatModul::Anmelden(CDienstRegister& /*dienste*/)
+{
+    EStatDiensteAnmelden();
+}

@@ -1,0 +1,8 @@
+#include "interfaces/germany/germanymodul.h"
+
+#include "interfaces/germany/kvusonderexporte.h"
+
+void CGermanyModul::Anmelden(CDienstRegister& /*dienste*/)
+{
+    KvuSonderExporteAnmelden();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// CPublishingUiModul: the progress of the web room booking.
+
+#include "base/modul.h"
+
+class CPublishingUiModul final : public IModul {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "publishing/ui"; }
+    void Anmelden(CDienstRegister& dienste) override;
+};

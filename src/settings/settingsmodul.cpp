@@ -1,0 +1,8 @@
+#include "settings/settingsmodul.h"
+
+#include "settings/zrpruefung.h"
+
+void CSettingsModul::Anmelden(CDienstRegister& /*dienste*/)
+{
+    ZeitrasterPruefungAnmelden();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// CSubstitutionModul: the substitution file, the exam and calendar services, the substitution services and counter, the school-year hook and the substitutions' reload after a read (after the timetables').
+
+#include "base/modul.h"
+
+class CSubstitutionModul final : public IModul {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "substitution"; }
+    void Anmelden(CDienstRegister& dienste) override;
+};

@@ -1,0 +1,8 @@
+#include "substitution/ui/substitutionuimodul.h"
+
+#include "substitution/ui/diagviewimpvtr.h"
+
+void CSubstitutionUiModul::Anmelden(CDienstRegister& /*dienste*/)
+{
+    VtrImportDiagAnmelden();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// CSubstitutionUiModul: the diagnosis window of the substitution import.
+
+#include "base/modul.h"
+
+class CSubstitutionUiModul final : public IModul {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "substitution/ui"; }
+    void Anmelden(CDienstRegister& dienste) override;
+};

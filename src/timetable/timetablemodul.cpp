@@ -1,0 +1,10 @@
+#include "timetable/timetablemodul.h"
+
+#include "timetable/stpliste.h"
+#include "timetable/stpnachladen.h"
+
+void CTimetableModul::Anmelden(CDienstRegister& /*dienste*/)
+{
+    StpDateiAnmelden();
+    StpDiensteAnmelden();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// CTimetableModul: the timetable format file and the timetables' reload after a read (after the planning's, before the substitution's).
+
+#include "base/modul.h"
+
+class CTimetableModul final : public IModul {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "timetable"; }
+    void Anmelden(CDienstRegister& dienste) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// CViewsUiModul: the masks' print pre-dialog.
+
+#include "base/modul.h"
+
+class CViewsUiModul final : public IModul {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "views/ui"; }
+    void Anmelden(CDienstRegister& dienste) override;
+};

@@ -1,0 +1,51 @@
+// Every module of a start with a window, the interface's and the core
+// folders', in the application's order: loaded and unloaded twice in one
+// process, they leave the register as empty as they found it.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+
+#include "app/appmodul.h"
+#include "app/dbbefehle.h"
+#include "app/kernmodule.h"
+#include "app/ui/shellmodule.h"
+#include "base/modulliste.h"
+#include "base/programm.h"
+#include "planning/meldliste.h"
+#include "report/listenkatalog.h"
+
+namespace {
+
+// The subject-time list of the list catalogue, whose print dialog grid/ui registers.
+constexpr int kFachZeitListe = 6;
+
+TEST(ShellModule, LoadAndUnloadTwiceLeavesTheRegisterEmpty)
+{
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    CDienstRegister& dienste = TheDienste();
+    // From an empty register (the test's end puts back what the test main
+    // registered).
+    dienste.Zuruecksetzen(CDienstRegister::CStand{});
+    ASSERT_EQ(dienste.AnzahlBesetzt(), 0u);
+
+    CDbShell dbShell;
+    for (int runde = 0; runde < 2; ++runde) {
+        {
+            CModulListe liste(dienste);
+            liste.Laden(ShellModule());
+            liste.Laden(KernModule());
+            liste.Laden(std::make_unique<CAppModul>(dbShell, [] {}, [] {}));
+            EXPECT_GT(dienste.AnzahlBesetzt(), 60u);
+            EXPECT_TRUE(HatKatalogBericht(kFachZeitListe));
+            EXPECT_TRUE(static_cast<bool>(GetMeldFensterOeffner()));
+        }
+        EXPECT_EQ(dienste.AnzahlBesetzt(), 0u) << "round " << runde;
+        EXPECT_FALSE(HatKatalogBericht(kFachZeitListe));
+        EXPECT_FALSE(static_cast<bool>(GetMeldFensterOeffner()));
+    }
+}
+
+}  // namespace
