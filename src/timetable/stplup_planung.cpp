@@ -1,6 +1,7 @@
 // The magnifier under a planning window: it shows the planning grid's
 // current cell and hands a chosen row back to the grid.
 
+#include "model/unt.h"
 #include "planning/pdlg.h"
 #include "timetable/stplup.h"
 
@@ -25,6 +26,27 @@ void CStpLup::UpdateFromPDlg()
     }
     m_pElement = element;
     m_nStunde = stunde;
+    Fill();
+}
+
+void CStpLup::ZeigeZiel(CStpEl* element, int stunde, const std::vector<CUnt*>& unterrichte)
+{
+    m_bAlias = false;
+    m_bKlassenZusammen = false;
+    m_pVtrZustand = nullptr;
+    m_Datum = {};
+    m_nPeriode = 0;
+    m_nPauseVor = m_nPauseNach = 0;
+    m_astrZusatz.clear();
+    m_pElement = element;
+    m_nStunde = stunde;
+    m_apUnt.clear();
+    m_apStd.clear();
+    for (CUnt* unt : unterrichte) {
+        if (unt == nullptr) continue;
+        m_apUnt.push_back(unt);
+        m_apStd.push_back(unt->GetStd(stunde));
+    }
     Fill();
 }
 
