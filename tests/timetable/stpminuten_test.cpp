@@ -30,6 +30,7 @@
 #include "report/liste.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
+#include "timetable/stpfussnote.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpzeichnen.h"
@@ -476,6 +477,33 @@ TEST_F(StpMinutenTest, InHtmlEachLessonSpansItsFiveMinuteRowsUnderHourHeadings)
     (void)tabelle.Write();
 }
 
+
+// The footnote of a cell lists its lessons; a format that separates
+// colliding lessons lists, from the second on, only those that start and end
+// with the cell.
+TEST_F(StpMinutenTest, AFootnoteOfASeparatingFormatListsOnlyTheLessonsOfTheCellsTime)
+{
+    Stunde(1, 1, 480, 45);
+    Stunde(2, 1, 480, 45);
+    Stunde(3, 1, 480, 90);
+    for (const bool trennen : {false, true}) {
+        CStp stp('K', 1);
+        stp.m_nLegendenLage = 0;
+        stp.m_aKlaFelder.push_back(std::make_unique<CStpFeld>('F'));
+        auto layout = Plan(stp, trennen);
+        layout->AssignFussnoten(CStpLayout::kFnGanzesRaster | CStpLayout::kFnJedeBelegte);
+        layout->BuildFussnotenTexte();
+        std::set<std::size_t> zeilen;
+        for (const auto& fussnote : layout->m_Fussnoten.m_apFussnoten) {
+            const CStpZelle* zelle = fussnote->m_pZelle;
+            if (zelle != nullptr && zelle->HatUnterrichte() && zelle->m_apUnt.size() > 1) zeilen.insert(fussnote->ZeilenZahl());
+        }
+        // Together one cell lists all three. Separated, the lessons join each
+        // other's cells: the 45-minute cell lists its two lessons, the
+        // 90-minute cell its own lesson only.
+        EXPECT_EQ(zeilen, (trennen ? std::set<std::size_t>{1U, 2U} : std::set<std::size_t>{3U})) << trennen;
+    }
+}
 
 // Dragging in the minute timetable: the minute grid takes the lesson, the
 // drop day and minute come from the axis, the minute-lesson dialog stores
