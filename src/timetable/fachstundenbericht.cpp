@@ -229,8 +229,7 @@ void CFachStundenBericht::SammleUnterrichte(CStpEl& element)
             eintrag->aStunden.push_back(static_cast<std::uint16_t>(std->m_nStunde));
             eintrag->apStd.push_back(std);
         }
-        // Gap: the lesson's required yearly periods come with the values
-        // subsystem; until then its weekly periods over the range's school weeks.
+        // Gap: a lesson keeps no required yearly periods, so its weekly periods over the range's school weeks stand for them.
         const int halbeProWoche = 2 * unt->m_nStunden - ((unt->m_nFlags & CUnt::kHalbeStunde) != 0 ? 1 : 0);
         eintrag->nSollJahrStd = halbeProWoche * bereich.m_nSchulwochen / 2;
         eintrag->nSollJahrZeit = laenge > 0 ? eintrag->nSollJahrStd * laenge / 5 : 0;
