@@ -266,6 +266,55 @@ TEST_F(StpMinutenTest, BeginAndEndFieldsShowTheCellsMinutes)
     EXPECT_TRUE(geschrieben("8.50"));
 }
 
+// A minute cell much wider than its fields moves them a third of the spare
+// width to the right; a field reaching below the cell's bottom, or lying
+// under the field anchored at the bottom-right corner, is left out.
+TEST_F(StpMinutenTest, MinuteCellFieldsMoveIntoWideCellsAndKeepClearOfTheEdges)
+{
+    Stunde(1, 1, 480, 45);  // a cell 200 wide and 90 high
+    const auto feld = [](char art, int x, int y, bool verankert = false) {
+        auto f = std::make_unique<CStpFeld>(art);
+        f->m_nX = x;
+        f->m_nY = y;
+        f->m_nBreite = 50;
+        if (verankert) f->m_nOptionen |= CStpFeld::kRechtsUnten;
+        return f;
+    };
+    const auto links = [](const CTestFlaeche& flaeche, const std::string& text) {
+        for (const auto& t : flaeche.texte) {
+            if (t.text == text) return t.bezug.x;
+        }
+        return -99999;
+    };
+    {
+        CStp stp('K', 1);
+        stp.m_aKlaFelder.push_back(feld('F', 0, 0));
+        stp.m_aKlaFelder.push_back(feld('B', 0, 0));
+        stp.m_aKlaFelder.push_back(feld('K', 0, -70));  // its bottom 6 units below the cell's
+        stp.m_nZeitOptionen = CStp::kZeitOption6;
+        auto layout = Plan(stp, false);
+        CTestFlaeche flaeche;
+        CStpZeichner(stp, *layout, flaeche).DrawStp();
+        // About (200 - 50) * 35 / 100 = 52 (the drawn cell lies inside its
+        // frame line); the begin field stays where it is.
+        ASSERT_NE(links(flaeche, "DE"), -99999);
+        EXPECT_NEAR(links(flaeche, "DE") - links(flaeche, "8.00 "), 52, 1);
+        EXPECT_EQ(links(flaeche, "1a"), -99999);
+    }
+    {
+        CStp stp('K', 1);
+        stp.m_aKlaFelder.push_back(feld('F', 0, 0));
+        stp.m_aKlaFelder.push_back(feld('K', 140, -50));  // under the anchored field
+        stp.m_aKlaFelder.push_back(feld('L', 0, 0, true));
+        auto layout = Plan(stp, false);
+        CTestFlaeche flaeche;
+        CStpZeichner(stp, *layout, flaeche).DrawStp();
+        EXPECT_NE(links(flaeche, "DE"), -99999);
+        EXPECT_NE(links(flaeche, "Hugo"), -99999);
+        EXPECT_EQ(links(flaeche, "1a"), -99999);
+    }
+}
+
 TEST_F(StpMinutenTest, AGroupOfCollisionsUsesAtMostThreeSubColumns)
 {
     for (int i = 0; i < 4; ++i) Stunde(i + 1, 1, 480 + 10 * i, 60);
