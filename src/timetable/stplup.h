@@ -145,6 +145,9 @@ public:
     bool m_bLight = false;            // Light mode hides time, students and bands
 
 private:
+    // A cell of the planning grid or a drag target carries no alias names,
+    // substitution state, date, breaks or extra texts.
+    void OhneZellWerte();
     // One lesson's block of rows; its coupling lines; its time column.
     void StpLupUnterricht(CUntElemente& eintrag, std::size_t index);
     void StpLupKoppZeile(CUntElemente& eintrag, CUntElementeEintrag& zeile, int reihe);

@@ -5,9 +5,8 @@
 #include "planning/pdlg.h"
 #include "timetable/stplup.h"
 
-void CStpLup::UpdateFromPDlg()
+void CStpLup::OhneZellWerte()
 {
-    if (m_pPDlg == nullptr) return;
     m_bAlias = false;
     m_bKlassenZusammen = false;
     m_pVtrZustand = nullptr;
@@ -15,6 +14,12 @@ void CStpLup::UpdateFromPDlg()
     m_nPeriode = 0;
     m_nPauseVor = m_nPauseNach = 0;
     m_astrZusatz.clear();
+}
+
+void CStpLup::UpdateFromPDlg()
+{
+    if (m_pPDlg == nullptr) return;
+    OhneZellWerte();
     CStpEl* element = nullptr;
     int stunde = 0;
     if (!m_pPDlg->GetLupenZelle(element, stunde, m_apUnt, m_apStd)) {
@@ -31,13 +36,7 @@ void CStpLup::UpdateFromPDlg()
 
 void CStpLup::ZeigeZiel(CStpEl* element, int stunde, const std::vector<CUnt*>& unterrichte)
 {
-    m_bAlias = false;
-    m_bKlassenZusammen = false;
-    m_pVtrZustand = nullptr;
-    m_Datum = {};
-    m_nPeriode = 0;
-    m_nPauseVor = m_nPauseNach = 0;
-    m_astrZusatz.clear();
+    OhneZellWerte();
     m_pElement = element;
     m_nStunde = stunde;
     m_apUnt.clear();

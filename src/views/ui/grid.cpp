@@ -591,30 +591,29 @@ void CGrid::OnEinstellungen()
     m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
 }
 
-void CGrid::AbsEinstellungen(CMaskeZeitraum& maske, CMask0& def)
+bool CGrid::ZeitraumDialog(CMaskeZeitraum& maske, CMask0& def, QDialog& dialog, std::function<void()>& schrift)
 {
-    CAbsMaskenWerte werte = AbsMaskenWerte(maske);
-    CAbsMaskenDlg dialog(werte, this);
-    dialog.m_fnSchrift = [this, &def]() {
+    schrift = [this, &def]() {
         if (m_fnSchriftWahl && m_fnSchriftWahl(def.m_GridSchrift)) SchriftAnwenden();
     };
     maske.m_bEinstellungBusy = true;
     const int ergebnis = m_fnDialog(dialog);
     maske.m_bEinstellungBusy = false;
-    AbsMaskenWerteAnwenden(maske, werte, ergebnis == QDialog::Accepted);
+    return ergebnis == QDialog::Accepted;
+}
+
+void CGrid::AbsEinstellungen(CMaskeZeitraum& maske, CMask0& def)
+{
+    CAbsMaskenWerte werte = AbsMaskenWerte(maske);
+    CAbsMaskenDlg dialog(werte, this);
+    AbsMaskenWerteAnwenden(maske, werte, ZeitraumDialog(maske, def, dialog, dialog.m_fnSchrift));
 }
 
 void CGrid::VtrEinstellungen(CMaskeVtr& maske, CMask0& def)
 {
     CVtrMaskenWerte werte = VtrMaskenWerte(maske);
     CVtrMaskenDlg dialog(werte, this);
-    dialog.m_fnSchrift = [this, &def]() {
-        if (m_fnSchriftWahl && m_fnSchriftWahl(def.m_GridSchrift)) SchriftAnwenden();
-    };
-    maske.m_bEinstellungBusy = true;
-    const int ergebnis = m_fnDialog(dialog);
-    maske.m_bEinstellungBusy = false;
-    VtrMaskenWerteAnwenden(maske, werte, ergebnis == QDialog::Accepted);
+    VtrMaskenWerteAnwenden(maske, werte, ZeitraumDialog(maske, def, dialog, dialog.m_fnSchrift));
 }
 
 void CGrid::UntEinstellungen(CMaskeUnt& maske, CMask0& def)

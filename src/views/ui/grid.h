@@ -122,6 +122,9 @@ private:
     // The settings dialog of a lesson mask.
     void UntEinstellungen(CMaskeUnt& maske, CMask0& def);
     // The settings dialog of an absence or event mask.
+    // Runs a span mask's settings dialog: "Schrift" chooses the grid font,
+    // the mask fills nothing while it is open. True on OK.
+    bool ZeitraumDialog(CMaskeZeitraum& maske, CMask0& def, QDialog& dialog, std::function<void()>& schrift);
     void AbsEinstellungen(CMaskeZeitraum& maske, CMask0& def);
     // The substitution mask's settings dialog.
     void VtrEinstellungen(CMaskeVtr& maske, CMask0& def);
