@@ -43,7 +43,7 @@ int CMask0::TagesListe(int first)
 
     liste->m_nHtmlModus = 0;
     liste->SetSpanne(GetKalenderTag().GetTag(), GetKalenderTag().GetTag());
-    // Gap: nothing draws a bitmap on a printed page yet (no print picture implements IDruckBild), so the day list prints without its background picture.
+    liste->SetHintergrund(m_pBild.get());
 
     std::unique_ptr<ITagesListenAnsicht> ansicht;
     if (TagesListenFabrikSlot()) ansicht = TagesListenFabrikSlot()();
