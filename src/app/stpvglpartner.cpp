@@ -300,8 +300,7 @@ int CStpVglPartner::VergleicheElement(const std::string& name, int option)
         return -1;
     }
     m_strGesendet = name;
-    // Gap: the minute timetable compares each minute slot of a divided
-    // cell separately; the cells are compared whole until then.
+    // Gap: the minute layout keeps one cell per lesson, not time units divided into minute slots, so cells are compared whole.
     return ZellenVergleichen();
 }
 

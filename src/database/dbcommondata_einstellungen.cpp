@@ -326,8 +326,7 @@ bool EinstellungsBlock(std::uint32_t block, const CAustausch& a, int nummer)
     case 180: return Vertretung(a, nummer);
     case 190: {
         a.Bool(1, TheKopfWerte().m_bVtrJahresUpdate);
-        // Gap: the two view settings of the Views table go into FieldInt1
-        // and FieldInt2 once the stored views carry them.
+        // Gap: no rule names the two view settings of FieldInt1 and FieldInt2, so they stay empty.
         return true;
     }
     case 240: {

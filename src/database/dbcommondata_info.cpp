@@ -22,10 +22,7 @@ bool Export(const CAustausch& a, int nummer)
         a.Text(T::k50A, info.m_strBodyAttribute);
         a.Text(T::k50B, info.m_strTabellenAttribute);
     }
-    // Gap: the HTML export's switches and the short names of its elements
-    // (FieldBool1 to FieldBool8, the element names of FieldText20A to
-    // FieldText20D and FieldText50C of row 1, row 2) join when the HTML
-    // export keeps them.
+    // Gap: no rule says which settings the HTML export's numbered values are, so FieldBool1-8 and its element names stay empty.
     return true;
 }
 

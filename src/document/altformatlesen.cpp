@@ -261,9 +261,7 @@ void ApplyAltHeader(CHDoc& doc)
             SetWertEinstellungen(werte);
         }
         if (typ == "B9" && AltOptLeser() != nullptr) AltOptLeser()(zeile);
-        // Gap: "B2" (an 8-character text of the settings that nothing else
-        // reads) and "B1" column 28 (a bit of the optimiser run's option
-        // word, which the data file cannot reach) stay in the kept lines.
+        // Gap: "B2" (a settings text nothing reads) and "B1" column 28 (an optimiser run's option bit, out of the file's reach) stay in the kept lines.
     }
     AltLese().m_pFolge = nullptr;
 }

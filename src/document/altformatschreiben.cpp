@@ -235,9 +235,7 @@ void AltKopfFuellen(std::string& text, const CAsciZeilen& zeilen)
             AltKopfText(text, GetWertEinstellungen().Hat(bit) ? "1" : " ", spalte, 1);
         }
     }
-    // Gap: "B1" column 28 (a bit of the optimiser run's option word, which
-    // the data file cannot reach) and "B2" (an 8-character text of the
-    // settings that nothing else reads): the kept text stands there.
+    // Gap: "B1" column 28 (an optimiser run's option bit, out of the file's reach) and "B2" (a settings text nothing reads) keep the kept text.
 }
 
 }  // namespace

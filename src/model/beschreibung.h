@@ -48,8 +48,5 @@ CBeschreibung* GetBeschreibungAlt(std::string_view name, std::string_view text, 
 // The text of the element's description entry of the kind; empty when there
 // is none or no element is given. Kind 0 is the element's own description
 // (its long name).
-// Gap: description entries of further kinds (kind 0x20000, the name an
-// element goes by in the interfaces, among them) come with the interfaces
-// that use them; until then those kinds give an empty text, and the
-// interfaces use the short name.
+// Gap: an element keeps one description, so other kinds (0x20000, the interfaces' name, among them) give an empty text.
 std::string BeschreibungText(const CElement* element, int art);

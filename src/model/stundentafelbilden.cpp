@@ -175,8 +175,7 @@ void FillStundentafel(CStTafel& tafel, bool basis)
     const std::vector<CKla*> klassen = KlassenDerTafel(tafel);
     if (klassen.empty()) return;
     if (basis && IstBawu()) {
-        // Gap: the base curriculum comes from the state statistics data,
-        // which are not here yet; the curriculum stays as it is.
+        // Gap: the state statistics data belong to the interfaces, which the model may not call, so the curriculum stays.
         CDb::UpdateDb(tafel, CDb::kAktionLehrplan, CDb::kUnterLehrplanWert, CDb::kModusNeu, 0);
         return;
     }

@@ -1,6 +1,5 @@
 #include "optimiser/altoptzeile.h"
 
-// Gap: what "B9" carries belongs to settings of the optimiser that are not
-// built yet; until then the line changes nothing (it stays in the document's
-// kept header lines and is written back by the export).
+// The line stays in the document's kept header lines and the export writes it back.
+// Gap: no rule says which optimiser settings "B9" carries, so the line changes nothing.
 void ReadAltOptZeile(std::string_view /*line*/) {}

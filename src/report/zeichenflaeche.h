@@ -5,6 +5,9 @@
 // them onto the printer, the preview or a PDF file. Texts go through the
 // font code's part of the interface (CSchriftKontext).
 
+#include <cstdint>
+#include <vector>
+
 #include "base/geometrie.h"
 #include "base/schriftkontext.h"
 #include "base/zeichenmittel.h"
@@ -19,4 +22,8 @@ public:
     // printable area's top left corner.
     virtual void SetUrsprung(CPoint ursprung) = 0;
     [[nodiscard]] virtual CPoint GetUrsprung() const = 0;
+    // The bitmap of a picture file (its bytes, file header included)
+    // stretched into the rectangle; a painter that shows no pictures (HTML,
+    // measuring) leaves it out.
+    virtual void Bild(const CRect& /*ziel*/, const std::vector<std::uint8_t>& /*datei*/) {}
 };

@@ -221,9 +221,7 @@ int CAbsenz::Commit(int optionen)
 int CAbsenz::ZuordnenVertretungen()
 {
     if (m_pElement == nullptr) return 0;
-    // Gap: a class gives only its lessons of at most one period that were
-    // shifted; that mark comes with the substitution records, so a class
-    // frees none yet.
+    // Gap: a record carries no mark of a class's own one-period lessons, so a class frees none.
     if (m_pElement->m_cArt == 'K') return 0;
     const CStpElVtr* daten = TheTavero().GetStpElVtr(m_pElement);
     const int von = m_Von.GetTag();

@@ -45,8 +45,7 @@ int CTavero::ErgaenzeVertretungen(CAbsenzTag& eintrag)
         absenz->m_nNummer <= 0) {
         return 0;
     }
-    // Gap: the cancellations of absent classes and the room substitutions
-    // of absent rooms are made with the class and room absences.
+    // Gap: no rule says how a class or room absence makes its records, so only a teacher's absence makes them.
     CElement* lehrer = eintrag.m_pElement;
     if (lehrer == nullptr || lehrer->m_cArt != 'L') return 0;
     const int tag = eintrag.m_pTag->m_Datum.GetTag();

@@ -58,9 +58,7 @@ void CTavero::Rebuild()
         }
     }
     for (const auto& vertretung : m_apVertretungen) vertretung->LinkAbsenzTage();
-    // Gap: the substitutions record their classes in the change list once
-    // the change list keeps substitutions (their day entries are linked in
-    // LinkVertretungen).
+    // Gap: recording the classes in the change list here would fill the undo list and mark the file changed on opening, so they are not.
     if (CProgModus::IsLightModus()) {
         m_Gewichte = kStandardGewichte;
         m_StatKzText.clear();

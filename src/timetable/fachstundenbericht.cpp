@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "base/minutentext.h"
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
 #include "base/zahltext.h"
@@ -18,6 +19,7 @@
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untstd.h"
+#include "model/untstdliste.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "timetable/stp.h"
@@ -33,9 +35,11 @@ int FachErsteStundenLaenge()
 }
 
 // The lesson's placements counted week by week over the days: whole
-// placements as units, two halves making a unit.
+// placements as units, two halves making a unit; in the minute timetable the
+// placements' 5-minute steps.
 void FachJahrWerte(CUnt& unt, int von, int bis, int& einheiten, bool& halb)
 {
+    const bool minuten = TheMinutenEinstellungen().m_bMinutenModus;
     einheiten = 0;
     int halbe = 0;
     std::vector<CUntStd*> stunden;
@@ -47,7 +51,9 @@ void FachJahrWerte(CUnt& unt, int von, int bis, int& einheiten, bool& halb)
         woche.Recount();
         unt.CollectStunden(&woche, stunden);
         for (const CUntStd* std : stunden) {
-            if (std->IstHalb())
+            if (minuten)
+                einheiten += std->m_nLaenge;
+            else if (std->IstHalb())
                 ++halbe;
             else
                 ++einheiten;
@@ -229,8 +235,7 @@ void CFachStundenBericht::SammleUnterrichte(CStpEl& element)
             eintrag->aStunden.push_back(static_cast<std::uint16_t>(std->m_nStunde));
             eintrag->apStd.push_back(std);
         }
-        // Gap: the lesson's required yearly periods come with the values
-        // subsystem; until then its weekly periods over the range's school weeks.
+        // Gap: a lesson keeps no required yearly periods, so its weekly periods over the range's school weeks stand for them.
         const int halbeProWoche = 2 * unt->m_nStunden - ((unt->m_nFlags & CUnt::kHalbeStunde) != 0 ? 1 : 0);
         eintrag->nSollJahrStd = halbeProWoche * bereich.m_nSchulwochen / 2;
         eintrag->nSollJahrZeit = laenge > 0 ? eintrag->nSollJahrStd * laenge / 5 : 0;
@@ -284,7 +289,23 @@ void CFachStundenBericht::NeueZeileFuer(const CFachStundenUnt& eintrag, std::str
         zeile->nSollJahrStd = eintrag.nSollJahrStd;
         zeile->nSollJahrZeit = eintrag.nSollJahrZeit;
         const CUnt& unt = *eintrag.pUnt;
-        zeile->nSollWoche = 2 * unt.m_nStunden - ((unt.m_nFlags & CUnt::kHalbeStunde) != 0 ? 1 : 0);
+        if (TheMinutenEinstellungen().m_bMinutenModus) {
+            zeile->nSollWoche = unt.m_pMinStd != nullptr ? unt.m_pMinStd->m_nMinuten / 5 : 0;
+        } else {
+            zeile->nSollWoche = 2 * unt.m_nStunden - ((unt.m_nFlags & CUnt::kHalbeStunde) != 0 ? 1 : 0);
+        }
+    }
+    if (TheMinutenEinstellungen().m_bMinutenModus) {
+        // Each placement once, by day and start, with its 5-minute steps.
+        for (CUntStd* std : eintrag.apStd) {
+            if (std::find(zeile->apStd.begin(), zeile->apStd.end(), std) != zeile->apStd.end()) continue;
+            const auto it = std::upper_bound(zeile->apStd.begin(), zeile->apStd.end(), std, [](const CUntStd* a, const CUntStd* b) {
+                return std::pair{a->m_nTag, a->m_nBeginn} < std::pair{b->m_nTag, b->m_nBeginn};
+            });
+            zeile->apStd.insert(it, std);
+            zeile->nVplWoche += std->m_nLaenge;
+        }
+        return;
     }
     for (std::size_t i = 0; i < eintrag.aStunden.size(); ++i) {
         const std::uint16_t stunde = eintrag.aStunden[i];
@@ -442,17 +463,39 @@ void CFachStundenBericht::SchreibeZeile(CFachStundenZeile& zeile, int modus, std
         SetText(m_nFach, summe);
         break;
     }
-    SetText(m_nSoll, "    " + FachHalbeText(zeile.nSollWoche), klammer);
-    SetText(m_nVpl, "    " + FachHalbeText(zeile.nVplWoche), klammer);
+    const bool minuten = TheMinutenEinstellungen().m_bMinutenModus;
+    if (minuten) {
+        SetZeit(m_nSoll, static_cast<long long>(zeile.nSollWoche) * 5, klammer);
+        SetZeit(m_nVpl, static_cast<long long>(zeile.nVplWoche) * 5, klammer);
+    } else {
+        SetText(m_nSoll, "    " + FachHalbeText(zeile.nSollWoche), klammer);
+        SetText(m_nVpl, "    " + FachHalbeText(zeile.nVplWoche), klammer);
+    }
 
     if (modus == kUnterricht && m_nZeit != 0) {
         const CZeitraster& raster = TheZeitraster();
+        // The times of the line: slot labels, in the minute timetable the
+        // day, ":" and the placement's span.
+        std::vector<std::string> texte;
+        if (minuten) {
+            for (const CUntStd* std : zeile.apStd) {
+                if (std == nullptr || !std->HatTag()) continue;
+                const CZrTagDef* tag = raster.GetTagDef(std->m_nTag);
+                const int beginn = CStpLayout::MinuteVon(*std);
+                texte.push_back((tag != nullptr ? tag->m_strKurz : std::string()) + ":" +
+                                MinutesToText16(static_cast<std::int16_t>(beginn)) + "-" +
+                                MinutesToText16(static_cast<std::int16_t>(beginn + CStpLayout::MinutenLaenge(*std))));
+            }
+        } else {
+            for (const std::uint16_t stunde : zeile.aStunden) {
+                const CZrStunde* slot = raster.GetStunde(stunde);
+                if (slot != nullptr) texte.push_back(raster.GetStundenText(slot->m_nTag, slot->m_nPeriode));
+            }
+        }
         // Nine blanks stand in the time cell of a line without times.
         std::string zeiten;
         int imText = 0;
-        for (const std::uint16_t stunde : zeile.aStunden) {
-            const CZrStunde* slot = raster.GetStunde(stunde);
-            if (slot == nullptr) continue;
+        for (const std::string& text : texte) {
             if (imText == m_nZeiten) {
                 SetText(m_nZeit, zeiten);
                 NeueZeile(m_nRumpf, flags | 0xFE000001, 1);
@@ -461,7 +504,7 @@ void CFachStundenBericht::SchreibeZeile(CFachStundenZeile& zeile, int modus, std
                 imText = 0;
             }
             if (imText > 0) zeiten += ", ";
-            zeiten += raster.GetStundenText(slot->m_nTag, slot->m_nPeriode);
+            zeiten += text;
             ++imText;
         }
         SetText(m_nZeit, zeiten.empty() ? std::string(9, ' ') : zeiten);
@@ -474,7 +517,7 @@ void CFachStundenBericht::SchreibeZeile(CFachStundenZeile& zeile, int modus, std
     zeile.nHalbe %= 2;
     const int laenge = FachErsteStundenLaenge();
     if (m_aJahr[2] != 0) SetText(m_aJahr[2], HalvesText(zeile.nEinheiten, zeile.nHalbe), klammer);
-    const int geplantZeit = laenge * zeile.nEinheiten + laenge * zeile.nHalbe / 2;
+    const int geplantZeit = minuten ? 5 * zeile.nEinheiten : laenge * zeile.nEinheiten + laenge * zeile.nHalbe / 2;
     SetZeit(m_aJahr[3], geplantZeit, klammer);
     if (modus == kUnterricht && GetPeriodenZahl() >= 2) return;
     if (m_aJahr[4] != 0) SetText(m_aJahr[4], FachHalbeText(2 * zeile.nEinheiten + zeile.nHalbe - 2 * zeile.nSollJahrStd), klammer);

@@ -3,10 +3,9 @@
 // every chosen element one block: per subject and partner element the
 // lesson, the weekly periods required and placed, the placed times and,
 // with the year option, the year values; totals per subject with several
-// lines, per subject group and for the element.
-// Gap: the minute timetable's weekly minutes and placement times wait for
-// the minute timetable's lesson values; in minute mode the list shows the
-// period values.
+// lines, per subject group and for the element. In the minute timetable the
+// weekly values are the lesson's planned minutes and the minutes of its
+// placements, and the times are the placements' days and spans.
 
 #include <array>
 #include <memory>

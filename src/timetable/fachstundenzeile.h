@@ -40,10 +40,10 @@ struct CFachStundenZeile {
     int nHalbe = 0;
     int nSollJahrStd = 0;
     int nSollJahrZeit = 0;  // 5-minute units
-    int nSollWoche = 0;     // weekly required in half periods
-    int nVplWoche = 0;      // weekly placed in half periods
-    std::vector<std::uint16_t> aStunden;  // sorted slots
-    std::vector<CUntStd*> apStd;          // the placement of each slot
+    int nSollWoche = 0;     // weekly required in half periods (minute timetable: 5-minute units)
+    int nVplWoche = 0;      // weekly placed in half periods (minute timetable: 5-minute units)
+    std::vector<std::uint16_t> aStunden;  // sorted slots (minute timetable: none)
+    std::vector<CUntStd*> apStd;          // the placement of each slot (minute timetable: by day and start)
     int nMaxSoll = 0;       // largest weekly values over the lines of the lesson
     int nMaxVpl = 0;
     // Lessons with their largest required-year values (subject totals).

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "base/schrift.h"
+#include "base/minutentext.h"
 #include "base/schriftkontext.h"
+#include "base/zeichenmittel.h"
 #include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
 #include "model/unt.h"
@@ -62,8 +64,7 @@ int CStpLayout::DrawCellFields(CSchriftKontext& kontext, const CRect& zelle)
     m_ZellRechteck = zelle;
     if (m_pAktZelle == nullptr) return 0;
     FillCellCollection();
-    // Gap: the minute timetable's field extents (anchored fields, compact
-    // minute layout, same-start lessons) come with the minute layout.
+    if (IsMinutenLayout()) MinutenFeldAusmass();
     auto& felder = ZellFelder();
     int schub = 0;
     const bool mehrere = m_pAktZelle->m_apUnt.size() > 1 || m_pAktZelle->m_nSplitAnzahl > 1;
@@ -83,6 +84,31 @@ int CStpLayout::DrawCellFields(CSchriftKontext& kontext, const CRect& zelle)
         feld->m_nX += schub;
     }
     return ergebnis;
+}
+
+// Gap: no rule names the format value of the compact minute layout, so minute fields move right, never down.
+void CStpLayout::MinutenFeldAusmass()
+{
+    CFeldAusmass ausmass;
+    const CRect& z = m_ZellRechteck;
+    for (const auto& feld : ZellFelder()) {
+        CSchrift schrift = feld->m_Schrift;
+        schrift.Select(*m_pKontext, 0);
+        const int hoehe = schrift.m_nZeilenHoehe;
+        if ((feld->m_nOptionen & CStpFeld::kRechtsUnten) != 0) {
+            int breite = feld->m_nBreite;
+            // Right-aligned, it is no wider than the cell's begin time.
+            if (feld->m_nZeichenFlags == 256 && m_pAktZelle != nullptr) {
+                const std::string beginn = MinutesToText16(static_cast<std::int16_t>(m_pAktZelle->m_nMinuteVon));
+                breite = std::min(breite, schrift.DrawText(*m_pKontext, CRect{0, 0, 100, -100}, beginn, CSchrift::kDtNurMessen));
+            }
+            ausmass.nRechterRand = z.right - feld->m_nX - breite - z.left;
+            ausmass.nUntererRand = z.bottom + hoehe - feld->m_nY - z.top;
+            continue;
+        }
+        ausmass.nBreitestesEnde = std::max(ausmass.nBreitestesEnde, feld->m_nX + feld->m_nBreite);
+    }
+    m_FeldAusmass = ausmass;
 }
 
 int CStpFeld::Draw(CStpLayout& layout, const CRect& rechteck)
@@ -200,7 +226,28 @@ int CStpFeld::Draw(CStpLayout& layout, const CRect& rechteck)
         links = layout.m_BeginnUrsprung.x + m_nX;
         oben = layout.m_BeginnUrsprung.y + m_nY;
     }
-    const CRect feld{links, oben, links + breite, oben - zeilenHoehe};
+    CRect feld{links, oben, links + breite, oben - zeilenHoehe};
+    const bool verankert = (m_nOptionen & kRechtsUnten) != 0;
+    if (CStpLayout::IsMinutenLayout()) {
+        // A minute cell shows only the fields that fit its height, and none
+        // under the anchored field.
+        if (feld.bottom + CZeichenMittel::Get().W1() < rechteck.bottom) return ergebnis;
+        const CStpLayout::CFeldAusmass& ausmass = layout.m_FeldAusmass;
+        if (ausmass.nUntererRand != 0 && !verankert) {
+            const int gemessen = schrift.DrawText(kontext, CRect{0, 0, 100, -100}, text, CSchrift::kDtNurMessen);
+            if (ausmass.nRechterRand < m_nX + std::min(gemessen, breite) &&
+                m_nY - zeilenHoehe + schrift.m_nUnterlaenge < ausmass.nUntererRand) {
+                return ergebnis;
+            }
+        }
+        // In a cell much wider than its fields they move towards its middle.
+        const int zellBreite = rechteck.right - rechteck.left;
+        if (m_cArt != 'B' && m_cArt != 'E' && !verankert && zellBreite * 66 > ausmass.nBreitestesEnde * 100) {
+            const int schub = (zellBreite - ausmass.nBreitestesEnde) * 35 / 100;
+            feld.left += schub;
+            feld.right += schub;
+        }
+    }
     // A field a third or more outside the cell is left out.
     if ((rechteck.bottom - feld.bottom) * 3 >= zeilenHoehe && zeilenHoehe > 0) return ergebnis;
     if ((feld.right - rechteck.right) * 3 >= breite && breite > 0) return ergebnis;

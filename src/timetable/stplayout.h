@@ -405,6 +405,9 @@ public:
     // Draws every cell field of the format for the current cell into the
     // rectangle; 1 when a field showed an element's text.
     int DrawCellFields(CSchriftKontext& kontext, const CRect& zelle);
+    // Minute timetable: the extents of the format's cell fields for the
+    // current cell (m_FeldAusmass).
+    void MinutenFeldAusmass();
     // The cell fields of the shown kind: class and student, teacher, other.
     [[nodiscard]] std::vector<std::unique_ptr<CStpFeld>>& ZellFelder() const;
 
@@ -576,6 +579,15 @@ public:
     int m_nFeldPeriode = -1;          // slot and date of the field drawn last
     CStpEl* m_pFeldElement = nullptr; // ... and its element
     bool m_bPunktGegeben = false;     // the period's "." was given
+    // Minute timetable: where the fields of the cell being drawn lie (offsets
+    // within the cell, y growing upwards). The anchored field gives the
+    // margins the other fields keep clear of.
+    struct CFeldAusmass {
+        int nBreitestesEnde = 0; // largest x + width of the fields not anchored
+        int nRechterRand = 0;    // the anchored field's left edge from the cell's left
+        int nUntererRand = 0;    // its top from the cell's top (0 or below)
+    };
+    CFeldAusmass m_FeldAusmass;
 
     // ---- Popup commands, element and date moves (stplayout_popup.cpp,
     // stplayout_element.cpp, stplayout_datum.cpp) ------------------------------

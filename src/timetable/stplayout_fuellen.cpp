@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/periodenzahl.h"
+#include "base/zeitbereich.h"
 #include "model/abt.h"
 #include "model/aktabteilung.h"
+#include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
@@ -19,6 +22,7 @@
 #include "model/untstd.h"
 #include "model/untstdliste.h"
 #include "model/vertretungsdienste.h"
+#include "model/wal.h"
 #include "model/zeitraster.h"
 #include "model/zrstunde.h"
 #include "substitution/pausenaufsicht.h"
@@ -188,8 +192,20 @@ void CStpLayout::AddElementLessons(CStpEl& element)
     int flags = datiert ? 1 : 0;
     if (element.m_cArt == 'T') flags |= 8;
     element.GetUnterrichteMitKlasse(unterrichte, bereich, flags);
-    // Gap: subject timetables and, with several periods, the course choices
-    // of a student over the periods come with their lesson searches.
+    // With several periods a student also has the courses of its choices
+    // over all periods: those in the range, of the current period unless
+    // the search runs by dates.
+    if (const auto* student = dynamic_cast<const CStudent*>(&element); student != nullptr && GetPeriodenZahl() >= 2) {
+        CWahlIter iter;
+        for (const CWal* wal = student->NextWahl(iter, CStudent::kWahlStart | CStudent::kWahlPerioden); wal != nullptr;
+             wal = student->NextWahl(iter, 0)) {
+            CUnt* kurs = wal->m_pKurs;
+            if (kurs == nullptr || kurs->IsGeloescht() || (kurs->m_nZustand2 & CUnt::kZ2Inaktiv) != 0) continue;
+            if (!datiert && kurs->m_nPeriode != AktuellePeriode()) continue;
+            if (bereich != nullptr && kurs->m_pZeitbereich != nullptr && !kurs->m_pZeitbereich->Overlaps(bereich)) continue;
+            if (std::find(unterrichte.begin(), unterrichte.end(), kurs) == unterrichte.end()) unterrichte.push_back(kurs);
+        }
+    }
     for (CUnt* unt : unterrichte) {
         if (unt != nullptr) AddLesson(*unt);
     }

@@ -305,13 +305,18 @@ void CStpLayout::BuildFussnotenTexte()
         CZellUnterrichte unterrichte;
         unterrichte.Fill(zelle->m_apUnt, zelle->m_apStd, m_pElement, m_apWeitere, zelle->m_nStunde,
                          zelle->m_nPeriode, 0);
+        // A minute cell of a format that separates colliding lessons lists,
+        // from its second lesson on, only those that start and end with it.
+        const bool nurGleiche = IsMinutenStundenplan() && m_pStp->HatFlag(CStp::kKollisionenTrennen) &&
+                                zelle->m_nMinuteLaenge > 0;
         for (std::size_t i = 0; i < unterrichte.GetAnzahl(); ++i) {
             CUntElemente* eintrag = unterrichte.GetEintrag(i);
             if (eintrag == nullptr || eintrag->m_pUnt == nullptr) continue;
-            // Gap: in the minute timetable a format that shows only the
-            // lessons starting at the cell's time skips, from the second
-            // entry on, entries whose start and length differ from a minute
-            // cell's; the minute cells come with the minute layout.
+            if (nurGleiche && i > 0 &&
+                (eintrag->m_pStd == nullptr || MinuteVon(*eintrag->m_pStd) != zelle->m_nMinuteVon ||
+                 MinutenLaenge(*eintrag->m_pStd) != zelle->m_nMinuteLaenge)) {
+                continue;
+            }
             const CUnt& unt = *eintrag->m_pUnt;
             const std::size_t s = fussnote->ZeilenZahl();
             fussnote->SetText(s, unt.m_strText1, CStpFussnote::kText);

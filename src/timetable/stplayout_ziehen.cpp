@@ -29,6 +29,7 @@
 #include "planning/minutstundewerte.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "timetable/stplup.h"
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
@@ -280,9 +281,12 @@ int CStpLayout::DragOver(int zeile, int spalte, int achse)
         if (ziel->IstTausch()) vorschau.Liste(0).push_back({stunde, zustand.nVonStunde, {m_pElement}});
     }
     vorschau.Zeigen();
-    // Gap: outside the minute timetable the magnifier shows the planning
-    // grid's proposal for the target once the grid makes proposals.
     grid.m_nAktStunde = stunde;
+    // The magnifier shows the planning grid's proposal for the target: the
+    // lessons standing there, which the drop would displace or swap.
+    if (m_pLupe != nullptr && !ZiehenMinutenModus()) {
+        m_pLupe->ZeigeZiel(m_pElement, stunde, ziel != nullptr ? ziel->apAndere : std::vector<CUnt*>{});
+    }
     return CStpZiehZustand::kKopie;
 }
 

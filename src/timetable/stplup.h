@@ -77,6 +77,10 @@ public:
     // school slot of the current period and the cell's lessons and
     // placements, without alias names or substitution state; then fills.
     void UpdateFromPDlg();
+    // While a lesson is dragged: the element's target slot with the lessons
+    // standing there, which the drop would displace or swap, each with its
+    // placement at the slot; then fills.
+    void ZeigeZiel(CStpEl* element, int stunde, const std::vector<CUnt*>& unterrichte);
     // Fills for the cell input below.
     void Fill();
     // Writes a cell; makes row records and grid rows up to the row.
@@ -141,6 +145,9 @@ public:
     bool m_bLight = false;            // Light mode hides time, students and bands
 
 private:
+    // A cell of the planning grid or a drag target carries no alias names,
+    // substitution state, date, breaks or extra texts.
+    void OhneZellWerte();
     // One lesson's block of rows; its coupling lines; its time column.
     void StpLupUnterricht(CUntElemente& eintrag, std::size_t index);
     void StpLupKoppZeile(CUntElemente& eintrag, CUntElementeEintrag& zeile, int reihe);

@@ -1,12 +1,12 @@
 // The magnifier under a planning window: it shows the planning grid's
 // current cell and hands a chosen row back to the grid.
 
+#include "model/unt.h"
 #include "planning/pdlg.h"
 #include "timetable/stplup.h"
 
-void CStpLup::UpdateFromPDlg()
+void CStpLup::OhneZellWerte()
 {
-    if (m_pPDlg == nullptr) return;
     m_bAlias = false;
     m_bKlassenZusammen = false;
     m_pVtrZustand = nullptr;
@@ -14,6 +14,12 @@ void CStpLup::UpdateFromPDlg()
     m_nPeriode = 0;
     m_nPauseVor = m_nPauseNach = 0;
     m_astrZusatz.clear();
+}
+
+void CStpLup::UpdateFromPDlg()
+{
+    if (m_pPDlg == nullptr) return;
+    OhneZellWerte();
     CStpEl* element = nullptr;
     int stunde = 0;
     if (!m_pPDlg->GetLupenZelle(element, stunde, m_apUnt, m_apStd)) {
@@ -25,6 +31,21 @@ void CStpLup::UpdateFromPDlg()
     }
     m_pElement = element;
     m_nStunde = stunde;
+    Fill();
+}
+
+void CStpLup::ZeigeZiel(CStpEl* element, int stunde, const std::vector<CUnt*>& unterrichte)
+{
+    OhneZellWerte();
+    m_pElement = element;
+    m_nStunde = stunde;
+    m_apUnt.clear();
+    m_apStd.clear();
+    for (CUnt* unt : unterrichte) {
+        if (unt == nullptr) continue;
+        m_apUnt.push_back(unt);
+        m_apStd.push_back(unt->GetStd(stunde));
+    }
     Fill();
 }
 

@@ -3,12 +3,10 @@
 // substitution record of the manager that the span, the element selection
 // and the definition's listing options let through; the planner edits the
 // records cell by cell, cancels and splits them.
-//
-// Gap: the settings dialog of substitution views (span mode, listing and
-// print options, "Zählen = rot"), the substitution planning dialog for the
-// current record, the activation step with its focus style and the view
-// hints come with the substitution planning's windows; the members they
-// set are here.
+// The settings dialog (views/maske_vtreinstellungen.h) sets the span mode,
+// the listing options and count colouring; a fill after the manager's
+// change counter moved lists the records anew.
+// Gap: no rule names the option letters of "Abwesende Lehrer nicht drucken", "auch Elemente ohne Vertretung", "Kombinierte Klassennamen", "Stundenbezeichnung", "Elementüberschrift in Liste", "mit Absenzgrund" and "Details", so the settings dialog leaves them out.
 
 #include <string>
 #include <vector>

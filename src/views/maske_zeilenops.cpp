@@ -118,11 +118,8 @@ bool CMaske::ZeitwunschKopieren()
 
 std::string CMaske::OnEditCopy()
 {
-    // Gap: the substitution time-grid masks ('Vr') copy, cut and paste the
-    // element's time-grid rows once substitution planning keeps them, and
-    // the time-request masks of lessons the current lesson's requests once
-    // the mask has a current lesson. The lesson mask overrides these
-    // operations.
+    // The lesson mask overrides these operations.
+    // Gap: no element keeps substitution time-grid rows, so 'Vr' masks copy nothing; lesson time-request masks have no current lesson to copy.
     if (m_nTyp == masktyp::kZw) {
         ZeitwunschKopieren();
         return {};

@@ -57,8 +57,7 @@ void CMaskeUnt::DruckeUntListe(CListe& liste, const std::vector<CElement*>& elem
             BuildUntZeilen(0);
         }
         if (m_aUntZeilen.empty()) continue;
-        // Gap: a teacher's block heading takes the heading items of the
-        // definition once the print heading items are there.
+        // Gap: no rule says which heading items a lesson list's element block takes, so it shows short and long name.
         druck.ElementKopf(*element);
         DruckeZeilen(druck);
     }
@@ -120,9 +119,7 @@ void CMaskeUnt::DruckeZeilen(CUntDruck& druck)
             UnterzeileInhalte(j);
             if (!ersteUnt) druck.Gruppenwechsel();
             ersteUnt = false;
-            // Gap: with only-own-rows three number columns take the line's
-            // two student counts and their sum once the definition names
-            // their positions.
+            // Gap: no rule names the columns of the line's student counts, so only-own-rows prints none.
             std::uint32_t flags = CUntDruck::kZeileLeeren;
             const bool letzteZeile = nurEigene ? (opt.eineListe || gezaehlt >= eigene) : j == letzte;
             if (letzteZeile) flags |= CUntDruck::kZeileUntEnde;

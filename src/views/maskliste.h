@@ -10,10 +10,13 @@
 // the monitor pages (publishing/vtrhtmlliste.h).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "report/bericht.h"
 
+class CBild;
+class CDateiDruckBild;
 class CElement;
 class CKalTag;
 class CListeGruppe;
@@ -33,6 +36,12 @@ public:
     // printed is the span of the definition's runtime mask, or the
     // calendar's current day; HTML when the definition's output bit is set.
     explicit CMaskListe(CMask0* maske);
+    ~CMaskListe() override;
+    CMaskListe(const CMaskListe&) = delete;
+    CMaskListe& operator=(const CMaskListe&) = delete;
+
+    // The picture printed on every page (a copy of it; null: none).
+    void SetHintergrund(const CBild* bild);
 
     // The title, the element heading cells and the column headings of the
     // definition's print fields (with its fixed-column and caption
@@ -131,6 +140,7 @@ protected:
     int m_nKopfBand = 0;
 
 private:
+    std::unique_ptr<CDateiDruckBild> m_pHintergrund;
     // A header row of the two texts.
     void KopfZeile(const std::string& links, const std::string& rechts, std::uint32_t code);
     int m_nKopfZelle1 = 0;

@@ -7,6 +7,7 @@
 
 #include "base/datum.h"
 #include "model/wochentagtext.h"
+#include "report/dateidruckbild.h"
 #include "report/listentext.h"
 #include "substitution/vertretung.h"
 #include "views/mask0.h"
@@ -54,14 +55,13 @@ void CMaskListe::Abschliessen()
 {
     if (m_pMaske == nullptr) return;
     CMask0& def = *m_pMaske;
+    // Every print builds the list anew after the last one reset it.
+    if (m_pHintergrund) m_pBild = m_pHintergrund.get();
     std::string titel = def.m_strName + "  " + listentext::DatumText(m_nVon);
     if (m_nBis != m_nVon) titel += " - " + listentext::DatumText(m_nBis);
     SetText(m_nTitelZelle, titel);
 
-    // Gap: the events of the day, the grouping by element with its heading
-    // per element and the day's messages come with the substitution
-    // planning's day data; until then each day lists the runtime mask's
-    // substitutions of that day.
+    // Gap: no rule says which events a day lists or how its rows group by element, so each day lists the mask's substitutions.
     auto* maske = dynamic_cast<CMaskeVtr*>(m_pLaufMaske != nullptr ? m_pLaufMaske : def.GetMaske());
     // Without a runtime mask of its own the definition prints through the
     // day-list print context's print-only mask.

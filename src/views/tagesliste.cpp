@@ -43,8 +43,7 @@ int CMask0::TagesListe(int first)
 
     liste->m_nHtmlModus = 0;
     liste->SetSpanne(GetKalenderTag().GetTag(), GetKalenderTag().GetTag());
-    // Gap: the background picture chosen in the print dialog goes to the
-    // report once the print pictures are kept with the definition.
+    liste->SetHintergrund(m_pBild.get());
 
     std::unique_ptr<ITagesListenAnsicht> ansicht;
     if (TagesListenFabrikSlot()) ansicht = TagesListenFabrikSlot()();

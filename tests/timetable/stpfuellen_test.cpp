@@ -12,6 +12,9 @@
 #include "model/daten.h"
 #include "model/kla.h"
 #include "model/student.h"
+#include "model/wal.h"
+#include "model/aktuelleperiode.h"
+#include "base/periodenzahl.h"
 #include "model/untliste.h"
 #include "model/untschueler.h"
 #include "model/untstd.h"
@@ -200,6 +203,44 @@ TEST_F(StpFuellenTest, StudentTimetableShowsCoursesAndClassLessonsWithoutStudent
     EXPECT_TRUE(Unterrichte(*layout, 2, 1).empty());
     EXPECT_EQ(Unterrichte(*layout, 3, 1), std::vector<CUnt*>{&klasse});
     EXPECT_EQ(layout->m_AktEintrag.nGesetzt, 2);
+}
+
+// With two periods a student's timetable shows the courses of its choices
+// of the current period, also one whose student list does not hold it.
+TEST_F(StpFuellenTest, WithTwoPeriodsTheStudentTimetableShowsTheChosenCoursesOfTheCurrentPeriod)
+{
+    SetPeriodenZahl(2);
+    SetAktuellePeriode(0);
+    auto* student = static_cast<CStudent*>(fixture::NeuesElement('T', "Anna"));
+    student->m_pKlasse = m_Schule.k1a;
+    CUnt& hier = NeuerUnt(1, {{m_Schule.de, {m_Schule.k2a}, m_Schule.hugo}});
+    hier.m_pSchueler = std::make_unique<CUntSchueler>();
+    CUnt& dort = NeuerUnt(2, {{m_Schule.ma, {m_Schule.k2a}, m_Schule.maier}});
+    dort.m_pSchueler = std::make_unique<CUntSchueler>();
+    dort.m_nPeriode = 1;
+    CUnt& geloescht = NeuerUnt(3, {{m_Schule.sp, {m_Schule.k2a}, m_Schule.schmidt}});
+    geloescht.m_pSchueler = std::make_unique<CUntSchueler>();
+    geloescht.m_nFlags2 |= CUnt::kGeloescht;
+    for (CUnt* kurs : {&hier, &dort, &geloescht}) student->AddWahl(-1)->m_pKurs = kurs;
+    student->m_apWahlenPerioden[1]->m_nPeriode = 1;
+    Platziere(hier, 0, Slot(1, 1));
+    Platziere(dort, 0, Slot(1, 2));
+    Platziere(geloescht, 0, Slot(1, 3));
+
+    // The timetable of the school year, and the week of a date, which takes
+    // the chosen courses of every period.
+    CStp stp('T', 1);
+    stp.m_nVonTag = AktuellesSchuljahr().m_Beginn.GetTag();
+    stp.m_nBisTag = AktuellesSchuljahr().m_Ende.GetTag();
+    auto layout = Gefuellt(stp, student);
+    EXPECT_EQ(Unterrichte(*layout, 1, 1), std::vector<CUnt*>{&hier});
+    EXPECT_TRUE(Unterrichte(*layout, 2, 1).empty());
+    EXPECT_TRUE(Unterrichte(*layout, 3, 1).empty());
+    CStp woche('T', 1);
+    auto wochenPlan = Gefuellt(woche, student);
+    EXPECT_EQ(Unterrichte(*wochenPlan, 2, 1), std::vector<CUnt*>{&dort});
+    EXPECT_TRUE(Unterrichte(*wochenPlan, 3, 1).empty());
+    SetPeriodenZahl(1);
 }
 
 TEST_F(StpFuellenTest, OverviewFillsOneColumnPerElement)

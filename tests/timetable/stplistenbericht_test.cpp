@@ -17,6 +17,9 @@
 #include "base/zeitwunscharray.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
+#include "model/minuteneinstellungen.h"
+#include "model/zeitrasterschalter.h"
+#include "model/untstdliste.h"
 #include "model/zrstunde.h"
 #include "report/liste.h"
 #include "model/fa.h"
@@ -388,6 +391,45 @@ TEST_F(StpListenBerichtTest, SubjectHoursYearValues)
                                                    ", " + raster.GetStundenText(3, 1),
                                                "6", "4:30", "5", "3:45", "-1", "-0:45"};
     EXPECT_EQ(texte, erwartet);
+}
+
+}  // namespace
+
+namespace {
+
+// In the minute timetable the list gives the lesson's planned minutes and the
+// minutes of its placements as hours and minutes, and each placement's day
+// and span as its time.
+TEST_F(StpListenBerichtTest, SubjectHoursInTheMinuteTimetable)
+{
+    TheMinutenEinstellungen().m_bMinutenModus = true;
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    CUnt& unt = NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 2);
+    unt.m_pMinStd = std::make_unique<CUntStdListe>();
+    unt.m_pMinStd->m_nMinuten = 100;
+    for (const auto& [tag, von] : {std::pair{2, 540}, std::pair{1, 480}}) {
+        CUntStd std;
+        std.m_nTag = static_cast<std::uint8_t>(tag);
+        std.m_nBeginn = static_cast<std::uint16_t>((von - 180) / 5);
+        std.m_nLaenge = 9;
+        unt.m_pMinStd->Add(std);
+    }
+    auto bericht = Bericht(94, 'K', {m_Schule.k1a});
+    TheMinutenEinstellungen().m_bMinutenModus = false;
+    GetZeitrasterSchalter().bMinutenDaten = false;
+    ASSERT_NE(bericht, nullptr);
+    const auto zeilen = RumpfZeilen(*bericht);
+    ASSERT_EQ(zeilen.size(), 2U);
+    auto texte = ZeilenTexte(*zeilen[0], 6);
+    for (auto& text : texte) text = FachGetrimmt(text);
+    const CZeitraster& raster = TheZeitraster();
+    const std::string montag = raster.GetTagDef(1)->m_strKurz;
+    const std::string dienstag = raster.GetTagDef(2)->m_strKurz;
+    EXPECT_EQ(texte, (std::vector<std::string>{"DE", "1", m_Schule.hugo->m_strName, "1:40", "1:30",
+                                               montag + ":8.00-8.45, " + dienstag + ":9.00-9.45"}));
+    texte = ZeilenTexte(*zeilen[1], 5);
+    EXPECT_EQ(FachGetrimmt(texte[3]), "1:40");
+    EXPECT_EQ(FachGetrimmt(texte[4]), "1:30");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "report/liste.h"
 #include "timetable/stp.h"
 #include "timetable/stpfeld.h"
+#include "timetable/stpfussnote.h"
 #include "timetable/stplayout.h"
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpzeichnen.h"
@@ -265,6 +266,55 @@ TEST_F(StpMinutenTest, BeginAndEndFieldsShowTheCellsMinutes)
     EXPECT_TRUE(geschrieben("8.50"));
 }
 
+// A minute cell much wider than its fields moves them a third of the spare
+// width to the right; a field reaching below the cell's bottom, or lying
+// under the field anchored at the bottom-right corner, is left out.
+TEST_F(StpMinutenTest, MinuteCellFieldsMoveIntoWideCellsAndKeepClearOfTheEdges)
+{
+    Stunde(1, 1, 480, 45);  // a cell 200 wide and 90 high
+    const auto feld = [](char art, int x, int y, bool verankert = false) {
+        auto f = std::make_unique<CStpFeld>(art);
+        f->m_nX = x;
+        f->m_nY = y;
+        f->m_nBreite = 50;
+        if (verankert) f->m_nOptionen |= CStpFeld::kRechtsUnten;
+        return f;
+    };
+    const auto links = [](const CTestFlaeche& flaeche, const std::string& text) {
+        for (const auto& t : flaeche.texte) {
+            if (t.text == text) return t.bezug.x;
+        }
+        return -99999;
+    };
+    {
+        CStp stp('K', 1);
+        stp.m_aKlaFelder.push_back(feld('F', 0, 0));
+        stp.m_aKlaFelder.push_back(feld('B', 0, 0));
+        stp.m_aKlaFelder.push_back(feld('K', 0, -70));  // its bottom 6 units below the cell's
+        stp.m_nZeitOptionen = CStp::kZeitOption6;
+        auto layout = Plan(stp, false);
+        CTestFlaeche flaeche;
+        CStpZeichner(stp, *layout, flaeche).DrawStp();
+        // About (200 - 50) * 35 / 100 = 52 (the drawn cell lies inside its
+        // frame line); the begin field stays where it is.
+        ASSERT_NE(links(flaeche, "DE"), -99999);
+        EXPECT_NEAR(links(flaeche, "DE") - links(flaeche, "8.00 "), 52, 1);
+        EXPECT_EQ(links(flaeche, "1a"), -99999);
+    }
+    {
+        CStp stp('K', 1);
+        stp.m_aKlaFelder.push_back(feld('F', 0, 0));
+        stp.m_aKlaFelder.push_back(feld('K', 140, -50));  // under the anchored field
+        stp.m_aKlaFelder.push_back(feld('L', 0, 0, true));
+        auto layout = Plan(stp, false);
+        CTestFlaeche flaeche;
+        CStpZeichner(stp, *layout, flaeche).DrawStp();
+        EXPECT_NE(links(flaeche, "DE"), -99999);
+        EXPECT_NE(links(flaeche, "Hugo"), -99999);
+        EXPECT_EQ(links(flaeche, "1a"), -99999);
+    }
+}
+
 TEST_F(StpMinutenTest, AGroupOfCollisionsUsesAtMostThreeSubColumns)
 {
     for (int i = 0; i < 4; ++i) Stunde(i + 1, 1, 480 + 10 * i, 60);
@@ -476,6 +526,33 @@ TEST_F(StpMinutenTest, InHtmlEachLessonSpansItsFiveMinuteRowsUnderHourHeadings)
     (void)tabelle.Write();
 }
 
+
+// The footnote of a cell lists its lessons; a format that separates
+// colliding lessons lists, from the second on, only those that start and end
+// with the cell.
+TEST_F(StpMinutenTest, AFootnoteOfASeparatingFormatListsOnlyTheLessonsOfTheCellsTime)
+{
+    Stunde(1, 1, 480, 45);
+    Stunde(2, 1, 480, 45);
+    Stunde(3, 1, 480, 90);
+    for (const bool trennen : {false, true}) {
+        CStp stp('K', 1);
+        stp.m_nLegendenLage = 0;
+        stp.m_aKlaFelder.push_back(std::make_unique<CStpFeld>('F'));
+        auto layout = Plan(stp, trennen);
+        layout->AssignFussnoten(CStpLayout::kFnGanzesRaster | CStpLayout::kFnJedeBelegte);
+        layout->BuildFussnotenTexte();
+        std::set<std::size_t> zeilen;
+        for (const auto& fussnote : layout->m_Fussnoten.m_apFussnoten) {
+            const CStpZelle* zelle = fussnote->m_pZelle;
+            if (zelle != nullptr && zelle->HatUnterrichte() && zelle->m_apUnt.size() > 1) zeilen.insert(fussnote->ZeilenZahl());
+        }
+        // Together one cell lists all three. Separated, the lessons join each
+        // other's cells: the 45-minute cell lists its two lessons, the
+        // 90-minute cell its own lesson only.
+        EXPECT_EQ(zeilen, (trennen ? std::set<std::size_t>{1U, 2U} : std::set<std::size_t>{3U})) << trennen;
+    }
+}
 
 // Dragging in the minute timetable: the minute grid takes the lesson, the
 // drop day and minute come from the axis, the minute-lesson dialog stores

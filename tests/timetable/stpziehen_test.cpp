@@ -17,11 +17,13 @@
 #include "planning/pdlgstp.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
+#include "grid/gridkern.h"
 #include "support/testenv.h"
 #include "support/zellenpruefung.h"
 #include "support/testflaeche.h"
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
+#include "timetable/stplup.h"
 #include "timetable/stpzeichnen.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpziehpfeile.h"
@@ -266,6 +268,36 @@ TEST_F(StpZiehenTest, ADisplacementAndASwap)
     EXPECT_NE(ma->GetStd(SlotZiehen(2, 1)), nullptr);
     EXPECT_EQ(ma->GetStd(SlotZiehen(1, 2)), nullptr);
     EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(SlotZiehen(2, 1)), ma);
+}
+
+// While a lesson is dragged, the magnifier shows what stands at the target:
+// the lesson a drop would swap with; the lessons it lists are those of the
+// target slot, not of the cell the drag started from.
+TEST_F(StpZiehenTest, TheMagnifierShowsTheLessonAtTheTargetWhileDragging)
+{
+    CGridKern lupenGrid;
+    CStpLup lupe(lupenGrid);
+    lupe.SetLayout(layout.get());
+    lupe.InitGrid();
+    layout->m_pLupe = &lupe;
+    ASSERT_TRUE(Starte(SlotZiehen(1, 1)));
+    Ueber(SlotZiehen(1, 2));
+    const auto lektionen = [&lupe] {
+        std::vector<const CUnt*> unt;
+        for (int zeile = 1; zeile <= lupe.GetLetzteZeile(); ++zeile) {
+            const CStpLupZeilen* satz = lupe.GetZeile(zeile);
+            if (satz != nullptr && satz->pUnt != nullptr && std::find(unt.begin(), unt.end(), satz->pUnt) == unt.end()) {
+                unt.push_back(satz->pUnt);
+            }
+        }
+        return unt;
+    };
+    EXPECT_EQ(lektionen(), (std::vector<const CUnt*>{ma}));
+    EXPECT_EQ(lupe.GetPDlg(), nullptr);
+    // Over Tuesday 1 the magnifier shows SP of 1b that stands in Hugo's way.
+    Ueber(SlotZiehen(2, 1));
+    EXPECT_EQ(lektionen(), (std::vector<const CUnt*>{sp}));
+    layout->m_pLupe = nullptr;
 }
 
 // A displacement and a swap are each one change: the undo puts every lesson

@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/bild.h"
+#include "base/seitenlayout.h"
 #include "calendar/kalendertag.h"
+#include "report/listendruck_schritte.h"
 #include "support/fixture.h"
+#include "support/testflaeche.h"
 #include "support/testenv.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -28,6 +34,8 @@ struct CTagesDruckProtokoll {
     std::vector<bool> vtrMaske;       // the definition held a print-only substitution mask
     int ansichten = 0;
     int abbrechenBei = -1;            // the print (from 0) the user cancels
+    bool drucken = false;             // each report goes through the print steps onto a page
+    std::vector<std::vector<CRect>> bilder;  // per print: where the pages' pictures went
 };
 
 class CTestTagesAnsicht final : public ITagesListenAnsicht {
@@ -49,6 +57,17 @@ public:
         m_pProtokoll->masken.push_back(def->m_strName);
         m_pProtokoll->direkt.push_back(liste->GetDirekt());
         if (static_cast<int>(m_pProtokoll->masken.size()) - 1 == m_pProtokoll->abbrechenBei) liste->SetAbgebrochen(1);
+        if (!m_pProtokoll->drucken) return;
+        // Twice, as a preview and then the print: every job builds the list anew.
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            liste->Erstellen();
+            CTestFlaeche flaeche;
+            PreparePrinting(*liste, flaeche, CGeraetMasse{254, 254, 1000, 1000, -1});
+            BeginPrinting(*liste, flaeche, liste->m_pBild);
+            PrintPage(*liste, flaeche, 1);
+            EndPrinting(*liste, &flaeche);
+            m_pProtokoll->bilder.push_back(flaeche.bilder);
+        }
     }
 
 private:
@@ -130,6 +149,34 @@ TEST_F(TagesListeTest, MeldungenOhneMarkierteMaskeUndOhneAnsicht)
     EXPECT_NE(testenv::Meldungen().boxes[0].text.find("Print View nicht gebildet !!"), std::string::npos);
     EXPECT_EQ(a.GetMaske(), nullptr);
     EXPECT_EQ(TheTagesDruckKontext().pListe, nullptr);
+}
+
+// The background picture of the definition (chosen in the print dialog)
+// goes on the printed page of its day list, at its place in millimetres,
+// in every job; a definition without a picture prints none.
+TEST_F(TagesListeTest, TheDefinitionsBackgroundPictureGoesOnEveryPrintedPage)
+{
+    const std::filesystem::path ordner = testenv::FreshDir("tagesliste_bild");
+    const std::filesystem::path datei = ordner / "hinten.bmp";
+    std::vector<char> bitmap(70, 0);
+    bitmap[0] = 'B';
+    bitmap[1] = 'M';
+    std::ofstream(datei, std::ios::binary).write(bitmap.data(), static_cast<std::streamsize>(bitmap.size()));
+    CMask0& mitBild = Maske(true);
+    mitBild.m_pBild = std::make_unique<CBild>(datei.string());
+    mitBild.m_pBild->SetPos(10, 20);
+    mitBild.m_pBild->SetBreite(30);
+    mitBild.m_pBild->SetHoehe(40);
+    Maske(true);
+    m_Protokoll.drucken = true;
+    EXPECT_EQ(TagesListen(), 2);
+    const CRect ziel = mitBild.m_pBild->DruckZiel();
+    ASSERT_EQ(m_Protokoll.bilder.size(), 4U);
+    EXPECT_EQ(m_Protokoll.bilder[0], std::vector<CRect>{ziel});
+    EXPECT_EQ(m_Protokoll.bilder[1], std::vector<CRect>{ziel});
+    EXPECT_TRUE(m_Protokoll.bilder[2].empty());
+    EXPECT_TRUE(m_Protokoll.bilder[3].empty());
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
 }  // namespace

@@ -50,9 +50,8 @@ std::string OhneSemikolon(std::string_view text)
 std::string Zeichen(char c) { return std::string(1, c == 0 ? ' ' : c); }
 
 // The activity code and the teaching-obligation group code of a coupling
-// line. Gap: the lesson keeps neither yet (the lesson record's fields 8
-// and 9 name the line's classes and teacher); both stay empty until the
-// lesson input stores them.
+// line (the lesson record's fields 8 and 9 name its classes and teacher).
+// Gap: a lesson keeps neither code of its coupling lines, so both stay empty.
 std::pair<std::string, std::string> ZeilenCodes(const CUnt& /*unt*/, int /*zeile*/) { return {}; }
 
 }  // namespace

@@ -59,6 +59,7 @@ public:
     void Rahmen(const CRect& rechteck, int stiftBreite) override { m_pZiel->Rahmen(rechteck, stiftBreite); }
     void Linie(CPoint von, CPoint bis, const CStift& stift) override { m_pZiel->Linie(von, bis, stift); }
     void Rechteck(const CRect& rechteck, const CStift& stift) override { m_pZiel->Rechteck(rechteck, stift); }
+    void Bild(const CRect& ziel, const std::vector<std::uint8_t>& datei) override { m_pZiel->Bild(ziel, datei); }
     void SetUrsprung(CPoint ursprung) override { m_pZiel->SetUrsprung(ursprung); }
     [[nodiscard]] CPoint GetUrsprung() const override { return m_pZiel->GetUrsprung(); }
 

@@ -1,5 +1,6 @@
 #include "report/ui/qtzeichenflaeche.h"
 
+#include <QImage>
 #include <QPen>
 
 CQtZeichenflaeche::CQtZeichenflaeche(QPainter& maler) : m_Maler(maler), m_Kontext(*maler.device(), &maler) {}
@@ -27,4 +28,11 @@ void CQtZeichenflaeche::Rechteck(const CRect& rechteck, const CStift& stift)
     m_Maler.setBrush(Qt::NoBrush);
     m_Maler.drawRect(m_Kontext.ZuGeraet(rechteck));
     m_Maler.restore();
+}
+
+void CQtZeichenflaeche::Bild(const CRect& ziel, const std::vector<std::uint8_t>& datei)
+{
+    QImage bild;
+    if (datei.empty() || !bild.loadFromData(datei.data(), static_cast<int>(datei.size()), "BMP")) return;
+    m_Maler.drawImage(m_Kontext.ZuGeraet(ziel).normalized(), bild);
 }

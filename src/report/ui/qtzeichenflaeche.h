@@ -29,6 +29,7 @@ public:
 
     void Linie(CPoint von, CPoint bis, const CStift& stift) override;
     void Rechteck(const CRect& rechteck, const CStift& stift) override;
+    void Bild(const CRect& ziel, const std::vector<std::uint8_t>& datei) override;
     void SetUrsprung(CPoint ursprung) override { m_Kontext.SetUrsprung(ursprung); }
     [[nodiscard]] CPoint GetUrsprung() const override { return m_Kontext.GetUrsprung(); }
 

@@ -46,9 +46,11 @@
 #include "views/maske_abseinstellungen.h"
 #include "views/maske_va.h"
 #include "views/maske_vtr.h"
+#include "views/maske_vtreinstellungen.h"
 #include "views/maske_zeitraum.h"
 #include "views/maskeunt.h"
 #include "views/untlupezeilen.h"
+#include "views/ui/vtrmaskendlg.h"
 #include "views/maskspalten.h"
 #include "views/ui/serienaenderungdlg.h"
 #include "views/ui/unteinstellungendlg.h"
@@ -574,6 +576,10 @@ void CGrid::OnEinstellungen()
         AbsEinstellungen(*zeitraum, *def);
         return;
     }
+    if (auto* vtr = dynamic_cast<CMaskeVtr*>(maske); vtr != nullptr && def != nullptr) {
+        VtrEinstellungen(*vtr, *def);
+        return;
+    }
     if (def == nullptr || !m_fnSchriftWahl) return;
     maske->m_bBeschaeftigt = true;
     const bool gewaehlt = m_fnSchriftWahl(def->m_GridSchrift);
@@ -585,17 +591,29 @@ void CGrid::OnEinstellungen()
     m_pGitter->AutoSize(0, m_pGitter->GetCols() - 1);
 }
 
-void CGrid::AbsEinstellungen(CMaskeZeitraum& maske, CMask0& def)
+bool CGrid::ZeitraumDialog(CMaskeZeitraum& maske, CMask0& def, QDialog& dialog, std::function<void()>& schrift)
 {
-    CAbsMaskenWerte werte = AbsMaskenWerte(maske);
-    CAbsMaskenDlg dialog(werte, this);
-    dialog.m_fnSchrift = [this, &def]() {
+    schrift = [this, &def]() {
         if (m_fnSchriftWahl && m_fnSchriftWahl(def.m_GridSchrift)) SchriftAnwenden();
     };
     maske.m_bEinstellungBusy = true;
     const int ergebnis = m_fnDialog(dialog);
     maske.m_bEinstellungBusy = false;
-    AbsMaskenWerteAnwenden(maske, werte, ergebnis == QDialog::Accepted);
+    return ergebnis == QDialog::Accepted;
+}
+
+void CGrid::AbsEinstellungen(CMaskeZeitraum& maske, CMask0& def)
+{
+    CAbsMaskenWerte werte = AbsMaskenWerte(maske);
+    CAbsMaskenDlg dialog(werte, this);
+    AbsMaskenWerteAnwenden(maske, werte, ZeitraumDialog(maske, def, dialog, dialog.m_fnSchrift));
+}
+
+void CGrid::VtrEinstellungen(CMaskeVtr& maske, CMask0& def)
+{
+    CVtrMaskenWerte werte = VtrMaskenWerte(maske);
+    CVtrMaskenDlg dialog(werte, this);
+    VtrMaskenWerteAnwenden(maske, werte, ZeitraumDialog(maske, def, dialog, dialog.m_fnSchrift));
 }
 
 void CGrid::UntEinstellungen(CMaskeUnt& maske, CMask0& def)

@@ -26,6 +26,7 @@ class CSchrift;
 class CMask0;
 class CMaske;
 class CMaskeUnt;
+class CMaskeVtr;
 class CMaskeZeitraum;
 class CVSFlexGrid;
 class QDialog;
@@ -65,7 +66,7 @@ public:
     // program's current one and tells the other views (kHintUntGewaehlt).
     void OnDblClick();
     static constexpr std::uint32_t kHintUntGewaehlt = 0x400000;
-    void OnEinstellungen();      // 32042: the mask's grid font (lesson masks: their settings)
+    void OnEinstellungen();      // 32042: the mask's settings (other masks: their grid font)
     // 32088 in a lesson mask: ends a running comparison of two periods, or
     // asks for the period and the marking (the comparison dialog) and
     // starts one.
@@ -121,7 +122,12 @@ private:
     // The settings dialog of a lesson mask.
     void UntEinstellungen(CMaskeUnt& maske, CMask0& def);
     // The settings dialog of an absence or event mask.
+    // Runs a span mask's settings dialog: "Schrift" chooses the grid font,
+    // the mask fills nothing while it is open. True on OK.
+    bool ZeitraumDialog(CMaskeZeitraum& maske, CMask0& def, QDialog& dialog, std::function<void()>& schrift);
     void AbsEinstellungen(CMaskeZeitraum& maske, CMask0& def);
+    // The substitution mask's settings dialog.
+    void VtrEinstellungen(CMaskeVtr& maske, CMask0& def);
     void OnEnterCell(int zeile);
     void OnStartEdit(int zeile, int spalte, bool& abbrechen);
     // The steps of printing and what they ask of the view.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 
@@ -22,6 +26,29 @@ QImage Seite()
 
 bool Dunkel(const QImage& bild, int x, int y) { return qGray(bild.pixel(x, y)) < 128; }
 
+// A bitmap file of 2 x 2 red pixels (24 bits, rows padded to 4 bytes).
+std::vector<std::uint8_t> RoteBitmap()
+{
+    std::vector<std::uint8_t> d(54 + 16, 0);
+    const auto setzen = [&d](std::size_t offset, int wert, int bytes) {
+        for (int i = 0; i < bytes; ++i) d[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(wert >> (8 * i));
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    setzen(2, static_cast<int>(d.size()), 4);
+    setzen(10, 54, 4);
+    setzen(14, 40, 4);
+    setzen(18, 2, 4);
+    setzen(22, 2, 4);
+    setzen(26, 1, 2);
+    setzen(28, 24, 2);
+    setzen(34, 16, 4);
+    for (const std::size_t zeile : {54U, 62U}) {
+        for (std::size_t i = 0; i < 2; ++i) d[zeile + 3 * i + 2] = 0xFF;  // blue, green 0, red 255
+    }
+    return d;
+}
+
 TEST(QtZeichenflaeche, PageUnitsGrowUpwardsFromTheOrigin)
 {
     QImage bild = Seite();
@@ -38,6 +65,23 @@ TEST(QtZeichenflaeche, PageUnitsGrowUpwardsFromTheOrigin)
     EXPECT_TRUE(Dunkel(bild, 50, 70));
     EXPECT_FALSE(Dunkel(bild, 50, 45));
     EXPECT_TRUE(Dunkel(bild, 2, 85));
+}
+
+// A picture fills its rectangle (page units, y growing upwards); bytes that
+// are no bitmap draw nothing.
+TEST(QtZeichenflaeche, APictureIsStretchedIntoItsRectangle)
+{
+    QImage bild = Seite();
+    {
+        QPainter maler(&bild);
+        CQtZeichenflaeche flaeche(maler);
+        flaeche.Bild({20, -20, 60, -60}, RoteBitmap());
+        flaeche.Bild({70, -70, 90, -90}, {'B', 'M', 0, 0});
+    }
+    EXPECT_EQ(QColor(bild.pixel(40, 40)), QColor(Qt::red));
+    EXPECT_EQ(QColor(bild.pixel(21, 58)), QColor(Qt::red));
+    EXPECT_EQ(QColor(bild.pixel(10, 10)), QColor(Qt::white));
+    EXPECT_EQ(QColor(bild.pixel(80, 80)), QColor(Qt::white));
 }
 
 TEST(QtZeichenflaeche, MeasuresWithoutADisplayAndDrawsClippedText)
