@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "base/happ.h"
+#include "document/datendatei.h"
 #include "interfaces/austria/lfvdatei.h"
 #include "interfaces/austria/upisrap.h"
 #include "model/aliassuche.h"
@@ -244,8 +246,19 @@ TEST_F(LfvTest, QuestionsAreSilentInBatchAndAFailedOpenWritesNoLog)
 // teaching groups made by the export) saved before and after its file is
 // written gives the same data file, and the document stays unchanged. Two
 // exports give the same file.
+// The data file's trailer is mixed with the clock's second: both saves of
+// the comparison below take the same one.
+std::time_t FesteUhr() { return 1'700'000'000; }
+struct CFesteDatenDateiUhr {
+    CFesteDatenDateiUhr() { SetDatenDateiUhr(&FesteUhr); }
+    ~CFesteDatenDateiUhr() { SetDatenDateiUhr(nullptr); }
+    CFesteDatenDateiUhr(const CFesteDatenDateiUhr&) = delete;
+    CFesteDatenDateiUhr& operator=(const CFesteDatenDateiUhr&) = delete;
+};
+
 TEST(LfvDemoTest, ExportLeavesTheDemoSchoolAsItWas)
 {
+    const CFesteDatenDateiUhr uhr;
     CStpDemoSchule schule("lfvdemo");
     ASSERT_TRUE(schule.Geladen());
     CNachfrageFake fragen;
