@@ -213,6 +213,22 @@ const std::vector<std::size_t>* CNamensIndexZeit::FindeAliasName(Aliase aliase, 
     return treffer != index.m_Namen.end() ? &treffer->second : &m_KeinePositionen;
 }
 
+int CNamensIndexZeit::UntPosition(const CUntListe& liste, const CUnt* unt)
+{
+    if (!m_bVollstaendig) return -1;
+    const auto unterrichte = liste.Unterrichte();
+    if (!m_pPositionen || m_pPositionen->m_pListe != &liste || !m_pPositionen->m_Stand.Folgt(unterrichte)) {
+        m_pPositionen = std::make_unique<PositionsIndex>();
+        m_pPositionen->m_pListe = &liste;
+    }
+    PositionsIndex& index = *m_pPositionen;
+    for (std::size_t i = index.m_Stand.m_nGebaut; i < unterrichte.size(); ++i) index.m_Positionen[unterrichte[i].get()] = i;
+    index.m_Stand.Merken(unterrichte);
+    const auto treffer = index.m_Positionen.find(unt);
+    if (treffer == index.m_Positionen.end() || unterrichte[treffer->second].get() != unt) return -1;
+    return static_cast<int>(treffer->second);
+}
+
 int CNamensIndexZeit::HoechsteUntNr(const CUntListe& liste)
 {
     if (!m_bVollstaendig) return kUngenau;

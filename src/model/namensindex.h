@@ -23,6 +23,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -85,6 +86,10 @@ public:
     [[nodiscard]] const std::vector<std::size_t>* FindeAliasName(Aliase aliase, std::string_view name);
     // An alias got another name: the names are indexed anew.
     void AliasUmbenannt() { if (m_pAliase) m_pAliase->m_bNamen = false; }
+
+    // The position of the lesson in the list when the index knows it and
+    // the lesson stands there; -1 otherwise (the caller walks the list).
+    [[nodiscard]] int UntPosition(const CUntListe& liste, const CUnt* unt);
 
     // The highest lesson number as CUntListe::GetMaxNr walks for it;
     // kUngenau when the index is not complete. Lessons appended since are
@@ -184,6 +189,13 @@ private:
         const CUntPerioden* m_pTabellenHalter = nullptr;
     };
     std::unique_ptr<NrIndex> m_pNr;
+    // The lessons' positions, as UntPosition finds them.
+    struct PositionsIndex {
+        const CUntListe* m_pListe = nullptr;
+        Anhang m_Stand;
+        std::unordered_map<const CUnt*, std::size_t> m_Positionen;
+    };
+    std::unique_ptr<PositionsIndex> m_pPositionen;
     // The place of the name: the one holding it, or the free place where
     // it would go.
     static Platz& PlatzFuer(ListenIndex& index, const CElListe& liste, std::string_view name, std::uint32_t hash);

@@ -235,8 +235,12 @@ CUnt* CUntListe::NewUnt()
 int CUntListe::IndexOf(const CUnt* unt) const
 {
     // The list owns each lesson once: looked for from the back, where the
-    // lessons an import or edit has just added stand.
+    // lessons an import or edit has just added stand; an import's index
+    // knows where the others stand.
     if (unt == nullptr) return -1;
+    if (CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle()) {
+        if (const int position = index->UntPosition(*this, unt); position >= 0) return position;
+    }
     for (std::size_t i = m_apUnterrichte.size(); i-- > 0;) {
         if (m_apUnterrichte[i].get() == unt) return static_cast<int>(i);
     }

@@ -62,8 +62,8 @@ TEST_F(UntListeTest, MaxNrIgnoresDeletedLessons)
 
 // While an import's index lives, the highest number follows lessons added,
 // deleted, renumbered, moved and destroyed as the walk (a reader's index,
-// not complete, lets it walk) does.
-TEST_F(UntListeTest, MaxNrThroughAnImportsIndexIsTheWalks)
+// not complete, lets it walk) does, and so do the lessons' positions.
+TEST_F(UntListeTest, MaxNrAndPositionsThroughAnImportsIndexAreTheWalks)
 {
     CUnt& drei = Neu(3);
     CUnt& neun = Neu(9);
@@ -89,6 +89,9 @@ TEST_F(UntListeTest, MaxNrThroughAnImportsIndexIsTheWalks)
         schritte[i].second();
         EXPECT_EQ(m_Liste.GetMaxNr(), schritte[i].first) << "step " << i;
         EXPECT_EQ(m_Liste.GetMaxNr(), walk()) << "step " << i;
+        // And each lesson is where the walk finds it.
+        for (int position = 0; position < m_Liste.GetCount(); ++position)
+            EXPECT_EQ(m_Liste.IndexOf(m_Liste.GetUnt(position)), position) << "step " << i;
     }
 }
 
