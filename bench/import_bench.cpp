@@ -3,7 +3,8 @@
 // names a new teacher, so each lookup by short name misses and appends.
 // And the export of the teacher file of a school with those teachers, the
 // Brandenburg teacher file of 100,000 lines (teachers found by foreign key)
-// and the WinKD import of a student table of 100,000 records.
+// and the WinKD import of a student table of 100,000 records. And the PDAK
+// lesson file of 100,000 new lessons, each with its alias and a new number.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
 #include "base/schuljahrbasis.h"
+#include "interfaces/austria/pdakdatei.h"
 #include "interfaces/difschnittstelle.h"
 #include "interfaces/germany/brandenburgtransfer.h"
 #include "interfaces/germany/winkdtransfer.h"
@@ -22,6 +24,7 @@
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/untliste.h"
 #include "schulgenerator/schulgenerator.h"
 #include "support/dbftexttabelle.h"
 
@@ -173,5 +176,33 @@ void BM_BrandenburgLehrer100000(benchmark::State& state)
     std::filesystem::remove_all(ordner);
 }
 BENCHMARK(BM_BrandenburgLehrer100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The PDAK lesson file of 100,000 lessons: each line a new lesson named by
+// its key (which becomes its alias) with a class, teacher and subject of
+// the generated school, so each line looks up the lesson by key and alias
+// and numbers a new lesson.
+void BM_PdakUnterricht100000(benchmark::State& state)
+{
+    const std::filesystem::path datei = std::filesystem::temp_directory_path() / "horix_bench_pdak.txt";
+    const auto schreiben = [&] {
+        const auto name = [](char art, int i) {
+            const auto elemente = TheDaten().GetListe(art)->Elemente();
+            return elemente[static_cast<std::size_t>(i) % elemente.size()]->m_strName;
+        };
+        std::ofstream aus(datei, std::ios::binary);
+        for (int i = 0; i < kImportZeilen; ++i)
+            aus << "UN;U" << i << ";" << name('K', i) << ";" << name('L', i) << ";" << name('F', i) << ";2;;\r\n";
+        return aus.good();
+    };
+    int unterrichte = 0;
+    ImportMessen(state, 'K', "classes", schreiben, [&] {
+        const int ergebnis = PdakImport(datei.string());
+        unterrichte = TheUntListe().GetCount();
+        return ergebnis;
+    });
+    state.counters["lessons"] = unterrichte;
+    std::filesystem::remove(datei);
+}
+BENCHMARK(BM_PdakUnterricht100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/element.h"
+#include "model/namensindex.h"
 #include "model/unt.h"
 #include "model/untdatenbank.h"
 
@@ -34,9 +35,21 @@ CAlias* FindeEinzelAlias(T* element, char art, std::string_view name, int period
 {
     if (element == nullptr) return nullptr;
     CAliasIter iter(art, periode, optionen);
-    for (CAlias* alias = iter.Next(); alias != nullptr; alias = iter.Next()) {
-        const auto& menge = Menge(*alias, element);
-        if (menge.size() == 1 && menge.front() == element) return alias;
+    const auto istEinzel = [&](CAlias& alias) {
+        const auto& menge = Menge(alias, element);
+        return menge.size() == 1 && menge.front() == element;
+    };
+    // During an import the index names the aliases that may be the one.
+    CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle();
+    if (const auto* positionen = index != nullptr ? index->FindeEinzelAlias(Aliases(), element) : nullptr) {
+        for (const std::size_t position : *positionen) {
+            CAlias& alias = *Aliases()[position];
+            if (iter.Passt(alias) && istEinzel(alias)) return &alias;
+        }
+    } else {
+        for (CAlias* alias = iter.Next(); alias != nullptr; alias = iter.Next()) {
+            if (istEinzel(*alias)) return alias;
+        }
     }
     if ((optionen & kAliasAnlegen) == 0) return nullptr;
     auto alias = std::make_unique<CAlias>(art);
@@ -53,7 +66,10 @@ void SetzeName(CAlias* alias, std::string_view name)
 {
     if (alias == nullptr) return;
     if (!name.empty()) {
-        alias->m_strName = std::string(name);
+        if (alias->m_strName != name) {
+            alias->m_strName = std::string(name);
+            if (CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle()) index->AliasUmbenannt();
+        }
         CDb::UpdateDb(*alias, CDb::kAktionAlias, 0, CDb::kModusAendern, 0);
     } else {
         alias->m_nFlags |= CAlias::kGeloescht;
@@ -260,8 +276,17 @@ void SetAliasNameUnt(CUnt* unt, std::string_view name)
 CUnt* FindUntByAlias(std::string_view name, int periode)
 {
     CAliasIter iter('U', periode, 0);
+    const auto lesson = [](const CAlias& alias) { return alias.m_apUnt.empty() ? nullptr : alias.m_apUnt.front(); };
+    CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle();
+    if (const auto* positionen = index != nullptr ? index->FindeAliasName(Aliases(), name) : nullptr) {
+        for (const std::size_t position : *positionen) {
+            const CAlias& alias = *Aliases()[position];
+            if (iter.Passt(alias) && alias.m_strName == name) return lesson(alias);
+        }
+        return nullptr;
+    }
     for (CAlias* alias = iter.Next(); alias != nullptr; alias = iter.Next()) {
-        if (alias->m_strName == name) return alias->m_apUnt.empty() ? nullptr : alias->m_apUnt.front();
+        if (alias->m_strName == name) return lesson(*alias);
     }
     return nullptr;
 }

@@ -4,10 +4,14 @@
 #include <iterator>
 #include <utility>
 
+#include "base/periodenzahl.h"
+#include "model/alias.h"
 #include "model/element.h"
 #include "model/elliste.h"
+#include "model/periodenverw.h"
 #include "model/unt.h"
 #include "model/untliste.h"
+#include "model/untperioden.h"
 
 namespace {
 
@@ -171,6 +175,100 @@ int CNamensIndexZeit::FindeUntSchluessel(const CUntListe& liste, std::string_vie
         if (passt) return -1;
     }
     return kUngenau;
+}
+
+CNamensIndexZeit::AliasIndex& CNamensIndexZeit::AliasIndexNachfuehren(Aliase aliase)
+{
+    if (!m_pAliase || !m_pAliase->m_Stand.Folgt(aliase)) m_pAliase = std::make_unique<AliasIndex>();
+    AliasIndex& index = *m_pAliase;
+    for (std::size_t i = index.m_Stand.m_nGebaut; i < aliase.size(); ++i) {
+        const CAlias& alias = *aliase[i];
+        if (alias.m_apElemente.size() == 1) index.m_Einzel[alias.m_apElemente.front()].push_back(i);
+        if (alias.m_apUnt.size() == 1) index.m_Einzel[alias.m_apUnt.front()].push_back(i);
+    }
+    index.m_Stand.Merken(aliase);
+    return index;
+}
+
+const std::vector<std::size_t>* CNamensIndexZeit::FindeEinzelAlias(Aliase aliase, const void* mitglied)
+{
+    if (!m_bVollstaendig) return nullptr;
+    const AliasIndex& index = AliasIndexNachfuehren(aliase);
+    const auto treffer = index.m_Einzel.find(mitglied);
+    return treffer != index.m_Einzel.end() ? &treffer->second : &m_KeinePositionen;
+}
+
+const std::vector<std::size_t>* CNamensIndexZeit::FindeAliasName(Aliase aliase, std::string_view name)
+{
+    if (!m_bVollstaendig) return nullptr;
+    AliasIndex& index = AliasIndexNachfuehren(aliase);
+    if (!index.m_bNamen) {
+        index.m_Namen.clear();
+        index.m_nNamenGebaut = 0;
+        index.m_bNamen = true;
+    }
+    for (; index.m_nNamenGebaut < aliase.size(); ++index.m_nNamenGebaut)
+        index.m_Namen[aliase[index.m_nNamenGebaut]->m_strName].push_back(index.m_nNamenGebaut);
+    const auto treffer = index.m_Namen.find(name);
+    return treffer != index.m_Namen.end() ? &treffer->second : &m_KeinePositionen;
+}
+
+int CNamensIndexZeit::UntPosition(const CUntListe& liste, const CUnt* unt)
+{
+    if (!m_bVollstaendig) return -1;
+    const auto unterrichte = liste.Unterrichte();
+    if (!m_pPositionen || m_pPositionen->m_pListe != &liste || !m_pPositionen->m_Stand.Folgt(unterrichte)) {
+        m_pPositionen = std::make_unique<PositionsIndex>();
+        m_pPositionen->m_pListe = &liste;
+    }
+    PositionsIndex& index = *m_pPositionen;
+    for (std::size_t i = index.m_Stand.m_nGebaut; i < unterrichte.size(); ++i) index.m_Positionen[unterrichte[i].get()] = i;
+    index.m_Stand.Merken(unterrichte);
+    const auto treffer = index.m_Positionen.find(unt);
+    if (treffer == index.m_Positionen.end() || unterrichte[treffer->second].get() != unt) return -1;
+    return static_cast<int>(treffer->second);
+}
+
+int CNamensIndexZeit::HoechsteUntNr(const CUntListe& liste)
+{
+    if (!m_bVollstaendig) return kUngenau;
+    if (!m_pNr || m_pNr->m_pListe != &liste) {
+        m_pNr = std::make_unique<NrIndex>();
+        m_pNr->m_pListe = &liste;
+    }
+    NrIndex& index = *m_pNr;
+    const auto unterrichte = liste.Unterrichte();
+    const bool halterGilt = index.m_pHalter == nullptr ||
+                            (!index.m_pHalter->IsGeloescht() && index.m_pHalter->m_nNummer == index.m_nMax);
+    if (!index.m_Unt.Folgt(unterrichte) || !halterGilt) {
+        index.m_Unt = {};
+        index.m_nMax = 0;
+        index.m_pHalter = nullptr;
+    }
+    for (std::size_t i = index.m_Unt.m_nGebaut; i < unterrichte.size(); ++i) {
+        const CUnt* unt = unterrichte[i].get();
+        if (!unt->IsGeloescht() && unt->m_nNummer > index.m_nMax) {
+            index.m_nMax = unt->m_nNummer;
+            index.m_pHalter = unt;
+        }
+    }
+    index.m_Unt.Merken(unterrichte);
+    if (GetPeriodenZahl() <= 1) return index.m_nMax;
+    const std::span<const std::unique_ptr<CUntPerioden>> tabellen = ThePeriodenVerw().m_apUntPerioden;
+    const CUntPerioden* halter = index.m_pTabellenHalter;
+    if (!index.m_Tabellen.Folgt(tabellen) || (halter != nullptr && halter->m_nNummer != index.m_nTabellenMax)) {
+        index.m_Tabellen = {};
+        index.m_nTabellenMax = 0;
+        index.m_pTabellenHalter = nullptr;
+    }
+    for (std::size_t i = index.m_Tabellen.m_nGebaut; i < tabellen.size(); ++i) {
+        if (tabellen[i]->m_nNummer > index.m_nTabellenMax) {
+            index.m_nTabellenMax = tabellen[i]->m_nNummer;
+            index.m_pTabellenHalter = tabellen[i].get();
+        }
+    }
+    index.m_Tabellen.Merken(tabellen);
+    return std::max(index.m_nMax, index.m_nTabellenMax);
 }
 
 void CNamensIndexZeit::Vergessen(const CElListe& liste)

@@ -13,7 +13,9 @@
 // that an import of many new elements stays linear. An import's index also
 // finds elements by their foreign key (CElListe::FindByFremdschluessel):
 // keys given while it lives go through ElementFremdschluesselSetzen. It
-// finds lessons by their key (m_strText2) as well.
+// finds lessons by their key (m_strText2) as well, the single-element
+// aliases of an element or lesson and the lesson aliases by name, and
+// keeps the highest lesson number (CUntListe::GetMaxNr).
 
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +23,17 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <memory>
+#include <span>
 #include <vector>
 
+class CAlias;
 class CElListe;
 class CElement;
+class CUnt;
 class CUntListe;
+struct CUntPerioden;
 
 // Gives the element of the list its new short name; a name index that
 // lives learns of it.
@@ -66,6 +73,31 @@ public:
     // when the index is not complete (the caller walks the list).
     static constexpr int kUngenau = -2;
     [[nodiscard]] int FindeUntSchluessel(const CUntListe& liste, std::string_view schluessel);
+
+    // Aliases (the settings object's alias array): the positions, in the
+    // array's order, of the aliases whose set was the one element or
+    // lesson `mitglied` when indexed, and of the aliases that carried the
+    // name. The aliases there may have changed since: the caller checks
+    // each. Null when the index is not complete (the caller walks the
+    // array). An array changed otherwise than by appending is indexed anew;
+    // an alias given a new set while the index lives is not found by it.
+    using Aliase = std::span<const std::unique_ptr<CAlias>>;
+    [[nodiscard]] const std::vector<std::size_t>* FindeEinzelAlias(Aliase aliase, const void* mitglied);
+    [[nodiscard]] const std::vector<std::size_t>* FindeAliasName(Aliase aliase, std::string_view name);
+    // An alias got another name: the names are indexed anew.
+    void AliasUmbenannt() { if (m_pAliase) m_pAliase->m_bNamen = false; }
+
+    // The position of the lesson in the list when the index knows it and
+    // the lesson stands there; -1 otherwise (the caller walks the list).
+    [[nodiscard]] int UntPosition(const CUntListe& liste, const CUnt* unt);
+
+    // The highest lesson number as CUntListe::GetMaxNr walks for it;
+    // kUngenau when the index is not complete. Lessons appended since are
+    // taken in; the list (or the period tables) changed otherwise, or the
+    // lesson (table) holding the highest number deleted or renumbered, is
+    // walked anew. A lesson of the list renumbered upwards while the index
+    // lives is not seen.
+    [[nodiscard]] int HoechsteUntNr(const CUntListe& liste);
 
 private:
     // Names are hashed in a few steps (FNV-1a).
@@ -113,6 +145,57 @@ private:
     // `neu` or the list was changed otherwise.
     void UntIndexNachfuehren(const CUntListe& liste, bool neu);
     std::unique_ptr<UntIndex> m_pUnt;
+    // How far an array that only grows has been taken in: its length, first
+    // and last element then.
+    struct Anhang {
+        std::size_t m_nGebaut = 0;
+        const void* m_pErster = nullptr;
+        const void* m_pLetzter = nullptr;
+        // The array holds what was taken in where it stood (and perhaps more).
+        template <class T>
+        [[nodiscard]] bool Folgt(std::span<const std::unique_ptr<T>> feld) const
+        {
+            return feld.size() >= m_nGebaut &&
+                   (m_nGebaut == 0 || (feld.front().get() == m_pErster && feld[m_nGebaut - 1].get() == m_pLetzter));
+        }
+        template <class T>
+        void Merken(std::span<const std::unique_ptr<T>> feld)
+        {
+            m_nGebaut = feld.size();
+            m_pErster = feld.empty() ? nullptr : feld.front().get();
+            m_pLetzter = feld.empty() ? nullptr : feld.back().get();
+        }
+    };
+    struct AliasIndex {
+        Anhang m_Stand;
+        std::map<const void*, std::vector<std::size_t>> m_Einzel;
+        // The names, built on the first lookup by name.
+        bool m_bNamen = false;
+        std::size_t m_nNamenGebaut = 0;
+        std::map<std::string, std::vector<std::size_t>, std::less<>> m_Namen;
+    };
+    // The alias index follows the array.
+    AliasIndex& AliasIndexNachfuehren(Aliase aliase);
+    std::unique_ptr<AliasIndex> m_pAliase;
+    // The highest number of the lessons (not deleted) and of the period
+    // tables taken in, and who holds it.
+    struct NrIndex {
+        const CUntListe* m_pListe = nullptr;
+        Anhang m_Unt;
+        int m_nMax = 0;
+        const CUnt* m_pHalter = nullptr;
+        Anhang m_Tabellen;
+        int m_nTabellenMax = 0;
+        const CUntPerioden* m_pTabellenHalter = nullptr;
+    };
+    std::unique_ptr<NrIndex> m_pNr;
+    // The lessons' positions, as UntPosition finds them.
+    struct PositionsIndex {
+        const CUntListe* m_pListe = nullptr;
+        Anhang m_Stand;
+        std::unordered_map<const CUnt*, std::size_t> m_Positionen;
+    };
+    std::unique_ptr<PositionsIndex> m_pPositionen;
     // The place of the name: the one holding it, or the free place where
     // it would go.
     static Platz& PlatzFuer(ListenIndex& index, const CElListe& liste, std::string_view name, std::uint32_t hash);
@@ -127,6 +210,8 @@ private:
     std::vector<std::unique_ptr<ListenIndex>> m_Listen;
     // What FindeSchluessel answers for a key no element carries.
     const std::vector<CElement*> m_Keine;
+    // What the alias lookups answer for a member or name no alias has.
+    const std::vector<std::size_t> m_KeinePositionen;
     CNamensIndexZeit* m_pVorher;
     bool m_bVollstaendig;
 };

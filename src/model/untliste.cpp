@@ -12,6 +12,7 @@
 #include "model/daten.h"
 #include "model/detail/stpelwalk.h"
 #include "model/lesezustand.h"
+#include "model/namensindex.h"
 #include "model/periodenverw.h"
 #include "model/schule.h"
 #include "model/schuljahr.h"
@@ -233,7 +234,14 @@ CUnt* CUntListe::NewUnt()
 
 int CUntListe::IndexOf(const CUnt* unt) const
 {
-    for (std::size_t i = 0; i < m_apUnterrichte.size(); ++i) {
+    // The list owns each lesson once: looked for from the back, where the
+    // lessons an import or edit has just added stand; an import's index
+    // knows where the others stand.
+    if (unt == nullptr) return -1;
+    if (CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle()) {
+        if (const int position = index->UntPosition(*this, unt); position >= 0) return position;
+    }
+    for (std::size_t i = m_apUnterrichte.size(); i-- > 0;) {
         if (m_apUnterrichte[i].get() == unt) return static_cast<int>(i);
     }
     return -1;
@@ -241,6 +249,10 @@ int CUntListe::IndexOf(const CUnt* unt) const
 
 int CUntListe::GetMaxNr() const
 {
+    // An import asks for each new lesson: its index keeps the number.
+    if (CNamensIndexZeit* index = CNamensIndexZeit::Aktuelle()) {
+        if (const int nr = index->HoechsteUntNr(*this); nr != CNamensIndexZeit::kUngenau) return nr;
+    }
     int maxNr = 0;
     for (const auto& unt : m_apUnterrichte) {
         if (!unt->IsGeloescht()) maxNr = std::max(maxNr, unt->m_nNummer);

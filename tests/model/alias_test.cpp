@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "base/periodenzahl.h"
 #include "support/fixture.h"
 #include "model/alias.h"
 #include "model/elementetext.h"
+#include "model/namensindex.h"
 #include "model/periodenverw.h"
 #include "support/testenv.h"
 #include "support/koppschule.h"
@@ -212,6 +216,55 @@ TEST_F(AliasTest, AliasesFollowThePeriods)
     EXPECT_EQ(kopie.m_nPeriode, 1);
     EXPECT_EQ(kopie.m_apElemente, std::vector<CElement*>{m_Schule.sp});
     EXPECT_EQ(kopie.m_nFlags, CAlias::kBehoerde);
+}
+
+// While an import's index lives, the lookups of single-element aliases and
+// of lesson aliases by name find what the walk of the array finds (a
+// reader's index, not complete, lets them walk), after aliases are added,
+// renamed, deleted, removed from the array and cleaned.
+TEST_F(AliasTest, LookupsThroughAnImportsIndexFindWhatTheWalkFinds)
+{
+    CUnt& u1 = koppschule::NeuerUnt(1, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo, nullptr}});
+    CUnt& u2 = koppschule::NeuerUnt(2, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo, nullptr}});
+    CUnt& u3 = koppschule::NeuerUnt(3, {{m_Schule.de, {m_Schule.k1b}, m_Schule.hugo, nullptr}});
+    SetAliasNameUnt(&u1, "K1");
+    Alias('K', "A", {m_k5a}, CAlias::kStundenplan);
+    Alias('K', "AB", {m_k5a, m_k5b});
+    const auto antworten = [&] {
+        std::vector<const void*> result;
+        for (CUnt* unt : {&u1, &u2, &u3}) result.push_back(FindAliasUnt(unt, {}, 0));
+        for (CElement* klasse : {m_k5a, m_k5b, m_k5c}) {
+            result.push_back(FindAliasEl(klasse, {}, -1, 0));
+            result.push_back(FindAliasEl(klasse, {}, -1, CAliasIter::kNurBehoerde));
+            result.push_back(FindAliasEl(klasse, {}, -1, CAliasIter::kMitGeloeschten));
+        }
+        for (const char* name : {"K1", "K2", "K3", "K9", "A"}) result.push_back(FindUntByAlias(name, -1));
+        return result;
+    };
+    const auto walk = [&] {
+        const CNamensIndexZeit lesen;
+        return antworten();
+    };
+    const CNamensIndexZeit index(CNamensIndexZeit::kVollstaendig);
+    const std::vector<std::function<void()>> schritte{
+        [] {},
+        [&] { SetAliasNameUnt(&u2, "K2"); },
+        [&] { SetAliasName(m_k5b, -1, "B"); },
+        [&] { SetAliasNameUnt(&u1, "K9"); },        // renamed
+        [&] { SetAliasNameUnt(&u2, ""); },          // marked deleted
+        [&] { SetAliasNameUnt(&u2, "K2"); },        // a new one after the deleted one
+        [&] { CAliasIter('U', -2, 0).Remove(FindAliasUnt(&u1, {}, 0)); },
+        [&] { SetAliasNameUnt(&u3, "K3"); },
+        [&] { AliasesBereinigen(); },
+        [&] { SetAliasName(m_k5a, -1, ""); },
+    };
+    for (std::size_t i = 0; i < schritte.size(); ++i) {
+        schritte[i]();
+        EXPECT_EQ(antworten(), walk()) << "step " << i;
+    }
+    EXPECT_EQ(FindUntByAlias("K3", -1), &u3);
+    EXPECT_EQ(FindUntByAlias("K9", -1), nullptr);
+    EXPECT_EQ(GetAliasNameUnt(&u2, 0), "K2");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/zeitbereich.h"
 #include "support/fixture.h"
 #include "model/daten.h"
+#include "model/namensindex.h"
 #include "model/periodenverw.h"
 #include "model/untliste.h"
 #include "model/untperioden.h"
@@ -56,6 +58,41 @@ TEST_F(UntListeTest, MaxNrIgnoresDeletedLessons)
     EXPECT_EQ(m_Liste.GetMaxNr(), 9);
     Loeschen(hoechste);
     EXPECT_EQ(m_Liste.GetMaxNr(), 3);
+}
+
+// While an import's index lives, the highest number follows lessons added,
+// deleted, renumbered, moved and destroyed as the walk (a reader's index,
+// not complete, lets it walk) does, and so do the lessons' positions.
+TEST_F(UntListeTest, MaxNrAndPositionsThroughAnImportsIndexAreTheWalks)
+{
+    CUnt& drei = Neu(3);
+    CUnt& neun = Neu(9);
+    const auto walk = [this] {
+        const CNamensIndexZeit lesen;
+        return m_Liste.GetMaxNr();
+    };
+    const CNamensIndexZeit index(CNamensIndexZeit::kVollstaendig);
+    CUnt* zwoelf = nullptr;
+    const std::vector<std::pair<int, std::function<void()>>> schritte{
+        {9, [] {}},
+        {12, [&] { zwoelf = &Neu(12); }},
+        {12, [&] { Neu(5); }},
+        {9, [&] { Loeschen(*zwoelf); }},
+        {5, [&] { neun.m_nNummer = 4; }},
+        {5, [&] { m_Liste.MoveVor(&drei, nullptr); }},
+        {5, [&] { m_Liste.Destroy(m_Liste.GetUnt(3)); }},
+        {11, [&] { Neu(11); }},
+        {3, [&] { m_Liste.NeuNummerieren(); }},
+        {0, [&] { for (const auto& unt : m_Liste.Unterrichte()) Loeschen(*unt); }},
+    };
+    for (std::size_t i = 0; i < schritte.size(); ++i) {
+        schritte[i].second();
+        EXPECT_EQ(m_Liste.GetMaxNr(), schritte[i].first) << "step " << i;
+        EXPECT_EQ(m_Liste.GetMaxNr(), walk()) << "step " << i;
+        // And each lesson is where the walk finds it.
+        for (int position = 0; position < m_Liste.GetCount(); ++position)
+            EXPECT_EQ(m_Liste.IndexOf(m_Liste.GetUnt(position)), position) << "step " << i;
+    }
 }
 
 TEST_F(UntListeTest, FindByNrNeverFindsADeletedLesson)
