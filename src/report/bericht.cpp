@@ -1,5 +1,7 @@
 #include "report/bericht.h"
 
+#include "base/bild.h"
+#include "report/dateidruckbild.h"
 #include "report/druckkopffussdruck.h"
 
 CBericht::CBericht(const CSeitenLayout* layout, const CSchrift* schrift)
@@ -19,6 +21,8 @@ CBericht::CBericht(const CSeitenLayout* layout, const CSchrift* schrift)
 
 CBericht::~CBericht()
 {
+    // The list's reset must not reach the picture that goes with this report.
+    if (m_pBild == m_pHintergrund.get()) m_pBild = nullptr;
     TheDruckKopfFussDruck().ResetSeitenFormat();
     if (ListeAktuell().pListe == this) ListeAktuell() = CListeAktuell{};
 }
@@ -31,6 +35,15 @@ void CBericht::Erstellen()
     Aufbauen();
     m_nErstellt = 1;
     Abschliessen();
+    // The end of the last print forgot the picture with the list.
+    if (m_pHintergrund) m_pBild = m_pHintergrund.get();
+}
+
+void CBericht::SetHintergrund(const CBild* bild)
+{
+    if (m_pBild == m_pHintergrund.get()) m_pBild = nullptr;
+    m_pHintergrund.reset();
+    if (bild != nullptr && !bild->GetName().empty()) m_pHintergrund = std::make_unique<CDateiDruckBild>(*bild);
 }
 
 void CBericht::SetSeitenText(std::string_view format)

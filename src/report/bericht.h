@@ -13,6 +13,9 @@
 #include "base/seitenlayout.h"
 #include "report/liste.h"
 
+class CBild;
+class IDruckBild;
+
 class CBericht : public CListe {
 public:
     // The size of the standard report font, in tenths of a point.
@@ -24,8 +27,11 @@ public:
     explicit CBericht(const CSeitenLayout* layout = nullptr, const CSchrift* schrift = nullptr);
     // Restores the default page-number format of the print header.
     ~CBericht() override;
+    CBericht(const CBericht&) = delete;
+    CBericht& operator=(const CBericht&) = delete;
 
-    // Lays out, marks the report built, then fills.
+    // Lays out, marks the report built, then fills; the background picture
+    // becomes the print picture of the built list.
     virtual void Erstellen();
     // The page-number format of the print header ("Seite %3d").
     virtual void SetSeitenText(std::string_view format);
@@ -38,6 +44,9 @@ public:
 
     // Copies the font; null changes nothing.
     void SetSchrift(const CSchrift* schrift);
+    // The background picture printed on every page (a copy of the picture;
+    // null or a picture without a file: none).
+    void SetHintergrund(const CBild* bild);
     void SetDirekt(int direkt) { m_nDirekt = direkt; }
     [[nodiscard]] int GetDirekt() const { return m_nDirekt; }
     [[nodiscard]] int IsAbgebrochen() const { return m_nAbgebrochen; }
@@ -50,6 +59,7 @@ public:
 private:
     std::unique_ptr<CSeitenLayout> m_pEigenesLayout;
     std::unique_ptr<CSchrift> m_pEigeneSchrift;
+    std::unique_ptr<IDruckBild> m_pHintergrund;
     std::optional<std::string> m_strSeitenFormat;  // set by SetSeitenText
     int m_nDirekt = 0;
     int m_nAbgebrochen = 0;

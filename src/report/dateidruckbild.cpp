@@ -9,5 +9,11 @@ void CDateiDruckBild::Vorbereiten()
 
 void CDateiDruckBild::Zeichnen(CZeichenflaeche& flaeche) const
 {
-    if (m_Bild.IsLoaded()) flaeche.Bild(m_Bild.DruckZiel(), m_Bild.GetDaten());
+    if (!m_Bild.IsLoaded()) return;
+    // The rectangle is measured from the printable area's corner, whatever
+    // origin the page has moved to.
+    const CPoint ursprung = flaeche.GetUrsprung();
+    flaeche.SetUrsprung({0, 0});
+    flaeche.Bild(m_Bild.DruckZiel(), m_Bild.GetDaten());
+    flaeche.SetUrsprung(ursprung);
 }

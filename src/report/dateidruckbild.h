@@ -12,8 +12,8 @@ public:
 
     // Reads the file (message 42014 when it does not open).
     void Vorbereiten() override;
-    // The bitmap stretched into the picture's rectangle; nothing when the
-    // file was not read.
+    // The bitmap stretched into the picture's rectangle, measured from the
+    // printable area's top left corner; nothing when the file was not read.
     void Zeichnen(CZeichenflaeche& flaeche) const override;
     void Freigeben() override { m_Bild.Unload(); }
 

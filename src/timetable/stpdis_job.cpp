@@ -124,6 +124,8 @@ bool CStpDis::ChoosePrintElements()
     CDaten& daten = TheDaten();
     if (gezeigt != nullptr) daten.SetAktElement(gezeigt);
     m_pBericht->Layout() = m_Stp.m_SeitenLayout;
+    // The format's background picture, perhaps just chosen in the dialog.
+    m_pBericht->SetHintergrund(m_Stp.GetBild());
     if (wahl.bHtml) m_Layout.m_nFlags |= CStpLayout::kHtml;
     else m_Layout.m_nFlags &= ~CStpLayout::kHtml;
     if (!bestaetigt) {

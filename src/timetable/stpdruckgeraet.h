@@ -2,9 +2,11 @@
 // CStpDruckGeraet: the print steps of a timetable window's job on one
 // painter. The sheets are those of the window's print class (CStpDis):
 // prepare and begin count them against the device's page, every page
-// draws one sheet, and the end empties the print lists. The job's layout
-// state is given back by the window when the print or preview returns
-// (CStpDis::EndPrintJob), since a preview renders its pages more than once.
+// draws one sheet over the report's picture (the format's background
+// picture), and the end empties the print lists and the report. The job's
+// layout state is given back by the window when the print or preview
+// returns (CStpDis::EndPrintJob), since a preview renders its pages more
+// than once.
 
 #include "report/berichtablauf.h"
 

@@ -20,7 +20,7 @@ void CUebernahmeBericht::Aufbauen()
 std::unique_ptr<CUebernahmeBericht> MaskDruckBericht(CMaske& maske)
 {
     const CMask0* def = maske.GetMask0();
-    return std::make_unique<CUebernahmeBericht>(
+    auto bericht = std::make_unique<CUebernahmeBericht>(
         def != nullptr ? &def->m_Layout : nullptr, def != nullptr ? &def->m_DruckSchrift : nullptr,
         [pMaske = &maske, lebt = maske.Lebenszeichen()](bool neu) -> CListe* {
             if (lebt.expired()) return nullptr;
@@ -30,6 +30,9 @@ std::unique_ptr<CUebernahmeBericht> MaskDruckBericht(CMaske& maske)
             }
             return pMaske->GetDruckListe();
         });
+    // The background picture chosen for the view (print details dialog).
+    if (def != nullptr) bericht->SetHintergrund(def->m_pBild.get());
+    return bericht;
 }
 
 void ListeUebernehmen(CListe& ziel, CListe& quelle)

@@ -32,7 +32,7 @@ private:
 
 // The printout of a mask: its print list, and its last list kind built
 // again for further jobs; nothing once the mask is gone. Copies of the
-// definition's page layout and print font.
+// definition's page layout, print font and background picture.
 [[nodiscard]] std::unique_ptr<CUebernahmeBericht> MaskDruckBericht(CMaske& maske);
 
 // Moves the parts, lines, title and column settings of `quelle` into

@@ -1,8 +1,6 @@
 #include "views/maskliste.h"
 
-#include "base/bild.h"
 #include "calendar/kalendertag.h"
-#include "report/dateidruckbild.h"
 #include "views/mask0.h"
 #include "views/maske_zeitraum.h"
 
@@ -18,18 +16,6 @@ CMaskListe::CMaskListe(CMask0* maske) : m_pMaske(maske)
         m_nVon = m_nBis = GetKalenderTag().GetTag();
     }
     m_bHtml = maske != nullptr && (maske->GetOptionByte(2) & CMask0::kHtmlAusgabe) != 0;
-}
-
-CMaskListe::~CMaskListe()
-{
-    // The list's reset must not reach the picture that goes with this list.
-    if (m_pBild == m_pHintergrund.get()) m_pBild = nullptr;
-}
-
-void CMaskListe::SetHintergrund(const CBild* bild)
-{
-    if (m_pBild == m_pHintergrund.get()) m_pBild = nullptr;
-    m_pHintergrund = bild != nullptr && !bild->GetName().empty() ? std::make_unique<CDateiDruckBild>(*bild) : nullptr;
 }
 
 int CMaskListe::SpaltenZahl()

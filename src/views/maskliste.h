@@ -10,13 +10,10 @@
 // the monitor pages (publishing/vtrhtmlliste.h).
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "report/bericht.h"
 
-class CBild;
-class CDateiDruckBild;
 class CElement;
 class CKalTag;
 class CListeGruppe;
@@ -36,12 +33,6 @@ public:
     // printed is the span of the definition's runtime mask, or the
     // calendar's current day; HTML when the definition's output bit is set.
     explicit CMaskListe(CMask0* maske);
-    ~CMaskListe() override;
-    CMaskListe(const CMaskListe&) = delete;
-    CMaskListe& operator=(const CMaskListe&) = delete;
-
-    // The picture printed on every page (a copy of it; null: none).
-    void SetHintergrund(const CBild* bild);
 
     // The title, the element heading cells and the column headings of the
     // definition's print fields (with its fixed-column and caption
@@ -98,11 +89,12 @@ public:
 
     // ---- The absence header (views/maskliste_kopf.cpp) ---------------------
     // The definition's option letters of the header: teachers, classes and
-    // rooms shown, reasons printed ("mit Absenzgrund").
+    // rooms shown. The reasons ("mit Absenzgrund") keep no letter of their
+    // own ('0' lists the releases), so the header always prints them, as
+    // a new view did.
     static constexpr char kOptionKopfLehrer = 'x';
     static constexpr char kOptionKopfKlassen = 'y';
     static constexpr char kOptionKopfRaeume = 'z';
-    static constexpr char kOptionKopfGruende = '0';
     // Row codes of the header: a day's date row, the separator row.
     static constexpr std::uint32_t kKopfDatumZeile = 0xFE000001;
     static constexpr std::uint32_t kKopfTrennZeile = 0xFE000002;
@@ -140,7 +132,6 @@ protected:
     int m_nKopfBand = 0;
 
 private:
-    std::unique_ptr<CDateiDruckBild> m_pHintergrund;
     // A header row of the two texts.
     void KopfZeile(const std::string& links, const std::string& rechts, std::uint32_t code);
     int m_nKopfZelle1 = 0;

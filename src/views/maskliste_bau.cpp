@@ -7,7 +7,6 @@
 
 #include "base/datum.h"
 #include "model/wochentagtext.h"
-#include "report/dateidruckbild.h"
 #include "report/listentext.h"
 #include "substitution/vertretung.h"
 #include "views/mask0.h"
@@ -55,8 +54,6 @@ void CMaskListe::Abschliessen()
 {
     if (m_pMaske == nullptr) return;
     CMask0& def = *m_pMaske;
-    // Every print builds the list anew after the last one reset it.
-    if (m_pHintergrund) m_pBild = m_pHintergrund.get();
     std::string titel = def.m_strName + "  " + listentext::DatumText(m_nVon);
     if (m_nBis != m_nVon) titel += " - " + listentext::DatumText(m_nBis);
     SetText(m_nTitelZelle, titel);

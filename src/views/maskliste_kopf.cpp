@@ -85,7 +85,7 @@ void CMaskListe::AbsenzKopfTag(int tag)
     auswahl.lehrer = m_pMaske->HatOption(kOptionKopfLehrer);
     auswahl.klassen = m_pMaske->HatOption(kOptionKopfKlassen);
     auswahl.raeume = m_pMaske->HatOption(kOptionKopfRaeume);
-    auswahl.gruende = m_pMaske->HatOption(kOptionKopfGruende);
+    auswahl.gruende = true;
     for (const abskopf::CZeile& zeile : abskopf::AbsenzZeilen(kalTag, auswahl, zeichen)) KopfZeile(zeile.first, zeile.second, 0);
 }
 

@@ -31,7 +31,9 @@ public:
     std::vector<Strich> linien;
     std::vector<CRect> rechtecke;
     std::vector<CRect> fuellungen;
-    std::vector<CRect> bilder;  // the rectangles pictures were drawn into
+    // The rectangles pictures were drawn into, on the printable area (the
+    // origin in force added).
+    std::vector<CRect> bilder;
     int seite = 0;
 
     bool HatSchriftart(std::string_view) const override { return true; }
@@ -52,7 +54,11 @@ public:
     void Rahmen(const CRect&, int) override {}
     void Linie(CPoint von, CPoint bis, const CStift&) override { linien.push_back({von, bis, seite}); }
     void Rechteck(const CRect& rechteck, const CStift&) override { rechtecke.push_back(rechteck); }
-    void Bild(const CRect& ziel, const std::vector<std::uint8_t>&) override { bilder.push_back(ziel); }
+    void Bild(const CRect& ziel, const std::vector<std::uint8_t>&) override
+    {
+        const CPoint u = m_Ursprung;
+        bilder.push_back({ziel.left + u.x, ziel.top + u.y, ziel.right + u.x, ziel.bottom + u.y});
+    }
     void SetUrsprung(CPoint ursprung) override { m_Ursprung = ursprung; }
     CPoint GetUrsprung() const override { return m_Ursprung; }
 

@@ -19,6 +19,9 @@
 #include "model/untstd.h"
 #include "model/zeitraster.h"
 #include "report/bericht.h"
+#include "report/berichtablauf.h"
+#include "base/bild.h"
+#include "support/druckbild.h"
 #include "support/datenbankrecorder.h"
 #include "support/htmldienste.h"
 #include "support/htmlleser.h"
@@ -198,6 +201,41 @@ TEST_F(StpDruckJobTest, TheDeviceDrawsOneSheetPerTimetableAndTheWindowGetsItsLay
     EXPECT_EQ(m_Layout.m_nSpalten, spalten);
     EXPECT_TRUE(m_Layout.m_apAuswahl.empty());
     EXPECT_EQ(m_Layout.m_nFlags & CStpLayout::kDrucken, 0);
+}
+
+// The background picture chosen in the print choice lies on every sheet at
+// its place on the printable area, in the preview and in the print; a
+// format without a picture prints none.
+TEST_F(StpDruckJobTest, EverySheetCarriesTheFormatsBackgroundPicture)
+{
+    std::unique_ptr<CBild> gewaehlt = testenv::DruckBild("stp_druckbild");
+    m_Dis.m_fnDruckWahl = [&](CElementPtrListe& liste, CStpDis::CDruckWahl&) {
+        liste.m_apElemente = {m_Schule.k1a, m_Schule.k1b};
+        if (gewaehlt) m_Stp.SetBild(std::move(gewaehlt));
+        return true;
+    };
+    const auto drucken = [this] {
+        std::vector<std::vector<CRect>> bilder;
+        if (!m_Dis.PreparePrintJob()) return bilder;
+        CBerichtAblauf ablauf;
+        ablauf.SetBericht(m_Dis.BerichtAbgeben());
+        for (const bool vorschau : {true, false}) {
+            CTestFlaeche flaeche;
+            const CGeraetMasse masse{210, 297, 827, 1169, 0};
+            CStpDruckGeraet geraet(m_Dis, flaeche, masse);
+            EXPECT_TRUE(ablauf.Ausfuehren(geraet, vorschau));
+            bilder.push_back(flaeche.bilder);
+        }
+        m_Dis.EndPrintJob();
+        return bilder;
+    };
+    const std::vector<std::vector<CRect>> mitBild = drucken();
+    ASSERT_NE(m_Stp.GetBild(), nullptr);
+    const CRect ziel = m_Stp.GetBild()->DruckZiel();
+    EXPECT_EQ(mitBild, (std::vector<std::vector<CRect>>{{ziel, ziel}, {ziel, ziel}}));
+
+    m_Stp.SetBild(nullptr);
+    EXPECT_EQ(drucken(), (std::vector<std::vector<CRect>>{{}, {}}));
 }
 
 // HTML chosen in the print choice: the pages are written, nothing prints.

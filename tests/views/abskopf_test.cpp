@@ -19,6 +19,7 @@
 #include "views/ansichtenverw.h"
 #include "model/feld.h"
 #include "views/mask0.h"
+#include "views/maske_vtr.h"
 #include "views/maskliste.h"
 #include "views/maskliste_abskopf.h"
 
@@ -62,7 +63,8 @@ using Zeilen = std::vector<std::pair<std::string, std::string>>;
 
 // A small school's day list: free periods, the absent teachers with reasons
 // and partial periods, classes and rooms; an absence whose reason has the
-// letter A is left out.
+// letter A is left out. The reasons stand there whether the view lists
+// releases or not (its option '0').
 TEST_F(AbsKopfTest, ThePrintedDayListHeadsTheDayWithItsAbsences)
 {
     auto* krank = static_cast<CAbsenzGrund*>(fixture::NeuesElement('W', "KR", "Krankheit"));
@@ -76,10 +78,10 @@ TEST_F(AbsKopfTest, ThePrintedDayListHeadsTheDayWithItsAbsences)
     Tag(kMontag).m_FreieStunden = {7, 8};
 
     CMask0 maske{'L', masktyp::kVt};
-    for (const char option : {CMaskListe::kOptionKopfLehrer, CMaskListe::kOptionKopfKlassen, CMaskListe::kOptionKopfRaeume,
-                              CMaskListe::kOptionKopfGruende}) {
+    for (const char option : {CMaskListe::kOptionKopfLehrer, CMaskListe::kOptionKopfKlassen, CMaskListe::kOptionKopfRaeume}) {
         maske.SetOption(option, true);
     }
+    maske.SetOption(CMaskeVtr::kOptFreisetzungen, false);
     CMaskListe liste(&maske);
     liste.SetSpanne(testenv::Datum(kMontag).GetTag(), testenv::Datum(kMontag).GetTag());
     liste.Aufbauen();
@@ -92,11 +94,11 @@ TEST_F(AbsKopfTest, ThePrintedDayListHeadsTheDayWithItsAbsences)
     // It stays an absence.
     EXPECT_FALSE(versteckt.IsGeloescht());
 
-    // Periods shown from 0; long names of teachers; no reasons; rooms not
-    // shown; a range of two days starts each day with its date.
+    // Periods shown from 0; long names of teachers; releases listed; rooms
+    // not shown; a range of two days starts each day with its date.
     TheZeitraster().m_nErsteNummer = 0;
     TheTavero().m_Flags3 |= CTavero::kKopfLangLehrer;
-    maske.SetOption(CMaskListe::kOptionKopfGruende, false);
+    maske.SetOption(CMaskeVtr::kOptFreisetzungen, true);
     maske.SetOption(CMaskListe::kOptionKopfRaeume, false);
     CMaskListe zwei(&maske);
     zwei.SetSpanne(testenv::Datum(kMontag).GetTag(), testenv::Datum(kMontag).GetTag() + 1);
@@ -104,7 +106,7 @@ TEST_F(AbsKopfTest, ThePrintedDayListHeadsTheDayWithItsAbsences)
     zwei.Abschliessen();
     EXPECT_EQ(KopfZeilen(zwei), (Zeilen{{"", "3.3."},
                                         {"Unterrichtsfrei:", "6-7 Std."},
-                                        {"Abwesende Lehrer:", "Victor Hugo, Eva Maier (2-3)"},
+                                        {"Abwesende Lehrer:", "Victor Hugo(KR), Eva Maier (2-3)"},
                                         {"Abwesende Klassen:", "1a"},
                                         {"", "4.3."}}));
 }

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "base/seitenlayout.h"
 #include "calendar/kalendertag.h"
 #include "report/listendruck_schritte.h"
+#include "support/druckbild.h"
 #include "support/fixture.h"
 #include "support/testflaeche.h"
 #include "support/testenv.h"
@@ -156,17 +155,8 @@ TEST_F(TagesListeTest, MeldungenOhneMarkierteMaskeUndOhneAnsicht)
 // in every job; a definition without a picture prints none.
 TEST_F(TagesListeTest, TheDefinitionsBackgroundPictureGoesOnEveryPrintedPage)
 {
-    const std::filesystem::path ordner = testenv::FreshDir("tagesliste_bild");
-    const std::filesystem::path datei = ordner / "hinten.bmp";
-    std::vector<char> bitmap(70, 0);
-    bitmap[0] = 'B';
-    bitmap[1] = 'M';
-    std::ofstream(datei, std::ios::binary).write(bitmap.data(), static_cast<std::streamsize>(bitmap.size()));
     CMask0& mitBild = Maske(true);
-    mitBild.m_pBild = std::make_unique<CBild>(datei.string());
-    mitBild.m_pBild->SetPos(10, 20);
-    mitBild.m_pBild->SetBreite(30);
-    mitBild.m_pBild->SetHoehe(40);
+    mitBild.m_pBild = testenv::DruckBild("tagesliste_bild");
     Maske(true);
     m_Protokoll.drucken = true;
     EXPECT_EQ(TagesListen(), 2);

@@ -41,8 +41,6 @@ CVSFlexGridEx* KmGitter(QWidget& pane, const char* name)
     return grid;
 }
 
-QString KmText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 }  // namespace
 
 // ---- CKlausurMatrixStundenView -------------------------------------------
@@ -150,9 +148,9 @@ void CKlausurMatrixDetailView::ZeileGewaehlt(int zeile)
 CDlgKlausurName::CDlgKlausurName(QWidget* parent) : QDialog(parent)
 {
     setObjectName("18378");
-    setWindowTitle(KmText(61641, 1));
+    setWindowTitle(QtLinguaText(61641, 1));
     auto* layout = new QVBoxLayout(this);
-    auto* hinweis = new QLabel(KmText(61640, 1), this);
+    auto* hinweis = new QLabel(QtLinguaText(61640, 1), this);
     hinweis->setObjectName("18376");
     hinweis->setWordWrap(true);
     layout->addWidget(hinweis);
@@ -161,16 +159,16 @@ CDlgKlausurName::CDlgKlausurName(QWidget* parent) : QDialog(parent)
     m_pName->setObjectName("18370");
     m_pText = new QLineEdit(this);
     m_pText->setObjectName("18371");
-    felder->addWidget(new QLabel(KmText(6520, 1), this), 0, 0);
+    felder->addWidget(new QLabel(QtLinguaText(6520, 1), this), 0, 0);
     felder->addWidget(m_pName, 0, 1);
-    felder->addWidget(new QLabel(KmText(1003, 2), this), 1, 0);
+    felder->addWidget(new QLabel(QtLinguaText(1003, 2), this), 1, 0);
     felder->addWidget(m_pText, 1, 1);
     layout->addLayout(felder);
     auto* knoepfe = new QHBoxLayout;
-    auto* ok = new QPushButton(KmText(9002, 1), this);
+    auto* ok = new QPushButton(QtLinguaText(9002, 1), this);
     ok->setObjectName("IDOK");
     ok->setDefault(true);
-    auto* abbrechen = new QPushButton(KmText(9001, 1), this);
+    auto* abbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     abbrechen->setObjectName("IDCANCEL");
     knoepfe->addStretch(1);
     knoepfe->addWidget(ok);
@@ -201,24 +199,24 @@ CKlausurMatrixDruckDlg::CKlausurMatrixDruckDlg(CFensterKlausurMatrix& fenster, s
     : QDialog(parent), m_rFenster(fenster), m_apAngeboten(std::move(angeboten))
 {
     setObjectName("4112");
-    setWindowTitle(KmText(35014, 1));
+    setWindowTitle(QtLinguaText(35014, 1));
     m_aWerte = m_rFenster.m_aDruckWerte;
     auto* haupt = new QVBoxLayout(this);
     m_pGruppe = new QGroupBox(this);
     auto* gruppe = new QHBoxLayout(m_pGruppe);
-    auto* auswahl = new QPushButton(KmText(40193, 1), m_pGruppe);
+    auto* auswahl = new QPushButton(QtLinguaText(40193, 1), m_pGruppe);
     auswahl->setObjectName("16507");
     gruppe->addStretch(1);
     gruppe->addWidget(auswahl);
     haupt->addWidget(m_pGruppe);
     auto* knoepfe = new QGridLayout;
-    auto* layoutKnopf = new QPushButton(KmText(61770, 1), this);
+    auto* layoutKnopf = new QPushButton(QtLinguaText(61770, 1), this);
     layoutKnopf->setObjectName("16156");
-    auto* seite = new QPushButton(KmText(9087, 1), this);
+    auto* seite = new QPushButton(QtLinguaText(9087, 1), this);
     seite->setObjectName("16161");
-    auto* ok = new QPushButton(KmText(9002, 1), this);
+    auto* ok = new QPushButton(QtLinguaText(9002, 1), this);
     ok->setDefault(true);
-    auto* abbrechen = new QPushButton(KmText(9001, 1), this);
+    auto* abbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     knoepfe->addWidget(layoutKnopf, 0, 0);
     knoepfe->addWidget(seite, 0, 1);
     knoepfe->addWidget(ok, 1, 0);

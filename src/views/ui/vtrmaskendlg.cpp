@@ -8,17 +8,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "views/maske_zeitraum.h"
 
 namespace {
 
-QString VtrMaskenText(int nr, int zeile) { return QtText(LinguaText(nr, zeile)); }
-
 QCheckBox* VtrMaskenCheck(QWidget* eltern, QGridLayout* gitter, int zeile, int spalte, int nr, int textZeile, bool an)
 {
-    auto* check = new QCheckBox(VtrMaskenText(nr, textZeile), eltern);
+    auto* check = new QCheckBox(QtLinguaText(nr, textZeile), eltern);
     check->setChecked(an);
     gitter->addWidget(check, zeile, spalte);
     return check;
@@ -28,14 +25,14 @@ QCheckBox* VtrMaskenCheck(QWidget* eltern, QGridLayout* gitter, int zeile, int s
 
 CVtrMaskenDlg::CVtrMaskenDlg(CVtrMaskenWerte& werte, QWidget* parent) : QDialog(parent), m_Werte(werte)
 {
-    setWindowTitle(VtrMaskenText(4072, 1));
+    setWindowTitle(QtLinguaText(4072, 1));
     auto* layout = new QVBoxLayout(this);
 
-    auto* zeitraum = new QGroupBox(VtrMaskenText(22125, 6), this);
+    auto* zeitraum = new QGroupBox(QtLinguaText(22125, 6), this);
     auto* radios = new QHBoxLayout(zeitraum);
-    m_pTag = new QRadioButton(VtrMaskenText(22125, 2), zeitraum);
-    m_pWoche = new QRadioButton(VtrMaskenText(22125, 3), zeitraum);
-    m_pVonBis = new QRadioButton(VtrMaskenText(22125, 1), zeitraum);
+    m_pTag = new QRadioButton(QtLinguaText(22125, 2), zeitraum);
+    m_pWoche = new QRadioButton(QtLinguaText(22125, 3), zeitraum);
+    m_pVonBis = new QRadioButton(QtLinguaText(22125, 1), zeitraum);
     radios->addWidget(m_pTag);
     radios->addWidget(m_pWoche);
     radios->addWidget(m_pVonBis);
@@ -61,13 +58,13 @@ CVtrMaskenDlg::CVtrMaskenDlg(CVtrMaskenWerte& werte, QWidget* parent) : QDialog(
     m_pNurNeue = VtrMaskenCheck(arten, artenGitter, 4, 0, 90280, 3, werte.bNurNeue);
     layout->addWidget(arten);
 
-    auto* druck = new QGroupBox(VtrMaskenText(8087, 1), this);
+    auto* druck = new QGroupBox(QtLinguaText(8087, 1), this);
     auto* druckGitter = new QGridLayout(druck);
     m_pDurchstreichen = VtrMaskenCheck(druck, druckGitter, 0, 0, 90280, 4, werte.bDurchstreichen);
     m_pSeiteJeElement = VtrMaskenCheck(druck, druckGitter, 1, 0, 9012, 1, werte.bSeiteJeElement);
     m_pKopfJeElement = VtrMaskenCheck(druck, druckGitter, 2, 0, 9012, 2, werte.bKopfJeElement);
     // The absence head of the printed list.
-    auto* absenzen = new QGroupBox(VtrMaskenText(16314, 1), druck);
+    auto* absenzen = new QGroupBox(QtLinguaText(16314, 1), druck);
     auto* absenzGitter = new QGridLayout(absenzen);
     m_pKopfLehrer = VtrMaskenCheck(absenzen, absenzGitter, 0, 0, 6031, 1, werte.bKopfLehrer);
     m_pKopfKlassen = VtrMaskenCheck(absenzen, absenzGitter, 1, 0, 6030, 1, werte.bKopfKlassen);
@@ -76,11 +73,11 @@ CVtrMaskenDlg::CVtrMaskenDlg(CVtrMaskenWerte& werte, QWidget* parent) : QDialog(
     layout->addWidget(druck);
 
     auto* knoepfe = new QHBoxLayout();
-    m_pSchrift = new QPushButton(VtrMaskenText(9021, 1), this);
-    m_pZaehlen = new QPushButton(VtrMaskenText(90280, 5), this);
-    m_pOk = new QPushButton(VtrMaskenText(9002, 1), this);
+    m_pSchrift = new QPushButton(QtLinguaText(9021, 1), this);
+    m_pZaehlen = new QPushButton(QtLinguaText(90280, 5), this);
+    m_pOk = new QPushButton(QtLinguaText(9002, 1), this);
     m_pOk->setDefault(true);
-    m_pAbbrechen = new QPushButton(VtrMaskenText(9001, 1), this);
+    m_pAbbrechen = new QPushButton(QtLinguaText(9001, 1), this);
     knoepfe->addWidget(m_pSchrift);
     knoepfe->addWidget(m_pZaehlen);
     knoepfe->addStretch(1);

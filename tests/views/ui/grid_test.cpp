@@ -30,6 +30,11 @@
 #include "views/ui/grid.h"
 #include "views/maskdruckwahl.h"
 #include "report/bericht.h"
+#include "report/berichtgeraet.h"
+#include "support/druckbild.h"
+#include "support/testflaeche.h"
+#include "base/bild.h"
+#include "base/seitenlayout.h"
 #include "support/listenzeilen.h"
 #include "support/ui/gittersicht.h"
 #include "views/ui/serienaenderungdlg.h"
@@ -436,6 +441,49 @@ TEST_F(GridViewTest, PrintBuildsTheChosenRowsAndEveryFurtherJobBuildsThemAgain)
     EXPECT_FALSE(sicht->FilePrint());
     EXPECT_TRUE(jobs.empty());
     EXPECT_EQ(maske->m_bDruckLaeuft, 0);
+    SetMaskDruckDialog({});
+}
+
+// The background picture chosen in the print dialog (the print details'
+// "Hintergrund") goes on every printed page at its place, in every job on
+// the report; a view without a picture prints none.
+TEST_F(GridViewTest, PrintDrawsTheBackgroundPictureChosenForTheView)
+{
+    CMask0& def = *maske->GetMask0();
+    std::unique_ptr<CBild> gewaehlt = testenv::DruckBild("grid_druckbild");
+    SetMaskDruckDialog([&](CMaskDruckAnfrage& anfrage) {
+        TheAnsichtenVerw().m_ElementAuswahl.m_apElemente = {m_Schule.k1b};
+        anfrage.nListArt = 1;
+        if (gewaehlt) def.m_pBild = std::move(gewaehlt);
+        return true;
+    });
+    std::vector<std::vector<CRect>> bilder;
+    sicht->m_fnBerichtAusgabe = [&](CBericht& bericht, bool) {
+        for (int job = 0; job < 2; ++job) {
+            CTestFlaeche flaeche;
+            const CGeraetMasse masse{254, 254, 1000, 1000, -1};
+            CBerichtGeraet geraet(flaeche, masse);
+            bericht.Erstellen();
+            geraet.Vorbereiten(bericht);
+            geraet.Beginnen(bericht);
+            for (int seite = 1; seite <= geraet.SeitenZahl(bericht); ++seite) geraet.Seite(bericht, seite);
+            geraet.Beenden(bericht);
+            bilder.push_back(flaeche.bilder);
+        }
+    };
+    EXPECT_TRUE(sicht->FilePrint());
+    ASSERT_NE(def.m_pBild, nullptr);
+    const CRect ziel = def.m_pBild->DruckZiel();
+    ASSERT_EQ(bilder.size(), 2U);
+    for (const std::vector<CRect>& seiten : bilder) {
+        EXPECT_FALSE(seiten.empty());
+        for (const CRect& bild : seiten) EXPECT_EQ(bild, ziel);
+    }
+
+    def.m_pBild.reset();
+    bilder.clear();
+    EXPECT_TRUE(sicht->FilePrint());
+    EXPECT_EQ(bilder, (std::vector<std::vector<CRect>>{{}, {}}));
     SetMaskDruckDialog({});
 }
 
