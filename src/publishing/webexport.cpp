@@ -70,7 +70,7 @@ bool CWebExport::WriteRecord(const CImExSatz& s)
 
 bool CWebExport::WriteVertretung(const CImExSatz& s, const CWebVertretungsZeilen& z)
 {
-    const int tag = std::atoi(s.GetFeld(8).c_str());
+    const int tag = std::atoi(s.GetFeld(CVertretungFeld::Datum).c_str());
     if (tag < m_nVon || tag > m_nBis) return false;
     std::string zeile("SN0\t");
     for (const int n : {8, 9, 21}) WebFeldAnhaengen(zeile, s.GetFeld(n));

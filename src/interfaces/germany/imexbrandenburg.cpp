@@ -329,9 +329,9 @@ int CImExBrandenburg::WriteLU(CImExSatz& satz)
 int CImExBrandenburg::WriteSK(CImExSatz& satz)
 {
     CElListe* studenten = TheDaten().GetListe('T');
-    auto* student = studenten != nullptr
-                        ? dynamic_cast<CStudent*>(studenten->FindByName(satz.GetFeld(CElFeld::Name), CElListe::kNameStill))
-                        : nullptr;
+    CElement* element = studenten != nullptr ? studenten->FindByName(satz.GetFeld(CElFeld::Name), CElListe::kNameStill)
+                                             : nullptr;
+    auto* student = dynamic_cast<CStudent*>(element);
     if (student == nullptr) return 0;
     const int index = satz.GetSub1();
     if (index < 0 || index >= static_cast<int>(student->m_apWahlen.size())) return 0;
