@@ -29,7 +29,7 @@ public:
     virtual void Apply() = 0;
 
     // The record field `n` as the interface read it.
-    [[nodiscard]] std::string Feld(int n) const { return m_Satz.GetFeld(n); }
+    [[nodiscard]] std::string Feld(CImExFeld n) const { return m_Satz.GetFeld(n); }
 
     CImExSatz m_Satz;
     std::string m_strKey;

@@ -8,6 +8,8 @@
 
 #include "base/datum.h"
 #include "base/meldung.h"
+#include "interfaces/difelement.h"
+#include "interfaces/difelementspalten.h"
 #include "interfaces/difunt.h"
 #include "interfaces/difuntexport.h"
 #include "model/daten.h"
@@ -142,7 +144,7 @@ int CDifFile::Export()
     }
     if (m_pElListe != nullptr) {
         for (const auto& element : m_pElListe->Elemente()) {
-            if (!element->IsGeloescht()) element->WriteDif(*this);
+            if (!element->IsGeloescht()) WriteDifElement(*element, *this);
         }
     } else if (m_pUntListe != nullptr) {
         for (const auto& unt : m_pUntListe->Unterrichte()) {
@@ -196,7 +198,7 @@ bool CDifFile::ImportZeilen()
             return false;
         }
         if (m_pElListe != nullptr) {
-            if (CElement* element = GetElement(1, *m_pElListe)) element->ReadDifExtra(*this);
+            if (CElement* element = GetElement(difelement::kName, *m_pElListe)) ReadDifElement(*element, *this);
         } else if (m_pUntListe != nullptr) {
             ReadDifUntZeile(*this, zustand);
         }

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "interfaces/imexdatei.h"
-#include "model/difdatei.h"
+#include "interfaces/difdatei.h"
 
 class CElListe;
 class CImportLauf;

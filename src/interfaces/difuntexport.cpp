@@ -7,7 +7,7 @@
 #include "base/minutentext.h"
 #include "interfaces/difuntfelder.h"
 #include "model/beschreibung.h"
-#include "model/difdatei.h"
+#include "interfaces/difdatei.h"
 #include "model/fa.h"
 #include "model/gru.h"
 #include "model/kla.h"

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "interfaces/detail/elementart.h"
 #include "interfaces/detail/elementsaetze.h"
 #include "model/fa.h"
 #include "model/imexsatzkern.h"
@@ -16,27 +17,11 @@
 
 namespace {
 
+using elementart::Lies;
+using elementart::Schreibe;
+
 using Schreiber = bool (*)(const CElement&, CImExSatzKern&);
 using Leser = bool (*)(CElement&, CImExSatzKern&);
-
-// A kind's pair, taken only when the element is of the kind's class.
-template <class T, void (*Schreiben)(const T&, CImExSatzKern&)>
-bool Schreibe(const CElement& element, CImExSatzKern& satz)
-{
-    const auto* art = dynamic_cast<const T*>(&element);
-    if (art == nullptr) return false;
-    Schreiben(*art, satz);
-    return true;
-}
-
-template <class T, void (*Lesen)(T&, CImExSatzKern&)>
-bool Lies(CElement& element, CImExSatzKern& satz)
-{
-    auto* art = dynamic_cast<T*>(&element);
-    if (art == nullptr) return false;
-    Lesen(*art, satz);
-    return true;
-}
 
 struct SElementSatz {
     char art;
@@ -45,12 +30,12 @@ struct SElementSatz {
 };
 
 constexpr std::array<SElementSatz, 6> kElementSaetze{{
-    {'F', &Schreibe<CFa, WriteFaFelder>, &Lies<CFa, ReadFaFelder>},
-    {'K', &Schreibe<CKla, WriteKlaFelder>, &Lies<CKla, ReadKlaFelder>},
-    {'L', &Schreibe<CLe, WriteLeFelder>, &Lies<CLe, ReadLeFelder>},
-    {'R', &Schreibe<CRaum, WriteRaumFelder>, &Lies<CRaum, ReadRaumFelder>},
-    {'S', &Schreibe<CStTafel, WriteStTafelFelder>, &Lies<CStTafel, ReadStTafelFelder>},
-    {'T', &Schreibe<CStudent, WriteStudentFelder>, &Lies<CStudent, ReadStudentFelder>},
+    {'F', &Schreibe<CFa, CImExSatzKern, WriteFaFelder>, &Lies<CFa, CImExSatzKern, ReadFaFelder>},
+    {'K', &Schreibe<CKla, CImExSatzKern, WriteKlaFelder>, &Lies<CKla, CImExSatzKern, ReadKlaFelder>},
+    {'L', &Schreibe<CLe, CImExSatzKern, WriteLeFelder>, &Lies<CLe, CImExSatzKern, ReadLeFelder>},
+    {'R', &Schreibe<CRaum, CImExSatzKern, WriteRaumFelder>, &Lies<CRaum, CImExSatzKern, ReadRaumFelder>},
+    {'S', &Schreibe<CStTafel, CImExSatzKern, WriteStTafelFelder>, &Lies<CStTafel, CImExSatzKern, ReadStTafelFelder>},
+    {'T', &Schreibe<CStudent, CImExSatzKern, WriteStudentFelder>, &Lies<CStudent, CImExSatzKern, ReadStudentFelder>},
 }};
 
 }  // namespace

@@ -24,60 +24,98 @@ namespace imexdif {
 // A column of a layout: the record field it carries, or one of the
 // special columns below.
 struct Spalte {
-    int feld;
+    CImExFeld feld;
     bool quoted;
 };
 
 constexpr int kLeer = -1;        // always empty; not read
-constexpr int kWertSumme = -2;   // the value total (field 32, 1/100000) as a decimal; not read
-constexpr int kWertFaktor = -3;  // the value factor (field 13, 1/100000) as a decimal
+constexpr int kWertSumme = -2;   // the value total (CLeFeld::Wert, 1/100000) as a decimal; not read
+constexpr int kWertFaktor = -3;  // the value factor (CElFeld::Faktor, 1/100000) as a decimal
 
 constexpr bool Q = true;
 constexpr bool B = false;
 
 // clang-format off
 constexpr std::array kLehrer{
-    Spalte{0, Q},  Spalte{5, Q},  Spalte{11, Q}, Spalte{25, Q}, Spalte{6, Q},  Spalte{2, Q},  Spalte{kLeer, Q},
-    Spalte{33, B}, Spalte{34, B}, Spalte{35, B}, Spalte{36, B}, Spalte{37, B}, Spalte{38, B}, Spalte{39, B},
-    Spalte{30, B}, Spalte{kWertSumme, B},
-    Spalte{14, Q}, Spalte{9, Q},  Spalte{22, Q}, Spalte{23, Q}, Spalte{24, Q}, Spalte{31, Q}, Spalte{7, Q},
-    Spalte{8, Q},  Spalte{16, B}, Spalte{17, B}, Spalte{12, Q}, Spalte{kWertFaktor, Q},
-    Spalte{20, Q}, Spalte{21, Q}, Spalte{26, Q}, Spalte{27, Q}, Spalte{44, Q}, Spalte{46, B}, Spalte{45, B},
-    Spalte{3, B},
+    Spalte{CElFeld::Name, Q}, Spalte{CElFeld::Langname, Q}, Spalte{CElFeld::Merkmal1, Q},
+    Spalte{CLeFeld::PersonalNr, Q}, Spalte{CElFeld::Raum, Q}, Spalte{CElFeld::Flags, Q}, Spalte{kLeer, Q},
+    Spalte{CLeFeld::StdProTagMin, B}, Spalte{CLeFeld::StdProTagMax, B}, Spalte{CLeFeld::HohlMin, B},
+    Spalte{CLeFeld::HohlMax, B}, Spalte{CLeFeld::MittagMin, B}, Spalte{CLeFeld::MittagMax, B},
+    Spalte{CLeFeld::FolgeMax, B}, Spalte{CLeFeld::WochenSoll, B}, Spalte{kWertSumme, B},
+    Spalte{CLeFeld::Abteilung1, Q}, Spalte{CElFeld::FaktorText, Q}, Spalte{CLeFeld::Abteilung2, Q},
+    Spalte{CLeFeld::Abteilung3, Q}, Spalte{CLeFeld::Status, Q}, Spalte{CLeFeld::JahresSoll, Q},
+    Spalte{CElFeld::Text, Q}, Spalte{CElFeld::Beschreibung, Q}, Spalte{CElFeld::Vordergrund, B},
+    Spalte{CElFeld::Hintergrund, B}, Spalte{CElFeld::Merkmal2, Q}, Spalte{kWertFaktor, Q},
+    Spalte{CLeFeld::Vorname, Q}, Spalte{CLeFeld::Titel, Q}, Spalte{CLeFeld::Geschlecht, Q},
+    Spalte{CLeFeld::Stammschule, Q}, Spalte{CLeFeld::Email, Q}, Spalte{CLeFeld::VertretungsSperre, B},
+    Spalte{CLeFeld::WochenSollMax, B}, Spalte{CLeFeld::Alias, B},
 };
 constexpr std::array kStudenten{
-    Spalte{0, Q},  Spalte{5, Q},  Spalte{7, Q},  Spalte{8, Q},  Spalte{11, Q}, Spalte{12, Q}, Spalte{2, Q},
-    Spalte{20, Q}, Spalte{21, Q}, Spalte{22, Q}, Spalte{23, Q}, Spalte{24, Q}, Spalte{26, Q}, Spalte{27, Q},
+    Spalte{CElFeld::Name, Q}, Spalte{CElFeld::Langname, Q}, Spalte{CElFeld::Text, Q},
+    Spalte{CElFeld::Beschreibung, Q}, Spalte{CElFeld::Merkmal1, Q}, Spalte{CElFeld::Merkmal2, Q},
+    Spalte{CElFeld::Flags, Q}, Spalte{CStudentFeld::Vorname, Q}, Spalte{CStudentFeld::IdNummer, Q},
+    Spalte{CStudentFeld::Klasse, Q}, Spalte{CStudentFeld::Geschlecht, Q},
+    Spalte{CStudentFeld::Optimierung, Q}, Spalte{CStudentFeld::Geburtsdatum, Q},
+    Spalte{CStudentFeld::Email, Q},
 };
-constexpr std::array kLehrbefaehigungen{Spalte{0, Q}, Spalte{20, Q}, Spalte{21, B}, Spalte{22, B}};
-constexpr std::array kFerien{Spalte{0, Q}, Spalte{4, Q}, Spalte{5, B}, Spalte{6, B}};
-constexpr std::array kStTafel{Spalte{0, Q}, Spalte{5, Q}, Spalte{6, Q}, Spalte{7, Q}, Spalte{8, Q}};
-constexpr std::array kAbsenzGruende{Spalte{0, Q}, Spalte{5, Q}, Spalte{2, Q}};
+constexpr std::array kLehrbefaehigungen{
+    Spalte{CLbefFeld::Lehrer, Q}, Spalte{CLbefFeld::Fach, Q}, Spalte{CLbefFeld::Von, B},
+    Spalte{CLbefFeld::Bis, B},
+};
+constexpr std::array kFerien{
+    Spalte{CFerienFeld::Name, Q}, Spalte{CFerienFeld::Langname, Q}, Spalte{CFerienFeld::Von, B},
+    Spalte{CFerienFeld::Bis, B},
+};
+constexpr std::array kStTafel{
+    Spalte{CStTafelFeld::Name, Q}, Spalte{CStTafelFeld::Langname, Q}, Spalte{CStTafelFeld::Fach, Q},
+    Spalte{CStTafelFeld::WochenMin, Q}, Spalte{CStTafelFeld::WochenMax, Q},
+};
+constexpr std::array kAbsenzGruende{
+    Spalte{CElFeld::Name, Q}, Spalte{CElFeld::Langname, Q}, Spalte{CElFeld::Flags, Q},
+};
 constexpr std::array kAbsenzen{
-    Spalte{0, B}, Spalte{6, Q}, Spalte{7, Q}, Spalte{8, Q}, Spalte{9, Q}, Spalte{10, Q}, Spalte{11, Q},
-    Spalte{12, Q}, Spalte{13, Q},
+    Spalte{CAbsenzFeld::Nummer, B}, Spalte{CAbsenzFeld::Art, Q}, Spalte{CAbsenzFeld::Element, Q},
+    Spalte{CAbsenzFeld::Von, Q}, Spalte{CAbsenzFeld::Bis, Q}, Spalte{CAbsenzFeld::StundeVon, Q},
+    Spalte{CAbsenzFeld::StundeBis, Q}, Spalte{CAbsenzFeld::Grund, Q}, Spalte{CAbsenzFeld::Text, Q},
 };
 constexpr std::array kVertretungen{
-    Spalte{0, B},  Spalte{8, Q},  Spalte{9, B},  Spalte{6, B},  Spalte{7, B},
-    Spalte{10, Q}, Spalte{11, Q}, Spalte{12, Q}, Spalte{13, Q}, Spalte{14, Q}, Spalte{15, Q}, Spalte{16, Q},
-    Spalte{17, Q}, Spalte{2, Q},  Spalte{18, Q}, Spalte{19, Q}, Spalte{20, Q},
-    Spalte{21, B}, Spalte{23, Q}, Spalte{24, B},
+    Spalte{CVertretungFeld::Nummer, B}, Spalte{CVertretungFeld::Datum, Q},
+    Spalte{CVertretungFeld::Stunde, B}, Spalte{CVertretungFeld::Absenz, B},
+    Spalte{CVertretungFeld::Unterricht, B}, Spalte{CVertretungFeld::Lehrer, Q},
+    Spalte{CVertretungFeld::VtrLehrer, Q}, Spalte{CVertretungFeld::Fach, Q},
+    Spalte{CVertretungFeld::FachStatistik, Q}, Spalte{CVertretungFeld::VtrFach, Q},
+    Spalte{CVertretungFeld::VtrFachStatistik, Q}, Spalte{CVertretungFeld::Raum, Q},
+    Spalte{CVertretungFeld::VtrRaum, Q}, Spalte{CVertretungFeld::Statistik, Q},
+    Spalte{CVertretungFeld::Klassen, Q}, Spalte{CVertretungFeld::AbsenzName, Q},
+    Spalte{CVertretungFeld::Text, Q}, Spalte{CVertretungFeld::Flags, B},
+    Spalte{CVertretungFeld::VtrKlassen, Q}, Spalte{CVertretungFeld::Typ, B},
 };
 constexpr std::array kKurswahlen{
-    Spalte{0, Q},  Spalte{20, B}, Spalte{21, B},    Spalte{22, B},    Spalte{23, B}, Spalte{28, B}, Spalte{30, Q},
-    Spalte{kLeer, Q}, Spalte{kLeer, Q}, Spalte{24, B}, Spalte{25, Q}, Spalte{kLeer, Q}, Spalte{27, Q},
+    Spalte{CElFeld::Name, Q}, Spalte{CKursWahlFeld::Kurs, B}, Spalte{CKursWahlFeld::Fach, B},
+    Spalte{CKursWahlFeld::KursAlias, B}, Spalte{CKursWahlFeld::Klasse, B}, Spalte{CKursWahlFeld::Text, B},
+    Spalte{CKursWahlFeld::IdNummer, Q}, Spalte{kLeer, Q}, Spalte{kLeer, Q},
+    Spalte{CKursWahlFeld::AltKurse, B}, Spalte{CKursWahlFeld::AltFaecher, Q}, Spalte{kLeer, Q},
+    Spalte{CKursWahlFeld::AltZahlen, Q},
 };
-constexpr std::array kZeitwuensche{Spalte{20, Q}, Spalte{0, Q}, Spalte{21, B}, Spalte{22, B}, Spalte{23, B}};
+constexpr std::array kZeitwuensche{
+    Spalte{CZeitwunschFeld::Art, Q}, Spalte{CElFeld::Name, Q}, Spalte{CZeitwunschFeld::Tag, B},
+    Spalte{CZeitwunschFeld::Stunde, B}, Spalte{CZeitwunschFeld::Wert, B},
+};
 constexpr std::array kUntFolgen{
-    Spalte{0, Q}, Spalte{20, Q}, Spalte{21, B}, Spalte{22, B}, Spalte{23, Q}, Spalte{24, Q}, Spalte{25, Q},
+    Spalte{CUntFolgeFeld::Name, Q}, Spalte{CUntFolgeFeld::Art, Q}, Spalte{CUntFolgeFeld::Einstellung, B},
+    Spalte{CUntFolgeFeld::Unterricht, B}, Spalte{CUntFolgeFeld::Alias, Q},
+    Spalte{CUntFolgeFeld::KlassenText, Q}, Spalte{CUntFolgeFeld::Klassen, Q},
 };
 constexpr std::array kKlausuren{
-    Spalte{0, Q},  Spalte{7, B},  Spalte{6, Q},  Spalte{8, B},  Spalte{9, B},  Spalte{10, B},
-    Spalte{11, Q}, Spalte{12, Q}, Spalte{13, Q}, Spalte{14, Q}, Spalte{15, Q},
+    Spalte{CKlausurFeld::Name, Q}, Spalte{CKlausurFeld::Nummer, B}, Spalte{CKlausurFeld::Text, Q},
+    Spalte{CKlausurFeld::Datum, B}, Spalte{CKlausurFeld::Von, B}, Spalte{CKlausurFeld::Bis, B},
+    Spalte{CKlausurFeld::Faecher, Q}, Spalte{CKlausurFeld::Unterrichte, Q},
+    Spalte{CKlausurFeld::Studenten, Q}, Spalte{CKlausurFeld::Aufsichten, Q}, Spalte{CKlausurFeld::Raeume, Q},
 };
 // The timetable as written: classes, day, period, teacher, subject, room.
 constexpr std::array kStundenplanExport{
-    Spalte{8, B}, Spalte{22, B}, Spalte{23, B}, Spalte{9, B}, Spalte{10, B}, Spalte{21, B},
+    Spalte{CUntFeld::Klasse, B}, Spalte{CUntStundeFeld::Tag, B}, Spalte{CUntStundeFeld::Position, B},
+    Spalte{CUntFeld::Lehrer, B}, Spalte{CUntFeld::Fach, B}, Spalte{CUntStundeFeld::Raum, B},
 };
 // clang-format on
 
@@ -108,7 +146,7 @@ std::span<const Spalte> Layout(int art)
 bool MitTrennerAmEnde(int art) { return art == kImExAbsenz || art == kImExKurswahl; }
 
 // The integer of a field (1/100000) as "%0.5f".
-std::string Fixed5Feld(const CImExSatz& satz, int feld)
+std::string Fixed5Feld(const CImExSatz& satz, CImExFeld feld)
 {
     std::int32_t wert = 0;
     satz.GetFeldInt(feld, wert);
@@ -120,8 +158,8 @@ std::string SpaltenText(const CImExSatz& satz, const Spalte& spalte)
 {
     switch (spalte.feld) {
     case kLeer: return {};
-    case kWertSumme: return Fixed5Feld(satz, 32);
-    case kWertFaktor: return Fixed5Feld(satz, 13);
+    case kWertSumme: return Fixed5Feld(satz, CLeFeld::Wert);
+    case kWertFaktor: return Fixed5Feld(satz, CElFeld::Faktor);
     default: return satz.GetFeld(spalte.feld);
     }
 }
@@ -131,7 +169,7 @@ std::string SpaltenText(const CImExSatz& satz, const Spalte& spalte)
 std::string PeriodenNummer(const CImExSatz& satz)
 {
     std::int32_t zwoelftel = 0;
-    satz.GetFeldInt(23, zwoelftel);
+    satz.GetFeldInt(CUntStundeFeld::Position, zwoelftel);
     return std::to_string(zwoelftel / 12 + TheZeitraster().m_nErsteNummer);
 }
 
@@ -196,8 +234,8 @@ int CImExDif::WriteRecord(CImExSatz& satz)
     const bool trennerAmEnde = imexdif::MitTrennerAmEnde(art);
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const imexdif::Spalte& spalte = layout[i];
-        const std::string text = stundenplan && spalte.feld == 23 ? imexdif::PeriodenNummer(satz)
-                                                                  : imexdif::SpaltenText(satz, spalte);
+        const bool periode = stundenplan && spalte.feld == FeldNr(CUntStundeFeld::Position);
+        const std::string text = periode ? imexdif::PeriodenNummer(satz) : imexdif::SpaltenText(satz, spalte);
         const bool letzte = i + 1 == layout.size();
         AppendQuotedFeld(m_strZeile, text, spalte.quoted ? 1 : 0, letzte && !trennerAmEnde ? 1 : 0);
     }
@@ -260,15 +298,17 @@ int CImExDif::ReadRecord(CImExSatz& satz)
         // The classic timetable layout: number, classes, teacher, subject,
         // room, day, period; one period per line.
         int spalte = 2;
-        for (const int feld : {8, 9, 10, 21}) {
+        constexpr std::array<CImExFeld, 4> kFelder{CUntFeld::Klasse, CUntFeld::Lehrer, CUntFeld::Fach,
+                                                   CUntStundeFeld::Raum};
+        for (const CImExFeld feld : kFelder) {
             GetQuotedFeld(spalte++, text);
             satz.SetFeld(feld, text);
         }
         GetFeld(6, text);
-        satz.SetFeld(22, text);
+        satz.SetFeld(CUntStundeFeld::Tag, text);
         GetFeld(7, text);
-        satz.SetFeld(23, text);
-        satz.SetFeld(27, "1");
+        satz.SetFeld(CUntStundeFeld::Position, text);
+        satz.SetFeld(CUntStundeFeld::Anzahl, "1");
         return 0;
     }
 
@@ -292,14 +332,14 @@ int CImExDif::ReadRecord(CImExSatz& satz)
         GetQuotedFeld(static_cast<int>(i) + 1, text);
         if (feld == imexdif::kWertFaktor) {
             // The decimal the export wrote, back in 1/100000.
-            if (!Getrimmt(text).empty()) satz.SetFeldInt(13, ParseFixed5(text));
+            if (!Getrimmt(text).empty()) satz.SetFeldInt(CElFeld::Faktor, ParseFixed5(text));
             continue;
         }
         satz.SetFeld(feld, text);
     }
     // A course choice without lesson number names its lesson by alias; the
     // next line with a number is looked up by number again.
-    if (art == kImExKurswahl) satz.SetSuchModus(kImExUntZeile, satz.GetFeld(20).empty() ? 2 : 0);
+    if (art == kImExKurswahl) satz.SetSuchModus(kImExUntZeile, satz.GetFeld(CKursWahlFeld::Kurs).empty() ? 2 : 0);
     // One line per element: a key read before would overwrite what its
     // first line gave.
     if (IstElementArt(art) && !schluessel.empty()) {

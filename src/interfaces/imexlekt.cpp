@@ -45,7 +45,10 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
         if (ElementSchluesselPruefen(kImExStudent, 2, schluessel) < 0) return -1;
         satz.SetSatzArt(kImExStudent);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(*this, satz, {5, 7, 8, 11, 12, 2, 20, 21, 22, 23, 24, 26});
+        SpaltenLesen(*this, satz, {CElFeld::Langname, CElFeld::Text, CElFeld::Beschreibung, CElFeld::Merkmal1,
+                                   CElFeld::Merkmal2, CElFeld::Flags, CStudentFeld::Vorname, CStudentFeld::IdNummer,
+                                   CStudentFeld::Klasse, CStudentFeld::Geschlecht, CStudentFeld::Optimierung,
+                                   CStudentFeld::Geburtsdatum});
         return 0;
     }
     if (code == "UF" || code == "KW" || code == "BB") {
@@ -53,11 +56,13 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
         satz.SetSuchModus(kImExUntZeile, suchModus);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         if (code == "UF") {
-            SpaltenLesen(*this, satz, {20, 21, 22});
+            SpaltenLesen(*this, satz, {CUntFolgeFeld::Art, CUntFolgeFeld::Einstellung, CUntFolgeFeld::Unterricht});
         } else if (code == "KW") {
-            SpaltenLesen(*this, satz, {20, 21, 24, 25, 27, 28});
+            SpaltenLesen(*this, satz, {CKursWahlFeld::Kurs, CKursWahlFeld::Fach, CKursWahlFeld::AltKurse,
+                                       CKursWahlFeld::AltFaecher, CKursWahlFeld::AltZahlen, CKursWahlFeld::Text});
         } else {
-            SpaltenLesen(*this, satz, {20, 21, 22, 24});
+            SpaltenLesen(*this, satz, {CBandBedFeld::Partner, CBandBedFeld::Maximum, CBandBedFeld::Unterricht,
+                                       CBandBedFeld::Fach});
         }
         return 0;
     }
@@ -69,7 +74,7 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
         if (ElementSchluesselPruefen(art, 2, schluessel) < 0) return -1;
         satz.SetSatzArt(art);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(*this, satz, {5});
+        SpaltenLesen(*this, satz, {CElFeld::Langname});
     } else if (code == "UN") {
         // The weekly periods of column 4 are a number.
         std::string stunden;
@@ -78,12 +83,16 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
         satz.SetSatzArt(kImExUntZeile);
         satz.AddOptions(CImExSatz::kOptSchuelerListe);
         satz.SetZeile(kLektFremdschluessel, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(*this, satz, {3, 5, 8, 9, 10, 20, 21, 22, 23, 28, 29, 33, 38, 39, 40});
+        SpaltenLesen(*this, satz, {CUntFeld::Alias, CUntFeld::Wochenstunden, CUntFeld::Klasse, CUntFeld::Lehrer,
+                                   CUntFeld::Fach, CUntFeld::Raum, CUntFeld::WunschRaum, CUntFeld::Beschreibung,
+                                   CUntFeld::Text, CUntFeld::Teilung, CUntFeld::Statistik, CUntFeld::ZeilenText,
+                                   CUntFeld::ZeilenText2, CUntFeld::SchuelerMin, CUntFeld::SchuelerMax});
     } else if (code == "SP") {
         satz.SetSatzArt(kImExStunde);
         satz.AddOptions(CImExSatz::kOptSchuelerListe);
         satz.SetZeile(kLektFremdschluessel, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(*this, satz, {3, 9, 22, 23, 27, 28, 21});
+        SpaltenLesen(*this, satz, {CUntFeld::Alias, CUntFeld::Lehrer, CUntStundeFeld::Tag, CUntStundeFeld::Position,
+                                   CUntStundeFeld::Anzahl, CUntStundeFeld::Zeile, CUntStundeFeld::Raum});
         // The file counts twelfths of a period from 0; the record wants the
         // period from 1.
         satz.SetFeldInt(CUntStundeFeld::Position, TextToInt(satz.GetFeld(CUntStundeFeld::Position)) / kLektZwoelftel + 1);
@@ -91,11 +100,11 @@ int CImExLekt::ReadRecord(CImExSatz& satz)
     return 0;
 }
 
-std::vector<std::string> CImExLekt::Spalten(const CImExSatz& satz, std::initializer_list<int> felder)
+std::vector<std::string> CImExLekt::Spalten(const CImExSatz& satz, std::initializer_list<CImExFeld> felder)
 {
     std::vector<std::string> spalten;
     spalten.reserve(felder.size());
-    for (const int feld : felder) spalten.push_back(satz.GetFeld(feld));
+    for (const CImExFeld feld : felder) spalten.push_back(satz.GetFeld(feld));
     return spalten;
 }
 
@@ -110,13 +119,30 @@ int CImExLekt::WriteRecord(CImExSatz& satz)
 {
     m_strZeile.clear();
     switch (satz.GetSatzArt(0)) {
-    case kImExFach: ZeileSchreiben("FA", Spalten(satz, {0, 5})); break;
-    case kImExStudent: ZeileSchreiben("ST", Spalten(satz, {0, 5, 7, 8, 11, 12, 2, 20, 21, 22, 23, 24, 26})); break;
-    case kImExKurswahl: ZeileSchreiben("KW", Spalten(satz, {0, 20, 21, 24, 25, 27, 28})); break;
-    case kImExBandBed: ZeileSchreiben("BB", Spalten(satz, {0, 20, 21, 22, 24})); break;
+    case kImExFach: ZeileSchreiben("FA", Spalten(satz, {CElFeld::Name, CElFeld::Langname})); break;
+    case kImExStudent:
+        ZeileSchreiben("ST", Spalten(satz, {CElFeld::Name, CElFeld::Langname, CElFeld::Text, CElFeld::Beschreibung,
+                                            CElFeld::Merkmal1, CElFeld::Merkmal2, CElFeld::Flags, CStudentFeld::Vorname,
+                                            CStudentFeld::IdNummer, CStudentFeld::Klasse, CStudentFeld::Geschlecht,
+                                            CStudentFeld::Optimierung, CStudentFeld::Geburtsdatum}));
+        break;
+    case kImExKurswahl:
+        ZeileSchreiben("KW", Spalten(satz, {CElFeld::Name, CKursWahlFeld::Kurs, CKursWahlFeld::Fach,
+                                            CKursWahlFeld::AltKurse, CKursWahlFeld::AltFaecher,
+                                            CKursWahlFeld::AltZahlen, CKursWahlFeld::Text}));
+        break;
+    case kImExBandBed:
+        ZeileSchreiben("BB", Spalten(satz, {CBandBedFeld::Nummer, CBandBedFeld::Partner, CBandBedFeld::Maximum,
+                                            CBandBedFeld::Unterricht, CBandBedFeld::Fach}));
+        break;
     case kImExUntZeile: {
         if (!IstLektKurs(satz)) return 0;
-        std::vector<std::string> spalten = Spalten(satz, {0, 3, 5, 8, 9, 10, 20, 21, 22, 23, 28, 29, 33, 38, 39, 40});
+        std::vector<std::string> spalten = Spalten(satz, {CUntFeld::Nummer, CUntFeld::Alias, CUntFeld::Wochenstunden,
+                                                          CUntFeld::Klasse, CUntFeld::Lehrer, CUntFeld::Fach,
+                                                          CUntFeld::Raum, CUntFeld::WunschRaum, CUntFeld::Beschreibung,
+                                                          CUntFeld::Text, CUntFeld::Teilung, CUntFeld::Statistik,
+                                                          CUntFeld::ZeilenText, CUntFeld::ZeilenText2,
+                                                          CUntFeld::SchuelerMin, CUntFeld::SchuelerMax});
         std::int32_t zwoelftel = 0;
         satz.GetFeldInt(CUntFeld::Wochenstunden, zwoelftel);
         // Whole weekly periods: a half period at the end is dropped.
@@ -126,12 +152,15 @@ int CImExLekt::WriteRecord(CImExSatz& satz)
     }
     case kImExStunde: {
         if (!IstLektKurs(satz)) return 0;
-        ZeileSchreiben("SP", Spalten(satz, {0, 3, 9, 22, 23, 27, 28, 21}));
+        ZeileSchreiben("SP", Spalten(satz, {CUntFeld::Nummer, CUntFeld::Alias, CUntFeld::Lehrer, CUntStundeFeld::Tag,
+                                            CUntStundeFeld::Position, CUntStundeFeld::Anzahl, CUntStundeFeld::Zeile,
+                                            CUntStundeFeld::Raum}));
         break;
     }
     case kImExUntFolg:
         if (satz.GetFeld(CUntFolgeFeld::Art) != "2") return 0;
-        ZeileSchreiben("UF", Spalten(satz, {0, 20, 21, 22}));
+        ZeileSchreiben("UF", Spalten(satz, {CUntFolgeFeld::Name, CUntFolgeFeld::Art, CUntFolgeFeld::Einstellung,
+                                            CUntFolgeFeld::Unterricht}));
         break;
     default: break;
     }

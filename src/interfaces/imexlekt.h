@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "interfaces/imexdatei.h"
+#include "model/satzfelder.h"
 
 class CImExLekt : public CImExFile {
 public:
@@ -40,7 +41,8 @@ public:
 
 private:
     // The texts of the fields, in their order.
-    [[nodiscard]] static std::vector<std::string> Spalten(const CImExSatz& satz, std::initializer_list<int> felder);
+    [[nodiscard]] static std::vector<std::string> Spalten(const CImExSatz& satz,
+                                                          std::initializer_list<CImExFeld> felder);
     // The code and the columns into the line; no separator after the last.
     void ZeileSchreiben(std::string_view code, const std::vector<std::string>& spalten);
 

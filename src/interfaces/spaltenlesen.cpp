@@ -13,17 +13,18 @@ SZeilenKopf NaechsteZeile(CImExFile& datei, CImExSatz& satz)
     return kopf;
 }
 
-void SpaltenLesen(const CImExFile& datei, CImExSatz& satz, std::initializer_list<int> felder)
+void SpaltenLesen(const CImExFile& datei, CImExSatz& satz, std::initializer_list<CImExFeld> felder)
 {
     int spalte = 3;
     std::string text;
-    for (const int feld : felder) {
+    for (const CImExFeld feld : felder) {
         datei.GetQuotedFeld(spalte++, text);
         if (feld >= 0) satz.SetFeld(feld, text);
     }
 }
 
-void SpaltenInFelder(const CImExFile& datei, CImExSatz& satz, std::initializer_list<std::pair<int, int>> feldSpalte)
+void SpaltenInFelder(const CImExFile& datei, CImExSatz& satz,
+                     std::initializer_list<std::pair<CImExFeld, int>> feldSpalte)
 {
     for (const auto& [feld, spalte] : feldSpalte) satz.SetFeld(feld, datei.Spalte(spalte));
 }

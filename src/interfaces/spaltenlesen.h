@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "model/satzfelder.h"
+
 class CImExFile;
 class CImExSatz;
 
@@ -19,7 +21,8 @@ struct SZeilenKopf {
 [[nodiscard]] SZeilenKopf NaechsteZeile(CImExFile& datei, CImExSatz& satz);
 // The columns from 3 on into the fields, in their order (with mode 'R');
 // a negative field number passes its column over.
-void SpaltenLesen(const CImExFile& datei, CImExSatz& satz, std::initializer_list<int> felder);
+void SpaltenLesen(const CImExFile& datei, CImExSatz& satz, std::initializer_list<CImExFeld> felder);
 // Columns as they stand (no quoting) into fields: each pair is the field
 // and the column (from 1) it takes, with mode 'R'.
-void SpaltenInFelder(const CImExFile& datei, CImExSatz& satz, std::initializer_list<std::pair<int, int>> feldSpalte);
+void SpaltenInFelder(const CImExFile& datei, CImExSatz& satz,
+                     std::initializer_list<std::pair<CImExFeld, int>> feldSpalte);

@@ -9,7 +9,4 @@ public:
 
     // The own fields' defaults and the kind letter.
     void Reset() override;
-    // The record of "KVU007.TXT": short and long name.
-    void WriteDif(IDifDatei& datei) const override;
-    void ReadDifExtra(IDifDatei& datei) override;
 };

@@ -30,7 +30,6 @@ class CAbt;
 class CAsciZeilen;
 class CBeschreibung;
 class CElListe;
-class IDifDatei;
 class CRaum;
 
 class CElement : public CElement0 {
@@ -93,17 +92,6 @@ public:
     // Sets flag bits 1 to 4 exactly when their letters are in the text;
     // rooms never get bit 2.
     virtual void ReadFlagLetters(std::string_view text);
-    // DIF/ASCII text files (element_dif.cpp and the kinds' *_dif.cpp).
-    // WriteDif starts a record with short and long name; the kinds with a
-    // file of their own append their columns and write it, the others write
-    // nothing.
-    virtual void WriteDif(IDifDatei& datei) const;
-    // Flag letters (column `flagSpalte`, 0 none), factor text (column
-    // `faktorSpalte`, 0 none) and long name (column 2) of an import line.
-    virtual void ReadDif(IDifDatei& datei, int flagSpalte, int faktorSpalte);
-    // The kind's columns of an import line; nothing for kinds without a
-    // file of their own.
-    virtual void ReadDifExtra(IDifDatei& datei);
     // The element's data-file records: the main record "00", "ZA" when it
     // has time requests and "ZM" when it has blocked minute spans; the kinds
     // add their own records. A deleted element, one whose short name is

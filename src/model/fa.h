@@ -83,9 +83,6 @@ public:
     // The common letters, then the subject codes.
     void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
-    // The record of "KVU006.TXT" (fa_dif.cpp).
-    void WriteDif(IDifDatei& datei) const override;
-    void ReadDifExtra(IDifDatei& datei) override;
 
     // ---- Fields ---------------------------------------------------------
 

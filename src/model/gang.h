@@ -54,9 +54,6 @@ public:
     void ReadRecord(std::string_view line) override;
     // The kind letter; no entries, the walk's state cleared.
     void Reset() override;
-    // One record of "KVU009.TXT" per entry of the current period whose
-    // day is set: corridor, teacher, day, break, length in minutes.
-    void WriteDif(IDifDatei& datei) const override;
 
     // ---- The supervision entries ----------------------------------------
 

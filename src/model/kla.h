@@ -93,9 +93,6 @@ public:
     // The class-and-teacher letters, then P, F and K.
     void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
-    // The record of "KVU003.TXT" (kla_dif.cpp).
-    void WriteDif(IDifDatei& datei) const override;
-    void ReadDifExtra(IDifDatei& datei) override;
     // "SP": the department's name, and the department when it was looked up.
     void SetSPAbteilung(std::string_view name, CAbt* abt) override;
 

@@ -68,9 +68,6 @@ public:
     // The element's letters, then H, M, Y.
     void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;
-    // The DIF/ASCII record's short name, long name and statistics code 1;
-    // not written (teachers have no file of their own here).
-    void WriteDif(IDifDatei& datei) const override;
     // Minute timetable: the element has time spans; otherwise time requests
     // or per-day rules.
     [[nodiscard]] bool HasZeitwuensche() const override;

@@ -71,9 +71,6 @@ public:
     // The own fields' defaults: weight 2 and capacity not given, blank
     // dislocation, no department; kind letter 'R'.
     void Reset() override;
-    // The record of "KVU005.TXT" (raum_dif.cpp).
-    void WriteDif(IDifDatei& datei) const override;
-    void ReadDifExtra(IDifDatei& datei) override;
     // The department of the "SP" record: the name, and the department when
     // one was looked up.
     void SetSPAbteilung(std::string_view name, CAbt* abt) override;

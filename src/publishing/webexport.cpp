@@ -27,10 +27,10 @@ void WebFeldAnhaengen(std::string& zeile, std::string_view text)
     zeile += '\t';
 }
 
-std::string WebSatzZeile(std::string_view tag, const CImExSatz& satz, std::initializer_list<int> felder)
+std::string WebSatzZeile(std::string_view tag, const CImExSatz& satz, std::initializer_list<CImExFeld> felder)
 {
     std::string zeile(tag);
-    for (const int n : felder) WebFeldAnhaengen(zeile, satz.GetFeld(n));
+    for (const CImExFeld n : felder) WebFeldAnhaengen(zeile, satz.GetFeld(n));
     return zeile;
 }
 
@@ -51,26 +51,55 @@ CWebExport::CWebExport(std::string server, int port, Codepage cp, IWebWarten* wa
 bool CWebExport::WriteRecord(const CImExSatz& s)
 {
     switch (s.GetSatzArt(0)) {
+    // The pages' own school record (WebStammdatenSchreiben): fields 2-4 as it fills them.
     case kImExSchule: Append(WebSatzZeile("SD\t", s, {2, 3, 4, 5})); return true;
-    case kImExZeitraster: Append(WebSatzZeile("TG1\t", s, {0, 1, 2, 3, 7})); return true;
-    case kImExFerien: Append(WebSatzZeile("HD\t", s, {0, 4, 5, 6})); return true;
-    case kImExAbteilung: Append(WebSatzZeile("DP\t", s, {0, 5, 2, 3, 4})); return true;
-    case kImExRaum: Append(WebSatzZeile("RM\t", s, {0, 5, 7, 16, 17, 1, 3, 20, 11})); return true;
-    case kImExFach: Append(WebSatzZeile("SB\t", s, {0, 5, 7, 16, 17, 1, 3, 20})); return true;
+    case kImExZeitraster:
+        Append(WebSatzZeile("TG1\t", s, {CZeitrasterFeld::Tag, CZeitrasterFeld::Stunde, CZeitrasterFeld::Beginn,
+                                         CZeitrasterFeld::Ende, CZeitrasterFeld::Bezeichnung}));
+        return true;
+    case kImExFerien:
+        Append(WebSatzZeile("HD\t", s, {CFerienFeld::Name, CFerienFeld::Langname, CFerienFeld::Von, CFerienFeld::Bis}));
+        return true;
+    case kImExAbteilung:
+        Append(WebSatzZeile("DP\t", s, {CElFeld::Name, CElFeld::Langname, CElFeld::Flags, CElFeld::Alias,
+                                        CElFeld::AliasFlags}));
+        return true;
+    case kImExRaum:
+        Append(WebSatzZeile("RM\t", s, {CElFeld::Name, CElFeld::Langname, CElFeld::Text, CElFeld::Vordergrund,
+                                        CElFeld::Hintergrund, CElFeld::Fremdschluessel, CElFeld::Alias,
+                                        CRaumFeld::Kapazitaet, CElFeld::Merkmal1}));
+        return true;
+    case kImExFach:
+        Append(WebSatzZeile("SB\t", s, {CElFeld::Name, CElFeld::Langname, CElFeld::Text, CElFeld::Vordergrund,
+                                        CElFeld::Hintergrund, CElFeld::Fremdschluessel, CFaFeld::Alias,
+                                        CFaFeld::Fachgruppe}));
+        return true;
     case kImExLehrer:
-        Append(WebSatzZeile("TR\t", s, {0, 5, 20, 21, 25, 28, 26, 7, 16, 17, 1, 3, 40, 41, 44, 47}));
+        Append(WebSatzZeile("TR\t", s, {CElFeld::Name, CElFeld::Langname, CLeFeld::Vorname, CLeFeld::Titel,
+                                        CLeFeld::PersonalNr, CLeFeld::Geburtsdatum, CLeFeld::Geschlecht, CElFeld::Text,
+                                        CElFeld::Vordergrund, CElFeld::Hintergrund, CElFeld::Fremdschluessel,
+                                        CLeFeld::Alias, CLeFeld::Eintritt, CLeFeld::Austritt, CLeFeld::Email,
+                                        CLeFeld::Telefon}));
         return true;
     case kImExKlasse:
-        Append(WebSatzZeile("CL\t", s, {0, 5, 7, 16, 17, 1, 3, 20, 24, 25, 27, 29, 22, 23}));
+        Append(WebSatzZeile("CL\t", s, {CElFeld::Name, CElFeld::Langname, CElFeld::Text, CElFeld::Vordergrund,
+                                        CElFeld::Hintergrund, CElFeld::Fremdschluessel, CKlaFeld::Alias,
+                                        CKlaFeld::Jahrgang, CKlaFeld::Von, CKlaFeld::Bis, CKlaFeld::Klassenlehrer,
+                                        CKlaFeld::Stammschule, CKlaFeld::Maennlich, CKlaFeld::Weiblich}));
         return true;
-    case kImExStudent: Append(WebSatzZeile("ST\t", s, {0, 5, 20, 26, 23, 22, 7, 16, 17, 27})); return true;
+    case kImExStudent:
+        Append(WebSatzZeile("ST\t", s, {CElFeld::Name, CElFeld::Langname, CStudentFeld::Vorname,
+                                        CStudentFeld::Geburtsdatum, CStudentFeld::Geschlecht, CStudentFeld::Klasse,
+                                        CElFeld::Text, CElFeld::Vordergrund, CElFeld::Hintergrund,
+                                        CStudentFeld::Email}));
+        return true;
     default: return false;
     }
 }
 
 bool CWebExport::WriteVertretung(const CImExSatz& s, const CWebVertretungsZeilen& z)
 {
-    const int tag = std::atoi(s.GetFeld(8).c_str());
+    const int tag = std::atoi(s.GetFeld(CVertretungFeld::Datum).c_str());
     if (tag < m_nVon || tag > m_nBis) return false;
     std::string zeile("SN0\t");
     for (const int n : {8, 9, 21}) WebFeldAnhaengen(zeile, s.GetFeld(n));

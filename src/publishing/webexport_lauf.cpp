@@ -215,6 +215,7 @@ void WebStammdatenSchreiben(CWebExport& w, IWebFortschritt* fortschritt)
     const CZeitbereich& jahr = TheSchuljahr().m_Bereich;
     w.WriteSchuljahr(jahr.m_Von, jahr.m_Bis);
     CImExSatz schule(kImExSchule);
+    // Fields 2-4 hold the pages' school lines and school-type number, not CSchulFeld's header lines and type.
     schule.SetFeld(2, TheDruckKopfFuss().m_strSchule);
     schule.SetFeld(3, TheDruckKopfFuss().m_strSchule2);
     schule.SetFeldInt(4, TheDaten().GetSchulart());

@@ -42,7 +42,7 @@ int CAbsenzDatei::WriteRecord(CImExSatz& satz)
 
     WriteLine("SAL;VNR;WDVH;ABWHZ;");
     std::string zeile = "1;";
-    const std::string vnr = satz.GetFeld(25);
+    const std::string vnr = satz.GetFeld(CLeFeld::PersonalNr);
     if (vnr.empty()) {
         AppendFeld(zeile, ErzeugeVnr(m_nVnrZaehler, TheDaten().m_strSchulNummer), kAbsfVnrBreite, 0);
         ++m_nVnrZaehler;

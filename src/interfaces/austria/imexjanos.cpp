@@ -57,15 +57,20 @@ int CImExJanos::ReadRecord(CImExSatz& satz)
     switch (art) {
     case kImExLehrer:
         satz.SetZeile(0, Spalte(1), CImExSatz::kFeldErsetzen);
-        SpaltenInFelder(*this, satz, {{0, 1}, {5, 2}, {20, 3}, {25, 4}, {1, 4}, {30, 5}, {24, 7}, {21, 8}, {27, 9}});
+        SpaltenInFelder(*this, satz, {{CElFeld::Name, 1}, {CElFeld::Langname, 2}, {CLeFeld::Vorname, 3},
+                                      {CLeFeld::PersonalNr, 4}, {CElFeld::Fremdschluessel, 4},
+                                      {CLeFeld::WochenSoll, 5}, {CLeFeld::Status, 7},
+                                      {CLeFeld::Titel, 8}, {CLeFeld::Stammschule, 9}});
         break;
     case kImExSchule:
         // The school data have no key.
-        SpaltenInFelder(*this, satz, {{5, 1}, {4, 2}, {8, 4}, {9, 5}});
+        SpaltenInFelder(*this, satz, {{CSchulFeld::SchulNummer, 1}, {CSchulFeld::Schulart, 2}, {CSchulFeld::Beginn, 4},
+                                      {CSchulFeld::Ende, 5}});
         break;
     case kImExKlasse:
         satz.SetZeile(0, Spalte(1), CImExSatz::kFeldErsetzen);
-        SpaltenInFelder(*this, satz, {{20, 2}, {22, 3}, {23, 4}, {24, 6}, {25, 7}});
+        SpaltenInFelder(*this, satz, {{CKlaFeld::Jahrgang, 2}, {CKlaFeld::Maennlich, 3}, {CKlaFeld::Weiblich, 4},
+                                      {CKlaFeld::Von, 6}, {CKlaFeld::Bis, 7}});
         break;
     case kImExUntZeile:
         // Weekly periods may carry decimals, but they are a number.
@@ -73,7 +78,8 @@ int CImExJanos::ReadRecord(CImExSatz& satz)
         // The teacher of a line is named by the teacher's foreign key.
         satz.SetSuchModus(kImExLehrer, 1);
         satz.SetZeile(0, "-" + Spalte(1), CImExSatz::kFeldErsetzen);
-        SpaltenInFelder(*this, satz, {{5, 2}, {8, 3}, {9, 4}, {10, 5}, {26, 6}});
+        SpaltenInFelder(*this, satz, {{CUntFeld::Wochenstunden, 2}, {CUntFeld::Klasse, 3}, {CUntFeld::Lehrer, 4},
+                                      {CUntFeld::Fach, 5}, {CUntFeld::Maennlich, 6}});
         break;
     default: break;
     }

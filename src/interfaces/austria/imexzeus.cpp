@@ -143,7 +143,8 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
         satz.SetFeld(CUntFeld::Nummer, Spalte(2));
         satz.SetZeile(2, alias, CImExSatz::kFeldErsetzen);
         satz.SetFeld(CUntFeld::Alias, alias);
-        SpaltenInFelder(*this, satz, {{23, 4}, {9, 5}, {8, 6}, {10, 7}, {5, 8}});
+        SpaltenInFelder(*this, satz, {{CUntFeld::Text, 4}, {CUntFeld::Lehrer, 5}, {CUntFeld::Klasse, 6},
+                                      {CUntFeld::Fach, 7}, {CUntFeld::Wochenstunden, 8}});
         return 0;
     }
     // One line per subject, teacher and class, each named by its key.
@@ -153,16 +154,23 @@ int CImExZeus::ReadRecord(CImExSatz& satz)
     }
     satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
     switch (eintrag->art) {
-    case kImExFach: SpaltenInFelder(*this, satz, {{5, 3}}); break;
+    case kImExFach: SpaltenInFelder(*this, satz, {{CElFeld::Langname, 3}}); break;
     case kImExLehrer: {
-        SpaltenInFelder(*this, satz, {{5, 3}, {20, 4}, {21, 5}, {25, 7}, {7, 8}, {24, 9}, {28, 10}, {47, 11}, {44, 12}});
+        SpaltenInFelder(*this, satz, {{CElFeld::Langname, 3}, {CLeFeld::Vorname, 4}, {CLeFeld::Titel, 5},
+                                      {CLeFeld::PersonalNr, 7}, {CElFeld::Text, 8}, {CLeFeld::Status, 9},
+                                      {CLeFeld::Geburtsdatum, 10}, {CLeFeld::Telefon, 11}, {CLeFeld::Email, 12}});
         const std::string geschlecht = Spalte(6);
         satz.SetFeld(CLeFeld::Geschlecht, geschlecht.starts_with('W') ? "1" : geschlecht.starts_with('M') ? "2" : geschlecht);
         break;
     }
-    case kImExLehrbefaehigung: SpaltenInFelder(*this, satz, {{20, 3}}); break;
-    case kImExKlasse: SpaltenInFelder(*this, satz, {{22, 3}, {23, 4}, {27, 5}}); break;
-    case kImExStTafel: SpaltenInFelder(*this, satz, {{6, 3}, {7, 4}, {8, 4}}); break;
+    case kImExLehrbefaehigung: SpaltenInFelder(*this, satz, {{CLbefFeld::Fach, 3}}); break;
+    case kImExKlasse:
+        SpaltenInFelder(*this, satz, {{CKlaFeld::Maennlich, 3}, {CKlaFeld::Weiblich, 4}, {CKlaFeld::Klassenlehrer, 5}});
+        break;
+    case kImExStTafel:
+        SpaltenInFelder(*this, satz,
+                        {{CStTafelFeld::Fach, 3}, {CStTafelFeld::WochenMin, 4}, {CStTafelFeld::WochenMax, 4}});
+        break;
     default: break;
     }
     return 0;

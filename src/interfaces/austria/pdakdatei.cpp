@@ -29,13 +29,16 @@ int CPdakDatei::ReadRecord(CImExSatz& satz)
         if (ElementSchluesselPruefen(kImExLehrer, 2, schluessel) < 0) return -1;
         satz.SetSatzArt(kImExLehrer);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenInFelder(*this, satz, {{0, 2}, {5, 3}, {20, 4}, {21, 5}});
+        SpaltenInFelder(*this, satz, {{CElFeld::Name, 2}, {CElFeld::Langname, 3}, {CLeFeld::Vorname, 4},
+                                      {CLeFeld::Titel, 5}});
     } else if (tag == "UN") {
         // The lesson is found by its foreign key.
         satz.SetSatzArt(kImExUntZeile);
         satz.SetZeile(1, schluessel, CImExSatz::kFeldErsetzen);
-        satz.SetFeld(3, Getrimmt(schluessel));
-        SpaltenInFelder(*this, satz, {{0, 2}, {8, 3}, {9, 4}, {10, 5}, {5, 6}, {21, 7}, {23, 8}});
+        satz.SetFeld(CUntFeld::Alias, Getrimmt(schluessel));
+        SpaltenInFelder(*this, satz, {{CUntFeld::Nummer, 2}, {CUntFeld::Klasse, 3}, {CUntFeld::Lehrer, 4},
+                                      {CUntFeld::Fach, 5}, {CUntFeld::Wochenstunden, 6}, {CUntFeld::WunschRaum, 7},
+                                      {CUntFeld::Text, 8}});
     } else {
         satz.Reset();
     }

@@ -213,12 +213,12 @@ int CSchueSta::ReadRecord(CImExSatz& satz)
 
     satz.ClearFelder();
     satz.SetZeile(0, nummer, 0);
-    satz.SetFeld(0, nummer);
-    satz.SetFeld(21, "");
-    satz.SetFeld(5, SchueStaFeld(felder, 3));
-    satz.SetFeld(20, SchueStaFeld(felder, 4));
-    satz.SetFeld(23, geschlecht);
-    satz.SetFeld(22, klasse);
+    satz.SetFeld(CElFeld::Name, nummer);
+    satz.SetFeld(CStudentFeld::IdNummer, "");
+    satz.SetFeld(CElFeld::Langname, SchueStaFeld(felder, 3));
+    satz.SetFeld(CStudentFeld::Vorname, SchueStaFeld(felder, 4));
+    satz.SetFeld(CStudentFeld::Geschlecht, geschlecht);
+    satz.SetFeld(CStudentFeld::Klasse, klasse);
 
     for (std::size_t n = 8; n < felder.size() && !felder[n].empty(); n += 3) {
         CSchueStaWahl wahl;

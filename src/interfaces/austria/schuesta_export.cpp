@@ -119,8 +119,8 @@ int CSchueSta::ExportLehrer()
         if (m_nVersion > 199) {
             CImExSatz satz(3);
             satz.LoadElement(le->m_strName, 0);
-            felder.push_back(satz.GetFeld(49));
-            felder.push_back(satz.GetFeld(24));
+            felder.push_back(satz.GetFeld(CLeFeld::ExternId));
+            felder.push_back(satz.GetFeld(CLeFeld::Status));
         }
         StepProgress();
     }

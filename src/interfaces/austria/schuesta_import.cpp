@@ -85,10 +85,10 @@ CUnt* CSchueSta::UnterrichtZurWahl(const CSchueStaWahl& wahl, int& neueNummer)
     if (unt != nullptr || !m_bAnlegen) return unt;
     CImExSatz satz(kSchueStaSatzUnterricht);
     satz.SetZeile(0, std::to_string(neueNummer--), 0);
-    satz.SetFeld(9, wahl.m_strLehrer);
-    satz.SetFeld(8, wahl.m_strKlasse);
-    satz.SetFeld(10, wahl.m_strFach);
-    satz.SetFeld(5, "1");
+    satz.SetFeld(CUntFeld::Lehrer, wahl.m_strLehrer);
+    satz.SetFeld(CUntFeld::Klasse, wahl.m_strKlasse);
+    satz.SetFeld(CUntFeld::Fach, wahl.m_strFach);
+    satz.SetFeld(CUntFeld::Wochenstunden, "1");
     satz.ImportUnterricht(unt);
     satz.CommitKind();
     return unt;

@@ -166,8 +166,8 @@ int CImExEStat::WriteKlasse(CImExSatz& satz)
     const auto zelle = [&](std::string_view text) { m_pTabelle->AddZelle(zeile, text, false); };
     const auto pruefung = [&](int nummer) { Pruefung(CEStatExportEintrag::kStammdaten, nummer, kla); };
     CEStatDaten& daten = GetEStatDaten();
-    const std::string name = satz.GetFeld(0);
-    const std::string statistik = satz.GetFeld(10);
+    const std::string name = satz.GetFeld(CElFeld::Name);
+    const std::string statistik = satz.GetFeld(CElFeld::Fremddaten);
 
     kla->m_strFremdschluessel = "-" + std::to_string(ElementIndex(kla) + 1);
     if (daten.IsProfilKlasse(*kla)) {
@@ -177,7 +177,7 @@ int CImExEStat::WriteKlasse(CImExSatz& satz)
     }
     zelle(kla->m_strFremdschluessel);
 
-    const std::string alias = satz.GetFeld(3);
+    const std::string alias = satz.GetFeld(CKlaFeld::Alias);
     zelle(!alias.empty() && !alias.starts_with(kAliasPrefix) ? alias : name);
 
     const std::string bildungsgang = Feld(statistik, 3);
@@ -192,7 +192,7 @@ int CImExEStat::WriteKlasse(CImExSatz& satz)
     if (Fehlt(profil)) pruefung(kOhneProfil);
     zelle(profil);
 
-    const std::string jahrgang = satz.GetFeld(20);
+    const std::string jahrgang = satz.GetFeld(CKlaFeld::Jahrgang);
     if (Fehlt(jahrgang)) pruefung(kOhneJahrgang);
     zelle(jahrgang);
 
@@ -220,8 +220,8 @@ int CImExEStat::WriteKlasse(CImExSatz& satz)
     zelle(std::to_string(wochen));
     zelle(m_strSchulstelle);
     CSchuljahr& jahr = TheSchuljahr();
-    zelle(DatumText(satz.GetFeld(24), jahr.GetBeginn()));
-    zelle(DatumText(satz.GetFeld(25), jahr.GetEnde()));
+    zelle(DatumText(satz.GetFeld(CKlaFeld::Von), jahr.GetBeginn()));
+    zelle(DatumText(satz.GetFeld(CKlaFeld::Bis), jahr.GetEnde()));
 
     // The training occupation, checked only for a Bildungsgang the
     // built-in pairs know: the table is not complete, so an unlisted one
@@ -268,7 +268,7 @@ int CImExEStat::WriteKlammerung(CImExSatz& satz)
     using namespace estatklassen;
     const auto* alias = static_cast<const CAlias*>(satz.m_pAktuell);
     if (alias == nullptr || m_pTabelle == nullptr) return 1;
-    const std::string name = satz.GetFeld(0);
+    const std::string name = satz.GetFeld(CAliasFeld::Name);
     if ((alias->m_nFlags & CAlias::kBehoerde) == 0 || !name.starts_with(kKlammerungPrefix)) return 1;
     CElListe* klassen = TheDaten().GetListe('K');
     auto* stat = klassen != nullptr

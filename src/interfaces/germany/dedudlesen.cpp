@@ -66,7 +66,9 @@ int CImExDedUD::ReadRecord(CImExSatz& satz)
     CImExFile::ReadRecord(satz);
     std::string fehler = ZeilenFehler();
     // A lesson line's weekly periods are a number.
-    if (fehler.empty() && satz.GetSatzArt(0) == kImExUntZeile) fehler = CImExSatzKern::KeineZahl(5, Spalte(5));
+    if (fehler.empty() && satz.GetSatzArt(0) == kImExUntZeile) {
+        fehler = CImExSatzKern::KeineZahl(CUntFeld::Wochenstunden, Spalte(5));
+    }
     // A line that cannot be taken fails its file: the school stays as it was.
     if (!fehler.empty()) {
         AblehnungMelden(fehler);
@@ -85,11 +87,11 @@ int CImExDedUD::ReadRecord(CImExSatz& satz)
 void CImExDedUD::LeseLehrer(CImExSatz& satz) const
 {
     satz.SetZeile(kZeileKurzname, Spalte(1), CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(20, Spalte(3), m_nFeldModus);
-    satz.SetFeld(21, Spalte(4), m_nFeldModus);
+    satz.SetFeld(CLeFeld::Vorname, Spalte(3), m_nFeldModus);
+    satz.SetFeld(CLeFeld::Titel, Spalte(4), m_nFeldModus);
     const std::string titel = Spalte(5);
-    satz.SetFeld(5, titel.empty() ? Spalte(2) : titel + " " + Spalte(2), m_nFeldModus);
-    satz.SetFeld(26, Spalte(6), CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(CElFeld::Langname, titel.empty() ? Spalte(2) : titel + " " + Spalte(2), m_nFeldModus);
+    satz.SetFeld(CLeFeld::Geschlecht, Spalte(6), CImExSatzKern::kFeldErsetzen);
 }
 
 void CImExDedUD::LeseFach(CImExSatz& satz) const
@@ -97,18 +99,18 @@ void CImExDedUD::LeseFach(CImExSatz& satz) const
     const std::string& schulart = TheDaten().m_strSchulart;
     if (!schulart.empty() && Spalte(4) != schulart) return;
     satz.SetZeile(kZeileKurzname, Spalte(1), CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(5, Spalte(2), m_nFeldModus);
-    satz.SetFeld(1, Spalte(3), CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(CElFeld::Langname, Spalte(2), m_nFeldModus);
+    satz.SetFeld(CElFeld::Fremdschluessel, Spalte(3), CImExSatzKern::kFeldErsetzen);
 }
 
 void CImExDedUD::LeseKlasse(CImExSatz& satz) const
 {
     if (FremdeSchulnummer(Spalte(4))) return;
     satz.SetZeile(kZeileKurzname, Spalte(1), CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(27, Spalte(2), m_nFeldModus);
+    satz.SetFeld(CKlaFeld::Klassenlehrer, Spalte(2), m_nFeldModus);
     const std::string text = Spalte(3);
-    satz.SetFeld(7, text.empty() ? std::string() : "(" + text + ")", m_nFeldModus);
-    satz.SetFeld(6, Spalte(6), CImExSatzKern::kFeldErsetzen);
+    satz.SetFeld(CElFeld::Text, text.empty() ? std::string() : "(" + text + ")", m_nFeldModus);
+    satz.SetFeld(CElFeld::Raum, Spalte(6), CImExSatzKern::kFeldErsetzen);
 }
 
 void CImExDedUD::LeseUnterricht(CImExSatz& satz) const
@@ -119,18 +121,18 @@ void CImExDedUD::LeseUnterricht(CImExSatz& satz) const
     const std::string fach = Spalte(3);
     // Lines of one coupling code, or of one column 1, build one lesson.
     satz.SetZeile(kZeileFremdschluessel, kopplung.empty() ? Spalte(1) : kopplung, CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(3, Spalte(1));
-    satz.SetFeld(8, klasse);
-    satz.SetFeld(10, fach);
-    satz.SetFeld(9, Spalte(4));
-    satz.SetFeld(5, Spalte(5));
-    if (!kopplung.empty()) satz.SetFeld(23, kopplung);
+    satz.SetFeld(CUntFeld::Alias, Spalte(1));
+    satz.SetFeld(CUntFeld::Klasse, klasse);
+    satz.SetFeld(CUntFeld::Fach, fach);
+    satz.SetFeld(CUntFeld::Lehrer, Spalte(4));
+    satz.SetFeld(CUntFeld::Wochenstunden, Spalte(5));
+    if (!kopplung.empty()) satz.SetFeld(CUntFeld::Text, kopplung);
     const std::string raum = Spalte(7);
     if (!raum.empty()) {
-        satz.SetFeld(21, raum);
+        satz.SetFeld(CUntFeld::WunschRaum, raum);
     } else {
-        if (std::string r = StammraumDedUD('K', klasse); !r.empty()) satz.SetFeld(21, r);
-        if (std::string r = StammraumDedUD('F', fach); !r.empty()) satz.SetFeld(20, r);
+        if (std::string r = StammraumDedUD('K', klasse); !r.empty()) satz.SetFeld(CUntFeld::WunschRaum, r);
+        if (std::string r = StammraumDedUD('F', fach); !r.empty()) satz.SetFeld(CUntFeld::Raum, r);
     }
-    satz.SetFeld(29, Spalte(8));
+    satz.SetFeld(CUntFeld::Statistik, Spalte(8));
 }

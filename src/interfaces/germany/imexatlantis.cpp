@@ -87,7 +87,7 @@ bool GanzGesperrt(const CImExSatz& satz)
 {
     const CElement* raum = static_cast<const CElement*>(satz.m_pAktuell);
     if (raum == nullptr && satz.GetElListe() != nullptr) {
-        raum = satz.GetElListe()->FindByName(satz.GetFeld(0), CElListe::kNameStill);
+        raum = satz.GetElListe()->FindByName(satz.GetFeld(CElFeld::Name), CElListe::kNameStill);
     }
     return raum != nullptr && raum->IsAllesGesperrt();
 }
@@ -157,7 +157,7 @@ int CImExAtlantis::WriteRecord(CImExSatz& satz)
     const int art = satz.GetSatzArt(0);
     const SAtlantisCode* eintrag = ArtEintrag(art);
     if (eintrag == nullptr || eintrag->export_.empty()) return 0;
-    if (art == kImExLehrer && satz.GetFeld(0).starts_with('?')) return 0;
+    if (art == kImExLehrer && satz.GetFeld(CElFeld::Name).starts_with('?')) return 0;
     if (art == kImExRaum && GanzGesperrt(satz)) return 0;
     AppendFeld(m_strZeile, eintrag->code, 0, 0);
     AppendFeld(m_strZeile, "I", 0, 0);

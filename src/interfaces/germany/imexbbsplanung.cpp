@@ -67,16 +67,16 @@ int CBbsPlanungFile::WriteRecord(CImExSatz& satz)
     const bool neu = std::find(m_apGeschrieben.begin(), m_apGeschrieben.end(), kla) == m_apGeschrieben.end();
     if (neu) m_apGeschrieben.push_back(kla);
     std::int32_t wert = 0;
-    satz.GetFeldInt(37, wert);
+    satz.GetFeldInt(CUntFeld::LeWert, wert);
     const int v = wert / 100;
     const CKoppZeile& zeile = unt->m_aKoppZeilen[static_cast<std::size_t>(satz.GetSub1())];
     const CElement* fach = zeile.GetElement(*unt, 'F');
     std::string fachText = fach != nullptr ? GetImExName(fach) : std::string();
-    if (fachText.empty()) fachText = satz.GetFeld(10);
+    if (fachText.empty()) fachText = satz.GetFeld(CUntFeld::Fach);
     const bool kurs = HatElementMerkmal(kla, "Kk") || unt->HasCodeChar("Kk", 0);
 
     Spalte(TheDaten().m_strSchulNummer, 5);
-    Spalte(satz.GetFeld(8), 10);
+    Spalte(satz.GetFeld(CUntFeld::Klasse), 10);
     Spalte(std::to_string(BbsKlassenPosition(kla)), 3);
     Spalte(kurs ? "KU" : "KL", 2);
     Spalte(fachText, 2);
@@ -84,7 +84,7 @@ int CBbsPlanungFile::WriteRecord(CImExSatz& satz)
     Spalte(std::to_string(neu ? v : 0), 6);
     Spalte("0", 6);
     Spalte(std::to_string(v / std::max(anzahl, 1)), 6);
-    Spalte(satz.GetFeld(9), 5);
+    Spalte(satz.GetFeld(CUntFeld::Lehrer), 5);
     Spalte("  ", 2);
     return CImExFile::WriteRecord(satz);
 }

@@ -34,12 +34,10 @@ namespace {
 constexpr int kFalscheSchulNr = 49203;
 constexpr int kSchluesselDatei = 7;
 constexpr int kWertEinheit = 100000;
-// Field 14 a teacher's first department, 25 the payroll number; fields 33
-// and 38 of a lesson record the line's language and "Art,Bez" text.
-constexpr int kFeldAbteilung = 14;
-constexpr int kFeldPersonalNr = 25;
-constexpr int kFeldSprache = 33;
-constexpr int kFeldArtBez = 38;
+// A lesson record's coupling-line texts carry the line's language (the
+// first) and its "Art,Bez" text (the second).
+constexpr CUntFeld kFeldSprache = CUntFeld::ZeilenText;
+constexpr CUntFeld kFeldArtBez = CUntFeld::ZeilenText2;
 constexpr std::size_t kBezeichnungLaenge = 7;
 
 // "%0.2f" with a decimal comma.
@@ -145,9 +143,9 @@ int CImExBrandenburg::ReadRecord(CImExSatz& satz)
         // One description per line, named by its key.
         if (ElementSchluesselPruefen(kSchluesselDatei, 1, spalte(1)) < 0) return -1;
         satz.SetZeile(0, spalte(1), CImExSatzKern::kFeldErsetzen);
-        satz.SetFeld(0, spalte(1));
-        satz.SetFeld(5, spalte(2));
-        satz.SetFeld(11, spalte(3));
+        satz.SetFeld(CElFeld::Name, spalte(1));
+        satz.SetFeld(CElFeld::Langname, spalte(2));
+        satz.SetFeld(CElFeld::Merkmal1, spalte(3));
         return 0;
     }
     if (satz.GetSatzArt(0) != kImExLehrer) return 1;
@@ -162,14 +160,14 @@ int CImExBrandenburg::ReadRecord(CImExSatz& satz)
     // One teacher per line, named by surname and forename.
     const std::string schluessel = CLehrerNamensSchluessel::Schluessel(spalte(3), spalte(4));
     if (ElementSchluesselPruefen(kImExLehrer, 3, Getrimmt(spalte(3)).empty() ? std::string() : schluessel) < 0) return -1;
-    satz.SetFeld(kFeldPersonalNr, spalte(2));
-    satz.SetFeld(5, spalte(3));
-    satz.SetFeld(20, spalte(4));
+    satz.SetFeld(CLeFeld::PersonalNr, spalte(2));
+    satz.SetFeld(CElFeld::Langname, spalte(3));
+    satz.SetFeld(CLeFeld::Vorname, spalte(4));
     std::string soll = spalte(5);
     std::replace(soll.begin(), soll.end(), ',', '.');
-    satz.SetFeld(30, soll);
+    satz.SetFeld(CLeFeld::WochenSoll, soll);
     satz.SetZeile(1, schluessel, CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(0, schluessel, CImExSatzKern::kFeldNeu);
+    satz.SetFeld(CElFeld::Name, schluessel, CImExSatzKern::kFeldNeu);
     return 0;
 }
 
@@ -224,7 +222,7 @@ int CImExBrandenburg::WriteRecord(CImExSatz& satz)
 
 int CImExBrandenburg::WriteLA(CImExSatz& satz)
 {
-    const CImExBrandenburgGruppe* gruppe = FindGruppe(satz.GetFeld(0));
+    const CImExBrandenburgGruppe* gruppe = FindGruppe(satz.GetFeld(CElFeld::Name));
     if (gruppe == nullptr) return 1;
     // Hundredths per alias, in the order the aliases first appear.
     std::vector<std::pair<std::string, long long>> summen;
@@ -240,8 +238,8 @@ int CImExBrandenburg::WriteLA(CImExSatz& satz)
     for (const auto& [alias, hundertstel] : summen) {
         std::string zeile;
         AppendFeld(zeile, TheDaten().m_strSchulNummer, 0, 0);
-        AppendFeld(zeile, Anfang(satz.GetFeld(kFeldAbteilung), 2), 0, 0);
-        AppendFeld(zeile, satz.GetFeld(kFeldPersonalNr), 0, 0);
+        AppendFeld(zeile, Anfang(satz.GetFeld(CLeFeld::Abteilung1), 2), 0, 0);
+        AppendFeld(zeile, satz.GetFeld(CLeFeld::PersonalNr), 0, 0);
         AppendFeld(zeile, alias, 0, 0);
         AppendFeld(zeile, Komma(static_cast<double>(hundertstel) / 100.0), 0, 1);
         ergebnis = WriteLine(zeile);
@@ -251,7 +249,7 @@ int CImExBrandenburg::WriteLA(CImExSatz& satz)
 
 int CImExBrandenburg::WriteLU(CImExSatz& satz)
 {
-    const CImExBrandenburgGruppe* gruppe = FindGruppe(satz.GetFeld(0));
+    const CImExBrandenburgGruppe* gruppe = FindGruppe(satz.GetFeld(CElFeld::Name));
     if (gruppe == nullptr) return 1;
     int ergebnis = 0;
     for (const CImExBrandenburgPosten& posten : gruppe->m_aPosten) {
@@ -270,7 +268,7 @@ int CImExBrandenburg::WriteLU(CImExSatz& satz)
         std::string zeile;
         AppendFeld(zeile, TheDaten().m_strSchulNummer, 0, 0);
         AppendFeld(zeile, AbteilungDerKlasse(kla), 0, 0);
-        AppendFeld(zeile, satz.GetFeld(kFeldPersonalNr), 0, 0);
+        AppendFeld(zeile, satz.GetFeld(CLeFeld::PersonalNr), 0, 0);
         if (artBez.empty()) {
             if (posten.m_nKlassen > 1) {
                 Problem(CBrandenburgProblem::kUnterricht, CBrandenburgProblem::kMehrereKlassenOhneArtBez, unt, nullptr);
@@ -331,8 +329,9 @@ int CImExBrandenburg::WriteLU(CImExSatz& satz)
 int CImExBrandenburg::WriteSK(CImExSatz& satz)
 {
     CElListe* studenten = TheDaten().GetListe('T');
-    auto* student = studenten != nullptr ? dynamic_cast<CStudent*>(studenten->FindByName(satz.GetFeld(0), CElListe::kNameStill))
-                                         : nullptr;
+    CElement* element = studenten != nullptr ? studenten->FindByName(satz.GetFeld(CElFeld::Name), CElListe::kNameStill)
+                                             : nullptr;
+    auto* student = dynamic_cast<CStudent*>(element);
     if (student == nullptr) return 0;
     const int index = satz.GetSub1();
     if (index < 0 || index >= static_cast<int>(student->m_apWahlen.size())) return 0;

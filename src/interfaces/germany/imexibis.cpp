@@ -97,28 +97,35 @@ std::string VertretungSatz(const CImExSatz& quelle)
 {
     CIbisSatz satz(kVertretungSatzLaenge);
     std::int32_t nummer = 0;
-    quelle.GetFeldInt(0, nummer);
+    quelle.GetFeldInt(CVertretungFeld::Nummer, nummer);
     satz.Zahl32(0, static_cast<std::uint32_t>(nummer));
-    const std::string datum = quelle.GetFeld(8);
+    const std::string datum = quelle.GetFeld(CVertretungFeld::Datum);
     const std::string_view ymd = datum;
     satz.Datum(IbisDezimal(ymd.substr(0, 4)), IbisDezimal(ymd.substr(std::min<std::size_t>(4, ymd.size()), 2)),
                IbisDezimal(ymd.size() >= 2 ? ymd.substr(ymd.size() - 2) : ymd));
     std::int32_t stunde = 0;
-    quelle.GetFeldInt(9, stunde);
+    quelle.GetFeldInt(CVertretungFeld::Stunde, stunde);
     satz.Byte(8, static_cast<std::uint32_t>(stunde));
     struct SFeld {
         std::size_t position;
         std::size_t laenge;
-        int feld;
+        CVertretungFeld feld;
     };
     constexpr SFeld kFelder[] = {
-        {9, kIbisNameFeld, 10},   {20, kIbisNameFeld, 11},  {31, kIbisNameFeld, 12},  {42, kIbisNameFeld, 14},
-        {53, kIbisNameFeld, 16},  {64, kIbisNameFeld, 17},  {75, kIbisNameFeld, 2},   {86, kIbisTextFeld, 18},
-        {187, kIbisTextFeld, 22}, {288, kIbisTextFeld, 20},
+        {9, kIbisNameFeld, CVertretungFeld::Lehrer},
+        {20, kIbisNameFeld, CVertretungFeld::VtrLehrer},
+        {31, kIbisNameFeld, CVertretungFeld::Fach},
+        {42, kIbisNameFeld, CVertretungFeld::VtrFach},
+        {53, kIbisNameFeld, CVertretungFeld::Raum},
+        {64, kIbisNameFeld, CVertretungFeld::VtrRaum},
+        {75, kIbisNameFeld, CVertretungFeld::Statistik},
+        {86, kIbisTextFeld, CVertretungFeld::Klassen},
+        {187, kIbisTextFeld, CVertretungFeld::AbsenzLangname},
+        {288, kIbisTextFeld, CVertretungFeld::Text},
     };
     for (const SFeld& f : kFelder) satz.Text(f.position, f.laenge, quelle.GetFeld(f.feld));
     std::int32_t typ = 0;
-    quelle.GetFeldInt(21, typ);
+    quelle.GetFeldInt(CVertretungFeld::Flags, typ);
     satz.Zahl32(389, static_cast<std::uint32_t>(typ));
     return satz.Nehmen();
 }

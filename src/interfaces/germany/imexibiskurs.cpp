@@ -102,18 +102,18 @@ int CImExIbisKurs::ReadRecord(CImExSatz& satz)
     };
     const std::string code = spalte(1);
     const std::string schluessel = spalte(2);
-    const auto nach = [&](int n, int feld) { satz.SetFeld(feld, spalte(n)); };
+    const auto nach = [&](int n, CImExFeld feld) { satz.SetFeld(feld, spalte(n)); };
     if (code == "ST") {
         // One line per student, named by its key.
         if (ElementSchluesselPruefen(kImExStudent, 2, schluessel) < 0) return -1;
         satz.SetSatzArt(kImExStudent);
         satz.SetZeile(0, schluessel, CImExSatzKern::kFeldErsetzen);
-        satz.SetFeld(0, schluessel);
-        nach(3, 5);
-        nach(4, 20);
-        nach(5, 26);
-        nach(7, 22);
-        nach(8, 23);
+        satz.SetFeld(CElFeld::Name, schluessel);
+        nach(3, CElFeld::Langname);
+        nach(4, CStudentFeld::Vorname);
+        nach(5, CStudentFeld::Geburtsdatum);
+        nach(7, CStudentFeld::Klasse);
+        nach(8, CStudentFeld::Geschlecht);
         return 0;
     }
     if (code == "KU") {
@@ -121,16 +121,16 @@ int CImExIbisKurs::ReadRecord(CImExSatz& satz)
         satz.SetSatzArt(kImExUntZeile);
         satz.AddOptions(kOptKursImport);
         satz.SetZeile(0, std::to_string(m_nUntZaehler--), CImExSatzKern::kFeldErsetzen);
-        nach(2, 10);
-        nach(3, 5);
-        nach(4, 9);
-        nach(5, 8);
+        nach(2, CUntFeld::Fach);
+        nach(3, CUntFeld::Wochenstunden);
+        nach(4, CUntFeld::Lehrer);
+        nach(5, CUntFeld::Klasse);
         return 0;
     }
     if (code == "KW") {
         satz.SetSatzArt(kImExKurswahl);
         satz.SetZeile(0, schluessel, CImExSatzKern::kFeldErsetzen);
-        satz.SetFeld(0, schluessel);
+        satz.SetFeld(CElFeld::Name, schluessel);
         return LeseKurswahl(satz, schluessel);
     }
     // A line of another code (or an empty line) imports nothing: the record
@@ -144,8 +144,8 @@ int CImExIbisKurs::LeseKurswahl(CImExSatz& satz, const std::string& student)
     GetQuotedFeld(7, gewaehlt);
     std::string text;
     GetQuotedFeld(6, text);
-    satz.SetFeld(28, text);
-    satz.SetFeld(21, gewaehlt);
+    satz.SetFeld(CKursWahlFeld::Text, text);
+    satz.SetFeld(CKursWahlFeld::Fach, gewaehlt);
     if (IbisWildcard(gewaehlt)) {
         Melden(kMeldungWildcard, FormatLinguaText(kFehlerTexte, 1, student.c_str(), gewaehlt.c_str()));
         return 1;
@@ -173,9 +173,9 @@ int CImExIbisKurs::LeseKurswahl(CImExSatz& satz, const std::string& student)
                 gefunden = true;
             }
         }
-        if (gefunden) satz.SetFeld(21, erster);
+        if (gefunden) satz.SetFeld(CKursWahlFeld::Fach, erster);
     }
-    satz.SetFeld(25, liste);
+    satz.SetFeld(CKursWahlFeld::AltFaecher, liste);
     return 0;
 }
 
@@ -207,7 +207,7 @@ int CImExIbisKurs::WriteRecord(CImExSatz& satz)
 {
     std::string zeile;
     const auto feld = [&](const std::string& text) { AppendFeld(zeile, EinzeiligerText(text), 0, 0); };
-    const auto satzFeld = [&](int n) { feld(satz.GetFeld(n)); };
+    const auto satzFeld = [&](CImExFeld n) { feld(satz.GetFeld(n)); };
     switch (satz.GetSatzArt(0)) {
     case kImExStudent:
     case kImExKurswahl: {
@@ -215,24 +215,24 @@ int CImExIbisKurs::WriteRecord(CImExSatz& satz)
         if (student == nullptr || !PasstStudent(*student)) return 0;
         if (satz.GetSatzArt(0) == kImExStudent) {
             feld("ST");
-            satzFeld(0);
-            satzFeld(5);
-            satzFeld(20);
-            satzFeld(26);
+            satzFeld(CElFeld::Name);
+            satzFeld(CElFeld::Langname);
+            satzFeld(CStudentFeld::Vorname);
+            satzFeld(CStudentFeld::Geburtsdatum);
             feld(student->m_pKlasse != nullptr ? std::to_string(student->m_pKlasse->m_nJahrgang) : std::string());
-            satzFeld(22);
-            satzFeld(23);
+            satzFeld(CStudentFeld::Klasse);
+            satzFeld(CStudentFeld::Geschlecht);
             break;
         }
         feld("KW");
-        satzFeld(0);
+        satzFeld(CElFeld::Name);
         feld(student->m_strLangname);
         feld(student->m_strVorname);
         const bool ohneDatum = student->m_Geburtsdatum.IsEmpty() || (student->m_nStudentFlags & CStudent::kGeburtLeer) != 0;
         feld(ohneDatum ? std::string() : student->m_Geburtsdatum.YmdText());
-        satzFeld(28);
-        satzFeld(21);
-        const std::vector<std::string> alternativen = IbisListenEintraege(satz.GetFeld(25));
+        satzFeld(CKursWahlFeld::Text);
+        satzFeld(CKursWahlFeld::Fach);
+        const std::vector<std::string> alternativen = IbisListenEintraege(satz.GetFeld(CKursWahlFeld::AltFaecher));
         for (std::size_t i = 0; i < kLetzteAlternative - kErsteAlternative + 1; ++i) {
             feld(i < alternativen.size() ? alternativen[i] : std::string());
         }
@@ -246,12 +246,12 @@ int CImExIbisKurs::WriteRecord(CImExSatz& satz)
         const CKurs* kurs = kursplanung::FindKurs(unt, fach);
         if (kurs == nullptr || !kurs->HatJahrgang(m_nJahrgang) || !kurs->HatKlasse(m_pKlasse)) return 0;
         feld("KU");
-        satzFeld(10);
+        satzFeld(CUntFeld::Fach);
         std::int32_t zwoelftel = 0;
-        satz.GetFeldInt(5, zwoelftel);
+        satz.GetFeldInt(CUntFeld::Wochenstunden, zwoelftel);
         feld(std::to_string(zwoelftel / kIbisZwoelftel));
-        satzFeld(9);
-        satzFeld(8);
+        satzFeld(CUntFeld::Lehrer);
+        satzFeld(CUntFeld::Klasse);
         break;
     }
     default: return 0;

@@ -83,7 +83,7 @@ int CImExMagellan::WriteRecord(CImExSatz& satz)
     m_strZeile.clear();
     switch (satz.GetSatzArt(0)) {
     case kImExLehrer:
-        if (satz.GetFeld(0).starts_with('?')) return 0;
+        if (satz.GetFeld(CElFeld::Name).starts_with('?')) return 0;
         Text(satz, 0, 6);
         Text(satz, 20, 30);
         Text(satz, 5, 30);

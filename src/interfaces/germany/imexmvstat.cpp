@@ -21,15 +21,6 @@
 
 namespace {
 
-constexpr int kMvFeldName = 0;
-constexpr int kMvFeldId = 1;
-constexpr int kMvFeldLangname = 5;
-constexpr int kMvFeldVorname = 20;
-constexpr int kMvFeldTitel = 21;
-constexpr int kMvFeldLeGeschlecht = 26;
-constexpr int kMvFeldLeGeburt = 28;
-constexpr int kMvFeldStGeschlecht = 23;
-constexpr int kMvFeldStGeburt = 26;
 // The catalogue's own data comes before its values.
 constexpr int kMvKatalogKopf = 3;
 
@@ -38,7 +29,7 @@ std::string MvKindText(pugi::xml_node knoten, std::string_view name) { return Fi
 pugi::xml_node MvKind(pugi::xml_node knoten, std::string_view name) { return FindChildByAttribute(knoten, name, {}, {}); }
 
 // The field only for a text: a missing child leaves it empty.
-void MvFeld(CImExSatz& satz, int feld, const std::string& text)
+void MvFeld(CImExSatz& satz, CImExFeld feld, const std::string& text)
 {
     if (!text.empty()) satz.SetFeld(feld, text);
 }
@@ -80,17 +71,17 @@ int MVStatBilingual(std::string_view text)
 void CMVStatAbgleichEintrag::Apply()
 {
     if (m_pElement == nullptr) return;
-    const auto setze = [this](int feld, std::string& ziel) {
+    const auto setze = [this](CImExFeld feld, std::string& ziel) {
         const std::string text = Feld(feld);
         if (!text.empty()) ziel = text;
     };
-    setze(kMvFeldName, m_pElement->m_strName);
-    setze(kMvFeldLangname, m_pElement->m_strLangname);
+    setze(CElFeld::Name, m_pElement->m_strName);
+    setze(CElFeld::Langname, m_pElement->m_strLangname);
     if (auto* le = dynamic_cast<CLe*>(m_pElement); le != nullptr && m_cArt == 'L') {
-        setze(kMvFeldVorname, le->m_strVorname);
-        setze(kMvFeldTitel, le->m_strTitel);
+        setze(CLeFeld::Vorname, le->m_strVorname);
+        setze(CLeFeld::Titel, le->m_strTitel);
     } else if (auto* student = dynamic_cast<CStudent*>(m_pElement); student != nullptr && m_cArt == 'T') {
-        setze(kMvFeldVorname, student->m_strVorname);
+        setze(CStudentFeld::Vorname, student->m_strVorname);
     }
     m_pElement->MarkChanged(0);
 }
@@ -182,7 +173,7 @@ int CMVStatXml::ReadRecord(CImExSatz& satz)
     if (CImExXml::ReadRecord(satz) != 0) return -1;
     const pugi::xml_node zeile = GetAktuelleZeile();
     const auto schluessel = [&satz](const std::string& id) {
-        satz.SetFeld(kMvFeldId, id);
+        satz.SetFeld(CElFeld::Fremdschluessel, id);
         satz.SetZeile(1, id, CImExSatzKern::kFeldErsetzen);
     };
     switch (satz.GetSatzArt(0)) {
@@ -190,30 +181,30 @@ int CMVStatXml::ReadRecord(CImExSatz& satz)
         schluessel(MvKindText(zeile, "Lehrernummer"));
         const pugi::xml_node grund = MvKind(MvKind(zeile, "Lehrerdaten"), "Grunddaten");
         const std::string name = MvKindText(grund, "Name");
-        MvFeld(satz, kMvFeldName, name);
-        MvFeld(satz, kMvFeldLangname, name);
-        MvFeld(satz, kMvFeldVorname, MvKindText(grund, "Vorname"));
-        MvFeld(satz, kMvFeldTitel, MvKindText(grund, "Titel"));
-        satz.SetFeld(kMvFeldLeGeschlecht, MVStatGeschlecht(MvKindText(grund, "Geschlecht")));
-        satz.SetFeld(kMvFeldLeGeburt, MVStatDatum(MvKindText(grund, "Geburtsdatum")));
+        MvFeld(satz, CElFeld::Name, name);
+        MvFeld(satz, CElFeld::Langname, name);
+        MvFeld(satz, CLeFeld::Vorname, MvKindText(grund, "Vorname"));
+        MvFeld(satz, CLeFeld::Titel, MvKindText(grund, "Titel"));
+        satz.SetFeld(CLeFeld::Geschlecht, MVStatGeschlecht(MvKindText(grund, "Geschlecht")));
+        satz.SetFeld(CLeFeld::Geburtsdatum, MVStatDatum(MvKindText(grund, "Geburtsdatum")));
         return 0;
     }
     case kImExKlasse: {
         const std::string name = MvKindText(zeile, "Klassenname");
         schluessel(name);
-        MvFeld(satz, kMvFeldName, name);
-        MvFeld(satz, kMvFeldLangname, name);
+        MvFeld(satz, CElFeld::Name, name);
+        MvFeld(satz, CElFeld::Langname, name);
         return 0;
     }
     case kImExStudent: {
         schluessel(MvKindText(zeile, "Schuelernummer"));
         const pugi::xml_node grund = MvKind(MvKind(zeile, "Schuelerdaten"), "Grunddaten");
         const std::string name = MvKindText(grund, "Name");
-        MvFeld(satz, kMvFeldName, name);
-        MvFeld(satz, kMvFeldLangname, name);
-        MvFeld(satz, kMvFeldVorname, MvKindText(grund, "Vorname"));
-        satz.SetFeld(kMvFeldStGeschlecht, MVStatGeschlecht(MvKindText(grund, "Geschlecht")));
-        satz.SetFeld(kMvFeldStGeburt, MVStatDatum(MvKindText(grund, "Geburtsdatum")));
+        MvFeld(satz, CElFeld::Name, name);
+        MvFeld(satz, CElFeld::Langname, name);
+        MvFeld(satz, CStudentFeld::Vorname, MvKindText(grund, "Vorname"));
+        satz.SetFeld(CStudentFeld::Geschlecht, MVStatGeschlecht(MvKindText(grund, "Geschlecht")));
+        satz.SetFeld(CStudentFeld::Geburtsdatum, MVStatDatum(MvKindText(grund, "Geburtsdatum")));
         return 0;
     }
     case kImExFach: return ReadFach(satz, zeile);
@@ -225,10 +216,10 @@ int CMVStatXml::ReadFach(CImExSatz& satz, pugi::xml_node zeile)
 {
     const std::string id = MvKindText(zeile, "Katalogwert_ID");
     if (CompareNational(id, "999") == 0) return 1;
-    satz.SetFeld(kMvFeldId, id);
+    satz.SetFeld(CElFeld::Fremdschluessel, id);
     satz.SetZeile(1, id, CImExSatzKern::kFeldErsetzen);
-    MvFeld(satz, kMvFeldName, MvKindText(zeile, "Kurz"));
-    MvFeld(satz, kMvFeldLangname, MvKindText(zeile, "Lang"));
+    MvFeld(satz, CElFeld::Name, MvKindText(zeile, "Kurz"));
+    MvFeld(satz, CElFeld::Langname, MvKindText(zeile, "Lang"));
     return 0;
 }
 
@@ -287,7 +278,7 @@ void CMVStatXml::Abgleichen(const MVStatAbgleichFn& abgleich)
             eintrag->Apply();
             geaendert = true;
         } else if (eintrag->m_bChecked != 0) {
-            eintrag->m_Satz.SetZeile(0, eintrag->Feld(kMvFeldName), CImExSatzKern::kFeldErsetzen);
+            eintrag->m_Satz.SetZeile(0, eintrag->Feld(CElFeld::Name), CImExSatzKern::kFeldErsetzen);
             CElement* neu = nullptr;
             if (eintrag->m_Satz.ImportElement(neu, 1) == 0) geaendert = true;
             // A value the school refuses (a birth date that is no day) is

@@ -57,10 +57,10 @@ int CNrwMehrarbeitFile::WriteRecord(CImExSatz& satz)
     const auto* lehrer = static_cast<const CLe*>(static_cast<CElement*>(satz.m_pAktuell));
     m_strZeile.clear();
     if (lehrer == nullptr || HatElementMerkmal(lehrer, "-")) return 0;
-    AppendFeld(m_strZeile, satz.GetFeld(5), 0, 0);
-    AppendFeld(m_strZeile, satz.GetFeld(20), 0, 0);
-    AppendFeld(m_strZeile, NrwGeburtsdatum(satz.GetFeld(28)), 0, 0);
-    AppendFeld(m_strZeile, satz.GetFeld(25), 0, 0);
+    AppendFeld(m_strZeile, satz.GetFeld(CElFeld::Langname), 0, 0);
+    AppendFeld(m_strZeile, satz.GetFeld(CLeFeld::Vorname), 0, 0);
+    AppendFeld(m_strZeile, NrwGeburtsdatum(satz.GetFeld(CLeFeld::Geburtsdatum)), 0, 0);
+    AppendFeld(m_strZeile, satz.GetFeld(CLeFeld::PersonalNr), 0, 0);
     const bool ohneSatz = (lehrer->m_nLeFlagsC & CLe::kStundensatzLeer) != 0;
     AppendFeld(m_strZeile, NrwFormat("%04d", ohneSatz ? 0 : lehrer->m_nStundensatz / 10), 0, 0);
     int monat = m_nMonat;

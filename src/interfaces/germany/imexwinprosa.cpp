@@ -19,6 +19,16 @@ namespace {
 constexpr int kWinprosaZwoelftel = 12;
 // The lines that give one element each.
 constexpr std::array kWinprosaElemente{SElementTag{"St", kImExStudent}, SElementTag{"BA", kImExUntFolg}};
+// The columns of the lines, in their order.
+constexpr std::array<CImExFeld, 11> kWinprosaStudent{
+    CElFeld::Name,  CElFeld::Langname,     CElFeld::Text,         CElFeld::Beschreibung, CElFeld::Merkmal1,
+    CElFeld::Merkmal2, CElFeld::Flags,     CStudentFeld::Vorname, CStudentFeld::IdNummer, CStudentFeld::Klasse,
+    CStudentFeld::Geschlecht,
+};
+constexpr std::array<CImExFeld, 4> kWinprosaStunde{CUntFeld::Fach, CUntFeld::Lehrer, CUntStundeFeld::Raum,
+                                                   CUntStundeFeld::Tag};
+constexpr std::array<CImExFeld, 3> kWinprosaBand{CUntFolgeFeld::Name, CUntFolgeFeld::Einstellung,
+                                                 CUntFolgeFeld::KlassenText};
 
 // The lesson of a lesson or placement record has students.
 bool WinprosaMitSchuelern(const CImExSatz& satz)
@@ -27,7 +37,7 @@ bool WinprosaMitSchuelern(const CImExSatz& satz)
     return unt != nullptr && unt->HasSchueler();
 }
 
-int WinprosaZahl(const CImExSatz& satz, int feld)
+int WinprosaZahl(const CImExSatz& satz, CImExFeld feld)
 {
     std::int32_t wert = 0;
     satz.GetFeldInt(feld, wert);
@@ -60,24 +70,27 @@ int CImExWinprosa::ReadRecord(CImExSatz& satz)
     if (code == "St") {
         satz.SetSatzArt(kImExStudent);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(*this, satz, {5, 7, 8, 11, 12, 2, 20, 21, 22, 23});
+        SpaltenLesen(*this, satz,
+                     {CElFeld::Langname, CElFeld::Text, CElFeld::Beschreibung, CElFeld::Merkmal1, CElFeld::Merkmal2,
+                      CElFeld::Flags, CStudentFeld::Vorname, CStudentFeld::IdNummer, CStudentFeld::Klasse,
+                      CStudentFeld::Geschlecht});
     } else if (code == "Ku") {
         satz.SetSatzArt(kImExUntZeile);
         satz.AddOptions(CImExSatz::kOptSchuelerListe | kOptListen);
         // A key no lesson has: the record makes a new lesson.
         satz.SetZeile(0, std::to_string(m_nUntZaehler--), CImExSatz::kFeldErsetzen);
-        satz.SetFeld(10, schluessel);
-        SpaltenLesen(*this, satz, {5, 9, 8});
+        satz.SetFeld(CUntFeld::Fach, schluessel);
+        SpaltenLesen(*this, satz, {CUntFeld::Wochenstunden, CUntFeld::Lehrer, CUntFeld::Klasse});
     } else if (code == "KW") {
         satz.SetSatzArt(kImExKurswahl);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
-        SpaltenLesen(*this, satz, {-1, 23, 21, 25});
+        SpaltenLesen(*this, satz, {-1, CKursWahlFeld::Klasse, CKursWahlFeld::Fach, CKursWahlFeld::AltFaecher});
     } else if (code == "BA") {
         satz.SetSatzArt(kImExUntFolg);
         satz.SetZeile(0, schluessel, CImExSatz::kFeldErsetzen);
         // Always a course band.
-        satz.SetFeld(20, "2");
-        SpaltenLesen(*this, satz, {21, 24, 25});
+        satz.SetFeld(CUntFolgeFeld::Art, "2");
+        SpaltenLesen(*this, satz, {CUntFolgeFeld::Einstellung, CUntFolgeFeld::KlassenText, CUntFolgeFeld::Klassen});
     }
     return 0;
 }
@@ -88,7 +101,7 @@ int CImExWinprosa::WriteRecord(CImExSatz& satz)
     switch (satz.GetSatzArt(0)) {
     case kImExStudent:
         m_strZeile = "St;";
-        for (const int feld : {0, 5, 7, 8, 11, 12, 2, 20, 21, 22, 23}) Spalte(satz.GetFeld(feld));
+        for (const CImExFeld feld : kWinprosaStudent) Spalte(satz.GetFeld(feld));
         break;
     case kImExUntZeile:
         if (!WinprosaMitSchuelern(satz)) {
@@ -96,19 +109,19 @@ int CImExWinprosa::WriteRecord(CImExSatz& satz)
             return 0;
         }
         m_strZeile = "Ku;";
-        Spalte(satz.GetFeld(10));
-        Spalte(std::to_string(WinprosaZahl(satz, 5) / kWinprosaZwoelftel));
-        Spalte(satz.GetFeld(9));
-        Spalte(satz.GetFeld(8));
+        Spalte(satz.GetFeld(CUntFeld::Fach));
+        Spalte(std::to_string(WinprosaZahl(satz, CUntFeld::Wochenstunden) / kWinprosaZwoelftel));
+        Spalte(satz.GetFeld(CUntFeld::Lehrer));
+        Spalte(satz.GetFeld(CUntFeld::Klasse));
         break;
     case kImExKurswahl: {
         const auto* student = dynamic_cast<const CStudent*>(static_cast<const CElement*>(satz.m_pAktuell));
         m_strZeile = "KW;";
-        Spalte(satz.GetFeld(0));
+        Spalte(satz.GetFeld(CElFeld::Name));
         Spalte(student != nullptr ? student->m_strIdNummer : std::string());
         Spalte(student != nullptr && student->m_pKlasse != nullptr ? student->m_pKlasse->m_strName : std::string());
-        Spalte(satz.GetFeld(21));
-        Spalte(satz.GetFeld(25));
+        Spalte(satz.GetFeld(CKursWahlFeld::Fach));
+        Spalte(satz.GetFeld(CKursWahlFeld::AltFaecher));
         break;
     }
     case kImExStunde:
@@ -117,15 +130,15 @@ int CImExWinprosa::WriteRecord(CImExSatz& satz)
             return 0;
         }
         m_strZeile = "ZT;";
-        for (const int feld : {10, 9, 21, 22}) Spalte(satz.GetFeld(feld));
-        Spalte(std::to_string(WinprosaZahl(satz, 23) / kWinprosaZwoelftel + 1));
-        Spalte(satz.GetFeld(25));
-        Spalte(satz.GetFeld(26));
+        for (const CImExFeld feld : kWinprosaStunde) Spalte(satz.GetFeld(feld));
+        Spalte(std::to_string(WinprosaZahl(satz, CUntStundeFeld::Position) / kWinprosaZwoelftel + 1));
+        Spalte(satz.GetFeld(CUntStundeFeld::Beginn));
+        Spalte(satz.GetFeld(CUntStundeFeld::Ende));
         break;
     case kImExUntFolg:
-        if (satz.GetFeld(20) != "2") return 0;
+        if (satz.GetFeld(CUntFolgeFeld::Art) != "2") return 0;
         m_strZeile = "BA;";
-        for (const int feld : {0, 21, 24}) Spalte(satz.GetFeld(feld));
+        for (const CImExFeld feld : kWinprosaBand) Spalte(satz.GetFeld(feld));
         break;
     default: break;
     }

@@ -54,11 +54,11 @@ SXxlZeilenWerte XxlZeilenWerte(CUnt& unt, int zeile)
     satz.SetUnterricht(&unt);
     unt.WriteImEx(satz);
     SXxlZeilenWerte werte;
-    satz.GetFeldInt(5, werte.zwoelftel);
-    satz.GetFeldInt(37, werte.wert);
-    werte.fach = satz.GetFeld(10);
-    werte.text = satz.GetFeld(33);
-    if (werte.text.empty()) werte.text = satz.GetFeld(23);
+    satz.GetFeldInt(CUntFeld::Wochenstunden, werte.zwoelftel);
+    satz.GetFeldInt(CUntFeld::LeWert, werte.wert);
+    werte.fach = satz.GetFeld(CUntFeld::Fach);
+    werte.text = satz.GetFeld(CUntFeld::ZeilenText);
+    if (werte.text.empty()) werte.text = satz.GetFeld(CUntFeld::Text);
     return werte;
 }
 

@@ -58,7 +58,7 @@ std::string RhpfTeil(const std::string& text, std::size_t von, std::size_t anzah
     return von - 1 < text.size() ? text.substr(von - 1, anzahl) : std::string();
 }
 
-int RhpfGanzzahl(const CImExSatz& satz, int feld)
+int RhpfGanzzahl(const CImExSatz& satz, CImExFeld feld)
 {
     std::int32_t wert = 0;
     satz.GetFeldInt(feld, wert);
@@ -140,17 +140,17 @@ int CRhpfKlassen::FromRecord(CImExSatz& satz)
 {
     Leeren();
     Text("SNR", RhpfSchulNummer());
-    Text("KLBEZI", satz.GetFeld(0));
-    Text("KLBEZ", satz.GetFeld(3));
+    Text("KLBEZI", satz.GetFeld(CElFeld::Name));
+    Text("KLBEZ", satz.GetFeld(CKlaFeld::Alias));
     // The class's text carries the codes from character 1 to 12.
-    if (const std::string codes = satz.GetFeld(7); codes.size() >= 12) {
+    if (const std::string codes = satz.GetFeld(CElFeld::Text); codes.size() >= 12) {
         Text("FKLART", RhpfTeil(codes, 1, 1));
         Text("BERFLD", RhpfTeil(codes, 2, 2));
         Text("FKLBKZ", RhpfTeil(codes, 4, 8));
         Text("ORGF", RhpfTeil(codes, 12, 1));
     }
-    Text("KLSTKL", std::to_string(RhpfGanzzahl(satz, 20)));
-    Zahl("WST", RhpfGanzzahl(satz, 26));
+    Text("KLSTKL", std::to_string(RhpfGanzzahl(satz, CKlaFeld::Jahrgang)));
+    Zahl("WST", RhpfGanzzahl(satz, CKlaFeld::Wochenstunden));
     return 0;
 }
 
@@ -159,9 +159,9 @@ CRhpfKlSollSt::CRhpfKlSollSt() : CRhpfTabelle(kRhpfKlSollStFelder) {}
 int CRhpfKlSollSt::FromRecord(CImExSatz& satz)
 {
     Leeren();
-    const std::string klasse = satz.GetFeld(8);
-    const std::string lehrer = satz.GetFeld(9);
-    std::string fach = satz.GetFeld(10);
+    const std::string klasse = satz.GetFeld(CUntFeld::Klasse);
+    const std::string lehrer = satz.GetFeld(CUntFeld::Lehrer);
+    std::string fach = satz.GetFeld(CUntFeld::Fach);
     if (klasse.empty() || lehrer.empty() || fach.empty()) return 1;
     // The subject's own alias for the authorities replaces its name.
     if (CElement* element = TheDaten().GetListe('F')->FindByName(fach, 0); element != nullptr) {
@@ -173,7 +173,7 @@ int CRhpfKlSollSt::FromRecord(CImExSatz& satz)
     Text("KLASSE", klasse);
     Text("LEHRER", lehrer);
     Text("LBST", fach);
-    Zahl("SOLL", RhpfGanzzahl(satz, 5) / kRhpfZwoelftel);
+    Zahl("SOLL", RhpfGanzzahl(satz, CUntFeld::Wochenstunden) / kRhpfZwoelftel);
     return 0;
 }
 
@@ -183,23 +183,23 @@ int CRhpfLehrer::FromRecord(CImExSatz& satz)
 {
     Leeren();
     Text("SNR", RhpfSchulNummer());
-    Text("LFDNRL", satz.GetFeld(25));
-    Text("NAME", satz.GetFeld(5));
-    Text("VORNAME", satz.GetFeld(20));
-    Text("KUERZEL", satz.GetFeld(0));
-    const std::string amt = satz.GetFeld(15);
-    Text("AMTSB", amt.empty() ? satz.GetFeld(8) : amt);
-    const std::string text = satz.GetFeld(7);
+    Text("LFDNRL", satz.GetFeld(CLeFeld::PersonalNr));
+    Text("NAME", satz.GetFeld(CElFeld::Langname));
+    Text("VORNAME", satz.GetFeld(CLeFeld::Vorname));
+    Text("KUERZEL", satz.GetFeld(CElFeld::Name));
+    const std::string amt = satz.GetFeld(CElFeld::BeschreibungText);
+    Text("AMTSB", amt.empty() ? satz.GetFeld(CElFeld::Beschreibung) : amt);
+    const std::string text = satz.GetFeld(CElFeld::Text);
     if (text.size() >= 2) Text("ZUGRD", RhpfTeil(text, 1, 2));
     if (text.size() >= 4) Text("ABGRD", RhpfTeil(text, 3, 2));
-    Text("GESCHL", RhpfGeschlecht(satz.GetFeld(26)));
-    Text("GDATUM", RhpfDatum(satz.GetFeld(28)));
-    if (const std::string status = satz.GetFeld(24); status.size() >= 5) {
+    Text("GESCHL", RhpfGeschlecht(satz.GetFeld(CLeFeld::Geschlecht)));
+    Text("GDATUM", RhpfDatum(satz.GetFeld(CLeFeld::Geburtsdatum)));
+    if (const std::string status = satz.GetFeld(CLeFeld::Status); status.size() >= 5) {
         Text("DV", RhpfTeil(status, 1, 1));
         Text("BV", RhpfTeil(status, 2, 2));
         Text("DH", RhpfTeil(status, 4, 1));
     }
-    Zahl("RSTDM", RhpfGanzzahl(satz, 32));
+    Zahl("RSTDM", RhpfGanzzahl(satz, CLeFeld::Wert));
     return 0;
 }
 
@@ -208,9 +208,10 @@ CRhpfLehrbef::CRhpfLehrbef() : CRhpfTabelle(kRhpfLehrbefFelder) {}
 int CRhpfLehrbef::FromRecord(CImExSatz& satz)
 {
     Leeren();
-    Text("LKUERZEL", satz.GetFeld(0));
-    const std::string alias = satz.GetFeld(23);
-    Text("LBEF", (RhpfGanzzahl(satz, 24) & 1) != 0 && !alias.empty() ? alias : satz.GetFeld(20));
+    Text("LKUERZEL", satz.GetFeld(CLbefFeld::Lehrer));
+    const std::string alias = satz.GetFeld(CLbefFeld::FachAlias);
+    const bool alsAlias = (RhpfGanzzahl(satz, CLbefFeld::FachAliasFlags) & 1) != 0 && !alias.empty();
+    Text("LBEF", alsAlias ? alias : satz.GetFeld(CLbefFeld::Fach));
     Zahl("UERLJA", 1);
     return 0;
 }
@@ -220,12 +221,12 @@ CRhpfLehrAnr::CRhpfLehrAnr() : CRhpfTabelle(kRhpfLehrAnrFelder) {}
 int CRhpfLehrAnr::FromRecord(CImExSatz& satz)
 {
     Leeren();
-    const std::string lehrer = satz.GetFeld(9);
-    if (satz.GetFeld(2).find('I') == std::string::npos || lehrer.empty()) return 1;
+    const std::string lehrer = satz.GetFeld(CUntFeld::Lehrer);
+    if (satz.GetFeld(CUntFeld::Flags).find('I') == std::string::npos || lehrer.empty()) return 1;
     Text("LKUERZEL", lehrer);
-    Text("ANRSTAT", satz.GetFeld(23));
-    Text("ANRART", satz.GetFeld(29));
-    Zahl("ANRSTD", RhpfGanzzahl(satz, 5) / kRhpfZwoelftel);
+    Text("ANRSTAT", satz.GetFeld(CUntFeld::Text));
+    Text("ANRART", satz.GetFeld(CUntFeld::Statistik));
+    Zahl("ANRSTD", RhpfGanzzahl(satz, CUntFeld::Wochenstunden) / kRhpfZwoelftel);
     return 0;
 }
 
@@ -235,11 +236,13 @@ int CRhpfSchueler::FromRecord(CImExSatz& satz)
 {
     Leeren();
     Text("SNR", RhpfSchulNummer());
-    Text("KLBEZI", satz.GetFeld(22));
-    Text("SNAME", satz.GetFeld(5));
-    Text("SVNAME", satz.GetFeld(20));
+    Text("KLBEZI", satz.GetFeld(CStudentFeld::Klasse));
+    Text("SNAME", satz.GetFeld(CElFeld::Langname));
+    Text("SVNAME", satz.GetFeld(CStudentFeld::Vorname));
     // The class level comes only with a class.
-    if (!satz.GetFeld(22).empty()) Text("KLSTSCHL", std::to_string(RhpfGanzzahl(satz, 25)));
-    Text("GESCHL", RhpfGeschlecht(satz.GetFeld(23)));
+    if (!satz.GetFeld(CStudentFeld::Klasse).empty()) {
+        Text("KLSTSCHL", std::to_string(RhpfGanzzahl(satz, CStudentFeld::Jahrgang)));
+    }
+    Text("GESCHL", RhpfGeschlecht(satz.GetFeld(CStudentFeld::Geschlecht)));
     return 0;
 }

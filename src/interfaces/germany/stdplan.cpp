@@ -154,7 +154,7 @@ int CImExDedUD::ExportStdplan()
                 satz.ClearFelder();
                 satz.SetSubPositionen(z, static_cast<int>(k), -1);
                 unt->WriteImEx(satz);
-                if (satz.GetFeld(29).find('-') != std::string::npos) break;
+                if (satz.GetFeld(CUntFeld::Statistik).find('-') != std::string::npos) break;
                 CKla* kla = KlasseDesEintrags(*unt, zeile, k);
                 if (m_bAtlantis == 0 && IstFremdeSchule(kla)) continue;
                 WriteStdplanZeilen(*unt, z, gruppe, satz, kla);
@@ -166,7 +166,7 @@ int CImExDedUD::ExportStdplan()
 
 int CImExDedUD::Schuelerzahl(const CUnt& unt, int zeile, const CImExSatz& satz) const
 {
-    int n = ZahlStdplan(satz.GetFeld(26)) + ZahlStdplan(satz.GetFeld(27));
+    int n = ZahlStdplan(satz.GetFeld(CUntFeld::Maennlich)) + ZahlStdplan(satz.GetFeld(CUntFeld::Weiblich));
     if (n != 0) return n;
     const CKoppZeile& koppZeile = unt.m_aKoppZeilen[static_cast<std::size_t>(zeile)];
     if (koppZeile.m_aKlaIndex.empty()) return 0;
@@ -183,12 +183,12 @@ int CImExDedUD::Schuelerzahl(const CUnt& unt, int zeile, const CImExSatz& satz) 
 
 void CImExDedUD::WriteStdplanZeilen(CUnt& unt, int zeile, const CUntVerlaufDaten& gruppe, CImExSatz& satz, CKla* kla)
 {
-    const int nummer = ZahlStdplan(satz.GetFeld(0));
+    const int nummer = ZahlStdplan(satz.GetFeld(CUntFeld::Nummer));
     const CKoppZeile& koppZeile = unt.m_aKoppZeilen[static_cast<std::size_t>(zeile)];
     const CElement* fach = koppZeile.GetElement(unt, 'F');
     const CElement* lehrer = koppZeile.GetElement(unt, 'L');
 
-    const bool gekoppelt = satz.GetFeld(11) == "T";
+    const bool gekoppelt = satz.GetFeld(CUntFeld::Kopplung) == "T";
     if (gekoppelt && nummer != m_nLetzteNr) {
         m_aUntKz.clear();
         NextKopplungsKz();
@@ -212,8 +212,9 @@ void CImExDedUD::WriteStdplanZeilen(CUnt& unt, int zeile, const CUntVerlaufDaten
     // Columns 5 and 6 follow per line.
     spalten.emplace_back();
     spalten.emplace_back();
-    spalten.push_back(!satz.GetFeld(20).empty() ? satz.GetFeld(20) : satz.GetFeld(21));
-    spalten.push_back(satz.GetFeld(m_bAtlantis != 0 ? 42 : 29));
+    const std::string raum = satz.GetFeld(CUntFeld::Raum);
+    spalten.push_back(!raum.empty() ? raum : satz.GetFeld(CUntFeld::WunschRaum));
+    spalten.push_back(satz.GetFeld(m_bAtlantis != 0 ? CUntFeld::UntArt : CUntFeld::Statistik));
     spalten.push_back(kla != nullptr && kla->m_nJahrgang > 0 ? std::to_string(kla->m_nJahrgang) : std::string());
     spalten.push_back(kla != nullptr && !kla->m_strStammschule.empty() ? kla->m_strStammschule : daten.m_strSchulNummer);
     spalten.push_back(daten.m_strSchulart);
@@ -221,7 +222,7 @@ void CImExDedUD::WriteStdplanZeilen(CUnt& unt, int zeile, const CUntVerlaufDaten
     std::snprintf(wert, sizeof wert, "%0.4f", CUnt::WertFuerElement(&unt, lehrer, nullptr, 0) * 0.00001);
     spalten.emplace_back(wert);
     if (m_bAtlantis != 0) {
-        const std::string art = satz.GetFeld(43);
+        const std::string art = satz.GetFeld(CUntFeld::ZeilenArt);
         spalten.push_back(art == "n" ? std::string() : art);
         for (const int feld : {44, 28, 33, 38, 10}) spalten.push_back(satz.GetFeld(feld));
         const CSttFach* tafel = TafelZeile(kla, fach);
@@ -242,7 +243,7 @@ void CImExDedUD::WriteStdplanZeilen(CUnt& unt, int zeile, const CUntVerlaufDaten
     };
     const std::string kz = mitKz && !m_aUntKz.empty() ? m_aUntKz.front() : std::string();
     if (m_bBerufsschule == 0) {
-        schreibe(std::to_string(ZahlStdplan(satz.GetFeld(5)) / kZwoelftelStdplan), kz, {});
+        schreibe(std::to_string(ZahlStdplan(satz.GetFeld(CUntFeld::Wochenstunden)) / kZwoelftelStdplan), kz, {});
         return;
     }
     if (gruppe.m_aZaehler.empty()) {

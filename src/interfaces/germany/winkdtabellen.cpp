@@ -93,12 +93,12 @@ int CDbfKolleg::ToRecord(CImExSatz& satz)
     const int stufe = m_nStartjahr - m_nEintritt + kWinKdGrundstufe;
     if (stufe != 12 && stufe != 13) return 0;
     satz.SetZeile(kWinKdKurzname, m_strName + "_" + vorname, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(22, std::to_string(stufe));
-    satz.SetFeld(21, m_strId);
-    satz.SetFeld(1, m_strId);
-    satz.SetFeld(5, m_strName);
-    satz.SetFeld(20, vorname);
-    satz.SetFeld(23, m_strGeschlecht);
+    satz.SetFeld(CStudentFeld::Klasse, std::to_string(stufe));
+    satz.SetFeld(CStudentFeld::IdNummer, m_strId);
+    satz.SetFeld(CElFeld::Fremdschluessel, m_strId);
+    satz.SetFeld(CElFeld::Langname, m_strName);
+    satz.SetFeld(CStudentFeld::Vorname, vorname);
+    satz.SetFeld(CStudentFeld::Geschlecht, m_strGeschlecht);
     return 0;
 }
 
@@ -115,11 +115,11 @@ int CDbfLehrer::ToRecord(CImExSatz& satz)
 {
     WinKdLeer(satz);
     satz.SetZeile(kWinKdKurzname, m_strKurz, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(3, m_strId);
-    satz.SetFeld(1, m_strId);
-    satz.SetFeld(0, m_strKurz);
-    satz.SetFeld(5, m_strName);
-    satz.SetFeld(26, m_strGeschlecht);
+    satz.SetFeld(CLeFeld::Alias, m_strId);
+    satz.SetFeld(CElFeld::Fremdschluessel, m_strId);
+    satz.SetFeld(CElFeld::Name, m_strKurz);
+    satz.SetFeld(CElFeld::Langname, m_strName);
+    satz.SetFeld(CLeFeld::Geschlecht, m_strGeschlecht);
     return 0;
 }
 
@@ -158,9 +158,9 @@ int CDbfRaum::ToRecord(CImExSatz& satz)
 {
     WinKdLeer(satz);
     satz.SetZeile(kWinKdKurzname, m_strKurz, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(3, m_strId);
-    satz.SetFeld(5, m_strName);
-    satz.SetFeld(20, std::to_string(m_nKapazitaet));
+    satz.SetFeld(CElFeld::Alias, m_strId);
+    satz.SetFeld(CElFeld::Langname, m_strName);
+    satz.SetFeld(CRaumFeld::Kapazitaet, std::to_string(m_nKapazitaet));
     return 0;
 }
 
@@ -184,19 +184,19 @@ int CDbfKurs::ToRecord(CImExSatz& satz)
     if (!m_Jahre.IstAktuell(m_strJahr)) return 0;
     satz.SetZeile(kWinKdFremdschluessel, m_strId, CImExSatz::kFeldErsetzen);
     satz.SetSuchModus(kImExLehrer, kWinKdFremdschluessel);
-    satz.SetFeld(3, m_strId);
-    satz.SetFeld(10, m_strFach);
+    satz.SetFeld(CUntFeld::Alias, m_strId);
+    satz.SetFeld(CUntFeld::Fach, m_strFach);
     std::string klassen = m_strStufe;
     if (m_strStufe == "50") {
         satz.AddOptions(kWinKdOptListen);
         klassen = "12,13";
     }
-    satz.SetFeld(8, klassen);
-    satz.SetFeld(9, m_strLehrer);
+    satz.SetFeld(CUntFeld::Klasse, klassen);
+    satz.SetFeld(CUntFeld::Lehrer, m_strLehrer);
     int stunden = m_nStunden;
     const std::string& schluessel = m_strStufe == "13" ? m_strSchluessel15 : m_strSchluessel13;
     if (const CDbfFachang::SEintrag* fach = m_Faecher.Find(schluessel); fach != nullptr) {
-        satz.SetFeld(23, schluessel + m_strKursart);
+        satz.SetFeld(CUntFeld::Text, schluessel + m_strKursart);
         if (stunden == 0) stunden = fach->stunden;
     }
     if (stunden == 0) {
@@ -205,7 +205,7 @@ int CDbfKurs::ToRecord(CImExSatz& satz)
                            (m_strFach.size() >= 2 && WinKdGrossbuchstabe(m_strFach[1]));
         stunden = gross ? 5 : 2;
     }
-    satz.SetFeld(5, std::to_string(stunden));
+    satz.SetFeld(CUntFeld::Wochenstunden, std::to_string(stunden));
     return 0;
 }
 
@@ -231,8 +231,9 @@ int CDbfBelegLk::ToRecord(CImExSatz& satz)
     satz.SetZeile(kWinKdFremdschluessel, m_strStudent, CImExSatz::kFeldErsetzen);
     satz.SetSuchModus(kImExUntZeile, kWinKdAlias);
     const std::string& kurs = m_strKurs4.empty() ? m_strKurs3 : m_strKurs4;
-    satz.SetFeld(22, kurs);
-    satz.SetFeld(26, kurs.empty() || !m_bNurOhneKurs ? GetAlternativKurse(m_strCode, 'L') : std::string());
+    satz.SetFeld(CKursWahlFeld::KursAlias, kurs);
+    const bool alternativen = kurs.empty() || !m_bNurOhneKurs;
+    satz.SetFeld(CKursWahlFeld::AltAliase, alternativen ? GetAlternativKurse(m_strCode, 'L') : std::string());
     return 0;
 }
 
@@ -249,8 +250,8 @@ int CDbfCkKurs::ToRecord(CImExSatz& satz)
     WinKdLeer(satz);
     satz.SetZeile(kWinKdKurzname, m_strBand, CImExSatz::kFeldErsetzen);
     satz.SetSuchModus(kImExUntZeile, kWinKdAlias);
-    satz.SetFeld(23, m_strKurs);
-    satz.SetFeld(20, "2");
+    satz.SetFeld(CUntFolgeFeld::Alias, m_strKurs);
+    satz.SetFeld(CUntFolgeFeld::Art, "2");
     return 0;
 }
 
@@ -268,9 +269,9 @@ int CDbfBlock::ToRecord(CImExSatz& satz)
     WinKdLeer(satz);
     if (!m_Jahre.IstAktuell(m_strJahr)) return 0;
     satz.SetZeile(kWinKdKurzname, m_strId, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(1, m_strText);
-    satz.SetFeld(20, "2");
-    satz.SetFeld(21, std::to_string(m_nStunden));
+    satz.SetFeld(CUntFolgeFeld::Text, m_strText);
+    satz.SetFeld(CUntFolgeFeld::Art, "2");
+    satz.SetFeld(CUntFolgeFeld::Einstellung, std::to_string(m_nStunden));
     m_aTexte[m_strId] = m_strText;
     return 0;
 }

@@ -210,7 +210,8 @@ void CBerichtTL3::SchreibeLehrer(const CLe& le, const CTLRGruppe& gruppe)
     lehrerZeile({LinguaText(kTlForm, 5), LinguaText(kTlForm, 7), "", ""});
     CImExSatz satz(kImExLehrer, 0);
     WriteImEx(le, satz);
-    lehrerZeile({satz.GetFeld(3), le.m_strVorname + " " + satz.GetFeld(5), satz.GetFeld(25), satz.GetFeld(7)});
+    lehrerZeile({satz.GetFeld(CLeFeld::Alias), le.m_strVorname + " " + satz.GetFeld(CElFeld::Langname),
+                 satz.GetFeld(CLeFeld::PersonalNr), satz.GetFeld(CElFeld::Text)});
 
     const int tage = Tage();
     const auto programmZeile = [this, tage](const std::string& code, const std::vector<std::string>& tagTexte,

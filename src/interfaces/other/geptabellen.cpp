@@ -29,7 +29,7 @@ std::string GepZahlText(const char* format, double wert)
 int GepZahlVon(const std::string& text) { return std::atoi(text.c_str()); }
 
 // "D" for a line of one class, "G" for a class group.
-std::string GepElstty(const CImExSatz& satz) { return satz.GetFeld(16) == "K" ? "D" : "G"; }
+std::string GepElstty(const CImExSatz& satz) { return satz.GetFeld(CUntFeld::KlassenArt) == "K" ? "D" : "G"; }
 
 // The fields of each table, declared once: what a table written declares
 // and what a table read fills. The read-only tables declare no layout.
@@ -168,12 +168,12 @@ int CGepInd::ToRecord(CImExSatz& satz)
 {
     // Matched by the import key; a new teacher gets a short name of its own.
     satz.SetZeile(1, m_strNumind, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(5, m_strAinomu);
-    satz.SetFeld(20, m_strAipren);
-    satz.SetFeld(21, m_strAicivi);
-    satz.SetFeld(25, m_strNumind);
-    satz.SetFeld(3, m_strNumind);
-    satz.SetFeld(0, MakeLehrerKurzname(m_strAinomu, m_strAipren));
+    satz.SetFeld(CElFeld::Langname, m_strAinomu);
+    satz.SetFeld(CLeFeld::Vorname, m_strAipren);
+    satz.SetFeld(CLeFeld::Titel, m_strAicivi);
+    satz.SetFeld(CLeFeld::PersonalNr, m_strNumind);
+    satz.SetFeld(CLeFeld::Alias, m_strNumind);
+    satz.SetFeld(CElFeld::Name, MakeLehrerKurzname(m_strAinomu, m_strAipren));
     return 0;
 }
 
@@ -189,21 +189,21 @@ int CGepSal::DoFelder(int richtung)
 
 int CGepSal::FromRecord(CImExSatz& satz)
 {
-    m_strSalcod = satz.GetFeld(0);
+    m_strSalcod = satz.GetFeld(CElFeld::Name);
     m_strSalgro.clear();
-    m_strSalloc = satz.GetFeld(5);
-    m_dSalcap = GepZahlVon(satz.GetFeld(20));
-    m_strSalcom = satz.GetFeld(7);
+    m_strSalloc = satz.GetFeld(CElFeld::Langname);
+    m_dSalcap = GepZahlVon(satz.GetFeld(CRaumFeld::Kapazitaet));
+    m_strSalcom = satz.GetFeld(CElFeld::Text);
     return 0;
 }
 
 int CGepSal::ToRecord(CImExSatz& satz)
 {
     satz.SetZeile(0, m_strSalcod, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(5, m_strSalloc);
-    satz.SetFeldInt(20, static_cast<int>(m_dSalcap));
-    satz.SetFeld(7, m_strSalcom);
-    satz.SetFeld(0, m_strSalcod);
+    satz.SetFeld(CElFeld::Langname, m_strSalloc);
+    satz.SetFeldInt(CRaumFeld::Kapazitaet, static_cast<int>(m_dSalcap));
+    satz.SetFeld(CElFeld::Text, m_strSalcom);
+    satz.SetFeld(CElFeld::Name, m_strSalcod);
     return 0;
 }
 
@@ -218,9 +218,9 @@ int CGepTmt::DoFelder(int richtung)
 int CGepTmt::ToRecord(CImExSatz& satz)
 {
     satz.SetZeile(0, m_strMatimn, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(0, m_strMatimn);
-    satz.SetFeld(5, m_strMatilc);
-    satz.SetFeld(7, m_strMatill);
+    satz.SetFeld(CElFeld::Name, m_strMatimn);
+    satz.SetFeld(CElFeld::Langname, m_strMatilc);
+    satz.SetFeld(CElFeld::Text, m_strMatill);
     return 0;
 }
 
@@ -235,9 +235,9 @@ int CGepDiv::DoFelder(int richtung)
 int CGepDiv::ToRecord(CImExSatz& satz)
 {
     satz.SetZeile(0, m_strDivcod, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(10, "{D}");
-    if (!m_strDivlib.empty()) satz.SetFeld(5, m_strDivlib);
-    if (static_cast<int>(m_dDivefdc) != 0) satz.SetFeldInt(23, static_cast<int>(m_dDivefdc));
+    satz.SetFeld(CElFeld::Fremddaten, "{D}");
+    if (!m_strDivlib.empty()) satz.SetFeld(CElFeld::Langname, m_strDivlib);
+    if (static_cast<int>(m_dDivefdc) != 0) satz.SetFeldInt(CKlaFeld::Weiblich, static_cast<int>(m_dDivefdc));
     return 0;
 }
 
@@ -253,13 +253,13 @@ int CGepAlt::DoFelder(int richtung)
 
 int CGepAlt::FromRecord(CImExSatz& satz)
 {
-    const std::string gep = satz.GetFeld(10);
+    const std::string gep = satz.GetFeld(CElFeld::Fremddaten);
     if (gep.empty()) {
-        Ablehnen(kGepUnterrichtsGruppe, satz.GetFeld(0));
+        Ablehnen(kGepUnterrichtsGruppe, satz.GetFeld(CFerienFeld::Name));
         return 1;
     }
-    m_strAltcod = satz.GetFeld(0);
-    m_strAltlil = satz.GetFeld(4);
+    m_strAltcod = satz.GetFeld(CFerienFeld::Name);
+    m_strAltlil = satz.GetFeld(CFerienFeld::Langname);
     m_dAltnum = GepZahlVon(GetKlammerGruppe(gep, 1));
     m_strAltlic = GetKlammerGruppe(gep, 2);
     return 0;
@@ -268,11 +268,11 @@ int CGepAlt::FromRecord(CImExSatz& satz)
 int CGepAlt::ToRecord(CImExSatz& satz)
 {
     satz.SetZeile(0, m_strAltcod, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(0, m_strAltcod);
+    satz.SetFeld(CFerienFeld::Name, m_strAltcod);
     // The group's long name; its GEP text replaces the foreign data, so a
     // second import brings the GEP's current values.
-    satz.SetFeld(4, m_strAltlil);
-    satz.SetFeld(10, "{" + GepZahlText("%2.0f", m_dAltnum) + "}{" + m_strAltlic + "}");
+    satz.SetFeld(CFerienFeld::Langname, m_strAltlil);
+    satz.SetFeld(CElFeld::Fremddaten, "{" + GepZahlText("%2.0f", m_dAltnum) + "}{" + m_strAltlic + "}");
     return 0;
 }
 
@@ -288,7 +288,7 @@ int CGepGro::DoFelder(int richtung)
 
 int CGepGro::FromRecord(CImExSatz& satz)
 {
-    m_strGrocod = satz.GetFeld(0);
+    m_strGrocod = satz.GetFeld(CAliasFeld::Name);
     m_strGrolib.clear();
     m_strGroled.clear();
     m_dGroefpr = m_dGroefco = m_dGroefdc = 0;
@@ -315,8 +315,8 @@ int CGepGpd::DoFelder(int richtung)
 int CGepGpd::FromRecord(CImExSatz& satz)
 {
     m_dGpdefpr = m_dGpdefco = m_dGpdefdc = 0;
-    const std::string gruppe = satz.GetFeld(0);
-    const std::string liste = satz.GetFeld(3);
+    const std::string gruppe = satz.GetFeld(CAliasFeld::Name);
+    const std::string liste = satz.GetFeld(CAliasFeld::Elemente);
     std::string_view namen = liste;
     while (!namen.empty()) {
         const std::size_t komma = namen.find(',');
@@ -351,9 +351,9 @@ int CMenTabelle::DoFelder(int richtung)
 
 int CGepMen::FromRecord(CImExSatz& satz)
 {
-    const std::string text = satz.GetFeld(15);
+    const std::string text = satz.GetFeld(CUntFeld::Fremddaten);
     if (text.empty() && !m_bBelgisch) {
-        Ablehnen(kGepUnterrichtNr, satz.GetFeld(0));
+        Ablehnen(kGepUnterrichtNr, satz.GetFeld(CUntFeld::Nummer));
         return 1;
     }
     m_strMennum = GepMennum(satz);
@@ -361,12 +361,12 @@ int CGepMen::FromRecord(CImExSatz& satz)
     if (m_strPrgele.empty()) m_strPrgele = " ";
     m_strMococo = GetKlammerGruppe(text, 2);
     if (m_strMococo.empty()) m_strMococo = "  ";
-    m_dMenhen = GepZahlVon(satz.GetFeld(5)) / kGepZwoelftel;
+    m_dMenhen = GepZahlVon(satz.GetFeld(CUntFeld::Wochenstunden)) / kGepZwoelftel;
     const std::string menhag = GetKlammerGruppe(text, 4);
     m_dMenhag = menhag.empty() ? m_dMenhen : GepZahlVon(menhag);
     m_dMenhpo = GepZahlVon(GetKlammerGruppe(text, 5));
-    m_strMatimn = satz.GetFeld(10);
-    m_strElstco = satz.GetFeld(8);
+    m_strMatimn = satz.GetFeld(CUntFeld::Fach);
+    m_strElstco = satz.GetFeld(CUntFeld::Klasse);
     m_strElstty = GepElstty(satz);
     const CLe* le = GepLehrerDerZeile(satz);
     m_strNumind = GepPersonalNr(le);
@@ -380,14 +380,15 @@ int CGepMen::ToRecord(CImExSatz& satz)
     // Matched by the GEP number the lesson keeps as its key, so a second
     // import updates the lesson and never one the school numbered alike.
     satz.SetZeile(1, m_strMennum, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(0, m_strMennum);
-    satz.SetFeld(3, m_strMennum);
-    satz.SetFeld(10, m_strMatimn);
-    satz.SetFeld(15, "{" + m_strPrgele + "}{" + m_strMococo + "}{" + m_strElstty + "}{" + GepZahlText("%f", m_dMenhag) +
-                         "}{" + GepZahlText("%f", m_dMenhpo) + "}{" + m_strMennum + "}");
-    satz.SetFeld(8, m_strElstco);
-    satz.SetFeldInt(5, static_cast<int>(m_dMenhen));
-    satz.SetFeld(9, m_strNumind);
+    satz.SetFeld(CUntFeld::Nummer, m_strMennum);
+    satz.SetFeld(CUntFeld::Alias, m_strMennum);
+    satz.SetFeld(CUntFeld::Fach, m_strMatimn);
+    satz.SetFeld(CUntFeld::Fremddaten, "{" + m_strPrgele + "}{" + m_strMococo + "}{" + m_strElstty + "}{" +
+                                           GepZahlText("%f", m_dMenhag) + "}{" + GepZahlText("%f", m_dMenhpo) + "}{" +
+                                           m_strMennum + "}");
+    satz.SetFeld(CUntFeld::Klasse, m_strElstco);
+    satz.SetFeldInt(CUntFeld::Wochenstunden, static_cast<int>(m_dMenhen));
+    satz.SetFeld(CUntFeld::Lehrer, m_strNumind);
     return 0;
 }
 
@@ -403,18 +404,18 @@ int CGepCou::DoFelder(int richtung)
 
 int CGepCou::FromRecord(CImExSatz& satz)
 {
-    if (satz.GetFeld(15).empty()) {
-        Ablehnen(kGepUnterrichtNr, satz.GetFeld(0));
+    if (satz.GetFeld(CUntFeld::Fremddaten).empty()) {
+        Ablehnen(kGepUnterrichtNr, satz.GetFeld(CUntFeld::Nummer));
         return 1;
     }
-    m_strCoujou = satz.GetFeld(22);
-    m_strCouseq = std::to_string(GepZahlVon(satz.GetFeld(23)) / kGepSequenz);
+    m_strCoujou = satz.GetFeld(CUntStundeFeld::Tag);
+    m_strCouseq = std::to_string(GepZahlVon(satz.GetFeld(CUntStundeFeld::Position)) / kGepSequenz);
     m_strAltcod = GepGruppeDesUnterrichts(satz);
     if (m_strAltcod.empty()) m_strAltcod = "H";
     // The same lesson number as in the lesson table.
     m_strMennum = GepMennum(satz);
     m_dAltnum = GepZahlVon(GetKlammerGruppe(GepGruppenText(m_strAltcod), 1));
-    m_strSalcod = satz.GetFeld(21);
+    m_strSalcod = satz.GetFeld(CUntStundeFeld::Raum);
     return 0;
 }
 
@@ -428,16 +429,16 @@ int CCouBelgisch::DoFelder(int richtung)
 
 int CGepCouBE::FromRecord(CImExSatz& satz)
 {
-    m_strCoujou = satz.GetFeld(22);
-    m_strCouseq = std::to_string(GepZahlVon(satz.GetFeld(23)) / kGepSequenz);
+    m_strCoujou = satz.GetFeld(CUntStundeFeld::Tag);
+    m_strCouseq = std::to_string(GepZahlVon(satz.GetFeld(CUntStundeFeld::Position)) / kGepSequenz);
     m_strCounbsq = "1";
-    m_strMatimn = satz.GetFeld(10);
-    m_strMococo = GetKlammerGruppe(satz.GetFeld(15), 2);
-    m_strElstco = satz.GetFeld(8);
+    m_strMatimn = satz.GetFeld(CUntFeld::Fach);
+    m_strMococo = GetKlammerGruppe(satz.GetFeld(CUntFeld::Fremddaten), 2);
+    m_strElstco = satz.GetFeld(CUntFeld::Klasse);
     m_strElstty = GepElstty(satz);
     const CLe* le = GepLehrerDerZeile(satz);
     m_strNumind = GepPersonalNr(le);
     if (m_strNumind.empty()) m_strNumind = GepKurzname(le);
-    m_strSalcod = satz.GetFeld(21);
+    m_strSalcod = satz.GetFeld(CUntStundeFeld::Raum);
     return 0;
 }

@@ -51,23 +51,23 @@ int CGestIBXml::ReadRecord(CImExSatz& satz)
         std::string vorname = komma == std::string::npos ? std::string() : nom.substr(komma + 1);
         if (!vorname.empty() && vorname.front() == ' ') vorname.erase(0, 1);
         IdSetzen(satz, attribut("codi"));
-        satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(nachname, kGestIBName)));
-        satz.SetFeld(5, nachname);
-        satz.SetFeld(20, vorname);
+        satz.SetFeld(CElFeld::Name, Kurznamen().MakeUnique(MakeKuerzel(nachname, kGestIBName)));
+        satz.SetFeld(CElFeld::Langname, nachname);
+        satz.SetFeld(CLeFeld::Vorname, vorname);
         break;
     }
     case kImExFach:
         IdSetzen(satz, attribut("codi"));
-        satz.SetFeld(0, Kurznamen().MakeUnique(attribut("curta")));
-        satz.SetFeld(5, attribut("descripcio"));
-        satz.SetFeld(10, attribut("curs"));
+        satz.SetFeld(CElFeld::Name, Kurznamen().MakeUnique(attribut("curta")));
+        satz.SetFeld(CElFeld::Langname, attribut("descripcio"));
+        satz.SetFeld(CElFeld::Fremddaten, attribut("curs"));
         break;
     case kImExRaum:
     case kImExArtBeschreibung: {
         const std::string descripcio = attribut("descripcio");
         IdSetzen(satz, attribut("codi"));
-        satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(descripcio, kGestIBName)));
-        satz.SetFeld(5, descripcio);
+        satz.SetFeld(CElFeld::Name, Kurznamen().MakeUnique(MakeKuerzel(descripcio, kGestIBName)));
+        satz.SetFeld(CElFeld::Langname, descripcio);
         break;
     }
     default: break;
@@ -92,10 +92,10 @@ void CGestIBXml::KlasseLesen(CImExSatz& satz)
         m_nKindIndex = -1;
     }
     IdSetzen(satz, codi + "-" + grup);
-    satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(descripcio, kGestIBKlasse) + "-" + grup));
-    satz.SetFeld(5, descripcio + "-" + grup);
-    satz.SetFeld(3, descripcio);
-    satz.SetFeld(10, grup);
+    satz.SetFeld(CElFeld::Name, Kurznamen().MakeUnique(MakeKuerzel(descripcio, kGestIBKlasse) + "-" + grup));
+    satz.SetFeld(CElFeld::Langname, descripcio + "-" + grup);
+    satz.SetFeld(CKlaFeld::Alias, descripcio);
+    satz.SetFeld(CElFeld::Fremddaten, grup);
 }
 
 void CGestIBXml::NeuesElement(int art, CElement& element)

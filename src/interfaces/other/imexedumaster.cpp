@@ -1,5 +1,6 @@
 #include "interfaces/other/imexedumaster.h"
 
+#include <array>
 #include <string_view>
 
 #include "base/happ.h"
@@ -19,8 +20,9 @@ int CEduMasterExport::WriteRecord(CImExSatz& satz)
     if (satz.GetSatzArt(0) == kImExLehrer) {
         m_strZeile.clear();
         for (const std::string_view feld : {std::string_view("TE"), std::string_view("1")}) AppendFeld(m_strZeile, feld, 0, 0);
-        for (const int n : {5, 20, 25}) AppendFeld(m_strZeile, satz.GetFeld(n), 0, 0);
-        AppendFeld(m_strZeile, satz.GetFeld(7), 0, 1);
+        constexpr std::array<CImExFeld, 3> kFelder{CElFeld::Langname, CLeFeld::Vorname, CLeFeld::PersonalNr};
+        for (const CImExFeld n : kFelder) AppendFeld(m_strZeile, satz.GetFeld(n), 0, 0);
+        AppendFeld(m_strZeile, satz.GetFeld(CElFeld::Text), 0, 1);
     }
     return CImExFile::WriteRecord(satz);
 }

@@ -55,19 +55,19 @@ int CImExGAS::WriteRecord(CImExSatz& satz)
     if (satz.GetSatzArt(0) != kImExStunde) return CImExFile::WriteRecord(satz);
     std::int32_t tag = 0;
     std::int32_t periode = 0;
-    satz.GetFeldInt(22, tag);
-    satz.GetFeldInt(23, periode);
+    satz.GetFeldInt(CUntStundeFeld::Tag, tag);
+    satz.GetFeldInt(CUntStundeFeld::Position, periode);
     const CUnt* unt = satz.GetUnterricht();
     const auto zeileMitTag = [&](int tagNummer) {
         m_strZeile.clear();
-        AppendQuotedFeld(m_strZeile, satz.GetFeld(9), 1, 0);
+        AppendQuotedFeld(m_strZeile, satz.GetFeld(CUntFeld::Lehrer), 1, 0);
         AppendFeld(m_strZeile, std::to_string(tagNummer), 0, 0);
         AppendFeld(m_strZeile, std::to_string(periode / kGasZwoelftel), 0, 0);
-        AppendFeld(m_strZeile, satz.GetFeld(27), 0, 0);
+        AppendFeld(m_strZeile, satz.GetFeld(CUntStundeFeld::Anzahl), 0, 0);
         AppendQuotedFeld(m_strZeile, GasZeilenText(unt, satz.GetSub1()), 1, 0);
         AppendFeld(m_strZeile, {}, 0, 0);
         AppendFeld(m_strZeile, {}, 0, 0);
-        AppendQuotedFeld(m_strZeile, satz.GetFeld(21), 1, 1);
+        AppendQuotedFeld(m_strZeile, satz.GetFeld(CUntStundeFeld::Raum), 1, 1);
         return CImExFile::WriteRecord(satz);
     };
     if (!m_bZweiWochen) return zeileMitTag(tag);

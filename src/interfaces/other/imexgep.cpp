@@ -76,8 +76,8 @@ std::string GepKurzname(const CLe* le) { return le != nullptr ? le->m_strName : 
 
 std::string GepMennum(const CImExSatz& satz)
 {
-    std::string mennum = GetKlammerGruppe(satz.GetFeld(15), 6);
-    return mennum.empty() ? "Y" + satz.GetFeld(0) : mennum;
+    std::string mennum = GetKlammerGruppe(satz.GetFeld(CUntFeld::Fremddaten), 6);
+    return mennum.empty() ? "Y" + satz.GetFeld(CUntFeld::Nummer) : mennum;
 }
 
 std::string GepGruppeDesUnterrichts(const CImExSatz& satz)
@@ -89,7 +89,7 @@ std::string GepGruppeDesUnterrichts(const CImExSatz& satz)
 std::string GepGruppenText(std::string_view name)
 {
     CImExSatz gruppe(kImExGruppe, 0);
-    return gruppe.LoadElement(name, 0) != 0 ? gruppe.GetFeld(10) : std::string();
+    return gruppe.LoadElement(name, 0) != 0 ? gruppe.GetFeld(CElFeld::Fremddaten) : std::string();
 }
 
 CImExGep::CImExGep(char modus, std::filesystem::path datei, CDbfTabelle* tabelle)
@@ -159,7 +159,7 @@ int CImExGep::ImportKlassengruppen()
         if (code.empty() || FindAliasByName('K', code, {}, 0) != nullptr) continue;
         CImExSatz alias(kImExAlias);
         alias.SetZeile(0, code, CImExSatz::kFeldErsetzen);
-        alias.SetFeld(3, m_strKlassen);
+        alias.SetFeld(CAliasFeld::Elemente, m_strKlassen);
         ergebnis = Dispatch(alias);
         if (ergebnis < 0) break;
     }
@@ -190,17 +190,17 @@ int CImExGep::ImportUnterricht(int art)
         ergebnis = ReadRecord(satz);
         if (ergebnis < 0) break;
         if (ergebnis == 0) {
-            const std::string typ = GetKlammerGruppe(satz.GetFeld(15), 3);
+            const std::string typ = GetKlammerGruppe(satz.GetFeld(CUntFeld::Fremddaten), 3);
             if (typ == "D") {
                 ergebnis = Dispatch(satz);
                 if (ergebnis < 0) break;
             } else if (typ == "G") {
                 // One line per class of the group, all under the lesson's key.
-                m_strKlassen = GruppenListe(satz.GetFeld(8));
+                m_strKlassen = GruppenListe(satz.GetFeld(CUntFeld::Klasse));
                 std::string_view rest = m_strKlassen;
                 while (!rest.empty()) {
                     const std::size_t komma = rest.find(',');
-                    satz.SetFeld(8, rest.substr(0, komma));
+                    satz.SetFeld(CUntFeld::Klasse, rest.substr(0, komma));
                     if (Dispatch(satz) < 0) break;
                     rest = komma == std::string_view::npos ? std::string_view() : rest.substr(komma + 1);
                 }

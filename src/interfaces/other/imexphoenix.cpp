@@ -43,16 +43,23 @@ constexpr std::array kPhoenixElemente{
 // The fields of an element line from position 3 on, by tag.
 struct SPhoenixFelder {
     std::string_view tag;
-    std::array<int, 9> felder;  // -1: none
+    std::array<CImExFeld, 9> felder;  // kKein: none
 };
+constexpr int kKein = -1;
 constexpr std::array kPhoenixFelder{
-    SPhoenixFelder{"DE", {5, -1, -1, -1, -1, -1, -1, -1, -1}},
-    SPhoenixFelder{"RM", {5, 20, 7, -1, -1, -1, -1, -1, -1}},
-    SPhoenixFelder{"SU", {5, 3, 20, -1, -1, -1, -1, -1, -1}},
-    SPhoenixFelder{"TE", {5, 21, 20, 25, 28, 26, 7, 8, 6}},
-    SPhoenixFelder{"TS", {20, -1, -1, -1, -1, -1, -1, -1, -1}},
-    SPhoenixFelder{"CL", {5, 22, 23, -1, -1, -1, -1, -1, -1}},
-    SPhoenixFelder{"ST", {5, 20, 23, 21, 22, -1, -1, -1, -1}},
+    SPhoenixFelder{"DE", {CElFeld::Langname, kKein, kKein, kKein, kKein, kKein, kKein, kKein, kKein}},
+    SPhoenixFelder{"RM", {CElFeld::Langname, CRaumFeld::Kapazitaet, CElFeld::Text, kKein, kKein, kKein, kKein, kKein,
+                          kKein}},
+    SPhoenixFelder{"SU", {CElFeld::Langname, CFaFeld::Alias, CFaFeld::Fachgruppe, kKein, kKein, kKein, kKein, kKein,
+                          kKein}},
+    SPhoenixFelder{"TE", {CElFeld::Langname, CLeFeld::Titel, CLeFeld::Vorname, CLeFeld::PersonalNr,
+                          CLeFeld::Geburtsdatum, CLeFeld::Geschlecht, CElFeld::Text, CElFeld::Beschreibung,
+                          CElFeld::Raum}},
+    SPhoenixFelder{"TS", {CLbefFeld::Fach, kKein, kKein, kKein, kKein, kKein, kKein, kKein, kKein}},
+    SPhoenixFelder{"CL", {CElFeld::Langname, CKlaFeld::Maennlich, CKlaFeld::Weiblich, kKein, kKein, kKein, kKein,
+                          kKein, kKein}},
+    SPhoenixFelder{"ST", {CElFeld::Langname, CStudentFeld::Vorname, CStudentFeld::Geschlecht, CStudentFeld::IdNummer,
+                          CStudentFeld::Klasse, kKein, kKein, kKein, kKein}},
 };
 
 std::string PhoenixEinstellung(std::string_view schluessel, std::string_view vorgabe)
@@ -190,7 +197,7 @@ int CImExPhoenix::ReadRecord(CImExSatz& satz)
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
         const auto* felder = std::ranges::find_if(kPhoenixFelder, [&tag](const SPhoenixFelder& f) { return f.tag == tag; });
         int position = 3;
-        for (const int feld : felder->felder) {
+        for (const CImExFeld feld : felder->felder) {
             if (feld >= 0) satz.SetFeld(feld, Spalte(position));
             ++position;
         }
@@ -211,10 +218,10 @@ int CImExPhoenix::ReadRecord(CImExSatz& satz)
 void CImExPhoenix::SchuldatenLesen(CImExSatz& satz)
 {
     satz.SetSatzArt(kImExSchule);
-    satz.SetFeld(8, Spalte(2));
-    satz.SetFeld(9, Spalte(3));
-    satz.SetFeld(5, Spalte(4));
-    satz.SetFeld(11, Spalte(5));
+    satz.SetFeld(CSchulFeld::Beginn, Spalte(2));
+    satz.SetFeld(CSchulFeld::Ende, Spalte(3));
+    satz.SetFeld(CSchulFeld::SchulNummer, Spalte(4));
+    satz.SetFeld(CSchulFeld::Wochentypen, Spalte(5));
     const int tage = PhoenixZahl(Spalte(6));
     const int perioden = PhoenixZahl(Spalte(7));
     if (tage < 1 || tage > kPhxMaxTage || perioden < 1 || perioden > kPhxMaxPerioden || m_pNeuesRaster) return;
@@ -252,22 +259,22 @@ void CImExPhoenix::UnterrichtLesen(CImExSatz& satz)
 {
     satz.AddOptions(kPhxSchuelerListe);
     satz.SetSatzArt(kImExUntZeile);
-    satz.SetFeld(0, Spalte(2));
+    satz.SetFeld(CUntFeld::Nummer, Spalte(2));
     const std::string code(Getrimmt(Spalte(3)));
     satz.SetZeile(2, code, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(3, code);
-    satz.SetFeld(9, Spalte(4));
-    satz.SetFeld(10, Spalte(5));
+    satz.SetFeld(CUntFeld::Alias, code);
+    satz.SetFeld(CUntFeld::Lehrer, Spalte(4));
+    satz.SetFeld(CUntFeld::Fach, Spalte(5));
     std::string klassen = Spalte(6);
     std::ranges::replace(klassen, '/', ',');
-    satz.SetFeld(8, klassen);
-    satz.SetFeld(21, Spalte(7));
-    satz.SetFeld(5, Spalte(8));
-    satz.SetFeld(13, Spalte(9));
-    satz.SetFeld(14, Spalte(10));
-    satz.SetFeld(26, Spalte(11));
-    satz.SetFeld(27, Spalte(12));
-    if (m_bBlockNummer) satz.SetFeld(28, Spalte(13));
+    satz.SetFeld(CUntFeld::Klasse, klassen);
+    satz.SetFeld(CUntFeld::WunschRaum, Spalte(7));
+    satz.SetFeld(CUntFeld::Wochenstunden, Spalte(8));
+    satz.SetFeld(CUntFeld::Von, Spalte(9));
+    satz.SetFeld(CUntFeld::Bis, Spalte(10));
+    satz.SetFeld(CUntFeld::Maennlich, Spalte(11));
+    satz.SetFeld(CUntFeld::Weiblich, Spalte(12));
+    if (m_bBlockNummer) satz.SetFeld(CUntFeld::Teilung, Spalte(13));
 }
 
 void CImExPhoenix::KurswahlenLesen(CImExSatz& satz)

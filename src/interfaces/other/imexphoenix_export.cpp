@@ -44,7 +44,7 @@ bool PhoenixAusgelassen(const CImExSatz& satz)
     if (!unt->m_strCodes.empty() && unt->m_strCodes.front() == '-') return true;
     const CKoppZeile* zeile = PhoenixKoppZeile(satz);
     const CElement* fach = zeile != nullptr ? zeile->GetElement(*unt, 'F') : nullptr;
-    if (fach == nullptr || satz.GetFeld(10).empty()) return true;
+    if (fach == nullptr || satz.GetFeld(CUntFeld::Fach).empty()) return true;
     return !fach->m_aMerkmale.empty() && fach->m_aMerkmale.front() == '-';
 }
 
@@ -64,37 +64,47 @@ std::string CImExPhoenix::UntCode(const CImExSatz& satz)
     if (const CKoppZeile* zeile = PhoenixKoppZeile(satz); zeile != nullptr && !zeile->m_strText2.empty()) {
         return zeile->m_strText2;
     }
-    if (std::string alias = satz.GetFeld(3); !alias.empty()) return alias;
-    return ZeichenAnfang(satz.GetFeld(8), 2) + ZeichenAnfang(satz.GetFeld(10), 4);
+    if (std::string alias = satz.GetFeld(CUntFeld::Alias); !alias.empty()) return alias;
+    return ZeichenAnfang(satz.GetFeld(CUntFeld::Klasse), 2) + ZeichenAnfang(satz.GetFeld(CUntFeld::Fach), 4);
 }
 
 int CImExPhoenix::WriteRecord(CImExSatz& satz)
 {
-    const auto f = [&satz](int n) { return satz.GetFeld(n); };
+    const auto f = [&satz](CImExFeld n) { return satz.GetFeld(n); };
     if (satz.GetSatzArt(1) == phoenix::kArtKurswahlen) return KurswahlenSchreiben(satz);
     switch (satz.GetSatzArt(0)) {
     case kImExSchule: {
         const CZeitraster& raster = TheZeitraster();
-        return ZeileSchreiben("SD", {f(8), f(9), f(5), f(11), std::to_string(raster.GetTage()),
+        return ZeileSchreiben("SD", {f(CSchulFeld::Beginn), f(CSchulFeld::Ende), f(CSchulFeld::SchulNummer),
+                                     f(CSchulFeld::Wochentypen), std::to_string(raster.GetTage()),
                                      std::to_string(raster.m_nStundenProTag)});
     }
-    case kImExZeitraster: return ZeileSchreiben("TT", {f(0), f(4), f(2), f(3)});
-    case 7: return ZeileSchreiben("DE", {f(0), f(5)});
-    case kImExRaum: return ZeileSchreiben("RM", {f(0), f(5), f(20)});
+    case kImExZeitraster:
+        return ZeileSchreiben("TT", {f(CZeitrasterFeld::Tag), f(CZeitrasterFeld::TagWert1), f(CZeitrasterFeld::Beginn),
+                                     f(CZeitrasterFeld::Ende)});
+    case 7: return ZeileSchreiben("DE", {f(CElFeld::Name), f(CElFeld::Langname)});
+    case kImExRaum: return ZeileSchreiben("RM", {f(CElFeld::Name), f(CElFeld::Langname), f(CRaumFeld::Kapazitaet)});
     case kImExFach:
-        if (f(11).starts_with('-')) return 0;
-        return ZeileSchreiben("SU", {f(0), f(5), f(3)});
+        if (f(CElFeld::Merkmal1).starts_with('-')) return 0;
+        return ZeileSchreiben("SU", {f(CElFeld::Name), f(CElFeld::Langname), f(CFaFeld::Alias)});
     case kImExLehrer:
-        return ZeileSchreiben("TE", {f(0), f(5), f(21), f(20), f(25), f(28), PhoenixGeschlecht(f(26)), f(7), f(8)});
-    case kImExLehrbefaehigung: return ZeileSchreiben("TS", {f(0), f(20)});
-    case kImExKlasse: return ZeileSchreiben("CL", {f(0), f(5), f(22)});
-    case kImExStudent: return ZeileSchreiben("ST", {f(0), f(5), f(20), PhoenixGeschlecht(f(23)), f(21)});
+        return ZeileSchreiben("TE", {f(CElFeld::Name), f(CElFeld::Langname), f(CLeFeld::Titel), f(CLeFeld::Vorname),
+                                     f(CLeFeld::PersonalNr), f(CLeFeld::Geburtsdatum),
+                                     PhoenixGeschlecht(f(CLeFeld::Geschlecht)), f(CElFeld::Text),
+                                     f(CElFeld::Beschreibung)});
+    case kImExLehrbefaehigung: return ZeileSchreiben("TS", {f(CLbefFeld::Lehrer), f(CLbefFeld::Fach)});
+    case kImExKlasse: return ZeileSchreiben("CL", {f(CElFeld::Name), f(CElFeld::Langname), f(CKlaFeld::Maennlich)});
+    case kImExStudent:
+        return ZeileSchreiben("ST", {f(CElFeld::Name), f(CElFeld::Langname), f(CStudentFeld::Vorname),
+                                     PhoenixGeschlecht(f(CStudentFeld::Geschlecht)), f(CStudentFeld::IdNummer)});
     case kImExUntZeile: {
         if (PhoenixAusgelassen(satz)) return 0;
         std::int32_t zwoelftel = 0;
-        satz.GetFeldInt(5, zwoelftel);
-        return ZeileSchreiben("LE", {f(0), UntCode(satz), f(9), f(10), f(8), f(21), std::to_string(zwoelftel / kPhxZwoelftel),
-                                     f(13), f(14), f(26), f(27), f(28)});
+        satz.GetFeldInt(CUntFeld::Wochenstunden, zwoelftel);
+        return ZeileSchreiben("LE", {f(CUntFeld::Nummer), UntCode(satz), f(CUntFeld::Lehrer), f(CUntFeld::Fach),
+                                     f(CUntFeld::Klasse), f(CUntFeld::WunschRaum),
+                                     std::to_string(zwoelftel / kPhxZwoelftel), f(CUntFeld::Von), f(CUntFeld::Bis),
+                                     f(CUntFeld::Maennlich), f(CUntFeld::Weiblich), f(CUntFeld::Teilung)});
     }
     case kImExStunde: return StundenSchreiben(satz);
     default: return 0;
@@ -106,13 +116,13 @@ int CImExPhoenix::StundenSchreiben(const CImExSatz& satz)
     if (PhoenixAusgelassen(satz)) return 0;
     std::int32_t tag = 0;
     std::int32_t beginn = 0;
-    satz.GetFeldInt(22, tag);
-    satz.GetFeldInt(23, beginn);
+    satz.GetFeldInt(CUntStundeFeld::Tag, tag);
+    satz.GetFeldInt(CUntStundeFeld::Position, beginn);
     const std::string periode = std::to_string(beginn / kPhxZwoelftel + 1);
     const std::string code = UntCode(satz);
     const auto zeile = [&](int tagNummer) {
-        return ZeileSchreiben("TI", {code, std::to_string(tagNummer), periode, satz.GetFeld(9), satz.GetFeld(21),
-                                     satz.GetFeld(0)});
+        return ZeileSchreiben("TI", {code, std::to_string(tagNummer), periode, satz.GetFeld(CUntFeld::Lehrer),
+                                     satz.GetFeld(CUntStundeFeld::Raum), satz.GetFeld(CUntFeld::Nummer)});
     };
     if (!m_bZweiWochen) return zeile(tag);
     const CUnt* unt = satz.GetUnterricht();
@@ -131,7 +141,7 @@ int CImExPhoenix::KurswahlenSchreiben(const CImExSatz& satz)
     if (student == nullptr || student->m_apWahlen.empty()) return 0;
     m_strZeile.clear();
     AppendFeld(m_strZeile, "LL", 0, 0);
-    AppendFeld(m_strZeile, satz.GetFeld(0), 0, 1);
+    AppendFeld(m_strZeile, satz.GetFeld(CElFeld::Name), 0, 1);
     for (const auto& wal : student->m_apWahlen) {
         if (wal == nullptr) continue;
         CUnt* kurs = wal->m_pKurs;

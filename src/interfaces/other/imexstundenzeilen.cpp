@@ -71,21 +71,21 @@ int CImExStundenZeilen::WriteZeilen()
 
 std::string CImExStundenZeilen::KlasseFach(const CImExSatz& satz)
 {
-    return ZeichenAnfang(satz.GetFeld(8), 2) + "/" + satz.GetFeld(10);
+    return ZeichenAnfang(satz.GetFeld(CUntFeld::Klasse), 2) + "/" + satz.GetFeld(CUntFeld::Fach);
 }
 
 int CImExStundenZeilen::WriteRecord(CImExSatz& satz)
 {
     std::int32_t nummer = 0;
-    satz.GetFeldInt(0, nummer);
+    satz.GetFeldInt(CUntFeld::Nummer, nummer);
     if (nummer != m_nLetzterUnt) {
         WriteZeilen();
         m_nLetzterUnt = nummer;
     }
     std::int32_t tag = 0;
     std::int32_t beginn = 0;
-    satz.GetFeldInt(22, tag);
-    satz.GetFeldInt(23, beginn);
+    satz.GetFeldInt(CUntStundeFeld::Tag, tag);
+    satz.GetFeldInt(CUntStundeFeld::Position, beginn);
     const int periode = beginn / kStdZwoelftel + 1;
     if (m_nWochenTypen <= 1) {
         AddZeile(Zeile(satz, tag, periode));
@@ -104,13 +104,13 @@ int CImExStundenZeilen::WriteRecord(CImExSatz& satz)
 std::string CImExBromcom::Zeile(const CImExSatz& satz, int tag, int periode) const
 {
     std::string zeile = KlasseFach(satz) + ",";
-    Feld(zeile, satz.GetFeld(21));
+    Feld(zeile, satz.GetFeld(CUntStundeFeld::Raum));
     zeile += ",,,";
     char zeit[32];
     std::snprintf(zeit, sizeof zeit, "%d%02d", tag, periode);
     zeile += zeit;
     zeile += ",,";
-    Feld(zeile, satz.GetFeld(9), true);
+    Feld(zeile, satz.GetFeld(CUntFeld::Lehrer), true);
     return zeile;
 }
 
@@ -119,8 +119,8 @@ std::string CImExSims::Zeile(const CImExSatz& satz, int tag, int periode) const
     std::string zeile = ",,,";
     Feld(zeile, KlasseFach(satz));
     zeile += ",,";
-    Feld(zeile, satz.GetFeld(9));
-    Feld(zeile, satz.GetFeld(21));
+    Feld(zeile, satz.GetFeld(CUntFeld::Lehrer));
+    Feld(zeile, satz.GetFeld(CUntStundeFeld::Raum));
     zeile += std::to_string(tag) + "," + std::to_string(periode);
     return zeile;
 }

@@ -100,7 +100,7 @@ void CImExXmlAbgleich::RunAbgleich(CImExAbgleichListe& liste, int art)
                 // foreign key among them) are read into it.
                 CImExSatz satz(art);
                 eintrag->m_Satz.CopyTo(satz);
-                satz.SetZeile(0, satz.GetFeld(0), CImExSatzKern::kFeldErsetzen);
+                satz.SetZeile(0, satz.GetFeld(CElFeld::Name), CImExSatzKern::kFeldErsetzen);
                 CElement* element = nullptr;
                 if (satz.ImportElement(element, 1) == 0 && element != nullptr) {
                     satz.CommitKind();
@@ -174,9 +174,9 @@ void CImExXmlAbgleich::NeuerUnterricht(const std::string& klasse, const std::str
     // Key "0" in lookup mode 0 names no lesson: the import makes a new one.
     CImExSatz satz(kImExUntZeile);
     satz.SetZeile(0, "0", CImExSatzKern::kFeldErsetzen);
-    satz.SetFeld(8, klasse);
-    satz.SetFeld(9, lehrer);
-    satz.SetFeld(10, fach);
+    satz.SetFeld(CUntFeld::Klasse, klasse);
+    satz.SetFeld(CUntFeld::Lehrer, lehrer);
+    satz.SetFeld(CUntFeld::Fach, fach);
     CUnt* unt = nullptr;
     satz.ImportUnterricht(unt);
     satz.CommitKind();

@@ -118,22 +118,22 @@ CElement* ProEcoZeilenElement(const CImExSatz& satz, char art)
 int CProEcoInd::ToRecord(CImExSatz& satz)
 {
     satz.SetZeile(2, m_strNumind, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(5, m_strAinomu);
-    satz.SetFeld(20, m_strAipren);
-    satz.SetFeld(21, m_strAicivi);
-    satz.SetFeld(28, m_strAinadd);
-    satz.SetFeld(25, m_strNumind);
-    satz.SetFeld(26, m_strAisexe == "1" ? "2" : "1");
-    satz.SetFeld(0, m_strAiabre.empty() ? m_strNumind : m_strAiabre);
+    satz.SetFeld(CElFeld::Langname, m_strAinomu);
+    satz.SetFeld(CLeFeld::Vorname, m_strAipren);
+    satz.SetFeld(CLeFeld::Titel, m_strAicivi);
+    satz.SetFeld(CLeFeld::Geburtsdatum, m_strAinadd);
+    satz.SetFeld(CLeFeld::PersonalNr, m_strNumind);
+    satz.SetFeld(CLeFeld::Geschlecht, m_strAisexe == "1" ? "2" : "1");
+    satz.SetFeld(CElFeld::Name, m_strAiabre.empty() ? m_strNumind : m_strAiabre);
     return 0;
 }
 
 int CProEcoDiv::ToRecord(CImExSatz& satz)
 {
     satz.SetZeile(0, m_strDivcod, CImExSatz::kFeldErsetzen);
-    if (!m_strDivlib.empty()) satz.SetFeld(5, m_strDivlib);
-    if (m_nDivefdc != 0) satz.SetFeldInt(23, m_nDivefdc);
-    satz.SetFeld(7, m_strDivanff);
+    if (!m_strDivlib.empty()) satz.SetFeld(CElFeld::Langname, m_strDivlib);
+    if (m_nDivefdc != 0) satz.SetFeldInt(CKlaFeld::Weiblich, m_nDivefdc);
+    satz.SetFeld(CElFeld::Text, m_strDivanff);
     return 0;
 }
 
@@ -143,7 +143,7 @@ int CProEcoGpd::FromRecord(CImExSatz& satz)
     if (alias == nullptr) return 1;
     for (const CElement* element : alias->m_apElemente) {
         if (element == nullptr) continue;
-        m_strGrocod = satz.GetFeld(0);
+        m_strGrocod = satz.GetFeld(CAliasFeld::Name);
         m_strDivcod = element->m_strName;
         m_nDiveff = 0;
         AppendRecord();
@@ -154,7 +154,7 @@ int CProEcoGpd::FromRecord(CImExSatz& satz)
 int CProEcoGpd::ToRecord(CImExSatz& satz)
 {
     satz.SetZeile(0, m_strGrocod, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(3, m_strDivcod);
+    satz.SetFeld(CAliasFeld::Elemente, m_strDivcod);
     return 0;
 }
 
@@ -165,25 +165,25 @@ int CProEcoMen::ToRecord(CImExSatz& satz)
     // Matched by the ProEco number the lesson keeps as its key, so a second
     // import updates the lesson and never one the school numbered alike.
     satz.SetZeile(1, m_strMennum, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(0, m_strMennum);
-    satz.SetFeld(10, m_strMatimn);
-    satz.SetFeld(22, m_strMococo);
+    satz.SetFeld(CUntFeld::Nummer, m_strMennum);
+    satz.SetFeld(CUntFeld::Fach, m_strMatimn);
+    satz.SetFeld(CUntFeld::Beschreibung, m_strMococo);
     std::string klassen = m_strElstco;
     if (m_strElstty == "G") {
         if (const CAlias* alias = FindAliasByName('K', m_strElstco, {}, 0); alias != nullptr) {
             klassen = ElementeText('K', alias->m_apElemente, CAliasIter::kAktuellePeriode, kElTextOhneAlias);
         }
     }
-    satz.SetFeld(8, klassen);
-    satz.SetFeldInt(5, static_cast<int>(m_dMenhen));
-    satz.SetFeld(9, m_strNumind);
+    satz.SetFeld(CUntFeld::Klasse, klassen);
+    satz.SetFeldInt(CUntFeld::Wochenstunden, static_cast<int>(m_dMenhen));
+    satz.SetFeld(CUntFeld::Lehrer, m_strNumind);
     return 0;
 }
 
 int CProEcoGro::FromRecord(CImExSatz& satz)
 {
     const auto* alias = static_cast<const CAlias*>(satz.m_pAktuell);
-    m_strGrocod = satz.GetFeld(0);
+    m_strGrocod = satz.GetFeld(CAliasFeld::Name);
     m_nGroeff = 0;
     m_strGroanff.clear();
     if (alias != nullptr && !alias->m_apElemente.empty() && alias->m_apElemente.front() != nullptr) {
@@ -195,19 +195,19 @@ int CProEcoGro::FromRecord(CImExSatz& satz)
 int CProEcoCou::FromRecord(CImExSatz& satz)
 {
     const CUnt* unt = satz.GetUnterricht();
-    m_strCoujou = satz.GetFeld(22);
-    m_strCouseq = ProEcoZahl("%03d", std::atoi(satz.GetFeld(23).c_str()) / kProEcoSequenz);
-    m_strCounbsq = ProEcoZahl("%02d", std::atoi(satz.GetFeld(27).c_str()) * 2);
+    m_strCoujou = satz.GetFeld(CUntStundeFeld::Tag);
+    m_strCouseq = ProEcoZahl("%03d", std::atoi(satz.GetFeld(CUntStundeFeld::Position).c_str()) / kProEcoSequenz);
+    m_strCounbsq = ProEcoZahl("%02d", std::atoi(satz.GetFeld(CUntStundeFeld::Anzahl).c_str()) * 2);
     m_strMatimn = ProEcoCode(ProEcoZeilenElement(satz, 'F'));
     m_strMococo = unt != nullptr ? ElementName(unt->m_pBeschreibung) : std::string();
-    if (satz.GetFeld(16) == "K") {
+    if (satz.GetFeld(CUntFeld::KlassenArt) == "K") {
         m_strElstty = "D";
         m_strElstco = ProEcoCode(ProEcoZeilenElement(satz, 'K'));
     } else {
         m_strElstty = "G";
-        m_strElstco = satz.GetFeld(8);
+        m_strElstco = satz.GetFeld(CUntFeld::Klasse);
     }
     m_strNumind = ProEcoCode(ProEcoZeilenElement(satz, 'L'));
-    m_strSalcod = satz.GetFeld(21);
+    m_strSalcod = satz.GetFeld(CUntStundeFeld::Raum);
     return 0;
 }

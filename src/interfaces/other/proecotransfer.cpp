@@ -214,7 +214,7 @@ int ProEcoPruefung(CImExDbf& worker, CDiagItemList& liste, const ProEcoOrdnerFra
                 ProEcoEintrag(liste, proecoart::kFachUnbekannt, unt, fach);
                 faecherGemeldet.insert(fach);
             }
-            const std::string marke = satz.GetFeld(16);
+            const std::string marke = satz.GetFeld(CUntFeld::KlassenArt);
             CElement* klasse = ProEcoZeilenElement(satz, 'K');
             if (marke == "K" && klasse != nullptr && unbekannt(klassenCodes, klassenGemeldet, klasse)) {
                 ProEcoEintrag(liste, proecoart::kKlasseUnbekannt, unt, klasse);
@@ -225,7 +225,8 @@ int ProEcoPruefung(CImExDbf& worker, CDiagItemList& liste, const ProEcoOrdnerFra
                 std::snprintf(name, sizeof name, "grp%d", ++gruppe);
                 if (FindAliasByName('K', name, {}, 0) == nullptr) {
                     std::vector<CElement*> menge;
-                    (void)ParseElementeText('K', menge, satz.GetFeld(8), CAliasIter::kAktuellePeriode, 0);
+                    const std::string klassenText = satz.GetFeld(CUntFeld::Klasse);
+                    (void)ParseElementeText('K', menge, klassenText, CAliasIter::kAktuellePeriode, 0);
                     std::string neuerName = name;
                     CAlias* alias = FindAliasForSet('K', menge, neuerName, kAliasSucheAnlegen, {});
                     if (alias != nullptr && neuerName == name) {

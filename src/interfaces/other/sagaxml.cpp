@@ -38,32 +38,32 @@ int CSagaXml::ReadRecord(CImExSatz& satz)
     case kImExLehrer: {
         const std::string nom = kindText("nom");
         IdSetzen(satz, GetNodeAttribute(zeile, "id"));
-        satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(nom, kSagaName)));
-        satz.SetFeld(5, nom);
-        satz.SetFeld(3, kindText("alias"));
+        satz.SetFeld(CElFeld::Name, Kurznamen().MakeUnique(MakeKuerzel(nom, kSagaName)));
+        satz.SetFeld(CElFeld::Langname, nom);
+        satz.SetFeld(CLeFeld::Alias, kindText("alias"));
         break;
     }
     case kImExRaum: {
         const std::string name = kindText("name");
         IdSetzen(satz, GetNodeAttribute(zeile, "id"));
-        satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(name, kSagaName)));
-        satz.SetFeld(5, name);
+        satz.SetFeld(CElFeld::Name, Kurznamen().MakeUnique(MakeKuerzel(name, kSagaName)));
+        satz.SetFeld(CElFeld::Langname, name);
         break;
     }
     case kImExFach: {
         const std::string name = GetNodeAttribute(zeile, "name");
         IdSetzen(satz, GetNodeAttribute(zeile, "id"));
-        satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(name, kSagaName)));
-        satz.SetFeld(5, name);
+        satz.SetFeld(CElFeld::Name, Kurznamen().MakeUnique(MakeKuerzel(name, kSagaName)));
+        satz.SetFeld(CElFeld::Langname, name);
         break;
     }
     case kImExKlasse: {
         const std::string name = GetNodeAttribute(zeile, "name");
         m_strGruppe = GetNodeAttribute(zeile, "id");
         IdSetzen(satz, m_strGruppe);
-        satz.SetFeld(0, Kurznamen().MakeUnique(MakeKuerzel(name, kSagaKlasse)));
-        satz.SetFeld(5, name);
-        satz.SetFeld(7, GetNodeAttribute(zeile, "regim"));
+        satz.SetFeld(CElFeld::Name, Kurznamen().MakeUnique(MakeKuerzel(name, kSagaKlasse)));
+        satz.SetFeld(CElFeld::Langname, name);
+        satz.SetFeld(CElFeld::Text, GetNodeAttribute(zeile, "regim"));
         break;
     }
     default: break;

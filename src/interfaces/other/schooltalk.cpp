@@ -55,7 +55,7 @@ CImExSchoolTalk::CImExSchoolTalk(std::filesystem::path pfad, bool nurAktuelle)
 
 int CImExSchoolTalk::WriteRecord(CImExSatz& satz)
 {
-    if (m_bNurAktuelle && satz.GetFeld(8) < m_strHeute) return 0;
+    if (m_bNurAktuelle && satz.GetFeld(CVertretungFeld::Datum) < m_strHeute) return 0;
     return CImExDif::WriteRecord(satz);
 }
 

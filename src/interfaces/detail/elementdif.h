@@ -1,16 +1,30 @@
 #pragma once
-// The columns several element kinds share in the DIF/ASCII text files.
+// The columns several element kinds share in the DIF/ASCII text files, and
+// the readers and writers of the kinds' own records (difelement_<kind>.cpp),
+// which the table of difelement.cpp chooses.
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
 #include "base/flagbits.h"
-#include "model/difdatei.h"
+#include "interfaces/difdatei.h"
 
+class CAbt;
 class CElement;
+class CFa;
+class CGang;
+class CKla;
+class CRaum;
 
 namespace elementdif {
+
+// The record's start: a new line with short and long name.
+void WriteAnfang(IDifDatei& datei, const CElement& element);
+// The columns every kind with a file of its own reads: the flag letters
+// (column `flagSpalte`, 0 none), the factor text (column `faktorSpalte`, 0
+// none) and the long name.
+void ReadGemeinsam(IDifDatei& datei, CElement& element, int flagSpalte, int faktorSpalte);
 
 // Statistics code i (0 the first) of the element's letters; blank for none.
 [[nodiscard]] char Merkmal(const CElement& element, std::size_t i);
@@ -50,3 +64,16 @@ T* Element(IDifDatei& datei, int spalte, char art)
 }
 
 }  // namespace elementdif
+
+// The kinds' records: "KVU006.TXT" subjects, "KVU003.TXT" classes (students
+// the same), "KVU005.TXT" rooms, "KVU007.TXT" departments, and the break
+// supervisions of "KVU009.TXT" (written only).
+void WriteDifFa(const CFa& fa, IDifDatei& datei);
+void ReadDifFa(CFa& fa, IDifDatei& datei);
+void WriteDifKla(const CKla& kla, IDifDatei& datei);
+void ReadDifKla(CKla& kla, IDifDatei& datei);
+void WriteDifRaum(const CRaum& raum, IDifDatei& datei);
+void ReadDifRaum(CRaum& raum, IDifDatei& datei);
+void WriteDifAbt(const CAbt& abt, IDifDatei& datei);
+void ReadDifAbt(CAbt& abt, IDifDatei& datei);
+void WriteDifGang(const CGang& gang, IDifDatei& datei);

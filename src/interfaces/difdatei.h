@@ -1,8 +1,8 @@
 #pragma once
 // IDifDatei: a line of the DIF/ASCII text files ("KVU003.TXT" and its
-// neighbours) as the element kinds see it when they write their record or
-// read their columns back. The interface framework's file worker
-// (CDifFile, interfaces/diffile.h) fills it; the model knows only this side.
+// neighbours) as the element kinds' readers and writers (difelement.h) and
+// the lessons' (difunt.h, difuntexport.h) see it when they write a record or
+// read its columns back. The file worker CDifFile (diffile.h) fills it.
 //
 // Writing: NewLine empties the record, every Put appends one field followed
 // by the separator (texts between quote characters, an empty text as the

@@ -1,11 +1,13 @@
-// The element's record in the DIF/ASCII text files: what every kind
-// shares, and the helpers of the kinds' own columns.
+// The element's line in the DIF/ASCII text files: what every kind shares,
+// the helpers of the kinds' own columns, and the departments' record.
 
 #include <algorithm>
 
 #include "base/wertcodes.h"
+#include "interfaces/detail/elementdif.h"
+#include "interfaces/difelementspalten.h"
+#include "model/abt.h"
 #include "model/alias.h"
-#include "model/detail/elementdif.h"
 #include "model/element.h"
 
 namespace elementdif {
@@ -58,34 +60,41 @@ void ReadAlias(const IDifDatei& datei, CElement& element, int spalte)
     if (!name.empty()) SetAliasName(&element, CAliasIter::kAktuellePeriode, name);
 }
 
-}  // namespace elementdif
-
-void CElement::WriteDif(IDifDatei& datei) const
+void WriteAnfang(IDifDatei& datei, const CElement& element)
 {
     datei.NewLine();
-    datei.PutText(m_strName);
-    datei.PutText(m_strLangname);
+    datei.PutText(element.m_strName);
+    datei.PutText(element.m_strLangname);
 }
 
-void CElement::ReadDif(IDifDatei& datei, int flagSpalte, int faktorSpalte)
+void ReadGemeinsam(IDifDatei& datei, CElement& element, int flagSpalte, int faktorSpalte)
 {
     if (flagSpalte != 0) {
         std::string buchstaben;
         datei.GetText(flagSpalte, buchstaben);
-        if (!buchstaben.empty()) ReadFlagLetters(buchstaben);
+        if (!buchstaben.empty()) element.ReadFlagLetters(buchstaben);
     }
     if (faktorSpalte != 0) {
-        datei.GetFixedText(faktorSpalte, m_szFaktor.data(), static_cast<int>(m_szFaktor.size()));
-        const std::string_view code(m_szFaktor.data(), m_szFaktor.size());
+        auto& faktor = element.m_szFaktor;
+        datei.GetFixedText(faktorSpalte, faktor.data(), static_cast<int>(faktor.size()));
+        const std::string_view code(faktor.data(), faktor.size());
         if (code.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos) {
             // Reading a code computes no value: the school's fixed-value flag
             // keeps its state.
             const bool wertFix = IsWertFix();
-            m_nFaktor = ParseWertCode(code, static_cast<int>(code.size()), kWertCodeTausendstel);
+            element.m_nFaktor = ParseWertCode(code, static_cast<int>(code.size()), kWertCodeTausendstel);
             SetWertFix(wertFix);
         }
     }
-    datei.GetText(2, m_strLangname);
+    datei.GetText(difelement::kLangname, element.m_strLangname);
 }
 
-void CElement::ReadDifExtra(IDifDatei& /*datei*/) {}
+}  // namespace elementdif
+
+void WriteDifAbt(const CAbt& abt, IDifDatei& datei)
+{
+    elementdif::WriteAnfang(datei, abt);
+    datei.WriteLine();
+}
+
+void ReadDifAbt(CAbt& abt, IDifDatei& datei) { datei.GetText(difelement::kLangname, abt.m_strLangname); }

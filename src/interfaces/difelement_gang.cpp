@@ -1,16 +1,16 @@
 // A corridor's break supervisions in the DIF/ASCII file "KVU009.TXT".
 
+#include "interfaces/detail/elementdif.h"
 #include "model/aktuelleperiode.h"
-#include "model/difdatei.h"
 #include "model/gang.h"
 
-void CGang::WriteDif(IDifDatei& datei) const
+void WriteDifGang(const CGang& gang, IDifDatei& datei)
 {
     const int periode = AktuellePeriode();
-    for (const CAufsichtEintrag& eintrag : m_aAufsichten) {
+    for (const CAufsichtEintrag& eintrag : gang.m_aAufsichten) {
         if (eintrag.IsGeloescht() || eintrag.m_nWochentag == 0 || eintrag.m_nPeriode != periode) continue;
         datei.NewLine();
-        datei.PutText(m_strName);
+        datei.PutText(gang.m_strName);
         datei.PutElement(eintrag.m_pElement);
         datei.PutInt(eintrag.m_nWochentag);
         datei.PutInt(eintrag.m_nPause);
