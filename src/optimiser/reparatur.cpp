@@ -48,6 +48,7 @@ constexpr int kVdZweimal = 5;              // a subject twice on a day of a clas
 constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
 constexpr int kVdGeteilt = 30;             // a double period or block standing split,
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
+constexpr std::size_t kVdKettenStunden = 24;  // hours changing slots in one swap chain at most
 
 // Two lessons the timetable lets share a class: both carry the same digit
 // code, or both letter codes that differ.
@@ -268,6 +269,7 @@ public:
                 const int zug = BesterZug(u, weg, seitwaerts);
                 besser |= zug == kVdGewinn;
             }
+            besser |= TauschKetten(reihe);
             geaendert |= besser;
             if (besser) {
                 ohneGewinn = 0;
@@ -1095,6 +1097,129 @@ private:
         Ziehen(u, a, besterSlot, besterPartner, besterSlot, besterPartnerSlot, weg);
         m_nZweimal += besterZweimal;
         return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
+    }
+    // In a full timetable a single hour rarely finds a slot that another
+    // hour leaves: it swaps slots with the hours in its way, those with the
+    // hours in theirs, and so on (a chain of hours of two slots, each of
+    // them free at the other slot once the chain has left it). Tried for
+    // the hours of lessons whose blocks stand split and the hours of
+    // classes with a subject twice on the hour's day, taken where it
+    // lowers the cost; true when one was.
+    bool TauschKetten(const std::vector<int>& reihe)
+    {
+        bool besser = false;
+        for (const int u : reihe) {
+            if (m_Opt.Gestoppt()) break;
+            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+            if (stunde.m_nSlot == 0 || stunde.m_nLaenge != 1) continue;
+            const std::size_t tag = m_aTag[static_cast<std::size_t>(stunde.m_nSlot)];
+            const std::vector<int>& elemente = LektionVon(u).m_aElemente;
+            const bool zweimal = std::any_of(elemente.begin(), elemente.end(), [&](int e) {
+                return m_apElemente[static_cast<std::size_t>(e)]->m_cArt == 'K' && FachZweimal(e, tag) > 0;
+            });
+            if (!zweimal && BloeckeKosten(stunde.m_nLektion).nGeteilt == 0) continue;
+            besser |= BesteTauschKette(u);
+        }
+        return besser;
+    }
+    // The hours that change slots when hour u goes from its slot a to b
+    // and everything in its way from b to a; false when one of them may
+    // not (a longer hour, one not standing at a or b, a slot not free of
+    // what does not move) or the chain grows too long.
+    bool TauschKette(int u, int a, int b, std::vector<int>& nachB, std::vector<int>& nachA) const
+    {
+        nachB.assign(1, u);
+        nachA.clear();
+        std::size_t iB = 0;
+        std::size_t iA = 0;
+        const auto dazu = [&](int x, int von, std::vector<int>& liste) {
+            if (std::find(liste.begin(), liste.end(), x) != liste.end()) return true;
+            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(x)];
+            if (stunde.m_nLaenge != 1 || stunde.m_nSlot != von) return false;
+            liste.push_back(x);
+            return nachA.size() + nachB.size() <= kVdKettenStunden;
+        };
+        // The hours that go to slot s take along those standing there.
+        const auto mitnehmen = [&](std::vector<int>& liste, std::size_t& i, int s, std::vector<int>& gegen) {
+            for (; i < liste.size(); ++i) {
+                const int x = liste[i];
+                if (!Erlaubt(x, s)) return false;
+                for (const int e : LektionVon(x).m_aElemente) {
+                    const int y = m_aBelegt[Zelle(e, s)];
+                    if (y >= 0 && !dazu(y, s, gegen)) return false;
+                }
+            }
+            return true;
+        };
+        while (iB < nachB.size() || iA < nachA.size()) {
+            if (!mitnehmen(nachB, iB, b, nachA) || !mitnehmen(nachA, iA, a, nachB)) return false;
+        }
+        return true;
+    }
+    // The cost of the days of slots a and b for the elements and lessons
+    // of the hours.
+    [[nodiscard]] CVdKosten KettenKosten(const std::vector<int>& elemente, const std::vector<int>& lektionen, int a, int b) const
+    {
+        const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
+        const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
+        CVdKosten kosten;
+        for (const int l : lektionen) kosten += BloeckeKosten(l);
+        for (const int e : elemente) {
+            kosten += ElementKosten(e, tagA);
+            if (tagB != tagA) kosten += ElementKosten(e, tagB);
+        }
+        return kosten;
+    }
+    // The hours of the one list to slot s, those of the other to slot t.
+    void KetteSetzen(const std::vector<int>& nachS, int s, const std::vector<int>& nachT, int t)
+    {
+        for (const int x : nachS) Entfernen(x);
+        for (const int x : nachT) Entfernen(x);
+        for (const int x : nachS) Setzen(x, s);
+        for (const int x : nachT) Setzen(x, t);
+    }
+    // The best chain of hour u to another slot; taken when it lowers the
+    // cost without raising the subjects twice or splitting a block more.
+    bool BesteTauschKette(int u)
+    {
+        const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
+        if (a == 0 || Laenge(u) != 1) return false;
+        std::vector<int> nachB;
+        std::vector<int> nachA;
+        std::vector<int> elemente;
+        std::vector<int> lektionen;
+        int besterGewinn = 0;
+        int besterSlot = 0;
+        int besterZweimal = 0;
+        for (int b = 1; b <= m_nSlots; ++b) {
+            if (b == a || !TauschKette(u, a, b, nachB, nachA) || nachA.empty()) continue;
+            elemente.clear();
+            lektionen.clear();
+            for (const std::vector<int>* liste : {&nachB, &nachA}) {
+                for (const int x : *liste) {
+                    const int l = m_aStunden[static_cast<std::size_t>(x)].m_nLektion;
+                    if (std::find(lektionen.begin(), lektionen.end(), l) == lektionen.end()) lektionen.push_back(l);
+                    for (const int e : LektionVon(x).m_aElemente) {
+                        if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
+                    }
+                }
+            }
+            const CVdKosten vorher = KettenKosten(elemente, lektionen, a, b);
+            KetteSetzen(nachB, b, nachA, a);
+            const CVdKosten nachher = KettenKosten(elemente, lektionen, a, b);
+            KetteSetzen(nachB, a, nachA, b);
+            const int gewinn = vorher.nKosten - nachher.nKosten;
+            const int zweimal = nachher.nZweimal - vorher.nZweimal;
+            if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) continue;
+            besterGewinn = gewinn;
+            besterSlot = b;
+            besterZweimal = zweimal;
+        }
+        if (besterSlot == 0) return false;
+        TauschKette(u, a, besterSlot, nachB, nachA);
+        KetteSetzen(nachB, besterSlot, nachA, a);
+        m_nZweimal += besterZweimal;
+        return true;
     }
     // Hour u from a to b and hour v (when >= 0) from vVon to vNach, when
     // nothing else stands in the way; else nothing changes.

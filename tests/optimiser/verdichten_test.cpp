@@ -1,6 +1,7 @@
 // The compaction of a complete plan moves an hour past the hour of another
-// lesson in its way, which goes to another slot of that day; what a split
-// block lacks of a run, which the compaction costs.
+// lesson in its way, which goes to another slot of that day, or swaps the
+// hours of two slots; what a split block lacks of a run, which the
+// compaction costs.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "base/zeitwunscharray.h"
 #include "bewertungstest.h"
+#include "model/fachtagzaehler.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
 #include "optimiser/besterslot.h"
@@ -54,6 +56,51 @@ TEST_F(VerdichtenTest, TheHourInTheWayGoesToAnotherSlotOfTheDay)
     EXPECT_TRUE(sw == Slot(1, 2) || sw == Slot(1, 4) || sw > Slot(1, 6)) << sw;
     EXPECT_EQ(FalschPlatzierteStunden(), 0);
     TheUntListe().m_apPlanListe.clear();
+}
+
+TEST_F(VerdichtenTest, ASubjectTwiceADaySpreadsBySwappingTheHoursOfTwoSlots)
+{
+    // Class 1a may stand only at periods 1 to 3 of days 1 and 2 and is
+    // full: German G (Schmidt) at day 1 periods 1 and 3 (twice on the day),
+    // X (Maier) between them, Z (Hugo) at day 2 periods 1 to 3. Schmidt may
+    // teach at day 1 periods 1 and 3 and day 2 periods 1 to 3, where Y
+    // (1b) holds him. Wherever G's hour goes, two hours stand in its way
+    // (Z and Y); the subject spreads only when the hours of two slots
+    // change places together (G to day 2, Z and Y to day 1 period 3).
+    CFachTagZaehler zaehler(m_Schule.k1a, m_Schule.de);
+    zaehler.m_nGeplant = 2;
+    m_Schule.k1a->m_apFachTagZaehler.push_back(&zaehler);
+    CUnt& g = m_Unterrichte.Neu(2, {m_Schule.k1a}, {m_Schule.schmidt});
+    g.m_apFa.push_back(m_Schule.de);
+    g.m_apFachTagZaehler.push_back(&zaehler);
+    CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
+    CUnt& z = m_Unterrichte.Neu(3, {m_Schule.k1a}, {m_Schule.hugo});
+    CUnt& y = m_Unterrichte.Neu(3, {m_Schule.k1b}, {m_Schule.schmidt});
+    const auto frueh = [](int s) { return s <= Slot(1, 3) || (s >= Slot(2, 1) && s <= Slot(2, 3)); };
+    for (int s = 1; s <= 30; ++s) {
+        if (!frueh(s)) {
+            m_Schule.k1a->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+            m_Schule.k1b->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        }
+        if (!frueh(s) || s == Slot(1, 2)) m_Schule.schmidt->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+    }
+    TheUntListe().m_apPlanListe = {&g, &x, &z, &y};
+    ASSERT_TRUE(SetStunde(g, Slot(1, 1)));
+    ASSERT_TRUE(SetStunde(g, Slot(1, 3)));
+    ASSERT_TRUE(SetStunde(x, Slot(1, 2)));
+    for (int p = 1; p <= 3; ++p) {
+        ASSERT_TRUE(SetStunde(z, Slot(2, p)));
+        ASSERT_TRUE(SetStunde(y, Slot(2, p)));
+    }
+    RecalcStpLists(kStpLast);
+    ASSERT_EQ(FalschPlatzierteStunden(), 0);
+    ASSERT_EQ(FachZweimalImPlan(TheOptimierung()), 1);
+    PlanReparieren(TheOptimierung());
+    EXPECT_EQ(FachZweimalImPlan(TheOptimierung()), 0);
+    EXPECT_EQ(FalschPlatzierteStunden(), 0);
+    for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
+    TheUntListe().m_apPlanListe.clear();
+    m_Schule.k1a->m_apFachTagZaehler.clear();
 }
 
 // What a block standing split lacks of a run of its own: each block without
