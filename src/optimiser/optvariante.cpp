@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kVarMaxDurchgaenge = 999;
 constexpr int kVarKernzeitWunsch = 6;
-constexpr int kGeteiltKosten = 1000;  // in a variant's total: a double period or block standing split,
+constexpr int kGeteiltKosten = 50000;  // in a variant's total: a double period or block standing split,
 constexpr int kZweimalKosten = 8;     // a subject of a class twice on a day
 
 // The running penalty sum of the evaluation of the whole timetable.
@@ -420,6 +420,8 @@ void COptimierung::WriteStatus(int flags)
     // counts it, so that of plans alike the one with the subjects spread
     // over the week rates best.
     total += kZweimalKosten * FachZweimalImPlan(*this);
+    // Below the mark of an empty row, however many blocks stand split.
+    total = std::min(total, COptErgebnis::kLeer - 1);
     m_Ergebnisse.m_Aktuell = {total, hohl, kernzeit, nichtVerplant};
     zustand.m_cModus = modus;
     SetPlanung(phase);

@@ -48,6 +48,7 @@ constexpr int kVdZweimal = 5;              // a subject twice on a day of a clas
 constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
 constexpr int kVdGeteilt = 30;             // a double period or block standing split,
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
+constexpr std::size_t kVdKettenStunden = 24;  // hours changing slots in one swap chain at most
 
 // Two lessons the timetable lets share a class: both carry the same digit
 // code, or both letter codes that differ.
@@ -268,6 +269,7 @@ public:
                 const int zug = BesterZug(u, weg, seitwaerts);
                 besser |= zug == kVdGewinn;
             }
+            besser |= TauschKetten(reihe);
             geaendert |= besser;
             if (besser) {
                 ohneGewinn = 0;
@@ -1096,6 +1098,154 @@ private:
         m_nZweimal += besterZweimal;
         return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
     }
+    // In a full timetable an hour rarely finds a slot that another hour
+    // leaves: it swaps slots with the hours in its way, those with the
+    // hours in theirs, and so on (a chain of hours of two runs of slots as
+    // long as the hour, each hour shifted from the one run to the other and
+    // free there once the chain has moved). Tried for the hours of lessons
+    // whose blocks stand split and the hours of classes with a subject
+    // twice on the hour's day, taken where it lowers the cost; true when
+    // one was.
+    bool TauschKetten(const std::vector<int>& reihe)
+    {
+        bool besser = false;
+        for (const int u : reihe) {
+            if (m_Opt.Gestoppt()) break;
+            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+            if (stunde.m_nSlot == 0) continue;
+            const std::size_t tag = m_aTag[static_cast<std::size_t>(stunde.m_nSlot)];
+            const std::vector<int>& elemente = LektionVon(u).m_aElemente;
+            const bool zweimal = std::any_of(elemente.begin(), elemente.end(), [&](int e) {
+                return m_apElemente[static_cast<std::size_t>(e)]->m_cArt == 'K' && FachZweimal(e, tag) > 0;
+            });
+            if (!zweimal && BloeckeKosten(stunde.m_nLektion).nGeteilt == 0) continue;
+            besser |= BesteTauschKette(u);
+        }
+        return besser;
+    }
+    // The hours that change slots when hour u goes from its slot a to b
+    // and everything in its way shifts from b's run to a's; false when one
+    // of them may not (one reaching out of the run, a slot not free of what
+    // does not move) or the chain grows too long.
+    bool TauschKette(int u, int a, int b, int laenge, std::vector<int>& nachB, std::vector<int>& nachA) const
+    {
+        nachB.assign(1, u);
+        nachA.clear();
+        std::size_t iB = 0;
+        std::size_t iA = 0;
+        // Hour x, in the way in the run from `anfang`, shifts to the other.
+        const auto dazu = [&](int x, int anfang, std::vector<int>& liste) {
+            if (std::find(liste.begin(), liste.end(), x) != liste.end()) return true;
+            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(x)];
+            if (stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laenge) return false;
+            liste.push_back(x);
+            return nachA.size() + nachB.size() <= kVdKettenStunden;
+        };
+        // The hours that shift by `versatz` take along those in their way.
+        const auto mitnehmen = [&](std::vector<int>& liste, std::size_t& i, int versatz, int anfang, std::vector<int>& gegen) {
+            for (; i < liste.size(); ++i) {
+                const int x = liste[i];
+                const int ziel = m_aStunden[static_cast<std::size_t>(x)].m_nSlot + versatz;
+                if (!Erlaubt(x, ziel)) return false;
+                for (int k = 0; k < Laenge(x); ++k) {
+                    for (const int e : LektionVon(x).m_aElemente) {
+                        const int y = m_aBelegt[Zelle(e, ziel + k)];
+                        if (y >= 0 && !dazu(y, anfang, gegen)) return false;
+                    }
+                }
+            }
+            return true;
+        };
+        while (iB < nachB.size() || iA < nachA.size()) {
+            if (!mitnehmen(nachB, iB, b - a, b, nachA) || !mitnehmen(nachA, iA, a - b, a, nachB)) return false;
+        }
+        return true;
+    }
+    // The cost of the days of slots a and b for the elements and lessons
+    // of the hours.
+    [[nodiscard]] CVdKosten KettenKosten(const std::vector<int>& elemente, const std::vector<int>& lektionen, int a, int b) const
+    {
+        const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
+        const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
+        CVdKosten kosten;
+        for (const int l : lektionen) kosten += BloeckeKosten(l);
+        for (const int e : elemente) {
+            kosten += ElementKosten(e, tagA);
+            if (tagB != tagA) kosten += ElementKosten(e, tagB);
+        }
+        return kosten;
+    }
+    // The hours of the one list shift by `versatz`, those of the other back.
+    void KetteSetzen(const std::vector<int>& hin, const std::vector<int>& her, int versatz)
+    {
+        std::vector<std::pair<int, int>>& ziele = m_aKettenZiele;
+        ziele.clear();
+        for (const int x : hin) ziele.emplace_back(x, m_aStunden[static_cast<std::size_t>(x)].m_nSlot + versatz);
+        for (const int x : her) ziele.emplace_back(x, m_aStunden[static_cast<std::size_t>(x)].m_nSlot - versatz);
+        for (const auto& [x, ziel] : ziele) Entfernen(x);
+        for (const auto& [x, ziel] : ziele) Setzen(x, ziel);
+    }
+    // The best chain of hour u to another run of slots; taken when it
+    // lowers the cost without raising the subjects twice or splitting a
+    // block more.
+    bool BesteTauschKette(int u)
+    {
+        const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
+        if (a == 0) return false;
+        std::vector<int> nachB;
+        std::vector<int> nachA;
+        std::vector<int> elemente;
+        std::vector<int> lektionen;
+        int besterGewinn = 0;
+        int besterSlot = 0;
+        int besterAnfang = 0;
+        int besterLauf = 0;
+        int besterZweimal = 0;
+        // The runs: the hour's own, and one slot longer before or after it
+        // (where the hours in the way stand longer than the hour).
+        const auto einTag = [&](int von, int lauf) {
+            return von >= 1 && von + lauf - 1 <= m_nSlots &&
+                   m_aTag[static_cast<std::size_t>(von)] == m_aTag[static_cast<std::size_t>(von + lauf - 1)];
+        };
+        for (int lauf = Laenge(u); lauf <= Laenge(u) + 1; ++lauf) {
+        for (int anfang = a + Laenge(u) - lauf; anfang <= a; ++anfang) {
+        if (!einTag(anfang, lauf)) continue;
+        for (int b = 1; b <= m_nSlots; ++b) {
+            if (std::abs(b - anfang) < lauf || !einTag(b, lauf) || !TauschKette(u, anfang, b, lauf, nachB, nachA) ||
+                nachA.empty())
+                continue;
+            elemente.clear();
+            lektionen.clear();
+            for (const std::vector<int>* liste : {&nachB, &nachA}) {
+                for (const int x : *liste) {
+                    const int l = m_aStunden[static_cast<std::size_t>(x)].m_nLektion;
+                    if (std::find(lektionen.begin(), lektionen.end(), l) == lektionen.end()) lektionen.push_back(l);
+                    for (const int e : LektionVon(x).m_aElemente) {
+                        if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
+                    }
+                }
+            }
+            const CVdKosten vorher = KettenKosten(elemente, lektionen, a, b);
+            KetteSetzen(nachB, nachA, b - anfang);
+            const CVdKosten nachher = KettenKosten(elemente, lektionen, a, b);
+            KetteSetzen(nachB, nachA, anfang - b);
+            const int gewinn = vorher.nKosten - nachher.nKosten;
+            const int zweimal = nachher.nZweimal - vorher.nZweimal;
+            if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) continue;
+            besterGewinn = gewinn;
+            besterSlot = b;
+            besterAnfang = anfang;
+            besterLauf = lauf;
+            besterZweimal = zweimal;
+        }
+        }
+        }
+        if (besterSlot == 0) return false;
+        TauschKette(u, besterAnfang, besterSlot, besterLauf, nachB, nachA);
+        KetteSetzen(nachB, nachA, besterSlot - besterAnfang);
+        m_nZweimal += besterZweimal;
+        return true;
+    }
     // Hour u from a to b and hour v (when >= 0) from vVon to vNach, when
     // nothing else stands in the way; else nothing changes.
     bool Ziehen(int u, int a, int b, int v, int vVon, int vNach, std::vector<int>& weg)
@@ -1150,6 +1300,7 @@ private:
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
     std::vector<int> m_aMitPartner;       // the slots an hour finds another in its way
+    std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
     int m_nZweimal = 0;        // the classes' subjects twice a day now
     int m_nZweimalGrenze = 0;  // and at the start of the compaction
     int m_nKnoten = 0;
@@ -1225,16 +1376,23 @@ void Runden(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweg
 // subject twice and the blocks standing split (the double periods and blocks
 // standing whole as one; with a block standing split every hour on its own,
 // and no move splits one more); the plan goes back when an hour's room then
-// collides or a block comes apart.
+// collides or a block comes apart. When every hour moved on its own and the
+// blocks came whole, the double periods and blocks, which no single move
+// may split, move again as one.
 void Verdichten(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CBeweglich& beweglich)
 {
-    if (opt.Gestoppt() || OffeneStunden(lektionen, beweglich) > 0 || FalschPlatzierteStunden() > 0) return;
-    const CPlanStand vorher(lektionen, beweglich);
-    const int geteilt = GeteilteBloecke();
-    if (!CReparatur(opt, lektionen, beweglich, geteilt == 0).Verdichten()) return;
-    if (Herausnehmen(lektionen, beweglich) > 0 || OffeneStunden(lektionen, beweglich) > 0 || GeteilteBloecke() > geteilt) {
-        vorher.Zurueck(lektionen);
-        Herausnehmen(lektionen, beweglich);
+    for (bool einzeln = true; einzeln;) {
+        if (opt.Gestoppt() || OffeneStunden(lektionen, beweglich) > 0 || FalschPlatzierteStunden() > 0) return;
+        const CPlanStand vorher(lektionen, beweglich);
+        const int geteilt = GeteilteBloecke();
+        einzeln = geteilt > 0;
+        if (!CReparatur(opt, lektionen, beweglich, !einzeln).Verdichten()) return;
+        if (Herausnehmen(lektionen, beweglich) > 0 || OffeneStunden(lektionen, beweglich) > 0 || GeteilteBloecke() > geteilt) {
+            vorher.Zurueck(lektionen);
+            Herausnehmen(lektionen, beweglich);
+            return;
+        }
+        einzeln = einzeln && GeteilteBloecke() == 0;
     }
 }
 

@@ -1,14 +1,18 @@
 // The compaction of a complete plan moves an hour past the hour of another
-// lesson in its way, which goes to another slot of that day; what a split
-// block lacks of a run, which the compaction costs.
+// lesson in its way, which goes to another slot of that day, or swaps the
+// hours of two slots; what a split block lacks of a run, which the
+// compaction costs.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "base/zeitwunscharray.h"
 #include "bewertungstest.h"
+#include "model/fachtagzaehler.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
 #include "optimiser/besterslot.h"
@@ -19,6 +23,55 @@
 namespace {
 
 using VerdichtenTest = BewertungTest;
+
+// Classes 1a and 1b may stand only at periods 1 to 3 of days 1 and 2,
+// Schmidt there too but for the given slots; German G of 1a (Schmidt, two
+// hours) is counted by day.
+class VerdichtenFachTest : public VerdichtenTest {
+protected:
+    CUnt& Deutsch(std::initializer_list<int> schmidtGesperrt)
+    {
+        const auto frueh = [](int s) { return s <= Slot(1, 3) || (s >= Slot(2, 1) && s <= Slot(2, 3)); };
+        for (int s = 1; s <= 30; ++s) {
+            if (!frueh(s)) {
+                m_Schule.k1a->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+                m_Schule.k1b->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+            }
+            if (!frueh(s) || std::find(schmidtGesperrt.begin(), schmidtGesperrt.end(), s) != schmidtGesperrt.end())
+                m_Schule.schmidt->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        }
+        m_pZaehler = std::make_unique<CFachTagZaehler>(m_Schule.k1a, m_Schule.de);
+        m_pZaehler->m_nGeplant = 2;
+        m_Schule.k1a->m_apFachTagZaehler.push_back(m_pZaehler.get());
+        CUnt& g = m_Unterrichte.Neu(2, {m_Schule.k1a}, {m_Schule.schmidt});
+        g.m_apFa.push_back(m_Schule.de);
+        g.m_apFachTagZaehler.push_back(m_pZaehler.get());
+        return g;
+    }
+    void TearDown() override
+    {
+        TheUntListe().m_apPlanListe.clear();
+        m_Schule.k1a->m_apFachTagZaehler.clear();
+        m_pZaehler.reset();
+        VerdichtenTest::TearDown();
+    }
+    // The plan placed, with one subject twice a day, then repaired and
+    // compacted: the subject spreads and the plan stays whole.
+    static void SpreadsByRepair(std::initializer_list<CUnt*> lektionen)
+    {
+        TheUntListe().m_apPlanListe = lektionen;
+        RecalcStpLists(kStpLast);
+        ASSERT_EQ(FalschPlatzierteStunden(), 0);
+        ASSERT_EQ(GeteilteBloecke(), 0);
+        ASSERT_EQ(FachZweimalImPlan(TheOptimierung()), 1);
+        PlanReparieren(TheOptimierung());
+        EXPECT_EQ(FachZweimalImPlan(TheOptimierung()), 0);
+        EXPECT_EQ(GeteilteBloecke(), 0);
+        EXPECT_EQ(FalschPlatzierteStunden(), 0);
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
+    }
+    std::unique_ptr<CFachTagZaehler> m_pZaehler;
+};
 
 TEST_F(VerdichtenTest, TheHourInTheWayGoesToAnotherSlotOfTheDay)
 {
@@ -54,6 +107,51 @@ TEST_F(VerdichtenTest, TheHourInTheWayGoesToAnotherSlotOfTheDay)
     EXPECT_TRUE(sw == Slot(1, 2) || sw == Slot(1, 4) || sw > Slot(1, 6)) << sw;
     EXPECT_EQ(FalschPlatzierteStunden(), 0);
     TheUntListe().m_apPlanListe.clear();
+}
+
+TEST_F(VerdichtenFachTest, ASubjectTwiceADaySpreadsBySwappingTheHoursOfTwoSlots)
+{
+    // Class 1a is full: G at day 1 periods 1 and 3 (twice on the day), X
+    // (Maier) between them, Z (Hugo) at day 2 periods 1 to 3. Schmidt may
+    // not teach at day 1 period 2; Y (1b) holds him at day 2 periods 1 to
+    // 3. Wherever G's hour goes, two hours stand in its way (Z and Y); the
+    // subject spreads only when the hours of two slots change places
+    // together (G to day 2, Z and Y to day 1 period 3).
+    CUnt& g = Deutsch({Slot(1, 2)});
+    CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
+    CUnt& z = m_Unterrichte.Neu(3, {m_Schule.k1a}, {m_Schule.hugo});
+    CUnt& y = m_Unterrichte.Neu(3, {m_Schule.k1b}, {m_Schule.schmidt});
+    ASSERT_TRUE(SetStunde(g, Slot(1, 1)));
+    ASSERT_TRUE(SetStunde(g, Slot(1, 3)));
+    ASSERT_TRUE(SetStunde(x, Slot(1, 2)));
+    for (int p = 1; p <= 3; ++p) {
+        ASSERT_TRUE(SetStunde(z, Slot(2, p)));
+        ASSERT_TRUE(SetStunde(y, Slot(2, p)));
+    }
+    SpreadsByRepair({&g, &x, &z, &y});
+}
+
+TEST_F(VerdichtenFachTest, ASwapChainMovesADoublePeriodStandingWholeAsOne)
+{
+    // Class 1a is full: G at day 1 periods 1 and 3, Z (Hugo) at day 1
+    // period 2 and day 2 period 3, the double period X (Maier) whole at
+    // day 2 periods 1 and 2; Y (1b, Schmidt) holds day 2 period 2, and
+    // Schmidt may not teach at day 1 period 2 and day 2 period 3. G spreads
+    // only when its hour at period 3 goes to day 2 period 2 and X moves
+    // whole to day 1 periods 2 and 3, Z and Y with them.
+    CUnt& g = Deutsch({Slot(1, 2), Slot(2, 3)});
+    CUnt& x = m_Unterrichte.Neu(2, {m_Schule.k1a}, {m_Schule.maier});
+    x.m_nDoppelMin = 1;
+    CUnt& z = m_Unterrichte.Neu(2, {m_Schule.k1a}, {m_Schule.hugo});
+    CUnt& y = m_Unterrichte.Neu(1, {m_Schule.k1b}, {m_Schule.schmidt});
+    ASSERT_TRUE(SetStunde(g, Slot(1, 1)));
+    ASSERT_TRUE(SetStunde(g, Slot(1, 3)));
+    ASSERT_TRUE(SetStunde(z, Slot(1, 2)));
+    ASSERT_TRUE(SetStunde(z, Slot(2, 3)));
+    ASSERT_TRUE(SetStunde(x, Slot(2, 1)));
+    ASSERT_TRUE(SetStunde(x, Slot(2, 2)));
+    ASSERT_TRUE(SetStunde(y, Slot(2, 2)));
+    SpreadsByRepair({&g, &x, &z, &y});
 }
 
 // What a block standing split lacks of a run of its own: each block without
