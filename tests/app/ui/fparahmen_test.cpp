@@ -29,6 +29,7 @@
 #include "model/zeitraster.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -70,6 +71,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"fparahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 
