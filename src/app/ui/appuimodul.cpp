@@ -1,6 +1,6 @@
 #include "app/ui/appuimodul.h"
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/aliasrahmen.h"
 #include "app/ui/atmdlrahmen.h"
 #include "app/ui/bandmatrix_rahmen.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/toolbarex.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"

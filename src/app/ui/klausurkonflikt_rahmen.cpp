@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QMdiArea>
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "exams/ui/klausurkonflikt_ansicht.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QSplitter>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurmatrix_ansicht.h"

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"

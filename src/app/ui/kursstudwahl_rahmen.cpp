@@ -6,8 +6,8 @@
 #include <QSplitter>
 #include <QStyle>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "courses/ui/kursfilter.h"
 #include "app/ui/mainframe.h"

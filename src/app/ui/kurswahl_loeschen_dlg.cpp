@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/mainframe.h"
 #include "base/happ.h"
 #include "courses/ui/kursfilter.h"

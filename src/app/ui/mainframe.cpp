@@ -68,14 +68,14 @@
 #include <QWidgetAction>
 
 #include "app/anwendung.h"
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/befehle_datei.h"
 #include "app/befehlsfreigabe_lage.h"
 #include "app/fenstergruppen.h"
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "app/leistencombos.h"
 #include "app/menues.h"
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/abteilungcombo.h"
 #include "app/ui/about.h"
 #include "app/ui/autoinfo_rahmen.h"

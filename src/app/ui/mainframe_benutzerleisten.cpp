@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "app/benutzerleisten.h"
-#include "app/hauptleisten.h"
-#include "app/toolbarbase.h"
-#include "app/toolbarressourcen.h"
+#include "document/hauptleisten.h"
+#include "document/toolbarbase.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/toolbarex.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"

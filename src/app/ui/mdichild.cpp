@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "app/ui/toolbarex.h"
 #include "base/inidatei.h"
 #include "document/bildschirmsatz.h"

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/optimierungsbefehl.h"
 #include "app/synchro.h"
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/einzelrahmen.h"
 #include "app/ui/spezialrahmen.h"

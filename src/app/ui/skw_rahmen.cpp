@@ -4,8 +4,8 @@
 #include <QMdiArea>
 #include <QSplitter>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"

@@ -15,8 +15,8 @@
 #include <QSplitter>
 
 #include "app/bereitschaftstag.h"
-#include "app/hauptleisten.h"
-#include "app/toolbarressourcen.h"
+#include "document/hauptleisten.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/perfinrahmen.h"

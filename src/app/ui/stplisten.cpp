@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMdiArea>
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/ui/qttext.h"

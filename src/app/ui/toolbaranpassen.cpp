@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/toolbarbase.h"
+#include "document/toolbarbase.h"
 #include "app/ui/toolbarbilder.h"
 #include "app/ui/toolbarex.h"
 #include "base/inidatei.h"

@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "app/toolbarbase.h"
+#include "document/toolbarbase.h"
 
 namespace {
 

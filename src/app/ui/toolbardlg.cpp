@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/benutzerleisten.h"
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbarex.h"

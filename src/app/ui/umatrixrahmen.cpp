@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QSplitter>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"

@@ -6,7 +6,7 @@
 
 #include <QAction>
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"

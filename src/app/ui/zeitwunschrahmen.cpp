@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QSplitter>
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/childframe.h"
 #include "app/ui/toolbarex.h"
 #include "base/fixfeld.h"

@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"

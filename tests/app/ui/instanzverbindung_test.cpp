@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vergleichdlg.h"

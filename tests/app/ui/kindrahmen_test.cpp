@@ -10,7 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QSplitter>
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"

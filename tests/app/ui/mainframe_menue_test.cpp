@@ -17,11 +17,11 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "app/befehle.h"
-#include "app/hauptleisten.h"
+#include "document/befehle.h"
+#include "document/hauptleisten.h"
 #include "app/menues.h"
 #include "app/ui/hauptmenue.h"
-#include "app/toolbartexte.h"
+#include "document/toolbartexte.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "base/happ.h"

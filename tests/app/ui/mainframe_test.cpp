@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "base/happ.h"

@@ -10,7 +10,7 @@
 
 #include "app/appmodul.h"
 #include "app/dbbefehle.h"
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/kernmodule.h"
 #include "app/ui/kbd_rahmen.h"
 #include "app/ui/shellmodule.h"

@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/hauptleisten.h"
-#include "app/toolbarressourcen.h"
+#include "document/hauptleisten.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/mdichild.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"

@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbarex.h"
 #include "base/happ.h"

@@ -1,8 +1,8 @@
 // The walk of a chosen command and the guards of the main frame's handlers.
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 
-#include "app/befehle.h"
-#include "app/befehlsfreigabe.h"
+#include "document/befehle.h"
+#include "document/befehlsfreigabe.h"
 #include "base/dienstregister.h"
 #include "base/meldung.h"
 #include "base/programm.h"
