@@ -2,7 +2,7 @@
 
 #include "document/toolbarressourcen.h"
 #include "app/ui/toolbaranpassen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "grid/ui/grideinstellungendlg.h"
 
 void EinstellungsLeisteAnmelden()

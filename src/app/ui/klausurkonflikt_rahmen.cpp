@@ -11,7 +11,7 @@
 #include "document/toolbarressourcen.h"
 #include "exams/ui/klausurkonflikt_ansicht.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"

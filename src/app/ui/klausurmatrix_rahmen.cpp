@@ -12,7 +12,7 @@
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurmatrix_ansicht.h"
 #include "app/ui/rahmensicht.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"

@@ -19,7 +19,7 @@
 #include "exams/ui/klausurplan_form.h"
 #include "courses/ui/kursfilter.h"
 #include "app/ui/rahmensicht.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"

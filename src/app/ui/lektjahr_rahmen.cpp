@@ -16,7 +16,7 @@
 #include "document/toolbarressourcen.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"

@@ -9,7 +9,7 @@
 #include "document/hauptleisten.h"
 #include "document/toolbarbase.h"
 #include "document/toolbarressourcen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
 #include "document/hdocumgebung.h"

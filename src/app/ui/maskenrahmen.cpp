@@ -19,7 +19,7 @@
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/ui/zeitwunschrahmen.h"
 #include "app/vorlagen.h"

@@ -15,7 +15,7 @@
 #include "app/ui/einzelfenster.h"
 #include "app/ui/einzelrahmen.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"

@@ -20,7 +20,7 @@
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/perfinrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"

@@ -4,7 +4,7 @@
 #include <QMdiArea>
 
 #include "document/toolbarressourcen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/ui/qttext.h"
 #include "report/bericht.h"

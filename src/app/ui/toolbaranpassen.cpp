@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "document/toolbarbase.h"
-#include "app/ui/toolbarbilder.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarbilder.h"
+#include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbaranpassen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
 #include "base/meldung.h"
 #include "base/nachfrage.h"

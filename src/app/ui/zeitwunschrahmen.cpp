@@ -12,7 +12,7 @@
 
 #include "document/toolbarressourcen.h"
 #include "app/ui/childframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/fixfeld.h"
 #include "base/happ.h"
 #include "base/rahmeninhalt.h"

@@ -32,7 +32,7 @@
 #include "app/ui/mainframe.h"
 #include "settings/ui/assistent.h"
 #include "app/ui/splash.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/weblink.h"
 #include "app/vorlagen.h"
 #include "base/dateiablage.h"

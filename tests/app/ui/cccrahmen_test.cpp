@@ -13,7 +13,7 @@
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/anzeigefarben.h"
 #include "document/fenster_statisch.h"

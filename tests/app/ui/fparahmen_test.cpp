@@ -16,7 +16,7 @@
 #include "app/befehlsfreigabe_lage.h"
 #include "app/ui/fparahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/ui/fpaldlg.h"
 #include "calendar/ui/fpardlg.h"

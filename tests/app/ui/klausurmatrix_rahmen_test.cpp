@@ -23,7 +23,7 @@
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "app/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/ui/broadcast.h"
 #include "courses/kursbestand.h"
 #include "document/hdoc.h"

@@ -22,7 +22,7 @@
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "app/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/land.h"
 #include "base/ziehinfo.h"
 #include "courses/kursbestand.h"

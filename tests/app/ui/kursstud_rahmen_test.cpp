@@ -24,7 +24,7 @@
 
 #include "app/ui/kursstud_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/ziehinfo.h"
 #include "courses/kursbestand.h"
 #include "courses/kursstud_fenster.h"

@@ -21,7 +21,7 @@
 
 #include "app/ui/kursstudmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/ui/broadcast.h"
 #include "courses/kursbestand.h"
 #include "courses/kursstudmatrix_druck.h"

@@ -19,7 +19,7 @@
 
 #include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"
 #include "courses/kursstudwahl_kern.h"
 #include "courses/ui/kursdetail_form.h"

@@ -13,7 +13,7 @@
 
 #include "app/ui/lektjahr_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"
 #include "courses/lektjahr_fenster.h"
 #include "courses/ui/lektjahr_form.h"

@@ -23,7 +23,7 @@
 #include "app/ui/hauptmenue.h"
 #include "document/toolbartexte.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"

@@ -13,7 +13,7 @@
 
 #include "document/befehle.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/ui/meldungbox.h"

@@ -15,7 +15,7 @@
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "calendar/fenster_sjkalender.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/ui/schuljkalender_schwerp.h"

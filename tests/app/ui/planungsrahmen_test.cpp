@@ -23,7 +23,7 @@
 
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "document/fenster_planung.h"

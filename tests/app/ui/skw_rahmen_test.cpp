@@ -21,7 +21,7 @@
 #include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/skw_rahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"
 #include "courses/skw_fenster.h"
 #include "courses/ui/kursdetail_form.h"

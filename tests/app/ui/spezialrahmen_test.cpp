@@ -12,7 +12,7 @@
 #include "app/bereitschaftstag.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"

@@ -1,4 +1,4 @@
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "document/hauptleisten.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
 #include "document/bildschirmsatz.h"
 #include "document/fenster.h"

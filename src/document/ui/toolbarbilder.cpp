@@ -1,4 +1,4 @@
-#include "app/ui/toolbarbilder.h"
+#include "document/ui/toolbarbilder.h"
 
 #include <array>
 #include <tuple>
