@@ -11,7 +11,7 @@
 #include "app/ui/einzelfenster.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurmatrix_ansicht.h"
-#include "app/ui/rahmensicht.h"
+#include "document/rahmensicht.h"
 #include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"

@@ -18,7 +18,7 @@
 #include "exams/ui/klausurlistsicht_liste.h"
 #include "exams/ui/klausurplan_form.h"
 #include "courses/ui/kursfilter.h"
-#include "app/ui/rahmensicht.h"
+#include "document/rahmensicht.h"
 #include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
