@@ -1,6 +1,6 @@
 #include "app/autoinfo_sperre.h"
 
-#include "app/befehlsfreigabe.h"
+#include "document/befehlsfreigabe.h"
 
 bool AutoInfoGesperrt(const SBefehlsLage& lage)
 {

@@ -2,7 +2,7 @@
 
 #include "app/anwendung.h"
 #include "app/imexmenue.h"
-#include "app/toolbarbase.h"
+#include "document/toolbarbase.h"
 #include "base/land.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"

@@ -4,6 +4,6 @@
 // The interface adds what only it knows (the active child window, the
 // toolbars, the rights of a database user, the screen sets).
 
-#include "app/befehlsfreigabe.h"
+#include "document/befehlsfreigabe.h"
 
 [[nodiscard]] SBefehlsLage BefehlsLageVomDokument();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "base/inidatei.h"
 #include "base/texttabelle.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/imexmenue.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The entries of the full menu 129 and the Light menu 137.
 #include "app/menues.h"
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/autoinfo_sperre.h"
-#include "app/befehlsfreigabe.h"
+#include "document/befehlsfreigabe.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/menues.h"
 #include "app/programmmodus.h"
 #include "base/ascizeilen.h"

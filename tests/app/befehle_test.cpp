@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/menues.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/befehle.h"
-#include "app/befehlsfreigabe.h"
+#include "document/befehle.h"
+#include "document/befehlsfreigabe.h"
 #include "app/befehlsfreigabe_lage.h"
-#include "app/menuetextgruppe.h"
+#include "document/menuetextgruppe.h"
 #include "document/hdoc.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/difbefehle.h"
 #include "support/dateidialogantwort.h"
 #include "support/vorlagen_testapp.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/imexmenue.h"
 #include "app/menues.h"
 #include "base/texttabelle.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/befehle.h"
-#include "app/befehlsfreigabe.h"
-#include "app/menuetextgruppe.h"
+#include "document/befehle.h"
+#include "document/befehlsfreigabe.h"
+#include "document/menuetextgruppe.h"
 #include "app/periodenoptimierung.h"
 #include "base/schuljahrbasis.h"
 #include "calendar/fensterperfin.h"

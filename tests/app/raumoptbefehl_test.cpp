@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/raumoptbefehl.h"
 #include "model/planungszustand.h"
 #include "model/untliste.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/befehlsfreigabe_lage.h"
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "document/teilopt_fenster.h"
 
 namespace {

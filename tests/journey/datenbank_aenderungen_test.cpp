@@ -20,7 +20,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/ui/fensterferien.h"
 #include "exams/ui/klausurplan_form.h"
 #include "app/ui/klausurplan_rahmen.h"

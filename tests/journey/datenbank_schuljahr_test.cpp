@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/ui/fensterferien.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"

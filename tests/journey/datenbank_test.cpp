@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/ui/mainframe.h"
 #include "base/land.h"
 #include "database/datenbank.h"

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
 #include "base/datum.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"

@@ -31,7 +31,7 @@
 
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>

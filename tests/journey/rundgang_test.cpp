@@ -37,9 +37,9 @@
 #include <QWidget>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "app/ui/toolbaranpassen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/vorlagen.h"
 #include "calendar/kalender.h"
 #include "calendar/ui/ferienansicht.h"

@@ -26,7 +26,7 @@
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/datum.h"
 #include "calendar/kalender.h"
 #include "calendar/kalenderwoche.h"

@@ -15,6 +15,7 @@
 
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/raum.h"
 #include "model/stpel.h"
 #include "model/unt.h"
 #include "model/untliste.h"

@@ -25,7 +25,7 @@
 #include "app/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/datum.h"
 #include "base/happ.h"
 #include "calendar/kalender.h"

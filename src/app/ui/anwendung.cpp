@@ -31,7 +31,7 @@
 #include "app/ui/teilopt_rahmen.h"
 #include "courses/lektjahr_fenster.h"
 #include "planning/ui/totaldiagdlg.h"
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "app/ui/splash.h"
 #include "settings/assistent_zeilen.h"
 #include "app/ui/vorlagenrahmen.h"

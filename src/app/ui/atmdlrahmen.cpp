@@ -2,7 +2,7 @@
 
 #include <QMdiArea>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/dateidialog.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"

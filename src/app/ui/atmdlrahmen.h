@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CBefehlsWeg;
 class CFensterATMonat;

@@ -8,8 +8,8 @@
 #include <QCloseEvent>
 #include <QPointer>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "document/fenstertypen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/meldung.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "base/rahmeninhalt.h"
 
 class CElement;

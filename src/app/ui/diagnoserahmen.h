@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CChildFrameDiagnose : public CHorixMDIChildWnd {
     Q_OBJECT

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QRect>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CDiagView;
 

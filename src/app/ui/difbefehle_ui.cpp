@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/difbefehle.h"
 #include "app/vorlagen.h"
 #include "base/meldung.h"

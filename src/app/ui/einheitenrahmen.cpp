@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
-#include "app/ui/toolbarex.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
+#include "document/ui/toolbarex.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_einheiten.h"

@@ -1,8 +1,8 @@
 #include "app/ui/einstellungsleiste.h"
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/toolbaranpassen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "grid/ui/grideinstellungendlg.h"
 
 void EinstellungsLeisteAnmelden()

@@ -4,7 +4,7 @@
 
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"

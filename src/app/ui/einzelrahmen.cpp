@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "grid/ui/elementcombos.h"
 

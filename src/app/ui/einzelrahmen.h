@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/ui/einzelfenster.h"
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "courses/ui/kursfilter.h"
 #include "document/fenster.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/einzelrahmen.h"
 #include "app/ui/fensterrahmen.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <cstdint>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CBefehlsWeg;
 class CSchuljKalenderFerien;

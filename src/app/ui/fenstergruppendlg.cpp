@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/fenstergruppen.h"
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"

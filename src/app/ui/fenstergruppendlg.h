@@ -14,7 +14,7 @@
 
 #include <QWidget>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CScreenSet;
 class CVSFlexGrid;

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QMdiArea>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "document/fenster.h"
 

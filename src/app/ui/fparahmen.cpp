@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QRect>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/einzelrahmen.h"
 #include "app/ui/mainframe.h"

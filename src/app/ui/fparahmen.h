@@ -7,7 +7,7 @@
 #include <string_view>
 #include <optional>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "calendar/fensterfpa.h"
 
 class CBefehlsWeg;

@@ -3,7 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "grid/ui/spaltengrid.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"

@@ -9,10 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/imexmenue.h"
 #include "app/menues.h"
-#include "app/menuetextgruppe.h"
+#include "document/menuetextgruppe.h"
 #include "base/befehlsziel.h"
 #include "base/programm.h"
 #include "base/texttabelle.h"

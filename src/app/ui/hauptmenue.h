@@ -14,7 +14,7 @@
 
 #include <QObject>
 
-#include "app/befehlsfreigabe.h"
+#include "document/befehlsfreigabe.h"
 
 class QAction;
 class QMenu;

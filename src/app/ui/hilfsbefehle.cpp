@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-#include "app/befehle.h"
-#include "app/befehlsweg.h"
+#include "document/befehle.h"
+#include "document/befehlsweg.h"
 #include "app/dateidialog.h"
 #include "app/datenpflege.h"
 #include "app/raumoptbefehl.h"

@@ -5,7 +5,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
 #include "base/happ.h"

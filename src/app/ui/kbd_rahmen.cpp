@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QSplitter>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"

@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <QMdiArea>
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "exams/ui/klausurkonflikt_ansicht.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"

@@ -7,12 +7,12 @@
 #include <QAction>
 #include <QSplitter>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurmatrix_ansicht.h"
-#include "app/ui/rahmensicht.h"
-#include "app/ui/toolbarex.h"
+#include "document/rahmensicht.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"

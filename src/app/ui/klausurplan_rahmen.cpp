@@ -12,14 +12,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurlistsicht_liste.h"
 #include "exams/ui/klausurplan_form.h"
 #include "courses/ui/kursfilter.h"
-#include "app/ui/rahmensicht.h"
-#include "app/ui/toolbarex.h"
+#include "document/rahmensicht.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/befehle.h"
-#include "app/befehlsweg.h"
+#include "document/befehle.h"
+#include "document/befehlsweg.h"
 #include "app/ui/mainframe.h"
 #include "base/ui/broadcast.h"
 #include "courses/kursoptlauf_einst.h"

@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"

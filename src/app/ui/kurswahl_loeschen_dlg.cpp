@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
+#include "app/ui/mainframe.h"
+#include "base/happ.h"
 #include "courses/ui/kursfilter.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -75,18 +77,25 @@ bool JahrgangKlasseDialog(const std::string& titel, const std::string& info, SJa
     return true;
 }
 
-void KurswahlLoeschenAnmelden(CBefehlsWeg& weg, QWidget& rahmen)
+void KurswahlLoeschenAnmelden(CBefehlsWeg& weg)
 {
     using namespace kurswahlloeschen;
-    weg.Registrieren(kBefehlLoeschen, [&rahmen](int) {
-        KurswahlenLoeschen([&rahmen](SJahrgangKlasse& wahl) {
+    // The dialogs belong to the main window that runs the command.
+    const auto hauptfenster = []() -> QWidget* {
+        const CHApp* app = CHApp::Get();
+        return app != nullptr ? app->m_pMainFrame : nullptr;
+    };
+    weg.Registrieren(kBefehlLoeschen, [hauptfenster](int) {
+        QWidget* rahmen = hauptfenster();
+        KurswahlenLoeschen([rahmen](SJahrgangKlasse& wahl) {
             return JahrgangKlasseDialog(LinguaText(kTitelLoeschen, 1),
-                                        LinguaText(kInfoLoeschen, 1) + LinguaText(kInfoLoeschen, 2), wahl, &rahmen);
+                                        LinguaText(kInfoLoeschen, 1) + LinguaText(kInfoLoeschen, 2), wahl, rahmen);
         });
     });
-    weg.Registrieren(kBefehlSelektieren, [&rahmen](int) {
-        JahrgangKlasseSelektieren([&rahmen](SJahrgangKlasse& wahl) {
-            return JahrgangKlasseDialog(LinguaText(kTitelSelektieren, 1), std::string(), wahl, &rahmen);
+    weg.Registrieren(kBefehlSelektieren, [hauptfenster](int) {
+        QWidget* rahmen = hauptfenster();
+        JahrgangKlasseSelektieren([rahmen](SJahrgangKlasse& wahl) {
+            return JahrgangKlasseDialog(LinguaText(kTitelSelektieren, 1), std::string(), wahl, rahmen);
         });
     });
 }

@@ -49,4 +49,4 @@ private:
 bool JahrgangKlasseDialog(const std::string& titel, const std::string& info, SJahrgangKlasse& wahl, QWidget* eltern);
 
 // Registers the commands 30144 and 30206.
-void KurswahlLoeschenAnmelden(CBefehlsWeg& weg, QWidget& rahmen);
+void KurswahlLoeschenAnmelden(CBefehlsWeg& weg);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/befehle_datei.h"
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/vorlagen.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/lekt_import.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CBefehlsWeg;
 class CGridLjwListe;

@@ -68,14 +68,14 @@
 #include <QWidgetAction>
 
 #include "app/anwendung.h"
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/befehle_datei.h"
 #include "app/befehlsfreigabe_lage.h"
 #include "app/fenstergruppen.h"
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "app/leistencombos.h"
 #include "app/menues.h"
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/abteilungcombo.h"
 #include "app/ui/about.h"
 #include "app/ui/autoinfo_rahmen.h"
@@ -86,7 +86,7 @@
 #include "app/ui/teilopt_befehl.h"
 #include "app/ui/fensterliste.h"
 #include "app/ui/hauptmenue.h"
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/periodencombo.h"
 #include "calendar/ui/periodendlg.h"
@@ -97,7 +97,7 @@
 #include "app/ui/toolbaranpassen.h"
 #include "app/ui/toolbardlg.h"
 #include "app/benutzerleisten.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/optimierungsbefehl.h"
 #include "app/ui/optplaenerahmen.h"
 #include "optimiser/optimierung.h"
@@ -677,29 +677,6 @@ void CMainFrame::BefehleRegistrieren()
     });
     MaskenBefehleRegistrieren(m_Weg);
     StpBefehleRegistrieren(m_Weg);
-    PlanungsFensterAnmelden(m_Weg);
-    CccFensterAnmelden(m_Weg);
-    KbdRahmenAnmelden(m_Weg);
-    KursKopplungRahmenAnmelden(m_Weg);
-    KursStudMatrixRahmenAnmelden(m_Weg);
-    FpaRahmenAnmelden(m_Weg);
-    LektJahrWFensterAnmelden(m_Weg);
-    PerFinBefehleAnmelden(m_Weg);
-    StammdatFensterAnmelden(m_Weg);
-    AliasFensterAnmelden(m_Weg);
-    UnteingabeFensterAnmelden(m_Weg);
-    EinheitenFensterAnmelden(m_Weg);
-    FerienFensterAnmelden(m_Weg);
-    UFolgFensterAnmelden(m_Weg);
-    UMatrixFensterAnmelden(m_Weg);
-    KursStudRahmenAnmelden(m_Weg);
-    KurswahlLoeschenAnmelden(m_Weg, *this);
-    KursStudWahlRahmenAnmelden(m_Weg);
-    SkwRahmenAnmelden(m_Weg);
-    KlausurPlanungAnmelden(m_Weg);
-    KlausurMatrixAnmelden(m_Weg);
-    LektImportAnmelden(m_Weg);
-    ATMDLAnmelden(m_Weg);
     DifBefehleAnmelden(m_Weg, this);
     m_Weg.Registrieren(30057, [this](int) { AbtExportBefehl(this); });
     m_Weg.Registrieren(30058, [this](int) { AbtImportBefehl(this); });
@@ -708,8 +685,6 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(30096, [this](int) { VtrImportBefehl(this); });
     m_Weg.Registrieren(30117, [this](int) { AktUntExportBefehl(this); });
     m_Weg.Registrieren(30090, [](int) { AllgemeineSchnittstelle(); });
-    WerteInPeriodenFensterAnmelden(m_Weg);
-    KalenderFensterAnmelden(m_Weg);
     VertretungsBefehleRegistrieren(m_Weg, *this);
     GridBefehleRegistrieren(m_Weg, *m_pMdiArea);
     m_Weg.Registrieren(30110, [this](int) { OnImExSchuesta(); });

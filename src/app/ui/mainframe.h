@@ -19,8 +19,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "app/befehlsfreigabe.h"
-#include "app/befehlsweg.h"
+#include "document/befehlsfreigabe.h"
+#include "document/befehlsweg.h"
 #include "app/programmmodus.h"
 
 class CHApp;

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "app/benutzerleisten.h"
-#include "app/hauptleisten.h"
-#include "app/toolbarbase.h"
-#include "app/toolbarressourcen.h"
-#include "app/ui/toolbarex.h"
+#include "document/hauptleisten.h"
+#include "document/toolbarbase.h"
+#include "document/toolbarressourcen.h"
+#include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
 #include "document/hdocumgebung.h"

@@ -13,13 +13,13 @@
 #include <QToolButton>
 #include <QPointer>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/ui/zeitwunschrahmen.h"
 #include "app/vorlagen.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "planning/meldliste.h"
 
 class CMeldDlg;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QVariant>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/optimierungsbefehl.h"
 #include "app/periodenoptimierung.h"
 #include "app/ui/mainframe.h"

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/ui/qttext.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/perfinmenue.h"

@@ -8,14 +8,14 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/optimierungsbefehl.h"
 #include "app/synchro.h"
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/einzelrahmen.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"

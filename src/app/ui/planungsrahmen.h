@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CBefehlsWeg;
 class CFensterPlanung;

@@ -12,7 +12,7 @@
 
 #include <QRect>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CHorixDocTemplate;
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CChildFrameSchuldaten : public CHorixMDIChildWnd {
     Q_OBJECT

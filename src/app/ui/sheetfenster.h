@@ -9,7 +9,7 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/einzelfenster.h"
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "document/fenster_statisch.h"
 
 template <class Form>

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "calendar/fenster_sjkalender.h"
 
 class CSchuljKalender;

@@ -15,12 +15,12 @@
 #include <QSplitter>
 
 #include "app/bereitschaftstag.h"
-#include "app/hauptleisten.h"
-#include "app/toolbarressourcen.h"
+#include "document/hauptleisten.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/perfinrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"

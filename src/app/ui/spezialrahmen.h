@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 class CGrid;
 class CMask0;

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "document/fenster_stpeinst.h"
 
 class CStpLayout;

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMdiArea>
 
-#include "app/toolbarressourcen.h"
-#include "app/ui/toolbarex.h"
+#include "document/toolbarressourcen.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/ui/qttext.h"
 #include "report/bericht.h"

@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QSplitter>
 
-#include "app/befehlsweg.h"
-#include "app/toolbarressourcen.h"
+#include "document/befehlsweg.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/childframe.h"
 #include "app/ui/fensterrahmen.h"
 #include "app/ui/hauptmenue.h"

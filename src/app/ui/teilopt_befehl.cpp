@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/teilopt_rahmen.h"
 #include "courses/teilopt_ablauf.h"

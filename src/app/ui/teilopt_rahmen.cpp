@@ -11,7 +11,7 @@
 #include <QSplitter>
 #include <QTimer>
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/einzelrahmen.h"
 #include "app/ui/teilopt_befehl.h"

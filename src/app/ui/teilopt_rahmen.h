@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "courses/teilopt_anzeige.h"
 #include "courses/ui/teilopt_panes.h"
 

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/toolbarbase.h"
-#include "app/ui/toolbarbilder.h"
-#include "app/ui/toolbarex.h"
+#include "document/toolbarbase.h"
+#include "document/ui/toolbarbilder.h"
+#include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
 
 namespace {

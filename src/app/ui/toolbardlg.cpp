@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "app/benutzerleisten.h"
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/toolbaranpassen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
 #include "base/meldung.h"
 #include "base/nachfrage.h"

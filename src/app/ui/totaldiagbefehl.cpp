@@ -1,6 +1,6 @@
 #include "app/ui/totaldiagbefehl.h"
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/mainframe.h"
 #include "base/happ.h"
 #include "document/fenster_statisch.h"

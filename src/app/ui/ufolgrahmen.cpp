@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"

@@ -5,7 +5,7 @@
 
 #include <QMdiArea>
 
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "app/vorlagen.h"
 #include "base/programm.h"
 #include "timetable/ui/stpdisview.h"

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "app/befehlsfreigabe.h"
-#include "app/befehlsweg.h"
+#include "document/befehlsfreigabe.h"
+#include "document/befehlsweg.h"
 #include "app/ui/mainframe.h"
 #include "planning/minutstp.h"
 #include "substitution/ui/vtrstatistikdlg.h"

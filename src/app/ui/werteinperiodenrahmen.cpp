@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "app/ui/childframe.h"
 #include "app/ui/einzelfenster.h"
 #include "app/ui/vorlagenrahmen.h"

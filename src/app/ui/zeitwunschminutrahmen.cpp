@@ -6,9 +6,9 @@
 
 #include <QAction>
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/einzelfenster.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"

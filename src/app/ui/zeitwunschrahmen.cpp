@@ -10,9 +10,9 @@
 #include <QPointer>
 #include <QSplitter>
 
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 #include "app/ui/childframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/fixfeld.h"
 #include "base/happ.h"
 #include "base/rahmeninhalt.h"

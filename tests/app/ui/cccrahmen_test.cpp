@@ -13,8 +13,8 @@
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
-#include "app/ui/toolbarex.h"
 #include "base/anzeigefarben.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
@@ -26,13 +26,14 @@
 #include "planning/ui/cccform.h"
 #include "planning/ui/cccgrid.h"
 #include "report/bericht.h"
+#include "support/fixture.h"
+#include "support/koppschule.h"
+#include "support/listenzeilen.h"
+#include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
+#include "support/vorlagen_testapp.h"
 #include "views/ansichtenverw.h"
 #include "views/maskeoeffnen.h"
-#include "support/fixture.h"
-#include "support/listenzeilen.h"
-#include "support/koppschule.h"
-#include "support/testenv.h"
-#include "support/vorlagen_testapp.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"cccrahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

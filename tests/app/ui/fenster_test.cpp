@@ -12,7 +12,7 @@
 
 #include "document/fenstertypen.h"
 #include "app/ui/fensterrahmen.h"
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "app/vorlagen.h"
 #include "support/vorlagen_testapp.h"
 #include "document/bildschirmsatz.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "app/anwendung.h"
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/imexmenue.h"
 #include "app/kommandozeile.h"
 #include "app/ui/anwendung.h"

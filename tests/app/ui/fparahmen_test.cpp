@@ -16,7 +16,7 @@
 #include "app/befehlsfreigabe_lage.h"
 #include "app/ui/fparahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/ui/fpaldlg.h"
 #include "calendar/ui/fpardlg.h"
@@ -29,6 +29,7 @@
 #include "model/zeitraster.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -70,6 +71,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"fparahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
@@ -35,7 +35,7 @@
 #include "report/ui/druckereinrichtung.h"
 #include "report/ui/druckgeraet.h"
 #include "substitution/ui/vtrstatistikdlg.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/vorlagen.h"
 #include "base/texttabelle.h"
 #include "grid/ui/aenderungsdlg.h"

@@ -18,7 +18,7 @@
 #include "app/anwendung.h"
 #include "app/ui/anwendung.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "document/bildschirmsatz.h"

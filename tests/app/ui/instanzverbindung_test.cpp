@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vergleichdlg.h"
 #include "base/happ.h"
 #include "document/untvglmatrix.h"

@@ -10,9 +10,9 @@
 #include <QPrintPreviewDialog>
 #include <QSplitter>
 
-#include "app/toolbarressourcen.h"
-#include "app/ui/mdichild.h"
-#include "app/ui/toolbarex.h"
+#include "document/toolbarressourcen.h"
+#include "document/ui/mdichild.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"

@@ -13,7 +13,7 @@
 #include "exams/ui/klausurkonflikt_ansicht.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/ui/broadcast.h"
 #include "exams/klausur.h"

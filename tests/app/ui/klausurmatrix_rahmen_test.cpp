@@ -21,16 +21,15 @@
 #include <QSpinBox>
 
 #include "app/ui/klausurkonflikt_rahmen.h"
-#include "exams/ui/klausurmatrix_ansicht.h"
 #include "app/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/ui/broadcast.h"
-#include "report/klausurmatrixbericht.h"
 #include "courses/kursbestand.h"
 #include "document/hdoc.h"
 #include "document/klausurmatrix_fenster.h"
 #include "exams/klausur.h"
+#include "exams/ui/klausurmatrix_ansicht.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/elementcombos.h"
 #include "grid/ui/vsflexgridex.h"
@@ -41,9 +40,11 @@
 #include "model/untfolg.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
+#include "report/klausurmatrixbericht.h"
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -159,6 +160,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld;
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

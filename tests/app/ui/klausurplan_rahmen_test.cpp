@@ -18,33 +18,34 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "exams/ui/klausureigen_seiten.h"
+#include "../../model/studentschule.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
-#include "exams/ui/klausurlistsicht_liste.h"
-#include "exams/ui/klausurplan_form.h"
 #include "app/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
-#include "document/hdoc.h"
-#include "exams/klausur.h"
-#include "grid/ui/datumedit.h"
-#include "grid/ui/vsflexgridex.h"
-#include "model/student.h"
+#include "document/ui/toolbarex.h"
 #include "base/land.h"
 #include "base/ziehinfo.h"
 #include "courses/kursbestand.h"
+#include "document/hdoc.h"
+#include "exams/klausur.h"
+#include "exams/ui/klausureigen_seiten.h"
+#include "exams/ui/klausurlistsicht_liste.h"
+#include "exams/ui/klausurplan_form.h"
 #include "grid/elementauswahl.h"
 #include "grid/gridcodes.h"
+#include "grid/ui/datumedit.h"
+#include "grid/ui/vsflexgridex.h"
 #include "model/bundesland.h"
 #include "model/elementptrliste.h"
+#include "model/student.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
 #include "support/fixture.h"
 #include "support/folgschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
-#include "../../model/studentschule.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld;
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     int m_Montag = 0;

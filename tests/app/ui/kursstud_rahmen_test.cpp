@@ -24,12 +24,12 @@
 
 #include "app/ui/kursstud_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
+#include "base/ziehinfo.h"
 #include "courses/kursbestand.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstud_kern.h"
 #include "courses/kursstud_zuordnung.h"
-#include "base/ziehinfo.h"
 #include "courses/ui/kursdruck_dlg.h"
 #include "courses/ui/kursstud_panes.h"
 #include "courses/ui/kursstud_sicht.h"
@@ -40,8 +40,8 @@
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/kla.h"
-#include "model/undostapel.h"
 #include "model/student.h"
+#include "model/undostapel.h"
 #include "model/unt.h"
 #include "model/untschueler.h"
 #include "model/wal.h"
@@ -52,8 +52,9 @@
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
-#include "support/vorlagen_testapp.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/ui/gittermaus.h"
+#include "support/vorlagen_testapp.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld;
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

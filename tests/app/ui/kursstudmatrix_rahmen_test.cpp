@@ -21,7 +21,7 @@
 
 #include "app/ui/kursstudmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/ui/broadcast.h"
 #include "courses/kursbestand.h"
 #include "courses/kursstudmatrix_druck.h"
@@ -43,6 +43,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -144,6 +145,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"kursstudmatrix_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

@@ -14,6 +14,7 @@
 #include "model/kla.h"
 #include "model/kursplanung.h"
 #include "support/fixture.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST_F(JahrgangKlasseDlgTest, TheGradeRestrictsTheClassesAndOkReadsBothCombos)
 
 TEST_F(JahrgangKlasseDlgTest, SelectingThroughTheCommandSetsTheCoursePlanning)
 {
+    CAppUiModulGeladen appUi;
     CMainFrame frame{*m_Umfeld.app};
     TheKursPlanung().SetJahrgang(11);
     QTimer::singleShot(0, [] {

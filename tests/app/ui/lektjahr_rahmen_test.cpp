@@ -13,7 +13,7 @@
 
 #include "app/ui/lektjahr_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"
 #include "courses/lektjahr_fenster.h"
 #include "courses/ui/lektjahr_form.h"
@@ -32,6 +32,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -126,6 +127,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"lektjahr_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CKla* vj = nullptr;

@@ -20,7 +20,7 @@
 #include "app/ui/listenauswahl.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stplisten.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "grid/ui/vsflexgridex.h"
 #include "report/bericht.h"
 #include "report/listenkatalog.h"

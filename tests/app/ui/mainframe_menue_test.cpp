@@ -17,13 +17,13 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "app/befehle.h"
-#include "app/hauptleisten.h"
+#include "document/befehle.h"
+#include "document/hauptleisten.h"
 #include "app/menues.h"
 #include "app/ui/hauptmenue.h"
-#include "app/toolbartexte.h"
+#include "document/toolbartexte.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
@@ -31,6 +31,7 @@
 #include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
 
@@ -190,6 +191,7 @@ TEST_F(MainFrameMenueTest, BothMenusAreLabelledFromTheTextTable)
 
 TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)
 {
+    CAppUiModulGeladen appUi;
     CMainFrame frame(app);
     // The active view or child frame handles these; the main frame has no
     // handler of its own. The recent files run their own entries.

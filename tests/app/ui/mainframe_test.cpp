@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/befehle.h"
+#include "document/befehle.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/ui/meldungbox.h"

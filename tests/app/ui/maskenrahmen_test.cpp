@@ -22,7 +22,7 @@
 #include "base/rahmeninhalt.h"
 #include "grid/ui/vsflexgrid.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "grid/ui/vsflexgrid.h"
 #include "app/ui/maskenrahmen.h"
 #include "base/progmodus.h"

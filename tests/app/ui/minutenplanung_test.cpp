@@ -15,8 +15,8 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
-#include "base/minutentext.h"
 #include "app/ui/planungsrahmen.h"
+#include "base/minutentext.h"
 #include "document/fenster_planung.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"
@@ -38,6 +38,7 @@
 #include "support/koppschule.h"
 #include "support/minutumgebung.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
 
@@ -109,6 +110,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"minutenplanung_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

@@ -10,7 +10,9 @@
 
 #include "app/appmodul.h"
 #include "app/dbbefehle.h"
+#include "document/befehlsweg.h"
 #include "app/kernmodule.h"
+#include "app/ui/kbd_rahmen.h"
 #include "app/ui/shellmodule.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
@@ -41,10 +43,13 @@ TEST(ShellModule, LoadAndUnloadTwiceLeavesTheRegisterEmpty)
             EXPECT_GT(dienste.AnzahlBesetzt(), 60u);
             EXPECT_TRUE(HatKatalogBericht(kFachZeitListe));
             EXPECT_TRUE(static_cast<bool>(GetMeldFensterOeffner()));
+            // A window's opener runs through the modules' commands.
+            EXPECT_TRUE(ModulBefehle().HatHandler(CChildFrameKbd::kBefehl));
         }
         EXPECT_EQ(dienste.AnzahlBesetzt(), 0u) << "round " << runde;
         EXPECT_FALSE(HatKatalogBericht(kFachZeitListe));
         EXPECT_FALSE(static_cast<bool>(GetMeldFensterOeffner()));
+        EXPECT_FALSE(ModulBefehle().HatHandler(CChildFrameKbd::kBefehl));
     }
 }
 

@@ -15,10 +15,10 @@
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
+#include "calendar/fenster_sjkalender.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/ui/schuljkalender_schwerp.h"
-#include "calendar/fenster_sjkalender.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "model/periodenverw.h"
@@ -26,6 +26,7 @@
 #include "model/untliste.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -72,6 +73,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"perfinbefehle_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

@@ -23,7 +23,7 @@
 
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "document/fenster_planung.h"
@@ -38,10 +38,10 @@
 #include "optimiser/besterslot.h"
 #include "optimiser/bewertung.h"
 #include "planning/pdlg.h"
+#include "planning/pdlgsynchro.h"
 #include "planning/planhist.h"
 #include "planning/raumlehrerdlg.h"
 #include "planning/raumlehrerfenster.h"
-#include "planning/pdlgsynchro.h"
 #include "planning/speicherfragen.h"
 #include "planning/synchroplanung.h"
 #include "planning/ui/pdlgflex.h"
@@ -55,6 +55,7 @@
 #include "support/koppschule.h"
 #include "support/synchrolinkfake.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
 #include "timetable/ui/stplupview.h"
@@ -131,6 +132,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"planungsrahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pErste = nullptr;

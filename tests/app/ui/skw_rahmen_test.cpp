@@ -21,7 +21,7 @@
 #include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/skw_rahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"
 #include "courses/skw_fenster.h"
 #include "courses/ui/kursdetail_form.h"
@@ -42,6 +42,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -137,6 +138,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld;
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

@@ -11,36 +11,37 @@
 
 #include "app/bereitschaftstag.h"
 #include "app/ui/mainframe.h"
-#include "calendar/ui/kalenderform.h"
-#include "calendar/ui/kalendergrid.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/progmodus.h"
+#include "calendar/ui/kalenderform.h"
+#include "calendar/ui/kalendergrid.h"
 #include "document/hdoc.h"
-#include "model/daten.h"
+#include "grid/gridkern.h"
 #include "model/anrechnungsgrund.h"
+#include "model/daten.h"
 #include "model/elliste.h"
-#include "support/vorlagen_testapp.h"
+#include "substitution/bereitschaften.h"
 #include "substitution/paplan.h"
+#include "substitution/tavero.h"
 #include "substitution/ui/paform.h"
+#include "substitution/vertretung.h"
+#include "support/fixture.h"
+#include "support/testenv.h"
+#include "support/ui/appuimodul_geladen.h"
+#include "support/vorlagen_testapp.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
-#include "views/maskeoeffnen.h"
 #include "views/mask0.h"
 #include "views/maske_abs.h"
 #include "views/maske_anr.h"
 #include "views/maske_va.h"
 #include "views/maske_vtr.h"
-#include "grid/gridkern.h"
-#include "support/fixture.h"
-#include "support/testenv.h"
-#include "substitution/bereitschaften.h"
-#include "substitution/vertretung.h"
-#include "substitution/tavero.h"
+#include "views/maskeoeffnen.h"
 #include "views/ui/anrechform.h"
 #include "views/ui/grid.h"
 
@@ -76,6 +77,7 @@ protected:
 
     CVorlagenDialog m_Dialog;
     CVorlagenTestUmfeld m_Umfeld{"spezialrahmen", &m_Dialog};
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     CHDoc* m_pDoc = nullptr;
 };

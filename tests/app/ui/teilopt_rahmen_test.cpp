@@ -14,7 +14,7 @@
 
 #include "app/ui/mainframe.h"
 #include "app/ui/teilopt_rahmen.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/anzeigefarben.h"
 #include "courses/kursbestand.h"
 #include "courses/kurslaeufe.h"

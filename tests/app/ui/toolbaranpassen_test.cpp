@@ -15,14 +15,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/hauptleisten.h"
-#include "app/toolbarressourcen.h"
-#include "app/ui/mdichild.h"
+#include "document/hauptleisten.h"
+#include "document/toolbarressourcen.h"
+#include "document/ui/mdichild.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "support/vorlagen_testapp.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "model/abt.h"

@@ -15,9 +15,9 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"

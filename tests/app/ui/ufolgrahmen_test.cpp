@@ -20,6 +20,7 @@
 #include "support/fixture.h"
 #include "support/folgschule.h"
 #include "support/listenzeilen.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -72,6 +73,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"ufolgrahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "app/ui/autosavetimer.h"
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 #include "app/ui/vorlagendialog.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"

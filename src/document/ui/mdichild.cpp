@@ -1,4 +1,4 @@
-#include "app/ui/mdichild.h"
+#include "document/ui/mdichild.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-#include "app/hauptleisten.h"
-#include "app/ui/toolbarex.h"
+#include "document/hauptleisten.h"
+#include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
 #include "document/bildschirmsatz.h"
 #include "document/fenster.h"

@@ -2,7 +2,7 @@
 // the first free letter of its first word, then of up to four further words,
 // then of its first four characters; a text already labelled in the popup
 // comes back as it was.
-#include "app/menuetextgruppe.h"
+#include "document/menuetextgruppe.h"
 
 #include <algorithm>
 #include <iterator>

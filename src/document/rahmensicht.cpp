@@ -1,4 +1,4 @@
-#include "app/ui/rahmensicht.h"
+#include "document/rahmensicht.h"
 
 #include <utility>
 

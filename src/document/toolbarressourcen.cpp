@@ -1,4 +1,4 @@
-#include "app/toolbarressourcen.h"
+#include "document/toolbarressourcen.h"
 
 #include <array>
 

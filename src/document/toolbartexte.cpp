@@ -1,4 +1,4 @@
-#include "app/toolbartexte.h"
+#include "document/toolbartexte.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,13 @@
 // The update handlers of the main menus as one function over the command
 // table, with the few commands whose text, state or check mark follow rules
 // of their own.
-#include "app/befehlsfreigabe.h"
+#include "document/befehlsfreigabe.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/befehle.h"
-#include "app/menuetextgruppe.h"
+#include "document/befehle.h"
+#include "document/menuetextgruppe.h"
 #include "base/texttabelle.h"
 
 namespace {

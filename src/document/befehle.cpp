@@ -1,6 +1,6 @@
 // The rows of the command table (number, text, enabling, group, right,
 // guards), ordered by number.
-#include "app/befehle.h"
+#include "document/befehle.h"
 
 #include <algorithm>
 #include <array>

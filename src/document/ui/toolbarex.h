@@ -12,7 +12,7 @@
 
 #include <QToolBar>
 
-#include "app/toolbarbase.h"
+#include "document/toolbarbase.h"
 
 class CIniDatei;
 class QComboBox;

@@ -2,7 +2,7 @@
 // 57671; no help file comes with the program) and two items nothing
 // describes (the teacher assignment 30189 and the substitution messages by
 // mail 30285). Their items stay disabled and choosing them does nothing.
-#include "app/befehle.h"
+#include "document/befehle.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "app/toolbarbase.h"
+#include "document/toolbarbase.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "app/befehle.h"
-#include "app/toolbarressourcen.h"
-#include "app/toolbartexte.h"
+#include "document/befehle.h"
+#include "document/toolbarressourcen.h"
+#include "document/toolbartexte.h"
 #include "base/inidatei.h"
 #include "base/texttabelle.h"
 #include "document/bildschirmsatz.h"

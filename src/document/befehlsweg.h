@@ -51,7 +51,10 @@ public:
     // The main frame's handler of a command (or of each id of a range).
     void Registrieren(int id, Handler handler);
     void Registrieren(int von, int bis, const Handler& handler);
+    // Whether this walk or the modules' walk has a handler of `id`.
     [[nodiscard]] bool HatHandler(int id) const;
+    // Whether no handler is registered here (an empty slot of the register).
+    [[nodiscard]] bool empty() const { return m_Handler.empty(); }
 
     // Routes the command: the stations in order, then the main frame. True
     // when some station or the main frame took it (a refused guard counts as
@@ -60,5 +63,14 @@ public:
                     IBefehlsPruefung& pruefung) const;
 
 private:
+    // The handler of `id`: this walk's own, else the modules' one.
+    [[nodiscard]] const Handler* Finde(int id) const;
+
     std::map<int, Handler> m_Handler;
 };
+
+// The handlers the modules register in their `Anmelden` (each window's
+// opener and commands, kept in the service register): the main frame's walk
+// runs them after its own, and the module list takes them back when it
+// unloads the module that registered them.
+CBefehlsWeg& ModulBefehle();

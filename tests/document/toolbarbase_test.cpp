@@ -1,11 +1,11 @@
-#include "app/toolbarbase.h"
+#include "document/toolbarbase.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "app/hauptleisten.h"
-#include "app/toolbarressourcen.h"
+#include "document/hauptleisten.h"
+#include "document/toolbarressourcen.h"
 #include "base/inidatei.h"
 #include "base/texttabelle.h"
 #include "support/echtertext.h"

@@ -1,11 +1,18 @@
 // The walk of a chosen command and the guards of the main frame's handlers.
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 
-#include "app/befehle.h"
-#include "app/befehlsfreigabe.h"
+#include "document/befehle.h"
+#include "document/befehlsfreigabe.h"
+#include "base/dienstregister.h"
 #include "base/meldung.h"
+#include "base/programm.h"
 
 namespace {
+
+// The register's slot of the modules' handlers.
+struct ModulBefehleHaken {
+    using Typ = CBefehlsWeg;
+};
 
 constexpr int Zeile(int nr, int zeile) { return -(nr * 100 + zeile); }
 
@@ -47,7 +54,17 @@ void CBefehlsWeg::Registrieren(int von, int bis, const Handler& handler) {
     for (int id = von; id <= bis; ++id) m_Handler[id] = handler;
 }
 
-bool CBefehlsWeg::HatHandler(int id) const { return m_Handler.contains(id); }
+CBefehlsWeg& ModulBefehle() { return TheDienste().Wert<ModulBefehleHaken>(); }
+
+const CBefehlsWeg::Handler* CBefehlsWeg::Finde(int id) const {
+    if (const auto it = m_Handler.find(id); it != m_Handler.end()) return &it->second;
+    const CBefehlsWeg& module = ModulBefehle();
+    if (&module == this) return nullptr;
+    const auto it = module.m_Handler.find(id);
+    return it != module.m_Handler.end() ? &it->second : nullptr;
+}
+
+bool CBefehlsWeg::HatHandler(int id) const { return Finde(id) != nullptr; }
 
 bool CBefehlsWeg::Ausfuehren(int id, std::span<IBefehlsZiel* const> stationen, const SBefehlsLage& lage,
                              IBefehlsPruefung& pruefung) const {
@@ -60,9 +77,11 @@ bool CBefehlsWeg::Ausfuehren(int id, std::span<IBefehlsZiel* const> stationen, c
         if (station != nullptr && station->BefehlAusfuehren(id)) return true;
     }
     if (IstBefehlOffen(id)) return false;
-    const auto it = m_Handler.find(id);
-    if (it == m_Handler.end()) return false;
+    const Handler* handler = Finde(id);
+    if (handler == nullptr) return false;
     if (zeile != nullptr && !WaechterBestehen(*zeile, lage, pruefung)) return true;
-    it->second(id);
+    // A copy: the handler may load or unload a module and so change the table.
+    const Handler ausfuehren = *handler;
+    ausfuehren(id);
     return true;
 }

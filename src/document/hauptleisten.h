@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/toolbarbase.h"
+#include "document/toolbarbase.h"
 
 namespace leiste {
 constexpr int kHaupt = 59472;  // the command of the main toolbar (bar 0xE800)

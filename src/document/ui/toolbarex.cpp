@@ -1,9 +1,9 @@
-#include "app/ui/toolbarex.h"
+#include "document/ui/toolbarex.h"
 
 #include <QComboBox>
 #include <QWidgetAction>
 
-#include "app/ui/toolbarbilder.h"
+#include "document/ui/toolbarbilder.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/toolbarbilder.h"
+#include "document/ui/toolbarbilder.h"
 
 #include <array>
 #include <tuple>
@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "app/toolbarbase.h"
+#include "document/toolbarbase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/hauptleisten.h"
+#include "document/hauptleisten.h"
 
 #include <algorithm>
 

@@ -31,7 +31,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/befehlsweg.h"
+#include "document/befehlsweg.h"
 #include "document/hdocansicht.h"
 
 class CFenster;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/befehle.h"
-#include "app/befehlsfreigabe.h"
-#include "app/befehlsweg.h"
+#include "document/befehle.h"
+#include "document/befehlsfreigabe.h"
+#include "document/befehlsweg.h"
 #include "support/testenv.h"
 
 namespace {
