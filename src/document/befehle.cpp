@@ -8,7 +8,9 @@
 namespace {
 
 // clang-format off
-constexpr std::array kBefehle{
+// std::to_array: a deduction guide over some 260 elements is deeper than
+// clang instantiates.
+constexpr auto kBefehle = std::to_array<SBefehl>({
     SBefehl{61, 80, 0, befehl::kData, 10, 236, 0, 0, 0},
     SBefehl{81, 89, 0, befehl::kData, 14, 231, 0, 0, 0},
     SBefehl{91, 99, 0, befehl::kData, 9, 227, 0, 0, 0},
@@ -271,7 +273,7 @@ constexpr std::array kBefehle{
     SBefehl{59393, 59393, 8100, 0, 17, 0, 0, 0, 0},
     SBefehl{59472, 59472, 40280, 0, 17, 0, 0, 0, 0},
     SBefehl{59473, 59487, 0, 0, 0, 0, 0, 0, 0},
-};
+});
 // clang-format on
 
 }  // namespace
