@@ -5,13 +5,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QUrl>
+
+#include "base/ui/qttext.h"
 
 void GetScreenSize(int& breite, int& hoehe)
 {
@@ -92,4 +97,18 @@ void SetButtonCheck(QAbstractButton* knopf, int zustand)
     if (zustand == 0) knopf->setAutoExclusive(false);
     knopf->setChecked(zustand != 0);
     knopf->setAutoExclusive(exklusiv);
+}
+
+SZeitraumKnoepfe ZeitraumKnoepfe(QWidget* eltern)
+{
+    SZeitraumKnoepfe knoepfe;
+    knoepfe.gruppe = new QGroupBox(QtLinguaText(22125, 6), eltern);
+    auto* radios = new QHBoxLayout(knoepfe.gruppe);
+    knoepfe.tag = new QRadioButton(QtLinguaText(22125, 2), knoepfe.gruppe);
+    knoepfe.woche = new QRadioButton(QtLinguaText(22125, 3), knoepfe.gruppe);
+    knoepfe.vonBis = new QRadioButton(QtLinguaText(22125, 1), knoepfe.gruppe);
+    radios->addWidget(knoepfe.tag);
+    radios->addWidget(knoepfe.woche);
+    radios->addWidget(knoepfe.vonBis);
+    return knoepfe;
 }

@@ -7,8 +7,10 @@
 
 class QAbstractButton;
 class QAbstractScrollArea;
+class QGroupBox;
 class QPainter;
 class QPixmap;
+class QRadioButton;
 class QWidget;
 
 // The screen's size in pixels.
@@ -38,3 +40,13 @@ bool UrlOeffnen(std::string_view adresse);
 // value checked. Nothing for a button that cannot be checked or without a
 // button; no click signal is raised.
 void SetButtonCheck(QAbstractButton* knopf, int zustand);
+
+// The span box of the view settings dialogs: "Tag", "Woche", "Von-Bis" in a
+// group box under the span's title, in the order the dialogs show them.
+struct SZeitraumKnoepfe {
+    QGroupBox* gruppe = nullptr;
+    QRadioButton* tag = nullptr;
+    QRadioButton* woche = nullptr;
+    QRadioButton* vonBis = nullptr;
+};
+[[nodiscard]] SZeitraumKnoepfe ZeitraumKnoepfe(QWidget* eltern);

@@ -11,26 +11,19 @@
 #include <QVBoxLayout>
 
 #include "base/texttabelle.h"
+#include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
-
-namespace {
-
-}  // namespace
 
 CAbsMaskenDlg::CAbsMaskenDlg(CAbsMaskenWerte& werte, QWidget* parent) : QDialog(parent), m_Regeln(werte)
 {
     setWindowTitle(QtLinguaText(6512, 1));
     auto* layout = new QVBoxLayout(this);
 
-    auto* zeitraum = new QGroupBox(QtLinguaText(22125, 6), this);
-    auto* radios = new QHBoxLayout(zeitraum);
-    m_pTag = new QRadioButton(QtLinguaText(22125, 2), zeitraum);
-    m_pWoche = new QRadioButton(QtLinguaText(22125, 3), zeitraum);
-    m_pVonBis = new QRadioButton(QtLinguaText(22125, 1), zeitraum);
-    radios->addWidget(m_pTag);
-    radios->addWidget(m_pWoche);
-    radios->addWidget(m_pVonBis);
-    layout->addWidget(zeitraum);
+    const SZeitraumKnoepfe zeitraum = ZeitraumKnoepfe(this);
+    m_pTag = zeitraum.tag;
+    m_pWoche = zeitraum.woche;
+    m_pVonBis = zeitraum.vonBis;
+    layout->addWidget(zeitraum.gruppe);
 
     auto* grundZeile = new QHBoxLayout();
     grundZeile->addWidget(new QLabel(QtLinguaText(22102, 1), this));

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/ui/helferqt.h"
 #include "base/ui/qttext.h"
 #include "views/maske_zeitraum.h"
 
@@ -28,15 +29,11 @@ CVtrMaskenDlg::CVtrMaskenDlg(CVtrMaskenWerte& werte, QWidget* parent) : QDialog(
     setWindowTitle(QtLinguaText(4072, 1));
     auto* layout = new QVBoxLayout(this);
 
-    auto* zeitraum = new QGroupBox(QtLinguaText(22125, 6), this);
-    auto* radios = new QHBoxLayout(zeitraum);
-    m_pTag = new QRadioButton(QtLinguaText(22125, 2), zeitraum);
-    m_pWoche = new QRadioButton(QtLinguaText(22125, 3), zeitraum);
-    m_pVonBis = new QRadioButton(QtLinguaText(22125, 1), zeitraum);
-    radios->addWidget(m_pTag);
-    radios->addWidget(m_pWoche);
-    radios->addWidget(m_pVonBis);
-    layout->addWidget(zeitraum);
+    const SZeitraumKnoepfe zeitraum = ZeitraumKnoepfe(this);
+    m_pTag = zeitraum.tag;
+    m_pWoche = zeitraum.woche;
+    m_pVonBis = zeitraum.vonBis;
+    layout->addWidget(zeitraum.gruppe);
     if (werte.nSpanModus == CMaskeZeitraum::kTag) {
         m_pTag->setChecked(true);
     } else if (werte.nSpanModus == CMaskeZeitraum::kWoche) {
