@@ -2,6 +2,7 @@
 
 #include "document/befehlsweg.h"
 #include "app/ui/aliasrahmen.h"
+#include "app/ui/appbefehle.h"
 #include "app/ui/atmdlrahmen.h"
 #include "app/ui/bandmatrix_rahmen.h"
 #include "app/ui/cccrahmen.h"
@@ -100,5 +101,7 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     ATMDLAnmelden(befehle);
     WerteInPeriodenFensterAnmelden(befehle);
     KalenderFensterAnmelden(befehle);
+    // The commands the main frame ran from its own walk before.
+    AppBefehleAnmelden(befehle);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/ui/mainframe.h"
 #include "app/ui/rechteckrahmen.h"
+#include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/ui/broadcast.h"

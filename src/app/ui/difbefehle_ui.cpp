@@ -68,12 +68,12 @@ void DifBefehl(const SDifBefehl& befehl, QWidget* owner)
 
 }  // namespace
 
-void DifBefehleAnmelden(CBefehlsWeg& weg, QWidget* owner)
+void DifBefehleAnmelden(CBefehlsWeg& weg, std::function<QWidget*()> owner)
 {
     for (const SDifBefehl& befehl : DifBefehle()) {
-        weg.Registrieren(befehl.befehl, [&befehl, owner](int) { DifBefehl(befehl, owner); });
+        weg.Registrieren(befehl.befehl, [&befehl, owner](int) { DifBefehl(befehl, owner()); });
     }
     for (const SDifArtBefehl& befehl : DifArtBefehle()) {
-        weg.Registrieren(befehl.befehl, [&befehl, owner](int) { DifArtBefehl(befehl, owner); });
+        weg.Registrieren(befehl.befehl, [&befehl, owner](int) { DifArtBefehl(befehl, owner()); });
     }
 }

@@ -5,7 +5,10 @@
 // each asks for separator and quote character in the delimiter dialog,
 // keeps the pair in the profile, asks for the file and runs the transfer.
 
+#include <functional>
+
 class CBefehlsWeg;
 class QWidget;
 
-void DifBefehleAnmelden(CBefehlsWeg& weg, QWidget* owner);
+// `owner` gives the owner of the dialogs when a command runs.
+void DifBefehleAnmelden(CBefehlsWeg& weg, std::function<QWidget*()> owner);

@@ -40,7 +40,7 @@ void SpaltenEinpassen(QMdiArea& bereich, int befehl)
 
 }  // namespace
 
-void GridBefehleRegistrieren(CBefehlsWeg& weg, QMdiArea& bereich)
+void GridBefehleRegistrieren(CBefehlsWeg& weg, std::function<QMdiArea*()> bereich)
 {
     // The sum row under the heading of the current lesson mask, on or off.
     weg.Registrieren(kSummenzeile, [](int) {
@@ -48,6 +48,8 @@ void GridBefehleRegistrieren(CBefehlsWeg& weg, QMdiArea& bereich)
             unt->SetEinstellungen(unt->m_bWoche, unt->m_bVererbteKz, !unt->m_bSummenzeile);
     });
     for (const int befehl : {CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen, CSpaltenGrid::kIdAlleOhneKopf}) {
-        weg.Registrieren(befehl, [&bereich](int id) { SpaltenEinpassen(bereich, id); });
+        weg.Registrieren(befehl, [bereich](int id) {
+            if (QMdiArea* haupt = bereich()) SpaltenEinpassen(*haupt, id);
+        });
     }
 }

@@ -1,5 +1,3 @@
-#include "app/ui/gridbefehle.h"
-#include "app/ui/vtrbefehle.h"
 #include "report/ui/druckereinrichtung.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/nullzeichenfilter.h"
@@ -8,7 +6,6 @@
 #include "app/ui/dbzeitgeber.h"
 #include "app/infomodus_start.h"
 #include "app/ui/kalenderrahmen.h"
-#include "app/ui/spezialrahmen.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/cccrahmen.h"
 #include "app/ui/bandmatrix_rahmen.h"
@@ -28,7 +25,6 @@
 #include "app/ui/kurswahl_loeschen_dlg.h"
 #include "app/ui/kursstudwahl_rahmen.h"
 #include "app/ui/skw_rahmen.h"
-#include "app/ui/difbefehle_ui.h"
 #include "app/ui/atmdlrahmen.h"
 #include "app/ui/lekt_import_befehl.h"
 #include "app/ui/zeitwunschminutrahmen.h"
@@ -40,14 +36,6 @@
 #include "app/ui/stprahmen.h"
 #include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
-#include "interfaces/allgschnittstelle.h"
-#include "interfaces/austria/ui/atimexseiten.h"
-#include "interfaces/austria/ui/upisrapseiten.h"
-#include "interfaces/austria/ui/schuestaseiten.h"
-#include "interfaces/estat/ui/estatseiten.h"
-#include "interfaces/ui/abtexportdlg.h"
-#include "interfaces/ui/aktuntseite.h"
-#include "interfaces/ui/vtrimportseite.h"
 
 #include <algorithm>
 
@@ -102,7 +90,6 @@
 #include "app/ui/optplaenerahmen.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/optsteuerung.h"
-#include "optimiser/ui/optsteuerdlg.h"
 #include "optimiser/ui/teamoptdlg.h"
 #include "input/ui/fachengpassdlg.h"
 #include "app/vorlagen.h"
@@ -245,7 +232,6 @@ CMainFrame::~CMainFrame()
     TotalDiagBefehlAbmelden();
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
     CHorixMDIChildWnd::SetLeistenBefehl({});
-    SetOptSteuerDialog({});
     m_Benutzerleisten.clear();
     m_Leisten.fill(nullptr);
     delete m_pSplash.data();
@@ -624,14 +610,6 @@ bool CMainFrame::OnBefehl(int befehl)
     return m_Weg.Ausfuehren(befehl, stationen, BefehlsLage(), pruefung);
 }
 
-void CMainFrame::OnImExSchuesta() { SchueStaSheetZeigen(this); }
-void CMainFrame::OnImExPdak() { PdakSheetZeigen(this); }
-void CMainFrame::OnImExJanos() { JanosSheetZeigen(this); }
-void CMainFrame::OnATZeus() { ZeusSheetZeigen(this); }
-void CMainFrame::OnExportUpisRap() { UpisRapSheetZeigen(this); }
-void CMainFrame::OnExportFremdlehrerMdl() { FremdlehrerMdlSheetZeigen(this); }
-void CMainFrame::OnEStat() { EStatSheetZeigen(this); }
-
 void CMainFrame::BefehleRegistrieren()
 {
     m_Weg.Registrieren(kDateiNeu, [this](int) { OnFileNew(); });
@@ -647,7 +625,6 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(kOptimierung, [](int) {
         if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
     });
-    SetOptSteuerDialog([this] { return COptSteuerDlg::Zeigen(this); });
     m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
     // The stored optimised plans 1 to 10, outside database mode.
     m_Weg.Registrieren(kGespeicherterPlan, kGespeicherterPlan + 9, [this](int id) {
@@ -658,7 +635,6 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kDruckereinrichtung, [this](int) { DruckerEinrichten(this); });
     m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
     m_Weg.Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
-    TotalDiagBefehlAnmelden(m_Weg);
     m_Weg.Registrieren(befehl::kMailen, [this](int) { InfoMailBefehl(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kDbLogin, [this](int) {
@@ -677,25 +653,6 @@ void CMainFrame::BefehleRegistrieren()
     });
     MaskenBefehleRegistrieren(m_Weg);
     StpBefehleRegistrieren(m_Weg);
-    DifBefehleAnmelden(m_Weg, this);
-    m_Weg.Registrieren(30057, [this](int) { AbtExportBefehl(this); });
-    m_Weg.Registrieren(30058, [this](int) { AbtImportBefehl(this); });
-    m_Weg.Registrieren(30059, [](int) { AbtVerabredungenBefehl(); });
-    m_Weg.Registrieren(30107, [this](int) { AbtEinmischenBefehl(this); });
-    m_Weg.Registrieren(30096, [this](int) { VtrImportBefehl(this); });
-    m_Weg.Registrieren(30117, [this](int) { AktUntExportBefehl(this); });
-    m_Weg.Registrieren(30090, [](int) { AllgemeineSchnittstelle(); });
-    VertretungsBefehleRegistrieren(m_Weg, *this);
-    GridBefehleRegistrieren(m_Weg, *m_pMdiArea);
-    m_Weg.Registrieren(30110, [this](int) { OnImExSchuesta(); });
-    m_Weg.Registrieren(30122, [this](int) { OnImExPdak(); });
-    m_Weg.Registrieren(30182, [this](int) { OnImExJanos(); });
-    m_Weg.Registrieren(30250, [this](int) { OnATZeus(); });
-    m_Weg.Registrieren(30123, [this](int) { OnExportUpisRap(); });
-    m_Weg.Registrieren(30126, [this](int) { OnExportFremdlehrerMdl(); });
-    m_Weg.Registrieren(30172, [this](int) { OnEStat(); });
-    m_Weg.Registrieren(30118, [](int) { PausenaufsichtFensterOeffnen(); });
-    m_Weg.Registrieren(30168, [](int) { BereitschaftFensterOeffnen(); });
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:

@@ -164,17 +164,6 @@ public:
     // The title of a database session's school after its login.
     void DbTitelZeigen();
     void OnAppAbout();
-    // 30110: the SchueSta exchange sheet.
-    void OnImExSchuesta();
-    // 30122, 30182, 30250: the sheets of PDAK, Janos and Zeus.
-    void OnImExPdak();
-    void OnImExJanos();
-    void OnATZeus();
-    // 30123, 30126: the UPIS-RAP sheet and the external teachers' MDL sheet.
-    void OnExportUpisRap();
-    void OnExportFremdlehrerMdl();
-    // 30172: the E-Stat sheet.
-    void OnEStat();
     // Rebuilds the recent-file items of the File menu ("Keine Dateien"
     // when the list is empty).
     void RecentFileMenuAktualisieren();

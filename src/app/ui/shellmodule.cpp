@@ -1,13 +1,18 @@
 #include "app/ui/shellmodule.h"
 
+#include "app/ui/appbefehle.h"
 #include "app/ui/appuimodul.h"
+#include "app/ui/mainframe.h"
 #include "calendar/ui/calendaruimodul.h"
 #include "document/documentmodul.h"
 #include "grid/ui/griduimodul.h"
+#include "interfaces/austria/ui/austriauimodul.h"
 #include "interfaces/estat/ui/estatuimodul.h"
 #include "interfaces/germany/ui/germanyuimodul.h"
 #include "interfaces/other/othermodul.h"
 #include "interfaces/other/ui/otheruimodul.h"
+#include "interfaces/ui/interfacesuimodul.h"
+#include "optimiser/ui/optimiseruimodul.h"
 #include "planning/ui/planninguimodul.h"
 #include "publishing/ui/publishinguimodul.h"
 #include "settings/ui/settingsuimodul.h"
@@ -17,11 +22,14 @@
 
 std::vector<std::unique_ptr<IModul>> ShellModule()
 {
+    // The interfaces' commands show their dialogs over the main window.
+    const auto eigner = []() -> QWidget* { return AppHauptrahmen(); };
     std::vector<std::unique_ptr<IModul>> module;
     // Two core folders whose services only a main window needs.
     module.push_back(std::make_unique<CDocumentModul>());
     module.push_back(std::make_unique<COtherUiModul>());
     module.push_back(std::make_unique<COtherModul>());
+    module.push_back(std::make_unique<COptimiserUiModul>(eigner));
     module.push_back(std::make_unique<CAppUiModul>());
     module.push_back(std::make_unique<CGridUiModul>());
     module.push_back(std::make_unique<CTimetableUiModul>());
@@ -31,7 +39,9 @@ std::vector<std::unique_ptr<IModul>> ShellModule()
     module.push_back(std::make_unique<CPublishingUiModul>());
     module.push_back(std::make_unique<CCalendarUiModul>());
     module.push_back(std::make_unique<CSubstitutionUiModul>());
+    module.push_back(std::make_unique<CInterfacesUiModul>(eigner));
+    module.push_back(std::make_unique<CAustriaUiModul>(eigner));
     module.push_back(std::make_unique<CGermanyUiModul>());
-    module.push_back(std::make_unique<CEStatUiModul>());
+    module.push_back(std::make_unique<CEStatUiModul>(eigner));
     return module;
 }

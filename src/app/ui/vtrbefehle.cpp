@@ -34,7 +34,7 @@ void VertretungUmschalten(CMainFrame& rahmen)
 
 }  // namespace
 
-void VertretungsBefehleRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen)
+void VertretungsBefehleRegistrieren(CBefehlsWeg& weg, CMainFrame* (*rahmen)())
 {
     // Beginning leaves the minute timetable first.
     weg.Registrieren(static_cast<int>(kBefehlVtrBeginn), [](int) {
@@ -45,8 +45,12 @@ void VertretungsBefehleRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen)
          {kBefehlVtrBeenden, kBefehlAbsenzen, kBefehlVertretungen, kBefehlVeranstaltungen, kBefehlVtrUebersicht}) {
         weg.Registrieren(static_cast<int>(befehl), [befehl](int) { MaskeOeffnen(' ', befehl); });
     }
-    weg.Registrieren(kVtrSchalter, [&rahmen](int) { VertretungUmschalten(rahmen); });
+    weg.Registrieren(kVtrSchalter, [rahmen](int) {
+        if (CMainFrame* haupt = rahmen()) VertretungUmschalten(*haupt);
+    });
     weg.Registrieren(kLehrerReduktion, [](int) { MaskeOeffnen('C', masktyp::kLR); });
     for (const int befehl : {kVtrStatistik, kVtrStatistikKnopf})
-        weg.Registrieren(befehl, [&rahmen](int) { VtrStatistikOeffnen(&rahmen); });
+        weg.Registrieren(befehl, [rahmen](int) {
+            if (CMainFrame* haupt = rahmen()) VtrStatistikOeffnen(haupt);
+        });
 }

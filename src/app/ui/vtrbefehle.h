@@ -1,10 +1,12 @@
 #pragma once
-// The main frame's handlers of substitution planning: beginning and ending
-// it (also by the toolbar's switch), the absences, substitutions, events
+// The handlers of substitution planning: beginning and ending it (also by
+// the main window's toolbar switch), the absences, substitutions, events
 // and overview windows, the teachers' reductions and the substitution
 // statistics.
 
 class CBefehlsWeg;
 class CMainFrame;
 
-void VertretungsBefehleRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen);
+// `rahmen` gives the main window when a command runs (null: the switch and
+// the statistics do nothing).
+void VertretungsBefehleRegistrieren(CBefehlsWeg& weg, CMainFrame* (*rahmen)());

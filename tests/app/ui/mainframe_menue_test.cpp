@@ -23,6 +23,9 @@
 #include "app/ui/hauptmenue.h"
 #include "document/toolbartexte.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/shellmodule.h"
+#include "base/modulliste.h"
+#include "base/programm.h"
 #include "document/ui/toolbarex.h"
 #include "base/happ.h"
 #include "base/inidatei.h"
@@ -31,7 +34,6 @@
 #include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
 
@@ -191,7 +193,10 @@ TEST_F(MainFrameMenueTest, BothMenusAreLabelledFromTheTextTable)
 
 TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)
 {
-    CAppUiModulGeladen appUi;
+    // The interface modules register the windows' openers and the folders'
+    // commands, as the program loads them after building the main window.
+    CModulListe module(TheDienste());
+    module.Laden(ShellModule());
     CMainFrame frame(app);
     // The active view or child frame handles these; the main frame has no
     // handler of its own. The recent files run their own entries.

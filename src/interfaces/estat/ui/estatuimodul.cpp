@@ -1,9 +1,17 @@
 #include "interfaces/estat/ui/estatuimodul.h"
 
+#include "document/befehlsweg.h"
 #include "interfaces/estat/ui/bwestatsttuntdlg.h"
 #include "interfaces/estat/ui/estatdiagview.h"
 #include "interfaces/estat/ui/estatladeanzeige.h"
+#include "interfaces/estat/ui/estatseiten.h"
 #include "interfaces/estat/ui/estatsttpropdlg.h"
+
+namespace {
+
+constexpr int kEStatBefehl = 30172;
+
+}  // namespace
 
 void CEStatUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
@@ -11,4 +19,5 @@ void CEStatUiModul::Anmelden(CDienstRegister& /*dienste*/)
     EStatLadeAnzeigeAnmelden();
     EStatSttPropAnmelden();
     EStatSttUntAnmelden();
+    ModulBefehle().Registrieren(kEStatBefehl, [eigner = DialogEigner()](int) { EStatSheetZeigen(eigner()); });
 }

@@ -1,10 +1,13 @@
 #pragma once
-// CEStatUiModul: the statistics export's diagnosis window, load display and timetable dialogs.
+// CEStatUiModul: the statistics export's diagnosis window, load display and
+// timetable dialogs, and its sheet's menu command.
 
-#include "base/modul.h"
+#include "base/ui/dialogmodul.h"
 
-class CEStatUiModul final : public IModul {
+class CEStatUiModul final : public CDialogModul {
 public:
+    using CDialogModul::CDialogModul;
+
     [[nodiscard]] std::string_view Name() const override { return "interfaces/estat/ui"; }
     void Anmelden(CDienstRegister& dienste) override;
 };

@@ -1,0 +1,14 @@
+#pragma once
+// CInterfacesUiModul: the menu commands of the interface framework's
+// windows: the department export, import, appointments and merge, the
+// substitution import, the current-lesson export and the generic interface.
+
+#include "base/ui/dialogmodul.h"
+
+class CInterfacesUiModul final : public CDialogModul {
+public:
+    using CDialogModul::CDialogModul;
+
+    [[nodiscard]] std::string_view Name() const override { return "interfaces/ui"; }
+    void Anmelden(CDienstRegister& dienste) override;
+};
