@@ -1,13 +1,22 @@
 #include "app/ui/appbefehle.h"
 
+#include "app/optimierungsbefehl.h"
 #include "app/ui/difbefehle_ui.h"
 #include "app/ui/gridbefehle.h"
+#include "app/ui/hilfsbefehle.h"
+#include "app/ui/kursoptlauf_befehl.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/maskenrahmen.h"
+#include "app/ui/optplaenerahmen.h"
 #include "app/ui/spezialrahmen.h"
+#include "app/ui/stprahmen.h"
+#include "app/ui/teilopt_befehl.h"
 #include "app/ui/totaldiagbefehl.h"
 #include "app/ui/vtrbefehle.h"
 #include "base/happ.h"
 #include "document/befehlsweg.h"
+#include "document/hdoc.h"
+#include "optimiser/optimierung.h"
 
 namespace {
 
@@ -24,13 +33,30 @@ CMainFrame* AppHauptrahmen()
 
 void AppBefehleAnmelden(CBefehlsWeg& weg)
 {
+    const auto eigner = []() -> QWidget* { return AppHauptrahmen(); };
+    weg.Registrieren(CMainFrame::kOptimierung, [](int) {
+        if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
+    });
+    weg.Registrieren(CMainFrame::kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
+    // The stored optimised plans 1 to 10, outside database mode.
+    weg.Registrieren(CMainFrame::kGespeicherterPlan, CMainFrame::kGespeicherterPlan + 9, [](int id) {
+        const CMainFrame* rahmen = AppHauptrahmen();
+        if (rahmen == nullptr || rahmen->BefehlsLage().datenbankModus) return;
+        COptimierung& optimierung = TheOptimierung();
+        optimierung.m_Ergebnisse.LoadPlan(optimierung, id - CMainFrame::kGespeicherterPlan, -1);
+    });
     TotalDiagBefehlAnmelden(weg);
-    DifBefehleAnmelden(weg, []() -> QWidget* { return AppHauptrahmen(); });
-    weg.Registrieren(kPausenaufsicht, [](int) { PausenaufsichtFensterOeffnen(); });
-    weg.Registrieren(kBereitschaft, [](int) { BereitschaftFensterOeffnen(); });
+    MaskenBefehleRegistrieren(weg);
+    StpBefehleRegistrieren(weg);
+    DifBefehleAnmelden(weg, eigner);
     VertretungsBefehleRegistrieren(weg, &AppHauptrahmen);
     GridBefehleRegistrieren(weg, []() -> QMdiArea* {
         const CMainFrame* rahmen = AppHauptrahmen();
         return rahmen != nullptr ? rahmen->MdiArea() : nullptr;
     });
+    weg.Registrieren(kPausenaufsicht, [](int) { PausenaufsichtFensterOeffnen(); });
+    weg.Registrieren(kBereitschaft, [](int) { BereitschaftFensterOeffnen(); });
+    HilfsBefehleRegistrieren(weg, eigner);
+    KursOptBefehlRegistrieren(weg, &AppHauptrahmen);
+    TeilOptBefehlRegistrieren(weg, &AppHauptrahmen);
 }

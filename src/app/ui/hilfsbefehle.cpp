@@ -135,74 +135,74 @@ void PflegeWarteZeiger(bool an)
 
 }  // namespace
 
-void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner)
+void HilfsBefehleRegistrieren(CBefehlsWeg& weg, const std::function<QWidget*()>& owner)
 {
-    weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner); }); });
-    weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner); });
-    weg.Registrieren(kInfoModul, [owner](int) { InfoSheetOeffnen(owner); });
-    weg.Registrieren(befehl::kBerichteEinstellungen, [owner](int) { CReportSettingsOeffnen(owner); });
+    weg.Registrieren(kSupportDaten, [owner](int) { SupportDatenBefehl([owner] { return SupportZielWaehlen(owner()); }); });
+    weg.Registrieren(kDiverseEinstellungen, [owner](int) { CDiverseEinst::Run(owner()); });
+    weg.Registrieren(kInfoModul, [owner](int) { InfoSheetOeffnen(owner()); });
+    weg.Registrieren(befehl::kBerichteEinstellungen, [owner](int) { CReportSettingsOeffnen(owner()); });
     // The substitution settings.
-    weg.Registrieren(30153, [owner](int) { CVtrSettingsOeffnen(owner); });
+    weg.Registrieren(30153, [owner](int) { CVtrSettingsOeffnen(owner()); });
     // The day lists of the substitution planning.
     weg.Registrieren(30170, [](int) { TagesListenDrucken(); });
-    weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner); });
-    weg.Registrieren(kDedUD, [owner](int) { OnDedUD(owner); });
-    weg.Registrieren(kLusd, [owner](int) { OnLusd(owner); });
-    weg.Registrieren(kBrandenburg, [owner](int) { OnBrandenburg(owner); });
-    weg.Registrieren(kIbis, [owner](int) { OnIbis(owner); });
-    weg.Registrieren(kAtlantis, [owner](int) { OnAtlantis(owner); });
-    weg.Registrieren(kStpTransfer, [owner](int) { OnStpTransfer(owner); });
-    weg.Registrieren(kMagellan, [owner](int) { OnMagellan(owner); });
-    weg.Registrieren(kKursdaten, [owner](int) { OnImExKursdaten(owner); });
-    weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner); });
-    weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner); });
-    weg.Registrieren(kNisaStabil, [owner](int) { OnNisaStabil(owner); });
-    weg.Registrieren(kBbsPlanung, [owner](int) { OnBbsPlanung(owner); });
-    weg.Registrieren(kBremen, [owner](int) { OnBremen(owner); });
-    weg.Registrieren(kNrwMehrarbeit, [owner](int) { OnNrwMehrarbeit(owner); });
-    weg.Registrieren(kTimetablingReturns, [owner](int) { OnTimetablingReturns(owner); });
-    weg.Registrieren(kUnio, [owner](int) { OnImExUnio(owner); });
-    weg.Registrieren(kDataset, [owner](int) { OnDataset(owner); });
-    weg.Registrieren(kXmlImportExport, [owner](int) { OnXmlImportExport(owner); });
-    weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner); });
-    weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner); });
-    weg.Registrieren(kGep, [owner](int) { OnImExGep(owner); });
-    weg.Registrieren(kProEco, [owner](int) { OnImExProEco(owner); });
-    weg.Registrieren(30294, [owner](int) { OnGestIB(owner); });
-    weg.Registrieren(30245, [owner](int) { OnSaga(owner); });
-    weg.Registrieren(30267, [owner](int) { OnSeneca(owner); });
-    weg.Registrieren(30237, [owner](int) { OnImExSICE(owner); });
-    weg.Registrieren(30232, [owner](int) { OnSPlan(owner); });
-    weg.Registrieren(30178, [owner](int) { OnEduMaster(owner); });
-    weg.Registrieren(30164, [owner](int) { OnGAS(owner); });
-    weg.Registrieren(30158, [owner](int) { OnImportEduc(owner); });
-    weg.Registrieren(30139, [owner](int) { OnLagapes(owner); });
-    weg.Registrieren(30101, [owner](int) { OnImExPhoenix(owner); });
-    weg.Registrieren(30066, [owner](int) { OnExportBromcom(owner); });
-    weg.Registrieren(30069, [owner](int) { OnExportSims(owner); });
-    weg.Registrieren(kMVStat, [owner](int) { OnMVStat(owner); });
-    weg.Registrieren(kIstAnbindung, [owner](int) { OnIstAnbindung(owner); });
-    weg.Registrieren(kSuedtirol, [owner](int) { OnSuedtirol(owner, DateiDialog, MappeZeigen); });
+    weg.Registrieren(befehl::kFormate, [owner](int) { FormateImportExport(owner()); });
+    weg.Registrieren(kDedUD, [owner](int) { OnDedUD(owner()); });
+    weg.Registrieren(kLusd, [owner](int) { OnLusd(owner()); });
+    weg.Registrieren(kBrandenburg, [owner](int) { OnBrandenburg(owner()); });
+    weg.Registrieren(kIbis, [owner](int) { OnIbis(owner()); });
+    weg.Registrieren(kAtlantis, [owner](int) { OnAtlantis(owner()); });
+    weg.Registrieren(kStpTransfer, [owner](int) { OnStpTransfer(owner()); });
+    weg.Registrieren(kMagellan, [owner](int) { OnMagellan(owner()); });
+    weg.Registrieren(kKursdaten, [owner](int) { OnImExKursdaten(owner()); });
+    weg.Registrieren(kWinprosa, [owner](int) { OnImExWinprosa(owner()); });
+    weg.Registrieren(kXxlTools, [owner](int) { OnExportXxlTools(owner()); });
+    weg.Registrieren(kNisaStabil, [owner](int) { OnNisaStabil(owner()); });
+    weg.Registrieren(kBbsPlanung, [owner](int) { OnBbsPlanung(owner()); });
+    weg.Registrieren(kBremen, [owner](int) { OnBremen(owner()); });
+    weg.Registrieren(kNrwMehrarbeit, [owner](int) { OnNrwMehrarbeit(owner()); });
+    weg.Registrieren(kTimetablingReturns, [owner](int) { OnTimetablingReturns(owner()); });
+    weg.Registrieren(kUnio, [owner](int) { OnImExUnio(owner()); });
+    weg.Registrieren(kDataset, [owner](int) { OnDataset(owner()); });
+    weg.Registrieren(kXmlImportExport, [owner](int) { OnXmlImportExport(owner()); });
+    weg.Registrieren(kWinKD, [owner](int) { OnWinKD(owner()); });
+    weg.Registrieren(kRheinlandPfalz, [owner](int) { OnExportRhpf(owner()); });
+    weg.Registrieren(kGep, [owner](int) { OnImExGep(owner()); });
+    weg.Registrieren(kProEco, [owner](int) { OnImExProEco(owner()); });
+    weg.Registrieren(30294, [owner](int) { OnGestIB(owner()); });
+    weg.Registrieren(30245, [owner](int) { OnSaga(owner()); });
+    weg.Registrieren(30267, [owner](int) { OnSeneca(owner()); });
+    weg.Registrieren(30237, [owner](int) { OnImExSICE(owner()); });
+    weg.Registrieren(30232, [owner](int) { OnSPlan(owner()); });
+    weg.Registrieren(30178, [owner](int) { OnEduMaster(owner()); });
+    weg.Registrieren(30164, [owner](int) { OnGAS(owner()); });
+    weg.Registrieren(30158, [owner](int) { OnImportEduc(owner()); });
+    weg.Registrieren(30139, [owner](int) { OnLagapes(owner()); });
+    weg.Registrieren(30101, [owner](int) { OnImExPhoenix(owner()); });
+    weg.Registrieren(30066, [owner](int) { OnExportBromcom(owner()); });
+    weg.Registrieren(30069, [owner](int) { OnExportSims(owner()); });
+    weg.Registrieren(kMVStat, [owner](int) { OnMVStat(owner()); });
+    weg.Registrieren(kIstAnbindung, [owner](int) { OnIstAnbindung(owner()); });
+    weg.Registrieren(kSuedtirol, [owner](int) { OnSuedtirol(owner(), DateiDialog, MappeZeigen); });
     weg.Registrieren(kEscada, [](int) { OnEscada(); });
     weg.Registrieren(kMagister, [](int) { OnMagister(); });
     weg.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
     weg.Registrieren(kNeuesSchuljahr, [owner](int) {
-        OnNeuesSchuljahr(owner, [owner] {
-            if (auto* rahmen = qobject_cast<CMainFrame*>(owner)) rahmen->UpdateToolbars();
+        OnNeuesSchuljahr(owner(), [owner] {
+            if (auto* rahmen = qobject_cast<CMainFrame*>(owner())) rahmen->UpdateToolbars();
         });
     });
     weg.Registrieren(kEingabeassistent, [owner](int) {
-        AssistentOeffnen(owner, [owner](int befehl) {
-            if (auto* rahmen = qobject_cast<CMainFrame*>(owner)) rahmen->OnBefehl(befehl);
+        AssistentOeffnen(owner(), [owner](int befehl) {
+            if (auto* rahmen = qobject_cast<CMainFrame*>(owner())) rahmen->OnBefehl(befehl);
         });
     });
     weg.Registrieren(kDiagnoseBefehl, [](int) { DiagnoseOeffnen(); });
     weg.Registrieren(kListenAuswahl, [](int) { ListenAuswahlOeffnen(); });
     weg.Registrieren(raumopt::kBefehl, [owner](int) {
         OnRaumOptimierung([owner] {
-            CRaumOptDlg dialog(owner);
+            CRaumOptDlg dialog(owner());
             dialog.exec();
         });
     });

@@ -3,7 +3,10 @@
 // the data-maintenance commands, the sheet of miscellaneous settings and
 // the element window.
 
+#include <functional>
+
 class CBefehlsWeg;
 class QWidget;
 
-void HilfsBefehleRegistrieren(CBefehlsWeg& weg, QWidget* owner);
+// `owner` gives the owner of the dialogs when a command runs.
+void HilfsBefehleRegistrieren(CBefehlsWeg& weg, const std::function<QWidget*()>& owner);

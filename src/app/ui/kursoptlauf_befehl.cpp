@@ -47,11 +47,14 @@ bool StartKursOptimierung(CMainFrame& rahmen, const CKursOptEinstellungen& einst
     return true;
 }
 
-void KursOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen)
+void KursOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame* (*hauptrahmen)())
 {
     // The command's row has the command path test right 251 quietly, then
     // with its message, before the handler runs.
-    weg.Registrieren(kKursOptBefehl, [&rahmen](int) {
+    weg.Registrieren(kKursOptBefehl, [hauptrahmen](int) {
+        CMainFrame* haupt = hauptrahmen();
+        if (haupt == nullptr) return;
+        CMainFrame& rahmen = *haupt;
         CKursOptEinstDlg dlg(TheKursPlanung(), &rahmen);
         if (dlg.exec() != QDialog::Accepted) return;
         auto aktion = std::make_unique<CDbAktionsKlammer>(kKursOptRecht);

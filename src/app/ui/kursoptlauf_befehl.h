@@ -9,7 +9,8 @@ class CDbAktionsKlammer;
 class CMainFrame;
 struct CKursOptEinstellungen;
 
-void KursOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen);
+// `rahmen` gives the main window when the command runs (null: nothing).
+void KursOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame* (*rahmen)());
 // Starts the run with its progress window over the main frame; refused
 // with the main frame's message while a course optimisation runs. The
 // database action of the run (251) goes to the window and ends with it; a

@@ -32,8 +32,6 @@
 #include "app/ui/lektjahr_rahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/werteinperiodenrahmen.h"
-#include "app/ui/maskenrahmen.h"
-#include "app/ui/stprahmen.h"
 #include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
 
@@ -69,9 +67,6 @@
 #include "app/ui/autoinfo_rahmen.h"
 #include "publishing/infoausgabe.h"
 #include "app/ui/fensterrahmen.h"
-#include "app/ui/hilfsbefehle.h"
-#include "app/ui/kursoptlauf_befehl.h"
-#include "app/ui/teilopt_befehl.h"
 #include "app/ui/fensterliste.h"
 #include "app/ui/hauptmenue.h"
 #include "document/ui/mdichild.h"
@@ -86,12 +81,6 @@
 #include "app/ui/toolbardlg.h"
 #include "app/benutzerleisten.h"
 #include "document/ui/toolbarex.h"
-#include "app/optimierungsbefehl.h"
-#include "app/ui/optplaenerahmen.h"
-#include "optimiser/optimierung.h"
-#include "optimiser/optsteuerung.h"
-#include "optimiser/ui/teamoptdlg.h"
-#include "input/ui/fachengpassdlg.h"
 #include "app/vorlagen.h"
 #include "base/fensternachricht.h"
 #include "base/happ.h"
@@ -622,19 +611,7 @@ void CMainFrame::BefehleRegistrieren()
     });
     m_Weg.Registrieren(kBeenden, [this](int) { close(); });
     m_Weg.Registrieren(kInfo, [this](int) { OnAppAbout(); });
-    m_Weg.Registrieren(kOptimierung, [](int) {
-        if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
-    });
-    m_Weg.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
-    // The stored optimised plans 1 to 10, outside database mode.
-    m_Weg.Registrieren(kGespeicherterPlan, kGespeicherterPlan + 9, [this](int id) {
-        if (BefehlsLage().datenbankModus) return;
-        COptimierung& optimierung = TheOptimierung();
-        optimierung.m_Ergebnisse.LoadPlan(optimierung, id - kGespeicherterPlan, -1);
-    });
     m_Weg.Registrieren(befehl::kDruckereinrichtung, [this](int) { DruckerEinrichten(this); });
-    m_Weg.Registrieren(kTeamoptimierung, [this](int) { CDlgTeamOpt::Befehl(this); });
-    m_Weg.Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
     m_Weg.Registrieren(befehl::kMailen, [this](int) { InfoMailBefehl(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kDbLogin, [this](int) {
@@ -651,8 +628,6 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
     });
-    MaskenBefehleRegistrieren(m_Weg);
-    StpBefehleRegistrieren(m_Weg);
     m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
     // The user administration of the database has no handler of its own:
@@ -696,9 +671,6 @@ void CMainFrame::BefehleRegistrieren()
                                        if (neu) PeriodenComboNeu();
                                    }};
     });
-    HilfsBefehleRegistrieren(m_Weg, this);
-    KursOptBefehlRegistrieren(m_Weg, *this);
-    TeilOptBefehlRegistrieren(m_Weg, *this);
 }
 
 bool CMainFrame::InfoModus() const { return IstInfoModus(); }

@@ -6,6 +6,7 @@
 #include "calendar/ui/calendaruimodul.h"
 #include "document/documentmodul.h"
 #include "grid/ui/griduimodul.h"
+#include "input/ui/inputuimodul.h"
 #include "interfaces/austria/ui/austriauimodul.h"
 #include "interfaces/estat/ui/estatuimodul.h"
 #include "interfaces/germany/ui/germanyuimodul.h"
@@ -22,7 +23,7 @@
 
 std::vector<std::unique_ptr<IModul>> ShellModule()
 {
-    // The interfaces' commands show their dialogs over the main window.
+    // The folders' commands show their dialogs over the main window.
     const auto eigner = []() -> QWidget* { return AppHauptrahmen(); };
     std::vector<std::unique_ptr<IModul>> module;
     // Two core folders whose services only a main window needs.
@@ -36,6 +37,7 @@ std::vector<std::unique_ptr<IModul>> ShellModule()
     module.push_back(std::make_unique<CSettingsUiModul>());
     module.push_back(std::make_unique<CPlanningUiModul>());
     module.push_back(std::make_unique<CViewsUiModul>());
+    module.push_back(std::make_unique<CInputUiModul>());
     module.push_back(std::make_unique<CPublishingUiModul>());
     module.push_back(std::make_unique<CCalendarUiModul>());
     module.push_back(std::make_unique<CSubstitutionUiModul>());

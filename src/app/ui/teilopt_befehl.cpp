@@ -45,10 +45,13 @@ bool TeilOptDialogZeigen(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame&
     }
 }
 
-void TeilOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen)
+void TeilOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame* (*hauptrahmen)())
 {
     // The command's row has the command path test right 251 first.
-    weg.Registrieren(kTeilOptBefehl, [&rahmen](int) {
+    weg.Registrieren(kTeilOptBefehl, [hauptrahmen](int) {
+        CMainFrame* haupt = hauptrahmen();
+        if (haupt == nullptr) return;
+        CMainFrame& rahmen = *haupt;
         CFensterTeilOpt& fenster = TheTeilOptFenster();
         const int jahrgang = TheKursPlanung().GetJahrgang();
         if (jahrgang > 0) fenster.m_nJahrgang = jahrgang;

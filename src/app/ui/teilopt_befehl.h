@@ -18,7 +18,8 @@ public:
     int Show(int modus) override;
 };
 
-void TeilOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame& rahmen);
+// `rahmen` gives the main window when the command runs (null: nothing).
+void TeilOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame* (*rahmen)());
 // Shows the parameter dialog (with `wiederOffen` after a take-over: the
 // bands taken over come back into the selection). True when it ended with
 // OK and the sub-area is prepared.

@@ -1,6 +1,6 @@
 #pragma once
 // COptimiserUiModul: the optimisation's control dialog, which a start of
-// the optimisation shows first.
+// the optimisation shows first, and the command of the team optimisation.
 
 #include "base/ui/dialogmodul.h"
 

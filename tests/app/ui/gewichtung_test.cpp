@@ -24,6 +24,7 @@
 #include "optimiser/ui/gewichtseite.h"
 #include "optimiser/ui/gewichtungform.h"
 #include "optimiser/ui/gewichtungsheet.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -72,6 +73,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"gewichtung_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;  // the windows' commands
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

@@ -1,12 +1,15 @@
 // The commands the main frame no longer registers itself: each runs through
-// the main frame's command walk while the module that owns it is loaded,
-// no other module answers it, and it is gone when the module unloads.
+// the main frame's command walk while the module that owns it is loaded and
+// is gone when the module unloads; no two modules and not the main frame
+// itself answer the same command, so the order of loading decides nothing.
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +17,14 @@
 #include "app/ui/appbefehle.h"
 #include "app/ui/appuimodul.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/shellmodule.h"
 #include "base/happ.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
 #include "grid/ui/spaltengrid.h"
 #include "interfaces/austria/ui/austriauimodul.h"
 #include "interfaces/estat/ui/estatuimodul.h"
+#include "input/ui/inputuimodul.h"
 #include "interfaces/ui/interfacesuimodul.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/optimiseruimodul.h"
@@ -37,7 +42,13 @@ struct SModulBefehle {
 
 std::vector<int> AppBefehle()
 {
-    std::vector<int> befehle{30184,  // total diagnosis
+    std::vector<int> befehle{CMainFrame::kOptimierung, CMainFrame::kOptimiertePlaene,
+                             CMainFrame::kGespeicherterPlan, CMainFrame::kGespeicherterPlan + 9,
+                             30184,  // total diagnosis
+                             30007, 30013, 81, 99,  // master-data and lesson masks
+                             30014, 35195,  // timetables
+                             30153, 30170, 30236,  // substitution settings, day lists, support archive
+                             30135, 30120,  // course optimisation, partial optimisation
                              30118, 30168,  // break supervision, standby
                              static_cast<int>(kBefehlVtrBeginn), static_cast<int>(kBefehlVtrBeenden),
                              static_cast<int>(kBefehlAbsenzen), static_cast<int>(kBefehlVertretungen),
@@ -59,7 +70,20 @@ std::vector<SModulBefehle> Tabelle()
         {"interfaces/austria/ui", [] { return std::make_unique<CAustriaUiModul>(&Eigner); },
          {30110, 30122, 30182, 30250, 30123, 30126}},
         {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(&Eigner); }, {30172}},
+        {"optimiser/ui", [] { return std::make_unique<COptimiserUiModul>(&Eigner); }, {CMainFrame::kTeamoptimierung}},
+        {"input/ui", [] { return std::make_unique<CInputUiModul>(); }, {CMainFrame::kFachEngpaesse}},
     };
+}
+
+// Every command number the modules' walk answers.
+std::set<int> ModulBefehlsnummern()
+{
+    constexpr int kHoechsteNummer = 65535;
+    std::set<int> befehle;
+    for (int befehl = 0; befehl <= kHoechsteNummer; ++befehl) {
+        if (ModulBefehle().HatHandler(befehl)) befehle.insert(befehl);
+    }
+    return befehle;
 }
 
 TEST(ModulBefehle, EachMovedCommandRunsThroughTheMainFrameWhileItsModuleIsLoaded)
@@ -88,6 +112,32 @@ TEST(ModulBefehle, EachMovedCommandRunsThroughTheMainFrameWhileItsModuleIsLoaded
             }
             for (const int befehl : zeile.befehle) EXPECT_FALSE(behandelt(befehl)) << zeile.name << " " << befehl;
         }
+    }
+}
+
+TEST(ModulBefehle, NoTwoModulesAndNotTheMainFrameAnswerTheSameCommand)
+{
+    CHApp app;
+    app.SetupSettingsStores(std::nullopt);
+    CMainFrame frame(app);
+    std::vector<std::unique_ptr<IModul>> module = ShellModule();
+    std::vector<std::set<int>> befehle;
+    for (std::unique_ptr<IModul>& modul : module) {
+        const std::string name(modul->Name());
+        CModulListe liste(TheDienste());
+        liste.Laden(std::move(modul));
+        befehle.push_back(ModulBefehlsnummern());
+        for (const int befehl : befehle.back()) {
+            for (std::size_t frueher = 0; frueher + 1 < befehle.size(); ++frueher) {
+                EXPECT_FALSE(befehle[frueher].contains(befehl)) << name << " and module " << frueher << ": " << befehl;
+            }
+        }
+    }
+    ASSERT_TRUE(ModulBefehlsnummern().empty());
+    // The main frame alone: its own handlers.
+    for (int befehl = 0; befehl <= 65535; ++befehl) {
+        if (!frame.Befehlsweg().HatHandler(befehl)) continue;
+        for (const std::set<int>& modul : befehle) EXPECT_FALSE(modul.contains(befehl)) << befehl;
     }
 }
 

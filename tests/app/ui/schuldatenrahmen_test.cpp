@@ -24,6 +24,7 @@
 #include "model/landregeln.h"
 #include "model/schuljahr.h"
 #include "settings/ui/schuldaten_seiten.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
 
@@ -74,6 +75,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"schuldaten_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;  // the windows' commands
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

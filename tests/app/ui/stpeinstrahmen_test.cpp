@@ -21,6 +21,7 @@
 #include "model/daten.h"
 #include "model/kla.h"
 #include "stpfensterumfeld.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/datenschule.h"
 #include "support/vorlagen_testapp.h"
 #include "timetable/stp.h"
@@ -95,6 +96,7 @@ TEST_F(StpEinstRahmenTest, Command31003OpensTheSettingsWindowOnceAtTheTopRight)
 {
     CStpEinstForm::SetBlattFabrik([](CStpEinstForm& form) { return new QWidget(&form); });
     stp->m_nFormat = 30;
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     frame.resize(1200, 900);
     CChildFrame* rahmen = Oeffnen(frame);
@@ -141,6 +143,7 @@ TEST_F(StpEinstRahmenTest, Command31003OpensTheSettingsWindowOnceAtTheTopRight)
 
 TEST_F(StpEinstRahmenTest, TheSettingsWindowClosesWithItsTimetableWindow)
 {
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);
@@ -168,6 +171,7 @@ TEST_F(StpEinstRahmenTest, TheSettingsWindowClosesWithItsTimetableWindow)
 
 TEST_F(StpEinstRahmenTest, TheSheetsCancelAndOkCloseTheSettingsWindow)
 {
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);
@@ -190,6 +194,7 @@ TEST_F(StpEinstRahmenTest, TheSheetsCancelAndOkCloseTheSettingsWindow)
 
 TEST_F(StpEinstRahmenTest, TheFormatButtonAsksTheBasicFormDialog)
 {
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);
@@ -216,6 +221,7 @@ TEST_F(StpEinstRahmenTest, LightModeOpensOnlyTheLessonFieldEditor)
 {
     EinstRahmenAnmelden();
     CProgModus::SetLightModus(true);
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     frame.resize(1200, 900);
     CChildFrame* rahmen = Oeffnen(frame);

@@ -43,6 +43,7 @@
 #include "model/unt.h"
 #include "model/zeitraster.h"
 #include "stpfensterumfeld.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -129,6 +130,7 @@ protected:
 
 TEST_F(StpFrmTest, TheWindowHasTheFormTheTimetableAndTheMagnifierInThisOrder)
 {
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     QMdiSubWindow* fenster = Oeffnen(frame, 30014, k1b).rahmen;
     ASSERT_NE(fenster, nullptr);
@@ -180,6 +182,7 @@ TEST_F(StpFrmTest, TheWindowHasTheFormTheTimetableAndTheMagnifierInThisOrder)
 
 TEST_F(StpFrmTest, TypingSwitchesToTheFirstMatchAndAnUnknownNameIsReported)
 {
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30015, hugo);
     ASSERT_NE(f.rahmen, nullptr);
@@ -224,6 +227,7 @@ TEST_F(StpFrmTest, TypingSwitchesToTheFirstMatchAndAnUnknownNameIsReported)
 
 TEST_F(StpFrmTest, KeysStepThroughTheElementsAndTheKindComboSwitchesTheKind)
 {
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30015, hugo);
     ASSERT_NE(f.rahmen, nullptr);
@@ -282,6 +286,7 @@ TEST_F(StpFrmTest, TheComparisonButtonStartsAndStopsThePartnerAndTheFilterCompar
 {
     std::vector<std::string> aufrufe;
     SetStpVergleich(std::make_unique<CStpFrmTestPartner>(aufrufe));
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1a);
     ASSERT_NE(f.rahmen, nullptr);
@@ -332,6 +337,7 @@ TEST_F(StpFrmTest, TheFormMovesTheWeekByTheLayoutAndOffersTheViewsPopupMenu)
     ASSERT_NE(stp, nullptr);
     stp->m_nVonTag = testenv::Datum(20230904).GetTag();
     stp->m_nBisTag = testenv::Datum(20230908).GetTag();
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1b);
     ASSERT_NE(f.rahmen, nullptr);
@@ -376,6 +382,7 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheViewFollowsTheCurrentDayAndPeriod)
     CStp* stp = FindStp("Kla1");
     ASSERT_NE(stp, nullptr);
     stp->m_nVonTag = testenv::Datum(20230904).GetTag();
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1b);
     ASSERT_NE(f.rahmen, nullptr);
@@ -415,6 +422,7 @@ TEST_F(StpFrmTest, AnOverviewOfTeachersInSubstitutionPlanningFiltersToSubstitute
     CStp* ueb = FindStp("Le1");
     ASSERT_NE(ueb, nullptr);
     ueb->m_nFormat = 20;
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30015, hugo);
     ASSERT_NE(f.rahmen, nullptr);
@@ -436,6 +444,7 @@ TEST_F(StpFrmTest, WithOptionOTheMagnifierPaneShowsTheWantedRowsAndLearnsNewOnes
     ASSERT_NE(kla, nullptr);
     kla->SetFlag(CStp::kLupeAutomatisch, true);
     kla->SetLupenZeilen(8);
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     frame.show();  // hidden panes get no resize events
     const Fenster f = Oeffnen(frame, 30014, k1b);
@@ -470,6 +479,7 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheWeekArrowsStepWithinTheSchoolYear)
 {
     // Substitution planning shows one week of the year's format.
     CVertretungAktiv vertretung;
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1b);
     ASSERT_NE(f.rahmen, nullptr);
@@ -498,6 +508,7 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheWeekArrowsStepWithinTheSchoolYear)
 
 TEST_F(StpFrmTest, TheMagnifierTakesDroppedLessonsOutOfTheTimetable)
 {
+    CAppUiModulGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1b);
     ASSERT_NE(f.rahmen, nullptr);

@@ -13,6 +13,7 @@
 #include "model/zeitraster.h"
 #include "settings/ui/zrpropsheet.h"
 #include "settings/ui/zrseiten.h"
+#include "support/ui/appuimodul_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -38,6 +39,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"zeitraster_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
+    CAppUiModulGeladen m_AppUi;  // the windows' commands
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 
