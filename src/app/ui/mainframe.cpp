@@ -97,7 +97,6 @@
 #include "base/ui/statusbarex.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
-#include "model/aenderungsliste.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
 #include "model/kursdaten.h"
@@ -619,20 +618,12 @@ void CMainFrame::BefehleRegistrieren()
         if (manager != nullptr && DbLoginBefehl(*manager)) DbTitelZeigen();
         StatusleisteAktualisieren();
     });
-    m_Weg.Registrieren(befehl::kDbModellSchreiben, [](int) { DbModellSchreibenBefehl(); });
     m_Weg.Registrieren(befehl::kDbLogout, [this](int) {
         DbLogoutBefehl();
         UpdateFrameTitel({});
         StatusleisteAktualisieren();
     });
-    m_Weg.Registrieren(befehl::kExportAltFormat, [](int) {
-        if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
-    });
-    m_Weg.Registrieren(befehl::kAlleFensterSchliessen, [](int) { TheDaten().CloseAllWindows(0); });
     m_Weg.Registrieren(befehl::kFensterAnordnen, befehl::kFensterNebeneinander, [this](int id) { FensterAnordnen(id); });
-    // The user administration of the database has no handler of its own:
-    // choosing it does nothing.
-    m_Weg.Registrieren(befehl::kAngemeldeteBenutzer, befehl::kBenutzer, [](int) {});
     m_Weg.Registrieren(leiste::kHaupt, leiste::kAbteilungen, [this](int id) { OnToolbarCommand(id); });
     m_Weg.Registrieren(befehl::kSymbolleiste, [this](int) { OnToolbarCommand(leiste::kHaupt); });
     for (const int id : {30197, 30199, 30200, 30201, 30202, 30291}) {
@@ -652,10 +643,6 @@ void CMainFrame::BefehleRegistrieren()
         gruppen.Anzeigen(name);
         StatusleisteAktualisieren();
     });
-    // The change list: the newest change taken back, or the list shown.
-    m_Weg.Registrieren(befehl::kRueckgaengig, [](int) { TheAenderungsListe().Undo(1); });
-    m_Weg.Registrieren(befehl::kWiederholen, [](int) { TheAenderungsListe().Redo(1); });
-    m_Weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
     m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
         FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));
     });

@@ -18,6 +18,7 @@
 #include "app/ui/appuimodul.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/shellmodule.h"
+#include "document/befehle.h"
 #include "base/happ.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
@@ -42,7 +43,9 @@ struct SModulBefehle {
 
 std::vector<int> AppBefehle()
 {
-    std::vector<int> befehle{CMainFrame::kOptimierung, CMainFrame::kOptimiertePlaene,
+    std::vector<int> befehle{befehl::kRueckgaengig, befehl::kAenderungsListe, befehl::kDbModellSchreiben,
+                             befehl::kExportAltFormat, befehl::kAlleFensterSchliessen, befehl::kBenutzer,
+                             CMainFrame::kOptimierung, CMainFrame::kOptimiertePlaene,
                              CMainFrame::kGespeicherterPlan, CMainFrame::kGespeicherterPlan + 9,
                              30184,  // total diagnosis
                              30007, 30013, 81, 99,  // master-data and lesson masks
