@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QWidget>
 
+#include "app/ui/mainframe.h"
 #include "base/datum.h"
 #include "calendar/kalender.h"
 #include "grid/ui/vsflexgrid.h"
@@ -28,6 +33,7 @@
 #include "substitution/absenz.h"
 #include "substitution/tavero.h"
 #include "substitution/vertretung.h"
+#include "views/ui/vtrmaskendlg.h"
 
 namespace {
 
@@ -171,6 +177,34 @@ TEST_F(Rundgang, SubstitutionPlanningDialogListsTheDaysSubstitutions)
         }
         PruefeZeilen(*grid, nummern, "the substitutions of 18.11.", befunde);
     });
+    Melden();
+}
+
+// The substitutions window's settings: German texts on every control, large
+// enough for its layout, and the window's span and record kinds as the
+// window shows them on the week of absences.
+TEST_F(Rundgang, TheSubstitutionsWindowsSettingsShowTheWindowsValues)
+{
+    Vorher("vertretungsplanung");
+    // The planner has closed the windows of substitution planning.
+    Frame().MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    bool gesehen = false;
+    Gehen("vertretungen_einstellungen", [&](QWidget& fenster, CBefunde& befunde) {
+        auto* dialog = qobject_cast<CVtrMaskenDlg*>(&fenster);
+        if (dialog == nullptr) return;
+        gesehen = true;
+        PruefeTexte(*dialog, befunde);
+        PruefeGroesse(*dialog, befunde);
+        if (dialog->windowTitle() != QStringLiteral("Einstellungen")) befunde.push_back({befund::kText, "the title"});
+        for (const QAbstractButton* knopf : dialog->findChildren<QAbstractButton*>()) {
+            if (knopf->isVisible() && knopf->text().isEmpty()) befunde.push_back({befund::kText, "a control without text"});
+        }
+        // The window lists the span from-to and its substitutions.
+        if (!dialog->m_pVonBis->isChecked() || !dialog->m_pVertretungen->isChecked())
+            befunde.push_back({befund::kFehlt, "the window's span and kinds"});
+    });
+    EXPECT_TRUE(gesehen) << "no settings dialog";
     Melden();
 }
 

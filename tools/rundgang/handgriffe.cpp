@@ -63,7 +63,9 @@
 #include "values/ui/adressedlg.h"
 #include "values/ui/estatlelistendlgs.h"
 #include "views/maske_vtr.h"
+#include "views/maske_vtreinstellungen.h"
 #include "views/ui/grid.h"
+#include "views/ui/vtrmaskendlg.h"
 
 namespace {
 
@@ -258,6 +260,20 @@ void VertretungsvorschlaegeOeffnen(QWidget& fenster)
         QApplication::processEvents();
         return;
     }
+}
+
+void VtrMaskenEinstellungenZeigen(QWidget& fenster)
+{
+    auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);
+    auto* grid = rahmen != nullptr ? fenster.findChild<CGrid*>() : nullptr;
+    const auto* maske = grid != nullptr ? dynamic_cast<const CMaskeVtr*>(grid->GetMaske()) : nullptr;
+    if (maske == nullptr) return;
+    // The dialog works on its values until it closes.
+    auto werte = std::make_shared<CVtrMaskenWerte>(VtrMaskenWerte(*maske));
+    auto* dialog = new CVtrMaskenDlg(*werte, fenster.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QObject::destroyed, [werte] {});
+    dialog->show();
 }
 
 CLe* AbwesenderLehrer(const CDatum& tag)

@@ -38,6 +38,10 @@ void Bestaetigen(QWidget& dialog, int nummer);
 // substitution still without a substitute is chosen and the window's
 // toolbar button opens its proposals. Other windows are left alone.
 void VertretungsvorschlaegeOeffnen(QWidget& fenster);
+// In the substitutions window: its settings ("Einstellungen") on the
+// window's mask as it stands, opened beside it and left open until the walk
+// clears up. Other windows are left alone.
+void VtrMaskenEinstellungenZeigen(QWidget& fenster);
 // A teacher with lessons on the day who is not absent then; null when none.
 CLe* AbwesenderLehrer(const CDatum& tag);
 // In the absences window: such a teacher for the calendar's day typed into

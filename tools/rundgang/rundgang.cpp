@@ -370,6 +370,10 @@ constexpr std::array kSchritte{
     SRundgangSchritt{.name = "vertretungsplanung",
                      .fenster = {"vertretung_kalender", "absenzen", "vertretungen", "vertretungsvorschlaege"},
                      .befehl = 30095, .tag = kAbsenzTag, .handgriff = VertretungPlanen},
+    // The substitutions window's settings on the week of absences.
+    SRundgangSchritt{.name = "vertretungen_einstellungen",
+                     .fenster = {"vertretungen_einstellungen_fenster", "vertretungen_einstellungen"},
+                     .befehl = 30076, .tag = kAbsenzTag, .handgriff = VtrMaskenEinstellungenZeigen},
     SRundgangSchritt{.name = "veranstaltungen", .befehl = 30146, .tag = kExkursionsTag},
     SRundgangSchritt{.name = "vertretungsansichten", .befehl = 30079, .tag = kAbsenzTag},
     SRundgangSchritt{.name = "vertretung_planungsdialog", .befehl = 30160, .tag = kAbsenzTag},
