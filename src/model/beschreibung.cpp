@@ -6,6 +6,7 @@
 
 #include "base/textrand.h"
 #include "model/daten.h"
+#include "model/detail/elementdatei.h"
 #include "model/lesezustand.h"
 
 namespace {
@@ -36,7 +37,7 @@ CBeschreibung::CBeschreibung(std::string_view satz)
 {
     TheLeseZustand().m_pListe = TheDaten().GetListe('=');
     ResetBeschreibung();
-    CBeschreibung::ReadRecord(satz);
+    ReadBeschreibungRecord(*this, satz);
 }
 
 void CBeschreibung::Reset() { ResetBeschreibung(); }
@@ -58,12 +59,6 @@ void CBeschreibung::CopyFrom(const CElement& source, int flags)
     }
 }
 
-void CBeschreibung::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pBeschreibung = this;
-    CElement::ReadRecord(line);
-}
-
 CBeschreibung* GetBeschreibungAlt(std::string_view name, std::string_view text, CBeschreibung*& aktuelle,
                                   std::int32_t& anzahl)
 {
@@ -76,7 +71,7 @@ CBeschreibung* GetBeschreibungAlt(std::string_view name, std::string_view text, 
     auto* beschreibung = dynamic_cast<CBeschreibung*>(liste.FindByName(name, 0));
     if (beschreibung == nullptr) {
         auto neu = std::make_unique<CBeschreibung>();
-        neu->ReadRecord(AltSatz(name, text));
+        ReadBeschreibungRecord(*neu, AltSatz(name, text));
         beschreibung = static_cast<CBeschreibung*>(liste.Add(std::move(neu)));
     }
     aktuelle = beschreibung;

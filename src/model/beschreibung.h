@@ -21,8 +21,6 @@ public:
 
     // The element copy and the two values.
     void CopyFrom(const CElement& source, int flags) override;
-    // The element becomes the file reader's current description.
-    void ReadRecord(std::string_view line) override;
     // The kind letter; both values cleared.
     void Reset() override;
 

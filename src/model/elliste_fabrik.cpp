@@ -6,6 +6,7 @@
 #include "model/anrechnungsgrund.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
+#include "model/elementdatei.h"
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/ferien.h"
@@ -84,6 +85,6 @@ std::unique_ptr<CElement> CElListe::NewElementFromRecord(char art, std::string_v
     std::unique_ptr<CElement> element = NewElement(art);
     if (element == nullptr) return nullptr;
     TheLeseZustand().m_pListe = TheDaten().GetListe(art);
-    element->ReadRecord(line);
+    ReadElementRecord(*element, line);
     return element;
 }

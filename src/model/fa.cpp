@@ -2,6 +2,7 @@
 
 #include "base/kennbuchstaben.h"
 #include "model/daten.h"
+#include "model/detail/elementdatei.h"
 #include "model/detail/satzspalten.h"
 #include "model/lesezustand.h"
 
@@ -27,7 +28,7 @@ CFa::CFa(std::string_view satz)
 {
     TheLeseZustand().m_pListe = TheDaten().GetListe('F');
     ResetFach();
-    CFa::ReadRecord(satz);
+    ReadFaRecord(*this, satz);
 }
 
 CFa::CFa(const CFa& quelle) : CElement() { CFa::CopyFrom(quelle, 0); }
@@ -84,12 +85,6 @@ void CFa::Normalize()
         m_nWochenMax = kKeineGrenze;
         m_nCodes2 |= kWochenMaxLeer;
     }
-}
-
-void CFa::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pFa = this;
-    CElement::ReadRecord(line);
 }
 
 void CFa::WriteFlagLetters(std::string& text) const

@@ -50,8 +50,6 @@ public:
     // The element links, then every entry without a teacher (or with a
     // deleted one) looks its name up in the teacher list.
     void ResolveRefs() override;
-    // The element becomes the file reader's current corridor.
-    void ReadRecord(std::string_view line) override;
     // The kind letter; no entries, the walk's state cleared.
     void Reset() override;
 
@@ -94,9 +92,6 @@ private:
 
 public:
     // ---- room, subject, corridor and group records ----
-    // The element's records, then "GA" (dislocation) and, when there are
-    // entries, the sorted entries in "GZ" lines.
-    void WriteRecords(CAsciZeilen& zeilen) const override;
     // "GA": the dislocation mark at column 2.
     void ReadGA(std::string_view line);
     // "GZ": appends the entries of the line up to the first invalid day or

@@ -4,6 +4,7 @@
 
 #include "base/schuljahrbasis.h"
 #include "model/daten.h"
+#include "model/detail/elementdatei.h"
 #include "model/lesezustand.h"
 
 namespace {
@@ -21,7 +22,7 @@ CGru::CGru(std::string_view satz)
 {
     TheLeseZustand().m_pListe = TheDaten().GetListe('G');
     ResetGru();
-    CGru::ReadRecord(satz);
+    ReadGruRecord(*this, satz);
 }
 
 CGru::CGru(const CGru& quelle) : CElement() { CGru::CopyFrom(quelle, 0); }
@@ -74,12 +75,6 @@ void CGru::ClearData()
 {
     CElement::ClearData();
     m_aUnterbrechungen.clear();
-}
-
-void CGru::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pGru = this;
-    CElement::ReadRecord(line);
 }
 
 bool CGru::IsSameZeitraum(const CGru& other) const

@@ -9,6 +9,7 @@
 #include "base/kennbuchstaben.h"
 #include "base/zeitrasterbasis.h"
 #include "model/daten.h"
+#include "model/detail/elementdatei.h"
 #include "model/detail/klalespalten.h"
 #include "model/detail/satzspalten.h"
 #include "model/kla.h"
@@ -39,13 +40,7 @@ constexpr std::size_t kKlaFelderAb = 2;
 CKla::CKla(std::string_view satz) : CKla()
 {
     TheLeseZustand().m_pListe = TheDaten().GetListe('K');
-    CKla::ReadRecord(satz);
-}
-
-void CKla::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pKla = this;
-    CKlaLe::ReadRecord(line);
+    ReadKlaRecord(*this, satz);
 }
 
 namespace {

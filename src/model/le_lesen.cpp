@@ -11,10 +11,10 @@
 #include "base/textrand.h"
 #include "model/abt.h"
 #include "model/daten.h"
+#include "model/detail/elementdatei.h"
 #include "model/detail/klalespalten.h"
 #include "model/detail/satzspalten.h"
 #include "model/le.h"
-#include "model/lesezustand.h"
 
 using satzspalten::FelderAb;
 
@@ -85,14 +85,7 @@ std::int64_t GetInt64Feld(std::string_view felder, int n)
 
 }  // namespace
 
-CLe::CLe(std::string_view satz) : CLe() { CLe::ReadRecord(satz); }
-
-void CLe::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pLe = this;
-    CKlaLe::ReadRecord(line);
-    if (m_strName.starts_with('?')) m_nLeFlagsA |= kPlatzhalter;
-}
+CLe::CLe(std::string_view satz) : CLe() { ReadLeRecord(*this, satz); }
 
 namespace {
 constexpr FlagBuchstabe kLeBuchstaben[] = {

@@ -4,6 +4,7 @@
 #include "model/abt.h"
 #include "model/automeldungen.h"
 #include "model/daten.h"
+#include "model/detail/elementdatei.h"
 #include "model/detail/elementlink.h"
 #include "model/elliste.h"
 #include "model/lesezustand.h"
@@ -24,7 +25,7 @@ CRaum::CRaum(const CRaum& quelle) : CRaum() { CopyFrom(quelle, 0); }
 CRaum::CRaum(std::string_view satz) : CRaum()
 {
     TheLeseZustand().m_pListe = TheDaten().GetListe('R');
-    ReadRecord(satz);
+    ReadRaumRecord(*this, satz);
 }
 
 CRaum& CRaum::AssignCopy(const CElement& quelle)
@@ -104,12 +105,6 @@ void CRaum::ResolveRefs()
     }
     ResolveBeschreibungLink();
     elementlink::NachName(m_pAbt, m_strAbtName, 'M', CElListe::kNameMeldung | CElListe::kNameMeldung2);
-}
-
-void CRaum::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pRaum = this;
-    CStpEl::ReadRecord(line);
 }
 
 CRaum* CRaum::GetAusweichraum() const { return dynamic_cast<CRaum*>(m_pRaum); }

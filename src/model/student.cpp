@@ -7,6 +7,7 @@
 #include "base/meldung.h"
 #include "base/winstil.h"
 #include "model/daten.h"
+#include "model/detail/elementdatei.h"
 #include "model/elliste.h"
 #include "model/lesezustand.h"
 #include "model/schule.h"
@@ -29,7 +30,7 @@ CStudent::CStudent(const CStudent& quelle) : CStudent() { CStudent::CopyFrom(que
 CStudent::CStudent(std::string_view satz) : CStudent()
 {
     TheLeseZustand().m_pListe = TheDaten().GetListe('T');
-    ReadRecord(satz);
+    ReadStudentRecord(*this, satz);
 }
 
 CStudent::~CStudent() { ClearWahlen(kWahlenAlle | kWahlenKurseLassen); }
