@@ -7,7 +7,6 @@
 #include "base/textrand.h"
 #include "model/daten.h"
 #include "model/detail/elementdatei.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -32,13 +31,6 @@ std::string AltSatz(std::string_view name, std::string_view text)
 }  // namespace
 
 CBeschreibung::CBeschreibung() { ResetBeschreibung(); }
-
-CBeschreibung::CBeschreibung(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('=');
-    ResetBeschreibung();
-    ReadBeschreibungRecord(*this, satz);
-}
 
 void CBeschreibung::Reset() { ResetBeschreibung(); }
 

@@ -1,10 +1,7 @@
 #include "model/fa.h"
 
 #include "base/kennbuchstaben.h"
-#include "model/daten.h"
-#include "model/detail/elementdatei.h"
 #include "model/detail/satzspalten.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -23,13 +20,6 @@ constexpr FlagBuchstabe kCodes2[] = {
 }  // namespace
 
 CFa::CFa() { ResetFach(); }
-
-CFa::CFa(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('F');
-    ResetFach();
-    ReadFaRecord(*this, satz);
-}
 
 CFa::CFa(const CFa& quelle) : CElement() { CFa::CopyFrom(quelle, 0); }
 

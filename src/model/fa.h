@@ -58,9 +58,6 @@ public:
     static constexpr std::array<std::uint16_t, kMinutenGrenzen> kMinutenStandard{0, 1440, 5, 5, 40, 0, 1440};
 
     CFa();
-    // A subject read from its main record: the subject list becomes the list
-    // being read, the subject the file reader's current subject.
-    explicit CFa(std::string_view satz);
     // The base constructor, then CopyFrom (the course data stays with the
     // source).
     CFa(const CFa& quelle);

@@ -13,12 +13,6 @@
 
 CFerien::CFerien() { CFerien::Reset(); }
 
-CFerien::CFerien(std::string_view satz)
-{
-    CFerien::Reset();
-    ReadFerienRecord(*this, satz);
-}
-
 void CFerien::Reset()
 {
     ClearFlagsBisFaktorText();
@@ -52,7 +46,8 @@ CElListe& TheFerienListe() { return *TheDaten().GetListe('I'); }
 
 CFerien* ReadFerienSatz(std::string_view line)
 {
-    auto ferien = std::make_unique<CFerien>(line);
+    auto ferien = std::make_unique<CFerien>();
+    ReadFerienRecord(*ferien, line);
     CElListe& liste = TheFerienListe();
     const auto gleicheTage = [&](const std::unique_ptr<CElement>& element) {
         const auto* andere = dynamic_cast<const CFerien*>(element.get());

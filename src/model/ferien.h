@@ -19,8 +19,6 @@ class CFerien : public CElement {
 public:
     // Both dates empty, every field from flag byte 1 on cleared.
     CFerien();
-    // A holiday read from its record (model/elementdatei.h).
-    explicit CFerien(std::string_view satz);
 
     // Clears every field from flag byte 1 on: flags, links, factor, number,
     // colours, kind letter, factor text and the holiday's own fields.

@@ -5,10 +5,7 @@
 
 #include "base/datum.h"
 #include "model/aktuelleperiode.h"
-#include "model/daten.h"
-#include "model/detail/elementdatei.h"
 #include "model/detail/elementlink.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -25,14 +22,6 @@ auto SortSchluessel(const CAufsichtEintrag& eintrag)
 }  // namespace
 
 CGang::CGang() { ResetGang(); }
-
-CGang::CGang(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('H');
-    ResetGang();
-    ReadGangRecord(*this, satz);
-    m_nFlags1 &= static_cast<std::uint8_t>(~(kIgnoriert | kNichtDrucken));
-}
 
 void CGang::Reset() { ResetGang(); }
 

@@ -35,10 +35,6 @@ public:
     static constexpr int kAllePerioden = 0x01;
 
     CGang();
-    // A corridor read from its main record: the corridor list becomes the
-    // list being read, the corridor the file reader's current corridor. It
-    // is never ignored or left out of print.
-    explicit CGang(std::string_view satz);
 
     // ---- Virtual operations ---------------------------------------------
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "base/schuljahrbasis.h"
-#include "model/daten.h"
-#include "model/detail/elementdatei.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -17,13 +14,6 @@ bool GleicheTage(const CTeilbereich& a, const CTeilbereich& b)
 }  // namespace
 
 CGru::CGru() { ResetGru(); }
-
-CGru::CGru(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('G');
-    ResetGru();
-    ReadGruRecord(*this, satz);
-}
 
 CGru::CGru(const CGru& quelle) : CElement() { CGru::CopyFrom(quelle, 0); }
 

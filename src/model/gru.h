@@ -19,9 +19,6 @@ public:
 
     // The group runs through the whole school year.
     CGru();
-    // A lesson group read from its main record: the group list becomes the
-    // list being read, the group the file reader's current group.
-    explicit CGru(std::string_view satz);
     // The base constructor, then CopyFrom.
     CGru(const CGru& quelle);
     CGru& operator=(const CGru& quelle);

@@ -55,9 +55,6 @@ public:
     CKla();
     // A copy of the class (CopyFrom with flags 0).
     CKla(const CKla& quelle);
-    // A class read from its main record: it becomes the file reader's
-    // current class, and the class list the list being read.
-    explicit CKla(std::string_view satz);
     CKla& operator=(const CKla&) = delete;
 
     // Puts the teachers of the previous-year class into this class's open

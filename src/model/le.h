@@ -67,9 +67,6 @@ public:
     CLe();
     // A copy of the teacher (CopyFrom with flags 0).
     CLe(const CLe& quelle);
-    // A teacher read from its main record (it becomes the file reader's
-    // current teacher).
-    explicit CLe(std::string_view satz);
     CLe& operator=(const CLe&) = delete;
 
     // ---- Virtual operations ---------------------------------------------

@@ -11,7 +11,6 @@
 #include "base/textrand.h"
 #include "model/abt.h"
 #include "model/daten.h"
-#include "model/detail/elementdatei.h"
 #include "model/detail/klalespalten.h"
 #include "model/detail/satzspalten.h"
 #include "model/le.h"
@@ -84,8 +83,6 @@ std::int64_t GetInt64Feld(std::string_view felder, int n)
 }
 
 }  // namespace
-
-CLe::CLe(std::string_view satz) : CLe() { ReadLeRecord(*this, satz); }
 
 namespace {
 constexpr FlagBuchstabe kLeBuchstaben[] = {

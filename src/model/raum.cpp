@@ -3,11 +3,8 @@
 #include "base/periodenzahl.h"
 #include "model/abt.h"
 #include "model/automeldungen.h"
-#include "model/daten.h"
-#include "model/detail/elementdatei.h"
 #include "model/detail/elementlink.h"
 #include "model/elliste.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -21,12 +18,6 @@ constexpr int kFehlerInOptimierungFlags = 64;
 CRaum::CRaum() { CRaum::Reset(); }
 
 CRaum::CRaum(const CRaum& quelle) : CRaum() { CopyFrom(quelle, 0); }
-
-CRaum::CRaum(std::string_view satz) : CRaum()
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('R');
-    ReadRaumRecord(*this, satz);
-}
 
 CRaum& CRaum::AssignCopy(const CElement& quelle)
 {

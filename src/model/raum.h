@@ -42,9 +42,6 @@ public:
     CRaum();
     // A copy of the room (CopyFrom with flags 0).
     CRaum(const CRaum& quelle);
-    // A room read from its main data-file record; it becomes the file
-    // reader's current room.
-    explicit CRaum(std::string_view satz);
     CRaum& operator=(const CRaum&) = delete;
     // CopyFrom the source with flags 0, then the room itself.
     CRaum& AssignCopy(const CElement& quelle);

@@ -1,17 +1,7 @@
 #include "model/sttafel.h"
 
-#include "model/daten.h"
-#include "model/detail/elementdatei.h"
-#include "model/lesezustand.h"
 
 CStTafel::CStTafel() { ResetStTafel(); }
-
-CStTafel::CStTafel(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('S');
-    ResetStTafel();
-    ReadStTafelRecord(*this, satz);
-}
 
 void CStTafel::Reset() { ResetStTafel(); }
 

@@ -13,9 +13,6 @@
 class CStTafel : public CElement {
 public:
     CStTafel();
-    // A curriculum read from its main record: the curriculum list becomes
-    // the list being read, the curriculum the file reader's current one.
-    explicit CStTafel(std::string_view satz);
 
     // ---- Virtual operations ---------------------------------------------
 

@@ -83,9 +83,6 @@ public:
     CStudent();
     // A copy of the student (CopyFrom with flags 0): it shares the choices.
     CStudent(const CStudent& quelle);
-    // A student read from its main record: it becomes the file reader's
-    // current student, and the student list the list being read.
-    explicit CStudent(std::string_view satz);
     CStudent& operator=(const CStudent&) = delete;
     // Releases the choices (ClearWahlen 5).
     ~CStudent() override;
