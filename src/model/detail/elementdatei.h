@@ -71,6 +71,7 @@ void ReadBeschreibungRecord(CBeschreibung& beschreibung, std::string_view line);
 void ReadAbsenzGrundRecord(CAbsenzGrund& grund, std::string_view line);
 void WriteAbsenzGrundRecords(const CAbsenzGrund& grund, CAsciZeilen& zeilen);
 // A holiday's "FE" record (or an old-format holiday record) in place of
-// the main record.
+// the main record; a deleted holiday, and every holiday while the old
+// format is written, writes nothing.
 void ReadFerienRecord(CFerien& ferien, std::string_view line);
 void WriteFerienRecords(const CFerien& ferien, CAsciZeilen& zeilen);
