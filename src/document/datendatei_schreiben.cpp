@@ -43,6 +43,7 @@
 #include "model/alias.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
+#include "model/elementdatei.h"
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "model/klausurdatei.h"
@@ -172,7 +173,7 @@ bool Ferien(CSchreibStand& stand, CAsciZeilen& zeilen)
     while (stand.m_nFerien < stand.m_nFerienGrenze && stand.m_nFerien < liste.GetSize()) {
         const CElement* ferien = liste.GetAt(stand.m_nFerien++);
         if (!zeilen.IsFestSatz()) {
-            ferien->WriteRecords(zeilen);
+            WriteElementRecords(*ferien, zeilen);
         } else if (const auto* alt = dynamic_cast<const CFerien*>(ferien)) {
             WriteAltFerien(*alt, zeilen);
         }

@@ -16,6 +16,7 @@
 #include "model/aktuelleperiode.h"
 #include "model/anrechnung.h"
 #include "model/daten.h"
+#include "model/elementdatei.h"
 #include "model/elementfeld.h"
 #include "model/elliste.h"
 #include "model/elperioden.h"
@@ -128,7 +129,7 @@ constexpr Unterbefehl kUnterSaetze[] = {
     {"Sw", [](CLeseZustand& z, std::string_view l) { if (auto* st = z.m_pStudent) st->ReadSw(l, AktuellePeriode()); }},
     {"TT", [](CLeseZustand& z, std::string_view l) { if (auto* tafel = z.m_pStTafel) tafel->ReadTT(l); }},
     {"ZA", LiesZA},
-    {"ZM", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pElement) el->ReadZM(l); }},
+    {"ZM", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pElement) ReadElementZM(*el, l); }},
     {"ZT", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) el->m_TagesWerte.ReadZT(l); }},
 };
 
@@ -225,7 +226,7 @@ void WriteElPerioden(CElPerioden& eintrag, char art, CAsciZeilen& zeilen, IPerio
     for (std::size_t i = 0; i < kopien; ++i) {
         CElement* kopie = eintrag.m_apKopien[i].get();
         if (kopie == nullptr || !NormalizeKurzname(*kopie)) continue;
-        kopie->WriteRecords(zeilen);
+        WriteElementRecords(*kopie, zeilen);
         zeilen.FinishLines();
         tabelle[i] = std::move(zeilen.Zeilen());
         zeilen.Zeilen().clear();
@@ -289,7 +290,7 @@ bool CElementAbschnitt::Next(CAsciZeilen& zeilen)
                 if (zeilen.Zeilen().empty()) continue;
                 return true;
             }
-            if (NormalizeKurzname(*element)) element->WriteRecords(zeilen);
+            if (NormalizeKurzname(*element)) WriteElementRecords(*element, zeilen);
             if (zeilen.Zeilen().empty()) continue;
             // A reduction's own record follows its main record (the class is
             // final: comparing the type is enough).

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "interfaces/detail/elementart.h"
 #include "interfaces/detail/elementdif.h"
+#include "model/detail/elementart.h"
 #include "model/abt.h"
 #include "model/fa.h"
 #include "model/gang.h"
@@ -28,12 +28,12 @@ struct SDifElement {
 
 // Students write and read the class's record.
 constexpr std::array<SDifElement, 6> kDifElemente{{
-    {'F', &Schreibe<CFa, IDifDatei, WriteDifFa>, &Lies<CFa, IDifDatei, ReadDifFa>},
-    {'H', &Schreibe<CGang, IDifDatei, WriteDifGang>, nullptr},
-    {'K', &Schreibe<CKla, IDifDatei, WriteDifKla>, &Lies<CKla, IDifDatei, ReadDifKla>},
-    {'M', &Schreibe<CAbt, IDifDatei, WriteDifAbt>, &Lies<CAbt, IDifDatei, ReadDifAbt>},
-    {'R', &Schreibe<CRaum, IDifDatei, WriteDifRaum>, &Lies<CRaum, IDifDatei, ReadDifRaum>},
-    {'T', &Schreibe<CKla, IDifDatei, WriteDifKla>, &Lies<CKla, IDifDatei, ReadDifKla>},
+    {'F', &Schreibe<CFa, IDifDatei&, WriteDifFa>, &Lies<CFa, IDifDatei&, ReadDifFa>},
+    {'H', &Schreibe<CGang, IDifDatei&, WriteDifGang>, nullptr},
+    {'K', &Schreibe<CKla, IDifDatei&, WriteDifKla>, &Lies<CKla, IDifDatei&, ReadDifKla>},
+    {'M', &Schreibe<CAbt, IDifDatei&, WriteDifAbt>, &Lies<CAbt, IDifDatei&, ReadDifAbt>},
+    {'R', &Schreibe<CRaum, IDifDatei&, WriteDifRaum>, &Lies<CRaum, IDifDatei&, ReadDifRaum>},
+    {'T', &Schreibe<CKla, IDifDatei&, WriteDifKla>, &Lies<CKla, IDifDatei&, ReadDifKla>},
 }};
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "interfaces/detail/elementart.h"
 #include "interfaces/detail/elementsaetze.h"
+#include "model/detail/elementart.h"
 #include "model/fa.h"
 #include "model/imexsatzkern.h"
 #include "model/kla.h"
@@ -30,12 +30,12 @@ struct SElementSatz {
 };
 
 constexpr std::array<SElementSatz, 6> kElementSaetze{{
-    {'F', &Schreibe<CFa, CImExSatzKern, WriteFaFelder>, &Lies<CFa, CImExSatzKern, ReadFaFelder>},
-    {'K', &Schreibe<CKla, CImExSatzKern, WriteKlaFelder>, &Lies<CKla, CImExSatzKern, ReadKlaFelder>},
-    {'L', &Schreibe<CLe, CImExSatzKern, WriteLeFelder>, &Lies<CLe, CImExSatzKern, ReadLeFelder>},
-    {'R', &Schreibe<CRaum, CImExSatzKern, WriteRaumFelder>, &Lies<CRaum, CImExSatzKern, ReadRaumFelder>},
-    {'S', &Schreibe<CStTafel, CImExSatzKern, WriteStTafelFelder>, &Lies<CStTafel, CImExSatzKern, ReadStTafelFelder>},
-    {'T', &Schreibe<CStudent, CImExSatzKern, WriteStudentFelder>, &Lies<CStudent, CImExSatzKern, ReadStudentFelder>},
+    {'F', &Schreibe<CFa, CImExSatzKern&, WriteFaFelder>, &Lies<CFa, CImExSatzKern&, ReadFaFelder>},
+    {'K', &Schreibe<CKla, CImExSatzKern&, WriteKlaFelder>, &Lies<CKla, CImExSatzKern&, ReadKlaFelder>},
+    {'L', &Schreibe<CLe, CImExSatzKern&, WriteLeFelder>, &Lies<CLe, CImExSatzKern&, ReadLeFelder>},
+    {'R', &Schreibe<CRaum, CImExSatzKern&, WriteRaumFelder>, &Lies<CRaum, CImExSatzKern&, ReadRaumFelder>},
+    {'S', &Schreibe<CStTafel, CImExSatzKern&, WriteStTafelFelder>, &Lies<CStTafel, CImExSatzKern&, ReadStTafelFelder>},
+    {'T', &Schreibe<CStudent, CImExSatzKern&, WriteStudentFelder>, &Lies<CStudent, CImExSatzKern&, ReadStudentFelder>},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/kennbuchstaben.h"
 #include "model/daten.h"
+#include "model/detail/elementdatei.h"
 #include "model/elliste.h"
 #include "model/lesezustand.h"
 
@@ -37,7 +38,7 @@ std::unique_ptr<CAbsenzGrund> CAbsenzGrund::CAbsenzGrundFromRecord(std::string_v
     auto grund = std::make_unique<CAbsenzGrund>();
     CElListe* liste = TheDaten().GetListe('W');
     TheLeseZustand().m_pListe = liste;
-    grund->ReadRecord(line);
+    ReadAbsenzGrundRecord(*grund, line);
     const int schulart = TheDaten().GetSchulart();
     if ((schulart == 1 || schulart == 3) && !laden && liste != nullptr && AndererGrundMitNamen(*liste, *grund)) {
         grund->SetGeloescht(true);
@@ -52,12 +53,6 @@ void CAbsenzGrund::Reset()
     m_nGrundFlags = kStandardFlags;
 }
 
-void CAbsenzGrund::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pElement = this;
-    CElement::ReadRecord(line);
-}
-
 void CAbsenzGrund::WriteFlagLetters(std::string& text) const
 {
     CElement::WriteFlagLetters(text);
@@ -68,12 +63,6 @@ void CAbsenzGrund::ReadFlagLetters(std::string_view text)
 {
     CElement::ReadFlagLetters(text);
     ReadFlagLetterBits(text, m_nGrundFlags, kGrundBuchstaben);
-}
-
-void CAbsenzGrund::WriteRecords(CAsciZeilen& zeilen) const
-{
-    if (IsGeloescht()) return;
-    CElement::WriteRecords(zeilen);
 }
 
 bool CAbsenzGrund::IstKrankGrund(const CAbsenzGrund* grund)

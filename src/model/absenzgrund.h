@@ -21,14 +21,10 @@ public:
 
     // Zeroes the own fields, then kind 'W' and flags G and Z.
     void Reset() override;
-    // The reason becomes the reader's current element; the main record.
-    void ReadRecord(std::string_view line) override;
     // The element's letters, then A, G, F, Z for the set flags.
     void WriteFlagLetters(std::string& text) const override;
     // The element's letters, then each flag exactly when its letter is there.
     void ReadFlagLetters(std::string_view text) override;
-    // Nothing for a deleted reason; otherwise the element's records.
-    void WriteRecords(CAsciZeilen& zeilen) const override;
 
     // m_nGrundFlags bits (the letters and their mask fields).
     // G (12462): read by the substitution counting.

@@ -6,7 +6,7 @@
 
 #include "base/textrand.h"
 #include "model/daten.h"
-#include "model/lesezustand.h"
+#include "model/detail/elementdatei.h"
 
 namespace {
 
@@ -32,13 +32,6 @@ std::string AltSatz(std::string_view name, std::string_view text)
 
 CBeschreibung::CBeschreibung() { ResetBeschreibung(); }
 
-CBeschreibung::CBeschreibung(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('=');
-    ResetBeschreibung();
-    CBeschreibung::ReadRecord(satz);
-}
-
 void CBeschreibung::Reset() { ResetBeschreibung(); }
 
 void CBeschreibung::ResetBeschreibung()
@@ -58,12 +51,6 @@ void CBeschreibung::CopyFrom(const CElement& source, int flags)
     }
 }
 
-void CBeschreibung::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pBeschreibung = this;
-    CElement::ReadRecord(line);
-}
-
 CBeschreibung* GetBeschreibungAlt(std::string_view name, std::string_view text, CBeschreibung*& aktuelle,
                                   std::int32_t& anzahl)
 {
@@ -76,7 +63,7 @@ CBeschreibung* GetBeschreibungAlt(std::string_view name, std::string_view text, 
     auto* beschreibung = dynamic_cast<CBeschreibung*>(liste.FindByName(name, 0));
     if (beschreibung == nullptr) {
         auto neu = std::make_unique<CBeschreibung>();
-        neu->ReadRecord(AltSatz(name, text));
+        ReadBeschreibungRecord(*neu, AltSatz(name, text));
         beschreibung = static_cast<CBeschreibung*>(liste.Add(std::move(neu)));
     }
     aktuelle = beschreibung;

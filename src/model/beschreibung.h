@@ -14,15 +14,9 @@
 class CBeschreibung : public CElement {
 public:
     CBeschreibung();
-    // A description read from its main record: the description list
-    // becomes the list being read, the description the file reader's
-    // current description.
-    explicit CBeschreibung(std::string_view satz);
 
     // The element copy and the two values.
     void CopyFrom(const CElement& source, int flags) override;
-    // The element becomes the file reader's current description.
-    void ReadRecord(std::string_view line) override;
     // The kind letter; both values cleared.
     void Reset() override;
 

@@ -4,7 +4,8 @@
 // curricula, students, descriptions, holidays, absence reasons, reductions
 // and reduction reasons). It holds the fields all kinds share, the flag
 // bits, the links to a room and a description, the value factor and the
-// colours, and the virtual operations the kind classes override.
+// colours, and the virtual operations the kind classes override. Its
+// records in the data file: model/elementdatei.h.
 //
 // Kind letters and classes (the factory is CElListe::NewElement):
 //   '=' CBeschreibung  'C' CAnrechnung  'E' CAnrechnungsGrund  'F' CFa
@@ -27,7 +28,6 @@
 #include "model/zeitspannen.h"
 
 class CAbt;
-class CAsciZeilen;
 class CBeschreibung;
 class CElListe;
 class CRaum;
@@ -81,9 +81,6 @@ public:
     virtual int CheckAktAbt(int flags) const;
     // Resolves the room and description names read from the file.
     virtual void ResolveRefs();
-    // Reads the element's main data-file record; the element becomes the
-    // file reader's current element.
-    virtual void ReadRecord(std::string_view line);
     // The common fields' defaults; each kind class resets only its own
     // fields and sets its kind letter.
     virtual void Reset();
@@ -92,12 +89,6 @@ public:
     // Sets flag bits 1 to 4 exactly when their letters are in the text;
     // rooms never get bit 2.
     virtual void ReadFlagLetters(std::string_view text);
-    // The element's data-file records: the main record "00", "ZA" when it
-    // has time requests and "ZM" when it has blocked minute spans; the kinds
-    // add their own records. A deleted element, one whose short name is
-    // empty as a name field, and every element while the old format is
-    // written (fixed-record mode) write nothing here.
-    virtual void WriteRecords(CAsciZeilen& zeilen) const;
     // Moves the time requests to the slots of a changed time grid; filled
     // with the time-grid change.
     virtual void RemapZeitraster();
@@ -123,10 +114,6 @@ public:
     // Sets or clears the deleted mark (bit 0 of flag byte 2) and nothing
     // else.
     void SetGeloescht(bool geloescht);
-
-    // Appends the spans of a "ZM" record to the element's blocked minute
-    // spans (the list is created when the element has none).
-    void ReadZM(std::string_view line);
 
     // The element number; an element of a period group without a number of
     // its own takes (and keeps) the group's.

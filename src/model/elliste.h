@@ -85,9 +85,11 @@ public:
     // A new, empty element of the class of the kind letter; null for any
     // letter without an element class. It belongs to no list yet.
     static std::unique_ptr<CElement> NewElement(char art);
-    // A new element of the kind read from its main data-file record: the
-    // list of the kind becomes the list being read, then the element reads
-    // the line (and becomes the current element of its kind).
+    // A new element of the kind read from its main data-file record
+    // (ReadElementRecord, model/elementdatei.h): the list of the kind
+    // becomes the list being read (not for teachers and holidays), then the
+    // element reads the line and becomes the current element of its kind. A
+    // corridor drops the ignored and not-printed flags.
     static std::unique_ptr<CElement> NewElementFromRecord(char art, std::string_view line);
 
     // ---- The elements ---------------------------------------------------

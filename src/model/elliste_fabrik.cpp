@@ -6,6 +6,7 @@
 #include "model/anrechnungsgrund.h"
 #include "model/beschreibung.h"
 #include "model/daten.h"
+#include "model/elementdatei.h"
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/ferien.h"
@@ -54,36 +55,14 @@ std::unique_ptr<CElement> CElListe::NewElement(char art)
     }
 }
 
-namespace {
-
-// The kinds whose record constructor does more than reading the main record
-// (a corridor drops the letters I and N, for example) are made through it.
-template <typename T>
-std::unique_ptr<CElement> AusSatz(std::string_view line)
-{
-    return std::make_unique<T>(line);
-}
-
-}  // namespace
-
 std::unique_ptr<CElement> CElListe::NewElementFromRecord(char art, std::string_view line)
 {
-    switch (art) {
-    case '=': return AusSatz<CBeschreibung>(line);
-    case 'F': return AusSatz<CFa>(line);
-    case 'G': return AusSatz<CGru>(line);
-    case 'H': return AusSatz<CGang>(line);
-    case 'I': return AusSatz<CFerien>(line);
-    case 'K': return AusSatz<CKla>(line);
-    case 'L': return AusSatz<CLe>(line);
-    case 'R': return AusSatz<CRaum>(line);
-    case 'S': return AusSatz<CStTafel>(line);
-    case 'T': return AusSatz<CStudent>(line);
-    default: break;
-    }
     std::unique_ptr<CElement> element = NewElement(art);
     if (element == nullptr) return nullptr;
-    TheLeseZustand().m_pListe = TheDaten().GetListe(art);
-    element->ReadRecord(line);
+    // Teachers and holidays leave the list being read as it was.
+    if (art != 'L' && art != 'I') TheLeseZustand().m_pListe = TheDaten().GetListe(art);
+    ReadElementRecord(*element, line);
+    // A corridor is never ignored or left out of print.
+    if (art == 'H') element->m_nFlags1 &= static_cast<std::uint8_t>(~(CElement::kIgnoriert | CElement::kNichtDrucken));
     return element;
 }

@@ -1,9 +1,7 @@
 #include "model/fa.h"
 
 #include "base/kennbuchstaben.h"
-#include "model/daten.h"
 #include "model/detail/satzspalten.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -22,13 +20,6 @@ constexpr FlagBuchstabe kCodes2[] = {
 }  // namespace
 
 CFa::CFa() { ResetFach(); }
-
-CFa::CFa(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('F');
-    ResetFach();
-    CFa::ReadRecord(satz);
-}
 
 CFa::CFa(const CFa& quelle) : CElement() { CFa::CopyFrom(quelle, 0); }
 
@@ -84,12 +75,6 @@ void CFa::Normalize()
         m_nWochenMax = kKeineGrenze;
         m_nCodes2 |= kWochenMaxLeer;
     }
-}
-
-void CFa::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pFa = this;
-    CElement::ReadRecord(line);
 }
 
 void CFa::WriteFlagLetters(std::string& text) const

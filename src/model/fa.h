@@ -58,9 +58,6 @@ public:
     static constexpr std::array<std::uint16_t, kMinutenGrenzen> kMinutenStandard{0, 1440, 5, 5, 40, 0, 1440};
 
     CFa();
-    // A subject read from its main record: the subject list becomes the list
-    // being read, the subject the file reader's current subject.
-    explicit CFa(std::string_view satz);
     // The base constructor, then CopyFrom (the course data stays with the
     // source).
     CFa(const CFa& quelle);
@@ -76,8 +73,6 @@ public:
     // Blank sequence codes become 0; a weekly maximum of 0 becomes 99 and
     // is marked not given.
     void Normalize() override;
-    // The element becomes the file reader's current subject.
-    void ReadRecord(std::string_view line) override;
     // The subject's own limits and codes and the kind letter.
     void Reset() override;
     // The common letters, then the subject codes.
@@ -115,9 +110,6 @@ private:
 
 public:
     // ---- room, subject, corridor and group records ----
-    // The element's records, then "FA" (sequence codes, lesson and minute
-    // limits at fixed columns) and "Fa" (the subject group).
-    void WriteRecords(CAsciZeilen& zeilen) const override;
     // "FA": the limits, each blank column giving its default and the
     // not-given bit; then Normalize.
     void ReadFA(std::string_view line);

@@ -4,46 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "base/ascizeilen.h"
-#include "base/datenfeld.h"
-#include "base/fixfeld.h"
 #include "base/kennbuchstaben.h"
 #include "base/schuljahrbasis.h"
 #include "base/textrand.h"
 #include "model/daten.h"
-#include "model/detail/satzspalten.h"
+#include "model/detail/elementdatei.h"
 #include "model/lesezustand.h"
 
-namespace {
-
-enum FeldFerien : int {
-    kFerienFeldName = 1,
-    kFerienFeldLangname,
-    kFerienFeldVon,
-    kFerienFeldBis,
-    kFerienFeldFlags,
-};
-
-// The "FE" record: the week after in columns 2-3, the fields from column 4.
-constexpr std::size_t kWocheSpalte = 2;
-constexpr int kWocheBreite = 2;
-constexpr std::size_t kFerienFelderAb = 4;
-
-// The old layout.
-constexpr int kFerienAltNameSpalte = 2;
-constexpr int kFerienAltNameBreite = 5;
-constexpr int kFerienAltLangnameSpalte = 7;
-constexpr int kFerienAltLangnameBreite = 18;
-
-}  // namespace
-
 CFerien::CFerien() { CFerien::Reset(); }
-
-CFerien::CFerien(std::string_view satz)
-{
-    CFerien::Reset();
-    CFerien::ReadRecord(satz);
-}
 
 void CFerien::Reset()
 {
@@ -55,50 +23,6 @@ void CFerien::Reset()
     m_Bis.Reset();
     m_nWocheNach = 0;
     m_nFlagF = 0;
-}
-
-void CFerien::ReadRecord(std::string_view line)
-{
-    Reset();
-    if (line.starts_with("FE")) {
-        const std::string kopf = satzspalten::Aufgefuellt(line.substr(0, kFerienFelderAb), kFerienFelderAb);
-        m_nWocheNach = static_cast<std::uint8_t>(ParseFixedInt(kopf.data() + kWocheSpalte, kWocheBreite));
-        const std::string_view felder = satzspalten::FelderAb(line, kFerienFelderAb);
-        m_strName = GetFeld(felder, kFerienFeldName);
-        m_strLangname = GetFeld(felder, kFerienFeldLangname);
-        GetDatumFeld(felder, kFerienFeldVon, m_Von, kDatumLeerBeginn);
-        GetDatumFeld(felder, kFerienFeldBis, m_Bis, kDatumLeerEnde);
-        ReadFlagLetters(GetFeld(felder, kFerienFeldFlags));
-        CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
-        if (m_Von.GetTag() <= schuljahr.GetBeginn().GetTag() && m_Bis.GetTag() >= schuljahr.GetEnde().GetTag()) {
-            m_Von.Reset();
-            m_Bis.Reset();
-        }
-    } else {
-        const std::string alt = satzspalten::Aufgefuellt(line, kFerienAltLangnameSpalte + kFerienAltLangnameBreite);
-        m_strName = FixedFieldText(alt.data() + kFerienAltNameSpalte, kFerienAltNameBreite);
-        m_strLangname = FixedFieldText(alt.data() + kFerienAltLangnameSpalte, kFerienAltLangnameBreite);
-    }
-    TheLeseZustand().m_pFerien = this;
-    m_strName = std::string(OhneLeerraumAmEnde(m_strName));
-    m_strLangname = std::string(OhneLeerraumAmEnde(m_strLangname));
-}
-
-void CFerien::WriteRecords(CAsciZeilen& zeilen) const
-{
-    constexpr int kZeilenBreite = 355;
-    constexpr int kErstesKomma = 5;
-    if (IsGeloescht() || zeilen.IsFestSatz()) return;
-    const int zeile = zeilen.AddLine("FE", kZeilenBreite);
-    zeilen.PutDatum(zeile, m_nWocheNach, static_cast<int>(kWocheSpalte), kWocheBreite);
-    int spalte = zeilen.PutFeld(zeile, kErstesKomma, kPutLeer);
-    spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_strName);
-    spalte = zeilen.PutFeld(zeile, spalte, kPutText, m_strLangname);
-    spalte = zeilen.PutFeld(zeile, spalte, kPutDatum, {}, m_Von.GetTag());
-    spalte = zeilen.PutFeld(zeile, spalte, kPutDatum, {}, m_Bis.GetTag());
-    std::string flags;
-    WriteFlagLetters(flags);
-    zeilen.PutFeld(zeile, spalte, kPutText, flags);
 }
 
 void CFerien::WriteFlagLetters(std::string& text) const { AppendFlagLetter(text, 'F', m_nFlagF != 0); }
@@ -122,7 +46,8 @@ CElListe& TheFerienListe() { return *TheDaten().GetListe('I'); }
 
 CFerien* ReadFerienSatz(std::string_view line)
 {
-    auto ferien = std::make_unique<CFerien>(line);
+    auto ferien = std::make_unique<CFerien>();
+    ReadFerienRecord(*ferien, line);
     CElListe& liste = TheFerienListe();
     const auto gleicheTage = [&](const std::unique_ptr<CElement>& element) {
         const auto* andere = dynamic_cast<const CFerien*>(element.get());

@@ -19,26 +19,12 @@ class CFerien : public CElement {
 public:
     // Both dates empty, every field from flag byte 1 on cleared.
     CFerien();
-    // A holiday read from its record (ReadRecord).
-    explicit CFerien(std::string_view satz);
 
     // Clears every field from flag byte 1 on: flags, links, factor, number,
     // colours, kind letter, factor text and the holiday's own fields.
     void Reset() override;
     // A holiday keeps nothing that ClearData would clear.
     void ClearData() override {}
-    // Reads an "FE" record (or an old-format holiday record); the holiday
-    // becomes the file reader's current holiday.
-    // The current layout: columns 2-3 the week after, then the fields short
-    // name, long name, from date, to date (empty: the school year's start and
-    // end) and flag letters. A range covering the whole school year leaves
-    // both dates empty. The old layout: the short name in 5 characters from
-    // column 2, the long name in 18 from column 7.
-    void ReadRecord(std::string_view line) override;
-    // The "FE" record (nothing for a deleted holiday): the week after at
-    // columns 2-3, the first comma at column 5, then short name, long name,
-    // from and to date (empty when not given) and the flag letters.
-    void WriteRecords(CAsciZeilen& zeilen) const override;
     // Flag F exactly when the text holds the letter F.
     void WriteFlagLetters(std::string& text) const override;
     void ReadFlagLetters(std::string_view text) override;

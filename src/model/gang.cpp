@@ -5,9 +5,7 @@
 
 #include "base/datum.h"
 #include "model/aktuelleperiode.h"
-#include "model/daten.h"
 #include "model/detail/elementlink.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -24,14 +22,6 @@ auto SortSchluessel(const CAufsichtEintrag& eintrag)
 }  // namespace
 
 CGang::CGang() { ResetGang(); }
-
-CGang::CGang(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('H');
-    ResetGang();
-    CGang::ReadRecord(satz);
-    m_nFlags1 &= static_cast<std::uint8_t>(~(kIgnoriert | kNichtDrucken));
-}
 
 void CGang::Reset() { ResetGang(); }
 
@@ -72,12 +62,6 @@ void CGang::ResolveRefs()
 {
     CElement::ResolveRefs();
     for (CAufsichtEintrag& eintrag : m_aAufsichten) elementlink::NachName(eintrag.m_pElement, eintrag.m_strName, 'L', 0);
-}
-
-void CGang::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pGang = this;
-    CElement::ReadRecord(line);
 }
 
 void CGang::StartAufsicht(int tag, int pause, const CElement* lehrer, int optionen)

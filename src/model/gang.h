@@ -35,10 +35,6 @@ public:
     static constexpr int kAllePerioden = 0x01;
 
     CGang();
-    // A corridor read from its main record: the corridor list becomes the
-    // list being read, the corridor the file reader's current corridor. It
-    // is never ignored or left out of print.
-    explicit CGang(std::string_view satz);
 
     // ---- Virtual operations ---------------------------------------------
 
@@ -50,8 +46,6 @@ public:
     // The element links, then every entry without a teacher (or with a
     // deleted one) looks its name up in the teacher list.
     void ResolveRefs() override;
-    // The element becomes the file reader's current corridor.
-    void ReadRecord(std::string_view line) override;
     // The kind letter; no entries, the walk's state cleared.
     void Reset() override;
 
@@ -94,9 +88,6 @@ private:
 
 public:
     // ---- room, subject, corridor and group records ----
-    // The element's records, then "GA" (dislocation) and, when there are
-    // entries, the sorted entries in "GZ" lines.
-    void WriteRecords(CAsciZeilen& zeilen) const override;
     // "GA": the dislocation mark at column 2.
     void ReadGA(std::string_view line);
     // "GZ": appends the entries of the line up to the first invalid day or

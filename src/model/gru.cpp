@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/schuljahrbasis.h"
-#include "model/daten.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -16,13 +14,6 @@ bool GleicheTage(const CTeilbereich& a, const CTeilbereich& b)
 }  // namespace
 
 CGru::CGru() { ResetGru(); }
-
-CGru::CGru(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('G');
-    ResetGru();
-    CGru::ReadRecord(satz);
-}
 
 CGru::CGru(const CGru& quelle) : CElement() { CGru::CopyFrom(quelle, 0); }
 
@@ -74,12 +65,6 @@ void CGru::ClearData()
 {
     CElement::ClearData();
     m_aUnterbrechungen.clear();
-}
-
-void CGru::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pGru = this;
-    CElement::ReadRecord(line);
 }
 
 bool CGru::IsSameZeitraum(const CGru& other) const

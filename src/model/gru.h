@@ -19,9 +19,6 @@ public:
 
     // The group runs through the whole school year.
     CGru();
-    // A lesson group read from its main record: the group list becomes the
-    // list being read, the group the file reader's current group.
-    explicit CGru(std::string_view satz);
     // The base constructor, then CopyFrom.
     CGru(const CGru& quelle);
     CGru& operator=(const CGru& quelle);
@@ -36,8 +33,6 @@ public:
     void AdjustDates() override;
     // The element's ClearData, then the interruption ranges are emptied.
     void ClearData() override;
-    // The element becomes the file reader's current lesson group.
-    void ReadRecord(std::string_view line) override;
     // The kind letter; the school year's start and end, both marked not
     // given; no interruptions, all week types.
     void Reset() override;
@@ -80,8 +75,6 @@ private:
 
 public:
     // ---- room, subject, corridor and group records ----
-    // The element's records, then "GR": dates, week types, interruptions.
-    void WriteRecords(CAsciZeilen& zeilen) const override;
     // "GR": the dates (blank: the school year's), the week types and the
     // interruptions; an interruption over the group's start or end moves
     // that date and reports message 10097.

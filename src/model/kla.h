@@ -55,9 +55,6 @@ public:
     CKla();
     // A copy of the class (CopyFrom with flags 0).
     CKla(const CKla& quelle);
-    // A class read from its main record: it becomes the file reader's
-    // current class, and the class list the list being read.
-    explicit CKla(std::string_view satz);
     CKla& operator=(const CKla&) = delete;
 
     // Puts the teachers of the previous-year class into this class's open
@@ -85,9 +82,6 @@ public:
     // The base links; then the department and the curriculum by their names
     // when a link is missing or points to a deleted element.
     void ResolveRefs() override;
-    // The element becomes the file reader's current class, then the
-    // class-and-teacher reader reads the line.
-    void ReadRecord(std::string_view line) override;
     // The class's own fields' defaults and the kind letter.
     void Reset() override;
     // The class-and-teacher letters, then P, F and K.
@@ -237,9 +231,6 @@ public:
 
 public:
     // ---- class, teacher and student records ----
-    // The class-and-teacher records, then "KL", "Kl" and "ZV" (only when
-    // the class's own morning flags differ from the time grid's).
-    void WriteRecords(CAsciZeilen& zeilen) const override;
     [[nodiscard]] const CAbt* GetSPAbteilung() const override { return m_pAbt; }
     // ---- end class, teacher and student records ----
 };

@@ -8,11 +8,9 @@
 #include "base/fixfeld.h"
 #include "base/kennbuchstaben.h"
 #include "base/zeitrasterbasis.h"
-#include "model/daten.h"
 #include "model/detail/klalespalten.h"
 #include "model/detail/satzspalten.h"
 #include "model/kla.h"
-#include "model/lesezustand.h"
 
 
 using namespace klalespalten;
@@ -35,18 +33,6 @@ enum KlFeld : int {
 constexpr std::size_t kKlaFelderAb = 2;
 
 }  // namespace
-
-CKla::CKla(std::string_view satz) : CKla()
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('K');
-    CKla::ReadRecord(satz);
-}
-
-void CKla::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pKla = this;
-    CKlaLe::ReadRecord(line);
-}
 
 namespace {
 constexpr FlagBuchstabe kKlaBuchstabenA[] = {{'P', CKla::kHohlstunden}, {'F', CKla::kTeilzeit}};

@@ -5,7 +5,6 @@
 
 #include "base/kennbuchstaben.h"
 #include "model/detail/satzspalten.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -84,12 +83,6 @@ void CKlaLe::ClearData()
 {
     m_pAdresse.reset();
     CStpEl::ClearData();
-}
-
-void CKlaLe::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pKlaLe = this;
-    CStpEl::ReadRecord(line);
 }
 
 void CKlaLe::WriteFlagLetters(std::string& text) const

@@ -60,9 +60,6 @@ public:
     void CopyFrom(const CElement& source, int flags) override;
     // Frees the address, then the timetable element's ClearData.
     void ClearData() override;
-    // The element becomes the file reader's current class or teacher (for
-    // "LK" and "Ad") and current timetable element.
-    void ReadRecord(std::string_view line) override;
     // The limits' defaults, no address.
     void Reset() override;
     // The element's letters, then H, M, Y.
@@ -89,11 +86,4 @@ public:
     std::int16_t m_nMinutenProTagMax = kGanzerTag;
     std::int16_t m_nMittagMinutenMin = 0;         // lunch break duration, minutes
     std::int16_t m_nMittagMinutenMax = kMittagMinutenStandard;
-
-public:
-    // ---- class, teacher and student records ----
-    // The timetable element's records, then "LK", "ZT" and "Ad" (only with
-    // an address that holds anything).
-    void WriteRecords(CAsciZeilen& zeilen) const override;
-    // ---- end class, teacher and student records ----
 };

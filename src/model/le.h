@@ -67,9 +67,6 @@ public:
     CLe();
     // A copy of the teacher (CopyFrom with flags 0).
     CLe(const CLe& quelle);
-    // A teacher read from its main record (it becomes the file reader's
-    // current teacher).
-    explicit CLe(std::string_view satz);
     CLe& operator=(const CLe&) = delete;
 
     // ---- Virtual operations ---------------------------------------------
@@ -89,9 +86,6 @@ public:
     // The base links; then the department links are rebuilt from the names,
     // and names that are empty or name no department are dropped.
     void ResolveRefs() override;
-    // The element becomes the file reader's current teacher; a short name
-    // beginning with "?" makes it a placeholder.
-    void ReadRecord(std::string_view line) override;
     // The teacher's own fields' defaults and the kind letter.
     void Reset() override;
     // The class-and-teacher letters, then A, B, C, D, n and W.
@@ -299,11 +293,6 @@ public:
 
 public:
     // ---- class, teacher and student records ----
-    // The class-and-teacher records, then "LE", "Le", one "BF" per
-    // qualification with a subject, one "BA", "BR", "FK", "VG" per entry and
-    // "Lp" (the period list sorted) when the list is not empty, "Ls" (the
-    // blocked supervision slots in their order) when there are any.
-    void WriteRecords(CAsciZeilen& zeilen) const override;
     // "BF": one teaching qualification, appended.
     void ReadBF(std::string_view zeile);
     // The first department.

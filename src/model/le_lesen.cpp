@@ -14,7 +14,6 @@
 #include "model/detail/klalespalten.h"
 #include "model/detail/satzspalten.h"
 #include "model/le.h"
-#include "model/lesezustand.h"
 
 using satzspalten::FelderAb;
 
@@ -84,15 +83,6 @@ std::int64_t GetInt64Feld(std::string_view felder, int n)
 }
 
 }  // namespace
-
-CLe::CLe(std::string_view satz) : CLe() { CLe::ReadRecord(satz); }
-
-void CLe::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pLe = this;
-    CKlaLe::ReadRecord(line);
-    if (m_strName.starts_with('?')) m_nLeFlagsA |= kPlatzhalter;
-}
 
 namespace {
 constexpr FlagBuchstabe kLeBuchstaben[] = {

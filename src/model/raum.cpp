@@ -3,10 +3,8 @@
 #include "base/periodenzahl.h"
 #include "model/abt.h"
 #include "model/automeldungen.h"
-#include "model/daten.h"
 #include "model/detail/elementlink.h"
 #include "model/elliste.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -20,12 +18,6 @@ constexpr int kFehlerInOptimierungFlags = 64;
 CRaum::CRaum() { CRaum::Reset(); }
 
 CRaum::CRaum(const CRaum& quelle) : CRaum() { CopyFrom(quelle, 0); }
-
-CRaum::CRaum(std::string_view satz) : CRaum()
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('R');
-    ReadRecord(satz);
-}
 
 CRaum& CRaum::AssignCopy(const CElement& quelle)
 {
@@ -104,12 +96,6 @@ void CRaum::ResolveRefs()
     }
     ResolveBeschreibungLink();
     elementlink::NachName(m_pAbt, m_strAbtName, 'M', CElListe::kNameMeldung | CElListe::kNameMeldung2);
-}
-
-void CRaum::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pRaum = this;
-    CStpEl::ReadRecord(line);
 }
 
 CRaum* CRaum::GetAusweichraum() const { return dynamic_cast<CRaum*>(m_pRaum); }

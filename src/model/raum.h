@@ -42,9 +42,6 @@ public:
     CRaum();
     // A copy of the room (CopyFrom with flags 0).
     CRaum(const CRaum& quelle);
-    // A room read from its main data-file record; it becomes the file
-    // reader's current room.
-    explicit CRaum(std::string_view satz);
     CRaum& operator=(const CRaum&) = delete;
     // CopyFrom the source with flags 0, then the room itself.
     CRaum& AssignCopy(const CElement& quelle);
@@ -65,9 +62,6 @@ public:
     // The alternative room (with the automatic warning when its dislocation
     // differs), the description and the department.
     void ResolveRefs() override;
-    // The room becomes the file reader's current room (for "RA" and "Ra"),
-    // then the timetable element reader reads the line.
-    void ReadRecord(std::string_view line) override;
     // The own fields' defaults: weight 2 and capacity not given, blank
     // dislocation, no department; kind letter 'R'.
     void Reset() override;
@@ -139,10 +133,4 @@ public:
     // ---- class, teacher and student records ----
     [[nodiscard]] const CAbt* GetSPAbteilung() const override { return m_pAbt; }
     // ---- end class, teacher and student records ----
-
-public:
-    // ---- room, subject, corridor and group records ----
-    // The timetable element's records, then "RA" and "Ra".
-    void WriteRecords(CAsciZeilen& zeilen) const override;
-    // ---- end room, subject, corridor and group records ----
 };

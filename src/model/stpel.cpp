@@ -10,7 +10,6 @@
 #include "model/abt.h"
 #include "model/aktabteilung.h"
 #include "model/daten.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -99,12 +98,6 @@ int CStpEl::CheckAktAbt(int flags) const
         ShowMeldung(10275, ElementText(abt, false, kTextMitArt) + "\n" + ElementText(this, false, kTextMitArt));
     }
     return 0;
-}
-
-void CStpEl::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pStpEl = this;
-    CElement::ReadRecord(line);
 }
 
 void CStpEl::ClearMarks()

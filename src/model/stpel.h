@@ -92,9 +92,6 @@ public:
     // 0 when a current department is set and the element is not in it (flag
     // 1 shows message 10275 first); else 1.
     int CheckAktAbt(int flags) const override;
-    // The element becomes the file reader's current timetable element (for
-    // the "SP" record), then the element reader reads the line.
-    void ReadRecord(std::string_view line) override;
     // The timetable fields' defaults: one empty slot record per slot of the
     // week plus slot 0, no lessons, a minimum break of 5 (not given).
     void Reset() override;
@@ -331,9 +328,6 @@ public:
 
 public:
     // ---- class, teacher and student records ----
-    // The element's records, then "SP": the minimum break unless it is not
-    // given, and the department (GetSPAbteilung).
-    void WriteRecords(CAsciZeilen& zeilen) const override;
     // The department the "SP" record names; none here.
     [[nodiscard]] virtual const CAbt* GetSPAbteilung() const { return nullptr; }
     // ---- end class, teacher and student records ----

@@ -1,16 +1,7 @@
 #include "model/sttafel.h"
 
-#include "model/daten.h"
-#include "model/lesezustand.h"
 
 CStTafel::CStTafel() { ResetStTafel(); }
-
-CStTafel::CStTafel(std::string_view satz)
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('S');
-    ResetStTafel();
-    CStTafel::ReadRecord(satz);
-}
 
 void CStTafel::Reset() { ResetStTafel(); }
 
@@ -37,12 +28,6 @@ void CStTafel::ClearData()
 {
     CElement::ClearData();
     m_aFaecher.clear();
-}
-
-void CStTafel::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pStTafel = this;
-    CElement::ReadRecord(line);
 }
 
 void CStTafel::ReadTT(std::string_view line) { m_aFaecher.push_back(CSttFach::FromRecord(line)); }

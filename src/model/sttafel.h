@@ -13,9 +13,6 @@
 class CStTafel : public CElement {
 public:
     CStTafel();
-    // A curriculum read from its main record: the curriculum list becomes
-    // the list being read, the curriculum the file reader's current one.
-    explicit CStTafel(std::string_view satz);
 
     // ---- Virtual operations ---------------------------------------------
 
@@ -25,9 +22,6 @@ public:
     void CopyFrom(const CElement& source, int flags) override;
     // The element's ClearData, then the subject lines are emptied.
     void ClearData() override;
-    // The element becomes the file reader's current curriculum (for the
-    // "TT" records that follow).
-    void ReadRecord(std::string_view line) override;
     // The kind letter; no subject lines, both values 0.
     void Reset() override;
     // ---- Reading ----------------------------------------------------------
@@ -41,10 +35,4 @@ public:
 
 private:
     void ResetStTafel();
-
-public:
-    // ---- room, subject, corridor and group records ----
-    // The element's records, then one "TT" per subject line in order.
-    void WriteRecords(CAsciZeilen& zeilen) const override;
-    // ---- end room, subject, corridor and group records ----
 };

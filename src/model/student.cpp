@@ -6,9 +6,7 @@
 #include "base/kennbuchstaben.h"
 #include "base/meldung.h"
 #include "base/winstil.h"
-#include "model/daten.h"
 #include "model/elliste.h"
-#include "model/lesezustand.h"
 #include "model/schule.h"
 
 namespace {
@@ -25,12 +23,6 @@ CStudentSchalter& TheStudentSchalter() { return TheSchule().Teil<CStudentSchalte
 CStudent::CStudent() { CStudent::Reset(); }
 
 CStudent::CStudent(const CStudent& quelle) : CStudent() { CStudent::CopyFrom(quelle, 0); }
-
-CStudent::CStudent(std::string_view satz) : CStudent()
-{
-    TheLeseZustand().m_pListe = TheDaten().GetListe('T');
-    ReadRecord(satz);
-}
 
 CStudent::~CStudent() { ClearWahlen(kWahlenAlle | kWahlenKurseLassen); }
 

@@ -83,9 +83,6 @@ public:
     CStudent();
     // A copy of the student (CopyFrom with flags 0): it shares the choices.
     CStudent(const CStudent& quelle);
-    // A student read from its main record: it becomes the file reader's
-    // current student, and the student list the list being read.
-    explicit CStudent(std::string_view satz);
     CStudent& operator=(const CStudent&) = delete;
     // Releases the choices (ClearWahlen 5).
     ~CStudent() override;
@@ -102,9 +99,6 @@ public:
     // True without a department; otherwise the student's class or one of
     // its further classes must belong to it.
     [[nodiscard]] bool IsInAbt(const CAbt* abt) const override;
-    // The student becomes the file reader's current student (for "Su" and
-    // "Sw"), then the class reader reads the line.
-    void ReadRecord(std::string_view line) override;
     // The student's own fields cleared, date of birth not given, kind 'T'.
     void Reset() override;
     // The element letters (not the class letters), then M and W.
@@ -351,17 +345,6 @@ public:
     // Periods a and b exchange their choices; the working list is emptied.
     void WahlenPeriodenTauschen(int a, int b);
     // ---- end periods and validity ----
-
-public:
-    // ---- class, teacher and student records ----
-    // The element's own records (none of a class's), then "Su" and the
-    // course choices; an external student writes nothing.
-    void WriteRecords(CAsciZeilen& zeilen) const override;
-    // The "Sw" lines of the choices: with one period (or no period manager)
-    // the current choices in order; with several periods every period's
-    // choices, handed to the period manager grouped by period.
-    void WriteWahlen(CAsciZeilen& zeilen) const;
-    // ---- end class, teacher and student records ----
 };
 
 // The choice's course operations (they belong to CWal).

@@ -13,7 +13,6 @@
 #include "model/detail/satzspalten.h"
 #include "model/elliste.h"
 #include "model/fa.h"
-#include "model/lesezustand.h"
 #include "model/student.h"
 
 namespace {
@@ -93,12 +92,6 @@ void ReadEintraegeAlt(CWal& wal, std::string_view felder, bool mitPrioritaet)
 }
 
 }  // namespace
-
-void CStudent::ReadRecord(std::string_view line)
-{
-    TheLeseZustand().m_pStudent = this;
-    CKla::ReadRecord(line);
-}
 
 void CStudent::ReadSu(std::string_view line)
 {

@@ -33,6 +33,7 @@
 #include "model/adresse.h"
 #include "model/daten.h"
 #include "model/aktuelleperiode.h"
+#include "model/elementdatei.h"
 #include "model/elliste.h"
 #include "model/elperioden.h"
 #include "model/fa.h"
@@ -61,7 +62,7 @@ std::map<std::string, std::string> StammBild()
         for (const auto& element : TheDaten().GetListe(art)->Elemente()) {
             if (element->IsGeloescht()) continue;
             CAsciZeilen zeilen;
-            element->WriteRecords(zeilen);
+            WriteElementRecords(*element, zeilen);
             std::string text = "id " + std::to_string(element->m_nNummer) + "\n";
             for (const auto& zeile : zeilen.Zeilen()) text += zeile + "\n";
             if (const auto* raum = dynamic_cast<const CRaum*>(element.get())) {

@@ -15,6 +15,7 @@
 #include "document/datendatei.h"
 #include "document/elementsaetze.h"
 #include "model/beschreibung.h"
+#include "model/elementdatei.h"
 #include "model/fa.h"
 #include "model/ferien.h"
 #include "model/gang.h"
@@ -34,7 +35,7 @@ using datenschule::Neu;
 std::vector<std::string> ElementSaetze(const CElement& element)
 {
     CAsciZeilen zeilen(Codepage::Cp1252);
-    element.WriteRecords(zeilen);
+    WriteElementRecords(element, zeilen);
     zeilen.FinishLines();
     return zeilen.Zeilen();
 }
@@ -101,7 +102,7 @@ TEST_F(ElementSaetzeTest, EmptyFieldsAndNamesAsTheFileStoresThem)
     // The old format writes records of its own.
     CAsciZeilen alt(Codepage::Cp1252);
     alt.SetFestSatz(true);
-    Neu('F', "SP")->WriteRecords(alt);
+    WriteElementRecords(*Neu('F', "SP"), alt);
     EXPECT_TRUE(alt.Zeilen().empty());
 }
 

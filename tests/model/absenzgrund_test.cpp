@@ -6,6 +6,7 @@
 #include "base/land.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
+#include "model/elementdatei.h"
 #include "model/elliste.h"
 #include "support/fixture.h"
 
@@ -17,7 +18,7 @@ CElListe& Gruende() { return *TheDaten().GetListe('W'); }
 std::string Satz(const CAbsenzGrund& grund)
 {
     CAsciZeilen zeilen;
-    grund.WriteRecords(zeilen);
+    WriteElementRecords(grund, zeilen);
     return zeilen.Zeilen().empty() ? std::string() : zeilen.Zeilen().front();
 }
 

@@ -63,10 +63,10 @@ TEST_F(SchulTest, DescriptionCopyAndReset)
 
 TEST_F(SchulTest, DescriptionReadFromItsRecord)
 {
-    const CBeschreibung beschreibung("00=  ,Txt,Ein Text");
-    EXPECT_EQ(beschreibung.m_cArt, '=');
-    EXPECT_EQ(beschreibung.m_strLangname, "Ein Text");
-    EXPECT_EQ(TheLeseZustand().m_pBeschreibung, &beschreibung);
+    const auto beschreibung = fixture::AusSatz<CBeschreibung>('=', "00=  ,Txt,Ein Text");
+    EXPECT_EQ(beschreibung->m_cArt, '=');
+    EXPECT_EQ(beschreibung->m_strLangname, "Ein Text");
+    EXPECT_EQ(TheLeseZustand().m_pBeschreibung, beschreibung.get());
     EXPECT_EQ(TheLeseZustand().m_pListe, &Liste('='));
 }
 

@@ -5,6 +5,7 @@
 #include "support/fixture.h"
 #include "model/beschreibung.h"
 #include "model/datenfehlermeldung.h"
+#include "model/elementdatei.h"
 #include "model/lesezustand.h"
 #include "model/unt.h"
 #include "support/testenv.h"
@@ -107,7 +108,7 @@ TEST_F(SchulTest, ReadRecordReadsTheOldLayout)
     EXPECT_EQ(klasse->m_pBeschreibung, beschreibung);
     TheLeseZustand().m_pListe = &Liste('K');
     CBeschreibung andere;
-    andere.ReadRecord("= Bes2  Zweite");
+    ReadElementRecord(andere, "= Bes2  Zweite");
     EXPECT_EQ(andere.m_pBeschreibung, nullptr);
     EXPECT_EQ(andere.m_strLangname, "Zweite");
 }

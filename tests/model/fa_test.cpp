@@ -65,21 +65,21 @@ TEST_F(SchulTest, SubjectReadsItsCodeLetters)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.buchstaben);
         const std::string line = std::string("00F  ,MA,Mathematik,R101,,,,,,,,") + fall.buchstaben;
-        CFa fach(line);
-        EXPECT_EQ(fach.m_strName, "MA");
-        EXPECT_EQ(fach.m_strRaumName, "R101");
-        EXPECT_EQ(fach.m_nFlags1, fall.flags1);
-        EXPECT_EQ(fach.m_nCodes1, fall.codes1);
-        EXPECT_EQ(fach.m_nCodes2, fall.codes2);
-        EXPECT_EQ(TheLeseZustand().m_pFa, &fach);
+        const auto fach = fixture::AusSatz<CFa>('F', line);
+        EXPECT_EQ(fach->m_strName, "MA");
+        EXPECT_EQ(fach->m_strRaumName, "R101");
+        EXPECT_EQ(fach->m_nFlags1, fall.flags1);
+        EXPECT_EQ(fach->m_nCodes1, fall.codes1);
+        EXPECT_EQ(fach->m_nCodes2, fall.codes2);
+        EXPECT_EQ(TheLeseZustand().m_pFa, fach.get());
         EXPECT_EQ(TheLeseZustand().m_pListe, &Liste('F'));
     }
 
     // Reading again clears codes whose letters are gone.
-    CFa fach("00F  ,MA,,,,,,,,,,DEz");
-    fach.ReadFlagLetters("E");
-    EXPECT_EQ(fach.m_nCodes1, CFa::kDoppelUeberPause);
-    EXPECT_EQ(fach.m_nCodes2, CFa::kLeerBits2);
+    const auto fach = fixture::AusSatz<CFa>('F', "00F  ,MA,,,,,,,,,,DEz");
+    fach->ReadFlagLetters("E");
+    EXPECT_EQ(fach->m_nCodes1, CFa::kDoppelUeberPause);
+    EXPECT_EQ(fach->m_nCodes2, CFa::kLeerBits2);
 }
 
 TEST_F(SchulTest, SubjectCopyKeepsCourseDataAndTextsWithTheSource)

@@ -3,6 +3,7 @@
 #include "model/elliste.h"
 #include "model/ferien.h"
 #include "model/lesezustand.h"
+#include "support/fixture.h"
 #include "support/testenv.h"
 
 namespace {
@@ -96,17 +97,17 @@ TEST_F(FerienSatzTest, ReadFerienSatzKeepsOnlyNewHolidaysInsideTheSchoolYear)
 TEST_F(FerienSatzTest, RecordLayouts)
 {
     // A whole-year range reads with both dates empty.
-    const CFerien jahr("FE12 ,Jahr,Ganzjahr,,");
-    EXPECT_EQ(jahr.m_nWocheNach, 12);
-    EXPECT_TRUE(jahr.m_Von.IsEmpty());
-    EXPECT_TRUE(jahr.m_Bis.IsEmpty());
+    const auto jahr = fixture::AusSatz<CFerien>('I', "FE12 ,Jahr,Ganzjahr,,");
+    EXPECT_EQ(jahr->m_nWocheNach, 12);
+    EXPECT_TRUE(jahr->m_Von.IsEmpty());
+    EXPECT_TRUE(jahr->m_Bis.IsEmpty());
 
     // The old layout: names in fixed columns.
-    const CFerien alt("I0Weihn Weihnachtsferien   ");
-    EXPECT_EQ(alt.m_strName, "Weihn");
-    EXPECT_EQ(alt.m_strLangname, "Weihnachtsferien");
-    EXPECT_TRUE(alt.m_Von.IsEmpty());
-    EXPECT_EQ(TheLeseZustand().m_pFerien, &alt);
+    const auto alt = fixture::AusSatz<CFerien>('I', "I0Weihn Weihnachtsferien   ");
+    EXPECT_EQ(alt->m_strName, "Weihn");
+    EXPECT_EQ(alt->m_strLangname, "Weihnachtsferien");
+    EXPECT_TRUE(alt->m_Von.IsEmpty());
+    EXPECT_EQ(TheLeseZustand().m_pFerien, alt.get());
 }
 
 TEST_F(FerienSatzTest, FlagLetterF)
@@ -124,7 +125,8 @@ TEST_F(FerienSatzTest, FlagLetterF)
 
 TEST_F(FerienSatzTest, CopyFerien)
 {
-    CFerien quelle("FE2  ,Ostern,Osterferien,20250414,20250425,F");
+    const auto gelesen = fixture::AusSatz<CFerien>('I', "FE2  ,Ostern,Osterferien,20250414,20250425,F");
+    CFerien& quelle = *gelesen;
     quelle.m_nFlags1 = CElement::kNichtDrucken;
     quelle.SetGeloescht(true);
     quelle.m_nNummer = 17;

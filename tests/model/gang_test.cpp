@@ -145,11 +145,11 @@ TEST_F(GangTest, CopyReplacesTheEntriesAndResolveLinksTeachers)
 
 TEST_F(GangTest, CorridorReadFromItsRecordIsNeitherIgnoredNorLeftOutOfPrint)
 {
-    const CGang gang("00H  ,Aula2,Pausenhalle,,,,,,,,,XINm");
-    EXPECT_EQ(gang.m_cArt, 'H');
-    EXPECT_EQ(gang.m_strName, "Aula2");
-    EXPECT_EQ(gang.m_nFlags1, CElement::kFixiert | CElement::kMarkiert);
-    EXPECT_EQ(TheLeseZustand().m_pGang, &gang);
+    const auto gang = fixture::AusSatz<CGang>('H', "00H  ,Aula2,Pausenhalle,,,,,,,,,XINm");
+    EXPECT_EQ(gang->m_cArt, 'H');
+    EXPECT_EQ(gang->m_strName, "Aula2");
+    EXPECT_EQ(gang->m_nFlags1, CElement::kFixiert | CElement::kMarkiert);
+    EXPECT_EQ(TheLeseZustand().m_pGang, gang.get());
     EXPECT_EQ(TheLeseZustand().m_pListe, &Liste('H'));
 }
 

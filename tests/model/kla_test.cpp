@@ -109,13 +109,13 @@ TEST_F(KlaTest, ReadKlReadsTextsAndDates)
     EXPECT_EQ(k.m_strKlassenlehrer, "");
 }
 
-TEST_F(KlaTest, RecordConstructorReadsTheMainRecordAsTheCurrentClass)
+TEST_F(KlaTest, ReadFromItsMainRecordAClassBecomesTheCurrentClass)
 {
-    const CKla kla("00K   ,5c,Klasse 5c,,,,,,,,,PK");
-    EXPECT_EQ(kla.m_strName, "5c");
-    EXPECT_EQ(kla.m_nKlaFlagsA & (CKla::kHohlstunden | CKla::kTeilzeit), CKla::kHohlstunden);
-    EXPECT_EQ(kla.m_nKlaFlagsC, CKla::kFlagK);
-    EXPECT_EQ(TheLeseZustand().m_pKla, &kla);
+    const auto kla = fixture::AusSatz<CKla>('K', "00K   ,5c,Klasse 5c,,,,,,,,,PK");
+    EXPECT_EQ(kla->m_strName, "5c");
+    EXPECT_EQ(kla->m_nKlaFlagsA & (CKla::kHohlstunden | CKla::kTeilzeit), CKla::kHohlstunden);
+    EXPECT_EQ(kla->m_nKlaFlagsC, CKla::kFlagK);
+    EXPECT_EQ(TheLeseZustand().m_pKla, kla.get());
     EXPECT_EQ(TheLeseZustand().m_pListe, &Liste('K'));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/fixture.h"
+#include "model/elementdatei.h"
 #include "model/lesezustand.h"
 #include "model/zeitrasterschalter.h"
 #include "satzzeile.h"
@@ -156,10 +157,10 @@ TEST_F(KlaLeTest, FlagLettersHMYFollowTheElementLetters)
     EXPECT_EQ(gelesen.m_nGrenzFlags & 0xF8, 0xF8);  // the not-given bits stay
 }
 
-TEST_F(KlaLeTest, ReadRecordMakesTheElementCurrentForItsSubRecords)
+TEST_F(KlaLeTest, ReadElementRecordMakesTheElementCurrentForItsSubRecords)
 {
     CLe le;
-    le.ReadRecord("00L  ,Hu,Hubert");
+    ReadElementRecord(le, "00L  ,Hu,Hubert");
     EXPECT_EQ(TheLeseZustand().m_pKlaLe, &le);
     EXPECT_EQ(TheLeseZustand().m_pStpEl, &le);
 }

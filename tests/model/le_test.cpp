@@ -248,11 +248,11 @@ TEST_F(SchulTest, PlaceholderTeachers)
     EXPECT_FALSE(IsLePlatzhalter(nullptr));
 
     // Read from a record, any name beginning with "?" is one.
-    const CLe gelesen("00L   ,?x,Stelle");
-    EXPECT_TRUE(IsLePlatzhalter(&gelesen));
-    EXPECT_EQ(TheLeseZustand().m_pLe, &gelesen);
-    const CLe spaeter("00L   ,x?");
-    EXPECT_FALSE(IsLePlatzhalter(&spaeter));
+    const auto gelesen = fixture::AusSatz<CLe>('L', "00L   ,?x,Stelle");
+    EXPECT_TRUE(IsLePlatzhalter(gelesen.get()));
+    EXPECT_EQ(TheLeseZustand().m_pLe, gelesen.get());
+    const auto spaeter = fixture::AusSatz<CLe>('L', "00L   ,x?");
+    EXPECT_FALSE(IsLePlatzhalter(spaeter.get()));
 }
 
 // ---- Copy and comparison ----------------------------------------------------------

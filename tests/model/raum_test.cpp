@@ -66,18 +66,18 @@ TEST_F(SchulTest, RaumReadsTheRARecord)
 
 TEST_F(SchulTest, RaumReadsItsMainRecordAndCorridors)
 {
-    const CRaum raum("00R  ,R201,Raum 201,R202");
-    EXPECT_EQ(raum.m_strName, "R201");
-    EXPECT_EQ(raum.m_strRaumName, "R202");
-    EXPECT_EQ(raum.m_cArt, 'R');
+    const auto raum = fixture::AusSatz<CRaum>('R', "00R  ,R201,Raum 201,R202");
+    EXPECT_EQ(raum->m_strName, "R201");
+    EXPECT_EQ(raum->m_strRaumName, "R202");
+    EXPECT_EQ(raum->m_cArt, 'R');
     const CLeseZustand& zustand = TheLeseZustand();
-    EXPECT_EQ(zustand.m_pRaum, &raum);
-    EXPECT_EQ(zustand.m_pStpEl, &raum);
+    EXPECT_EQ(zustand.m_pRaum, raum.get());
+    EXPECT_EQ(zustand.m_pStpEl, raum.get());
     EXPECT_EQ(zustand.m_pListe, &Liste('R'));
 
     zustand.m_pRaum->ReadRa("Ra ,Nordgang,Suedgang");
-    EXPECT_EQ(raum.m_strGang1, "Nordgang");
-    EXPECT_EQ(raum.m_strGang2, "Suedgang");
+    EXPECT_EQ(raum->m_strGang1, "Nordgang");
+    EXPECT_EQ(raum->m_strGang2, "Suedgang");
 }
 
 // ---- Copies and comparison ----------------------------------------------------

@@ -9,6 +9,7 @@
 #include "base/zeitbereich.h"
 #include "support/fixture.h"
 #include "model/abt.h"
+#include "model/elementdatei.h"
 #include "model/elperioden.h"
 #include "model/klgruppentabelle.h"
 #include "model/lesezustand.h"
@@ -127,10 +128,10 @@ TEST_F(StpElTest, SPRecordLinksTheDepartmentOnlyDuringAnImport)
     EXPECT_EQ(m_Schule.k1b->m_pAbt, abt);
 }
 
-TEST_F(StpElTest, ReadRecordMakesTheElementTheCurrentTimetableElement)
+TEST_F(StpElTest, ReadElementRecordMakesTheElementTheCurrentTimetableElement)
 {
     CRaum raum;
-    raum.ReadRecord("00R  ,R9,Raum 9");
+    ReadElementRecord(raum, "00R  ,R9,Raum 9");
     EXPECT_EQ(TheLeseZustand().m_pStpEl, &raum);
     EXPECT_EQ(raum.m_strName, "R9");
 }

@@ -144,7 +144,8 @@ TEST_F(SchulTest, SubjectLineMatchesSubjects)
 
 TEST_F(SchulTest, CurriculumReadsItsLinesAndCopies)
 {
-    CStTafel tafel("00S  ,OS,Oberstufe");
+    const auto gelesen = fixture::AusSatz<CStTafel>('S', "00S  ,OS,Oberstufe");
+    CStTafel& tafel = *gelesen;
     EXPECT_EQ(tafel.m_cArt, 'S');
     EXPECT_EQ(TheLeseZustand().m_pStTafel, &tafel);
     EXPECT_EQ(TheLeseZustand().m_pListe, &Liste('S'));

@@ -71,23 +71,23 @@ protected:
 
 TEST_F(StudentTest, ReadSuReadsThePersonalFields)
 {
-    const CStudent student("00T  ,Max,Max Muster");
+    const auto student = fixture::AusSatz<CStudent>('T', "00T  ,Max,Max Muster");
     const CLeseZustand& zustand = TheLeseZustand();
-    ASSERT_EQ(zustand.m_pStudent, &student);
+    ASSERT_EQ(zustand.m_pStudent, student.get());
     EXPECT_EQ(zustand.m_pListe, &Liste('T'));
-    EXPECT_EQ(student.m_cArt, 'T');
+    EXPECT_EQ(student->m_cArt, 'T');
 
     zustand.m_pStudent->ReadSu(
         satzzeile::Spalten("Su", {{2, "2A"}, {14, ",Eva,ID-7,1a,20080315,1b~2a~1b~XY,eva@schule.at"}}));
-    EXPECT_EQ(student.m_nStudentFlags, CStudent::kWeiblich);
-    EXPECT_EQ(student.m_cOptimierung, 'A');
-    EXPECT_EQ(student.m_strVorname, "Eva");
-    EXPECT_EQ(student.m_strIdNummer, "ID-7");
-    EXPECT_EQ(student.m_pKlasse, m_Schule.k1a);
-    EXPECT_EQ(student.m_Geburtsdatum.GetYmd(), 20080315);
+    EXPECT_EQ(student->m_nStudentFlags, CStudent::kWeiblich);
+    EXPECT_EQ(student->m_cOptimierung, 'A');
+    EXPECT_EQ(student->m_strVorname, "Eva");
+    EXPECT_EQ(student->m_strIdNummer, "ID-7");
+    EXPECT_EQ(student->m_pKlasse, m_Schule.k1a);
+    EXPECT_EQ(student->m_Geburtsdatum.GetYmd(), 20080315);
     // Each class once; unknown names are passed over.
-    EXPECT_EQ(student.m_apKlassen, (std::vector<CKla*>{m_Schule.k1b, m_Schule.k2a}));
-    EXPECT_EQ(student.m_strEmail, "eva@schule.at");
+    EXPECT_EQ(student->m_apKlassen, (std::vector<CKla*>{m_Schule.k1b, m_Schule.k2a}));
+    EXPECT_EQ(student->m_strEmail, "eva@schule.at");
 
     // '1' adds the male mark and keeps the female one; a blank date is not given.
     CStudent zweiter;

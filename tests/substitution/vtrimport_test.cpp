@@ -13,6 +13,7 @@
 #include "base/ascizeilen.h"
 #include "model/absenzgrund.h"
 #include "model/daten.h"
+#include "model/elementdatei.h"
 #include "model/elliste.h"
 #include "model/vertretungsdatei.h"
 #include "planning/diagitem.h"
@@ -276,7 +277,7 @@ protected:
         grund.m_strName = name;
         grund.m_strLangname = langname;
         CAsciZeilen zeilen;
-        grund.WriteRecords(zeilen);
+        WriteElementRecords(grund, zeilen);
         zeilen.FinishLines();
         return zeilen.Zeilen().front();
     }

@@ -12,6 +12,7 @@
 #include "model/alias.h"
 #include "model/bandbedingung.h"
 #include "model/daten.h"
+#include "model/elementdatei.h"
 #include "model/lesezustand.h"
 #include "model/periodendatei.h"
 #include "model/periodenverw.h"
@@ -69,7 +70,7 @@ std::vector<std::string> ZeilenMit(std::string_view bytes, std::string_view tag)
 std::vector<std::string> Saetze(const CElement& element)
 {
     CAsciZeilen zeilen(Codepage::Cp1252);
-    element.WriteRecords(zeilen);
+    WriteElementRecords(element, zeilen);
     zeilen.FinishLines();
     return zeilen.Zeilen();
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/beschreibung.h"
 #include "model/daten.h"
@@ -46,6 +48,16 @@ struct Schule {
 
 // A new element of the kind appended to its list.
 CElement* NeuesElement(char art, const std::string& name, const std::string& langname = {});
+
+// The element of class T the data file's reader makes from a main record of
+// the kind (CElListe::NewElementFromRecord); it joins no list.
+template <class T>
+std::unique_ptr<T> AusSatz(char art, std::string_view line)
+{
+    std::unique_ptr<CElement> element = CElListe::NewElementFromRecord(art, line);
+    EXPECT_NE(dynamic_cast<T*>(element.get()), nullptr);
+    return std::unique_ptr<T>(static_cast<T*>(element.release()));
+}
 
 // Classes 1a, 1b, 2a; teachers Hugo, Maier, Schmidt; rooms R101, R102,
 // Turnhalle (R102 the alternative room of R101); subjects DE, MA, SP (SP's

@@ -1,11 +1,15 @@
-// Writing a corridor's own records: "GA" (dislocation) and the break
-// supervisions in "GZ" lines, three fields per entry.
+// A corridor's data-file records: it becomes the file reader's current
+// corridor for "GA" and "GZ"; after the element's records it writes "GA"
+// (dislocation) and the break supervisions, sorted, in "GZ" lines, three
+// fields per entry.
 
 #include <string>
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
+#include "model/detail/elementdatei.h"
 #include "model/gang.h"
+#include "model/lesezustand.h"
 
 namespace {
 
@@ -18,19 +22,25 @@ constexpr int kLetzteStartSpalte = 70;
 
 }  // namespace
 
-void CGang::WriteRecords(CAsciZeilen& zeilen) const
+void ReadGangRecord(CGang& gang, std::string_view line)
+{
+    TheLeseZustand().m_pGang = &gang;
+    ReadElRecord(gang, line);
+}
+
+void WriteGangRecords(const CGang& gang, CAsciZeilen& zeilen)
 {
     const std::size_t vorher = zeilen.Zeilen().size();
-    CElement::WriteRecords(zeilen);
+    WriteElRecords(gang, zeilen);
     if (zeilen.Zeilen().size() == vorher) return;
 
     // The entries in their sorted order; the corridor itself stays as it is.
     CGang sortiert;
-    sortiert.m_aAufsichten = m_aAufsichten;
+    sortiert.m_aAufsichten = gang.m_aAufsichten;
     sortiert.SortAufsichten();
 
     const int ga = zeilen.AddLine("GA", kGaBreite);
-    zeilen.InsertLineChar(ga, m_cDisloz, kGangDislozSpalte);
+    zeilen.InsertLineChar(ga, gang.m_cDisloz, kGangDislozSpalte);
 
     int zeile = -1;
     int spalte = 0;

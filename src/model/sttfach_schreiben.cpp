@@ -1,10 +1,10 @@
-// Writing a curriculum's records: one "TT" per subject line, in order.
+// Writing a curriculum's subject line: its "TT" record.
 
 #include <string>
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
-#include "model/sttafel.h"
+#include "model/sttfach.h"
 
 namespace {
 
@@ -15,14 +15,6 @@ constexpr int kFlagASpalte = 15;
 constexpr int kSttafelErstesKomma = 17;
 
 }  // namespace
-
-void CStTafel::WriteRecords(CAsciZeilen& zeilen) const
-{
-    const std::size_t vorher = zeilen.Zeilen().size();
-    CElement::WriteRecords(zeilen);
-    if (zeilen.Zeilen().size() == vorher) return;
-    for (const CSttFach& fach : m_aFaecher) fach.WriteRecord(zeilen);
-}
 
 void CSttFach::WriteRecord(CAsciZeilen& zeilen) const
 {

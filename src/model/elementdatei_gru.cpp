@@ -1,11 +1,14 @@
-// Writing a lesson group's own record "GR": the from and to dates, the week
-// types and the interruptions.
+// A lesson group's data-file records: it becomes the file reader's current
+// lesson group for "GR"; after the element's records it writes "GR": the
+// from and to dates, the week types and the interruptions.
 
 #include <string>
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
+#include "model/detail/elementdatei.h"
 #include "model/gru.h"
+#include "model/lesezustand.h"
 
 namespace {
 
@@ -30,20 +33,26 @@ int Datum(CAsciZeilen& zeilen, int zeile, int spalte, const CDatum& datum, bool 
 
 }  // namespace
 
-void CGru::WriteRecords(CAsciZeilen& zeilen) const
+void ReadGruRecord(CGru& gru, std::string_view line)
+{
+    TheLeseZustand().m_pGru = &gru;
+    ReadElRecord(gru, line);
+}
+
+void WriteGruRecords(const CGru& gru, CAsciZeilen& zeilen)
 {
     const std::size_t vorher = zeilen.Zeilen().size();
-    CElement::WriteRecords(zeilen);
+    WriteElRecords(gru, zeilen);
     if (zeilen.Zeilen().size() == vorher) return;
 
     const int gr = zeilen.AddLine("GR", kGrBreite);
     int spalte = zeilen.PutFeld(gr, kGruErstesKomma, kPutLeer);
-    spalte = Datum(zeilen, gr, spalte, m_Von, (m_nDatumFlags & kVonLeer) != 0);
-    spalte = Datum(zeilen, gr, spalte, m_Bis, (m_nDatumFlags & kBisLeer) != 0);
-    spalte = zeilen.PutFeld(gr, spalte, kPutText, WochentypText(m_nWochentypen));
+    spalte = Datum(zeilen, gr, spalte, gru.m_Von, (gru.m_nDatumFlags & CGru::kVonLeer) != 0);
+    spalte = Datum(zeilen, gr, spalte, gru.m_Bis, (gru.m_nDatumFlags & CGru::kBisLeer) != 0);
+    spalte = zeilen.PutFeld(gr, spalte, kPutText, WochentypText(gru.m_nWochentypen));
     spalte = zeilen.PutFeld(gr, spalte, kPutLeer);
     spalte = zeilen.PutFeld(gr, spalte, kPutLeer);
-    for (const CTeilbereich& pause : m_aUnterbrechungen) {
+    for (const CTeilbereich& pause : gru.m_aUnterbrechungen) {
         spalte = Datum(zeilen, gr, spalte, pause.m_Von, false);
         spalte = Datum(zeilen, gr, spalte, pause.m_Bis, false);
     }

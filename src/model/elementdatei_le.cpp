@@ -1,8 +1,10 @@
-// Writing a teacher's own records: "LE" (targets and limits at fixed
-// columns), "Le" (departments, personal data, dates), one "BF" per teaching
-// qualification, one "BA" per additional activity, the lists of the
-// statistics exchange "BR", "FK", "VG", the period list "Lp" and the blocked
-// supervision slots "Ls".
+// A teacher's data-file records: it becomes the file reader's current
+// teacher for its own records; after the class-and-teacher records it
+// writes "LE" (targets and limits at fixed columns), "Le" (departments,
+// personal data, dates), one "BF" per teaching qualification with a
+// subject, one "BA" per additional activity, the lists of the statistics
+// exchange "BR", "FK", "VG", the period list "Lp" (sorted) and the blocked
+// supervision slots "Ls" (in their order).
 
 #include <algorithm>
 #include <string>
@@ -11,10 +13,12 @@
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
 #include "model/abt.h"
+#include "model/detail/elementdatei.h"
 #include "model/detail/klalespalten.h"
 #include "model/detail/satzschreiben.h"
 #include "model/elementfeld.h"
 #include "model/le.h"
+#include "model/lesezustand.h"
 
 using satzschreiben::FesteZahl;
 using satzschreiben::FesteZeit;
@@ -63,75 +67,85 @@ void SchreibeListe(CAsciZeilen& zeilen, std::string_view tag, const CLeListe* li
 
 }  // namespace
 
-void CLe::WriteRecords(CAsciZeilen& zeilen) const
+void ReadLeRecord(CLe& le, std::string_view line)
+{
+    TheLeseZustand().m_pLe = &le;
+    ReadKlaLeRecord(le, line);
+    if (le.m_strName.starts_with('?')) le.m_nLeFlagsA |= CLe::kPlatzhalter;
+}
+
+void WriteLeRecords(const CLe& lehrer, CAsciZeilen& zeilen)
 {
     const std::size_t vorher = zeilen.Zeilen().size();
-    CKlaLe::WriteRecords(zeilen);
+    WriteKlaLeRecords(lehrer, zeilen);
     if (!satzschreiben::Geschrieben(zeilen, vorher)) return;
 
     // ---- "LE" ----
     const int le = zeilen.AddLine("LE", static_cast<int>(kLELaenge));
-    const auto leerB = [this](std::uint8_t bit) { return (m_nLeFlagsB & bit) != 0; };
-    const auto leerC = [this](std::uint8_t bit) { return (m_nLeFlagsC & bit) != 0; };
+    const auto leerB = [&lehrer](std::uint8_t bit) { return (lehrer.m_nLeFlagsB & bit) != 0; };
+    const auto leerC = [&lehrer](std::uint8_t bit) { return (lehrer.m_nLeFlagsC & bit) != 0; };
     // The year targets have six columns: a larger value is stored as the
     // largest that fits, never with its last digit cut off.
-    FesteZahl(zeilen, le, std::min(m_nJahresSoll, kLeMaxJahresSoll), kLEJahresSoll, 6, leerB(kJahresSollLeer));
-    if (!leerB(kWochenSollLeer)) {
+    FesteZahl(zeilen, le, std::min(lehrer.m_nJahresSoll, kLeMaxJahresSoll), kLEJahresSoll, 6, leerB(CLe::kJahresSollLeer));
+    if (!leerB(CLe::kWochenSollLeer)) {
         // A target of 0 is written as 0: blank columns would read as the
         // default target.
-        const int wochenSoll = std::clamp(m_nWochenSoll, 0, kLeMaxWochenSoll);
+        const int wochenSoll = std::clamp(lehrer.m_nWochenSoll, 0, kLeMaxWochenSoll);
         FesteZahl(zeilen, le, wochenSoll % kLeHunderttausend, kLEWochenSoll, 5, false, true);
         if (wochenSoll >= kLeHunderttausend) {
             zeilen.InsertLineChar(le, static_cast<char>('0' + wochenSoll / kLeHunderttausend), kLEWochenSollHundert);
         }
     }
-    FesteZahl(zeilen, le, m_nFolgeMax, kLEFolge, 2, leerB(kFolgeLeer), true);
-    FesteZahl(zeilen, le, m_nHohlMin, kLEHohlMin, 2, leerB(kHohlMinLeer));
-    FesteZahl(zeilen, le, m_nHohlMax, kLEHohlMax, 2, leerB(kHohlMaxLeer), true);
+    FesteZahl(zeilen, le, lehrer.m_nFolgeMax, kLEFolge, 2, leerB(CLe::kFolgeLeer), true);
+    FesteZahl(zeilen, le, lehrer.m_nHohlMin, kLEHohlMin, 2, leerB(CLe::kHohlMinLeer));
+    FesteZahl(zeilen, le, lehrer.m_nHohlMax, kLEHohlMax, 2, leerB(CLe::kHohlMaxLeer), true);
     // The break-supervision maximum twice: cut to two columns for older
     // readers, then whole.
-    const bool aufsichtLeer = (m_nLeFlagsA & kAufsichtLeer) != 0;
-    const int aufsicht = static_cast<int>(m_nAufsichtMax);
+    const bool aufsichtLeer = (lehrer.m_nLeFlagsA & CLe::kAufsichtLeer) != 0;
+    const int aufsicht = static_cast<int>(lehrer.m_nAufsichtMax);
     if (!aufsichtLeer) zeilen.PutDatum(le, aufsicht, kLEAufsichtAlt, 2, 1, CAsciZeilen::kDatumGekuerzt);
-    FesteZahl(zeilen, le, m_nTagesrandPause, kLETagesrand, 2, leerB(kTagesrandLeer));
+    FesteZahl(zeilen, le, lehrer.m_nTagesrandPause, kLETagesrand, 2, leerB(CLe::kTagesrandLeer));
     FesteZahl(zeilen, le, aufsicht, kLEAufsicht, 3, aufsichtLeer, true);
-    FesteZahl(zeilen, le, m_nWochenSollMax, kLEWochenSollMax, 6, leerB(kWochenSollMaxLeer), true);
-    FesteZahl(zeilen, le, std::min(m_nJahresSollMax, kLeMaxJahresSoll), kLEJahresSollMax, 6, leerB(kJahresSollMaxLeer), true);
-    FesteZeit(zeilen, le, m_nHohlZeitMin, kLEHohlZeit, kLeZeitBreite, leerC(kHohlZeitLeer));
-    FesteZeit(zeilen, le, m_nPausenZeitMax, kLEPausenZeit, kLeZeitBreite, leerC(kPausenZeitLeer));
-    FesteZeit(zeilen, le, m_nFolgeZeitMax, kLEFolgeZeit, kLeZeitBreite, leerC(kFolgeZeitLeer));
+    FesteZahl(zeilen, le, lehrer.m_nWochenSollMax, kLEWochenSollMax, 6, leerB(CLe::kWochenSollMaxLeer), true);
+    FesteZahl(zeilen, le, std::min(lehrer.m_nJahresSollMax, kLeMaxJahresSoll), kLEJahresSollMax, 6,
+              leerB(CLe::kJahresSollMaxLeer), true);
+    FesteZeit(zeilen, le, lehrer.m_nHohlZeitMin, kLEHohlZeit, kLeZeitBreite, leerC(CLe::kHohlZeitLeer));
+    FesteZeit(zeilen, le, lehrer.m_nPausenZeitMax, kLEPausenZeit, kLeZeitBreite, leerC(CLe::kPausenZeitLeer));
+    FesteZeit(zeilen, le, lehrer.m_nFolgeZeitMax, kLEFolgeZeit, kLeZeitBreite, leerC(CLe::kFolgeZeitLeer));
 
     // ---- "Le" ----
     const int texte = zeilen.AddLine("Le", 0);
-    const auto abteilung = [this](std::size_t i) -> const CElement* { return i < m_apAbt.size() ? m_apAbt[i] : nullptr; };
+    const auto abteilung = [&lehrer](std::size_t i) -> const CElement* {
+        return i < lehrer.m_apAbt.size() ? lehrer.m_apAbt[i] : nullptr;
+    };
     int spalte = zeilen.PutFeld(texte, kLeErstesKomma, kPutLeer);
     spalte = PutElementFeld(zeilen, abteilung(1), texte, spalte, kElFeldName);
     spalte = PutElementFeld(zeilen, abteilung(2), texte, spalte, kElFeldName);
-    for (const std::string* text : {&m_strPersonalNr, &m_strStatus, &m_strVorname, &m_strTitel}) {
+    for (const std::string* text : {&lehrer.m_strPersonalNr, &lehrer.m_strStatus, &lehrer.m_strVorname, &lehrer.m_strTitel}) {
         spalte = zeilen.PutFeld(texte, spalte, kPutText, *text);
     }
-    spalte = satzschreiben::DatumFeld(zeilen, texte, spalte, m_Geburtsdatum, leerC(kGeburtLeer));
-    spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strStammschule);
-    spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strEntfallGrund);
-    spalte = zeilen.PutFeld(texte, spalte, kPutZahl, {}, m_nBereitschaftMax);
-    spalte = zeilen.PutFeld(texte, spalte, kPutZahl, {}, m_nVertretungsSperre);
-    spalte = satzschreiben::DatumFeld(zeilen, texte, spalte, m_Eintritt, leerC(kEintrittLeer));
-    spalte = satzschreiben::DatumFeld(zeilen, texte, spalte, m_Austritt, leerC(kAustrittLeer));
-    spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strEmail);
-    spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strTelefon);
-    spalte = zeilen.PutFeld(texte, spalte, kPutZahl, {}, leerC(kStundensatzLeer) ? 0 : m_nStundensatz);
-    spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strExternId);
-    spalte = zeilen.PutFeld(texte, spalte, kPutText, m_strHandy);
+    spalte = satzschreiben::DatumFeld(zeilen, texte, spalte, lehrer.m_Geburtsdatum, leerC(CLe::kGeburtLeer));
+    spalte = zeilen.PutFeld(texte, spalte, kPutText, lehrer.m_strStammschule);
+    spalte = zeilen.PutFeld(texte, spalte, kPutText, lehrer.m_strEntfallGrund);
+    spalte = zeilen.PutFeld(texte, spalte, kPutZahl, {}, lehrer.m_nBereitschaftMax);
+    spalte = zeilen.PutFeld(texte, spalte, kPutZahl, {}, lehrer.m_nVertretungsSperre);
+    spalte = satzschreiben::DatumFeld(zeilen, texte, spalte, lehrer.m_Eintritt, leerC(CLe::kEintrittLeer));
+    spalte = satzschreiben::DatumFeld(zeilen, texte, spalte, lehrer.m_Austritt, leerC(CLe::kAustrittLeer));
+    spalte = zeilen.PutFeld(texte, spalte, kPutText, lehrer.m_strEmail);
+    spalte = zeilen.PutFeld(texte, spalte, kPutText, lehrer.m_strTelefon);
+    spalte = zeilen.PutFeld(texte, spalte, kPutZahl, {}, leerC(CLe::kStundensatzLeer) ? 0 : lehrer.m_nStundensatz);
+    spalte = zeilen.PutFeld(texte, spalte, kPutText, lehrer.m_strExternId);
+    spalte = zeilen.PutFeld(texte, spalte, kPutText, lehrer.m_strHandy);
     spalte = zeilen.PutFeld(texte, spalte, kPutLeer);  // field 19
     // Every department that is still there; an empty field would end the
     // list on reading.
-    for (const CAbt* abt : m_apAbt) {
+    for (const CAbt* abt : lehrer.m_apAbt) {
         if (abt == nullptr || abt->IsGeloescht() || NameFeldText(abt->m_strName).empty()) continue;
         spalte = PutElementFeld(zeilen, abt, texte, spalte, kElFeldName);
     }
 
     // ---- "BF" ----
-    for (const CLbef& lbef : m_aLbef) {
+    for (const CLbef& lbef : lehrer.m_aLbef) {
         if (lbef.m_strFach.empty()) continue;
         const int bf = zeilen.AddLine("BF", 0);
         FesteZahl(zeilen, bf, lbef.m_nVon, kLeBFVon, 2, (lbef.m_nFlags & CLbef::kVonLeer) != 0);
@@ -143,7 +157,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     }
 
     // ---- "BA" ----
-    for (const CZuschlag& taetigkeit : m_aZusatz) {
+    for (const CZuschlag& taetigkeit : lehrer.m_aZusatz) {
         const int ba = zeilen.AddLine("BA", 0);
         zeilen.InsertLineChar(ba, static_cast<char>(taetigkeit.m_nArt), kLeBAArtSpalte);
         int feld = zeilen.PutFeld(ba, kListeErstesKomma, kPutLeer);
@@ -153,14 +167,14 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
     }
 
     // ---- "BR", "FK", "VG" ----
-    SchreibeListe(zeilen, "BR", m_pReduktionen.get(), true);
-    SchreibeListe(zeilen, "FK", m_pFunktionen.get(), true);
-    SchreibeListe(zeilen, "VG", m_pVorgaenge.get(), false);
+    SchreibeListe(zeilen, "BR", lehrer.m_pReduktionen.get(), true);
+    SchreibeListe(zeilen, "FK", lehrer.m_pFunktionen.get(), true);
+    SchreibeListe(zeilen, "VG", lehrer.m_pVorgaenge.get(), false);
 
     // ---- "Lp" ----
     // A 0 would end the list on reading and, sorted first, take every
     // number with it: it is not stored.
-    std::vector<std::uint16_t> liste = m_aLpListe;
+    std::vector<std::uint16_t> liste = lehrer.m_aLpListe;
     std::erase(liste, std::uint16_t{0});
     if (!liste.empty()) {
         std::sort(liste.begin(), liste.end());
@@ -172,7 +186,7 @@ void CLe::WriteRecords(CAsciZeilen& zeilen) const
 
     // ---- "Ls" ----
     // The blocked supervision slots in their order (0 is no slot).
-    std::vector<std::uint16_t> sperren = m_aAufsichtSperren;
+    std::vector<std::uint16_t> sperren = lehrer.m_aAufsichtSperren;
     std::erase(sperren, std::uint16_t{0});
     if (sperren.empty()) return;
     const int ls = zeilen.AddLine("Ls", 0);
