@@ -22,6 +22,7 @@
 #include "model/bundesland.h"
 #include "model/fa.h"
 #include "model/kla.h"
+#include "model/periodenverw.h"
 #include "model/sttafel.h"
 #include "model/sttfach.h"
 #include "model/stundentafelbilden.h"
@@ -37,7 +38,8 @@ TEST(EStatSollStunden, BothNumbersTheSmallerOneTheMinimum)
         CEStatSollStunden stunden;
     };
     const Fall faelle[] = {
-        {"002.0/004.0", {2, 4}},  // as the value package's reader writes it
+        {"00002/00004", {2, 4}},  // as the value package's reader writes "2" and "4"
+        {"002.0/004.0", {2, 4}},
         {"004.0/002.0", {2, 4}},  // the other way round
         {"003.5/003.5", {3, 3}},  // the fraction cut off
         {"2", {0, 2}},            // one number only
@@ -163,6 +165,13 @@ TEST_F(EStatBasisStundentafelTest, WithTheExchangeTheBaseSubjectsOfTheClassComeI
 
     SpeichernUndOeffnen();
     EXPECT_EQ(Zeilen(), erwartet);
+    // The curriculum belongs to the school, not to a term.
+    CPeriodenVerw& perioden = ThePeriodenVerw();
+    const int aktiv = perioden.m_nAktivIndex;
+    perioden.SetAktivePeriode(aktiv == 0 ? 1 : 0);
+    ASSERT_NE(perioden.m_nAktivIndex, aktiv);
+    EXPECT_EQ(Zeilen(), erwartet);
+    perioden.SetAktivePeriode(aktiv);
 }
 
 TEST_F(EStatBasisStundentafelTest, AClassTheCheckRefusesLeavesTheCurriculumWithItsMessage)
