@@ -58,15 +58,19 @@ CSttFach NeueZeile(const CEStatDaten& daten, const CEStatWert& basisFach)
     CSttFach zeile;
     zeile.m_cStatistik = 'F';
     zeile.m_aStatistik[kSttEStatNummer] = static_cast<std::int32_t>(basisFach.Id);
-    const CEStatWert* fach = EStatFindById(daten.Tabelle(CEStatDaten::TabellenIndex(kUnterrichtsfaecher)), basisFach.Bezug);
+    const CEStatWerte& faecher = daten.Tabelle(CEStatDaten::TabellenIndex(kUnterrichtsfaecher));
+    const CEStatWert* fach = EStatFindById(faecher, basisFach.Bezug);
     if (fach == nullptr) {
         zeile.m_strFach = "?";
     } else {
         zeile.m_strFach = SchulFach(basisFach.Bezug);
         if (zeile.m_strFach.empty()) zeile.m_strFach = fach->Text;
         const CEStatWerte& lehrbereiche = daten.Tabelle(CEStatDaten::TabellenIndex(kLehrbereiche));
-        const auto lehrbereich = std::ranges::find_if(lehrbereiche, [fach](const auto& wert) { return wert->Text == fach->Text; });
-        if (lehrbereich != lehrbereiche.end()) zeile.m_aStatistik[kSttEStatL] = static_cast<std::int32_t>((*lehrbereich)->Id);
+        const auto lehrbereich =
+            std::ranges::find_if(lehrbereiche, [fach](const auto& wert) { return wert->Text == fach->Text; });
+        if (lehrbereich != lehrbereiche.end()) {
+            zeile.m_aStatistik[kSttEStatL] = static_cast<std::int32_t>((*lehrbereich)->Id);
+        }
     }
     const CEStatSollStunden stunden = EStatSollStunden(basisFach.Text);
     zeile.m_nWochenMin = static_cast<std::uint8_t>(stunden.min);

@@ -75,7 +75,8 @@ std::string ZeilenText(const CSttFach& zeile)
     std::string text = zeile.m_strFach + " " + std::to_string(zeile.m_nWochenMin) + "-" +
                        std::to_string(zeile.m_nWochenMax) + " ";
     text += zeile.m_cStatistik == 0 ? '-' : zeile.m_cStatistik;
-    text += " " + std::to_string(zeile.m_aStatistik[kSttEStatNummer]) + " " + std::to_string(zeile.m_aStatistik[kSttEStatL]);
+    text += " " + std::to_string(zeile.m_aStatistik[kSttEStatNummer]);
+    text += " " + std::to_string(zeile.m_aStatistik[kSttEStatL]);
     if ((zeile.m_nFlags & (CSttFach::kWochenMinLeer | CSttFach::kWochenMaxLeer)) != 0) text += " unset";
     return text;
 }
@@ -135,7 +136,8 @@ protected:
     static std::vector<std::string> Zeilen()
     {
         std::vector<std::string> texte;
-        const auto* tafel = dynamic_cast<const CStTafel*>(TheDaten().GetListe('S')->FindByName("BW5", CElListe::kNameStill));
+        const auto* tafel =
+            dynamic_cast<const CStTafel*>(TheDaten().GetListe('S')->FindByName("BW5", CElListe::kNameStill));
         if (tafel == nullptr) return {"no curriculum BW5"};
         for (const CSttFach& zeile : tafel->m_aFaecher) texte.push_back(ZeilenText(zeile));
         return texte;
