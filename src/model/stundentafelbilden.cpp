@@ -8,6 +8,7 @@
 #include "base/land.h"
 #include "base/linguaformat.h"
 #include "base/nachfrage.h"
+#include "model/basisstundentafel.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/elliste.h"
@@ -175,7 +176,9 @@ void FillStundentafel(CStTafel& tafel, bool basis)
     const std::vector<CKla*> klassen = KlassenDerTafel(tafel);
     if (klassen.empty()) return;
     if (basis && IstBawu()) {
-        // Gap: the state statistics data belong to the interfaces, which the model may not call, so the curriculum stays.
+        // Without the E-Stat exchange there is no statistics data: the
+        // curriculum stays.
+        BasisStundentafelBilden(tafel, *klassen.front());
         CDb::UpdateDb(tafel, CDb::kAktionLehrplan, CDb::kUnterLehrplanWert, CDb::kModusNeu, 0);
         return;
     }

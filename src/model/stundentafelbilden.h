@@ -56,5 +56,6 @@ CUnt* CreateUnt(CKla& kla, CFa& fach, int stunden, int& nr);
 void CopyZeilenWerte(CUnt& unt, const CSttFach& zeile);
 // The subjects of the curriculum's classes' lessons with their smallest and
 // largest weekly periods; `basis` asks for the base curriculum of the state
-// statistics data.
+// statistics data instead (model/basisstundentafel.h: nothing without the
+// E-Stat exchange).
 void FillStundentafel(CStTafel& tafel, bool basis);
