@@ -195,7 +195,21 @@ public:
     void VarianteUebernehmen(const CVarianteFertig& fertig);
     // The current row among the series' rows and the best plan.
     void VarianteEintragen();
+    // Strategy B: a first series as strategy A's, then series that start
+    // from the best plan of the run so far and let a share of its lessons
+    // go (SerienNachbessern). Strategy D's steps and a partial run repeat
+    // series from scratch and with conditional fixing while they find a
+    // better plan (SerienBisKeinGewinn).
     void StrategieB();
+    // Series of variants from the best plan so far (m_bNachbessern) while
+    // one finds a better plan, NachbesserVarianten in all (the last series
+    // takes those left). Such a variant costs about half one of strategy
+    // A (a compaction, no swap stages), so that strategy B takes less than
+    // twice A's time. The timetable holds the best plan of the run at the
+    // end.
+    static constexpr int NachbesserVarianten(int plaeneJeSerie) { return plaeneJeSerie * 3 / 2; }
+    void SerienNachbessern();
+    void SerienBisKeinGewinn(char aehnlichkeit);
     void StrategieC();
     void StrategieD();
     // A run's first whole plan comes late: every strategy's first variant
@@ -232,6 +246,21 @@ public:
     // out, without the smoothing stage.
     void OffeneSetzen();
     void EndVariant();
+    // Takes the movable hours of about one lesson in four out of the
+    // timetable (drawn by the series and the variant's number); only
+    // lessons the repairs may move again, none of a course band or
+    // sequence, none placed by hand or fixed.
+    void LektionenLoesen();
+    // What a plan of strategy B's later series must not have more of than
+    // the best plan of its first series, else the variant's start plan
+    // stays: open hours, double periods and blocks standing split, hours
+    // on a collision or a blocked slot, the classes' gaps (as the result
+    // row counts them), the teachers' gaps and the days with a subject of
+    // a class twice; the classes' gaps from the current row (the whole
+    // timetable rated just before).
+    [[nodiscard]] std::array<int, 6> PlanKennzahlen();
+    [[nodiscard]] bool NachbesserungBehalten();
+    std::array<int, 6> m_aNachbesserGrenze{};  // those of the first series' best plan
     // Copies placement store `von` into store `nach` (0 the timetable, 1
     // the start plan, 2 the best plan of the series).
     void CopyPlacement(int von, int nach);
@@ -270,6 +299,11 @@ public:
     char m_cAehnlichkeit = '1';         // similarity to the previous plan, '0'..'4'
     int m_nErhoehung = 10;              // increase step of strategies C and D
     bool m_bBedingtFix = false;         // "Plan bedingt fixieren"
+    // Strategy B after its first series: each variant starts from the best
+    // plan of the run so far and lets a share of its lessons go (see
+    // LektionenLoesen), which the placement passes and the repairs place
+    // again and the compaction compacts; no swap stage.
+    bool m_bNachbessern = false;
     bool m_bTeilLauf = false;           // a partial run of the planning dialog
     bool m_bFesteWerte = false;         // the run holds Light mode's fixed values
     bool m_bDialogZeigen = true;        // the control dialog before a run (not for period runs)

@@ -321,6 +321,52 @@ void COptimierung::StrategieB()
     const bool fix = m_bBedingtFix;
     const char aehnlichkeit = m_cAehnlichkeit;
     m_cAehnlichkeit = '0';
+    if (m_nProzent != 0 || m_bTeilLauf || m_cStrategie == 'D') {
+        SerienBisKeinGewinn(aehnlichkeit);
+    } else {
+        StrategieA();
+        ++m_nSerie;
+        m_cAehnlichkeit = std::max(aehnlichkeit, '3');
+        SerienNachbessern();
+    }
+    m_bBedingtFix = fix;
+    m_cAehnlichkeit = aehnlichkeit;
+}
+
+void COptimierung::SerienNachbessern()
+{
+    if (m_Ergebnisse.m_aBeste[0].IstLeer() || Gestoppt()) return;
+    m_Ergebnisse.RestorePlan(0);
+    WriteStatus(1);
+    m_aNachbesserGrenze = PlanKennzahlen();
+    m_bBedingtFix = true;
+    const int plaene = m_nPlaeneJeSerie;
+    int rest = NachbesserVarianten(plaene);
+    int best = m_Ergebnisse.m_aBeste[0].m_nBewertung;
+    while (rest > 0 && best > 0 && !Gestoppt()) {
+        // From the best plan so far, also where the series before found
+        // none better than it; the last series takes the variants left.
+        m_Ergebnisse.RestorePlan(0);
+        CopyPlacement(0, 1);
+        m_nPlaeneJeSerie = std::min(plaene, rest);
+        rest -= m_nPlaeneJeSerie;
+        m_bNachbessern = true;
+        StrategieA();
+        m_bNachbessern = false;
+        m_nPlaeneJeSerie = plaene;
+        ++m_nSerie;
+        const int r = m_Ergebnisse.m_aBeste[0].m_nBewertung;
+        if (r >= best) break;
+        best = r;
+    }
+    // The timetable holds the best plan of the run, also when it stopped
+    // in a series whose plans were worse.
+    m_Ergebnisse.RestorePlan(0);
+    m_Ergebnisse.m_Aktuell = m_Ergebnisse.m_aBeste[0];
+}
+
+void COptimierung::SerienBisKeinGewinn(char aehnlichkeit)
+{
     int best = COptErgebnis::kLeer;
     int k = 1;
     for (;;) {
@@ -348,8 +394,6 @@ void COptimierung::StrategieB()
         }
         break;
     }
-    m_bBedingtFix = fix;
-    m_cAehnlichkeit = aehnlichkeit;
 }
 
 void COptimierung::StrategieC()

@@ -102,6 +102,8 @@ void COptimierung::AuftragUebernehmen(const COptimierung& auftrag)
     m_cAehnlichkeit = auftrag.m_cAehnlichkeit;
     m_nErhoehung = auftrag.m_nErhoehung;
     m_bBedingtFix = auftrag.m_bBedingtFix;
+    m_bNachbessern = auftrag.m_bNachbessern;
+    m_aNachbesserGrenze = auftrag.m_aNachbesserGrenze;
     m_bFesteWerte = auftrag.m_bFesteWerte;
     m_bTeilLauf = auftrag.m_bTeilLauf;
     m_nTeilZiel = auftrag.m_nTeilZiel;
@@ -137,6 +139,7 @@ void COptimierung::LaufStandUebernehmen(const COptimierung& lauf)
     m_nProzent = lauf.m_nProzent;
     m_cAehnlichkeit = lauf.m_cAehnlichkeit;
     m_bBedingtFix = lauf.m_bBedingtFix;
+    m_bNachbessern = lauf.m_bNachbessern;
     m_nVorverplant = lauf.m_nVorverplant;
     m_nSerie = lauf.m_nSerie;
     m_nPlanInSerie = lauf.m_nPlanInSerie;

@@ -2,13 +2,17 @@
 // of the whole timetable into a result row and the placement stores.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "model/fensterdienste.h"
 #include "model/kla.h"
+#include "model/hohlstunden.h"
 #include "model/daten.h"
 #include "model/elliste.h"
 #include "model/planungszustand.h"
@@ -22,6 +26,7 @@
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/verdraengen.h"
+#include "optimiser/verdraengregeln.h"
 #include "optimiser/auswerfen.h"
 #include "optimiser/optstatus.h"
 #include "optimiser/reparatur.h"
@@ -91,11 +96,15 @@ void COptimierung::RunVariant()
             }
         }
     }
+    // A variant of strategy B's later series lets a share of the lessons
+    // of the best plan go; a plan it leaves less complete, or worse than
+    // the first series' best on a count of the plan check, goes back.
+    if (m_bNachbessern) LektionenLoesen();
     PrepareVariant();
     PlacePasses();
     if (!Gestoppt()) {
         UpdateProgress(0);
-        if (TestZeichen(12) != 'S') {
+        if (TestZeichen(12) != 'S' && !m_bNachbessern) {
             if (m_bNurVervollstaendigen) {
                 OffeneSetzen();
             } else {
@@ -110,7 +119,17 @@ void COptimierung::RunVariant()
         // No hour stays on a collision or a blocked slot; the hours taken
         // off them and those still open are placed by chains of moves.
         PlanReparieren(*this);
-        EndVariant();
+        if (m_bNachbessern && !Gestoppt()) {
+            UpdateProgress(1);
+            if (!NachbesserungBehalten()) {
+                CopyPlacement(1, 0);
+                RecalcStpLists(kStpLast);
+                UpdateProgress(1);
+            }
+            VarianteEintragen();
+        } else {
+            EndVariant();
+        }
     }
     if ((m_nLaufFlags & kPauseNachPlan) != 0 && m_pStatus != nullptr) {
         m_nLaufFlags &= static_cast<std::uint8_t>(~kPause);
@@ -118,6 +137,43 @@ void COptimierung::RunVariant()
         WartenWennPausiert();
     }
     m_nLaufFlags &= static_cast<std::uint8_t>(~kPauseNachPlan);
+}
+
+void COptimierung::LektionenLoesen()
+{
+    constexpr int kNachbesserAnteil = 25;  // percent of the lessons let go
+    const CVerdraengRegeln regeln;
+    std::mt19937 zufall(0x7a110000U + static_cast<std::uint32_t>(m_nSerie * 64 + m_nPlanInSerie));
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        // One draw for each lesson, so that the choice does not depend on
+        // which lessons may go.
+        const bool loesen = static_cast<int>(zufall() % 100) < kNachbesserAnteil;
+        if (!loesen || !regeln.Beweglich(*unt)) continue;
+        for (std::size_t k = unt->m_aStd.size(); k > 0; --k) {
+            const CUntStd& std = unt->m_aStd[k - 1];
+            if (std.IstPlatziert() && CVerdraengRegeln::StundeBeweglich(*unt, std.m_nStunde)) {
+                unt->DeleteStd(std.m_nStunde, CUnt::kBereichBleibt);
+            }
+        }
+    }
+}
+
+bool COptimierung::NachbesserungBehalten()
+{
+    const std::array<int, 6> kennzahlen = PlanKennzahlen();
+    return std::equal(kennzahlen.begin(), kennzahlen.end(), m_aNachbesserGrenze.begin(), std::less_equal<>());
+}
+
+std::array<int, 6> COptimierung::PlanKennzahlen()
+{
+    int offen = 0;
+    for (const CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->m_nOffen;
+    return {offen,
+            GeteilteBloecke(),
+            FalschPlatzierteStunden(),
+            m_Ergebnisse.m_Aktuell.m_nHohlstunden,
+            LehrerHohlstunden(),
+            FachZweimalImPlan(*this)};
 }
 
 int COptimierung::StoppDurchgang() const

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "base/texttabelle.h"
-#include "model/daten.h"
-#include "model/elliste.h"
-#include "model/le.h"
+#include "model/hohlstunden.h"
 #include "model/optimiererdienste.h"
 #include "model/planungszustand.h"
-#include "model/stpel.h"
-#include "model/zeitraster.h"
 #include "optimiser/blockteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
@@ -68,43 +64,6 @@ constexpr int kKlassenHohl = 5;
 constexpr int kKollision = 14;
 constexpr int kFachZweimal = 28;
 constexpr int kAufSperrung = 42;
-
-// The free periods of the teacher between two of its lessons of a day.
-int LehrerHohlstunden(const CStpEl& le, const CZeitraster& raster)
-{
-    int luecken = 0;
-    for (int tag = 1; tag <= raster.GetTage(); ++tag) {
-        int frei = 0;
-        bool begonnen = false;
-        for (int periode = 1; periode <= raster.m_nStundenProTag; ++periode) {
-            const CStpElSlot* slot = le.m_aSlots.GetSlot(raster.GetStundenNr(tag, periode));
-            if (slot != nullptr && slot->m_pUnt != nullptr) {
-                if (begonnen) luecken += frei;
-                begonnen = true;
-                frei = 0;
-            } else if (begonnen) {
-                ++frei;
-            }
-        }
-    }
-    return luecken;
-}
-
-int LehrerHohlstunden()
-{
-    const CElListe* lehrer = TheDaten().GetListe('L');
-    if (lehrer == nullptr) return 0;
-    const CZeitraster& raster = TheZeitraster();
-    int summe = 0;
-    for (const auto& element : lehrer->Elemente()) {
-        if (element == nullptr || element->m_cArt != 'L') continue;
-        const auto& le = static_cast<const CLe&>(*element);
-        // A placeholder teacher has no timetable of a person.
-        if (IsLePlatzhalter(&le)) continue;
-        summe += LehrerHohlstunden(le, raster);
-    }
-    return summe;
-}
 
 }  // namespace
 

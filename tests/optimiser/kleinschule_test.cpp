@@ -63,6 +63,19 @@ protected:
         e.m_nErhoehung = 30;
         e.m_nBedingtFixieren = 0;
     }
+    // A new school of three classes whose plans can be whole, where B's
+    // later series find a better plan than A; three plans a series.
+    void DreiKlassenMitGanzenPlaenen()
+    {
+        TearDown();
+        SetUp();
+        fixture::Leeren();
+        CSchulGenerator(11, {.klassen = 3, .lehrer = 11, .faecher = 8, .raeume = 4, .unterrichte = 30,
+                             .platzierteUnterrichte = 0})
+            .Erzeuge();
+        SetPlanVorbereitung(0);
+        TheOptEinstellungen().m_nPlaeneJeSerie = 3;
+    }
     static std::vector<int> Slots(const CUnt& unt)
     {
         std::vector<int> slots;
@@ -532,6 +545,103 @@ TEST_F(KleinSchuleTest, AStoppedRunGivesTheWholePlanCompletedBesideIt)
         EXPECT_EQ(PlanFingerabdruck(), bericht.m_aGanz[0].plan);
         for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
         EXPECT_EQ(FalschPlatzierteStunden(), 0);
+    }
+}
+
+// Strategy B's first series is strategy A's; each later series starts from
+// the best plan of the run so far and lets a share of its lessons go. No
+// variant of those leaves a plan less complete, or with more gaps of the
+// classes or teachers or more subjects twice a day, than the plan it
+// started from: B's best plan is at least as good as A's on every count,
+// the timetable holds it at the end, and it is the same with a thread per
+// variant. On this school B's later series find a better plan than A's.
+TEST_F(KleinSchuleTest, StrategyBsLaterSeriesStartFromTheBestPlanAndNeverMakeItWorse)
+{
+    const auto lauf = [this](char strategie, int faeden, KopienBericht& bericht) {
+        DreiKlassenMitGanzenPlaenen();
+        TheOptEinstellungen().m_cStrategie = strategie;
+        TheOptimierung().m_nVariantenFaeden = faeden;
+        EXPECT_TRUE(TheOptimierung().Run(bericht));
+        return TheOptimierung().m_Ergebnisse.m_aBeste[0];
+    };
+    KopienBericht a;
+    const COptErgebnis zeileA = lauf('A', 1, a);
+    const CPlanBefund befundA = PlanBefundZaehlen();
+    ASSERT_EQ(a.m_aZeilen.size(), 3U);
+    ASSERT_EQ(befundA.nOffen + befundA.nGeteilt + befundA.HarteFehler(), 0) << PlanBefundText(befundA);
+
+    std::uint64_t planEins = 0;
+    for (const int faeden : {1, 4}) {
+        SCOPED_TRACE(faeden);
+        KopienBericht b;
+        const COptErgebnis zeileB = lauf('B', faeden, b);
+        const CPlanBefund befundB = PlanBefundZaehlen();
+        ASSERT_GT(b.m_aZeilen.size(), 3U);
+        EXPECT_EQ(std::vector<COptErgebnis>(b.m_aZeilen.begin(), b.m_aZeilen.begin() + 3), a.m_aZeilen);
+        EXPECT_EQ(b.m_aNummern[3], (std::pair<int, int>{2, 1}));
+        // A later variant rates no worse than the best plan of the first
+        // series on the row's counts.
+        for (std::size_t i = 3; i < b.m_aZeilen.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(b.m_aZeilen[i].m_nNichtVerplant, 0);
+            EXPECT_LE(b.m_aZeilen[i].m_nHohlstunden, zeileA.m_nHohlstunden);
+        }
+        EXPECT_LT(zeileB.m_nBewertung, zeileA.m_nBewertung);
+        EXPECT_EQ(befundB.nOffen + befundB.nGeteilt + befundB.HarteFehler(), 0) << PlanBefundText(befundB);
+        EXPECT_LE(befundB.nKlassenHohl, befundA.nKlassenHohl);
+        EXPECT_LE(befundB.nLehrerHohl, befundA.nLehrerHohl);
+        EXPECT_LE(befundB.nFachZweimal, befundA.nFachZweimal);
+        // The timetable holds the best plan the run reported.
+        const auto best = std::find(b.m_aZeilen.begin(), b.m_aZeilen.end(), zeileB);
+        ASSERT_NE(best, b.m_aZeilen.end());
+        EXPECT_EQ(PlanFingerabdruck(), b.m_aPlaene[static_cast<std::size_t>(best - b.m_aZeilen.begin())]);
+        if (faeden == 1) planEins = PlanFingerabdruck();
+        EXPECT_EQ(PlanFingerabdruck(), planEins);
+    }
+}
+
+// A variant of strategy B's later series from a whole plan keeps what it
+// made where no count passes the first series' best, and goes back to its
+// start plan, row and all, where one does (here: open hours below 0).
+TEST_F(KleinSchuleTest, ALaterVariantOfBWorseOnACountGoesBackToItsStartPlan)
+{
+    DreiKlassenMitGanzenPlaenen();
+    TheOptimierung().m_nVariantenFaeden = 1;
+    Lauf('A');
+    const std::uint64_t start = PlanFingerabdruck();
+    COptimierung& opt = TheOptimierung();
+    ASSERT_TRUE(opt.PlanListeVorbereiten());
+    opt.WriteStatus(1);
+    const COptErgebnis startZeile = opt.m_Ergebnisse.m_Aktuell;
+    const std::array<int, 6> kennzahlen = opt.PlanKennzahlen();
+    CPlanAbbild startPlan;
+    opt.m_Ergebnisse.TakeFrom(startPlan);
+    ASSERT_EQ(kennzahlen[0] + kennzahlen[1] + kennzahlen[2], 0);
+    struct Fall {
+        std::array<int, 6> grenze;  // the counts the variant may leave
+        bool bleibt;                // the start plan stays
+    };
+    for (const Fall& fall : {Fall{{0, 0, 0, 1000, 1000, 1000}, false}, Fall{{-1, 0, 0, 1000, 1000, 1000}, true}}) {
+        SCOPED_TRACE(fall.bleibt);
+        opt.LaufBeginnen();
+        opt.m_nSerie = 2;
+        opt.m_bBedingtFix = true;
+        opt.m_bNachbessern = true;
+        opt.m_aNachbesserGrenze = fall.grenze;
+        opt.VarianteAllein(1);
+        opt.m_bNachbessern = false;
+        opt.m_bBedingtFix = false;
+        COptimierung::SetPlanung(0);
+        EXPECT_EQ(PlanFingerabdruck() == start, fall.bleibt);
+        if (fall.bleibt) {
+            EXPECT_EQ(opt.m_Ergebnisse.m_Aktuell.m_nHohlstunden, startZeile.m_nHohlstunden);
+            EXPECT_EQ(opt.m_Ergebnisse.m_Aktuell.m_nNichtVerplant, 0);
+        }
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
+        EXPECT_EQ(FalschPlatzierteStunden(), 0);
+        // The next case starts from the same plan.
+        opt.m_Ergebnisse.ApplyTo(startPlan);
+        ASSERT_EQ(PlanFingerabdruck(), start);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/kla.h"
+#include "model/hohlstunden.h"
 #include "model/untstd.h"
 #include "model/zrstunde.h"
 #include "kleinlauf.h"
@@ -55,23 +56,9 @@ protected:
     // Free periods of the classes between two of their hours of a day.
     static int KlassenLuecken()
     {
-        const CZeitraster& raster = TheZeitraster();
         int luecken = 0;
         for (const auto& element : TheDaten().GetListe('K')->Elemente()) {
-            const auto* kla = static_cast<const CKla*>(element.get());
-            for (int tag = 1; tag <= raster.GetTage(); ++tag) {
-                int frei = 0;
-                bool begonnen = false;
-                for (int periode = 1; periode <= raster.m_nStundenProTag; ++periode) {
-                    if (kla->m_aSlots.GetUnt(raster.GetStundenNr(tag, periode)) != nullptr) {
-                        if (begonnen) luecken += frei;
-                        begonnen = true;
-                        frei = 0;
-                    } else if (begonnen) {
-                        ++frei;
-                    }
-                }
-            }
+            luecken += Hohlstunden(static_cast<const CKla&>(*element), TheZeitraster());
         }
         return luecken;
     }
