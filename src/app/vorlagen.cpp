@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/autosavedoc.h"
-#include "app/dbbefehle.h"
 #include "base/meldung.h"
 #include "base/programm.h"
 #include "base/progmodus.h"
@@ -19,6 +17,19 @@ namespace {
 
 // The program's document manager, a slot of the program's registry.
 CHorixDocManager*& Verwaltung() { return TheDienste().Platz<CHorixDocManager>(); }
+
+// A document of the registered document class.
+std::unique_ptr<CHDoc> NeuesDokument()
+{
+    const DokumentKlasseHaken::Typ klasse = TheDienste().GetFn<DokumentKlasseHaken>();
+    return klasse ? klasse() : std::make_unique<CHDoc>();
+}
+
+// The database session ends before another school comes.
+void SitzungBeenden()
+{
+    if (const DbSitzungEndeHaken::Typ beenden = TheDienste().GetFn<DbSitzungEndeHaken>()) beenden();
+}
 
 std::size_t Index(EVorlage nummer) { return static_cast<std::size_t>(nummer) - 1; }
 
@@ -87,7 +98,7 @@ CHDoc* CHorixDocTemplate::OpenDocumentFile(const fs::path& pfad, bool /*sichtbar
 
 // ---- CHorixDocManager: templates ---------------------------------------------------
 
-CHorixDocManager::CHorixDocManager() : m_Fabrik([] { return std::make_unique<CAutoSaveDoc>(); })
+CHorixDocManager::CHorixDocManager() : m_Fabrik(NeuesDokument)
 {
     Verwaltung() = this;
 }
@@ -164,7 +175,7 @@ void CHorixDocManager::DokumenteAufraeumen()
 CHDoc* CHorixDocManager::OpenDocumentFile(const fs::path& pfad)
 {
     // Another school ends the database session.
-    DbSitzungBeenden();
+    SitzungBeenden();
     const fs::path voll = VollerPfad(pfad);
     if (CHDoc* aktuell = CHDoc::GetAktuell();
         aktuell != nullptr && !aktuell->GetPathName().empty() && GleicheDatei(aktuell->GetPathName(), voll)) {
@@ -179,7 +190,7 @@ CHDoc* CHorixDocManager::OpenDocumentFile(const fs::path& pfad)
 
 CHDoc* CHorixDocManager::OnFileNew()
 {
-    DbSitzungBeenden();
+    SitzungBeenden();
     CHorixDocTemplate* vorlage = GetVorlage(EVorlage::Haupt);
     CHDoc* doc = vorlage != nullptr ? vorlage->OpenDocumentFile({}) : nullptr;
     DokumenteAufraeumen();

@@ -173,6 +173,19 @@ private:
     int m_nUnbenannt = 0;
 };
 
+// ---- What the shell gives the manager -------------------------------------------
+
+// The document class the manager makes unless a factory is set (the shell's
+// CAutoSaveDoc, registered by its module); without one a plain CHDoc.
+struct DokumentKlasseHaken {
+    using Typ = std::function<std::unique_ptr<CHDoc>()>;
+};
+// Ends the current school's database session before another school is
+// opened or a new one started (the database's logout); without one nothing.
+struct DbSitzungEndeHaken {
+    using Typ = void (*)();
+};
+
 // ---- Document manager ---------------------------------------------------------
 
 class CHorixDocManager {
@@ -180,8 +193,8 @@ public:
     using DokumentFabrik = std::function<std::unique_ptr<CHDoc>()>;
 
     // Becomes the program's manager (Get) for its lifetime. Documents are
-    // made by the shell's document class (CAutoSaveDoc) unless a factory is
-    // set.
+    // made by the registered document class (DokumentKlasseHaken) unless a
+    // factory is set.
     CHorixDocManager();
     ~CHorixDocManager();
     CHorixDocManager(const CHorixDocManager&) = delete;

@@ -3,11 +3,10 @@
 #include <QMdiArea>
 
 #include "app/ui/fensterrahmen.h"
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/mdichild.h"
 #include "app/ui/vorlagenrahmen.h"
 #include "app/vorlagen.h"
-#include "base/happ.h"
 #include "base/progmodus.h"
 #include "document/hdoc.h"
 
@@ -32,11 +31,11 @@ const CHorixDocTemplate& CEinzelVorlage::Fuer(CHorixDocManager& manager)
 SEinzelFenster EinzelFensterOeffnen(CFenster& fenster, CEinzelVorlage& vorlage)
 {
     SEinzelFenster ergebnis;
-    const CHApp* app = CHApp::Get();
+    QMdiArea* haupt = HauptfensterBereich();
     CHDoc* doc = CHDoc::GetAktuell();
     CHorixDocManager* manager = CHorixDocManager::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return ergebnis;
-    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
+    if (haupt == nullptr || doc == nullptr || manager == nullptr) return ergebnis;
+    QMdiArea& bereich = *haupt;
     // An open window keeps the template it was made through.
     const CHorixMDIChildWnd* offen = FindFensterRahmen(fenster, bereich);
     const CHorixDocTemplate& art = offen != nullptr ? offen->GetVorlage() : vorlage.Fuer(*manager);

@@ -2,9 +2,8 @@
 
 #include <QComboBox>
 
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/toolbarex.h"
-#include "base/happ.h"
 #include "grid/ui/elementcombos.h"
 
 CEinzelRahmen::CEinzelRahmen(CHDoc& doc, const CHorixDocTemplate& vorlage, ELeiste leiste)
@@ -21,11 +20,7 @@ bool CEinzelRahmen::BefehlAusfuehren(int id)
     return CHorixMDIChildWnd::BefehlAusfuehren(id);
 }
 
-bool CEinzelRahmen::BefehlErlaubt(int flags)
-{
-    const CHApp* app = CHApp::Get();
-    return app == nullptr || app->m_pMainFrame == nullptr || CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), flags) == 0;
-}
+bool CEinzelRahmen::BefehlErlaubt(int flags) { return HauptfensterErlaubt(flags); }
 
 bool CEinzelRahmen::FilterEinsetzen(int jahrgangId, int jahrgangBreite, int klassenId, int klassenBreite)
 {

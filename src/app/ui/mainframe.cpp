@@ -115,6 +115,7 @@
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "database/ui/db_logindlg.h"
 #include "document/bildschirmsatz.h"
@@ -198,6 +199,7 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     StatusleisteAnlegen();
     RecentFileMenuAktualisieren();
     m_App.m_pMainFrame = this;
+    m_pVorher = TheDienste().Set<IHauptfenster>(this);
     // A message to every window reaches the frame itself, every window
     // under it and every window it owns.
     SetNachrichtAnAlle([this](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -242,6 +244,7 @@ CMainFrame::~CMainFrame()
         m_App.m_pMainFrame = nullptr;
         SetNachrichtAnAlle({});
     }
+    if (TheDienste().Get<IHauptfenster>() == this) TheDienste().Set<IHauptfenster>(m_pVorher);
     TotalDiagBefehlAbmelden();
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
     CHorixMDIChildWnd::SetLeistenBefehl({});

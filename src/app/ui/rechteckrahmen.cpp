@@ -4,8 +4,8 @@
 
 #include <QMdiArea>
 
-#include "app/ui/mainframe.h"
 #include "app/ui/vorlagenrahmen.h"
+#include "document/ui/hauptfenster.h"
 #include "app/vorlagen.h"
 #include "base/happ.h"
 #include "base/progmodus.h"
@@ -64,13 +64,13 @@ CHorixMDIChildWnd* RahmenMitEigenerVorlage(std::string_view rahmenKlasse, std::s
                                            std::unique_ptr<CHorixDocTemplate>& vorlage,
                                            const std::function<bool(CHorixMDIChildWnd&)>& passt)
 {
-    const CHApp* app = CHApp::Get();
+    QMdiArea* haupt = HauptfensterBereich();
     CHDoc* doc = CHDoc::GetAktuell();
     CHorixDocManager* manager = CHorixDocManager::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return nullptr;
+    if (haupt == nullptr || doc == nullptr || manager == nullptr) return nullptr;
     vorlage = std::make_unique<CHorixDocTemplate>(
         *manager, CVorlagenArt{CProgModus::IsLightModus() ? kMenuLight : kMenuVoll, rahmenKlasse, ansichtKlasse});
-    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
+    QMdiArea& bereich = *haupt;
     CHorixMDIChildWnd* neu = CreateNewFrame(*vorlage, *doc, bereich);
     if (neu != nullptr && !passt(*neu)) {
         bereich.removeSubWindow(neu);

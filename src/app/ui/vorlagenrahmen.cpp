@@ -5,12 +5,10 @@
 
 #include <QMdiArea>
 
+#include "document/ui/dokumentloslassen.h"
 #include "document/ui/mdichild.h"
 #include "app/vorlagen.h"
 #include "base/programm.h"
-#include "timetable/ui/stpdisview.h"
-#include "timetable/ui/stpfrm.h"
-#include "timetable/ui/stplupview.h"
 
 namespace {
 
@@ -82,10 +80,7 @@ void DokumentRahmenSchliessen(const CHDoc& doc, QMdiArea& bereich)
         if (&rahmen->GetDocument() != &doc) continue;
         rahmen->DokumentSchliesst();
         for (CHView* ansicht : rahmen->findChildren<CHView*>()) ansicht->Abmelden();
-        for (CStpDisView* ansicht : rahmen->findChildren<CStpDisView*>()) ansicht->DokumentAbmelden();
-        // The header form and the magnifier of timetable windows.
-        for (CStpFrm* ansicht : rahmen->findChildren<CStpFrm*>()) ansicht->DokumentAbmelden();
-        for (CStpLupView* ansicht : rahmen->findChildren<CStpLupView*>()) ansicht->DokumentAbmelden();
+        DokumentLoslassen(*rahmen);
         bereich.removeSubWindow(rahmen);
         rahmen->hide();
         rahmen->deleteLater();

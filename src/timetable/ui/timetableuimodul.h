@@ -1,5 +1,6 @@
 #pragma once
-// CTimetableUiModul: the timetable formats of the list catalogue.
+// CTimetableUiModul: the timetable formats of the list catalogue, and how the
+// timetable views let a closing document go.
 
 #include "base/modul.h"
 

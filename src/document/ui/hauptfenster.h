@@ -1,0 +1,35 @@
+#pragma once
+// IHauptfenster: what the data windows ask of the main window. The main
+// window puts itself into the service register while it lives (it is made
+// around the modules, not by one); the frames of every folder reach it
+// through Hauptfenster() and never name the application's classes. Without
+// a main window (batch, most tests) Hauptfenster() is null: no window can
+// open, and a command guard lets everything run.
+
+#include "document/befehlsfreigabe.h"
+
+class QMdiArea;
+class QWidget;
+
+class IHauptfenster {
+public:
+    virtual ~IHauptfenster() = default;
+    // The area that holds the data windows.
+    [[nodiscard]] virtual QMdiArea* MdiArea() const = 0;
+    // The main window itself: the owner of dialogs, the window messages to
+    // every window start from.
+    [[nodiscard]] virtual QWidget& Fenster() = 0;
+    // The state the command guards read.
+    [[nodiscard]] virtual SBefehlsLage BefehlsLage() const = 0;
+    // Runs a command as its menu item does; true when it was taken.
+    virtual bool OnBefehl(int befehl) = 0;
+};
+
+// The registered main window, or null.
+[[nodiscard]] IHauptfenster* Hauptfenster();
+// The main window's area of data windows, or null without main window.
+[[nodiscard]] QMdiArea* HauptfensterBereich();
+// Whether the main window's command state lets a command with the guard
+// `flags` (CheckCommandAllowed) run now: not while an optimisation runs,
+// for one. True without main window.
+[[nodiscard]] bool HauptfensterErlaubt(int flags);
