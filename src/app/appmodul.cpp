@@ -5,7 +5,7 @@
 #include "app/autosavedoc.h"
 #include "app/dbbefehle.h"
 #include "app/shellnachladen.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "database/dbsitzungdienste.h"
 #include "document/hdoc.h"
 #include "model/aenderungsliste.h"

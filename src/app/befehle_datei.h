@@ -3,7 +3,7 @@
 // framework's new, open and save: closing the school (30038) and writing it
 // in the old file format of the predecessor version (30040).
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 
 // What the save dialog of the old-format export shows: the data folder,
 // "KVSUL.KVU", the old format's filter and title, overwrite prompt.

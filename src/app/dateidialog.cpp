@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/dateidialog.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/winstil.h"
 #include "support/dateidialogantwort.h"
 #include "support/vorlagen_testapp.h"

@@ -4,9 +4,9 @@
 
 #include "document/befehlsweg.h"
 #include "app/dateidialog.h"
-#include "app/ui/fensterrahmen.h"
+#include "document/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/checkland.h"
 #include "base/happ.h"
 #include "base/progmodus.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/ui/einzelrahmen.h"
+#include "document/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class IKursKopplungRahmen;

@@ -12,8 +12,8 @@
 
 #include "document/fenstertypen.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"

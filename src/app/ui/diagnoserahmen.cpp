@@ -2,9 +2,9 @@
 
 #include <QMdiArea>
 
-#include "app/ui/einzelfenster.h"
-#include "app/ui/einzelrahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/einzelfenster.h"
+#include "document/ui/einzelrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"

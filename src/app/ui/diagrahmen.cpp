@@ -5,8 +5,8 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/rechteckrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/rechteckrahmen.h"
+#include "document/vorlagen.h"
 #include "base/happ.h"
 #include "base/ui/broadcast.h"
 #include "planning/ui/diagview.h"

@@ -10,8 +10,8 @@
 
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "base/happ.h"
 #include "base/ui/qttext.h"
 #include "document/fenster.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "document/befehlsweg.h"
-#include "app/ui/einzelfenster.h"
-#include "app/ui/einzelrahmen.h"
-#include "app/ui/fensterrahmen.h"
+#include "document/ui/einzelfenster.h"
+#include "document/ui/einzelrahmen.h"
+#include "document/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"

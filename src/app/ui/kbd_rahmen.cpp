@@ -10,8 +10,8 @@
 #include <QSplitter>
 
 #include "document/befehlsweg.h"
-#include "app/ui/einzelfenster.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/einzelfenster.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "courses/kopplung_fenster.h"

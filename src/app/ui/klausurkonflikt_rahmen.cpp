@@ -12,7 +12,7 @@
 #include "exams/ui/klausurkonflikt_ansicht.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/broadcast.h"

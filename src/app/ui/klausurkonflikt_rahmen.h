@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "app/ui/rechteckrahmen.h"
+#include "document/ui/rechteckrahmen.h"
 
 class CKlausurListe;
 class CKlausurResultsDetails;

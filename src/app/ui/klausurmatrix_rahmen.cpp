@@ -8,12 +8,12 @@
 #include <QSplitter>
 
 #include "document/befehlsweg.h"
-#include "app/ui/einzelfenster.h"
+#include "document/ui/einzelfenster.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurmatrix_ansicht.h"
 #include "document/rahmensicht.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/broadcast.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "exams/ui/klausurmatrix_panes.h"
-#include "app/ui/einzelrahmen.h"
+#include "document/ui/einzelrahmen.h"
 #include "document/klausurmatrix_fenster.h"
 
 class CBefehlsWeg;

@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 
 #include "document/befehlsweg.h"
-#include "app/ui/einzelfenster.h"
+#include "document/ui/einzelfenster.h"
 #include "app/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurlistsicht_liste.h"
 #include "exams/ui/klausurplan_form.h"
 #include "courses/ui/kursfilter.h"
 #include "document/rahmensicht.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "app/ui/mainframe.h"
@@ -60,7 +60,7 @@ constexpr std::array<CToolBarEx::SKnopfText, 7> kPlanKnoepfe{{
 }  // namespace
 
 CChildFrameKlausurPlanung::CChildFrameKlausurPlanung(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst), m_Liste(TheKlausurListe())
+    : CFilterRahmen(doc, vorlage, ELeiste::Selbst), m_Liste(TheKlausurListe())
 {
     m_fnDialog = [](QDialog& dialog) { return dialog.exec(); };
 }
@@ -228,7 +228,7 @@ bool CChildFrameKlausurPlanung::BefehlAusfuehren(int id)
     if (id >= CKlausurListeView::kSpalteErste && id < CKlausurListeView::kSpalteErste + CKlausurListeView::kSpalten) {
         return m_pListe != nullptr && m_pListe->BefehlAusfuehren(id);
     }
-    return CEinzelRahmen::BefehlAusfuehren(id);
+    return CFilterRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKlausurPlanung::BefehlFrei(int id) const
@@ -246,7 +246,7 @@ std::optional<bool> CChildFrameKlausurPlanung::BefehlFrei(int id) const
     case CKlausurListeView::kKopieren: return true;
     default: break;
     }
-    return CEinzelRahmen::BefehlFrei(id);
+    return CFilterRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKlausurPlanung::Sondereinsaetze()

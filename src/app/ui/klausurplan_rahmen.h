@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/ui/einzelrahmen.h"
+#include "courses/ui/filterrahmen.h"
 
 class CBefehlsWeg;
 class CKlausurListe;
@@ -21,7 +21,7 @@ class CKlausurplanungView;
 class CRahmenSicht;
 class QDialog;
 
-class CChildFrameKlausurPlanung : public CEinzelRahmen {
+class CChildFrameKlausurPlanung : public CFilterRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKlausurPlanung";

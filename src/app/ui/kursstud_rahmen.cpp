@@ -14,11 +14,11 @@
 
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
-#include "app/ui/einzelfenster.h"
+#include "document/ui/einzelfenster.h"
 #include "courses/ui/kursfilter.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/ui/fortschrittdlg.h"
 #include "base/meldung.h"
@@ -59,7 +59,7 @@ constexpr int kKsAufheben = 34055;
 }  // namespace
 
 CChildFrameKursStud::CChildFrameKursStud(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(*GetFensterKursStud())
+    : CFilterRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(*GetFensterKursStud())
 {
     // Ctrl held while the window is made adds the period corrections.
     m_bMitStrg = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
@@ -146,7 +146,7 @@ bool CChildFrameKursStud::IstAktiv() const
 
 bool CChildFrameKursStud::BefehlAusfuehren(int id)
 {
-    if (m_pSicht == nullptr) return CEinzelRahmen::BefehlAusfuehren(id);
+    if (m_pSicht == nullptr) return CFilterRahmen::BefehlAusfuehren(id);
     if (id >= kursstud::kSpaltenBefehl && id < kursstud::kSpaltenBefehl + 16) {
         m_pSicht->SpaltenBefehl(id);
         return true;
@@ -200,7 +200,7 @@ bool CChildFrameKursStud::BefehlAusfuehren(int id)
         return true;
     default: break;
     }
-    return CEinzelRahmen::BefehlAusfuehren(id);
+    return CFilterRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
@@ -229,7 +229,7 @@ std::optional<bool> CChildFrameKursStud::BefehlFrei(int id) const
     if (m_pSicht != nullptr) {
         if (const std::optional<bool> frei = m_pSicht->PaneBefehlFrei(id)) return frei;
     }
-    return CEinzelRahmen::BefehlFrei(id);
+    return CFilterRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKursStud::OnParallelKurse()

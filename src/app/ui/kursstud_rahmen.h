@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/ui/einzelrahmen.h"
+#include "courses/ui/filterrahmen.h"
 #include "courses/kursstud_fenster.h"
 
 class CBefehlsWeg;
@@ -24,7 +24,7 @@ class QCheckBox;
 class QDialog;
 class QLineEdit;
 
-class CChildFrameKursStud : public CEinzelRahmen, public IKursStudRahmen {
+class CChildFrameKursStud : public CFilterRahmen, public IKursStudRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKursStud";

@@ -8,11 +8,11 @@
 
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
-#include "app/ui/einzelfenster.h"
+#include "document/ui/einzelfenster.h"
 #include "courses/ui/kursfilter.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -41,7 +41,7 @@ constexpr int kKswKlassenBreite = 80;
 }  // namespace
 
 CChildFrameKursStudWahl::CChildFrameKursStudWahl(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(TheFensterKursStudWahl())
+    : CFilterRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(TheFensterKursStudWahl())
 {
 }
 
@@ -98,7 +98,7 @@ void CChildFrameKursStudWahl::KurseNeu()
 
 bool CChildFrameKursStudWahl::BefehlAusfuehren(int id)
 {
-    if (m_pForm == nullptr) return CEinzelRahmen::BefehlAusfuehren(id);
+    if (m_pForm == nullptr) return CFilterRahmen::BefehlAusfuehren(id);
     if (id == CReportView::kIdFilePrint || id == CReportView::kIdFilePrintPreview) {
         m_pForm->Drucken(id == CReportView::kIdFilePrintPreview);
         return true;
@@ -123,7 +123,7 @@ bool CChildFrameKursStudWahl::BefehlAusfuehren(int id)
         return true;
     default: break;
     }
-    return CEinzelRahmen::BefehlAusfuehren(id);
+    return CFilterRahmen::BefehlAusfuehren(id);
 }
 
 std::optional<bool> CChildFrameKursStudWahl::BefehlFrei(int id) const
@@ -141,7 +141,7 @@ std::optional<bool> CChildFrameKursStudWahl::BefehlFrei(int id) const
     case kUndoListe: return false;
     default: break;
     }
-    return CEinzelRahmen::BefehlFrei(id);
+    return CFilterRahmen::BefehlFrei(id);
 }
 
 void CChildFrameKursStudWahl::FitWindowWidth()

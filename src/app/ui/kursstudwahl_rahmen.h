@@ -10,14 +10,14 @@
 #include <optional>
 #include <string_view>
 
-#include "app/ui/einzelrahmen.h"
+#include "courses/ui/filterrahmen.h"
 #include "document/kursstudwahl_fenster.h"
 
 class CBefehlsWeg;
 class CKSWForm;
 class CKursDetailForm;
 
-class CChildFrameKursStudWahl : public CEinzelRahmen, public IKursStudWahlRahmen {
+class CChildFrameKursStudWahl : public CFilterRahmen, public IKursStudWahlRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKursStudWahl";

@@ -7,7 +7,7 @@
 
 #include "app/befehle_datei.h"
 #include "document/befehlsweg.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/lekt_import.h"
 #include "courses/ui/lekt_import_dlg.h"

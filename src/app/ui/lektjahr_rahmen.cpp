@@ -1,4 +1,4 @@
-#include "app/ui/einzelfenster.h"
+#include "document/ui/einzelfenster.h"
 #include "app/ui/lektjahr_rahmen.h"
 
 #include <algorithm>
@@ -14,11 +14,11 @@
 
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
-#include "app/ui/fensterrahmen.h"
+#include "document/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"

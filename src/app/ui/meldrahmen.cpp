@@ -5,9 +5,9 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/rechteckrahmen.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/rechteckrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "base/happ.h"
 #include "base/ui/broadcast.h"
 #include "planning/meldungen.h"

@@ -5,12 +5,12 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 
-#include "app/ui/einzelfenster.h"
-#include "app/ui/einzelrahmen.h"
-#include "app/ui/fensterrahmen.h"
+#include "document/ui/einzelfenster.h"
+#include "document/ui/einzelrahmen.h"
+#include "document/ui/fensterrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"

@@ -8,7 +8,7 @@
 
 #include <QMdiSubWindow>
 
-#include "app/ui/einzelfenster.h"
+#include "document/ui/einzelfenster.h"
 #include "document/ui/mdichild.h"
 #include "document/fenster_statisch.h"
 

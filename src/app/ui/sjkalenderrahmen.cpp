@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QMdiArea>
 
-#include "app/ui/rechteckrahmen.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/rechteckrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "base/ui/qttext.h"
 #include "calendar/ui/schuljkalender_ferien.h"
 #include "calendar/ui/schuljkalender_schwerp.h"

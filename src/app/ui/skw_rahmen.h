@@ -12,7 +12,7 @@
 
 #include <QPointer>
 
-#include "app/ui/einzelrahmen.h"
+#include "document/ui/einzelrahmen.h"
 #include "courses/skw_fenster.h"
 #include "courses/ui/skw_form.h"
 #include "courses/ui/wahlkombi_dlg.h"

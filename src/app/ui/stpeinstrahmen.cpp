@@ -4,10 +4,10 @@
 #include <QMdiArea>
 #include <QPointer>
 
-#include "app/ui/einzelfenster.h"
-#include "app/ui/einzelrahmen.h"
+#include "document/ui/einzelfenster.h"
+#include "document/ui/einzelrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/ui/qttext.h"

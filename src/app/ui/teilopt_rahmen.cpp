@@ -12,10 +12,10 @@
 #include <QTimer>
 
 #include "document/toolbarressourcen.h"
-#include "app/ui/einzelfenster.h"
-#include "app/ui/einzelrahmen.h"
+#include "document/ui/einzelfenster.h"
+#include "document/ui/einzelrahmen.h"
 #include "app/ui/teilopt_befehl.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/ui/helferqt.h"

@@ -7,8 +7,8 @@
 #include <QClipboard>
 
 #include "document/befehlsweg.h"
-#include "app/ui/einzelfenster.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/einzelfenster.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_ufolg.h"

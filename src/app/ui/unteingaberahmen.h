@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/ui/einzelrahmen.h"
+#include "document/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class CUnteingabeGrid;

@@ -6,8 +6,8 @@
 
 #include "document/befehlsweg.h"
 #include "app/ui/childframe.h"
-#include "app/ui/einzelfenster.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/einzelfenster.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_werteinperioden.h"

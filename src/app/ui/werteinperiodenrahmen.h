@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "app/ui/einzelrahmen.h"
+#include "document/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
 class CWerteInPeriodenGrid;

@@ -7,9 +7,9 @@
 #include <QAction>
 
 #include "document/toolbarressourcen.h"
-#include "app/ui/einzelfenster.h"
+#include "document/ui/einzelfenster.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_zeitwunschminut.h"

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "app/ui/einzelrahmen.h"
+#include "document/ui/einzelrahmen.h"
 
 class CZeitwunschMinut;
 

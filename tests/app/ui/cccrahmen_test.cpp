@@ -14,7 +14,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/anzeigefarben.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"

@@ -16,7 +16,7 @@
 #include "app/ui/childframe.h"
 #include "app/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "document/fenster.h"
 #include "support/datenschule.h"
 #include "support/einstsheetfake.h"

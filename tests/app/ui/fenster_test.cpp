@@ -11,9 +11,9 @@
 #include <QSplitter>
 
 #include "document/fenstertypen.h"
-#include "app/ui/fensterrahmen.h"
+#include "document/ui/fensterrahmen.h"
 #include "document/ui/mdichild.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "support/vorlagen_testapp.h"
 #include "document/bildschirmsatz.h"
 #include "document/fensterliste.h"

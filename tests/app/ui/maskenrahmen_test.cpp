@@ -34,7 +34,7 @@
 #include "model/daten.h"
 #include "support/datenbankrecorder.h"
 #include "support/datenschule.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "support/ui/gittersicht.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"

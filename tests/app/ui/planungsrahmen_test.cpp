@@ -24,7 +24,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "document/fenster_planung.h"
 #include "grid/gridcodes.h"

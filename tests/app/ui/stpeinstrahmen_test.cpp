@@ -14,7 +14,7 @@
 #include "app/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stpeinstrahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/progmodus.h"
 #include "base/rahmeninhalt.h"
 #include "document/fenster_stpeinst.h"

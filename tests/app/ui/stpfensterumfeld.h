@@ -15,7 +15,7 @@
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/schuljahrbasis.h"
 #include "support/datenschule.h"
 #include "support/testenv.h"

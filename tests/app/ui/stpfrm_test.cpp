@@ -27,7 +27,7 @@
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/schuljahrbasis.h"
 #include "base/ui/qttext.h"
 #include "base/ziehinfo.h"

@@ -28,7 +28,7 @@
 #include "app/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/ui/ziehbild.h"
 #include "base/rahmeninhalt.h"
 #include "base/schuljahrbasis.h"

@@ -19,7 +19,7 @@
 #include "document/toolbarressourcen.h"
 #include "document/ui/mdichild.h"
 #include "app/ui/vorlagendialog.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "support/vorlagen_testapp.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"

@@ -1,12 +1,12 @@
 // Child frames bound to their window descriptors.
 
-#include "app/ui/fensterrahmen.h"
+#include "document/ui/fensterrahmen.h"
 
 #include <QEvent>
 #include <QMdiArea>
 
 #include "document/ui/mdichild.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "document/fenster.h"
 
 namespace {

@@ -1,28 +1,16 @@
-#include "app/ui/einzelrahmen.h"
+#include "courses/ui/filterrahmen.h"
+
+#include <memory>
+#include <utility>
 
 #include <QComboBox>
 
-#include "document/ui/hauptfenster.h"
 #include "document/ui/toolbarex.h"
 #include "grid/ui/elementcombos.h"
 
-CEinzelRahmen::CEinzelRahmen(CHDoc& doc, const CHorixDocTemplate& vorlage, ELeiste leiste)
-    : CHorixMDIChildWnd(doc, vorlage)
-{
-    SetLeiste(leiste);
-}
+CFilterRahmen::~CFilterRahmen() = default;
 
-CEinzelRahmen::~CEinzelRahmen() = default;
-
-bool CEinzelRahmen::BefehlAusfuehren(int id)
-{
-    if (m_pBefehlsPane != nullptr && m_pBefehlsPane->BefehlAusfuehren(id)) return true;
-    return CHorixMDIChildWnd::BefehlAusfuehren(id);
-}
-
-bool CEinzelRahmen::BefehlErlaubt(int flags) { return HauptfensterErlaubt(flags); }
-
-bool CEinzelRahmen::FilterEinsetzen(int jahrgangId, int jahrgangBreite, int klassenId, int klassenBreite)
+bool CFilterRahmen::FilterEinsetzen(int jahrgangId, int jahrgangBreite, int klassenId, int klassenBreite)
 {
     CToolBarEx* leiste = GetToolBar();
     if (leiste == nullptr) return false;
@@ -39,27 +27,19 @@ bool CEinzelRahmen::FilterEinsetzen(int jahrgangId, int jahrgangBreite, int klas
     return true;
 }
 
-void CEinzelRahmen::FilterFuellen() const
+void CFilterRahmen::FilterFuellen() const
 {
     if (m_pJahrgangWahl != nullptr && m_Filter.pJahrgang != nullptr) m_Filter.Fuellen(*m_pJahrgangWahl, *m_pKlassenWahl);
 }
 
-void CEinzelRahmen::OnGradeSelected()
+void CFilterRahmen::OnGradeSelected()
 {
     if (m_pJahrgangWahl == nullptr || m_Filter.pJahrgang == nullptr) return;
     if (m_Filter.JahrgangGewaehlt(*m_pJahrgangWahl, *m_pKlassenWahl)) FilterGewechselt();
 }
 
-void CEinzelRahmen::OnClassSelected()
+void CFilterRahmen::OnClassSelected()
 {
     if (m_pKlassenWahl == nullptr || m_Filter.pKlasse == nullptr) return;
     if (m_Filter.KlasseGewaehlt(*m_pKlassenWahl)) FilterGewechselt();
-}
-
-std::optional<bool> CEinzelRahmen::BefehlFrei(int id) const
-{
-    if (m_pBefehlsPane != nullptr) {
-        if (const std::optional<bool> frei = m_pBefehlsPane->BefehlFrei(id)) return frei;
-    }
-    return CHorixMDIChildWnd::BefehlFrei(id);
 }

@@ -1,12 +1,12 @@
-#include "app/ui/einzelfenster.h"
+#include "document/ui/einzelfenster.h"
 
 #include <QMdiArea>
 
-#include "app/ui/fensterrahmen.h"
+#include "document/ui/fensterrahmen.h"
 #include "document/ui/hauptfenster.h"
 #include "document/ui/mdichild.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "base/progmodus.h"
 #include "document/hdoc.h"
 

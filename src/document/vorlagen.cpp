@@ -1,6 +1,6 @@
 // The templates and the documents the manager owns.
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 
 #include <algorithm>
 #include <system_error>
@@ -8,6 +8,7 @@
 #include "base/meldung.h"
 #include "base/programm.h"
 #include "base/progmodus.h"
+#include "document/detail/hdocdienste.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
 
@@ -39,13 +40,6 @@ fs::path VollerPfad(const fs::path& pfad)
     std::error_code ec;
     const fs::path voll = fs::absolute(pfad, ec);
     return ec ? pfad : voll.lexically_normal();
-}
-
-bool GleicheDatei(const fs::path& a, const fs::path& b)
-{
-    std::error_code ec;
-    const bool gleich = fs::equivalent(a, b, ec);
-    return ec ? VollerPfad(a) == VollerPfad(b) : gleich;
 }
 
 }  // namespace
@@ -178,7 +172,7 @@ CHDoc* CHorixDocManager::OpenDocumentFile(const fs::path& pfad)
     SitzungBeenden();
     const fs::path voll = VollerPfad(pfad);
     if (CHDoc* aktuell = CHDoc::GetAktuell();
-        aktuell != nullptr && !aktuell->GetPathName().empty() && GleicheDatei(aktuell->GetPathName(), voll)) {
+        aktuell != nullptr && !aktuell->GetPathName().empty() && hdoc_detail::GleicheDatei(aktuell->GetPathName(), voll)) {
         // The file is open already; reading it again would find it in use.
         return aktuell;
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "support/vorlagen_testapp.h"
 #include "base/happ.h"
 #include "base/inidatei.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/dateiablage.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"

@@ -1,12 +1,12 @@
-#include "app/ui/rechteckrahmen.h"
+#include "document/ui/rechteckrahmen.h"
 
 #include <string>
 
 #include <QMdiArea>
 
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "document/ui/hauptfenster.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/rechtecktext.h"

@@ -6,13 +6,14 @@
 //   come before the frame's own (SetBefehlsPane);
 // - where the buttons of the frame's own toolbar send their commands
 //   (ELeiste, given when the frame is made);
-// - the grade and class filter boxes of the course and exam windows in the
-//   own toolbar (FilterEinsetzen);
+// - the main window's command guard (BefehlErlaubt);
 // - the registration (EinzelRahmenAnmelden<T>): the frame class
 //   T::kRahmenKlasse and the opener of the descriptor type, which makes the
 //   window through the class's template and builds it with
 //   T::OnCreateClient (false closes it again), or brings the open window to
 //   the front.
+// The grade and class filter of the course and exam windows' toolbars is
+// the course folder's CFilterRahmen (courses/ui/filterrahmen.h) over it.
 
 #include <cstdint>
 #include <memory>
@@ -21,10 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui/einzelfenster.h"
+#include "document/ui/einzelfenster.h"
 #include "document/ui/mdichild.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "courses/ui/kursfilter.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "document/fenster.h"
 #include "document/fenster_statisch.h"
 
@@ -44,38 +44,10 @@ public:
     // True without main window.
     [[nodiscard]] static bool BefehlErlaubt(int flags);
 
-    // The grade and the class filter box in the own toolbar; null without
-    // them.
-    [[nodiscard]] CElementFilterCombo* GetJahrgangCombo() const { return m_Filter.pJahrgang; }
-    [[nodiscard]] CElementFilterCombo* GetKlassenCombo() const { return m_Filter.pKlasse; }
-    // A grade or a class was chosen in the filter boxes: the bound grade and
-    // class (FilterBinden) take it, and FilterGewechselt follows when they
-    // changed. Without a binding nothing.
-    virtual void OnGradeSelected();
-    virtual void OnClassSelected();
-
 protected:
     // The view whose commands come first; null: none. The view is a pane of
     // the frame and lives as long as it.
     void SetBefehlsPane(IBefehlsZiel* pane) { m_pBefehlsPane = pane; }
-    // Puts a grade and a class filter box into the own toolbar in place of
-    // the buttons `jahrgangId` and `klassenId`, at the widths given; a choice
-    // in them calls OnGradeSelected or OnClassSelected. False (and no boxes)
-    // when the toolbar has no place for them.
-    bool FilterEinsetzen(int jahrgangId, int jahrgangBreite, int klassenId, int klassenBreite);
-    // The filter boxes with their toolbar places.
-    [[nodiscard]] const CKursFilter& Filter() const { return m_Filter; }
-    // The grade and the class the boxes choose; they belong to the window's
-    // descriptor, which outlives the frame.
-    void FilterBinden(int& jahrgang, CKla*& klasse)
-    {
-        m_pJahrgangWahl = &jahrgang;
-        m_pKlassenWahl = &klasse;
-    }
-    // Both boxes filled afresh with the bound grade and class selected.
-    void FilterFuellen() const;
-    // The bound grade or class changed through the boxes; by default nothing.
-    virtual void FilterGewechselt() {}
     // Builds the client as the one pane `sicht`, which becomes the command
     // pane. Null when the client could not be built.
     template <class V>
@@ -100,9 +72,6 @@ protected:
 
 private:
     IBefehlsZiel* m_pBefehlsPane = nullptr;
-    CKursFilter m_Filter;
-    int* m_pJahrgangWahl = nullptr;   // bound by the frame
-    CKla** m_pKlassenWahl = nullptr;
 };
 
 // Registers frame class T under T::kRahmenKlasse.

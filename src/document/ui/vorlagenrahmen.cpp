@@ -1,4 +1,4 @@
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 
 #include <map>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "document/ui/dokumentloslassen.h"
 #include "document/ui/mdichild.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/programm.h"
 
 namespace {
