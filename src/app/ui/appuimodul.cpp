@@ -18,9 +18,6 @@
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/kbd_rahmen.h"
-#include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurmatrix_rahmen.h"
-#include "app/ui/klausurplan_rahmen.h"
 #include "app/ui/kursstud_rahmen.h"
 #include "app/ui/kursstudmatrix_rahmen.h"
 #include "app/ui/kursstudwahl_rahmen.h"
@@ -59,7 +56,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     ListenAuswahlAnmelden();
     OptPlaeneFensterAnmelden();
     DiagFensterAnmelden();
-    KlausurKonflikteAnmelden();
     MeldFensterAnmelden();
     SjKalenderRahmenAnmelden();
     SpezialRahmenAnmelden();
@@ -94,8 +90,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     KurswahlLoeschenAnmelden(befehle);
     KursStudWahlRahmenAnmelden(befehle);
     SkwRahmenAnmelden(befehle);
-    KlausurPlanungAnmelden(befehle);
-    KlausurMatrixAnmelden(befehle);
     LektImportAnmelden(befehle);
     ATMDLAnmelden(befehle);
     WerteInPeriodenFensterAnmelden(befehle);

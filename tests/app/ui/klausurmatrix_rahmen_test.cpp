@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurmatrix_rahmen.h"
+#include "exams/ui/klausurkonflikt_rahmen.h"
+#include "exams/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/ui/broadcast.h"

@@ -19,8 +19,8 @@
 #include <QSpinBox>
 
 #include "../../model/studentschule.h"
-#include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurplan_rahmen.h"
+#include "exams/ui/klausurkonflikt_rahmen.h"
+#include "exams/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/land.h"

@@ -1,17 +1,23 @@
 #pragma once
-// The interface module of app/ui loaded for the life of a test's main
-// window, as the program loads it after building the main window: the
-// windows' frame classes, openers and commands. Its end takes them back.
+// The interface modules with windows loaded for the life of a test's main
+// window, as the program loads them after building the main window (app/ui
+// and the folders whose windows left it): the windows' frame classes,
+// openers and commands. Its end takes them back.
 
 #include <memory>
 
 #include "app/ui/appuimodul.h"
 #include "base/modulliste.h"
+#include "exams/ui/examsuimodul.h"
 #include "base/programm.h"
 
 class CAppUiModulGeladen {
 public:
-    CAppUiModulGeladen() { m_Module.Laden(std::make_unique<CAppUiModul>()); }
+    CAppUiModulGeladen()
+    {
+        m_Module.Laden(std::make_unique<CAppUiModul>());
+        m_Module.Laden(std::make_unique<CExamsUiModul>());
+    }
 
 private:
     CModulListe m_Module{TheDienste()};

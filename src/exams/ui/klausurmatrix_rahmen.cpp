@@ -1,4 +1,4 @@
-#include "app/ui/klausurmatrix_rahmen.h"
+#include "exams/ui/klausurmatrix_rahmen.h"
 
 #include <algorithm>
 #include <string>
@@ -8,13 +8,13 @@
 #include <QSplitter>
 
 #include "document/befehlsweg.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/einzelfenster.h"
-#include "app/ui/klausurkonflikt_rahmen.h"
+#include "exams/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurmatrix_ansicht.h"
 #include "document/rahmensicht.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
-#include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/broadcast.h"
 #include "base/ui/qttext.h"
@@ -58,9 +58,9 @@ CChildFrameKlausurMatrix::~CChildFrameKlausurMatrix()
         m_pFenster->m_aPane[0] = panes[0];
         m_pFenster->m_aPane[1] = panes[1];
     }
-    if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
+    if (IHauptfenster* haupt = Hauptfenster()) {
         // Every window that depends on the matrix hears it, not only the first.
-        NachrichtAnAlleFenster(*app->m_pMainFrame, kNachrichtZu, 0, 0, true);
+        NachrichtAnAlleFenster(haupt->Fenster(), kNachrichtZu, 0, 0, true);
     }
     if (m_pFenster != nullptr) {
         m_pFenster->m_aKursStudenten.clear();

@@ -1,4 +1,4 @@
-#include "app/ui/klausurplan_rahmen.h"
+#include "exams/ui/klausurplan_rahmen.h"
 
 #include <array>
 
@@ -13,17 +13,16 @@
 #include <QVBoxLayout>
 
 #include "document/befehlsweg.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/einzelfenster.h"
-#include "app/ui/klausurkonflikt_rahmen.h"
+#include "exams/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurlistsicht_liste.h"
 #include "exams/ui/klausurplan_form.h"
 #include "courses/ui/kursfilter.h"
 #include "document/rahmensicht.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
-#include "base/happ.h"
 #include "base/texttabelle.h"
-#include "app/ui/mainframe.h"
 #include "base/ui/broadcast.h"
 #include "base/ui/qttext.h"
 #include "document/fenster_statisch.h"
@@ -67,9 +66,9 @@ CChildFrameKlausurPlanung::CChildFrameKlausurPlanung(CHDoc& doc, const CHorixDoc
 
 CChildFrameKlausurPlanung::~CChildFrameKlausurPlanung()
 {
-    if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
+    if (IHauptfenster* haupt = Hauptfenster()) {
         // Every dependent window hears it, not only the first that answers 0.
-        NachrichtAnAlleFenster(*app->m_pMainFrame, kNachrichtZu, 0, 0, true);
+        NachrichtAnAlleFenster(haupt->Fenster(), kNachrichtZu, 0, 0, true);
     }
     m_pSicht.reset();
 }
@@ -110,8 +109,8 @@ bool CChildFrameKlausurPlanung::OnCreateClient()
     });
     m_pForm->SetNeueKlausur([this] { BefehlAusfuehren(kNeu); });
     m_pListe->SetAuswahlGewechselt([] {
-        if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
-            BroadcastMsg(app->m_pMainFrame, CKlausurResultsWnd::kNachrichtNeu, 0, CKlausurResultsWnd::kAntwort);
+        if (IHauptfenster* haupt = Hauptfenster()) {
+            BroadcastMsg(&haupt->Fenster(), CKlausurResultsWnd::kNachrichtNeu, 0, CKlausurResultsWnd::kAntwort);
         }
     });
     std::vector<std::unique_ptr<QWidget>> panes;

@@ -1,4 +1,4 @@
-#include "app/ui/klausurkonflikt_rahmen.h"
+#include "exams/ui/klausurkonflikt_rahmen.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "document/toolbarressourcen.h"
 #include "exams/ui/klausurkonflikt_ansicht.h"
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
@@ -139,9 +139,9 @@ CKlausurResultsWnd* OpenKlausurKonflikte(int modus)
 {
     CKlausurListe& liste = TheKlausurListe();
     liste.SetKonfliktModus(modus);
-    const CHApp* app = CHApp::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr) return nullptr;
-    if (BroadcastMsg(app->m_pMainFrame, CKlausurResultsWnd::kNachrichtOeffnen, 0, CKlausurResultsWnd::kAntwort) ==
+    IHauptfenster* haupt = Hauptfenster();
+    if (haupt == nullptr) return nullptr;
+    if (BroadcastMsg(&haupt->Fenster(), CKlausurResultsWnd::kNachrichtOeffnen, 0, CKlausurResultsWnd::kAntwort) ==
         CKlausurResultsWnd::kAntwort) {
         return nullptr;
     }
