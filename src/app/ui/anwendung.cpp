@@ -28,7 +28,7 @@
 #include "interfaces/estat/estatdaten.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/fenstergruppendlg.h"
-#include "app/ui/teilopt_rahmen.h"
+#include "courses/ui/teilopt_rahmen.h"
 #include "courses/lektjahr_fenster.h"
 #include "planning/ui/totaldiagdlg.h"
 #include "document/ui/mdichild.h"

@@ -3,7 +3,6 @@
 #include "document/befehlsweg.h"
 #include "app/ui/aliasrahmen.h"
 #include "app/ui/atmdlrahmen.h"
-#include "app/ui/bandmatrix_rahmen.h"
 #include "app/ui/cccrahmen.h"
 #include "app/ui/childframe.h"
 #include "app/ui/diagnoserahmen.h"
@@ -17,13 +16,7 @@
 #include "app/ui/fparahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/kalenderrahmen.h"
-#include "app/ui/kbd_rahmen.h"
-#include "app/ui/kursstud_rahmen.h"
-#include "app/ui/kursstudmatrix_rahmen.h"
-#include "app/ui/kursstudwahl_rahmen.h"
-#include "app/ui/kurswahl_loeschen_dlg.h"
 #include "app/ui/lekt_import_befehl.h"
-#include "app/ui/lektjahr_rahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/meldrahmen.h"
@@ -32,12 +25,10 @@
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/schuldatenrahmen.h"
 #include "app/ui/sjkalenderrahmen.h"
-#include "app/ui/skw_rahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/stammdatrahmen.h"
 #include "app/ui/stpeinstrahmen.h"
 #include "app/ui/stprahmen.h"
-#include "app/ui/teilopt_rahmen.h"
 #include "app/ui/ufolgrahmen.h"
 #include "app/ui/umatrixrahmen.h"
 #include "app/ui/unteingaberahmen.h"
@@ -66,18 +57,13 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     DiverseSeitenAnmelden();
     StpEinstFensterAnmelden();
     ZeitwunschMinutFensterAnmelden();
-    TeilOptRahmenAnmelden();
     PerFinRahmenAnmelden();
     // The windows' openers and commands, in the order the main frame's walk
     // had them (a later one of the same command wins).
     CBefehlsWeg& befehle = ModulBefehle();
     PlanungsFensterAnmelden(befehle);
     CccFensterAnmelden(befehle);
-    KbdRahmenAnmelden(befehle);
-    KursKopplungRahmenAnmelden(befehle);
-    KursStudMatrixRahmenAnmelden(befehle);
     FpaRahmenAnmelden(befehle);
-    LektJahrWFensterAnmelden(befehle);
     PerFinBefehleAnmelden(befehle);
     StammdatFensterAnmelden(befehle);
     AliasFensterAnmelden(befehle);
@@ -86,10 +72,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     FerienFensterAnmelden(befehle);
     UFolgFensterAnmelden(befehle);
     UMatrixFensterAnmelden(befehle);
-    KursStudRahmenAnmelden(befehle);
-    KurswahlLoeschenAnmelden(befehle);
-    KursStudWahlRahmenAnmelden(befehle);
-    SkwRahmenAnmelden(befehle);
     LektImportAnmelden(befehle);
     ATMDLAnmelden(befehle);
     WerteInPeriodenFensterAnmelden(befehle);

@@ -2,6 +2,7 @@
 
 #include "app/ui/appuimodul.h"
 #include "calendar/ui/calendaruimodul.h"
+#include "courses/ui/coursesuimodul.h"
 #include "document/documentmodul.h"
 #include "exams/ui/examsuimodul.h"
 #include "grid/ui/griduimodul.h"
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<IModul>> ShellModule()
     module.push_back(std::make_unique<COtherUiModul>());
     module.push_back(std::make_unique<COtherModul>());
     module.push_back(std::make_unique<CAppUiModul>());
+    module.push_back(std::make_unique<CCoursesUiModul>());
     module.push_back(std::make_unique<CExamsUiModul>());
     module.push_back(std::make_unique<CGridUiModul>());
     module.push_back(std::make_unique<CTimetableUiModul>());

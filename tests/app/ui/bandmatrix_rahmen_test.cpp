@@ -18,7 +18,7 @@
 #include <QMenu>
 #include <QSplitter>
 
-#include "app/ui/bandmatrix_rahmen.h"
+#include "courses/ui/bandmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "courses/bandmatrix_fenster.h"
 #include "courses/kursbestand.h"

@@ -11,7 +11,7 @@
 #include <QSplitter>
 #include <QToolButton>
 
-#include "app/ui/kbd_rahmen.h"
+#include "courses/ui/kbd_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "base/anzeigefarben.h"
 #include "courses/kbd_raster.h"

@@ -22,7 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/ui/kursstud_rahmen.h"
+#include "courses/ui/kursstud_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/ziehinfo.h"

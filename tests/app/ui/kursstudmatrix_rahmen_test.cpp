@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ui/kursstudmatrix_rahmen.h"
+#include "courses/ui/kursstudmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/ui/broadcast.h"

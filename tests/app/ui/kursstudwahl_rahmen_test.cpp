@@ -17,7 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/ui/kursstudwahl_rahmen.h"
+#include "courses/ui/kursstudwahl_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/ui/kurswahl_loeschen_dlg.h"
+#include "courses/ui/kurswahl_loeschen_dlg.h"
 #include "app/ui/mainframe.h"
 #include "grid/ui/elementcombos.h"
 #include "model/kla.h"

@@ -14,7 +14,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#include "app/ui/kursstud_rahmen.h"
+#include "courses/ui/kursstud_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstud_kern.h"

@@ -11,7 +11,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 
-#include "app/ui/lektjahr_rahmen.h"
+#include "courses/ui/lektjahr_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"

@@ -18,9 +18,9 @@
 #include <QMimeData>
 #include <QSplitter>
 
-#include "app/ui/kursstudwahl_rahmen.h"
+#include "courses/ui/kursstudwahl_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/skw_rahmen.h"
+#include "courses/ui/skw_rahmen.h"
 #include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"
 #include "courses/skw_fenster.h"

@@ -8,6 +8,7 @@
 
 #include "app/ui/appuimodul.h"
 #include "base/modulliste.h"
+#include "courses/ui/coursesuimodul.h"
 #include "exams/ui/examsuimodul.h"
 #include "base/programm.h"
 
@@ -16,6 +17,7 @@ public:
     CAppUiModulGeladen()
     {
         m_Module.Laden(std::make_unique<CAppUiModul>());
+        m_Module.Laden(std::make_unique<CCoursesUiModul>());
         m_Module.Laden(std::make_unique<CExamsUiModul>());
     }
 

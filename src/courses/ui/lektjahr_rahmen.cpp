@@ -1,5 +1,5 @@
 #include "document/ui/einzelfenster.h"
-#include "app/ui/lektjahr_rahmen.h"
+#include "courses/ui/lektjahr_rahmen.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,11 +15,10 @@
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/fensterrahmen.h"
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "document/vorlagen.h"
-#include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "courses/kursdaten_refresh.h"
@@ -51,13 +50,13 @@ void LjwOeffnen(CStatischesFenster& fenster)
 {
     if (COptimierung::GetPlanung() == 0) TheOptimierung().Vorbereiten();
     KursDatenSicherstellen();
-    const CHApp* app = CHApp::Get();
+    QMdiArea* haupt = HauptfensterBereich();
     CHDoc* doc = CHDoc::GetAktuell();
     CHorixDocManager* manager = CHorixDocManager::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return;
+    if (haupt == nullptr || doc == nullptr || manager == nullptr) return;
     const CHorixDocTemplate* vorlage = manager->GetFensterVorlage(EVorlage::LektJahrW);
     if (vorlage == nullptr) return;
-    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
+    QMdiArea& bereich = *haupt;
     const bool neu = FindFensterRahmen(fenster, bereich) == nullptr;
     auto* rahmen = qobject_cast<CLektJahrWChildFrm*>(FensterRahmenOeffnen(fenster, *vorlage, *doc, bereich));
     if (rahmen == nullptr) return;

@@ -1,4 +1,4 @@
-#include "app/ui/kursstudmatrix_rahmen.h"
+#include "courses/ui/kursstudmatrix_rahmen.h"
 
 #include <memory>
 #include <vector>
@@ -10,7 +10,6 @@
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
-#include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"

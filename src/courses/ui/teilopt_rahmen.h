@@ -11,12 +11,21 @@
 #include <functional>
 #include <optional>
 
+#include "document/teilopt_fenster.h"
 #include "document/ui/mdichild.h"
 #include "courses/teilopt_anzeige.h"
 #include "courses/ui/teilopt_panes.h"
 
 class CFensterTeilOpt;
 class QCloseEvent;
+
+// The partial optimisation reports into the planning's message list.
+class CTeilOptPlanungsMeldungen final : public ITeilOptMeldungen {
+public:
+    void Clear(int ueberschrift) override;
+    void Add(std::string_view text, int flags) override;
+    int Show(int modus) override;
+};
 
 class CChildFrameTeilOpt : public CHorixMDIChildWnd, public ITeilOptAnzeige {
     Q_OBJECT

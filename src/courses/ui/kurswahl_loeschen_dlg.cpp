@@ -1,4 +1,4 @@
-#include "app/ui/kurswahl_loeschen_dlg.h"
+#include "courses/ui/kurswahl_loeschen_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 
 #include "document/befehlsweg.h"
-#include "app/ui/mainframe.h"
-#include "base/happ.h"
+#include "document/ui/hauptfenster.h"
 #include "courses/ui/kursfilter.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -82,8 +81,8 @@ void KurswahlLoeschenAnmelden(CBefehlsWeg& weg)
     using namespace kurswahlloeschen;
     // The dialogs belong to the main window that runs the command.
     const auto hauptfenster = []() -> QWidget* {
-        const CHApp* app = CHApp::Get();
-        return app != nullptr ? app->m_pMainFrame : nullptr;
+        IHauptfenster* haupt = Hauptfenster();
+        return haupt != nullptr ? &haupt->Fenster() : nullptr;
     };
     weg.Registrieren(kBefehlLoeschen, [hauptfenster](int) {
         QWidget* rahmen = hauptfenster();

@@ -1,4 +1,4 @@
-#include "app/ui/skw_rahmen.h"
+#include "courses/ui/skw_rahmen.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -7,7 +7,6 @@
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
-#include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"

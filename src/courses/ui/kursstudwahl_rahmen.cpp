@@ -1,4 +1,4 @@
-#include "app/ui/kursstudwahl_rahmen.h"
+#include "courses/ui/kursstudwahl_rahmen.h"
 
 #include <algorithm>
 
@@ -10,7 +10,6 @@
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
 #include "courses/ui/kursfilter.h"
-#include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"

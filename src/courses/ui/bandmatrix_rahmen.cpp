@@ -1,4 +1,4 @@
-#include "app/ui/bandmatrix_rahmen.h"
+#include "courses/ui/bandmatrix_rahmen.h"
 
 #include <memory>
 #include <vector>
@@ -11,7 +11,6 @@
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
-#include "app/ui/mainframe.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"

@@ -1,4 +1,4 @@
-#include "app/ui/kbd_rahmen.h"
+#include "courses/ui/kbd_rahmen.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/ui/kursstud_rahmen.h"
+#include "courses/ui/kursstud_rahmen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +16,6 @@
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
 #include "courses/ui/kursfilter.h"
-#include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
@@ -51,8 +50,6 @@ namespace {
 constexpr int kKursStudBefehl = 30092;
 constexpr int kKursStudTitelNr = 16265;
 constexpr int kKsProgrammProfil = 1;
-constexpr int kKsRechtKursplanung = 248;
-constexpr int kKsRechtZeilen = 130;
 constexpr int kKsZuordnen = 34054;
 constexpr int kKsAufheben = 34055;
 

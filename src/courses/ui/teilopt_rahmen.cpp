@@ -1,4 +1,4 @@
-#include "app/ui/teilopt_rahmen.h"
+#include "courses/ui/teilopt_rahmen.h"
 
 #include <chrono>
 #include <memory>
@@ -14,7 +14,6 @@
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
-#include "app/ui/teilopt_befehl.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
@@ -43,6 +42,10 @@ constexpr int kTeilOptAktionVerworfen = 3;
 std::string TeilOptTitel() { return LinguaText(kTeilOptTitelText, kTeilOptTitelZeile); }
 
 }  // namespace
+
+void CTeilOptPlanungsMeldungen::Clear(int ueberschrift) { TheMeldungen().Clear(ueberschrift); }
+void CTeilOptPlanungsMeldungen::Add(std::string_view text, int flags) { TheMeldungen().Add(text, flags); }
+int CTeilOptPlanungsMeldungen::Show(int modus) { return TheMeldungen().Show(modus); }
 
 CChildFrameTeilOpt::CChildFrameTeilOpt(CHDoc& doc, const CHorixDocTemplate& vorlage)
     : CHorixMDIChildWnd(doc, vorlage), m_pMeldungen(std::make_unique<CTeilOptPlanungsMeldungen>())
