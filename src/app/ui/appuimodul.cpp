@@ -4,7 +4,6 @@
 #include "app/ui/aliasrahmen.h"
 #include "app/ui/atmdlrahmen.h"
 #include "app/ui/cccrahmen.h"
-#include "app/ui/childframe.h"
 #include "app/ui/diagnoserahmen.h"
 #include "app/ui/diagrahmen.h"
 #include "app/ui/diverseeinst.h"
@@ -50,7 +49,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     MeldFensterAnmelden();
     SjKalenderRahmenAnmelden();
     SpezialRahmenAnmelden();
-    ChildFrameAnmelden();
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
     EinstRahmenAnmelden();

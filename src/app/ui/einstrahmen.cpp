@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QSplitter>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "document/vorlagen.h"

@@ -15,7 +15,7 @@
 
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"

@@ -4,6 +4,7 @@
 #include "calendar/ui/calendaruimodul.h"
 #include "courses/ui/coursesuimodul.h"
 #include "document/documentmodul.h"
+#include "document/ui/documentuimodul.h"
 #include "exams/ui/examsuimodul.h"
 #include "grid/ui/griduimodul.h"
 #include "interfaces/estat/ui/estatuimodul.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<IModul>> ShellModule()
     std::vector<std::unique_ptr<IModul>> module;
     // Two core folders whose services only a main window needs.
     module.push_back(std::make_unique<CDocumentModul>());
+    module.push_back(std::make_unique<CDocumentUiModul>());
     module.push_back(std::make_unique<COtherUiModul>());
     module.push_back(std::make_unique<COtherModul>());
     module.push_back(std::make_unique<CAppUiModul>());

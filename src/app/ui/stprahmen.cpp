@@ -11,7 +11,7 @@
 
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "document/ui/fensterrahmen.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/befehlsweg.h"
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"

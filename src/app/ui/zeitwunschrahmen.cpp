@@ -11,7 +11,7 @@
 #include <QSplitter>
 
 #include "document/toolbarressourcen.h"
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/fixfeld.h"
 #include "base/happ.h"

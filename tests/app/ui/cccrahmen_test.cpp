@@ -10,7 +10,7 @@
 
 #include "app/befehlsfreigabe_lage.h"
 #include "app/ui/cccrahmen.h"
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "document/ui/toolbarex.h"

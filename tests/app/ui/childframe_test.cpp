@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"

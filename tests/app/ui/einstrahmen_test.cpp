@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QSplitter>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/vorlagenrahmen.h"

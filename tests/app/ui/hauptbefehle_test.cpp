@@ -26,7 +26,7 @@
 #include <QToolButton>
 
 #include "document/befehle.h"
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"

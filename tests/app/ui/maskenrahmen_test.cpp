@@ -16,7 +16,7 @@
 #include <QMdiSubWindow>
 #include <QSplitter>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "base/land.h"
 #include "base/periodenzahl.h"
 #include "base/rahmeninhalt.h"

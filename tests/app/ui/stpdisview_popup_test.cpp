@@ -14,7 +14,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "stpfensterumfeld.h"
 #include "base/progmodus.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stpeinstrahmen.h"

@@ -12,7 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
 #include "document/ui/vorlagenrahmen.h"

@@ -24,7 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
 #include "document/ui/vorlagenrahmen.h"

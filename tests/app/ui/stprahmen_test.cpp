@@ -25,7 +25,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stprahmen.h"
 #include "document/ui/vorlagenrahmen.h"

@@ -9,6 +9,7 @@
 #include "app/ui/appuimodul.h"
 #include "base/modulliste.h"
 #include "courses/ui/coursesuimodul.h"
+#include "document/ui/documentuimodul.h"
 #include "exams/ui/examsuimodul.h"
 #include "base/programm.h"
 
@@ -16,6 +17,7 @@ class CAppUiModulGeladen {
 public:
     CAppUiModulGeladen()
     {
+        m_Module.Laden(std::make_unique<CDocumentUiModul>());
         m_Module.Laden(std::make_unique<CAppUiModul>());
         m_Module.Laden(std::make_unique<CCoursesUiModul>());
         m_Module.Laden(std::make_unique<CExamsUiModul>());

@@ -1,7 +1,7 @@
 // The data windows' child frame: its frame word, its client, the element
 // navigation, the clipboard, undo, print and close commands.
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
