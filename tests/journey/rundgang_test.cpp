@@ -38,7 +38,7 @@
 
 #include "app/ui/mainframe.h"
 #include "document/ui/mdichild.h"
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 #include "document/ui/toolbarex.h"
 #include "document/vorlagen.h"
 #include "calendar/kalender.h"

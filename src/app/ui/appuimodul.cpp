@@ -1,13 +1,11 @@
 #include "app/ui/appuimodul.h"
 
 #include "document/befehlsweg.h"
-#include "app/ui/aliasrahmen.h"
 #include "app/ui/atmdlrahmen.h"
 #include "app/ui/cccrahmen.h"
 #include "app/ui/diagnoserahmen.h"
 #include "app/ui/diagrahmen.h"
 #include "app/ui/diverseeinst.h"
-#include "app/ui/einheitenrahmen.h"
 #include "app/ui/einstellungsleiste.h"
 #include "app/ui/einstrahmen.h"
 #include "app/ui/fensterferien.h"
@@ -25,15 +23,9 @@
 #include "app/ui/schuldatenrahmen.h"
 #include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/stammdatrahmen.h"
 #include "app/ui/stpeinstrahmen.h"
 #include "app/ui/stprahmen.h"
-#include "app/ui/ufolgrahmen.h"
-#include "app/ui/umatrixrahmen.h"
-#include "app/ui/unteingaberahmen.h"
-#include "app/ui/werteinperiodenrahmen.h"
 #include "app/ui/zeitrasterrahmen.h"
-#include "app/ui/zeitwunschminutrahmen.h"
 
 void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
@@ -54,7 +46,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     EinstRahmenAnmelden();
     DiverseSeitenAnmelden();
     StpEinstFensterAnmelden();
-    ZeitwunschMinutFensterAnmelden();
     PerFinRahmenAnmelden();
     // The windows' openers and commands, in the order the main frame's walk
     // had them (a later one of the same command wins).
@@ -63,16 +54,9 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     CccFensterAnmelden(befehle);
     FpaRahmenAnmelden(befehle);
     PerFinBefehleAnmelden(befehle);
-    StammdatFensterAnmelden(befehle);
-    AliasFensterAnmelden(befehle);
-    UnteingabeFensterAnmelden(befehle);
-    EinheitenFensterAnmelden(befehle);
     FerienFensterAnmelden(befehle);
-    UFolgFensterAnmelden(befehle);
-    UMatrixFensterAnmelden(befehle);
     LektImportAnmelden(befehle);
     ATMDLAnmelden(befehle);
-    WerteInPeriodenFensterAnmelden(befehle);
     KalenderFensterAnmelden(befehle);
 }
 

@@ -7,6 +7,7 @@
 #include "document/ui/documentuimodul.h"
 #include "exams/ui/examsuimodul.h"
 #include "grid/ui/griduimodul.h"
+#include "input/ui/inputuimodul.h"
 #include "interfaces/estat/ui/estatuimodul.h"
 #include "interfaces/germany/ui/germanyuimodul.h"
 #include "interfaces/other/othermodul.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<IModul>> ShellModule()
     module.push_back(std::make_unique<CAppUiModul>());
     module.push_back(std::make_unique<CCoursesUiModul>());
     module.push_back(std::make_unique<CExamsUiModul>());
+    module.push_back(std::make_unique<CInputUiModul>());
     module.push_back(std::make_unique<CGridUiModul>());
     module.push_back(std::make_unique<CTimetableUiModul>());
     module.push_back(std::make_unique<CSettingsUiModul>());

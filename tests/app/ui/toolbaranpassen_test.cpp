@@ -1,6 +1,6 @@
 // The customisation of toolbars, driven through its dialog offscreen, and
 // the combo boxes of the main frame's toolbars.
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 #include "app/ui/toolbardlg.h"
 
 #include <gtest/gtest.h>

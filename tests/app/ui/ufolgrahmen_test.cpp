@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/ufolgrahmen.h"
+#include "input/ui/ufolgrahmen.h"
 #include "document/fenster_ufolg.h"
 #include "document/hdoc.h"
 #include "grid/ui/griddruckdlg.h"

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/unteingaberahmen.h"
+#include "input/ui/unteingaberahmen.h"
 #include "base/datum.h"
 #include "calendar/kalendertag.h"
 #include "document/fenster_unteingabe.h"

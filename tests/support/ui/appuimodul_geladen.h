@@ -11,6 +11,7 @@
 #include "courses/ui/coursesuimodul.h"
 #include "document/ui/documentuimodul.h"
 #include "exams/ui/examsuimodul.h"
+#include "input/ui/inputuimodul.h"
 #include "base/programm.h"
 
 class CAppUiModulGeladen {
@@ -21,6 +22,7 @@ public:
         m_Module.Laden(std::make_unique<CAppUiModul>());
         m_Module.Laden(std::make_unique<CCoursesUiModul>());
         m_Module.Laden(std::make_unique<CExamsUiModul>());
+        m_Module.Laden(std::make_unique<CInputUiModul>());
     }
 
 private:

@@ -14,7 +14,7 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/umatrixrahmen.h"
+#include "input/ui/umatrixrahmen.h"
 #include "base/winstil.h"
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"

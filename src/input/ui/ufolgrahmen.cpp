@@ -1,4 +1,4 @@
-#include "app/ui/ufolgrahmen.h"
+#include "input/ui/ufolgrahmen.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/ui/werteinperiodenrahmen.h"
+#include "input/ui/werteinperiodenrahmen.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/ui/einheitenrahmen.h"
+#include "input/ui/einheitenrahmen.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 
 #include <algorithm>
 #include <array>

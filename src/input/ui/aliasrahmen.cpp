@@ -1,4 +1,4 @@
-#include "app/ui/aliasrahmen.h"
+#include "input/ui/aliasrahmen.h"
 
 #include <memory>
 #include <utility>

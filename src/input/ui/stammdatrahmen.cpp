@@ -1,4 +1,4 @@
-#include "app/ui/stammdatrahmen.h"
+#include "input/ui/stammdatrahmen.h"
 
 #include <memory>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/inidatei.h"

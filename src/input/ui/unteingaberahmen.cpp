@@ -1,4 +1,4 @@
-#include "app/ui/unteingaberahmen.h"
+#include "input/ui/unteingaberahmen.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/ui/umatrixrahmen.h"
+#include "input/ui/umatrixrahmen.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/ui/zeitwunschminutrahmen.h"
+#include "input/ui/zeitwunschminutrahmen.h"
 
 #include <memory>
 #include <utility>

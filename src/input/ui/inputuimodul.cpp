@@ -1,0 +1,24 @@
+#include "input/ui/inputuimodul.h"
+
+#include "document/befehlsweg.h"
+#include "input/ui/aliasrahmen.h"
+#include "input/ui/einheitenrahmen.h"
+#include "input/ui/stammdatrahmen.h"
+#include "input/ui/ufolgrahmen.h"
+#include "input/ui/umatrixrahmen.h"
+#include "input/ui/unteingaberahmen.h"
+#include "input/ui/werteinperiodenrahmen.h"
+#include "input/ui/zeitwunschminutrahmen.h"
+
+void CInputUiModul::Anmelden(CDienstRegister& /*dienste*/)
+{
+    ZeitwunschMinutFensterAnmelden();
+    CBefehlsWeg& befehle = ModulBefehle();
+    StammdatFensterAnmelden(befehle);
+    AliasFensterAnmelden(befehle);
+    UnteingabeFensterAnmelden(befehle);
+    EinheitenFensterAnmelden(befehle);
+    UFolgFensterAnmelden(befehle);
+    UMatrixFensterAnmelden(befehle);
+    WerteInPeriodenFensterAnmelden(befehle);
+}
