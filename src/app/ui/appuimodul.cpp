@@ -3,8 +3,6 @@
 #include "document/befehlsweg.h"
 #include "app/ui/atmdlrahmen.h"
 #include "app/ui/cccrahmen.h"
-#include "app/ui/diagnoserahmen.h"
-#include "app/ui/diagrahmen.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/einstellungsleiste.h"
 #include "app/ui/einstrahmen.h"
@@ -16,7 +14,6 @@
 #include "app/ui/lekt_import_befehl.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/maskenrahmen.h"
-#include "app/ui/meldrahmen.h"
 #include "app/ui/optplaenerahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/planungsrahmen.h"
@@ -34,11 +31,8 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     GewichtungFensterAnmelden();
     ZeitrasterFensterAnmelden();
     SchuldatenFensterAnmelden();
-    DiagnoseFensterAnmelden();
     ListenAuswahlAnmelden();
     OptPlaeneFensterAnmelden();
-    DiagFensterAnmelden();
-    MeldFensterAnmelden();
     SjKalenderRahmenAnmelden();
     SpezialRahmenAnmelden();
     MaskenRahmenAnmelden();

@@ -13,7 +13,7 @@
 #include "app/supportarchiv.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/elementfenster.h"
-#include "app/ui/diagnoserahmen.h"
+#include "planning/ui/diagnoserahmen.h"
 #include "app/ui/gewichtungrahmen.h"
 #include "app/ui/zeitrasterrahmen.h"
 #include "app/ui/neuesschuljahrdlg.h"

@@ -1,13 +1,12 @@
-#include "app/ui/diagrahmen.h"
+#include "planning/ui/diagrahmen.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/rechteckrahmen.h"
 #include "document/vorlagen.h"
-#include "base/happ.h"
 #include "base/ui/broadcast.h"
 #include "planning/ui/diagview.h"
 
@@ -17,10 +16,10 @@ constexpr std::string_view kDiagRahmenKlasse = "CDiagWnd";
 
 QWidget* DiagFensterMachen(const DiagAnsichtFabrik& ansicht, std::unique_ptr<CDiagItemList>& liste, int key)
 {
-    const CHApp* app = CHApp::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr) return nullptr;
+    QMdiArea* bereich = HauptfensterBereich();
+    if (bereich == nullptr) return nullptr;
     // Windows of the same key go first; they store their settings at once.
-    for (QMdiSubWindow* fenster : app->m_pMainFrame->MdiArea()->subWindowList()) {
+    for (QMdiSubWindow* fenster : bereich->subWindowList()) {
         if (qobject_cast<CDiagWnd*>(fenster) != nullptr) NachrichtSenden(*fenster, kDiagFensterZu, 0, key);
     }
     QCoreApplication::sendPostedEvents();

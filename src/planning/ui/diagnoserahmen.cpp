@@ -1,4 +1,4 @@
-#include "app/ui/diagnoserahmen.h"
+#include "planning/ui/diagnoserahmen.h"
 
 #include <QMdiArea>
 

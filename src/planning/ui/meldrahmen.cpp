@@ -1,14 +1,13 @@
-#include "app/ui/meldrahmen.h"
+#include "planning/ui/meldrahmen.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/rechteckrahmen.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "document/vorlagen.h"
-#include "base/happ.h"
 #include "base/ui/broadcast.h"
 #include "planning/meldungen.h"
 #include "planning/ui/meldungendlg.h"
@@ -71,9 +70,9 @@ bool CMeldChildWnd::event(QEvent* ereignis)
 
 CMeldChildWnd* OpenMeldWindow()
 {
-    const CHApp* app = CHApp::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr) return nullptr;
-    for (QMdiSubWindow* fenster : app->m_pMainFrame->MdiArea()->subWindowList()) {
+    QMdiArea* bereich = HauptfensterBereich();
+    if (bereich == nullptr) return nullptr;
+    for (QMdiSubWindow* fenster : bereich->subWindowList()) {
         if (qobject_cast<CMeldChildWnd*>(fenster) != nullptr) NachrichtSenden(*fenster, kMeldFensterZu, 0, 0);
     }
     std::unique_ptr<CHorixDocTemplate> vorlage;
