@@ -9,12 +9,10 @@
 #include "app/ui/fensterferien.h"
 #include "app/ui/fenstergruppendlg.h"
 #include "app/ui/fparahmen.h"
-#include "app/ui/gewichtungrahmen.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/lekt_import_befehl.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/maskenrahmen.h"
-#include "app/ui/optplaenerahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/schuldatenrahmen.h"
@@ -28,11 +26,9 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     EinstellungsLeisteAnmelden();
     FensterGruppenFensterAnmelden();
-    GewichtungFensterAnmelden();
     ZeitrasterFensterAnmelden();
     SchuldatenFensterAnmelden();
     ListenAuswahlAnmelden();
-    OptPlaeneFensterAnmelden();
     SjKalenderRahmenAnmelden();
     SpezialRahmenAnmelden();
     MaskenRahmenAnmelden();

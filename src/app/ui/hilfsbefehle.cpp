@@ -14,7 +14,7 @@
 #include "app/ui/diverseeinst.h"
 #include "app/ui/elementfenster.h"
 #include "planning/ui/diagnoserahmen.h"
-#include "app/ui/gewichtungrahmen.h"
+#include "optimiser/ui/gewichtungrahmen.h"
 #include "app/ui/zeitrasterrahmen.h"
 #include "app/ui/neuesschuljahrdlg.h"
 #include "app/ui/schuldatenrahmen.h"

@@ -99,7 +99,7 @@
 #include "app/benutzerleisten.h"
 #include "document/ui/toolbarex.h"
 #include "app/optimierungsbefehl.h"
-#include "app/ui/optplaenerahmen.h"
+#include "optimiser/ui/optplaenerahmen.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/optsteuerdlg.h"

@@ -12,6 +12,7 @@
 #include "interfaces/germany/ui/germanyuimodul.h"
 #include "interfaces/other/othermodul.h"
 #include "interfaces/other/ui/otheruimodul.h"
+#include "optimiser/ui/optimiseruimodul.h"
 #include "planning/ui/planninguimodul.h"
 #include "publishing/ui/publishinguimodul.h"
 #include "settings/ui/settingsuimodul.h"
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<IModul>> ShellModule()
     module.push_back(std::make_unique<CCoursesUiModul>());
     module.push_back(std::make_unique<CExamsUiModul>());
     module.push_back(std::make_unique<CInputUiModul>());
+    module.push_back(std::make_unique<COptimiserUiModul>());
     module.push_back(std::make_unique<CGridUiModul>());
     module.push_back(std::make_unique<CTimetableUiModul>());
     module.push_back(std::make_unique<CSettingsUiModul>());

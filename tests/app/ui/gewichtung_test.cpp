@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/ui/gewichtungrahmen.h"
+#include "optimiser/ui/gewichtungrahmen.h"
 #include "app/ui/mainframe.h"
 #include "base/land.h"
 #include "base/progmodus.h"

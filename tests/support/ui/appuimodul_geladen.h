@@ -12,6 +12,7 @@
 #include "document/ui/documentuimodul.h"
 #include "exams/ui/examsuimodul.h"
 #include "input/ui/inputuimodul.h"
+#include "optimiser/ui/optimiseruimodul.h"
 #include "planning/ui/planninguimodul.h"
 #include "base/programm.h"
 
@@ -24,6 +25,7 @@ public:
         m_Module.Laden(std::make_unique<CCoursesUiModul>());
         m_Module.Laden(std::make_unique<CExamsUiModul>());
         m_Module.Laden(std::make_unique<CInputUiModul>());
+        m_Module.Laden(std::make_unique<COptimiserUiModul>());
         m_Module.Laden(std::make_unique<CPlanningUiModul>());
     }
 

@@ -1,4 +1,4 @@
-#include "app/ui/optplaenerahmen.h"
+#include "optimiser/ui/optplaenerahmen.h"
 
 #include <memory>
 
@@ -8,7 +8,6 @@
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
 #include "document/ui/fensterrahmen.h"
-#include "app/ui/mainframe.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "document/vorlagen.h"
 #include "base/happ.h"

@@ -1,0 +1,12 @@
+#pragma once
+// COptimiserUiModul: the optimiser's windows: the optimised plans with the
+// status of a run, and the weighting of the optimisation goals, with their
+// frame classes and openers.
+
+#include "base/modul.h"
+
+class COptimiserUiModul final : public IModul {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "optimiser/ui"; }
+    void Anmelden(CDienstRegister& dienste) override;
+};
