@@ -15,19 +15,15 @@
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/planungsrahmen.h"
-#include "app/ui/schuldatenrahmen.h"
 #include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/stpeinstrahmen.h"
 #include "app/ui/stprahmen.h"
-#include "app/ui/zeitrasterrahmen.h"
 
 void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     EinstellungsLeisteAnmelden();
     FensterGruppenFensterAnmelden();
-    ZeitrasterFensterAnmelden();
-    SchuldatenFensterAnmelden();
     ListenAuswahlAnmelden();
     SjKalenderRahmenAnmelden();
     SpezialRahmenAnmelden();

@@ -17,7 +17,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/neuesschuljahrdlg.h"
 #include "app/ui/periodencombo.h"
-#include "app/ui/schuldatenrahmen.h"
+#include "settings/ui/schuldatenrahmen.h"
 #include "exams/klausur.h"
 #include "model/bundesland.h"
 #include "model/daten.h"

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/zeitrasterrahmen.h"
+#include "settings/ui/zeitrasterrahmen.h"
 #include "model/zeitraster.h"
 #include "settings/ui/zrpropsheet.h"
 #include "settings/ui/zrseiten.h"

@@ -14,6 +14,7 @@
 #include "input/ui/inputuimodul.h"
 #include "optimiser/ui/optimiseruimodul.h"
 #include "planning/ui/planninguimodul.h"
+#include "settings/ui/settingsuimodul.h"
 #include "base/programm.h"
 
 class CAppUiModulGeladen {
@@ -27,6 +28,7 @@ public:
         m_Module.Laden(std::make_unique<CInputUiModul>());
         m_Module.Laden(std::make_unique<COptimiserUiModul>());
         m_Module.Laden(std::make_unique<CPlanningUiModul>());
+        m_Module.Laden(std::make_unique<CSettingsUiModul>());
     }
 
 private:

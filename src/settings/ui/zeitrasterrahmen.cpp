@@ -1,9 +1,9 @@
-#include "app/ui/zeitrasterrahmen.h"
+#include "settings/ui/zeitrasterrahmen.h"
 
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
 #include "document/ui/fensterrahmen.h"
-#include "app/ui/sheetfenster.h"
+#include "settings/ui/sheetfenster.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
