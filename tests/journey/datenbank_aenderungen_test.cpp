@@ -21,7 +21,7 @@
 #include <QTest>
 
 #include "document/befehle.h"
-#include "app/ui/fensterferien.h"
+#include "calendar/ui/fensterferien.h"
 #include "exams/ui/klausurplan_form.h"
 #include "exams/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"

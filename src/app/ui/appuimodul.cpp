@@ -6,16 +6,13 @@
 #include "app/ui/diverseeinst.h"
 #include "app/ui/einstellungsleiste.h"
 #include "app/ui/einstrahmen.h"
-#include "app/ui/fensterferien.h"
 #include "app/ui/fenstergruppendlg.h"
-#include "app/ui/fparahmen.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/lekt_import_befehl.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/planungsrahmen.h"
-#include "app/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "app/ui/stpeinstrahmen.h"
 #include "app/ui/stprahmen.h"
@@ -25,7 +22,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     EinstellungsLeisteAnmelden();
     FensterGruppenFensterAnmelden();
     ListenAuswahlAnmelden();
-    SjKalenderRahmenAnmelden();
     SpezialRahmenAnmelden();
     MaskenRahmenAnmelden();
     StpRahmenAnmelden();
@@ -38,9 +34,7 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     CBefehlsWeg& befehle = ModulBefehle();
     PlanungsFensterAnmelden(befehle);
     CccFensterAnmelden(befehle);
-    FpaRahmenAnmelden(befehle);
     PerFinBefehleAnmelden(befehle);
-    FerienFensterAnmelden(befehle);
     LektImportAnmelden(befehle);
     ATMDLAnmelden(befehle);
     KalenderFensterAnmelden(befehle);

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] virtual SBefehlsLage BefehlsLage() const = 0;
     // Runs a command as its menu item does; true when it was taken.
     virtual bool OnBefehl(int befehl) = 0;
+    // Enables the toolbar buttons afresh after a window changed what they
+    // depend on.
+    virtual void UpdateToolbars() = 0;
 };
 
 // The registered main window, or null.

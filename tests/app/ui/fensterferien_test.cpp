@@ -10,7 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "app/ui/fensterferien.h"
+#include "calendar/ui/fensterferien.h"
 #include "app/ui/mainframe.h"
 #include "base/winstil.h"
 #include "calendar/ui/ferienansicht.h"

@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 #include "app/befehlsfreigabe_lage.h"
-#include "app/ui/fparahmen.h"
+#include "calendar/ui/fparahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "calendar/fensterfpa.h"

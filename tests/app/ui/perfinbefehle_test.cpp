@@ -13,7 +13,7 @@
 
 #include "app/ui/mainframe.h"
 #include "app/ui/perfinbefehle.h"
-#include "app/ui/sjkalenderrahmen.h"
+#include "substitution/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "calendar/fenster_sjkalender.h"

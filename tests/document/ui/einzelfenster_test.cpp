@@ -27,6 +27,7 @@ public:
     [[nodiscard]] QWidget& Fenster() override { return m_Bereich; }
     [[nodiscard]] SBefehlsLage BefehlsLage() const override { return lage; }
     bool OnBefehl(int /*befehl*/) override { return false; }
+    void UpdateToolbars() override {}
 
     SBefehlsLage lage;
 

@@ -8,6 +8,7 @@
 
 #include "app/ui/appuimodul.h"
 #include "base/modulliste.h"
+#include "calendar/ui/calendaruimodul.h"
 #include "courses/ui/coursesuimodul.h"
 #include "document/ui/documentuimodul.h"
 #include "exams/ui/examsuimodul.h"
@@ -15,6 +16,7 @@
 #include "optimiser/ui/optimiseruimodul.h"
 #include "planning/ui/planninguimodul.h"
 #include "settings/ui/settingsuimodul.h"
+#include "substitution/ui/substitutionuimodul.h"
 #include "base/programm.h"
 
 class CAppUiModulGeladen {
@@ -29,6 +31,8 @@ public:
         m_Module.Laden(std::make_unique<COptimiserUiModul>());
         m_Module.Laden(std::make_unique<CPlanningUiModul>());
         m_Module.Laden(std::make_unique<CSettingsUiModul>());
+        m_Module.Laden(std::make_unique<CCalendarUiModul>());
+        m_Module.Laden(std::make_unique<CSubstitutionUiModul>());
     }
 
 private:

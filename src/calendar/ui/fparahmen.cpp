@@ -1,4 +1,4 @@
-#include "app/ui/fparahmen.h"
+#include "calendar/ui/fparahmen.h"
 
 #include <memory>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
@@ -152,7 +152,7 @@ void CFpaChildFrm::OnPeriodenBilden()
     LinksFuellen();
     RechtsFuellen();
     // The main toolbar shows the periods now.
-    if (auto* haupt = qobject_cast<CMainFrame*>(window())) haupt->UpdateToolbars();
+    if (IHauptfenster* haupt = Hauptfenster()) haupt->UpdateToolbars();
 }
 
 void CFpaChildFrm::LinksFuellen()

@@ -1,4 +1,4 @@
-#include "app/ui/fensterferien.h"
+#include "calendar/ui/fensterferien.h"
 
 #include <memory>
 #include <vector>
@@ -7,9 +7,8 @@
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
 #include "document/ui/fensterrahmen.h"
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/vorlagenrahmen.h"
-#include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "calendar/ui/ferienansicht.h"
@@ -59,9 +58,9 @@ void CChildFrameFerien::DokumentSchliesst()
 
 CChildFrameFerien* CChildFrameFerien::Offen()
 {
-    const CHApp* app = CHApp::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr) return nullptr;
-    return qobject_cast<CChildFrameFerien*>(FindFensterRahmen(TheFerienFenster(), *app->m_pMainFrame->MdiArea()));
+    const QMdiArea* bereich = HauptfensterBereich();
+    if (bereich == nullptr) return nullptr;
+    return qobject_cast<CChildFrameFerien*>(FindFensterRahmen(TheFerienFenster(), *bereich));
 }
 
 bool CChildFrameFerien::OnCreateClient()

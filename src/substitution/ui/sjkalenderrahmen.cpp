@@ -1,4 +1,4 @@
-#include "app/ui/sjkalenderrahmen.h"
+#include "substitution/ui/sjkalenderrahmen.h"
 
 #include <QEvent>
 #include <QMdiArea>
