@@ -5,7 +5,6 @@
 #include "app/ui/cccrahmen.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/einstellungsleiste.h"
-#include "app/ui/einstrahmen.h"
 #include "app/ui/fenstergruppendlg.h"
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/lekt_import_befehl.h"
@@ -14,8 +13,6 @@
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/stpeinstrahmen.h"
-#include "app/ui/stprahmen.h"
 
 void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
@@ -24,10 +21,7 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     ListenAuswahlAnmelden();
     SpezialRahmenAnmelden();
     MaskenRahmenAnmelden();
-    StpRahmenAnmelden();
-    EinstRahmenAnmelden();
     DiverseSeitenAnmelden();
-    StpEinstFensterAnmelden();
     PerFinRahmenAnmelden();
     // The windows' openers and commands, in the order the main frame's walk
     // had them (a later one of the same command wins).

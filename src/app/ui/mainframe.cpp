@@ -37,7 +37,7 @@
 #include "app/ui/perfinbefehle.h"
 #include "input/ui/werteinperiodenrahmen.h"
 #include "app/ui/maskenrahmen.h"
-#include "app/ui/stprahmen.h"
+#include "timetable/ui/stprahmen.h"
 #include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
 #include "interfaces/allgschnittstelle.h"

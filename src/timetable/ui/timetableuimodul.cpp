@@ -3,10 +3,13 @@
 #include <QWidget>
 
 #include "document/ui/dokumentloslassen.h"
+#include "timetable/ui/einstrahmen.h"
 #include "timetable/ui/stpdisview.h"
+#include "timetable/ui/stpeinstrahmen.h"
 #include "timetable/ui/stpfrm.h"
 #include "timetable/ui/stplistenkatalog.h"
 #include "timetable/ui/stplupview.h"
+#include "timetable/ui/stprahmen.h"
 
 namespace {
 
@@ -25,4 +28,7 @@ void CTimetableUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     StpListenKatalogAnmelden();
     DokumentLoslassenAnmelden(StpAnsichtenLoslassen);
+    StpRahmenAnmelden();
+    EinstRahmenAnmelden();
+    StpEinstFensterAnmelden();
 }

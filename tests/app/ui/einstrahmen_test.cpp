@@ -14,7 +14,7 @@
 #include <QSplitter>
 
 #include "document/ui/childframe.h"
-#include "app/ui/einstrahmen.h"
+#include "timetable/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "document/fenster.h"

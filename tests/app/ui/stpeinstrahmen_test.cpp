@@ -11,9 +11,9 @@
 #include <QTimer>
 
 #include "document/ui/childframe.h"
-#include "app/ui/einstrahmen.h"
+#include "timetable/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/stpeinstrahmen.h"
+#include "timetable/ui/stpeinstrahmen.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/progmodus.h"
 #include "base/rahmeninhalt.h"

@@ -14,7 +14,7 @@
 
 #include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/stprahmen.h"
+#include "timetable/ui/stprahmen.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/schuljahrbasis.h"
 #include "support/datenschule.h"

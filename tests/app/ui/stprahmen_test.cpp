@@ -27,7 +27,7 @@
 
 #include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/stprahmen.h"
+#include "timetable/ui/stprahmen.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/ui/ziehbild.h"
 #include "base/rahmeninhalt.h"

@@ -17,6 +17,7 @@
 #include "planning/ui/planninguimodul.h"
 #include "settings/ui/settingsuimodul.h"
 #include "substitution/ui/substitutionuimodul.h"
+#include "timetable/ui/timetableuimodul.h"
 #include "base/programm.h"
 
 class CAppUiModulGeladen {
@@ -33,6 +34,7 @@ public:
         m_Module.Laden(std::make_unique<CSettingsUiModul>());
         m_Module.Laden(std::make_unique<CCalendarUiModul>());
         m_Module.Laden(std::make_unique<CSubstitutionUiModul>());
+        m_Module.Laden(std::make_unique<CTimetableUiModul>());
     }
 
 private:

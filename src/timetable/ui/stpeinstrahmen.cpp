@@ -1,4 +1,4 @@
-#include "app/ui/stpeinstrahmen.h"
+#include "timetable/ui/stpeinstrahmen.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -6,9 +6,8 @@
 
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/vorlagenrahmen.h"
-#include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/ui/qttext.h"
 #include "model/daten.h"
@@ -28,11 +27,7 @@ void StpEinstOeffnen(CFensterStpEinst& fenster)
     // is no format to edit otherwise.
     CStpLayout* layout = TheDaten().m_pEinstLayout;
     if (layout == nullptr || layout->m_pEinstFenster.get() != &fenster) return;
-    const CHApp* app = CHApp::Get();
-    if (app != nullptr && app->m_pMainFrame != nullptr) {
-        const QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
-        fenster.Platzieren(bereich.viewport()->width());
-    }
+    if (const QMdiArea* bereich = HauptfensterBereich()) fenster.Platzieren(bereich->viewport()->width());
     const SEinzelFenster offen = EinzelFensterOeffnen(fenster, EinzelVorlage<CStpPropertyFrame>());
     auto* rahmen = qobject_cast<CStpPropertyFrame*>(offen.rahmen);
     if (rahmen == nullptr) return;

@@ -1,4 +1,4 @@
-#include "app/ui/stprahmen.h"
+#include "timetable/ui/stprahmen.h"
 
 #include <memory>
 #include <utility>
@@ -13,11 +13,10 @@
 #include "document/toolbarressourcen.h"
 #include "document/ui/childframe.h"
 #include "document/ui/fensterrahmen.h"
-#include "app/ui/hauptmenue.h"
-#include "app/ui/mainframe.h"
+#include "document/dynamischeeintraege.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "document/vorlagen.h"
-#include "base/happ.h"
 #include "base/rahmeninhalt.h"
 #include "base/ui/qttext.h"
 #include "document/fenstertypen.h"
@@ -194,14 +193,12 @@ bool StpClientBauen(CChildFrame& rahmen)
 // Every call opens a new window of the format.
 void StpFensterAufmachen(CStp& stp)
 {
-    const CHApp* app = CHApp::Get();
+    QMdiArea* haupt = HauptfensterBereich();
     CHDoc* doc = CHDoc::GetAktuell();
     CHorixDocManager* manager = CHorixDocManager::Get();
     const CFensterTypZeile* zeile = FindFensterTyp(FensterTyp("St"));
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr || zeile == nullptr) {
-        return;
-    }
-    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
+    if (haupt == nullptr || doc == nullptr || manager == nullptr || zeile == nullptr) return;
+    QMdiArea& bereich = *haupt;
     TheDaten().m_pAktStp = &stp;
     CChildFrame::SetFensterBit(zeile->fensterBit);
     OeffnendesStp() = &stp;

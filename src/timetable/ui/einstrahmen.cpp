@@ -1,4 +1,4 @@
-#include "app/ui/einstrahmen.h"
+#include "timetable/ui/einstrahmen.h"
 
 #include <memory>
 #include <utility>
@@ -9,10 +9,9 @@
 #include <QSplitter>
 
 #include "document/ui/childframe.h"
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "document/vorlagen.h"
-#include "base/happ.h"
 #include "base/ui/qttext.h"
 #include "document/fenster.h"
 #include "document/hdoc.h"
@@ -89,13 +88,13 @@ std::unique_ptr<QWidget> EinstFormMachen(int editorArt, CEinstView& sicht)
 
 void EinstFensterAufmachen(int code, CFenster& fenster)
 {
-    const CHApp* app = CHApp::Get();
+    QMdiArea* haupt = HauptfensterBereich();
     CHDoc* doc = CHDoc::GetAktuell();
     CHorixDocManager* manager = CHorixDocManager::Get();
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) return;
+    if (haupt == nullptr || doc == nullptr || manager == nullptr) return;
     // An editor belongs to an open format sheet.
     if (GetEinstSheet() == nullptr) return;
-    QMdiArea& bereich = *app->m_pMainFrame->MdiArea();
+    QMdiArea& bereich = *haupt;
     const QSize client = bereich.viewport()->size();
     const CEinstFensterLage lage = EinstFensterLage(code, client.width(), client.height());
     fenster.m_nX = lage.x;
