@@ -7,7 +7,6 @@
 #include "app/ui/einstellungsleiste.h"
 #include "app/ui/fenstergruppendlg.h"
 #include "app/ui/kalenderrahmen.h"
-#include "app/ui/lekt_import_befehl.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/perfinbefehle.h"
@@ -29,7 +28,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     PlanungsFensterAnmelden(befehle);
     CccFensterAnmelden(befehle);
     PerFinBefehleAnmelden(befehle);
-    LektImportAnmelden(befehle);
     ATMDLAnmelden(befehle);
     KalenderFensterAnmelden(befehle);
 }

@@ -30,7 +30,7 @@
 #include "courses/ui/skw_rahmen.h"
 #include "app/ui/difbefehle_ui.h"
 #include "app/ui/atmdlrahmen.h"
-#include "app/ui/lekt_import_befehl.h"
+#include "courses/ui/lekt_import_befehl.h"
 #include "input/ui/zeitwunschminutrahmen.h"
 #include "calendar/ui/fparahmen.h"
 #include "courses/ui/lektjahr_rahmen.h"

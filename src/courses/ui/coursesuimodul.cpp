@@ -5,6 +5,7 @@
 #include "courses/ui/kursstud_rahmen.h"
 #include "courses/ui/kursstudmatrix_rahmen.h"
 #include "courses/ui/kursstudwahl_rahmen.h"
+#include "courses/ui/lekt_import_befehl.h"
 #include "courses/ui/kurswahl_loeschen_dlg.h"
 #include "courses/ui/lektjahr_rahmen.h"
 #include "courses/ui/skw_rahmen.h"
@@ -23,4 +24,5 @@ void CCoursesUiModul::Anmelden(CDienstRegister& /*dienste*/)
     KurswahlLoeschenAnmelden(befehle);
     KursStudWahlRahmenAnmelden(befehle);
     SkwRahmenAnmelden(befehle);
+    LektImportAnmelden(befehle);
 }

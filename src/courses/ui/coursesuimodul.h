@@ -3,7 +3,7 @@
 // course students, the student matrix, course choices, the student-course
 // choice, the partial optimisation of bands and the change of course year,
 // with their frame classes, openers and commands, and the deletion of
-// course choices.
+// course choices and the kv-Lekt import of course lessons.
 
 #include "base/modul.h"
 

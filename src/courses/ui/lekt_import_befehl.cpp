@@ -1,11 +1,10 @@
-#include "app/ui/lekt_import_befehl.h"
+#include "courses/ui/lekt_import_befehl.h"
 
 #include <optional>
 
 #include <QApplication>
 #include <QWidget>
 
-#include "app/befehle_datei.h"
 #include "document/befehlsweg.h"
 #include "document/vorlagen.h"
 #include "courses/kursstud_fenster.h"
