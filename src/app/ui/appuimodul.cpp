@@ -1,7 +1,6 @@
 #include "app/ui/appuimodul.h"
 
 #include "document/befehlsweg.h"
-#include "app/ui/atmdlrahmen.h"
 #include "app/ui/cccrahmen.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/einstellungsleiste.h"
@@ -28,7 +27,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     PlanungsFensterAnmelden(befehle);
     CccFensterAnmelden(befehle);
     PerFinBefehleAnmelden(befehle);
-    ATMDLAnmelden(befehle);
     KalenderFensterAnmelden(befehle);
 }
 

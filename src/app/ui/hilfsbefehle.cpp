@@ -7,7 +7,7 @@
 
 #include "document/befehle.h"
 #include "document/befehlsweg.h"
-#include "app/dateidialog.h"
+#include "document/dateidialog.h"
 #include "app/datenpflege.h"
 #include "app/raumoptbefehl.h"
 #include "app/supportarchiv.h"

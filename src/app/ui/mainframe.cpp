@@ -29,7 +29,6 @@
 #include "courses/ui/kursstudwahl_rahmen.h"
 #include "courses/ui/skw_rahmen.h"
 #include "app/ui/difbefehle_ui.h"
-#include "app/ui/atmdlrahmen.h"
 #include "courses/ui/lekt_import_befehl.h"
 #include "input/ui/zeitwunschminutrahmen.h"
 #include "calendar/ui/fparahmen.h"

@@ -8,6 +8,7 @@
 #include "exams/ui/examsuimodul.h"
 #include "grid/ui/griduimodul.h"
 #include "input/ui/inputuimodul.h"
+#include "interfaces/austria/ui/austriauimodul.h"
 #include "interfaces/estat/ui/estatuimodul.h"
 #include "interfaces/germany/ui/germanyuimodul.h"
 #include "interfaces/other/othermodul.h"
@@ -41,6 +42,7 @@ std::vector<std::unique_ptr<IModul>> ShellModule()
     module.push_back(std::make_unique<CPublishingUiModul>());
     module.push_back(std::make_unique<CCalendarUiModul>());
     module.push_back(std::make_unique<CSubstitutionUiModul>());
+    module.push_back(std::make_unique<CAustriaUiModul>());
     module.push_back(std::make_unique<CGermanyUiModul>());
     module.push_back(std::make_unique<CEStatUiModul>());
     return module;

@@ -13,6 +13,7 @@
 #include "document/ui/documentuimodul.h"
 #include "exams/ui/examsuimodul.h"
 #include "input/ui/inputuimodul.h"
+#include "interfaces/austria/ui/austriauimodul.h"
 #include "optimiser/ui/optimiseruimodul.h"
 #include "planning/ui/planninguimodul.h"
 #include "settings/ui/settingsuimodul.h"
@@ -35,6 +36,7 @@ public:
         m_Module.Laden(std::make_unique<CCalendarUiModul>());
         m_Module.Laden(std::make_unique<CSubstitutionUiModul>());
         m_Module.Laden(std::make_unique<CTimetableUiModul>());
+        m_Module.Laden(std::make_unique<CAustriaUiModul>());
     }
 
 private:

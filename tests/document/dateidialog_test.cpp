@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dateidialog.h"
+#include "document/dateidialog.h"
 #include "document/vorlagen.h"
 #include "base/winstil.h"
 #include "support/dateidialogantwort.h"

@@ -1,14 +1,13 @@
-#include "app/ui/atmdlrahmen.h"
+#include "interfaces/austria/ui/atmdlrahmen.h"
 
 #include <QMdiArea>
 
 #include "document/befehlsweg.h"
-#include "app/dateidialog.h"
+#include "document/dateidialog.h"
 #include "document/ui/fensterrahmen.h"
-#include "app/ui/mainframe.h"
+#include "document/ui/hauptfenster.h"
 #include "document/vorlagen.h"
 #include "base/checkland.h"
-#include "base/happ.h"
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -82,9 +81,9 @@ CChildFrameATMonat* ATMonatsFensterOeffnen(std::unique_ptr<CFensterATMonat> fens
 void OnATMDL()
 {
     if (!CheckLand("AT", 1)) return;
-    const CHApp* app = CHApp::Get();
+    QMdiArea* bereich = HauptfensterBereich();
     CHDoc* doc = CHDoc::GetAktuell();
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr) return;
+    if (bereich == nullptr || doc == nullptr) return;
     const int schulart = TheDaten().GetSchulart();
     std::unique_ptr<CFensterATMonat> fenster;
     if (schulart == kSchulartHS || schulart == kSchulartBS) {
@@ -92,7 +91,7 @@ void OnATMDL()
     } else {
         fenster = std::make_unique<CFensterATMDL>();
     }
-    ATMonatsFensterOeffnen(std::move(fenster), *doc, *app->m_pMainFrame->MdiArea());
+    ATMonatsFensterOeffnen(std::move(fenster), *doc, *bereich);
 }
 
 void ATMDLAnmelden(CBefehlsWeg& weg)

@@ -1,4 +1,4 @@
-#include "app/dateidialog.h"
+#include "document/dateidialog.h"
 
 #include <filesystem>
 #include <optional>
