@@ -21,7 +21,7 @@
 #include "app/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
-#include "app/ui/zeitwunschrahmen.h"
+#include "input/ui/zeitwunschrahmen.h"
 #include "document/vorlagen.h"
 #include "base/happ.h"
 #include "base/land.h"

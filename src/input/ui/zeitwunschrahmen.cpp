@@ -1,4 +1,4 @@
-#include "app/ui/zeitwunschrahmen.h"
+#include "input/ui/zeitwunschrahmen.h"
 
 #include <algorithm>
 #include <memory>
