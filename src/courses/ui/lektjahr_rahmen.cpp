@@ -50,15 +50,13 @@ void LjwOeffnen(CStatischesFenster& fenster)
 {
     if (COptimierung::GetPlanung() == 0) TheOptimierung().Vorbereiten();
     KursDatenSicherstellen();
-    QMdiArea* haupt = HauptfensterBereich();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
-    if (haupt == nullptr || doc == nullptr || manager == nullptr) return;
-    const CHorixDocTemplate* vorlage = manager->GetFensterVorlage(EVorlage::LektJahrW);
+    const std::optional<SFensterZiel> ziel = FensterZiel();
+    if (!ziel) return;
+    const CHorixDocTemplate* vorlage = ziel->manager.GetFensterVorlage(EVorlage::LektJahrW);
     if (vorlage == nullptr) return;
-    QMdiArea& bereich = *haupt;
-    const bool neu = FindFensterRahmen(fenster, bereich) == nullptr;
-    auto* rahmen = qobject_cast<CLektJahrWChildFrm*>(FensterRahmenOeffnen(fenster, *vorlage, *doc, bereich));
+    const bool neu = FindFensterRahmen(fenster, ziel->bereich) == nullptr;
+    auto* rahmen =
+        qobject_cast<CLektJahrWChildFrm*>(FensterRahmenOeffnen(fenster, *vorlage, ziel->doc, ziel->bereich));
     if (rahmen == nullptr) return;
     if (neu && !rahmen->OnCreateClient()) {
         rahmen->close();

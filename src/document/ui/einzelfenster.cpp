@@ -31,16 +31,13 @@ const CHorixDocTemplate& CEinzelVorlage::Fuer(CHorixDocManager& manager)
 SEinzelFenster EinzelFensterOeffnen(CFenster& fenster, CEinzelVorlage& vorlage)
 {
     SEinzelFenster ergebnis;
-    QMdiArea* haupt = HauptfensterBereich();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
-    if (haupt == nullptr || doc == nullptr || manager == nullptr) return ergebnis;
-    QMdiArea& bereich = *haupt;
+    const std::optional<SFensterZiel> ziel = FensterZiel();
+    if (!ziel) return ergebnis;
     // An open window keeps the template it was made through.
-    const CHorixMDIChildWnd* offen = FindFensterRahmen(fenster, bereich);
-    const CHorixDocTemplate& art = offen != nullptr ? offen->GetVorlage() : vorlage.Fuer(*manager);
-    ergebnis.rahmen = FensterRahmenOeffnen(fenster, art, *doc, bereich);
-    ergebnis.doc = doc;
+    const CHorixMDIChildWnd* offen = FindFensterRahmen(fenster, ziel->bereich);
+    const CHorixDocTemplate& art = offen != nullptr ? offen->GetVorlage() : vorlage.Fuer(ziel->manager);
+    ergebnis.rahmen = FensterRahmenOeffnen(fenster, art, ziel->doc, ziel->bereich);
+    ergebnis.doc = &ziel->doc;
     ergebnis.neu = offen == nullptr;
     return ergebnis;
 }

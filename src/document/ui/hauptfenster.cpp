@@ -2,6 +2,8 @@
 
 #include "base/programm.h"
 #include "document/befehlsweg.h"
+#include "document/hdoc.h"
+#include "document/vorlagen.h"
 
 IHauptfenster* Hauptfenster() { return TheDienste().Get<IHauptfenster>(); }
 
@@ -15,4 +17,13 @@ bool HauptfensterErlaubt(int flags)
 {
     const IHauptfenster* haupt = Hauptfenster();
     return haupt == nullptr || CheckCommandAllowed(haupt->BefehlsLage(), flags) == 0;
+}
+
+std::optional<SFensterZiel> FensterZiel()
+{
+    QMdiArea* bereich = HauptfensterBereich();
+    CHDoc* doc = CHDoc::GetAktuell();
+    CHorixDocManager* manager = CHorixDocManager::Get();
+    if (bereich == nullptr || doc == nullptr || manager == nullptr) return std::nullopt;
+    return SFensterZiel{*bereich, *doc, *manager};
 }

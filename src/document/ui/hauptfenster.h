@@ -6,8 +6,12 @@
 // a main window (batch, most tests) Hauptfenster() is null: no window can
 // open, and a command guard lets everything run.
 
+#include <optional>
+
 #include "document/befehlsfreigabe.h"
 
+class CHDoc;
+class CHorixDocManager;
 class QMdiArea;
 class QWidget;
 
@@ -36,3 +40,14 @@ public:
 // `flags` (CheckCommandAllowed) run now: not while an optimisation runs,
 // for one. True without main window.
 [[nodiscard]] bool HauptfensterErlaubt(int flags);
+
+// Where a data window opens: the main window's area, the current document
+// and the document manager that makes its templates.
+struct SFensterZiel {
+    QMdiArea& bereich;
+    CHDoc& doc;
+    CHorixDocManager& manager;
+};
+// The target of a new data window; none without main window, document or
+// manager.
+[[nodiscard]] std::optional<SFensterZiel> FensterZiel();

@@ -64,14 +64,12 @@ CHorixMDIChildWnd* RahmenMitEigenerVorlage(std::string_view rahmenKlasse, std::s
                                            std::unique_ptr<CHorixDocTemplate>& vorlage,
                                            const std::function<bool(CHorixMDIChildWnd&)>& passt)
 {
-    QMdiArea* haupt = HauptfensterBereich();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
-    if (haupt == nullptr || doc == nullptr || manager == nullptr) return nullptr;
+    const std::optional<SFensterZiel> ziel = FensterZiel();
+    if (!ziel) return nullptr;
     vorlage = std::make_unique<CHorixDocTemplate>(
-        *manager, CVorlagenArt{CProgModus::IsLightModus() ? kMenuLight : kMenuVoll, rahmenKlasse, ansichtKlasse});
-    QMdiArea& bereich = *haupt;
-    CHorixMDIChildWnd* neu = CreateNewFrame(*vorlage, *doc, bereich);
+        ziel->manager, CVorlagenArt{CProgModus::IsLightModus() ? kMenuLight : kMenuVoll, rahmenKlasse, ansichtKlasse});
+    QMdiArea& bereich = ziel->bereich;
+    CHorixMDIChildWnd* neu = CreateNewFrame(*vorlage, ziel->doc, bereich);
     if (neu != nullptr && !passt(*neu)) {
         bereich.removeSubWindow(neu);
         delete neu;

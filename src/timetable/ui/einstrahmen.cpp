@@ -88,13 +88,11 @@ std::unique_ptr<QWidget> EinstFormMachen(int editorArt, CEinstView& sicht)
 
 void EinstFensterAufmachen(int code, CFenster& fenster)
 {
-    QMdiArea* haupt = HauptfensterBereich();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
-    if (haupt == nullptr || doc == nullptr || manager == nullptr) return;
+    const std::optional<SFensterZiel> ziel = FensterZiel();
+    if (!ziel) return;
     // An editor belongs to an open format sheet.
     if (GetEinstSheet() == nullptr) return;
-    QMdiArea& bereich = *haupt;
+    QMdiArea& bereich = ziel->bereich;
     const QSize client = bereich.viewport()->size();
     const CEinstFensterLage lage = EinstFensterLage(code, client.width(), client.height());
     fenster.m_nX = lage.x;
@@ -103,7 +101,7 @@ void EinstFensterAufmachen(int code, CFenster& fenster)
     fenster.m_nHoehe = lage.hoehe;
     EinstOeffnung() = {code, &fenster, client.width(), client.height()};
     CChildFrame::SetFensterBit(static_cast<std::uint32_t>(code));
-    CHorixMDIChildWnd* rahmen = CreateNewFrame(ChildFrameVorlage(*manager), *doc, bereich);
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(ChildFrameVorlage(ziel->manager), ziel->doc, bereich);
     CChildFrame::SetFensterBit(0);
     EinstOeffnung() = {};
     if (rahmen == nullptr) return;

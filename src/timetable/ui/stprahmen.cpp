@@ -193,16 +193,14 @@ bool StpClientBauen(CChildFrame& rahmen)
 // Every call opens a new window of the format.
 void StpFensterAufmachen(CStp& stp)
 {
-    QMdiArea* haupt = HauptfensterBereich();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
+    const std::optional<SFensterZiel> ziel = FensterZiel();
     const CFensterTypZeile* zeile = FindFensterTyp(FensterTyp("St"));
-    if (haupt == nullptr || doc == nullptr || manager == nullptr || zeile == nullptr) return;
-    QMdiArea& bereich = *haupt;
+    if (!ziel || zeile == nullptr) return;
+    QMdiArea& bereich = ziel->bereich;
     TheDaten().m_pAktStp = &stp;
     CChildFrame::SetFensterBit(zeile->fensterBit);
     OeffnendesStp() = &stp;
-    CHorixMDIChildWnd* rahmen = CreateNewFrame(ChildFrameVorlage(*manager), *doc, bereich);
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(ChildFrameVorlage(ziel->manager), ziel->doc, bereich);
     OeffnendesStp() = nullptr;
     if (rahmen == nullptr) return;
     rahmen->PreCreateWindow(&stp);
