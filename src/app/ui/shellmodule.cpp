@@ -26,9 +26,10 @@ std::vector<std::unique_ptr<IModul>> ShellModule()
     std::vector<std::unique_ptr<IModul>> module;
     // Two core folders whose services only a main window needs.
     module.push_back(std::make_unique<CDocumentModul>());
-    module.push_back(std::make_unique<CDocumentUiModul>());
     module.push_back(std::make_unique<COtherUiModul>());
     module.push_back(std::make_unique<COtherModul>());
+    // The frame base, then the shell's windows and the folders' windows.
+    module.push_back(std::make_unique<CDocumentUiModul>());
     module.push_back(std::make_unique<CAppUiModul>());
     module.push_back(std::make_unique<CCoursesUiModul>());
     module.push_back(std::make_unique<CExamsUiModul>());

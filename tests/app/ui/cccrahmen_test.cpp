@@ -30,7 +30,7 @@
 #include "support/koppschule.h"
 #include "support/listenzeilen.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 #include "views/ansichtenverw.h"
 #include "views/maskeoeffnen.h"
@@ -92,7 +92,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"cccrahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

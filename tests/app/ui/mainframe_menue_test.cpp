@@ -31,7 +31,7 @@
 #include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
 
@@ -191,7 +191,7 @@ TEST_F(MainFrameMenueTest, BothMenusAreLabelledFromTheTextTable)
 
 TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)
 {
-    CAppUiModulGeladen appUi;
+    CFensterModuleGeladen appUi;
     CMainFrame frame(app);
     // The active view or child frame handles these; the main frame has no
     // handler of its own. The recent files run their own entries.

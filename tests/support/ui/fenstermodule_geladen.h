@@ -21,9 +21,9 @@
 #include "timetable/ui/timetableuimodul.h"
 #include "base/programm.h"
 
-class CAppUiModulGeladen {
+class CFensterModuleGeladen {
 public:
-    CAppUiModulGeladen()
+    CFensterModuleGeladen()
     {
         m_Module.Laden(std::make_unique<CDocumentUiModul>());
         m_Module.Laden(std::make_unique<CAppUiModul>());
