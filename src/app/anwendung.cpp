@@ -6,7 +6,7 @@
 #include "app/dbbefehle.h"
 #include "app/kernmodule.h"
 #include "app/registrierung.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/benutzerfarben.h"
 #include "base/happ.h"
 #include "base/programm.h"

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "app/autosavedoc.h"
+#include "app/dbbefehle.h"
 #include "app/shellnachladen.h"
+#include "document/vorlagen.h"
 #include "database/dbsitzungdienste.h"
 #include "document/hdoc.h"
 #include "model/aenderungsliste.h"
@@ -59,4 +62,8 @@ void CAppModul::Anmelden(CDienstRegister& dienste)
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     SetAenderungsDienste(m_pAenderungsDienste.get());
     dienste.Set<IDbSitzungUmgebung>(&m_DbShell);
+    // The templates make the shell's documents and end the database session
+    // before another school comes.
+    dienste.SetFn<DokumentKlasseHaken>([] { return std::unique_ptr<CHDoc>(std::make_unique<CAutoSaveDoc>()); });
+    dienste.SetFn<DbSitzungEndeHaken>(DbSitzungBeenden);
 }

@@ -21,18 +21,6 @@ CDateiAuswahl AltFormatAuswahl()
     return auswahl;
 }
 
-CDateiAuswahl LektImportAuswahl()
-{
-    CDateiAuswahl auswahl;
-    auswahl.oeffnen = true;
-    auswahl.flags = kOfnDateiMussExistieren | kOfnPfadMussExistieren;
-    auswahl.titel = LinguaText(16265, 1) + " (Lekt.kvc)";
-    auswahl.filter = {CDateiFilter{"kv-Lekt (*.KVC)", "*.KVC"}};
-    auswahl.standardEndung = "KVC";
-    auswahl.dateiName = "Lekt.KVC";
-    return auswahl;
-}
-
 bool AltFormatExportieren(CHorixDocManager& manager)
 {
     CHDoc* doc = CHDoc::GetAktuell();

@@ -3,16 +3,11 @@
 // framework's new, open and save: closing the school (30038) and writing it
 // in the old file format of the predecessor version (30040).
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 
 // What the save dialog of the old-format export shows: the data folder,
 // "KVSUL.KVU", the old format's filter and title, overwrite prompt.
 [[nodiscard]] CDateiAuswahl AltFormatAuswahl();
-
-// What the open dialog of the kv-Lekt import (30093) shows: the import's
-// title followed by " (Lekt.kvc)", the kv-Lekt filter, "Lekt.KVC"; the file
-// must exist; no starting folder.
-[[nodiscard]] CDateiAuswahl LektImportAuswahl();
 
 // Command 30040 after its guard: with a ready document, asks the manager's
 // file dialog for the file and writes the school there in the old format.

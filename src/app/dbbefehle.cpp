@@ -2,7 +2,7 @@
 
 #include "app/anwendung.h"
 #include "app/befehle_datei.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/meldung.h"
 #include "database/dbfehler.h"
 #include "database/dbsitzung.h"

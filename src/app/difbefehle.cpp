@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/dateiablage.h"
 #include "base/texttabelle.h"
 #include "interfaces/diffile.h"

@@ -3,7 +3,7 @@
 #include "app/anwendung.h"
 #include "app/batch.h"
 #include "app/batchumgebung.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "base/fixfeld.h"
 #include "base/landcodepage.h"
 #include "base/meldung.h"
+#include "base/texttabelle.h"
 #include "document/altsatzlesen.h"
 #include "model/daten.h"
 #include "model/dbaktionsklammer.h"
@@ -376,4 +377,16 @@ int LektImportAusfuehren(const CLektImportOptionen& optionen)
         ShowMeldung(kMeldungUebernommen);
     }
     return ergebnis;
+}
+
+CDateiAuswahl LektImportAuswahl()
+{
+    CDateiAuswahl auswahl;
+    auswahl.oeffnen = true;
+    auswahl.flags = kOfnDateiMussExistieren | kOfnPfadMussExistieren;
+    auswahl.titel = LinguaText(16265, 1) + " (Lekt.kvc)";
+    auswahl.filter = {CDateiFilter{"kv-Lekt (*.KVC)", "*.KVC"}};
+    auswahl.standardEndung = "KVC";
+    auswahl.dateiName = "Lekt.KVC";
+    return auswahl;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/ascizeilen.h"
+#include "document/vorlagen.h"
 
 class CAltSatz;
 class CFa;
@@ -111,3 +112,8 @@ private:
 // planning structures prepared afresh, every view is updated (hint 0x2020)
 // and message 10502 is shown. The import's result.
 int LektImportAusfuehren(const CLektImportOptionen& optionen);
+
+// What the open dialog of the kv-Lekt import (30093) shows: the import's
+// title followed by " (Lekt.kvc)", the kv-Lekt filter, "Lekt.KVC"; the file
+// must exist; no starting folder.
+[[nodiscard]] CDateiAuswahl LektImportAuswahl();

@@ -13,7 +13,7 @@
 
 #include "app/autosave.h"
 #include "app/autosavedoc.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "support/vorlagen_testapp.h"
 #include "base/happ.h"
 #include "base/pfade.h"

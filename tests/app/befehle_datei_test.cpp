@@ -64,18 +64,6 @@ TEST_F(BefehleDateiTest, OldFormatExportAsksForTheFileInTheDataFolderAndKeepsThe
     EXPECT_TRUE(doc->GetPathName().empty());
 }
 
-TEST(LektImportAuswahl, AsksForAnExistingKvLektFile)
-{
-    const CDateiAuswahl a = LektImportAuswahl();
-    EXPECT_TRUE(a.oeffnen);
-    EXPECT_EQ(a.titel, "Import kv-Lekt Daten (Lekt.kvc)");
-    EXPECT_EQ(a.dateiName, "Lekt.KVC");
-    EXPECT_EQ(a.standardEndung, "KVC");
-    EXPECT_EQ(a.filter, (std::vector<CDateiFilter>{{"kv-Lekt (*.KVC)", "*.KVC"}}));
-    EXPECT_EQ(a.flags, kOfnDateiMussExistieren | kOfnPfadMussExistieren);
-    EXPECT_TRUE(a.startOrdner.empty());
-}
-
 TEST_F(BefehleDateiTest, ClosingAsksForChangesAndACancelKeepsTheSchool)
 {
     CHDoc* doc = umfeld.manager->OnFileNew();

@@ -2,6 +2,7 @@
 // another school end a session, but not the one that is logging in.
 #include <gtest/gtest.h>
 
+#include "app/appmodul.h"
 #include "app/befehle_datei.h"
 #include "app/dbbefehle.h"
 #include "base/programm.h"
@@ -28,7 +29,9 @@ protected:
     DbBefehleTest()
     {
         m_pVorher = SetHDocUmgebung(&frage);
-        TheDienste().Set<IDbSitzungUmgebung>(&shell);
+        // The shell's module gives the session shell and ends the session
+        // when the templates open another school.
+        modul.Anmelden(TheDienste());
     }
     ~DbBefehleTest() override { SetHDocUmgebung(m_pVorher); }
 
@@ -46,6 +49,7 @@ protected:
     CDateiDialogAntwort dialog;
     CDbSpeicherFrage frage;
     CDbShell shell;
+    CAppModul modul{shell, {}, {}};
     CVorlagenTestUmfeld umfeld{"dbbefehle", &dialog};
     IHDocUmgebung* m_pVorher = nullptr;
 };

@@ -21,9 +21,9 @@
 #include <QTest>
 
 #include "document/befehle.h"
-#include "app/ui/fensterferien.h"
+#include "calendar/ui/fensterferien.h"
 #include "exams/ui/klausurplan_form.h"
-#include "app/ui/klausurplan_rahmen.h"
+#include "exams/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
 #include "calendar/ferienliste.h"

@@ -20,7 +20,7 @@
 #include <QTest>
 
 #include "document/befehle.h"
-#include "app/ui/fensterferien.h"
+#include "calendar/ui/fensterferien.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
 #include "calendar/ferienliste.h"

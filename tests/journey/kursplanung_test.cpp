@@ -14,7 +14,7 @@
 
 #include "exams/ui/klausurmatrix_ansicht.h"
 #include "exams/ui/klausurmatrix_panes.h"
-#include "app/ui/klausurmatrix_rahmen.h"
+#include "exams/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "base/datum.h"
 #include "base/texttabelle.h"

@@ -38,9 +38,9 @@
 
 #include "app/ui/mainframe.h"
 #include "document/ui/mdichild.h"
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 #include "document/ui/toolbarex.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "calendar/kalender.h"
 #include "calendar/ui/ferienansicht.h"
 #include "calendar/ui/perfinansicht.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 
 class CDateiDialogAntwort final : public IVorlagenUmgebung {
 public:

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/happ.h"
 #include "document/hdoc.h"
 #include "support/testenv.h"

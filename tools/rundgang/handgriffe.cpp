@@ -22,7 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ui/klausurmatrix_rahmen.h"
+#include "exams/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"

@@ -1,105 +1,33 @@
 #include "app/ui/appuimodul.h"
 
 #include "document/befehlsweg.h"
-#include "app/ui/aliasrahmen.h"
 #include "app/ui/appbefehle.h"
-#include "app/ui/atmdlrahmen.h"
-#include "app/ui/bandmatrix_rahmen.h"
 #include "app/ui/cccrahmen.h"
-#include "app/ui/childframe.h"
-#include "app/ui/diagnoserahmen.h"
-#include "app/ui/diagrahmen.h"
 #include "app/ui/diverseeinst.h"
-#include "app/ui/einheitenrahmen.h"
 #include "app/ui/einstellungsleiste.h"
-#include "app/ui/einstrahmen.h"
-#include "app/ui/fensterferien.h"
 #include "app/ui/fenstergruppendlg.h"
-#include "app/ui/fparahmen.h"
-#include "app/ui/gewichtungrahmen.h"
 #include "app/ui/kalenderrahmen.h"
-#include "app/ui/kbd_rahmen.h"
-#include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurmatrix_rahmen.h"
-#include "app/ui/klausurplan_rahmen.h"
-#include "app/ui/kursstud_rahmen.h"
-#include "app/ui/kursstudmatrix_rahmen.h"
-#include "app/ui/kursstudwahl_rahmen.h"
-#include "app/ui/kurswahl_loeschen_dlg.h"
-#include "app/ui/lekt_import_befehl.h"
-#include "app/ui/lektjahr_rahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/maskenrahmen.h"
-#include "app/ui/meldrahmen.h"
-#include "app/ui/optplaenerahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/planungsrahmen.h"
-#include "app/ui/schuldatenrahmen.h"
-#include "app/ui/sjkalenderrahmen.h"
-#include "app/ui/skw_rahmen.h"
 #include "app/ui/spezialrahmen.h"
-#include "app/ui/stammdatrahmen.h"
-#include "app/ui/stpeinstrahmen.h"
-#include "app/ui/stprahmen.h"
-#include "app/ui/teilopt_rahmen.h"
-#include "app/ui/ufolgrahmen.h"
-#include "app/ui/umatrixrahmen.h"
-#include "app/ui/unteingaberahmen.h"
-#include "app/ui/werteinperiodenrahmen.h"
-#include "app/ui/zeitrasterrahmen.h"
-#include "app/ui/zeitwunschminutrahmen.h"
 
 void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     EinstellungsLeisteAnmelden();
     FensterGruppenFensterAnmelden();
-    GewichtungFensterAnmelden();
-    ZeitrasterFensterAnmelden();
-    SchuldatenFensterAnmelden();
-    DiagnoseFensterAnmelden();
     ListenAuswahlAnmelden();
-    OptPlaeneFensterAnmelden();
-    DiagFensterAnmelden();
-    KlausurKonflikteAnmelden();
-    MeldFensterAnmelden();
-    SjKalenderRahmenAnmelden();
     SpezialRahmenAnmelden();
-    ChildFrameAnmelden();
     MaskenRahmenAnmelden();
-    StpRahmenAnmelden();
-    EinstRahmenAnmelden();
     DiverseSeitenAnmelden();
-    StpEinstFensterAnmelden();
-    ZeitwunschMinutFensterAnmelden();
-    TeilOptRahmenAnmelden();
     PerFinRahmenAnmelden();
     // The windows' openers and commands, in the order the main frame's walk
     // had them (a later one of the same command wins).
     CBefehlsWeg& befehle = ModulBefehle();
     PlanungsFensterAnmelden(befehle);
     CccFensterAnmelden(befehle);
-    KbdRahmenAnmelden(befehle);
-    KursKopplungRahmenAnmelden(befehle);
-    KursStudMatrixRahmenAnmelden(befehle);
-    FpaRahmenAnmelden(befehle);
-    LektJahrWFensterAnmelden(befehle);
     PerFinBefehleAnmelden(befehle);
-    StammdatFensterAnmelden(befehle);
-    AliasFensterAnmelden(befehle);
-    UnteingabeFensterAnmelden(befehle);
-    EinheitenFensterAnmelden(befehle);
-    FerienFensterAnmelden(befehle);
-    UFolgFensterAnmelden(befehle);
-    UMatrixFensterAnmelden(befehle);
-    KursStudRahmenAnmelden(befehle);
-    KurswahlLoeschenAnmelden(befehle);
-    KursStudWahlRahmenAnmelden(befehle);
-    SkwRahmenAnmelden(befehle);
-    KlausurPlanungAnmelden(befehle);
-    KlausurMatrixAnmelden(befehle);
-    LektImportAnmelden(befehle);
-    ATMDLAnmelden(befehle);
-    WerteInPeriodenFensterAnmelden(befehle);
     KalenderFensterAnmelden(befehle);
     // The commands the main frame ran from its own walk before.
     AppBefehleAnmelden(befehle);

@@ -11,10 +11,10 @@
 
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
-#include "app/ui/einzelfenster.h"
-#include "app/ui/einzelrahmen.h"
+#include "document/ui/einzelfenster.h"
+#include "document/ui/einzelrahmen.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "courses/kurslaeufe.h"

@@ -7,7 +7,7 @@
 
 #include "document/befehlsweg.h"
 #include "app/difbefehle.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/winstil.h"

@@ -1,7 +1,7 @@
 #include "app/ui/einstellungsleiste.h"
 
 #include "document/toolbarressourcen.h"
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 #include "document/ui/toolbarex.h"
 #include "grid/ui/grideinstellungendlg.h"
 

@@ -14,7 +14,6 @@
 #include "app/menues.h"
 #include "document/menuetextgruppe.h"
 #include "base/befehlsziel.h"
-#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 
@@ -37,34 +36,6 @@ CHauptmenue::CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl, Handler
     : QObject(&leiste), m_Leiste(leiste), m_Lage(std::move(lage)), m_Befehl(std::move(befehl)),
       m_HatHandler(std::move(hatHandler)), m_Freigabe(MenuTextCache())
 {
-}
-
-namespace {
-
-struct CDynamischeQuelleHaken {
-    using Typ = DynamischeEintraegeFn;
-};
-
-DynamischeEintraegeFn& DynamischeQuelle() { return TheDienste().Wert<CDynamischeQuelleHaken>(); }
-
-// The sources of single ranges by their first and last id.
-struct CDynamischeBereichsQuellenHaken {
-    using Typ = std::map<std::pair<int, int>, DynamischeEintraegeFn>;
-};
-
-std::map<std::pair<int, int>, DynamischeEintraegeFn>& DynamischeBereichsQuellen() { return TheDienste().Wert<CDynamischeBereichsQuellenHaken>(); }
-
-}  // namespace
-
-void SetDynamischeEintraege(DynamischeEintraegeFn quelle) { DynamischeQuelle() = std::move(quelle); }
-
-void SetDynamischeEintraege(int von, int bis, DynamischeEintraegeFn quelle)
-{
-    if (quelle) {
-        DynamischeBereichsQuellen()[{von, bis}] = std::move(quelle);
-    } else {
-        DynamischeBereichsQuellen().erase({von, bis});
-    }
 }
 
 void CHauptmenue::Aufbauen(int menueId)
@@ -198,11 +169,7 @@ void CHauptmenue::DynamischFuellen(QMenu& popup)
             popup.removeAction(aktion);
             aktion->deleteLater();
         }
-        const auto& bereiche = DynamischeBereichsQuellen();
-        const auto eigene = bereiche.find({bereich.von, bereich.bis});
-        const DynamischeEintraegeFn& quelle = eigene != bereiche.end() ? eigene->second : DynamischeQuelle();
-        if (!quelle) continue;
-        for (const auto& [id, text] : quelle(bereich.von, bereich.bis)) {
+        for (const auto& [id, text] : DynamischeEintraege(bereich.von, bereich.bis)) {
             QAction* aktion = BefehlAnlegen(popup, id, text);
             popup.removeAction(aktion);
             popup.insertAction(bereich.anker, aktion);

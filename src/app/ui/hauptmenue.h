@@ -15,21 +15,12 @@
 #include <QObject>
 
 #include "document/befehlsfreigabe.h"
+#include "document/dynamischeeintraege.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
 struct SMenuEintrag;
-
-// The entries of a range of dynamic items (the masks with the menu option,
-// the timetable formats): command id and text, in list order.
-using DynamischeEintraegeFn = std::function<std::vector<std::pair<int, std::string>>(int von, int bis)>;
-// Registers the source of the dynamic items (empty: none); the popups ask
-// it whenever they open.
-void SetDynamischeEintraege(DynamischeEintraegeFn quelle);
-// Registers the source of one range of dynamic items (empty: none); it
-// answers for that range instead of the general source.
-void SetDynamischeEintraege(int von, int bis, DynamischeEintraegeFn quelle);
 
 class CHauptmenue : public QObject {
     Q_OBJECT

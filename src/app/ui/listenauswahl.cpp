@@ -6,7 +6,7 @@
 #include "app/ui/katalogwerte.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/stplisten.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/broadcast.h"

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/ui/rechteckrahmen.h"
+#include "document/ui/rechteckrahmen.h"
 #include "document/fenster.h"
 #include "model/elementptrliste.h"
 #include "report/listenkatalog.h"

@@ -8,30 +8,29 @@
 #include "app/ui/kalenderrahmen.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/cccrahmen.h"
-#include "app/ui/bandmatrix_rahmen.h"
-#include "app/ui/kursstudmatrix_rahmen.h"
-#include "app/ui/kbd_rahmen.h"
-#include "app/ui/aliasrahmen.h"
-#include "app/ui/stammdatrahmen.h"
-#include "app/ui/unteingaberahmen.h"
-#include "app/ui/einheitenrahmen.h"
-#include "app/ui/fensterferien.h"
+#include "courses/ui/bandmatrix_rahmen.h"
+#include "courses/ui/kursstudmatrix_rahmen.h"
+#include "courses/ui/kbd_rahmen.h"
+#include "input/ui/aliasrahmen.h"
+#include "input/ui/stammdatrahmen.h"
+#include "input/ui/unteingaberahmen.h"
+#include "input/ui/einheitenrahmen.h"
+#include "calendar/ui/fensterferien.h"
 #include "app/ui/fensterliste.h"
-#include "app/ui/ufolgrahmen.h"
-#include "app/ui/umatrixrahmen.h"
-#include "app/ui/klausurmatrix_rahmen.h"
-#include "app/ui/klausurplan_rahmen.h"
-#include "app/ui/kursstud_rahmen.h"
-#include "app/ui/kurswahl_loeschen_dlg.h"
-#include "app/ui/kursstudwahl_rahmen.h"
-#include "app/ui/skw_rahmen.h"
-#include "app/ui/atmdlrahmen.h"
-#include "app/ui/lekt_import_befehl.h"
-#include "app/ui/zeitwunschminutrahmen.h"
-#include "app/ui/fparahmen.h"
-#include "app/ui/lektjahr_rahmen.h"
+#include "input/ui/ufolgrahmen.h"
+#include "input/ui/umatrixrahmen.h"
+#include "exams/ui/klausurmatrix_rahmen.h"
+#include "exams/ui/klausurplan_rahmen.h"
+#include "courses/ui/kursstud_rahmen.h"
+#include "courses/ui/kurswahl_loeschen_dlg.h"
+#include "courses/ui/kursstudwahl_rahmen.h"
+#include "courses/ui/skw_rahmen.h"
+#include "courses/ui/lekt_import_befehl.h"
+#include "input/ui/zeitwunschminutrahmen.h"
+#include "calendar/ui/fparahmen.h"
+#include "courses/ui/lektjahr_rahmen.h"
 #include "app/ui/perfinbefehle.h"
-#include "app/ui/werteinperiodenrahmen.h"
+#include "input/ui/werteinperiodenrahmen.h"
 #include "app/ui/infomail_dlg.h"
 #include "app/ui/totaldiagbefehl.h"
 
@@ -66,7 +65,7 @@
 #include "app/ui/about.h"
 #include "app/ui/autoinfo_rahmen.h"
 #include "publishing/infoausgabe.h"
-#include "app/ui/fensterrahmen.h"
+#include "document/ui/fensterrahmen.h"
 #include "app/ui/fensterliste.h"
 #include "app/ui/hauptmenue.h"
 #include "document/ui/mdichild.h"
@@ -77,11 +76,11 @@
 #include "views/maskeneinstellungen.h"
 #include "app/ui/splash.h"
 #include "app/ui/tastenkuerzel.h"
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 #include "app/ui/toolbardlg.h"
 #include "app/benutzerleisten.h"
 #include "document/ui/toolbarex.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/fensternachricht.h"
 #include "base/happ.h"
 #include "base/ui/broadcast.h"
@@ -91,6 +90,7 @@
 #include "base/meldung.h"
 #include "base/periodenzahl.h"
 #include "base/progmodus.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "database/ui/db_logindlg.h"
 #include "document/bildschirmsatz.h"
@@ -173,6 +173,7 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     StatusleisteAnlegen();
     RecentFileMenuAktualisieren();
     m_App.m_pMainFrame = this;
+    m_pVorher = TheDienste().Set<IHauptfenster>(this);
     // A message to every window reaches the frame itself, every window
     // under it and every window it owns.
     SetNachrichtAnAlle([this](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -217,6 +218,7 @@ CMainFrame::~CMainFrame()
         m_App.m_pMainFrame = nullptr;
         SetNachrichtAnAlle({});
     }
+    if (TheDienste().Get<IHauptfenster>() == this) TheDienste().Set<IHauptfenster>(m_pVorher);
     TotalDiagBefehlAbmelden();
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
     CHorixMDIChildWnd::SetLeistenBefehl({});

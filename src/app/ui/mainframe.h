@@ -21,6 +21,7 @@
 
 #include "document/befehlsfreigabe.h"
 #include "document/befehlsweg.h"
+#include "document/ui/hauptfenster.h"
 #include "app/programmmodus.h"
 
 class CHApp;
@@ -37,7 +38,7 @@ class QMenu;
 class QTimer;
 struct STastenKuerzel;
 
-class CMainFrame : public QMainWindow, public IProgModusRahmen {
+class CMainFrame : public QMainWindow, public IProgModusRahmen, public IHauptfenster {
     Q_OBJECT
 public:
     // Command numbers of the menu.
@@ -62,7 +63,8 @@ public:
     explicit CMainFrame(CHApp& app, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    [[nodiscard]] QMdiArea* MdiArea() const { return m_pMdiArea; }
+    [[nodiscard]] QMdiArea* MdiArea() const override { return m_pMdiArea; }
+    [[nodiscard]] QWidget& Fenster() override { return *this; }
     // The splash box while it is up, else null.
     [[nodiscard]] CSplashDlg* Splash() const;
     // The popup that lists the recent files.
@@ -103,9 +105,9 @@ public:
     [[nodiscard]] QLabel* StatusPane(int indicator) const;
 
     // The state the command enabling looks at.
-    [[nodiscard]] SBefehlsLage BefehlsLage() const;
+    [[nodiscard]] SBefehlsLage BefehlsLage() const override;
     // Routes a command of the menu or a toolbar; true when it was taken.
-    bool OnBefehl(int befehl);
+    bool OnBefehl(int befehl) override;
     // Enables each toolbar button as its menu item would be (the active
     // child window's own toolbar too), and names the window-group buttons
     // after their screen sets (tool tip and status text). Runs while the
@@ -213,5 +215,6 @@ private:
     // The database login dialog for the session.
     std::unique_ptr<CDbLoginDienste> m_pDbLogin;
     CBefehlsWeg m_Weg;
+    IHauptfenster* m_pVorher = nullptr;  // the main window registered before this one
     std::string m_strHilfedatei;
 };

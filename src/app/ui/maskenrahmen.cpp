@@ -15,14 +15,14 @@
 
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/ui/zeitwunschrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "input/ui/zeitwunschrahmen.h"
+#include "document/vorlagen.h"
 #include "base/happ.h"
 #include "base/land.h"
 #include "base/periodenzahl.h"
@@ -51,6 +51,7 @@
 #include "model/feld.h"
 #include "model/maskenclip.h"
 #include "model/untdatenbank.h"
+#include "views/ui/maskenbefehle.h"
 #include "views/ansichtenverw.h"
 #include "views/editsperre.h"
 #include "views/mask0.h"
@@ -69,10 +70,7 @@ namespace {
 
 constexpr int kFelderBefehl = 32019;
 constexpr int kNeuBefehl = 32021;
-constexpr int kAnsichtFixiert = 32035;
-constexpr int kArtFixiert = 32036;
 constexpr int kSerienAenderung = 32037;
-constexpr int kSortieren = 32038;
 constexpr int kLoeschenBefehl = 32068;
 constexpr int kFarbeBefehl = 32071;
 constexpr int kFelderMitInhalt = 32092;
@@ -294,8 +292,8 @@ public:
             m_pForm->OnStammdaten(id);
             return true;
         }
-        if (id == kAnsichtFixiert || id == kArtFixiert) {
-            id == kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
+        if (id == maskenbefehl::kAnsichtFixiert || id == maskenbefehl::kArtFixiert) {
+            id == maskenbefehl::kAnsichtFixiert ? maske->GetMaske()->ToggleAnsichtFixiert() : maske->GetMaske()->ToggleArtFixiert();
             return true;
         }
         // The coupling-line pane deletes its current line.
@@ -307,7 +305,7 @@ public:
             switch (id) {
             case kNeuBefehl: m_pSicht->OnNeu(); break;
             case kSerienAenderung: m_pSicht->OnSerienAenderung(); break;
-            case kSortieren: m_pSicht->OnSortieren(); break;
+            case maskenbefehl::kSortieren: m_pSicht->OnSortieren(); break;
             case kLoeschenBefehl: m_pSicht->OnLoeschen(); break;
             case kFarbeBefehl: m_pSicht->OnSonderfarbe(); break;
             case kFilterBefehl: m_pSicht->OnFilter(); break;
@@ -347,7 +345,7 @@ public:
             return Maske() != nullptr && (IstUnMaske() || std::string_view("FKLR").find(Maske()->m_cArt) != std::string_view::npos);
         }
         // A lesson comparison leaves the layout and the rows alone.
-        if (id == kFelderBefehl || id == kFelderBefehl2 || id == kAnsichtFixiert || id == kArtFixiert) {
+        if (id == kFelderBefehl || id == kFelderBefehl2 || id == maskenbefehl::kAnsichtFixiert || id == maskenbefehl::kArtFixiert) {
             return Maske() != nullptr && !IstVergleich();
         }
         // The view's commands reach the lesson mask's own versions; a
@@ -400,7 +398,7 @@ public:
 private:
     [[nodiscard]] static bool IstSichtBefehl(int id)
     {
-        return id == kNeuBefehl || id == kSerienAenderung || id == kSortieren || id == kLoeschenBefehl ||
+        return id == kNeuBefehl || id == kSerienAenderung || id == maskenbefehl::kSortieren || id == kLoeschenBefehl ||
                id == kFarbeBefehl || id == kFelderMitInhalt || id == kFilterBefehl || id == kEinstellungenBefehl || id == kEinstellungenBefehl2;
     }
     [[nodiscard]] bool IstUnMaske() const { return Maske() != nullptr && Maske()->GetTyp() == CMaske::kUnterricht; }

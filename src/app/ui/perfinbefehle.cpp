@@ -7,7 +7,7 @@
 #include "app/optimierungsbefehl.h"
 #include "app/periodenoptimierung.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/optplaenerahmen.h"
+#include "optimiser/ui/optplaenerahmen.h"
 #include "app/ui/perfinrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "base/happ.h"

@@ -1,10 +1,11 @@
 #include "app/ui/shellmodule.h"
 
-#include "app/ui/appbefehle.h"
 #include "app/ui/appuimodul.h"
-#include "app/ui/mainframe.h"
 #include "calendar/ui/calendaruimodul.h"
+#include "courses/ui/coursesuimodul.h"
 #include "document/documentmodul.h"
+#include "document/ui/documentuimodul.h"
+#include "exams/ui/examsuimodul.h"
 #include "grid/ui/griduimodul.h"
 #include "input/ui/inputuimodul.h"
 #include "interfaces/austria/ui/austriauimodul.h"
@@ -23,27 +24,29 @@
 
 std::vector<std::unique_ptr<IModul>> ShellModule()
 {
-    // The folders' commands show their dialogs over the main window.
-    const auto eigner = []() -> QWidget* { return AppHauptrahmen(); };
     std::vector<std::unique_ptr<IModul>> module;
     // Two core folders whose services only a main window needs.
     module.push_back(std::make_unique<CDocumentModul>());
     module.push_back(std::make_unique<COtherUiModul>());
     module.push_back(std::make_unique<COtherModul>());
-    module.push_back(std::make_unique<COptimiserUiModul>(eigner));
+    // The frame base, then the shell's windows and the folders' windows.
+    module.push_back(std::make_unique<CDocumentUiModul>());
     module.push_back(std::make_unique<CAppUiModul>());
+    module.push_back(std::make_unique<CCoursesUiModul>());
+    module.push_back(std::make_unique<CExamsUiModul>());
+    module.push_back(std::make_unique<CInputUiModul>());
+    module.push_back(std::make_unique<COptimiserUiModul>());
     module.push_back(std::make_unique<CGridUiModul>());
     module.push_back(std::make_unique<CTimetableUiModul>());
     module.push_back(std::make_unique<CSettingsUiModul>());
     module.push_back(std::make_unique<CPlanningUiModul>());
     module.push_back(std::make_unique<CViewsUiModul>());
-    module.push_back(std::make_unique<CInputUiModul>());
     module.push_back(std::make_unique<CPublishingUiModul>());
     module.push_back(std::make_unique<CCalendarUiModul>());
     module.push_back(std::make_unique<CSubstitutionUiModul>());
-    module.push_back(std::make_unique<CInterfacesUiModul>(eigner));
-    module.push_back(std::make_unique<CAustriaUiModul>(eigner));
+    module.push_back(std::make_unique<CInterfacesUiModul>());
+    module.push_back(std::make_unique<CAustriaUiModul>());
     module.push_back(std::make_unique<CGermanyUiModul>());
-    module.push_back(std::make_unique<CEStatUiModul>(eigner));
+    module.push_back(std::make_unique<CEStatUiModul>());
     return module;
 }

@@ -4,6 +4,7 @@
 
 #include "app/ui/spezialrahmen.h"
 
+#include "views/ui/maskenbefehle.h"
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/ui/felderdlg.h"
@@ -15,17 +16,14 @@ namespace {
 constexpr int kFelder = 32019;
 constexpr int kFelder2 = 32052;
 constexpr int kNeu = 32021;
-constexpr int kAnsichtFixiert = 32035;
-constexpr int kArtFixiert = 32036;
-constexpr int kSortieren = 32038;
 constexpr int kEinstellungen = 32042;
 constexpr int kEinstellungen2 = 32065;
 constexpr int kLoeschen = 32068;
 
 bool IstMaskenBefehl(int id)
 {
-    return id == kFelder || id == kFelder2 || id == kNeu || id == kAnsichtFixiert || id == kArtFixiert ||
-           id == kSortieren || id == kEinstellungen || id == kEinstellungen2 || id == kLoeschen;
+    return id == kFelder || id == kFelder2 || id == kNeu || id == maskenbefehl::kAnsichtFixiert || id == maskenbefehl::kArtFixiert ||
+           id == maskenbefehl::kSortieren || id == kEinstellungen || id == kEinstellungen2 || id == kLoeschen;
 }
 
 }  // namespace
@@ -45,11 +43,11 @@ bool CSpezialRahmen::MaskenBefehl(int id)
     switch (id) {
     case kNeu: grid->OnNeu(); break;
     case kLoeschen: grid->OnLoeschen(); break;
-    case kSortieren: grid->OnSortieren(); break;
+    case maskenbefehl::kSortieren: grid->OnSortieren(); break;
     case kEinstellungen:
     case kEinstellungen2: grid->OnEinstellungen(); break;
-    case kAnsichtFixiert: maske.ToggleAnsichtFixiert(); break;
-    case kArtFixiert: maske.ToggleArtFixiert(); break;
+    case maskenbefehl::kAnsichtFixiert: maske.ToggleAnsichtFixiert(); break;
+    case maskenbefehl::kArtFixiert: maske.ToggleArtFixiert(); break;
     default: {
         // The field design, modeless over the window, on the current column.
         maske.SaveLayout();

@@ -5,7 +5,7 @@
 
 #include "document/toolbarressourcen.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/ui/qttext.h"
 #include "report/bericht.h"
 #include "report/ui/winpreviewview.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "app/ui/rechteckrahmen.h"
+#include "document/ui/rechteckrahmen.h"
 #include "document/fenster.h"
 
 class CBericht;

@@ -4,13 +4,12 @@
 
 #include "document/befehlsweg.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/teilopt_rahmen.h"
+#include "courses/ui/teilopt_rahmen.h"
 #include "courses/teilopt_ablauf.h"
 #include "courses/ui/teilopt_dlg.h"
 #include "document/teilopt_fenster.h"
 #include "model/kursplanung.h"
 #include "model/untdatenbank.h"
-#include "planning/meldungen.h"
 
 namespace {
 
@@ -25,10 +24,6 @@ void TeilOptAblauf(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame& rahme
 }
 
 }  // namespace
-
-void CTeilOptPlanungsMeldungen::Clear(int ueberschrift) { TheMeldungen().Clear(ueberschrift); }
-void CTeilOptPlanungsMeldungen::Add(std::string_view text, int flags) { TheMeldungen().Add(text, flags); }
-int CTeilOptPlanungsMeldungen::Show(int modus) { return TheMeldungen().Show(modus); }
 
 bool TeilOptDialogZeigen(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame& rahmen)
 {

@@ -3,20 +3,10 @@
 // parameter dialog of the partial band optimisation over the course
 // planning's grade, shown again while its OK finds the sub-area unfit.
 
-#include <string_view>
-
 #include "document/teilopt_fenster.h"
 
 class CBefehlsWeg;
 class CMainFrame;
-
-// The partial optimisation reports into the planning's message list.
-class CTeilOptPlanungsMeldungen final : public ITeilOptMeldungen {
-public:
-    void Clear(int ueberschrift) override;
-    void Add(std::string_view text, int flags) override;
-    int Show(int modus) override;
-};
 
 // `rahmen` gives the main window when the command runs (null: nothing).
 void TeilOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame* (*rahmen)());

@@ -12,7 +12,7 @@
 #include "app/benutzerleisten.h"
 #include "document/hauptleisten.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 #include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
 #include "base/meldung.h"

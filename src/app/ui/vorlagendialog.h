@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 
 class QString;
 class QWidget;

@@ -1,5 +1,6 @@
 #pragma once
-// CCalendarUiModul: the year-period planning's diagnosis window and settings sheet.
+// CCalendarUiModul: the year-period planning's diagnosis window and settings
+// sheet, the holidays window and the Finnish period planning window.
 
 #include "base/modul.h"
 

@@ -28,8 +28,6 @@ namespace {
 
 constexpr short kKsTasteF3 = 114;
 constexpr short kKsTasteF10 = 121;
-constexpr int kKsRechtKursplanung = 248;
-constexpr int kKsRechtZeilen = 130;
 constexpr int kKsBefehlKurseEntfernen = 34035;
 constexpr int kKsBefehlParallelKurse = 34061;
 constexpr int kKsBefehlClusterOpt = 34107;

@@ -18,6 +18,11 @@
 
 class CFensterKursStud;
 class CHDoc;
+
+// The database right of the course planning and its column for rows, which
+// the course/student view and its frame check.
+inline constexpr int kKsRechtKursplanung = 248;
+inline constexpr int kKsRechtZeilen = 130;
 class CKursSulerPane;
 class CKursZuordnung;
 class CNachfrage;

@@ -14,6 +14,7 @@
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "courses/kursdetail_zeilen.h"
 #include "courses/kursliste_auswahl.h"
 #include "courses/kursliste_berichte.h"
 #include "courses/kursstudwahl_kern.h"

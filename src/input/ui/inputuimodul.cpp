@@ -1,7 +1,15 @@
 #include "input/ui/inputuimodul.h"
 
 #include "document/befehlsweg.h"
+#include "input/ui/aliasrahmen.h"
+#include "input/ui/einheitenrahmen.h"
 #include "input/ui/fachengpassdlg.h"
+#include "input/ui/stammdatrahmen.h"
+#include "input/ui/ufolgrahmen.h"
+#include "input/ui/umatrixrahmen.h"
+#include "input/ui/unteingaberahmen.h"
+#include "input/ui/werteinperiodenrahmen.h"
+#include "input/ui/zeitwunschminutrahmen.h"
 
 namespace {
 
@@ -11,5 +19,14 @@ constexpr int kFachEngpaesse = 30192;
 
 void CInputUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
-    ModulBefehle().Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
+    ZeitwunschMinutFensterAnmelden();
+    CBefehlsWeg& befehle = ModulBefehle();
+    StammdatFensterAnmelden(befehle);
+    AliasFensterAnmelden(befehle);
+    UnteingabeFensterAnmelden(befehle);
+    EinheitenFensterAnmelden(befehle);
+    UFolgFensterAnmelden(befehle);
+    UMatrixFensterAnmelden(befehle);
+    WerteInPeriodenFensterAnmelden(befehle);
+    befehle.Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
 }

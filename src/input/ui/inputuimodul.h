@@ -1,5 +1,9 @@
 #pragma once
-// CInputUiModul: the menu command of the subject bottlenecks' dialog.
+// CInputUiModul: the master-data input's windows: all master data, aliases,
+// lesson units, lesson sequences, the lesson matrix, fixed lessons, minute
+// time requests and field values in the periods, with their frame classes,
+// openers and commands; and the menu command of the subject bottlenecks'
+// dialog.
 
 #include "base/modul.h"
 

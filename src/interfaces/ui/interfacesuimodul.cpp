@@ -1,6 +1,7 @@
 #include "interfaces/ui/interfacesuimodul.h"
 
 #include "document/befehlsweg.h"
+#include "document/ui/hauptfenster.h"
 #include "interfaces/allgschnittstelle.h"
 #include "interfaces/ui/abtexportdlg.h"
 #include "interfaces/ui/aktuntseite.h"
@@ -21,11 +22,11 @@ constexpr int kAllgemeineSchnittstelle = 30090;
 void CInterfacesUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     CBefehlsWeg& befehle = ModulBefehle();
-    befehle.Registrieren(kAbtExport, [eigner = DialogEigner()](int) { AbtExportBefehl(eigner()); });
-    befehle.Registrieren(kAbtImport, [eigner = DialogEigner()](int) { AbtImportBefehl(eigner()); });
+    befehle.Registrieren(kAbtExport, [](int) { AbtExportBefehl(DialogEigner()); });
+    befehle.Registrieren(kAbtImport, [](int) { AbtImportBefehl(DialogEigner()); });
     befehle.Registrieren(kAbtVerabredungen, [](int) { AbtVerabredungenBefehl(); });
-    befehle.Registrieren(kAbtEinmischen, [eigner = DialogEigner()](int) { AbtEinmischenBefehl(eigner()); });
-    befehle.Registrieren(kVtrImport, [eigner = DialogEigner()](int) { VtrImportBefehl(eigner()); });
-    befehle.Registrieren(kAktUntExport, [eigner = DialogEigner()](int) { AktUntExportBefehl(eigner()); });
+    befehle.Registrieren(kAbtEinmischen, [](int) { AbtEinmischenBefehl(DialogEigner()); });
+    befehle.Registrieren(kVtrImport, [](int) { VtrImportBefehl(DialogEigner()); });
+    befehle.Registrieren(kAktUntExport, [](int) { AktUntExportBefehl(DialogEigner()); });
     befehle.Registrieren(kAllgemeineSchnittstelle, [](int) { AllgemeineSchnittstelle(); });
 }

@@ -3,12 +3,10 @@
 // windows: the department export, import, appointments and merge, the
 // substitution import, the current-lesson export and the generic interface.
 
-#include "base/ui/dialogmodul.h"
+#include "base/modul.h"
 
-class CInterfacesUiModul final : public CDialogModul {
+class CInterfacesUiModul final : public IModul {
 public:
-    using CDialogModul::CDialogModul;
-
     [[nodiscard]] std::string_view Name() const override { return "interfaces/ui"; }
     void Anmelden(CDienstRegister& dienste) override;
 };

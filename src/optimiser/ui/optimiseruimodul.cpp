@@ -1,7 +1,10 @@
 #include "optimiser/ui/optimiseruimodul.h"
 
 #include "document/befehlsweg.h"
+#include "document/ui/hauptfenster.h"
 #include "optimiser/optsteuerung.h"
+#include "optimiser/ui/gewichtungrahmen.h"
+#include "optimiser/ui/optplaenerahmen.h"
 #include "optimiser/ui/optsteuerdlg.h"
 #include "optimiser/ui/teamoptdlg.h"
 
@@ -13,6 +16,8 @@ constexpr int kTeamoptimierung = 30185;
 
 void COptimiserUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
-    SetOptSteuerDialog([eigner = DialogEigner()] { return COptSteuerDlg::Zeigen(eigner()); });
-    ModulBefehle().Registrieren(kTeamoptimierung, [eigner = DialogEigner()](int) { CDlgTeamOpt::Befehl(eigner()); });
+    GewichtungFensterAnmelden();
+    OptPlaeneFensterAnmelden();
+    SetOptSteuerDialog([] { return COptSteuerDlg::Zeigen(DialogEigner()); });
+    ModulBefehle().Registrieren(kTeamoptimierung, [](int) { CDlgTeamOpt::Befehl(DialogEigner()); });
 }

@@ -1,13 +1,14 @@
 #pragma once
-// COptimiserUiModul: the optimisation's control dialog, which a start of
-// the optimisation shows first, and the command of the team optimisation.
+// COptimiserUiModul: the optimiser's windows: the optimised plans with the
+// status of a run, and the weighting of the optimisation goals, with their
+// frame classes and openers; the optimisation's control dialog, which a
+// start of the optimisation shows first, and the command of the team
+// optimisation.
 
-#include "base/ui/dialogmodul.h"
+#include "base/modul.h"
 
-class COptimiserUiModul final : public CDialogModul {
+class COptimiserUiModul final : public IModul {
 public:
-    using CDialogModul::CDialogModul;
-
     [[nodiscard]] std::string_view Name() const override { return "optimiser/ui"; }
     void Anmelden(CDienstRegister& dienste) override;
 };

@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include "planning/ui/diagnoserahmen.h"
+#include "planning/ui/diagrahmen.h"
+#include "planning/ui/meldrahmen.h"
 #include "planning/ui/meldungendlg.h"
 #include "planning/ui/minutstpdlg.h"
 #include "planning/ui/minutstundedlg.h"
@@ -15,6 +18,9 @@ void CPlanningUiModul::Anmelden(CDienstRegister& /*dienste*/)
     m_RaumFensterEnde = RaumSichtAnmelden();
     MinutStundeDlgAnmelden();
     MinutStpDialogeAnmelden();
+    DiagnoseFensterAnmelden();
+    MeldFensterAnmelden();
+    DiagFensterAnmelden();
 }
 
 void CPlanningUiModul::Abmelden()

@@ -1,5 +1,7 @@
 #pragma once
-// CPlanningUiModul: the messages dialog, the save questions, the room and teacher window and the minute-lesson dialog.
+// CPlanningUiModul: the messages dialog and its window, the save questions,
+// the room and teacher window, the minute-lesson dialog, the planning
+// diagnosis window and the diagnosis list windows.
 
 #include <QMetaObject>
 

@@ -1,5 +1,6 @@
 #pragma once
-// CSettingsUiModul: the info page of the timetable format sheet.
+// CSettingsUiModul: the info page of the timetable format sheet, and the
+// windows of the time grid and the school data.
 
 #include "base/modul.h"
 

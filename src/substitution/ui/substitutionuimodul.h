@@ -1,5 +1,6 @@
 #pragma once
-// CSubstitutionUiModul: the diagnosis window of the substitution import.
+// CSubstitutionUiModul: the diagnosis window of the substitution import and
+// the frame of the school-year calendar windows.
 
 #include "base/modul.h"
 

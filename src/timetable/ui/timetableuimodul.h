@@ -1,5 +1,8 @@
 #pragma once
-// CTimetableUiModul: the timetable formats of the list catalogue.
+// CTimetableUiModul: the timetable formats of the list catalogue, how the
+// timetable views let a closing document go, and the timetable windows: the
+// timetables of the formats, the format settings window and the field
+// editors of the format sheet.
 
 #include "base/modul.h"
 

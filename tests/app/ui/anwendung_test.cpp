@@ -34,7 +34,7 @@
 #include "app/ui/splash.h"
 #include "document/ui/toolbarex.h"
 #include "app/ui/weblink.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/dateiablage.h"
 #include "base/happ.h"
 #include "base/inidatei.h"

@@ -22,7 +22,7 @@
 #include "model/daten.h"
 #include "model/kla.h"
 #include "substitution/tavero.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/datenschule.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(AtlantisFensterTest, TheClassFormatsWindowOpensAndComesToTheTop)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CInstanzVerbindung verbindung(frame);
     kanal.emplace(std::string(CInstanzLink::kHorixAtlantis), 900, CInstanzKanal::StandardOrdner(), bloecke,

@@ -18,7 +18,7 @@
 #include <QMenu>
 #include <QSplitter>
 
-#include "app/ui/bandmatrix_rahmen.h"
+#include "courses/ui/bandmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "courses/bandmatrix_fenster.h"
 #include "courses/kursbestand.h"
@@ -40,7 +40,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -113,7 +113,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"bandmatrix_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

@@ -10,11 +10,11 @@
 
 #include "app/befehlsfreigabe_lage.h"
 #include "app/ui/cccrahmen.h"
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/anzeigefarben.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
@@ -30,7 +30,7 @@
 #include "support/koppschule.h"
 #include "support/listenzeilen.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 #include "views/ansichtenverw.h"
 #include "views/maskeoeffnen.h"
@@ -92,7 +92,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"cccrahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

@@ -11,12 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "support/vorlagen_testapp.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"

@@ -8,7 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "app/ui/diagrahmen.h"
+#include "planning/ui/diagrahmen.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/vorlagendialog.h"
 #include "base/happ.h"

@@ -26,7 +26,7 @@
 #include "support/dateitext.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/untlisteschule.h"
 #include "support/vorlagen_testapp.h"
 
@@ -71,7 +71,7 @@ protected:
 
     CDateiDialogAntwort m_Dialog;
     CVorlagenTestUmfeld m_Umfeld;
-    CAppUiModulGeladen m_AppUi;  // the DIF commands
+    CFensterModuleGeladen m_AppUi;  // the DIF commands
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     std::string m_strTitel;

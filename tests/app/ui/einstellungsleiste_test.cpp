@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "app/ui/einstellungsleiste.h"
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 #include "grid/einstellungsbesitzer.h"
 #include "grid/ui/grideinstellungendlg.h"
 #include "support/ansichtseinstellungen_umgebung.h"

@@ -13,10 +13,10 @@
 #include <QLineEdit>
 #include <QSplitter>
 
-#include "app/ui/childframe.h"
-#include "app/ui/einstrahmen.h"
+#include "document/ui/childframe.h"
+#include "timetable/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "document/fenster.h"
 #include "support/datenschule.h"
 #include "support/einstsheetfake.h"

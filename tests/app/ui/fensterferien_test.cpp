@@ -10,7 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "app/ui/fensterferien.h"
+#include "calendar/ui/fensterferien.h"
 #include "app/ui/mainframe.h"
 #include "base/winstil.h"
 #include "calendar/ui/ferienansicht.h"
@@ -23,7 +23,7 @@
 #include "model/ferien.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -62,7 +62,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"fensterferien_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

@@ -9,8 +9,8 @@
 
 #include "app/ui/fenstergruppendlg.h"
 #include "app/ui/vorlagendialog.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "base/meldung.h"
 #include "calendar/kalender.h"
 #include "document/bildschirmsatz.h"

@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 #include "app/befehlsfreigabe_lage.h"
-#include "app/ui/fparahmen.h"
+#include "calendar/ui/fparahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "calendar/fensterfpa.h"
@@ -29,7 +29,7 @@
 #include "model/zeitraster.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -71,7 +71,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"fparahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/ui/gewichtungrahmen.h"
+#include "optimiser/ui/gewichtungrahmen.h"
 #include "app/ui/mainframe.h"
 #include "base/land.h"
 #include "base/progmodus.h"
@@ -24,7 +24,7 @@
 #include "optimiser/ui/gewichtseite.h"
 #include "optimiser/ui/gewichtungform.h"
 #include "optimiser/ui/gewichtungsheet.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -73,7 +73,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"gewichtung_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;  // the windows' commands
+    CFensterModuleGeladen m_AppUi;  // the windows' commands
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

@@ -26,7 +26,7 @@
 #include <QToolButton>
 
 #include "document/befehle.h"
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/spezialrahmen.h"
@@ -36,7 +36,7 @@
 #include "report/ui/druckgeraet.h"
 #include "substitution/ui/vtrstatistikdlg.h"
 #include "document/ui/toolbarex.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "base/texttabelle.h"
 #include "grid/ui/aenderungsdlg.h"
 #include "grid/ui/vsflexgrid.h"

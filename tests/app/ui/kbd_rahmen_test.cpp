@@ -11,7 +11,7 @@
 #include <QSplitter>
 #include <QToolButton>
 
-#include "app/ui/kbd_rahmen.h"
+#include "courses/ui/kbd_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "base/anzeigefarben.h"
 #include "courses/kbd_raster.h"
@@ -32,7 +32,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/ui/gittertippen.h"
 #include "support/vorlagen_testapp.h"
 
@@ -113,7 +113,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"kbdrahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

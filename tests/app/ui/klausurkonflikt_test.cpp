@@ -11,7 +11,7 @@
 #include <QMenu>
 
 #include "exams/ui/klausurkonflikt_ansicht.h"
-#include "app/ui/klausurkonflikt_rahmen.h"
+#include "exams/ui/klausurkonflikt_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/happ.h"

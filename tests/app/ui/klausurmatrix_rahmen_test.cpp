@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurmatrix_rahmen.h"
+#include "exams/ui/klausurkonflikt_rahmen.h"
+#include "exams/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/ui/broadcast.h"
@@ -44,7 +44,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -160,7 +160,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld;
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

@@ -19,8 +19,8 @@
 #include <QSpinBox>
 
 #include "../../model/studentschule.h"
-#include "app/ui/klausurkonflikt_rahmen.h"
-#include "app/ui/klausurplan_rahmen.h"
+#include "exams/ui/klausurkonflikt_rahmen.h"
+#include "exams/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/land.h"
@@ -44,7 +44,7 @@
 #include "support/folgschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -104,7 +104,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld;
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     int m_Montag = 0;

@@ -22,7 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/ui/kursstud_rahmen.h"
+#include "courses/ui/kursstud_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/ziehinfo.h"
@@ -52,7 +52,7 @@
 #include "support/koppschule.h"
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
 
@@ -157,7 +157,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld;
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ui/kursstudmatrix_rahmen.h"
+#include "courses/ui/kursstudmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/ui/broadcast.h"
@@ -43,7 +43,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -145,7 +145,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"kursstudmatrix_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/ui/kurswahl_loeschen_dlg.h"
+#include "courses/ui/kurswahl_loeschen_dlg.h"
 #include "app/ui/mainframe.h"
 #include "grid/ui/elementcombos.h"
 #include "model/kla.h"
 #include "model/kursplanung.h"
 #include "support/fixture.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST_F(JahrgangKlasseDlgTest, TheGradeRestrictsTheClassesAndOkReadsBothCombos)
 
 TEST_F(JahrgangKlasseDlgTest, SelectingThroughTheCommandSetsTheCoursePlanning)
 {
-    CAppUiModulGeladen appUi;
+    CFensterModuleGeladen appUi;
     CMainFrame frame{*m_Umfeld.app};
     TheKursPlanung().SetJahrgang(11);
     QTimer::singleShot(0, [] {

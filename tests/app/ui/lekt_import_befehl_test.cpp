@@ -14,7 +14,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#include "app/ui/kursstud_rahmen.h"
+#include "courses/ui/kursstud_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "courses/kursstud_fenster.h"
 #include "courses/kursstud_kern.h"
@@ -27,7 +27,7 @@
 #include "support/dateidialogantwort.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -73,7 +73,7 @@ protected:
 
     CDateiDialogAntwort m_Dialog;
     CVorlagenTestUmfeld m_Umfeld;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

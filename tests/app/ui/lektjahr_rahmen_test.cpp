@@ -11,7 +11,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 
-#include "app/ui/lektjahr_rahmen.h"
+#include "courses/ui/lektjahr_rahmen.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"
@@ -32,7 +32,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -127,7 +127,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"lektjahr_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CKla* vj = nullptr;

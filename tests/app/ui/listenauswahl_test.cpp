@@ -27,7 +27,7 @@
 #include "report/ui/vorschau.h"
 #include "report/ui/winpreviewview.h"
 #include "model/daten.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/dateiwahl.h"
 #include "support/prozessausgabe.h"
 #include "support/vorlagen_testapp.h"
@@ -101,7 +101,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"listenauswahl_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;  // the windows' commands
+    CFensterModuleGeladen m_AppUi;  // the windows' commands
     CMainFrame m_Frame{*m_Umfeld.app};
     QTemporaryDir m_Ordner;
     int m_nDialoge = 0;

@@ -16,7 +16,7 @@
 #include <QMdiSubWindow>
 #include <QSplitter>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "base/land.h"
 #include "base/periodenzahl.h"
 #include "base/rahmeninhalt.h"
@@ -32,10 +32,10 @@
 #include "input/ui/unterrform.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/datenbankrecorder.h"
 #include "support/datenschule.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "support/ui/gittersicht.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
@@ -77,7 +77,7 @@ protected:
 TEST_F(MaskenRahmenTest, TheMenuCommandOpensTheMaskInItsGrid)
 {
     {
-        CAppUiModulGeladen appUi;  // the windows' commands
+        CFensterModuleGeladen appUi;  // the windows' commands
         CMainFrame frame(*umfeld.app);
         CMask0& maske = TheAnsichtenVerw().AppendMask0(TheAnsichtenVerw().CreateMask0('K', masktyp::kSd));
         maske.SetOptionBits(2, CMask0::kMenueEintrag, true);
@@ -269,7 +269,7 @@ TEST_F(MaskenRahmenTest, TheOverviewsOpenWithTheirPanes)
 {
     CAnsichtenVerw& verw = TheAnsichtenVerw();
     {
-        CAppUiModulGeladen appUi;  // the windows' commands
+        CFensterModuleGeladen appUi;  // the windows' commands
         CMainFrame frame(*umfeld.app);
         verw.CreateStandardMasks();
         EXPECT_TRUE(frame.OnBefehl(30013));
@@ -321,7 +321,7 @@ TEST_F(MaskenRahmenTest, TheElementFormFollowsTheKindsRightAndLightMode)
     datenbank.ohneRecht = 226;  // classes, teachers and rooms
     // The size steps below read the keys held: no test before leaves one.
     ASSERT_EQ(QApplication::keyboardModifiers(), Qt::NoModifier);
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const auto oeffnen = [&frame](int befehl) {
         EXPECT_TRUE(frame.OnBefehl(befehl));
@@ -421,7 +421,7 @@ TEST_F(MaskenRahmenTest, TheNamesFormTakesTheWindowSizesAndFollowsItsKind)
 
 TEST_F(MaskenRahmenTest, TheFormsMenuOpensTheOtherMasterDataWindows)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     ASSERT_TRUE(frame.OnBefehl(30018));
     QApplication::processEvents();

@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/meldrahmen.h"
+#include "planning/ui/meldrahmen.h"
 #include "app/ui/vorlagendialog.h"
 #include "base/ui/broadcast.h"
 #include "grid/ui/vsflexgridex.h"

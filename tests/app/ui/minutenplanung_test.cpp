@@ -38,7 +38,7 @@
 #include "support/koppschule.h"
 #include "support/minutumgebung.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
 
@@ -110,7 +110,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"minutenplanung_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

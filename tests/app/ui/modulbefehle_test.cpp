@@ -33,7 +33,6 @@
 
 namespace {
 
-QWidget* Eigner() { return AppHauptrahmen(); }
 
 struct SModulBefehle {
     std::string name;
@@ -68,12 +67,12 @@ std::vector<SModulBefehle> Tabelle()
 {
     return {
         {"app/ui", [] { return std::make_unique<CAppUiModul>(); }, AppBefehle()},
-        {"interfaces/ui", [] { return std::make_unique<CInterfacesUiModul>(&Eigner); },
+        {"interfaces/ui", [] { return std::make_unique<CInterfacesUiModul>(); },
          {30057, 30058, 30059, 30107, 30096, 30117, 30090}},
-        {"interfaces/austria/ui", [] { return std::make_unique<CAustriaUiModul>(&Eigner); },
+        {"interfaces/austria/ui", [] { return std::make_unique<CAustriaUiModul>(); },
          {30110, 30122, 30182, 30250, 30123, 30126}},
-        {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(&Eigner); }, {30172}},
-        {"optimiser/ui", [] { return std::make_unique<COptimiserUiModul>(&Eigner); }, {CMainFrame::kTeamoptimierung}},
+        {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(); }, {30172}},
+        {"optimiser/ui", [] { return std::make_unique<COptimiserUiModul>(); }, {CMainFrame::kTeamoptimierung}},
         {"input/ui", [] { return std::make_unique<CInputUiModul>(); }, {CMainFrame::kFachEngpaesse}},
     };
 }
@@ -149,7 +148,7 @@ TEST(ModulBefehle, TheOptimisationsControlDialogComesWithTheOptimiserUiModule)
     ASSERT_FALSE(static_cast<bool>(GetOptSteuerDialog()));
     {
         CModulListe module(TheDienste());
-        module.Laden(std::make_unique<COptimiserUiModul>(&Eigner));
+        module.Laden(std::make_unique<COptimiserUiModul>());
         EXPECT_TRUE(static_cast<bool>(GetOptSteuerDialog()));
     }
     EXPECT_FALSE(static_cast<bool>(GetOptSteuerDialog()));

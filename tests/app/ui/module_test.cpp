@@ -12,7 +12,7 @@
 #include "app/dbbefehle.h"
 #include "document/befehlsweg.h"
 #include "app/kernmodule.h"
-#include "app/ui/kbd_rahmen.h"
+#include "courses/ui/kbd_rahmen.h"
 #include "app/ui/shellmodule.h"
 #include "base/modulliste.h"
 #include "base/programm.h"

@@ -13,7 +13,7 @@
 
 #include "app/ui/mainframe.h"
 #include "app/ui/perfinbefehle.h"
-#include "app/ui/sjkalenderrahmen.h"
+#include "substitution/ui/sjkalenderrahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "calendar/fenster_sjkalender.h"
@@ -26,7 +26,7 @@
 #include "model/untliste.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -73,7 +73,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"perfinbefehle_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

@@ -24,7 +24,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/planungsrahmen.h"
 #include "document/ui/toolbarex.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "document/fenster_planung.h"
 #include "grid/gridcodes.h"
@@ -55,7 +55,7 @@
 #include "support/koppschule.h"
 #include "support/synchrolinkfake.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/ui/gittermaus.h"
 #include "support/vorlagen_testapp.h"
 #include "timetable/ui/stplupview.h"
@@ -132,7 +132,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"planungsrahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pErste = nullptr;

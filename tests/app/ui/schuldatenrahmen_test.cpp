@@ -17,14 +17,14 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/neuesschuljahrdlg.h"
 #include "app/ui/periodencombo.h"
-#include "app/ui/schuldatenrahmen.h"
+#include "settings/ui/schuldatenrahmen.h"
 #include "exams/klausur.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/landregeln.h"
 #include "model/schuljahr.h"
 #include "settings/ui/schuldaten_seiten.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/testenv.h"
 #include "support/vorlagen_testapp.h"
 
@@ -75,7 +75,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"schuldaten_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;  // the windows' commands
+    CFensterModuleGeladen m_AppUi;  // the windows' commands
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

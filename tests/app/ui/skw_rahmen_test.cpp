@@ -18,9 +18,9 @@
 #include <QMimeData>
 #include <QSplitter>
 
-#include "app/ui/kursstudwahl_rahmen.h"
+#include "courses/ui/kursstudwahl_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/skw_rahmen.h"
+#include "courses/ui/skw_rahmen.h"
 #include "document/ui/toolbarex.h"
 #include "courses/kursbestand.h"
 #include "courses/skw_fenster.h"
@@ -42,7 +42,7 @@
 #include "support/fixture.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -138,7 +138,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld;
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
     CUnt* m_pDe = nullptr;

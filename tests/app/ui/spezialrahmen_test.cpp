@@ -14,8 +14,8 @@
 #include "app/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"
-#include "app/ui/vorlagenrahmen.h"
-#include "app/vorlagen.h"
+#include "document/ui/vorlagenrahmen.h"
+#include "document/vorlagen.h"
 #include "base/happ.h"
 #include "base/progmodus.h"
 #include "calendar/ui/kalenderform.h"
@@ -32,7 +32,7 @@
 #include "substitution/vertretung.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 #include "views/ansicht.h"
 #include "views/ansichtenverw.h"
@@ -77,7 +77,7 @@ protected:
 
     CVorlagenDialog m_Dialog;
     CVorlagenTestUmfeld m_Umfeld{"spezialrahmen", &m_Dialog};
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     CHDoc* m_pDoc = nullptr;
 };

@@ -14,7 +14,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "stpfensterumfeld.h"
 #include "base/progmodus.h"
@@ -25,7 +25,7 @@
 #include "model/unt.h"
 #include "model/untstd.h"
 #include "model/zeitraster.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/vorlagen_testapp.h"
@@ -87,7 +87,7 @@ protected:
 
 TEST_F(StpPopupTest, TheMenuShowsTheCommandsWithTheStatesOfTheSelectedCell)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     ASSERT_NE(Oeffnen(frame), nullptr);
     ASSERT_EQ(sicht->GetLayout().m_pSelZelle, sicht->GetLayout().GetCell(3, 2));
@@ -120,7 +120,7 @@ TEST_F(StpPopupTest, TheMenuShowsTheCommandsWithTheStatesOfTheSelectedCell)
 
 TEST_F(StpPopupTest, FixingTheSelectedLessonMarksTheDocumentAndCellElementShowsTheTeacher)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);

@@ -10,18 +10,18 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/ui/childframe.h"
-#include "app/ui/einstrahmen.h"
+#include "document/ui/childframe.h"
+#include "timetable/ui/einstrahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/stpeinstrahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "timetable/ui/stpeinstrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/progmodus.h"
 #include "base/rahmeninhalt.h"
 #include "document/fenster_stpeinst.h"
 #include "model/daten.h"
 #include "model/kla.h"
 #include "stpfensterumfeld.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/datenschule.h"
 #include "support/vorlagen_testapp.h"
 #include "timetable/stp.h"
@@ -96,7 +96,7 @@ TEST_F(StpEinstRahmenTest, Command31003OpensTheSettingsWindowOnceAtTheTopRight)
 {
     CStpEinstForm::SetBlattFabrik([](CStpEinstForm& form) { return new QWidget(&form); });
     stp->m_nFormat = 30;
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     frame.resize(1200, 900);
     CChildFrame* rahmen = Oeffnen(frame);
@@ -143,7 +143,7 @@ TEST_F(StpEinstRahmenTest, Command31003OpensTheSettingsWindowOnceAtTheTopRight)
 
 TEST_F(StpEinstRahmenTest, TheSettingsWindowClosesWithItsTimetableWindow)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);
@@ -171,7 +171,7 @@ TEST_F(StpEinstRahmenTest, TheSettingsWindowClosesWithItsTimetableWindow)
 
 TEST_F(StpEinstRahmenTest, TheSheetsCancelAndOkCloseTheSettingsWindow)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);
@@ -194,7 +194,7 @@ TEST_F(StpEinstRahmenTest, TheSheetsCancelAndOkCloseTheSettingsWindow)
 
 TEST_F(StpEinstRahmenTest, TheFormatButtonAsksTheBasicFormDialog)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CChildFrame* rahmen = Oeffnen(frame);
     ASSERT_NE(rahmen, nullptr);
@@ -221,7 +221,7 @@ TEST_F(StpEinstRahmenTest, LightModeOpensOnlyTheLessonFieldEditor)
 {
     EinstRahmenAnmelden();
     CProgModus::SetLightModus(true);
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     frame.resize(1200, 900);
     CChildFrame* rahmen = Oeffnen(frame);

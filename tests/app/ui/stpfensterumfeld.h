@@ -12,10 +12,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/stprahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "timetable/ui/stprahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/schuljahrbasis.h"
 #include "support/datenschule.h"
 #include "support/testenv.h"

@@ -24,10 +24,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/stprahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "timetable/ui/stprahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/schuljahrbasis.h"
 #include "base/ui/qttext.h"
 #include "base/ziehinfo.h"
@@ -43,7 +43,7 @@
 #include "model/unt.h"
 #include "model/zeitraster.h"
 #include "stpfensterumfeld.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -130,7 +130,7 @@ protected:
 
 TEST_F(StpFrmTest, TheWindowHasTheFormTheTimetableAndTheMagnifierInThisOrder)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     QMdiSubWindow* fenster = Oeffnen(frame, 30014, k1b).rahmen;
     ASSERT_NE(fenster, nullptr);
@@ -182,7 +182,7 @@ TEST_F(StpFrmTest, TheWindowHasTheFormTheTimetableAndTheMagnifierInThisOrder)
 
 TEST_F(StpFrmTest, TypingSwitchesToTheFirstMatchAndAnUnknownNameIsReported)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30015, hugo);
     ASSERT_NE(f.rahmen, nullptr);
@@ -227,7 +227,7 @@ TEST_F(StpFrmTest, TypingSwitchesToTheFirstMatchAndAnUnknownNameIsReported)
 
 TEST_F(StpFrmTest, KeysStepThroughTheElementsAndTheKindComboSwitchesTheKind)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30015, hugo);
     ASSERT_NE(f.rahmen, nullptr);
@@ -286,7 +286,7 @@ TEST_F(StpFrmTest, TheComparisonButtonStartsAndStopsThePartnerAndTheFilterCompar
 {
     std::vector<std::string> aufrufe;
     SetStpVergleich(std::make_unique<CStpFrmTestPartner>(aufrufe));
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1a);
     ASSERT_NE(f.rahmen, nullptr);
@@ -337,7 +337,7 @@ TEST_F(StpFrmTest, TheFormMovesTheWeekByTheLayoutAndOffersTheViewsPopupMenu)
     ASSERT_NE(stp, nullptr);
     stp->m_nVonTag = testenv::Datum(20230904).GetTag();
     stp->m_nBisTag = testenv::Datum(20230908).GetTag();
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1b);
     ASSERT_NE(f.rahmen, nullptr);
@@ -382,7 +382,7 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheViewFollowsTheCurrentDayAndPeriod)
     CStp* stp = FindStp("Kla1");
     ASSERT_NE(stp, nullptr);
     stp->m_nVonTag = testenv::Datum(20230904).GetTag();
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1b);
     ASSERT_NE(f.rahmen, nullptr);
@@ -422,7 +422,7 @@ TEST_F(StpFrmTest, AnOverviewOfTeachersInSubstitutionPlanningFiltersToSubstitute
     CStp* ueb = FindStp("Le1");
     ASSERT_NE(ueb, nullptr);
     ueb->m_nFormat = 20;
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30015, hugo);
     ASSERT_NE(f.rahmen, nullptr);
@@ -444,7 +444,7 @@ TEST_F(StpFrmTest, WithOptionOTheMagnifierPaneShowsTheWantedRowsAndLearnsNewOnes
     ASSERT_NE(kla, nullptr);
     kla->SetFlag(CStp::kLupeAutomatisch, true);
     kla->SetLupenZeilen(8);
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     frame.show();  // hidden panes get no resize events
     const Fenster f = Oeffnen(frame, 30014, k1b);
@@ -479,7 +479,7 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheWeekArrowsStepWithinTheSchoolYear)
 {
     // Substitution planning shows one week of the year's format.
     CVertretungAktiv vertretung;
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1b);
     ASSERT_NE(f.rahmen, nullptr);
@@ -508,7 +508,7 @@ TEST_F(StpFrmTest, InSubstitutionPlanningTheWeekArrowsStepWithinTheSchoolYear)
 
 TEST_F(StpFrmTest, TheMagnifierTakesDroppedLessonsOutOfTheTimetable)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     const Fenster f = Oeffnen(frame, 30014, k1b);
     ASSERT_NE(f.rahmen, nullptr);

@@ -25,10 +25,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/ui/childframe.h"
+#include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/stprahmen.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "timetable/ui/stprahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "base/ui/ziehbild.h"
 #include "base/rahmeninhalt.h"
 #include "base/schuljahrbasis.h"
@@ -48,7 +48,7 @@
 #include "model/zeitrasterschalter.h"
 #include "model/zrtagdef.h"
 #include "optimiser/besterslot.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"
 #include "support/testenv.h"
@@ -137,7 +137,7 @@ protected:
 
 TEST_F(StpRahmenTest, TheClassCommandOpensTheCurrentClassWithItsLessons)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     TheDaten().SetAktElement(k1b);
     CStpDisView* sicht = Oeffnen(frame, 30014);
@@ -179,7 +179,7 @@ TEST_F(StpRahmenTest, TheClassCommandOpensTheCurrentClassWithItsLessons)
 
 TEST_F(StpRahmenTest, TheViewFollowsTheCurrentElementAsItsFixingAllows)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     TheDaten().SetAktElement(k1a);
     CStpDisView* sicht = Oeffnen(frame, 30014);
@@ -225,7 +225,7 @@ TEST_F(StpRahmenTest, TheViewFollowsTheCurrentElementAsItsFixingAllows)
 
 TEST_F(StpRahmenTest, EveryCommandOpensANewWindowThatJoinsTheFormatsViews)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     ASSERT_NE(Oeffnen(frame, 30014), nullptr);
     ASSERT_NE(Oeffnen(frame, 35191), nullptr);
@@ -266,7 +266,7 @@ TEST_F(StpRahmenTest, EveryCommandOpensANewWindowThatJoinsTheFormatsViews)
 
 TEST_F(StpRahmenTest, TheWindowGroupsReopenOpenTimetablesAndTheFormatsMenuOpensItsFormat)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     // The formats are the window list of the timetable windows (as the
     // program's start registers them).
@@ -325,7 +325,7 @@ TEST_F(StpRahmenTest, TheMinuteTimetablesBarScrollsTheAxisAndAClickHitsTheLesson
     unt.m_pMinStd->Add(platz);
     TheDaten().SetAktElement(k1b);
     Masse(*kla1, 100, 60, 200, 100);
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CStpDisView* sicht = Oeffnen(frame, 30014);
     ASSERT_NE(sicht, nullptr);
@@ -369,7 +369,7 @@ TEST_F(StpRahmenTest, TheMinuteTimetablesBarScrollsTheAxisAndAClickHitsTheLesson
 
 TEST_F(StpRahmenTest, FocusMakesTheFirstElementsCurrentAndTheNormalFormShowsTheWholeGrid)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     CStpDisView* sicht = Oeffnen(frame, 30014);
     ASSERT_NE(sicht, nullptr);
@@ -405,7 +405,7 @@ TEST_F(StpRahmenTest, FocusMakesTheFirstElementsCurrentAndTheNormalFormShowsTheW
 
 TEST_F(StpRahmenTest, TheFramesPrintAndPreviewReachTheViewsPrintChoice)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     TheDaten().SetAktElement(k1b);
     CStpDisView* sicht = Oeffnen(frame, 30014);
@@ -429,7 +429,7 @@ TEST_F(StpRahmenTest, TheFramesPrintAndPreviewReachTheViewsPrintChoice)
 
 TEST_F(StpRahmenTest, CopyPutsTheWholeTimetableAndItsTitleOnTheClipboard)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     TheDaten().SetAktElement(k1b);
     CStpDisView* sicht = Oeffnen(frame, 30014);
@@ -455,7 +455,7 @@ TEST_F(StpRahmenTest, CopyPutsTheWholeTimetableAndItsTitleOnTheClipboard)
 
 TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     for (CStp* stp : {kla1, &StandardFormat('L', "L"), &StandardFormat('R', "R")}) Masse(*stp, 60, 30, 100, 50);
     auto* raum = static_cast<CRaum*>(TheDaten().GetListe('R')->GetAt(0));
@@ -561,7 +561,7 @@ TEST_F(StpRahmenTest, ALessonDraggedInTheClassTimetableMovesInEveryTimetable)
 
 TEST_F(StpRahmenTest, KeysAndClicksMoveTheSelectedCell)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     // 1b: a double period on Tuesday 4 and 5 below the German on Tuesday 3.
     CUnt& doppel = koppschule::NeuerUnt(2, {{fa, {k1b}, le}}, 2);
@@ -647,7 +647,7 @@ TEST_F(StpRahmenTest, KeysAndClicksMoveTheSelectedCell)
 
 TEST_F(StpRahmenTest, ShiftResizeScalesTheFontWithTheWindowHeight)
 {
-    CAppUiModulGeladen appUi;  // the windows' commands
+    CFensterModuleGeladen appUi;  // the windows' commands
     CMainFrame frame(*umfeld.app);
     Masse(*kla1, 60, 30, 80, 40);
     kla1->m_aSchriften[CStp::kBasisSchrift].m_nGroesse = 90;

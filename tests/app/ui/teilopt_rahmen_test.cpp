@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/teilopt_rahmen.h"
+#include "courses/ui/teilopt_rahmen.h"
 #include "document/ui/toolbarex.h"
 #include "base/anzeigefarben.h"
 #include "courses/kursbestand.h"

@@ -1,6 +1,6 @@
 // The customisation of toolbars, driven through its dialog offscreen, and
 // the combo boxes of the main frame's toolbars.
-#include "app/ui/toolbaranpassen.h"
+#include "document/ui/toolbaranpassen.h"
 #include "app/ui/toolbardlg.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "document/toolbarressourcen.h"
 #include "document/ui/mdichild.h"
 #include "app/ui/vorlagendialog.h"
-#include "app/ui/vorlagenrahmen.h"
+#include "document/ui/vorlagenrahmen.h"
 #include "support/vorlagen_testapp.h"
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"

@@ -38,7 +38,7 @@
 #include "planning/ui/totaldiagdlg.h"
 #include "support/anwendung_testplattform.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace fs = std::filesystem;
@@ -83,7 +83,7 @@ TEST(TotalDiagBefehl, TheCommandOpensOneDialogAtTheStoredPlacement)
     umfeld.app->SetupSettingsStores(std::nullopt);
     umfeld.manager->OnFileNew();
     {
-        CAppUiModulGeladen appUi;
+        CFensterModuleGeladen appUi;
         CMainFrame frame(*umfeld.app);
         frame.show();
         CStatischesFenster* fenster = FindStatischesFenster(FensterTyp("TD"));

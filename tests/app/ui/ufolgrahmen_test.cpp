@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/ufolgrahmen.h"
+#include "input/ui/ufolgrahmen.h"
 #include "document/fenster_ufolg.h"
 #include "document/hdoc.h"
 #include "grid/ui/griddruckdlg.h"
@@ -20,7 +20,7 @@
 #include "support/fixture.h"
 #include "support/folgschule.h"
 #include "support/listenzeilen.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -73,7 +73,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"ufolgrahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/umatrixrahmen.h"
+#include "input/ui/umatrixrahmen.h"
 #include "base/fensternachricht.h"
 #include "base/ziehinfo.h"
 #include "base/schuljahrbasis.h"

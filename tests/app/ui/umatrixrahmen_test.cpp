@@ -24,7 +24,7 @@
 #include "app/ui/mainframe.h"
 #include "app/untvergleich.h"
 #include "app/vergleich.h"
-#include "app/ui/umatrixrahmen.h"
+#include "input/ui/umatrixrahmen.h"
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
 #include "document/untvglmatrix.h"

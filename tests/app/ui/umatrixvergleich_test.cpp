@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/ui/umatrixrahmen.h"
+#include "input/ui/umatrixrahmen.h"
 #include "document/fenster_untmatrix.h"
 #include "document/untvglmatrix.h"
 #include "grid/ui/untvgldlg.h"

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/unteingaberahmen.h"
+#include "input/ui/unteingaberahmen.h"
 #include "base/datum.h"
 #include "calendar/kalendertag.h"
 #include "document/fenster_unteingabe.h"
@@ -25,7 +25,7 @@
 #include "model/untliste.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/ui/gittertippen.h"
 #include "support/vorlagen_testapp.h"
 
@@ -73,7 +73,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"unteingaberahmen_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

@@ -30,7 +30,7 @@
 #include "base/ui/datumqt.h"
 #include "calendar/kalender.h"
 #include "document/hdoc.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "grid/gridkern.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"

@@ -9,11 +9,11 @@
 #include <QTableWidget>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/zeitrasterrahmen.h"
+#include "settings/ui/zeitrasterrahmen.h"
 #include "model/zeitraster.h"
 #include "settings/ui/zrpropsheet.h"
 #include "settings/ui/zrseiten.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 namespace {
@@ -39,7 +39,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld{"zeitraster_ui", nullptr};
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;  // the windows' commands
+    CFensterModuleGeladen m_AppUi;  // the windows' commands
     CMainFrame m_Frame{*m_Umfeld.app};
 };
 

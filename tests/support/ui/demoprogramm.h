@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/mainframe.h"
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 #include "document/hdoc.h"
 #include "support/anwendung_testplattform.h"
 #include "support/testenv.h"

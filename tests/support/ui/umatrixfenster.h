@@ -14,14 +14,14 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/umatrixrahmen.h"
+#include "input/ui/umatrixrahmen.h"
 #include "base/winstil.h"
 #include "document/fenster_untmatrix.h"
 #include "document/hdoc.h"
 #include "input/umatrix.h"
 #include "support/fixture.h"
 #include "support/testenv.h"
-#include "support/ui/appuimodul_geladen.h"
+#include "support/ui/fenstermodule_geladen.h"
 #include "support/vorlagen_testapp.h"
 
 class UMatrixFensterTest : public ::testing::Test {
@@ -69,7 +69,7 @@ protected:
 
     CVorlagenTestUmfeld m_Umfeld;
     CHDoc* m_pDoc = nullptr;
-    CAppUiModulGeladen m_AppUi;
+    CFensterModuleGeladen m_AppUi;
     CMainFrame m_Frame{*m_Umfeld.app};
     fixture::Schule m_Schule;
 };

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/vorlagen.h"
+#include "document/vorlagen.h"
 
 // What makes one of the frames.
 struct SSpezialArt {

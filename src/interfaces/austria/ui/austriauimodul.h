@@ -1,14 +1,13 @@
 #pragma once
-// CAustriaUiModul: the menu commands of the Austrian interfaces' sheets:
-// SchueSta, PDAK, Janos, Zeus, UPIS/RAP and the external teachers' MDL
-// export.
+// CAustriaUiModul: the Austrian extra-duty and salary windows (command
+// 30124) with their opener, and the menu commands of the Austrian
+// interfaces' sheets: SchueSta, PDAK, Janos, Zeus, UPIS/RAP and the external
+// teachers' MDL export.
 
-#include "base/ui/dialogmodul.h"
+#include "base/modul.h"
 
-class CAustriaUiModul final : public CDialogModul {
+class CAustriaUiModul final : public IModul {
 public:
-    using CDialogModul::CDialogModul;
-
     [[nodiscard]] std::string_view Name() const override { return "interfaces/austria/ui"; }
     void Anmelden(CDienstRegister& dienste) override;
 };

@@ -1,6 +1,7 @@
 #include "interfaces/estat/ui/estatuimodul.h"
 
 #include "document/befehlsweg.h"
+#include "document/ui/hauptfenster.h"
 #include "interfaces/estat/ui/bwestatsttuntdlg.h"
 #include "interfaces/estat/ui/estatdiagview.h"
 #include "interfaces/estat/ui/estatladeanzeige.h"
@@ -19,5 +20,5 @@ void CEStatUiModul::Anmelden(CDienstRegister& /*dienste*/)
     EStatLadeAnzeigeAnmelden();
     EStatSttPropAnmelden();
     EStatSttUntAnmelden();
-    ModulBefehle().Registrieren(kEStatBefehl, [eigner = DialogEigner()](int) { EStatSheetZeigen(eigner()); });
+    ModulBefehle().Registrieren(kEStatBefehl, [](int) { EStatSheetZeigen(DialogEigner()); });
 }

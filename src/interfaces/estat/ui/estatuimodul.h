@@ -2,12 +2,10 @@
 // CEStatUiModul: the statistics export's diagnosis window, load display and
 // timetable dialogs, and its sheet's menu command.
 
-#include "base/ui/dialogmodul.h"
+#include "base/modul.h"
 
-class CEStatUiModul final : public CDialogModul {
+class CEStatUiModul final : public IModul {
 public:
-    using CDialogModul::CDialogModul;
-
     [[nodiscard]] std::string_view Name() const override { return "interfaces/estat/ui"; }
     void Anmelden(CDienstRegister& dienste) override;
 };

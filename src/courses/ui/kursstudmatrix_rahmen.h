@@ -1,0 +1,48 @@
+#pragma once
+// The course x student matrix window (command 30166, descriptor "Sm",
+// "Kurs-Studenten-Matrix"): the frame CChildFrameKursStudMatrix with its
+// toolbar 4907, the matrix above the detail pane (which keeps its height),
+// undo of the cell actions and copying the matrix as text.
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "document/ui/einzelrahmen.h"
+
+class CBefehlsWeg;
+class IKursStudMatrixRahmen;
+class CKursStudMatrixDetailView;
+class CKursStudMatrixView;
+
+class CChildFrameKursStudMatrix : public CEinzelRahmen {
+    Q_OBJECT
+public:
+    static constexpr std::string_view kRahmenKlasse = "CChildFrameKursStudMatrix";
+    static constexpr int kBefehl = 30166;
+    static constexpr int kRueckgaengig = 57643;
+    static constexpr int kKopieren = 57634;
+    static constexpr int kListeAendern = 30106;
+
+    CChildFrameKursStudMatrix(CHDoc& doc, const CHorixDocTemplate& vorlage);
+    ~CChildFrameKursStudMatrix() override;
+
+    bool OnCreateClient();
+    bool BefehlAusfuehren(int id) override;
+    [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
+    void DokumentSchliesst() override;
+
+    [[nodiscard]] CKursStudMatrixView* Matrix() const { return m_pMatrix; }
+    [[nodiscard]] CKursStudMatrixDetailView* Detail() const { return m_pDetail; }
+
+private:
+    // The filter button shows a check mark while the filter is on.
+    void FilterKnopf();
+
+    CKursStudMatrixView* m_pMatrix = nullptr;
+    CKursStudMatrixDetailView* m_pDetail = nullptr;
+    std::unique_ptr<IKursStudMatrixRahmen> m_pLink;  // what the descriptor reaches the open frame by
+};
+
+// Registers the frame class, the opener of "Sm" and command 30166.
+void KursStudMatrixRahmenAnmelden(CBefehlsWeg& weg);
