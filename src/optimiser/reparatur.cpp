@@ -1169,13 +1169,34 @@ private:
                     const int x = listen[i][weiter[i]];
                     const int ziel = m_aStunden[static_cast<std::size_t>(x)].m_nSlot + laeufe.Versatz(i);
                     if (!Erlaubt(x, ziel)) return false;
+                    // The elements of one lesson mostly meet the same hour.
+                    int zuletzt = -1;
                     for (int k = 0; k < Laenge(x); ++k) {
                         for (const int e : LektionVon(x).m_aElemente) {
                             const int y = m_aBelegt[Zelle(e, ziel + k)];
-                            if (y >= 0 && !dazu(y, j)) return false;
+                            if (y < 0 || y == zuletzt) continue;
+                            if (!dazu(y, j)) return false;
+                            zuletzt = y;
                         }
                     }
                 }
+            }
+        }
+        return true;
+    }
+    // Hour u may go to the second run, and the hours in its way there
+    // stand wholly in that run.
+    [[nodiscard]] bool ErstesGlied(int u, const CKettenLaeufe& laeufe) const
+    {
+        const int ziel = m_aStunden[static_cast<std::size_t>(u)].m_nSlot + laeufe.Versatz(0);
+        if (!Erlaubt(u, ziel)) return false;
+        for (int k = 0; k < Laenge(u); ++k) {
+            for (const int e : LektionVon(u).m_aElemente) {
+                const int y = m_aBelegt[Zelle(e, ziel + k)];
+                if (y < 0) continue;
+                const CStunde& stunde = m_aStunden[static_cast<std::size_t>(y)];
+                if (stunde.m_nSlot < laeufe.anfang[1] || stunde.m_nSlot + stunde.m_nLaenge > laeufe.anfang[1] + laeufe.laenge)
+                    return false;
             }
         }
         return true;
@@ -1276,6 +1297,9 @@ private:
                         pruefen(laeufe);
                         continue;
                     }
+                    // Where the hour itself may not go to the second run,
+                    // no third run helps.
+                    if (!ErstesGlied(u, laeufe)) continue;
                     for (laeufe.anfang[2] = 1; laeufe.anfang[2] <= m_nSlots; ++laeufe.anfang[2]) {
                         if (frei(laeufe, 2)) pruefen(laeufe);
                     }
