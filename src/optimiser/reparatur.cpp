@@ -788,6 +788,7 @@ private:
             for (std::size_t tag = 0; tag < m_aTagSlots.size(); ++tag) m_nZweimal += FachZweimal(static_cast<int>(e), tag);
         }
         m_nZweimalGrenze = m_nZweimal;
+        StandVergessen();
     }
 
     // The element's cost of the day: its gaps, a class's subjects twice,
@@ -954,28 +955,32 @@ private:
         return kosten;
     }
     // The day's cost for the elements of one lesson and, when given, those
-    // of another that the first has not.
-    [[nodiscard]] CVdKosten ElementeKosten(const std::vector<int>& eu, const std::vector<int>* ev, std::size_t tag) const
+    // of another that the first has not (`stand`: in the state the search
+    // tries its moves from).
+    [[nodiscard]] CVdKosten ElementeKosten(const std::vector<int>& eu, const std::vector<int>* ev, std::size_t tag,
+                                           bool stand = false)
     {
+        const auto element = [&](int e) { return stand ? StandKosten(e, tag) : ElementKosten(e, tag); };
         CVdKosten kosten;
-        for (const int e : eu) kosten += ElementKosten(e, tag);
+        for (const int e : eu) kosten += element(e);
         if (ev == nullptr) return kosten;
         for (const int e : *ev) {
-            if (std::find(eu.begin(), eu.end(), e) == eu.end()) kosten += ElementKosten(e, tag);
+            if (std::find(eu.begin(), eu.end(), e) == eu.end()) kosten += element(e);
         }
         return kosten;
     }
     // The cost of the days of slots a and b for the elements and lessons of
-    // hours u and v (v < 0: none).
-    [[nodiscard]] CVdKosten Kosten(int u, int v, int a, int b) const
+    // hours u and v (v < 0: none), in the state the search tries its moves
+    // from.
+    [[nodiscard]] CVdKosten Kosten(int u, int v, int a, int b)
     {
         const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
         const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
         CVdKosten kosten = BloeckeKosten(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
         if (v >= 0) kosten += BloeckeKosten(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
         const std::vector<int>* ev = v >= 0 ? &LektionVon(v).m_aElemente : nullptr;
-        kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagA);
-        if (tagB != tagA) kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagB);
+        kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagA, true);
+        if (tagB != tagA) kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagB, true);
         return kosten;
     }
 
@@ -1031,7 +1036,7 @@ private:
             if (vorherDa[tag] == 0) {
                 // u stands at a again for the count.
                 Setzen(u, a);
-                vorherTag[tag] = ElementeKosten(eu, nullptr, tag);
+                vorherTag[tag] = ElementeKosten(eu, nullptr, tag, true);
                 Entfernen(u);
                 vorherDa[tag] = 1;
             }
@@ -1042,7 +1047,7 @@ private:
         // holds for every slot of another day.
         std::vector<int>& mitPartner = m_aMitPartner;
         mitPartner.clear();
-        vorherTag[tagA] = ElementeKosten(eu, nullptr, tagA);
+        vorherTag[tagA] = ElementeKosten(eu, nullptr, tagA, true);
         vorherDa[tagA] = 1;
         Entfernen(u);
         const CVdKosten ohneA = ElementeKosten(eu, nullptr, tagA);
@@ -1095,6 +1100,7 @@ private:
         }
         if (besterSlot == 0) return kVdKeinZug;
         Ziehen(u, a, besterSlot, besterPartner, besterSlot, besterPartnerSlot, weg);
+        StandVergessen();
         m_nZweimal += besterZweimal;
         return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
     }
@@ -1201,9 +1207,10 @@ private:
         }
         return true;
     }
-    // The cost of the runs' days for the elements and lessons of the hours.
+    // The cost of the runs' days for the elements and lessons of the hours
+    // (`stand`: in the state the search tries its moves from).
     [[nodiscard]] CVdKosten KettenKosten(const std::vector<int>& elemente, const std::vector<int>& lektionen,
-                                         const CKettenLaeufe& laeufe) const
+                                         const CKettenLaeufe& laeufe, bool stand)
     {
         CVdKosten kosten;
         for (const int l : lektionen) kosten += BloeckeKosten(l);
@@ -1216,9 +1223,25 @@ private:
                 tage[anzahl++] = tag;
         }
         for (const int e : elemente) {
-            for (std::size_t t = 0; t < anzahl; ++t) kosten += ElementKosten(e, tage[t]);
+            for (std::size_t t = 0; t < anzahl; ++t) kosten += stand ? StandKosten(e, tage[t]) : ElementKosten(e, tage[t]);
         }
         return kosten;
+    }
+    // The element's cost of the day in the state the search tries its
+    // moves from, kept until a move is taken.
+    const CVdKosten& StandKosten(int e, std::size_t tag)
+    {
+        const std::size_t i = static_cast<std::size_t>(e) * m_aTagSlots.size() + tag;
+        if (m_abStandDa[i] == 0) {
+            m_aStandKosten[i] = ElementKosten(e, tag);
+            m_abStandDa[i] = 1;
+        }
+        return m_aStandKosten[i];
+    }
+    void StandVergessen()
+    {
+        m_aStandKosten.resize(m_apElemente.size() * m_aTagSlots.size());
+        m_abStandDa.assign(m_apElemente.size() * m_aTagSlots.size(), 0);
     }
     // The hours of each run shift to the next (`hin`) or back.
     void KetteSetzen(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe, bool hin)
@@ -1273,9 +1296,9 @@ private:
                     }
                 }
             }
-            const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe);
+            const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
             KetteSetzen(listen, laeufe, true);
-            const CVdKosten nachher = KettenKosten(elemente, lektionen, laeufe);
+            const CVdKosten nachher = KettenKosten(elemente, lektionen, laeufe, false);
             KetteSetzen(listen, laeufe, false);
             const int gewinn = vorher.nKosten - nachher.nKosten;
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
@@ -1309,6 +1332,7 @@ private:
         if (!beste) return false;
         TauschKette(u, *beste, listen);
         KetteSetzen(listen, *beste, true);
+        StandVergessen();
         m_nZweimal += besterZweimal;
         return true;
     }
@@ -1364,6 +1388,8 @@ private:
     mutable std::vector<CFach> m_aZaehlung;  // the day count's work lists, kept to save allocations:
     mutable std::vector<int> m_aGezaehlt;    // by rule, and the rules counted
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
+    std::vector<CVdKosten> m_aStandKosten;   // element x day: its cost in the state moves are tried from
+    std::vector<std::uint8_t> m_abStandDa;   // and whether it is known
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
     std::vector<int> m_aMitPartner;       // the slots an hour finds another in its way
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
