@@ -48,7 +48,7 @@ constexpr int kVdZweimal = 5;              // a subject twice on a day of a clas
 constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
 constexpr int kVdGeteilt = 30;             // a double period or block standing split,
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
-constexpr std::size_t kVdKettenStunden = 24;  // hours changing slots in one swap chain at most
+constexpr std::size_t kVdKettenStunden = 48;  // hours changing slots in one swap chain at most
 
 // Two lessons the timetable lets share a class: both carry the same digit
 // code, or both letter codes that differ.
@@ -788,6 +788,7 @@ private:
             for (std::size_t tag = 0; tag < m_aTagSlots.size(); ++tag) m_nZweimal += FachZweimal(static_cast<int>(e), tag);
         }
         m_nZweimalGrenze = m_nZweimal;
+        StandVergessen();
     }
 
     // The element's cost of the day: its gaps, a class's subjects twice,
@@ -954,28 +955,32 @@ private:
         return kosten;
     }
     // The day's cost for the elements of one lesson and, when given, those
-    // of another that the first has not.
-    [[nodiscard]] CVdKosten ElementeKosten(const std::vector<int>& eu, const std::vector<int>* ev, std::size_t tag) const
+    // of another that the first has not (`stand`: in the state the search
+    // tries its moves from).
+    [[nodiscard]] CVdKosten ElementeKosten(const std::vector<int>& eu, const std::vector<int>* ev, std::size_t tag,
+                                           bool stand = false)
     {
+        const auto element = [&](int e) { return stand ? StandKosten(e, tag) : ElementKosten(e, tag); };
         CVdKosten kosten;
-        for (const int e : eu) kosten += ElementKosten(e, tag);
+        for (const int e : eu) kosten += element(e);
         if (ev == nullptr) return kosten;
         for (const int e : *ev) {
-            if (std::find(eu.begin(), eu.end(), e) == eu.end()) kosten += ElementKosten(e, tag);
+            if (std::find(eu.begin(), eu.end(), e) == eu.end()) kosten += element(e);
         }
         return kosten;
     }
     // The cost of the days of slots a and b for the elements and lessons of
-    // hours u and v (v < 0: none).
-    [[nodiscard]] CVdKosten Kosten(int u, int v, int a, int b) const
+    // hours u and v (v < 0: none), in the state the search tries its moves
+    // from.
+    [[nodiscard]] CVdKosten Kosten(int u, int v, int a, int b)
     {
         const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
         const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
         CVdKosten kosten = BloeckeKosten(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
         if (v >= 0) kosten += BloeckeKosten(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
         const std::vector<int>* ev = v >= 0 ? &LektionVon(v).m_aElemente : nullptr;
-        kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagA);
-        if (tagB != tagA) kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagB);
+        kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagA, true);
+        if (tagB != tagA) kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagB, true);
         return kosten;
     }
 
@@ -1031,7 +1036,7 @@ private:
             if (vorherDa[tag] == 0) {
                 // u stands at a again for the count.
                 Setzen(u, a);
-                vorherTag[tag] = ElementeKosten(eu, nullptr, tag);
+                vorherTag[tag] = ElementeKosten(eu, nullptr, tag, true);
                 Entfernen(u);
                 vorherDa[tag] = 1;
             }
@@ -1042,7 +1047,7 @@ private:
         // holds for every slot of another day.
         std::vector<int>& mitPartner = m_aMitPartner;
         mitPartner.clear();
-        vorherTag[tagA] = ElementeKosten(eu, nullptr, tagA);
+        vorherTag[tagA] = ElementeKosten(eu, nullptr, tagA, true);
         vorherDa[tagA] = 1;
         Entfernen(u);
         const CVdKosten ohneA = ElementeKosten(eu, nullptr, tagA);
@@ -1095,6 +1100,7 @@ private:
         }
         if (besterSlot == 0) return kVdKeinZug;
         Ziehen(u, a, besterSlot, besterPartner, besterSlot, besterPartnerSlot, weg);
+        StandVergessen();
         m_nZweimal += besterZweimal;
         return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
     }
@@ -1102,7 +1108,11 @@ private:
     // leaves: it swaps slots with the hours in its way, those with the
     // hours in theirs, and so on (a chain of hours of two runs of slots as
     // long as the hour, each hour shifted from the one run to the other and
-    // free there once the chain has moved). Tried for the hours of lessons
+    // free there once the chain has moved). Where no such chain pays, the
+    // hours go round three runs: those of the hour's run to the second,
+    // those in their way to the third, those in theirs (if any) to the
+    // hour's run; lessons that each hold a whole grade's classes, whose
+    // teachers are blocked at some slots, often swap only so. Tried for the hours of lessons
     // whose blocks stand split and the hours of classes with a subject
     // twice on the hour's day, taken where it lowers the cost; true when
     // one was.
@@ -1119,105 +1129,166 @@ private:
                 return m_apElemente[static_cast<std::size_t>(e)]->m_cArt == 'K' && FachZweimal(e, tag) > 0;
             });
             if (!zweimal && BloeckeKosten(stunde.m_nLektion).nGeteilt == 0) continue;
-            besser |= BesteTauschKette(u);
+            if (BesteTauschKette(u, 2) || BesteTauschKette(u, 3)) besser = true;
         }
         return besser;
     }
-    // The hours that change slots when hour u goes from its slot a to b
-    // and everything in its way shifts from b's run to a's; false when one
-    // of them may not (one reaching out of the run, a slot not free of what
-    // does not move) or the chain grows too long.
-    bool TauschKette(int u, int a, int b, int laenge, std::vector<int>& nachB, std::vector<int>& nachA) const
+    // The runs of a chain: the first slot of each, one after the other
+    // round the cycle, and their common length.
+    struct CKettenLaeufe {
+        std::array<int, 3> anfang{};
+        int anzahl = 2;
+        int laenge = 1;
+        [[nodiscard]] int Versatz(std::size_t i) const
+        {
+            return anfang[(i + 1) % static_cast<std::size_t>(anzahl)] - anfang[i];
+        }
+    };
+    // The hours that change slots when hour u goes from its run to the
+    // next and everything in the way of an hour shifts on from its run to
+    // the next, round the cycle (by run: the hours leaving it); false when
+    // one of them may not (one reaching out of its run, a slot not free of
+    // what does not move) or the chain grows too long.
+    bool TauschKette(int u, const CKettenLaeufe& laeufe, std::array<std::vector<int>, 3>& listen) const
     {
-        nachB.assign(1, u);
-        nachA.clear();
-        std::size_t iB = 0;
-        std::size_t iA = 0;
-        // Hour x, in the way in the run from `anfang`, shifts to the other.
-        const auto dazu = [&](int x, int anfang, std::vector<int>& liste) {
-            if (std::find(liste.begin(), liste.end(), x) != liste.end()) return true;
-            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(x)];
-            if (stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laenge) return false;
-            liste.push_back(x);
-            return nachA.size() + nachB.size() <= kVdKettenStunden;
+        const auto anzahl = static_cast<std::size_t>(laeufe.anzahl);
+        for (std::vector<int>& liste : listen) liste.clear();
+        listen[0].push_back(u);
+        std::array<std::size_t, 3> weiter{};
+        std::size_t stunden = 1;
+        // Hour y, in the way in run j, shifts on with its run.
+        const auto dazu = [&](int y, std::size_t j) {
+            std::vector<int>& liste = listen[j];
+            if (std::find(liste.begin(), liste.end(), y) != liste.end()) return true;
+            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(y)];
+            const int anfang = laeufe.anfang[j];
+            if (stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laeufe.laenge) return false;
+            liste.push_back(y);
+            return ++stunden <= kVdKettenStunden;
         };
-        // The hours that shift by `versatz` take along those in their way.
-        const auto mitnehmen = [&](std::vector<int>& liste, std::size_t& i, int versatz, int anfang, std::vector<int>& gegen) {
-            for (; i < liste.size(); ++i) {
-                const int x = liste[i];
-                const int ziel = m_aStunden[static_cast<std::size_t>(x)].m_nSlot + versatz;
-                if (!Erlaubt(x, ziel)) return false;
-                for (int k = 0; k < Laenge(x); ++k) {
-                    for (const int e : LektionVon(x).m_aElemente) {
-                        const int y = m_aBelegt[Zelle(e, ziel + k)];
-                        if (y >= 0 && !dazu(y, anfang, gegen)) return false;
+        for (bool mehr = true; mehr;) {
+            mehr = false;
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                const std::size_t j = (i + 1) % anzahl;
+                for (; weiter[i] < listen[i].size(); ++weiter[i]) {
+                    mehr = true;
+                    const int x = listen[i][weiter[i]];
+                    const int ziel = m_aStunden[static_cast<std::size_t>(x)].m_nSlot + laeufe.Versatz(i);
+                    if (!Erlaubt(x, ziel)) return false;
+                    // The elements of one lesson mostly meet the same hour.
+                    int zuletzt = -1;
+                    for (int k = 0; k < Laenge(x); ++k) {
+                        for (const int e : LektionVon(x).m_aElemente) {
+                            const int y = m_aBelegt[Zelle(e, ziel + k)];
+                            if (y < 0 || y == zuletzt) continue;
+                            if (!dazu(y, j)) return false;
+                            zuletzt = y;
+                        }
                     }
                 }
             }
-            return true;
-        };
-        while (iB < nachB.size() || iA < nachA.size()) {
-            if (!mitnehmen(nachB, iB, b - a, b, nachA) || !mitnehmen(nachA, iA, a - b, a, nachB)) return false;
         }
         return true;
     }
-    // The cost of the days of slots a and b for the elements and lessons
-    // of the hours.
-    [[nodiscard]] CVdKosten KettenKosten(const std::vector<int>& elemente, const std::vector<int>& lektionen, int a, int b) const
+    // Hour u may go to the second run, and the hours in its way there
+    // stand wholly in that run.
+    [[nodiscard]] bool ErstesGlied(int u, const CKettenLaeufe& laeufe) const
     {
-        const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
-        const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
+        const int ziel = m_aStunden[static_cast<std::size_t>(u)].m_nSlot + laeufe.Versatz(0);
+        if (!Erlaubt(u, ziel)) return false;
+        for (int k = 0; k < Laenge(u); ++k) {
+            for (const int e : LektionVon(u).m_aElemente) {
+                const int y = m_aBelegt[Zelle(e, ziel + k)];
+                if (y < 0) continue;
+                const CStunde& stunde = m_aStunden[static_cast<std::size_t>(y)];
+                if (stunde.m_nSlot < laeufe.anfang[1] || stunde.m_nSlot + stunde.m_nLaenge > laeufe.anfang[1] + laeufe.laenge)
+                    return false;
+            }
+        }
+        return true;
+    }
+    // The cost of the runs' days for the elements and lessons of the hours
+    // (`stand`: in the state the search tries its moves from).
+    [[nodiscard]] CVdKosten KettenKosten(const std::vector<int>& elemente, const std::vector<int>& lektionen,
+                                         const CKettenLaeufe& laeufe, bool stand)
+    {
         CVdKosten kosten;
         for (const int l : lektionen) kosten += BloeckeKosten(l);
+        std::array<std::size_t, 3> tage{};
+        std::size_t anzahl = 0;
+        for (int i = 0; i < laeufe.anzahl; ++i) {
+            const std::size_t tag = m_aTag[static_cast<std::size_t>(laeufe.anfang[static_cast<std::size_t>(i)])];
+            if (std::find(tage.begin(), tage.begin() + static_cast<std::ptrdiff_t>(anzahl), tag) ==
+                tage.begin() + static_cast<std::ptrdiff_t>(anzahl))
+                tage[anzahl++] = tag;
+        }
         for (const int e : elemente) {
-            kosten += ElementKosten(e, tagA);
-            if (tagB != tagA) kosten += ElementKosten(e, tagB);
+            for (std::size_t t = 0; t < anzahl; ++t) kosten += stand ? StandKosten(e, tage[t]) : ElementKosten(e, tage[t]);
         }
         return kosten;
     }
-    // The hours of the one list shift by `versatz`, those of the other back.
-    void KetteSetzen(const std::vector<int>& hin, const std::vector<int>& her, int versatz)
+    // The element's cost of the day in the state the search tries its
+    // moves from, kept until a move is taken.
+    const CVdKosten& StandKosten(int e, std::size_t tag)
+    {
+        const std::size_t i = static_cast<std::size_t>(e) * m_aTagSlots.size() + tag;
+        if (m_abStandDa[i] == 0) {
+            m_aStandKosten[i] = ElementKosten(e, tag);
+            m_abStandDa[i] = 1;
+        }
+        return m_aStandKosten[i];
+    }
+    void StandVergessen()
+    {
+        m_aStandKosten.resize(m_apElemente.size() * m_aTagSlots.size());
+        m_abStandDa.assign(m_apElemente.size() * m_aTagSlots.size(), 0);
+    }
+    // The hours of each run shift to the next (`hin`) or back.
+    void KetteSetzen(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe, bool hin)
     {
         std::vector<std::pair<int, int>>& ziele = m_aKettenZiele;
         ziele.clear();
-        for (const int x : hin) ziele.emplace_back(x, m_aStunden[static_cast<std::size_t>(x)].m_nSlot + versatz);
-        for (const int x : her) ziele.emplace_back(x, m_aStunden[static_cast<std::size_t>(x)].m_nSlot - versatz);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) {
+            // Back, the hours of run i stand in the next one.
+            const int versatz = laeufe.Versatz(i);
+            for (const int x : listen[i]) {
+                const int slot = m_aStunden[static_cast<std::size_t>(x)].m_nSlot;
+                ziele.emplace_back(x, hin ? slot + versatz : slot - versatz);
+            }
+        }
         for (const auto& [x, ziel] : ziele) Entfernen(x);
         for (const auto& [x, ziel] : ziele) Setzen(x, ziel);
     }
-    // The best chain of hour u to another run of slots; taken when it
-    // lowers the cost without raising the subjects twice or splitting a
-    // block more.
-    bool BesteTauschKette(int u)
+    // The best chain of hour u round `anzahl` runs of slots (2 or 3);
+    // taken when it lowers the cost without raising the subjects twice or
+    // splitting a block more.
+    bool BesteTauschKette(int u, int anzahl)
     {
         const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
         if (a == 0) return false;
-        std::vector<int> nachB;
-        std::vector<int> nachA;
+        std::array<std::vector<int>, 3> listen;
         std::vector<int> elemente;
         std::vector<int> lektionen;
         int besterGewinn = 0;
-        int besterSlot = 0;
-        int besterAnfang = 0;
-        int besterLauf = 0;
         int besterZweimal = 0;
-        // The runs: the hour's own, and one slot longer before or after it
-        // (where the hours in the way stand longer than the hour).
-        const auto einTag = [&](int von, int lauf) {
-            return von >= 1 && von + lauf - 1 <= m_nSlots &&
-                   m_aTag[static_cast<std::size_t>(von)] == m_aTag[static_cast<std::size_t>(von + lauf - 1)];
+        std::optional<CKettenLaeufe> beste;
+        // A run lies on one day and apart from the runs before it.
+        const auto frei = [&](const CKettenLaeufe& laeufe, std::size_t i) {
+            const int von = laeufe.anfang[i];
+            if (von < 1 || von + laeufe.laenge - 1 > m_nSlots ||
+                m_aTag[static_cast<std::size_t>(von)] != m_aTag[static_cast<std::size_t>(von + laeufe.laenge - 1)])
+                return false;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (std::abs(von - laeufe.anfang[j]) < laeufe.laenge) return false;
+            }
+            return true;
         };
-        for (int lauf = Laenge(u); lauf <= Laenge(u) + 1; ++lauf) {
-        for (int anfang = a + Laenge(u) - lauf; anfang <= a; ++anfang) {
-        if (!einTag(anfang, lauf)) continue;
-        for (int b = 1; b <= m_nSlots; ++b) {
-            if (std::abs(b - anfang) < lauf || !einTag(b, lauf) || !TauschKette(u, anfang, b, lauf, nachB, nachA) ||
-                nachA.empty())
-                continue;
+        const auto pruefen = [&](const CKettenLaeufe& laeufe) {
+            if (!TauschKette(u, laeufe, listen) || listen[1].empty()) return;
             elemente.clear();
             lektionen.clear();
-            for (const std::vector<int>* liste : {&nachB, &nachA}) {
-                for (const int x : *liste) {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
+                for (const int x : listen[i]) {
                     const int l = m_aStunden[static_cast<std::size_t>(x)].m_nLektion;
                     if (std::find(lektionen.begin(), lektionen.end(), l) == lektionen.end()) lektionen.push_back(l);
                     for (const int e : LektionVon(x).m_aElemente) {
@@ -1225,24 +1296,43 @@ private:
                     }
                 }
             }
-            const CVdKosten vorher = KettenKosten(elemente, lektionen, a, b);
-            KetteSetzen(nachB, nachA, b - anfang);
-            const CVdKosten nachher = KettenKosten(elemente, lektionen, a, b);
-            KetteSetzen(nachB, nachA, anfang - b);
+            const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
+            KetteSetzen(listen, laeufe, true);
+            const CVdKosten nachher = KettenKosten(elemente, lektionen, laeufe, false);
+            KetteSetzen(listen, laeufe, false);
             const int gewinn = vorher.nKosten - nachher.nKosten;
             const int zweimal = nachher.nZweimal - vorher.nZweimal;
-            if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) continue;
+            if (gewinn <= besterGewinn || m_nZweimal + zweimal > m_nZweimalGrenze || nachher.nGeteilt > vorher.nGeteilt) return;
             besterGewinn = gewinn;
-            besterSlot = b;
-            besterAnfang = anfang;
-            besterLauf = lauf;
             besterZweimal = zweimal;
+            beste = laeufe;
+        };
+        // The runs: the hour's own, and one slot longer before or after it
+        // (where the hours in the way stand longer than the hour).
+        CKettenLaeufe laeufe;
+        laeufe.anzahl = anzahl;
+        for (laeufe.laenge = Laenge(u); laeufe.laenge <= Laenge(u) + 1; ++laeufe.laenge) {
+            for (laeufe.anfang[0] = a + Laenge(u) - laeufe.laenge; laeufe.anfang[0] <= a; ++laeufe.anfang[0]) {
+                if (!frei(laeufe, 0)) continue;
+                for (laeufe.anfang[1] = 1; laeufe.anfang[1] <= m_nSlots; ++laeufe.anfang[1]) {
+                    if (!frei(laeufe, 1)) continue;
+                    if (anzahl == 2) {
+                        pruefen(laeufe);
+                        continue;
+                    }
+                    // Where the hour itself may not go to the second run,
+                    // no third run helps.
+                    if (!ErstesGlied(u, laeufe)) continue;
+                    for (laeufe.anfang[2] = 1; laeufe.anfang[2] <= m_nSlots; ++laeufe.anfang[2]) {
+                        if (frei(laeufe, 2)) pruefen(laeufe);
+                    }
+                }
+            }
         }
-        }
-        }
-        if (besterSlot == 0) return false;
-        TauschKette(u, besterAnfang, besterSlot, besterLauf, nachB, nachA);
-        KetteSetzen(nachB, nachA, besterSlot - besterAnfang);
+        if (!beste) return false;
+        TauschKette(u, *beste, listen);
+        KetteSetzen(listen, *beste, true);
+        StandVergessen();
         m_nZweimal += besterZweimal;
         return true;
     }
@@ -1298,6 +1388,8 @@ private:
     mutable std::vector<CFach> m_aZaehlung;  // the day count's work lists, kept to save allocations:
     mutable std::vector<int> m_aGezaehlt;    // by rule, and the rules counted
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
+    std::vector<CVdKosten> m_aStandKosten;   // element x day: its cost in the state moves are tried from
+    std::vector<std::uint8_t> m_abStandDa;   // and whether it is known
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
     std::vector<int> m_aMitPartner;       // the slots an hour finds another in its way
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots

@@ -1,7 +1,7 @@
 // The compaction of a complete plan moves an hour past the hour of another
 // lesson in its way, which goes to another slot of that day, or swaps the
-// hours of two slots; what a split block lacks of a run, which the
-// compaction costs.
+// hours of two slots, or moves hours round three slots; what a split block
+// lacks of a run, which the compaction costs.
 
 #include <gtest/gtest.h>
 
@@ -152,6 +152,29 @@ TEST_F(VerdichtenFachTest, ASwapChainMovesADoublePeriodStandingWholeAsOne)
     ASSERT_TRUE(SetStunde(x, Slot(2, 2)));
     ASSERT_TRUE(SetStunde(y, Slot(2, 2)));
     SpreadsByRepair({&g, &x, &z, &y});
+}
+
+TEST_F(VerdichtenFachTest, ASubjectTwiceADaySpreadsByHoursGoingRoundThreeSlots)
+{
+    // Class 1a is full: G at day 1 periods 1 and 3 (twice on the day), X
+    // (Maier, who may teach on day 1 only) between them, Z (Hugo) at day 2
+    // periods 1 to 3; Schmidt may not teach at day 1 period 2 (G makes no
+    // double period), Hugo not at day 1 periods 1 and 3. No hour
+    // takes another's slot, nor do two runs of slots change their hours
+    // (one of Z's hours would go to period 1 or 3 of day 1, or X to day 2):
+    // G spreads only when one of its hours goes to day 2, Z's hour there to
+    // X's slot and X to the slot G left.
+    CUnt& g = Deutsch({Slot(1, 2)});
+    CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
+    CUnt& z = m_Unterrichte.Neu(3, {m_Schule.k1a}, {m_Schule.hugo});
+    for (int s = Slot(2, 1); s <= 30; ++s) m_Schule.maier->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+    m_Schule.hugo->m_Zeitwunsch.Set(Slot(1, 1), CZeitwunschArray::kGesperrt);
+    m_Schule.hugo->m_Zeitwunsch.Set(Slot(1, 3), CZeitwunschArray::kGesperrt);
+    ASSERT_TRUE(SetStunde(g, Slot(1, 1)));
+    ASSERT_TRUE(SetStunde(g, Slot(1, 3)));
+    ASSERT_TRUE(SetStunde(x, Slot(1, 2)));
+    for (int p = 1; p <= 3; ++p) ASSERT_TRUE(SetStunde(z, Slot(2, p)));
+    SpreadsByRepair({&g, &x, &z});
 }
 
 // What a block standing split lacks of a run of its own: each block without
