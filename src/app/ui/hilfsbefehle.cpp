@@ -8,6 +8,7 @@
 #include "document/befehle.h"
 #include "document/befehlsweg.h"
 #include "document/dateidialog.h"
+#include "document/ui/hauptfenster.h"
 #include "app/datenpflege.h"
 #include "app/raumoptbefehl.h"
 #include "app/supportarchiv.h"
@@ -19,7 +20,6 @@
 #include "app/ui/neuesschuljahrdlg.h"
 #include "settings/ui/schuldatenrahmen.h"
 #include "app/ui/listenauswahl.h"
-#include "app/ui/mainframe.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "interfaces/germany/ui/atlantisseiten.h"
@@ -189,13 +189,13 @@ void HilfsBefehleRegistrieren(CBefehlsWeg& weg, const std::function<QWidget*()>&
     weg.Registrieren(kZeitraster, [](int) { ZeitrasterOeffnen(); });
     weg.Registrieren(kSchuldaten, [](int) { SchuldatenOeffnen(); });
     weg.Registrieren(kNeuesSchuljahr, [owner](int) {
-        OnNeuesSchuljahr(owner(), [owner] {
-            if (auto* rahmen = qobject_cast<CMainFrame*>(owner())) rahmen->UpdateToolbars();
+        OnNeuesSchuljahr(owner(), [] {
+            if (IHauptfenster* haupt = Hauptfenster()) haupt->UpdateToolbars();
         });
     });
     weg.Registrieren(kEingabeassistent, [owner](int) {
-        AssistentOeffnen(owner(), [owner](int befehl) {
-            if (auto* rahmen = qobject_cast<CMainFrame*>(owner())) rahmen->OnBefehl(befehl);
+        AssistentOeffnen(owner(), [](int befehl) {
+            if (IHauptfenster* haupt = Hauptfenster()) haupt->OnBefehl(befehl);
         });
     });
     weg.Registrieren(kDiagnoseBefehl, [](int) { DiagnoseOeffnen(); });

@@ -1,8 +1,16 @@
 #include "publishing/ui/publishinguimodul.h"
 
+#include "document/befehle.h"
+#include "document/befehlsweg.h"
+#include "document/ui/hauptfenster.h"
+#include "publishing/ui/infomail_dlg.h"
 #include "publishing/ui/webexport_seite.h"
 
 void CPublishingUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     WebFortschrittAnmelden();
+    // The Info mail over the main window; without one it does nothing.
+    ModulBefehle().Registrieren(befehl::kMailen, [](int) {
+        if (QWidget* eigner = DialogEigner()) InfoMailBefehl(eigner);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// CViewsUiModul: the masks' print pre-dialog.
+// CViewsUiModul: the masks' print pre-dialog and the commands on the
+// active window's grid (sum row, column widths).
 
 #include "base/modul.h"
 

@@ -22,6 +22,7 @@
 #include "base/happ.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
+#include "courses/ui/coursesuimodul.h"
 #include "grid/ui/spaltengrid.h"
 #include "interfaces/austria/ui/austriauimodul.h"
 #include "interfaces/estat/ui/estatuimodul.h"
@@ -29,6 +30,11 @@
 #include "interfaces/ui/interfacesuimodul.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/optimiseruimodul.h"
+#include "planning/ui/planninguimodul.h"
+#include "publishing/ui/publishinguimodul.h"
+#include "substitution/ui/substitutionuimodul.h"
+#include "timetable/ui/timetableuimodul.h"
+#include "views/ui/viewsuimodul.h"
 #include "views/maskeoeffnen_vtr.h"
 
 namespace {
@@ -46,18 +52,9 @@ std::vector<int> AppBefehle()
                              befehl::kExportAltFormat, befehl::kAlleFensterSchliessen, befehl::kBenutzer,
                              CMainFrame::kOptimierung, CMainFrame::kOptimiertePlaene,
                              CMainFrame::kGespeicherterPlan, CMainFrame::kGespeicherterPlan + 9,
-                             30184,  // total diagnosis
                              30007, 30013, 81, 99,  // master-data and lesson masks
-                             30014, 35195,  // timetables
                              30153, 30170, 30236,  // substitution settings, day lists, support archive
-                             30135, 30120,  // course optimisation, partial optimisation
-                             30118, 30168,  // break supervision, standby
-                             static_cast<int>(kBefehlVtrBeginn), static_cast<int>(kBefehlVtrBeenden),
-                             static_cast<int>(kBefehlAbsenzen), static_cast<int>(kBefehlVertretungen),
-                             static_cast<int>(kBefehlVeranstaltungen), static_cast<int>(kBefehlVtrUebersicht),
-                             30113, 30253, 30165, 35302,  // substitution switch, reductions, statistics
-                             18205, CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen,
-                             CSpaltenGrid::kIdAlleOhneKopf};
+                             30118, 30168};        // break supervision, standby
     for (const SDifBefehl& dif : DifBefehle()) befehle.push_back(dif.befehl);
     for (const SDifArtBefehl& dif : DifArtBefehle()) befehle.push_back(dif.befehl);
     return befehle;
@@ -74,6 +71,18 @@ std::vector<SModulBefehle> Tabelle()
         {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(); }, {30172}},
         {"optimiser/ui", [] { return std::make_unique<COptimiserUiModul>(); }, {CMainFrame::kTeamoptimierung}},
         {"input/ui", [] { return std::make_unique<CInputUiModul>(); }, {CMainFrame::kFachEngpaesse}},
+        {"planning/ui", [] { return std::make_unique<CPlanningUiModul>(); }, {30184}},  // total diagnosis
+        {"timetable/ui", [] { return std::make_unique<CTimetableUiModul>(); }, {30014, 35195}},  // timetables
+        {"courses/ui", [] { return std::make_unique<CCoursesUiModul>(); },
+         {30135, 30120}},  // course optimisation, partial optimisation
+        {"substitution/ui", [] { return std::make_unique<CSubstitutionUiModul>(); },
+         {static_cast<int>(kBefehlVtrBeginn), static_cast<int>(kBefehlVtrBeenden),
+          static_cast<int>(kBefehlAbsenzen), static_cast<int>(kBefehlVertretungen),
+          static_cast<int>(kBefehlVeranstaltungen), static_cast<int>(kBefehlVtrUebersicht),
+          30113, 30253, 30165, 35302}},  // switch, reductions, statistics
+        {"views/ui", [] { return std::make_unique<CViewsUiModul>(); },
+         {18205, CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen, CSpaltenGrid::kIdAlleOhneKopf}},
+        {"publishing/ui", [] { return std::make_unique<CPublishingUiModul>(); }, {befehl::kMailen}},
     };
 }
 
