@@ -8,7 +8,6 @@
 #include "app/ui/hilfsbefehle.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
-#include "optimiser/ui/optplaenerahmen.h"
 #include "app/ui/spezialrahmen.h"
 #include "document/befehle.h"
 #include "document/befehlsweg.h"
@@ -16,7 +15,6 @@
 #include "document/ui/hauptfenster.h"
 #include "model/aenderungsliste.h"
 #include "model/daten.h"
-#include "optimiser/optimierung.h"
 
 namespace {
 
@@ -42,14 +40,6 @@ void AppBefehleAnmelden(CBefehlsWeg& weg)
     weg.Registrieren(befehl::kAenderungsListe, [](int) { TheAenderungsListe().ShowDialog(); });
     weg.Registrieren(CMainFrame::kOptimierung, [](int) {
         if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
-    });
-    weg.Registrieren(CMainFrame::kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
-    // The stored optimised plans 1 to 10, outside database mode.
-    weg.Registrieren(CMainFrame::kGespeicherterPlan, CMainFrame::kGespeicherterPlan + 9, [](int id) {
-        const IHauptfenster* haupt = Hauptfenster();
-        if (haupt == nullptr || haupt->BefehlsLage().datenbankModus) return;
-        COptimierung& optimierung = TheOptimierung();
-        optimierung.m_Ergebnisse.LoadPlan(optimierung, id - CMainFrame::kGespeicherterPlan, -1);
     });
     MaskenBefehleRegistrieren(weg);
     DifBefehleAnmelden(weg, eigner);

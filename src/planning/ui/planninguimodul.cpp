@@ -13,6 +13,12 @@
 #include "planning/ui/speicherdlg.h"
 #include "planning/ui/totaldiagbefehl.h"
 
+namespace {
+
+constexpr int kDiagnose = 30025;
+
+}  // namespace
+
 void CPlanningUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     MeldDialogAnmelden();
@@ -24,6 +30,7 @@ void CPlanningUiModul::Anmelden(CDienstRegister& /*dienste*/)
     MeldFensterAnmelden();
     DiagFensterAnmelden();
     TotalDiagBefehlAnmelden(ModulBefehle());
+    ModulBefehle().Registrieren(kDiagnose, [](int) { DiagnoseOeffnen(); });
 }
 
 void CPlanningUiModul::Abmelden()
