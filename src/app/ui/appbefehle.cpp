@@ -5,24 +5,16 @@
 #include "app/optimierungsbefehl.h"
 #include "document/vorlagen.h"
 #include "app/ui/difbefehle_ui.h"
-#include "app/ui/gridbefehle.h"
 #include "app/ui/hilfsbefehle.h"
-#include "app/ui/kursoptlauf_befehl.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
-#include "optimiser/ui/optplaenerahmen.h"
 #include "app/ui/spezialrahmen.h"
-#include "timetable/ui/stprahmen.h"
-#include "app/ui/teilopt_befehl.h"
-#include "app/ui/totaldiagbefehl.h"
-#include "app/ui/vtrbefehle.h"
-#include "base/happ.h"
 #include "document/befehle.h"
 #include "document/befehlsweg.h"
 #include "document/hdoc.h"
+#include "document/ui/hauptfenster.h"
 #include "model/aenderungsliste.h"
 #include "model/daten.h"
-#include "optimiser/optimierung.h"
 
 namespace {
 
@@ -31,15 +23,9 @@ constexpr int kBereitschaft = 30168;
 
 }  // namespace
 
-CMainFrame* AppHauptrahmen()
-{
-    const CHApp* app = CHApp::Get();
-    return app != nullptr ? app->m_pMainFrame : nullptr;
-}
-
 void AppBefehleAnmelden(CBefehlsWeg& weg)
 {
-    const auto eigner = []() -> QWidget* { return AppHauptrahmen(); };
+    const auto eigner = []() -> QWidget* { return DialogEigner(); };
     weg.Registrieren(befehl::kDbModellSchreiben, [](int) { DbModellSchreibenBefehl(); });
     weg.Registrieren(befehl::kExportAltFormat, [](int) {
         if (CHorixDocManager* manager = CHorixDocManager::Get()) AltFormatExportieren(*manager);
@@ -55,26 +41,9 @@ void AppBefehleAnmelden(CBefehlsWeg& weg)
     weg.Registrieren(CMainFrame::kOptimierung, [](int) {
         if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
     });
-    weg.Registrieren(CMainFrame::kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
-    // The stored optimised plans 1 to 10, outside database mode.
-    weg.Registrieren(CMainFrame::kGespeicherterPlan, CMainFrame::kGespeicherterPlan + 9, [](int id) {
-        const CMainFrame* rahmen = AppHauptrahmen();
-        if (rahmen == nullptr || rahmen->BefehlsLage().datenbankModus) return;
-        COptimierung& optimierung = TheOptimierung();
-        optimierung.m_Ergebnisse.LoadPlan(optimierung, id - CMainFrame::kGespeicherterPlan, -1);
-    });
-    TotalDiagBefehlAnmelden(weg);
     MaskenBefehleRegistrieren(weg);
-    StpBefehleRegistrieren(weg);
     DifBefehleAnmelden(weg, eigner);
-    VertretungsBefehleRegistrieren(weg, &AppHauptrahmen);
-    GridBefehleRegistrieren(weg, []() -> QMdiArea* {
-        const CMainFrame* rahmen = AppHauptrahmen();
-        return rahmen != nullptr ? rahmen->MdiArea() : nullptr;
-    });
     weg.Registrieren(kPausenaufsicht, [](int) { PausenaufsichtFensterOeffnen(); });
     weg.Registrieren(kBereitschaft, [](int) { BereitschaftFensterOeffnen(); });
     HilfsBefehleRegistrieren(weg, eigner);
-    KursOptBefehlRegistrieren(weg, &AppHauptrahmen);
-    TeilOptBefehlRegistrieren(weg, &AppHauptrahmen);
 }

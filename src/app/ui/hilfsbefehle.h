@@ -1,7 +1,8 @@
 #pragma once
-// The main frame's handlers of the support archive (with its save dialog),
-// the data-maintenance commands, the sheet of miscellaneous settings and
-// the element window.
+// The main window's handlers whose code is the application's own: the
+// support archive (with its save dialog), the data-maintenance commands,
+// the sheet of miscellaneous settings, the new school year, the room
+// optimisation, the list selection and the element window.
 
 #include <functional>
 

@@ -31,8 +31,6 @@
 #include "courses/ui/lektjahr_rahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "input/ui/werteinperiodenrahmen.h"
-#include "app/ui/infomail_dlg.h"
-#include "app/ui/totaldiagbefehl.h"
 
 #include <algorithm>
 
@@ -104,6 +102,7 @@
 #include "model/elliste.h"
 #include "model/minutenstundenplan.h"
 #include "model/periodenverw.h"
+#include "planning/ui/totaldiagdlg.h"
 #include "base/ui/qttext.h"
 
 namespace {
@@ -219,7 +218,8 @@ CMainFrame::~CMainFrame()
         SetNachrichtAnAlle({});
     }
     if (TheDienste().Get<IHauptfenster>() == this) TheDienste().Set<IHauptfenster>(m_pVorher);
-    TotalDiagBefehlAbmelden();
+    // The total diagnosis's dialog keeps its place and goes with the frame.
+    TotalDiagSchliessen();
     CHorixMDIChildWnd::SetToolbarAktualisieren({});
     CHorixMDIChildWnd::SetLeistenBefehl({});
     m_Benutzerleisten.clear();
@@ -613,7 +613,6 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(kBeenden, [this](int) { close(); });
     m_Weg.Registrieren(kInfo, [this](int) { OnAppAbout(); });
     m_Weg.Registrieren(befehl::kDruckereinrichtung, [this](int) { DruckerEinrichten(this); });
-    m_Weg.Registrieren(befehl::kMailen, [this](int) { InfoMailBefehl(this); });
     m_Weg.Registrieren(befehl::kSchliessen, [this](int) { OnFileClose(); });
     m_Weg.Registrieren(befehl::kDbLogin, [this](int) {
         CHorixDocManager* manager = CHorixDocManager::Get();

@@ -4,11 +4,13 @@
 #include "courses/ui/kbd_rahmen.h"
 #include "courses/ui/kursstud_rahmen.h"
 #include "courses/ui/kursstudmatrix_rahmen.h"
+#include "courses/ui/kursoptlauf_befehl.h"
 #include "courses/ui/kursstudwahl_rahmen.h"
 #include "courses/ui/lekt_import_befehl.h"
 #include "courses/ui/kurswahl_loeschen_dlg.h"
 #include "courses/ui/lektjahr_rahmen.h"
 #include "courses/ui/skw_rahmen.h"
+#include "courses/ui/teilopt_befehl.h"
 #include "courses/ui/teilopt_rahmen.h"
 #include "document/befehlsweg.h"
 
@@ -25,4 +27,6 @@ void CCoursesUiModul::Anmelden(CDienstRegister& /*dienste*/)
     KursStudWahlRahmenAnmelden(befehle);
     SkwRahmenAnmelden(befehle);
     LektImportAnmelden(befehle);
+    KursOptBefehlRegistrieren(befehle);
+    TeilOptBefehlRegistrieren(befehle);
 }

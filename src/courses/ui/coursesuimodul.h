@@ -3,7 +3,8 @@
 // course students, the student matrix, course choices, the student-course
 // choice, the partial optimisation of bands and the change of course year,
 // with their frame classes, openers and commands, and the deletion of
-// course choices and the kv-Lekt import of course lessons.
+// course choices, the kv-Lekt import of course lessons and the commands
+// of the course optimisation and the partial optimisation.
 
 #include "base/modul.h"
 

@@ -25,6 +25,13 @@ bool HauptfensterErlaubt(int flags)
     return haupt == nullptr || CheckCommandAllowed(haupt->BefehlsLage(), flags) == 0;
 }
 
+void EignerBefehleRegistrieren(CBefehlsWeg& weg, std::span<const SEignerBefehl> befehle)
+{
+    for (const SEignerBefehl& befehl : befehle) {
+        weg.Registrieren(befehl.befehl, [handler = befehl.handler](int) { handler(DialogEigner()); });
+    }
+}
+
 std::optional<SFensterZiel> FensterZiel()
 {
     QMdiArea* bereich = HauptfensterBereich();

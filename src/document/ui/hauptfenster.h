@@ -7,9 +7,11 @@
 // open, and a command guard lets everything run.
 
 #include <optional>
+#include <span>
 
 #include "document/befehlsfreigabe.h"
 
+class CBefehlsWeg;
 class CHDoc;
 class CHorixDocManager;
 class QMdiArea;
@@ -43,6 +45,14 @@ public:
 // `flags` (CheckCommandAllowed) run now: not while an optimisation runs,
 // for one. True without main window.
 [[nodiscard]] bool HauptfensterErlaubt(int flags);
+
+// A menu command whose handler shows its dialog over `eigner`.
+struct SEignerBefehl {
+    int befehl;
+    void (*handler)(QWidget* eigner);
+};
+// Registers the commands; each handler gets DialogEigner() when it runs.
+void EignerBefehleRegistrieren(CBefehlsWeg& weg, std::span<const SEignerBefehl> befehle);
 
 // Where a data window opens: the main window's area, the current document
 // and the document manager that makes its templates.

@@ -1,7 +1,8 @@
 #pragma once
 // CInterfacesUiModul: the menu commands of the interface framework's
 // windows: the department export, import, appointments and merge, the
-// substitution import, the current-lesson export and the generic interface.
+// substitution import, the current-lesson export, the generic interface,
+// the course data and XML interfaces and the formats file.
 
 #include "base/modul.h"
 

@@ -2,6 +2,7 @@
 
 #include "document/befehlsweg.h"
 #include "document/ui/hauptfenster.h"
+#include "optimiser/optimierung.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/gewichtungrahmen.h"
 #include "optimiser/ui/optplaenerahmen.h"
@@ -10,7 +11,10 @@
 
 namespace {
 
+constexpr int kGewichtung = 30023;
 constexpr int kTeamoptimierung = 30185;
+constexpr int kGespeicherterPlan = 30268;  // the first of the ten stored optimised plans
+constexpr int kOptimiertePlaene = 30287;
 
 }  // namespace
 
@@ -19,5 +23,15 @@ void COptimiserUiModul::Anmelden(CDienstRegister& /*dienste*/)
     GewichtungFensterAnmelden();
     OptPlaeneFensterAnmelden();
     SetOptSteuerDialog([] { return COptSteuerDlg::Zeigen(DialogEigner()); });
-    ModulBefehle().Registrieren(kTeamoptimierung, [](int) { CDlgTeamOpt::Befehl(DialogEigner()); });
+    CBefehlsWeg& befehle = ModulBefehle();
+    befehle.Registrieren(kTeamoptimierung, [](int) { CDlgTeamOpt::Befehl(DialogEigner()); });
+    befehle.Registrieren(kGewichtung, [](int) { GewichtungOeffnen(); });
+    befehle.Registrieren(kOptimiertePlaene, [](int) { OptPlaeneOeffnen(); });
+    // The stored optimised plans 1 to 10, outside database mode.
+    befehle.Registrieren(kGespeicherterPlan, kGespeicherterPlan + 9, [](int id) {
+        const IHauptfenster* haupt = Hauptfenster();
+        if (haupt == nullptr || haupt->BefehlsLage().datenbankModus) return;
+        COptimierung& optimierung = TheOptimierung();
+        optimierung.m_Ergebnisse.LoadPlan(optimierung, id - kGespeicherterPlan, -1);
+    });
 }

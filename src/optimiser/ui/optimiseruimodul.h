@@ -2,8 +2,8 @@
 // COptimiserUiModul: the optimiser's windows: the optimised plans with the
 // status of a run, and the weighting of the optimisation goals, with their
 // frame classes and openers; the optimisation's control dialog, which a
-// start of the optimisation shows first, and the command of the team
-// optimisation.
+// start of the optimisation shows first, and the commands of the team
+// optimisation, the weighting, the optimised plans and the ten stored plans.
 
 #include "base/modul.h"
 

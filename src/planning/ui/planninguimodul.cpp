@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "document/befehlsweg.h"
 #include "planning/ui/diagnoserahmen.h"
 #include "planning/ui/diagrahmen.h"
 #include "planning/ui/meldrahmen.h"
@@ -10,6 +11,13 @@
 #include "planning/ui/minutstundedlg.h"
 #include "planning/ui/raumlehrerfenster.h"
 #include "planning/ui/speicherdlg.h"
+#include "planning/ui/totaldiagbefehl.h"
+
+namespace {
+
+constexpr int kDiagnose = 30025;
+
+}  // namespace
 
 void CPlanningUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
@@ -21,9 +29,12 @@ void CPlanningUiModul::Anmelden(CDienstRegister& /*dienste*/)
     DiagnoseFensterAnmelden();
     MeldFensterAnmelden();
     DiagFensterAnmelden();
+    TotalDiagBefehlAnmelden(ModulBefehle());
+    ModulBefehle().Registrieren(kDiagnose, [](int) { DiagnoseOeffnen(); });
 }
 
 void CPlanningUiModul::Abmelden()
 {
+    TotalDiagBefehlAbmelden();
     QObject::disconnect(m_RaumFensterEnde);
 }

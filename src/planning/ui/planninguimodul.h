@@ -1,7 +1,8 @@
 #pragma once
 // CPlanningUiModul: the messages dialog and its window, the save questions,
 // the room and teacher window, the minute-lesson dialog, the planning
-// diagnosis window and the diagnosis list windows.
+// diagnosis window (command 30025), the diagnosis list windows and the
+// total diagnosis (command 30184).
 
 #include <QMetaObject>
 

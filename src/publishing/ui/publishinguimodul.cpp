@@ -1,8 +1,25 @@
 #include "publishing/ui/publishinguimodul.h"
 
+#include "document/befehle.h"
+#include "document/befehlsweg.h"
+#include "document/ui/hauptfenster.h"
+#include "publishing/ui/infoeinst_seiten.h"
+#include "publishing/ui/infomail_dlg.h"
 #include "publishing/ui/webexport_seite.h"
+
+namespace {
+
+constexpr int kInfoModul = 30131;
+
+}  // namespace
 
 void CPublishingUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     WebFortschrittAnmelden();
+    // The settings sheet of the Info module.
+    ModulBefehle().Registrieren(kInfoModul, [](int) { InfoSheetOeffnen(DialogEigner()); });
+    // The Info mail over the main window; without one it does nothing.
+    ModulBefehle().Registrieren(befehl::kMailen, [](int) {
+        if (QWidget* eigner = DialogEigner()) InfoMailBefehl(eigner);
+    });
 }

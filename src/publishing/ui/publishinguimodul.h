@@ -1,5 +1,6 @@
 #pragma once
-// CPublishingUiModul: the progress of the web room booking.
+// CPublishingUiModul: the progress of the web room booking, the Info
+// module's settings sheet and the Info mail command.
 
 #include "base/modul.h"
 

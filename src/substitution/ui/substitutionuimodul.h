@@ -1,6 +1,7 @@
 #pragma once
 // CSubstitutionUiModul: the diagnosis window of the substitution import and
-// the frame of the school-year calendar windows.
+// the frame of the school-year calendar windows, and the commands of
+// substitution planning.
 
 #include "base/modul.h"
 

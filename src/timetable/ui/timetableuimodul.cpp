@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "document/befehlsweg.h"
 #include "document/ui/dokumentloslassen.h"
 #include "timetable/ui/einstrahmen.h"
 #include "timetable/ui/stpdisview.h"
@@ -31,4 +32,5 @@ void CTimetableUiModul::Anmelden(CDienstRegister& /*dienste*/)
     StpRahmenAnmelden();
     EinstRahmenAnmelden();
     StpEinstFensterAnmelden();
+    StpBefehleRegistrieren(ModulBefehle());
 }

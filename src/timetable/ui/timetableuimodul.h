@@ -2,7 +2,8 @@
 // CTimetableUiModul: the timetable formats of the list catalogue, how the
 // timetable views let a closing document go, and the timetable windows: the
 // timetables of the formats, the format settings window and the field
-// editors of the format sheet.
+// editors of the format sheet, with the commands that open the timetables
+// and delete the timetable.
 
 #include "base/modul.h"
 

@@ -1,5 +1,7 @@
 #pragma once
-// CViewsUiModul: the masks' print pre-dialog.
+// CViewsUiModul: the masks' print pre-dialog and the commands on the
+// active window's grid (sum row, column widths) and the day lists of the
+// substitution planning.
 
 #include "base/modul.h"
 

@@ -22,13 +22,22 @@
 #include "base/happ.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
+#include "courses/ui/coursesuimodul.h"
 #include "grid/ui/spaltengrid.h"
 #include "interfaces/austria/ui/austriauimodul.h"
 #include "interfaces/estat/ui/estatuimodul.h"
+#include "interfaces/germany/ui/germanyuimodul.h"
+#include "interfaces/other/ui/otheruimodul.h"
 #include "input/ui/inputuimodul.h"
 #include "interfaces/ui/interfacesuimodul.h"
 #include "optimiser/optsteuerung.h"
 #include "optimiser/ui/optimiseruimodul.h"
+#include "planning/ui/planninguimodul.h"
+#include "publishing/ui/publishinguimodul.h"
+#include "settings/ui/settingsuimodul.h"
+#include "substitution/ui/substitutionuimodul.h"
+#include "timetable/ui/timetableuimodul.h"
+#include "views/ui/viewsuimodul.h"
 #include "views/maskeoeffnen_vtr.h"
 
 namespace {
@@ -44,20 +53,10 @@ std::vector<int> AppBefehle()
 {
     std::vector<int> befehle{befehl::kRueckgaengig, befehl::kAenderungsListe, befehl::kDbModellSchreiben,
                              befehl::kExportAltFormat, befehl::kAlleFensterSchliessen, befehl::kBenutzer,
-                             CMainFrame::kOptimierung, CMainFrame::kOptimiertePlaene,
-                             CMainFrame::kGespeicherterPlan, CMainFrame::kGespeicherterPlan + 9,
-                             30184,  // total diagnosis
+                             CMainFrame::kOptimierung,
                              30007, 30013, 81, 99,  // master-data and lesson masks
-                             30014, 35195,  // timetables
-                             30153, 30170, 30236,  // substitution settings, day lists, support archive
-                             30135, 30120,  // course optimisation, partial optimisation
-                             30118, 30168,  // break supervision, standby
-                             static_cast<int>(kBefehlVtrBeginn), static_cast<int>(kBefehlVtrBeenden),
-                             static_cast<int>(kBefehlAbsenzen), static_cast<int>(kBefehlVertretungen),
-                             static_cast<int>(kBefehlVeranstaltungen), static_cast<int>(kBefehlVtrUebersicht),
-                             30113, 30253, 30165, 35302,  // substitution switch, reductions, statistics
-                             18205, CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen,
-                             CSpaltenGrid::kIdAlleOhneKopf};
+                             30236, 30091, 30145, 30152, 30162,  // support archive, settings, new year, lists, element window
+                             30118, 30168};        // break supervision, standby
     for (const SDifBefehl& dif : DifBefehle()) befehle.push_back(dif.befehl);
     for (const SDifArtBefehl& dif : DifArtBefehle()) befehle.push_back(dif.befehl);
     return befehle;
@@ -68,12 +67,35 @@ std::vector<SModulBefehle> Tabelle()
     return {
         {"app/ui", [] { return std::make_unique<CAppUiModul>(); }, AppBefehle()},
         {"interfaces/ui", [] { return std::make_unique<CInterfacesUiModul>(); },
-         {30057, 30058, 30059, 30107, 30096, 30117, 30090}},
+         {30057, 30058, 30059, 30107, 30096, 30117, 30090, 30156, 30247, befehl::kFormate}},
+        {"interfaces/germany/ui", [] { return std::make_unique<CGermanyUiModul>(); },
+         {30067, 30068, 30134, 30143, 30221, 30161, 30239, 30157, 30130, 30082, 30159, 30222, 30286, 30138,
+          30097, 30232, 30241}},
+        {"interfaces/other/ui", [] { return std::make_unique<COtherUiModul>(); },
+         {30121, 30283, 30102, 30071, 30194, 30294, 30245, 30267, 30237, 30178, 30164, 30158, 30139, 30101,
+          30066, 30069, 30070, 30233, 30243, 30248}},
+        {"settings/ui", [] { return std::make_unique<CSettingsUiModul>(); },
+         {30019, 30020, 30153, 30204, befehl::kBerichteEinstellungen}},
         {"interfaces/austria/ui", [] { return std::make_unique<CAustriaUiModul>(); },
          {30110, 30122, 30182, 30250, 30123, 30126}},
         {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(); }, {30172}},
-        {"optimiser/ui", [] { return std::make_unique<COptimiserUiModul>(); }, {CMainFrame::kTeamoptimierung}},
+        {"optimiser/ui", [] { return std::make_unique<COptimiserUiModul>(); }, 
+         {CMainFrame::kTeamoptimierung, 30023, CMainFrame::kOptimiertePlaene, CMainFrame::kGespeicherterPlan,
+          CMainFrame::kGespeicherterPlan + 9}},
         {"input/ui", [] { return std::make_unique<CInputUiModul>(); }, {CMainFrame::kFachEngpaesse}},
+        {"planning/ui", [] { return std::make_unique<CPlanningUiModul>(); }, {30184, 30025}},  // total diagnosis, diagnosis
+        {"timetable/ui", [] { return std::make_unique<CTimetableUiModul>(); }, {30014, 35195}},  // timetables
+        {"courses/ui", [] { return std::make_unique<CCoursesUiModul>(); },
+         {30135, 30120}},  // course optimisation, partial optimisation
+        {"substitution/ui", [] { return std::make_unique<CSubstitutionUiModul>(); },
+         {static_cast<int>(kBefehlVtrBeginn), static_cast<int>(kBefehlVtrBeenden),
+          static_cast<int>(kBefehlAbsenzen), static_cast<int>(kBefehlVertretungen),
+          static_cast<int>(kBefehlVeranstaltungen), static_cast<int>(kBefehlVtrUebersicht),
+          30113, 30253, 30165, 35302}},  // switch, reductions, statistics
+        {"views/ui", [] { return std::make_unique<CViewsUiModul>(); },
+         {18205, CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen, CSpaltenGrid::kIdAlleOhneKopf,
+          30170}},  // day lists
+        {"publishing/ui", [] { return std::make_unique<CPublishingUiModul>(); }, {befehl::kMailen, 30131}},  // Info mail and settings
     };
 }
 

@@ -1,8 +1,11 @@
 #include "interfaces/germany/ui/germanyuimodul.h"
 
+#include "document/befehlsweg.h"
 #include "interfaces/germany/ui/brandenburgdiagview.h"
+#include "interfaces/germany/ui/germanybefehle.h"
 
 void CGermanyUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     BrandenburgDiagAnmelden();
+    GermanyBefehleRegistrieren(ModulBefehle());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// CGermanyUiModul: the diagnosis window of the Brandenburg export.
+// CGermanyUiModul: the diagnosis window of the Brandenburg export and the
+// menu commands of the German interfaces.
 
 #include "base/modul.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// COtherUiModul: the IRL master list dialog.
+// COtherUiModul: the IRL master list dialog and the menu commands of the
+// other countries' interfaces and the partner libraries.
 
 #include "base/modul.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/infomail_dlg.h"
+#include "publishing/ui/infomail_dlg.h"
 
 #include <memory>
 

@@ -1,10 +1,9 @@
-#include "app/ui/totaldiagbefehl.h"
+#include "planning/ui/totaldiagbefehl.h"
 
 #include "document/befehlsweg.h"
-#include "app/ui/mainframe.h"
-#include "base/happ.h"
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
+#include "document/ui/hauptfenster.h"
 #include "planning/totaldiag.h"
 #include "planning/ui/totaldiagdlg.h"
 
@@ -12,12 +11,6 @@ namespace {
 
 constexpr int kTotalDiagBefehl = 30184;
 constexpr std::uint16_t kTotalDiagTyp = FensterTyp('T', 'D');
-
-CMainFrame* TotalDiagHauptfenster()
-{
-    const CHApp* app = CHApp::Get();
-    return app != nullptr ? app->m_pMainFrame : nullptr;
-}
 
 }  // namespace
 
@@ -27,12 +20,9 @@ void TotalDiagBefehlAnmelden(CBefehlsWeg& weg)
         if (CStatischesFenster* fenster = FindStatischesFenster(kTotalDiagTyp)) fenster->Open(0);
     });
     SetFensterOeffner(kTotalDiagTyp, [](CStatischesFenster& /*fenster*/, int /*argument*/) {
-        TotalDiagOeffnen(TotalDiagHauptfenster());
+        TotalDiagOeffnen(DialogEigner());
     });
-    TheTotalDiag().m_fnWaechter = [] {
-        const CMainFrame* frame = TotalDiagHauptfenster();
-        return frame == nullptr || CheckCommandAllowed(frame->BefehlsLage(), befehl::kMeldungZeigen) == 0;
-    };
+    TheTotalDiag().m_fnWaechter = [] { return HauptfensterErlaubt(befehl::kMeldungZeigen); };
 }
 
 void TotalDiagBefehlAbmelden()

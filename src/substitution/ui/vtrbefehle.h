@@ -5,8 +5,7 @@
 // statistics.
 
 class CBefehlsWeg;
-class CMainFrame;
 
-// `rahmen` gives the main window when a command runs (null: the switch and
-// the statistics do nothing).
-void VertretungsBefehleRegistrieren(CBefehlsWeg& weg, CMainFrame* (*rahmen)());
+// Registers them; without main window the switch and the statistics do
+// nothing.
+void VertretungsBefehleRegistrieren(CBefehlsWeg& weg);

@@ -1,9 +1,10 @@
-#include "app/ui/gridbefehle.h"
+#include "views/ui/gridbefehle.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "document/befehlsweg.h"
+#include "document/ui/hauptfenster.h"
 #include "grid/ui/spaltengrid.h"
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
@@ -40,7 +41,7 @@ void SpaltenEinpassen(QMdiArea& bereich, int befehl)
 
 }  // namespace
 
-void GridBefehleRegistrieren(CBefehlsWeg& weg, std::function<QMdiArea*()> bereich)
+void GridBefehleRegistrieren(CBefehlsWeg& weg)
 {
     // The sum row under the heading of the current lesson mask, on or off.
     weg.Registrieren(kSummenzeile, [](int) {
@@ -48,8 +49,8 @@ void GridBefehleRegistrieren(CBefehlsWeg& weg, std::function<QMdiArea*()> bereic
             unt->SetEinstellungen(unt->m_bWoche, unt->m_bVererbteKz, !unt->m_bSummenzeile);
     });
     for (const int befehl : {CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen, CSpaltenGrid::kIdAlleOhneKopf}) {
-        weg.Registrieren(befehl, [bereich](int id) {
-            if (QMdiArea* haupt = bereich()) SpaltenEinpassen(*haupt, id);
+        weg.Registrieren(befehl, [](int id) {
+            if (QMdiArea* bereich = HauptfensterBereich()) SpaltenEinpassen(*bereich, id);
         });
     }
 }

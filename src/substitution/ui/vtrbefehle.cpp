@@ -1,10 +1,11 @@
-#include "app/ui/vtrbefehle.h"
+#include "substitution/ui/vtrbefehle.h"
 
 #include <QApplication>
 
 #include "document/befehlsfreigabe.h"
 #include "document/befehlsweg.h"
-#include "app/ui/mainframe.h"
+#include "document/hdocumgebung.h"
+#include "document/ui/hauptfenster.h"
 #include "planning/minutstp.h"
 #include "substitution/ui/vtrstatistikdlg.h"
 #include "views/mask0.h"
@@ -20,21 +21,21 @@ constexpr int kVtrStatistikKnopf = 35302;  // the same on a toolbar
 
 // The toolbar's switch: nothing while the period dialog or a switch runs,
 // while the document is read or written, or in the Info display.
-void VertretungUmschalten(CMainFrame& rahmen)
+void VertretungUmschalten(IHauptfenster& haupt)
 {
-    const SBefehlsLage lage = rahmen.BefehlsLage();
-    if (lage.periodenWechsel || lage.liestOderSchreibt || rahmen.InfoModus()) return;
+    const SBefehlsLage lage = haupt.BefehlsLage();
+    if (lage.periodenWechsel || lage.liestOderSchreibt || HDocUmgebung().IsInfoModus()) return;
     QApplication::processEvents();
-    if (rahmen.BefehlsLage().vertretungsModus) {
+    if (haupt.BefehlsLage().vertretungsModus) {
         MaskeOeffnen(' ', kBefehlVtrBeenden);
     } else {
-        rahmen.OnBefehl(static_cast<int>(kBefehlVtrBeginn));
+        haupt.OnBefehl(static_cast<int>(kBefehlVtrBeginn));
     }
 }
 
 }  // namespace
 
-void VertretungsBefehleRegistrieren(CBefehlsWeg& weg, CMainFrame* (*rahmen)())
+void VertretungsBefehleRegistrieren(CBefehlsWeg& weg)
 {
     // Beginning leaves the minute timetable first.
     weg.Registrieren(static_cast<int>(kBefehlVtrBeginn), [](int) {
@@ -45,12 +46,12 @@ void VertretungsBefehleRegistrieren(CBefehlsWeg& weg, CMainFrame* (*rahmen)())
          {kBefehlVtrBeenden, kBefehlAbsenzen, kBefehlVertretungen, kBefehlVeranstaltungen, kBefehlVtrUebersicht}) {
         weg.Registrieren(static_cast<int>(befehl), [befehl](int) { MaskeOeffnen(' ', befehl); });
     }
-    weg.Registrieren(kVtrSchalter, [rahmen](int) {
-        if (CMainFrame* haupt = rahmen()) VertretungUmschalten(*haupt);
+    weg.Registrieren(kVtrSchalter, [](int) {
+        if (IHauptfenster* haupt = Hauptfenster()) VertretungUmschalten(*haupt);
     });
     weg.Registrieren(kLehrerReduktion, [](int) { MaskeOeffnen('C', masktyp::kLR); });
     for (const int befehl : {kVtrStatistik, kVtrStatistikKnopf})
-        weg.Registrieren(befehl, [rahmen](int) {
-            if (CMainFrame* haupt = rahmen()) VtrStatistikOeffnen(haupt);
+        weg.Registrieren(befehl, [](int) {
+            if (QWidget* eigner = DialogEigner()) VtrStatistikOeffnen(eigner);
         });
 }

@@ -1,13 +1,13 @@
-#include "app/ui/teilopt_befehl.h"
+#include "courses/ui/teilopt_befehl.h"
 
 #include <QDialog>
 
-#include "document/befehlsweg.h"
-#include "app/ui/mainframe.h"
-#include "courses/ui/teilopt_rahmen.h"
 #include "courses/teilopt_ablauf.h"
 #include "courses/ui/teilopt_dlg.h"
+#include "courses/ui/teilopt_rahmen.h"
+#include "document/befehlsweg.h"
 #include "document/teilopt_fenster.h"
+#include "document/ui/hauptfenster.h"
 #include "model/kursplanung.h"
 #include "model/untdatenbank.h"
 
@@ -17,15 +17,15 @@ constexpr int kTeilOptBefehl = 30120;
 
 // The dialog, and on its OK the window; the window shows the dialog again
 // when it closes by OK or Cancel.
-void TeilOptAblauf(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame& rahmen)
+void TeilOptAblauf(CFensterTeilOpt& fenster, bool wiederOffen, QWidget& eigner)
 {
-    if (!TeilOptDialogZeigen(fenster, wiederOffen, rahmen)) return;
-    TeilOptRahmenOeffnen(fenster, [&fenster, &rahmen](bool wieder) { TeilOptAblauf(fenster, wieder, rahmen); });
+    if (!TeilOptDialogZeigen(fenster, wiederOffen, eigner)) return;
+    TeilOptRahmenOeffnen(fenster, [&fenster, &eigner](bool wieder) { TeilOptAblauf(fenster, wieder, eigner); });
 }
 
 }  // namespace
 
-bool TeilOptDialogZeigen(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame& rahmen)
+bool TeilOptDialogZeigen(CFensterTeilOpt& fenster, bool wiederOffen, QWidget& eigner)
 {
     for (bool wieder = wiederOffen;; wieder = false) {
         if (!TeilOptVorDialog(fenster, wieder)) {
@@ -33,20 +33,19 @@ bool TeilOptDialogZeigen(CFensterTeilOpt& fenster, bool wiederOffen, CMainFrame&
             return false;
         }
         CTeilOptPlanungsMeldungen meldungen;
-        CTeilOptDlg dlg(fenster, TheKursPlanung(), meldungen, &rahmen);
+        CTeilOptDlg dlg(fenster, TheKursPlanung(), meldungen, &eigner);
         const int ergebnis = dlg.exec();
         if (dlg.Stop()) continue;
         return ergebnis == QDialog::Accepted && !fenster.m_bMeldungen;
     }
 }
 
-void TeilOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame* (*hauptrahmen)())
+void TeilOptBefehlRegistrieren(CBefehlsWeg& weg)
 {
     // The command's row has the command path test right 251 first.
-    weg.Registrieren(kTeilOptBefehl, [hauptrahmen](int) {
-        CMainFrame* haupt = hauptrahmen();
-        if (haupt == nullptr) return;
-        CMainFrame& rahmen = *haupt;
+    weg.Registrieren(kTeilOptBefehl, [](int) {
+        QWidget* eigner = DialogEigner();
+        if (eigner == nullptr) return;
         CFensterTeilOpt& fenster = TheTeilOptFenster();
         const int jahrgang = TheKursPlanung().GetJahrgang();
         if (jahrgang > 0) fenster.m_nJahrgang = jahrgang;
@@ -55,6 +54,6 @@ void TeilOptBefehlRegistrieren(CBefehlsWeg& weg, CMainFrame* (*hauptrahmen)())
             TeilOptRahmenOeffnen(fenster, {});
             return;
         }
-        TeilOptAblauf(fenster, false, rahmen);
+        TeilOptAblauf(fenster, false, *eigner);
     });
 }

@@ -15,7 +15,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/ui/infomail_dlg.h"
+#include "publishing/ui/infomail_dlg.h"
 #include "base/ui/fortschrittdlg.h"
 #include "base/happ.h"
 #include "document/fenster.h"

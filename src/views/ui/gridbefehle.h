@@ -1,0 +1,9 @@
+#pragma once
+// The commands on the grid of the active window: the sum row
+// of the current lesson mask (18205) and the column widths (35256, 35257,
+// 35310 and their toolbar aliases).
+
+class CBefehlsWeg;
+
+// Registers them; without main window the column commands do nothing.
+void GridBefehleRegistrieren(CBefehlsWeg& weg);
