@@ -11,7 +11,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/maskenrahmen.h"
 #include "optimiser/ui/optplaenerahmen.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "timetable/ui/stprahmen.h"
 #include "app/ui/teilopt_befehl.h"
 #include "app/ui/totaldiagbefehl.h"

@@ -6,19 +6,16 @@
 #include "app/ui/diverseeinst.h"
 #include "app/ui/einstellungsleiste.h"
 #include "app/ui/fenstergruppendlg.h"
-#include "app/ui/kalenderrahmen.h"
 #include "app/ui/listenauswahl.h"
 #include "app/ui/maskenrahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/planungsrahmen.h"
-#include "app/ui/spezialrahmen.h"
 
 void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     EinstellungsLeisteAnmelden();
     FensterGruppenFensterAnmelden();
     ListenAuswahlAnmelden();
-    SpezialRahmenAnmelden();
     MaskenRahmenAnmelden();
     DiverseSeitenAnmelden();
     PerFinRahmenAnmelden();
@@ -28,7 +25,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     PlanungsFensterAnmelden(befehle);
     CccFensterAnmelden(befehle);
     PerFinBefehleAnmelden(befehle);
-    KalenderFensterAnmelden(befehle);
     // The commands the main frame ran from its own walk before.
     AppBefehleAnmelden(befehle);
 }

@@ -5,7 +5,6 @@
 #include "app/dbbefehle.h"
 #include "app/ui/dbzeitgeber.h"
 #include "app/infomodus_start.h"
-#include "app/ui/kalenderrahmen.h"
 #include "app/ui/planungsrahmen.h"
 #include "app/ui/cccrahmen.h"
 #include "courses/ui/bandmatrix_rahmen.h"

@@ -18,7 +18,7 @@
 #include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "input/ui/zeitwunschrahmen.h"

@@ -14,7 +14,7 @@
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/progmodus.h"

@@ -1,5 +1,7 @@
 #pragma once
-// CViewsUiModul: the masks' print pre-dialog.
+// CViewsUiModul: the masks' print pre-dialog, the special frames of
+// substitution, calendar and period planning, the calendar's command and
+// the openers of the views "Lv", "Vv", "Ka" and "TT".
 
 #include "base/modul.h"
 
