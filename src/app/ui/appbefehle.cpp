@@ -9,7 +9,7 @@
 #include "app/ui/hilfsbefehle.h"
 #include "app/ui/kursoptlauf_befehl.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/maskenrahmen.h"
+#include "input/ui/maskenrahmen.h"
 #include "optimiser/ui/optplaenerahmen.h"
 #include "views/ui/spezialrahmen.h"
 #include "timetable/ui/stprahmen.h"

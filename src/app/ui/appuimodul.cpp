@@ -7,7 +7,6 @@
 #include "app/ui/einstellungsleiste.h"
 #include "app/ui/fenstergruppendlg.h"
 #include "app/ui/listenauswahl.h"
-#include "app/ui/maskenrahmen.h"
 #include "app/ui/perfinbefehle.h"
 #include "app/ui/planungsrahmen.h"
 
@@ -16,7 +15,6 @@ void CAppUiModul::Anmelden(CDienstRegister& /*dienste*/)
     EinstellungsLeisteAnmelden();
     FensterGruppenFensterAnmelden();
     ListenAuswahlAnmelden();
-    MaskenRahmenAnmelden();
     DiverseSeitenAnmelden();
     PerFinRahmenAnmelden();
     // The windows' openers and commands, in the order the main frame's walk

@@ -4,6 +4,7 @@
 #include "input/ui/aliasrahmen.h"
 #include "input/ui/einheitenrahmen.h"
 #include "input/ui/fachengpassdlg.h"
+#include "input/ui/maskenrahmen.h"
 #include "input/ui/stammdatrahmen.h"
 #include "input/ui/ufolgrahmen.h"
 #include "input/ui/umatrixrahmen.h"
@@ -20,6 +21,7 @@ constexpr int kFachEngpaesse = 30192;
 void CInputUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     ZeitwunschMinutFensterAnmelden();
+    MaskenRahmenAnmelden();
     CBefehlsWeg& befehle = ModulBefehle();
     StammdatFensterAnmelden(befehle);
     AliasFensterAnmelden(befehle);

@@ -12,7 +12,7 @@
 #include "app/ui/cccrahmen.h"
 #include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/maskenrahmen.h"
+#include "input/ui/maskenrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/anzeigefarben.h"
