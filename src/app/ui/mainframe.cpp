@@ -5,8 +5,6 @@
 #include "app/dbbefehle.h"
 #include "app/ui/dbzeitgeber.h"
 #include "app/infomodus_start.h"
-#include "app/ui/planungsrahmen.h"
-#include "app/ui/cccrahmen.h"
 #include "courses/ui/bandmatrix_rahmen.h"
 #include "courses/ui/kursstudmatrix_rahmen.h"
 #include "courses/ui/kbd_rahmen.h"

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPoint>
 #include <QToolButton>
 

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include "document/befehlsweg.h"
 #include "document/ui/dokumentloslassen.h"
 #include "timetable/ui/einstrahmen.h"
+#include "timetable/ui/planungsrahmen.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stpeinstrahmen.h"
 #include "timetable/ui/stpfrm.h"
@@ -31,4 +33,5 @@ void CTimetableUiModul::Anmelden(CDienstRegister& /*dienste*/)
     StpRahmenAnmelden();
     EinstRahmenAnmelden();
     StpEinstFensterAnmelden();
+    PlanungsFensterAnmelden(ModulBefehle());
 }

@@ -9,7 +9,7 @@
 #include <QMdiArea>
 
 #include "app/befehlsfreigabe_lage.h"
-#include "app/ui/cccrahmen.h"
+#include "courses/ui/cccrahmen.h"
 #include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
 #include "input/ui/maskenrahmen.h"
