@@ -25,7 +25,7 @@
 #include "exams/ui/klausurplan_form.h"
 #include "exams/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/planungsrahmen.h"
+#include "timetable/ui/planungsrahmen.h"
 #include "calendar/ferienliste.h"
 #include "calendar/ui/ferienansicht.h"
 #include "calendar/ui/schuljkalender.h"

@@ -22,7 +22,7 @@
 #include "document/befehle.h"
 #include "calendar/ui/fensterferien.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/planungsrahmen.h"
+#include "timetable/ui/planungsrahmen.h"
 #include "calendar/ferienliste.h"
 #include "calendar/ui/ferienansicht.h"
 #include "calendar/ui/schuljkalender.h"

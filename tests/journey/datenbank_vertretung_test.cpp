@@ -14,7 +14,7 @@
 
 #include "document/befehle.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "base/datum.h"
 #include "calendar/kalender.h"
 #include "database/dbsitzung.h"

@@ -16,7 +16,7 @@
 #include <QTest>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "base/datum.h"
 #include "base/meldung.h"
 #include "base/winstil.h"

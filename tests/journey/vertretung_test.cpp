@@ -25,7 +25,7 @@
 
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "base/datum.h"
 #include "calendar/kalender.h"

@@ -24,7 +24,7 @@
 
 #include "exams/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "base/datum.h"
 #include "base/happ.h"

@@ -7,21 +7,12 @@
 #include "app/ui/difbefehle_ui.h"
 #include "app/ui/hilfsbefehle.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/maskenrahmen.h"
-#include "app/ui/spezialrahmen.h"
 #include "document/befehle.h"
 #include "document/befehlsweg.h"
 #include "document/hdoc.h"
 #include "document/ui/hauptfenster.h"
 #include "model/aenderungsliste.h"
 #include "model/daten.h"
-
-namespace {
-
-constexpr int kPausenaufsicht = 30118;
-constexpr int kBereitschaft = 30168;
-
-}  // namespace
 
 void AppBefehleAnmelden(CBefehlsWeg& weg)
 {
@@ -41,9 +32,6 @@ void AppBefehleAnmelden(CBefehlsWeg& weg)
     weg.Registrieren(CMainFrame::kOptimierung, [](int) {
         if (CHDoc* doc = CHDoc::GetAktuell()) OptimierungStarten(*doc);
     });
-    MaskenBefehleRegistrieren(weg);
     DifBefehleAnmelden(weg, eigner);
-    weg.Registrieren(kPausenaufsicht, [](int) { PausenaufsichtFensterOeffnen(); });
-    weg.Registrieren(kBereitschaft, [](int) { BereitschaftFensterOeffnen(); });
     HilfsBefehleRegistrieren(weg, eigner);
 }

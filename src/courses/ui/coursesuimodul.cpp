@@ -1,6 +1,7 @@
 #include "courses/ui/coursesuimodul.h"
 
 #include "courses/ui/bandmatrix_rahmen.h"
+#include "courses/ui/cccrahmen.h"
 #include "courses/ui/kbd_rahmen.h"
 #include "courses/ui/kursstud_rahmen.h"
 #include "courses/ui/kursstudmatrix_rahmen.h"
@@ -27,6 +28,7 @@ void CCoursesUiModul::Anmelden(CDienstRegister& /*dienste*/)
     KursStudWahlRahmenAnmelden(befehle);
     SkwRahmenAnmelden(befehle);
     LektImportAnmelden(befehle);
+    CccFensterAnmelden(befehle);
     KursOptBefehlRegistrieren(befehle);
     TeilOptBefehlRegistrieren(befehle);
 }

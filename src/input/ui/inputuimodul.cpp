@@ -4,6 +4,8 @@
 #include "input/ui/aliasrahmen.h"
 #include "input/ui/einheitenrahmen.h"
 #include "input/ui/fachengpassdlg.h"
+#include "input/ui/maskenrahmen.h"
+#include "input/ui/maskenrahmen.h"
 #include "input/ui/stammdatrahmen.h"
 #include "input/ui/ufolgrahmen.h"
 #include "input/ui/umatrixrahmen.h"
@@ -20,6 +22,7 @@ constexpr int kFachEngpaesse = 30192;
 void CInputUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     ZeitwunschMinutFensterAnmelden();
+    MaskenRahmenAnmelden();
     CBefehlsWeg& befehle = ModulBefehle();
     StammdatFensterAnmelden(befehle);
     AliasFensterAnmelden(befehle);
@@ -28,5 +31,6 @@ void CInputUiModul::Anmelden(CDienstRegister& /*dienste*/)
     UFolgFensterAnmelden(befehle);
     UMatrixFensterAnmelden(befehle);
     WerteInPeriodenFensterAnmelden(befehle);
+    MaskenBefehleRegistrieren(befehle);
     befehle.Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
 }

@@ -5,6 +5,7 @@
 #include "document/befehlsweg.h"
 #include "document/ui/dokumentloslassen.h"
 #include "timetable/ui/einstrahmen.h"
+#include "timetable/ui/planungsrahmen.h"
 #include "timetable/ui/stpdisview.h"
 #include "timetable/ui/stpeinstrahmen.h"
 #include "timetable/ui/stpfrm.h"
@@ -32,5 +33,6 @@ void CTimetableUiModul::Anmelden(CDienstRegister& /*dienste*/)
     StpRahmenAnmelden();
     EinstRahmenAnmelden();
     StpEinstFensterAnmelden();
+    PlanungsFensterAnmelden(ModulBefehle());
     StpBefehleRegistrieren(ModulBefehle());
 }

@@ -2,19 +2,28 @@
 
 #include "document/befehlsweg.h"
 #include "views/ui/gridbefehle.h"
+#include "views/ui/kalenderrahmen.h"
 #include "views/ui/maskdruckdlg.h"
+#include "views/ui/spezialrahmen.h"
 #include "views/ui/tageslistenansicht.h"
 
 namespace {
 
 constexpr int kTagesListen = 30170;
+constexpr int kPausenaufsicht = 30118;
+constexpr int kBereitschaft = 30168;
 
 }  // namespace
 
 void CViewsUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     MaskDruckDialogAnmelden();
+    SpezialRahmenAnmelden();
+    KalenderFensterAnmelden(ModulBefehle());
     GridBefehleRegistrieren(ModulBefehle());
     // The day lists of the substitution planning.
     ModulBefehle().Registrieren(kTagesListen, [](int) { TagesListenDrucken(); });
+    // The break supervisions and the stand-bys.
+    ModulBefehle().Registrieren(kPausenaufsicht, [](int) { PausenaufsichtFensterOeffnen(); });
+    ModulBefehle().Registrieren(kBereitschaft, [](int) { BereitschaftFensterOeffnen(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
-// CViewsUiModul: the masks' print pre-dialog and the commands on the
+// CViewsUiModul: the masks' print pre-dialog, the special frames of
+// substitution, calendar and period planning, the calendar's command and
+// the openers of the views "Lv", "Vv", "Ka" and "TT"; the commands on the
 // active window's grid (sum row, column widths) and the day lists of the
 // substitution planning.
 

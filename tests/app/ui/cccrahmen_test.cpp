@@ -9,10 +9,10 @@
 #include <QMdiArea>
 
 #include "app/befehlsfreigabe_lage.h"
-#include "app/ui/cccrahmen.h"
+#include "courses/ui/cccrahmen.h"
 #include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/maskenrahmen.h"
+#include "input/ui/maskenrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/anzeigefarben.h"

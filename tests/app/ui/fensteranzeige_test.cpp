@@ -27,7 +27,7 @@
 #include "app/imexmenue.h"
 #include "app/kommandozeile.h"
 #include "app/ui/anwendung.h"
-#include "app/ui/cccrahmen.h"
+#include "courses/ui/cccrahmen.h"
 #include "app/ui/diverseeinst.h"
 #include "app/ui/mainframe.h"
 #include "base/happ.h"

@@ -29,7 +29,7 @@
 #include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "grid/ui/spaltengrid.h"
 #include "grid/ui/vsflexgridex.h"
 #include "report/ui/druckereinrichtung.h"

@@ -24,7 +24,7 @@
 #include "app/ui/mainframe.h"
 #include "document/ui/toolbarex.h"
 #include "grid/ui/vsflexgrid.h"
-#include "app/ui/maskenrahmen.h"
+#include "input/ui/maskenrahmen.h"
 #include "base/progmodus.h"
 #include "document/hdoc.h"
 #include "input/ui/erfform.h"

@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/planungsrahmen.h"
+#include "timetable/ui/planungsrahmen.h"
 #include "base/minutentext.h"
 #include "document/fenster_planung.h"
 #include "grid/ui/vsflexgridex.h"

@@ -54,9 +54,7 @@ std::vector<int> AppBefehle()
     std::vector<int> befehle{befehl::kRueckgaengig, befehl::kAenderungsListe, befehl::kDbModellSchreiben,
                              befehl::kExportAltFormat, befehl::kAlleFensterSchliessen, befehl::kBenutzer,
                              CMainFrame::kOptimierung,
-                             30007, 30013, 81, 99,  // master-data and lesson masks
-                             30236, 30091, 30145, 30152, 30162,  // support archive, settings, new year, lists, element window
-                             30118, 30168};        // break supervision, standby
+                             30236, 30091, 30145, 30152, 30162};  // support archive, settings, new year, lists, element window
     for (const SDifBefehl& dif : DifBefehle()) befehle.push_back(dif.befehl);
     for (const SDifArtBefehl& dif : DifArtBefehle()) befehle.push_back(dif.befehl);
     return befehle;
@@ -79,10 +77,11 @@ std::vector<SModulBefehle> Tabelle()
         {"interfaces/austria/ui", [] { return std::make_unique<CAustriaUiModul>(); },
          {30110, 30122, 30182, 30250, 30123, 30126}},
         {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(); }, {30172}},
-        {"optimiser/ui", [] { return std::make_unique<COptimiserUiModul>(); }, 
+        {"optimiser/ui", [] { return std::make_unique<COptimiserUiModul>(); },
          {CMainFrame::kTeamoptimierung, 30023, CMainFrame::kOptimiertePlaene, CMainFrame::kGespeicherterPlan,
           CMainFrame::kGespeicherterPlan + 9}},
-        {"input/ui", [] { return std::make_unique<CInputUiModul>(); }, {CMainFrame::kFachEngpaesse}},
+        {"input/ui", [] { return std::make_unique<CInputUiModul>(); },
+         {CMainFrame::kFachEngpaesse, 30007, 30013, 81, 99}},  // subject bottlenecks, master-data and lesson masks
         {"planning/ui", [] { return std::make_unique<CPlanningUiModul>(); }, {30184, 30025}},  // total diagnosis, diagnosis
         {"timetable/ui", [] { return std::make_unique<CTimetableUiModul>(); }, {30014, 35195}},  // timetables
         {"courses/ui", [] { return std::make_unique<CCoursesUiModul>(); },
@@ -94,7 +93,7 @@ std::vector<SModulBefehle> Tabelle()
           30113, 30253, 30165, 35302}},  // switch, reductions, statistics
         {"views/ui", [] { return std::make_unique<CViewsUiModul>(); },
          {18205, CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen, CSpaltenGrid::kIdAlleOhneKopf,
-          30170}},  // day lists
+          30170, 30118, 30168}},  // day lists, break supervision, standby
         {"publishing/ui", [] { return std::make_unique<CPublishingUiModul>(); }, {befehl::kMailen, 30131}},  // Info mail and settings
     };
 }

@@ -14,7 +14,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/perfinbefehle.h"
 #include "substitution/ui/sjkalenderrahmen.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "calendar/fenster_sjkalender.h"
 #include "calendar/fensterperfin.h"

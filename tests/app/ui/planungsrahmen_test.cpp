@@ -22,7 +22,7 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
-#include "app/ui/planungsrahmen.h"
+#include "timetable/ui/planungsrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
@@ -377,13 +377,16 @@ TEST_F(PlanungsRahmenTest, TheToolbarHoldsTheCommandsOfTheWindowsKind)
     // The window is the partner program's planning dialog; once the link
     // asks for it the refresh button is there and sends everything.
     EXPECT_EQ(GetSynchroPlanung(), rahmen->GetSynchro());
-    CSynchroLinkFake link;
-    rahmen->GetSynchro()->AktualisierenKnopf();
-    ASSERT_NE(leiste->ButtonAktion(31027), nullptr);
-    ASSERT_TRUE(leiste->ButtonAktion(31027)->isEnabled());
-    EXPECT_EQ(leiste->ButtonAktion(31027)->text().toStdString(), LinguaText(16129, 1));
-    leiste->ButtonAktion(31027)->trigger();
-    EXPECT_EQ(link.Anzahl("senden"), 1);
+    {
+        // The link lasts until the windows below open without the partner.
+        CSynchroLinkFake link;
+        rahmen->GetSynchro()->AktualisierenKnopf();
+        ASSERT_NE(leiste->ButtonAktion(31027), nullptr);
+        ASSERT_TRUE(leiste->ButtonAktion(31027)->isEnabled());
+        EXPECT_EQ(leiste->ButtonAktion(31027)->text().toStdString(), LinguaText(16129, 1));
+        leiste->ButtonAktion(31027)->trigger();
+        EXPECT_EQ(link.Anzahl("senden"), 1);
+    }
     delete rahmen;
     EXPECT_EQ(GetSynchroPlanung(), nullptr);
 

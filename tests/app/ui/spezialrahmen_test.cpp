@@ -9,9 +9,9 @@
 #include <QMdiSubWindow>
 #include <QSplitter>
 
-#include "app/bereitschaftstag.h"
+#include "substitution/bereitschaftstag.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"
 #include "document/ui/vorlagenrahmen.h"

@@ -25,7 +25,7 @@
 
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "base/schuljahrbasis.h"
 #include "base/ui/datumqt.h"
 #include "calendar/kalender.h"

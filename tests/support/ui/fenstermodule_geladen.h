@@ -19,6 +19,7 @@
 #include "settings/ui/settingsuimodul.h"
 #include "substitution/ui/substitutionuimodul.h"
 #include "timetable/ui/timetableuimodul.h"
+#include "views/ui/viewsuimodul.h"
 #include "base/programm.h"
 
 class CFensterModuleGeladen {
@@ -33,6 +34,7 @@ public:
         m_Module.Laden(std::make_unique<COptimiserUiModul>());
         m_Module.Laden(std::make_unique<CPlanningUiModul>());
         m_Module.Laden(std::make_unique<CSettingsUiModul>());
+        m_Module.Laden(std::make_unique<CViewsUiModul>());
         m_Module.Laden(std::make_unique<CCalendarUiModul>());
         m_Module.Laden(std::make_unique<CSubstitutionUiModul>());
         m_Module.Laden(std::make_unique<CTimetableUiModul>());

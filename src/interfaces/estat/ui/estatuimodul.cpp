@@ -7,6 +7,8 @@
 #include "interfaces/estat/ui/estatladeanzeige.h"
 #include "interfaces/estat/ui/estatseiten.h"
 #include "interfaces/estat/ui/estatsttpropdlg.h"
+#include "interfaces/estat/ui/estatstudentendlg.h"
+#include "input/ui/externeschueler.h"
 
 namespace {
 
@@ -20,5 +22,6 @@ void CEStatUiModul::Anmelden(CDienstRegister& /*dienste*/)
     EStatLadeAnzeigeAnmelden();
     EStatSttPropAnmelden();
     EStatSttUntAnmelden();
+    SetExterneSchuelerZuweisung(AssignEStatStudenten);
     ModulBefehle().Registrieren(kEStatBefehl, [](int) { EStatSheetZeigen(DialogEigner()); });
 }

@@ -14,10 +14,14 @@
 #include <vector>
 
 #include "base/happ.h"
+#include "base/modulliste.h"
+#include "base/programm.h"
 #include "grid/ui/vsflexgridex.h"
 #include "interfaces/estat/estatdaten.h"
 #include "interfaces/estat/estatstudentenwahl.h"
+#include "input/ui/externeschueler.h"
 #include "interfaces/estat/ui/estatstudentendlg.h"
+#include "interfaces/estat/ui/estatuimodul.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "support/ansichtseinstellungen_umgebung.h"
@@ -100,6 +104,25 @@ TEST_F(EStatStudentenDlgTest, ACourseIsRefusedWithoutADialog)
     QApplication::processEvents();
     EXPECT_TRUE(gesehen.titel.empty());
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+}
+
+// The mask frames reach the dialog through the assignment the E-Stat
+// module registers while it is loaded.
+TEST_F(EStatStudentenDlgTest, TheLessonWindowsReachTheDialogWhileTheModuleIsLoaded)
+{
+    CUnt& kurs = koppschule::NeuerUnt(3, {{m_Schule.de, {m_Schule.k1a}}});
+    kurs.SetSchuelerListe(1);
+    {
+        CModulListe module{TheDienste()};
+        module.Laden(std::make_unique<CEStatUiModul>());
+        ExterneSchuelerZuweisen(&kurs, 0, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
+    }
+    testenv::Meldungen().Clear();
+    ExterneSchuelerZuweisen(&kurs, 0, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 }
 
 TEST_F(EStatStudentenDlgTest, TheLinesStudentsAreOfferedAndTheChoiceIsKept)

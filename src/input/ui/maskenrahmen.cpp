@@ -1,8 +1,9 @@
-#include "app/ui/maskenrahmen.h"
+#include "input/ui/maskenrahmen.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,9 @@
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/childframe.h"
-#include "app/ui/hauptmenue.h"
-#include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "document/dynamischeeintraege.h"
+#include "document/ui/hauptfenster.h"
+#include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "input/ui/zeitwunschrahmen.h"
@@ -44,7 +45,7 @@
 #include "input/ui/unterrform.h"
 #include "input/ui/zeitwunschoeffnen.h"
 #include "input/untformregeln.h"
-#include "interfaces/estat/ui/estatstudentendlg.h"
+#include "input/ui/externeschueler.h"
 #include "model/bundesland.h"
 #include "model/daten.h"
 #include "model/element.h"
@@ -284,7 +285,7 @@ public:
             CUnt* aktuell = nullptr;
             int zeile = 0;
             if (unt != nullptr && unt->GetAktUntUndPaneZeile(aktuell, zeile) != 0) {
-                AssignEStatStudenten(aktuell, zeile, QApplication::activeWindow());
+                ExterneSchuelerZuweisen(aktuell, zeile, QApplication::activeWindow());
             }
             return true;
         }
@@ -537,9 +538,7 @@ bool UebersichtBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
     grid->SetForm(form.get());
     form->ArtenFuellen(grid->GetListenTyp());
     grid->m_fnVtrFenster = [] {
-        if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
-            app->m_pMainFrame->OnBefehl(30076);
-        }
+        if (IHauptfenster* haupt = Hauptfenster()) haupt->OnBefehl(30076);
     };
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(form));
@@ -592,9 +591,7 @@ bool MaskenClientBauen(CChildFrame& rahmen)
     CGrid& grid = *sicht;
     // The context menu's commands go to the main window.
     grid.m_fnBefehl = [](int id) {
-        if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) {
-            app->m_pMainFrame->OnBefehl(id);
-        }
+        if (IHauptfenster* haupt = Hauptfenster()) haupt->OnBefehl(id);
     };
     // The toolbar of the mask's type without the buttons its kind and the
     // modes remove.
@@ -727,18 +724,16 @@ bool MaskenFensterAufmachen(CMask0& maske)
         TheAnsichtenVerw().SetAktMaske(&maske);
         return oeffnen() != nullptr && maske.GetMaske() != nullptr;
     }
-    const CHApp* app = CHApp::Get();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
+    const std::optional<SFensterZiel> ziel = FensterZiel();
     const CFensterTypZeile* zeile = FindFensterTyp(maske.GetTyp());
-    if (app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr || zeile == nullptr ||
+    if (!ziel || zeile == nullptr ||
         std::find(kMaskenWorte.begin(), kMaskenWorte.end(), zeile->rahmenWort) == kMaskenWorte.end()) {
         return false;
     }
     CChildFrame::SetFensterBit(zeile->fensterBit);
     TheAnsichtenVerw().SetAktMaske(&maske);
     OeffnendeMaske() = &maske;
-    CHorixMDIChildWnd* rahmen = CreateNewFrame(*MaskenVorlage(*manager), *doc, *app->m_pMainFrame->MdiArea());
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(*MaskenVorlage(ziel->manager), ziel->doc, ziel->bereich);
     OeffnendeMaske() = nullptr;
     // A window group being restored gives the mask the place and size it
     // keeps for it.
@@ -751,12 +746,7 @@ bool MaskenFensterAufmachen(CMask0& maske)
 // The main frame's command guard for the edit guard of the masks.
 class CMaskenSperreDienste final : public IEditSperreDienste {
 public:
-    [[nodiscard]] bool BefehlErlaubt(int flags) override
-    {
-        const CHApp* app = CHApp::Get();
-        if (app == nullptr || app->m_pMainFrame == nullptr) return true;
-        return CheckCommandAllowed(app->m_pMainFrame->BefehlsLage(), flags) == 0;
-    }
+    [[nodiscard]] bool BefehlErlaubt(int flags) override { return HauptfensterErlaubt(flags); }
 };
 
 }  // namespace
@@ -771,8 +761,8 @@ void MaskenRahmenAnmelden()
     // main-window commands.
     for (const auto& [typ, befehl] : {std::pair{FensterTyp("Be"), 30168}, std::pair{FensterTyp("Pa"), 30118}}) {
         SetAnsichtsFensterOeffner(typ, [befehl = befehl](CAnsicht&) {
-            const CHApp* app = CHApp::Get();
-            return app != nullptr && app->m_pMainFrame != nullptr && app->m_pMainFrame->OnBefehl(befehl);
+            IHauptfenster* haupt = Hauptfenster();
+            return haupt != nullptr && haupt->OnBefehl(befehl);
         });
     }
     // The master-data popup lists the master-data masks with the menu

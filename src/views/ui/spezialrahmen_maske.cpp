@@ -2,7 +2,7 @@
 // reductions and substitutions: the field design, new, delete, sort, the
 // view's settings and its fixing.
 
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 
 #include "views/ui/maskenbefehle.h"
 #include "views/mask0.h"

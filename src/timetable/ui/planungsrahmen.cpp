@@ -1,4 +1,4 @@
-#include "app/ui/planungsrahmen.h"
+#include "timetable/ui/planungsrahmen.h"
 
 #include <vector>
 
@@ -9,12 +9,10 @@
 #include <QWidget>
 
 #include "document/befehlsweg.h"
-#include "app/optimierungsbefehl.h"
-#include "app/synchro.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "base/progmodus.h"
@@ -34,6 +32,7 @@
 #include "planning/pdlgstp.h"
 #include "planning/pdlgeinstellwerte.h"
 #include "planning/planbefehle.h"
+#include "planning/synchroplanung.h"
 #include "planning/ui/pdlgflex.h"
 #include "planning/ui/pdlgfrm.h"
 #include "planning/minutstp.h"
@@ -115,7 +114,8 @@ void CChildFramePlanung::LeisteAnlegen(const CFensterPlanung& fenster)
     art.bMinuten = CMinutStp::IstMinutenModus();
     art.bDialog = fenster.GetArt() != CFensterPlanung::kPlanungsStp;
     art.bLight = CProgModus::IsLightModus();
-    art.bPartner = TheSynchro().IsVerbunden();
+    const ISynchroVerbindung* partner = GetSynchroVerbindung();
+    art.bPartner = partner != nullptr && partner->IsVerbunden();
     for (const int befehl : PDlgLeisteEntfernt(art)) leiste.DeleteButton(befehl);
 }
 
@@ -291,11 +291,6 @@ void PlanungsFensterAnmelden(CBefehlsWeg& weg)
         if (art == 0) return;
         if (CFensterPlanung* fenster = FindPlanungsFenster(art)) fenster->Open(art);
     };
-    // The local optimisation of a planning window runs the optimiser over the open document.
-    SetLokalerLauf([] {
-        CHDoc* doc = CHDoc::GetAktuell();
-        return doc != nullptr && OptimierungStarten(*doc);
-    });
     weg.Registrieren(kBefehlPlanungsDialog, oeffnen);
     weg.Registrieren(kBefehlPlanungsStp, oeffnen);
     weg.Registrieren(kBefehlVtrPlanungsDialog, oeffnen);

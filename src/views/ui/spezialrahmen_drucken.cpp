@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/ui/spezialrahmen.h"
-#include "app/ui/detail/spezialart.h"
+#include "views/ui/spezialrahmen.h"
+#include "views/ui/detail/spezialart.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "report/berichtgeraet.h"

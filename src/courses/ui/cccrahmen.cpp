@@ -1,4 +1,4 @@
-#include "app/ui/cccrahmen.h"
+#include "courses/ui/cccrahmen.h"
 
 #include <atomic>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/bereitschaftstag.h"
+#include "substitution/bereitschaftstag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/ui/spezialrahmen.h"
-#include "app/ui/detail/spezialart.h"
+#include "views/ui/spezialrahmen.h"
+#include "views/ui/detail/spezialart.h"
 
 #include <algorithm>
 #include <array>
@@ -14,12 +14,12 @@
 #include <QPointer>
 #include <QSplitter>
 
-#include "app/bereitschaftstag.h"
+#include "substitution/bereitschaftstag.h"
 #include "document/hauptleisten.h"
 #include "document/toolbarressourcen.h"
-#include "app/ui/kalenderrahmen.h"
-#include "app/ui/mainframe.h"
-#include "app/ui/perfinrahmen.h"
+#include "views/ui/kalenderrahmen.h"
+#include "document/ui/hauptfenster.h"
+#include "views/ui/perfinrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "document/ui/vorlagenrahmen.h"
 #include "document/vorlagen.h"
@@ -713,12 +713,8 @@ void SpezialRahmenAbmelden()
 CSpezialRahmen* SpezialFensterOeffnen(std::string_view klasse, char variante)
 {
     const SSpezialArt* art = SpezialArt(klasse);
-    const CHApp* app = CHApp::Get();
-    CHDoc* doc = CHDoc::GetAktuell();
-    CHorixDocManager* manager = CHorixDocManager::Get();
-    if (art == nullptr || app == nullptr || app->m_pMainFrame == nullptr || doc == nullptr || manager == nullptr) {
-        return nullptr;
-    }
+    const std::optional<SFensterZiel> ziel = FensterZiel();
+    if (art == nullptr || !ziel) return nullptr;
     if (art->einzeln) {
         if (CSpezialRahmen* offen = CSpezialRahmen::Offen(klasse, variante)) {
             // The open calendar shows the current week again.
@@ -727,10 +723,10 @@ CSpezialRahmen* SpezialFensterOeffnen(std::string_view klasse, char variante)
             return offen;
         }
     }
-    const CHorixDocTemplate* vorlage = SpezialVorlage(*art, *manager);
+    const CHorixDocTemplate* vorlage = SpezialVorlage(*art, ziel->manager);
     if (vorlage == nullptr) return nullptr;
     Spezial().variante = variante;
-    CHorixMDIChildWnd* rahmen = CreateNewFrame(*vorlage, *doc, *app->m_pMainFrame->MdiArea());
+    CHorixMDIChildWnd* rahmen = CreateNewFrame(*vorlage, ziel->doc, ziel->bereich);
     Spezial().variante = 0;
     return qobject_cast<CSpezialRahmen*>(rahmen);
 }

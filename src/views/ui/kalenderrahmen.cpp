@@ -1,4 +1,4 @@
-#include "app/ui/kalenderrahmen.h"
+#include "views/ui/kalenderrahmen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 
 #include "document/befehlsweg.h"
-#include "app/ui/mainframe.h"
-#include "app/ui/spezialrahmen.h"
+#include "document/ui/hauptfenster.h"
+#include "views/ui/spezialrahmen.h"
 #include "base/happ.h"
 #include "base/meldung.h"
 #include "base/ui/qttext.h"
@@ -33,7 +33,7 @@ constexpr int kKalEinfuegen = 57637;
 
 void KalHauptBefehl(int id)
 {
-    if (const CHApp* app = CHApp::Get(); app != nullptr && app->m_pMainFrame != nullptr) app->m_pMainFrame->OnBefehl(id);
+    if (IHauptfenster* haupt = Hauptfenster()) haupt->OnBefehl(id);
 }
 
 }  // namespace

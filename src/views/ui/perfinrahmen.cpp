@@ -1,4 +1,4 @@
-#include "app/ui/perfinrahmen.h"
+#include "views/ui/perfinrahmen.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "app/ui/spezialrahmen.h"
+#include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "base/ui/qttext.h"
 #include "calendar/fensterperfin.h"
