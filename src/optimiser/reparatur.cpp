@@ -258,19 +258,25 @@ public:
         // such rounds in a row without gain. No move raises the cost, so the
         // last state is the best; a plan that gained nothing stays as it was.
         // The plan completed beside the run is wanted soon: it keeps to the
-        // moves that gain.
-        const int seitwaertsRunden = m_Opt.m_bNurVervollstaendigen ? 0 : kVdSeitwaertsRunden;
+        // moves that gain and ends with the first move that leaves every
+        // block whole.
+        const bool bisGanz = m_Opt.m_bNurVervollstaendigen;
+        const int seitwaertsRunden = bisGanz ? 0 : kVdSeitwaertsRunden;
         bool seitwaerts = false;
         int ohneGewinn = 0;
         for (int runde = 0; runde < kVdRunden && !m_Opt.Gestoppt(); ++runde) {
             std::shuffle(reihe.begin(), reihe.end(), m_Zufall);
             bool besser = false;
+            bool ganz = false;
             for (const int u : reihe) {
                 const int zug = BesterZug(u, weg, seitwaerts);
                 besser |= zug == kVdGewinn;
+                ganz = bisGanz && zug == kVdGewinn && Geteilt() == 0;
+                if (ganz) break;
             }
-            besser |= TauschKetten(reihe);
+            if (!ganz) besser |= TauschKetten(reihe);
             geaendert |= besser;
+            if (bisGanz && (ganz || Geteilt() == 0)) break;
             if (besser) {
                 ohneGewinn = 0;
                 continue;
@@ -1475,8 +1481,11 @@ void Verdichten(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CB
 {
     for (bool einzeln = true; einzeln;) {
         if (opt.Gestoppt() || OffeneStunden(lektionen, beweglich) > 0 || FalschPlatzierteStunden() > 0) return;
-        const CPlanStand vorher(lektionen, beweglich);
         const int geteilt = GeteilteBloecke();
+        // The plan completed beside the run is wanted as soon as it is
+        // whole; the run's variants lower its gaps.
+        if (opt.m_bNurVervollstaendigen && geteilt == 0) return;
+        const CPlanStand vorher(lektionen, beweglich);
         einzeln = geteilt > 0;
         if (!CReparatur(opt, lektionen, beweglich, !einzeln).Verdichten()) return;
         if (Herausnehmen(lektionen, beweglich) > 0 || OffeneStunden(lektionen, beweglich) > 0 || GeteilteBloecke() > geteilt) {

@@ -32,7 +32,10 @@
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "optimiser/besterslot.h"
+#include "optimiser/blockteilung.h"
 #include "optimiser/optbericht.h"
+#include "optimiser/optergebnisse.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/rechenfaeden.h"
 #include "optimiser/reparatur.h"
@@ -546,6 +549,117 @@ TEST_F(KleinSchuleTest, AStoppedRunGivesTheWholePlanCompletedBesideIt)
         for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
         EXPECT_EQ(FalschPlatzierteStunden(), 0);
     }
+}
+
+// The plan completed beside the run is reported the moment it is whole:
+// every period placed, none on a collision or a blocked slot, every double
+// period and block standing whole, before the first variant ends; the
+// report comes once.
+class GanzBericht final : public IOptBericht {
+public:
+    std::unique_ptr<CSchule> SchuleFuerLauf() override { return SchuleKopieren(); }
+    bool SpeichereArbeitsdatei(const std::filesystem::path& /*pfad*/) override { return false; }
+    [[nodiscard]] bool FortschrittZeilen() const override { return false; }
+    void VarianteFertig(int /*serie*/, int /*plan*/, const COptErgebnis& /*zeile*/) override { ++m_nVarianten; }
+    void PlanVollstaendig(int /*serie*/, const COptErgebnis& /*zeile*/) override
+    {
+        int offen = 0;
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) offen += unt->m_nOffen;
+        m_aGanz.push_back({m_nVarianten, offen, FalschPlatzierteStunden(), GeteilteBloecke()});
+    }
+    struct Ganz {
+        int varianten = 0;  // variants ended before the report
+        int offen = 0;
+        int falsch = 0;
+        int geteilt = 0;
+        friend bool operator==(const Ganz&, const Ganz&) = default;
+    };
+    int m_nVarianten = 0;
+    std::vector<Ganz> m_aGanz;
+};
+
+// A school of two classes whose plans can be whole, where every other
+// lesson of two periods or more asks for a double period.
+void GanzeSchuleMitDoppelstunden()
+{
+    fixture::Leeren();
+    CSchulGenerator(7, {.klassen = 2, .lehrer = 5, .faecher = 8, .raeume = 4, .unterrichte = 30,
+                        .platzierteUnterrichte = 0})
+        .Erzeuge();
+    SetPlanVorbereitung(0);
+    ASSERT_TRUE(TheOptimierung().PlanListeVorbereiten());
+    int doppel = 0;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        if (unt->m_nStunden >= 2 && ++doppel % 2 == 0) unt->m_nDoppelMin = 1;
+    }
+    ASSERT_GT(doppel, 3);
+}
+
+TEST_F(KleinSchuleTest, TheRunReportsItsFirstWholePlanBeforeItsFirstVariantEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(GanzeSchuleMitDoppelstunden());
+    TheOptEinstellungen().m_cStrategie = 'A';
+    TheOptimierung().m_nVariantenFaeden = 1;
+    GanzBericht bericht;
+    ASSERT_TRUE(TheOptimierung().Run(bericht));
+    ASSERT_EQ(bericht.m_aGanz.size(), 1U);
+    // No variant ended before; nothing open, misplaced or split.
+    EXPECT_EQ(bericht.m_aGanz[0], GanzBericht::Ganz{});
+    EXPECT_GT(bericht.m_nVarianten, 0);
+}
+
+// The completion beside the run stops where the plan is whole: its repair
+// leaves a whole plan as it is, where a variant's repair compacts it.
+TEST_F(KleinSchuleTest, TheCompletionLeavesAWholePlanAsItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(GanzeSchuleMitDoppelstunden());
+    COptimierung& opt = TheOptimierung();
+    KleinLaufBericht bericht;
+    opt.m_pBericht = &bericht;
+    ASSERT_TRUE(opt.PrepareRun());
+    opt.VarianteVervollstaendigen();
+    opt.m_pBericht = nullptr;
+    for (const CUnt* unt : TheUntListe().m_apPlanListe) ASSERT_EQ(unt->m_nOffen, 0);
+    ASSERT_EQ(FalschPlatzierteStunden(), 0);
+    ASSERT_EQ(GeteilteBloecke(), 0);
+    // Two hours of lessons without double periods swap their slots where
+    // the plan stays whole, so that it is no longer the compacted one.
+    const auto ganzGeblieben = [] {
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+            if (unt->m_nOffen != 0) return false;
+        }
+        return FalschPlatzierteStunden() == 0 && GeteilteBloecke() == 0;
+    };
+    const std::uint64_t kompakt = PlanFingerabdruck();
+    CPlanAbbild vorher;
+    opt.m_Ergebnisse.TakeFrom(vorher);
+    bool verschoben = false;
+    std::vector<CUnt*> einzeln;
+    for (CUnt* unt : TheUntListe().m_apPlanListe) {
+        if (GewuenschteBloecke(*unt).empty() && !unt->m_aStd.empty() && unt->m_aStd[0].IstPlatziert()) {
+            einzeln.push_back(unt);
+        }
+    }
+    for (std::size_t i = 0; i < einzeln.size() && !verschoben; ++i) {
+        for (std::size_t j = i + 1; j < einzeln.size() && !verschoben; ++j) {
+            const int a = einzeln[i]->m_aStd[0].m_nStunde;
+            const int b = einzeln[j]->m_aStd[0].m_nStunde;
+            einzeln[i]->DeleteStd(a, CUnt::kBereichBleibt);
+            einzeln[j]->DeleteStd(b, CUnt::kBereichBleibt);
+            verschoben = SetStunde(*einzeln[i], b) && SetStunde(*einzeln[j], a) && ganzGeblieben() &&
+                         PlanFingerabdruck() != kompakt;
+            if (!verschoben) opt.m_Ergebnisse.ApplyTo(vorher);
+        }
+    }
+    ASSERT_TRUE(verschoben);
+    const std::uint64_t ganz = PlanFingerabdruck();
+    opt.m_bNurVervollstaendigen = true;
+    PlanReparieren(opt);
+    EXPECT_EQ(PlanFingerabdruck(), ganz);
+    opt.m_bNurVervollstaendigen = false;
+    PlanReparieren(opt);
+    EXPECT_NE(PlanFingerabdruck(), ganz);
+    EXPECT_EQ(GeteilteBloecke(), 0);
 }
 
 // Strategy B's first series is strategy A's; each later series starts from
