@@ -2,6 +2,7 @@
 // subject for "FA" and "Fa"; after the element's records it writes "FA"
 // (sequence codes, lesson and minute limits at fixed columns) and "Fa" (the
 // subject group).
+// The readers of "FA" and "Fa" follow the writer.
 
 #include <string>
 

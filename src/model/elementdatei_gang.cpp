@@ -2,6 +2,7 @@
 // corridor for "GA" and "GZ"; after the element's records it writes "GA"
 // (dislocation) and the break supervisions, sorted, in "GZ" lines, three
 // fields per entry.
+// The readers of "GA" and "GZ" follow the writer.
 
 #include <algorithm>
 #include <string>

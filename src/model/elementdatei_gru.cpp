@@ -1,6 +1,7 @@
 // A lesson group's data-file records: it becomes the file reader's current
 // lesson group for "GR"; after the element's records it writes "GR": the
 // from and to dates, the week types and the interruptions.
+// The readers of "GR" follow the writer.
 
 #include <algorithm>
 #include <string>

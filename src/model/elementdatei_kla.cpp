@@ -3,6 +3,7 @@
 // "KL" (counts and limits at fixed columns), "Kl" (curriculum, names and
 // dates) and "ZV" (the class's own morning flags of the time slots, when
 // they differ from the time grid's).
+// The readers of "KL", "Kl" and "ZV" follow the writer.
 
 #include <algorithm>
 #include <cstdint>

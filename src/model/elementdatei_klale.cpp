@@ -3,6 +3,7 @@
 // timetable element's records it writes "LK" (the day limits and the
 // unspecified blocking), "ZT" (the per-day rules) and "Ad" (the address,
 // only when it holds anything).
+// The readers of "LK" and "Ad" follow the writer.
 
 #include <charconv>
 #include <string>

@@ -1,6 +1,7 @@
 // A room's data-file records: it becomes the file reader's current room for
 // "RA" and "Ra"; after the timetable element's records it writes "RA"
 // (capacity, dislocation, weight) and "Ra" (the corridors).
+// The readers of "RA" and "Ra" follow the writer.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // writes the element's records (none of a class's), "Su" (the personal
 // fields) and one "Sw" per course choice. An external student writes
 // nothing.
+// The readers of "Su" and "Sw" follow the writer.
 
 #include <algorithm>
 #include <memory>

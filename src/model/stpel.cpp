@@ -1,5 +1,4 @@
-// The timetable element's own fields: defaults, copy, comparison, the main
-// record.
+// The timetable element's own fields: defaults, copy and comparison.
 
 #include "model/stpel.h"
 
