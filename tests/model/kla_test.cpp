@@ -61,7 +61,7 @@ TEST_F(KlaTest, ReadKlaKLReadsTheColumnsAndTheirNotGivenFlags)
 {
     CKla& k = *m_Schule.k1a;
     ReadKlaKL(k, Spalten("KL", {{2, " 12"}, {5, "  3"}, {8, " 2"}, {10, " 4"}, {12, "B"}, {13, "11"}, {31, " 130"},
-                            {35, "0045"}}));
+                                {35, "0045"}}));
     EXPECT_EQ(k.m_nMaennlich, 12);
     EXPECT_EQ(k.m_nWeiblich, 3);
     EXPECT_EQ(k.m_nHfFolgeMax, 2);
@@ -89,7 +89,7 @@ TEST_F(KlaTest, ReadKlaKLReadsTheColumnsAndTheirNotGivenFlags)
     EXPECT_EQ(k.m_nKlaFlagsB, CKla::kJahrgangLeer | CKla::kHfZeitLeer | CKla::kPausenLeer);
 }
 
-TEST_F(KlaTest, ReadKlReadsTextsAndDates)
+TEST_F(KlaTest, ReadKlaKlReadsTextsAndDates)
 {
     CKla& k = *m_Schule.k1a;
     ReadKlaKl(k, "Kl ,ST-1,0a,20241001,20250630,Maier,\"1a,1b\",Nordschule");

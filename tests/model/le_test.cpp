@@ -48,12 +48,12 @@ TEST_F(SchulTest, LeResetGivesTheDefaultsWithTheirNotGivenFlags)
 
 // ---- "LE" -------------------------------------------------------------------------
 
-TEST_F(SchulTest, ReadLEReadsTheColumns)
+TEST_F(SchulTest, ReadLeLEReadsTheColumns)
 {
     CLe& le = *m_Schule.hugo;
     ReadLeLE(le, Spalten("LE", {{2, "  1234"}, {8, "23456"}, {13, " 6"}, {15, " 1"}, {17, " 4"}, {19, "15"},
-                             {21, " 2"}, {23, "1"}, {24, "150"}, {27, " 30000"}, {33, "  5000"}, {39, "0130"},
-                             {43, "0200"}, {47, "0300"}}));
+                                {21, " 2"}, {23, "1"}, {24, "150"}, {27, " 30000"}, {33, "  5000"}, {39, "0130"},
+                                {43, "0200"}, {47, "0300"}}));
     EXPECT_EQ(le.m_nJahresSoll, 1234);
     EXPECT_EQ(le.m_nWochenSoll, 123456);  // the digit in column 23 counts hundred thousands
     EXPECT_EQ(le.m_nFolgeMax, 6);
@@ -71,7 +71,7 @@ TEST_F(SchulTest, ReadLEReadsTheColumns)
     EXPECT_EQ(le.m_nLeFlagsC, CLe::kGeburtLeer | CLe::kEintrittLeer | CLe::kAustrittLeer | CLe::kStundensatzLeer);
 }
 
-TEST_F(SchulTest, ReadLEDefaultsOfBlankColumns)
+TEST_F(SchulTest, ReadLeLEDefaultsOfBlankColumns)
 {
     CLe& le = *m_Schule.hugo;
     ReadLeLE(le, "LE");
@@ -114,7 +114,7 @@ TEST_F(SchulTest, ReadLEDefaultsOfBlankColumns)
     }
 }
 
-TEST_F(SchulTest, ReadLEScalesTheWeekTargetOfVersionZeroFiles)
+TEST_F(SchulTest, ReadLeLEScalesTheWeekTargetOfVersionZeroFiles)
 {
     TheDaten().m_nDatenVersion = 0;
     CLe gegeben;
@@ -128,12 +128,12 @@ TEST_F(SchulTest, ReadLEScalesTheWeekTargetOfVersionZeroFiles)
 
 // ---- "Le" and the departments -------------------------------------------------------
 
-TEST_F(SchulTest, ReadLeReadsPersonalDataAndFurtherDepartments)
+TEST_F(SchulTest, ReadLeLeReadsPersonalDataAndFurtherDepartments)
 {
     CLe& le = *m_Schule.hugo;
     le.SetSPAbteilung("Nord", nullptr);
     ReadLeLe(le, LeZeile({"Sued", "West", "P-77", "aktiv", "Eva", "Dr.", "19800115", "Stamm", "krank", "3", "2",
-                       "20100801", "", "a@b.c", "0123", "1250", "EX-1", "0170"}));
+                          "20100801", "", "a@b.c", "0123", "1250", "EX-1", "0170"}));
     EXPECT_EQ(le.m_aAbtNamen, (std::vector<std::string>{"Nord", "Sued", "West"}));
     EXPECT_TRUE(le.m_apAbt.empty());  // linked by ResolveRefs
     EXPECT_EQ(le.m_strPersonalNr, "P-77");
@@ -155,7 +155,7 @@ TEST_F(SchulTest, ReadLeReadsPersonalDataAndFurtherDepartments)
     EXPECT_EQ(le.m_nLeFlagsC, CLe::kAustrittLeer | CLe::kFolgeZeitLeer | CLe::kHohlZeitLeer | CLe::kPausenZeitLeer);
 }
 
-TEST_F(SchulTest, ReadLeDepartmentListReplacesTheOthers)
+TEST_F(SchulTest, ReadLeLeDepartmentListReplacesTheOthers)
 {
     auto* nord = static_cast<CAbt*>(fixture::NeuesElement('M', "Nord"));
     auto* ost = static_cast<CAbt*>(fixture::NeuesElement('M', "Ost"));

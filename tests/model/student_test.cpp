@@ -78,7 +78,7 @@ TEST_F(StudentTest, ReadStudentSuReadsThePersonalFields)
     EXPECT_EQ(zustand.m_pListe, &Liste('T'));
     EXPECT_EQ(student->m_cArt, 'T');
 
-    ReadStudentSu(*zustand.m_pStudent, 
+    ReadStudentSu(*zustand.m_pStudent,
         satzzeile::Spalten("Su", {{2, "2A"}, {14, ",Eva,ID-7,1a,20080315,1b~2a~1b~XY,eva@schule.at"}}));
     EXPECT_EQ(student->m_nStudentFlags, CStudent::kWeiblich);
     EXPECT_EQ(student->m_cOptimierung, 'A');
