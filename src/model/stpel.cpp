@@ -2,8 +2,6 @@
 
 #include "model/stpel.h"
 
-#include "base/datenfeld.h"
-#include "base/fixfeld.h"
 #include "base/meldung.h"
 #include "base/zeitrasterbasis.h"
 #include "model/abt.h"
