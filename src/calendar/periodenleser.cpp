@@ -9,6 +9,7 @@
 #include "calendar/periodennummern.h"
 #include "document/elementsaetze.h"
 #include "model/daten.h"
+#include "model/elementdatei.h"
 #include "model/elliste.h"
 #include "model/elperioden.h"
 #include "model/lesezustand.h"
@@ -150,7 +151,7 @@ void CPeriodenLeser::StoreBlockZeile(std::string_view line)
     const std::string_view tag = std::string_view(text).substr(0, std::min<std::size_t>(2, text.size()));
     for (const std::uint16_t index : m_aGruppe) {
         if (m_cArt != 'U' && tag == "Sw") {
-            if (CStudent* student = TheLeseZustand().m_pStudent) student->ReadSw(Aufgefuellt(text), index);
+            if (CStudent* student = TheLeseZustand().m_pStudent) ReadStudentSw(*student, Aufgefuellt(text), index);
             continue;
         }
         if (m_cArt != 'U' && tag == "0F") {

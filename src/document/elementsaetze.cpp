@@ -89,7 +89,7 @@ void LiesSu(CLeseZustand& zustand, std::string_view line)
         ShowMeldungText(text);
         return;
     }
-    zustand.m_pStudent->ReadSu(line);
+    ReadStudentSu(*zustand.m_pStudent, line);
 }
 
 void LiesZA(CLeseZustand& zustand, std::string_view line)
@@ -101,33 +101,33 @@ void LiesZA(CLeseZustand& zustand, std::string_view line)
     element.m_Zeitwunsch.ReadZA(line, element.m_cArt == 'H' ? kHoechsteGangZahl : kHoechsterZeitwunsch);
 }
 
-// The element sub-records and their readers in the model.
+// The element sub-records and their readers in the model (model/elementdatei.h).
 constexpr Unterbefehl kUnterSaetze[] = {
-    {"BA", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBA(l); }},
-    {"BF", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBF(l); }},
-    {"BR", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadBR(l); }},
-    {"FA", [](CLeseZustand& z, std::string_view l) { if (auto* fa = z.m_pFa) fa->ReadFA(l); }},
-    {"Fa", [](CLeseZustand& z, std::string_view l) { if (auto* fa = z.m_pFa) fa->ReadFa(l); }},
-    {"FK", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadFK(l); }},
-    {"GA", [](CLeseZustand& z, std::string_view l) { if (auto* gang = z.m_pGang) gang->ReadGA(l); }},
-    {"GZ", [](CLeseZustand& z, std::string_view l) { if (auto* gang = z.m_pGang) gang->ReadGZ(l); }},
-    {"GR", [](CLeseZustand& z, std::string_view l) { if (auto* gru = z.m_pGru) gru->ReadGR(l); }},
-    {"VG", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadVG(l); }},
-    {"LE", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLE(l); }},
-    {"Le", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLe(l); }},
-    {"Lp", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLp(l); }},
-    {"Ls", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) le->ReadLs(l); }},
-    {"KL", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) kla->ReadKL(l); }},
-    {"Kl", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) kla->ReadKl(l); }},
-    {"ZV", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) kla->ReadZV(l); }},
-    {"LK", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) el->ReadLK(l); }},
-    {"Ad", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) el->ReadAd(l); }},
-    {"RA", [](CLeseZustand& z, std::string_view l) { if (auto* raum = z.m_pRaum) raum->ReadRA(l); }},
-    {"Ra", [](CLeseZustand& z, std::string_view l) { if (auto* raum = z.m_pRaum) raum->ReadRa(l); }},
-    {"SP", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pStpEl) el->ReadSP(l, IsAbtImport()); }},
+    {"BA", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) ReadLeBA(*le, l); }},
+    {"BF", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) ReadLeBF(*le, l); }},
+    {"BR", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) ReadLeBR(*le, l); }},
+    {"FA", [](CLeseZustand& z, std::string_view l) { if (auto* fa = z.m_pFa) ReadFaFA(*fa, l); }},
+    {"Fa", [](CLeseZustand& z, std::string_view l) { if (auto* fa = z.m_pFa) ReadFaFa(*fa, l); }},
+    {"FK", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) ReadLeFK(*le, l); }},
+    {"GA", [](CLeseZustand& z, std::string_view l) { if (auto* gang = z.m_pGang) ReadGangGA(*gang, l); }},
+    {"GZ", [](CLeseZustand& z, std::string_view l) { if (auto* gang = z.m_pGang) ReadGangGZ(*gang, l); }},
+    {"GR", [](CLeseZustand& z, std::string_view l) { if (auto* gru = z.m_pGru) ReadGruGR(*gru, l); }},
+    {"VG", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) ReadLeVG(*le, l); }},
+    {"LE", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) ReadLeLE(*le, l); }},
+    {"Le", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) ReadLeLe(*le, l); }},
+    {"Lp", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) ReadLeLp(*le, l); }},
+    {"Ls", [](CLeseZustand& z, std::string_view l) { if (auto* le = z.m_pLe) ReadLeLs(*le, l); }},
+    {"KL", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) ReadKlaKL(*kla, l); }},
+    {"Kl", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) ReadKlaKl(*kla, l); }},
+    {"ZV", [](CLeseZustand& z, std::string_view l) { if (auto* kla = z.m_pKla) ReadKlaZV(*kla, l); }},
+    {"LK", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) ReadKlaLeLK(*el, l); }},
+    {"Ad", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) ReadKlaLeAd(*el, l); }},
+    {"RA", [](CLeseZustand& z, std::string_view l) { if (auto* raum = z.m_pRaum) ReadRaumRA(*raum, l); }},
+    {"Ra", [](CLeseZustand& z, std::string_view l) { if (auto* raum = z.m_pRaum) ReadRaumRa(*raum, l); }},
+    {"SP", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pStpEl) ReadStpElSP(*el, l, IsAbtImport()); }},
     {"Su", LiesSu},
-    {"Sw", [](CLeseZustand& z, std::string_view l) { if (auto* st = z.m_pStudent) st->ReadSw(l, AktuellePeriode()); }},
-    {"TT", [](CLeseZustand& z, std::string_view l) { if (auto* tafel = z.m_pStTafel) tafel->ReadTT(l); }},
+    {"Sw", [](CLeseZustand& z, std::string_view l) { if (auto* st = z.m_pStudent) ReadStudentSw(*st, l, AktuellePeriode()); }},
+    {"TT", [](CLeseZustand& z, std::string_view l) { if (auto* tafel = z.m_pStTafel) ReadStTafelTT(*tafel, l); }},
     {"ZA", LiesZA},
     {"ZM", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pElement) ReadElementZM(*el, l); }},
     {"ZT", [](CLeseZustand& z, std::string_view l) { if (auto* el = z.m_pKlaLe) el->m_TagesWerte.ReadZT(l); }},

@@ -6,9 +6,7 @@
 
 #include "base/kennbuchstaben.h"
 #include "model/daten.h"
-#include "model/detail/elementdatei.h"
 #include "model/elliste.h"
-#include "model/lesezustand.h"
 
 namespace {
 
@@ -20,31 +18,9 @@ constexpr std::array<FlagBuchstabe, 4> kGrundBuchstaben{{
     {'Z', CAbsenzGrund::kZ},
 }};
 
-// Another reason of the list, not deleted, holds the short name.
-bool AndererGrundMitNamen(const CElListe& liste, const CAbsenzGrund& grund)
-{
-    for (const auto& element : liste.Elemente()) {
-        if (element.get() != &grund && !element->IsGeloescht() && element->m_strName == grund.m_strName) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 CAbsenzGrund::CAbsenzGrund() { CAbsenzGrund::Reset(); }
-
-std::unique_ptr<CAbsenzGrund> CAbsenzGrund::CAbsenzGrundFromRecord(std::string_view line, bool laden)
-{
-    auto grund = std::make_unique<CAbsenzGrund>();
-    CElListe* liste = TheDaten().GetListe('W');
-    TheLeseZustand().m_pListe = liste;
-    ReadAbsenzGrundRecord(*grund, line);
-    const int schulart = TheDaten().GetSchulart();
-    if ((schulart == 1 || schulart == 3) && !laden && liste != nullptr && AndererGrundMitNamen(*liste, *grund)) {
-        grund->SetGeloescht(true);
-    }
-    return grund;
-}
 
 void CAbsenzGrund::Reset()
 {

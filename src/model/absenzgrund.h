@@ -13,12 +13,6 @@ class CAbsenzGrund : public CElement {
 public:
     // Flags G and Z, as every new reason has them.
     CAbsenzGrund();
-    // A reason read from its element main record. In Austria (school types 1
-    // and 3) a reason read outside a full load (`laden` false) whose short
-    // name another reason has already is kept but marked deleted, so that a
-    // brought-in list never duplicates a code.
-    static std::unique_ptr<CAbsenzGrund> CAbsenzGrundFromRecord(std::string_view line, bool laden);
-
     // Zeroes the own fields, then kind 'W' and flags G and Z.
     void Reset() override;
     // The element's letters, then A, G, F, Z for the set flags.

@@ -2,6 +2,7 @@
 // subject for "FA" and "Fa"; after the element's records it writes "FA"
 // (sequence codes, lesson and minute limits at fixed columns) and "Fa" (the
 // subject group).
+// The readers of "FA" and "Fa" follow the writer.
 
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "base/fixfeld.h"
 #include "model/detail/elementdatei.h"
 #include "model/detail/fasatzspalten.h"
+#include "model/detail/satzspalten.h"
+#include "model/elementdatei.h"
 #include "model/fa.h"
 #include "model/lesezustand.h"
 
@@ -41,6 +44,8 @@ void Zeit(CAsciZeilen& zeilen, int zeile, int minuten, MinutenSpalte feld, bool 
     zeilen.PutText(zeile, text, feld.spalte);
 }
 
+constexpr std::size_t kFaFelderAb = 2;
+
 }  // namespace
 
 void ReadFaRecord(CFa& fa, std::string_view line)
@@ -63,11 +68,43 @@ void WriteFaRecords(const CFa& fach, CAsciZeilen& zeilen)
     Zahl(zeilen, fa, fach.m_nNachmittagMax, kNachmittagMaxSpalte, kNachmittagBreite,
          (fach.m_nCodes2 & kNachmittagMaxLeer) != 0, true);
     Zahl(zeilen, fa, fach.m_nWochenMin, kWochenMinSpalte, kWochenBreite, (fach.m_nLeer & kWochenMinLeer) != 0, false);
-    Zahl(zeilen, fa, fach.m_nWochenMax, kWochenMaxSpalte, kWochenBreite, (fach.m_nCodes2 & CFa::kWochenMaxLeer) != 0, true);
+    Zahl(zeilen, fa, fach.m_nWochenMax, kWochenMaxSpalte, kWochenBreite, (fach.m_nCodes2 & CFa::kWochenMaxLeer) != 0,
+         true);
     for (std::size_t i = 0; i < CFa::kMinutenGrenzen; ++i) {
         Zeit(zeilen, fa, fach.m_aMinuten[i], kMinutenSpalten[i], (fach.m_nLeer & MinutenLeer(i)) != 0);
     }
 
     const int gruppe = zeilen.AddLine("Fa", kFaBreite);
     zeilen.PutFeld(gruppe, zeilen.PutFeld(gruppe, kFaErstesKomma, kPutLeer), kPutText, fach.m_strFachgruppe);
+}
+
+void ReadFaFA(CFa& fa, std::string_view line)
+{
+    const std::string satz = satzspalten::Aufgefuellt(line, kFALaenge);
+    fa.m_cFolgeKla = satz[kFolgeKlaSpalte];
+    fa.m_cFolgeLe = satz[kFolgeLeSpalte];
+    // Each range uses the values read before it.
+    bool leer =
+        ParseFixedByte(satz.data() + kWochenMinSpalte, kWochenBreite, fa.m_nWochenMin, 0, CFa::kKeineGrenze, 0) != 0;
+    SetzeBits(fa.m_nLeer, kWochenMinLeer, leer);
+    leer = ParseFixedByte(satz.data() + kWochenMaxSpalte, kWochenBreite, fa.m_nWochenMax, fa.m_nWochenMin,
+                          CFa::kKeineGrenze, CFa::kKeineGrenze) != 0;
+    SetzeBits(fa.m_nCodes2, CFa::kWochenMaxLeer, leer);
+    leer = ParseFixedByte(satz.data() + kNachmittagMinSpalte, kNachmittagBreite, fa.m_nNachmittagMin, 0,
+                          fa.m_nWochenMax, 0) != 0;
+    SetzeBits(fa.m_nCodes2, kNachmittagMinLeer, leer);
+    leer = ParseFixedByte(satz.data() + kNachmittagMaxSpalte, kNachmittagBreite, fa.m_nNachmittagMax,
+                          fa.m_nNachmittagMin, fa.m_nWochenMax, CFa::kKeineGrenze) != 0;
+    SetzeBits(fa.m_nCodes2, kNachmittagMaxLeer, leer);
+    for (std::size_t i = 0; i < CFa::kMinutenGrenzen; ++i) {
+        const MinutenSpalte feld = kMinutenSpalten[i];
+        leer = ParseFixedTime(fa.m_aMinuten[i], satz.data() + feld.spalte, feld.breite, CFa::kMinutenStandard[i]) != 0;
+        SetzeBits(fa.m_nLeer, MinutenLeer(i), leer);
+    }
+    fa.Normalize();
+}
+
+void ReadFaFa(CFa& fa, std::string_view line)
+{
+    fa.m_strFachgruppe = GetFeld(satzspalten::FelderAb(line, kFaFelderAb), 1);
 }

@@ -1,10 +1,8 @@
 // A teacher's data-file records: it becomes the file reader's current
 // teacher for its own records; after the class-and-teacher records it
 // writes "LE" (targets and limits at fixed columns), "Le" (departments,
-// personal data, dates), one "BF" per teaching qualification with a
-// subject, one "BA" per additional activity, the lists of the statistics
-// exchange "BR", "FK", "VG", the period list "Lp" (sorted) and the blocked
-// supervision slots "Ls" (in their order).
+// personal data, dates), then its list records
+// (elementdatei_le_listen.cpp); and the readers of "LE" and "Le".
 
 #include <algorithm>
 #include <string>
@@ -12,16 +10,23 @@
 
 #include "base/ascizeilen.h"
 #include "base/datenfeld.h"
+#include "base/fixfeld.h"
+#include "base/flagbits.h"
 #include "model/abt.h"
+#include "model/daten.h"
 #include "model/detail/elementdatei.h"
 #include "model/detail/klalespalten.h"
 #include "model/detail/satzschreiben.h"
+#include "model/detail/satzspalten.h"
+#include "model/elementdatei.h"
 #include "model/elementfeld.h"
+#include "model/elliste.h"
 #include "model/le.h"
 #include "model/lesezustand.h"
 
 using satzschreiben::FesteZahl;
 using satzschreiben::FesteZeit;
+using satzspalten::FelderAb;
 
 using namespace klalespalten;
 
@@ -29,41 +34,47 @@ namespace {
 
 constexpr int kLeZeitBreite = 4;
 
+constexpr int kMaxJahresSoll = 9999999;
+constexpr int kMaxWochenSoll = 99999;
+constexpr int kStandardJahresSollMax = 999999;
+constexpr int kWochenSollZuschlag = 2000;  // the default maximum lies this much above the target
+constexpr int kMaxAufsicht = 999;
+// Files before data version 1 stored the week target in hundredths.
+constexpr int kAlteWochenSoll = 2000;
+constexpr int kAlterFaktor = 10;
+
+// "Le" fields, counted from column 2.
+enum LeFeld : int {
+    kLeAbt2 = 1,
+    kLeAbt3,
+    kLePersonalNr,
+    kLeStatus,
+    kLeVorname,
+    kLeTitel,
+    kLeGeburt,
+    kLeStammschule,
+    kLeEntfallGrund,
+    kLeBereitschaft,
+    kLeSperre,
+    kLeEintritt,
+    kLeAustritt,
+    kLeEmail,
+    kLeTelefon,
+    kLeStundensatz,
+    kLeExternId,
+    kLeHandy,
+    kLeAbtListe = 20,
+};
+constexpr std::size_t kLeFelderAb = 2;
+
 // The week target: the lower five digits at kLEWochenSoll, the
 // hundred-thousands digit at kLEWochenSollHundert.
 constexpr int kLeHunderttausend = 100000;
 constexpr int kLeMaxWochenSoll = 999999;
 constexpr int kLeMaxJahresSoll = 999999;
 
-// "Le", "Lp": the first comma at column 3.
+// "Le": the first comma at column 3.
 constexpr int kLeErstesKomma = 3;
-constexpr int kLpLeereFelder = 5;
-
-// "BF": grades at columns 2-3 and 4-5, the first comma at column 7.
-constexpr int kLeBFVon = 2;
-constexpr int kLeBFBis = 4;
-constexpr int kBFErstesKomma = 7;
-
-// "BA", "BR", "FK", "VG": the first comma at column 9.
-constexpr int kListeErstesKomma = 9;
-constexpr int kLeBAArtSpalte = 2;
-
-void SchreibeListe(CAsciZeilen& zeilen, std::string_view tag, const CLeListe* liste, bool mitText4)
-{
-    if (liste == nullptr) return;
-    for (const CLeListenEintrag& eintrag : liste->m_aEintraege) {
-        const int zeile = zeilen.AddLine(tag, 0);
-        int spalte = zeilen.PutFeld(zeile, kListeErstesKomma, kPutLeer);
-        spalte = satzschreiben::Zahl64Feld(zeilen, zeile, spalte, eintrag.m_nNummer);
-        spalte = zeilen.PutFeld(zeile, spalte, kPutText, eintrag.m_strText1);
-        spalte = zeilen.PutFeld(zeile, spalte, kPutText, eintrag.m_strText2);
-        spalte = zeilen.PutFeld(zeile, spalte, kPutZahl, {}, eintrag.m_nWert);
-        spalte = satzschreiben::DatumFeld(zeilen, zeile, spalte, eintrag.m_Von);
-        spalte = satzschreiben::DatumFeld(zeilen, zeile, spalte, eintrag.m_Bis);
-        spalte = zeilen.PutFeld(zeile, spalte, kPutText, eintrag.m_strText3);
-        if (mitText4) zeilen.PutFeld(zeile, spalte, kPutText, eintrag.m_strText4);
-    }
-}
 
 }  // namespace
 
@@ -86,7 +97,8 @@ void WriteLeRecords(const CLe& lehrer, CAsciZeilen& zeilen)
     const auto leerC = [&lehrer](std::uint8_t bit) { return (lehrer.m_nLeFlagsC & bit) != 0; };
     // The year targets have six columns: a larger value is stored as the
     // largest that fits, never with its last digit cut off.
-    FesteZahl(zeilen, le, std::min(lehrer.m_nJahresSoll, kLeMaxJahresSoll), kLEJahresSoll, 6, leerB(CLe::kJahresSollLeer));
+    FesteZahl(zeilen, le, std::min(lehrer.m_nJahresSoll, kLeMaxJahresSoll), kLEJahresSoll, 6,
+              leerB(CLe::kJahresSollLeer));
     if (!leerB(CLe::kWochenSollLeer)) {
         // A target of 0 is written as 0: blank columns would read as the
         // default target.
@@ -121,7 +133,8 @@ void WriteLeRecords(const CLe& lehrer, CAsciZeilen& zeilen)
     int spalte = zeilen.PutFeld(texte, kLeErstesKomma, kPutLeer);
     spalte = PutElementFeld(zeilen, abteilung(1), texte, spalte, kElFeldName);
     spalte = PutElementFeld(zeilen, abteilung(2), texte, spalte, kElFeldName);
-    for (const std::string* text : {&lehrer.m_strPersonalNr, &lehrer.m_strStatus, &lehrer.m_strVorname, &lehrer.m_strTitel}) {
+    for (const std::string* text :
+         {&lehrer.m_strPersonalNr, &lehrer.m_strStatus, &lehrer.m_strVorname, &lehrer.m_strTitel}) {
         spalte = zeilen.PutFeld(texte, spalte, kPutText, *text);
     }
     spalte = satzschreiben::DatumFeld(zeilen, texte, spalte, lehrer.m_Geburtsdatum, leerC(CLe::kGeburtLeer));
@@ -144,52 +157,99 @@ void WriteLeRecords(const CLe& lehrer, CAsciZeilen& zeilen)
         spalte = PutElementFeld(zeilen, abt, texte, spalte, kElFeldName);
     }
 
-    // ---- "BF" ----
-    for (const CLbef& lbef : lehrer.m_aLbef) {
-        if (lbef.m_strFach.empty()) continue;
-        const int bf = zeilen.AddLine("BF", 0);
-        FesteZahl(zeilen, bf, lbef.m_nVon, kLeBFVon, 2, (lbef.m_nFlags & CLbef::kVonLeer) != 0);
-        FesteZahl(zeilen, bf, lbef.m_nBis, kLeBFBis, 2, (lbef.m_nFlags & CLbef::kBisLeer) != 0);
-        int feld = zeilen.PutFeld(bf, kBFErstesKomma, kPutLeer);
-        feld = zeilen.PutFeld(bf, feld, kPutText, lbef.m_strFach);
-        feld = zeilen.PutFeld(bf, feld, kPutZahl, {}, lbef.m_nNummer);
-        zeilen.PutFeld(bf, feld, kPutText, lbef.m_strText);
+    WriteLeListenRecords(lehrer, zeilen);
+}
+
+void ReadLeLE(CLe& le, std::string_view satz)
+{
+    const std::string zeile = satzspalten::Aufgefuellt(satz, kLELaenge);
+    const char* text = zeile.data();
+
+    SetzeBits(le.m_nLeFlagsB, CLe::kJahresSollLeer,
+              ParseFixedIntRange(text + kLEJahresSoll, 6, le.m_nJahresSoll, 0, kMaxJahresSoll, 0) != 0);
+    const bool altesFormat = TheDaten().m_nDatenVersion < 1;
+    int wochenSoll = 0;
+    SetzeBits(le.m_nLeFlagsB, CLe::kWochenSollLeer,
+              ParseFixedIntRange(text + kLEWochenSoll, 5, wochenSoll, 0, kMaxWochenSoll,
+                                 altesFormat ? kAlteWochenSoll : CLe::kStandardWochenSoll) != 0);
+    if (altesFormat) wochenSoll *= kAlterFaktor;
+    const char hundert = zeile[kLEWochenSollHundert];
+    if (hundert > '0' && hundert <= '9') wochenSoll += (hundert - '0') * kLeHunderttausend;
+    le.m_nWochenSoll = wochenSoll;
+
+    SetzeBits(le.m_nLeFlagsB, CLe::kFolgeLeer,
+              ParseFixedByte(text + kLEFolge, 2, le.m_nFolgeMax, 0, CLe::kKeineGrenze, CLe::kKeineGrenze) != 0);
+    SetzeBits(le.m_nLeFlagsB, CLe::kHohlMinLeer,
+              ParseFixedByte(text + kLEHohlMin, 2, le.m_nHohlMin, 0, CLe::kKeineGrenze, 0) != 0);
+    SetzeBits(
+        le.m_nLeFlagsB, CLe::kHohlMaxLeer,
+        ParseFixedByte(text + kLEHohlMax, 2, le.m_nHohlMax, le.m_nHohlMin, CLe::kKeineGrenze, CLe::kKeineGrenze) != 0);
+    // The break-supervision maximum stands in two places (older readers
+    // knew only the two-column one); the larger value counts.
+    int aufsichtAlt = 0;
+    int aufsicht = 0;
+    ParseFixedIntRange(text + kLEAufsichtAlt, 2, aufsichtAlt, 0, kMaxAufsicht, kMaxAufsicht);
+    SetzeBits(le.m_nLeFlagsA, CLe::kAufsichtLeer,
+              ParseFixedIntRange(text + kLEAufsicht, 3, aufsicht, 0, kMaxAufsicht, kMaxAufsicht) != 0);
+    le.m_nAufsichtMax = static_cast<std::uint32_t>(std::max(aufsichtAlt, aufsicht));
+    SetzeBits(le.m_nLeFlagsB, CLe::kTagesrandLeer,
+              ParseFixedByte(text + kLETagesrand, 2, le.m_nTagesrandPause, 0, CLe::kKeineGrenze, 0) != 0);
+    SetzeBits(le.m_nLeFlagsB, CLe::kWochenSollMaxLeer,
+              ParseFixedIntRange(text + kLEWochenSollMax, 6, le.m_nWochenSollMax, 0, kMaxWochenSoll,
+                                 le.m_nWochenSoll + kWochenSollZuschlag) != 0);
+    SetzeBits(le.m_nLeFlagsB, CLe::kJahresSollMaxLeer,
+              ParseFixedIntRange(text + kLEJahresSollMax, 6, le.m_nJahresSollMax, 0, kMaxJahresSoll,
+                                 kStandardJahresSollMax) != 0);
+    SetzeBits(le.m_nLeFlagsC, CLe::kHohlZeitLeer, satzspalten::LeseZeit(zeile, kLEHohlZeit, le.m_nHohlZeitMin, 0));
+    SetzeBits(le.m_nLeFlagsC, CLe::kPausenZeitLeer,
+              satzspalten::LeseZeit(zeile, kLEPausenZeit, le.m_nPausenZeitMax, CLe::kGanzerTag));
+    SetzeBits(le.m_nLeFlagsC, CLe::kFolgeZeitLeer,
+              satzspalten::LeseZeit(zeile, kLEFolgeZeit, le.m_nFolgeZeitMax, CLe::kGanzerTag));
+}
+
+void ReadLeLe(CLe& le, std::string_view satz, bool difImport)
+{
+    const CFeldZeile felder(FelderAb(satz, kLeFelderAb));
+    // A department of the file; while an import runs also the department
+    // found by its name (otherwise ResolveRefs links it).
+    const auto abteilungDazu = [&](std::string name) {
+        if (difImport) {
+            CElListe* abteilungen = TheDaten().GetListe('M');
+            auto* abt = abteilungen != nullptr ? dynamic_cast<CAbt*>(abteilungen->FindByName(name, 0)) : nullptr;
+            if (abt != nullptr) le.m_apAbt.push_back(abt);
+        }
+        le.m_aAbtNamen.push_back(std::move(name));
+    };
+    // The second and third department (the first came with "SP").
+    for (const int feld : {kLeAbt2, kLeAbt3}) {
+        std::string name = felder.Feld(feld, kFeldTrenner);
+        if (!name.empty()) abteilungDazu(std::move(name));
     }
+    le.m_strPersonalNr = felder.Text(kLePersonalNr);
+    le.m_strStatus = felder.Text(kLeStatus);
+    le.m_strVorname = felder.Text(kLeVorname);
+    le.m_strTitel = felder.Text(kLeTitel);
+    SetzeBits(le.m_nLeFlagsC, CLe::kGeburtLeer, felder.DatumFeld(kLeGeburt, le.m_Geburtsdatum) != 0);
+    le.m_strStammschule = felder.Text(kLeStammschule);
+    le.m_strEntfallGrund = felder.Text(kLeEntfallGrund);
+    le.m_nBereitschaftMax = static_cast<std::uint8_t>(felder.IntFeld(kLeBereitschaft));
+    le.m_nVertretungsSperre = static_cast<std::uint8_t>(felder.IntFeld(kLeSperre));
+    SetzeBits(le.m_nLeFlagsC, CLe::kEintrittLeer, felder.DatumFeld(kLeEintritt, le.m_Eintritt) != 0);
+    SetzeBits(le.m_nLeFlagsC, CLe::kAustrittLeer, felder.DatumFeld(kLeAustritt, le.m_Austritt) != 0);
+    le.m_strEmail = felder.Text(kLeEmail);
+    le.m_strTelefon = felder.Text(kLeTelefon);
+    SetzeBits(le.m_nLeFlagsC, CLe::kStundensatzLeer, felder.Feld(kLeStundensatz).empty());
+    le.m_nStundensatz = felder.IntFeld(kLeStundensatz);
+    le.m_strExternId = felder.Text(kLeExternId);
+    le.m_strHandy = felder.Text(kLeHandy);
 
-    // ---- "BA" ----
-    for (const CZuschlag& taetigkeit : lehrer.m_aZusatz) {
-        const int ba = zeilen.AddLine("BA", 0);
-        zeilen.InsertLineChar(ba, static_cast<char>(taetigkeit.m_nArt), kLeBAArtSpalte);
-        int feld = zeilen.PutFeld(ba, kListeErstesKomma, kPutLeer);
-        feld = zeilen.PutFeld(ba, feld, kPutZahl, {}, taetigkeit.m_nWert);
-        feld = zeilen.PutFeld(ba, feld, kPutZahl, {}, taetigkeit.m_nProzent);
-        zeilen.PutFeld(ba, feld, kPutText, taetigkeit.m_strText);
+    // The whole department list, when the file gives it, replaces the
+    // departments read so far.
+    std::string name = felder.Feld(kLeAbtListe, kFeldTrenner);
+    if (name.empty()) return;
+    le.m_aAbtNamen.clear();
+    le.m_apAbt.clear();
+    for (int feld = kLeAbtListe; !name.empty(); name = felder.Feld(++feld, kFeldTrenner)) {
+        abteilungDazu(std::move(name));
     }
-
-    // ---- "BR", "FK", "VG" ----
-    SchreibeListe(zeilen, "BR", lehrer.m_pReduktionen.get(), true);
-    SchreibeListe(zeilen, "FK", lehrer.m_pFunktionen.get(), true);
-    SchreibeListe(zeilen, "VG", lehrer.m_pVorgaenge.get(), false);
-
-    // ---- "Lp" ----
-    // A 0 would end the list on reading and, sorted first, take every
-    // number with it: it is not stored.
-    std::vector<std::uint16_t> liste = lehrer.m_aLpListe;
-    std::erase(liste, std::uint16_t{0});
-    if (!liste.empty()) {
-        std::sort(liste.begin(), liste.end());
-        const int lp = zeilen.AddLine("Lp", 0);
-        int feld = zeilen.PutFeld(lp, kLeErstesKomma, kPutLeer);
-        for (int leer = 0; leer < kLpLeereFelder; ++leer) feld = zeilen.PutFeld(lp, feld, kPutLeer);
-        for (const std::uint16_t nummer : liste) feld = zeilen.PutFeld(lp, feld, kPutZahl, {}, nummer);
-    }
-
-    // ---- "Ls" ----
-    // The blocked supervision slots in their order (0 is no slot).
-    std::vector<std::uint16_t> sperren = lehrer.m_aAufsichtSperren;
-    std::erase(sperren, std::uint16_t{0});
-    if (sperren.empty()) return;
-    const int ls = zeilen.AddLine("Ls", 0);
-    int feld = zeilen.PutFeld(ls, kLeErstesKomma, kPutLeer);
-    for (const std::uint16_t slot : sperren) feld = zeilen.PutFeld(ls, feld, kPutZahl, {}, slot);
 }

@@ -107,13 +107,4 @@ public:
 
 private:
     void ResetFach();
-
-public:
-    // ---- room, subject, corridor and group records ----
-    // "FA": the limits, each blank column giving its default and the
-    // not-given bit; then Normalize.
-    void ReadFA(std::string_view line);
-    // "Fa": the subject group as field 1.
-    void ReadFa(std::string_view line);
-    // ---- end room, subject, corridor and group records ----
 };

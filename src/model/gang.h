@@ -88,13 +88,6 @@ private:
 
 public:
     // ---- room, subject, corridor and group records ----
-    // "GA": the dislocation mark at column 2.
-    void ReadGA(std::string_view line);
-    // "GZ": appends the entries of the line up to the first invalid day or
-    // period; an entry of a day, period and period index already held is
-    // dropped.
-    void ReadGZ(std::string_view line);
-
     char m_cDisloz = ' ';  // dislocation mark of the corridor, blank for none
     // ---- end room, subject, corridor and group records ----
 };

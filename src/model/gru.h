@@ -72,12 +72,4 @@ public:
 
 private:
     void ResetGru();
-
-public:
-    // ---- room, subject, corridor and group records ----
-    // "GR": the dates (blank: the school year's), the week types and the
-    // interruptions; an interruption over the group's start or end moves
-    // that date and reports message 10097.
-    void ReadGR(std::string_view line);
-    // ---- end room, subject, corridor and group records ----
 };

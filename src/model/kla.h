@@ -8,7 +8,8 @@
 // optimiser.
 //
 // The data file's class records "KL", "Kl" and "ZV" follow the main record
-// and are read for the file reader's current class (ReadKL, ReadKl, ReadZV).
+// and are read for the file reader's current class (ReadKlaKL, ReadKlaKl, ReadKlaZV in
+// model/elementdatei.h).
 
 #include <array>
 #include <cstdint>
@@ -89,18 +90,6 @@ public:
     void ReadFlagLetters(std::string_view text) override;
     // "SP": the department's name, and the department when it was looked up.
     void SetSPAbteilung(std::string_view name, CAbt* abt) override;
-
-    // ---- Record readers (for the file reader's current class) -----------
-
-    // "KL": student counts, main-subject limits, class-group mark, grade,
-    // main-subject time and break time at fixed columns.
-    void ReadKL(std::string_view zeile);
-    // "Kl": curriculum, previous-year name, dates, class teacher, print main
-    // class and home school as comma-separated fields.
-    void ReadKl(std::string_view zeile);
-    // "ZV": one character per time slot; slot i gets its morning flag set
-    // exactly when character i - 1 is '1'.
-    void ReadZV(std::string_view zeile);
 
     // ---- Other operations -----------------------------------------------
 

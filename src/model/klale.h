@@ -69,11 +69,6 @@ public:
     // or per-day rules.
     [[nodiscard]] bool HasZeitwuensche() const override;
 
-    // The "LK" record: the day limits and the unspecified blocking.
-    void ReadLK(std::string_view line);
-    // The "Ad" record: the address (created when missing).
-    void ReadAd(std::string_view line);
-
     CTagesWerte m_TagesWerte;             // per-weekday rules
     std::unique_ptr<CAdresse> m_pAdresse;  // may be null
     std::uint8_t m_nGrenzFlags = kGrenzFlagsStandard;    // limit flags A

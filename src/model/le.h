@@ -98,26 +98,6 @@ public:
     // setting composes (LeDruckname).
     [[nodiscard]] std::string GetText(int druck) const override;
 
-    // ---- Record readers (for the file reader's current teacher) ---------
-
-    // "LE": targets, limits, break supervision and minute limits at fixed
-    // columns.
-    void ReadLE(std::string_view zeile);
-    // "Le": further departments, personal data, dates and substitution
-    // settings as comma-separated fields. While a DIF/ASCII import runs the
-    // departments are looked up at once, otherwise by ResolveRefs.
-    void ReadLe(std::string_view zeile, bool difImport = false);
-    // "BA": one supplement item.
-    void ReadBA(std::string_view zeile);
-    // "BR", "FK", "VG": one entry of the reductions, functions or procedures.
-    void ReadBR(std::string_view zeile);
-    void ReadFK(std::string_view zeile);
-    void ReadVG(std::string_view zeile);
-    // "Lp": numbers appended to the period list up to the first 0.
-    void ReadLp(std::string_view zeile);
-    // "Ls": the blocked supervision slots, appended up to the first 0.
-    void ReadLs(std::string_view zeile);
-
     // ---- Other operations -----------------------------------------------
 
     // CopyFrom the source, then the teacher itself.
@@ -211,8 +191,6 @@ private:
     void ClearBlock();
     // Copies the block; the optional lists are not copied.
     void CopyBlock(const CLe& quelle);
-    // Reads one entry of an optional list ("BR", "FK", "VG").
-    static void ReadListenEintrag(std::unique_ptr<CLeListe>& liste, std::string_view zeile, bool mitText4);
 
 public:
     // ---- create and delete ----
@@ -293,8 +271,6 @@ public:
 
 public:
     // ---- class, teacher and student records ----
-    // "BF": one teaching qualification, appended.
-    void ReadBF(std::string_view zeile);
     // The first department.
     [[nodiscard]] const CAbt* GetSPAbteilung() const override
     {

@@ -69,15 +69,6 @@ public:
     // one was looked up.
     void SetSPAbteilung(std::string_view name, CAbt* abt) override;
 
-    // ---- Data-file sub-records ------------------------------------------
-
-    // "RA": capacity at columns 2-5 (0..999, blank: 0 and not given),
-    // dislocation mark at column 6, room weight at column 7 (0..4, blank: 2
-    // and not given); then Normalize.
-    void ReadRA(std::string_view line);
-    // "Ra": the two corridors as fields 1 and 2.
-    void ReadRa(std::string_view line);
-
     // ---- The alternative chain and the slots ----------------------------
 
     // The alternative room (the room link), or null.

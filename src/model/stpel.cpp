@@ -1,26 +1,12 @@
-// The timetable element's own fields: defaults, copy, comparison, the main
-// record and the "SP" record.
+// The timetable element's own fields: defaults, copy and comparison.
 
 #include "model/stpel.h"
 
-#include "base/datenfeld.h"
-#include "base/fixfeld.h"
 #include "base/meldung.h"
 #include "base/zeitrasterbasis.h"
 #include "model/abt.h"
 #include "model/aktabteilung.h"
 #include "model/daten.h"
-
-namespace {
-
-// The "SP" record: the minimum break as a fixed time in columns 3-5, read
-// from lines of at least 6 characters; the department name in field 1.
-constexpr std::size_t kPauseSpalte = 3;
-constexpr int kPauseBreite = 3;
-constexpr std::size_t kPauseMinLaenge = 6;
-constexpr int kFeldAbteilung = 1;
-
-}  // namespace
 
 CStpEl::CStpEl() { CStpEl::Reset(); }
 
@@ -109,25 +95,6 @@ void CStpEl::ClearMarks()
 std::string CStpEl::GetText(int druck) const { return ElementText(this, druck != 0, 0); }
 
 void CStpEl::SetSPAbteilung(std::string_view /*name*/, CAbt* /*abt*/) {}
-
-void CStpEl::ReadSP(std::string_view line, bool difImport)
-{
-    if (line.size() >= kPauseMinLaenge) {
-        std::uint16_t pause = 0;
-        if (ParseFixedTime(pause, line.data() + kPauseSpalte, kPauseBreite, kStandardPause) != 0) {
-            m_nStpFlags |= kPauseLeer;
-        } else {
-            m_nStpFlags &= static_cast<std::uint8_t>(~kPauseLeer);
-        }
-        m_nMinPause = static_cast<std::int16_t>(pause);
-    }
-    const std::string name = GetFeld(line, kFeldAbteilung, kFeldTrenner);
-    CAbt* abt = nullptr;
-    if (difImport && !name.empty()) {
-        if (CElListe* abteilungen = TheDaten().GetListe('M')) abt = dynamic_cast<CAbt*>(abteilungen->FindByName(name, 0));
-    }
-    SetSPAbteilung(name, abt);
-}
 
 std::unique_ptr<CElement> NewStpEl(char art)
 {

@@ -106,13 +106,6 @@ public:
     // department list by it. Null `abt` when none was looked up.
     virtual void SetSPAbteilung(std::string_view name, CAbt* abt);
 
-    // ---- Records --------------------------------------------------------
-
-    // The "SP" record of the element: the minimum break in columns 3-5 and
-    // the department's short name in field 1; while a DIF/ASCII import runs
-    // the department is looked up at once.
-    void ReadSP(std::string_view line, bool difImport = false);
-
     // ---- Periods (stpel_perioden.cpp) -----------------------------------
 
     // With several periods the list element of the period group, otherwise

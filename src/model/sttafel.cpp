@@ -1,6 +1,5 @@
 #include "model/sttafel.h"
 
-
 CStTafel::CStTafel() { ResetStTafel(); }
 
 void CStTafel::Reset() { ResetStTafel(); }
@@ -29,5 +28,3 @@ void CStTafel::ClearData()
     CElement::ClearData();
     m_aFaecher.clear();
 }
-
-void CStTafel::ReadTT(std::string_view line) { m_aFaecher.push_back(CSttFach::FromRecord(line)); }

@@ -24,10 +24,6 @@ public:
     void ClearData() override;
     // The kind letter; no subject lines, both values 0.
     void Reset() override;
-    // ---- Reading ----------------------------------------------------------
-
-    // A "TT" record: appends the subject line it holds.
-    void ReadTT(std::string_view line);
 
     std::vector<CSttFach> m_aFaecher;  // the subject lines in file order
     std::int32_t m_nWert1 = 0;         // two values; not in the data file

@@ -108,15 +108,6 @@ public:
     // (StudentDruckname), whatever the print flag.
     [[nodiscard]] std::string GetText(int druck) const override;
 
-    // ---- Data-file sub-records (student_lesen.cpp) ----------------------
-
-    // "Su": sex, optimisation mark, first name, identification number,
-    // class, date of birth, further classes, e-mail.
-    void ReadSu(std::string_view line);
-    // "Sw": one course choice of the period `periode` (the period of the
-    // block being read); appended to the lists its period belongs to.
-    CWal* ReadSw(std::string_view line, int periode);
-
     // ---- Class (student.cpp) --------------------------------------------
 
     // Makes `kla` the student's class. Choices that do not fit the new

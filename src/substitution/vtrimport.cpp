@@ -11,6 +11,7 @@
 #include "model/absenzgrund.h"
 #include "model/daten.h"
 #include "model/dokumentaenderung.h"
+#include "model/elementdatei.h"
 #include "model/elliste.h"
 #include "model/lesezustand.h"
 #include "model/vertretungsdatei.h"
@@ -91,7 +92,7 @@ private:
 void AbsenzGrundUebernehmen(std::string_view zeile)
 {
     CElListe* liste = TheDaten().GetListe('W');
-    std::unique_ptr<CAbsenzGrund> grund = CAbsenzGrund::CAbsenzGrundFromRecord(zeile, false);
+    std::unique_ptr<CAbsenzGrund> grund = AbsenzGrundFromRecord(zeile, false);
     // The record made it the reader's current element; nothing follows it.
     TheLeseZustand().Vergessen(grund.get());
     if (liste == nullptr || grund == nullptr) return;

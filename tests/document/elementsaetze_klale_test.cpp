@@ -114,6 +114,8 @@ CLe* VollerLehrer()
     le->m_aZusatz.push_back({'U', 10, 50, "Kustos"});
     le->m_pReduktionen = std::make_unique<CLeListe>();
     le->m_pReduktionen->m_aEintraege.push_back({7, "R1", "", 2, Datum(20240901), {}, "x", "y"});
+    le->m_pFunktionen = std::make_unique<CLeListe>();
+    le->m_pFunktionen->m_aEintraege.push_back({5, "F1", "Fkt", 3, {}, Datum(20250731), "t3", "t4"});
     le->m_pVorgaenge = std::make_unique<CLeListe>();
     le->m_pVorgaenge->m_aEintraege.push_back({0, "V1", "", 0, {}, {}, "", "nicht gespeichert"});
     le->m_aLpListe = {30, 10, 20};
@@ -156,6 +158,7 @@ TEST_F(KlaLeSaetzeTest, TeacherRecordsAsStored)
         "BF5    ,M,2,Mathe",
         "BAU      ,10,50,Kustos",
         "BR       ,7,R1,,2,20240901,,x,y",
+        "FK       ,5,F1,Fkt,3,,20250731,t3,t4",
         "VG       ,0,V1",
         "Lp ,,,,,,10,20,30",
         "Ls ,3,32774",
@@ -369,6 +372,9 @@ TEST_F(KlaLeSaetzeTest, EveryValueComesBackAndTheBytesRepeat)
     EXPECT_EQ(leNeu->m_aZusatz, zusatz);
     ASSERT_NE(leNeu->m_pReduktionen, nullptr);
     EXPECT_EQ(leNeu->m_pReduktionen->m_aEintraege.front().m_strText4, "y");
+    ASSERT_NE(leNeu->m_pFunktionen, nullptr);
+    EXPECT_EQ(leNeu->m_pFunktionen->m_aEintraege.front().m_strText4, "t4");
+    EXPECT_EQ(leNeu->m_pFunktionen->m_aEintraege.front().m_Bis, Datum(20250731));
     ASSERT_NE(leNeu->m_pVorgaenge, nullptr);
     EXPECT_EQ(leNeu->m_pVorgaenge->m_aEintraege.front().m_strText4, "");  // procedures have three texts
     EXPECT_EQ(leNeu->m_aLpListe, (std::vector<std::uint16_t>{10, 20, 30}));

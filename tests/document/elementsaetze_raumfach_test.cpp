@@ -13,6 +13,7 @@
 #include "base/schuljahrbasis.h"
 #include "support/datenschule.h"
 #include "support/automeldungenrecorder.h"
+#include "model/elementdatei.h"
 #include "model/bandbedingung.h"
 #include "model/fa.h"
 #include "model/gang.h"
@@ -44,8 +45,8 @@ TEST_F(RaumFachSaetzeTest, RoomLinesAndReadBack)
     EXPECT_EQ(Satz(*raum, "Ra"), "Ra ,Nord");
 
     CRaum gelesen;
-    gelesen.ReadRA(Satz(*raum, "RA"));
-    gelesen.ReadRa(Satz(*raum, "Ra"));
+    ReadRaumRA(gelesen, Satz(*raum, "RA"));
+    ReadRaumRa(gelesen, Satz(*raum, "Ra"));
     EXPECT_EQ(gelesen.m_nKapazitaet, 0);
     EXPECT_NE(gelesen.m_nRaumFlags & CRaum::kKapazitaetLeer, 0);
     EXPECT_EQ(gelesen.m_nGewicht, 0);
@@ -78,8 +79,8 @@ TEST_F(RaumFachSaetzeTest, SubjectLinesRoundTrip)
     EXPECT_EQ(Satz(*fach, "Fa"), "Fa ,MINT");
 
     CFa gelesen;
-    gelesen.ReadFA(fa);
-    gelesen.ReadFa(Satz(*fach, "Fa"));
+    ReadFaFA(gelesen, fa);
+    ReadFaFa(gelesen, Satz(*fach, "Fa"));
     EXPECT_EQ(gelesen.m_cFolgeKla, '3');
     EXPECT_EQ(gelesen.m_cFolgeLe, 0);
     EXPECT_EQ(gelesen.m_nNachmittagMin, 1);
@@ -95,7 +96,7 @@ TEST_F(RaumFachSaetzeTest, SubjectLinesRoundTrip)
 TEST_F(RaumFachSaetzeTest, SubjectBlankColumnsAndRanges)
 {
     CFa leer;
-    leer.ReadFA("FA");
+    ReadFaFA(leer, "FA");
     EXPECT_EQ(leer.m_nNachmittagMin, 0);
     EXPECT_EQ(leer.m_nNachmittagMax, 99);
     EXPECT_EQ(leer.m_nWochenMin, 0);
@@ -106,7 +107,7 @@ TEST_F(RaumFachSaetzeTest, SubjectBlankColumnsAndRanges)
 
     // The afternoon maximum stays within the weekly maximum read before it.
     CFa fach;
-    fach.ReadFA("FA    12  0 10");
+    ReadFaFA(fach, "FA    12  0 10");
     EXPECT_EQ(fach.m_nWochenMax, 10);
     EXPECT_EQ(fach.m_nNachmittagMax, 10);
 }
@@ -138,8 +139,8 @@ TEST_F(RaumFachSaetzeTest, CorridorSupervisionsWrittenSortedAndReadBack)
     EXPECT_EQ(gang->m_aAufsichten[0].m_nWochentag, 2);
 
     CGang gelesen;
-    gelesen.ReadGA("GAA");
-    gelesen.ReadGZ(Satz(*gang, "GZ"));
+    ReadGangGA(gelesen, "GAA");
+    ReadGangGZ(gelesen, Satz(*gang, "GZ"));
     EXPECT_EQ(gelesen.m_cDisloz, 'A');
     ASSERT_EQ(gelesen.m_aAufsichten.size(), 2U);
     EXPECT_EQ(gelesen.m_aAufsichten[0].m_nPeriode, 1);
@@ -153,7 +154,7 @@ TEST_F(RaumFachSaetzeTest, CorridorReaderStopsAtInvalidSlotAndDropsDuplicates)
     CGang gang;
     // 0~0 leaves the duration; the repeated slot is dropped; day 6 is
     // beyond the grid's 5 days and ends the line.
-    gang.ReadGZ("GZ ,AB,2/3,0~0,CD,2/3,0~10,EF,6/1,0~10,GH,1/1,0~10");
+    ReadGangGZ(gang, "GZ ,AB,2/3,0~0,CD,2/3,0~10,EF,6/1,0~10,GH,1/1,0~10");
     ASSERT_EQ(gang.m_aAufsichten.size(), 1U);
     EXPECT_EQ(gang.m_aAufsichten[0].m_nArt, 10);
     EXPECT_EQ(gang.m_aAufsichten[0].m_strName, "AB");
@@ -181,7 +182,7 @@ TEST_F(RaumFachSaetzeTest, ManySupervisionsSpreadOverLinesAndAllComeBack)
         // Each line holds whole entries: three fields each (the trailing
         // comma is cut).
         EXPECT_EQ(std::count(zeile.begin(), zeile.end(), ',') % 3, 0) << zeile;
-        gelesen.ReadGZ(zeile);
+        ReadGangGZ(gelesen, zeile);
     }
     EXPECT_EQ(gelesen.m_aAufsichten.size(), gang->m_aAufsichten.size());
 }
@@ -196,7 +197,7 @@ TEST_F(RaumFachSaetzeTest, GroupLineAndWeekMask)
     EXPECT_EQ(Satz(*gru, "GR"), "GR ,20241001,, X,,,20241101,20241110");
 
     CGru gelesen;
-    gelesen.ReadGR(Satz(*gru, "GR"));
+    ReadGruGR(gelesen, Satz(*gru, "GR"));
     EXPECT_EQ(gelesen.m_Von.GetTag(), gru->m_Von.GetTag());
     EXPECT_EQ(gelesen.m_Bis.GetTag(), AktuellesSchuljahr().m_Ende.GetTag());
     EXPECT_EQ(gelesen.m_nDatumFlags, CGru::kBisLeer);
@@ -209,7 +210,7 @@ TEST_F(RaumFachSaetzeTest, GroupLineAndWeekMask)
     };
     for (const Fall fall : {Fall{"XX", 0xFFFF}, Fall{"", 0xFFFF}, Fall{"X", 0x8000}, Fall{" X", 0x4000}}) {
         CGru gruppe;
-        gruppe.ReadGR(std::string("GR ,,,") + fall.feld);
+        ReadGruGR(gruppe, std::string("GR ,,,") + fall.feld);
         EXPECT_EQ(gruppe.m_nWochentypen, fall.maske) << fall.feld;
     }
     AktuellesSchuljahr().m_nWochenTypen = 0;
@@ -221,7 +222,7 @@ TEST_F(RaumFachSaetzeTest, GroupInterruptionOverStartMovesTheDate)
     AutoMeldungenRecorder meldungen;
     CGru gru;
     gru.m_strName = "Gr1";
-    gru.ReadGR("GR ,20240901,20250630,,,,20240820,20240910,20250101,20250105");
+    ReadGruGR(gru, "GR ,20240901,20250630,,,,20240820,20240910,20250101,20250105");
     EXPECT_EQ(gru.m_Von.GetYmd(), 20240911);
     EXPECT_EQ(gru.m_nDatumFlags & CGru::kVonLeer, 0);
     EXPECT_EQ(gru.m_aUnterbrechungen.size(), 1U);

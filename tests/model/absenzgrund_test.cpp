@@ -117,10 +117,10 @@ TEST_F(SchulTest, AbsenzGrundFromRecordMarksADuplicateCodeDeletedInAustria)
                             Fall{"AT", "AHS", true, false}, Fall{"DE", "", false, false}}) {
         TheDaten().SetLandCode(fall.land);
         TheDaten().m_strSchulart = fall.schulart;
-        const auto grund = CAbsenzGrund::CAbsenzGrundFromRecord(satz, fall.laden);
+        const auto grund = AbsenzGrundFromRecord(satz, fall.laden);
         EXPECT_EQ(grund->m_strName, "001");
         EXPECT_EQ(grund->IsGeloescht(), fall.geloescht) << fall.land << ' ' << fall.schulart << ' ' << fall.laden;
-        EXPECT_FALSE(CAbsenzGrund::CAbsenzGrundFromRecord(andererSatz, false)->IsGeloescht());
+        EXPECT_FALSE(AbsenzGrundFromRecord(andererSatz, false)->IsGeloescht());
     }
     TheDaten().SetLandCode(land);
     TheDaten().m_strSchulart.clear();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/fixture.h"
+#include "model/elementdatei.h"
 #include "model/abt.h"
 #include "model/klgruppentabelle.h"
 #include "model/lesezustand.h"
@@ -56,11 +57,11 @@ TEST_F(KlaTest, ResetGivesTheDefaultsWithTheirNotGivenFlags)
 
 // ---- Records ------------------------------------------------------------------
 
-TEST_F(KlaTest, ReadKLReadsTheColumnsAndTheirNotGivenFlags)
+TEST_F(KlaTest, ReadKlaKLReadsTheColumnsAndTheirNotGivenFlags)
 {
     CKla& k = *m_Schule.k1a;
-    k.ReadKL(Spalten("KL", {{2, " 12"}, {5, "  3"}, {8, " 2"}, {10, " 4"}, {12, "B"}, {13, "11"}, {31, " 130"},
-                            {35, "0045"}}));
+    ReadKlaKL(k, Spalten("KL", {{2, " 12"}, {5, "  3"}, {8, " 2"}, {10, " 4"}, {12, "B"}, {13, "11"}, {31, " 130"},
+                                {35, "0045"}}));
     EXPECT_EQ(k.m_nMaennlich, 12);
     EXPECT_EQ(k.m_nWeiblich, 3);
     EXPECT_EQ(k.m_nHfFolgeMax, 2);
@@ -74,7 +75,7 @@ TEST_F(KlaTest, ReadKLReadsTheColumnsAndTheirNotGivenFlags)
     EXPECT_EQ(k.m_nKlaFlagsB, 0);
 
     // A blank (or missing) field gives its default and sets its flag.
-    k.ReadKL(Spalten("KL", {{5, "  7"}}));
+    ReadKlaKL(k, Spalten("KL", {{5, "  7"}}));
     EXPECT_EQ(k.m_nMaennlich, 0);
     EXPECT_EQ(k.m_nWeiblich, 7);
     EXPECT_EQ(k.m_nHfFolgeMax, 99);
@@ -88,10 +89,10 @@ TEST_F(KlaTest, ReadKLReadsTheColumnsAndTheirNotGivenFlags)
     EXPECT_EQ(k.m_nKlaFlagsB, CKla::kJahrgangLeer | CKla::kHfZeitLeer | CKla::kPausenLeer);
 }
 
-TEST_F(KlaTest, ReadKlReadsTextsAndDates)
+TEST_F(KlaTest, ReadKlaKlReadsTextsAndDates)
 {
     CKla& k = *m_Schule.k1a;
-    k.ReadKl("Kl ,ST-1,0a,20241001,20250630,Maier,\"1a,1b\",Nordschule");
+    ReadKlaKl(k, "Kl ,ST-1,0a,20241001,20250630,Maier,\"1a,1b\",Nordschule");
     EXPECT_EQ(k.m_strStTafelName, "ST-1");
     EXPECT_EQ(k.m_strVorjahrName, "0a");
     EXPECT_EQ(k.m_DatumVon.GetYmd(), 20241001);
@@ -102,7 +103,7 @@ TEST_F(KlaTest, ReadKlReadsTextsAndDates)
     EXPECT_EQ(k.m_nKlaFlagsA & (CKla::kVonLeer | CKla::kBisLeer), 0);
 
     // Blank dates are the school year's, not given.
-    k.ReadKl("Kl ,ST-1");
+    ReadKlaKl(k, "Kl ,ST-1");
     EXPECT_EQ(k.m_DatumVon.GetYmd(), kBeginn);
     EXPECT_EQ(k.m_DatumBis.GetYmd(), kEnde);
     EXPECT_EQ(k.m_nKlaFlagsA & (CKla::kVonLeer | CKla::kBisLeer), CKla::kVonLeer | CKla::kBisLeer);
@@ -147,7 +148,7 @@ TEST_F(KlaTest, ZeitrasterFlagsFollowTheGridUntilTheClassHasItsOwn)
     EXPECT_EQ(CKla::GetZeitrasterFlag(&k, 4), 0);
 }
 
-TEST_F(KlaTest, ReadZVSetsEverySlotTheZerosToo)
+TEST_F(KlaTest, ReadKlaZVSetsEverySlotTheZerosToo)
 {
     struct Fall {
         const char* zeile;
@@ -163,7 +164,7 @@ TEST_F(KlaTest, ReadZVSetsEverySlotTheZerosToo)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
         CKla kla;
-        kla.ReadZV(f.zeile);
+        ReadKlaZV(kla, f.zeile);
         ASSERT_EQ(kla.m_aZeitrasterFlags.size(), 31U);
         std::string flags;
         for (int stunde = 1; stunde <= 12; ++stunde) flags += CKla::GetZeitrasterFlag(&kla, stunde) != 0 ? '1' : '0';

@@ -57,7 +57,7 @@ TEST_F(KlaLeTest, LKRecordReadsLimitsAndBlocking)
     for (const Fall& fall : faelle) {
         CKla kla;
         kla.m_nGrenzFlags = CKlaLe::kMittagHohl;  // a mark stays
-        kla.ReadLK(fall.zeile);
+        ReadKlaLeLK(kla, fall.zeile);
         EXPECT_EQ(kla.m_nMittagMin, fall.mittagMin) << fall.name;
         EXPECT_EQ(kla.m_nMittagMax, fall.mittagMax) << fall.name;
         EXPECT_EQ(kla.m_nStdProTagMin, fall.stdMin) << fall.name;
@@ -77,9 +77,9 @@ TEST_F(KlaLeTest, LKRecordReadsLimitsAndBlocking)
 TEST_F(KlaLeTest, AdRecordCreatesAndFillsTheAddress)
 {
     CLe le;
-    le.ReadAd("Ad   ");  // too short once trimmed
+    ReadKlaLeAd(le, "Ad   ");  // too short once trimmed
     EXPECT_EQ(le.m_pAdresse, nullptr);
-    le.ReadAd("Ad ,12345678901234,1010,Wien,Ring,12a,W");
+    ReadKlaLeAd(le, "Ad ,12345678901234,1010,Wien,Ring,12a,W");
     ASSERT_NE(le.m_pAdresse, nullptr);
     const CAdresse& adresse = *le.m_pAdresse;
     EXPECT_EQ(adresse.m_nNummer, 12345678901234);
@@ -88,7 +88,7 @@ TEST_F(KlaLeTest, AdRecordCreatesAndFillsTheAddress)
     EXPECT_EQ(adresse.m_strStrasse, "Ring");
     EXPECT_EQ(adresse.m_strHausnummer, "12a");
     EXPECT_EQ(adresse.m_strLand, "W");
-    le.ReadAd("Ad ,,1020");
+    ReadKlaLeAd(le, "Ad ,,1020");
     EXPECT_EQ(le.m_pAdresse->m_nNummer, 0);
     EXPECT_EQ(le.m_pAdresse->m_strPlz, "1020");
     EXPECT_TRUE(le.m_pAdresse->m_strOrt.empty());
@@ -118,7 +118,7 @@ TEST_F(KlaLeTest, EqualityIgnoresTheNotGivenBits)
 TEST_F(KlaLeTest, CopyGivesAnAddressOfItsOwn)
 {
     CLe quelle;
-    quelle.ReadAd("Ad ,7,1010,Wien");
+    ReadKlaLeAd(quelle, "Ad ,7,1010,Wien");
     quelle.m_nStdProTagMax = 6;
     quelle.m_TagesWerte.m_nGrenzen[CKlaLe::kSperreTage] = 1;
     CLe kopie;
@@ -135,7 +135,7 @@ TEST_F(KlaLeTest, CopyGivesAnAddressOfItsOwn)
     CLe ohne;
     kopie.CopyFrom(ohne, 1);
     EXPECT_EQ(kopie.m_pAdresse, nullptr);
-    kopie.ReadAd("Ad ,7,1010,Wien");
+    ReadKlaLeAd(kopie, "Ad ,7,1010,Wien");
     kopie.ClearData();
     EXPECT_EQ(kopie.m_pAdresse, nullptr);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/fixture.h"
+#include "model/elementdatei.h"
 #include "model/abt.h"
 #include "model/lesezustand.h"
 #include "model/unt.h"
@@ -47,12 +48,12 @@ TEST_F(SchulTest, LeResetGivesTheDefaultsWithTheirNotGivenFlags)
 
 // ---- "LE" -------------------------------------------------------------------------
 
-TEST_F(SchulTest, ReadLEReadsTheColumns)
+TEST_F(SchulTest, ReadLeLEReadsTheColumns)
 {
     CLe& le = *m_Schule.hugo;
-    le.ReadLE(Spalten("LE", {{2, "  1234"}, {8, "23456"}, {13, " 6"}, {15, " 1"}, {17, " 4"}, {19, "15"},
-                             {21, " 2"}, {23, "1"}, {24, "150"}, {27, " 30000"}, {33, "  5000"}, {39, "0130"},
-                             {43, "0200"}, {47, "0300"}}));
+    ReadLeLE(le, Spalten("LE", {{2, "  1234"}, {8, "23456"}, {13, " 6"}, {15, " 1"}, {17, " 4"}, {19, "15"},
+                                {21, " 2"}, {23, "1"}, {24, "150"}, {27, " 30000"}, {33, "  5000"}, {39, "0130"},
+                                {43, "0200"}, {47, "0300"}}));
     EXPECT_EQ(le.m_nJahresSoll, 1234);
     EXPECT_EQ(le.m_nWochenSoll, 123456);  // the digit in column 23 counts hundred thousands
     EXPECT_EQ(le.m_nFolgeMax, 6);
@@ -70,10 +71,10 @@ TEST_F(SchulTest, ReadLEReadsTheColumns)
     EXPECT_EQ(le.m_nLeFlagsC, CLe::kGeburtLeer | CLe::kEintrittLeer | CLe::kAustrittLeer | CLe::kStundensatzLeer);
 }
 
-TEST_F(SchulTest, ReadLEDefaultsOfBlankColumns)
+TEST_F(SchulTest, ReadLeLEDefaultsOfBlankColumns)
 {
     CLe& le = *m_Schule.hugo;
-    le.ReadLE("LE");
+    ReadLeLE(le, "LE");
     EXPECT_EQ(le.m_nJahresSoll, 0);
     EXPECT_EQ(le.m_nWochenSoll, 20000);
     EXPECT_EQ(le.m_nFolgeMax, 99);
@@ -105,7 +106,7 @@ TEST_F(SchulTest, ReadLEDefaultsOfBlankColumns)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         CLe neu;
-        neu.ReadLE(f.zeile);
+        ReadLeLE(neu, f.zeile);
         EXPECT_EQ(neu.m_nWochenSoll, f.wochenSoll);
         EXPECT_EQ(neu.m_nWochenSollMax, f.wochenSollMax);
         EXPECT_EQ(neu.m_nAufsichtMax, f.aufsicht);
@@ -113,26 +114,26 @@ TEST_F(SchulTest, ReadLEDefaultsOfBlankColumns)
     }
 }
 
-TEST_F(SchulTest, ReadLEScalesTheWeekTargetOfVersionZeroFiles)
+TEST_F(SchulTest, ReadLeLEScalesTheWeekTargetOfVersionZeroFiles)
 {
     TheDaten().m_nDatenVersion = 0;
     CLe gegeben;
-    gegeben.ReadLE(Spalten("LE", {{8, " 2000"}}));
+    ReadLeLE(gegeben, Spalten("LE", {{8, " 2000"}}));
     EXPECT_EQ(gegeben.m_nWochenSoll, 20000);
     CLe leer;
-    leer.ReadLE("LE");
+    ReadLeLE(leer, "LE");
     EXPECT_EQ(leer.m_nWochenSoll, 20000);
     EXPECT_EQ(leer.m_nWochenSollMax, 22000);
 }
 
 // ---- "Le" and the departments -------------------------------------------------------
 
-TEST_F(SchulTest, ReadLeReadsPersonalDataAndFurtherDepartments)
+TEST_F(SchulTest, ReadLeLeReadsPersonalDataAndFurtherDepartments)
 {
     CLe& le = *m_Schule.hugo;
     le.SetSPAbteilung("Nord", nullptr);
-    le.ReadLe(LeZeile({"Sued", "West", "P-77", "aktiv", "Eva", "Dr.", "19800115", "Stamm", "krank", "3", "2",
-                       "20100801", "", "a@b.c", "0123", "1250", "EX-1", "0170"}));
+    ReadLeLe(le, LeZeile({"Sued", "West", "P-77", "aktiv", "Eva", "Dr.", "19800115", "Stamm", "krank", "3", "2",
+                          "20100801", "", "a@b.c", "0123", "1250", "EX-1", "0170"}));
     EXPECT_EQ(le.m_aAbtNamen, (std::vector<std::string>{"Nord", "Sued", "West"}));
     EXPECT_TRUE(le.m_apAbt.empty());  // linked by ResolveRefs
     EXPECT_EQ(le.m_strPersonalNr, "P-77");
@@ -154,7 +155,7 @@ TEST_F(SchulTest, ReadLeReadsPersonalDataAndFurtherDepartments)
     EXPECT_EQ(le.m_nLeFlagsC, CLe::kAustrittLeer | CLe::kFolgeZeitLeer | CLe::kHohlZeitLeer | CLe::kPausenZeitLeer);
 }
 
-TEST_F(SchulTest, ReadLeDepartmentListReplacesTheOthers)
+TEST_F(SchulTest, ReadLeLeDepartmentListReplacesTheOthers)
 {
     auto* nord = static_cast<CAbt*>(fixture::NeuesElement('M', "Nord"));
     auto* ost = static_cast<CAbt*>(fixture::NeuesElement('M', "Ost"));
@@ -162,12 +163,12 @@ TEST_F(SchulTest, ReadLeDepartmentListReplacesTheOthers)
     le.SetSPAbteilung("West", nullptr);
     std::initializer_list<std::string_view> felder = {"Sued", "", "", "", "", "", "", "", "", "", "",
                                                       "",     "", "", "", "", "", "", "", "Ost", "Nord", "", "X"};
-    le.ReadLe(LeZeile(felder));
+    ReadLeLe(le, LeZeile(felder));
     EXPECT_EQ(le.m_aAbtNamen, (std::vector<std::string>{"Ost", "Nord"}));
 
     // While an import runs the departments are linked at once.
     CLe neu;
-    neu.ReadLe(LeZeile(felder), true);
+    ReadLeLe(neu, LeZeile(felder), true);
     EXPECT_EQ(neu.m_apAbt, (std::vector<CAbt*>{ost, nord}));
 }
 
@@ -198,15 +199,15 @@ TEST_F(SchulTest, LeResolveRefsDropsDepartmentsThatAreGone)
 TEST_F(SchulTest, ReadTeacherListRecords)
 {
     CLe& le = *m_Schule.hugo;
-    le.ReadBA("BAU      ,1000,25,Klassenleitung");
-    le.ReadBA("BAS");
+    ReadLeBA(le, "BAU      ,1000,25,Klassenleitung");
+    ReadLeBA(le, "BAS");
     ASSERT_EQ(le.m_aZusatz.size(), 2U);
     EXPECT_EQ(le.m_aZusatz[0], (CZuschlag{'U', 1000, 25, "Klassenleitung"}));
     EXPECT_EQ(le.m_aZusatz[1], (CZuschlag{'S', 0, 0, ""}));
 
-    le.ReadBR("BR       ,12345678901,Grund,Text,7,20240901,20250731,mehr,noch");
-    le.ReadVG("VG       ,5,A,B,1,,20250101,C,nicht");
-    le.ReadVG("VG       ");
+    ReadLeBR(le, "BR       ,12345678901,Grund,Text,7,20240901,20250731,mehr,noch");
+    ReadLeVG(le, "VG       ,5,A,B,1,,20250101,C,nicht");
+    ReadLeVG(le, "VG       ");
     ASSERT_NE(le.m_pReduktionen, nullptr);
     ASSERT_EQ(le.m_pReduktionen->m_aEintraege.size(), 1U);
     const CLeListenEintrag& br = le.m_pReduktionen->m_aEintraege[0];
@@ -223,10 +224,10 @@ TEST_F(SchulTest, ReadTeacherListRecords)
     ASSERT_EQ(le.m_pVorgaenge->m_aEintraege.size(), 2U);
     EXPECT_TRUE(le.m_pVorgaenge->m_aEintraege[0].m_Von.IsEmpty());
     EXPECT_EQ(le.m_pVorgaenge->m_aEintraege[0].m_strText4, "");  // procedures have three texts
-    le.ReadFK("FK       ,1");
+    ReadLeFK(le, "FK       ,1");
     ASSERT_NE(le.m_pFunktionen, nullptr);
 
-    le.ReadLp("Lp ,,,,,,5,3,9,0,4");
+    ReadLeLp(le, "Lp ,,,,,,5,3,9,0,4");
     EXPECT_EQ(le.m_aLpListe, (std::vector<std::uint16_t>{5, 3, 9}));
     le.SortLpListe();
     EXPECT_EQ(le.m_aLpListe, (std::vector<std::uint16_t>{3, 5, 9}));

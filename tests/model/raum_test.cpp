@@ -5,6 +5,7 @@
 
 #include "support/automeldungenrecorder.h"
 #include "support/fixture.h"
+#include "model/elementdatei.h"
 #include "model/abt.h"
 #include "model/ausweichiter.h"
 #include "model/lesezustand.h"
@@ -56,7 +57,7 @@ TEST_F(SchulTest, RaumReadsTheRARecord)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.line);
         CRaum raum;
-        raum.ReadRA(fall.line);
+        ReadRaumRA(raum, fall.line);
         EXPECT_EQ(raum.m_nKapazitaet, fall.kapazitaet);
         EXPECT_EQ(raum.m_cDisloz, fall.disloz);
         EXPECT_EQ(raum.m_nGewicht, fall.gewicht);
@@ -75,7 +76,7 @@ TEST_F(SchulTest, RaumReadsItsMainRecordAndCorridors)
     EXPECT_EQ(zustand.m_pStpEl, raum.get());
     EXPECT_EQ(zustand.m_pListe, &Liste('R'));
 
-    zustand.m_pRaum->ReadRa("Ra ,Nordgang,Suedgang");
+    ReadRaumRa(*zustand.m_pRaum, "Ra ,Nordgang,Suedgang");
     EXPECT_EQ(raum->m_strGang1, "Nordgang");
     EXPECT_EQ(raum->m_strGang2, "Suedgang");
 }
@@ -85,8 +86,8 @@ TEST_F(SchulTest, RaumReadsItsMainRecordAndCorridors)
 TEST_F(SchulTest, RaumCopyAndCompare)
 {
     CRaum& r101 = *m_Schule.r101;
-    r101.ReadRA("RA  30C4");
-    r101.ReadRa("Ra ,Nord,Sued");
+    ReadRaumRA(r101, "RA  30C4");
+    ReadRaumRa(r101, "Ra ,Nord,Sued");
     r101.m_pAbt = static_cast<CAbt*>(fixture::NeuesElement('M', "Verw"));
 
     CRaum kopie(r101);

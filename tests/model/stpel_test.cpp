@@ -112,7 +112,7 @@ TEST_F(StpElTest, SPRecordReadsTheMinimumBreak)
         CRaum raum;
         raum.m_nMinPause = 7;
         raum.m_nStpFlags = 0;
-        raum.ReadSP(fall.zeile);
+        ReadStpElSP(raum, fall.zeile);
         EXPECT_EQ(raum.m_nMinPause, fall.pause) << fall.zeile;
         EXPECT_EQ((raum.m_nStpFlags & CStpEl::kPauseLeer) != 0, fall.leer) << fall.zeile;
     }
@@ -121,10 +121,10 @@ TEST_F(StpElTest, SPRecordReadsTheMinimumBreak)
 TEST_F(StpElTest, SPRecordLinksTheDepartmentOnlyDuringAnImport)
 {
     auto* abt = static_cast<CAbt*>(fixture::NeuesElement('M', "NAT"));
-    m_Schule.k1a->ReadSP("SP 045,NAT");
+    ReadStpElSP(*m_Schule.k1a, "SP 045,NAT");
     EXPECT_EQ(m_Schule.k1a->m_strAbtName, "NAT");
     EXPECT_EQ(m_Schule.k1a->m_pAbt, nullptr);
-    m_Schule.k1b->ReadSP("SP 045,NAT", true);
+    ReadStpElSP(*m_Schule.k1b, "SP 045,NAT", true);
     EXPECT_EQ(m_Schule.k1b->m_pAbt, abt);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/fixture.h"
+#include "model/elementdatei.h"
 #include "model/lesezustand.h"
 #include "model/sttafel.h"
 
@@ -149,8 +150,8 @@ TEST_F(SchulTest, CurriculumReadsItsLinesAndCopies)
     EXPECT_EQ(tafel.m_cArt, 'S');
     EXPECT_EQ(TheLeseZustand().m_pStTafel, &tafel);
     EXPECT_EQ(TheLeseZustand().m_pListe, &Liste('S'));
-    tafel.ReadTT(TT("TT  3", ",DE"));
-    tafel.ReadTT(TT("TT  4", ",MA,,2~2"));
+    ReadStTafelTT(tafel, TT("TT  3", ",DE"));
+    ReadStTafelTT(tafel, TT("TT  4", ",MA,,2~2"));
     tafel.m_nWert1 = 5;
     ASSERT_EQ(tafel.m_aFaecher.size(), 2U);
     EXPECT_EQ(tafel.m_aFaecher[1].m_strFach, "MA");
@@ -161,7 +162,7 @@ TEST_F(SchulTest, CurriculumReadsItsLinesAndCopies)
     EXPECT_EQ(tafel.m_aFaecher, vorher);
 
     CStTafel& ahs = *m_Schule.ahs;
-    ahs.ReadTT(TT("TT  1", ",SP"));
+    ReadStTafelTT(ahs, TT("TT  1", ",SP"));
     ahs.CopyFrom(tafel, 0);
     EXPECT_EQ(ahs.m_strName, "OS");
     EXPECT_EQ(ahs.m_aFaecher, vorher);

@@ -11,6 +11,7 @@
 #include "base/texttabelle.h"
 #include "base/winstil.h"
 #include "support/fixture.h"
+#include "model/elementdatei.h"
 #include "model/abt.h"
 #include "model/aktuelleperiode.h"
 #include "model/daten.h"
@@ -69,7 +70,7 @@ protected:
 
 // ---- Records -------------------------------------------------------------------
 
-TEST_F(StudentTest, ReadSuReadsThePersonalFields)
+TEST_F(StudentTest, ReadStudentSuReadsThePersonalFields)
 {
     const auto student = fixture::AusSatz<CStudent>('T', "00T  ,Max,Max Muster");
     const CLeseZustand& zustand = TheLeseZustand();
@@ -77,7 +78,7 @@ TEST_F(StudentTest, ReadSuReadsThePersonalFields)
     EXPECT_EQ(zustand.m_pListe, &Liste('T'));
     EXPECT_EQ(student->m_cArt, 'T');
 
-    zustand.m_pStudent->ReadSu(
+    ReadStudentSu(*zustand.m_pStudent,
         satzzeile::Spalten("Su", {{2, "2A"}, {14, ",Eva,ID-7,1a,20080315,1b~2a~1b~XY,eva@schule.at"}}));
     EXPECT_EQ(student->m_nStudentFlags, CStudent::kWeiblich);
     EXPECT_EQ(student->m_cOptimierung, 'A');
@@ -92,7 +93,7 @@ TEST_F(StudentTest, ReadSuReadsThePersonalFields)
     // '1' adds the male mark and keeps the female one; a blank date is not given.
     CStudent zweiter;
     zweiter.m_nStudentFlags = CStudent::kWeiblich;
-    zweiter.ReadSu(satzzeile::Spalten("Su", {{2, "1"}, {14, ",Max,,2a,,,"}}));
+    ReadStudentSu(zweiter, satzzeile::Spalten("Su", {{2, "1"}, {14, ",Max,,2a,,,"}}));
     EXPECT_EQ(zweiter.m_nStudentFlags, CStudent::kWeiblich | CStudent::kMaennlich | CStudent::kGeburtLeer);
     EXPECT_EQ(zweiter.m_cOptimierung, 0);
     EXPECT_EQ(zweiter.m_pKlasse, m_Schule.k2a);
@@ -112,10 +113,10 @@ TEST_F(StudentTest, FlagLettersAreTheElementsAndTheSex)
     EXPECT_EQ(student.m_nStudentFlags & (CStudent::kMaennlich | CStudent::kWeiblich), 0);
 }
 
-TEST_F(StudentTest, ReadSwReadsAChoiceAndItsItems)
+TEST_F(StudentTest, ReadStudentSwReadsAChoiceAndItsItems)
 {
     const std::string line = satzzeile::Spalten("Sw", {{2, "21"}, {9, ",12,DE,Alt,,12~2~DE~Neu~13~1~MA,14~3~MA~,,99~1~DE"}});
-    CWal* wal = m_pEva->ReadSw(line, 0);
+    CWal* wal = ReadStudentSw(*m_pEva, line, 0);
     ASSERT_NE(wal, nullptr);
     EXPECT_EQ(wal->m_nFlags, CWal::kNurKurs);
     EXPECT_EQ(wal->m_nUntNummer, 12);
@@ -135,28 +136,28 @@ TEST_F(StudentTest, ReadSwReadsAChoiceAndItsItems)
     EXPECT_TRUE(m_pEva->m_apWahlenPerioden.empty());
 }
 
-TEST_F(StudentTest, ReadSwOfOlderFiles)
+TEST_F(StudentTest, ReadStudentSwOfOlderFiles)
 {
     TheDaten().m_nDatenVersion = 1;
     // With a mark in column 2: course and priority (1..3) in two fields.
-    CWal* paare = m_pEva->ReadSw(satzzeile::Spalten("Sw", {{2, "1"}, {9, ",,DE,,,21,5,22,0"}}), 0);
+    CWal* paare = ReadStudentSw(*m_pEva, satzzeile::Spalten("Sw", {{2, "1"}, {9, ",,DE,,,21,5,22,0"}}), 0);
     ASSERT_EQ(paare->m_aEintraege.size(), 2U);
     EXPECT_EQ(paare->m_aEintraege[0].m_nUntNummer, 21);
     EXPECT_EQ(paare->m_aEintraege[0].m_nFlags, 3);
     EXPECT_EQ(paare->m_aEintraege[1].m_nUntNummer, 22);
     EXPECT_EQ(paare->m_aEintraege[1].m_nFlags, 1);
     // Without: one course per field.
-    CWal* einzeln = m_pEva->ReadSw(satzzeile::Spalten("Sw", {{9, ",,DE,,,21,22"}}), 0);
+    CWal* einzeln = ReadStudentSw(*m_pEva, satzzeile::Spalten("Sw", {{9, ",,DE,,,21,22"}}), 0);
     EXPECT_EQ(einzeln->m_aEintraege.size(), 2U);
 }
 
-TEST_F(StudentTest, ReadSwWithSeveralPeriods)
+TEST_F(StudentTest, ReadStudentSwWithSeveralPeriods)
 {
     SetPeriodenZahl(2);
     SetAktuellePeriode(1);
     const std::string line = satzzeile::Spalten("Sw", {{2, "2"}, {9, ",,DE"}});
-    CWal* andere = m_pEva->ReadSw(line, 0);
-    CWal* aktuelle = m_pEva->ReadSw(line, 1);
+    CWal* andere = ReadStudentSw(*m_pEva, line, 0);
+    CWal* aktuelle = ReadStudentSw(*m_pEva, line, 1);
     EXPECT_EQ(Zeiger(m_pEva->m_apWahlenPerioden), (std::vector<CWal*>{andere, aktuelle}));
     EXPECT_EQ(Zeiger(m_pEva->m_apWahlen), std::vector<CWal*>{aktuelle});
     EXPECT_EQ(andere->m_nPeriode, 0);

@@ -48,6 +48,8 @@ void WriteKlaRecords(const CKla& kla, CAsciZeilen& zeilen);
 // A teacher whose short name begins with "?" is a placeholder.
 void ReadLeRecord(CLe& le, std::string_view line);
 void WriteLeRecords(const CLe& le, CAsciZeilen& zeilen);
+// The teacher's list records after "Le" (elementdatei_le_listen.cpp).
+void WriteLeListenRecords(const CLe& le, CAsciZeilen& zeilen);
 void ReadRaumRecord(CRaum& raum, std::string_view line);
 void WriteRaumRecords(const CRaum& raum, CAsciZeilen& zeilen);
 // A student reads its main record as a class does but writes the element's
