@@ -7,6 +7,7 @@
 #include "interfaces/germany/germanymodul.h"
 #include "interfaces/interfacesmodul.h"
 #include "model/modelmodul.h"
+#include "optimiser/optimisermodul.h"
 #include "planning/planningmodul.h"
 #include "publishing/publishingmodul.h"
 #include "settings/settingsmodul.h"
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<IModul>> KernModule()
 {
     std::vector<std::unique_ptr<IModul>> module;
     module.push_back(std::make_unique<CModelModul>());
+    module.push_back(std::make_unique<COptimiserModul>());
     module.push_back(std::make_unique<CCalendarModul>());
     module.push_back(std::make_unique<CCoursesModul>());
     module.push_back(std::make_unique<CExamsModul>());

@@ -8,6 +8,8 @@
 class CFensterOptUntEinheiten : public CListenDruckFenster {
 public:
     CFensterOptUntEinheiten();
+    // It writes no records and leaves a stored one to the generic reader.
+    bool ReadGruppenSatz(std::string_view /*line*/) override { return false; }
 };
 
 CFensterOptUntEinheiten& TheEinheitenFenster();

@@ -36,7 +36,7 @@ void CFensterFerien::WriteZusatzZeile(char art, CAsciZeilen& zeilen) const
     zeilen.PutFeld(index, kFerienZusatzSpalte, kPutLeer);
 }
 
-void CFensterFerien::ReadGruppenSatz(std::string_view line)
+bool CFensterFerien::ReadGruppenSatz(std::string_view line)
 {
     if (line.starts_with("0D")) {
         m_nSchriften = 0;
@@ -47,6 +47,7 @@ void CFensterFerien::ReadGruppenSatz(std::string_view line)
     } else if (line.starts_with("DR")) {
         m_Layout.ReadRecord(line);
     }
+    return true;
 }
 
 void CFensterFerien::Grundstellung()

@@ -31,7 +31,7 @@ public:
     void WriteRecords(CAsciZeilen& zeilen) override;
     void Grundstellung() override;
     // A line of the window's group (from its "0D" record to the next one).
-    void ReadGruppenSatz(std::string_view line);
+    bool ReadGruppenSatz(std::string_view line) override;
     // The extra line "0DR" + `art`, 374 wide, an empty field at column 25.
     void WriteZusatzZeile(char art, CAsciZeilen& zeilen) const;
 

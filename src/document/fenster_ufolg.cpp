@@ -87,3 +87,10 @@ void CFensterUFolg::SpaltenTauschen(IFensterSpalten& spalten)
         if (spalten.Lesen()) m_aDruck[static_cast<std::size_t>(zahl)] = wert;
     }
 }
+
+bool CFensterUFolg::ReadGruppenSatz(std::string_view line)
+{
+    if (!line.starts_with("0D") || (line.size() > 3 && line[3] == ' ')) return false;
+    ReadDruckRecord(line);
+    return true;
+}

@@ -16,6 +16,7 @@
 #include "model/automeldungen.h"
 #include "model/modelldienste.h"
 #include "model/schule.h"
+#include "optimiser/fenster_gewichtung.h"
 #include "planning/weiterleitungen.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
+    GewichtungDeskriptorEinsetzen();
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);
