@@ -21,7 +21,6 @@
 #include "document/fenster_stammdat.h"
 #include "document/fenster_unteingabe.h"
 #include "document/fenster_zeitwunschminut.h"
-#include "document/fenster_stpeinst.h"
 #include "document/fenster_untmatrix.h"
 #include "document/fenster_werteinperioden.h"
 #include "document/kursstudwahl_fenster.h"
@@ -97,7 +96,6 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "Pf" || typ == "Ex") return std::make_unique<CPerFinPlatz>(art);
     if (typ == "Pd" || typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe);
     if (typ == "Di") return std::make_unique<CFensterDiagnose>();
-    if (typ == "Se") return std::make_unique<CFensterStpEinst>();
     if (typ == "ZM") return std::make_unique<CFensterZeitwunschMinut>();
     if (typ == "EU") return std::make_unique<CFensterOptUntEinheiten>();
     if (typ == "Uf") return std::make_unique<CFensterUFolg>();

@@ -22,6 +22,8 @@
 #include "optimiser/fenster_gewichtung.h"
 #include "optimiser/optimisermodul.h"
 #include "support/dienstsicherung.h"
+#include "timetable/fenster_stpeinst.h"
+#include "timetable/timetablemodul.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ TEST(KernModule, AnOwnersModulePutsItsDescriptorInAndTakesItBack)
     const DeskriptorFall faelle[] = {
         {"Fp", &Modul<CCalendarModul>, [] { return GetFensterFpa() != nullptr; }, &FpaFensterAnmelden},
         {"Gw", &Modul<COptimiserModul>, [] { return GetGewichtungFenster() != nullptr; }, &GewichtungDeskriptorEinsetzen},
+        {"Se", &Modul<CTimetableModul>, [] { return GetStpEinstFenster() != nullptr; }, &StpEinstDeskriptorEinsetzen},
         {"Kb", &Modul<CCoursesModul>, [] { return GetKbdFenster() != nullptr; }, nullptr},
     };
     CDienstRegister& dienste = TheDienste();

@@ -20,6 +20,7 @@
 #include "planning/weiterleitungen.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
+#include "timetable/fenster_stpeinst.h"
 
 namespace testenv {
 void SetRunDir(const std::filesystem::path& dir);
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
     GewichtungDeskriptorEinsetzen();
+    StpEinstDeskriptorEinsetzen();
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

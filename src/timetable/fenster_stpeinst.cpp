@@ -1,8 +1,9 @@
 // The descriptor of a timetable's format settings window.
 
-#include "document/fenster_stpeinst.h"
+#include "timetable/fenster_stpeinst.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "document/fensterliste.h"
 
@@ -55,7 +56,18 @@ void CFensterStpEinst::Platzieren(int clientBreite)
     m_nY = 0;
 }
 
+void StpEinstDeskriptorEinsetzen()
+{
+    if (GetStpEinstFenster() != nullptr) return;
+    StatischesFensterEinsetzen(std::make_unique<CFensterStpEinst>());
+}
+
+CFensterStpEinst* GetStpEinstFenster()
+{
+    return dynamic_cast<CFensterStpEinst*>(FindStatischesFenster(FensterTyp("Se")));
+}
+
 CFensterStpEinst& TheStpEinstFenster()
 {
-    return static_cast<CFensterStpEinst&>(*FindStatischesFenster(FensterTyp("Se")));
+    return dynamic_cast<CFensterStpEinst&>(*FindStatischesFenster(FensterTyp("Se")));
 }
