@@ -13,7 +13,6 @@
 #include "document/bildschirmsatz.h"
 #include "document/fenster_diagnose.h"
 #include "document/fenster_einheiten.h"
-#include "document/fenster_ferien.h"
 #include "document/fenster_ufolg.h"
 #include "document/fenster_klausur.h"
 #include "document/klausurmatrix_fenster.h"
@@ -100,7 +99,6 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "EU") return std::make_unique<CFensterOptUntEinheiten>();
     if (typ == "Uf") return std::make_unique<CFensterUFolg>();
     if (typ == "WP") return std::make_unique<CFensterWerteInPerioden>();
-    if (typ == "Fe") return std::make_unique<CFensterFerien>();
     if (typ == "KP") return std::make_unique<CFensterKlausur>();
     if (typ == "KM") return std::make_unique<CFensterKlausurMatrix>();
     if (typ == "Kw") return std::make_unique<CFensterKursStudWahl>();

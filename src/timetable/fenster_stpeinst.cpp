@@ -3,7 +3,6 @@
 #include "timetable/fenster_stpeinst.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "document/fensterliste.h"
 
@@ -56,18 +55,8 @@ void CFensterStpEinst::Platzieren(int clientBreite)
     m_nY = 0;
 }
 
-void StpEinstDeskriptorEinsetzen()
-{
-    if (GetStpEinstFenster() != nullptr) return;
-    StatischesFensterEinsetzen(std::make_unique<CFensterStpEinst>());
-}
+void StpEinstDeskriptorEinsetzen() { EigenesFensterEinsetzen<CFensterStpEinst>("Se"); }
 
-CFensterStpEinst* GetStpEinstFenster()
-{
-    return dynamic_cast<CFensterStpEinst*>(FindStatischesFenster(FensterTyp("Se")));
-}
+CFensterStpEinst* GetStpEinstFenster() { return FindEigenesFenster<CFensterStpEinst>("Se"); }
 
-CFensterStpEinst& TheStpEinstFenster()
-{
-    return dynamic_cast<CFensterStpEinst&>(*FindStatischesFenster(FensterTyp("Se")));
-}
+CFensterStpEinst& TheStpEinstFenster() { return dynamic_cast<CFensterStpEinst&>(*FindStatischesFenster(FensterTyp("Se"))); }

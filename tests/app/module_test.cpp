@@ -11,6 +11,7 @@
 #include "base/modulliste.h"
 #include "base/programm.h"
 #include "calendar/calendarmodul.h"
+#include "calendar/fenster_ferien.h"
 #include "calendar/fensterfpa.h"
 #include "courses/coursesmodul.h"
 #include "courses/kopplung_fenster.h"
@@ -77,6 +78,7 @@ TEST(KernModule, AnOwnersModulePutsItsDescriptorInAndTakesItBack)
 {
     const DeskriptorFall faelle[] = {
         {"Fp", &Modul<CCalendarModul>, [] { return GetFensterFpa() != nullptr; }, &FpaFensterAnmelden},
+        {"Fe", &Modul<CCalendarModul>, [] { return GetFerienFenster() != nullptr; }, &FerienDeskriptorEinsetzen},
         {"Gw", &Modul<COptimiserModul>, [] { return GetGewichtungFenster() != nullptr; }, &GewichtungDeskriptorEinsetzen},
         {"Se", &Modul<CTimetableModul>, [] { return GetStpEinstFenster() != nullptr; }, &StpEinstDeskriptorEinsetzen},
         {"Kb", &Modul<CCoursesModul>, [] { return GetKbdFenster() != nullptr; }, nullptr},

@@ -14,7 +14,7 @@
 #include "base/seitenlayout.h"
 #include "support/datenschule.h"
 #include "document/bildschirmsatz.h"
-#include "document/fenster_ferien.h"
+#include "calendar/fenster_ferien.h"
 #include "document/fenster_planung.h"
 #include "document/fenster_stammdat.h"
 #include "document/fenster_unteingabe.h"

@@ -10,6 +10,7 @@
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
+#include "calendar/fenster_ferien.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/periodendatei.h"
 #include "document/linguatabelle.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
+    FerienDeskriptorEinsetzen();
     GewichtungDeskriptorEinsetzen();
     StpEinstDeskriptorEinsetzen();
     SetMeldungSink(&testenv::Meldungen());

@@ -1,6 +1,6 @@
 // The descriptor of the holidays window and its records.
 
-#include "document/fenster_ferien.h"
+#include "calendar/fenster_ferien.h"
 
 #include <string>
 
@@ -64,7 +64,8 @@ void CFensterFerien::SetCloseGuard(std::uint8_t flag) const
     if (m_fnSchutz) m_fnSchutz((flag & 1) != 0);
 }
 
-CFensterFerien& TheFerienFenster()
-{
-    return static_cast<CFensterFerien&>(*FindStatischesFenster(FensterTyp("Fe")));
-}
+void FerienDeskriptorEinsetzen() { EigenesFensterEinsetzen<CFensterFerien>("Fe"); }
+
+CFensterFerien* GetFerienFenster() { return FindEigenesFenster<CFensterFerien>("Fe"); }
+
+CFensterFerien& TheFerienFenster() { return dynamic_cast<CFensterFerien&>(*FindStatischesFenster(FensterTyp("Fe"))); }

@@ -54,5 +54,11 @@ private:
     int m_nSchriften = 0;  // "Ft" lines read since the last "0D" line
 };
 
-// The holidays descriptor among the program's static descriptors.
+// Puts the holidays descriptor in the place of the plain "Fe" descriptor
+// among the static descriptors (once; the calendar's module does it).
+void FerienDeskriptorEinsetzen();
+// The holidays descriptor; null before FerienDeskriptorEinsetzen.
+CFensterFerien* GetFerienFenster();
+// The holidays descriptor among the program's static descriptors
+// (std::bad_cast before FerienDeskriptorEinsetzen).
 CFensterFerien& TheFerienFenster();
