@@ -3,6 +3,7 @@
 #include "calendar/calendarmodul.h"
 #include "courses/coursesmodul.h"
 #include "exams/examsmodul.h"
+#include "input/inputmodul.h"
 #include "interfaces/estat/estatmodul.h"
 #include "interfaces/germany/germanymodul.h"
 #include "interfaces/interfacesmodul.h"
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<IModul>> KernModule()
     module.push_back(std::make_unique<CSettingsModul>());
     module.push_back(std::make_unique<CGermanyModul>());
     module.push_back(std::make_unique<CViewsModul>());
+    module.push_back(std::make_unique<CInputModul>());
     module.push_back(std::make_unique<CPlanningModul>());
     module.push_back(std::make_unique<CPublishingModul>());
     module.push_back(std::make_unique<CTimetableModul>());

@@ -12,16 +12,9 @@
 #include "base/ascizeilen.h"
 #include "document/bildschirmsatz.h"
 #include "document/fenster_diagnose.h"
-#include "document/fenster_einheiten.h"
-#include "document/fenster_ufolg.h"
 #include "document/fenster_klausur.h"
 #include "document/klausurmatrix_fenster.h"
 #include "document/fenster_planung.h"
-#include "document/fenster_stammdat.h"
-#include "document/fenster_unteingabe.h"
-#include "document/fenster_zeitwunschminut.h"
-#include "document/fenster_untmatrix.h"
-#include "document/fenster_werteinperioden.h"
 #include "document/kursstudwahl_fenster.h"
 #include "document/teilopt_fenster.h"
 #include "model/fensterdienste.h"
@@ -73,9 +66,6 @@ struct Statische {
     std::vector<CStatischesFenster*> liste;
     std::vector<CFenster*> fensterListe;
     CFensterFenGru* fenGru = nullptr;
-    CFensterUntMatrix* untMatrix = nullptr;
-    CFensterStammdat* stammdat = nullptr;
-    CFensterUnteingabe* unteingabe = nullptr;
 };
 
 // The descriptor of the year-period and the focus-period planning in the
@@ -95,10 +85,6 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     if (typ == "Pf" || typ == "Ex") return std::make_unique<CPerFinPlatz>(art);
     if (typ == "Pd" || typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe);
     if (typ == "Di") return std::make_unique<CFensterDiagnose>();
-    if (typ == "ZM") return std::make_unique<CFensterZeitwunschMinut>();
-    if (typ == "EU") return std::make_unique<CFensterOptUntEinheiten>();
-    if (typ == "Uf") return std::make_unique<CFensterUFolg>();
-    if (typ == "WP") return std::make_unique<CFensterWerteInPerioden>();
     if (typ == "KP") return std::make_unique<CFensterKlausur>();
     if (typ == "KM") return std::make_unique<CFensterKlausurMatrix>();
     if (typ == "Kw") return std::make_unique<CFensterKursStudWahl>();
@@ -114,18 +100,6 @@ Statische Bauen()
             auto fenGru = std::make_unique<CFensterFenGru>();
             s.fenGru = fenGru.get();
             s.objekte.push_back(std::move(fenGru));
-        } else if (art.buchstabe == 'M') {
-            auto stammdat = std::make_unique<CFensterStammdat>();
-            s.stammdat = stammdat.get();
-            s.objekte.push_back(std::move(stammdat));
-        } else if (art.buchstabe == 'u') {
-            auto unteingabe = std::make_unique<CFensterUnteingabe>();
-            s.unteingabe = unteingabe.get();
-            s.objekte.push_back(std::move(unteingabe));
-        } else if (art.buchstabe == 'U') {
-            auto matrix = std::make_unique<CFensterUntMatrix>();
-            s.untMatrix = matrix.get();
-            s.objekte.push_back(std::move(matrix));
         } else {
             s.objekte.push_back(Anlegen(art));
         }

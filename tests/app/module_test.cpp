@@ -17,6 +17,11 @@
 #include "courses/kopplung_fenster.h"
 #include "courses/kursstud_fenster.h"
 #include "document/fensterliste.h"
+#include "input/fenster_stammdat.h"
+#include "input/fenster_ufolg.h"
+#include "input/fenster_untmatrix.h"
+#include "input/fenster_zeitwunschminut.h"
+#include "input/inputmodul.h"
 #include "document/nachladendienste.h"
 #include "model/klausurdatei.h"
 #include "model/vertretungsdatei.h"
@@ -81,6 +86,10 @@ TEST(KernModule, AnOwnersModulePutsItsDescriptorInAndTakesItBack)
         {"Fe", &Modul<CCalendarModul>, [] { return GetFerienFenster() != nullptr; }, &FerienDeskriptorEinsetzen},
         {"Gw", &Modul<COptimiserModul>, [] { return GetGewichtungFenster() != nullptr; }, &GewichtungDeskriptorEinsetzen},
         {"Se", &Modul<CTimetableModul>, [] { return GetStpEinstFenster() != nullptr; }, &StpEinstDeskriptorEinsetzen},
+        {"ME", &Modul<CInputModul>, [] { return GetStammdatFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
+        {"Uf", &Modul<CInputModul>, [] { return GetUFolgFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
+        {"UM", &Modul<CInputModul>, [] { return GetUntMatrixFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
+        {"ZM", &Modul<CInputModul>, [] { return GetZeitwunschMinutFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
         {"Kb", &Modul<CCoursesModul>, [] { return GetKbdFenster() != nullptr; }, nullptr},
     };
     CDienstRegister& dienste = TheDienste();

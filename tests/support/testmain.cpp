@@ -14,6 +14,7 @@
 #include "calendar/fensterfpa.h"
 #include "calendar/periodendatei.h"
 #include "document/linguatabelle.h"
+#include "input/inputmodul.h"
 #include "model/automeldungen.h"
 #include "model/modelldienste.h"
 #include "model/schule.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     FerienDeskriptorEinsetzen();
     GewichtungDeskriptorEinsetzen();
     StpEinstDeskriptorEinsetzen();
+    InputDeskriptorenEinsetzen();
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

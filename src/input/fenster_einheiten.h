@@ -12,4 +12,7 @@ public:
     bool ReadGruppenSatz(std::string_view /*line*/) override { return false; }
 };
 
+// The descriptor the input module put in; null while the plain "EU"
+// descriptor stands there.
+CFensterOptUntEinheiten* GetEinheitenFenster();
 CFensterOptUntEinheiten& TheEinheitenFenster();

@@ -54,4 +54,7 @@ protected:
     [[nodiscard]] bool IstGrundstellung() const override;
 };
 
+// The descriptor the input module put in; null while the plain "Uf"
+// descriptor stands there.
+CFensterUFolg* GetUFolgFenster();
 CFensterUFolg& TheUFolgFenster();
