@@ -11,7 +11,6 @@
 
 #include "base/ascizeilen.h"
 #include "document/bildschirmsatz.h"
-#include "document/fenster_diagnose.h"
 #include "document/fenster_klausur.h"
 #include "document/klausurmatrix_fenster.h"
 #include "document/fenster_planung.h"
@@ -84,7 +83,6 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     const std::string_view typ = art.typ;
     if (typ == "Pf" || typ == "Ex") return std::make_unique<CPerFinPlatz>(art);
     if (typ == "Pd" || typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe);
-    if (typ == "Di") return std::make_unique<CFensterDiagnose>();
     if (typ == "KP") return std::make_unique<CFensterKlausur>();
     if (typ == "KM") return std::make_unique<CFensterKlausurMatrix>();
     if (typ == "Kw") return std::make_unique<CFensterKursStudWahl>();

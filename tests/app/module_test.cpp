@@ -27,6 +27,8 @@
 #include "model/vertretungsdatei.h"
 #include "optimiser/fenster_gewichtung.h"
 #include "optimiser/optimisermodul.h"
+#include "planning/fenster_diagnose.h"
+#include "planning/planningmodul.h"
 #include "support/dienstsicherung.h"
 #include "timetable/fenster_stpeinst.h"
 #include "timetable/timetablemodul.h"
@@ -90,6 +92,7 @@ TEST(KernModule, AnOwnersModulePutsItsDescriptorInAndTakesItBack)
         {"Uf", &Modul<CInputModul>, [] { return GetUFolgFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
         {"UM", &Modul<CInputModul>, [] { return GetUntMatrixFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
         {"ZM", &Modul<CInputModul>, [] { return GetZeitwunschMinutFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
+        {"Di", &Modul<CPlanningModul>, [] { return GetDiagnoseFenster() != nullptr; }, &DiagnoseDeskriptorEinsetzen},
         {"Kb", &Modul<CCoursesModul>, [] { return GetKbdFenster() != nullptr; }, nullptr},
     };
     CDienstRegister& dienste = TheDienste();

@@ -19,6 +19,7 @@
 #include "model/modelldienste.h"
 #include "model/schule.h"
 #include "optimiser/fenster_gewichtung.h"
+#include "planning/fenster_diagnose.h"
 #include "planning/weiterleitungen.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     GewichtungDeskriptorEinsetzen();
     StpEinstDeskriptorEinsetzen();
     InputDeskriptorenEinsetzen();
+    DiagnoseDeskriptorEinsetzen();
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);
