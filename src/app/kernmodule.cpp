@@ -3,10 +3,12 @@
 #include "calendar/calendarmodul.h"
 #include "courses/coursesmodul.h"
 #include "exams/examsmodul.h"
+#include "input/inputmodul.h"
 #include "interfaces/estat/estatmodul.h"
 #include "interfaces/germany/germanymodul.h"
 #include "interfaces/interfacesmodul.h"
 #include "model/modelmodul.h"
+#include "optimiser/optimisermodul.h"
 #include "planning/planningmodul.h"
 #include "publishing/publishingmodul.h"
 #include "settings/settingsmodul.h"
@@ -18,12 +20,14 @@ std::vector<std::unique_ptr<IModul>> KernModule()
 {
     std::vector<std::unique_ptr<IModul>> module;
     module.push_back(std::make_unique<CModelModul>());
+    module.push_back(std::make_unique<COptimiserModul>());
     module.push_back(std::make_unique<CCalendarModul>());
     module.push_back(std::make_unique<CCoursesModul>());
     module.push_back(std::make_unique<CExamsModul>());
     module.push_back(std::make_unique<CSettingsModul>());
     module.push_back(std::make_unique<CGermanyModul>());
     module.push_back(std::make_unique<CViewsModul>());
+    module.push_back(std::make_unique<CInputModul>());
     module.push_back(std::make_unique<CPlanningModul>());
     module.push_back(std::make_unique<CPublishingModul>());
     module.push_back(std::make_unique<CTimetableModul>());

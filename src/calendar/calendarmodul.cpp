@@ -1,5 +1,6 @@
 #include "calendar/calendarmodul.h"
 
+#include "calendar/fenster_ferien.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/fensterperfin.h"
 #include "calendar/kalender.h"
@@ -12,6 +13,8 @@ void CCalendarModul::Anmelden(CDienstRegister& /*dienste*/)
     // A descriptor put in before (by a caller of its own) stays at unload.
     m_bFpaEingesetzt = GetFensterFpa() == nullptr;
     FpaFensterAnmelden();
+    m_bFerienEingesetzt = GetFerienFenster() == nullptr;
+    FerienDeskriptorEinsetzen();
     PerFinDiensteAnmelden();
     KalenderMarkenAnmelden();
 }
@@ -20,4 +23,6 @@ void CCalendarModul::Abmelden()
 {
     if (m_bFpaEingesetzt) StatischesFensterZuruecknehmen(FensterTyp("Fp"));
     m_bFpaEingesetzt = false;
+    if (m_bFerienEingesetzt) StatischesFensterZuruecknehmen(FensterTyp("Fe"));
+    m_bFerienEingesetzt = false;
 }

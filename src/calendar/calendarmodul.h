@@ -1,5 +1,5 @@
 #pragma once
-// CCalendarModul: the period file, the focus-period window descriptor, the year-period services and the calendar's marked lessons.
+// CCalendarModul: the period file, the focus-period and holidays window descriptors, the year-period services and the calendar's marked lessons.
 
 #include "base/modul.h"
 
@@ -11,4 +11,5 @@ public:
 
 private:
     bool m_bFpaEingesetzt = false;
+    bool m_bFerienEingesetzt = false;
 };

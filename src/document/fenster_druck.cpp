@@ -11,7 +11,7 @@ CDruckFenster::CDruckFenster(std::string_view typ, char buchstabe, const CSchrif
 {
 }
 
-void CDruckFenster::ReadGruppenSatz(std::string_view line)
+bool CDruckFenster::ReadGruppenSatz(std::string_view line)
 {
     if (line.starts_with("0D")) {
         m_nSchriften = 0;
@@ -27,6 +27,7 @@ void CDruckFenster::ReadGruppenSatz(std::string_view line)
     } else {
         KeepRecord(line);
     }
+    return true;
 }
 
 void CDruckFenster::WriteRecords(CAsciZeilen& zeilen)

@@ -15,7 +15,7 @@
 
 class CDruckFenster : public CStatischesFenster {
 public:
-    void ReadGruppenSatz(std::string_view line);
+    bool ReadGruppenSatz(std::string_view line) override;
     void WriteRecords(CAsciZeilen& zeilen) override;
     void Grundstellung() override;
     // Texts: the first font, the second font, the page layout.

@@ -47,6 +47,11 @@ public:
     // A record of the window's group behind its main record: kept as read
     // unless the descriptor reads it itself.
     virtual void ReadNebenSatz(std::string_view line) { KeepRecord(line); }
+    // A line of the window's group (from its "0D" record to the next one),
+    // offered before the generic reader sees it: true when the descriptor
+    // read it itself. The plain descriptor leaves every line to the generic
+    // reader.
+    virtual bool ReadGruppenSatz(std::string_view /*line*/) { return false; }
     // The window's records in writing order.
     virtual void WriteRecords(CAsciZeilen& zeilen);
     // Forgets the kept records and returns to the settings of a fresh

@@ -11,20 +11,9 @@
 
 #include "base/ascizeilen.h"
 #include "document/bildschirmsatz.h"
-#include "document/fenster_diagnose.h"
-#include "document/fenster_einheiten.h"
-#include "document/fenster_ferien.h"
-#include "document/fenster_ufolg.h"
-#include "document/fenster_gewichtung.h"
 #include "document/fenster_klausur.h"
 #include "document/klausurmatrix_fenster.h"
 #include "document/fenster_planung.h"
-#include "document/fenster_stammdat.h"
-#include "document/fenster_unteingabe.h"
-#include "document/fenster_zeitwunschminut.h"
-#include "document/fenster_stpeinst.h"
-#include "document/fenster_untmatrix.h"
-#include "document/fenster_werteinperioden.h"
 #include "document/kursstudwahl_fenster.h"
 #include "document/teilopt_fenster.h"
 #include "model/fensterdienste.h"
@@ -76,9 +65,6 @@ struct Statische {
     std::vector<CStatischesFenster*> liste;
     std::vector<CFenster*> fensterListe;
     CFensterFenGru* fenGru = nullptr;
-    CFensterUntMatrix* untMatrix = nullptr;
-    CFensterStammdat* stammdat = nullptr;
-    CFensterUnteingabe* unteingabe = nullptr;
 };
 
 // The descriptor of the year-period and the focus-period planning in the
@@ -97,14 +83,6 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     const std::string_view typ = art.typ;
     if (typ == "Pf" || typ == "Ex") return std::make_unique<CPerFinPlatz>(art);
     if (typ == "Pd" || typ == "Ps" || typ == "Pm") return std::make_unique<CFensterPlanung>(typ, art.buchstabe);
-    if (typ == "Gw") return std::make_unique<CGewichtungFenster>();
-    if (typ == "Di") return std::make_unique<CFensterDiagnose>();
-    if (typ == "Se") return std::make_unique<CFensterStpEinst>();
-    if (typ == "ZM") return std::make_unique<CFensterZeitwunschMinut>();
-    if (typ == "EU") return std::make_unique<CFensterOptUntEinheiten>();
-    if (typ == "Uf") return std::make_unique<CFensterUFolg>();
-    if (typ == "WP") return std::make_unique<CFensterWerteInPerioden>();
-    if (typ == "Fe") return std::make_unique<CFensterFerien>();
     if (typ == "KP") return std::make_unique<CFensterKlausur>();
     if (typ == "KM") return std::make_unique<CFensterKlausurMatrix>();
     if (typ == "Kw") return std::make_unique<CFensterKursStudWahl>();
@@ -120,18 +98,6 @@ Statische Bauen()
             auto fenGru = std::make_unique<CFensterFenGru>();
             s.fenGru = fenGru.get();
             s.objekte.push_back(std::move(fenGru));
-        } else if (art.buchstabe == 'M') {
-            auto stammdat = std::make_unique<CFensterStammdat>();
-            s.stammdat = stammdat.get();
-            s.objekte.push_back(std::move(stammdat));
-        } else if (art.buchstabe == 'u') {
-            auto unteingabe = std::make_unique<CFensterUnteingabe>();
-            s.unteingabe = unteingabe.get();
-            s.objekte.push_back(std::move(unteingabe));
-        } else if (art.buchstabe == 'U') {
-            auto matrix = std::make_unique<CFensterUntMatrix>();
-            s.untMatrix = matrix.get();
-            s.objekte.push_back(std::move(matrix));
         } else {
             s.objekte.push_back(Anlegen(art));
         }
@@ -181,7 +147,10 @@ void EigenerLeser(CStatischesFenster& fenster, std::string_view line)
     }
 }
 
-constexpr std::string_view kEigeneGruppe = "V";  // every line goes to the window (the lesson matrix has its own reader)
+// Every line goes to the window: the lesson sequence, and the windows whose
+// groups their own descriptors read (the plain descriptor of such a window
+// keeps what it does not read).
+constexpr std::string_view kEigeneGruppe = "VRNMuU";
 constexpr std::string_view kPlanung = "PQS";
 constexpr std::string_view kHauptOderEigen = "KWbcw";      // blank column 3: main record
 constexpr std::string_view kAllgemein = "ABCEGOTZstDg";    // the main record only
@@ -221,11 +190,6 @@ void StatischesFensterZuruecknehmen(std::uint16_t typ)
 }
 
 CFensterFenGru& TheFensterFenGru() { return *Alle().fenGru; }
-
-CGewichtungFenster& TheGewichtungFenster()
-{
-    return static_cast<CGewichtungFenster&>(*FindStatischesFenster(FensterTyp("Gw")));
-}
 
 const std::vector<CFenster*>* GetFensterListe(int liste)
 {
@@ -269,30 +233,9 @@ void ReadFensterRecord(std::string_view line)
     LeseStand& stand = StandFensterliste();
     const std::string_view tag = line.substr(0, std::min<std::size_t>(2, line.size()));
     if (tag == "0D") stand.buchstabe = ZeichenAn(line, 2);
-    if (stand.buchstabe == 'U') {
-        Alle().untMatrix->ReadGruppenSatz(line);
-        return;
-    }
-    if (stand.buchstabe == 'M') {
-        Alle().stammdat->ReadGruppenSatz(line);
-        return;
-    }
-    if (stand.buchstabe == 'u') {
-        Alle().unteingabe->ReadGruppenSatz(line);
-        return;
-    }
-    if (stand.buchstabe == 'R') {
-        static_cast<CFensterFerien*>(NachBuchstabe('R'))->ReadGruppenSatz(line);
-        return;
-    }
-    if (stand.buchstabe == 'N') {
-        static_cast<CFensterWerteInPerioden*>(NachBuchstabe('N'))->ReadGruppenSatz(line);
-        return;
-    }
-    if (stand.buchstabe == 'V' && tag == "0D" && ZeichenAn(line, 3) != ' ') {
-        static_cast<CFensterUFolg*>(NachBuchstabe('V'))->ReadDruckRecord(line);
-        return;
-    }
+    // A descriptor that reads its group itself (print settings, fonts,
+    // page layouts, list records) takes the line first.
+    if (CStatischesFenster* fenster = NachBuchstabe(stand.buchstabe); fenster != nullptr && fenster->ReadGruppenSatz(line)) return;
     if (kEigeneGruppe.find(stand.buchstabe) != std::string_view::npos) {
         if (CStatischesFenster* fenster = NachBuchstabe(stand.buchstabe)) EigenerLeser(*fenster, line);
         return;

@@ -21,6 +21,20 @@ CStatischesFenster* FindStatischesFenster(std::uint16_t typ);
 // the generic one of the same type code (nothing for a type code that is
 // not among the static descriptors).
 void StatischesFensterEinsetzen(std::unique_ptr<CStatischesFenster> fenster);
+// The descriptor of class T a subsystem put in for the type code; null while
+// the plain one (or another class) stands there.
+template <class T>
+T* FindEigenesFenster(std::string_view typ)
+{
+    return dynamic_cast<T*>(FindStatischesFenster(FensterTyp(typ)));
+}
+// Puts a fresh descriptor of class T in for the type code unless one is
+// there already.
+template <class T>
+void EigenesFensterEinsetzen(std::string_view typ)
+{
+    if (FindEigenesFenster<T>(typ) == nullptr) StatischesFensterEinsetzen(std::make_unique<T>());
+}
 // Puts the plain descriptor of its kind back in the place of the window of
 // type `typ` a subsystem put in (its module unloads).
 void StatischesFensterZuruecknehmen(std::uint16_t typ);

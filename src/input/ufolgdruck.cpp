@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "document/fenster_ufolg.h"
+#include "input/fenster_ufolg.h"
 #include "input/druckzellen.h"
 
 namespace {

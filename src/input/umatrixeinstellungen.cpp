@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "grid/ansichtseinstellungen.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "model/levorschlagoptionen.h"

@@ -10,7 +10,7 @@
 #include "base/taginfo.h"
 #include "base/texttabelle.h"
 #include "calendar/kalendertag.h"
-#include "document/fenster_unteingabe.h"
+#include "input/fenster_unteingabe.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltengridbasis.h"
 #include "input/unteingabeminuten.h"

@@ -1,5 +1,5 @@
 #pragma once
-// CPlanningModul: the optimiser's reader of old-format lines, the model's automatic messages and the planning services.
+// CPlanningModul: the diagnosis window's descriptor, the optimiser's reader of old-format lines, the model's automatic messages and the planning services.
 
 #include "base/modul.h"
 
@@ -7,4 +7,8 @@ class CPlanningModul final : public IModul {
 public:
     [[nodiscard]] std::string_view Name() const override { return "planning"; }
     void Anmelden(CDienstRegister& dienste) override;
+    void Abmelden() override;
+
+private:
+    bool m_bDiagnoseEingesetzt = false;
 };

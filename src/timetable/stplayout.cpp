@@ -15,7 +15,7 @@
 #include "timetable/stpminutenskala.h"
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
-#include "document/fenster_stpeinst.h"
+#include "timetable/fenster_stpeinst.h"
 
 CStpLayout::CStpLayout(CStp& stp)
     : m_pEinstFenster(std::make_unique<CFensterStpEinst>()), m_pStp(&stp), m_nLayoutCode(stp.GetLayoutCode())

@@ -8,7 +8,7 @@
 
 #include "base/progmodus.h"
 #include "document/hdoc.h"
-#include "document/fenster_stpeinst.h"
+#include "timetable/fenster_stpeinst.h"
 #include "document/hdocumgebung.h"
 #include "model/daten.h"
 #include "model/elliste.h"

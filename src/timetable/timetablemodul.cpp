@@ -1,10 +1,21 @@
 #include "timetable/timetablemodul.h"
 
+#include "document/fensterliste.h"
+#include "timetable/fenster_stpeinst.h"
 #include "timetable/stpliste.h"
 #include "timetable/stpnachladen.h"
 
 void CTimetableModul::Anmelden(CDienstRegister& /*dienste*/)
 {
+    // A descriptor put in before (by a caller of its own) stays at unload.
+    m_bStpEinstEingesetzt = GetStpEinstFenster() == nullptr;
+    StpEinstDeskriptorEinsetzen();
     StpDateiAnmelden();
     StpDiensteAnmelden();
+}
+
+void CTimetableModul::Abmelden()
+{
+    if (m_bStpEinstEingesetzt) StatischesFensterZuruecknehmen(FensterTyp("Se"));
+    m_bStpEinstEingesetzt = false;
 }

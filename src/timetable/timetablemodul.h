@@ -1,5 +1,5 @@
 #pragma once
-// CTimetableModul: the timetable format file and the timetables' reload after a read (after the planning's, before the substitution's).
+// CTimetableModul: the format settings window's descriptor, the timetable format file and the timetables' reload after a read (after the planning's, before the substitution's).
 
 #include "base/modul.h"
 
@@ -7,4 +7,8 @@ class CTimetableModul final : public IModul {
 public:
     [[nodiscard]] std::string_view Name() const override { return "timetable"; }
     void Anmelden(CDienstRegister& dienste) override;
+    void Abmelden() override;
+
+private:
+    bool m_bStpEinstEingesetzt = false;
 };

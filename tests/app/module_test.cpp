@@ -10,12 +10,28 @@
 #include "app/kernmodule.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
+#include "calendar/calendarmodul.h"
+#include "calendar/fenster_ferien.h"
+#include "calendar/fensterfpa.h"
+#include "courses/coursesmodul.h"
 #include "courses/kopplung_fenster.h"
 #include "courses/kursstud_fenster.h"
+#include "document/fensterliste.h"
+#include "input/fenster_stammdat.h"
+#include "input/fenster_ufolg.h"
+#include "input/fenster_untmatrix.h"
+#include "input/fenster_zeitwunschminut.h"
+#include "input/inputmodul.h"
 #include "document/nachladendienste.h"
 #include "model/klausurdatei.h"
 #include "model/vertretungsdatei.h"
+#include "optimiser/fenster_gewichtung.h"
+#include "optimiser/optimisermodul.h"
+#include "planning/fenster_diagnose.h"
+#include "planning/planningmodul.h"
 #include "support/dienstsicherung.h"
+#include "timetable/fenster_stpeinst.h"
+#include "timetable/timetablemodul.h"
 
 namespace {
 
@@ -46,6 +62,57 @@ TEST(KernModule, LoadAndUnloadTwiceLeavesTheRegisterEmpty)
         EXPECT_EQ(GetVertretungsDatei(), nullptr);
         EXPECT_EQ(&NachLadenDienste(), grundNachLaden);
         EXPECT_EQ(GetKbdFenster() != nullptr, kursFensterVorher) << "the course windows' descriptors go with the module";
+    }
+}
+
+// A window descriptor that left the document: its owner's module puts it
+// among the static descriptors, and unloading the module brings back the
+// plain descriptor of the type.
+struct DeskriptorFall {
+    const char* typ;
+    std::unique_ptr<IModul> (*modul)();
+    bool (*eigen)();     // the owner's descriptor is in place
+    void (*einsetzen)();  // puts it in as the test main did
+};
+
+template <class M>
+std::unique_ptr<IModul> Modul()
+{
+    return std::make_unique<M>();
+}
+
+TEST(KernModule, AnOwnersModulePutsItsDescriptorInAndTakesItBack)
+{
+    const DeskriptorFall faelle[] = {
+        {"Fp", &Modul<CCalendarModul>, [] { return GetFensterFpa() != nullptr; }, &FpaFensterAnmelden},
+        {"Fe", &Modul<CCalendarModul>, [] { return GetFerienFenster() != nullptr; }, &FerienDeskriptorEinsetzen},
+        {"Gw", &Modul<COptimiserModul>, [] { return GetGewichtungFenster() != nullptr; }, &GewichtungDeskriptorEinsetzen},
+        {"Se", &Modul<CTimetableModul>, [] { return GetStpEinstFenster() != nullptr; }, &StpEinstDeskriptorEinsetzen},
+        {"ME", &Modul<CInputModul>, [] { return GetStammdatFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
+        {"Uf", &Modul<CInputModul>, [] { return GetUFolgFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
+        {"UM", &Modul<CInputModul>, [] { return GetUntMatrixFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
+        {"ZM", &Modul<CInputModul>, [] { return GetZeitwunschMinutFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
+        {"Di", &Modul<CPlanningModul>, [] { return GetDiagnoseFenster() != nullptr; }, &DiagnoseDeskriptorEinsetzen},
+        {"Kb", &Modul<CCoursesModul>, [] { return GetKbdFenster() != nullptr; }, nullptr},
+    };
+    CDienstRegister& dienste = TheDienste();
+    for (const DeskriptorFall& fall : faelle) {
+        SCOPED_TRACE(fall.typ);
+        const bool vorher = fall.eigen();
+        dienste.Zuruecksetzen(CDienstRegister::CStand{});
+        StatischesFensterZuruecknehmen(FensterTyp(fall.typ));
+        ASSERT_FALSE(fall.eigen()) << "the plain descriptor without the module";
+        {
+            CModulListe liste(dienste);
+            liste.Laden(fall.modul());
+            EXPECT_TRUE(fall.eigen());
+            ASSERT_NE(FindStatischesFenster(FensterTyp(fall.typ)), nullptr);
+        }
+        EXPECT_FALSE(fall.eigen()) << "unloading brings back the plain descriptor";
+        const CStatischesFenster* schlicht = FindStatischesFenster(FensterTyp(fall.typ));
+        ASSERT_NE(schlicht, nullptr);
+        EXPECT_EQ(schlicht->m_nTyp, FensterTyp(fall.typ));
+        if (vorher && fall.einsetzen != nullptr) fall.einsetzen();
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/fenster_ufolg.h"
+#include "input/fenster_ufolg.h"
 #include "input/ufolgdruck.h"
 
 namespace {

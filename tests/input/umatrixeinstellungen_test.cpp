@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "grid/ansichtseinstellungen.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "input/umatrix.h"

@@ -12,7 +12,7 @@
 #include "base/meldung.h"
 #include "base/winstil.h"
 #include "calendar/kalendertag.h"
-#include "document/fenster_unteingabe.h"
+#include "input/fenster_unteingabe.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/gridkern.h"

@@ -10,15 +10,20 @@
 
 #include "base/meldung.h"
 #include "base/texttabelle.h"
+#include "calendar/fenster_ferien.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/periodendatei.h"
 #include "document/linguatabelle.h"
+#include "input/inputmodul.h"
 #include "model/automeldungen.h"
 #include "model/modelldienste.h"
 #include "model/schule.h"
+#include "optimiser/fenster_gewichtung.h"
+#include "planning/fenster_diagnose.h"
 #include "planning/weiterleitungen.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
+#include "timetable/fenster_stpeinst.h"
 
 namespace testenv {
 void SetRunDir(const std::filesystem::path& dir);
@@ -72,6 +77,11 @@ int main(int argc, char** argv)
     ModellDiensteAnmelden();
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
+    FerienDeskriptorEinsetzen();
+    GewichtungDeskriptorEinsetzen();
+    StpEinstDeskriptorEinsetzen();
+    InputDeskriptorenEinsetzen();
+    DiagnoseDeskriptorEinsetzen();
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

@@ -13,7 +13,7 @@
 #include "app/ui/mainframe.h"
 #include "app/ui/vergleichdlg.h"
 #include "app/vergleich.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "document/hdoc.h"
 #include "input/umatrix.h"
 #include "interfaces/germany/atlantisfenster.h"

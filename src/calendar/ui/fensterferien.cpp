@@ -13,7 +13,7 @@
 #include "base/ui/qttext.h"
 #include "calendar/ui/ferienansicht.h"
 #include "calendar/ui/schuljkalender_ferien.h"
-#include "document/fenster_ferien.h"
+#include "calendar/fenster_ferien.h"
 #include "document/fensterliste.h"
 
 namespace {

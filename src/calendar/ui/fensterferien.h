@@ -1,7 +1,7 @@
 #pragma once
 // The frame of the holidays window, CChildFrameFerien: the holiday list
 // above the holidays calendar. While it is open it registers its close guard
-// with the descriptor (document/fenster_ferien.h), which keeps this one frame
+// with the descriptor (calendar/fenster_ferien.h), which keeps this one frame
 // open while the apply command of the holidays calendar rebuilds the school
 // year, which closes every child frame and reopens the stored windows.
 

@@ -13,7 +13,7 @@
 #include "base/ui/qttext.h"
 #include "base/winstil.h"
 #include "calendar/ui/schuljkalender_ferien.h"
-#include "document/fenster_ferien.h"
+#include "calendar/fenster_ferien.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"

@@ -16,7 +16,7 @@
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
 #include "calendar/kalender.h"
-#include "document/fenster_ferien.h"
+#include "calendar/fenster_ferien.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"

@@ -8,7 +8,7 @@
 #include "document/ui/toolbarex.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_einheiten.h"
+#include "input/fenster_einheiten.h"
 #include "document/fenstertypen.h"
 #include "input/ui/optunteinheitengrid.h"
 

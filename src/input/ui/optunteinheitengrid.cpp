@@ -1,6 +1,6 @@
 #include "input/ui/optunteinheitengrid.h"
 
-#include "document/fenster_einheiten.h"
+#include "input/fenster_einheiten.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"

@@ -18,7 +18,7 @@
 #include "base/ui/titeltip.h"
 #include "base/ui/zeichenfenster.h"
 #include "base/ziehinfo.h"
-#include "document/fenster_stammdat.h"
+#include "input/fenster_stammdat.h"
 #include "document/hdoc.h"
 #include "grid/ansichtseinstellungen.h"
 #include "grid/ansichtseinstellungen_datei.h"

@@ -16,7 +16,7 @@
 #include "base/inidatei.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_stammdat.h"
+#include "input/fenster_stammdat.h"
 #include "document/fenstertypen.h"
 #include "input/ui/stammdatgrid.h"
 

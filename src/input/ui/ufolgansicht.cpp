@@ -19,7 +19,7 @@
 #include "base/ui/aktivierung.h"
 #include "base/ui/kleinedialoge.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_ufolg.h"
+#include "input/fenster_ufolg.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/spaltenlayout.h"

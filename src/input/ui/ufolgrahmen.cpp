@@ -11,7 +11,7 @@
 #include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_ufolg.h"
+#include "input/fenster_ufolg.h"
 #include "document/fenstertypen.h"
 #include "grid/griddrucklayout.h"
 #include "grid/ui/griddruckdlg.h"

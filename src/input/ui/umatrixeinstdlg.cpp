@@ -11,7 +11,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "base/ui/schriftqt.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"
 

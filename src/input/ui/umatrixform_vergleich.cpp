@@ -8,7 +8,7 @@
 #include <QListWidget>
 
 #include "base/ui/qttext.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "document/untvglmatrix.h"
 #include "input/umatrix.h"
 #include "input/umatrixzelle.h"

@@ -17,7 +17,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/schriftqt.h"
 #include "base/werttext.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "document/hdoc.h"
 #include "grid/ansichtseinstellungen.h"
 #include "grid/gridcodes.h"

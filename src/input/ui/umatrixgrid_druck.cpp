@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgridex.h"
 #include "input/umatrix.h"

@@ -20,7 +20,7 @@
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "grid/elementauswahl.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/elementauswahldlg.h"

@@ -16,7 +16,7 @@
 #include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "document/fenstertypen.h"
 #include "document/untvglmatrix.h"
 #include "grid/ui/untvgldlg.h"

@@ -6,7 +6,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
 #include "base/ziehinfo.h"
-#include "document/fenster_unteingabe.h"
+#include "input/fenster_unteingabe.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
 #include "model/daten.h"

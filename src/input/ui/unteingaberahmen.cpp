@@ -10,7 +10,7 @@
 #include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_unteingabe.h"
+#include "input/fenster_unteingabe.h"
 #include "document/fenstertypen.h"
 #include "input/ui/unteingabegrid.h"
 

@@ -18,7 +18,7 @@
 #include "base/texttabelle.h"
 #include "base/ui/aktivierung.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_werteinperioden.h"
+#include "input/fenster_werteinperioden.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/kopftipps.h"

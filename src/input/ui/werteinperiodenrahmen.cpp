@@ -10,7 +10,7 @@
 #include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_werteinperioden.h"
+#include "input/fenster_werteinperioden.h"
 #include "document/fenstertypen.h"
 #include "input/ui/werteinperiodengrid.h"
 #include "model/fensterdienste.h"

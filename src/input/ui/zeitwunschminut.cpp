@@ -15,7 +15,7 @@
 #include "base/minutentext.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_zeitwunschminut.h"
+#include "input/fenster_zeitwunschminut.h"
 #include "document/hdoc.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"

@@ -12,7 +12,7 @@
 #include "document/ui/vorlagenrahmen.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_zeitwunschminut.h"
+#include "input/fenster_zeitwunschminut.h"
 #include "document/fenstertypen.h"
 #include "input/ui/zeitwunschminut.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "document/fenster_zeitwunschminut.h"
+#include "input/fenster_zeitwunschminut.h"
 #include "model/minuteneinstellungen.h"
 #include "views/mask0.h"
 #include "views/maske.h"

@@ -13,7 +13,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_gewichtung.h"
+#include "optimiser/fenster_gewichtung.h"
 #include "document/hdoc.h"
 #include "model/untdatenbank.h"
 #include "optimiser/gewichtung.h"

@@ -18,7 +18,7 @@
 #include "base/progmodus.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_zeitwunschminut.h"
+#include "input/fenster_zeitwunschminut.h"
 #include "document/fenster_planung.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"

@@ -7,7 +7,7 @@
 
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
-#include "document/fenster_stpeinst.h"
+#include "timetable/fenster_stpeinst.h"
 #include "timetable/stplayout.h"
 #include "timetable/stplayoutsicht.h"
 #include "timetable/stpdis.h"

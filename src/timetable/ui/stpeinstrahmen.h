@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "document/ui/mdichild.h"
-#include "document/fenster_stpeinst.h"
+#include "timetable/fenster_stpeinst.h"
 
 class CStpLayout;
 

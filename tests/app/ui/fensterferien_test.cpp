@@ -15,7 +15,7 @@
 #include "base/winstil.h"
 #include "calendar/ui/ferienansicht.h"
 #include "calendar/ui/schuljkalender_ferien.h"
-#include "document/fenster_ferien.h"
+#include "calendar/fenster_ferien.h"
 #include "document/fensterliste.h"
 #include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"

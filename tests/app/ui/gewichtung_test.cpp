@@ -17,7 +17,7 @@
 #include "app/ui/mainframe.h"
 #include "base/land.h"
 #include "base/progmodus.h"
-#include "document/fenster_gewichtung.h"
+#include "optimiser/fenster_gewichtung.h"
 #include "model/daten.h"
 #include "model/opteinstellungen.h"
 #include "optimiser/optimierung.h"

@@ -17,7 +17,7 @@
 #include "document/ui/vorlagenrahmen.h"
 #include "base/progmodus.h"
 #include "base/rahmeninhalt.h"
-#include "document/fenster_stpeinst.h"
+#include "timetable/fenster_stpeinst.h"
 #include "model/daten.h"
 #include "model/kla.h"
 #include "stpfensterumfeld.h"

@@ -11,7 +11,7 @@
 
 #include "app/ui/mainframe.h"
 #include "input/ui/ufolgrahmen.h"
-#include "document/fenster_ufolg.h"
+#include "input/fenster_ufolg.h"
 #include "document/hdoc.h"
 #include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgrid.h"

@@ -21,7 +21,7 @@
 #include "base/fensternachricht.h"
 #include "base/ziehinfo.h"
 #include "base/schuljahrbasis.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "document/hdoc.h"
 #include "grid/ui/datumedit.h"
 #include "grid/ui/elementauswahldlg.h"

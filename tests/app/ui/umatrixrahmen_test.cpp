@@ -25,7 +25,7 @@
 #include "app/untvergleich.h"
 #include "app/vergleich.h"
 #include "input/ui/umatrixrahmen.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "document/hdoc.h"
 #include "document/untvglmatrix.h"
 #include "base/ziehinfo.h"

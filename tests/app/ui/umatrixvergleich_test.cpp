@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "input/ui/umatrixrahmen.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "document/untvglmatrix.h"
 #include "grid/ui/untvgldlg.h"
 #include "grid/ui/vsflexgridex.h"

@@ -16,7 +16,7 @@
 #include "input/ui/unteingaberahmen.h"
 #include "base/datum.h"
 #include "calendar/kalendertag.h"
-#include "document/fenster_unteingabe.h"
+#include "input/fenster_unteingabe.h"
 #include "document/hdoc.h"
 #include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgridex.h"

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "base/happ.h"
-#include "document/fenster_einheiten.h"
+#include "input/fenster_einheiten.h"
 #include "document/hdoc.h"
 #include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgridex.h"

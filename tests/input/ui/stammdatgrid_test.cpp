@@ -22,7 +22,7 @@
 #include "base/progmodus.h"
 #include "base/ui/zeichenfenster.h"
 #include "base/texttabelle.h"
-#include "document/fenster_stammdat.h"
+#include "input/fenster_stammdat.h"
 #include "document/hdoc.h"
 #include "grid/ui/einstellungnamedlg.h"
 #include "grid/ui/griddruckdlg.h"

@@ -16,7 +16,7 @@
 #include "app/ui/mainframe.h"
 #include "input/ui/umatrixrahmen.h"
 #include "base/winstil.h"
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 #include "document/hdoc.h"
 #include "input/umatrix.h"
 #include "support/fixture.h"

@@ -1,6 +1,6 @@
 // The "Alle Stammdaten" window's descriptor.
 
-#include "document/fenster_stammdat.h"
+#include "input/fenster_stammdat.h"
 
 #include "document/fensterliste.h"
 #include "document/fenstertypen.h"
@@ -10,7 +10,6 @@ CFensterStammdat::CFensterStammdat()
 {
 }
 
-CFensterStammdat& TheStammdatFenster()
-{
-    return static_cast<CFensterStammdat&>(*FindStatischesFenster(FensterTyp("ME")));
-}
+CFensterStammdat* GetStammdatFenster() { return FindEigenesFenster<CFensterStammdat>("ME"); }
+
+CFensterStammdat& TheStammdatFenster() { return dynamic_cast<CFensterStammdat&>(*FindStatischesFenster(FensterTyp("ME"))); }

@@ -1,8 +1,8 @@
 // The descriptor of the lesson-units window.
 
-#include "document/fenster_einheiten.h"
+#include "input/fenster_einheiten.h"
 
-#include "document/fenster_unteingabe.h"
+#include "input/fenster_unteingabe.h"
 #include "document/fensterliste.h"
 #include "document/fenstertypen.h"
 
@@ -14,7 +14,6 @@ CFensterOptUntEinheiten::CFensterOptUntEinheiten()
 {
 }
 
-CFensterOptUntEinheiten& TheEinheitenFenster()
-{
-    return static_cast<CFensterOptUntEinheiten&>(*FindStatischesFenster(FensterTyp("EU")));
-}
+CFensterOptUntEinheiten* GetEinheitenFenster() { return FindEigenesFenster<CFensterOptUntEinheiten>("EU"); }
+
+CFensterOptUntEinheiten& TheEinheitenFenster() { return dynamic_cast<CFensterOptUntEinheiten&>(*FindStatischesFenster(FensterTyp("EU"))); }

@@ -1,7 +1,8 @@
 #pragma once
 // CGewichtungFenster: the descriptor of the weighting window of the
 // optimisation goals, one for the program (the static descriptor "Gw",
-// record letter 'G'). A fresh descriptor places the window at 100/100 with
+// record letter 'G'); the optimiser's module puts it among the static
+// descriptors. A fresh descriptor places the window at 100/100 with
 // the size 550 x 390; a stored window record replaces that.
 
 #include "document/fenster_statisch.h"
@@ -23,5 +24,11 @@ public:
     }
 };
 
-// The program's weighting descriptor, from the static descriptors.
+// Puts the descriptor in the place of the plain "Gw" descriptor among the
+// static descriptors (once).
+void GewichtungDeskriptorEinsetzen();
+// The descriptor; null before GewichtungDeskriptorEinsetzen.
+CGewichtungFenster* GetGewichtungFenster();
+// The program's weighting descriptor (std::bad_cast before
+// GewichtungDeskriptorEinsetzen).
 CGewichtungFenster& TheGewichtungFenster();

@@ -1,6 +1,6 @@
 // The descriptor of the holidays window and its records.
 
-#include "document/fenster_ferien.h"
+#include "calendar/fenster_ferien.h"
 
 #include <string>
 
@@ -36,7 +36,7 @@ void CFensterFerien::WriteZusatzZeile(char art, CAsciZeilen& zeilen) const
     zeilen.PutFeld(index, kFerienZusatzSpalte, kPutLeer);
 }
 
-void CFensterFerien::ReadGruppenSatz(std::string_view line)
+bool CFensterFerien::ReadGruppenSatz(std::string_view line)
 {
     if (line.starts_with("0D")) {
         m_nSchriften = 0;
@@ -47,6 +47,7 @@ void CFensterFerien::ReadGruppenSatz(std::string_view line)
     } else if (line.starts_with("DR")) {
         m_Layout.ReadRecord(line);
     }
+    return true;
 }
 
 void CFensterFerien::Grundstellung()
@@ -63,7 +64,8 @@ void CFensterFerien::SetCloseGuard(std::uint8_t flag) const
     if (m_fnSchutz) m_fnSchutz((flag & 1) != 0);
 }
 
-CFensterFerien& TheFerienFenster()
-{
-    return static_cast<CFensterFerien&>(*FindStatischesFenster(FensterTyp("Fe")));
-}
+void FerienDeskriptorEinsetzen() { EigenesFensterEinsetzen<CFensterFerien>("Fe"); }
+
+CFensterFerien* GetFerienFenster() { return FindEigenesFenster<CFensterFerien>("Fe"); }
+
+CFensterFerien& TheFerienFenster() { return dynamic_cast<CFensterFerien&>(*FindStatischesFenster(FensterTyp("Fe"))); }

@@ -31,7 +31,7 @@ public:
     void WriteRecords(CAsciZeilen& zeilen) override;
     void Grundstellung() override;
     // A line of the window's group (from its "0D" record to the next one).
-    void ReadGruppenSatz(std::string_view line);
+    bool ReadGruppenSatz(std::string_view line) override;
     // The extra line "0DR" + `art`, 374 wide, an empty field at column 25.
     void WriteZusatzZeile(char art, CAsciZeilen& zeilen) const;
 
@@ -54,5 +54,11 @@ private:
     int m_nSchriften = 0;  // "Ft" lines read since the last "0D" line
 };
 
-// The holidays descriptor among the program's static descriptors.
+// Puts the holidays descriptor in the place of the plain "Fe" descriptor
+// among the static descriptors (once; the calendar's module does it).
+void FerienDeskriptorEinsetzen();
+// The holidays descriptor; null before FerienDeskriptorEinsetzen.
+CFensterFerien* GetFerienFenster();
+// The holidays descriptor among the program's static descriptors
+// (std::bad_cast before FerienDeskriptorEinsetzen).
 CFensterFerien& TheFerienFenster();

@@ -1,6 +1,6 @@
 // The descriptor of a timetable's format settings window.
 
-#include "document/fenster_stpeinst.h"
+#include "timetable/fenster_stpeinst.h"
 
 #include <algorithm>
 
@@ -55,7 +55,8 @@ void CFensterStpEinst::Platzieren(int clientBreite)
     m_nY = 0;
 }
 
-CFensterStpEinst& TheStpEinstFenster()
-{
-    return static_cast<CFensterStpEinst&>(*FindStatischesFenster(FensterTyp("Se")));
-}
+void StpEinstDeskriptorEinsetzen() { EigenesFensterEinsetzen<CFensterStpEinst>("Se"); }
+
+CFensterStpEinst* GetStpEinstFenster() { return FindEigenesFenster<CFensterStpEinst>("Se"); }
+
+CFensterStpEinst& TheStpEinstFenster() { return dynamic_cast<CFensterStpEinst&>(*FindStatischesFenster(FensterTyp("Se"))); }

@@ -37,4 +37,7 @@ public:
 };
 
 // The static descriptor among the program's static descriptors.
+// The descriptor the input module put in; null while the plain "ZM"
+// descriptor stands there.
+CFensterZeitwunschMinut* GetZeitwunschMinutFenster();
 CFensterZeitwunschMinut& TheZeitwunschMinutFenster();

@@ -3,8 +3,9 @@
 // the program (the static descriptor "Di", record letter 'D', two number
 // fields). A fresh descriptor places the window at 100/100 with the size
 // 385 x 500 (the panes start 215 and 180 wide, as the view makes them); a
-// stored window record replaces that. The diagnosis's own state is the
-// planning's (planning/diagfenster.h).
+// stored window record replaces that. The planning's module puts it among
+// the static descriptors. The diagnosis's own state is the planning's
+// (planning/diagfenster.h).
 
 #include "document/fenster_statisch.h"
 
@@ -24,3 +25,8 @@ public:
         GrundstellungMerken();
     }
 };
+
+// Puts the descriptor in the place of the plain "Di" descriptor (once).
+void DiagnoseDeskriptorEinsetzen();
+// The descriptor; null before DiagnoseDeskriptorEinsetzen.
+CFensterDiagnose* GetDiagnoseFenster();

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "document/fenster_stpeinst.h"
+#include "timetable/fenster_stpeinst.h"
 #include "document/fensterliste.h"
 
 namespace {

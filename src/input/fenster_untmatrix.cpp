@@ -1,6 +1,6 @@
 // The lesson matrix window's descriptor and its options record.
 
-#include "document/fenster_untmatrix.h"
+#include "input/fenster_untmatrix.h"
 
 #include <string>
 
@@ -171,10 +171,9 @@ void CFensterUntMatrix::ReadOptionen(std::string_view line)
     o.KindsPruefen();
 }
 
-CFensterUntMatrix& TheUntMatrixFenster()
-{
-    return static_cast<CFensterUntMatrix&>(*FindStatischesFenster(FensterTyp("UM")));
-}
+CFensterUntMatrix* GetUntMatrixFenster() { return FindEigenesFenster<CFensterUntMatrix>("UM"); }
+
+CFensterUntMatrix& TheUntMatrixFenster() { return dynamic_cast<CFensterUntMatrix&>(*FindStatischesFenster(FensterTyp("UM"))); }
 
 void CFensterUntMatrix::SpaltenTauschen(IFensterSpalten& spalten)
 {

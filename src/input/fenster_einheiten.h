@@ -8,6 +8,11 @@
 class CFensterOptUntEinheiten : public CListenDruckFenster {
 public:
     CFensterOptUntEinheiten();
+    // It writes no records and leaves a stored one to the generic reader.
+    bool ReadGruppenSatz(std::string_view /*line*/) override { return false; }
 };
 
+// The descriptor the input module put in; null while the plain "EU"
+// descriptor stands there.
+CFensterOptUntEinheiten* GetEinheitenFenster();
 CFensterOptUntEinheiten& TheEinheitenFenster();

@@ -28,4 +28,7 @@ public:
 };
 
 // The static descriptor among the program's static descriptors.
+// The descriptor the input module put in; null while the plain "WP"
+// descriptor stands there.
+CFensterWerteInPerioden* GetWerteInPeriodenFenster();
 CFensterWerteInPerioden& TheWerteInPeriodenFenster();

@@ -65,5 +65,11 @@ private:
     IStpEinstRahmen* m_pRahmen = nullptr;   // the window as property frame
 };
 
-// The static settings descriptor among the program's static descriptors.
+// Puts a settings descriptor in the place of the plain "Se" descriptor among
+// the static descriptors (once; the timetable's module does it).
+void StpEinstDeskriptorEinsetzen();
+// The static settings descriptor; null before StpEinstDeskriptorEinsetzen.
+CFensterStpEinst* GetStpEinstFenster();
+// The static settings descriptor among the program's static descriptors
+// (std::bad_cast before StpEinstDeskriptorEinsetzen).
 CFensterStpEinst& TheStpEinstFenster();

@@ -18,4 +18,7 @@ public:
 };
 
 // The static descriptor among the program's static descriptors.
+// The descriptor the input module put in; null while the plain "ME"
+// descriptor stands there.
+CFensterStammdat* GetStammdatFenster();
 CFensterStammdat& TheStammdatFenster();

@@ -1,6 +1,6 @@
 // The descriptor of the lesson sequences window and its print records.
 
-#include "document/fenster_ufolg.h"
+#include "input/fenster_ufolg.h"
 
 #include <algorithm>
 #include <string>
@@ -68,10 +68,9 @@ void CFensterUFolg::ReadDruckRecord(std::string_view line)
     }
 }
 
-CFensterUFolg& TheUFolgFenster()
-{
-    return static_cast<CFensterUFolg&>(*FindStatischesFenster(FensterTyp("Uf")));
-}
+CFensterUFolg* GetUFolgFenster() { return FindEigenesFenster<CFensterUFolg>("Uf"); }
+
+CFensterUFolg& TheUFolgFenster() { return dynamic_cast<CFensterUFolg&>(*FindStatischesFenster(FensterTyp("Uf"))); }
 
 void CFensterUFolg::SpaltenTauschen(IFensterSpalten& spalten)
 {
@@ -86,4 +85,11 @@ void CFensterUFolg::SpaltenTauschen(IFensterSpalten& spalten)
         fensterspalte::Zahl(spalten, wert);
         if (spalten.Lesen()) m_aDruck[static_cast<std::size_t>(zahl)] = wert;
     }
+}
+
+bool CFensterUFolg::ReadGruppenSatz(std::string_view line)
+{
+    if (!line.starts_with("0D") || (line.size() > 3 && line[3] == ' ')) return false;
+    ReadDruckRecord(line);
+    return true;
 }

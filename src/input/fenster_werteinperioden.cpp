@@ -1,6 +1,6 @@
 // The descriptor of the values-per-period window.
 
-#include "document/fenster_werteinperioden.h"
+#include "input/fenster_werteinperioden.h"
 
 #include <string>
 
@@ -41,7 +41,6 @@ void CFensterWerteInPerioden::Grundstellung()
     m_nWert = 0;
 }
 
-CFensterWerteInPerioden& TheWerteInPeriodenFenster()
-{
-    return static_cast<CFensterWerteInPerioden&>(*FindStatischesFenster(FensterTyp("WP")));
-}
+CFensterWerteInPerioden* GetWerteInPeriodenFenster() { return FindEigenesFenster<CFensterWerteInPerioden>("WP"); }
+
+CFensterWerteInPerioden& TheWerteInPeriodenFenster() { return dynamic_cast<CFensterWerteInPerioden&>(*FindStatischesFenster(FensterTyp("WP"))); }

@@ -24,4 +24,7 @@ public:
 };
 
 // The static descriptor among the program's static descriptors.
+// The descriptor the input module put in; null while the plain "UE"
+// descriptor stands there.
+CFensterUnteingabe* GetUnteingabeFenster();
 CFensterUnteingabe& TheUnteingabeFenster();

@@ -1,6 +1,6 @@
 // The descriptor of the window of fixed lessons.
 
-#include "document/fenster_unteingabe.h"
+#include "input/fenster_unteingabe.h"
 
 #include "document/fensterliste.h"
 #include "document/fenstertypen.h"
@@ -16,7 +16,6 @@ void CFensterUnteingabe::Grundstellung()
     m_bAnzeige = 0;
 }
 
-CFensterUnteingabe& TheUnteingabeFenster()
-{
-    return static_cast<CFensterUnteingabe&>(*FindStatischesFenster(FensterTyp("UE")));
-}
+CFensterUnteingabe* GetUnteingabeFenster() { return FindEigenesFenster<CFensterUnteingabe>("UE"); }
+
+CFensterUnteingabe& TheUnteingabeFenster() { return dynamic_cast<CFensterUnteingabe&>(*FindStatischesFenster(FensterTyp("UE"))); }

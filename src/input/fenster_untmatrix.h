@@ -53,4 +53,7 @@ private:
     void OptionenGrundstellung();
 };
 
+// The descriptor the input module put in; null while the plain "UM"
+// descriptor stands there.
+CFensterUntMatrix* GetUntMatrixFenster();
 CFensterUntMatrix& TheUntMatrixFenster();

@@ -1,6 +1,6 @@
 // The minute time-request window's descriptor.
 
-#include "document/fenster_zeitwunschminut.h"
+#include "input/fenster_zeitwunschminut.h"
 
 #include <string>
 
@@ -36,7 +36,6 @@ void CFensterZeitwunschMinut::OpenArt(char art, int option)
     CStatischesFenster::Open(option);
 }
 
-CFensterZeitwunschMinut& TheZeitwunschMinutFenster()
-{
-    return static_cast<CFensterZeitwunschMinut&>(*FindStatischesFenster(FensterTyp("ZM")));
-}
+CFensterZeitwunschMinut* GetZeitwunschMinutFenster() { return FindEigenesFenster<CFensterZeitwunschMinut>("ZM"); }
+
+CFensterZeitwunschMinut& TheZeitwunschMinutFenster() { return dynamic_cast<CFensterZeitwunschMinut&>(*FindStatischesFenster(FensterTyp("ZM"))); }

@@ -35,6 +35,9 @@ public:
     // A "0DV" line with a non-blank fourth character: each non-empty field
     // sets its number.
     void ReadDruckRecord(std::string_view line);
+    // The print records ("0DV" with a non-blank fourth character) go to
+    // ReadDruckRecord; the rest of the group to the generic reader.
+    bool ReadGruppenSatz(std::string_view line) override;
     void WriteDruckRecord(char art, CAsciZeilen& zeilen) const;
     // Switches: the flag and the repeat of the fixed columns; numbers:
     // columns per page, cell width, then (16-bit) the header variant and
@@ -51,4 +54,7 @@ protected:
     [[nodiscard]] bool IstGrundstellung() const override;
 };
 
+// The descriptor the input module put in; null while the plain "Uf"
+// descriptor stands there.
+CFensterUFolg* GetUFolgFenster();
 CFensterUFolg& TheUFolgFenster();
