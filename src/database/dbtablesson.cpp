@@ -26,6 +26,7 @@
 #include "model/untperioden.h"
 #include "model/untschueler.h"
 #include "model/untstdliste.h"
+#include "model/untzellen.h"
 
 namespace {
 
@@ -241,7 +242,11 @@ bool CDbTabLesson::IsMemObjekt(const CElement* /*element*/) const { return !IsEl
 
 CElement* CDbTabLesson::DeleteMemElement(CElement* /*element*/)
 {
-    if (m_pUnt != nullptr) {
+    if (m_pUnt != nullptr && !m_pUnt->IsGeloescht()) {
+        // The lesson gives up its cells as at a deletion here, so that no
+        // open timetable draws it any more.
+        const CUntZellAbgleich abgleich(*m_pUnt);
+        m_pUnt->MarkElementsChanged(1);
         m_pUnt->m_nFlags2 |= CUnt::kGeloescht;
         m_bModelChanged = true;
     }
@@ -254,7 +259,10 @@ CElement* CDbTabLesson::FindMemElement(const CDbElement0& satz)
     const auto* zeile = dynamic_cast<const CDbLesson*>(&satz);
     if (zeile == nullptr) return nullptr;
     const int periode = UntMehrerePerioden() ? std::max(zeile->m_TERM_ID - 1, 0) : 0;
-    SetCurUnt(GetUntPer(zeile->m_LessonNr, periode));
+    // While the session runs the row's id names the lesson (its number may
+    // have changed since).
+    const bool nachId = m_Sitzung.m_State == CDbSitzung::kOffen && zeile->m_Id != 0;
+    SetCurUnt(nachId ? GetUntPerById(zeile->m_Id, periode) : GetUntPer(zeile->m_LessonNr, periode));
     return nullptr;
 }
 
@@ -295,9 +303,15 @@ bool CDbTabLesson::ReadSatz()
     auto* satz = dynamic_cast<CDbLesson*>(GetRecord());
     if (satz == nullptr) return false;
     const bool offen = m_Sitzung.m_State == CDbSitzung::kOffen;
+    // While the session runs, a row names its lesson by id: another user may
+    // have renumbered it, and its new number may still be another lesson's
+    // here until that lesson's row is read too.
+    const bool nachId = offen && satz->m_Id != 0;
     CUntListe& liste = TheUntListe();
     if (!UntMehrerePerioden()) {
-        CUnt* unt = offen ? liste.FindByNr(satz->m_LessonNr, 0) : nullptr;
+        CUnt* unt = !offen ? nullptr
+                    : nachId ? liste.FindByNr(satz->m_Id, CUntListe::kDbNummer)
+                             : liste.FindByNr(satz->m_LessonNr, 0);
         if (unt == nullptr) {
             unt = liste.Add(std::make_unique<CUnt>());
             m_bModelChanged = true;
@@ -309,7 +323,7 @@ bool CDbTabLesson::ReadSatz()
         return true;
     }
     auto& tabellen = ThePeriodenVerw().m_apUntPerioden;
-    CUntPerioden* tabelle = FindUntPerioden(satz->m_LessonNr, 0);
+    CUntPerioden* tabelle = nachId ? FindUntPeriodenById(satz->m_Id) : FindUntPerioden(satz->m_LessonNr, 0);
     if (tabelle == nullptr) {
         tabellen.push_back(std::make_unique<CUntPerioden>(GetPeriodenZahl()));
         tabelle = tabellen.back().get();

@@ -113,14 +113,28 @@ CUnt* GetUntPer(int nummer, int periode)
     return tabelle != nullptr ? tabelle->GetUnt(periode) : nullptr;
 }
 
+CUntPerioden* FindUntPeriodenById(int dbId)
+{
+    if (dbId == 0 || GetPeriodenZahl() < 2) return nullptr;
+    for (const auto& tabelle : ThePeriodenVerw().m_apUntPerioden) {
+        if (tabelle->m_nDbNummer == dbId) return tabelle.get();
+        // A table whose lessons got their id one by one (a new lesson's
+        // number) may not carry it yet.
+        if (tabelle->m_nDbNummer != 0) continue;
+        for (int periode = 0; periode < GetPeriodenZahl(); ++periode) {
+            const CUnt* kopie = tabelle->GetUnt(periode);
+            if (kopie != nullptr && kopie->m_nDbNummer == dbId) return tabelle.get();
+        }
+    }
+    return nullptr;
+}
+
 CUnt* GetUntPerById(int dbId, int periode)
 {
     if (dbId == 0) return nullptr;
     if (GetPeriodenZahl() < 2) return TheUntListe().FindByNr(dbId, CUntListe::kDbNummer);
-    for (const auto& tabelle : ThePeriodenVerw().m_apUntPerioden) {
-        if (tabelle->m_nDbNummer == dbId) return tabelle->GetUnt(periode);
-    }
-    return nullptr;
+    CUntPerioden* tabelle = FindUntPeriodenById(dbId);
+    return tabelle != nullptr ? tabelle->GetUnt(periode) : nullptr;
 }
 
 CUnt* GetUntByZweitNr(int zweitNr, int periode)

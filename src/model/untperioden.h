@@ -82,6 +82,9 @@ inline constexpr int kUntPerZweitNr = 0x02;  // compare the second key
 // The period table of the number (flag 2: of the second key); null when the
 // school year has one period or no table has it.
 CUntPerioden* FindUntPerioden(int nummer, int flags);
+// The period table of the database id; null for 0, with one period or when
+// no table has it.
+CUntPerioden* FindUntPeriodenById(int dbId);
 // The lesson of the number for the period: with one period the lesson of
 // the list, otherwise the table's copy (its period index set); null when
 // none.

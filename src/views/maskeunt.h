@@ -41,6 +41,9 @@ public:
     // SaveUnt flags.
     static constexpr int kSaveKeinNeuaufbau = 0x01;  // no refill when the lesson left the element
     static constexpr int kSaveOhnePane = 0x02;       // no pane cell into the period copies
+    // The lesson number's field: never stored, a number typed there names
+    // the lesson to show.
+    static constexpr int kFeldUntNummer = 12113;
 
     explicit CMaskeUnt(CMask0& maske0);
     ~CMaskeUnt() override;

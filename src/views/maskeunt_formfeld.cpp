@@ -18,6 +18,13 @@ int CMaskeUnt::StoreFormFeld(CFeld& feld, std::string text)
 {
     CUnt* unt = m_pAktUnt;
     if (unt == nullptr || m_bVergleich) return 0;
+    // The lesson number is never typed over: a number typed there names
+    // the lesson to go to, and the field shows the current lesson's again.
+    if (feld.m_nId == kFeldUntNummer) {
+        GotoUnt(text);
+        FormFelderLaden();
+        return 0;
+    }
     FormFelderLaden();
     feld.m_strNeu = std::move(text);
     int gespeichert = 0;
