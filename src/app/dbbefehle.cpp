@@ -52,6 +52,13 @@ void DbSitzungBeenden()
     if (sitzung != nullptr && sitzung->m_DbMode && sitzung->m_State != CDbSitzung::kAnmelden) sitzung->Logout();
 }
 
+bool DbSitzungFuerDateiBeenden()
+{
+    CDbSitzung* sitzung = TheSchule().FindeTeil<CDbSitzung>();
+    if (sitzung == nullptr || !sitzung->m_DbMode || sitzung->m_State == CDbSitzung::kAnmelden) return false;
+    return sitzung->Logout(true) != 0;
+}
+
 bool DbLoginBefehl(CHorixDocManager& manager)
 {
     DbSitzungBeenden();

@@ -15,7 +15,7 @@ constexpr std::uint32_t kBlockBenutzer = 240;
 
 }  // namespace
 
-int CDbSitzung::Logout()
+int CDbSitzung::Logout(bool dokumentBehalten)
 {
     if (m_TimerId != 0) {
         if (IDbZeitgeber* zeitgeber = GetDbZeitgeber()) zeitgeber->Kill(m_TimerId);
@@ -56,6 +56,6 @@ int CDbSitzung::Logout()
     if (gemessen && shift) m_Zeitmessung.DialogZeigen();
     // Last: the document's school, and with it this session, may go with
     // the document.
-    if (CHDoc::GetAktuell() != nullptr && umgebung != nullptr) umgebung->DokumentSchliessen();
+    if (!dokumentBehalten && CHDoc::GetAktuell() != nullptr && umgebung != nullptr) umgebung->DokumentSchliessen();
     return 1;
 }

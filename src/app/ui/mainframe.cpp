@@ -746,6 +746,8 @@ bool CMainFrame::OnFileSave()
 {
     CHDoc* doc = CHDoc::GetAktuell();
     if (doc == nullptr) return false;
+    // A school of the database has no file yet: it is saved under a name.
+    if (IsUntDbModus()) return OnFileSaveAs();
     const bool neu = doc->GetPathName().empty() || doc->IsSpeichernUnter();
     if (!doc->DoFileSave()) return false;
     if (neu) AddToRecentFileList(doc->GetPathName());
@@ -846,7 +848,12 @@ bool CMainFrame::OnFileSaveAs()
     CHorixDocManager* manager = CHorixDocManager::Get();
     if (doc == nullptr || manager == nullptr) return false;
     const std::optional<std::filesystem::path> pfad = manager->FrageSpeicherPfad(*doc);
-    if (!pfad || !doc->OnSaveDocument(*pfad)) return false;
+    if (!pfad) return false;
+    // The school saved under a file's name is that file's from now on: its
+    // database session ends first, as at a logout, so that nothing typed
+    // later reaches the database and its user is logged out there.
+    if (DbSitzungFuerDateiBeenden()) StatusleisteAktualisieren();
+    if (!doc->OnSaveDocument(*pfad)) return false;
     doc->SetPathName(*pfad);
     AddToRecentFileList(*pfad);
     doc->UpdateTitel();
