@@ -68,6 +68,14 @@ CDbElement0& CDbElement0::CopyFrom(const CDbElement0& anderer)
     return *this;
 }
 
+std::size_t CDbElement0::Schnitt(std::string_view spalte)
+{
+    for (const auto& s : kElement0Spalten) {
+        if (spalte == s.name) return s.schnitt;
+    }
+    return 0;
+}
+
 int CDbElement0::CountFields()
 {
     m_Id = 0;

@@ -37,6 +37,9 @@ public:
     virtual CDbElement0& CopyFrom(const CDbElement0& anderer);
     // Clears all values and sets m_nFields to the number of bound columns.
     virtual int CountFields();
+    // How many characters a copy keeps of the common text column (Name,
+    // Text, Longname, Flags); 0 for any other name: it keeps all.
+    [[nodiscard]] static std::size_t Schnitt(std::string_view spalte);
     // Deletes the current row: removed while the user works alone on the
     // version, else marked Deleted (flags bit 1: stamped with the session's
     // new change counter and user). Flags bit 0 moves on to the next row.

@@ -3,14 +3,17 @@
 #include <array>
 #include <deque>
 
+#include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "base/programm.h"
+#include "base/utf8.h"
 #include "model/element.h"
 #include "model/unt.h"
 
 namespace {
 
 constexpr int kBlock = 5;
+constexpr int kTextZuLang = 90830;
 
 struct Dienst {
     CUntDbDienst* dienst = nullptr;
@@ -39,6 +42,19 @@ void SetUntDbDienst(CUntDbDienst* dienst)
 bool IsUntDbModus() { return GetUntDbDienst() != nullptr && GetUntDbDienst()->IsDbModus(); }
 
 bool IsUntDbLaden() { return GetUntDbDienst() != nullptr && GetUntDbDienst()->IsDbLaden(); }
+
+bool DbTextPasst(int feldId, std::string_view feldName, std::string_view text)
+{
+    if (!IsUntDbModus()) return true;
+    const std::size_t grenze = GetUntDbDienst()->TextGrenze(feldId);
+    const std::size_t laenge = Utf8Zeichenzahl(text);
+    if (grenze == 0 || laenge <= grenze) return true;
+    // Cut on the way, the text would reach the other users shorter than
+    // this program keeps it.
+    ShowMeldungText(FormatLinguaText(kTextZuLang, 1, std::string(feldName).c_str(), static_cast<int>(grenze),
+                                     static_cast<int>(laenge)));
+    return false;
+}
 
 bool NaechsteUntNummer(ReservierteUntNummer& nummer, bool nehmen)
 {

@@ -11,8 +11,10 @@
 // The reserve of numbers lives here: CUnt::AssignNr takes the reserved
 // numbers one by one and asks for a new block of five when none is left.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 class CBandBed;
 class CElement0;
@@ -163,6 +165,13 @@ public:
     // The full load of a login runs: the elements' links come from the
     // database's ids, not from the names.
     [[nodiscard]] virtual bool IsDbLaden() const { return false; }
+    // The most characters the database keeps of the text of the mask field
+    // (field id); 0 when it keeps any length.
+    [[nodiscard]] virtual std::size_t TextGrenze(int feldId) const
+    {
+        (void)feldId;
+        return 0;
+    }
 };
 
 // The registered service, or null.
@@ -173,6 +182,10 @@ void SetUntDbDienst(CUntDbDienst* dienst);
 bool IsUntDbModus();
 // True while a registered service runs the full load of a login.
 bool IsUntDbLaden();
+// In database mode: false, after a message naming the field and the limit,
+// when the text is longer than the database keeps of the mask field
+// (`feldId`, headed `feldName`). Always true outside database mode.
+bool DbTextPasst(int feldId, std::string_view feldName, std::string_view text);
 
 // The next reserved number, reserving a block of five first when none is
 // left; `nehmen` takes it out of the reserve. False without database mode

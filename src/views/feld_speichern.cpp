@@ -36,6 +36,7 @@
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskeneinstellungen.h"
+#include "views/maskspalten.h"
 
 namespace {
 
@@ -113,6 +114,11 @@ int CFeld::CheckElementName(char art)
 
 int CFeld::CheckEingabe()
 {
+    // A text the database would keep only in part is refused here.
+    if (!DbTextPasst(m_nId, m_nUeberschrift != 0 ? SpaltenKopfText(m_nUeberschrift) : std::string(), m_strNeu)) {
+        m_strNeu = m_strAlt;
+        return 0;
+    }
     if (m_nArt == kDatum || m_nArt == kPersonDatum) {
         if (m_nId == 12310 || m_nId == 12312 || m_nId == 12721 || m_nId == 12724 || m_strNeu.empty()) return 1;
         CDatum datum;
