@@ -333,9 +333,18 @@ void CDbSitzung::DbTimerProc(std::int64_t tick)
 
 void CDbSitzung::TimerTick()
 {
+    if (!m_DbMode) return;
     // A box outside a cycle starts none: its message loop would run the
-    // cycle inside the box.
-    if (g_nDbTimerPause == 1 || !m_DbMode) return;
+    // cycle inside the box. The box about a lost connection lets the
+    // attempts to connect again run.
+    if (g_nDbTimerPause == 1) {
+        if (m_Verbindung.weg && m_Verbindung.boxOffen) {
+            const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now().time_since_epoch());
+            VerbindungWiederherstellen(tick.count());
+        }
+        return;
+    }
     DbTimerProc();
 }
 

@@ -64,8 +64,13 @@ bool CDbSitzung::VerbindungWiederherstellen(std::int64_t tick)
     if (!m_Verbindung.gemeldet) {
         m_Verbindung.gemeldet = true;
         m_Verbindung.naechsterVersuch = tick + m_Verbindung.warten;
+        // The box waits for the planner; the timer's ticks meanwhile only
+        // try to connect again (TimerTick), so that the connection is back
+        // when the box is closed.
         const int vorher = g_nDbTimerPause.exchange(1);
+        m_Verbindung.boxOffen = true;
         ShowMeldungText(LinguaText(10271, 1) + "\n" + LinguaText(10271, 2));
+        m_Verbindung.boxOffen = false;
         g_nDbTimerPause = vorher;
         return false;
     }
