@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "base/fixfeld.h"
+#include "base/datum.h"
 #include "base/happ.h"
+#include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "database/dbobjekt.h"
 #include "database/dbsitzungdienste.h"
@@ -60,6 +62,32 @@ void CDbSitzung::LastLoginLesen()
     m_strSchoolYearId = std::to_string(m_SchoolYearId);
     m_strVersion = std::to_string(m_Version);
     if (m_strUser.empty()) m_strUser = LinguaText(202002, 3);
+}
+
+void CDbSitzung::SchuleVorschlagen()
+{
+    const std::string& nummer = TheDaten().m_strSchulNummer;
+    CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    const CDatum beginn = jahr.GetBeginn();
+    const CDatum ende = jahr.GetEnde();
+    std::string schuljahr;
+    if (beginn.GetYmd() > 0 && ende.GetYmd() > 0) {
+        schuljahr = std::to_string(beginn.GetYmd() / 10000) + "/" + std::to_string(ende.GetYmd() / 10000);
+    }
+    const bool gleich = (nummer.empty() || IdAusText(nummer) == m_SchoolId) &&
+                        (schuljahr.empty() || IdAusText(schuljahr) == m_SchoolYearId);
+    if (!nummer.empty()) {
+        m_strSchoolNo = nummer;
+        m_SchoolId = IdAusText(nummer);
+        m_strSchoolId = std::to_string(m_SchoolId);
+    }
+    if (!schuljahr.empty()) {
+        m_strSchoolYearNo = schuljahr;
+        m_SchoolYearId = IdAusText(schuljahr);
+        m_strSchoolYearId = std::to_string(m_SchoolYearId);
+    }
+    if (!gleich || m_Version == 0) m_Version = 1;
+    m_strVersion = std::to_string(m_Version);
 }
 
 void CDbSitzung::InitSession()

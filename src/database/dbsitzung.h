@@ -93,8 +93,9 @@ public:
     // the login dialog was cancelled.
     int WriteModel(int flags);
     // Writes what is pending and ends database mode; 1 when a session was
-    // closed.
-    int Logout();
+    // closed. The document closes with it unless `dokumentBehalten` (the
+    // school goes on as a data file: Save As).
+    int Logout(bool dokumentBehalten = false);
     // Deletes the rows of a school, a school year (version 0) or the whole
     // school (year 0) from every table; 1 done, 0 failed.
     int DeleteData(std::int32_t school, std::int32_t year, std::int32_t version);
@@ -150,7 +151,8 @@ public:
     // One tick of the sync timer, with the tick count in milliseconds.
     void DbTimerProc();
     void DbTimerProc(std::int64_t tick);
-    // The timer's tick: skipped while the message box pauses the timer.
+    // The timer's tick: skipped while a message box pauses the timer, but
+    // for the attempts to connect again while the lost connection is told.
     void TimerTick();
 
     // ---- The connection after it was lost (dbsitzung_verbindung.cpp) ----
@@ -217,6 +219,8 @@ public:
     [[nodiscard]] bool IsDbModus() const override { return m_DbMode; }
     [[nodiscard]] bool IsSynchron() const override { return m_DbMode && m_State == kOffen; }
     [[nodiscard]] bool IsDbLaden() const override { return m_DbMode && m_State == kAnmelden; }
+    // The length the column of the mask field keeps (dbsitzung_textgrenzen.cpp).
+    [[nodiscard]] std::size_t TextGrenze(int feldId) const override;
     bool ReserviereNummern(std::span<ReservierteUntNummer> nummern) override;
     // Lessons and band conditions in the change queue
     // (dbsitzung_unterricht.cpp).
@@ -322,6 +326,7 @@ public:
     struct CVerbindungZustand {
         bool weg = false;
         bool gemeldet = false;
+        bool boxOffen = false;  // its message is shown: the attempts go on meanwhile
         std::int64_t naechsterVersuch = 0;
         std::int64_t warten = 0;
     };
@@ -357,6 +362,10 @@ private:
     // on; otherwise the store's own login ends with its connection.
     void SpeichernBeenden(bool sitzungLief);
     void LastLoginLesen();
+    // The store of a school from a data file proposes that school: its
+    // number and school year, the last login's version when that was the
+    // same school year of it, else version 1.
+    void SchuleVorschlagen();
     // Registers the accessors of the model's tables with their recordsets
     // and lists (dbsitzung_tabellen.cpp).
     void ModellTabellenAnmelden();

@@ -96,6 +96,7 @@ int CDbSitzung::WriteModel(int flags)
     if (!ausAktion && !sitzungLief) NeueAnmeldung();
     SetCounterNew(m_CounterLoaded);
     InitSession();
+    if (!ausAktion && !sitzungLief) SchuleVorschlagen();
     // The dialog reads the users, schools and versions over the connection.
     Verbinden();
     m_State = kModellSchreiben;

@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <exception>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,6 +161,8 @@ CDb_LoginDlg::CDb_LoginDlg(CDbSitzung& sitzung, int modus, QWidget* parent)
     connect(m_pSchuljahre, &QComboBox::activated, this, &CDb_LoginDlg::OnSchuljahr);
     connect(m_pVersionen, &QComboBox::activated, this, &CDb_LoginDlg::OnVersion);
     connect(m_pBenutzer, &QComboBox::activated, this, &CDb_LoginDlg::OnUser);
+    m_pBenutzer->installEventFilter(this);
+    if (m_pBenutzer->lineEdit() != nullptr) m_pBenutzer->lineEdit()->installEventFilter(this);
 }
 
 QPushButton* CDb_LoginDlg::NeuerKnopf(int id, int nr, int zeile)
@@ -368,6 +372,33 @@ void CDb_LoginDlg::OnVersion(int index)
         s.m_Version = version.m_VERSION_ID;
         s.m_strVersion = text;
         break;
+    }
+}
+
+bool CDb_LoginDlg::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && (objekt == m_pBenutzer || objekt == m_pBenutzer->lineEdit())) {
+        const int taste = static_cast<const QKeyEvent*>(e)->key();
+        // With the list open, Return picks its entry as always.
+        if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && !m_pBenutzer->view()->isVisible()) {
+            BenutzerUebernehmen();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, e);
+}
+
+void CDb_LoginDlg::BenutzerUebernehmen()
+{
+    const int index = m_pBenutzer->findText(m_pBenutzer->currentText());
+    if (index >= 0) {
+        m_pBenutzer->setCurrentIndex(index);
+        OnUser(index);
+    }
+    if (m_pPasswort->isEnabled()) {
+        m_pPasswort->setFocus();
+    } else {
+        focusNextChild();
     }
 }
 

@@ -61,6 +61,8 @@ public slots:
 
 protected:
     bool event(QEvent* e) override;
+    // Return in the user list picks the user instead of pressing OK.
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     void FillUsers();
@@ -71,6 +73,9 @@ private:
     void OnSchuljahr(int index);
     void OnVersion(int index);
     void OnUser(int index);
+    // The user typed or chosen in the list is taken as a click takes it; the
+    // password is next.
+    void BenutzerUebernehmen();
     void OnKnopf(int id);
     // OK's checks and writes; false keeps the dialog open.
     bool OkPruefen();
