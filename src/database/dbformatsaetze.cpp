@@ -99,6 +99,9 @@ constexpr std::array kTT_FormatSpalten{
     TtS{"HtmlTitleAlign", DbArt::Int, &Tt::m_HtmlTitleAlign},
     TtS{"HtmlColAlign", DbArt::Int, &Tt::m_HtmlColAlign},
     TtS{"HtmlFieldWidth", DbArt::Int, &Tt::m_HtmlFieldWidth},
+    TtS{"PrintValue1", DbArt::Int, &Tt::m_PrintValue1},
+    TtS{"PrintValue2", DbArt::Int, &Tt::m_PrintValue2},
+    TtS{"NoTTPerPage94", DbArt::Byte, &Tt::m_NoTTPerPage94},
 };
 
 constexpr std::array<const char*, CDbTT_Format::kRelativeFonts> kRelativeFontNamen{"RelativeFont1", "RelativeFont2", "RelativeFont3", "RelativeFont4", "RelativeFont5", "RelativeFont6", "RelativeFont7", "RelativeFont8", "RelativeFont9", "RelativeFont10", "RelativeFont11", "RelativeFont12", "RelativeFont13", "RelativeFont14"};

@@ -141,6 +141,11 @@ public:
     std::int32_t m_HtmlTitleAlign = 0;
     std::int32_t m_HtmlColAlign = 0;
     std::int32_t m_HtmlFieldWidth = 0;
+    // The format's two print values and the report's timetables per page
+    // (format 94); 0 in rows written before they were kept.
+    std::int32_t m_PrintValue1 = 0;
+    std::int32_t m_PrintValue2 = 0;
+    std::uint8_t m_NoTTPerPage94 = 0;
     std::array<std::string, kRelativeFonts> m_RelativeFont{};
 
 private:

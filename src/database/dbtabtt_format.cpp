@@ -285,6 +285,16 @@ void CDbTabTT_Format::ExchangeFields(CDbElement0& satz0, int flags)
     Tausch(hin, s->m_HtmlTitleAlign, f.m_Html.nZeilenKopfAusrichtung);
     Tausch(hin, s->m_HtmlColAlign, f.m_Html.nStundeAusrichtung);
     Tausch(hin, s->m_HtmlFieldWidth, f.m_Html.nGanzeBreite);
+    Tausch(hin, s->m_PrintValue1, f.m_nDruckWert1);
+    Tausch(hin, s->m_PrintValue2, f.m_nDruckWert2);
+    Tausch(hin, s->m_NoTTPerPage94, f.m_nPlaeneProSeite94);
+    // A row from before these columns holds 0: the values a data file's
+    // empty fields give.
+    if (!hin) {
+        if (f.m_nDruckWert1 == 0) f.m_nDruckWert1 = 1;
+        if (f.m_nDruckWert2 == 0) f.m_nDruckWert2 = 1;
+        if (f.m_nPlaeneProSeite94 == 0) f.m_nPlaeneProSeite94 = 99;
+    }
 }
 
 // ---- the cell fields ------------------------------------------------------------------

@@ -61,11 +61,6 @@ const std::vector<CUnterschied>& Unterschiede()
         // marks byte (17) have no column, nor the planned classes.
         {"0V", Angleichen::Felder, {9, 11, 17}, "no Substitution column for planned subject, room and marks"},
         {"Vk ,1,", Angleichen::Zeile, {}, "no Substitution column for the lesson's planned classes"},
-        // The TT_Format table has no column for a format's two print values
-        // (columns 16 and 38 of "ST") nor for the timetables per page of
-        // the report format 94 (column 42 of "SU").
-        {"ST", Angleichen::Spalten, {16, 20, 38, 42}, "no TT_Format column for the two print values"},
-        {"SU", Angleichen::Spalten, {42, 44}, "no TT_Format column for the report's timetables per page"},
         // Known, left for the period accessors: a load gives every period
         // a copy of its own of each class, teacher and room ("0p" lists one
         // period each instead of both), and the active period's data stay
