@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "base/happ.h"
 #include "base/meldung.h"
@@ -157,6 +159,35 @@ TEST_F(DbLoginDlg, ListsFollowTheNumberIdentitiesAndFillTheSession)
     m_Sitzung.m_strUser = "Niemand";
     dlg.Refresh();
     EXPECT_EQ(m_Sitzung.m_strUser, "Admin");
+}
+
+// Return in the user list takes the user typed there and moves on to the
+// password, as a user expects; only Return elsewhere presses OK.
+TEST_F(DbLoginDlg, ReturnInTheUserListPicksTheUserAndMovesToThePassword)
+{
+    CDb_LoginDlg dlg(m_Sitzung, CDb_LoginDlg::kLogin);
+    ASSERT_TRUE(dlg.OnInitDialog());
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QComboBox& benutzer = dlg.Benutzer();
+    benutzer.setFocus();
+    ASSERT_NE(benutzer.lineEdit(), nullptr);
+    benutzer.lineEdit()->selectAll();
+    QTest::keyClicks(benutzer.lineEdit(), "Eva");
+    QTest::keyClick(benutzer.lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(m_Sitzung.m_DbMode);
+    EXPECT_EQ(m_Sitzung.m_strUser, "Eva");
+    EXPECT_EQ(m_Sitzung.m_UserId, 2);
+    EXPECT_EQ(QApplication::focusWidget(), &dlg.Passwort());
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+
+    // In the password field Return logs in.
+    QTest::keyClicks(&dlg.Passwort(), "eva");
+    QTest::keyClick(&dlg.Passwort(), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_Sitzung.m_DbMode);
 }
 
 TEST_F(DbLoginDlg, AdministrationButtonsNeedThePasswordAndTheRight)
