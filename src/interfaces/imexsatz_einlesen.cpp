@@ -350,6 +350,12 @@ int CImExSatz::ImportKlausur()
         }
     }
     CKlausur* klausur = klausuren.NeueKlausur(name, datum.GetTag(), erste, letzte);
+    // The exam keeps the number the file gives when no other exam has it.
+    if (const int nummer = Zahl(GetFeld(CKlausurFeld::Nummer)); nummer > 0) {
+        const bool vergeben = std::any_of(klausuren.m_apKlausuren.begin(), klausuren.m_apKlausuren.end(),
+                                          [nummer](const auto& k) { return !k->m_bGeloescht && k->m_nNummer == nummer; });
+        if (!vergeben) klausur->m_nNummer = nummer;
+    }
     ApplyFeld(CKlausurFeld::Text, klausur->m_strText);
 
     std::vector<CKla*> klassen;

@@ -14,6 +14,7 @@
 #include "interfaces/kvudateien.h"
 #include "interfaces/xmltransfer.h"
 #include "model/elliste.h"
+#include "model/periodenverw.h"
 #include "model/ferien.h"
 #include "model/koppzeile.h"
 #include "model/unt.h"
@@ -148,6 +149,49 @@ TEST_F(KvuRundreise, TheOwnXmlDocumentReadBackKeepsTheRoomsOfTheLessonLines)
     const SPlatzierungen nachher = Platzierungen();
     EXPECT_EQ(nachher.mitRaum, vorher.mitRaum);
     EXPECT_EQ(nachher.platziert, vorher.platziert);
+}
+
+// Each term's own set into an empty school of the same time grid and terms
+// (the demo school's header and term lines alone) gives each term's export
+// again, after saving and opening the school. Break supervisions (009),
+// absences (013) and substitutions (014) are written only: the new school's
+// files stay empty.
+TEST_F(KvuRundreise, EachTermsOwnSetIntoAnEmptySchoolGivesTheSameExport)
+{
+    const fs::path ordner = testenv::FreshDir("kvu_leer");
+    CPeriodenVerw& verw = ThePeriodenVerw();
+    const int aktiv = verw.m_nAktivIndex;
+    std::vector<Dateien> vorher;
+    for (int periode = 0; periode < 2; ++periode) {
+        verw.SetAktivePeriode(periode);
+        vorher.push_back(SatzExportieren(ordner / ("t" + std::to_string(periode))));
+    }
+    std::string leer;
+    for (const std::string& zeile : CrLfZeilen(DateiText(testenv::DemoDatei()))) {
+        if (zeile.starts_with("AA") || zeile.starts_with("0P")) leer += zeile + "\r\n";
+    }
+    const fs::path datei = ordner / "leer.kvn";
+    DateiSchreiben(datei, leer);
+    m_Doc.OnCloseDocument();
+    datenschule::Leeren();
+    ASSERT_TRUE(m_Doc.OnOpenDocument(datei));
+    ASSERT_EQ(GetPeriodenZahl(), 2);
+    for (int periode = 0; periode < 2; ++periode) {
+        ThePeriodenVerw().SetAktivePeriode(periode);
+        SatzImportieren(ordner / ("t" + std::to_string(periode)), kReihenfolge);
+    }
+    ThePeriodenVerw().SetAktivePeriode(aktiv);
+    ASSERT_TRUE(m_Doc.OnSaveDocument(datei));
+    m_Doc.OnCloseDocument();
+    datenschule::Leeren();
+    ASSERT_TRUE(m_Doc.OnOpenDocument(datei));
+    for (int periode = 0; periode < 2; ++periode) {
+        SCOPED_TRACE(periode);
+        ThePeriodenVerw().SetAktivePeriode(periode);
+        Dateien erwartet = vorher[static_cast<std::size_t>(periode)];
+        for (const char* name : {"KVU009.TXT", "KVU013.TXT", "KVU014.TXT"}) erwartet[name].clear();
+        Gleich(erwartet, SatzExportieren(ordner / ("n" + std::to_string(periode))));
+    }
 }
 
 // The holidays' last column: "F" sets the flag, an empty column clears it,
