@@ -27,9 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The order the batch's "--imp*" reads the set in: master data first, then
-// lessons, the timetable and what refers to lessons.
-constexpr std::array kReihenfolge{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 18, 2, 1, 13, 14, 15, 17, 19};
+// The order the batch's "--imp*" reads the set in: master data first (the
+// elements others name before those that name them), then lessons, the
+// timetable and what refers to lessons.
+constexpr std::array kReihenfolge{7, 5, 6, 3, 4, 8, 9, 10, 11, 12, 16, 18, 2, 1, 13, 14, 15, 17, 19};
 
 using Dateien = std::map<std::string, std::string>;
 
@@ -166,6 +167,8 @@ TEST_F(KvuRundreise, EachTermsOwnSetIntoAnEmptySchoolGivesTheSameExport)
         verw.SetAktivePeriode(periode);
         vorher.push_back(SatzExportieren(ordner / ("t" + std::to_string(periode))));
     }
+    // The terms differ in their lessons.
+    ASSERT_NE(vorher[0].at("KVU002.TXT"), vorher[1].at("KVU002.TXT"));
     std::string leer;
     for (const std::string& zeile : CrLfZeilen(DateiText(testenv::DemoDatei()))) {
         if (zeile.starts_with("AA") || zeile.starts_with("0P")) leer += zeile + "\r\n";
