@@ -88,6 +88,7 @@ TEST_F(UntFeldLeserTest, ARecordChangesOnlyTheLineFieldsItGives)
     zeile.m_nSchueler1 = 12;
     zeile.m_nSchueler2 = 5;
     zeile.m_nFlags = 0;
+    const auto teilung = unt.m_aKlaZeichen;
     for (const int art : {kImExUntZeile, kImExStunde}) {
         SCOPED_TRACE(art);
         CImExSatz satz(art);
@@ -108,7 +109,7 @@ TEST_F(UntFeldLeserTest, ARecordChangesOnlyTheLineFieldsItGives)
         EXPECT_EQ(zeile.m_nSchueler1, 12);
         EXPECT_EQ(zeile.m_nSchueler2, 5);
         EXPECT_EQ(zeile.m_nFlags, 0);
-        EXPECT_TRUE(unt.m_aKlaZeichen.empty());
+        EXPECT_EQ(unt.m_aKlaZeichen, teilung);
     }
 }
 
