@@ -150,6 +150,9 @@ TEST_F(KvuRundreise, TheOwnXmlDocumentReadBackKeepsTheRoomsOfTheLessonLines)
     const SPlatzierungen nachher = Platzierungen();
     EXPECT_EQ(nachher.mitRaum, vorher.mitRaum);
     EXPECT_EQ(nachher.platziert, vorher.platziert);
+    const fs::path wieder = datei.parent_path() / "wieder.xml";
+    ASSERT_EQ(XmlExportTransfer(wieder.string()), 0);
+    EXPECT_TRUE(DateiText(datei) == DateiText(wieder)) << ErsteAbweichung(DateiText(datei), DateiText(wieder));
 }
 
 // Each term's own set into an empty school of the same time grid and terms
