@@ -131,10 +131,13 @@ int EineSchnittstelle(const CStartOptionen& o, IBatchAktionen& aktionen, std::os
 }
 
 // The order "*" imports in: the master data first, so that the lessons
-// find every element they name; then the lessons, the timetable that
-// places them, and what refers to lessons (absences, substitutions, course
+// find every element they name, the elements others name before those
+// that name them (departments, rooms, subjects, then classes and
+// teachers), so that a new school lists them in the order of the school
+// the set was written from; then the lessons, the timetable that places
+// them, and what refers to lessons (absences, substitutions, course
 // choices, exams, sequences).
-constexpr std::array<int, kLetzteSchnittstelle> kImportReihenfolge{3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+constexpr std::array<int, kLetzteSchnittstelle> kImportReihenfolge{7, 5, 6, 3, 4, 8, 9, 10, 11, 12,
                                                                    16, 18, 2, 1, 13, 14, 15, 17, 19};
 
 // Every interface from its own default file: a missing file is skipped,

@@ -80,7 +80,43 @@ void ReadDifUntZeile(const CImExFile& datei, CDifUntZustand& zustand)
 
 void EndDifUnt(CDifUntZustand& zustand)
 {
-    if (zustand.m_pUnt != nullptr) zustand.m_pUnt->ResetStd();
+    CUnt* unt = zustand.m_pUnt;
+    if (unt == nullptr) return;
+    // The placements come back through the guard every lesson edit passes,
+    // so they enter their elements' cells; each room row takes the rooms of
+    // the old row with the same planned room.
+    const CUntZellAbgleich abgleich(*unt);
+    if (!zustand.m_aAlteStd.empty()) {
+        std::vector<int> alteZeile;
+        std::vector<bool> vergeben(zustand.m_apAlteRaeume.size(), false);
+        for (const CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
+            int gefunden = -1;
+            for (std::size_t i = 0; i < zustand.m_apAlteRaeume.size(); ++i) {
+                if (!vergeben[i] && zustand.m_apAlteRaeume[i] == zeile.m_pRaum) {
+                    vergeben[i] = true;
+                    gefunden = static_cast<int>(i);
+                    break;
+                }
+            }
+            alteZeile.push_back(gefunden);
+        }
+        unt->m_aStd.clear();
+        for (const CUntStd& alt : zustand.m_aAlteStd) {
+            CUntStd& neu = unt->m_aStd.emplace_back(alt);
+            neu.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
+            neu.m_apRaeume.assign(alteZeile.size(), nullptr);
+            for (std::size_t j = 0; j < alteZeile.size(); ++j) {
+                const int i = alteZeile[j];
+                if (i >= 0 && static_cast<std::size_t>(i) < alt.m_apRaeume.size()) neu.m_apRaeume[j] = alt.m_apRaeume[static_cast<std::size_t>(i)];
+            }
+        }
+        // ResetStd keeps the entries among the lesson's earlier ones, which
+        // it counts as a third of the array.
+        unt->m_aStd.resize(3 * zustand.m_aAlteStd.size());
+    }
+    unt->ResetStd();
+    zustand.m_aAlteStd.clear();
+    zustand.m_apAlteRaeume.clear();
 }
 
 void PrepareDifUnt(CDifUntZustand& zustand)
@@ -97,6 +133,9 @@ void PrepareDifUnt(CDifUntZustand& zustand)
         if (IsMinutenStundenplan()) {
             unt->UnregisterAll(0);
         } else {
+            zustand.m_aAlteStd = unt->m_aStd;
+            zustand.m_apAlteRaeume.clear();
+            for (const CUntRaumZeile& zeile : unt->m_aRaumZeilen) zustand.m_apAlteRaeume.push_back(zeile.m_pRaum);
             const CUntZellAbgleich abgleich(*unt);
             unt->m_aStd.clear();
         }

@@ -7,8 +7,11 @@
 // with several classes) and reads the further fields into the lesson and
 // the line's coupling line. A number that already names a lesson empties
 // and refills that lesson; a new number creates one at the end of the
-// lesson list. Every lesson read ends unplaced. Names are looked up, never
-// created: a name the lists do not hold leaves its position at 0.
+// lesson list. The file carries no placements: a lesson that was there
+// keeps its placements (with their fixed marks and the rooms of the room
+// rows it keeps) up to its new weekly periods; a new lesson ends unplaced.
+// Names are looked up, never created: a name the lists do not hold leaves
+// its position at 0.
 //
 // The import run keeps one CDifUntZustand, clears it before the first line,
 // hands every lesson line to ReadDifUntZeile and calls EndDifUnt after the
@@ -18,7 +21,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/untstd.h"
+
 class CImExFile;
+class CRaum;
 class CUnt;
 
 struct CDifUntZustand {
@@ -36,14 +42,19 @@ struct CDifUntZustand {
     int m_nFaIndex = 0;
     int m_nRaumIndex = 0;
     int m_nKoppZeile = -1;
+    // The placements the lesson had before its lines were read, and the
+    // planned rooms of its room rows then (their rooms are found again by
+    // the planned room of a row).
+    std::vector<CUntStd> m_aAlteStd;
+    std::vector<CRaum*> m_apAlteRaeume;
 };
 
 // One line of the lesson file. A line without a lesson number of at least 1
 // is skipped. A new number ends the lesson being read and prepares the
 // lesson of the number.
 void ReadDifUntZeile(const CImExFile& datei, CDifUntZustand& zustand);
-// Ends the lesson being read: its placement entries are set up afresh, all
-// unplaced. Nothing without a lesson.
+// Ends the lesson being read: its placement entries are set up afresh, the
+// placements it had before put back. Nothing without a lesson.
 void EndDifUnt(CDifUntZustand& zustand);
 
 // The steps of ReadDifUntZeile.
@@ -51,7 +62,8 @@ void EndDifUnt(CDifUntZustand& zustand);
 // becomes the lesson being read: marked for the planning's recalculation,
 // with its subjects, classes, teachers, coupling lines, placements, room
 // rows and class characters emptied (a lesson that was there first lets go
-// of its elements' cells and lesson lists).
+// of its elements' cells and lesson lists, and its placements are kept in
+// the state for EndDifUnt).
 void PrepareDifUnt(CDifUntZustand& zustand);
 // Weekly periods, class, teacher, subject and room row of the line.
 void ReadDifUntElemente(const CImExFile& datei, CDifUntZustand& zustand);

@@ -177,7 +177,11 @@ void ReadKursWahlFelder(CStudent& student, CImExSatzKern& satz)
                 if (std::ranges::find(klassen, index) == klassen.end()) klassen.push_back(index);
             }
             kurs->SetSchuelerListe(1);
-            if (!student.HasUnt(kurs, treffer.fach)) {
+            if (student.HasUnt(kurs, treffer.fach)) {
+                // A choice the student has already takes the line's
+                // alternatives and text; a file read again adds none.
+                wahl = student.GetWahlFuerKurs(kurs, treffer.fach);
+            } else {
                 wahl = student.AddKursWahl(kurs, treffer.fach, 0);
                 if (wahl == nullptr) {
                     // The assignment leaves its reason as the pending question.

@@ -62,9 +62,11 @@ constexpr std::array kLehrbefaehigungen{
     Spalte{CLbefFeld::Lehrer, Q}, Spalte{CLbefFeld::Fach, Q}, Spalte{CLbefFeld::Von, B},
     Spalte{CLbefFeld::Bis, B},
 };
+// The last column, "F" for a holiday in the strict sense, is written always
+// (empty for the others); a line of the four columns before keeps the flag.
 constexpr std::array kFerien{
     Spalte{CFerienFeld::Name, Q}, Spalte{CFerienFeld::Langname, Q}, Spalte{CFerienFeld::Von, B},
-    Spalte{CFerienFeld::Bis, B},
+    Spalte{CFerienFeld::Bis, B}, Spalte{CFerienFeld::Art, Q},
 };
 constexpr std::array kStTafel{
     Spalte{CStTafelFeld::Name, Q}, Spalte{CStTafelFeld::Langname, Q}, Spalte{CStTafelFeld::Fach, Q},
@@ -144,6 +146,25 @@ std::span<const Spalte> Layout(int art)
 
 // Lines of these kinds end with a separator as well.
 bool MitTrennerAmEnde(int art) { return art == kImExAbsenz || art == kImExKurswahl; }
+
+// The columns a line of the kind must have; the columns after them may be
+// left out, and a left-out column gives nothing (not an empty field).
+std::size_t PflichtSpalten(int art, std::size_t spalten) { return art == kImExFerien ? spalten - 1 : spalten; }
+
+// The columns of a line: its separators outside quotes, plus one.
+std::size_t SpaltenZahl(std::string_view zeile, char trenner, char begrenzer)
+{
+    std::size_t spalten = 1;
+    bool zitiert = false;
+    for (const char c : zeile) {
+        if (c == begrenzer && begrenzer != 0) {
+            zitiert = !zitiert;
+        } else if (c == trenner && !zitiert) {
+            ++spalten;
+        }
+    }
+    return spalten;
+}
 
 // The integer of a field (1/100000) as "%0.5f".
 std::string Fixed5Feld(const CImExSatz& satz, CImExFeld feld)
@@ -313,7 +334,7 @@ int CImExDif::ReadRecord(CImExSatz& satz)
     }
 
     const std::span<const imexdif::Spalte> layout = imexdif::Layout(art);
-    if (const std::string grund = ZeileAbgeschnitten(layout.size()); !grund.empty()) {
+    if (const std::string grund = ZeileAbgeschnitten(imexdif::PflichtSpalten(art, layout.size())); !grund.empty()) {
         AblehnungMelden(grund);
         return -1;
     }
@@ -326,9 +347,11 @@ int CImExDif::ReadRecord(CImExSatz& satz)
             return -1;
         }
     }
+    const std::size_t gelesen = imexdif::SpaltenZahl(m_strZeile, GetTrenner(), GetBegrenzer());
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const int feld = layout[i].feld;
         if (feld == imexdif::kLeer || feld == imexdif::kWertSumme) continue;
+        if (i >= gelesen && i >= imexdif::PflichtSpalten(art, layout.size())) break;
         GetQuotedFeld(static_cast<int>(i) + 1, text);
         if (feld == imexdif::kWertFaktor) {
             // The decimal the export wrote, back in 1/100000.

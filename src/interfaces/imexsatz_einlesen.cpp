@@ -203,11 +203,15 @@ int CImExSatz::ImportFerien()
     ApplyFeld(CFerienFeld::Langname, ferien->m_strLangname);
     if (von) ferien->m_Von = *von;
     if (bis) ferien->m_Bis = *bis;
-    const std::string flag = GetFeld(CFerienFeld::Art);
-    if (flag.empty()) {
-        ferien->m_nFlagF = 0;
-    } else if (flag.front() == 'F') {
-        ferien->m_nFlagF = 1;
+    // The flag: "F" sets it, a field given empty clears it, a record
+    // without the field keeps it.
+    if (!GetFeldRaw(CFerienFeld::Art).empty()) {
+        const std::string flag = GetFeld(CFerienFeld::Art);
+        if (flag.empty()) {
+            ferien->m_nFlagF = 0;
+        } else if (flag.front() == 'F') {
+            ferien->m_nFlagF = 1;
+        }
     }
     m_pAktuell = ferien;
     m_bGeaendert = 1;
@@ -329,8 +333,11 @@ int CImExSatz::ImportKlausur()
     const CZrTagDef* tag = raster.GetTagDef(datum.GetWochentag());
     const int tagErste = tag != nullptr && tag->m_nErste > 0 ? tag->m_nErste : 1;
     const int tagLetzte = tag != nullptr && tag->m_nLetzte > 0 ? tag->m_nLetzte : std::max(raster.m_nStundenProTag, 1);
-    const int erste = std::clamp(Zahl(GetFeld(CKlausurFeld::Von)), tagErste, std::max(tagErste, tagLetzte));
-    const int letzte = std::clamp(Zahl(GetFeld(CKlausurFeld::Bis)), erste, std::max(erste, tagLetzte));
+    // An exam without periods (0 to 0) keeps none; other periods are kept
+    // within the day's.
+    const bool ohneStunden = Zahl(GetFeld(CKlausurFeld::Von)) == 0 && Zahl(GetFeld(CKlausurFeld::Bis)) == 0;
+    const int erste = ohneStunden ? 0 : std::clamp(Zahl(GetFeld(CKlausurFeld::Von)), tagErste, std::max(tagErste, tagLetzte));
+    const int letzte = ohneStunden ? 0 : std::clamp(Zahl(GetFeld(CKlausurFeld::Bis)), erste, std::max(erste, tagLetzte));
     // An exam the school has already (same name, day and periods) is not
     // doubled: a file read again, or a round trip, leaves one exam.
     CKlausurListe& klausuren = TheKlausurListe();
@@ -343,6 +350,12 @@ int CImExSatz::ImportKlausur()
         }
     }
     CKlausur* klausur = klausuren.NeueKlausur(name, datum.GetTag(), erste, letzte);
+    // The exam keeps the number the file gives when no other exam has it.
+    if (const int nummer = Zahl(GetFeld(CKlausurFeld::Nummer)); nummer > 0) {
+        const bool vergeben = std::any_of(klausuren.m_apKlausuren.begin(), klausuren.m_apKlausuren.end(),
+                                          [nummer](const auto& k) { return !k->m_bGeloescht && k->m_nNummer == nummer; });
+        if (!vergeben) klausur->m_nNummer = nummer;
+    }
     ApplyFeld(CKlausurFeld::Text, klausur->m_strText);
 
     std::vector<CKla*> klassen;
@@ -374,7 +387,7 @@ int CImExSatz::ImportKlausur()
     }
     const std::vector<std::string> lehrer = ListenEintraege(GetFeld(CKlausurFeld::Aufsichten));
     const std::vector<std::string> raeume = ListenEintraege(GetFeld(CKlausurFeld::Raeume));
-    const int stunden = letzte - erste + 1;
+    const int stunden = ohneStunden ? static_cast<int>(std::max(lehrer.size(), raeume.size())) : letzte - erste + 1;
     for (int k = 0; k < stunden; ++k) {
         const auto index = static_cast<std::size_t>(k);
         if (index < lehrer.size()) klausur->AddLehrer(k, ElementNamens<CLe>('L', lehrer[index]));

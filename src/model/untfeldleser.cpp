@@ -20,6 +20,7 @@ namespace untfeldleser {
 namespace {
 
 constexpr int kOptKlassenListe = 0x10;
+constexpr int kArtUnterrichtZeile = 5;
 
 // The index (from 1) of the element in the array, appended when missing; 0
 // for no element.
@@ -67,13 +68,17 @@ std::uint8_t RaumZeile(CUnt& unt, CRaum* geplant, CRaum* gewuenscht)
 int ReadKoppZeilen(CUnt& unt, CImExSatzKern& satz)
 {
     using untfeldleser::IndexOderAnhaengen;
+    // A placement record names its line by class, teacher and subject; its
+    // fields 20 to 28 are the placement's (occupied, room, day, period,
+    // times, count, line), not the line's rooms, code, student counts and
+    // division. Its room gives a line without a room row one.
+    const bool zeilenSatz = satz.GetSatzArt(0) == untfeldleser::kArtUnterrichtZeile;
     auto* le = dynamic_cast<CLe*>(satz.HilfsElement(kImExArtLehrer, satz.GetFeld(CUntFeld::Lehrer), CImExSatzKern::kAufloesen));
     auto* fa = dynamic_cast<CFa*>(satz.HilfsElement(kImExArtFach, satz.GetFeld(CUntFeld::Fach), CImExSatzKern::kAufloesen));
-    auto* geplant = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntFeld::Raum), CImExSatzKern::kAufloesen));
+    auto* geplant = zeilenSatz ? dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntFeld::Raum), CImExSatzKern::kAufloesen)) : nullptr;
     auto* gewuenscht = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntFeld::WunschRaum), CImExSatzKern::kAufloesen));
     const std::uint8_t leIndex = IndexOderAnhaengen(unt.m_apLe, le);
     const std::uint8_t faIndex = IndexOderAnhaengen(unt.m_apFa, fa);
-    const std::uint8_t raumIndex = untfeldleser::RaumZeile(unt, geplant, gewuenscht);
 
     const std::string feld8 = satz.GetFeld(CUntFeld::Klasse);
     const bool liste = satz.HasOption(untfeldleser::kOptKlassenListe);
@@ -104,7 +109,17 @@ int ReadKoppZeilen(CUnt& unt, CImExSatzKern& satz)
             zeile->m_aKlaIndex.push_back(klaIndex);
         }
         zeile->m_nFaIndex = faIndex;
-        zeile->m_nRaumIndex = raumIndex;
+        // A record without a room keeps the line's room row.
+        if (zeilenSatz || zeile->m_nRaumIndex == 0) {
+            if (const std::uint8_t raumIndex = untfeldleser::RaumZeile(unt, geplant, gewuenscht); raumIndex != 0) {
+                zeile->m_nRaumIndex = raumIndex;
+            }
+        }
+        if (!zeilenSatz) {
+            if (nummer > 0) zeile->m_nNummer = nummer;
+            start = ende == std::string::npos ? feld8.size() + 1 : ende + 1;
+            continue;
+        }
 
         char zeichen = ' ';
         satz.GetFeldCh(CUntFeld::Teilung, zeichen);
@@ -112,7 +127,7 @@ int ReadKoppZeilen(CUnt& unt, CImExSatzKern& satz)
             if (unt.m_aKlaZeichen.size() < klaIndex) unt.m_aKlaZeichen.resize(klaIndex, ' ');
             unt.m_aKlaZeichen[klaIndex - 1U] = static_cast<std::uint8_t>(zeichen);
         }
-        satz.GetFeldCh(CUntFeld::ZeilenCode, zeile->m_cCode);
+        if (!satz.GetFeldRaw(CUntFeld::ZeilenCode).empty()) satz.GetFeldCh(CUntFeld::ZeilenCode, zeile->m_cCode);
         // A given count clears its unset bit; a field of its letter alone
         // keeps count and bit.
         const auto zaehlen = [&](int feld, std::int16_t& anzahl, std::uint8_t bit) {
@@ -127,12 +142,15 @@ int ReadKoppZeilen(CUnt& unt, CImExSatzKern& satz)
         zaehlen(27, zeile->m_nSchueler2, CKoppZeile::kAnzahl2Leer);
         satz.ApplyFeld(CUntFeld::ZeilenText, zeile->m_strText1);
         satz.ApplyFeld(CUntFeld::ZeilenText2, zeile->m_strText2);
-        const std::string wert = satz.GetFeld(CUntFeld::ZeilenWert);
-        zeile->m_szWert.fill('\0');
-        std::copy_n(wert.begin(), std::min(wert.size(), zeile->m_szWert.size()), zeile->m_szWert.begin());
-        const std::string_view code(zeile->m_szWert.data(), zeile->m_szWert.size());
-        if (code.find_first_not_of(' ') != std::string_view::npos) {
-            zeile->m_nWertFaktor = ParseWertCode(code, static_cast<int>(code.size()), 0);
+        // A record without the line value keeps the line's.
+        if (!satz.GetFeldRaw(CUntFeld::ZeilenWert).empty()) {
+            const std::string wert = satz.GetFeld(CUntFeld::ZeilenWert);
+            zeile->m_szWert.fill('\0');
+            std::copy_n(wert.begin(), std::min(wert.size(), zeile->m_szWert.size()), zeile->m_szWert.begin());
+            const std::string_view code(zeile->m_szWert.data(), zeile->m_szWert.size());
+            if (code.find_first_not_of(' ') != std::string_view::npos) {
+                zeile->m_nWertFaktor = ParseWertCode(code, static_cast<int>(code.size()), 0);
+            }
         }
         if (nummer > 0) zeile->m_nNummer = nummer;
         start = ende == std::string::npos ? feld8.size() + 1 : ende + 1;

@@ -206,9 +206,11 @@ TEST_F(Batch, ImportOfEveryInterfaceSkipsMissingDefaultFiles)
     m_Aktionen.sonst = CBatchErgebnis::kKeineDatei;
     EXPECT_EQ(Lauf({"--imp*"}), kBatchErledigt);
     ASSERT_EQ(m_Aktionen.aufrufe.size(), 19U);
-    // The master data first, then the lessons and the timetable that
-    // places them, then what refers to lessons.
-    EXPECT_EQ(m_Aktionen.aufrufe.front(), "imp 3  ,");
+    // The master data first (departments, rooms and subjects before the
+    // classes and teachers that name them), then the lessons and the
+    // timetable that places them, then what refers to lessons.
+    EXPECT_EQ(m_Aktionen.aufrufe.front(), "imp 7  ,");
+    EXPECT_EQ(m_Aktionen.aufrufe[3], "imp 3  ,");
     EXPECT_EQ(m_Aktionen.aufrufe[12], "imp 2  ,");
     EXPECT_EQ(m_Aktionen.aufrufe[13], "imp 1  ,");
     EXPECT_EQ(m_Aktionen.aufrufe.back(), "imp 19  ,");
@@ -235,7 +237,7 @@ TEST_F(Batch, FailedImportNeitherSavesNorSucceeds)
         {{"--imp3=" + (m_Ordner / "fehlt.txt").string()}, 0, 0, "gibt es nicht; nichts importiert"},
         {{"--imp3=" + leer.string()}, 0, 0, "ist leer; nichts importiert"},
         {{"--imp3=" + m_Import.string()}, 3, 1, "it went wrong"},
-        {{"--imp*"}, 4, 2, "it went wrong"},
+        {{"--imp*"}, 4, 5, "it went wrong"},
         {{"--ro", "--imp3=" + m_Import.string()}, 0, 0, "schreibgeschützt"},
     };
     for (const Fall& f : faelle) {

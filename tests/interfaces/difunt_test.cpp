@@ -234,7 +234,7 @@ TEST_F(DifUntTest, FurtherFieldsGoIntoTheLessonAndItsCouplingLines)
     EXPECT_EQ(zweite.m_strText1, "");
 }
 
-TEST_F(DifUntTest, ALessonNumberInTheModelIsEmptiedAndRefilled)
+TEST_F(DifUntTest, ALessonNumberInTheModelIsEmptiedAndRefilledAndKeepsItsPlacements)
 {
     const fixture::Schule& s = m_Schule;
     CUnt& alt = untlisteschule::Neu(5, {s.k2a}, {s.schmidt}, {s.sp});
@@ -281,7 +281,12 @@ TEST_F(DifUntTest, ALessonNumberInTheModelIsEmptiedAndRefilled)
     EXPECT_TRUE(unt.m_aKlaZeichen.empty());
     EXPECT_EQ(unt.m_nStunden, 3);
     EXPECT_EQ(unt.m_aStd.size(), 9U);
-    EXPECT_TRUE(Unverplant(unt));
+    // The file carries no placements: the lesson keeps its placement (the
+    // room row of another room starts without a room there), now in the
+    // cells of its new elements.
+    ASSERT_NE(alt.GetStd(slot), nullptr);
+    EXPECT_EQ(alt.GetStd(slot)->m_apRaeume, std::vector<CRaum*>{nullptr});
+    EXPECT_EQ(s.maier->m_aSlots.GetSlot(slot)->m_pUnt, &alt);
     // The old teacher's cell and lesson list let go of it.
     EXPECT_NE(s.schmidt->m_aSlots.GetSlot(slot)->m_pUnt, &alt);
     EXPECT_EQ(std::count(s.schmidt->m_apUnterrichte.begin(), s.schmidt->m_apUnterrichte.end(), &alt), 0);

@@ -307,15 +307,20 @@ TEST_F(ImExWalkTest, EveryExamRecordMakesAnExamWithinTheDayAndAnEqualOneOnlyOnce
 
     // Below the day's first period starts there; an end before the start
     // ends in the start's period; beyond the last period stops there.
-    EXPECT_EQ(importieren("20241008", "0", "0"), 0);
+    EXPECT_EQ(importieren("20241008", "0", "1"), 0);
     EXPECT_EQ(liste.FindKlausur(4)->m_nErsteStunde, 1);
     EXPECT_EQ(liste.FindKlausur(4)->m_nLetzteStunde, 1);
     EXPECT_EQ(importieren("20241008", "5", "9"), 0);
     EXPECT_EQ(liste.FindKlausur(5)->m_nLetzteStunde, 6);
+    // An exam without periods keeps none, also read again.
+    EXPECT_EQ(importieren("20241008", "0", "0"), 0);
+    EXPECT_EQ(importieren("20241008", "0", "0"), 0);
+    EXPECT_EQ(liste.FindKlausur(6)->m_nErsteStunde, 0);
+    EXPECT_EQ(liste.FindKlausur(6)->m_nLetzteStunde, 0);
     // No date, or a date outside the school year: nothing.
     EXPECT_EQ(importieren("", "1", "2"), 1);
     EXPECT_EQ(importieren("20250815", "1", "2"), 1);
-    EXPECT_EQ(liste.m_apKlausuren.size(), vorher + 3);
+    EXPECT_EQ(liste.m_apKlausuren.size(), vorher + 4);
 }
 
 TEST_F(ImExWalkTest, CreateCoursesSwitchMakesTheMissingCourse)

@@ -248,13 +248,14 @@ TEST_F(ImExUnterrichtTest, PlacementReadAtDayAndPeriodFromOne)
     unt.ReadImEx(satz);
     const CUntStd* std = unt.GetStd(raster.GetStundenNr(2, 3));
     ASSERT_NE(std, nullptr);
-    // Field 21 is also the line's room: a new row, whose column the
-    // placement fills.
+    // Field 21 is the placement's room: the line keeps its room row, whose
+    // column the placement fills.
     ASSERT_EQ(unt.m_aKoppZeilen.size(), 1U);
     const int raumZeile = unt.m_aKoppZeilen[0].m_nRaumIndex;
-    ASSERT_EQ(raumZeile, 2);
-    ASSERT_EQ(std->m_apRaeume.size(), 2U);
-    EXPECT_EQ(std->m_apRaeume[1], m_Schule.r102);
+    ASSERT_EQ(raumZeile, 1);
+    ASSERT_EQ(unt.m_aRaumZeilen.size(), 1U);
+    ASSERT_EQ(std->m_apRaeume.size(), 1U);
+    EXPECT_EQ(std->m_apRaeume[0], m_Schule.r102);
     EXPECT_EQ(unt.GetStd(raster.GetStundenNr(2, 4)), nullptr) << "field 27 empty: one period";
     // The export writes twelfths for that placement.
     CImExSatz aus(11);

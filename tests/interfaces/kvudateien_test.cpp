@@ -91,9 +91,9 @@ TEST_F(KvuDateienTest, TheClassicNumbersGoToTheClassicWriterWithTheStoredOrGiven
     m_pApp->WriteSettingString("DIF", "Delimiter", ";", 1);
     m_pApp->WriteSettingString("DIF", "StrDelimiter", "'", 1);
     EXPECT_EQ(ExportKvuFiles(18, aus.string() + "/", 0), 0);
-    EXPECT_EQ(DateiText(aus / "KVU018.TXT"), "'Herbst';'Herbstferien';20241028;20241101\r\n");
+    EXPECT_EQ(DateiText(aus / "KVU018.TXT"), "'Herbst';'Herbstferien';20241028;20241101;'F'\r\n");
     EXPECT_EQ(ExportKvuFiles(18, aus.string() + "/", '\t'), 0);
-    EXPECT_EQ(DateiText(aus / "KVU018.TXT"), "'Herbst'\t'Herbstferien'\t20241028\t20241101\r\n");
+    EXPECT_EQ(DateiText(aus / "KVU018.TXT"), "'Herbst'\t'Herbstferien'\t20241028\t20241101\t'F'\r\n");
 }
 
 TEST_F(KvuDateienTest, AFileThatCannotBeWrittenOrReadReturnsTheFailure)

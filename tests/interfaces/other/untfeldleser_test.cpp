@@ -76,6 +76,43 @@ TEST_F(UntFeldLeserTest, CountsOfTheirLetterAloneAndLineTextsByLetter)
     EXPECT_EQ(zeile.m_nFlags & CKoppZeile::kAnzahl2Leer, 0);
 }
 
+// A lesson record without rooms, line code or line value keeps the line's;
+// a placement record changes none of the line's fields: its fields 20 to
+// 28 are the placement's (occupied, room, times, count, line).
+TEST_F(UntFeldLeserTest, ARecordChangesOnlyTheLineFieldsItGives)
+{
+    CUnt& unt = koppschule::NeuerUnt(7, {{m_Schule.ma, {m_Schule.k1a}, m_Schule.hugo, m_Schule.r101}});
+    CKoppZeile& zeile = unt.m_aKoppZeilen[0];
+    zeile.m_cCode = 'x';
+    zeile.m_szWert = {'2', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    zeile.m_nSchueler1 = 12;
+    zeile.m_nSchueler2 = 5;
+    zeile.m_nFlags = 0;
+    const auto teilung = unt.m_aKlaZeichen;
+    for (const int art : {kImExUntZeile, kImExStunde}) {
+        SCOPED_TRACE(art);
+        CImExSatz satz(art);
+        satz.SetFeld(8, "1a");
+        satz.SetFeld(9, "Hugo");
+        satz.SetFeld(10, "MA");
+        if (art == kImExStunde) {
+            for (const auto& [feld, text] : {std::pair{20, "1"}, {21, "R102"}, {25, "0800"}, {26, "0845"}, {27, "1"}, {28, "1"}}) {
+                satz.SetFeld(feld, text);
+            }
+        }
+        ReadKoppZeilen(unt, satz);
+        ASSERT_EQ(unt.m_aKoppZeilen.size(), 1U);
+        EXPECT_EQ(unt.m_aRaumZeilen.size(), 1U);
+        EXPECT_EQ(zeile.m_nRaumIndex, 1);
+        EXPECT_EQ(zeile.m_cCode, 'x');
+        EXPECT_EQ(zeile.m_szWert[0], '2');
+        EXPECT_EQ(zeile.m_nSchueler1, 12);
+        EXPECT_EQ(zeile.m_nSchueler2, 5);
+        EXPECT_EQ(zeile.m_nFlags, 0);
+        EXPECT_EQ(unt.m_aKlaZeichen, teilung);
+    }
+}
+
 TEST_F(UntFeldLeserTest, DateBoundsStayInsideTheSchoolYear)
 {
     CDatum datum = testenv::Datum(20261015);
