@@ -26,6 +26,7 @@
 #include "optimiser/blockteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/stpliste.h"
+#include "optimiser/stufenzeiten.h"
 #include "optimiser/verdraengregeln.h"
 
 namespace {
@@ -1546,6 +1547,7 @@ CReparaturErgebnis PlanReparieren(COptimierung& opt)
             }
         }
     }
+    const COptStufenUhr uhr(opt.m_StufenZeiten, COptStufenZeiten::kVerdichten);
     Verdichten(opt, lektionen, beweglich);
     return ergebnis;
 }
