@@ -79,7 +79,7 @@ TEST_F(PausenFensterLaufTest, EveryHourStandsAndEachBreakWindowIsFreeOnItsDays)
     for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
         auto* le = static_cast<CLe*>(element.get());
         int stunden = 0;
-        for (const CUnt* unt : TheUntListe().m_apPlanListe) {
+        for (const auto& unt : TheUntListe().Unterrichte()) {
             if (std::find(unt->m_apLe.begin(), unt->m_apLe.end(), le) != unt->m_apLe.end()) stunden += unt->m_nStunden;
         }
         if (stunden > meiste) {
