@@ -204,13 +204,13 @@ public:
     // better plan (SerienBisKeinGewinn).
     void StrategieB();
     // Series of variants from the best plan so far (m_bNachbessern) while
-    // one finds a better plan, NachbesserVarianten in all (the last series
-    // takes those left). Such a variant costs a fraction of one of
-    // strategy A (no swap stages; the repairs and the compaction move only
-    // the hours let go), so that strategy B takes less than twice A's time.
-    // The timetable holds the best plan of the run at the
-    // end.
-    static constexpr int NachbesserVarianten(int plaeneJeSerie) { return plaeneJeSerie * 3 / 2; }
+    // one finds a better plan, NachbesserVarianten in all: as many as a
+    // series of A, so one series (a second, from its best plan, gained
+    // nothing on the German Gymnasium). Such a variant has no swap stages and compacts
+    // the whole plan only where its repairs left a block split (else only
+    // the lessons let go), so that strategy B takes less than twice A's
+    // time. The timetable holds the best plan of the run at the end.
+    static constexpr int NachbesserVarianten(int plaeneJeSerie) { return plaeneJeSerie; }
     void SerienNachbessern();
     void SerienBisKeinGewinn(char aehnlichkeit);
     void StrategieC();
@@ -305,8 +305,7 @@ public:
     // Strategy B after its first series: each variant starts from the best
     // plan of the run so far and lets a share of its lessons go (see
     // LektionenLoesen), which the placement passes and the repairs place
-    // again and the compaction compacts, the other lessons standing as
-    // fixed meanwhile; no swap stage.
+    // again and the compaction compacts; no swap stage.
     bool m_bNachbessern = false;
     // The CPU seconds of the run's stages (for the bench), with those of
     // the variants computed on copies.

@@ -145,16 +145,18 @@ void COptimierung::RunVariant()
             }
         }
         // No hour stays on a collision or a blocked slot; the hours taken
-        // off them and those still open are placed by chains of moves. In
-        // a variant from the best plan only the lessons let go move: the
-        // plan around them was compacted before, and a compaction of the
-        // whole plan in every such variant cost as much as a variant of
-        // strategy A.
+        // off them and those still open are placed by chains of moves. A
+        // variant from the best plan compacts the whole plan only where
+        // the repairs left a double period or block split (making it whole
+        // moves the hours of other lessons); else only the lessons let go
+        // move, the plan around them being compacted already.
         {
             const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kReparatur);
-            std::optional<CNurBewegen> nur;
-            if (m_bNachbessern) nur.emplace(geloest);
-            PlanReparieren(*this);
+            PlanReparieren(*this, !m_bNachbessern);
+            if (m_bNachbessern) {
+                const CNurBewegen nur(geloest);
+                PlanReparieren(*this);
+            }
         }
         if (m_bNachbessern && !Gestoppt()) {
             const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kBewertung);

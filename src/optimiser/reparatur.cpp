@@ -1500,7 +1500,7 @@ void Verdichten(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CB
 
 }  // namespace
 
-CReparaturErgebnis PlanReparieren(COptimierung& opt)
+CReparaturErgebnis PlanReparieren(COptimierung& opt, bool verdichten)
 {
     CReparaturErgebnis ergebnis;
     if (opt.m_nZeitbereiche > 1 || opt.Gestoppt()) return ergebnis;
@@ -1547,6 +1547,7 @@ CReparaturErgebnis PlanReparieren(COptimierung& opt)
             }
         }
     }
+    if (!verdichten && GeteilteBloecke() == 0) return ergebnis;
     const COptStufenUhr uhr(opt.m_StufenZeiten, COptStufenZeiten::kVerdichten);
     Verdichten(opt, lektionen, beweglich);
     return ergebnis;
