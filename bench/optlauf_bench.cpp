@@ -13,7 +13,8 @@
 // timetable's faults finds in the best plan (collisions, placements in
 // blocked slots, open periods, gaps of classes and teachers, a subject
 // twice a day, double periods and blocks split). Each run prints its time
-// and these figures on a line of its own. Select a strategy by its name, e.g.
+// and these figures on a line of its own, and on the next line the CPU
+// seconds of its stages. Select a strategy by its name, e.g.
 // --benchmark_filter=OptLauf.*/C. The work files go to a temporary folder.
 
 #include <benchmark/benchmark.h>
@@ -44,6 +45,7 @@
 #include "optimiser/optimierung.h"
 #include "optimiser/reparatur.h"
 #include "optimiser/slotbewertung.h"
+#include "optimiser/stufenzeiten.h"
 #include "optimiser/uzeitpruefer.h"
 #include "planning/planbefund.h"
 #include "schulgenerator/schulgenerator.h"
@@ -174,6 +176,7 @@ struct OptLaufErgebnis {
     long long platzierungen = 0;
     double sekunden = 0.0;
     double cpuSekunden = 0.0;
+    COptStufenZeiten stufen;
 };
 
 // One run on the school of the data file (the generated school when the
@@ -201,6 +204,7 @@ bool EinLauf(benchmark::State& state, OptLaufUmgebung& umgebung, OptLaufBericht&
     ergebnis.sekunden = bericht.Sekunden();
     ergebnis.cpuSekunden = bericht.CpuSekunden();
     ergebnis.platzierungen = opt.m_SetzListe.Platzierungen();
+    ergebnis.stufen = opt.m_StufenZeiten;
     ergebnis.zeile = opt.m_Ergebnisse.m_aBeste[0];
     ergebnis.offen = 0;
     ergebnis.stunden = 0;
@@ -227,6 +231,26 @@ std::vector<std::string> Schulen(const std::string& datei)
     return schulen;
 }
 
+// The CPU seconds of the run's stages, and what the process spent besides
+// (starting, ending, writing the work files, the score matrix's workers).
+void StufenDrucken(const OptLaufErgebnis& ergebnis)
+{
+    std::string zeile = "  stages, CPU s:";
+    double summe = 0.0;
+    for (int i = 0; i < COptStufenZeiten::kAnzahl; ++i) {
+        const auto stufe = static_cast<COptStufenZeiten::EStufe>(i);
+        const double sekunden = ergebnis.stufen.Sekunden(stufe);
+        summe += sekunden;
+        char teil[64];
+        std::snprintf(teil, sizeof teil, " %s %.2f,", COptStufenZeiten::Name(stufe), sekunden);
+        zeile += teil;
+    }
+    char rest[48];
+    std::snprintf(rest, sizeof rest, " other %.2f\n", ergebnis.cpuSekunden - summe);
+    zeile += rest;
+    std::fputs(zeile.c_str(), stdout);
+}
+
 void OptLauf(benchmark::State& state, const std::string& datei, char strategie, const char* name)
 {
     OptLaufUmgebung umgebung;
@@ -249,6 +273,7 @@ void OptLauf(benchmark::State& state, const std::string& datei, char strategie, 
                         befund.nKlassenKollisionen, befund.nLehrerKollisionen, befund.nRaumKollisionen,
                         befund.nGesperrt, befund.nOffen, befund.nKlassenHohl, befund.nLehrerHohl, befund.nFachZweimal,
                         befund.nGeteilt);
+            StufenDrucken(ergebnis);
             std::fflush(stdout);
         }
     }

@@ -172,7 +172,8 @@ void COptimierung::BuildStructures()
         AdjustFreiTage(kFreiTageAufbau);
         AdjustFreiTage(kFreiTageAufbau);
     }
-    // Gap: no rule: a placeholder teacher "?" made here would be saved with the data file, which must stay as loaded.
+    // The placeholder teacher is the school's own (VorbereitungElement);
+    // none is added to the teacher list, which is saved with the data file.
     m_nUmbau = 0;
     // Gap: no rule: the model's occupancy counters carry no limit bytes to clamp.
 

@@ -17,8 +17,10 @@
 #include "optimiser/freitagrechner.h"
 #include "optimiser/lehrerzuordnung.h"
 #include "optimiser/optergebnisse.h"
+#include "optimiser/pausenfenster.h"
 #include "optimiser/opttausch.h"
 #include "optimiser/setzliste.h"
+#include "optimiser/stufenzeiten.h"
 
 class CLe;
 class CUnt;
@@ -202,12 +204,13 @@ public:
     // better plan (SerienBisKeinGewinn).
     void StrategieB();
     // Series of variants from the best plan so far (m_bNachbessern) while
-    // one finds a better plan, NachbesserVarianten in all (the last series
-    // takes those left). Such a variant costs about half one of strategy
-    // A (a compaction, no swap stages), so that strategy B takes less than
-    // twice A's time. The timetable holds the best plan of the run at the
-    // end.
-    static constexpr int NachbesserVarianten(int plaeneJeSerie) { return plaeneJeSerie * 3 / 2; }
+    // one finds a better plan, NachbesserVarianten in all: as many as a
+    // series of A, so one series (a second, from its best plan, gained
+    // nothing on the German Gymnasium). Such a variant has no swap stages and compacts
+    // the whole plan only where its repairs left a block split (else only
+    // the lessons let go), so that strategy B takes less than twice A's
+    // time. The timetable holds the best plan of the run at the end.
+    static constexpr int NachbesserVarianten(int plaeneJeSerie) { return plaeneJeSerie; }
     void SerienNachbessern();
     void SerienBisKeinGewinn(char aehnlichkeit);
     void StrategieC();
@@ -249,8 +252,8 @@ public:
     // Takes the movable hours of about one lesson in four out of the
     // timetable (drawn by the series and the variant's number); only
     // lessons the repairs may move again, none of a course band or
-    // sequence, none placed by hand or fixed.
-    void LektionenLoesen();
+    // sequence, none placed by hand or fixed. The lessons let go.
+    std::vector<CUnt*> LektionenLoesen();
     // What a plan of strategy B's later series must not have more of than
     // the best plan of its first series, else the variant's start plan
     // stays: open hours, double periods and blocks standing split, hours
@@ -304,6 +307,12 @@ public:
     // LektionenLoesen), which the placement passes and the repairs place
     // again and the compaction compacts; no swap stage.
     bool m_bNachbessern = false;
+    // The CPU seconds of the run's stages (for the bench), with those of
+    // the variants computed on copies.
+    COptStufenZeiten m_StufenZeiten;
+    // The days on which the classes' and teachers' break windows stay free
+    // (chosen by PrepareForPlanning).
+    CPausenFenster m_Pausen;
     bool m_bTeilLauf = false;           // a partial run of the planning dialog
     bool m_bFesteWerte = false;         // the run holds Light mode's fixed values
     bool m_bDialogZeigen = true;        // the control dialog before a run (not for period runs)

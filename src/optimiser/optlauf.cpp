@@ -197,6 +197,7 @@ bool COptimierung::PrepareRun()
 void COptimierung::LaufBeginnen()
 {
     ResetRunState();
+    m_StufenZeiten.Zuruecksetzen();
     m_nSerie = 1;
     m_nPlanInSerie = 1;
     m_nLaufStatus = 1;
@@ -313,6 +314,7 @@ void COptimierung::VarianteUebernehmen(const CVarianteFertig& fertig)
     m_Ergebnisse.ApplyTo(fertig.m_Plan);
     m_Ergebnisse.m_Aktuell = fertig.m_Zeile;
     m_SetzListe.PlatzierungenUebernehmen(fertig.m_nPlatzierungen);
+    m_StufenZeiten.Dazu(fertig.m_StufenZeiten);
     VarianteEintragen();
 }
 

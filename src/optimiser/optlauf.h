@@ -12,6 +12,7 @@
 #include "optimiser/optergebnisse.h"
 #include "optimiser/optkontext.h"
 #include "optimiser/schulzuordnung.h"
+#include "optimiser/stufenzeiten.h"
 
 class COptimierung;
 class CSchule;
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] COptErgebnis VarianteZeile() const;
     [[nodiscard]] CPlanAbbild VariantePlan() const;
     [[nodiscard]] long long VariantePlatzierungen() const;
+    // The CPU seconds of its stages.
+    [[nodiscard]] COptStufenZeiten StufenZeiten() const;
 
     [[nodiscard]] CSchule* Kopie() const { return m_pKopie.get(); }
 

@@ -48,6 +48,7 @@ void COptLauf::Uebergeben(COptimierung& ziel) const
     if (lauf == nullptr || !m_Zuordnung) return;
     ziel.LaufStandUebernehmen(*lauf);
     ziel.m_SetzListe.PlatzierungenUebernehmen(lauf->m_SetzListe.Platzierungen());
+    ziel.m_StufenZeiten.Dazu(lauf->m_StufenZeiten);
     ziel.m_Ergebnisse.Uebernehmen(lauf->m_Ergebnisse, *m_Zuordnung);
     ziel.PlanWaehlen(m_bGestoppt, COptErgebnisse::Uebersetzt(m_Danach, *m_Zuordnung));
 }
@@ -84,6 +85,12 @@ long long COptLauf::VariantePlatzierungen() const
 {
     const COptimierung* lauf = m_Kontext.FindeTeil<COptimierung>();
     return lauf != nullptr ? lauf->m_SetzListe.Platzierungen() : 0;
+}
+
+COptStufenZeiten COptLauf::StufenZeiten() const
+{
+    const COptimierung* lauf = m_Kontext.FindeTeil<COptimierung>();
+    return lauf != nullptr ? lauf->m_StufenZeiten : COptStufenZeiten{};
 }
 
 CPlanAbbild COptLauf::VariantePlan() const

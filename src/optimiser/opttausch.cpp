@@ -119,6 +119,9 @@ int COptTausch::TauschEinmal(COptimierung& opt, CUnt& unt, char art, int verlust
     opt.m_pGemerkt = nullptr;
     if (m_Speicher.Vollstaendig(false) && m_Speicher.Gewinn() > -verlust && geteilt() <= geteiltVorher) return 1;
     m_Speicher.Rueckausch(opt);
+    // The swap taken back leaves the plan the matrix was rated on: the
+    // next try of the lesson searches the same matrix.
+    m_pMatrixVon = &unt;
     return 0;
 }
 

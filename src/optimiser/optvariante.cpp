@@ -33,6 +33,7 @@
 #include "optimiser/slotbewertung.h"
 #include "optimiser/spaltenbewertung.h"
 #include "optimiser/stpliste.h"
+#include "optimiser/stufenzeiten.h"
 #include "optimiser/zeilenspeicher.h"
 
 namespace {
@@ -68,6 +69,31 @@ struct CVarStrafe {
     }
 };
 
+// While it lives, the plan list's lessons other than the given ones stand
+// as fixed, so that the repairs and the compaction move only those; the
+// flags come back as they were.
+class CNurBewegen {
+public:
+    explicit CNurBewegen(const std::vector<CUnt*>& bewegen)
+    {
+        for (CUnt* unt : TheUntListe().m_apPlanListe) {
+            if (unt == nullptr || (unt->m_nFlags & CUnt::kFixiert) != 0) continue;
+            if (std::find(bewegen.begin(), bewegen.end(), unt) != bewegen.end()) continue;
+            unt->m_nFlags |= CUnt::kFixiert;
+            m_apFest.push_back(unt);
+        }
+    }
+    ~CNurBewegen()
+    {
+        for (CUnt* unt : m_apFest) unt->m_nFlags &= ~CUnt::kFixiert;
+    }
+    CNurBewegen(const CNurBewegen&) = delete;
+    CNurBewegen& operator=(const CNurBewegen&) = delete;
+
+private:
+    std::vector<CUnt*> m_apFest;
+};
+
 }  // namespace
 
 void COptimierung::RunVariant()
@@ -99,13 +125,15 @@ void COptimierung::RunVariant()
     // A variant of strategy B's later series lets a share of the lessons
     // of the best plan go; a plan it leaves less complete, or worse than
     // the first series' best on a count of the plan check, goes back.
-    if (m_bNachbessern) LektionenLoesen();
+    std::vector<CUnt*> geloest;
+    if (m_bNachbessern) geloest = LektionenLoesen();
     PrepareVariant();
     PlacePasses();
     if (!Gestoppt()) {
         UpdateProgress(0);
         if (TestZeichen(12) != 'S' && !m_bNachbessern) {
             if (m_bNurVervollstaendigen) {
+                const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kTauschen);
                 OffeneSetzen();
             } else {
                 SwapStages();
@@ -117,9 +145,21 @@ void COptimierung::RunVariant()
             }
         }
         // No hour stays on a collision or a blocked slot; the hours taken
-        // off them and those still open are placed by chains of moves.
-        PlanReparieren(*this);
+        // off them and those still open are placed by chains of moves. A
+        // variant from the best plan compacts the whole plan only where
+        // the repairs left a double period or block split (making it whole
+        // moves the hours of other lessons); else only the lessons let go
+        // move, the plan around them being compacted already.
+        {
+            const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kReparatur);
+            PlanReparieren(*this, !m_bNachbessern);
+            if (m_bNachbessern) {
+                const CNurBewegen nur(geloest);
+                PlanReparieren(*this);
+            }
+        }
         if (m_bNachbessern && !Gestoppt()) {
+            const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kBewertung);
             UpdateProgress(1);
             if (!NachbesserungBehalten()) {
                 CopyPlacement(1, 0);
@@ -139,8 +179,9 @@ void COptimierung::RunVariant()
     m_nLaufFlags &= static_cast<std::uint8_t>(~kPauseNachPlan);
 }
 
-void COptimierung::LektionenLoesen()
+std::vector<CUnt*> COptimierung::LektionenLoesen()
 {
+    std::vector<CUnt*> geloest;
     constexpr int kNachbesserAnteil = 25;  // percent of the lessons let go
     const CVerdraengRegeln regeln;
     std::mt19937 zufall(0x7a110000U + static_cast<std::uint32_t>(m_nSerie * 64 + m_nPlanInSerie));
@@ -149,6 +190,7 @@ void COptimierung::LektionenLoesen()
         // which lessons may go.
         const bool loesen = static_cast<int>(zufall() % 100) < kNachbesserAnteil;
         if (!loesen || !regeln.Beweglich(*unt)) continue;
+        geloest.push_back(unt);
         for (std::size_t k = unt->m_aStd.size(); k > 0; --k) {
             const CUntStd& std = unt->m_aStd[k - 1];
             if (std.IstPlatziert() && CVerdraengRegeln::StundeBeweglich(*unt, std.m_nStunde)) {
@@ -156,6 +198,7 @@ void COptimierung::LektionenLoesen()
             }
         }
     }
+    return geloest;
 }
 
 bool COptimierung::NachbesserungBehalten()
@@ -223,6 +266,7 @@ void COptimierung::ComputePassSizes()
 
 void COptimierung::PlacePasses()
 {
+    const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kSetzen);
     SetPlanung(kPlanungSetzen);
     ComputePassSizes();
     m_nVerplantInVariante = 0;
@@ -257,6 +301,7 @@ void COptimierung::PlacePasses()
 
 void COptimierung::SwapStages()
 {
+    const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kTauschen);
     SetPlanung(kPlanungTauschen);
     m_nDurchgang = 0;
     const CStufenZeile& zeile = StufenZeile(m_nStufe);
@@ -310,6 +355,7 @@ void COptimierung::OffeneSetzen()
 
 void COptimierung::EndVariant()
 {
+    const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kBewertung);
     UpdateProgress(1);
     VarianteEintragen();
 }

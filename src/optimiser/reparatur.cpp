@@ -26,6 +26,7 @@
 #include "optimiser/blockteilung.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/stpliste.h"
+#include "optimiser/stufenzeiten.h"
 #include "optimiser/verdraengregeln.h"
 
 namespace {
@@ -1499,7 +1500,7 @@ void Verdichten(COptimierung& opt, const std::vector<CUnt*>& lektionen, const CB
 
 }  // namespace
 
-CReparaturErgebnis PlanReparieren(COptimierung& opt)
+CReparaturErgebnis PlanReparieren(COptimierung& opt, bool verdichten)
 {
     CReparaturErgebnis ergebnis;
     if (opt.m_nZeitbereiche > 1 || opt.Gestoppt()) return ergebnis;
@@ -1546,6 +1547,8 @@ CReparaturErgebnis PlanReparieren(COptimierung& opt)
             }
         }
     }
+    if (!verdichten && GeteilteBloecke() == 0) return ergebnis;
+    const COptStufenUhr uhr(opt.m_StufenZeiten, COptStufenZeiten::kVerdichten);
     Verdichten(opt, lektionen, beweglich);
     return ergebnis;
 }

@@ -54,8 +54,9 @@ struct CReparaturErgebnis {
 // are fixed, placed by hand, of a course band or sequence, or carry a
 // class-collision code are not moved, nor are fixed hours and half periods. In a partial run, when only a share of the hours
 // is to be placed, the hours are only taken out; with several date ranges
-// nothing happens.
-CReparaturErgebnis PlanReparieren(COptimierung& opt);
+// nothing happens. Without `verdichten` a complete plan is not compacted
+// (unless a block stands split).
+CReparaturErgebnis PlanReparieren(COptimierung& opt, bool verdichten = true);
 
 // The placed hours of the plan list's lessons (whether the stage may move
 // them or not) that stand on a collision or a blocked slot: 0 for a plan

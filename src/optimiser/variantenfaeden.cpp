@@ -77,5 +77,5 @@ std::optional<CVarianteFertig> CVariantenNebeneinander::Warten(int plan)
         m_fertig.wait(sperre, [this, i] { return m_abFertig[i] != 0; });
     }
     const COptLauf& lauf = *m_apLaeufe[i];
-    return CVarianteFertig{lauf.VarianteZeile(), lauf.VariantePlan(), lauf.VariantePlatzierungen()};
+    return CVarianteFertig{lauf.VarianteZeile(), lauf.VariantePlan(), lauf.VariantePlatzierungen(), lauf.StufenZeiten()};
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "optimiser/optergebnisse.h"
+#include "optimiser/stufenzeiten.h"
 
 class COptLauf;
 class COptimierung;
@@ -23,6 +24,7 @@ struct CVarianteFertig {
     COptErgebnis m_Zeile;
     CPlanAbbild m_Plan;  // with the school's rooms
     long long m_nPlatzierungen = 0;
+    COptStufenZeiten m_StufenZeiten;
 };
 
 // The threads of the swap stages' score matrix for variant `plan` of

@@ -53,6 +53,17 @@ bool CVerdraengRegeln::StundeBeweglich(const CUnt& unt, int stunde)
 bool CVerdraengRegeln::SlotGesperrt(const CUnt& unt, int stunde)
 {
     if (unt.m_Zeitwunsch.Get(stunde) == CZeitwunschArray::kGesperrt) return true;
+    // A break window of one of its classes or teachers on a day it stays
+    // free.
+    if (const CPausenFenster& pausen = TheOptimierung().m_Pausen; !pausen.Leer()) {
+        const auto inPause = [&pausen, stunde](const CStpEl* element) {
+            return element != nullptr && pausen.Gesperrt(*element, stunde);
+        };
+        if (std::any_of(unt.m_apKla.begin(), unt.m_apKla.end(), inPause) ||
+            std::any_of(unt.m_apLe.begin(), unt.m_apLe.end(), inPause)) {
+            return true;
+        }
+    }
     if (std::any_of(unt.m_apFa.begin(), unt.m_apFa.end(), [stunde](const CFa* fa) { return ZeitGesperrt(fa, stunde); })) {
         return true;
     }

@@ -23,7 +23,9 @@ public:
     // The lesson's hour at the slot may move: neither fixed nor a half
     // period.
     [[nodiscard]] static bool StundeBeweglich(const CUnt& unt, int stunde);
-    // The slot is blocked for the lesson, one of its subjects or rooms.
+    // The slot is blocked for the lesson, one of its subjects or rooms, or
+    // lies in the break window of one of its classes or teachers on a day
+    // the window stays free.
     [[nodiscard]] static bool SlotGesperrt(const CUnt& unt, int stunde);
     // The slot is blocked for the element or holds a collision there.
     [[nodiscard]] static bool ElementGesperrt(const CStpEl& element, int stunde);

@@ -53,13 +53,14 @@ void VorbereitungElement(CStpEl& element)
     CStpElPlanung& plan = element.m_Planung;
     plan.m_nGesetzt = plan.m_nReserviert = plan.m_nBloecke = 0;
     plan.m_nVormittag = plan.m_nNachmittag = plan.m_nNachmittagErlaubt = 0;
-    plan.m_nOptFlags &= static_cast<std::uint8_t>(~0x70);
-    // The first teacher flagged as a placeholder becomes the optimiser's
-    // placeholder teacher while it has none.
+    plan.m_nOptFlags &= static_cast<std::uint8_t>(~(0x70 | CStpElPlanung::kUeberspringen));
+    // A placeholder teacher ("?", "?-..." or flagged as one) stands for a
+    // teacher still to be found: the evaluation leaves it alone. The first
+    // becomes the optimiser's placeholder teacher while it has none.
     COptimierung& opt = TheOptimierung();
-    if (element.m_cArt == 'L' && opt.m_pPlatzhalter == nullptr &&
-        (static_cast<CLe&>(element).m_nLeFlagsA & CLe::kPlatzhalter) != 0) {
-        opt.m_pPlatzhalter = &static_cast<CLe&>(element);
+    if (element.m_cArt == 'L' && IsLePlatzhalter(&static_cast<CLe&>(element))) {
+        plan.m_nOptFlags |= CStpElPlanung::kUeberspringen;
+        if (opt.m_pPlatzhalter == nullptr) opt.m_pPlatzhalter = &static_cast<CLe&>(element);
     }
     const bool raum = element.m_cArt == 'R';
     if (!raum) VorbereitungTagesWerte(element);
@@ -68,7 +69,9 @@ void VorbereitungElement(CStpEl& element)
     for (int s = 1; s <= stunden; ++s) {
         CStpElSlot& slot = element.m_aSlots[static_cast<std::size_t>(s)];
         std::uint32_t wort = slot.m_nZustand;
-        // Gap: no rule: the day values have no break-window fields, so no closed slot lies inside one.
+        // A class's or teacher's closed slots come afresh from its time
+        // requests here and from its break window once the kept hours
+        // stand (CPausenFenster::Festlegen).
         if (slot.m_pUnt != nullptr || !raum) wort &= ~elstunde::kGeschlossen;
         if (slot.m_pUnt != nullptr && (wort & elstunde::kFixiert) != 0) {
             const CUntStd* std = slot.m_pUnt->GetStd(s);
@@ -241,6 +244,9 @@ void COptimierung::PrepareForPlanning(bool bedingtFixiert)
     for (CUnt* unt : unterrichte.m_apPlanListe) {
         if (unt != nullptr) VorbereitungUnt(*unt, bedingtFixiert);
     }
+    // The break windows stay free on the days with the fewest kept hours
+    // in them.
+    if (!minuten) m_Pausen.Festlegen();
     // The simultaneous-lesson sequences are recomputed.
     TheDaten().UpdateGleichzeitig();
 }

@@ -7,6 +7,7 @@
 #include "model/untliste.h"
 #include "optimiser/optbericht.h"
 #include "optimiser/optimierung.h"
+#include "optimiser/stufenzeiten.h"
 #include "optimiser/optlauf.h"
 #include "optimiser/reparatur.h"
 
@@ -24,6 +25,7 @@ bool OffeneStunden()
 
 void COptimierung::ZwischenplanRechnen()
 {
+    const COptStufenUhr uhr(m_StufenZeiten, COptStufenZeiten::kVervollstaendigen);
     if (!m_bZwischenplanSuchen || m_Zwischenplan || m_pBericht == nullptr || Gestoppt()) return;
     if (!OffeneStunden() && FalschPlatzierteStunden() == 0) return;
     COptLauf lauf;

@@ -20,6 +20,10 @@
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
+#include "optimiser/verdraengregeln.h"
+#include "base/tageswerte.h"
+#include "base/zeitwunscharray.h"
+#include "model/klale.h"
 #include "optimiser/zeitwunschtext.h"
 #include "planning/meldungen.h"
 #include "support/testenv.h"
@@ -131,7 +135,66 @@ TEST_F(VorbereitungTest, TheFirstPlaceholderTeacherBecomesTheOptimisersWithoutAn
     // What a saved file holds stays: the teacher list is neither longer nor
     // in another order.
     EXPECT_EQ(lehrer.GetSize(), anzahl);
+    // Every placeholder teacher, flagged or named "?", is left alone by the
+    // evaluation; a plain teacher is not.
+    const auto ueberspringen = [](const CLe* le) {
+        return (le->m_Planung.m_nOptFlags & CStpElPlanung::kUeberspringen) != 0;
+    };
+    EXPECT_TRUE(ueberspringen(m_Schule.maier));
+    EXPECT_FALSE(ueberspringen(m_Schule.hugo));
+    const std::string name = m_Schule.hugo->m_strName;
+    m_Schule.hugo->m_strName = "?";
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    EXPECT_TRUE(ueberspringen(m_Schule.hugo));
+    m_Schule.hugo->m_strName = name;
     m_Schule.maier->m_nLeFlagsA &= static_cast<std::uint8_t>(~CLe::kPlatzhalter);
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    EXPECT_FALSE(ueberspringen(m_Schule.hugo));
+    EXPECT_FALSE(ueberspringen(m_Schule.maier));
+}
+
+TEST_F(VorbereitungTest, TheBreakWindowStaysFreeOnTheDaysWithTheFewestKeptHours)
+{
+    // Periods 5 and 6 free on two days; a kept hour stands in the window on
+    // Monday, the time requests block it on Friday anyway.
+    CUnt& unt = Geplant(1, 2, {Slot(1, 5)}, m_Schule.k1a, m_Schule.hugo);
+    CTagesWerte& tage = m_Schule.k1a->m_TagesWerte;
+    tage.m_nGrenzen[CKlaLe::kSperreVon] = 5;
+    tage.m_nGrenzen[CKlaLe::kSperreBis] = 6;
+    tage.m_nGrenzen[CKlaLe::kSperreTage] = 2;
+    m_Schule.k1a->m_Zeitwunsch.Set(Slot(5, 5), CZeitwunschArray::kGesperrt);
+    m_Schule.k1a->m_Zeitwunsch.Set(Slot(5, 6), CZeitwunschArray::kGesperrt);
+    TheOptimierung().Vorbereiten();
+    const CPausenFenster& pausen = TheOptimierung().m_Pausen;
+    EXPECT_EQ(pausen.Tage(*m_Schule.k1a), (1U << 2) | (1U << 5));
+    EXPECT_EQ(pausen.Tage(*m_Schule.k1b), 0U);
+    const auto zu = [this](int slot) {
+        return (m_Schule.k1a->m_aSlots[static_cast<std::size_t>(slot)].m_nZustand & elstunde::kGeschlossen) != 0;
+    };
+    EXPECT_TRUE(zu(Slot(2, 5)));
+    EXPECT_TRUE(zu(Slot(2, 6)));
+    EXPECT_FALSE(zu(Slot(2, 4)));
+    EXPECT_FALSE(zu(Slot(3, 5)));
+    EXPECT_FALSE(zu(Slot(1, 6)));
+    // The repairs see the window as blocked for the class's lessons on
+    // those days only; another class's lesson is not held by it.
+    EXPECT_TRUE(CVerdraengRegeln::SlotGesperrt(unt, Slot(2, 6)));
+    EXPECT_FALSE(CVerdraengRegeln::SlotGesperrt(unt, Slot(3, 6)));
+    EXPECT_FALSE(CVerdraengRegeln::SlotGesperrt(unt, Slot(1, 5)));
+    CUnt& andere = Geplant(2, 1, {}, m_Schule.k1b);
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    EXPECT_FALSE(CVerdraengRegeln::SlotGesperrt(andere, Slot(2, 6)));
+    // Without a window nothing is held.
+    tage.m_nGrenzen = {};
+    SetPlanVorbereitung(0);
+    TheOptimierung().Vorbereiten();
+    EXPECT_TRUE(TheOptimierung().m_Pausen.Leer());
+    EXPECT_FALSE(CVerdraengRegeln::SlotGesperrt(unt, Slot(2, 6)));
+    m_Schule.k1a->m_Zeitwunsch.Set(Slot(5, 5), 0);
+    m_Schule.k1a->m_Zeitwunsch.Set(Slot(5, 6), 0);
 }
 
 TEST_F(VorbereitungTest, ContradictoryCodesAreRepairedAndReported)
