@@ -324,7 +324,8 @@ TEST_P(DbSitzung, ATextLongerThanItsColumnIsRefusedWhereItIsTyped)
     testenv::Meldungen().antwort = IDYES;
     Einfuegen(*edit, passt);
     ASSERT_EQ(klasse->m_strLangname, passt) << Boxen();
-    EXPECT_EQ(Boxen(), "");
+    // Only the question whether the following term changes too.
+    EXPECT_EQ(Boxen().find("Zeichen"), std::string::npos) << Boxen();
 
     struct SZuLang {
         std::string text;
