@@ -31,6 +31,7 @@
 namespace {
 
 constexpr int kTextUnterricht = 6024;  // "Unterricht"
+constexpr std::uint32_t kHinweisStundenplan = 0x2000;  // the timetables are laid out again
 
 int UntVergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -245,10 +246,14 @@ CElement* CDbTabLesson::DeleteMemElement(CElement* /*element*/)
     if (m_pUnt != nullptr && !m_pUnt->IsGeloescht()) {
         // The lesson gives up its cells as at a deletion here, so that no
         // open timetable draws it any more.
-        const CUntZellAbgleich abgleich(*m_pUnt);
-        m_pUnt->MarkElementsChanged(1);
-        m_pUnt->m_nFlags2 |= CUnt::kGeloescht;
+        {
+            const CUntZellAbgleich abgleich(*m_pUnt);
+            m_pUnt->MarkElementsChanged(1);
+            m_pUnt->m_nFlags2 |= CUnt::kGeloescht;
+        }
         m_bModelChanged = true;
+        // The timetables are laid out again (the hint of changed placements).
+        m_Sitzung.m_ViewHint |= kHinweisStundenplan;
     }
     return nullptr;
 }

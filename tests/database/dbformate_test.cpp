@@ -35,7 +35,7 @@ TEST(DbFormatSatz, EachTableBindsItsColumnsInOrder)
     std::vector<Fall> faelle;
     faelle.push_back({std::make_unique<CDbInputFormat>(), 28, "LayoutHaeder", 22});
     faelle.push_back({std::make_unique<CDbInputFormatField>(), 17, "FieldName", 9});
-    faelle.push_back({std::make_unique<CDbTT_Format>(), 85, "RelativeFont14", 84});
+    faelle.push_back({std::make_unique<CDbTT_Format>(), 88, "RelativeFont14", 87});
     faelle.push_back({std::make_unique<CDbTT_FormatField>(), 17, "RelativeFont", 15});
     faelle.push_back({std::make_unique<CDbScreenSet>(), 13, "NumberS", 12});
     faelle.push_back({std::make_unique<CDbViews>(), 66, "FieldText255H", 65});

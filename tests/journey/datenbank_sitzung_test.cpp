@@ -45,9 +45,11 @@
 #include "support/dateidialogantwort.h"
 #include "support/testenv.h"
 #include "timetable/stplayout.h"
+#include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
+#include "views/maskspalten.h"
 #include "views/ui/feldedit.h"
 #include "views/ui/grid.h"
 
@@ -56,10 +58,9 @@ namespace dbsitzung {
 namespace fs = std::filesystem;
 
 using dbrundgang::CDbZweiProgramme;
-using dbrundgang::ZelleTippen;
 
 constexpr int kSpeichernUnter = 30037;
-constexpr int kLehrerFenster = 30008;
+constexpr int kKlassenFenster = 30007;
 constexpr int kFeldUntNummer = 12113;
 constexpr int kFeldLangname = 12018;
 
@@ -83,6 +84,16 @@ void Tippen(QLineEdit& edit, const std::string& text)
     QApplication::processEvents();
     edit.selectAll();
     QTest::keyClicks(&edit, QString::fromStdString(text));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// The text pasted over the edit's, then Return.
+void Einfuegen(QLineEdit& edit, const std::string& text)
+{
+    edit.setFocus();
+    edit.selectAll();
+    edit.insert(QString::fromStdString(text));
     QTest::keyClick(&edit, Qt::Key_Return);
     QApplication::processEvents();
 }
@@ -121,14 +132,6 @@ CGrid* StammGrid(char art)
         if (maske != nullptr && maske->GetTyp() == CMaske::kStammdaten && maske->GetArt() == art) return grid;
     }
     return nullptr;
-}
-
-int Spalte(const CGrid& grid, int feldId)
-{
-    for (int s = 0; s < grid.Gitter().GetCols(); ++s) {
-        if (const CFeld* feld = grid.GetSpaltenFeld(s); feld != nullptr && feld->m_nId == feldId) return s;
-    }
-    return -1;
 }
 
 // The last visible widget of the type among the open windows; null when none.
@@ -296,28 +299,33 @@ TEST_P(DbSitzung, ATextLongerThanItsColumnIsRefusedWhereItIsTyped)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), kLehrerFenster));
+    ASSERT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), kKlassenFenster));
     QApplication::processEvents();
-    CGrid* grid = StammGrid('L');
+    CGrid* grid = StammGrid('K');
     ASSERT_NE(grid, nullptr);
-    CElement* lehrer = nullptr;
-    for (const auto& element : TheDaten().GetListe('L')->Elemente()) {
+    CElement* klasse = nullptr;
+    for (const auto& element : TheDaten().GetListe('K')->Elemente()) {
         if (!element->IsGeloescht() && element->m_strName.size() > 1) {
-            lehrer = element.get();
+            klasse = element.get();
             break;
         }
     }
-    ASSERT_NE(lehrer, nullptr);
-    const int zeile = grid->GetMaske()->FindZeile(lehrer);
-    const int spalte = Spalte(*grid, kFeldLangname);
+    ASSERT_NE(klasse, nullptr);
+    const int zeile = grid->GetMaske()->FindZeile(klasse);
     ASSERT_GT(zeile, 0);
-    ASSERT_GE(spalte, 0);
-    const std::string kopf = grid->Gitter().GetTextMatrix(0, spalte);
+    // The long name stands in the form above the grid once the row is chosen.
+    grid->Gitter().ZelleWaehlen(zeile, 0);
+    QApplication::processEvents();
+    CFeldEdit* edit = FeldEdit(kFeldLangname);
+    ASSERT_NE(edit, nullptr);
+    const std::string kopf = SpaltenKopfText(edit->GetFeld()->m_nUeberschrift);
+    ASSERT_FALSE(kopf.empty());
     const std::string passt = std::string(99, 'a') + "\xc3\xa4";  // 100 letters, the last of two bytes
     testenv::Meldungen().antwort = IDYES;
-    ZelleTippen(grid->Gitter(), zeile, spalte, passt);
-    ASSERT_EQ(lehrer->m_strLangname, passt) << Boxen();
-    EXPECT_EQ(Boxen(), "");
+    Einfuegen(*edit, passt);
+    ASSERT_EQ(klasse->m_strLangname, passt) << Boxen();
+    // Only the question whether the following term changes too.
+    EXPECT_EQ(Boxen().find("Zeichen"), std::string::npos) << Boxen();
 
     struct SZuLang {
         std::string text;
@@ -326,21 +334,12 @@ TEST_P(DbSitzung, ATextLongerThanItsColumnIsRefusedWhereItIsTyped)
     for (const SZuLang& fall : {SZuLang{std::string(101, 'b'), "101"}, SZuLang{std::string(10000, 'c'), "10000"}}) {
         SCOPED_TRACE(fall.zeichen);
         testenv::Meldungen().Clear();
-        CVSFlexGrid& gitter = grid->Gitter();
-        gitter.ZelleWaehlen(zeile, spalte);
-        QApplication::processEvents();
-        gitter.EditCell();
-        QApplication::processEvents();
-        auto* editor = qobject_cast<QLineEdit*>(gitter.Editor());
-        ASSERT_NE(editor, nullptr);
-        // Pasted, as such a text comes.
-        editor->setText(QString::fromStdString(fall.text));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
-        EXPECT_EQ(lehrer->m_strLangname, passt);
+        Einfuegen(*edit, fall.text);
+        EXPECT_EQ(klasse->m_strLangname, passt);
+        EXPECT_EQ(edit->text().toStdString(), passt);
         ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U) << Boxen();
         const std::string& box = testenv::Meldungen().boxes.front().text;
-        EXPECT_NE(box.find("„" + kopf + "“"), std::string::npos) << box;
+        EXPECT_NE(box.find("\u201e" + kopf + "\u201c"), std::string::npos) << box;
         EXPECT_NE(box.find("höchstens 100 Zeichen"), std::string::npos) << box;
         EXPECT_NE(box.find(std::string(fall.zeichen) + " Zeichen"), std::string::npos) << box;
     }
@@ -349,7 +348,7 @@ TEST_P(DbSitzung, ATextLongerThanItsColumnIsRefusedWhereItIsTyped)
     Abgleichen(false);
     {
         const CSchulAuswahl auswahl(m_SchuleB);
-        const CElement* dort = TheDaten().GetListe('L')->FindByName(lehrer->m_strName, 0);
+        const CElement* dort = TheDaten().GetListe('K')->FindByName(klasse->m_strName, 0);
         ASSERT_NE(dort, nullptr);
         EXPECT_EQ(dort->m_strLangname, passt);
     }
