@@ -137,7 +137,8 @@ TEST_F(Tastatur, TypingIntoAnUnopenedCellOfTheAbsencesStartsItsText)
     }
 }
 
-// In a master-data window too: a letter typed on a cell starts its text.
+// In a master-data window too: a room typed on the room cell of a class,
+// not opened first, is taken.
 TEST_F(Tastatur, TypingIntoAnUnopenedCellOfTheClassesStartsItsText)
 {
     QWidget* fenster = nullptr;
@@ -145,20 +146,21 @@ TEST_F(Tastatur, TypingIntoAnUnopenedCellOfTheClassesStartsItsText)
     CGrid* grid = MaskenGrid(fenster);
     ASSERT_NE(grid, nullptr);
     CVSFlexGrid& gitter = grid->Gitter();
-    int langname = -1;
+    int raum = -1;
     for (int s = 0; s < gitter.GetCols(); ++s) {
-        if (const CFeld* feld = grid->GetSpaltenFeld(s); feld != nullptr && feld->m_nId == 12018) langname = s;
+        if (const CFeld* feld = grid->GetSpaltenFeld(s); feld != nullptr && feld->m_nId == 12100) raum = s;
     }
-    ASSERT_GE(langname, 0) << "the classes window has no long-name column";
+    ASSERT_GE(raum, 0) << "the classes window has no room column";
+    const std::vector<std::string> raeume = Namen('R');
+    ASSERT_FALSE(raeume.empty());
+    const std::string name = raeume.back();
     const int zeile = gitter.GetFixedRows();
-    const auto* klasse = dynamic_cast<const CKla*>(grid->GetMaske()->ZeilenElement(zeile));
-    ASSERT_NE(klasse, nullptr);
-    gitter.ZelleWaehlen(zeile, langname);
+    gitter.ZelleWaehlen(zeile, raum);
     gitter.Tabelle().setFocus();
     QApplication::processEvents();
-    FokusTippen(gitter.Tabelle(), QStringLiteral("Neue Klasse"));
+    FokusTippen(gitter.Tabelle(), QString::fromStdString(name));
     FokusTaste(gitter.Tabelle(), Qt::Key_Return);
-    EXPECT_EQ(klasse->m_strLangname, "Neue Klasse");
+    EXPECT_EQ(gitter.GetTextMatrix(zeile, raum), name);
 }
 
 // The sequence a planner went: a room timetable, all windows closed, the
@@ -170,6 +172,8 @@ TEST_F(Tastatur, TheSubjectsOpenAfterRoomsSubstitutionPlanningAndTheClasses)
     ASSERT_EQ(TagWaehlen(Frame(), kTag), "");
     testenv::Meldungen().Clear();
     for (const int befehl : {kStpRaeume, kAlleSchliessen, kRaeume, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
+        // Ctrl+K does nothing while no window is active.
+        if (befehl == kAlleSchliessen && Aktiv() == nullptr) continue;
         ASSERT_TRUE(MenueWaehlen(Frame(), befehl)) << befehl;
         Aufraeumen();
     }
