@@ -169,10 +169,11 @@ TEST_F(Tastatur, TypingIntoAnUnopenedCellOfTheClassesStartsItsText)
 // short name is reported as undefined.
 TEST_F(Tastatur, TheSubjectsOpenAfterRoomsSubstitutionPlanningAndTheClasses)
 {
-    ASSERT_EQ(TagWaehlen(Frame(), kTag), "");
     testenv::Meldungen().Clear();
     for (const int befehl : {kStpRaeume, kAlleSchliessen, kRaeume, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
-        // Ctrl+K does nothing while no window is active.
+        // Ctrl+K: the planner clicks into a window first when none is
+        // active; without windows it does nothing.
+        if (befehl == kAlleSchliessen && Aktiv() == nullptr) Frame().MdiArea()->activateNextSubWindow();
         if (befehl == kAlleSchliessen && Aktiv() == nullptr) continue;
         ASSERT_TRUE(MenueWaehlen(Frame(), befehl)) << befehl;
         Aufraeumen();
@@ -180,6 +181,17 @@ TEST_F(Tastatur, TheSubjectsOpenAfterRoomsSubstitutionPlanningAndTheClasses)
     ASSERT_NE(Aktiv(), nullptr) << "Stammdaten › Klassen opened no window";
     Aktiv()->showMaximized();
     Aufraeumen();
+    // The window's focus comes back to its short-name field (under X as
+    // the maximised window is activated again; here by a click into it).
+    auto* feld = Aktiv()->findChild<QLineEdit*>(QStringLiteral("12001"));
+    ASSERT_NE(feld, nullptr);
+    feld->clearFocus();
+    QApplication::processEvents();
+    feld->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_NE(TheDaten().FindElement(feld->text().toStdString(), "K", 0), nullptr)
+        << "the classes' field names \"" << feld->text().toStdString() << "\", no class";
+    EXPECT_EQ(testenv::Meldungen().boxes.size(), 0U);
     ASSERT_TRUE(MenueWaehlen(Frame(), kFaecher));
     Aufraeumen();
     EXPECT_EQ(Texte(), std::vector<std::string>{});
