@@ -357,7 +357,17 @@ TEST_F(Tastatur, ThePeriodBoxStandsInTheToolbarAfterAFileOpens)
 TEST_F(Tastatur, TheToursLessonWindowAfterErstesElementAndTheMaximisedProposals)
 {
     Gehen("unterricht_erstes_element");
-    Gehen("vorschlaege_maximiert");
+    // After the absence typed in substitution planning.
+    Vorher("vertretungsplanung");
+    Frame().MdiArea()->closeAllSubWindows();
+    Aufraeumen();
+    bool maximiert = false;
+    Gehen("vorschlaege_maximiert", [&](QWidget& fenster, CBefunde&) {
+        if (auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster); rahmen != nullptr && rahmen->Klasse() == "CChildFrameVtrVorschlag") {
+            maximiert = rahmen->isMaximized();
+        }
+    });
+    EXPECT_TRUE(maximiert) << "the tour's proposals from the menu are not shown maximised";
     Melden();
 }
 

@@ -257,14 +257,17 @@ void KursOptimierungAbwarten(QWidget& fenster)
     QApplication::processEvents();
 }
 
-void VertretungsvorschlaegeOeffnen(QWidget& fenster)
+namespace {
+
+// In the substitutions window, made the active one: the row of the first
+// substitution still without a substitute chosen; false when there is none
+// or the window is another.
+bool OffeneVertretungWaehlen(QWidget& fenster)
 {
     auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);
     auto* grid = rahmen != nullptr ? fenster.findChild<CGrid*>() : nullptr;
     auto* maske = grid != nullptr ? dynamic_cast<CMaskeVtr*>(grid->GetMaske()) : nullptr;
-    CToolBarEx* leiste = rahmen != nullptr ? rahmen->GetToolBar() : nullptr;
-    QAction* knopf = leiste != nullptr ? leiste->ButtonAktion(kVorschlaege) : nullptr;
-    if (maske == nullptr || knopf == nullptr) return;
+    if (maske == nullptr) return false;
     // The planner turns to the window: it shows what the other windows
     // changed.
     if (rahmen->mdiArea() != nullptr) rahmen->mdiArea()->setActiveSubWindow(rahmen);
@@ -274,12 +277,32 @@ void VertretungsvorschlaegeOeffnen(QWidget& fenster)
         gitter.ZelleWaehlen(zeile, std::max(gitter.GetFixedCols(), 1));
         QApplication::processEvents();
         const CVertretung* vtr = maske->GetAktVertretung();
-        if (vtr == nullptr || !vtr->IstLehrerOffen()) continue;
-        // The window's button, as the planner presses it.
-        if (knopf->isEnabled()) knopf->trigger();
-        QApplication::processEvents();
-        return;
+        if (vtr != nullptr && vtr->IstLehrerOffen()) return true;
     }
+    return false;
+}
+
+}  // namespace
+
+void VertretungsvorschlaegeOeffnen(QWidget& fenster)
+{
+    auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);
+    CToolBarEx* leiste = rahmen != nullptr ? rahmen->GetToolBar() : nullptr;
+    QAction* knopf = leiste != nullptr ? leiste->ButtonAktion(kVorschlaege) : nullptr;
+    if (knopf == nullptr || !OffeneVertretungWaehlen(fenster)) return;
+    // The window's button, as the planner presses it.
+    if (knopf->isEnabled()) knopf->trigger();
+    QApplication::processEvents();
+}
+
+void VorschlaegeAusDemMenue(QWidget& fenster)
+{
+    auto* frame = qobject_cast<CMainFrame*>(fenster.window());
+    if (frame == nullptr || !OffeneVertretungWaehlen(fenster)) return;
+    MenueWaehlen(*frame, kVorschlaege);
+    QApplication::processEvents();
+    if (CSpezialRahmen* vorschlaege = CSpezialRahmen::Offen("CChildFrameVtrVorschlag")) vorschlaege->showMaximized();
+    QApplication::processEvents();
 }
 
 void VtrMaskenEinstellungenZeigen(QWidget& fenster)
@@ -375,14 +398,6 @@ void ErstesElementWaehlen(QWidget& fenster)
     FokusTippen(*feld, QStringLiteral("6a"));
     FokusTaste(*feld, Qt::Key_Return);
     MenueWaehlen(*frame, kErstesElement);
-    QApplication::processEvents();
-}
-
-void VorschlaegeMaximieren(QWidget& fenster)
-{
-    auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);
-    if (rahmen == nullptr || rahmen->Klasse() != "CChildFrameVtrVorschlag") return;
-    rahmen->showMaximized();
     QApplication::processEvents();
 }
 

@@ -58,13 +58,16 @@ CLe* AbwesenderLehrer(const CDatum& tag);
 CLe* AbsenzEintippen(QWidget& fenster);
 // Both of the above, each in its window.
 void VertretungPlanen(QWidget& fenster);
+// In the substitutions window: the row of the first open substitution
+// chosen and the proposals chosen from the menu (Vertretungsplanung ›
+// Vertretungsvorschlag), their window maximised. Other windows are left
+// alone.
+void VorschlaegeAusDemMenue(QWidget& fenster);
 
 // In the lesson window of the classes: class 6a typed into "Für Element"
 // with Return, then Bearbeiten › Erstes Element from the menu. Other
 // windows are left alone.
 void ErstesElementWaehlen(QWidget& fenster);
-// The proposals window maximised. Other windows are left alone.
-void VorschlaegeMaximieren(QWidget& fenster);
 
 // The ProEco sheet: the export is run into a fresh folder of the temporary
 // folder, its check against an empty import folder there, so that the

@@ -380,10 +380,10 @@ constexpr std::array kSchritte{
     SRundgangSchritt{.name = "veranstaltungen", .befehl = 30146, .tag = kExkursionsTag},
     SRundgangSchritt{.name = "vertretungsansichten", .befehl = 30079, .tag = kAbsenzTag},
     SRundgangSchritt{.name = "vertretung_planungsdialog", .befehl = 30160, .tag = kAbsenzTag},
-    // The proposals of the first substitution chosen from the menu after
-    // Beginn, maximised.
-    SRundgangSchritt{.name = "vorschlaege_maximiert", .befehl = 32051, .vorher = 30095, .tag = kAbsenzTag,
-                     .handgriff = VorschlaegeMaximieren},
+    // The substitutions of the absence typed above, and the proposals of
+    // the first open one chosen from the menu, maximised.
+    SRundgangSchritt{.name = "vorschlaege_maximiert", .fenster = {"vorschlaege_vertretungen", "vorschlaege_maximiert"},
+                     .befehl = 30076, .tag = kAbsenzTag, .handgriff = VorschlaegeAusDemMenue},
     SRundgangSchritt{"bereitschaften", {}, 30168},
     // The Irish timetabling returns, for a school set to Ireland while the
     // step runs: the sheet opens on its export page; Validate lists the
