@@ -156,20 +156,32 @@ void EStatAdresseZeigen(QWidget& fenster)
     dlg->show();
 }
 
+namespace {
+
+// Where a key goes: the focus widget of the application, or the one of the
+// widget's window while that window is not the active one (the window's
+// focus moves all the same); the widget itself when neither is in its window.
+QWidget* FokusZiel(QWidget& fenster)
+{
+    QWidget* oben = fenster.window();
+    QWidget* ziel = QApplication::focusWidget();
+    if (ziel == nullptr || (ziel != oben && !oben->isAncestorOf(ziel))) ziel = oben->focusWidget();
+    if (ziel == nullptr || (ziel != oben && !oben->isAncestorOf(ziel))) ziel = &fenster;
+    return ziel;
+}
+
+}  // namespace
+
 void FokusTaste(QWidget& fenster, int taste)
 {
-    QWidget* ziel = QApplication::focusWidget();
-    if (ziel == nullptr || !fenster.window()->isAncestorOf(ziel)) ziel = &fenster;
-    QTest::keyClick(ziel, static_cast<Qt::Key>(taste), Qt::NoModifier);
+    QTest::keyClick(FokusZiel(fenster), static_cast<Qt::Key>(taste), Qt::NoModifier);
     QApplication::processEvents();
 }
 
 void FokusTippen(QWidget& fenster, const QString& text)
 {
     for (const QChar zeichen : text) {
-        QWidget* ziel = QApplication::focusWidget();
-        if (ziel == nullptr || !fenster.window()->isAncestorOf(ziel)) ziel = &fenster;
-        QTest::keyClick(ziel, zeichen.toLatin1());
+        QTest::keyClick(FokusZiel(fenster), zeichen.toLatin1());
         QApplication::processEvents();
     }
 }
