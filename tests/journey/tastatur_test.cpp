@@ -299,10 +299,8 @@ TEST_F(Tastatur, ProposalsOpenFromTheMenuAndTheirListFillsTheWindow)
     const int vtrZeilen = MaskenGrid(fenster.vertretungen)->Gitter().GetRows();
     const CLe* lehrer = AbsenzEintippen(*fenster.absenzen);
     ASSERT_NE(lehrer, nullptr);
-    // The planner goes on to the row above: the absence is stored. Still in
-    // the absences window.
-    CVSFlexGrid& absGitter = MaskenGrid(fenster.absenzen)->Gitter();
-    FokusTaste(absGitter.Tabelle(), Qt::Key_Up);
+    // The typing ends in the row above: the absence is stored. Still in the
+    // absences window.
     ASSERT_EQ(Aktiv(), fenster.absenzen);
     EXPECT_EQ(abwesend(), vorher + 1) << "the calendar counts the stored absence only when clicked into";
     EXPECT_GT(MaskenGrid(fenster.vertretungen)->Gitter().GetRows(), vtrZeilen)

@@ -389,6 +389,8 @@ CLe* AbsenzEintippen(QWidget& fenster)
         if (gitter.GetTextMatrix(z, leSpalte) == lehrer->m_strName) zeile = z;
     }
     if (grundSpalte >= 0 && zeile >= 0) tippen(zeile, grundSpalte, kAbsenzGrund, Qt::Key_Tab);
+    // The planner goes on to the row above: the absence is stored.
+    FokusTaste(gitter.Tabelle(), Qt::Key_Up);
     return lehrer;
 }
 

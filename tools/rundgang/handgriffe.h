@@ -53,7 +53,8 @@ CLe* AbwesenderLehrer(const CDatum& tag);
 // In the absences window: such a teacher for the calendar's day typed into
 // the empty row's "Le." cell and Return pressed, then the reason "KR" into
 // its "Grund" cell and Tab pressed; each cell reached with the arrow keys
-// from the row's first cell and typed into without opening it first. The teacher, or null when the window is
+// from the row's first cell and typed into without opening it first; then
+// Up goes to the row above, which stores the absence. The teacher, or null when the window is
 // none or no teacher was found. Other windows are left alone.
 CLe* AbsenzEintippen(QWidget& fenster);
 // Both of the above, each in its window.
