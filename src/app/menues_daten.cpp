@@ -273,6 +273,7 @@ constexpr SMenuEintrag kVoll_16[] = {
     Punkt(30085),
     Trenner(),
     Punkt(30076),
+    Punkt(32051),
     Punkt(30078),
     Punkt(30146),
     Punkt(30079),

@@ -229,6 +229,7 @@ constexpr auto kBefehle = std::to_array<SBefehl>({
     SBefehl{30309, 30309, 11636, befehl::kData|befehl::kDb, 2, 0, 0, 0, 0},
     SBefehl{30310, 30310, 11637, befehl::kData|befehl::kDb, 2, 0, 0, 0, 0},
     SBefehl{30311, 30311, 11638, befehl::kData|befehl::kDb, 2, 0, 0, 0, 0},
+    SBefehl{32051, 32051, 22105, befehl::kData|befehl::kIdle, 19, 244, 0, 0, 0},
     SBefehl{34112, 34112, 0, befehl::kData, 0, 0, 0, 0, 0},
     SBefehl{35186, 35186, 18100, befehl::kData, 9, 226, 0, 0, 30007},
     SBefehl{35187, 35187, 18132, befehl::kData, 9, 228, 0, 0, 30064},

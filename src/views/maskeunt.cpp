@@ -597,6 +597,20 @@ void CMaskeUnt::ShowElement(CElement* element, int richtung, int refresh)
     FillZeilen(0);
 }
 
+void CMaskeUnt::Navigieren(int richtung, int schritt)
+{
+    if (m_pAktElement == nullptr) return;
+    constexpr int kOhneGeloeschte = 2;
+    CElement* neu = GetNachbarGefiltert(m_pAktElement, schritt, kOhneGeloeschte);
+    if (neu != nullptr && neu != m_pAktElement) ShowElement(neu, richtung, 0);
+}
+
+void CMaskeUnt::Befehl(int id)
+{
+    // 30003 previous, 30002 next, 30000 first, 30001 last element.
+    Navigieren(0, id == 30003 ? -1 : id == 30002 ? 1 : id == 30000 ? 0 : 999);
+}
+
 void CMaskeUnt::SetEinstellungen(bool woche, bool vererbte, bool summenzeile)
 {
     CMask0* def = GetMask0();

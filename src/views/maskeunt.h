@@ -149,6 +149,11 @@ public:
     // was written.
     int SaveUnt(int flags);
     void ShowElement(CElement* element, int richtung, int refresh) override;
+    // The element keys and the commands 30000 to 30003 show the neighbour,
+    // first or last element of the kind (deleted ones left out), the list
+    // built anew for it.
+    void Navigieren(int richtung, int schritt) override;
+    void Befehl(int id) override;
     // The field of the coupling-line pane's current column, taken into the
     // period copies by SaveUnt; the pane sets it as its current cell moves.
     CFeld* m_pPaneFeld = nullptr;

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QIcon>
 #include <QImage>
 #include <QKeySequence>
@@ -348,7 +349,11 @@ TEST_F(Rundgang, SetUpWizardOfANewSchool)
         gesehen = true;
         // Enter on the start page goes on to the next page.
         const int vorher = assistent->Tabs()->currentIndex();
-        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : assistent, Qt::Key_Return);
+        // The key goes where the wizard's focus is (the main window's
+        // period box may hold the application's while the wizard opens).
+        QWidget* fokus = QApplication::focusWidget();
+        if (fokus == nullptr || !assistent->isAncestorOf(fokus)) fokus = assistent->focusWidget();
+        QTest::keyClick(fokus != nullptr && assistent->isAncestorOf(fokus) ? fokus : assistent, Qt::Key_Return);
         if (assistent->Tabs()->currentIndex() == vorher) Befund(name, befund::kMenue, "Enter did not press \"Weiter >\"");
         // Every date field of every page.
         for (QDateEdit* datum : assistent->findChildren<QDateEdit*>()) {
@@ -599,6 +604,8 @@ TEST_F(Rundgang, ToolbarButtonsShowPictures)
         if (!leiste->isVisible()) continue;
         for (QAction* aktion : leiste->actions()) {
             if (aktion->isSeparator() || !aktion->isVisible() || aktion->data().toInt() == 0) continue;
+            // A box in the bar (the period box) is no button.
+            if (qobject_cast<QToolButton*>(leiste->widgetForAction(aktion)) == nullptr) continue;
             ++geprueft;
             if (const std::string fehler = BildFehler(aktion->icon()); !fehler.empty())
                 Befund(name, befund::kText, "\"" + aktion->toolTip().toStdString() + "\" shows " + fehler);

@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +72,7 @@ namespace {
 
 constexpr int kKalender = 30075;        // Stammdaten > Kalender
 constexpr int kVorschlaege = 32051;     // the substitutions window's proposals
+constexpr int kErstesElement = 30000;   // Bearbeiten › Erstes Element
 constexpr const char* kBaenderKnopf = "16714";  // the exam matrix's "Auswahl..."
 // The bands of grade 11 whose courses write at one time in the demo school.
 constexpr const char* kKlausurBaender = "11-LK";
@@ -152,6 +154,36 @@ void EStatAdresseZeigen(QWidget& fenster)
     auto* dlg = new CAdresseDlg(AdressWerte(AdresseVorbereiten(*le)), fenster.window());
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->show();
+}
+
+namespace {
+
+// Where a key goes: the focus widget of the application, or the one of the
+// widget's window while that window is not the active one (the window's
+// focus moves all the same); the widget itself when neither is in its window.
+QWidget* FokusZiel(QWidget& fenster)
+{
+    QWidget* oben = fenster.window();
+    QWidget* ziel = QApplication::focusWidget();
+    if (ziel == nullptr || (ziel != oben && !oben->isAncestorOf(ziel))) ziel = oben->focusWidget();
+    if (ziel == nullptr || (ziel != oben && !oben->isAncestorOf(ziel))) ziel = &fenster;
+    return ziel;
+}
+
+}  // namespace
+
+void FokusTaste(QWidget& fenster, int taste)
+{
+    QTest::keyClick(FokusZiel(fenster), static_cast<Qt::Key>(taste), Qt::NoModifier);
+    QApplication::processEvents();
+}
+
+void FokusTippen(QWidget& fenster, const QString& text)
+{
+    for (const QChar zeichen : text) {
+        QTest::keyClick(FokusZiel(fenster), zeichen.toLatin1());
+        QApplication::processEvents();
+    }
 }
 
 void DatumTippen(QDateEdit& feld, const QString& text, int taste)
@@ -237,14 +269,17 @@ void KursOptimierungAbwarten(QWidget& fenster)
     QApplication::processEvents();
 }
 
-void VertretungsvorschlaegeOeffnen(QWidget& fenster)
+namespace {
+
+// In the substitutions window, made the active one: the row of the first
+// substitution still without a substitute chosen; false when there is none
+// or the window is another.
+bool OffeneVertretungWaehlen(QWidget& fenster)
 {
     auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);
     auto* grid = rahmen != nullptr ? fenster.findChild<CGrid*>() : nullptr;
     auto* maske = grid != nullptr ? dynamic_cast<CMaskeVtr*>(grid->GetMaske()) : nullptr;
-    CToolBarEx* leiste = rahmen != nullptr ? rahmen->GetToolBar() : nullptr;
-    QAction* knopf = leiste != nullptr ? leiste->ButtonAktion(kVorschlaege) : nullptr;
-    if (maske == nullptr || knopf == nullptr) return;
+    if (maske == nullptr) return false;
     // The planner turns to the window: it shows what the other windows
     // changed.
     if (rahmen->mdiArea() != nullptr) rahmen->mdiArea()->setActiveSubWindow(rahmen);
@@ -254,12 +289,32 @@ void VertretungsvorschlaegeOeffnen(QWidget& fenster)
         gitter.ZelleWaehlen(zeile, std::max(gitter.GetFixedCols(), 1));
         QApplication::processEvents();
         const CVertretung* vtr = maske->GetAktVertretung();
-        if (vtr == nullptr || !vtr->IstLehrerOffen()) continue;
-        // The window's button, as the planner presses it.
-        if (knopf->isEnabled()) knopf->trigger();
-        QApplication::processEvents();
-        return;
+        if (vtr != nullptr && vtr->IstLehrerOffen()) return true;
     }
+    return false;
+}
+
+}  // namespace
+
+void VertretungsvorschlaegeOeffnen(QWidget& fenster)
+{
+    auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);
+    CToolBarEx* leiste = rahmen != nullptr ? rahmen->GetToolBar() : nullptr;
+    QAction* knopf = leiste != nullptr ? leiste->ButtonAktion(kVorschlaege) : nullptr;
+    if (knopf == nullptr || !OffeneVertretungWaehlen(fenster)) return;
+    // The window's button, as the planner presses it.
+    if (knopf->isEnabled()) knopf->trigger();
+    QApplication::processEvents();
+}
+
+void VorschlaegeAusDemMenue(QWidget& fenster)
+{
+    auto* frame = qobject_cast<CMainFrame*>(fenster.window());
+    if (frame == nullptr || !OffeneVertretungWaehlen(fenster)) return;
+    MenueWaehlen(*frame, kVorschlaege);
+    QApplication::processEvents();
+    if (CSpezialRahmen* vorschlaege = CSpezialRahmen::Offen("CChildFrameVtrVorschlag")) vorschlaege->showMaximized();
+    QApplication::processEvents();
 }
 
 void VtrMaskenEinstellungenZeigen(QWidget& fenster)
@@ -314,23 +369,28 @@ CLe* AbsenzEintippen(QWidget& fenster)
         }
         return -1;
     };
+    // The planner starts in the row's first cell, goes to the column with
+    // the arrow keys and types without opening the cell first.
     const auto tippen = [&gitter](int zeile, int s, const std::string& text, Qt::Key taste) {
-        gitter.ZelleWaehlen(zeile, s);
+        gitter.ZelleWaehlen(zeile, gitter.GetFixedCols());
+        gitter.Tabelle().setFocus();
         QApplication::processEvents();
-        gitter.EditCell();
-        QApplication::processEvents();
-        QWidget* editor = gitter.Editor();
-        if (editor == nullptr) return;
-        QTest::keyClicks(editor, QString::fromStdString(text));
-        QTest::keyClick(editor, taste);
-        QApplication::processEvents();
+        for (int schritt = 0; gitter.GetCol() < s && schritt < gitter.GetCols(); ++schritt) FokusTaste(gitter.Tabelle(), Qt::Key_Right);
+        FokusTippen(gitter.Tabelle(), QString::fromStdString(text));
+        FokusTaste(gitter.Tabelle(), taste);
     };
-    const int zeile = gitter.GetRows() - 1;
     const int leSpalte = spalte(kAbElement);
     const int grundSpalte = spalte(kAbGrund);
     if (leSpalte < 0) return nullptr;
-    tippen(zeile, leSpalte, lehrer->m_strName, Qt::Key_Return);
-    if (grundSpalte >= 0) tippen(zeile, grundSpalte, kAbsenzGrund, Qt::Key_Tab);
+    tippen(gitter.GetRows() - 1, leSpalte, lehrer->m_strName, Qt::Key_Return);
+    // The reason goes into the row that now holds the teacher.
+    int zeile = -1;
+    for (int z = gitter.GetFixedRows(); z < gitter.GetRows(); ++z) {
+        if (gitter.GetTextMatrix(z, leSpalte) == lehrer->m_strName) zeile = z;
+    }
+    if (grundSpalte >= 0 && zeile >= 0) tippen(zeile, grundSpalte, kAbsenzGrund, Qt::Key_Tab);
+    // The planner goes on to the row above: the absence is stored.
+    FokusTaste(gitter.Tabelle(), Qt::Key_Up);
     return lehrer;
 }
 
@@ -338,6 +398,21 @@ void VertretungPlanen(QWidget& fenster)
 {
     AbsenzEintippen(fenster);
     VertretungsvorschlaegeOeffnen(fenster);
+}
+
+void ErstesElementWaehlen(QWidget& fenster)
+{
+    auto* frame = qobject_cast<CMainFrame*>(fenster.window());
+    auto* feld = fenster.findChild<QLineEdit*>(QStringLiteral("12001"));
+    if (frame == nullptr || feld == nullptr || qobject_cast<QMdiSubWindow*>(&fenster) == nullptr) return;
+    frame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(&fenster));
+    feld->setFocus();
+    feld->selectAll();
+    QApplication::processEvents();
+    FokusTippen(*feld, QStringLiteral("6a"));
+    FokusTaste(*feld, Qt::Key_Return);
+    MenueWaehlen(*frame, kErstesElement);
+    QApplication::processEvents();
 }
 
 void ProEcoExportieren(QWidget& dialog, int /*nummer*/)

@@ -24,6 +24,12 @@ std::string TagWaehlen(CMainFrame& frame, std::string_view tag);
 // text marked, the date typed, then the key (Qt::Key).
 void DatumTippen(QDateEdit& feld, const QString& text, int taste);
 
+// A key pressed, and a text typed key by key, where the keyboard focus is
+// (as under X: a key that opens an editor sends the next ones there); in the
+// widget itself when the focus is outside its window.
+void FokusTaste(QWidget& fenster, int taste);
+void FokusTippen(QWidget& fenster, const QString& text);
+
 // In the exam matrix: "Auswahl..." of the bands, with the first two bands
 // of grade 11 ticked and confirmed. Other windows are left alone.
 void KlausurBaenderWaehlen(QWidget& fenster);
@@ -46,11 +52,23 @@ void VtrMaskenEinstellungenZeigen(QWidget& fenster);
 CLe* AbwesenderLehrer(const CDatum& tag);
 // In the absences window: such a teacher for the calendar's day typed into
 // the empty row's "Le." cell and Return pressed, then the reason "KR" into
-// its "Grund" cell and Tab pressed. The teacher, or null when the window is
+// its "Grund" cell and Tab pressed; each cell reached with the arrow keys
+// from the row's first cell and typed into without opening it first; then
+// Up goes to the row above, which stores the absence. The teacher, or null when the window is
 // none or no teacher was found. Other windows are left alone.
 CLe* AbsenzEintippen(QWidget& fenster);
 // Both of the above, each in its window.
 void VertretungPlanen(QWidget& fenster);
+// In the substitutions window: the row of the first open substitution
+// chosen and the proposals chosen from the menu (Vertretungsplanung ›
+// Vertretungsvorschlag), their window maximised. Other windows are left
+// alone.
+void VorschlaegeAusDemMenue(QWidget& fenster);
+
+// In the lesson window of the classes: class 6a typed into "Für Element"
+// with Return, then Bearbeiten › Erstes Element from the menu. Other
+// windows are left alone.
+void ErstesElementWaehlen(QWidget& fenster);
 
 // The ProEco sheet: the export is run into a fresh folder of the temporary
 // folder, its check against an empty import folder there, so that the

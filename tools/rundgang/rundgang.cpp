@@ -181,6 +181,9 @@ constexpr std::array kSchritte{
     SRundgangSchritt{"faecher", {}, 30018},
     SRundgangSchritt{"alle_stammdaten", {}, 30188},
     SRundgangSchritt{"unterricht_klasse", {}, 30011},
+    // The lesson window after class 6a typed into "Für Element" and
+    // Bearbeiten › Erstes Element.
+    SRundgangSchritt{.name = "unterricht_erstes_element", .befehl = 30011, .handgriff = ErstesElementWaehlen},
     SRundgangSchritt{"fixierter_unterricht", {}, 30290},
     SRundgangSchritt{"stundenplan_klasse", {}, 30014},
     SRundgangSchritt{"vorschau", {"druckauswahl", "vorschau"}, 57609, 30014, Vorschauen},
@@ -377,6 +380,10 @@ constexpr std::array kSchritte{
     SRundgangSchritt{.name = "veranstaltungen", .befehl = 30146, .tag = kExkursionsTag},
     SRundgangSchritt{.name = "vertretungsansichten", .befehl = 30079, .tag = kAbsenzTag},
     SRundgangSchritt{.name = "vertretung_planungsdialog", .befehl = 30160, .tag = kAbsenzTag},
+    // The substitutions of the absence typed above, and the proposals of
+    // the first open one chosen from the menu, maximised.
+    SRundgangSchritt{.name = "vorschlaege_maximiert", .fenster = {"vorschlaege_vertretungen", "vorschlaege_maximiert"},
+                     .befehl = 30076, .tag = kAbsenzTag, .handgriff = VorschlaegeAusDemMenue},
     SRundgangSchritt{"bereitschaften", {}, 30168},
     // The Irish timetabling returns, for a school set to Ireland while the
     // step runs: the sheet opens on its export page; Validate lists the

@@ -97,7 +97,12 @@ CAnwendungUi::CAnwendungUi(CAnwendung& anwendung) : m_Anwendung(anwendung)
     SetMeldungSink(&m_Meldungen);
     m_pUmgebungVorher = SetHDocUmgebung(this);
     m_pFensterVorher = SetFensterDienste(this);
-    m_Vorlagen.SetDateiGeoeffnet([](const std::filesystem::path& pfad) { AddToRecentFileList(pfad); });
+    // A file opened shows its terms in the main toolbar's period box at once,
+    // not first when a window opens.
+    m_Vorlagen.SetDateiGeoeffnet([this](const std::filesystem::path& pfad) {
+        AddToRecentFileList(pfad);
+        if (m_pFrame) m_pFrame->UpdateToolbars();
+    });
 }
 
 CAnwendungUi::~CAnwendungUi()

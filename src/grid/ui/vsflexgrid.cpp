@@ -659,10 +659,17 @@ bool CVSFlexGrid::TasteImGitter(QKeyEvent& ereignis)
     }
     const QString text = ereignis.text();
     if (!text.isEmpty() && text.at(0).isPrint() && !(ereignis.modifiers() & Qt::ControlModifier)) {
-        // a typed character starts editing and replaces the cell's text
+        // A typed character starts editing and replaces the cell's text; in
+        // a cell with a list of entries it is the first key of the list's
+        // search, as the keys after it are.
         if (BearbeitungBeginnen()) {
-            SetEditText(text.toStdString());
-            SetEditSelStart(static_cast<int>(text.toUtf8().size()));
+            if (auto* liste = qobject_cast<QComboBox*>(m_pDelegat->Editor())) {
+                QKeyEvent weiter(ereignis.type(), ereignis.key(), ereignis.modifiers(), text);
+                QCoreApplication::sendEvent(liste, &weiter);
+            } else {
+                SetEditText(text.toStdString());
+                SetEditSelStart(static_cast<int>(text.toUtf8().size()));
+            }
         }
         return true;
     }

@@ -142,6 +142,8 @@ public:
         if (Maske() == nullptr) return;
         Maske()->GetMaske()->Befehl(befehl);
         if (m_pSicht) m_pSicht->RefillRows(0);
+        // The lesson form names the element the list now shows.
+        if (IstUnMaske() && m_pUntForm) m_pUntForm->ElementGewaehlt(Maske()->GetMaske()->m_pAktElement);
     }
     // Copy, cut and paste of the mask's rows.
     bool Kopieren() override

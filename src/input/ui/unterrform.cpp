@@ -78,6 +78,7 @@ CUnterrForm::CUnterrForm(CMaskeUnt& maske, CGrid* grid, QWidget* parent)
     m_pElement->SetMaske(&maske);
     // The edit names the window's element; typing does not rename it.
     m_pElement->SetBenennen(false);
+    connect(m_pElement, &CElementEdit::elementGewaehlt, this, &CUnterrForm::ElementGewaehlt);
     m_pElement->setMaximumWidth(110);
     auto* spin = new CElementSpin(fuer);
     name(spin, 12141);

@@ -100,6 +100,10 @@ void CElementEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (!m_bBenennen || m_pMaske == nullptr || m_pMaske->m_nFuellZustand > 1) return;
     CElement* aktuell = TheDaten().GetAktElemente()[0];
+    // The program's current element may be of another kind (a room after a
+    // room timetable): the field shows the current one of its mask's kind,
+    // never a name its mask does not know.
+    if (aktuell != nullptr && aktuell->m_cArt != m_pMaske->GetArt()) aktuell = TheDaten().GetAktElement(m_pMaske->GetArt());
     if (aktuell != nullptr && !m_pMaske->m_bAbfrageModus) {
         SetElement(aktuell);
         if (m_pElement != aktuell) m_pMaske->ShowElement(aktuell, 0, 1);
@@ -111,7 +115,11 @@ void CElementEdit::keyPressEvent(QKeyEvent* event)
 {
     g_bElementAllesMarkieren = false;
     const int taste = event->key();
-    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) return;
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+        // A field that only names elements takes the typed name at once.
+        if (!m_bBenennen) CheckName();
+        return;
+    }
     const bool hoch = taste == Qt::Key_Up || taste == Qt::Key_PageUp;
     const bool runter = taste == Qt::Key_Down || taste == Qt::Key_PageDown;
     if (!hoch && !runter) {
@@ -122,14 +130,15 @@ void CElementEdit::keyPressEvent(QKeyEvent* event)
     if (m_pMaske == nullptr || m_pMaske->m_bAbfrageModus || TheDaten().GetAktElemente()[0] == nullptr) return;
     const bool umschalt = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
     if (m_pMaske->IsUntMaske()) {
+        // The lesson list is built anew for the element the step reaches.
         if (hoch) umschalt ? m_pMaske->Navigieren(4, 0) : m_pMaske->Navigieren(2, -1);
         if (runter) umschalt ? m_pMaske->Navigieren(8, 999) : m_pMaske->Navigieren(1, 1);
-        m_pMaske->ShowElement(nullptr, 0, 1);
     } else {
         if (hoch) m_pMaske->Befehl(umschalt ? 30000 : 30003);
         if (runter) m_pMaske->Befehl(umschalt ? 30001 : 30002);
     }
     SetElement(TheDaten().GetAktElemente()[0]);
+    if (!m_bBenennen && m_pMaske->m_pAktElement != nullptr) emit elementGewaehlt(m_pMaske->m_pAktElement);
 }
 
 void CElementEdit::focusOutEvent(QFocusEvent* event)
@@ -147,6 +156,7 @@ int CElementEdit::CheckName()
     CElement* gefunden = TheDaten().FindElement(name, std::string(1, art), m_bBenennen ? 0 : CDaten::kFindMeldung);
     if (gefunden != nullptr) {
         if (gefunden != m_pElement) SetElement(gefunden);
+        if (!m_bBenennen && gefunden->m_cArt == art && gefunden != m_pMaske->m_pAktElement) emit elementGewaehlt(gefunden);
         return 1;
     }
     if (m_pMaske->m_bAbfrageModus) return 0;

@@ -34,6 +34,13 @@ public:
     // The program-wide choice of how the text is selected after a fill.
     static void SetAllesMarkieren(bool an);
 
+signals:
+    // A field that only names elements (SetBenennen(false)) made another
+    // element the mask's: a name typed and taken with Return or on leaving,
+    // or a step with the keys. The window shows the element with its own
+    // parts.
+    void elementGewaehlt(CElement* element);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

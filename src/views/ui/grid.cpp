@@ -198,6 +198,9 @@ void CGrid::OnUpdate(IHDocAnsicht* sender, std::uint32_t hint, void* objekt)
             vtr->KalenderTagFolgen();
         }
     }
+    // A committed absence makes or drops substitutions: the substitution
+    // lists show them at once, not first when they are clicked into.
+    if ((hint & 0xFFFFU) == CKalender::kHintAbsenzen && dynamic_cast<CMaskeVtr*>(maske) != nullptr) maske->FillZeilen(0);
     m_bBeschaeftigt = false;
 }
 

@@ -586,6 +586,9 @@ int CSpezialRahmen::OnCreateClient()
             widgets.push_back(std::make_unique<CLeVorschlagGrid>('V'));
             continue;
         }
+        // Without that pane the teachers' list is the last one and takes
+        // the window's room.
+        if (pane == "CVtrVorziehungGrid") continue;
         if (pane == "CPaForm") {
             widgets.push_back(std::make_unique<CPaForm>());
             continue;

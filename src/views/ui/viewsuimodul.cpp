@@ -12,6 +12,7 @@ namespace {
 constexpr int kTagesListen = 30170;
 constexpr int kPausenaufsicht = 30118;
 constexpr int kBereitschaft = 30168;
+constexpr int kVorschlagMenue = 32051;
 
 }  // namespace
 
@@ -26,4 +27,9 @@ void CViewsUiModul::Anmelden(CDienstRegister& /*dienste*/)
     // The break supervisions and the stand-bys.
     ModulBefehle().Registrieren(kPausenaufsicht, [](int) { PausenaufsichtFensterOeffnen(); });
     ModulBefehle().Registrieren(kBereitschaft, [](int) { BereitschaftFensterOeffnen(); });
+    // The proposals from the menu: those of the substitutions window's
+    // current substitution, as its toolbar button opens them.
+    ModulBefehle().Registrieren(kVorschlagMenue, [](int id) {
+        if (CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr")) vertretungen->BefehlAusfuehren(id);
+    });
 }

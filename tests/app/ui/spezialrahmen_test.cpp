@@ -209,7 +209,8 @@ TEST_F(SpezialRahmenTest, ProposalFramesMakeTheirOwnTemplate)
 
     CSpezialRahmen* vorschlag = SpezialFensterOeffnen("CChildFrameVtrVorschlag");
     ASSERT_NE(vorschlag, nullptr);
-    EXPECT_EQ(Panes(*vorschlag).size(), 3U);
+    // The teachers' list is the last pane and takes the window's room.
+    EXPECT_EQ(Panes(*vorschlag), (std::vector<std::string>{"CVtrVorschlagForm", "CVtrVorschlagGrid"}));
     delete vorschlag;
     CProgModus::SetLightModus(true);
     vorschlag = SpezialFensterOeffnen("CChildFrameVtrVorschlag");

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -193,6 +194,23 @@ TEST_F(VSFlexGridTest, TypedEditsGoThroughTheirEventsAndEscapeDropsThem)
     Taste(grid.Editor(), Qt::Key_Return);
     EXPECT_EQ(grid.GetTextMatrix(2, 2), "ab");
     EXPECT_EQ(grid.Editor(), nullptr);
+}
+
+// A cell with a list of entries, not opened first: the typed keys search
+// the list from the first one on, Return takes the entry found.
+TEST_F(VSFlexGridTest, KeysTypedOnAnUnopenedListCellChooseItsEntry)
+{
+    grid.SetColComboList(3, "#KLE;KLE  Klein|#KOC;KOC  Koch|#KRU;KRU  Krüger");
+    grid.ZelleWaehlen(2, 3);
+    QApplication::processEvents();
+    Taste(&grid.Tabelle(), 'K', "K");
+    auto* liste = qobject_cast<QComboBox*>(grid.Editor());
+    ASSERT_NE(liste, nullptr);
+    Taste(liste, 'O', "O");
+    Taste(liste, 'C', "C");
+    Taste(liste, Qt::Key_Return);
+    EXPECT_EQ(grid.Editor(), nullptr);
+    EXPECT_EQ(grid.GetTextMatrix(2, 3), "KOC");
 }
 
 TEST_F(VSFlexGridTest, ClickingACheckBoxTogglesIt)
