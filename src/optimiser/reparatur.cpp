@@ -43,12 +43,12 @@ constexpr int kRpTabuStreuung = 10;
 constexpr int kRpRunden = 3;               // rounds of placing and taking hours off room collisions
 constexpr int kVdRunden = 30;              // rounds over all hours of a complete plan's compaction at most
 constexpr int kVdSeitwaertsRunden = 3;     // rounds in a row without gain that take moves keeping the cost
-constexpr int kVdKlassenLuecke = 3;        // costs of the compaction: a gap of a class,
-constexpr int kVdLehrerLuecke = 2;         // a gap of a teacher,
+constexpr int kVdKlassenLuecke = 6;        // costs of the compaction: a gap of a class,
+constexpr int kVdLehrerLuecke = 5;         // a gap of a teacher,
 constexpr int kVdZweimal = 5;              // a subject twice on a day of a class,
 constexpr int kVdGetrennt = 8;             // and more in two runs (where a subject must stand twice, a pair is better),
 constexpr int kVdPaar = 6;                 // a lesson's day with a pair beyond its maximum of double periods,
-constexpr int kVdTagesLast = 3;            // an hour of a class's day beyond its day's limits,
+constexpr int kVdTagesLast = 1;            // an hour of a class's day beyond its day's limits,
 constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
 constexpr int kVdGeteilt = 30;             // a double period or block standing split,
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
@@ -898,9 +898,9 @@ private:
         if (m_abTagNeu[i] != 0) FachTagNachzaehlen(static_cast<std::size_t>(e), tag);
         return m_aTagZahl[i];
     }
-    // The subjects of the hour's lesson stand twice on the day in one of
+    // A subject of the hour's lesson stands in two runs on the day in one of
     // its classes.
-    [[nodiscard]] bool EigenesFachZweimal(int u, std::size_t tag) const
+    [[nodiscard]] bool EigenesFachGetrennt(int u, std::size_t tag) const
     {
         const std::vector<int>& ids = m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
         for (const int e : LektionVon(u).m_aElemente) {
@@ -909,7 +909,7 @@ private:
             FachZweimal(e, tag);
             for (const int id : ids) {
                 const int r = regelVon[static_cast<std::size_t>(id)];
-                if (r >= 0 && (m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)] & 1) != 0) return true;
+                if (r >= 0 && (m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)] & 2) != 0) return true;
             }
         }
         return false;
@@ -1238,7 +1238,10 @@ private:
         }
         if (besterSlot == 0) return kVdKeinZug;
         Ziehen(u, a, besterSlot, besterPartner, besterSlot, besterPartnerSlot, weg);
-        StandVergessen();
+        // Only the days the move changed, for the elements it moved.
+        const std::array<std::size_t, 2> tage{tagA, m_aTag[static_cast<std::size_t>(besterSlot)]};
+        StandVergessen(eu, tage);
+        if (besterPartner >= 0) StandVergessen(LektionVon(besterPartner).m_aElemente, tage);
         m_nZweimal += besterZweimal;
         return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
     }
@@ -1251,9 +1254,9 @@ private:
     // those in their way to the third, those in theirs (if any) to the
     // hour's run; lessons that each hold a whole grade's classes, whose
     // teachers are blocked at some slots, often swap only so. Tried for the hours of lessons
-    // whose blocks stand split or with pairs beyond their maximum of double
-    // periods and the hours whose subject stands twice on their day in one
-    // of their classes, taken where it lowers the cost; true when one was.
+    // whose blocks stand split and the hours whose subject stands in two
+    // runs on their day in one of their classes, taken where it lowers the
+    // cost; true when one was.
     bool TauschKetten(const std::vector<int>& reihe)
     {
         bool besser = false;
@@ -1262,8 +1265,7 @@ private:
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
             if (stunde.m_nSlot == 0) continue;
             const std::size_t tag = m_aTag[static_cast<std::size_t>(stunde.m_nSlot)];
-            const CVdKosten lektion = BloeckeKosten(stunde.m_nLektion);
-            if (lektion.nGeteilt == 0 && lektion.nPaare == 0 && !EigenesFachZweimal(u, tag)) continue;
+            if (BloeckeKosten(stunde.m_nLektion).nGeteilt == 0 && !EigenesFachGetrennt(u, tag)) continue;
             if (BesteTauschKette(u, 2) || BesteTauschKette(u, 3)) besser = true;
         }
         return besser;
@@ -1378,6 +1380,15 @@ private:
         m_aStandKosten.resize(m_apElemente.size() * m_aTagSlots.size());
         m_abStandDa.assign(m_apElemente.size() * m_aTagSlots.size(), 0);
     }
+    // A taken move changed only the days of the slots it moved hours from
+    // and to, and only for the elements of those hours.
+    template <std::size_t N>
+    void StandVergessen(const std::vector<int>& elemente, const std::array<std::size_t, N>& tage)
+    {
+        for (const int e : elemente) {
+            for (const std::size_t tag : tage) m_abStandDa[static_cast<std::size_t>(e) * m_aTagSlots.size() + tag] = 0;
+        }
+    }
     // The hours of each run shift to the next (`hin`) or back.
     void KetteSetzen(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe, bool hin)
     {
@@ -1466,8 +1477,19 @@ private:
         }
         if (!beste) return false;
         TauschKette(u, *beste, listen);
+        elemente.clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
+            for (const int x : listen[i]) {
+                for (const int e : LektionVon(x).m_aElemente) {
+                    if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
+                }
+            }
+        }
         KetteSetzen(listen, *beste, true);
-        StandVergessen();
+        std::array<std::size_t, 3> tage{};
+        for (std::size_t i = 0; i < tage.size(); ++i)
+            tage[i] = m_aTag[static_cast<std::size_t>(beste->anfang[i < static_cast<std::size_t>(anzahl) ? i : 0])];
+        StandVergessen(elemente, tage);
         m_nZweimal += besterZweimal;
         return true;
     }
