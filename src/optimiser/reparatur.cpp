@@ -12,6 +12,7 @@
 #include "base/tageswerte.h"
 #include "base/zeitwunscharray.h"
 #include "model/fa.h"
+#include "model/fachtage.h"
 #include "model/fachtagzaehler.h"
 #include "model/kla.h"
 #include "model/le.h"
@@ -43,9 +44,12 @@ constexpr int kRpTabuStreuung = 10;
 constexpr int kRpRunden = 3;               // rounds of placing and taking hours off room collisions
 constexpr int kVdRunden = 30;              // rounds over all hours of a complete plan's compaction at most
 constexpr int kVdSeitwaertsRunden = 3;     // rounds in a row without gain that take moves keeping the cost
-constexpr int kVdKlassenLuecke = 3;        // costs of the compaction: a gap of a class,
-constexpr int kVdLehrerLuecke = 2;         // a gap of a teacher,
+constexpr int kVdKlassenLuecke = 6;        // costs of the compaction: a gap of a class,
+constexpr int kVdLehrerLuecke = 5;         // a gap of a teacher,
 constexpr int kVdZweimal = 5;              // a subject twice on a day of a class,
+constexpr int kVdGetrennt = 8;             // and more in two runs (where a subject must stand twice, a pair is better),
+constexpr int kVdPaar = 6;                 // a lesson's day with a pair beyond its maximum of double periods,
+constexpr int kVdTagesLast = 1;            // an hour of a class's day beyond its day's limits,
 constexpr int kVdLeerTag = 20;             // an empty weekday of a class,
 constexpr int kVdGeteilt = 30;             // a double period or block standing split,
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
@@ -289,11 +293,23 @@ public:
         return geaendert;
     }
 
-    // The classes' subjects twice a day as the compaction counts them.
+    // The classes' subjects twice a day over the week: the days the
+    // compaction counts, and the pairs beyond a maximum of double periods
+    // above 0, which only the week shows.
     int FachZweimalZaehlen()
     {
         VerdichtenVorbereiten();
-        return m_nZweimal;
+        int zweimal = 0;
+        std::vector<CFachTagLauf> tage(m_aTagSlots.size());
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            const std::vector<CFachRegel>& regeln = m_aFachRegeln[e];
+            for (std::size_t r = 0; r < regeln.size(); ++r) {
+                if (regeln[r].regel.bAusgenommen) continue;
+                for (std::size_t tag = 0; tag < m_aTagSlots.size(); ++tag) tage[tag] = FachLauf(e, r, tag);
+                zweimal += FachWoche(tage, regeln[r].regel).nZweimal;
+            }
+        }
+        return zweimal;
     }
 
 private:
@@ -304,8 +320,10 @@ private:
         int nZweimal = 0;
         int nGeteilt = 0;
         int nKlassenLuecken = 0;
+        int nPaare = 0;  // a lesson's days with a pair beyond its maximum of double periods
         CVdKosten& operator+=(const CVdKosten& k)
         {
+            nPaare += k.nPaare;
             nKosten += k.nKosten;
             nZweimal += k.nZweimal;
             nGeteilt += k.nGeteilt;
@@ -315,15 +333,7 @@ private:
     };
     struct CFachRegel {
         const CFa* pFa;
-        bool bAusgenommen;
-        bool bBlockListe;
-    };
-    // A subject's periods on a day of a class, while they are counted.
-    struct CFach {
-        const CFachRegel* pRegel;
-        int nStunden;
-        int nLetzte;  // the slot of its last hour
-        bool bNebeneinander;
+        CFachTagRegel regel;
     };
     static constexpr int kVdKeinZug = 0;  // what a move search did: nothing,
     static constexpr int kVdSeitwaerts = 1;  // a move that keeps the cost,
@@ -339,6 +349,7 @@ private:
         std::vector<int> m_aFest;               // the slots of its hours that do not move
         std::vector<int> m_aStunden;            // its hours (single, double periods, blocks) in the search
         std::vector<int> m_aBloecke;            // the double periods and blocks it asks for
+        int m_nPaareMax = -1;  // its maximum of double periods; -1: its pairs cost nothing
     };
     // One hour of the search, or a double period or block moved as one
     // from its first slot.
@@ -391,6 +402,7 @@ private:
                 lektion.m_aFest.push_back(std.m_nStunde);
         });
         lektion.m_aBloecke = GewuenschteBloecke(unt);
+        if (!PaareFrei(unt)) lektion.m_nPaareMax = unt.m_nDoppelMax;
         // The double periods and blocks standing whole move as one; the
         // other movable hours one by one.
         const CBlockZuordnung zuordnung =
@@ -496,10 +508,12 @@ private:
             for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, s + k)] = u;
         }
         m_aStunden[static_cast<std::size_t>(u)].m_nSlot = s;
+        if (m_bFachZahl) FachZahlAendern(u, s, 1);
     }
     void Entfernen(int u)
     {
         CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+        if (m_bFachZahl && stunde.m_nSlot != 0) FachZahlAendern(u, stunde.m_nSlot, -1);
         for (int k = 0; k < stunde.m_nLaenge; ++k) {
             for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, stunde.m_nSlot + k)] = -1;
         }
@@ -774,6 +788,7 @@ private:
         m_aGewicht.assign(m_apElemente.size(), 0);
         m_abLeerTag.assign(m_apElemente.size(), 0);
         m_aFachRegeln.assign(m_apElemente.size(), {});
+        m_aTagesGrenzen.assign(m_apElemente.size(), {0, CKlaLe::kKeineGrenze});
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             const CStpEl& element = *m_apElemente[e];
             if (element.m_cArt == 'K') {
@@ -784,11 +799,13 @@ private:
                 m_abLeerTag[e] = kla.m_nWochenStunden >= tage &&
                                  TagesCode(kla.m_TagesWerte.m_Frei[0], CTagesWerte::kFreieTage) == 0;
                 m_aFachRegeln[e] = FachRegeln(kla);
+                m_aTagesGrenzen[e] = TagesGrenzen(kla, tage);
             } else if (element.m_cArt == 'L') {
                 m_aGewicht[e] = kVdLehrerLuecke;
             }
         }
         FachNummern();
+        FachZahlAnlegen();
         m_nZweimal = 0;
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             if (m_apElemente[e]->m_cArt != 'K') continue;
@@ -798,50 +815,44 @@ private:
         StandVergessen();
     }
 
-    // The element's cost of the day: its gaps, a class's subjects twice,
-    // and the day left empty although the element could have an hour there.
+    // The element's cost of the day: its gaps, a class's subjects twice
+    // (more in two runs) and its hours beyond the day's limits, and the day left empty although the element
+    // could have an hour there.
     [[nodiscard]] CVdKosten ElementKosten(int e, std::size_t tag) const
     {
         const auto ei = static_cast<std::size_t>(e);
+        // One walk over the day: its gaps, its hours, and whether the
+        // element could have one there.
+        int luecken = 0;
+        int frei = 0;
+        int stunden = 0;
+        bool offen = false;
+        const std::size_t zeile = Zelle(e, 0);
+        for (const int s : m_aTagSlots[tag]) {
+            const std::size_t zelle = zeile + static_cast<std::size_t>(s);
+            const std::uint8_t fremd = m_aFremd[zelle];
+            if (m_aBelegt[zelle] >= 0 || fremd == kFremdBelegt) {
+                if (stunden > 0) luecken += frei;
+                ++stunden;
+                frei = 0;
+            } else {
+                if (stunden > 0) ++frei;
+                offen |= fremd == 0;
+            }
+        }
         CVdKosten kosten;
-        const int luecken = Luecken(e, tag);
         kosten.nKosten = m_aGewicht[ei] * luecken;
         if (m_apElemente[ei]->m_cArt == 'K') {
             kosten.nKlassenLuecken = luecken;
             kosten.nZweimal = FachZweimal(e, tag);
-            kosten.nKosten += kVdZweimal * kosten.nZweimal;
+            kosten.nKosten += kVdZweimal * kosten.nZweimal + kVdGetrennt * m_aGetrenntZahl[ei * m_aTagSlots.size() + tag];  // counted by FachZweimal
+            const auto [min, max] = m_aTagesGrenzen[ei];
+            if (stunden > 0) kosten.nKosten += kVdTagesLast * (std::max(0, stunden - max) + std::max(0, min - stunden));
         }
-        if (m_abLeerTag[ei] != 0) {
-            const std::vector<int>& slots = m_aTagSlots[tag];
-            const bool leer = std::none_of(slots.begin(), slots.end(), [&](int s) { return Belegt(e, s); });
-            const bool offen = std::any_of(slots.begin(), slots.end(), [&](int s) { return m_aFremd[Zelle(e, s)] == 0; });
-            if (leer && offen) kosten.nKosten += kVdLeerTag;
-        }
+        if (m_abLeerTag[ei] != 0 && stunden == 0 && offen) kosten.nKosten += kVdLeerTag;
         return kosten;
     }
 
-    [[nodiscard]] bool Belegt(int e, int s) const
-    {
-        return m_aBelegt[Zelle(e, s)] >= 0 || m_aFremd[Zelle(e, s)] == kFremdBelegt;
-    }
-    // The free slots of the element between its first and last busy slot
-    // of the day.
-    [[nodiscard]] int Luecken(int e, std::size_t tag) const
-    {
-        int luecken = 0;
-        int frei = 0;
-        bool begonnen = false;
-        for (const int s : m_aTagSlots[tag]) {
-            if (Belegt(e, s)) {
-                if (begonnen) luecken += frei;
-                begonnen = true;
-                frei = 0;
-            } else if (begonnen) {
-                ++frei;
-            }
-        }
-        return luecken;
-    }
     // The class's subjects that may stand several times a day (by the
     // subject or one of the class's lessons of it, or as a block) and those
     // with a block list, as the plan check takes them.
@@ -852,60 +863,162 @@ private:
         for (const CFachTagZaehler* zaehler : kla.m_apFachTagZaehler) {
             if (zaehler == nullptr) continue;
             const CFa* fa = zaehler->m_pFa;
-            regeln.push_back({fa, fa != nullptr && (fa->m_nCodes1 & CFa::kMehrmalsAmTag) != 0, false});
+            const std::uint8_t flags = zaehler->m_nFlags;
+            regeln.push_back({fa, {zaehler->m_nDoppelMax, (flags & CFachTagZaehler::kBlockListe) != 0,
+                                   (fa != nullptr && (fa->m_nCodes1 & CFa::kMehrmalsAmTag) != 0) ||
+                                       (flags & (CFachTagZaehler::kMehrmals | CFachTagZaehler::kBloecke)) != 0}});
         }
         for (const CUnt* unt : kla.m_apUnterrichte) {
             if (unt == nullptr || unt->IsGeloescht() || (unt->m_nFlags & CUnt::kIgnoriert) != 0) continue;
             for (const CFa* fa : unt->m_apFa) {
                 const auto it = std::find_if(regeln.begin(), regeln.end(), [fa](const CFachRegel& r) { return r.pFa == fa; });
                 if (it == regeln.end()) continue;
-                it->bAusgenommen |= (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 || (unt->m_nFlags & CUnt::kBloecke) != 0;
-                it->bBlockListe |= !unt->m_aBloecke.empty();
+                it->regel.bAusgenommen |= (unt->m_nFlags2 & CUnt::kMehrmalsAmTag) != 0 || (unt->m_nFlags & CUnt::kBloecke) != 0;
+                it->regel.bBlockListe |= !unt->m_aBloecke.empty();
             }
         }
         return regeln;
     }
-    // The subjects of the class that stand on the day twice, or more than
-    // twice without a block list, none of their periods side by side in one
-    // half-day (a day with such a pair holds a double period, whatever else
-    // it holds); the subjects that may stand more often a day do not count.
+    // The runs of the class's subject (rule r) on the day.
+    [[nodiscard]] CFachTagLauf FachLauf(std::size_t e, std::size_t r, std::size_t tag) const
+    {
+        CFachTagLauf lauf;
+        const std::size_t zeile = (m_aRegelNr[e] + r) * Breite();
+        for (const int s : m_aTagSlots[tag]) {
+            if (m_aRegelSlots[zeile + static_cast<std::size_t>(s)] != 0) lauf.Stunde(s, m_abHalbtagAnfang[static_cast<std::size_t>(s)] != 0);
+        }
+        return lauf;
+    }
+    // The subjects of the class that stand on the day twice: in two runs,
+    // or in a run longer than their lessons ask (a pair where no double
+    // period is allowed); the subjects that may stand more often a day do
+    // not count. Kept by day as the hours come and go.
     [[nodiscard]] int FachZweimal(int e, std::size_t tag) const
     {
-        const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
-        if (regelVon.empty()) return 0;
-        const std::vector<CFachRegel>& regeln = m_aFachRegeln[static_cast<std::size_t>(e)];
-        m_aZaehlung.resize(std::max(m_aZaehlung.size(), regeln.size()));
-        std::vector<int>& gezaehlt = m_aGezaehlt;
-        gezaehlt.clear();
-        const auto zaehlen = [&](int id, int s) {
-            const int r = regelVon[static_cast<std::size_t>(id)];
-            if (r < 0) return;
-            CFach& f = m_aZaehlung[static_cast<std::size_t>(r)];
-            if (std::find(gezaehlt.begin(), gezaehlt.end(), r) == gezaehlt.end()) {
-                gezaehlt.push_back(r);
-                f = CFach{&regeln[static_cast<std::size_t>(r)], 0, -2, false};
+        const std::size_t i = static_cast<std::size_t>(e) * m_aTagSlots.size() + tag;
+        if (m_abTagNeu[i] != 0) FachTagNachzaehlen(static_cast<std::size_t>(e), tag);
+        return m_aTagZahl[i];
+    }
+    // A subject of the hour's lesson stands in two runs on the day in one of
+    // its classes.
+    [[nodiscard]] bool EigenesFachGetrennt(int u, std::size_t tag) const
+    {
+        const std::vector<int>& ids = m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
+        for (const int e : LektionVon(u).m_aElemente) {
+            const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
+            if (regelVon.empty()) continue;
+            FachZweimal(e, tag);
+            for (const int id : ids) {
+                const int r = regelVon[static_cast<std::size_t>(id)];
+                if (r >= 0 && (m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)] & 2) != 0) return true;
             }
-            if (f.nLetzte == s) return;
-            f.bNebeneinander |= f.nLetzte + 1 == s && m_abHalbtagAnfang[static_cast<std::size_t>(s)] == 0;
-            f.nLetzte = s;
-            ++f.nStunden;
-        };
-        for (const int s : m_aTagSlots[tag]) {
-            const std::size_t zelle = Zelle(e, s);
-            if (m_aBelegt[zelle] >= 0) {
-                for (const int id : m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(m_aBelegt[zelle])].m_nLektion)]) {
-                    zaehlen(id, s);
+        }
+        return false;
+    }
+    [[nodiscard]] std::size_t RegelTag(std::size_t e, std::size_t r, std::size_t tag) const
+    {
+        return (m_aRegelNr[e] + r) * m_aTagSlots.size() + tag;
+    }
+    // The hours of the classes' counted subjects by slot, from what stays
+    // and the hours as they stand, and each class's days counted.
+    void FachZahlAnlegen()
+    {
+        const std::size_t tage = m_aTagSlots.size();
+        m_aRegelNr.assign(m_apElemente.size(), 0);
+        std::size_t regeln = 0;
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            m_aRegelNr[e] = regeln;
+            regeln += m_aFachRegeln[e].size();
+        }
+        m_aRegelSlots.assign(regeln * Breite(), 0);
+        m_aRegelTag.assign(regeln * tage, 0);
+        m_aTagZahl.assign(m_apElemente.size() * tage, 0);
+        m_aGetrenntZahl.assign(m_apElemente.size() * tage, 0);
+        m_abTagNeu.assign(m_apElemente.size() * tage, 0);
+        for (const auto& [zelle, ids] : m_aFremdeFachIds) {
+            const std::size_t e = zelle / Breite();
+            for (const int id : ids) {
+                const int r = m_aRegelVon[e][static_cast<std::size_t>(id)];
+                if (r >= 0) ++m_aRegelSlots[(m_aRegelNr[e] + static_cast<std::size_t>(r)) * Breite() + zelle % Breite()];
+            }
+        }
+        m_bFachZahl = false;
+        for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
+            if (m_aStunden[u].m_nSlot != 0) FachSlots(static_cast<int>(u), m_aStunden[u].m_nSlot, 1);
+        }
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) {
+                for (std::size_t tag = 0; tag < tage; ++tag) FachTagNeu(e, r, tag);
+            }
+        }
+        m_bFachZahl = true;
+    }
+    // The hour's subjects in its classes' slots grow or shrink.
+    void FachSlots(int u, int s, int delta)
+    {
+        const std::vector<int>& ids = m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
+        if (ids.empty()) return;
+        for (const int e : LektionVon(u).m_aElemente) {
+            const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
+            if (regelVon.empty()) continue;
+            for (const int id : ids) {
+                const int r = regelVon[static_cast<std::size_t>(id)];
+                if (r < 0) continue;
+                const std::size_t zeile = (m_aRegelNr[static_cast<std::size_t>(e)] + static_cast<std::size_t>(r)) * Breite();
+                for (int k = 0; k < Laenge(u); ++k) {
+                    std::uint8_t& n = m_aRegelSlots[zeile + static_cast<std::size_t>(s + k)];
+                    n = static_cast<std::uint8_t>(n + delta);
                 }
             }
-            if (m_aFremd[zelle] != kFremdBelegt) continue;
-            const auto fremd = m_aFremdeFachIds.find(zelle);
-            if (fremd == m_aFremdeFachIds.end()) continue;
-            for (const int id : fremd->second) zaehlen(id, s);
         }
-        return static_cast<int>(std::count_if(gezaehlt.begin(), gezaehlt.end(), [&](int r) {
-            const CFach& f = m_aZaehlung[static_cast<std::size_t>(r)];
-            return !f.bNebeneinander && (f.nStunden == 2 || (f.nStunden > 2 && !f.pRegel->bBlockListe));
-        }));
+    }
+    // As FachSlots, and the days of the hour's subjects in its classes
+    // marked to be counted again when asked for (moves tried and taken back
+    // count nothing).
+    void FachZahlAendern(int u, int s, int delta)
+    {
+        FachSlots(u, s, delta);
+        const std::vector<int>& ids = m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
+        const std::size_t tag = m_aTag[static_cast<std::size_t>(s)];
+        for (const int e : LektionVon(u).m_aElemente) {
+            const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
+            if (regelVon.empty()) continue;
+            for (const int id : ids) {
+                const int r = regelVon[static_cast<std::size_t>(id)];
+                if (r >= 0) m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)] |= kRegelNeu;
+            }
+            m_abTagNeu[static_cast<std::size_t>(e) * m_aTagSlots.size() + tag] = 1;
+        }
+    }
+    // The class's subjects marked on the day counted again.
+    void FachTagNachzaehlen(std::size_t e, std::size_t tag) const
+    {
+        for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) {
+            if ((m_aRegelTag[RegelTag(e, r, tag)] & kRegelNeu) != 0) FachTagNeu(e, r, tag);
+        }
+        m_abTagNeu[e * m_aTagSlots.size() + tag] = 0;
+    }
+    void FachTagNeu(std::size_t e, std::size_t r, std::size_t tag) const
+    {
+        const CFachTagRegel& regel = m_aFachRegeln[e][r].regel;
+        const CFachTagLauf lauf = FachLauf(e, r, tag);
+        const bool zweimal = FachTagZweimal(lauf, regel);
+        const auto neu = static_cast<std::uint8_t>((zweimal ? 1 : 0) | (zweimal && lauf.Laeufe() >= 2 ? 2 : 0));
+        std::uint8_t& alt = m_aRegelTag[RegelTag(e, r, tag)];
+        const std::size_t i = e * m_aTagSlots.size() + tag;
+        m_aTagZahl[i] += (neu & 1) - (alt & 1);
+        m_aGetrenntZahl[i] += ((neu >> 1) & 1) - ((alt >> 1) & 1);
+        alt = neu;
+    }
+    // A class's limits of hours a day: its own, else a band of two hours
+    // round its weekly hours spread evenly over the days.
+    static std::pair<int, int> TagesGrenzen(const CKla& kla, int tage)
+    {
+        if (kla.m_nStdProTagMin != 0 || kla.m_nStdProTagMax != CKlaLe::kKeineGrenze)
+            return {kla.m_nStdProTagMin, kla.m_nStdProTagMax};
+        if (tage <= 0 || kla.m_nWochenStunden <= 0) return {0, CKlaLe::kKeineGrenze};
+        const int mittel = kla.m_nWochenStunden / tage;
+        return {std::max(0, mittel - 1), mittel + 1};
     }
     // Dense numbers of the classes' counted subjects, so that counting a
     // day looks a subject up by index: by class the rule of each number (-1:
@@ -923,7 +1036,7 @@ private:
             if (regeln.empty()) continue;
             m_aRegelVon[e].assign(nummer.size(), -1);
             for (std::size_t r = 0; r < regeln.size(); ++r) {
-                if (!regeln[r].bAusgenommen) m_aRegelVon[e][static_cast<std::size_t>(nummer[regeln[r].pFa])] = static_cast<std::int16_t>(r);
+                if (!regeln[r].regel.bAusgenommen) m_aRegelVon[e][static_cast<std::size_t>(nummer[regeln[r].pFa])] = static_cast<std::int16_t>(r);
             }
         }
         const auto nummern = [&](const std::vector<const CFa*>& faecher) {
@@ -948,18 +1061,37 @@ private:
     {
         const CLektion& lektion = m_aLektionen[static_cast<std::size_t>(l)];
         CVdKosten kosten;
-        if (m_bBloecke || lektion.m_aBloecke.empty()) return kosten;
-        std::vector<int> slots = lektion.m_aFest;
-        for (const int u : lektion.m_aStunden) {
-            const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
-            for (int k = 0; k < stunde.m_nLaenge && stunde.m_nSlot != 0; ++k) slots.push_back(stunde.m_nSlot + k);
+        const bool bloecke = !m_bBloecke && !lektion.m_aBloecke.empty();
+        if (!bloecke && lektion.m_nPaareMax < 0) return kosten;
+        std::vector<int>& slots = m_aLektionSlots;
+        LektionSlots(lektion, slots);
+        if (lektion.m_nPaareMax >= 0) {
+            kosten.nPaare = PaareUeber(slots, lektion.m_nPaareMax);
+            kosten.nKosten = kVdPaar * kosten.nPaare;
         }
+        if (!bloecke) return kosten;
         kosten.nGeteilt = GeteilteBloecke(lektion.m_aBloecke, slots, 0);
-        kosten.nKosten = kVdGeteilt * kosten.nGeteilt;
+        kosten.nKosten += kVdGeteilt * kosten.nGeteilt;
         // What a split block lacks of a run costs too, so that moving its
         // periods together step by step pays.
         if (kosten.nGeteilt > 0) kosten.nKosten += kVdFehlend * FehlendeBlockStunden(lektion.m_aBloecke, slots);
         return kosten;
+    }
+    // The days on which the slots hold a pair (or a longer run) side by
+    // side in one half-day, beyond the maximum of double periods.
+    [[nodiscard]] int PaareUeber(std::vector<int>& slots, int maximum) const
+    {
+        std::sort(slots.begin(), slots.end());
+        int paare = 0;
+        std::size_t letzterTag = 0;
+        for (std::size_t i = 1; i < slots.size(); ++i) {
+            const auto s = static_cast<std::size_t>(slots[i]);
+            const std::size_t tag = m_aTag[s];
+            if (slots[i] != slots[i - 1] + 1 || m_aTag[s - 1] != tag || m_abHalbtagAnfang[s] != 0 || tag == letzterTag) continue;
+            ++paare;
+            letzterTag = tag;
+        }
+        return std::max(0, paare - maximum);
     }
     // The day's cost for the elements of one lesson and, when given, those
     // of another that the first has not (`stand`: in the state the search
@@ -1107,7 +1239,10 @@ private:
         }
         if (besterSlot == 0) return kVdKeinZug;
         Ziehen(u, a, besterSlot, besterPartner, besterSlot, besterPartnerSlot, weg);
-        StandVergessen();
+        // Only the days the move changed, for the elements it moved.
+        const std::array<std::size_t, 2> tage{tagA, m_aTag[static_cast<std::size_t>(besterSlot)]};
+        StandVergessen(eu, tage);
+        if (besterPartner >= 0) StandVergessen(LektionVon(besterPartner).m_aElemente, tage);
         m_nZweimal += besterZweimal;
         return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
     }
@@ -1120,9 +1255,9 @@ private:
     // those in their way to the third, those in theirs (if any) to the
     // hour's run; lessons that each hold a whole grade's classes, whose
     // teachers are blocked at some slots, often swap only so. Tried for the hours of lessons
-    // whose blocks stand split and the hours of classes with a subject
-    // twice on the hour's day, taken where it lowers the cost; true when
-    // one was.
+    // whose blocks stand split and the hours whose subject stands in two
+    // runs on their day in one of their classes, taken where it lowers the
+    // cost; true when one was.
     bool TauschKetten(const std::vector<int>& reihe)
     {
         bool besser = false;
@@ -1131,11 +1266,7 @@ private:
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
             if (stunde.m_nSlot == 0) continue;
             const std::size_t tag = m_aTag[static_cast<std::size_t>(stunde.m_nSlot)];
-            const std::vector<int>& elemente = LektionVon(u).m_aElemente;
-            const bool zweimal = std::any_of(elemente.begin(), elemente.end(), [&](int e) {
-                return m_apElemente[static_cast<std::size_t>(e)]->m_cArt == 'K' && FachZweimal(e, tag) > 0;
-            });
-            if (!zweimal && BloeckeKosten(stunde.m_nLektion).nGeteilt == 0) continue;
+            if (BloeckeKosten(stunde.m_nLektion).nGeteilt == 0 && !EigenesFachGetrennt(u, tag)) continue;
             if (BesteTauschKette(u, 2) || BesteTauschKette(u, 3)) besser = true;
         }
         return besser;
@@ -1250,6 +1381,15 @@ private:
         m_aStandKosten.resize(m_apElemente.size() * m_aTagSlots.size());
         m_abStandDa.assign(m_apElemente.size() * m_aTagSlots.size(), 0);
     }
+    // A taken move changed only the days of the slots it moved hours from
+    // and to, and only for the elements of those hours.
+    template <std::size_t N>
+    void StandVergessen(const std::vector<int>& elemente, const std::array<std::size_t, N>& tage)
+    {
+        for (const int e : elemente) {
+            for (const std::size_t tag : tage) m_abStandDa[static_cast<std::size_t>(e) * m_aTagSlots.size() + tag] = 0;
+        }
+    }
     // The hours of each run shift to the next (`hin`) or back.
     void KetteSetzen(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe, bool hin)
     {
@@ -1338,8 +1478,19 @@ private:
         }
         if (!beste) return false;
         TauschKette(u, *beste, listen);
+        elemente.clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
+            for (const int x : listen[i]) {
+                for (const int e : LektionVon(x).m_aElemente) {
+                    if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
+                }
+            }
+        }
         KetteSetzen(listen, *beste, true);
-        StandVergessen();
+        std::array<std::size_t, 3> tage{};
+        for (std::size_t i = 0; i < tage.size(); ++i)
+            tage[i] = m_aTag[static_cast<std::size_t>(beste->anfang[i < static_cast<std::size_t>(anzahl) ? i : 0])];
+        StandVergessen(elemente, tage);
         m_nZweimal += besterZweimal;
         return true;
     }
@@ -1392,8 +1543,20 @@ private:
     std::vector<std::vector<std::int16_t>> m_aRegelVon;  // by element and subject number: a class's rule, -1 none
     std::vector<std::vector<int>> m_aLektionFaecher;     // by lesson: its subjects' numbers
     std::unordered_map<std::size_t, std::vector<int>> m_aFremdeFachIds;  // class x slot: the staying lessons' subject numbers
-    mutable std::vector<CFach> m_aZaehlung;  // the day count's work lists, kept to save allocations:
-    mutable std::vector<int> m_aGezaehlt;    // by rule, and the rules counted
+    std::vector<std::pair<int, int>> m_aTagesGrenzen;    // by element: a class's least and most hours a day
+    std::vector<std::size_t> m_aRegelNr;     // by element: the number of its first subject rule
+    std::vector<std::uint8_t> m_aRegelSlots; // class's rule x slot: the subject's hours there
+    static constexpr std::uint8_t kRegelNeu = 0x80;
+    // Class's rule x day: 1 the subject stands twice on the day, 2 in two
+    // runs, kRegelNeu to be counted again; element x day: a class's subjects
+    // twice on the day, of them those in two runs or more, and whether a
+    // subject of it is to be counted again. Counted when asked for.
+    mutable std::vector<std::uint8_t> m_aRegelTag;
+    mutable std::vector<int> m_aTagZahl;
+    mutable std::vector<int> m_aGetrenntZahl;
+    mutable std::vector<std::uint8_t> m_abTagNeu;
+    bool m_bFachZahl = false;                // the counts above are kept as hours come and go
+    mutable std::vector<int> m_aLektionSlots;  // a lesson's slots while its cost is counted
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
     std::vector<CVdKosten> m_aStandKosten;   // element x day: its cost in the state moves are tried from
     std::vector<std::uint8_t> m_abStandDa;   // and whether it is known

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/texttabelle.h"
+#include "model/fachtage.h"
 #include "model/hohlstunden.h"
 #include "model/optimiererdienste.h"
 #include "model/planungszustand.h"
@@ -62,7 +63,6 @@ private:
 constexpr int kNichtVerplant = 1;
 constexpr int kKlassenHohl = 5;
 constexpr int kKollision = 14;
-constexpr int kFachZweimal = 28;
 constexpr int kAufSperrung = 42;
 
 }  // namespace
@@ -78,7 +78,9 @@ CPlanBefund PlanBefundZaehlen()
                        diagnose.Zaehle('R', kAufSperrung);
     befund.nOffen = diagnose.Zaehle('U', kNichtVerplant);
     befund.nKlassenHohl = diagnose.Zaehle('K', kKlassenHohl);
-    befund.nFachZweimal = diagnose.Zaehle('K', kFachZweimal);
+    const CFachTage faecher = FachTageImPlan();
+    befund.nFachZweimal = faecher.nZweimal;
+    befund.nUeberMaximum = faecher.nUeberMaximum;
     befund.nLehrerHohl = LehrerHohlstunden();
     befund.nGeteilt = GeteilteBloecke();
     return befund;
@@ -86,13 +88,13 @@ CPlanBefund PlanBefundZaehlen()
 
 std::string PlanBefundText(const CPlanBefund& befund)
 {
-    // The names of the counts: lines 1 to 9 of one text.
+    // The names of the counts: lines 1 to 10 of one text.
     constexpr int kTextZaehlungen = 90110;
     std::string text;
     int nummer = 0;
     for (const int wert : {befund.nKlassenKollisionen, befund.nLehrerKollisionen, befund.nRaumKollisionen,
                            befund.nGesperrt, befund.nOffen, befund.nKlassenHohl, befund.nLehrerHohl,
-                           befund.nFachZweimal, befund.nGeteilt})
+                           befund.nFachZweimal, befund.nGeteilt, befund.nUeberMaximum})
         text += LinguaText(kTextZaehlungen, ++nummer) + ": " + std::to_string(wert) + "\n";
     return text;
 }

@@ -3,10 +3,13 @@
 // of the main things a good plan keeps low, counted over the current
 // school's timetable: collisions of classes, teachers and rooms, periods
 // placed in blocked slots, periods not placed, gaps of classes and teachers
-// and a subject twice on a day of a class. The planning diagnosis counts
-// what it has a check for (its checks over the first full school week);
-// teacher gaps, which it only counts against each teacher's limits, are
-// the free periods of a teacher between two lessons of the day.
+// a subject twice on a day of a class and pairs of periods beyond the double
+// periods a lesson allows. The planning diagnosis counts what it has a check
+// for (its checks over the first full school week); teacher gaps, which it
+// only counts against each teacher's limits, are the free periods of a
+// teacher between two lessons of the day; a subject's days are counted as a
+// planner reads them (a double beside a single, or two singles side by side
+// where no double is allowed, is the subject twice).
 
 #include <string>
 
@@ -20,6 +23,7 @@ struct CPlanBefund {
     int nLehrerHohl = 0;      // gaps of the teachers, summed
     int nFachZweimal = 0;     // a subject twice on a day of a class
     int nGeteilt = 0;         // double periods and blocks split into single periods
+    int nUeberMaximum = 0;    // days with a pair of a subject beyond its maximum of double periods
 
     // Collisions and placements in blocked slots: a plan with any of them
     // is wrong (one with open periods or split blocks is not complete).
@@ -35,5 +39,5 @@ struct CPlanBefund {
 CPlanBefund PlanBefundZaehlen();
 
 // One line per count, "name: value", in the order of the fields; the names
-// are lines 1 to 9 of text 90110.
+// are lines 1 to 10 of text 90110.
 std::string PlanBefundText(const CPlanBefund& befund);

@@ -353,11 +353,12 @@ TEST_F(DemoLaufTest, StrategyAGivesExactlyThisPlan)
     TestBericht bericht(m_Doc, testenv::FreshDir("genau"));
     ASSERT_TRUE(TheOptimierung().Run(bericht));
     // The gaps are the upper school's free periods between its fixed bands;
-    // the total counts its 22 subjects twice a day, 8 each.
-    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{398, 9, 0, 0}));
+    // the total counts its 80 subjects twice a day, 8 each.
+    EXPECT_EQ(TheOptimierung().m_Ergebnisse.m_aBeste[0], (COptErgebnis{862, 9, 0, 0}));
     EXPECT_EQ(PlanFingerabdruck(), 8735391952849614554ULL);
     const CPlanBefund befund = PlanBefundZaehlen();
-    EXPECT_EQ(befund, (CPlanBefund{.nKlassenHohl = 9, .nLehrerHohl = 233, .nFachZweimal = 22})) << PlanBefundText(befund);
+    EXPECT_EQ(befund, (CPlanBefund{.nKlassenHohl = 9, .nLehrerHohl = 233, .nFachZweimal = 80, .nUeberMaximum = 31}))
+        << PlanBefundText(befund);
     // The variant's rating counts the subjects twice as the check does.
     EXPECT_EQ(FachZweimalImPlan(TheOptimierung()), befund.nFachZweimal);
 }
@@ -384,7 +385,7 @@ TEST_F(DemoLaufTest, WorstHoursAreSwappedAwayWithoutLeavingACollision)
         EXPECT_EQ(LehrerKollisionen(), kollisionen);
         zeilen.push_back(opt.m_Ergebnisse.m_aBeste[0]);
     }
-    EXPECT_EQ(zeilen[0], (COptErgebnis{398, 9, 0, 0}));
+    EXPECT_EQ(zeilen[0], (COptErgebnis{862, 9, 0, 0}));
     EXPECT_EQ(zeilen[1], zeilen[0]);
 }
 

@@ -177,6 +177,124 @@ TEST_F(VerdichtenFachTest, ASubjectTwiceADaySpreadsByHoursGoingRoundThreeSlots)
     SpreadsByRepair({&g, &x, &z});
 }
 
+// Class 1a's lessons, each of one subject and teacher with a counter of the
+// class and subject, placed where the test says; the compaction then
+// spreads them as their lessons ask.
+class VerdichtenVerteilungTest : public VerdichtenTest {
+protected:
+    CUnt& Lektion(CFa* fa, CLe* le, int doppel, std::initializer_list<int> slots)
+    {
+        const auto stunden = static_cast<int>(slots.size());
+        auto& zaehler = m_apZaehler.emplace_back(std::make_unique<CFachTagZaehler>(m_Schule.k1a, fa));
+        zaehler->m_nGeplant = static_cast<std::uint8_t>(stunden);
+        zaehler->m_nDoppelMin = zaehler->m_nDoppelMax = static_cast<std::uint8_t>(doppel);
+        m_Schule.k1a->m_apFachTagZaehler.push_back(zaehler.get());
+        CUnt& unt = m_Unterrichte.Neu(stunden, {m_Schule.k1a}, {le});
+        unt.m_apFa.push_back(fa);
+        unt.m_nDoppelMin = unt.m_nDoppelMax = static_cast<std::uint8_t>(doppel);
+        unt.m_apFachTagZaehler.push_back(zaehler.get());
+        for (const int s : slots) EXPECT_TRUE(SetStunde(unt, s));
+        TheUntListe().m_apPlanListe.push_back(&unt);
+        return unt;
+    }
+    void TearDown() override
+    {
+        TheUntListe().m_apPlanListe.clear();
+        m_Schule.k1a->m_apFachTagZaehler.clear();
+        m_Schule.k1a->m_nStdProTagMax = CKlaLe::kKeineGrenze;
+        m_apZaehler.clear();
+        VerdichtenTest::TearDown();
+    }
+    // The compaction of the plan as placed, which is whole and free of
+    // faults before and after.
+    static void Verdichten()
+    {
+        RecalcStpLists(kStpLast);
+        ASSERT_EQ(FalschPlatzierteStunden(), 0);
+        PlanReparieren(TheOptimierung());
+        EXPECT_EQ(FalschPlatzierteStunden(), 0);
+        EXPECT_EQ(GeteilteBloecke(), 0);
+        for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
+    }
+    // By day (from 1), the periods at which 1a holds the lesson (null:
+    // any lesson), read slot by slot.
+    [[nodiscard]] std::vector<std::vector<int>> Tage(const CUnt* unt) const
+    {
+        std::vector<std::vector<int>> tage(6);
+        for (int tag = 1; tag <= 5; ++tag) {
+            for (int p = 1; p <= 6; ++p) {
+                const CUnt* dort = m_Schule.k1a->m_aSlots.GetUnt(Slot(tag, p));
+                if (dort != nullptr && (unt == nullptr || dort == unt)) tage[static_cast<std::size_t>(tag)].push_back(p);
+            }
+        }
+        return tage;
+    }
+    std::vector<std::unique_ptr<CFachTagZaehler>> m_apZaehler;
+};
+
+TEST_F(VerdichtenVerteilungTest, ThreeSinglesWithoutADoubleGoToThreeDays)
+{
+    // Maths (Hugo), no double allowed, stands as a pair on day 1 and once
+    // on day 2; German (Maier) once on days 1 and 2 beside it.
+    CUnt& ma = Lektion(m_Schule.ma, m_Schule.hugo, 0, {Slot(1, 1), Slot(1, 2), Slot(2, 1)});
+    Lektion(m_Schule.de, m_Schule.maier, 0, {Slot(1, 3), Slot(2, 2)});
+    ASSERT_EQ(FachZweimalImPlan(TheOptimierung()), 1);
+    Verdichten();
+    const std::vector<std::vector<int>> tage = Tage(&ma);
+    int stunden = 0;
+    for (int tag = 1; tag <= 5; ++tag) {
+        EXPECT_LE(tage[static_cast<std::size_t>(tag)].size(), 1U) << "day " << tag;
+        stunden += static_cast<int>(tage[static_cast<std::size_t>(tag)].size());
+    }
+    EXPECT_EQ(stunden, 3);
+    EXPECT_EQ(FachZweimalImPlan(TheOptimierung()), 0);
+}
+
+TEST_F(VerdichtenVerteilungTest, TheDoubleAskedStaysAndTheSingleBesideItLeavesItsDay)
+{
+    // German (Maier), one double: the double at day 1 periods 1 and 2 and
+    // the single at period 3, a double and a single on one day.
+    CUnt& de = Lektion(m_Schule.de, m_Schule.maier, 1, {Slot(1, 1), Slot(1, 2), Slot(1, 3)});
+    Lektion(m_Schule.ma, m_Schule.hugo, 0, {Slot(2, 1), Slot(3, 1)});
+    ASSERT_EQ(FachZweimalImPlan(TheOptimierung()), 1);
+    Verdichten();
+    const std::vector<std::vector<int>> tage = Tage(&de);
+    int doppel = 0;
+    int einzeln = 0;
+    for (int tag = 1; tag <= 5; ++tag) {
+        const std::vector<int>& p = tage[static_cast<std::size_t>(tag)];
+        if (p.size() == 2 && p[1] == p[0] + 1) ++doppel;
+        if (p.size() == 1) ++einzeln;
+        EXPECT_LE(p.size(), 2U) << "day " << tag;
+    }
+    EXPECT_EQ(doppel, 1);
+    EXPECT_EQ(einzeln, 1);
+    EXPECT_EQ(FachZweimalImPlan(TheOptimierung()), 0);
+}
+
+TEST_F(VerdichtenVerteilungTest, AClassWithADayLimitGetsNoDayBeyondIt)
+{
+    // 1a may have two periods a day; day 1 holds three lessons of one
+    // period each, of three teachers.
+    m_Schule.k1a->m_nStdProTagMax = 2;
+    Lektion(m_Schule.ma, m_Schule.hugo, 0, {Slot(1, 1)});
+    Lektion(m_Schule.de, m_Schule.maier, 0, {Slot(1, 2)});
+    Lektion(m_Schule.sp, m_Schule.schmidt, 0, {Slot(1, 3)});
+    Verdichten();
+    const std::vector<std::vector<int>> tage = Tage(nullptr);
+    int stunden = 0;
+    for (int tag = 1; tag <= 5; ++tag) {
+        const std::vector<int>& p = tage[static_cast<std::size_t>(tag)];
+        EXPECT_LE(p.size(), 2U) << "day " << tag;
+        // No gap either.
+        if (!p.empty()) {
+            EXPECT_EQ(p.back() - p.front() + 1, static_cast<int>(p.size())) << "day " << tag;
+        }
+        stunden += static_cast<int>(p.size());
+    }
+    EXPECT_EQ(stunden, 3);
+}
+
 // What a block standing split lacks of a run of its own: each block without
 // a run, longest first, takes the longest run left.
 TEST_F(VerdichtenTest, ASplitBlockLacksThePeriodsItsLongestRunMisses)

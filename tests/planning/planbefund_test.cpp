@@ -97,7 +97,35 @@ TEST_F(PlanBefundTest, AClashFreeCompletePlanHasNoFault)
     EXPECT_EQ(PlanBefundText(befund),
               "Klassenkollisionen: 0\nLehrerkollisionen: 0\nRaumkollisionen: 0\nin gesperrten Stunden: 0\n"
               "offene Stunden: 0\nHohlstunden der Klassen: 0\nHohlstunden der Lehrer: 0\nFach zweimal am Tag: 0\n"
-              "Doppelstunden/Blöcke geteilt: 0\n");
+              "Doppelstunden/Blöcke geteilt: 0\nDoppelstunden über dem Maximum: 0\n");
+}
+
+// A subject's day counts twice when it holds more than the double the lesson
+// asks: a double beside a single, or a pair where no double is allowed;
+// such a pair is also a day beyond the maximum of double periods.
+TEST_F(PlanBefundTest, ASubjectsDaysCountAsAPlannerReadsThem)
+{
+    const auto fach = [this](int nummer, CFa* fa, int doppel, std::initializer_list<int> slots) {
+        CUnt& unt = folgschule::NeuerUnt(nummer, static_cast<int>(slots.size()), {m_Schule.k1a});
+        unt.m_nZustand4 &= static_cast<std::uint8_t>(~CUnt::kZ4Zeitbereich);
+        unt.m_apFa.push_back(fa);
+        unt.m_aKoppZeilen[0].m_nFaIndex = 1;
+        unt.m_nDoppelMin = static_cast<std::uint8_t>(doppel);
+        unt.m_nDoppelMax = static_cast<std::uint8_t>(doppel);
+        folgschule::Platziere(unt, slots);
+        unt.RegisterAll(0);
+        TheUntListe().m_apPlanListe.push_back(&unt);
+    };
+    // Maths, singles only: a pair on Monday, a single on Tuesday.
+    fach(1, m_Schule.ma, 0, {DiagSlot(1, 1), DiagSlot(1, 2), DiagSlot(2, 1)});
+    // German, one double: the double and a single on Wednesday.
+    fach(2, m_Schule.de, 1, {DiagSlot(3, 1), DiagSlot(3, 2), DiagSlot(3, 4)});
+    // Sport, one double: a double on Thursday, a single on Friday.
+    fach(3, m_Schule.sp, 1, {DiagSlot(4, 1), DiagSlot(4, 2), DiagSlot(5, 1)});
+    const CPlanBefund befund = PlanBefundZaehlen();
+    EXPECT_EQ(befund.nFachZweimal, 2) << PlanBefundText(befund);
+    EXPECT_EQ(befund.nUeberMaximum, 1) << PlanBefundText(befund);
+    EXPECT_EQ(befund.nKlassenHohl, 1) << PlanBefundText(befund);  // Wednesday 3
 }
 
 // A double period or block counts as split when no run of the lesson's
