@@ -505,25 +505,15 @@ TEST_F(Rundgang, ANewSchoolFromTheWizardIsPlannedOverItsWeekAndShown)
     Melden();
 }
 
-// A new school typed into the wizard by keys alone: on every page the
-// first field has the keys, Return takes a name or a line and goes on when
-// nothing is chosen; three classes, five teachers and fifteen lessons come
-// out as typed, each with its weekly periods.
+// A new school typed into the wizard by keys alone (Datei > Neu as the
+// walk's step does it): on every page the first field has the keys, Return
+// takes a name or a line and goes on when nothing is chosen; three
+// classes, five teachers and fifteen lessons come out as typed, each with
+// its weekly periods.
 TEST_F(Rundgang, ANewSchoolIsTypedIntoTheWizardByKeysAlone)
 {
-    std::vector<std::string> befunde;
-    bool assistentGesehen = false;
-    MitDialogen(Frame(), neueschule::kNeu, [&](QWidget& dialog) {
-        if (auto* assistent = dynamic_cast<CAssistent*>(&dialog)) {
-            assistentGesehen = true;
-            QTimer::singleShot(0, assistent, [assistent, &befunde] { NeueSchuleTippen(*assistent, befunde, nullptr); });
-            return;
-        }
-        // The question of the weekly periods is typed by the walk.
-        if (dynamic_cast<CDlgUntWochenstunden*>(&dialog) != nullptr) return;
-        if (auto* modal = qobject_cast<QDialog*>(&dialog)) QTimer::singleShot(0, modal, &QDialog::reject);
-    });
-    ASSERT_TRUE(assistentGesehen);
+    Vorher("neue_schule");
+    const std::vector<std::string>& befunde = LetzteAssistentBefunde();
     EXPECT_EQ(befunde, std::vector<std::string>{});
     EXPECT_EQ(Namen('K'), (std::vector<std::string>{"5a", "5b", "6a"}));
     const std::vector<std::string> lehrer = Namen('L');

@@ -165,6 +165,9 @@ void Zeigen(CAssistent& assistent, const FensterSehenFn* sehen, const char* name
 
 void NeueSchuleTippen(CAssistent& assistent, std::vector<std::string>& befunde, const FensterSehenFn* sehen)
 {
+    // The wizard is the window the planner types into.
+    assistent.activateWindow();
+    QApplication::processEvents();
     CTipper t(assistent, befunde);
     Zeigen(assistent, sehen, "start");
     t.Aufgabe(EAssistAufgabe::Schuljahr);
@@ -240,6 +243,19 @@ void AssistNameTippen(CAssistUntPage& seite, std::string_view name)
     QApplication::processEvents();
 }
 
+namespace {
+
+// What the last wizard typed by the walk did not take as typed.
+std::vector<std::string>& AssistentBefundeSpeicher()
+{
+    static std::vector<std::string> befunde;
+    return befunde;
+}
+
+}  // namespace
+
+const std::vector<std::string>& LetzteAssistentBefunde() { return AssistentBefundeSpeicher(); }
+
 void NeueSchuleEinrichten(QWidget& dialog, int nummer) { NeueSchuleZeigen(dialog, nummer, {}); }
 
 void NeueSchuleZeigen(QWidget& dialog, int /*nummer*/, const FensterSehenFn& sehen)
@@ -247,7 +263,8 @@ void NeueSchuleZeigen(QWidget& dialog, int /*nummer*/, const FensterSehenFn& seh
     if (auto* assistent = dynamic_cast<CAssistent*>(&dialog)) {
         // From the wizard's own loop, after the step's watch has returned.
         QTimer::singleShot(0, assistent, [assistent, sehen] {
-            std::vector<std::string> befunde;
+            std::vector<std::string>& befunde = AssistentBefundeSpeicher();
+            befunde.clear();
             NeueSchuleTippen(*assistent, befunde, sehen ? &sehen : nullptr);
             for (const std::string& befund : befunde) std::cerr << "rundgang: wizard: " << befund << "\n";
         });

@@ -30,6 +30,9 @@ void NeueSchuleTippen(CAssistent& assistent, std::vector<std::string>& befunde, 
 // pages on the way.
 void NeueSchuleEinrichten(QWidget& dialog, int nummer);
 void NeueSchuleZeigen(QWidget& dialog, int nummer, const FensterSehenFn& sehen);
+// What the wizard the step typed last did not take as typed (empty when
+// everything went in as typed).
+[[nodiscard]] const std::vector<std::string>& LetzteAssistentBefunde();
 
 // The step's answer to Module > Info on the new school, as on first use:
 // "Übertragen" on the static page; the profile's sheet that opens for the

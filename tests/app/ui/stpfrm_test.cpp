@@ -378,7 +378,8 @@ TEST_F(StpFrmTest, TheFormMovesTheWeekByTheLayoutAndOffersTheViewsPopupMenu)
     EXPECT_EQ(f.layout->m_nVonTag, testenv::Datum(20231009).GetTag());
     EXPECT_EQ(f.layout->m_nBisTag - f.layout->m_nVonTag, laenge);
     EXPECT_FALSE(f.frm->Control(CStpFrm::kDatum)->isHidden());
-    EXPECT_NE(Text(*f.frm, CStpFrm::kBereich).indexOf("09.10.2023"), -1);
+    // The range names its school week from the Monday ("7. Schulwoche 9.10. - ...").
+    EXPECT_NE(Text(*f.frm, CStpFrm::kBereich).indexOf(" 9.10."), -1) << Text(*f.frm, CStpFrm::kBereich).toStdString();
     int zeile = 0;
     int spalte = 0;
     ASSERT_TRUE(f.layout->SlotToCell(TheZeitraster().GetStundenNr(2, 3), zeile, spalte));
