@@ -46,9 +46,6 @@ COptSteuerDlg::COptSteuerDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* ablauf = new QGroupBox(QtText(LinguaText(6070, 2)), this);
     auto* form = new QFormLayout(ablauf);
-    // A long label ("Ähnlichkeit zu Vorplan (0-4, ...") is shown whole, its
-    // field below it.
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_pStrategie = new QComboBox(ablauf);
     for (int zeile = 3; zeile <= 6; ++zeile) m_pStrategie->addItem(QtText(LinguaText(16011, zeile)));
     form->addRow(QtText(LinguaText(16011, 1)), m_pStrategie);
