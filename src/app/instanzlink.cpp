@@ -72,7 +72,7 @@ int CInstanzLink::OnMessage(const CKanalAnfrage& anfrage)
     const int code = static_cast<int>(anfrage.code);
     const std::int64_t wert = anfrage.wert;
     const bool vomPartner = m_hPartner != 0 && anfrage.absender == m_hPartner;
-    const bool nurPartner = code == kEnde || code == kFertig || (code >= 51 && code <= 59);
+    const bool nurPartner = code == kEnde || code == kFertig || (code >= kVergleichVon && code <= kVergleichBis);
     if (nurPartner && !vomPartner && !(code == 59 && anfrage.absender == m_hHauptfenster)) {
         WriteLogLine("CInstanzLink: request " + std::to_string(code) + " of a copy that is not the partner refused");
         return 0;
@@ -111,7 +111,7 @@ int CInstanzLink::OnMessage(const CKanalAnfrage& anfrage)
     default:
         break;
     }
-    if (code >= 51 && code <= 59) return m_pVergleich != nullptr ? m_pVergleich->OnMessage(code, wert) : 0;
+    if (code >= kVergleichVon && code <= kVergleichBis) return m_pVergleich != nullptr ? m_pVergleich->OnMessage(code, wert) : 0;
     return 0;
 }
 

@@ -9,9 +9,9 @@
 // Requests: 1 search (value: the searcher), 2 answer (value: the
 // answering copy), 3 the partner ended the link, 4 the partner finished an
 // exchange, 5 show text (value: the text number), 6 a comparison partner
-// ended, 51-56 and 59 the timetable comparison, 57 and 58 the lesson
-// comparison, 100 a show request of the partner program Atlantis (its
-// request block travels with the request, interfaces/germany/atlantislink.h). Requests 3, 4 and 51-59 are taken only from the linked
+// ended, 51-56, 59 and 60 (the partner's window place) the timetable
+// comparison, 57 and 58 the lesson comparison, 100 a show request of the partner program Atlantis (its
+// request block travels with the request, interfaces/germany/atlantislink.h). Requests 3, 4 and 51-60 are taken only from the linked
 // partner (59 also from this copy itself); the channel has checked that the
 // sender is the process it claims to be, and a search or answer naming
 // another copy than its sender is refused.
@@ -30,7 +30,7 @@
 
 class CAtlantisLink;
 
-// The comparison object that takes the requests 3, 4, 6 and 51-59.
+// The comparison object that takes the requests 3, 4, 6 and 51-60.
 class IVergleichsEmpfaenger {
 public:
     virtual ~IVergleichsEmpfaenger() = default;
@@ -53,6 +53,9 @@ public:
     static constexpr int kText = 5;
     static constexpr int kPartnerEnde = 6;
     static constexpr int kAtlantis = 100;
+    // The comparisons' requests, handed to the comparison receiver.
+    static constexpr int kVergleichVon = 51;
+    static constexpr int kVergleichBis = 60;
 
     // The wait count of a search from the setting "Timeout": missing or
     // negative 20, above 10000 10000.

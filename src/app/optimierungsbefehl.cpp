@@ -2,6 +2,8 @@
 
 #include "document/dokumentkopie.h"
 #include "base/dateiablage.h"
+#include "base/happ.h"
+#include "base/pfade.h"
 #include "document/hdoc.h"
 #include "document/schulkopie.h"
 #include "optimiser/optimierung.h"
@@ -16,9 +18,17 @@ bool CDocOptBericht::SpeichereArbeitsdatei(const std::filesystem::path& pfad)
 
 std::filesystem::path CDocOptBericht::Ablageordner() const
 {
+    // Without a folder for work files they go to the root of the file
+    // storage, which on this system is the user's own program folder (the
+    // settings folder), never beside the school's file.
     const std::string gespeichert = GetDateiablagePfad(kAblageArbeit);
-    if (gespeichert.empty()) return {};
-    return AblageOrdner(gespeichert);
+    if (!gespeichert.empty()) return AblageOrdner(gespeichert);
+    const CHApp* app = CHApp::Get();
+    if (app != nullptr && !app->DatenOrdner().empty()) return app->DatenOrdner();
+    std::filesystem::path ordner = KonfigOrdner();
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
+    return fehler ? std::filesystem::path() : ordner;
 }
 
 std::filesystem::path CDocOptBericht::Dateipfad() const { return m_Doc.GetPathName(); }

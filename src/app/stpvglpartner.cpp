@@ -230,9 +230,23 @@ int CStpVglPartner::Vergleichen()
     AnzeigeAn(true);
     if (m_pLayout->m_pElement != nullptr) VergleicheElement(m_pLayout->m_pElement->m_strName, 1);
     const int anordnung = app != nullptr ? app->GetSettingInt("stpvgl", "StpVglWinOpt", 0, 1) : 0;
-    if (m_bPartnerGestartet && (anordnung == 1 || anordnung == 2) && fnFensterAnordnen) m_bAngeordnet = fnFensterAnordnen(anordnung);
+    if (m_bPartnerGestartet && (anordnung == 1 || anordnung == 2) && fnFensterAnordnen) {
+        const std::optional<SFensterRechteck> partner = fnFensterAnordnen(anordnung);
+        m_bAngeordnet = partner.has_value();
+        if (partner) PartnerPlatzieren(*partner);
+    }
     if (fnHauptfensterNachVorn) fnHauptfensterNachVorn();
     return 0;
+}
+
+void CStpVglPartner::PartnerPlatzieren(const SFensterRechteck& platz)
+{
+    CVglHauptblock block = Block();
+    block.SetInt(kPlatz, platz.x);
+    block.SetInt(kPlatz + 4, platz.y);
+    block.SetInt(kPlatz + 8, platz.breite);
+    block.SetInt(kPlatz + 12, platz.hoehe);
+    m_Link.Senden(kPlatzieren, 0);
 }
 
 int CStpVglPartner::Anmelden()
@@ -449,6 +463,12 @@ int CStpVglPartner::Behandeln(int code, std::int64_t wert)
     case kRahmenNachVorn:
         if (m_pLayout != nullptr && fnRahmenNachVorn) fnRahmenNachVorn(*m_pLayout);
         return 1;
+    case kPlatzieren: {
+        const CVglHauptblock block = Block();
+        const SFensterRechteck platz{block.Int(kPlatz), block.Int(kPlatz + 4), block.Int(kPlatz + 8), block.Int(kPlatz + 12)};
+        if (platz.breite > 0 && platz.hoehe > 0 && fnFensterPlatzieren) fnFensterPlatzieren(platz);
+        return 1;
+    }
     case kUntAustausch:
     case kUntZelle: return m_pUntVergleich != nullptr ? m_pUntVergleich->OnMessage(code, wert) : 0;
     default: return 0;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,14 @@
 class CStp;
 class CUnt;
 struct CUntStd;
+
+// A main window's place on the screen.
+struct SFensterRechteck {
+    int x = 0;
+    int y = 0;
+    int breite = 0;
+    int hoehe = 0;
+};
 
 class CStpVglPartner final : public IStpVergleich, public IVergleichsEmpfaenger {
 public:
@@ -39,6 +48,9 @@ public:
     static constexpr std::size_t kSpalte = 180;
     static constexpr std::size_t kGleich = 184;
     static constexpr std::size_t kMinutenModus = 188;
+    // Request 60: the partner's window rectangle (x, y, width, height) in
+    // the text slot, which carries no text then.
+    static constexpr std::size_t kPlatz = CVglHauptblock::kSlot;
     // Options ("StpVglOptions").
     static constexpr int kOhneRaeume = 1;
     static constexpr int kOhneZellText = 2;
@@ -52,6 +64,7 @@ public:
     static constexpr int kSteuerung = 55;
     static constexpr int kAlsPartner = 56;
     static constexpr int kRahmenNachVorn = 59;
+    static constexpr int kPlatzieren = 60;
     // Requests of the lesson comparison, handed on.
     static constexpr int kUntAustausch = 57;
     static constexpr int kUntZelle = 58;
@@ -85,8 +98,12 @@ public:
     // The compared timetable's frame comes to the top.
     std::function<void(CStpLayout& layout)> fnRahmenNachVorn;
     // The windows are arranged (setting 1 or 2) after the partner was
-    // started; false when nothing was arranged.
-    std::function<bool(int anordnung)> fnFensterAnordnen;
+    // started: the own main window takes its half and the partner's half is
+    // returned, which the partner is asked to take (request 60); nothing
+    // when nothing was arranged.
+    std::function<std::optional<SFensterRechteck>(int anordnung)> fnFensterAnordnen;
+    // The partner's side of request 60: its main window takes the place.
+    std::function<void(const SFensterRechteck&)> fnFensterPlatzieren;
     // The arrangement saved by fnFensterAnordnen comes back.
     std::function<void()> fnFensterZurueck;
     // The own main window comes to the front.
@@ -106,6 +123,8 @@ public:
     [[nodiscard]] const std::vector<CStpLayout::Position>& Unterschiede() const { return m_aUnterschiede; }
     // Ends the comparison (the timetable leaves comparison mode).
     void Beenden();
+    // Asks the partner's main window to take the place (request 60).
+    void PartnerPlatzieren(const SFensterRechteck& platz);
     // The lesson comparison that takes requests 57 and 58 and the end of
     // the link (request 3); null for none.
     void SetUnterrichtsVergleich(IVergleichsEmpfaenger* vergleich) { m_pUntVergleich = vergleich; }

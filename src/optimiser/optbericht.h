@@ -22,7 +22,7 @@ public:
     // on a copy, the copy's) under the path; false when it failed (the
     // writer reports the failure).
     virtual bool SpeichereArbeitsdatei(const std::filesystem::path& pfad) = 0;
-    // The storage folder of the data files; empty when none is set.
+    // The folder of the work files; empty when there is none.
     [[nodiscard]] virtual std::filesystem::path Ablageordner() const { return {}; }
     // The path of the open data file; empty when it has none.
     [[nodiscard]] virtual std::filesystem::path Dateipfad() const { return {}; }

@@ -450,7 +450,7 @@ void COptimierung::Finish()
 int COptimierung::WriteWorkFiles()
 {
     if (m_pBericht == nullptr) return 0;
-    // The storage folder, else the data file's folder; never the root.
+    // The work files' folder, else the data file's folder; never the root.
     std::filesystem::path ordner = m_pBericht->Ablageordner();
     if (ordner.empty()) ordner = m_pBericht->Dateipfad().parent_path();
     if (ordner.empty()) return 0;

@@ -52,6 +52,7 @@ public:
     // -1 a format cannot serve (40041.1), -2 a folder cannot be made
     // (40033.1), -3 nothing is chosen (40034.1).
     int ExportStatisch(const std::string& ordner, CDatum von, CDatum bis);
+    static constexpr int kNichtsGewaehlt = -3;
     // The format serves a kind's timetable pages (layout code below 20):
     // 0, else -1 with the error text.
     int PruefeFormat(const CElement0* format);

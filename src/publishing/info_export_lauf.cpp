@@ -389,7 +389,7 @@ int CInfoExport::ExportStatisch(const std::string& ordner, CDatum von, CDatum bi
     const int seitenZahl = SeitenZahl();
     if (seitenZahl == 0) {
         m_strFehler = LinguaText(kTextNichtsGewaehlt, 1);
-        return -3;
+        return kNichtsGewaehlt;
     }
 
     const fs::path wurzel = GespeicherterPfad(m_strAusgabeOrdner, KonfigOrdner());

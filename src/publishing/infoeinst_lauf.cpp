@@ -171,7 +171,9 @@ bool CInfoProfilLauf::Exportieren(CDatum start, const std::function<int(int)>& z
         if (zustand(i) != 2) continue;
         std::string& pfad = ordner(i);
         if (app != nullptr) pfad = app->GetSettingString(m_strSektion, ExportPfadSchluessel(i + 1), pfad, 1);
-        if (!OrdnerPruefen(pfad)) continue;
+        bool brauchbar = OrdnerPruefen(pfad);
+        if (!brauchbar && pfad.empty() && m_fnOrdnerEinrichten && m_fnOrdnerEinrichten(i)) brauchbar = OrdnerPruefen(pfad);
+        if (!brauchbar) continue;
         letztes = exportiere(i, start);
         if (m_fnZustand) m_fnZustand(true);
     }

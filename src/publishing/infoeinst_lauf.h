@@ -98,6 +98,10 @@ public:
     // Called between profiles (the page keeps itself alive and updates the
     // button); may be empty.
     std::function<void(bool laeuft)> m_fnZustand;
+    // A profile without folder: after message 40019 the planner is shown
+    // where it is set (profile index); true when a folder was given, which
+    // is then checked again. May be empty.
+    std::function<bool(int)> m_fnOrdnerEinrichten;
 
 private:
     std::string m_strSektion;

@@ -57,8 +57,15 @@ void CTavero::Rebuild()
             m_nMaxAbsenz = absenz->m_nNummer;
         }
     }
-    for (const auto& vertretung : m_apVertretungen) vertretung->LinkAbsenzTage();
-    // Gap: recording the classes in the change list here would fill the undo list and mark the file changed on opening, so they are not.
+    for (const auto& vertretung : m_apVertretungen) {
+        vertretung->LinkAbsenzTage();
+        // A record without classes of its own is given the lesson's classes,
+        // unless their lesson is cancelled. Part of the loading: no change
+        // is recorded for undo and the file stays unchanged.
+        if (vertretung->m_apVtrKlassen.empty() && !vertretung->Hat(CVertretung::kKlassenEntfall)) {
+            vertretung->m_apVtrKlassen = vertretung->m_apKlassen;
+        }
+    }
     if (CProgModus::IsLightModus()) {
         m_Gewichte = kStandardGewichte;
         m_StatKzText.clear();

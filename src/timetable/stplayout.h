@@ -207,6 +207,12 @@ public:
     [[nodiscard]] CDatum GetCellDate(int zeile, int spalte, const CStpZelle* zelle);
     // The shown range (all week types), its day count and the week offset.
     void SetZeitraum(int vonTag, int bisTag);
+    // The window's range outside substitution planning: the lessons'
+    // default range, the whole school year from its first week. A one-day
+    // overview, the year overview and, with terms, a format set to the
+    // current term keep theirs. True when the range changed: the cells are
+    // made anew and are to be filled.
+    bool StandardZeitraum();
     // The seven day records and day ranges of the week from `vonTag`.
     void SetWeekDays(int vonTag);
     // A one-day format shows the hours of its day.

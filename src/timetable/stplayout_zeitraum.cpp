@@ -150,3 +150,23 @@ void CStpLayout::BestimmeZeitraum()
     // 16.
     SetZeitraum(k, e);
 }
+
+bool CStpLayout::StandardZeitraum()
+{
+    const CStp& stp = *m_pStp;
+    // A one-day overview keeps its day, the year overview its weeks; with
+    // terms a format set to the term keeps the current term's dates.
+    if (stp.m_nOption2 != 0 || m_nLayoutCode == 11 || (::GetPeriodenZahl() > 1 && stp.m_nOption1 != 0)) return false;
+    CSchuljahrBasis& schuljahr = AktuellesSchuljahr();
+    const int erster = schuljahr.GetBeginn().GetTag();
+    const int letzter = schuljahr.GetEnde().GetTag();
+    if (erster <= 0 || letzter < erster) return false;
+    // The school year begins with its first week, as every range at its start.
+    const int von = schuljahr.m_ErsteWoche.GetTag() > 0 ? schuljahr.m_ErsteWoche.GetTag() : erster;
+    if (m_nVonTag == von && m_nBisTag == letzter) return false;
+    SetZeitraum(von, letzter);
+    // The cells carry no dates outside week mode.
+    CreateCells();
+    m_pLetztesElement = nullptr;
+    return true;
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/optimierungsbefehl.h"
+#include "base/pfade.h"
 #include "base/zahltext.h"
 #include "document/hdoc.h"
 #include "model/opteinstellungen.h"
@@ -83,8 +84,12 @@ TEST_F(OptimierungsBefehlTest, TheTotalDiagnosisRatesTheOptimisedTimetable)
 {
     ASSERT_TRUE(m_Doc.IsTitelGesetzt());
     const std::string titel = m_Doc.GetTitle();
+    fs::remove(KonfigOrdner() / "WORK0.kvn");
     ASSERT_TRUE(OptimierungStarten(m_Doc));
-    EXPECT_TRUE(fs::exists(m_Ordner / "WORK0.kvn"));
+    // Without a folder for work files set, they go to the user's program
+    // folder, not beside the school's file.
+    EXPECT_TRUE(fs::exists(KonfigOrdner() / "WORK0.kvn"));
+    EXPECT_FALSE(fs::exists(m_Ordner / "WORK0.kvn"));
 
     // The work files left the document as it was.
     EXPECT_TRUE(m_Doc.IsTitelGesetzt());

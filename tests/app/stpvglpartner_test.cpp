@@ -116,6 +116,13 @@ TEST_F(StpVglPartnerTest, DifferingCellIsMarkedOnBothSides)
     EXPECT_EQ(eigen->GetCell(1, 1)->m_nZustand & CStpZelle::kAenderung, 0);
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
 
+    // The initiator arranged the windows: the partner's takes its half.
+    std::vector<int> platz;
+    partner.fnFensterPlatzieren = [&platz](const SFensterRechteck& r) { platz = {r.x, r.y, r.breite, r.hoehe}; };
+    initiator.PartnerPlatzieren({800, 0, 800, 1000});
+    CInstanzKanal::AlleBedienen();
+    EXPECT_EQ(platz, (std::vector<int>{800, 0, 800, 1000}));
+
     // Stopping ends the link on both sides; a new start is not refused.
     initiator.Starten(CStpVergleich::kBeenden, *eigen);
     CInstanzKanal::AlleBedienen();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <limits>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "app/ui/neuesschuljahrdlg.h"
@@ -47,6 +49,7 @@
 #include "model/zeitraster.h"
 #include "model/stpel.h"
 #include "model/zrstunde.h"
+#include "publishing/ui/infoeinst_profil.h"
 #include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/neueschule.h"
@@ -499,5 +502,64 @@ TEST_F(Rundgang, ANewSchoolFromTheWizardIsPlannedOverItsWeekAndShown)
         Frame().MdiArea()->closeAllSubWindows();
         QApplication::processEvents();
     }
+    Melden();
+}
+
+// A new school typed into the wizard by keys alone (Datei > Neu as the
+// walk's step does it): on every page the first field has the keys, Return
+// takes a name or a line and goes on when nothing is chosen; three
+// classes, five teachers and fifteen lessons come out as typed, each with
+// its weekly periods.
+TEST_F(Rundgang, ANewSchoolIsTypedIntoTheWizardByKeysAlone)
+{
+    Vorher("neue_schule");
+    const std::vector<std::string>& befunde = LetzteAssistentBefunde();
+    EXPECT_EQ(befunde, std::vector<std::string>{});
+    EXPECT_EQ(Namen('K'), (std::vector<std::string>{"5a", "5b", "6a"}));
+    const std::vector<std::string> lehrer = Namen('L');
+    for (const char* name : {"MUE", "SCH", "BEC", "WEB", "KOC"}) {
+        EXPECT_NE(std::find(lehrer.begin(), lehrer.end(), name), lehrer.end()) << name;
+    }
+    EXPECT_EQ(TheZeitraster().GetTage(), 5);
+    std::vector<std::string> unterrichte;
+    for (int i = 0; i < TheUntListe().GetCount(); ++i) {
+        const CUnt* unt = TheUntListe().GetUnt(i);
+        if (unt->m_aKoppZeilen.size() != 1 || unt->m_apFa.empty() || unt->m_apKla.empty() || unt->m_apLe.empty()) continue;
+        unterrichte.push_back(unt->m_apFa.front()->m_strName + " " + unt->m_apKla.front()->m_strName + " " +
+                              unt->m_apLe.front()->m_strName + " " + std::to_string(unt->m_nStunden));
+    }
+    ASSERT_EQ(unterrichte.size(), 15U);
+    EXPECT_NE(std::find(unterrichte.begin(), unterrichte.end(), "D 5a MUE 5"), unterrichte.end());
+    EXPECT_NE(std::find(unterrichte.begin(), unterrichte.end(), "KU 6a SCH 2"), unterrichte.end());
+}
+
+// The new school published on first use (Module > Info, "Übertragen" on
+// the static page): the missing folder is named and its field opened in the
+// profile's sheet, then the unticked kinds of timetables are named and
+// their page opened; once they are set the class pages are written.
+TEST_F(Rundgang, ANewSchoolIsPublishedOnFirstUse)
+{
+    Vorher("neue_schule");
+    testenv::Meldungen().Clear();
+    std::set<std::string> gesehen;
+    Gehen("neue_schule_veroeffentlichen", [&gesehen](QWidget& fenster, CBefunde& befunde) {
+        const std::string name = fenster.objectName().toStdString();
+        if (auto* seite = qobject_cast<QTextBrowser*>(&fenster)) {
+            gesehen.insert("seite");
+            if (!seite->toPlainText().contains(QStringLiteral("5a"))) {
+                befunde.push_back({befund::kText, "the published class page does not name 5a"});
+            }
+        }
+        if (auto* profil = dynamic_cast<CInfoStatischSheet*>(&fenster)) {
+            if (QWidget* seite = profil->Reiter().currentWidget()) gesehen.insert(seite->objectName().toStdString());
+        }
+    });
+    const auto& boxen = testenv::Meldungen().boxes;
+    const auto gezeigt = [&boxen](const std::string& text) {
+        return std::any_of(boxen.begin(), boxen.end(), [&text](const auto& box) { return box.text.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(gezeigt(LinguaText(40019, 1))) << "the missing folder is not named";
+    EXPECT_TRUE(gezeigt("Seite „Stundenplan“")) << "the unticked kinds are not named";
+    EXPECT_EQ(gesehen, (std::set<std::string>{"allgemein", "stundenplan", "seite"}));
     Melden();
 }

@@ -97,6 +97,29 @@ TEST_F(TaveroPlanungTest, RebuildGivesTheReadAbsencesTheirDaysEventsAndTheHighes
     EXPECT_EQ(hugo.GetTage().size(), 2U);
 }
 
+// After a load a substitution without classes of its own teaches its
+// lesson's classes, unless their lesson is cancelled; one with its own
+// classes keeps them. Loading records nothing to undo.
+TEST_F(TaveroPlanungTest, RebuildGivesASubstitutionWithoutClassesItsLessonsClasses)
+{
+    CTavero& tavero = TheTavero();
+    const auto vtr = [&tavero, this](std::vector<CElement*> eigene, bool entfall) -> CVertretung& {
+        CVertretung& v = tavero.NeueVertretung(testenv::Datum(20250304), 2);
+        v.m_apKlassen = {m_Schule.k1a, m_Schule.k1b};
+        v.m_apVtrKlassen = std::move(eigene);
+        v.Setze(CVertretung::kKlassenEntfall, entfall);
+        return v;
+    };
+    CVertretung& ohne = vtr({}, false);
+    CVertretung& entfall = vtr({}, true);
+    CVertretung& eigene = vtr({m_Schule.k2a}, false);
+    tavero.Rebuild();
+    EXPECT_EQ(ohne.m_apVtrKlassen, (std::vector<CElement*>{m_Schule.k1a, m_Schule.k1b}));
+    EXPECT_TRUE(entfall.m_apVtrKlassen.empty());
+    EXPECT_EQ(eigene.m_apVtrKlassen, (std::vector<CElement*>{m_Schule.k2a}));
+    EXPECT_FALSE(ohne.Hat(CVertretung::kGeaendert));
+}
+
 // The views manager as the substitution planning sees it: the masks it
 // makes sure of, the busy marks of the active grid.
 class MaskenFake final : public IMaskenDienste {

@@ -1,10 +1,15 @@
 #include "rundgang/neueschule.h"
 
 #include <array>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -12,10 +17,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QTest>
 #include <QTimer>
 
+#include "document/hdoc.h"
 #include "grid/ui/vsflexgridex.h"
+#include "publishing/ui/infoeinst_profil.h"
+#include "publishing/ui/infoeinst_seiten.h"
 #include "rundgang/rundgang.h"
 #include "settings/assistseiten.h"
 #include "settings/ui/assistent.h"
@@ -26,7 +36,6 @@
 
 namespace {
 
-constexpr int kWeiter = 18286;  // "Weiter >"
 constexpr int kBeenden = 1;     // "Beenden"
 
 struct SName {
@@ -55,92 +64,175 @@ constexpr std::array kUnterrichte{
     SUnterricht{"E", "6a", "KOC", 3}, SUnterricht{"BIO", "6a", "MUE", 2}, SUnterricht{"KU", "6a", "SCH", 2},
 };
 
-void Weiter(CAssistent& assistent)
+// The keys go to the field that has them in the wizard, as they do for a
+// planner: the page's first field when the page came to the front.
+QWidget* Feld(CAssistent& assistent) { return assistent.focusWidget(); }
+
+void Tippen(CAssistent& assistent, const char* text)
 {
-    assistent.Taste(kWeiter)->click();
+    if (QWidget* feld = Feld(assistent)) QTest::keyClicks(feld, QString::fromUtf8(text));
     QApplication::processEvents();
 }
 
-// Short and long name typed into the page's fields, then "Anlegen".
-void NamenAnlegen(CAssistent& assistent, EAssistSeite art, auto const& namen)
+void Taste(CAssistent& assistent, Qt::Key taste)
 {
-    auto* seite = dynamic_cast<CAssistNamePage*>(assistent.Seite(art));
-    if (seite == nullptr) return;
-    for (const SName& name : namen) {
-        seite->m_pKurz->setFocus();
-        QTest::keyClicks(seite->m_pKurz, QString::fromUtf8(name.kurz));
-        // Qt Test types no umlauts: the long name goes in as pasted.
-        seite->m_pLang->setFocus();
-        seite->m_pLang->insert(QString::fromUtf8(name.lang));
-        seite->m_pAnlegen->click();
-        QApplication::processEvents();
+    QWidget* feld = Feld(assistent);
+    QTest::keyClick(feld != nullptr ? feld : &assistent, taste);
+    QApplication::processEvents();
+}
+
+class CTipper {
+public:
+    CTipper(CAssistent& assistent, std::vector<std::string>& befunde) : m_A(assistent), m_Befunde(befunde) {}
+
+    // The page has the keys in `feld`; else a finding, and the field is
+    // given them so that the walk goes on.
+    void Erwarten(QWidget* feld, const std::string& seite)
+    {
+        if (feld == nullptr || Feld(m_A) == feld) return;
+        const QWidget* hat = Feld(m_A);
+        m_Befunde.push_back("on arrival at the " + seite + " page the keys go to " +
+                            (hat != nullptr ? hat->metaObject()->className() + (" " + hat->objectName().toStdString()) : "nothing"));
+        feld->setFocus();
     }
-}
-
-// The lesson's one line clicked on the page, the name typed for it.
-void ZeileTippen(CAssistUntPage& seite, std::string_view name)
-{
-    QTableView& zeilen = seite.m_pZeilenGrid->SichtFuer(1);
-    const QPoint punkt = zeilen.visualRect(zeilen.model()->index(1, 0)).center();
-    QTest::mouseClick(zeilen.viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
-    AssistNameTippen(seite, name);
-}
-
-void UnterrichtTippen(CAssistent& assistent, const SUnterricht& unterricht)
-{
-    const auto seite = [&assistent](EAssistSeite s) { return dynamic_cast<CAssistUntPage*>(assistent.Seite(s)); };
-    CAssistUntPage* faecher = seite(EAssistSeite::UntFaecher);
-    CAssistUntPage* klassen = seite(EAssistSeite::UntKlassen);
-    CAssistUntPage* lehrer = seite(EAssistSeite::UntLehrer);
-    if (faecher == nullptr || klassen == nullptr || lehrer == nullptr) return;
-    AssistNameTippen(*faecher, unterricht.fach);
-    Weiter(assistent);
-    ZeileTippen(*klassen, unterricht.klasse);
-    Weiter(assistent);
-    ZeileTippen(*lehrer, unterricht.lehrer);
-    // Next asks the weekly periods; the question is answered, not shown.
-    const int stunden = unterricht.stunden;
-    QTimer::singleShot(0, &assistent, [stunden] {
-        auto* frage = dynamic_cast<CDlgUntWochenstunden*>(QApplication::activeModalWidget());
-        if (frage == nullptr) return;
-        frage->setProperty(kRundgangGesehen, true);
-        frage->m_pEdit->selectAll();
-        QTest::keyClicks(frage->m_pEdit, QString::number(stunden));
-        QTest::keyClick(frage->m_pEdit, Qt::Key_Return);
-    });
-    Weiter(assistent);  // the lesson is made, the overview shows it
-    Weiter(assistent);  // back to the start page, the lessons proposed again
-    Weiter(assistent);  // the subject page of the next lesson
-}
-
-void Einrichten(CAssistent& assistent)
-{
-    auto* start = dynamic_cast<CAssistStartPage*>(assistent.Seite(EAssistSeite::Start));
-    if (start == nullptr) return;
-    start->m_apAufgaben[static_cast<std::size_t>(EAssistAufgabe::Schuljahr)]->click();
-    Weiter(assistent);  // the school year's dates stay
-    Weiter(assistent);
-    if (auto* raster = dynamic_cast<CAssistZeitrasterPage*>(assistent.Seite(EAssistSeite::Zeitraster))) {
-        raster->m_pTage->setCurrentText(QStringLiteral("5"));
-        raster->m_pPerioden->setCurrentText(QStringLiteral("6"));
+    template <class Seite>
+    Seite* Auf(EAssistSeite art) const
+    {
+        return dynamic_cast<Seite*>(m_A.Seite(art));
     }
-    Weiter(assistent);  // the start page proposes the master data
-    Weiter(assistent);
-    NamenAnlegen(assistent, EAssistSeite::Raeume, kRaeume);
-    Weiter(assistent);
-    NamenAnlegen(assistent, EAssistSeite::Klassen, kKlassen);
-    Weiter(assistent);
-    NamenAnlegen(assistent, EAssistSeite::Lehrer, kLehrer);
-    Weiter(assistent);
-    NamenAnlegen(assistent, EAssistSeite::Faecher, kFaecher);
-    Weiter(assistent);  // back to the start page
-    start->m_apAufgaben[static_cast<std::size_t>(EAssistAufgabe::Unterricht)]->click();
-    Weiter(assistent);
-    for (const SUnterricht& unterricht : kUnterrichte) UnterrichtTippen(assistent, unterricht);
-    assistent.Taste(kBeenden)->click();
+    // The start page's task chosen with the arrow keys.
+    void Aufgabe(EAssistAufgabe aufgabe)
+    {
+        auto* start = Auf<CAssistStartPage>(EAssistSeite::Start);
+        if (start == nullptr) return;
+        Erwarten(start->m_apAufgaben[static_cast<std::size_t>(start->Aufgabe())], "start");
+        for (const Qt::Key taste : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+            if (start->Aufgabe() == aufgabe) break;
+            Taste(m_A, taste);
+        }
+        if (start->Aufgabe() != aufgabe) {
+            m_Befunde.push_back("the arrow keys do not reach the task " + std::to_string(static_cast<int>(aufgabe)));
+            start->m_apAufgaben[static_cast<std::size_t>(aufgabe)]->click();
+        }
+    }
+    // Short and long name typed into the page's fields, each ended with
+    // Return; Return on the empty fields goes on.
+    void Namen(EAssistSeite art, const char* seite, auto const& namen)
+    {
+        auto* page = Auf<CAssistNamePage>(art);
+        if (page == nullptr) return;
+        Erwarten(page->m_pKurz, seite);
+        for (const SName& name : namen) {
+            Tippen(m_A, name.kurz);
+            Taste(m_A, Qt::Key_Return);
+            // Qt Test types no umlauts: the long name goes in as pasted.
+            if (auto* lang = qobject_cast<QLineEdit*>(Feld(m_A)); lang == page->m_pLang) {
+                lang->insert(QString::fromUtf8(name.lang));
+            } else {
+                m_Befunde.push_back(std::string("Return after the short name ") + name.kurz + " leaves the long name without the keys");
+                page->m_pLang->insert(QString::fromUtf8(name.lang));
+                page->m_pLang->setFocus();
+            }
+            Taste(m_A, Qt::Key_Return);
+        }
+    }
+    // A lesson page: the name typed into its upper grid, Return takes it
+    // into the line, and Return again goes on.
+    void Element(EAssistSeite art, const char* seite, const char* name)
+    {
+        auto* page = Auf<CAssistUntPage>(art);
+        if (page == nullptr) return;
+        Erwarten(&page->m_pElemente->SichtFuer(1), seite);
+        Tippen(m_A, name);
+        Taste(m_A, Qt::Key_Return);
+    }
+    void Weiter() { Taste(m_A, Qt::Key_Return); }
+
+private:
+    CAssistent& m_A;
+    std::vector<std::string>& m_Befunde;
+};
+
+// A page of the wizard seen under the name, when it is to be seen.
+void Zeigen(CAssistent& assistent, const FensterSehenFn* sehen, const char* name)
+{
+    if (sehen == nullptr) return;
+    QApplication::processEvents();
+    (*sehen)(assistent, std::string("neue_schule_assistent_") + name);
 }
 
 }  // namespace
+
+void NeueSchuleTippen(CAssistent& assistent, std::vector<std::string>& befunde, const FensterSehenFn* sehen)
+{
+    // The wizard is the window the planner types into.
+    assistent.activateWindow();
+    QApplication::processEvents();
+    CTipper t(assistent, befunde);
+    Zeigen(assistent, sehen, "start");
+    t.Aufgabe(EAssistAufgabe::Schuljahr);
+    t.Weiter();  // the school year's dates stay
+    if (auto* datum = t.Auf<CAssistDatumPage>(EAssistSeite::Datum)) t.Erwarten(datum->m_pVon, "school year");
+    t.Weiter();
+    if (auto* raster = t.Auf<CAssistZeitrasterPage>(EAssistSeite::Zeitraster)) {
+        t.Erwarten(raster->m_pTage, "time grid");
+        Tippen(assistent, "5");
+        Taste(assistent, Qt::Key_Tab);
+        Tippen(assistent, "6");
+        Zeigen(assistent, sehen, "zeitraster");
+        if (raster->m_pTage->currentText() != QStringLiteral("5") || raster->m_pPerioden->currentText() != QStringLiteral("6")) {
+            befunde.push_back("typed 5 days and 6 periods, the boxes show " + raster->m_pTage->currentText().toStdString() +
+                              " and " + raster->m_pPerioden->currentText().toStdString());
+        }
+    }
+    t.Weiter();  // the start page proposes the master data
+    t.Aufgabe(EAssistAufgabe::Stammdaten);
+    t.Weiter();
+    t.Namen(EAssistSeite::Raeume, "rooms", kRaeume);
+    Zeigen(assistent, sehen, "raeume");
+    t.Weiter();
+    t.Namen(EAssistSeite::Klassen, "classes", kKlassen);
+    t.Weiter();
+    t.Namen(EAssistSeite::Lehrer, "teachers", kLehrer);
+    t.Weiter();
+    t.Namen(EAssistSeite::Faecher, "subjects", kFaecher);
+    t.Weiter();  // back to the start page
+    t.Aufgabe(EAssistAufgabe::Unterricht);
+    t.Weiter();
+    bool erster = true;
+    for (const SUnterricht& unterricht : kUnterrichte) {
+        t.Element(EAssistSeite::UntFaecher, "subject", unterricht.fach);
+        if (erster) Zeigen(assistent, sehen, "faecher");
+        t.Weiter();
+        t.Element(EAssistSeite::UntKlassen, "class", unterricht.klasse);
+        if (erster) Zeigen(assistent, sehen, "klassen");
+        t.Weiter();
+        t.Element(EAssistSeite::UntLehrer, "teacher", unterricht.lehrer);
+        if (erster) Zeigen(assistent, sehen, "lehrer");
+        // Next asks the weekly periods, typed into the question's field.
+        const int stunden = unterricht.stunden;
+        bool gefragt = false;
+        QTimer::singleShot(0, &assistent, [stunden, sehen, erster, &gefragt] {
+            auto* frage = dynamic_cast<CDlgUntWochenstunden*>(QApplication::activeModalWidget());
+            if (frage == nullptr) return;
+            gefragt = true;
+            frage->setProperty(kRundgangGesehen, true);
+            QApplication::processEvents();
+            if (erster && sehen != nullptr) (*sehen)(*frage, "neue_schule_assistent_wochenstunden");
+            QWidget* feld = frage->focusWidget();
+            QTest::keyClicks(feld != nullptr ? feld : frage->m_pEdit, QString::number(stunden));
+            QTest::keyClick(feld != nullptr ? feld : frage->m_pEdit, Qt::Key_Return);
+        });
+        t.Weiter();  // the lesson is made, the overview shows it
+        if (!gefragt) befunde.push_back(std::string("no question of the weekly periods for ") + unterricht.fach + " " + unterricht.klasse);
+        if (erster) Zeigen(assistent, sehen, "uebersicht");
+        t.Weiter();  // back to the start page, the lessons proposed again
+        t.Aufgabe(EAssistAufgabe::Unterricht);
+        t.Weiter();  // the subject page of the next lesson
+        erster = false;
+    }
+    assistent.Taste(kBeenden)->click();
+}
 
 void AssistNameTippen(CAssistUntPage& seite, std::string_view name)
 {
@@ -151,11 +243,31 @@ void AssistNameTippen(CAssistUntPage& seite, std::string_view name)
     QApplication::processEvents();
 }
 
-void NeueSchuleEinrichten(QWidget& dialog, int /*nummer*/)
+namespace {
+
+// What the last wizard typed by the walk did not take as typed.
+std::vector<std::string>& AssistentBefundeSpeicher()
+{
+    static std::vector<std::string> befunde;
+    return befunde;
+}
+
+}  // namespace
+
+const std::vector<std::string>& LetzteAssistentBefunde() { return AssistentBefundeSpeicher(); }
+
+void NeueSchuleEinrichten(QWidget& dialog, int nummer) { NeueSchuleZeigen(dialog, nummer, {}); }
+
+void NeueSchuleZeigen(QWidget& dialog, int /*nummer*/, const FensterSehenFn& sehen)
 {
     if (auto* assistent = dynamic_cast<CAssistent*>(&dialog)) {
         // From the wizard's own loop, after the step's watch has returned.
-        QTimer::singleShot(0, assistent, [assistent] { Einrichten(*assistent); });
+        QTimer::singleShot(0, assistent, [assistent, sehen] {
+            std::vector<std::string>& befunde = AssistentBefundeSpeicher();
+            befunde.clear();
+            NeueSchuleTippen(*assistent, befunde, sehen ? &sehen : nullptr);
+            for (const std::string& befund : befunde) std::cerr << "rundgang: wizard: " << befund << "\n";
+        });
         return;
     }
     // The open school's changes are not saved: the walk works on a copy.
@@ -182,3 +294,80 @@ void KlasseZeigen(QWidget& fenster, std::string_view klasse)
 
 void Klasse5bZeigen(QWidget& fenster) { KlasseZeigen(fenster, "5b"); }
 void Klasse6aZeigen(QWidget& fenster) { KlasseZeigen(fenster, "6a"); }
+
+namespace {
+
+// Where the walk publishes the new school: beside its working copy.
+std::filesystem::path VeroeffentlichungsOrdner()
+{
+    const CHDoc* doc = CHDoc::GetAktuell();
+    const std::filesystem::path datei = doc != nullptr ? doc->GetPathName() : std::filesystem::path();
+    return (datei.empty() ? std::filesystem::temp_directory_path() : datei.parent_path()) / "veroeffentlicht";
+}
+
+// The first class page written below the folder, empty when none.
+std::filesystem::path ErsteKlassenseite(const std::filesystem::path& ordner)
+{
+    std::error_code fehler;
+    std::filesystem::path gefunden;
+    for (auto it = std::filesystem::recursive_directory_iterator(ordner, fehler);
+         !fehler && it != std::filesystem::recursive_directory_iterator(); it.increment(fehler)) {
+        if (it->path().filename() == "c00001.htm" && (gefunden.empty() || it->path() < gefunden)) gefunden = it->path();
+    }
+    return gefunden;
+}
+
+}  // namespace
+
+void NeueSchuleVeroeffentlichen(QWidget& dialog, int /*nummer*/, const FensterSehenFn& sehen)
+{
+    // The profile's sheet, opened where the missing setting is made: the
+    // folder typed into the field that has the keys, or the classes ticked.
+    if (auto* profil = dynamic_cast<CInfoStatischSheet*>(&dialog)) {
+        QTimer::singleShot(0, profil, [profil] {
+            QWidget* seite = profil->Reiter().currentWidget();
+            if (seite != nullptr && seite->objectName() == QStringLiteral("allgemein")) {
+                const std::filesystem::path ordner = VeroeffentlichungsOrdner();
+                std::error_code fehler;
+                std::filesystem::create_directories(ordner, fehler);
+                QWidget* feld = profil->focusWidget();
+                if (auto* zeile = qobject_cast<QLineEdit*>(feld); zeile != nullptr && zeile->objectName() == QStringLiteral("ordner")) {
+                    QTest::keyClicks(zeile, QString::fromStdString(ordner.string()));
+                } else {
+                    std::cerr << "rundgang: the profile's folder field does not have the keys\n";
+                    if (auto* ersatz = profil->findChild<QLineEdit*>(QStringLiteral("ordner"))) ersatz->setText(QString::fromStdString(ordner.string()));
+                }
+            } else if (seite != nullptr && seite->objectName() == QStringLiteral("stundenplan")) {
+                if (auto* klassen = seite->findChild<QCheckBox*>(QStringLiteral("art0"))) klassen->click();
+            }
+            profil->accept();
+        });
+        return;
+    }
+    // The Info sheet: "Übertragen" on the static page, then the class page
+    // it wrote is shown as a browser shows it.
+    auto* statisch = dialog.findChild<CInfoStatischPage*>();
+    auto* sheet = qobject_cast<QDialog*>(&dialog);
+    if (statisch == nullptr || sheet == nullptr) {
+        if (sheet != nullptr) QTimer::singleShot(0, sheet, &QDialog::reject);
+        return;
+    }
+    QTimer::singleShot(0, sheet, [statisch, sheet, sehen] {
+        statisch->ExportKnopf().click();
+        QApplication::processEvents();
+        const std::filesystem::path seite = ErsteKlassenseite(VeroeffentlichungsOrdner());
+        if (seite.empty()) {
+            std::cerr << "rundgang: the new school's first publishing wrote no class page\n";
+        } else {
+            QTextBrowser browser;
+            browser.setWindowTitle(QString::fromStdString(seite.string()));
+            browser.setSearchPaths({QString::fromStdString(seite.parent_path().string())});
+            browser.setSource(QUrl::fromLocalFile(QString::fromStdString(seite.string())));
+            browser.resize(1100, 760);
+            browser.show();
+            QApplication::processEvents();
+            sehen(browser, "neue_schule_veroeffentlicht");
+        }
+        if (sheet->isVisible()) sheet->reject();
+    });
+}

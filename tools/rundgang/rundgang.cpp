@@ -405,13 +405,20 @@ constexpr std::array kSchritte{
     // substitution planning (it starts in the normal mode), optimised with the
     // settings as they stand, and its classes' timetables, each class chosen
     // in the window's element box.
-    SRundgangSchritt{.name = "neue_schule", .befehl = 57600, .antwort = NeueSchuleEinrichten},
+    // (The wizard's pages are typed by keys and seen on the way.)
+    SRundgangSchritt{.name = "neue_schule", .befehl = 57600, .antwortSehend = NeueSchuleZeigen},
     SRundgangSchritt{.name = "neue_schule_optimierung",
                      .fenster = {"neue_schule_optimierung", "neue_schule_datenanalyse", "neue_schule_optimierung_ergebnis"},
                      .befehl = 30021, .antwort = Bestaetigen},
     SRundgangSchritt{"neue_schule_stundenplan_klasse", {}, 30014},
     SRundgangSchritt{.name = "neue_schule_stundenplan_5b", .befehl = 30014, .handgriff = Klasse5bZeigen},
     SRundgangSchritt{.name = "neue_schule_stundenplan_6a", .befehl = 30014, .handgriff = Klasse6aZeigen},
+    // ---- The new school published on first use (Module > Info, "Stat. HTML",
+    // "Übertragen"): the profile's sheet opens where the folder and then
+    // the kinds of timetables are set, and the class page written is seen.
+    SRundgangSchritt{.name = "neue_schule_veroeffentlichen",
+                     .fenster = {"neue_schule_info", "neue_schule_info_ordner", "neue_schule_info_stundenplan"},
+                     .befehl = 30131, .seite = "Stat. HTML", .antwortSehend = NeueSchuleVeroeffentlichen},
 };
 // clang-format on
 
@@ -477,7 +484,14 @@ std::string RundgangGehen(CMainFrame& frame, const SRundgangSchritt& schritt, co
         SeiteZeigen(*dialog, schritt.seite);
         QCoreApplication::sendPostedEvents();
         sehen(*dialog, FensterName(schritt, gesehen++));
-        antwort(*dialog, modal++);
+        if (schritt.antwortSehend != nullptr) {
+            schritt.antwortSehend(*dialog, modal++, [&](QWidget& fenster, const std::string& name) {
+                ++gesehen;
+                sehen(fenster, name);
+            });
+        } else {
+            antwort(*dialog, modal++);
+        }
     });
     wache.start();
     {

@@ -27,6 +27,12 @@ using DialogAntwortFn = void (*)(QWidget& dialog, int nummer);
 // (handgriffe.h); a window it opens in turn is seen after it.
 using HandgriffFn = void (*)(QWidget& fenster);
 
+// Sees one window of a step while it is open, with the window's name.
+using FensterSehenFn = std::function<void(QWidget& fenster, const std::string& name)>;
+// An answer that shows the caller what it passes on the way (the pages of
+// a wizard, a page it wrote), each under a name of its own.
+using DialogSehendFn = void (*)(QWidget& dialog, int nummer, const FensterSehenFn& sehen);
+
 struct SRundgangSchritt {
     std::string_view name;  // the step's name, "klassen"
     // The names of the windows the step opens, in the order they open: the
@@ -49,15 +55,15 @@ struct SRundgangSchritt {
     std::string_view land{};
     // The school type text while the step runs ("BS"); empty: the school's own.
     std::string_view schulart{};
+    // Answers the modal dialogs in place of `antwort` and shows what it
+    // passes; null: `antwort` answers.
+    DialogSehendFn antwortSehend = nullptr;
 };
 
 // The steps in the order a planner goes.
 [[nodiscard]] std::span<const SRundgangSchritt> RundgangSchritte();
 // The step of the name; null when none has it.
 [[nodiscard]] const SRundgangSchritt* FindeRundgangSchritt(std::string_view name);
-
-// Sees one window of a step while it is open, with the window's name.
-using FensterSehenFn = std::function<void(QWidget& fenster, const std::string& name)>;
 
 // Runs the step on the main window; empty when it opened a window, else
 // what went wrong (the day not chosen, the item missing or grey, no window).

@@ -1,6 +1,7 @@
-// horix_screenshots DATAFILE OUTDIR: starts the program on a copy of the
-// data file, walks the windows a planner opens first (rundgang.h) and
-// writes one picture of each, named by window ("klassen.png" ...). Under
+// horix_screenshots DATAFILE OUTDIR [STEP]: starts the program on a copy of
+// the data file, walks the windows a planner opens first (rundgang.h), or
+// only the steps whose names begin with STEP, and writes one picture of
+// each, named by window ("klassen.png" ...). Under
 // X the whole screen is taken, with the main window filling it and each
 // child window at the size it opens with; elsewhere the window itself is
 // drawn.
@@ -110,10 +111,12 @@ void Aufraeumen(CMainFrame& frame)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: horix_screenshots DATAFILE OUTDIR\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: horix_screenshots DATAFILE OUTDIR [STEP]\n";
         return 2;
     }
+    // Only the steps whose names begin so, when given.
+    const std::string nurSchritte = argc == 4 ? argv[3] : "";
     const fs::path quelle = fs::absolute(argv[1]);
     const fs::path ziel = fs::absolute(argv[2]);
     std::error_code fehler;
@@ -149,6 +152,7 @@ int main(int argc, char** argv)
             frame->showMaximized();
             Warten(300);
             for (const SRundgangSchritt& schritt : RundgangSchritte()) {
+                if (!schritt.name.starts_with(nurSchritte)) continue;
                 meldungen.Schritt(frame, ziel, schritt.name);
                 const std::string ausgang = RundgangGehen(*frame, schritt, [&](QWidget& fenster, const std::string& name) {
                     if (auto* kind = qobject_cast<QMdiSubWindow*>(&fenster)) kind->raise();

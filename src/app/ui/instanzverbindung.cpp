@@ -103,6 +103,7 @@ CInstanzVerbindung::CInstanzVerbindung(CMainFrame& hauptfenster) : QObject(&haup
         return dlg.exec() == QDialog::Accepted;
     };
     vergleich.fnFensterAnordnen = [this](int anordnung) { return FensterAnordnen(anordnung); };
+    vergleich.fnFensterPlatzieren = [this](const SFensterRechteck& platz) { FensterPlatzieren(platz); };
     vergleich.fnFensterZurueck = [this] { FensterZurueck(); };
     SetStpVergleich(std::make_unique<CStpVglWeiterleitung>(vergleich));
 
@@ -150,9 +151,9 @@ CStpLayout* CInstanzVerbindung::LayoutOeffnen(CStp& format)
     return sicht != nullptr ? &sicht->GetLayout() : nullptr;
 }
 
-bool CInstanzVerbindung::FensterAnordnen(int anordnung)
+std::optional<SFensterRechteck> CInstanzVerbindung::FensterAnordnen(int anordnung)
 {
-    if (m_pHauptfenster == nullptr) return false;
+    if (m_pHauptfenster == nullptr) return std::nullopt;
     m_Platzierung = m_pHauptfenster->saveGeometry();
     m_Leisten = m_pHauptfenster->saveState();
     m_bGesichert = true;
@@ -163,15 +164,26 @@ bool CInstanzVerbindung::FensterAnordnen(int anordnung)
         rechteck.moveTopLeft({0, 0});
         m_pHauptfenster->showNormal();
     }
-    // This window takes the left (vertical split) or upper half.
-    // Gap: the desktop lets no program move another's window, so each copy arranges only its own.
+    // This window takes the left (vertical split) or upper half, the
+    // partner the right or lower one: the desktop lets no program move
+    // another's window, so the partner is asked to move its own.
+    QRect partner = rechteck;
     if (anordnung == 2) {
         rechteck.setWidth(rechteck.width() / 2);
+        partner.setLeft(rechteck.right() + 1);
     } else {
         rechteck.setHeight(rechteck.height() / 2);
+        partner.setTop(rechteck.bottom() + 1);
     }
     m_pHauptfenster->setGeometry(rechteck);
-    return true;
+    return SFensterRechteck{partner.x(), partner.y(), partner.width(), partner.height()};
+}
+
+void CInstanzVerbindung::FensterPlatzieren(const SFensterRechteck& platz)
+{
+    if (m_pHauptfenster == nullptr) return;
+    if (m_pHauptfenster->isMaximized() || m_pHauptfenster->isMinimized()) m_pHauptfenster->showNormal();
+    m_pHauptfenster->setGeometry(platz.x, platz.y, platz.breite, platz.hoehe);
 }
 
 void CInstanzVerbindung::FensterZurueck()

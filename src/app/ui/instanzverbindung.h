@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/instanzlink.h"
 #include "app/stpvglpartner.h"
@@ -36,7 +37,8 @@ public:
 
 private:
     CStpLayout* LayoutOeffnen(CStp& format);
-    bool FensterAnordnen(int anordnung);
+    std::optional<SFensterRechteck> FensterAnordnen(int anordnung);
+    void FensterPlatzieren(const SFensterRechteck& platz);
     void FensterZurueck();
 
     QPointer<CMainFrame> m_pHauptfenster;

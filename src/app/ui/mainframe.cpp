@@ -349,6 +349,10 @@ void CMainFrame::PeriodenComboAnlegen(CToolBarEx& haupt)
         if (!haupt.SetControl(leiste::kPeriodenCombo, std::move(neu), breite)) return;
     }
     combo->Fill();
+    // The settings' width, but at least what the longest term needs.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int breite = m_App.GetSettingInt("Settings", "PeriodComboWidth", 120, kProfil);
+    combo->setFixedWidth(std::max(breite, combo->sizeHint().width()));
 }
 
 void CMainFrame::AbteilungsComboAnlegen(CToolBarEx& bar, const CIniDatei& datei)

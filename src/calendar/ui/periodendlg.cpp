@@ -12,6 +12,7 @@
 
 #include "grid/ui/datumfeld.h"
 #include "base/datum.h"
+#include "base/linguaformat.h"
 #include "base/schuljahrbasis.h"
 #include "base/texttabelle.h"
 #include "base/ui/kleinedialoge.h"
@@ -27,6 +28,8 @@ namespace {
 using D = CPeriodenDlgDaten;
 
 constexpr std::uint32_t kGrau = 14474460;  // columns the user cannot edit
+// "Mit OK wird „%s“ die aktuelle Periode."
+constexpr int kTextWirdAktiv = 90871;
 
 struct SSpalte {
     int text;
@@ -111,9 +114,14 @@ CPeriodenDlg::CPeriodenDlg(CPeriodenVerw& verw, QWidget* parent) : QDialog(paren
     knoepfe->addWidget(m_pPruefen);
     knoepfe->addStretch(1);
     knoepfe->addWidget(m_pOk);
+    // OK makes the chosen term the current one: said before it is pressed.
+    m_pAktivHinweis = new QLabel(this);
+    m_pAktivHinweis->setObjectName(QStringLiteral("aktivHinweis"));
+    m_pAktivHinweis->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
     layout->addLayout(felder);
+    layout->addWidget(m_pAktivHinweis);
     layout->addLayout(knoepfe);
     resize(640, 400);
 
@@ -234,6 +242,10 @@ void CPeriodenDlg::Fuellen()
     if (auswahl >= 0) m_pGrid->SetRow(auswahl + 1);
     GridSetRedraw(*m_pGrid, 1);
     FelderFuellen();
+    const CPeriode* gewaehlt = m_Daten.Ausgewaehlt();
+    const bool anders = gewaehlt != nullptr && m_Daten.Verw().m_apPerioden.size() > 1 &&
+                        gewaehlt != m_Daten.Verw().m_pAktivePeriode;
+    m_pAktivHinweis->setText(anders ? QtText(FormatLinguaText(kTextWirdAktiv, 1, gewaehlt->m_strName.c_str())) : QString());
     m_bFuellt = false;
 }
 

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] QPushButton* Neu() const { return m_pNeu; }
     [[nodiscard]] QPushButton* Druck() const { return m_pDruck; }
     [[nodiscard]] QPushButton* Ok() const { return m_pOk; }
+    // What OK does to the current term when another one is chosen.
+    [[nodiscard]] QLabel* AktivHinweis() const { return m_pAktivHinweis; }
 
     // The grid and the fields anew from the period list.
     void Fuellen();
@@ -88,6 +90,7 @@ private:
     QDateEdit* m_pBis = nullptr;
     QCheckBox* m_pFixiert = nullptr;
     QLabel* m_pTage = nullptr;
+    QLabel* m_pAktivHinweis = nullptr;
     QPushButton* m_pLoeschen = nullptr;
     QPushButton* m_pNeu = nullptr;
     QPushButton* m_pDruck = nullptr;

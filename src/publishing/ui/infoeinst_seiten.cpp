@@ -1,5 +1,7 @@
 #include "publishing/ui/infoeinst_seiten.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -10,12 +12,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "base/happ.h"
+#include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "base/schuljahrbasis.h"
 #include "base/taginfo.h"
@@ -37,6 +42,10 @@ namespace {
 
 constexpr int kProfilZeilen = 8;
 constexpr int kFeldFortschrittText = 16327;
+// "Im Profil „%s“ ist keine Art von Stundenplänen angekreuzt ..."
+constexpr int kTextArtenWaehlen = 90870;
+// The static profile's page of the timetable kinds.
+constexpr int kSeiteStundenplan = 1;
 
 // The wait cursor for as long as it lives.
 class CInfoWarteZeiger {
@@ -166,17 +175,17 @@ CInfoListenSeite::CInfoListenSeite(const std::string& sektion, bool wochenAnfang
         knopf->setObjectName(QStringLiteral("profil%1").arg(i + 1));
         knopf->setText(QStringLiteral("..."));
         layout->addWidget(knopf);
-        connect(knopf, &QToolButton::clicked, this, [this, i] { EditProfile(i); });
+        connect(knopf, &QToolButton::clicked, this, [this, i] { EditProfile(i, -1); });
         m_pGitter->setCellWidget(i, 0, zelle);
     }
     auto* bearbeiten = new QPushButton(QtText(LinguaText(9004, 3)), this);
     bearbeiten->setObjectName(QStringLiteral("bearbeiten"));
     Inhalt().addWidget(bearbeiten, 0, Qt::AlignLeft);
     connect(bearbeiten, &QPushButton::clicked, this, [this] {
-        if (m_pGitter->currentRow() >= 0) EditProfile(m_pGitter->currentRow());
+        if (m_pGitter->currentRow() >= 0) EditProfile(m_pGitter->currentRow(), -1);
     });
     connect(m_pGitter, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int spalte) {
-        if (spalte == 0) EditProfile(zeile);
+        if (spalte == 0) EditProfile(zeile, -1);
     });
     connect(m_pGitter, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_bFuellen || item->column() != 1) return;
@@ -185,6 +194,8 @@ CInfoListenSeite::CInfoListenSeite(const std::string& sektion, bool wochenAnfang
         MarkDokumentGeaendert();
         Zeile(i);
     });
+    // A profile without folder opens on its general page, where it is set.
+    m_Lauf.m_fnOrdnerEinrichten = [this](int i) { return EditProfile(i, 0) && !Ordner(i).empty(); };
     m_Lauf.m_fnZustand = [this](bool laeuft) {
         ExportKnopf().setText(QtText(laeuft ? LinguaText(9001, 1) : LinguaText(9072, 4)));
         InfoNachrichtenPumpen();
@@ -241,12 +252,18 @@ std::string CInfoStatischPage::Name(int i) const { return TheInfoAusgabe().Stati
 std::string& CInfoStatischPage::Ordner(int i) { return TheInfoAusgabe().Statisch(i).m_strExportPfad; }
 void CInfoStatischPage::Zuruecksetzen(int i) { TheInfoAusgabe().Statisch(i).Reset(); }
 
-void CInfoStatischPage::EditProfile(int i)
+bool CInfoStatischPage::EditProfile(int i, int seite)
 {
-    if (i < 0 || i >= kProfilZeilen) return;
+    if (i < 0 || i >= kProfilZeilen) return false;
     CInfoStatischSheet sheet(TheInfoAusgabe().Statisch(i), i + 1, this);
-    sheet.exec();
+    if (seite >= 0 && seite < sheet.Reiter().count()) sheet.Reiter().setCurrentIndex(seite);
+    // Opened for its folder, the sheet gives the folder field the keys.
+    if (auto* ordner = sheet.findChild<QLineEdit*>(QStringLiteral("ordner")); ordner != nullptr && seite == 0) {
+        QTimer::singleShot(0, ordner, [ordner] { ordner->setFocus(Qt::OtherFocusReason); });
+    }
+    const bool ok = sheet.exec() == QDialog::Accepted;
     Zeile(i);
+    return ok;
 }
 
 int CInfoStatischPage::ExportProfile(int i, const CDatum& start)
@@ -260,6 +277,16 @@ int CInfoStatischPage::ExportProfile(int i, const CDatum& start)
     {
         const CInfoWarteZeiger warten;
         ergebnis = lauf.ExportStatisch(profil.m_strExportPfad, start, ende);
+    }
+    const bool keineArt = std::all_of(profil.m_abArten.begin(), profil.m_abArten.end(), [](int an) { return an == 0; }) &&
+                          profil.m_bVtrKlassen == 0 && profil.m_bVtrLehrer == 0;
+    if (ergebnis == CInfoExport::kNichtsGewaehlt && keineArt) {
+        // Nothing chosen (a new profile ticks no kind): the message names
+        // the page where the kinds are ticked, and the sheet opens there;
+        // after OK the profile is written once more.
+        ShowMeldungText(lauf.GetFehlertext() + "\n\n" + FormatLinguaText(kTextArtenWaehlen, 1, profil.m_strName.c_str()));
+        if (EditProfile(i, kSeiteStundenplan)) return ExportProfile(i, start);
+        return ergebnis;
     }
     if (ergebnis != 0 && !lauf.GetFehlertext().empty()) ShowMeldungText(lauf.GetFehlertext());
     return ergebnis;
@@ -278,12 +305,13 @@ std::string CInfoMonitorPage::Name(int i) const { return TheInfoAusgabe().Monito
 std::string& CInfoMonitorPage::Ordner(int i) { return TheInfoAusgabe().Monitor(i).m_strExportPfad; }
 void CInfoMonitorPage::Zuruecksetzen(int i) { TheInfoAusgabe().Monitor(i).Reset(); }
 
-void CInfoMonitorPage::EditProfile(int i)
+bool CInfoMonitorPage::EditProfile(int i, int /*seite*/)
 {
-    if (i < 0 || i >= kProfilZeilen) return;
+    if (i < 0 || i >= kProfilZeilen) return false;
     CInfoMonitorSheet sheet(TheInfoAusgabe().Monitor(i), i + 1, this);
-    sheet.exec();
+    const bool ok = sheet.exec() == QDialog::Accepted;
     Zeile(i);
+    return ok;
 }
 
 int CInfoMonitorPage::ExportProfile(int i, const CDatum& start)

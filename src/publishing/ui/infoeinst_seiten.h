@@ -76,8 +76,9 @@ class CInfoListenSeite : public CExportPropertyPage {
 public:
     CInfoListenSeite(const std::string& sektion, bool wochenAnfang, QWidget* parent);
     void Fuellen();
-    // Opens the sheet of profile i (0-7).
-    virtual void EditProfile(int i) = 0;
+    // Opens the sheet of profile i (0-7) on page `seite` (-1: the page it
+    // showed last); true after OK.
+    virtual bool EditProfile(int i, int seite) = 0;
     int Transfer() override;
 
     [[nodiscard]] QTableWidget& Gitter() const { return *m_pGitter; }
@@ -110,7 +111,7 @@ class CInfoStatischPage final : public CInfoListenSeite {
 
 public:
     explicit CInfoStatischPage(QWidget* parent = nullptr);
-    void EditProfile(int i) override;
+    bool EditProfile(int i, int seite) override;
 
 protected:
     int& Zustand(int i) override;
@@ -125,7 +126,7 @@ class CInfoMonitorPage final : public CInfoListenSeite {
 
 public:
     explicit CInfoMonitorPage(QWidget* parent = nullptr);
-    void EditProfile(int i) override;
+    bool EditProfile(int i, int seite) override;
 
 protected:
     int& Zustand(int i) override;

@@ -174,6 +174,7 @@ void CAssistent::Abgleichen()
     // Enter goes on while there is a next page, else it finishes.
     m_pWeiter->setDefault(m_Folge.m_bWeiter);
     m_pBeenden->setDefault(!m_Folge.m_bWeiter);
+    Seite(m_Folge.Aktiv())->ErstesFeldFokus();
     m_bAbgleich = false;
 }
 

@@ -82,6 +82,7 @@ CAssistUntPage::CAssistUntPage(QWidget* parent, char art) : CAssistSeiteUi(paren
     // can be dragged; the drag starts after a real movement.
     connect(m_pElemente, &CVSFlexGrid::vorMausDruck, this, [this](short taste, short shift, float x, float y, bool& abbrechen) {
         const int zeile = m_pElemente->GetMouseRow();
+        if (zeile >= 1) m_bGewaehlt = true;
         if (m_pElemente->OnMouseDownDrag(taste, shift, x, y) && zeile >= 1 && m_pElemente->GetIsSelected(zeile))
             abbrechen = true;
     });
@@ -113,6 +114,8 @@ void CAssistUntPage::SetZeilen(AssistZeilen* zeilen)
 
 void CAssistUntPage::Aktivieren()
 {
+    m_strGetippt.clear();
+    m_bGewaehlt = false;
     FillElementGrid();
     FillZeilenGrid();
 }
@@ -201,11 +204,19 @@ void CAssistUntPage::OnElementTaste(short& taste, short shift)
 {
     CVSFlexGridEx& g = *m_pElemente;
     if (taste == grid::kTasteEnter) {
+        // Return takes the element chosen since the last one was taken; with
+        // none chosen it goes on to the dialog ("Weiter").
         m_strGetippt.clear();
+        if (!m_bGewaehlt) return;
+        m_bGewaehlt = false;
         OnElementDblClick(g.GetRow());
         taste = 0;
         return;
     }
+    // The arrow and page keys choose a row as well.
+    constexpr short kBildHoch = 0x21;
+    constexpr short kRunter = 0x28;
+    if (taste >= kBildHoch && taste <= kRunter) m_bGewaehlt = true;
     const bool zeichen = (taste >= '0' && taste <= '9') || (taste >= 'A' && taste <= 'Z');
     if (!zeichen || (shift & (grid::kStrg | grid::kAlt)) != 0) {
         m_strGetippt.clear();
@@ -233,6 +244,7 @@ void CAssistUntPage::OnElementTaste(short& taste, short shift)
         for (int z = g.GetFixedRows(); z < g.GetRows(); ++z) g.SetIsSelected(z, z == zeile);
         g.SetRow(zeile);
         g.ShowCell(zeile, 0);
+        m_bGewaehlt = true;
     }
     taste = 0;
 }

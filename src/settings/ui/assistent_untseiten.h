@@ -40,8 +40,10 @@ public:
     // A double click on row `zeile` of the upper grid.
     void OnElementDblClick(int zeile);
     // A key in the upper grid: letters and digits typed choose the first
-    // element whose short name begins with them; Return takes the chosen
-    // element as a double click does. `taste` becomes 0 when used.
+    // element whose short name begins with them; Return takes the element
+    // chosen (typed, clicked or reached by the arrow keys) as a double
+    // click does, and with none chosen since the last it is left to the
+    // dialog. `taste` becomes 0 when used.
     void OnElementTaste(short& taste, short shift);
     // Delete in the lines: the current line goes.
     void OnZeilenKeyUp(int taste);
@@ -61,6 +63,7 @@ private:
 
     char m_cArt;
     std::string m_strGetippt;  // the start of a short name typed so far
+    bool m_bGewaehlt = false;  // a row was chosen since the last was taken
     AssistZeilen* m_pZeilen = nullptr;
     std::unique_ptr<CAssistUnterricht> m_pUnterricht;
 };

@@ -55,6 +55,18 @@ void AssistBoxWaehlen(QComboBox& box, int wert)
 
 }  // namespace
 
+void CAssistSeiteUi::ErstesFeldFokus()
+{
+    // The first widget of the focus chain inside the page that takes the
+    // Tab key, shown and enabled.
+    for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || !w->isVisibleTo(this) || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) == 0)
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
 // ---- start page --------------------------------------------------------------------
 
 CAssistStartPage::CAssistStartPage(QWidget* parent) : CAssistSeiteUi(parent)
@@ -100,6 +112,8 @@ EAssistAufgabe CAssistStartPage::Aufgabe() const
 }
 
 void CAssistStartPage::SetAufgabe(EAssistAufgabe aufgabe) { m_apAufgaben[static_cast<std::size_t>(aufgabe)]->setChecked(true); }
+
+void CAssistStartPage::ErstesFeldFokus() { m_apAufgaben[static_cast<std::size_t>(Aufgabe())]->setFocus(Qt::TabFocusReason); }
 
 void CAssistStartPage::Aktivieren()
 {
@@ -316,6 +330,8 @@ bool CAssistNamePage::eventFilter(QObject* objekt, QEvent* ereignis)
         return objekt != m_pGrid;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Return on the empty fields goes on to the next page.
+        if (objekt == m_pKurz && m_pKurz->text().isEmpty() && m_pLang->text().isEmpty()) return false;
         if (objekt == m_pKurz) {
             if (m_Namen.KurznameOk(m_pKurz->text().toStdString())) m_pLang->setFocus();
             return true;

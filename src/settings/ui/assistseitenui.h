@@ -26,6 +26,9 @@ public:
     virtual void Aktivieren() {}
     // "Beenden" while the page is active.
     virtual void Beenden() {}
+    // The page has come to the front: its first field takes the keys, so
+    // that what the planner types lands there and not on "Weiter".
+    virtual void ErstesFeldFokus();
 };
 
 class CAssistStartPage final : public CAssistSeiteUi {
@@ -34,6 +37,8 @@ public:
     void Aktivieren() override;
     [[nodiscard]] EAssistAufgabe Aufgabe() const;
     void SetAufgabe(EAssistAufgabe aufgabe);
+    // The chosen task takes the keys.
+    void ErstesFeldFokus() override;
 
     std::array<QRadioButton*, 4> m_apAufgaben{};  // in the order of the tasks
     std::array<QCheckBox*, 8> m_apFortschritt{};  // school year .. lessons

@@ -185,8 +185,7 @@ void CStpFrm::OnInitialUpdate()
     const bool vertretung = StpFrmVertretung();
     for (QLabel* l : {m_pWoche, m_pBereich, m_pSlot}) l->setVisible(vertretung);
     if (!vertretung) m_pWoche->setVisible(true);  // the week text stands below the date field
-    // Gap: no rule names the settings' default range, so outside
-    // substitution planning the layout keeps the format's range.
+    if (!vertretung && Layout().StandardZeitraum()) Layout().Fill();
     if (Stp().m_cArt == 'F') Layout().m_nFixierung = 1;
     m_pArt->Reset();
     for (const char art : {'K', 'L', 'R'}) m_pArt->AddArt(art);

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+
+#include <QRect>
 #include <string>
 
 #include "document/hauptleisten.h"
@@ -72,6 +74,38 @@ TEST(InstanzVerbindung, RestoringTheWindowsRebuildsTheToolbars)
     // stays hidden.
     vergleich.fnFensterZurueck();
     EXPECT_TRUE(abteilungen->isHidden());
+}
+
+// The screen split between the two copies: this window takes the left or
+// upper half, the partner's half is handed over, and the partner's window
+// takes the place it is given.
+TEST(InstanzVerbindung, TheWindowsSplitTheirPlaceWithThePartner)
+{
+    const CLaufzeitOrdner ordner("instanzverbindung_platz");
+    CHApp app;
+    app.SetupSettingsStores(std::nullopt);
+    CMainFrame frame(app);
+    frame.setGeometry(100, 50, 1000, 600);
+    CInstanzVerbindung verbindung(frame);
+    CStpVglPartner& vergleich = verbindung.StpVergleich();
+    const QRect vorher = frame.normalGeometry();
+
+    const std::optional<SFensterRechteck> senkrecht = vergleich.fnFensterAnordnen(2);
+    ASSERT_TRUE(senkrecht.has_value());
+    EXPECT_EQ(frame.geometry().width(), vorher.width() / 2);
+    EXPECT_EQ(senkrecht->x, frame.geometry().right() + 1);
+    EXPECT_EQ(senkrecht->x + senkrecht->breite, vorher.right() + 1);
+    EXPECT_EQ(senkrecht->hoehe, vorher.height());
+    vergleich.fnFensterZurueck();
+
+    const std::optional<SFensterRechteck> waagrecht = vergleich.fnFensterAnordnen(1);
+    ASSERT_TRUE(waagrecht.has_value());
+    EXPECT_EQ(waagrecht->y, frame.geometry().bottom() + 1);
+    EXPECT_EQ(waagrecht->breite, vorher.width());
+    vergleich.fnFensterZurueck();
+
+    vergleich.fnFensterPlatzieren({200, 100, 640, 480});
+    EXPECT_EQ(frame.geometry(), QRect(200, 100, 640, 480));
 }
 
 TEST(InstanzVerbindung, TheLessonMatricesReachTheLessonComparisonWhileTheLinkLives)

@@ -330,8 +330,37 @@ TEST_F(StpFrmTest, TheComparisonButtonStartsAndStopsThePartnerAndTheFilterCompar
     SetStpVergleich(nullptr);
 }
 
+// Outside substitution planning the window shows the lessons' default
+// range, the school year from its first week, whatever range its format
+// keeps; the date field and the week arrows are not offered then. The
+// format keeps its own dates.
+TEST_F(StpFrmTest, OutsideSubstitutionPlanningTheWindowShowsTheSchoolYear)
+{
+    CStp* stp = FindStp("Kla1");
+    ASSERT_NE(stp, nullptr);
+    stp->m_nVonTag = testenv::Datum(20230904).GetTag();
+    stp->m_nBisTag = testenv::Datum(20230908).GetTag();
+    CFensterModuleGeladen appUi;  // the windows' commands
+    CMainFrame frame(*umfeld.app);
+    const Fenster f = Oeffnen(frame, 30014, k1b);
+    ASSERT_NE(f.rahmen, nullptr);
+    const CSchuljahrBasis& jahr = AktuellesSchuljahr();
+    EXPECT_EQ(f.layout->m_nVonTag, jahr.m_ErsteWoche.GetTag());
+    EXPECT_EQ(f.layout->m_nBisTag, testenv::Datum(20240731).GetTag());
+    EXPECT_TRUE(f.frm->Control(CStpFrm::kDatum)->isHidden());
+    EXPECT_EQ(stp->m_nBisTag, testenv::Datum(20230908).GetTag());
+    // The lesson stands in its cell, which carries no date.
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_TRUE(f.layout->SlotToCell(TheZeitraster().GetStundenNr(2, 3), zeile, spalte));
+    EXPECT_EQ(f.layout->GetCell(zeile, spalte)->m_apUnt.size(), 1U);
+    EXPECT_TRUE(f.layout->GetCell(zeile, spalte)->m_Datum.IsEmpty());
+}
+
+// In substitution planning the window shows a week, which the form moves.
 TEST_F(StpFrmTest, TheFormMovesTheWeekByTheLayoutAndOffersTheViewsPopupMenu)
 {
+    CVertretungAktiv vertretung;
     // A format of one week (Monday to Friday of the second school week).
     CStp* stp = FindStp("Kla1");
     ASSERT_NE(stp, nullptr);
@@ -349,7 +378,8 @@ TEST_F(StpFrmTest, TheFormMovesTheWeekByTheLayoutAndOffersTheViewsPopupMenu)
     EXPECT_EQ(f.layout->m_nVonTag, testenv::Datum(20231009).GetTag());
     EXPECT_EQ(f.layout->m_nBisTag - f.layout->m_nVonTag, laenge);
     EXPECT_FALSE(f.frm->Control(CStpFrm::kDatum)->isHidden());
-    EXPECT_NE(Text(*f.frm, CStpFrm::kBereich).indexOf("09.10.2023"), -1);
+    // The range names its school week from the Monday ("7. Schulwoche 9.10. - ...").
+    EXPECT_NE(Text(*f.frm, CStpFrm::kBereich).indexOf(" 9.10."), -1) << Text(*f.frm, CStpFrm::kBereich).toStdString();
     int zeile = 0;
     int spalte = 0;
     ASSERT_TRUE(f.layout->SlotToCell(TheZeitraster().GetStundenNr(2, 3), zeile, spalte));

@@ -137,7 +137,7 @@ TEST(TotalDiagBefehl, AfterAnOptimisationTheDialogShowsTheTotalsAndEveryClass)
         optimierung->trigger();
         TheOptimierung().m_bDiagnoseZuerst = true;
         QApplication::processEvents();
-        ASSERT_TRUE(fs::exists(ordner / "WORK0.kvn"));
+        ASSERT_TRUE(fs::exists(ordner / "konfig" / "WORK0.kvn"));
         // Hours are open however much the run placed.
         EineStundeHerausnehmen();
         int offen = 0;

@@ -99,6 +99,8 @@ TEST_F(PeriodenDlgUiTest, ANewDaughterIsNamedEditedDeletedAndOkMakesTheSelection
     dlg.Fixiert()->click();
     EXPECT_NE(m_Verw.GetPeriode(1)->m_nFlags & CPeriode::kFixiert, 0);
 
+    // Before OK the dialog says that it makes the chosen term the current one.
+    EXPECT_EQ(dlg.AktivHinweis()->text().toStdString(), "Mit OK wird „S2“ die aktuelle Periode.");
     dlg.Ok()->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     PeriodenNachDialog(m_Verw);
@@ -110,6 +112,7 @@ TEST_F(PeriodenDlgUiTest, ANewDaughterIsNamedEditedDeletedAndOkMakesTheSelection
     m_Verw.EnsurePeriode();
     CPeriodenDlg wieder(m_Verw);
     EXPECT_EQ(wieder.Name()->text(), "S2");
+    EXPECT_EQ(wieder.AktivHinweis()->text(), QString()) << "the current term is chosen";
     testenv::Meldungen().antwort = IDYES;
     wieder.Loeschen()->click();
     EXPECT_EQ(LetzteMeldung().rfind("Periode löschen ?", 0), 0U);

@@ -13,7 +13,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -212,8 +214,18 @@ TEST_F(InfoSheetTest, StartDateChoiceAndExportButton)
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Datum außerhalb des Schuljahres");
 
+    // Without a folder the profile's sheet opens after the message, where
+    // the folder is set; cancelled, nothing is exported.
     picker.setDate(QDate(2024, 10, 1));
+    bool profilGeoeffnet = false;
+    QTimer::singleShot(0, [&profilGeoeffnet] {
+        if (auto* profil = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            profilGeoeffnet = true;
+            profil->reject();
+        }
+    });
     QTest::mouseClick(&Kind<QPushButton>(monitor, "exportieren"), Qt::LeftButton);
+    EXPECT_TRUE(profilGeoeffnet);
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 2U);
     EXPECT_EQ(testenv::Meldungen().boxes[1].text, "Bitte geben Sie ein Exportverzeichnis an !");
     EXPECT_FALSE(sheet->isVisible());
