@@ -109,8 +109,20 @@ void CDbSitzung::DienstAbgleichen()
 {
     const bool registriert = GetUntDbDienst() == this;
     if (m_DbMode == registriert) return;
+    if (m_DbMode) {
+        m_pSchule = &TheSchule();
+        m_SchulLeben = m_pSchule->Lebenszeichen();
+    }
     SetUntDbDienst(m_DbMode ? this : nullptr);
     TheDaten().SetModus(0);
+}
+
+CSchule* CDbSitzung::EigeneSchule() const { return m_SchulLeben.expired() ? nullptr : m_pSchule; }
+
+bool CDbSitzung::InEigenerSchule() const
+{
+    const CSchule* eigene = EigeneSchule();
+    return eigene == nullptr || eigene == &TheSchule();
 }
 
 void CDbSitzung::Verbinden()
