@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "app/ui/mainframe.h"
+#include "base/ui/zeichenfenster.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "document/befehle.h"
@@ -53,8 +54,10 @@ using dbrundgang::SchulDaten;
 constexpr int kLehrerImport = 30051;
 
 // The tables whose rows the session keeps for itself while it runs: the
-// user's row, the version's and the tables' change counters and id blocks.
-const std::vector<std::string> kSitzungsTabellen{"User", "Version", "TableInfo"};
+// user's row, the school's stamp of the last login (user, day and time, set
+// by the login dialog before the school is read), the version's and the
+// tables' change counters and id blocks.
+const std::vector<std::string> kSitzungsTabellen{"User", "School", "Version", "TableInfo"};
 
 // Every live lesson by its number with each term's placements: the plan.
 using CPlan = std::map<int, std::vector<std::vector<int>>>;
@@ -80,6 +83,49 @@ int Platziert(const CPlan& plan)
         for (const auto& plaetze : termine) zahl += static_cast<int>(plaetze.size());
     }
     return zahl;
+}
+
+// The first lessons whose placements differ, for the message.
+std::string PlanUnterschied(const CPlan& a, const CPlan& b)
+{
+    std::string text;
+    int gezeigt = 0;
+    for (const auto& [nummer, termine] : a) {
+        const auto it = b.find(nummer);
+        if (it != b.end() && it->second == termine) continue;
+        text += "U" + std::to_string(nummer) + ":";
+        for (const auto& plaetze : termine) {
+            text += " [";
+            for (const int p : plaetze) text += std::to_string(p) + " ";
+            text += "]";
+        }
+        text += " <>";
+        if (it == b.end()) text += " none";
+        else
+            for (const auto& plaetze : it->second) {
+                text += " [";
+                for (const int p : plaetze) text += std::to_string(p) + " ";
+                text += "]";
+            }
+        text += "\n";
+        if (++gezeigt == 5) break;
+    }
+    return text;
+}
+
+// The data file without its substitutions ("0V"): their mark of a
+// substitution received from another program is no column of the database,
+// so a fresh login sets it where the running program's recalculation after
+// the run cleared it.
+std::string OhneVertretungen(std::string daten)
+{
+    for (std::size_t zeile = 0; zeile < daten.size();) {
+        const std::size_t ende = daten.find('\n', zeile);
+        const std::size_t naechste = ende == std::string::npos ? daten.size() : ende + 1;
+        if (daten.compare(zeile, 2, "0V") == 0) daten.erase(zeile, naechste - zeile);
+        else zeile = naechste;
+    }
+    return daten;
 }
 
 // The statements as one text for a message, the first few.
@@ -117,8 +163,13 @@ TEST_P(DbKopie, AnOptimisationTakenReachesTheOtherProgramAndAThirdLogin)
     BeideAnmelden();
     if (HasFatalFailure()) return;
     Abgleichen(false);
+    Abgleichen(false);
     const CPlan vorher = Plan();
     ASSERT_GT(Platziert(vorher), 100);
+    {
+        const CSchulAuswahl auswahl(m_SchuleB);
+        EXPECT_TRUE(Plan() == vorher) << "the other program loaded another plan\n" << PlanUnterschied(vorher, Plan());
+    }
     {
         const CAnweisungen anweisungen;
         CDbSitzung& sitzung = A();
@@ -128,12 +179,17 @@ TEST_P(DbKopie, AnOptimisationTakenReachesTheOtherProgramAndAThirdLogin)
             const CSchulAuswahl auswahl(*kopie);
             EXPECT_FALSE(IsUntDbModus());
             // The copy changes as a run changes it.
-            for (const auto& unt : TheUntListe().Unterrichte()) unt->m_strText = "in der Kopie";
+            for (const auto& unt : TheUntListe().Unterrichte()) unt->m_strText1 = "in der Kopie";
             Zyklen(sitzung);
         }
         kopie.reset();
         Zyklen(sitzung);
-        EXPECT_EQ(Zeilen(anweisungen.Schreibend(kSitzungsTabellen)), "");
+        // Writing the school's data file for the copy collects the open
+        // windows' places into the school's own window descriptors: those
+        // rows are the school's; nothing else is written.
+        std::vector<std::string> ausser = kSitzungsTabellen;
+        ausser.emplace_back("Windows");
+        EXPECT_EQ(Zeilen(anweisungen.Schreibend(ausser)), "");
     }
     EXPECT_EQ(Boxen(), "");
 
@@ -154,19 +210,21 @@ TEST_P(DbKopie, AnOptimisationTakenReachesTheOtherProgramAndAThirdLogin)
     ASSERT_EQ(plan.size(), vorher.size());
     EXPECT_NE(plan, vorher) << "the run changed nothing";
 
+    // The run's action takes the first cycle; the plan follows in the next.
+    Abgleichen(false);
     Abgleichen(false);
     {
         const CSchulAuswahl auswahl(m_SchuleB);
         const CPlan gelesen = Plan();
         EXPECT_EQ(gelesen.size(), plan.size());
-        EXPECT_TRUE(gelesen == plan) << "the other program reads another plan";
+        EXPECT_TRUE(gelesen == plan) << "the other program reads another plan\n" << PlanUnterschied(plan, gelesen);
     }
     Abgleichen(true);
     EXPECT_EQ(Plan(), plan);
     testenv::Meldungen().Clear();
 
     ZweiteKopieAbmelden();
-    const std::string daten = SchulDaten();
+    const std::string daten = OhneVertretungen(SchulDaten());
     ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kDbLogout));
     QApplication::processEvents();
     ASSERT_FALSE(A().m_DbMode);
@@ -175,8 +233,8 @@ TEST_P(DbKopie, AnOptimisationTakenReachesTheOtherProgramAndAThirdLogin)
     if (HasFatalFailure()) return;
     Waehlen(befehl::kDbLogin);
     ASSERT_TRUE(A().m_DbMode) << Boxen().substr(0, 400);
-    EXPECT_TRUE(Plan() == plan) << "the third login reads another plan";
-    const std::string dritte = SchulDaten();
+    EXPECT_TRUE(Plan() == plan) << "the third login reads another plan\n" << PlanUnterschied(plan, Plan());
+    const std::string dritte = OhneVertretungen(SchulDaten());
     EXPECT_TRUE(dritte == daten) << ErsterUnterschied(dritte, daten);
 }
 
@@ -260,7 +318,7 @@ TEST_P(DbKopie, ATwoLineTeacherImportWritesOnlyItsTeachers)
     // One row per teacher and term at most.
     EXPECT_LE(schreibend.size(), 4U) << Zeilen(schreibend);
     const CSchulAuswahl auswahl(m_SchuleB);
-    const CElListe& liste = *TheDaten().GetListe('L');
+    CElListe& liste = *TheDaten().GetListe('L');
     EXPECT_EQ(liste.FindByName(lehrer[0]->m_strName, 0)->m_strLangname, "Importiert Eins");
     EXPECT_EQ(liste.FindByName(lehrer[1]->m_strName, 0)->m_strLangname, "Importiert Zwei");
 }
