@@ -18,6 +18,7 @@
 #include "database/recordset.h"
 #include "model/daten.h"
 #include "model/schule.h"
+#include "model/schulsuche.h"
 
 namespace {
 
@@ -37,6 +38,11 @@ CDbSitzung::CDbSitzung()
       m_pUserGroup(std::make_unique<CDbTabUserGroup>(*this)),
       m_pCommonData(std::make_unique<CDbTabCommonData>(*this))
 {
+    // A session is made as a part of the school current then (TheDbSitzung).
+    if (CSchule* schule = FindeSchule()) {
+        m_pSchule = schule;
+        m_SchulLeben = schule->Lebenszeichen();
+    }
 }
 
 CDbSitzung::~CDbSitzung()
