@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CImExFile;
@@ -36,6 +37,11 @@ struct CDifUntZustand {
     int m_nFaIndex = 0;
     int m_nRaumIndex = 0;
     int m_nKoppZeile = -1;
+    // The lessons of the list by number (the first of each), made at the
+    // first lesson the run prepares and kept while it adds lessons: a file
+    // of many new lessons stays linear.
+    std::unordered_map<std::int32_t, CUnt*> m_Nummern;
+    bool m_bNummernGebaut = false;
 };
 
 // One line of the lesson file. A line without a lesson number of at least 1
