@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -160,6 +161,10 @@ protected:
     // would land in the first column; not in a file of fixed-width columns,
     // whose separator is '\0'). Empty when the line can be read.
     [[nodiscard]] std::string ZeileUnlesbar(bool zitate) const;
+    // A name column (key, long name) of the line longer than a data-file
+    // record keeps names (CImExSatzKern::kMaxNamenZeichen): the reason
+    // naming the first; else empty.
+    [[nodiscard]] std::string NameZuLang(std::initializer_list<int> spalten) const;
     // A key of kind `art` that an earlier line of this file gave: the
     // reason naming that line; else empty, and the key is remembered with
     // the current line.

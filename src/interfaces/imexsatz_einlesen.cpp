@@ -63,6 +63,26 @@ std::vector<std::string> ListenEintraege(std::string_view liste)
     }
 }
 
+// The exam's first and last period, when given, are numbers within the
+// periods of its day (0 included); otherwise the record is refused: a
+// period the day does not have would be moved to another without a word.
+bool KlausurStundenPruefen(CImExSatz& satz, const CDatum& datum)
+{
+    const CZrTagDef* tag = TheZeitraster().GetTagDef(datum.GetWochentag());
+    const int letzte = tag != nullptr && tag->m_nLetzte > 0 ? tag->m_nLetzte : std::max(TheZeitraster().m_nStundenProTag, 1);
+    for (const CKlausurFeld n : {CKlausurFeld::Von, CKlausurFeld::Bis}) {
+        const std::string text = satz.GetFeld(n);
+        if (Getrimmt(text).empty()) continue;
+        const std::optional<double> zahl = CImExSatzKern::ZahlAusText(text);
+        if (!zahl) {
+            satz.Ablehnen(CImExSatzKern::KeineZahl(satz.Spalte(n), text));
+            return false;
+        }
+        if (!satz.ZahlImBereich(n, *zahl, 0, letzte)) return false;
+    }
+    return true;
+}
+
 int Zahl(const std::string& text)
 {
     int wert = 0;
@@ -186,7 +206,7 @@ int CImExSatz::ImportFerien()
         if (text.empty()) continue;
         *ziel = GenauesDatum(text);
         if (!*ziel) {
-            Ablehnen(FormatLinguaText(kTextAblehnung, 3, n, text.c_str()));
+            Ablehnen(FormatLinguaText(kTextAblehnung, 3, Spalte(n), text.c_str()));
             return 1;
         }
     }
@@ -325,6 +345,7 @@ int CImExSatz::ImportKlausur()
     const CDatum datum = DatumFromText(datumText, 0);
     const CSchuljahrBasis& jahr = AktuellesSchuljahr();
     if (datum.IsEmpty() || datum.GetTag() < jahr.m_Beginn.GetTag() || datum.GetTag() > jahr.m_Ende.GetTag()) return 1;
+    if (!KlausurStundenPruefen(*this, datum)) return 1;
     const CZeitraster& raster = TheZeitraster();
     const CZrTagDef* tag = raster.GetTagDef(datum.GetWochentag());
     const int tagErste = tag != nullptr && tag->m_nErste > 0 ? tag->m_nErste : 1;
