@@ -2,6 +2,7 @@
 // groups, lesson sequences, band conditions and exams.
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,13 +64,14 @@ std::vector<std::string> ListenEintraege(std::string_view liste)
     }
 }
 
-// The exam's first and last period, when given, are numbers within the
-// periods of its day (0 included); otherwise the record is refused: a
-// period the day does not have would be moved to another without a word.
-bool KlausurStundenPruefen(CImExSatz& satz, const CDatum& datum)
+// The exam's first and last period, when given, are whole numbers (the
+// import moves a period its day lacks to the day's first or last);
+// otherwise the record is refused: a text read as 0, or a number cut to
+// another, would place the exam without a word.
+bool KlausurStundenPruefen(CImExSatz& satz)
 {
-    const CZrTagDef* tag = TheZeitraster().GetTagDef(datum.GetWochentag());
-    const int letzte = tag != nullptr && tag->m_nLetzte > 0 ? tag->m_nLetzte : std::max(TheZeitraster().m_nStundenProTag, 1);
+    constexpr int kVon = std::numeric_limits<std::int32_t>::min();
+    constexpr int kBis = std::numeric_limits<std::int32_t>::max();
     for (const CKlausurFeld n : {CKlausurFeld::Von, CKlausurFeld::Bis}) {
         const std::string text = satz.GetFeld(n);
         if (Getrimmt(text).empty()) continue;
@@ -78,7 +80,7 @@ bool KlausurStundenPruefen(CImExSatz& satz, const CDatum& datum)
             satz.Ablehnen(CImExSatzKern::KeineZahl(satz.Spalte(n), text));
             return false;
         }
-        if (!satz.ZahlImBereich(n, *zahl, 0, letzte)) return false;
+        if (!satz.ZahlImBereich(n, *zahl, kVon, kBis)) return false;
     }
     return true;
 }
@@ -345,7 +347,7 @@ int CImExSatz::ImportKlausur()
     const CDatum datum = DatumFromText(datumText, 0);
     const CSchuljahrBasis& jahr = AktuellesSchuljahr();
     if (datum.IsEmpty() || datum.GetTag() < jahr.m_Beginn.GetTag() || datum.GetTag() > jahr.m_Ende.GetTag()) return 1;
-    if (!KlausurStundenPruefen(*this, datum)) return 1;
+    if (!KlausurStundenPruefen(*this)) return 1;
     const CZeitraster& raster = TheZeitraster();
     const CZrTagDef* tag = raster.GetTagDef(datum.GetWochentag());
     const int tagErste = tag != nullptr && tag->m_nErste > 0 ? tag->m_nErste : 1;

@@ -120,8 +120,10 @@ TEST_F(KlassischFeindlich, ABadLineIsRefusedWithItsColumnAndChangesNothing)
         Fall("timetable day beyond its range", 1, stunde + "99999999999,1\r\n", 1,
              "Feld 6: '99999999999' liegt nicht zwischen"),
         Fall("timetable period no number", 1, stunde + "1,erste\r\n", 1, "Feld 7: 'erste' ist keine Zahl"),
-        // Exams: a period the day does not have.
-        Fall("exam to period 300", 17, MitSpalte(klausur, 6, "300") + "\r\n", 1, "Feld 6: '300' liegt nicht zwischen 0 und"),
+        // Exams: a period that is no number or does not fit.
+        Fall("exam to period 99999999999", 17, MitSpalte(klausur, 6, "99999999999") + "\r\n", 1,
+             "Feld 6: '99999999999' liegt nicht zwischen"),
+        Fall("exam from period 'erste'", 17, MitSpalte(klausur, 5, "erste") + "\r\n", 1, "Feld 5: 'erste' ist keine Zahl"),
     };
     const std::string vorher = Stand();
     schulstand::FeindlicheLeserPruefen(vorher, faelle);

@@ -228,7 +228,7 @@ TEST_F(EStatDateienTest, AnArchiveThatUnpacksToMoreThan512MegabytesWritesNothing
         EXPECT_EQ(UnzipXmlDatei(m_Ordner / "bombe.zip", xml), estatdateien::kZuVielInhalt);
         EXPECT_EQ(xml, "vorher");
         EXPECT_EQ(MeldungsTexte(),
-                  std::vector<std::string>{"Das zip-Archiv bombe.zip entpackt zu mehr als 512 MB und wird nicht entpackt."});
+                  std::vector<std::string>{"\nDas zip-Archiv bombe.zip entpackt zu mehr als 512 MB und wird nicht entpackt."});
         std::size_t dateien = 0;
         for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(m_Ordner)) ++dateien;
         EXPECT_EQ(dateien, 1u);  // the archive only
@@ -251,7 +251,7 @@ TEST_F(EStatDateienTest, AnImportWhoseArchiveIsRefusedEndsWithItsOwnMessage)
     AngabenArchiv(m_Ordner / "korrektur.zip", {300 * kMb, 300 * kMb});
     EXPECT_EQ(EStatKorrekturImport((m_Ordner / "korrektur.zip").string(), {}), -1);
     EXPECT_EQ(MeldungsTexte(),
-              std::vector<std::string>{"Das zip-Archiv korrektur.zip entpackt zu mehr als 512 MB und wird nicht entpackt."});
+              std::vector<std::string>{"\nDas zip-Archiv korrektur.zip entpackt zu mehr als 512 MB und wird nicht entpackt."});
 }
 
 TEST_F(EStatDateienTest, FreeNamesCountBeforeTheExtension)
