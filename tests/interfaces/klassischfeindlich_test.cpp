@@ -4,7 +4,8 @@
 // value too long to keep are refused with file, line and the file's
 // column, and the school stays as it was, also after saving and opening it
 // again. What is taken is kept: a file with the UTF-8 mark, an element a
-// class line names and the school lacked (the message list says so).
+// class line names and the school lacked, a placement on a slot the grid
+// lacks passed over (the message list says so of both).
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,6 @@ TEST_F(KlassischFeindlich, ABadLineIsRefusedWithItsColumnAndChangesNothing)
              "stand schon in Zeile 1"),
         // The timetable (the generic reader, the classic layout).
         Fall("timetable line cut after its room", 1, stunde.substr(0, stunde.size() - 1), 1, "ohne Zeilenende nach 5 von 7"),
-        Fall("timetable slot outside the grid", 1, stunde + "9,99\r\n", 1, "Tag 9, Stunde 99 liegt nicht im Zeitraster"),
         Fall("timetable day beyond its range", 1, stunde + "99999999999,1\r\n", 1,
              "Feld 6: '99999999999' liegt nicht zwischen"),
         Fall("timetable period no number", 1, stunde + "1,erste\r\n", 1, "Feld 7: 'erste' ist keine Zahl"),
@@ -147,6 +147,16 @@ TEST_F(KlassischFeindlich, WhatIsTakenIsKeptAndAMadeElementIsNamed)
     DateiSchreiben(ordner / "classes.txt", klasse + "\r\n");
     ASSERT_EQ(ImportKvuDatei(3, (ordner / "classes.txt").string(), ',').ergebnis, 0);
     EXPECT_TRUE(schulstand::Genannt(meldungen, "classes.txt, Zeile 1: ", "Feld 4: 'RNEU9' war unbekannt und wurde neu angelegt"));
+
+    // The timetable file names the slots of its school's grid: a slot this
+    // grid lacks is named and passed over, the file is taken.
+    const CUnt& unt = *TheUntListe().Unterrichte().front();
+    ASSERT_FALSE(unt.m_apKla.empty() || unt.m_apLe.empty() || unt.m_apFa.empty());
+    DateiSchreiben(ordner / "timetable.txt", std::to_string(unt.m_nNummer) + "," + Zitat(unt.m_apKla.front()->m_strName) +
+                                                 "," + Zitat(unt.m_apLe.front()->m_strName) + "," +
+                                                 Zitat(unt.m_apFa.front()->m_strName) + ",,9,99\r\n");
+    ASSERT_EQ(ImportKvuDatei(1, (ordner / "timetable.txt").string(), ',').ergebnis, 0);
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "timetable.txt, Zeile 1: ", "Tag 9, Stunde 99 liegt nicht im Zeitraster"));
 
     SpeichernUndOeffnen();
     EXPECT_TRUE(Gefunden('L', "NEUBOM"));
