@@ -158,7 +158,13 @@ TEST_F(KlassischFeindlich, WhatIsTakenIsKeptAndAMadeElementIsNamed)
     ASSERT_EQ(ImportKvuDatei(1, (ordner / "timetable.txt").string(), ',').ergebnis, 0);
     EXPECT_TRUE(schulstand::Genannt(meldungen, "timetable.txt, Zeile 1: ", "Tag 9, Stunde 99 liegt nicht im Zeitraster"));
 
+    // A teacher's department the school lacks (column 17) is made, and said.
+    DateiSchreiben(ordner / "departments.txt", "\"NEUABT\",\"Neu\",,,,,,,,,,,,,,,\"ANEU9\"\r\n");
+    ASSERT_EQ(ImportKvuDatei(4, (ordner / "departments.txt").string(), ',').ergebnis, 0);
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "departments.txt, Zeile 1: ", "'ANEU9' war unbekannt und wurde neu angelegt"));
+
     SpeichernUndOeffnen();
+    EXPECT_TRUE(Gefunden('M', "ANEU9"));
     EXPECT_TRUE(Gefunden('L', "NEUBOM"));
     EXPECT_TRUE(Gefunden('L', langerName));
     const CElement* lehrer = TheDaten().GetListe('L')->FindByName("NEUBOM", CElListe::kNameStill);
