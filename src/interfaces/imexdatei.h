@@ -120,8 +120,11 @@ public:
     // The text of field n; empty when the line has fewer fields.
     [[nodiscard]] std::string GetField(int n) const;
     void GetText(int n, std::string& ziel) const;
-    // Numbers (TextToInt, kept in the target's width): an empty field
-    // returns `flag` unchanged, a field with a value returns 0.
+    // Numbers: an empty field returns `flag` unchanged, a field with a
+    // number that fits the target returns 0; a text that is no number, or
+    // a number beyond the target's range, is named in the message list as
+    // a refusal (its column and the range) and returns `flag`, the target
+    // unchanged.
     int GetInt(int n, std::int32_t& ziel, int flag) const;
     int GetShort(int n, std::int16_t& ziel, int flag) const;
     int GetByte(int n, std::uint8_t& ziel, int flag) const;
