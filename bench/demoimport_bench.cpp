@@ -1,8 +1,10 @@
 // The batch import road into the demo school (two terms): 100,000 new
 // teachers from the teacher file "KVU004.TXT" and 100,000 new lessons from
 // the lesson file "KVU002.TXT", each followed by saving the school and
-// opening it again. The time is the process's CPU time of import, save and
-// open together; the counters give the elements the reopened school holds.
+// opening it again, with the program's core modules loaded as the batch
+// run loads them (so the steps after reading of every module run). The
+// time is the process's CPU time of import, save and open together; the
+// counters give the elements the reopened school holds.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/kernmodule.h"
+#include "base/modulliste.h"
+#include "base/programm.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
 #include "document/linguatabelle.h"
@@ -17,7 +22,6 @@
 #include "model/automeldungen.h"
 #include "model/daten.h"
 #include "model/elliste.h"
-#include "model/modelldienste.h"
 #include "model/untliste.h"
 
 namespace {
@@ -33,13 +37,14 @@ public:
     DemoImportUmgebung()
     {
         SetTextTabelle(&m_Texte);
-        ModellDiensteAnmelden();
+        m_Module.Laden(KernModule());
         m_pMeldungenVorher = SetAutoMeldungen(nullptr);
         fs::copy_file(HORIX_DEMO_DATEI, m_Datei, fs::copy_options::overwrite_existing);
     }
     ~DemoImportUmgebung()
     {
         m_Doc.OnCloseDocument();
+        m_Module.Entladen();
         SetAutoMeldungen(m_pMeldungenVorher);
         SetTextTabelle(nullptr);
         fs::remove(m_Datei);
@@ -57,6 +62,7 @@ public:
 
 private:
     CLinguaTabelle m_Texte;
+    CModulListe m_Module{TheDienste()};
     CHDoc m_Doc;
     IAutoMeldungen* m_pMeldungenVorher = nullptr;
     fs::path m_Datei = fs::temp_directory_path() / "horix_bench_demoimport.kvn";

@@ -393,6 +393,8 @@ void CPeriodenVerw::ZuordnenUnterrichte(int aktiv)
                 // The number belongs to another lesson: the first free one.
                 while (nachNummer.contains(unt.m_nNummer)) ++unt.m_nNummer;
                 auto neu = std::make_unique<CUntPerioden>(std::max(GetPeriodenZahl(), 1));
+                // The number is free already: the table need not look for one.
+                neu->m_nNummer = unt.m_nNummer;
                 neu->SetUnt(&unt, aktiv);
                 nachNummer.emplace(unt.m_nNummer, neu.get());
                 m_apUntPerioden.push_back(std::move(neu));
