@@ -51,7 +51,9 @@ public:
     // ---- reading ----
     virtual void GetText(int n, std::string& ziel) const = 0;
     // Numbers: an empty column returns `flag` and keeps the target; a column
-    // with a value stores it and returns 0 ("given").
+    // with a value that fits stores it and returns 0 ("given"); a value that
+    // is no number or does not fit is refused (the file fails) and returns
+    // `flag`.
     virtual int GetInt(int n, std::int32_t& ziel, int flag) const = 0;
     virtual int GetShort(int n, std::int16_t& ziel, int flag) const = 0;
     virtual int GetByte(int n, std::uint8_t& ziel, int flag) const = 0;
@@ -63,8 +65,8 @@ public:
     // before the first (on or after the last) day, else 0.
     virtual int GetDate(int n, CDatum& ziel, int flag, int richtung) const = 0;
     // The element of the kind's list that column n names: an unknown name
-    // creates it, a deleted one is revived; an empty column or "." gives
-    // null.
+    // creates it (and the message list says so), a deleted one is revived;
+    // an empty column or "." gives null.
     virtual CElement* GetElement(int n, char art) = 0;
     // Columns n and n + 1 as text and background colour of the element:
     // both empty leave colours and own-colours flag alone, otherwise both

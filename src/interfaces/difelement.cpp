@@ -5,6 +5,7 @@
 #include <array>
 
 #include "interfaces/detail/elementdif.h"
+#include "interfaces/difelementspalten.h"
 #include "model/detail/elementart.h"
 #include "model/abt.h"
 #include "model/fa.h"
@@ -24,16 +25,17 @@ struct SDifElement {
     char art;
     Schreiber schreiben;
     Leser lesen;  // null: the file is written only
+    int spalten;  // the columns of a line
 };
 
 // Students write and read the class's record.
 constexpr std::array<SDifElement, 6> kDifElemente{{
-    {'F', &Schreibe<CFa, IDifDatei&, WriteDifFa>, &Lies<CFa, IDifDatei&, ReadDifFa>},
-    {'H', &Schreibe<CGang, IDifDatei&, WriteDifGang>, nullptr},
-    {'K', &Schreibe<CKla, IDifDatei&, WriteDifKla>, &Lies<CKla, IDifDatei&, ReadDifKla>},
-    {'M', &Schreibe<CAbt, IDifDatei&, WriteDifAbt>, &Lies<CAbt, IDifDatei&, ReadDifAbt>},
-    {'R', &Schreibe<CRaum, IDifDatei&, WriteDifRaum>, &Lies<CRaum, IDifDatei&, ReadDifRaum>},
-    {'T', &Schreibe<CKla, IDifDatei&, WriteDifKla>, &Lies<CKla, IDifDatei&, ReadDifKla>},
+    {'F', &Schreibe<CFa, IDifDatei&, WriteDifFa>, &Lies<CFa, IDifDatei&, ReadDifFa>, diffa::kAlias},
+    {'H', &Schreibe<CGang, IDifDatei&, WriteDifGang>, nullptr, 0},
+    {'K', &Schreibe<CKla, IDifDatei&, WriteDifKla>, &Lies<CKla, IDifDatei&, ReadDifKla>, difkla::kAlias},
+    {'M', &Schreibe<CAbt, IDifDatei&, WriteDifAbt>, &Lies<CAbt, IDifDatei&, ReadDifAbt>, difelement::kLangname},
+    {'R', &Schreibe<CRaum, IDifDatei&, WriteDifRaum>, &Lies<CRaum, IDifDatei&, ReadDifRaum>, difraum::kMerkmal2},
+    {'T', &Schreibe<CKla, IDifDatei&, WriteDifKla>, &Lies<CKla, IDifDatei&, ReadDifKla>, difkla::kAlias},
 }};
 
 }  // namespace
@@ -50,4 +52,12 @@ void ReadDifElement(CElement& element, IDifDatei& datei)
     for (const SDifElement& art : kDifElemente) {
         if (art.art == element.m_cArt && art.lesen != nullptr && art.lesen(element, datei)) return;
     }
+}
+
+int DifElementSpalten(char art)
+{
+    for (const SDifElement& eintrag : kDifElemente) {
+        if (eintrag.art == art) return eintrag.lesen != nullptr ? eintrag.spalten : 0;
+    }
+    return 0;
 }

@@ -10,3 +10,6 @@ class IDifDatei;
 
 void WriteDifElement(const CElement& element, IDifDatei& datei);
 void ReadDifElement(CElement& element, IDifDatei& datei);
+// The columns a line of the kind's file has (what its writer writes); 0 for
+// a kind without a file of its own.
+int DifElementSpalten(char art);

@@ -5,15 +5,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "base/datum.h"
+#include "base/linguaformat.h"
 #include "base/meldung.h"
+#include "base/textrand.h"
 #include "interfaces/difelement.h"
 #include "interfaces/difelementspalten.h"
 #include "interfaces/difunt.h"
 #include "interfaces/difuntexport.h"
+#include "interfaces/difuntfelder.h"
+#include "interfaces/imexsatz.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/imexsatzkern.h"
 #include "model/importuebernahme.h"
 #include "model/namensindex.h"
 #include "model/untliste.h"
@@ -26,6 +32,8 @@ namespace {
 constexpr int kMeldungKeinZugriff = -(42 * 100 + 1);
 // The views' hint after an import.
 constexpr int kHinweisImport = 0x20;
+// Line of the import messages: a column named an element that was made.
+constexpr int kTextNeuAngelegt = 22;
 
 }  // namespace
 
@@ -122,7 +130,14 @@ CElement* CDifFile::GetElement(int n, CElListe& liste) const
 CElement* CDifFile::GetElement(int n, char art)
 {
     CElListe* liste = TheDaten().GetListe(art);
-    return liste != nullptr ? GetElement(n, *liste) : nullptr;
+    if (liste == nullptr) return nullptr;
+    // A name the list does not have makes the element; the message list
+    // says so, for a misspelt name would otherwise go unseen.
+    const std::string name = GetField(n);
+    if (!name.empty() && name != "." && liste->FindByName(name, CElListe::kNameStill) == nullptr) {
+        HinweisMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, kTextNeuAngelegt, n, name.c_str()));
+    }
+    return GetElement(n, *liste);
 }
 
 void CDifFile::GetColours(int n, CElement& element) const
@@ -184,7 +199,7 @@ int CDifFile::Import()
     // A file cut short or of another encoding or separator fails whole; a
     // lesson line is refused after its lesson was emptied for it: the file
     // fails too, and the school stays as it was.
-    if (!lesbar || (m_pUntListe != nullptr && GetAblehnungen() > 0)) return -1;
+    if (!lesbar || GetAblehnungen() > 0) return -1;
     NachImport(lauf);
     return 0;
 }
@@ -192,8 +207,16 @@ int CDifFile::Import()
 bool CDifFile::ImportZeilen()
 {
     CDifUntZustand zustand;
+    // The columns of a line; a file read without a list takes nothing.
+    const int spalten = m_pElListe != nullptr   ? DifElementSpalten(m_pElListe->m_cArt)
+                        : m_pUntListe != nullptr ? difunt::kZeilenWertDezimal
+                                                 : 0;
     while (ReadNextLine() && !m_strZeile.empty()) {
-        if (const std::string grund = ZeileUnlesbar(true); !grund.empty()) {
+        std::string grund = ZeileUnlesbar(true);
+        if (grund.empty()) grund = ZeileAbgeschnitten(static_cast<std::size_t>(spalten));
+        if (grund.empty() && m_pElListe != nullptr) grund = NameZuLang({difelement::kName, difelement::kLangname});
+        if (grund.empty()) grund = SchluesselGelesen(zustand.m_nUnr);
+        if (!grund.empty()) {
             AblehnungMelden(grund);
             return false;
         }
@@ -202,9 +225,24 @@ bool CDifFile::ImportZeilen()
         } else if (m_pUntListe != nullptr) {
             ReadDifUntZeile(*this, zustand);
         }
+        // A line the reader refused fails the file: the school stays as it
+        // was.
+        if (GetAblehnungen() > 0) return false;
     }
     if (zustand.m_nUnr != 0) EndDifUnt(zustand);
     return true;
+}
+
+std::string CDifFile::SchluesselGelesen(int offeneNummer)
+{
+    const std::string schluessel(Getrimmt(GetField(difelement::kName)));
+    if (schluessel.empty() || (m_pElListe == nullptr && m_pUntListe == nullptr)) return {};
+    if (m_pElListe != nullptr) return SchluesselWiederholt(m_pElListe->m_cArt, schluessel);
+    // A lesson's lines follow each other: its number after another
+    // lesson's lines would empty what its first lines gave.
+    const std::optional<double> nummer = CImExSatzKern::ZahlAusText(schluessel);
+    if (!nummer || *nummer == offeneNummer) return {};
+    return SchluesselWiederholt(kImExUntZeile, schluessel);
 }
 
 void CDifFile::NachImport(CImportLauf& lauf)

@@ -89,6 +89,10 @@ private:
     // the file cannot be taken with (cut inside a text, another encoding,
     // another separator), which the message list names.
     bool ImportZeilen();
+    // Why the line's key may not be read here: an element key or a lesson
+    // number (other than the open lesson's) an earlier line gave; else
+    // empty.
+    [[nodiscard]] std::string SchluesselGelesen(int offeneNummer);
     // Change bits, recalculation and views after an import.
     void NachImport(CImportLauf& lauf);
 

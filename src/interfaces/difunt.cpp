@@ -9,6 +9,7 @@
 
 #include "base/flagbits.h"
 #include "base/linguaformat.h"
+#include "base/textrand.h"
 #include "base/wertcodes.h"
 #include "interfaces/difuntfelder.h"
 #include "interfaces/imexdatei.h"
@@ -30,12 +31,24 @@ namespace {
 // Bit 0 of a coupling line's flags: the line's value code fixes its value.
 constexpr std::uint8_t kDifZeileWertFix = 0x01;
 
-// The element of the field in the list of the kind, as the kind's class.
+// Line of the import messages: a column names no element of its kind.
+constexpr int kTextUnbekannt = 23;
+
+// The element of the field in the list of the kind, as the kind's class. A
+// lesson line makes no element: a name the list does not have refuses the
+// line (the lesson would lose the reference without a word).
 template <class T>
 T* DifElement(const CImExFile& datei, int feld, char art)
 {
     CElListe* liste = TheDaten().GetListe(art);
-    return liste != nullptr ? dynamic_cast<T*>(datei.FindElement(feld, *liste)) : nullptr;
+    if (liste == nullptr) return nullptr;
+    CElement* element = datei.FindElement(feld, *liste);
+    if (element == nullptr) {
+        if (const std::string name = datei.GetField(feld); !Getrimmt(name).empty()) {
+            datei.AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, kTextUnbekannt, feld, name.c_str()));
+        }
+    }
+    return dynamic_cast<T*>(element);
 }
 
 // A decimal number of the field ('.' or ',' before the fraction); 0 for a
@@ -122,10 +135,18 @@ void EndDifUnt(CDifUntZustand& zustand)
 void PrepareDifUnt(CDifUntZustand& zustand)
 {
     CUntListe& liste = TheUntListe();
-    CUnt* unt = liste.FindByNr(zustand.m_nUnr, 0);
+    if (!zustand.m_bNummernGebaut) {
+        for (const auto& vorhanden : liste.Unterrichte()) {
+            if (!vorhanden->IsGeloescht()) zustand.m_Nummern.try_emplace(vorhanden->m_nNummer, vorhanden.get());
+        }
+        zustand.m_bNummernGebaut = true;
+    }
+    const auto gefunden = zustand.m_Nummern.find(zustand.m_nUnr);
+    CUnt* unt = gefunden != zustand.m_Nummern.end() ? gefunden->second : nullptr;
     if (unt == nullptr) {
         unt = liste.Add(std::make_unique<CUnt>());
         unt->m_nNummer = zustand.m_nUnr;
+        zustand.m_Nummern.emplace(unt->m_nNummer, unt);
     } else {
         // The lesson's old placements leave their cells through the guard
         // every lesson edit passes (a cell in collision goes to the next

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "model/untstd.h"
@@ -47,6 +48,11 @@ struct CDifUntZustand {
     // the planned room of a row).
     std::vector<CUntStd> m_aAlteStd;
     std::vector<CRaum*> m_apAlteRaeume;
+    // The lessons of the list by number (the first of each), made at the
+    // first lesson the run prepares and kept while it adds lessons: a file
+    // of many new lessons stays linear.
+    std::unordered_map<std::int32_t, CUnt*> m_Nummern;
+    bool m_bNummernGebaut = false;
 };
 
 // One line of the lesson file. A line without a lesson number of at least 1

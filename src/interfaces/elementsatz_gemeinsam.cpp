@@ -118,7 +118,7 @@ void ReadElFelder(CElement& el, CImExSatzKern& satz)
         // day 0 and period 0 written out clear the requests.
         for (const CZeitwunschFeld n : {CZeitwunschFeld::Tag, CZeitwunschFeld::Stunde}) {
             if (!satz.IsGegeben(n)) {
-                satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, FeldNr(n)));
+                satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, satz.Spalte(n)));
                 return;
             }
         }

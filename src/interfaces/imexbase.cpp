@@ -132,6 +132,7 @@ int CImExBase::Run(int art, int alle, int optionen)
             // slots that are none, as the other program writes them: only
             // the line's own record fails the file.
             if (SatzAblehnungMelden(satz, GetQuellZeile()) && m_bAblehnungScheitert && weitergeben) ergebnis = -1;
+            for (const std::string& hinweis : satz.HinweiseNehmen()) HinweisMelden(hinweis);
             if (ergebnis < 0) break;
             ergebnis = AfterRecord();
             if (ergebnis < 0) break;
@@ -160,6 +161,13 @@ void CImExBase::AblehnungMelden(const std::string& grund, int zeile) const
     ++m_nAblehnungen;
     m_strAblehnung = FormatLinguaText(kText, 4, GetQuelle().c_str(), zeile, grund.c_str());
     AutoMeldungIdText(kText, m_strAblehnung, IAutoMeldungen::kFehler);
+}
+
+void CImExBase::HinweisMelden(const std::string& hinweis) const
+{
+    constexpr int kText = CImExSatzKern::kTextAblehnung;
+    AutoMeldungIdText(kText, FormatLinguaText(kText, 4, GetQuelle().c_str(), GetQuellZeile(), hinweis.c_str()),
+                      IAutoMeldungen::kWarnung);
 }
 
 bool CImExBase::SatzAblehnungMelden(CImExSatz& satz, int zeile) const

@@ -77,6 +77,10 @@ public:
     // The same for a record of line `zeile`, taken after the file was read
     // (a record the planner chose in a matching step).
     void AblehnungMelden(const std::string& grund, int zeile) const;
+    // A line taken with something the planner should know (an element it
+    // named was made new): named in the message list like a refused one,
+    // as a warning that fails nothing.
+    void HinweisMelden(const std::string& hinweis) const;
     // The reason a record was refused for, when it was: named with line
     // `zeile` and emptied. True when there was one.
     bool SatzAblehnungMelden(CImExSatz& satz, int zeile) const;

@@ -33,13 +33,17 @@ bool CImExFile::Einlesen()
     }
     m_bOhneZeilenende = !inhalt.empty() && inhalt.back() != '\n';
     CCodepageWandler wandler(LandCodepage());
-    std::size_t anfang = 0;
+    // A file that begins with the UTF-8 mark is UTF-8: the mark is no part
+    // of its first key, and its lines are kept as they are.
+    constexpr std::string_view kUtf8Marke = "\xEF\xBB\xBF";
+    const bool utf8 = std::string_view(inhalt).starts_with(kUtf8Marke);
+    std::size_t anfang = utf8 ? kUtf8Marke.size() : 0;
     while (anfang < inhalt.size()) {
         std::size_t ende = inhalt.find('\n', anfang);
         if (ende == std::string::npos) ende = inhalt.size();
         std::string_view zeile(inhalt.data() + anfang, ende - anfang);
         if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        m_aZeilen.push_back(wandler.NachUtf8(zeile));
+        m_aZeilen.push_back(utf8 ? std::string(zeile) : wandler.NachUtf8(zeile));
         anfang = ende + 1;
     }
     return true;

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -119,8 +120,11 @@ public:
     // The text of field n; empty when the line has fewer fields.
     [[nodiscard]] std::string GetField(int n) const;
     void GetText(int n, std::string& ziel) const;
-    // Numbers (TextToInt, kept in the target's width): an empty field
-    // returns `flag` unchanged, a field with a value returns 0.
+    // Numbers: an empty field returns `flag` unchanged, a field with a
+    // number that fits the target returns 0; a text that is no number, or
+    // a number beyond the target's range, is named in the message list as
+    // a refusal (its column and the range) and returns `flag`, the target
+    // unchanged.
     int GetInt(int n, std::int32_t& ziel, int flag) const;
     int GetShort(int n, std::int16_t& ziel, int flag) const;
     int GetByte(int n, std::uint8_t& ziel, int flag) const;
@@ -160,6 +164,10 @@ protected:
     // would land in the first column; not in a file of fixed-width columns,
     // whose separator is '\0'). Empty when the line can be read.
     [[nodiscard]] std::string ZeileUnlesbar(bool zitate) const;
+    // A name column (key, long name) of the line longer than a data-file
+    // record keeps names (CImExSatzKern::kMaxNamenZeichen): the reason
+    // naming the first; else empty.
+    [[nodiscard]] std::string NameZuLang(std::initializer_list<int> spalten) const;
     // A key of kind `art` that an earlier line of this file gave: the
     // reason naming that line; else empty, and the key is remembered with
     // the current line.

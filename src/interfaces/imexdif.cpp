@@ -311,24 +311,34 @@ int CImExDif::ReadRecord(CImExSatz& satz)
     if (satz.GetSatzArt(0) != art) satz.SetSatzArt(art);
     if (art == kImExUntFolg) satz.AddOptions(CImExSatz::kOptListen);
 
+    satz.SpaltenVergessen();
     GetQuotedFeld(imexdif::IstZeitwunsch(art) ? 2 : 1, text);
     satz.SetZeile(0, text, CImExSatz::kFeldErsetzen);
+    satz.SetSpalte(0, imexdif::IstZeitwunsch(art) ? 2 : 1);
     const std::string schluessel(Getrimmt(text));
 
     if (art == kImExStunde) {
         // The classic timetable layout: number, classes, teacher, subject,
         // room, day, period; one period per line.
+        constexpr std::size_t kStundenplanSpalten = 7;
+        if (const std::string grund = ZeileAbgeschnitten(kStundenplanSpalten); !grund.empty()) {
+            AblehnungMelden(grund);
+            return -1;
+        }
         int spalte = 2;
         constexpr std::array<CImExFeld, 4> kFelder{CUntFeld::Klasse, CUntFeld::Lehrer, CUntFeld::Fach,
                                                    CUntStundeFeld::Raum};
         for (const CImExFeld feld : kFelder) {
+            satz.SetSpalte(feld, spalte);
             GetQuotedFeld(spalte++, text);
             satz.SetFeld(feld, text);
         }
         GetFeld(6, text);
         satz.SetFeld(CUntStundeFeld::Tag, text);
+        satz.SetSpalte(CUntStundeFeld::Tag, 6);
         GetFeld(7, text);
         satz.SetFeld(CUntStundeFeld::Position, text);
+        satz.SetSpalte(CUntStundeFeld::Position, 7);
         satz.SetFeld(CUntStundeFeld::Anzahl, "1");
         return 0;
     }
@@ -337,6 +347,13 @@ int CImExDif::ReadRecord(CImExSatz& satz)
     if (const std::string grund = ZeileAbgeschnitten(imexdif::PflichtSpalten(art, layout.size())); !grund.empty()) {
         AblehnungMelden(grund);
         return -1;
+    }
+    // An element's key and long name (columns 1 and 2).
+    if (IstElementArt(art)) {
+        if (const std::string grund = NameZuLang({1, 2}); !grund.empty()) {
+            AblehnungMelden(grund);
+            return -1;
+        }
     }
     // A time-request line whose day, period or value is no number fails the
     // file like any line the reader cannot take; only a slot the grid does
@@ -353,6 +370,7 @@ int CImExDif::ReadRecord(CImExSatz& satz)
         if (feld == imexdif::kLeer || feld == imexdif::kWertSumme) continue;
         if (i >= gelesen && i >= imexdif::PflichtSpalten(art, layout.size())) break;
         GetQuotedFeld(static_cast<int>(i) + 1, text);
+        satz.SetSpalte(feld == imexdif::kWertFaktor ? FeldNr(CElFeld::Faktor) : feld, static_cast<int>(i) + 1);
         if (feld == imexdif::kWertFaktor) {
             // The decimal the export wrote, back in 1/100000.
             if (!Getrimmt(text).empty()) satz.SetFeldInt(CElFeld::Faktor, ParseFixed5(text));

@@ -1,13 +1,19 @@
 // The field readers of the import file's current line.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include "base/datum.h"
 #include "base/fixfeld.h"
+#include "base/linguaformat.h"
 #include "base/schuljahrbasis.h"
+#include "base/textrand.h"
 #include "interfaces/imexdatei.h"
 #include "model/elliste.h"
+#include "model/imexsatzkern.h"
 
 std::string CImExFile::GetField(int n) const
 {
@@ -35,13 +41,32 @@ void CImExFile::GetText(int n, std::string& ziel) const
 
 namespace {
 
-// TextToInt of the field kept in the width of the target.
+// The field's number cut towards zero when it fits the target; a text that
+// is no number or a number beyond the target's range refuses the line
+// (named with its column) and leaves the target as an empty field does.
 template <class T>
 int ImExZahlLesen(const CImExFile& datei, int n, T& ziel, int flag)
 {
     const std::string text = datei.GetField(n);
     if (text.empty()) return flag;
-    ziel = static_cast<T>(TextToInt(text));
+    if (Getrimmt(text).empty()) {
+        ziel = 0;
+        return 0;
+    }
+    const std::optional<double> zahl = CImExSatzKern::ZahlAusText(text);
+    if (!zahl) {
+        datei.AblehnungMelden(CImExSatzKern::KeineZahl(n, text));
+        return flag;
+    }
+    constexpr double kMin = static_cast<double>(std::numeric_limits<T>::min());
+    constexpr double kMax = static_cast<double>(std::numeric_limits<T>::max());
+    const double wert = std::trunc(*zahl);
+    if (wert < kMin || wert > kMax) {
+        datei.AblehnungMelden(FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, n, text.c_str(),
+                                               static_cast<int>(kMin), static_cast<int>(kMax)));
+        return flag;
+    }
+    ziel = static_cast<T>(wert);
     return 0;
 }
 

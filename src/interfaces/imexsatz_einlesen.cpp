@@ -2,6 +2,7 @@
 // groups, lesson sequences, band conditions and exams.
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,27 @@ std::vector<std::string> ListenEintraege(std::string_view liste)
         if (tilde == std::string_view::npos) return eintraege;
         anfang = tilde + 1;
     }
+}
+
+// The exam's first and last period, when given, are whole numbers (the
+// import moves a period its day lacks to the day's first or last);
+// otherwise the record is refused: a text read as 0, or a number cut to
+// another, would place the exam without a word.
+bool KlausurStundenPruefen(CImExSatz& satz)
+{
+    constexpr int kVon = std::numeric_limits<std::int32_t>::min();
+    constexpr int kBis = std::numeric_limits<std::int32_t>::max();
+    for (const CKlausurFeld n : {CKlausurFeld::Von, CKlausurFeld::Bis}) {
+        const std::string text = satz.GetFeld(n);
+        if (Getrimmt(text).empty()) continue;
+        const std::optional<double> zahl = CImExSatzKern::ZahlAusText(text);
+        if (!zahl) {
+            satz.Ablehnen(CImExSatzKern::KeineZahl(satz.Spalte(n), text));
+            return false;
+        }
+        if (!satz.ZahlImBereich(n, *zahl, kVon, kBis)) return false;
+    }
+    return true;
 }
 
 int Zahl(const std::string& text)
@@ -186,7 +208,7 @@ int CImExSatz::ImportFerien()
         if (text.empty()) continue;
         *ziel = GenauesDatum(text);
         if (!*ziel) {
-            Ablehnen(FormatLinguaText(kTextAblehnung, 3, n, text.c_str()));
+            Ablehnen(FormatLinguaText(kTextAblehnung, 3, Spalte(n), text.c_str()));
             return 1;
         }
     }
@@ -329,6 +351,7 @@ int CImExSatz::ImportKlausur()
     const CDatum datum = DatumFromText(datumText, 0);
     const CSchuljahrBasis& jahr = AktuellesSchuljahr();
     if (datum.IsEmpty() || datum.GetTag() < jahr.m_Beginn.GetTag() || datum.GetTag() > jahr.m_Ende.GetTag()) return 1;
+    if (!KlausurStundenPruefen(*this)) return 1;
     const CZeitraster& raster = TheZeitraster();
     const CZrTagDef* tag = raster.GetTagDef(datum.GetWochentag());
     const int tagErste = tag != nullptr && tag->m_nErste > 0 ? tag->m_nErste : 1;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "base/linguaformat.h"
 #include "base/textrand.h"
 #include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
@@ -17,6 +18,9 @@
 #include "model/untliste.h"
 
 namespace {
+
+// Line of the import messages: a name that made a new element.
+constexpr int kTextNeuesElement = 24;
 
 // The alias kind a record kind looks its elements up by; 0 for none.
 char AliasArt(int satzArt)
@@ -145,8 +149,15 @@ CElement* CImExSatz::HilfsElement(int art, std::string_view name, int wie)
     for (int k = 0; k < static_cast<int>(m_aSuchModus.size()); ++k) hilf.SetSuchModus(k, GetSuchModus(k));
     CElement* element = nullptr;
     if (wie == kFindenOderAnlegen) {
+        // A name the list does not have makes the element: the message
+        // list says so, for a misspelt name would otherwise go unseen.
+        const CElListe* liste = hilf.GetElListe();
+        const int vorher = liste != nullptr ? liste->GetSize() : 0;
         hilf.SetZeile(0, name, kFeldErsetzen);
         hilf.FindOrCreateElement(name, element);
+        if (liste != nullptr && liste->GetSize() > vorher) {
+            Hinweisen(FormatLinguaText(kTextAblehnung, kTextNeuesElement, std::string(name).c_str()));
+        }
     } else {
         hilf.SetZeile(GetSuchModus(art), name, kFeldErsetzen);
         hilf.ImportElement(element, 0);

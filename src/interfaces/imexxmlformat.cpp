@@ -48,6 +48,9 @@ std::string ExportZeitstempel(const std::tm& teile, const char* format)
 CImExXmlFormat::CImExXmlFormat(char modus, std::filesystem::path datei)
     : CImExXml(modus == kImport ? kImport : kExport, std::move(datei)), m_pKnoten(std::make_unique<CKnoten>())
 {
+    // A row the school refuses fails the file, which leaves the school as
+    // it was.
+    SetAblehnungScheitert(GetModus() == kImport);
 }
 
 CImExXmlFormat::~CImExXmlFormat() = default;

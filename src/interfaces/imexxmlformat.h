@@ -106,6 +106,12 @@ private:
     void LiesStunde(CImExSatz& satz);
     // The assignments collected from the lessons, as course choices.
     void StudentenZuweisen();
+    // Why the current row cannot be read: an id an earlier row of its
+    // table gave, a value longer than a data file keeps; else empty.
+    [[nodiscard]] std::string ZeileUnlesbar(int art);
+    // 0 when the record's dates name real days; else -1 after the row was
+    // named in the message list.
+    int DatumGeprueft(const CImExSatz& satz, int art) const;
 
     std::unique_ptr<CKnoten> m_pKnoten;
     int m_nLetzteKoppZeile = 0;
@@ -114,4 +120,6 @@ private:
     std::string m_strTabellenPfad;
     std::map<std::string, std::pair<std::string, std::string>> m_Terme;
     std::vector<std::pair<std::string, std::string>> m_aZuweisungen;
+    // The ids read, by kind and id, with the line of their row.
+    std::map<std::string, int> m_Ids;
 };

@@ -13,13 +13,20 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "base/datum.h"
+#include "base/kennbuchstaben.h"
+#include "base/linguaformat.h"
 #include "base/meldung.h"
 #include "base/pfade.h"
+#include "base/textrand.h"
+#include "base/utf8.h"
 #include "interfaces/imexsatz.h"
 #include "interfaces/imexxmlformat.h"
 #include "model/dokumentaenderung.h"
 #include "model/elementimex.h"
+#include "model/imexsatzkern.h"
 
 namespace xmlformat_lesen {
 namespace {
@@ -137,16 +144,36 @@ std::span<const SSpalte> ElementSpalten(int art)
     }
 }
 
-// A decimal number at the start of the text (blanks before it skipped);
-// 0 for an empty or non-numeric text.
-int TextZahl(std::string_view text)
+// Line of the import messages: a value longer than a data file keeps.
+constexpr int kTextZuLang = 25;
+
+// The date fields of a record kind: a day that does not exist refuses the
+// row (a reader would take the next real day instead).
+std::vector<int> DatumsFelder(int art)
 {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int zahl = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
-    static_cast<void>(ende);
-    return fehler == std::errc() ? zahl : 0;
+    switch (art) {
+    case kImExSchule: return {8, 9};
+    case kImExLehrer: return {28};
+    case kImExKlasse: return {24, 25};
+    case kImExStudent: return {26};
+    case kImExUntZeile: return {FeldNr(CUntFeld::Von), FeldNr(CUntFeld::Bis)};
+    default: return {};
+    }
+}
+
+// Why the record's dates cannot be taken: a text that names no real day
+// (zeros are no date; the short digit forms are completed by the school
+// year); else empty.
+std::string DatumsFehler(const CImExSatz& satz, int art)
+{
+    for (const int n : DatumsFelder(art)) {
+        const std::string text(Getrimmt(satz.GetFeld(n)));
+        if (text.empty() || std::ranges::all_of(text, [](char c) { return c == '0'; })) continue;
+        const bool kurz = (text.size() == 4 || text.size() == 6) &&
+                          std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+        if (!kurz && !GenauesDatum(text)) return FormatLinguaText(CImExSatzKern::kTextAblehnung, 3, n, text.c_str());
+    }
+    return {};
 }
 
 // Every occurrence of `was` in the text replaced by one blank.
@@ -212,19 +239,52 @@ void CImExXmlFormat::StudentenZuweisen()
     }
 }
 
+std::string CImExXmlFormat::ZeileUnlesbar(int art)
+{
+    constexpr int kText = CImExSatzKern::kTextAblehnung;
+    // Names (the ids and the name values) keep to the names' length, every
+    // other value to a field's.
+    const auto zuLang = [](const char* name, std::string_view wert) {
+        constexpr std::array<std::string_view, 4> kNamen{"id", "longname", "surname", "forename"};
+        const bool istName = std::ranges::any_of(kNamen, [name](std::string_view n) { return CompareNational(name, n) == 0; });
+        const int grenze = istName ? CImExSatzKern::kMaxNamenZeichen : CImExSatzKern::kMaxFeldZeichen;
+        return Utf8Zeichenzahl(wert) > static_cast<std::size_t>(grenze)
+                   ? FormatLinguaText(kText, xmlformat_lesen::kTextZuLang, name, grenze)
+                   : std::string();
+    };
+    const pugi::xml_node zeile = GetAktuelleZeile();
+    for (const pugi::xml_attribute attribut : zeile.attributes()) {
+        if (std::string grund = zuLang(attribut.name(), attribut.value()); !grund.empty()) return grund;
+    }
+    for (const pugi::xml_node spalte : GetSpalten()) {
+        if (spalte.type() != pugi::node_element) continue;
+        if (std::string grund = zuLang(spalte.name(), GetNodeText(spalte)); !grund.empty()) return grund;
+    }
+    // One row per id: a second would overwrite what the first gave.
+    const std::string id = GetNodeAttribute(zeile, "id");
+    if (id.empty() || art == kImExSchule) return {};
+    const auto [eintrag, neu] = m_Ids.try_emplace(std::to_string(art) + '\t' + id, GetQuellZeile());
+    if (neu) return {};
+    return FormatLinguaText(kText, 15, id.c_str(), eintrag->second);
+}
+
 int CImExXmlFormat::ReadXmlFormat(CImExSatz& satz)
 {
     using namespace xmlformat_lesen;
     satz.ClearFelder();
     if (CImExXml::ReadRecord(satz) != 0) return -1;
     const int art = satz.GetSatzArt(0);
+    if (const std::string grund = ZeileUnlesbar(art); !grund.empty()) {
+        AblehnungMelden(grund);
+        return -1;
+    }
     if (art == kImExPeriode) {
         LiesTerm();
         return 0;
     }
     if (art == kImExUntZeile) {
         LiesStunde(satz);
-        return 0;
+        return DatumGeprueft(satz, art);
     }
     std::span<const SSpalte> spalten = ElementSpalten(art);
     if (art == kImExSchule) {
@@ -238,10 +298,30 @@ int CImExXmlFormat::ReadXmlFormat(CImExSatz& satz)
     for (const SSpalte& spalte : spalten) {
         switch (spalte.wert) {
         case EWert::Text: satz.SetFeld(spalte.feld, GetChildText(spalte.name)); break;
-        case EWert::Zahl: satz.SetFeldInt(spalte.feld, TextZahl(GetChildText(spalte.name))); break;
+        case EWert::Zahl: {
+            // A number is always set (none given: 0); a text that is no
+            // number refuses the row, and the element's reader refuses one
+            // that does not fit.
+            const std::string text = GetChildText(spalte.name);
+            if (std::string grund = CImExSatzKern::KeineZahl(spalte.feld, text); !grund.empty()) {
+                AblehnungMelden(grund);
+                return -1;
+            }
+            satz.SetFeld(spalte.feld, Getrimmt(text).empty() ? std::string_view("0") : Getrimmt(text));
+            break;
+        }
         case EWert::Verweis: satz.SetFeld(spalte.feld, GetRefId(spalte.name)); break;
         case EWert::Geschlecht: satz.SetFeldInt(spalte.feld, GenderFromXml(GetChildText(spalte.name))); break;
         }
+    }
+    return DatumGeprueft(satz, art);
+}
+
+int CImExXmlFormat::DatumGeprueft(const CImExSatz& satz, int art) const
+{
+    if (const std::string grund = xmlformat_lesen::DatumsFehler(satz, art); !grund.empty()) {
+        AblehnungMelden(grund);
+        return -1;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "base/linguaformat.h"
 #include "base/textrand.h"
+#include "base/utf8.h"
 #include "base/texttabelle.h"
 #include "interfaces/imexdatei.h"
 #include "model/imexsatzkern.h"
@@ -34,6 +35,28 @@ char FremderZeilenTrenner(std::string_view zeile, char trenner, char begrenzer)
     return fremd;
 }
 
+constexpr int kMaxSpaltenZeichen = CImExSatzKern::kMaxFeldZeichen;
+
+// The first column (from 1) of the line longer than kMaxSpaltenZeichen
+// characters; 0 when none.
+int UeberlangeSpalte(std::string_view zeile, char trenner, char begrenzer)
+{
+    int spalte = 1;
+    int zeichen = 0;
+    bool zitiert = false;
+    for (const char c : zeile) {
+        if (c == begrenzer && begrenzer != 0) {
+            zitiert = !zitiert;
+        } else if (c == trenner && !zitiert) {
+            ++spalte;
+            zeichen = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++zeichen > kMaxSpaltenZeichen) {
+            return spalte;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string CImExFile::ZeileUnlesbar(bool zitate) const
@@ -49,10 +72,23 @@ std::string CImExFile::ZeileUnlesbar(bool zitate) const
     if (zitiert) return LinguaText(kText, 18);
     // A file of fixed-width columns has no separator to check.
     if (GetTrenner() == '\0') return {};
+    if (const int spalte = UeberlangeSpalte(m_strZeile, GetTrenner(), begrenzer); spalte != 0) {
+        return FormatLinguaText(kText, 12, spalte, kMaxSpaltenZeichen);
+    }
     if (const char fremd = FremderZeilenTrenner(m_strZeile, GetTrenner(), begrenzer); fremd != 0) {
         const std::string gefunden = fremd == '\t' ? std::string("Tab") : std::string(1, fremd);
         const std::string trenner(1, GetTrenner());
         return FormatLinguaText(kText, 14, gefunden.c_str(), trenner.c_str());
+    }
+    return {};
+}
+
+std::string CImExFile::NameZuLang(std::initializer_list<int> spalten) const
+{
+    for (const int spalte : spalten) {
+        if (Utf8Zeichenzahl(GetField(spalte)) > static_cast<std::size_t>(CImExSatzKern::kMaxNamenZeichen)) {
+            return FormatLinguaText(CImExSatzKern::kTextAblehnung, 12, spalte, CImExSatzKern::kMaxNamenZeichen);
+        }
     }
     return {};
 }

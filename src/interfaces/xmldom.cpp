@@ -13,6 +13,7 @@
 #include "base/dateifehler.h"
 #include "base/kennbuchstaben.h"
 #include "base/pfade.h"
+#include "base/texttabelle.h"
 #include "base/utf8.h"
 #include "interfaces/xmltextform.h"
 
@@ -30,6 +31,26 @@ void ZeileUndSpalte(std::string_view text, std::size_t offset, XmlParseFehler& f
     const std::size_t anfang = zeilenAnfang == std::string_view::npos ? 0 : zeilenAnfang + 1;
     fehler.zeile = static_cast<int>(std::count(davor.begin(), davor.end(), '\n')) + 1;
     fehler.spalte = static_cast<int>(Utf8Zeichenzahl(davor.substr(anfang))) + 1;
+}
+
+// Why the parser stopped, in the planner's words: a text that ends inside
+// the document (at its offset) was cut short.
+std::string ParseGrund(const pugi::xml_parse_result& ergebnis, std::size_t laenge)
+{
+    constexpr int kTexte = 90851;
+    enum Zeile { kKeinDokument = 1, kAbgeschnitten, kNichtGeschlossen, kKeinXml, kKeinSpeicher };
+    switch (ergebnis.status) {
+    case pugi::status_no_document_element: return LinguaText(kTexte, kKeinDokument);
+    case pugi::status_out_of_memory: return LinguaText(kTexte, kKeinSpeicher);
+    default: break;
+    }
+    if (ergebnis.offset >= 0 && static_cast<std::size_t>(ergebnis.offset) + 1 >= laenge) {
+        return LinguaText(kTexte, kAbgeschnitten);
+    }
+    if (ergebnis.status == pugi::status_end_element_mismatch || ergebnis.status == pugi::status_bad_end_element) {
+        return LinguaText(kTexte, kNichtGeschlossen);
+    }
+    return LinguaText(kTexte, kKeinXml);
 }
 
 std::string Latin1NachUtf8(std::string_view bytes)
@@ -85,7 +106,7 @@ int LoadXmlDocument(const std::filesystem::path& datei, std::unique_ptr<pugi::xm
         }
         return 0;
     }
-    fehler.grund = ergebnis.description();
+    fehler.grund = ParseGrund(ergebnis, inhalt.size());
     ZeileUndSpalte(text(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(ergebnis.offset, 0)), fehler);
     return kXmlFehlerLaden;
 }

@@ -111,7 +111,7 @@ bool ReadImExDatum(CImExSatzKern& satz, CImExFeld n, CDatum& datum)
         gelesen = GenauesDatum(text);
     }
     if (!gelesen) {
-        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 3, static_cast<int>(n), text.c_str()));
+        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 3, satz.Spalte(n), text.c_str()));
         return false;
     }
     datum = *gelesen;

@@ -75,7 +75,7 @@ int ZahlNehmen(CImExSatzKern& satz, int n, T& ziel, double faktor)
     if (Getrimmt(text).empty()) return 1;
     const std::optional<double> zahl = GanzeZahl(text);
     if (!zahl) {
-        satz.Ablehnen(CImExSatzKern::KeineZahl(n, text));
+        satz.Ablehnen(CImExSatzKern::KeineZahl(satz.Spalte(n), text));
         return -1;
     }
     // A decimal text times its multiplier may land a hair below the whole
@@ -88,7 +88,7 @@ int ZahlNehmen(CImExSatzKern& satz, int n, T& ziel, double faktor)
     if (wert < kMin || wert > kMax) {
         const auto von = static_cast<int>(std::ceil(kMin / faktor));
         const auto bis = static_cast<int>(std::floor(kMax / faktor));
-        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, n, text.c_str(), von, bis));
+        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, satz.Spalte(n), text.c_str(), von, bis));
         return -1;
     }
     ziel = static_cast<T>(wert);
@@ -96,6 +96,8 @@ int ZahlNehmen(CImExSatzKern& satz, int n, T& ziel, double faktor)
 }
 
 }  // namespace
+
+std::optional<double> CImExSatzKern::ZahlAusText(std::string_view text) { return GanzeZahl(text); }
 
 std::string CImExSatzKern::KeineZahl(CImExFeld n, std::string_view text)
 {
@@ -253,6 +255,20 @@ int CImExSatzKern::FeldZahlNehmen(CImExFeld n, std::uint16_t& ziel, double fakto
 bool CImExSatzKern::ZahlImBereich(CImExFeld n, double wert, int von, int bis)
 {
     if (wert >= von && wert <= bis) return true;
-    Ablehnen(FormatLinguaText(kTextAblehnung, 2, static_cast<int>(n), GetFeld(n).c_str(), von, bis));
+    Ablehnen(FormatLinguaText(kTextAblehnung, 2, Spalte(n), GetFeld(n).c_str(), von, bis));
     return false;
+}
+
+void CImExSatzKern::SetSpalte(CImExFeld n, int spalte)
+{
+    if (n < 0) return;
+    const auto index = static_cast<std::size_t>(n);
+    if (m_aSpalten.size() <= index) m_aSpalten.resize(index + 1, 0);
+    m_aSpalten[index] = spalte;
+}
+
+int CImExSatzKern::Spalte(CImExFeld n) const
+{
+    const auto index = static_cast<std::size_t>(n);
+    return n >= 0 && index < m_aSpalten.size() && m_aSpalten[index] > 0 ? m_aSpalten[index] : static_cast<int>(n);
 }

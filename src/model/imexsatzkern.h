@@ -13,8 +13,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/satzfelder.h"
@@ -131,6 +133,12 @@ public:
     // and reason), 2 a number outside its range, 3 a date that is none,
     // 20 a field that is no number.
     static constexpr int kTextAblehnung = 90747;
+    // The characters a value of an import may hold, and a name (key, long
+    // name): a data-file line keeps 1200 characters, so a longer value
+    // would come back cut after saving, and names share their record with
+    // each other.
+    static constexpr int kMaxFeldZeichen = 1000;
+    static constexpr int kMaxNamenZeichen = 255;
 
     // A reader that cannot take a value of the record says why (the first
     // reason counts); the driver reports it with the file and the line and
@@ -143,10 +151,23 @@ public:
     // Why the text of field n is refused as a number (text 20): it holds
     // more than blanks and is no number; else empty.
     [[nodiscard]] static std::string KeineZahl(CImExFeld n, std::string_view text);
+    // The text as a number (blanks around it and a leading '+' allowed,
+    // decimals too); none for a text that is no number.
+    [[nodiscard]] static std::optional<double> ZahlAusText(std::string_view text);
     // Field n read as a number in von..bis: true; outside (or no number)
     // the record is refused with the field's text and the range, false.
     bool ZahlImBereich(CImExFeld n, double wert, int von, int bis);
     void AblehnungLoeschen() { m_strAblehnung.clear(); }
+    // What the planner should know of a record taken (an element a field
+    // named was made new); the driver names it with the file and the line.
+    void Hinweisen(std::string hinweis) { m_aHinweise.push_back(std::move(hinweis)); }
+    [[nodiscard]] std::vector<std::string> HinweiseNehmen() { return std::exchange(m_aHinweise, {}); }
+    // A reader of columns tells which column of its file field n came from,
+    // so that a refusal names the column the planner sees; a field without
+    // a column is named by its number. SpaltenVergessen before each line.
+    void SetSpalte(CImExFeld n, int spalte);
+    [[nodiscard]] int Spalte(CImExFeld n) const;
+    void SpaltenVergessen() { m_aSpalten.clear(); }
 
 protected:
     int m_nZeilenArt = 0;
@@ -162,4 +183,7 @@ protected:
     std::int16_t m_nSub3 = -1;
     bool m_bKurseAnlegen = false;
     std::string m_strAblehnung;
+    // Field -> column of the line read (0: none).
+    std::vector<int> m_aSpalten;
+    std::vector<std::string> m_aHinweise;
 };

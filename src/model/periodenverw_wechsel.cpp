@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -89,24 +90,26 @@ void KopieUebergeben(CElPerioden& von, CElPerioden& nach, int periode)
 // The lesson's table is the one of its number.
 bool GehoertZuNummer(const CUnt& unt) { return unt.m_pPerioden != nullptr && unt.m_pPerioden->m_nNummer == unt.m_nNummer; }
 
-bool NummerVergeben(const CPeriodenVerw& verw, int nummer)
-{
-    return std::any_of(verw.m_apUntPerioden.begin(), verw.m_apUntPerioden.end(), [nummer](const auto& t) { return t->m_nNummer == nummer; });
-}
-
-int TabellenMitNummer(const CPeriodenVerw& verw, int nummer)
-{
-    return static_cast<int>(std::count_if(verw.m_apUntPerioden.begin(), verw.m_apUntPerioden.end(), [nummer](const auto& t) { return t->m_nNummer == nummer; }));
-}
-
 // Walked from the last table to the first: each takes the first number
 // from its own upwards that no other table holds, and so do its copies.
 void NummernEindeutig(CPeriodenVerw& verw)
 {
+    // The tables of each number, kept as the walk renumbers them.
+    std::unordered_map<int, int> tabellenMitNummer;
+    tabellenMitNummer.reserve(verw.m_apUntPerioden.size());
+    for (const auto& tabelle : verw.m_apUntPerioden) ++tabellenMitNummer[tabelle->m_nNummer];
+    const auto anzahl = [&tabellenMitNummer](int nummer) {
+        const auto it = tabellenMitNummer.find(nummer);
+        return it != tabellenMitNummer.end() ? it->second : 0;
+    };
     for (auto it = verw.m_apUntPerioden.rbegin(); it != verw.m_apUntPerioden.rend(); ++it) {
         CUntPerioden& tabelle = **it;
         int nummer = tabelle.m_nNummer;
-        while (TabellenMitNummer(verw, nummer) > (nummer == tabelle.m_nNummer ? 1 : 0)) nummer = nummer == -1 ? 1 : nummer + 1;
+        while (anzahl(nummer) > (nummer == tabelle.m_nNummer ? 1 : 0)) nummer = nummer == -1 ? 1 : nummer + 1;
+        if (nummer != tabelle.m_nNummer) {
+            --tabellenMitNummer[tabelle.m_nNummer];
+            ++tabellenMitNummer[nummer];
+        }
         tabelle.m_nNummer = nummer;
         for (CUnt* kopie : tabelle.m_apKopien) {
             if (kopie != nullptr) kopie->m_nNummer = nummer;
@@ -191,6 +194,17 @@ void CPeriodenVerw::ZuordnenElemente(CElPeriodenGruppen& gruppen, CElListe& list
 {
     const int aktiv = std::max(m_nAktivIndex, 0);
     CKopienZiel ziel;
+    // The groups that may take an element of the active period back, by
+    // the names of their copies, in the groups' order: each element looks
+    // its name up instead of walking every group.
+    std::unordered_map<std::string, std::vector<CElPerioden*>> nachName;
+    for (const auto& gruppe : gruppen) {
+        if (gruppe->m_pListenElement == nullptr || Lebt(gruppe->GetEintrag(aktiv))) continue;
+        for (const auto& kopie : gruppe->m_apKopien) {
+            std::vector<CElPerioden*>& mitNamen = nachName[kopie->m_strName];
+            if (mitNamen.empty() || mitNamen.back() != gruppe.get()) mitNamen.push_back(gruppe.get());
+        }
+    }
     for (const auto& eintrag : liste.Elemente()) {
         auto* element = dynamic_cast<CStpEl*>(eintrag.get());
         // A placeholder stands for an empty list, not for data of a period.
@@ -201,11 +215,13 @@ void CPeriodenVerw::ZuordnenElemente(CElPeriodenGruppen& gruppen, CElListe& list
         // An element of the name that another period has: the active period
         // gets it back in that group.
         CElPerioden* gefunden = nullptr;
-        for (const auto& gruppe : gruppen) {
-            if (KopieMitNamen(*gruppe, element->m_strName) != nullptr && !Lebt(gruppe->GetEintrag(aktiv)) &&
-                gruppe->m_pListenElement != nullptr) {
-                gefunden = gruppe.get();
-                break;
+        if (const auto mitNamen = nachName.find(element->m_strName); mitNamen != nachName.end()) {
+            for (CElPerioden* gruppe : mitNamen->second) {
+                if (KopieMitNamen(*gruppe, element->m_strName) != nullptr && !Lebt(gruppe->GetEintrag(aktiv)) &&
+                    gruppe->m_pListenElement != nullptr) {
+                    gefunden = gruppe;
+                    break;
+                }
             }
         }
         if (gefunden == nullptr) {
@@ -242,19 +258,44 @@ void CPeriodenVerw::LoadElGruppe(CElPeriodenGruppen& gruppen, int c)
     if (c < 0) return;
     bool vorherLebendig = false;
     CKopienZiel ziel;
+    // The earlier groups by their element's name (positions ascending),
+    // so that a group finds those of its name without walking them all.
+    // An entry whose group was renamed since is passed over when it is met.
+    std::unordered_map<std::string, std::vector<std::size_t>> frueherNachName;
+    const auto merken = [&](std::size_t j) {
+        const CElement* listenElement = gruppen[j]->m_pListenElement;
+        if (listenElement == nullptr) return;
+        std::vector<std::size_t>& stellen = frueherNachName[listenElement->m_strName];
+        const auto stelle = std::ranges::lower_bound(stellen, j);
+        if (stelle == stellen.end() || *stelle != j) stellen.insert(stelle, j);
+    };
+    // The first earlier group from position `ab` on whose element has the
+    // name; i when none.
+    const auto naechsteFruehere = [&](const std::string& name, std::size_t ab, std::size_t i) {
+        const auto it = frueherNachName.find(name);
+        if (it == frueherNachName.end()) return i;
+        for (auto stelle = std::ranges::lower_bound(it->second, ab); stelle != it->second.end() && *stelle < i; ++stelle) {
+            const CElPerioden& frueher = *gruppen[*stelle];
+            if (frueher.m_pListenElement != nullptr && frueher.m_pListenElement->m_strName == name) return *stelle;
+        }
+        return i;
+    };
     for (std::size_t i = 0; i < gruppen.size(); ++i) {
         CElPerioden& gruppe = *gruppen[i];
         CElement* element = gruppe.GetKopie(c);
-        if (element == nullptr) continue;
+        if (element == nullptr) {
+            merken(i);
+            continue;
+        }
         const bool letzte = i + 1 == gruppen.size();
         if (element->m_strName == kPlatzhalterName && !(letzte && !vorherLebendig)) element->m_nFlags2 |= CElement::kGeloescht;
 
         // Two groups of one short name: the earlier takes the periods it
         // lacks, the later one is told apart by an "x".
         std::string name = element->m_strName;
-        for (std::size_t j = 0; j < i && name != kPlatzhalterName; ++j) {
+        for (std::size_t j = naechsteFruehere(name, 0, i); j < i && name != kPlatzhalterName;
+             j = naechsteFruehere(name, j + 1, i)) {
             CElPerioden& frueher = *gruppen[j];
-            if (frueher.m_pListenElement == nullptr || frueher.m_pListenElement->m_strName != name) continue;
             for (std::size_t p = 0; p < gruppe.m_aEintraege.size(); ++p) {
                 const int periode = static_cast<int>(p);
                 if (Lebt(frueher.GetEintrag(periode)) || !Lebt(gruppe.GetEintrag(periode))) continue;
@@ -272,11 +313,13 @@ void CPeriodenVerw::LoadElGruppe(CElPeriodenGruppen& gruppen, int c)
                 element->m_nFlags2 |= CElement::kGeloescht;
                 ziel[element] = frueher.m_pListenElement;
             }
+            merken(j);
             name += 'x';
         }
         element->m_strName = name;
         for (const auto& kopie : gruppe.m_apKopien) kopie->m_strName = name;
         if (!element->IsGeloescht()) vorherLebendig = true;
+        merken(i);
     }
     KopienUmlenken(ziel);
 }
@@ -329,22 +372,31 @@ void CPeriodenVerw::ZuordnenUnterrichte(int aktiv)
     for (const auto& unt : liste->Unterrichte()) {
         if (!unt->IsGeloescht() && GehoertZuNummer(*unt)) unt->m_pPerioden->m_nFlags |= CUntPerioden::kGesehen;
     }
+    // The first table of each number, kept up to date as tables are added:
+    // a school of many new lessons is assigned in one pass.
+    std::unordered_map<int, CUntPerioden*> nachNummer;
+    nachNummer.reserve(m_apUntPerioden.size() + liste->Unterrichte().size());
+    for (const auto& tabelle : m_apUntPerioden) nachNummer.try_emplace(tabelle->m_nNummer, tabelle.get());
     int ordnung = 1;
     for (const auto& eintrag : liste->Unterrichte()) {
         CUnt& unt = *eintrag;
         if (unt.IsGeloescht()) continue;
         const bool gesehen = unt.m_pPerioden != nullptr && (unt.m_pPerioden->m_nFlags & CUntPerioden::kGesehen) != 0;
         if (unt.m_pPerioden == nullptr || (!GehoertZuNummer(unt) && gesehen)) {
-            CUntPerioden* tabelle = FindUntPerioden(unt.m_nNummer, 0);
+            const auto gefunden = nachNummer.find(unt.m_nNummer);
+            CUntPerioden* tabelle = GetPeriodenZahl() >= 2 && gefunden != nachNummer.end() ? gefunden->second : nullptr;
             const bool frei = tabelle != nullptr && tabelle->GetUnt(aktiv) == nullptr &&
                               (tabelle->m_nNummer == unt.m_nNummer || (tabelle->m_nFlags & CUntPerioden::kGesehen) == 0);
             if (frei) {
                 tabelle->SetUnt(&unt, aktiv);
             } else {
                 // The number belongs to another lesson: the first free one.
-                while (NummerVergeben(*this, unt.m_nNummer)) ++unt.m_nNummer;
+                while (nachNummer.contains(unt.m_nNummer)) ++unt.m_nNummer;
                 auto neu = std::make_unique<CUntPerioden>(std::max(GetPeriodenZahl(), 1));
+                // The number is free already: the table need not look for one.
+                neu->m_nNummer = unt.m_nNummer;
                 neu->SetUnt(&unt, aktiv);
+                nachNummer.emplace(unt.m_nNummer, neu.get());
                 m_apUntPerioden.push_back(std::move(neu));
                 m_nUmnummerieren = 1;
             }

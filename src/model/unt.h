@@ -272,6 +272,7 @@ public:
     // Places `anzahl` consecutive slots from (day, period): 0 done, 1 no
     // free entry left, 2 no such slot or past the week, 3 minute timetable.
     int SetStunden(int tag, int periode, int anzahl);
+    static constexpr int kStundeAusserhalbRaster = 2;
     // NextStd options.
     static constexpr int kStdStart = 0x01;
     static constexpr int kStdWoche = 0x02;           // the weekly entries also in the minute timetable

@@ -8,6 +8,7 @@
 
 #include "base/datum.h"
 #include "base/datumformat.h"
+#include "base/linguaformat.h"
 #include "base/tagelaeufe.h"
 #include "base/wertcodes.h"
 #include "base/zeitbereich.h"
@@ -359,11 +360,19 @@ void CUnt::ReadImExStunde(CImExSatzKern& satz)
     std::int32_t tag = 0;
     std::int32_t periode = 0;
     std::int32_t anzahl = 0;
-    satz.GetFeldInt(CUntStundeFeld::Tag, tag);
-    satz.GetFeldInt(CUntStundeFeld::Position, periode);
-    satz.GetFeldInt(CUntStundeFeld::Anzahl, anzahl);
+    // A day or period that is no number or does not fit refuses the line.
+    // A slot the grid does not have is named and passed over: the file
+    // names the slots of the grid it was written from, which the school's
+    // (one the files never carry) may lack.
+    if (satz.FeldZahlNehmen(CUntStundeFeld::Tag, tag) < 0 || satz.FeldZahlNehmen(CUntStundeFeld::Position, periode) < 0 ||
+        satz.FeldZahlNehmen(CUntStundeFeld::Anzahl, anzahl) < 0) {
+        return;
+    }
     if (anzahl <= 0) anzahl = 1;
-    if (SetStunden(tag, periode, anzahl) != 0) return;
+    if (const int fehler = SetStunden(tag, periode, anzahl); fehler != 0) {
+        if (fehler == kStundeAusserhalbRaster) satz.Hinweisen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 7, tag, periode));
+        return;
+    }
     auto* raum = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntStundeFeld::Raum), CImExSatzKern::kAufloesen));
     if (raum == nullptr) return;
     int zeile = satz.GetSub1();

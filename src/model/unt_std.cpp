@@ -187,7 +187,7 @@ int CUnt::SetStunden(int tag, int periode, int anzahl)
     if (IsMinutenStundenplan()) return 3;
     const CZeitraster& raster = TheZeitraster();
     const CZrStunde* erste = raster.FindStunde(tag, periode);
-    if (erste == nullptr || erste->m_nStunde + anzahl - 1 > raster.GetStunden()) return 2;
+    if (erste == nullptr || erste->m_nStunde + anzahl - 1 > raster.GetStunden()) return kStundeAusserhalbRaster;
     for (int stunde = erste->m_nStunde; stunde < erste->m_nStunde + anzahl; ++stunde) {
         if (GetStd(stunde) != nullptr) continue;
         CUntStd* frei = GetStd(0);

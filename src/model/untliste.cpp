@@ -4,6 +4,7 @@
 #include "model/untliste.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -187,20 +188,22 @@ bool CUntListe::TauscheKopie(CUnt* geladen, CUnt* kopie)
 
 void CUntListe::LadeKopien(const std::vector<CUnt*>& geladen)
 {
-    const auto nimm = [](std::vector<std::unique_ptr<CUnt>>& aus, const CUnt* unt) -> std::unique_ptr<CUnt> {
-        const auto it = std::find_if(aus.begin(), aus.end(), [unt](const auto& p) { return p.get() == unt; });
-        if (it == aus.end()) return nullptr;
-        std::unique_ptr<CUnt> besitz = std::move(*it);
-        aus.erase(it);
-        return besitz;
-    };
+    // Where each lesson is owned, found once: a school of many lessons is
+    // sorted in one pass. A lesson taken leaves an empty owner behind,
+    // which goes afterwards, so both lists keep their order.
+    std::unordered_map<const CUnt*, std::unique_ptr<CUnt>*> besitzer;
+    besitzer.reserve(m_apUnterrichte.size() + m_apKopien.size());
+    for (auto& kopie : m_apKopien) besitzer.emplace(kopie.get(), &kopie);
+    for (auto& unt : m_apUnterrichte) besitzer.insert_or_assign(unt.get(), &unt);
     std::vector<std::unique_ptr<CUnt>> neu;
     neu.reserve(geladen.size() + 1);
     for (CUnt* unt : geladen) {
-        std::unique_ptr<CUnt> besitz = nimm(m_apUnterrichte, unt);
-        if (besitz == nullptr) besitz = nimm(m_apKopien, unt);
-        if (besitz != nullptr) neu.push_back(std::move(besitz));
+        const auto it = besitzer.find(unt);
+        if (it != besitzer.end() && *it->second != nullptr) neu.push_back(std::move(*it->second));
     }
+    const auto leer = [](const std::unique_ptr<CUnt>& unt) { return unt == nullptr; };
+    std::erase_if(m_apUnterrichte, leer);
+    std::erase_if(m_apKopien, leer);
     for (auto& rest : m_apUnterrichte) {
         if (rest->m_pPerioden == nullptr && !rest->IsGeloescht()) {
             neu.push_back(std::move(rest));

@@ -8,7 +8,13 @@ void CUntPerIndex::Bauen(const Tabellen& tabellen)
 {
     m_Positionen.clear();
     m_Positionen.reserve(tabellen.size());
-    for (std::size_t i = 0; i < tabellen.size(); ++i) {
+    m_nGroesse = 0;
+    Ergaenzen(tabellen);
+}
+
+void CUntPerIndex::Ergaenzen(const Tabellen& tabellen)
+{
+    for (std::size_t i = m_nGroesse; i < tabellen.size(); ++i) {
         const auto [it, neu] = m_Positionen.try_emplace(tabellen[i]->m_nNummer, i);
         if (!neu) it->second = kMehrfach;
     }
@@ -19,7 +25,13 @@ void CUntPerIndex::Bauen(const Tabellen& tabellen)
 
 CUntPerioden* CUntPerIndex::Finde(const Tabellen& tabellen, int nummer)
 {
-    if (!m_bGebaut || m_pDaten != tabellen.data() || m_nGroesse != tabellen.size()) Bauen(tabellen);
+    // A list that grew (tables are appended one by one while a school
+    // loads) only adds its new tables; any other change builds anew.
+    if (m_bGebaut && tabellen.size() > m_nGroesse) {
+        Ergaenzen(tabellen);
+    } else if (!m_bGebaut || m_pDaten != tabellen.data() || m_nGroesse != tabellen.size()) {
+        Bauen(tabellen);
+    }
     if (const auto it = m_Positionen.find(nummer); it != m_Positionen.end() && it->second != kMehrfach &&
                                                    it->second < tabellen.size() &&
                                                    tabellen[it->second]->m_nNummer == nummer) {

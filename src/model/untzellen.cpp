@@ -88,7 +88,10 @@ void CUntZellAbgleich::Abschliessen()
     if (m_bAussen) m_pUnt->ZellenAbgleichen(m_aVorher);
 }
 
-bool UntInZellen(const CUnt& unt)
+namespace {
+
+// UntInZellen for a lesson of the lesson list.
+bool ListenUntInZellen(const CUnt& unt)
 {
     if (IsMinutenStundenplan() || !AktiveKopie(unt) || unt.IsGeloescht()) return false;
     if (unt.m_pZeitbereich != nullptr) {
@@ -98,8 +101,15 @@ bool UntInZellen(const CUnt& unt)
         AktuellesSchuljahr().VergleicheMitAktuellem(bereich);
         if ((bereich.m_wFlags & CZeitbereich::kAktGemeinsam) == 0) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool UntInZellen(const CUnt& unt)
+{
     // A lesson outside the lesson list (a working copy) holds no cells.
-    return TheUntListe().IndexOf(&unt) >= 0;
+    return ListenUntInZellen(unt) && TheUntListe().IndexOf(&unt) >= 0;
 }
 
 std::vector<SUntZellFehler> UntZellenPruefen()
@@ -173,7 +183,8 @@ void UntZellenNeuAufbauen()
     for (const auto& eintrag : TheUntListe().Unterrichte()) {
         CUnt& unt = *eintrag;
         for (CUntStd& std : unt.m_aStd) std.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
-        if (unt.IsGeloescht() || !UntInZellen(unt)) continue;
+        // Walked from the list, the lesson is in it: no search for it.
+        if (unt.IsGeloescht() || !ListenUntInZellen(unt)) continue;
         const std::vector<CStpEl*> elemente = unt.GetZellElemente();
         const std::size_t stunden = std::min<std::size_t>(unt.m_nStunden, unt.m_aStd.size());
         for (std::size_t i = 0; i < stunden; ++i) {

@@ -1,6 +1,8 @@
 #include "substitution/padaten.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "base/datum.h"
 #include "base/kennbuchstaben.h"
@@ -269,12 +271,14 @@ void CPaDaten::BuildLehrer()
 {
     const CElListe* liste = TheDaten().GetListe('L');
     if (liste == nullptr) return;
+    // The short names that have a row: a school of many teachers is walked
+    // once.
+    std::unordered_set<std::string> vorhanden;
+    for (const auto& zeile : m_apZeilen) {
+        if (zeile->m_pLehrer != nullptr) vorhanden.insert(zeile->m_pLehrer->m_strName);
+    }
     for (const auto& element : liste->Elemente()) {
-        if (!PaIstKandidat(*element)) continue;
-        bool vorhanden = false;
-        for (const auto& zeile : m_apZeilen)
-            if (zeile->m_pLehrer != nullptr && zeile->m_pLehrer->m_strName == element->m_strName) vorhanden = true;
-        if (vorhanden) continue;
+        if (!PaIstKandidat(*element) || !vorhanden.insert(element->m_strName).second) continue;
         auto zeile = std::make_unique<CPaLehrer>();
         zeile->m_pLehrer = static_cast<CLe*>(element.get());
         m_apZeilen.push_back(std::move(zeile));

@@ -64,9 +64,13 @@ TEST(ImExFelderTest, EmptyFieldsLeaveTargetsAndNumbersGiveFlags)
     EXPECT_EQ(zahl, 9);
     EXPECT_EQ(datei.GetInt(4, zahl, 1), 0);
     EXPECT_EQ(zahl, -2);
+    // A number beyond the target's range is refused, never wrapped: the
+    // target keeps its value and the flag comes back.
     std::uint8_t byte = 0;
-    EXPECT_EQ(datei.GetByte(3, byte, 1), 0);
-    EXPECT_EQ(byte, 300 % 256);  // kept in the target's 8 bits
+    EXPECT_EQ(datei.GetAblehnungen(), 0);
+    EXPECT_EQ(datei.GetByte(3, byte, 1), 1);
+    EXPECT_EQ(byte, 0);
+    EXPECT_EQ(datei.GetAblehnungen(), 1);
     std::int16_t kurz = 4;
     EXPECT_EQ(datei.GetShort(8, kurz, 0), 0);
     EXPECT_EQ(kurz, 4);

@@ -130,7 +130,7 @@ TEST(XmlImportZeilen, ElementRowsTakeIdsValuesNumbersAndGender)
     const auto datei = XmlDatei("elemente.xml", R"(<document>
   <general><schoolname>Nord</schoolname><SchoolNumber>4711</SchoolNumber><schoolyearbegindate>20240902</schoolyearbegindate></general>
   <classes>
-    <class id="CL_5_a"><LongName>Fünf a</LongName><class_room id="R17"/><class_teacher id="TR_Hugo"/><studentsmale>x</studentsmale></class>
+    <class id="CL_5_a"><LongName>Fünf a</LongName><class_room id="R17"/><class_teacher id="TR_Hugo"/><studentsmale> </studentsmale></class>
     <class id="CL_6a"><classlevel>6</classlevel></class>
   </classes>
   <rooms><room id="RM_R1"><capacity>30</capacity></room><room id="RM_R2"/></rooms>
@@ -158,7 +158,7 @@ TEST(XmlImportZeilen, ElementRowsTakeIdsValuesNumbersAndGender)
     EXPECT_EQ(klassen[0].felder[5], "Fünf a");
     EXPECT_EQ(klassen[0].felder[6], "R17");
     EXPECT_EQ(klassen[0].felder[27], "Hugo");
-    // Numbers are always set: missing or not numeric reads as 0.
+    // Numbers are always set: missing or blank reads as 0.
     EXPECT_EQ(klassen[0].felder[20], "0");
     EXPECT_EQ(klassen[0].felder[22], "0");
     EXPECT_EQ(klassen[1].felder[20], "6");

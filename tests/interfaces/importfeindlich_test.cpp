@@ -183,10 +183,10 @@ TEST_F(ImportFeindlich, ANumberThatDoesNotFitIsRefusedAndTheTeacherKeepsHisValue
     // The periods a day (one byte), the weekly target (in thousandths),
     // a text that is no number.
     const Fall faelle[] = {
-        {"periods a day 300", 8, "300", "Feld 33: '300' liegt nicht zwischen 0 und 255"},
-        {"periods a day -1", 8, "-1", "Feld 33: '-1' liegt nicht zwischen 0 und 255"},
-        {"weekly target 1e300", 15, "1e300", "Feld 30: '1e300' liegt nicht zwischen"},
-        {"weekly target no number", 15, "zwanzig", "Feld 30: 'zwanzig' ist keine Zahl"},
+        {"periods a day 300", 8, "300", "Feld 8: '300' liegt nicht zwischen 0 und 255"},
+        {"periods a day -1", 8, "-1", "Feld 8: '-1' liegt nicht zwischen 0 und 255"},
+        {"weekly target 1e300", 15, "1e300", "Feld 15: '1e300' liegt nicht zwischen"},
+        {"weekly target no number", 15, "zwanzig", "Feld 15: 'zwanzig' ist keine Zahl"},
     };
     std::vector<schulstand::SFeindlicherLeserFall> tabelle;
     for (const Fall& f : faelle) {

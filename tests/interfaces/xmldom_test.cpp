@@ -36,12 +36,13 @@ TEST(XmlLaden, AFileThatIsNotWellFormedGivesTheParsersLineAndColumn)
         std::string text;
     };
     const Fall faelle[] = {
-        {"<a>\n<b></c></a>", "in line 2, column 6\nStart-end tags mismatch"},
+        {"<a>\n<b></c></a>", "in line 2, column 6\nein Element wird nicht richtig geschlossen"},
         // Columns count characters, also in a file of the declared code page.
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xE9\xE9<b x=1/></a>",
-         "in line 2, column 11\nError parsing element attribute"},
-        {"<a>\xC3\xA9\xC3\xA9</b>", "in line 1, column 8\nStart-end tags mismatch"},
-        {"", "in line 1, column 1\nNo document element found"},
+         "in line 2, column 11\ndie Datei ist kein gültiges XML"},
+        {"<a>\xC3\xA9\xC3\xA9</b>", "in line 1, column 8\nein Element wird nicht richtig geschlossen"},
+        {"<a><b>", "in line 1, column 6\ndie Datei endet mitten im XML-Dokument: sie ist abgeschnitten"},
+        {"", "in line 1, column 1\ndie Datei enthält kein XML-Dokument"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.inhalt);

@@ -1,10 +1,11 @@
 // The first and last day of a class read from an XML file into the demo
 // school: a real day is taken in any of its spellings, zeros mean no date,
-// and a text that is no day is named in the message list and leaves the
-// class without a date, so that no export writes a date of nothing.
+// and a text that is no day is named in the message list and fails the
+// file, so that no export writes a date of nothing.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -42,18 +43,38 @@ TEST_F(XmlKlassenDatum, ARealDayIsTakenAndATextThatIsNoneIsRefused)
         {"9f", "31.02.2025", 0, true},
         {"9g", "irgendwann", 0, true},
     };
-    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document><classes>\n";
-    for (const Fall& f : faelle) {
-        xml += std::string("<class id=\"CL_") + f.klasse + "\"><begindate>" + f.beginn + "</begindate></class>\n";
-    }
-    xml += "</classes></document>\n";
+    const auto dokument = [](const Fall& f) {
+        return std::string("<class id=\"CL_") + f.klasse + "\"><begindate>" + f.beginn + "</begindate></class>\n";
+    };
+    const std::string kopf = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document><classes>\n";
+    const std::string schluss = "</classes></document>\n";
     const auto ordner = testenv::FreshDir("xml_klassendatum");
-    DateiSchreiben(ordner / "klassen.xml", xml);
-
     AutoMeldungenRecorder meldungen;
+    // Each text that is no day fails its file alone, named with the line
+    // of its class (line 3).
+    std::string xml = kopf;
+    for (const Fall& f : faelle) {
+        if (f.refused) {
+            DateiSchreiben(ordner / "klassen.xml", kopf + dokument(f) + schluss);
+            EXPECT_NE(XmlImportTransfer((ordner / "klassen.xml").string(), {}, {}), 0) << f.klasse;
+        } else {
+            xml += dokument(f);
+        }
+    }
+    DateiSchreiben(ordner / "klassen.xml", xml + schluss);
     ASSERT_EQ(XmlImportTransfer((ordner / "klassen.xml").string(), {}, {}), 0);
     SpeichernUndOeffnen();
+    int zeile = 3;
     for (const Fall& f : faelle) {
+        if (f.refused) {
+            EXPECT_EQ(Klasse(f.klasse), nullptr) << f.klasse;
+            EXPECT_TRUE(std::any_of(meldungen.eintraege.begin(), meldungen.eintraege.end(), [&](const auto& eintrag) {
+                return eintrag.nr == CImExSatzKern::kTextAblehnung &&
+                       eintrag.text.find("klassen.xml, Zeile 3: ") != std::string::npos &&
+                       eintrag.text.find(std::string("'") + f.beginn + "'") != std::string::npos;
+            })) << f.beginn;
+            continue;
+        }
         SCOPED_TRACE(f.klasse);
         const CKla* klasse = Klasse(f.klasse);
         ASSERT_NE(klasse, nullptr);
@@ -62,14 +83,13 @@ TEST_F(XmlKlassenDatum, ARealDayIsTakenAndATextThatIsNoneIsRefused)
         if (f.ymd != 0) {
             EXPECT_EQ(klasse->m_DatumVon.GetYmd(), f.ymd);
         }
-        // A refusal names the file and the line of the class's element.
-        const std::string ort = (ordner / "klassen.xml").string() + ", Zeile " + std::to_string(3 + (&f - faelle)) + ": ";
-        bool genannt = false;
+        // A class taken is named by no refusal.
+        const std::string ort = (ordner / "klassen.xml").string() + ", Zeile " + std::to_string(zeile++) + ": ";
         for (const auto& eintrag : meldungen.eintraege) {
-            genannt = genannt || (eintrag.nr == CImExSatzKern::kTextAblehnung && eintrag.text.find(ort) != std::string::npos &&
-                                  eintrag.text.find(std::string("'") + f.beginn + "'") != std::string::npos);
+            EXPECT_FALSE(eintrag.text.find(ort) != std::string::npos &&
+                         eintrag.text.find(std::string("'") + f.beginn + "'") != std::string::npos)
+                << eintrag.text;
         }
-        EXPECT_EQ(genannt, f.refused) << ort;
     }
 
     // Exported again, no class carries a first day of nothing.

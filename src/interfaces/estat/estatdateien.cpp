@@ -32,6 +32,12 @@ constexpr std::size_t kMaxName = 255;
 // entry far larger is no package (and would fill the disk).
 constexpr std::uint64_t kMaxEintragMb = 256;
 constexpr std::uint64_t kMaxEintrag = kMaxEintragMb * 1024 * 1024;
+// What the whole archive may unpack to: many entries below the entry limit
+// would fill the disk as well.
+constexpr std::uint64_t kMaxArchivMb = 512;
+constexpr std::uint64_t kMaxArchiv = kMaxArchivMb * 1024 * 1024;
+// "Das zip-Archiv ... entpackt zu mehr als ... MB".
+constexpr int kTextArchivZuGross = 90850;
 constexpr int kTexte = 90272;
 enum TextZeile {
     kKeinArchiv = 1,
@@ -81,11 +87,14 @@ std::string MitSchraegstrich(std::string_view name)
 // Copies the current entry of the archive into the file in blocks, through
 // a temporary file beside it that replaces the file at the end: 0,
 // kKeinSpeicher, kEintragFehler (a damaged entry), kZuGross (more
-// than kMaxEintrag bytes; nothing is written) or kZielFehler (the file
-// cannot be written, the cause in `fehler`).
+// than kMaxEintrag bytes; nothing is written), kArchivZuGross (more than
+// `rest` bytes, what the archive may still unpack; nothing is written) or
+// kZielFehler (the file cannot be written, the cause in `fehler`). `rest`
+// loses the bytes written.
 constexpr int kZuGross = -10;
 constexpr int kZielFehler = -11;
-int EintragKopieren(void* archiv, const fs::path& ziel, std::error_code& fehler)
+constexpr int kArchivZuGross = -12;
+int EintragKopieren(void* archiv, const fs::path& ziel, std::uint64_t& rest, std::error_code& fehler)
 {
     std::vector<char> puffer;
     try {
@@ -112,6 +121,7 @@ int EintragKopieren(void* archiv, const fs::path& ziel, std::error_code& fehler)
     while ((gelesen = unzReadCurrentFile(archiv, puffer.data(), static_cast<unsigned>(puffer.size()))) > 0) {
         summe += static_cast<std::uint64_t>(gelesen);
         if (summe > kMaxEintrag) return abbrechen(kZuGross);
+        if (summe > rest) return abbrechen(kArchivZuGross);
         if (!aus.write(puffer.data(), gelesen)) {
             fehler = std::make_error_code(std::errc::no_space_on_device);
             return abbrechen(kZielFehler);
@@ -134,7 +144,28 @@ int EintragKopieren(void* archiv, const fs::path& ziel, std::error_code& fehler)
         fs::remove(temp, egal);
         return kZielFehler;
     }
+    rest -= summe;
     return 0;
+}
+
+// What the archive's entries say they unpack to, all together.
+std::uint64_t AngegebeneGroesse(void* archiv)
+{
+    std::uint64_t summe = 0;
+    for (int status = unzGoToFirstFile(archiv); status == UNZ_OK; status = unzGoToNextFile(archiv)) {
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(archiv, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        summe += info.uncompressed_size;
+        if (summe > kMaxArchiv) break;
+    }
+    return summe;
+}
+
+void ArchivZuGrossMeldung(const fs::path& archiv)
+{
+    ShowMeldungText(FormatLinguaText(kTextArchivZuGross, 1, archiv.filename().string().c_str(),
+                                     static_cast<int>(kMaxArchivMb)),
+                    MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The whole file, or false with the cause.
@@ -200,6 +231,19 @@ int UnzipXmlDatei(const fs::path& archiv, fs::path& xml)
         return kArchivFehler;
     }
     const fs::path ordner = archiv.parent_path();
+    // An archive that says it unpacks to more than the limit is not opened
+    // up at all; one whose entries lie about their sizes stops at the limit
+    // and takes back what it wrote.
+    if (AngegebeneGroesse(zip.get()) > kMaxArchiv) {
+        ArchivZuGrossMeldung(archiv);
+        return kZuVielInhalt;
+    }
+    std::uint64_t rest = kMaxArchiv;
+    std::vector<fs::path> geschrieben;
+    const auto zuruecknehmen = [&geschrieben] {
+        std::error_code egal;
+        for (const fs::path& datei : geschrieben) fs::remove(datei, egal);
+    };
     fs::path gefunden;
     for (int status = unzGoToFirstFile(zip.get()); status == UNZ_OK; status = unzGoToNextFile(zip.get())) {
         std::array<char, kMaxName + 1> name{};
@@ -217,8 +261,12 @@ int UnzipXmlDatei(const fs::path& archiv, fs::path& xml)
         }
         const fs::path ziel = ordner / MitSchraegstrich(eintrag);
         std::error_code fehler;
-        switch (EintragKopieren(zip.get(), ziel, fehler)) {
-        case 0: break;
+        switch (EintragKopieren(zip.get(), ziel, rest, fehler)) {
+        case 0: geschrieben.push_back(ziel); break;
+        case kArchivZuGross:
+            zuruecknehmen();
+            ArchivZuGrossMeldung(archiv);
+            return kZuVielInhalt;
         case kKeinSpeicher: return kKeinSpeicher;
         case kZielFehler: DateiMeldung(kNichtErstellt, ziel, fehler); return kEintragFehler;
         case kZuGross:

@@ -15,6 +15,7 @@ inline constexpr int kArchivFehler = -1;     // the archive cannot be opened or 
 inline constexpr int kKeinSpeicher = -2;     // no buffer
 inline constexpr int kEintragFehler = -3;    // the entry cannot be opened or its file created
 inline constexpr int kQuelleFehler = -4;     // the source of ZipDatei cannot be read
+inline constexpr int kZuVielInhalt = -5;     // the archive unpacks to more than its limit
 }  // namespace estatdateien
 
 // Extracts every entry of the archive into the archive's folder; `xml`
@@ -23,7 +24,10 @@ inline constexpr int kQuelleFehler = -4;     // the source of ZipDatei cannot be
 // drive, a leading "/" or "\", a ".." part) is not written: it is reported
 // and skipped. An entry whose file cannot be created ends the run after a
 // message (kEintragFehler, `xml` unchanged). 0 also when no XML entry was
-// found (after its message); kArchivFehler after "Kein Zip-Archiv ...".
+// found (after its message); kArchivFehler after "Kein Zip-Archiv ...". An
+// archive whose entries together unpack (or say they unpack) to more than
+// 512 MB writes nothing: kZuVielInhalt after its message (the files of
+// entries written before the limit was reached are removed again).
 int UnzipXmlDatei(const std::filesystem::path& archiv, std::filesystem::path& xml);
 
 // Writes a new archive holding the source file as its one entry, deflated.

@@ -3,6 +3,7 @@
 // loaded, imported by the worker and logged.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/dateifehler.h"
@@ -96,11 +97,13 @@ std::int64_t Schulzweig()
     return 0;
 }
 
-// The chosen file, or the XML file of the archive it names.
-fs::path Entpackt(const std::string& datei)
+// The chosen file, or the XML file of the archive it names; none when the
+// archive could not be unpacked or holds no XML file (told by the unpacking).
+std::optional<fs::path> Entpackt(const std::string& datei)
 {
-    fs::path xml = datei;
-    if (EStatIstArchiv(datei)) UnzipXmlDatei(datei, xml);
+    if (!EStatIstArchiv(datei)) return fs::path(datei);
+    fs::path xml;
+    if (UnzipXmlDatei(datei, xml) != 0 || xml.empty()) return std::nullopt;
     return xml;
 }
 
@@ -114,7 +117,9 @@ int EStatWertepaketImport(SEStatWertepaketLauf lauf)
     if (const CHApp* app = CHApp::Get()) {
         app->WriteSettingInt(estatlauf::kSektion, estatlauf::kFachFilter, lauf.nurSchulzweig != 0 ? 1 : 0, 1);
     }
-    const fs::path datei = Entpackt(lauf.datei);
+    const std::optional<fs::path> entpackt = Entpackt(lauf.datei);
+    if (!entpackt) return -1;
+    const fs::path& datei = *entpackt;
     CImExEStat estat(CImExBase::kImport, datei, lauf.uhr);
     estat.SetImportOptionen(lauf.stundentafelnAnlegen, lauf.befaehigungenAnlegen, lauf.nurSchulzweig);
     Ablegen(estat, datei, "importfile", false);
@@ -144,7 +149,9 @@ int EStatKorrekturImport(std::string datei, const SEStatSeitenLauf& seite)
 {
     using namespace estatimport;
     EinstellungSchreiben(estatlauf::kKorrekturPfad, datei);
-    const fs::path xml = Entpackt(datei);
+    const std::optional<fs::path> entpackt = Entpackt(datei);
+    if (!entpackt) return -1;
+    const fs::path& xml = *entpackt;
     CImExEStat estat(CImExBase::kImport, xml, seite.uhr);
     const fs::path ziel = Ablegen(estat, xml, "korrekturfile", true);
     if (!Laden(estat)) return -1;

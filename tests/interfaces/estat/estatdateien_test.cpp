@@ -7,12 +7,14 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "interfaces/estat/estatdateien.h"
+#include "interfaces/estat/estatlauf.h"
 #include "support/dateitext.h"
 #include "support/prozessausgabe.h"
 #include "support/meldungstexte.h"
@@ -190,6 +192,66 @@ TEST_F(EStatDateienTest, AnEntryIsUnpackedUpTo256MegabytesAndOneByteMoreIsRefuse
     EXPECT_NE(MeldungsTexte()[0].find("werte.xml"), std::string::npos) << MeldungsTexte()[0];
     EXPECT_NE(MeldungsTexte()[0].find("256"), std::string::npos) << MeldungsTexte()[0];
     fs::remove(m_Ordner / "zugross.zip");
+}
+
+// An archive of entries that say they unpack to the sizes given, though
+// each holds a few stored bytes only.
+void AngabenArchiv(const fs::path& datei, const std::vector<std::uint64_t>& groessen)
+{
+    zipFile zip = zipOpen64(datei.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    const std::string inhalt = "<a/>";
+    for (std::size_t i = 0; i < groessen.size(); ++i) {
+        zip_fileinfo info{};
+        const std::string name = "teil" + std::to_string(i) + ".xml";
+        ASSERT_EQ(zipOpenNewFileInZip2_64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, "", 0, 0, 1, 1), ZIP_OK);
+        zipWriteInFileInZip(zip, inhalt.data(), static_cast<unsigned>(inhalt.size()));
+        // The check sum is never reached: the entry ends before its size.
+        zipCloseFileInZipRaw64(zip, groessen[i], 0);
+    }
+    ASSERT_EQ(zipClose(zip, ""), ZIP_OK);
+}
+
+// The whole archive unpacks to 512 MB at most: one whose entries say they
+// hold more (six of 250 MB; two of 256 MB and one byte) writes nothing and
+// says so; at the limit the entries are unpacked.
+TEST_F(EStatDateienTest, AnArchiveThatUnpacksToMoreThan512MegabytesWritesNothing)
+{
+    constexpr std::uint64_t kMb = std::uint64_t{1} << 20;
+    const std::vector<std::uint64_t> zuViel[] = {{250 * kMb, 250 * kMb, 250 * kMb, 250 * kMb, 250 * kMb, 250 * kMb},
+                                                 {256 * kMb, 256 * kMb, 1}};
+    for (const std::vector<std::uint64_t>& groessen : zuViel) {
+        SCOPED_TRACE(groessen.size());
+        testenv::Meldungen().Clear();
+        AngabenArchiv(m_Ordner / "bombe.zip", groessen);
+        fs::path xml = "vorher";
+        EXPECT_EQ(UnzipXmlDatei(m_Ordner / "bombe.zip", xml), estatdateien::kZuVielInhalt);
+        EXPECT_EQ(xml, "vorher");
+        EXPECT_EQ(MeldungsTexte(),
+                  std::vector<std::string>{"\nDas zip-Archiv bombe.zip entpackt zu mehr als 512 MB und wird nicht entpackt."});
+        std::size_t dateien = 0;
+        for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(m_Ordner)) ++dateien;
+        EXPECT_EQ(dateien, 1u);  // the archive only
+        fs::remove(m_Ordner / "bombe.zip");
+    }
+
+    testenv::Meldungen().Clear();
+    AngabenArchiv(m_Ordner / "knapp.zip", {256 * kMb, 256 * kMb});
+    fs::path xml = "vorher";
+    UnzipXmlDatei(m_Ordner / "knapp.zip", xml);
+    for (const std::string& text : MeldungsTexte()) EXPECT_EQ(text.find("512 MB"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(m_Ordner / "teil0.xml"));
+}
+
+// An import whose archive is refused ends there, with the archive's
+// message only (no box about a document that was never unpacked).
+TEST_F(EStatDateienTest, AnImportWhoseArchiveIsRefusedEndsWithItsOwnMessage)
+{
+    constexpr std::uint64_t kMb = std::uint64_t{1} << 20;
+    AngabenArchiv(m_Ordner / "korrektur.zip", {300 * kMb, 300 * kMb});
+    EXPECT_EQ(EStatKorrekturImport((m_Ordner / "korrektur.zip").string(), {}), -1);
+    EXPECT_EQ(MeldungsTexte(),
+              std::vector<std::string>{"\nDas zip-Archiv korrektur.zip entpackt zu mehr als 512 MB und wird nicht entpackt."});
 }
 
 TEST_F(EStatDateienTest, FreeNamesCountBeforeTheExtension)
