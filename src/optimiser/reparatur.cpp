@@ -895,7 +895,7 @@ private:
     [[nodiscard]] int FachZweimal(int e, std::size_t tag) const
     {
         const std::size_t i = static_cast<std::size_t>(e) * m_aTagSlots.size() + tag;
-        if (m_abTagNeu[i] != 0) FachTagNachzaehlen(static_cast<std::size_t>(e), tag);
+        if (m_aNeuAnzahl[i] != 0) FachTagNachzaehlen(static_cast<std::size_t>(e), tag);
         return m_aTagZahl[i];
     }
     // A subject of the hour's lesson stands in two runs on the day in one of
@@ -906,7 +906,7 @@ private:
         for (const int e : LektionVon(u).m_aElemente) {
             const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
             if (regelVon.empty()) continue;
-            FachZweimal(e, tag);
+            static_cast<void>(FachZweimal(e, tag));  // counts the day again where needed
             for (const int id : ids) {
                 const int r = regelVon[static_cast<std::size_t>(id)];
                 if (r >= 0 && (m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)] & 2) != 0) return true;
@@ -933,7 +933,9 @@ private:
         m_aRegelTag.assign(regeln * tage, 0);
         m_aTagZahl.assign(m_apElemente.size() * tage, 0);
         m_aGetrenntZahl.assign(m_apElemente.size() * tage, 0);
-        m_abTagNeu.assign(m_apElemente.size() * tage, 0);
+        m_aNeuRegeln.assign(regeln * tage, 0);
+        m_aNeuAnzahl.assign(m_apElemente.size() * tage, 0);
+        FachZeilenAnlegen();
         for (const auto& [zelle, ids] : m_aFremdeFachIds) {
             const std::size_t e = zelle / Breite();
             for (const int id : ids) {
@@ -952,50 +954,62 @@ private:
         }
         m_bFachZahl = true;
     }
-    // The hour's subjects in its classes' slots grow or shrink.
-    void FachSlots(int u, int s, int delta)
+    // By lesson the rows of its classes' counted subjects, so that an hour
+    // coming or going touches them without looking its subjects up.
+    void FachZeilenAnlegen()
     {
-        const std::vector<int>& ids = m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
-        if (ids.empty()) return;
-        for (const int e : LektionVon(u).m_aElemente) {
-            const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
-            if (regelVon.empty()) continue;
-            for (const int id : ids) {
-                const int r = regelVon[static_cast<std::size_t>(id)];
-                if (r < 0) continue;
-                const std::size_t zeile = (m_aRegelNr[static_cast<std::size_t>(e)] + static_cast<std::size_t>(r)) * Breite();
-                for (int k = 0; k < Laenge(u); ++k) {
-                    std::uint8_t& n = m_aRegelSlots[zeile + static_cast<std::size_t>(s + k)];
-                    n = static_cast<std::uint8_t>(n + delta);
+        m_aFachZeilen.assign(m_aLektionen.size(), {});
+        for (std::size_t l = 0; l < m_aLektionen.size(); ++l) {
+            const std::vector<int>& ids = m_aLektionFaecher[l];
+            if (ids.empty()) continue;
+            for (const int e : m_aLektionen[l].m_aElemente) {
+                const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
+                if (regelVon.empty()) continue;
+                for (const int id : ids) {
+                    const int r = regelVon[static_cast<std::size_t>(id)];
+                    if (r >= 0) m_aFachZeilen[l].push_back({static_cast<std::uint32_t>(e), static_cast<std::uint32_t>(r)});
                 }
             }
         }
     }
+    // The hour's subjects in its classes' slots grow or shrink.
+    void FachSlots(int u, int s, int delta)
+    {
+        const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+        const std::size_t breite = Breite();
+        for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
+            std::uint8_t* n = &m_aRegelSlots[(m_aRegelNr[z.element] + z.regel) * breite + static_cast<std::size_t>(s)];
+            for (int k = 0; k < stunde.m_nLaenge; ++k) n[k] = static_cast<std::uint8_t>(n[k] + delta);
+        }
+    }
     // As FachSlots, and the days of the hour's subjects in its classes
-    // marked to be counted again when asked for (moves tried and taken back
+    // noted to be counted again when asked for (moves tried and taken back
     // count nothing).
     void FachZahlAendern(int u, int s, int delta)
     {
-        FachSlots(u, s, delta);
-        const std::vector<int>& ids = m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
+        const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+        const std::size_t breite = Breite();
+        const std::size_t tage = m_aTagSlots.size();
         const std::size_t tag = m_aTag[static_cast<std::size_t>(s)];
-        for (const int e : LektionVon(u).m_aElemente) {
-            const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
-            if (regelVon.empty()) continue;
-            for (const int id : ids) {
-                const int r = regelVon[static_cast<std::size_t>(id)];
-                if (r >= 0) m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)] |= kRegelNeu;
-            }
-            m_abTagNeu[static_cast<std::size_t>(e) * m_aTagSlots.size() + tag] = 1;
+        for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
+            const std::size_t zeile = m_aRegelNr[z.element] + z.regel;
+            std::uint8_t* n = &m_aRegelSlots[zeile * breite + static_cast<std::size_t>(s)];
+            for (int k = 0; k < stunde.m_nLaenge; ++k) n[k] = static_cast<std::uint8_t>(n[k] + delta);
+            std::uint8_t& flags = m_aRegelTag[zeile * tage + tag];
+            if ((flags & kRegelNeu) != 0) continue;
+            flags |= kRegelNeu;
+            const std::size_t i = z.element * tage + tag;
+            m_aNeuRegeln[m_aRegelNr[z.element] * tage + tag * m_aFachRegeln[z.element].size() + m_aNeuAnzahl[i]++] = static_cast<std::uint16_t>(z.regel);
         }
     }
-    // The class's subjects marked on the day counted again.
+    // The class's subjects noted on the day counted again.
     void FachTagNachzaehlen(std::size_t e, std::size_t tag) const
     {
-        for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) {
-            if ((m_aRegelTag[RegelTag(e, r, tag)] & kRegelNeu) != 0) FachTagNeu(e, r, tag);
-        }
-        m_abTagNeu[e * m_aTagSlots.size() + tag] = 0;
+        const std::size_t tage = m_aTagSlots.size();
+        const std::size_t i = e * tage + tag;
+        const std::uint16_t* neu = &m_aNeuRegeln[m_aRegelNr[e] * tage + tag * m_aFachRegeln[e].size()];
+        for (std::size_t k = 0; k < m_aNeuAnzahl[i]; ++k) FachTagNeu(e, neu[k], tag);
+        m_aNeuAnzahl[i] = 0;
     }
     void FachTagNeu(std::size_t e, std::size_t r, std::size_t tag) const
     {
@@ -1007,7 +1021,7 @@ private:
         const std::size_t i = e * m_aTagSlots.size() + tag;
         m_aTagZahl[i] += (neu & 1) - (alt & 1);
         m_aGetrenntZahl[i] += ((neu >> 1) & 1) - ((alt >> 1) & 1);
-        alt = neu;
+        alt = neu;  // no longer to be counted again
     }
     // A class's limits of hours a day: its own, else a band of two hours
     // round its weekly hours spread evenly over the days.
@@ -1405,6 +1419,35 @@ private:
         for (const auto& [x, ziel] : ziele) Entfernen(x);
         for (const auto& [x, ziel] : ziele) Setzen(x, ziel);
     }
+    // The elements of the chain's hours, each once, and (when asked) their
+    // lessons, in the order the hours name them.
+    void KettenElemente(const std::array<std::vector<int>, 3>& listen, int anzahl, std::vector<int>& elemente, std::vector<int>* lektionen)
+    {
+        if (++m_nMarke == 0) {
+            std::fill(m_aElementMarke.begin(), m_aElementMarke.end(), 0);
+            std::fill(m_aLektionMarke.begin(), m_aLektionMarke.end(), 0);
+            m_nMarke = 1;
+        }
+        m_aElementMarke.resize(m_apElemente.size(), 0);
+        m_aLektionMarke.resize(m_aLektionen.size(), 0);
+        elemente.clear();
+        if (lektionen != nullptr) lektionen->clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
+            for (const int x : listen[i]) {
+                const auto l = static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(x)].m_nLektion);
+                if (lektionen != nullptr && m_aLektionMarke[l] != m_nMarke) {
+                    m_aLektionMarke[l] = m_nMarke;
+                    lektionen->push_back(static_cast<int>(l));
+                }
+                for (const int e : LektionVon(x).m_aElemente) {
+                    std::uint32_t& marke = m_aElementMarke[static_cast<std::size_t>(e)];
+                    if (marke == m_nMarke) continue;
+                    marke = m_nMarke;
+                    elemente.push_back(e);
+                }
+            }
+        }
+    }
     // The best chain of hour u round `anzahl` runs of slots (2 or 3);
     // taken when it lowers the cost without raising the subjects twice or
     // splitting a block more.
@@ -1431,17 +1474,7 @@ private:
         };
         const auto pruefen = [&](const CKettenLaeufe& laeufe) {
             if (!TauschKette(u, laeufe, listen) || listen[1].empty()) return;
-            elemente.clear();
-            lektionen.clear();
-            for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
-                for (const int x : listen[i]) {
-                    const int l = m_aStunden[static_cast<std::size_t>(x)].m_nLektion;
-                    if (std::find(lektionen.begin(), lektionen.end(), l) == lektionen.end()) lektionen.push_back(l);
-                    for (const int e : LektionVon(x).m_aElemente) {
-                        if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
-                    }
-                }
-            }
+            KettenElemente(listen, anzahl, elemente, &lektionen);
             const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
             KetteSetzen(listen, laeufe, true);
             const CVdKosten nachher = KettenKosten(elemente, lektionen, laeufe, false);
@@ -1477,14 +1510,7 @@ private:
         }
         if (!beste) return false;
         TauschKette(u, *beste, listen);
-        elemente.clear();
-        for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
-            for (const int x : listen[i]) {
-                for (const int e : LektionVon(x).m_aElemente) {
-                    if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
-                }
-            }
-        }
+        KettenElemente(listen, anzahl, elemente, nullptr);
         KetteSetzen(listen, *beste, true);
         std::array<std::size_t, 3> tage{};
         for (std::size_t i = 0; i < tage.size(); ++i)
@@ -1553,7 +1579,16 @@ private:
     mutable std::vector<std::uint8_t> m_aRegelTag;
     mutable std::vector<int> m_aTagZahl;
     mutable std::vector<int> m_aGetrenntZahl;
-    mutable std::vector<std::uint8_t> m_abTagNeu;
+    mutable std::vector<std::uint16_t> m_aNeuRegeln;  // element x day: its rules to be counted again (room for all)
+    mutable std::vector<std::uint16_t> m_aNeuAnzahl;  // element x day: how many
+    struct CFachZeile {
+        std::uint32_t element;
+        std::uint32_t regel;  // the class's rule
+    };
+    std::vector<std::vector<CFachZeile>> m_aFachZeilen;  // by lesson: its classes' counted subjects
+    std::vector<std::uint32_t> m_aElementMarke;  // by element and by lesson: seen in the chain of mark m_nMarke
+    std::vector<std::uint32_t> m_aLektionMarke;
+    std::uint32_t m_nMarke = 0;
     bool m_bFachZahl = false;                // the counts above are kept as hours come and go
     mutable std::vector<int> m_aLektionSlots;  // a lesson's slots while its cost is counted
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
