@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -505,6 +506,7 @@ private:
     {
         for (int k = 0; k < Laenge(u); ++k) {
             for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, s + k)] = u;
+            if (m_bMasken && s + k > 0) ElementBits(u, s + k, true);
         }
         m_aStunden[static_cast<std::size_t>(u)].m_nSlot = s;
         if (m_bFachZahl) FachZahlAendern(u, s, 1);
@@ -515,8 +517,20 @@ private:
         if (m_bFachZahl && stunde.m_nSlot != 0) FachZahlAendern(u, stunde.m_nSlot, -1);
         for (int k = 0; k < stunde.m_nLaenge; ++k) {
             for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, stunde.m_nSlot + k)] = -1;
+            if (m_bMasken && stunde.m_nSlot + k > 0) ElementBits(u, stunde.m_nSlot + k, false);
         }
         stunde.m_nSlot = 0;
+    }
+    // The hour's elements' bits of the slot as the slot is taken or left.
+    void ElementBits(int u, int s, bool belegt)
+    {
+        const std::size_t tage = m_aTagSlots.size();
+        const std::size_t tag = m_aTag[static_cast<std::size_t>(s)];
+        const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
+        for (const int e : LektionVon(u).m_aElemente) {
+            std::uint64_t& maske = m_aBelegtMaske[static_cast<std::size_t>(e) * tage + tag];
+            maske = belegt ? maske | bit : maske & ~bit;
+        }
     }
 
     [[nodiscard]] std::vector<int> Offene() const
@@ -826,17 +840,27 @@ private:
         int frei = 0;
         int stunden = 0;
         bool offen = false;
-        const std::size_t zeile = Zelle(e, 0);
-        for (const int s : m_aTagSlots[tag]) {
-            const std::size_t zelle = zeile + static_cast<std::size_t>(s);
-            const std::uint8_t fremd = m_aFremd[zelle];
-            if (m_aBelegt[zelle] >= 0 || fremd == kFremdBelegt) {
-                if (stunden > 0) luecken += frei;
-                ++stunden;
-                frei = 0;
-            } else {
-                if (stunden > 0) ++frei;
-                offen |= fremd == 0;
+        if (m_bMasken) {
+            // The same from the day's bits: the gaps lie between the first
+            // and the last busy place.
+            const std::size_t i = ei * m_aTagSlots.size() + tag;
+            const std::uint64_t belegt = m_aBelegtMaske[i] | m_aFremdMaske[i];
+            stunden = std::popcount(belegt);
+            if (stunden > 0) luecken = 64 - std::countl_zero(belegt) - std::countr_zero(belegt) - stunden;
+            offen = (m_aOffenMaske[i] & ~belegt) != 0;
+        } else {
+            const std::size_t zeile = Zelle(e, 0);
+            for (const int s : m_aTagSlots[tag]) {
+                const std::size_t zelle = zeile + static_cast<std::size_t>(s);
+                const std::uint8_t fremd = m_aFremd[zelle];
+                if (m_aBelegt[zelle] >= 0 || fremd == kFremdBelegt) {
+                    if (stunden > 0) luecken += frei;
+                    ++stunden;
+                    frei = 0;
+                } else {
+                    if (stunden > 0) ++frei;
+                    offen |= fremd == 0;
+                }
             }
         }
         CVdKosten kosten;
@@ -947,12 +971,57 @@ private:
         for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
             if (m_aStunden[u].m_nSlot != 0) FachSlots(static_cast<int>(u), m_aStunden[u].m_nSlot, 1);
         }
+        MaskenAnlegen(regeln);
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) {
                 for (std::size_t tag = 0; tag < tage; ++tag) FachTagNeu(e, r, tag);
             }
         }
         m_bFachZahl = true;
+    }
+    // Each subject row's hours by day as bits of the slots' places in the
+    // day, and by day the places where a run breaks (a new half-day, a slot
+    // not following the one before); only where every day has at most 64
+    // slots.
+    void MaskenAnlegen(std::size_t regeln)
+    {
+        const std::size_t tage = m_aTagSlots.size();
+        m_bMasken = std::all_of(m_aTagSlots.begin(), m_aTagSlots.end(), [](const std::vector<int>& slots) { return slots.size() <= 64; });
+        m_aTagBit.assign(static_cast<std::size_t>(m_nSlots) + 1, 0);
+        m_aTagBruch.assign(tage, 0);
+        m_aRegelMaske.assign(regeln * tage, 0);
+        if (!m_bMasken) return;
+        for (std::size_t tag = 0; tag < tage; ++tag) {
+            const std::vector<int>& slots = m_aTagSlots[tag];
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                const auto s = static_cast<std::size_t>(slots[i]);
+                m_aTagBit[s] = static_cast<std::uint8_t>(i);
+                if (i == 0 || slots[i] != slots[i - 1] + 1 || m_abHalbtagAnfang[s] != 0) m_aTagBruch[tag] |= std::uint64_t{1} << i;
+            }
+        }
+        m_aBelegtMaske.assign(m_apElemente.size() * tage, 0);
+        m_aFremdMaske.assign(m_apElemente.size() * tage, 0);
+        m_aOffenMaske.assign(m_apElemente.size() * tage, 0);
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            for (std::size_t tag = 0; tag < tage; ++tag) {
+                const std::size_t i = e * tage + tag;
+                for (const int s : m_aTagSlots[tag]) {
+                    const std::size_t zelle = Zelle(static_cast<int>(e), s);
+                    const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
+                    if (m_aBelegt[zelle] >= 0) m_aBelegtMaske[i] |= bit;
+                    if (m_aFremd[zelle] == kFremdBelegt) m_aFremdMaske[i] |= bit;
+                    if (m_aFremd[zelle] == 0) m_aOffenMaske[i] |= bit;
+                }
+            }
+        }
+        for (std::size_t zeile = 0; zeile < regeln; ++zeile) {
+            for (std::size_t tag = 0; tag < tage; ++tag) {
+                std::uint64_t& maske = m_aRegelMaske[zeile * tage + tag];
+                for (const int s : m_aTagSlots[tag]) {
+                    if (m_aRegelSlots[zeile * Breite() + static_cast<std::size_t>(s)] != 0) maske |= std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
+                }
+            }
+        }
     }
     // By lesson the rows of its classes' counted subjects, so that an hour
     // coming or going touches them without looking its subjects up.
@@ -994,7 +1063,12 @@ private:
         for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
             const std::size_t zeile = m_aRegelNr[z.element] + z.regel;
             std::uint8_t* n = &m_aRegelSlots[zeile * breite + static_cast<std::size_t>(s)];
-            for (int k = 0; k < stunde.m_nLaenge; ++k) n[k] = static_cast<std::uint8_t>(n[k] + delta);
+            std::uint64_t& maske = m_aRegelMaske[zeile * tage + tag];
+            for (int k = 0; k < stunde.m_nLaenge; ++k) {
+                n[k] = static_cast<std::uint8_t>(n[k] + delta);
+                const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s + k)];
+                maske = n[k] != 0 ? maske | bit : maske & ~bit;
+            }
             std::uint8_t& flags = m_aRegelTag[zeile * tage + tag];
             if ((flags & kRegelNeu) != 0) continue;
             flags |= kRegelNeu;
@@ -1011,10 +1085,22 @@ private:
         for (std::size_t k = 0; k < m_aNeuAnzahl[i]; ++k) FachTagNeu(e, neu[k], tag);
         m_aNeuAnzahl[i] = 0;
     }
+    // The runs of a day's slots given as bits by their place in the day.
+    [[nodiscard]] CFachTagLauf MaskenLauf(std::uint64_t maske, std::size_t tag) const
+    {
+        CFachTagLauf lauf;
+        const std::uint64_t bruch = m_aTagBruch[tag];
+        while (maske != 0) {
+            const int i = std::countr_zero(maske);
+            maske &= maske - 1;
+            lauf.Stunde(i, ((bruch >> i) & 1U) != 0);
+        }
+        return lauf;
+    }
     void FachTagNeu(std::size_t e, std::size_t r, std::size_t tag) const
     {
         const CFachTagRegel& regel = m_aFachRegeln[e][r].regel;
-        const CFachTagLauf lauf = FachLauf(e, r, tag);
+        const CFachTagLauf lauf = m_bMasken ? MaskenLauf(m_aRegelMaske[RegelTag(e, r, tag)], tag) : FachLauf(e, r, tag);
         const bool zweimal = FachTagZweimal(lauf, regel);
         const auto neu = static_cast<std::uint8_t>((zweimal ? 1 : 0) | (zweimal && lauf.Laeufe() >= 2 ? 2 : 0));
         std::uint8_t& alt = m_aRegelTag[RegelTag(e, r, tag)];
@@ -1589,6 +1675,13 @@ private:
     std::vector<std::uint32_t> m_aElementMarke;  // by element and by lesson: seen in the chain of mark m_nMarke
     std::vector<std::uint32_t> m_aLektionMarke;
     std::uint32_t m_nMarke = 0;
+    bool m_bMasken = false;                  // the subject rows' days are kept as bits too:
+    std::vector<std::uint64_t> m_aRegelMaske;  // class's rule x day: its hours by place in the day
+    std::vector<std::uint8_t> m_aTagBit;     // by slot: its place in its day
+    std::vector<std::uint64_t> m_aTagBruch;  // by day: the places where a run breaks
+    std::vector<std::uint64_t> m_aBelegtMaske;  // element x day: the places its moving hours take,
+    std::vector<std::uint64_t> m_aFremdMaske;   // those what stays takes,
+    std::vector<std::uint64_t> m_aOffenMaske;   // and those free of what stays
     bool m_bFachZahl = false;                // the counts above are kept as hours come and go
     mutable std::vector<int> m_aLektionSlots;  // a lesson's slots while its cost is counted
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
