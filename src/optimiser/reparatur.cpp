@@ -1283,7 +1283,7 @@ private:
         const CVdKosten blockVorher = BloeckeKosten(lu);
         // The free slots; u leaves a once, and the cost of a's day without u
         // holds for every slot of another day.
-        std::vector<int>& mitPartner = m_aMitPartner;
+        std::vector<std::pair<int, int>>& mitPartner = m_aMitPartner;
         mitPartner.clear();
         vorherTag[tagA] = ElementeKosten(eu, nullptr, tagA, true);
         vorherDa[tagA] = 1;
@@ -1293,7 +1293,9 @@ private:
             if (b == a || !Erlaubt(u, b)) continue;
             Hindernisse(u, b, weg);
             if (!weg.empty()) {
-                mitPartner.push_back(b);
+                // Only one hour in the way can swap; it stays where it is
+                // until the swaps are tried.
+                if (weg.size() == 1) mitPartner.emplace_back(b, weg.front());
                 continue;
             }
             const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
@@ -1314,11 +1316,9 @@ private:
         Setzen(u, a);
         // Past the one equally long hour in the way, which goes to a's day;
         // b's day after the swap is the same wherever on a's day it goes.
-        for (const int b : mitPartner) {
-            Hindernisse(u, b, weg);
-            const int v = weg.front();
+        for (const auto& [b, v] : mitPartner) {
             const CStunde& partner = m_aStunden[static_cast<std::size_t>(v)];
-            if (weg.size() != 1 || partner.m_nSlot != b || partner.m_nLaenge != laenge || partner.m_nLektion == lu) continue;
+            if (partner.m_nSlot != b || partner.m_nLaenge != laenge || partner.m_nLektion == lu) continue;
             const std::vector<int>& ev = LektionVon(v).m_aElemente;
             const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
             const CVdKosten vorher = Kosten(u, v, a, b);
@@ -1688,7 +1688,7 @@ private:
     std::vector<CVdKosten> m_aStandKosten;   // element x day: its cost in the state moves are tried from
     std::vector<std::uint8_t> m_abStandDa;   // and whether it is known
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
-    std::vector<int> m_aMitPartner;       // the slots an hour finds another in its way
+    std::vector<std::pair<int, int>> m_aMitPartner;  // the slots an hour finds one other in its way, and that hour
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
     int m_nZweimal = 0;        // the classes' subjects twice a day now
     int m_nZweimalGrenze = 0;  // and at the start of the compaction
