@@ -933,7 +933,7 @@ private:
             static_cast<void>(FachZweimal(e, tag));  // counts the day again where needed
             for (const int id : ids) {
                 const int r = regelVon[static_cast<std::size_t>(id)];
-                if (r >= 0 && (m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)] & 2) != 0) return true;
+                if (r >= 0 && (m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)].flags & 2) != 0) return true;
             }
         }
         return false;
@@ -954,7 +954,7 @@ private:
             regeln += m_aFachRegeln[e].size();
         }
         m_aRegelSlots.assign(regeln * Breite(), 0);
-        m_aRegelTag.assign(regeln * tage, 0);
+        m_aRegelTag.assign(regeln * tage, CRegelTag{});
         m_aTagZahl.assign(m_apElemente.size() * tage, 0);
         m_aGetrenntZahl.assign(m_apElemente.size() * tage, 0);
         m_aNeuRegeln.assign(regeln * tage, 0);
@@ -989,7 +989,6 @@ private:
         m_bMasken = std::all_of(m_aTagSlots.begin(), m_aTagSlots.end(), [](const std::vector<int>& slots) { return slots.size() <= 64; });
         m_aTagBit.assign(static_cast<std::size_t>(m_nSlots) + 1, 0);
         m_aTagBruch.assign(tage, 0);
-        m_aRegelMaske.assign(regeln * tage, 0);
         if (!m_bMasken) return;
         for (std::size_t tag = 0; tag < tage; ++tag) {
             const std::vector<int>& slots = m_aTagSlots[tag];
@@ -1016,7 +1015,7 @@ private:
         }
         for (std::size_t zeile = 0; zeile < regeln; ++zeile) {
             for (std::size_t tag = 0; tag < tage; ++tag) {
-                std::uint64_t& maske = m_aRegelMaske[zeile * tage + tag];
+                std::uint64_t& maske = m_aRegelTag[zeile * tage + tag].maske;
                 for (const int s : m_aTagSlots[tag]) {
                     if (m_aRegelSlots[zeile * Breite() + static_cast<std::size_t>(s)] != 0) maske |= std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
                 }
@@ -1063,13 +1062,14 @@ private:
         for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
             const std::size_t zeile = m_aRegelNr[z.element] + z.regel;
             std::uint8_t* n = &m_aRegelSlots[zeile * breite + static_cast<std::size_t>(s)];
-            std::uint64_t& maske = m_aRegelMaske[zeile * tage + tag];
+            CRegelTag& regelTag = m_aRegelTag[zeile * tage + tag];
+            std::uint64_t& maske = regelTag.maske;
             for (int k = 0; k < stunde.m_nLaenge; ++k) {
                 n[k] = static_cast<std::uint8_t>(n[k] + delta);
                 const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s + k)];
                 maske = n[k] != 0 ? maske | bit : maske & ~bit;
             }
-            std::uint8_t& flags = m_aRegelTag[zeile * tage + tag];
+            std::uint8_t& flags = regelTag.flags;
             if ((flags & kRegelNeu) != 0) continue;
             flags |= kRegelNeu;
             const std::size_t i = z.element * tage + tag;
@@ -1100,10 +1100,10 @@ private:
     void FachTagNeu(std::size_t e, std::size_t r, std::size_t tag) const
     {
         const CFachTagRegel& regel = m_aFachRegeln[e][r].regel;
-        const CFachTagLauf lauf = m_bMasken ? MaskenLauf(m_aRegelMaske[RegelTag(e, r, tag)], tag) : FachLauf(e, r, tag);
+        const CFachTagLauf lauf = m_bMasken ? MaskenLauf(m_aRegelTag[RegelTag(e, r, tag)].maske, tag) : FachLauf(e, r, tag);
         const bool zweimal = FachTagZweimal(lauf, regel);
         const auto neu = static_cast<std::uint8_t>((zweimal ? 1 : 0) | (zweimal && lauf.Laeufe() >= 2 ? 2 : 0));
-        std::uint8_t& alt = m_aRegelTag[RegelTag(e, r, tag)];
+        std::uint8_t& alt = m_aRegelTag[RegelTag(e, r, tag)].flags;
         const std::size_t i = e * m_aTagSlots.size() + tag;
         m_aTagZahl[i] += (neu & 1) - (alt & 1);
         m_aGetrenntZahl[i] += ((neu >> 1) & 1) - ((alt >> 1) & 1);
@@ -1662,7 +1662,11 @@ private:
     // runs, kRegelNeu to be counted again; element x day: a class's subjects
     // twice on the day, of them those in two runs or more, and whether a
     // subject of it is to be counted again. Counted when asked for.
-    mutable std::vector<std::uint8_t> m_aRegelTag;
+    struct CRegelTag {
+        std::uint64_t maske = 0;  // the subject's hours by place in the day (where the days are kept as bits)
+        std::uint8_t flags = 0;
+    };
+    mutable std::vector<CRegelTag> m_aRegelTag;
     mutable std::vector<int> m_aTagZahl;
     mutable std::vector<int> m_aGetrenntZahl;
     mutable std::vector<std::uint16_t> m_aNeuRegeln;  // element x day: its rules to be counted again (room for all)
@@ -1675,8 +1679,7 @@ private:
     std::vector<std::uint32_t> m_aElementMarke;  // by element and by lesson: seen in the chain of mark m_nMarke
     std::vector<std::uint32_t> m_aLektionMarke;
     std::uint32_t m_nMarke = 0;
-    bool m_bMasken = false;                  // the subject rows' days are kept as bits too:
-    std::vector<std::uint64_t> m_aRegelMaske;  // class's rule x day: its hours by place in the day
+    bool m_bMasken = false;                  // the days are kept as bits too (CRegelTag::maske, the masks below):
     std::vector<std::uint8_t> m_aTagBit;     // by slot: its place in its day
     std::vector<std::uint64_t> m_aTagBruch;  // by day: the places where a run breaks
     std::vector<std::uint64_t> m_aBelegtMaske;  // element x day: the places its moving hours take,
