@@ -1547,6 +1547,7 @@ private:
         int besterGewinn = 0;
         int besterZweimal = 0;
         std::optional<CKettenLaeufe> beste;
+        std::vector<int>& imWeg = m_aImWeg;
         // A run lies on one day and apart from the runs before it.
         const auto frei = [&](const CKettenLaeufe& laeufe, std::size_t i) {
             const int von = laeufe.anfang[i];
@@ -1586,10 +1587,16 @@ private:
                         continue;
                     }
                     // Where the hour itself may not go to the second run,
-                    // no third run helps.
+                    // no third run helps; nor one that an hour in its way
+                    // there may not go to.
                     if (!ErstesGlied(u, laeufe)) continue;
+                    Hindernisse(u, m_aStunden[static_cast<std::size_t>(u)].m_nSlot + laeufe.Versatz(0), imWeg);
                     for (laeufe.anfang[2] = 1; laeufe.anfang[2] <= m_nSlots; ++laeufe.anfang[2]) {
-                        if (frei(laeufe, 2)) pruefen(laeufe);
+                        const int versatz = laeufe.anfang[2] - laeufe.anfang[1];
+                        if (frei(laeufe, 2) && std::all_of(imWeg.begin(), imWeg.end(), [&](int y) {
+                                return Erlaubt(y, m_aStunden[static_cast<std::size_t>(y)].m_nSlot + versatz);
+                            }))
+                            pruefen(laeufe);
                     }
                 }
             }
@@ -1679,6 +1686,7 @@ private:
     std::vector<std::uint32_t> m_aElementMarke;  // by element and by lesson: seen in the chain of mark m_nMarke
     std::vector<std::uint32_t> m_aLektionMarke;
     std::uint32_t m_nMarke = 0;
+    std::vector<int> m_aImWeg;  // the hours in the way of a chain's first hour
     bool m_bMasken = false;                  // the days are kept as bits too (CRegelTag::maske, the masks below):
     std::vector<std::uint8_t> m_aTagBit;     // by slot: its place in its day
     std::vector<std::uint64_t> m_aTagBruch;  // by day: the places where a run breaks
