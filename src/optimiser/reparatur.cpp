@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -506,6 +507,7 @@ private:
     {
         for (int k = 0; k < Laenge(u); ++k) {
             for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, s + k)] = u;
+            if (m_bMasken && s + k > 0) ElementBits(u, s + k, true);
         }
         m_aStunden[static_cast<std::size_t>(u)].m_nSlot = s;
         if (m_bFachZahl) FachZahlAendern(u, s, 1);
@@ -516,8 +518,20 @@ private:
         if (m_bFachZahl && stunde.m_nSlot != 0) FachZahlAendern(u, stunde.m_nSlot, -1);
         for (int k = 0; k < stunde.m_nLaenge; ++k) {
             for (const int e : LektionVon(u).m_aElemente) m_aBelegt[Zelle(e, stunde.m_nSlot + k)] = -1;
+            if (m_bMasken && stunde.m_nSlot + k > 0) ElementBits(u, stunde.m_nSlot + k, false);
         }
         stunde.m_nSlot = 0;
+    }
+    // The hour's elements' bits of the slot as the slot is taken or left.
+    void ElementBits(int u, int s, bool belegt)
+    {
+        const std::size_t tage = m_aTagSlots.size();
+        const std::size_t tag = m_aTag[static_cast<std::size_t>(s)];
+        const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
+        for (const int e : LektionVon(u).m_aElemente) {
+            std::uint64_t& maske = m_aBelegtMaske[static_cast<std::size_t>(e) * tage + tag];
+            maske = belegt ? maske | bit : maske & ~bit;
+        }
     }
 
     [[nodiscard]] std::vector<int> Offene() const
@@ -827,17 +841,27 @@ private:
         int frei = 0;
         int stunden = 0;
         bool offen = false;
-        const std::size_t zeile = Zelle(e, 0);
-        for (const int s : m_aTagSlots[tag]) {
-            const std::size_t zelle = zeile + static_cast<std::size_t>(s);
-            const std::uint8_t fremd = m_aFremd[zelle];
-            if (m_aBelegt[zelle] >= 0 || fremd == kFremdBelegt) {
-                if (stunden > 0) luecken += frei;
-                ++stunden;
-                frei = 0;
-            } else {
-                if (stunden > 0) ++frei;
-                offen |= fremd == 0;
+        if (m_bMasken) {
+            // The same from the day's bits: the gaps lie between the first
+            // and the last busy place.
+            const std::size_t i = ei * m_aTagSlots.size() + tag;
+            const std::uint64_t belegt = m_aBelegtMaske[i] | m_aFremdMaske[i];
+            stunden = std::popcount(belegt);
+            if (stunden > 0) luecken = 64 - std::countl_zero(belegt) - std::countr_zero(belegt) - stunden;
+            offen = (m_aOffenMaske[i] & ~belegt) != 0;
+        } else {
+            const std::size_t zeile = Zelle(e, 0);
+            for (const int s : m_aTagSlots[tag]) {
+                const std::size_t zelle = zeile + static_cast<std::size_t>(s);
+                const std::uint8_t fremd = m_aFremd[zelle];
+                if (m_aBelegt[zelle] >= 0 || fremd == kFremdBelegt) {
+                    if (stunden > 0) luecken += frei;
+                    ++stunden;
+                    frei = 0;
+                } else {
+                    if (stunden > 0) ++frei;
+                    offen |= fremd == 0;
+                }
             }
         }
         CVdKosten kosten;
@@ -896,7 +920,7 @@ private:
     [[nodiscard]] int FachZweimal(int e, std::size_t tag) const
     {
         const std::size_t i = static_cast<std::size_t>(e) * m_aTagSlots.size() + tag;
-        if (m_abTagNeu[i] != 0) FachTagNachzaehlen(static_cast<std::size_t>(e), tag);
+        if (m_aNeuAnzahl[i] != 0) FachTagNachzaehlen(static_cast<std::size_t>(e), tag);
         return m_aTagZahl[i];
     }
     // A subject of the hour's lesson stands in two runs on the day in one of
@@ -907,10 +931,10 @@ private:
         for (const int e : LektionVon(u).m_aElemente) {
             const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
             if (regelVon.empty()) continue;
-            FachZweimal(e, tag);
+            static_cast<void>(FachZweimal(e, tag));  // counts the day again where needed
             for (const int id : ids) {
                 const int r = regelVon[static_cast<std::size_t>(id)];
-                if (r >= 0 && (m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)] & 2) != 0) return true;
+                if (r >= 0 && (m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)].flags & 2) != 0) return true;
             }
         }
         return false;
@@ -931,10 +955,12 @@ private:
             regeln += m_aFachRegeln[e].size();
         }
         m_aRegelSlots.assign(regeln * Breite(), 0);
-        m_aRegelTag.assign(regeln * tage, 0);
+        m_aRegelTag.assign(regeln * tage, CRegelTag{});
         m_aTagZahl.assign(m_apElemente.size() * tage, 0);
         m_aGetrenntZahl.assign(m_apElemente.size() * tage, 0);
-        m_abTagNeu.assign(m_apElemente.size() * tage, 0);
+        m_aNeuRegeln.assign(regeln * tage, 0);
+        m_aNeuAnzahl.assign(m_apElemente.size() * tage, 0);
+        FachZeilenAnlegen();
         for (const auto& [zelle, ids] : m_aFremdeFachIds) {
             const std::size_t e = zelle / Breite();
             for (const int id : ids) {
@@ -946,6 +972,7 @@ private:
         for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
             if (m_aStunden[u].m_nSlot != 0) FachSlots(static_cast<int>(u), m_aStunden[u].m_nSlot, 1);
         }
+        MaskenAnlegen(regeln);
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) {
                 for (std::size_t tag = 0; tag < tage; ++tag) FachTagNeu(e, r, tag);
@@ -953,62 +980,135 @@ private:
         }
         m_bFachZahl = true;
     }
-    // The hour's subjects in its classes' slots grow or shrink.
-    void FachSlots(int u, int s, int delta)
+    // Each subject row's hours by day as bits of the slots' places in the
+    // day, and by day the places where a run breaks (a new half-day, a slot
+    // not following the one before); only where every day has at most 64
+    // slots.
+    void MaskenAnlegen(std::size_t regeln)
     {
-        const std::vector<int>& ids = m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
-        if (ids.empty()) return;
-        for (const int e : LektionVon(u).m_aElemente) {
-            const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
-            if (regelVon.empty()) continue;
-            for (const int id : ids) {
-                const int r = regelVon[static_cast<std::size_t>(id)];
-                if (r < 0) continue;
-                const std::size_t zeile = (m_aRegelNr[static_cast<std::size_t>(e)] + static_cast<std::size_t>(r)) * Breite();
-                for (int k = 0; k < Laenge(u); ++k) {
-                    std::uint8_t& n = m_aRegelSlots[zeile + static_cast<std::size_t>(s + k)];
-                    n = static_cast<std::uint8_t>(n + delta);
+        const std::size_t tage = m_aTagSlots.size();
+        m_bMasken = std::all_of(m_aTagSlots.begin(), m_aTagSlots.end(), [](const std::vector<int>& slots) { return slots.size() <= 64; });
+        m_aTagBit.assign(static_cast<std::size_t>(m_nSlots) + 1, 0);
+        m_aTagBruch.assign(tage, 0);
+        if (!m_bMasken) return;
+        for (std::size_t tag = 0; tag < tage; ++tag) {
+            const std::vector<int>& slots = m_aTagSlots[tag];
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                const auto s = static_cast<std::size_t>(slots[i]);
+                m_aTagBit[s] = static_cast<std::uint8_t>(i);
+                if (i == 0 || slots[i] != slots[i - 1] + 1 || m_abHalbtagAnfang[s] != 0) m_aTagBruch[tag] |= std::uint64_t{1} << i;
+            }
+        }
+        m_aBelegtMaske.assign(m_apElemente.size() * tage, 0);
+        m_aFremdMaske.assign(m_apElemente.size() * tage, 0);
+        m_aOffenMaske.assign(m_apElemente.size() * tage, 0);
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            for (std::size_t tag = 0; tag < tage; ++tag) {
+                const std::size_t i = e * tage + tag;
+                for (const int s : m_aTagSlots[tag]) {
+                    const std::size_t zelle = Zelle(static_cast<int>(e), s);
+                    const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
+                    if (m_aBelegt[zelle] >= 0) m_aBelegtMaske[i] |= bit;
+                    if (m_aFremd[zelle] == kFremdBelegt) m_aFremdMaske[i] |= bit;
+                    if (m_aFremd[zelle] == 0) m_aOffenMaske[i] |= bit;
+                }
+            }
+        }
+        for (std::size_t zeile = 0; zeile < regeln; ++zeile) {
+            for (std::size_t tag = 0; tag < tage; ++tag) {
+                std::uint64_t& maske = m_aRegelTag[zeile * tage + tag].maske;
+                for (const int s : m_aTagSlots[tag]) {
+                    if (m_aRegelSlots[zeile * Breite() + static_cast<std::size_t>(s)] != 0) maske |= std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
                 }
             }
         }
     }
+    // By lesson the rows of its classes' counted subjects, so that an hour
+    // coming or going touches them without looking its subjects up.
+    void FachZeilenAnlegen()
+    {
+        m_aFachZeilen.assign(m_aLektionen.size(), {});
+        for (std::size_t l = 0; l < m_aLektionen.size(); ++l) {
+            const std::vector<int>& ids = m_aLektionFaecher[l];
+            if (ids.empty()) continue;
+            for (const int e : m_aLektionen[l].m_aElemente) {
+                const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
+                if (regelVon.empty()) continue;
+                for (const int id : ids) {
+                    const int r = regelVon[static_cast<std::size_t>(id)];
+                    if (r >= 0) m_aFachZeilen[l].push_back({static_cast<std::uint32_t>(e), static_cast<std::uint32_t>(r)});
+                }
+            }
+        }
+    }
+    // The hour's subjects in its classes' slots grow or shrink.
+    void FachSlots(int u, int s, int delta)
+    {
+        const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+        const std::size_t breite = Breite();
+        for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
+            std::uint8_t* n = &m_aRegelSlots[(m_aRegelNr[z.element] + z.regel) * breite + static_cast<std::size_t>(s)];
+            for (int k = 0; k < stunde.m_nLaenge; ++k) n[k] = static_cast<std::uint8_t>(n[k] + delta);
+        }
+    }
     // As FachSlots, and the days of the hour's subjects in its classes
-    // marked to be counted again when asked for (moves tried and taken back
+    // noted to be counted again when asked for (moves tried and taken back
     // count nothing).
     void FachZahlAendern(int u, int s, int delta)
     {
-        FachSlots(u, s, delta);
-        const std::vector<int>& ids = m_aLektionFaecher[static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(u)].m_nLektion)];
+        const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+        const std::size_t breite = Breite();
+        const std::size_t tage = m_aTagSlots.size();
         const std::size_t tag = m_aTag[static_cast<std::size_t>(s)];
-        for (const int e : LektionVon(u).m_aElemente) {
-            const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
-            if (regelVon.empty()) continue;
-            for (const int id : ids) {
-                const int r = regelVon[static_cast<std::size_t>(id)];
-                if (r >= 0) m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)] |= kRegelNeu;
+        for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
+            const std::size_t zeile = m_aRegelNr[z.element] + z.regel;
+            std::uint8_t* n = &m_aRegelSlots[zeile * breite + static_cast<std::size_t>(s)];
+            CRegelTag& regelTag = m_aRegelTag[zeile * tage + tag];
+            std::uint64_t& maske = regelTag.maske;
+            for (int k = 0; k < stunde.m_nLaenge; ++k) {
+                n[k] = static_cast<std::uint8_t>(n[k] + delta);
+                const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s + k)];
+                maske = n[k] != 0 ? maske | bit : maske & ~bit;
             }
-            m_abTagNeu[static_cast<std::size_t>(e) * m_aTagSlots.size() + tag] = 1;
+            std::uint8_t& flags = regelTag.flags;
+            if ((flags & kRegelNeu) != 0) continue;
+            flags |= kRegelNeu;
+            const std::size_t i = z.element * tage + tag;
+            m_aNeuRegeln[m_aRegelNr[z.element] * tage + tag * m_aFachRegeln[z.element].size() + m_aNeuAnzahl[i]++] = static_cast<std::uint16_t>(z.regel);
         }
     }
-    // The class's subjects marked on the day counted again.
+    // The class's subjects noted on the day counted again.
     void FachTagNachzaehlen(std::size_t e, std::size_t tag) const
     {
-        for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) {
-            if ((m_aRegelTag[RegelTag(e, r, tag)] & kRegelNeu) != 0) FachTagNeu(e, r, tag);
+        const std::size_t tage = m_aTagSlots.size();
+        const std::size_t i = e * tage + tag;
+        const std::uint16_t* neu = &m_aNeuRegeln[m_aRegelNr[e] * tage + tag * m_aFachRegeln[e].size()];
+        for (std::size_t k = 0; k < m_aNeuAnzahl[i]; ++k) FachTagNeu(e, neu[k], tag);
+        m_aNeuAnzahl[i] = 0;
+    }
+    // The runs of a day's slots given as bits by their place in the day.
+    [[nodiscard]] CFachTagLauf MaskenLauf(std::uint64_t maske, std::size_t tag) const
+    {
+        CFachTagLauf lauf;
+        const std::uint64_t bruch = m_aTagBruch[tag];
+        while (maske != 0) {
+            const int i = std::countr_zero(maske);
+            maske &= maske - 1;
+            lauf.Stunde(i, ((bruch >> i) & 1U) != 0);
         }
-        m_abTagNeu[e * m_aTagSlots.size() + tag] = 0;
+        return lauf;
     }
     void FachTagNeu(std::size_t e, std::size_t r, std::size_t tag) const
     {
         const CFachTagRegel& regel = m_aFachRegeln[e][r].regel;
-        const CFachTagLauf lauf = FachLauf(e, r, tag);
+        const CFachTagLauf lauf = m_bMasken ? MaskenLauf(m_aRegelTag[RegelTag(e, r, tag)].maske, tag) : FachLauf(e, r, tag);
         const bool zweimal = FachTagZweimal(lauf, regel);
         const auto neu = static_cast<std::uint8_t>((zweimal ? 1 : 0) | (zweimal && lauf.Laeufe() >= 2 ? 2 : 0));
-        std::uint8_t& alt = m_aRegelTag[RegelTag(e, r, tag)];
+        std::uint8_t& alt = m_aRegelTag[RegelTag(e, r, tag)].flags;
         const std::size_t i = e * m_aTagSlots.size() + tag;
         m_aTagZahl[i] += (neu & 1) - (alt & 1);
         m_aGetrenntZahl[i] += ((neu >> 1) & 1) - ((alt >> 1) & 1);
-        alt = neu;
+        alt = neu;  // no longer to be counted again
     }
     // A class's limits of hours a day: its own, else a band of two hours
     // round its weekly hours spread evenly over the days.
@@ -1184,7 +1284,7 @@ private:
         const CVdKosten blockVorher = BloeckeKosten(lu);
         // The free slots; u leaves a once, and the cost of a's day without u
         // holds for every slot of another day.
-        std::vector<int>& mitPartner = m_aMitPartner;
+        std::vector<std::pair<int, int>>& mitPartner = m_aMitPartner;
         mitPartner.clear();
         vorherTag[tagA] = ElementeKosten(eu, nullptr, tagA, true);
         vorherDa[tagA] = 1;
@@ -1194,7 +1294,9 @@ private:
             if (b == a || !Erlaubt(u, b)) continue;
             Hindernisse(u, b, weg);
             if (!weg.empty()) {
-                mitPartner.push_back(b);
+                // Only one hour in the way can swap; it stays where it is
+                // until the swaps are tried.
+                if (weg.size() == 1) mitPartner.emplace_back(b, weg.front());
                 continue;
             }
             const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
@@ -1215,11 +1317,9 @@ private:
         Setzen(u, a);
         // Past the one equally long hour in the way, which goes to a's day;
         // b's day after the swap is the same wherever on a's day it goes.
-        for (const int b : mitPartner) {
-            Hindernisse(u, b, weg);
-            const int v = weg.front();
+        for (const auto& [b, v] : mitPartner) {
             const CStunde& partner = m_aStunden[static_cast<std::size_t>(v)];
-            if (weg.size() != 1 || partner.m_nSlot != b || partner.m_nLaenge != laenge || partner.m_nLektion == lu) continue;
+            if (partner.m_nSlot != b || partner.m_nLaenge != laenge || partner.m_nLektion == lu) continue;
             const std::vector<int>& ev = LektionVon(v).m_aElemente;
             const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
             const CVdKosten vorher = Kosten(u, v, a, b);
@@ -1406,6 +1506,35 @@ private:
         for (const auto& [x, ziel] : ziele) Entfernen(x);
         for (const auto& [x, ziel] : ziele) Setzen(x, ziel);
     }
+    // The elements of the chain's hours, each once, and (when asked) their
+    // lessons, in the order the hours name them.
+    void KettenElemente(const std::array<std::vector<int>, 3>& listen, int anzahl, std::vector<int>& elemente, std::vector<int>* lektionen)
+    {
+        if (++m_nMarke == 0) {
+            std::fill(m_aElementMarke.begin(), m_aElementMarke.end(), 0);
+            std::fill(m_aLektionMarke.begin(), m_aLektionMarke.end(), 0);
+            m_nMarke = 1;
+        }
+        m_aElementMarke.resize(m_apElemente.size(), 0);
+        m_aLektionMarke.resize(m_aLektionen.size(), 0);
+        elemente.clear();
+        if (lektionen != nullptr) lektionen->clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
+            for (const int x : listen[i]) {
+                const auto l = static_cast<std::size_t>(m_aStunden[static_cast<std::size_t>(x)].m_nLektion);
+                if (lektionen != nullptr && m_aLektionMarke[l] != m_nMarke) {
+                    m_aLektionMarke[l] = m_nMarke;
+                    lektionen->push_back(static_cast<int>(l));
+                }
+                for (const int e : LektionVon(x).m_aElemente) {
+                    std::uint32_t& marke = m_aElementMarke[static_cast<std::size_t>(e)];
+                    if (marke == m_nMarke) continue;
+                    marke = m_nMarke;
+                    elemente.push_back(e);
+                }
+            }
+        }
+    }
     // The best chain of hour u round `anzahl` runs of slots (2 or 3);
     // taken when it lowers the cost without raising the subjects twice or
     // splitting a block more.
@@ -1419,6 +1548,7 @@ private:
         int besterGewinn = 0;
         int besterZweimal = 0;
         std::optional<CKettenLaeufe> beste;
+        std::vector<int>& imWeg = m_aImWeg;
         // A run lies on one day and apart from the runs before it.
         const auto frei = [&](const CKettenLaeufe& laeufe, std::size_t i) {
             const int von = laeufe.anfang[i];
@@ -1432,17 +1562,7 @@ private:
         };
         const auto pruefen = [&](const CKettenLaeufe& laeufe) {
             if (!TauschKette(u, laeufe, listen) || listen[1].empty()) return;
-            elemente.clear();
-            lektionen.clear();
-            for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
-                for (const int x : listen[i]) {
-                    const int l = m_aStunden[static_cast<std::size_t>(x)].m_nLektion;
-                    if (std::find(lektionen.begin(), lektionen.end(), l) == lektionen.end()) lektionen.push_back(l);
-                    for (const int e : LektionVon(x).m_aElemente) {
-                        if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
-                    }
-                }
-            }
+            KettenElemente(listen, anzahl, elemente, &lektionen);
             const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
             KetteSetzen(listen, laeufe, true);
             const CVdKosten nachher = KettenKosten(elemente, lektionen, laeufe, false);
@@ -1468,24 +1588,23 @@ private:
                         continue;
                     }
                     // Where the hour itself may not go to the second run,
-                    // no third run helps.
+                    // no third run helps; nor one that an hour in its way
+                    // there may not go to.
                     if (!ErstesGlied(u, laeufe)) continue;
+                    Hindernisse(u, m_aStunden[static_cast<std::size_t>(u)].m_nSlot + laeufe.Versatz(0), imWeg);
                     for (laeufe.anfang[2] = 1; laeufe.anfang[2] <= m_nSlots; ++laeufe.anfang[2]) {
-                        if (frei(laeufe, 2)) pruefen(laeufe);
+                        const int versatz = laeufe.anfang[2] - laeufe.anfang[1];
+                        if (frei(laeufe, 2) && std::all_of(imWeg.begin(), imWeg.end(), [&](int y) {
+                                return Erlaubt(y, m_aStunden[static_cast<std::size_t>(y)].m_nSlot + versatz);
+                            }))
+                            pruefen(laeufe);
                     }
                 }
             }
         }
         if (!beste) return false;
         TauschKette(u, *beste, listen);
-        elemente.clear();
-        for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
-            for (const int x : listen[i]) {
-                for (const int e : LektionVon(x).m_aElemente) {
-                    if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
-                }
-            }
-        }
+        KettenElemente(listen, anzahl, elemente, nullptr);
         KetteSetzen(listen, *beste, true);
         std::array<std::size_t, 3> tage{};
         for (std::size_t i = 0; i < tage.size(); ++i)
@@ -1551,17 +1670,37 @@ private:
     // runs, kRegelNeu to be counted again; element x day: a class's subjects
     // twice on the day, of them those in two runs or more, and whether a
     // subject of it is to be counted again. Counted when asked for.
-    mutable std::vector<std::uint8_t> m_aRegelTag;
+    struct CRegelTag {
+        std::uint64_t maske = 0;  // the subject's hours by place in the day (where the days are kept as bits)
+        std::uint8_t flags = 0;
+    };
+    mutable std::vector<CRegelTag> m_aRegelTag;
     mutable std::vector<int> m_aTagZahl;
     mutable std::vector<int> m_aGetrenntZahl;
-    mutable std::vector<std::uint8_t> m_abTagNeu;
+    mutable std::vector<std::uint16_t> m_aNeuRegeln;  // element x day: its rules to be counted again (room for all)
+    mutable std::vector<std::uint16_t> m_aNeuAnzahl;  // element x day: how many
+    struct CFachZeile {
+        std::uint32_t element;
+        std::uint32_t regel;  // the class's rule
+    };
+    std::vector<std::vector<CFachZeile>> m_aFachZeilen;  // by lesson: its classes' counted subjects
+    std::vector<std::uint32_t> m_aElementMarke;  // by element and by lesson: seen in the chain of mark m_nMarke
+    std::vector<std::uint32_t> m_aLektionMarke;
+    std::uint32_t m_nMarke = 0;
+    std::vector<int> m_aImWeg;  // the hours in the way of a chain's first hour
+    bool m_bMasken = false;                  // the days are kept as bits too (CRegelTag::maske, the masks below):
+    std::vector<std::uint8_t> m_aTagBit;     // by slot: its place in its day
+    std::vector<std::uint64_t> m_aTagBruch;  // by day: the places where a run breaks
+    std::vector<std::uint64_t> m_aBelegtMaske;  // element x day: the places its moving hours take,
+    std::vector<std::uint64_t> m_aFremdMaske;   // those what stays takes,
+    std::vector<std::uint64_t> m_aOffenMaske;   // and those free of what stays
     bool m_bFachZahl = false;                // the counts above are kept as hours come and go
     mutable std::vector<int> m_aLektionSlots;  // a lesson's slots while its cost is counted
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
     std::vector<CVdKosten> m_aStandKosten;   // element x day: its cost in the state moves are tried from
     std::vector<std::uint8_t> m_abStandDa;   // and whether it is known
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
-    std::vector<int> m_aMitPartner;       // the slots an hour finds another in its way
+    std::vector<std::pair<int, int>> m_aMitPartner;  // the slots an hour finds one other in its way, and that hour
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
     int m_nZweimal = 0;        // the classes' subjects twice a day now
     int m_nZweimalGrenze = 0;  // and at the start of the compaction
