@@ -23,6 +23,9 @@ std::filesystem::path CDocOptBericht::Ablageordner() const
     // settings folder), never beside the school's file.
     const std::string gespeichert = GetDateiablagePfad(kAblageArbeit);
     if (!gespeichert.empty()) return AblageOrdner(gespeichert);
+    // A school of the database has no file of its own: no work files, as
+    // before (writing them would go through the session's document).
+    if (m_Doc.GetPathName().empty()) return {};
     const CHApp* app = CHApp::Get();
     if (app != nullptr && !app->DatenOrdner().empty()) return app->DatenOrdner();
     std::filesystem::path ordner = KonfigOrdner();

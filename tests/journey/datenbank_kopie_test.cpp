@@ -225,6 +225,7 @@ TEST_P(DbKopie, AnOptimisationTakenReachesTheOtherProgramAndAThirdLogin)
 
     ZweiteKopieAbmelden();
     const std::string daten = OhneVertretungen(SchulDaten());
+    ASSERT_FALSE(daten.empty());
     ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kDbLogout));
     QApplication::processEvents();
     ASSERT_FALSE(A().m_DbMode);

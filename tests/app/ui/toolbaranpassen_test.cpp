@@ -204,8 +204,10 @@ TEST_F(ToolbarRahmenTest, PeriodAndDepartmentCombosFollowTheSchool)
 
     auto* perioden = qobject_cast<QComboBox*>(frame.Leiste(0)->FindControl(leiste::kPeriodenCombo));
     ASSERT_NE(perioden, nullptr);
-    EXPECT_EQ(perioden->width(), 120);  // PeriodComboWidth unset
     ASSERT_EQ(perioden->count(), 2);
+    // PeriodComboWidth unset: at least 120, and wide enough for the longest term.
+    EXPECT_GE(perioden->width(), 120);
+    EXPECT_GE(perioden->width(), perioden->fontMetrics().horizontalAdvance(perioden->itemText(1)));
     EXPECT_EQ(perioden->itemText(1), QString::fromUtf8("Frühjahr (**.**.-**.**.)"));
     EXPECT_FALSE(abt->isHidden());
     auto* abteilungen = qobject_cast<QComboBox*>(abt->FindControl(leiste::kAbteilungsCombo));
