@@ -87,6 +87,7 @@ CKalenderFormWerte::Ergebnis CKalenderFormWerte::SpeichereTag(int erster, int le
         tag->m_AltText = m_AltText;
         MarkDokumentGeaendert();
     }
+    CDb::UpdateDbTag(tag->m_Datum.GetTag(), CDb::kAktionKalTag, 0, CDb::kModusAendern, 0);
     return Ergebnis::Gespeichert;
 }
 
@@ -97,5 +98,6 @@ bool CKalenderFormWerte::SetzeGrund(CAbsenzGrund* grund)
     tag->m_pGrund = grund;
     // A changed reason is a change of the data file too.
     MarkDokumentGeaendert();
+    CDb::UpdateDbTag(tag->m_Datum.GetTag(), CDb::kAktionKalTag, 0, CDb::kModusAendern, 0);
     return true;
 }

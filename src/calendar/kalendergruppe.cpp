@@ -42,4 +42,5 @@ void SchuljKalUebernahme(const CSchuljKalenderBereiche& kalender, CGru& gru, CHD
         doc->SetModifiedFlag();
         doc->UpdateAllViews(nullptr, kHintUnterricht);
     }
+    CDb::UpdateDb(gru, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
 }

@@ -120,9 +120,10 @@ bool CUFolgKern::Sperre() const
            CDbTabUser::CheckRecht(GetRecht(), 0) == 0;
 }
 
-void CUFolgKern::Geaendert() const
+void CUFolgKern::Geaendert(CUntFolg& folge, int modus) const
 {
     MarkDokumentGeaendert();
+    CDb::UpdateDb(folge, CDb::kAktionUntGruppe, 0, modus, 0);
 }
 
 // ---- rows ----
@@ -249,7 +250,7 @@ CUntFolg* CUFolgKern::NeueUFolg()
     m_apFolgen.push_back(folge);
     m_pFolge = folge;
     m_pUnt = nullptr;
-    Geaendert();
+    Geaendert(*folge, CDb::kModusNeu);
     return folge;
 }
 
@@ -266,7 +267,7 @@ bool CUFolgKern::Umbenennen(std::string name)
         return false;
     }
     m_pFolge->m_strName = std::move(name);
-    Geaendert();
+    Geaendert(*m_pFolge, CDb::kModusAendern);
     return true;
 }
 
@@ -306,7 +307,7 @@ void CUFolgKern::Aufnehmen(CUnt& unt)
         m_pFolge->m_nGleichzeitig = unt.m_nStunden;
     }
     FlagsSetzen(unt, *m_pFolge, m_pFolge->IndexOf(&unt) == 0);
-    Geaendert();
+    Geaendert(*m_pFolge, CDb::kModusAendern);
 }
 
 bool CUFolgKern::Dazu(int nummer)
@@ -327,7 +328,7 @@ bool CUFolgKern::Wegnehmen()
     m_pFolge->m_apUnterrichte.erase(m_pFolge->m_apUnterrichte.begin() + index);
     FlagsLoeschen(*m_pUnt, false);
     m_pUnt = index < m_pFolge->GetCount() ? m_pFolge->m_apUnterrichte[static_cast<std::size_t>(index)] : nullptr;
-    Geaendert();
+    Geaendert(*m_pFolge, CDb::kModusAendern);
     return true;
 }
 
@@ -358,6 +359,7 @@ bool CUFolgKern::Loeschen()
         if (unt != nullptr) FlagsLoeschen(*unt, true);
     }
     MarkDokumentGeaendert();
+    CDb::UpdateDb(folge, CDb::kAktionUntGruppe, 0, CDb::kModusLoeschen, 0);
     const int zeile = ZeileVon(&folge);
     m_pFolge = nullptr;
     m_pUnt = nullptr;
@@ -384,13 +386,13 @@ bool CUFolgKern::ZelleGeaendert(int zeile, int spalte, const std::string& text, 
             return false;
         }
         m_pFolge->m_strName = NameOhneZiffern(text, *m_pFolge);
-        Geaendert();
+        Geaendert(*m_pFolge, CDb::kModusAendern);
         return true;
     }
     if (spalte == 1 && m_cArt == '2') {
         if (CDbTabUser::CheckEdit(m_pFolge, CDb::kAktionUntGruppe, 0, 2) == 0) return false;
         m_pFolge->m_nGleichzeitig = static_cast<std::uint8_t>(std::clamp(TextToInt(text), 0, 255));
-        Geaendert();
+        Geaendert(*m_pFolge, CDb::kModusAendern);
         return true;
     }
     if (spalte < ErsteUntSpalte()) return false;
@@ -486,6 +488,7 @@ void CUFolgKern::SyncDatenOrder()
     }
     for (auto& folge : gezeigt) liste.push_back(std::move(folge));
     MarkDokumentGeaendert();
+    CDb::UpdateDbListe('V', CDb::kAktionUntGruppe, CDb::kModusAendern, 0);
 }
 
 void CUFolgKern::VerschiebeFolge(int von, int nach)
@@ -507,7 +510,7 @@ void CUFolgKern::VerschiebeUnt(int von, int nach)
 {
     if (m_pFolge == nullptr || von == nach) return;
     Verschieben(m_pFolge->m_apUnterrichte, von, nach);
-    Geaendert();
+    Geaendert(*m_pFolge, CDb::kModusAendern);
 }
 
 void CUFolgKern::SortiereUnt(bool aufsteigend)
@@ -517,7 +520,7 @@ void CUFolgKern::SortiereUnt(bool aufsteigend)
     std::stable_sort(lessons.begin(), lessons.end(), [aufsteigend](const CUnt* a, const CUnt* b) {
         return aufsteigend ? a->m_nNummer < b->m_nNummer : b->m_nNummer < a->m_nNummer;
     });
-    Geaendert();
+    Geaendert(*m_pFolge, CDb::kModusAendern);
 }
 
 std::string CUFolgKern::KopiereUFolgen() const

@@ -168,6 +168,7 @@ int StoreAbsenzFeld(CAbsenz& absenz, CFeld& feld, char art, CMaske* maske)
             MarkDokumentGeaendert();
         }
     }
+    CDb::UpdateDb(absenz, CAbsenz::kDbAktion, 0, CDb::kModusAendern, 0);
     return geaendert ? 1 : 0;
 }
 
@@ -258,6 +259,8 @@ int StoreVeranstaltungFeld(CVeranstaltung& va, CFeld& feld, CMaske* maske)
     } else {
         MarkDokumentGeaendert();
     }
+    CDb::UpdateDb(va, CVeranstaltung::kDbAktion, 0, CDb::kModusAendern, 0);
+    CDb::UpdateDb(va, CVeranstaltung::kDbAktion, 60, CDb::kModusAendern, 0);
     return 1;
 }
 

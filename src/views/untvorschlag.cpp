@@ -94,5 +94,6 @@ bool UntVorschlagUebernehmen(const CUntVorschlagEintrag& eintrag, const CLe* le)
     zeile->m_strLehrer = le->m_strName;
     puffer.SetGeaendert(true);
     ApplyUntPuffer(puffer, unt);
+    CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     return true;
 }

@@ -329,10 +329,11 @@ TEST_F(PeriodenMaskenTest, LeavingARowCommitsTheAbsenceAndDropsOneWithoutElement
     ASSERT_EQ(maske.GetAktAbsenz(), &hugo);
     maske.OnEnterZeile(1);
     EXPECT_FALSE(hugo.IsGeaendert());
-    // The views hear of the absence; the edit asked for a refill. The
-    // database's session finds the change by comparison.
+    // The views hear of the absence; the edit asked for a refill.
     EXPECT_EQ(sicht.hints, (std::vector<std::uint32_t>{0x12400}));
-    EXPECT_TRUE(db.queue.empty());
+    ASSERT_FALSE(db.queue.empty());
+    EXPECT_EQ(db.queue.back().objekt, &hugo);
+    EXPECT_EQ(db.queue.back().aktion, CAbsenz::kDbAktion);
     // The one without element is marked deleted when its row is left.
     ohne.SetFlag(CAbsenz::kGeaendert, true);
     maske.OnEnterZeile(2);

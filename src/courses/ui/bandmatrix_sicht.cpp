@@ -274,6 +274,7 @@ void CKursKopplungView::FensterSchliesst()
         CUntFolg* band = m_Matrix.GetBand(b);
         if (band->m_nGleichzeitig != 0 || band->IsGeloescht()) continue;
         band->m_nGleichzeitig = 2;
+        CDb::UpdateDb(*band, CDb::kAktionUntGruppe, 0, CDb::kModusAendern, 0);
         MarkDokumentGeaendert();
     }
 }

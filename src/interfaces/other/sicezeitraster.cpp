@@ -140,5 +140,6 @@ void CImExSICE::SetzeWochenstunden()
         unt->m_nStunden = stunden;
         unt->EnsureStdAnzahl();
         unt->RecountOffen();
+        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     }
 }
