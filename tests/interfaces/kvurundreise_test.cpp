@@ -152,7 +152,13 @@ TEST_F(KvuRundreise, TheOwnXmlDocumentReadBackKeepsTheRoomsOfTheLessonLines)
     EXPECT_EQ(nachher.platziert, vorher.platziert);
     const fs::path wieder = datei.parent_path() / "wieder.xml";
     ASSERT_EQ(XmlExportTransfer(wieder.string()), 0);
-    EXPECT_TRUE(DateiText(datei) == DateiText(wieder)) << ErsteAbweichung(DateiText(datei), DateiText(wieder));
+    // The document's own line carries the time of writing; the rest must match.
+    const auto ohneZeit = [](std::string text) {
+        if (const auto a = text.find("<document date="); a != std::string::npos) text.erase(a, text.find('>', a) - a);
+        return text;
+    };
+    EXPECT_TRUE(ohneZeit(DateiText(datei)) == ohneZeit(DateiText(wieder)))
+        << ErsteAbweichung(ohneZeit(DateiText(datei)), ohneZeit(DateiText(wieder)));
 }
 
 // Each term's own set into an empty school of the same time grid and terms
