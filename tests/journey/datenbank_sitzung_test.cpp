@@ -346,12 +346,7 @@ TEST_P(DbSitzung, ATextLongerThanItsColumnIsRefusedWhereItIsTyped)
     testenv::Meldungen().Clear();
 
     Abgleichen(false);
-    {
-        const CSchulAuswahl auswahl(m_SchuleB);
-        const CElement* dort = TheDaten().GetListe('K')->FindByName(klasse->m_strName, 0);
-        ASSERT_NE(dort, nullptr);
-        EXPECT_EQ(dort->m_strLangname, passt);
-    }
+    EXPECT_EQ(LangnameDort('K', klasse->m_strName), passt);
     EXPECT_EQ(Boxen(), "");
     ZweiteKopieAbmelden();
 }
@@ -398,12 +393,7 @@ TEST_P(DbSitzung, SaveAsEndsTheSessionAsALogoutDoes)
     lehrer->m_strLangname = "nach dem Speichern";
     CDb::UpdateDb(*lehrer, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
     Abgleichen(true);
-    {
-        const CSchulAuswahl auswahl(m_SchuleB);
-        const CElement* dort = TheDaten().GetListe('L')->FindByName(lehrer->m_strName, 0);
-        ASSERT_NE(dort, nullptr);
-        EXPECT_EQ(dort->m_strLangname, langname);
-    }
+    EXPECT_EQ(LangnameDort('L', lehrer->m_strName), langname);
     EXPECT_EQ(Boxen(), "");
     ZweiteKopieAbmelden();
 }
@@ -478,12 +468,7 @@ TEST_P(DbSitzung, AfterAServerRestartTheConnectionComesBackWhileItsMessageIsShow
     EXPECT_EQ(meldungen, 2) << Boxen();
     testenv::Meldungen().Clear();
     Abgleichen(false);
-    {
-        const CSchulAuswahl auswahl(m_SchuleB);
-        const CElement* dort = TheDaten().GetListe('L')->FindByName(lehrer->m_strName, 0);
-        ASSERT_NE(dort, nullptr);
-        EXPECT_EQ(dort->m_strLangname, "während der Meldung");
-    }
+    EXPECT_EQ(LangnameDort('L', lehrer->m_strName), "während der Meldung");
     EXPECT_EQ(Boxen(), "");
     ZweiteKopieAbmelden();
 }

@@ -277,6 +277,13 @@ void CDbZweiProgramme::Abgleichen(bool vonZweiter)
     m_nTick += 10000;
 }
 
+std::string CDbZweiProgramme::LangnameDort(char art, const std::string& name)
+{
+    const CSchulAuswahl auswahl(m_SchuleB);
+    const CElement* dort = TheDaten().GetListe(art)->FindByName(name, 0);
+    return dort != nullptr ? dort->m_strLangname : "<fehlt>";
+}
+
 std::string CDbZweiProgramme::Boxen()
 {
     std::string text;

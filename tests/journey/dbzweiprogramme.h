@@ -86,6 +86,9 @@ protected:
     [[nodiscard]] static std::string Boxen();
     // The live elements of the kind in the current school.
     [[nodiscard]] static int Lebende(char art);
+    // The long name the other program has for the element of the kind, or
+    // "<fehlt>" when it has no element of that name.
+    [[nodiscard]] std::string LangnameDort(char art, const std::string& name);
 
     std::string m_Verbindung;
     CDatabase m_Db;
