@@ -82,17 +82,6 @@ std::vector<std::string> Texte()
     return texte;
 }
 
-const CAbsenz* AbsenzAm(const CLe& lehrer, const CDatum& tag)
-{
-    for (const auto& absenz : TheTavero().GetAbsenzen()) {
-        if (absenz->m_pElement == &lehrer && !absenz->IsGeloescht() && absenz->m_Von.GetTag() <= tag.GetTag() &&
-            absenz->m_Bis.GetTag() >= tag.GetTag()) {
-            return absenz.get();
-        }
-    }
-    return nullptr;
-}
-
 class Tastatur : public Rundgang {
 protected:
     struct SVtrFenster {

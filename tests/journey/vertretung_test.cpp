@@ -92,17 +92,6 @@ bool ZeileMit(const CVSFlexGrid& gitter, const std::string& text)
     return std::any_of(zeilen.begin(), zeilen.end(), [&](const std::string& z) { return z.find("|" + text + "|") != std::string::npos; });
 }
 
-const CAbsenz* AbsenzAm(const CLe& lehrer, const CDatum& tag)
-{
-    for (const auto& absenz : TheTavero().GetAbsenzen()) {
-        if (absenz->m_pElement == &lehrer && !absenz->IsGeloescht() && absenz->m_Von.GetTag() <= tag.GetTag() &&
-            absenz->m_Bis.GetTag() >= tag.GetTag()) {
-            return absenz.get();
-        }
-    }
-    return nullptr;
-}
-
 // The names of the open windows as the window menu lists them when the
 // planner opens it, without their numbers ("&2 ").
 std::vector<std::string> FensterListe(CMainFrame& frame)

@@ -352,6 +352,17 @@ CLe* AbwesenderLehrer(const CDatum& tag)
     return nullptr;
 }
 
+const CAbsenz* AbsenzAm(const CLe& lehrer, const CDatum& tag)
+{
+    for (const auto& absenz : TheTavero().GetAbsenzen()) {
+        if (absenz->m_pElement == &lehrer && !absenz->IsGeloescht() && absenz->m_Von.GetTag() <= tag.GetTag() &&
+            absenz->m_Bis.GetTag() >= tag.GetTag()) {
+            return absenz.get();
+        }
+    }
+    return nullptr;
+}
+
 CLe* AbsenzEintippen(QWidget& fenster)
 {
     auto* rahmen = dynamic_cast<CSpezialRahmen*>(&fenster);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class CAbsenz;
 class CDatum;
 class CLe;
 class CMainFrame;
@@ -57,6 +58,8 @@ CLe* AbwesenderLehrer(const CDatum& tag);
 // Up goes to the row above, which stores the absence. The teacher, or null when the window is
 // none or no teacher was found. Other windows are left alone.
 CLe* AbsenzEintippen(QWidget& fenster);
+// The teacher's live absence that covers the day; null when none.
+const CAbsenz* AbsenzAm(const CLe& lehrer, const CDatum& tag);
 // Both of the above, each in its window.
 void VertretungPlanen(QWidget& fenster);
 // In the substitutions window: the row of the first open substitution
