@@ -4,6 +4,19 @@
 
 set(HORIX_WARNINGS -Wall -Wextra)
 
+# Debug information stays compressed in objects, libraries and programs:
+# every test program carries the debug information of the libraries it
+# links, so uncompressed a build folder needs several times the disk.
+# gdb and the sanitizers' backtraces read the compressed sections as they are.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+check_cxx_compiler_flag(-gz HORIX_COMPILER_HAS_GZ)
+check_linker_flag(CXX -gz HORIX_LINKER_HAS_GZ)
+if(HORIX_COMPILER_HAS_GZ AND HORIX_LINKER_HAS_GZ)
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 # Unity builds: the sources of a target are compiled in batches, so the
 # headers they share are parsed once per batch. File-local helpers must
 # therefore have names that are unique within their folder.
