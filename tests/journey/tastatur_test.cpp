@@ -273,6 +273,12 @@ TEST_F(Tastatur, TheLessonWindowFollowsItsElement)
 // row is left), without being clicked into.
 TEST_F(Tastatur, ProposalsOpenFromTheMenuAndTheirListFillsTheWindow)
 {
+    // Before substitution planning has its substitutions window the item is
+    // grey and opens nothing.
+    ASSERT_EQ(CSpezialRahmen::Offen("CChildFrameVtr"), nullptr);
+    EXPECT_FALSE(MenueWaehlen(Frame(), kVorschlag)) << "the proposals item is offered without a substitutions window";
+    QApplication::processEvents();
+    EXPECT_EQ(CSpezialRahmen::Offen("CChildFrameVtrVorschlag"), nullptr);
     SVtrFenster fenster;
     ASSERT_NO_FATAL_FAILURE(Beginnen(fenster));
     CDatum tag;
@@ -317,6 +323,14 @@ TEST_F(Tastatur, ProposalsOpenFromTheMenuAndTheirListFillsTheWindow)
     EXPECT_GT(liste->height() * 2, hoehe) << "the list is " << liste->height() << " of " << hoehe << " pixels high";
     const int zeilen = liste->Tabelle().rowAt(liste->Tabelle().viewport()->height() - 1);
     EXPECT_TRUE(zeilen < 0 || zeilen >= std::min(liste->GetRows() - 1, 8)) << "the maximised list shows rows up to " << zeilen;
+
+    // The substitutions window closed: the item is grey again.
+    vorschlaege->close();
+    fenster.vertretungen->close();
+    Aufraeumen();
+    ASSERT_EQ(CSpezialRahmen::Offen("CChildFrameVtr"), nullptr);
+    ASSERT_NE(MenueEintrag(Frame(), kVorschlag), nullptr);
+    EXPECT_FALSE(MenueWaehlen(Frame(), kVorschlag)) << "the proposals item stays offered after the substitutions window closed";
 }
 
 // A file opened shows the period box of its terms in the main toolbar at
