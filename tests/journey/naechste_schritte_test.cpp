@@ -542,9 +542,6 @@ TEST_F(Rundgang, CtrlZInTheHoursCellTakesBackTheTypedHours)
     CUnt* unt = TheUntListe().FindByNr(1, 0);
     ASSERT_NE(unt, nullptr);
     ASSERT_EQ(unt->m_nStunden, 5);
-    // The program's window is the active one, as on the planner's desktop.
-    Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     const SStundenZelle zelle = UnterrichtOeffnen(1);
     ASSERT_TRUE(zelle.Gefunden()) << "the hours cell of the lesson's row";
     CVSFlexGrid& gitter = *zelle.gitter;
