@@ -314,44 +314,77 @@ int CStpVglPartner::VergleicheElement(const std::string& name, int option)
         return -1;
     }
     m_strGesendet = name;
-    // Gap: the minute layout keeps one cell per lesson, not time units divided into minute slots, so cells are compared whole.
-    return ZellenVergleichen();
+    return CStpLayout::IsMinutenLayout() ? MinutenVergleichen() : ZellenVergleichen();
 }
 
-int CStpVglPartner::ZellenVergleichen()
+int CStpVglPartner::ZelleAustauschen(int zeile, int spalte, const std::string& text)
+{
+    CVglHauptblock block = Block();
+    block.SetInt(kZeile, zeile);
+    block.SetInt(kSpalte, spalte);
+    if (!CVglBlock::PutText(block, 2, text)) {
+        m_Link.Senden(kZelle, 3);
+        ShowMeldung(-4005301);
+        Beenden();
+        return -1;
+    }
+    block.SetInt(kAntwort, -1);
+    m_Link.Senden(kZelle, 2);
+    FreeVglBlock(m_Link.Bloecke(), 2);
+    block = Block();
+    if (block.Int(kAntwort) == -1) {
+        // The partner stopped answering.
+        m_Link.Post();
+        Beenden();
+        return -1;
+    }
+    return block.Int(kGleich) == 0 ? 0 : 1;
+}
+
+int CStpVglPartner::ZellenDurchgehen(const std::function<int(int, int)>& vergleichen)
 {
     m_aUnterschiede.clear();
     m_Link.Senden(kZelle, 1);
     const int zeilen = std::min(Block().Int(kZeilen), kStpVglMaxGitter);
     const int spalten = std::min(Block().Int(kSpalten), kStpVglMaxGitter);
-    const int optionen = Optionen();
     for (int r = 1; r <= zeilen; ++r) {
         for (int c = 1; c <= spalten; ++c) {
-            const std::string text = ZellText(*m_pLayout, r, c, optionen);
-            CVglHauptblock block = Block();
-            block.SetInt(kZeile, r);
-            block.SetInt(kSpalte, c);
-            if (!CVglBlock::PutText(block, 2, text)) {
-                m_Link.Senden(kZelle, 3);
-                ShowMeldung(-4005301);
-                Beenden();
-                return -1;
-            }
-            block.SetInt(kAntwort, -1);
-            m_Link.Senden(kZelle, 2);
-            FreeVglBlock(m_Link.Bloecke(), 2);
-            block = Block();
-            if (block.Int(kAntwort) == -1) {
-                // The partner stopped answering.
-                m_Link.Post();
-                Beenden();
-                return -1;
-            }
-            if (block.Int(kGleich) == 0) m_aUnterschiede.push_back({r, c});
+            const int gleich = vergleichen(r, c);
+            if (gleich < 0) return -1;
+            if (gleich == 0) m_aUnterschiede.push_back({r, c});
         }
     }
     m_Link.Senden(kZelle, 3);
+    return 0;
+}
+
+int CStpVglPartner::ZellenVergleichen()
+{
+    const int optionen = Optionen();
+    const int ergebnis =
+        ZellenDurchgehen([&](int r, int c) { return ZelleAustauschen(r, c, ZellText(*m_pLayout, r, c, optionen)); });
+    if (ergebnis != 0) return ergebnis;
     m_pLayout->MarkDifferences(m_aUnterschiede, 0);
+    return 0;
+}
+
+int CStpVglPartner::MinutenVergleichen()
+{
+    // In the minute timetable every cell of a day's line is one minute slot
+    // of the day; its lessons are the slot's object, an empty cell has none.
+    m_pLayout->ClearChangeFlags();
+    const int optionen = Optionen();
+    const int ergebnis = ZellenDurchgehen([&](int r, int c) {
+        const CStpZelle* zelle = m_pLayout->GetCell(r, c);
+        if (zelle == nullptr || zelle->m_nStunde == 0) return 1;
+        const bool objekt = zelle->HatUnterrichte();
+        CVglHauptblock block = Block();
+        block.SetInt(kMinutenSlot, zelle->m_nStunde);
+        block.SetInt(kMinutenObjekt, objekt ? 0 : -1);
+        return ZelleAustauschen(r, c, objekt ? ZellText(*m_pLayout, r, c, optionen) : std::string());
+    });
+    if (ergebnis != 0) return ergebnis;
+    m_pLayout->MarkMinuteDifferences(m_aUnterschiede);
     return 0;
 }
 
@@ -550,7 +583,11 @@ int CStpVglPartner::OnZelle(std::int64_t wert)
     }
     if (wert == 3) {
         block.SetInt(kAntwort, 0);
-        m_pLayout->MarkDifferences(m_aUnterschiede, 0);
+        if (CStpLayout::IsMinutenLayout()) {
+            m_pLayout->MarkMinuteDifferences(m_aUnterschiede);
+        } else {
+            m_pLayout->MarkDifferences(m_aUnterschiede, 0);
+        }
         return 1;
     }
     if (wert != 2) return 1;
@@ -564,7 +601,11 @@ int CStpVglPartner::OnZelle(std::int64_t wert)
     const int code = m_pLayout->GetLayoutCode();
     bool gleich = true;
     bool gefunden = true;
-    if (code == 20 || code == 30) {
+    // A minute slot without an object carries no text and so no element
+    // name: it stands at its own position.
+    const bool minuten = CStpLayout::IsMinutenLayout();
+    const bool objekt = !minuten || block.Int(kMinutenObjekt) != -1;
+    if ((code == 20 || code == 30) && objekt) {
         const std::string name = text->substr(0, text->find('\t'));
         const int reihe = StpVglFindeReihe(*m_pLayout, name, code == 20);
         if (reihe == 0) {
@@ -576,18 +617,37 @@ int CStpVglPartner::OnZelle(std::int64_t wert)
             spalte = reihe;
         }
     }
-    if (gefunden) {
-        if (zeile < 1 || spalte < 1 || zeile > m_pLayout->m_nZeilen || spalte > m_pLayout->m_nSpalten) {
+    const bool drin = zeile >= 1 && spalte >= 1 && zeile <= m_pLayout->m_nZeilen && spalte <= m_pLayout->m_nSpalten;
+    if (gefunden && minuten) {
+        gleich = MinutenSlotGleich(drin ? m_pLayout->GetCell(zeile, spalte) : nullptr, zeile, spalte, *text, objekt);
+    } else if (gefunden) {
+        if (!drin) {
             gleich = text->empty();
         } else {
-            const int optionen = Optionen();
-            const std::string eigen = ZellText(*m_pLayout, zeile, spalte, optionen);
-            const CStpEl* element = m_pLayout->m_pElement;
-            const char art = element != nullptr ? element->m_cArt : ' ';
-            gleich = ZellenGleich(eigen, *text, optionen, StpVglName(element), art == 'T', art == 'K');
+            gleich = EigeneZelleGleich(ZellText(*m_pLayout, zeile, spalte, Optionen()), *text);
         }
     }
     block.SetInt(kGleich, gleich ? 1 : 0);
-    if (!gleich) m_aUnterschiede.push_back({zeile, spalte});
+    const bool schonDa = std::ranges::any_of(m_aUnterschiede, [&](const CStpLayout::Position& p) {
+        return p.zeile == zeile && p.spalte == spalte;
+    });
+    if (!gleich && !schonDa) m_aUnterschiede.push_back({zeile, spalte});
     return 1;
+}
+
+bool CStpVglPartner::MinutenSlotGleich(const CStpZelle* eigen, int zeile, int spalte, const std::string& text, bool objekt)
+{
+    const bool eigenesObjekt = eigen != nullptr && eigen->HatUnterrichte();
+    if (!objekt && !eigenesObjekt) return true;
+    if (objekt != eigenesObjekt) return false;
+    const std::string eigenerText = ZellText(*m_pLayout, zeile, spalte, Optionen());
+    if (eigen->m_nStunde != Block().Int(kMinutenSlot)) return text.empty() && eigenerText.empty();
+    return EigeneZelleGleich(eigenerText, text);
+}
+
+bool CStpVglPartner::EigeneZelleGleich(const std::string& eigen, const std::string& text)
+{
+    const CStpEl* element = m_pLayout->m_pElement;
+    const char art = element != nullptr ? element->m_cArt : ' ';
+    return ZellenGleich(eigen, text, Optionen(), StpVglName(element), art == 'T', art == 'K');
 }

@@ -21,6 +21,7 @@
 #include "timetable/stpvergleich.h"
 
 class CStp;
+class CStpZelle;
 class CUnt;
 struct CUntStd;
 
@@ -48,6 +49,10 @@ public:
     static constexpr std::size_t kSpalte = 180;
     static constexpr std::size_t kGleich = 184;
     static constexpr std::size_t kMinutenModus = 188;
+    // Minute timetable: the time slot of the cell, and -1 when the
+    // initiator's slot holds no object (no lesson), else 0.
+    static constexpr std::size_t kMinutenSlot = 192;
+    static constexpr std::size_t kMinutenObjekt = 196;
     // Request 60: the partner's window rectangle (x, y, width, height) in
     // the text slot, which carries no text then.
     static constexpr std::size_t kPlatz = CVglHauptblock::kSlot;
@@ -135,6 +140,20 @@ private:
     int Anmelden();
     void AnmeldungMelden(int ergebnis);
     int ZellenVergleichen();
+    int MinutenVergleichen();
+    // Every cell of the grid in the partner's rows and columns through
+    // `vergleichen` (1 equal, 0 different, -1 ended), the differing ones
+    // listed; the partner is told where the walk begins and ends.
+    int ZellenDurchgehen(const std::function<int(int, int)>& vergleichen);
+    // One cell's text to the partner and its answer: 1 equal, 0 different,
+    // -1 when the comparison ended.
+    int ZelleAustauschen(int zeile, int spalte, const std::string& text);
+    // The partner's answer for a minute slot: its own object at the place
+    // against the received one.
+    bool MinutenSlotGleich(const CStpZelle* eigen, int zeile, int spalte, const std::string& text, bool objekt);
+    // The own cell text against the received one, by the options and the
+    // shown element.
+    bool EigeneZelleGleich(const std::string& eigen, const std::string& text);
     int OnAnmelden();
     int OeffnenAlsPartner();
     int Behandeln(int code, std::int64_t wert);

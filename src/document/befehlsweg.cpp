@@ -48,7 +48,15 @@ bool WaechterBestehen(const SBefehl& befehl, const SBefehlsLage& lage, IBefehlsP
     return true;
 }
 
-void CBefehlsWeg::Registrieren(int id, Handler handler) { m_Handler[id] = std::move(handler); }
+void CBefehlsWeg::Registrieren(int id, Handler handler) {
+    m_Handler[id] = std::move(handler);
+    m_Bedingungen.erase(id);
+}
+
+void CBefehlsWeg::Registrieren(int id, Handler handler, Bedingung angeboten) {
+    m_Handler[id] = std::move(handler);
+    m_Bedingungen[id] = std::move(angeboten);
+}
 
 void CBefehlsWeg::Registrieren(int von, int bis, const Handler& handler) {
     for (int id = von; id <= bis; ++id) m_Handler[id] = handler;
@@ -65,6 +73,14 @@ const CBefehlsWeg::Handler* CBefehlsWeg::Finde(int id) const {
 }
 
 bool CBefehlsWeg::HatHandler(int id) const { return Finde(id) != nullptr; }
+
+bool CBefehlsWeg::IstAngeboten(int id) const {
+    if (Finde(id) == nullptr) return false;
+    // The condition belongs to the walk whose handler is found.
+    const CBefehlsWeg& weg = m_Handler.contains(id) ? *this : ModulBefehle();
+    const auto it = weg.m_Bedingungen.find(id);
+    return it == weg.m_Bedingungen.end() || !it->second || it->second();
+}
 
 bool CBefehlsWeg::Ausfuehren(int id, std::span<IBefehlsZiel* const> stationen, const SBefehlsLage& lage,
                              IBefehlsPruefung& pruefung) const {

@@ -47,12 +47,18 @@ bool WaechterBestehen(const SBefehl& befehl, const SBefehlsLage& lage, IBefehlsP
 class CBefehlsWeg {
 public:
     using Handler = std::function<void(int id)>;
+    using Bedingung = std::function<bool()>;
 
     // The main frame's handler of a command (or of each id of a range).
     void Registrieren(int id, Handler handler);
+    // A handler whose command is offered (its item and button enabled) only
+    // while `angeboten` holds.
+    void Registrieren(int id, Handler handler, Bedingung angeboten);
     void Registrieren(int von, int bis, const Handler& handler);
     // Whether this walk or the modules' walk has a handler of `id`.
     [[nodiscard]] bool HatHandler(int id) const;
+    // Whether `id` has a handler whose condition, if it has one, holds now.
+    [[nodiscard]] bool IstAngeboten(int id) const;
     // Whether no handler is registered here (an empty slot of the register).
     [[nodiscard]] bool empty() const { return m_Handler.empty(); }
 
@@ -67,6 +73,7 @@ private:
     [[nodiscard]] const Handler* Finde(int id) const;
 
     std::map<int, Handler> m_Handler;
+    std::map<int, Bedingung> m_Bedingungen;
 };
 
 // The handlers the modules register in their `Anmelden` (each window's

@@ -1,7 +1,7 @@
 // Access keys: a text keeps its own "&" while that letter is free; otherwise
 // the first free letter of its first word, then of up to four further words,
-// then of its first four characters; a text already labelled in the popup
-// comes back as it was.
+// then of its first four characters, then of the rest of the text; a text
+// already labelled in the popup comes back as it was.
 #include "document/menuetextgruppe.h"
 
 #include <algorithm>
@@ -40,6 +40,12 @@ std::u32string OhneUnd(std::u32string_view z) {
     std::u32string r;
     std::copy_if(z.begin(), z.end(), std::back_inserter(r), [](char32_t c) { return c != U'&'; });
     return r;
+}
+
+// A character that can be an access key: a letter (umlauts too) or a digit.
+bool IstTastenZeichen(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'ä' || c == U'ö' ||
+           c == U'ü' || c == U'Ä' || c == U'Ö' || c == U'Ü' || c == U'ß';
 }
 
 // The next separator after `pos`: a blank, else "-", else "/", else "(".
@@ -92,12 +98,17 @@ std::string CMenuTextGruppe::Beschriften(std::string_view text, int ref, bool re
         wahl = 0;
         if (!reserve) {
             const std::size_t n = std::min<std::size_t>(4, c.size());
-            for (std::size_t i = 0; i < n; ++i) {
-                if (frei(c[i])) {
-                    wahl = i;
-                    break;
-                }
+            std::optional<std::size_t> frueh;
+            for (std::size_t i = 0; i < n && !frueh; ++i) {
+                if (frei(c[i])) frueh = i;
             }
+            // Beyond the first four characters any free letter or digit
+            // of the text, so that two items never share a key while one
+            // is left.
+            for (std::size_t i = n; i < c.size() && !frueh; ++i) {
+                if (IstTastenZeichen(c[i]) && frei(c[i])) frueh = i;
+            }
+            if (frueh) wahl = frueh;
         }
     }
     const char32_t buchstabe = c[*wahl];
@@ -117,6 +128,12 @@ void CMenuTextGruppe::Leeren() {
     m_Texte.clear();
     m_Buchstaben.clear();
     m_Refs.clear();
+}
+
+std::string TasteNeuVergeben(std::string_view text, std::string_view vergeben) {
+    CMenuTextGruppe gruppe;
+    gruppe.Belegen(vergeben);
+    return gruppe.Beschriften(Utf8(OhneUnd(Zeichen(text))), 0);
 }
 
 CMenuTextGruppe& CMenuTextCache::Gruppe(int nr) {

@@ -19,12 +19,19 @@ public:
     [[nodiscard]] const std::string* Gefunden(int ref) const;
     void Leeren();
     [[nodiscard]] const std::string& Buchstaben() const { return m_Buchstaben; }
+    // The letters count as taken (upper case, UTF-8).
+    void Belegen(std::string_view buchstaben) { m_Buchstaben += buchstaben; }
 
 private:
     std::vector<std::string> m_Texte;
     std::string m_Buchstaben;  // the access letters taken, upper case
     std::vector<std::uint16_t> m_Refs;
 };
+
+// The text (its "&" ignored) labelled with a key that none of `vergeben`
+// (upper-case letters, UTF-8) holds, by the same rules; an item that comes
+// second to a key taken in another group of the same popup gets its own.
+[[nodiscard]] std::string TasteNeuVergeben(std::string_view text, std::string_view vergeben);
 
 // The process-wide table of groups, addressed from 1; it grows on demand.
 class CMenuTextCache {

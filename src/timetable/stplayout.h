@@ -247,6 +247,11 @@ public:
     // Marks the cells at the positions changed and their elements; each
     // element counts once. Positions outside the grid are passed over.
     void MarkDifferences(const std::vector<Position>& positionen, int option);
+    // Minute timetable: the cells of the differing minute slots are marked
+    // (their marks were cleared when the comparison began) and, when any
+    // differs, the shown element is marked changed and the count of changed
+    // timetables grows by one.
+    void MarkMinuteDifferences(const std::vector<Position>& positionen);
     void ClearElementMarks();
     void ResetToFirst(int option);
     void SetComparisonData(bool daten);

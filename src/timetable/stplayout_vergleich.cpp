@@ -95,6 +95,24 @@ void CStpLayout::MarkDifferences(const std::vector<Position>& positionen, int op
     VglNeuZeichnen(m_pVergleichsRahmen, false);
 }
 
+void CStpLayout::MarkMinuteDifferences(const std::vector<Position>& positionen)
+{
+    bool markiert = false;
+    for (const Position& p : positionen) {
+        if (p.zeile < 1 || p.spalte < 1 || p.zeile > m_nZeilen || p.spalte > m_nSpalten) continue;
+        CStpZelle* zelle = GetCell(p.zeile, p.spalte);
+        if (zelle == nullptr) continue;
+        zelle->m_nZustand |= CStpZelle::kAenderung;
+        markiert = true;
+    }
+    if (!markiert) return;
+    if (m_pElement != nullptr) m_pElement->m_bVergleichGeaendert = true;
+    ++m_nGeaenderte;
+    if ((m_nFlags & kDrucken) != 0) return;
+    VglAktualisieren(m_pVergleichsRahmen);
+    VglNeuZeichnen(m_pVergleichsRahmen, false);
+}
+
 void CStpLayout::ClearElementMarks()
 {
     m_nGeaenderte = 0;

@@ -49,6 +49,7 @@ TEST(MenuTextGruppe, AccessKeysAreUniqueWithinAPopup) {
         {{"&Datei", "&Drucken"}, "D&rucken"},              // the own key is taken
         {{"Neu", "Ö&ffnen"}, "Ö&ffnen"},                   // the own key is free
         {{"Abc", "Bca", "Cab", "Abca"}, "&Abca"},          // all taken: the first character
+        {{"Bern", "Eis", "Rad", "Bereit"}, "Bere&it"},     // first four taken: a later letter
         {{"Abc", "Bca", "Cab", "Abc d"}, "Abc& d"},        // the last character is never a word's key
         {{"Lehrer", "Lehrer"}, "&Lehrer"},                 // the same text comes back
         {{"Aa", "A 1xy"}, "A 1&xy"},                       // below "A" is skipped

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/instanzlink.h"
@@ -16,8 +17,15 @@
 #include "document/hdoc.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/minuteneinstellungen.h"
 #include "model/stpel.h"
+#include "model/unt.h"
+#include "model/untstd.h"
+#include "model/untstdliste.h"
+#include "model/zeitrasterschalter.h"
 #include "support/datenschule.h"
+#include "support/koppschule.h"
+#include "support/schuljahrschule.h"
 #include "support/testenv.h"
 #include "timetable/stp.h"
 #include "timetable/stpliste.h"
@@ -155,6 +163,127 @@ TEST_F(StpVglPartnerTest, FormatMismatchIsReportedAndTheLinkEnds)
     // The answering side's window goes without the comparison ending.
     partner.LayoutWeg(*fremd);
     EXPECT_EQ(partner.Layout(), nullptr);
+}
+
+// The minute timetable of class 1a: two lessons at the same time stand in
+// one cell, or, where the format separates collisions, in two cells of the
+// day one after the other.
+class StpVglMinutenTest : public SchuljahrSchulTest {
+protected:
+    void SetUp() override
+    {
+        SchuljahrSchulTest::SetUp();
+        TheMinutenEinstellungen().m_bMinutenModus = true;
+        GetZeitrasterSchalter().bMinutenDaten = true;
+        m_ModusA.SetHauptfensterDa(true);
+        m_ModusB.SetHauptfensterDa(true);
+        testenv::Meldungen().Clear();
+        for (int nummer : {1, 2}) {
+            CUnt& unt = koppschule::NeuerUnt(nummer, {{m_Schule.de, {m_Schule.k1a}, m_Schule.hugo}}, 1);
+            unt.m_pMinStd = std::make_unique<CUntStdListe>();
+            CUntStd std;
+            std.m_nTag = 1;
+            std.m_nBeginn = (8 * 60 - 180) / 5;  // 8.00
+            std.m_nLaenge = 45 / 5;
+            unt.m_pMinStd->Add(std);
+        }
+    }
+    void TearDown() override
+    {
+        TheMinutenEinstellungen().m_bMinutenModus = false;
+        GetZeitrasterSchalter().bMinutenDaten = false;
+        testenv::Meldungen().Clear();
+        SchuljahrSchulTest::TearDown();
+    }
+
+    CStp& Format(const char* name, bool trennen)
+    {
+        CStp& stp = AddStp(std::make_unique<CStp>('K', 1));
+        stp.m_strName = name;
+        stp.SetFlag(CStp::kKollisionenTrennen, trennen);
+        return stp;
+    }
+    std::unique_ptr<CStpLayout> Plan(CStp& stp)
+    {
+        auto layout = std::make_unique<CStpLayout>(stp);
+        layout->Build(stp);
+        layout->m_pElement = m_Schule.k1a;
+        layout->m_pLetztesElement = nullptr;
+        layout->Fill();
+        return layout;
+    }
+    // The positions of the cells that hold lessons.
+    static std::vector<std::pair<int, int>> Belegt(CStpLayout& layout)
+    {
+        std::vector<std::pair<int, int>> belegt;
+        for (int r = 1; r <= layout.m_nZeilen; ++r) {
+            for (int c = 1; c <= layout.m_nSpalten; ++c) {
+                const CStpZelle* zelle = layout.GetCell(r, c);
+                if (zelle != nullptr && zelle->HatUnterrichte()) belegt.emplace_back(r, c);
+            }
+        }
+        return belegt;
+    }
+    static std::vector<std::pair<int, int>> Positionen(const CStpVglPartner& vergleich)
+    {
+        std::vector<std::pair<int, int>> positionen;
+        for (const CStpLayout::Position& p : vergleich.Unterschiede()) positionen.emplace_back(p.zeile, p.spalte);
+        return positionen;
+    }
+
+    CVergleich m_ModusA;
+    CVergleich m_ModusB;
+};
+
+TEST_F(StpVglMinutenTest, EachMinuteSlotIsComparedAndOnlyTheDifferingSlotIsMarked)
+{
+    CStp& zusammen = Format("VglMinZ", false);
+    CStp& getrennt = Format("VglMinT", true);
+    std::unique_ptr<CStpLayout> eigen = Plan(zusammen);
+    std::unique_ptr<CStpLayout> fremd = Plan(getrennt);
+    const std::vector<std::pair<int, int>> einZelle = Belegt(*eigen);
+    const std::vector<std::pair<int, int>> zweiZellen = Belegt(*fremd);
+    ASSERT_EQ(einZelle.size(), 1U);
+    ASSERT_EQ(zweiZellen.size(), 2U);
+    ASSERT_EQ(zweiZellen.front(), einZelle.front());
+    const std::pair<int, int> zweite = zweiZellen.back();
+
+    const fs::path ordner = testenv::FreshDir("stpvglpartner_min") / "s";
+    CInstanzLink linkA(701, ordner);
+    CInstanzLink linkB(702, ordner);
+    CStpVglPartner initiator(linkA, m_ModusA);
+    CStpVglPartner partner(linkB, m_ModusB);
+    partner.fnLayoutOeffnen = [&](CStp&) { return fremd.get(); };
+    ASSERT_EQ(initiator.Starten(CStpVergleich::kStarten, *eigen), 0);
+    EXPECT_TRUE(testenv::Meldungen().boxes.empty());
+    // The first slot holds both lessons on either side: equal. The second
+    // holds a lesson only on the partner's side: the one difference, marked
+    // in both timetables, the empty slots after it equal.
+    const std::vector<std::pair<int, int>> erwartet{zweite};
+    EXPECT_EQ(Positionen(initiator), erwartet);
+    EXPECT_EQ(Positionen(partner), erwartet);
+    EXPECT_NE(eigen->GetCell(zweite.first, zweite.second)->m_nZustand & CStpZelle::kAenderung, 0);
+    EXPECT_NE(fremd->GetCell(zweite.first, zweite.second)->m_nZustand & CStpZelle::kAenderung, 0);
+    EXPECT_EQ(eigen->GetCell(einZelle.front().first, einZelle.front().second)->m_nZustand & CStpZelle::kAenderung, 0);
+    // The class counts as changed once on each side.
+    EXPECT_EQ(eigen->GetGeaendertZahl(), 1);
+    EXPECT_EQ(fremd->GetGeaendertZahl(), 1);
+    EXPECT_TRUE(m_Schule.k1a->m_bVergleichGeaendert);
+    initiator.Starten(CStpVergleich::kBeenden, *eigen);
+    CInstanzKanal::AlleBedienen();
+
+    // The same format on both sides: no slot differs, nothing is marked.
+    m_Schule.k1a->m_bVergleichGeaendert = false;
+    std::unique_ptr<CStpLayout> gleich = Plan(zusammen);
+    std::unique_ptr<CStpLayout> auchGleich = Plan(zusammen);
+    partner.fnLayoutOeffnen = [&](CStp&) { return auchGleich.get(); };
+    ASSERT_EQ(initiator.Starten(CStpVergleich::kStarten, *gleich), 0);
+    EXPECT_TRUE(initiator.Unterschiede().empty());
+    EXPECT_TRUE(partner.Unterschiede().empty());
+    EXPECT_EQ(gleich->GetGeaendertZahl(), 0);
+    EXPECT_FALSE(m_Schule.k1a->m_bVergleichGeaendert);
+    initiator.Starten(CStpVergleich::kBeenden, *gleich);
+    CInstanzKanal::AlleBedienen();
 }
 
 TEST(StpVglTexte, CellTextsCompareByTheOptions)

@@ -56,6 +56,7 @@
 #include "model/zeitraster.h"
 #include "journey/rundgang_fixture.h"
 #include "journey/stundeziehen.h"
+#include "rundgang/handgriffe.h"
 #include "rundgang/menuebefehl.h"
 #include "rundgang/rundgang.h"
 #include "settings/ui/assistent.h"
@@ -530,6 +531,52 @@ TEST_F(Rundgang, CtrlZInAnEditedMaskCellTakesBackTheLastChange)
     // old text back.
     EXPECT_EQ(gitter.Editor(), nullptr);
     EXPECT_EQ(gitter.GetTextMatrix(zelle.zeile, zelle.spalte), "5");
+}
+
+// The hours typed into the unopened cell and stored with Return, then
+// Ctrl+Z pressed where the focus is (the table, no editor open): the change
+// is taken back, also under an X server. Ctrl+Z while typing takes back the typing in the cell
+// only, and nothing is stored.
+TEST_F(Rundgang, CtrlZInTheHoursCellTakesBackTheTypedHours)
+{
+    CUnt* unt = TheUntListe().FindByNr(1, 0);
+    ASSERT_NE(unt, nullptr);
+    ASSERT_EQ(unt->m_nStunden, 5);
+    const SStundenZelle zelle = UnterrichtOeffnen(1);
+    ASSERT_TRUE(zelle.Gefunden()) << "the hours cell of the lesson's row";
+    CVSFlexGrid& gitter = *zelle.gitter;
+    gitter.ZelleWaehlen(zelle.zeile, zelle.spalte);
+    gitter.Tabelle().setFocus();
+    QApplication::processEvents();
+    FokusTippen(gitter.Tabelle(), QStringLiteral("4"));
+    FokusTaste(gitter.Tabelle(), Qt::Key_Return);
+    ASSERT_EQ(unt->m_nStunden, 4) << "the typed hours were not stored";
+    ASSERT_EQ(gitter.Editor(), nullptr);
+
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &gitter.Tabelle(), Qt::Key_Z,
+                    Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(unt->m_nStunden, 5) << "Ctrl+Z after the stored hours did nothing";
+    EXPECT_EQ(gitter.GetTextMatrix(zelle.zeile, zelle.spalte), "5");
+    EXPECT_EQ(zellenpruefung::UntSlots(*unt).size(), 5U);
+    EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+
+    // While typing: the typed digit goes, the cell's text comes back, Return
+    // stores nothing new.
+    gitter.ZelleWaehlen(zelle.zeile, zelle.spalte);
+    gitter.Tabelle().setFocus();
+    QApplication::processEvents();
+    FokusTippen(gitter.Tabelle(), QStringLiteral("3"));
+    auto* editor = qobject_cast<QLineEdit*>(gitter.Editor());
+    ASSERT_NE(editor, nullptr) << "the typed digit opened no editor";
+    ASSERT_EQ(editor->text().toStdString(), "3");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    if (gitter.Editor() != nullptr) {
+        EXPECT_NE(editor->text().toStdString(), "3") << "Ctrl+Z left the typed digit";
+        FokusTaste(gitter.Tabelle(), Qt::Key_Return);
+    }
+    EXPECT_EQ(unt->m_nStunden, 5);
 }
 
 // How far across its page the preview's first page is drawn: from the

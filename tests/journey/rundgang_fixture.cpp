@@ -1,5 +1,7 @@
 #include "journey/rundgang_fixture.h"
 
+#include <QTest>
+
 #include <stdexcept>
 
 #include <QApplication>
@@ -62,6 +64,10 @@ void Rundgang::SetUp()
     m_pStart = std::make_unique<CProgrammStart>(AnwendungTestPlattform(m_Ordner), m_Datei, testenv::Meldungen());
     ASSERT_TRUE(m_pStart->Gestartet());
     ASSERT_NE(m_pStart->Hauptfenster(), nullptr);
+    // The program's window is the active one, as on a planner's desktop
+    // (an X server without a window manager activates none by itself).
+    m_pStart->Hauptfenster()->activateWindow();
+    QTest::qWaitForWindowActive(m_pStart->Hauptfenster());
 }
 
 void Rundgang::TearDown()

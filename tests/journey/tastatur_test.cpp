@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 
@@ -273,6 +275,12 @@ TEST_F(Tastatur, TheLessonWindowFollowsItsElement)
 // row is left), without being clicked into.
 TEST_F(Tastatur, ProposalsOpenFromTheMenuAndTheirListFillsTheWindow)
 {
+    // Before substitution planning has its substitutions window the item is
+    // grey and opens nothing.
+    ASSERT_EQ(CSpezialRahmen::Offen("CChildFrameVtr"), nullptr);
+    EXPECT_FALSE(MenueWaehlen(Frame(), kVorschlag)) << "the proposals item is offered without a substitutions window";
+    QApplication::processEvents();
+    EXPECT_EQ(CSpezialRahmen::Offen("CChildFrameVtrVorschlag"), nullptr);
     SVtrFenster fenster;
     ASSERT_NO_FATAL_FAILURE(Beginnen(fenster));
     CDatum tag;
@@ -317,6 +325,52 @@ TEST_F(Tastatur, ProposalsOpenFromTheMenuAndTheirListFillsTheWindow)
     EXPECT_GT(liste->height() * 2, hoehe) << "the list is " << liste->height() << " of " << hoehe << " pixels high";
     const int zeilen = liste->Tabelle().rowAt(liste->Tabelle().viewport()->height() - 1);
     EXPECT_TRUE(zeilen < 0 || zeilen >= std::min(liste->GetRows() - 1, 8)) << "the maximised list shows rows up to " << zeilen;
+
+    // The substitutions window closed: the item is grey again.
+    vorschlaege->close();
+    fenster.vertretungen->close();
+    Aufraeumen();
+    ASSERT_EQ(CSpezialRahmen::Offen("CChildFrameVtr"), nullptr);
+    ASSERT_NE(MenueEintrag(Frame(), kVorschlag), nullptr);
+    EXPECT_FALSE(MenueWaehlen(Frame(), kVorschlag)) << "the proposals item stays offered after the substitutions window closed";
+}
+
+// The access keys of the substitution menu as the planner opens it, before
+// and after Beginn: each item has its own, Beginn and Bereitschaften too.
+TEST_F(Tastatur, EveryItemOfTheSubstitutionMenuHasItsOwnAccessKey)
+{
+    constexpr int kBereitschaften = 30168;
+    const auto tasten = [this] {
+        std::vector<std::string> fehler;
+        QAction* beginn = MenueEintrag(Frame(), kBeginn);
+        if (beginn == nullptr) return std::vector<std::string>{"no Beginn"};
+        QMenu* popup = nullptr;
+        for (QObject* besitzer : beginn->associatedObjects()) {
+            if (auto* menue = qobject_cast<QMenu*>(besitzer)) popup = menue;
+        }
+        if (popup == nullptr) return std::vector<std::string>{"Beginn stands in no popup"};
+        emit popup->aboutToShow();
+        std::map<QChar, QString> vergeben;
+        for (const QAction* aktion : popup->actions()) {
+            if (aktion->isSeparator() || !aktion->isVisible()) continue;
+            const QString text = aktion->text().section('\t', 0, 0);
+            const qsizetype und = text.indexOf('&');
+            if (und < 0 || und + 1 >= text.size()) {
+                fehler.push_back("no key: " + text.toStdString());
+                continue;
+            }
+            const auto [it, neu] = vergeben.emplace(text.at(und + 1).toUpper(), text);
+            if (!neu) fehler.push_back(it->second.toStdString() + " / " + text.toStdString());
+        }
+        const QAction* bereitschaften = MenueEintrag(Frame(), kBereitschaften);
+        if (bereitschaften == nullptr || !bereitschaften->associatedObjects().contains(popup))
+            fehler.emplace_back("Bereitschaften is not in the substitution menu");
+        return fehler;
+    };
+    EXPECT_EQ(tasten(), std::vector<std::string>{});
+    SVtrFenster fenster;
+    ASSERT_NO_FATAL_FAILURE(Beginnen(fenster));
+    EXPECT_EQ(tasten(), std::vector<std::string>{});
 }
 
 // A file opened shows the period box of its terms in the main toolbar at

@@ -261,10 +261,41 @@ void CHauptmenue::PopupAktualisieren(QMenu& popup)
     for (const auto& [id, text] : m_Freigabe.PopupTexte(ids, lage)) {
         if (QAction* aktion = Aktion(id)) aktion->setText(QtText(text));
     }
-    if (!lage.sprachtabelle) return;
+    if (lage.sprachtabelle) {
+        for (QAction* aktion : popup.actions()) {
+            const auto titel = aktion->menu() != nullptr ? m_Titel.find(aktion->menu()) : m_Titel.end();
+            if (titel != m_Titel.end())
+                aktion->menu()->setTitle(QtText(MenuTextCache().GetMenuText(titel->second.gruppe, titel->second.textNr)));
+        }
+    }
+    TastenEindeutig(popup);
+}
+
+void CHauptmenue::TastenEindeutig(QMenu& popup)
+{
+    QString vergeben;
     for (QAction* aktion : popup.actions()) {
-        const auto titel = aktion->menu() != nullptr ? m_Titel.find(aktion->menu()) : m_Titel.end();
-        if (titel != m_Titel.end())
-            aktion->menu()->setTitle(QtText(MenuTextCache().GetMenuText(titel->second.gruppe, titel->second.textNr)));
+        if (aktion->isSeparator() || !aktion->isVisible()) continue;
+        QMenu* unter = aktion->menu();
+        const QString text = unter != nullptr ? unter->title() : aktion->text();
+        // The shortcut after the tab is no part of the label.
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        const QString beschriftung = tab < 0 ? text : text.left(tab);
+        const qsizetype und = beschriftung.indexOf(QLatin1Char('&'));
+        if (und < 0 || und + 1 >= beschriftung.size()) continue;
+        const QChar taste = beschriftung.at(und + 1).toUpper();
+        if (!vergeben.contains(taste)) {
+            vergeben += taste;
+            continue;
+        }
+        const QString neu = QtText(TasteNeuVergeben(beschriftung.toStdString(), vergeben.toStdString()));
+        const qsizetype neuUnd = neu.indexOf(QLatin1Char('&'));
+        if (neuUnd >= 0 && neuUnd + 1 < neu.size()) vergeben += neu.at(neuUnd + 1).toUpper();
+        const QString ganz = tab < 0 ? neu : neu + text.mid(tab);
+        if (unter != nullptr) {
+            unter->setTitle(ganz);
+        } else {
+            aktion->setText(ganz);
+        }
     }
 }

@@ -83,6 +83,9 @@ private:
     std::vector<SDynamisch> m_Dynamisch;
     // Rebuilds the dynamic items of the popup.
     void DynamischFuellen(QMenu& popup);
+    // Items of the popup that label their text in another group than the
+    // popup's (and so may repeat a key of it) get a key of their own.
+    static void TastenEindeutig(QMenu& popup);
 
     // The Import/Export popup and the number of its fixed items; the
     // interfaces after them are composed anew at every opening.

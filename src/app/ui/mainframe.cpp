@@ -153,7 +153,7 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     m_pAutoInfo = new CAutoInfoRahmen(this, [] { return AutoInfoGesperrt(BefehlsLageVomDokument()); });
     m_pMenue = new CHauptmenue(
         *menuBar(), [this] { return BefehlsLage(); }, [this](int id) { OnBefehl(id); },
-        [this](int id) { return m_Weg.HatHandler(id); });
+        [this](int id) { return m_Weg.IstAngeboten(id); });
     const int menueId = CProgModus::IsLightModus() ? menue::kLight : menue::kVoll;
     m_pMenue->Aufbauen(menueId);
     FensterListeAnlegen();

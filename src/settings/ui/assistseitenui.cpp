@@ -23,6 +23,7 @@
 #include "model/zeitraster.h"
 #include "settings/assistfortschritt.h"
 #include "settings/assistseiten.h"
+#include "settings/ui/assistent_untseiten.h"
 
 namespace {
 
@@ -261,6 +262,8 @@ void CAssistNamePage::FillGrid()
         m_pGrid->SetTextMatrix(static_cast<int>(i) + 1, 0, zeilen[i].first);
         m_pGrid->SetTextMatrix(static_cast<int>(i) + 1, 1, zeilen[i].second);
     }
+    // The columns take their longest name.
+    AssistSpaltenAnpassen(*m_pGrid, {800, 2000});
     m_pGrid->SetTopRow(static_cast<int>(zeilen.size()));
 }
 

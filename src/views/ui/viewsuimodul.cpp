@@ -29,7 +29,11 @@ void CViewsUiModul::Anmelden(CDienstRegister& /*dienste*/)
     ModulBefehle().Registrieren(kBereitschaft, [](int) { BereitschaftFensterOeffnen(); });
     // The proposals from the menu: those of the substitutions window's
     // current substitution, as its toolbar button opens them.
-    ModulBefehle().Registrieren(kVorschlagMenue, [](int id) {
-        if (CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr")) vertretungen->BefehlAusfuehren(id);
-    });
+    // Without that window the item is grey.
+    ModulBefehle().Registrieren(
+        kVorschlagMenue,
+        [](int id) {
+            if (CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr")) vertretungen->BefehlAusfuehren(id);
+        },
+        [] { return CSpezialRahmen::Offen("CChildFrameVtr") != nullptr; });
 }

@@ -94,21 +94,10 @@ protected:
         return und >= 0 && und + 1 < text.size() ? text.at(und + 1).toUpper() : QChar();
     }
 
-    // The group an entry of a popup labels its text in: its row's group, or
-    // for a sub-menu the group of the popup it stands in.
-    static int Gruppe(const QAction& aktion, int popupGruppe)
-    {
-        if (aktion.menu() != nullptr) return popupGruppe;
-        const SBefehl* zeile = FindeBefehl(aktion.data().toInt());
-        return zeile != nullptr ? zeile->gruppe : 0;
-    }
-
-    // Entries of one popup that share an access letter. The labelling keeps
-    // keys unique within a group; it gives a text whose first letters are all
-    // taken its first character, and a few items label in another group than
-    // their popup's, so only a shared key that neither explains is reported.
-    // Sub-menus that show a bare number are reported too.
-    static void DoppelteTasten(const QMenu& menu, int gruppe, std::vector<std::string>& fehler)
+    // Entries of one popup that share an access letter while the later one
+    // has a letter left that no entry before it took, and sub-menus that show
+    // a bare number.
+    static void DoppelteTasten(const QMenu& menu, std::vector<std::string>& fehler)
     {
         std::map<QChar, const QAction*> vergeben;
         const auto text = [](const QAction& a) { return a.menu() != nullptr ? a.menu()->title() : a.text(); };
@@ -117,15 +106,16 @@ protected:
             const QChar taste = Taste(text(*aktion));
             if (!taste.isNull()) {
                 const auto [it, neu] = vergeben.emplace(taste, aktion);
-                const bool ersterBuchstabe = text(*aktion).startsWith('&');
-                const bool andereGruppe = Gruppe(*it->second, gruppe) != Gruppe(*aktion, gruppe);
-                if (!neu && !ersterBuchstabe && !andereGruppe)
+                const QString beschriftung = text(*aktion).section('\t', 0, 0);
+                const bool frei = std::ranges::any_of(beschriftung, [&vergeben](QChar c) {
+                    return c.isLetterOrNumber() && !vergeben.contains(c.toUpper());
+                });
+                if (!neu && frei)
                     fehler.push_back((menu.title() + ": " + text(*it->second) + " / " + text(*aktion)).toStdString());
             }
             if (aktion->menu() != nullptr) {
                 if (NurZahl(aktion->menu()->title())) fehler.push_back("untitled " + aktion->menu()->title().toStdString());
-                const int unter = aktion->menu()->actions().isEmpty() ? 0 : Gruppe(*aktion->menu()->actions().front(), 0);
-                DoppelteTasten(*aktion->menu(), unter, fehler);
+                DoppelteTasten(*aktion->menu(), fehler);
             }
         }
     }
@@ -169,7 +159,7 @@ TEST_F(MainFrameMenueTest, BothMenusAreLabelledFromTheTextTable)
         for (const QAction* popup : frame.menuBar()->actions()) {
             ASSERT_NE(popup->menu(), nullptr);
             EXPECT_TRUE(oben.emplace(Taste(popup->text()), popup->text()).second) << popup->text().toStdString();
-            DoppelteTasten(*popup->menu(), 0, doppelt);
+            DoppelteTasten(*popup->menu(), doppelt);
         }
         EXPECT_TRUE(doppelt.empty()) << ::testing::PrintToString(doppelt);
         // Opening a popup again gives every entry the same label.

@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -116,6 +118,25 @@ TEST_F(OptSteuerDlgTest, ShowsTheSettingsAndOkWritesThemClamped)
     EXPECT_EQ(e.m_strGewichte.back(), '4');
     EXPECT_EQ(e.m_nErhoehung, 5);
     EXPECT_EQ(e.m_nBedingtFixieren, 1);
+}
+
+// Every label of the shown dialog is as wide as its text: the similarity's
+// long label stands whole beside its field.
+TEST_F(OptSteuerDlgTest, EveryLabelShowsItsWholeText)
+{
+    COptSteuerDlg dialog;
+    dialog.show();
+    QApplication::processEvents();
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    bool aehnlichkeit = false;
+    for (const QLabel* label : labels) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        aehnlichkeit = aehnlichkeit || label->text().startsWith(QStringLiteral("Ähnlichkeit zu Vorplan"));
+        const int text = label->fontMetrics().horizontalAdvance(label->text().remove('&'));
+        EXPECT_GE(label->contentsRect().width(), text) << label->text().toStdString();
+    }
+    EXPECT_TRUE(aehnlichkeit) << "no label of the similarity";
 }
 
 TEST_F(OptSteuerDlgTest, OnePlanForSeveralSeriesIsRefusedAndTheDialogStaysOpen)

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 
@@ -105,6 +107,26 @@ TEST_F(AssistentFensterTest, ANamePageCreatesOnReturnInTheLongNameAndRefusesSpec
     QTest::keyClicks(seite.m_pLang, QStringLiteral("Raum zehn"));
     m_pDialog->Tabs()->setCurrentWidget(m_pDialog->Seite(EAssistSeite::Klassen));
     EXPECT_EQ(seite.m_pGrid->GetRows(), zeilen + 2);
+}
+
+// A long name typed on the subjects page stands whole in its column, as
+// does the column's heading.
+TEST_F(AssistentFensterTest, ANamePageShowsTheLongNamesWhole)
+{
+    m_pDialog->Tabs()->setCurrentWidget(m_pDialog->Seite(EAssistSeite::Faecher));
+    auto& seite = static_cast<CAssistNamePage&>(*m_pDialog->Seite(EAssistSeite::Faecher));
+    QTest::keyClicks(seite.m_pKurz, QStringLiteral("MA2"));
+    QTest::keyClicks(seite.m_pLang, QStringLiteral("Mathematik"));
+    QTest::keyClick(seite.m_pLang, Qt::Key_Return);
+    const int zeile = seite.m_pGrid->GetRows() - 1;
+    ASSERT_EQ(seite.m_pGrid->GetTextMatrix(zeile, 1), "Mathematik");
+    const QTableView& tabelle = seite.m_pGrid->Tabelle();
+    for (const int z : {0, zeile}) {
+        const QString text = QtText(seite.m_pGrid->GetTextMatrix(z, 1));
+        // The cell's text with the margins the view leaves on either side.
+        const int breite = tabelle.fontMetrics().horizontalAdvance(text) + 2 * tabelle.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+        EXPECT_GE(tabelle.columnWidth(1), breite) << text.toStdString() << " is cut";
+    }
 }
 
 }  // namespace
