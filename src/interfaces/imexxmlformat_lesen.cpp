@@ -234,6 +234,7 @@ void CImExXmlFormat::StudentenZuweisen()
         CImExSatz satz(kImExKurswahl);
         satz.AddOptions(xmlformat_lesen::kOptKursKlasse);
         satz.SetFeld(CElFeld::Name, student);
+        satz.SetSpaltenName(CElFeld::Name, "lesson_students");
         satz.SetZeile(0, student, CImExSatz::kFeldErsetzen);
         satz.SetFeld(CKursWahlFeld::Kurs, unterricht);
         Dispatch(satz);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interfaces/xmltransfer.h"
+#include "support/automeldungenrecorder.h"
 #include "support/dateitext.h"
 #include "support/demoimportschule.h"
 #include "support/meldungstexte.h"
@@ -94,6 +95,20 @@ TEST_F(XmlFeindlich, AFileCutShortIsToldInGerman)
         EXPECT_NE(texte.front().find(f.grund), std::string::npos) << texte.front();
         EXPECT_EQ(Abweichung(vorher), "");
     }
+}
+
+// A reference to an element the school lacks makes it, and the message
+// list names the element of the row that held the name.
+TEST_F(XmlFeindlich, AMadeElementIsNamedByTheElementThatNamedIt)
+{
+    const auto datei = testenv::FreshDir("xml_feindlich_neu") / "neu.xml";
+    DateiSchreiben(datei, Dokument("rooms", {R"(<room id="RM_R9n"><room_department id="DP_DPNEU9"/></room>)"}));
+    AutoMeldungenRecorder meldungen;
+    EXPECT_EQ(XmlImportTransfer(datei.string(), {}, {}), 0);
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "neu.xml, Zeile 3: ", "<room_department>: 'DPNEU9' war unbekannt und wurde neu angelegt"));
+    SpeichernUndOeffnen();
+    EXPECT_TRUE(Gefunden('M', "DPNEU9"));
+    EXPECT_TRUE(Gefunden('R', "R9n"));
 }
 
 }  // namespace
