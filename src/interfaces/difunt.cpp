@@ -23,6 +23,7 @@
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/untliste.h"
+#include "model/untstdliste.h"
 #include "model/untstundengrenze.h"
 #include "model/untzellen.h"
 
@@ -95,33 +96,50 @@ void EndDifUnt(CDifUntZustand& zustand)
 {
     CUnt* unt = zustand.m_pUnt;
     if (unt == nullptr) return;
+    // Each room row takes the rooms of the old row with the same planned
+    // room: the old row of each new one, -1 for none.
+    std::vector<int> alteZeile;
+    std::vector<bool> vergeben(zustand.m_apAlteRaeume.size(), false);
+    for (const CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
+        int gefunden = -1;
+        for (std::size_t i = 0; i < zustand.m_apAlteRaeume.size(); ++i) {
+            if (!vergeben[i] && zustand.m_apAlteRaeume[i] == zeile.m_pRaum) {
+                vergeben[i] = true;
+                gefunden = static_cast<int>(i);
+                break;
+            }
+        }
+        alteZeile.push_back(gefunden);
+    }
+    const auto raeumeUmsetzen = [&alteZeile](const CUntStd& alt, CUntStd& neu) {
+        neu.m_apRaeume.assign(alteZeile.size(), nullptr);
+        for (std::size_t j = 0; j < alteZeile.size(); ++j) {
+            const int i = alteZeile[j];
+            if (i >= 0 && static_cast<std::size_t>(i) < alt.m_apRaeume.size()) neu.m_apRaeume[j] = alt.m_apRaeume[static_cast<std::size_t>(i)];
+        }
+    };
+    if (IsMinutenStundenplan()) {
+        // The minute placements stay with the lesson; with their rooms in
+        // the new rows they enter the minute timetable again.
+        if (unt->m_pMinStd != nullptr) {
+            for (const auto& eintrag : unt->m_pMinStd->m_apStd) {
+                const CUntStd alt = *eintrag;
+                raeumeUmsetzen(alt, *eintrag);
+            }
+        }
+        unt->RegisterAll(0);
+        zustand.m_apAlteRaeume.clear();
+        return;
+    }
     // The placements come back through the guard every lesson edit passes,
-    // so they enter their elements' cells; each room row takes the rooms of
-    // the old row with the same planned room.
+    // so they enter their elements' cells.
     const CUntZellAbgleich abgleich(*unt);
     if (!zustand.m_aAlteStd.empty()) {
-        std::vector<int> alteZeile;
-        std::vector<bool> vergeben(zustand.m_apAlteRaeume.size(), false);
-        for (const CUntRaumZeile& zeile : unt->m_aRaumZeilen) {
-            int gefunden = -1;
-            for (std::size_t i = 0; i < zustand.m_apAlteRaeume.size(); ++i) {
-                if (!vergeben[i] && zustand.m_apAlteRaeume[i] == zeile.m_pRaum) {
-                    vergeben[i] = true;
-                    gefunden = static_cast<int>(i);
-                    break;
-                }
-            }
-            alteZeile.push_back(gefunden);
-        }
         unt->m_aStd.clear();
         for (const CUntStd& alt : zustand.m_aAlteStd) {
             CUntStd& neu = unt->m_aStd.emplace_back(alt);
             neu.m_nFlags &= static_cast<std::uint8_t>(~CUntStd::kEingetragen);
-            neu.m_apRaeume.assign(alteZeile.size(), nullptr);
-            for (std::size_t j = 0; j < alteZeile.size(); ++j) {
-                const int i = alteZeile[j];
-                if (i >= 0 && static_cast<std::size_t>(i) < alt.m_apRaeume.size()) neu.m_apRaeume[j] = alt.m_apRaeume[static_cast<std::size_t>(i)];
-            }
+            raeumeUmsetzen(alt, neu);
         }
         // ResetStd keeps the entries among the lesson's earlier ones, which
         // it counts as a third of the array.
@@ -151,12 +169,12 @@ void PrepareDifUnt(CDifUntZustand& zustand)
         // The lesson's old placements leave their cells through the guard
         // every lesson edit passes (a cell in collision goes to the next
         // lesson there); then its elements no longer list it.
+        zustand.m_apAlteRaeume.clear();
+        for (const CUntRaumZeile& zeile : unt->m_aRaumZeilen) zustand.m_apAlteRaeume.push_back(zeile.m_pRaum);
         if (IsMinutenStundenplan()) {
             unt->UnregisterAll(0);
         } else {
             zustand.m_aAlteStd = unt->m_aStd;
-            zustand.m_apAlteRaeume.clear();
-            for (const CUntRaumZeile& zeile : unt->m_aRaumZeilen) zustand.m_apAlteRaeume.push_back(zeile.m_pRaum);
             const CUntZellAbgleich abgleich(*unt);
             unt->m_aStd.clear();
         }

@@ -49,13 +49,13 @@ bool OhneRaumTextBeschreibung(const CImExSatzKern& satz) { return satz.GetSatzAr
 // Fields 6 to 8: the home room, the text and the description.
 void ReadRaumTextBeschreibung(CElement& el, CImExSatzKern& satz)
 {
-    CElement* raum = satz.HilfsElement(kArtRaum, satz.GetFeld(CElFeld::Raum), CImExSatzKern::kAufloesen);
+    CElement* raum = satz.HilfsElementAus(kArtRaum, CElFeld::Raum, CImExSatzKern::kAufloesen);
     if (raum != nullptr || satz.GetFeldArt(CElFeld::Raum) != CImExSatzKern::kFeldNeu) {
         el.m_pRaum = raum;
         el.m_strRaumName = raum != nullptr ? raum->m_strName : std::string();
     }
     satz.ApplyFeld(CElFeld::Text, el.m_strText);
-    if (CElement* beschreibung = satz.HilfsElement(kArtBeschreibung, satz.GetFeld(CElFeld::Beschreibung), CImExSatzKern::kFindenOderAnlegen);
+    if (CElement* beschreibung = satz.HilfsElementAus(kArtBeschreibung, CElFeld::Beschreibung, CImExSatzKern::kFindenOderAnlegen);
         beschreibung != nullptr) {
         el.m_pBeschreibung = dynamic_cast<CBeschreibung*>(beschreibung);
         el.m_strBeschreibungName = beschreibung->m_strName;
@@ -118,7 +118,7 @@ void ReadElFelder(CElement& el, CImExSatzKern& satz)
         // day 0 and period 0 written out clear the requests.
         for (const CZeitwunschFeld n : {CZeitwunschFeld::Tag, CZeitwunschFeld::Stunde}) {
             if (!satz.IsGegeben(n)) {
-                satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 6, satz.Spalte(n)));
+                satz.Ablehnen(satz.FehltGrund(n));
                 return;
             }
         }

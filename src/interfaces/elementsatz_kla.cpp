@@ -60,7 +60,7 @@ void ReadKlaFelder(CKla& kla, CImExSatzKern& satz)
     };
     zahl(CKlaFeld::Maennlich, kla.m_nMaennlich, CKla::kMaennlichLeer);
     zahl(CKlaFeld::Weiblich, kla.m_nWeiblich, CKla::kWeiblichLeer);
-    if (CElement* tafel = satz.HilfsElement(kImExArtStTafel, satz.GetFeld(CKlaFeld::StTafel), CImExSatzKern::kFindenOderAnlegen);
+    if (CElement* tafel = satz.HilfsElementAus(kImExArtStTafel, CKlaFeld::StTafel, CImExSatzKern::kFindenOderAnlegen);
         tafel != nullptr) {
         kla.m_pStTafel = dynamic_cast<CStTafel*>(tafel);
         kla.m_strStTafelName = tafel->m_strName;
@@ -75,14 +75,14 @@ void ReadKlaFelder(CKla& kla, CImExSatzKern& satz)
     datum(CKlaFeld::Von, kla.m_DatumVon, CKla::kVonLeer);
     datum(CKlaFeld::Bis, kla.m_DatumBis, CKla::kBisLeer);
     ReadImExAlias(kla, satz);
-    if (const CElement* le = satz.HilfsElement(kImExArtLehrer, satz.GetFeld(CKlaFeld::Klassenlehrer), CImExSatzKern::kAufloesen);
+    if (const CElement* le = satz.HilfsElementAus(kImExArtLehrer, CKlaFeld::Klassenlehrer, CImExSatzKern::kAufloesen);
         le != nullptr) {
         kla.m_strKlassenlehrer = le->m_strName;
     }
     satz.ApplyFeld(CKlaFeld::Hauptklasse, kla.m_strHauptklasse);
     satz.ApplyFeld(CKlaFeld::Stammschule, kla.m_strStammschule);
     satz.ApplyFeld(CKlaFeld::VorjahrName, kla.m_strVorjahrName);
-    if (CElement* abt = satz.HilfsElement(kImExArtAbteilung, satz.GetFeld(CKlaFeld::Abteilung), CImExSatzKern::kFindenOderAnlegen);
+    if (CElement* abt = satz.HilfsElementAus(kImExArtAbteilung, CKlaFeld::Abteilung, CImExSatzKern::kFindenOderAnlegen);
         abt != nullptr) {
         kla.SetSPAbteilung(abt->m_strName, dynamic_cast<CAbt*>(abt));
     }

@@ -140,7 +140,7 @@ void WriteKursWahlFelder(const CStudent& student, CImExSatzKern& satz)
 void ReadKursWahlFelder(CStudent& student, CImExSatzKern& satz)
 {
     if (student.m_pKlasse == nullptr && !satz.GetFeld(CKursWahlFeld::Klasse).empty()) {
-        student.m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, satz.GetFeld(CKursWahlFeld::Klasse), CImExSatzKern::kAufloesen));
+        student.m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElementAus(kImExArtKlasse, CKursWahlFeld::Klasse, CImExSatzKern::kAufloesen));
     }
     const int modus = satz.GetSuchModus(kImExArtUnterricht);
     const bool alle = satz.HasOption(kOptAlleUnterrichte);

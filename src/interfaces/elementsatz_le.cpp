@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/textrand.h"
 #include "interfaces/detail/elementsaetze.h"
@@ -100,18 +102,19 @@ void ReadLeFelder(CLe& le, CImExSatzKern& satz)
 
     // The record replaces the whole department list; a department named
     // in more than one field is entered once.
-    std::vector<std::string> namen{satz.GetFeld(CLeFeld::Abteilung1), satz.GetFeld(CLeFeld::Abteilung2), satz.GetFeld(CLeFeld::Abteilung3)};
+    std::vector<std::pair<CLeFeld, std::string>> namen;
+    for (const CLeFeld n : {CLeFeld::Abteilung1, CLeFeld::Abteilung2, CLeFeld::Abteilung3}) namen.emplace_back(n, satz.GetFeld(n));
     const std::string liste = satz.GetFeld(CLeFeld::Abteilungen);
     for (int k = 1;; ++k) {
         std::string name = ImExListenEintrag(liste, k);
         if (name.empty()) break;
-        namen.push_back(std::move(name));
+        namen.emplace_back(CLeFeld::Abteilungen, std::move(name));
     }
     le.m_apAbt.clear();
     le.m_aAbtNamen.clear();
-    for (const std::string& name : namen) {
+    for (const auto& [feld, name] : namen) {
         auto* abt = dynamic_cast<CAbt*>(
-            satz.HilfsElement(kImExArtAbteilung, Getrimmt(name), CImExSatzKern::kFindenOderAnlegen));
+            satz.HilfsElementAus(kImExArtAbteilung, feld, Getrimmt(name), CImExSatzKern::kFindenOderAnlegen));
         if (abt == nullptr || std::ranges::find(le.m_apAbt, abt) != le.m_apAbt.end()) continue;
         le.m_apAbt.push_back(abt);
         le.m_aAbtNamen.push_back(abt->m_strName);

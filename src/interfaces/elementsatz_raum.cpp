@@ -25,7 +25,7 @@ void ReadRaumFelder(CRaum& raum, CImExSatzKern& satz)
     } else if (gelesen > 0) {
         raum.m_nRaumFlags |= CRaum::kKapazitaetLeer;
     }
-    if (CElement* abt = satz.HilfsElement(kImExArtAbteilung, satz.GetFeld(CRaumFeld::Abteilung), CImExSatzKern::kFindenOderAnlegen);
+    if (CElement* abt = satz.HilfsElementAus(kImExArtAbteilung, CRaumFeld::Abteilung, CImExSatzKern::kFindenOderAnlegen);
         abt != nullptr) {
         raum.SetSPAbteilung(abt->m_strName, dynamic_cast<CAbt*>(abt));
     }

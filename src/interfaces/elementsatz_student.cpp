@@ -36,7 +36,7 @@ void ReadStudentFelder(CStudent& student, CImExSatzKern& satz)
     }
     satz.ApplyFeld(CStudentFeld::Vorname, student.m_strVorname);
     satz.ApplyFeld(CStudentFeld::IdNummer, student.m_strIdNummer);
-    student.m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, satz.GetFeld(CStudentFeld::Klasse), CImExSatzKern::kAufloesen));
+    student.m_pKlasse = dynamic_cast<CKla*>(satz.HilfsElementAus(kImExArtKlasse, CStudentFeld::Klasse, CImExSatzKern::kAufloesen));
     if (student.m_pKlasse != nullptr && satz.IsGegeben(CStudentFeld::Jahrgang)) satz.FeldZahlNehmen(CStudentFeld::Jahrgang, student.m_pKlasse->m_nJahrgang);
     switch (ReadImExGeschlecht(satz, CStudentFeld::Geschlecht)) {
     case 'w':

@@ -77,7 +77,7 @@ bool KlausurStundenPruefen(CImExSatz& satz)
         if (Getrimmt(text).empty()) continue;
         const std::optional<double> zahl = CImExSatzKern::ZahlAusText(text);
         if (!zahl) {
-            satz.Ablehnen(CImExSatzKern::KeineZahl(satz.Spalte(n), text));
+            satz.Ablehnen(satz.ZahlGrund(n, text));
             return false;
         }
         if (!satz.ZahlImBereich(n, *zahl, kVon, kBis)) return false;
@@ -208,7 +208,7 @@ int CImExSatz::ImportFerien()
         if (text.empty()) continue;
         *ziel = GenauesDatum(text);
         if (!*ziel) {
-            Ablehnen(FormatLinguaText(kTextAblehnung, 3, Spalte(n), text.c_str()));
+            Ablehnen(DatumGrund(n, text));
             return 1;
         }
     }

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <utility>
 
-#include "base/linguaformat.h"
 #include "base/textrand.h"
 #include "interfaces/elementsatz.h"
 #include "interfaces/imexsatz.h"
@@ -19,8 +18,12 @@
 
 namespace {
 
-// Line of the import messages: a name that made a new element.
-constexpr int kTextNeuesElement = 24;
+// The record kinds of an element's entries, each naming its element.
+bool NenntEintraege(int satzArt)
+{
+    return satzArt == kImExLehrbefaehigung || satzArt == kImExKurswahl ||
+           (satzArt >= kImExZeitwunschLehrer && satzArt <= kImExZeitwunschFach);
+}
 
 // The alias kind a record kind looks its elements up by; 0 for none.
 char AliasArt(int satzArt)
@@ -125,7 +128,12 @@ int CImExSatz::ImportElement(CElement*& element, int readFields)
         if (name.empty()) name = m_strZeile;
         if (name.empty()) return 1;
     }
+    // A record of an element's entries (qualifications, course choices,
+    // time requests) names an element that it may make: the message list
+    // says so. A record of the element itself makes it as its purpose.
+    const int vorher = m_pElListe != nullptr ? m_pElListe->GetSize() : 0;
     if (FindOrCreateElement(name, element) != 0) return 1;
+    if (NenntEintraege(GetSatzArt(0)) && m_pElListe->GetSize() > vorher) Hinweisen(NeuGrund(CElFeld::Name, name));
     if (readFields != 0) {
         const std::string schluessel = element->m_strFremdschluessel;
         ReadImEx(*element, *this);
@@ -148,20 +156,18 @@ CElement* CImExSatz::HilfsElement(int art, std::string_view name, int wie)
     hilf.InheritOptions(*this);
     for (int k = 0; k < static_cast<int>(m_aSuchModus.size()); ++k) hilf.SetSuchModus(k, GetSuchModus(k));
     CElement* element = nullptr;
+    // A name the list does not have makes the element: the message list
+    // says so, for a misspelt name would otherwise go unseen.
+    const CElListe* liste = hilf.GetElListe();
+    const int vorher = liste != nullptr ? liste->GetSize() : 0;
     if (wie == kFindenOderAnlegen) {
-        // A name the list does not have makes the element: the message
-        // list says so, for a misspelt name would otherwise go unseen.
-        const CElListe* liste = hilf.GetElListe();
-        const int vorher = liste != nullptr ? liste->GetSize() : 0;
         hilf.SetZeile(0, name, kFeldErsetzen);
         hilf.FindOrCreateElement(name, element);
-        if (liste != nullptr && liste->GetSize() > vorher) {
-            Hinweisen(FormatLinguaText(kTextAblehnung, kTextNeuesElement, std::string(name).c_str()));
-        }
     } else {
         hilf.SetZeile(GetSuchModus(art), name, kFeldErsetzen);
         hilf.ImportElement(element, 0);
     }
+    if (liste != nullptr && liste->GetSize() > vorher) Hinweisen(NeuGrund(m_nHilfsFeld, name));
     if (element != nullptr) {
         m_bGeaendert = 1;
         if (hilf.GetElListe() == m_pElListe) m_bElListeGeaendert = true;

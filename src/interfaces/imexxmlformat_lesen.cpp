@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/datum.h"
@@ -171,7 +172,7 @@ std::string DatumsFehler(const CImExSatz& satz, int art)
         if (text.empty() || std::ranges::all_of(text, [](char c) { return c == '0'; })) continue;
         const bool kurz = (text.size() == 4 || text.size() == 6) &&
                           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-        if (!kurz && !GenauesDatum(text)) return FormatLinguaText(CImExSatzKern::kTextAblehnung, 3, n, text.c_str());
+        if (!kurz && !GenauesDatum(text)) return satz.DatumGrund(n, text);
     }
     return {};
 }
@@ -233,6 +234,7 @@ void CImExXmlFormat::StudentenZuweisen()
         CImExSatz satz(kImExKurswahl);
         satz.AddOptions(xmlformat_lesen::kOptKursKlasse);
         satz.SetFeld(CElFeld::Name, student);
+        satz.SetSpaltenName(CElFeld::Name, "lesson_students");
         satz.SetZeile(0, student, CImExSatz::kFeldErsetzen);
         satz.SetFeld(CKursWahlFeld::Kurs, unterricht);
         Dispatch(satz);
@@ -272,6 +274,7 @@ int CImExXmlFormat::ReadXmlFormat(CImExSatz& satz)
 {
     using namespace xmlformat_lesen;
     satz.ClearFelder();
+    satz.SpaltenVergessen();
     if (CImExXml::ReadRecord(satz) != 0) return -1;
     const int art = satz.GetSatzArt(0);
     if (const std::string grund = ZeileUnlesbar(art); !grund.empty()) {
@@ -293,9 +296,12 @@ int CImExXmlFormat::ReadXmlFormat(CImExSatz& satz)
         // The record names the element by its short name.
         const std::string id = GetIdAttribute("id");
         satz.SetFeld(CElFeld::Name, id);
+        satz.SetSpaltenName(CElFeld::Name, "id");
         satz.SetZeile(0, id, CImExSatz::kFeldErsetzen);
     }
     for (const SSpalte& spalte : spalten) {
+        // A reason names the element the planner sees in the file.
+        satz.SetSpaltenName(spalte.feld, spalte.name);
         switch (spalte.wert) {
         case EWert::Text: satz.SetFeld(spalte.feld, GetChildText(spalte.name)); break;
         case EWert::Zahl: {
@@ -303,7 +309,7 @@ int CImExXmlFormat::ReadXmlFormat(CImExSatz& satz)
             // number refuses the row, and the element's reader refuses one
             // that does not fit.
             const std::string text = GetChildText(spalte.name);
-            if (std::string grund = CImExSatzKern::KeineZahl(spalte.feld, text); !grund.empty()) {
+            if (std::string grund = satz.ZahlGrund(spalte.feld, text); !grund.empty()) {
                 AblehnungMelden(grund);
                 return -1;
             }
@@ -339,6 +345,14 @@ void CImExXmlFormat::LiesStunde(CImExSatz& satz)
     nummer.resize(nummer.size() > 2 ? nummer.size() - 2 : 0);
     satz.SetFeld(CUntFeld::Nummer, nummer);
     satz.SetZeile(0, nummer, CImExSatz::kFeldErsetzen);
+    // A reason names the element the planner sees in the file.
+    constexpr std::pair<CUntFeld, const char*> kNamen[] = {
+        {CUntFeld::Nummer, "id"},          {CUntFeld::Wochenstunden, "periods"}, {CUntFeld::Fach, "lesson_subject"},
+        {CUntFeld::Lehrer, "lesson_teacher"}, {CUntFeld::Klasse, "lesson_classes"}, {CUntFeld::WunschRaum, "lesson_room"},
+        {CUntFeld::Von, "begindate"},      {CUntFeld::Bis, "enddate"},           {CUntFeld::Text, "text"},
+        {CUntFeld::Statistik, "flags"},    {CUntFeld::ZeilenText2, "foreignkey"},
+    };
+    for (const auto& [feld, name] : kNamen) satz.SetSpaltenName(feld, name);
     satz.SetFeld(CUntFeld::Wochenstunden, GetChildText("periods"));
     satz.SetFeld(CUntFeld::Fach, GetRefId("lesson_subject"));
     satz.SetFeld(CUntFeld::Lehrer, GetRefId("lesson_teacher"));

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/datum.h"
-#include "base/linguaformat.h"
 #include "base/textrand.h"
 #include "model/alias.h"
 #include "model/element.h"
@@ -111,7 +110,7 @@ bool ReadImExDatum(CImExSatzKern& satz, CImExFeld n, CDatum& datum)
         gelesen = GenauesDatum(text);
     }
     if (!gelesen) {
-        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 3, satz.Spalte(n), text.c_str()));
+        satz.Ablehnen(satz.DatumGrund(n, text));
         return false;
     }
     datum = *gelesen;

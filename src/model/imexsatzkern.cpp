@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "base/datum.h"
 #include "base/linguaformat.h"
@@ -75,7 +76,7 @@ int ZahlNehmen(CImExSatzKern& satz, int n, T& ziel, double faktor)
     if (Getrimmt(text).empty()) return 1;
     const std::optional<double> zahl = GanzeZahl(text);
     if (!zahl) {
-        satz.Ablehnen(CImExSatzKern::KeineZahl(satz.Spalte(n), text));
+        satz.Ablehnen(satz.ZahlGrund(n, text));
         return -1;
     }
     // A decimal text times its multiplier may land a hair below the whole
@@ -88,7 +89,7 @@ int ZahlNehmen(CImExSatzKern& satz, int n, T& ziel, double faktor)
     if (wert < kMin || wert > kMax) {
         const auto von = static_cast<int>(std::ceil(kMin / faktor));
         const auto bis = static_cast<int>(std::floor(kMax / faktor));
-        satz.Ablehnen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 2, satz.Spalte(n), text.c_str(), von, bis));
+        satz.Ablehnen(satz.BereichGrund(n, text, von, bis));
         return -1;
     }
     ziel = static_cast<T>(wert);
@@ -255,7 +256,7 @@ int CImExSatzKern::FeldZahlNehmen(CImExFeld n, std::uint16_t& ziel, double fakto
 bool CImExSatzKern::ZahlImBereich(CImExFeld n, double wert, int von, int bis)
 {
     if (wert >= von && wert <= bis) return true;
-    Ablehnen(FormatLinguaText(kTextAblehnung, 2, Spalte(n), GetFeld(n).c_str(), von, bis));
+    Ablehnen(BereichGrund(n, GetFeld(n), von, bis));
     return false;
 }
 
@@ -271,4 +272,78 @@ int CImExSatzKern::Spalte(CImExFeld n) const
 {
     const auto index = static_cast<std::size_t>(n);
     return n >= 0 && index < m_aSpalten.size() && m_aSpalten[index] > 0 ? m_aSpalten[index] : static_cast<int>(n);
+}
+
+void CImExSatzKern::SetSpaltenName(CImExFeld n, std::string_view name)
+{
+    if (n < 0) return;
+    const auto index = static_cast<std::size_t>(n);
+    if (m_aSpaltenNamen.size() <= index) m_aSpaltenNamen.resize(index + 1);
+    m_aSpaltenNamen[index] = name;
+}
+
+namespace {
+
+// The lines of the reasons that name a value by its name (those naming a
+// column: 2, 3, 6 and 20).
+constexpr int kBereichMitNamen = 26;
+constexpr int kDatumMitNamen = 27;
+constexpr int kFehltMitNamen = 28;
+constexpr int kZahlMitNamen = 29;
+constexpr int kNeuMitNamen = 30;
+constexpr int kNeuInSpalte = 22;
+constexpr int kNeu = 24;
+
+}  // namespace
+
+const std::string* CImExSatzKern::SpaltenName(CImExFeld n) const
+{
+    const auto index = static_cast<std::size_t>(n);
+    if (n < 0 || index >= m_aSpaltenNamen.size() || m_aSpaltenNamen[index].empty()) return nullptr;
+    return &m_aSpaltenNamen[index];
+}
+
+std::string CImExSatzKern::BereichGrund(CImExFeld n, std::string_view text, int von, int bis) const
+{
+    const std::string wert(text);
+    if (const std::string* name = SpaltenName(n)) return FormatLinguaText(kTextAblehnung, kBereichMitNamen, name->c_str(), wert.c_str(), von, bis);
+    return FormatLinguaText(kTextAblehnung, 2, Spalte(n), wert.c_str(), von, bis);
+}
+
+std::string CImExSatzKern::DatumGrund(CImExFeld n, std::string_view text) const
+{
+    const std::string wert(text);
+    if (const std::string* name = SpaltenName(n)) return FormatLinguaText(kTextAblehnung, kDatumMitNamen, name->c_str(), wert.c_str());
+    return FormatLinguaText(kTextAblehnung, 3, Spalte(n), wert.c_str());
+}
+
+std::string CImExSatzKern::FehltGrund(CImExFeld n) const
+{
+    if (const std::string* name = SpaltenName(n)) return FormatLinguaText(kTextAblehnung, kFehltMitNamen, name->c_str());
+    return FormatLinguaText(kTextAblehnung, 6, Spalte(n));
+}
+
+std::string CImExSatzKern::ZahlGrund(CImExFeld n, std::string_view text) const
+{
+    if (Getrimmt(text).empty() || GanzeZahl(text)) return {};
+    if (const std::string* name = SpaltenName(n)) return FormatLinguaText(kTextAblehnung, kZahlMitNamen, name->c_str(), std::string(text).c_str());
+    return KeineZahl(Spalte(n), text);
+}
+
+std::string CImExSatzKern::NeuGrund(CImExFeld n, std::string_view name) const
+{
+    const std::string text(name);
+    if (n < 0) return FormatLinguaText(kTextAblehnung, kNeu, text.c_str());
+    if (const std::string* spalte = SpaltenName(n)) return FormatLinguaText(kTextAblehnung, kNeuMitNamen, spalte->c_str(), text.c_str());
+    return FormatLinguaText(kTextAblehnung, kNeuInSpalte, Spalte(n), text.c_str());
+}
+
+CElement* CImExSatzKern::HilfsElementAus(int art, CImExFeld n, int wie) { return HilfsElementAus(art, n, GetFeld(n), wie); }
+
+CElement* CImExSatzKern::HilfsElementAus(int art, CImExFeld n, std::string_view name, int wie)
+{
+    const int vorher = std::exchange(m_nHilfsFeld, static_cast<int>(n));
+    CElement* element = HilfsElement(art, name, wie);
+    m_nHilfsFeld = vorher;
+    return element;
 }

@@ -50,6 +50,11 @@ public:
     // kind, its options when it passes them on): found or created, or only
     // resolved. Null for an empty name or when nothing is found.
     [[nodiscard]] virtual CElement* HilfsElement(int art, std::string_view name, int wie) = 0;
+    // The same for the name in field n: an element made for it is named in
+    // the message list with the field's column (or name).
+    [[nodiscard]] CElement* HilfsElementAus(int art, CImExFeld n, int wie);
+    // ... for a name that is one entry of field n's list.
+    [[nodiscard]] CElement* HilfsElementAus(int art, CImExFeld n, std::string_view name, int wie);
 
     [[nodiscard]] virtual const std::string& GetZeile(int& zeilenArt) const;
     virtual void SetZeile(int zeilenArt, std::string_view text, int modus);
@@ -167,9 +172,28 @@ public:
     // a column is named by its number. SpaltenVergessen before each line.
     void SetSpalte(CImExFeld n, int spalte);
     [[nodiscard]] int Spalte(CImExFeld n) const;
-    void SpaltenVergessen() { m_aSpalten.clear(); }
+    // A reader of named values (an XML row's elements) tells the name that
+    // field n came from instead; the reasons below then name it.
+    void SetSpaltenName(CImExFeld n, std::string_view name);
+    void SpaltenVergessen()
+    {
+        m_aSpalten.clear();
+        m_aSpaltenNamen.clear();
+    }
+    // The reasons for field n as the planner sees it in the file: by its
+    // name when it has one, else by its column (Spalte).
+    [[nodiscard]] std::string BereichGrund(CImExFeld n, std::string_view text, int von, int bis) const;
+    [[nodiscard]] std::string DatumGrund(CImExFeld n, std::string_view text) const;
+    [[nodiscard]] std::string FehltGrund(CImExFeld n) const;
+    // KeineZahl naming the field so.
+    [[nodiscard]] std::string ZahlGrund(CImExFeld n, std::string_view text) const;
+    // The note that the name of field n (-1: a field not known) made a new
+    // element.
+    [[nodiscard]] std::string NeuGrund(CImExFeld n, std::string_view name) const;
 
 protected:
+    [[nodiscard]] const std::string* SpaltenName(CImExFeld n) const;
+
     int m_nZeilenArt = 0;
     std::string m_strZeile;
     std::vector<std::string> m_aFelder;
@@ -185,5 +209,9 @@ protected:
     std::string m_strAblehnung;
     // Field -> column of the line read (0: none).
     std::vector<int> m_aSpalten;
+    // Field -> name of the value it came from (empty: none).
+    std::vector<std::string> m_aSpaltenNamen;
+    // The field HilfsElementAus resolves (-1: none).
+    int m_nHilfsFeld = -1;
     std::vector<std::string> m_aHinweise;
 };

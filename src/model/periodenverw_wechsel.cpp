@@ -122,7 +122,8 @@ void EintragenIn(CUnt& unt, CElement* element, bool geladen)
     auto* stpEl = dynamic_cast<CStpEl*>(element);
     if (stpEl == nullptr) return;
     if (geladen) {
-        unt.AddToElement(stpEl);
+        // RebuildElLessons emptied the element's lists.
+        unt.AddToElement(stpEl, CUnt::kListenNeu);
     } else if (unt.m_pPerioden != nullptr &&
                std::find(stpEl->m_apUntPerioden.begin(), stpEl->m_apUntPerioden.end(), unt.m_pPerioden) == stpEl->m_apUntPerioden.end()) {
         stpEl->m_apUntPerioden.push_back(unt.m_pPerioden);

@@ -1078,7 +1078,11 @@ public:
     void TakeElementMarks(const CElement* element);
     // Enters the lesson (and its period table) in the element's lesson
     // list (and lesson-period tables, those of its period copies too).
-    void AddToElement(CStpEl* element);
+    // kListenNeu: the element's own two lists are being built anew lesson by
+    // lesson, table by table, so an entry of this lesson or table can only
+    // be their last one.
+    static constexpr int kListenNeu = 0x01;
+    void AddToElement(CStpEl* element, int flags = 0);
     // Takes the lesson out of the element (kAusSlots: also out of its slot
     // records).
     void RemoveFromElement(CStpEl* element, int flags);

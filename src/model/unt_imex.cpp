@@ -323,11 +323,11 @@ void CUnt::ReadImEx(CImExSatzKern& satz)
         m_nZustand1 &= static_cast<std::uint8_t>(~kZ1FolgeLeLeer);
     }
     if (satz.IsGegeben(CUntFeld::Kollision)) satz.GetFeldCh(CUntFeld::Kollision, m_cKollision);
-    if (CElement* beschreibung = satz.HilfsElement(kImExArtBeschreibung, satz.GetFeld(CUntFeld::Beschreibung), CImExSatzKern::kFindenOderAnlegen);
+    if (CElement* beschreibung = satz.HilfsElementAus(kImExArtBeschreibung, CUntFeld::Beschreibung, CImExSatzKern::kFindenOderAnlegen);
         beschreibung != nullptr) {
         m_pBeschreibung = dynamic_cast<CBeschreibung*>(beschreibung);
     }
-    if (CElement* gru = satz.HilfsElement(kImExArtGruppe, satz.GetFeld(CUntFeld::Gruppe), CImExSatzKern::kFindenOderAnlegen);
+    if (CElement* gru = satz.HilfsElementAus(kImExArtGruppe, CUntFeld::Gruppe, CImExSatzKern::kFindenOderAnlegen);
         gru != nullptr) {
         m_pGru = dynamic_cast<CGru*>(gru);
     }
@@ -373,7 +373,7 @@ void CUnt::ReadImExStunde(CImExSatzKern& satz)
         if (fehler == kStundeAusserhalbRaster) satz.Hinweisen(FormatLinguaText(CImExSatzKern::kTextAblehnung, 7, tag, periode));
         return;
     }
-    auto* raum = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntStundeFeld::Raum), CImExSatzKern::kAufloesen));
+    auto* raum = dynamic_cast<CRaum*>(satz.HilfsElementAus(kImExArtRaum, CUntStundeFeld::Raum, CImExSatzKern::kAufloesen));
     if (raum == nullptr) return;
     int zeile = satz.GetSub1();
     if (zeile < 0) {

@@ -55,9 +55,13 @@ bool AndereDislozierung(const CRaum* a, const CRaum* b)
     return a != nullptr && b != nullptr && a != b && a->m_cDisloz != b->m_cDisloz;
 }
 
-void AddOhneDoppelte(std::vector<CUntPerioden*>& tabellen, CUntPerioden* tabelle)
+// Appends the entry unless the list holds it (only its last entry can when
+// `neu`).
+template <class T>
+void AddOhneDoppelte(std::vector<T*>& liste, T* eintrag, bool neu)
 {
-    if (std::find(tabellen.begin(), tabellen.end(), tabelle) == tabellen.end()) tabellen.push_back(tabelle);
+    const bool da = neu ? !liste.empty() && liste.back() == eintrag : std::find(liste.begin(), liste.end(), eintrag) != liste.end();
+    if (!da) liste.push_back(eintrag);
 }
 
 template <class T>
@@ -80,19 +84,19 @@ void CUnt::TakeElementMarks(const CElement* element)
     }
 }
 
-void CUnt::AddToElement(CStpEl* element)
+void CUnt::AddToElement(CStpEl* element, int flags)
 {
     if (element == nullptr) return;
-    if (std::find(element->m_apUnterrichte.begin(), element->m_apUnterrichte.end(), this) ==
-        element->m_apUnterrichte.end()) {
-        element->m_apUnterrichte.push_back(this);
-    }
+    const bool neu = (flags & kListenNeu) != 0;
+    AddOhneDoppelte(element->m_apUnterrichte, this, neu);
     if (m_pPerioden == nullptr) return;
-    AddOhneDoppelte(element->m_apUntPerioden, m_pPerioden);
+    AddOhneDoppelte(element->m_apUntPerioden, m_pPerioden, neu);
     const CElPerioden* gruppe = element->m_pPerioden;
     if (gruppe == nullptr || gruppe->m_apKopien.size() < 2) return;
     for (const auto& kopie : gruppe->m_apKopien) {
-        if (auto* stpEl = dynamic_cast<CStpEl*>(kopie.get())) AddOhneDoppelte(stpEl->m_apUntPerioden, m_pPerioden);
+        // The other periods' copies keep their lists through a rebuild.
+        auto* stpEl = dynamic_cast<CStpEl*>(kopie.get());
+        if (stpEl != nullptr && stpEl != element) AddOhneDoppelte(stpEl->m_apUntPerioden, m_pPerioden, false);
     }
 }
 

@@ -73,10 +73,10 @@ int ReadKoppZeilen(CUnt& unt, CImExSatzKern& satz)
     // times, count, line), not the line's rooms, code, student counts and
     // division. Its room gives a line without a room row one.
     const bool zeilenSatz = satz.GetSatzArt(0) == untfeldleser::kArtUnterrichtZeile;
-    auto* le = dynamic_cast<CLe*>(satz.HilfsElement(kImExArtLehrer, satz.GetFeld(CUntFeld::Lehrer), CImExSatzKern::kAufloesen));
-    auto* fa = dynamic_cast<CFa*>(satz.HilfsElement(kImExArtFach, satz.GetFeld(CUntFeld::Fach), CImExSatzKern::kAufloesen));
-    auto* geplant = zeilenSatz ? dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntFeld::Raum), CImExSatzKern::kAufloesen)) : nullptr;
-    auto* gewuenscht = dynamic_cast<CRaum*>(satz.HilfsElement(kImExArtRaum, satz.GetFeld(CUntFeld::WunschRaum), CImExSatzKern::kAufloesen));
+    auto* le = dynamic_cast<CLe*>(satz.HilfsElementAus(kImExArtLehrer, CUntFeld::Lehrer, CImExSatzKern::kAufloesen));
+    auto* fa = dynamic_cast<CFa*>(satz.HilfsElementAus(kImExArtFach, CUntFeld::Fach, CImExSatzKern::kAufloesen));
+    auto* geplant = zeilenSatz ? dynamic_cast<CRaum*>(satz.HilfsElementAus(kImExArtRaum, CUntFeld::Raum, CImExSatzKern::kAufloesen)) : nullptr;
+    auto* gewuenscht = dynamic_cast<CRaum*>(satz.HilfsElementAus(kImExArtRaum, CUntFeld::WunschRaum, CImExSatzKern::kAufloesen));
     const std::uint8_t leIndex = IndexOderAnhaengen(unt.m_apLe, le);
     const std::uint8_t faIndex = IndexOderAnhaengen(unt.m_apFa, fa);
 
@@ -89,7 +89,7 @@ int ReadKoppZeilen(CUnt& unt, CImExSatzKern& satz)
         const std::size_t ende = liste ? feld8.find(',', start) : std::string::npos;
         const std::string name = feld8.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
         if (liste && start > 0 && name.empty()) break;
-        auto* kla = dynamic_cast<CKla*>(satz.HilfsElement(kImExArtKlasse, name, CImExSatzKern::kAufloesen));
+        auto* kla = dynamic_cast<CKla*>(satz.HilfsElementAus(kImExArtKlasse, CUntFeld::Klasse, name, CImExSatzKern::kAufloesen));
         const std::uint8_t klaIndex = IndexOderAnhaengen(unt.m_apKla, kla);
 
         auto zeile = unt.m_aKoppZeilen.end();

@@ -44,6 +44,50 @@ UntLeser UntSatzLeser(std::string_view tag)
     }
 }
 
+// The placement records' column that holds the entry's mark 0x08: it is
+// not read back, and only the lessons of the active period carry the mark
+// (it comes from their cells).
+constexpr std::size_t kPlatzMarke = 3;
+
+bool IstPlatzSatz(const std::string& zeile) { return zeile.starts_with("UZ") || zeile.starts_with("UT"); }
+
+bool GleichOhneMarke(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && i != kPlatzMarke) return false;
+    }
+    return true;
+}
+
+// Periods whose placement records differ in the mark alone hold the same
+// placements for a reader: each takes the records of the first such
+// period, so that they stay one group of the file instead of each period
+// writing them again.
+void MarkenAngleichen(std::vector<std::vector<std::string>>& zeilenJePeriode)
+{
+    const auto platzSaetze = [](std::vector<std::string>& zeilen) {
+        std::vector<std::string*> saetze;
+        for (std::string& zeile : zeilen) {
+            if (IstPlatzSatz(zeile)) saetze.push_back(&zeile);
+        }
+        return saetze;
+    };
+    for (std::size_t p = 1; p < zeilenJePeriode.size(); ++p) {
+        const std::vector<std::string*> eigene = platzSaetze(zeilenJePeriode[p]);
+        if (eigene.empty()) continue;
+        for (std::size_t q = 0; q < p; ++q) {
+            const std::vector<std::string*> frueher = platzSaetze(zeilenJePeriode[q]);
+            const bool gleich = frueher.size() == eigene.size() &&
+                                std::equal(frueher.begin(), frueher.end(), eigene.begin(),
+                                           [](const std::string* a, const std::string* b) { return GleichOhneMarke(*a, *b); });
+            if (!gleich) continue;
+            for (std::size_t i = 0; i < eigene.size(); ++i) *eigene[i] = *frueher[i];
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 CUnt* ReadUntKopf(std::string_view line)
@@ -109,6 +153,7 @@ void WriteUntPerioden(CUntPerioden& tabelle, int index, int anzahl, CAsciZeilen&
         geschrieben = geschrieben || !zeilenJePeriode[static_cast<std::size_t>(p)].empty();
     }
     if (!geschrieben) return;
+    MarkenAngleichen(zeilenJePeriode);
     zeilen.AddLine("0pU", 0);
     perioden.WriteGrouped(zeilenJePeriode, kUntSatzArten, zeilen);
 }

@@ -1,12 +1,14 @@
 // The lesson lines of the DIF/ASCII import, read from small files: lines of
 // one lesson collected into its arrays, room rows and coupling lines, the
-// further fields of a line, lessons replaced by number, every lesson
-// unplaced at its end.
+// further fields of a line, lessons replaced by number keeping their
+// placements, in the minute timetable too.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,11 @@
 #include "interfaces/difdateien.h"
 #include "interfaces/difunt.h"
 #include "interfaces/imexdatei.h"
+#include "model/minutendienste.h"
 #include "model/untliste.h"
+#include "model/untstdliste.h"
+#include "model/zeitrasterschalter.h"
+#include "support/dateitext.h"
 #include "support/fixture.h"
 #include "support/schuljahrschule.h"
 #include "support/testenv.h"
@@ -295,6 +301,78 @@ TEST_F(DifUntTest, ALessonNumberInTheModelIsEmptiedAndRefilledAndKeepsItsPlaceme
     // The class's cell went to the lesson that waited there.
     EXPECT_EQ(s.k2a->m_aSlots.GetSlot(slot)->m_pUnt, &andere);
     EXPECT_EQ(zellenpruefung::Abweichungen(), "");
+}
+
+// What the minute timetable is told of the lessons.
+class CMinutenProtokoll final : public IMinutenDienste {
+public:
+    void Eintragen(CUnt& unt) override { m_apEingetragen.push_back(&unt); }
+    void Austragen(CUnt& unt) override { m_apAusgetragen.push_back(&unt); }
+    void SetFix(CStpEl& /*element*/, const CUntStd& /*std*/, bool /*fixiert*/) override {}
+    bool IstFrei(const CStpEl& /*element*/, int /*tag*/, int /*beginn*/, int /*laenge*/) const override { return true; }
+    bool RaumPruefen(const CUnt& /*unt*/, const CRaum& /*raum*/, const CUntStd& /*std*/) const override { return true; }
+    void WerteWiederherstellen() override {}
+
+    std::vector<CUnt*> m_apEingetragen;
+    std::vector<CUnt*> m_apAusgetragen;
+};
+
+// In the minute timetable the lesson file speaks of no minute placement:
+// the lesson keeps its own, each with the room of the row whose planned
+// room stays, leaves the minute timetable while its lines are read and
+// enters it again at its end.
+TEST_F(DifUntTest, InTheMinuteTimetableALessonKeepsItsMinutePlacementsAndTheirRooms)
+{
+    const fixture::Schule& s = m_Schule;
+    CMinutenProtokoll protokoll;
+    IMinutenDienste* vorher = SetMinutenDienste(&protokoll);
+    GetZeitrasterSchalter().bMinutenDaten = true;
+    struct SZurueck {
+        IMinutenDienste* dienste;
+        ~SZurueck()
+        {
+            GetZeitrasterSchalter().bMinutenDaten = false;
+            SetMinutenDienste(dienste);
+        }
+    } zurueck{vorher};
+
+    CUnt& alt = untlisteschule::Neu(5, {s.k2a}, {s.schmidt}, {s.sp});
+    for (CRaum* raum : {s.r101, s.turnhalle}) {
+        CUntRaumZeile raumZeile;
+        raumZeile.m_pRaum = raum;
+        alt.m_aRaumZeilen.push_back(raumZeile);
+    }
+    alt.m_nStunden = 2;
+    alt.m_pMinStd = std::make_unique<CUntStdListe>();
+    CUntStd eintrag;
+    eintrag.m_nTag = 2;
+    eintrag.m_nBeginn = 60;
+    eintrag.m_nLaenge = 9;
+    eintrag.m_apRaeume = {s.r101, s.turnhalle};
+    alt.m_pMinStd->Add(eintrag);
+
+    // One line, the gym alone: its row is the first now.
+    const std::filesystem::path datei = testenv::FreshDir("difunt_minuten") / "KVU002.TXT";
+    DateiSchreiben(datei, "5,2,,,\"2a\",\"Schmidt\",\"SP\",\"Turnhalle\"\r\n");
+    CImExFile leser(CImExFile::kImport, datei);
+    leser.SetTrennzeichen(',', '"');
+    ASSERT_EQ(leser.Open(), 0);
+    CDifUntZustand zustand;
+    while (leser.ReadNextLine()) ReadDifUntZeile(leser, zustand);
+    EndDifUnt(zustand);
+    leser.Close();
+
+    ASSERT_EQ(Unterricht(5), &alt);
+    ASSERT_EQ(alt.m_aRaumZeilen.size(), 1U);
+    ASSERT_NE(alt.m_pMinStd, nullptr);
+    ASSERT_EQ(alt.m_pMinStd->GetAnzahl(), 1);
+    const CUntStd& nachher = *alt.m_pMinStd->GetAt(0);
+    EXPECT_EQ(nachher.m_nTag, 2);
+    EXPECT_EQ(nachher.m_nBeginn, 60);
+    EXPECT_EQ(nachher.m_nLaenge, 9);
+    EXPECT_EQ(nachher.m_apRaeume, std::vector<CRaum*>{s.turnhalle});
+    EXPECT_EQ(protokoll.m_apAusgetragen, std::vector<CUnt*>{&alt});
+    EXPECT_EQ(protokoll.m_apEingetragen, std::vector<CUnt*>{&alt});
 }
 
 }  // namespace

@@ -132,8 +132,10 @@ TEST_F(KlassischFeindlich, ABadLineIsRefusedWithItsColumnAndChangesNothing)
 }
 
 // The teachers' file with the UTF-8 mark: the mark is no part of the first
-// key, and the text after it is read as UTF-8. A class line that names a
-// room the school lacks makes the room and says so.
+// key, and the text after it is read as UTF-8. A line that names an element
+// the school lacks (a class line's room, a teacher line's department, the
+// teacher of a qualification, the student of a course choice, a timetable
+// line's room) makes the element and says so with the column.
 TEST_F(KlassischFeindlich, WhatIsTakenIsKeptAndAMadeElementIsNamed)
 {
     const auto ordner = testenv::FreshDir("klassisch_genommen");
@@ -161,7 +163,22 @@ TEST_F(KlassischFeindlich, WhatIsTakenIsKeptAndAMadeElementIsNamed)
     // A teacher's department the school lacks (column 17) is made, and said.
     DateiSchreiben(ordner / "departments.txt", "\"NEUABT\",\"Neu\",,,,,,,,,,,,,,,\"ANEU9\"\r\n");
     ASSERT_EQ(ImportKvuDatei(4, (ordner / "departments.txt").string(), ',').ergebnis, 0);
-    EXPECT_TRUE(schulstand::Genannt(meldungen, "departments.txt, Zeile 1: ", "'ANEU9' war unbekannt und wurde neu angelegt"));
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "departments.txt, Zeile 1: ", "Feld 17: 'ANEU9' war unbekannt und wurde neu angelegt"));
+
+    // Records of an element's entries make the element they name, and say
+    // so: a teacher's qualification, a student's course choice, a
+    // timetable line's room.
+    DateiSchreiben(ordner / "qualifications.txt", "\"NEUQ9\",\"D\",5,10\r\n");
+    ASSERT_EQ(ImportKvuDatei(8, (ordner / "qualifications.txt").string(), ',').ergebnis, 0);
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "qualifications.txt, Zeile 1: ", "Feld 1: 'NEUQ9' war unbekannt und wurde neu angelegt"));
+    DateiSchreiben(ordner / "choices.txt", "\"NEUS9\",,,,,,,,,,,,,\r\n");
+    ASSERT_EQ(ImportKvuDatei(15, (ordner / "choices.txt").string(), ',').ergebnis, 0);
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "choices.txt, Zeile 1: ", "Feld 1: 'NEUS9' war unbekannt und wurde neu angelegt"));
+    DateiSchreiben(ordner / "rooms.txt", std::to_string(unt.m_nNummer) + "," + Zitat(unt.m_apKla.front()->m_strName) + "," +
+                                              Zitat(unt.m_apLe.front()->m_strName) + "," +
+                                              Zitat(unt.m_apFa.front()->m_strName) + "," + Zitat("RNEU8") + ",1,1\r\n");
+    ASSERT_EQ(ImportKvuDatei(1, (ordner / "rooms.txt").string(), ',').ergebnis, 0);
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "rooms.txt, Zeile 1: ", "Feld 5: 'RNEU8' war unbekannt und wurde neu angelegt"));
 
     SpeichernUndOeffnen();
     EXPECT_TRUE(Gefunden('M', "ANEU9"));
@@ -172,6 +189,9 @@ TEST_F(KlassischFeindlich, WhatIsTakenIsKeptAndAMadeElementIsNamed)
     EXPECT_NE(lehrer->m_strLangname.find("Jürgen"), std::string::npos) << lehrer->m_strLangname;
     EXPECT_TRUE(Gefunden('K', "NEU9K"));
     EXPECT_TRUE(Gefunden('R', "RNEU9"));
+    EXPECT_TRUE(Gefunden('L', "NEUQ9"));
+    EXPECT_TRUE(Gefunden('T', "NEUS9"));
+    EXPECT_TRUE(Gefunden('R', "RNEU8"));
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // The demo school's own KVU file set read back (two terms, saved and opened
-// again): into the same school it changes no file of a second export, a
+// again): into the same school it changes no file of a second export nor
+// the number of the saved file's placement lines, a
 // lesson file alone keeps the placements, the own XML document keeps the
 // rooms of the lesson lines, and a holiday line changes only the flag it
 // gives.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "interfaces/kvudateien.h"
 #include "interfaces/xmltransfer.h"
@@ -119,6 +122,37 @@ TEST_F(KvuRundreise, TheOwnSetReadBackTwiceChangesNoFileOfTheNextExport)
     const SPlatzierungen nachher = Platzierungen();
     EXPECT_EQ(nachher.platziert, platzierungen.platziert);
     EXPECT_EQ(nachher.fixiert, platzierungen.fixiert);
+}
+
+// The placement lines ("UZ") of a saved file.
+std::size_t PlatzZeilen(const fs::path& datei)
+{
+    const std::vector<std::string> zeilen = CrLfZeilen(DateiText(datei));
+    return static_cast<std::size_t>(std::ranges::count_if(zeilen, [](const std::string& z) { return z.starts_with("UZ"); }));
+}
+
+// A placement that a term's lessons share with another term is written
+// once, also after an import has marked the placements of the active
+// term that share their cells with other lessons (the mark is no part of
+// what is read back).
+TEST_F(KvuRundreise, ASavedFileHoldsEachSharedPlacementOnceAfterAnImport)
+{
+    const std::size_t vorher = PlatzZeilen(testenv::DemoDatei());
+    ASSERT_GT(vorher, 0U);
+    const fs::path ordner = testenv::FreshDir("kvu_platzzeilen");
+    SatzExportieren(ordner);
+    SatzImportieren(ordner, kReihenfolge);
+    SpeichernUndOeffnen();
+    EXPECT_EQ(PlatzZeilen(m_Datei), vorher);
+    const SPlatzierungen platzierungen = Platzierungen();
+    SatzImportieren(ordner, std::array{7});
+    SpeichernUndOeffnen();
+    EXPECT_EQ(PlatzZeilen(m_Datei), vorher);
+    const SPlatzierungen nachher = Platzierungen();
+    EXPECT_EQ(nachher.platziert, platzierungen.platziert);
+    EXPECT_EQ(nachher.fixiert, platzierungen.fixiert);
+    ThePeriodenVerw().SetAktivePeriode(1);
+    EXPECT_GT(Platzierungen().platziert, 0);
 }
 
 TEST_F(KvuRundreise, ALessonFileAloneKeepsThePlacementsWithTheirFixedMarksAndRooms)
