@@ -1340,8 +1340,8 @@ private:
     {
         const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
         const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
-        CVdKosten kosten = BloeckeKosten(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
-        if (v >= 0) kosten += BloeckeKosten(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
+        CVdKosten kosten = StandBloecke(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
+        if (v >= 0) kosten += StandBloecke(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
         const std::vector<int>* ev = v >= 0 ? &LektionVon(v).m_aElemente : nullptr;
         kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagA, true);
         if (tagB != tagA) kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagB, true);
@@ -1406,7 +1406,7 @@ private:
             }
             return vorherTag[tag];
         };
-        const CVdKosten blockVorher = BloeckeKosten(lu);
+        const CVdKosten blockVorher = StandBloecke(lu);
         // The free slots; u leaves a once, and the cost of a's day without u
         // holds for every slot of another day.
         std::vector<std::pair<int, int>>& mitPartner = m_aMitPartner;
@@ -1478,7 +1478,11 @@ private:
         // Only the days the move changed, for the elements it moved.
         const std::array<std::size_t, 2> tage{tagA, m_aTag[static_cast<std::size_t>(besterSlot)]};
         StandVergessen(eu, tage);
-        if (besterPartner >= 0) StandVergessen(LektionVon(besterPartner).m_aElemente, tage);
+        BloeckeVergessen(lu);
+        if (besterPartner >= 0) {
+            StandVergessen(LektionVon(besterPartner).m_aElemente, tage);
+            BloeckeVergessen(m_aStunden[static_cast<std::size_t>(besterPartner)].m_nLektion);
+        }
         m_nZweimal += besterZweimal;
         return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
     }
@@ -1502,7 +1506,7 @@ private:
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
             if (stunde.m_nSlot == 0) continue;
             const std::size_t tag = m_aTag[static_cast<std::size_t>(stunde.m_nSlot)];
-            if (BloeckeKosten(stunde.m_nLektion).nGeteilt == 0 && !EigenesFachGetrennt(u, tag)) continue;
+            if (StandBloecke(stunde.m_nLektion).nGeteilt == 0 && !EigenesFachGetrennt(u, tag)) continue;
             if (BesteTauschKette(u, 2) || BesteTauschKette(u, 3)) besser = true;
         }
         return besser;
@@ -1587,7 +1591,7 @@ private:
                                          const CKettenLaeufe& laeufe, bool stand)
     {
         CVdKosten kosten;
-        for (const int l : lektionen) kosten += BloeckeKosten(l);
+        for (const int l : lektionen) kosten += stand ? StandBloecke(l) : BloeckeKosten(l);
         std::array<std::size_t, 3> tage{};
         std::size_t anzahl = 0;
         for (int i = 0; i < laeufe.anzahl; ++i) {
@@ -1663,7 +1667,22 @@ private:
     {
         m_aStandKosten.resize(m_apElemente.size() * m_aTagSlots.size());
         m_abStandDa.assign(m_apElemente.size() * m_aTagSlots.size(), 0);
+        m_aStandBloecke.resize(m_aLektionen.size());
+        m_abStandBloeckeDa.assign(m_aLektionen.size(), 0);
     }
+    // The lesson's double periods and blocks split and pairs beyond its
+    // maximum in the state the search tries its moves from, kept until a
+    // move of one of its hours is taken.
+    const CVdKosten& StandBloecke(int l)
+    {
+        const auto i = static_cast<std::size_t>(l);
+        if (m_abStandBloeckeDa[i] == 0) {
+            m_aStandBloecke[i] = BloeckeKosten(l);
+            m_abStandBloeckeDa[i] = 1;
+        }
+        return m_aStandBloecke[i];
+    }
+    void BloeckeVergessen(int l) { m_abStandBloeckeDa[static_cast<std::size_t>(l)] = 0; }
     // A taken move changed only the days of the slots it moved hours from
     // and to, and only for the elements of those hours.
     template <std::size_t N>
@@ -1790,8 +1809,9 @@ private:
         }
         if (!beste) return false;
         TauschKette(u, *beste, listen);
-        KettenElemente(listen, anzahl, elemente, nullptr);
+        KettenElemente(listen, anzahl, elemente, &lektionen);
         KetteSetzen(listen, *beste, true);
+        for (const int l : lektionen) BloeckeVergessen(l);
         std::array<std::size_t, 3> tage{};
         for (std::size_t i = 0; i < tage.size(); ++i)
             tage[i] = m_aTag[static_cast<std::size_t>(beste->anfang[i < static_cast<std::size_t>(anzahl) ? i : 0])];
@@ -1886,6 +1906,8 @@ private:
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
     std::vector<CVdKosten> m_aStandKosten;   // element x day: its cost in the state moves are tried from
     std::vector<std::uint8_t> m_abStandDa;   // and whether it is known
+    std::vector<CVdKosten> m_aStandBloecke;        // by lesson: its blocks' cost in that state
+    std::vector<std::uint8_t> m_abStandBloeckeDa;  // and whether it is known
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
     std::vector<std::pair<int, int>> m_aMitPartner;  // the slots an hour finds one other in its way, and that hour
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
