@@ -400,7 +400,7 @@ TEST_P(DbSync, AStampOvertakenByAHigherOneMovesTheCyclesRowsAboveIt)
 {
     const CSchulAuswahl auswahl(m_SchuleA);
     CKla* kla = Klasse(m_SchuleA, "1a");
-    A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0);
+    kla->m_strLangname = "geaendert";
     Tick(A(), 10000);
     const std::int32_t zyklus = A().m_CounterNew;
     ASSERT_EQ(Klassen(A()).m_CounterGeschrieben, zyklus);
