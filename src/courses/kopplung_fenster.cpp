@@ -274,5 +274,5 @@ CKbdFenster* GetKbdFenster() { return dynamic_cast<CKbdFenster*>(FindStatischesF
 void KbdFensterAnmelden()
 {
     if (GetKbdFenster() != nullptr) return;
-    StatischesFensterEinsetzen(std::make_unique<CKbdFenster>());
+    StatischesFensterEinsetzen<CKbdFenster>();
 }

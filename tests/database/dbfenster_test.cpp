@@ -336,21 +336,18 @@ public:
     CKursFensterFrisch() { Frisch(); }
     ~CKursFensterFrisch()
     {
-        StatischesFensterEinsetzen(std::make_unique<CFensterKursStudWahl>());
-        using Saetze = CStatischesFenster::Saetze;
-        for (const auto& [typ, buchstabe] : {std::pair{"Kk", 'b'}, {"Ks", 'K'}, {"Sk", 'W'}, {"Sm", 'c'}})
-            StatischesFensterEinsetzen(std::make_unique<CStatischesFenster>(typ, buchstabe, Saetze::Haupt));
+        for (const char* typ : {"Kk", "Ks", "Sk", "Sm", "Kw"}) StatischesFensterZuruecknehmen(FensterTyp(typ));
     }
     CKursFensterFrisch(const CKursFensterFrisch&) = delete;
     CKursFensterFrisch& operator=(const CKursFensterFrisch&) = delete;
 
     static void Frisch()
     {
-        StatischesFensterEinsetzen(std::make_unique<CKursKopplungFenster>());
-        StatischesFensterEinsetzen(std::make_unique<CFensterKursStud>());
-        StatischesFensterEinsetzen(std::make_unique<CFensterSkw>());
-        StatischesFensterEinsetzen(std::make_unique<CKursStudMatrixFenster>());
-        StatischesFensterEinsetzen(std::make_unique<CFensterKursStudWahl>());
+        StatischesFensterEinsetzen<CKursKopplungFenster>();
+        StatischesFensterEinsetzen<CFensterKursStud>();
+        StatischesFensterEinsetzen<CFensterSkw>();
+        StatischesFensterEinsetzen<CKursStudMatrixFenster>();
+        StatischesFensterEinsetzen<CFensterKursStudWahl>();
     }
 };
 
