@@ -96,7 +96,6 @@ bool KopplungZuFolge(CUnt& unt)
     CUntFolg& neu = *folgen.back();
     neu.m_strName = FormatText("C%d", static_cast<int>(folgen.size()));
     neu.m_nFlags1 &= static_cast<std::uint8_t>(~CUntFolg::kGeloescht);
-    CDb::UpdateDb(neu, CDb::kAktionUntGruppe, 0, CDb::kModusNeu, 0);
     return true;
 }
 

@@ -219,7 +219,7 @@ bool CFensterFpa::BearbeitenErlaubt()
 void FpaFensterAnmelden()
 {
     if (GetFensterFpa() != nullptr) return;
-    StatischesFensterEinsetzen(std::make_unique<CFensterFpa>());
+    StatischesFensterEinsetzen<CFensterFpa>();
 }
 
 CFensterFpa* GetFensterFpa()

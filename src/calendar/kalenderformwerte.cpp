@@ -87,7 +87,6 @@ CKalenderFormWerte::Ergebnis CKalenderFormWerte::SpeichereTag(int erster, int le
         tag->m_AltText = m_AltText;
         MarkDokumentGeaendert();
     }
-    CDb::UpdateDbTag(tag->m_Datum.GetTag(), CDb::kAktionKalTag, 0, CDb::kModusAendern, 0);
     return Ergebnis::Gespeichert;
 }
 
@@ -98,6 +97,5 @@ bool CKalenderFormWerte::SetzeGrund(CAbsenzGrund* grund)
     tag->m_pGrund = grund;
     // A changed reason is a change of the data file too.
     MarkDokumentGeaendert();
-    CDb::UpdateDbTag(tag->m_Datum.GetTag(), CDb::kAktionKalTag, 0, CDb::kModusAendern, 0);
     return true;
 }

@@ -42,5 +42,4 @@ void SchuljKalUebernahme(const CSchuljKalenderBereiche& kalender, CGru& gru, CHD
         doc->SetModifiedFlag();
         doc->UpdateAllViews(nullptr, kHintUnterricht);
     }
-    CDb::UpdateDb(gru, CDb::kAktionElement, 0, CDb::kModusAendern, 0);
 }

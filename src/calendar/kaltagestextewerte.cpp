@@ -42,7 +42,6 @@ bool CKalTagesTexteWerte::Speichern()
         ++m_nAnzahl;
     }
     MarkDokumentGeaendert();
-    CDb::UpdateDbTag(m_pTag->m_Datum.GetTag(), CDb::kAktionKalTag, kRechtTagesTexte, CDb::kModusAendern, 0);
     return true;
 }
 

@@ -33,10 +33,6 @@ bool BandHatUnt(const CUntFolg& band, const CUnt* unt)
     return std::find(band.m_apUnterrichte.begin(), band.m_apUnterrichte.end(), unt) != band.m_apUnterrichte.end();
 }
 
-void BandQueue(CUntFolg& band, int modus)
-{
-    CDb::UpdateDb(band, CDb::kAktionUntGruppe, 0, modus, 0);
-}
 
 // The number behind a leading "C" of the name; -1 when there is none.
 int BandNummerNachC(const std::string& name)
@@ -82,7 +78,6 @@ int CBandMatrix::BandAktion(int kurs, int band, int aktion, int flags)
         break;
     case kLoeschen:
         b->m_nFlags1 |= CUntFolg::kGeloescht;
-        BandQueue(*b, CDb::kModusLoeschen);
         if ((flags & kSerie) == 0) {
             m_bGeaendert = true;
             FillBaender();
@@ -90,7 +85,6 @@ int CBandMatrix::BandAktion(int kurs, int band, int aktion, int flags)
         break;
     case kFixieren:
         b->m_nFlags1 ^= CUntFolg::kFixiert;
-        BandQueue(*b, CDb::kModusAendern);
         if ((flags & kSerie) == 0) Berechne();
         break;
     default: return -1;
@@ -149,7 +143,6 @@ void CBandMatrix::NachAenderung(CUntFolg& band, int flags)
 {
     band.UpdateKlassen();
     band.CheckGleichzeitig(CUntFolg::kNurPruefen | CUntFolg::kStudentenZaehlen);
-    BandQueue(band, CDb::kModusAendern);
     if ((flags & kSerie) == 0) {
         Berechne();
         m_bGeaendert = true;
@@ -173,13 +166,11 @@ void CBandMatrix::Neu()
     FillBaender();
     m_bGeaendert = true;
     MarkDokumentGeaendert();
-    BandQueue(*band, CDb::kModusNeu);
 }
 
 CUntFolg* CBandMatrix::TeileBand(CUntFolg& band, int stunden)
 {
     CUntFolg* neu = NewUntGruppe(CUntFolg::kKursband, TeilBandName(band.m_strName));
-    BandQueue(*neu, CDb::kModusNeu);
     neu->m_apUnterrichte = band.m_apUnterrichte;
     neu->m_nGleichzeitig = static_cast<std::uint8_t>(std::max(0, band.m_nGleichzeitig - stunden));
     band.m_nGleichzeitig = static_cast<std::uint8_t>(std::clamp(stunden, 0, 255));
@@ -218,8 +209,6 @@ CUntFolg* CBandMatrix::Bandteilung(int band, int stunden, bool kopien)
     neu->UpdateKlassen();
     FillKurse();
     FillBaender();
-    BandQueue(*neu, CDb::kModusNeu);
-    BandQueue(*alt, CDb::kModusAendern);
     m_bGeaendert = true;
     MarkDokumentGeaendert();
     return neu;
@@ -275,7 +264,6 @@ bool CBandMatrix::SetBandStunden(int band, int stunden)
         }
     }
     b->m_nGleichzeitig = static_cast<std::uint8_t>(stunden);
-    BandQueue(*b, CDb::kModusAendern);
     Berechne();
     m_bGeaendert = true;
     MarkDokumentGeaendert();
@@ -297,7 +285,6 @@ bool CBandMatrix::SetBandName(int band, std::string_view name)
         return false;
     }
     b->m_strName.assign(name);
-    BandQueue(*b, CDb::kModusAendern);
     m_bGeaendert = true;
     MarkDokumentGeaendert();
     return true;
@@ -356,7 +343,6 @@ void CBandMatrix::BandnamenInText(const std::vector<int>& baender)
             if (unt == nullptr) continue;
             if (!unt->m_strText1.empty()) unt->m_strText1 += ", ";
             unt->m_strText1 += b->m_strName;
-            CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
         }
     }
     m_bGeaendert = true;

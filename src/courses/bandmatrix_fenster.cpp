@@ -163,7 +163,7 @@ CKursKopplungFenster* GetKursKopplungFenster()
 void KursKopplungFensterAnmelden()
 {
     if (GetKursKopplungFenster() != nullptr) return;
-    StatischesFensterEinsetzen(std::make_unique<CKursKopplungFenster>());
+    StatischesFensterEinsetzen<CKursKopplungFenster>();
 }
 
 void CKursKopplungFenster::SpaltenTauschen(IFensterSpalten& spalten)

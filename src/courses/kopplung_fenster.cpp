@@ -145,7 +145,6 @@ bool CKbdFenster::NeueBedingung()
     neu.m_nNummer = static_cast<std::int16_t>(groesste + 1);
     if (m_nAktuell < alteAnzahl) m_nAktuell = 0;
     LinksAuffrischen();  // the list may have moved
-    CDb::UpdateDb(liste.back(), CDb::kModusNeu);
     return true;
 }
 
@@ -190,7 +189,6 @@ bool CKbdFenster::AddKurse(const std::vector<CKurs*>& kurse)
     }
     bed->Resolve();
     LinksAuffrischen();
-    CDb::UpdateDb(*bed, CDb::kModusAendern);
     return true;
 }
 
@@ -211,11 +209,8 @@ bool CKbdFenster::RemoveKurse(int index, std::vector<int> positionen)
     bed.Resolve();
     if (IstLeer(bed)) {
         bed.m_nFlags |= CBandBed::kGeloescht;
-        CDb::UpdateDb(bed, CDb::kModusLoeschen);
         liste.erase(liste.begin() + index);
         if (m_nAktuell >= static_cast<int>(liste.size())) m_nAktuell = static_cast<int>(liste.size()) - 1;
-    } else {
-        CDb::UpdateDb(bed, CDb::kModusAendern);
     }
     LinksAuffrischen();
     return true;
@@ -236,7 +231,6 @@ int CKbdFenster::SetMaximum(int index, int maximum)
     if (gefunden == nullptr) return 0;
     CBandBed& bed = *gefunden;
     bed.m_nMaxKurse = static_cast<std::int16_t>(maximum);
-    CDb::UpdateDb(bed, CDb::kModusAendern);
     return maximum >= static_cast<int>(bed.m_apKurse.size()) ? kMeldungMaximum : 0;
 }
 
@@ -247,7 +241,6 @@ int CKbdFenster::SetVerknuepfung(int index, int nummer)
     CBandBed& bed = *gefunden;
     bed.m_nVerknuepftNr = static_cast<std::int16_t>(nummer);
     bed.m_pVerknuepft = FindByNummer(nummer);
-    CDb::UpdateDb(bed, CDb::kModusAendern);
     return bed.m_pVerknuepft == nullptr && nummer != 0 ? kMeldungKeineNummer : 0;
 }
 
@@ -281,5 +274,5 @@ CKbdFenster* GetKbdFenster() { return dynamic_cast<CKbdFenster*>(FindStatischesF
 void KbdFensterAnmelden()
 {
     if (GetKbdFenster() != nullptr) return;
-    StatischesFensterEinsetzen(std::make_unique<CKbdFenster>());
+    StatischesFensterEinsetzen<CKbdFenster>();
 }

@@ -88,7 +88,6 @@ int KursClusterUebernehmen(const CKursClusterLoesung& loesung)
             if (i < cluster->m_apKurse.size()) neu->AddUnt(cluster->m_apKurse[i]->m_pUnt);
         }
         neu->UpdateKlassen();
-        CDb::UpdateDb(*neu, CDb::kAktionUntGruppe, 0, CDb::kModusNeu, 0);
         ++anzahl;
     }
     if (anzahl > 0) MarkDokumentGeaendert();

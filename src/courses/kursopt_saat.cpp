@@ -469,7 +469,6 @@ void CKursOptimierung::SchreibeBaender()
         if (modell == nullptr || modell->m_cArt != CUntFolg::kKursband || modell->IsGeloescht()) continue;
         if ((modell->m_nFlags1 & kNichtBeteiligt) != 0) continue;
         modell->m_nFlags1 |= CUntFolg::kGeloescht;
-        CDb::UpdateDb(*modell, CDb::kAktionUntGruppe, 0, CDb::kModusLoeschen, 0);
     }
     std::vector<std::string> namen;
     for (const auto& f : folgen) {
@@ -498,6 +497,5 @@ void CKursOptimierung::SchreibeBaender()
         }
         neu->UpdateKlassen();
         neu->CheckGleichzeitig(CUntFolg::kNurPruefen);
-        CDb::UpdateDb(*neu, CDb::kAktionUntGruppe, 0, CDb::kModusNeu, 0);
     }
 }

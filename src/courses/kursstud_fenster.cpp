@@ -231,7 +231,7 @@ CFensterKursStud* GetFensterKursStud()
 void KursStudFensterAnmelden()
 {
     if (GetFensterKursStud() != nullptr) return;
-    StatischesFensterEinsetzen(std::make_unique<CFensterKursStud>());
+    StatischesFensterEinsetzen<CFensterKursStud>();
 }
 
 void CFensterKursStud::SpaltenTauschen(IFensterSpalten& spalten)

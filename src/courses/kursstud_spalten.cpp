@@ -96,7 +96,6 @@ bool SetKursGrenze(CKurs& kurs, int spalte, int wert)
         liste.m_nMaximum = static_cast<std::int16_t>(wert);
         liste.m_nLeer = static_cast<std::uint8_t>(liste.m_nLeer & ~CUntSchueler::kMaximumLeer);
     }
-    CDb::UpdateDb(*unt, CUntDbDienst::kAktionUnt, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     return true;
 }

@@ -37,10 +37,6 @@ constexpr int kMeldungReserve = 40202;    // "Bei %d Studenten wurden Reservekur
 constexpr int kAktionKurseEntfernen = 26;
 constexpr int kKollisionGleicherKurs = 2;
 
-void StudentEinreihen(CStudent& student)
-{
-    CDb::UpdateDb(student, CDb::kAktionStudent, CDb::kUnterStudentKurse, CDb::kModusAendern, 0);
-}
 
 bool Nimmt(const CStudent& student, const CKurs& kurs) { return student.HasUnt(kurs.m_pUnt, kurs.m_pFa); }
 
@@ -75,7 +71,6 @@ int CKursZuordnung::AssignStudent(CKurs& kurs, CStudentZeile& zeile, int pruefFl
     MarkDokumentGeaendert();
     m_rFenster.m_Undo.AddKurswahl(CUndoEintrag::kKursHinzu, student, *kurs.m_pUnt, kurs.m_pFa);
     if (&kurs == m_rKern.AktKurs()) zeile.nFlags |= 1U;
-    StudentEinreihen(student);
     return 1;
 }
 
@@ -88,7 +83,6 @@ int CKursZuordnung::UnassignStudent(CKurs& kurs, CStudentZeile& zeile)
         m_rFenster.m_Undo.AddKurswahl(CUndoEintrag::kKursEntfernt, student, *kurs.m_pUnt, kurs.m_pFa);
     }
     if (&kurs == m_rKern.AktKurs()) zeile.nFlags &= ~1U;
-    StudentEinreihen(student);
     return 0;
 }
 
@@ -381,7 +375,6 @@ std::string CKursZuordnung::KursAbsage()
     if ((unt.m_nFlags & kurszuordnung::kAbgesagt) != 0) {
         unt.m_nFlags &= ~kurszuordnung::kAbgesagt;
         m_rKern.ColourKursRow(zeile, false);
-        CDb::UpdateDb(unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
         return {};
     }
     unt.m_nFlags |= kurszuordnung::kAbgesagt | kurszuordnung::kAbsageSpur;
@@ -412,14 +405,12 @@ std::string CKursZuordnung::KursAbsage()
             ++verschoben;
             break;
         }
-        StudentEinreihen(*student);
     }
     std::string text;
     if (verschoben > 0) {
         text = FormatLinguaText(kMeldungReserve, 1, verschoben) + "\n(" + namen + ")";
         ShowMeldungText(text, MB_ICONINFORMATION);
     }
-    CDb::UpdateDb(unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     return text;
 }
 
@@ -458,7 +449,7 @@ void CKursZuordnung::CopyToParallelKurse()
             const std::vector<CStudent*> liste = p->m_pUnt->m_pSchueler->m_apStudenten;
             for (CStudent* student : liste) {
                 if (student == nullptr || student->FindKursWahl(*p, -1) == nullptr) continue;
-                if (student->AddKursWahl(q->m_pUnt, q->m_pFa, 0) != nullptr) StudentEinreihen(*student);
+                student->AddKursWahl(q->m_pUnt, q->m_pFa, 0);
             }
         }
     }

@@ -113,7 +113,7 @@ CKursStudMatrixFenster* GetKursStudMatrixFenster()
 void KursStudMatrixFensterAnmelden()
 {
     if (GetKursStudMatrixFenster() != nullptr) return;
-    StatischesFensterEinsetzen(std::make_unique<CKursStudMatrixFenster>());
+    StatischesFensterEinsetzen<CKursStudMatrixFenster>();
 }
 
 void CKursStudMatrixFenster::SpaltenTauschen(IFensterSpalten& spalten)

@@ -42,10 +42,6 @@ bool KswIstZugeordnet(const CWal& wal, const CUnt* unt, const CFa* fach)
     return wal.m_pKurs != nullptr && wal.m_pKurs == unt && (wal.m_pFa == nullptr || fach == nullptr || wal.m_pFa == fach);
 }
 
-void KswStudentMelden(CStudent& student)
-{
-    CDb::UpdateDb(student, CDb::kAktionStudent, CDb::kUnterStudentKurse, CDb::kModusAendern, 0);
-}
 
 }  // namespace
 
@@ -286,7 +282,6 @@ bool CKSWKern::ZuordnenAlternative(int gridZeile, int spalte, int modus)
         geaendert = true;
     }
     if (!geaendert) return false;
-    KswStudentMelden(student);
     FillGrid();
     return true;
 }
@@ -302,7 +297,6 @@ int CKSWKern::Fixieren(std::span<const int> gridZeilen)
         CWal* wal = zeile->pStudent->GetWahlFuerKurs(kurs->m_pUnt, kurs->m_pFa);
         if (wal == nullptr || (wal->m_pKurs == nullptr && (wal->m_nFlags & CWal::kNurKurs) == 0)) continue;
         wal->m_nFlags ^= CWal::kNurKurs;
-        KswStudentMelden(*zeile->pStudent);
         ++geaendert;
     }
     FillGrid();
@@ -319,7 +313,6 @@ int CKSWKern::SetText(std::span<const int> gridZeilen, const std::string& text)
         if (zeile->pWal->m_strText == text) continue;
         zeile->pWal->m_strText = text;
         // Database users keep the edit as with the choice grid.
-        KswStudentMelden(*zeile->pStudent);
         ++geaendert;
     }
     return geaendert;

@@ -115,7 +115,7 @@ CJahrWFenster* GetJahrWFenster()
 void JahrWFensterAnmelden()
 {
     if (GetJahrWFenster() != nullptr) return;
-    StatischesFensterEinsetzen(std::make_unique<CJahrWFenster>());
+    StatischesFensterEinsetzen<CJahrWFenster>();
 }
 
 void JahrWVorDemSpeichern()

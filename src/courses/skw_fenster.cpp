@@ -206,7 +206,7 @@ CFensterSkw* GetFensterSkw() { return dynamic_cast<CFensterSkw*>(FindStatischesF
 void SkwFensterAnmelden()
 {
     if (GetFensterSkw() != nullptr) return;
-    StatischesFensterEinsetzen(std::make_unique<CFensterSkw>());
+    StatischesFensterEinsetzen<CFensterSkw>();
 }
 
 CFensterSkw& TheFensterSkw()

@@ -26,10 +26,6 @@ std::uint32_t SkwTextFarbe(const CUnt* unt)
     return unt != nullptr && (unt->m_nFlags & CUnt::kFlagU) != 0 ? AnzeigeFarben().m_nKurswahlRahmen : 0;
 }
 
-void SkwStudentMelden(CStudent& student)
-{
-    CDb::UpdateDb(student, CDb::kAktionStudent, CDb::kUnterStudentKurse, CDb::kModusAendern, 0);
-}
 
 }  // namespace
 
@@ -122,7 +118,6 @@ bool SkwPrioritaetWechseln(CStudent& student, std::vector<CSkwZelle> zellen)
         e.m_nFlags = static_cast<std::uint8_t>(neu);
     }
     if (neu == 0) return false;
-    SkwStudentMelden(student);
     return true;
 }
 
@@ -136,5 +131,4 @@ void SkwFixieren(CStudent& student, const std::vector<CWal*>& zeilen)
             wal->m_nFlags &= static_cast<std::uint8_t>(~CWal::kNurKurs);
         }
     }
-    SkwStudentMelden(student);
 }

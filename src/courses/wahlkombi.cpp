@@ -70,6 +70,5 @@ bool WahlKombinationZuordnen(CStudent& student, const std::vector<std::shared_pt
         }
         LinkKurs(*zeilen[i], eintrag.m_pKurs, eintrag.m_pFa, student);
     }
-    CDb::UpdateDb(student, CDb::kAktionStudent, CDb::kUnterStudentKurse, CDb::kModusAendern, 0);
     return true;
 }

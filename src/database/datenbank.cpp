@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/dienstregister.h"
+#include "base/programm.h"
 #include "database/dbfehler.h"
 #include "database/detail/odbcanweisung.h"
 #include "database/recordset.h"
@@ -43,6 +45,8 @@ constexpr std::size_t kVorbereitetMax = 16;
 constexpr std::string_view kOhneAnweisungsSicherung = "Protocol=7.4-0;";
 
 }  // namespace
+
+IDbAnweisungsProtokoll* GetDbAnweisungsProtokoll() { return TheDienste().Get<IDbAnweisungsProtokoll>(); }
 
 CDatabase::CDatabase() = default;
 

@@ -21,6 +21,18 @@ namespace odbc_detail {
 struct CStapel;
 }
 
+// The log of the statements every connection runs, for tests that check
+// what a command sends to the database (a load that must only read). While
+// one is registered (CDienstRegister), each statement that ran is handed to
+// it with its text; values stay bound and never reach it.
+class IDbAnweisungsProtokoll {
+public:
+    virtual ~IDbAnweisungsProtokoll() = default;
+    virtual void Anweisung(const std::string& sql) = 0;
+};
+// The registered log, or null.
+IDbAnweisungsProtokoll* GetDbAnweisungsProtokoll();
+
 // The engine behind a connection: what a busy database looks like differs.
 enum class DbMaschine : std::uint8_t { Unbekannt, SQLite, PostgreSQL };
 

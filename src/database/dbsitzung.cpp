@@ -20,6 +20,7 @@
 #include "database/recordset.h"
 #include "model/daten.h"
 #include "model/schule.h"
+#include "model/schulsuche.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ CDbSitzung::CDbSitzung()
       m_pUserGroup(std::make_unique<CDbTabUserGroup>(*this)),
       m_pCommonData(std::make_unique<CDbTabCommonData>(*this))
 {
+    // A session is made as a part of the school current then (TheDbSitzung).
+    if (CSchule* schule = FindeSchule()) {
+        m_pSchule = schule;
+        m_SchulLeben = schule->Lebenszeichen();
+    }
 }
 
 CDbSitzung::~CDbSitzung()
@@ -137,8 +143,20 @@ void CDbSitzung::DienstAbgleichen()
 {
     const bool registriert = GetUntDbDienst() == this;
     if (m_DbMode == registriert) return;
+    if (m_DbMode) {
+        m_pSchule = &TheSchule();
+        m_SchulLeben = m_pSchule->Lebenszeichen();
+    }
     SetUntDbDienst(m_DbMode ? this : nullptr);
     TheDaten().SetModus(0);
+}
+
+CSchule* CDbSitzung::EigeneSchule() const { return m_SchulLeben.expired() ? nullptr : m_pSchule; }
+
+bool CDbSitzung::InEigenerSchule() const
+{
+    const CSchule* eigene = EigeneSchule();
+    return eigene == nullptr || eigene == &TheSchule();
 }
 
 void CDbSitzung::Verbinden()

@@ -41,6 +41,8 @@ struct CDbAktion {
     std::int32_t m_nOptionen = 0;
 };
 
+class CSchule;
+
 class CDbSitzung final : public CUntDbDienst {
 public:
     // Connection states (m_State).
@@ -105,6 +107,12 @@ public:
     void SetVerbindung(std::string verbindung) { m_strVerbindung = std::move(verbindung); }
     // Opens the connection unless it is open.
     void Verbinden();
+    // The school the session registered in while database mode is on;
+    // null before, and once that school has gone.
+    [[nodiscard]] CSchule* EigeneSchule() const;
+    // The current school is the session's (or the session registered in
+    // none yet): what compares the model with the tables works only then.
+    [[nodiscard]] bool InEigenerSchule() const;
 
     // ---- Counters and ids -------------------------------------------------
 
@@ -216,7 +224,10 @@ public:
 
     // ---- CUntDbDienst: what the model asks while connected --------------
 
-    [[nodiscard]] bool IsDbModus() const override { return m_DbMode; }
+    // Database mode, as the model sees it: only in the session's own
+    // school. A copy of the school (an optimiser run, an import's saved
+    // state) works as without database and never reaches the queue.
+    [[nodiscard]] bool IsDbModus() const override { return m_DbMode && InEigenerSchule(); }
     [[nodiscard]] bool IsSynchron() const override { return m_DbMode && m_State == kOffen; }
     [[nodiscard]] bool IsDbLaden() const override { return m_DbMode && m_State == kAnmelden; }
     // The length the column of the mask field keeps (dbsitzung_textgrenzen.cpp).
@@ -239,6 +250,9 @@ public:
     // sub-tables with rows too.
     int UpdateDbEintrag(const CDbObjekt& objekt, int aktion, int unterCode, int modus, int optionen);
     int UpdateDbListe(char art, int aktion, int modus, int optionen) override;
+    // Queues one entry without object in the accessor: its next write
+    // goes over its whole list or container.
+    int GanzeTabelleVormerken(CDbTab& tab, int modus);
     int QueueElement(const void* hoerer, int& zaehler, int aktion) override;
     int BeginAktion(int aktion, int sub, int) override;
     void EndAktion(int aktion, int sub, int optionen) override;
@@ -371,6 +385,10 @@ private:
     void ModellTabellenAnmelden();
 
     std::vector<CTabEintrag> m_TabObjekte;  // in load order
+    // The school the session registered in (its own): the timer's cycle
+    // works on it whichever school is current when the timer fires.
+    CSchule* m_pSchule = nullptr;
+    std::weak_ptr<const void> m_SchulLeben;
     bool m_bModellTabellenAngemeldet = false;
     std::string m_strVerbindung;
     // Declared after the connection: they go before it.

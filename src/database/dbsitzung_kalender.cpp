@@ -12,7 +12,7 @@
 
 int CDbSitzung::UpdateDbTag(int tag, int aktion, int unterCode, int modus, int optionen)
 {
-    if (!m_DbMode) return 0;
+    if (!IsDbModus()) return 0;
     const CKalender& kalender = TheKalender();
     // A day outside the calendar has no row.
     if (!kalender.HatTag(tag)) return 0;
@@ -21,7 +21,7 @@ int CDbSitzung::UpdateDbTag(int tag, int aktion, int unterCode, int modus, int o
 
 int CDbSitzung::UpdateDbKlausur(int nummer, int aktion, int unterCode, int modus)
 {
-    if (!m_DbMode) return 0;
+    if (!IsDbModus()) return 0;
     CKlausurListe& liste = TheKlausurListe();
     CKlausur* klausur = liste.FindKlausur(nummer);
     // The list marks an exam deleted before it reports the delete.
@@ -37,7 +37,7 @@ int CDbSitzung::UpdateDbKlausur(int nummer, int aktion, int unterCode, int modus
 std::int32_t CDbSitzung::NeueNummer(int aktion)
 {
     // The login load reserves nothing; the maxima are checked after it.
-    if (!m_DbMode || m_State != kOffen) return 0;
+    if (!IsDbModus() || m_State != kOffen) return 0;
     CDbTab* tab = FindTab(aktion);
     if (tab == nullptr || tab->m_bIsSubTable) return 0;
     std::int32_t id = 0;

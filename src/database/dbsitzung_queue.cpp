@@ -41,7 +41,7 @@ int CDbSitzung::UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int
 
 int CDbSitzung::UpdateDbEintrag(const CDbObjekt& objekt, int aktion, int unterCode, int modus, int optionen)
 {
-    if (!m_DbMode || objekt.Leer()) return 0;
+    if (!IsDbModus() || objekt.Leer()) return 0;
     if (m_ExclusiveAktion[0] != 0) return m_ExclusiveAktion[0];
     if (m_DiscardAktion) return dbaktion::kVerwerfen;
     if ((modus & 0xFF) == 0) ShowMeldungText("UpdateDb Falscher Parameter WasTun");
@@ -58,6 +58,10 @@ int CDbSitzung::UpdateDbEintrag(const CDbObjekt& objekt, int aktion, int unterCo
     }
     CDbTab* a = FindTab(aktion, objekt);
     if (a == nullptr) return 0;
+    // A table written whole (windows, masks, formats) merges its whole
+    // container with its rows: its queue names no object, which might go
+    // before the write.
+    if (a->WritesWholeTable() && !a->m_bIsSubTable) return GanzeTabelleVormerken(*a, modus);
     a->SetCurrentObjekt(objekt);
     if (element != nullptr && a->IsPerTerm() && !a->HasTermCopy()) a->CreateTermCopy();
     // An element's term is its copy's; another object's that of its
@@ -123,15 +127,20 @@ int CDbSitzung::UpdateDbListe(char art, int aktion, int modus, int)
     // A change of a whole list (its sort order): one entry without object
     // in the table of the kind, which the write turns into the sort
     // numbers of the list.
-    if (!m_DbMode || m_ExclusiveAktion[0] != 0 || m_DiscardAktion) return 0;
+    if (!IsDbModus() || m_ExclusiveAktion[0] != 0 || m_DiscardAktion) return 0;
     CDbTab* tab = FindTab(aktion == CDb::kAktionElement ? CDb::GetArtNr(art) : aktion);
     if (tab == nullptr || tab->m_bIsSubTable) return 0;
-    DbQueueEinmal(m_PendingTabs, tab);
-    if (CDbAenderung* eintrag = tab->FindPending(CDbObjekt(), 0)) {
+    return GanzeTabelleVormerken(*tab, modus);
+}
+
+int CDbSitzung::GanzeTabelleVormerken(CDbTab& tab, int modus)
+{
+    DbQueueEinmal(m_PendingTabs, &tab);
+    if (CDbAenderung* eintrag = tab.FindPending(CDbObjekt(), 0)) {
         eintrag->m_nBits |= modus;
         return eintrag->m_nBits;
     }
-    tab->m_aPending.push_back({.m_Objekt = CDbObjekt(), .m_nBits = modus});
+    tab.m_aPending.push_back({.m_Objekt = CDbObjekt(), .m_nBits = modus});
     return 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "base/texttabelle.h"
 #include "model/daten.h"
 #include "model/elliste.h"
+#include "model/schule.h"
 #include "model/untliste.h"
 
 void CDbSitzung::QueueCommonData(std::uint32_t block)
@@ -96,6 +98,7 @@ int CDbSitzung::DbUpdateRec()
     WriteQueuedCommonData();
     // The entries queued so far are written; those added meanwhile wait.
     std::vector<std::pair<CDbTab*, std::size_t>> anzahl;
+    for (CDbTab* tab : m_PendingTabs) tab->VergangeneEntfernen();
     for (CDbTab* tab : m_PendingTabs) {
         m_CurTab = tab;
         if (tab->m_bIsSubTable) {
@@ -215,6 +218,10 @@ void CDbSitzung::DbTimerProc()
 
 void CDbSitzung::DbTimerProc(std::int64_t tick)
 {
+    // The timer may fire while another school is current (a run on a copy
+    // of this one): the cycle compares, writes and reads this school.
+    std::optional<CSchulAuswahl> auswahl;
+    if (CSchule* eigene = EigeneSchule(); eigene != nullptr && eigene != &TheSchule()) auswahl.emplace(*eigene);
     CTimerZustand& t = m_Timer;
     t.tick = tick;
     if (m_CycleRunning) {

@@ -23,7 +23,7 @@ int CDbSitzung::UpdateDb(CUnt& unt, int aktion, int unterCode, int modus, int op
 
 int CDbSitzung::UpdateDbBandBed(CBandBed& bedingung, int modus)
 {
-    if (!m_DbMode || m_ExclusiveAktion[0] != 0 || m_DiscardAktion) return 0;
+    if (!IsDbModus() || m_ExclusiveAktion[0] != 0 || m_DiscardAktion) return 0;
     CDbTab* tab = FindTab(CDbTabCouplCond::kCode);
     if (tab == nullptr) return 0;
     // A new condition takes its id now, from the block reserved for this

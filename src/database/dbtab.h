@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "database/dbobjekt.h"
@@ -393,6 +394,22 @@ public:
     // Whether the accessor's changes are found by comparison: a main table
     // of a list written entry by entry.
     [[nodiscard]] virtual bool LeitetAenderungenAb() const;
+    // Gives the accessor's new objects their ids before a table written
+    // whole is compared (where its ids must come from the reserved blocks).
+    virtual void NeueIdsHolen() {}
+    // Whether a table written whole (windows, masks, formats, screen sets,
+    // band conditions, terms) is compared as a whole: any row that would
+    // differ queues the table's write, which touches only the rows that
+    // differ.
+    [[nodiscard]] bool LeitetGanzAb() const;
+    // The addresses of the accessor's objects as they are now (a list's
+    // elements with their per-term copies, the lessons, a container's
+    // objects); false when the accessor keeps no objects of its own.
+    virtual bool LebendeObjekte(std::unordered_set<const void*>& adressen);
+    // Drops the queued entries (its own and those of its sub-tables it owns)
+    // whose object went before the write: the queue names no object that
+    // is no longer in the model.
+    void VergangeneEntfernen();
 
     // ---- Messages --------------------------------------------------------
 
@@ -503,15 +520,23 @@ protected:
     // Queues the object's change found by comparison; sub-table code 0 for
     // its own row.
     virtual void AbleitungMelden(const CDbObjekt& objekt, int unterCode, int modus);
+    // A list's order: its objects' ids in turn (their sort numbers follow
+    // it); the same for any order when the accessor keeps none.
+    [[nodiscard]] virtual std::uint64_t ReihenFingerabdruck() const;
     // The sub-tables whose rows belong to an object's fingerprint.
-    [[nodiscard]] virtual std::vector<CDbTab*> AbleitungsUnterTabs() const { return {}; }
+    [[nodiscard]] virtual std::vector<CDbTab*> AbleitungsUnterTabs() const { return SubTabs(); }
 
 private:
     // The fingerprint of the object's rows (a per-term copy's as the
     // term's), then of each compared sub-table's rows for it.
     using Abdruck = std::vector<std::uint64_t>;
     Abdruck Fingerabdruck(const CDbObjekt& objekt, int term);
+    // A table written whole: the fingerprint of all the rows it and its
+    // sub-tables would write, walked as the write walks them.
+    std::uint64_t GanzerFingerabdruck();
     std::unordered_map<const void*, Abdruck> m_Fingerabdruecke;
+    std::uint64_t m_GanzerAbdruck = 0;
+    std::uint64_t m_ReihenAbdruck = 0;
     bool m_bFingerabdruecke = false;
     bool NextPerTerm();
     // The write engine's steps.

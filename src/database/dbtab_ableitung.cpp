@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/periodenzahl.h"
@@ -148,9 +151,55 @@ CDbTab::Abdruck CDbTab::Fingerabdruck(const CDbObjekt& objekt, int term)
     return abdruck;
 }
 
+bool CDbTab::LeitetGanzAb() const { return WritesWholeTable() && !m_bIsSubTable && m_pRecord != nullptr; }
+
+std::uint64_t CDbTab::GanzerFingerabdruck()
+{
+    std::uint64_t h = kFnvStart;
+    std::vector<CDbWert> werte;
+    const auto zeilen = [&](CDbTab& tab) {
+        for (bool ende = First(kErstesSofort | 4 | kPerioden); !ende; ende = Next(4)) {
+            if (&tab == this) {
+                const int n = GetSatzCount();
+                for (int i = 1; i <= n; ++i) {
+                    CDbElement0* satz = UpdateSatz(i);
+                    if (satz == nullptr) Mischen(h, 0U);
+                    else ZeileMischen(h, *satz, werte);
+                }
+            } else {
+                tab.ClearSubSaetze();
+                tab.BuildSubSaetze();
+                for (const auto& satz : tab.m_apSubSaetze) ZeileMischen(h, *satz, werte);
+                tab.ClearSubSaetze();
+            }
+            Mischen(h, 1U);
+        }
+    };
+    zeilen(*this);
+    for (CDbTab* sub : SubTabs()) {
+        sub->SetCurOwner(this);
+        zeilen(*sub);
+    }
+    return h;
+}
+
+std::uint64_t CDbTab::ReihenFingerabdruck() const
+{
+    std::uint64_t h = kFnvStart;
+    if (m_pListe == nullptr || GetTabCode() == CUntDbDienst::kAktionUnt) return h;
+    for (const auto& element : m_pListe->Elemente()) Mischen(h, static_cast<std::uint32_t>(element->m_nNummer));
+    return h;
+}
+
 void CDbTab::FingerabdrueckeErfassen()
 {
+    if (LeitetGanzAb()) {
+        m_GanzerAbdruck = GanzerFingerabdruck();
+        m_bFingerabdruecke = true;
+        return;
+    }
     if (!LeitetAenderungenAb()) return;
+    m_ReihenAbdruck = ReihenFingerabdruck();
     m_Fingerabdruecke.clear();
     JedesObjekt([&](const CDbObjekt& objekt, int term) { m_Fingerabdruecke[objekt.Adresse()] = Fingerabdruck(objekt, term); });
     m_bFingerabdruecke = true;
@@ -158,6 +207,14 @@ void CDbTab::FingerabdrueckeErfassen()
 
 int CDbTab::AenderungenAbleiten()
 {
+    if (m_bFingerabdruecke && LeitetGanzAb()) {
+        NeueIdsHolen();
+        const std::uint64_t jetzt = GanzerFingerabdruck();
+        if (jetzt == m_GanzerAbdruck) return 0;
+        m_GanzerAbdruck = jetzt;
+        m_Sitzung.GanzeTabelleVormerken(*this, CDb::kModusAendern);
+        return 1;
+    }
     if (!m_bFingerabdruecke || !LeitetAenderungenAb()) return 0;
     struct Geaendert {
         CDbObjekt objekt;
@@ -181,6 +238,11 @@ int CDbTab::AenderungenAbleiten()
         if (teile != 0 && AbleitungsModus(objekt) != 0) geaendert.push_back({objekt, term, teile});
     });
     m_Fingerabdruecke = std::move(neu);
+    // The list in another order: its sort numbers are written again.
+    if (const std::uint64_t reihe = ReihenFingerabdruck(); reihe != m_ReihenAbdruck) {
+        m_ReihenAbdruck = reihe;
+        m_Sitzung.GanzeTabelleVormerken(*this, CDb::kModusUmreihen);
+    }
     const std::vector<CDbTab*> unterTabs = AbleitungsUnterTabs();
     for (const Geaendert& g : geaendert) {
         TermSetzen(g.objekt, g.term);
@@ -197,13 +259,41 @@ int CDbTab::AenderungenAbleiten()
     return static_cast<int>(geaendert.size());
 }
 
+bool CDbTab::LebendeObjekte(std::unordered_set<const void*>& adressen)
+{
+    if (m_pListe == nullptr && !LeitetAenderungenAb()) return false;
+    JedesObjekt([&](const CDbObjekt& objekt, int) { adressen.insert(objekt.Adresse()); });
+    return true;
+}
+
+void CDbTab::VergangeneEntfernen()
+{
+    // The objects of each accessor an entry names, gathered once.
+    std::unordered_map<CDbTab*, std::optional<std::unordered_set<const void*>>> lebende;
+    const auto lebt = [&](CDbTab& tab, const CDbObjekt& objekt) {
+        auto [it, neu] = lebende.try_emplace(&tab);
+        if (neu) {
+            std::unordered_set<const void*> adressen;
+            if (tab.LebendeObjekte(adressen)) it->second = std::move(adressen);
+        }
+        return !it->second.has_value() || it->second->contains(objekt.Adresse());
+    };
+    std::erase_if(m_aPending, [&](const CDbAenderung& eintrag) {
+        if (eintrag.m_Objekt.Leer()) return false;
+        CDbTab& wer = eintrag.m_pOwner != nullptr ? *eintrag.m_pOwner : *this;
+        return !lebt(wer, eintrag.m_Objekt);
+    });
+}
+
 void CDbSitzung::FingerabdrueckeErfassen()
 {
+    if (!InEigenerSchule()) return;
     for (CDbTab* tab : m_Tabs) tab->FingerabdrueckeErfassen();
 }
 
 void CDbSitzung::AenderungenAbleiten()
 {
     if (!m_DbMode || m_State != kOffen || m_ExclusiveAktion[0] != 0 || m_DiscardAktion) return;
+    if (!InEigenerSchule()) return;
     for (CDbTab* tab : m_Tabs) tab->AenderungenAbleiten();
 }

@@ -87,19 +87,13 @@ int CDbTab::ReadTable()
         const CSatzSchliessen schliessen(*satz);
         while (!m_bEof) {
             m_CounterLast = std::max(m_CounterLast, satz->m_Counter);
-            if (satz->m_Deleted) {
-                // Rows deleted earlier go while nobody else works on the
-                // version.
-                if (m_Sitzung.m_AloneAtLogin) satz->Delete();
-            } else {
-                const long vorher = satz->GetRecordCount();
-                if (!ReadSatz()) m_bEof = satz->DeleteSatz(CDbElement0::kDeleteStempeln);
-                // The ids of the rows that stay count, marked ones too.
-                if (satz->GetRecordCount() == vorher) {
-                    m_MaxId = std::max(m_MaxId, satz->m_Id);
-                    m_MaxSortId = std::max(m_MaxSortId, satz->m_SortId);
-                }
-            }
+            // The load only reads: a row marked deleted, or one that names
+            // no object of the model (its lesson gone), is passed over and
+            // stays as it is. Their ids count, so that none is handed out
+            // again.
+            if (!satz->m_Deleted) ReadSatz();
+            m_MaxId = std::max(m_MaxId, satz->m_Id);
+            m_MaxSortId = std::max(m_MaxSortId, satz->m_SortId);
             MoveNext();
             ++m_nZeile;
             ++zeilen;

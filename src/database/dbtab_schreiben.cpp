@@ -23,6 +23,18 @@ namespace {
 // A busy update is only noted this many times in a row; the next is shown.
 constexpr std::int32_t kStilleFehler = 2;
 
+// The two rows hold the same values but for the stamp of their writes
+// (change counter and user).
+bool GleichOhneStempel(CDbElement0& soll, const CDbElement0& ist)
+{
+    const std::int32_t counter = std::exchange(soll.m_Counter, ist.m_Counter);
+    const std::int32_t user = std::exchange(soll.m_USER_ID, ist.m_USER_ID);
+    const bool gleich = soll.IsEqual(ist);
+    soll.m_Counter = counter;
+    soll.m_USER_ID = user;
+    return gleich;
+}
+
 }  // namespace
 
 bool CDbTab::VonAnderemGeaendert(const CDbElement0& satz) const
@@ -212,7 +224,10 @@ int CDbTab::WriteSatz(CDbElement0& soll, bool einfuegen)
     schritt = 153;
     ExchangeFields(*satz, kVorSchreiben);
     schritt = 154;
-    if (!normal && !neu && soll.IsEqual(*satz)) return 0;
+    // A row that already holds what the model would write is left as it
+    // is: a write touches only the rows it changes (its stamp is no
+    // content). The merge passes it as it passes a row it wrote.
+    if (!neu && GleichOhneStempel(soll, *satz)) return 0;
 
     schritt = 155;
     bool ok = true;

@@ -427,3 +427,22 @@ bool CDbTabAlias::SelectPending(int i)
     }
     return CDbTab::SelectPending(i);
 }
+
+// ---- the comparison ---------------------------------------------------------------
+
+void CDbTabAlias::SetCurrentObjekt(const CDbObjekt& objekt) { m_pAlias = dynamic_cast<CAlias*>(objekt.Element()); }
+
+void CDbTabAlias::JedesObjekt(const std::function<void(const CDbObjekt&, int)>& tun)
+{
+    if (m_pAliases == nullptr) return;
+    for (const auto& alias : *m_pAliases) tun(CDbObjekt(alias.get()), -1);
+}
+
+int CDbTabAlias::AbleitungsModus(const CDbObjekt& objekt) const
+{
+    const auto* alias = dynamic_cast<const CAlias*>(objekt.Element());
+    if (alias == nullptr) return 0;
+    // An alias deleted before it ever had a row gets none.
+    if (alias->IsGeloescht()) return alias->m_nDbId == 0 ? 0 : CDb::kModusLoeschen;
+    return alias->m_nDbId == 0 ? CDb::kModusNeu : CDb::kModusAendern;
+}

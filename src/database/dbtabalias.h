@@ -7,6 +7,7 @@
 // whose elements are all gone is written as deleted.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,16 @@ public:
 
     [[nodiscard]] CAlias* GetAlias() const { return m_pAlias; }
     void SetAlias(CAlias* alias) { m_pAlias = alias; }
+
+    // ---- The comparison with the table ------------------------------------
+
+    // The aliases are compared with their rows as list elements are.
+    [[nodiscard]] bool LeitetAenderungenAb() const override { return GetRecord() != nullptr; }
+    void SetCurrentObjekt(const CDbObjekt& objekt) override;
+
+protected:
+    void JedesObjekt(const std::function<void(const CDbObjekt&, int)>& tun) override;
+    [[nodiscard]] int AbleitungsModus(const CDbObjekt& objekt) const override;
 
 private:
     [[nodiscard]] CAlias* AliasAt(int i) const;

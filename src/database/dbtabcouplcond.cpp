@@ -258,3 +258,14 @@ void CDbTabCouplCond::AfterRead()
         if (bedingung.m_pVerknuepft != nullptr) bedingung.m_nVerknuepftNr = bedingung.m_pVerknuepft->m_nNummer;
     }
 }
+
+void CDbTabCouplCond::NeueIdsHolen()
+{
+    for (CBandBed& bedingung : TheBandBedingungen()) {
+        if (bedingung.m_nDbNummer != 0 || (bedingung.m_nFlags & CBandBed::kGeloescht) != 0) continue;
+        std::int32_t id = 0;
+        std::int32_t sortId = 0;
+        std::string text;
+        if (GetNewId(id, text, sortId)) bedingung.m_nDbNummer = id;
+    }
+}

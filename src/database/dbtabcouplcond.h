@@ -62,6 +62,9 @@ public:
     // The change queue names no condition (an erase or a sort moves them in
     // their array): a queued change writes the table whole.
     [[nodiscard]] bool WritesWholeTable() const override { return true; }
+    // A new condition takes its id from this user's reserved block before
+    // the comparison queues it: two users' new conditions never share one.
+    void NeueIdsHolen() override;
 
     // ---- Rows ----------------------------------------------------------
 

@@ -316,3 +316,30 @@ void CDbTabLessonSequence::ExchangeFields(CDbElement0& satz0, int flags)
         m_pFolge->m_nSortId = satz->m_SortId;
     }
 }
+
+// ---- the comparison ---------------------------------------------------------------
+
+void CDbTabLessonSequence::JedesObjekt(const std::function<void(const CDbObjekt&, int)>& tun)
+{
+    for (const auto* liste : FolgenListen())
+        for (const auto& folge : *liste) tun(CDbObjekt(folge.get()), -1);
+}
+
+int CDbTabLessonSequence::AbleitungsModus(const CDbObjekt& objekt) const
+{
+    const auto* folge = dynamic_cast<const CUntFolg*>(objekt.Element());
+    if (folge == nullptr) return 0;
+    // A sequence deleted before it ever had a row gets none.
+    if (folge->IsGeloescht()) return folge->m_nDbNummer == 0 ? 0 : CDb::kModusLoeschen;
+    return folge->m_nDbNummer == 0 ? CDb::kModusNeu : CDb::kModusAendern;
+}
+
+std::uint64_t CDbTabLessonSequence::ReihenFingerabdruck() const
+{
+    // The ids in the lists' order, mixed as a polynomial of a large odd
+    // factor: another order gives another value.
+    std::uint64_t h = 0;
+    for (const auto* liste : FolgenListen())
+        for (const auto& folge : *liste) h = h * 1099511628211ULL + static_cast<std::uint32_t>(folge->m_nDbNummer) + 1U;
+    return h;
+}

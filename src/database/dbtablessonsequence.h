@@ -6,6 +6,7 @@
 // name their lessons by database id.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,14 @@ public:
     void ExchangeFields(CDbElement0& satz, int flags) override;
 
     [[nodiscard]] CUntFolg* GetFolge() const { return m_pFolge; }
+
+    // The sequences are compared with their rows as list elements are.
+    [[nodiscard]] bool LeitetAenderungenAb() const override { return GetRecord() != nullptr; }
+
+protected:
+    void JedesObjekt(const std::function<void(const CDbObjekt&, int)>& tun) override;
+    [[nodiscard]] int AbleitungsModus(const CDbObjekt& objekt) const override;
+    [[nodiscard]] std::uint64_t ReihenFingerabdruck() const override;
 
 private:
     // The sequence's name made unique among the sequences of its period by

@@ -12,12 +12,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "database/dbelement0.h"
 #include "database/dbtab.h"
 #include "database/dbvergleich.h"
+#include "model/element0.h"
+#include "model/untdatenbank.h"
 
 class CDatum;
 
@@ -62,6 +67,28 @@ public:
         auto sort = CDbTab::GetOrderBy();
         sort.push_back(m_strSchluessel);
         return sort;
+    }
+
+    // ---- The comparison with the table --------------------------------
+
+    // The object as the queue names it: as an element where the table takes
+    // it back so, else as itself.
+    [[nodiscard]] CDbObjekt Benennen(T* objekt) const
+    {
+        if constexpr (std::is_convertible_v<T*, CElement0*>) {
+            const CDbObjekt element(static_cast<CElement0*>(objekt));
+            if (AusObjekt(element) == objekt) return element;
+        }
+        return CDbObjekt::Von(objekt);
+    }
+    // The container's objects are compared with their rows as list
+    // elements are: a change of any object reaches the table without a
+    // report of the code that made it.
+    [[nodiscard]] bool LeitetAenderungenAb() const override { return GetRecord() != nullptr && !m_bIsSubTable; }
+    bool LebendeObjekte(std::unordered_set<const void*>& adressen) override
+    {
+        for (T* objekt : Objekte()) adressen.insert(Benennen(objekt).Adresse());
+        return true;
     }
 
     [[nodiscard]] int GetSortCount() const override { return static_cast<int>(Objekte().size()); }
@@ -165,6 +192,20 @@ public:
 protected:
     // Rows are read into existing objects only in the sync cycle.
     [[nodiscard]] bool ImSyncZyklus() const { return DbImSyncZyklus(m_Sitzung); }
+
+    void JedesObjekt(const std::function<void(const CDbObjekt&, int)>& tun) override
+    {
+        for (T* objekt : Objekte()) tun(Benennen(objekt), -1);
+    }
+    // A deleted object's row is marked deleted; an object whose number has
+    // no row (yet) is written when it has one.
+    [[nodiscard]] int AbleitungsModus(const CDbObjekt& objekt) const override
+    {
+        const T* t = AusObjekt(objekt);
+        if (t == nullptr || !HatZeile(*t)) return 0;
+        return IstGeloescht(*t) ? CDb::kModusLoeschen : CDb::kModusAendern;
+    }
+    [[nodiscard]] std::vector<CDbTab*> AbleitungsUnterTabs() const override { return SubTabs(); }
 
     std::vector<T*> m_aArray;
 

@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::size_t kLeseFelder = 22;  // the record's fields are counted from here
 constexpr std::size_t kSelbstFeld = 1;
-// The database's table codes of the screen sets and of their window rows.
-constexpr int kDbScreenSet = 20;
-constexpr int kDbFenster = 53;
 
 constexpr int kErsterPass = CScreenSet::kWiederherstellen | CScreenSet::kOffenLoeschen | CScreenSet::kOhneAktive;
 constexpr int kZweiterPass = CScreenSet::kWiederherstellen | CScreenSet::kOffenLoeschen | CScreenSet::kNurAktive;
@@ -113,15 +110,6 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
     CDaten& daten = TheDaten();
     if ((optionen & 1) == 0) daten.RefreshViews(0);
     GetModusSet(alterModus)->ApplyAll(CScreenSet::kSammeln);
-    // In database mode the collected set and its window rows go to the
-    // database with the next cycle. The queue keeps the set's address: it
-    // is queued once no set of this switch is added any more (a new set
-    // moves the array).
-    const auto sammlungMelden = [this, alterModus] {
-        CScreenSet& alt = *GetModusSet(alterModus);
-        CDb::UpdateDb(alt, kDbScreenSet, 0, CDb::kModusAendern, 0);
-        CDb::UpdateDb(alt, kDbScreenSet, kDbFenster, CDb::kModusAendern, 0);
-    };
     CScreenSet* neu = GetModusSet(daten.GetModus());
     if (neu->m_aEintraege.empty()) {
         // Substitution planning without a set of its own yet opens its
@@ -129,7 +117,6 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
         if ((daten.GetModus() & CDaten::kModusVertretung) != 0) {
             if (IVertretungsDienste* vertretung = GetVertretungsDienste()) vertretung->OeffneStandardFenster();
         }
-        sammlungMelden();
         return 0;
     }
     m_bModusWechsel = true;
@@ -138,7 +125,6 @@ int CFensterFenGru::SwitchModus(int alterModus, int optionen)
     set.ApplyAll(kErsterPass);
     set.ApplyAll(kZweiterPass);
     m_bModusWechsel = false;
-    sammlungMelden();
     if (IFensterDienste* dienste = GetFensterDienste()) dienste->UpdateTitel();
     return 1;
 }

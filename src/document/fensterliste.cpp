@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "base/ascizeilen.h"
 #include "document/bildschirmsatz.h"
@@ -19,6 +20,7 @@
 #include "model/fensterdienste.h"
 #include "model/klausurdatei.h"
 #include "model/perfindienste.h"
+#include "model/schule.h"
 #include "model/vertretungsdatei.h"
 #include "document/detail/zeilenzeichen.h"
 
@@ -60,11 +62,18 @@ constexpr std::array<const char*, 32> kSchreibFolge{
     "Uf", "Fe", "Sm", "KP", "Cc", "Fp", "Fg", "UE", "TD", "Pm", "ME", "WP", "KM", "0v", "Ex",
 };
 
+// The descriptors and the reader's state are the school's: a copy of the
+// school, or a second school open beside it, has its own windows.
 struct Statische {
+    Statische();
     std::vector<std::unique_ptr<CStatischesFenster>> objekte;
     std::vector<CStatischesFenster*> liste;
     std::vector<CFenster*> fensterListe;
     CFensterFenGru* fenGru = nullptr;
+    // The reader's state: the letter of the last "0D" record and the
+    // planning descriptor read last.
+    char lesebuchstabe = 0;
+    CFensterPlanung* leseplanung = nullptr;
 };
 
 // The descriptor of the year-period and the focus-period planning in the
@@ -90,28 +99,37 @@ std::unique_ptr<CStatischesFenster> Anlegen(const FensterArt& art)
     return std::make_unique<CStatischesFenster>(art.typ, art.buchstabe, art.saetze, art.zahlFelder);
 }
 
-Statische Bauen()
+// The descriptors the subsystems put in, by type code, for every school.
+struct FensterMacherTabelle {
+    using Typ = std::vector<std::pair<std::uint16_t, StatischesFensterMacher>>;
+};
+
+std::unique_ptr<CStatischesFenster> AnlegenMitMacher(const FensterArt& art)
 {
-    Statische s;
+    const std::uint16_t typ = FensterTyp(art.typ);
+    for (const auto& [eigenerTyp, macher] : TheDienste().GetFn<FensterMacherTabelle>()) {
+        if (eigenerTyp == typ) return macher();
+    }
+    return Anlegen(art);
+}
+
+Statische::Statische()
+{
+    Statische& s = *this;
     for (const FensterArt& art : kFensterArten) {
         if (art.buchstabe == 'g') {
             auto fenGru = std::make_unique<CFensterFenGru>();
             s.fenGru = fenGru.get();
             s.objekte.push_back(std::move(fenGru));
         } else {
-            s.objekte.push_back(Anlegen(art));
+            s.objekte.push_back(AnlegenMitMacher(art));
         }
         s.liste.push_back(s.objekte.back().get());
         s.fensterListe.push_back(s.objekte.back().get());
     }
-    return s;
 }
 
-Statische& Alle()
-{
-    static Statische statische = Bauen();
-    return statische;
-}
+Statische& Alle() { return TheSchule().Teil<Statische>(); }
 
 CStatischesFenster* NachBuchstabe(char buchstabe)
 {
@@ -121,18 +139,6 @@ CStatischesFenster* NachBuchstabe(char buchstabe)
     return nullptr;
 }
 
-// The reader's state: the letter of the last "0D" record and the planning
-// descriptor read last (they live for the whole run).
-struct LeseStand {
-    char buchstabe = 0;
-    CFensterPlanung* planung = nullptr;
-};
-
-LeseStand& StandFensterliste()
-{
-    static LeseStand stand;
-    return stand;
-}
 
 bool IstHauptsatz(std::string_view line) { return line.starts_with("0D") && ZeichenAn(line, 3) == ' '; }
 
@@ -179,8 +185,20 @@ void StatischesFensterEinsetzen(std::unique_ptr<CStatischesFenster> fenster)
     }
 }
 
+void StatischesFensterEinsetzen(const StatischesFensterMacher& macher)
+{
+    std::unique_ptr<CStatischesFenster> fenster = macher();
+    if (fenster == nullptr) return;
+    auto& tabelle = TheDienste().Wert<FensterMacherTabelle>();
+    const std::uint16_t typ = fenster->m_nTyp;
+    std::erase_if(tabelle, [typ](const auto& eintrag) { return eintrag.first == typ; });
+    tabelle.emplace_back(typ, macher);
+    StatischesFensterEinsetzen(std::move(fenster));
+}
+
 void StatischesFensterZuruecknehmen(std::uint16_t typ)
 {
+    std::erase_if(TheDienste().Wert<FensterMacherTabelle>(), [typ](const auto& eintrag) { return eintrag.first == typ; });
     for (const FensterArt& art : kFensterArten) {
         if (FensterTyp(art.typ) == typ) {
             StatischesFensterEinsetzen(Anlegen(art));
@@ -230,14 +248,14 @@ void AlleFensterZu()
 
 void ReadFensterRecord(std::string_view line)
 {
-    LeseStand& stand = StandFensterliste();
+    Statische& stand = Alle();
     const std::string_view tag = line.substr(0, std::min<std::size_t>(2, line.size()));
-    if (tag == "0D") stand.buchstabe = ZeichenAn(line, 2);
+    if (tag == "0D") stand.lesebuchstabe = ZeichenAn(line, 2);
     // A descriptor that reads its group itself (print settings, fonts,
     // page layouts, list records) takes the line first.
-    if (CStatischesFenster* fenster = NachBuchstabe(stand.buchstabe); fenster != nullptr && fenster->ReadGruppenSatz(line)) return;
-    if (kEigeneGruppe.find(stand.buchstabe) != std::string_view::npos) {
-        if (CStatischesFenster* fenster = NachBuchstabe(stand.buchstabe)) EigenerLeser(*fenster, line);
+    if (CStatischesFenster* fenster = NachBuchstabe(stand.lesebuchstabe); fenster != nullptr && fenster->ReadGruppenSatz(line)) return;
+    if (kEigeneGruppe.find(stand.lesebuchstabe) != std::string_view::npos) {
+        if (CStatischesFenster* fenster = NachBuchstabe(stand.lesebuchstabe)) EigenerLeser(*fenster, line);
         return;
     }
     // The data sets of the period planning ("Fp", type "Pf") and of the
@@ -248,7 +266,7 @@ void ReadFensterRecord(std::string_view line)
         return;
     }
     if (tag == "Ft") {
-        if (stand.planung != nullptr) stand.planung->ReadSchrift(line);
+        if (stand.leseplanung != nullptr) stand.leseplanung->ReadSchrift(line);
         return;
     }
     const char buchstabe = ZeichenAn(line, 2);
@@ -256,7 +274,7 @@ void ReadFensterRecord(std::string_view line)
     if (fenster == nullptr) return;
     const char art = ZeichenAn(line, 3);
     if (kPlanung.find(buchstabe) != std::string_view::npos) {
-        stand.planung = static_cast<CFensterPlanung*>(fenster);
+        stand.leseplanung = static_cast<CFensterPlanung*>(fenster);
         fenster->ReadMainRecord(line);
     } else if (kAllgemein.find(buchstabe) != std::string_view::npos) {
         fenster->ReadMainRecord(line);

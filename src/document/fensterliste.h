@@ -5,6 +5,7 @@
 // follow them).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,19 @@ const std::vector<CStatischesFenster*>& GetAlleFenster();
 CStatischesFenster* FindStatischesFenster(std::uint16_t typ);
 // A subsystem above the document puts its own descriptor in the place of
 // the generic one of the same type code (nothing for a type code that is
-// not among the static descriptors).
+// not among the static descriptors), in the current school only.
 void StatischesFensterEinsetzen(std::unique_ptr<CStatischesFenster> fenster);
+// Makes a subsystem's descriptor of a type code.
+using StatischesFensterMacher = std::function<std::unique_ptr<CStatischesFenster>()>;
+// A subsystem's descriptor for every school: the current school's is put in
+// at once, every school made later has its own from `macher`.
+void StatischesFensterEinsetzen(const StatischesFensterMacher& macher);
+// The same for a descriptor of class T.
+template <class T>
+void StatischesFensterEinsetzen()
+{
+    StatischesFensterEinsetzen(StatischesFensterMacher([] { return std::unique_ptr<CStatischesFenster>(std::make_unique<T>()); }));
+}
 // The descriptor of class T a subsystem put in for the type code; null while
 // the plain one (or another class) stands there.
 template <class T>
@@ -33,10 +45,11 @@ T* FindEigenesFenster(std::string_view typ)
 template <class T>
 void EigenesFensterEinsetzen(std::string_view typ)
 {
-    if (FindEigenesFenster<T>(typ) == nullptr) StatischesFensterEinsetzen(std::make_unique<T>());
+    if (FindEigenesFenster<T>(typ) == nullptr) StatischesFensterEinsetzen<T>();
 }
 // Puts the plain descriptor of its kind back in the place of the window of
-// type `typ` a subsystem put in (its module unloads).
+// type `typ` a subsystem put in (its module unloads); schools made later
+// have the plain one.
 void StatischesFensterZuruecknehmen(std::uint16_t typ);
 
 // List 1 the timetable windows, 2 the masks, 3 the views, 4 the static

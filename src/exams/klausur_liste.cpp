@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kDbAktionKlausur = 19;
-constexpr int kDbKlausurLoeschen = 4;
-
 // True when `b` comes later than `a` in the list's order.
 bool KommtSpaeter(const CKlausur& a, const CKlausur& b)
 {
@@ -66,7 +63,6 @@ int CKlausurListe::Loeschen(CKlausur* klausur)
     if (klausur == nullptr) return -1;
     if (IKlausurDienste* dienste = GetKlausurDienste()) dienste->KlausurEntfernen(klausur->m_nNummer);
     klausur->m_bGeloescht = true;
-    CDb::UpdateDbKlausur(klausur->m_nNummer, kDbAktionKlausur, kDbKlausurLoeschen);
     const auto stelle = std::find_if(m_apKlausuren.begin(), m_apKlausuren.end(),
                                      [klausur](const auto& k) { return k.get() == klausur; });
     return stelle == m_apKlausuren.end() ? -1 : static_cast<int>(stelle - m_apKlausuren.begin());

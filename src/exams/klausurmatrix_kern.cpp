@@ -151,7 +151,6 @@ CKlausur* KlausurUebernehmen(CKlausurListe& liste, const std::vector<CKurs*>& ku
     klausur->m_aKurse = gebaut->m_aKurse;
     klausur->m_apStudenten = gebaut->m_apStudenten;
     klausur->m_strStatistik.clear();
-    KlausurVormerken(*klausur, klausurplan::kDbNeu);
     return klausur;
 }
 

@@ -9,18 +9,6 @@
 #include "model/student.h"
 #include "model/untdatenbank.h"
 
-namespace {
-
-constexpr int kDbUnterAufsicht = 59;
-
-}  // namespace
-
-void KlausurVormerken(const CKlausur& klausur, int aktion)
-{
-    CDb::UpdateDbKlausur(klausur.m_nNummer, klausurplan::kDbArt, 0, aktion);
-    CDb::UpdateDbKlausur(klausur.m_nNummer, klausurplan::kDbArt, kDbUnterAufsicht, klausurplan::kDbGeaendert);
-}
-
 int KlausurenLoeschen(CKlausurListe& liste)
 {
     int anzahl = 0;
@@ -51,7 +39,6 @@ CKlausur* KlausurKopieren(CKlausurListe& liste)
     CKlausur* kopie = liste.NeueKlausur("", quelle->m_nTag, 0, 0);
     kopie->Copy(quelle);
     liste.m_pAktuell = kopie;
-    KlausurVormerken(*kopie, klausurplan::kDbNeu);
     return kopie;
 }
 
@@ -74,12 +61,10 @@ CKlausur* KlausurTeilen(CKlausurListe& liste)
             }
         }
         neu->m_aAufsichten = quelle->m_aAufsichten;
-        KlausurVormerken(*neu, klausurplan::kDbNeu);
         if (erste == nullptr) erste = neu;
     }
     liste.m_pAktuell = erste;
     liste.Loeschen(quelle);
-    KlausurVormerken(*erste, klausurplan::kDbNeu);
     return erste;
 }
 

@@ -23,10 +23,6 @@ inline constexpr int kWochenMaximumMax = 99;
 
 }  // namespace klausurplan
 
-// Queues an exam for the database: kind 19 sub-kind 0 with `aktion`, then
-// kind 19 sub-kind 59 with 1 (changed).
-void KlausurVormerken(const CKlausur& klausur, int aktion);
-
 // Deletes every exam of the list's chosen exams. When any went, the next
 // exam behind the last deleted one that is not marked deleted becomes the
 // current exam (null, a new exam, when there is none). The number deleted.

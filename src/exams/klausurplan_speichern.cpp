@@ -87,12 +87,10 @@ int KlausurSpeichern(CKlausurListe& liste, const CKlausur& kopie)
         return fehler;
     }
     CKlausur* klausur = liste.m_pAktuell;
-    int aktion = klausurplan::kDbGeaendert;
     if (klausur == nullptr) {
         klausur = liste.NeueKlausur(kopie.m_strName, kopie.m_nTag, kopie.m_nErsteStunde, kopie.m_nLetzteStunde);
         klausur->Copy(&kopie);
         liste.m_pAktuell = klausur;
-        aktion = klausurplan::kDbNeu;
     } else {
         const bool verschoben = klausur->m_nTag != kopie.m_nTag || klausur->m_nErsteStunde != kopie.m_nErsteStunde ||
                                 klausur->m_nLetzteStunde != kopie.m_nLetzteStunde;
@@ -112,7 +110,6 @@ int KlausurSpeichern(CKlausurListe& liste, const CKlausur& kopie)
             }
         }
     }
-    KlausurVormerken(*klausur, aktion);
     MarkDokumentGeaendert();
     return 0;
 }

@@ -52,12 +52,6 @@ void CGridSichtBasis::OnLastElement()
     Grid().SetRow(Grid().GetRows() - 1);
 }
 
-void CGridSichtBasis::DatenbankMelden() const
-{
-    const char art = GetListenArt();
-    if (art != ' ') CDb::UpdateDbListe(art, kDbAktion, CDb::kModusAendern, kDbOptionen);
-}
-
 void CGridSichtBasis::GridEinrichten(int felder, std::span<const int> spalte, std::span<const int> breite)
 {
     CGridKern& g = Grid();

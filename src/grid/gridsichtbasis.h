@@ -18,9 +18,6 @@ public:
     static constexpr int kMarkerBreite = 250;  // twips
     static constexpr std::uint32_t kGesperrtFarbe = 0xDCDCDC;
     static constexpr int kOptionFuellen = 0x1000000;  // fill the window, no stored rectangle
-    // The database change of a sort or row move: elements, a change.
-    static constexpr int kDbAktion = 150;
-    static constexpr int kDbOptionen = 8;
 
     CGridSichtBasis() = default;
     virtual ~CGridSichtBasis() = default;
@@ -52,9 +49,6 @@ public:
     void OnPrevElement();
     void OnNextElement();
     void OnLastElement();
-
-    // The whole list of the rows' kind changed; nothing without a kind.
-    void DatenbankMelden() const;
 
     int m_nErsteZeile = 0;
     int m_nErsteSpalte = 0;

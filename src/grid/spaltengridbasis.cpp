@@ -529,14 +529,12 @@ void CSpaltenGridBasis::OnAfterMoveRow(int zeile, int position)
 {
     SpalteVerschoben(std::span<int>(m_aZeileVonSatz), static_cast<int>(m_aZeileVonSatz.size()), zeile, position);
     SetMarkColumn(Grid().GetRow(), true);
-    DatenbankMelden();
 }
 
 void CSpaltenGridBasis::OnAfterSort()
 {
     Renumber();
     m_bSortiert = 1;
-    DatenbankMelden();
 }
 
 bool CSpaltenGridBasis::OnBeforeMouseDown(int mausZeile, int mausSpalte)

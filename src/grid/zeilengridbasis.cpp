@@ -177,7 +177,6 @@ void CZeilenGridBasis::OnAfterSort()
         if (r >= m_nErsteZeile && r < g.GetRows() && r < static_cast<int>(m_aZeileVonFeld.size()))
             m_aZeileVonFeld[static_cast<std::size_t>(r)] = i;
     }
-    DatenbankMelden();
 }
 
 bool CZeilenGridBasis::OnBeforeMouseDown(int mausZeile, int mausSpalte)

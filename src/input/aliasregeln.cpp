@@ -34,7 +34,6 @@ std::vector<std::string> AliasIdentitaeten(const CAlias& alias)
     return namen;
 }
 
-void AliasQueue(CAlias& alias, int modus) { CDb::UpdateDb(alias, CDb::kAktionAlias, 0, modus, 0); }
 
 bool AliasErlaubt(const CAlias* alias) { return CDbTabUser::CheckEdit(alias, CDb::kAktionAlias, 0, 0) != 0; }
 
@@ -175,7 +174,6 @@ int AliasInPeriodenUebertragen(const CAlias& alias, const CAliasAenderung& aende
             break;
         case Art::Keine: break;
         }
-        AliasQueue(*kopie, CDb::kModusAendern);
         ++geaendert;
     }
     return geaendert;
@@ -184,14 +182,12 @@ int AliasInPeriodenUebertragen(const CAlias& alias, const CAliasAenderung& aende
 bool AliasLoeschen(CAlias& alias)
 {
     if (!AliasErlaubt(&alias)) return false;
-    AliasQueue(alias, CDb::kModusLoeschen);
     alias.m_nFlags |= CAlias::kGeloescht;
     const std::vector<CAlias*> treffer = AliasTreffer(alias, CAliasAenderung::Art::Keine);
     if (!treffer.empty() && AliasPeriodenFreigabe()) {
         for (CAlias* kopie : treffer) {
             if (!AliasErlaubt(kopie)) break;
             kopie->m_nFlags |= CAlias::kGeloescht;
-            AliasQueue(*kopie, CDb::kModusLoeschen);
         }
     }
     MarkDokumentGeaendert();
@@ -222,7 +218,6 @@ CAlias* AliasAnlegen(CAlias& vorlage, char art)
     neu->m_apUnt = vorlage.m_apUnt;
     CAlias* alias = AddAlias(std::move(neu));
     MarkDokumentGeaendert();
-    AliasQueue(*alias, CDb::kModusNeu);
     AliasVorlageZuruecksetzen(vorlage);
     return alias;
 }

@@ -31,9 +31,6 @@ void CEingabeUndoEintrag::Undo()
         element->SetGeloescht(false);
         element->m_nFlags1 = static_cast<std::uint8_t>((element->m_nFlags1 & CElement::kMarkenBits) |
                                                        (m_nFlagsVorher & ~CElement::kMarkenBits));
-        // Queued as new: the session's comparison would find a changed row
-        // only, and the sub-rows its deletion removed would stay away.
-        CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusNeu, 0);
         break;
     case kAngelegt:
         element->SetGeloescht(true);

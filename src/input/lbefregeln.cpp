@@ -87,7 +87,6 @@ bool LbefAnhaengen(CLe& le, const CLbef& lbef)
 {
     if (!LbefDarfAendern(le)) return false;
     le.m_aLbef.push_back(lbef);
-    CDb::UpdateDb(le, kLbefTabelle, kLbefUnterCode, CDb::kModusNeu, 0);
     MarkDokumentGeaendert();
     return true;
 }
@@ -99,7 +98,6 @@ bool LbefEinfuegen(CLe& le, std::size_t index, std::span<const std::string> name
     index = std::min(index, le.m_aLbef.size());
     for (const std::string& name : namen) {
         le.m_aLbef.insert(le.m_aLbef.begin() + static_cast<std::ptrdiff_t>(index++), LbefVorlage(name));
-        CDb::UpdateDb(le, kLbefTabelle, kLbefUnterCode, CDb::kModusNeu, 0);
     }
     MarkDokumentGeaendert();
     return true;
@@ -110,16 +108,14 @@ int LbefEntfernen(CLe& le, std::size_t index, std::size_t anzahl)
     if (index >= le.m_aLbef.size() || anzahl == 0) return 0;
     if (!LbefDarfAendern(le)) return 0;
     anzahl = std::min(anzahl, le.m_aLbef.size() - index);
-    for (std::size_t i = 0; i < anzahl; ++i) CDb::UpdateDb(le, kLbefTabelle, kLbefUnterCode, CDb::kModusLoeschen, 0);
     const auto anfang = le.m_aLbef.begin() + static_cast<std::ptrdiff_t>(index);
     le.m_aLbef.erase(anfang, anfang + static_cast<std::ptrdiff_t>(anzahl));
     MarkDokumentGeaendert();
     return static_cast<int>(anzahl);
 }
 
-void LbefGeaendert(CLe& le)
+void LbefGeaendert(CLe& /*le*/)
 {
-    CDb::UpdateDb(le, kLbefTabelle, kLbefUnterCode, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
 }
 
@@ -194,6 +190,5 @@ void LbefArtenSpeichern(CLe& le, std::span<const CLbefArtZeile> zeilen, bool mel
     WriteStatPaare(le, LbefArtPaare(zeilen));
     if (!melden) return;
     le.m_nFlags1 |= CElement::kGeaendert;
-    CDb::UpdateDb(le, kLbefTabelle, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
 }

@@ -71,7 +71,7 @@ bool LbefEinfuegen(CLe& le, std::size_t index, std::span<const std::string> name
 // Removes `anzahl` entries from the index after one edit check; each
 // queued as deleted. Returns the number removed (0 when refused).
 int LbefEntfernen(CLe& le, std::size_t index, std::size_t anzahl);
-// The entry changed (queued as changed, the document modified).
+// The entry changed: the document is modified.
 void LbefGeaendert(CLe& le);
 // Every teacher's entries go within one database action; teachers the
 // edit check refuses keep theirs. Returns the number of entries removed.

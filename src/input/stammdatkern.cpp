@@ -316,8 +316,6 @@ void CStammdatKern::ZeileVerschoben(int position)
     if (zeile >= 0) g.SetRow(zeile);
     m_rGrid.SetMarkColumn(g.GetRow(), true);
     element->m_nFlags1 |= CElement::kGeaendert;
-    // The order is no field of the row: the comparison does not see it.
-    CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusUmreihen, 0);
     MarkDokumentGeaendert();
     Melden(kHinweisStammdaten);
 }

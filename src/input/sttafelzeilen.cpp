@@ -39,10 +39,6 @@ bool SttDarfBearbeiten(const CStTafel& tafel)
     return CDbTabUser::CheckEdit(&tafel, CDb::kAktionLehrplan, CDb::kUnterLehrplanWert, CDb::kModusNeu) != 0;
 }
 
-void SttQueue(CStTafel& tafel, int modus)
-{
-    CDb::UpdateDb(tafel, CDb::kAktionLehrplan, CDb::kUnterLehrplanWert, modus, 0);
-}
 
 bool SttIstFachgruppe(std::string_view name)
 {
@@ -187,7 +183,6 @@ CSttFach& SttZeileAnfuegen(CStTafel& tafel, std::string_view name, int position)
     const int anzahl = static_cast<int>(tafel.m_aFaecher.size());
     const int stelle = position < 0 || position > anzahl ? anzahl : position;
     auto neu = tafel.m_aFaecher.insert(tafel.m_aFaecher.begin() + stelle, std::move(zeile));
-    SttQueue(tafel, CDb::kModusNeu);
     MarkDokumentGeaendert();
     return *neu;
 }
@@ -199,7 +194,6 @@ bool SttZeileAendern(CStTafel& tafel, int index, const CSttZeilenTexte& texte)
     const CSttFach vorher = zeile;
     SttTexteInZeile(texte, zeile);
     if (zeile == vorher) return true;
-    SttQueue(tafel, CDb::kModusAendern);
     MarkDokumentGeaendert();
     return true;
 }
@@ -215,15 +209,13 @@ int SttZeilenLoeschen(CStTafel& tafel, const std::vector<int>& indizes)
     weg.erase(std::unique(weg.begin(), weg.end()), weg.end());
     for (auto it = weg.rbegin(); it != weg.rend(); ++it) {
         tafel.m_aFaecher.erase(tafel.m_aFaecher.begin() + *it);
-        SttQueue(tafel, CDb::kModusLoeschen);
     }
     if (!weg.empty()) MarkDokumentGeaendert();
     return static_cast<int>(weg.size());
 }
 
-void SttGeaendert(CStTafel& tafel)
+void SttGeaendert(CStTafel& /*tafel*/)
 {
-    SttQueue(tafel, CDb::kModusAendern);
     MarkDokumentGeaendert();
 }
 
@@ -252,7 +244,6 @@ bool SttEinfuegen(CStTafel& tafel, const std::vector<CSttFach>& puffer)
     }
     if (!tafel.m_aFaecher.empty() && ShowMeldung(kSttUeberschreiben, {}, 0, {}, 0, MB_YESNO) != IDYES) return false;
     tafel.m_aFaecher = puffer;
-    SttQueue(tafel, CDb::kModusAendern);
     MarkDokumentGeaendert();
     return true;
 }
@@ -276,7 +267,6 @@ bool SttZeilenOrdnen(CStTafel& tafel, const std::vector<int>& reihenfolge)
     }
     if (gleich) return true;
     tafel.m_aFaecher = std::move(neu);
-    SttQueue(tafel, CDb::kModusAendern);
     MarkDokumentGeaendert();
     return true;
 }
@@ -306,7 +296,6 @@ bool SttZeilenArtSetzen(CStTafel& tafel, int index, char art, bool& geaendert)
     if (zeile.m_cArt != art) {
         zeile.m_cArt = art;
         geaendert = true;
-        SttQueue(tafel, CDb::kModusAendern);
         MarkDokumentGeaendert();
     }
     return true;

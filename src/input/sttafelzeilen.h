@@ -77,8 +77,8 @@ bool SttZeileAendern(CStTafel& tafel, int index, const CSttZeilenTexte& texte);
 // Deletes the lines of the indices (each queued as removed); returns the
 // number deleted (0 when refused).
 int SttZeilenLoeschen(CStTafel& tafel, const std::vector<int>& indizes);
-// Queues the curriculum as changed and marks the document modified, after
-// a line's values were set in place.
+// Marks the document modified after a line's values of the curriculum were
+// set in place.
 void SttGeaendert(CStTafel& tafel);
 // Clears the statistics values (not the 'L' flag) of the lines.
 int SttEStatLeeren(CStTafel& tafel, const std::vector<int>& indizes);

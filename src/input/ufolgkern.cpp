@@ -120,10 +120,9 @@ bool CUFolgKern::Sperre() const
            CDbTabUser::CheckRecht(GetRecht(), 0) == 0;
 }
 
-void CUFolgKern::Geaendert(CUntFolg& folge, int modus) const
+void CUFolgKern::Geaendert() const
 {
     MarkDokumentGeaendert();
-    CDb::UpdateDb(folge, CDb::kAktionUntGruppe, 0, modus, 0);
 }
 
 // ---- rows ----
@@ -250,7 +249,7 @@ CUntFolg* CUFolgKern::NeueUFolg()
     m_apFolgen.push_back(folge);
     m_pFolge = folge;
     m_pUnt = nullptr;
-    Geaendert(*folge, CDb::kModusNeu);
+    Geaendert();
     return folge;
 }
 
@@ -267,7 +266,7 @@ bool CUFolgKern::Umbenennen(std::string name)
         return false;
     }
     m_pFolge->m_strName = std::move(name);
-    Geaendert(*m_pFolge, CDb::kModusAendern);
+    Geaendert();
     return true;
 }
 
@@ -307,7 +306,7 @@ void CUFolgKern::Aufnehmen(CUnt& unt)
         m_pFolge->m_nGleichzeitig = unt.m_nStunden;
     }
     FlagsSetzen(unt, *m_pFolge, m_pFolge->IndexOf(&unt) == 0);
-    Geaendert(*m_pFolge, CDb::kModusAendern);
+    Geaendert();
 }
 
 bool CUFolgKern::Dazu(int nummer)
@@ -328,7 +327,7 @@ bool CUFolgKern::Wegnehmen()
     m_pFolge->m_apUnterrichte.erase(m_pFolge->m_apUnterrichte.begin() + index);
     FlagsLoeschen(*m_pUnt, false);
     m_pUnt = index < m_pFolge->GetCount() ? m_pFolge->m_apUnterrichte[static_cast<std::size_t>(index)] : nullptr;
-    Geaendert(*m_pFolge, CDb::kModusAendern);
+    Geaendert();
     return true;
 }
 
@@ -359,7 +358,6 @@ bool CUFolgKern::Loeschen()
         if (unt != nullptr) FlagsLoeschen(*unt, true);
     }
     MarkDokumentGeaendert();
-    CDb::UpdateDb(folge, CDb::kAktionUntGruppe, 0, CDb::kModusLoeschen, 0);
     const int zeile = ZeileVon(&folge);
     m_pFolge = nullptr;
     m_pUnt = nullptr;
@@ -386,13 +384,13 @@ bool CUFolgKern::ZelleGeaendert(int zeile, int spalte, const std::string& text, 
             return false;
         }
         m_pFolge->m_strName = NameOhneZiffern(text, *m_pFolge);
-        Geaendert(*m_pFolge, CDb::kModusAendern);
+        Geaendert();
         return true;
     }
     if (spalte == 1 && m_cArt == '2') {
         if (CDbTabUser::CheckEdit(m_pFolge, CDb::kAktionUntGruppe, 0, 2) == 0) return false;
         m_pFolge->m_nGleichzeitig = static_cast<std::uint8_t>(std::clamp(TextToInt(text), 0, 255));
-        Geaendert(*m_pFolge, CDb::kModusAendern);
+        Geaendert();
         return true;
     }
     if (spalte < ErsteUntSpalte()) return false;
@@ -488,7 +486,6 @@ void CUFolgKern::SyncDatenOrder()
     }
     for (auto& folge : gezeigt) liste.push_back(std::move(folge));
     MarkDokumentGeaendert();
-    CDb::UpdateDbListe('V', CDb::kAktionUntGruppe, CDb::kModusAendern, 0);
 }
 
 void CUFolgKern::VerschiebeFolge(int von, int nach)
@@ -510,7 +507,7 @@ void CUFolgKern::VerschiebeUnt(int von, int nach)
 {
     if (m_pFolge == nullptr || von == nach) return;
     Verschieben(m_pFolge->m_apUnterrichte, von, nach);
-    Geaendert(*m_pFolge, CDb::kModusAendern);
+    Geaendert();
 }
 
 void CUFolgKern::SortiereUnt(bool aufsteigend)
@@ -520,7 +517,7 @@ void CUFolgKern::SortiereUnt(bool aufsteigend)
     std::stable_sort(lessons.begin(), lessons.end(), [aufsteigend](const CUnt* a, const CUnt* b) {
         return aufsteigend ? a->m_nNummer < b->m_nNummer : b->m_nNummer < a->m_nNummer;
     });
-    Geaendert(*m_pFolge, CDb::kModusAendern);
+    Geaendert();
 }
 
 std::string CUFolgKern::KopiereUFolgen() const

@@ -136,7 +136,7 @@ public:
 private:
     [[nodiscard]] bool Sperre() const;
     void Aufnehmen(CUnt& unt);
-    void Geaendert(CUntFolg& folge, int modus) const;
+    void Geaendert() const;
     void SyncDatenOrder();
     bool WegnehmenMitStunden();
 

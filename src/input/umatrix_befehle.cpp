@@ -45,7 +45,6 @@ bool CUMatrix::LoescheUnt(const std::vector<CUnt*>& liste)
     if (liste.empty() || !UntRechtFuerAlle(liste)) return false;
     for (CUnt* unt : liste) {
         unt->m_nFlags2 |= CUnt::kGeloescht;
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusLoeschen, 0);
     }
     if (GetUntListe() != nullptr) GetUntListe()->SetAenderung(CUntListe::kGeaendert);
     MarkDokumentGeaendert();

@@ -142,7 +142,6 @@ bool CUMatrix::SetZellUnt(CUnt* unt, int zeile, int spalte, CElement* element, i
     if (unt == nullptr) {
         unt = UMatrixNeuEinfuegen(zeilenEl, spaltenEl, neu);
         if (unt == nullptr) return false;
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusNeu, 0);
     } else {
         CElement* alt = FindZellElement(unt, zeile, spalte);
         if (alt != nullptr) {
@@ -150,11 +149,9 @@ bool CUMatrix::SetZellUnt(CUnt* unt, int zeile, int spalte, CElement* element, i
         } else {
             unt->SetErstesElement(neu);
         }
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     }
     if (stundenCode > 0) {
         UMatrixStundenSetzen(*unt, stundenCode);
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     }
     return true;
 }
@@ -168,7 +165,6 @@ CUnt* CUMatrix::NeuerUnt(int zeile, int spalte, std::string_view name, int stund
     CElement* element = TheDaten().FindElement(name, std::string(1, Opt().m_cZellArt), 0);
     CUnt* unt = UMatrixNeuEinfuegen(zeilenEl, spaltenEl, element);
     if (unt == nullptr) return nullptr;
-    CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusNeu, 0);
     if (stundenCode > 0) UMatrixStundenSetzen(*unt, stundenCode);
     return unt;
 }

@@ -319,7 +319,6 @@ CUnt* CUnteingabeKern::NeuerUnt(CElement* element)
     MarkDokumentGeaendert();
     // The caller recomputes once the typed value is in: a lesson without
     // any element would be dropped by the recomputation.
-    CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusNeu, 0);
     return unt;
 }
 
@@ -355,7 +354,6 @@ void CUnteingabeKern::AfterEdit(int zeile, int spalte)
         } else {
             SetField(z, spalte, *unt, text);
         }
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     }
     if (neu) {
         TheUntListe().UpdateIfChanged(0);
@@ -536,7 +534,6 @@ bool CUnteingabeKern::DeleteRow(int satz)
     if (!DarfAendern(unt)) return true;
     if (ShowMeldung(kUntLoeschenFrage, std::to_string(unt.m_nNummer), 0, {}, 0, MB_YESNO) != IDYES) return false;
     if (unt.Delete(0) != 0) {
-        CDb::UpdateDb(unt, CDb::kAktionUnt, 0, CDb::kModusLoeschen, 0);
         Fuellen();
     }
     return true;
@@ -571,7 +568,6 @@ void CUnteingabeKern::Ablegen(int zeile, int spalte, const std::vector<CElement*
     } else {
         unt->SetErstesElement(neu);
     }
-    CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     g.SetTextMatrix(zeile, spalte, neu->m_strName);
     Melden(kHinweisEdit, unt);
 }

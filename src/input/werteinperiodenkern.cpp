@@ -254,7 +254,6 @@ bool CWerteInPerioden::FeldSetzen(int feld, int periode, const std::string& text
     if (m_cArt == 'U') {
         CUnt* unt = PeriodenUnt(m_pUnt, periode);
         SetUntWert(*unt, text, feld, m_nKopplungszeile);
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
         MarkDokumentGeaendert();
         return true;
     }

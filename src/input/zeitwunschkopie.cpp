@@ -35,14 +35,7 @@ void Abschliessen(int kopiert)
 
 int ZwUnterCode() { return TheMinutenEinstellungen().m_bMinutenModus ? kZwUnterMinuten : kZwUnterWerte; }
 
-void ZeitwunschMelden(CElement& element)
-{
-    // Time requests are sub-rows, which the session's comparison of
-    // element rows does not cover.
-    CDb::UpdateDb(element, CDb::kAktionElement, kZwUnterWerte, CDb::kModusAendern, 0);
-}
 
-void ZeitwunschMelden(CUnt& unt) { CDb::UpdateDb(unt, CDb::kAktionUnt, kZwUnterWerte, CDb::kModusAendern, 0); }
 
 int ZeitwuenscheInPeriodenKopieren(CElement& element)
 {
@@ -55,12 +48,7 @@ int ZeitwuenscheInPeriodenKopieren(CElement& element)
         CElement* kopie = element.GetPeriodEl(periode->m_nIndex, 0);
         if (kopie == nullptr || kopie == &element) continue;
         kopie->m_Zeitwunsch.Copy(element.m_Zeitwunsch);
-        ZeitwunschMelden(*kopie);
-        if (CTagesWerte* ziel = kopie->GetTagesWerteZumAendern(); ziel != nullptr && tage != nullptr) {
-            ziel->Copy(*tage);
-            // Day requests are sub-rows: the comparison does not see them.
-            CDb::UpdateDb(*kopie, CDb::kAktionElement, kZwUnterTage, CDb::kModusAendern, 0);
-        }
+        if (CTagesWerte* ziel = kopie->GetTagesWerteZumAendern(); ziel != nullptr && tage != nullptr) ziel->Copy(*tage);
         ++kopiert;
     }
     Abschliessen(kopiert);
@@ -77,7 +65,6 @@ int ZeitwuenscheInPeriodenKopieren(CUnt& unt)
         CUnt* kopie = GetUntPer(unt.m_nNummer, periode->m_nIndex);
         if (kopie == nullptr || kopie == &unt) continue;
         kopie->m_Zeitwunsch.Copy(unt.m_Zeitwunsch);
-        ZeitwunschMelden(*kopie);
         ++kopiert;
     }
     Abschliessen(kopiert);

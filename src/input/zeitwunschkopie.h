@@ -22,11 +22,6 @@ inline constexpr int kZwUnterMinuten = 157;
 // blocks in the minute timetable.
 [[nodiscard]] int ZwUnterCode();
 
-// The per-period requests of the element or the lesson changed: queued for
-// the database.
-void ZeitwunschMelden(CElement& element);
-void ZeitwunschMelden(CUnt& unt);
-
 // The element's per-period requests and, for classes and teachers, its
 // per-day values go into its copy of every descendant period. Nothing when
 // the school year has at most one period, or when the edit guard or the

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kRaumLehrerWebNichtFrei = 10252;
 constexpr unsigned kRaumLehrerHintPlanung = 0x2000;
-constexpr int kRaumLehrerUnterRaeume = 202;
 constexpr int kRaumLehrerUnterLehrer = 201;
 
 void RaumLehrerGeaendert()
@@ -115,10 +114,6 @@ void CRaumZuordnungDlg::AssignOrDelete(int bits)
         RefreshLines();
         if (gewaehlt != nullptr && RaumLehrerZeileLeer(*m_pGrid)) m_pGrid->SetZeilenElement(gewaehlt);
         RaumLehrerAnsichten(kRaumLehrerHintPlanung);
-    }
-    if (m_pGrid != nullptr && m_pUnt != nullptr) {
-        CDb::UpdateDb(*m_pUnt, CUntDbDienst::kAktionUnt, m_bLehrerModus ? kRaumLehrerUnterLehrer : kRaumLehrerUnterRaeume,
-                      CUntDbDienst::kModusAendern, 0);
     }
 }
 

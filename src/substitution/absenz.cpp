@@ -195,11 +195,6 @@ int CAbsenz::Commit(int optionen)
         andere != nullptr && (m_nStatus & kZeitraum) == 0 && (m_nMarken & kUeberlappung) == 0) {
         if (andere->FrageUeberlappung(this) == 0) return 1;
     }
-    // A new absence is queued as new, a changed one as changed.
-    if ((optionen & kOhneDatenbank) == 0) {
-        const int modus = IsNeu() ? CDb::kModusNeu : CDb::kModusAendern;
-        CDb::UpdateDb(*this, kDbAktion, 0, modus, 0);
-    }
     CTavero& tavero = TheTavero();
     if (CStpElVtr* daten = tavero.GetStpElVtr(m_pElement)) daten->AddAbsenz(this, 0);
     SetFlag(kNeu, false);
@@ -251,7 +246,6 @@ void CAbsenz::Loeschen()
 {
     if (IsGeloescht()) return;
     SetFlag(kGeloescht, true);
-    if (m_nNummer > 0) CDb::UpdateDb(*this, kDbAktion, 0, CDb::kModusLoeschen, 0);
     // Its substitutions no longer belong to it: the open ones go at once.
     std::vector<CAbsenzTag*> tage;
     for (const auto& eintrag : m_Tage) tage.push_back(eintrag.get());

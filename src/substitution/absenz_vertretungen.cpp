@@ -80,7 +80,6 @@ int CTavero::ErgaenzeVertretungen(CAbsenzTag& eintrag)
                 v->m_pVtrRaum = v->m_pRaum;
                 v->m_apVtrKlassen = v->m_apKlassen;
                 v->SetzeAlle(CVertretung::kVertretung, CVertretung::kLehrerAbsenz);
-                CDb::UpdateDb(*v, CVertretung::kDbAktion, 0, CDb::kModusNeu, 0);
                 vorhanden.push_back(v);
                 ++neu;
             }

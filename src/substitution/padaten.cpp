@@ -37,11 +37,6 @@ constexpr int kMeldungDisloz = -(20009 * 100 + 1);
 constexpr int kFrageAlleLoeschen = -(23510 * 100 + 1);
 constexpr int kFrageLoeschen = -(23513 * 100 + 1);
 constexpr int kRechtPausenaufsicht = 238;
-// Database change kinds of a corridor's supervisions and a teacher's blocks.
-constexpr int kDbGang = 5;
-constexpr int kDbGangAufsicht = 162;
-constexpr int kDbLehrer = 101;
-constexpr int kDbLehrerSperrung = 159;
 
 // A teacher that takes part in break supervision.
 bool PaIstKandidat(const CElement& le)
@@ -162,8 +157,6 @@ void CPaAufsicht::SetLehrer(CElement* neu)
         Leeren();
     }
     if (m_Daten.m_bVerknuepfen) return;
-    if (!GetAenderungsDienste().DokumentWirdGelesen())
-        CDb::UpdateDb(*gang, kDbGang, kDbGangAufsicht, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
 }
 
@@ -441,7 +434,6 @@ void CPaDaten::ToggleSperrung(const std::vector<std::pair<int, int>>& zellen)
             sperren.erase(it);
         }
     }
-    CDb::UpdateDb(*lehrer, kDbLehrer, kDbLehrerSperrung, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     m_Plan.Fuellen();
 }
@@ -498,7 +490,6 @@ void CPaDaten::LehrerEntfernen(CGang& gang, int index)
     eintrag.m_pElement = nullptr;
     eintrag.m_strName.clear();
     if (m_bVerknuepfen) return;
-    if (!GetAenderungsDienste().DokumentWirdGelesen()) CDb::UpdateDb(gang, kDbGang, kDbGangAufsicht, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
 }
 

@@ -98,12 +98,6 @@ bool CPaEingabe::PruefeEingabe(std::string_view alt, std::string_view neu) const
     return CDbTabUser::CheckEdit(PaAktGang(m_Daten), kPaDbGang, kPaDbGangAufsicht, 2) != 0;
 }
 
-void CPaEingabe::Speichern()
-{
-    if (m_Daten.m_Aufsicht.Eintrag() != nullptr)
-        CDb::UpdateDb(*m_Daten.m_Aufsicht.m_pGang, kPaDbGang, kPaDbGangAufsicht, CDb::kModusAendern, 0);
-}
-
 bool CPaEingabe::NachEingabe(const CPaZelle& zelle, std::string_view text, const Zellen& auswahl)
 {
     m_Daten.m_nAktTag = zelle.tag;
@@ -136,7 +130,6 @@ void CPaEingabe::GangMinuten(std::string_view text, const Zellen& auswahl)
         if (!m_Daten.FindAufsicht(gang, nullptr, zelle.tag, zelle.pause)) continue;
         m_Daten.m_Aufsicht.Eintrag()->m_nArt = static_cast<std::uint8_t>(minuten);
         m_Daten.m_Aufsicht.m_nMinuten = minuten;
-        Speichern();
     }
     MarkDokumentGeaendert();
 }
@@ -151,12 +144,10 @@ bool CPaEingabe::GangLehrer(const CPaZelle& zelle, std::string_view text)
             (m_Daten.m_Aufsicht.m_pGang != gang || eigener != lehrer)) {
             if (ShowMeldung(kPaFrageKollision, {}, 0, {}, 0, MB_YESNO) != IDYES) return false;
             m_Daten.m_Aufsicht.SetLehrer(nullptr);
-            Speichern();
         }
         m_Daten.LadeZelle(zelle.tag, zelle.pause);
     }
     m_Daten.m_Aufsicht.SetLehrer(lehrer);
-    Speichern();
     return true;
 }
 
@@ -171,7 +162,6 @@ void CPaEingabe::LehrerGang(const CPaZelle& zelle, std::string_view text)
         }
     }
     m_Daten.m_Aufsicht.SetLehrer(gang != nullptr ? m_Daten.Plan().m_pAktLehrer : nullptr);
-    Speichern();
 }
 
 void CPaEingabe::Anlegen(const Zellen& auswahl)
@@ -185,7 +175,6 @@ void CPaEingabe::Anlegen(const Zellen& auswahl)
         m_Daten.m_nAktPause = zelle.pause;
         m_Daten.NeueAufsicht(lehrerSicht ? "???" : "");
     }
-    if (gang != nullptr) CDb::UpdateDb(*gang, kPaDbGang, kPaDbGangAufsicht, CDb::kModusAendern, 0);
     m_Daten.Plan().Fuellen();
 }
 
@@ -197,7 +186,6 @@ void CPaEingabe::Loeschen(const Zellen& auswahl)
         if (m_Daten.FindAufsicht(gang, nullptr, zelle.tag, zelle.pause)) m_Daten.m_Aufsicht.Loeschen();
     }
     if (gang != nullptr) {
-        CDb::UpdateDb(*gang, kPaDbGang, kPaDbGangAufsicht, CDb::kModusAendern, 0);
         MarkDokumentGeaendert();
     }
     m_Daten.Plan().Fuellen();

@@ -82,7 +82,6 @@ private:
     bool GangLehrer(const CPaZelle& zelle, std::string_view text);
     void GangMinuten(std::string_view text, const Zellen& auswahl);
     void LehrerGang(const CPaZelle& zelle, std::string_view text);
-    void Speichern();
 
     CPaDaten& m_Daten;
 };

@@ -107,15 +107,9 @@ int CVeranstaltung::Commit()
     }
     if (TheDaten().GetLandCode() == "AT" && !m_apLehrer.empty() && m_pGrund == nullptr) ShowMeldung(20004);
     if (IsGeaendert()) {
-        const bool neu = (m_nFlags & kNeu) != 0;
         BuildAbsenzen();
         SetFlag(kGeaendert, false);
         SetFlag(kNeu, false);
-        // The event goes to the database with its members.
-        if (m_nNummer > 0) {
-            CDb::UpdateDb(*this, kDbAktion, 0, neu ? CDb::kModusNeu : CDb::kModusAendern, 0);
-            if (!neu) CDb::UpdateDb(*this, kDbAktion, kDbMitglieder, CDb::kModusAendern, 0);
-        }
     }
     return 0;
 }
@@ -125,7 +119,6 @@ void CVeranstaltung::AbsenzenLoeschen()
     for (CAbsenz* absenz : m_apAbsenzen) {
         if (absenz->IsGeloescht()) continue;
         absenz->SetFlag(CAbsenz::kGeloescht, true);
-        if (absenz->m_nNummer > 0) CDb::UpdateDb(*absenz, CAbsenz::kDbAktion, 0, CDb::kModusLoeschen, 0);
     }
     m_apAbsenzen.clear();
 }
@@ -133,7 +126,6 @@ void CVeranstaltung::AbsenzenLoeschen()
 void CVeranstaltung::Loeschen()
 {
     AbsenzenLoeschen();
-    if (m_nNummer > 0) CDb::UpdateDb(*this, kDbAktion, 0, CDb::kModusLoeschen, 0);
     SetFlag(kGeloescht, true);
     CTavero& tavero = TheTavero();
     if (tavero.m_pAktVeranstaltung == this) tavero.m_pAktVeranstaltung = nullptr;
@@ -158,7 +150,6 @@ void CVeranstaltung::BuildAbsenzen()
             absenz->m_nVeranstNr = m_nNummer;
             CAbsenz& neu = tavero.AddAbsenz(std::move(absenz));
             neu.Commit(CAbsenz::kOhneDatenbank);
-            if (!neu.IsGeloescht()) CDb::UpdateDb(neu, CAbsenz::kDbAktion, 0, CDb::kModusNeu, 0);
             m_apAbsenzen.push_back(&neu);
         }
     }

@@ -44,7 +44,5 @@ bool AdresseUebernehmen(CKlaLe& element, const CAdressWerte& werte, bool idsNull
     if (idsNullen) adresse.m_nNummer = 0;
     MarkDokumentGeaendert();
     if (adresse == vorher) return false;
-    // The address is a sub-row: the comparison does not see it.
-    CDb::UpdateDb(element, CDb::kAktionElement, leadresse::kAdressUnterCode, CDb::kModusAendern, 0);
     return true;
 }

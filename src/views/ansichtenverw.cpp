@@ -181,10 +181,6 @@ CMask0& CAnsichtenVerw::AppendMask0(std::unique_ptr<CMask0> maske)
 {
     m_apMasken.push_back(std::move(maske));
     CMask0& neu = *m_apMasken.back();
-    // A mask made in a database session (a window opened for the first
-    // time) is stored as new: the queue gives it its id, and its rows and
-    // window rows are written with it. One read from its row has its id.
-    if (neu.m_nId == 0) CDb::UpdateDb(neu, CDb::kAktionMaske, 0, CDb::kModusNeu, 0);
     return neu;
 }
 

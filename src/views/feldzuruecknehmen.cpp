@@ -18,7 +18,6 @@ void ElementGeaendertMarkieren(CElement& element, std::uint8_t aenderung)
     CElListe* liste = TheDaten().GetListe(element.m_cArt);
     element.m_nFlags1 |= CElement::kGeaendert;
     if (liste != nullptr) liste->m_nFlags |= CElListe::kAenderung;
-    if (element.m_cArt == 'S') CDb::UpdateDb(element, 16, CDb::kUnterLehrplanWert, CDb::kModusAendern, 0);
     if ((aenderung & CFeld::kNameRelevant) != 0) {
         element.m_nFlags1 |= CElement::kGeaendertIntern;
         if (liste != nullptr) liste->m_nFlags |= CElListe::kAenderungAnsicht;

@@ -517,7 +517,6 @@ void CMaskeVtr::OnEntfall()
     for (CVertretung* vtr : auswahl) {
         if (!vtr->KannEntfallen() || vtr->Hat(CVertretung::kSondereinsatz)) continue;
         vtr->SetEntfall(CVertretung::kEntfallBenutzer);
-        CDb::UpdateDb(*vtr, CVertretung::kDbAktion, 0, CDb::kModusAendern, 0);
         geaendert = true;
     }
     if (geaendert) TheTavero().Geaendert();
@@ -531,8 +530,7 @@ void CMaskeVtr::OnTeilen()
 {
     if (m_pAkt == nullptr || CDbTabUser::CheckEdit(m_pAkt, CVertretung::kDbAktion, 0, 2) == 0) return;
     if (m_pAkt->Hat(CVertretung::kSondereinsatz)) return;
-    CVertretung& kopie = TheTavero().Teilen(*m_pAkt);
-    CDb::UpdateDb(kopie, CVertretung::kDbAktion, 0, CDb::kModusNeu, 0);
+    TheTavero().Teilen(*m_pAkt);
     MarkDokumentGeaendert();
     m_bNeuAufbau = true;
     FillZeilen(0);

@@ -691,8 +691,6 @@ void CMaske::NachZeilenZug(int zeile, int position)
     const CElement* vor = ZeilenElement(position > zeile ? position + 1 : position);
     const int vorher = m_pListe->IndexOf(element);
     if (!m_pListe->MoveBefore(element, vor)) return;
-    // The order is no field of the row: the comparison does not see it.
-    CDb::UpdateDb(*element, CDb::kAktionElement, 0, CDb::kModusUmreihen, 0);
     if (m_pListe->IndexOf(element) == vorher) return;
     MarkDokumentGeaendert();
     m_bNeuAufbau = true;

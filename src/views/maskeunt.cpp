@@ -64,7 +64,6 @@ bool IstSummenZeilenFeld(int id)
 
 constexpr int kUntSortFrage = 6507;
 constexpr int kUntAlleImBereich = 0x20;  // every lesson of the element in force in the range
-constexpr int kUntReihenfolge = 8;  // the database action of a new lesson order
 
 }  // namespace
 
@@ -721,7 +720,6 @@ void CMaskeUnt::OnViewDeactivate()
         if (!HDocUmgebung().IsOptimierungAktiv() && abfrage && m_nSortSpalte >= 0 &&
             GetZeilenZahl() == liste.GetCount() &&
             ShowMeldung(-(kUntSortFrage * 100 + 1), {}, 0, {}, 0, MB_YESNO) == IDYES) {
-            if (m_pAktUnt != nullptr) CDb::UpdateDb(*m_pAktUnt, CDb::kAktionUnt, 0, kUntReihenfolge, 0);
             for (CUnt* unt : m_aUntZeilen) liste.MoveVor(unt, nullptr);
             liste.SetAenderung(CUntListe::kGeaendert);
         }

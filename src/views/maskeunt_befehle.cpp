@@ -434,7 +434,6 @@ bool CMaskeUnt::SetZeilenFarbe(bool keineFarbe, std::uint32_t hintergrund, std::
                                                               : unt->m_nFlags2 | CUnt::kEigeneFarben);
         unt->m_nVordergrund = keineFarbe ? 0 : vordergrund;
         unt->m_nHintergrund = keineFarbe ? 0xFFFFFF : hintergrund;
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
         TheUntListe().SetAenderung(CUntListe::kWerteNeu);
     }
     FillZeilen(0);

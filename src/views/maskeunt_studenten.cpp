@@ -44,7 +44,6 @@ int CMaskeUnt::StudentenWahlUebernehmen()
             continue;
         }
         unt->m_pSchueler = std::make_unique<CUntSchueler>();
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
         ++anzahl;
     }
     if (anzahl > 0) {

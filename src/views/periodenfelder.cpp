@@ -168,7 +168,6 @@ int StoreAbsenzFeld(CAbsenz& absenz, CFeld& feld, char art, CMaske* maske)
             MarkDokumentGeaendert();
         }
     }
-    CDb::UpdateDb(absenz, CAbsenz::kDbAktion, 0, CDb::kModusAendern, 0);
     return geaendert ? 1 : 0;
 }
 
@@ -259,8 +258,6 @@ int StoreVeranstaltungFeld(CVeranstaltung& va, CFeld& feld, CMaske* maske)
     } else {
         MarkDokumentGeaendert();
     }
-    CDb::UpdateDb(va, CVeranstaltung::kDbAktion, 0, CDb::kModusAendern, 0);
-    CDb::UpdateDb(va, CVeranstaltung::kDbAktion, 60, CDb::kModusAendern, 0);
     return 1;
 }
 

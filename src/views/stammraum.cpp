@@ -35,7 +35,6 @@ void SpeicherRaumInUnterrichte(CElement& element, int feldId, bool warLeer, cons
             if (zeile.m_pRaum == alterRaum) zeile.m_pRaum = neuerRaum;
             if (zeile.m_pWunschRaum == alterRaum) zeile.m_pWunschRaum = neuerRaum;
         }
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     }
 }
 

@@ -94,6 +94,5 @@ bool UntVorschlagUebernehmen(const CUntVorschlagEintrag& eintrag, const CLe* le)
     zeile->m_strLehrer = le->m_strName;
     puffer.SetGeaendert(true);
     ApplyUntPuffer(puffer, unt);
-    CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     return true;
 }

@@ -347,7 +347,6 @@ int StoreVtrFeld(CVertretung* vertretung, CFeld& feld, CMaske* maske)
         geaendert = true;
         vtr->Setze(CVertretung::kGeaendert, true);
         if (!verw.m_bAenderungenAus) TheAenderungsListe().AddVtrAenderung(vtr->m_nNummer, feld);
-        CDb::UpdateDb(*vtr, CVertretung::kDbAktion, 0, CDb::kModusAendern, 0);
     }
     feld.SetAnzeige(CFeld::kLangname, langname);
     if (!geaendert) return 0;

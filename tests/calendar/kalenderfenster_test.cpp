@@ -232,8 +232,6 @@ TEST_F(KalenderFensterTest, WithoutTheRightTheStoredValuesComeBackAndWithItTheDa
     EXPECT_EQ(tag.m_pGrund, grund);
     EXPECT_GT(m_nGeaendert, 0);
     EXPECT_FALSE(CKalenderFormWerte::SetzeGrund(grund));
-    const std::string name = "Tag" + std::to_string(tag.m_Datum.GetTag());
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{name, 18, 1}, {name, 18, 1}}));
 }
 
 TEST_F(KalenderFensterTest, TheMarksGoThroughTheHolidayList)
@@ -315,7 +313,6 @@ TEST_F(KalenderFensterTest, DayTextsAreAppendedTrimmedAndEmptiedOnesDroppedOnRef
     EXPECT_TRUE(tag.m_Texte.empty());
     db.darf = 1;
     werte.Speichern();
-    EXPECT_EQ(db.auftraege.back(), (DatenbankRecorder::Auftrag{"Tag" + std::to_string(tag.m_Datum.GetTag()) + "/58", 18, 1}));
 }
 
 TEST_F(KalenderFensterTest, ChoosingEveryElementOfAKindStoresNone)

@@ -262,9 +262,6 @@ TEST_F(BandMatrixTest, AddingAndRemovingCoursesAsksAndIsUndoneOneStepAtATime)
     EXPECT_EQ(leer.m_apUnterrichte, (std::vector<CUnt*>{&sp}));
     ASSERT_EQ(m_Matrix.BandAktion(Zeile(de), Spalte(drei), CBandMatrix::kUmschalten, 0), 0);
     EXPECT_TRUE(drei.m_apUnterrichte.empty());
-    bool geaendert = false;
-    for (const auto& [name, aktion, modus] : db.auftraege) geaendert |= name == "M" && aktion == 8 && modus == 1;
-    EXPECT_TRUE(geaendert);
 
     // Each undo takes back one add or remove.
     m_Undo.UndoLast();
@@ -388,7 +385,6 @@ TEST_F(BandMatrixTest, DeletingFixingAndNamesIntoTextsChangeTheModel)
     ASSERT_EQ(m_Matrix.BandAktion(0, 0, CBandMatrix::kLoeschen, 0), 0);
     EXPECT_TRUE(band.IsGeloescht());
     EXPECT_EQ(m_Matrix.BandAnzahl(), 1);
-    EXPECT_EQ(db.auftraege.back(), (DatenbankRecorder::Auftrag{"LK", 8, 4}));
     // Outside the matrix nothing happens.
     EXPECT_EQ(m_Matrix.BandAktion(0, 5, CBandMatrix::kHinzu, 0), -1);
     EXPECT_EQ(m_Matrix.BandAktion(9, 0, CBandMatrix::kHinzu, 0), -1);

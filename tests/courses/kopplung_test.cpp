@@ -111,7 +111,6 @@ TEST_F(KbdFensterTest, TheEmptyLastRowMakesOneNewConditionNumberedAboveTheLarges
     m_Fenster.SetAktuell(3);  // still empty: nothing more
     EXPECT_EQ(Nummern(), (std::vector<int>{4, 2, 5}));
     EXPECT_EQ(m_Fenster.GetAktuellIndex(), 2);
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Bdg5", 9, CDb::kModusNeu}}));
 
     db.darf = 0;  // a refused edit adds nothing
     TheBandBedingungen().back().m_aNummern = {3};
@@ -137,11 +136,6 @@ TEST_F(KbdFensterTest, CoursesAreAddedOnceAndTheLastRemovedDeletesTheCondition)
     EXPECT_TRUE(m_Fenster.RemoveKurse(0, {0}));
     EXPECT_TRUE(TheBandBedingungen().empty());
     EXPECT_EQ(m_Fenster.GetAktuell(), nullptr);
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Bdg1", 9, CDb::kModusNeu},
-                                                                      {"Bdg1", 9, CDb::kModusAendern},
-                                                                      {"Bdg1", 9, CDb::kModusAendern},
-                                                                      {"Bdg1", 9, CDb::kModusAendern},
-                                                                      {"Bdg1", 9, CDb::kModusLoeschen}}));
 }
 
 TEST_F(KbdFensterTest, MaximumAndLinkedNumberAreKeptWithAWarning)

@@ -213,7 +213,6 @@ TEST_F(KursStudTest, MinimumAndMaximumTakeZeroToNinetyNine)
     m_pKern->NachBearbeitung(0, zeile, spalte);
     EXPECT_EQ(m_pSp->m_pSchueler->m_nMaximum, 0);
     EXPECT_EQ(m_pSp->m_pSchueler->m_nLeer & CUntSchueler::kMaximumLeer, 0);
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"U12", 200, 1}}));
 
     // A refused lesson edit cancels a changed value, without a message.
     db.darfUnt = 0;

@@ -150,7 +150,6 @@ TEST_F(KursStudWahlTest, ToggleMovesToAnotherAlternativeReleasesTheOwnCourseAndU
     EXPECT_EQ(m_pAnnaWal->m_pKurs, m_pMa);
     EXPECT_EQ(Namen(*m_pDe), (std::vector<std::string>{"Carl"}));
     EXPECT_EQ(Spalte(kStudent), (std::vector<std::string>{"Carl"}));
-    EXPECT_EQ(db.auftraege.back(), (DatenbankRecorder::Auftrag{"Anna", CDb::kAktionStudent, CDb::kModusAendern}));
 
     m_Fenster.m_Undo.UndoLast();
     EXPECT_EQ(m_pAnnaWal->m_pKurs, m_pDe);
@@ -206,8 +205,6 @@ TEST_F(KursStudWahlTest, FixingTogglesAssignedLinesAndTextEditsReachEveryRowAndT
     EXPECT_EQ(m_pAnnaWal->m_strText, "LK");
     EXPECT_EQ(m_pKern->ZeileAn(zeilen[1])->pWal->m_strText, "LK");
     EXPECT_EQ(m_Grid.GetTextMatrix(zeilen[1], kText), "LK");
-    ASSERT_EQ(db.auftraege.size(), 2U);
-    EXPECT_EQ(db.auftraege[1], (DatenbankRecorder::Auftrag{"Dora", CDb::kAktionStudent, CDb::kModusAendern}));
 }
 
 TEST(KursStudWahlNavigation, FirstLastNextAndPreviousWrapAround)

@@ -28,6 +28,7 @@
 #include "model/koppzeile.h"
 #include "model/schule.h"
 #include "model/unt.h"
+#include "model/untdatenbank.h"
 #include "model/untliste.h"
 #include "support/platzierungen.h"
 #include "dbsyncfixture.h"
@@ -174,8 +175,8 @@ TEST_P(DbAbleitung, ElementsMadeByNameOrAsACopyReachTheOtherCopy)
 
 // What the windows store without a report of their own (a class's
 // curriculum, its statistics text, a group's week types) reaches the other
-// copy; a list's new order, which no row compares, goes with its report.
-TEST_P(DbAbleitung, WindowStoresReachTheOtherCopyAndAReorderedListGoesWithItsReport)
+// copy; so does a list's new order.
+TEST_P(DbAbleitung, WindowStoresAndAReorderedListReachTheOtherCopy)
 {
     In(m_SchuleA, [&] {
         NeuesElement<CStTafel>('S', "ST");
@@ -208,13 +209,43 @@ TEST_P(DbAbleitung, WindowStoresReachTheOtherCopyAndAReorderedListGoesWithItsRep
         CElListe& klassen = *TheDaten().GetListe('K');
         CElement* zweite = Element(m_SchuleA, 'K', "1b");
         ASSERT_TRUE(klassen.MoveBefore(zweite, Element(m_SchuleA, 'K', "1a")));
-        // The comparison alone sees no change.
+        // The comparison sees the new order: one entry of the list.
         A().AenderungenAbleiten();
-        EXPECT_TRUE(Klassen(A()).m_aPending.empty());
-        A().UpdateDbObjekt(*zweite, CDb::kAktionElement, 0, CDb::kModusUmreihen, 0);
+        ASSERT_EQ(Klassen(A()).m_aPending.size(), 1U);
+        EXPECT_TRUE(Klassen(A()).m_aPending.front().m_Objekt.Leer());
     });
     AschreibtBLiest();
     EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"1b", "1a"}));
+    EXPECT_TRUE(Boxen().empty()) << Boxen();
+}
+
+// A copy of the school (as an optimiser run works on) is no part of the
+// session: what is done in it reaches nothing, also when the session's
+// cycle runs while it is current. An element queued and then taken out of
+// its list before the write leaves no entry behind.
+TEST_P(DbAbleitung, ACopyOfTheSchoolAndAnObjectThatWentReachNothing)
+{
+    CSchule kopie;
+    SetUntDbDienst(&A());
+    In(kopie, [&] {
+        EXPECT_FALSE(IsUntDbModus());
+        CElement& fremd = NeuesElement<CLe>('L', "Kop");
+        EXPECT_EQ(CDb::UpdateDb(fremd, CDb::kAktionElement, 0, CDb::kModusNeu, 0), 0);
+        A().AenderungenAbleiten();
+        EXPECT_TRUE(A().m_PendingTabs.empty());
+    });
+    SetUntDbDienst(nullptr);
+    In(m_SchuleA, [&] {
+        CElListe& lehrer = *TheDaten().GetListe('L');
+        CElement& weg = NeuesElement<CLe>('L', "Weg");
+        EXPECT_GT(A().UpdateDbObjekt(weg, CDb::kAktionElement, 0, CDb::kModusNeu, 0), 0);
+        EXPECT_FALSE(A().m_PendingTabs.empty());
+        lehrer.Remove(&weg);
+    });
+    AschreibtBLiest();
+    EXPECT_EQ(Element(m_SchuleB, 'L', "Kop"), nullptr);
+    EXPECT_EQ(Element(m_SchuleB, 'L', "Weg"), nullptr);
+    In(m_SchuleA, [&] { EXPECT_TRUE(A().m_PendingTabs.empty()); });
     EXPECT_TRUE(Boxen().empty()) << Boxen();
 }
 

@@ -289,7 +289,7 @@ TEST_P(DbFenster, ViewsAndSingleInstanceWindowsKeepTheirSettings)
     });
 }
 
-TEST_P(DbFenster, RowsWithoutTheirWindowAreMarkedDeletedAndOtherUsersRowsStay)
+TEST_P(DbFenster, RowsWithoutTheirWindowAreLeftByTheLoadAndOtherUsersRowsStay)
 {
     auto maske = std::make_unique<CMask0>(' ', masktyp::kSd);
     maske->m_strName = "Ohne Art";
@@ -309,12 +309,12 @@ TEST_P(DbFenster, RowsWithoutTheirWindowAreMarkedDeletedAndOtherUsersRowsStay)
         EXPECT_EQ(geladen.m_nTyp, masktyp::kMs);
         EXPECT_EQ(geladen.m_cArt, '?');
     });
-    for (const auto& v : AlleZeilen<CDbViews>(db, {"Type", "VIEWS_ID"}))
-        EXPECT_EQ(v->m_Deleted, v->m_TypeM == "Zz") << v->m_TypeM;
+    // The load only reads: rows of unknown kinds or windows stay as they are.
+    for (const auto& v : AlleZeilen<CDbViews>(db, {"Type", "VIEWS_ID"})) EXPECT_FALSE(v->m_Deleted) << v->m_TypeM;
     int fremde = 0;
     for (const auto& w : WindowsZeilen(4)) {
         if (w->m_Id == 999) {
-            EXPECT_TRUE(w->m_Deleted);
+            EXPECT_FALSE(w->m_Deleted);
         }
         if (w->m_Owner == 9) ++fremde;
     }
@@ -336,21 +336,18 @@ public:
     CKursFensterFrisch() { Frisch(); }
     ~CKursFensterFrisch()
     {
-        StatischesFensterEinsetzen(std::make_unique<CFensterKursStudWahl>());
-        using Saetze = CStatischesFenster::Saetze;
-        for (const auto& [typ, buchstabe] : {std::pair{"Kk", 'b'}, {"Ks", 'K'}, {"Sk", 'W'}, {"Sm", 'c'}})
-            StatischesFensterEinsetzen(std::make_unique<CStatischesFenster>(typ, buchstabe, Saetze::Haupt));
+        for (const char* typ : {"Kk", "Ks", "Sk", "Sm", "Kw"}) StatischesFensterZuruecknehmen(FensterTyp(typ));
     }
     CKursFensterFrisch(const CKursFensterFrisch&) = delete;
     CKursFensterFrisch& operator=(const CKursFensterFrisch&) = delete;
 
     static void Frisch()
     {
-        StatischesFensterEinsetzen(std::make_unique<CKursKopplungFenster>());
-        StatischesFensterEinsetzen(std::make_unique<CFensterKursStud>());
-        StatischesFensterEinsetzen(std::make_unique<CFensterSkw>());
-        StatischesFensterEinsetzen(std::make_unique<CKursStudMatrixFenster>());
-        StatischesFensterEinsetzen(std::make_unique<CFensterKursStudWahl>());
+        StatischesFensterEinsetzen<CKursKopplungFenster>();
+        StatischesFensterEinsetzen<CFensterKursStud>();
+        StatischesFensterEinsetzen<CFensterSkw>();
+        StatischesFensterEinsetzen<CKursStudMatrixFenster>();
+        StatischesFensterEinsetzen<CFensterKursStudWahl>();
     }
 };
 

@@ -272,8 +272,10 @@ TEST_P(DbFormate, AFullLoadWithoutTypeCodesDropsTheFieldRowsAndSortsTheMasks)
         EXPECT_EQ(masken[2]->m_strName, "Eins");
         for (const auto& maske : masken) EXPECT_EQ(maske->GetFeldZahl(), 0);
     });
+    // The load only reads: the field rows stay; the next write deletes them
+    // with the rows of the masks of type code 0.
     for (const auto& feld : AlleZeilen<CDbInputFormatField>(m_Sitzung.m_Database, {"INPUT_FORMAT_ID", "Number"}))
-        EXPECT_TRUE(feld->m_Deleted);
+        EXPECT_FALSE(feld->m_Deleted);
     // The next write deletes the rows of the masks of type code 0.
     InNeueSchuleLaden({11}, 1, {}, [] {
         TheDbSitzung().SetCounterNew(6);

@@ -228,16 +228,24 @@ TEST_P(DbSync, AReportedMaskIsWrittenWithItsFieldsAndNotReReadByTheOther)
 
 TEST_P(DbSync, AReportedScreenSetIsWrittenWithItsWindowsAndReReadInPlace)
 {
-    // The window groups are the program's: both sessions see one array.
+    // The window groups are each school's own.
     struct CSetsZurueck {
-        ~CSetsZurueck() { ResetFensterRecords(); }
-    } zurueck;
-    auto& sets = TheFensterFenGru().m_aSets;
-    sets.emplace_back();
-    sets.back().m_strName = "Gruppe";
-    sets.back().m_aEintraege.resize(2);
+        CSchule& a;
+        CSchule& b;
+        ~CSetsZurueck()
+        {
+            for (CSchule* schule : {&a, &b}) {
+                const CSchulAuswahl auswahl(*schule);
+                ResetFensterRecords();
+            }
+        }
+    } zurueck{m_SchuleA, m_SchuleB};
     {
         const CSchulAuswahl auswahl(m_SchuleA);
+        auto& sets = TheFensterFenGru().m_aSets;
+        sets.emplace_back();
+        sets.back().m_strName = "Gruppe";
+        sets.back().m_aEintraege.resize(2);
         EXPECT_NE(A().UpdateDbObjekt(sets.back(), 20, 0, 2, 0), 0);
     }
     Tick(A(), 10000);
@@ -248,24 +256,28 @@ TEST_P(DbSync, AReportedScreenSetIsWrittenWithItsWindowsAndReReadInPlace)
     auto fenster = AlleZeilen<CDbWindows>(A().m_Database, {"Type", "ID", "Owner", "Number"});
     std::erase_if(fenster, [](const auto& w) { return w->m_Type != 5; });
     EXPECT_EQ(fenster.size(), 4U);  // two windows, shared and Anna's own
-    // B re-reads the set: the set of that id takes the row, none is added.
+    // B reads the set; a second read takes the row into the set of that id
+    // and adds none.
     Tick(B(), 10000);
     Tick(B(), 15000);
+    B().m_Timer.readFaellig = true;
+    Tick(B(), 30000);
+    const CSchulAuswahl auswahl(m_SchuleB);
+    const auto& sets = TheFensterFenGru().m_aSets;
     ASSERT_EQ(sets.size(), 1U);
-    EXPECT_EQ(sets[0].m_aEintraege.size(), 2U);
+    EXPECT_EQ(sets[0].m_strName, "Gruppe");
+    EXPECT_EQ(sets[0].m_nId, zeilen[0]->m_Id);
 }
 
 TEST_P(DbSync, TheSetOfAModeLeftReachesTheDatabaseWithItsWindows)
 {
+    const CSchulAuswahl auswahl(m_SchuleA);
     struct CSetsZurueck {
         ~CSetsZurueck() { ResetFensterRecords(); }
     } zurueck;
-    {
-        const CSchulAuswahl auswahl(m_SchuleA);
-        SetUntDbDienst(&A());
-        TheFensterFenGru().SwitchModus(0, 1);
-        SetUntDbDienst(nullptr);
-    }
+    SetUntDbDienst(&A());
+    TheFensterFenGru().SwitchModus(0, 1);
+    SetUntDbDienst(nullptr);
     Tick(A(), 10000);
     EXPECT_TRUE(A().m_PendingTabs.empty());
     const auto zeilen = AlleZeilen<CDbScreenSet>(A().m_Database, {"SCREENSET_ID"});
@@ -400,7 +412,7 @@ TEST_P(DbSync, AStampOvertakenByAHigherOneMovesTheCyclesRowsAboveIt)
 {
     const CSchulAuswahl auswahl(m_SchuleA);
     CKla* kla = Klasse(m_SchuleA, "1a");
-    A().UpdateDbObjekt(*kla, kKlassen, 0, 1, 0);
+    kla->m_strLangname = "geaendert";
     Tick(A(), 10000);
     const std::int32_t zyklus = A().m_CounterNew;
     ASSERT_EQ(Klassen(A()).m_CounterGeschrieben, zyklus);

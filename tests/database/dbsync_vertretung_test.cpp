@@ -365,10 +365,12 @@ TEST_P(DbSyncVertretung, CalendarDaysAndBreakSupervisionsChangedInAReachBWithout
 // whole, and B gets both terms' supervisions right.
 TEST_P(DbSyncVertretung, TheSupervisionActionOfASchoolOfTwoTermsReachesB)
 {
+    // Both copies work on two terms from their login on.
     for (CSchule* schule : {&m_SchuleA, &m_SchuleB}) {
         const CSchulAuswahl auswahl(*schule);
         SetPeriodenZahl(2);
         SetAktuellePeriode(0);
+        TheDbSitzung().FingerabdrueckeErfassen();
     }
     const auto lehrerNamen = [](const CGang& gang) {
         std::vector<std::string> namen;

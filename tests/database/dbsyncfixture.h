@@ -70,6 +70,12 @@ protected:
             B().TableInfoTab().CheckTableInfo();
             B().m_State = CDbSitzung::kOffen;
         }
+        // A knows what the tables hold, as after its login's load: its
+        // changes are found by comparison from here on.
+        {
+            const CSchulAuswahl auswahl(m_SchuleA);
+            A().FingerabdrueckeErfassen();
+        }
         testenv::Meldungen().Clear();
     }
     void TearDown() override

@@ -205,32 +205,18 @@ TEST_P(DbTab, KeyFilterSelectsTheRowsOfClass12InTheSecondTerm)
     m_Satz->Close();
 }
 
-TEST_P(DbTab, FullLoadSkipsPlaceholdersAndRemovesDeletedRowsOnlyWhenAlone)
+// A load only reads: placeholders and rows marked deleted make nothing and
+// stay as they are, also for a user working alone; their ids stay taken.
+TEST_P(DbTab, FullLoadSkipsPlaceholdersAndDeletedRowsAndWritesNothing)
 {
     using Z = std::tuple<std::int32_t, std::int32_t, bool, std::int32_t, std::int32_t>;
-    struct CFall {
-        const char* was;
-        bool alleinBeimLogin;
-        bool allein;
-        std::int32_t maxId;
-        std::vector<Z> zeilen;
-    };
-    const CFall faelle[] = {
-        {"shared", false, false, 5,
-         {{1, 0, false, 5, 2}, {2, 0, false, 9, 2}, {3, 0, true, 17, 9}, {4, 0, true, 11, 2}, {5, 0, true, 17, 9},
-          {7, 0, false, 30, 2}, {6, 0, false, 30, 2}}},
-        {"alone", true, true, 2, {{1, 0, false, 5, 2}, {2, 0, false, 9, 2}, {7, 0, false, 30, 2}, {6, 0, false, 30, 2}}},
-        // Another user came after the login: placeholders stay, marked, and
-        // their ids stay taken.
-        {"alone at login only", true, false, 5,
-         {{1, 0, false, 5, 2}, {2, 0, false, 9, 2}, {3, 0, true, 17, 9}, {5, 0, true, 17, 9}, {7, 0, false, 30, 2},
-          {6, 0, false, 30, 2}}},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.was);
+    const std::vector<Z> unberuehrt{{1, 0, false, 5, 2}, {2, 0, false, 9, 2}, {3, 0, false, 4, 2}, {4, 0, true, 11, 2},
+                                    {5, 0, false, 4, 2}, {7, 0, false, 30, 2}, {6, 0, false, 30, 2}};
+    for (const bool allein : {false, true}) {
+        SCOPED_TRACE(allein);
         SetUp();
-        TheDbSitzung().m_Alone = fall.allein;
-        TheDbSitzung().m_AloneAtLogin = fall.alleinBeimLogin;
+        TheDbSitzung().m_Alone = allein;
+        TheDbSitzung().m_AloneAtLogin = allein;
         Einfuegen({1, 0, "1a", false, 5, 2});
         Einfuegen({2, 0, "1b", false, 9, 1});
         Einfuegen({3, 0, ".", false, 4, 3});
@@ -243,10 +229,10 @@ TEST_P(DbTab, FullLoadSkipsPlaceholdersAndRemovesDeletedRowsOnlyWhenAlone)
         // Ordered by SortId; nothing made of placeholders or deleted rows.
         EXPECT_EQ(Namen(), (std::vector<std::string>{"1b", "1a"}));
         EXPECT_EQ(m_Tab->m_CounterLast, 11);
-        EXPECT_EQ(m_Tab->m_MaxId, fall.maxId);
+        EXPECT_EQ(m_Tab->m_MaxId, 5);
         EXPECT_FALSE(m_Satz->IsOpen());
         EXPECT_TRUE(testenv::Meldungen().boxes.empty());
-        EXPECT_EQ(Zeilen(), fall.zeilen);
+        EXPECT_EQ(Zeilen(), unberuehrt);
         TearDown();
     }
 }

@@ -199,7 +199,7 @@ TEST_P(DbWahl, AChoicesOwnCourseAndSubjectComeBackWithoutAnAlternative)
     EXPECT_EQ(k7.m_pSchueler->m_apStudenten, std::vector<CStudent*>{&anna});
 }
 
-TEST_P(DbWahl, AChoiceNamingAnAlternativeItLacksIsRefusedAndItsRowDeleted)
+TEST_P(DbWahl, AChoiceNamingAnAlternativeItLacksIsRefusedAndItsRowStays)
 {
     CFa& ma = NeuesElement<CFa>('F', "MA");
     CStudent& anna = StudentMitWahlen(ma);
@@ -209,8 +209,9 @@ TEST_P(DbWahl, AChoiceNamingAnAlternativeItLacksIsRefusedAndItsRowDeleted)
     Sql("UPDATE \"StudentChoice\" SET \"NumberAlternativeGiven\" = 3 WHERE \"Number\" = 1");
     EXPECT_EQ(Laden(kWahlCode), 2);
     const auto zeilen = Zeilen<CDbStudentChoice>({"Number"});
+    // The load only reads: the refused row stays as it is.
     ASSERT_EQ(zeilen.size(), 2U);
-    EXPECT_TRUE(zeilen[0]->m_Deleted);
+    EXPECT_FALSE(zeilen[0]->m_Deleted);
     EXPECT_FALSE(zeilen[1]->m_Deleted);
     const CWal* erste = anna.FindWahlNr(1, 0);
     ASSERT_NE(erste, nullptr);

@@ -541,14 +541,15 @@ TEST_P(DbZeitwunsch, LessonRowsAreWrittenByTheirAccessorAndLoadedWithTheElements
         EXPECT_EQ(geladen->m_Zeitwunsch.Get(Slot(5, 2)), 1);
         EXPECT_EQ(geladen->m_Zeitwunsch.Get(Slot(4, 3)), 0);
     });
-    // The row of the unknown lesson stays; the minute row is marked deleted.
+    // The load only reads: the row of the unknown lesson and the minute row
+    // stay as they are.
     const auto danach = Zeilen<CDbTimeRequest>();
     ASSERT_EQ(danach.size(), 2U);
     EXPECT_EQ(danach[0]->m_Id, 999);
     EXPECT_FALSE(danach[0]->m_Deleted);
     const auto minuten = AlleZeilen<CDbTimeRequestMinut>(m_Sitzung.m_Database, {"Number"});
     ASSERT_EQ(minuten.size(), 1U);
-    EXPECT_TRUE(minuten[0]->m_Deleted);
+    EXPECT_FALSE(minuten[0]->m_Deleted);
 }
 
 // Rows the writer does not make: an owner whose rows do not start with
@@ -642,11 +643,12 @@ TEST_P(DbZeitwunsch, OddRowsAndRowsOfUnknownOwnersFollowTheirRules)
     };
     using Liste = std::vector<std::pair<std::int32_t, bool>>;
     EXPECT_EQ(geloescht(Zeilen<CDbTimeRequest>()), (Liste{{10, false}, {20, false}, {77, false}}));
-    EXPECT_EQ(geloescht(Zeilen<CDbSubstPlGrid>()), (Liste{{77, true}}));
-    EXPECT_EQ(geloescht(Zeilen<CDbBreakSVRequest>()), (Liste{{77, true}}));
-    EXPECT_EQ(geloescht(Zeilen<CDbDayRequest>()), (Liste{{10, false}, {10, false}, {10, false}, {77, true}}));
-    EXPECT_EQ(geloescht(AlleZeilen<CDbValueCorrection>(m_Sitzung.m_Database, {"TEACHER_ID"})), (Liste{{77, true}}));
-    EXPECT_EQ(geloescht(AlleZeilen<CDbGlaettung>(m_Sitzung.m_Database, {"TEACHER_ID"})), (Liste{{77, true}}));
+    // The rows of the unknown owner 77 stay as they are: the load only reads.
+    EXPECT_EQ(geloescht(Zeilen<CDbSubstPlGrid>()), (Liste{{77, false}}));
+    EXPECT_EQ(geloescht(Zeilen<CDbBreakSVRequest>()), (Liste{{77, false}}));
+    EXPECT_EQ(geloescht(Zeilen<CDbDayRequest>()), (Liste{{10, false}, {10, false}, {10, false}, {77, false}}));
+    EXPECT_EQ(geloescht(AlleZeilen<CDbValueCorrection>(m_Sitzung.m_Database, {"TEACHER_ID"})), (Liste{{77, false}}));
+    EXPECT_EQ(geloescht(AlleZeilen<CDbGlaettung>(m_Sitzung.m_Database, {"TEACHER_ID"})), (Liste{{77, false}}));
 }
 
 // While the session is open, the rows read back gather in the work copies

@@ -148,11 +148,4 @@ TEST_F(KlausurBearbeitungTest, TheRightIsCheckedAndTheChangeRunsInsideADatabaseA
     EXPECT_TRUE(db.aktionen.empty());
 }
 
-TEST_F(KlausurBearbeitungTest, ADeletedExamIsQueuedForTheDatabase)
-{
-    DatenbankRecorder db;
-    EXPECT_EQ(TheKlausurListe().Loeschen(m_pAktuell), 0);
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Klausur2", 19, 4}}));
-}
-
 }  // namespace

@@ -159,10 +159,6 @@ TEST_F(KlausurMatrixKernTest, TakingOverTwiceMakesTwoQueuedExams)
     EXPECT_TRUE(erste->m_strStatistik.empty());
     EXPECT_EQ(erste->m_apStudenten, (std::vector<CStudent*>{eva, udo}));
     EXPECT_EQ(erste->m_aKurse.size(), 2U);
-    const std::string nr = std::to_string(erste->m_nNummer);
-    ASSERT_GE(db.auftraege.size(), 2U);
-    EXPECT_EQ(db.auftraege[0], (DatenbankRecorder::Auftrag{"Klausur" + nr, 19, 2}));
-    EXPECT_EQ(db.auftraege[1], (DatenbankRecorder::Auftrag{"Klausur" + nr + "/59", 19, 1}));
 }
 
 TEST(KlausurMatrixStunde, LabelAndIndexConvertBothWays)

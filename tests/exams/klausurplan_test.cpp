@@ -99,8 +99,6 @@ TEST_F(KlausurplanTest, CopyKeepsSupervisionsAndGetsANewNumber)
     // Placed before the day's other exams.
     EXPECT_EQ(liste.m_apKlausuren.front().get(), kopie);
     EXPECT_EQ(liste.m_apKlausuren[1].get(), frueh);
-    const std::string name = "Klausur" + std::to_string(kopie->m_nNummer);
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{name, 19, 2}, {name + "/59", 19, 1}}));
 }
 
 TEST_F(KlausurplanTest, SplitGivesOneExamPerCourseWithItsStudents)
@@ -215,7 +213,6 @@ TEST_F(KlausurplanTest, StoreNewAndChangedExams)
     EXPECT_EQ(neu->m_nNummer, 9);
     EXPECT_EQ(neu->Compare(&kopie), 0);
     EXPECT_EQ(liste.m_apKlausuren.back().get(), neu);
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Klausur9", 19, 2}, {"Klausur9/59", 19, 1}}));
 
     // A name change keeps the place.
     db.auftraege.clear();
@@ -223,7 +220,6 @@ TEST_F(KlausurplanTest, StoreNewAndChangedExams)
     ASSERT_EQ(KlausurSpeichern(liste, kopie), 0);
     EXPECT_EQ(liste.m_apKlausuren.back().get(), neu);
     EXPECT_EQ(neu->m_strName, "anders");
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Klausur9", 19, 1}, {"Klausur9/59", 19, 1}}));
 
     // A day change sorts it again.
     kopie.m_nTag = m_Montag;

@@ -176,7 +176,7 @@ TEST_F(SpaltenGridTest, TheBeginnerSettingIsMadeOnceAndTheCurrentOneStays)
     EXPECT_EQ(Lesen("AnzSettings"), "2");
 }
 
-TEST_F(SpaltenGridTest, ASortKeepsTheEmptyNewRowLastAndQueuesTheWholeList)
+TEST_F(SpaltenGridTest, ASortKeepsTheEmptyNewRowLastAndQueuesNothing)
 {
     ListenRecorder db;
     TestSpaltenGrid v;
@@ -191,12 +191,12 @@ TEST_F(SpaltenGridTest, ASortKeepsTheEmptyNewRowLastAndQueuesTheWholeList)
     EXPECT_EQ(v.RecordOfRow(1), 1);
     EXPECT_EQ(v.m_bSortiert, 1);
     EXPECT_EQ(v.Grid().GetTextMatrix(4, 0), "*");
-    ASSERT_EQ(db.listen.size(), 1u);
-    EXPECT_EQ(db.listen[0], std::make_tuple('L', 150, 1, 8));
+    // The session finds the new order by comparing the list; the grid queues nothing.
+    EXPECT_TRUE(db.listen.empty());
     EXPECT_TRUE(db.einzeln.empty());
 }
 
-TEST_F(SpaltenGridTest, RowMovesKeepTheNewRowInPlaceAndQueueTheList)
+TEST_F(SpaltenGridTest, RowMovesKeepTheNewRowInPlace)
 {
     ListenRecorder db;
     TestSpaltenGrid v;
@@ -211,7 +211,7 @@ TEST_F(SpaltenGridTest, RowMovesKeepTheNewRowInPlaceAndQueueTheList)
     v.Grid().SetRowPosition(1, 3);
     v.OnAfterMoveRow(1, 3);
     EXPECT_EQ(v.m_aZeileVonSatz, (std::vector<int>{3, 1, 2}));
-    EXPECT_EQ(db.listen.size(), 1u);
+    EXPECT_TRUE(db.listen.empty());
 }
 
 TEST_F(SpaltenGridTest, ClickingAFixedHeadingSortsAndTogglesTheOrder)
@@ -230,7 +230,7 @@ TEST_F(SpaltenGridTest, ClickingAFixedHeadingSortsAndTogglesTheOrder)
     EXPECT_FALSE(v.OnBeforeMouseDown(0, 0));  // the marker column does not sort
     EXPECT_TRUE(v.OnBeforeMouseDown(2, 1));
     EXPECT_EQ(v.Grid().GetRow(), 2);
-    EXPECT_EQ(db.listen.size(), 2u);
+    EXPECT_TRUE(db.listen.empty());
 }
 
 TEST_F(SpaltenGridTest, KeysChangeOnlyUnlockedColumns)

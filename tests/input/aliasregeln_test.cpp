@@ -188,8 +188,6 @@ TEST_F(AliasRegelnTest, ChangesGoToOtherPeriodsAsTheSettingSays)
     EXPECT_TRUE(testenv::Meldungen().boxes.empty());
     EXPECT_EQ(dort->m_strName, "Neu");
     EXPECT_EQ(fremd->m_strName, "Z");
-    ASSERT_EQ(db.auftraege.size(), 1u);
-    EXPECT_EQ(db.auftraege[0], (DatenbankRecorder::Auftrag{"Neu", CDb::kAktionAlias, CDb::kModusAendern}));
 
     // A flag change matches on the name, the other flag and the set.
     dort->m_strName = "X";
@@ -229,8 +227,6 @@ TEST_F(AliasRegelnTest, DeleteFlagsQueuesAndCarriesTheDeletion)
     EXPECT_TRUE(AliasLoeschen(*hier));
     EXPECT_TRUE(hier->IsGeloescht());
     EXPECT_TRUE(dort->IsGeloescht());
-    EXPECT_EQ(db.auftraege.size(), 2u);
-    EXPECT_EQ(std::get<2>(db.auftraege[1]), CDb::kModusLoeschen);
     EXPECT_EQ(g_nAliasGeaendert, 1);
 }
 
@@ -251,8 +247,6 @@ TEST_F(AliasRegelnTest, NewAliasFromTheTemplate)
     EXPECT_EQ(neu->m_strName, "Erste");
     EXPECT_EQ(neu->GetAnzahl(), 1);
     EXPECT_EQ(TheDaten().m_apAliases.size(), 1u);
-    EXPECT_EQ(db.auftraege.size(), 1u);
-    EXPECT_EQ(std::get<2>(db.auftraege[0]), CDb::kModusNeu);
     EXPECT_EQ(g_nAliasGeaendert, 1);
     EXPECT_TRUE(vorlage.m_strName.empty());
     EXPECT_EQ(vorlage.GetAnzahl(), 0);

@@ -130,10 +130,6 @@ TEST_F(LbefRegelnTest, EntriesAreAddedInsertedAndRemovedThroughTheDatabaseQueue)
     // A range running past the end removes what is there.
     EXPECT_EQ(LbefEntfernen(le, 6, 5), 1);
     EXPECT_EQ(LbefEntfernen(le, 6, 1), 0);
-    using A = DatenbankRecorder::Auftrag;
-    std::vector<A> erwartet(1 + 3 + 1, A{"Hugo", kLbefTabelle, CDb::kModusNeu});
-    erwartet.insert(erwartet.end(), 3 + 1, A{"Hugo", kLbefTabelle, CDb::kModusLoeschen});
-    EXPECT_EQ(db.auftraege, erwartet);
 }
 
 TEST_F(LbefRegelnTest, ARefusedEditCheckChangesNothing)
@@ -151,7 +147,7 @@ TEST_F(LbefRegelnTest, ARefusedEditCheckChangesNothing)
     EXPECT_FALSE(m_Doc.IsModified());
 }
 
-TEST_F(LbefRegelnTest, DeletingAllQualificationsQueuesEveryEntryAndMarksTheDocument)
+TEST_F(LbefRegelnTest, DeletingAllQualificationsEmptiesEveryTeacherAndMarksTheDocument)
 {
     DatenbankRecorder db;
     Fuelle(*m_Schule.hugo, {"A", "B"});
@@ -159,10 +155,6 @@ TEST_F(LbefRegelnTest, DeletingAllQualificationsQueuesEveryEntryAndMarksTheDocum
     m_Schule.schmidt->m_aLbef.clear();
     EXPECT_EQ(AlleLbefLoeschen(), 3);
     for (const CLe* le : {m_Schule.hugo, m_Schule.maier}) EXPECT_TRUE(le->m_aLbef.empty());
-    using A = DatenbankRecorder::Auftrag;
-    EXPECT_EQ(db.auftraege, (std::vector<A>{{"Hugo", kLbefTabelle, CDb::kModusLoeschen},
-                                            {"Hugo", kLbefTabelle, CDb::kModusLoeschen},
-                                            {"Maier", kLbefTabelle, CDb::kModusLoeschen}}));
     EXPECT_TRUE(m_Doc.IsModified());
 }
 
@@ -174,7 +166,7 @@ TEST_F(LbefRegelnTest, QualificationKindsKeepTheirFirstNumberAndSkipRepeatedKeys
     EXPECT_TRUE(LbefArtVergeben(zeilen, 2, "33"));
     EXPECT_FALSE(LbefArtVergeben(zeilen, 2, "34"));
     EXPECT_FALSE(LbefArtVergeben(zeilen, 1, ""));
-    // Stored with the queue: the teacher's pairs, changed on a page.
+    // The teacher's pairs, changed on a page.
     DatenbankRecorder db;
     CLe& le = *m_Schule.hugo;
     le.m_nFlags1 = 0;
@@ -183,7 +175,6 @@ TEST_F(LbefRegelnTest, QualificationKindsKeepTheirFirstNumberAndSkipRepeatedKeys
     ASSERT_EQ(ReadStatPaare(le, paare), 2);
     EXPECT_EQ(paare.front().erstes, 5000000000LL);
     EXPECT_NE(le.m_nFlags1 & CElement::kGeaendert, 0);
-    EXPECT_EQ(db.auftraege, (std::vector<DatenbankRecorder::Auftrag>{{"Hugo", kLbefTabelle, CDb::kModusAendern}}));
     EXPECT_TRUE(m_Doc.IsModified());
 }
 

@@ -302,12 +302,9 @@ TEST_F(StammdatTest, ADeletionAsksIsQueuedAndUndoRestoresTheElement)
     EXPECT_TRUE(m_Grid.DeleteRecord(satz));
     EXPECT_TRUE(m_Schule.maier->IsGeloescht());
     EXPECT_EQ(Zeile(m_Schule.maier), -1);
-    // The deletion is found by the session's comparison; taken back, the
-    // element is queued as new, so that its sub-rows come back too.
-    EXPECT_TRUE(db.auftraege.empty());
+    // The deletion and its undo are found by the session's comparison.
     m_Grid.m_Kern.Undo();
-    EXPECT_EQ(db.auftraege, (std::vector<std::tuple<std::string, int, int>>{
-                                {"Maier", CDb::kAktionElement, CDb::kModusNeu}}));
+    EXPECT_TRUE(db.auftraege.empty());
     EXPECT_FALSE(m_Schule.maier->IsGeloescht());
     EXPECT_EQ(m_Schule.maier->m_nFlags1 & (CElement::kIgnoriert | CElement::kNichtDrucken), 0);
     EXPECT_GT(Zeile(m_Schule.maier), 0);

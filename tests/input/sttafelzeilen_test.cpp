@@ -159,8 +159,6 @@ TEST_F(SttZeilenTest, DeletingPastingAndEditingLines)
     DatenbankRecorder db;
     EXPECT_EQ(SttZeilenLoeschen(Tafel(), {3, 0, 2, 9}), 3);
     EXPECT_EQ(Namen(), (std::vector<std::string>{"MA"}));
-    EXPECT_EQ(db.auftraege.size(), 3u);
-    for (const auto& a : db.auftraege) EXPECT_EQ(std::get<2>(a), CDb::kModusLoeschen);
 
     const std::vector<CSttFach> puffer = Tafel().m_aFaecher;
     EXPECT_FALSE(SttEinfuegen(Tafel(), {}));
@@ -181,10 +179,8 @@ TEST_F(SttZeilenTest, DeletingPastingAndEditingLines)
 
     CSttZeilenTexte texte = SttZeileTexte(Tafel().m_aFaecher[0]);
     texte.wochenstunden = "3,3";
-    const std::size_t vorher = db.auftraege.size();
     EXPECT_TRUE(SttZeileAendern(Tafel(), 0, texte));
     EXPECT_EQ(Tafel().m_aFaecher[0].m_nWochenMax, 3);
-    EXPECT_EQ(db.auftraege.size(), vorher + 1);
     db.darf = 0;
     texte.wochenstunden = "4,4";
     EXPECT_FALSE(SttZeileAendern(Tafel(), 0, texte));

@@ -183,7 +183,6 @@ TEST_F(UFolgKernTest, RenameRules)
     EXPECT_TRUE(kern.Umbenennen("12"));
     EXPECT_EQ(Meldungen(), std::vector<int>{61300});
     EXPECT_EQ(kern.m_pFolge->m_strName, "G1");
-    EXPECT_FALSE(db.auftraege.empty());  // queued
 
     // A typed name cell: digits only give "G" + list position + 1.
     testenv::Meldungen().Clear();

@@ -313,7 +313,6 @@ TEST_F(UMatrixTest, RangeListsEveryLessonOfItsCellsOnceAndDeletesAllOrNone)
     EXPECT_TRUE(beide.IsGeloescht());
     EXPECT_TRUE(zweite.IsGeloescht());
     EXPECT_FALSE(aussen.IsGeloescht());
-    EXPECT_EQ(datenbank.auftraege.size(), 2U);
     EXPECT_FALSE(CUMatrix::LoescheUnt({}));
 }
 

@@ -48,7 +48,5 @@ TEST_F(ZeitwunschKopie, ALessonsRequestsGoIntoItsDaughterPeriodQueuedAndModified
     perioden.u1->m_Zeitwunsch.m_aWerte = {0, 1, 0, 6};
     EXPECT_EQ(ZeitwuenscheInPeriodenKopieren(*perioden.u1), 1);
     EXPECT_EQ(perioden.dort1->m_Zeitwunsch.m_aWerte, perioden.u1->m_Zeitwunsch.m_aWerte);
-    ASSERT_EQ(db.auftraege.size(), 1U);
-    EXPECT_EQ(db.auftraege[0], DatenbankRecorder::Auftrag("U1", 200, 1));
     EXPECT_EQ(g_nGeaendert, 1);
 }

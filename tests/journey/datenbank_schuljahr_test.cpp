@@ -56,6 +56,8 @@
 namespace dbschuljahr {
 
 using dbrundgang::CDbZweiProgramme;
+using dbrundgang::ErsterUnterschied;
+using dbrundgang::SchulDaten;
 using dbrundgang::ZelleTippen;
 
 constexpr int kLehrerFenster = 30008;
@@ -129,45 +131,6 @@ std::vector<std::vector<int>> TerminPlaetze(int nummer)
         termine.push_back(kopie != nullptr ? testenv::Platzierungen(*kopie) : std::vector<int>{-1});
     }
     return termine;
-}
-
-// The current school's data file as the document writes it, without the
-// trailer lines "RM1".."RM3", which are keyed by the second of the store,
-// and without what is this program's own and no school data: the state of
-// its open windows ("0D") and of their masks' columns ("ST", "Fd"). The
-// lines of the terms ("0P") and of the holidays ("FE") go to `beiseite`,
-// those of a kind in their order.
-std::string SchulDaten(std::map<std::string, std::vector<std::string>>* beiseite = nullptr)
-{
-    CHDoc* doc = CHDoc::GetAktuell();
-    if (doc == nullptr) return "<kein Dokument>";
-    CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
-    doc->Serialize(archiv);
-    std::string daten(archiv.GetBytes());
-    for (std::size_t zeile = 0; zeile < daten.size();) {
-        const std::size_t ende = daten.find('\n', zeile);
-        const std::size_t naechste = ende == std::string::npos ? daten.size() : ende + 1;
-        const bool fensterZustand =
-            daten.compare(zeile, 2, "0D") == 0 || daten.compare(zeile, 2, "ST") == 0 || daten.compare(zeile, 3, "Fd ") == 0;
-        const std::string art = daten.substr(zeile, 2);
-        const bool abseits = beiseite != nullptr && (art == "0P" || art == "FE");
-        if (abseits) (*beiseite)[art].push_back(daten.substr(zeile, naechste - zeile));
-        if (art == "RM" || fensterZustand || abseits) {
-            daten.erase(zeile, naechste - zeile);
-            continue;
-        }
-        zeile = naechste;
-    }
-    return daten;
-}
-
-// The first line where the two differ, for the message.
-std::string ErsterUnterschied(const std::string& a, const std::string& b)
-{
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    const std::size_t anfang = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i) + 1;
-    return a.substr(anfang, a.find('\n', i) - anfang) + "  <>  " + b.substr(anfang, b.find('\n', i) - anfang);
 }
 
 class DbSchuljahr : public CDbZweiProgramme {

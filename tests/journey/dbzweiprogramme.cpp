@@ -11,7 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/dienstregister.h"
+#include "base/programm.h"
+#include "document/asciarchiv.h"
 #include "document/befehle.h"
+#include "document/hdoc.h"
 #include "database/dbsitzung.h"
 #include "database/dbsitzungdienste.h"
 #include "database/dbtab.h"
@@ -105,6 +109,59 @@ void ZelleTippen(CVSFlexGrid& gitter, int zeile, int spalte, const std::string& 
     QTest::keyClicks(editor, QString::fromStdString(text));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
+}
+
+std::string SchulDaten(std::map<std::string, std::vector<std::string>>* beiseite)
+{
+    CHDoc* doc = CHDoc::GetAktuell();
+    if (doc == nullptr) return "<kein Dokument>";
+    CAsciArchiv archiv = CAsciArchiv::ZumSchreiben();
+    doc->Serialize(archiv);
+    std::string daten(archiv.GetBytes());
+    for (std::size_t zeile = 0; zeile < daten.size();) {
+        const std::size_t ende = daten.find('\n', zeile);
+        const std::size_t naechste = ende == std::string::npos ? daten.size() : ende + 1;
+        const bool fensterZustand =
+            daten.compare(zeile, 2, "0D") == 0 || daten.compare(zeile, 2, "ST") == 0 || daten.compare(zeile, 3, "Fd ") == 0;
+        const std::string art = daten.substr(zeile, 2);
+        const bool abseits = beiseite != nullptr && (art == "0P" || art == "FE");
+        if (abseits) (*beiseite)[art].push_back(daten.substr(zeile, naechste - zeile));
+        if (art == "RM" || fensterZustand || abseits) {
+            daten.erase(zeile, naechste - zeile);
+            continue;
+        }
+        zeile = naechste;
+    }
+    return daten;
+}
+
+std::string ErsterUnterschied(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    const std::size_t anfang = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i) + 1;
+    return a.substr(anfang, a.find('\n', i) - anfang) + "  <>  " + b.substr(anfang, b.find('\n', i) - anfang);
+}
+
+CAnweisungen::CAnweisungen() : m_pVorher(TheDienste().Set<IDbAnweisungsProtokoll>(this)) {}
+
+CAnweisungen::~CAnweisungen() { TheDienste().Set<IDbAnweisungsProtokoll>(m_pVorher); }
+
+std::vector<std::string> CAnweisungen::Schreibend(const std::vector<std::string>& ausser, std::size_t ab) const
+{
+    std::vector<std::string> schreibend;
+    for (std::size_t i = ab; i < m_Alle.size(); ++i) {
+        const std::string& sql = m_Alle[i];
+        // "INSERT INTO "T" ...", "UPDATE "T" SET ...", "DELETE FROM "T" ...".
+        std::string wort = sql.substr(0, sql.find(' '));
+        if (wort != "INSERT" && wort != "UPDATE" && wort != "DELETE") continue;
+        const std::size_t auf = sql.find('"');
+        const std::size_t zu = auf == std::string::npos ? auf : sql.find('"', auf + 1);
+        const std::string tabelle = zu == std::string::npos ? sql : sql.substr(auf + 1, zu - auf - 1);
+        if (std::find(ausser.begin(), ausser.end(), tabelle) != ausser.end()) continue;
+        schreibend.push_back(wort + " " + tabelle);
+    }
+    return schreibend;
 }
 
 CDbZweiProgramme::CDbZweiProgramme() = default;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,36 @@ struct CModale {
 // The grid cell chosen, the new text typed over the old, then Return, as
 // the planner types into a cell.
 void ZelleTippen(CVSFlexGrid& gitter, int zeile, int spalte, const std::string& text);
+
+// The current school's data file as the document writes it, without the
+// trailer lines "RM1".."RM3", which are keyed by the second of the store,
+// and without what is this program's own and no school data: the state of
+// its open windows ("0D") and of their masks' columns ("ST", "Fd"). The
+// lines of the terms ("0P") and of the holidays ("FE") go to `beiseite`,
+// those of a kind in their order.
+std::string SchulDaten(std::map<std::string, std::vector<std::string>>* beiseite = nullptr);
+// The first line where the two differ, for the message.
+std::string ErsterUnterschied(const std::string& a, const std::string& b);
+
+// The statements every connection of the process runs while it lives.
+class CAnweisungen final : public IDbAnweisungsProtokoll {
+public:
+    CAnweisungen();
+    CAnweisungen(const CAnweisungen&) = delete;
+    CAnweisungen& operator=(const CAnweisungen&) = delete;
+    ~CAnweisungen() override;
+    void Anweisung(const std::string& sql) override { m_Alle.push_back(sql); }
+    // The INSERT, UPDATE and DELETE statements from the `ab`th on, each with
+    // the table it writes ("UPDATE Teacher"); those of the tables named left
+    // out.
+    [[nodiscard]] std::vector<std::string> Schreibend(const std::vector<std::string>& ausser = {},
+                                                      std::size_t ab = 0) const;
+
+    std::vector<std::string> m_Alle;
+
+private:
+    IDbAnweisungsProtokoll* m_pVorher = nullptr;
+};
 
 class CDbZweiProgramme : public ::testing::TestWithParam<DbMaschine> {
 protected:
@@ -95,13 +126,14 @@ protected:
     CSchule m_SchuleB;
     std::unique_ptr<CProgrammStart> m_pStart;
     int m_nLehrer = 0;
+    // The timers' clock, in milliseconds.
+    std::int64_t m_nTick = 100000;
 
 private:
     void Leeren();
     void ZweiteKopieLaden();
     void Tick(bool zweite, std::int64_t tick);
 
-    std::int64_t m_nTick = 100000;
     std::filesystem::path m_Ordner;
 };
 

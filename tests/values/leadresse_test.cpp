@@ -17,23 +17,6 @@ namespace leadressetest {
 
 int g_nGeaendert = 0;
 
-// The database queue as (short name, action, sub-code, mode).
-class AdressQueue final : public CUntDbDienst {
-public:
-    AdressQueue() { SetUntDbDienst(this); }
-    ~AdressQueue() override { SetUntDbDienst(nullptr); }
-    [[nodiscard]] bool IsDbModus() const override { return true; }
-    [[nodiscard]] bool IsSynchron() const override { return false; }
-    bool ReserviereNummern(std::span<ReservierteUntNummer> /*nummern*/) override { return false; }
-    int UpdateDb(CUnt& /*unt*/, int /*aktion*/, int /*unterCode*/, int /*modus*/, int /*optionen*/) override { return 0; }
-    int UpdateDbObjekt(CElement0& objekt, int aktion, int unterCode, int modus, int /*optionen*/) override
-    {
-        auftraege.emplace_back(objekt.m_strName, aktion, unterCode, modus);
-        return 1;
-    }
-    std::vector<std::tuple<std::string, int, int, int>> auftraege;
-};
-
 class LeAdresseTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -61,15 +44,13 @@ TEST_F(LeAdresseTest, AMissingAddressIsMadeAndAnEmptyStateBecomes118)
     EXPECT_EQ(LandId("4x"), 0);
 }
 
-TEST_F(LeAdresseTest, OnlyAChangedAddressIsQueuedAndCtrlClearsTheKey)
+TEST_F(LeAdresseTest, OnlyAChangedAddressCountsAndCtrlClearsTheKey)
 {
-    AdressQueue queue;
     CAdresse& adresse = AdresseVorbereiten(le);
     adresse.m_nNummer = 77;
     adresse.m_strOrt = "Ulm";
     const CAdressWerte gleich = AdressWerte(adresse);
     EXPECT_FALSE(AdresseUebernehmen(le, gleich, false));
-    EXPECT_TRUE(queue.auftraege.empty());
     EXPECT_EQ(g_nGeaendert, 1);  // OK marks the document modified in any case
 
     CAdressWerte neu = gleich;
@@ -77,12 +58,9 @@ TEST_F(LeAdresseTest, OnlyAChangedAddressIsQueuedAndCtrlClearsTheKey)
     EXPECT_TRUE(AdresseUebernehmen(le, neu, false));
     EXPECT_EQ(le.m_pAdresse->m_strStrasse, "Hauptstraße");
     EXPECT_EQ(le.m_pAdresse->m_nNummer, 77);
-    ASSERT_EQ(queue.auftraege.size(), 1U);
-    EXPECT_EQ(queue.auftraege[0], std::make_tuple(std::string("Hugo"), CDb::kAktionElement, 164, CDb::kModusAendern));
 
     EXPECT_TRUE(AdresseUebernehmen(le, neu, true));
     EXPECT_EQ(le.m_pAdresse->m_nNummer, 0);
-    EXPECT_EQ(queue.auftraege.size(), 2U);
 }
 
 }  // namespace leadressetest

@@ -329,11 +329,10 @@ TEST_F(PeriodenMaskenTest, LeavingARowCommitsTheAbsenceAndDropsOneWithoutElement
     ASSERT_EQ(maske.GetAktAbsenz(), &hugo);
     maske.OnEnterZeile(1);
     EXPECT_FALSE(hugo.IsGeaendert());
-    // The views hear of the absence; the edit asked for a refill.
+    // The views hear of the absence; the edit asked for a refill. The
+    // database's session finds the change by comparison.
     EXPECT_EQ(sicht.hints, (std::vector<std::uint32_t>{0x12400}));
-    ASSERT_FALSE(db.queue.empty());
-    EXPECT_EQ(db.queue.back().objekt, &hugo);
-    EXPECT_EQ(db.queue.back().aktion, CAbsenz::kDbAktion);
+    EXPECT_TRUE(db.queue.empty());
     // The one without element is marked deleted when its row is left.
     ohne.SetFlag(CAbsenz::kGeaendert, true);
     maske.OnEnterZeile(2);

@@ -423,10 +423,6 @@ TEST_F(ZeilenOpsTest, ARowDraggedElsewhereMovesItsElementInTheList)
     m_pMaske->NachZeilenZug(2, 1);
     EXPECT_EQ(Zeilen(), (std::vector<std::string>{"2a", "1b", "1a"}));
     EXPECT_TRUE(m_Doc.IsModified());
-    // Each move queues the list's new order, which no row holds.
-    using A = DatenbankRecorder::Auftrag;
-    EXPECT_EQ(db.auftraege, (std::vector<A>{{"1a", CDb::kAktionElement, CDb::kModusUmreihen},
-                                            {"2a", CDb::kAktionElement, CDb::kModusUmreihen}}));
 }
 
 }  // namespace

@@ -274,7 +274,6 @@ void CKursKopplungView::FensterSchliesst()
         CUntFolg* band = m_Matrix.GetBand(b);
         if (band->m_nGleichzeitig != 0 || band->IsGeloescht()) continue;
         band->m_nGleichzeitig = 2;
-        CDb::UpdateDb(*band, CDb::kAktionUntGruppe, 0, CDb::kModusAendern, 0);
         MarkDokumentGeaendert();
     }
 }

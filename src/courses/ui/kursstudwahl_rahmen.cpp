@@ -1,4 +1,5 @@
 #include "courses/ui/kursstudwahl_rahmen.h"
+#include "model/schule.h"
 
 #include <algorithm>
 
@@ -40,13 +41,13 @@ constexpr int kKswKlassenBreite = 80;
 }  // namespace
 
 CChildFrameKursStudWahl::CChildFrameKursStudWahl(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CFilterRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(TheFensterKursStudWahl())
+    : CFilterRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(TheFensterKursStudWahl()), m_Schule(TheSchule().Lebenszeichen())
 {
 }
 
 CChildFrameKursStudWahl::~CChildFrameKursStudWahl()
 {
-    if (m_rFenster.GetRahmen() == this) m_rFenster.SetRahmen(nullptr);
+    if (!m_Schule.expired() && m_rFenster.GetRahmen() == this) m_rFenster.SetRahmen(nullptr);
 }
 
 void CChildFrameKursStudWahl::DokumentSchliesst()

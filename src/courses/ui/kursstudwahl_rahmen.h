@@ -55,6 +55,12 @@ private:
     void FilterGewechselt() override { KurseNeu(); }
 
     CFensterKursStudWahl& m_rFenster;
+
+    // The descriptor is its school\'s: a frame kept beyond the school leaves
+
+    // it alone.
+
+    std::weak_ptr<const void> m_Schule;
     CKSWForm* m_pForm = nullptr;        // upper pane
     CKursDetailForm* m_pDetail = nullptr;  // lower pane
 };

@@ -104,7 +104,6 @@ CSkwForm::CSkwForm(CFensterSkw& fenster, ISkwFenster& steuerung, CHDoc* doc, QWi
             return;
         }
         wal->m_strText = m_pGrid->GetTextMatrix(zeile, spalte);
-        CDb::UpdateDb(*m_rFenster.m_Zustand.pStudent, CDb::kAktionStudent, CDb::kUnterStudentKurse, CDb::kModusAendern, 0);
     });
     connect(m_pGrid, &CVSFlexGrid::nachZellwechsel, this, [this](int, int, int, int) { OnZellwechsel(); });
     connect(m_pGrid, &CVSFlexGrid::nachGroesse, this, [this](int, int spalte) {

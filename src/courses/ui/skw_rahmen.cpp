@@ -1,4 +1,5 @@
 #include "courses/ui/skw_rahmen.h"
+#include "model/schule.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -79,7 +80,7 @@ void SkwStudentenOhneKlasse()
 }  // namespace
 
 CChildFrameSkw::CChildFrameSkw(CHDoc& doc, const CHorixDocTemplate& vorlage)
-    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(TheFensterSkw())
+    : CEinzelRahmen(doc, vorlage, ELeiste::Selbst), m_rFenster(TheFensterSkw()), m_Schule(TheSchule().Lebenszeichen())
 {
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates alt, Qt::WindowStates neu) {
         if (alt.testFlag(Qt::WindowActive) && !neu.testFlag(Qt::WindowActive)) Deaktiviert();
@@ -89,7 +90,7 @@ CChildFrameSkw::CChildFrameSkw(CHDoc& doc, const CHorixDocTemplate& vorlage)
 CChildFrameSkw::~CChildFrameSkw()
 {
     if (m_pKombi != nullptr) m_pKombi->close();
-    if (m_rFenster.GetRahmen() == this) m_rFenster.SetRahmen(nullptr);
+    if (!m_Schule.expired() && m_rFenster.GetRahmen() == this) m_rFenster.SetRahmen(nullptr);
 }
 
 void CChildFrameSkw::DokumentSchliesst()

@@ -6,6 +6,7 @@
 // operations on the descriptor "Sk" and keeps grid and course pane in step.
 // Opened by command 30103; a second opening only brings it to the front.
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,12 @@ private:
     [[nodiscard]] bool Erlaubt() const;
 
     CFensterSkw& m_rFenster;
+
+    // The descriptor is its school\'s: a frame kept beyond the school leaves
+
+    // it alone.
+
+    std::weak_ptr<const void> m_Schule;
     CSkwForm* m_pForm = nullptr;
     CSkwKursForm* m_pKurse = nullptr;
     CKursDetailForm* m_pDetail = nullptr;

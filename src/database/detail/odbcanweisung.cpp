@@ -123,6 +123,7 @@ void COdbcAnweisung::Ausfuehren(const std::string& sql, std::span<const CDbWert>
         m_strVorbereitet.clear();
         FehlerWerfen(SQL_HANDLE_STMT, m_hStmt, &m_Db, "SQLExecute");
     }
+    if (IDbAnweisungsProtokoll* protokoll = GetDbAnweisungsProtokoll()) protokoll->Anweisung(sql);
 }
 
 long COdbcAnweisung::GeaenderteZeilen() const

@@ -257,14 +257,6 @@ void CHorixMDIChildWnd::SaveFensterPos()
     if (m_pSplitter != nullptr && m_pSplitter->count() > 0 && !isMinimized() && m_pSplitter->isVisible()) {
         fenster.m_aPane = PaneGroessen();
     }
-    if (IsUntDbModus()) {
-        const std::vector<CStatischesFenster*>& statische = GetAlleFenster();
-        // The static descriptors go to the database's view table.
-        constexpr int kAnsichtTabelle = 12;
-        if (std::find(statische.begin(), statische.end(), m_pFenster) != statische.end()) {
-            CDb::UpdateDb(fenster, kAnsichtTabelle, 0, CDb::kModusAendern, CDb::kOptionPeriodenKopie);
-        }
-    }
 }
 
 int CHorixMDIChildWnd::OnLayoutHint(std::uint32_t hint)

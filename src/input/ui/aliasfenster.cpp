@@ -51,7 +51,6 @@ bool FensterErlaubt(const CAlias* alias) { return CDbTabUser::CheckEdit(alias, C
 
 void AliasGeaendert(CAlias& alias)
 {
-    if (AliasVollstaendig(alias)) CDb::UpdateDb(alias, CDb::kAktionAlias, 0, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
 }
 

@@ -130,7 +130,6 @@ void CUMatrixGridView::OnAfterEdit(int zeile, int spalte)
             CUnt* unt = GetAktUnt();
             if (unt != nullptr && CDbTabUser::CheckEdit(*unt, CDb::kAktionUnt, 0, CDb::kModusLoeschen) != 0) {
                 unt->m_nFlags2 |= CUnt::kGeloescht;
-                CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusLoeschen, 0);
                 if (GetUntListe() != nullptr) GetUntListe()->SetAenderung(CUntListe::kGeaendert);
                 MarkDokumentGeaendert();
             }

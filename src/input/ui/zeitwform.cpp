@@ -302,11 +302,7 @@ void CZeitwForm::SaveTagesWerte()
     }
     // A store that changed nothing leaves the document unmodified.
     const bool tageGeaendert = !tage->IsEqual(vorher) || tage->m_nGrenzen != vorher.m_nGrenzen || tage->m_Tag != vorher.m_Tag;
-    if (tageGeaendert) {
-        // Day requests are sub-rows: the comparison does not see them.
-        CDb::UpdateDb(*element, CDb::kAktionElement, kZwUnterTage, CDb::kModusAendern, 0);
-        MarkDokumentGeaendert();
-    }
+    if (tageGeaendert) MarkDokumentGeaendert();
     if (tageGeaendert || !wuenscheVorher.IsEqual(element->m_Zeitwunsch)) {
         if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(&m_Grid, kHintZeitwuensche);
     }

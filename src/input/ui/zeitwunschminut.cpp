@@ -319,8 +319,6 @@ bool CZeitwunschMinut::DarfAendern() const
 
 void CZeitwunschMinut::Geaendert()
 {
-    // Minute requests are sub-rows: the comparison does not see them.
-    CDb::UpdateDb(*m_pElement, CDb::kAktionElement, kZwUnterMinuten, CDb::kModusAendern, 0);
     MarkDokumentGeaendert();
     SpannenZeigen();
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(this, kHintZeitwuensche);

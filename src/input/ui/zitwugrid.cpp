@@ -241,7 +241,6 @@ void CZitWuGrid::StoreAndQueue()
         const CZeitwunschArray vorher = unt->m_Zeitwunsch;
         StoreUnt(unt);
         if (!vorher.IsEqual(unt->m_Zeitwunsch)) {
-            ZeitwunschMelden(*unt);
             MarkDokumentGeaendert();
         }
         return;
@@ -251,7 +250,6 @@ void CZitWuGrid::StoreAndQueue()
     const CZeitwunschArray vorher = element->m_Zeitwunsch;
     StoreElement(element, false);
     if (!vorher.IsEqual(element->m_Zeitwunsch)) {
-        ZeitwunschMelden(*element);
         MarkDokumentGeaendert();
     }
 }
@@ -276,9 +274,7 @@ void CZitWuGrid::NachAenderung()
     Fill();
     if (CHDoc* doc = CHDoc::GetAktuell()) doc->UpdateAllViews(this, kHintZeitwuensche);
     if (CUnt* unt = Unterricht()) {
-        ZeitwunschMelden(*unt);
     } else if (CElement* element = Element()) {
-        ZeitwunschMelden(*element);
     }
     MarkDokumentGeaendert();
     if (m_fnGespeichert) m_fnGespeichert();

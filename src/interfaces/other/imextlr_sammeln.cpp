@@ -72,7 +72,6 @@ std::string CImExTLR::KlassenGruppe(CUnt& unt, int zeile, int& klassen)
     if (alias == nullptr) return {};
     if (name == kNeuerAlias) {
         alias->m_strName = FreierGruppenName();
-        CDb::UpdateDb(*alias, CDb::kAktionAlias, 0, CDb::kModusNeu, 0);
         MarkDokumentGeaendert();
     }
     return alias->m_strName;

@@ -67,11 +67,9 @@ void AliasVerknuepfen(CFa& fa, const CMasterSubject& eintrag, bool /*neu*/)
         alias = FindAliasEl(&fa, eintrag.m_strCode, CAliasIter::kAktuellePeriode, kAliasAnlegen);
         if (alias != nullptr) {
             alias->m_strName = eintrag.m_strCode;
-            CDb::UpdateDb(*alias, CDb::kAktionAlias, 0, CDb::kModusNeu, 0);
         }
     } else {
         alias->m_strName = eintrag.m_strCode;
-        CDb::UpdateDb(*alias, CDb::kAktionAlias, 0, CDb::kModusAendern, 0);
     }
 }
 

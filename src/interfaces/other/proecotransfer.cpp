@@ -230,7 +230,6 @@ int ProEcoPruefung(CImExDbf& worker, CDiagItemList& liste, const ProEcoOrdnerFra
                     std::string neuerName = name;
                     CAlias* alias = FindAliasForSet('K', menge, neuerName, kAliasSucheAnlegen, {});
                     if (alias != nullptr && neuerName == name) {
-                        CDb::UpdateDb(*alias, CDb::kAktionAlias, 0, CDb::kModusNeu, 0);
                         MarkDokumentGeaendert();
                     }
                 }

@@ -140,6 +140,5 @@ void CImExSICE::SetzeWochenstunden()
         unt->m_nStunden = stunden;
         unt->EnsureStdAnzahl();
         unt->RecountOffen();
-        CDb::UpdateDb(*unt, CDb::kAktionUnt, 0, CDb::kModusAendern, 0);
     }
 }

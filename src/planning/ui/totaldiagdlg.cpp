@@ -80,9 +80,6 @@ void TotalDiagPlatzMerken(const QWidget& dialog)
     fenster->m_nY = r.y();
     fenster->m_nBreite = r.width();
     fenster->m_nHoehe = r.height();
-    // queued for the database as a window descriptor (kind 12)
-    CUntDbDienst* db = GetUntDbDienst();
-    if (db != nullptr && db->IsDbModus()) db->UpdateDbObjekt(*fenster, 12, 0, 1, 0x8000);
 }
 
 QLabel* TotalDiagLabel(QWidget* parent, int id)

@@ -489,7 +489,6 @@ void CMaskenGrid::OnUmbenennen(int zeile)
     langname = dialog.m_strLangname;
     m_pGitter->SetTextMatrix(zeile, GridSpalte(kName), objekt->m_strName);
     m_pGitter->SetTextMatrix(zeile, GridSpalte(kLangname), langname);
-    CDb::UpdateDb(*objekt, stp != nullptr ? CDb::kAktionFormat : CDb::kAktionMaske, 0, CDb::kModusAendern, 0);
     FormAktualisieren();
 }
 
@@ -537,7 +536,6 @@ void CMaskenGrid::OnCellEdited(int zeile, int spalte)
     CFenster* objekt = ZeilenObjekt(zeile);
     if (objekt == nullptr || m_bBeschaeftigt) return;
     SetAktuell(objekt);
-    CDb::UpdateDb(*objekt, IstFormatListe() ? CDb::kAktionFormat : CDb::kAktionMaske, 0, CDb::kModusAendern, 0);
     int logisch = -1;
     for (int l = 0; l < kSpalten; ++l) {
         if (GridSpalte(l) == spalte) logisch = l;
@@ -662,7 +660,6 @@ void CMaskenGrid::NeuesFormat()
     format.Open(0);
     BuildListe();
     Refresh();
-    CDb::UpdateDb(format, CDb::kAktionFormat, 0, CDb::kModusNeu, 0);
 }
 
 void CMaskenGrid::NeueMaske()
@@ -690,8 +687,6 @@ void CMaskenGrid::NeueMaske()
     m_pAktMaske = &maske;
     BuildListe();
     Refresh();
-    CDb::UpdateDb(maske, CDb::kAktionMaske, 0, CDb::kModusNeu, 0);
-    CDb::UpdateDb(maske, CDb::kAktionMaske, 0, 8, 0);
 }
 
 void CMaskenGrid::OnFelder()
@@ -742,7 +737,6 @@ void CMaskenGrid::LoescheMaske(CMask0& maske)
         ShowMeldung(35, maske.m_strName);
         return;
     }
-    CDb::UpdateDb(maske, CDb::kAktionMaske, 0, CDb::kModusLoeschen, 0);
     if (m_pAktMaske == &maske) m_pAktMaske = nullptr;
     if (m_pGezogenMaske == &maske) m_pGezogenMaske = nullptr;
     if (m_pGemerktMaske == &maske) m_pGemerktMaske = nullptr;
@@ -760,7 +754,6 @@ void CMaskenGrid::LoescheFormat(CStp& stp)
         return;
     }
     const int position = StpIndex(&stp);
-    CDb::UpdateDb(stp, CDb::kAktionFormat, 0, CDb::kModusLoeschen, 0);
     if (m_pAktFormat == &stp) m_pAktFormat = nullptr;
     if (m_pGezogenFormat == &stp) m_pGezogenFormat = nullptr;
     if (m_pGemerktFormat == &stp) m_pGemerktFormat = nullptr;

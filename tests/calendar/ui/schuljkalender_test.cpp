@@ -281,7 +281,7 @@ public:
     std::vector<std::tuple<const CElement0*, int, int>> m_aQueue;
 };
 
-TEST_F(SchuljKalenderTest, ARefusedEditRightCancelsThePressSilentlyAndATakeOverIsQueued)
+TEST_F(SchuljKalenderTest, ARefusedEditRightCancelsThePressSilentlyAndATakeOverChangesTheGroup)
 {
     KeinRechtDb db;
     SetUntDbDienst(&db);
@@ -296,9 +296,8 @@ TEST_F(SchuljKalenderTest, ARefusedEditRightCancelsThePressSilentlyAndATakeOverI
     EXPECT_EQ(m_pView->Kalender().AnzahlBereiche(), 1);
     m_pView->BefehlAusfuehren(CSchuljKalender::kIdUebernahme);
     SetUntDbDienst(nullptr);
-    ASSERT_EQ(db.m_aQueue.size(), 1U);
-    EXPECT_EQ(std::get<0>(db.m_aQueue[0]), m_pGru);
-    EXPECT_EQ(std::get<1>(db.m_aQueue[0]), CDb::kAktionElement);
+    // The session finds the changed group by comparison; the window queues nothing.
+    EXPECT_TRUE(db.m_aQueue.empty());
 }
 
 TEST_F(SchuljKalenderTest, ShiftWithTheArrowsMarksLikeADrag)

@@ -163,7 +163,6 @@ TEST_F(AliasFensterTest, EditingATeacherAliasInTheFormKeepsAllItsTeachers)
     FormTippe(form->Name(), "Kollegium");
     EXPECT_EQ(team->m_strName, "Kollegium");
     EXPECT_EQ(team->GetAnzahl(), 2);
-    EXPECT_EQ(db.auftraege.size(), 1u);
     // The element cell shows the first teacher only.
     EXPECT_EQ(grid->Gitter().GetTextMatrix(1, 3), team->m_apElemente.front()->m_strName);
 }

@@ -319,7 +319,6 @@ TEST_F(GruppenSeiteTest, InterruptionsAreAppendedTurnedRoundAndRemoved)
     ASSERT_EQ(gru.m_aUnterbrechungen.size(), 1U);
     EXPECT_EQ(Seite().Unterbrechungen().GetRows(), 4);
     EXPECT_EQ(Zelle(2, 0), "20.12.");
-    EXPECT_FALSE(datenbank.auftraege.empty());
     // A range typed backwards is kept forwards.
     Unterbrechung(2, 1, "10.12.");
     ASSERT_EQ(gru.m_aUnterbrechungen.size(), 1U);

@@ -190,18 +190,6 @@ TEST_F(PropLbefTest, EmptiedSubjectsAndTheDeleteKeyRemoveEntriesAndDropsInsert)
     seite.OnDrop(g.GetRows() - 1);
     EXPECT_EQ(Namen(le).size(), 7U);
     EXPECT_EQ(Namen(le).back(), "SP");
-    // Every change went to the database queue (beside the page's mask,
-    // made in this session and stored as new).
-    int neu = 0;
-    int weg = 0;
-    for (const auto& [name, tabelle, modus] : db.auftraege) {
-        if (tabelle == 11 && modus == 2) continue;
-        EXPECT_EQ(tabelle, 101);
-        neu += modus == 2 ? 1 : 0;
-        weg += modus == 4 ? 1 : 0;
-    }
-    EXPECT_EQ(neu, 6);
-    EXPECT_EQ(weg, 4);
     // A refused edit check leaves the entries.
     db.darf = 0;
     g.Select(1, 0, 1, 0);

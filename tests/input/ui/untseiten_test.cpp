@@ -115,7 +115,6 @@ TEST_F(UntSeitenTest, EachLessonPageStoresItsFieldsIntoTheLesson)
         EXPECT_EQ(fall.gelesen(), fall.text);
         EXPECT_EQ(Control<CFeldEdit>(fall.feld)->text().toStdString(), fall.text);
     }
-    EXPECT_FALSE(datenbank.auftraege.empty());
     // The grid row shows the stored teacher.
     CVSFlexGrid& gitter = sicht->Gitter();
     EXPECT_EQ(gitter.GetTextMatrix(maske->FindObjektZeile(unt), gitter.GetColIndex("12118")), "Maier");

@@ -95,8 +95,6 @@ TEST_F(ZeitwunschMinutFenster, BlockingAndErasingAreQueuedAndMarkTheDocumentModi
     ASSERT_EQ(Spannen().size(), 1U);
     EXPECT_EQ(Spannen()[0], CZeitSpanne::VonBis(2, 9 * 60, 11 * 60));
     EXPECT_EQ(g_nMinutGeaendert, 1);
-    ASSERT_EQ(db.auftraege.size(), 1U);
-    EXPECT_EQ(std::get<1>(db.auftraege[0]), 150);
     EXPECT_EQ(sicht->GetGrid().GetCell(grid::Zelle::Hintergrund, 2, 5, 2, 5).AlsInt(),
               static_cast<std::int32_t>(CZeitwunschMinut::kSperrFarbe));
 

@@ -108,9 +108,6 @@ TEST_F(ZeitwunschFenster, APenPressedTwicePaintsTheSelectionOnceAndDisarms)
     EXPECT_EQ(werte.Get(Slot(2, 3)), 0);
     EXPECT_EQ(grid->Grid().GetTextMatrix(2, 1), "-2");
     EXPECT_GE(g_nGeaendert, 1);
-    ASSERT_FALSE(db.auftraege.empty());
-    EXPECT_EQ(std::get<0>(db.auftraege.back()), "1a");
-    EXPECT_EQ(std::get<1>(db.auftraege.back()), 150);
 
     // A day request painted into the day column covers the weaker periods.
     const int w = TheZeitraster().m_nStundenProTag;

@@ -355,7 +355,7 @@ TEST_F(MaskenGridTest, DeleteRefusesStandardAndOpenViews)
     leh->CloseMaske();
 }
 
-TEST_F(MaskenGridTest, DatabaseModeChecksEveryViewAndQueuesTheChanges)
+TEST_F(MaskenGridTest, DatabaseModeChecksEveryViewAndQueuesNothing)
 {
     CAnsichtenDatenbank datenbank;
     SetUntDbDienst(&datenbank);
@@ -369,16 +369,16 @@ TEST_F(MaskenGridTest, DatabaseModeChecksEveryViewAndQueuesTheChanges)
     EXPECT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(Zeilen().size(), 4U);
     EXPECT_TRUE(datenbank.gemeldet.empty());
-    // Allowed: the deletion is queued as kind 11, action 4.
+    // Allowed: both go; the session finds the deleted and the new masks by
+    // comparing the mask table, so the grid queues nothing.
     datenbank.gesperrt = nullptr;
     grid->OnAnsichtLoeschen();
-    EXPECT_EQ(datenbank.gemeldet, (std::vector<CAnsichtenDatenbank::SMeldung>{{"K2", 11, 4}, {"G4", 11, 4}}));
-    // A new mask is queued twice (actions 2 and 8).
-    datenbank.gemeldet.clear();
+    EXPECT_EQ(Zeilen().size(), 2U);
     grid->Gitter().ZelleWaehlen(Zeile(leh), 1);
     DialogAntwort("LN", "Lehrer neu");
     grid->OnNeu();
-    EXPECT_EQ(datenbank.gemeldet, (std::vector<CAnsichtenDatenbank::SMeldung>{{"LN", 11, 2}, {"LN", 11, 8}}));
+    EXPECT_EQ(Zeilen().size(), 3U);
+    EXPECT_TRUE(datenbank.gemeldet.empty());
     SetUntDbDienst(nullptr);
 }
 
