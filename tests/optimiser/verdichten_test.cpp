@@ -1,6 +1,7 @@
 // The compaction of a complete plan moves an hour past the hour of another
 // lesson in its way, which goes to another slot of that day, or swaps the
-// hours of two slots, or moves hours round three slots; what a split block
+// hours of two slots (also to part a pair where no double is allowed), or
+// moves hours round three slots; what a split block
 // lacks of a run, which the compaction costs.
 
 #include <gtest/gtest.h>
@@ -70,6 +71,35 @@ protected:
         EXPECT_EQ(FalschPlatzierteStunden(), 0);
         for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
     }
+    // Class 1a is full: G (Schmidt) at day 1 period 1 and at the given
+    // period, 3 (twice on the day) or 2 (a pair where no double period is
+    // allowed), X (Maier) at the period left, Z (Hugo) at day 2 periods 1 to
+    // 3. Schmidt may not teach at X's slot; Y (1b) holds him at day 2
+    // periods 1 to 3. Wherever G's hour goes, two hours stand in its way (Z
+    // or X, and Y); the subject spreads only when the hours of two slots
+    // change places together (G to day 2, Z and Y to G's slot on day 1),
+    // which the plan shows slot by slot: G once on each day.
+    void SpreadsBySwappingTwoSlots(int zweite)
+    {
+        const int frei = 5 - zweite;
+        CUnt& g = Deutsch({Slot(1, frei)});
+        CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
+        CUnt& z = m_Unterrichte.Neu(3, {m_Schule.k1a}, {m_Schule.hugo});
+        CUnt& y = m_Unterrichte.Neu(3, {m_Schule.k1b}, {m_Schule.schmidt});
+        ASSERT_TRUE(SetStunde(g, Slot(1, 1)));
+        ASSERT_TRUE(SetStunde(g, Slot(1, zweite)));
+        ASSERT_TRUE(SetStunde(x, Slot(1, frei)));
+        for (int p = 1; p <= 3; ++p) {
+            ASSERT_TRUE(SetStunde(z, Slot(2, p)));
+            ASSERT_TRUE(SetStunde(y, Slot(2, p)));
+        }
+        SpreadsByRepair({&g, &x, &z, &y});
+        for (const int tag : {1, 2}) {
+            int stunden = 0;
+            for (int p = 1; p <= 3; ++p) stunden += m_Schule.k1a->m_aSlots.GetUnt(Slot(tag, p)) == &g ? 1 : 0;
+            EXPECT_EQ(stunden, 1) << tag;
+        }
+    }
     std::unique_ptr<CFachTagZaehler> m_pZaehler;
 };
 
@@ -109,27 +139,9 @@ TEST_F(VerdichtenTest, TheHourInTheWayGoesToAnotherSlotOfTheDay)
     TheUntListe().m_apPlanListe.clear();
 }
 
-TEST_F(VerdichtenFachTest, ASubjectTwiceADaySpreadsBySwappingTheHoursOfTwoSlots)
-{
-    // Class 1a is full: G at day 1 periods 1 and 3 (twice on the day), X
-    // (Maier) between them, Z (Hugo) at day 2 periods 1 to 3. Schmidt may
-    // not teach at day 1 period 2; Y (1b) holds him at day 2 periods 1 to
-    // 3. Wherever G's hour goes, two hours stand in its way (Z and Y); the
-    // subject spreads only when the hours of two slots change places
-    // together (G to day 2, Z and Y to day 1 period 3).
-    CUnt& g = Deutsch({Slot(1, 2)});
-    CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
-    CUnt& z = m_Unterrichte.Neu(3, {m_Schule.k1a}, {m_Schule.hugo});
-    CUnt& y = m_Unterrichte.Neu(3, {m_Schule.k1b}, {m_Schule.schmidt});
-    ASSERT_TRUE(SetStunde(g, Slot(1, 1)));
-    ASSERT_TRUE(SetStunde(g, Slot(1, 3)));
-    ASSERT_TRUE(SetStunde(x, Slot(1, 2)));
-    for (int p = 1; p <= 3; ++p) {
-        ASSERT_TRUE(SetStunde(z, Slot(2, p)));
-        ASSERT_TRUE(SetStunde(y, Slot(2, p)));
-    }
-    SpreadsByRepair({&g, &x, &z, &y});
-}
+TEST_F(VerdichtenFachTest, ASubjectTwiceADaySpreadsBySwappingTheHoursOfTwoSlots) { SpreadsBySwappingTwoSlots(3); }
+
+TEST_F(VerdichtenFachTest, APairWhereNoDoubleIsAllowedSpreadsBySwappingTheHoursOfTwoSlots) { SpreadsBySwappingTwoSlots(2); }
 
 TEST_F(VerdichtenFachTest, ASwapChainMovesADoublePeriodStandingWholeAsOne)
 {
