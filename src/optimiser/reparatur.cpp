@@ -1182,6 +1182,11 @@ private:
         if (lektion.m_nPaareMax >= 0) {
             kosten.nPaare = PaareUeber(slots, lektion.m_nPaareMax);
             kosten.nKosten = kVdPaar * kosten.nPaare;
+            // Beyond a maximum above 0 such a pair costs in each of the
+            // lesson's classes what a subject twice a day costs there (with
+            // no double allowed the class's day counts it already).
+            if (lektion.m_nPaareMax > 0)
+                kosten.nKosten += kVdZweimal * kosten.nPaare * static_cast<int>(lektion.m_pUnt->m_apKla.size());
         }
         if (!bloecke) return kosten;
         kosten.nGeteilt = GeteilteBloecke(lektion.m_aBloecke, slots, 0);

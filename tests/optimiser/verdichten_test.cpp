@@ -13,6 +13,7 @@
 
 #include "base/zeitwunscharray.h"
 #include "bewertungstest.h"
+#include "model/fachtage.h"
 #include "model/fachtagzaehler.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
@@ -282,6 +283,36 @@ TEST_F(VerdichtenVerteilungTest, TheDoubleAskedStaysAndTheSingleBesideItLeavesIt
     EXPECT_EQ(doppel, 1);
     EXPECT_EQ(einzeln, 1);
     EXPECT_EQ(FachZweimalImPlan(TheOptimierung()), 0);
+}
+
+TEST_F(VerdichtenVerteilungTest, ASecondPairBeyondTheMaximumPartsEvenWhereThatLeavesAGap)
+{
+    // Maths (Hugo), one double allowed, stands as pairs at periods 2 and 3
+    // of days 1 and 2, between German (Maier) at period 1 and sport
+    // (Schmidt) at period 4, whose teachers may teach only there. Parting
+    // a pair leaves a gap in 1a's day; the pair beyond the maximum costs
+    // more in the class than that gap.
+    for (int s = 1; s <= 30; ++s) {
+        if (s != Slot(1, 1) && s != Slot(2, 1)) m_Schule.maier->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        if (s != Slot(1, 4) && s != Slot(2, 4)) m_Schule.schmidt->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+    }
+    CUnt& ma = Lektion(m_Schule.ma, m_Schule.hugo, 1, {Slot(1, 2), Slot(1, 3), Slot(2, 2), Slot(2, 3)});
+    Lektion(m_Schule.de, m_Schule.maier, 0, {Slot(1, 1), Slot(2, 1)});
+    Lektion(m_Schule.sp, m_Schule.schmidt, 0, {Slot(1, 4), Slot(2, 4)});
+    ASSERT_EQ(PaareUeberMaximum(ma, TheZeitraster()), 1);
+    Verdichten();
+    EXPECT_EQ(PaareUeberMaximum(ma, TheZeitraster()), 0);
+    const std::vector<std::vector<int>> tage = Tage(&ma);
+    int doppel = 0;
+    int stunden = 0;
+    for (int tag = 1; tag <= 5; ++tag) {
+        const std::vector<int>& p = tage[static_cast<std::size_t>(tag)];
+        if (p.size() == 2 && p[1] == p[0] + 1) ++doppel;
+        EXPECT_LE(p.size(), 2U) << "day " << tag;
+        stunden += static_cast<int>(p.size());
+    }
+    EXPECT_EQ(doppel, 1);
+    EXPECT_EQ(stunden, 4);
 }
 
 TEST_F(VerdichtenVerteilungTest, AClassWithADayLimitGetsNoDayBeyondIt)
