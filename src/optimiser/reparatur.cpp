@@ -56,6 +56,16 @@ constexpr int kVdGeteilt = 30;             // a double period or block standing 
 constexpr int kVdFehlend = 10;             // a period such a block lacks of a run of its own
 constexpr std::size_t kVdKettenStunden = 48;  // hours changing slots in one swap chain at most
 
+// The bits set, without the library call std::popcount becomes where the
+// processor's own instruction is not to be assumed.
+constexpr int BitAnzahl(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 // Two lessons the timetable lets share a class: both carry the same digit
 // code, or both letter codes that differ.
 bool TeilenErlaubt(const CUnt& a, const CUnt& b)
@@ -307,7 +317,7 @@ public:
             const std::vector<CFachRegel>& regeln = m_aFachRegeln[e];
             for (std::size_t r = 0; r < regeln.size(); ++r) {
                 if (regeln[r].regel.bAusgenommen) continue;
-                for (std::size_t tag = 0; tag < m_aTagSlots.size(); ++tag) tage[tag] = FachLauf(e, r, tag);
+                for (std::size_t tag = 0; tag < m_aTagSlots.size(); ++tag) tage[tag] = FachLauf(m_aRegelNr[e] + r, tag);
                 zweimal += FachWoche(tage, regeln[r].regel).nZweimal;
             }
         }
@@ -843,13 +853,8 @@ private:
         int stunden = 0;
         bool offen = false;
         if (m_bMasken) {
-            // The same from the day's bits: the gaps lie between the first
-            // and the last busy place.
             const std::size_t i = ei * m_aTagSlots.size() + tag;
-            const std::uint64_t belegt = m_aBelegtMaske[i] | m_aFremdMaske[i];
-            stunden = std::popcount(belegt);
-            if (stunden > 0) luecken = 64 - std::countl_zero(belegt) - std::countr_zero(belegt) - stunden;
-            offen = (m_aOffenMaske[i] & ~belegt) != 0;
+            MaskenLast(i, m_aBelegtMaske[i], luecken, stunden, offen);
         } else {
             const std::size_t zeile = Zelle(e, 0);
             for (const int s : m_aTagSlots[tag]) {
@@ -866,15 +871,98 @@ private:
             }
         }
         CVdKosten kosten;
-        kosten.nKosten = m_aGewicht[ei] * luecken;
+        kosten.nKosten = LastKosten(ei, luecken, stunden, offen);
         if (m_apElemente[ei]->m_cArt == 'K') {
             kosten.nKlassenLuecken = luecken;
             kosten.nZweimal = FachZweimal(e, tag);
-            kosten.nKosten += kVdZweimal * kosten.nZweimal + kVdGetrennt * m_aGetrenntZahl[ei * m_aTagSlots.size() + tag];  // counted by FachZweimal
-            const auto [min, max] = m_aTagesGrenzen[ei];
-            if (stunden > 0) kosten.nKosten += kVdTagesLast * (std::max(0, stunden - max) + std::max(0, min - stunden));
+            kosten.nKosten += kVdZweimal * kosten.nZweimal + kVdGetrennt * m_aTagZahl[ei * m_aTagSlots.size() + tag].getrennt;
         }
-        if (m_abLeerTag[ei] != 0 && stunden == 0 && offen) kosten.nKosten += kVdLeerTag;
+        return kosten;
+    }
+    // The places in its day hour x takes at the slot.
+    [[nodiscard]] std::uint64_t Stellen(int x, int slot) const
+    {
+        std::uint64_t bits = 0;
+        for (int k = 0; k < Laenge(x); ++k) bits |= std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(slot + k)];
+        return bits;
+    }
+    // The least the day of slot b costs u's elements with u there (u
+    // stands nowhere): their gaps, hours beyond the day's limits and empty
+    // days; subjects cost nothing or more.
+    [[nodiscard]] int LastMindestens(int u, int b) const
+    {
+        const std::size_t tage = m_aTagSlots.size();
+        const std::size_t tag = m_aTag[static_cast<std::size_t>(b)];
+        const std::uint64_t bits = Stellen(u, b);
+        int kosten = 0;
+        for (const int e : LektionVon(u).m_aElemente) {
+            const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
+            int luecken = 0;
+            int stunden = 0;
+            bool offen = false;
+            MaskenLast(i, m_aBelegtMaske[i] | bits, luecken, stunden, offen);
+            kosten += LastKosten(static_cast<std::size_t>(e), luecken, stunden, offen);
+        }
+        return kosten;
+    }
+    // The same for the days of slots a and b, with u gone from a to b and
+    // v, in its way at b, to c on a's day, for the elements of both.
+    [[nodiscard]] int TauschMindestens(int u, int a, int b, int v, int c) const
+    {
+        const std::size_t tage = m_aTagSlots.size();
+        const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
+        const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
+        const std::uint64_t ua = Stellen(u, a);
+        const std::uint64_t ub = Stellen(u, b);
+        const std::uint64_t vb = Stellen(v, b);
+        const std::uint64_t vc = Stellen(v, c);
+        const std::vector<int>& eu = LektionVon(u).m_aElemente;
+        const std::vector<int>& ev = LektionVon(v).m_aElemente;
+        int kosten = 0;
+        const auto element = [&](int e, bool vonU, bool vonV) {
+            for (const std::size_t tag : {tagA, tagB}) {
+                std::uint64_t weg = 0;
+                std::uint64_t dazu = 0;
+                if (vonU && tag == tagA) weg |= ua;
+                if (vonU && tag == tagB) dazu |= ub;
+                if (vonV && tag == tagB) weg |= vb;
+                if (vonV && tag == tagA) dazu |= vc;
+                const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
+                int luecken = 0;
+                int stunden = 0;
+                bool offen = false;
+                MaskenLast(i, (m_aBelegtMaske[i] & ~weg) | dazu, luecken, stunden, offen);
+                kosten += LastKosten(static_cast<std::size_t>(e), luecken, stunden, offen);
+                if (tagB == tagA) break;
+            }
+        };
+        for (const int e : eu) element(e, true, std::find(ev.begin(), ev.end(), e) != ev.end());
+        for (const int e : ev) {
+            if (std::find(eu.begin(), eu.end(), e) == eu.end()) element(e, false, true);
+        }
+        return kosten;
+    }
+    // The element's day (element x day i) from its bits, with its moving
+    // hours at the places `bewegt`: the gaps lie between the first and the
+    // last busy place.
+    void MaskenLast(std::size_t i, std::uint64_t bewegt, int& luecken, int& stunden, bool& offen) const
+    {
+        const std::uint64_t belegt = bewegt | m_aFremdMaske[i];
+        stunden = BitAnzahl(belegt);
+        luecken = stunden > 0 ? 64 - std::countl_zero(belegt) - std::countr_zero(belegt) - stunden : 0;
+        offen = (m_aOffenMaske[i] & ~belegt) != 0;
+    }
+    // The element's cost of a day but for its subjects: its gaps, a class's
+    // hours beyond the day's limits, and the day left empty although the
+    // element could have an hour there.
+    [[nodiscard]] int LastKosten(std::size_t ei, int luecken, int stunden, bool offen) const
+    {
+        int kosten = m_aGewicht[ei] * luecken;
+        if (m_apElemente[ei]->m_cArt == 'K' && stunden > 0) {
+            const auto [min, max] = m_aTagesGrenzen[ei];
+            kosten += kVdTagesLast * (std::max(0, stunden - max) + std::max(0, min - stunden));
+        }
+        if (m_abLeerTag[ei] != 0 && stunden == 0 && offen) kosten += kVdLeerTag;
         return kosten;
     }
 
@@ -904,13 +992,24 @@ private:
         }
         return regeln;
     }
-    // The runs of the class's subject (rule r) on the day.
-    [[nodiscard]] CFachTagLauf FachLauf(std::size_t e, std::size_t r, std::size_t tag) const
+    // The runs of a class's subject (row `zeile` of the subject rows) on the day.
+    [[nodiscard]] CFachTagLauf FachLauf(std::size_t zeile, std::size_t tag) const
     {
         CFachTagLauf lauf;
-        const std::size_t zeile = (m_aRegelNr[e] + r) * Breite();
+        if (m_bMasken) {
+            // The day's bits by place: a run breaks where the day does.
+            std::uint64_t maske = m_aRegelTag[zeile * m_aTagSlots.size() + tag].maske;
+            const std::uint64_t bruch = m_aTagBruch[tag];
+            while (maske != 0) {
+                const int i = std::countr_zero(maske);
+                maske &= maske - 1;
+                lauf.Stunde(i, ((bruch >> i) & 1U) != 0);
+            }
+            return lauf;
+        }
+        const std::size_t anfang = zeile * Breite();
         for (const int s : m_aTagSlots[tag]) {
-            if (m_aRegelSlots[zeile + static_cast<std::size_t>(s)] != 0) lauf.Stunde(s, m_abHalbtagAnfang[static_cast<std::size_t>(s)] != 0);
+            if (m_aRegelSlots[anfang + static_cast<std::size_t>(s)] != 0) lauf.Stunde(s, m_abHalbtagAnfang[static_cast<std::size_t>(s)] != 0);
         }
         return lauf;
     }
@@ -920,9 +1019,7 @@ private:
     // not count. Kept by day as the hours come and go.
     [[nodiscard]] int FachZweimal(int e, std::size_t tag) const
     {
-        const std::size_t i = static_cast<std::size_t>(e) * m_aTagSlots.size() + tag;
-        if (m_aNeuAnzahl[i] != 0) FachTagNachzaehlen(static_cast<std::size_t>(e), tag);
-        return m_aTagZahl[i];
+        return m_aTagZahl[static_cast<std::size_t>(e) * m_aTagSlots.size() + tag].zweimal;
     }
     // The hour stands beside another hour of its lesson in its half-day.
     [[nodiscard]] bool NebenEigener(int u) const
@@ -945,7 +1042,6 @@ private:
         for (const int e : LektionVon(u).m_aElemente) {
             const std::vector<std::int16_t>& regelVon = m_aRegelVon[static_cast<std::size_t>(e)];
             if (regelVon.empty()) continue;
-            static_cast<void>(FachZweimal(e, tag));  // counts the day again where needed
             for (const int id : ids) {
                 const int r = regelVon[static_cast<std::size_t>(id)];
                 if (r >= 0 && (m_aRegelTag[RegelTag(static_cast<std::size_t>(e), static_cast<std::size_t>(r), tag)].flags & 2) != 0) return true;
@@ -970,10 +1066,7 @@ private:
         }
         m_aRegelSlots.assign(regeln * Breite(), 0);
         m_aRegelTag.assign(regeln * tage, CRegelTag{});
-        m_aTagZahl.assign(m_apElemente.size() * tage, 0);
-        m_aGetrenntZahl.assign(m_apElemente.size() * tage, 0);
-        m_aNeuRegeln.assign(regeln * tage, 0);
-        m_aNeuAnzahl.assign(m_apElemente.size() * tage, 0);
+        m_aTagZahl.assign(m_apElemente.size() * tage, CTagZahl{});
         FachZeilenAnlegen();
         for (const auto& [zelle, ids] : m_aFremdeFachIds) {
             const std::size_t e = zelle / Breite();
@@ -989,7 +1082,7 @@ private:
         MaskenAnlegen(regeln);
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) {
-                for (std::size_t tag = 0; tag < tage; ++tag) FachTagNeu(e, r, tag);
+                for (std::size_t tag = 0; tag < tage; ++tag) FachTagNeu(e, m_aRegelNr[e] + r, FachRegelArt(m_aFachRegeln[e][r].regel), tag);
             }
         }
         m_bFachZahl = true;
@@ -1031,8 +1124,14 @@ private:
         for (std::size_t zeile = 0; zeile < regeln; ++zeile) {
             for (std::size_t tag = 0; tag < tage; ++tag) {
                 std::uint64_t& maske = m_aRegelTag[zeile * tage + tag].maske;
+                std::uint64_t& mehr = m_aRegelTag[zeile * tage + tag].mehr;
                 for (const int s : m_aTagSlots[tag]) {
-                    if (m_aRegelSlots[zeile * Breite() + static_cast<std::size_t>(s)] != 0) maske |= std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
+                    // From here on the row holds the hours beyond the first.
+                    std::uint8_t& n = m_aRegelSlots[zeile * Breite() + static_cast<std::size_t>(s)];
+                    if (n == 0) continue;
+                    const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
+                    maske |= bit;
+                    if (--n != 0) mehr |= bit;
                 }
             }
         }
@@ -1050,7 +1149,11 @@ private:
                 if (regelVon.empty()) continue;
                 for (const int id : ids) {
                     const int r = regelVon[static_cast<std::size_t>(id)];
-                    if (r >= 0) m_aFachZeilen[l].push_back({static_cast<std::uint32_t>(e), static_cast<std::uint32_t>(r)});
+                    if (r < 0) continue;
+                    const auto ei = static_cast<std::size_t>(e);
+                    const auto ri = static_cast<std::size_t>(r);
+                    m_aFachZeilen[l].push_back({static_cast<std::uint32_t>(ei), static_cast<std::uint32_t>(m_aRegelNr[ei] + ri),
+                                                FachRegelArt(m_aFachRegeln[ei][ri].regel)});
                 }
             }
         }
@@ -1061,13 +1164,12 @@ private:
         const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
         const std::size_t breite = Breite();
         for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
-            std::uint8_t* n = &m_aRegelSlots[(m_aRegelNr[z.element] + z.regel) * breite + static_cast<std::size_t>(s)];
+            std::uint8_t* n = &m_aRegelSlots[z.zeile * breite + static_cast<std::size_t>(s)];
             for (int k = 0; k < stunde.m_nLaenge; ++k) n[k] = static_cast<std::uint8_t>(n[k] + delta);
         }
     }
-    // As FachSlots, and the days of the hour's subjects in its classes
-    // noted to be counted again when asked for (moves tried and taken back
-    // count nothing).
+    // As FachSlots, and the day of the hour's subjects in its classes
+    // counted again.
     void FachZahlAendern(int u, int s, int delta)
     {
         const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
@@ -1075,54 +1177,77 @@ private:
         const std::size_t tage = m_aTagSlots.size();
         const std::size_t tag = m_aTag[static_cast<std::size_t>(s)];
         for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
-            const std::size_t zeile = m_aRegelNr[z.element] + z.regel;
-            std::uint8_t* n = &m_aRegelSlots[zeile * breite + static_cast<std::size_t>(s)];
-            CRegelTag& regelTag = m_aRegelTag[zeile * tage + tag];
-            std::uint64_t& maske = regelTag.maske;
-            for (int k = 0; k < stunde.m_nLaenge; ++k) {
-                n[k] = static_cast<std::uint8_t>(n[k] + delta);
-                const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s + k)];
-                maske = n[k] != 0 ? maske | bit : maske & ~bit;
+            std::uint8_t* n = &m_aRegelSlots[z.zeile * breite + static_cast<std::size_t>(s)];
+            if (m_bMasken) {
+                // The row's hours beyond the first are looked at only where
+                // the place holds more than one.
+                CRegelTag& regelTag = m_aRegelTag[z.zeile * tage + tag];
+                for (int k = 0; k < stunde.m_nLaenge; ++k) {
+                    const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s + k)];
+                    if (delta > 0) {
+                        if ((regelTag.maske & bit) == 0) {
+                            regelTag.maske |= bit;
+                        } else {
+                            ++n[k];
+                            regelTag.mehr |= bit;
+                        }
+                    } else if ((regelTag.mehr & bit) != 0) {
+                        if (--n[k] == 0) regelTag.mehr &= ~bit;
+                    } else {
+                        regelTag.maske &= ~bit;
+                    }
+                }
+            } else {
+                for (int k = 0; k < stunde.m_nLaenge; ++k) n[k] = static_cast<std::uint8_t>(n[k] + delta);
             }
-            std::uint8_t& flags = regelTag.flags;
-            if ((flags & kRegelNeu) != 0) continue;
-            flags |= kRegelNeu;
-            const std::size_t i = z.element * tage + tag;
-            m_aNeuRegeln[m_aRegelNr[z.element] * tage + tag * m_aFachRegeln[z.element].size() + m_aNeuAnzahl[i]++] = static_cast<std::uint16_t>(z.regel);
+            FachTagNeu(z.element, z.zeile, z.art, tag);
         }
     }
-    // The class's subjects noted on the day counted again.
-    void FachTagNachzaehlen(std::size_t e, std::size_t tag) const
+    // What of a subject's rule counting a day reads.
+    static constexpr std::uint8_t kArtAusgenommen = 1;
+    static constexpr std::uint8_t kArtBlockListe = 2;
+    static constexpr std::uint8_t kArtDoppel = 4;  // a double period allowed
+    static std::uint8_t FachRegelArt(const CFachTagRegel& regel)
     {
-        const std::size_t tage = m_aTagSlots.size();
-        const std::size_t i = e * tage + tag;
-        const std::uint16_t* neu = &m_aNeuRegeln[m_aRegelNr[e] * tage + tag * m_aFachRegeln[e].size()];
-        for (std::size_t k = 0; k < m_aNeuAnzahl[i]; ++k) FachTagNeu(e, neu[k], tag);
-        m_aNeuAnzahl[i] = 0;
+        return static_cast<std::uint8_t>((regel.bAusgenommen ? kArtAusgenommen : 0) | (regel.bBlockListe ? kArtBlockListe : 0) |
+                                         (regel.nDoppelMax > 0 ? kArtDoppel : 0));
     }
-    // The runs of a day's slots given as bits by their place in the day.
-    [[nodiscard]] CFachTagLauf MaskenLauf(std::uint64_t maske, std::size_t tag) const
+    // The class's (e) subject row `zeile` on the day counted again: 1 the
+    // subject stands twice (FachTagZweimal), 2 in two runs or more. From the
+    // day's bits: a run begins at an hour where the day breaks or the place
+    // before is empty, an hour that begins none goes on a run, and one that
+    // goes on a run going on ends a run of three.
+    void FachTagNeu(std::size_t e, std::size_t zeile, std::uint8_t art, std::size_t tag)
     {
-        CFachTagLauf lauf;
-        const std::uint64_t bruch = m_aTagBruch[tag];
-        while (maske != 0) {
-            const int i = std::countr_zero(maske);
-            maske &= maske - 1;
-            lauf.Stunde(i, ((bruch >> i) & 1U) != 0);
+        std::uint8_t neu = 0;
+        if ((art & kArtAusgenommen) == 0) {
+            // Two hours and more, two runs and more, and the longest run
+            // (counted up to three).
+            bool stunden = false;
+            bool laeufe = false;
+            int laengster = 0;
+            if (m_bMasken) {
+                const std::uint64_t maske = m_aRegelTag[zeile * m_aTagSlots.size() + tag].maske;
+                const std::uint64_t anfang = maske & (m_aTagBruch[tag] | ~(maske << 1));
+                const std::uint64_t weiter = maske & ~anfang;
+                stunden = (maske & (maske - 1)) != 0;
+                laeufe = (anfang & (anfang - 1)) != 0;
+                laengster = maske == 0 ? 0 : weiter == 0 ? 1 : (weiter & (weiter << 1)) == 0 ? 2 : 3;
+            } else {
+                const CFachTagLauf lauf = FachLauf(zeile, tag);
+                stunden = lauf.Stunden() >= 2;
+                laeufe = lauf.Laeufe() >= 2;
+                laengster = lauf.Laengster();
+            }
+            const bool zweimal =
+                stunden && (laeufe || ((art & kArtBlockListe) == 0 && laengster > ((art & kArtDoppel) != 0 ? 2 : 1)));
+            neu = static_cast<std::uint8_t>((zweimal ? 1 : 0) | (zweimal && laeufe ? 2 : 0));
         }
-        return lauf;
-    }
-    void FachTagNeu(std::size_t e, std::size_t r, std::size_t tag) const
-    {
-        const CFachTagRegel& regel = m_aFachRegeln[e][r].regel;
-        const CFachTagLauf lauf = m_bMasken ? MaskenLauf(m_aRegelTag[RegelTag(e, r, tag)].maske, tag) : FachLauf(e, r, tag);
-        const bool zweimal = FachTagZweimal(lauf, regel);
-        const auto neu = static_cast<std::uint8_t>((zweimal ? 1 : 0) | (zweimal && lauf.Laeufe() >= 2 ? 2 : 0));
-        std::uint8_t& alt = m_aRegelTag[RegelTag(e, r, tag)].flags;
+        std::uint8_t& alt = m_aRegelTag[zeile * m_aTagSlots.size() + tag].flags;
         const std::size_t i = e * m_aTagSlots.size() + tag;
-        m_aTagZahl[i] += (neu & 1) - (alt & 1);
-        m_aGetrenntZahl[i] += ((neu >> 1) & 1) - ((alt >> 1) & 1);
-        alt = neu;  // no longer to be counted again
+        m_aTagZahl[i].zweimal += (neu & 1) - (alt & 1);
+        m_aTagZahl[i].getrennt += ((neu >> 1) & 1) - ((alt >> 1) & 1);
+        alt = neu;
     }
     // A class's limits of hours a day: its own, else a band of two hours
     // round its weekly hours spread evenly over the days.
@@ -1234,8 +1359,8 @@ private:
     {
         const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
         const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
-        CVdKosten kosten = BloeckeKosten(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
-        if (v >= 0) kosten += BloeckeKosten(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
+        CVdKosten kosten = StandBloecke(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
+        if (v >= 0) kosten += StandBloecke(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
         const std::vector<int>* ev = v >= 0 ? &LektionVon(v).m_aElemente : nullptr;
         kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagA, true);
         if (tagB != tagA) kosten += ElementeKosten(LektionVon(u).m_aElemente, ev, tagB, true);
@@ -1300,7 +1425,7 @@ private:
             }
             return vorherTag[tag];
         };
-        const CVdKosten blockVorher = BloeckeKosten(lu);
+        const CVdKosten blockVorher = StandBloecke(lu);
         // The free slots; u leaves a once, and the cost of a's day without u
         // holds for every slot of another day.
         std::vector<std::pair<int, int>>& mitPartner = m_aMitPartner;
@@ -1322,6 +1447,12 @@ private:
             CVdKosten vorher = blockVorher;
             vorher += vorherTag[tagA];
             if (tagB != tagA) vorher += vorherAm(tagB);
+            if (m_bMasken) {
+                // A move that cannot gain enough to be chosen (nor keep the
+                // cost where such moves are drawn) is not made.
+                const int hoechstens = vorher.nKosten - LastMindestens(u, b) - (tagB != tagA ? ohneA.nKosten : 0);
+                if (hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts))) continue;
+            }
             Setzen(u, b);
             CVdKosten nachher = BloeckeKosten(lu);
             if (tagB == tagA) {
@@ -1344,7 +1475,12 @@ private:
             const CVdKosten vorher = Kosten(u, v, a, b);
             std::optional<CVdKosten> nachB;
             for (const int c : m_aTagSlots[tagA]) {
-                if (c == b || !Erlaubt(v, c) || !Ziehen(u, a, b, v, b, c, weg)) continue;
+                if (c == b || !Erlaubt(v, c)) continue;
+                if (m_bMasken) {
+                    const int hoechstens = vorher.nKosten - TauschMindestens(u, a, b, v, c);
+                    if (hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts))) continue;
+                }
+                if (!Ziehen(u, a, b, v, b, c, weg)) continue;
                 CVdKosten nachher = BloeckeKosten(lu);
                 nachher += BloeckeKosten(partner.m_nLektion);
                 nachher += ElementeKosten(eu, &ev, tagA);
@@ -1361,7 +1497,11 @@ private:
         // Only the days the move changed, for the elements it moved.
         const std::array<std::size_t, 2> tage{tagA, m_aTag[static_cast<std::size_t>(besterSlot)]};
         StandVergessen(eu, tage);
-        if (besterPartner >= 0) StandVergessen(LektionVon(besterPartner).m_aElemente, tage);
+        BloeckeVergessen(lu);
+        if (besterPartner >= 0) {
+            StandVergessen(LektionVon(besterPartner).m_aElemente, tage);
+            BloeckeVergessen(m_aStunden[static_cast<std::size_t>(besterPartner)].m_nLektion);
+        }
         m_nZweimal += besterZweimal;
         return besterGewinn > 0 ? kVdGewinn : kVdSeitwaerts;
     }
@@ -1386,7 +1526,7 @@ private:
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
             if (stunde.m_nSlot == 0) continue;
             const std::size_t tag = m_aTag[static_cast<std::size_t>(stunde.m_nSlot)];
-            const CVdKosten bloecke = BloeckeKosten(stunde.m_nLektion);
+            const CVdKosten& bloecke = StandBloecke(stunde.m_nLektion);
             if (bloecke.nGeteilt == 0 && !EigenesFachGetrennt(u, tag)) {
                 // A pair beyond the maximum alone: the hour tries its
                 // chains once in a compaction, and not in the plan
@@ -1479,7 +1619,7 @@ private:
                                          const CKettenLaeufe& laeufe, bool stand)
     {
         CVdKosten kosten;
-        for (const int l : lektionen) kosten += BloeckeKosten(l);
+        for (const int l : lektionen) kosten += stand ? StandBloecke(l) : BloeckeKosten(l);
         std::array<std::size_t, 3> tage{};
         std::size_t anzahl = 0;
         for (int i = 0; i < laeufe.anzahl; ++i) {
@@ -1490,6 +1630,53 @@ private:
         }
         for (const int e : elemente) {
             for (std::size_t t = 0; t < anzahl; ++t) kosten += stand ? StandKosten(e, tage[t]) : ElementKosten(e, tage[t]);
+        }
+        return kosten;
+    }
+    // The least the runs' days cost the chain's elements once its hours
+    // have shifted (`hin`): their gaps, hours beyond the day's limits and
+    // empty days, from the days' bits as they would stand; subjects and
+    // blocks cost nothing or more.
+    [[nodiscard]] int KettenKostenMindestens(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe,
+                                             const std::vector<int>& elemente)
+    {
+        const std::size_t tage = m_aTagSlots.size();
+        std::array<std::size_t, 3> laufTage{};
+        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) laufTage[i] = m_aTag[static_cast<std::size_t>(laeufe.anfang[i])];
+        const auto tagLaeufe = laufTage.begin() + laeufe.anzahl;
+        std::vector<std::uint64_t>& masken = m_aKettenMasken;
+        masken.resize(m_apElemente.size() * tage);
+        for (const int e : elemente) {
+            for (auto t = laufTage.begin(); t != tagLaeufe; ++t) {
+                const std::size_t i = static_cast<std::size_t>(e) * tage + *t;
+                masken[i] = m_aBelegtMaske[i];
+            }
+        }
+        // The hours' places: all leave, then all arrive.
+        for (int hin = 0; hin < 2; ++hin) {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) {
+                for (const int x : listen[i]) {
+                    const int slot = m_aStunden[static_cast<std::size_t>(x)].m_nSlot + (hin != 0 ? laeufe.Versatz(i) : 0);
+                    const std::uint64_t bits = Stellen(x, slot);
+                    const std::size_t tag = m_aTag[static_cast<std::size_t>(slot)];
+                    for (const int e : LektionVon(x).m_aElemente) {
+                        std::uint64_t& maske = masken[static_cast<std::size_t>(e) * tage + tag];
+                        maske = hin != 0 ? maske | bits : maske & ~bits;
+                    }
+                }
+            }
+        }
+        int kosten = 0;
+        for (const int e : elemente) {
+            for (auto t = laufTage.begin(); t != tagLaeufe; ++t) {
+                if (std::find(laufTage.begin(), t, *t) != t) continue;  // each day once
+                const std::size_t i = static_cast<std::size_t>(e) * tage + *t;
+                int luecken = 0;
+                int stunden = 0;
+                bool offen = false;
+                MaskenLast(i, masken[i], luecken, stunden, offen);
+                kosten += LastKosten(static_cast<std::size_t>(e), luecken, stunden, offen);
+            }
         }
         return kosten;
     }
@@ -1508,7 +1695,22 @@ private:
     {
         m_aStandKosten.resize(m_apElemente.size() * m_aTagSlots.size());
         m_abStandDa.assign(m_apElemente.size() * m_aTagSlots.size(), 0);
+        m_aStandBloecke.resize(m_aLektionen.size());
+        m_abStandBloeckeDa.assign(m_aLektionen.size(), 0);
     }
+    // The lesson's double periods and blocks split and pairs beyond its
+    // maximum in the state the search tries its moves from, kept until a
+    // move of one of its hours is taken.
+    const CVdKosten& StandBloecke(int l)
+    {
+        const auto i = static_cast<std::size_t>(l);
+        if (m_abStandBloeckeDa[i] == 0) {
+            m_aStandBloecke[i] = BloeckeKosten(l);
+            m_abStandBloeckeDa[i] = 1;
+        }
+        return m_aStandBloecke[i];
+    }
+    void BloeckeVergessen(int l) { m_abStandBloeckeDa[static_cast<std::size_t>(l)] = 0; }
     // A taken move changed only the days of the slots it moved hours from
     // and to, and only for the elements of those hours.
     template <std::size_t N>
@@ -1592,6 +1794,9 @@ private:
             if (!TauschKette(u, laeufe, listen) || listen[1].empty()) return;
             KettenElemente(listen, anzahl, elemente, &lektionen);
             const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
+            // What the chain costs at least (its elements' days but for
+            // their subjects and blocks) may already leave no gain.
+            if (m_bMasken && vorher.nKosten - KettenKostenMindestens(listen, laeufe, elemente) <= besterGewinn) return;
             KetteSetzen(listen, laeufe, true);
             const CVdKosten nachher = KettenKosten(elemente, lektionen, laeufe, false);
             KetteSetzen(listen, laeufe, false);
@@ -1632,8 +1837,9 @@ private:
         }
         if (!beste) return false;
         TauschKette(u, *beste, listen);
-        KettenElemente(listen, anzahl, elemente, nullptr);
+        KettenElemente(listen, anzahl, elemente, &lektionen);
         KetteSetzen(listen, *beste, true);
+        for (const int l : lektionen) BloeckeVergessen(l);
         std::array<std::size_t, 3> tage{};
         for (std::size_t i = 0; i < tage.size(); ++i)
             tage[i] = m_aTag[static_cast<std::size_t>(beste->anfang[i < static_cast<std::size_t>(anzahl) ? i : 0])];
@@ -1692,24 +1898,25 @@ private:
     std::unordered_map<std::size_t, std::vector<int>> m_aFremdeFachIds;  // class x slot: the staying lessons' subject numbers
     std::vector<std::pair<int, int>> m_aTagesGrenzen;    // by element: a class's least and most hours a day
     std::vector<std::size_t> m_aRegelNr;     // by element: the number of its first subject rule
-    std::vector<std::uint8_t> m_aRegelSlots; // class's rule x slot: the subject's hours there
-    static constexpr std::uint8_t kRegelNeu = 0x80;
+    std::vector<std::uint8_t> m_aRegelSlots; // class's rule x slot: the subject's hours there (see CRegelTag::mehr)
     // Class's rule x day: 1 the subject stands twice on the day, 2 in two
-    // runs, kRegelNeu to be counted again; element x day: a class's subjects
-    // twice on the day, of them those in two runs or more, and whether a
-    // subject of it is to be counted again. Counted when asked for.
+    // runs; element x day: a class's subjects twice on the day, and of them
+    // those in two runs or more. Counted as the hours come and go.
     struct CRegelTag {
         std::uint64_t maske = 0;  // the subject's hours by place in the day (where the days are kept as bits)
+        std::uint64_t mehr = 0;   // the places holding more than one (m_aRegelSlots then holds those beyond the first)
         std::uint8_t flags = 0;
     };
-    mutable std::vector<CRegelTag> m_aRegelTag;
-    mutable std::vector<int> m_aTagZahl;
-    mutable std::vector<int> m_aGetrenntZahl;
-    mutable std::vector<std::uint16_t> m_aNeuRegeln;  // element x day: its rules to be counted again (room for all)
-    mutable std::vector<std::uint16_t> m_aNeuAnzahl;  // element x day: how many
+    std::vector<CRegelTag> m_aRegelTag;
+    struct CTagZahl {
+        int zweimal = 0;
+        int getrennt = 0;
+    };
+    std::vector<CTagZahl> m_aTagZahl;
     struct CFachZeile {
         std::uint32_t element;
-        std::uint32_t regel;  // the class's rule
+        std::uint32_t zeile;  // the class's rule's row
+        std::uint8_t art;     // what of the rule counting a day reads (FachRegelArt)
     };
     std::vector<std::vector<CFachZeile>> m_aFachZeilen;  // by lesson: its classes' counted subjects
     std::vector<std::uint32_t> m_aElementMarke;  // by element and by lesson: seen in the chain of mark m_nMarke
@@ -1728,9 +1935,12 @@ private:
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
     std::vector<CVdKosten> m_aStandKosten;   // element x day: its cost in the state moves are tried from
     std::vector<std::uint8_t> m_abStandDa;   // and whether it is known
+    std::vector<CVdKosten> m_aStandBloecke;        // by lesson: its blocks' cost in that state
+    std::vector<std::uint8_t> m_abStandBloeckeDa;  // and whether it is known
     std::vector<std::uint8_t> m_abVorherDa;  // and whether it is known
     std::vector<std::pair<int, int>> m_aMitPartner;  // the slots an hour finds one other in its way, and that hour
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
+    std::vector<std::uint64_t> m_aKettenMasken;       // element x day: the places a swap chain's elements would take
     int m_nZweimal = 0;        // the classes' subjects twice a day now
     int m_nZweimalGrenze = 0;  // and at the start of the compaction
     int m_nKnoten = 0;
