@@ -263,6 +263,7 @@ public:
     {
         if (!Offene().empty()) return false;
         VerdichtenVorbereiten();
+        m_abPaarKette.assign(m_aStunden.size(), 0);
         std::vector<int> reihe;
         for (std::size_t u = 0; u < m_aStunden.size(); ++u) {
             reihe.push_back(static_cast<int>(u));
@@ -1020,6 +1021,19 @@ private:
     {
         return m_aTagZahl[static_cast<std::size_t>(e) * m_aTagSlots.size() + tag].zweimal;
     }
+    // The hour stands beside another hour of its lesson in its half-day.
+    [[nodiscard]] bool NebenEigener(int u) const
+    {
+        const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
+        if (stunde.m_nSlot == 0) return false;
+        std::vector<int>& slots = m_aLektionSlots;
+        LektionSlots(m_aLektionen[static_cast<std::size_t>(stunde.m_nLektion)], slots);
+        const int vor = stunde.m_nSlot - 1;
+        const int nach = stunde.m_nSlot + stunde.m_nLaenge;
+        const auto da = [&slots](int s) { return std::find(slots.begin(), slots.end(), s) != slots.end(); };
+        return (m_abHalbtagAnfang[static_cast<std::size_t>(stunde.m_nSlot)] == 0 && da(vor)) ||
+               (nach <= m_nSlots && m_abHalbtagAnfang[static_cast<std::size_t>(nach)] == 0 && da(nach));
+    }
     // A subject of the hour's lesson stands in two runs on the day in one of
     // its classes.
     [[nodiscard]] bool EigenesFachGetrennt(int u, std::size_t tag) const
@@ -1293,6 +1307,11 @@ private:
         if (lektion.m_nPaareMax >= 0) {
             kosten.nPaare = PaareUeber(slots, lektion.m_nPaareMax);
             kosten.nKosten = kVdPaar * kosten.nPaare;
+            // Beyond a maximum above 0 such a pair costs in each of the
+            // lesson's classes what a subject twice a day costs there (with
+            // no double allowed the class's day counts it already).
+            if (lektion.m_nPaareMax > 0)
+                kosten.nKosten += kVdZweimal * kosten.nPaare * static_cast<int>(lektion.m_pUnt->m_apKla.size());
         }
         if (!bloecke) return kosten;
         kosten.nGeteilt = GeteilteBloecke(lektion.m_aBloecke, slots, 0);
@@ -1495,9 +1514,10 @@ private:
     // those in their way to the third, those in theirs (if any) to the
     // hour's run; lessons that each hold a whole grade's classes, whose
     // teachers are blocked at some slots, often swap only so. Tried for the hours of lessons
-    // whose blocks stand split and the hours whose subject stands in two
-    // runs on their day in one of their classes, taken where it lowers the
-    // cost; true when one was.
+    // whose blocks stand split, the hours whose subject stands in two
+    // runs on their day in one of their classes, and (once) the hours of a
+    // pair beyond their lesson's maximum of double periods; taken where it
+    // lowers the cost; true when one was.
     bool TauschKetten(const std::vector<int>& reihe)
     {
         bool besser = false;
@@ -1506,7 +1526,15 @@ private:
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(u)];
             if (stunde.m_nSlot == 0) continue;
             const std::size_t tag = m_aTag[static_cast<std::size_t>(stunde.m_nSlot)];
-            if (StandBloecke(stunde.m_nLektion).nGeteilt == 0 && !EigenesFachGetrennt(u, tag)) continue;
+            const CVdKosten& bloecke = StandBloecke(stunde.m_nLektion);
+            if (bloecke.nGeteilt == 0 && !EigenesFachGetrennt(u, tag)) {
+                // A pair beyond the maximum alone: the hour tries its
+                // chains once in a compaction, and not in the plan
+                // completed beside the run, which is wanted soon.
+                const auto i = static_cast<std::size_t>(u);
+                if (bloecke.nPaare == 0 || m_Opt.m_bNurVervollstaendigen || m_abPaarKette[i] != 0 || !NebenEigener(u)) continue;
+                m_abPaarKette[i] = 1;
+            }
             if (BesteTauschKette(u, 2) || BesteTauschKette(u, 3)) besser = true;
         }
         return besser;
@@ -1902,6 +1930,7 @@ private:
     std::vector<std::uint64_t> m_aFremdMaske;   // those what stays takes,
     std::vector<std::uint64_t> m_aOffenMaske;   // and those free of what stays
     bool m_bFachZahl = false;                // the counts above are kept as hours come and go
+    std::vector<std::uint8_t> m_abPaarKette;  // by hour: its chains were tried for a pair beyond the maximum
     mutable std::vector<int> m_aLektionSlots;  // a lesson's slots while its cost is counted
     std::vector<CVdKosten> m_aVorherTag;  // the cost of a moving hour's elements before, by day
     std::vector<CVdKosten> m_aStandKosten;   // element x day: its cost in the state moves are tried from

@@ -1,6 +1,7 @@
 // The compaction of a complete plan moves an hour past the hour of another
 // lesson in its way, which goes to another slot of that day, or swaps the
-// hours of two slots, or moves hours round three slots; what a split block
+// hours of two slots (also to part a pair where no double is allowed), or
+// moves hours round three slots; what a split block
 // lacks of a run, which the compaction costs.
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "base/zeitwunscharray.h"
 #include "bewertungstest.h"
+#include "model/fachtage.h"
 #include "model/fachtagzaehler.h"
 #include "model/untliste.h"
 #include "model/untstd.h"
@@ -70,6 +72,35 @@ protected:
         EXPECT_EQ(FalschPlatzierteStunden(), 0);
         for (const CUnt* unt : TheUntListe().m_apPlanListe) EXPECT_EQ(unt->m_nOffen, 0);
     }
+    // Class 1a is full: G (Schmidt) at day 1 period 1 and at the given
+    // period, 3 (twice on the day) or 2 (a pair where no double period is
+    // allowed), X (Maier) at the period left, Z (Hugo) at day 2 periods 1 to
+    // 3. Schmidt may not teach at X's slot; Y (1b) holds him at day 2
+    // periods 1 to 3. Wherever G's hour goes, two hours stand in its way (Z
+    // or X, and Y); the subject spreads only when the hours of two slots
+    // change places together (G to day 2, Z and Y to G's slot on day 1),
+    // which the plan shows slot by slot: G once on each day.
+    void SpreadsBySwappingTwoSlots(int zweite)
+    {
+        const int frei = 5 - zweite;
+        CUnt& g = Deutsch({Slot(1, frei)});
+        CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
+        CUnt& z = m_Unterrichte.Neu(3, {m_Schule.k1a}, {m_Schule.hugo});
+        CUnt& y = m_Unterrichte.Neu(3, {m_Schule.k1b}, {m_Schule.schmidt});
+        ASSERT_TRUE(SetStunde(g, Slot(1, 1)));
+        ASSERT_TRUE(SetStunde(g, Slot(1, zweite)));
+        ASSERT_TRUE(SetStunde(x, Slot(1, frei)));
+        for (int p = 1; p <= 3; ++p) {
+            ASSERT_TRUE(SetStunde(z, Slot(2, p)));
+            ASSERT_TRUE(SetStunde(y, Slot(2, p)));
+        }
+        SpreadsByRepair({&g, &x, &z, &y});
+        for (const int tag : {1, 2}) {
+            int stunden = 0;
+            for (int p = 1; p <= 3; ++p) stunden += m_Schule.k1a->m_aSlots.GetUnt(Slot(tag, p)) == &g ? 1 : 0;
+            EXPECT_EQ(stunden, 1) << tag;
+        }
+    }
     std::unique_ptr<CFachTagZaehler> m_pZaehler;
 };
 
@@ -109,27 +140,9 @@ TEST_F(VerdichtenTest, TheHourInTheWayGoesToAnotherSlotOfTheDay)
     TheUntListe().m_apPlanListe.clear();
 }
 
-TEST_F(VerdichtenFachTest, ASubjectTwiceADaySpreadsBySwappingTheHoursOfTwoSlots)
-{
-    // Class 1a is full: G at day 1 periods 1 and 3 (twice on the day), X
-    // (Maier) between them, Z (Hugo) at day 2 periods 1 to 3. Schmidt may
-    // not teach at day 1 period 2; Y (1b) holds him at day 2 periods 1 to
-    // 3. Wherever G's hour goes, two hours stand in its way (Z and Y); the
-    // subject spreads only when the hours of two slots change places
-    // together (G to day 2, Z and Y to day 1 period 3).
-    CUnt& g = Deutsch({Slot(1, 2)});
-    CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
-    CUnt& z = m_Unterrichte.Neu(3, {m_Schule.k1a}, {m_Schule.hugo});
-    CUnt& y = m_Unterrichte.Neu(3, {m_Schule.k1b}, {m_Schule.schmidt});
-    ASSERT_TRUE(SetStunde(g, Slot(1, 1)));
-    ASSERT_TRUE(SetStunde(g, Slot(1, 3)));
-    ASSERT_TRUE(SetStunde(x, Slot(1, 2)));
-    for (int p = 1; p <= 3; ++p) {
-        ASSERT_TRUE(SetStunde(z, Slot(2, p)));
-        ASSERT_TRUE(SetStunde(y, Slot(2, p)));
-    }
-    SpreadsByRepair({&g, &x, &z, &y});
-}
+TEST_F(VerdichtenFachTest, ASubjectTwiceADaySpreadsBySwappingTheHoursOfTwoSlots) { SpreadsBySwappingTwoSlots(3); }
+
+TEST_F(VerdichtenFachTest, APairWhereNoDoubleIsAllowedSpreadsBySwappingTheHoursOfTwoSlots) { SpreadsBySwappingTwoSlots(2); }
 
 TEST_F(VerdichtenFachTest, ASwapChainMovesADoublePeriodStandingWholeAsOne)
 {
@@ -270,6 +283,36 @@ TEST_F(VerdichtenVerteilungTest, TheDoubleAskedStaysAndTheSingleBesideItLeavesIt
     EXPECT_EQ(doppel, 1);
     EXPECT_EQ(einzeln, 1);
     EXPECT_EQ(FachZweimalImPlan(TheOptimierung()), 0);
+}
+
+TEST_F(VerdichtenVerteilungTest, ASecondPairBeyondTheMaximumPartsEvenWhereThatLeavesAGap)
+{
+    // Maths (Hugo), one double allowed, stands as pairs at periods 2 and 3
+    // of days 1 and 2, between German (Maier) at period 1 and sport
+    // (Schmidt) at period 4, whose teachers may teach only there. Parting
+    // a pair leaves a gap in 1a's day; the pair beyond the maximum costs
+    // more in the class than that gap.
+    for (int s = 1; s <= 30; ++s) {
+        if (s != Slot(1, 1) && s != Slot(2, 1)) m_Schule.maier->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        if (s != Slot(1, 4) && s != Slot(2, 4)) m_Schule.schmidt->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+    }
+    CUnt& ma = Lektion(m_Schule.ma, m_Schule.hugo, 1, {Slot(1, 2), Slot(1, 3), Slot(2, 2), Slot(2, 3)});
+    Lektion(m_Schule.de, m_Schule.maier, 0, {Slot(1, 1), Slot(2, 1)});
+    Lektion(m_Schule.sp, m_Schule.schmidt, 0, {Slot(1, 4), Slot(2, 4)});
+    ASSERT_EQ(PaareUeberMaximum(ma, TheZeitraster()), 1);
+    Verdichten();
+    EXPECT_EQ(PaareUeberMaximum(ma, TheZeitraster()), 0);
+    const std::vector<std::vector<int>> tage = Tage(&ma);
+    int doppel = 0;
+    int stunden = 0;
+    for (int tag = 1; tag <= 5; ++tag) {
+        const std::vector<int>& p = tage[static_cast<std::size_t>(tag)];
+        if (p.size() == 2 && p[1] == p[0] + 1) ++doppel;
+        EXPECT_LE(p.size(), 2U) << "day " << tag;
+        stunden += static_cast<int>(p.size());
+    }
+    EXPECT_EQ(doppel, 1);
+    EXPECT_EQ(stunden, 4);
 }
 
 TEST_F(VerdichtenVerteilungTest, AClassWithADayLimitGetsNoDayBeyondIt)
