@@ -23,6 +23,7 @@
 #include "substitution/tavero.h"
 #include "document/stpdatei.h"
 #include "model/daten.h"
+#include "model/elperioden.h"
 #include "model/elliste.h"
 #include "model/fa.h"
 #include "model/ferien.h"
@@ -33,10 +34,12 @@
 #include "model/periode.h"
 #include "model/periodenverw.h"
 #include "model/schuljahr.h"
+#include "model/stpel.h"
 #include "model/student.h"
 #include "model/unt.h"
 #include "model/untfolg.h"
 #include "model/untliste.h"
+#include "model/untperioden.h"
 #include "model/untschueler.h"
 #include "model/untstd.h"
 #include "schulgenerator/demoschule.h"
@@ -85,6 +88,91 @@ int Aktive(char art)
 {
     std::vector<CElement*> elemente;
     return TheDaten().GetListe(art)->GetElemente(elemente, 0);
+}
+
+// Each timetable element of the loaded term and each of its copies in the
+// other term.
+template <class F>
+void JedesStpEl(F&& tun)
+{
+    for (const char art : {'K', 'L', 'R', 'T'}) {
+        for (const auto& element : TheDaten().GetListe(art)->Elemente()) {
+            auto* stpEl = dynamic_cast<CStpEl*>(element.get());
+            if (stpEl == nullptr) continue;
+            tun(*stpEl);
+            if (stpEl->m_pPerioden == nullptr) continue;
+            for (const auto& kopie : stpEl->m_pPerioden->m_apKopien) {
+                auto* andere = dynamic_cast<CStpEl*>(kopie.get());
+                if (andere != nullptr && andere != stpEl) tun(*andere);
+            }
+        }
+    }
+}
+
+std::string StpElName(const CStpEl& element)
+{
+    return std::string(1, element.m_cArt) + element.m_strName + "/" + std::to_string(element.m_nPeriode);
+}
+
+// The numbers of each element's lessons and lesson-period tables, sorted
+// (an entry twice shows twice).
+std::map<std::string, std::vector<int>> ElementListen()
+{
+    std::map<std::string, std::vector<int>> listen;
+    JedesStpEl([&listen](const CStpEl& element) {
+        std::vector<int>& unterrichte = listen[StpElName(element) + " lessons"];
+        for (const CUnt* unt : element.m_apUnterrichte) unterrichte.push_back(unt->m_nNummer);
+        std::ranges::sort(unterrichte);
+        std::vector<int>& tabellen = listen[StpElName(element) + " tables"];
+        for (const CUntPerioden* tabelle : element.m_apUntPerioden) tabellen.push_back(tabelle->m_nNummer);
+        std::ranges::sort(tabellen);
+    });
+    return listen;
+}
+
+// The entries of `ist` that differ from `soll`, both ways.
+std::string Abweichungen(const std::map<std::string, std::vector<int>>& ist, const std::map<std::string, std::vector<int>>& soll)
+{
+    std::string text;
+    for (const auto& [name, werte] : ist) {
+        const auto it = soll.find(name);
+        if (it == soll.end() || it->second != werte) text += name + " (" + std::to_string(werte.size()) + " vs " + std::to_string(it == soll.end() ? 0 : it->second.size()) + ") ";
+    }
+    for (const auto& [name, werte] : soll) {
+        if (!ist.contains(name)) text += name + " missing ";
+    }
+    return text;
+}
+
+// The elements' lists hold each entry once; each lesson of the loaded term
+// is in the lists of its classes and teachers, and its table in theirs and
+// in those of their copies in the other term.
+void ListenVollUndEinmal()
+{
+    JedesStpEl([](const CStpEl& element) {
+        const std::set<const CUnt*> unterrichte(element.m_apUnterrichte.begin(), element.m_apUnterrichte.end());
+        EXPECT_EQ(unterrichte.size(), element.m_apUnterrichte.size()) << StpElName(element);
+        const std::set<const CUntPerioden*> tabellen(element.m_apUntPerioden.begin(), element.m_apUntPerioden.end());
+        EXPECT_EQ(tabellen.size(), element.m_apUntPerioden.size()) << StpElName(element);
+    });
+    const auto enthaelt = [](const auto& liste, const auto* eintrag) { return std::ranges::find(liste, eintrag) != liste.end(); };
+    int inKopien = 0;
+    for (const auto& unt : TheUntListe().Unterrichte()) {
+        if (unt->IsGeloescht()) continue;
+        std::vector<CStpEl*> elemente(unt->m_apKla.begin(), unt->m_apKla.end());
+        elemente.insert(elemente.end(), unt->m_apLe.begin(), unt->m_apLe.end());
+        for (CStpEl* element : elemente) {
+            EXPECT_TRUE(enthaelt(element->m_apUnterrichte, unt.get())) << unt->m_nNummer << " " << StpElName(*element);
+            if (unt->m_pPerioden == nullptr || element->m_pPerioden == nullptr) continue;
+            for (const auto& kopie : element->m_pPerioden->m_apKopien) {
+                const auto* stpEl = dynamic_cast<const CStpEl*>(kopie.get());
+                if (stpEl == nullptr) continue;
+                if (stpEl != element) ++inKopien;
+                EXPECT_TRUE(enthaelt(stpEl->m_apUntPerioden, unt->m_pPerioden)) << unt->m_nNummer << " " << StpElName(*stpEl);
+            }
+        }
+    }
+    EXPECT_GT(inKopien, 0);
 }
 
 // The demo school stores its timetable formats, its substitution planning
@@ -404,4 +492,48 @@ TEST_F(DemoSchuleTest, OpeningAndClosingAgainAndAgainKeepsOneCopyOfTheData)
         EXPECT_EQ(TheKlausurListe().m_apKlausuren.size(), 16U);
         doc.OnCloseDocument();
     }
+}
+
+// The lists of lessons and lesson tables that every timetable element keeps
+// are rebuilt on a load and kept by a recalculation: entered anew they hold
+// each entry once, in both terms, and saving and reopening gives them back.
+TEST_F(DemoSchuleTest, ElementsListEachLessonOnceInBothTermsThroughRecalculationSaveAndReopening)
+{
+    datenschule::Leeren();
+    CHDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(testenv::DemoKopie()));
+    ASSERT_EQ(GetPeriodenZahl(), 2);
+    ListenVollUndEinmal();
+    const std::map<std::string, std::vector<int>> geladen = ElementListen();
+
+    // A recalculation enters again what the lists hold, and what a list
+    // lost: a teacher's lesson and its table.
+    CUnt* unt = nullptr;
+    for (const auto& eintrag : TheUntListe().Unterrichte()) {
+        if (!eintrag->m_apLe.empty() && eintrag->m_pPerioden != nullptr) {
+            unt = eintrag.get();
+            break;
+        }
+    }
+    ASSERT_NE(unt, nullptr);
+    CLe& le = *unt->m_apLe.front();
+    std::erase(le.m_apUnterrichte, unt);
+    std::erase(le.m_apUntPerioden, unt->m_pPerioden);
+    ASSERT_NE(Abweichungen(ElementListen(), geladen), "");
+    TheUntListe().Recalc();
+    TheUntListe().Recalc();
+    EXPECT_EQ(Abweichungen(ElementListen(), geladen), "");
+
+    const fs::path pfad = m_Ordner / "listen.kvn";
+    ASSERT_TRUE(doc.OnSaveDocument(pfad));
+    doc.OnCloseDocument();
+    ASSERT_TRUE(doc.OnOpenDocument(pfad));
+    ListenVollUndEinmal();
+    EXPECT_EQ(Abweichungen(ElementListen(), geladen), "");
+    // The other term rebuilds its lists from its own copies.
+    ThePeriodenVerw().SetAktivePeriode(1);
+    ListenVollUndEinmal();
+    ThePeriodenVerw().SetAktivePeriode(0);
+    EXPECT_EQ(Abweichungen(ElementListen(), geladen), "");
+    for (const MeldungBox& box : testenv::Meldungen().boxes) ADD_FAILURE() << "message: " << box.text;
 }
