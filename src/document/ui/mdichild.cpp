@@ -13,6 +13,8 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "document/hauptleisten.h"
 #include "document/ui/toolbarex.h"
@@ -318,17 +320,25 @@ void CHorixMDIChildWnd::MindestGroesse()
     if (isMaximized() || isMinimized() || widget() == nullptr) return;
     QSize ziel = size().expandedTo(minimumSizeHint());
     // As large as the content likes to be (a grid every column and its
-    // first rows, a timetable its normal form). The panes keep their stored
-    // sizes: the frame grows by what the panes lack of theirs, and the pane
-    // that takes the rest gets it.
+    // first rows, a timetable its normal form). The frame grows by what the
+    // panes lack of their size hints; a pane of fixed size gets its share
+    // of the growth, the pane that takes the rest what is left over.
     if (m_bWaechstMitInhalt) ziel = ziel.expandedTo(sizeHint());
-    if (const QSplitter* teiler = GetSplitter(); m_bWaechstMitInhalt && teiler != nullptr && teiler->isVisible()) {
-        const bool senkrecht = teiler->orientation() == Qt::Vertical;
+    const QSplitter* teiler = m_bWaechstMitInhalt ? GetSplitter() : nullptr;
+    if (teiler != nullptr && !teiler->isVisible()) teiler = nullptr;
+    const bool senkrecht = teiler != nullptr && teiler->orientation() == Qt::Vertical;
+    const auto laenge = [senkrecht](const QSize& groesse) { return senkrecht ? groesse.height() : groesse.width(); };
+    std::vector<std::pair<int, int>> festeFehlen;  // fixed pane, pixels it lacks
+    if (teiler != nullptr) {
         int fehlt = 0;
         for (int i = 0; i < teiler->count(); ++i) {
             const QWidget* pane = teiler->widget(i);
             if (pane == nullptr || !pane->isVisible()) continue;
-            fehlt += std::max(0, senkrecht ? pane->sizeHint().height() - pane->height() : pane->sizeHint().width() - pane->width());
+            const int luecke = std::max(0, laenge(pane->sizeHint()) - laenge(pane->size()));
+            fehlt += luecke;
+            const QSizePolicy politik = pane->sizePolicy();
+            if (luecke > 0 && (senkrecht ? politik.verticalStretch() : politik.horizontalStretch()) == 0)
+                festeFehlen.emplace_back(i, luecke);
         }
         if (senkrecht) {
             ziel.setHeight(std::max(ziel.height(), height() + fehlt));
@@ -338,6 +348,13 @@ void CHorixMDIChildWnd::MindestGroesse()
     }
     // The area's room bounds the growth; the frame never shrinks here.
     if (const QMdiArea* bereich = mdiArea()) ziel = ziel.boundedTo(bereich->viewport()->size().expandedTo(size()));
+    int zuwachs = teiler != nullptr ? laenge(ziel) - laenge(size()) : 0;
+    for (const auto& [pane, luecke] : festeFehlen) {
+        const int teil = std::min(luecke, zuwachs);
+        if (teil <= 0) break;
+        SetPaneGroesse(pane, laenge(teiler->widget(pane)->size()) + teil);
+        zuwachs -= teil;
+    }
     if (ziel != size()) resize(ziel);
 }
 

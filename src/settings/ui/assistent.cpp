@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,8 +54,13 @@ CAssistent::CAssistent(QWidget* parent, Befehl befehl) : CDialogEx(parent), m_Fo
     auto* rahmen = new QGroupBox(this);
     auto* rahmenLayout = new QVBoxLayout(rahmen);
     rahmenLayout->addWidget(m_pHilfe);
+    // The help keeps a readable line beside a wide tab bar.
+    rahmen->setMinimumWidth(m_pHilfe->fontMetrics().averageCharWidth() * 40);
 
     m_pTabs = new QTabWidget(this);
+    // A tab's title stands whole; the bar scrolls only where the screen has
+    // no room for all of them (TabsEinpassen).
+    m_pTabs->setElideMode(Qt::ElideNone);
     for (int i = 0; i < kAssistSeiten; ++i) {
         const SAssistSeite& seite = AssistSeite(i);
         std::unique_ptr<CAssistSeiteUi> ui;
@@ -166,6 +173,7 @@ void CAssistent::Abgleichen()
         while (m_pTabs->count() > 0) m_pTabs->removeTab(0);
         for (EAssistSeite seite : seiten)
             m_pTabs->addTab(Seite(seite), QtText(AssistTitelText(seite)));
+        TabsEinpassen();
     }
     m_pTabs->setCurrentIndex(m_Folge.AktivIndex());
     m_pZurueck->setEnabled(m_Folge.m_bZurueck);
@@ -176,6 +184,17 @@ void CAssistent::Abgleichen()
     m_pBeenden->setDefault(!m_Folge.m_bWeiter);
     Seite(m_Folge.Aktiv())->ErstesFeldFokus();
     m_bAbgleich = false;
+}
+
+void CAssistent::TabsEinpassen()
+{
+    // Without scroll buttons the tab bar's minimum is its whole width, and
+    // the dialog's layout widens the dialog to it.
+    QTabBar& leiste = *m_pTabs->tabBar();
+    if (layout() == nullptr) return;
+    const int ohneTabs = layout()->minimumSize().width() - m_pTabs->minimumSizeHint().width();
+    const int raum = screen() != nullptr ? screen()->availableGeometry().width() : 0;
+    leiste.setUsesScrollButtons(ohneTabs + leiste.sizeHint().width() > raum);
 }
 
 void CAssistent::TabGewaehlt(int index)

@@ -59,6 +59,9 @@ private:
     void UebersichtLaden() override;
 
     void Abgleichen();
+    // All tabs in sight where the screen is wide enough for the dialog to
+    // hold them side by side; else the bar scrolls.
+    void TabsEinpassen();
     void TabGewaehlt(int index);
 
     AssistZeilen m_aZeilen;

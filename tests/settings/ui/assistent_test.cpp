@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTableView>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include "base/ui/qttext.h"
@@ -127,6 +132,35 @@ TEST_F(AssistentFensterTest, ANamePageShowsTheLongNamesWhole)
         const int breite = tabelle.fontMetrics().horizontalAdvance(text) + 2 * tabelle.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
         EXPECT_GE(tabelle.columnWidth(1), breite) << text.toStdString() << " is cut";
     }
+}
+
+// Every tab of the page set stands whole in the bar, without scroll
+// arrows; only where the dialog could not hold them within the screen's
+// width does the bar scroll (the offscreen screen is 800 pixels wide, too
+// narrow for the lesson task's five tabs; a desktop's holds them).
+TEST_F(AssistentFensterTest, TheTabBarHoldsEveryTabWhole)
+{
+    const auto ganz = [this](const char* schritt) {
+        QApplication::processEvents();
+        const QTabBar& leiste = *m_pDialog->Tabs()->tabBar();
+        int summe = 0;
+        for (int i = 0; i < leiste.count(); ++i) summe += leiste.tabRect(i).width();
+        bool pfeile = false;
+        for (const QToolButton* pfeil : leiste.findChildren<QToolButton*>()) pfeile = pfeile || pfeil->isVisible();
+        const int noetig = m_pDialog->width() - leiste.width() + summe;
+        if (pfeile) {
+            EXPECT_GT(noetig, m_pDialog->screen()->availableGeometry().width()) << schritt << ": the bar scrolls";
+        } else {
+            EXPECT_GE(leiste.width(), summe) << schritt;
+        }
+    };
+    ganz("all pages");
+    // The lesson task's pages have the longest titles.
+    auto* start = static_cast<CAssistStartPage*>(m_pDialog->Seite(EAssistSeite::Start));
+    start->m_apAufgaben[static_cast<std::size_t>(EAssistAufgabe::Unterricht)]->click();
+    QTest::mouseClick(m_pDialog->Taste(18286), Qt::LeftButton);
+    ASSERT_EQ(m_pDialog->Tabs()->currentWidget(), m_pDialog->Seite(EAssistSeite::UntFaecher));
+    ganz("lessons");
 }
 
 }  // namespace
