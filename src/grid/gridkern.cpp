@@ -19,6 +19,8 @@ CGridKern::CGridKern()
 void CGridKern::Melden(Aenderung was, int zeile, int spalte)
 {
     if (was != Aenderung::Auswahl && was != Aenderung::Editor && was != Aenderung::Zelle) m_bGliederungAlt = true;
+    // a text, a row or column, a merge setting may join or part cells
+    if (was != Aenderung::Auswahl && was != Aenderung::Editor) m_Verbund.reset();
     Geaendert(was, zeile, spalte);
 }
 

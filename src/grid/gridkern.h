@@ -16,23 +16,19 @@
 #include <functional>
 #include <utility>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "grid/gridbereich.h"
 #include "grid/gridcodes.h"
 #include "grid/gridereignisse.h"
+#include "grid/gridverbundindex.h"
 #include "grid/gridwert.h"
 #include "grid/gridzelle.h"
 
 // A rectangle of cells, first and last row and column included.
-struct CGridBereich {
-    int nZeile1 = 0;
-    int nSpalte1 = 0;
-    int nZeile2 = 0;
-    int nSpalte2 = 0;
-    friend bool operator==(const CGridBereich&, const CGridBereich&) = default;
-};
 
 class CGridKern {
 public:
@@ -340,6 +336,9 @@ private:
     // Works out which rows lie under a collapsed group row, when a change
     // may have moved them.
     void GliederungPruefen() const;
+    // The merged ranges, worked out at the first look-up after a change.
+    [[nodiscard]] const CGridVerbundIndex& Verbund() const;
+    [[nodiscard]] std::vector<CGridBereich> VerbundBerechnen() const;
 
     std::vector<CGridZeile> m_Zeilen;
     std::vector<CGridSpalte> m_Spalten;
@@ -379,6 +378,7 @@ private:
     int m_nKopfKlick = 0;
     std::map<int, int> m_Optionen;
     mutable bool m_bGliederungAlt = false;  // rows or group states changed since the last check
+    mutable std::optional<CGridVerbundIndex> m_Verbund;  // none: to be worked out again
     int m_nSortSpalte = -1;
     int m_nSortOrdnung = 0;
 

@@ -341,12 +341,10 @@ void CGridKern::AutoSize(int von, int bis, bool gleich, int extra)
     von = std::max(von, 0);
     bis = std::min(bis, GetCols() - 1);
     constexpr int kRand = 120;  // the text's margins in the cell
-    const auto verbunden = VerbundBereiche();
+    const CGridVerbundIndex& verbunden = Verbund();
     const auto breitVerbunden = [&verbunden](int z, int s) {
-        return std::any_of(verbunden.begin(), verbunden.end(), [z, s](const CGridBereich& b) {
-            return b.nSpalte1 != b.nSpalte2 && z >= b.nZeile1 && z <= b.nZeile2 && s >= b.nSpalte1 &&
-                   s <= b.nSpalte2;
-        });
+        const CGridBereich* b = verbunden.Finden(z, s);
+        return b != nullptr && b->nSpalte1 != b->nSpalte2;
     };
     std::vector<int> breiten;
     for (int s = von; s <= bis; ++s) {

@@ -13,7 +13,9 @@ bool Verbindet(int modus)
 
 }  // namespace
 
-std::vector<CGridBereich> CGridKern::VerbundBereiche() const
+std::vector<CGridBereich> CGridKern::VerbundBereiche() const { return Verbund().Bereiche(); }
+
+std::vector<CGridBereich> CGridKern::VerbundBerechnen() const
 {
     std::vector<CGridBereich> bereiche;
     if (!Verbindet(m_nVerbinden))
@@ -60,11 +62,17 @@ std::vector<CGridBereich> CGridKern::VerbundBereiche() const
     return bereiche;
 }
 
+const CGridVerbundIndex& CGridKern::Verbund() const
+{
+    if (!m_Verbund)
+        m_Verbund.emplace(VerbundBerechnen());
+    return *m_Verbund;
+}
+
 CGridBereich CGridKern::VerbundBereich(int zeile, int spalte) const
 {
     if (Verbindet(m_nVerbinden))
-        for (const auto& b : VerbundBereiche())
-            if (zeile >= b.nZeile1 && zeile <= b.nZeile2 && spalte >= b.nSpalte1 && spalte <= b.nSpalte2)
-                return b;
+        if (const CGridBereich* b = Verbund().Finden(zeile, spalte))
+            return *b;
     return CGridBereich{zeile, spalte, zeile, spalte};
 }
