@@ -5,15 +5,19 @@
 // ("--horix_datei=<file>"), and over the demo school's size and eight times
 // it (skalierteschule.h), whose loads are timed as well, so that the growth
 // of both shows as the ratio of the two. The counters give the lines listed
-// and the defects counted over all lines.
+// and the defects counted over all lines. Last, the total diagnosis window
+// over the biggest of these schools.
 
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <cstdio>
 #include <string>
 
 #include "base/periodenzahl.h"
 #include "base/texttabelle.h"
+#include "benchapp.h"
 #include "benchdatei.h"
 #include "calendar/periodendatei.h"
 #include "document/hdoc.h"
@@ -25,7 +29,9 @@
 #include "model/untliste.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/uzeitpruefer.h"
+#include "grid/ui/vsflexgridex.h"
 #include "planning/diagfenster.h"
+#include "planning/ui/totaldiagdlg.h"
 #include "schulgenerator/schulgenerator.h"
 #include "skalierteschule.h"
 
@@ -122,17 +128,10 @@ void BM_DiagnoseDatendatei(benchmark::State& state)
 }
 BENCHMARK(BM_DiagnoseDatendatei)->Unit(benchmark::kMillisecond);
 
-// The scaled school's file, written from an empty model.
-std::string SkalierteDatei(DiagBenchUmgebung& umgebung, int faktor)
-{
-    umgebung.Doc().OnCloseDocument();
-    return SkalierteSchule(faktor).string();
-}
-
 void BM_SkalierteSchuleLaden(benchmark::State& state)
 {
     DiagBenchUmgebung umgebung;
-    const std::string datei = SkalierteDatei(umgebung, static_cast<int>(state.range(0)));
+    const std::string datei = SkalierteSchule(static_cast<int>(state.range(0))).string();
     for (auto _ : state) {
         umgebung.Doc().OnCloseDocument();
         if (datei.empty() || !umgebung.Doc().OnOpenDocument(datei)) {
@@ -148,7 +147,7 @@ BENCHMARK(BM_SkalierteSchuleLaden)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond
 void BM_DiagnoseSkalierteSchule(benchmark::State& state)
 {
     DiagBenchUmgebung umgebung;
-    const std::string datei = SkalierteDatei(umgebung, static_cast<int>(state.range(0)));
+    const std::string datei = SkalierteSchule(static_cast<int>(state.range(0))).string();
     umgebung.Doc().OnCloseDocument();
     if (datei.empty() || !umgebung.Doc().OnOpenDocument(datei)) {
         state.SkipWithError("the scaled school could not be written or loaded");
@@ -157,5 +156,32 @@ void BM_DiagnoseSkalierteSchule(benchmark::State& state)
     DiagnoseGanz(state, umgebung);
 }
 BENCHMARK(BM_DiagnoseSkalierteSchule)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The total diagnosis window opened over the biggest school the bench makes
+// (the demo school's size times eight), as its command opens it: the dialog
+// made, the diagnosis of the classes computed, its grid filled and sized and
+// the dialog shown on Qt's offscreen platform; then closed again. The
+// counters give the rows it lists and the school's lessons.
+void BM_TotalDiagnoseFenster(benchmark::State& state)
+{
+    BenchApp();
+    DiagBenchUmgebung umgebung;
+    const std::string datei = SkalierteSchule(static_cast<int>(state.range(0))).string();
+    if (datei.empty() || !umgebung.Doc().OnOpenDocument(datei)) {
+        state.SkipWithError("the scaled school could not be written or loaded");
+        return;
+    }
+    int zeilen = 0;
+    for (auto _ : state) {
+        const CTotalDiagDlg* dialog = TotalDiagOeffnen(nullptr);
+        QApplication::processEvents();
+        zeilen = dialog->Grid().GetRows() - dialog->Grid().GetFixedRows();
+        TotalDiagSchliessen();
+    }
+    if (zeilen <= 0) state.SkipWithError("the total diagnosis listed no row");
+    state.counters["rows"] = zeilen;
+    state.counters["lessons"] = static_cast<double>(TheUntListe().Unterrichte().size());
+}
+BENCHMARK(BM_TotalDiagnoseFenster)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,29 +7,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QByteArray>
 
-#include <array>
 #include <memory>
 #include <string>
 
+#include "benchapp.h"
 #include "grid/gridfuellung.h"
 #include "grid/ui/vsflexgridex.h"
 
 namespace {
 
 constexpr int kVerbundSpalten = 10;
-
-// The bench program's one QApplication, made at the first widget bench.
-QApplication& BenchApp()
-{
-    static char name[] = "horix_bench";
-    static std::array<char*, 2> argv{name, nullptr};
-    static int argc = 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    static QApplication app(argc, argv.data());
-    return app;
-}
 
 void BM_GridMitVerbundFuellen(benchmark::State& state)
 {

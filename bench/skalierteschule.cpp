@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "model/schule.h"
 #include "schulgenerator/demoschule.h"
 #include "schulgenerator/schulgenerator.h"
 
@@ -40,6 +41,10 @@ fs::path SkalierteSchule(int faktor)
 {
     auto& dateien = SkalierteDateien().m_Dateien;
     if (const auto it = dateien.find(faktor); it != dateien.end()) return it->second;
+    // Each size is made on an empty school of its own, whatever school the
+    // caller has current; that one is current again afterwards.
+    CSchule schule;
+    const CSchulAuswahl auswahl(schule);
     const demoschule::CDienste dienste;
     CSchulGenerator(demoschule::kSeed, {.klassen = 12 * faktor, .lehrer = 30 * faktor, .faecher = 20, .raeume = 19 * faktor,
                                         .unterrichte = 140 * faktor, .platzierteUnterrichte = 70 * faktor,

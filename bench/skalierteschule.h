@@ -4,9 +4,9 @@
 // teachers, 19 rooms and 140 lessons (half of them placed), 24 courses with
 // 150 students of eight choices each, all times the factor, in the demo
 // school's year with its two terms. Written once per factor and run into
-// the temporary folder, removed when the bench program ends; the model is
-// left as the written school. Needs the text table and the model's
-// services registered.
+// the temporary folder from an empty school, removed when the bench
+// program ends; the caller's current school is left as it was. Needs the
+// text table and the model's services registered.
 
 #include <filesystem>
 
