@@ -173,16 +173,16 @@ TEST_F(DruckAuswahlTest, SubjectTimeDetailsRefuseAnOutOfRangeCountAndStoreOnOk)
             if (d == nullptr) return;
             ++gesehen;
             EXPECT_EQ(d->windowTitle(), "Druck - Details");
-            EXPECT_EQ(d->ListenText().text(), "&Anzahl Fachlisten pro Seite");
-            d->ListenFeld().setText(anzahl);
-            d->LangnamenBox().setChecked(true);
+            EXPECT_EQ(d->AnzahlText().text(), "&Anzahl Fachlisten pro Seite");
+            d->AnzahlFeld().setText(anzahl);
+            d->Box(0).setChecked(true);
             if (!ok) {
                 d->AbbrechenKnopf().click();
                 return;
             }
             d->OkKnopf().click();
             if (d->isVisible()) {  // refused: the range message was answered
-                d->ListenFeld().setText("999");
+                d->AnzahlFeld().setText("999");
                 d->OkKnopf().click();
             }
         });

@@ -20,18 +20,18 @@ TEST(KlassenkonferenzDlg, CountOutsideOneToThousandKeepsTheDialogOpen)
     dlg.m_nDrucknamen = 1;
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.windowTitle(), "Druck - Details");
-    EXPECT_EQ(dlg.EintraegeText().text(), "Anzahl Kurznamen in einer Zeile");
-    EXPECT_EQ(dlg.DrucknamenBox().text(), "Drucknamen");
-    EXPECT_EQ(dlg.EintraegeFeld().text(), "10");
-    EXPECT_TRUE(dlg.DrucknamenBox().isChecked());
+    EXPECT_EQ(dlg.AnzahlText().text(), "Anzahl Kurznamen in einer Zeile");
+    EXPECT_EQ(dlg.Box(1).text(), "Drucknamen");
+    EXPECT_EQ(dlg.AnzahlFeld().text(), "10");
+    EXPECT_TRUE(dlg.Box(1).isChecked());
     for (const char* falsch : {"0", "1001"}) {
-        dlg.EintraegeFeld().setText(falsch);
+        dlg.AnzahlFeld().setText(falsch);
         dlg.OkKnopf().click();
         EXPECT_NE(dlg.result(), QDialog::Accepted) << falsch;
         EXPECT_EQ(dlg.m_nEintraege, 10);
     }
-    dlg.EintraegeFeld().setText("1000");
-    dlg.FaecherBox().setChecked(true);
+    dlg.AnzahlFeld().setText("1000");
+    dlg.Box(0).setChecked(true);
     dlg.OkKnopf().click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.m_nEintraege, 1000);
