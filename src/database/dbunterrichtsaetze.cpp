@@ -128,17 +128,6 @@ void CDbLesson::Binden()
 
 std::span<const CDbEigeneSpalte<CDbLesson>> CDbLesson::Spalten() { return kLessonSpalten; }
 
-std::uint8_t& CDbLesson::Block(int i)
-{
-    switch (i) {
-    case 0: return m_Block1;
-    case 1: return m_Block2;
-    case 2: return m_Block3;
-    case 3: return m_Block4;
-    default: return m_Block5;
-    }
-}
-
 void CDbLessonElement::Binden()
 {
     m_bNumber = true;

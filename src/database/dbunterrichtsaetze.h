@@ -10,12 +10,13 @@
 #include <span>
 #include <string>
 
+#include "database/dbbloecke.h"
 #include "database/dbelement.h"
 #include "database/dbstammsatz.h"
 
 // The table "Lesson": one lesson (CUnt), one row per lesson and term. The
 // twelve blank indicators start set: a cleared record says "nothing given".
-class CDbLesson : public CDbStammSatz<CDbLesson, CDbElement0, 12> {
+class CDbLesson : public CDbStammSatz<CDbLesson, CDbElement0, 12>, public CDbBloecke {
 public:
     static constexpr const char* kTabelle = "[Lesson]";
     static constexpr const char* kSchluessel = "LESSON_ID";
@@ -25,14 +26,10 @@ public:
         kPriority, kPlannedYear, kSubjectSeqCla, kSubjectSeqTea, kNoStudentMin, kNoStudentMax,
     };
     static constexpr int kLeerBeimLeeren = 1;
-    static constexpr int kBlockSpalten = 5;
 
     CDbLesson() { Binden(); }
     CDbLesson(std::string dsn, CDatabase* db) : CDbStammSatz(std::move(dsn), db) { Binden(); }
     static std::span<const CDbEigeneSpalte<CDbLesson>> Spalten();
-
-    // Block1 to Block5 by index 0 to 4.
-    std::uint8_t& Block(int i);
 
     std::int32_t m_SortIdFinPer = 0;
     std::int32_t m_LessonNr = 0;
@@ -54,11 +51,6 @@ public:
     std::int32_t m_DateTo = 0;
     std::uint8_t m_ReasonNotPlanned = 0;
     std::int32_t m_TimeNotPlanned = 0;
-    std::uint8_t m_Block1 = 0;
-    std::uint8_t m_Block2 = 0;
-    std::uint8_t m_Block3 = 0;
-    std::uint8_t m_Block4 = 0;
-    std::uint8_t m_Block5 = 0;
     std::int32_t m_NoStudentMin = 0;
     std::int32_t m_NoStudentMax = 0;
     std::string m_YPPerPeriod1;

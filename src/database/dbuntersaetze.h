@@ -6,32 +6,24 @@
 #include <span>
 #include <string>
 
+#include "database/dbbloecke.h"
 #include "database/dbelement0.h"
 #include "database/dbstammsatz.h"
 
 // The table "PerTabElement": one subject line (CSttFach) of a curriculum,
 // keyed by the curriculum's id and the line's Number. The blocks' indicator
 // (letter A) governs Block1 to Block5 together.
-class CDbPerTabElement : public CDbStammSatz<CDbPerTabElement, CDbElement0, 7> {
+class CDbPerTabElement : public CDbStammSatz<CDbPerTabElement, CDbElement0, 7>, public CDbBloecke {
 public:
     static constexpr const char* kTabelle = "[PerTabElement]";
     static constexpr const char* kSchluessel = "PERIODS_TABLE_ID";
     enum Leer : int { kBloecke, kStudentsMin, kStudentsMax, kLssnWeekMin, kLssnWeekMax, kDoubleMin, kDoubleMax };
-    static constexpr int kBlockSpalten = 5;
 
     CDbPerTabElement() { Binden(); }
     CDbPerTabElement(std::string dsn, CDatabase* db) : CDbStammSatz(std::move(dsn), db) { Binden(); }
     static std::span<const CDbEigeneSpalte<CDbPerTabElement>> Spalten();
 
-    // Block1 to Block5 by index 0 to 4.
-    std::uint8_t& Block(int i);
-
     std::string m_SubjectName;
-    std::uint8_t m_Block1 = 0;
-    std::uint8_t m_Block2 = 0;
-    std::uint8_t m_Block3 = 0;
-    std::uint8_t m_Block4 = 0;
-    std::uint8_t m_Block5 = 0;
     std::uint8_t m_StudentsMin = 0;
     std::uint8_t m_StudentsMax = 0;
     std::uint8_t m_LssnWeekMin = 0;
