@@ -30,6 +30,7 @@
 #include "courses/ui/band_ansichtdlg.h"
 #include "courses/ui/bandmatrix_teilungdlg.h"
 #include "courses/ui/bandmatrix_diagview.h"
+#include "courses/ui/matrixsicht.h"
 #include "document/hdoc.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/bereich.h"
@@ -57,13 +58,8 @@ constexpr int kBmKlasseId = 16253;
 constexpr int kBmJahrgangId = 16254;
 constexpr int kBmNurOffeneId = 16255;
 
-// The form's labels: id and, for the fixed ones, their text.
-struct BmLabel {
-    int id;
-    int nr;
-    int zeile;
-};
-constexpr BmLabel kBmLabels[] = {{16244, 6020, 1},  {16251, 11207, 3}, {16256, 0, 0},     {16241, 40211, 1},
+// The form's labels.
+constexpr SMatrixLabel kBmLabels[] = {{16244, 6020, 1},  {16251, 11207, 3}, {16256, 0, 0},     {16241, 40211, 1},
                                  {16246, 0, 0},     {16250, 6019, 3},  {16257, 1000, 1},  {16258, 1655, 1},
                                  {16240, 0, 0},     {16242, 0, 0},     {16243, 0, 0},     {16245, 0, 0},
                                  {16247, 0, 0},     {16248, 0, 0},     {16249, 0, 0},     {16252, 0, 0}};
@@ -160,11 +156,7 @@ CKursKopplungView::CKursKopplungView(CKursKopplungFenster& fenster, QWidget* par
     m_nDetail = AnsichtZahl(kBmAbschnitt, "DetailContents", 0);
     fenster.m_nBandSort = m_Matrix.m_nBandSort;
 
-    for (const BmLabel& l : kBmLabels) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::number(l.id));
-        if (l.nr != 0) label->setText(QtText(BmText(l.nr, l.zeile) + ":"));
-    }
+    MatrixLabelsAnlegen(*this, kBmLabels);
     Label(16256)->setText(QtText(BmText(6023, 3) + "/" + BmText(6024, 2) + ":"));
     Label(16246)->setText(QtText(BmText(1000, 2) + " (" + BmText(2915, 1) + "):"));
     // The form strip: grade and class, the current course and band. The
@@ -519,14 +511,8 @@ void CKursKopplungView::FillGrid()
     grid.SetColAlignment(Spalte(5), 1);
     grid.SetColAlignment(Spalte(6), 1);
     // Band columns fit their contents unless one width is stored for all.
-    if (baender > 0 && m_nBandBreite < 16) {
-        grid.AutoSize(kFesteSpalten, grid.GetCols() - 1);
-    } else {
-        for (int s = kFesteSpalten; s < grid.GetCols(); ++s) grid.SetColWidth(s, m_nBandBreite);
-    }
-    SortierungAnwenden();
-    if (zeile >= kKopfZeilen && zeile < grid.GetRows()) grid.SetRow(zeile);
-    if (spalte >= 0 && spalte < grid.GetCols()) grid.SetCol(spalte);
+    MatrixFuellungAbschliessen(grid, {zeile, spalte, kKopfZeilen, kFesteSpalten, baender, m_nBandBreite},
+                               [this] { SortierungAnwenden(); });
     m_nRandZeile = grid.GetRow();
     m_nRandSpalte = grid.GetCol();
     Raender(true);
@@ -719,13 +705,7 @@ std::unique_ptr<QMenu> CKursKopplungView::Kontextmenue(int zeile, int spalte)
     m_nMenueSpalte = spalte;
     auto menue = std::make_unique<QMenu>(this);
     const auto eintrag = [&menue, this](int id, const std::string& text, std::optional<bool> haken = std::nullopt) {
-        QAction* aktion = menue->addAction(QtText(text));
-        aktion->setData(id);
-        aktion->setEnabled(BefehlFrei(id).value_or(true));
-        if (haken) {
-            aktion->setCheckable(true);
-            aktion->setChecked(*haken);
-        }
+        MatrixMenueEintrag(*menue, id, text, BefehlFrei(id).value_or(true), haken);
     };
     if (spalte >= kFesteSpalten && zeile >= kKopfZeilen) {
         eintrag(kHinzu, BmText(49020, 1));

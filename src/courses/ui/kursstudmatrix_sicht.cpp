@@ -30,6 +30,7 @@
 #include "courses/kursstudmatrix_druck.h"
 #include "courses/kursstudmatrix_fenster.h"
 #include "courses/ui/kursstudmatrix_detail.h"
+#include "courses/ui/matrixsicht.h"
 #include "document/hdoc.h"
 #include "grid/ansichtseinstellungen_datei.h"
 #include "grid/bereich.h"
@@ -56,13 +57,8 @@ constexpr int kKsmFormHoehe = 120;
 
 std::string KsmText(int nr, int zeile) { return LinguaText(nr, zeile); }
 
-// The form's labels: id and, for the fixed ones, their text.
-struct KsmLabel {
-    int id;
-    int nr;
-    int zeile;
-};
-constexpr KsmLabel kKsmLabels[] = {{16540, 11207, 3}, {16541, 6020, 1}, {16536, 0, 0},     {16537, 0, 0},
+// The form's labels.
+constexpr SMatrixLabel kKsmLabels[] = {{16540, 11207, 3}, {16541, 6020, 1}, {16536, 0, 0},     {16537, 0, 0},
                                    {16535, 6019, 3},  {16539, 0, 0},    {16542, 6019, 1},  {16543, 0, 0},
                                    {kKsmHohlText, 11301, 1}, {kKsmHohlZahl, 0, 0}};
 
@@ -140,11 +136,7 @@ CKursStudMatrixView::CKursStudMatrixView(CKursStudMatrixFenster& fenster, QWidge
     m_pVerborgen->setObjectName(QString::number(kKsmNichtSichtbar));
     m_pVerborgen->setText(QtText(KsmText(40212, 3)));
     m_pVerborgen->hide();
-    for (const KsmLabel& l : kKsmLabels) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::number(l.id));
-        if (l.nr != 0) label->setText(QtText(KsmText(l.nr, l.zeile) + ":"));
-    }
+    MatrixLabelsAnlegen(*this, kKsmLabels);
     Label(16536)->setText(QtText(KsmText(6023, 3) + "/" + KsmText(6024, 2) + ":"));
     // Gap: no rule says what sets the gap-count switch, so the current
     // student's gap count stays hidden.
@@ -472,14 +464,8 @@ void CKursStudMatrixView::FillGrid()
         }
         grid.SetRowHeight(kNamenZeile, hoehe);
     }
-    if (studenten > 0 && m_nBandBreite < 16) {
-        grid.AutoSize(kFesteSpalten, grid.GetCols() - 1);
-    } else {
-        for (int s = kFesteSpalten; s < grid.GetCols(); ++s) grid.SetColWidth(s, m_nBandBreite);
-    }
-    SortierungAnwenden();
-    if (zeile >= kKopfZeilen && zeile < grid.GetRows()) grid.SetRow(zeile);
-    if (spalte >= 0 && spalte < grid.GetCols()) grid.SetCol(spalte);
+    MatrixFuellungAbschliessen(grid, {zeile, spalte, kKopfZeilen, kFesteSpalten, studenten, m_nBandBreite},
+                               [this] { SortierungAnwenden(); });
     m_nRandZeile = grid.GetRow();
     m_nRandSpalte = grid.GetCol();
     Raender(true);
@@ -645,13 +631,7 @@ std::unique_ptr<QMenu> CKursStudMatrixView::Kontextmenue(int zeile, int spalte)
     if (zeile < 0 || spalte < 0 || zeile >= m_pGrid->GetRows() || spalte >= m_pGrid->GetCols()) return nullptr;
     auto menue = std::make_unique<QMenu>(this);
     const auto eintrag = [&menue, this](int id, const std::string& text, std::optional<bool> haken = std::nullopt) {
-        QAction* aktion = menue->addAction(QtText(text));
-        aktion->setData(id);
-        aktion->setEnabled(BefehlFrei(id).value_or(true));
-        if (haken) {
-            aktion->setCheckable(true);
-            aktion->setChecked(*haken);
-        }
+        MatrixMenueEintrag(*menue, id, text, BefehlFrei(id).value_or(true), haken);
     };
     if (spalte < kFesteSpalten) {
         const int texte[6][2] = {{6024, 2}, {1000, 2}, {1052, 2}, {1051, 2}, {11207, 6}, {6019, 3}};
