@@ -210,24 +210,16 @@ void CMaskeAbs::OnEnterZeile(int zeile)
 
 void CMaskeAbs::OnLeaveCell(int zeile, int spalte)
 {
-    CGridKern* grid = GetGrid();
-    CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr || m_pAkt != nullptr || m_bLeaveLaeuft) return;
-    if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
-    const std::string text(grid->TextRef(zeile, spalte));
-    if (text.empty() || CDbTabUser::HatRecht(kAbsRecht, kAbsRechtEingabe) == 0) return;
-    m_bLeaveLaeuft = true;
-    CAbsenz& neu = TheTavero().CAbsenzNeu();
-    if (m_pAktElement != nullptr) neu.SetElement(m_pAktElement);
-    grid->SetRow(zeile);
-    AddZeile(neu, true);
-    const int neueZeile = FindGridZeile(neu.m_nNummer);
-    if (neueZeile > 0) {
-        grid->SetRow(neueZeile);
-        grid->SetTextMatrix(neueZeile, spalte, text);
-        spalten->OnAfterEdit(neueZeile, spalte);
-    }
-    m_bLeaveLaeuft = false;
+    if (m_pAkt != nullptr) return;
+    EingabeZeileVerlassen(
+        zeile, spalte, [] { return CDbTabUser::HatRecht(kAbsRecht, kAbsRechtEingabe) != 0; },
+        [this, zeile] {
+            CAbsenz& neu = TheTavero().CAbsenzNeu();
+            if (m_pAktElement != nullptr) neu.SetElement(m_pAktElement);
+            GetGrid()->SetRow(zeile);
+            AddZeile(neu, true);
+            return FindGridZeile(neu.m_nNummer);
+        });
 }
 
 void CMaskeAbs::OnNeu()

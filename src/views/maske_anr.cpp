@@ -181,22 +181,13 @@ void CMaskeAnr::OnEnterZeile(int zeile)
 
 void CMaskeAnr::OnLeaveCell(int zeile, int spalte)
 {
-    CGridKern* grid = GetGrid();
-    CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr || m_pAkt != nullptr || m_bLeaveLaeuft) return;
-    if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
-    const std::string text(grid->TextRef(zeile, spalte));
-    if (text.empty() || CDbTabUser::HatRecht(kRechtAnrechnung) == 0) return;
-    m_bLeaveLaeuft = true;
-    if (CAnrechnung* neu = AddZeile(std::make_unique<CAnrechnung>())) {
-        const int neueZeile = FindGridZeile(neu->m_nNummer);
-        if (neueZeile > 0) {
-            grid->SetRow(neueZeile);
-            grid->SetTextMatrix(neueZeile, spalte, text);
-            spalten->OnAfterEdit(neueZeile, spalte);
-        }
-    }
-    m_bLeaveLaeuft = false;
+    if (m_pAkt != nullptr) return;
+    EingabeZeileVerlassen(
+        zeile, spalte, [] { return CDbTabUser::HatRecht(kRechtAnrechnung) != 0; },
+        [this] {
+            const CAnrechnung* neu = AddZeile(std::make_unique<CAnrechnung>());
+            return neu != nullptr ? FindGridZeile(neu->m_nNummer) : 0;
+        });
 }
 
 void CMaskeAnr::OnNeu()

@@ -222,24 +222,16 @@ void CMaskeVA::OnEnterZeile(int zeile)
 
 void CMaskeVA::OnLeaveCell(int zeile, int spalte)
 {
-    CGridKern* grid = GetGrid();
-    CMaskSpalten* spalten = GetSpalten();
-    if (grid == nullptr || spalten == nullptr || m_pAkt != nullptr || m_bLeaveLaeuft) return;
-    if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
-    const std::string text(grid->TextRef(zeile, spalte));
-    if (text.empty() || DarfNeueVA() == 0) return;
-    m_bLeaveLaeuft = true;
-    CVeranstaltung& va = PendingVA();
-    grid->SetRow(zeile);
-    AddZeile(va, true);
-    const auto pos = std::find(m_apZeilen.begin(), m_apZeilen.end(), &va);
-    const int neueZeile = static_cast<int>(pos - m_apZeilen.begin()) + 1;
-    if (neueZeile > 0 && neueZeile < grid->GetRows()) {
-        grid->SetRow(neueZeile);
-        grid->SetTextMatrix(neueZeile, spalte, text);
-        spalten->OnAfterEdit(neueZeile, spalte);
-    }
-    m_bLeaveLaeuft = false;
+    if (m_pAkt != nullptr) return;
+    EingabeZeileVerlassen(
+        zeile, spalte, [this] { return DarfNeueVA() != 0; },
+        [this, zeile] {
+            CVeranstaltung& va = PendingVA();
+            GetGrid()->SetRow(zeile);
+            AddZeile(va, true);
+            const auto pos = std::find(m_apZeilen.begin(), m_apZeilen.end(), &va);
+            return static_cast<int>(pos - m_apZeilen.begin()) + 1;
+        });
 }
 
 void CMaskeVA::OnNeu()

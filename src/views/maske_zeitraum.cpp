@@ -125,6 +125,25 @@ CFeld* CMaskeZeitraum::Feld(int feldId) const
     return nullptr;
 }
 
+void CMaskeZeitraum::EingabeZeileVerlassen(int zeile, int spalte, const std::function<bool()>& darf,
+                                           const std::function<int()>& neu)
+{
+    CGridKern* grid = GetGrid();
+    CMaskSpalten* spalten = GetSpalten();
+    if (grid == nullptr || spalten == nullptr || m_bLeaveLaeuft) return;
+    if (zeile <= 0 || zeile >= grid->GetRows() || spalte < 0 || spalte >= grid->GetCols()) return;
+    const std::string text(grid->TextRef(zeile, spalte));
+    if (text.empty() || !darf()) return;
+    m_bLeaveLaeuft = true;
+    const int neueZeile = neu();
+    if (neueZeile > 0 && neueZeile < grid->GetRows()) {
+        grid->SetRow(neueZeile);
+        grid->SetTextMatrix(neueZeile, spalte, text);
+        spalten->OnAfterEdit(neueZeile, spalte);
+    }
+    m_bLeaveLaeuft = false;
+}
+
 int CMaskeZeitraum::FindGridZeile(int nummer) const
 {
     const CGridKern* grid = GetGrid();

@@ -189,6 +189,12 @@ protected:
     // one on a row makes that row current. The element drag, or null when
     // the drop is done with.
     const CDragInfo* DropBeginn(int zeile, int spalte);
+    // Leaving a cell of the input row that holds a text, while no record is
+    // current: when `darf` allows it, `neu` adds the new record and gives its
+    // grid row (0 or less: none); the text moves into that row as if typed
+    // there.
+    void EingabeZeileVerlassen(int zeile, int spalte, const std::function<bool()>& darf,
+                               const std::function<int()>& neu);
     // The runtime state of OnEnterZeile: a call that runs.
     bool m_bEnterLaeuft = false;
     bool m_bLeaveLaeuft = false;
