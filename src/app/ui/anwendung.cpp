@@ -156,7 +156,7 @@ void CAnwendungUi::FortschrittFensterSchliessen()
     // The splash, which shows the load of the start-up file, goes too, at
     // once from the screen and for good at its next tick.
     if (CSplashDlg* splash = m_pFrame ? m_pFrame->Splash() : nullptr; splash != nullptr && splash->isVisible()) {
-        CSplashDlg::SetSchliessenErlaubt(true);
+        splash->SetSchliessenErlaubt(true);
         splash->hide();
     }
     m_bFortschrittImSplash = false;
@@ -358,7 +358,7 @@ bool CAnwendungUi::FortschrittOeffnen(bool /*feld*/, std::uint64_t bereich, std:
         // A file loaded under the splash shows its progress there; the
         // splash stays until the load is over.
         m_bFortschrittImSplash = true;
-        CSplashDlg::SetSchliessenErlaubt(false);
+        splash->SetSchliessenErlaubt(false);
         splash->SetFortschritt(0, static_cast<qint64>(bereich), QtText(text));
         return true;
     }
@@ -391,7 +391,9 @@ void CAnwendungUi::FortschrittSetzen(std::int64_t position, std::string_view tex
 
 void CAnwendungUi::FortschrittSchliessen(bool /*feld*/)
 {
-    if (m_bFortschrittImSplash) CSplashDlg::SetSchliessenErlaubt(true);
+    if (CSplashDlg* splash = m_bFortschrittImSplash && m_pFrame ? m_pFrame->Splash() : nullptr) {
+        splash->SetSchliessenErlaubt(true);
+    }
     m_bFortschrittImSplash = false;
     if (m_pFortschritt) m_pFortschritt->Zerstoeren();
 }

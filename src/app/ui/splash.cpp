@@ -14,8 +14,6 @@
 
 namespace {
 
-bool g_bSchliessenErlaubt = false;
-
 constexpr int kSplashLinkHoehe = 20;
 
 }  // namespace
@@ -47,10 +45,6 @@ CSplashDlg::~CSplashDlg()
 {
     if (m_nTimer != 0) killTimer(m_nTimer);
 }
-
-void CSplashDlg::SetSchliessenErlaubt(bool erlaubt) { g_bSchliessenErlaubt = erlaubt; }
-
-bool CSplashDlg::IsSchliessenErlaubt() { return g_bSchliessenErlaubt; }
 
 void CSplashDlg::Zeigen(const QRect& ueber)
 {

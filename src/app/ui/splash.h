@@ -26,9 +26,9 @@ public:
     // the pending events, allows closing and starts the timer.
     void Zeigen(const QRect& ueber);
 
-    // The program-wide flag "the splash may close".
-    static void SetSchliessenErlaubt(bool erlaubt);
-    [[nodiscard]] static bool IsSchliessenErlaubt();
+    // Whether the box may close (the load under it is over).
+    void SetSchliessenErlaubt(bool erlaubt) { m_bSchliessenErlaubt = erlaubt; }
+    [[nodiscard]] bool IsSchliessenErlaubt() const { return m_bSchliessenErlaubt; }
 
     // The progress display of a load under the splash.
     void SetFortschritt(qint64 position, qint64 bereich, const QString& text);
@@ -48,4 +48,5 @@ private:
     QProgressBar* m_pFortschritt = nullptr;
     CWebLink* m_pLink = nullptr;  // control 16742
     int m_nTimer = 0;
+    bool m_bSchliessenErlaubt = false;
 };

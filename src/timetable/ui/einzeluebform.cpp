@@ -12,11 +12,6 @@
 
 namespace {
 
-CEinzelUebForm::DialogLauf& EinzelUebDialogLauf()
-{
-    static CEinzelUebForm::DialogLauf lauf;
-    return lauf;
-}
 
 }  // namespace
 
@@ -41,11 +36,9 @@ CEinzelUebForm::CEinzelUebForm(QWidget* parent)
     Bereich()->addWidget(Neu<QLabel>(kIdSchrift), 3, 0, 1, 4);
 }
 
-void CEinzelUebForm::SetDialogLauf(DialogLauf lauf) { EinzelUebDialogLauf() = std::move(lauf); }
-
 bool CEinzelUebForm::Dialog(CEinzelUebFeldDlg& dialog)
 {
-    if (EinzelUebDialogLauf()) return EinzelUebDialogLauf()(dialog);
+    if (m_DialogLauf) return m_DialogLauf(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -4,6 +4,7 @@
 // editor view, and the current field's alignment, font and places.
 
 #include <functional>
+#include <utility>
 
 #include "timetable/ui/einstformbasis.h"
 
@@ -33,10 +34,12 @@ public:
     // The places of a new heading field of the kind.
     [[nodiscard]] static int NeueStellen(char art, bool lang, const QString& text);
 
-    // Runs the kind dialog; tests replace it. True for OK.
+    // Runs this form's kind dialog; tests replace it. True for OK.
     using DialogLauf = std::function<bool(CEinzelUebFeldDlg& dialog)>;
-    static void SetDialogLauf(DialogLauf lauf);
+    void SetDialogLauf(DialogLauf lauf) { m_DialogLauf = std::move(lauf); }
 
 private:
     bool Dialog(CEinzelUebFeldDlg& dialog);
+
+    DialogLauf m_DialogLauf;
 };

@@ -47,13 +47,10 @@ public:
     [[nodiscard]] const std::string& Inhalt() const { return m_strInhalt; }
 
 private:
-    IListeHtmlDienste& Vorher()
-    {
-        static IListeHtmlDienste neutral;
-        return m_pVorher != nullptr ? *m_pVorher : neutral;
-    }
+    IListeHtmlDienste& Vorher() { return m_pVorher != nullptr ? *m_pVorher : m_Neutral; }
 
     IListeHtmlDienste* m_pVorher;
+    IListeHtmlDienste m_Neutral;  // the footer's defaults when no services were in force
     std::string m_strInhalt;
 };
 

@@ -20,11 +20,6 @@
 
 namespace {
 
-CStufenForm::DialogLauf& StufenDialogLauf()
-{
-    static CStufenForm::DialogLauf lauf;
-    return lauf;
-}
 
 // The working copy's time format as the kind dialog's bits.
 int StufenZeitBits(const CStp& stp)
@@ -85,11 +80,9 @@ CStufenForm::CStufenForm(QWidget* parent)
     AusrichtungAnlegen(0, 3, true);
 }
 
-void CStufenForm::SetDialogLauf(DialogLauf lauf) { StufenDialogLauf() = std::move(lauf); }
-
 bool CStufenForm::Dialog(CStundenfeldDlg& dialog)
 {
-    if (StufenDialogLauf()) return StufenDialogLauf()(dialog);
+    if (m_DialogLauf) return m_DialogLauf(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

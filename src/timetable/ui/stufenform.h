@@ -5,6 +5,7 @@
 // of the format, and the current field's alignment and font.
 
 #include <functional>
+#include <utility>
 
 #include "timetable/ui/einstformbasis.h"
 
@@ -37,10 +38,12 @@ public:
     void OnFeldLoeschen();
     void OnBeginnEndzeiten();
 
-    // Runs the kind dialog; tests replace it. True for OK.
+    // Runs this form's kind dialog; tests replace it. True for OK.
     using DialogLauf = std::function<bool(CStundenfeldDlg& dialog)>;
-    static void SetDialogLauf(DialogLauf lauf);
+    void SetDialogLauf(DialogLauf lauf) { m_DialogLauf = std::move(lauf); }
 
 private:
     bool Dialog(CStundenfeldDlg& dialog);
+
+    DialogLauf m_DialogLauf;
 };

@@ -16,7 +16,6 @@
 
 namespace {
 
-bool g_bElementAllesMarkieren = false;
 constexpr int kElementEditMeldung = 2;
 
 std::string ElementEditTrim(const std::string& text)
@@ -37,8 +36,6 @@ CElement* ErstesElementDerListe(const CElListe* liste)
 
 }  // namespace
 
-void CElementEdit::SetAllesMarkieren(bool an) { g_bElementAllesMarkieren = an; }
-
 CElementEdit::CElementEdit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &CElementEdit::OnTextGeaendert);
@@ -48,12 +45,12 @@ void CElementEdit::TextSetzen(const std::string& text)
 {
     const QScopedValueRollback<bool> setzt(m_bSetzt, true);
     setText(QString::fromStdString(text));
-    if (g_bElementAllesMarkieren) {
+    if (m_bAllesMarkieren) {
         selectAll();
     } else {
         end(false);
     }
-    g_bElementAllesMarkieren = false;
+    m_bAllesMarkieren = false;
 }
 
 void CElementEdit::ShowValue(int flags)
@@ -92,7 +89,7 @@ void CElementEdit::OnTextGeaendert(const QString& text)
         m_pElement = m_pMaske->FollowTypedName(name);
     }
     m_pMaske->m_pAktElement = m_pElement;
-    g_bElementAllesMarkieren = false;
+    m_bAllesMarkieren = false;
 }
 
 void CElementEdit::focusInEvent(QFocusEvent* event)
@@ -113,7 +110,7 @@ void CElementEdit::focusInEvent(QFocusEvent* event)
 
 void CElementEdit::keyPressEvent(QKeyEvent* event)
 {
-    g_bElementAllesMarkieren = false;
+    m_bAllesMarkieren = false;
     const int taste = event->key();
     if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
         // A field that only names elements takes the typed name at once.

@@ -31,8 +31,9 @@ public:
     // Leaving the field: 1 when an element was taken or named.
     int CheckName();
 
-    // The program-wide choice of how the text is selected after a fill.
-    static void SetAllesMarkieren(bool an);
+    // Whether the next fill selects the whole text (else the cursor goes to
+    // its end); a key or a typed change takes the choice back.
+    void SetAllesMarkieren(bool an) { m_bAllesMarkieren = an; }
 
 signals:
     // A field that only names elements (SetBenennen(false)) made another
@@ -54,6 +55,7 @@ private:
     CElement* m_pElement = nullptr;
     bool m_bBenennen = true;
     bool m_bSetzt = false;
+    bool m_bAllesMarkieren = false;
 };
 
 class CElementSpin final : public QWidget {

@@ -146,7 +146,7 @@ TEST_F(AnwendungUiTest, OpenSaveAndExitKeepRecentFilesAndWindowSettings)
     EXPECT_EQ(CHDoc::GetAktuell()->GetPathName(), schule);
     CSplashDlg* splash = wieder.ui.Hauptfenster()->Splash();
     ASSERT_NE(splash, nullptr);
-    EXPECT_TRUE(CSplashDlg::IsSchliessenErlaubt());
+    EXPECT_TRUE(splash->IsSchliessenErlaubt());
     wieder.ui.Hauptfenster()->close();
     EXPECT_EQ(wieder.anwendung.ExitInstance(wieder.ui), 0);
 }
@@ -446,7 +446,7 @@ TEST_F(AnwendungUiTest, AMessageClosesTheLoadProgressFirst)
     ASSERT_NE(frame.Splash(), nullptr);
     ASSERT_TRUE(start.ui.FortschrittOeffnen(false, 100, "Lade"));  // in the splash
     EXPECT_FALSE(fortschrittUnterBox());
-    EXPECT_TRUE(CSplashDlg::IsSchliessenErlaubt());
+    EXPECT_TRUE(frame.Splash()->IsSchliessenErlaubt());
     start.ui.FortschrittSchliessen(false);
 
     ASSERT_TRUE(start.ui.FortschrittOeffnen(false, 100, "Lade"));  // a dialog of its own

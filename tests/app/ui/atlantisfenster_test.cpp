@@ -29,7 +29,7 @@
 #include "timetable/stp.h"
 #include "timetable/stplayout.h"
 #include "timetable/ui/stpdisview.h"
-#include "stpfensterumfeld.h"
+#include "support/ui/stpfensterumfeld.h"
 
 namespace {
 

@@ -18,11 +18,10 @@ namespace {
 class EinzelUebFormTest : public ::testing::Test {
 protected:
     void SetUp() override { testenv::Meldungen().Clear(); }
-    void TearDown() override { CEinzelUebForm::SetDialogLauf({}); }
 
-    static void DialogWaehlt(char art, bool lang, const QString& text = {})
+    static void DialogWaehlt(CEinzelUebForm& form, char art, bool lang, const QString& text = {})
     {
-        CEinzelUebForm::SetDialogLauf([art, lang, text](CEinzelUebFeldDlg& dialog) {
+        form.SetDialogLauf([art, lang, text](CEinzelUebFeldDlg& dialog) {
             dialog.m_cArt = art;
             dialog.m_nFlags = lang ? CEinzelUebFeldDlg::kLang : 0;
             dialog.m_strText = text;
@@ -38,21 +37,21 @@ TEST_F(EinzelUebFormTest, EveryKindButTheFixedTextExistsOncePerNameVariant)
 {
     CEinzelUebForm form;
     form.OnInitialUpdate();
-    DialogWaehlt('t', false);
+    DialogWaehlt(form, 't', false);
     form.OnNeuesFeld();
-    DialogWaehlt('z', false);
+    DialogWaehlt(form, 'z', false);
     form.OnNeuesFeld();
     ASSERT_EQ(sicht.felder.size(), 2U);
     // "Name" short again: the first is selected, nothing added.
-    DialogWaehlt('t', false);
+    DialogWaehlt(form, 't', false);
     form.OnNeuesFeld();
     EXPECT_EQ(sicht.felder.size(), 2U);
     EXPECT_EQ(sicht.auswahl, 0);
-    DialogWaehlt('t', true);
+    DialogWaehlt(form, 't', true);
     form.OnNeuesFeld();
-    DialogWaehlt('x', false, "Neuntext9");
+    DialogWaehlt(form, 'x', false, "Neuntext9");
     form.OnNeuesFeld();
-    DialogWaehlt('x', false, "Neuntext9");
+    DialogWaehlt(form, 'x', false, "Neuntext9");
     form.OnNeuesFeld();
     ASSERT_EQ(sicht.felder.size(), 5U);
     EXPECT_EQ(sicht.auswahl, 4);
@@ -106,7 +105,7 @@ TEST_F(EinzelUebFormTest, ChangingAFixedTextTakesItsLengthPlusTwoPlaces)
     CEinzelUebForm form;
     form.OnInitialUpdate();
     sicht.FeldDazu('t');
-    DialogWaehlt('x', false, "Abc");
+    DialogWaehlt(form, 'x', false, "Abc");
     form.OnFeldAendern();
     EXPECT_EQ(sicht.felder[0].info.art, 'x');
     EXPECT_EQ(sicht.felder[0].info.text, "Abc");

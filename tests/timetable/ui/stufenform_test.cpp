@@ -25,15 +25,14 @@ protected:
     void SetUp() override { testenv::Meldungen().Clear(); }
     void TearDown() override
     {
-        CStufenForm::SetDialogLauf({});
         TheMinutenEinstellungen().m_bMinutenModus = false;
         CProgModus::SetLightModus(false);
     }
 
     // The kind dialog answers OK with the kind and flag byte.
-    static void DialogWaehlt(char art, int flags = 0, int alias = 0)
+    static void DialogWaehlt(CStufenForm& form, char art, int flags = 0, int alias = 0)
     {
-        CStufenForm::SetDialogLauf([art, flags, alias](CStundenfeldDlg& dialog) {
+        form.SetDialogLauf([art, flags, alias](CStundenfeldDlg& dialog) {
             dialog.m_cArt = art;
             dialog.m_nFlags = flags;
             dialog.m_nAlias = alias;
@@ -82,7 +81,7 @@ TEST_F(StufenFormTest, NewFieldsSitInTheBottomRightCornerOrStraddleTheTopEdge)
 {
     CStufenForm form;
     form.OnInitialUpdate();
-    DialogWaehlt('U');
+    DialogWaehlt(form, 'U');
     form.OnNeuesFeld();
     ASSERT_EQ(sicht.felder.size(), 2U);
     const SEinstFeldNeu& nummer = sicht.felder[1].neu;
@@ -97,7 +96,7 @@ TEST_F(StufenFormTest, NewFieldsSitInTheBottomRightCornerOrStraddleTheTopEdge)
 
     // Break supervision: 70 %, centred, half above the cell's top edge.
     sicht.planArt = 'L';
-    DialogWaehlt('H', 0, 1);
+    DialogWaehlt(form, 'H', 0, 1);
     form.OnNeuesFeld();
     const SEinstFeldNeu& aufsicht = sicht.felder[2].neu;
     EXPECT_EQ(aufsicht.prozent, 70);
@@ -108,7 +107,7 @@ TEST_F(StufenFormTest, NewFieldsSitInTheBottomRightCornerOrStraddleTheTopEdge)
     EXPECT_EQ(aufsicht.flags & SEinstFeldInfo::kOhneAlias, 0);
 
     // Cancel creates nothing.
-    CStufenForm::SetDialogLauf([](CStundenfeldDlg& /*dialog*/) { return false; });
+    form.SetDialogLauf([](CStundenfeldDlg& /*dialog*/) { return false; });
     form.OnNeuesFeld();
     EXPECT_EQ(sicht.felder.size(), 3U);
 }
@@ -117,11 +116,11 @@ TEST_F(StufenFormTest, ATimeFieldSetsExactlyOneTimeFormatOfTheWorkingCopy)
 {
     CStufenForm form;
     form.OnInitialUpdate();
-    DialogWaehlt('B', CStundenfeldDlg::kBeginnDauer);
+    DialogWaehlt(form, 'B', CStundenfeldDlg::kBeginnDauer);
     form.OnNeuesFeld();
     EXPECT_EQ(blatt.arbeitskopie.m_nZeitOptionen & (CStp::kZeitOption5 | CStp::kZeitOption6), CStp::kZeitOption6);
     EXPECT_EQ(sicht.zeitVorgaben, std::vector<bool>{false});
-    DialogWaehlt('B', CStundenfeldDlg::kNurBeginn);
+    DialogWaehlt(form, 'B', CStundenfeldDlg::kNurBeginn);
     form.OnNeuesFeld();
     EXPECT_EQ(blatt.arbeitskopie.m_nZeitOptionen & (CStp::kZeitOption5 | CStp::kZeitOption6), CStp::kZeitOption5);
     // The edited format waits for Apply.
@@ -144,7 +143,7 @@ TEST_F(StufenFormTest, ChangingAndDeletingRefuseWithoutASelectedField)
     sicht.FeldDazu('L');
     sicht.auswahl = 0;
     form.OnFeldLoeschen();
-    DialogWaehlt('R');
+    DialogWaehlt(form, 'R');
     form.OnFeldAendern();
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 3U);
     EXPECT_NE(testenv::Meldungen().boxes[2].text.find("mit der Maus markieren"), std::string::npos);
@@ -159,7 +158,7 @@ TEST_F(StufenFormTest, ChangingAndDeletingRefuseWithoutASelectedField)
 
     // Changing the kind of the selected field: long name, alias not used.
     sicht.auswahl = 1;
-    DialogWaehlt('R', CStundenfeldDlg::kLang, 0);
+    DialogWaehlt(form, 'R', CStundenfeldDlg::kLang, 0);
     form.OnFeldAendern();
     EXPECT_EQ(sicht.felder[1].info.art, 'R');
     EXPECT_NE(sicht.felder[1].info.flags & SEinstFeldInfo::kLang, 0);

@@ -61,7 +61,7 @@
 #include "timetable/stpziehen.h"
 #include "timetable/stpzelle.h"
 #include "timetable/ui/stpdisview.h"
-#include "stpfensterumfeld.h"
+#include "support/ui/stpfensterumfeld.h"
 #include "timetable/ui/stpdruckdlg.h"
 #include "model/verschiebung.h"
 

@@ -16,7 +16,7 @@
 
 #include "document/ui/childframe.h"
 #include "app/ui/mainframe.h"
-#include "stpfensterumfeld.h"
+#include "support/ui/stpfensterumfeld.h"
 #include "base/progmodus.h"
 #include "base/rahmeninhalt.h"
 #include "document/hdoc.h"

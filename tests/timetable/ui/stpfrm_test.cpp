@@ -42,7 +42,7 @@
 #include "model/schuljahr.h"
 #include "model/unt.h"
 #include "model/zeitraster.h"
-#include "stpfensterumfeld.h"
+#include "support/ui/stpfensterumfeld.h"
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/datenschule.h"
 #include "support/koppschule.h"

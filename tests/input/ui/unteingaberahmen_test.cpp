@@ -31,7 +31,7 @@
 
 namespace {
 
-using K = CUnteingabeKern;
+using UK = CUnteingabeKern;
 
 class UnteingabeRahmenTest : public ::testing::Test {
 protected:
@@ -88,28 +88,28 @@ TEST_F(UnteingabeRahmenTest, InputModeMakesAFixedLessonAndTheDisplayCommandTurns
     EXPECT_EQ(rahmen->windowTitle(), "Fixierter Unterricht");
     CUnteingabeGrid& grid = *rahmen->GetGrid();
     CVSFlexGridEx& g = grid.GetGrid();
-    EXPECT_FALSE(g.GetColHidden(Spalte(grid, K::kDatum)));
-    EXPECT_TRUE(g.GetColHidden(Spalte(grid, K::kKlasseFix)));
+    EXPECT_FALSE(g.GetColHidden(Spalte(grid, UK::kDatum)));
+    EXPECT_TRUE(g.GetColHidden(Spalte(grid, UK::kKlasseFix)));
     EXPECT_FALSE(grid.AnteilLabel()->isVisible());
 
     // A teacher typed into the empty last row: a fixed one-day lesson (the
     // school has no placeholder teacher "?": the typed one is its first).
     const std::size_t vorher = TheUntListe().Unterrichte().size();
-    Tippen(g, g.GetRows() - 1, Spalte(grid, K::kLehrer), "Hugo");
+    Tippen(g, g.GetRows() - 1, Spalte(grid, UK::kLehrer), "Hugo");
     ASSERT_EQ(TheUntListe().Unterrichte().size(), vorher + 1);
     const CUnt& neu = *TheUntListe().Unterrichte().back();
     EXPECT_NE(neu.m_nFlags & CUnt::kFixiert, 0U);
     EXPECT_FALSE(neu.IsGeloescht());
     EXPECT_EQ(neu.GetErstesElement('L'), m_Schule.hugo);
-    EXPECT_EQ(g.GetTextMatrix(1, Spalte(grid, K::kLehrer)), "Hugo");
-    EXPECT_EQ(g.GetTextMatrix(1, Spalte(grid, K::kTag)).substr(0, 2), "Mo");
+    EXPECT_EQ(g.GetTextMatrix(1, Spalte(grid, UK::kLehrer)), "Hugo");
+    EXPECT_EQ(g.GetTextMatrix(1, Spalte(grid, UK::kTag)).substr(0, 2), "Mo");
 
     // 30279 turns the open window into the display mode.
     ASSERT_TRUE(m_Frame.OnBefehl(30279));
     QApplication::processEvents();
     EXPECT_EQ(Offen(), rahmen);
-    EXPECT_TRUE(g.GetColHidden(Spalte(grid, K::kDatum)));
-    EXPECT_FALSE(g.GetColHidden(Spalte(grid, K::kUntFix)));
+    EXPECT_TRUE(g.GetColHidden(Spalte(grid, UK::kDatum)));
+    EXPECT_FALSE(g.GetColHidden(Spalte(grid, UK::kUntFix)));
     EXPECT_TRUE(grid.AnteilLabel()->isVisible());
     EXPECT_TRUE(grid.AnteilLabel()->text().endsWith("% des Unterrichts ist fixiert"));
 

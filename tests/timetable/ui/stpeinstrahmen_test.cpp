@@ -20,7 +20,7 @@
 #include "timetable/fenster_stpeinst.h"
 #include "model/daten.h"
 #include "model/kla.h"
-#include "stpfensterumfeld.h"
+#include "support/ui/stpfensterumfeld.h"
 #include "support/ui/fenstermodule_geladen.h"
 #include "support/datenschule.h"
 #include "support/vorlagen_testapp.h"
