@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <tuple>
@@ -360,7 +361,8 @@ public:
             std::array<std::size_t, 3> tage{};
             for (std::size_t i = 0; i < tage.size(); ++i)
                 tage[i] = m_aTag[static_cast<std::size_t>(laeufe.anfang[i < static_cast<std::size_t>(laeufe.anzahl) ? i : 0])];
-            const int vorher = KettenKostenMindestens(listen, laeufe, elemente) + KettenFaecher(listen, laeufe, elemente, tage);
+            const int vorher = KettenKostenMindestens(listen, laeufe, elemente, std::numeric_limits<int>::max()) +
+                               KettenFaecher(listen, laeufe, elemente, tage);
             KetteSetzen(listen, laeufe, true);
             int nachher = KettenKosten(elemente, lektionen, laeufe, false).nKosten;
             for (const int l : lektionen) nachher -= BloeckeKosten(l).nKosten;
@@ -985,7 +987,7 @@ private:
         int kosten = 0;
         for (const int e : LektionVon(u).m_aElemente) {
             const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
-            kosten += MaskenKosten(i, m_aBelegtMaske[i] | bits);
+            kosten += MaskenKosten(static_cast<std::size_t>(e), i, m_aBelegtMaske[i] | bits);
         }
         return kosten;
     }
@@ -1015,9 +1017,9 @@ private:
                 const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
                 const std::uint64_t maske = (m_aBelegtMaske[i] & ~weg) | dazu;
                 if (vonV && tag == tagA) {
-                    m_aTauschTagA.push_back({i, maske});
+                    m_aTauschTagA.push_back({static_cast<std::size_t>(e), i, maske});
                 } else {
-                    m_nTauschFest += MaskenKosten(i, maske);
+                    m_nTauschFest += MaskenKosten(static_cast<std::size_t>(e), i, maske);
                 }
                 if (tagB == tagA) break;
             }
@@ -1031,18 +1033,18 @@ private:
     {
         const std::uint64_t vc = Stellen(v, c);
         int kosten = m_nTauschFest;
-        for (const auto& [i, maske] : m_aTauschTagA) kosten += MaskenKosten(i, maske | vc);
+        for (const auto& [e, i, maske] : m_aTauschTagA) kosten += MaskenKosten(e, i, maske | vc);
         return kosten;
     }
-    // The cost but for its subjects of the element's day (element x day i)
+    // The cost but for its subjects of element e's day (element x day i)
     // with its moving hours at the places `bewegt`.
-    [[nodiscard]] int MaskenKosten(std::size_t i, std::uint64_t bewegt) const
+    [[nodiscard]] int MaskenKosten(std::size_t e, std::size_t i, std::uint64_t bewegt) const
     {
         int luecken = 0;
         int stunden = 0;
         bool offen = false;
         MaskenLast(i, bewegt, luecken, stunden, offen);
-        return LastKosten(i / m_aTagSlots.size(), luecken, stunden, offen);
+        return LastKosten(e, luecken, stunden, offen);
     }
     // The element's day (element x day i) from its bits, with its moving
     // hours at the places `bewegt`: the gaps lie between the first and the
@@ -1752,9 +1754,9 @@ private:
     // The least the runs' days cost the chain's elements once its hours
     // have shifted (`hin`): their gaps, hours beyond the day's limits and
     // empty days, from the days' bits as they would stand; subjects and
-    // blocks cost nothing or more.
+    // blocks cost nothing or more. Counting stops once it reaches `grenze`.
     [[nodiscard]] int KettenKostenMindestens(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe,
-                                             const std::vector<int>& elemente)
+                                             const std::vector<int>& elemente, int grenze)
     {
         const std::size_t tage = m_aTagSlots.size();
         std::array<std::size_t, 3> laufTage{};
@@ -1787,8 +1789,9 @@ private:
             for (auto t = laufTage.begin(); t != tagLaeufe; ++t) {
                 if (std::find(laufTage.begin(), t, *t) != t) continue;  // each day once
                 const std::size_t i = static_cast<std::size_t>(e) * tage + *t;
-                kosten += MaskenKosten(i, masken[i]);
+                kosten += MaskenKosten(static_cast<std::size_t>(e), i, masken[i]);
             }
+            if (kosten >= grenze) break;
         }
         return kosten;
     }
@@ -2002,7 +2005,7 @@ private:
             // their blocks, first with the subjects it moves at no cost,
             // then with them as they would stand) may already leave no gain.
             if (m_bMasken) {
-                const int last = KettenKostenMindestens(listen, laeufe, elemente);
+                const int last = KettenKostenMindestens(listen, laeufe, elemente, vorher.nKosten - besterGewinn);
                 std::array<std::size_t, 3> tage{};
                 for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) tage[i] = m_aTag[static_cast<std::size_t>(laeufe.anfang[i])];
                 if (vorher.nKosten - last <= besterGewinn ||
@@ -2166,7 +2169,7 @@ private:
     };
     std::vector<CFachAenderung> m_aFachAenderungen;
     int m_nTauschFest = 0;  // a swap's least cost but for v's elements on a's day (TauschMindestensAnlegen)
-    std::vector<std::pair<std::size_t, std::uint64_t>> m_aTauschTagA;  // and those days (element x day, places) but for v's new ones
+    std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t>> m_aTauschTagA;  // and those days (element, element x day, places) but for v's new ones
     int m_nZweimal = 0;        // the classes' subjects twice a day now
     int m_nZweimalGrenze = 0;  // and at the start of the compaction
     int m_nKnoten = 0;
