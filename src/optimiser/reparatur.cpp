@@ -34,6 +34,7 @@
 #include "optimiser/verdraengregeln.h"
 
 namespace {
+
 constexpr int kRpKettenTiefe = 4;          // lessons moved on one after another in a chain at most
 constexpr int kRpKettenKnoten = 2000;      // slots tried for one open hour's chains at most
 constexpr int kRpSchritteGrund = 1000000;   // ejection steps at most: these
