@@ -5,8 +5,10 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -324,7 +326,96 @@ public:
         return zweimal;
     }
 
+    // Takes `zuege` moves drawn at random: swap chains of two or three runs
+    // and swaps of an hour with the one in its way, which goes to a slot of
+    // the hour's day. Each is rated before it is made from its days' bits
+    // and after it is made from the days' counts (but for the blocks, and
+    // the subjects for a swap, which its bits do not rate). The moves whose
+    // two ratings differ, and then the class days whose subjects' counts,
+    // kept as the hours came and went, differ from those counted afresh.
+    int Nachrechnen(int zuege)
+    {
+        VerdichtenVorbereiten();
+        if (!m_bMasken || m_aStunden.empty()) return 0;
+        int fehler = 0;
+        std::array<std::vector<int>, 3> listen;
+        std::vector<int> elemente;
+        std::vector<int> lektionen;
+        std::vector<int> weg;
+        for (int n = 0; n < zuege; ++n) {
+            const int u = static_cast<int>(m_Zufall() % m_aStunden.size());
+            const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
+            if (a == 0) continue;
+            const int b = 1 + static_cast<int>(m_Zufall() % static_cast<std::uint32_t>(m_nSlots));
+            if (m_Zufall() % 2 == 0) {
+                fehler += TauschNachrechnen(u, a, b, weg) ? 0 : 1;
+                continue;
+            }
+            CKettenLaeufe laeufe;
+            laeufe.anzahl = 2 + static_cast<int>(m_Zufall() % 2);
+            laeufe.laenge = Laenge(u);
+            laeufe.anfang = {a, b, 1 + static_cast<int>(m_Zufall() % static_cast<std::uint32_t>(m_nSlots))};
+            bool frei = true;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) frei = frei && LaufFrei(laeufe, i);
+            if (!frei || !TauschKette(u, laeufe, listen) || listen[1].empty()) continue;
+            KettenElemente(listen, laeufe.anzahl, elemente, &lektionen);
+            std::array<std::size_t, 3> tage{};
+            for (std::size_t i = 0; i < tage.size(); ++i)
+                tage[i] = m_aTag[static_cast<std::size_t>(laeufe.anfang[i < static_cast<std::size_t>(laeufe.anzahl) ? i : 0])];
+            const int vorher = KettenKostenMindestens(listen, laeufe, elemente, std::numeric_limits<int>::max()) +
+                               KettenFaecher(listen, laeufe, elemente, tage);
+            KetteSetzen(listen, laeufe, true);
+            int nachher = KettenKosten(elemente, lektionen, laeufe, false).nKosten;
+            for (const int l : lektionen) nachher -= BloeckeKosten(l).nKosten;
+            fehler += vorher == nachher ? 0 : 1;
+            StandVergessen(elemente, tage);
+            for (const int l : lektionen) BloeckeVergessen(l);
+        }
+        const std::vector<CTagZahl> gehalten = m_aTagZahl;
+        FachZahlAnlegen();
+        for (std::size_t i = 0; i < gehalten.size(); ++i) {
+            fehler += gehalten[i].zweimal == m_aTagZahl[i].zweimal && gehalten[i].getrennt == m_aTagZahl[i].getrennt ? 0 : 1;
+        }
+        return fehler;
+    }
+
 private:
+    // Hour u from a to b past the one equally long hour in its way there,
+    // which goes to a slot of a's day drawn at random, when that is free:
+    // true when the least cost of the days' bits is that of the days after
+    // the swap (nothing to rate: true).
+    bool TauschNachrechnen(int u, int a, int b, std::vector<int>& weg)
+    {
+        if (b == a || !Erlaubt(u, b)) return true;
+        Hindernisse(u, b, weg);
+        if (weg.size() != 1) return true;
+        const int v = weg.front();
+        if (m_aStunden[static_cast<std::size_t>(v)].m_nSlot != b || Laenge(v) != Laenge(u) ||
+            m_aStunden[static_cast<std::size_t>(v)].m_nLektion == m_aStunden[static_cast<std::size_t>(u)].m_nLektion)
+            return true;
+        const std::vector<int>& slots = m_aTagSlots[m_aTag[static_cast<std::size_t>(a)]];
+        const int c = slots[m_Zufall() % slots.size()];
+        if (c == b || !Erlaubt(v, c)) return true;
+        TauschMindestensAnlegen(u, a, b, v);
+        const int vorher = TauschMindestens(v, c);
+        if (!Ziehen(u, a, b, v, b, c, weg)) return true;
+        const std::array<std::size_t, 2> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)]};
+        std::vector<int> elemente = LektionVon(u).m_aElemente;
+        for (const int e : LektionVon(v).m_aElemente) {
+            if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
+        }
+        int nachher = 0;
+        for (const int e : elemente) {
+            for (std::size_t t = 0; t < (tage[1] == tage[0] ? 1U : 2U); ++t) {
+                const std::size_t i = static_cast<std::size_t>(e) * m_aTagSlots.size() + tage[t];
+                nachher += ElementKosten(e, tage[t]).nKosten - kVdZweimal * m_aTagZahl[i].zweimal - kVdGetrennt * m_aTagZahl[i].getrennt;
+            }
+        }
+        StandVergessen(elemente, tage);
+        BloeckeVergessen(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
+        BloeckeVergessen(m_aStunden[static_cast<std::size_t>(v)].m_nLektion);
+        return vorher == nachher;
+    }
     // A move's cost on the days and lessons it touches, with the subjects
     // twice a day and the double periods and blocks standing split in it.
     struct CVdKosten {
@@ -897,17 +988,15 @@ private:
         int kosten = 0;
         for (const int e : LektionVon(u).m_aElemente) {
             const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
-            int luecken = 0;
-            int stunden = 0;
-            bool offen = false;
-            MaskenLast(i, m_aBelegtMaske[i] | bits, luecken, stunden, offen);
-            kosten += LastKosten(static_cast<std::size_t>(e), luecken, stunden, offen);
+            kosten += MaskenKosten(static_cast<std::size_t>(e), i, m_aBelegtMaske[i] | bits);
         }
         return kosten;
     }
     // The same for the days of slots a and b, with u gone from a to b and
-    // v, in its way at b, to c on a's day, for the elements of both.
-    [[nodiscard]] int TauschMindestens(int u, int a, int b, int v, int c) const
+    // v, in its way at b, to c on a's day, for the elements of both: what
+    // does not depend on c is counted once for the pair (u at a, v at b),
+    // only v's elements on a's day again for each c.
+    void TauschMindestensAnlegen(int u, int a, int b, int v)
     {
         const std::size_t tage = m_aTagSlots.size();
         const std::size_t tagA = m_aTag[static_cast<std::size_t>(a)];
@@ -915,10 +1004,10 @@ private:
         const std::uint64_t ua = Stellen(u, a);
         const std::uint64_t ub = Stellen(u, b);
         const std::uint64_t vb = Stellen(v, b);
-        const std::uint64_t vc = Stellen(v, c);
         const std::vector<int>& eu = LektionVon(u).m_aElemente;
         const std::vector<int>& ev = LektionVon(v).m_aElemente;
-        int kosten = 0;
+        m_nTauschFest = 0;
+        m_aTauschTagA.clear();
         const auto element = [&](int e, bool vonU, bool vonV) {
             for (const std::size_t tag : {tagA, tagB}) {
                 std::uint64_t weg = 0;
@@ -926,13 +1015,13 @@ private:
                 if (vonU && tag == tagA) weg |= ua;
                 if (vonU && tag == tagB) dazu |= ub;
                 if (vonV && tag == tagB) weg |= vb;
-                if (vonV && tag == tagA) dazu |= vc;
                 const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
-                int luecken = 0;
-                int stunden = 0;
-                bool offen = false;
-                MaskenLast(i, (m_aBelegtMaske[i] & ~weg) | dazu, luecken, stunden, offen);
-                kosten += LastKosten(static_cast<std::size_t>(e), luecken, stunden, offen);
+                const std::uint64_t maske = (m_aBelegtMaske[i] & ~weg) | dazu;
+                if (vonV && tag == tagA) {
+                    m_aTauschTagA.push_back({static_cast<std::size_t>(e), i, maske});
+                } else {
+                    m_nTauschFest += MaskenKosten(static_cast<std::size_t>(e), i, maske);
+                }
                 if (tagB == tagA) break;
             }
         };
@@ -940,7 +1029,23 @@ private:
         for (const int e : ev) {
             if (std::find(eu.begin(), eu.end(), e) == eu.end()) element(e, false, true);
         }
+    }
+    [[nodiscard]] int TauschMindestens(int v, int c) const
+    {
+        const std::uint64_t vc = Stellen(v, c);
+        int kosten = m_nTauschFest;
+        for (const auto& [e, i, maske] : m_aTauschTagA) kosten += MaskenKosten(e, i, maske | vc);
         return kosten;
+    }
+    // The cost but for its subjects of element e's day (element x day i)
+    // with its moving hours at the places `bewegt`.
+    [[nodiscard]] int MaskenKosten(std::size_t e, std::size_t i, std::uint64_t bewegt) const
+    {
+        int luecken = 0;
+        int stunden = 0;
+        bool offen = false;
+        MaskenLast(i, bewegt, luecken, stunden, offen);
+        return LastKosten(e, luecken, stunden, offen);
     }
     // The element's day (element x day i) from its bits, with its moving
     // hours at the places `bewegt`: the gaps lie between the first and the
@@ -1220,34 +1325,33 @@ private:
     void FachTagNeu(std::size_t e, std::size_t zeile, std::uint8_t art, std::size_t tag)
     {
         std::uint8_t neu = 0;
-        if ((art & kArtAusgenommen) == 0) {
-            // Two hours and more, two runs and more, and the longest run
-            // (counted up to three).
-            bool stunden = false;
-            bool laeufe = false;
-            int laengster = 0;
-            if (m_bMasken) {
-                const std::uint64_t maske = m_aRegelTag[zeile * m_aTagSlots.size() + tag].maske;
-                const std::uint64_t anfang = maske & (m_aTagBruch[tag] | ~(maske << 1));
-                const std::uint64_t weiter = maske & ~anfang;
-                stunden = (maske & (maske - 1)) != 0;
-                laeufe = (anfang & (anfang - 1)) != 0;
-                laengster = maske == 0 ? 0 : weiter == 0 ? 1 : (weiter & (weiter << 1)) == 0 ? 2 : 3;
-            } else {
-                const CFachTagLauf lauf = FachLauf(zeile, tag);
-                stunden = lauf.Stunden() >= 2;
-                laeufe = lauf.Laeufe() >= 2;
-                laengster = lauf.Laengster();
-            }
-            const bool zweimal =
-                stunden && (laeufe || ((art & kArtBlockListe) == 0 && laengster > ((art & kArtDoppel) != 0 ? 2 : 1)));
-            neu = static_cast<std::uint8_t>((zweimal ? 1 : 0) | (zweimal && laeufe ? 2 : 0));
+        if (m_bMasken) {
+            neu = FachTagFlags(m_aRegelTag[zeile * m_aTagSlots.size() + tag].maske, art, tag);
+        } else if ((art & kArtAusgenommen) == 0) {
+            const CFachTagLauf lauf = FachLauf(zeile, tag);
+            neu = FachTagFlags(lauf.Stunden() >= 2, lauf.Laeufe() >= 2, lauf.Laengster(), art);
         }
         std::uint8_t& alt = m_aRegelTag[zeile * m_aTagSlots.size() + tag].flags;
         const std::size_t i = e * m_aTagSlots.size() + tag;
         m_aTagZahl[i].zweimal += (neu & 1) - (alt & 1);
         m_aTagZahl[i].getrennt += ((neu >> 1) & 1) - ((alt >> 1) & 1);
         alt = neu;
+    }
+    // The flags of a subject row's day from its hours: two hours and more,
+    // two runs and more, and the longest run (counted up to three).
+    static std::uint8_t FachTagFlags(bool stunden, bool laeufe, int laengster, std::uint8_t art)
+    {
+        const bool zweimal = stunden && (laeufe || ((art & kArtBlockListe) == 0 && laengster > ((art & kArtDoppel) != 0 ? 2 : 1)));
+        return static_cast<std::uint8_t>((zweimal ? 1 : 0) | (zweimal && laeufe ? 2 : 0));
+    }
+    // The same from the day's bits by place.
+    [[nodiscard]] std::uint8_t FachTagFlags(std::uint64_t maske, std::uint8_t art, std::size_t tag) const
+    {
+        if ((art & kArtAusgenommen) != 0) return 0;
+        const std::uint64_t anfang = maske & (m_aTagBruch[tag] | ~(maske << 1));
+        const std::uint64_t weiter = maske & ~anfang;
+        const int laengster = maske == 0 ? 0 : weiter == 0 ? 1 : (weiter & (weiter << 1)) == 0 ? 2 : 3;
+        return FachTagFlags((maske & (maske - 1)) != 0, (anfang & (anfang - 1)) != 0, laengster, art);
     }
     // A class's limits of hours a day: its own, else a band of two hours
     // round its weekly hours spread evenly over the days.
@@ -1474,10 +1578,13 @@ private:
             const std::size_t tagB = m_aTag[static_cast<std::size_t>(b)];
             const CVdKosten vorher = Kosten(u, v, a, b);
             std::optional<CVdKosten> nachB;
+            bool mindestens = false;
             for (const int c : m_aTagSlots[tagA]) {
                 if (c == b || !Erlaubt(v, c)) continue;
                 if (m_bMasken) {
-                    const int hoechstens = vorher.nKosten - TauschMindestens(u, a, b, v, c);
+                    if (!mindestens) TauschMindestensAnlegen(u, a, b, v);
+                    mindestens = true;
+                    const int hoechstens = vorher.nKosten - TauschMindestens(v, c);
                     if (hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts))) continue;
                 }
                 if (!Ziehen(u, a, b, v, b, c, weg)) continue;
@@ -1596,6 +1703,18 @@ private:
         }
         return true;
     }
+    // Run i lies on one day and apart from the runs before it.
+    [[nodiscard]] bool LaufFrei(const CKettenLaeufe& laeufe, std::size_t i) const
+    {
+        const int von = laeufe.anfang[i];
+        if (von < 1 || von + laeufe.laenge - 1 > m_nSlots ||
+            m_aTag[static_cast<std::size_t>(von)] != m_aTag[static_cast<std::size_t>(von + laeufe.laenge - 1)])
+            return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (std::abs(von - laeufe.anfang[j]) < laeufe.laenge) return false;
+        }
+        return true;
+    }
     // Hour u may go to the second run, and the hours in its way there
     // stand wholly in that run.
     [[nodiscard]] bool ErstesGlied(int u, const CKettenLaeufe& laeufe) const
@@ -1636,9 +1755,9 @@ private:
     // The least the runs' days cost the chain's elements once its hours
     // have shifted (`hin`): their gaps, hours beyond the day's limits and
     // empty days, from the days' bits as they would stand; subjects and
-    // blocks cost nothing or more.
+    // blocks cost nothing or more. Counting stops once it reaches `grenze`.
     [[nodiscard]] int KettenKostenMindestens(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe,
-                                             const std::vector<int>& elemente)
+                                             const std::vector<int>& elemente, int grenze)
     {
         const std::size_t tage = m_aTagSlots.size();
         std::array<std::size_t, 3> laufTage{};
@@ -1671,14 +1790,113 @@ private:
             for (auto t = laufTage.begin(); t != tagLaeufe; ++t) {
                 if (std::find(laufTage.begin(), t, *t) != t) continue;  // each day once
                 const std::size_t i = static_cast<std::size_t>(e) * tage + *t;
-                int luecken = 0;
-                int stunden = 0;
-                bool offen = false;
-                MaskenLast(i, masken[i], luecken, stunden, offen);
-                kosten += LastKosten(static_cast<std::size_t>(e), luecken, stunden, offen);
+                kosten += MaskenKosten(static_cast<std::size_t>(e), i, masken[i]);
             }
+            if (kosten >= grenze) break;
         }
         return kosten;
+    }
+    // What the subjects of the classes among the elements cost on the days
+    // (the first `anzahl`, each counted once) but for the subjects of the
+    // lessons (whose hours are the only ones that move): the classes'
+    // counts of the day less the counts of the lessons' subject rows.
+    [[nodiscard]] int UnberuehrteFaecher(const std::vector<int>& elemente, const std::vector<int>& lektionen,
+                                         const std::array<std::size_t, 3>& tage, int anzahl)
+    {
+        const auto ende = tage.begin() + anzahl;
+        // Each row once.
+        if (++m_nZeilenMarke == 0) {
+            std::fill(m_aZeilenMarke.begin(), m_aZeilenMarke.end(), 0);
+            m_nZeilenMarke = 1;
+        }
+        m_aZeilenMarke.resize(m_aRegelTag.size() / std::max<std::size_t>(1, m_aTagSlots.size()), 0);
+        int zweimal = 0;
+        int getrennt = 0;
+        for (const int l : lektionen) {
+            for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(l)]) {
+                if (m_aZeilenMarke[z.zeile] == m_nZeilenMarke) continue;
+                m_aZeilenMarke[z.zeile] = m_nZeilenMarke;
+                for (auto t = tage.begin(); t != ende; ++t) {
+                    if (std::find(tage.begin(), t, *t) != t) continue;
+                    const std::uint8_t flags = m_aRegelTag[static_cast<std::size_t>(z.zeile) * m_aTagSlots.size() + *t].flags;
+                    zweimal -= flags & 1;
+                    getrennt -= (flags >> 1) & 1;
+                }
+            }
+        }
+        for (const int e : elemente) {
+            for (auto t = tage.begin(); t != ende; ++t) {
+                if (std::find(tage.begin(), t, *t) != t) continue;
+                const CTagZahl& zahl = m_aTagZahl[static_cast<std::size_t>(e) * m_aTagSlots.size() + *t];
+                zweimal += zahl.zweimal;
+                getrennt += zahl.getrennt;
+            }
+        }
+        return kVdZweimal * zweimal + kVdGetrennt * getrennt;
+    }
+    // What the subjects of the classes among the chain's elements cost on
+    // the runs' days once its hours have shifted: their counts now, and
+    // for each subject row of the chain's lessons on a day whose hours
+    // change, the row's flags as they would stand less those it has.
+    [[nodiscard]] int KettenFaecher(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe,
+                                    const std::vector<int>& elemente, const std::array<std::size_t, 3>& tage)
+    {
+        const std::size_t tageZahl = m_aTagSlots.size();
+        std::vector<CFachAenderung>& aenderungen = m_aFachAenderungen;
+        aenderungen.clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) {
+            for (const int x : listen[i]) {
+                const CStunde& stunde = m_aStunden[static_cast<std::size_t>(x)];
+                for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
+                    for (int k = 0; k < stunde.m_nLaenge; ++k) {
+                        for (const int slot : {stunde.m_nSlot + k, stunde.m_nSlot + laeufe.Versatz(i) + k}) {
+                            const bool weg = slot == stunde.m_nSlot + k;
+                            aenderungen.push_back({z.zeile, z.element, static_cast<std::uint32_t>(m_aTag[static_cast<std::size_t>(slot)]),
+                                                   slot, weg ? -1 : 1, z.art});
+                        }
+                    }
+                }
+            }
+        }
+        std::sort(aenderungen.begin(), aenderungen.end(), [](const CFachAenderung& x, const CFachAenderung& y) {
+            return std::tie(x.zeile, x.tag, x.slot) < std::tie(y.zeile, y.tag, y.slot);
+        });
+        int zweimal = 0;
+        int getrennt = 0;
+        for (std::size_t i = 0; i < aenderungen.size();) {
+            // One row's day: its bits as the hours leave and arrive.
+            const CFachAenderung& erste = aenderungen[i];
+            const CRegelTag& regelTag = m_aRegelTag[static_cast<std::size_t>(erste.zeile) * tageZahl + erste.tag];
+            std::uint64_t maske = regelTag.maske;
+            for (; i < aenderungen.size() && aenderungen[i].zeile == erste.zeile && aenderungen[i].tag == erste.tag;) {
+                const int slot = aenderungen[i].slot;
+                int delta = 0;
+                for (; i < aenderungen.size() && aenderungen[i].zeile == erste.zeile && aenderungen[i].slot == slot; ++i)
+                    delta += aenderungen[i].delta;
+                if (delta == 0) continue;
+                const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(slot)];
+                int anzahl = 0;
+                if ((regelTag.maske & bit) != 0) {
+                    anzahl = 1;
+                    if ((regelTag.mehr & bit) != 0)
+                        anzahl += m_aRegelSlots[static_cast<std::size_t>(erste.zeile) * Breite() + static_cast<std::size_t>(slot)];
+                }
+                maske = anzahl + delta > 0 ? maske | bit : maske & ~bit;
+            }
+            const std::uint8_t neu = FachTagFlags(maske, erste.art, erste.tag);
+            zweimal += (neu & 1) - (regelTag.flags & 1);
+            getrennt += ((neu >> 1) & 1) - ((regelTag.flags >> 1) & 1);
+        }
+        const auto ende = tage.begin() + laeufe.anzahl;
+        for (const int e : elemente) {
+            for (auto t = tage.begin(); t != ende; ++t) {
+                if (std::find(tage.begin(), t, *t) != t) continue;
+                const CTagZahl& zahl = m_aTagZahl[static_cast<std::size_t>(e) * tageZahl + *t];
+                zweimal += zahl.zweimal;
+                getrennt += zahl.getrennt;
+            }
+        }
+        return kVdZweimal * zweimal + kVdGetrennt * getrennt;
     }
     // The element's cost of the day in the state the search tries its
     // moves from, kept until a move is taken.
@@ -1779,24 +1997,23 @@ private:
         int besterZweimal = 0;
         std::optional<CKettenLaeufe> beste;
         std::vector<int>& imWeg = m_aImWeg;
-        // A run lies on one day and apart from the runs before it.
-        const auto frei = [&](const CKettenLaeufe& laeufe, std::size_t i) {
-            const int von = laeufe.anfang[i];
-            if (von < 1 || von + laeufe.laenge - 1 > m_nSlots ||
-                m_aTag[static_cast<std::size_t>(von)] != m_aTag[static_cast<std::size_t>(von + laeufe.laenge - 1)])
-                return false;
-            for (std::size_t j = 0; j < i; ++j) {
-                if (std::abs(von - laeufe.anfang[j]) < laeufe.laenge) return false;
-            }
-            return true;
-        };
+        const auto frei = [this](const CKettenLaeufe& laeufe, std::size_t i) { return LaufFrei(laeufe, i); };
         const auto pruefen = [&](const CKettenLaeufe& laeufe) {
             if (!TauschKette(u, laeufe, listen) || listen[1].empty()) return;
             KettenElemente(listen, anzahl, elemente, &lektionen);
             const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
             // What the chain costs at least (its elements' days but for
-            // their subjects and blocks) may already leave no gain.
-            if (m_bMasken && vorher.nKosten - KettenKostenMindestens(listen, laeufe, elemente) <= besterGewinn) return;
+            // their blocks, first with the subjects it moves at no cost,
+            // then with them as they would stand) may already leave no gain.
+            if (m_bMasken) {
+                const int last = KettenKostenMindestens(listen, laeufe, elemente, vorher.nKosten - besterGewinn);
+                std::array<std::size_t, 3> tage{};
+                for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) tage[i] = m_aTag[static_cast<std::size_t>(laeufe.anfang[i])];
+                if (vorher.nKosten - last <= besterGewinn ||
+                    vorher.nKosten - last - UnberuehrteFaecher(elemente, lektionen, tage, anzahl) <= besterGewinn)
+                    return;
+                if (vorher.nKosten - last - KettenFaecher(listen, laeufe, elemente, tage) <= besterGewinn) return;
+            }
             KetteSetzen(listen, laeufe, true);
             const CVdKosten nachher = KettenKosten(elemente, lektionen, laeufe, false);
             KetteSetzen(listen, laeufe, false);
@@ -1941,6 +2158,19 @@ private:
     std::vector<std::pair<int, int>> m_aMitPartner;  // the slots an hour finds one other in its way, and that hour
     std::vector<std::pair<int, int>> m_aKettenZiele;  // a swap chain's hours and their new slots
     std::vector<std::uint64_t> m_aKettenMasken;       // element x day: the places a swap chain's elements would take
+    std::vector<std::uint32_t> m_aZeilenMarke;        // by subject row: seen in the count of mark m_nZeilenMarke
+    std::uint32_t m_nZeilenMarke = 0;
+    struct CFachAenderung {  // an hour of a subject row leaving or reaching a slot in a swap chain
+        std::uint32_t zeile;
+        std::uint32_t element;
+        std::uint32_t tag;
+        int slot;
+        int delta;
+        std::uint8_t art;
+    };
+    std::vector<CFachAenderung> m_aFachAenderungen;
+    int m_nTauschFest = 0;  // a swap's least cost but for v's elements on a's day (TauschMindestensAnlegen)
+    std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t>> m_aTauschTagA;  // and those days (element, element x day, places) but for v's new ones
     int m_nZweimal = 0;        // the classes' subjects twice a day now
     int m_nZweimalGrenze = 0;  // and at the start of the compaction
     int m_nKnoten = 0;
@@ -2102,6 +2332,12 @@ int FalschPlatzierteStunden()
         FuerPlatzierte(*unt, [&](const CUntStd& std) { anzahl += FalschPlatziert(*unt, std) ? 1 : 0; });
     }
     return anzahl;
+}
+
+int VerdichtenNachrechnen(COptimierung& opt, int zuege)
+{
+    const CBeweglich beweglich;
+    return CReparatur(opt, TheUntListe().m_apPlanListe, beweglich, false).Nachrechnen(zuege);
 }
 
 int FachZweimalImPlan(COptimierung& opt)

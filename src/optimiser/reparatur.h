@@ -66,3 +66,10 @@ int FalschPlatzierteStunden();
 // The days on which a subject of a class stands twice apart, counted as the
 // compaction counts them (the plan check's rule).
 int FachZweimalImPlan(COptimierung& opt);
+
+// For tests: `zuege` moves of the compaction drawn at random and taken in its
+// table of the plan (the timetable stays as it is), each rated from the bits
+// of its days before it is made and from the days' counts after; the moves
+// whose ratings differ, and the class days whose subject counts, kept as the
+// hours came and went, differ from those counted afresh. 0 when all agree.
+int VerdichtenNachrechnen(COptimierung& opt, int zuege);

@@ -338,6 +338,27 @@ TEST_F(VerdichtenVerteilungTest, AClassWithADayLimitGetsNoDayBeyondIt)
     EXPECT_EQ(stunden, 3);
 }
 
+TEST_F(VerdichtenVerteilungTest, MovesRatedFromTheDaysBitsCostWhatTheirDaysCostOnceMade)
+{
+    // 1a's week nearly full of subjects counted by day (singles side by
+    // side, a double allowed, a subject twice), 1b sharing its teachers:
+    // every swap chain and swap the compaction could take, rated before it
+    // is made, costs what the days cost once it is, and the subject counts
+    // kept through hundreds of moves are those counted afresh.
+    Lektion(m_Schule.ma, m_Schule.hugo, 0, {Slot(1, 1), Slot(1, 2), Slot(2, 1), Slot(3, 4)});
+    Lektion(m_Schule.de, m_Schule.maier, 1, {Slot(1, 3), Slot(1, 4), Slot(2, 2), Slot(4, 1)});
+    Lektion(m_Schule.sp, m_Schule.schmidt, 1, {Slot(2, 3), Slot(2, 4), Slot(3, 1), Slot(3, 2), Slot(5, 1)});
+    for (const int p : {1, 2, 3}) {
+        CUnt& unt = m_Unterrichte.Neu(1, {m_Schule.k1b}, {p == 1 ? m_Schule.hugo : p == 2 ? m_Schule.maier : m_Schule.schmidt});
+        ASSERT_TRUE(SetStunde(unt, Slot(4, p + 1)));
+        TheUntListe().m_apPlanListe.push_back(&unt);
+    }
+    RecalcStpLists(kStpLast);
+    ASSERT_EQ(FalschPlatzierteStunden(), 0);
+    ASSERT_GT(FachZweimalImPlan(TheOptimierung()), 0);
+    EXPECT_EQ(VerdichtenNachrechnen(TheOptimierung(), 2000), 0);
+}
+
 // What a block standing split lacks of a run of its own: each block without
 // a run, longest first, takes the longest run left.
 TEST_F(VerdichtenTest, ASplitBlockLacksThePeriodsItsLongestRunMisses)
