@@ -293,7 +293,7 @@ public:
                 ganz = bisGanz && zug == kVdGewinn && Geteilt() == 0;
                 if (ganz) break;
             }
-            if (!ganz) besser |= TauschKetten(reihe);
+            if (!ganz) besser |= TauschKetten(reihe, ohneGewinn > 0);
             geaendert |= besser;
             if (bisGanz && (ganz || Geteilt() == 0)) break;
             if (besser) {
@@ -1623,9 +1623,13 @@ private:
     // teachers are blocked at some slots, often swap only so. Tried for the hours of lessons
     // whose blocks stand split, the hours whose subject stands in two
     // runs on their day in one of their classes, and (once) the hours of a
-    // pair beyond their lesson's maximum of double periods; taken where it
-    // lowers the cost; true when one was.
-    bool TauschKetten(const std::vector<int>& reihe)
+    // pair beyond their lesson's maximum of double periods (where the lesson
+    // allows no double period, only once a round gained nothing: the
+    // pair costs in its classes' days already, and a chain taken first
+    // can hold lessons of whole grades with their subject twice on a day
+    // that the moves would have parted); taken where it lowers the cost;
+    // true when one was.
+    bool TauschKetten(const std::vector<int>& reihe, bool paareOhneDoppel)
     {
         bool besser = false;
         for (const int u : reihe) {
@@ -1639,7 +1643,9 @@ private:
                 // chains once in a compaction, and not in the plan
                 // completed beside the run, which is wanted soon.
                 const auto i = static_cast<std::size_t>(u);
-                if (bloecke.nPaare == 0 || m_Opt.m_bNurVervollstaendigen || m_abPaarKette[i] != 0 || !NebenEigener(u)) continue;
+                if (bloecke.nPaare == 0 || m_Opt.m_bNurVervollstaendigen || m_abPaarKette[i] != 0 ||
+                    (!paareOhneDoppel && LektionVon(u).m_nPaareMax == 0) || !NebenEigener(u))
+                    continue;
                 m_abPaarKette[i] = 1;
             }
             if (BesteTauschKette(u, 2) || BesteTauschKette(u, 3)) besser = true;
