@@ -14,6 +14,7 @@
 #include "base/rechtecktext.h"
 #include "base/textformat.h"
 #include "base/texttabelle.h"
+#include "base/warnungen.h"
 #include "base/warnungstabelle.h"
 #include "views/maskeneinstellungen.h"
 #include "document/fenster_planung.h"
@@ -26,6 +27,19 @@
 #include "planning/cccfenster.h"
 
 namespace {
+
+// One of the application's own objects in the register.
+template <class I>
+class CEigenerDienst final : public IModul {
+public:
+    CEigenerDienst(std::string_view name, I& dienst) : m_Name(name), m_Dienst(dienst) {}
+    [[nodiscard]] std::string_view Name() const override { return m_Name; }
+    void Anmelden(CDienstRegister& dienste) override { dienste.Set<I>(&m_Dienst); }
+
+private:
+    std::string_view m_Name;
+    I& m_Dienst;
+};
 
 CAnwendung* g_pAnwendung = nullptr;
 
@@ -61,8 +75,7 @@ CAnwendung::CAnwendung(CHApp& app, CKommandozeile kommandozeile, CGehalteneTaste
 CAnwendung::~CAnwendung()
 {
     Beenden();
-    if (m_pTexte) SetTextTabelle(m_pTexteVorher);
-    if (m_pWarnungen) SetWarnungsRegister(m_pWarnungenVorher);
+    m_Eigene.Entladen();
     if (g_pAnwendung == this) g_pAnwendung = nullptr;
 }
 
@@ -99,8 +112,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     Spur(20);
 
     m_pTexte = std::make_unique<CLinguaTabelle>();
-    m_pTexteVorher = GetTextTabelle();
-    SetTextTabelle(m_pTexte.get());
+    m_Eigene.Laden(std::make_unique<CEigenerDienst<ITextTabelle>>("app/texte", *m_pTexte));
     Spur(25);
 
     m_bHauptfenster = umgebung.HauptfensterErzeugen();
@@ -108,7 +120,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     // A comparison partner runs with windows: its shell is there too.
     if (!bBatchOderVergleich || (!bBatchAktion && m_bHauptfenster)) {
         m_Module.Laden(umgebung.ShellModule());
-        umgebung.ShellAnmelden();
+        umgebung.AblegenErlauben();
     }
     Spur(30);
 
@@ -131,7 +143,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
     PlanungsFensterVorgaben();
     m_pWarnungen = std::make_unique<CWarnungsTabelle>();
     m_pWarnungen->Load(m_App);
-    m_pWarnungenVorher = SetWarnungsRegister(m_pWarnungen.get());
+    m_Eigene.Laden(std::make_unique<CEigenerDienst<IWarnungsRegister>>("app/warnungen", *m_pWarnungen));
     m_pUmgebung = &umgebung;
     m_Module.Laden(KernModule());
     m_Module.Laden(std::make_unique<CAppModul>(
@@ -208,7 +220,7 @@ void CAnwendung::AutoLoad(IStartUmgebung& umgebung)
     if (!erster.empty()) {
         WriteLogLine(erster);
         if (IstDatenbankEintrag(erster)) {
-            umgebung.DatenbankAnmelden(erster);
+            umgebung.DatenbankEinloggen(erster);
         } else {
             umgebung.DateiOeffnen(erster);
         }
@@ -218,7 +230,7 @@ void CAnwendung::AutoLoad(IStartUmgebung& umgebung)
     if (!aktiv.empty()) umgebung.DateiOeffnen(aktiv);
 }
 
-bool CAnwendung::DatenbankAnmelden(const std::string& eintrag)
+bool CAnwendung::DatenbankEinloggen(const std::string& eintrag)
 {
     CHorixDocManager* manager = CHorixDocManager::Get();
     return manager != nullptr && DbEintragAnmelden(*manager, eintrag);

@@ -57,14 +57,14 @@ public:
     // modules (not for batch and comparison).
     [[nodiscard]] virtual std::vector<std::unique_ptr<IModul>> ShellModule() { return {}; }
     // The main window takes dropped files (not for batch and comparison).
-    virtual void ShellAnmelden() {}
+    virtual void AblegenErlauben() {}
     // Opens a data file as the document (no window is opened by it); false
     // when it was not read.
     virtual bool DateiOeffnen(const std::filesystem::path& pfad) = 0;
     // Logs in to the database named by a recent-file entry "DB~..." (the
-    // interface does, through CAnwendung::DatenbankAnmelden; a run without a
+    // interface does, through CAnwendung::DatenbankEinloggen; a run without a
     // window has no login dialog and stays without a school).
-    virtual void DatenbankAnmelden(const std::string& eintrag) { (void)eintrag; }
+    virtual void DatenbankEinloggen(const std::string& eintrag) { (void)eintrag; }
     // Runs the batch action of the command line; its exit code, or none when
     // the command line holds no batch action.
     virtual std::optional<int> BatchAusfuehren() { return std::nullopt; }
@@ -124,7 +124,7 @@ public:
     // Opens a file through the main template; false when it was not read.
     bool DateiOeffnen(const std::filesystem::path& pfad);
     // Logs in to the database named by a recent-file entry "DB~...".
-    bool DatenbankAnmelden(const std::string& eintrag);
+    bool DatenbankEinloggen(const std::string& eintrag);
     // What the database session asks of the shell.
     [[nodiscard]] CDbShell& DbShell() { return *m_pDbShell; }
 
@@ -164,9 +164,10 @@ private:
     std::unique_ptr<CHorixDocManager> m_pManager;
     std::unique_ptr<CDbShell> m_pDbShell;
     std::unique_ptr<ITextTabelle> m_pTexte;
-    ITextTabelle* m_pTexteVorher = nullptr;
     std::unique_ptr<CWarnungsTabelle> m_pWarnungen;
-    IWarnungsRegister* m_pWarnungenVorher = nullptr;
+    // The text table and the warnings table in the register, for the
+    // application's life (taken back after the modules).
+    CModulListe m_Eigene{TheDienste()};
     IStartUmgebung* m_pUmgebung = nullptr;  // from start-up to exit
     // The modules in the order they were loaded (the interface's, then the
     // core folders', then the shell's own).

@@ -62,8 +62,6 @@ void CAppModul::Anmelden(CDienstRegister& dienste)
     m_pAenderungsDienste = std::make_unique<CShellAenderungsDienste>();
     SetAenderungsDienste(m_pAenderungsDienste.get());
     dienste.Set<IDbSitzungUmgebung>(&m_DbShell);
-    // The templates make the shell's documents and end the database session
-    // before another school comes.
+    // The templates make the shell's documents.
     dienste.SetFn<DokumentKlasseHaken>([] { return std::unique_ptr<CHDoc>(std::make_unique<CAutoSaveDoc>()); });
-    dienste.SetFn<DbSitzungEndeHaken>(DbSitzungBeenden);
 }

@@ -19,6 +19,8 @@ public:
     ~CAppModul() override;
 
     [[nodiscard]] std::string_view Name() const override { return "app"; }
+    // The shell's reload after a read wraps the substitution's.
+    [[nodiscard]] std::vector<std::string_view> Braucht() const override { return {"substitution"}; }
     void Anmelden(CDienstRegister& dienste) override;
 
 private:

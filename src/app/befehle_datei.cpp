@@ -3,6 +3,7 @@
 #include "app/dbbefehle.h"
 
 #include "base/dateiablage.h"
+#include "database/dbsitzung.h"
 #include "base/texttabelle.h"
 #include "document/hdoc.h"
 

@@ -46,12 +46,6 @@ CDbSitzung* CDbShell::DatenbankDokumentOeffnen(CDbSitzung& anmeldung, const std:
     return &sitzung;
 }
 
-void DbSitzungBeenden()
-{
-    CDbSitzung* sitzung = TheSchule().FindeTeil<CDbSitzung>();
-    if (sitzung != nullptr && sitzung->m_DbMode && sitzung->m_State != CDbSitzung::kAnmelden) sitzung->Logout();
-}
-
 bool DbSitzungFuerDateiBeenden()
 {
     CDbSitzung* sitzung = TheSchule().FindeTeil<CDbSitzung>();

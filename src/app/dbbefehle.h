@@ -28,9 +28,6 @@ private:
     ShiftAbfrage m_Shift = nullptr;
 };
 
-// The current school's session ends (Logout) unless it is logging in: the
-// close command and the open of another document call this first.
-void DbSitzungBeenden();
 // The school leaves the database for a data file (Save As): its session
 // ends as at a logout, the document stays open. True when one ended.
 bool DbSitzungFuerDateiBeenden();

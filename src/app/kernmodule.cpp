@@ -2,6 +2,8 @@
 
 #include "calendar/calendarmodul.h"
 #include "courses/coursesmodul.h"
+#include "database/databasemodul.h"
+#include "document/documentmodul.h"
 #include "exams/examsmodul.h"
 #include "input/inputmodul.h"
 #include "interfaces/estat/estatmodul.h"
@@ -20,6 +22,7 @@ std::vector<std::unique_ptr<IModul>> KernModule()
 {
     std::vector<std::unique_ptr<IModul>> module;
     module.push_back(std::make_unique<CModelModul>());
+    module.push_back(std::make_unique<CDocumentModul>());
     module.push_back(std::make_unique<COptimiserModul>());
     module.push_back(std::make_unique<CCalendarModul>());
     module.push_back(std::make_unique<CCoursesModul>());
@@ -33,6 +36,7 @@ std::vector<std::unique_ptr<IModul>> KernModule()
     module.push_back(std::make_unique<CTimetableModul>());
     module.push_back(std::make_unique<CInterfacesModul>());
     module.push_back(std::make_unique<CSubstitutionModul>());
+    module.push_back(std::make_unique<CDatabaseModul>());
     module.push_back(std::make_unique<CEStatModul>());
     return module;
 }

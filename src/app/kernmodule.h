@@ -1,9 +1,9 @@
 #pragma once
-// The modules of the Qt-free folders in the order they register: a module
-// comes after those whose services it uses or wraps (the post-load steps
-// chain planning, timetable, substitution, and the shell last). A run
-// without a window loads these alone; the interface loads its own before
-// them (src/app/ui/shellmodule.h).
+// The modules of the Qt-free folders. The module list orders them by their
+// needs (the post-load steps chain planning, timetable, substitution, and the
+// shell's CAppModul last); the list's order stands where nothing is needed.
+// A run without a window loads these alone; the interface loads its own
+// before them (src/app/ui/shellmodule.h).
 
 #include <memory>
 #include <vector>

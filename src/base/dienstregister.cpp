@@ -1,7 +1,10 @@
 #include "base/dienstregister.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 #include <utility>
 
 CDienstRegister::~CDienstRegister()
@@ -130,4 +133,30 @@ std::size_t CDienstRegister::AnzahlBesetzt() const
         if (platz.m_pSchluessel.load(std::memory_order_acquire) != nullptr && !platz.m_pEintrag->IstLeer()) ++anzahl;
     }
     return anzahl;
+}
+
+void CDienstRegister::WacheBeginnen()
+{
+    const std::lock_guard sperre(m_Schreiben);
+    m_Fremd.clear();
+    m_bWache.store(true, std::memory_order_relaxed);
+}
+
+std::vector<std::string> CDienstRegister::WacheBeenden()
+{
+    const std::lock_guard sperre(m_Schreiben);
+    m_bWache.store(false, std::memory_order_relaxed);
+    return std::exchange(m_Fremd, {});
+}
+
+void CDienstRegister::WacheNotieren(const char* schluessel)
+{
+    const std::lock_guard sperre(m_Schreiben);
+    if (!m_bWache.load(std::memory_order_relaxed) || m_bMitschrift.load(std::memory_order_relaxed)) return;
+    // The type's name as the source spells it.
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> lesbar(abi::__cxa_demangle(schluessel, nullptr, nullptr, &status),
+                                                             &std::free);
+    std::string name = status == 0 && lesbar ? std::string(lesbar.get()) : std::string(schluessel);
+    if (std::find(m_Fremd.begin(), m_Fremd.end(), name) == m_Fremd.end()) m_Fremd.push_back(std::move(name));
 }

@@ -17,13 +17,20 @@
 // `MitschriftBeginnen` and `MitschriftBeenden` note each slot written in
 // between with its value before; `Zuruecknehmen` puts back just those slots
 // (the module list undoes a module's registrations so).
+//
+// `WacheBeginnen` and `WacheBeenden` watch for registrations made outside a
+// module: every slot set (`Set`, `SetFn`) in between while no record runs
+// is noted by its key's type name. A test turns the watch on after its own
+// set-up and expects the list empty.
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -128,6 +135,7 @@ public:
     template <class Tag>
     typename Tag::Typ SetFn(typename Tag::Typ wert)
     {
+        if (m_bWache.load(std::memory_order_relaxed)) WacheNotieren(typeid(Tag).name());
         return std::exchange(Wert<Tag>(), std::move(wert));
     }
     // The slot itself, made empty on first use (for tables filled entry by entry).
@@ -171,6 +179,10 @@ public:
     // Puts every slot of `mitschrift` back to its value before.
     void Zuruecknehmen(const CMitschrift& mitschrift);
 
+    void WacheBeginnen();
+    // The slots set outside a record since `WacheBeginnen`, each once.
+    [[nodiscard]] std::vector<std::string> WacheBeenden();
+
     // The number of slots made so far.
     [[nodiscard]] std::size_t Anzahl() const;
     // The number of slots that hold more than their empty value.
@@ -197,10 +209,13 @@ private:
                                              std::unique_ptr<dienstregister_detail::CEintrag> eintrag);
     [[nodiscard]] static std::size_t Start(const void* schluessel);
     void Notieren(const void* schluessel, const dienstregister_detail::CEintrag& eintrag);
+    void WacheNotieren(const char* schluessel);
 
     // Open addressing; a key once placed never moves, so lookups need no lock.
     std::array<CPlatz, kPlaetze> m_Plaetze;
     std::mutex m_Schreiben;
     std::atomic<bool> m_bMitschrift{false};
     CMitschrift m_Mitschrift;
+    std::atomic<bool> m_bWache{false};
+    std::vector<std::string> m_Fremd;  // what the watch saw
 };

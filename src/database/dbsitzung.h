@@ -403,3 +403,6 @@ private:
 
 // The session of the current school.
 CDbSitzung& TheDbSitzung();
+// The current school's session ends (Logout) unless it is logging in: the
+// close command and the open of another document call this first.
+void DbSitzungBeenden();

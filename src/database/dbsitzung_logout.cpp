@@ -6,6 +6,7 @@
 #include "database/dbtabuser.h"
 #include "document/hdoc.h"
 #include "model/daten.h"
+#include "model/schule.h"
 
 namespace {
 
@@ -58,4 +59,10 @@ int CDbSitzung::Logout(bool dokumentBehalten)
     // the document.
     if (!dokumentBehalten && CHDoc::GetAktuell() != nullptr && umgebung != nullptr) umgebung->DokumentSchliessen();
     return 1;
+}
+
+void DbSitzungBeenden()
+{
+    CDbSitzung* sitzung = TheSchule().FindeTeil<CDbSitzung>();
+    if (sitzung != nullptr && sitzung->m_DbMode && sitzung->m_State != CDbSitzung::kAnmelden) sitzung->Logout();
 }

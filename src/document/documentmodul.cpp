@@ -1,8 +1,10 @@
 #include "document/documentmodul.h"
 
 #include "document/fenstertypen.h"
+#include "document/dokumenthaken.h"
 
 void CDocumentModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     FensterTypenAnmelden();
+    DokumentHakenAnmelden();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// CDocumentModul: which window types the program's edition offers (with a main window only).
+// CDocumentModul: which window types the program's edition offers, and the
+// current document's hooks: a change to the school marks it modified, an
+// import run keeps its school.
 
 #include "base/modul.h"
 

@@ -16,25 +16,12 @@
 
 namespace {
 
-// The model marks the current document modified through this function.
-void AktuellesDokumentGeaendert()
-{
-    if (CHDoc* doc = CHDoc::GetAktuell()) doc->SetModifiedFlag(true);
-}
-
-// An import run keeps the school of the current document and puts it back
-// when the run fails; a school without a document is not kept.
-std::string DokumentSchulStand() { return CHDoc::GetAktuell() != nullptr ? SchulStandSchreiben() : std::string(); }
-constexpr SSchulStandHalter kSchulStandHalter{&DokumentSchulStand, &SchulStandLesen};
-
 using hdoc_detail::TextZeile;
 
 }  // namespace
 
 CHDoc::CHDoc()
 {
-    SetDokumentGeaendertFn(&AktuellesDokumentGeaendert);
-    SetSchulStandHalter(&kSchulStandHalter);
     // The school to go back to once this document's own school goes: the
     // one current now, unless that is another document's.
     m_pSchuleVorher = &TheSchule();

@@ -6,5 +6,7 @@
 class CSubstitutionModul final : public IModul {
 public:
     [[nodiscard]] std::string_view Name() const override { return "substitution"; }
+    // Its reload after a read wraps the timetables'.
+    [[nodiscard]] std::vector<std::string_view> Braucht() const override { return {"timetable"}; }
     void Anmelden(CDienstRegister& dienste) override;
 };

@@ -6,6 +6,8 @@
 class CTimetableModul final : public IModul {
 public:
     [[nodiscard]] std::string_view Name() const override { return "timetable"; }
+    // Its reload after a read wraps the planning's.
+    [[nodiscard]] std::vector<std::string_view> Braucht() const override { return {"planning"}; }
     void Anmelden(CDienstRegister& dienste) override;
     void Abmelden() override;
 

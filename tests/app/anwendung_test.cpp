@@ -43,7 +43,7 @@ public:
         module.push_back(std::make_unique<CShellModulAttrappe>());
         return module;
     }
-    void ShellAnmelden() override { schritte.push_back("Shell"); }
+    void AblegenErlauben() override { schritte.push_back("Shell"); }
     bool DateiOeffnen(const std::filesystem::path& pfad) override
     {
         schritte.push_back("Oeffnen " + pfad.string());
@@ -52,7 +52,7 @@ public:
         doc->SetPathName(pfad);
         return true;
     }
-    void DatenbankAnmelden(const std::string& eintrag) override { schritte.push_back("Datenbank " + eintrag); }
+    void DatenbankEinloggen(const std::string& eintrag) override { schritte.push_back("Datenbank " + eintrag); }
     void FensterNachLaden() override { schritte.push_back("NachLaden"); }
     std::optional<int> BatchAusfuehren() override
     {

@@ -6,6 +6,7 @@
 #include "app/befehle_datei.h"
 #include "app/dbbefehle.h"
 #include "base/programm.h"
+#include "database/databasemodul.h"
 #include "database/dbsitzung.h"
 #include "document/hdoc.h"
 #include "document/hdocumgebung.h"
@@ -29,9 +30,10 @@ protected:
     DbBefehleTest()
     {
         m_pVorher = SetHDocUmgebung(&frage);
-        // The shell's module gives the session shell and ends the session
-        // when the templates open another school.
+        // The shell's module gives the session shell, the database's ends the
+        // session when the templates open another school.
         modul.Anmelden(TheDienste());
+        datenbank.Anmelden(TheDienste());
     }
     ~DbBefehleTest() override { SetHDocUmgebung(m_pVorher); }
 
@@ -50,6 +52,7 @@ protected:
     CDbSpeicherFrage frage;
     CDbShell shell;
     CAppModul modul{shell, {}, {}};
+    CDatabaseModul datenbank;
     CVorlagenTestUmfeld umfeld{"dbbefehle", &dialog};
     IHDocUmgebung* m_pVorher = nullptr;
 };

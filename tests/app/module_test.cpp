@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/appmodul.h"
 #include "app/dbbefehle.h"
@@ -70,15 +71,17 @@ TEST(KernModule, LoadAndUnloadTwiceLeavesTheRegisterEmpty)
 // plain descriptor of the type.
 struct DeskriptorFall {
     const char* typ;
-    std::unique_ptr<IModul> (*modul)();
+    std::vector<std::unique_ptr<IModul>> (*module)();  // the owner's, after those it needs
     bool (*eigen)();     // the owner's descriptor is in place
     void (*einsetzen)();  // puts it in as the test main did
 };
 
-template <class M>
-std::unique_ptr<IModul> Modul()
+template <class... M>
+std::vector<std::unique_ptr<IModul>> Modul()
 {
-    return std::make_unique<M>();
+    std::vector<std::unique_ptr<IModul>> module;
+    (module.push_back(std::make_unique<M>()), ...);
+    return module;
 }
 
 TEST(KernModule, AnOwnersModulePutsItsDescriptorInAndTakesItBack)
@@ -87,7 +90,7 @@ TEST(KernModule, AnOwnersModulePutsItsDescriptorInAndTakesItBack)
         {"Fp", &Modul<CCalendarModul>, [] { return GetFensterFpa() != nullptr; }, &FpaFensterAnmelden},
         {"Fe", &Modul<CCalendarModul>, [] { return GetFerienFenster() != nullptr; }, &FerienDeskriptorEinsetzen},
         {"Gw", &Modul<COptimiserModul>, [] { return GetGewichtungFenster() != nullptr; }, &GewichtungDeskriptorEinsetzen},
-        {"Se", &Modul<CTimetableModul>, [] { return GetStpEinstFenster() != nullptr; }, &StpEinstDeskriptorEinsetzen},
+        {"Se", &Modul<CPlanningModul, CTimetableModul>, [] { return GetStpEinstFenster() != nullptr; }, &StpEinstDeskriptorEinsetzen},
         {"ME", &Modul<CInputModul>, [] { return GetStammdatFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
         {"Uf", &Modul<CInputModul>, [] { return GetUFolgFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
         {"UM", &Modul<CInputModul>, [] { return GetUntMatrixFenster() != nullptr; }, &InputDeskriptorenEinsetzen},
@@ -104,7 +107,7 @@ TEST(KernModule, AnOwnersModulePutsItsDescriptorInAndTakesItBack)
         ASSERT_FALSE(fall.eigen()) << "the plain descriptor without the module";
         {
             CModulListe liste(dienste);
-            liste.Laden(fall.modul());
+            liste.Laden(fall.module());
             EXPECT_TRUE(fall.eigen());
             ASSERT_NE(FindStatischesFenster(FensterTyp(fall.typ)), nullptr);
         }

@@ -129,3 +129,32 @@ TEST(DienstSicherung, AHookRegisteredDuringATestEndsWithIt)
 }
 
 }  // namespace
+
+namespace {
+
+struct WacheHaken {
+    using Typ = int;
+};
+struct WacheTabelleHaken {
+    using Typ = int;
+};
+
+TEST(DienstRegister, TheWatchNamesEachSlotSetOutsideARecordOnce)
+{
+    CDienstRegister reg;
+    reg.SetFn<WacheHaken>(1);  // before the watch: not seen
+    reg.WacheBeginnen();
+    reg.MitschriftBeginnen();
+    reg.SetFn<WacheTabelleHaken>(2);  // a module's record: not seen
+    (void)reg.MitschriftBeenden();
+    reg.SetFn<WacheHaken>(3);
+    reg.SetFn<WacheHaken>(4);
+    const std::vector<std::string> fremd = reg.WacheBeenden();
+    ASSERT_EQ(fremd.size(), 1u);
+    EXPECT_NE(fremd[0].find("WacheHaken"), std::string::npos) << fremd[0];
+    reg.SetFn<WacheHaken>(5);  // after the watch: not seen
+    reg.WacheBeginnen();
+    EXPECT_TRUE(reg.WacheBeenden().empty());
+}
+
+}  // namespace

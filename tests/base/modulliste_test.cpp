@@ -124,3 +124,65 @@ TEST(ModulListe, AModuleThatFailsToRegisterLeavesNothingBehind)
 }
 
 }  // namespace
+
+// A module that only names itself and what it needs, and notes when it registers.
+class CBedarfModul final : public IModul {
+public:
+    CBedarfModul(std::string_view name, std::vector<std::string_view> braucht, std::vector<std::string>& protokoll)
+        : m_Name(name), m_Braucht(std::move(braucht)), m_Protokoll(protokoll)
+    {
+    }
+    [[nodiscard]] std::string_view Name() const override { return m_Name; }
+    [[nodiscard]] std::vector<std::string_view> Braucht() const override { return m_Braucht; }
+    void Anmelden(CDienstRegister& /*dienste*/) override { m_Protokoll.emplace_back(m_Name); }
+
+private:
+    std::string_view m_Name;
+    std::vector<std::string_view> m_Braucht;
+    std::vector<std::string>& m_Protokoll;
+};
+
+struct BedarfFall {
+    const char* name;
+    std::vector<std::pair<std::string_view, std::vector<std::string_view>>> gruppe;
+    std::vector<std::string> reihenfolge;  // empty: refused
+    const char* meldung;                   // part of the refusal's text
+};
+
+TEST(ModulListe, LoadsAGroupInTheOrderOfItsNeedsAndRefusesMissingNeedsAndCircles)
+{
+    const std::vector<BedarfFall> faelle = {
+        {"needs come first, the rest keeps its place",
+         {{"a", {"c"}}, {"b", {}}, {"c", {"b"}}, {"d", {}}},
+         {"b", "c", "a", "d"},
+         ""},
+        {"a need loaded before the group counts", {{"x", {"basis"}}}, {"x"}, ""},
+        {"a need nobody loads", {{"a", {}}, {"b", {"fehlt"}}}, {}, "module \"b\" needs \"fehlt\", which is not loaded"},
+        {"a circle", {{"a", {}}, {"b", {"d"}}, {"c", {"b"}}, {"d", {"c"}}}, {}, "circle: b -> d -> c -> b"},
+        {"a module that needs itself", {{"a", {"a"}}}, {}, "circle: a -> a"},
+    };
+    for (const BedarfFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CDienstRegister dienste;
+        CModulListe liste(dienste);
+        std::vector<std::string> protokoll;
+        liste.Laden(std::make_unique<CBedarfModul>("basis", std::vector<std::string_view>{}, protokoll));
+        protokoll.clear();
+        std::vector<std::unique_ptr<IModul>> gruppe;
+        for (const auto& [name, braucht] : fall.gruppe) gruppe.push_back(std::make_unique<CBedarfModul>(name, braucht, protokoll));
+        if (fall.reihenfolge.empty()) {
+            try {
+                liste.Laden(std::move(gruppe));
+                ADD_FAILURE() << "the group loaded";
+            } catch (const std::logic_error& fehler) {
+                EXPECT_NE(std::string(fehler.what()).find(fall.meldung), std::string::npos) << fehler.what();
+            }
+            // Nothing of a refused group registered.
+            EXPECT_TRUE(protokoll.empty());
+            EXPECT_EQ(liste.Anzahl(), 1u);
+        } else {
+            liste.Laden(std::move(gruppe));
+            EXPECT_EQ(protokoll, fall.reihenfolge);
+        }
+    }
+}

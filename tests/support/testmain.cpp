@@ -13,6 +13,7 @@
 #include "calendar/fenster_ferien.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/periodendatei.h"
+#include "document/dokumenthaken.h"
 #include "document/linguatabelle.h"
 #include "input/inputmodul.h"
 #include "model/automeldungen.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     CLinguaTabelle texte;
     SetTextTabelle(&texte);
     ModellDiensteAnmelden();
+    DokumentHakenAnmelden();
     PeriodenDateiAnmelden();
     FpaFensterAnmelden();
     FerienDeskriptorEinsetzen();

@@ -1,6 +1,7 @@
 #include "app/ui/anwendung.h"
 #include "app/infomodus_start.h"
 #include "app/ui/instanzverbindung.h"
+#include "app/ui/anwendungmodule.h"
 #include "app/ui/shellmodule.h"
 
 #include <QGuiApplication>
@@ -68,35 +69,11 @@ constexpr int kIdleMs = 300;
 constexpr int kFortschrittSchritte = 1000;
 
 
-// The services the main window gave the lower folders end with it.
-void AnwendungDialogeAbmelden()
-{
-    ModellStatusLeisteVergessen();
-    CNachfrageDlg::Anmelden(nullptr);
-    CAenderungsDlg::Anmelden(nullptr);
-    ListDialogPumpeAbmelden();
-    SetWarteZeigerFn({});
-    SetVtrModusLeisteFn({});
-}
-
-// Core work on the interface thread shows the wait pointer.
-void WarteZeigerZeigen(bool an)
-{
-    if (an) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QGuiApplication::restoreOverrideCursor();
-    }
-}
-
 }  // namespace
 
 CAnwendungUi::CAnwendungUi(CAnwendung& anwendung) : m_Anwendung(anwendung)
 {
-    m_pMeldungVorher = GetMeldungSink();
-    SetMeldungSink(&m_Meldungen);
-    m_pUmgebungVorher = SetHDocUmgebung(this);
-    m_pFensterVorher = SetFensterDienste(this);
+    m_Umgebung.Laden(std::make_unique<CUmgebungModul>(m_Meldungen, *this, *this, m_HtmlDienste));
     // A file opened shows its terms in the main toolbar's period box at once,
     // not first when a window opens.
     m_Vorlagen.SetDateiGeoeffnet([this](const std::filesystem::path& pfad) {
@@ -112,12 +89,10 @@ CAnwendungUi::~CAnwendungUi()
     }
     m_pIdle.reset();
     m_pInfoTimer.reset();
-    AnwendungDialogeAbmelden();
+    HauptfensterDiensteAbmelden();
     m_pFrame.reset();
     if (m_pQtTexte) QCoreApplication::removeTranslator(m_pQtTexte.get());
-    SetFensterDienste(m_pFensterVorher);
-    SetHDocUmgebung(m_pUmgebungVorher);
-    SetMeldungSink(m_pMeldungVorher);
+    m_Umgebung.Entladen();
     // The documents and the modules go while the windowing still lives.
     m_Anwendung.Beenden();
 }
@@ -138,6 +113,13 @@ int CAnwendungUi::Run()
 }
 
 // ---- IStartUmgebung -------------------------------------------------------------
+
+void CAnwendungUi::HauptfensterDiensteAbmelden()
+{
+    // The services the main window gave the lower folders end with it.
+    ModellStatusLeisteVergessen();
+    m_FensterModule.Entladen();
+}
 
 void CAnwendungUi::VorlagenAnlegen()
 {
@@ -181,29 +163,13 @@ bool CAnwendungUi::HauptfensterErzeugen()
     // The toolbar pictures the desktop's icon theme lacks come from Tango.
     QIcon::setFallbackThemeName(QStringLiteral("Tango"));
     m_pFrame = std::make_unique<CMainFrame>(m_Anwendung.App());
-    // The display resources take their default font and pens from the main window.
-    SchriftDiensteAnmelden(*m_pFrame, &MarkDokumentGeaendert);
     m_MeldungBox.SetOwner(m_pFrame.get());
     m_Vorlagen.SetOwner(m_pFrame.get());
     m_HtmlDienste.SetOwner(m_pFrame.get());
-    m_KlausurDruck.SetOwner(m_pFrame.get());
-    // The questions, the change list's dialog, the optimisation's tick and
-    // the status bar of the lower folders.
-    CNachfrageDlg::Anmelden(m_pFrame.get());
-    CAenderungsDlg::Anmelden(m_pFrame.get());
-    ListDialogPumpeAnmelden();
-    SetWarteZeigerFn(&WarteZeigerZeigen);
-    // Leaving substitution planning closes its room window; the main
-    // toolbar keeps one layout for substitution planning and one for the rest.
-    SetVtrModusLeisteFn([frame = m_pFrame.get()](bool gewechselt) {
-        if (!gewechselt) {
-            if (IstVertretungAktiv()) CloseRoomWindows();
-            frame->SaveMainBarState("Toolbar");
-            return;
-        }
-        frame->LoadMainBarState("Toolbar");
-        frame->UpdateToolbars();
-    });
+    // The display resources take their default font and pens from the main
+    // window; the questions, the change list's and the exam lists' print
+    // dialogs and the wait pointer show over it.
+    m_FensterModule.Laden(AnwendungFensterModule(*m_pFrame));
     return true;
 }
 
@@ -214,14 +180,14 @@ CStatusLeiste* CAnwendungUi::StatusLeiste()
 
 std::vector<std::unique_ptr<IModul>> CAnwendungUi::ShellModule() { return ::ShellModule(); }
 
-void CAnwendungUi::ShellAnmelden()
+void CAnwendungUi::AblegenErlauben()
 {
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 
 bool CAnwendungUi::DateiOeffnen(const std::filesystem::path& pfad) { return m_Anwendung.DateiOeffnen(pfad); }
 
-void CAnwendungUi::DatenbankAnmelden(const std::string& eintrag) { m_Anwendung.DatenbankAnmelden(eintrag); }
+void CAnwendungUi::DatenbankEinloggen(const std::string& eintrag) { m_Anwendung.DatenbankEinloggen(eintrag); }
 
 void CAnwendungUi::DokumentSchliessen()
 {
@@ -287,8 +253,7 @@ void CAnwendungUi::HauptfensterLoeschen()
     m_MeldungBox.SetOwner(nullptr);
     m_Vorlagen.SetOwner(nullptr);
     m_HtmlDienste.SetOwner(nullptr);
-    m_KlausurDruck.SetOwner(nullptr);
-    AnwendungDialogeAbmelden();
+    HauptfensterDiensteAbmelden();
     m_pFrame.reset();
 }
 

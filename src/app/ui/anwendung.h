@@ -4,8 +4,9 @@
 // through the templates), what the document asks of the program around it
 // (the title, the backup timer, the load progress, the save question and
 // path, closing its frames) and what the settings object asks of the
-// windows. It installs itself for all three while it lives, and the file
-// dialog services for the templates.
+// windows. Its own modules (app/ui/anwendungmodule.h) install it for all
+// three while it lives and the main window's services while that lives; it
+// installs the file dialog services for the templates.
 
 #include <QPointer>
 #include <memory>
@@ -14,8 +15,9 @@
 #include "app/ui/autosavetimer.h"
 #include "app/ui/listehtmldienste.h"
 #include "app/ui/vorlagendialog.h"
+#include "base/modulliste.h"
+#include "base/programm.h"
 #include "base/ui/meldungbox.h"
-#include "report/ui/klausurdruckdlg.h"
 #include "document/hdocumgebung.h"
 #include "model/fensterdienste.h"
 
@@ -55,9 +57,9 @@ public:
     void InfoModusStarten() override;
     void VorlagenLoeschen() override;
     [[nodiscard]] std::vector<std::unique_ptr<IModul>> ShellModule() override;
-    void ShellAnmelden() override;
+    void AblegenErlauben() override;
     bool DateiOeffnen(const std::filesystem::path& pfad) override;
-    void DatenbankAnmelden(const std::string& eintrag) override;
+    void DatenbankEinloggen(const std::string& eintrag) override;
     void DokumentSchliessen() override;
     void StatusleisteVerbergen() override;
     [[nodiscard]] CRect NormalesRechteck() const override;
@@ -127,6 +129,8 @@ private:
         CAnwendungUi& m_Ui;
     };
 
+    // Unloads the main window's modules (before the window goes).
+    void HauptfensterDiensteAbmelden();
     // Closes the load progress window and the splash.
     void FortschrittFensterSchliessen();
     // Qt's own dialogs and buttons in the language of the text table.
@@ -136,12 +140,11 @@ private:
     CMeldungBox m_MeldungBox;
     CMeldungNachFortschritt m_Meldungen{*this};
     std::unique_ptr<QTranslator> m_pQtTexte;
-    IMeldungSink* m_pMeldungVorher = nullptr;
-    IHDocUmgebung* m_pUmgebungVorher = nullptr;
-    IFensterDienste* m_pFensterVorher = nullptr;
+    // The message sink, this object as the document's surroundings and the
+    // window services, for this object's life.
+    CModulListe m_Umgebung{TheDienste()};
     CVorlagenDialog m_Vorlagen;
     CListeHtmlDiensteUi m_HtmlDienste;
-    CKlausurDruckDialogUi m_KlausurDruck;  // the exam lists' print choice
     CAutoSaveTimer m_SicherungsTimer;
     std::unique_ptr<QTimer> m_pInfoTimer;  // the Info display's reload check
     std::unique_ptr<QTimer> m_pIdle;
@@ -149,6 +152,8 @@ private:
     // by the main window.
     QPointer<CInstanzVerbindung> m_pInstanz;
     std::unique_ptr<CMainFrame> m_pFrame;
+    // What the main window gives the lower folders, for its life.
+    CModulListe m_FensterModule{TheDienste()};
     bool m_bMaximiert = true;
     QPointer<CFortschrittDlg> m_pFortschritt;
     std::uint64_t m_nFortschrittBereich = 0;

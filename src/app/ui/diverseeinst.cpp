@@ -11,6 +11,9 @@
 #include "base/programm.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
+#include "app/ui/mainframe.h"
+#include "calendar/ui/ppperioden.h"
+#include "views/maskeneinstellungen.h"
 #include "input/ui/propsuleinst.h"
 #include "settings/ui/ppdateiablage.h"
 #include "publishing/infoausgabe.h"
@@ -62,6 +65,19 @@ void DiverseSeitenAnmelden()
                                        if (anwendung != nullptr) anwendung->SetImExMenuModus(neu);
                                    }),
                                    {}};
+    });
+    // The periods page; applied, a new period setting rebuilds the main
+    // toolbar's period box.
+    RegisterDiverseSeite("CPPPerioden", [](QWidget* parent) {
+        auto* seite = new CPPPerioden(parent, CProgModus::IsLightModus());
+        return SDiverseSeiteWidget{seite, [seite] {
+                                       const CAnwendung* anwendung = CAnwendung::Get();
+                                       const bool neu = seite->Uebernehmen(anwendung != nullptr && anwendung->IsInfoModus());
+                                       SetPeriodChangeMode(seite->Modus());
+                                       if (auto* frame = dynamic_cast<CMainFrame*>(Hauptfenster()); neu && frame != nullptr) {
+                                           frame->PeriodenComboNeu();
+                                       }
+                                   }};
     });
     RegisterDiverseSeite("CPPStundenplan", [](QWidget* parent) {
         return SDiverseSeiteWidget{new CPPStundenplan(parent, CHDoc::GetAktuell()), {}};

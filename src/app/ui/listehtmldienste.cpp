@@ -13,9 +13,9 @@ namespace {
 
 }  // namespace
 
-CListeHtmlDiensteUi::CListeHtmlDiensteUi(QWidget* owner) : m_pOwner(owner), m_pVorher(SetListeHtmlDienste(this)) {}
+CListeHtmlDiensteUi::CListeHtmlDiensteUi(QWidget* owner) : m_pOwner(owner) {}
 
-CListeHtmlDiensteUi::~CListeHtmlDiensteUi() { SetListeHtmlDienste(m_pVorher); }
+CListeHtmlDiensteUi::~CListeHtmlDiensteUi() = default;
 
 std::string CListeHtmlDiensteUi::DateiablagePfad() { return GetDateiablagePfad(kAblageHtml); }
 

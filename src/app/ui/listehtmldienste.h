@@ -27,5 +27,4 @@ public:
 
 private:
     QWidget* m_pOwner = nullptr;
-    IListeHtmlDienste* m_pVorher = nullptr;
 };

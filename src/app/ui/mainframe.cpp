@@ -1,33 +1,11 @@
 #include "report/ui/druckereinrichtung.h"
 #include "app/ui/mainframe.h"
+#include "app/ui/hauptfenstermodul.h"
 #include "app/ui/nullzeichenfilter.h"
 #include "app/autoinfo_sperre.h"
 #include "app/dbbefehle.h"
-#include "app/ui/dbzeitgeber.h"
 #include "app/infomodus_start.h"
-#include "courses/ui/bandmatrix_rahmen.h"
-#include "courses/ui/kursstudmatrix_rahmen.h"
-#include "courses/ui/kbd_rahmen.h"
-#include "input/ui/aliasrahmen.h"
-#include "input/ui/stammdatrahmen.h"
-#include "input/ui/unteingaberahmen.h"
-#include "input/ui/einheitenrahmen.h"
-#include "calendar/ui/fensterferien.h"
 #include "app/ui/fensterliste.h"
-#include "input/ui/ufolgrahmen.h"
-#include "input/ui/umatrixrahmen.h"
-#include "exams/ui/klausurmatrix_rahmen.h"
-#include "exams/ui/klausurplan_rahmen.h"
-#include "courses/ui/kursstud_rahmen.h"
-#include "courses/ui/kurswahl_loeschen_dlg.h"
-#include "courses/ui/kursstudwahl_rahmen.h"
-#include "courses/ui/skw_rahmen.h"
-#include "courses/ui/lekt_import_befehl.h"
-#include "input/ui/zeitwunschminutrahmen.h"
-#include "calendar/ui/fparahmen.h"
-#include "courses/ui/lektjahr_rahmen.h"
-#include "app/ui/perfinbefehle.h"
-#include "input/ui/werteinperiodenrahmen.h"
 
 #include <algorithm>
 
@@ -61,14 +39,9 @@
 #include "app/ui/autoinfo_rahmen.h"
 #include "publishing/infoausgabe.h"
 #include "document/ui/fensterrahmen.h"
-#include "app/ui/fensterliste.h"
 #include "app/ui/hauptmenue.h"
 #include "document/ui/mdichild.h"
-#include "app/ui/diverseeinst.h"
 #include "app/ui/periodencombo.h"
-#include "calendar/ui/periodendlg.h"
-#include "calendar/ui/ppperioden.h"
-#include "views/maskeneinstellungen.h"
 #include "app/ui/splash.h"
 #include "app/ui/tastenkuerzel.h"
 #include "document/ui/toolbaranpassen.h"
@@ -76,7 +49,6 @@
 #include "app/benutzerleisten.h"
 #include "document/ui/toolbarex.h"
 #include "document/vorlagen.h"
-#include "base/fensternachricht.h"
 #include "base/happ.h"
 #include "base/ui/broadcast.h"
 #include "base/inidatei.h"
@@ -87,7 +59,7 @@
 #include "base/progmodus.h"
 #include "base/programm.h"
 #include "base/texttabelle.h"
-#include "database/ui/db_logindlg.h"
+#include "database/dbsitzung.h"
 #include "document/bildschirmsatz.h"
 #include "base/ui/statusbarex.h"
 #include "document/hdoc.h"
@@ -97,7 +69,6 @@
 #include "model/kursdaten.h"
 #include "model/untdatenbank.h"
 #include "model/elliste.h"
-#include "model/minutenstundenplan.h"
 #include "model/periodenverw.h"
 #include "planning/ui/totaldiagdlg.h"
 #include "base/ui/qttext.h"
@@ -169,24 +140,9 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     StatusleisteAnlegen();
     RecentFileMenuAktualisieren();
     m_App.m_pMainFrame = this;
-    m_pVorher = TheDienste().Set<IHauptfenster>(this);
-    // A message to every window reaches the frame itself, every window
-    // under it and every window it owns.
-    SetNachrichtAnAlle([this](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
-        NachrichtSenden(*this, message, wParam, lParam);
-        return SendToAllWindows(message, wParam, lParam, true);
-    });
-    CHorixMDIChildWnd::SetToolbarAktualisieren([this] { UpdateToolbars(); });
-    // A button of a child window's own toolbar runs its command in that
-    // window: the window, its content and then the main frame take it.
-    CHorixMDIChildWnd::SetLeistenBefehl([this](CHorixMDIChildWnd& rahmen, int befehl) {
-        if (rahmen.mdiArea() == m_pMdiArea) m_pMdiArea->setActiveSubWindow(&rahmen);
-        if (m_pMdiArea->activeSubWindow() == &rahmen) {
-            OnBefehl(befehl);
-        } else {
-            rahmen.BefehlAusfuehren(befehl);
-        }
-    });
+    // What the frame gives the program goes through its modules, taken back
+    // when it goes.
+    m_Module.Laden(HauptfensterModule(*this));
     UpdateToolbars();
     LoadMainBarState("Toolbar");
     TastenKuerzelAnlegen(*this, [this](const STastenKuerzel& kuerzel) { KuerzelGewaehlt(kuerzel); });
@@ -199,9 +155,6 @@ CMainFrame::CMainFrame(CHApp& app, QWidget* parent) : QMainWindow(parent), m_App
     connect(m_pLeistenTakt, &QTimer::timeout, this, &CMainFrame::LeistenAktualisieren);
     m_pLeistenTakt->start(kLeistenTaktMs);
     LeistenAktualisieren();
-    m_pDbZeitgeber = std::make_unique<CDbZeitgeber>(*this);
-    m_pDbLogin = std::make_unique<CDbLoginDienste>(this);
-    if (CAnwendung* anwendung = CAnwendung::Get()) anwendung->DbShell().SetShiftAbfrage(&CDbZeitgeber::IsShiftGedrueckt);
     WriteLogLine("CMainFrame::OnCreate() 20");
 }
 
@@ -209,16 +162,10 @@ CMainFrame::~CMainFrame()
 {
     // The program stops reaching the frame first; the bars, the status bar
     // and the child frames go with the window afterwards.
-    RegisterDiverseSeite("CPPPerioden", {});
-    if (m_App.m_pMainFrame == this) {
-        m_App.m_pMainFrame = nullptr;
-        SetNachrichtAnAlle({});
-    }
-    if (TheDienste().Get<IHauptfenster>() == this) TheDienste().Set<IHauptfenster>(m_pVorher);
+    m_Module.Entladen();
+    if (m_App.m_pMainFrame == this) m_App.m_pMainFrame = nullptr;
     // The total diagnosis's dialog keeps its place and goes with the frame.
     TotalDiagSchliessen();
-    CHorixMDIChildWnd::SetToolbarAktualisieren({});
-    CHorixMDIChildWnd::SetLeistenBefehl({});
     m_Benutzerleisten.clear();
     m_Leisten.fill(nullptr);
     delete m_pSplash.data();
@@ -648,18 +595,6 @@ void CMainFrame::BefehleRegistrieren()
     m_Weg.Registrieren(befehl::kFensterGruppen, [this](int) {
         FensterGruppenOeffnen(GetRahmenFenster(m_pMdiArea->activeSubWindow()));
     });
-    m_Weg.Registrieren(kPerioden, [this](int) {
-        CPeriodenDlg::OnPerioden(this);
-        UpdateToolbars();
-    });
-    RegisterDiverseSeite("CPPPerioden", [this](QWidget* parent) {
-        auto* seite = new CPPPerioden(parent, CProgModus::IsLightModus());
-        return SDiverseSeiteWidget{seite, [this, seite] {
-                                       const bool neu = seite->Uebernehmen(IstInfoModus());
-                                       SetPeriodChangeMode(seite->Modus());
-                                       if (neu) PeriodenComboNeu();
-                                   }};
-    });
 }
 
 bool CMainFrame::InfoModus() const { return IstInfoModus(); }
@@ -875,7 +810,7 @@ void CMainFrame::OnOpenRecentFile(int index)
     const std::string eintrag = liste.Eintraege()[stelle];
     // A database entry logs in; a cancelled login keeps it in the list.
     if (IstDatenbankEintrag(eintrag)) {
-        if (anwendung->DatenbankAnmelden(eintrag)) DbTitelZeigen();
+        if (anwendung->DatenbankEinloggen(eintrag)) DbTitelZeigen();
         StatusleisteAktualisieren();
         return;
     }

@@ -23,14 +23,14 @@
 #include "document/befehlsweg.h"
 #include "document/ui/hauptfenster.h"
 #include "app/programmmodus.h"
+#include "base/modulliste.h"
+#include "base/programm.h"
 
 class CHApp;
 class CHauptmenue;
 class CIniDatei;
 class CSplashDlg;
 class CAutoInfoRahmen;
-class CDbZeitgeber;
-class CDbLoginDienste;
 class CToolBarEx;
 class QLabel;
 class QMdiArea;
@@ -52,7 +52,6 @@ public:
     static constexpr int kOptimierung = 30021;  // Planung/Optimierung
     static constexpr int kOptimiertePlaene = 30287;  // Planung/Optimierte Pläne
     static constexpr int kGespeicherterPlan = 30268;  // the first of the ten stored optimised plans
-    static constexpr int kPerioden = 30072;          // Periodenstundenplan/Perioden
     static constexpr int kTeamoptimierung = 30185;   // Unterricht/Teamoptimierung
     static constexpr int kFachEngpaesse = 30192;     // Unterricht/Fach-Engpässe
     static constexpr int kKlassenstufeWaehlen = 30206;  // year and class of the course planning
@@ -144,6 +143,9 @@ public:
     // `deep`), then to the windows the frame owns (floating bars, modeless
     // dialogs); every one is asked. Returns the last owned window's answer.
     std::intptr_t SendToAllWindows(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam, bool deep);
+    // Takes the period combo box out of the main toolbar and rebuilds the
+    // toolbars, which make it anew (a new period setting).
+    void PeriodenComboNeu();
     // The number of open child frames.
     [[nodiscard]] int KindZahl() const;
 
@@ -190,9 +192,6 @@ private:
     // The combo boxes of the period and department toolbars, created when
     // missing and filled.
     void PeriodenComboAnlegen(CToolBarEx& haupt);
-    // Takes the period combo box out of the main toolbar and rebuilds the
-    // toolbars, which make it anew.
-    void PeriodenComboNeu();
     void AbteilungsComboAnlegen(CToolBarEx& bar, const CIniDatei& datei);
     // The toolbar dialog of a main-frame bar (commands 30197..30218, 30291)
     // and the customisation of the active child frame's own toolbar (30208,
@@ -210,11 +209,8 @@ private:
     QList<QAction*> m_MruAktionen;
     QPointer<CSplashDlg> m_pSplash;
     QTimer* m_pLeistenTakt = nullptr;  // owned by the window
-    // The database session's sync timer.
-    std::unique_ptr<CDbZeitgeber> m_pDbZeitgeber;
-    // The database login dialog for the session.
-    std::unique_ptr<CDbLoginDienste> m_pDbLogin;
     CBefehlsWeg m_Weg;
-    IHauptfenster* m_pVorher = nullptr;  // the main window registered before this one
+    // The frame's own modules (HauptfensterModule), loaded once it is built.
+    CModulListe m_Module{TheDienste()};
     std::string m_strHilfedatei;
 };

@@ -3,7 +3,6 @@
 #include "app/ui/appuimodul.h"
 #include "calendar/ui/calendaruimodul.h"
 #include "courses/ui/coursesuimodul.h"
-#include "document/documentmodul.h"
 #include "document/ui/documentuimodul.h"
 #include "exams/ui/examsuimodul.h"
 #include "grid/ui/griduimodul.h"
@@ -20,17 +19,18 @@
 #include "settings/ui/settingsuimodul.h"
 #include "substitution/ui/substitutionuimodul.h"
 #include "timetable/ui/timetableuimodul.h"
+#include "values/ui/valuesuimodul.h"
 #include "views/ui/viewsuimodul.h"
 
 std::vector<std::unique_ptr<IModul>> ShellModule()
 {
     std::vector<std::unique_ptr<IModul>> module;
-    // Two core folders whose services only a main window needs.
-    module.push_back(std::make_unique<CDocumentModul>());
+    // The other interfaces, whose core part only a main window needs.
     module.push_back(std::make_unique<COtherUiModul>());
     module.push_back(std::make_unique<COtherModul>());
     // The frame base, then the shell's windows and the folders' windows.
     module.push_back(std::make_unique<CDocumentUiModul>());
+    module.push_back(std::make_unique<CValuesUiModul>());
     module.push_back(std::make_unique<CAppUiModul>());
     module.push_back(std::make_unique<CCoursesUiModul>());
     module.push_back(std::make_unique<CExamsUiModul>());

@@ -1,6 +1,8 @@
 #pragma once
 // The modules the interface loads before the core modules (src/app/kernmodule.h),
-// in the order they register; a run without a window loads none of them.
+// ordered by their needs and otherwise in this list's order; a run without a
+// window loads none of them. The main window's own modules load with it
+// (app/ui/hauptfenstermodul.h, app/ui/anwendungmodule.h).
 
 #include <memory>
 #include <vector>

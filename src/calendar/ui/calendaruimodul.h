@@ -1,6 +1,7 @@
 #pragma once
 // CCalendarUiModul: the year-period planning's diagnosis window and settings
-// sheet, the holidays window and the Finnish period planning window.
+// sheet, the holidays window, the Finnish period planning window and the
+// periods dialog (command 30072).
 
 #include "base/modul.h"
 

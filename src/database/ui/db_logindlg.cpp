@@ -630,12 +630,13 @@ CDbLoginDienste::CDbLoginDienste(QWidget* parent)
       m_pPasswort(std::make_unique<CPasswort>(parent)),
       m_pVerwaltung(std::make_unique<CDbVerwaltungsDienste>(parent))
 {
-    TheDienste().Set<IDbLoginDialog>(m_pDialog.get());
-    TheDienste().Set<IDbErstesPasswort>(m_pPasswort.get());
 }
 
-CDbLoginDienste::~CDbLoginDienste()
+CDbLoginDienste::~CDbLoginDienste() = default;
+
+void CDbLoginDienste::Eintragen(CDienstRegister& dienste)
 {
-    if (TheDienste().Get<IDbLoginDialog>() == m_pDialog.get()) TheDienste().Set<IDbLoginDialog>(nullptr);
-    if (TheDienste().Get<IDbErstesPasswort>() == m_pPasswort.get()) TheDienste().Set<IDbErstesPasswort>(nullptr);
+    dienste.Set<IDbLoginDialog>(m_pDialog.get());
+    dienste.Set<IDbErstesPasswort>(m_pPasswort.get());
+    m_pVerwaltung->Eintragen(dienste);
 }

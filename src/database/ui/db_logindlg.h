@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class CDbVerwaltungsDienste;
+class CDienstRegister;
 
 class CDb_LoginDlg : public QDialog {
     Q_OBJECT
@@ -107,14 +108,18 @@ private:
     QLabel* m_pVersionText = nullptr;
 };
 
-// The login dialog and the first user's password question for the session
-// while the object lives (the main frame keeps one).
+// The login dialog, the first user's password question and the
+// administration's dialogs for the session, over `parent` (the database ui
+// module keeps one while the main window lives).
 class CDbLoginDienste {
 public:
     explicit CDbLoginDienste(QWidget* parent);
     CDbLoginDienste(const CDbLoginDienste&) = delete;
     CDbLoginDienste& operator=(const CDbLoginDienste&) = delete;
     ~CDbLoginDienste();
+
+    // Puts the dialogs into the register (a module's `Anmelden` does).
+    void Eintragen(CDienstRegister& dienste);
 
 private:
     class CDialog;

@@ -69,13 +69,12 @@ private:
 CDbVerwaltungsDienste::CDbVerwaltungsDienste(QWidget* parent)
     : m_pNeuesSchuljahr(std::make_unique<CNeuesSchuljahr>(parent)), m_pZeiten(std::make_unique<CZeiten>(parent))
 {
-    TheDienste().Set<IDbNeuesSchuljahrDialog>(m_pNeuesSchuljahr.get());
-    TheDienste().Set<IDbZeitDialog>(m_pZeiten.get());
 }
 
-CDbVerwaltungsDienste::~CDbVerwaltungsDienste()
+CDbVerwaltungsDienste::~CDbVerwaltungsDienste() = default;
+
+void CDbVerwaltungsDienste::Eintragen(CDienstRegister& dienste)
 {
-    if (TheDienste().Get<IDbNeuesSchuljahrDialog>() == m_pNeuesSchuljahr.get())
-        TheDienste().Set<IDbNeuesSchuljahrDialog>(nullptr);
-    if (TheDienste().Get<IDbZeitDialog>() == m_pZeiten.get()) TheDienste().Set<IDbZeitDialog>(nullptr);
+    dienste.Set<IDbNeuesSchuljahrDialog>(m_pNeuesSchuljahr.get());
+    dienste.Set<IDbZeitDialog>(m_pZeiten.get());
 }

@@ -19,14 +19,20 @@ int RunActiveUsersDlg(CDbSitzung& sitzung, bool bearbeiten, QWidget* parent);
 // The password of the session's chosen user.
 int RunPasswDlg(CDbSitzung& sitzung, QWidget* parent);
 
-// The session's dialogs outside the login dialog, while the object lives:
+class CDienstRegister;
+
+// The session's dialogs outside the login dialog, once entered:
 // the new school year of the database mode and the timing statistics.
+
 class CDbVerwaltungsDienste {
 public:
     explicit CDbVerwaltungsDienste(QWidget* parent);
     CDbVerwaltungsDienste(const CDbVerwaltungsDienste&) = delete;
     CDbVerwaltungsDienste& operator=(const CDbVerwaltungsDienste&) = delete;
     ~CDbVerwaltungsDienste();
+
+    // Puts the dialogs into the register (a module's `Anmelden` does).
+    void Eintragen(CDienstRegister& dienste);
 
 private:
     class CNeuesSchuljahr;

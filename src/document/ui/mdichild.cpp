@@ -19,6 +19,7 @@
 #include "document/hauptleisten.h"
 #include "document/ui/toolbarex.h"
 #include "base/inidatei.h"
+#include "base/programm.h"
 #include "document/bildschirmsatz.h"
 #include "document/fenster.h"
 #include "document/fensterliste.h"
@@ -32,21 +33,17 @@ namespace {
 
 int g_nRahmen = 0;
 
-std::function<void()>& ToolbarAktualisieren()
-{
-    static std::function<void()> fn;
-    return fn;
-}
-
-CHorixMDIChildWnd::LeistenBefehlFn& LeistenBefehlWeg()
-{
-    static CHorixMDIChildWnd::LeistenBefehlFn fn;
-    return fn;
-}
+// The main window's hooks for every child frame, in the service register.
+struct CToolbarAktualisierenHaken {
+    using Typ = std::function<void()>;
+};
+struct CLeistenBefehlHaken {
+    using Typ = CHorixMDIChildWnd::LeistenBefehlFn;
+};
 
 void ToolbarMelden()
 {
-    if (ToolbarAktualisieren()) ToolbarAktualisieren()();
+    if (const std::function<void()> fn = TheDienste().GetFn<CToolbarAktualisierenHaken>()) fn();
 }
 
 // Gives the splitter's panes their stored sizes at each resize.
@@ -170,7 +167,10 @@ CHorixMDIChildWnd::~CHorixMDIChildWnd()
 
 int CHorixMDIChildWnd::GetRahmenZahl() { return g_nRahmen; }
 
-void CHorixMDIChildWnd::SetToolbarAktualisieren(std::function<void()> fn) { ToolbarAktualisieren() = std::move(fn); }
+void CHorixMDIChildWnd::SetToolbarAktualisieren(std::function<void()> fn)
+{
+    TheDienste().SetFn<CToolbarAktualisierenHaken>(std::move(fn));
+}
 
 void CHorixMDIChildWnd::closeEvent(QCloseEvent* event)
 {
@@ -501,7 +501,7 @@ void CHorixMDIChildWnd::PaneWechseln(int schritt)
     m_pSplitter->widget(neu)->setFocus(Qt::OtherFocusReason);
 }
 
-void CHorixMDIChildWnd::SetLeistenBefehl(LeistenBefehlFn fn) { LeistenBefehlWeg() = std::move(fn); }
+void CHorixMDIChildWnd::SetLeistenBefehl(LeistenBefehlFn fn) { TheDienste().SetFn<CLeistenBefehlHaken>(std::move(fn)); }
 
 void CHorixMDIChildWnd::NachVorne()
 {
@@ -517,8 +517,8 @@ void CHorixMDIChildWnd::OnLeistenBefehl(int befehl)
         return;
     }
     if (m_eLeiste == ELeiste::SelbstSonstHauptfenster && BefehlAusfuehren(befehl)) return;
-    if (LeistenBefehlWeg()) {
-        LeistenBefehlWeg()(*this, befehl);
+    if (const LeistenBefehlFn weg = TheDienste().GetFn<CLeistenBefehlHaken>()) {
+        weg(*this, befehl);
     } else {
         BefehlAusfuehren(befehl);
     }

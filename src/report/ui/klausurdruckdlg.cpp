@@ -123,12 +123,9 @@ void CDlgKlausurDruck::OnHtml()
     done(kKlausurDruckHtml);
 }
 
-CKlausurDruckDialogUi::CKlausurDruckDialogUi(QWidget* owner)
-    : m_pOwner(owner), m_pVorher(SetKlausurDruckDialog(this))
-{
-}
+CKlausurDruckDialogUi::CKlausurDruckDialogUi(QWidget* owner) : m_pOwner(owner) {}
 
-CKlausurDruckDialogUi::~CKlausurDruckDialogUi() { SetKlausurDruckDialog(m_pVorher); }
+CKlausurDruckDialogUi::~CKlausurDruckDialogUi() = default;
 
 int CKlausurDruckDialogUi::Ausfuehren(CKlausurDruckWahl& wahl, CKlausurListe& liste)
 {

@@ -69,8 +69,8 @@ private:
     QPushButton* m_pAbbrechen = nullptr;
 };
 
-// The dialog as the exam lists' print choice asks it; registered for as
-// long as it lives (the one registered before comes back).
+// The dialog as the exam lists' print choice asks it; report/ui's module
+// registers it.
 class CKlausurDruckDialogUi final : public IKlausurDruckDialog {
 public:
     explicit CKlausurDruckDialogUi(QWidget* owner = nullptr);
@@ -83,5 +83,4 @@ public:
 
 private:
     QWidget* m_pOwner = nullptr;
-    IKlausurDruckDialog* m_pVorher = nullptr;
 };

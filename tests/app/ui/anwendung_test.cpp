@@ -39,6 +39,7 @@
 #include "base/happ.h"
 #include "base/inidatei.h"
 #include "base/progmodus.h"
+#include "base/programm.h"
 #include "base/ui/fortschrittdlg.h"
 #include "document/bildschirmsatz.h"
 #include "document/hdoc.h"
@@ -149,6 +150,23 @@ TEST_F(AnwendungUiTest, OpenSaveAndExitKeepRecentFilesAndWindowSettings)
     EXPECT_TRUE(splash->IsSchliessenErlaubt());
     wieder.ui.Hauptfenster()->close();
     EXPECT_EQ(wieder.anwendung.ExitInstance(wieder.ui), 0);
+}
+
+// The program registers its services through modules alone: from start-up
+// with a file to the end, no slot of the register is set outside a module's
+// record (the main window, the application object and the document set none).
+TEST_F(AnwendungUiTest, StartOpenAndExitRegisterNothingOutsideAModule)
+{
+    {
+        Start start(plattform, {schule.string()});
+        TheDienste().WacheBeginnen();
+        ASSERT_TRUE(start.anwendung.InitInstance(start.ui));
+        ASSERT_NE(CHDoc::GetAktuell(), nullptr);
+        start.ui.Hauptfenster()->close();
+        EXPECT_EQ(start.anwendung.ExitInstance(start.ui), 0);
+    }
+    const std::vector<std::string> fremd = TheDienste().WacheBeenden();
+    EXPECT_TRUE(fremd.empty()) << "set outside a module: " << ::testing::PrintToString(fremd);
 }
 
 TEST_F(AnwendungUiTest, AFileSavedInLightModeBringsTheLightMenu)

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-#include "app/ui/dbzeitgeber.h"
+#include "database/ui/dbzeitgeber.h"
 #include "base/programm.h"
 
 TEST(DbZeitgeber, TicksUntilKilledAndIsRegisteredWhileItLives)

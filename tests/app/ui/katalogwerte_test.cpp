@@ -21,6 +21,7 @@
 #include "model/elliste.h"
 #include "report/listenkatalog.h"
 #include "support/ansichtseinstellungen_umgebung.h"
+#include "values/ui/wertekatalog.h"
 #include "values/wertberichte.h"
 #include "views/maskdruckwahl.h"
 #include "views/ui/datumdruckdlg.h"
@@ -41,6 +42,7 @@ protected:
         // Only these, also when an earlier test of the run registered others.
         for (int nummer = 1; nummer <= 15; ++nummer) SetKatalogBericht(nummer, {}, {});
         KatalogWerteAnmelden();
+        WerteBerichteAnmelden();
     }
     void TearDown() override
     {

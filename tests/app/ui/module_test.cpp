@@ -13,7 +13,13 @@
 #include "document/befehlsweg.h"
 #include "app/kernmodule.h"
 #include "courses/ui/kbd_rahmen.h"
+#include "app/ui/anwendungmodule.h"
+#include "app/ui/mainframe.h"
 #include "app/ui/shellmodule.h"
+#include "base/happ.h"
+#include "database/dbsitzungdienste.h"
+#include "document/ui/hauptfenster.h"
+#include "report/klausurdruck.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
 #include "planning/meldliste.h"
@@ -50,6 +56,29 @@ TEST(ShellModule, LoadAndUnloadTwiceLeavesTheRegisterEmpty)
         EXPECT_FALSE(HatKatalogBericht(kFachZeitListe));
         EXPECT_FALSE(static_cast<bool>(GetMeldFensterOeffner()));
         EXPECT_FALSE(ModulBefehle().HatHandler(CChildFrameKbd::kBefehl));
+    }
+}
+
+// The main window's own modules and those the interface object loads with
+// it: twice a window with them, and the register is as empty as before.
+TEST(ShellModule, TheMainWindowsModulesGoWithIt)
+{
+    CDienstRegister& dienste = TheDienste();
+    dienste.Zuruecksetzen(CDienstRegister::CStand{});
+    ASSERT_EQ(dienste.AnzahlBesetzt(), 0u);
+    CHApp app;
+    for (int runde = 0; runde < 2; ++runde) {
+        {
+            CMainFrame frame(app);
+            EXPECT_EQ(Hauptfenster(), &frame);
+            EXPECT_NE(dienste.Get<IDbLoginDialog>(), nullptr);
+            EXPECT_NE(dienste.Get<IDbZeitgeber>(), nullptr);
+            CModulListe liste(dienste);
+            liste.Laden(AnwendungFensterModule(frame));
+            EXPECT_NE(GetKlausurDruckDialog(), nullptr);
+        }
+        EXPECT_EQ(dienste.AnzahlBesetzt(), 0u) << "round " << runde;
+        EXPECT_EQ(Hauptfenster(), nullptr);
     }
 }
 

@@ -142,6 +142,7 @@ TEST_F(KlausurDruckDlgTest, PrintFactoryRunsTheDialog)
 {
     CKlausurListe& liste = TheKlausurListe();
     CKlausurDruckDialogUi dienst;
+    SetKlausurDruckDialog(&dienst);
     std::unique_ptr<CBericht> bericht;
 
     // Cancel: no report, settings unchanged.

@@ -1,4 +1,4 @@
-#include "app/ui/dbzeitgeber.h"
+#include "database/ui/dbzeitgeber.h"
 
 #include <QGuiApplication>
 #include <QTimer>
