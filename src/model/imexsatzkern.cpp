@@ -268,11 +268,13 @@ void CImExSatzKern::SetSpalte(CImExFeld n, int spalte)
     m_aSpalten[index] = spalte;
 }
 
-int CImExSatzKern::Spalte(CImExFeld n) const
+bool CImExSatzKern::HatSpalte(CImExFeld n) const
 {
     const auto index = static_cast<std::size_t>(n);
-    return n >= 0 && index < m_aSpalten.size() && m_aSpalten[index] > 0 ? m_aSpalten[index] : static_cast<int>(n);
+    return n >= 0 && index < m_aSpalten.size() && m_aSpalten[index] > 0;
 }
+
+int CImExSatzKern::Spalte(CImExFeld n) const { return HatSpalte(n) ? m_aSpalten[static_cast<std::size_t>(n)] : static_cast<int>(n); }
 
 void CImExSatzKern::SetSpaltenName(CImExFeld n, std::string_view name)
 {
@@ -333,9 +335,9 @@ std::string CImExSatzKern::ZahlGrund(CImExFeld n, std::string_view text) const
 std::string CImExSatzKern::NeuGrund(CImExFeld n, std::string_view name) const
 {
     const std::string text(name);
-    if (n < 0) return FormatLinguaText(kTextAblehnung, kNeu, text.c_str());
     if (const std::string* spalte = SpaltenName(n)) return FormatLinguaText(kTextAblehnung, kNeuMitNamen, spalte->c_str(), text.c_str());
-    return FormatLinguaText(kTextAblehnung, kNeuInSpalte, Spalte(n), text.c_str());
+    if (HatSpalte(n)) return FormatLinguaText(kTextAblehnung, kNeuInSpalte, Spalte(n), text.c_str());
+    return FormatLinguaText(kTextAblehnung, kNeu, text.c_str());
 }
 
 CElement* CImExSatzKern::HilfsElementAus(int art, CImExFeld n, int wie) { return HilfsElementAus(art, n, GetFeld(n), wie); }

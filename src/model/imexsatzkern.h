@@ -172,6 +172,14 @@ public:
     // a column is named by its number. SpaltenVergessen before each line.
     void SetSpalte(CImExFeld n, int spalte);
     [[nodiscard]] int Spalte(CImExFeld n) const;
+    // The reader told the column of field n.
+    [[nodiscard]] bool HatSpalte(CImExFeld n) const;
+    // SetFeld with the text of the file's column `spalte`, and SetSpalte.
+    void SetFeldAusSpalte(CImExFeld n, std::string_view text, int spalte)
+    {
+        SetFeld(n, text);
+        SetSpalte(n, spalte);
+    }
     // A reader of named values (an XML row's elements) tells the name that
     // field n came from instead; the reasons below then name it.
     void SetSpaltenName(CImExFeld n, std::string_view name);
@@ -187,8 +195,9 @@ public:
     [[nodiscard]] std::string FehltGrund(CImExFeld n) const;
     // KeineZahl naming the field so.
     [[nodiscard]] std::string ZahlGrund(CImExFeld n, std::string_view text) const;
-    // The note that the name of field n (-1: a field not known) made a new
-    // element.
+    // The note that the name of field n made a new element, with the name
+    // or column the field came from; a field of a record the program built
+    // itself (no column, or -1: a field not known) is named by no number.
     [[nodiscard]] std::string NeuGrund(CImExFeld n, std::string_view name) const;
 
 protected:

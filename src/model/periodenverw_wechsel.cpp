@@ -16,6 +16,7 @@
 #include "model/kla.h"
 #include "model/kopienziel.h"
 #include "model/le.h"
+#include "model/listenlauf.h"
 #include "model/periodenverw.h"
 #include "model/raum.h"
 #include "model/standardelemente.h"
@@ -124,9 +125,8 @@ void EintragenIn(CUnt& unt, CElement* element, bool geladen)
     if (geladen) {
         // RebuildElLessons emptied the element's lists.
         unt.AddToElement(stpEl, CUnt::kListenNeu);
-    } else if (unt.m_pPerioden != nullptr &&
-               std::find(stpEl->m_apUntPerioden.begin(), stpEl->m_apUntPerioden.end(), unt.m_pPerioden) == stpEl->m_apUntPerioden.end()) {
-        stpEl->m_apUntPerioden.push_back(unt.m_pPerioden);
+    } else if (unt.m_pPerioden != nullptr) {
+        listenlauf::TabelleEintragen(*stpEl, unt, *unt.m_pPerioden);
     }
 }
 

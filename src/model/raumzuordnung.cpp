@@ -9,7 +9,7 @@
 #include "base/schuljahrbasis.h"
 #include "base/zeitbereich.h"
 #include "model/ausweichiter.h"
-#include "model/detail/untinelement.h"
+#include "model/listenlauf.h"
 #include "model/minutendienste.h"
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
@@ -207,7 +207,7 @@ int CUntStd::SetRaeume(CUnt& unt, int flags)
         }
         UebernimmFlags(*slot);
         ++raum->m_nVerplant;
-        untinelement::Aufnehmen(unt, *raum);
+        listenlauf::UnterrichtEintragen(*raum, unt);
     }
     return static_cast<int>(unt.m_aRaumZeilen.size());
 }
@@ -248,7 +248,7 @@ int CUnt::SetzeRaum(CRaum* raum, CUntStd& std, int zeile)
 {
     if (raum == nullptr || zeile < 0 || static_cast<std::size_t>(zeile) >= m_aRaumZeilen.size()) return zeile;
     if (m_pZeitbereich != nullptr) m_pZeitbereich->MakeCurrent(0);
-    untinelement::Aufnehmen(*this, *raum);
+    listenlauf::UnterrichtEintragen(*raum, *this);
     CUntRaumZeile& reihe = m_aRaumZeilen[static_cast<std::size_t>(zeile)];
     if (IsMinutenStundenplan()) {
         // The minute planner decides whether the placement takes the room.

@@ -18,6 +18,7 @@
 
 #include "base/periodenzahl.h"
 #include "model/element.h"
+#include "model/listenlauf.h"
 #include "model/minutenstundenplan.h"
 #include "model/stpelplanung.h"
 #include "model/stpelslotarray.h"
@@ -277,6 +278,8 @@ public:
     bool m_bVergleichGeaendert = false;
     std::vector<CUnt*> m_apUnterrichte;         // the lessons, rebuilt by the lesson list
     std::vector<CUntPerioden*> m_apUntPerioden;  // with several periods: the lessons' period tables
+    // What the two lists know of the lesson list's walks (listenlauf.h).
+    CListenMarke m_ListenMarke;
     std::uint8_t m_nStpFlags = 0;
     std::uint8_t m_nPeriode = 0;  // the period whose data this object holds
     std::int16_t m_nMinPause = kStandardPause;  // minutes

@@ -9,9 +9,9 @@
 #include "base/periodenzahl.h"
 #include "base/zeitbereich.h"
 #include "model/aktuelleperiode.h"
-#include "model/detail/untinelement.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/listenlauf.h"
 #include "model/minutendienste.h"
 #include "model/minutenstundenplan.h"
 #include "model/optimiererdienste.h"
@@ -239,17 +239,17 @@ void CUnt::RegisterAll(int flags)
         return;
     }
     // The elements list the lesson.
-    for (CStpEl* element : GetZellElemente()) untinelement::Aufnehmen(*this, *element);
+    for (CStpEl* element : GetZellElemente()) listenlauf::UnterrichtEintragen(*element, *this);
     for (const CUntRaumZeile& zeile : m_aRaumZeilen) {
         for (CRaum* raum : {zeile.m_pRaum, zeile.m_pWunschRaum}) {
-            if (raum != nullptr) untinelement::Aufnehmen(*this, *raum);
+            if (raum != nullptr) listenlauf::UnterrichtEintragen(*raum, *this);
         }
     }
     const std::size_t stunden = Wochenstunden(*this);
     for (std::size_t i = 0; i < stunden; ++i) {
         CUntStd& std = m_aStd[i];
         for (CRaum* raum : std.m_apRaeume) {
-            if (raum != nullptr) untinelement::Aufnehmen(*this, *raum);
+            if (raum != nullptr) listenlauf::UnterrichtEintragen(*raum, *this);
         }
         if (std.IstPlatziert() && (std.m_nFlags & CUntStd::kEingetragen) == 0) RegisterStd(std, flags);
     }

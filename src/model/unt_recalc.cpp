@@ -18,6 +18,7 @@
 #include "model/gru.h"
 #include "model/kla.h"
 #include "model/le.h"
+#include "model/listenlauf.h"
 #include "model/minutenstundenplan.h"
 #include "model/raum.h"
 #include "model/student.h"
@@ -55,15 +56,6 @@ bool AndereDislozierung(const CRaum* a, const CRaum* b)
     return a != nullptr && b != nullptr && a != b && a->m_cDisloz != b->m_cDisloz;
 }
 
-// Appends the entry unless the list holds it (only its last entry can when
-// `neu`).
-template <class T>
-void AddOhneDoppelte(std::vector<T*>& liste, T* eintrag, bool neu)
-{
-    const bool da = neu ? !liste.empty() && liste.back() == eintrag : std::find(liste.begin(), liste.end(), eintrag) != liste.end();
-    if (!da) liste.push_back(eintrag);
-}
-
 template <class T>
 void EntferneRecalc(std::vector<T*>& liste, const T* wert)
 {
@@ -88,15 +80,15 @@ void CUnt::AddToElement(CStpEl* element, int flags)
 {
     if (element == nullptr) return;
     const bool neu = (flags & kListenNeu) != 0;
-    AddOhneDoppelte(element->m_apUnterrichte, this, neu);
+    listenlauf::UnterrichtEintragen(*element, *this, neu);
     if (m_pPerioden == nullptr) return;
-    AddOhneDoppelte(element->m_apUntPerioden, m_pPerioden, neu);
+    listenlauf::TabelleEintragen(*element, *this, *m_pPerioden, neu);
     const CElPerioden* gruppe = element->m_pPerioden;
     if (gruppe == nullptr || gruppe->m_apKopien.size() < 2) return;
     for (const auto& kopie : gruppe->m_apKopien) {
         // The other periods' copies keep their lists through a rebuild.
         auto* stpEl = dynamic_cast<CStpEl*>(kopie.get());
-        if (stpEl != nullptr && stpEl != element) AddOhneDoppelte(stpEl->m_apUntPerioden, m_pPerioden, false);
+        if (stpEl != nullptr && stpEl != element) listenlauf::TabelleEintragen(*stpEl, *this, *m_pPerioden);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/elliste.h"
+#include "model/listenlauf.h"
 #include "model/unt.h"
 
 class CUntListe : public CElListe {
@@ -218,6 +219,9 @@ public:
     // Recalculates every lesson after the element lists' reset; the list
     // is never empty afterwards.
     void Recalc();
+    // The walk over the lessons that enters them in their elements' lists.
+    [[nodiscard]] SListenLauf& ListenLauf() { return m_ListenLauf; }
+    [[nodiscard]] const SListenLauf& ListenLauf() const { return m_ListenLauf; }
     // Processes the change flags: period data, document modified,
     // recalculation, planning reset, views.
     void UpdateIfChanged(int flags);
@@ -256,6 +260,7 @@ private:
     std::vector<std::unique_ptr<CUnt>> m_apKopien;
     CNaeUntWalk m_NaeUnt;
     Statistik m_Statistik;
+    SListenLauf m_ListenLauf;
 };
 
 // The current school's lesson list, or null while its settings object has

@@ -156,55 +156,60 @@ void CUntListe::ResetPlanMarks(std::span<CUnt* const> bereicheGebaut)
     std::optional<CElementPositionen> klassen;
     if (const CElListe* liste = TheDaten().GetListe('K')) klassen.emplace(*liste);
     std::size_t gebaut = 0;
-    for (std::size_t i = 0; i < m_apUnterrichte.size(); ++i) {
-        CUnt& unt = *m_apUnterrichte[i];
-        // The lessons of `bereicheGebaut` come in the same order; one not
-        // found there builds its range as always.
-        const bool bereichGebaut = gebaut < bereicheGebaut.size() && bereicheGebaut[gebaut] == &unt;
-        if (bereichGebaut) ++gebaut;
-        unt.Recalc(bereichGebaut);
-        if (unt.IsGeloescht() || unt.m_nNummer == 0) continue;
-        std::uint8_t& marken = unt.m_aZustandPlanung[0];
+    {
+        // The walk ends with the last lesson's step.
+        CListenLauf lauf(*this);
+        for (std::size_t i = 0; i < m_apUnterrichte.size(); ++i) {
+            CUnt& unt = *m_apUnterrichte[i];
+            lauf.Schritt(unt);
+            // The lessons of `bereicheGebaut` come in the same order; one not
+            // found there builds its range as always.
+            const bool bereichGebaut = gebaut < bereicheGebaut.size() && bereicheGebaut[gebaut] == &unt;
+            if (bereichGebaut) ++gebaut;
+            unt.Recalc(bereichGebaut);
+            if (unt.IsGeloescht() || unt.m_nNummer == 0) continue;
+            std::uint8_t& marken = unt.m_aZustandPlanung[0];
 
-        marken &= static_cast<std::uint8_t>(~CUnt::kPlanBehalten);
-        if ((unt.m_nFlags & CUnt::kManuell) != 0) {
-            if (laufZustand != 0) marken |= CUnt::kPlanBehalten;
-            SetAenderung(kNurFixierteBleiben);
-            if (laufZustand == 1 && (unt.m_nFlags & CUnt::kFixiert) == 0) {
-                NurFixierteBehalten(unt);
-                if (unt.m_nStunden == 0 || !HatFixierte(unt)) continue;
+            marken &= static_cast<std::uint8_t>(~CUnt::kPlanBehalten);
+            if ((unt.m_nFlags & CUnt::kManuell) != 0) {
+                if (laufZustand != 0) marken |= CUnt::kPlanBehalten;
+                SetAenderung(kNurFixierteBleiben);
+                if (laufZustand == 1 && (unt.m_nFlags & CUnt::kFixiert) == 0) {
+                    NurFixierteBehalten(unt);
+                    if (unt.m_nStunden == 0 || !HatFixierte(unt)) continue;
+                }
             }
-        }
 
-        if (einschraenkung != nullptr) {
-            const CKla* kla = unt.m_apKla.empty() ? nullptr : unt.m_apKla.front();
-            if (kla == nullptr || kla->m_pAbt != einschraenkung) {
-                marken |= CUnt::kPlanBehalten;
-                if (laufZustand == 1 && (unt.m_aStd.empty() || unt.m_aStd.front().m_nStunde <= 0)) continue;
+            if (einschraenkung != nullptr) {
+                const CKla* kla = unt.m_apKla.empty() ? nullptr : unt.m_apKla.front();
+                if (kla == nullptr || kla->m_pAbt != einschraenkung) {
+                    marken |= CUnt::kPlanBehalten;
+                    if (laufZustand == 1 && (unt.m_aStd.empty() || unt.m_aStd.front().m_nStunde <= 0)) continue;
+                }
             }
-        }
 
-        marken &= static_cast<std::uint8_t>(~(CUnt::kPlanMarke | CUnt::kPlanGruppenStart));
-        unt.m_aZustandPlanung[1] &= static_cast<std::uint8_t>(~CUnt::kPlanMarke2);
-        unt.m_aZaehlerPlanung[0] = 0;
-        unt.m_aZaehlerPlanung[1] = 0;
-        if (planer != nullptr) planer->PlanungsdatenZuruecksetzen(unt);
+            marken &= static_cast<std::uint8_t>(~(CUnt::kPlanMarke | CUnt::kPlanGruppenStart));
+            unt.m_aZustandPlanung[1] &= static_cast<std::uint8_t>(~CUnt::kPlanMarke2);
+            unt.m_aZaehlerPlanung[0] = 0;
+            unt.m_aZaehlerPlanung[1] = 0;
+            if (planer != nullptr) planer->PlanungsdatenZuruecksetzen(unt);
 
-        bool nimmt = true;
-        if (!unt.IsGeloescht()) {
-            marken &= static_cast<std::uint8_t>(~CUnt::kPlanNieStatt);
-            if (!FindetStatt(unt)) {
-                if (!NieStattErlaubt(unt)) MeldeNieStatt(unt);
-                marken |= CUnt::kPlanNieStatt;
-                // The last lesson keeps the planning list from being empty.
-                nimmt = i + 1 == m_apUnterrichte.size() && m_apPlanListe.empty();
+            bool nimmt = true;
+            if (!unt.IsGeloescht()) {
+                marken &= static_cast<std::uint8_t>(~CUnt::kPlanNieStatt);
+                if (!FindetStatt(unt)) {
+                    if (!NieStattErlaubt(unt)) MeldeNieStatt(unt);
+                    marken |= CUnt::kPlanNieStatt;
+                    // The last lesson keeps the planning list from being empty.
+                    nimmt = i + 1 == m_apUnterrichte.size() && m_apPlanListe.empty();
+                }
             }
+            if (nimmt && !unt.IsGeloescht() && !IstUntInaktiv(unt)) {
+                m_apPlanListe.push_back(&unt);
+                m_nPlanKlassenStunden += unt.m_nStunden * static_cast<int>(unt.m_apKla.size());
+            }
+            unt.UpdateKlaIndexe(klassen ? &*klassen : nullptr);
         }
-        if (nimmt && !unt.IsGeloescht() && !IstUntInaktiv(unt)) {
-            m_apPlanListe.push_back(&unt);
-            m_nPlanKlassenStunden += unt.m_nStunden * static_cast<int>(unt.m_apKla.size());
-        }
-        unt.UpdateKlaIndexe(klassen ? &*klassen : nullptr);
     }
     ReportStatistik();
     SortPlanListe();

@@ -47,7 +47,11 @@ void CUntListe::Recalc()
     {
         // The calendar stays as it is while the lessons are recalculated.
         const CZeitbereichZaehlung zaehlung;
-        for (const auto& unt : m_apUnterrichte) unt->Recalc();
+        CListenLauf lauf(*this);
+        for (const auto& unt : m_apUnterrichte) {
+            lauf.Schritt(*unt);
+            unt->Recalc();
+        }
     }
     for (const auto& folge : TheDaten().m_apUntFolgen) {
         if ((folge->m_nFlags1 & CUntFolg::kFixiert) == 0 || folge->m_cArt != CUntFolg::kAltFolge) continue;

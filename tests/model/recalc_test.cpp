@@ -369,4 +369,32 @@ TEST_F(RecalcTest, FixedOldFormatSequencesFixTheirLessons)
     TheDaten().m_apUntFolgen.clear();
 }
 
+// The walks over every lesson enter each lesson in its elements' lists as a
+// search of the whole list would: a list the walk finds empty gets each
+// lesson once (also one naming its class twice), a kept list in another
+// order keeps its order and gets only what it lacks, at its end.
+TEST_F(RecalcTest, TheWalksKeepEachElementListAsAWholeSearchWould)
+{
+    std::vector<CUnt*> unterrichte;
+    for (int nummer = 1; nummer <= 6; ++nummer) unterrichte.push_back(&Neu(nummer, {m_Schule.k1a}, {m_Schule.hugo}));
+    unterrichte.push_back(&Neu(7, {m_Schule.k1a, m_Schule.k1a}, {m_Schule.hugo}));
+    std::vector<CUnt*>& klasse = m_Schule.k1a->m_apUnterrichte;
+    TheUntListe().ResetPlanMarks();
+    EXPECT_EQ(klasse, unterrichte);
+    EXPECT_EQ(m_Schule.hugo->m_apUnterrichte, unterrichte);
+
+    // Kept from before: backwards, without lesson 3.
+    std::vector<CUnt*> erwartet(unterrichte.rbegin(), unterrichte.rend());
+    std::erase(erwartet, unterrichte[2]);
+    klasse = erwartet;
+    erwartet.push_back(unterrichte[2]);
+    TheUntListe().ResetPlanMarks();
+    EXPECT_EQ(klasse, erwartet);
+
+    // The recalculation of the list empties the lists first.
+    TheUntListe().Recalc();
+    EXPECT_EQ(klasse, unterrichte);
+    EXPECT_EQ(m_Schule.hugo->m_apUnterrichte, unterrichte);
+}
+
 }  // namespace

@@ -169,6 +169,7 @@ void CImExPhoenix::InfoZeigen(const std::string& tag, const std::string& text)
 int CImExPhoenix::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
+    satz.SpaltenVergessen();
     satz.AddOptions(CImExSatz::kOptListen);
     CImExFile::ReadRecord(satz);
     if (ZeilePruefen(false) < 0) return -1;
@@ -198,7 +199,7 @@ int CImExPhoenix::ReadRecord(CImExSatz& satz)
         const auto* felder = std::ranges::find_if(kPhoenixFelder, [&tag](const SPhoenixFelder& f) { return f.tag == tag; });
         int position = 3;
         for (const CImExFeld feld : felder->felder) {
-            if (feld >= 0) satz.SetFeld(feld, Spalte(position));
+            if (feld >= 0) satz.SetFeldAusSpalte(feld, Spalte(position), position);
             ++position;
         }
     } else if (tag == "LE") {
@@ -259,22 +260,23 @@ void CImExPhoenix::UnterrichtLesen(CImExSatz& satz)
 {
     satz.AddOptions(kPhxSchuelerListe);
     satz.SetSatzArt(kImExUntZeile);
-    satz.SetFeld(CUntFeld::Nummer, Spalte(2));
+    const auto feld = [&](CUntFeld n, int spalte) { satz.SetFeldAusSpalte(n, Spalte(spalte), spalte); };
+    feld(CUntFeld::Nummer, 2);
     const std::string code(Getrimmt(Spalte(3)));
     satz.SetZeile(2, code, CImExSatz::kFeldErsetzen);
-    satz.SetFeld(CUntFeld::Alias, code);
-    satz.SetFeld(CUntFeld::Lehrer, Spalte(4));
-    satz.SetFeld(CUntFeld::Fach, Spalte(5));
+    satz.SetFeldAusSpalte(CUntFeld::Alias, code, 3);
+    feld(CUntFeld::Lehrer, 4);
+    feld(CUntFeld::Fach, 5);
     std::string klassen = Spalte(6);
     std::ranges::replace(klassen, '/', ',');
-    satz.SetFeld(CUntFeld::Klasse, klassen);
-    satz.SetFeld(CUntFeld::WunschRaum, Spalte(7));
-    satz.SetFeld(CUntFeld::Wochenstunden, Spalte(8));
-    satz.SetFeld(CUntFeld::Von, Spalte(9));
-    satz.SetFeld(CUntFeld::Bis, Spalte(10));
-    satz.SetFeld(CUntFeld::Maennlich, Spalte(11));
-    satz.SetFeld(CUntFeld::Weiblich, Spalte(12));
-    if (m_bBlockNummer) satz.SetFeld(CUntFeld::Teilung, Spalte(13));
+    satz.SetFeldAusSpalte(CUntFeld::Klasse, klassen, 6);
+    feld(CUntFeld::WunschRaum, 7);
+    feld(CUntFeld::Wochenstunden, 8);
+    feld(CUntFeld::Von, 9);
+    feld(CUntFeld::Bis, 10);
+    feld(CUntFeld::Maennlich, 11);
+    feld(CUntFeld::Weiblich, 12);
+    if (m_bBlockNummer) feld(CUntFeld::Teilung, 13);
 }
 
 void CImExPhoenix::KurswahlenLesen(CImExSatz& satz)

@@ -270,6 +270,7 @@ void CImExUnio::InfoZeigen(const std::string& tag)
 int CImExUnio::ReadRecord(CImExSatz& satz)
 {
     satz.ClearFelder();
+    satz.SpaltenVergessen();
     CImExFile::ReadRecord(satz);
     if (ZeilePruefen(false) < 0) return -1;
     const std::string tag = Spalte(1);
@@ -291,11 +292,12 @@ int CImExUnio::ReadRecord(CImExSatz& satz)
         satz.AddOptions(CImExSatz::kOptListen);
         satz.SetSatzArt(kImExUntZeile);
         satz.SetZeile(0, Spalte(2), CImExSatz::kFeldErsetzen);
-        satz.SetFeld(CUntFeld::Nummer, Spalte(2));
+        satz.SetFeldAusSpalte(CUntFeld::Nummer, Spalte(2), 2);
         int spalte = 4;
         for (const CUntFeld feld : {CUntFeld::Gruppe, CUntFeld::Fach, CUntFeld::Lehrer, CUntFeld::Klasse, CUntFeld::Raum,
                                    CUntFeld::Wochenstunden, CUntFeld::SchuelerMax}) {
-            satz.SetFeld(feld, Spalte(spalte++));
+            satz.SetFeldAusSpalte(feld, Spalte(spalte), spalte);
+            ++spalte;
         }
         ergebnis = 0;
     } else if (tag == "BD") {

@@ -1,13 +1,17 @@
 // Hostile text files through the partners' readers (Phoenix, TLR, EDUC,
 // dataset, UNIO) and the course-data file into the demo school (two
 // terms): each case names its file, line and reason in the message list
-// and changes nothing, also after saving and opening the school again.
+// and changes nothing, also after saving and opening the school again. An
+// element a line names and the school lacks is made and named with the
+// file's column.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "interfaces/imexsatz.h"
 #include "interfaces/kursdatentransfer.h"
 #include "interfaces/other/imexdataset.h"
 #include "interfaces/other/imexeduc.h"
@@ -15,6 +19,9 @@
 #include "interfaces/other/imexunio.h"
 #include "interfaces/other/tlrimport.h"
 #include "interfaces/other/uniodatei.h"
+#include "model/elementimex.h"
+#include "support/automeldungenrecorder.h"
+#include "support/dateitext.h"
 #include "support/demoimportschule.h"
 #include "support/schulstand.h"
 
@@ -79,6 +86,38 @@ TEST_F(PartnerFeindlich, AHostileFileIsNamedWithItsLineAndChangesNothing)
     schulstand::FeindlicheLeserPruefen(vorher, faelle);
     SpeichernUndOeffnen();
     EXPECT_EQ(Abweichung(vorher), "");
+}
+
+// A lesson line's class list names a class the school lacks: the class is
+// made, and the message list names it with the file's column of the list
+// (UNIO column 7, Phoenix column 6), as it names the teacher; a record the
+// program builds itself has no column and names no field number.
+TEST_F(PartnerFeindlich, AClassOfALessonLinesListIsNamedWithItsColumn)
+{
+    const auto ordner = testenv::FreshDir("partner_neu");
+    AutoMeldungenRecorder meldungen;
+    DateiSchreiben(ordner / "CLUSUNIO_HO.TXT", UnioDatei({"UN\t9701\t\t\tD\tNEUL9\t5a,NEUK9\t\t2\t"}));
+    EXPECT_EQ(UnioImport((ordner / "CLUSUNIO_HO.TXT").string()), 0);
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "CLUSUNIO_HO.TXT, Zeile 2: ", "Feld 7: 'NEUK9' war unbekannt und wurde neu angelegt"));
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "CLUSUNIO_HO.TXT, Zeile 2: ", "Feld 6: 'NEUL9' war unbekannt und wurde neu angelegt"));
+    DateiSchreiben(ordner / "PXHO.TXT", "LE;9702;C9702;NEUL8;D;5a/NEUK8;;2\r\n");
+    PhoenixImport((ordner / "PXHO.TXT").string());
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "PXHO.TXT, Zeile 1: ", "Feld 6: 'NEUK8' war unbekannt und wurde neu angelegt"));
+    EXPECT_TRUE(schulstand::Genannt(meldungen, "PXHO.TXT, Zeile 1: ", "Feld 4: 'NEUL8' war unbekannt und wurde neu angelegt"));
+
+    // Outside a file's run: the record is no line of a file.
+    CImExSatz satz(kImExUntZeile);
+    satz.SetFeld(CUntFeld::Klasse, "NEUK7");
+    EXPECT_NE(satz.HilfsElementAus(kImExArtKlasse, CUntFeld::Klasse, CImExSatzKern::kAufloesen), nullptr);
+    const std::vector<std::string> hinweise = satz.HinweiseNehmen();
+    ASSERT_EQ(hinweise.size(), 1U);
+    EXPECT_EQ(hinweise.front(), "'NEUK7' war unbekannt und wurde neu angelegt");
+
+    SpeichernUndOeffnen();
+    EXPECT_TRUE(Gefunden('K', "NEUK9"));
+    EXPECT_TRUE(Gefunden('K', "NEUK8"));
+    EXPECT_TRUE(Gefunden('L', "NEUL9"));
+    EXPECT_TRUE(Gefunden('L', "NEUL8"));
 }
 
 }  // namespace
