@@ -10,20 +10,41 @@
 #include "courses/skw_fenster.h"
 #include "document/fensterliste.h"
 
+namespace {
+
+struct SKursFenster {
+    const char* typ;
+    bool (*da)();
+    void (*anmelden)();
+};
+
+constexpr SKursFenster kKursFenster[] = {
+    {"Cj", [] { return GetJahrWFenster() != nullptr; }, &JahrWFensterAnmelden},
+    {"Kb", [] { return GetKbdFenster() != nullptr; }, &KbdFensterAnmelden},
+    {"Kk", [] { return GetKursKopplungFenster() != nullptr; }, &KursKopplungFensterAnmelden},
+    {"Ks", [] { return GetFensterKursStud() != nullptr; }, &KursStudFensterAnmelden},
+    {"Sk", [] { return GetFensterSkw() != nullptr; }, &SkwFensterAnmelden},
+    {"Sm", [] { return GetKursStudMatrixFenster() != nullptr; }, &KursStudMatrixFensterAnmelden},
+};
+
+}  // namespace
+
+void KursFensterEinsetzen()
+{
+    for (const SKursFenster& fenster : kKursFenster)
+        if (!fenster.da()) fenster.anmelden();
+}
+
 void CCoursesModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     // The course windows' descriptors take the places of the plain ones; a
-    // descriptor put in before (by a caller of its own) stays at unload.
-    const auto einsetzen = [this](const char* typ, bool schonDa, void (*anmelden)()) {
-        if (!schonDa) m_Eingesetzt.push_back(FensterTyp(typ));
-        anmelden();
-    };
-    einsetzen("Cj", GetJahrWFenster() != nullptr, &JahrWFensterAnmelden);
-    einsetzen("Kb", GetKbdFenster() != nullptr, &KbdFensterAnmelden);
-    einsetzen("Kk", GetKursKopplungFenster() != nullptr, &KursKopplungFensterAnmelden);
-    einsetzen("Ks", GetFensterKursStud() != nullptr, &KursStudFensterAnmelden);
-    einsetzen("Sk", GetFensterSkw() != nullptr, &SkwFensterAnmelden);
-    einsetzen("Sm", GetKursStudMatrixFenster() != nullptr, &KursStudMatrixFensterAnmelden);
+    // descriptor put in before (the test main puts them in for tests that
+    // load no module) stays at unload.
+    for (const SKursFenster& fenster : kKursFenster) {
+        if (fenster.da()) continue;
+        m_Eingesetzt.push_back(FensterTyp(fenster.typ));
+        fenster.anmelden();
+    }
     KursPlanungAnmelden();
     KursDatenAnmelden();
 }

@@ -16,3 +16,7 @@ private:
     // The type codes of the descriptors this module put in.
     std::vector<std::uint16_t> m_Eingesetzt;
 };
+
+// Puts the six course windows' descriptors in place of the plain ones, each
+// unless it stands there already; the module does so when it loads.
+void KursFensterEinsetzen();

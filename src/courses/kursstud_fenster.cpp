@@ -217,11 +217,7 @@ void CFensterKursStud::Reload()
     if (m_pRahmen != nullptr) m_pRahmen->Reload();
 }
 
-CFensterKursStud& TheFensterKursStud()
-{
-    KursStudFensterAnmelden();
-    return *GetFensterKursStud();
-}
+CFensterKursStud& TheFensterKursStud() { return *GetFensterKursStud(); }
 
 CFensterKursStud* GetFensterKursStud()
 {

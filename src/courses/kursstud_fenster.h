@@ -130,7 +130,7 @@ private:
 
 // The descriptor of the course/student window; null before it is in place.
 CFensterKursStud* GetFensterKursStud();
-// The descriptor, put in place first when it is not yet.
+// The descriptor the courses module put in place.
 CFensterKursStud& TheFensterKursStud();
 // Puts the descriptor in place (once).
 void KursStudFensterAnmelden();

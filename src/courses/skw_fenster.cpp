@@ -209,11 +209,7 @@ void SkwFensterAnmelden()
     StatischesFensterEinsetzen<CFensterSkw>();
 }
 
-CFensterSkw& TheFensterSkw()
-{
-    SkwFensterAnmelden();
-    return *GetFensterSkw();
-}
+CFensterSkw& TheFensterSkw() { return *GetFensterSkw(); }
 
 void CFensterSkw::SpaltenTauschen(IFensterSpalten& spalten)
 {

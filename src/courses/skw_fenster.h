@@ -117,7 +117,8 @@ private:
     [[nodiscard]] bool DruckVorgaben() const;
 };
 
-// The descriptor in the list of static windows (put in place on first use).
+// The descriptor in the list of static windows (the courses module puts it
+// in place).
 CFensterSkw& TheFensterSkw();
 // Null until the descriptor is put in place.
 CFensterSkw* GetFensterSkw();

@@ -154,8 +154,11 @@ TEST(KursStudWahlSaetze, TheWindowSectionWritesTheLinesAfterTheStudentChoiceWind
 
     std::vector<std::string> alle;
     for (const std::string& z : AbschnittZeilen("0D")) alle.push_back(z.substr(0, 4));
-    const auto sk = std::ranges::find(alle, "0DW ");
+    // The student choice window's lines follow the whole group of the
+    // Skw window (its main record and the records behind it).
+    auto sk = std::ranges::find(alle, "0DW ");
     ASSERT_NE(sk, alle.end());
+    while (sk + 1 != alle.end() && (sk + 1)->starts_with("0DW")) ++sk;
     ASSERT_GE(alle.end() - sk, 3);
     EXPECT_EQ(*(sk + 1), "0Dw ");
     EXPECT_EQ(*(sk + 2), "0Dw1");

@@ -13,6 +13,7 @@
 #include "calendar/fenster_ferien.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/periodendatei.h"
+#include "courses/coursesmodul.h"
 #include "document/dokumenthaken.h"
 #include "document/linguatabelle.h"
 #include "input/inputmodul.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     StpEinstDeskriptorEinsetzen();
     InputDeskriptorenEinsetzen();
     DiagnoseDeskriptorEinsetzen();
+    KursFensterEinsetzen();
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

@@ -128,7 +128,6 @@ void KursKopplungRahmenAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKursKopplung>("Kk");
     weg.Registrieren(CChildFrameKursKopplung::kBefehl, [](int) {
-        KursKopplungFensterAnmelden();
         if (CKursKopplungFenster* fenster = GetKursKopplungFenster()) fenster->Open(0);
     });
 }

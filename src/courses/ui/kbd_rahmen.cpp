@@ -120,7 +120,6 @@ void KbdRahmenAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKbd>("Kb");
     weg.Registrieren(CChildFrameKbd::kBefehl, [](int) {
-        KbdFensterAnmelden();
         if (CKbdFenster* fenster = GetKbdFenster()) fenster->Open(0);
     });
 }

@@ -129,7 +129,6 @@ void KursStudMatrixRahmenAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKursStudMatrix>("Sm");
     weg.Registrieren(CChildFrameKursStudMatrix::kBefehl, [](int) {
-        KursStudMatrixFensterAnmelden();
         if (CKursStudMatrixFenster* fenster = GetKursStudMatrixFenster()) fenster->Open(0);
     });
 }

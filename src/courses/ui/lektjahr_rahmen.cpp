@@ -38,11 +38,7 @@ constexpr std::string_view kLjwRahmenKlasse = "CLektJahrWChildFrm";
 constexpr int kLjwBefehl = 30140;
 constexpr int kLjwTitel = 11587;  // "Schuljahreswechsel"
 
-CJahrWFenster& LjwDeskriptor()
-{
-    JahrWFensterAnmelden();
-    return *GetJahrWFenster();
-}
+CJahrWFenster& LjwDeskriptor() { return *GetJahrWFenster(); }
 
 bool IstLjwMarke(int id) { return id >= CJahrWechsel::kBefehlLoeschen && id <= CJahrWechsel::kBefehlZurueck; }
 
@@ -230,7 +226,6 @@ void JahrWOpenFrame() { LjwDeskriptor().Open(0); }
 
 void LektJahrWFensterAnmelden(CBefehlsWeg& weg)
 {
-    JahrWFensterAnmelden();
     RegisterRahmenKlasse(kLjwRahmenKlasse, [](CHDoc& doc, const CHorixDocTemplate& vorlage) -> CHorixMDIChildWnd* {
         return new CLektJahrWChildFrm(doc, vorlage);
     });
