@@ -15,6 +15,7 @@
 #include "support/datenschule.h"
 #include "document/bildschirmsatz.h"
 #include "calendar/fenster_ferien.h"
+#include "courses/coursesmodul.h"
 #include "document/fenster_planung.h"
 #include "input/fenster_stammdat.h"
 #include "input/fenster_unteingabe.h"
@@ -257,6 +258,12 @@ std::vector<std::string> Abschnitt()
 
 TEST_F(FensterTest, WindowSectionComesBackUnchanged)
 {
+    // The course/student window's records are kept as read while the plain
+    // descriptor stands in its place (the courses module not loaded).
+    StatischesFensterZuruecknehmen(FensterTyp("Ks"));
+    struct SKursFensterZurueck {
+        ~SKursFensterZurueck() { KursFensterEinsetzen(); }
+    } zurueck;
     TheUntListe().Add(std::make_unique<CUnt>())->m_nNummer = 12;
     const std::vector<std::string> abschnittGelesen = Abschnitt();
     LeseZeilen(abschnittGelesen);
