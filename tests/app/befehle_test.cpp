@@ -6,6 +6,8 @@
 
 #include "document/befehle.h"
 #include "app/menues.h"
+#include "app/menuebaum.h"
+#include "app/menuebaum_erwartet.h"
 
 namespace {
 
@@ -176,4 +178,11 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
                          30070, 30233, 30243, 30248})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
+}
+
+// The menus and rows as they stood before the commands moved to their
+// modules' records: moving a command changes none of them.
+TEST(Hauptmenue, BothMenusAndEveryRowStandAsRecorded) {
+    const std::string text = MenueBaumText();
+    EXPECT_EQ(text, kMenueBaumErwartet);
 }
