@@ -13,6 +13,7 @@
 #include "calendar/fenster_ferien.h"
 #include "calendar/fensterfpa.h"
 #include "calendar/periodendatei.h"
+#include "document/befehle.h"
 #include "document/linguatabelle.h"
 #include "input/inputmodul.h"
 #include "model/automeldungen.h"
@@ -20,7 +21,14 @@
 #include "model/schule.h"
 #include "optimiser/fenster_gewichtung.h"
 #include "planning/fenster_diagnose.h"
+#include "planning/planningbefehle.h"
 #include "planning/weiterleitungen.h"
+#include "base/programm.h"
+#include "optimiser/optimiserbefehle.h"
+#include "calendar/calendarbefehle.h"
+#include "input/inputbefehle.h"
+#include "courses/coursesbefehle.h"
+#include "settings/settingsbefehle.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
 #include "timetable/fenster_stpeinst.h"
@@ -82,6 +90,14 @@ int main(int argc, char** argv)
     StpEinstDeskriptorEinsetzen();
     InputDeskriptorenEinsetzen();
     DiagnoseDeskriptorEinsetzen();
+    // The command records of the folders every test program links, as their
+    // modules hand them over.
+    BefehleAnmelden(TheDienste(), PlanningBefehle());
+    BefehleAnmelden(TheDienste(), SettingsBefehle());
+    BefehleAnmelden(TheDienste(), CoursesBefehle());
+    BefehleAnmelden(TheDienste(), InputBefehle());
+    BefehleAnmelden(TheDienste(), CalendarBefehle());
+    BefehleAnmelden(TheDienste(), OptimiserBefehle());
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);
