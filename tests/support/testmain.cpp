@@ -29,6 +29,10 @@
 #include "input/inputbefehle.h"
 #include "courses/coursesbefehle.h"
 #include "settings/settingsbefehle.h"
+#include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
+#include "interfaces/interfacesbefehle.h"
+#include "publishing/publishingbefehle.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
 #include "timetable/fenster_stpeinst.h"
@@ -93,6 +97,10 @@ int main(int argc, char** argv)
     // The command records of the folders every test program links, as their
     // modules hand them over.
     BefehleAnmelden(TheDienste(), PlanningBefehle());
+    BefehleAnmelden(TheDienste(), PublishingBefehle());
+    BefehleAnmelden(TheDienste(), InterfacesBefehle());
+    BefehleAnmelden(TheDienste(), ViewsBefehle());
+    BefehleAnmelden(TheDienste(), SubstitutionBefehle());
     BefehleAnmelden(TheDienste(), SettingsBefehle());
     BefehleAnmelden(TheDienste(), CoursesBefehle());
     BefehleAnmelden(TheDienste(), InputBefehle());
