@@ -1,18 +1,19 @@
 #pragma once
-// The two main menus as data: the full menu 129 and the Light menu 137. The
-// interface builds its menus from them; the texts come from the command
-// table and the text table, never from the titles here (those are the
-// resource's placeholders, used only for popups without a text number).
+// The two main menus as data: the full menu 129 and the Light menu 137, put
+// together from the skeleton (menues_daten.cpp) and the places the command
+// records name. The interface builds its menus from them; the texts come
+// from the command table and the text table, never from the titles here
+// (those are the resource's placeholders, used only for popups without a
+// text number).
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
-namespace menue {
-inline constexpr int kVoll = 129;
-inline constexpr int kLight = 137;
-}  // namespace menue
+#include "document/menueplatz.h"
 
 enum class MenuArt : unsigned char {
     Befehl,         // one command item
@@ -34,8 +35,29 @@ struct SMenuEintrag {
     std::span<const SMenuEintrag> kinder;  // Popup: its entries
 };
 
-// The top-level popups of menu 129 or 137; empty for any other number.
-[[nodiscard]] std::span<const SMenuEintrag> Hauptmenue(int menueId);
+// A menu put together: its top-level popups, which own their entries.
+class CMenueBaum {
+public:
+    [[nodiscard]] std::span<const SMenuEintrag> Popups() const { return m_Oben; }
+    [[nodiscard]] auto begin() const { return m_Oben.begin(); }
+    [[nodiscard]] auto end() const { return m_Oben.end(); }
+    [[nodiscard]] std::size_t size() const { return m_Oben.size(); }
+    [[nodiscard]] bool empty() const { return m_Oben.empty(); }
+    [[nodiscard]] const SMenuEintrag& operator[](std::size_t i) const { return m_Oben[i]; }
+
+    // Keeps a list of entries and gives the span a popup points to.
+    std::span<const SMenuEintrag> Ablegen(std::vector<SMenuEintrag> liste);
+
+private:
+    friend CMenueBaum Hauptmenue(int menueId);
+
+    std::vector<std::unique_ptr<std::vector<SMenuEintrag>>> m_Listen;
+    std::span<const SMenuEintrag> m_Oben;
+};
+
+// Menu 129 or 137 with the items of every record registered now; empty for
+// any other number.
+[[nodiscard]] CMenueBaum Hauptmenue(int menueId);
 
 // A command a popup gets when it opens, at a position (-1: at the end).
 struct SEinfuegung {

@@ -1,6 +1,7 @@
 #include "courses/coursesmodul.h"
 
 #include "courses/bandmatrix_fenster.h"
+#include "courses/coursesbefehle.h"
 #include "courses/kopplung_fenster.h"
 #include "courses/kursbestand.h"
 #include "courses/kursdaten_refresh.h"
@@ -8,6 +9,7 @@
 #include "courses/kursstudmatrix_fenster.h"
 #include "courses/lektjahr_fenster.h"
 #include "courses/skw_fenster.h"
+#include "document/befehle.h"
 #include "document/fensterliste.h"
 
 namespace {
@@ -35,8 +37,9 @@ void KursFensterEinsetzen()
         if (!fenster.da()) fenster.anmelden();
 }
 
-void CCoursesModul::Anmelden(CDienstRegister& /*dienste*/)
+void CCoursesModul::Anmelden(CDienstRegister& dienste)
 {
+    BefehleAnmelden(dienste, CoursesBefehle());
     // The course windows' descriptors take the places of the plain ones; a
     // descriptor put in before (the test main puts them in for tests that
     // load no module) stays at unload.

@@ -22,6 +22,7 @@
 #include "grid/gridkern.h"
 #include "model/dbaktionsklammer.h"
 #include "model/dokumentaenderung.h"
+#include "model/fa.h"
 #include "model/kurs.h"
 #include "model/student.h"
 #include "model/unt.h"

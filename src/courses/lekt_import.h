@@ -113,7 +113,7 @@ private:
 // and message 10502 is shown. The import's result.
 int LektImportAusfuehren(const CLektImportOptionen& optionen);
 
-// What the open dialog of the kv-Lekt import (30093) shows: the import's
+// What the open dialog of the kv-Lekt import (befehl::kLektImportBefehl) shows: the import's
 // title followed by " (Lekt.kvc)", the kv-Lekt filter, "Lekt.KVC"; the file
 // must exist; no starting folder.
 [[nodiscard]] CDateiAuswahl LektImportAuswahl();

@@ -1,11 +1,24 @@
 #pragma once
-// The command table of the main menus and toolbars. For every command number
-// it holds the text the item is labelled with, the conditions that enable it,
-// the menu-text group its access key is unique in, the access right it needs,
-// and the guards its handler passes before it runs.
+// The command records of the main menus and toolbars. For every command
+// number a record holds the text the item is labelled with, the conditions
+// that enable it, the menu-text group its access key is unique in, the access
+// right it needs, the guards its handler passes before it runs, and its
+// places in the main menus. Each module declares the records of the commands
+// it handles (`<folder>befehle.cpp`, the numbers as named constants in its
+// header) and hands them over in its `Anmelden` (BefehleAnmelden); the
+// commands of the shell itself stay in document/befehle.cpp.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
+
+#include "document/menueplatz.h"
+
+class CDienstRegister;
 
 namespace befehl {
 
@@ -74,10 +87,10 @@ inline constexpr int kFensterSatzLetzter = 35273;
 
 }  // namespace befehl
 
-// One row of the command table; a row may stand for a range of numbers.
+// One command's record; a record may stand for a range of numbers.
 struct SBefehl {
     int id = 0;
-    int idBis = 0;            // last number of the range (== id for one command)
+    int idBis = 0;            // last number of the range (BefehlsListe: 0 gives id)
     int textRef = 0;          // 0: text left alone; n: line 1 of n; -(n*100+line)
     std::uint32_t flags = 0;  // befehl::kData ...
     int gruppe = 0;           // menu-text group (0: text without access key)
@@ -88,10 +101,31 @@ struct SBefehl {
     // A menu item without any handler: it stays disabled, keeps the text
     // its menu gives it, and choosing it does nothing.
     bool ohneHandler = false;
+    // The item's own label where no text number labels it.
+    std::string_view titel;
+    // Its places in the main menus (unused ones have menue 0).
+    std::array<SMenuePlatz, 3> plaetze{};
 };
 
-// Every row, ordered by number.
-[[nodiscard]] std::span<const SBefehl> Befehlstabelle();
+// A module's records as its record file writes them, ordered by number, each
+// single command's idBis set to its id.
+template <std::size_t N>
+consteval std::array<SBefehl, N> BefehlsListe(std::array<SBefehl, N> liste)
+{
+    for (SBefehl& b : liste) {
+        if (b.idBis == 0) b.idBis = b.id;
+    }
+    std::sort(liste.begin(), liste.end(), [](const SBefehl& a, const SBefehl& b) { return a.id < b.id; });
+    return liste;
+}
+
+// Hands a module's records (a BefehlsListe) over to the command table; the
+// module list takes them back when it unloads the module. Handing the same
+// list over twice keeps it once.
+void BefehleAnmelden(CDienstRegister& dienste, std::span<const SBefehl> liste);
+
+// Every row, the shell's and the registered modules', ordered by number.
+[[nodiscard]] std::vector<SBefehl> Befehlstabelle();
 // The row of a command number (toolbar aliases give their own row, whose
 // aliasVon names the command they run); null when the number is unknown.
 [[nodiscard]] const SBefehl* FindeBefehl(int id);

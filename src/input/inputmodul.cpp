@@ -1,16 +1,19 @@
 #include "input/inputmodul.h"
 
+#include "document/befehle.h"
 #include "document/fensterliste.h"
-#include "input/fenster_stammdat.h"
 #include "input/fenster_einheiten.h"
+#include "input/fenster_stammdat.h"
 #include "input/fenster_ufolg.h"
 #include "input/fenster_unteingabe.h"
 #include "input/fenster_untmatrix.h"
 #include "input/fenster_werteinperioden.h"
 #include "input/fenster_zeitwunschminut.h"
+#include "input/inputbefehle.h"
 
-void CInputModul::Anmelden(CDienstRegister& /*dienste*/)
+void CInputModul::Anmelden(CDienstRegister& dienste)
 {
+    BefehleAnmelden(dienste, InputBefehle());
     // The input windows' descriptors take the places of the plain ones; a
     // descriptor put in before (by a caller of its own) stays at unload.
     const auto einsetzen = [this]<class T>(const char* typ) {

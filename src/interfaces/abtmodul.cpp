@@ -41,7 +41,7 @@ namespace {
 
 constexpr int kDateiFehlt = -3401;            // "Datei nicht vorhanden"
 constexpr int kKeineAbteilung = -1002801;     // no department has classes
-constexpr int kNichtRealisiert = -1012101;    // 30059
+constexpr int kNichtRealisiert = -1012101;    // befehl::kAbtVerabredungen
 constexpr int kPeriodenFrage = 10503;
 constexpr int kMehrerePerioden = 10069;
 constexpr int kUngueltigerName = -1619808;    // a short name that is no file name

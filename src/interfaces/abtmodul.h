@@ -35,15 +35,15 @@ public:
 
     // ---- Commands ----------------------------------------------------------
 
-    // 30057: one file per department with classes. With several periods the
+    // befehl::kAbtExport: one file per department with classes. With several periods the
     // user is asked first (10503). The document's modified flag stays.
     void ExportAbteilungen(const Dialog& dialog);
-    // 30058: the department files read back; the document is then modified.
+    // befehl::kAbtImport: the department files read back; the document is then modified.
     void ImportAbteilungen(const Dialog& dialog);
-    // 30107: the lessons, new elements and sequences of any data file added
+    // befehl::kAbtEinmischen: the lessons, new elements and sequences of any data file added
     // to the open school; existing elements stay as they are.
     void MergeUnterricht(const std::filesystem::path& datei);
-    // 30059: not realised (10121.1).
+    // befehl::kAbtVerabredungen: not realised (10121.1).
     static void Verabredungen();
 
     // ---- The dialog's buttons ----------------------------------------------

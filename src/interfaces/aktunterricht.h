@@ -1,5 +1,5 @@
 #pragma once
-// The current-lesson export (command 30117): the lessons actually held, with
+// The current-lesson export (command befehl::kAktUntExport): the lessons actually held, with
 // substitutions applied, of a set of teachers over a date range of the
 // school year, into one comma-separated text file. Its settings live in
 // section "AKTUNT" of the program profile; the page of the interface gives

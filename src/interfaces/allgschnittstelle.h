@@ -1,5 +1,5 @@
 #pragma once
-// The command "Allgemeine Schnittstelle" (30090): hands the school data to
+// The command "Allgemeine Schnittstelle" (befehl::kAllgemeineSchnittstelle): hands the school data to
 // the school's own interface library. The library named in the program
 // profile ([Userdefined] "USERDLL", default "KVUSER.DLL") is loaded from
 // the program folder only, never from the loader's search path or the
@@ -45,5 +45,5 @@ int PluginAusfuehren(const SPluginAufruf& aufruf, const std::filesystem::path& p
 // from; empty without the application.
 std::filesystem::path PluginProgrammOrdner();
 
-// Command 30090: the profile's settings, the program's folder.
+// Command befehl::kAllgemeineSchnittstelle: the profile's settings, the program's folder.
 void AllgemeineSchnittstelle();

@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the course-data sheet (command 30156) with the settings
+// The transfers of the course-data sheet (command befehl::kKursdaten) with the settings
 // they keep in section "LektIO": the file names and the switch "import
 // lessons". The pages and the batch export call them; they need no window.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The transfers of the XML import/export sheet (command 30247) with the
+// The transfers of the XML import/export sheet (command befehl::kXmlImportExport) with the
 // file names they keep in section "XML": the pages and the batch export
 // call them; they need no window. Both report their result as the pages
 // show it: "Ok" after an import, nothing after an export, text 801 with the

@@ -1,8 +1,11 @@
 #include "publishing/publishingmodul.h"
 
+#include "document/befehle.h"
+#include "publishing/publishingbefehle.h"
 #include "publishing/webraumbuchung.h"
 
-void CPublishingModul::Anmelden(CDienstRegister& /*dienste*/)
+void CPublishingModul::Anmelden(CDienstRegister& dienste)
 {
+    BefehleAnmelden(dienste, PublishingBefehle());
     WebRaumBuchungAnmelden();
 }

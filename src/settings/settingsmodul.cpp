@@ -1,8 +1,11 @@
 #include "settings/settingsmodul.h"
 
+#include "document/befehle.h"
+#include "settings/settingsbefehle.h"
 #include "settings/zrpruefung.h"
 
-void CSettingsModul::Anmelden(CDienstRegister& /*dienste*/)
+void CSettingsModul::Anmelden(CDienstRegister& dienste)
 {
+    BefehleAnmelden(dienste, SettingsBefehle());
     ZeitrasterPruefungAnmelden();
 }

@@ -1,13 +1,16 @@
 #include "substitution/substitutionmodul.h"
 
+#include "document/befehle.h"
 #include "substitution/klausur_vtrdienste.h"
+#include "substitution/substitutionbefehle.h"
 #include "substitution/taverodienste.h"
 #include "substitution/vertretungsdatei.h"
 #include "substitution/vtrnachladen.h"
 #include "substitution/vtrschuljahr.h"
 
-void CSubstitutionModul::Anmelden(CDienstRegister& /*dienste*/)
+void CSubstitutionModul::Anmelden(CDienstRegister& dienste)
 {
+    BefehleAnmelden(dienste, SubstitutionBefehle());
     VertretungsDateiAnmelden();
     KlausurVtrDiensteAnmelden();
     VertretungsDiensteAnmelden();

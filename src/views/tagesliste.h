@@ -27,7 +27,7 @@ public:
 using TagesListenAnsichtFabrik = std::function<std::unique_ptr<ITagesListenAnsicht>()>;
 void SetTagesListenAnsichtFabrik(TagesListenAnsichtFabrik fabrik);
 
-// Command 30170: every substitution mask marked as day list, in the views
+// Command befehl::kTagesListen: every substitution mask marked as day list, in the views
 // manager's order, until one is cancelled; message 20024 when none is
 // marked. The number of masks printed.
 int TagesListen();

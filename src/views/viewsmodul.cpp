@@ -1,8 +1,11 @@
 #include "views/viewsmodul.h"
 
+#include "document/befehle.h"
 #include "views/ansichtenverw.h"
+#include "views/viewsbefehle.h"
 
-void CViewsModul::Anmelden(CDienstRegister& /*dienste*/)
+void CViewsModul::Anmelden(CDienstRegister& dienste)
 {
+    BefehleAnmelden(dienste, ViewsBefehle());
     AnsichtenVerwAnmelden();
 }

@@ -6,6 +6,12 @@
 
 #include "document/befehle.h"
 #include "app/menues.h"
+#include "app/menuebaum.h"
+#include "app/menuebaum_erwartet.h"
+#include "app/kernmodule.h"
+#include "base/modulliste.h"
+#include "base/programm.h"
+#include "planning/planningbefehle.h"
 
 namespace {
 
@@ -20,7 +26,7 @@ void Sammeln(std::span<const SMenuEintrag> eintraege, int gruppe,
 
 std::vector<std::pair<int, int>> Punkte(int menueId) {
     std::vector<std::pair<int, int>> punkte;
-    Sammeln(Hauptmenue(menueId), 0, punkte);
+    Sammeln(Hauptmenue(menueId).Popups(), 0, punkte);
     return punkte;
 }
 
@@ -115,10 +121,12 @@ TEST(Hauptmenue, LightMenuHoldsOnlyItemsOfTheFullMenuBesidesItsOwnTwo) {
 }
 
 TEST(Hauptmenue, ImportExportPopupStandsWhereTheRebuildLooksForIt) {
-    const auto datei = Hauptmenue(menue::kVoll)[0].kinder;
+    const CMenueBaum voll = Hauptmenue(menue::kVoll);
+    const auto datei = voll[0].kinder;
     EXPECT_EQ(datei[9].art, MenuArt::Popup);
     EXPECT_TRUE(IstImExPopup(9, datei[9].kinder[0].id, false));
-    const auto dateiLight = Hauptmenue(menue::kLight)[0].kinder;
+    const CMenueBaum light = Hauptmenue(menue::kLight);
+    const auto dateiLight = light[0].kinder;
     EXPECT_TRUE(IstImExPopup(6, dateiLight[6].kinder[0].id, true));
     EXPECT_FALSE(IstImExPopup(6, dateiLight[6].kinder[0].id, false));
 }
@@ -176,4 +184,26 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
                          30070, 30233, 30243, 30248})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
+}
+
+// The menus and rows as they stood before the commands moved to their
+// modules' records: moving a command changes none of them.
+TEST(Hauptmenue, BothMenusAndEveryRowStandAsRecorded) {
+    const std::string text = MenueBaumText();
+    EXPECT_EQ(text, kMenueBaumErwartet);
+}
+
+// The program's path: the modules, loaded into an empty register, hand over
+// their records, and the menus and rows come out the same; unloaded, their
+// commands are gone.
+TEST(Hauptmenue, TheModulesRecordsGiveTheSameMenusAndGoWithThem) {
+    CDienstRegister& dienste = TheDienste();
+    dienste.Zuruecksetzen(CDienstRegister::CStand{});
+    ASSERT_EQ(FindeBefehl(befehl::kTotalDiagnose), nullptr);
+    {
+        CModulListe liste(dienste);
+        liste.Laden(KernModule());
+        EXPECT_EQ(MenueBaumText(), kMenueBaumErwartet);
+    }
+    EXPECT_EQ(FindeBefehl(befehl::kTotalDiagnose), nullptr);
 }

@@ -100,7 +100,8 @@ TEST(ImExMenue, ModeOneListsEveryCommandWithoutTheSeparatorAndLightKeepsItsOwn)
 
 TEST(ImExMenue, TheHeadEndsWithTheSeparatorBeforeTheInterfaces)
 {
-    const auto datei = Hauptmenue(menue::kVoll)[0].kinder;
+    const CMenueBaum baum = Hauptmenue(menue::kVoll);
+    const auto datei = baum[0].kinder;
     const auto voll = datei[9].kinder;
     const std::size_t kopf = ImExKopfLaenge(voll);
     ASSERT_GT(kopf, 0U);

@@ -15,6 +15,7 @@
 #include "calendar/periodendatei.h"
 #include "courses/coursesmodul.h"
 #include "document/dokumenthaken.h"
+#include "document/befehle.h"
 #include "document/linguatabelle.h"
 #include "input/inputmodul.h"
 #include "model/automeldungen.h"
@@ -22,7 +23,18 @@
 #include "model/schule.h"
 #include "optimiser/fenster_gewichtung.h"
 #include "planning/fenster_diagnose.h"
+#include "planning/planningbefehle.h"
 #include "planning/weiterleitungen.h"
+#include "base/programm.h"
+#include "optimiser/optimiserbefehle.h"
+#include "calendar/calendarbefehle.h"
+#include "input/inputbefehle.h"
+#include "courses/coursesbefehle.h"
+#include "settings/settingsbefehle.h"
+#include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
+#include "interfaces/interfacesbefehle.h"
+#include "publishing/publishingbefehle.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
 #include "timetable/fenster_stpeinst.h"
@@ -86,6 +98,18 @@ int main(int argc, char** argv)
     InputDeskriptorenEinsetzen();
     DiagnoseDeskriptorEinsetzen();
     KursFensterEinsetzen();
+    // The command records of the folders every test program links, as their
+    // modules hand them over.
+    BefehleAnmelden(TheDienste(), PlanningBefehle());
+    BefehleAnmelden(TheDienste(), PublishingBefehle());
+    BefehleAnmelden(TheDienste(), InterfacesBefehle());
+    BefehleAnmelden(TheDienste(), ViewsBefehle());
+    BefehleAnmelden(TheDienste(), SubstitutionBefehle());
+    BefehleAnmelden(TheDienste(), SettingsBefehle());
+    BefehleAnmelden(TheDienste(), CoursesBefehle());
+    BefehleAnmelden(TheDienste(), InputBefehle());
+    BefehleAnmelden(TheDienste(), CalendarBefehle());
+    BefehleAnmelden(TheDienste(), OptimiserBefehle());
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

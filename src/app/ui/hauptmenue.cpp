@@ -40,7 +40,7 @@ CHauptmenue::CHauptmenue(QMenuBar& leiste, LageFn lage, BefehlFn befehl, Handler
 
 void CHauptmenue::Aufbauen(int menueId)
 {
-    const std::span<const SMenuEintrag> popups = Hauptmenue(menueId);
+    const CMenueBaum popups = Hauptmenue(menueId);
     if (popups.empty()) return;
     // The bar owns the popups of the menu before; they go with it.
     for (QAction* oben : m_Leiste.actions()) {

@@ -21,6 +21,8 @@
 
 #include "document/befehlsfreigabe.h"
 #include "document/befehlsweg.h"
+#include "input/inputbefehle.h"
+#include "optimiser/optimiserbefehle.h"
 #include "document/ui/hauptfenster.h"
 #include "app/programmmodus.h"
 #include "base/modulliste.h"
@@ -50,10 +52,10 @@ public:
     static constexpr int kBeenden = 57665;
     static constexpr int kInfo = 57664;
     static constexpr int kOptimierung = 30021;  // Planung/Optimierung
-    static constexpr int kOptimiertePlaene = 30287;  // Planung/Optimierte Pläne
-    static constexpr int kGespeicherterPlan = 30268;  // the first of the ten stored optimised plans
-    static constexpr int kTeamoptimierung = 30185;   // Unterricht/Teamoptimierung
-    static constexpr int kFachEngpaesse = 30192;     // Unterricht/Fach-Engpässe
+    static constexpr int kOptimiertePlaene = befehl::kOptimiertePlaene;  // Planung/Optimierte Pläne
+    static constexpr int kGespeicherterPlan = befehl::kGespeicherterPlan;  // the first of the ten stored optimised plans
+    static constexpr int kTeamoptimierung = befehl::kTeamoptimierung;  // Unterricht/Teamoptimierung
+    static constexpr int kFachEngpaesse = befehl::kFachEngpaesse;  // Unterricht/Fach-Engpässe
     static constexpr int kKlassenstufeWaehlen = 30206;  // year and class of the course planning
     static constexpr int kInfoBildschirm = 30125;       // the Info display's screen set restored
     // The indicators of the status-bar panes 1 to 9 (pane 0 shows messages).

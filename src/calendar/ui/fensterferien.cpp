@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "calendar/calendarbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/ui/einzelfenster.h"
 #include "document/ui/einzelrahmen.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kFerienBefehl = 30024;
 
 void FerienFensterZeigen(CStatischesFenster& fenster)
 {
@@ -90,5 +90,5 @@ void FerienFensterAnmelden(CBefehlsWeg& weg)
 {
     RahmenKlasseAnmelden<CChildFrameFerien>();
     SetFensterOeffner(FensterTyp("Fe"), [](CStatischesFenster& fenster, int /*argument*/) { FerienFensterZeigen(fenster); });
-    weg.Registrieren(kFerienBefehl, [](int) { TheFerienFenster().Open(0); });
+    weg.Registrieren(befehl::kFerienBefehl, [](int) { TheFerienFenster().Open(0); });
 }

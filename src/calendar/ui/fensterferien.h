@@ -44,5 +44,5 @@ private:
     CSchuljKalenderFerien* m_pKalender = nullptr;  // pane 1
 };
 
-// Registers the frame class, the opener of "Fe" and command 30024.
+// Registers the frame class, the opener of "Fe" and command befehl::kFerienBefehl.
 void FerienFensterAnmelden(CBefehlsWeg& weg);

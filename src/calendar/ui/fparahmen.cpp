@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include "calendar/calendarbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kFpaBefehl = 30176;
 // While the periods are formed the frame is busy: it ignores closing.
 constexpr std::uint8_t kFpaBeschaeftigt = CHorixMDIChildWnd::kCloseIgnorieren;
 
@@ -186,5 +186,5 @@ void FpaRahmenAnmelden(CBefehlsWeg& weg)
     FpaFensterAnmelden();
     RahmenKlasseAnmelden<CFpaChildFrm>();
     SetFensterOeffner(FensterTyp("Fp"), [](CStatischesFenster& fenster, int /*argument*/) { FpaOeffnen(fenster); });
-    weg.Registrieren(kFpaBefehl, [](int) { FpaFensterOeffnen(); });
+    weg.Registrieren(befehl::kFpaBefehl, [](int) { FpaFensterOeffnen(); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The Finnish period planning window (command 30176, descriptor "Fp"): the
+// The Finnish period planning window (command befehl::kFpaBefehl, descriptor "Fp"): the
 // frame CFpaChildFrm with its toolbar (assign, delete, copy a day, form the
 // periods) and two panes side by side - the source times with their target
 // times on the left, the week grid of the period timetables on the right.
@@ -55,8 +55,8 @@ private:
     CFpaRDlg* m_pRechts = nullptr;
 };
 
-// Registers the frame class, the opener of "Fp" and command 30176.
+// Registers the frame class, the opener of "Fp" and command befehl::kFpaBefehl.
 void FpaRahmenAnmelden(CBefehlsWeg& weg);
-// Command 30176: refused with 10088 while the school year has two or more
+// Command befehl::kFpaBefehl: refused with 10088 while the school year has two or more
 // periods, else the window opens (only while the first period is active).
 void FpaFensterOeffnen();

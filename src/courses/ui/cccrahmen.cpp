@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include "courses/coursesbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr int kCccBefehl = 30183;
 // The list kind of the teacher teams in the teacher mask's printing.
 constexpr int kCccTeamListe = 5;
 // The descriptor's defaults: position, size and the first two pane heights.
@@ -228,7 +228,7 @@ void CccFensterAnmelden(CBefehlsWeg& weg)
 {
     RahmenKlasseAnmelden<CCccChildFrm>();
     SetFensterOeffner(FensterTyp("Cc"), [](CStatischesFenster& fenster, int /*argument*/) { CccOeffnen(fenster); });
-    weg.Registrieren(kCccBefehl, [](int) { CccFensterOeffnen(); });
+    weg.Registrieren(befehl::kCccBefehl, [](int) { CccFensterOeffnen(); });
     CCccFenster::SetMelder(CccMelden);
 }
 

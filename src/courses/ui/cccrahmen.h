@@ -1,5 +1,5 @@
 #pragma once
-// The conflict-chain window (command 30183, descriptor "Cc"): the frame
+// The conflict-chain window (command befehl::kCccBefehl, descriptor "Cc"): the frame
 // CCccChildFrm with its toolbar (start, stop, print and preview of the
 // teacher teams) and three stacked panes - the progress form, the chain
 // list and the magnifier. Opening the window starts the analysis; closing
@@ -58,7 +58,7 @@ std::unique_ptr<CBericht> TeamListeBericht();
 // The teacher-team list printed or shown in the print preview.
 void PrintTeamList(bool vorschau);
 
-// Registers the frame class, the opener of "Cc", command 30183 and the
+// Registers the frame class, the opener of "Cc", command befehl::kCccBefehl and the
 // analysis's reporter.
 void CccFensterAnmelden(CBefehlsWeg& weg);
 // Opens the window or brings it to the front.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/ui/broadcast.h"
+#include "courses/coursesbefehle.h"
 #include "courses/kursoptlauf_einst.h"
 #include "courses/ui/kursoptlauf_einstdlg.h"
 #include "courses/ui/kursoptlauf_fortschrittdlg.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kKursOptBefehl = 30135;
 constexpr int kKursOptRecht = 251;
 
 }  // namespace
@@ -53,7 +53,7 @@ void KursOptBefehlRegistrieren(CBefehlsWeg& weg)
 {
     // The command's row has the command path test right 251 quietly, then
     // with its message, before the handler runs.
-    weg.Registrieren(kKursOptBefehl, [](int) {
+    weg.Registrieren(befehl::kKursOptBefehl, [](int) {
         IHauptfenster* haupt = Hauptfenster();
         if (haupt == nullptr) return;
         CKursOptEinstDlg dlg(TheKursPlanung(), &haupt->Fenster());

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's command "Kursoptimierung" (30135): the settings dialog,
+// The main window's command "Kursoptimierung" (befehl::kKursOptBefehl): the settings dialog,
 // then the run with its progress window.
 
 #include <memory>

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "courses/coursesbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/toolbarressourcen.h"
 #include "document/ui/einzelfenster.h"
@@ -47,7 +48,6 @@
 
 namespace {
 
-constexpr int kKursStudBefehl = 30092;
 constexpr int kKursStudTitelNr = 16265;
 constexpr int kKsProgrammProfil = 1;
 constexpr int kKsZuordnen = 34054;
@@ -353,7 +353,7 @@ void CChildFrameKursStud::OnFindNext()
 void KursStudRahmenAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKursStud>("Ks");
-    weg.Registrieren(kKursStudBefehl, [](int) {
+    weg.Registrieren(befehl::kKursStudBefehl, [](int) {
         if (CFensterKursStud* fenster = GetFensterKursStud()) fenster->Open(0);
     });
 }

@@ -3,7 +3,7 @@
 // CChildFrameKursStud with toolbar 4901 (the grade combo box in place of
 // 34052, the class combo box in place of 34034) and the course list, the
 // detail pane and the student list side by side; opened through the
-// descriptor "Ks" by command 30092, a second opening only brings it to the
+// descriptor "Ks" by command befehl::kKursStudBefehl, a second opening only brings it to the
 // front. The assignment edits of its toolbar and panes go through the
 // controller's CKursZuordnung.
 
@@ -96,5 +96,5 @@ private:
     bool m_bMitStrg = false;              // Ctrl was held when the window was made
 };
 
-// Registers the frame class, the opener of "Ks" and command 30092.
+// Registers the frame class, the opener of "Ks" and command befehl::kKursStudBefehl.
 void KursStudRahmenAnmelden(CBefehlsWeg& weg);

@@ -1,4 +1,6 @@
 #include "courses/ui/kursstudwahl_rahmen.h"
+
+#include "courses/coursesbefehle.h"
 #include "model/schule.h"
 
 #include <algorithm>
@@ -30,7 +32,6 @@
 
 namespace {
 
-constexpr int kKswBefehl = 30186;
 constexpr int kKswTitelNr = 49560;
 constexpr int kKswRechtKursplanung = 248;
 constexpr int kKswRechtKurswahlen = 250;
@@ -161,5 +162,5 @@ void CChildFrameKursStudWahl::FitWindowWidth()
 void KursStudWahlRahmenAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameKursStudWahl>("Kw");
-    weg.Registrieren(kKswBefehl, [](int) { TheFensterKursStudWahl().Open(0); });
+    weg.Registrieren(befehl::kKswBefehl, [](int) { TheFensterKursStudWahl().Open(0); });
 }

@@ -3,8 +3,8 @@
 // CChildFrameKursStudWahl with toolbar 4910 (the grade combo box in place
 // of 34052, the class combo box in place of 34034) and two panes one above
 // the other: the form CKSWForm and, below it, the course detail form
-// showing the alternative under the cursor. Opened through the descriptor "Kw" by command 30186; a
-// second opening only brings it to the front.
+// showing the alternative under the cursor. Opened through the descriptor "Kw" by command befehl::kKswBefehl;
+// a second opening only brings it to the front.
 
 #include <memory>
 #include <optional>
@@ -65,5 +65,5 @@ private:
     CKursDetailForm* m_pDetail = nullptr;  // lower pane
 };
 
-// Registers the frame class, the opener of "Kw" and command 30186.
+// Registers the frame class, the opener of "Kw" and command befehl::kKswBefehl.
 void KursStudWahlRahmenAnmelden(CBefehlsWeg& weg);

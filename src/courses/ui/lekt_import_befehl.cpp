@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "courses/coursesbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/vorlagen.h"
 #include "courses/kursstud_fenster.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kLektImportBefehl = 30093;
 
 void LektImportBefehl()
 {
@@ -47,5 +47,5 @@ void LektImportBefehl()
 
 void LektImportAnmelden(CBefehlsWeg& weg)
 {
-    weg.Registrieren(kLektImportBefehl, [](int) { LektImportBefehl(); });
+    weg.Registrieren(befehl::kLektImportBefehl, [](int) { LektImportBefehl(); });
 }

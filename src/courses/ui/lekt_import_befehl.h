@@ -1,5 +1,5 @@
 #pragma once
-// Command 30093 "Import von kv-Lekt": closes the course/student window, asks
+// Command befehl::kLektImportBefehl "Import von kv-Lekt": closes the course/student window, asks
 // for the kv-Lekt file and the import options, then imports the file.
 
 class CBefehlsWeg;

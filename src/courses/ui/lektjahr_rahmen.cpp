@@ -1,4 +1,6 @@
 #include "document/ui/einzelfenster.h"
+
+#include "courses/coursesbefehle.h"
 #include "courses/ui/lektjahr_rahmen.h"
 
 #include <algorithm>
@@ -35,7 +37,6 @@
 namespace {
 
 constexpr std::string_view kLjwRahmenKlasse = "CLektJahrWChildFrm";
-constexpr int kLjwBefehl = 30140;
 constexpr int kLjwTitel = 11587;  // "Schuljahreswechsel"
 
 CJahrWFenster& LjwDeskriptor() { return *GetJahrWFenster(); }
@@ -230,5 +231,5 @@ void LektJahrWFensterAnmelden(CBefehlsWeg& weg)
         return new CLektJahrWChildFrm(doc, vorlage);
     });
     SetFensterOeffner(FensterTyp("Cj"), [](CStatischesFenster& fenster, int /*argument*/) { LjwOeffnen(fenster); });
-    weg.Registrieren(kLjwBefehl, [](int) { JahrWOpenFrame(); });
+    weg.Registrieren(befehl::kLjwBefehl, [](int) { JahrWOpenFrame(); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The course-year change window (command 30140, descriptor "Cj"): the frame
+// The course-year change window (command befehl::kLjwBefehl, descriptor "Cj"): the frame
 // CLektJahrWChildFrm with its toolbar (delete, promote, copy, undo) over
 // three rows - the form with the two classes and OK/Cancel, the lessons
 // and the students side by side, and the courses of the current lesson.
@@ -70,7 +70,7 @@ private:
     bool m_bGeschlossen = false;
 };
 
-// Registers the frame class, the opener of "Cj" and command 30140.
+// Registers the frame class, the opener of "Cj" and command befehl::kLjwBefehl.
 void LektJahrWFensterAnmelden(CBefehlsWeg& weg);
 // Opens the window or brings it to the front (the optimiser's structures
 // and the course data brought up to date first).

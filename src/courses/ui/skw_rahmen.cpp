@@ -1,4 +1,6 @@
 #include "courses/ui/skw_rahmen.h"
+
+#include "courses/coursesbefehle.h"
 #include "model/schule.h"
 
 #include <QAction>
@@ -47,7 +49,6 @@
 
 namespace {
 
-constexpr int kSkwBefehl = 30103;
 constexpr int kSkwTitelNr = 11514;
 constexpr int kSkwRechtKursplanung = 248;
 constexpr int kSkwRechtKurswahlen = 250;
@@ -573,5 +574,5 @@ void SkwRahmenAnmelden(CBefehlsWeg& weg)
         if (IOptimiererDienste* optimierer = GetOptimiererDienste()) optimierer->StrukturenVorbereiten();
         EinzelFensterZeigen<CChildFrameSkw>(fenster, EinzelVorlage<CChildFrameSkw>());
     });
-    weg.Registrieren(kSkwBefehl, [](int) { TheFensterSkw().Open(0); });
+    weg.Registrieren(befehl::kSkwBefehl, [](int) { TheFensterSkw().Open(0); });
 }

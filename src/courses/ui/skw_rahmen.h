@@ -4,7 +4,7 @@
 // and three panes: the choice grid top left, the course pane top right and
 // the course detail form below. The frame runs the window's editing
 // operations on the descriptor "Sk" and keeps grid and course pane in step.
-// Opened by command 30103; a second opening only brings it to the front.
+// Opened by command befehl::kSkwBefehl; a second opening only brings it to the front.
 
 #include <memory>
 #include <optional>
@@ -118,5 +118,5 @@ private:
     bool m_bKursDatenGezeigt = false;  // the course data were brought up to date for this frame
 };
 
-// Registers the frame class, the opener of "Sk" and command 30103.
+// Registers the frame class, the opener of "Sk" and command befehl::kSkwBefehl.
 void SkwRahmenAnmelden(CBefehlsWeg& weg);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "courses/coursesbefehle.h"
 #include "courses/teilopt_ablauf.h"
 #include "courses/ui/teilopt_dlg.h"
 #include "courses/ui/teilopt_rahmen.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kTeilOptBefehl = 30120;
 
 // The dialog, and on its OK the window; the window shows the dialog again
 // when it closes by OK or Cancel.
@@ -43,7 +43,7 @@ bool TeilOptDialogZeigen(CFensterTeilOpt& fenster, bool wiederOffen, QWidget& ei
 void TeilOptBefehlRegistrieren(CBefehlsWeg& weg)
 {
     // The command's row has the command path test right 251 first.
-    weg.Registrieren(kTeilOptBefehl, [](int) {
+    weg.Registrieren(befehl::kTeilOptBefehl, [](int) {
         QWidget* eigner = DialogEigner();
         if (eigner == nullptr) return;
         CFensterTeilOpt& fenster = TheTeilOptFenster();

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's command "Optimierung von Teilbereichen" (30120): the
+// The main window's command "Optimierung von Teilbereichen" (befehl::kTeilOptBefehl): the
 // parameter dialog of the partial band optimisation over the course
 // planning's grade, shown again while its OK finds the sub-area unfit.
 

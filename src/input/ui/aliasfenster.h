@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "document/hdocansicht.h"
+#include "input/inputbefehle.h"
 #include "model/alias.h"
 
 class CAliasGrid;
@@ -102,7 +103,7 @@ class CAliasGrid : public QWidget {
 public:
     static constexpr int kSpalten = 4;
     static constexpr int kStandardBreite = 1200;
-    static constexpr int kHilfeAktiv = 0x10000 + 30065;
+    static constexpr int kHilfeAktiv = 0x10000 + befehl::kAliasBefehl;
 
     // The serial-change dialog as the grid runs it: old value in, old and
     // new value and "Nur Markierte" out; nothing on Cancel.

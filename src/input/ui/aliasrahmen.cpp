@@ -14,6 +14,7 @@
 #include "base/ui/qttext.h"
 #include "grid/gridcodes.h"
 #include "grid/ui/vsflexgridex.h"
+#include "input/inputbefehle.h"
 #include "input/tabellenbericht.h"
 #include "input/ui/aliasfenster.h"
 #include "report/ui/reportview.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kAliasBefehl = 30065;
 constexpr int kNormalform = 32090;
 constexpr std::array kOhneKnoepfe{32019, 32035, 32022, 32036, 32038, 32056, 32042, 32071, 32081, 32092, 35185};
 
@@ -145,5 +145,5 @@ void AliasFensterAnmelden(CBefehlsWeg& weg)
 {
     RahmenKlasseAnmelden<CChildFrameAlias>();
     SetAnsichtsFensterOeffner(masktyp::kAl, [](CAnsicht&) { return AliasFensterOeffnen(); });
-    weg.Registrieren(kAliasBefehl, [](int) { AliasFensterOeffnen(); });
+    weg.Registrieren(befehl::kAliasBefehl, [](int) { AliasFensterOeffnen(); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The alias window (command 30065, stored view "Al"): its frame
+// The alias window (command befehl::kAliasBefehl, stored view "Al"): its frame
 // CChildFrameAlias with the rest of toolbar 2007 ("Normalform anzeigen",
 // "Neu", "Löschen", "Serien-Änderung") and a splitter of the alias form
 // above the alias grid. The window exists at most once.
@@ -41,7 +41,7 @@ private:
 };
 
 // Registers the frame class, the opener of the stored view "Al" and command
-// 30065.
+// befehl::kAliasBefehl.
 void AliasFensterAnmelden(CBefehlsWeg& weg);
 // Opens or activates the alias window; false when none could be made.
 bool AliasFensterOeffnen();

@@ -10,11 +10,11 @@
 #include "base/ui/qttext.h"
 #include "input/fenster_einheiten.h"
 #include "document/fenstertypen.h"
+#include "input/inputbefehle.h"
 #include "input/ui/optunteinheitengrid.h"
 
 namespace {
 
-constexpr int kEuBefehl = 30284;
 constexpr int kEuTitel = 73070;
 
 }  // namespace
@@ -45,5 +45,5 @@ void EinheitenFensterAnmelden(CBefehlsWeg& weg)
     EinzelRahmenAnmelden<CChildFrameOptUntEinheiten>("EU", [](CChildFrameOptUntEinheiten& rahmen) {
         if (rahmen.GetGrid() != nullptr) rahmen.GetGrid()->OnInitialUpdate();
     });
-    weg.Registrieren(kEuBefehl, [](int) { TheEinheitenFenster().Open(0); });
+    weg.Registrieren(befehl::kEuBefehl, [](int) { TheEinheitenFenster().Open(0); });
 }

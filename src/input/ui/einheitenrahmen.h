@@ -2,7 +2,7 @@
 // The lesson-units window "Bandeigenschaften": its frame
 // CChildFrameOptUntEinheiten with toolbar 5046 reduced to the field button
 // and the single view COptUntEinheitenGrid, opened through the descriptor
-// "EU" by command 30284; opening it again brings it to the front and fills
+// "EU" by command befehl::kEuBefehl; opening it again brings it to the front and fills
 // it anew.
 
 #include <string_view>
@@ -28,5 +28,5 @@ private:
     COptUntEinheitenGrid* m_pGrid = nullptr;  // pane of the splitter
 };
 
-// Registers the frame class, the opener of "EU" and command 30284.
+// Registers the frame class, the opener of "EU" and command befehl::kEuBefehl.
 void EinheitenFensterAnmelden(CBefehlsWeg& weg);

@@ -32,7 +32,7 @@ public:
     [[nodiscard]] QCheckBox* NurOffen() const { return m_pNurOffen; }
     [[nodiscard]] QCheckBox* Fachgruppen() const { return m_pFachgruppen; }
 
-    // Commands 30192 and 32070: the dialog, modal, with progress in the
+    // Commands befehl::kFachEngpaesse and 32070: the dialog, modal, with progress in the
     // main window's status bar.
     static void Befehl(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "input/ui/inputuimodul.h"
 
 #include "document/befehlsweg.h"
+#include "input/inputbefehle.h"
 #include "input/ui/aliasrahmen.h"
 #include "input/ui/einheitenrahmen.h"
 #include "input/ui/fachengpassdlg.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kFachEngpaesse = 30192;
 
 }  // namespace
 
@@ -32,5 +32,5 @@ void CInputUiModul::Anmelden(CDienstRegister& /*dienste*/)
     UMatrixFensterAnmelden(befehle);
     WerteInPeriodenFensterAnmelden(befehle);
     MaskenBefehleRegistrieren(befehle);
-    befehle.Registrieren(kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
+    befehle.Registrieren(befehl::kFachEngpaesse, [](int) { CFachEngpassDlg::Befehl(); });
 }

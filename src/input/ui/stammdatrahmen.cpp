@@ -18,11 +18,11 @@
 #include "base/ui/qttext.h"
 #include "input/fenster_stammdat.h"
 #include "document/fenstertypen.h"
+#include "input/inputbefehle.h"
 #include "input/ui/stammdatgrid.h"
 
 namespace {
 
-constexpr int kStammdatBefehl = 30188;
 constexpr int kComboBreite = 100;
 
 }  // namespace
@@ -78,7 +78,7 @@ std::optional<bool> CChildFrameStammdat::BefehlFrei(int id) const
 void StammdatFensterAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameStammdat>("ME");
-    weg.Registrieren(kStammdatBefehl, [](int) { StammdatFensterOeffnen(); });
+    weg.Registrieren(befehl::kStammdatBefehl, [](int) { StammdatFensterOeffnen(); });
 }
 
 void StammdatFensterOeffnen() { TheStammdatFenster().Open(0); }

@@ -1,5 +1,5 @@
 #pragma once
-// The "Alle Stammdaten" window (command 30188): its frame
+// The "Alle Stammdaten" window (command befehl::kStammdatBefehl): its frame
 // CChildFrameStammdat with toolbar 5046 (the box of named settings in the
 // place of 35303) and the single view CStammdatGrid, opened through the
 // descriptor "ME". The window exists at most once; opening it again
@@ -37,7 +37,7 @@ private:
     QComboBox* m_pCombo = nullptr;     // owned by the toolbar
 };
 
-// Registers the frame class, the opener of "ME" and command 30188.
+// Registers the frame class, the opener of "ME" and command befehl::kStammdatBefehl.
 void StammdatFensterAnmelden(CBefehlsWeg& weg);
-// Command 30188: opens or activates the window.
+// Command befehl::kStammdatBefehl: opens or activates the window.
 void StammdatFensterOeffnen();

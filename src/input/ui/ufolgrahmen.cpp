@@ -16,6 +16,7 @@
 #include "grid/griddrucklayout.h"
 #include "grid/ui/griddruckdlg.h"
 #include "grid/ui/vsflexgrid.h"
+#include "input/inputbefehle.h"
 #include "input/ufolgdruck.h"
 #include "input/ui/ufolgansicht.h"
 #include "model/dokumentaenderung.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kUFolgBefehl = 30026;
-constexpr int kUFolgLektBefehl = 30094;
 constexpr int kKopieren = 57634;
 constexpr int kUFolgTitel = 11503;
 constexpr int kDrucken = 57607;
@@ -149,8 +148,8 @@ std::optional<bool> CChildFrameUfolg::BefehlFrei(int id) const
 void UFolgFensterAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameUfolg>("Uf");
-    weg.Registrieren(kUFolgBefehl, [](int) { TheUFolgFenster().Open(0); });
-    weg.Registrieren(kUFolgLektBefehl, [](int) {
+    weg.Registrieren(befehl::kUFolgBefehl, [](int) { TheUFolgFenster().Open(0); });
+    weg.Registrieren(befehl::kUFolgLektBefehl, [](int) {
         TheUFolgFenster().m_nModus = CFensterUFolg::kModusGleichzeitig;
         TheUFolgFenster().Open(0);
     });

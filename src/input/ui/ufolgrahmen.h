@@ -1,7 +1,7 @@
 #pragma once
 // The lesson sequences window "Unterrichtsfolge": its frame CChildFrameUfolg
 // with the form, the sequences grid and the lesson list stacked from top to
-// bottom, opened through the descriptor "Uf" by commands 30026 and 30094
+// bottom, opened through the descriptor "Uf" by commands befehl::kUFolgBefehl and befehl::kUFolgLektBefehl
 // (which makes later openings start with the simultaneous lessons); a
 // second opening brings the open window to the front. Copy puts the
 // sequences of the kind on the clipboard as tab-separated text; print and
@@ -50,5 +50,5 @@ private:
     CReportView* m_pDruck = nullptr;  // hidden child
 };
 
-// Registers the frame class, the opener of "Uf" and commands 30026, 30094.
+// Registers the frame class, the opener of "Uf" and commands befehl::kUFolgBefehl, befehl::kUFolgLektBefehl.
 void UFolgFensterAnmelden(CBefehlsWeg& weg);

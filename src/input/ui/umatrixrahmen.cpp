@@ -20,13 +20,13 @@
 #include "document/fenstertypen.h"
 #include "document/untvglmatrix.h"
 #include "grid/ui/untvgldlg.h"
+#include "input/inputbefehle.h"
 #include "input/umatrix.h"
 #include "input/ui/umatrixgrid.h"
 #include "input/ui/umatrixpanes.h"
 
 namespace {
 
-constexpr int kUMatrixBefehl = 30022;
 constexpr int kUMatrixTitelNr = 16511;
 
 }  // namespace
@@ -185,5 +185,5 @@ void CChildFrameUMatrix::GridNeu()
 void UMatrixFensterAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameUMatrix>("UM");
-    weg.Registrieren(kUMatrixBefehl, [](int) { TheUntMatrixFenster().Open(0); });
+    weg.Registrieren(befehl::kUMatrixBefehl, [](int) { TheUntMatrixFenster().Open(0); });
 }

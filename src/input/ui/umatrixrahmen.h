@@ -2,7 +2,7 @@
 // The lesson matrix window "Unterrichtsmatrix": its frame CChildFrameUMatrix
 // with toolbar 5022 (the settings combo box in the place of 35303) and the
 // form, grid and detail panes stacked from top to bottom, opened through the
-// descriptor "UM" by command 30022; a second opening brings the open window
+// descriptor "UM" by command befehl::kUMatrixBefehl; a second opening brings the open window
 // to the front. While it is open its matrix answers a comparing second copy
 // of the program; closing it ends a comparison and empties the matrix.
 
@@ -53,5 +53,5 @@ private:
     QComboBox* m_pCombo = nullptr;            // in the toolbar
 };
 
-// Registers the frame class, the opener of "UM" and command 30022.
+// Registers the frame class, the opener of "UM" and command befehl::kUMatrixBefehl.
 void UMatrixFensterAnmelden(CBefehlsWeg& weg);

@@ -12,13 +12,11 @@
 #include "base/ui/qttext.h"
 #include "input/fenster_unteingabe.h"
 #include "document/fenstertypen.h"
+#include "input/inputbefehle.h"
 #include "input/ui/unteingabegrid.h"
 
 namespace {
 
-constexpr int kUeEingabeBefehl = 30179;
-constexpr int kUeAnzeigeBefehl = 30279;
-constexpr int kUeMenueBefehl = 30290;
 constexpr int kUeTitel = 61460;
 constexpr int kUeNeu = 32021;
 
@@ -66,9 +64,9 @@ void UnteingabeFensterAnmelden(CBefehlsWeg& weg)
         rahmen.ModusZeigen();
         rahmen.GetGrid()->OnInitialUpdate();
     });
-    weg.Registrieren(kUeEingabeBefehl, [](int) { UnteingabeFensterOeffnen(false); });
-    weg.Registrieren(kUeAnzeigeBefehl, [](int) { UnteingabeFensterOeffnen(true); });
-    weg.Registrieren(kUeMenueBefehl, [](int) { UnteingabeFensterOeffnen(true); });
+    weg.Registrieren(befehl::kUeEingabeBefehl, [](int) { UnteingabeFensterOeffnen(false); });
+    weg.Registrieren(befehl::kUeAnzeigeBefehl, [](int) { UnteingabeFensterOeffnen(true); });
+    weg.Registrieren(befehl::kUeMenueBefehl, [](int) { UnteingabeFensterOeffnen(true); });
 }
 
 void UnteingabeFensterOeffnen(bool anzeige)

@@ -3,9 +3,9 @@
 // CChildFrameUnteingabe with toolbar 5046 (fields, time requests,
 // substitution grid, colour, settings list and special functions removed;
 // in display mode "new" too) and the single view CUnteingabeGrid, opened
-// through the descriptor "UE". Command 30179 opens it in input mode, 30279
-// and 30290 in display mode; opening it again brings it to the front and
-// builds it anew in the mode chosen.
+// through the descriptor "UE". Command befehl::kUeEingabeBefehl opens it in input mode,
+// befehl::kUeAnzeigeBefehl and befehl::kUeMenueBefehl in display mode; opening it again brings it to the
+// front and builds it anew in the mode chosen.
 
 #include <optional>
 #include <string_view>
@@ -36,8 +36,8 @@ private:
     CUnteingabeGrid* m_pGrid = nullptr;  // pane of the splitter
 };
 
-// Registers the frame class, the opener of "UE" and commands 30179, 30279
-// and 30290.
+// Registers the frame class, the opener of "UE" and commands befehl::kUeEingabeBefehl,
+// befehl::kUeAnzeigeBefehl and befehl::kUeMenueBefehl.
 void UnteingabeFensterAnmelden(CBefehlsWeg& weg);
 // The commands: opens (or builds anew) the window in the mode.
 void UnteingabeFensterOeffnen(bool anzeige);

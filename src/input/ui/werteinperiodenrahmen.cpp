@@ -12,13 +12,12 @@
 #include "base/ui/qttext.h"
 #include "input/fenster_werteinperioden.h"
 #include "document/fenstertypen.h"
+#include "input/inputbefehle.h"
 #include "input/ui/werteinperiodengrid.h"
 #include "model/fensterdienste.h"
 
 namespace {
 
-constexpr int kWpStammBefehl = 30205;
-constexpr int kWpUntBefehl = 30219;
 
 }  // namespace
 
@@ -56,6 +55,6 @@ char WerteInPeriodenArt()
 void WerteInPeriodenFensterAnmelden(CBefehlsWeg& weg)
 {
     EinzelRahmenAnmelden<CChildFrameWerteInPerioden>("WP");
-    weg.Registrieren(kWpStammBefehl, [](int) { TheWerteInPeriodenFenster().OpenArt(WerteInPeriodenArt(), 0); });
-    weg.Registrieren(kWpUntBefehl, [](int) { TheWerteInPeriodenFenster().OpenArt('U', 0); });
+    weg.Registrieren(befehl::kWpStammBefehl, [](int) { TheWerteInPeriodenFenster().OpenArt(WerteInPeriodenArt(), 0); });
+    weg.Registrieren(befehl::kWpUntBefehl, [](int) { TheWerteInPeriodenFenster().OpenArt('U', 0); });
 }

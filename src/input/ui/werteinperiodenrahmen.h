@@ -1,8 +1,8 @@
 #pragma once
 // The window "Feldinhalte in verschiedenen Perioden": its frame
 // CChildFrameWerteInPerioden with the view CWerteInPeriodenGrid, opened
-// through the descriptor "WP" by the commands 30205 (master data) and
-// 30219 (lessons) and when a data file reopens its windows. The window
+// through the descriptor "WP" by the commands befehl::kWpStammBefehl (master data) and
+// befehl::kWpUntBefehl (lessons) and when a data file reopens its windows. The window
 // exists at most once; opening it again brings it to the front and keeps
 // its kind.
 
@@ -29,10 +29,10 @@ private:
     CWerteInPeriodenGrid* m_pSicht = nullptr;
 };
 
-// The kind command 30205 opens the window with: the element kind of an
+// The kind command befehl::kWpStammBefehl opens the window with: the element kind of an
 // active data window of frame word 1 whose descriptor is not "nU" (L when
 // that kind is not K, L, R or U); otherwise U.
 [[nodiscard]] char WerteInPeriodenArt();
-// Registers the frame class, the opener of "WP" and the commands 30205 and
-// 30219.
+// Registers the frame class, the opener of "WP" and the commands befehl::kWpStammBefehl and
+// befehl::kWpUntBefehl.
 void WerteInPeriodenFensterAnmelden(CBefehlsWeg& weg);

@@ -2,7 +2,7 @@
 // The dialog of the department timetable module (1059): it shows the
 // current department of an export or import run with its classes, lessons
 // and file, and offers the department, all remaining departments, skipping
-// one, and cancelling. The commands 30057, 30058, 30107 and 30059 of the
+// one, and cancelling. The commands befehl::kAbtExport, befehl::kAbtImport, befehl::kAbtEinmischen and befehl::kAbtVerabredungen of the
 // module follow.
 
 #include <QDialog>

@@ -1,5 +1,5 @@
 #pragma once
-// The current-lesson export (command 30117): a sheet with one export page
+// The current-lesson export (command befehl::kAktUntExport): a sheet with one export page
 // that takes the date range, the teachers and the two switches and runs
 // AktUntTransfer. The page's settings are those of section "AKTUNT".
 
@@ -41,5 +41,5 @@ private:
     QCheckBox* m_pAlias = nullptr;
 };
 
-// Command 30117: the sheet "Export des aktuellen Unterrichts".
+// Command befehl::kAktUntExport: the sheet "Export des aktuellen Unterrichts".
 void AktUntExportBefehl(QWidget* parent);

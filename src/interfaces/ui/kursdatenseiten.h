@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30156 "Import/Export Kursdaten": the import of a
+// The sheet of command befehl::kKursdaten "Import/Export Kursdaten": the import of a
 // course-data file of the course planning program Lekt ("Unterricht
 // übernehmen", "Kurswahlen vor dem Import löschen") and the export into
 // one. The sheet remembers its page under "LektIO".
@@ -31,5 +31,5 @@ public:
 };
 
 void KursdatenSheetFuellen(CImExPropertySheet& sheet);
-// Command 30156.
+// Command befehl::kKursdaten.
 void OnImExKursdaten(QWidget* owner);

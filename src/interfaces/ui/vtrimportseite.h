@@ -1,5 +1,5 @@
 #pragma once
-// "Import VertretungsPlanung" (command 30096): a sheet with one import page
+// "Import VertretungsPlanung" (command befehl::kVtrImport): a sheet with one import page
 // that takes the substitution planning of another data file into the open
 // school, replacing the planning or keeping what exists ("Vorhandene
 // Vertretungen beibehalten"). Its settings are "Importpath" and "KeepVtr"
@@ -21,5 +21,5 @@ private:
     QCheckBox* m_pBehalten = nullptr;
 };
 
-// Command 30096.
+// Command befehl::kVtrImport.
 void VtrImportBefehl(QWidget* parent);

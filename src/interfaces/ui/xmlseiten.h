@@ -1,5 +1,5 @@
 #pragma once
-// The sheet of command 30247 "XML-Import/Export": the import of the
+// The sheet of command befehl::kXmlImportExport "XML-Import/Export": the import of the
 // program's XML interchange document and the export into one. The sheet
 // remembers its page under "XML".
 
@@ -22,5 +22,5 @@ public:
 };
 
 void XmlSheetFuellen(CImExPropertySheet& sheet);
-// Command 30247.
+// Command befehl::kXmlImportExport.
 void OnXmlImportExport(QWidget* owner);

@@ -1,5 +1,5 @@
 #pragma once
-// The weighting window of the optimisation goals (command 30023): its frame
+// The weighting window of the optimisation goals (command befehl::kGewichtung): its frame
 // CChildFrameGewichtung with the view CGewichtungForm, opened through the
 // weighting descriptor ("Gw"). The window exists at most once; opening it
 // again activates it.
@@ -25,5 +25,5 @@ public:
 // Registers the frame and view classes and the opener of the weighting
 // descriptor.
 void GewichtungFensterAnmelden();
-// Command 30023: opens or activates the window.
+// Command befehl::kGewichtung: opens or activates the window.
 void GewichtungOeffnen();

@@ -1,5 +1,5 @@
 #pragma once
-// The optimised-plans window (command 30287, and opened by every run): its
+// The optimised-plans window (command befehl::kOptimiertePlaene, and opened by every run): its
 // frame CChildFrameOptPlaene with the status view COptStatus, opened
 // through the optimisation descriptor ("Op"). The window exists at most
 // once; opening it again brings it to the front.
@@ -29,5 +29,5 @@ protected:
 // Registers the frame and view classes, the opener of the descriptor and
 // the controller's window.
 void OptPlaeneFensterAnmelden();
-// Command 30287.
+// Command befehl::kOptimiertePlaene.
 void OptPlaeneOeffnen();

@@ -28,7 +28,7 @@ public:
     void AddTauschRow(int zeile, const CUnt* unt, const CLe* alt, const CLe* neu) override;
     void ShowNachher() override;
 
-    // Command 30185: the right 232, then the dialog over a fresh state.
+    // Command befehl::kTeamoptimierung: the right 232, then the dialog over a fresh state.
     static void Befehl(QWidget* parent);
 
     [[nodiscard]] CVSFlexGrid& Grid() const { return *m_pGrid; }

@@ -1,5 +1,5 @@
 #pragma once
-// The planning diagnosis window (command 30025): its frame
+// The planning diagnosis window (command befehl::kDiagnose): its frame
 // CChildFrameDiagnose with the view CDiagAnsicht (the check list and the
 // defect list side by side), opened through the static descriptor "Di". The
 // window exists at most once; opening it again brings it to the front.
@@ -28,6 +28,6 @@ public:
 
 // Registers the frame and view classes and the opener of "Di".
 void DiagnoseFensterAnmelden();
-// Command 30025: message 10025 when every lesson is ignored; otherwise
+// Command befehl::kDiagnose: message 10025 when every lesson is ignored; otherwise
 // opens or activates the window.
 void DiagnoseOeffnen();

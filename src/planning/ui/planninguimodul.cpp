@@ -11,13 +11,8 @@
 #include "planning/ui/minutstundedlg.h"
 #include "planning/ui/raumlehrerfenster.h"
 #include "planning/ui/speicherdlg.h"
+#include "planning/planningbefehle.h"
 #include "planning/ui/totaldiagbefehl.h"
-
-namespace {
-
-constexpr int kDiagnose = 30025;
-
-}  // namespace
 
 void CPlanningUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
@@ -30,7 +25,7 @@ void CPlanningUiModul::Anmelden(CDienstRegister& /*dienste*/)
     MeldFensterAnmelden();
     DiagFensterAnmelden();
     TotalDiagBefehlAnmelden(ModulBefehle());
-    ModulBefehle().Registrieren(kDiagnose, [](int) { DiagnoseOeffnen(); });
+    ModulBefehle().Registrieren(befehl::kDiagnose, [](int) { DiagnoseOeffnen(); });
 }
 
 void CPlanningUiModul::Abmelden()

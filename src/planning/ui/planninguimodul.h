@@ -1,8 +1,8 @@
 #pragma once
 // CPlanningUiModul: the messages dialog and its window, the save questions,
 // the room and teacher window, the minute-lesson dialog, the planning
-// diagnosis window (command 30025), the diagnosis list windows and the
-// total diagnosis (command 30184).
+// diagnosis window (befehl::kDiagnose), the diagnosis list windows and the
+// total diagnosis (befehl::kTotalDiagnose).
 
 #include <QMetaObject>
 

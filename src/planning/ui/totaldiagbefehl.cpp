@@ -4,19 +4,19 @@
 #include "document/fenster_statisch.h"
 #include "document/fensterliste.h"
 #include "document/ui/hauptfenster.h"
+#include "planning/planningbefehle.h"
 #include "planning/totaldiag.h"
 #include "planning/ui/totaldiagdlg.h"
 
 namespace {
 
-constexpr int kTotalDiagBefehl = 30184;
 constexpr std::uint16_t kTotalDiagTyp = FensterTyp('T', 'D');
 
 }  // namespace
 
 void TotalDiagBefehlAnmelden(CBefehlsWeg& weg)
 {
-    weg.Registrieren(kTotalDiagBefehl, [](int) {
+    weg.Registrieren(befehl::kTotalDiagnose, [](int) {
         if (CStatischesFenster* fenster = FindStatischesFenster(kTotalDiagTyp)) fenster->Open(0);
     });
     SetFensterOeffner(kTotalDiagTyp, [](CStatischesFenster& /*fenster*/, int /*argument*/) {

@@ -1,5 +1,5 @@
 #pragma once
-// Command 30184 "Totaldiagnose": the total diagnosis's dialog, opened
+// Command befehl::kTotalDiagnose "Totaldiagnose": the total diagnosis's dialog, opened
 // through its static descriptor ("TD") over the main window, and the main
 // window's command guard for its recomputation.
 

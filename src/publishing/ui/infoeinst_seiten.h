@@ -1,5 +1,5 @@
 #pragma once
-// The Info settings sheet (command 30131): the start-date choice of its
+// The Info settings sheet (command befehl::kInfoModul): the start-date choice of its
 // export pages, the two list pages of the static and the monitor profiles,
 // and the sheet itself with the "Datenbank" page.
 
@@ -143,5 +143,5 @@ protected:
 // Builds the sheet (profiles completed, pages added, start page from
 // "PropSheet"/"Info"); the caller runs it.
 void InfoSheetFuellen(CImExPropertySheet& sheet);
-// Command 30131: the Info sheet, run modally.
+// Command befehl::kInfoModul: the Info sheet, run modally.
 void InfoSheetOeffnen(QWidget* owner);

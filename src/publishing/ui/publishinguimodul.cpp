@@ -3,13 +3,13 @@
 #include "document/befehle.h"
 #include "document/befehlsweg.h"
 #include "document/ui/hauptfenster.h"
+#include "publishing/publishingbefehle.h"
 #include "publishing/ui/infoeinst_seiten.h"
 #include "publishing/ui/infomail_dlg.h"
 #include "publishing/ui/webexport_seite.h"
 
 namespace {
 
-constexpr int kInfoModul = 30131;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void CPublishingUiModul::Anmelden(CDienstRegister& /*dienste*/)
 {
     WebFortschrittAnmelden();
     // The settings sheet of the Info module.
-    ModulBefehle().Registrieren(kInfoModul, [](int) { InfoSheetOeffnen(DialogEigner()); });
+    ModulBefehle().Registrieren(befehl::kInfoModul, [](int) { InfoSheetOeffnen(DialogEigner()); });
     // The Info mail over the main window; without one it does nothing.
     ModulBefehle().Registrieren(befehl::kMailen, [](int) {
         if (QWidget* eigner = DialogEigner()) InfoMailBefehl(eigner);

@@ -1,5 +1,5 @@
 #pragma once
-// The school-data window (command 30019): its frame CChildFrameSchuldaten
+// The school-data window (command befehl::kSchuldaten): its frame CChildFrameSchuldaten
 // with the view CSchuldatenForm, opened through the static descriptor "Su".
 // The window exists at most once; opening it again brings it to the top.
 
@@ -25,5 +25,5 @@ public:
 
 // Registers the frame and view classes and the opener of the descriptor.
 void SchuldatenFensterAnmelden();
-// Command 30019: opens the window or brings it to the top.
+// Command befehl::kSchuldaten: opens the window or brings it to the top.
 void SchuldatenOeffnen();

@@ -1,5 +1,5 @@
 #pragma once
-// CVtrSettings: the substitution settings (command 30153): the pages of the
+// CVtrSettings: the substitution settings (command befehl::kVtrEinstellungen): the pages of the
 // absence header, the day texts, the counting, the proposal factors, the
 // notifications and the kinds' colours. Closing it records database
 // action 24.
@@ -21,6 +21,6 @@ public:
     [[nodiscard]] int GetHilfeId(int seite) const override;
 };
 
-// Command 30153: the sheet runs modally, its pages store on OK. `ausfuehren`
+// Command befehl::kVtrEinstellungen: the sheet runs modally, its pages store on OK. `ausfuehren`
 // runs the sheet (null: exec); tests pass their own.
 void CVtrSettingsOeffnen(QWidget* parent, void (*ausfuehren)(CVtrSettings&) = nullptr);

@@ -7,6 +7,7 @@
 #include "document/hdocumgebung.h"
 #include "document/ui/hauptfenster.h"
 #include "planning/minutstp.h"
+#include "substitution/substitutionbefehle.h"
 #include "substitution/ui/vtrstatistikdlg.h"
 #include "views/mask0.h"
 #include "views/maskeoeffnen.h"
@@ -14,10 +15,6 @@
 
 namespace {
 
-constexpr int kVtrSchalter = 30113;        // the toolbar's switch into and out of substitution planning
-constexpr int kLehrerReduktion = 30253;
-constexpr int kVtrStatistik = 30165;
-constexpr int kVtrStatistikKnopf = 35302;  // the same on a toolbar
 
 // The toolbar's switch: nothing while the period dialog or a switch runs,
 // while the document is read or written, or in the Info display.
@@ -46,11 +43,11 @@ void VertretungsBefehleRegistrieren(CBefehlsWeg& weg)
          {kBefehlVtrBeenden, kBefehlAbsenzen, kBefehlVertretungen, kBefehlVeranstaltungen, kBefehlVtrUebersicht}) {
         weg.Registrieren(static_cast<int>(befehl), [befehl](int) { MaskeOeffnen(' ', befehl); });
     }
-    weg.Registrieren(kVtrSchalter, [](int) {
+    weg.Registrieren(befehl::kVtrSchalter, [](int) {
         if (IHauptfenster* haupt = Hauptfenster()) VertretungUmschalten(*haupt);
     });
-    weg.Registrieren(kLehrerReduktion, [](int) { MaskeOeffnen('C', masktyp::kLR); });
-    for (const int befehl : {kVtrStatistik, kVtrStatistikKnopf})
+    weg.Registrieren(befehl::kLehrerReduktion, [](int) { MaskeOeffnen('C', masktyp::kLR); });
+    for (const int befehl : {befehl::kVtrStatistik, befehl::kVtrStatistikKnopf})
         weg.Registrieren(befehl, [](int) {
             if (QWidget* eigner = DialogEigner()) VtrStatistikOeffnen(eigner);
         });

@@ -1,5 +1,5 @@
 #pragma once
-// The substitution statistics window (30165, toolbar 35302): the counting
+// The substitution statistics window (befehl::kVtrStatistik, toolbar befehl::kVtrStatistikKnopf): the counting
 // range above a table of every teacher's substitution counters.
 
 #include <functional>

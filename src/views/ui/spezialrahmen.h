@@ -101,10 +101,10 @@ CSpezialRahmen* VeranstaltungFensterOeffnen();
 CSpezialRahmen* VertretungFensterOeffnen();
 CSpezialRahmen* AnrechnungFensterOeffnen();
 CSpezialRahmen* VPdlgFensterOeffnen();
-// The break supervisions (command 30118): needs a corridor (message 10130.1
+// The break supervisions (command befehl::kPausenaufsicht): needs a corridor (message 10130.1
 // otherwise) and prepares the supervision data first.
 CSpezialRahmen* PausenaufsichtFensterOeffnen();
-// Command 30168: the stand-by window (brought to the top when open).
+// Command befehl::kBereitschaft: the stand-by window (brought to the top when open).
 CSpezialRahmen* BereitschaftFensterOeffnen();
 // The teacher proposals for stand-by duties ('B') or break supervisions
 // ('P'): an open proposal window of that kind is refreshed and brought to

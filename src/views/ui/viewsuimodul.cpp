@@ -6,13 +6,10 @@
 #include "views/ui/maskdruckdlg.h"
 #include "views/ui/spezialrahmen.h"
 #include "views/ui/tageslistenansicht.h"
+#include "views/viewsbefehle.h"
 
 namespace {
 
-constexpr int kTagesListen = 30170;
-constexpr int kPausenaufsicht = 30118;
-constexpr int kBereitschaft = 30168;
-constexpr int kVorschlagMenue = 32051;
 
 }  // namespace
 
@@ -23,15 +20,15 @@ void CViewsUiModul::Anmelden(CDienstRegister& /*dienste*/)
     KalenderFensterAnmelden(ModulBefehle());
     GridBefehleRegistrieren(ModulBefehle());
     // The day lists of the substitution planning.
-    ModulBefehle().Registrieren(kTagesListen, [](int) { TagesListenDrucken(); });
+    ModulBefehle().Registrieren(befehl::kTagesListen, [](int) { TagesListenDrucken(); });
     // The break supervisions and the stand-bys.
-    ModulBefehle().Registrieren(kPausenaufsicht, [](int) { PausenaufsichtFensterOeffnen(); });
-    ModulBefehle().Registrieren(kBereitschaft, [](int) { BereitschaftFensterOeffnen(); });
+    ModulBefehle().Registrieren(befehl::kPausenaufsicht, [](int) { PausenaufsichtFensterOeffnen(); });
+    ModulBefehle().Registrieren(befehl::kBereitschaft, [](int) { BereitschaftFensterOeffnen(); });
     // The proposals from the menu: those of the substitutions window's
     // current substitution, as its toolbar button opens them.
     // Without that window the item is grey.
     ModulBefehle().Registrieren(
-        kVorschlagMenue,
+        befehl::kVorschlagMenue,
         [](int id) {
             if (CSpezialRahmen* vertretungen = CSpezialRahmen::Offen("CChildFrameVtr")) vertretungen->BefehlAusfuehren(id);
         },

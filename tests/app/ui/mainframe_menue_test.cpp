@@ -21,6 +21,7 @@
 #include "document/hauptleisten.h"
 #include "app/menues.h"
 #include "app/ui/hauptmenue.h"
+#include "app/ui/menue_erwartet.h"
 #include "document/toolbartexte.h"
 #include "app/ui/mainframe.h"
 #include "app/ui/shellmodule.h"
@@ -71,6 +72,26 @@ protected:
             if (oben->menu() != nullptr) Oeffnen(frame, *oben->menu(), befehle);
         }
         return befehle;
+    }
+
+    // The built menu as text: every entry depth first with its number, label
+    // and whether it is enabled; separators as "--".
+    static void Schreiben(CMainFrame& frame, QMenu& menu, int tiefe, std::string& text)
+    {
+        frame.Menue().PopupAktualisieren(menu);
+        for (QAction* aktion : menu.actions()) {
+            if (!aktion->isVisible()) continue;
+            text += std::string(static_cast<std::size_t>(tiefe) * 2, ' ');
+            if (aktion->isSeparator()) {
+                text += "--\n";
+            } else if (aktion->menu() != nullptr) {
+                text += aktion->menu()->title().toStdString() + "\n";
+                Schreiben(frame, *aktion->menu(), tiefe + 1, text);
+            } else {
+                text += std::to_string(aktion->data().toInt()) + " " + aktion->text().toStdString() +
+                        (aktion->isEnabled() ? "" : " (off)") + "\n";
+            }
+        }
     }
 
     // Opens every popup below `menu` twice in a row: the labels stay.
@@ -179,6 +200,23 @@ TEST_F(MainFrameMenueTest, BothMenusAreLabelledFromTheTextTable)
         ASSERT_GE(anker, 0);
         EXPECT_EQ(datei.value(anker + 1)->data().toInt(), CMainFrame::kErsteLetzteDatei);
     }
+}
+
+// The menus of both modes as built before the commands moved to their
+// modules' records: numbers, labels, separators, order and enabling.
+TEST_F(MainFrameMenueTest, BothMenusAreBuiltAsRecorded)
+{
+    std::string text;
+    for (const bool light : {false, true}) {
+        CProgModus::SetLightModus(light);
+        CMainFrame frame(app);
+        text += "menu " + std::to_string(frame.Menue().MenueId()) + "\n";
+        for (QAction* oben : frame.menuBar()->actions()) {
+            text += "  " + oben->text().toStdString() + "\n";
+            Schreiben(frame, *oben->menu(), 2, text);
+        }
+    }
+    EXPECT_EQ(text, kMenueErwartet);
 }
 
 TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)

@@ -1,0 +1,27 @@
+#include "courses/coursesbefehle.h"
+
+#include "document/befehle.h"
+
+namespace {
+
+// A designated initialiser leaves the fields it does not name to their
+// defaults; GCC 12 warns of them as missing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
+constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
+    {.id = befehl::kKursStudBefehl, .textRef = 16275, .flags = befehl::kData|befehl::kStud, .gruppe = 21, .recht = 248, .plaetze = {Im(menue::kVoll, menue::Popup::Studenten, 0)}},
+    {.id = befehl::kLektImportBefehl, .textRef = 16277, .flags = befehl::kData|befehl::kIdle, .gruppe = 5, .recht = 225, .waechter = befehl::kG|befehl::kM, .plaetze = {Im(menue::kVoll, menue::Popup::ImExport, 11), Im(menue::kVoll, menue::Popup::Studenten, 1)}},
+    {.id = befehl::kSkwBefehl, .textRef = 11514, .flags = befehl::kData|befehl::kStud, .gruppe = 22, .recht = 250, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 0)}},
+    {.id = befehl::kTeilOptBefehl, .textRef = 11546, .flags = befehl::kData|befehl::kNoRo|befehl::kNoSubst|befehl::kNoMin|befehl::kIdle|befehl::kStud, .gruppe = 22, .recht = 251, .waechter = befehl::kH|befehl::kR, .waechterRecht = 251, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 6)}},
+    {.id = befehl::kKursOptBefehl, .textRef = 11548, .flags = befehl::kData|befehl::kNoRo|befehl::kNoSubst|befehl::kNoMin|befehl::kIdle|befehl::kStud, .gruppe = 22, .recht = 251, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 5)}},
+    {.id = befehl::kLjwBefehl, .textRef = 11587, .flags = befehl::kData|befehl::kNoRo|befehl::kNoSubst|befehl::kNoMin|befehl::kIdle|befehl::kStud, .gruppe = 21, .recht = 249, .waechter = befehl::kR, .waechterRecht = 29, .plaetze = {Im(menue::kVoll, menue::Popup::Studenten, 3)}},
+    {.id = befehl::kCccBefehl, .textRef = 50234, .flags = befehl::kData|befehl::kNoSubst|befehl::kIdle, .gruppe = 15, .recht = 235, .waechter = befehl::kR, .waechterRecht = 235, .plaetze = {Im(menue::kVoll, menue::Popup::Planung, 5)}},
+    {.id = befehl::kKswBefehl, .textRef = 49560, .flags = befehl::kData, .gruppe = 22, .recht = 250, .plaetze = {Im(menue::kVoll, menue::Popup::Kursplanung, 1)}},
+}));
+// clang-format on
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+std::span<const SBefehl> CoursesBefehle() { return kBefehle; }

@@ -1,0 +1,31 @@
+#include "input/inputbefehle.h"
+
+#include "document/befehle.h"
+
+namespace {
+
+// A designated initialiser leaves the fields it does not name to their
+// defaults; GCC 12 warns of them as missing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
+constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
+    {.id = befehl::kUMatrixBefehl, .textRef = 18109, .flags = befehl::kData|befehl::kNoSubst, .gruppe = 14, .recht = 232, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 5)}},
+    {.id = befehl::kUFolgBefehl, .textRef = 11503, .flags = befehl::kData, .gruppe = 14, .recht = 232, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 6)}},
+    {.id = befehl::kAliasBefehl, .textRef = 8099, .flags = befehl::kData, .gruppe = 9, .recht = 226, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 15)}},
+    {.id = befehl::kUFolgLektBefehl, .textRef = 11508, .flags = befehl::kData, .gruppe = 21, .recht = 249, .plaetze = {Im(menue::kVoll, menue::Popup::Studenten, 2)}},
+    {.id = befehl::kUeEingabeBefehl, .textRef = 8131, .flags = befehl::kData|befehl::kIdle, .recht = 231},
+    {.id = befehl::kStammdatBefehl, .textRef = 40704, .flags = befehl::kData, .gruppe = 9, .recht = 227, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 12), Im(menue::kLight, menue::Popup::Stammdaten, 0)}},
+    {.id = befehl::kFachEngpaesse, .textRef = 61150, .flags = befehl::kData|befehl::kIdle, .gruppe = 14, .recht = 232, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 15)}},
+    {.id = befehl::kWpStammBefehl, .textRef = 40706, .flags = befehl::kData, .gruppe = 9, .recht = 245, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 14)}},
+    {.id = befehl::kWpUntBefehl, .textRef = 40707, .flags = befehl::kData, .gruppe = 14, .recht = 245, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 8)}},
+    {.id = befehl::kUeAnzeigeBefehl, .textRef = 61810, .flags = befehl::kData|befehl::kIdle, .recht = 232},
+    {.id = befehl::kEuBefehl, .flags = befehl::kData},
+    {.id = befehl::kUeMenueBefehl, .textRef = 61810, .flags = befehl::kData|befehl::kIdle, .recht = 232, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 7)}},
+}));
+// clang-format on
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+std::span<const SBefehl> InputBefehle() { return kBefehle; }

@@ -1,0 +1,21 @@
+#include "planning/planningbefehle.h"
+
+#include "document/befehle.h"
+
+namespace {
+
+// A designated initialiser leaves the fields it does not name to their
+// defaults; GCC 12 warns of them as missing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
+constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
+    {.id = befehl::kDiagnose, .textRef = -1602008, .flags = befehl::kData|befehl::kNoSubst, .gruppe = 15, .recht = 235, .waechter = befehl::kR, .waechterRecht = 235, .plaetze = {Im(menue::kVoll, menue::Popup::Planung, 4), Im(menue::kLight, menue::Popup::Planung, 2)}},
+    {.id = befehl::kTotalDiagnose, .textRef = 50284, .flags = befehl::kData|befehl::kNoSubst|befehl::kNoMin|befehl::kIdle, .gruppe = 15, .recht = 235, .waechter = befehl::kR, .waechterRecht = 235, .plaetze = {Im(menue::kVoll, menue::Popup::Planung, 6)}},
+}));
+// clang-format on
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+std::span<const SBefehl> PlanningBefehle() { return kBefehle; }

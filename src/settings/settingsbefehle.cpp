@@ -1,0 +1,21 @@
+#include "settings/settingsbefehle.h"
+
+#include "document/befehle.h"
+
+namespace {
+
+// A designated initialiser leaves the fields it does not name to their
+// defaults; GCC 12 warns of them as missing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
+constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
+    {.id = befehl::kSchuldaten, .textRef = 8096, .flags = befehl::kData, .gruppe = 17, .recht = 240, .waechter = befehl::kG, .plaetze = {Im(menue::kVoll, menue::Popup::Einstellungen, 1), Im(menue::kLight, menue::Popup::Einstellungen, 1)}},
+    {.id = befehl::kVtrEinstellungen, .textRef = 49216, .flags = befehl::kData, .gruppe = 19, .recht = 244, .plaetze = {Im(menue::kVoll, menue::Popup::Vertretung, 9)}},
+}));
+// clang-format on
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+std::span<const SBefehl> SettingsBefehle() { return kBefehle; }
