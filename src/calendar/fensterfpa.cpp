@@ -218,11 +218,10 @@ bool CFensterFpa::BearbeitenErlaubt()
 
 void FpaFensterAnmelden()
 {
-    if (GetFensterFpa() != nullptr) return;
-    StatischesFensterEinsetzen<CFensterFpa>();
+    EigenesFensterEinsetzen<CFensterFpa>("Fp");
 }
 
 CFensterFpa* GetFensterFpa()
 {
-    return dynamic_cast<CFensterFpa*>(FindStatischesFenster(FensterTyp("Fp")));
+    return FindEigenesFenster<CFensterFpa>("Fp");
 }

@@ -157,13 +157,12 @@ void CKursKopplungFenster::Open(int argument)
 
 CKursKopplungFenster* GetKursKopplungFenster()
 {
-    return dynamic_cast<CKursKopplungFenster*>(FindStatischesFenster(FensterTyp("Kk")));
+    return FindEigenesFenster<CKursKopplungFenster>("Kk");
 }
 
 void KursKopplungFensterAnmelden()
 {
-    if (GetKursKopplungFenster() != nullptr) return;
-    StatischesFensterEinsetzen<CKursKopplungFenster>();
+    EigenesFensterEinsetzen<CKursKopplungFenster>("Kk");
 }
 
 void CKursKopplungFenster::SpaltenTauschen(IFensterSpalten& spalten)

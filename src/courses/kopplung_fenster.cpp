@@ -269,10 +269,9 @@ int CKbdFenster::MarkAngebot() const
                             kursmarken::kNeuMarkieren | kursmarken::kOhneMarke);
 }
 
-CKbdFenster* GetKbdFenster() { return dynamic_cast<CKbdFenster*>(FindStatischesFenster(FensterTyp("Kb"))); }
+CKbdFenster* GetKbdFenster() { return FindEigenesFenster<CKbdFenster>("Kb"); }
 
 void KbdFensterAnmelden()
 {
-    if (GetKbdFenster() != nullptr) return;
-    StatischesFensterEinsetzen<CKbdFenster>();
+    EigenesFensterEinsetzen<CKbdFenster>("Kb");
 }

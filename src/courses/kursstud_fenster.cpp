@@ -221,13 +221,12 @@ CFensterKursStud& TheFensterKursStud() { return *GetFensterKursStud(); }
 
 CFensterKursStud* GetFensterKursStud()
 {
-    return dynamic_cast<CFensterKursStud*>(FindStatischesFenster(FensterTyp("Ks")));
+    return FindEigenesFenster<CFensterKursStud>("Ks");
 }
 
 void KursStudFensterAnmelden()
 {
-    if (GetFensterKursStud() != nullptr) return;
-    StatischesFensterEinsetzen<CFensterKursStud>();
+    EigenesFensterEinsetzen<CFensterKursStud>("Ks");
 }
 
 void CFensterKursStud::SpaltenTauschen(IFensterSpalten& spalten)

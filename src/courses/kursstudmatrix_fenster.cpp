@@ -107,13 +107,12 @@ void CKursStudMatrixFenster::Open(int argument)
 
 CKursStudMatrixFenster* GetKursStudMatrixFenster()
 {
-    return dynamic_cast<CKursStudMatrixFenster*>(FindStatischesFenster(FensterTyp("Sm")));
+    return FindEigenesFenster<CKursStudMatrixFenster>("Sm");
 }
 
 void KursStudMatrixFensterAnmelden()
 {
-    if (GetKursStudMatrixFenster() != nullptr) return;
-    StatischesFensterEinsetzen<CKursStudMatrixFenster>();
+    EigenesFensterEinsetzen<CKursStudMatrixFenster>("Sm");
 }
 
 void CKursStudMatrixFenster::SpaltenTauschen(IFensterSpalten& spalten)

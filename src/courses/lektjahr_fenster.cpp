@@ -109,13 +109,12 @@ void CJahrWFenster::Abbrechen() { m_Wechsel.m_nZustand |= CJahrWechsel::kAbbrech
 
 CJahrWFenster* GetJahrWFenster()
 {
-    return dynamic_cast<CJahrWFenster*>(FindStatischesFenster(FensterTyp("Cj")));
+    return FindEigenesFenster<CJahrWFenster>("Cj");
 }
 
 void JahrWFensterAnmelden()
 {
-    if (GetJahrWFenster() != nullptr) return;
-    StatischesFensterEinsetzen<CJahrWFenster>();
+    EigenesFensterEinsetzen<CJahrWFenster>("Cj");
 }
 
 void JahrWVorDemSpeichern()

@@ -201,12 +201,11 @@ std::uint32_t CFensterSkw::MarkKursStunden(CUnt* unt)
     return hints;
 }
 
-CFensterSkw* GetFensterSkw() { return dynamic_cast<CFensterSkw*>(FindStatischesFenster(FensterTyp("Sk"))); }
+CFensterSkw* GetFensterSkw() { return FindEigenesFenster<CFensterSkw>("Sk"); }
 
 void SkwFensterAnmelden()
 {
-    if (GetFensterSkw() != nullptr) return;
-    StatischesFensterEinsetzen<CFensterSkw>();
+    EigenesFensterEinsetzen<CFensterSkw>("Sk");
 }
 
 CFensterSkw& TheFensterSkw() { return *GetFensterSkw(); }
