@@ -154,6 +154,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
         [this] {
             if (m_pUmgebung != nullptr) m_pUmgebung->InfoModusStarten();
         }));
+    umgebung.BefehleGeladen();
     Spur(60);
     Spur(70);
 

@@ -58,6 +58,9 @@ public:
     [[nodiscard]] virtual std::vector<std::unique_ptr<IModul>> ShellModule() { return {}; }
     // The main window takes dropped files (not for batch and comparison).
     virtual void AblegenErlauben() {}
+    // The core modules have handed over their command records: the main
+    // window builds its menu again from every record.
+    virtual void BefehleGeladen() {}
     // Opens a data file as the document (no window is opened by it); false
     // when it was not read.
     virtual bool DateiOeffnen(const std::filesystem::path& pfad) = 0;

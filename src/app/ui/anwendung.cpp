@@ -185,6 +185,11 @@ void CAnwendungUi::AblegenErlauben()
     if (m_pFrame) m_pFrame->setAcceptDrops(true);
 }
 
+void CAnwendungUi::BefehleGeladen()
+{
+    if (m_pFrame) m_pFrame->MenueSetzen(m_pFrame->AktivesMenue());
+}
+
 bool CAnwendungUi::DateiOeffnen(const std::filesystem::path& pfad) { return m_Anwendung.DateiOeffnen(pfad); }
 
 void CAnwendungUi::DatenbankEinloggen(const std::string& eintrag) { m_Anwendung.DatenbankEinloggen(eintrag); }

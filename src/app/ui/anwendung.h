@@ -58,6 +58,7 @@ public:
     void VorlagenLoeschen() override;
     [[nodiscard]] std::vector<std::unique_ptr<IModul>> ShellModule() override;
     void AblegenErlauben() override;
+    void BefehleGeladen() override;
     bool DateiOeffnen(const std::filesystem::path& pfad) override;
     void DatenbankEinloggen(const std::string& eintrag) override;
     void DokumentSchliessen() override;
