@@ -11,6 +11,10 @@
 #include "app/kernmodule.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
+#include "interfaces/austria/austriabefehle.h"
+#include "interfaces/estat/estatbefehle.h"
+#include "interfaces/germany/germanybefehle.h"
+#include "interfaces/other/otherbefehle.h"
 #include "planning/planningbefehle.h"
 
 namespace {
@@ -45,8 +49,8 @@ TEST(Befehlstabelle, RowsAreOrderedWithoutOverlapAndFoundByAnyNumberOfTheirRange
     EXPECT_EQ(FindeBefehl(70)->id, 61);
     EXPECT_EQ(FindeBefehl(35270)->id, 35265);
     EXPECT_EQ(FindeBefehl(90), nullptr);
-    ASSERT_NE(FindeBefehl(30081), nullptr);  // the Light-only item without handler
-    EXPECT_TRUE(FindeBefehl(30081)->ohneHandler);
+    ASSERT_NE(FindeBefehl(befehl::kUpisRapLight), nullptr);  // the Light-only item without handler
+    EXPECT_TRUE(FindeBefehl(befehl::kUpisRapLight)->ohneHandler);
     ASSERT_NE(FindeBefehl(35191), nullptr);
     EXPECT_EQ(FindeBefehl(35191)->aliasVon, 30014);
     EXPECT_EQ(FindeBefehl(35309)->aliasVon, 35256);
@@ -72,7 +76,7 @@ TEST(Befehlstabelle, RowsCarryTheirTextFlagsGroupRightAndGuards) {
         {30120, 11546, kData | kNoRo | kNoSubst | kNoMin | kIdle | kStud, 22, 251, kH | kR, 251},
         {30223, 49618, kData, 11, 225, 0, 0},
         {30160, 16126, kData | kNoRo, 15, 244, 0, 0},
-        {30172, 40627, kData | kLineById, 5, 225, 0, 0},
+        {befehl::kEStat, 40627, kData | kLineById, 5, 225, 0, 0},
         {30301, 11628, kData | kDb, 2, 0, 0, 0},
         {30084, 8115, kData | kChild | kIdle, 24, 0, 0, 0},
         {57643, 8011, kData | kUndo, 0, 0, 0, 0},
@@ -112,11 +116,11 @@ TEST(Hauptmenue, LightMenuHoldsOnlyItemsOfTheFullMenuBesidesItsOwnTwo) {
     std::set<int> voll;
     for (const auto& p : Punkte(menue::kVoll)) voll.insert(p.first);
     for (const auto& [id, gruppe] : Punkte(menue::kLight)) {
-        if (id != 30081 && id != befehl::kLightModus) {
+        if (id != befehl::kUpisRapLight && id != befehl::kLightModus) {
             EXPECT_TRUE(voll.contains(id)) << id;
         }
     }
-    EXPECT_FALSE(voll.contains(30081));
+    EXPECT_FALSE(voll.contains(befehl::kUpisRapLight));
     EXPECT_TRUE(Hauptmenue(1).empty());
 }
 
@@ -180,8 +184,8 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
     // stored plans are built.
     for (const int id : {30095, 30085, 30113, 30076, 30078, 30079, 30146, 30160, 30253, 35203, 18205, 35256, 35257,
                          35310, 57606, 30165, 35302, 30268, 30277, 30022, 57600, 30036, 30084, 30106, 30021,
-                         30258, 30260, 30301, 30161, 30239, 30124, 30122, 30182, 30250, 30237, 30066, 30069, 30101,
-                         30070, 30233, 30243, 30248})
+                         30258, 30260, 30301, befehl::kSchuldatentransfer, befehl::kMagellan, befehl::kMdlAbrechnung, befehl::kPdak, befehl::kJanos, befehl::kZeus, befehl::kSice, befehl::kBromcom, befehl::kSims, befehl::kPhoenix,
+                         befehl::kIstAnbindung, befehl::kSuedtirolSollplan, befehl::kEscada, befehl::kMagister})
         EXPECT_FALSE(IstBefehlOffen(id)) << id;
     EXPECT_EQ(IstBefehlOffen(35191), IstBefehlOffen(30014));
 }
@@ -205,5 +209,8 @@ TEST(Hauptmenue, TheModulesRecordsGiveTheSameMenusAndGoWithThem) {
         liste.Laden(KernModule());
         EXPECT_EQ(MenueBaumText(), kMenueBaumErwartet);
     }
-    EXPECT_EQ(FindeBefehl(befehl::kTotalDiagnose), nullptr);
+    // The countries' interface commands as well, whose records their
+    // folders' modules hand over.
+    for (const int id : {befehl::kTotalDiagnose, befehl::kBayernDedUD, befehl::kSice, befehl::kSchueSta, befehl::kEStat})
+        EXPECT_EQ(FindeBefehl(id), nullptr) << id;
 }

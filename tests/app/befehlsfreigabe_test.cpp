@@ -8,6 +8,7 @@
 #include "app/befehlsfreigabe_lage.h"
 #include "document/menuetextgruppe.h"
 #include "document/hdoc.h"
+#include "interfaces/austria/austriabefehle.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(Freigabe, EveryItemIsDisabledWhileAFileIsRead) {
 }
 
 TEST_F(Freigabe, AnItemWithoutHandlerStaysDisabledWithItsOwnText) {
-    const SBefehlsAnzeige a = freigabe.Aktualisieren(30081, Geladen());
+    const SBefehlsAnzeige a = freigabe.Aktualisieren(befehl::kUpisRapLight, Geladen());
     EXPECT_FALSE(a.enabled);
     EXPECT_FALSE(a.text.has_value());
 }
@@ -208,12 +209,12 @@ TEST_F(Freigabe, DynamicEntriesKeepTheirNameAndGetAKey) {
 
 TEST_F(Freigabe, AustrianReportsOnlyForTheirSchoolType) {
     SBefehlsLage lage = Geladen();
-    SBefehlsAnzeige a = freigabe.Aktualisieren(30123, lage);
+    SBefehlsAnzeige a = freigabe.Aktualisieren(befehl::kUpisRap, lage);
     EXPECT_FALSE(a.enabled);
     EXPECT_TRUE(a.text);
     lage.schulart = 1;
-    a = freigabe.Aktualisieren(30123, lage);
-    EXPECT_EQ(a.enabled, !IstBefehlOffen(30123));
+    a = freigabe.Aktualisieren(befehl::kUpisRap, lage);
+    EXPECT_EQ(a.enabled, !IstBefehlOffen(befehl::kUpisRap));
 }
 
 TEST_F(Freigabe, ScreenSetButtonsShowTheirSetsName) {
@@ -246,7 +247,7 @@ TEST_F(Freigabe, CommandsOfMissingSubsystemsStayDisabled) {
     ASSERT_TRUE(IstBefehlOffen(30189));
     EXPECT_FALSE(freigabe.Aktualisieren(30189, lage).enabled);
     EXPECT_TRUE(freigabe.Aktualisieren(30189, lage).text);
-    EXPECT_FALSE(freigabe.Aktualisieren(30081, lage).enabled);
+    EXPECT_FALSE(freigabe.Aktualisieren(befehl::kUpisRapLight, lage).enabled);
 }
 
 TEST(BefehlsLage, FollowsTheCurrentDocument) {

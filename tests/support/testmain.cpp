@@ -34,6 +34,10 @@
 #include "substitution/substitutionbefehle.h"
 #include "views/viewsbefehle.h"
 #include "interfaces/interfacesbefehle.h"
+#include "interfaces/austria/austriabefehle.h"
+#include "interfaces/estat/estatbefehle.h"
+#include "interfaces/germany/germanybefehle.h"
+#include "interfaces/other/otherbefehle.h"
 #include "publishing/publishingbefehle.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
@@ -103,6 +107,10 @@ int main(int argc, char** argv)
     BefehleAnmelden(TheDienste(), PlanningBefehle());
     BefehleAnmelden(TheDienste(), PublishingBefehle());
     BefehleAnmelden(TheDienste(), InterfacesBefehle());
+    BefehleAnmelden(TheDienste(), GermanyBefehle());
+    BefehleAnmelden(TheDienste(), OtherBefehle());
+    BefehleAnmelden(TheDienste(), AustriaBefehle());
+    BefehleAnmelden(TheDienste(), EStatBefehle());
     BefehleAnmelden(TheDienste(), ViewsBefehle());
     BefehleAnmelden(TheDienste(), SubstitutionBefehle());
     BefehleAnmelden(TheDienste(), SettingsBefehle());

@@ -35,6 +35,7 @@
 #include "base/ui/qttext.h"
 #include "base/meldung.h"
 #include "grid/ui/vsflexgrid.h"
+#include "interfaces/austria/austriabefehle.h"
 #include "planning/cccfenster.h"
 #include "planning/diagfenster.h"
 #include "planning/meldungen.h"
@@ -311,7 +312,7 @@ TEST_F(FensterAnzeigeTest, TheImportExportPopupFollowsTheMenuModeAtTheNextOpenin
 {
     QMenu* imex = m_pFrame->Menue().Popup(30040);
     ASSERT_NE(imex, nullptr);
-    const auto waehlbar = [](int id) { return !IstBefehlOffen(id) && id != 30123 && id != 30126; };
+    const auto waehlbar = [](int id) { return !IstBefehlOffen(id) && id != befehl::kUpisRap && id != befehl::kFremdlehrerMdl; };
     const auto oeffnen = [imex, waehlbar] {
         emit imex->aboutToShow();
         QApplication::processEvents();

@@ -34,6 +34,7 @@
 #include "document/hdoc.h"
 #include "document/hdocansicht.h"
 #include "document/hdocumgebung.h"
+#include "interfaces/austria/austriabefehle.h"
 #include "support/testenv.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
@@ -241,7 +242,7 @@ TEST_F(MainFrameMenueTest, EveryCommandIsHandledListedAsNotBuiltOrLeftToTheView)
     }
     // The user administration does nothing, but is taken.
     EXPECT_TRUE(frame.OnBefehl(befehl::kAngemeldeteBenutzer));
-    EXPECT_FALSE(frame.OnBefehl(30081));
+    EXPECT_FALSE(frame.OnBefehl(befehl::kUpisRapLight));
 }
 
 TEST_F(MainFrameMenueTest, DynamicRangesListTheEntriesOfTheirSource)
