@@ -72,7 +72,7 @@ struct SEinfuegung {
 
 // The popup at `index` of its parent whose first command is `erster` is the
 // Import/Export popup of the menu of that mode (index 9 / 30040 full, index
-// 6 / 30077 Light), which the Import/Export composition rebuilds.
+// 6 / befehl::kFormate Light), which the Import/Export composition rebuilds.
 [[nodiscard]] bool IstImExPopup(int index, int erster, bool light);
 // The fixed head of the Import/Export popup: its entries up to the
 // separator before the first country interface; the rest is composed at

@@ -12,6 +12,7 @@
 #include "base/modulliste.h"
 #include "base/programm.h"
 #include "planning/planningbefehle.h"
+#include "publishing/publishingbefehle.h"
 
 namespace {
 

@@ -39,6 +39,9 @@
 #include "timetable/ui/timetableuimodul.h"
 #include "views/ui/viewsuimodul.h"
 #include "views/maskeoeffnen_vtr.h"
+#include "document/neuesdokument.h"
+#include "publishing/publishingbefehle.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
@@ -73,7 +76,7 @@ std::vector<SModulBefehle> Tabelle()
          {30121, 30283, 30102, 30071, 30194, 30294, 30245, 30267, 30237, 30178, 30164, 30158, 30139, 30101,
           30066, 30069, 30070, 30233, 30243, 30248}},
         {"settings/ui", [] { return std::make_unique<CSettingsUiModul>(); },
-         {30019, 30020, 30153, 30204, befehl::kBerichteEinstellungen}},
+         {30019, befehl::kZeitraster, 30153, kKommandoEingabeassistent, befehl::kBerichteEinstellungen}},
         {"interfaces/austria/ui", [] { return std::make_unique<CAustriaUiModul>(); },
          {30110, 30122, 30182, 30250, 30123, 30126}},
         {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(); }, {30172}},
@@ -87,9 +90,8 @@ std::vector<SModulBefehle> Tabelle()
         {"courses/ui", [] { return std::make_unique<CCoursesUiModul>(); },
          {30135, 30120}},  // course optimisation, partial optimisation
         {"substitution/ui", [] { return std::make_unique<CSubstitutionUiModul>(); },
-         {static_cast<int>(kBefehlVtrBeginn), static_cast<int>(kBefehlVtrBeenden),
-          static_cast<int>(kBefehlAbsenzen), static_cast<int>(kBefehlVertretungen),
-          static_cast<int>(kBefehlVeranstaltungen), static_cast<int>(kBefehlVtrUebersicht),
+         {befehl::kVtrBeginn, befehl::kVtrBeenden, befehl::kAbsenzen, befehl::kVertretungen,
+          befehl::kVeranstaltungen, befehl::kVtrAnsichten,
           30113, 30253, 30165, 35302}},  // switch, reductions, statistics
         {"views/ui", [] { return std::make_unique<CViewsUiModul>(); },
          {18205, CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen, CSpaltenGrid::kIdAlleOhneKopf,
