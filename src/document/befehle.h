@@ -63,9 +63,12 @@ inline constexpr int kSchliessen = 30038;
 inline constexpr int kDbLogin = 30258;
 inline constexpr int kDbModellSchreiben = 30260;
 inline constexpr int kDbLogout = 30301;
-inline constexpr int kMailen = 30231;
-inline constexpr int kFormate = 30077;  // the formats file (interfaces), whose text the enabling picks
 inline constexpr int kExportAltFormat = 30040;
+// Commands of modules above the document whose numbers the document's
+// enabling needs (their records stand with the format pages and the
+// settings); the formats' text depends on Light mode, the report settings'
+// on the popup they stand in, which begins with the time grid.
+inline constexpr int kFormate = 30077;
 inline constexpr int kZeitraster = 30020;
 inline constexpr int kBerichteEinstellungen = 30151;
 inline constexpr int kLightModus = 30155;

@@ -1,10 +1,11 @@
 #pragma once
 // The commands of the general interfaces: the department files, the
 // substitution import, the current-lesson export, the general interface, the
-// course data, the XML transfer and the formats file. Their numbers are
-// named here (the formats file's in document/befehle.h, as the enabling
-// names it), their records stand in interfacesbefehle.cpp; CInterfacesModul
-// hands them over, the interface module registers the handlers.
+// course data, the XML transfer and the format pages. Their numbers are
+// named here (the formats' in document/befehle.h, as the document's enabling
+// gives its text), their records stand in interfacesbefehle.cpp;
+// CInterfacesModul hands them over, the interface module registers the
+// handlers.
 
 #include <span>
 

@@ -10,6 +10,7 @@
 #include "views/mask0.h"
 #include "views/maske.h"
 #include "views/maskeoeffnen_vtr.h"
+#include "substitution/substitutionbefehle.h"
 
 using namespace masktyp;
 
@@ -99,7 +100,7 @@ CMask0* MaskeOeffnen(char art, std::uint32_t typ)
     } else if (art == ' ' && typ == 30016) {
         art = '?';
         typ = kMs;
-    } else if (art == ' ' && typ == kBefehlVtrUebersicht) {
+    } else if (art == ' ' && typ == befehl::kVtrAnsichten) {
         VertretungsModusSetzen(true);
         art = '?';
         typ = kMv;

@@ -16,6 +16,7 @@
 #include "interfaces/germany/germanybefehle.h"
 #include "interfaces/other/otherbefehle.h"
 #include "planning/planningbefehle.h"
+#include "publishing/publishingbefehle.h"
 
 namespace {
 

@@ -154,15 +154,15 @@ TEST_F(Freigabe, TextsFollowTheModeThePopupAndTheShortcut) {
     SBefehlsLage lage = Geladen();
     EXPECT_EQ(freigabe.Aktualisieren(30036, lage).text.value_or(""), "&Daten speichern\tStrg+S");
     EXPECT_EQ(OhneUnd(freigabe.Aktualisieren(befehl::kFormate, lage).text), "Stundenplan/Eingabeformat");
-    const std::vector<int> berichte{30152, 30151};
-    const std::vector<int> einstellungen{30020, 30019, 30151};
-    EXPECT_NE(freigabe.Aktualisieren(30151, lage, {berichte, {}}).text.value_or("").find("instellungen"),
+    const std::vector<int> berichte{30152, befehl::kBerichteEinstellungen};
+    const std::vector<int> einstellungen{befehl::kZeitraster, 30019, befehl::kBerichteEinstellungen};
+    EXPECT_NE(freigabe.Aktualisieren(befehl::kBerichteEinstellungen, lage, {berichte, {}}).text.value_or("").find("instellungen"),
               std::string::npos);
-    EXPECT_NE(freigabe.Aktualisieren(30151, lage, {einstellungen, {}}).text.value_or("").find("Druck"),
+    EXPECT_NE(freigabe.Aktualisieren(befehl::kBerichteEinstellungen, lage, {einstellungen, {}}).text.value_or("").find("Druck"),
               std::string::npos);
     lage.lightModus = true;
     EXPECT_EQ(OhneUnd(freigabe.Aktualisieren(befehl::kFormate, lage).text), "Stundenplanformat");
-    EXPECT_NE(freigabe.Aktualisieren(30151, lage, {berichte, {}}).text.value_or("").find("Druck"),
+    EXPECT_NE(freigabe.Aktualisieren(befehl::kBerichteEinstellungen, lage, {berichte, {}}).text.value_or("").find("Druck"),
               std::string::npos);
     // Without the text table only the state is set.
     lage.sprachtabelle = false;

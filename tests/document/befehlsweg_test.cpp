@@ -7,6 +7,7 @@
 #include "document/befehlsfreigabe.h"
 #include "document/befehlsweg.h"
 #include "support/testenv.h"
+#include "calendar/calendarbefehle.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(CheckCommandAllowed, ShowsTheRefusalOnlyWhenAsked) {
 }
 
 TEST(Waechter, RunInOrderAndStopAtTheFirstRefusal) {
-    SBefehl perioden = *FindeBefehl(30072);  // G, X, R 245
+    SBefehl perioden = *FindeBefehl(befehl::kPeriodenBefehl);  // G, X, R 245
     SBefehlsLage lage;
     Pruefung p;
     EXPECT_TRUE(WaechterBestehen(perioden, lage, p));

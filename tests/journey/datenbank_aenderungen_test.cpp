@@ -71,6 +71,9 @@
 #include "views/maske.h"
 #include "views/ui/feldedit.h"
 #include "views/ui/grid.h"
+#include "courses/coursesbefehle.h"
+#include "planning/planningbefehle.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace dbaenderungen {
 
@@ -87,7 +90,7 @@ struct SStammArt {
 constexpr std::array kStammArten{
     SStammArt{"Klassen", 30007, 'K'},     SStammArt{"Lehrer", 30008, 'L'},         SStammArt{"Raeume", 30009, 'R'},
     SStammArt{"Faecher", 30018, 'F'},     SStammArt{"Studenten", 30064, 'T'},      SStammArt{"Abteilungen", 30032, 'M'},
-    SStammArt{"Gaenge", 30033, 'H'},      SStammArt{"Beschreibungen", 30035, '='}, SStammArt{"Absenzgruende", 30080, 'W'},
+    SStammArt{"Gaenge", 30033, 'H'},      SStammArt{"Beschreibungen", 30035, '='}, SStammArt{"Absenzgruende", befehl::kAbsenzgruende, 'W'},
 };
 
 constexpr int kFeldLangname = 12018;
@@ -465,7 +468,7 @@ TEST_P(DbAenderungen, AnExamMadeInTheExamWindowReachesTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kKlausuren = 30169;
+    constexpr int kKlausuren = befehl::kKlausurenBefehl;
     ASSERT_TRUE(MenueWaehlen(*m_pStart->Hauptfenster(), kKlausuren));
     QApplication::processEvents();
     CChildFrameKlausurPlanung* rahmen = Sichtbar<CChildFrameKlausurPlanung>();
@@ -518,7 +521,7 @@ TEST_P(DbAenderungen, ALessonMovedAndTakenOutInTheTimetableReachesTheOtherProgra
     BeideAnmelden();
     if (HasFatalFailure()) return;
     constexpr int kKlassenStundenplan = 30014;
-    constexpr int kPlanungsfenster = 30027;
+    constexpr int kPlanungsfenster = befehl::kPlanungsdialog;
     CMainFrame& frame = *m_pStart->Hauptfenster();
     ASSERT_TRUE(MenueWaehlen(frame, kKlassenStundenplan));
     QApplication::processEvents();

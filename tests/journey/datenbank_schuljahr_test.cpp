@@ -52,6 +52,7 @@
 #include "support/testenv.h"
 #include "views/maske.h"
 #include "views/ui/grid.h"
+#include "planning/planningbefehle.h"
 
 namespace dbschuljahr {
 
@@ -62,7 +63,7 @@ using dbrundgang::ZelleTippen;
 
 constexpr int kLehrerFenster = 30008;
 constexpr int kUnterrichtKlasse = 30011;
-constexpr int kPlanungsdialog = 30027;
+constexpr int kPlanungsdialog = befehl::kPlanungsdialog;
 constexpr int kFerienFenster = 30024;
 constexpr int kLoeschen = 32068;
 constexpr int kKurzname = 12001;

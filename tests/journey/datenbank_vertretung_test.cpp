@@ -39,6 +39,7 @@
 #include "support/testenv.h"
 #include "views/maske_vtr.h"
 #include "views/ui/grid.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace dbvertretung {
 
@@ -46,7 +47,7 @@ using dbrundgang::CDbZweiProgramme;
 using dbrundgang::ZelleTippen;
 
 constexpr std::string_view kTag = "18.11.2024";  // a Monday of the demo school's first term
-constexpr int kBeginn = 30095;                   // Vertretungsplanung › Beginn
+constexpr int kBeginn = befehl::kVtrBeginn;                   // Vertretungsplanung › Beginn
 
 CDatum Tag()
 {

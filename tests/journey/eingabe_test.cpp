@@ -36,10 +36,11 @@
 #include "views/maske_zeitraum.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace eingabe_rundgang {
 
-constexpr int kBeginn = 30095;  // Vertretungsplanung › Beginn
+constexpr int kBeginn = befehl::kVtrBeginn;  // Vertretungsplanung › Beginn
 
 CDatum Datum(std::string_view text)
 {
@@ -203,7 +204,7 @@ TEST_F(Rundgang, MasksOpenAfterClosedTimetablesWithoutUnknownShortName)
 {
     constexpr int kRaumplan = 30017;         // Stundenplan › Räume
     constexpr int kAlleSchliessen = 30084;   // Fenster › Alle Fenster schliessen (Ctrl+K)
-    constexpr int kBeenden = 30085;          // Vertretungsplanung › Beenden
+    constexpr int kBeenden = befehl::kVtrBeenden;          // Vertretungsplanung › Beenden
     constexpr int kKlassen = 30007;          // Stammdaten › Klassen
     constexpr int kFaecher = 30018;          // Stammdaten › Fächer
     testenv::Meldungen().Clear();

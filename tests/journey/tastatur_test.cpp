@@ -52,14 +52,15 @@
 #include "views/maskeunt.h"
 #include "views/ui/grid.h"
 #include "views/ui/spezialrahmen.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace fs = std::filesystem;
 
 namespace tastatur_rundgang {
 
 constexpr std::string_view kTag = "18.11.2024";  // a Monday with absences
-constexpr int kBeginn = 30095;                   // Vertretungsplanung › Beginn
-constexpr int kBeenden = 30085;                  // › Beenden
+constexpr int kBeginn = befehl::kVtrBeginn;                   // Vertretungsplanung › Beginn
+constexpr int kBeenden = befehl::kVtrBeenden;                  // › Beenden
 constexpr int kVorschlag = 32051;                // the substitution proposals
 constexpr int kAlleSchliessen = 30084;           // Fenster › Alle Fenster schliessen (Ctrl+K)
 constexpr int kErstesElement = 30000;            // Bearbeiten › Erstes Element

@@ -54,19 +54,21 @@
 #include "views/maske_zeitraum.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
+#include "planning/planningbefehle.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace fs = std::filesystem;
 
 namespace vertretung_rundgang {
 
 constexpr std::string_view kTag = "18.11.2024";  // a Monday with absences
-constexpr int kBeginn = 30095;                   // Vertretungsplanung › Beginn
-constexpr int kBeenden = 30085;                  // › Beenden
+constexpr int kBeginn = befehl::kVtrBeginn;                   // Vertretungsplanung › Beginn
+constexpr int kBeenden = befehl::kVtrBeenden;                  // › Beenden
 constexpr int kZuruecknehmen = 57643;            // Bearbeiten › Rückgängig
 constexpr int kVorschlag = 32051;                // the substitutions window's proposals
 constexpr int kNeu = 32021;                      // a new row
 constexpr int kPlanungsdialog = 32086;           // the planning dialog of a substitution
-constexpr int kVtrPlanungsdialogMenue = 30160;   // Vertretungsplanung › Planungsdialog
+constexpr int kVtrPlanungsdialogMenue = befehl::kVtrPlanungsdialog;   // Vertretungsplanung › Planungsdialog
 constexpr int kAbteilungen = 30032;              // Stammdaten › Abteilungen
 constexpr int kOptimierung = 30021;              // Planung › Optimierung
 constexpr int kDateiNeu = 57600;                 // Datei › Neu

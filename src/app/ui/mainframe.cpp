@@ -72,6 +72,7 @@
 #include "model/periodenverw.h"
 #include "planning/ui/totaldiagdlg.h"
 #include "base/ui/qttext.h"
+#include "courses/coursesbefehle.h"
 
 namespace {
 
@@ -442,7 +443,7 @@ void CMainFrame::StatusleisteAnlegen()
 bool CMainFrame::eventFilter(QObject* objekt, QEvent* event)
 {
     if (objekt == m_Panes[0] && event->type() == QEvent::MouseButtonDblClick) {
-        OnBefehl(kKlassenstufeWaehlen);
+        OnBefehl(befehl::kKlassenstufeBefehl);  // year and class of the course planning
         return true;
     }
     return QMainWindow::eventFilter(objekt, event);

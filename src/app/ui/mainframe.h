@@ -56,7 +56,6 @@ public:
     static constexpr int kGespeicherterPlan = befehl::kGespeicherterPlan;  // the first of the ten stored optimised plans
     static constexpr int kTeamoptimierung = befehl::kTeamoptimierung;  // Unterricht/Teamoptimierung
     static constexpr int kFachEngpaesse = befehl::kFachEngpaesse;  // Unterricht/Fach-Engpässe
-    static constexpr int kKlassenstufeWaehlen = 30206;  // year and class of the course planning
     static constexpr int kInfoBildschirm = 30125;       // the Info display's screen set restored
     // The indicators of the status-bar panes 1 to 9 (pane 0 shows messages).
     static constexpr std::array<int, 9> kStatusPanes{30207, 30105, 30083, 30089, 30136, 30086, 59137, 59138, 59139};

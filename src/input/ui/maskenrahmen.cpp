@@ -66,6 +66,7 @@
 #include "views/ui/maskenform.h"
 #include "views/ui/maskengrid.h"
 #include "views/ui/untlupe.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
@@ -540,7 +541,7 @@ bool UebersichtBauen(CChildFrame& rahmen, CMask0& maske, CMaske& laufzeit)
     grid->SetForm(form.get());
     form->ArtenFuellen(grid->GetListenTyp());
     grid->m_fnVtrFenster = [] {
-        if (IHauptfenster* haupt = Hauptfenster()) haupt->OnBefehl(30076);
+        if (IHauptfenster* haupt = Hauptfenster()) haupt->OnBefehl(befehl::kVertretungen);
     };
     std::vector<std::unique_ptr<QWidget>> panes;
     panes.push_back(std::move(form));
@@ -800,7 +801,7 @@ void MaskenBefehleRegistrieren(CBefehlsWeg& weg)
     for (const auto& [befehl, art] : {std::pair{30007, 'K'}, std::pair{30008, 'L'}, std::pair{30009, 'R'},
                                       std::pair{30018, 'F'}, std::pair{30031, 'G'}, std::pair{30032, 'M'},
                                       std::pair{30033, 'H'}, std::pair{30034, 'S'}, std::pair{30035, '='},
-                                      std::pair{30064, 'T'}, std::pair{30080, 'W'}, std::pair{30256, 'E'}}) {
+                                      std::pair{30064, 'T'}, std::pair{befehl::kAbsenzgruende, 'W'}, std::pair{30256, 'E'}}) {
         weg.Registrieren(befehl, [art = art](int) { MaskeOeffnen(art, 1); });
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The time-grid window (command 30020): its frame CChildFrameZeitraster
+// The time-grid window (command befehl::kZeitraster): its frame CChildFrameZeitraster
 // with the view CZeitrasterForm, opened through the static descriptor "Zr".
 // The window exists at most once; opening it again brings it to the top.
 
@@ -28,5 +28,5 @@ public:
 
 // Registers the frame and view classes and the opener of the descriptor.
 void ZeitrasterFensterAnmelden();
-// Command 30020: opens the window or brings it to the top.
+// Command befehl::kZeitraster: opens the window or brings it to the top.
 void ZeitrasterOeffnen();

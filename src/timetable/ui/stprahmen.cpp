@@ -33,6 +33,7 @@
 #include "timetable/ui/stploeschendlg.h"
 #include "timetable/ui/stpfrm.h"
 #include "timetable/ui/stplupview.h"
+#include "timetable/timetablebefehle.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ void StpBefehleRegistrieren(CBefehlsWeg& weg)
     weg.Registrieren(kStpFormatErster, kStpFormatLetzter, [](int id) { OpenStp(' ', {}, id); });
     // Deleting the timetable (its guards, busy state and right 237, are the
     // command table's).
-    weg.Registrieren(StpLoeschenOptionen::kBefehl, [](int) {
+    weg.Registrieren(befehl::kStpLoeschen, [](int) {
         TheStpLoeschenOptionen().OnStundenplanLoeschen([](StpLoeschenOptionen& wahl) {
             CStpLoeschenDlg dialog(QApplication::activeWindow());
             return dialog.Ausfuehren(wahl);

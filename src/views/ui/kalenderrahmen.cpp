@@ -20,10 +20,10 @@
 #include "views/ansichtenverw.h"
 #include "views/mask0.h"
 #include "views/maskeoeffnen.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
-constexpr int kKalBefehlKalender = 30075;
 constexpr int kKalBefehlAbsenzen = 32047;
 constexpr int kKalBefehlTagesVtr = 32050;
 constexpr int kKalDrucken = 57607;
@@ -125,7 +125,7 @@ bool KalenderBefehl(CSpezialRahmen& rahmen, int id)
 
 void KalenderFensterAnmelden(CBefehlsWeg& weg)
 {
-    weg.Registrieren(kKalBefehlKalender, [](int) { TheAnsichtenVerw().GetAnsicht(masktyp::kKa).Open(0); });
+    weg.Registrieren(befehl::kVtrKalender, [](int) { TheAnsichtenVerw().GetAnsicht(masktyp::kKa).Open(0); });
     SetAnsichtsFensterOeffner(masktyp::kKa,
                               [](CAnsicht&) { return SpezialFensterOeffnen("CChildFrameKalender") != nullptr; });
     SetAnsichtsFensterOeffner(masktyp::kTT,

@@ -54,6 +54,7 @@
 #include "support/nachfragefake.h"
 #include "support/testenv.h"
 #include "support/ui/programmstart.h"
+#include "timetable/timetablebefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -536,7 +537,7 @@ TEST_F(AnwendungUiTest, TheMainWindowRefusesDataCommandsWhileTheChainAnalysisRun
     ASSERT_TRUE(TheCccFenster().IsRunning());
     EXPECT_TRUE(BefehlsLageVomDokument().konfliktAnalyse);
 
-    frame->OnBefehl(30060);  // the minute timetable set-up changes the data
+    frame->OnBefehl(befehl::kMinutenStp);  // the minute timetable set-up changes the data
     ASSERT_EQ(testenv::Meldungen().boxes.size(), 1U);
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Optimierung läuft; Verarbeitung nicht möglich.");
     // The optimisation's button is grey meanwhile.

@@ -44,6 +44,7 @@
 #include "support/anwendung_testplattform.h"
 #include "support/echtertext.h"
 #include "support/testenv.h"
+#include "planning/planningbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -110,7 +111,7 @@ protected:
     }
 
     static constexpr int kKlassenMaske = 35186;
-    static constexpr int kPlanungsdialog = 30027;
+    static constexpr int kPlanungsdialog = befehl::kPlanungsdialog;
     static constexpr int kCccAnalyse = 30183;
     static constexpr int kDiagnose = 30025;
 

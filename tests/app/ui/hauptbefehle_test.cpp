@@ -66,6 +66,8 @@
 #include "support/testenv.h"
 #include "support/ui/demoprogramm.h"
 #include "support/ui/programmstart.h"
+#include "planning/planningbefehle.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -286,7 +288,7 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
         QApplication::processEvents();
         return true;
     };
-    ASSERT_TRUE(waehlen(30095));  // Vertretungsplanung > Beginn
+    ASSERT_TRUE(waehlen(befehl::kVtrBeginn));  // Vertretungsplanung > Beginn
     EXPECT_TRUE(TheTavero().m_bVtrModus);
     EXPECT_TRUE(frame->BefehlsLage().vertretungsModus);
     // Without a window set of its own yet, it opens the calendar, the
@@ -301,9 +303,9 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
         const char* rahmen;
         std::uint16_t typ;
     };
-    for (const auto& [befehl, klasse, typ] : {Fall{30078, "CChildFrameAbsenz", masktyp::kAb},
-                                              Fall{30076, "CChildFrameVtr", masktyp::kVt},
-                                              Fall{30146, "CChildFrameVA", masktyp::kWv}}) {
+    for (const auto& [befehl, klasse, typ] : {Fall{befehl::kAbsenzen, "CChildFrameAbsenz", masktyp::kAb},
+                                              Fall{befehl::kVertretungen, "CChildFrameVtr", masktyp::kVt},
+                                              Fall{befehl::kVeranstaltungen, "CChildFrameVA", masktyp::kWv}}) {
         ASSERT_TRUE(waehlen(befehl)) << befehl;
         CSpezialRahmen* rahmen = CSpezialRahmen::Offen(klasse);
         ASSERT_NE(rahmen, nullptr) << befehl;
@@ -315,17 +317,17 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
     }
     // A second choice brings the absences window back instead of a second one.
     const auto anzahl = frame->MdiArea()->subWindowList().size();
-    ASSERT_TRUE(waehlen(30078));
+    ASSERT_TRUE(waehlen(befehl::kAbsenzen));
     EXPECT_EQ(frame->MdiArea()->subWindowList().size(), anzahl);
     EXPECT_EQ(frame->MdiArea()->activeSubWindow(), CSpezialRahmen::Offen("CChildFrameAbsenz"));
 
     // The overview of the substitution views and the planning dialog of
     // substitution planning.
-    ASSERT_TRUE(waehlen(30079));
+    ASSERT_TRUE(waehlen(befehl::kVtrAnsichten));
     QMdiSubWindow* uebersicht = frame->MdiArea()->activeSubWindow();
     ASSERT_NE(uebersicht, nullptr);
     EXPECT_EQ(uebersicht->windowTitle(), QStringLiteral("Vertretung"));
-    ASSERT_TRUE(waehlen(30160));
+    ASSERT_TRUE(waehlen(befehl::kVtrPlanungsdialog));
     EXPECT_NE(CSpezialRahmen::Offen("CChildFrameVPdlg"), nullptr);
 
     // The toolbar's switch ends substitution planning, and begins it again.
@@ -334,7 +336,7 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
     EXPECT_TRUE(frame->Menue().Anzeige(30021, frame->BefehlsLage()).enabled);
     ASSERT_TRUE(frame->OnBefehl(30113));
     EXPECT_TRUE(TheTavero().m_bVtrModus);
-    ASSERT_TRUE(waehlen(30085));  // Beenden
+    ASSERT_TRUE(waehlen(befehl::kVtrBeenden));  // Beenden
     EXPECT_FALSE(TheTavero().m_bVtrModus);
 
     // The teachers' reductions open in their own frame outside substitution

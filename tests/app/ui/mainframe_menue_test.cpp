@@ -38,6 +38,8 @@
 #include "support/testenv.h"
 #include "model/daten.h"
 #include "model/minuteneinstellungen.h"
+#include "courses/coursesbefehle.h"
+#include "publishing/publishingbefehle.h"
 
 namespace {
 
@@ -299,7 +301,7 @@ TEST_F(MainFrameMenueTest, ToolbarsFollowTheModeAndKeepTheirState)
     app.WriteSettingString("TB_USER1", "Name", "Meine", 2);
     CProgModus::SetLightModus(true);
     CMainFrame frame(app);
-    EXPECT_EQ(frame.LeisteVonBefehl(leiste::kKursplanung)->Basis().Buttons().front(), 30108);
+    EXPECT_EQ(frame.LeisteVonBefehl(leiste::kKursplanung)->Basis().Buttons().front(), befehl::kBandMatrixBefehl);
     EXPECT_TRUE(frame.LeisteVonBefehl(leiste::kKursplanung)->isHidden());
     EXPECT_TRUE(frame.LeisteVonBefehl(leiste::kFenstergruppen)->isHidden());
     EXPECT_EQ(frame.Leiste(0)->ButtonAktion(30106), nullptr);

@@ -43,6 +43,9 @@
 #include "timetable/ui/timetableuimodul.h"
 #include "views/ui/viewsuimodul.h"
 #include "views/maskeoeffnen_vtr.h"
+#include "document/neuesdokument.h"
+#include "publishing/publishingbefehle.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
@@ -77,7 +80,7 @@ std::vector<SModulBefehle> Tabelle()
          {befehl::kTimetablingReturns, befehl::kUnio, befehl::kDataset, befehl::kGep, befehl::kProEco, befehl::kGestIB, befehl::kSaga, befehl::kSeneca, befehl::kSice, befehl::kEduMaster, befehl::kGas, befehl::kEduc, befehl::kLagapes, befehl::kPhoenix,
           befehl::kBromcom, befehl::kSims, befehl::kIstAnbindung, befehl::kSuedtirolSollplan, befehl::kEscada, befehl::kMagister}},
         {"settings/ui", [] { return std::make_unique<CSettingsUiModul>(); },
-         {30019, 30020, 30153, 30204, befehl::kBerichteEinstellungen}},
+         {30019, befehl::kZeitraster, 30153, kKommandoEingabeassistent, befehl::kBerichteEinstellungen}},
         {"interfaces/austria/ui", [] { return std::make_unique<CAustriaUiModul>(); },
          {befehl::kSchueSta, befehl::kPdak, befehl::kJanos, befehl::kZeus, befehl::kUpisRap, befehl::kFremdlehrerMdl}},
         {"interfaces/estat/ui", [] { return std::make_unique<CEStatUiModul>(); }, {befehl::kEStat}},
@@ -91,9 +94,8 @@ std::vector<SModulBefehle> Tabelle()
         {"courses/ui", [] { return std::make_unique<CCoursesUiModul>(); },
          {30135, 30120}},  // course optimisation, partial optimisation
         {"substitution/ui", [] { return std::make_unique<CSubstitutionUiModul>(); },
-         {static_cast<int>(kBefehlVtrBeginn), static_cast<int>(kBefehlVtrBeenden),
-          static_cast<int>(kBefehlAbsenzen), static_cast<int>(kBefehlVertretungen),
-          static_cast<int>(kBefehlVeranstaltungen), static_cast<int>(kBefehlVtrUebersicht),
+         {befehl::kVtrBeginn, befehl::kVtrBeenden, befehl::kAbsenzen, befehl::kVertretungen,
+          befehl::kVeranstaltungen, befehl::kVtrAnsichten,
           30113, 30253, 30165, 35302}},  // switch, reductions, statistics
         {"views/ui", [] { return std::make_unique<CViewsUiModul>(); },
          {18205, CSpaltenGrid::kIdAlleEinpassen, CSpaltenGrid::kIdSpalteEinpassen, CSpaltenGrid::kIdAlleOhneKopf,

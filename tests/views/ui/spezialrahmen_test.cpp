@@ -44,6 +44,7 @@
 #include "views/maskeoeffnen.h"
 #include "views/ui/anrechform.h"
 #include "views/ui/grid.h"
+#include "substitution/substitutionbefehle.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ TEST_F(SpezialRahmenTest, PeriodPlanningPanesSideBySideAndFocusTitle)
 
 TEST_F(SpezialRahmenTest, CalendarWindowOpensByItsCommandAndOpensTheDayTexts)
 {
-    EXPECT_TRUE(m_Frame.OnBefehl(30075));
+    EXPECT_TRUE(m_Frame.OnBefehl(befehl::kVtrKalender));
     CSpezialRahmen* kalender = CSpezialRahmen::Offen("CChildFrameKalender");
     ASSERT_NE(kalender, nullptr);
     EXPECT_EQ(Panes(*kalender), (std::vector<std::string>{"CKalenderForm", "CKalenderGrid"}));
