@@ -52,6 +52,7 @@
 #include "support/testenv.h"
 #include "views/maske.h"
 #include "views/ui/grid.h"
+#include "views/viewsbefehle.h"
 
 namespace dbschuljahr {
 
@@ -60,8 +61,8 @@ using dbrundgang::ErsterUnterschied;
 using dbrundgang::SchulDaten;
 using dbrundgang::ZelleTippen;
 
-constexpr int kLehrerFenster = 30008;
-constexpr int kUnterrichtKlasse = 30011;
+constexpr int kLehrerFenster = befehl::kStammLehrer;
+constexpr int kUnterrichtKlasse = befehl::kUntKlassen;
 constexpr int kPlanungsdialog = 30027;
 constexpr int kFerienFenster = 30024;
 constexpr int kLoeschen = 32068;

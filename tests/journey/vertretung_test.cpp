@@ -54,6 +54,7 @@
 #include "views/maske_zeitraum.h"
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,6 @@ constexpr int kVorschlag = 32051;                // the substitutions window's p
 constexpr int kNeu = 32021;                      // a new row
 constexpr int kPlanungsdialog = 32086;           // the planning dialog of a substitution
 constexpr int kVtrPlanungsdialogMenue = 30160;   // Vertretungsplanung › Planungsdialog
-constexpr int kAbteilungen = 30032;              // Stammdaten › Abteilungen
 constexpr int kOptimierung = 30021;              // Planung › Optimierung
 constexpr int kDateiNeu = 57600;                 // Datei › Neu
 constexpr int kUeberlappend = 57650;             // Fenster › Überlappend
@@ -479,7 +479,7 @@ TEST_F(Vertretungsplanung, TheCalendarCountsATypedAbsenceAtOnce)
 // substitution windows still list every absence of the day.
 TEST_F(Vertretungsplanung, OpeningTheDepartmentsKeepsEveryAbsenceInTheLists)
 {
-    ASSERT_TRUE(MenueWaehlen(Frame(), kAbteilungen));
+    ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kAbteilungen));
     QApplication::processEvents();
     Frame().MdiArea()->closeAllSubWindows();
     QApplication::processEvents();

@@ -38,6 +38,7 @@
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
 #include "timetable/fenster_stpeinst.h"
+#include "timetable/timetablebefehle.h"
 
 namespace testenv {
 void SetRunDir(const std::filesystem::path& dir);
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
     BefehleAnmelden(TheDienste(), InputBefehle());
     BefehleAnmelden(TheDienste(), CalendarBefehle());
     BefehleAnmelden(TheDienste(), OptimiserBefehle());
+    BefehleAnmelden(TheDienste(), TimetableBefehle());
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

@@ -43,6 +43,7 @@
 #include "support/anwendung_testplattform.h"
 #include "support/echtertext.h"
 #include "support/testenv.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -108,7 +109,7 @@ protected:
         return maske;
     }
 
-    static constexpr int kKlassenMaske = 35186;
+    static constexpr int kKlassenMaske = befehl::kStammKlassenLeiste;
     static constexpr int kPlanungsdialog = 30027;
     static constexpr int kCccAnalyse = 30183;
     static constexpr int kDiagnose = 30025;
