@@ -162,12 +162,12 @@ TEST_F(Tastatur, TypingIntoAnUnopenedCellOfTheClassesStartsItsText)
 TEST_F(Tastatur, TheSubjectsOpenAfterRoomsSubstitutionPlanningAndTheClasses)
 {
     testenv::Meldungen().Clear();
-    for (const int befehl : {befehl::kStpRaeume, kAlleSchliessen, kRaeume, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
+    for (const int id : {befehl::kStpRaeume, kAlleSchliessen, kRaeume, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
         // Ctrl+K: the planner clicks into a window first when none is
         // active; without windows it does nothing.
-        if (befehl == kAlleSchliessen && Aktiv() == nullptr) Frame().MdiArea()->activateNextSubWindow();
-        if (befehl == kAlleSchliessen && Aktiv() == nullptr) continue;
-        ASSERT_TRUE(MenueWaehlen(Frame(), befehl)) << befehl;
+        if (id == kAlleSchliessen && Aktiv() == nullptr) Frame().MdiArea()->activateNextSubWindow();
+        if (id == kAlleSchliessen && Aktiv() == nullptr) continue;
+        ASSERT_TRUE(MenueWaehlen(Frame(), id)) << id;
         Aufraeumen();
     }
     ASSERT_NE(Aktiv(), nullptr) << "Stammdaten › Klassen opened no window";
