@@ -25,6 +25,7 @@
 #include "exams/ui/klausurplan_form.h"
 #include "exams/ui/klausurplan_rahmen.h"
 #include "app/ui/mainframe.h"
+#include "timetable/timetablebefehle.h"
 #include "timetable/ui/planungsrahmen.h"
 #include "calendar/ferienliste.h"
 #include "calendar/ui/ferienansicht.h"
@@ -74,6 +75,7 @@
 #include "courses/coursesbefehle.h"
 #include "planning/planningbefehle.h"
 #include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace dbaenderungen {
 
@@ -284,7 +286,7 @@ TEST_P(DbAenderungen, ATimeRequestTypedIntoItsWindowReachesTheOtherProgram)
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kLehrerFenster = 30008;
+    constexpr int kLehrerFenster = befehl::kStammLehrer;
     constexpr int kZeitwuensche = 32022;
     CElement* lehrer = ErstesElement('L');
     ASSERT_NE(lehrer, nullptr);
@@ -520,7 +522,7 @@ TEST_P(DbAenderungen, ALessonMovedAndTakenOutInTheTimetableReachesTheOtherProgra
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kKlassenStundenplan = 30014;
+    constexpr int kKlassenStundenplan = befehl::kStpKlassen;
     constexpr int kPlanungsfenster = befehl::kPlanungsdialog;
     CMainFrame& frame = *m_pStart->Hauptfenster();
     ASSERT_TRUE(MenueWaehlen(frame, kKlassenStundenplan));
@@ -663,7 +665,7 @@ TEST_P(DbAenderungen, ATeacherDeletedInTheOtherProgramLeavesTheTimetableShowingI
 {
     BeideAnmelden();
     if (HasFatalFailure()) return;
-    constexpr int kLehrerStundenplan = 30015;
+    constexpr int kLehrerStundenplan = befehl::kStpLehrer;
     // The teacher with the most lessons.
     CElement* lehrer = nullptr;
     int meiste = 0;

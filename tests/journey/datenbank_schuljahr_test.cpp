@@ -53,6 +53,7 @@
 #include "views/maske.h"
 #include "views/ui/grid.h"
 #include "planning/planningbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace dbschuljahr {
 
@@ -61,8 +62,8 @@ using dbrundgang::ErsterUnterschied;
 using dbrundgang::SchulDaten;
 using dbrundgang::ZelleTippen;
 
-constexpr int kLehrerFenster = 30008;
-constexpr int kUnterrichtKlasse = 30011;
+constexpr int kLehrerFenster = befehl::kStammLehrer;
+constexpr int kUnterrichtKlasse = befehl::kUntKlassen;
 constexpr int kPlanungsdialog = befehl::kPlanungsdialog;
 constexpr int kFerienFenster = 30024;
 constexpr int kLoeschen = 32068;

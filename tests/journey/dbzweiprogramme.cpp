@@ -35,6 +35,7 @@
 #include "support/testenv.h"
 #include "views/maske.h"
 #include "views/ui/grid.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -359,7 +360,7 @@ int CDbZweiProgramme::Lebende(char art)
 
 CGrid* CDbZweiProgramme::UnterrichtsFenster()
 {
-    constexpr int kUnterrichtKlasse = 30011;
+    constexpr int kUnterrichtKlasse = befehl::kUntKlassen;
     if (!MenueWaehlen(*m_pStart->Hauptfenster(), kUnterrichtKlasse)) return nullptr;
     QApplication::processEvents();
     CGrid* grid = nullptr;

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "app/ui/mainframe.h"
+#include "timetable/timetablebefehle.h"
 #include "views/ui/spezialrahmen.h"
 #include "base/datum.h"
 #include "base/meldung.h"
@@ -37,6 +38,7 @@
 #include "views/ui/grid.h"
 #include "views/ui/vtrwahl.h"
 #include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace eingabe_rundgang {
 
@@ -202,11 +204,11 @@ TEST_F(Rundgang, UndoAndRedoOfAnHoursChangeFollowTheTermsWithoutAsking)
 // both masks stay open.
 TEST_F(Rundgang, MasksOpenAfterClosedTimetablesWithoutUnknownShortName)
 {
-    constexpr int kRaumplan = 30017;         // Stundenplan › Räume
+    constexpr int kRaumplan = befehl::kStpRaeume;         // Stundenplan › Räume
     constexpr int kAlleSchliessen = 30084;   // Fenster › Alle Fenster schliessen (Ctrl+K)
     constexpr int kBeenden = befehl::kVtrBeenden;          // Vertretungsplanung › Beenden
-    constexpr int kKlassen = 30007;          // Stammdaten › Klassen
-    constexpr int kFaecher = 30018;          // Stammdaten › Fächer
+    constexpr int kKlassen = befehl::kStammKlassen;          // Stammdaten › Klassen
+    constexpr int kFaecher = befehl::kStammFaecher;          // Stammdaten › Fächer
     testenv::Meldungen().Clear();
     for (const int befehl : {kRaumplan, kAlleSchliessen, kRaumplan, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
         ASSERT_TRUE(MenueWaehlen(Frame(), befehl)) << "command " << befehl;

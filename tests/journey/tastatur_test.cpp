@@ -24,6 +24,7 @@
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
 #include "base/datum.h"
+#include "base/elementbefehle.h"
 #include "calendar/kalender.h"
 #include "calendar/kalenderwoche.h"
 #include "calendar/ui/kalendergrid.h"
@@ -48,11 +49,13 @@
 #include "model/absenzgrund.h"
 #include "substitution/tavero.h"
 #include "support/testenv.h"
+#include "timetable/timetablebefehle.h"
 #include "views/maske.h"
 #include "views/maskeunt.h"
 #include "views/ui/grid.h"
 #include "views/ui/spezialrahmen.h"
 #include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -63,11 +66,9 @@ constexpr int kBeginn = befehl::kVtrBeginn;                   // Vertretungsplan
 constexpr int kBeenden = befehl::kVtrBeenden;                  // › Beenden
 constexpr int kVorschlag = 32051;                // the substitution proposals
 constexpr int kAlleSchliessen = 30084;           // Fenster › Alle Fenster schliessen (Ctrl+K)
-constexpr int kErstesElement = 30000;            // Bearbeiten › Erstes Element
-constexpr int kStpRaeume = 30017;                // Stundenplan › Räume
-constexpr int kRaeume = 30009;                   // Stammdaten › Räume
-constexpr int kKlassen = 30007;                  // Stammdaten › Klassen
-constexpr int kFaecher = 30018;                  // Stammdaten › Fächer
+constexpr int kRaeume = befehl::kStammRaeume;    // Stammdaten › Räume
+constexpr int kKlassen = befehl::kStammKlassen;  // Stammdaten › Klassen
+constexpr int kFaecher = befehl::kStammFaecher;  // Stammdaten › Fächer
 
 CGrid* MaskenGrid(QWidget* fenster) { return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr; }
 
@@ -162,12 +163,12 @@ TEST_F(Tastatur, TypingIntoAnUnopenedCellOfTheClassesStartsItsText)
 TEST_F(Tastatur, TheSubjectsOpenAfterRoomsSubstitutionPlanningAndTheClasses)
 {
     testenv::Meldungen().Clear();
-    for (const int befehl : {kStpRaeume, kAlleSchliessen, kRaeume, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
+    for (const int id : {befehl::kStpRaeume, kAlleSchliessen, kRaeume, kBeginn, kBeenden, kAlleSchliessen, kKlassen}) {
         // Ctrl+K: the planner clicks into a window first when none is
         // active; without windows it does nothing.
-        if (befehl == kAlleSchliessen && Aktiv() == nullptr) Frame().MdiArea()->activateNextSubWindow();
-        if (befehl == kAlleSchliessen && Aktiv() == nullptr) continue;
-        ASSERT_TRUE(MenueWaehlen(Frame(), befehl)) << befehl;
+        if (id == kAlleSchliessen && Aktiv() == nullptr) Frame().MdiArea()->activateNextSubWindow();
+        if (id == kAlleSchliessen && Aktiv() == nullptr) continue;
+        ASSERT_TRUE(MenueWaehlen(Frame(), id)) << id;
         Aufraeumen();
     }
     ASSERT_NE(Aktiv(), nullptr) << "Stammdaten › Klassen opened no window";
@@ -257,7 +258,7 @@ TEST_F(Tastatur, TheLessonWindowFollowsItsElement)
     tippen("6a", Qt::Key_Return);
     ASSERT_NO_FATAL_FAILURE(zeigt("6a"));
     Frame().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fenster));
-    ASSERT_TRUE(MenueWaehlen(Frame(), kErstesElement)) << "Bearbeiten › Erstes Element is missing or grey";
+    ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kErstesElement)) << "Bearbeiten › Erstes Element is missing or grey";
     QApplication::processEvents();
     ASSERT_NO_FATAL_FAILURE(zeigt(klassen.front()));
     // The arrow key in the field steps to the next class.

@@ -56,6 +56,7 @@
 #include "views/ui/vtrwahl.h"
 #include "planning/planningbefehle.h"
 #include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +70,6 @@ constexpr int kVorschlag = 32051;                // the substitutions window's p
 constexpr int kNeu = 32021;                      // a new row
 constexpr int kPlanungsdialog = 32086;           // the planning dialog of a substitution
 constexpr int kVtrPlanungsdialogMenue = befehl::kVtrPlanungsdialog;   // Vertretungsplanung › Planungsdialog
-constexpr int kAbteilungen = 30032;              // Stammdaten › Abteilungen
 constexpr int kOptimierung = 30021;              // Planung › Optimierung
 constexpr int kDateiNeu = 57600;                 // Datei › Neu
 constexpr int kUeberlappend = 57650;             // Fenster › Überlappend
@@ -481,7 +481,7 @@ TEST_F(Vertretungsplanung, TheCalendarCountsATypedAbsenceAtOnce)
 // substitution windows still list every absence of the day.
 TEST_F(Vertretungsplanung, OpeningTheDepartmentsKeepsEveryAbsenceInTheLists)
 {
-    ASSERT_TRUE(MenueWaehlen(Frame(), kAbteilungen));
+    ASSERT_TRUE(MenueWaehlen(Frame(), befehl::kAbteilungen));
     QApplication::processEvents();
     Frame().MdiArea()->closeAllSubWindows();
     QApplication::processEvents();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/elementbefehle.h"
 #include "calendar/kalenderbereiche.h"
 #include "calendar/kalendermarkierung.h"
 #include "calendar/kalenderraster.h"
@@ -78,8 +79,8 @@ public:
     static constexpr int kIdInvertieren = 18455;
     static constexpr int kIdKopieren = 57634;
     static constexpr int kIdEinfuegen = 57637;
-    static constexpr int kIdErstesElement = 30000;
-    static constexpr int kIdVorigesElement = 30003;
+    static constexpr int kIdErstesElement = befehl::kErstesElement;
+    static constexpr int kIdVorigesElement = befehl::kVorherigesElement;
     static constexpr int kIdFokusKnopf = 18498;  // 16 buttons
     static constexpr int kIdUnterrichtsfrei = 18141;
     static constexpr int kIdFeiertagBox = 18140;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/anzeigefarben.h"
+#include "base/elementbefehle.h"
 #include "base/happ.h"
 #include "base/texttabelle.h"
 #include "base/ui/qttext.h"
@@ -317,8 +318,8 @@ void CSkwKursForm::OnAktiviert()
 
 bool CSkwKursForm::OnBefehl(int id)
 {
-    constexpr int kErstes = 30000;
-    constexpr int kVorheriges = 30003;
+    constexpr int kErstes = befehl::kErstesElement;
+    constexpr int kVorheriges = befehl::kVorherigesElement;
     constexpr int kDrucken = 57607;
     constexpr int kVorschau = 57609;
     if ((id < kErstes || id > kVorheriges) && id != kDrucken && id != kVorschau) return false;

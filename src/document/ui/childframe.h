@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/elementbefehle.h"
 #include "document/ui/mdichild.h"
 #include "base/rahmeninhalt.h"
 
@@ -28,10 +29,10 @@ class CChildFrame : public CHorixMDIChildWnd {
     Q_OBJECT
 public:
     // Commands of the data windows.
-    static constexpr int kErstesElement = 30000;
-    static constexpr int kLetztesElement = 30001;
-    static constexpr int kNaechstesElement = 30002;
-    static constexpr int kVorherigesElement = 30003;
+    static constexpr int kErstesElement = befehl::kErstesElement;
+    static constexpr int kLetztesElement = befehl::kLetztesElement;
+    static constexpr int kNaechstesElement = befehl::kNaechstesElement;
+    static constexpr int kVorherigesElement = befehl::kVorherigesElement;
     static constexpr int kKopieren = 57634;
     static constexpr int kAusschneiden = 57635;
     static constexpr int kEinfuegen = 57637;
@@ -106,7 +107,7 @@ protected:
 
 private:
     void Navigieren(int befehl);
-    // Ctrl with 30000 or 30001 and several periods: the previous or next
+    // Ctrl with the first or last element and several periods: the previous or next
     // period (wrapping); true when it switched.
     bool PeriodeWechseln(int befehl);
     // The mask that navigation goes to without stepping; null when the

@@ -84,9 +84,9 @@ public:
     void OnUnterrichtVorschlag();
     // The definition's grid font goes to the grid control.
     void SchriftAnwenden();
-    // The column-width commands: 35257 fits the current column to its
-    // texts, 35256 every column, 35310 every column without regard to its
-    // heading; the widths are kept as the mask's. False for other ids.
+    // The column-width commands (grid/spaltenbefehle.h): the current
+    // column fitted to its texts, every column, every column without regard
+    // to its heading; the widths are kept as the mask's. False for other ids.
     bool SpaltenEinpassen(int befehl);
     // Chooses a font in the font dialog (tests choose themselves).
     std::function<bool(CSchrift&)> m_fnSchriftWahl;

@@ -45,6 +45,7 @@
 #include "support/echtertext.h"
 #include "support/testenv.h"
 #include "planning/planningbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -110,7 +111,7 @@ protected:
         return maske;
     }
 
-    static constexpr int kKlassenMaske = 35186;
+    static constexpr int kKlassenMaske = befehl::kStammKlassenLeiste;
     static constexpr int kPlanungsdialog = befehl::kPlanungsdialog;
     static constexpr int kCccAnalyse = 30183;
     static constexpr int kDiagnose = 30025;

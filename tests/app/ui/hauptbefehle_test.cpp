@@ -29,6 +29,7 @@
 #include "document/ui/childframe.h"
 #include "app/ui/hauptmenue.h"
 #include "app/ui/mainframe.h"
+#include "grid/spaltenbefehle.h"
 #include "views/ui/spezialrahmen.h"
 #include "grid/ui/spaltengrid.h"
 #include "grid/ui/vsflexgridex.h"
@@ -68,6 +69,7 @@
 #include "support/ui/programmstart.h"
 #include "planning/planningbefehle.h"
 #include "substitution/substitutionbefehle.h"
+#include "views/viewsbefehle.h"
 
 namespace fs = std::filesystem;
 
@@ -157,7 +159,7 @@ TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows
     ASSERT_NE(liste, nullptr);
     EXPECT_FALSE(liste->isEnabled());
 
-    ASSERT_TRUE(frame->OnBefehl(30007));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammKlassen));
     QApplication::processEvents();
     CGrid* grid = AktivesGrid();
     ASSERT_NE(grid, nullptr);
@@ -210,7 +212,7 @@ TEST_F(HauptbefehleTest, UndoTakesBackTheNewestMaskChangeAndTheChangeListFollows
 
 TEST_F(HauptbefehleTest, UndoGivesARenamedClassItsNameBack)
 {
-    ASSERT_TRUE(frame->OnBefehl(30007));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammKlassen));
     QApplication::processEvents();
     CGrid* grid = AktivesGrid();
     ASSERT_NE(grid, nullptr);
@@ -229,7 +231,7 @@ TEST_F(HauptbefehleTest, UndoGivesARenamedClassItsNameBack)
 
 TEST_F(HauptbefehleTest, UndoTakesBackALessonMaskChange)
 {
-    ASSERT_TRUE(frame->OnBefehl(30011));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kUntKlassen));
     QApplication::processEvents();
     CGrid* grid = AktivesGrid();
     ASSERT_NE(grid, nullptr);
@@ -361,36 +363,36 @@ TEST_F(HauptbefehleTest, ColumnWidthsFitTheActiveGridAndTheLessonMaskShowsItsSum
     ASSERT_GT(g.GetCols(), 2);
     g.SetCol(1);
     g.SetColWidth(1, 60);
-    ASSERT_TRUE(frame->OnBefehl(35257));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kSpalteEinpassen));
     EXPECT_GT(g.GetColWidth(1), 60);
     alle->close();
 
     // A mask's grid: every column to its texts, the widths kept as the mask's.
-    ASSERT_TRUE(frame->OnBefehl(30011));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kUntKlassen));
     QApplication::processEvents();
     CGrid* grid = AktivesGrid();
     ASSERT_NE(grid, nullptr);
     const int spalte = Spalte(*grid, kWochenstunden);
     ASSERT_GE(spalte, 0);
     grid->Gitter().SetColWidth(spalte, 30);
-    ASSERT_TRUE(frame->OnBefehl(35256));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kAlleSpaltenEinpassen));
     const int breite = grid->Gitter().GetColWidth(spalte);
     EXPECT_GT(breite, 30);
     const CFeld* feld = grid->GetMaske()->GetMask0()->FindFeldById(kWochenstunden);
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(feld->m_nBreite, breite);
     // Without the headings a column may become narrower than its heading.
-    ASSERT_TRUE(frame->OnBefehl(35310));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kAlleSpaltenOhneKopf));
     EXPECT_LE(grid->Gitter().GetColWidth(spalte), breite);
 
     // The sum row under the heading, on and off again.
     auto* unt = dynamic_cast<CMaskeUnt*>(grid->GetMaske());
     ASSERT_NE(unt, nullptr);
     const int fest = grid->Gitter().GetFixedRows();
-    ASSERT_TRUE(frame->OnBefehl(18205));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kSummenzeile));
     EXPECT_TRUE(unt->m_bSummenzeile);
     EXPECT_EQ(grid->Gitter().GetFixedRows(), fest + 1);
-    ASSERT_TRUE(frame->OnBefehl(18205));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kSummenzeile));
     EXPECT_FALSE(unt->m_bSummenzeile);
     EXPECT_EQ(grid->Gitter().GetFixedRows(), fest);
 }
@@ -451,7 +453,7 @@ TEST_F(HauptbefehleTest, AChildWindowsOwnToolbarRunsItsCommands)
 {
     // The overview of the master-data views shows the chosen view with its
     // toolbar button.
-    ASSERT_TRUE(frame->OnBefehl(30010));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammdatenAnsichten));
     QApplication::processEvents();
     auto* uebersicht = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
     ASSERT_NE(uebersicht, nullptr);
@@ -515,7 +517,7 @@ TEST_F(HauptbefehleTest, SaveAsProposesTheDataFileInItsFolderUnderGermanTitles)
 // in the minute timetable its blocked spans.
 TEST_F(HauptbefehleTest, TheTimeRequestButtonOpensTheWindowOfItsMode)
 {
-    ASSERT_TRUE(frame->OnBefehl(30007));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammKlassen));
     QApplication::processEvents();
     auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
     ASSERT_NE(maske, nullptr);
@@ -583,7 +585,7 @@ TEST_F(HauptbefehleTest, TheTimeRequestWindowSwitchesByNameSpinAndTheCurrentClas
     }
     ASSERT_GE(liste.size(), 3U);
     TheDaten().SetAktElement(liste[0]);
-    ASSERT_TRUE(frame->OnBefehl(30007));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kStammKlassen));
     QApplication::processEvents();
     auto* maske = qobject_cast<CChildFrame*>(frame->MdiArea()->activeSubWindow());
     ASSERT_NE(maske, nullptr);
@@ -626,7 +628,7 @@ TEST_F(HauptbefehleTest, TheTimeRequestWindowSwitchesByNameSpinAndTheCurrentClas
 // that window's lessons.
 TEST_F(HauptbefehleTest, ALessonsTimeRequestWindowStepsItsLessonWindow)
 {
-    ASSERT_TRUE(frame->OnBefehl(30011));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kUntKlassen));
     QApplication::processEvents();
     CGrid* untGrid = AktivesGrid();
     ASSERT_NE(untGrid, nullptr);

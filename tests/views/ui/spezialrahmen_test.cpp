@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QSplitter>
 
+#include "base/elementbefehle.h"
 #include "substitution/bereitschaftstag.h"
 #include "app/ui/mainframe.h"
 #include "views/ui/spezialrahmen.h"
@@ -231,11 +232,11 @@ TEST_F(SpezialRahmenTest, PeriodPlanningPanesSideBySideAndFocusTitle)
     EXPECT_TRUE(perfin->BefehlAusfuehren(31114));
     EXPECT_EQ(SpezialFensterOeffnen("CChildFramePA")->windowTitle(), QStringLiteral("Pausenaufsichten"));
     // Only the stand-by window takes the day navigation.
-    EXPECT_FALSE(perfin->BefehlAusfuehren(30002));
+    EXPECT_FALSE(perfin->BefehlAusfuehren(befehl::kNaechstesElement));
     CSpezialRahmen* ber = SpezialFensterOeffnen("CChildFrameBer");
     ASSERT_NE(ber, nullptr);
-    EXPECT_TRUE(ber->BefehlAusfuehren(30000));
-    EXPECT_TRUE(ber->BefehlAusfuehren(30002));
+    EXPECT_TRUE(ber->BefehlAusfuehren(befehl::kErstesElement));
+    EXPECT_TRUE(ber->BefehlAusfuehren(befehl::kNaechstesElement));
     EXPECT_EQ(GetBereitschaftTagIndex(), 2);
 }
 
