@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "app/ui/mainframe.h"
+#include "base/standardbefehle.h"
 #include "views/ui/spezialrahmen.h"
 #include "base/datum.h"
 #include "base/meldung.h"
@@ -128,8 +129,8 @@ TEST_F(Rundgang, ANulCharacterPastedIntoADialogsLineEditIsRefusedWithAMessage)
     EXPECT_EQ(meldungen, 1);
 }
 
-constexpr int kRueckgaengig = 57643;  // Bearbeiten › Rückgängig
-constexpr int kWiederholen = 57644;   // Bearbeiten › Wiederholen
+constexpr int kRueckgaengig = befehl::kRueckgaengig;  // Bearbeiten › Rückgängig
+constexpr int kWiederholen = befehl::kWiederholen;   // Bearbeiten › Wiederholen
 
 // How often question 10515 was asked since the boxes were cleared.
 int FolgeperiodenFragen()
@@ -202,7 +203,7 @@ TEST_F(Rundgang, UndoAndRedoOfAnHoursChangeFollowTheTermsWithoutAsking)
 TEST_F(Rundgang, MasksOpenAfterClosedTimetablesWithoutUnknownShortName)
 {
     constexpr int kRaumplan = 30017;         // Stundenplan › Räume
-    constexpr int kAlleSchliessen = 30084;   // Fenster › Alle Fenster schliessen (Ctrl+K)
+    constexpr int kAlleSchliessen = befehl::kAlleFensterSchliessen;   // Fenster › Alle Fenster schliessen (Ctrl+K)
     constexpr int kBeenden = 30085;          // Vertretungsplanung › Beenden
     constexpr int kKlassen = 30007;          // Stammdaten › Klassen
     constexpr int kFaecher = 30018;          // Stammdaten › Fächer

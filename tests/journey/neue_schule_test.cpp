@@ -29,6 +29,7 @@
 
 #include "app/ui/neuesschuljahrdlg.h"
 #include "app/ui/periodencombo.h"
+#include "base/standardbefehle.h"
 #include "base/texttabelle.h"
 #include "base/ui/datumqt.h"
 #include "calendar/ui/periodendlg.h"
@@ -67,8 +68,8 @@
 // Named: the journey's files are built as one (their unnamed namespaces meet).
 namespace neueschule {
 
-constexpr int kNeu = 57600;            // Datei > Neu
-constexpr int kNeuesSchuljahr = 30145;  // Datei > Neues Schuljahr...
+constexpr int kNeu = befehl::kNeu;            // Datei > Neu
+constexpr int kNeuesSchuljahr = befehl::kNeuesSchuljahr;  // Datei > Neues Schuljahr...
 constexpr int kMailen = 30231;          // Info-Stundenplan > Mailen...
 constexpr int kPerioden = 30072;        // the periods window
 constexpr int kWeiter = 18286;          // the wizard's "Weiter >"

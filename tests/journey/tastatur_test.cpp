@@ -24,6 +24,7 @@
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
 #include "base/datum.h"
+#include "base/standardbefehle.h"
 #include "calendar/kalender.h"
 #include "calendar/kalenderwoche.h"
 #include "calendar/ui/kalendergrid.h"
@@ -61,7 +62,7 @@ constexpr std::string_view kTag = "18.11.2024";  // a Monday with absences
 constexpr int kBeginn = 30095;                   // Vertretungsplanung › Beginn
 constexpr int kBeenden = 30085;                  // › Beenden
 constexpr int kVorschlag = 32051;                // the substitution proposals
-constexpr int kAlleSchliessen = 30084;           // Fenster › Alle Fenster schliessen (Ctrl+K)
+constexpr int kAlleSchliessen = befehl::kAlleFensterSchliessen;           // Fenster › Alle Fenster schliessen (Ctrl+K)
 constexpr int kErstesElement = 30000;            // Bearbeiten › Erstes Element
 constexpr int kStpRaeume = 30017;                // Stundenplan › Räume
 constexpr int kRaeume = 30009;                   // Stammdaten › Räume

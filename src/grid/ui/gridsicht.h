@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "base/standardbefehle.h"
 #include "grid/griddrucklayout.h"
 #include "model/elementptrliste.h"
 #include "report/ui/reportview.h"
@@ -27,9 +28,9 @@ public:
     static constexpr int kIdNaechstes = 30002;
     static constexpr int kIdVorheriges = 30003;
     static constexpr int kIdFenstergroesse = 32090;
-    static constexpr int kIdKopieren = 57634;
-    static constexpr int kIdAusschneiden = 57635;
-    static constexpr int kIdEinfuegen = 57637;
+    static constexpr int kIdKopieren = befehl::kKopieren;
+    static constexpr int kIdAusschneiden = befehl::kAusschneiden;
+    static constexpr int kIdEinfuegen = befehl::kEinfuegen;
 
     explicit CGridSicht(QWidget* parent = nullptr);
 

@@ -309,7 +309,7 @@ TEST_F(FensterAnzeigeTest, EnterInTheDataAnalysisPressesOk)
 // can be chosen; the UPIS-RAP items only at an Austrian school.
 TEST_F(FensterAnzeigeTest, TheImportExportPopupFollowsTheMenuModeAtTheNextOpening)
 {
-    QMenu* imex = m_pFrame->Menue().Popup(30040);
+    QMenu* imex = m_pFrame->Menue().Popup(befehl::kExportAltFormat);
     ASSERT_NE(imex, nullptr);
     const auto waehlbar = [](int id) { return !IstBefehlOffen(id) && id != 30123 && id != 30126; };
     const auto oeffnen = [imex, waehlbar] {
