@@ -81,7 +81,7 @@ TEST(ImExMenue, ModeTwoGroupsTheMarkedEntriesIntoOneSubmenuPerCountry)
     EXPECT_EQ(punkte[3].kinder.size(), 18U);
     EXPECT_EQ(ImExMenuState(imexmenue::kProLand, befehl::kUpisRap), 3);
     EXPECT_EQ(ImExMenuState(imexmenue::kProLand, befehl::kProEco), 1);
-    EXPECT_EQ(ImExMenuState(imexmenue::kProLand, 30040), 1);
+    EXPECT_EQ(ImExMenuState(imexmenue::kProLand, befehl::kExportAltFormat), 1);
     // Any other mode is arranged as 2 with the long texts.
     EXPECT_EQ(Befehle(BuildImExMenu(7, false, "DE")), oben);
     EXPECT_EQ(ImExMenuState(7, befehl::kUpisRap), 1);

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "app/dbbefehle.h"
 #include "document/befehle.h"
 #include "calendar/ui/fensterferien.h"
 #include "exams/ui/klausurplan_form.h"

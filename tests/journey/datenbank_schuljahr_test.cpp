@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/dbbefehle.h"
 #include "document/befehle.h"
 #include "calendar/ui/fensterferien.h"
 #include "app/ui/mainframe.h"

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/dbbefehle.h"
 #include "app/ui/mainframe.h"
 #include "base/meldung.h"
 #include "database/aktiveuser.h"
@@ -61,7 +62,7 @@ namespace fs = std::filesystem;
 
 using dbrundgang::CDbZweiProgramme;
 
-constexpr int kSpeichernUnter = 30037;
+constexpr int kSpeichernUnter = befehl::kSpeichernUnter;
 constexpr int kKlassenFenster = befehl::kStammKlassen;
 constexpr int kFeldUntNummer = 12113;
 constexpr int kFeldLangname = 12018;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/dbbefehle.h"
 #include "document/befehle.h"
 #include "app/ui/mainframe.h"
 #include "base/land.h"

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 
+#include "app/dbbefehle.h"
 #include "document/befehle.h"
 #include "app/ui/mainframe.h"
 #include "views/ui/spezialrahmen.h"

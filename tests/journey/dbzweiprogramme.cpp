@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/dbbefehle.h"
 #include "base/dienstregister.h"
 #include "base/programm.h"
 #include "document/asciarchiv.h"

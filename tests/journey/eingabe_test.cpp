@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "app/ui/mainframe.h"
+#include "base/standardbefehle.h"
 #include "timetable/timetablebefehle.h"
 #include "views/ui/spezialrahmen.h"
 #include "base/datum.h"
@@ -131,8 +132,8 @@ TEST_F(Rundgang, ANulCharacterPastedIntoADialogsLineEditIsRefusedWithAMessage)
     EXPECT_EQ(meldungen, 1);
 }
 
-constexpr int kRueckgaengig = 57643;  // Bearbeiten › Rückgängig
-constexpr int kWiederholen = 57644;   // Bearbeiten › Wiederholen
+constexpr int kRueckgaengig = befehl::kRueckgaengig;  // Bearbeiten › Rückgängig
+constexpr int kWiederholen = befehl::kWiederholen;   // Bearbeiten › Wiederholen
 
 // How often question 10515 was asked since the boxes were cleared.
 int FolgeperiodenFragen()
@@ -205,7 +206,7 @@ TEST_F(Rundgang, UndoAndRedoOfAnHoursChangeFollowTheTermsWithoutAsking)
 TEST_F(Rundgang, MasksOpenAfterClosedTimetablesWithoutUnknownShortName)
 {
     constexpr int kRaumplan = befehl::kStpRaeume;         // Stundenplan › Räume
-    constexpr int kAlleSchliessen = 30084;   // Fenster › Alle Fenster schliessen (Ctrl+K)
+    constexpr int kAlleSchliessen = befehl::kAlleFensterSchliessen;   // Fenster › Alle Fenster schliessen (Ctrl+K)
     constexpr int kBeenden = befehl::kVtrBeenden;          // Vertretungsplanung › Beenden
     constexpr int kKlassen = befehl::kStammKlassen;          // Stammdaten › Klassen
     constexpr int kFaecher = befehl::kStammFaecher;          // Stammdaten › Fächer

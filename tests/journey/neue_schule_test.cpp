@@ -29,6 +29,7 @@
 
 #include "app/ui/neuesschuljahrdlg.h"
 #include "app/ui/periodencombo.h"
+#include "base/standardbefehle.h"
 #include "base/texttabelle.h"
 #include "base/ui/datumqt.h"
 #include "calendar/ui/periodendlg.h"
@@ -71,8 +72,8 @@
 // Named: the journey's files are built as one (their unnamed namespaces meet).
 namespace neueschule {
 
-constexpr int kNeu = 57600;            // Datei > Neu
-constexpr int kNeuesSchuljahr = 30145;  // Datei > Neues Schuljahr...
+constexpr int kNeu = befehl::kNeu;            // Datei > Neu
+constexpr int kNeuesSchuljahr = befehl::kNeuesSchuljahr;  // Datei > Neues Schuljahr...
 constexpr int kMailen = befehl::kMailen;          // Info-Stundenplan > Mailen...
 constexpr int kPerioden = befehl::kPeriodenBefehl;        // the periods window
 constexpr int kWeiter = 18286;          // the wizard's "Weiter >"

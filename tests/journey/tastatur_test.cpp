@@ -25,6 +25,7 @@
 #include "app/ui/mainframe.h"
 #include "base/datum.h"
 #include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "calendar/kalender.h"
 #include "calendar/kalenderwoche.h"
 #include "calendar/ui/kalendergrid.h"
@@ -65,7 +66,7 @@ constexpr std::string_view kTag = "18.11.2024";  // a Monday with absences
 constexpr int kBeginn = befehl::kVtrBeginn;                   // Vertretungsplanung › Beginn
 constexpr int kBeenden = befehl::kVtrBeenden;                  // › Beenden
 constexpr int kVorschlag = 32051;                // the substitution proposals
-constexpr int kAlleSchliessen = 30084;           // Fenster › Alle Fenster schliessen (Ctrl+K)
+constexpr int kAlleSchliessen = befehl::kAlleFensterSchliessen;           // Fenster › Alle Fenster schliessen (Ctrl+K)
 constexpr int kRaeume = befehl::kStammRaeume;    // Stammdaten › Räume
 constexpr int kKlassen = befehl::kStammKlassen;  // Stammdaten › Klassen
 constexpr int kFaecher = befehl::kStammFaecher;  // Stammdaten › Fächer

@@ -25,6 +25,7 @@
 
 #include "app/anwendung.h"
 #include "app/ui/mainframe.h"
+#include "base/standardbefehle.h"
 #include "views/ui/spezialrahmen.h"
 #include "document/ui/toolbarex.h"
 #include "base/datum.h"
@@ -65,14 +66,14 @@ namespace vertretung_rundgang {
 constexpr std::string_view kTag = "18.11.2024";  // a Monday with absences
 constexpr int kBeginn = befehl::kVtrBeginn;                   // Vertretungsplanung › Beginn
 constexpr int kBeenden = befehl::kVtrBeenden;                  // › Beenden
-constexpr int kZuruecknehmen = 57643;            // Bearbeiten › Rückgängig
+constexpr int kZuruecknehmen = befehl::kRueckgaengig;            // Bearbeiten › Rückgängig
 constexpr int kVorschlag = 32051;                // the substitutions window's proposals
 constexpr int kNeu = 32021;                      // a new row
 constexpr int kPlanungsdialog = 32086;           // the planning dialog of a substitution
 constexpr int kVtrPlanungsdialogMenue = befehl::kVtrPlanungsdialog;   // Vertretungsplanung › Planungsdialog
-constexpr int kOptimierung = 30021;              // Planung › Optimierung
-constexpr int kDateiNeu = 57600;                 // Datei › Neu
-constexpr int kUeberlappend = 57650;             // Fenster › Überlappend
+constexpr int kOptimierung = befehl::kOptimierung;              // Planung › Optimierung
+constexpr int kDateiNeu = befehl::kNeu;                 // Datei › Neu
+constexpr int kUeberlappend = befehl::kFensterUeberlappend;             // Fenster › Überlappend
 
 CGrid* MaskenGrid(QWidget* fenster) { return fenster != nullptr ? fenster->findChild<CGrid*>() : nullptr; }
 

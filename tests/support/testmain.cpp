@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "app/dbbefehle.h"
+#include "app/difbefehle.h"
+#include "app/shellbefehle.h"
 #include "base/meldung.h"
 #include "base/texttabelle.h"
 #include "calendar/fenster_ferien.h"
@@ -120,6 +123,9 @@ int main(int argc, char** argv)
     BefehleAnmelden(TheDienste(), CalendarBefehle());
     BefehleAnmelden(TheDienste(), OptimiserBefehle());
     BefehleAnmelden(TheDienste(), TimetableBefehle());
+    BefehleAnmelden(TheDienste(), ShellBefehle());
+    BefehleAnmelden(TheDienste(), DifMenueBefehle());
+    BefehleAnmelden(TheDienste(), DbBefehle());
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/standardbefehle.h"
 #include "document/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
@@ -20,9 +21,9 @@ class CChildFrameKursKopplung : public CEinzelRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKursKopplung";
-    static constexpr int kRueckgaengig = 57643;
-    static constexpr int kKopieren = 57634;
-    static constexpr int kListeAendern = 30106;
+    static constexpr int kRueckgaengig = befehl::kRueckgaengig;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kListeAendern = befehl::kAenderungsListe;
 
     CChildFrameKursKopplung(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameKursKopplung() override;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/standardbefehle.h"
 #include "document/ui/einzelrahmen.h"
 #include "courses/ui/kbd_panes.h"
 
@@ -21,7 +22,7 @@ class CChildFrameKbd : public CEinzelRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKbd";
-    static constexpr int kKopieren = 57634;
+    static constexpr int kKopieren = befehl::kKopieren;
 
     CChildFrameKbd(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameKbd() override;

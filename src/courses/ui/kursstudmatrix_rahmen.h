@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/standardbefehle.h"
 #include "document/ui/einzelrahmen.h"
 
 class CBefehlsWeg;
@@ -19,9 +20,9 @@ class CChildFrameKursStudMatrix : public CEinzelRahmen {
     Q_OBJECT
 public:
     static constexpr std::string_view kRahmenKlasse = "CChildFrameKursStudMatrix";
-    static constexpr int kRueckgaengig = 57643;
-    static constexpr int kKopieren = 57634;
-    static constexpr int kListeAendern = 30106;
+    static constexpr int kRueckgaengig = befehl::kRueckgaengig;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kListeAendern = befehl::kAenderungsListe;
 
     CChildFrameKursStudMatrix(CHDoc& doc, const CHorixDocTemplate& vorlage);
     ~CChildFrameKursStudMatrix() override;

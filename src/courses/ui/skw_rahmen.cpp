@@ -1,6 +1,7 @@
 #include "courses/ui/skw_rahmen.h"
 
 #include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "courses/coursesbefehle.h"
 #include "model/schule.h"
 
@@ -558,7 +559,7 @@ std::optional<bool> CChildFrameSkw::BefehlFrei(int id) const
     case kRueckgaengig: {
         return !m_rFenster.m_Undo.IsEmpty() && BefehlErlaubt(0);
     }
-    case 30106:
+    case befehl::kAenderungsListe:
     case 34056:
     case 34057:
     case 34058: return false;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "document/ui/mdichild.h"
 #include "base/rahmeninhalt.h"
 
@@ -33,13 +34,13 @@ public:
     static constexpr int kLetztesElement = befehl::kLetztesElement;
     static constexpr int kNaechstesElement = befehl::kNaechstesElement;
     static constexpr int kVorherigesElement = befehl::kVorherigesElement;
-    static constexpr int kKopieren = 57634;
-    static constexpr int kAusschneiden = 57635;
-    static constexpr int kEinfuegen = 57637;
-    static constexpr int kErweitertEinfuegen = 30174;
-    static constexpr int kRueckgaengig = 57643;
-    static constexpr int kDrucken = 57607;
-    static constexpr int kVorschau = 57609;
+    static constexpr int kKopieren = befehl::kKopieren;
+    static constexpr int kAusschneiden = befehl::kAusschneiden;
+    static constexpr int kEinfuegen = befehl::kEinfuegen;
+    static constexpr int kErweitertEinfuegen = befehl::kErweitertesEinfuegen;
+    static constexpr int kRueckgaengig = befehl::kRueckgaengig;
+    static constexpr int kDrucken = befehl::kDrucken;
+    static constexpr int kVorschau = befehl::kSeitenansicht;
     static constexpr int kNaechsteInfoSeite = 403;
     static constexpr int kVorherigeInfoSeite = 404;
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "grid/griddrucklayout.h"
 #include "model/elementptrliste.h"
 #include "report/ui/reportview.h"
@@ -28,9 +29,9 @@ public:
     static constexpr int kIdNaechstes = befehl::kNaechstesElement;
     static constexpr int kIdVorheriges = befehl::kVorherigesElement;
     static constexpr int kIdFenstergroesse = 32090;
-    static constexpr int kIdKopieren = 57634;
-    static constexpr int kIdAusschneiden = 57635;
-    static constexpr int kIdEinfuegen = 57637;
+    static constexpr int kIdKopieren = befehl::kKopieren;
+    static constexpr int kIdAusschneiden = befehl::kAusschneiden;
+    static constexpr int kIdEinfuegen = befehl::kEinfuegen;
 
     explicit CGridSicht(QWidget* parent = nullptr);
 

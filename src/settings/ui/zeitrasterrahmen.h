@@ -21,7 +21,7 @@ public:
 
     // The title, text 8102 line 1.
     void OnCreateClient();
-    // Copy (57634) and Paste (57637) go to the days page of the view.
+    // Copy (befehl::kKopieren) and Paste (befehl::kEinfuegen) go to the days page of the view.
     bool BefehlAusfuehren(int id) override;
     [[nodiscard]] std::optional<bool> BefehlFrei(int id) const override;
 };

@@ -106,7 +106,7 @@ public:
     void OnZellZugBewegung(short taste, short shift, float x, float y);
     // Runs the drag of the grid's selection (tests drag themselves).
     std::function<void()> m_fnZiehen;
-    // 57607 and 57609: the mask's pre-dialog builds its print list, which
+    // befehl::kDrucken and befehl::kSeitenansicht: the mask's pre-dialog builds its print list, which
     // is printed or previewed (a list marked for HTML is written as HTML
     // instead). False when the pre-dialog was cancelled.
     bool FilePrint();

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 
+#include "base/standardbefehle.h"
 #include "document/befehlsweg.h"
 #include "document/ui/hauptfenster.h"
 #include "views/ui/spezialrahmen.h"
@@ -26,10 +27,10 @@ namespace {
 
 constexpr int kKalBefehlAbsenzen = 32047;
 constexpr int kKalBefehlTagesVtr = 32050;
-constexpr int kKalDrucken = 57607;
-constexpr int kKalKopieren = 57634;
-constexpr int kKalAusschneiden = 57635;
-constexpr int kKalEinfuegen = 57637;
+constexpr int kKalDrucken = befehl::kDrucken;
+constexpr int kKalKopieren = befehl::kKopieren;
+constexpr int kKalAusschneiden = befehl::kAusschneiden;
+constexpr int kKalEinfuegen = befehl::kEinfuegen;
 
 void KalHauptBefehl(int id)
 {

@@ -366,7 +366,7 @@ TEST_F(AnwendungUiTest, LightModeShowsOnlyItsBarsAndSwitchingBackRestoresThem)
 
     ASSERT_TRUE(frame.OnBefehl(befehl::kLightModus));
     EXPECT_EQ(SichtbareLeisten(frame), std::set<std::string>{"TB_MAINFRAME"});
-    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(30112), nullptr);
+    EXPECT_EQ(frame.Leiste(0)->ButtonAktion(befehl::kFensterGruppen), nullptr);
 
     frame.OnBefehl(befehl::kLightModus);
     EXPECT_EQ(SichtbareLeisten(frame), voll);
@@ -542,8 +542,8 @@ TEST_F(AnwendungUiTest, TheMainWindowRefusesDataCommandsWhileTheChainAnalysisRun
     EXPECT_EQ(testenv::Meldungen().boxes[0].text, "Optimierung läuft; Verarbeitung nicht möglich.");
     // The optimisation's button is grey meanwhile.
     frame->LeistenAktualisieren();
-    ASSERT_NE(frame->Leiste(0)->ButtonAktion(30021), nullptr);
-    EXPECT_FALSE(frame->Leiste(0)->ButtonAktion(30021)->isEnabled());
+    ASSERT_NE(frame->Leiste(0)->ButtonAktion(befehl::kOptimierung), nullptr);
+    EXPECT_FALSE(frame->Leiste(0)->ButtonAktion(befehl::kOptimierung)->isEnabled());
 
     weiter.set_value();
     TheCccFenster().Warten();
@@ -551,7 +551,7 @@ TEST_F(AnwendungUiTest, TheMainWindowRefusesDataCommandsWhileTheChainAnalysisRun
     QApplication::processEvents();
     EXPECT_FALSE(BefehlsLageVomDokument().konfliktAnalyse);
     frame->LeistenAktualisieren();
-    EXPECT_TRUE(frame->Leiste(0)->ButtonAktion(30021)->isEnabled());
+    EXPECT_TRUE(frame->Leiste(0)->ButtonAktion(befehl::kOptimierung)->isEnabled());
     start.anwendung.ExitInstance(start.ui);
 }
 

@@ -312,7 +312,7 @@ TEST_F(FensterAnzeigeTest, EnterInTheDataAnalysisPressesOk)
 // can be chosen; the UPIS-RAP items only at an Austrian school.
 TEST_F(FensterAnzeigeTest, TheImportExportPopupFollowsTheMenuModeAtTheNextOpening)
 {
-    QMenu* imex = m_pFrame->Menue().Popup(30040);
+    QMenu* imex = m_pFrame->Menue().Popup(befehl::kExportAltFormat);
     ASSERT_NE(imex, nullptr);
     const auto waehlbar = [](int id) { return !IstBefehlOffen(id) && id != befehl::kUpisRap && id != befehl::kFremdlehrerMdl; };
     const auto oeffnen = [imex, waehlbar] {

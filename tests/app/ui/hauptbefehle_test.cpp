@@ -75,7 +75,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRueckgaengig = 57643;          // Bearbeiten > Rückgängig
+constexpr int kRueckgaengig = befehl::kRueckgaengig;          // Bearbeiten > Rückgängig
 constexpr int kHauptfaecherProTag = 12033;  // a number column of the class mask
 constexpr int kWochenstunden = 12112;
 constexpr int kKurzname = 12001;       // the weekly periods of a lesson
@@ -298,7 +298,7 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
     for (const char* klasse : {"CChildFrameKalender", "CChildFrameAbsenz", "CChildFrameVtr"})
         EXPECT_NE(CSpezialRahmen::Offen(klasse), nullptr) << klasse;
     // Commands that change the timetable are greyed in substitution planning.
-    EXPECT_FALSE(frame->Menue().Anzeige(30021, frame->BefehlsLage()).enabled);
+    EXPECT_FALSE(frame->Menue().Anzeige(befehl::kOptimierung, frame->BefehlsLage()).enabled);
 
     struct Fall {
         int befehl;
@@ -335,7 +335,7 @@ TEST_F(HauptbefehleTest, SubstitutionPlanningBeginsEndsAndOpensItsWindowsFromThe
     // The toolbar's switch ends substitution planning, and begins it again.
     ASSERT_TRUE(frame->OnBefehl(30113));
     EXPECT_FALSE(TheTavero().m_bVtrModus);
-    EXPECT_TRUE(frame->Menue().Anzeige(30021, frame->BefehlsLage()).enabled);
+    EXPECT_TRUE(frame->Menue().Anzeige(befehl::kOptimierung, frame->BefehlsLage()).enabled);
     ASSERT_TRUE(frame->OnBefehl(30113));
     EXPECT_TRUE(TheTavero().m_bVtrModus);
     ASSERT_TRUE(waehlen(befehl::kVtrBeenden));  // Beenden
@@ -411,7 +411,7 @@ TEST_F(HauptbefehleTest, ThePrinterSetUpChoosesThePageOfEveryPrintJob)
         dialog->accept();
     });
     wache.start(10);
-    ASSERT_TRUE(frame->OnBefehl(57606));
+    ASSERT_TRUE(frame->OnBefehl(befehl::kDruckereinrichtung));
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(NeuerDrucker(QStringLiteral("x.pdf"))->pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(MessDrucker()->pageLayout().orientation(), QPageLayout::Landscape);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dbbefehle.h"
 #include "app/difbefehle.h"
 #include "app/ui/appbefehle.h"
 #include "app/ui/appuimodul.h"
@@ -61,7 +62,7 @@ std::vector<int> AppBefehle()
     std::vector<int> befehle{befehl::kRueckgaengig, befehl::kAenderungsListe, befehl::kDbModellSchreiben,
                              befehl::kExportAltFormat, befehl::kAlleFensterSchliessen, befehl::kBenutzer,
                              CMainFrame::kOptimierung,
-                             30236, 30091, 30145, 30152, 30162};  // support archive, settings, new year, lists, element window
+                             befehl::kSupportDaten, befehl::kDiverseEinstellungen, befehl::kNeuesSchuljahr, befehl::kListenAuswahl, befehl::kElementFenster};  // support archive, settings, new year, lists, element window
     for (const SDifBefehl& dif : DifBefehle()) befehle.push_back(dif.befehl);
     for (const SDifArtBefehl& dif : DifArtBefehle()) befehle.push_back(dif.befehl);
     return befehle;

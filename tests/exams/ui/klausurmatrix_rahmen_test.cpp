@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "base/standardbefehle.h"
 #include "exams/ui/klausurkonflikt_rahmen.h"
 #include "exams/ui/klausurmatrix_rahmen.h"
 #include "app/ui/mainframe.h"
@@ -480,14 +481,14 @@ TEST_F(KlausurMatrixRahmenTest, PrintingShowsTheDialogFirstAndPrintsTheMatrixCou
         titel = dialog.windowTitle().toStdString();
         return static_cast<int>(QDialog::Rejected);
     };
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kSeitenansicht));
     EXPECT_EQ(titel, "35014");
     EXPECT_EQ(gedruckt, 0);
     m_fnAntwort = [](QDialog& dialog) {
         dialog.accept();
         return dialog.result();
     };
-    ASSERT_TRUE(rahmen->BefehlAusfuehren(57609));
+    ASSERT_TRUE(rahmen->BefehlAusfuehren(befehl::kSeitenansicht));
     ASSERT_EQ(gedruckt, 1);
     // The last row: the collisions of both courses and the distinct ones.
     EXPECT_EQ(spalten, (std::vector<std::string>{"Kollisionen", "0", "0", "0"}));

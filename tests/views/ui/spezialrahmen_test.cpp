@@ -10,6 +10,7 @@
 #include <QSplitter>
 
 #include "base/elementbefehle.h"
+#include "base/standardbefehle.h"
 #include "substitution/bereitschaftstag.h"
 #include "app/ui/mainframe.h"
 #include "views/ui/spezialrahmen.h"
@@ -250,7 +251,7 @@ TEST_F(SpezialRahmenTest, CalendarWindowOpensByItsCommandAndOpensTheDayTexts)
     // A second open brings the window back.
     EXPECT_EQ(SpezialFensterOeffnen("CChildFrameKalender"), kalender);
     EXPECT_EQ(Fenster(), 1);
-    EXPECT_FALSE(kalender->BefehlFrei(57609).value_or(true));
+    EXPECT_FALSE(kalender->BefehlFrei(befehl::kSeitenansicht).value_or(true));
 
     auto* form = kalender->findChild<CKalenderForm*>();
     ASSERT_NE(form, nullptr);
@@ -367,7 +368,7 @@ TEST_F(SpezialRahmenTest, StandByWindowOpensByItsCommandAndAsksOnCloseAboutChang
     EXPECT_EQ(Panes(*vorschlag), (std::vector<std::string>{"CLeVorschlagFormBer", "CLeVorschlagGridBer"}));
     EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cArt, 'B');
     EXPECT_EQ(TheAnsichtenVerw().GetAnsicht(masktyp::kLv).m_cAnsichtZeichen, 'B');
-    EXPECT_EQ(vorschlag->BefehlFrei(57609), std::optional<bool>(false));
+    EXPECT_EQ(vorschlag->BefehlFrei(befehl::kSeitenansicht), std::optional<bool>(false));
     EXPECT_NE(TheAnsichtenVerw().m_pLeVorschlag, nullptr);
     EXPECT_EQ(OpenLehrerVorschlag('U'), nullptr);
     CSpezialRahmen* pa = OpenLehrerVorschlag('P');
