@@ -45,9 +45,6 @@ inline constexpr std::uint8_t kR = 0x4;  // CheckRecht (n, 0, 1)
 inline constexpr std::uint8_t kM = 0x8;  // the document may be changed
 inline constexpr std::uint8_t kX = 0x10; // the user is alone on the school
 
-// Command numbers the generic machinery names for commands of other
-// folders (the shell's own stand in base/standardbefehle.h).
-inline constexpr int kExportAltFormat = 30040;
 // Commands of modules above the document whose numbers the document's
 // enabling needs (their records stand with the format pages and the
 // settings); the formats' text depends on Light mode, the report settings'
