@@ -1628,10 +1628,10 @@ private:
     // pair costs in its classes' days already, and a chain taken first
     // can hold lessons of whole grades with their subject twice on a day
     // that the moves would have parted), and, after each round that gained
-    // nothing, chains of two runs for the hours standing first or last in
-    // a teacher's day with a gap (where the hour's classes are busy at the
-    // gap, only the hours in their way going the other way close it);
-    // taken where it lowers the cost; true when one was.
+    // nothing, chains of two runs for the hours of teachers with a gap in
+    // the week (where the hour's classes are busy at the gap, only the
+    // hours in their way going the other way close it); taken where it
+    // lowers the cost; true when one was.
     bool TauschKetten(const std::vector<int>& reihe, bool nachRundeOhneGewinn)
     {
         bool besser = false;
@@ -1648,10 +1648,10 @@ private:
                 const auto i = static_cast<std::size_t>(u);
                 if (bloecke.nPaare == 0 || m_Opt.m_bNurVervollstaendigen || m_abPaarKette[i] != 0 ||
                     (!nachRundeOhneGewinn && LektionVon(u).m_nPaareMax == 0) || !NebenEigener(u)) {
-                    // An hour at the edge of a teacher's day with a gap
-                    // tries chains of two runs after each round that
-                    // gained nothing.
-                    if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && LehrerLueckeAmRand(u) && BesteTauschKette(u, 2))
+                    // An hour of a teacher with a gap in the week tries
+                    // chains of two runs after each round that gained
+                    // nothing.
+                    if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && LehrerMitLuecke(u) && BesteTauschKette(u, 2))
                         besser = true;
                     continue;
                 }
@@ -1661,27 +1661,21 @@ private:
         }
         return besser;
     }
-    // The hour stands first or last in the day of one of its teachers, whose
-    // day has a gap.
-    [[nodiscard]] bool LehrerLueckeAmRand(int u) const
+    // One of the hour's teachers has a gap on a day of the week.
+    [[nodiscard]] bool LehrerMitLuecke(int u) const
     {
         if (!m_bMasken) return false;
-        const int a = m_aStunden[static_cast<std::size_t>(u)].m_nSlot;
         const std::size_t tage = m_aTagSlots.size();
-        const std::size_t tag = m_aTag[static_cast<std::size_t>(a)];
-        const std::uint64_t bits = Stellen(u, a);
         for (const int e : LektionVon(u).m_aElemente) {
             if (m_apElemente[static_cast<std::size_t>(e)]->m_cArt != 'L') continue;
-            const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
-            int luecken = 0;
-            int stunden = 0;
-            bool offen = false;
-            MaskenLast(i, m_aBelegtMaske[i], luecken, stunden, offen);
-            if (luecken == 0) continue;
-            const std::uint64_t belegt = m_aBelegtMaske[i] | m_aFremdMaske[i];
-            const std::uint64_t erste = belegt & (~belegt + 1);
-            const std::uint64_t letzte = std::uint64_t{1} << (63 - std::countl_zero(belegt));
-            if ((bits & (erste | letzte)) != 0) return true;
+            for (std::size_t tag = 0; tag < tage; ++tag) {
+                const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
+                int luecken = 0;
+                int stunden = 0;
+                bool offen = false;
+                MaskenLast(i, m_aBelegtMaske[i], luecken, stunden, offen);
+                if (luecken > 0) return true;
+            }
         }
         return false;
     }
