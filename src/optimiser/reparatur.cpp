@@ -1627,9 +1627,12 @@ private:
     // allows no double period, only once a round gained nothing: the
     // pair costs in its classes' days already, and a chain taken first
     // can hold lessons of whole grades with their subject twice on a day
-    // that the moves would have parted); taken where it lowers the cost;
-    // true when one was.
-    bool TauschKetten(const std::vector<int>& reihe, bool paareOhneDoppel)
+    // that the moves would have parted), and, after each round that gained
+    // nothing, chains of two runs for the hours of teachers with a gap in
+    // the week (where the hour's classes are busy at the gap, only the
+    // hours in their way going the other way close it); taken where it
+    // lowers the cost; true when one was.
+    bool TauschKetten(const std::vector<int>& reihe, bool nachRundeOhneGewinn)
     {
         bool besser = false;
         for (const int u : reihe) {
@@ -1644,13 +1647,37 @@ private:
                 // completed beside the run, which is wanted soon.
                 const auto i = static_cast<std::size_t>(u);
                 if (bloecke.nPaare == 0 || m_Opt.m_bNurVervollstaendigen || m_abPaarKette[i] != 0 ||
-                    (!paareOhneDoppel && LektionVon(u).m_nPaareMax == 0) || !NebenEigener(u))
+                    (!nachRundeOhneGewinn && LektionVon(u).m_nPaareMax == 0) || !NebenEigener(u)) {
+                    // An hour of a teacher with a gap in the week tries
+                    // chains of two runs after each round that gained
+                    // nothing.
+                    if (nachRundeOhneGewinn && !m_Opt.m_bNurVervollstaendigen && LehrerMitLuecke(u) && BesteTauschKette(u, 2))
+                        besser = true;
                     continue;
+                }
                 m_abPaarKette[i] = 1;
             }
             if (BesteTauschKette(u, 2) || BesteTauschKette(u, 3)) besser = true;
         }
         return besser;
+    }
+    // One of the hour's teachers has a gap on a day of the week.
+    [[nodiscard]] bool LehrerMitLuecke(int u) const
+    {
+        if (!m_bMasken) return false;
+        const std::size_t tage = m_aTagSlots.size();
+        for (const int e : LektionVon(u).m_aElemente) {
+            if (m_apElemente[static_cast<std::size_t>(e)]->m_cArt != 'L') continue;
+            for (std::size_t tag = 0; tag < tage; ++tag) {
+                const std::size_t i = static_cast<std::size_t>(e) * tage + tag;
+                int luecken = 0;
+                int stunden = 0;
+                bool offen = false;
+                MaskenLast(i, m_aBelegtMaske[i], luecken, stunden, offen);
+                if (luecken > 0) return true;
+            }
+        }
+        return false;
     }
     // The runs of a chain: the first slot of each, one after the other
     // round the cycle, and their common length.

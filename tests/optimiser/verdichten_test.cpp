@@ -1,6 +1,7 @@
 // The compaction of a complete plan moves an hour past the hour of another
 // lesson in its way, which goes to another slot of that day, or swaps the
-// hours of two slots (also to part a pair where no double is allowed), or
+// hours of two slots (also to part a pair where no double is allowed, or to
+// close a teacher's gap where two hours stand in the way), or
 // moves hours round three slots; what a split block
 // lacks of a run, which the compaction costs.
 
@@ -136,6 +137,44 @@ TEST_F(VerdichtenTest, TheHourInTheWayGoesToAnotherSlotOfTheDay)
     ASSERT_NE(platziert, w.m_aStd.end());
     const int sw = platziert->m_nStunde;
     EXPECT_TRUE(sw == Slot(1, 2) || sw == Slot(1, 4) || sw > Slot(1, 6)) << sw;
+    EXPECT_EQ(FalschPlatzierteStunden(), 0);
+    TheUntListe().m_apPlanListe.clear();
+}
+
+TEST_F(VerdichtenTest, ATeachersGapClosesWhenTheHoursOfTwoSlotsChangePlaces)
+{
+    // Schmidt teaches 1a and 1b together in A at day 1 period 1 and in U at
+    // period 3, and may teach only at periods 1 to 3 of day 1: a gap at
+    // period 2, where 1a has X (Maier) and 1b Y (Hugo), whose teachers may
+    // teach only at periods 2 and 3. U meets two hours at period 2, so no
+    // swap of two hours closes the gap; the classes' days are whole either
+    // way. The gap closes only when U goes to period 2 and X and Y to
+    // period 3 together.
+    CUnt& a = m_Unterrichte.Neu(1, {m_Schule.k1a, m_Schule.k1b}, {m_Schule.schmidt});
+    CUnt& u = m_Unterrichte.Neu(1, {m_Schule.k1a, m_Schule.k1b}, {m_Schule.schmidt});
+    CUnt& x = m_Unterrichte.Neu(1, {m_Schule.k1a}, {m_Schule.maier});
+    CUnt& y = m_Unterrichte.Neu(1, {m_Schule.k1b}, {m_Schule.hugo});
+    for (int s = 1; s <= 30; ++s) {
+        if (s > Slot(1, 3)) m_Schule.schmidt->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        if (s != Slot(1, 2) && s != Slot(1, 3)) {
+            m_Schule.maier->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+            m_Schule.hugo->m_Zeitwunsch.Set(s, CZeitwunschArray::kGesperrt);
+        }
+    }
+    TheUntListe().m_apPlanListe = {&a, &u, &x, &y};
+    ASSERT_TRUE(SetStunde(a, Slot(1, 1)));
+    ASSERT_TRUE(SetStunde(u, Slot(1, 3)));
+    ASSERT_TRUE(SetStunde(x, Slot(1, 2)));
+    ASSERT_TRUE(SetStunde(y, Slot(1, 2)));
+    RecalcStpLists(kStpLast);
+    ASSERT_EQ(FalschPlatzierteStunden(), 0);
+    PlanReparieren(TheOptimierung());
+    for (CKla* kla : {m_Schule.k1a, m_Schule.k1b}) {
+        EXPECT_EQ(kla->m_aSlots.GetUnt(Slot(1, 1)), &a) << kla->m_strName;
+        EXPECT_EQ(kla->m_aSlots.GetUnt(Slot(1, 2)), &u) << kla->m_strName;
+    }
+    EXPECT_EQ(m_Schule.k1a->m_aSlots.GetUnt(Slot(1, 3)), &x);
+    EXPECT_EQ(m_Schule.k1b->m_aSlots.GetUnt(Slot(1, 3)), &y);
     EXPECT_EQ(FalschPlatzierteStunden(), 0);
     TheUntListe().m_apPlanListe.clear();
 }
