@@ -46,3 +46,9 @@ const SBefehl* FindeBefehl(int id)
     }
     return nullptr;
 }
+
+bool IstBefehlOffen(int id)
+{
+    const SBefehl* b = FindeBefehl(id);
+    return b != nullptr && b->offen;
+}

@@ -69,6 +69,10 @@ struct SBefehl {
     // A menu item without any handler: it stays disabled, keeps the text
     // its menu gives it, and choosing it does nothing.
     bool ohneHandler = false;
+    // A command that has nothing to run yet (no help file comes with the
+    // program, or nothing describes what it does): its item stays disabled
+    // and choosing it does nothing.
+    bool offen = false;
     // The item's own label where no text number labels it.
     std::string_view titel;
     // Its places in the main menus (unused ones have menue 0).
@@ -98,7 +102,6 @@ void BefehleAnmelden(CDienstRegister& dienste, std::span<const SBefehl> liste);
 // aliasVon names the command they run); null when the number is unknown.
 [[nodiscard]] const SBefehl* FindeBefehl(int id);
 
-// True for a command whose handler belongs to a subsystem not built yet:
-// the item stays disabled and choosing it does nothing. The list lives in
-// befehle_offen.cpp and shrinks as the subsystems arrive.
+// True for a command whose record says it has nothing to run yet (`offen`):
+// the item stays disabled and choosing it does nothing.
 [[nodiscard]] bool IstBefehlOffen(int id);

@@ -16,7 +16,7 @@ constexpr auto kBefehle = BefehlsListe(std::to_array<SBefehl>({
     {.id = befehl::kUFolgLektBefehl, .textRef = 11508, .flags = befehl::kData, .gruppe = 21, .recht = 249, .plaetze = {Im(menue::kVoll, menue::Popup::Studenten, 2)}},
     {.id = befehl::kUeEingabeBefehl, .textRef = 8131, .flags = befehl::kData|befehl::kIdle, .recht = 231},
     {.id = befehl::kStammdatBefehl, .textRef = 40704, .flags = befehl::kData, .gruppe = 9, .recht = 227, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 12), Im(menue::kLight, menue::Popup::Stammdaten, 0)}},
-    {.id = befehl::kLehrerzuordnung, .textRef = 11007, .flags = befehl::kData|befehl::kNoSubst|befehl::kIdle, .gruppe = 14, .recht = 232, .waechter = befehl::kH|befehl::kR, .waechterRecht = 232, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 13)}},
+    {.id = befehl::kLehrerzuordnung, .textRef = 11007, .flags = befehl::kData|befehl::kNoSubst|befehl::kIdle, .gruppe = 14, .recht = 232, .waechter = befehl::kH|befehl::kR, .waechterRecht = 232, .offen = true, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 13)}},
     {.id = befehl::kFachEngpaesse, .textRef = 61150, .flags = befehl::kData|befehl::kIdle, .gruppe = 14, .recht = 232, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 15)}},
     {.id = befehl::kWpStammBefehl, .textRef = 40706, .flags = befehl::kData, .gruppe = 9, .recht = 245, .plaetze = {Im(menue::kVoll, menue::Popup::Stammdaten, 14)}},
     {.id = befehl::kWpUntBefehl, .textRef = 40707, .flags = befehl::kData, .gruppe = 14, .recht = 245, .plaetze = {Im(menue::kVoll, menue::Popup::Unterricht, 8)}},

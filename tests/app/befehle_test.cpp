@@ -15,6 +15,7 @@
 #include "app/kernmodule.h"
 #include "base/modulliste.h"
 #include "base/programm.h"
+#include "input/inputbefehle.h"
 #include "interfaces/austria/austriabefehle.h"
 #include "interfaces/estat/estatbefehle.h"
 #include "interfaces/germany/germanybefehle.h"
@@ -171,7 +172,7 @@ TEST(Befehlstabelle, TheGreyedCommandsAreExactlyThoseWhoseSubsystemIsMissing) {
         const char* worauf;
     };
     const SWarten offen[] = {
-        {30189, 30189, "too thin: the teacher assignment"},
+        {befehl::kLehrerzuordnung, befehl::kLehrerzuordnung, "too thin: the teacher assignment"},
         {befehl::kVertretungenMailen, befehl::kVertretungenMailen, "too thin: substitution messages by mail"},
         {befehl::kHilfethemen, befehl::kHilfethemen, "help content"},
         {befehl::kHilfeErster, befehl::kHilfeLetzter, "help content"},
