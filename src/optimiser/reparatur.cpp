@@ -329,10 +329,12 @@ public:
     // Takes `zuege` moves drawn at random: swap chains of two or three runs
     // and swaps of an hour with the one in its way, which goes to a slot of
     // the hour's day. Each is rated before it is made from its days' bits
-    // and after it is made from the days' counts (but for the blocks, and
-    // the subjects for a swap, which its bits do not rate). The moves whose
-    // two ratings differ, and then the class days whose subjects' counts,
-    // kept as the hours came and went, differ from those counted afresh.
+    // and its subject rows as they would stand, and after it is made from
+    // the days' counts (but for the blocks, which its bits do not rate).
+    // The moves whose two ratings differ or whose subjects but those of the
+    // moving lessons cost more than all its subjects, and then the class
+    // days whose subjects' counts, kept as the hours came and went, differ
+    // from those counted afresh.
     int Nachrechnen(int zuege)
     {
         VerdichtenVorbereiten();
@@ -362,8 +364,9 @@ public:
             std::array<std::size_t, 3> tage{};
             for (std::size_t i = 0; i < tage.size(); ++i)
                 tage[i] = m_aTag[static_cast<std::size_t>(laeufe.anfang[i < static_cast<std::size_t>(laeufe.anzahl) ? i : 0])];
-            const int vorher = KettenKostenMindestens(listen, laeufe, elemente, std::numeric_limits<int>::max()) +
-                               KettenFaecher(listen, laeufe, elemente, tage);
+            const int faecher = KettenFaecher(listen, laeufe, elemente, tage);
+            if (UnberuehrteFaecher(elemente, lektionen, tage, laeufe.anzahl) > faecher) ++fehler;
+            const int vorher = KettenKostenMindestens(listen, laeufe, elemente, std::numeric_limits<int>::max()) + faecher;
             KetteSetzen(listen, laeufe, true);
             int nachher = KettenKosten(elemente, lektionen, laeufe, false).nKosten;
             for (const int l : lektionen) nachher -= BloeckeKosten(l).nKosten;
@@ -382,8 +385,10 @@ public:
 private:
     // Hour u from a to b past the one equally long hour in its way there,
     // which goes to a slot of a's day drawn at random, when that is free:
-    // true when the least cost of the days' bits is that of the days after
-    // the swap (nothing to rate: true).
+    // true when the least cost of the days' bits with the subjects as they
+    // would stand is that of the days after the swap, and the subjects but
+    // those of the two lessons cost no more than all of them (nothing to
+    // rate: true).
     bool TauschNachrechnen(int u, int a, int b, std::vector<int>& weg)
     {
         if (b == a || !Erlaubt(u, b)) return true;
@@ -397,19 +402,21 @@ private:
         const int c = slots[m_Zufall() % slots.size()];
         if (c == b || !Erlaubt(v, c)) return true;
         TauschMindestensAnlegen(u, a, b, v);
-        const int vorher = TauschMindestens(v, c);
-        if (!Ziehen(u, a, b, v, b, c, weg)) return true;
-        const std::array<std::size_t, 2> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)]};
         std::vector<int> elemente = LektionVon(u).m_aElemente;
         for (const int e : LektionVon(v).m_aElemente) {
             if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
         }
+        m_aTauschElemente = elemente;
+        m_aTauschLektionen = {m_aStunden[static_cast<std::size_t>(u)].m_nLektion, m_aStunden[static_cast<std::size_t>(v)].m_nLektion};
+        const std::array<std::size_t, 3> tageAB{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)], 0};
+        const int faecher = TauschFaecher(u, a, b, v, c);
+        if (UnberuehrteFaecher(elemente, m_aTauschLektionen, tageAB, 2) > faecher) return false;
+        const int vorher = TauschMindestens(v, c) + faecher;
+        if (!Ziehen(u, a, b, v, b, c, weg)) return true;
+        const std::array<std::size_t, 2> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)]};
         int nachher = 0;
         for (const int e : elemente) {
-            for (std::size_t t = 0; t < (tage[1] == tage[0] ? 1U : 2U); ++t) {
-                const std::size_t i = static_cast<std::size_t>(e) * m_aTagSlots.size() + tage[t];
-                nachher += ElementKosten(e, tage[t]).nKosten - kVdZweimal * m_aTagZahl[i].zweimal - kVdGetrennt * m_aTagZahl[i].getrennt;
-            }
+            for (std::size_t t = 0; t < (tage[1] == tage[0] ? 1U : 2U); ++t) nachher += ElementKosten(e, tage[t]).nKosten;
         }
         StandVergessen(elemente, tage);
         BloeckeVergessen(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
@@ -1579,13 +1586,33 @@ private:
             const CVdKosten vorher = Kosten(u, v, a, b);
             std::optional<CVdKosten> nachB;
             bool mindestens = false;
+            int unberuehrt = 0;  // what the subjects but those of u's and v's lessons cost on the two days
+            // A swap that cannot gain enough to be chosen (nor keep the
+            // cost where such moves are drawn) is not made.
+            const auto zuWenig = [&](int hoechstens) {
+                return hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts));
+            };
             for (const int c : m_aTagSlots[tagA]) {
                 if (c == b || !Erlaubt(v, c)) continue;
                 if (m_bMasken) {
-                    if (!mindestens) TauschMindestensAnlegen(u, a, b, v);
+                    if (!mindestens) {
+                        TauschMindestensAnlegen(u, a, b, v);
+                        m_aTauschElemente = eu;
+                        for (const int e : ev) {
+                            if (std::find(eu.begin(), eu.end(), e) == eu.end()) m_aTauschElemente.push_back(e);
+                        }
+                        m_aTauschLektionen = {lu, partner.m_nLektion};
+                        const std::array<std::size_t, 3> tage{tagA, tagB, 0};
+                        unberuehrt = UnberuehrteFaecher(m_aTauschElemente, m_aTauschLektionen, tage, 2);
+                    }
                     mindestens = true;
+                    // The days' bits, then with the subjects of the other
+                    // lessons as they stand, then with those of u's and v's
+                    // lessons as they would.
                     const int hoechstens = vorher.nKosten - TauschMindestens(v, c);
-                    if (hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts))) continue;
+                    if (zuWenig(hoechstens) || zuWenig(hoechstens - unberuehrt) ||
+                        zuWenig(hoechstens - TauschFaecher(u, a, b, v, c)))
+                        continue;
                 }
                 if (!Ziehen(u, a, b, v, b, c, weg)) continue;
                 CVdKosten nachher = BloeckeKosten(lu);
@@ -1847,23 +1874,46 @@ private:
     [[nodiscard]] int KettenFaecher(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe,
                                     const std::vector<int>& elemente, const std::array<std::size_t, 3>& tage)
     {
-        const std::size_t tageZahl = m_aTagSlots.size();
-        std::vector<CFachAenderung>& aenderungen = m_aFachAenderungen;
-        aenderungen.clear();
+        m_aFachAenderungen.clear();
         for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) {
             for (const int x : listen[i]) {
-                const CStunde& stunde = m_aStunden[static_cast<std::size_t>(x)];
-                for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
-                    for (int k = 0; k < stunde.m_nLaenge; ++k) {
-                        for (const int slot : {stunde.m_nSlot + k, stunde.m_nSlot + laeufe.Versatz(i) + k}) {
-                            const bool weg = slot == stunde.m_nSlot + k;
-                            aenderungen.push_back({z.zeile, z.element, static_cast<std::uint32_t>(m_aTag[static_cast<std::size_t>(slot)]),
-                                                   slot, weg ? -1 : 1, z.art});
-                        }
-                    }
+                const int slot = m_aStunden[static_cast<std::size_t>(x)].m_nSlot;
+                FachAenderungen(x, slot, slot + laeufe.Versatz(i));
+            }
+        }
+        return FaecherNachAenderungen(elemente, tage, static_cast<std::size_t>(laeufe.anzahl));
+    }
+    // The same for hour u going from a to b and hour v from b to c.
+    [[nodiscard]] int TauschFaecher(int u, int a, int b, int v, int c)
+    {
+        m_aFachAenderungen.clear();
+        FachAenderungen(u, a, b);
+        FachAenderungen(v, b, c);
+        const std::array<std::size_t, 3> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)], 0};
+        return FaecherNachAenderungen(m_aTauschElemente, tage, 2);
+    }
+    // The subject rows of hour x's lesson lose its places from slot `von`
+    // and gain those from `nach`.
+    void FachAenderungen(int x, int von, int nach)
+    {
+        const CStunde& stunde = m_aStunden[static_cast<std::size_t>(x)];
+        for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
+            for (int k = 0; k < stunde.m_nLaenge; ++k) {
+                for (const int slot : {von + k, nach + k}) {
+                    const bool weg = slot == von + k;
+                    m_aFachAenderungen.push_back({z.zeile, z.element, static_cast<std::uint32_t>(m_aTag[static_cast<std::size_t>(slot)]),
+                                                  slot, weg ? -1 : 1, z.art});
                 }
             }
         }
+    }
+    // The subjects' cost of the elements on the days (the first `anzahl`,
+    // each once) with the noted changes of their rows made.
+    [[nodiscard]] int FaecherNachAenderungen(const std::vector<int>& elemente, const std::array<std::size_t, 3>& tage,
+                                             std::size_t anzahlTage)
+    {
+        const std::size_t tageZahl = m_aTagSlots.size();
+        std::vector<CFachAenderung>& aenderungen = m_aFachAenderungen;
         std::sort(aenderungen.begin(), aenderungen.end(), [](const CFachAenderung& x, const CFachAenderung& y) {
             return std::tie(x.zeile, x.tag, x.slot) < std::tie(y.zeile, y.tag, y.slot);
         });
@@ -1893,7 +1943,7 @@ private:
             zweimal += (neu & 1) - (regelTag.flags & 1);
             getrennt += ((neu >> 1) & 1) - ((regelTag.flags >> 1) & 1);
         }
-        const auto ende = tage.begin() + laeufe.anzahl;
+        const auto ende = tage.begin() + static_cast<std::ptrdiff_t>(anzahlTage);
         for (const int e : elemente) {
             for (auto t = tage.begin(); t != ende; ++t) {
                 if (std::find(tage.begin(), t, *t) != t) continue;
@@ -2175,6 +2225,8 @@ private:
         std::uint8_t art;
     };
     std::vector<CFachAenderung> m_aFachAenderungen;
+    std::vector<int> m_aTauschElemente;  // the elements of a swap's two hours, each once,
+    std::vector<int> m_aTauschLektionen;  // and their lessons
     int m_nTauschFest = 0;  // a swap's least cost but for v's elements on a's day (TauschMindestensAnlegen)
     std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t>> m_aTauschTagA;  // and those days (element, element x day, places) but for v's new ones
     int m_nZweimal = 0;        // the classes' subjects twice a day now
