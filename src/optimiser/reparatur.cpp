@@ -614,10 +614,13 @@ private:
     void Hindernisse(int u, int s, std::vector<int>& wer) const
     {
         wer.clear();
+        int zuletzt = -1;  // the elements of one lesson mostly meet the same hour
         for (int k = 0; k < Laenge(u); ++k) {
             for (const int e : LektionVon(u).m_aElemente) {
                 const int x = m_aBelegt[Zelle(e, s + k)];
-                if (x >= 0 && x != u && std::find(wer.begin(), wer.end(), x) == wer.end()) wer.push_back(x);
+                if (x < 0 || x == u || x == zuletzt) continue;
+                zuletzt = x;
+                if (std::find(wer.begin(), wer.end(), x) == wer.end()) wer.push_back(x);
             }
         }
     }
@@ -1042,9 +1045,16 @@ private:
                 if (tagB == tagA) break;
             }
         };
-        for (const int e : eu) element(e, true, std::find(ev.begin(), ev.end(), e) != ev.end());
+        // Which elements of each hour the other has, by two marks.
+        const std::uint32_t marke = ElementMarken();
+        for (const int e : ev) m_aElementMarke[static_cast<std::size_t>(e)] = marke;
+        for (const int e : eu) {
+            std::uint32_t& m = m_aElementMarke[static_cast<std::size_t>(e)];
+            element(e, true, m == marke);
+            m = marke + 1;
+        }
         for (const int e : ev) {
-            if (std::find(eu.begin(), eu.end(), e) == eu.end()) element(e, false, true);
+            if (m_aElementMarke[static_cast<std::size_t>(e)] == marke) element(e, false, true);
         }
     }
     [[nodiscard]] int TauschMindestens(int v, int c) const
@@ -2088,17 +2098,24 @@ private:
         for (const auto& [x, ziel] : ziele) Entfernen(x);
         for (const auto& [x, ziel] : ziele) Setzen(x, ziel);
     }
+    // A new mark of elements and lessons, and the one after it, unused yet.
+    std::uint32_t ElementMarken()
+    {
+        m_aElementMarke.resize(m_apElemente.size(), 0);
+        m_aLektionMarke.resize(m_aLektionen.size(), 0);
+        if (m_nMarke >= std::numeric_limits<std::uint32_t>::max() - 2) {
+            std::fill(m_aElementMarke.begin(), m_aElementMarke.end(), 0);
+            std::fill(m_aLektionMarke.begin(), m_aLektionMarke.end(), 0);
+            m_nMarke = 0;
+        }
+        m_nMarke += 2;
+        return m_nMarke - 1;
+    }
     // The elements of the chain's hours, each once, and (when asked) their
     // lessons, in the order the hours name them.
     void KettenElemente(const std::array<std::vector<int>, 3>& listen, int anzahl, std::vector<int>& elemente, std::vector<int>* lektionen)
     {
-        if (++m_nMarke == 0) {
-            std::fill(m_aElementMarke.begin(), m_aElementMarke.end(), 0);
-            std::fill(m_aLektionMarke.begin(), m_aLektionMarke.end(), 0);
-            m_nMarke = 1;
-        }
-        m_aElementMarke.resize(m_apElemente.size(), 0);
-        m_aLektionMarke.resize(m_aLektionen.size(), 0);
+        ElementMarken();
         elemente.clear();
         if (lektionen != nullptr) lektionen->clear();
         for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
