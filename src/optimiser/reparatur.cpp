@@ -1771,10 +1771,24 @@ private:
                     mehr = true;
                     const int x = listen[i][weiter[i]];
                     const int ziel = m_aStunden[static_cast<std::size_t>(x)].m_nSlot + laeufe.Versatz(i);
-                    const std::size_t weg = WegBei(x, ziel);
-                    if (weg == kKeinWeg) return false;
-                    for (std::size_t w = weg; m_aWegListen[w] >= 0; ++w) {
-                        if (!dazu(m_aWegListen[w], j)) return false;
+                    const std::vector<int>& elemente = LektionVon(x).m_aElemente;
+                    if (static_cast<std::size_t>(Laenge(x)) * elemente.size() > kWegGemerkt) {
+                        const std::size_t weg = WegBei(x, ziel);
+                        if (weg == kKeinWeg) return false;
+                        for (std::size_t w = weg; m_aWegListen[w] >= 0; ++w) {
+                            if (!dazu(m_aWegListen[w], j)) return false;
+                        }
+                        continue;
+                    }
+                    if (!Erlaubt(x, ziel)) return false;
+                    int zuletzt = -1;
+                    for (int k = 0; k < Laenge(x); ++k) {
+                        for (const int e : elemente) {
+                            const int y = m_aBelegt[Zelle(e, ziel + k)];
+                            if (y < 0 || y == zuletzt) continue;
+                            if (!dazu(y, j)) return false;
+                            zuletzt = y;
+                        }
                     }
                 }
             }
@@ -1786,8 +1800,10 @@ private:
     // index of the first in m_aWegListen, which ends them with -1; an hour
     // met at several of x's elements one after the other is named once.
     // Kept until the state changes (WegVergessen): one hour of a lesson of
-    // many classes meets the same few hours at all of them.
+    // many classes meets the same few hours at all of them (an hour that
+    // reads no more than kWegGemerkt cells reads them afresh).
     static constexpr std::size_t kKeinWeg = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kWegGemerkt = 4;  // cells an hour must read for its hours in the way to be kept
     std::size_t WegBei(int x, int ziel) const
     {
         const std::size_t i = static_cast<std::size_t>(x) * Breite() + static_cast<std::size_t>(ziel);
