@@ -329,10 +329,13 @@ public:
     // Takes `zuege` moves drawn at random: swap chains of two or three runs
     // and swaps of an hour with the one in its way, which goes to a slot of
     // the hour's day. Each is rated before it is made from its days' bits
-    // and after it is made from the days' counts (but for the blocks, and
-    // the subjects for a swap, which its bits do not rate). The moves whose
-    // two ratings differ, and then the class days whose subjects' counts,
-    // kept as the hours came and went, differ from those counted afresh.
+    // and its subject rows as they would stand, and after it is made from
+    // the days' counts (but for the blocks, which its bits do not rate).
+    // The moves whose two ratings differ or whose subjects but those of the
+    // moving lessons cost more than all its subjects, the chains that the
+    // hours in the way kept since the last move make otherwise than those
+    // found afresh, and then the class days whose subjects' counts, kept
+    // as the hours came and went, differ from those counted afresh.
     int Nachrechnen(int zuege)
     {
         VerdichtenVorbereiten();
@@ -357,14 +360,23 @@ public:
             laeufe.anfang = {a, b, 1 + static_cast<int>(m_Zufall() % static_cast<std::uint32_t>(m_nSlots))};
             bool frei = true;
             for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) frei = frei && LaufFrei(laeufe, i);
-            if (!frei || !TauschKette(u, laeufe, listen) || listen[1].empty()) continue;
+            if (!frei) continue;
+            // The hours in the way kept since the last move taken name the
+            // chain they name counted afresh.
+            const bool kette = TauschKette(u, laeufe, listen);
+            const std::array<std::vector<int>, 3> gehaltenListen = listen;
+            WegVergessen();
+            if (TauschKette(u, laeufe, listen) != kette || listen != gehaltenListen) ++fehler;
+            if (!kette || listen[1].empty()) continue;
             KettenElemente(listen, laeufe.anzahl, elemente, &lektionen);
             std::array<std::size_t, 3> tage{};
             for (std::size_t i = 0; i < tage.size(); ++i)
                 tage[i] = m_aTag[static_cast<std::size_t>(laeufe.anfang[i < static_cast<std::size_t>(laeufe.anzahl) ? i : 0])];
-            const int vorher = KettenKostenMindestens(listen, laeufe, elemente, std::numeric_limits<int>::max()) +
-                               KettenFaecher(listen, laeufe, elemente, tage);
+            const int faecher = KettenFaecher(listen, laeufe, elemente, tage);
+            if (UnberuehrteFaecher(elemente, lektionen, tage, laeufe.anzahl) > faecher) ++fehler;
+            const int vorher = KettenKostenMindestens(listen, laeufe, elemente, std::numeric_limits<int>::max()) + faecher;
             KetteSetzen(listen, laeufe, true);
+            WegVergessen();
             int nachher = KettenKosten(elemente, lektionen, laeufe, false).nKosten;
             for (const int l : lektionen) nachher -= BloeckeKosten(l).nKosten;
             fehler += vorher == nachher ? 0 : 1;
@@ -382,8 +394,10 @@ public:
 private:
     // Hour u from a to b past the one equally long hour in its way there,
     // which goes to a slot of a's day drawn at random, when that is free:
-    // true when the least cost of the days' bits is that of the days after
-    // the swap (nothing to rate: true).
+    // true when the least cost of the days' bits with the subjects as they
+    // would stand is that of the days after the swap, and the subjects but
+    // those of the two lessons cost no more than all of them (nothing to
+    // rate: true).
     bool TauschNachrechnen(int u, int a, int b, std::vector<int>& weg)
     {
         if (b == a || !Erlaubt(u, b)) return true;
@@ -397,19 +411,22 @@ private:
         const int c = slots[m_Zufall() % slots.size()];
         if (c == b || !Erlaubt(v, c)) return true;
         TauschMindestensAnlegen(u, a, b, v);
-        const int vorher = TauschMindestens(v, c);
-        if (!Ziehen(u, a, b, v, b, c, weg)) return true;
-        const std::array<std::size_t, 2> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)]};
         std::vector<int> elemente = LektionVon(u).m_aElemente;
         for (const int e : LektionVon(v).m_aElemente) {
             if (std::find(elemente.begin(), elemente.end(), e) == elemente.end()) elemente.push_back(e);
         }
+        m_aTauschElemente = elemente;
+        m_aTauschLektionen = {m_aStunden[static_cast<std::size_t>(u)].m_nLektion, m_aStunden[static_cast<std::size_t>(v)].m_nLektion};
+        const std::array<std::size_t, 3> tageAB{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)], 0};
+        const int faecher = TauschFaecher(u, a, b, v, c);
+        if (UnberuehrteFaecher(elemente, m_aTauschLektionen, tageAB, 2) > faecher) return false;
+        const int vorher = TauschMindestens(v, c) + faecher;
+        if (!Ziehen(u, a, b, v, b, c, weg)) return true;
+        WegVergessen();
+        const std::array<std::size_t, 2> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)]};
         int nachher = 0;
         for (const int e : elemente) {
-            for (std::size_t t = 0; t < (tage[1] == tage[0] ? 1U : 2U); ++t) {
-                const std::size_t i = static_cast<std::size_t>(e) * m_aTagSlots.size() + tage[t];
-                nachher += ElementKosten(e, tage[t]).nKosten - kVdZweimal * m_aTagZahl[i].zweimal - kVdGetrennt * m_aTagZahl[i].getrennt;
-            }
+            for (std::size_t t = 0; t < (tage[1] == tage[0] ? 1U : 2U); ++t) nachher += ElementKosten(e, tage[t]).nKosten;
         }
         StandVergessen(elemente, tage);
         BloeckeVergessen(m_aStunden[static_cast<std::size_t>(u)].m_nLektion);
@@ -597,10 +614,13 @@ private:
     void Hindernisse(int u, int s, std::vector<int>& wer) const
     {
         wer.clear();
+        int zuletzt = -1;  // the elements of one lesson mostly meet the same hour
         for (int k = 0; k < Laenge(u); ++k) {
             for (const int e : LektionVon(u).m_aElemente) {
                 const int x = m_aBelegt[Zelle(e, s + k)];
-                if (x >= 0 && x != u && std::find(wer.begin(), wer.end(), x) == wer.end()) wer.push_back(x);
+                if (x < 0 || x == u || x == zuletzt) continue;
+                zuletzt = x;
+                if (std::find(wer.begin(), wer.end(), x) == wer.end()) wer.push_back(x);
             }
         }
     }
@@ -901,23 +921,22 @@ private:
             const CZrStunde* zr = raster.GetStunde(s);
             m_abHalbtagAnfang[static_cast<std::size_t>(s)] = zr == nullptr || zr->m_nVorher == 0 ? 1 : 0;
         }
-        m_aGewicht.assign(m_apElemente.size(), 0);
-        m_abLeerTag.assign(m_apElemente.size(), 0);
+        m_aLast.assign(m_apElemente.size(), CElementLast{});
         m_aFachRegeln.assign(m_apElemente.size(), {});
-        m_aTagesGrenzen.assign(m_apElemente.size(), {0, CKlaLe::kKeineGrenze});
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             const CStpEl& element = *m_apElemente[e];
+            CElementLast& last = m_aLast[e];
             if (element.m_cArt == 'K') {
                 const auto& kla = static_cast<const CKla&>(element);
-                m_aGewicht[e] = (kla.m_nKlaFlagsA & CKla::kHohlstunden) != 0 ? 0 : kVdKlassenLuecke;
+                last.nGewicht = (kla.m_nKlaFlagsA & CKla::kHohlstunden) != 0 ? 0 : kVdKlassenLuecke;
                 // A class of a period a day and more, without free days
                 // asked for, keeps every weekday.
-                m_abLeerTag[e] = kla.m_nWochenStunden >= tage &&
-                                 TagesCode(kla.m_TagesWerte.m_Frei[0], CTagesWerte::kFreieTage) == 0;
+                last.bLeerTag = kla.m_nWochenStunden >= tage &&
+                                TagesCode(kla.m_TagesWerte.m_Frei[0], CTagesWerte::kFreieTage) == 0;
                 m_aFachRegeln[e] = FachRegeln(kla);
-                m_aTagesGrenzen[e] = TagesGrenzen(kla, tage);
+                std::tie(last.nMin, last.nMax) = TagesGrenzen(kla, tage);
             } else if (element.m_cArt == 'L') {
-                m_aGewicht[e] = kVdLehrerLuecke;
+                last.nGewicht = kVdLehrerLuecke;
             }
         }
         FachNummern();
@@ -929,6 +948,7 @@ private:
         }
         m_nZweimalGrenze = m_nZweimal;
         StandVergessen();
+        WegVergessen();
     }
 
     // The element's cost of the day: its gaps, a class's subjects twice
@@ -1025,9 +1045,16 @@ private:
                 if (tagB == tagA) break;
             }
         };
-        for (const int e : eu) element(e, true, std::find(ev.begin(), ev.end(), e) != ev.end());
+        // Which elements of each hour the other has, by two marks.
+        const std::uint32_t marke = ElementMarken();
+        for (const int e : ev) m_aElementMarke[static_cast<std::size_t>(e)] = marke;
+        for (const int e : eu) {
+            std::uint32_t& m = m_aElementMarke[static_cast<std::size_t>(e)];
+            element(e, true, m == marke);
+            m = marke + 1;
+        }
         for (const int e : ev) {
-            if (std::find(eu.begin(), eu.end(), e) == eu.end()) element(e, false, true);
+            if (m_aElementMarke[static_cast<std::size_t>(e)] == marke) element(e, false, true);
         }
     }
     [[nodiscard]] int TauschMindestens(int v, int c) const
@@ -1052,22 +1079,24 @@ private:
     // last busy place.
     void MaskenLast(std::size_t i, std::uint64_t bewegt, int& luecken, int& stunden, bool& offen) const
     {
-        const std::uint64_t belegt = bewegt | m_aFremdMaske[i];
+        const CTagMasken& masken = m_aTagMasken[i];
+        const std::uint64_t belegt = bewegt | masken.fremd;
         stunden = BitAnzahl(belegt);
         luecken = stunden > 0 ? 64 - std::countl_zero(belegt) - std::countr_zero(belegt) - stunden : 0;
-        offen = (m_aOffenMaske[i] & ~belegt) != 0;
+        offen = (masken.offen & ~belegt) != 0;
     }
     // The element's cost of a day but for its subjects: its gaps, a class's
     // hours beyond the day's limits, and the day left empty although the
     // element could have an hour there.
     [[nodiscard]] int LastKosten(std::size_t ei, int luecken, int stunden, bool offen) const
     {
-        int kosten = m_aGewicht[ei] * luecken;
-        if (m_apElemente[ei]->m_cArt == 'K' && stunden > 0) {
-            const auto [min, max] = m_aTagesGrenzen[ei];
-            kosten += kVdTagesLast * (std::max(0, stunden - max) + std::max(0, min - stunden));
+        const CElementLast& last = m_aLast[ei];
+        int kosten = last.nGewicht * luecken;
+        if (stunden > 0) {
+            kosten += kVdTagesLast * (std::max(0, stunden - last.nMax) + std::max(0, last.nMin - stunden));
+        } else if (last.bLeerTag && offen) {
+            kosten += kVdLeerTag;
         }
-        if (m_abLeerTag[ei] != 0 && stunden == 0 && offen) kosten += kVdLeerTag;
         return kosten;
     }
 
@@ -1171,6 +1200,10 @@ private:
         }
         m_aRegelSlots.assign(regeln * Breite(), 0);
         m_aRegelTag.assign(regeln * tage, CRegelTag{});
+        m_aZeilenArt.assign(regeln, 0);
+        for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
+            for (std::size_t r = 0; r < m_aFachRegeln[e].size(); ++r) m_aZeilenArt[m_aRegelNr[e] + r] = FachRegelArt(m_aFachRegeln[e][r].regel);
+        }
         m_aTagZahl.assign(m_apElemente.size() * tage, CTagZahl{});
         FachZeilenAnlegen();
         for (const auto& [zelle, ids] : m_aFremdeFachIds) {
@@ -1212,8 +1245,7 @@ private:
             }
         }
         m_aBelegtMaske.assign(m_apElemente.size() * tage, 0);
-        m_aFremdMaske.assign(m_apElemente.size() * tage, 0);
-        m_aOffenMaske.assign(m_apElemente.size() * tage, 0);
+        m_aTagMasken.assign(m_apElemente.size() * tage, CTagMasken{});
         for (std::size_t e = 0; e < m_apElemente.size(); ++e) {
             for (std::size_t tag = 0; tag < tage; ++tag) {
                 const std::size_t i = e * tage + tag;
@@ -1221,8 +1253,8 @@ private:
                     const std::size_t zelle = Zelle(static_cast<int>(e), s);
                     const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(s)];
                     if (m_aBelegt[zelle] >= 0) m_aBelegtMaske[i] |= bit;
-                    if (m_aFremd[zelle] == kFremdBelegt) m_aFremdMaske[i] |= bit;
-                    if (m_aFremd[zelle] == 0) m_aOffenMaske[i] |= bit;
+                    if (m_aFremd[zelle] == kFremdBelegt) m_aTagMasken[i].fremd |= bit;
+                    if (m_aFremd[zelle] == 0) m_aTagMasken[i].offen |= bit;
                 }
             }
         }
@@ -1579,13 +1611,37 @@ private:
             const CVdKosten vorher = Kosten(u, v, a, b);
             std::optional<CVdKosten> nachB;
             bool mindestens = false;
+            std::optional<int> unberuehrt;  // what the subjects but those of u's and v's lessons cost on the two days
+            // A swap that cannot gain enough to be chosen (nor keep the
+            // cost where such moves are drawn) is not made.
+            const auto zuWenig = [&](int hoechstens) {
+                return hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts));
+            };
             for (const int c : m_aTagSlots[tagA]) {
                 if (c == b || !Erlaubt(v, c)) continue;
                 if (m_bMasken) {
-                    if (!mindestens) TauschMindestensAnlegen(u, a, b, v);
-                    mindestens = true;
+                    if (!mindestens) {
+                        TauschMindestensAnlegen(u, a, b, v);
+                        mindestens = true;
+                        // What does not depend on v's slot may leave no gain
+                        // at any.
+                        if (zuWenig(vorher.nKosten - m_nTauschFest)) break;
+                    }
+                    // The days' bits, then with the subjects of the other
+                    // lessons as they stand, then with those of u's and v's
+                    // lessons as they would.
                     const int hoechstens = vorher.nKosten - TauschMindestens(v, c);
-                    if (hoechstens < 0 || (hoechstens <= besterGewinn && (besterGewinn > 0 || !seitwaerts))) continue;
+                    if (zuWenig(hoechstens)) continue;
+                    if (!unberuehrt) {
+                        m_aTauschElemente = eu;
+                        for (const int e : ev) {
+                            if (std::find(eu.begin(), eu.end(), e) == eu.end()) m_aTauschElemente.push_back(e);
+                        }
+                        m_aTauschLektionen = {lu, partner.m_nLektion};
+                        const std::array<std::size_t, 3> tage{tagA, tagB, 0};
+                        unberuehrt = UnberuehrteFaecher(m_aTauschElemente, m_aTauschLektionen, tage, 2);
+                    }
+                    if (zuWenig(hoechstens - *unberuehrt) || zuWenig(hoechstens - TauschFaecher(u, a, b, v, c))) continue;
                 }
                 if (!Ziehen(u, a, b, v, b, c, weg)) continue;
                 CVdKosten nachher = BloeckeKosten(lu);
@@ -1600,6 +1656,7 @@ private:
             }
         }
         if (besterSlot == 0) return kVdKeinZug;
+        WegVergessen();
         Ziehen(u, a, besterSlot, besterPartner, besterSlot, besterPartnerSlot, weg);
         // Only the days the move changed, for the elements it moved.
         const std::array<std::size_t, 2> tage{tagA, m_aTag[static_cast<std::size_t>(besterSlot)]};
@@ -1694,37 +1751,66 @@ private:
     // next and everything in the way of an hour shifts on from its run to
     // the next, round the cycle (by run: the hours leaving it); false when
     // one of them may not (one reaching out of its run, a slot not free of
-    // what does not move) or the chain grows too long.
-    bool TauschKette(int u, const CKettenLaeufe& laeufe, std::array<std::vector<int>, 3>& listen) const
+    // what does not move) or the chain grows too long. With `imWeg` the
+    // hours in u's way in the second run are known (ErstesGlied holds), so
+    // the chain goes on from them.
+    bool TauschKette(int u, const CKettenLaeufe& laeufe, std::array<std::vector<int>, 3>& listen,
+                     const std::vector<int>* imWeg = nullptr) const
     {
         const auto anzahl = static_cast<std::size_t>(laeufe.anzahl);
+        // An hour in the chain stands wholly in its run, and the runs lie
+        // apart: an hour met again is in the list of the run it is met in.
+        m_aInKette.resize(m_aStunden.size(), 0);
+        if (++m_nInKette == 0) {
+            std::fill(m_aInKette.begin(), m_aInKette.end(), 0);
+            m_nInKette = 1;
+        }
         for (std::vector<int>& liste : listen) liste.clear();
         listen[0].push_back(u);
+        m_aInKette[static_cast<std::size_t>(u)] = m_nInKette;
         std::array<std::size_t, 3> weiter{};
         std::size_t stunden = 1;
+        std::size_t ab = 0;  // the run the first pass begins with
+        if (imWeg != nullptr) {
+            listen[1] = *imWeg;
+            for (const int y : *imWeg) m_aInKette[static_cast<std::size_t>(y)] = m_nInKette;
+            stunden += imWeg->size();
+            if (stunden > kVdKettenStunden) return false;
+            weiter[0] = 1;
+            ab = 1;
+        }
         // Hour y, in the way in run j, shifts on with its run.
         const auto dazu = [&](int y, std::size_t j) {
-            std::vector<int>& liste = listen[j];
-            if (std::find(liste.begin(), liste.end(), y) != liste.end()) return true;
+            std::uint32_t& marke = m_aInKette[static_cast<std::size_t>(y)];
+            if (marke == m_nInKette) return true;
             const CStunde& stunde = m_aStunden[static_cast<std::size_t>(y)];
             const int anfang = laeufe.anfang[j];
             if (stunde.m_nSlot < anfang || stunde.m_nSlot + stunde.m_nLaenge > anfang + laeufe.laenge) return false;
-            liste.push_back(y);
+            listen[j].push_back(y);
+            marke = m_nInKette;
             return ++stunden <= kVdKettenStunden;
         };
-        for (bool mehr = true; mehr;) {
+        for (bool mehr = true; mehr; ab = 0) {
             mehr = false;
-            for (std::size_t i = 0; i < anzahl; ++i) {
+            for (std::size_t i = ab; i < anzahl; ++i) {
                 const std::size_t j = (i + 1) % anzahl;
                 for (; weiter[i] < listen[i].size(); ++weiter[i]) {
                     mehr = true;
                     const int x = listen[i][weiter[i]];
                     const int ziel = m_aStunden[static_cast<std::size_t>(x)].m_nSlot + laeufe.Versatz(i);
+                    const std::vector<int>& elemente = LektionVon(x).m_aElemente;
+                    if (static_cast<std::size_t>(Laenge(x)) * elemente.size() > kWegGemerkt) {
+                        const std::size_t weg = WegBei(x, ziel);
+                        if (weg == kKeinWeg) return false;
+                        for (std::size_t w = weg; m_aWegListen[w] >= 0; ++w) {
+                            if (!dazu(m_aWegListen[w], j)) return false;
+                        }
+                        continue;
+                    }
                     if (!Erlaubt(x, ziel)) return false;
-                    // The elements of one lesson mostly meet the same hour.
                     int zuletzt = -1;
                     for (int k = 0; k < Laenge(x); ++k) {
-                        for (const int e : LektionVon(x).m_aElemente) {
+                        for (const int e : elemente) {
                             const int y = m_aBelegt[Zelle(e, ziel + k)];
                             if (y < 0 || y == zuletzt) continue;
                             if (!dazu(y, j)) return false;
@@ -1735,6 +1821,48 @@ private:
             }
         }
         return true;
+    }
+    // The hours in hour x's way at slot `ziel` (where x may stand there:
+    // else kKeinWeg), in the state the chains are searched from, as the
+    // index of the first in m_aWegListen, which ends them with -1; an hour
+    // met at several of x's elements one after the other is named once.
+    // Kept until the state changes (WegVergessen): one hour of a lesson of
+    // many classes meets the same few hours at all of them (an hour that
+    // reads no more than kWegGemerkt cells reads them afresh).
+    static constexpr std::size_t kKeinWeg = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kWegGemerkt = 4;  // cells an hour must read for its hours in the way to be kept
+    std::size_t WegBei(int x, int ziel) const
+    {
+        const std::size_t i = static_cast<std::size_t>(x) * Breite() + static_cast<std::size_t>(ziel);
+        if (m_aWegMarke[i] != m_nWegMarke) {
+            m_aWegMarke[i] = m_nWegMarke;
+            if (!Erlaubt(x, ziel)) {
+                m_aWegAnfang[i] = kKeinWeg;
+            } else {
+                m_aWegAnfang[i] = m_aWegListen.size();
+                int zuletzt = -1;
+                for (int k = 0; k < Laenge(x); ++k) {
+                    for (const int e : LektionVon(x).m_aElemente) {
+                        const int y = m_aBelegt[Zelle(e, ziel + k)];
+                        if (y < 0 || y == zuletzt) continue;
+                        m_aWegListen.push_back(y);
+                        zuletzt = y;
+                    }
+                }
+                m_aWegListen.push_back(-1);
+            }
+        }
+        return m_aWegAnfang[i];
+    }
+    void WegVergessen()
+    {
+        m_aWegMarke.resize(m_aStunden.size() * Breite(), 0);
+        m_aWegAnfang.resize(m_aWegMarke.size(), kKeinWeg);
+        m_aWegListen.clear();
+        if (++m_nWegMarke == 0) {
+            std::fill(m_aWegMarke.begin(), m_aWegMarke.end(), 0);
+            m_nWegMarke = 1;
+        }
     }
     // Run i lies on one day and apart from the runs before it.
     [[nodiscard]] bool LaufFrei(const CKettenLaeufe& laeufe, std::size_t i) const
@@ -1874,53 +2002,79 @@ private:
     [[nodiscard]] int KettenFaecher(const std::array<std::vector<int>, 3>& listen, const CKettenLaeufe& laeufe,
                                     const std::vector<int>& elemente, const std::array<std::size_t, 3>& tage)
     {
-        const std::size_t tageZahl = m_aTagSlots.size();
-        std::vector<CFachAenderung>& aenderungen = m_aFachAenderungen;
-        aenderungen.clear();
+        m_aFachAenderungen.clear();
         for (std::size_t i = 0; i < static_cast<std::size_t>(laeufe.anzahl); ++i) {
             for (const int x : listen[i]) {
-                const CStunde& stunde = m_aStunden[static_cast<std::size_t>(x)];
-                for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
-                    for (int k = 0; k < stunde.m_nLaenge; ++k) {
-                        for (const int slot : {stunde.m_nSlot + k, stunde.m_nSlot + laeufe.Versatz(i) + k}) {
-                            const bool weg = slot == stunde.m_nSlot + k;
-                            aenderungen.push_back({z.zeile, z.element, static_cast<std::uint32_t>(m_aTag[static_cast<std::size_t>(slot)]),
-                                                   slot, weg ? -1 : 1, z.art});
-                        }
-                    }
-                }
+                const int slot = m_aStunden[static_cast<std::size_t>(x)].m_nSlot;
+                FachAenderungen(x, slot, slot + laeufe.Versatz(i));
             }
         }
-        std::sort(aenderungen.begin(), aenderungen.end(), [](const CFachAenderung& x, const CFachAenderung& y) {
-            return std::tie(x.zeile, x.tag, x.slot) < std::tie(y.zeile, y.tag, y.slot);
-        });
+        return FaecherNachAenderungen(elemente, tage, static_cast<std::size_t>(laeufe.anzahl));
+    }
+    // The same for hour u going from a to b and hour v from b to c.
+    [[nodiscard]] int TauschFaecher(int u, int a, int b, int v, int c)
+    {
+        m_aFachAenderungen.clear();
+        FachAenderungen(u, a, b);
+        FachAenderungen(v, b, c);
+        const std::array<std::size_t, 3> tage{m_aTag[static_cast<std::size_t>(a)], m_aTag[static_cast<std::size_t>(b)], 0};
+        return FaecherNachAenderungen(m_aTauschElemente, tage, 2);
+    }
+    // The subject rows of hour x's lesson lose its places from slot `von`
+    // and gain those from `nach`.
+    void FachAenderungen(int x, int von, int nach)
+    {
+        const CStunde& stunde = m_aStunden[static_cast<std::size_t>(x)];
+        for (const CFachZeile& z : m_aFachZeilen[static_cast<std::size_t>(stunde.m_nLektion)]) {
+            for (int k = 0; k < stunde.m_nLaenge; ++k) {
+                m_aFachAenderungen.push_back(FachAenderung(z.zeile, von + k, false));
+                m_aFachAenderungen.push_back(FachAenderung(z.zeile, nach + k, true));
+            }
+        }
+    }
+    // An hour of subject row `zeile` leaving or reaching a slot, as one
+    // number that orders the changes by row, day and slot.
+    [[nodiscard]] std::uint64_t FachAenderung(std::uint32_t zeile, int slot, bool dazu) const
+    {
+        return (std::uint64_t{zeile} << 32) | (std::uint64_t{m_aTag[static_cast<std::size_t>(slot)]} << 24) |
+               (static_cast<std::uint64_t>(slot) << 1) | (dazu ? 1U : 0U);
+    }
+    // The subjects' cost of the elements on the days (the first `anzahl`,
+    // each once) with the noted changes of their rows made.
+    [[nodiscard]] int FaecherNachAenderungen(const std::vector<int>& elemente, const std::array<std::size_t, 3>& tage,
+                                             std::size_t anzahlTage)
+    {
+        const std::size_t tageZahl = m_aTagSlots.size();
+        std::vector<std::uint64_t>& aenderungen = m_aFachAenderungen;
+        std::sort(aenderungen.begin(), aenderungen.end());
         int zweimal = 0;
         int getrennt = 0;
         for (std::size_t i = 0; i < aenderungen.size();) {
             // One row's day: its bits as the hours leave and arrive.
-            const CFachAenderung& erste = aenderungen[i];
-            const CRegelTag& regelTag = m_aRegelTag[static_cast<std::size_t>(erste.zeile) * tageZahl + erste.tag];
+            const std::uint64_t zeileTag = aenderungen[i] >> 24;
+            const auto zeile = static_cast<std::size_t>(aenderungen[i] >> 32);
+            const auto tag = static_cast<std::size_t>(zeileTag & 0xffU);
+            const CRegelTag& regelTag = m_aRegelTag[zeile * tageZahl + tag];
             std::uint64_t maske = regelTag.maske;
-            for (; i < aenderungen.size() && aenderungen[i].zeile == erste.zeile && aenderungen[i].tag == erste.tag;) {
-                const int slot = aenderungen[i].slot;
+            for (; i < aenderungen.size() && aenderungen[i] >> 24 == zeileTag;) {
+                const std::uint64_t zeileSlot = aenderungen[i] >> 1;
+                const auto slot = static_cast<std::size_t>(zeileSlot & 0x7fffffU);
                 int delta = 0;
-                for (; i < aenderungen.size() && aenderungen[i].zeile == erste.zeile && aenderungen[i].slot == slot; ++i)
-                    delta += aenderungen[i].delta;
+                for (; i < aenderungen.size() && aenderungen[i] >> 1 == zeileSlot; ++i) delta += (aenderungen[i] & 1U) != 0 ? 1 : -1;
                 if (delta == 0) continue;
-                const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[static_cast<std::size_t>(slot)];
+                const std::uint64_t bit = std::uint64_t{1} << m_aTagBit[slot];
                 int anzahl = 0;
                 if ((regelTag.maske & bit) != 0) {
                     anzahl = 1;
-                    if ((regelTag.mehr & bit) != 0)
-                        anzahl += m_aRegelSlots[static_cast<std::size_t>(erste.zeile) * Breite() + static_cast<std::size_t>(slot)];
+                    if ((regelTag.mehr & bit) != 0) anzahl += m_aRegelSlots[zeile * Breite() + slot];
                 }
                 maske = anzahl + delta > 0 ? maske | bit : maske & ~bit;
             }
-            const std::uint8_t neu = FachTagFlags(maske, erste.art, erste.tag);
+            const std::uint8_t neu = FachTagFlags(maske, m_aZeilenArt[zeile], tag);
             zweimal += (neu & 1) - (regelTag.flags & 1);
             getrennt += ((neu >> 1) & 1) - ((regelTag.flags >> 1) & 1);
         }
-        const auto ende = tage.begin() + laeufe.anzahl;
+        const auto ende = tage.begin() + static_cast<std::ptrdiff_t>(anzahlTage);
         for (const int e : elemente) {
             for (auto t = tage.begin(); t != ende; ++t) {
                 if (std::find(tage.begin(), t, *t) != t) continue;
@@ -1987,17 +2141,24 @@ private:
         for (const auto& [x, ziel] : ziele) Entfernen(x);
         for (const auto& [x, ziel] : ziele) Setzen(x, ziel);
     }
+    // A new mark of elements and lessons, and the one after it, unused yet.
+    std::uint32_t ElementMarken()
+    {
+        m_aElementMarke.resize(m_apElemente.size(), 0);
+        m_aLektionMarke.resize(m_aLektionen.size(), 0);
+        if (m_nMarke >= std::numeric_limits<std::uint32_t>::max() - 2) {
+            std::fill(m_aElementMarke.begin(), m_aElementMarke.end(), 0);
+            std::fill(m_aLektionMarke.begin(), m_aLektionMarke.end(), 0);
+            m_nMarke = 0;
+        }
+        m_nMarke += 2;
+        return m_nMarke - 1;
+    }
     // The elements of the chain's hours, each once, and (when asked) their
     // lessons, in the order the hours name them.
     void KettenElemente(const std::array<std::vector<int>, 3>& listen, int anzahl, std::vector<int>& elemente, std::vector<int>* lektionen)
     {
-        if (++m_nMarke == 0) {
-            std::fill(m_aElementMarke.begin(), m_aElementMarke.end(), 0);
-            std::fill(m_aLektionMarke.begin(), m_aLektionMarke.end(), 0);
-            m_nMarke = 1;
-        }
-        m_aElementMarke.resize(m_apElemente.size(), 0);
-        m_aLektionMarke.resize(m_aLektionen.size(), 0);
+        ElementMarken();
         elemente.clear();
         if (lektionen != nullptr) lektionen->clear();
         for (std::size_t i = 0; i < static_cast<std::size_t>(anzahl); ++i) {
@@ -2031,8 +2192,8 @@ private:
         std::optional<CKettenLaeufe> beste;
         std::vector<int>& imWeg = m_aImWeg;
         const auto frei = [this](const CKettenLaeufe& laeufe, std::size_t i) { return LaufFrei(laeufe, i); };
-        const auto pruefen = [&](const CKettenLaeufe& laeufe) {
-            if (!TauschKette(u, laeufe, listen) || listen[1].empty()) return;
+        const auto pruefen = [&](const CKettenLaeufe& laeufe, const std::vector<int>* weg) {
+            if (!TauschKette(u, laeufe, listen, weg) || listen[1].empty()) return;
             KettenElemente(listen, anzahl, elemente, &lektionen);
             const CVdKosten vorher = KettenKosten(elemente, lektionen, laeufe, true);
             // What the chain costs at least (its elements' days but for
@@ -2067,20 +2228,23 @@ private:
                 for (laeufe.anfang[1] = 1; laeufe.anfang[1] <= m_nSlots; ++laeufe.anfang[1]) {
                     if (!frei(laeufe, 1)) continue;
                     if (anzahl == 2) {
-                        pruefen(laeufe);
+                        pruefen(laeufe, nullptr);
                         continue;
                     }
                     // Where the hour itself may not go to the second run,
                     // no third run helps; nor one that an hour in its way
                     // there may not go to.
                     if (!ErstesGlied(u, laeufe)) continue;
+                    // A chain needs an hour in u's way there; it goes on
+                    // from the hours found.
                     Hindernisse(u, m_aStunden[static_cast<std::size_t>(u)].m_nSlot + laeufe.Versatz(0), imWeg);
+                    if (imWeg.empty()) continue;
                     for (laeufe.anfang[2] = 1; laeufe.anfang[2] <= m_nSlots; ++laeufe.anfang[2]) {
                         const int versatz = laeufe.anfang[2] - laeufe.anfang[1];
                         if (frei(laeufe, 2) && std::all_of(imWeg.begin(), imWeg.end(), [&](int y) {
                                 return Erlaubt(y, m_aStunden[static_cast<std::size_t>(y)].m_nSlot + versatz);
                             }))
-                            pruefen(laeufe);
+                            pruefen(laeufe, &imWeg);
                     }
                 }
             }
@@ -2089,6 +2253,7 @@ private:
         TauschKette(u, *beste, listen);
         KettenElemente(listen, anzahl, elemente, &lektionen);
         KetteSetzen(listen, *beste, true);
+        WegVergessen();
         for (const int l : lektionen) BloeckeVergessen(l);
         std::array<std::size_t, 3> tage{};
         for (std::size_t i = 0; i < tage.size(); ++i)
@@ -2137,8 +2302,16 @@ private:
     std::vector<std::uint8_t> m_aFremd;   // element x slot: blocked or held by what does not move
     std::vector<int> m_aTabu;             // lesson x slot: the step until which it keeps off
     std::vector<int> m_aAusgeworfen;      // by lesson: how often its hours were pushed out
-    std::vector<int> m_aGewicht;                   // by element: the weight of one gap
-    std::vector<std::uint8_t> m_abLeerTag;         // by element: an empty weekday costs
+    // By element what its day costs but for its subjects: the weight of
+    // one gap, a class's least and most hours a day (any other element's
+    // hours cost nothing), and whether an empty weekday costs.
+    struct CElementLast {
+        int nGewicht = 0;
+        int nMin = 0;
+        int nMax = std::numeric_limits<int>::max();
+        bool bLeerTag = false;
+    };
+    std::vector<CElementLast> m_aLast;
     std::vector<std::vector<int>> m_aTagSlots;     // by day: its slots in order
     std::vector<std::uint8_t> m_abHalbtagAnfang;   // by slot: the first period of a half-day
     std::vector<std::vector<CFachRegel>> m_aFachRegeln;  // by element: a class's subjects
@@ -2146,7 +2319,6 @@ private:
     std::vector<std::vector<std::int16_t>> m_aRegelVon;  // by element and subject number: a class's rule, -1 none
     std::vector<std::vector<int>> m_aLektionFaecher;     // by lesson: its subjects' numbers
     std::unordered_map<std::size_t, std::vector<int>> m_aFremdeFachIds;  // class x slot: the staying lessons' subject numbers
-    std::vector<std::pair<int, int>> m_aTagesGrenzen;    // by element: a class's least and most hours a day
     std::vector<std::size_t> m_aRegelNr;     // by element: the number of its first subject rule
     std::vector<std::uint8_t> m_aRegelSlots; // class's rule x slot: the subject's hours there (see CRegelTag::mehr)
     // Class's rule x day: 1 the subject stands twice on the day, 2 in two
@@ -2173,12 +2345,21 @@ private:
     std::vector<std::uint32_t> m_aLektionMarke;
     std::uint32_t m_nMarke = 0;
     std::vector<int> m_aImWeg;  // the hours in the way of a chain's first hour
+    mutable std::vector<std::uint32_t> m_aWegMarke;  // hour x slot: its hours in the way known in the state of mark m_nWegMarke,
+    mutable std::vector<std::size_t> m_aWegAnfang;   // and where they begin in m_aWegListen (WegBei)
+    mutable std::vector<int> m_aWegListen;
+    std::uint32_t m_nWegMarke = 0;
+    mutable std::vector<std::uint32_t> m_aInKette;  // by hour: in the chain of mark m_nInKette
+    mutable std::uint32_t m_nInKette = 0;
     bool m_bMasken = false;                  // the days are kept as bits too (CRegelTag::maske, the masks below):
     std::vector<std::uint8_t> m_aTagBit;     // by slot: its place in its day
     std::vector<std::uint64_t> m_aTagBruch;  // by day: the places where a run breaks
     std::vector<std::uint64_t> m_aBelegtMaske;  // element x day: the places its moving hours take,
-    std::vector<std::uint64_t> m_aFremdMaske;   // those what stays takes,
-    std::vector<std::uint64_t> m_aOffenMaske;   // and those free of what stays
+    struct CTagMasken {
+        std::uint64_t fremd = 0;  // the places what stays takes,
+        std::uint64_t offen = 0;  // and those free of what stays
+    };
+    std::vector<CTagMasken> m_aTagMasken;       // element x day
     bool m_bFachZahl = false;                // the counts above are kept as hours come and go
     std::vector<std::uint8_t> m_abPaarKette;  // by hour: its chains were tried for a pair beyond the maximum
     mutable std::vector<int> m_aLektionSlots;  // a lesson's slots while its cost is counted
@@ -2193,15 +2374,10 @@ private:
     std::vector<std::uint64_t> m_aKettenMasken;       // element x day: the places a swap chain's elements would take
     std::vector<std::uint32_t> m_aZeilenMarke;        // by subject row: seen in the count of mark m_nZeilenMarke
     std::uint32_t m_nZeilenMarke = 0;
-    struct CFachAenderung {  // an hour of a subject row leaving or reaching a slot in a swap chain
-        std::uint32_t zeile;
-        std::uint32_t element;
-        std::uint32_t tag;
-        int slot;
-        int delta;
-        std::uint8_t art;
-    };
-    std::vector<CFachAenderung> m_aFachAenderungen;
+    std::vector<std::uint64_t> m_aFachAenderungen;  // a move's hours of subject rows leaving or reaching slots (FachAenderung)
+    std::vector<std::uint8_t> m_aZeilenArt;         // by subject row: what of its rule counting a day reads (FachRegelArt)
+    std::vector<int> m_aTauschElemente;  // the elements of a swap's two hours, each once,
+    std::vector<int> m_aTauschLektionen;  // and their lessons
     int m_nTauschFest = 0;  // a swap's least cost but for v's elements on a's day (TauschMindestensAnlegen)
     std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t>> m_aTauschTagA;  // and those days (element, element x day, places) but for v's new ones
     int m_nZweimal = 0;        // the classes' subjects twice a day now

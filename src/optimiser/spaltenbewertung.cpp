@@ -541,10 +541,15 @@ void CSpaltenBewertung::SpalteZuruecklegen(int eigen, bool raeumeFrei)
     if (!raeumeFrei) RaumReservierungenLoeschen();
     // In normal mode the lessons of the column are taken out of the slot and
     // put back, so that their rooms and marks are fresh.
+    // A lesson of several of the group's classes is put back once: taking
+    // it out and putting it back again leaves it as it is.
     if (!m_bModusA && !m_bModusB && TotalDiagAufzeichnung() == nullptr && !m_apGruppe.empty()) {
+        m_apZurueckgelegt.clear();
         for (CKla* kla : m_apGruppe) {
             CUnt* unt = kla->m_aSlots.GetUnt(eigen);
             if (unt == nullptr || SpalteFest(*unt, eigen)) continue;
+            if (std::find(m_apZurueckgelegt.begin(), m_apZurueckgelegt.end(), unt) != m_apZurueckgelegt.end()) continue;
+            m_apZurueckgelegt.push_back(unt);
             if (unt->DeleteStd(eigen, CUnt::kBereichBleibt) != 0) SetStunde(*unt, eigen);
         }
     }

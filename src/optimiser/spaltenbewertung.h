@@ -136,6 +136,7 @@ private:
     CSlotZeile m_aS0;
     CBewMatrix m_M;
     std::vector<CUnt*> m_apUnt;  // lessons met in the current column
+    std::vector<const CUnt*> m_apZurueckgelegt;  // lessons of the column put back (SpalteZuruecklegen)
     std::vector<CLe*> m_apLe;    // teachers met in the current column
     bool m_bGefunden = false;    // the column holds a lesson
     // The free-slot walks of the group's classes (in group order), kept while

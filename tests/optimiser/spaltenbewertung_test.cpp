@@ -5,8 +5,11 @@
 
 #include "bewertungstest.h"
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "base/tageswerte.h"
+#include "optimiser/besterslot.h"
 #include "optimiser/elstunde.h"
 #include "optimiser/optimierung.h"
 #include "optimiser/opttausch.h"
@@ -54,6 +57,43 @@ TEST_F(SpaltenTest, ClosedColumnsAndTheRowsOfTheMatrix)
     // A free column is rated by the free-slot walk: a free slot elsewhere
     // costs the gap weight in mode 'M' for each class.
     EXPECT_EQ(m.Wert(Slot(5, 3), Slot(4, 3)), 2 * 16);
+}
+
+// Putting a column back takes each of its lessons out and puts it back once,
+// also a lesson of several of the group's classes: a second time must leave
+// the lesson as the first did, its rooms and its place in each element's slot.
+TEST_F(SpaltenTest, ALessonPutBackTwiceStandsAsPutBackOnce)
+{
+    CKla* k1a = m_Schule.k1a;
+    CKla* k1b = m_Schule.k1b;
+    CUnt& gruppe = m_Unterrichte.Neu(2, {k1a, k1b}, {m_Schule.hugo}, {m_Schule.r101});
+    CUnt& andere = m_Unterrichte.Neu(1, {m_Schule.k2a}, {m_Schule.maier}, {m_Schule.r101});
+    const int s = Slot(2, 3);
+    ASSERT_TRUE(SetStunde(andere, Slot(1, 1)));
+    ASSERT_TRUE(SetStunde(gruppe, Slot(1, 2)));
+    ASSERT_TRUE(SetStunde(gruppe, s));
+    const std::vector<CStpEl*> elemente{k1a, k1b, m_Schule.hugo, m_Schule.r101};
+    const auto stand = [&]() {
+        std::vector<const void*> werte;
+        const CUntStd* std = gruppe.GetStd(s);
+        if (std == nullptr) return werte;
+        werte.insert(werte.end(), std->m_apRaeume.begin(), std->m_apRaeume.end());
+        for (const CStpEl* element : elemente) {
+            werte.push_back(element->m_aSlots.GetUnt(s));
+            element->m_aSlots.FuerWeitere(s, [&](const CUnt* unt) { werte.push_back(unt); });
+        }
+        werte.push_back(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(gruppe.m_nOffen)));
+        return werte;
+    };
+    const auto zuruecklegen = [&]() {
+        ASSERT_NE(gruppe.DeleteStd(s, CUnt::kBereichBleibt), 0);
+        ASSERT_TRUE(SetStunde(gruppe, s));
+    };
+    zuruecklegen();
+    const std::vector<const void*> einmal = stand();
+    ASSERT_FALSE(einmal.empty());
+    zuruecklegen();
+    EXPECT_EQ(stand(), einmal);
 }
 
 // The rows of a class's free slots read the class's walk kept for the
