@@ -41,6 +41,21 @@ private:
     I& m_Dienst;
 };
 
+// The document manager, made as a module's registration: it enters its own
+// slot when made, and the module list takes the slot back at the end.
+class CDokumentVerwaltung final : public IModul {
+public:
+    explicit CDokumentVerwaltung(std::unique_ptr<CHorixDocManager>& manager) : m_Manager(manager) {}
+    [[nodiscard]] std::string_view Name() const override { return "app/dokumente"; }
+    void Anmelden(CDienstRegister&) override
+    {
+        if (CHorixDocManager::Get() == nullptr) m_Manager = std::make_unique<CHorixDocManager>();
+    }
+
+private:
+    std::unique_ptr<CHorixDocManager>& m_Manager;
+};
+
 CAnwendung* g_pAnwendung = nullptr;
 
 constexpr int kProfil = 1;
@@ -106,7 +121,7 @@ bool CAnwendung::InitInstance(IStartUmgebung& umgebung)
 
     m_App.SetupSettingsStores(m_Kommandozeile.ini);
 
-    if (CHorixDocManager::Get() == nullptr) m_pManager = std::make_unique<CHorixDocManager>();
+    m_Eigene.Laden(std::make_unique<CDokumentVerwaltung>(m_pManager));
     if (CHorixDocManager* manager = CHorixDocManager::Get()) manager->VorlagenAnlegen();
     umgebung.VorlagenAnlegen();
     Spur(20);

@@ -97,6 +97,8 @@ std::size_t CDienstRegister::Anzahl() const
 void CDienstRegister::MitschriftBeginnen()
 {
     const std::lock_guard sperre(m_Schreiben);
+    // What changed since the last record ended was written outside one.
+    if (m_bWache.load(std::memory_order_relaxed)) WacheVergleichen();
     m_Mitschrift = CMitschrift{};
     m_bMitschrift.store(true, std::memory_order_relaxed);
 }
@@ -105,6 +107,7 @@ CDienstRegister::CMitschrift CDienstRegister::MitschriftBeenden()
 {
     const std::lock_guard sperre(m_Schreiben);
     m_bMitschrift.store(false, std::memory_order_relaxed);
+    if (m_bWache.load(std::memory_order_relaxed)) m_WacheStand = Sichern();
     return std::exchange(m_Mitschrift, CMitschrift{});
 }
 
@@ -121,9 +124,14 @@ void CDienstRegister::Notieren(const void* schluessel, const dienstregister_deta
 void CDienstRegister::Zuruecknehmen(const CMitschrift& mitschrift)
 {
     const std::lock_guard sperre(m_Schreiben);
+    // A module's registrations taken back are no write of anybody's: what
+    // changed before counts, then the watch looks on from what is left.
+    const bool wache = m_bWache.load(std::memory_order_relaxed) && !m_bMitschrift.load(std::memory_order_relaxed);
+    if (wache) WacheVergleichen();
     for (const auto& [schluessel, wert] : mitschrift.m_Werte) {
         if (dienstregister_detail::CEintrag* eintrag = Finde(schluessel)) eintrag->Uebernimm(*wert);
     }
+    if (wache) m_WacheStand = Sichern();
 }
 
 std::size_t CDienstRegister::AnzahlBesetzt() const
@@ -139,13 +147,16 @@ void CDienstRegister::WacheBeginnen()
 {
     const std::lock_guard sperre(m_Schreiben);
     m_Fremd.clear();
+    m_WacheStand = Sichern();
     m_bWache.store(true, std::memory_order_relaxed);
 }
 
 std::vector<std::string> CDienstRegister::WacheBeenden()
 {
     const std::lock_guard sperre(m_Schreiben);
+    if (m_bWache.load(std::memory_order_relaxed) && !m_bMitschrift.load(std::memory_order_relaxed)) WacheVergleichen();
     m_bWache.store(false, std::memory_order_relaxed);
+    m_WacheStand = CStand{};
     return std::exchange(m_Fremd, {});
 }
 
@@ -153,6 +164,29 @@ void CDienstRegister::WacheNotieren(const char* schluessel)
 {
     const std::lock_guard sperre(m_Schreiben);
     if (!m_bWache.load(std::memory_order_relaxed) || m_bMitschrift.load(std::memory_order_relaxed)) return;
+    WacheName(schluessel);
+}
+
+void CDienstRegister::WacheVergleichen()
+{
+    for (const CPlatz& platz : m_Plaetze) {
+        const void* schluessel = platz.m_pSchluessel.load(std::memory_order_acquire);
+        if (schluessel == nullptr) continue;
+        const dienstregister_detail::CEintrag* vorher = nullptr;
+        for (const auto& [s, wert] : m_WacheStand.m_Werte) {
+            if (s == schluessel) vorher = wert.get();
+        }
+        // A slot counts when it holds something it did not hold before; one
+        // emptied (an object that leaves its own slot as it goes) registers
+        // nothing.
+        const bool geaendert = !platz.m_pEintrag->IstLeer() && (vorher == nullptr || !platz.m_pEintrag->WieVorher(*vorher));
+        if (geaendert) WacheName(platz.m_pEintrag->Name());
+    }
+    m_WacheStand = Sichern();
+}
+
+void CDienstRegister::WacheName(const char* schluessel)
+{
     // The type's name as the source spells it.
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> lesbar(abi::__cxa_demangle(schluessel, nullptr, nullptr, &status),

@@ -20,8 +20,11 @@
 //
 // `WacheBeginnen` and `WacheBeenden` watch for registrations made outside a
 // module: every slot set (`Set`, `SetFn`) in between while no record runs
-// is noted by its key's type name. A test turns the watch on after its own
-// set-up and expects the list empty.
+// is noted by its key's type name, and so is a slot written through
+// `Wert` (a table filled entry by entry) whose value changed outside a
+// record: the watch compares the slots at each record's start and at its
+// own end with what they held when the last record ended. A test turns the
+// watch on after its own set-up and expects the list empty.
 
 #include <array>
 #include <atomic>
@@ -62,12 +65,21 @@ public:
     // Whether the value is its type's empty value; a value whose emptiness
     // cannot be told (an object the registry keeps) counts as empty.
     [[nodiscard]] virtual bool IstLeer() const = 0;
+    // Whether the value looks as that of `vorher`, an entry of the same key:
+    // the same number, pointer or target, the same size of a table, a hook
+    // set or empty alike; an object the registry keeps always does.
+    [[nodiscard]] virtual bool WieVorher(const CEintrag& vorher) const = 0;
+    // The key's type name as the compiler gives it.
+    [[nodiscard]] virtual const char* Name() const = 0;
 };
 
 template <class T>
 class CWertEintrag final : public CEintrag {
 public:
+    explicit CWertEintrag(const char* name) : m_szName(name) {}
+
     T m_Wert{};
+    const char* m_szName;
 
     [[nodiscard]] std::unique_ptr<CEintrag> Kopie() const override { return std::make_unique<CWertEintrag>(*this); }
     void Uebernimm(const CEintrag& anderer) override { m_Wert = static_cast<const CWertEintrag&>(anderer).m_Wert; }
@@ -84,6 +96,22 @@ public:
             return true;
         }
     }
+    [[nodiscard]] bool WieVorher(const CEintrag& vorher) const override
+    {
+        const T& alt = static_cast<const CWertEintrag&>(vorher).m_Wert;
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>) {
+            return m_Wert == alt;
+        } else if constexpr (requires(const T& wert) { wert.get(); }) {
+            return m_Wert.get() == alt.get();
+        } else if constexpr (requires(const T& wert) { wert.size(); }) {
+            return m_Wert.size() == alt.size();
+        } else if constexpr (std::is_constructible_v<bool, const T&>) {
+            return static_cast<bool>(m_Wert) == static_cast<bool>(alt);
+        } else {
+            return true;
+        }
+    }
+    [[nodiscard]] const char* Name() const override { return m_szName; }
 };
 
 }  // namespace dienstregister_detail
@@ -145,7 +173,7 @@ public:
         using Eintrag_t = dienstregister_detail::CWertEintrag<typename Tag::Typ>;
         const void* schluessel = &dienstregister_detail::kSchluessel<Tag>;
         dienstregister_detail::CEintrag* eintrag = Finde(schluessel);
-        if (eintrag == nullptr) eintrag = Anlegen(schluessel, std::make_unique<Eintrag_t>());
+        if (eintrag == nullptr) eintrag = Anlegen(schluessel, std::make_unique<Eintrag_t>(typeid(Tag).name()));
         if (m_bMitschrift.load(std::memory_order_relaxed)) Notieren(schluessel, *eintrag);
         return static_cast<Eintrag_t*>(eintrag)->m_Wert;
     }
@@ -210,6 +238,11 @@ private:
     [[nodiscard]] static std::size_t Start(const void* schluessel);
     void Notieren(const void* schluessel, const dienstregister_detail::CEintrag& eintrag);
     void WacheNotieren(const char* schluessel);
+    // With the lock held: notes the type name once.
+    void WacheName(const char* schluessel);
+    // With the lock held: notes every slot whose value changed since the
+    // watch's last look.
+    void WacheVergleichen();
 
     // Open addressing; a key once placed never moves, so lookups need no lock.
     std::array<CPlatz, kPlaetze> m_Plaetze;
@@ -218,4 +251,5 @@ private:
     CMitschrift m_Mitschrift;
     std::atomic<bool> m_bWache{false};
     std::vector<std::string> m_Fremd;  // what the watch saw
+    CStand m_WacheStand;               // the slots as the last record left them
 };

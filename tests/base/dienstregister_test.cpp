@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -155,6 +157,42 @@ TEST(DienstRegister, TheWatchNamesEachSlotSetOutsideARecordOnce)
     reg.SetFn<WacheHaken>(5);  // after the watch: not seen
     reg.WacheBeginnen();
     EXPECT_TRUE(reg.WacheBeenden().empty());
+}
+
+struct WacheListeHaken {
+    using Typ = std::vector<int>;
+};
+struct WacheFnHaken {
+    using Typ = std::function<void()>;
+};
+
+// A table filled through Wert is seen as a registration when it changed
+// outside a record, whether between two records or after the last one; a
+// table only read, filled inside a record or emptied as its module unloads
+// is not.
+TEST(DienstRegister, TheWatchSeesATableWrittenThroughWertOutsideARecord)
+{
+    CDienstRegister reg;
+    reg.Wert<WacheListeHaken>().push_back(1);  // before the watch: not seen
+    reg.WacheBeginnen();
+    reg.MitschriftBeginnen();
+    reg.Wert<WacheListeHaken>().push_back(2);  // a module's record: not seen
+    const CDienstRegister::CMitschrift mitschrift = reg.MitschriftBeenden();
+    EXPECT_EQ(reg.Wert<WacheListeHaken>().size(), 2u);  // read only
+    reg.Zuruecknehmen(mitschrift);  // the module unloads: not seen either
+    EXPECT_EQ(reg.Wert<WacheListeHaken>().size(), 1u);
+    EXPECT_TRUE(reg.WacheBeenden().empty());
+
+    reg.WacheBeginnen();
+    reg.Wert<WacheListeHaken>().push_back(3);  // outside, before a record
+    reg.MitschriftBeginnen();
+    (void)reg.MitschriftBeenden();
+    reg.Wert<WacheFnHaken>() = [] {};  // outside, after the last record
+    std::vector<std::string> fremd = reg.WacheBeenden();
+    std::ranges::sort(fremd);
+    ASSERT_EQ(fremd.size(), 2u) << ::testing::PrintToString(fremd);
+    EXPECT_NE(fremd[0].find("WacheFnHaken"), std::string::npos) << fremd[0];
+    EXPECT_NE(fremd[1].find("WacheListeHaken"), std::string::npos) << fremd[1];
 }
 
 }  // namespace
