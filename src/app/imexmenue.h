@@ -1,15 +1,14 @@
 #pragma once
 // The country part of the Import/Export popup: which interfaces it offers,
-// in which arrangement and under which text line, from one table and the
-// user's menu mode ("Settings"/"ImExMenuModus"). The popup is composed anew
+// in which arrangement and under which text line, from the places the
+// interface commands' records name (`SBefehl::imex`) and the user's menu mode ("Settings"/"ImExMenuModus"). The popup is composed anew
 // at every opening, so a changed mode or school country shows at once.
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
-// One row of the table.
+// One row of the table, made from a record's place (SImExPlatz).
 struct SImExMenuZeile {
     std::uint8_t land = 0;  // index into the country table
     int befehl = 0;         // 0: a separator
@@ -17,8 +16,9 @@ struct SImExMenuZeile {
     int light = 0;          // 1: offered in Light mode
 };
 
-// The 46 rows in menu order.
-[[nodiscard]] std::span<const SImExMenuZeile> ImExMenuTable();
+// The rows in menu order, from the records the modules handed over (46 with
+// every interface module loaded).
+[[nodiscard]] std::vector<SImExMenuZeile> ImExMenuTable();
 
 namespace imexmenue {
 inline constexpr int kAlle = 1;       // every item, texts with prefix

@@ -32,9 +32,10 @@ bool IstImExPopup(int index, int erster, bool light) {
 }
 
 std::size_t ImExKopfLaenge(std::span<const SMenuEintrag> popup) {
-    const auto land = std::ranges::find_if(popup, [](const SMenuEintrag& e) {
+    const std::vector<SImExMenuZeile> tabelle = ImExMenuTable();
+    const auto land = std::ranges::find_if(popup, [&tabelle](const SMenuEintrag& e) {
         if (e.art == MenuArt::Popup) return e.textNr == kTitelOesterreichAlt;
-        return e.art == MenuArt::Befehl && std::ranges::any_of(ImExMenuTable(), [&e](const SImExMenuZeile& z) {
+        return e.art == MenuArt::Befehl && std::ranges::any_of(tabelle, [&e](const SImExMenuZeile& z) {
                    return z.befehl == e.id;
                });
     });

@@ -77,6 +77,8 @@ struct SBefehl {
     std::string_view titel;
     // Its places in the main menus (unused ones have menue 0).
     std::array<SMenuePlatz, 3> plaetze{};
+    // Its place in the country part of the Import/Export popup.
+    SImExPlatz imex{};
 };
 
 // A module's records as its record file writes them, ordered by number, each

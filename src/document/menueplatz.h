@@ -46,3 +46,21 @@ struct SMenuePlatz {
 };
 
 constexpr SMenuePlatz Im(int menueId, menue::Popup popup, int rang) { return {menueId, popup, rang}; }
+
+// Where an interface command stands in the country part of the Import/Export
+// popup (app/imexmenue.h): its country (an index into the country table),
+// its order among the part's items (0: not there), whether it goes into its
+// country's submenu when the popup groups by country, whether Light mode
+// offers it, and whether a separator stands before it.
+struct SImExPlatz {
+    unsigned char land = 0;
+    int rang = 0;
+    bool unter = false;
+    bool light = false;
+    bool trennerDavor = false;
+};
+
+constexpr SImExPlatz ImEx(int land, int rang, bool unter, bool light, bool trennerDavor = false)
+{
+    return {static_cast<unsigned char>(land), rang, unter, light, trennerDavor};
+}
