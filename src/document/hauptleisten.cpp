@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "document/toolbarressourcen.h"
+
 namespace {
 
 using THauptleisten = CToolBarBase;
 
 constexpr std::array<SModulleiste, 5> kModulleisten{{
-    {leiste::kKursplanung, "TB_KURSPLANUNG", 272, 40276, THauptleisten::kNichtLight | THauptleisten::kOhneVertretung | THauptleisten::kOhneInfo},
-    {leiste::kVertretung, "TB_VERTPLANUNG", 273, 40277, THauptleisten::kNichtLight | THauptleisten::kOhneInfo | THauptleisten::kNurVertretung},
-    {leiste::kInfomodul, "TB_INFOMODUL", 274, 40278, THauptleisten::kNichtLight | THauptleisten::kOhneInfo},
-    {leiste::kAbteilungen, "TB_ABTEILUNGEN", 277, 16190, THauptleisten::kNichtLight},
-    {leiste::kFenstergruppen, "TB_WINGROUPS", 5105, 40289, THauptleisten::kNichtLight},
+    {leiste::kKursplanung, "TB_KURSPLANUNG", toolbarressource::kKursplanung, 40276, THauptleisten::kNichtLight | THauptleisten::kOhneVertretung | THauptleisten::kOhneInfo},
+    {leiste::kVertretung, "TB_VERTPLANUNG", toolbarressource::kVertretung, 40277, THauptleisten::kNichtLight | THauptleisten::kOhneInfo | THauptleisten::kNurVertretung},
+    {leiste::kInfomodul, "TB_INFOMODUL", toolbarressource::kInfomodul, 40278, THauptleisten::kNichtLight | THauptleisten::kOhneInfo},
+    {leiste::kAbteilungen, "TB_ABTEILUNGEN", toolbarressource::kAbteilungen, 16190, THauptleisten::kNichtLight},
+    {leiste::kFenstergruppen, "TB_WINGROUPS", toolbarressource::kFenstergruppen, 40289, THauptleisten::kNichtLight},
 }};
 
 }  // namespace

@@ -6,6 +6,11 @@
 
 #include "document/hauptleisten.h"
 #include "document/toolbarressourcen.h"
+#include "app/appleisten.h"
+#include "courses/coursesleisten.h"
+#include "input/inputleisten.h"
+#include "timetable/timetableleisten.h"
+#include "views/viewsleisten.h"
 #include "base/inidatei.h"
 #include "base/texttabelle.h"
 #include "support/echtertext.h"

@@ -35,6 +35,14 @@
 #include "views/viewsbefehle.h"
 #include "interfaces/interfacesbefehle.h"
 #include "publishing/publishingbefehle.h"
+#include "app/appleisten.h"
+#include "calendar/calendarleisten.h"
+#include "courses/coursesleisten.h"
+#include "exams/ui/examsleisten.h"
+#include "input/inputleisten.h"
+#include "substitution/substitutionleisten.h"
+#include "timetable/timetableleisten.h"
+#include "views/viewsleisten.h"
 #include "support/dienstsicherung.h"
 #include "support/testenv.h"
 #include "timetable/fenster_stpeinst.h"
@@ -110,6 +118,17 @@ int main(int argc, char** argv)
     BefehleAnmelden(TheDienste(), InputBefehle());
     BefehleAnmelden(TheDienste(), CalendarBefehle());
     BefehleAnmelden(TheDienste(), OptimiserBefehle());
+    // The windows' own toolbars, as their modules hand them over (those of
+    // the shell and of the exam windows from headers: not every test program
+    // links their folders).
+    FensterLeistenAnmelden(TheDienste(), ViewsLeisten());
+    FensterLeistenAnmelden(TheDienste(), InputLeisten());
+    FensterLeistenAnmelden(TheDienste(), CoursesLeisten());
+    FensterLeistenAnmelden(TheDienste(), CalendarLeisten());
+    FensterLeistenAnmelden(TheDienste(), SubstitutionLeisten());
+    FensterLeistenAnmelden(TheDienste(), TimetableLeisten());
+    FensterLeistenAnmelden(TheDienste(), kAppLeisten);
+    FensterLeistenAnmelden(TheDienste(), kExamsLeisten);
     SetMeldungSink(&testenv::Meldungen());
     SetAutoMeldungen(&MeldungenWeiterleitung());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischeSchule);

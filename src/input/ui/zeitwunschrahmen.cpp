@@ -11,6 +11,7 @@
 #include <QSplitter>
 
 #include "document/toolbarressourcen.h"
+#include "input/inputleisten.h"
 #include "document/ui/childframe.h"
 #include "document/ui/toolbarex.h"
 #include "base/fixfeld.h"

@@ -10,7 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QSplitter>
 
-#include "document/toolbarressourcen.h"
+#include "timetable/timetableleisten.h"
 #include "document/ui/mdichild.h"
 #include "document/ui/toolbarex.h"
 #include "app/ui/vorlagendialog.h"
